@@ -1,0 +1,108 @@
+// The home folder (data root) of the game and folder creation.
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include "ubxFile.h"
+
+namespace {
+
+constexpr const char kHomeVariable[] = "VEYGAME_HOME";
+constexpr const char kDataFolderName[] = "/veygame";
+constexpr const char kDefaultDataParent[] = "/.local/share";
+
+std::mutex gHomeLock;
+std::string gHomeOverride;
+
+// Drops trailing slashes so that callers can append "/Documents/" and the like; "/" stays "/".
+std::string WithoutTrailingSlashes(const char* path) {
+    std::string result(path);
+    while (result.size() > 1 && result.back() == '/') result.pop_back();
+    return result;
+}
+
+std::string UserHome() {
+    const char* home = getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return home;
+    passwd entry;
+    passwd* found = nullptr;
+    char strings[4096];
+    if (getpwuid_r(getuid(), &entry, strings, sizeof(strings), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr) {
+        return found->pw_dir;
+    }
+    return std::string();
+}
+
+// Read at every call, so the environment (or the override) in force is the one used.
+std::string ResolveHome() {
+    {
+        std::lock_guard<std::mutex> lock(gHomeLock);
+        if (!gHomeOverride.empty()) return gHomeOverride;
+    }
+    const char* explicitHome = getenv(kHomeVariable);
+    if (explicitHome != nullptr && explicitHome[0] != '\0') return WithoutTrailingSlashes(explicitHome);
+
+    // The data folder must be absolute; a relative one is ignored as the base-directory rules say.
+    const char* dataHome = getenv("XDG_DATA_HOME");
+    std::string base;
+    if (dataHome != nullptr && dataHome[0] == '/') {
+        base = WithoutTrailingSlashes(dataHome);
+    } else {
+        std::string user = UserHome();
+        if (user.empty()) return std::string();
+        base = WithoutTrailingSlashes(user.c_str());
+        if (base == "/") base.clear();
+        base += kDefaultDataParent;
+    }
+    if (base == "/") base.clear();
+    return base + kDataFolderName;
+}
+
+}  // namespace
+
+void ubxSetUserDirectory(const char* path) {
+    std::lock_guard<std::mutex> lock(gHomeLock);
+    if (path == nullptr || path[0] == '\0') {
+        gHomeOverride.clear();
+    } else {
+        gHomeOverride = WithoutTrailingSlashes(path);
+    }
+}
+
+int ubxGetUserDirectory(const void* /*ignored*/, char* buffer, size_t size) {
+    if (buffer == nullptr) return 1;
+    std::string home = ResolveHome();
+    if (home.empty() || home.size() >= size) return 1;
+    memcpy(buffer, home.c_str(), home.size() + 1);
+    return 0;
+}
+
+int ubxGetAppDirectory(const char* part1, const char* part2, char* buffer, size_t size) {
+    int result = ubxGetUserDirectory(nullptr, buffer, size);
+    if (result != 0) return result;
+    if (part1 == nullptr) part1 = "";
+    if (part2 == nullptr) part2 = "";
+    size_t homeLength = strlen(buffer);
+    size_t length1 = strlen(part1);
+    size_t length2 = strlen(part2);
+    if (homeLength + length1 + length2 >= size) return 2;
+    memcpy(buffer + homeLength, part1, length1);
+    memcpy(buffer + homeLength + length1, part2, length2 + 1);
+    return 0;
+}
+
+int ubxCreateDirectories(const char* path) {
+    if (path == nullptr || path[0] == '\0') return 1;
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    // Judged by the result rather than the call: an existing folder is a success, and a trailing
+    // slash may make the call report nothing created.
+    return std::filesystem::is_directory(path, error) ? 0 : 1;
+}

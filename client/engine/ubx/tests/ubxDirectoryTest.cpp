@@ -1,0 +1,121 @@
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ubxFile.h"
+#include "ubxTestFolders.h"
+
+namespace {
+
+// Sets or clears environment variables for one test and puts the old values back afterwards.
+class EnvironmentGuard {
+public:
+    explicit EnvironmentGuard(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const char* value = getenv(name);
+            mSaved.push_back({name, value != nullptr, value ? value : ""});
+        }
+    }
+    ~EnvironmentGuard() {
+        for (const Saved& saved : mSaved) {
+            if (saved.present) {
+                setenv(saved.name, saved.value.c_str(), 1);
+            } else {
+                unsetenv(saved.name);
+            }
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool present;
+        std::string value;
+    };
+    std::vector<Saved> mSaved;
+};
+
+std::string UserDirectory() {
+    char buffer[512];
+    if (ubxGetUserDirectory(nullptr, buffer, sizeof(buffer)) != 0) return "<failed>";
+    return buffer;
+}
+
+TEST(ubxDirectory, HomeFolderChoice) {
+    EnvironmentGuard guard({"VEYGAME_HOME", "XDG_DATA_HOME", "HOME"});
+    setenv("HOME", "/home/player", 1);
+    unsetenv("VEYGAME_HOME");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(UserDirectory(), "/home/player/.local/share/veygame");
+
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    EXPECT_EQ(UserDirectory(), "/home/player/.local/share/veygame");
+    setenv("XDG_DATA_HOME", "/data/", 1);
+    EXPECT_EQ(UserDirectory(), "/data/veygame");
+
+    setenv("VEYGAME_HOME", "/srv/game//", 1);
+    EXPECT_EQ(UserDirectory(), "/srv/game");
+
+    ubxSetUserDirectory("/tmp/override/");
+    EXPECT_EQ(UserDirectory(), "/tmp/override");
+    ubxSetUserDirectory(nullptr);
+    EXPECT_EQ(UserDirectory(), "/srv/game");
+}
+
+TEST(ubxDirectory, UserDirectoryNeedsRoomForTheTerminator) {
+    ubxSetUserDirectory("/abc");
+    char buffer[8] = "keep";
+    EXPECT_EQ(ubxGetUserDirectory(1, nullptr, 8), 1);
+    EXPECT_EQ(ubxGetUserDirectory(1, buffer, 4), 1);
+    EXPECT_STREQ(buffer, "keep");
+    EXPECT_EQ(ubxGetUserDirectory(1, buffer, 5), 0);
+    EXPECT_STREQ(buffer, "/abc");
+    ubxSetUserDirectory(nullptr);
+}
+
+TEST(ubxDirectory, AppDirectoryJoinsOrReportsWhy) {
+    ubxSetUserDirectory("/abc");
+    char buffer[32];
+    EXPECT_EQ(ubxGetAppDirectory("/Documents/", "Config/", buffer, sizeof(buffer)), 0);
+    EXPECT_STREQ(buffer, "/abc/Documents/Config/");
+
+    // "/abc/Documents/Config/" is 22 bytes: 23 with the terminator.
+    EXPECT_EQ(ubxGetAppDirectory("/Documents/", "Config/", buffer, 22), 2);
+    EXPECT_STREQ(buffer, "/abc");
+    EXPECT_EQ(ubxGetAppDirectory("/Documents/", "Config/", buffer, 23), 0);
+
+    strcpy(buffer, "keep");
+    EXPECT_EQ(ubxGetAppDirectory("/Documents/", "Config/", buffer, 4), 1);
+    EXPECT_STREQ(buffer, "keep");
+    EXPECT_EQ(ubxGetAppDirectory(nullptr, nullptr, buffer, sizeof(buffer)), 0);
+    EXPECT_STREQ(buffer, "/abc");
+    ubxSetUserDirectory(nullptr);
+}
+
+TEST(ubxDirectory, CreateDirectoriesMakesParentsAndAcceptsExisting) {
+    TempFolder folder;
+    std::string nested = (folder.Path() / "a/b/c").string();
+    EXPECT_EQ(ubxCreateDirectories(nested.c_str()), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(nested));
+    EXPECT_EQ(ubxCreateDirectories(nested.c_str()), 0);
+    EXPECT_EQ(ubxCreateDirectories((nested + "/d/").c_str()), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(nested + "/d"));
+
+    WriteTextFile(folder.Path() / "plain", "x");
+    EXPECT_EQ(ubxCreateDirectories((folder.Path() / "plain").c_str()), 1);
+    EXPECT_EQ(ubxCreateDirectories((folder.Path() / "plain/sub").c_str()), 1);
+    EXPECT_EQ(ubxCreateDirectories(nullptr), 1);
+    EXPECT_EQ(ubxCreateDirectories(""), 1);
+}
+
+TEST(ubxDirectory, InitPreparesTheHomeFolder) {
+    TempHomeAndBundle folders;
+    ubxFileInit();
+    EXPECT_TRUE(std::filesystem::is_directory(folders.Home() / "Documents"));
+    EXPECT_TRUE(std::filesystem::is_directory(folders.Home() / "Library/Caches"));
+    EXPECT_TRUE(std::filesystem::is_directory(folders.UpdateFolder()));
+}
+
+}  // namespace
