@@ -3,5 +3,5 @@
 // The empty root of the engine's value types and classes; it adds no bytes to them.
 class ZoBase {
 public:
-    ZoBase() {}
+    constexpr ZoBase() {}
 };

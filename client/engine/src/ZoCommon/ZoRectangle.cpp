@@ -1,0 +1,3 @@
+#include "ZoRectangle.h"
+
+const ZoRect ZoRect::Empty(0, 0, 0, 0);
