@@ -1,0 +1,3 @@
+#include "ZoGUIActorKeyData.h"
+
+const ZoGUIActorKeyData ZoGUIActorKeyData::Zero;

@@ -1,0 +1,258 @@
+#include "ZoBinHelper.h"
+
+#include <cstring>
+
+#include "ZoStringUtil.h"
+
+namespace {
+
+// Reads the tag (ignored) and then width bytes of a little-endian value into bits. Bytes that
+// do not arrive keep the bits they had.
+bool ReadTagged(ZoStream* stream, uint32_t& bits, unsigned width) {
+    uint8_t tag = 0;
+    if (stream->Read(&tag, 1) != 1) {
+        return false;
+    }
+    uint8_t bytes[4];
+    for (unsigned i = 0; i < 4; ++i) {
+        bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
+    }
+    const unsigned long got = stream->Read(bytes, width);
+    const unsigned long kept = got < width ? got : width;
+    for (unsigned i = 0; i < kept; ++i) {
+        bits = (bits & ~(0xFFu << (8 * i))) | (static_cast<uint32_t>(bytes[i]) << (8 * i));
+    }
+    return got == width;
+}
+
+void WriteTagged(ZoStream* stream, uint32_t bits, unsigned width) {
+    uint8_t tag = static_cast<uint8_t>(width);
+    stream->Write(&tag, 1);
+    uint8_t bytes[4];
+    for (unsigned i = 0; i < width; ++i) {
+        bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
+    }
+    stream->Write(bytes, width);
+}
+
+uint32_t FloatBits(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+float BitsFloat(uint32_t bits) {
+    float value;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+
+}  // namespace
+
+// ---- strings ----
+
+bool ZoBinHelper::ReadString(ZoStream* stream, std::string& text) {
+    uint8_t len[4] = {0, 0, 0, 0};
+    const unsigned long got = stream->Read(len, 4);
+    text.clear();
+    if (got != 4) {
+        return false;
+    }
+    uint32_t remaining = static_cast<uint32_t>(len[0]) | static_cast<uint32_t>(len[1]) << 8 |
+                         static_cast<uint32_t>(len[2]) << 16 | static_cast<uint32_t>(len[3]) << 24;
+    // Chunked so that a length field larger than the data costs no more than the data itself.
+    char chunk[1024];
+    while (remaining > 0) {
+        const unsigned long want = remaining < sizeof(chunk) ? remaining : sizeof(chunk);
+        const unsigned long n = stream->Read(chunk, want);
+        const unsigned long kept = n < want ? n : want;
+        text.append(chunk, kept);
+        if (kept != want) {
+            return false;
+        }
+        remaining -= static_cast<uint32_t>(want);
+    }
+    return true;
+}
+
+void ZoBinHelper::WriteString(ZoStream* stream, const std::string& text) {
+    // The length field is 32 bits: a longer text is cut so that length and bytes agree.
+    const uint32_t size = text.size() > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(text.size());
+    uint8_t len[4] = {static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8),
+                      static_cast<uint8_t>(size >> 16), static_cast<uint8_t>(size >> 24)};
+    stream->Write(len, 4);
+    if (size > 0) {
+        stream->Write(const_cast<char*>(text.data()), size);
+    }
+}
+
+void ZoStream::Write(const std::string& text) { ZoBinHelper::WriteString(this, text); }
+
+void ZoStream::Read(std::string& text) { ZoBinHelper::ReadString(this, text); }
+
+// ---- scalars ----
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, bool& value) {
+    uint32_t bits = value ? 1 : 0;
+    const bool ok = ReadTagged(stream, bits, 1);
+    value = (bits & 0xFFu) != 0;
+    return ok;
+}
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, uint8_t& value) {
+    uint32_t bits = value;
+    const bool ok = ReadTagged(stream, bits, 1);
+    value = static_cast<uint8_t>(bits);
+    return ok;
+}
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, uint16_t& value) {
+    uint32_t bits = value;
+    const bool ok = ReadTagged(stream, bits, 2);
+    value = static_cast<uint16_t>(bits);
+    return ok;
+}
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, int16_t& value) {
+    uint32_t bits = static_cast<uint16_t>(value);
+    const bool ok = ReadTagged(stream, bits, 2);
+    value = static_cast<int16_t>(static_cast<uint16_t>(bits));
+    return ok;
+}
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, uint32_t& value) { return ReadTagged(stream, value, 4); }
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, int32_t& value) {
+    uint32_t bits = static_cast<uint32_t>(value);
+    const bool ok = ReadTagged(stream, bits, 4);
+    value = static_cast<int32_t>(bits);
+    return ok;
+}
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, float& value) {
+    uint32_t bits = FloatBits(value);
+    const bool ok = ReadTagged(stream, bits, 4);
+    value = BitsFloat(bits);
+    return ok;
+}
+
+void ZoBinHelper::ExportValue(ZoStream* stream, bool value) { WriteTagged(stream, value ? 1u : 0u, 1); }
+
+void ZoBinHelper::ExportValue(ZoStream* stream, uint8_t value) { WriteTagged(stream, value, 1); }
+
+void ZoBinHelper::ExportValue(ZoStream* stream, uint16_t value) { WriteTagged(stream, value, 2); }
+
+void ZoBinHelper::ExportValue(ZoStream* stream, int16_t value) {
+    WriteTagged(stream, static_cast<uint16_t>(value), 2);
+}
+
+void ZoBinHelper::ExportValue(ZoStream* stream, uint32_t value) { WriteTagged(stream, value, 4); }
+
+void ZoBinHelper::ExportValue(ZoStream* stream, int32_t value) {
+    WriteTagged(stream, static_cast<uint32_t>(value), 4);
+}
+
+void ZoBinHelper::ExportValue(ZoStream* stream, float value) { WriteTagged(stream, FloatBits(value), 4); }
+
+// ---- strings as values ----
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, std::string& value) { return ReadString(stream, value); }
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, std::wstring& value) {
+    std::string text;
+    const bool ok = ReadString(stream, text);
+    value = ZoStringUtil::UTF8ToUnicode(text);
+    return ok;
+}
+
+void ZoBinHelper::ExportValue(ZoStream* stream, const std::string& value) { WriteString(stream, value); }
+
+void ZoBinHelper::ExportValue(ZoStream* stream, const char* value) {
+    WriteString(stream, std::string(value ? value : ""));
+}
+
+void ZoBinHelper::ExportValue(ZoStream* stream, const std::wstring& value) {
+    WriteString(stream, ZoStringUtil::UnicodeToUTF8(value));
+}
+
+// ---- composites ----
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, ZoRect& value) {
+    return ImportValue(stream, value.left) && ImportValue(stream, value.top) &&
+           ImportValue(stream, value.right) && ImportValue(stream, value.bottom);
+}
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, ZoColor& value) {
+    return ImportValue(stream, value.a) && ImportValue(stream, value.r) && ImportValue(stream, value.g) &&
+           ImportValue(stream, value.b);
+}
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, ZoVector2& value) {
+    return ImportValue(stream, value.x) && ImportValue(stream, value.y);
+}
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, ZoVector3& value) {
+    return ImportValue(stream, value.x) && ImportValue(stream, value.y) && ImportValue(stream, value.z);
+}
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, ZoGUIUnit& value) {
+    return ImportValue(stream, value.k) && ImportValue(stream, value.b);
+}
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, ZoGUIUnitVec2& value) {
+    return ImportValue(stream, value.x) && ImportValue(stream, value.y);
+}
+
+bool ZoBinHelper::ImportValue(ZoStream* stream, ZoGUIActorKeyData& value) {
+    return ImportValue(stream, value.mSoft) && ImportValue(stream, value.mLoop) &&
+           ImportArray(stream, value.mFrame) && ImportArray(stream, value.mTrans) &&
+           ImportArray(stream, value.mColor) && ImportArray(stream, value.mScale) &&
+           ImportArray(stream, value.mAlpha) && ImportArray(stream, value.mAngle);
+}
+
+void ZoBinHelper::ExportValue(ZoStream* stream, const ZoRect& value) {
+    ExportValue(stream, value.left);
+    ExportValue(stream, value.top);
+    ExportValue(stream, value.right);
+    ExportValue(stream, value.bottom);
+}
+
+void ZoBinHelper::ExportValue(ZoStream* stream, const ZoColor& value) {
+    // Held red first, written alpha first.
+    ExportValue(stream, value.a);
+    ExportValue(stream, value.r);
+    ExportValue(stream, value.g);
+    ExportValue(stream, value.b);
+}
+
+void ZoBinHelper::ExportValue(ZoStream* stream, const ZoVector2& value) {
+    ExportValue(stream, value.x);
+    ExportValue(stream, value.y);
+}
+
+void ZoBinHelper::ExportValue(ZoStream* stream, const ZoVector3& value) {
+    ExportValue(stream, value.x);
+    ExportValue(stream, value.y);
+    ExportValue(stream, value.z);
+}
+
+void ZoBinHelper::ExportValue(ZoStream* stream, const ZoGUIUnit& value) {
+    ExportValue(stream, value.k);
+    ExportValue(stream, value.b);
+}
+
+void ZoBinHelper::ExportValue(ZoStream* stream, const ZoGUIUnitVec2& value) {
+    ExportValue(stream, value.x);
+    ExportValue(stream, value.y);
+}
+
+void ZoBinHelper::ExportValue(ZoStream* stream, const ZoGUIActorKeyData& value) {
+    ExportValue(stream, value.mSoft);
+    ExportValue(stream, value.mLoop);
+    ExportArray(stream, value.mFrame);
+    ExportArray(stream, value.mTrans);
+    ExportArray(stream, value.mColor);
+    ExportArray(stream, value.mScale);
+    ExportArray(stream, value.mAlpha);
+    ExportArray(stream, value.mAngle);
+}

@@ -1,0 +1,88 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "ZoXmlFile.h"
+#include "ZoXmlHelper.h"
+#include "ubxFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ZoXmlFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zoxml.XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        mRoot = pattern;
+        fs::create_directories(mRoot / "home");
+        fs::create_directories(mRoot / "bundle");
+        mPrevious = fs::current_path();
+        fs::current_path(mRoot / "bundle");
+        ubxSetUserDirectory((mRoot / "home").c_str());
+        ubxFileInit();
+    }
+    void TearDown() override {
+        fs::current_path(mPrevious);
+        ubxSetUserDirectory(nullptr);
+        ubxFileReloadUpdateList();
+        std::error_code ec;
+        fs::remove_all(mRoot, ec);
+    }
+    static void Write(const fs::path& path, const std::string& text) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    fs::path Upgrade() const { return mRoot / "home" / "Library/Application Support/Upgrade"; }
+
+    fs::path mRoot;
+    fs::path mPrevious;
+};
+
+TEST_F(ZoXmlFileTest, SaveThenLoad) {
+    TiXmlDocument out;
+    ZoXmlHelper::ExportValue(&out, "A", uint32_t(5));
+    ZoXmlHelper::ExportValue(&out, "B", std::string("text"));
+    ASSERT_TRUE(ZoXmlSaveFile(out, "saved.xml"));
+    EXPECT_TRUE(fs::exists(mRoot / "bundle" / "saved.xml"));
+
+    TiXmlDocument in;
+    ASSERT_TRUE(ZoXmlLoadFile(in, "saved.xml"));
+    uint32_t a = 0;
+    std::string b;
+    ZoXmlHelper::ImportValue(&in, "A", a);
+    ZoXmlHelper::ImportValue(&in, "B", b);
+    EXPECT_EQ(a, 5u);
+    EXPECT_EQ(b, "text");
+
+    EXPECT_FALSE(ZoXmlLoadFile(in, "missing.xml"));
+    EXPECT_FALSE(ZoXmlSaveFile(out, "no/such/folder/out.xml"));
+}
+
+TEST_F(ZoXmlFileTest, LoadingTakesTheUpdatedCopyWhenListed) {
+    Write(mRoot / "bundle" / "UI/a.xml", "<Which>bundle</Which>");
+    Write(Upgrade() / "UI/a.xml", "<Which>update</Which>");
+    Write(mRoot / "bundle" / "UI/b.xml", "<Which>bundle</Which>");
+    Write(Upgrade() / "UI/b.xml", "<Which>update</Which>");
+    Write(Upgrade() / "Upgrade.list", "UI/a.xml\n");
+    ubxFileReloadUpdateList();
+
+    for (const auto& row : {std::make_pair("UI/a.xml", "update"), std::make_pair("UI/b.xml", "bundle")}) {
+        TiXmlDocument doc;
+        ASSERT_TRUE(ZoXmlLoadFile(doc, row.first));
+        std::string which;
+        ZoXmlHelper::ImportValue(&doc, "Which", which);
+        EXPECT_EQ(which, row.second) << row.first;
+    }
+
+    Write(mRoot / "bundle" / "UI/bad.xml", "<Which>open");
+    TiXmlDocument bad;
+    EXPECT_FALSE(ZoXmlLoadFile(bad, "UI/bad.xml"));
+}
+
+}  // namespace
