@@ -20,7 +20,7 @@ run: build
 
 # Builds everything and runs every test; the output ends with CTest's summary.
 test: build
-	cd $(BUILD_DIR) && ctest -j $(JOBS) --output-on-failure --timeout 300
+	cd $(BUILD_DIR) && ctest -j $(JOBS) --output-on-failure --timeout 300 --no-label-summary
 
 # The same tests in an AddressSanitizer + UndefinedBehaviorSanitizer build.
 sanitize:
