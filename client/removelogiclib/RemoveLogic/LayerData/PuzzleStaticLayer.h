@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "RemoveLogic/LayerData/PuzzleBaseLayer.h"
+
+namespace VeyGame {
+
+class PuzzleBoardLink;
+
+/// Obstacles and markers of the page, and the objects frozen under ice (owned).
+class PuzzleStaticLayer : public PuzzleBaseLayer {
+ public:
+  /// Recreates empty cells and forgets frozen objects; the first call also creates the backup.
+  /// `board` is borrowed and may be null.
+  void Init(PuzzleBoardLink* board);
+  void Release();
+  void ReleaseBackData() { mBackupCells.clear(); }
+
+  int32_t GetResolvePackIndex() override { return mResolvePackIndex++; }
+  void AdditionResolveDatas(int32_t pack, int32_t row, int32_t col, int32_t attr) override;
+
+  PuzzleStaticItemData* GetPuzzleStaticItemData(int32_t row, int32_t col);
+  /// The mask, 0 outside.
+  uint32_t GetItemType(int32_t row, int32_t col) const;
+  /// Sets bit `type` and returns the new mask (0 outside). Frozen objects count a
+  /// STATIC_COLLECT_UNDER_ICE cell; new jam is counted unless the cell had jam or `noCount`.
+  uint32_t AddItemType(int32_t row, int32_t col, int32_t type, bool flag, bool noCount);
+  void ClearItemType(int32_t row, int32_t col, int32_t type);
+  bool IsItemSpecialStaticItemType(int32_t row, int32_t col, int32_t type) const;
+
+  bool IsItemIce(int32_t row, int32_t col) const;
+  bool IsItemIceWithoutBearUnder(int32_t row, int32_t col) const;
+  bool IsItemIceWithBearUnder(int32_t row, int32_t col) const;
+  bool IsItemDeepIce(int32_t row, int32_t col) const;
+  bool IsIceArea(int32_t row, int32_t col) const;
+  bool IsItemBoxTwo(int32_t row, int32_t col) const;
+  bool IsItemCage(int32_t row, int32_t col) const;
+  bool IsItemBox(int32_t row, int32_t col) const;
+  bool IsItemBoxOrCage(int32_t row, int32_t col) const;
+  bool IsItemDropPoint(int32_t row, int32_t col) const;
+  bool IsItemCollectPoint(int32_t row, int32_t col) const;
+  bool IsItemChongDong1(int32_t row, int32_t col) const;
+  bool IsItemCloud(int32_t row, int32_t col) const;
+  bool IsItemCandyPot(int32_t row, int32_t col) const;
+  bool IsItemWaterCollectPoint(int32_t row, int32_t col) const;
+  bool IsItemBomb(int32_t row, int32_t col) const;
+  bool IsItemMushroom(int32_t row, int32_t col) const;
+  bool IsItemLittleMushroom(int32_t row, int32_t col) const;
+  bool IsItemBoxThree(int32_t row, int32_t col) const;
+  bool IsItemBoxFour(int32_t row, int32_t col) const;
+  bool IsItemBlueberry(int32_t row, int32_t col) const;
+  bool IsItemMaoQiu(int32_t row, int32_t col) const;
+  bool IsItemDropPointInSoda(int32_t row, int32_t col) const;
+  bool IsItemCollectPointInSoda(int32_t row, int32_t col) const;
+  bool IsItemCollectUnderIce(int32_t row, int32_t col) const;
+  bool IsItemCandyPaper(int32_t row, int32_t col) const;
+
+  /// Attach data from the model's 1-based form: (value1 - 1, value2 - 1, 0); a big mushroom keeps
+  /// value1 as it is.
+  void SetItemAttachData(int32_t row, int32_t col, int32_t type, int32_t value1, int32_t value2);
+  void SetRealItemAttachData(int32_t row, int32_t col, int32_t type, int32_t a, int32_t b, int32_t c);
+  /// The attach data of `type` at the cell, or null.
+  const PuzzleStaticItemAttachData* GetItemItemAttachData(int32_t row, int32_t col, int32_t type) const;
+
+  /// Takes ownership of `object`.
+  void PushCollectUnderIce(std::unique_ptr<CollectUnderIce> object);
+  /// Largest type first.
+  void SortCollectUnderIce();
+  int32_t GetCollectUnderIceCount() const { return static_cast<int32_t>(mCollectUnderIce.size()); }
+  CollectUnderIce* GetCollectUnderIce(int32_t index);
+  void SetCollectUnderIceValue(int32_t index, int32_t row, int32_t col, bool lying);
+  /// (rows, cols) of an object of `type` in the given orientation; (0, 0) for an unknown type.
+  static std::pair<int32_t, int32_t> GetCollectUnderIceHeightAndWidth(int32_t type, bool lying);
+  void AddAllCollectUnderIce();
+  void AddCollectUnderIce(CollectUnderIce* object);
+  /// The first placed, not yet shown object covering the cell, now marked shown; or null.
+  const CollectUnderIce* ShowCollectUnderIceThing(int32_t row, int32_t col);
+  void ReSetAllCollectUnderIceThing();
+  /// Melts one cell of every object covering it; a freed object is recorded into `batch` and
+  /// counted for the pass conditions.
+  void CollectUnderIceThing(int32_t row, int32_t col, int32_t batch);
+
+  void ReSetStaticLayer();
+  void BackStaticData();
+  void RollBackStaticItem();
+
+ private:
+  bool HasBit(int32_t row, int32_t col, int32_t type) const;
+  static bool Covers(const CollectUnderIce& object, int32_t row, int32_t col);
+  void InsertCollectUnderIceThing(int32_t row, int32_t col);
+  static void CopyStaticCell(const PuzzleStaticItemData& from, PuzzleStaticItemData& to);
+
+  std::vector<PuzzleStaticItemData> mCells;
+  std::vector<PuzzleStaticItemData> mBackupCells;
+  bool mFirstInit = true;
+  PuzzleBoardLink* mBoard = nullptr;
+  std::vector<std::unique_ptr<CollectUnderIce>> mCollectUnderIce;
+};
+
+}  // namespace VeyGame
