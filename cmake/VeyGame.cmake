@@ -7,6 +7,11 @@ set(VEYGAME_RESOURCES_DIR ${PROJECT_SOURCE_DIR}/resources)
 # One static library per module. The module's folder (or the given folders) is its public include path.
 function(veygame_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS;INCLUDE_DIRS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    # A module whose first sources are still being written: keep the tree configurable.
+    set(ARG_SOURCES ${CMAKE_CURRENT_BINARY_DIR}/${name}_placeholder.cpp)
+    file(WRITE ${ARG_SOURCES} "// ${name} has no sources yet.\n")
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   if(ARG_INCLUDE_DIRS)
     target_include_directories(${name} PUBLIC ${ARG_INCLUDE_DIRS})
