@@ -72,9 +72,11 @@ bool PuzzleBoardModel::ApplyCode(BoardModelInfo& cell, int32_t row, int32_t code
                                  int32_t v3) {
   switch (code) {
     case CODE_A:
+      // "A,0" (appended to every cell without a shape code) keeps what the cell has, so a box,
+      // a pot, a mushroom or a bomb stays without a piece.
       if (v1 == 1 || v1 == 2) {
         SetPiece(cell, MOVING_EMPTY, ATTR_NONE);
-      } else {
+      } else if (v1 == 4 || v1 == 5 || v1 == 7 || v1 == 8) {
         SetPiece(cell, MOVING_UNSET, ATTR_NONE);
         ApplyPieceAttr(cell, v1, v2);
       }
