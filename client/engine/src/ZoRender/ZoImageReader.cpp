@@ -1,0 +1,70 @@
+#include "ZoImageReader.h"
+
+#include "ZoFile.h"
+#include "ZoStream.h"
+
+uint64_t ZoImageReader::BytesLeft(ZoStream* stream) {
+    ZoFile* file = dynamic_cast<ZoFile*>(stream);
+    if (!file) {
+        return UINT64_MAX;
+    }
+    const uint64_t size = file->Size();
+    const uint64_t pos = file->Tell();
+    return pos < size ? size - pos : 0;
+}
+
+bool ZoImageReader::ReadBytes(ZoStream* stream, void* buffer, uint64_t count) {
+    uint8_t* out = static_cast<uint8_t*>(buffer);
+    // Stream counts are unsigned long; read in pieces that surely fit it.
+    constexpr uint64_t kChunk = 1u << 30;
+    while (count > 0) {
+        const unsigned long n = static_cast<unsigned long>(count < kChunk ? count : kChunk);
+        if (stream->Read(out, n) != n) {
+            return false;
+        }
+        out += n;
+        count -= n;
+    }
+    return true;
+}
+
+bool ZoImageReader::ReadU16(ZoStream* stream, uint16_t& value) {
+    uint8_t b[2];
+    if (!ReadBytes(stream, b, 2)) {
+        return false;
+    }
+    value = static_cast<uint16_t>(b[0] | (b[1] << 8));
+    return true;
+}
+
+bool ZoImageReader::ReadU32(ZoStream* stream, uint32_t& value) {
+    uint8_t b[4];
+    if (!ReadBytes(stream, b, 4)) {
+        return false;
+    }
+    value = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+            (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+    return true;
+}
+
+bool ZoImageReader::ReadS32(ZoStream* stream, int32_t& value) {
+    uint32_t u;
+    if (!ReadU32(stream, u)) {
+        return false;
+    }
+    value = static_cast<int32_t>(u);
+    return true;
+}
+
+bool ZoImageReader::SkipBytes(ZoStream* stream, uint64_t count) {
+    if (count > BytesLeft(stream)) {
+        return false;
+    }
+    constexpr uint64_t kChunk = 1u << 30;
+    while (count > 0) {
+        const unsigned long n = static_cast<unsigned long>(count < kChunk ? count : kChunk);
+        stream->Skip(n);
+        count -= n;
+    }
+    return true;
+}

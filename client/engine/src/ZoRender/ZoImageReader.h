@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ZoBase.h"
+#include "ZoPixelFormat.h"
+
+class ZoPixelBuffer;
+class ZoStream;
+
+// One image file format. Readers keep no state between calls, so one reader serves the main thread
+// and the streaming workers at once.
+class ZoImageReader : public ZoBase {
+public:
+    // True for the extensions this reader handles (dot included, all lower or all upper case).
+    virtual bool ReadFileSupport(const std::string& ext) const = 0;
+    // Decodes the image at the stream's position. Returns a new buffer owned by the caller, or null
+    // when the data is rejected or ends early.
+    virtual ZoPixelBuffer* ReadFile(ZoStream* stream) = 0;
+    // Reads only the header. False when the format gives no header or the header is rejected.
+    virtual bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format,
+                          uint32_t& faceCount, bool& hasMipmaps) = 0;
+    // The loader deletes its readers through this base.
+    virtual ~ZoImageReader() {}
+
+protected:
+    // Bytes left in the stream when it can tell (a file); UINT64_MAX when it cannot. Readers check
+    // sizes taken from a header against it before allocating, since a resource update may replace
+    // the file with anything.
+    static uint64_t BytesLeft(ZoStream* stream);
+    // Exactly count bytes, or false.
+    static bool ReadBytes(ZoStream* stream, void* buffer, uint64_t count);
+    // Little-endian fields; false when the stream ends first.
+    static bool ReadU16(ZoStream* stream, uint16_t& value);
+    static bool ReadU32(ZoStream* stream, uint32_t& value);
+    static bool ReadS32(ZoStream* stream, int32_t& value);
+    // Skips count bytes; false when the stream is known to end first.
+    static bool SkipBytes(ZoStream* stream, uint64_t count);
+};

@@ -1,0 +1,125 @@
+#include "ZoPngDecode.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <vector>
+
+#include "ZoPixelBuffer.h"
+#include "ZoStream.h"
+
+namespace {
+
+// Deflate never inflates one byte into more than this many.
+constexpr uint64_t kMaxInflateRatio = 1032;
+
+void PngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void PngWarning(png_structp, png_const_charp) {}
+
+void PngRead(png_structp png, png_bytep data, png_size_t length) {
+    ZoStream* stream = static_cast<ZoStream*>(png_get_io_ptr(png));
+    if (stream->Read(data, static_cast<unsigned long>(length)) != length) {
+        png_error(png, "unexpected end of data");
+    }
+}
+
+// What survives a longjmp lives here, not in locals of the function that called setjmp.
+struct PngDecodeState {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ZoPixelBuffer* buffer = nullptr;
+    std::vector<png_bytep> rows;
+};
+
+// Picks the output format and sets up the expansions; false for depths and types not read.
+bool SetupTransforms(png_structp png, png_infop info, ZoPixelFormat& format) {
+    const int depth = png_get_bit_depth(png, info);
+    const int colorType = png_get_color_type(png, info);
+    if (depth != 1 && depth != 2 && depth != 4 && depth != 8) {
+        return false;
+    }
+    const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    switch (colorType) {
+        case PNG_COLOR_TYPE_RGB_ALPHA:
+            format = ZoPixelFormat::RGBA8888;
+            break;
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            format = ZoPixelFormat::LA88;
+            break;
+        case PNG_COLOR_TYPE_PALETTE:
+            png_set_palette_to_rgb(png);
+            format = trns ? ZoPixelFormat::RGBA8888 : ZoPixelFormat::RGB888;
+            break;
+        case PNG_COLOR_TYPE_RGB:
+            format = trns ? ZoPixelFormat::RGBA8888 : ZoPixelFormat::RGB888;
+            break;
+        case PNG_COLOR_TYPE_GRAY:
+            if (depth < 8) {
+                png_set_expand_gray_1_2_4_to_8(png);
+            }
+            format = trns ? ZoPixelFormat::LA88 : ZoPixelFormat::L8;
+            break;
+        default:
+            return false;
+    }
+    if (trns) {
+        png_set_tRNS_to_alpha(png);
+    }
+    png_set_interlace_handling(png);
+    return true;
+}
+
+// The setjmp frame: holds no object with a destructor, and keeps everything that must survive a
+// libpng error in *s, which lives in the caller's frame. False on any error.
+bool DecodeInto(PngDecodeState* s, ZoStream* stream, uint64_t bytesLeft) {
+    if (setjmp(png_jmpbuf(s->png))) {
+        return false;
+    }
+    png_set_read_fn(s->png, stream, PngRead);
+    png_read_info(s->png, s->info);
+
+    const png_uint_32 width = png_get_image_width(s->png, s->info);
+    const png_uint_32 height = png_get_image_height(s->png, s->info);
+    // The stored rows (before any expansion) cannot be more than the compressed data inflates to.
+    const uint64_t rawBytes = static_cast<uint64_t>(png_get_rowbytes(s->png, s->info)) * height;
+    if (bytesLeft != UINT64_MAX && rawBytes > bytesLeft * kMaxInflateRatio) {
+        return false;
+    }
+    ZoPixelFormat format;
+    if (!SetupTransforms(s->png, s->info, format)) {
+        return false;
+    }
+    png_read_update_info(s->png, s->info);
+
+    s->buffer = new ZoPixelBuffer(width, height, format, 1, 1);
+    if (!s->buffer->IsValid() ||
+        png_get_rowbytes(s->png, s->info) != static_cast<png_size_t>(s->buffer->mPixelSize) * width) {
+        return false;
+    }
+    s->rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) {
+        s->rows[y] = (*s->buffer)(0, y, 0, 0);
+    }
+    png_read_image(s->png, s->rows.data());
+    png_read_end(s->png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+ZoPixelBuffer* ZoDecodePng(ZoStream* stream, uint64_t bytesLeft) {
+    PngDecodeState state;
+    state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    if (!state.png) {
+        return nullptr;
+    }
+    state.info = png_create_info_struct(state.png);
+    const bool ok = state.info && DecodeInto(&state, stream, bytesLeft);
+    png_destroy_read_struct(&state.png, state.info ? &state.info : nullptr, nullptr);
+    if (!ok) {
+        ZoDeleteThis(state.buffer);
+        return nullptr;
+    }
+    return state.buffer;
+}
