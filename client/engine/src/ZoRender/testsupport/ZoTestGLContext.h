@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct ZoTestPixel {
     // True when every channel differs from o's by at most tolerance.
     bool Near(const ZoTestPixel& o, int tolerance) const;
 };
+
+// Prints "(r, g, b, a)" in test failure messages.
+inline std::ostream& operator<<(std::ostream& out, const ZoTestPixel& p) {
+    return out << '(' << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ", " << int(p.a) << ')';
+}
 
 // A headless OpenGL ES 2.0 context for tests and visual scenarios: EGL on Mesa (llvmpipe renders
 // in software, no display needed). The view's framebuffer is an off-screen framebuffer object,

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ZoElementSet.h"
+#include "ZoObjectRef.h"
+
+// An array of vertex (or index) records in host memory with a list of regions. GL reads it as a
+// client-side array at draw time; no GL buffer object is created.
+class ZoMBuffer : public ZoObjectRef {
+public:
+    static const ZoRTTI sRTTI;
+
+    enum Usage : uint32_t {
+        VERTEX = 0,
+        INDEX = 1,
+    };
+
+    // A run of records: the first one and how many.
+    struct Region {
+        uint32_t mFirst;
+        uint32_t mCount;
+    };
+
+    // Copies the layout and allocates count records (not cleared). hint is kept for callers and
+    // not read here. With wholeRegion the region (0, count) is appended.
+    ZoMBuffer(const ZoElementSet& layout, uint32_t count, uint8_t hint, Usage usage, bool wholeRegion);
+    ~ZoMBuffer() override;
+    ZoMBuffer(const ZoMBuffer&) = delete;
+    ZoMBuffer& operator=(const ZoMBuffer&) = delete;
+
+    const ZoRTTI* GetRTTI() const override;
+
+    // Allocate and free the host copy of `size` bytes.
+    virtual void CreateGLBuffer();
+    virtual void DeleteGLBuffer();
+
+    // Copies length bytes from source to the data at offset. False, with nothing copied, when the
+    // range does not lie within the buffer.
+    bool Upload(uint32_t offset, uint32_t length, const void* source);
+    // Nothing to bind: the data is handed to GL as a client-side array.
+    void DoBind() {}
+    void UnBind() {}
+
+    Usage GetUsage() const { return mUsage; }
+    uint8_t GetHint() const { return mHint; }
+    const ZoElementSet& GetElementSet() const { return mElementSet; }
+    // Size of the data in bytes (record count x stride).
+    uint32_t GetSize() const { return mSize; }
+    // Number of records the data holds.
+    uint32_t GetCount() const { return mElementSet.mStride ? mSize / mElementSet.mStride : 0; }
+    uint8_t* GetData() { return mData; }
+    const uint8_t* GetData() const { return mData; }
+    // The regions; callers may add to them and overwrite them.
+    std::vector<Region>& GetRegions() { return mRegions; }
+    const std::vector<Region>& GetRegions() const { return mRegions; }
+    // The region at index, or null past the end.
+    const Region* GetRegion(uint32_t index) const { return index < mRegions.size() ? &mRegions[index] : nullptr; }
+    // True when the region lies within the records.
+    bool Holds(const Region& region) const;
+
+protected:
+    Usage mUsage;
+    uint8_t mHint;
+    ZoElementSet mElementSet;
+    uint32_t mSize;
+    uint8_t* mData;
+    std::vector<Region> mRegions;
+};

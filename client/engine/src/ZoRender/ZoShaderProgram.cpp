@@ -1,0 +1,204 @@
+#include "ZoShaderProgram.h"
+
+#include <GLES2/gl2.h>
+
+#include "ZoElementSet.h"
+#include "ZoMBuffer.h"
+#include "ZoMBufferRef.h"
+#include "ZoSemantic.h"
+#include "ZoShader.h"
+#include "ZoShaderProgramAttr.h"
+#include "ZoShaderProgramUnif.h"
+#include "ubxDebug.h"
+
+const ZoRTTI ZoShaderProgram::sRTTI("ZoShaderProgram", &ZoObjectRef::sRTTI);
+
+ZoShaderProgram::ZoShaderProgram()
+    : mProgram(glCreateProgram()), mLinked(false), mVShader(nullptr), mPShader(nullptr) {}
+
+ZoShaderProgram::~ZoShaderProgram() {
+    DeleteUnif();
+    DeleteAttr();
+    if (mProgram != 0) {
+        glDeleteProgram(mProgram);
+    }
+    ZoDeleteThis(mVShader);
+    ZoDeleteThis(mPShader);
+}
+
+const ZoRTTI* ZoShaderProgram::GetRTTI() const { return &sRTTI; }
+
+void ZoShaderProgram::ReplaceShader(ZoShader*& slot, ZoShader* shader) {
+    if (slot == shader) {
+        return;
+    }
+    if (slot) {
+        glDetachShader(mProgram, slot->GetGLName());
+    }
+    if (shader) {
+        glAttachShader(mProgram, shader->GetGLName());
+    }
+    ZoDeleteThis(slot);
+    slot = shader;
+    if (mLinked) {
+        mLinked = false;
+        DeleteAttr();
+        DeleteUnif();
+    }
+}
+
+void ZoShaderProgram::SetVShader(ZoShader* shader) { ReplaceShader(mVShader, shader); }
+
+void ZoShaderProgram::SetPShader(ZoShader* shader) { ReplaceShader(mPShader, shader); }
+
+void ZoShaderProgram::DoLink() {
+    if (mLinked) {
+        return;
+    }
+    glLinkProgram(mProgram);
+    GLint status = GL_FALSE;
+    glGetProgramiv(mProgram, GL_LINK_STATUS, &status);
+    if (status == GL_TRUE) {
+        mLinked = true;
+        CreateAttr();
+        CreateUnif();
+        return;
+    }
+    GLint length = 0;
+    glGetProgramiv(mProgram, GL_INFO_LOG_LENGTH, &length);
+    if (length >= 2) {
+        std::vector<char> log(size_t(length) + 1, '\0');
+        glGetProgramInfoLog(mProgram, length, nullptr, log.data());
+        ubxLog("ZoShaderProgram: link failed: %s", log.data());
+    } else {
+        ubxLog("ZoShaderProgram: link failed");
+    }
+}
+
+void ZoShaderProgram::CreateAttr() {
+    mAttributes.assign(ZoSemantic::kCount, nullptr);
+    GLint count = 0;
+    GLint maxLength = 0;
+    glGetProgramiv(mProgram, GL_ACTIVE_ATTRIBUTES, &count);
+    glGetProgramiv(mProgram, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH, &maxLength);
+    std::vector<char> name(size_t(maxLength > 0 ? maxLength : 1) + 1, '\0');
+    for (GLint i = 0; i < count; ++i) {
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveAttrib(mProgram, GLuint(i), GLsizei(name.size()), &length, &size, &type, name.data());
+        const std::string attributeName(name.data(), size_t(length > 0 ? length : 0));
+        const GLint location = glGetAttribLocation(mProgram, attributeName.c_str());
+        if (mAttributesByName.count(attributeName) != 0) {
+            continue;
+        }
+        ZoShaderProgramAttr* attribute = new ZoShaderProgramAttr(uint32_t(location));
+        mAttributesByName[attributeName] = attribute;
+        // A name outside the semantic vocabulary can never be fed from a vertex element.
+        const uint32_t semantic = ZoSemantic::NameToGUID(attributeName);
+        if (semantic < mAttributes.size()) {
+            mAttributes[semantic] = attribute;
+        }
+    }
+}
+
+void ZoShaderProgram::CreateUnif() {
+    GLint count = 0;
+    GLint maxLength = 0;
+    glGetProgramiv(mProgram, GL_ACTIVE_UNIFORMS, &count);
+    glGetProgramiv(mProgram, GL_ACTIVE_UNIFORM_MAX_LENGTH, &maxLength);
+    std::vector<char> name(size_t(maxLength > 0 ? maxLength : 1) + 1, '\0');
+    GLint unit = 0;
+    for (GLint i = 0; i < count; ++i) {
+        GLsizei length = 0;
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(mProgram, GLuint(i), GLsizei(name.size()), &length, &size, &type, name.data());
+        const std::string uniformName(name.data(), size_t(length > 0 ? length : 0));
+        const GLint location = glGetUniformLocation(mProgram, uniformName.c_str());
+        ZoShaderProgramUnif* uniform = new ZoShaderProgramUnif(uint32_t(location), mProgram);
+        mUniforms.push_back(uniform);
+        mUniformsByName[uniformName] = uniform;
+        if (type == GL_SAMPLER_2D || type == GL_SAMPLER_CUBE) {
+            glUseProgram(mProgram);
+            glUniform1i(location, unit);
+            glUseProgram(0);
+            ++unit;
+        }
+    }
+}
+
+void ZoShaderProgram::DeleteUnif() {
+    for (ZoShaderProgramUnif* uniform : mUniforms) {
+        ZoDeleteThis(uniform);
+    }
+    mUniforms.clear();
+    mUniformsByName.clear();
+}
+
+void ZoShaderProgram::DeleteAttr() {
+    // Every attribute is in the by-name map; the table only repeats some of them.
+    for (auto& entry : mAttributesByName) {
+        ZoDeleteThis(entry.second);
+    }
+    mAttributesByName.clear();
+    mAttributes.clear();
+}
+
+void ZoShaderProgram::DoBind() {
+    if (!mLinked) {
+        DoLink();
+    }
+    glUseProgram(mProgram);
+    for (ZoShaderProgramAttr* attribute : mAttributes) {
+        if (attribute) {
+            attribute->DoBind();
+        }
+    }
+}
+
+void ZoShaderProgram::UnBind() {
+    glUseProgram(0);
+    for (ZoShaderProgramAttr* attribute : mAttributes) {
+        if (attribute) {
+            attribute->UnBind();
+        }
+    }
+}
+
+ZoShaderProgramUnif* ZoShaderProgram::GetUniform(const std::string& name) {
+    if (!mLinked) {
+        DoLink();
+    }
+    auto found = mUniformsByName.find(name);
+    return found != mUniformsByName.end() ? found->second : nullptr;
+}
+
+ZoShaderProgramAttr* ZoShaderProgram::GetAttribute(uint32_t semantic) const {
+    return semantic < mAttributes.size() ? mAttributes[semantic] : nullptr;
+}
+
+ZoShaderProgramAttr* ZoShaderProgram::GetAttributeByName(const std::string& name) const {
+    auto found = mAttributesByName.find(name);
+    return found != mAttributesByName.end() ? found->second : nullptr;
+}
+
+void ZoShaderProgram::SetVertexBuffer(ZoMBufferRef* ref, uint32_t submesh) {
+    if (!ref) {
+        return;
+    }
+    ZoMBuffer* buffer = ref->GetMBuffer();
+    const ZoMBuffer::Region* region = ref->GetRegion(submesh);
+    if (!buffer || !region || !buffer->GetData()) {
+        return;
+    }
+    const ZoElementSet& layout = buffer->GetElementSet();
+    const uint8_t* first = buffer->GetData() + size_t(region->mFirst) * layout.mStride;
+    const size_t elementCount = layout.mElements.size();
+    for (size_t i = 0; i < elementCount && i < ref->GetEntryCount(); ++i) {
+        ZoShaderProgramAttr* attribute = GetAttribute(ref->GetEntry(uint32_t(i)).mSemantic);
+        if (attribute) {
+            attribute->AttachVertexAttrib(layout.mElements[i], layout.mStride, first);
+        }
+    }
+}

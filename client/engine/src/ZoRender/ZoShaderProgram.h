@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ZoObjectRef.h"
+
+class ZoShader;
+class ZoShaderProgramAttr;
+class ZoShaderProgramUnif;
+class ZoMBufferRef;
+
+// A GLSL program of a vertex and a pixel shader, owned by it. It links lazily (at the first
+// DoBind); a link builds the attribute table, indexed by vertex semantic (ZoSemantic), and the
+// uniform table by name, and gives sampler uniforms texture units 0, 1, ... in GL's order.
+// A program that fails to link has empty tables and tries again at every DoBind.
+class ZoShaderProgram : public ZoObjectRef {
+public:
+    static const ZoRTTI sRTTI;
+
+    ZoShaderProgram();
+    ~ZoShaderProgram() override;
+    ZoShaderProgram(const ZoShaderProgram&) = delete;
+    ZoShaderProgram& operator=(const ZoShaderProgram&) = delete;
+
+    const ZoRTTI* GetRTTI() const override;
+
+    // Points the attributes at the vertex buffer of ref for one submesh: each element of the
+    // buffer goes to the attribute of the semantic that ref's entry names, starting at the first
+    // record of the region ref assigns to the submesh.
+    virtual void SetVertexBuffer(ZoMBufferRef* ref, uint32_t submesh);
+
+    // Replace the vertex or pixel shader; the program takes ownership and deletes the old one.
+    // Setting the shader already held does nothing. A linked program becomes unlinked.
+    void SetVShader(ZoShader* shader);
+    void SetPShader(ZoShader* shader);
+    ZoShader* GetVShader() const { return mVShader; }
+    ZoShader* GetPShader() const { return mPShader; }
+
+    // Links when not linked yet; a failure is logged and tried again at the next DoBind.
+    void DoLink();
+    // Links when needed, makes the program current and enables its attribute arrays.
+    void DoBind();
+    // Makes no program current and disables the attribute arrays.
+    void UnBind();
+
+    bool IsLinked() const { return mLinked; }
+    uint32_t GetGLName() const { return mProgram; }
+
+    // The uniform of that name, linking first when not linked; null when the program has none.
+    ZoShaderProgramUnif* GetUniform(const std::string& name);
+    // The attribute bound to a semantic number; null when the program has no such input.
+    ZoShaderProgramAttr* GetAttribute(uint32_t semantic) const;
+    // The attribute of that GL name; null when none.
+    ZoShaderProgramAttr* GetAttributeByName(const std::string& name) const;
+    // The uniforms in GL's enumeration order.
+    const std::vector<ZoShaderProgramUnif*>& GetUniforms() const { return mUniforms; }
+    // The attribute table: kCount slots by semantic once linked, empty before.
+    const std::vector<ZoShaderProgramAttr*>& GetAttributes() const { return mAttributes; }
+
+protected:
+    void CreateAttr();
+    void CreateUnif();
+    void DeleteUnif();
+    void DeleteAttr();
+
+    uint32_t mProgram;
+    bool mLinked;
+    ZoShader* mVShader;
+    ZoShader* mPShader;
+    std::vector<ZoShaderProgramUnif*> mUniforms;
+    std::map<std::string, ZoShaderProgramUnif*> mUniformsByName;
+    std::vector<ZoShaderProgramAttr*> mAttributes;
+    std::map<std::string, ZoShaderProgramAttr*> mAttributesByName;
+
+private:
+    void ReplaceShader(ZoShader*& slot, ZoShader* shader);
+};
