@@ -1,0 +1,79 @@
+#include "Entity/EntityTemplate.h"
+
+#include <json/json.h>
+#include <tinyxml.h>
+
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "Entity/TemplateSettings.h"
+#include "ubxDebug.h"
+
+namespace Talum {
+
+EntityTemplate::EntityTemplate(const Json::Value& source) : mJson(new Json::Value(source)), mXml(nullptr) {
+    GetSettingText(mJson, "TemplateName", mName);
+    GetSettingText(mJson, "TemplateType", mType);
+}
+
+EntityTemplate::EntityTemplate(const TiXmlElement& source)
+    : mJson(nullptr), mXml(static_cast<TiXmlElement*>(source.Clone())) {
+    GetSettingText(mXml, "TemplateName", mName);
+    GetSettingText(mXml, "TemplateType", mType);
+}
+
+EntityTemplate::~EntityTemplate() {
+    delete mJson;
+    delete mXml;
+}
+
+void EntityTemplate::AddComponent(Entity* entity, const std::string& className, Json::Value* json,
+                                  TiXmlElement* xml) const {
+    Component* component =
+        EntityManager::self != nullptr ? EntityManager::self->CreateComponent(className) : nullptr;
+    if (component == nullptr) {
+        ubxLog("EntityTemplate \"%s\": no component prototype \"%s\"", mName.c_str(), className.c_str());
+        return;
+    }
+    if (!entity->AddComponent(component)) {
+        delete component;
+        return;
+    }
+    if (json != nullptr) {
+        component->OnCreate(json);
+    } else {
+        component->OnCreate(xml);
+    }
+}
+
+Entity* EntityTemplate::CreateEntity(uint32_t id, const std::string& name) const {
+    Entity* entity = new Entity(id, name, this);
+    if (entity == nullptr) {
+        return nullptr;
+    }
+    std::string className;
+    if (mXml != nullptr) {
+        for (TiXmlElement* element = mXml->FirstChildElement("Component"); element != nullptr;
+             element = element->NextSiblingElement("Component")) {
+            className.clear();
+            GetSettingText(element, "ClassName", className);
+            AddComponent(entity, className, nullptr, element);
+        }
+    } else if (const Json::Value* components = GetSettingMember(mJson, "Component")) {
+        // An array of component objects, or a single one.
+        if (components->isArray()) {
+            for (Json::ArrayIndex i = 0; i < components->size(); ++i) {
+                Json::Value* settings = const_cast<Json::Value*>(&(*components)[i]);
+                className.clear();
+                GetSettingText(settings, "ClassName", className);
+                AddComponent(entity, className, settings, nullptr);
+            }
+        } else if (components->isObject()) {
+            className.clear();
+            GetSettingText(components, "ClassName", className);
+            AddComponent(entity, className, const_cast<Json::Value*>(components), nullptr);
+        }
+    }
+    return entity;
+}
+
+}  // namespace Talum
