@@ -1,0 +1,82 @@
+#include "ZoRender.h"
+
+#include <GLES2/gl2.h>
+
+#include "ZoCamera.h"
+#include "ZoImageLoader.h"
+#include "ZoMathWrap.h"
+#include "ZoProperty.h"
+#include "ZoStreamingManager.h"
+#include "ubxDebug.h"
+
+const ZoRTTI ZoRender::sRTTI("ZoRender", &ZoObjectRef::sRTTI);
+
+ZoRender* ZoRender::sInstance = nullptr;
+
+ZoRender::ZoRender() : mResolutionW(480), mResolutionH(320), mCamera(nullptr) {}
+
+const ZoRTTI* ZoRender::GetRTTI() const { return &sRTTI; }
+
+void ZoRender::Init() {
+    ZoImageLoader::Init();
+    ZoCamera::Init();
+    ZoProperty::Init();
+    ZoStreamingManager::Init();
+    if (!sInstance) {
+        sInstance = new ZoRender();
+    }
+    ZoMathWrap::SetupLUT();
+}
+
+void ZoRender::ShutDown() {
+    ZoImageLoader::ShutDown();
+    ZoCamera::ShutDown();
+    ZoProperty::ShutDown();
+    ZoStreamingManager::ShutDown();
+    ZoDeleteThis(sInstance);
+    sInstance = nullptr;
+}
+
+void ZoRender::SetResolutionW(uint32_t width) {
+    mResolutionW = width;
+    RebuildProjection();
+}
+
+void ZoRender::SetResolutionH(uint32_t height) {
+    mResolutionH = height;
+    RebuildProjection();
+}
+
+void ZoRender::RebuildProjection() {
+    ZoCamera* camera = GetCamera();
+    if (!camera) {
+        ubxLog("ZoRender: no camera to project with");
+        return;
+    }
+    camera->mProjMatrix.Ortho2D(float(mResolutionW), float(mResolutionH), 0.0f, 1000.0f);
+}
+
+ZoCamera* ZoRender::GetCamera() const { return mCamera ? mCamera : ZoCamera::sDefault2DCamera; }
+
+void ZoRender::Clear(uint32_t mask, const ZoColor& color, float depth, uint32_t stencil) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClearStencil(GLint(stencil));
+    glClearDepthf(depth);
+    GLbitfield bits = 0;
+    if (mask & kClearColor) {
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (mask & kClearDepth) {
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (mask & kClearStencil) {
+        bits |= GL_STENCIL_BUFFER_BIT;
+    }
+    if (bits != 0) {
+        glClear(bits);
+    }
+}
+
+void ZoRender::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) { glViewport(x, y, width, height); }
+
+void ZoRender::SetScissor(int32_t x, int32_t y, int32_t width, int32_t height) { glScissor(x, y, width, height); }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ZoColor.h"
+#include "ZoObjectRef.h"
+
+class ZoCamera;
+
+// The root of the GL ES 2.0 drawing layer: the render resolution in pixels, the camera, the start
+// and stop of the rendering services, and the raw frame operations (clear, viewport, scissor) that
+// the engine uses instead of calling GL. Main thread only (it owns the GL context).
+class ZoRender : public ZoObjectRef {
+public:
+    static const ZoRTTI sRTTI;
+
+    // Bits of the Clear mask.
+    static constexpr uint32_t kClearColor = 1;
+    static constexpr uint32_t kClearDepth = 2;
+    static constexpr uint32_t kClearStencil = 4;
+
+    // Starts the image loader, the default 2D camera, the default render properties and the
+    // texture streaming workers, creates the singleton (480 × 320, no camera) unless it exists,
+    // and fills the sine tables. The camera's projection stays the identity until a resolution
+    // setter runs.
+    static void Init();
+    // Stops the same services and deletes the singleton.
+    static void ShutDown();
+
+    ZoRender();
+    const ZoRTTI* GetRTTI() const override;
+
+    uint32_t GetResolutionW() const { return mResolutionW; }
+    uint32_t GetResolutionH() const { return mResolutionH; }
+    // Store the size and rebuild the camera's projection as the 2D orthographic one: x 0..width to
+    // -1..1, y 0 (top)..height to 1..-1, z 0..-1000 to depth -1..1 (z = 0 nearest).
+    void SetResolutionW(uint32_t width);
+    void SetResolutionH(uint32_t height);
+
+    // The current camera when set, else the default 2D camera.
+    ZoCamera* GetCamera() const;
+
+    // Sets the clear colour, stencil and depth values, then clears the buffers the mask selects
+    // (kClearColor, kClearDepth, kClearStencil; other bits are ignored, and no bit clears nothing).
+    void Clear(uint32_t mask, const ZoColor& color, float depth, uint32_t stencil);
+    void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height);
+    // Sets the box only; enabling the scissor test is the caller's business.
+    void SetScissor(int32_t x, int32_t y, int32_t width, int32_t height);
+
+    static ZoRender* sInstance;
+
+    uint32_t mResolutionW;
+    uint32_t mResolutionH;
+    // Not owned; null means the default 2D camera.
+    ZoCamera* mCamera;
+
+private:
+    void RebuildProjection();
+};
