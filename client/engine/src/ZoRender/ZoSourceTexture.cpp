@@ -32,6 +32,10 @@ ZoSourceTexture::ZoSourceTexture(const std::string& path, bool mipmaps, bool rel
 ZoSourceTexture::~ZoSourceTexture() {
     ZoAsyncTextureLoadTask* task = mLoadTask;
     mLoadTask = nullptr;
+    if (task) {
+        // A load that completes now has no texture left to fill; the worker never reads this.
+        task->mTexture = nullptr;
+    }
     ZoStreamingManager::ReleaseTask(task);
     ZoDeleteThis(mPixels);
     mPixels = nullptr;
