@@ -26,7 +26,7 @@ protected:
         TextureManager::Init();
         mManager = TextureManager::sInstance;
         mCache = Zo2DSTextureCache::sInstance;
-        mFolder = MakeTempFolder() + "/";
+        mFolder = mTemp.Path() + "/";
         for (int i = 0; i < 6; ++i) {
             const std::string name = "t" + std::to_string(i);
             if (i == 3 || i == 5) {
@@ -59,6 +59,7 @@ protected:
 
     TextureManager* mManager = nullptr;
     ZoTexturePaletteEx* mCache = nullptr;
+    TempFolder mTemp;
     std::string mFolder;
     uint16_t mSavedCoef = 0;
 };

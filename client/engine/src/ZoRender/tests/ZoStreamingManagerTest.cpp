@@ -208,7 +208,7 @@ protected:
         ZoConfig::mGlobalCoef = 0;
         ZoImageLoader::Init();
         ZoStreamingManager::Init();
-        mFolder = MakeTempFolder();
+        mFolder = mTemp.Path();
         ASSERT_TRUE(WritePZD(mFolder + "/pic", 100, 60, PositionPixel));
     }
     void TearDown() override {
@@ -218,6 +218,7 @@ protected:
         ZoGLTest::TearDown();
     }
 
+    TempFolder mTemp;
     std::string mFolder;
     uint16_t mSavedCoef = 0;
 };

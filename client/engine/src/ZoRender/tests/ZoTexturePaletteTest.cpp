@@ -27,7 +27,7 @@ protected:
         mSavedCoef = ZoConfig::mGlobalCoef;
         ZoConfig::mGlobalCoef = 0;
         ZoImageLoader::Init();
-        mFolder = MakeTempFolder() + "/";
+        mFolder = mTemp.Path() + "/";
         for (const char* name : {"a", "b", "c"}) {
             ASSERT_TRUE(WritePZD(mFolder + name, 8, 8, PositionPixel));
         }
@@ -38,6 +38,7 @@ protected:
         ZoGLTest::TearDown();
     }
 
+    TempFolder mTemp;
     std::string mFolder;
     uint16_t mSavedCoef = 0;
 };

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         ZoGLTest::SetUp();
         ZoImageLoader::Init();
-        mFolder = MakeTempFolder();
+        mFolder = mTemp.Path();
         ASSERT_FALSE(mFolder.empty());
         mSavedCoef = ZoConfig::mGlobalCoef;
         mSavedBinary = ZoConfig::mBinaryLoad;
@@ -49,6 +49,7 @@ protected:
         return path;
     }
 
+    TempFolder mTemp;
     std::string mFolder;
     uint16_t mSavedCoef = 0;
     bool mSavedBinary = false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -28,6 +29,25 @@ inline std::string MakeTempFolder() {
     const char* made = mkdtemp(pattern);
     return made ? std::string(made) : std::string();
 }
+
+// A temporary folder that lives as long as the object.
+class TempFolder {
+public:
+    TempFolder() : mPath(MakeTempFolder()) {}
+    ~TempFolder() {
+        if (!mPath.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(mPath, ignored);
+        }
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return mPath; }
+
+private:
+    std::string mPath;
+};
 
 // Writes path + ".pzd": a 32-byte header the reader skips, then an RGBA PNG of width x height
 // whose pixels come from pixel. True on success.
