@@ -2,10 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "XpkError.h"
 
 namespace PkgCS {
+
+// Stops the program: a cursor beyond its block can only come from a programming error.
+[[noreturn]] void xpkInvariantFailed();
 
 // Write cursor over a byte block owned by the caller; it never allocates or frees.
 // All multi-byte values are written most significant byte first.
@@ -16,20 +20,63 @@ struct XpkWriteBuf {
     std::size_t position;  // bytes written so far
     std::size_t length;    // size of the block
 
-    std::size_t getLeftSize() const;
+    std::size_t getLeftSize() const {
+        check();
+        return length - position;
+    }
 
     // Each returns 0, or kXpkErrNoSpace (nothing written) when fewer bytes than needed remain.
-    int writeUInt8(std::uint8_t v);
-    int writeUInt16(std::uint16_t v);
-    int writeUInt32(std::uint32_t v);
-    int writeUInt64(std::uint64_t v);
+    int writeUInt8(std::uint8_t v) { return put(v); }
+    int writeUInt16(std::uint16_t v) { return put(v); }
+    int writeUInt32(std::uint32_t v) { return put(v); }
+    int writeUInt64(std::uint64_t v) { return put(v); }
     // Copies n bytes; kXpkErrNullPointer when src is null.
-    int writeBytes(const void* src, std::size_t n);
+    int writeBytes(const void* src, std::size_t n) {
+        check();
+        if (src == nullptr) {
+            return kXpkErrNullPointer;
+        }
+        if (length - position < n) {
+            return kXpkErrNoSpace;
+        }
+        if (n > 0) {
+            std::memcpy(data + position, src, n);
+        }
+        position += n;
+        return kXpkOk;
+    }
     // Advances the cursor by n bytes without writing (a slot filled in later by the positioned writes).
-    int reserve(std::size_t n);
+    int reserve(std::size_t n) {
+        check();
+        if (length - position < n) {
+            return kXpkErrNoSpace;
+        }
+        position += n;
+        return kXpkOk;
+    }
     // Write at an absolute offset; the cursor does not move.
     int writeUInt8(std::uint8_t v, std::size_t pos);
     int writeUInt32(std::uint32_t v, std::size_t pos);
+
+private:
+    void check() const {
+        if (position > length) {
+            xpkInvariantFailed();
+        }
+    }
+    template <typename T>
+    int put(T v) {
+        check();
+        if (length - position < sizeof(T)) {
+            return kXpkErrNoSpace;
+        }
+        char* p = data + position;
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
+            p[i] = static_cast<char>(static_cast<std::uint8_t>(v >> (8 * (sizeof(T) - 1 - i))));
+        }
+        position += sizeof(T);
+        return kXpkOk;
+    }
 };
 
 // Read cursor over the caller's received bytes; it never allocates or frees.
@@ -40,18 +87,56 @@ struct XpkReadBuf {
     std::size_t position;  // bytes read so far
     std::size_t length;    // number of valid bytes
 
-    std::size_t getLeftSize() const;
+    std::size_t getLeftSize() const {
+        check();
+        return length - position;
+    }
 
     // Each returns 0, or kXpkErrShortRead (nothing stored) when fewer bytes than needed remain.
-    int readUInt8(std::uint8_t* v);
-    int readUInt16(std::uint16_t* v);
-    int readUInt32(std::uint32_t* v);
-    int readUInt64(std::uint64_t* v);
+    int readUInt8(std::uint8_t* v) { return get(v); }
+    int readUInt16(std::uint16_t* v) { return get(v); }
+    int readUInt32(std::uint32_t* v) { return get(v); }
+    int readUInt64(std::uint64_t* v) { return get(v); }
     // Copies n bytes; kXpkErrNullPointer when dst is null.
-    int readBytes(void* dst, std::size_t n);
+    int readBytes(void* dst, std::size_t n) {
+        check();
+        if (dst == nullptr) {
+            return kXpkErrNullPointer;
+        }
+        if (length - position < n) {
+            return kXpkErrShortRead;
+        }
+        if (n > 0) {
+            std::memcpy(dst, data + position, n);
+        }
+        position += n;
+        return kXpkOk;
+    }
     // Peek at an absolute offset; the cursor does not move.
     int readUInt8(std::uint8_t* v, std::size_t pos) const;
     int readUInt32(std::uint32_t* v, std::size_t pos) const;
+
+private:
+    void check() const {
+        if (position > length) {
+            xpkInvariantFailed();
+        }
+    }
+    template <typename T>
+    int get(T* v) {
+        check();
+        if (length - position < sizeof(T)) {
+            return kXpkErrShortRead;
+        }
+        const char* p = data + position;
+        T value = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i) {
+            value = static_cast<T>((value << 8) | static_cast<std::uint8_t>(p[i]));
+        }
+        *v = value;
+        position += sizeof(T);
+        return kXpkOk;
+    }
 };
 
 }  // namespace PkgCS

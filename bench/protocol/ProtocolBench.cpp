@@ -1,0 +1,213 @@
+// Pack and unpack throughput of a large record (a full rank page) and a small one (a heartbeat
+// package), each beside memcpy of the same bytes. Every pack and unpack benchmark also reports
+// "x_memcpy": its time per operation divided by memcpy's for the same bytes, measured in the same run.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "CSPKG.h"
+#include "RankRecords.h"
+
+using namespace PkgCS;
+
+namespace {
+
+void fillRow(PlayerBaseInfo& row, int index) {
+    row.construct();
+    std::snprintf(row.base.openId, sizeof row.base.openId, "player-%04d-0123456789abcdef", index);
+    row.base.attributes.attrCount = 10;
+    for (int i = 0; i < 10; ++i) {
+        attrdata& a = row.base.attributes.attrs[i];
+        const std::uint32_t kinds[] = {0, 1, 2, 8, 10, 16, 21, 31, 42, 44};
+        a.keyword = kinds[i];
+        a.value.construct(a.keyword);
+    }
+    row.base.attributes.attrs[0].value.heartdata.heartCount = 5;
+    row.base.attributes.attrs[4].value.statusmark.statusWordsCount = 7;
+    row.base.scores.scoreCount = 5;
+    for (int i = 0; i < 5; ++i) {
+        row.base.scores.scores[i].score = 1000u * static_cast<std::uint32_t>(i + index);
+        row.base.scores.historyScores[i].score = 900u * static_cast<std::uint32_t>(i);
+    }
+    row.base.snsStatus.achievements.achievementIdsCount = 4;
+    row.base.petCount = 5;
+    row.base.petSkillCount = 5;
+    for (int i = 0; i < 5; ++i) {
+        std::snprintf(row.base.pets[i].name, sizeof row.base.pets[i].name, "pet %d", i);
+        row.base.pets[i].level = static_cast<std::uint16_t>(i + 1);
+        row.base.petSkills[i].skillId = static_cast<std::uint32_t>(100 + i);
+    }
+    row.base.badgeKind = 3;
+    row.infoCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        row.infos[i].infoKind = i + 1;
+        row.infos[i].info.construct(i + 1);
+    }
+    row.infos[0].info.fachievement.achievementCount = 6;
+    row.infos[1].info.detailinfo.gender = 2;
+    std::snprintf(row.infos[1].info.detailinfo.nickName, sizeof row.infos[1].info.detailinfo.nickName,
+                  "Nick name of player %d", index);
+    std::snprintf(row.infos[1].info.detailinfo.avatarUrl, sizeof row.infos[1].info.detailinfo.avatarUrl,
+                  "http://avatars.example/%d/large.png", index);
+}
+
+struct RankFixture {
+    RankFixture() : page(new RankPage), back(new RankPage), block(RankPage::kMaxPackedSize) {
+        page->construct();
+        page->rowCount = 30;
+        for (int i = 0; i < 30; ++i) {
+            fillRow(page->rows[i], i);
+        }
+        XpkWriteBuf buf(block.data(), block.size());
+        if (page->pack(buf, 0) != 0) {
+            std::abort();
+        }
+        size = buf.position;
+        back->construct();
+    }
+    std::unique_ptr<RankPage> page;
+    std::unique_ptr<RankPage> back;
+    std::vector<char> block;
+    std::size_t size = 0;
+};
+
+struct HeartbeatFixture {
+    HeartbeatFixture() : pkg(new CSPKG), back(new CSPKG), block(128) {
+        pkg->construct();
+        pkg->head.command = 1;
+        pkg->head.protocolVersion = kProtocolVersion;
+        std::strcpy(pkg->head.openId, "0123456789ABCDEF0123456789ABCDEF");
+        pkg->head.sequence = 7;
+        pkg->body.construct(1);
+        unsigned long used = 0;
+        if (pkg->pack(block.data(), block.size(), &used, 0) != 0) {
+            std::abort();
+        }
+        size = used;
+        back->construct();
+    }
+    std::unique_ptr<CSPKG> pkg;
+    std::unique_ptr<CSPKG> back;
+    std::vector<char> block;
+    std::size_t size = 0;
+};
+
+// Nanoseconds per call of op, over enough calls to last a few milliseconds.
+template <typename Op>
+double nanosPerCall(Op op) {
+    using Clock = std::chrono::steady_clock;
+    std::size_t calls = 16;
+    for (;;) {
+        const auto start = Clock::now();
+        for (std::size_t i = 0; i < calls; ++i) {
+            op();
+        }
+        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        if (ns > 20e6) {
+            return ns / static_cast<double>(calls);
+        }
+        calls *= 2;
+    }
+}
+
+template <typename Op>
+void reportAgainstMemcpy(benchmark::State& state, std::size_t bytes, Op op) {
+    std::vector<char> from(bytes, 'x');
+    std::vector<char> to(bytes);
+    const double copy = nanosPerCall([&] {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::ClobberMemory();
+    });
+    state.counters["x_memcpy"] = nanosPerCall(op) / copy;
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void BM_RankPagePack(benchmark::State& state) {
+    RankFixture f;
+    std::vector<char> out(f.block.size());
+    auto op = [&] {
+        XpkWriteBuf buf(out.data(), out.size());
+        benchmark::DoNotOptimize(f.page->pack(buf, 0));
+        benchmark::ClobberMemory();
+    };
+    for (auto _ : state) {
+        op();
+    }
+    reportAgainstMemcpy(state, f.size, op);
+}
+
+void BM_RankPageUnpack(benchmark::State& state) {
+    RankFixture f;
+    auto op = [&] {
+        XpkReadBuf buf(f.block.data(), f.size);
+        benchmark::DoNotOptimize(f.back->unpack(buf, 0));
+        benchmark::ClobberMemory();
+    };
+    for (auto _ : state) {
+        op();
+    }
+    reportAgainstMemcpy(state, f.size, op);
+}
+
+void BM_RankPageMemcpy(benchmark::State& state) {
+    RankFixture f;
+    std::vector<char> out(f.size);
+    for (auto _ : state) {
+        std::memcpy(out.data(), f.block.data(), f.size);
+        benchmark::ClobberMemory();
+    }
+    state.counters["bytes"] = static_cast<double>(f.size);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.size));
+}
+
+void BM_HeartbeatPack(benchmark::State& state) {
+    HeartbeatFixture f;
+    char out[128];
+    auto op = [&] {
+        XpkWriteBuf buf(out, sizeof out);
+        benchmark::DoNotOptimize(f.pkg->pack(buf, 0));
+        benchmark::ClobberMemory();
+    };
+    for (auto _ : state) {
+        op();
+    }
+    reportAgainstMemcpy(state, f.size, op);
+}
+
+void BM_HeartbeatUnpack(benchmark::State& state) {
+    HeartbeatFixture f;
+    auto op = [&] {
+        XpkReadBuf buf(f.block.data(), f.size);
+        benchmark::DoNotOptimize(f.back->unpack(buf, 0));
+        benchmark::ClobberMemory();
+    };
+    for (auto _ : state) {
+        op();
+    }
+    reportAgainstMemcpy(state, f.size, op);
+}
+
+void BM_HeartbeatMemcpy(benchmark::State& state) {
+    HeartbeatFixture f;
+    char out[128];
+    for (auto _ : state) {
+        std::memcpy(out, f.block.data(), f.size);
+        benchmark::ClobberMemory();
+    }
+    state.counters["bytes"] = static_cast<double>(f.size);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.size));
+}
+
+}  // namespace
+
+BENCHMARK(BM_RankPagePack);
+BENCHMARK(BM_RankPageUnpack);
+BENCHMARK(BM_RankPageMemcpy);
+BENCHMARK(BM_HeartbeatPack);
+BENCHMARK(BM_HeartbeatUnpack);
+BENCHMARK(BM_HeartbeatMemcpy);
