@@ -1,0 +1,255 @@
+#include <GLES2/gl2.h>
+
+#include <gtest/gtest.h>
+
+#include "ZoDefaultShaders.h"
+#include "ZoDrawScene.h"
+#include "ZoGLTest.h"
+#include "ZoMesh.h"
+#include "ZoPropertyA.h"
+#include "ZoPropertyC.h"
+#include "ZoPropertyT.h"
+#include "ZoPropertyZ.h"
+#include "ZoRender.h"
+#include "ZoRenderPostProcessing.h"
+#include "ZoRenderTexture.h"
+#include "ZoTestPrograms.h"
+
+namespace {
+
+// Positions pass through unchanged; the texture comes back with its colours inverted.
+const char* const kPassVS =
+    "attribute vec4 POSITION;\n"
+    "attribute vec2 TEXCOORD0;\n"
+    "varying highp vec2 uv;\n"
+    "void main() { gl_Position = POSITION; uv = TEXCOORD0; }\n";
+const char* const kInvertPS =
+    "precision mediump float;\n"
+    "varying highp vec2 uv;\n"
+    "uniform sampler2D texture0;\n"
+    "void main() { vec4 c = texture2D(texture0, uv); gl_FragColor = vec4(1.0 - c.rgb, 1.0); }\n";
+
+struct QuadVertex {
+    float x, y, z, u, v;
+};
+
+GLint GetInt(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+void ExpectViewport(GLint x, GLint y, GLint w, GLint h) {
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(x, viewport[0]);
+    EXPECT_EQ(y, viewport[1]);
+    EXPECT_EQ(w, viewport[2]);
+    EXPECT_EQ(h, viewport[3]);
+}
+
+// A buffer that counts its destructions, to see who deletes supplied buffers.
+class CountedBuffer : public ZoMBuffer {
+public:
+    CountedBuffer(const ZoElementSet& layout, ZoMBuffer::Usage usage, int* deaths)
+        : ZoMBuffer(layout, 6, 0, usage, true), mDeaths(deaths) {}
+    ~CountedBuffer() override { ++*mDeaths; }
+    int* mDeaths;
+};
+
+}  // namespace
+
+// A view of 48 x 40: not powers of two, so the pass's texture (64 x 64) is larger than what is drawn.
+class ZoRenderPostProcessingTest : public ZoGLTest {
+protected:
+    ZoRenderPostProcessingTest() {
+        mViewWidth = 48;
+        mViewHeight = 40;
+    }
+    void SetUp() override {
+        ZoGLTest::SetUp();
+        ZoRender::Init();
+        ZoRender::sInstance->SetResolutionW(uint32_t(mViewWidth));
+        ZoRender::sInstance->SetResolutionH(uint32_t(mViewHeight));
+        mProgram = ZoMakeTestProgram(kPassVS, kInvertPS);
+    }
+    void TearDown() override {
+        ZoDeleteThis(mProgram);
+        ZoRender::ShutDown();
+        ZoGLTest::TearDown();
+    }
+    ZoShaderProgram* mProgram = nullptr;
+};
+
+TEST_F(ZoRenderPostProcessingTest, DefaultQuadShowsTheDrawnPartOfTheTexture) {
+    struct Row {
+        uint32_t width, height, glWidth, glHeight;
+        float u, v;
+    } rows[] = {
+        {512, 512, 512, 512, 1.0f, 1.0f},
+        {640, 1136, 1024, 2048, 0.625f, 0.5546875f},
+        {48, 40, 64, 64, 0.75f, 0.625f},
+    };
+    for (const Row& r : rows) {
+        ZoRenderPostProcessing pass(mProgram, r.width, r.height, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(nullptr, pass.GetRenderTexture());
+        EXPECT_EQ(r.glWidth, pass.GetRenderTexture()->GetWidth());
+        EXPECT_EQ(r.glHeight, pass.GetRenderTexture()->GetHeight());
+        EXPECT_EQ(ZoPixelFormat::RGBA8888, pass.GetRenderTexture()->GetFormat().mFormat);
+
+        ZoMBuffer* vb = pass.GetVertexBuffer();
+        ASSERT_NE(nullptr, vb);
+        EXPECT_EQ(20u, vb->GetElementSet().mStride);
+        EXPECT_EQ(6u, vb->GetCount());
+        EXPECT_EQ(18u, vb->GetHint());
+        const QuadVertex expected[6] = {
+            {-1, -1, 0, 0, 0}, {1, -1, 0, r.u, 0}, {-1, 1, 0, 0, r.v},
+            {1, -1, 0, r.u, 0}, {1, 1, 0, r.u, r.v}, {-1, 1, 0, 0, r.v},
+        };
+        const QuadVertex* got = reinterpret_cast<const QuadVertex*>(vb->GetData());
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_FLOAT_EQ(expected[i].x, got[i].x) << r.width << " vertex " << i;
+            EXPECT_FLOAT_EQ(expected[i].y, got[i].y) << r.width << " vertex " << i;
+            EXPECT_FLOAT_EQ(expected[i].u, got[i].u) << r.width << " vertex " << i;
+            EXPECT_FLOAT_EQ(expected[i].v, got[i].v) << r.width << " vertex " << i;
+        }
+        ZoMBuffer* ib = pass.GetIndexBuffer();
+        ASSERT_NE(nullptr, ib);
+        EXPECT_EQ(ZoMBuffer::INDEX, ib->GetUsage());
+        const uint16_t* indices = reinterpret_cast<const uint16_t*>(ib->GetData());
+        for (uint16_t i = 0; i < 6; ++i) EXPECT_EQ(i, indices[i]);
+    }
+}
+
+TEST_F(ZoRenderPostProcessingTest, MeshCarriesTheProgramStatesAndReferences) {
+    ZoRenderPostProcessing pass(mProgram, 48, 40, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_STREQ("ZoObjectRef", pass.GetRTTI()->GetName());
+    ZoMesh* mesh = pass.GetMesh();
+    ASSERT_NE(nullptr, mesh);
+    EXPECT_EQ(mProgram, mesh->GetProgram());
+    EXPECT_EQ(1u, mesh->GetSubmeshCount());
+    EXPECT_EQ(uint32_t(ZoMesh::TRIANGLES), mesh->GetPrimitive());
+
+    auto* blend = ZoDynamicCast<ZoPropertyA>(mesh->GetProperty(ZoProperty::kAlphaBlend));
+    auto* cull = ZoDynamicCast<ZoPropertyC>(mesh->GetProperty(ZoProperty::kCull));
+    auto* texture = ZoDynamicCast<ZoPropertyT>(mesh->GetProperty(ZoProperty::kTexture));
+    auto* depth = ZoDynamicCast<ZoPropertyZ>(mesh->GetProperty(ZoProperty::kDepth));
+    ASSERT_TRUE(blend && cull && texture && depth);
+    EXPECT_FALSE(blend->mEnabled);
+    EXPECT_EQ(2u, cull->mMode);
+    ASSERT_NE(nullptr, texture->GetStage());
+    EXPECT_EQ(pass.GetRenderTexture(), texture->GetStage()->mTexture);
+    EXPECT_EQ(0u, texture->GetStage()->mFilter);
+    EXPECT_EQ(1u, texture->GetStage()->mWrap);
+    EXPECT_FALSE(depth->mEnabled);
+    EXPECT_EQ(nullptr, mesh->GetProperty(ZoProperty::kStencil));
+
+    const auto& refs = mesh->GetMBufferRefs();
+    ASSERT_EQ(2u, refs.size());
+    EXPECT_EQ(pass.GetVertexBuffer(), refs[0]->GetMBuffer());
+    ASSERT_EQ(2u, refs[0]->GetEntryCount());
+    EXPECT_EQ("POSITION", refs[0]->GetEntry(0).mName);
+    EXPECT_EQ(0u, refs[0]->GetEntry(0).mSemantic);
+    EXPECT_EQ("TEXCOORD", refs[0]->GetEntry(1).mName);
+    EXPECT_EQ(4u, refs[0]->GetEntry(1).mSemantic);
+    EXPECT_EQ(pass.GetIndexBuffer(), refs[1]->GetMBuffer());
+    EXPECT_EQ("INDEX", refs[1]->GetEntry(0).mName);
+    EXPECT_EQ(17u, refs[1]->GetEntry(0).mSemantic);
+    EXPECT_EQ(1u, refs[1]->GetSubmeshCount());
+}
+
+TEST_F(ZoRenderPostProcessingTest, DrawingBetweenBeginAndEndComesBackThroughTheShader) {
+    ZoRenderPostProcessing pass(mProgram, 48, 40, nullptr, nullptr, nullptr, nullptr);
+    ZoRender* render = ZoRender::sInstance;
+    render->Clear(ZoRender::kClearColor, ZoColor(0.0f, 0.0f, 1.0f, 1.0f), 1.0f, 0);
+
+    pass.Begin();
+    EXPECT_EQ(GLint(pass.GetRenderTexture()->GetFrameBuffer()), GetInt(GL_FRAMEBUFFER_BINDING));
+    ExpectViewport(0, 0, 48, 40);
+    // Begin cleared the texture to transparent black.
+    EXPECT_EQ((ZoTestPixel{0, 0, 0, 0}), mGL.ReadPixelGL(5, 5));
+    EXPECT_EQ((ZoTestPixel{0, 0, 0, 0}), mGL.ReadPixelGL(60, 60));
+
+    // A red rectangle in the top-left quarter of the 2D view, drawn through the default 2D camera.
+    ZoShaderProgram* vertexColour = ZoMakeTestProgram(DefaultVS, DefaultPS_Vtx);
+    {
+        ZoQuadScene scene;
+        ZoBuildScene(scene, ZoRectVertices(0, 0, 24, 20, 255, 0, 0, 255), ZoQuadIndices(), vertexColour);
+        scene.mesh->Update(0.0f);
+        scene.mesh->Render();
+    }
+    // In the texture that is GL rows 20 to 39 (2D y runs downwards from the top of the viewport).
+    EXPECT_EQ((ZoTestPixel{255, 0, 0, 255}), mGL.ReadPixelGL(2, 38));
+    EXPECT_EQ((ZoTestPixel{0, 0, 0, 0}), mGL.ReadPixelGL(2, 18));
+    pass.End();
+    EXPECT_EQ(GLint(ZoRenderTexture::kViewFramebuffer), GetInt(GL_FRAMEBUFFER_BINDING));
+    ExpectViewport(0, 0, 48, 40);
+    // Nothing of it reached the view.
+    EXPECT_EQ((ZoTestPixel{0, 0, 255, 255}), mGL.ReadPixel2D(2, 2));
+
+    pass.Render();
+    SaveViewForPeople("post_processing_invert");
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+    const ZoTestPixel cyan = {0, 255, 255, 255}, white = {255, 255, 255, 255};
+    const struct {
+        int x, y;
+        ZoTestPixel colour;
+    } probes[] = {{0, 0, cyan},   {23, 19, cyan},  {24, 19, white}, {23, 20, white},
+                  {47, 39, white}, {10, 30, white}, {40, 5, white}};
+    for (const auto& p : probes) {
+        EXPECT_EQ(p.colour, mGL.ReadPixel2D(p.x, p.y)) << p.x << "," << p.y;
+    }
+    ZoDeleteThis(vertexColour);
+}
+
+TEST_F(ZoRenderPostProcessingTest, WithoutRenderTextureBeginAndEndChangeNothing) {
+    ZoRenderPostProcessing pass(mProgram, 32, 32, nullptr, nullptr, nullptr, nullptr);
+    ZoDeleteThis(pass.mRenderTexture);
+    pass.mRenderTexture = nullptr;
+    ZoRender::sInstance->SetViewport(3, 4, 5, 6);
+    pass.Begin();
+    EXPECT_EQ(GLint(ZoRenderTexture::kViewFramebuffer), GetInt(GL_FRAMEBUFFER_BINDING));
+    ExpectViewport(3, 4, 5, 6);
+    pass.End();
+    ExpectViewport(3, 4, 5, 6);
+}
+
+TEST_F(ZoRenderPostProcessingTest, PassOwnsTheBuffersTheCallerSupplies) {
+    ZoElementSet quadLayout;
+    quadLayout.AddElement(ZoElement::kFloat3);
+    quadLayout.AddElement(ZoElement::kFloat2);
+    ZoElementSet indexLayout;
+    indexLayout.AddElement(ZoElement::kUShort1);
+
+    // Buffers without references: the pass makes the references.
+    int deaths = 0;
+    {
+        auto* vb = new CountedBuffer(quadLayout, ZoMBuffer::VERTEX, &deaths);
+        auto* ib = new CountedBuffer(indexLayout, ZoMBuffer::INDEX, &deaths);
+        ZoRenderPostProcessing pass(mProgram, 32, 32, vb, nullptr, ib, nullptr);
+        EXPECT_EQ(vb, pass.GetVertexBuffer());
+        EXPECT_EQ(ib, pass.GetIndexBuffer());
+        ASSERT_EQ(2u, pass.GetMesh()->GetMBufferRefs().size());
+        EXPECT_EQ(vb, pass.GetMesh()->GetMBufferRefs()[0]->GetMBuffer());
+    }
+    EXPECT_EQ(2, deaths);
+
+    // References without buffers: the references' buffers become the pass's.
+    deaths = 0;
+    {
+        auto* vb = new CountedBuffer(quadLayout, ZoMBuffer::VERTEX, &deaths);
+        auto* vref = new ZoMBufferRef();
+        vref->SetMBuffer(vb);
+        auto* ib = new CountedBuffer(indexLayout, ZoMBuffer::INDEX, &deaths);
+        auto* iref = new ZoMBufferRef();
+        iref->SetMBuffer(ib);
+        ZoRenderPostProcessing pass(mProgram, 32, 32, nullptr, vref, nullptr, iref);
+        EXPECT_EQ(vb, pass.GetVertexBuffer());
+        EXPECT_EQ(ib, pass.GetIndexBuffer());
+        ASSERT_EQ(2u, pass.GetMesh()->GetMBufferRefs().size());
+        EXPECT_EQ(vref, pass.GetMesh()->GetMBufferRefs()[0]);
+        EXPECT_EQ(1u, vref->GetSubmeshCount());
+        EXPECT_EQ(iref, pass.GetMesh()->GetMBufferRefs()[1]);
+    }
+    EXPECT_EQ(2, deaths);
+}
