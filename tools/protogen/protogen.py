@@ -405,7 +405,13 @@ def resolve_record(record, names):
         if field.default is not None and t.kind not in ('scalar', 'string'):
             fail(where, 'defaults apply to numbers and strings')
         if field.default is not None and t.kind == 'scalar':
-            parse_int(where, field.default) if t.scalar != 'f64' else float(field.default)
+            if t.scalar == 'f64':
+                try:
+                    float(field.default)
+                except ValueError:
+                    fail(where, 'not a number: %r' % field.default)
+            else:
+                parse_int(where, field.default)
         if field.from_ is not None and field.from_ < 1:
             fail(where, 'versions start at 1')
         seen[field.name] = field
@@ -566,10 +572,10 @@ def selector_expr(field):
 
 
 def nested_cut(part, item):
-    if not versioned(item):
-        return '1'
     if part.cut is not None:
         return str(part.cut)
+    if not versioned(item):
+        return '1'
     if part.cap is not None:
         return '%sxpkCapCut(cutVer, %d)' % (CODEC, part.cap)
     return 'cutVer'

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Checks that the generator refuses schema mistakes that would otherwise produce wrong records."""
+
+import contextlib
+import io
+import os
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True  # keep the source folder clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import protogen  # noqa: E402
+
+
+class GeneratorTest(unittest.TestCase):
+    def generate(self, *schemas):
+        with tempfile.TemporaryDirectory() as folder:
+            paths = []
+            for i, text in enumerate(schemas):
+                path = os.path.join(folder, 'G%d.schema' % i)
+                with open(path, 'w', encoding='utf-8') as f:
+                    f.write(text)
+                paths.append(path)
+            out = os.path.join(folder, 'out')
+            errors = io.StringIO()
+            with contextlib.redirect_stderr(errors):
+                code = protogen.main(['--out', out] + paths)
+            files = {}
+            if code == 0:
+                for name in os.listdir(out):
+                    with open(os.path.join(out, name), encoding='utf-8') as f:
+                        files[name] = f.read()
+            return code, errors.getvalue(), files
+
+    def refuses(self, message, *schemas):
+        code, errors, _ = self.generate(*schemas)
+        self.assertEqual(1, code)
+        self.assertIn(message, errors)
+
+    def test_refuses_mistakes(self):
+        cases = [
+            ('declare "version 9"', 'record A\n  x u32 from 9\nend\n'),
+            ('declare "version 12"', 'record B version 12\n  x u32\nend\nrecord A\n  b B\nend\n'),
+            ('must stand earlier', 'record A\n  xs u32[<=4] by n\n  n i32\nend\n'),
+            ('must be a plain integer', 'record A\n  n string<4>\n  xs u32[<=4] by n\nend\n'),
+            ('unknown type', 'record A\n  x Missing\nend\n'),
+            ('needs "select FIELD"', 'union U\n  1 u32\nend\nrecord A\n  u U\nend\n'),
+            ('selector 1 is used twice', 'union U\n  1 u32\n  1 u64\nend\n'),
+            ('drop "pending"', 'record R\n  x u32\nend\nunion U\n  1 R pending\nend\n'),
+            ('already defined', 'record A\nend\nrecord A\nend\n'),
+            ('only the outermost dimension', 'record A\n  n u8\n  x u32[2][<=3] by n\nend\n'),
+            ('has no end', 'record A\n  x u32\n'),
+            ('not a usable name', 'record A\n  class u32\nend\n'),
+        ]
+        for message, schema in cases:
+            with self.subTest(message):
+                self.refuses(message, schema)
+
+    def test_files_in_a_circle(self):
+        self.refuses('in a circle', 'record A\n  b B\nend\nrecord D\nend\n', 'record B\n  d D\nend\n')
+
+    def test_list_declares_its_count_and_pending_arms_stay_in_the_table(self):
+        code, errors, files = self.generate(
+            'record A version 3\n  items u16[<=4] list u8 from 3\nend\n'
+            'union Body version 5 commandtable\n  1 A\n  2 Later pending\nend\n')
+        self.assertEqual(0, code, errors)
+        header = files['G0Records.h']
+        self.assertIn('std::uint8_t itemsCount;', header)
+        self.assertIn('std::uint16_t items[4];', header)
+        self.assertIn('static constexpr std::size_t kMaxPackedSize = 9;', header)
+        source = files['G0Records.cpp']
+        self.assertIn('{2, "Later", false},', source)
+        self.assertNotIn('case 2:', source)
+
+
+if __name__ == '__main__':
+    unittest.main()
