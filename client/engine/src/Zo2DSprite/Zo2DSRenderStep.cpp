@@ -1,0 +1,382 @@
+#include "Zo2DSRenderStep.h"
+
+#include <algorithm>
+
+#include <GLES2/gl2.h>
+
+#include "Zo2DSRenderMesh.h"
+#include "Zo2DSTextureCache.h"
+#include "ZoColor.h"
+#include "ZoDefaultShaders.h"
+#include "ZoElementSet.h"
+#include "ZoMBuffer.h"
+#include "ZoRender.h"
+#include "ZoShader.h"
+#include "ZoShaderProgram.h"
+#include "ZoVector3.h"
+
+Zo2DSRenderStep* Zo2DSRenderStep::sInstance = nullptr;
+
+void Zo2DSRenderStep::Init() {
+    if (!sInstance) {
+        sInstance = new Zo2DSRenderStep();
+    }
+}
+
+void Zo2DSRenderStep::ShutDown() {
+    ZoDeleteThis(sInstance);
+    sInstance = nullptr;
+}
+
+Zo2DSRenderStep::Zo2DSRenderStep()
+    : mListMesh(nullptr),
+      mQuadMesh(nullptr),
+      mVertexBuffer(nullptr),
+      mListIndexBuffer(nullptr),
+      mQuadIndexBuffer(nullptr),
+      mVertexCount(0),
+      mStaging(kMaxVertices),
+      mPrograms(),
+      mNAPackCount(0),
+      mNAPacks(kMaxNAPacks),
+      mHAPackCount(0),
+      mHAPacks(kMaxHAPacks),
+      mElementCounter(0),
+      mDepthTest(true) {
+    CreateMesh();
+    const char* const pixelShaders[kProgramCount] = {DefaultPS_Tex, DefaultPS_Modulate, DefaultPS_Add,
+                                                     DefaultPS_Color, DefaultPS_Vtx};
+    for (uint32_t i = 0; i < kProgramCount; ++i) {
+        ZoVShader* vertexShader = new ZoVShader();
+        vertexShader->CompilerFromText(DefaultVS);
+        ZoPShader* pixelShader = new ZoPShader();
+        pixelShader->CompilerFromText(pixelShaders[i]);
+        mPrograms[i] = new ZoShaderProgram();
+        mPrograms[i]->SetVShader(vertexShader);
+        mPrograms[i]->SetPShader(pixelShader);
+        mPrograms[i]->DoLink();
+    }
+}
+
+Zo2DSRenderStep::~Zo2DSRenderStep() {
+    ZoDeleteThis(mListMesh);
+    ZoDeleteThis(mQuadMesh);
+    ZoDeleteThis(mVertexBuffer);
+    ZoDeleteThis(mListIndexBuffer);
+    ZoDeleteThis(mQuadIndexBuffer);
+    for (ZoShaderProgram*& program : mPrograms) {
+        ZoDeleteThis(program);
+        program = nullptr;
+    }
+}
+
+void Zo2DSRenderStep::CreateMesh() {
+    ZoElementSet vertexLayout;
+    vertexLayout.AddElement(ZoElement::kFloat3);
+    vertexLayout.AddElement(ZoElement::kFloat2);
+    vertexLayout.AddElement(ZoElement::kUByte4);
+    mVertexBuffer = new ZoMBuffer(vertexLayout, kMaxVertices, 20, ZoMBuffer::VERTEX, true);
+
+    ZoElementSet indexLayout;
+    indexLayout.AddElement(ZoElement::kUShort1);
+    mListIndexBuffer = new ZoMBuffer(indexLayout, kListIndices, 20, ZoMBuffer::INDEX, true);
+    mQuadIndexBuffer = new ZoMBuffer(indexLayout, kQuadIndices, 20, ZoMBuffer::INDEX, true);
+
+    std::vector<uint16_t> indices(kListIndices);
+    for (uint32_t i = 0; i < kListIndices; ++i) {
+        indices[i] = static_cast<uint16_t>(i);
+    }
+    mListIndexBuffer->Upload(0, kListIndices * sizeof(uint16_t), indices.data());
+    // Quad q is the triangles of its vertices 0, 1, 2 and 0, 3, 1: vertices 0 and 1 are opposite.
+    indices.resize(kQuadIndices);
+    for (uint32_t q = 0; q < kQuadIndices / 6; ++q) {
+        const uint16_t base = static_cast<uint16_t>(4 * q);
+        const uint16_t pattern[6] = {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
+                                     base, static_cast<uint16_t>(base + 3), static_cast<uint16_t>(base + 1)};
+        std::copy(pattern, pattern + 6, indices.begin() + 6 * q);
+    }
+    mQuadIndexBuffer->Upload(0, kQuadIndices * sizeof(uint16_t), indices.data());
+
+    mListMesh = new Zo2DSRenderMesh(mVertexBuffer, mListIndexBuffer);
+    mQuadMesh = new Zo2DSRenderMesh(mVertexBuffer, mQuadIndexBuffer);
+}
+
+void Zo2DSRenderStep::SetZTest(bool enabled) {
+    if (enabled == mDepthTest) {
+        return;
+    }
+    mDepthTest = enabled;
+    mListMesh->SetDepthTest(enabled);
+    mQuadMesh->SetDepthTest(enabled);
+}
+
+uint32_t Zo2DSRenderStep::VerticesOf(uint32_t kind) {
+    switch (kind) {
+        case LINE:
+            return 2;
+        case QUAD:
+            return 4;
+        default:
+            return 3;
+    }
+}
+
+bool Zo2DSRenderStep::Stage(const Vertex* vertices, uint32_t count) {
+    // The staging array never holds more than 65534 vertices.
+    if (!vertices || mVertexCount + count > kMaxVertices - 1) {
+        return false;
+    }
+    Vertex* staged = &mStaging[mVertexCount];
+    std::copy(vertices, vertices + count, staged);
+    if (mDepthTest) {
+        // 0.01 nearer per element from -200; the depth stops short of the near plane (z = 0), so
+        // a crowded frame keeps drawing its last elements instead of clipping them away.
+        const uint32_t step = std::min<uint32_t>(mElementCounter, kDepthSteps - 1);
+        const float z = static_cast<float>(kDepthSteps - step) / -100.0f;
+        for (uint32_t i = 0; i < count; ++i) {
+            staged[i].z = z;
+        }
+    }
+    return true;
+}
+
+void Zo2DSRenderStep::Append(Pack& pack, uint32_t count) {
+    pack.mElements[pack.mElementCount++] = &mStaging[mVertexCount];
+    mVertexCount = static_cast<uint16_t>(mVertexCount + count);
+}
+
+void Zo2DSRenderStep::Advance() {
+    // Saturates, so that a flood of dropped elements cannot wrap the depth back to the far end.
+    if (mElementCounter < 0xFFFFu) {
+        ++mElementCounter;
+    }
+}
+
+void Zo2DSRenderStep::StartPack(Pack& pack, const Settings& settings) {
+    pack.mKind = settings.kind;
+    pack.mTexture = settings.texture;
+    pack.mTexEnv = settings.texEnv;
+    pack.mFilter = settings.filter;
+    pack.mSrcBlend = settings.srcBlend;
+    pack.mDstBlend = settings.dstBlend;
+    pack.mClipX = settings.clipX;
+    pack.mClipY = settings.clipY;
+    pack.mClipWidth = settings.clipWidth;
+    pack.mClipHeight = settings.clipHeight;
+    pack.mClipOn = settings.clipOn;
+    pack.mFirstVertex = 0;
+    pack.mVertexCount = 0;
+    pack.mElementCount = 0;
+}
+
+namespace {
+
+// Lines draw with vertex colours only, whatever their caller's settings.
+void LineSettings(uint32_t& texture, uint32_t& texEnv, uint32_t& filter) {
+    texture = Zo2DSRenderStep::kNoTexture;
+    texEnv = 4;
+    filter = 0;
+}
+
+}  // namespace
+
+void Zo2DSRenderStep::AddNA(const Vertex* vertices, const Settings& s) {
+    const uint32_t count = VerticesOf(s.kind);
+    if (!Stage(vertices, count)) {
+        return;
+    }
+    Pack* target = nullptr;
+    for (uint32_t i = 0; i < mNAPackCount && !target; ++i) {
+        Pack& pack = mNAPacks[i];
+        if (pack.mElementCount >= kMaxPackElements || pack.mKind != s.kind) {
+            continue;
+        }
+        if (s.kind == LINE || (pack.mTexture == s.texture && pack.mTexEnv == s.texEnv && pack.mFilter == s.filter)) {
+            target = &pack;
+        }
+    }
+    if (!target && mNAPackCount < kMaxNAPacks) {
+        Settings fresh = s;
+        if (s.kind == LINE) {
+            LineSettings(fresh.texture, fresh.texEnv, fresh.filter);
+        }
+        fresh.srcBlend = 0;
+        fresh.dstBlend = 0;
+        fresh.clipOn = false;
+        target = &mNAPacks[mNAPackCount++];
+        StartPack(*target, fresh);
+    }
+    if (target) {
+        Append(*target, count);
+    }
+    Advance();
+}
+
+void Zo2DSRenderStep::AddHA(const Vertex* vertices, const Settings& s) {
+    const uint32_t count = VerticesOf(s.kind);
+    if (!Stage(vertices, count)) {
+        return;
+    }
+    Pack* target = nullptr;
+    if (mHAPackCount > 0) {
+        Pack& last = mHAPacks[mHAPackCount - 1];
+        bool joins = last.mElementCount < kMaxPackElements && last.mKind == s.kind;
+        if (joins && s.kind != LINE) {
+            joins = last.mTexture == s.texture && last.mTexEnv == s.texEnv && last.mFilter == s.filter &&
+                    last.mSrcBlend == s.srcBlend && last.mDstBlend == s.dstBlend;
+            // A clipped element may not join an unclipped pack or the reverse, and clipped ones
+            // share one box.
+            if (joins && s.kind == QUAD) {
+                joins = last.mClipOn == s.clipOn &&
+                        (!last.mClipOn || (last.mClipX == s.clipX && last.mClipY == s.clipY &&
+                                           last.mClipWidth == s.clipWidth && last.mClipHeight == s.clipHeight));
+            }
+        }
+        if (joins) {
+            target = &last;
+        }
+    }
+    if (!target && mHAPackCount < kMaxHAPacks) {
+        Settings fresh = s;
+        if (s.kind == LINE) {
+            LineSettings(fresh.texture, fresh.texEnv, fresh.filter);
+            fresh.srcBlend = 0;
+            fresh.dstBlend = 0;
+        }
+        if (s.kind != QUAD) {
+            fresh.clipOn = false;
+        }
+        target = &mHAPacks[mHAPackCount++];
+        StartPack(*target, fresh);
+    }
+    if (target) {
+        Append(*target, count);
+    }
+    Advance();
+}
+
+void Zo2DSRenderStep::AddNALine(const Vertex* vertices) {
+    AddNA(vertices, Settings{LINE, kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false});
+}
+
+void Zo2DSRenderStep::AddHALine(const Vertex* vertices) {
+    AddHA(vertices, Settings{LINE, kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false});
+}
+
+void Zo2DSRenderStep::AddNAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
+    AddNA(vertices, Settings{POLY, texture, texEnv, filter, 0, 0, 0, 0, 0, 0, false});
+}
+
+void Zo2DSRenderStep::AddHAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
+                                uint32_t srcBlend, uint32_t dstBlend) {
+    AddHA(vertices, Settings{POLY, texture, texEnv, filter, srcBlend, dstBlend, 0, 0, 0, 0, false});
+}
+
+void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
+    AddNA(vertices, Settings{QUAD, texture, texEnv, filter, 0, 0, 0, 0, 0, 0, false});
+}
+
+void Zo2DSRenderStep::AddHARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
+                                uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY,
+                                int32_t clipWidth, int32_t clipHeight, bool clipOn) {
+    AddHA(vertices,
+          Settings{QUAD, texture, texEnv, filter, srcBlend, dstBlend, clipX, clipY, clipWidth, clipHeight, clipOn});
+}
+
+void Zo2DSRenderStep::CommitBuffer() {
+    const uint32_t stride = sizeof(Vertex);
+    uint32_t total = 0;
+    auto commit = [&](Pack& pack) {
+        if (pack.mElementCount == 0) {
+            return;
+        }
+        const uint32_t perElement = VerticesOf(pack.mKind);
+        pack.mFirstVertex = static_cast<uint16_t>(total);
+        for (uint32_t i = 0; i < pack.mElementCount; ++i) {
+            mVertexBuffer->Upload(total * stride, perElement * stride, pack.mElements[i]);
+            total += perElement;
+        }
+        pack.mVertexCount = static_cast<uint16_t>(perElement * pack.mElementCount);
+    };
+    for (uint32_t i = 0; i < mNAPackCount; ++i) {
+        commit(mNAPacks[i]);
+    }
+    for (uint32_t i = 0; i < mHAPackCount; ++i) {
+        commit(mHAPacks[i]);
+    }
+}
+
+void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended) {
+    if (pack.mElementCount == 0 || pack.mTexEnv >= kProgramCount) {
+        return;
+    }
+    if (pack.mClipOn) {
+        glEnable(GL_SCISSOR_TEST);
+        if (ZoRender::sInstance) {
+            ZoRender::sInstance->SetScissor(pack.mClipX, pack.mClipY, pack.mClipWidth, pack.mClipHeight);
+        }
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    Zo2DSRenderMesh* mesh = pack.mKind == QUAD ? mQuadMesh : mListMesh;
+    mesh->SetVBRegion(pack.mFirstVertex, pack.mVertexCount);
+    mesh->SetIBRegion(0, pack.mKind == QUAD ? static_cast<uint16_t>(pack.mElementCount * 6) : pack.mVertexCount);
+    ZoTexture* texture = nullptr;
+    if (pack.mTexture != kNoTexture && Zo2DSTextureCache::sInstance) {
+        texture = Zo2DSTextureCache::sInstance->GetTexture(pack.mTexture);
+    }
+    mesh->SetBaseTexture(texture);
+    mesh->SetProgram(mPrograms[pack.mTexEnv]);
+    mesh->SetFilter(pack.mFilter);
+    mesh->SetAlphaBlend(blended);
+    if (blended) {
+        mesh->SetSrcABM(pack.mSrcBlend);
+        mesh->SetDstABM(pack.mDstBlend);
+    }
+    if (pack.mKind == LINE) {
+        mesh->RenderLine();
+    } else {
+        mesh->RenderPoly();
+    }
+}
+
+void Zo2DSRenderStep::RenderImmediate() {
+    if (mVertexCount == 0) {
+        return;
+    }
+    if (ZoRender::sInstance) {
+        ZoRender::sInstance->Clear(ZoRender::kClearDepth, ZoColor::Black, 1.0f, 0);
+    }
+    CommitBuffer();
+    for (uint32_t i = 0; i < mNAPackCount; ++i) {
+        DrawPack(mNAPacks[i], false);
+    }
+    for (uint32_t i = 0; i < mHAPackCount; ++i) {
+        DrawPack(mHAPacks[i], true);
+    }
+    mVertexCount = 0;
+    mNAPackCount = 0;
+    mHAPackCount = 0;
+    mElementCounter = 0;
+}
+
+const ZoVector3& Zo2DSRenderStep::GetEntryLocalT() const { return mListMesh->mLocalTransform.mTranslation; }
+
+const ZoVector3& Zo2DSRenderStep::GetEntryWorldS() const { return mListMesh->mWorldTransform.mScale; }
+
+void Zo2DSRenderStep::SetEntryLocalT(const ZoVector3& translation) {
+    for (Zo2DSRenderMesh* mesh : {mListMesh, mQuadMesh}) {
+        if (mesh->mLocalTransform.mTranslation != translation) {
+            mesh->mLocalTransform.SetTranslation(translation);
+        }
+    }
+}
+
+void Zo2DSRenderStep::SetEntryWorldS(const ZoVector3& scale) {
+    for (Zo2DSRenderMesh* mesh : {mListMesh, mQuadMesh}) {
+        if (mesh->mWorldTransform.mScale != scale) {
+            mesh->mWorldTransform.SetScale(scale);
+        }
+        mesh->Update(0.0f);
+    }
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Zo2DSRenderPool.h"
+#include "ZoObjectRef.h"
+
+class Zo2DSRenderMesh;
+class ZoMBuffer;
+class ZoShaderProgram;
+class ZoVector3;
+
+// The one batcher of all 2D drawing. Elements (lines, triangles, quads) are queued during the frame
+// and drawn by RenderImmediate with one draw call per pack of elements sharing texture, program,
+// filter, blend modes, kind and clip box. Opaque (NA) elements go into at most 50 packs that any
+// later element with the same settings may join and are drawn first without blending; blended (HA)
+// elements keep submission order in at most 600 packs, where only the last pack may be joined.
+// With depth testing on, each element gets its own depth by submission order, so later elements
+// cover earlier ones whichever pass draws them. All storage is allocated once. Main thread only.
+class Zo2DSRenderStep : public ZoObjectRef {
+public:
+    using Vertex = Zo2DSRenderPool::Vertex;
+
+    static constexpr uint32_t kNoTexture = 0xFFFFFFFFu;
+    static constexpr uint32_t kMaxVertices = 65535;
+    static constexpr uint32_t kMaxNAPacks = 50;
+    static constexpr uint32_t kMaxHAPacks = 600;
+    static constexpr uint32_t kMaxPackElements = 999;
+    static constexpr uint32_t kListIndices = 3000;
+    static constexpr uint32_t kQuadIndices = 6000;
+    static constexpr uint32_t kProgramCount = 5;
+    // Elements from this one on share the nearest depth the step gives (z = -0.01).
+    static constexpr uint32_t kDepthSteps = 20000;
+
+    // Element kinds of a pack.
+    enum Kind : uint32_t {
+        LINE = 0,
+        QUAD = 1,
+        POLY = 2,
+    };
+
+    struct Pack {
+        uint32_t mTexEnv;
+        uint32_t mFilter;
+        uint32_t mSrcBlend;
+        uint32_t mDstBlend;
+        uint32_t mTexture;
+        uint32_t mKind;
+        // Set by CommitBuffer.
+        uint16_t mFirstVertex;
+        uint16_t mVertexCount;
+        uint16_t mElementCount;
+        // Scissor box in GL window coordinates.
+        int32_t mClipX;
+        int32_t mClipY;
+        int32_t mClipWidth;
+        int32_t mClipHeight;
+        bool mClipOn;
+        // The first staged vertex of each element.
+        const Vertex* mElements[kMaxPackElements + 1];
+    };
+
+    // The batcher, null before Init and after ShutDown.
+    static Zo2DSRenderStep* sInstance;
+    // Creates the batcher unless it exists (needs the GL context: it compiles its programs).
+    static void Init();
+    static void ShutDown();
+
+    // Builds the buffers and meshes and compiles and links the five programs (TexEnv 0 to 4).
+    Zo2DSRenderStep();
+    ~Zo2DSRenderStep() override;
+
+    Zo2DSRenderStep(const Zo2DSRenderStep&) = delete;
+    Zo2DSRenderStep& operator=(const Zo2DSRenderStep&) = delete;
+
+    // Builds the vertex buffer, both index buffers with their patterns, and both meshes.
+    void CreateMesh();
+    // Depth testing of 2D drawing; on by default.
+    void SetZTest(bool enabled);
+    bool GetZTest() const { return mDepthTest; }
+
+    // Queue one element; vertices point at 2, 3 or 4 vertices. texture is an index in the sprite
+    // texture cache (kNoTexture for none), texEnv a program number 0 to 4, filter and blend modes
+    // the numbers of the render properties. Elements past the vertex capacity are ignored; an
+    // element for which no pack is left is dropped.
+    void AddNALine(const Vertex* vertices);
+    void AddHALine(const Vertex* vertices);
+    void AddNAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter);
+    void AddHAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter, uint32_t srcBlend,
+                   uint32_t dstBlend);
+    void AddNARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter);
+    // The clip box is in GL window coordinates.
+    void AddHARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter, uint32_t srcBlend,
+                   uint32_t dstBlend, int32_t clipX, int32_t clipY, int32_t clipWidth, int32_t clipHeight,
+                   bool clipOn);
+
+    // Draws everything queued, opaque packs first, and empties the queue. The GL state stays as the
+    // last pack left it. Nothing (not even the depth clear) when nothing is queued.
+    void RenderImmediate();
+    // Copies the packs' vertices, in drawing order, into the vertex buffer.
+    void CommitBuffer();
+
+    // Translation and scale applied to all 2D drawing (the list mesh's values). A new translation
+    // takes effect at the next SetEntryWorldS, which updates both meshes.
+    const ZoVector3& GetEntryLocalT() const;
+    const ZoVector3& GetEntryWorldS() const;
+    void SetEntryLocalT(const ZoVector3& translation);
+    void SetEntryWorldS(const ZoVector3& scale);
+
+    uint16_t GetVertexCount() const { return mVertexCount; }
+    uint16_t GetNAPackCount() const { return mNAPackCount; }
+    uint16_t GetHAPackCount() const { return mHAPackCount; }
+    const Pack& GetNAPack(uint32_t i) const { return mNAPacks[i]; }
+    const Pack& GetHAPack(uint32_t i) const { return mHAPacks[i]; }
+    uint16_t GetElementCounter() const { return mElementCounter; }
+    const Vertex& GetStagedVertex(uint32_t i) const { return mStaging[i]; }
+    ZoShaderProgram* GetProgram(uint32_t texEnv) const { return texEnv < kProgramCount ? mPrograms[texEnv] : nullptr; }
+    Zo2DSRenderMesh* GetListMesh() const { return mListMesh; }
+    Zo2DSRenderMesh* GetQuadMesh() const { return mQuadMesh; }
+    ZoMBuffer* GetVertexBuffer() const { return mVertexBuffer; }
+
+private:
+    // What an element asks of its pack.
+    struct Settings {
+        uint32_t kind;
+        uint32_t texture;
+        uint32_t texEnv;
+        uint32_t filter;
+        uint32_t srcBlend;
+        uint32_t dstBlend;
+        int32_t clipX;
+        int32_t clipY;
+        int32_t clipWidth;
+        int32_t clipHeight;
+        bool clipOn;
+    };
+
+    static uint32_t VerticesOf(uint32_t kind);
+    // Stages the vertices (steps common to both families); false when the element is ignored.
+    bool Stage(const Vertex* vertices, uint32_t count);
+    void AddNA(const Vertex* vertices, const Settings& settings);
+    void AddHA(const Vertex* vertices, const Settings& settings);
+    // Appends the element staged at the vertex count to pack.
+    void Append(Pack& pack, uint32_t count);
+    void Advance();
+    static void StartPack(Pack& pack, const Settings& settings);
+    void DrawPack(const Pack& pack, bool blended);
+
+    Zo2DSRenderMesh* mListMesh;  // owned
+    Zo2DSRenderMesh* mQuadMesh;  // owned
+    ZoMBuffer* mVertexBuffer;    // owned
+    ZoMBuffer* mListIndexBuffer;  // owned
+    ZoMBuffer* mQuadIndexBuffer;  // owned
+    uint16_t mVertexCount;
+    std::vector<Vertex> mStaging;
+    ZoShaderProgram* mPrograms[kProgramCount];  // owned
+    uint16_t mNAPackCount;
+    std::vector<Pack> mNAPacks;
+    uint16_t mHAPackCount;
+    std::vector<Pack> mHAPacks;
+    uint16_t mElementCounter;
+    bool mDepthTest;
+};

@@ -1,0 +1,330 @@
+#include <cmath>
+#include <vector>
+
+#include <GLES2/gl2.h>
+
+#include "Zo2DSRenderMesh.h"
+#include "Zo2DSTestScene.h"
+#include "ZoCommonTexture.h"
+#include "ZoMBuffer.h"
+#include "ZoRectangle.h"
+#include "ZoShaderProgram.h"
+#include "ZoVector3.h"
+
+namespace {
+
+using Zo2DSRenderStepTest = Zo2DSTest;
+
+const ZoTestPixel kBlack = {0, 0, 0, 255};
+const ZoTestPixel kRed = {255, 0, 0, 255};
+const ZoTestPixel kBlue = {0, 0, 255, 255};
+
+const Zo2DSQuad kSmall = MakeQuad(0, 0, 4, 4, 255, 255, 255, 255);
+
+}  // namespace
+
+TEST_F(Zo2DSRenderStepTest, StartsWithItsBuffersAndLinkedPrograms) {
+    for (uint32_t i = 0; i < Zo2DSRenderStep::kProgramCount; ++i) {
+        ASSERT_NE(nullptr, mStep->GetProgram(i));
+        EXPECT_TRUE(mStep->GetProgram(i)->IsLinked()) << i;
+    }
+    EXPECT_EQ(nullptr, mStep->GetProgram(5));
+    EXPECT_EQ(65535u * 24u, mStep->GetVertexBuffer()->GetSize());
+    const uint16_t* quads = reinterpret_cast<const uint16_t*>(mStep->GetQuadMesh()->GetIndexBuffer()->GetData());
+    const uint16_t expected[12] = {0, 1, 2, 0, 3, 1, 4, 5, 6, 4, 7, 5};
+    EXPECT_TRUE(std::equal(expected, expected + 12, quads));
+    EXPECT_EQ(3997, quads[5999]);
+    EXPECT_EQ(6000u, mStep->GetQuadMesh()->GetIndexBuffer()->GetCount());
+    EXPECT_EQ(3000u, mStep->GetListMesh()->GetIndexBuffer()->GetCount());
+    EXPECT_TRUE(mStep->GetZTest());
+}
+
+TEST_F(Zo2DSRenderStepTest, OpaqueElementsJoinAnyPackWithTheirSettingsBlendedOnlyTheLast) {
+    mStep->AddNARect(kSmall.v, 1, 0, 0);
+    mStep->AddNARect(kSmall.v, 2, 0, 0);
+    mStep->AddNARect(kSmall.v, 1, 0, 0);
+    ASSERT_EQ(2u, mStep->GetNAPackCount());
+    EXPECT_EQ(2u, mStep->GetNAPack(0).mElementCount);
+    EXPECT_EQ(1u, mStep->GetNAPack(1).mElementCount);
+
+    mStep->AddHARect(kSmall.v, 1, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    mStep->AddHARect(kSmall.v, 2, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    mStep->AddHARect(kSmall.v, 1, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    EXPECT_EQ(3u, mStep->GetHAPackCount());
+
+    // Settings other than the texture split packs too; lines ignore theirs.
+    mStep->AddNARect(kSmall.v, 1, 1, 0);
+    mStep->AddNARect(kSmall.v, 1, 0, 1);
+    mStep->AddNAPoly(kSmall.v, 1, 0, 0);
+    EXPECT_EQ(5u, mStep->GetNAPackCount());
+    mStep->AddNALine(kSmall.v);
+    mStep->AddNALine(kSmall.v);
+    ASSERT_EQ(6u, mStep->GetNAPackCount());
+    const Zo2DSRenderStep::Pack& lines = mStep->GetNAPack(5);
+    EXPECT_EQ(2u, lines.mElementCount);
+    EXPECT_EQ(Zo2DSRenderStep::kNoTexture, lines.mTexture);
+    EXPECT_EQ(4u, lines.mTexEnv);
+    EXPECT_EQ(3 * 4 + 3 * 4 + 2 * 4 + 3 + 2 * 2, mStep->GetVertexCount());
+    EXPECT_EQ(11u, mStep->GetElementCounter());
+    mStep->RenderImmediate();
+    EXPECT_EQ(0u, mStep->GetVertexCount());
+    EXPECT_EQ(0u, mStep->GetNAPackCount());
+    EXPECT_EQ(0u, mStep->GetHAPackCount());
+    EXPECT_EQ(0u, mStep->GetElementCounter());
+}
+
+TEST_F(Zo2DSRenderStepTest, PackLimits) {
+    for (int i = 0; i < 1000; ++i) {
+        mStep->AddNARect(kSmall.v, 7, 1, 0);
+    }
+    ASSERT_EQ(2u, mStep->GetNAPackCount()) << "the 1000th quad starts a pack";
+    EXPECT_EQ(999u, mStep->GetNAPack(0).mElementCount);
+    EXPECT_EQ(1u, mStep->GetNAPack(1).mElementCount);
+    mStep->RenderImmediate();
+
+    for (uint32_t i = 0; i < 600; ++i) {
+        mStep->AddHARect(kSmall.v, i % 2, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    }
+    ASSERT_EQ(600u, mStep->GetHAPackCount());
+    mStep->AddHARect(kSmall.v, 9, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    EXPECT_EQ(600u, mStep->GetHAPackCount());
+    EXPECT_EQ(600u * 4u, mStep->GetVertexCount()) << "dropped";
+    EXPECT_EQ(601u, mStep->GetElementCounter()) << "but counted";
+    mStep->AddHARect(kSmall.v, 1, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    EXPECT_EQ(2u, mStep->GetHAPack(599).mElementCount) << "the last pack still takes its own";
+    mStep->RenderImmediate();
+
+    for (uint32_t i = 0; i < 51; ++i) {
+        mStep->AddNARect(kSmall.v, i, 0, 0);
+    }
+    EXPECT_EQ(50u, mStep->GetNAPackCount());
+    EXPECT_EQ(50u * 4u, mStep->GetVertexCount());
+}
+
+TEST_F(Zo2DSRenderStepTest, VertexCapacityIgnoresWhatDoesNotFit) {
+    // 32766 lines fill 65532 vertices (in 33 line packs).
+    for (int i = 0; i < 32766; ++i) {
+        mStep->AddNALine(kSmall.v);
+    }
+    ASSERT_EQ(65532u, mStep->GetVertexCount());
+    const uint16_t counted = mStep->GetElementCounter();
+    mStep->AddNARect(kSmall.v, 0, 0, 0);
+    mStep->AddNAPoly(kSmall.v, 0, 0, 0);
+    EXPECT_EQ(65532u, mStep->GetVertexCount());
+    EXPECT_EQ(counted, mStep->GetElementCounter()) << "an ignored element changes nothing";
+    mStep->AddHALine(kSmall.v);
+    EXPECT_EQ(65534u, mStep->GetVertexCount());
+    mStep->AddHALine(kSmall.v);
+    EXPECT_EQ(65534u, mStep->GetVertexCount());
+    mStep->RenderImmediate();
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
+TEST_F(Zo2DSRenderStepTest, DepthFollowsSubmissionOrderAndStopsShortOfTheNearPlane) {
+    const Zo2DSQuad farAway = MakeQuad(0, 0, 4, 4, 1, 2, 3, 4);
+    mStep->AddNALine(farAway.v);
+    mStep->AddHARect(farAway.v, 0, 0, 0, 0, 0, 0, 0, 0, 0, false);
+    mStep->AddNAPoly(farAway.v, 0, 0, 0);
+    EXPECT_FLOAT_EQ(-200.0f, mStep->GetStagedVertex(0).z);
+    EXPECT_FLOAT_EQ(-199.99f, mStep->GetStagedVertex(5).z);
+    EXPECT_FLOAT_EQ(-199.98f, mStep->GetStagedVertex(6).z);
+    EXPECT_FLOAT_EQ(-199.98f, mStep->GetStagedVertex(8).z);
+    EXPECT_EQ(1, mStep->GetStagedVertex(6).r) << "the rest of the vertex is copied";
+    mStep->RenderImmediate();
+
+    mStep->SetZTest(false);
+    mStep->AddNAPoly(farAway.v, 0, 0, 0);
+    EXPECT_FLOAT_EQ(0.0f, mStep->GetStagedVertex(0).z) << "without depth testing z stays as given";
+    mStep->RenderImmediate();
+    mStep->SetZTest(true);
+
+    // A crowded frame: 20400 lines, then a quad that must still be drawn.
+    ClearView();
+    const Zo2DSQuad offView = MakeQuad(-50, -50, -40, -40, 0, 0, 0, 255);
+    for (int i = 0; i < 20400; ++i) {
+        mStep->AddNALine(offView.v);
+    }
+    const Zo2DSQuad red = MakeQuad(10, 10, 20, 20, 255, 0, 0, 255);
+    mStep->AddNARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0);
+    const float lastZ = mStep->GetStagedVertex(mStep->GetVertexCount() - 1).z;
+    EXPECT_LT(lastZ, 0.0f);
+    EXPECT_GE(lastZ, -200.0f);
+    mStep->RenderImmediate();
+    EXPECT_EQ(kRed, mGL.ReadPixel2D(15, 15));
+}
+
+TEST_F(Zo2DSRenderStepTest, ClipSettingsDecideWhetherABlendedQuadJoins) {
+    struct Row {
+        bool lastClip;
+        int32_t lastBox;
+        bool clip;
+        int32_t box;
+        bool joins;
+    };
+    const Row rows[] = {
+        {false, 0, false, 0, true},
+        {false, 0, true, 5, false},   // a clipped quad never joins an unclipped pack
+        {true, 5, false, 5, false},   // nor an unclipped one a clipped pack with the same box
+        {true, 5, true, 5, true},
+        {true, 5, true, 6, false},
+        {false, 5, false, 6, true},   // boxes of unclipped packs do not matter
+    };
+    for (const Row& row : rows) {
+        mStep->AddHARect(kSmall.v, 3, 1, 0, 0, 0, row.lastBox, 0, 64, 64, row.lastClip);
+        mStep->AddHARect(kSmall.v, 3, 1, 0, 0, 0, row.box, 0, 64, 64, row.clip);
+        EXPECT_EQ(row.joins ? 1u : 2u, mStep->GetHAPackCount())
+            << row.lastClip << " " << row.lastBox << " " << row.clip << " " << row.box;
+        EXPECT_EQ(row.lastClip, mStep->GetHAPack(0).mClipOn);
+        mStep->RenderImmediate();
+    }
+    // Triangles and lines never clip.
+    mStep->AddHAPoly(kSmall.v, 3, 1, 0, 0, 0);
+    EXPECT_FALSE(mStep->GetHAPack(0).mClipOn);
+}
+
+TEST_F(Zo2DSRenderStepTest, DrawsColouredAndTexturedQuadsWhereTheyBelong) {
+    ClearView();
+    const Zo2DSQuad red = MakeQuad(10, 20, 30, 40, 255, 0, 0, 255);
+    mStep->AddNARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0);
+
+    // A 2 x 2 texture in the sprite cache, drawn over (64, 64)-(128, 128): each texel a quarter.
+    const uint32_t index = Zo2DSTextureCache::sInstance->GetCommonTextureID(2, 2, ZoPixelFormat::RGBA8888);
+    ZoCommonTexture* texture = static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(index));
+    const uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    texture->Upload(ZoRect(0, 0, 2, 2), texels);
+    const Zo2DSQuad textured = MakeQuad(64, 64, 128, 128, 255, 255, 255, 255);
+    mStep->AddNARect(textured.v, index, 0, 0);
+    mStep->RenderImmediate();
+    SaveViewForPeople("Zo2DSRenderStep_quads");
+
+    EXPECT_EQ(kRed, mGL.ReadPixel2D(10, 20));
+    EXPECT_EQ(kRed, mGL.ReadPixel2D(29, 39));
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(30, 39));
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(10, 40));
+    EXPECT_EQ(kRed, mGL.ReadPixel2D(70, 70)) << "texel (0, 0) at the top left";
+    EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(120, 70));
+    EXPECT_EQ(kBlue, mGL.ReadPixel2D(70, 120));
+    EXPECT_EQ((ZoTestPixel{255, 255, 255, 255}), mGL.ReadPixel2D(120, 120));
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(63, 63));
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
+TEST_F(Zo2DSRenderStepTest, BlendedElementsBlendAndLaterElementsCoverEarlierOnes) {
+    ClearView();
+    const Zo2DSQuad red = MakeQuad(0, 0, 64, 64, 255, 0, 0, 255);
+    const Zo2DSQuad halfWhite = MakeQuad(0, 0, 32, 64, 255, 255, 255, 128);
+    mStep->AddNARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0);
+    mStep->AddHARect(halfWhite.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+    // Queued blended first and opaque later at the same place: the opaque pass draws first, yet
+    // the later element stays in front.
+    const Zo2DSQuad blue = MakeQuad(64, 0, 128, 64, 0, 0, 255, 255);
+    const Zo2DSQuad green = MakeQuad(64, 0, 128, 64, 0, 255, 0, 255);
+    mStep->AddHARect(blue.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+    mStep->AddNARect(green.v, Zo2DSRenderStep::kNoTexture, 4, 0);
+    // Additive blending (modes 1, 1).
+    const Zo2DSQuad dimRed = MakeQuad(0, 64, 64, 128, 100, 0, 0, 255);
+    const Zo2DSQuad dimBlue = MakeQuad(0, 64, 64, 128, 0, 0, 100, 255);
+    mStep->AddHARect(dimRed.v, Zo2DSRenderStep::kNoTexture, 4, 0, 1, 1, 0, 0, 0, 0, false);
+    mStep->AddHARect(dimBlue.v, Zo2DSRenderStep::kNoTexture, 4, 0, 1, 1, 0, 0, 0, 0, false);
+    mStep->RenderImmediate();
+    SaveViewForPeople("Zo2DSRenderStep_blending");
+
+    // Alpha blends too: 0.5 * 0.5 + 1 * 0.5.
+    EXPECT_TRUE(mGL.ReadPixel2D(10, 10).Near(ZoTestPixel{255, 128, 128, 191}, 2));
+    EXPECT_EQ(kRed, mGL.ReadPixel2D(40, 10));
+    EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(100, 10));
+    EXPECT_TRUE(mGL.ReadPixel2D(10, 100).Near(ZoTestPixel{100, 0, 100, 255}, 1));
+
+    // Without depth testing the passes decide: blended after opaque.
+    ClearView();
+    mStep->SetZTest(false);
+    mStep->AddHARect(blue.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+    mStep->AddNARect(green.v, Zo2DSRenderStep::kNoTexture, 4, 0);
+    mStep->RenderImmediate();
+    EXPECT_EQ(kBlue, mGL.ReadPixel2D(100, 10));
+}
+
+TEST_F(Zo2DSRenderStepTest, ClippedPacksDrawInsideTheirBoxOnly) {
+    ClearView();
+    const Zo2DSQuad all = MakeQuad(0, 0, 128, 128, 255, 0, 0, 255);
+    mStep->AddHARect(all.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 8, 16, 32, 24, true);
+    mStep->RenderImmediate();
+    GLboolean scissor = GL_FALSE;
+    glGetBooleanv(GL_SCISSOR_TEST, &scissor);
+    EXPECT_EQ(GL_TRUE, scissor) << "the state stays as the last pack left it";
+    glDisable(GL_SCISSOR_TEST);
+    EXPECT_EQ(kRed, mGL.ReadPixelGL(8, 16));
+    EXPECT_EQ(kRed, mGL.ReadPixelGL(39, 39));
+    EXPECT_EQ(kBlack, mGL.ReadPixelGL(7, 16));
+    EXPECT_EQ(kBlack, mGL.ReadPixelGL(40, 39));
+    EXPECT_EQ(kBlack, mGL.ReadPixelGL(8, 40));
+
+    // An unclipped pack switches the test off again.
+    ClearView();
+    glEnable(GL_SCISSOR_TEST);
+    mStep->AddHARect(all.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 8, 16, 32, 24, false);
+    mStep->RenderImmediate();
+    glGetBooleanv(GL_SCISSOR_TEST, &scissor);
+    EXPECT_EQ(GL_FALSE, scissor);
+    EXPECT_EQ(kRed, mGL.ReadPixelGL(100, 100));
+}
+
+TEST_F(Zo2DSRenderStepTest, DrawsLinesAndTriangles) {
+    ClearView();
+    const Vertex line[2] = {{0.0f, 10.5f, 0, 0, 0, 0, 255, 0, 255}, {128.0f, 10.5f, 0, 0, 0, 0, 255, 0, 255}};
+    mStep->AddHALine(line);
+    const Vertex triangle[3] = {{64, 40, 0, 0, 0, 255, 255, 0, 255},
+                                {120, 120, 0, 0, 0, 255, 255, 0, 255},
+                                {8, 120, 0, 0, 0, 255, 255, 0, 255}};
+    mStep->AddNAPoly(triangle, Zo2DSRenderStep::kNoTexture, 4, 0);
+    mStep->RenderImmediate();
+    SaveViewForPeople("Zo2DSRenderStep_lines");
+    EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(50, 10));
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(50, 13));
+    EXPECT_EQ((ZoTestPixel{255, 255, 0, 255}), mGL.ReadPixel2D(64, 100));
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(12, 50));
+}
+
+TEST_F(Zo2DSRenderStepTest, NothingQueuedTouchesNoBuffer) {
+    glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
+    glClearDepthf(0.5f);
+    mStep->RenderImmediate();
+    GLfloat depth = 0;
+    glGetFloatv(GL_DEPTH_CLEAR_VALUE, &depth);
+    EXPECT_FLOAT_EQ(0.5f, depth);
+    GLfloat colour[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+    EXPECT_FLOAT_EQ(0.25f, colour[0]);
+
+    mStep->AddNALine(kSmall.v);
+    mStep->RenderImmediate();
+    glGetFloatv(GL_DEPTH_CLEAR_VALUE, &depth);
+    EXPECT_FLOAT_EQ(1.0f, depth) << "a frame with drawing clears the depth buffer first";
+}
+
+TEST_F(Zo2DSRenderStepTest, EntryTranslationTakesEffectWithTheNextScale) {
+    const Zo2DSQuad red = MakeQuad(0, 0, 8, 8, 255, 0, 0, 255);
+    mStep->SetEntryLocalT(ZoVector3(40, 20, 0));
+    EXPECT_EQ(ZoVector3(40, 20, 0), mStep->GetEntryLocalT());
+    ClearView();
+    mStep->AddNARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0);
+    mStep->RenderImmediate();
+    EXPECT_EQ(kRed, mGL.ReadPixel2D(4, 4)) << "not moved yet";
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(44, 24));
+
+    mStep->SetEntryWorldS(mStep->GetEntryWorldS());
+    ClearView();
+    mStep->AddNARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0);
+    mStep->RenderImmediate();
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(4, 4));
+    EXPECT_EQ(kRed, mGL.ReadPixel2D(44, 24));
+
+    // The scale applies to the translated drawing as world × local.
+    mStep->SetEntryWorldS(ZoVector3(2, 2, 1));
+    EXPECT_EQ(ZoVector3(2, 2, 1), mStep->GetEntryWorldS());
+    ClearView();
+    mStep->AddNARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0);
+    mStep->RenderImmediate();
+    EXPECT_EQ(kRed, mGL.ReadPixel2D(95, 55));
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(44, 24));
+}
