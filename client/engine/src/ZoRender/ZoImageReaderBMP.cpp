@@ -14,15 +14,18 @@ constexpr uint32_t kPaletteEntries = 256;
 
 }  // namespace
 
-bool ZoImageReaderBMP::ReadFileSupport(const std::string& ext) const { return ext == ".bmp" || ext == ".BMP"; }
+bool ZoImageReaderBMP::ReadFileSupport(const std::string& ext) const {
+    return ext == ".bmp" || ext == ".BMP";
+}
 
-bool ZoImageReaderBMP::ReadDesc(ZoStream* stream, ZoImageHeaderBMP& h, ZoPixelFormat& format, uint32_t& faceCount,
-                                bool& bottomUp) {
+bool ZoImageReaderBMP::ReadDesc(ZoStream* stream, ZoImageHeaderBMP& h, ZoPixelFormat& format,
+                                uint32_t& faceCount, bool& bottomUp) {
     if (!ReadU16(stream, h.mType) || !ReadU32(stream, h.mFileSize) || !ReadU32(stream, h.mReserved) ||
         !ReadU32(stream, h.mOffBits) || !ReadU32(stream, h.mSize) || !ReadS32(stream, h.mWidth) ||
         !ReadS32(stream, h.mHeight) || !ReadU16(stream, h.mPlanes) || !ReadU16(stream, h.mBitCount) ||
-        !ReadU32(stream, h.mCompression) || !ReadU32(stream, h.mSizeImage) || !ReadS32(stream, h.mXPelsPerMeter) ||
-        !ReadS32(stream, h.mYPelsPerMeter) || !ReadU32(stream, h.mClrUsed) || !ReadU32(stream, h.mClrImportant)) {
+        !ReadU32(stream, h.mCompression) || !ReadU32(stream, h.mSizeImage) ||
+        !ReadS32(stream, h.mXPelsPerMeter) || !ReadS32(stream, h.mYPelsPerMeter) ||
+        !ReadU32(stream, h.mClrUsed) || !ReadU32(stream, h.mClrImportant)) {
         return false;
     }
     if (h.mType != kBmpType) {

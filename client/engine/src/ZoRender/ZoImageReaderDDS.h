@@ -34,5 +34,6 @@ public:
                   uint32_t& faceCount, bool& hasMipmaps) override;
 
     // Reads and checks the header, leaving the stream at the first pixel byte.
-    static bool ReadDesc(ZoStream* stream, ZoImageHeaderDDS& header, ZoPixelFormat& format, uint32_t& faceCount);
+    static bool ReadDesc(ZoStream* stream, ZoImageHeaderDDS& header, ZoPixelFormat& format,
+                         uint32_t& faceCount);
 };

@@ -17,7 +17,9 @@ int GifReadData(GifFileType* gif, GifByteType* data, int length) {
 
 }  // namespace
 
-bool ZoImageReaderGIF::ReadFileSupport(const std::string& ext) const { return ext == ".gif" || ext == ".GIF"; }
+bool ZoImageReaderGIF::ReadFileSupport(const std::string& ext) const {
+    return ext == ".gif" || ext == ".GIF";
+}
 
 ZoPixelBuffer* ZoImageReaderGIF::ReadFile(ZoStream* stream) {
     int error = 0;
@@ -34,8 +36,8 @@ ZoPixelBuffer* ZoImageReaderGIF::ReadFile(ZoStream* stream) {
         const int imageWidth = image.ImageDesc.Width;
         const int imageHeight = image.ImageDesc.Height;
         if (map && map->Colors && map->ColorCount > 0 && image.RasterBits) {
-            buffer = new ZoPixelBuffer(static_cast<uint32_t>(gif->SWidth), static_cast<uint32_t>(gif->SHeight),
-                                       ZoPixelFormat::RGBA8888, 1, 1);
+            buffer = new ZoPixelBuffer(static_cast<uint32_t>(gif->SWidth),
+                                       static_cast<uint32_t>(gif->SHeight), ZoPixelFormat::RGBA8888, 1, 1);
         }
         if (buffer && !buffer->IsValid()) {
             buffer->DeleteThis();
@@ -65,4 +67,6 @@ ZoPixelBuffer* ZoImageReaderGIF::ReadFile(ZoStream* stream) {
     return buffer;
 }
 
-bool ZoImageReaderGIF::ReadHead(ZoStream*, uint32_t&, uint32_t&, ZoPixelFormat&, uint32_t&, bool&) { return false; }
+bool ZoImageReaderGIF::ReadHead(ZoStream*, uint32_t&, uint32_t&, ZoPixelFormat&, uint32_t&, bool&) {
+    return false;
+}

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <vector>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 #include "ZoJpegDecoderSteam.h"
 #include "ZoPixelBuffer.h"
@@ -55,7 +55,7 @@ void SourceSkip(j_decompress_ptr cinfo, long count) {
             SourceFill(cinfo);
         }
         const size_t step = static_cast<size_t>(count) < src->pub.bytes_in_buffer ? static_cast<size_t>(count)
-                                                                                   : src->pub.bytes_in_buffer;
+                                                                                  : src->pub.bytes_in_buffer;
         src->pub.next_input_byte += step;
         src->pub.bytes_in_buffer -= step;
         count -= static_cast<long>(step);
@@ -119,7 +119,9 @@ bool DecodeInto(JpegDecodeState* s) {
 
 }  // namespace
 
-bool ZoImageReaderJPG::ReadFileSupport(const std::string& ext) const { return ext == ".jpg" || ext == ".JPG"; }
+bool ZoImageReaderJPG::ReadFileSupport(const std::string& ext) const {
+    return ext == ".jpg" || ext == ".JPG";
+}
 
 ZoPixelBuffer* ZoImageReaderJPG::ReadFile(ZoStream* stream) {
     ZoJpegDecoderSteam input(stream);
@@ -145,4 +147,6 @@ ZoPixelBuffer* ZoImageReaderJPG::ReadFile(ZoStream* stream) {
     return state.buffer;
 }
 
-bool ZoImageReaderJPG::ReadHead(ZoStream*, uint32_t&, uint32_t&, ZoPixelFormat&, uint32_t&, bool&) { return false; }
+bool ZoImageReaderJPG::ReadHead(ZoStream*, uint32_t&, uint32_t&, ZoPixelFormat&, uint32_t&, bool&) {
+    return false;
+}

@@ -28,5 +28,6 @@ public:
     bool ReadHead(ZoStream* stream, uint32_t& width, uint32_t& height, ZoPixelFormat& format,
                   uint32_t& faceCount, bool& hasMipmaps) override;
 
-    static bool ReadDesc(ZoStream* stream, ZoImageHeaderPVR& header, ZoPixelFormat& format, uint32_t& faceCount);
+    static bool ReadDesc(ZoStream* stream, ZoImageHeaderPVR& header, ZoPixelFormat& format,
+                         uint32_t& faceCount);
 };

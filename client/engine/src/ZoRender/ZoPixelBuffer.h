@@ -51,9 +51,9 @@ public:
     uint32_t mPixelSize;
     uint32_t mLevelCount;
     uint32_t mFaceCount;
-    uint8_t* mData;         // owned
-    uint32_t* mWidths;      // owned, mLevelCount entries
-    uint32_t* mHeights;     // owned, mLevelCount entries
-    uint32_t* mOffsets;     // owned, mLevelCount + 1 entries
+    uint8_t* mData;            // owned
+    uint32_t* mWidths;         // owned, mLevelCount entries
+    uint32_t* mHeights;        // owned, mLevelCount entries
+    uint32_t* mOffsets;        // owned, mLevelCount + 1 entries
     ZoColorPalette* mPalette;  // owned; the colour table of an indexed image, or null
 };

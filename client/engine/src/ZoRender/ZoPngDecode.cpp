@@ -1,9 +1,9 @@
 #include "ZoPngDecode.h"
 
-#include <png.h>
-
 #include <csetjmp>
 #include <vector>
+
+#include <png.h>
 
 #include "ZoPixelBuffer.h"
 #include "ZoStream.h"

@@ -91,7 +91,8 @@ void ZoRenderPostProcessing::End() {
         return;
     }
     ZoRenderTexture::UnBindFrameBuffer();
-    ZoRender::sInstance->SetViewport(0, 0, static_cast<int32_t>(mSavedWidth), static_cast<int32_t>(mSavedHeight));
+    ZoRender::sInstance->SetViewport(0, 0, static_cast<int32_t>(mSavedWidth),
+                                     static_cast<int32_t>(mSavedHeight));
 }
 
 void ZoRenderPostProcessing::Render() {

@@ -1,14 +1,13 @@
 #include "ZoImageFixtures.h"
 
-#include <png.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
+#include <png.h>
+#include <unistd.h>
 
 ZoTempFolder::ZoTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zoimage-XXXXXX").string();
@@ -89,7 +88,8 @@ std::vector<uint8_t> ZoEncodePng(const ZoTestPng& p) {
     return out;
 }
 
-std::vector<uint8_t> ZoEncodeJpeg(uint32_t width, uint32_t height, int components, const std::vector<uint8_t>& pixels) {
+std::vector<uint8_t> ZoEncodeJpeg(uint32_t width, uint32_t height, int components,
+                                  const std::vector<uint8_t>& pixels) {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr err;
     cinfo.err = jpeg_std_error(&err);
@@ -129,7 +129,8 @@ ColorMapObject* MakeMap(const std::vector<uint8_t>& rgb) {
     int padded = 2;
     while (padded < count) padded *= 2;
     std::vector<GifColorType> colors(size_t(padded), GifColorType{0, 0, 0});
-    for (int i = 0; i < count; ++i) colors[size_t(i)] = {rgb[size_t(i) * 3], rgb[size_t(i) * 3 + 1], rgb[size_t(i) * 3 + 2]};
+    for (int i = 0; i < count; ++i)
+        colors[size_t(i)] = {rgb[size_t(i) * 3], rgb[size_t(i) * 3 + 1], rgb[size_t(i) * 3 + 2]};
     return GifMakeMapObject(padded, colors.data());
 }
 

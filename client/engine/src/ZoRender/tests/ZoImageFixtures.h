@@ -87,7 +87,8 @@ std::vector<uint8_t> ZoEncodePng(const ZoTestPng& png);
 
 // JPEG encoding of width x height pixels with components bytes each (1 grey, 3 RGB, 4 CMYK),
 // at the highest quality.
-std::vector<uint8_t> ZoEncodeJpeg(uint32_t width, uint32_t height, int components, const std::vector<uint8_t>& pixels);
+std::vector<uint8_t> ZoEncodeJpeg(uint32_t width, uint32_t height, int components,
+                                  const std::vector<uint8_t>& pixels);
 
 // GIF encoding: a logical screen with a global colour table (RGB triples, may be empty) and one
 // image placed at (left, top) with its own raster and an optional local table.

@@ -1,9 +1,8 @@
-#include <png.h>
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <thread>
+
+#include <gtest/gtest.h>
+#include <png.h>
 
 #include "ZoImageFixtures.h"
 #include "ZoImageLoader.h"
@@ -58,7 +57,7 @@ TEST_F(ZoImageLoaderTest, ExtensionPicksTheReaderInOneCaseOnly) {
     struct Row {
         const char* name;
         bool read;
-    } rows[] = {{"red.png", true}, {"red.PNG", true}, {"red.Png", false}, {"red.pNG", false},
+    } rows[] = {{"red.png", true}, {"red.PNG", true},  {"red.Png", false}, {"red.pNG", false},
                 {"red", false},    {"red.tga", false}, {"red.bmp", false}};
     for (const Row& r : rows) {
         ZoPixelBuffer* buf = ZoImageLoader::sInstance->ReadImageFile(mFolder.Write(r.name, png));

@@ -33,7 +33,8 @@ protected:
     // Through a real file, so that the reader can bound sizes by the file's length.
     ZoPixelBuffer* Read(const std::vector<uint8_t>& bytes) {
         ZoFile file;
-        if (!file.Open(mFolder.Write("image.bmp", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr)) return nullptr;
+        if (!file.Open(mFolder.Write("image.bmp", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr))
+            return nullptr;
         return mReader.ReadFile(&file);
     }
     static std::vector<uint8_t> Pixel(ZoPixelBuffer* b, uint32_t x, uint32_t y) {
@@ -52,7 +53,8 @@ TEST_F(ZoImageReaderBMPTest, TwentyFourBitRowsArePaddedAndStoredBottomUp) {
     b.width = 3;
     b.height = 2;
     // File rows: bottom row first, 9 bytes of BGR and 3 bytes of padding each.
-    b.pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0xEE, 0xEE, 0xEE, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0xEE, 0xEE, 0xEE};
+    b.pixels = {1,  2,  3,  4,  5,  6,  7,  8,  9,  0xEE, 0xEE, 0xEE,
+                11, 12, 13, 14, 15, 16, 17, 18, 19, 0xEE, 0xEE, 0xEE};
     ZoPixelBuffer* buf = Read(MakeBmp(b));
     ASSERT_NE(nullptr, buf);
     EXPECT_EQ(ZoPixelFormat::RGB888, buf->mFormat.mFormat);

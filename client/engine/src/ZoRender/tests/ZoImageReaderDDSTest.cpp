@@ -40,7 +40,8 @@ class ZoImageReaderDDSTest : public ::testing::Test {
 protected:
     ZoPixelBuffer* Read(const std::vector<uint8_t>& bytes) {
         ZoFile file;
-        if (!file.Open(mFolder.Write("image.dds", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr)) return nullptr;
+        if (!file.Open(mFolder.Write("image.dds", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr))
+            return nullptr;
         return mReader.ReadFile(&file);
     }
     ZoTempFolder mFolder;
@@ -101,7 +102,11 @@ TEST_F(ZoImageReaderDDSTest, HeadTellsMipMapsOnlyWithBothCapsAndMoreThanOneLevel
     struct Row {
         uint32_t caps, count;
         bool mips;
-    } rows[] = {{0x401008, 3, true}, {0x401008, 1, false}, {0x1008, 3, false}, {0x400000, 3, false}, {0x400008, 0, true}};
+    } rows[] = {{0x401008, 3, true},
+                {0x401008, 1, false},
+                {0x1008, 3, false},
+                {0x400000, 3, false},
+                {0x400008, 0, true}};
     for (const Row& r : rows) {
         Dds d;
         d.caps = r.caps;

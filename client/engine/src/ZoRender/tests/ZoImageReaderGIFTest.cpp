@@ -11,7 +11,8 @@ class ZoImageReaderGIFTest : public ::testing::Test {
 protected:
     ZoPixelBuffer* Read(const std::vector<uint8_t>& bytes) {
         ZoFile file;
-        if (!file.Open(mFolder.Write("image.gif", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr)) return nullptr;
+        if (!file.Open(mFolder.Write("image.gif", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr))
+            return nullptr;
         return mReader.ReadFile(&file);
     }
     static std::vector<uint8_t> Pixel(ZoPixelBuffer* b, uint32_t x, uint32_t y) {
@@ -91,7 +92,8 @@ TEST_F(ZoImageReaderGIFTest, BrokenOrImagelessFilesGiveNull) {
     std::vector<std::pair<const char*, std::vector<uint8_t>>> cases;
     cases.push_back({"no image", noImage.mBytes});
     cases.push_back({"zero screen width", zeroScreen});
-    cases.push_back({"cut in the image data", std::vector<uint8_t>(good.begin(), good.begin() + good.size() - 6)});
+    cases.push_back(
+        {"cut in the image data", std::vector<uint8_t>(good.begin(), good.begin() + good.size() - 6)});
     cases.push_back({"not a GIF", std::vector<uint8_t>(64, 'x')});
     cases.push_back({"empty", {}});
     for (const auto& c : cases) {

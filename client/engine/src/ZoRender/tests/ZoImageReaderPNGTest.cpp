@@ -1,6 +1,5 @@
-#include <png.h>
-
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "ZoFile.h"
 #include "ZoImageFixtures.h"
@@ -14,7 +13,8 @@ class ZoImageReaderPNGTest : public ::testing::Test {
 protected:
     ZoPixelBuffer* Read(const std::vector<uint8_t>& bytes) {
         ZoFile file;
-        if (!file.Open(mFolder.Write("image.png", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr)) return nullptr;
+        if (!file.Open(mFolder.Write("image.png", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr))
+            return nullptr;
         return mReader.ReadFile(&file);
     }
     static std::vector<uint8_t> Pixel(ZoPixelBuffer* b, uint32_t x, uint32_t y) {
@@ -32,9 +32,9 @@ ZoTestPng Solid(int colorType, int bitDepth, uint32_t width, uint32_t height, ui
     p.colorType = colorType;
     p.bitDepth = bitDepth;
     const int channels = colorType == PNG_COLOR_TYPE_RGB_ALPHA ? 4
-                         : colorType == PNG_COLOR_TYPE_RGB    ? 3
-                         : colorType == PNG_COLOR_TYPE_GA     ? 2
-                                                              : 1;
+                         : colorType == PNG_COLOR_TYPE_RGB     ? 3
+                         : colorType == PNG_COLOR_TYPE_GA      ? 2
+                                                               : 1;
     const size_t rowBytes = (size_t(width) * channels * bitDepth + 7) / 8;
     p.rows.assign(height, std::vector<uint8_t>(rowBytes, fill));
     return p;
@@ -62,8 +62,9 @@ TEST_F(ZoImageReaderPNGTest, ColourTypesAndTransparencyPickTheFormat) {
     for (const Row& r : rows) {
         ZoTestPng p = Solid(r.colorType, r.bitDepth, 5, 3, 0);
         if (r.colorType == PNG_COLOR_TYPE_PALETTE) p.palette = {1, 2, 3};
-        if (r.trns) p.trns = r.colorType == PNG_COLOR_TYPE_PALETTE ? std::vector<uint8_t>{128}
-                                                                   : std::vector<uint8_t>{0, 9, 0, 9, 0, 9};
+        if (r.trns)
+            p.trns = r.colorType == PNG_COLOR_TYPE_PALETTE ? std::vector<uint8_t>{128}
+                                                           : std::vector<uint8_t>{0, 9, 0, 9, 0, 9};
         ZoPixelBuffer* buf = Read(ZoEncodePng(p));
         ASSERT_NE(nullptr, buf) << r.what;
         EXPECT_EQ(r.format, buf->mFormat.mFormat) << r.what;

@@ -1,6 +1,5 @@
-#include <png.h>
-
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "ZoFile.h"
 #include "ZoImageFixtures.h"
@@ -18,7 +17,8 @@ protected:
         if (!file.Open(mFolder.Write(name, bytes), ZoFile::kRead | ZoFile::kBinary, nullptr)) return nullptr;
         return reader.ReadFile(&file);
     }
-    static std::vector<uint8_t> WithHeader(const std::vector<uint8_t>& header, const std::vector<uint8_t>& png) {
+    static std::vector<uint8_t> WithHeader(const std::vector<uint8_t>& header,
+                                           const std::vector<uint8_t>& png) {
         std::vector<uint8_t> out = header;
         out.insert(out.end(), png.begin(), png.end());
         return out;
@@ -34,7 +34,8 @@ ZoTestPng Gradient() {
     p.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
     for (uint32_t y = 0; y < p.height; ++y) {
         std::vector<uint8_t> row;
-        for (uint32_t x = 0; x < p.width; ++x) row.insert(row.end(), {uint8_t(x * 40), uint8_t(y * 60), 7, uint8_t(200 + x)});
+        for (uint32_t x = 0; x < p.width; ++x)
+            row.insert(row.end(), {uint8_t(x * 40), uint8_t(y * 60), 7, uint8_t(200 + x)});
         p.rows.push_back(row);
     }
     return p;
@@ -67,7 +68,8 @@ TEST_F(ZoImageReaderPZDTest, GreyWithTransparencyIsLA88AndBrokenFilesAreNull) {
     grey.colorType = PNG_COLOR_TYPE_GRAY;
     grey.rows = {{3, 4}};
     grey.trns = {0, 4};
-    ZoPixelBuffer* buf = Read(mReader, "grey.pzd", WithHeader(std::vector<uint8_t>(32, 0xAA), ZoEncodePng(grey)));
+    ZoPixelBuffer* buf =
+        Read(mReader, "grey.pzd", WithHeader(std::vector<uint8_t>(32, 0xAA), ZoEncodePng(grey)));
     ASSERT_NE(nullptr, buf);
     EXPECT_EQ(ZoPixelFormat::LA88, buf->mFormat.mFormat);
     EXPECT_EQ(3, (*buf)(0, 0, 0, 0)[0]);

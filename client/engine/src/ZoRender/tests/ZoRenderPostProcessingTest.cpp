@@ -1,5 +1,4 @@
 #include <GLES2/gl2.h>
-
 #include <gtest/gtest.h>
 
 #include "ZoDefaultShaders.h"
@@ -103,7 +102,7 @@ TEST_F(ZoRenderPostProcessingTest, DefaultQuadShowsTheDrawnPartOfTheTexture) {
         EXPECT_EQ(6u, vb->GetCount());
         EXPECT_EQ(18u, vb->GetHint());
         const QuadVertex expected[6] = {
-            {-1, -1, 0, 0, 0}, {1, -1, 0, r.u, 0}, {-1, 1, 0, 0, r.v},
+            {-1, -1, 0, 0, 0},  {1, -1, 0, r.u, 0},  {-1, 1, 0, 0, r.v},
             {1, -1, 0, r.u, 0}, {1, 1, 0, r.u, r.v}, {-1, 1, 0, 0, r.v},
         };
         const QuadVertex* got = reinterpret_cast<const QuadVertex*>(vb->GetData());
@@ -194,7 +193,7 @@ TEST_F(ZoRenderPostProcessingTest, DrawingBetweenBeginAndEndComesBackThroughTheS
     const struct {
         int x, y;
         ZoTestPixel colour;
-    } probes[] = {{0, 0, cyan},   {23, 19, cyan},  {24, 19, white}, {23, 20, white},
+    } probes[] = {{0, 0, cyan},    {23, 19, cyan},  {24, 19, white}, {23, 20, white},
                   {47, 39, white}, {10, 30, white}, {40, 5, white}};
     for (const auto& p : probes) {
         EXPECT_EQ(p.colour, mGL.ReadPixel2D(p.x, p.y)) << p.x << "," << p.y;
