@@ -56,7 +56,7 @@ void MergeForward(std::vector<OnePointAnimation>& points) {
 
 }  // namespace
 
-AnimationBatchManager::AnimationBatchManager(PuzzleGameAI* owner) : mGameAI(owner) {}
+AnimationBatchManager::AnimationBatchManager(PuzzleGameAILink* owner) : mGameAI(owner) {}
 
 bool AnimationBatchManager::IsClosed() { return RecordOperate::GetInstance()->GetCloseBatchFlag(); }
 

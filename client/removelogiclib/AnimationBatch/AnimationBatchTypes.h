@@ -114,6 +114,13 @@ enum PointBombType : int32_t {
   POINT_BOMB_SKILL = 12,
 };
 
+/// The extra display of a static item.
+enum StaticItemExtersionType : int32_t {
+  EXTENSION_NONE = 0,
+  /// The hit-point bar of a big mushroom.
+  EXTENSION_MUSHROOM_BAR = 1,
+};
+
 /// Where a ray starts.
 enum RayFaceType : int32_t {
   RAY_FACE_HUD = 0,

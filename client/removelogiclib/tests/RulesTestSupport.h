@@ -89,6 +89,14 @@ class FakeGameAI : public PuzzleGameAILink {
     mGenerated.emplace_back(row, col);
   }
   int32_t GetCurrentStep() override { return mStep; }
+  PuzzleBoard* GetPuzzleBoard() override { return nullptr; }
+  PuzzleBoardModel* GetPuzzleBoardModel() override { return nullptr; }
+  PuzzleBoardController* GetPuzzleBoardControl() override { return nullptr; }
+  bool IsRollBackCanUse() override { return false; }
+  void SetBombExploded(bool) override {}
+  int32_t ChessCrashNotifyWeekGame(int32_t, const PuzzleMovingItemData*) override { return 0; }
+  int32_t ChessCrashNotifyWeekGame(int32_t, int32_t, int32_t, int32_t) override { return 0; }
+  bool IsWeekGameBossDown() override { return false; }
 
   FakeBoard* mBoard;
   bool mSodaBottle = false;

@@ -6,6 +6,10 @@ namespace VeyGame {
 
 class AnimationBatchManager;
 class PuzzleBackGroundLayer;
+class PuzzleBoard;
+class PuzzleBoardController;
+class PuzzleBoardModel;
+class PuzzleMovingItemData;
 class PuzzleStaticLayer;
 class PuzzleMovingLayer;
 struct AttachData;
@@ -34,13 +38,30 @@ class PuzzleBoardLink {
   virtual void UpdateMaoQiuSplitVecForDrop(int32_t fromRow, int32_t fromCol, int32_t toRow, int32_t toCol) = 0;
 };
 
-/// What the board model needs of the rules facade (`PuzzleGameAI`): the level board, the refill
-/// generator and the step counter of the score computer.
+/// What the rules objects need of the rules facade (`PuzzleGameAI`), which owns them all and
+/// implements this link: the board, the model and the match detection it owns, the refill
+/// generator, the step counter, the rollback switch and the weekly boss.
 class PuzzleGameAILink {
  public:
   virtual ~PuzzleGameAILink() = default;
   /// The level board; null before it exists.
   virtual PuzzleBoardLink* GetPuzzleBoardLink() = 0;
+  /// The same level board with all its rules; null before it exists.
+  virtual PuzzleBoard* GetPuzzleBoard() = 0;
+  /// The board model; null before it exists.
+  virtual PuzzleBoardModel* GetPuzzleBoardModel() = 0;
+  /// The match detection; null before it exists.
+  virtual PuzzleBoardController* GetPuzzleBoardControl() = 0;
+  /// Whether the rollback tool may be used now.
+  virtual bool IsRollBackCanUse() = 0;
+  /// A static bomb went off in this round (a digger page may move).
+  virtual void SetBombExploded(bool exploded) = 0;
+  /// A crushed piece may hit the weekly boss; 1 when it did, 0 outside the weekly contest.
+  virtual int32_t ChessCrashNotifyWeekGame(int32_t batchId, const PuzzleMovingItemData* piece) = 0;
+  /// A hit obstacle may hit the weekly boss; 1 when it did, 0 outside the weekly contest.
+  virtual int32_t ChessCrashNotifyWeekGame(int32_t batchId, int32_t row, int32_t col, int32_t staticType) = 0;
+  /// Whether the weekly boss is down.
+  virtual bool IsWeekGameBossDown() = 0;
   /// Whether the refill generator exists.
   virtual bool HasChessGenerator() = 0;
   /// Tells the generator whether a soda bottle is on the board.

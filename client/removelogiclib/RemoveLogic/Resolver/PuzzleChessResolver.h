@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "AnimationBatch/AnimationBatchTypes.h"
+#include "RemoveLogic/LayerData/PuzzleItemTypes.h"
+
+namespace VeyGame {
+
+class AnimationBatchManager;
+class PuzzleBoard;
+class PuzzleBoardController;
+class PuzzleChessGenerator;
+class PuzzleMovingItemData;
+class PuzzleMovingLayer;
+class PuzzleStaticLayer;
+
+/// The cells chosen for new specials while groups are resolved, one list per special, handled
+/// in this order.
+struct NewSpecialCells {
+  std::vector<GridPosition> mVerticalWave;
+  std::vector<GridPosition> mHorizontalWave;
+  std::vector<GridPosition> mHurricane;
+  std::vector<GridPosition> mGas;
+  bool Empty() const {
+    return mVerticalWave.empty() && mHorizontalWave.empty() && mHurricane.empty() && mGas.empty();
+  }
+};
+
+/// The move engine of the level rules: resolves the groups a swap or a cascade pass matched into
+/// crushed pieces and new specials, and sets off the combinations of swapped specials. Swaps,
+/// drops, cascades, tick bombs, hairballs and the possible-move search belong to it as well.
+/// The facade owns it; board, controller, generator and batch manager are borrowed.
+class PuzzleChessResolver {
+ public:
+  /// `batches` is borrowed and outlives the resolver.
+  explicit PuzzleChessResolver(AnimationBatchManager* batches);
+  virtual ~PuzzleChessResolver();
+  PuzzleChessResolver(const PuzzleChessResolver&) = delete;
+  PuzzleChessResolver& operator=(const PuzzleChessResolver&) = delete;
+
+  /// Keeps the three (borrowed) and takes the board's layers.
+  void Init(PuzzleBoard* board, PuzzleBoardController* controller, PuzzleChessGenerator* generator);
+
+  /// The swapped cells of the current move: A is the first, B the second.
+  const GridPosition& GetExchangeFirst() const { return mExchangeA; }
+  const GridPosition& GetExchangeSecond() const { return mExchangeB; }
+  /// Keeps the two cells of an accepted swap for the resolution of the move.
+  void SetExchangePositions(const GridPosition& a, const GridPosition& b);
+
+  /// Lists every cell, rows from the top and columns from the left, that cannot take jam now.
+  void RecordUnBlueberryVect();
+  const std::vector<GridPosition>& GetUnBlueberryVect() const { return mUnBlueberryVect; }
+  void ClearUnBlueberryVect() { mUnBlueberryVect.clear(); }
+
+  /// Resolves the group of one swapped cell: crush batch, the new special and the rest crushed.
+  void DoExchangeChessJoin(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row, int32_t col);
+  /// Chooses a cell of the group without a preferred cell; appends it to `chosen`.
+  void FindNormalItemFromvec(const std::vector<GridPosition>& group, std::vector<GridPosition>* chosen);
+  /// Keeps only the group cells that get jam from this match (none when no member lies on jam).
+  void MarkBlueberryVect(std::vector<GridPosition>& group);
+  /// Gives each cell jam, recorded into `batchId`.
+  void MarkBlueberry(const std::vector<GridPosition>& cells, int32_t batchId);
+
+  /// Chooses the cell of the special that a group of that shape makes and appends it to its list
+  /// in `cells`. `swapped` is the swapped cell the group grew from, or null in a cascade.
+  void ChooseNewSpecialCell(const std::vector<GridPosition>& group, bool fiveFlag, const GridPosition* swapped,
+                            NewSpecialCells& cells);
+  /// Finishes a cascade pass: creates the chosen specials and crushes or sets off every other
+  /// matched cell, in `batchId`.
+  void ResolveCascadeGroups(int32_t batchId, int32_t pack, int32_t joinIndex, NewSpecialCells& cells,
+                            std::vector<GridPosition>& matched);
+
+  /// The single-stage combinations of the two swapped pieces.
+  void DoSpecialSingelStageJoin();
+  /// Gas swapped with a wave or a hurricane of `kind` and `attr`.
+  void DoSpecialTwoStageJoin(int32_t kind, int32_t attr, int32_t gasAttr);
+  /// Sets off every piece of `kind` that the gas-and-special swap converted.
+  void GasAndSpecialItemExchangeHandle(LittleBatchIndexStruct lbi, int32_t kind, int32_t attr, int32_t gasAttr,
+                                       int32_t firstInterval);
+  /// When either swapped cell holds jam, the other gets it too; lists the cells that got it.
+  void TwoSpecialTwoItemHandleBlueberry(std::vector<GridPosition>& cells);
+  /// Sets off the first special left on a won board; 0, or 1 plus the count it marked.
+  int32_t MarkLastBlikExplosion();
+
+ private:
+  PuzzleMovingItemData* Piece(const GridPosition& cell) const;
+  /// A new special at the cell: unmarked, given its attribute and recorded.
+  void RecordNewSpecial(int32_t batchId, const GridPosition& cell, int32_t attr);
+  /// Crushes a plain marked piece or sets off a marked special, in its own batch.
+  void CrushOrExplode(int32_t batchId, int32_t pack, int32_t joinIndex, const GridPosition& cell);
+  /// Common start of a combination: the batch, the listed jam, a pack and a join index.
+  int32_t StartCombination(OneAnimationBatchType type, const std::vector<GridPosition>& jam, int32_t& pack,
+                           int32_t& joinIndex);
+
+  PuzzleBoardController* mController = nullptr;
+  PuzzleBoard* mBoard = nullptr;
+  PuzzleMovingLayer* mMovingLayer = nullptr;
+  PuzzleStaticLayer* mStaticLayer = nullptr;
+  PuzzleChessGenerator* mGenerator = nullptr;
+  GridPosition mExchangeA{-1, -1};
+  GridPosition mExchangeB{-1, -1};
+  std::unique_ptr<PuzzleMovingItemData> mScratchPiece;
+  AnimationBatchManager* mBatchManager = nullptr;
+  std::vector<GridPosition> mUnBlueberryVect;
+};
+
+}  // namespace VeyGame
