@@ -395,7 +395,10 @@ def resolve_record(record, names):
         if t.counted:
             if not field.count:
                 fail(where, 'a counted array needs "by COUNT" or "list"')
-            field.count_field = earlier_integer(record, seen, field.count, where, 'count')
+            if '.' in field.count:
+                field.count_field = nested_integer(record, seen, field.count, where, names)
+            else:
+                field.count_field = earlier_integer(record, seen, field.count, where, 'count')
         elif field.count:
             fail(where, '"by" belongs to counted arrays T[<=N]')
         if (field.cut is not None or field.cap is not None) and t.kind not in ('record', 'union'):
@@ -424,6 +427,24 @@ def earlier_integer(record, seen, name, where, role):
     if ref.type.kind != 'scalar' or ref.type.dims or ref.type.scalar == 'f64':
         fail(where, 'the %s field %r must be a plain integer' % (role, name))
     return ref
+
+
+def nested_integer(record, seen, path, where, names):
+    """A count held by an earlier nested record ("request.count"): a reply that echoes its request
+    codes one entry per id of the request, with no count of its own."""
+    head, _, name = path.partition('.')
+    if head not in seen:
+        fail(where, 'the count field %r must stand earlier in %s' % (path, record.name))
+    holder = seen[head]
+    if holder.type.kind != 'record' or holder.type.dims:
+        fail(where, 'the count %r must be reached through a single nested record' % path)
+    for f in holder.type.target.fields:
+        if f.name == name:
+            f.type.resolve(names)
+            if f.type.kind != 'scalar' or f.type.dims or f.type.scalar == 'f64':
+                fail(where, 'the count field %r must be a plain integer' % path)
+            return f
+    fail(where, '%s has no field %r' % (holder.type.target.name, name))
 
 
 def resolve_union(union, names):
@@ -972,7 +993,131 @@ def check_group_cycles(groups):
         visit(g, [])
 
 
+# ------------------------------------------------------------------------------------------ test samples
+
+def largest_arm(union):
+    live = [a for a in union.arms if not a.pending]
+    return max(live, key=lambda a: type_size(a.type)) if live else None
+
+
+def count_values(record):
+    """The value each count field takes in a sample: the smallest bound of the arrays it counts."""
+    values = {}
+    for f in record.fields:
+        if f.type.counted and '.' not in f.count:
+            bound = f.type.dims[0][0]
+            values[f.count] = min(values.get(f.count, bound), bound)
+    return values
+
+
+def select_values(record):
+    values = {}
+    for f in record.fields:
+        if f.type.kind == 'union' and f.select not in values:
+            arm = largest_arm(f.type.target)
+            values[f.select] = arm.selectors[0] if arm else 0
+    return values
+
+
+def emit_sample_value(w, t, expr, dims, level, seed):
+    if dims:
+        var = loop_var(level)
+        w.open('for (std::size_t %s = 0; %s < %d; ++%s)' % (var, var, dims[0][0], var))
+        emit_sample_value(w, t, '%s[%s]' % (expr, var), dims[1:], level + 1, '%s + %s' % (seed, var))
+        w.close()
+        return
+    if t.kind == 'scalar':
+        w.line('%s = static_cast<%s>(%s);' % (expr, cpp_type(t), seed))
+    elif t.kind == 'string':
+        w.line('sampleText(%s, %d, %s);' % (expr, t.size, seed))
+    elif t.kind == 'record':
+        w.line('sampleFill(%s, %s);' % (expr, seed))
+
+
+def emit_samples(groups, out_dir):
+    """Test helpers: sampleFill sets every field of a record to a value that differs from its
+    neighbours, every string to its longest text, every count to its bound and every union to its
+    largest member, so that a sample packs to the record's largest encoding."""
+    items = [i for g in groups for i in g.items if isinstance(i, (Record, Union))]
+    w = Writer()
+    w.line('#pragma once')
+    w.line()
+    w.line('#include <cstddef>')
+    w.line('#include <cstdint>')
+    w.line('#include <cstring>')
+    w.line()
+    w.line('#include "ProtocolRecords.h"')
+    w.line()
+    w.line('namespace PkgCSTest {')
+    w.line()
+    w.line('// Fills a string field of `size` bytes with size - 1 letters that depend on the seed.')
+    w.open('inline void sampleText(char* text, std::size_t size, std::uint32_t seed)')
+    w.open('for (std::size_t i = 0; i + 1 < size; ++i)')
+    w.line("text[i] = static_cast<char>('a' + (seed + i) % 26);")
+    w.close()
+    w.line('text[size - 1] = 0;')
+    w.close()
+    w.line()
+    for item in items:
+        if isinstance(item, Record):
+            w.line('inline void sampleFill(%s& r, std::uint32_t seed);' % item.qualified())
+        else:
+            w.line('inline void sampleFill(%s& u, long long selector, std::uint32_t seed);' % item.qualified())
+    w.line()
+    for item in items:
+        if isinstance(item, Record):
+            counts, selects = count_values(item), select_values(item)
+            w.open('inline void sampleFill(%s& r, std::uint32_t seed)' % item.qualified())
+            w.line('std::memset(static_cast<void*>(&r), 0, sizeof r);')
+            if not item.fields:
+                w.line('(void)seed;')
+            for k, f in enumerate(item.fields):
+                seed = 'seed + %d' % (k * 37 + 1)
+                t = f.type
+                if f.name in counts or f.name in selects:
+                    value = counts[f.name] if f.name in counts else selects[f.name]
+                    w.line('r.%s = static_cast<%s>(%d);' % (f.name, cpp_type(t), value))
+                elif t.kind == 'union':
+                    expr = 'r.%s' % f.name
+                    sel = selector_expr(f.select_field).replace('(%s)' % f.select_field.name,
+                                                                '(r.%s)' % f.select_field.name)
+                    if t.dims:
+                        w.open('for (std::size_t i0 = 0; i0 < %d; ++i0)' % t.dims[0][0])
+                        w.line('sampleFill(%s[i0], %s, %s + i0);' % (expr, sel, seed))
+                        w.close()
+                    else:
+                        w.line('sampleFill(%s, %s, %s);' % (expr, sel, seed))
+                else:
+                    emit_sample_value(w, t, 'r.%s' % f.name, t.dims, 0, seed)
+            w.close()
+        else:
+            w.open('inline void sampleFill(%s& u, long long selector, std::uint32_t seed)' % item.qualified())
+            w.line('std::memset(static_cast<void*>(&u), 0, sizeof u);')
+            live = [a for a in item.arms if not a.pending]
+            if not live:
+                w.line('(void)selector;')
+                w.line('(void)seed;')
+            else:
+                w.open('switch (selector)')
+                for arm in live:
+                    for sel in arm.selectors:
+                        w.line('case %d:' % sel)
+                    w.depth += 1
+                    emit_sample_value(w, arm.type, 'u.%s' % arm.member, arm.type.dims, 0, 'seed')
+                    w.line('break;')
+                    w.depth -= 1
+                w.line('default:')
+                w.line('    break;')
+                w.close()
+            w.close()
+        w.line()
+    w.line('}  // namespace PkgCSTest')
+    write_if_changed(os.path.join(out_dir, 'ProtocolSamples.h'),
+                     BANNER % 'every schema' + '\n'.join(w.lines) + '\n')
+
+
 BANNER = '// Generated by tools/protogen from %s; edit the schema, not this file.\n'
+
 
 
 def emit_group(group, out_dir):
@@ -1050,6 +1195,7 @@ def main(argv):
         all_h = BANNER % 'every schema' + '#pragma once\n\n' + ''.join(
             '#include "%s"\n' % g.header for g in groups)
         write_if_changed(os.path.join(args.out, 'ProtocolRecords.h'), all_h)
+        emit_samples(groups, args.out)
     except SchemaError as e:
         print('protogen: error: %s' % e, file=sys.stderr)
         return 1

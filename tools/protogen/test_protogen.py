@@ -52,6 +52,9 @@ class GeneratorTest(unittest.TestCase):
             ('only the outermost dimension', 'record A\n  n u8\n  x u32[2][<=3] by n\nend\n'),
             ('has no end', 'record A\n  x u32\n'),
             ('not a usable name', 'record A\n  class u32\nend\n'),
+            ('has no field', 'record R\n  n i32\nend\nrecord A\n  r R\n  xs u32[<=4] by r.m\nend\n'),
+            ('single nested record', 'record R\n  n i32\nend\nrecord A\n  r R[2]\n  xs u32[<=4] by r.n\nend\n'),
+            ('must stand earlier', 'record R\n  n i32\nend\nrecord A\n  xs u32[<=4] by r.n\n  r R\nend\n'),
         ]
         for message, schema in cases:
             with self.subTest(message):
@@ -72,6 +75,18 @@ class GeneratorTest(unittest.TestCase):
         source = files['G0Records.cpp']
         self.assertIn('{2, "Later", false},', source)
         self.assertNotIn('case 2:', source)
+
+
+    def test_count_held_by_a_nested_record(self):
+        code, errors, files = self.generate(
+            'record Req\n  n i32\n  ids u64[<=10] by n\nend\n'
+            'record Res\n  request Req\n  results u32[<=10] by request.n\nend\n')
+        self.assertEqual(0, code, errors)
+        source = files['G0Records.cpp']
+        self.assertIn('xpkCheckCount(request.n, 10)', source)
+        self.assertIn('static_cast<std::size_t>(request.n)', source)
+        samples = files['ProtocolSamples.h']
+        self.assertIn('r.n = static_cast<std::int32_t>(10);', samples)
 
 
 if __name__ == '__main__':

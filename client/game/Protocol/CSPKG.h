@@ -11,6 +11,9 @@ namespace PkgCS {
 // The game-server protocol's current version: every package is packed and unpacked at it.
 constexpr unsigned int kProtocolVersion = 123;
 
+// The game-server session's block for one unpacked body, and for one packed package.
+constexpr std::size_t kSessionBodyBufferSize = 0x60000;
+
 // One game-server package: the head, then the body that the head's command selects. Both are
 // plain in-place records, so a package is copied byte for byte.
 struct CSPKG {
@@ -30,5 +33,9 @@ struct CSPKG {
     int unpack(XpkReadBuf& buf, unsigned int cutVer);
     int unpack(const char* block, unsigned long size, unsigned long* used, unsigned int cutVer);
 };
+
+// Every record of the command table, at its largest, fits the session's block unpacked and packed.
+static_assert(sizeof(CSPKGBody) <= kSessionBodyBufferSize, "a body record outgrows the session's buffer");
+static_assert(CSPKG::kMaxPackedSize <= kSessionBodyBufferSize, "a package outgrows the session's buffer");
 
 }  // namespace PkgCS
