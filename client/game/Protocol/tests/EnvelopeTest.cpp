@@ -29,7 +29,7 @@ std::uint32_t lengthWord(const Bytes& b) { return (b[0] << 24) | (b[1] << 16) | 
 }  // namespace
 
 TEST(Envelope, UnknownCommandIsAHeadAlone) {
-    for (std::uint32_t command : {0u, 5u, 99u, 300u, 5000u, 0xFFFFFFFFu}) {
+    for (std::uint32_t command : {0u, 5u, 99u, 299u, 5000u, 0xFFFFFFFFu}) {
         auto pkg = newPackage(command);
         const Bytes wire = pack(*pkg, 0);
         EXPECT_EQ(26u, wire.size()) << command;
