@@ -6,11 +6,15 @@
 
 #include "ZoColor.h"
 #include "ZoGUIActorKeyData.h"
+#include "ZoGUIFrameRef.h"
 #include "ZoGUIUnit.h"
 #include "ZoRectangle.h"
 #include "ZoStream.h"
 #include "ZoVector2.h"
 #include "ZoVector3.h"
+
+// Sprite values (Zo2DSprite); their encodings are defined in the Zo2DSprite module.
+class Zo2DSOLInfo;
 
 // The engine's values on a byte stream: the encoding of every ".bin" twin.
 //
@@ -95,4 +99,22 @@ public:
     // stops at the first short read and never allocates more than has arrived.
     static bool ReadString(ZoStream* stream, std::string& text);
     static void WriteString(ZoStream* stream, const std::string& text);
+
+    // ---- Sprite values (defined in Zo2DSprite) ----
+    // Outline flag, width, colour: 24 bytes.
+    static bool ImportValue(ZoStream* stream, Zo2DSOLInfo& value);
+    static void ExportValue(ZoStream* stream, const Zo2DSOLInfo& value);
+    // Sprite file references as a tagged Guid (see ZoXmlHelper::ImportFrame); reading loads no file.
+    static bool ImportFrame(ZoStream* stream, uint32_t& index);
+    static bool ImportImage(ZoStream* stream, uint32_t& index);
+    static bool ImportActor(ZoStream* stream, uint32_t& index);
+    static void ExportFrame(ZoStream* stream, uint32_t index);
+    static void ExportImage(ZoStream* stream, uint32_t index);
+    static void ExportActor(ZoStream* stream, uint32_t index);
+    // Frame-file reference, then the frame id: 10 bytes.
+    static bool ImportValue(ZoStream* stream, ZoGUIFrameRef& value);
+    static void ExportValue(ZoStream* stream, const ZoGUIFrameRef& value);
+    // The reference, then the colour: 30 bytes.
+    static bool ImportValue(ZoStream* stream, ZoGUIFrameRefWrap& value);
+    static void ExportValue(ZoStream* stream, const ZoGUIFrameRefWrap& value);
 };

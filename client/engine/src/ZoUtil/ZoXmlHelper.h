@@ -8,10 +8,14 @@
 
 #include "ZoColor.h"
 #include "ZoGUIActorKeyData.h"
+#include "ZoGUIFrameRef.h"
 #include "ZoGUIUnit.h"
 #include "ZoRectangle.h"
 #include "ZoVector2.h"
 #include "ZoVector3.h"
+
+// Sprite values (Zo2DSprite); their encodings are defined in the Zo2DSprite module.
+class Zo2DSOLInfo;
 
 // The engine's values in XML trees and back.
 //
@@ -140,4 +144,25 @@ public:
     static void FromText(const char* text, int16_t& value);
     static void FromText(const char* text, int32_t& value);
     static void FromText(const char* text, float& value);
+
+    // ---- Sprite values (defined in Zo2DSprite) ----
+    // Outline settings: child elements "Outline", "OutlineWidth", "OutlineColor".
+    static TiXmlElement* ImportValue(TiXmlNode* node, const std::string& key, Zo2DSOLInfo& value);
+    static TiXmlElement* ExportValue(TiXmlNode* node, const std::string& key, const Zo2DSOLInfo& value);
+    // Sprite file references: the attribute key holds the file's Guid from the resource meta; in
+    // memory the index in the frame, image or actor file manager's table. A Guid that no entry has
+    // (or a text that is not a number) reads as 0xFFFFFFFF; an absent attribute leaves index alone.
+    // Reading loads no file. Index 0xFFFFFFFF is written as 4294967295.
+    static void ImportFrame(TiXmlElement* element, const std::string& key, uint32_t& index);
+    static void ImportImage(TiXmlElement* element, const std::string& key, uint32_t& index);
+    static void ImportActor(TiXmlElement* element, const std::string& key, uint32_t& index);
+    static void ExportFrame(TiXmlElement* element, const std::string& key, uint32_t index);
+    static void ExportImage(TiXmlElement* element, const std::string& key, uint32_t index);
+    static void ExportActor(TiXmlElement* element, const std::string& key, uint32_t index);
+    // Attributes "Resfile" and "Frameid" (the older "Path", "File" and "ID" are read first).
+    static TiXmlElement* ImportValue(TiXmlNode* node, const std::string& key, ZoGUIFrameRef& value);
+    static TiXmlElement* ExportValue(TiXmlNode* node, const std::string& key, const ZoGUIFrameRef& value);
+    // Child elements "Frame" and "Color".
+    static TiXmlElement* ImportValue(TiXmlNode* node, const std::string& key, ZoGUIFrameRefWrap& value);
+    static TiXmlElement* ExportValue(TiXmlNode* node, const std::string& key, const ZoGUIFrameRefWrap& value);
 };
