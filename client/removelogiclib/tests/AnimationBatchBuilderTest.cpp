@@ -47,7 +47,7 @@ TEST_F(AnimationBatchBuilderTest, SwapBatches) {
   Build({"1 2", "3 4"});
   mBatches.GenerateExchangeSuccessAnimationBatch({0, 1}, {0, 2});
   ASSERT_EQ(Points(POINT_SWAP).size(), 1u);
-  const PointSwap& swap = Points(POINT_SWAP)[0].mSwap;
+  const PointSwap swap = Points(POINT_SWAP)[0].mSwap;
   EXPECT_EQ(swap.mItemType1, 2);
   EXPECT_EQ(swap.mRow2, 0);
   EXPECT_EQ(swap.mCol2, 0);
@@ -72,7 +72,7 @@ TEST_F(AnimationBatchBuilderTest, SwapBatches) {
 
   mBatches.ClearAnimationBatch();
   mBatches.GenerateCannotMoveAnimationBatch({1, 1}, {5, 5});
-  const PointCannotMove& refused = Points(POINT_CANNOT_MOVE)[0].mCannotMove;
+  const PointCannotMove refused = Points(POINT_CANNOT_MOVE)[0].mCannotMove;
   EXPECT_EQ(refused.mRow1, 1);
   EXPECT_EQ(refused.mCol1, 1);
   EXPECT_EQ(refused.mRow2, 0);
@@ -177,6 +177,40 @@ TEST_F(AnimationBatchBuilderTest, RearrangementWalkFollowsTheDrawAndNeverWalksIn
   Build({"1+c #"});
   EXPECT_EQ(mBatches.GenerateReArrangeSingleChessAnimation(), -1);
   EXPECT_TRUE(mBatches.GetBatches().empty());
+}
+
+TEST_F(AnimationBatchBuilderTest, TallBoardWindowAndPageMove) {
+  // Six model rows shown three at a time.
+  Build({"1 2", "3 4", "5 1", "2 3", "4 5", "1 2"}, [](PuzzleBoardData& config) { config.mPageRows = 3; });
+  struct Case {
+    bool whole;
+    int oldStart, newStart;
+    std::vector<int> windowRows;  // in model row order
+  } cases[] = {{true, 0, 0, {0, 1, 2}}, {false, 0, 3, {0, 1, 2, 3, 4, 5}}, {false, 1, 2, {0, 1, 2, 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.whole << " " << c.oldStart << " " << c.newStart);
+    mBatches.ClearAnimationBatch();
+    mBatches.GeneratorDiggerBoardviewAnimation(c.whole, false, c.oldStart, c.newStart);
+    const std::vector<OnePointAnimation> cells = Points(POINT_CELL);
+    ASSERT_EQ(cells.size(), c.windowRows.size() * 2);
+    for (std::size_t i = 0; i < c.windowRows.size(); ++i) {
+      EXPECT_EQ(cells[i * 2].mCell.mRow, c.windowRows[i]);
+      EXPECT_TRUE(cells[i * 2].mCell.mWaterView);
+      EXPECT_EQ(cells[i * 2].mCell.mSodaPos, -1);
+    }
+  }
+  EXPECT_EQ(Points(POINT_CELL)[0].mCell.mItemType, 3);  // model row 1 at window row 0
+
+  mBatches.ClearAnimationBatch();
+  mBatches.GeneratorDiggerBoardMoveAnimation(false, 0, 3);
+  const std::vector<OnePointAnimation> moves = Points(POINT_PAGE_MOVE);
+  ASSERT_EQ(moves.size(), 12u);
+  EXPECT_EQ(moves[0].mPageMove.mFromRow, 0);
+  EXPECT_EQ(moves[0].mPageMove.mToRow, -3);
+  mBatches.ClearAnimationBatch();
+  mBatches.GeneratorDiggerBoardMoveAnimation(true, 0, 0);
+  EXPECT_EQ(Points(POINT_PAGE_MOVE)[0].mPageMove.mFromRow, -3);
+  EXPECT_EQ(Points(POINT_PAGE_MOVE)[0].mPageMove.mToRow, 0);
 }
 
 TEST_F(AnimationBatchBuilderTest, PassShowTellsWhatIsStillToDo) {

@@ -202,6 +202,13 @@ TEST_F(ExplosionTest, TwoGasPiecesSweepKindByKindAndSkipMissingKinds) {
   }
 }
 
+TEST_F(ExplosionTest, TwoGasPiecesSweepNoMoreKindsThanAStageCanHold) {
+  Build(Board(5, {{{2, 2}, "G"}, {{2, 3}, "G"}}), [](PuzzleBoardData& config) { config.mAnimalCount = 100000; });
+  mResolver.SetExchangePositions({2, 2}, {2, 3});
+  mResolver.DoSpecialSingelStageJoin();
+  EXPECT_EQ(BatchesOfType(BATCH_GAS_SWEEP).size(), 7u);
+}
+
 TEST_F(ExplosionTest, GasAndWaveConvertTheKindAndReleaseItEveryThreeHundredMilliseconds) {
   Build(Board(5, {{{0, 0}, "G"}, {{0, 1}, "0v"}, {{1, 3}, "0"}, {{2, 0}, "0"}, {{3, 4}, "0"}, {{4, 1}, "0o"},
                   {{4, 4}, "0"}}));

@@ -468,7 +468,8 @@ void PuzzleCompute::BackAllComputeData() {
   mExtraStepsBackup = mExtraSteps;
   mCountersBackup = mCounters;
   PuzzleGameData* data = PuzzleGameData::GetInstance();
-  for (int i = 0; i < kSessionCounterCount; ++i) mSessionCounters[i] = (data->*kSession[i].mGet)();
+  int32_t* slot = mSessionCounters;
+  for (const SessionAccess& access : kSession) *slot++ = (data->*access.mGet)();
 }
 
 void PuzzleCompute::RollBackComputeData() {
@@ -478,7 +479,8 @@ void PuzzleCompute::RollBackComputeData() {
   mExtraSteps = mExtraStepsBackup;
   mCounters = mCountersBackup;
   PuzzleGameData* data = PuzzleGameData::GetInstance();
-  for (int i = 0; i < kSessionCounterCount; ++i) (data->*kSession[i].mSet)(mSessionCounters[i]);
+  const int32_t* slot = mSessionCounters;
+  for (const SessionAccess& access : kSession) (data->*access.mSet)(*slot++);
 }
 
 }  // namespace VeyGame
