@@ -29,6 +29,22 @@ struct NewSpecialCells {
   }
 };
 
+/// Result of `PuzzleChessResolver::Exchange`.
+enum ExchangeResult : int32_t {
+  EXCHANGE_CANNOT_MOVE = 0,
+  EXCHANGE_MATCH = 1,
+  EXCHANGE_NO_MATCH = 2,
+  EXCHANGE_TWO_SPECIALS = 3,
+  EXCHANGE_GAS = 4,
+};
+
+/// How an accepted swap is resolved.
+enum SpecialSwapRoute : int32_t {
+  SPECIAL_SWAP_NONE = 0,
+  SPECIAL_SWAP_ONE_STAGE = 1,
+  SPECIAL_SWAP_TWO_STAGE = 2,
+};
+
 /// The move engine of the level rules: resolves the groups a swap or a cascade pass matched into
 /// crushed pieces and new specials, and sets off the combinations of swapped specials. Swaps,
 /// drops, cascades, tick bombs, hairballs and the possible-move search belong to it as well.
@@ -73,6 +89,50 @@ class PuzzleChessResolver {
   void ResolveCascadeGroups(int32_t batchId, int32_t pack, int32_t joinIndex, NewSpecialCells& cells,
                             std::vector<GridPosition>& matched);
 
+  // Swaps (PuzzleChessResolverMove.cpp).
+  /// Accepts or refuses the swap of two neighbouring cells; an accepted swap saves the rollback
+  /// state and becomes A and B. Returns an `ExchangeResult`.
+  int32_t Exchange(int32_t row, int32_t col, int32_t row2, int32_t col2);
+  /// Saves the one-step rollback state of board and score and allows the rollback.
+  void BackOneStep();
+  /// The route of the swap of A and B; fills kind, attribute and gas attribute for the two-stage
+  /// route. Returns a `SpecialSwapRoute`.
+  int32_t preProcessSpecialChessExchange(MovingItemType& kind, int32_t& attr, int32_t& gasAttr);
+  /// Swaps the pieces of A and B in a new crush batch.
+  void ExchangeGridChessman(LittleBatchIndexStruct lbi);
+  void ExchangeGridChessman(const GridPosition& a, const GridPosition& b, LittleBatchIndexStruct lbi);
+  /// Every tick bomb loses one tick (once per move).
+  void TickBombStepForword();
+  /// Resolves the groups of an ordinary swap at A and then at B.
+  void DoJoinSlide(LittleBatchIndexStruct lbi);
+  /// One cascade pass over the whole board; `cascade` is the crush round of the move.
+  void DoDropChessJoin(int32_t cascade);
+  /// Whether a tick bomb has run out; `record` records the fire points.
+  bool IsIgniteTickBomb(bool record);
+  /// Whether the cell can take a hairball.
+  bool CanBeMaoQiu(int32_t row, int32_t col);
+  /// The big hairballs that were hit split into two small ones.
+  void MaoQiuRandomSplit();
+  /// Every hairball not waiting to split jumps to a random neighbour.
+  void MaoQiuRandomJump();
+  /// Finds a possible move: `pair` gets (cell of the piece to move, cell it moves to); `line` the
+  /// line it makes. False without a line vector.
+  bool FindActiveItem(std::vector<GridPosition>& pair, std::vector<GridPosition>* line);
+  bool CheckItemExchange(GridPosition& p, GridPosition& q, std::vector<GridPosition>* line);
+  bool CheckSpecialItemExchange(GridPosition& p, GridPosition& q);
+
+  // Drops (PuzzleChessResolverDrop.cpp).
+  /// Lets the pieces of the region fall in `way` and spawners refill; `bound` splits the board
+  /// (rows 0 to bound - 1 fall down, rows bound to the last fall up).
+  void DoDrop(int32_t bound, int32_t way);
+  int32_t CalDropRowCount(int32_t way, int32_t bound) const;
+  void RightSideFirstFall(bool& moved, int32_t bound, int32_t way);
+  void LeftSideFirstFall(bool& moved, int32_t bound, int32_t way);
+  /// Moves the piece one row on, to the left or else the right; true when it moved.
+  bool SideFall(int32_t row, int32_t col, bool& moved, int32_t bound, int32_t way);
+  /// A new animal piece may become the gift of the current step.
+  void SetHelpItemInfo(PuzzleMovingItemData* piece);
+
   /// The single-stage combinations of the two swapped pieces.
   void DoSpecialSingelStageJoin();
   /// Gas swapped with a wave or a hurricane of `kind` and `attr`.
@@ -87,6 +147,12 @@ class PuzzleChessResolver {
 
  private:
   PuzzleMovingItemData* Piece(const GridPosition& cell) const;
+  /// Moves a piece to an empty cell with its drop path and the hairball it carries.
+  void MovePiece(const GridPosition& from, const GridPosition& to);
+  bool InDropRegion(int32_t row, int32_t bound, int32_t way) const;
+  void SideFallWalk(bool rightFirst, bool& moved, int32_t bound, int32_t way);
+  /// Neighbours (up, down, left, right) of the cell that can take a hairball.
+  std::vector<GridPosition> MaoQiuNeighbours(const GridPosition& cell);
   /// A new special at the cell: unmarked, given its attribute and recorded.
   void RecordNewSpecial(int32_t batchId, const GridPosition& cell, int32_t attr);
   /// Crushes a plain marked piece or sets off a marked special, in its own batch.

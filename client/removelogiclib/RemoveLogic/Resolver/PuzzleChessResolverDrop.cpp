@@ -1,0 +1,201 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "RemoveLogic/Common/PuzzleRand.h"
+#include "RemoveLogic/Compute/PuzzleCompute.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/Generate/PuzzleChessGenerator.h"
+#include "RemoveLogic/LayerData/PuzzleGameUtil.h"
+#include "RemoveLogic/LayerData/PuzzleMovingLayer.h"
+#include "RemoveLogic/LayerData/PuzzleStaticLayer.h"
+#include "RemoveLogic/PuzzleBoard/PuzzleBoard.h"
+#include "RemoveLogic/Resolver/PuzzleChessResolver.h"
+
+namespace VeyGame {
+
+int32_t PuzzleChessResolver::CalDropRowCount(int32_t way, int32_t bound) const {
+  const int32_t rows = mBoard ? mBoard->GetRows() : 0;
+  if (way == DROP_WAY_DOWN) return std::max(0, std::min(bound, rows));
+  if (way == DROP_WAY_UP) return std::max(0, rows - std::max(bound, 0));
+  return 0;
+}
+
+bool PuzzleChessResolver::InDropRegion(int32_t row, int32_t bound, int32_t way) const {
+  const int32_t rows = mBoard ? mBoard->GetRows() : 0;
+  if (row < 0 || row >= rows) return false;
+  return way == DROP_WAY_DOWN ? row < bound : row >= bound;
+}
+
+void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition& to) {
+  PuzzleMovingItemData* source = Piece(from);
+  PuzzleMovingItemData* target = Piece(to);
+  if (!source || !target || source == target) return;
+  if (source->mDropPath.empty()) source->mDropPath.push_back(from);
+  target->CopyOtherMovingItemData(*source);
+  target->mCanExplode = true;
+  target->mDropPath.push_back(to);
+  target->mDropMoved = true;
+  source->ResetToEmpty();
+  // A hairball travels with the piece it holds.
+  if (mStaticLayer) {
+    if (mStaticLayer->IsItemSpecialStaticItemType(from.mRow, from.mCol, STATIC_MAOQIU_1)) {
+      mStaticLayer->ClearItemType(from.mRow, from.mCol, STATIC_MAOQIU_1);
+      mStaticLayer->AddItemType(to.mRow, to.mCol, STATIC_MAOQIU_1, false, true);
+      target->mCarriedStatic = STATIC_MAOQIU_1;
+    } else if (mStaticLayer->IsItemSpecialStaticItemType(from.mRow, from.mCol, STATIC_MAOQIU_2)) {
+      mStaticLayer->ClearItemType(from.mRow, from.mCol, STATIC_MAOQIU_2);
+      mStaticLayer->AddItemType(to.mRow, to.mCol, STATIC_MAOQIU_2, false, true);
+      target->mCarriedStatic = STATIC_MAOQIU_2;
+      if (mBoard) mBoard->UpdateMaoQiuSplitVecForDrop(from.mRow, from.mCol, to.mRow, to.mCol);
+    }
+  }
+}
+
+void PuzzleChessResolver::SetHelpItemInfo(PuzzleMovingItemData* piece) {
+  if (!piece || piece->mType < MOVING_ANIMAL_0 || piece->mType > MOVING_ANIMAL_5) return;
+  if ((piece->mAttr >= ATTR_VERTICAL_WAVE && piece->mAttr <= ATTR_GAS) ||
+      (piece->mAttr >= ATTR_TICK_BOMB && piece->mAttr <= ATTR_STEP_BONUS)) {
+    return;
+  }
+  int32_t type = -1;
+  int32_t count = -1;
+  PuzzleGameData::GetInstance()->GetHelpItemInfoByStep(PuzzleCompute::GetInstance()->GetCurrentStep(), type, count);
+  if (type >= 4 && type <= 9 && count > 0) {
+    piece->mAttr = ATTR_GIFT;
+    piece->mGiftAttr.mGiftType = type;
+    piece->mGiftAttr.mGiftCount = count;
+  }
+}
+
+bool PuzzleChessResolver::SideFall(int32_t row, int32_t col, bool& moved, int32_t bound, int32_t way) {
+  if (!mBoard) return false;
+  const int32_t next = way == DROP_WAY_DOWN ? row + 1 : row - 1;
+  if (way == DROP_WAY_DOWN ? next >= bound : next < bound) return false;
+  for (int32_t side : {col - 1, col + 1}) {
+    if (!InDropRegion(next, bound, way) || !mBoard->IsChessGridEmpty(next, side)) continue;
+    MovePiece(GridPosition(row, col), GridPosition(next, side));
+    moved = true;
+    return true;
+  }
+  return false;
+}
+
+void PuzzleChessResolver::SideFallWalk(bool rightFirst, bool& moved, int32_t bound, int32_t way) {
+  if (!mBoard) return;
+  const int32_t rows = mBoard->GetRows();
+  const int32_t cols = mBoard->GetCols();
+  const int32_t count = CalDropRowCount(way, bound);
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
+    for (int32_t j = 0; j < cols; ++j) {
+      const int32_t c = rightFirst ? cols - 1 - j : j;
+      const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
+      if (!piece || piece->HasNoPiece() || piece->mType == MOVING_UNSET || !mBoard->CanMove(r, c, true)) continue;
+      if (SideFall(r, c, moved, bound, way)) return;
+    }
+  }
+}
+
+void PuzzleChessResolver::RightSideFirstFall(bool& moved, int32_t bound, int32_t way) {
+  SideFallWalk(true, moved, bound, way);
+}
+
+void PuzzleChessResolver::LeftSideFirstFall(bool& moved, int32_t bound, int32_t way) {
+  SideFallWalk(false, moved, bound, way);
+}
+
+void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
+  if (!mBoard || !mStaticLayer || (way != DROP_WAY_DOWN && way != DROP_WAY_UP)) return;
+  const int32_t count = CalDropRowCount(way, bound);
+  if (count <= 0) return;
+  if (mGenerator) mGenerator->SetExistSodaBottle(mBoard->GetExistSodaBottle());
+  const int32_t rows = mBoard->GetRows();
+  const int32_t cols = mBoard->GetCols();
+  const int32_t step = way == DROP_WAY_DOWN ? 1 : -1;
+  const int32_t spawnerType = way == DROP_WAY_DOWN ? STATIC_DROP_POINT : STATIC_DROP_POINT_IN_SODA;
+  std::vector<GridPosition> origins;
+  // Each pass moves a piece into an empty cell or ends the drop; the cap only guards against a
+  // generator that leaves its cells empty.
+  const int64_t maxPasses = static_cast<int64_t>(rows) * cols * 4 + 16;
+
+  for (int64_t pass = 0; pass < maxPasses; ++pass) {
+    bool sideMoved = false;
+    bool moved = false;
+    bool collected = false;
+    for (int32_t i = 0; i < count; ++i) {
+      const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
+      const bool leftToRight = (PuzzleRand() % 2) == 1;
+      for (int32_t j = 0; j < cols; ++j) {
+        const int32_t c = leftToRight ? j : cols - 1 - j;
+        for (int32_t visit = 0; visit <= rows + 1; ++visit) {  // a spawner refills at once
+          if (!mBoard->CanMove(r, c, true) && !mBoard->IsClods(r, c)) break;
+          PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
+          if (!piece || piece->mType == MOVING_NONE || piece->mType == MOVING_UNSET) break;
+          const bool spawner = mStaticLayer->IsItemSpecialStaticItemType(r, c, spawnerType);
+          if (piece->mType == MOVING_EMPTY) {
+            if (!spawner || !mGenerator) break;
+            mGenerator->GenerateNewItemData(piece, r, c, nullptr);
+            if (piece->HasNoPiece()) break;
+            SetHelpItemInfo(piece);
+            GridPosition origin(r - step, c);
+            while (PuzzleGameUtil::IsItemIn(origin, origins)) origin.mRow -= step;
+            origins.push_back(origin);
+            piece->mDropPath.clear();
+            piece->mDropPath.push_back(origin);
+            piece->mDropPath.push_back(GridPosition(r, c));
+            piece->mDropMoved = true;
+            piece->mDropBorn = true;
+          }
+          GridPosition at(r, c);
+          const int32_t attr = piece->mAttr;
+          bool left = false;
+          bool stop = false;
+          bool onExit = false;
+          while (!stop) {
+            GridPosition target(at.mRow + step, at.mCol);
+            if (mStaticLayer->IsItemChongDong1(at.mRow, at.mCol)) {
+              const PuzzleStaticItemAttachData* link =
+                  mStaticLayer->GetItemItemAttachData(at.mRow, at.mCol, STATIC_CHONGDONG_1);
+              if (!link) break;  // a portal without its exit holds the piece
+              target = GridPosition(link->mValue1, link->mValue2);
+            }
+            if (!InDropRegion(target.mRow, bound, way) || !mBoard->IsChessGridEmpty(target.mRow, target.mCol)) break;
+            MovePiece(at, target);
+            left = true;
+            at = target;
+            const bool exit1 = attr == ATTR_COLLECT_1 && (mStaticLayer->IsItemCollectPoint(at.mRow, at.mCol) ||
+                                                          mStaticLayer->IsItemCollectPointInSoda(at.mRow, at.mCol));
+            const bool exit2 = attr == ATTR_COLLECT_2 && mStaticLayer->IsItemWaterCollectPoint(at.mRow, at.mCol);
+            if (exit1 || exit2) {
+              collected = true;
+              onExit = true;
+              stop = true;
+            } else {
+              moved = true;
+            }
+          }
+          if (!collected && (attr == ATTR_COLLECT_1 || attr == ATTR_COLLECT_2) &&
+              mBoard->IsbottomGrid(at.mRow, at.mCol, way)) {
+            const int32_t next = at.mRow + step;
+            for (int32_t side : {at.mCol + 1, at.mCol - 1}) {
+              if (!InDropRegion(next, bound, way) || !mBoard->IsChessGridEmpty(next, side)) continue;
+              MovePiece(at, GridPosition(next, side));
+              left = true;
+              break;
+            }
+          }
+          if (onExit || !(spawner && left)) break;
+        }
+      }
+    }
+    if (collected) return;
+    if (PuzzleRand() % 2 == 0) {
+      RightSideFirstFall(sideMoved, bound, way);
+    } else {
+      LeftSideFirstFall(sideMoved, bound, way);
+    }
+    if (!sideMoved && !moved) return;
+  }
+}
+
+}  // namespace VeyGame
