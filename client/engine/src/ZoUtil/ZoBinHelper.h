@@ -16,6 +16,10 @@
 // Sprite values (Zo2DSprite); their encodings are defined in the Zo2DSprite module.
 class Zo2DSOLInfo;
 
+// Font settings (ZoFont); their encodings are defined in the ZoFont module.
+class ZoFontInfo;
+class ZoFontDraw;
+
 // The engine's values on a byte stream: the encoding of every ".bin" twin.
 //
 // Little-endian throughout. A scalar is a tag byte (its width: 1, 2 or 4) and its bytes; the
@@ -117,4 +121,12 @@ public:
     // The reference, then the colour: 30 bytes.
     static bool ImportValue(ZoStream* stream, ZoGUIFrameRefWrap& value);
     static void ExportValue(ZoStream* stream, const ZoGUIFrameRefWrap& value);
+
+    // ---- Font settings (defined in ZoFont) ----
+    // Face, size, outline, art file: 20 bytes.
+    static bool ImportValue(ZoStream* stream, ZoFontInfo& value);
+    // Flags, gaps, shadow direction and width, stroke width, then the three colours: 90 bytes.
+    static bool ImportValue(ZoStream* stream, ZoFontDraw& value);
+    static void ExportValue(ZoStream* stream, const ZoFontInfo& value);
+    static void ExportValue(ZoStream* stream, const ZoFontDraw& value);
 };

@@ -17,6 +17,10 @@
 // Sprite values (Zo2DSprite); their encodings are defined in the Zo2DSprite module.
 class Zo2DSOLInfo;
 
+// Font settings (ZoFont); their encodings are defined in the ZoFont module.
+class ZoFontInfo;
+class ZoFontDraw;
+
 // The engine's values in XML trees and back.
 //
 // A value is either an element value (a child element named by the key: a scalar is the
@@ -165,4 +169,14 @@ public:
     // Child elements "Frame" and "Color".
     static TiXmlElement* ImportValue(TiXmlNode* node, const std::string& key, ZoGUIFrameRefWrap& value);
     static TiXmlElement* ExportValue(TiXmlNode* node, const std::string& key, const ZoGUIFrameRefWrap& value);
+
+    // ---- Font settings (defined in ZoFont) ----
+    // The text "face,size,outline,artfile" first (any other number of pieces ends the reading),
+    // then the attributes "face", "size", "outline", "artfile".
+    static TiXmlElement* ImportValue(TiXmlNode* node, const std::string& key, ZoFontInfo& value);
+    // The six number attributes, then packed colour attributes (0xAARRGGBB), then the colour child
+    // elements, then the text "flags,hgap,normal,shadow,stroke" with packed colours.
+    static TiXmlElement* ImportValue(TiXmlNode* node, const std::string& key, ZoFontDraw& value);
+    static TiXmlElement* ExportValue(TiXmlNode* node, const std::string& key, const ZoFontInfo& value);
+    static TiXmlElement* ExportValue(TiXmlNode* node, const std::string& key, const ZoFontDraw& value);
 };

@@ -1,0 +1,3 @@
+#include "ZoFontDraw.h"
+
+const ZoFontDraw ZoFontDraw::Default;

@@ -1,0 +1,3 @@
+#include "ZoFontInfo.h"
+
+const ZoFontInfo ZoFontInfo::Default;
