@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +8,7 @@
 #include "ZoMathWrap.h"
 #include "ZoQuaternion.h"
 #include "ZoStreamingManager.h"
+#include "ZoTexture.h"
 
 namespace {
 
@@ -107,6 +110,18 @@ TEST_F(Zo2DSRenderUtilTest, ATextureStillLoadingDrawsNothingAndInvalidatesThePoo
     mUtil->SetRenderPool(nullptr);
     mUtil->DrawImage(image, Place(0, 0, 1), ZoColor::White, 1, 0, 0, 0, 0, 0, 0, 0, false);
     EXPECT_EQ(0u, mStep->GetVertexCount());
+
+    // Once the worker has decoded it, the image draws; waiting also keeps the worker from
+    // outliving the renderer at tear-down.
+    ZoTexture* texture = Zo2DSTextureCache::sInstance->GetTexture(image->mTexture);
+    ASSERT_NE(nullptr, texture);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (texture->GetWidth() == 0 && std::chrono::steady_clock::now() < deadline) {
+        ZoStreamingManager::sInstance->UpdateStreamingTask();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    mUtil->DrawImage(image, Place(0, 0, 1), ZoColor::White, 1, 0, 0, 0, 0, 0, 0, 0, false);
+    EXPECT_EQ(4u, mStep->GetVertexCount());
 }
 
 TEST_F(Zo2DSRenderUtilTest, GlobalCoefficientDividesSourceTextureCoordinates) {
