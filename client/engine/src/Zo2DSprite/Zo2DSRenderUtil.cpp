@@ -101,18 +101,19 @@ void Zo2DSRenderUtil::ShutDown() {
 Zo2DSRenderUtil::Zo2DSRenderUtil() : mClipOn(false), mClipRect(0, 0, 0, 0), mPool(nullptr) {}
 
 bool Zo2DSRenderUtil::Culled(const Vertex* v) {
+    // Without a renderer there is no view to cull against (recording pools off-line).
+    ZoRender* render = ZoRender::sInstance;
+    if (!render) {
+        return false;
+    }
     float cx = 0.0f;
     float cy = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-    if (ZoRender* render = ZoRender::sInstance) {
-        if (ZoCamera* camera = render->GetCamera()) {
-            cx = camera->GetFinalMatrix().m[12];
-            cy = camera->GetFinalMatrix().m[13];
-        }
-        width = static_cast<float>(render->GetResolutionW());
-        height = static_cast<float>(render->GetResolutionH());
+    if (ZoCamera* camera = render->GetCamera()) {
+        cx = camera->GetFinalMatrix().m[12];
+        cy = camera->GetFinalMatrix().m[13];
     }
+    const float width = static_cast<float>(render->GetResolutionW());
+    const float height = static_cast<float>(render->GetResolutionH());
     const float right = cx + width;
     const float bottom = cy + height;
     if (v[0].x < cx && v[1].x < cx && v[2].x < cx) {
