@@ -29,6 +29,13 @@ class PuzzleCompute {
   /// Once after each Clear: keeps `board` and `gameAI` (both borrowed, may be null) and takes the
   /// step limit, the score target and the time limit from the stage configuration.
   void Init(PuzzleBoard* board, PuzzleGameAILink* gameAI);
+  /// Forgets `board` and its facade when they are the ones kept (their stage is being released),
+  /// so that the keeper never points at a deleted board; score and counters stay readable.
+  void Detach(const PuzzleBoard* board) {
+    if (mBoard != board) return;
+    mBoard = nullptr;
+    mGameAI = nullptr;
+  }
 
   // Steps.
   int32_t GetRemainStep() const;
