@@ -364,5 +364,124 @@ TEST_F(PuzzleGameAITest, InitFailsCleanlyWithoutABoard) {
   EXPECT_FALSE(empty.IsReady());
 }
 
+
+namespace {
+
+/// A scripted play: the first possible move each time, buying steps after a failure.
+std::string PlayScript(PuzzleGameAI& ai, int moves, bool withBatches) {
+  std::string batches;
+  for (int i = 0; i < moves && ai.GetGameState() != GAME_STATE_WON && ai.GetGameState() != GAME_STATE_LOST; ++i) {
+    if (ai.GetGameState() == GAME_STATE_FAIL_OFFER) {
+      ai.BuyStepCallBack(true, ai.GetFailCount());
+      RecordOperate::GetInstance()->insertMoveToVector(OPERATE_BUY_FIVE_STEPS, 0, 0, 0, 0);
+      continue;
+    }
+    std::vector<GridPosition> pair;
+    std::vector<GridPosition> line;
+    if (!ai.GetPuzzleChessResolver()->FindActiveItem(pair, &line)) break;
+    RecordOperate::GetInstance()->insertMoveToVector(OPERATE_SLIDE, pair[0].mRow, pair[0].mCol, pair[1].mRow,
+                                                     pair[1].mCol);
+    const int32_t result = ai.RunOneSlideStep(pair[0], pair[1]);
+    if (withBatches) batches += BatchText(ai) + "|";
+    if (result == EXCHANGE_NO_MATCH || result == EXCHANGE_CANNOT_MOVE) continue;
+    while (ai.CycleRunRemoveLogicMachine(1) == 0) {
+      if (withBatches) batches += BatchText(ai) + "|";
+    }
+    if (withBatches) batches += BatchText(ai) + "\n";
+  }
+  std::ostringstream out;
+  out << BoardText(ai) << "score " << PuzzleCompute::GetInstance()->GetScore() << " state " << ai.GetGameState()
+      << " steps " << PuzzleCompute::GetInstance()->GetRemainStep() << " fails " << ai.GetFailCount() << '\n';
+  return out.str() + batches;
+}
+
+}  // namespace
+
+TEST_F(PuzzleGameAITest, ASeededScriptedPlayMatchesItsGoldenFile) {
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    SetUp();
+    LoadStage("step_stage.txt");
+    PuzzleGameAI ai;
+    ASSERT_TRUE(Start(ai, 777));
+    const std::string played = PlayScript(ai, 12, true);
+    if (run == 0) {
+      first = played;
+    } else {
+      EXPECT_EQ(played, first);
+    }
+  }
+  const std::string golden = TestDataPath("golden_step_stage_777.txt");
+  if (std::getenv("VEYGAME_UPDATE_GOLDEN")) {
+    std::ofstream(golden, std::ios::binary) << first;
+  }
+  std::ifstream in(golden, std::ios::binary);
+  ASSERT_TRUE(in.good()) << golden;
+  std::stringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(first, expected.str());
+}
+
+TEST_F(PuzzleGameAITest, AHeadlessPlayEndsOnTheSameBoard) {
+  std::string results[2];
+  for (int headless = 0; headless < 2; ++headless) {
+    SetUp();
+    LoadStage("soda_stage.txt");
+    PuzzleGameAI ai;
+    ASSERT_TRUE(Start(ai, 2024, headless));
+    results[headless] = PlayScript(ai, 15, false);
+    if (headless) {
+      EXPECT_TRUE(ai.GetAnimationBatchManager()->GetBatches().empty());
+    }
+    RecordOperate::GetInstance()->SetCloseBatchFlag(false);
+  }
+  EXPECT_EQ(results[0], results[1]);
+}
+
+TEST_F(PuzzleGameAITest, AWrittenRecordReplaysToTheLiveResult) {
+  struct Case {
+    const char* stage;
+    int32_t seed;
+    int moves;
+  };
+  const std::string path = ::testing::TempDir() + "rules_replay_record.txt";
+  for (const Case& c : {Case{"step_stage.txt", 11, 40}, Case{"digger_stage.txt", 12, 30}}) {
+    SCOPED_TRACE(c.stage);
+    SetUp();
+    LoadStage(c.stage);
+    std::string live;
+    int32_t buyScores[3] = {0, 0, 0};
+    {
+      PuzzleGameAI ai;
+      ASSERT_TRUE(Start(ai, c.seed));
+      live = PlayScript(ai, c.moves, false);
+      for (int i = 0; i < 3; ++i) buyScores[i] = RecordOperate::GetInstance()->mBuyStepScore[i];
+    }
+    // The record file as the developer record writer lays it out.
+    {
+      std::ofstream out(path, std::ios::binary);
+      const RecordOperate* record = RecordOperate::GetInstance();
+      out << "stageId: 1\nintializeTime: " << c.seed << "\nactId: 1\nrecordType: 1\n";
+      for (int i = 0; i < SCORE_TABLE_SIZE; ++i) out << StageParamBlock::ScoreTableKey(i) << ": " << 10 + i << '\n';
+      for (const OperateStruct& op : record->mOperates) {
+        out << "move:type:" << op.mType << ",from:(" << op.mFromRow << ',' << op.mFromCol << "),to:(" << op.mToRow
+            << ',' << op.mToCol << ")\n";
+      }
+    }
+    SetUp();
+    LoadStage(c.stage);
+    RecordOperate::GetInstance()->SetDeveloperRecordSwitch(true);
+    RecordOperate::GetInstance()->SetReplayFilePath(path);
+    PuzzleGameAI replay;
+    UserStageParamStruct params;  // the file brings the score table and the seed
+    PuzzleCompute::Release();
+    ASSERT_TRUE(replay.Init(1, 1, false, 0, 0, params, {}, 99999, nullptr));
+    EXPECT_TRUE(RecordOperate::GetInstance()->mReplayDone);
+    EXPECT_EQ(PlayScript(replay, 0, false), live);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(RecordOperate::GetInstance()->mBuyStepScore[i], buyScores[i]);
+  }
+  std::remove(path.c_str());
+}
+
 }  // namespace test
 }  // namespace VeyGame
