@@ -1,0 +1,88 @@
+// Headless speed of the level rules: one move (swap and its whole cascade) and one stage start.
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "RemoveLogic/Compute/PuzzleCompute.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/GameData/RecordOperate.h"
+#include "RemoveLogic/PuzzleGameAI.h"
+#include "RemoveLogic/Resolver/PuzzleChessResolver.h"
+#include "StageConfigText.h"
+
+namespace {
+
+using namespace VeyGame;
+
+const char* const kStages[] = {"step_stage.txt", "soda_stage.txt", "digger_stage.txt"};
+
+bool LoadStage(const std::string& name) {
+  std::vector<NewBoardConfig> rows;
+  std::string error;
+  if (!StageConfigText::LoadFile(std::string(VEYGAME_TESTDATA_DIR) + "/removelogic/" + name, rows, error)) {
+    return false;
+  }
+  StageConfigText::Apply(rows, PuzzleGameData::GetInstance()->mBoardData);
+  // A long step limit so that a stage lasts many moves.
+  PuzzleGameData::GetInstance()->mBoardData.mLevels.clear();
+  PuzzleLevel level;
+  level.mKind = 0;
+  level.mValue = 100000;
+  PuzzleGameData::GetInstance()->mBoardData.mLevels.push_back(level);
+  return true;
+}
+
+bool Start(PuzzleGameAI& ai, int32_t seed, bool headless) {
+  RecordOperate::GetInstance()->ClearRecord();
+  PuzzleCompute::Release();
+  UserStageParamStruct params;
+  for (int i = 0; i < SCORE_TABLE_SIZE; ++i) params.mScoreTable[i] = 10;
+  return ai.Init(1, 1, false, headless ? 1 : 0, 0, params, {}, seed, nullptr);
+}
+
+void BM_Move(benchmark::State& state) {
+  const char* stage = kStages[state.range(0)];
+  const bool headless = state.range(1) != 0;
+  if (!LoadStage(stage)) {
+    state.SkipWithError("stage not found");
+    return;
+  }
+  PuzzleGameAI ai;
+  int32_t seed = 1;
+  Start(ai, seed, headless);
+  for (auto _ : state) {
+    std::vector<GridPosition> pair;
+    std::vector<GridPosition> line;
+    if (ai.GetGameState() == GAME_STATE_WON || ai.GetGameState() == GAME_STATE_LOST ||
+        !ai.GetPuzzleChessResolver()->FindActiveItem(pair, &line)) {
+      state.PauseTiming();
+      Start(ai, ++seed, headless);
+      state.ResumeTiming();
+      continue;
+    }
+    if (ai.RunOneSlideStep(pair[0], pair[1]) != EXCHANGE_NO_MATCH) ai.CycleRunRemoveLogicMachine(0);
+    benchmark::DoNotOptimize(ai.GetGameState());
+  }
+  RecordOperate::GetInstance()->SetCloseBatchFlag(false);
+  state.SetLabel(std::string(stage) + (headless ? " headless" : " with batches"));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Move)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+void BM_Init(benchmark::State& state) {
+  const char* stage = kStages[state.range(0)];
+  if (!LoadStage(stage)) {
+    state.SkipWithError("stage not found");
+    return;
+  }
+  int32_t seed = 1;
+  for (auto _ : state) {
+    PuzzleGameAI ai;
+    benchmark::DoNotOptimize(Start(ai, ++seed, false));
+  }
+  state.SetLabel(stage);
+}
+BENCHMARK(BM_Init)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
