@@ -79,3 +79,27 @@ TEST(Challenge, NewRequestCostFromVersion8) {
     reward.construct();
     EXPECT_EQ(24u, pack(reward, 0).size()) << "always five values after the key";
 }
+
+TEST(Challenge, MatchApplyGrowsByVersion) {
+    auto req = std::make_unique<CSPvpMatchApplyReq>();
+    sampleFill(*req, 4);
+    req->petSkillCount = 3;
+    const std::size_t v7 = pack(*req, 7).size();
+    EXPECT_EQ(v7 + pack(req->items, 8).size(), pack(*req, 8).size()) << "the items join at 8";
+    EXPECT_EQ(pack(*req, 8).size(), pack(*req, 77).size());
+    EXPECT_EQ(pack(*req, 77).size() + 4 + 3 * 8 + 4, pack(*req, 78).size()) << "skills and value2 join at 78";
+    EXPECT_EQ(pack(*req, 78).size(), pack(*req, 100).size());
+    EXPECT_EQ(pack(*req, 100).size() + 4, pack(*req, 101).size()) << "value3 joins at 101";
+    EXPECT_EQ(pack(*req, 101), pack(*req, 0));
+
+    const Bytes v101 = pack(*req, 101);
+    auto got = std::make_unique<CSPvpMatchApplyReq>();
+    ASSERT_EQ(0, unpack(*got, v101, 101));
+    EXPECT_EQ(req->value3, got->value3);
+    EXPECT_EQ(req->petSkills[2].skillLevel, got->petSkills[2].skillLevel);
+
+    req->petSkillCount = 6;
+    int ret = 0;
+    pack(*req, 101, &ret);
+    EXPECT_EQ(kXpkErrCountTooLarge, ret);
+}

@@ -68,13 +68,9 @@ TEST(CommandTable, EveryCommandRoundTripsAtItsLargest) {
     EXPECT_GT(described, 80u);
 }
 
-TEST(CommandTable, UndescribedCommandsTravelAsAHeadAlone) {
+TEST(CommandTable, EveryCommandCarriesItsRecord) {
     for (std::size_t i = 0; i < kCSPKGBodyCommandCount; ++i) {
         const CSPKGBodyCommand& c = kCSPKGBodyCommands[i];
-        if (c.described) {
-            continue;
-        }
-        auto pkg = samplePackage(c.command, 1);
-        EXPECT_EQ(26u, pack(*pkg, 0).size()) << c.command << " " << c.record;
+        EXPECT_TRUE(c.described) << c.command << " " << c.record << " still travels as a head alone";
     }
 }
