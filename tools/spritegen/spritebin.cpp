@@ -1,0 +1,63 @@
+// Writes the binary twin (".bin") of every sprite file listed in a resource meta file, with the
+// sprite library's own writers, so that binary loading reads exactly what the XML says.
+//
+// Usage: spritebin <resource folder>   (the folder holding "2DSResource.meta")
+
+#include <cstdio>
+#include <string>
+
+#include <tinyxml.h>
+#include <unistd.h>
+
+#include "Zo2DSAssetFile.h"
+#include "Zo2DSImageFileMgr.h"
+#include "Zo2DSTextureCache.h"
+#include "ZoConfig.h"
+#include "ZoXmlFile.h"
+
+namespace {
+
+// Converts every listed file of mgr; the number of failures.
+int Convert(Zo2DSAssetFileMgr* mgr, const char* kind) {
+    int failures = 0;
+    for (uint32_t i = 0; i < mgr->GetFileCount(); ++i) {
+        const Zo2DSAssetFileMgr::FileInfo& info = mgr->mFileInfos[i];
+        const std::string path = info.mPath + info.mFile;
+        if (path.empty()) {
+            continue;
+        }
+        Zo2DSAssetFile* file = mgr->ResFile(i);
+        if (!file || !file->SaveBin(path + ".bin")) {
+            std::fprintf(stderr, "spritebin: cannot convert the %s file \"%s\"\n", kind, path.c_str());
+            ++failures;
+        }
+    }
+    return failures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: spritebin <resource folder>\n");
+        return 2;
+    }
+    if (chdir(argv[1]) != 0) {
+        std::fprintf(stderr, "spritebin: no folder \"%s\"\n", argv[1]);
+        return 1;
+    }
+    ZoConfig::mBinaryLoad = false;
+    ZoConfig::mTexLoadFobbiden = true;
+    Zo2DSTextureCache::Init();
+    Zo2DSImageFileMgr::Init();
+    TiXmlDocument meta;
+    if (!ZoXmlLoadFile(meta, "2DSResource.meta")) {
+        std::fprintf(stderr, "spritebin: cannot read \"%s/2DSResource.meta\"\n", argv[1]);
+        return 1;
+    }
+    Zo2DSImageFileMgr::sInstance->LoadMeta(meta.FirstChildElement("Module"));
+    const int failures = Convert(Zo2DSImageFileMgr::sInstance, "image");
+    Zo2DSImageFileMgr::ShutDown();
+    Zo2DSTextureCache::ShutDown();
+    return failures == 0 ? 0 : 1;
+}
