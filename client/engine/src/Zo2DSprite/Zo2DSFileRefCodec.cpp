@@ -1,6 +1,6 @@
-// The XML and binary encodings of the sprite values that the value helpers declare: outline
-// settings, sprite file references and the GUI frame references built on them. They live here so
-// that the value helpers do not depend on the sprite library.
+// The XML and binary encodings of sprite values that the value helpers declare: outline settings
+// and image file references (frame and actor references are in Zo2DSFrameRefCodec.cpp). They live
+// in the sprite library so that the value helpers do not depend on it.
 
 #include <cerrno>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <tinyxml.h>
 
 #include "Zo2DSAssetFileMgr.h"
+#include "Zo2DSFileRef.h"
 #include "Zo2DSImageFileMgr.h"
 #include "Zo2DSOLInfo.h"
 #include "ZoBinHelper.h"
@@ -42,7 +43,10 @@ bool ParseGuid(const char* text, uint32_t& guid) {
     return true;
 }
 
-void ImportRef(const Zo2DSAssetFileMgr* mgr, TiXmlElement* element, const std::string& key, uint32_t& index) {
+}  // namespace
+
+void Zo2DSFileRef::Import(const Zo2DSAssetFileMgr* mgr, TiXmlElement* element, const std::string& key,
+                          uint32_t& index) {
     if (!element) {
         return;
     }
@@ -54,11 +58,12 @@ void ImportRef(const Zo2DSAssetFileMgr* mgr, TiXmlElement* element, const std::s
     index = ParseGuid(text, guid) ? IndexOfGuid(mgr, guid) : kNone;
 }
 
-void ExportRef(const Zo2DSAssetFileMgr* mgr, TiXmlElement* element, const std::string& key, uint32_t index) {
+void Zo2DSFileRef::Export(const Zo2DSAssetFileMgr* mgr, TiXmlElement* element, const std::string& key,
+                          uint32_t index) {
     ZoXmlHelper::ExportAttri(element, key, GuidOfIndex(mgr, index));
 }
 
-bool ImportRef(const Zo2DSAssetFileMgr* mgr, ZoStream* stream, uint32_t& index) {
+bool Zo2DSFileRef::Import(const Zo2DSAssetFileMgr* mgr, ZoStream* stream, uint32_t& index) {
     uint32_t guid = 0;
     if (!ZoBinHelper::ImportValue(stream, guid)) {
         return false;
@@ -67,11 +72,9 @@ bool ImportRef(const Zo2DSAssetFileMgr* mgr, ZoStream* stream, uint32_t& index) 
     return true;
 }
 
-void ExportRef(const Zo2DSAssetFileMgr* mgr, ZoStream* stream, uint32_t index) {
+void Zo2DSFileRef::Export(const Zo2DSAssetFileMgr* mgr, ZoStream* stream, uint32_t index) {
     ZoBinHelper::ExportValue(stream, GuidOfIndex(mgr, index));
 }
-
-}  // namespace
 
 // ---- Outline settings ----
 
@@ -118,15 +121,15 @@ void ZoBinHelper::ExportValue(ZoStream* stream, const Zo2DSOLInfo& value) {
 // ---- Image file references ----
 
 void ZoXmlHelper::ImportImage(TiXmlElement* element, const std::string& key, uint32_t& index) {
-    ImportRef(Zo2DSImageFileMgr::sInstance, element, key, index);
+    Zo2DSFileRef::Import(Zo2DSImageFileMgr::sInstance, element, key, index);
 }
 
 void ZoXmlHelper::ExportImage(TiXmlElement* element, const std::string& key, uint32_t index) {
-    ExportRef(Zo2DSImageFileMgr::sInstance, element, key, index);
+    Zo2DSFileRef::Export(Zo2DSImageFileMgr::sInstance, element, key, index);
 }
 
 bool ZoBinHelper::ImportImage(ZoStream* stream, uint32_t& index) {
-    return ImportRef(Zo2DSImageFileMgr::sInstance, stream, index);
+    return Zo2DSFileRef::Import(Zo2DSImageFileMgr::sInstance, stream, index);
 }
 
-void ZoBinHelper::ExportImage(ZoStream* stream, uint32_t index) { ExportRef(Zo2DSImageFileMgr::sInstance, stream, index); }
+void ZoBinHelper::ExportImage(ZoStream* stream, uint32_t index) { Zo2DSFileRef::Export(Zo2DSImageFileMgr::sInstance, stream, index); }
