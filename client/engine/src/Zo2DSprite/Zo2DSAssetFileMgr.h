@@ -21,7 +21,8 @@ public:
 
     // One table entry. Copied field by field; the file pointer is owned by the manager.
     struct FileInfo : public ZoBase {
-        // 1 until the entry is first used; cleared whenever the entry's file is loaded, restored or fetched; nothing reads it.
+        // 1 until the entry is first used; cleared whenever the entry's file is loaded, restored or fetched;
+        // nothing reads it.
         uint8_t mIdle = 1;
         // The file's identity inside other files; 0 when the meta entry gives none.
         uint32_t mGuid = 0;

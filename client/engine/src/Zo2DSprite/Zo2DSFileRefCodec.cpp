@@ -19,7 +19,9 @@ namespace {
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 
 // The table index of the first entry with that Guid; none without a manager.
-uint32_t IndexOfGuid(const Zo2DSAssetFileMgr* mgr, uint32_t guid) { return mgr ? mgr->FindGuid(guid) : kNone; }
+uint32_t IndexOfGuid(const Zo2DSAssetFileMgr* mgr, uint32_t guid) {
+    return mgr ? mgr->FindGuid(guid) : kNone;
+}
 
 uint32_t GuidOfIndex(const Zo2DSAssetFileMgr* mgr, uint32_t index) {
     if (index == kNone || !mgr) {
@@ -132,4 +134,6 @@ bool ZoBinHelper::ImportImage(ZoStream* stream, uint32_t& index) {
     return Zo2DSFileRef::Import(Zo2DSImageFileMgr::sInstance, stream, index);
 }
 
-void ZoBinHelper::ExportImage(ZoStream* stream, uint32_t index) { Zo2DSFileRef::Export(Zo2DSImageFileMgr::sInstance, stream, index); }
+void ZoBinHelper::ExportImage(ZoStream* stream, uint32_t index) {
+    Zo2DSFileRef::Export(Zo2DSImageFileMgr::sInstance, stream, index);
+}

@@ -9,7 +9,8 @@
 class Zo2DSOLInfo : public ZoBase {
 public:
     Zo2DSOLInfo() : mOutline(0), mWidth(1), mColor(ZoColor::Black) {}
-    Zo2DSOLInfo(uint8_t outline, uint8_t width, const ZoColor& color) : mOutline(outline), mWidth(width), mColor(color) {}
+    Zo2DSOLInfo(uint8_t outline, uint8_t width, const ZoColor& color)
+        : mOutline(outline), mWidth(width), mColor(color) {}
 
     bool operator!=(const Zo2DSOLInfo& o) const {
         return mOutline != o.mOutline || mWidth != o.mWidth || mColor != o.mColor;

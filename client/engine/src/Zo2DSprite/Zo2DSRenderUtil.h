@@ -44,8 +44,9 @@ public:
                    int32_t clipWidth, int32_t clipHeight, bool clipOn, uint32_t texture);
     // The image's source rectangle onto the quadrilateral of points (corners of (0, 0), (w, h),
     // (0, h), (w, 0), in that order; four points); never clipped.
-    void DrawMorph(Zo2DSImage* image, const ZoVector2* points, const ZoMatrix4x4& matrix, const ZoColor& color,
-                   uint32_t texEnv, uint32_t filter, uint32_t srcBlend, uint32_t dstBlend);
+    void DrawMorph(Zo2DSImage* image, const ZoVector2* points, const ZoMatrix4x4& matrix,
+                   const ZoColor& color, uint32_t texEnv, uint32_t filter, uint32_t srcBlend,
+                   uint32_t dstBlend);
     // A filled rectangle with opposite corners p1 and p2.
     void DrawRect(const ZoVector2& p1, const ZoVector2& p2, const ZoMatrix4x4& matrix, const ZoColor& color);
     // A filled triangle of three points; nothing for null.

@@ -39,14 +39,20 @@ protected:
     std::string TwoSkins(const std::string& extraListAttributes) {
         zo_sprite_test::WritePZD(mDir.Path() + "red", 8, 8, {255, 0, 0, 255});
         zo_sprite_test::WritePZD(mDir.Path() + "blue", 8, 8, {0, 0, 255, 255});
-        return "<SCTexList SCTexAuto=\"true\" " + extraListAttributes + ">\n"
-               "  <SCTex Path=\"" + mDir.Path() + "\" File=\"red\"/>\n"
-               "  <Skin Path=\"" + mDir.Path() + "\" File=\"blue\"/>\n"
+        return "<SCTexList SCTexAuto=\"true\" " + extraListAttributes +
+               ">\n"
+               "  <SCTex Path=\"" +
+               mDir.Path() +
+               "\" File=\"red\"/>\n"
+               "  <Skin Path=\"" +
+               mDir.Path() +
+               "\" File=\"blue\"/>\n"
                "  <SCTex Path=\"\" File=\"\"/>\n"
                "</SCTexList>\n"
                "<ImageList>\n"
                "  <Image ID=\"0\" Name=\"a\" SrcX=\"0\" SrcY=\"0\" SrcW=\"4\" SrcH=\"8\"/>\n"
-               "  <Image ID=\"9\" Name=\"b\" SrcX=\"4\" SrcY=\"0\" SrcW=\"4\" SrcH=\"8\" Alphablend=\"FALSE\">\n"
+               "  <Image ID=\"9\" Name=\"b\" SrcX=\"4\" SrcY=\"0\" SrcW=\"4\" SrcH=\"8\" "
+               "Alphablend=\"FALSE\">\n"
                "    <Rect LT=\"1\" TP=\"2\" RT=\"3\" BM=\"4\"/>\n"
                "  </Image>\n"
                "</ImageList>\n";
@@ -145,7 +151,9 @@ TEST_F(Zo2DSImageFileTest, XmlRoundTripKeepsEverythingAndWritesTheHouseSpellings
 
     const std::string text = ReadText(mDir.Path() + "out.xml");
     EXPECT_NE(std::string::npos, text.find("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>")) << text;
-    EXPECT_NE(std::string::npos, text.find("SCTexAuto=\"True\" SCTexAsyn=\"False\" SCTexManaged=\"False\" SCTexIndex=\"4294967295\""))
+    EXPECT_NE(
+        std::string::npos,
+        text.find("SCTexAuto=\"True\" SCTexAsyn=\"False\" SCTexManaged=\"False\" SCTexIndex=\"4294967295\""))
         << text;
     EXPECT_NE(std::string::npos, text.find("<SCTex Path=\"\" File=\"\" />")) << text;
 
@@ -165,8 +173,9 @@ TEST_F(Zo2DSImageFileTest, ImageRecordHasTheDocumentedBytes) {
     Zo2DSImage image(3, "abc", kNone, 0, 16, 32, 8, true, nullptr);
     zo_sprite_test::ByteStream sink;
     image.SaveBin(&sink);
-    const std::vector<uint8_t> expected = {0x04, 0x03, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 'a',  'b',  'c', 0x02,
-                                           0x00, 0x00, 0x02, 0x10, 0x00, 0x02, 0x20, 0x00, 0x02, 0x08, 0x00, 0x01, 0x01};
+    const std::vector<uint8_t> expected = {0x04, 0x03, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00,
+                                           'a',  'b',  'c',  0x02, 0x00, 0x00, 0x02, 0x10, 0x00,
+                                           0x02, 0x20, 0x00, 0x02, 0x08, 0x00, 0x01, 0x01};
     EXPECT_EQ(expected, sink.mBytes);
 }
 
@@ -176,7 +185,8 @@ TEST_F(Zo2DSImageFileTest, BinaryTwinKeepsTheSubFolderStoresBareNamesAndLosesThe
                           "  <SCTex Path=\"res/\" File=\"skins/blue.png\"/>\n"
                           "  <SCTex Path=\"res/\" File=\"plain\"/>\n"
                           "</SCTexList>\n"
-                          "<ImageList><Image ID=\"1\" Name=\"i\" SrcW=\"2\" SrcH=\"2\"><Rect LT=\"5\"/></Image></ImageList>\n"));
+                          "<ImageList><Image ID=\"1\" Name=\"i\" SrcW=\"2\" SrcH=\"2\"><Rect "
+                          "LT=\"5\"/></Image></ImageList>\n"));
     Zo2DSImageFile file(0, "sub.xml");
     ASSERT_TRUE(file.LoadXml(mDir.Path() + "sub.xml"));
     ASSERT_TRUE(file.SaveBin(mDir.Path() + "sub.xml.bin"));
@@ -191,7 +201,8 @@ TEST_F(Zo2DSImageFileTest, BinaryTwinKeepsTheSubFolderStoresBareNamesAndLosesThe
     ASSERT_EQ(2u, back.mSCTexList.size());
     EXPECT_EQ("res/skins/", mCache->GetFolderName(back.mSCTexList[0]));
     EXPECT_EQ("blue", mCache->GetFileName(back.mSCTexList[0]));
-    EXPECT_EQ(file.mSCTexList[1], back.mSCTexList[1]) << "a name without folder or extension maps to the same entry";
+    EXPECT_EQ(file.mSCTexList[1], back.mSCTexList[1])
+        << "a name without folder or extension maps to the same entry";
     EXPECT_EQ(back.mSCTexList[0], back.GetImage(1)->mTexture);
     EXPECT_EQ(ZoRect::Empty, back.GetImage(1)->mRect);
     EXPECT_EQ(ZoRect(5, 0, 0, 0), file.GetImage(1)->mRect);
@@ -220,7 +231,8 @@ TEST_F(Zo2DSImageFileTest, BinaryNamesAreCutAtTheFirstDotAndEmptyNamesGetNoTextu
 
 TEST_F(Zo2DSImageFileTest, CountsLargerThanTheFileStopAtItsEnd) {
     // A source-texture count of four thousand million in a file of a few bytes.
-    const std::vector<uint8_t> textures = {1, 0, 1, 0, 1, 1, 4, 0xff, 0xff, 0xff, 0xff, 4, 0xff, 0xff, 0xff, 0xff, 2, 0, 0};
+    const std::vector<uint8_t> textures = {1,    0, 1,    0,    1,    1,    4, 0xff, 0xff, 0xff,
+                                           0xff, 4, 0xff, 0xff, 0xff, 0xff, 2, 0,    0};
     ASSERT_TRUE(WriteBytes(mDir.Path() + "t.bin", textures));
     Zo2DSImageFile a(0, "t");
     EXPECT_FALSE(a.LoadBin(mDir.Path() + "t.bin"));

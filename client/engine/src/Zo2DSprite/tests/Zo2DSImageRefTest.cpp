@@ -10,9 +10,10 @@ class Zo2DSImageRefTest : public Zo2DSImageTest {
 protected:
     void SetUp() override {
         Zo2DSImageTest::SetUp();
-        mFile = AddImageFile(77, "r.xml",
-                             OneTexture("r", 32, {255, 255, 255, 255},
-                                        "<Image ID=\"4\" SrcW=\"20\" SrcH=\"10\"/><Image ID=\"5\" SrcW=\"3\" SrcH=\"3\"/>"));
+        mFile = AddImageFile(
+            77, "r.xml",
+            OneTexture("r", 32, {255, 255, 255, 255},
+                       "<Image ID=\"4\" SrcW=\"20\" SrcH=\"10\"/><Image ID=\"5\" SrcW=\"3\" SrcH=\"3\"/>"));
     }
     uint32_t mFile = 0;
 };
@@ -51,7 +52,8 @@ TEST_F(Zo2DSImageRefTest, XmlWithoutFreeFormTakesTheImagesCorners) {
 }
 
 TEST_F(Zo2DSImageRefTest, OlderPathAndFileResolveThroughTheTableAndResfileWins) {
-    const uint32_t other = AddImageFile(78, "o.xml", OneTexture("o", 8, {1, 2, 3, 255}, "<Image ID=\"1\" SrcW=\"2\" SrcH=\"2\"/>"));
+    const uint32_t other = AddImageFile(
+        78, "o.xml", OneTexture("o", 8, {1, 2, 3, 255}, "<Image ID=\"1\" SrcW=\"2\" SrcH=\"2\"/>"));
     TiXmlElement element("Ref");
     element.SetAttribute("Path", mDir.Path().c_str());
     element.SetAttribute("File", "o.xml");

@@ -29,7 +29,9 @@ const ZoTestPixel kGreen = {0, 255, 0, 255};
 }  // namespace
 
 TEST_F(Zo2DSRenderUtilTest, DrawsAnImageFromItsSourceRectangle) {
-    const uint32_t index = AddImageFile(1, "g.xml", OneTexture("green", 16, kGreen, "<Image ID=\"0\" SrcW=\"8\" SrcH=\"8\" Alphablend=\"False\"/>"));
+    const uint32_t index = AddImageFile(
+        1, "g.xml",
+        OneTexture("green", 16, kGreen, "<Image ID=\"0\" SrcW=\"8\" SrcH=\"8\" Alphablend=\"False\"/>"));
     Zo2DSImage* image = mImages->GetFile(index)->GetImage(0);
     ASSERT_NE(nullptr, image);
     ClearView();
@@ -54,7 +56,8 @@ TEST_F(Zo2DSRenderUtilTest, DrawsAnImageFromItsSourceRectangle) {
 }
 
 TEST_F(Zo2DSRenderUtilTest, ClippingCutsTheQuadAndMovesItsTextureCoordinates) {
-    const uint32_t index = AddImageFile(1, "c.xml", OneTexture("c", 64, kGreen, "<Image ID=\"0\" SrcW=\"64\" SrcH=\"64\"/>"));
+    const uint32_t index =
+        AddImageFile(1, "c.xml", OneTexture("c", 64, kGreen, "<Image ID=\"0\" SrcW=\"64\" SrcH=\"64\"/>"));
     Zo2DSImage* image = mImages->GetFile(index)->GetImage(0);
     mUtil->SetCliped(true);
     mUtil->SetClipRT(ZoRect(0, 0, 100, 100));
@@ -77,7 +80,8 @@ TEST_F(Zo2DSRenderUtilTest, ClippingCutsTheQuadAndMovesItsTextureCoordinates) {
 }
 
 TEST_F(Zo2DSRenderUtilTest, CullsWhatLiesOffTheView) {
-    const uint32_t index = AddImageFile(1, "k.xml", OneTexture("k", 16, kGreen, "<Image ID=\"0\" SrcW=\"16\" SrcH=\"16\"/>"));
+    const uint32_t index =
+        AddImageFile(1, "k.xml", OneTexture("k", 16, kGreen, "<Image ID=\"0\" SrcW=\"16\" SrcH=\"16\"/>"));
     Zo2DSImage* image = mImages->GetFile(index)->GetImage(0);
     mUtil->DrawImage(image, Place(-20, 10, 1), ZoColor::White, 1, 0, 0, 0, 0, 0, 0, 0, false);
     EXPECT_EQ(0u, mStep->GetVertexCount()) << "wholly left of the view";
@@ -99,8 +103,8 @@ TEST_F(Zo2DSRenderUtilTest, CullsWhatLiesOffTheView) {
 }
 
 TEST_F(Zo2DSRenderUtilTest, ATextureStillLoadingDrawsNothingAndInvalidatesThePool) {
-    const uint32_t index = AddImageFile(1, "a.xml",
-                                        OneTexture("slow", 16, kGreen, "<Image ID=\"0\" SrcW=\"16\" SrcH=\"16\"/>", true));
+    const uint32_t index = AddImageFile(
+        1, "a.xml", OneTexture("slow", 16, kGreen, "<Image ID=\"0\" SrcW=\"16\" SrcH=\"16\"/>", true));
     Zo2DSImage* image = mImages->GetFile(index)->GetImage(0);
     Zo2DSRenderPool pool;
     mUtil->SetRenderPool(&pool);
@@ -125,7 +129,8 @@ TEST_F(Zo2DSRenderUtilTest, ATextureStillLoadingDrawsNothingAndInvalidatesThePoo
 }
 
 TEST_F(Zo2DSRenderUtilTest, GlobalCoefficientDividesSourceTextureCoordinates) {
-    const uint32_t index = AddImageFile(1, "h.xml", OneTexture("half", 128, kGreen, "<Image ID=\"0\" SrcX=\"32\" SrcW=\"32\" SrcH=\"32\"/>"));
+    const uint32_t index = AddImageFile(
+        1, "h.xml", OneTexture("half", 128, kGreen, "<Image ID=\"0\" SrcX=\"32\" SrcW=\"32\" SrcH=\"32\"/>"));
     Zo2DSImage* image = mImages->GetFile(index)->GetImage(0);
     ASSERT_NE(nullptr, Zo2DSTextureCache::sInstance->GetTexture(image->mTexture));
     ZoConfig::mGlobalCoef = 2;

@@ -1,9 +1,8 @@
-#include <unistd.h>
-
 #include <string>
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
+#include <unistd.h>
 
 #include "Zo2DSImageTestScene.h"
 #include "ZoXmlFile.h"

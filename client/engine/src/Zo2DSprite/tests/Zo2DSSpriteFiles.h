@@ -6,13 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <cstring>
 
 #include "ZoStream.h"
 #include "ZoTestGLContext.h"
@@ -118,6 +117,8 @@ public:
     size_t mPos = 0;
 };
 
-inline std::string Fixture(const std::string& name) { return std::string(VEYGAME_TESTDATA_DIR) + "/sprite/" + name; }
+inline std::string Fixture(const std::string& name) {
+    return std::string(VEYGAME_TESTDATA_DIR) + "/sprite/" + name;
+}
 
 }  // namespace zo_sprite_test
