@@ -9,7 +9,9 @@
 #include <tinyxml.h>
 #include <unistd.h>
 
+#include "Zo2DSActorFileMgr.h"
 #include "Zo2DSAssetFile.h"
+#include "Zo2DSFrameFileMgr.h"
 #include "Zo2DSImageFileMgr.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoConfig.h"
@@ -50,13 +52,21 @@ int main(int argc, char** argv) {
     ZoConfig::mTexLoadFobbiden = true;
     Zo2DSTextureCache::Init();
     Zo2DSImageFileMgr::Init();
+    Zo2DSFrameFileMgr::Init();
+    Zo2DSActorFileMgr::Init();
     TiXmlDocument meta;
     if (!ZoXmlLoadFile(meta, "2DSResource.meta")) {
         std::fprintf(stderr, "spritebin: cannot read \"%s/2DSResource.meta\"\n", argv[1]);
         return 1;
     }
     Zo2DSImageFileMgr::sInstance->LoadMeta(meta.FirstChildElement("Module"));
-    const int failures = Convert(Zo2DSImageFileMgr::sInstance, "image");
+    Zo2DSFrameFileMgr::sInstance->LoadMeta(meta.FirstChildElement("Sprite"));
+    Zo2DSActorFileMgr::sInstance->LoadMeta(meta.FirstChildElement("Action"));
+    int failures = Convert(Zo2DSImageFileMgr::sInstance, "image");
+    failures += Convert(Zo2DSFrameFileMgr::sInstance, "frame");
+    failures += Convert(Zo2DSActorFileMgr::sInstance, "actor");
+    Zo2DSActorFileMgr::ShutDown();
+    Zo2DSFrameFileMgr::ShutDown();
     Zo2DSImageFileMgr::ShutDown();
     Zo2DSTextureCache::ShutDown();
     return failures == 0 ? 0 : 1;
