@@ -142,7 +142,9 @@ TEST_F(WeekGameFacadeTest, TheBossUsesItsSkillAtTheEndOfTheFifthMove) {
   PuzzleBoard* board = ai.GetPuzzleBoard();
   for (int32_t r = 0; r < board->GetRows(); ++r) {
     for (int32_t c = 0; c < board->GetCols(); ++c) {
-      if (board->GetPuzzleStaticLayer()->IsItemCage(r, c)) EXPECT_LT(board->GetMovingItemType(r, c), 6);
+      if (board->GetPuzzleStaticLayer()->IsItemCage(r, c)) {
+        EXPECT_LT(board->GetMovingItemType(r, c), 6);
+      }
     }
   }
 }
