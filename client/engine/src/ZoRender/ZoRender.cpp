@@ -29,10 +29,11 @@ void ZoRender::Init() {
 }
 
 void ZoRender::ShutDown() {
+    // The streaming workers decode through the image loader: join them before the loader goes.
+    ZoStreamingManager::ShutDown();
     ZoImageLoader::ShutDown();
     ZoCamera::ShutDown();
     ZoProperty::ShutDown();
-    ZoStreamingManager::ShutDown();
     ZoDeleteThis(sInstance);
     sInstance = nullptr;
 }

@@ -7,7 +7,9 @@
 #include "ZoMathWrap.h"
 #include "ZoProperty.h"
 #include "ZoRender.h"
+#include "ZoSourceTexture.h"
 #include "ZoStreamingManager.h"
+#include "ZoTextureTestFiles.h"
 
 namespace {
 
@@ -49,6 +51,23 @@ TEST_F(ZoRenderTest, InitStartsTheServicesAndShutDownStopsThem) {
     EXPECT_EQ(nullptr, ZoImageLoader::sInstance);
     EXPECT_EQ(nullptr, ZoStreamingManager::sInstance);
     EXPECT_EQ(nullptr, ZoProperty::sDefProperties[0]);
+    ZoRender::Init();
+}
+
+TEST_F(ZoRenderTest, ShutDownWhileTexturesDecodeLeavesTheWorkersNoLoaderToLose) {
+    zo_texture_test::TempFolder folder;
+    const std::string path = folder.Path() + "/big";
+    ASSERT_TRUE(zo_texture_test::WritePZD(path, 512, 512, zo_texture_test::PositionPixel));
+    std::vector<ZoSourceTexture*> textures;
+    for (int i = 0; i < 12; ++i) {
+        textures.push_back(ZoSourceTexture::Create(path, false, true, true));
+    }
+    // Workers are busy decoding now; stopping the renderer must wait for them before the loader goes.
+    ZoRender::ShutDown();
+    EXPECT_EQ(nullptr, ZoImageLoader::sInstance);
+    for (ZoSourceTexture* texture : textures) {
+        texture->DeleteThis();
+    }
     ZoRender::Init();
 }
 
