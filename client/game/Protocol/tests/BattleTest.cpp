@@ -16,19 +16,6 @@ using namespace PkgCSTest;
 
 namespace {
 
-template <typename R>
-std::unique_ptr<R> make() {
-    auto r = std::make_unique<R>();
-    r->construct();
-    return r;
-}
-
-template <typename R>
-int unpackFresh(const Bytes& wire) {
-    auto r = make<R>();
-    return unpack(*r, wire, 0);
-}
-
 // A report as the client fills it: 16 counters, 19 statistics, a random prop, a live match, one
 // operation, 58 attack totals and one pet skill.
 std::unique_ptr<CSBattleReportReq> sampleReport() {

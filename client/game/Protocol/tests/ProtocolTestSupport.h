@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,6 +97,21 @@ int unpack(R& record, const Bytes& bytes, unsigned int cutVer, std::size_t* used
         *used = buf.position;
     }
     return r;
+}
+
+// A record on the heap (some are too large for the stack), set to its defaults.
+template <typename R>
+std::unique_ptr<R> make() {
+    auto r = std::make_unique<R>();
+    r->construct();
+    return r;
+}
+
+// Unpacks bytes into a fresh record at the current version; returns the codec's result.
+template <typename R>
+int unpackFresh(const Bytes& wire) {
+    auto r = make<R>();
+    return unpack(*r, wire, 0);
 }
 
 }  // namespace PkgCSTest

@@ -16,13 +16,6 @@ using namespace PkgCSTest;
 namespace {
 
 template <typename R>
-std::unique_ptr<R> make() {
-    auto r = std::make_unique<R>();
-    r->construct();
-    return r;
-}
-
-template <typename R>
 std::size_t packedSize(const R& r, unsigned int cut) {
     int ret;
     const std::size_t n = pack(r, cut, &ret).size();

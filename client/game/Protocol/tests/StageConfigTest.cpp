@@ -14,13 +14,6 @@ using namespace PkgCSTest;
 namespace {
 
 // The board records are tens of kilobytes: keep them off the stack.
-template <typename R>
-std::unique_ptr<R> make() {
-    auto r = std::make_unique<R>();
-    r->construct();
-    return r;
-}
-
 // A configuration with one of everything, and the bytes it packs to at cut-off `cut`.
 struct SmallConfig {
     std::unique_ptr<StageConfigNewData> config = make<StageConfigNewData>();
@@ -72,12 +65,6 @@ struct SmallConfig {
 };
 
 // Unpacks the bytes into a freshly constructed record at the current version.
-template <typename R>
-int unpackFresh(const Bytes& wire) {
-    auto r = make<R>();
-    return unpack(*r, wire, 0);
-}
-
 }  // namespace
 
 TEST(StageConfigRecords, ConstructFillsEveryCellAndTreasureWithNull) {

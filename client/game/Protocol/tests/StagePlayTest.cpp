@@ -14,19 +14,6 @@ using namespace PkgCSTest;
 
 namespace {
 
-template <typename R>
-std::unique_ptr<R> make() {
-    auto r = std::make_unique<R>();
-    r->construct();
-    return r;
-}
-
-template <typename R>
-int unpackFresh(const Bytes& wire) {
-    auto r = make<R>();
-    return unpack(*r, wire, 0);
-}
-
 // A stage report with something in every part.
 std::unique_ptr<CSStageReportReq> sampleReport() {
     auto r = make<CSStageReportReq>();

@@ -12,23 +12,6 @@
 using namespace PkgCS;
 using namespace PkgCSTest;
 
-namespace {
-
-template <typename R>
-std::unique_ptr<R> make() {
-    auto r = std::make_unique<R>();
-    r->construct();
-    return r;
-}
-
-template <typename R>
-int unpackFresh(const Bytes& wire) {
-    auto r = make<R>();
-    return unpack(*r, wire, 0);
-}
-
-}  // namespace
-
 // Requests whose activity id (version 55) stands before the older fields and whose weekly-contest id
 // (version 110) comes last: the bytes at each cut-off, and the same record back from them.
 TEST(StageRecords, RequestsByCutOff) {

@@ -11,23 +11,6 @@
 using namespace PkgCS;
 using namespace PkgCSTest;
 
-namespace {
-
-template <typename R>
-std::unique_ptr<R> make() {
-    auto r = std::make_unique<R>();
-    r->construct();
-    return r;
-}
-
-template <typename R>
-int unpackFresh(const Bytes& wire) {
-    auto r = make<R>();
-    return unpack(*r, wire, 0);
-}
-
-}  // namespace
-
 TEST(WeekMatchRecords, TimeNoticeByCutOff) {
     CSWeekMatchTimeNtf ntf;
     ntf.construct();
