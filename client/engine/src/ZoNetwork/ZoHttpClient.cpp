@@ -1,0 +1,219 @@
+#include "ZoHttpClient.h"
+
+#include <cstring>
+#include <sstream>
+
+#include <curl/curl.h>
+
+#include "ubxDebug.h"
+
+const ZoRTTI ZoHTTPClient::sRTTI("ZoHTTPClient", &ZoObjectRef::sRTTI);
+
+namespace {
+// Header lines longer than this end the parsing.
+constexpr std::streamsize kHeaderLineMax = 255;
+}  // namespace
+
+ZoHTTPClient::ZoHTTPClient()
+    : mStatus(200),
+      mCallback(nullptr),
+      mUserData(nullptr),
+      mState(kStateIdle),
+      mThread(),
+      mDownloadSize(0.0),
+      mRequestSize(0),
+      mHeaderSize(0),
+      mTimeoutMs(kDefaultTimeoutMs),
+      mConnectTimeoutMs(kDefaultConnectTimeoutMs) {
+    ResetData();
+}
+
+ZoHTTPClient::~ZoHTTPClient() {
+    if (mState.load() != kStateIdle) {
+        ubxDebug("ZoHTTPClient: deleted while a request runs: %s", mUrl.c_str());
+    }
+    ResetData();
+}
+
+const ZoRTTI* ZoHTTPClient::GetRTTI() const { return &sRTTI; }
+
+void ZoHTTPClient::ResetData() {
+    std::lock_guard<std::mutex> guard(mLock);
+    mUrl.clear();
+    mHeaders.clear();
+    mBody.clear();
+    mHeaderText.clear();
+    mExtra.clear();
+    mState.store(kStateIdle);
+    mStatus = 200;
+    mCallback = nullptr;
+    mUserData = nullptr;
+    mDownloadSize = 0.0;
+    mRequestSize = 0;
+    mHeaderSize = 0;
+}
+
+bool ZoHTTPClient::HttpGet(const std::string& url, Callback callback, void* userData, const char* extra) {
+    uint32_t idle = kStateIdle;
+    if (!mState.compare_exchange_strong(idle, kStateGetting)) {
+        return false;
+    }
+    mUrl = url;
+    mCallback = callback;
+    mUserData = userData;
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mHeaders.clear();
+    }
+    if (extra) {
+        mExtra = extra;
+    }
+    ubxthread_t thread;
+    int err = ubxthread_create(&thread, nullptr, &ZoHTTPClient::WorkerMain, this);
+    if (err != 0) {
+        // No worker will ever call back: the request has failed here and the client stays usable.
+        ubxDebug("ZoHTTPClient: cannot start the download worker (error %d)", err);
+        mState.store(kStateIdle);
+        return false;
+    }
+    mThread = thread;
+    ubxthread_detach(thread);
+    return true;
+}
+
+size_t ZoHTTPClient::ContentReceived() {
+    if (mState.load() != kStateGetting) {
+        return 0;
+    }
+    std::lock_guard<std::mutex> guard(mLock);
+    return mBody.size();
+}
+
+void ZoHTTPClient::GetHeader(const std::string& name, std::string& value) {
+    std::lock_guard<std::mutex> guard(mLock);
+    auto it = mHeaders.find(name);
+    if (it != mHeaders.end()) {
+        value = it->second;
+    }
+}
+
+std::string ZoHTTPClient::GetHeaderText() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mHeaderText;
+}
+
+void ZoHTTPClient::SetTimeout(uint32_t totalMs, uint32_t connectMs) {
+    if (totalMs != 0) mTimeoutMs = totalMs;
+    if (connectMs != 0) mConnectTimeoutMs = connectMs;
+}
+
+void* ZoHTTPClient::WorkerMain(void* client) {
+    static_cast<ZoHTTPClient*>(client)->RunTransfer();
+    return nullptr;
+}
+
+size_t ZoHTTPClient::ReceiveHeader(char* data, size_t size, size_t count, void* client) {
+    ZoHTTPClient* self = static_cast<ZoHTTPClient*>(client);
+    if (!self) return 0;
+    size_t bytes = size * count;
+    std::lock_guard<std::mutex> guard(self->mLock);
+    self->mHeaderText.append(data, bytes);
+    return bytes;
+}
+
+size_t ZoHTTPClient::ReceiveBody(char* data, size_t size, size_t count, void* client) {
+    ZoHTTPClient* self = static_cast<ZoHTTPClient*>(client);
+    if (!self) return 0;
+    size_t bytes = size * count;
+    std::lock_guard<std::mutex> guard(self->mLock);
+    self->mBody.append(data, bytes);
+    return bytes;
+}
+
+void ZoHTTPClient::RunTransfer() {
+    CURL* handle = curl_easy_init();
+    if (!handle) {
+        Finish(1);
+        return;
+    }
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 1L);
+    curl_easy_setopt(handle, CURLOPT_URL, mUrl.c_str());
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &ZoHTTPClient::ReceiveHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 2L);
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &ZoHTTPClient::ReceiveBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    // A server that stops answering must not hold the worker and its client for ever.
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(mTimeoutMs));
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(mConnectTimeoutMs));
+
+    CURLcode rc = curl_easy_perform(handle);
+    if (rc != CURLE_OK) {
+        ubxDebug("ZoHTTPClient: GET %s failed: %s", mUrl.c_str(), curl_easy_strerror(rc));
+        curl_easy_cleanup(handle);
+        Finish(1);
+        return;
+    }
+
+    long code = 0;
+    if (curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code != 0) {
+        mStatus = static_cast<uint32_t>(code);
+        // An error page is not the resource asked for: the owner must not store it as such.
+        if (code < 200 || code > 299) {
+            ubxDebug("ZoHTTPClient: GET %s answered status %ld", mUrl.c_str(), code);
+            curl_easy_cleanup(handle);
+            Finish(1);
+            return;
+        }
+    }
+
+    curl_off_t downloaded = 0;
+    if (curl_easy_getinfo(handle, CURLINFO_SIZE_DOWNLOAD_T, &downloaded) == CURLE_OK) {
+        mDownloadSize = static_cast<double>(downloaded);
+    }
+    long requestSize = 0;
+    if (curl_easy_getinfo(handle, CURLINFO_REQUEST_SIZE, &requestSize) == CURLE_OK) {
+        mRequestSize = static_cast<uint32_t>(requestSize);
+    }
+    long headerSize = 0;
+    if (curl_easy_getinfo(handle, CURLINFO_HEADER_SIZE, &headerSize) == CURLE_OK) {
+        mHeaderSize = static_cast<uint32_t>(headerSize);
+    }
+    curl_easy_cleanup(handle);
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        ParseHeaders();
+    }
+    Finish(0);
+}
+
+void ZoHTTPClient::Finish(unsigned long result) {
+    if (mCallback) {
+        if (result == 0) {
+            mCallback(0, static_cast<void*>(&mBody[0]), static_cast<unsigned long>(mBody.size()), mUserData);
+        } else {
+            mCallback(1, nullptr, 0, mUserData);
+        }
+    }
+    // Last touch of the client by the worker: the owner may reuse or delete it from here on.
+    mState.store(kStateIdle);
+}
+
+void ZoHTTPClient::ParseHeaders() {
+    if (mHeaderText.empty()) return;
+    std::istringstream in(mHeaderText);
+    char line[kHeaderLineMax + 1];
+    // The status line: its code is not needed here.
+    if (!in.getline(line, sizeof line, '\r')) return;
+    while (in.getline(line, sizeof line, '\r')) {
+        const char* start = line + std::strspn(line, "\r\n");
+        if (*start == '\0') break;  // the blank line that ends the first response's headers
+        const char* colon = std::strchr(start, ':');
+        if (!colon || colon == start) break;
+        const char* value = colon + std::strspn(colon, ": ");
+        mHeaders.emplace(std::string(start, colon), std::string(value));
+    }
+}

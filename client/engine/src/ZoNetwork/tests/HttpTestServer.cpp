@@ -1,0 +1,122 @@
+#include "HttpTestServer.h"
+
+#include <chrono>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+constexpr size_t kRequestMax = 16 * 1024;
+constexpr int kPollMs = 20;
+
+int ListenOnLoopback(int& port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t len = sizeof addr;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 8) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        close(fd);
+        return -1;
+    }
+    port = ntohs(addr.sin_port);
+    return fd;
+}
+}  // namespace
+
+HttpTestServer::HttpTestServer() {
+    mListenFd = ListenOnLoopback(mPort);
+    if (mListenFd >= 0) {
+        mRunning = ubxthread_create(&mThread, nullptr, &HttpTestServer::Main, this) == 0;
+    }
+}
+
+HttpTestServer::~HttpTestServer() {
+    mStop = true;
+    if (mRunning) ubxthread_join(mThread, nullptr);
+    if (mListenFd >= 0) close(mListenFd);
+}
+
+std::string HttpTestServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(mPort) + path;
+}
+
+void HttpTestServer::Route(const std::string& path, const Reply& reply) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mRoutes[path] = reply;
+}
+
+std::vector<std::string> HttpTestServer::Requests() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mRequests;
+}
+
+int HttpTestServer::ClosedPort() {
+    int port = 0;
+    int fd = ListenOnLoopback(port);
+    if (fd < 0) return 0;
+    close(fd);
+    return port;
+}
+
+void* HttpTestServer::Main(void* server) {
+    static_cast<HttpTestServer*>(server)->Serve();
+    return nullptr;
+}
+
+void HttpTestServer::Serve() {
+    while (!mStop) {
+        pollfd p{mListenFd, POLLIN, 0};
+        if (poll(&p, 1, kPollMs) <= 0) continue;
+        int fd = accept(mListenFd, nullptr, nullptr);
+        if (fd < 0) continue;
+        Handle(fd);
+        close(fd);
+    }
+}
+
+void HttpTestServer::Handle(int fd) {
+    std::string request;
+    char buf[4096];
+    while (request.find("\r\n\r\n") == std::string::npos && request.size() < kRequestMax && !mStop) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, kPollMs) <= 0) continue;
+        ssize_t n = recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) return;
+        request.append(buf, static_cast<size_t>(n));
+    }
+    std::string path;
+    size_t sp1 = request.find(' ');
+    size_t sp2 = sp1 == std::string::npos ? sp1 : request.find(' ', sp1 + 1);
+    if (sp2 != std::string::npos) path = request.substr(sp1 + 1, sp2 - sp1 - 1);
+
+    Reply reply;
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mRequests.push_back(request);
+        auto it = mRoutes.find(path);
+        if (it == mRoutes.end()) return;  // unknown path: the connection just closes
+        reply = it->second;
+    }
+    if (reply.hang) {
+        while (!mStop) std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+        return;
+    }
+    for (size_t i = 0; i < reply.chunks.size() && !mStop; ++i) {
+        if (i > 0 && reply.pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.pauseMs));
+        const std::string& c = reply.chunks[i];
+        size_t sent = 0;
+        while (sent < c.size()) {
+            ssize_t n = send(fd, c.data() + sent, c.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) return;
+            sent += static_cast<size_t>(n);
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ubxThread.h"
+
+// A scripted HTTP peer on 127.0.0.1 (an ephemeral port) for the client's tests. Each connection
+// carries one request; the answer for a path is sent as written, in chunks with a pause between
+// them, or withheld until the server stops.
+class HttpTestServer {
+public:
+    struct Reply {
+        std::vector<std::string> chunks;  // raw bytes, status line included
+        int pauseMs = 0;                  // between two chunks
+        bool hang = false;                // read the request, answer nothing
+    };
+
+    HttpTestServer();
+    ~HttpTestServer();
+
+    bool Started() const { return mListenFd >= 0; }
+    int Port() const { return mPort; }
+    std::string Url(const std::string& path) const;
+    void Route(const std::string& path, const Reply& reply);
+    // The raw requests received so far, in arrival order.
+    std::vector<std::string> Requests();
+
+    // A loopback port on which nothing listens.
+    static int ClosedPort();
+
+private:
+    static void* Main(void* server);
+    void Serve();
+    void Handle(int fd);
+
+    int mListenFd = -1;
+    int mPort = 0;
+    std::atomic<bool> mStop{false};
+    std::mutex mLock;
+    std::map<std::string, Reply> mRoutes;
+    std::vector<std::string> mRequests;
+    ubxthread_t mThread{};
+    bool mRunning = false;
+};
