@@ -9,6 +9,7 @@
 
 class ZoColor;
 class ZoVector2;
+class Zo2DSFrame;
 class Zo2DSImage;
 
 // Turns 2D drawing requests (an image, a deformed image, a filled rectangle or triangle, each under
@@ -51,6 +52,16 @@ public:
     void DrawRect(const ZoVector2& p1, const ZoVector2& p2, const ZoMatrix4x4& matrix, const ZoColor& color);
     // A filled triangle of three points; nothing for null.
     void DrawPoly(const ZoVector2* points, const ZoMatrix4x4& matrix, const ZoColor& color);
+    // Draws the frame's image references where the frame places them, through each one's SubRender;
+    // a multi-language frame draws only the reference of the current language. Nothing for null.
+    void DrawFrame(Zo2DSFrame* frame, const ZoMatrix4x4& matrix, const ZoColor& color, uint32_t texEnv,
+                   uint32_t filter, uint32_t srcBlend, uint32_t dstBlend);
+    // Stretches a nine-part frame over rect (units of matrix): corners and band widths scale with
+    // the render width against the design width, edges and centre fill the rest. The edge and
+    // centre references are switched to linear filtering for good. Nothing for a frame that does
+    // not accept scale or lacks its nine parts.
+    void DrawFrameStrench(Zo2DSFrame* frame, const ZoRect& rect, const ZoMatrix4x4& matrix, const ZoColor& color,
+                          uint32_t texEnv, uint32_t filter, uint32_t srcBlend, uint32_t dstBlend);
 
 private:
     using Vertex = Zo2DSRenderPool::Vertex;

@@ -1,0 +1,161 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Zo2DSFrame.h"
+#include "Zo2DSFrameFile.h"
+#include "Zo2DSFrameFileMgr.h"
+#include "Zo2DSImageRef.h"
+#include "Zo2DSRenderUtil.h"
+#include "Zo2DSSpriteWorld.h"
+#include "Zo2DSTestScene.h"
+#include "ZoConfig.h"
+
+using namespace zo_sprite_test;
+
+namespace {
+
+const ZoTestPixel kBlack = {0, 0, 0, 255};
+const ZoTestPixel kRed = {255, 0, 0, 255};
+const ZoTestPixel kGreen = {0, 255, 0, 255};
+const ZoTestPixel kBlue = {0, 0, 255, 255};
+
+std::string Ref(int file, int x = 0) {
+    return "<ImageRef Resfile=\"" + std::to_string(file) + "\" Imageid=\"0\"><LocalTrans>" + std::to_string(x) +
+           ",0,0</LocalTrans></ImageRef>";
+}
+
+// Image files 100 (red), 101 (green), 102 (blue), each one 10 x 10 image. Frame 0: red at x = 0
+// and green at x = 20; 1: red, green, blue for languages 0, 1, 2 at x = 0, 20, 40; 2: nine parts,
+// red corners, green edges, blue centre.
+std::string Frames() {
+    std::string nine;
+    const int grid[9] = {100, 101, 100, 101, 102, 101, 100, 101, 100};
+    for (int file : grid) {
+        nine += Ref(file);
+    }
+    return "<FrameList><Frame ID=\"0\"><ImageRefList>" + Ref(100) + Ref(101, 20) +
+           "</ImageRefList></Frame><Frame ID=\"1\"><MulLanguage>True</MulLanguage><ImageRefList>" + Ref(100) +
+           Ref(101, 20) + Ref(102, 40) +
+           "</ImageRefList></Frame><Frame ID=\"2\"><AcceptScale>True</AcceptScale><ImageRefList>" + nine +
+           "</ImageRefList></Frame></FrameList>";
+}
+
+ZoMatrix4x4 At(float x, float y) {
+    ZoMatrix4x4 m;
+    m.m[12] = x;
+    m.m[13] = y;
+    return m;
+}
+
+class Zo2DSRenderUtilFrameTest : public Zo2DSTest {
+protected:
+    void SetUp() override {
+        Zo2DSTest::SetUp();
+        mDesign = ZoConfig::mOriDesktop;
+        Zo2DSRenderUtil::Init();
+        mWorld = new SpriteWorld();
+        const struct {
+            int guid;
+            const char* name;
+            ZoTestPixel colour;
+        } images[] = {{100, "red", kRed}, {101, "green", kGreen}, {102, "blue", kBlue}};
+        for (const auto& image : images) {
+            ASSERT_TRUE(WritePZD(mWorld->Dir() + image.name + "-tex", 10, 10, image.colour));
+            mWorld->AddImageFile(uint32_t(image.guid), image.name, ImageXml(0, 10, 10));
+        }
+        const uint32_t index = mWorld->AddFile(Zo2DSFrameFileMgr::sInstance, 200, "frames", Frames());
+        mFrames = Zo2DSFrameFileMgr::sInstance->GetFile(index);
+        ASSERT_NE(nullptr, mFrames);
+        mUtil = Zo2DSRenderUtil::sInstance;
+        ClearView();
+    }
+    void TearDown() override {
+        delete mWorld;
+        Zo2DSRenderUtil::ShutDown();
+        ZoConfig::mOriDesktop = mDesign;
+        Zo2DSTest::TearDown();
+    }
+
+    SpriteWorld* mWorld = nullptr;
+    Zo2DSFrameFile* mFrames = nullptr;
+    Zo2DSRenderUtil* mUtil = nullptr;
+    ZoVector2 mDesign;
+};
+
+}  // namespace
+
+TEST_F(Zo2DSRenderUtilFrameTest, DrawFrameDrawsEveryReferenceWhereTheFramePlacesIt) {
+    mUtil->DrawFrame(mFrames->GetFrame(0), At(5, 7), ZoColor::White, 1, 0, 0, 0);
+    mUtil->DrawFrame(nullptr, At(0, 0), ZoColor::White, 1, 0, 0, 0);
+    ASSERT_EQ(2u, mStep->GetElementCounter());
+    mStep->RenderImmediate();
+    EXPECT_EQ(kRed, mGL.ReadPixel2D(6, 8));
+    EXPECT_EQ(kRed, mGL.ReadPixel2D(14, 16));
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(20, 10)) << "the gap between the two references";
+    EXPECT_EQ(kGreen, mGL.ReadPixel2D(26, 8));
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(36, 8));
+
+    // The colour argument reaches the images.
+    ClearView();
+    mUtil->DrawFrame(mFrames->GetFrame(0), At(0, 0), ZoColor(0, 1, 1, 1), 1, 0, 0, 0);
+    mStep->RenderImmediate();
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(5, 5)) << "red modulated by no red";
+    EXPECT_EQ(kGreen, mGL.ReadPixel2D(25, 5));
+}
+
+TEST_F(Zo2DSRenderUtilFrameTest, MultiLanguageFrameDrawsOnlyTheCurrentLanguage) {
+    ZoConfig::mGlobalLang = 2;
+    mUtil->DrawFrame(mFrames->GetFrame(1), At(0, 0), ZoColor::White, 1, 0, 0, 0);
+    ASSERT_EQ(1u, mStep->GetElementCounter());
+    mStep->RenderImmediate();
+    EXPECT_EQ(kBlue, mGL.ReadPixel2D(45, 5));
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(5, 5));
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(25, 5));
+}
+
+TEST_F(Zo2DSRenderUtilFrameTest, NinePartFrameStretchesKeepingItsCorners) {
+    // A 128-pixel view against a 64-unit design: corners and bands are drawn twice their size.
+    ZoConfig::mOriDesktop = ZoVector2(64, 64);
+    Zo2DSFrame* frame = mFrames->GetFrame(2);
+    mUtil->DrawFrameStrench(frame, ZoRect(0, 0, 100, 80), At(10, 20), ZoColor::White, 1, 0, 0, 0);
+    ASSERT_EQ(9u, mStep->GetElementCounter());
+    mStep->RenderImmediate();
+    SaveViewForPeople("Zo2DSRenderUtil_NinePartFrame");
+
+    struct Probe {
+        int x, y;
+        ZoTestPixel colour;
+        const char* where;
+    };
+    // The rectangle spans (10, 20)-(110, 100) on the view; corners are 20 x 20. Stretched parts
+    // filter linearly, so they are probed away from their image's edges.
+    const Probe probes[] = {
+        {11, 21, kRed, "top-left corner"},        {29, 39, kRed, "top-left corner's far texel"},
+        {108, 21, kRed, "top-right corner"},      {11, 98, kRed, "bottom-left corner"},
+        {108, 98, kRed, "bottom-right corner"},   {35, 30, kGreen, "top band's start"},
+        {82, 30, kGreen, "top band's end"},       {20, 60, kGreen, "left band"},
+        {100, 60, kGreen, "right band"},          {60, 90, kGreen, "bottom band"},
+        {40, 50, kBlue, "centre"},                {80, 72, kBlue, "centre's far corner"},
+        {9, 50, kBlack, "left of the rectangle"}, {111, 50, kBlack, "right of the rectangle"},
+        {60, 101, kBlack, "below the rectangle"},
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(p.colour, mGL.ReadPixel2D(p.x, p.y)) << p.where << " at " << p.x << ", " << p.y;
+    }
+    // Stretched parts sample linearly from now on; the corners keep their own filter.
+    for (int part = 0; part < 9; ++part) {
+        const bool corner = part == 0 || part == 2 || part == 6 || part == 8;
+        EXPECT_EQ(corner ? 0u : 1u, frame->mImageRefs[size_t(part)]->Filter) << part;
+    }
+}
+
+TEST_F(Zo2DSRenderUtilFrameTest, StretchingNeedsANinePartFrame) {
+    // Neither a plain frame nor a scalable frame that lost parts draws anything.
+    mUtil->DrawFrameStrench(mFrames->GetFrame(0), ZoRect(0, 0, 100, 80), At(0, 0), ZoColor::White, 1, 0, 0, 0);
+    Zo2DSFrame* frame = mFrames->GetFrame(1);
+    frame->mAcceptScale = true;
+    mUtil->DrawFrameStrench(frame, ZoRect(0, 0, 100, 80), At(0, 0), ZoColor::White, 1, 0, 0, 0);
+    mUtil->DrawFrameStrench(nullptr, ZoRect(0, 0, 100, 80), At(0, 0), ZoColor::White, 1, 0, 0, 0);
+    EXPECT_EQ(0u, mStep->GetElementCounter());
+}
