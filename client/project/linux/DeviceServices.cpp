@@ -1,0 +1,28 @@
+#include "DeviceServices.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool gWeakDevice = false;
+
+constexpr const char* kWeakModels[] = {"iPhone1,1", "iPhone1,2", "iPhone2,1", "iPod1,1",
+                                       "iPod2,1",   "iPod3,1",   "iPod4,1",   "iPad1,1"};
+
+}  // namespace
+
+std::string DevicePlatform() {
+    const char* machine = std::getenv("VEYGAME_MACHINE");
+    return machine && *machine ? machine : "linux";
+}
+
+bool IsWeakModel(const std::string& machine) {
+    for (const char* model : kWeakModels) {
+        if (machine == model) return true;
+    }
+    return false;
+}
+
+bool IsWeakDevice() { return gWeakDevice; }
+
+void SetWeakDeviceFlag(bool weak) { gWeakDevice = weak; }

@@ -1,0 +1,115 @@
+#include "EAGLView.h"
+
+#include <algorithm>
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include "GLContext.h"
+#include "ScreenGeometry.h"
+#include "ubxDebug.h"
+
+EAGLView::~EAGLView() { deleteFramebuffer(); }
+
+void EAGLView::setContext(GLContext* context) {
+    if (context == mContext) return;
+    deleteFramebuffer();
+    mContext = context;
+}
+
+void EAGLView::setLayerSize(int32_t width, int32_t height) {
+    mLayerWidth = width;
+    mLayerHeight = height;
+}
+
+void EAGLView::createFramebuffer() {
+    deleteFramebuffer();
+    if (!mContext || mFramebuffer != 0) return;
+    mContext->MakeCurrent();
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    mFramebuffer = framebuffer;
+
+    // The layer's storage is an RGBA8 buffer of the layer's size.
+    GLuint colour = 0;
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, std::max(mLayerWidth, 1), std::max(mLayerHeight, 1));
+    mColorRenderbuffer = colour;
+    GLint width = 0;
+    GLint height = 0;
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &height);
+    mFramebufferWidth = width;
+    mFramebufferHeight = height;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+
+    GLuint depth = 0;
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    mDepthRenderbuffer = depth;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        ubxLog("Failed to make complete framebuffer object %x", static_cast<unsigned>(status));
+    }
+}
+
+void EAGLView::deleteFramebuffer() {
+    if (!mContext) return;
+    mContext->MakeCurrent();
+    if (mFramebuffer) {
+        GLuint name = mFramebuffer;
+        glDeleteFramebuffers(1, &name);
+        mFramebuffer = 0;
+    }
+    if (mColorRenderbuffer) {
+        GLuint name = mColorRenderbuffer;
+        glDeleteRenderbuffers(1, &name);
+        mColorRenderbuffer = 0;
+    }
+    if (mDepthRenderbuffer) {
+        GLuint name = mDepthRenderbuffer;
+        glDeleteRenderbuffers(1, &name);
+        mDepthRenderbuffer = 0;
+    }
+}
+
+void EAGLView::setFramebuffer() {
+    if (!mContext) return;
+    mContext->MakeCurrent();
+    if (!mFramebuffer) createFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    float rect[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    GetRenderRectInPixels(rect);
+    glViewport(GLint(rect[0]), GLint(rect[1]), GLsizei(rect[2]), GLsizei(rect[3]));
+}
+
+bool EAGLView::presentFramebuffer() {
+    if (!mContext) return false;
+    mContext->MakeCurrent();
+    glBindRenderbuffer(GL_RENDERBUFFER, mColorRenderbuffer);
+    return mContext->Present(mFramebuffer, mFramebufferWidth, mFramebufferHeight);
+}
+
+void EAGLView::layoutSubviews() { deleteFramebuffer(); }
+
+std::vector<uint8_t> EAGLView::readPixels() {
+    std::vector<uint8_t> rows;
+    if (!mContext || !mFramebuffer || mFramebufferWidth <= 0 || mFramebufferHeight <= 0) return rows;
+    mContext->MakeCurrent();
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    const size_t rowBytes = size_t(mFramebufferWidth) * 4;
+    std::vector<uint8_t> bottomUp(rowBytes * size_t(mFramebufferHeight));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, mFramebufferWidth, mFramebufferHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    rows.resize(bottomUp.size());
+    for (int32_t y = 0; y < mFramebufferHeight; ++y) {
+        const uint8_t* from = bottomUp.data() + size_t(mFramebufferHeight - 1 - y) * rowBytes;
+        std::copy(from, from + rowBytes, rows.data() + size_t(y) * rowBytes);
+    }
+    return rows;
+}

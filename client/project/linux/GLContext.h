@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+// An OpenGL ES 2.0 context and the surface it shows on: a window on a desktop, or nothing at all
+// for headless runs. Drawing always goes to the view's own framebuffer; Present shows it.
+class GLContext {
+public:
+    virtual ~GLContext() {}
+    virtual bool MakeCurrent() = 0;
+    // Shows framebuffer (width x height pixels) on the surface. False when it could not be shown.
+    virtual bool Present(unsigned framebuffer, int width, int height) = 0;
+    // True for a window, whose events the run loop must take.
+    virtual bool IsWindow() const = 0;
+
+    // EGL on Mesa without a display: surfaceless, or a 1 x 1 pbuffer where that is not offered.
+    // Null, with error set, when no ES 2.0 context can be had.
+    static std::unique_ptr<GLContext> CreateHeadless(std::string* error);
+    // A window of width x height pixels with an ES 2.0 context. Null, with error set, when there is
+    // no display or no such context.
+    static std::unique_ptr<GLContext> CreateWindow(const char* title, int width, int height, std::string* error);
+};

@@ -1,0 +1,101 @@
+#include <string>
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
+
+#include "GLContext.h"
+
+namespace {
+
+bool HasExtension(const char* list, const char* name) {
+    if (!list) return false;
+    const std::string all = std::string(" ") + list + " ";
+    return all.find(std::string(" ") + name + " ") != std::string::npos;
+}
+
+EGLDisplay OpenDisplay() {
+    // Surfaceless first: it needs neither a display server nor a device node.
+    const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    if (HasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
+        auto getPlatformDisplay =
+            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        if (getPlatformDisplay) {
+            EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+            if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr)) return display;
+        }
+    }
+    EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+    if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr)) return display;
+    return EGL_NO_DISPLAY;
+}
+
+bool ChooseConfig(EGLDisplay display, EGLint surfaceType, EGLConfig* config) {
+    const EGLint attributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, surfaceType,
+                                 EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
+                                 EGL_NONE};
+    EGLint count = 0;
+    return eglChooseConfig(display, attributes, config, 1, &count) && count > 0;
+}
+
+class HeadlessContext : public GLContext {
+public:
+    HeadlessContext(EGLDisplay display, EGLContext context, EGLSurface surface)
+        : mDisplay(display), mContext(context), mSurface(surface) {}
+    ~HeadlessContext() override {
+        eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (mSurface != EGL_NO_SURFACE) eglDestroySurface(mDisplay, mSurface);
+        eglDestroyContext(mDisplay, mContext);
+        // The display stays initialised: other contexts of the process may still use it.
+    }
+    bool MakeCurrent() override { return eglMakeCurrent(mDisplay, mSurface, mSurface, mContext) == EGL_TRUE; }
+    bool Present(unsigned framebuffer, int width, int height) override {
+        (void)framebuffer, (void)width, (void)height;
+        // Nothing to show on; finishing the frame keeps the pacing honest.
+        glFlush();
+        return true;
+    }
+    bool IsWindow() const override { return false; }
+
+private:
+    EGLDisplay mDisplay;
+    EGLContext mContext;
+    EGLSurface mSurface;
+};
+
+}  // namespace
+
+std::unique_ptr<GLContext> GLContext::CreateHeadless(std::string* error) {
+    EGLDisplay display = OpenDisplay();
+    if (display == EGL_NO_DISPLAY) {
+        if (error) *error = "no EGL display";
+        return nullptr;
+    }
+    if (!eglBindAPI(EGL_OPENGL_ES_API)) {
+        if (error) *error = "EGL has no OpenGL ES";
+        return nullptr;
+    }
+    EGLConfig config = nullptr;
+    const bool withPbuffer = ChooseConfig(display, EGL_PBUFFER_BIT, &config);
+    if (!withPbuffer && !ChooseConfig(display, 0, &config)) {
+        if (error) *error = "no OpenGL ES 2.0 RGBA8 config";
+        return nullptr;
+    }
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
+    if (context == EGL_NO_CONTEXT) {
+        if (error) *error = "eglCreateContext failed";
+        return nullptr;
+    }
+    EGLSurface surface = EGL_NO_SURFACE;
+    if (withPbuffer) {
+        const EGLint pbufferAttributes[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
+        surface = eglCreatePbufferSurface(display, config, pbufferAttributes);
+    }
+    std::unique_ptr<GLContext> made(new HeadlessContext(display, context, surface));
+    if (!made->MakeCurrent()) {
+        if (error) *error = "eglMakeCurrent failed";
+        return nullptr;
+    }
+    return made;
+}

@@ -1,0 +1,75 @@
+#include <string>
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include "GLContext.h"
+
+namespace {
+
+using BlitFn = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
+constexpr GLenum kReadFramebuffer = 0x8CA8;
+constexpr GLenum kDrawFramebuffer = 0x8CA9;
+
+class WindowContext : public GLContext {
+public:
+    WindowContext(SDL_Window* window, SDL_GLContext context) : mWindow(window), mContext(context) {
+        // ES 2.0 itself cannot copy between framebuffers; the ES 3 entry Mesa offers does it.
+        mBlit = reinterpret_cast<BlitFn>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+        if (!mBlit) mBlit = reinterpret_cast<BlitFn>(SDL_GL_GetProcAddress("glBlitFramebufferNV"));
+    }
+    ~WindowContext() override {
+        SDL_GL_MakeCurrent(mWindow, nullptr);
+        SDL_GL_DeleteContext(mContext);
+        SDL_DestroyWindow(mWindow);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    bool MakeCurrent() override { return SDL_GL_MakeCurrent(mWindow, mContext) == 0; }
+    bool Present(unsigned framebuffer, int width, int height) override {
+        if (!mBlit) return false;
+        int windowW = 0;
+        int windowH = 0;
+        SDL_GL_GetDrawableSize(mWindow, &windowW, &windowH);
+        glBindFramebuffer(kReadFramebuffer, framebuffer);
+        glBindFramebuffer(kDrawFramebuffer, 0);
+        mBlit(0, 0, width, height, 0, 0, windowW, windowH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        SDL_GL_SwapWindow(mWindow);
+        return true;
+    }
+    bool IsWindow() const override { return true; }
+
+private:
+    SDL_Window* mWindow;
+    SDL_GLContext mContext;
+    BlitFn mBlit = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<GLContext> GLContext::CreateWindow(const char* title, int width, int height, std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        if (error) *error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        if (error) *error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // The display link stands in for vertical sync: swaps must not wait for the screen.
+    SDL_GL_SetSwapInterval(0);
+    return std::unique_ptr<GLContext>(new WindowContext(window, context));
+}

@@ -1,0 +1,74 @@
+#include "ShellGame.h"
+
+#include <algorithm>
+
+#include "Zo2DSImage.h"
+#include "Zo2DSImageFile.h"
+#include "Zo2DSImageFileMgr.h"
+#include "Zo2DSRenderUtil.h"
+#include "ZoColor.h"
+#include "ZoFontDraw.h"
+#include "ZoFontImpl.h"
+#include "ZoFontInfo.h"
+#include "ZoMatrix4x4.h"
+#include "ZoRender.h"
+#include "ZoRectangle.h"
+#include "ubxTimer.h"
+
+namespace {
+
+Zo2DSImage* SampleGem(uint32_t id) {
+    Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
+    if (!images) return nullptr;
+    const uint32_t index = images->GetFileID("Sprite/Image/", "Gems.xml", true);
+    Zo2DSImageFile* file = images->GetFile(index);
+    return file ? file->GetImage(id) : nullptr;
+}
+
+void DrawGem(uint32_t id, float x, float y) {
+    Zo2DSImage* gem = SampleGem(id);
+    if (!gem || !Zo2DSRenderUtil::sInstance) return;
+    ZoMatrix4x4 at;
+    at.m[12] = x - gem->mSrcW / 2.0f;
+    at.m[13] = y - gem->mSrcW / 2.0f;
+    Zo2DSRenderUtil::sInstance->DrawImage(gem, at, ZoColor::White, 1, 0, 0, 0, 0, 0, 0, 0, false);
+}
+
+}  // namespace
+
+void ShellGame::Pause() { mPaused = true; }
+
+void ShellGame::Resume() { mPaused = false; }
+
+void ShellGame::TimePause() { mPausedAt = ubxTimerGetUST(); }
+
+void ShellGame::AfterDisplay() {
+    if (!ZoRender::sInstance) return;
+    const float w = float(ZoRender::sInstance->GetResolutionW());
+    const float h = float(ZoRender::sInstance->GetResolutionH());
+    DrawGem(0, w / 2.0f, h / 2.0f);
+    for (const Finger& finger : mFingers) DrawGem(3, finger.x, finger.y);
+}
+
+void ShellGame::AfterHUD() {
+    ++mFramesDrawn;
+    if (!ZoFontImpl::sInstance || !ZoRender::sInstance) return;
+    const int32_t w = int32_t(ZoRender::sInstance->GetResolutionW());
+    const ZoFontInfo font(0, 24, 0, 0);
+    ZoFontImpl::sInstance->DrawTextA("VeyGame", font, ZoFontDraw::Default, ZoRect(16, 16, w - 16, 64), true, false,
+                                     ZoVector2());
+}
+
+bool ShellGame::BeforeProcessInput(uint16_t type, uint32_t id, int16_t x, int16_t y, int16_t prevX, int16_t prevY) {
+    mTouches.push_back({type, id, x, y, prevX, prevY});
+    auto finger = std::find_if(mFingers.begin(), mFingers.end(), [id](const Finger& f) { return f.id == id; });
+    if (type == 2) {
+        if (finger != mFingers.end()) mFingers.erase(finger);
+    } else if (finger != mFingers.end()) {
+        finger->x = x;
+        finger->y = y;
+    } else {
+        mFingers.push_back({id, x, y});
+    }
+    return false;
+}

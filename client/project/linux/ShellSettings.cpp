@@ -1,0 +1,124 @@
+#include "ShellSettings.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sstream>
+
+#include "ScreenGeometry.h"
+
+namespace {
+
+bool ParseUnsigned(const char* text, uint32_t* value) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    const unsigned long long parsed = std::strtoull(text, &end, 10);
+    if (*end != '\0' || parsed > 0xFFFFFFFFull || text[0] == '-') return false;
+    *value = uint32_t(parsed);
+    return true;
+}
+
+}  // namespace
+
+int32_t BuildNumberOf(const std::string& buildText) {
+    const std::string tail = buildText.size() > 4 ? buildText.substr(buildText.size() - 4) : buildText;
+    return int32_t(std::atoi(tail.c_str()));
+}
+
+bool ShellSettings::AddTouch(const std::string& text, std::string* error) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ':')) parts.push_back(part);
+    static const std::map<std::string, ShellTouchPhase> kPhases = {{"began", kTouchBegan},
+                                                                    {"moved", kTouchMoved},
+                                                                    {"stationary", kTouchStationary},
+                                                                    {"ended", kTouchEnded},
+                                                                    {"cancelled", kTouchCancelled}};
+    uint32_t frame = 0;
+    uint32_t id = 0;
+    auto phase = parts.size() == 5 ? kPhases.find(parts[1]) : kPhases.end();
+    char* endX = nullptr;
+    char* endY = nullptr;
+    const float x = parts.size() == 5 ? std::strtof(parts[3].c_str(), &endX) : 0.0f;
+    const float y = parts.size() == 5 ? std::strtof(parts[4].c_str(), &endY) : 0.0f;
+    if (parts.size() != 5 || !ParseUnsigned(parts[0].c_str(), &frame) || phase == kPhases.end() ||
+        !ParseUnsigned(parts[2].c_str(), &id) || parts[3].empty() || *endX != '\0' || parts[4].empty() ||
+        *endY != '\0') {
+        if (error) *error = "bad touch \"" + text + "\" (FRAME:PHASE:ID:X:Y)";
+        return false;
+    }
+    float prevX = x;
+    float prevY = y;
+    for (auto it = touches.rbegin(); it != touches.rend(); ++it) {
+        if (it->touch.id == id) {
+            prevX = it->touch.x;
+            prevY = it->touch.y;
+            break;
+        }
+    }
+    if (phase->second == kTouchBegan) {
+        prevX = x;
+        prevY = y;
+    }
+    touches.push_back({frame, {phase->second, id, x, y, prevX, prevY}});
+    return true;
+}
+
+bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
+    if (const char* device = std::getenv("VEYGAME_DEVICE")) this->device = device;
+    if (const char* id = std::getenv("VEYGAME_PUSH_ACCESS_ID")) ParseUnsigned(id, &pushAccessId);
+    if (const char* key = std::getenv("VEYGAME_PUSH_APP_KEY")) pushAppKey = key;
+    if (const char* server = std::getenv("VEYGAME_GAME_SERVER")) gameServerLabel = server;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto needValue = [&]() {
+            if (!value) {
+                if (error) *error = option + " needs a value";
+                return false;
+            }
+            ++i;
+            return true;
+        };
+        if (option == "--headless") {
+            headless = true;
+        } else if (option == "--unpaced") {
+            unpaced = true;
+        } else if (option == "--resources") {
+            if (!needValue()) return false;
+            resources = value;
+        } else if (option == "--data") {
+            if (!needValue()) return false;
+            dataRoot = value;
+        } else if (option == "--device") {
+            if (!needValue()) return false;
+            device = value;
+        } else if (option == "--png") {
+            if (!needValue()) return false;
+            pngPath = value;
+        } else if (option == "--frames") {
+            if (!needValue()) return false;
+            if (!ParseUnsigned(value, &frames)) {
+                if (error) *error = "bad frame count \"" + std::string(value) + "\"";
+                return false;
+            }
+        } else if (option == "--touch") {
+            if (!needValue() || !AddTouch(value, error)) return false;
+        } else {
+            if (error) *error = "unknown option " + option;
+            return false;
+        }
+    }
+    if (!SetScreenFromSetting(device)) {
+        if (error) *error = "unknown device \"" + device + "\"";
+        return false;
+    }
+    return true;
+}
+
+const char* ShellSettings::Usage() {
+    return "usage: veygame [--resources DIR] [--data DIR] [--device phone|phone-retina|phone-tall|tablet|"
+           "tablet-retina]\n"
+           "               [--headless] [--frames N] [--unpaced] [--png FILE] [--touch FRAME:PHASE:ID:X:Y]...\n";
+}

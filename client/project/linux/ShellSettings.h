@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ShellTouch.h"
+
+// A touch to inject before the given frame (counted from 0), in view points.
+struct ScriptedTouch {
+    uint32_t frame;
+    ShellTouch touch;
+};
+
+// What a run of the shell is told by its command line and environment.
+struct ShellSettings {
+    std::string resources = "resources";
+    std::string dataRoot;
+    std::string device = "phone-retina";
+    bool headless = false;
+    // Frames to run before terminating; 0 runs until the window is closed.
+    uint32_t frames = 0;
+    // Run frames back to back instead of at 30 per second (tests).
+    bool unpaced = false;
+    std::string pngPath;
+    std::vector<ScriptedTouch> touches;
+    // Deployment settings of the push and statistics services.
+    uint32_t pushAccessId = 0;
+    std::string pushAppKey;
+    std::string gameServerLabel;
+    // The bundle's "CFBundleVersion" and "CFBuildVezazuVersion".
+    std::string bundleVersion = "1.0.0";
+    std::string buildVersion = "1.0.0 Build0001";
+
+    // Reads the environment (VEYGAME_DEVICE, VEYGAME_PUSH_ACCESS_ID, VEYGAME_PUSH_APP_KEY,
+    // VEYGAME_GAME_SERVER), then the options. False with error set for a bad option.
+    bool Parse(int argc, char** argv, std::string* error);
+    // "FRAME:PHASE:ID:X:Y" with PHASE one of began, moved, stationary, ended, cancelled; the previous
+    // position is the last one of the same id (the position itself for a new finger).
+    bool AddTouch(const std::string& text, std::string* error);
+    static const char* Usage();
+};
+
+// The build number: the integer value of the last four characters of the build text.
+int32_t BuildNumberOf(const std::string& buildText);

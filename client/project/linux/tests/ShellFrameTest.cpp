@@ -1,0 +1,88 @@
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "AnalyticsInterface.h"
+#include "CrashReporter.h"
+#include "ScreenGeometry.h"
+#include "ShellTestSupport.h"
+#include "ZoConfig.h"
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba PixelAt(const std::vector<uint8_t>& rows, int width, int x, int y) {
+    const uint8_t* p = rows.data() + (size_t(y) * size_t(width) + size_t(x)) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+TEST_F(LaunchedShell, StartsDrawsFramesAndShutsDown) {
+    EXPECT_TRUE(ubxFrameWorkIsStarted());
+    EAGLView& view = mDelegate->viewController()->view();
+    EXPECT_EQ(1u, view.getFramebuffer());
+    EXPECT_EQ(640, view.getFramebufferWidth());
+    EXPECT_EQ(960, view.getFramebufferHeight());
+    EXPECT_EQ(640.0f, ZoConfig::mGUIDesktop.x);
+    EXPECT_EQ(1, ZoConfig::mVezazuBuildVersion);
+    EXPECT_FALSE(ZoConfig::mTexLoadFobbiden);
+    EXPECT_EQ("1.0.0 1.0.0 Build0001", mDelegate->versionText());
+    EXPECT_EQ(mDelegate->versionText(), AnalyticsInterface::getBundleVersion());
+    EXPECT_EQ(mDelegate->versionText(), CrashReporter::sharedInstance()->getBundleVer());
+    EXPECT_TRUE(IsFolder(mDataRoot + "/Documents/Replay"));
+    EXPECT_TRUE(IsFolder(mDataRoot + "/Documents/Remain"));
+
+    for (int i = 0; i < 3; ++i) mDelegate->viewController()->ImpLoop();
+    EXPECT_EQ(3u, Game()->mFramesDrawn);
+    const std::vector<uint8_t> rows = view.readPixels();
+    ASSERT_EQ(size_t(640 * 960 * 4), rows.size());
+
+    // The red sample gem sits in the middle of the screen on black.
+    const Rgba centre = PixelAt(rows, 640, 320, 480);
+    EXPECT_EQ(230, centre.r);
+    EXPECT_EQ(40, centre.g);
+    EXPECT_EQ(40, centre.b);
+    const Rgba corner = PixelAt(rows, 640, 600, 900);
+    EXPECT_EQ(0, corner.r + corner.g + corner.b);
+    // The line of text is white in the top-left corner.
+    int lit = 0;
+    for (int y = 16; y < 64; ++y) {
+        for (int x = 16; x < 200; ++x) lit += PixelAt(rows, 640, x, y).r > 200 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 50);
+
+    mDelegate->applicationWillTerminate();
+    EXPECT_FALSE(ubxFrameWorkIsStarted());
+    EXPECT_EQ(nullptr, ubxFrameWorkGetListener());
+    // Frames after the end do nothing.
+    mDelegate->viewController()->ImpLoop();
+}
+
+TEST_F(LaunchedShell, RunStopsAfterTheFrameCountAndWritesTheLastFrame) {
+    mDelegate.reset();
+    ShellSettings settings;
+    settings.headless = true;
+    settings.unpaced = true;
+    settings.resources = VEYGAME_RESOURCES_DIR;
+    settings.dataRoot = mDataRoot;
+    settings.frames = 4;
+    settings.pngPath = mDataRoot + "/last.png";
+    AppDelegate delegate(settings);
+    ASSERT_TRUE(delegate.didFinishLaunching());
+    EXPECT_EQ(0, delegate.Run());
+    EXPECT_EQ(4u, delegate.framesRun());
+    EXPECT_TRUE(delegate.isTerminated());
+    EXPECT_FALSE(ubxFrameWorkIsStarted());
+    struct stat info;
+    ASSERT_EQ(0, stat(settings.pngPath.c_str(), &info));
+    EXPECT_GT(info.st_size, 100);
+}

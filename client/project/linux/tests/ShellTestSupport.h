@@ -1,0 +1,50 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "AppDelegate.h"
+#include "FrameWork.h"
+#include "ShellGame.h"
+
+// A headless shell launched on the sample resources with a fresh data root; the working folder is
+// given back afterwards.
+class LaunchedShell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char* here = getcwd(nullptr, 0);
+        mFormer = here ? here : ".";
+        std::free(here);
+        char folder[] = "/tmp/veygame-shell-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folder));
+        mDataRoot = folder;
+        ShellSettings settings;
+        settings.headless = true;
+        settings.unpaced = true;
+        settings.resources = VEYGAME_RESOURCES_DIR;
+        settings.dataRoot = mDataRoot;
+        std::string error;
+        char program[] = "veygame";
+        char* argv[] = {program};
+        ASSERT_TRUE(settings.Parse(1, argv, &error)) << error;
+        mDelegate.reset(new AppDelegate(settings));
+        ASSERT_TRUE(mDelegate->didFinishLaunching());
+        ASSERT_NE(nullptr, mDelegate->viewController()->context());
+    }
+    void TearDown() override {
+        mDelegate.reset();
+        EXPECT_EQ(0, chdir(mFormer.c_str()));
+        std::system(("rm -rf '" + mDataRoot + "'").c_str());
+    }
+
+    ShellGame* Game() const { return static_cast<ShellGame*>(ubxFrameWorkGetListener()); }
+
+    std::unique_ptr<AppDelegate> mDelegate;
+    std::string mFormer;
+    std::string mDataRoot;
+};

@@ -1,0 +1,6 @@
+#include "CrashReporter.h"
+
+CrashReporter* CrashReporter::sharedInstance() {
+    static CrashReporter instance;
+    return &instance;
+}

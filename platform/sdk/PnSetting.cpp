@@ -1,0 +1,6 @@
+#include "PnSetting.h"
+
+PnSetting* PnSetting::getInstance() {
+    static PnSetting instance;
+    return &instance;
+}
