@@ -33,6 +33,46 @@ OnePointAnimation NewPoint(PointAnimationType type) {
   return point;
 }
 
+// An activated piece at (row, col), under the display's point id `pointId`.
+OnePointAnimation ActivePoint(int pointId, int row, int col, MovingItemType type, CMovingItemAttr attr) {
+  OnePointAnimation point = NewPoint(POINT_ACTIVE);
+  point.mActive.mPointId = pointId;
+  point.mActive.mRow = row;
+  point.mActive.mCol = col;
+  point.mActive.mItemType = type;
+  point.mActive.mItemAttr = attr;
+  return point;
+}
+
+// A piece at (row, col) that turns from one kind and attribute into another.
+OnePointAnimation MovingChangePoint(PointAnimationType pointType, int row, int col, MovingItemType oldType,
+                                    CMovingItemAttr oldAttr, MovingItemType newType, CMovingItemAttr newAttr) {
+  OnePointAnimation point = NewPoint(pointType);
+  point.mMoving.mRow = row;
+  point.mMoving.mCol = col;
+  point.mMoving.mOldType = oldType;
+  point.mMoving.mOldAttr = oldAttr;
+  point.mMoving.mNewType = newType;
+  point.mMoving.mNewAttr = newAttr;
+  return point;
+}
+
+// Copies the static types of a cell's mask, with their attach values, into the cell point; the
+// third attach value of each comes from `hitPointsOf(attach)`.
+template <typename HitPointsOf>
+void AppendStatics(PuzzleStaticStruct& statics, const PuzzleStaticItemData& data, HitPointsOf hitPointsOf) {
+  for (int32_t type = 1; type < 32; ++type) {
+    if ((data.mMask & StaticBit(type)) == 0) continue;
+    const int32_t index = statics.mCount++;
+    statics.mTypes[index] = type;
+    const auto attach = data.mAttach.find(type);
+    if (attach == data.mAttach.end()) continue;
+    statics.mAttach[index][0] = attach->second.mValue1;
+    statics.mAttach[index][1] = attach->second.mValue2;
+    statics.mAttach[index][2] = hitPointsOf(attach->second);
+  }
+}
+
 bool HasPiece(const PuzzleMovingItemData* piece) { return piece && !(piece->mType == -1 && piece->mAttr == -1); }
 
 void AppendExtensions(std::vector<OnePointAnimation>& points, const PuzzleStaticStruct& statics, int32_t row,
@@ -89,6 +129,26 @@ int AnimationBatchManager::PushFollowPoint(int id, OneAnimationBatchType type, c
   batch.mPoints.push_back(point);
   AppendAnimationBatch(batch);
   return batch.mBatchId;
+}
+
+int AnimationBatchManager::AppendDropBatch(OneAnimationBatch& batch) {
+  const int count = static_cast<int>(batch.mPoints.size());
+  if (count > 0) {
+    batch.mBatchId = GetIncrementCrushLittleBatchIndex();
+    AppendAnimationBatch(batch);
+  }
+  return count;
+}
+
+void AnimationBatchManager::AppendBatchWithId(OneAnimationBatchType type, int id,
+                                              const BatchParentRelationStruct& parent,
+                                              const OnePointAnimation& point) {
+  OneAnimationBatch batch;
+  batch.mType = type;
+  batch.mBatchId = id;
+  batch.mParents.push_back(parent);
+  batch.mPoints.push_back(point);
+  AppendAnimationBatch(batch);
 }
 
 // UI events and sounds.
@@ -150,16 +210,8 @@ int AnimationBatchManager::GeneratorPuzzleDataAnimation() {
         cell.mItemAttr = -1;
         if (const PuzzleStaticItemData* data = statics->GetPuzzleStaticItemData(row, col)) {
           const AttachData* state = board->GetAttachData(row, col);
-          for (int32_t type = 1; type < 32; ++type) {
-            if ((data->mMask & StaticBit(type)) == 0) continue;
-            const int32_t index = cell.mStatic.mCount++;
-            cell.mStatic.mTypes[index] = type;
-            const auto attach = data->mAttach.find(type);
-            if (attach == data->mAttach.end()) continue;
-            cell.mStatic.mAttach[index][0] = attach->second.mValue1;
-            cell.mStatic.mAttach[index][1] = attach->second.mValue2;
-            cell.mStatic.mAttach[index][2] = state ? state->mHitPointsLeft : -1;
-          }
+          const int32_t hitPointsLeft = state ? state->mHitPointsLeft : -1;
+          AppendStatics(cell.mStatic, *data, [hitPointsLeft](const auto&) { return hitPointsLeft; });
         }
         if (const PuzzleMovingItemData* piece = moving->GetPuzzleMovingItemData(row, col)) {
           cell.mItemType = piece->mType;
@@ -214,16 +266,7 @@ void AnimationBatchManager::GeneratorDiggerBoardviewAnimation(bool whole, bool a
         }
         PuzzleStaticItemData data;
         if (model->GetStaticItemType(i, c, data)) {
-          for (int32_t type = 1; type < 32; ++type) {
-            if ((data.mMask & StaticBit(type)) == 0) continue;
-            const int32_t index = cell.mStatic.mCount++;
-            cell.mStatic.mTypes[index] = type;
-            const auto attach = data.mAttach.find(type);
-            if (attach == data.mAttach.end()) continue;
-            cell.mStatic.mAttach[index][0] = attach->second.mValue1;
-            cell.mStatic.mAttach[index][1] = attach->second.mValue2;
-            cell.mStatic.mAttach[index][2] = attach->second.mValue3;
-          }
+          AppendStatics(cell.mStatic, data, [](const auto& attach) { return attach.mValue3; });
         }
         cell.mItemType = model->GetMovingItemType(i, c, false);
         cell.mItemAttr = model->GetMovingItemAttr(i, c, false);
@@ -456,12 +499,7 @@ int AnimationBatchManager::GenerateDropAnimationBatch() {
       piece->mDropPath.clear();
     }
   }
-  const int count = static_cast<int>(batch.mPoints.size());
-  if (count > 0) {
-    batch.mBatchId = GetIncrementCrushLittleBatchIndex();
-    AppendAnimationBatch(batch);
-  }
-  return count;
+  return AppendDropBatch(batch);
 }
 
 int AnimationBatchManager::GenerateModelDropAnimationBatch() {
@@ -535,12 +573,7 @@ int AnimationBatchManager::GenerateModelDropAnimationBatch() {
       batch.mPoints.push_back(point);
     }
   }
-  const int count = static_cast<int>(batch.mPoints.size());
-  if (count > 0) {
-    batch.mBatchId = GetIncrementCrushLittleBatchIndex();
-    AppendAnimationBatch(batch);
-  }
-  return count;
+  return AppendDropBatch(batch);
 }
 
 // Rearrangement.
@@ -714,25 +747,13 @@ void AnimationBatchManager::GenerateSpecialItemExchangeSelection(int row, int co
 int AnimationBatchManager::GenerateActiveItemBigAnimationBatch(int row, int col, MovingItemType type,
                                                                CMovingItemAttr attr) {
   if (IsClosed()) return 1;
-  OnePointAnimation point = NewPoint(POINT_ACTIVE);
-  point.mActive.mPointId = GetIncrementPointAnimationId();
-  point.mActive.mRow = row;
-  point.mActive.mCol = col;
-  point.mActive.mItemType = type;
-  point.mActive.mItemAttr = attr;
-  return AppendSinglePointBatch(BATCH_ACTIVE, true, point);
+  return AppendSinglePointBatch(BATCH_ACTIVE, true, ActivePoint(GetIncrementPointAnimationId(), row, col, type, attr));
 }
 
 void AnimationBatchManager::PushActiveItemPointAnimation(int id, int row, int col, MovingItemType type,
                                                          CMovingItemAttr attr) {
   if (IsClosed()) return;
-  OnePointAnimation point = NewPoint(POINT_ACTIVE);
-  point.mActive.mPointId = GetIncrementPointAnimationId();
-  point.mActive.mRow = row;
-  point.mActive.mCol = col;
-  point.mActive.mItemType = type;
-  point.mActive.mItemAttr = attr;
-  PushOnePointAnimation(id, point);
+  PushOnePointAnimation(id, ActivePoint(GetIncrementPointAnimationId(), row, col, type, attr));
 }
 
 void AnimationBatchManager::PushSpecialItemArrow(int id, int row, int col, MovingItemType type, CMovingItemAttr attr,
@@ -765,14 +786,7 @@ void AnimationBatchManager::GenerateUIToolUseShowPointsAnimation() {
 void AnimationBatchManager::PushActiveItemOnePointAnimation(int id, int row, int col, MovingItemType oldType,
                                                             CMovingItemAttr oldAttr, MovingItemType newType,
                                                             CMovingItemAttr newAttr) {
-  OnePointAnimation point = NewPoint(POINT_MOVING_CHANGE);
-  point.mMoving.mRow = row;
-  point.mMoving.mCol = col;
-  point.mMoving.mOldType = oldType;
-  point.mMoving.mOldAttr = oldAttr;
-  point.mMoving.mNewType = newType;
-  point.mMoving.mNewAttr = newAttr;
-  PushOnePointAnimation(id, point);
+  PushOnePointAnimation(id, MovingChangePoint(POINT_MOVING_CHANGE, row, col, oldType, oldAttr, newType, newAttr));
 }
 
 // Weekly-boss bullets.
@@ -782,14 +796,9 @@ int AnimationBatchManager::GenerateBulletAnimationBatch(BatchParentRelationStruc
                                                         CMovingItemAttr attr, StaticItemType staticType,
                                                         int tickCount) {
   if (IsClosed()) return 1;
-  OneAnimationBatch batch;
-  batch.mType = BATCH_BULLET;
-  batch.mBatchId = id;
-  batch.mParents.push_back(parent);
   OnePointAnimation point = NewPoint(POINT_BULLET);
   point.mBullet = PointBullet{row, col, type, attr, staticType, tickCount, pointId};
-  batch.mPoints.push_back(point);
-  AppendAnimationBatch(batch);
+  AppendBatchWithId(BATCH_BULLET, id, parent, point);
   return id;
 }
 
@@ -797,14 +806,9 @@ int AnimationBatchManager::GenerateBulletHitAnimationBatch(BatchParentRelationSt
                                                            int bossHealth, int bossHealthPercent, int skillLeft,
                                                            bool waitingSkill, bool angry, bool dizzy, bool shield) {
   if (IsClosed()) return 1;
-  OneAnimationBatch batch;
-  batch.mType = BATCH_BULLET_HIT;
-  batch.mBatchId = id;
-  batch.mParents.push_back(parent);
   OnePointAnimation point = NewPoint(POINT_BULLET_HIT);
   point.mBulletHit = PointBulletHit{bossHealth, bossHealthPercent, skillLeft, waitingSkill, angry, dizzy, shield};
-  batch.mPoints.push_back(point);
-  AppendAnimationBatch(batch);
+  AppendBatchWithId(BATCH_BULLET_HIT, id, parent, point);
   return id;
 }
 
@@ -915,14 +919,8 @@ int AnimationBatchManager::PushRecoverPointToBatch(int id, int row, int col, Sta
 
 int AnimationBatchManager::PushOneWaterPointToBatch(int id, int row, int col, MovingItemType type,
                                                     CMovingItemAttr attr) {
-  OnePointAnimation point = NewPoint(POINT_WATER);
-  point.mMoving.mRow = row;
-  point.mMoving.mCol = col;
-  point.mMoving.mOldType = type;
-  point.mMoving.mOldAttr = attr;
-  point.mMoving.mNewType = MOVING_COLLECT_2;
-  point.mMoving.mNewAttr = ATTR_COLLECT_2;
-  return PushFollowPoint(id, BATCH_STATIC_EFFECT, point);
+  return PushFollowPoint(id, BATCH_STATIC_EFFECT,
+                         MovingChangePoint(POINT_WATER, row, col, type, attr, MOVING_COLLECT_2, ATTR_COLLECT_2));
 }
 
 }  // namespace VeyGame

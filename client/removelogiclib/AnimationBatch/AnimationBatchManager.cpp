@@ -240,18 +240,13 @@ int AnimationBatchManager::GenerateLastBlikBigAnimationBatch(int waitId, int id,
 int AnimationBatchManager::GenerateLastBlikRayCrushBatch(BatchParentRelationStruct parent, int id, int pointId,
                                                         int row, int col, RayFaceType face) {
   if (IsClosed()) return 1;
-  OneAnimationBatch batch;
-  batch.mType = BATCH_RAY;
-  batch.mBatchId = id;
-  batch.mParents.push_back(parent);
   OnePointAnimation crush;
   crush.mType = POINT_RAY_CRUSH;
   crush.mRayCrush.mRow = row;
   crush.mRayCrush.mCol = col;
   crush.mRayCrush.mFace = face;
   crush.mRayCrush.mPointId = pointId;
-  batch.mPoints.push_back(crush);
-  AppendAnimationBatch(batch);
+  AppendBatchWithId(BATCH_RAY, id, parent, crush);
   return id;
 }
 

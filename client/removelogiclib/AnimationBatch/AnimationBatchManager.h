@@ -181,6 +181,11 @@ class AnimationBatchManager {
   int PushOrAddPoint(int id, OneAnimationBatchType type, const OnePointAnimation& point);
   /// Follow-up: a new barrier batch of `type` after batch `id` holding `point`.
   int PushFollowPoint(int id, OneAnimationBatchType type, const OnePointAnimation& point);
+  /// Appends a filled drop batch under the next id; an empty one is dropped. Returns its point count.
+  int AppendDropBatch(OneAnimationBatch& batch);
+  /// Appends one batch of `type` under the caller's id `id`, after `parent`, holding `point`.
+  void AppendBatchWithId(OneAnimationBatchType type, int id, const BatchParentRelationStruct& parent,
+                         const OnePointAnimation& point);
 
   std::vector<OneAnimationBatch> mBatches;
   int mLastBatchId = 0;

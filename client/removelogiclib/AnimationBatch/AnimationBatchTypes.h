@@ -202,4 +202,13 @@ struct LittleBatchIndexStruct {
   int32_t mInterval = 0;
 };
 
+/// The batch ids for the resolver chain: parent, reserved id and delay in milliseconds of game time.
+inline LittleBatchIndexStruct MakeLbi(int32_t parent, int32_t batch, int32_t interval) {
+  LittleBatchIndexStruct lbi;
+  lbi.mParentBatchId = parent;
+  lbi.mBatchId = batch;
+  lbi.mInterval = interval;
+  return lbi;
+}
+
 }  // namespace VeyGame

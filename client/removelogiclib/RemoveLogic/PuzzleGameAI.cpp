@@ -19,18 +19,6 @@
 
 namespace VeyGame {
 
-namespace {
-
-LittleBatchIndexStruct MakeLbi(int32_t parent, int32_t batch, int32_t interval) {
-  LittleBatchIndexStruct lbi;
-  lbi.mParentBatchId = parent;
-  lbi.mBatchId = batch;
-  lbi.mInterval = interval;
-  return lbi;
-}
-
-}  // namespace
-
 PuzzleGameAI::PuzzleGameAI() = default;
 
 PuzzleGameAI::~PuzzleGameAI() { Release(); }

@@ -20,14 +20,6 @@ namespace VeyGame {
 
 namespace {
 
-LittleBatchIndexStruct MakeLbi(int32_t parent, int32_t batch, int32_t interval) {
-  LittleBatchIndexStruct lbi;
-  lbi.mParentBatchId = parent;
-  lbi.mBatchId = batch;
-  lbi.mInterval = interval;
-  return lbi;
-}
-
 bool HasAny(const PuzzleStaticLayer* statics, int32_t row, int32_t col, std::initializer_list<int32_t> types) {
   const uint32_t mask = statics->GetItemType(row, col);
   for (int32_t type : types) {

@@ -34,9 +34,9 @@ class ExplosionTest : public LevelBoardTest {
     mBatches.CreateCrushLittleBatch(parent, BatchParentRelationStruct(), BATCH_CRUSH, false);
     const int32_t pack = mBoard->GetMovingItemResolvePack();
     const int32_t join = mBoard->GetMovingItemCurJoinIndex();
-    mBoard->MarkMovingItemJoin(Lbi(0, parent, 0), pack, join, row, col, ATTACK_MATCH, true);
+    mBoard->MarkMovingItemJoin(MakeLbi(0, parent, 0), pack, join, row, col, ATTACK_MATCH, true);
     const int32_t batch = mBatches.GetIncrementCrushLittleBatchIndex();
-    return mController.MarkSpecialChessExplosion(Lbi(parent, batch, 0), pack, join, row, col, kind);
+    return mController.MarkSpecialChessExplosion(MakeLbi(parent, batch, 0), pack, join, row, col, kind);
   }
   int JoinedCount() {
     int joined = 0;

@@ -223,21 +223,13 @@ class LevelBoardTest : public ::testing::Test {
     return out;
   }
 
-  static LittleBatchIndexStruct Lbi(int32_t parent, int32_t batch, int32_t interval) {
-    LittleBatchIndexStruct lbi;
-    lbi.mParentBatchId = parent;
-    lbi.mBatchId = batch;
-    lbi.mInterval = interval;
-    return lbi;
-  }
-
   /// Resolves the group grown from the swapped cell, as the first resolve of a move does.
   void ResolveSwappedCell(int32_t row, int32_t col) {
     const int32_t batch = mBatches.GetIncrementCrushLittleBatchIndex();
     const int32_t pack = mBoard->GetMovingItemResolvePack();
     const int32_t join = mBoard->GetMovingItemCurJoinIndex();
     mResolver.RecordUnBlueberryVect();
-    mResolver.DoExchangeChessJoin(Lbi(0, batch, 0), pack, join, row, col);
+    mResolver.DoExchangeChessJoin(MakeLbi(0, batch, 0), pack, join, row, col);
     mResolver.ClearUnBlueberryVect();
   }
 

@@ -191,7 +191,7 @@ TEST_F(MatchResolveTest, CascadeCrossingWithoutSpecialCostsNoDraw) {
   const int32_t join = mBoard->GetMovingItemCurJoinIndex();
   std::vector<GridPosition> group;
   bool five = false;
-  mController.MarkBreadthFirst4DropItems(Lbi(0, batch, 0), pack, join, 0, 0, ATTACK_MATCH, &group, five);
+  mController.MarkBreadthFirst4DropItems(MakeLbi(0, batch, 0), pack, join, 0, 0, ATTACK_MATCH, &group, five);
   ASSERT_EQ(group.size(), 5u);
 
   PuzzleSrand(77);

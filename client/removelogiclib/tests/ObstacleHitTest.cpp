@@ -25,14 +25,14 @@ class ObstacleHitTest : public LevelBoardTest {
     mPack = mBoard->GetMovingItemResolvePack();
   }
   bool Hit(int32_t row, int32_t col, int32_t attack) {
-    return mBoard->MarkMovingItemJoin(Lbi(0, mBatch, 0), mPack, mBoard->GetMovingItemCurJoinIndex(), row, col, attack,
+    return mBoard->MarkMovingItemJoin(MakeLbi(0, mBatch, 0), mPack, mBoard->GetMovingItemCurJoinIndex(), row, col, attack,
                                       true);
   }
   /// Marks a line of three on the given cells, as a match does.
   void Match(const std::vector<GridPosition>& cells) {
     const int32_t join = mBoard->GetMovingItemCurJoinIndex();
     for (const GridPosition& cell : cells) {
-      mBoard->MarkMovingItemJoin(Lbi(0, mBatch, 0), mPack, join, cell.mRow, cell.mCol, ATTACK_MATCH, true);
+      mBoard->MarkMovingItemJoin(MakeLbi(0, mBatch, 0), mPack, join, cell.mRow, cell.mCol, ATTACK_MATCH, true);
     }
   }
   std::vector<std::pair<int32_t, int32_t>> StaticChanges(int32_t row, int32_t col) const {
@@ -285,7 +285,7 @@ TEST_F(ObstacleHitTest, BombBlastIsClippedAtTheEdgesAndSetsOffBombsInside) {
   }
   Build(picture);
   NewRound();
-  EXPECT_TRUE(mBoard->TriggerBomb(Lbi(0, mBatch, 0), mPack, 0, 5, 0));
+  EXPECT_TRUE(mBoard->TriggerBomb(MakeLbi(0, mBatch, 0), mPack, 0, 5, 0));
   const auto joined = [this](int r, int c) { return Piece(r, c)->mJoinIndex != 0; };
   // First blast: rows 3 to 5, columns 0 to 2.
   EXPECT_TRUE(joined(5, 1));
@@ -309,7 +309,7 @@ TEST_F(ObstacleHitTest, BombBlastIsClippedAtTheEdgesAndSetsOffBombsInside) {
   // A bomb in row 1 blasts rows 0 and 1 only.
   Build({"1 2 3", "2 _+T 4", "3 4 5"});
   NewRound();
-  mBoard->TriggerBomb(Lbi(0, mBatch, 0), mPack, 0, 1, 1);
+  mBoard->TriggerBomb(MakeLbi(0, mBatch, 0), mPack, 0, 1, 1);
   EXPECT_TRUE(joined(0, 0));
   EXPECT_TRUE(joined(1, 2));
   EXPECT_FALSE(joined(2, 1));

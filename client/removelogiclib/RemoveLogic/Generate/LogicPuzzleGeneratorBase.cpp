@@ -52,4 +52,56 @@ void LogicPuzzleGeneratorBase::SetBlockChessInfo(const PuzzleBlockInfo& block, s
   for (int32_t i = 0; i < block.mLength; ++i) list.push_back(BlockCell(block, i));
 }
 
+bool LogicPuzzleGeneratorBase::IsCandidate(int32_t row, int32_t col) const {
+  for (int32_t index : mCanUseChessVec) {
+    if (index / mIndexCols == row && index % mIndexCols == col) return true;
+  }
+  return false;
+}
+
+void LogicPuzzleGeneratorBase::AppendMoveIndices(const PuzzleBlockInfo& block, const std::vector<int32_t>& unusable,
+                                                 std::vector<int32_t>& list) {
+  if (unusable.empty()) {
+    if (block.mLength >= 1 && block.mLength <= 3) {
+      for (int32_t i = 0; i < block.mLength; ++i) list.push_back(i);
+    }
+    return;
+  }
+  for (int32_t i = 0; i < 3; ++i) {
+    bool excluded = false;
+    for (int32_t index : unusable) excluded = excluded || index == i;
+    if (!excluded) list.push_back(i);
+  }
+}
+
+bool LogicPuzzleGeneratorBase::DrawBlockMove(
+    PuzzleBlockInfo& block, std::vector<int32_t> entries, const std::function<bool(const BoardPos&)>& usable,
+    const std::function<bool(const BoardPos&, const BoardPos&, const std::vector<BoardPos>&)>& accepts,
+    BoardPos& open, BoardPos& neighbour) {
+  while (!entries.empty()) {
+    const std::size_t a = static_cast<std::size_t>(PuzzleRand()) % entries.size();
+    const int32_t g = entries[a];
+    const BoardPos p = BlockCell(block, g);
+    if (!usable(p)) return false;
+    std::vector<int32_t> directions;
+    SetBoardNeighborDirectionVec(directions);
+    while (!directions.empty()) {
+      std::vector<BoardPos> cells;
+      SetBlockChessInfo(block, cells);
+      const std::size_t d = static_cast<std::size_t>(PuzzleRand()) % directions.size();
+      const BoardPos n = GetNeighbor(p, directions[d]);
+      cells[static_cast<std::size_t>(g)] = n;
+      if (accepts(p, n, cells)) {
+        block.mGapIndex = g;
+        open = p;
+        neighbour = n;
+        return true;
+      }
+      directions.erase(directions.begin() + static_cast<std::ptrdiff_t>(d));
+    }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(a));
+  }
+  return false;
+}
+
 }  // namespace VeyGame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "PuzzleBoardData.h"
@@ -54,6 +55,21 @@ class LogicPuzzleGeneratorBase {
   int32_t GetKindCount() const { return mKindCount; }
 
  protected:
+  /// Whether the cell is in the candidate list.
+  bool IsCandidate(int32_t row, int32_t col) const;
+  /// Appends the block indices that may stay open: all of a block of 1 to 3 cells when none is
+  /// `unusable`, else those of the first three that are not.
+  static void AppendMoveIndices(const PuzzleBlockInfo& block, const std::vector<int32_t>& unusable,
+                                std::vector<int32_t>& list);
+  /// Draws an open index from `entries` and a direction from its cell (two draws a try, in the
+  /// fills' order) until `accepts(open, neighbour, cells)` holds, `cells` being the block with the
+  /// neighbour in place of the open cell. Gives up when a drawn open cell fails `usable`. On success
+  /// sets `block.mGapIndex` and hands back the open cell and its neighbour.
+  static bool DrawBlockMove(
+      PuzzleBlockInfo& block, std::vector<int32_t> entries, const std::function<bool(const BoardPos&)>& usable,
+      const std::function<bool(const BoardPos&, const BoardPos&, const std::vector<BoardPos>&)>& accepts,
+      BoardPos& open, BoardPos& neighbour);
+
   /// The configuration's animal count when it is 1 to 7, else 6.
   static int32_t KindCountOf(int32_t configured) { return configured >= 1 && configured <= 7 ? configured : 6; }
 

@@ -286,14 +286,7 @@ bool PuzzleChessGenerator::RandSingleBlock(int32_t kind, int32_t length) {
 }
 
 bool PuzzleChessGenerator::CheckPos(int32_t row, int32_t col) {
-  bool listed = false;
-  for (int32_t index : mCanUseChessVec) {
-    if (index / mIndexCols == row && index % mIndexCols == col) {
-      listed = true;
-      break;
-    }
-  }
-  if (!listed || IsCovered(row, col)) return false;
+  if (!IsCandidate(row, col) || IsCovered(row, col)) return false;
   const int32_t type = mBoard->GetMovingItemType(row, col);
   return type == MOVING_UNSET || (IsAnimal(type) && mBoard->GetMovingItemAttr(row, col) == ATTR_NORMAL);
 }
@@ -308,9 +301,7 @@ void PuzzleChessGenerator::CheckBlock(std::vector<int32_t>& list, const PuzzleBl
 bool PuzzleChessGenerator::GetMovePosList(PuzzleBlockInfo& block, std::vector<int32_t>& list,
                                           const std::vector<int32_t>& unusable) {
   if (unusable.empty()) {
-    if (block.mLength >= 1 && block.mLength <= 3) {
-      for (int32_t i = 0; i < block.mLength; ++i) list.push_back(i);
-    }
+    AppendMoveIndices(block, unusable, list);
     return true;
   }
   if (unusable.size() > 2) return false;
@@ -323,11 +314,7 @@ bool PuzzleChessGenerator::GetMovePosList(PuzzleBlockInfo& block, std::vector<in
     cagedKind = type;
   }
   block.mKind = cagedKind;
-  for (int32_t i = 0; i < 3; ++i) {
-    bool excluded = false;
-    for (int32_t index : unusable) excluded = excluded || index == i;
-    if (!excluded) list.push_back(i);
-  }
+  AppendMoveIndices(block, unusable, list);
   return true;
 }
 
@@ -341,44 +328,28 @@ bool PuzzleChessGenerator::CheckBlockJoin(const std::vector<BoardPos>& cells, in
 bool PuzzleChessGenerator::SetBlockInfoMovePos(PuzzleBlockInfo& block, const std::vector<int32_t>& unusable) {
   std::vector<int32_t> entries;
   if (!GetMovePosList(block, entries, unusable)) return false;
-  while (!entries.empty()) {
-    const std::size_t a = static_cast<std::size_t>(PuzzleRand()) % entries.size();
-    const int32_t g = entries[a];
-    const BoardPos p = BlockCell(block, g);
-    if (!CheckPos(p.mRow, p.mCol)) return false;
-    std::vector<int32_t> directions;
-    SetBoardNeighborDirectionVec(directions);
-    while (!directions.empty()) {
-      std::vector<BoardPos> cells;
-      SetBlockChessInfo(block, cells);
-      const std::size_t d = static_cast<std::size_t>(PuzzleRand()) % directions.size();
-      const BoardPos n = GetNeighbor(p, directions[d]);
-      cells[static_cast<std::size_t>(g)] = n;
-      const bool accepted = CheckPos(n.mRow, n.mCol) && !IsCovered(p.mRow, p.mCol) && !IsCovered(n.mRow, n.mCol) &&
-                            !CheckBlockJoin(cells, block.mKind) && !IsInBlock(block, n.mRow, n.mCol) &&
-                            !Join(n.mRow, n.mCol, block.mKind);
-      if (accepted) {
-        block.mGapIndex = g;
-        const int32_t nType = mBoard->GetMovingItemType(n.mRow, n.mCol);
-        if (nType != MOVING_UNSET) {
-          mBoard->SetMovingItemType(p.mRow, p.mCol, nType);
-          mBoard->SetMovingItemAttr(p.mRow, p.mCol, mBoard->GetMovingItemAttr(n.mRow, n.mCol));
-          mBoard->SetMovingItemType(n.mRow, n.mCol, block.mKind);
-        } else {
-          mBoard->SetMovingItemType(n.mRow, n.mCol, block.mKind);
-          if (mBoard->GetMovingItemAttr(n.mRow, n.mCol) == ATTR_NONE) {
-            mBoard->SetMovingItemAttr(n.mRow, n.mCol, ATTR_NORMAL);
-          }
-        }
-        block.mNeighborRow = n.mRow;
-        block.mNeighborCol = n.mCol;
-        return true;
-      }
-      directions.erase(directions.begin() + static_cast<std::ptrdiff_t>(d));
+  const auto usable = [this](const BoardPos& cell) { return CheckPos(cell.mRow, cell.mCol); };
+  const auto accepts = [this, &block](const BoardPos& p, const BoardPos& n, const std::vector<BoardPos>& cells) {
+    return CheckPos(n.mRow, n.mCol) && !IsCovered(p.mRow, p.mCol) && !IsCovered(n.mRow, n.mCol) &&
+           !CheckBlockJoin(cells, block.mKind) && !IsInBlock(block, n.mRow, n.mCol) && !Join(n.mRow, n.mCol, block.mKind);
+  };
+  BoardPos p;
+  BoardPos n;
+  if (!DrawBlockMove(block, std::move(entries), usable, accepts, p, n)) return false;
+  const int32_t nType = mBoard->GetMovingItemType(n.mRow, n.mCol);
+  if (nType != MOVING_UNSET) {
+    mBoard->SetMovingItemType(p.mRow, p.mCol, nType);
+    mBoard->SetMovingItemAttr(p.mRow, p.mCol, mBoard->GetMovingItemAttr(n.mRow, n.mCol));
+    mBoard->SetMovingItemType(n.mRow, n.mCol, block.mKind);
+  } else {
+    mBoard->SetMovingItemType(n.mRow, n.mCol, block.mKind);
+    if (mBoard->GetMovingItemAttr(n.mRow, n.mCol) == ATTR_NONE) {
+      mBoard->SetMovingItemAttr(n.mRow, n.mCol, ATTR_NORMAL);
     }
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(a));
   }
-  return false;
+  block.mNeighborRow = n.mRow;
+  block.mNeighborCol = n.mCol;
+  return true;
 }
 
 void PuzzleChessGenerator::SetBlockInfo(PuzzleBlockInfo& block) {

@@ -1,6 +1,7 @@
 #include "RemoveLogic/Generate/PuzzleChessGeneratorModel.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "RemoveLogic/Common/PuzzleRand.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
@@ -121,14 +122,7 @@ bool PuzzleChessGeneratorModel::RandSingleChess(int32_t kind) {
 }
 
 bool PuzzleChessGeneratorModel::CheckPos(int32_t row, int32_t col) {
-  bool listed = false;
-  for (int32_t index : mCanUseChessVec) {
-    if (index / mIndexCols == row && index % mIndexCols == col) {
-      listed = true;
-      break;
-    }
-  }
-  return listed && IsFreeUnset(row, col);
+  return IsCandidate(row, col) && IsFreeUnset(row, col);
 }
 
 void PuzzleChessGeneratorModel::CheckBlock(std::vector<int32_t>& list, const PuzzleBlockInfo& block) {
@@ -146,20 +140,14 @@ bool PuzzleChessGeneratorModel::GetMovePosList(const PuzzleBlockInfo& block, std
            mModel->GetMovingItemType(cell.mRow, cell.mCol, true) == MOVING_UNSET;
   };
   if (unusable.empty()) {
-    if (block.mLength >= 1 && block.mLength <= 3) {
-      for (int32_t i = 0; i < block.mLength; ++i) list.push_back(i);
-    }
+    AppendMoveIndices(block, unusable, list);
     return true;
   }
   if (unusable.size() > 2) return false;
   for (int32_t index : unusable) {
     if (!cagedUnset(index)) return false;
   }
-  for (int32_t i = 0; i < 3; ++i) {
-    bool excluded = false;
-    for (int32_t index : unusable) excluded = excluded || index == i;
-    if (!excluded) list.push_back(i);
-  }
+  AppendMoveIndices(block, unusable, list);
   return true;
 }
 
@@ -173,32 +161,16 @@ bool PuzzleChessGeneratorModel::CheckBlockJoin(const std::vector<BoardPos>& cell
 bool PuzzleChessGeneratorModel::SetBlockInfoMovePos(PuzzleBlockInfo& block, const std::vector<int32_t>& unusable) {
   std::vector<int32_t> entries;
   if (!GetMovePosList(block, entries, unusable)) return false;
-  while (!entries.empty()) {
-    const std::size_t a = static_cast<std::size_t>(PuzzleRand()) % entries.size();
-    const int32_t g = entries[a];
-    const BoardPos p = BlockCell(block, g);
-    if (!CheckPos(p.mRow, p.mCol)) return false;
-    std::vector<int32_t> directions;
-    SetBoardNeighborDirectionVec(directions);
-    while (!directions.empty()) {
-      std::vector<BoardPos> cells;
-      SetBlockChessInfo(block, cells);
-      const std::size_t d = static_cast<std::size_t>(PuzzleRand()) % directions.size();
-      const BoardPos n = GetNeighbor(p, directions[d]);
-      cells[static_cast<std::size_t>(g)] = n;
-      const bool accepted = CheckPos(n.mRow, n.mCol) && !IsCovered(p.mRow, p.mCol) && !IsCovered(n.mRow, n.mCol) &&
-                            !CheckBlockJoin(cells, block.mKind) && !IsInBlock(block, n.mRow, n.mCol) &&
-                            !ModelJoin(n.mRow, n.mCol, block.mKind, true);
-      if (accepted) {
-        block.mGapIndex = g;
-        SetKindKeepingAttr(n.mRow, n.mCol, block.mKind);
-        return true;
-      }
-      directions.erase(directions.begin() + static_cast<std::ptrdiff_t>(d));
-    }
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(a));
-  }
-  return false;
+  const auto usable = [this](const BoardPos& cell) { return CheckPos(cell.mRow, cell.mCol); };
+  const auto accepts = [this, &block](const BoardPos& p, const BoardPos& n, const std::vector<BoardPos>& cells) {
+    return CheckPos(n.mRow, n.mCol) && !IsCovered(p.mRow, p.mCol) && !IsCovered(n.mRow, n.mCol) &&
+           !CheckBlockJoin(cells, block.mKind) && !IsInBlock(block, n.mRow, n.mCol) && !ModelJoin(n.mRow, n.mCol, block.mKind, true);
+  };
+  BoardPos p;
+  BoardPos n;
+  if (!DrawBlockMove(block, std::move(entries), usable, accepts, p, n)) return false;
+  SetKindKeepingAttr(n.mRow, n.mCol, block.mKind);
+  return true;
 }
 
 void PuzzleChessGeneratorModel::SetBlockInfo(const PuzzleBlockInfo& block) {

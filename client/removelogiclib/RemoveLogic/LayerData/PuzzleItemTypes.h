@@ -51,6 +51,15 @@ enum CMovingItemAttr : int32_t {
   ATTR_STEP_BONUS = 13,
 };
 
+/// Whether the attribute is one of the four specials (waves, hurricane, gas).
+inline bool IsSpecialAttr(int32_t attr) { return attr >= ATTR_VERTICAL_WAVE && attr <= ATTR_GAS; }
+/// Whether the attribute is a vertical or horizontal wave.
+inline bool IsWaveAttr(int32_t attr) { return attr == ATTR_VERTICAL_WAVE || attr == ATTR_HORIZONTAL_WAVE; }
+/// Whether a piece with the attribute is simply crushed when hit (plain, gift, tick bomb and bonuses).
+inline bool IsPlainCrushAttr(int32_t attr) {
+  return attr == ATTR_NORMAL || (attr >= ATTR_GIFT && attr <= ATTR_STEP_BONUS);
+}
+
 /// Obstacles and markers of the static layer; a cell keeps a set of them as a 32-bit mask whose
 /// bit n stands for type n.
 enum StaticItemType : int32_t {

@@ -19,8 +19,6 @@ namespace VeyGame {
 
 namespace {
 
-bool IsSpecialAttr(int32_t attr) { return attr >= ATTR_VERTICAL_WAVE && attr <= ATTR_GAS; }
-
 bool IsAnimalOrGas(int32_t type) {
   return (type >= MOVING_ANIMAL_0 && type <= MOVING_ANIMAL_5) || type == MOVING_GAS;
 }

@@ -13,8 +13,6 @@ namespace VeyGame {
 
 namespace {
 
-bool IsSpecialAttr(int32_t attr) { return attr >= ATTR_VERTICAL_WAVE && attr <= ATTR_GAS; }
-
 bool IsCollectableOrClodKind(int32_t kind) { return kind >= MOVING_COLLECT_1 && kind <= MOVING_CLODS_1; }
 
 // On the model, a page-only row scan never goes past this column.

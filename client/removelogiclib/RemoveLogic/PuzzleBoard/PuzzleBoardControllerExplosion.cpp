@@ -23,18 +23,6 @@ constexpr int32_t kGasSweepInterval = 500;
 // Most animal kinds a stage may use.
 constexpr int32_t kMaxAnimalKinds = 7;
 
-bool IsPlainCrushAttr(int32_t attr) { return attr == ATTR_NORMAL || (attr >= ATTR_GIFT && attr <= ATTR_STEP_BONUS); }
-
-bool IsSpecialAttr(int32_t attr) { return attr >= ATTR_VERTICAL_WAVE && attr <= ATTR_GAS; }
-
-LittleBatchIndexStruct Lbi(int32_t parent, int32_t batch, int32_t interval) {
-  LittleBatchIndexStruct lbi;
-  lbi.mParentBatchId = parent;
-  lbi.mBatchId = batch;
-  lbi.mInterval = interval;
-  return lbi;
-}
-
 BatchParentRelationStruct AfterStart(int32_t parent, int32_t interval) {
   return BatchParentRelationStruct(parent, interval, BatchParentRelationStruct::PARENT_RELATION_AFTER_START);
 }
@@ -106,7 +94,7 @@ void PuzzleBoardController::SetMarkMovingItemData(LittleBatchIndexStruct lbi, in
     return;
   }
   const int32_t next = mBatchManager ? mBatchManager->GetIncrementCrushLittleBatchIndex() : 0;
-  count += MarkSpecialChessExplosion(Lbi(lbi.mBatchId, next, kChainInterval), pack, joinIndex, row, col, -1);
+  count += MarkSpecialChessExplosion(MakeLbi(lbi.mBatchId, next, kChainInterval), pack, joinIndex, row, col, -1);
 }
 
 int32_t PuzzleBoardController::MarkWave(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex, int32_t row,
@@ -236,7 +224,7 @@ int32_t PuzzleBoardController::MarkGasExplosion(LittleBatchIndexStruct lbi, int3
         ++count;
       } else if (mBoard->MarkMovingItemJoin(lbi, pack, joinIndex, r, c, ATTACK_GAS, true)) {
         const int32_t next = mBatchManager ? mBatchManager->GetIncrementCrushLittleBatchIndex() : 0;
-        count += 1 + MarkSpecialChessExplosion(Lbi(batch, next, kChainInterval), pack, joinIndex, r, c, -1);
+        count += 1 + MarkSpecialChessExplosion(MakeLbi(batch, next, kChainInterval), pack, joinIndex, r, c, -1);
       }
       SpreadBlueberry(onJam, capable, r, c, batch);
     }
@@ -343,7 +331,7 @@ int32_t PuzzleBoardController::MarkGas2GasJoin(LittleBatchIndexStruct lbi, int32
     if (mBatchManager) {
       mBatchManager->CreateCrushLittleBatch(sweep, AfterStart(parent, interval), BATCH_GAS_SWEEP, false);
     }
-    const LittleBatchIndexStruct sweepLbi = Lbi(parent, sweep, interval);
+    const LittleBatchIndexStruct sweepLbi = MakeLbi(parent, sweep, interval);
     bool taken = false;
     for (int32_t r = mMovingLayer->GetRows() - 1; r >= 0; --r) {
       for (int32_t c = mMovingLayer->GetCols() - 1; c >= 0; --c) {
@@ -370,7 +358,7 @@ int32_t PuzzleBoardController::MarkGas2GasJoin(LittleBatchIndexStruct lbi, int32
           }
         } else {
           const int32_t next = mBatchManager ? mBatchManager->GetIncrementCrushLittleBatchIndex() : 0;
-          count += MarkSpecialChessExplosion(Lbi(sweep, next, kChainInterval), pack, joinIndex, r, c, -1);
+          count += MarkSpecialChessExplosion(MakeLbi(sweep, next, kChainInterval), pack, joinIndex, r, c, -1);
         }
       }
     }

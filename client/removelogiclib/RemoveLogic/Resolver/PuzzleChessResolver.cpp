@@ -1,5 +1,6 @@
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
 
+#include <array>
 #include <utility>
 
 #include "AnimationBatch/AnimationBatchManager.h"
@@ -15,14 +16,12 @@ namespace VeyGame {
 
 namespace {
 
-bool IsSpecialAttr(int32_t attr) { return attr >= ATTR_VERTICAL_WAVE && attr <= ATTR_GAS; }
-
-LittleBatchIndexStruct Lbi(int32_t parent, int32_t batch, int32_t interval) {
-  LittleBatchIndexStruct lbi;
-  lbi.mParentBatchId = parent;
-  lbi.mBatchId = batch;
-  lbi.mInterval = interval;
-  return lbi;
+// The cells that take a new special, each list with its attribute, in the order they are made.
+std::array<std::pair<std::vector<GridPosition>*, int32_t>, 4> NewSpecialLists(NewSpecialCells& cells) {
+  return {{{&cells.mVerticalWave, ATTR_VERTICAL_WAVE},
+           {&cells.mHorizontalWave, ATTR_HORIZONTAL_WAVE},
+           {&cells.mHurricane, ATTR_HURRICANE},
+           {&cells.mGas, ATTR_GAS}}};
 }
 
 int32_t AttackOfSpecial(int32_t attr) {
@@ -194,7 +193,7 @@ void PuzzleChessResolver::CrushOrExplode(int32_t batchId, int32_t pack, int32_t 
     return;
   }
   const int32_t next = mBatchManager ? mBatchManager->GetIncrementCrushLittleBatchIndex() : 0;
-  mController->MarkSpecialChessExplosion(Lbi(batchId, next, 0), pack, joinIndex, cell.mRow, cell.mCol, -1);
+  mController->MarkSpecialChessExplosion(MakeLbi(batchId, next, 0), pack, joinIndex, cell.mRow, cell.mCol, -1);
 }
 
 void PuzzleChessResolver::DoExchangeChessJoin(LittleBatchIndexStruct lbi, int32_t pack, int32_t joinIndex,
@@ -227,11 +226,7 @@ void PuzzleChessResolver::DoExchangeChessJoin(LittleBatchIndexStruct lbi, int32_
   MarkBlueberryVect(jam);
   MarkBlueberry(jam, batch);
 
-  const std::pair<std::vector<GridPosition>*, int32_t> lists[4] = {{&cells.mVerticalWave, ATTR_VERTICAL_WAVE},
-                                                                   {&cells.mHorizontalWave, ATTR_HORIZONTAL_WAVE},
-                                                                   {&cells.mHurricane, ATTR_HURRICANE},
-                                                                   {&cells.mGas, ATTR_GAS}};
-  for (const auto& list : lists) {
+  for (const auto& list : NewSpecialLists(cells)) {
     for (const GridPosition& cell : *list.first) {
       PuzzleMovingItemData* piece = Piece(cell);
       if (piece) {
@@ -247,7 +242,7 @@ void PuzzleChessResolver::DoExchangeChessJoin(LittleBatchIndexStruct lbi, int32_
           mBoard->MarkMovingItemJoin(lbi, pack, ownJoin, cell.mRow, cell.mCol, AttackOfSpecial(attr), true);
           mMovingLayer->SetMovingLayerItemType(cell.mRow, cell.mCol, newType, attr);
           const int32_t next = mBatchManager ? mBatchManager->GetIncrementCrushLittleBatchIndex() : 0;
-          mController->MarkSpecialChessExplosion(Lbi(batch, next, 0), pack, ownJoin, cell.mRow, cell.mCol, -1);
+          mController->MarkSpecialChessExplosion(MakeLbi(batch, next, 0), pack, ownJoin, cell.mRow, cell.mCol, -1);
         }
       }
       PuzzleGameUtil::EraseItemFromVector(group, cell);
@@ -259,18 +254,14 @@ void PuzzleChessResolver::DoExchangeChessJoin(LittleBatchIndexStruct lbi, int32_
 void PuzzleChessResolver::ResolveCascadeGroups(int32_t batchId, int32_t pack, int32_t joinIndex,
                                                NewSpecialCells& cells, std::vector<GridPosition>& matched) {
   if (!mBoard || !mController || !mMovingLayer) return;
-  const std::pair<std::vector<GridPosition>*, int32_t> lists[4] = {{&cells.mVerticalWave, ATTR_VERTICAL_WAVE},
-                                                                   {&cells.mHorizontalWave, ATTR_HORIZONTAL_WAVE},
-                                                                   {&cells.mHurricane, ATTR_HURRICANE},
-                                                                   {&cells.mGas, ATTR_GAS}};
-  for (const auto& list : lists) {
+  for (const auto& list : NewSpecialLists(cells)) {
     for (const GridPosition& cell : *list.first) {
       PuzzleMovingItemData* piece = Piece(cell);
       if (piece) {
         const int32_t attr = list.second;
         const int32_t newType = attr == ATTR_GAS ? static_cast<int32_t>(MOVING_GAS) : piece->mType;
         RecordNewSpecial(batchId, cell, attr);
-        mBoard->MarkMovingItemJoin(Lbi(0, batchId, 0), pack, 0, cell.mRow, cell.mCol, ATTACK_MATCH, false);
+        mBoard->MarkMovingItemJoin(MakeLbi(0, batchId, 0), pack, 0, cell.mRow, cell.mCol, ATTACK_MATCH, false);
         mMovingLayer->SetMovingLayerItemType(cell.mRow, cell.mCol, newType, attr);
       }
       PuzzleGameUtil::EraseItemFromVector(matched, cell);

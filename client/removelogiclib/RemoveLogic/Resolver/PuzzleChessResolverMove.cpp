@@ -17,17 +17,7 @@ namespace VeyGame {
 
 namespace {
 
-bool IsSpecial(int32_t attr) { return attr >= ATTR_VERTICAL_WAVE && attr <= ATTR_GAS; }
-bool IsWave(int32_t attr) { return attr == ATTR_VERTICAL_WAVE || attr == ATTR_HORIZONTAL_WAVE; }
 bool IsCollectAttr(int32_t attr) { return attr == ATTR_COLLECT_1 || attr == ATTR_COLLECT_2; }
-
-LittleBatchIndexStruct MakeLbi(int32_t parent, int32_t batch, int32_t interval) {
-  LittleBatchIndexStruct lbi;
-  lbi.mParentBatchId = parent;
-  lbi.mBatchId = batch;
-  lbi.mInterval = interval;
-  return lbi;
-}
 
 BatchParentRelationStruct AfterEnd(int32_t parent) {
   return BatchParentRelationStruct(parent, 0, BatchParentRelationStruct::PARENT_RELATION_AFTER_END);
@@ -71,15 +61,15 @@ int32_t PuzzleChessResolver::preProcessSpecialChessExchange(MovingItemType& kind
   if (!a || !b) return SPECIAL_SWAP_NONE;
   const int32_t attrA = a->mAttr;
   const int32_t attrB = b->mAttr;
-  if (!IsSpecial(attrA) || !IsSpecial(attrB)) {
+  if (!IsSpecialAttr(attrA) || !IsSpecialAttr(attrB)) {
     const bool gas = attrA == ATTR_GAS || attrB == ATTR_GAS;
     const bool collect = IsCollectAttr(attrA) || IsCollectAttr(attrB);
     return gas && !collect ? SPECIAL_SWAP_ONE_STAGE : SPECIAL_SWAP_NONE;
   }
-  const bool sameKind = (IsWave(attrA) && IsWave(attrB)) || (attrA == ATTR_HURRICANE && attrB == ATTR_HURRICANE) ||
+  const bool sameKind = (IsWaveAttr(attrA) && IsWaveAttr(attrB)) || (attrA == ATTR_HURRICANE && attrB == ATTR_HURRICANE) ||
                         (attrA == ATTR_GAS && attrB == ATTR_GAS);
   const bool waveAndHurricane =
-      (IsWave(attrA) && attrB == ATTR_HURRICANE) || (attrA == ATTR_HURRICANE && IsWave(attrB));
+      (IsWaveAttr(attrA) && attrB == ATTR_HURRICANE) || (attrA == ATTR_HURRICANE && IsWaveAttr(attrB));
   if (sameKind || waveAndHurricane) return SPECIAL_SWAP_ONE_STAGE;
   // Gas with a wave or a hurricane: the other piece gives the kind to convert.
   const PuzzleMovingItemData* other = attrA == ATTR_GAS ? b : a;
@@ -364,7 +354,7 @@ bool PuzzleChessResolver::CheckSpecialItemExchange(GridPosition& p, GridPosition
   const PuzzleMovingItemData* b = Piece(q);
   if (!IsFreePiece(a) || !IsFreePiece(b)) return false;
   if (!mBoard->CanMove(p.mRow, p.mCol, false) || !mBoard->CanMove(q.mRow, q.mCol, false)) return false;
-  if (IsSpecial(a->mAttr) && IsSpecial(b->mAttr)) return true;
+  if (IsSpecialAttr(a->mAttr) && IsSpecialAttr(b->mAttr)) return true;
   if (a->mAttr == ATTR_GAS && !IsCollectAttr(b->mAttr)) return true;
   if (b->mAttr == ATTR_GAS && !IsCollectAttr(a->mAttr)) {
     std::swap(p, q);

@@ -18,20 +18,6 @@ namespace {
 // The converted pieces of a gas-and-special swap go off one after another.
 constexpr int32_t kReleaseStep = 300;
 
-bool IsSpecialAttr(int32_t attr) { return attr >= ATTR_VERTICAL_WAVE && attr <= ATTR_GAS; }
-
-bool IsWaveAttr(int32_t attr) { return attr == ATTR_VERTICAL_WAVE || attr == ATTR_HORIZONTAL_WAVE; }
-
-bool IsPlainCrushAttr(int32_t attr) { return attr == ATTR_NORMAL || (attr >= ATTR_GIFT && attr <= ATTR_STEP_BONUS); }
-
-LittleBatchIndexStruct Lbi(int32_t parent, int32_t batch, int32_t interval) {
-  LittleBatchIndexStruct lbi;
-  lbi.mParentBatchId = parent;
-  lbi.mBatchId = batch;
-  lbi.mInterval = interval;
-  return lbi;
-}
-
 }  // namespace
 
 void PuzzleChessResolver::TwoSpecialTwoItemHandleBlueberry(std::vector<GridPosition>& cells) {
@@ -94,7 +80,7 @@ void PuzzleChessResolver::DoSpecialSingelStageJoin() {
     int32_t pack = 0;
     int32_t join = 0;
     const int32_t batch = StartCombination(BATCH_GAS, jam, pack, join);
-    const LittleBatchIndexStruct lbi = Lbi(0, batch, 0);
+    const LittleBatchIndexStruct lbi = MakeLbi(0, batch, 0);
     const int32_t kind = other->mType;
     bomb(batch, G, MOVING_GAS, ATTR_GAS, POINT_BOMB_GAS);
     mBoard->MarkMovingItemJoin(lbi, pack, join, G.mRow, G.mCol, ATTACK_GAS, true);
@@ -114,7 +100,7 @@ void PuzzleChessResolver::DoSpecialSingelStageJoin() {
 
   if (gasA && gasB) {
     const int32_t batch = StartCombination(BATCH_TWO_GAS, jam, pack, join);
-    const LittleBatchIndexStruct lbi = Lbi(0, batch, 0);
+    const LittleBatchIndexStruct lbi = MakeLbi(0, batch, 0);
     mBoard->MarkMovingItemJoin(lbi, pack, join, A.mRow, A.mCol, ATTACK_GAS_TO_GAS, true);
     mBoard->MarkMovingItemJoin(lbi, pack, join, B.mRow, B.mCol, ATTACK_GAS_TO_GAS, true);
     bomb(batch, A, MOVING_GAS, ATTR_GAS, POINT_BOMB_GAS);
@@ -136,7 +122,7 @@ void PuzzleChessResolver::DoSpecialSingelStageJoin() {
     attack = ATTACK_THICK_CROSS_SHOCK_WAVE;
   }
   const int32_t batch = StartCombination(type, jam, pack, join);
-  const LittleBatchIndexStruct lbi = Lbi(0, batch, 0);
+  const LittleBatchIndexStruct lbi = MakeLbi(0, batch, 0);
   bomb(batch, B, b->mType, b->mAttr, centre);
   if (type == BATCH_TWO_HURRICANES) {
     bomb(batch, A, a->mType, a->mAttr, POINT_BOMB_NORMAL);
@@ -168,7 +154,7 @@ void PuzzleChessResolver::DoSpecialTwoStageJoin(int32_t kind, int32_t attr, int3
   int32_t join = 0;
   // The jam points follow the gas's own point here.
   const int32_t batch = StartCombination(type, {}, pack, join);
-  const LittleBatchIndexStruct lbi = Lbi(0, batch, 0);
+  const LittleBatchIndexStruct lbi = MakeLbi(0, batch, 0);
 
   PuzzleMovingItemData* a = Piece(mExchangeA);
   PuzzleMovingItemData* b = Piece(mExchangeB);
@@ -237,7 +223,7 @@ void PuzzleChessResolver::GasAndSpecialItemExchangeHandle(LittleBatchIndexStruct
       // Only the converted specials go off; gift and soda-bottle pieces are crushed plainly.
       if (IsSpecialAttr(marked)) {
         const int32_t next = mBatchManager ? mBatchManager->GetIncrementCrushLittleBatchIndex() : 0;
-        mController->MarkSpecialChessExplosion(Lbi(batch, next, interval), pack, join, r, c, -1);
+        mController->MarkSpecialChessExplosion(MakeLbi(batch, next, interval), pack, join, r, c, -1);
         interval += kReleaseStep;
       } else if (mBatchManager) {
         mBatchManager->PushBombOnePointAnimation(batch, r, c, static_cast<MovingItemType>(kind),
@@ -263,9 +249,9 @@ int32_t PuzzleChessResolver::MarkLastBlikExplosion() {
   if (special->mJoinIndex != 0) return 0;
   const int32_t pack = mBoard->GetMovingItemResolvePack();
   const int32_t join = mBoard->GetMovingItemCurJoinIndex();
-  if (!mBoard->MarkMovingItemJoin(Lbi(last, batch, 0), pack, join, row, col, ATTACK_MATCH, true)) return 0;
+  if (!mBoard->MarkMovingItemJoin(MakeLbi(last, batch, 0), pack, join, row, col, ATTACK_MATCH, true)) return 0;
   const int32_t next = mBatchManager ? mBatchManager->GetIncrementCrushLittleBatchIndex() : 0;
-  return 1 + mController->MarkSpecialChessExplosion(Lbi(batch, next, 0), pack, join, row, col, -1);
+  return 1 + mController->MarkSpecialChessExplosion(MakeLbi(batch, next, 0), pack, join, row, col, -1);
 }
 
 }  // namespace VeyGame
