@@ -1,6 +1,7 @@
 #include "ZoBinHelper.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "ZoStringUtil.h"
 
@@ -39,6 +40,21 @@ uint32_t FloatBits(float value) {
     uint32_t bits;
     std::memcpy(&bits, &value, sizeof(bits));
     return bits;
+}
+
+// A tagged integer of T's width; bytes that do not arrive keep those of value.
+template <class T>
+bool ReadTaggedInt(ZoStream* stream, T& value) {
+    using Bits = std::make_unsigned_t<T>;
+    uint32_t bits = static_cast<Bits>(value);
+    const bool ok = ReadTagged(stream, bits, sizeof(T));
+    value = static_cast<T>(static_cast<Bits>(bits));
+    return ok;
+}
+
+template <class T>
+void WriteTaggedInt(ZoStream* stream, T value) {
+    WriteTagged(stream, static_cast<std::make_unsigned_t<T>>(value), sizeof(T));
 }
 
 float BitsFloat(uint32_t bits) {
@@ -99,35 +115,15 @@ bool ZoBinHelper::ImportValue(ZoStream* stream, bool& value) {
     return ok;
 }
 
-bool ZoBinHelper::ImportValue(ZoStream* stream, uint8_t& value) {
-    uint32_t bits = value;
-    const bool ok = ReadTagged(stream, bits, 1);
-    value = static_cast<uint8_t>(bits);
-    return ok;
-}
+bool ZoBinHelper::ImportValue(ZoStream* stream, uint8_t& value) { return ReadTaggedInt(stream, value); }
 
-bool ZoBinHelper::ImportValue(ZoStream* stream, uint16_t& value) {
-    uint32_t bits = value;
-    const bool ok = ReadTagged(stream, bits, 2);
-    value = static_cast<uint16_t>(bits);
-    return ok;
-}
+bool ZoBinHelper::ImportValue(ZoStream* stream, uint16_t& value) { return ReadTaggedInt(stream, value); }
 
-bool ZoBinHelper::ImportValue(ZoStream* stream, int16_t& value) {
-    uint32_t bits = static_cast<uint16_t>(value);
-    const bool ok = ReadTagged(stream, bits, 2);
-    value = static_cast<int16_t>(static_cast<uint16_t>(bits));
-    return ok;
-}
+bool ZoBinHelper::ImportValue(ZoStream* stream, int16_t& value) { return ReadTaggedInt(stream, value); }
 
-bool ZoBinHelper::ImportValue(ZoStream* stream, uint32_t& value) { return ReadTagged(stream, value, 4); }
+bool ZoBinHelper::ImportValue(ZoStream* stream, uint32_t& value) { return ReadTaggedInt(stream, value); }
 
-bool ZoBinHelper::ImportValue(ZoStream* stream, int32_t& value) {
-    uint32_t bits = static_cast<uint32_t>(value);
-    const bool ok = ReadTagged(stream, bits, 4);
-    value = static_cast<int32_t>(bits);
-    return ok;
-}
+bool ZoBinHelper::ImportValue(ZoStream* stream, int32_t& value) { return ReadTaggedInt(stream, value); }
 
 bool ZoBinHelper::ImportValue(ZoStream* stream, float& value) {
     uint32_t bits = FloatBits(value);
@@ -138,19 +134,15 @@ bool ZoBinHelper::ImportValue(ZoStream* stream, float& value) {
 
 void ZoBinHelper::ExportValue(ZoStream* stream, bool value) { WriteTagged(stream, value ? 1u : 0u, 1); }
 
-void ZoBinHelper::ExportValue(ZoStream* stream, uint8_t value) { WriteTagged(stream, value, 1); }
+void ZoBinHelper::ExportValue(ZoStream* stream, uint8_t value) { WriteTaggedInt(stream, value); }
 
-void ZoBinHelper::ExportValue(ZoStream* stream, uint16_t value) { WriteTagged(stream, value, 2); }
+void ZoBinHelper::ExportValue(ZoStream* stream, uint16_t value) { WriteTaggedInt(stream, value); }
 
-void ZoBinHelper::ExportValue(ZoStream* stream, int16_t value) {
-    WriteTagged(stream, static_cast<uint16_t>(value), 2);
-}
+void ZoBinHelper::ExportValue(ZoStream* stream, int16_t value) { WriteTaggedInt(stream, value); }
 
-void ZoBinHelper::ExportValue(ZoStream* stream, uint32_t value) { WriteTagged(stream, value, 4); }
+void ZoBinHelper::ExportValue(ZoStream* stream, uint32_t value) { WriteTaggedInt(stream, value); }
 
-void ZoBinHelper::ExportValue(ZoStream* stream, int32_t value) {
-    WriteTagged(stream, static_cast<uint32_t>(value), 4);
-}
+void ZoBinHelper::ExportValue(ZoStream* stream, int32_t value) { WriteTaggedInt(stream, value); }
 
 void ZoBinHelper::ExportValue(ZoStream* stream, float value) { WriteTagged(stream, FloatBits(value), 4); }
 

@@ -80,6 +80,22 @@ bool ReadPieces(const char* text, size_t count, float* out) {
     return true;
 }
 
+// The element `key` of node (node itself for an empty key) with its text read into value as
+// FromText reads it; value is unchanged where the element or its text is missing.
+template <class T>
+TiXmlElement* ImportScalar(TiXmlNode* node, const std::string& key, T& value) {
+    TiXmlElement* e = ZoXmlHelper::ImportValue(node, key);
+    ZoXmlHelper::FromText(GetText(e), value);
+    return e;
+}
+
+// A new child element `key` of node holding text.
+TiXmlElement* ExportText(TiXmlNode* node, const std::string& key, const std::string& text) {
+    TiXmlElement* e = ZoXmlHelper::ExportValue(node, key);
+    SetText(e, text);
+    return e;
+}
+
 }  // namespace
 
 // ---- scalar text ----
@@ -139,39 +155,27 @@ TiXmlElement* ZoXmlHelper::ImportValue(TiXmlNode* node, const std::string& key) 
 }
 
 TiXmlElement* ZoXmlHelper::ImportValue(TiXmlNode* node, const std::string& key, bool& value) {
-    TiXmlElement* e = ImportValue(node, key);
-    FromText(GetText(e), value);
-    return e;
+    return ImportScalar(node, key, value);
 }
 
 TiXmlElement* ZoXmlHelper::ImportValue(TiXmlNode* node, const std::string& key, uint8_t& value) {
-    TiXmlElement* e = ImportValue(node, key);
-    FromText(GetText(e), value);
-    return e;
+    return ImportScalar(node, key, value);
 }
 
 TiXmlElement* ZoXmlHelper::ImportValue(TiXmlNode* node, const std::string& key, uint16_t& value) {
-    TiXmlElement* e = ImportValue(node, key);
-    FromText(GetText(e), value);
-    return e;
+    return ImportScalar(node, key, value);
 }
 
 TiXmlElement* ZoXmlHelper::ImportValue(TiXmlNode* node, const std::string& key, uint32_t& value) {
-    TiXmlElement* e = ImportValue(node, key);
-    FromText(GetText(e), value);
-    return e;
+    return ImportScalar(node, key, value);
 }
 
 TiXmlElement* ZoXmlHelper::ImportValue(TiXmlNode* node, const std::string& key, int32_t& value) {
-    TiXmlElement* e = ImportValue(node, key);
-    FromText(GetText(e), value);
-    return e;
+    return ImportScalar(node, key, value);
 }
 
 TiXmlElement* ZoXmlHelper::ImportValue(TiXmlNode* node, const std::string& key, float& value) {
-    TiXmlElement* e = ImportValue(node, key);
-    FromText(GetText(e), value);
-    return e;
+    return ImportScalar(node, key, value);
 }
 
 TiXmlElement* ZoXmlHelper::ImportValue(TiXmlNode* node, const std::string& key, std::string& value) {
@@ -282,45 +286,31 @@ TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key) 
 }
 
 TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, bool value) {
-    TiXmlElement* e = ExportValue(node, key);
-    SetText(e, ToText(value));
-    return e;
+    return ExportText(node, key, ToText(value));
 }
 
 TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, uint8_t value) {
-    TiXmlElement* e = ExportValue(node, key);
-    SetText(e, ToText(static_cast<uint32_t>(value)));
-    return e;
+    return ExportText(node, key, ToText(static_cast<uint32_t>(value)));
 }
 
 TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, uint16_t value) {
-    TiXmlElement* e = ExportValue(node, key);
-    SetText(e, ToText(static_cast<uint32_t>(value)));
-    return e;
+    return ExportText(node, key, ToText(static_cast<uint32_t>(value)));
 }
 
 TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, uint32_t value) {
-    TiXmlElement* e = ExportValue(node, key);
-    SetText(e, ToText(value));
-    return e;
+    return ExportText(node, key, ToText(value));
 }
 
 TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, int32_t value) {
-    TiXmlElement* e = ExportValue(node, key);
-    SetText(e, ToText(value));
-    return e;
+    return ExportText(node, key, ToText(value));
 }
 
 TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, float value) {
-    TiXmlElement* e = ExportValue(node, key);
-    SetText(e, ToText(value));
-    return e;
+    return ExportText(node, key, ToText(value));
 }
 
 TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, const std::string& value) {
-    TiXmlElement* e = ExportValue(node, key);
-    SetText(e, value);
-    return e;
+    return ExportText(node, key, value);
 }
 
 TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, const char* value) {
@@ -328,9 +318,7 @@ TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, 
 }
 
 TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, const std::wstring& value) {
-    TiXmlElement* e = ExportValue(node, key);
-    SetText(e, ZoStringUtil::UnicodeToUTF8(SpacesToBars(value)));
-    return e;
+    return ExportText(node, key, ZoStringUtil::UnicodeToUTF8(SpacesToBars(value)));
 }
 
 TiXmlElement* ZoXmlHelper::ExportValue(TiXmlNode* node, const std::string& key, const ZoRect& value) {
