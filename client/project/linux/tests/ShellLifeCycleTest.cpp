@@ -1,0 +1,72 @@
+#include "ShellTestSupport.h"
+
+TEST_F(LaunchedShell, ResignPausesBeforeStoppingAndBecomingActiveRestartsBeforeResuming) {
+    ViewController* controller = mDelegate->viewController();
+    ShellGame* game = Game();
+    ASSERT_TRUE(controller->isAnimating());
+    const uint32_t links = controller->displayLinksMade();
+
+    mDelegate->applicationWillResignActive();
+    EXPECT_TRUE(game->mPaused);
+    EXPECT_GT(game->mPausedAt, 0);
+    EXPECT_FALSE(controller->isAnimating());
+    EXPECT_EQ(nullptr, controller->displayLink());
+    EXPECT_FALSE(controller->displayLinkFires(ViewController::NowMicros() + 1000000));
+
+    // A second resign (focus lost while minimised) changes nothing.
+    mDelegate->applicationWillResignActive();
+    EXPECT_EQ(links, controller->displayLinksMade());
+
+    mDelegate->applicationDidBecomeActive();
+    EXPECT_FALSE(game->mPaused);
+    EXPECT_TRUE(controller->isAnimating());
+    EXPECT_EQ(links + 1, controller->displayLinksMade());
+    EXPECT_TRUE(controller->displayLinkFires(ViewController::NowMicros()));
+
+    // Frames run again after the resume.
+    const uint32_t drawn = game->mFramesDrawn;
+    controller->ImpLoop();
+    EXPECT_EQ(drawn + 1, game->mFramesDrawn);
+}
+
+TEST_F(LaunchedShell, FrameClockAndIntervalRules) {
+    ViewController* controller = mDelegate->viewController();
+    const uint32_t links = controller->displayLinksMade();
+    // A repeated start makes no second display link.
+    controller->startAnimation();
+    EXPECT_EQ(links, controller->displayLinksMade());
+    EXPECT_EQ(2, controller->animationFrameInterval());
+    EXPECT_EQ(2 * DisplayLink::kRefreshMicros, controller->displayLink()->GetPeriodMicros());
+
+    for (int bad : {0, -3}) {
+        controller->setAnimationFrameInterval(bad);
+        EXPECT_EQ(2, controller->animationFrameInterval());
+        EXPECT_EQ(links, controller->displayLinksMade());
+    }
+    controller->setAnimationFrameInterval(3);
+    EXPECT_EQ(links + 1, controller->displayLinksMade());
+    EXPECT_EQ(3 * DisplayLink::kRefreshMicros, controller->displayLink()->GetPeriodMicros());
+}
+
+TEST_F(LaunchedShell, TerminateEndsTheEngineOnceAndPauseAfterItDoesNothing) {
+    mDelegate->applicationWillTerminate();
+    EXPECT_FALSE(ubxFrameWorkIsStarted());
+    mDelegate->applicationWillTerminate();
+    ubxFrameWorkPause();
+    ubxFrameWorkResume();
+    ubxFrameWorkUpdate();
+    ubxFrameWorkRender();
+    EXPECT_EQ(nullptr, ubxFrameWorkGetListener());
+}
+
+TEST(DisplayLink, FiresEveryPeriodAndDropsMissedFrames) {
+    DisplayLink link(2, 1000);
+    EXPECT_TRUE(link.Fire(1000));
+    EXPECT_FALSE(link.Fire(1000 + 33333));
+    EXPECT_TRUE(link.Fire(1000 + 33334));
+    // Three periods late: one frame, and the next one a whole period from now.
+    const int64_t late = 1000 + 5 * 33334;
+    EXPECT_TRUE(link.Fire(late));
+    EXPECT_FALSE(link.Fire(late + 1));
+    EXPECT_EQ(late + 33334, link.GetNextMicros());
+}
