@@ -1,7 +1,9 @@
 // Writes the binary twin (".bin") of every sprite file listed in a resource meta file, with the
 // sprite library's own writers, so that binary loading reads exactly what the XML says.
 //
-// Usage: spritebin <resource folder>   (the folder holding "2DSResource.meta")
+// Usage: spritebin <resource folder> [scene file ...]
+// The resource folder holds "2DSResource.meta"; scene files, which no meta section lists, are
+// named relative to it.
 
 #include <cstdio>
 #include <string>
@@ -13,6 +15,8 @@
 #include "Zo2DSAssetFile.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "Zo2DSImageFileMgr.h"
+#include "Zo2DSSceneFile.h"
+#include "Zo2DSSceneFileMgr.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoConfig.h"
 #include "ZoXmlFile.h"
@@ -37,11 +41,21 @@ int Convert(Zo2DSAssetFileMgr* mgr, const char* kind) {
     return failures;
 }
 
+// Converts one scene file; false on failure.
+bool ConvertScene(const std::string& path) {
+    Zo2DSSceneFile scene(0, path);
+    if (!scene.LoadXml(path) || !scene.SaveBin(path + ".bin")) {
+        std::fprintf(stderr, "spritebin: cannot convert the scene file \"%s\"\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: spritebin <resource folder>\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: spritebin <resource folder> [scene file ...]\n");
         return 2;
     }
     if (chdir(argv[1]) != 0) {
@@ -54,6 +68,7 @@ int main(int argc, char** argv) {
     Zo2DSImageFileMgr::Init();
     Zo2DSFrameFileMgr::Init();
     Zo2DSActorFileMgr::Init();
+    Zo2DSSceneFileMgr::Init();
     TiXmlDocument meta;
     if (!ZoXmlLoadFile(meta, "2DSResource.meta")) {
         std::fprintf(stderr, "spritebin: cannot read \"%s/2DSResource.meta\"\n", argv[1]);
@@ -65,6 +80,10 @@ int main(int argc, char** argv) {
     int failures = Convert(Zo2DSImageFileMgr::sInstance, "image");
     failures += Convert(Zo2DSFrameFileMgr::sInstance, "frame");
     failures += Convert(Zo2DSActorFileMgr::sInstance, "actor");
+    for (int i = 2; i < argc; ++i) {
+        failures += ConvertScene(argv[i]) ? 0 : 1;
+    }
+    Zo2DSSceneFileMgr::ShutDown();
     Zo2DSActorFileMgr::ShutDown();
     Zo2DSFrameFileMgr::ShutDown();
     Zo2DSImageFileMgr::ShutDown();

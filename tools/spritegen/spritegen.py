@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Makes the sample sprite textures: PZD files (a 32-byte header, then an RGBA PNG).
 
-Each skin is a 64 x 64 sheet of four 32 x 32 gems, one per quarter, drawn as a filled disc with a
-light rim on a transparent ground. The day and night skins share the layout, so an image file can
+Each gem skin is a 64 x 64 sheet of four 32 x 32 gems, one per quarter, drawn as a filled disc with
+a light rim on a transparent ground. The day and night skins share the layout, so an image file can
 switch between them.
+
+"panel" is a 32 x 32 sheet whose top-left 24 x 24 square is a framed panel cut into a 3 x 3 grid of
+8 x 8 parts, for a nine-part frame. "digits" is a 256 x 32 sheet of art-font glyphs: cell 0 blank,
+then the digits 0 to 9, each 12 x 20 and drawn as seven segments.
 """
 
 import argparse
@@ -51,18 +55,80 @@ def gem_sheet(colours):
     return rows
 
 
+PANEL_SIZE = 32
+PANEL_PART = 8
+PANEL_BORDER = (200, 170, 90, 255)
+PANEL_FILL = (40, 50, 90, 230)
+
+DIGIT_W = 12
+DIGIT_H = 20
+DIGITS_SHEET = (256, 32)
+# Segments a, b, c, d, e, f, g lit for each digit.
+SEGMENTS = ["abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"]
+
+
+def panel_sheet():
+    edge = 3 * PANEL_PART
+    rows = []
+    for y in range(PANEL_SIZE):
+        row = []
+        for x in range(PANEL_SIZE):
+            if x >= edge or y >= edge:
+                row += [0, 0, 0, 0]
+            elif x < 2 or y < 2 or x >= edge - 2 or y >= edge - 2:
+                row += list(PANEL_BORDER)
+            else:
+                row += list(PANEL_FILL)
+        rows.append(row)
+    return rows
+
+
+def segment_lit(segments, x, y):
+    """Whether (x, y) of a 12 x 20 cell lies on one of the lit segments (2 pixels thick)."""
+    left, right, top, middle, bottom = 1, DIGIT_W - 3, 1, DIGIT_H // 2 - 1, DIGIT_H - 3
+    horizontal = left <= x <= right + 1
+    upper = top <= y <= middle + 1
+    lower = middle <= y <= bottom + 1
+    return (("a" in segments and horizontal and top <= y < top + 2)
+            or ("g" in segments and horizontal and middle <= y < middle + 2)
+            or ("d" in segments and horizontal and bottom <= y < bottom + 2)
+            or ("f" in segments and upper and left <= x < left + 2)
+            or ("b" in segments and upper and right <= x < right + 2)
+            or ("e" in segments and lower and left <= x < left + 2)
+            or ("c" in segments and lower and right <= x < right + 2))
+
+
+def digits_sheet():
+    width, height = DIGITS_SHEET
+    rows = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            cell = x // DIGIT_W
+            lit = 1 <= cell <= 10 and y < DIGIT_H and segment_lit(SEGMENTS[cell - 1], x % DIGIT_W, y)
+            row += [255, 255, 255, 255] if lit else [0, 0, 0, 0]
+        rows.append(row)
+    return rows
+
+
+def write_pzd(folder, name, width, height, rows):
+    data = b"PZD" + b"\x00" * 29 + encode_png(width, height, rows)
+    path = os.path.join(folder, name + ".pzd")
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, path)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("out", help="folder that receives the .pzd files")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     for name, colours in SKINS.items():
-        data = b"PZD" + b"\x00" * 29 + encode_png(SIZE, SIZE, gem_sheet(colours))
-        path = os.path.join(args.out, name + ".pzd")
-        tmp = path + ".tmp"
-        with open(tmp, "wb") as f:
-            f.write(data)
-        os.replace(tmp, path)
+        write_pzd(args.out, name, SIZE, SIZE, gem_sheet(colours))
+    write_pzd(args.out, "panel", PANEL_SIZE, PANEL_SIZE, panel_sheet())
+    write_pzd(args.out, "digits", DIGITS_SHEET[0], DIGITS_SHEET[1], digits_sheet())
 
 
 if __name__ == "__main__":

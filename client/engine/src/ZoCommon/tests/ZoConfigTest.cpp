@@ -83,7 +83,7 @@ TEST_F(ZoConfigTest, SampleConfigurationLoads) {
     EXPECT_EQ(ZoConfig::mActionTime, 60);
     EXPECT_FALSE(ZoConfig::mBinaryLoad);
     EXPECT_EQ(ZoConfig::mSysFontVec, std::vector<std::string>{"DejaVuSans.ttf"});
-    EXPECT_TRUE(ZoConfig::mArtFontVec.empty());
+    EXPECT_EQ(ZoConfig::mArtFontVec, std::vector<std::string>{"Sprite/Font/Digits.xml"});
 }
 
 TEST_F(ZoConfigTest, DocumentWithoutSettingsKeepsEverything) {

@@ -1,0 +1,239 @@
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "Zo2DSActor.h"
+#include "Zo2DSActorFile.h"
+#include "Zo2DSActorFileMgr.h"
+#include "Zo2DSActorRef.h"
+#include "Zo2DSCollider.h"
+#include "Zo2DSFrame.h"
+#include "Zo2DSFrameFile.h"
+#include "Zo2DSFrameFileMgr.h"
+#include "Zo2DSFrameRef.h"
+#include "Zo2DSImage.h"
+#include "Zo2DSImageFile.h"
+#include "Zo2DSImageFileMgr.h"
+#include "Zo2DSImageRef.h"
+#include "Zo2DSLayer.h"
+#include "Zo2DSLib.h"
+#include "Zo2DSRenderStep.h"
+#include "Zo2DSSceneFile.h"
+#include "Zo2DSSceneLayer.h"
+#include "ZoConfig.h"
+#include "ZoGLTest.h"
+#include "ZoRender.h"
+
+namespace {
+
+// The whole sample set under resources/, started as the program starts it: from the resources
+// folder as the current folder, with the engine configuration found there.
+class Zo2DSSampleSetTest : public ZoGLTest {
+protected:
+    Zo2DSSampleSetTest() {
+        mViewWidth = 128;
+        mViewHeight = 128;
+    }
+    void SetUp() override {
+        ZoGLTest::SetUp();
+        char* here = getcwd(nullptr, 0);
+        mFormer = here ? here : ".";
+        free(here);
+        ASSERT_EQ(0, chdir(VEYGAME_RESOURCES_DIR));
+        ASSERT_TRUE(ZoConfig::LoadConfig("ZoEngine.zoConfig"));
+        ZoRender::Init();
+        ZoRender::sInstance->SetResolutionW(uint32_t(mViewWidth));
+        ZoRender::sInstance->SetResolutionH(uint32_t(mViewHeight));
+        Zo2DSLib::Init();
+    }
+    void TearDown() override {
+        Zo2DSLib::ShutDown();
+        ZoRender::ShutDown();
+        mSaved.Restore();
+        EXPECT_EQ(0, chdir(mFormer.c_str()));
+        ZoGLTest::TearDown();
+    }
+
+    // Settings the engine configuration overwrites.
+    struct Saved {
+        std::string meta = ZoConfig::m2DSResourceMeta;
+        std::vector<std::string> sys = ZoConfig::mSysFontVec;
+        std::vector<std::string> art = ZoConfig::mArtFontVec;
+        uint16_t actionTime = ZoConfig::mActionTime;
+        bool binary = ZoConfig::mBinaryLoad;
+        uint16_t lang = ZoConfig::mGlobalLang;
+        ZoVector2 desktop = ZoConfig::mGUIDesktop;
+        ZoVector2 design = ZoConfig::mOriDesktop;
+        void Restore() const {
+            ZoConfig::m2DSResourceMeta = meta;
+            ZoConfig::mSysFontVec = sys;
+            ZoConfig::mArtFontVec = art;
+            ZoConfig::mActionTime = actionTime;
+            ZoConfig::mBinaryLoad = binary;
+            ZoConfig::mGlobalLang = lang;
+            ZoConfig::mGUIDesktop = desktop;
+            ZoConfig::mOriDesktop = design;
+        }
+    } mSaved;
+    std::string mFormer;
+};
+
+void ExpectSameImages(const Zo2DSImageFile& xml, const Zo2DSImageFile& bin) {
+    EXPECT_EQ(xml.mSCTexList, bin.mSCTexList);
+    ASSERT_EQ(xml.mIDList, bin.mIDList);
+    for (uint32_t id : xml.mIDList) {
+        const Zo2DSImage* a = xml.GetImage(id);
+        const Zo2DSImage* b = bin.GetImage(id);
+        ASSERT_NE(nullptr, b) << id;
+        EXPECT_EQ(a->mName, b->mName);
+        EXPECT_EQ(a->mSrcX, b->mSrcX);
+        EXPECT_EQ(a->mSrcY, b->mSrcY);
+        EXPECT_EQ(a->mSrcW, b->mSrcW);
+        EXPECT_EQ(a->mSrcH, b->mSrcH);
+    }
+}
+
+}  // namespace
+
+TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
+    Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
+    ASSERT_EQ(3u, images->GetFileCount());
+    ASSERT_EQ(1u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(1u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+
+    // The art font of the configuration is loaded at start-up: one image per digit's code.
+    ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());
+    const uint32_t font = images->GetFileID("", ZoConfig::mArtFontVec[0], false);
+    ASSERT_NE(Zo2DSAssetFileMgr::kInvalidIndex, font);
+    ASSERT_NE(nullptr, images->GetLoadedFile(font)) << "loaded at start-up";
+    Zo2DSImageFile* digits = images->GetFile(font);
+    ASSERT_NE(nullptr, digits);
+    ASSERT_NE(nullptr, digits->GetImage('7'));
+    EXPECT_EQ("Digit7", digits->GetImage('7')->mName);
+    EXPECT_EQ(12, digits->GetImage('7')->mSrcW);
+
+    for (const char* name : {"Sprite/Image/Panel.xml", "Sprite/Font/Digits.xml"}) {
+        SCOPED_TRACE(name);
+        Zo2DSImageFile xml(90, "xml");
+        Zo2DSImageFile bin(91, "bin");
+        ASSERT_TRUE(xml.LoadXml(name));
+        ASSERT_TRUE(bin.LoadBin(std::string(name) + ".bin"));
+        ExpectSameImages(xml, bin);
+    }
+
+    // Frames: plain, nine-part and multi-language, with colliders.
+    Zo2DSFrameFile frameXml(92, "xml");
+    Zo2DSFrameFile frameBin(93, "bin");
+    ASSERT_TRUE(frameXml.LoadXml("Sprite/Frame/Gems.xml"));
+    ASSERT_TRUE(frameBin.LoadBin("Sprite/Frame/Gems.xml.bin"));
+    ASSERT_EQ(frameXml.mIDList, frameBin.mIDList);
+    for (uint32_t id : frameXml.mIDList) {
+        const Zo2DSFrame* a = frameXml.GetFrame(id);
+        const Zo2DSFrame* b = frameBin.GetFrame(id);
+        ASSERT_NE(nullptr, b) << id;
+        EXPECT_EQ(a->mName, b->mName);
+        EXPECT_EQ(a->mAcceptScale, b->mAcceptScale) << id;
+        EXPECT_EQ(a->mMulLanguage, b->mMulLanguage) << id;
+        EXPECT_EQ(a->mBounding, b->mBounding) << id;
+        EXPECT_EQ(a->mImageRefs.size(), b->mImageRefs.size()) << id;
+        ASSERT_EQ(a->mColliders.size(), b->mColliders.size()) << id;
+        for (size_t i = 0; i < a->mColliders.size(); ++i) {
+            EXPECT_EQ(a->mColliders[i]->mName, b->mColliders[i]->mName);
+            EXPECT_EQ(a->mColliders[i]->mArea, b->mColliders[i]->mArea);
+        }
+    }
+    const Zo2DSFrame* panel = frameXml.GetFrame(4);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_TRUE(panel->mAcceptScale);
+    EXPECT_EQ(9u, panel->mImageRefs.size());
+    EXPECT_TRUE(frameXml.GetFrame(5)->mMulLanguage);
+    EXPECT_EQ(2u, frameXml.GetFrame(3)->mColliders.size());
+
+    // The actor: two layers whose keys carry events and sounds.
+    Zo2DSActorFile actorXml(94, "xml");
+    Zo2DSActorFile actorBin(95, "bin");
+    ASSERT_TRUE(actorXml.LoadXml("Sprite/Actor/Gems.xml"));
+    ASSERT_TRUE(actorBin.LoadBin("Sprite/Actor/Gems.xml.bin"));
+    const Zo2DSActor* a = actorXml.GetActor(0);
+    const Zo2DSActor* b = actorBin.GetActor(0);
+    ASSERT_NE(nullptr, a);
+    ASSERT_NE(nullptr, b);
+    EXPECT_EQ(a->mLoop, b->mLoop);
+    EXPECT_EQ(a->mLoopStart, b->mLoopStart);
+    ASSERT_EQ(2u, a->mLayers.size());
+    ASSERT_EQ(2u, b->mLayers.size());
+    for (size_t l = 0; l < 2; ++l) {
+        const auto& keysA = a->mLayers[l]->mKeyFrames;
+        const auto& keysB = b->mLayers[l]->mKeyFrames;
+        ASSERT_EQ(keysA.size(), keysB.size()) << l;
+        for (size_t k = 0; k < keysA.size(); ++k) {
+            EXPECT_EQ(keysA[k]->mTime, keysB[k]->mTime);
+            EXPECT_EQ(keysA[k]->mEvent, keysB[k]->mEvent);
+            EXPECT_EQ(keysA[k]->mSound, keysB[k]->mSound);
+            EXPECT_EQ(keysA[k]->mSmooth, keysB[k]->mSmooth);
+        }
+    }
+    EXPECT_EQ("Sound/GemAppear.ogg", a->mLayers[0]->mKeyFrames[0]->mSound);
+
+    // The scene: a backdrop, a board with frames and a logic point, and an actor.
+    Zo2DSSceneFile sceneXml(96, "xml");
+    Zo2DSSceneFile sceneBin(97, "bin");
+    ASSERT_TRUE(sceneXml.LoadXml("Sprite/Scene/Board.xml"));
+    ASSERT_TRUE(sceneBin.LoadBin("Sprite/Scene/Board.xml.bin"));
+    ASSERT_EQ(3u, sceneXml.mSceneLayers.size());
+    ASSERT_EQ(3u, sceneBin.mSceneLayers.size());
+    const size_t objects[] = {1, 4, 1};
+    for (size_t l = 0; l < 3; ++l) {
+        const Zo2DSSceneLayer* x = sceneXml.mSceneLayers[l];
+        const Zo2DSSceneLayer* y = sceneBin.mSceneLayers[l];
+        EXPECT_EQ(x->mName, y->mName);
+        EXPECT_EQ(x->mType, y->mType);
+        EXPECT_EQ(x->mCellW, y->mCellW);
+        EXPECT_EQ(objects[l], x->mChildren.size()) << l;
+        EXPECT_EQ(objects[l], y->mChildren.size()) << l;
+    }
+}
+
+TEST_F(Zo2DSSampleSetTest, SampleActorPlaysItsKeysAndLoops) {
+    ASSERT_EQ(60u, ZoConfig::mActionTime);
+    Zo2DSActorRef actor(0, 0, nullptr);
+    actor.SetActor(0, 0);
+    actor.Reset();
+    actor.mPlay = true;
+    ASSERT_NE(nullptr, actor.GetActor());
+
+    // Steps of 33 ms against 60 ms frames; keys at frames 0, 2, 4 (lead) and 1, 3 (glow); the loop
+    // goes back to frame 2 once frame 4 is over.
+    struct Step {
+        uint16_t frame;
+        std::vector<std::string> events;
+        size_t sounds;
+    };
+    const Step steps[] = {
+        {0, {"Appear"}, 1}, {1, {}, 0},         {1, {}, 0}, {2, {"Shine"}, 0}, {2, {}, 0},
+        {3, {"Glow"}, 0},   {3, {}, 0},         {4, {"Settle"}, 1}, {4, {}, 0}, {2, {}, 0},
+        {2, {"Shine"}, 0},
+    };
+    for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
+        actor.Update(1.0f / 30.0f);
+        EXPECT_EQ(steps[i].frame, actor.mCurFrame) << "step " << i;
+        EXPECT_EQ(steps[i].events, actor.mEvents) << "step " << i;
+        EXPECT_EQ(steps[i].sounds, actor.mSounds.size()) << "step " << i;
+    }
+    EXPECT_TRUE(actor.mPlay) << "the sample actor loops";
+
+    // It draws: the lead layer's gem lies around the actor's place.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    actor.LocalTrans = ZoVector3(20, 20, 0);
+    actor.mLocalChanged = true;
+    actor.SubRender(ZoMatrix4x4(), Zo2DSTransRef::RParam::Default);
+    Zo2DSRenderStep::sInstance->RenderImmediate();
+    SaveViewForPeople("Zo2DSSample_Actor");
+    EXPECT_NE((ZoTestPixel{0, 0, 0, 255}), mGL.ReadPixel2D(36, 36));
+}
