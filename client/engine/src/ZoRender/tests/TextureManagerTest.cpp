@@ -15,13 +15,10 @@ using namespace zo_texture_test;
 namespace {
 
 // The sprite texture cache with named entries 0 to 5, of which 3 and 5 have image files.
-class TextureManagerTest : public ZoGLTest {
+class TextureManagerTest : public ImageFolderGLTest {
 protected:
     void SetUp() override {
-        ZoGLTest::SetUp();
-        mSavedCoef = ZoConfig::mGlobalCoef;
-        ZoConfig::mGlobalCoef = 0;
-        ZoImageLoader::Init();
+        ImageFolderGLTest::SetUp();
         Zo2DSTextureCache::Init();
         TextureManager::Init();
         mManager = TextureManager::sInstance;
@@ -38,9 +35,7 @@ protected:
     void TearDown() override {
         TextureManager::ShutDown();
         Zo2DSTextureCache::ShutDown();
-        ZoImageLoader::ShutDown();
-        ZoConfig::mGlobalCoef = mSavedCoef;
-        ZoGLTest::TearDown();
+        ImageFolderGLTest::TearDown();
     }
 
     // Shows a window and lets it draw the given textures, as the GUI desktop does.
@@ -59,9 +54,7 @@ protected:
 
     TextureManager* mManager = nullptr;
     ZoTexturePaletteEx* mCache = nullptr;
-    TempFolder mTemp;
     std::string mFolder;
-    uint16_t mSavedCoef = 0;
 };
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "ZoFile.h"
+#include "ZoPixelBuffer.h"
 #include "ZoStream.h"
 
 // Image files made by the tests themselves: little-endian byte builders for the simple formats and
@@ -69,6 +74,43 @@ public:
 
 private:
     std::string mPath;
+};
+
+// Reads bytes with reader through a real file of that name in folder, so that the reader can bound
+// sizes by the file's length. Null when the file cannot be opened or the reader refuses it.
+template <class Reader>
+ZoPixelBuffer* ZoReadImageFile(Reader& reader, const ZoTempFolder& folder, const std::string& name,
+                               const std::vector<uint8_t>& bytes) {
+    ZoFile file;
+    if (!file.Open(folder.Write(name, bytes), ZoFile::kRead | ZoFile::kBinary, nullptr)) return nullptr;
+    return reader.ReadFile(&file);
+}
+
+// The bytes of the pixel at (x, y) of the first level and face.
+inline std::vector<uint8_t> ZoPixelBytes(ZoPixelBuffer* b, uint32_t x, uint32_t y) {
+    const uint8_t* p = (*b)(x, y, 0, 0);
+    return std::vector<uint8_t>(p, p + b->mPixelSize);
+}
+
+// A reader of one image kind under test, each image read through a file of the given name in a fresh
+// folder.
+template <class Reader>
+class ZoImageReaderTest : public ::testing::Test {
+protected:
+    explicit ZoImageReaderTest(std::string fileName) : mFileName(std::move(fileName)) {}
+
+    ZoPixelBuffer* Read(const std::vector<uint8_t>& bytes) {
+        return ZoReadImageFile(mReader, mFolder, mFileName, bytes);
+    }
+    static std::vector<uint8_t> Pixel(ZoPixelBuffer* b, uint32_t x, uint32_t y) {
+        return ZoPixelBytes(b, x, y);
+    }
+
+    ZoTempFolder mFolder;
+    Reader mReader;
+
+private:
+    std::string mFileName;
 };
 
 // PNG encoding of rows (top first, already packed at the given depth). palette holds RGB triples;

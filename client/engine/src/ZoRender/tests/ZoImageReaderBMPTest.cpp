@@ -28,22 +28,9 @@ std::vector<uint8_t> MakeBmp(const Bmp& b) {
     return w.mBytes;
 }
 
-class ZoImageReaderBMPTest : public ::testing::Test {
+class ZoImageReaderBMPTest : public ZoImageReaderTest<ZoImageReaderBMP> {
 protected:
-    // Through a real file, so that the reader can bound sizes by the file's length.
-    ZoPixelBuffer* Read(const std::vector<uint8_t>& bytes) {
-        ZoFile file;
-        if (!file.Open(mFolder.Write("image.bmp", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr))
-            return nullptr;
-        return mReader.ReadFile(&file);
-    }
-    static std::vector<uint8_t> Pixel(ZoPixelBuffer* b, uint32_t x, uint32_t y) {
-        const uint8_t* p = (*b)(x, y, 0, 0);
-        return std::vector<uint8_t>(p, p + b->mPixelSize);
-    }
-
-    ZoTempFolder mFolder;
-    ZoImageReaderBMP mReader;
+    ZoImageReaderBMPTest() : ZoImageReaderTest("image.bmp") {}
 };
 
 }  // namespace

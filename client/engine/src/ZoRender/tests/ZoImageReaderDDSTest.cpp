@@ -36,16 +36,9 @@ std::vector<uint8_t> Sequence(size_t n) {
     return v;
 }
 
-class ZoImageReaderDDSTest : public ::testing::Test {
+class ZoImageReaderDDSTest : public ZoImageReaderTest<ZoImageReaderDDS> {
 protected:
-    ZoPixelBuffer* Read(const std::vector<uint8_t>& bytes) {
-        ZoFile file;
-        if (!file.Open(mFolder.Write("image.dds", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr))
-            return nullptr;
-        return mReader.ReadFile(&file);
-    }
-    ZoTempFolder mFolder;
-    ZoImageReaderDDS mReader;
+    ZoImageReaderDDSTest() : ZoImageReaderTest("image.dds") {}
 };
 
 }  // namespace

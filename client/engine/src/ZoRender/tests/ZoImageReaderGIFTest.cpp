@@ -7,20 +7,9 @@
 
 namespace {
 
-class ZoImageReaderGIFTest : public ::testing::Test {
+class ZoImageReaderGIFTest : public ZoImageReaderTest<ZoImageReaderGIF> {
 protected:
-    ZoPixelBuffer* Read(const std::vector<uint8_t>& bytes) {
-        ZoFile file;
-        if (!file.Open(mFolder.Write("image.gif", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr))
-            return nullptr;
-        return mReader.ReadFile(&file);
-    }
-    static std::vector<uint8_t> Pixel(ZoPixelBuffer* b, uint32_t x, uint32_t y) {
-        const uint8_t* p = (*b)(x, y, 0, 0);
-        return std::vector<uint8_t>(p, p + 4);
-    }
-    ZoTempFolder mFolder;
-    ZoImageReaderGIF mReader;
+    ZoImageReaderGIFTest() : ZoImageReaderTest("image.gif") {}
 };
 
 }  // namespace

@@ -10,14 +10,10 @@
 
 namespace {
 
-class ZoImageReaderJPGTest : public ::testing::Test {
+class ZoImageReaderJPGTest : public ZoImageReaderTest<ZoImageReaderJPG> {
 protected:
-    ZoPixelBuffer* Read(const std::vector<uint8_t>& bytes) {
-        ZoFile file;
-        if (!file.Open(mFolder.Write("image.jpg", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr))
-            return nullptr;
-        return mReader.ReadFile(&file);
-    }
+    ZoImageReaderJPGTest() : ZoImageReaderTest("image.jpg") {}
+
     static void ExpectNear(const uint8_t* p, std::initializer_list<int> rgba, const char* where) {
         int i = 0;
         for (int v : rgba) {
@@ -25,8 +21,6 @@ protected:
             ++i;
         }
     }
-    ZoTempFolder mFolder;
-    ZoImageReaderJPG mReader;
 };
 
 }  // namespace

@@ -9,20 +9,9 @@
 
 namespace {
 
-class ZoImageReaderPNGTest : public ::testing::Test {
+class ZoImageReaderPNGTest : public ZoImageReaderTest<ZoImageReaderPNG> {
 protected:
-    ZoPixelBuffer* Read(const std::vector<uint8_t>& bytes) {
-        ZoFile file;
-        if (!file.Open(mFolder.Write("image.png", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr))
-            return nullptr;
-        return mReader.ReadFile(&file);
-    }
-    static std::vector<uint8_t> Pixel(ZoPixelBuffer* b, uint32_t x, uint32_t y) {
-        const uint8_t* p = (*b)(x, y, 0, 0);
-        return std::vector<uint8_t>(p, p + b->mPixelSize);
-    }
-    ZoTempFolder mFolder;
-    ZoImageReaderPNG mReader;
+    ZoImageReaderPNGTest() : ZoImageReaderTest("image.png") {}
 };
 
 ZoTestPng Solid(int colorType, int bitDepth, uint32_t width, uint32_t height, uint8_t fill) {

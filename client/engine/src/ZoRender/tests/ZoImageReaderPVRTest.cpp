@@ -16,16 +16,9 @@ std::vector<uint8_t> MakePvr(uint32_t width, uint32_t height, uint32_t mipMapCou
     return w.Bytes(data).mBytes;
 }
 
-class ZoImageReaderPVRTest : public ::testing::Test {
+class ZoImageReaderPVRTest : public ZoImageReaderTest<ZoImageReaderPVR> {
 protected:
-    ZoPixelBuffer* Read(const std::vector<uint8_t>& bytes) {
-        ZoFile file;
-        if (!file.Open(mFolder.Write("image.pvr", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr))
-            return nullptr;
-        return mReader.ReadFile(&file);
-    }
-    ZoTempFolder mFolder;
-    ZoImageReaderPVR mReader;
+    ZoImageReaderPVRTest() : ZoImageReaderTest("image.pvr") {}
 };
 
 }  // namespace

@@ -13,9 +13,7 @@ class ZoImageReaderPZDTest : public ::testing::Test {
 protected:
     template <class Reader>
     ZoPixelBuffer* Read(Reader& reader, const std::string& name, const std::vector<uint8_t>& bytes) {
-        ZoFile file;
-        if (!file.Open(mFolder.Write(name, bytes), ZoFile::kRead | ZoFile::kBinary, nullptr)) return nullptr;
-        return reader.ReadFile(&file);
+        return ZoReadImageFile(reader, mFolder, name, bytes);
     }
     static std::vector<uint8_t> WithHeader(const std::vector<uint8_t>& header,
                                            const std::vector<uint8_t>& png) {

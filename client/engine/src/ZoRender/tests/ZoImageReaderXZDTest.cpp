@@ -27,16 +27,9 @@ std::vector<uint8_t> Sequence(size_t n) {
     return v;
 }
 
-class ZoImageReaderXZDTest : public ::testing::Test {
+class ZoImageReaderXZDTest : public ZoImageReaderTest<ZoImageReaderXZD> {
 protected:
-    ZoPixelBuffer* Read(const std::vector<uint8_t>& bytes) {
-        ZoFile file;
-        if (!file.Open(mFolder.Write("image.xzd", bytes), ZoFile::kRead | ZoFile::kBinary, nullptr))
-            return nullptr;
-        return mReader.ReadFile(&file);
-    }
-    ZoTempFolder mFolder;
-    ZoImageReaderXZD mReader;
+    ZoImageReaderXZDTest() : ZoImageReaderTest("image.xzd") {}
 };
 
 }  // namespace

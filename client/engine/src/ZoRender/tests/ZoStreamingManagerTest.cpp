@@ -200,27 +200,20 @@ TEST_F(ZoStreamingManagerTest, ShutDownJoinsWorkersAndLeavesOwnedTasksToTheirOwn
 
 namespace {
 
-class ZoStreamingTextureTest : public ZoGLTest {
+class ZoStreamingTextureTest : public ImageFolderGLTest {
 protected:
     void SetUp() override {
-        ZoGLTest::SetUp();
-        mSavedCoef = ZoConfig::mGlobalCoef;
-        ZoConfig::mGlobalCoef = 0;
-        ZoImageLoader::Init();
+        ImageFolderGLTest::SetUp();
         ZoStreamingManager::Init();
         mFolder = mTemp.Path();
         ASSERT_TRUE(WritePZD(mFolder + "/pic", 100, 60, PositionPixel));
     }
     void TearDown() override {
         ZoStreamingManager::ShutDown();
-        ZoImageLoader::ShutDown();
-        ZoConfig::mGlobalCoef = mSavedCoef;
-        ZoGLTest::TearDown();
+        ImageFolderGLTest::TearDown();
     }
 
-    TempFolder mTemp;
     std::string mFolder;
-    uint16_t mSavedCoef = 0;
 };
 
 }  // namespace

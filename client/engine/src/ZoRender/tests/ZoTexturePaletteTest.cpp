@@ -20,27 +20,17 @@ namespace {
 
 constexpr uint32_t kNone = ZoTexturePalette::kInvalidIndex;
 
-class ZoTexturePaletteTest : public ZoGLTest {
+class ZoTexturePaletteTest : public ImageFolderGLTest {
 protected:
     void SetUp() override {
-        ZoGLTest::SetUp();
-        mSavedCoef = ZoConfig::mGlobalCoef;
-        ZoConfig::mGlobalCoef = 0;
-        ZoImageLoader::Init();
+        ImageFolderGLTest::SetUp();
         mFolder = mTemp.Path() + "/";
         for (const char* name : {"a", "b", "c"}) {
             ASSERT_TRUE(WritePZD(mFolder + name, 8, 8, PositionPixel));
         }
     }
-    void TearDown() override {
-        ZoImageLoader::ShutDown();
-        ZoConfig::mGlobalCoef = mSavedCoef;
-        ZoGLTest::TearDown();
-    }
 
-    TempFolder mTemp;
     std::string mFolder;
-    uint16_t mSavedCoef = 0;
 };
 
 }  // namespace

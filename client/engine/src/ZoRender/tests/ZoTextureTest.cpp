@@ -22,25 +22,20 @@ const ZoTestPixel kRed = {255, 0, 0, 255};
 const ZoTestPixel kGreen = {0, 255, 0, 255};
 const ZoTestPixel kBlue = {0, 0, 255, 255};
 
-class ZoTextureTest : public ZoGLTest {
+class ZoTextureTest : public ImageFolderGLTest {
 protected:
     void SetUp() override {
-        ZoGLTest::SetUp();
-        ZoImageLoader::Init();
+        ImageFolderGLTest::SetUp();
         mFolder = mTemp.Path();
         ASSERT_FALSE(mFolder.empty());
-        mSavedCoef = ZoConfig::mGlobalCoef;
         mSavedBinary = ZoConfig::mBinaryLoad;
         mSavedPVR = ZoTexture::bSupportPVR;
-        ZoConfig::mGlobalCoef = 0;
         ZoTexture::bSupportPVR = false;
     }
     void TearDown() override {
-        ZoConfig::mGlobalCoef = mSavedCoef;
         ZoConfig::mBinaryLoad = mSavedBinary;
         ZoTexture::bSupportPVR = mSavedPVR;
-        ZoImageLoader::ShutDown();
-        ZoGLTest::TearDown();
+        ImageFolderGLTest::TearDown();
     }
 
     std::string Image(const std::string& name, int32_t width, int32_t height, const PixelFn& pixel) {
@@ -49,9 +44,7 @@ protected:
         return path;
     }
 
-    TempFolder mTemp;
     std::string mFolder;
-    uint16_t mSavedCoef = 0;
     bool mSavedBinary = false;
     bool mSavedPVR = false;
 };

@@ -17,6 +17,9 @@
 
 #include <GLES2/gl2.h>
 
+#include "ZoConfig.h"
+#include "ZoGLTest.h"
+#include "ZoImageLoader.h"
 #include "ZoTestGLContext.h"
 
 namespace zo_texture_test {
@@ -113,5 +116,27 @@ bool Eventually(Condition condition) {
     }
     return true;
 }
+
+// A GL test with the image loader up, the global scale coefficient at 0 (restored afterwards) and
+// a temporary folder for the images a test writes.
+class ImageFolderGLTest : public ZoGLTest {
+protected:
+    void SetUp() override {
+        ZoGLTest::SetUp();
+        mSavedCoef = ZoConfig::mGlobalCoef;
+        ZoConfig::mGlobalCoef = 0;
+        ZoImageLoader::Init();
+    }
+    void TearDown() override {
+        ZoImageLoader::ShutDown();
+        ZoConfig::mGlobalCoef = mSavedCoef;
+        ZoGLTest::TearDown();
+    }
+
+    TempFolder mTemp;
+
+private:
+    uint16_t mSavedCoef = 0;
+};
 
 }  // namespace zo_texture_test
