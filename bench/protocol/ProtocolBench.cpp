@@ -56,41 +56,41 @@ void fillRow(PlayerBaseInfo& row, int index) {
 }
 
 struct RankFixture {
-    RankFixture() : page(new RankPage), back(new RankPage), block(RankPage::kMaxPackedSize) {
-        page->construct();
-        page->rowCount = 30;
+    RankFixture() : record(new RankPage), back(new RankPage), block(RankPage::kMaxPackedSize) {
+        record->construct();
+        record->rowCount = 30;
         for (int i = 0; i < 30; ++i) {
-            fillRow(page->rows[i], i);
+            fillRow(record->rows[i], i);
         }
         XpkWriteBuf buf(block.data(), block.size());
-        if (page->pack(buf, 0) != 0) {
+        if (record->pack(buf, 0) != 0) {
             std::abort();
         }
         size = buf.position;
         back->construct();
     }
-    std::unique_ptr<RankPage> page;
+    std::unique_ptr<RankPage> record;
     std::unique_ptr<RankPage> back;
     std::vector<char> block;
     std::size_t size = 0;
 };
 
 struct HeartbeatFixture {
-    HeartbeatFixture() : pkg(new CSPKG), back(new CSPKG), block(128) {
-        pkg->construct();
-        pkg->head.command = 1;
-        pkg->head.protocolVersion = kProtocolVersion;
-        std::strcpy(pkg->head.openId, "0123456789ABCDEF0123456789ABCDEF");
-        pkg->head.sequence = 7;
-        pkg->body.construct(1);
+    HeartbeatFixture() : record(new CSPKG), back(new CSPKG), block(128) {
+        record->construct();
+        record->head.command = 1;
+        record->head.protocolVersion = kProtocolVersion;
+        std::strcpy(record->head.openId, "0123456789ABCDEF0123456789ABCDEF");
+        record->head.sequence = 7;
+        record->body.construct(1);
         unsigned long used = 0;
-        if (pkg->pack(block.data(), block.size(), &used, 0) != 0) {
+        if (record->pack(block.data(), block.size(), &used, 0) != 0) {
             std::abort();
         }
         size = used;
         back->construct();
     }
-    std::unique_ptr<CSPKG> pkg;
+    std::unique_ptr<CSPKG> record;
     std::unique_ptr<CSPKG> back;
     std::vector<char> block;
     std::size_t size = 0;
@@ -127,35 +127,40 @@ void reportAgainstMemcpy(benchmark::State& state, std::size_t bytes, Op op) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-void BM_RankPagePack(benchmark::State& state) {
-    RankFixture f;
-    std::vector<char> out(f.block.size());
-    auto op = [&] {
-        XpkWriteBuf buf(out.data(), out.size());
-        benchmark::DoNotOptimize(f.page->pack(buf, 0));
-        benchmark::ClobberMemory();
-    };
+// Runs op once an iteration and reports it against memcpy of the same bytes.
+template <typename Op>
+void runAgainstMemcpy(benchmark::State& state, std::size_t bytes, Op op) {
     for (auto _ : state) {
         op();
     }
-    reportAgainstMemcpy(state, f.size, op);
+    reportAgainstMemcpy(state, bytes, op);
 }
 
-void BM_RankPageUnpack(benchmark::State& state) {
-    RankFixture f;
-    auto op = [&] {
+// Each fixture holds `record` packed into `block` (`size` bytes used) and `back` to unpack into.
+template <typename Fixture>
+void benchPack(benchmark::State& state) {
+    Fixture f;
+    std::vector<char> out(f.block.size());
+    runAgainstMemcpy(state, f.size, [&] {
+        XpkWriteBuf buf(out.data(), out.size());
+        benchmark::DoNotOptimize(f.record->pack(buf, 0));
+        benchmark::ClobberMemory();
+    });
+}
+
+template <typename Fixture>
+void benchUnpack(benchmark::State& state) {
+    Fixture f;
+    runAgainstMemcpy(state, f.size, [&] {
         XpkReadBuf buf(f.block.data(), f.size);
         benchmark::DoNotOptimize(f.back->unpack(buf, 0));
         benchmark::ClobberMemory();
-    };
-    for (auto _ : state) {
-        op();
-    }
-    reportAgainstMemcpy(state, f.size, op);
+    });
 }
 
-void BM_RankPageMemcpy(benchmark::State& state) {
-    RankFixture f;
+template <typename Fixture>
+void benchMemcpy(benchmark::State& state) {
+    Fixture f;
     std::vector<char> out(f.size);
     for (auto _ : state) {
         std::memcpy(out.data(), f.block.data(), f.size);
@@ -165,43 +170,12 @@ void BM_RankPageMemcpy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.size));
 }
 
-void BM_HeartbeatPack(benchmark::State& state) {
-    HeartbeatFixture f;
-    char out[128];
-    auto op = [&] {
-        XpkWriteBuf buf(out, sizeof out);
-        benchmark::DoNotOptimize(f.pkg->pack(buf, 0));
-        benchmark::ClobberMemory();
-    };
-    for (auto _ : state) {
-        op();
-    }
-    reportAgainstMemcpy(state, f.size, op);
-}
-
-void BM_HeartbeatUnpack(benchmark::State& state) {
-    HeartbeatFixture f;
-    auto op = [&] {
-        XpkReadBuf buf(f.block.data(), f.size);
-        benchmark::DoNotOptimize(f.back->unpack(buf, 0));
-        benchmark::ClobberMemory();
-    };
-    for (auto _ : state) {
-        op();
-    }
-    reportAgainstMemcpy(state, f.size, op);
-}
-
-void BM_HeartbeatMemcpy(benchmark::State& state) {
-    HeartbeatFixture f;
-    char out[128];
-    for (auto _ : state) {
-        std::memcpy(out, f.block.data(), f.size);
-        benchmark::ClobberMemory();
-    }
-    state.counters["bytes"] = static_cast<double>(f.size);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.size));
-}
+void BM_RankPagePack(benchmark::State& state) { benchPack<RankFixture>(state); }
+void BM_RankPageUnpack(benchmark::State& state) { benchUnpack<RankFixture>(state); }
+void BM_RankPageMemcpy(benchmark::State& state) { benchMemcpy<RankFixture>(state); }
+void BM_HeartbeatPack(benchmark::State& state) { benchPack<HeartbeatFixture>(state); }
+void BM_HeartbeatUnpack(benchmark::State& state) { benchUnpack<HeartbeatFixture>(state); }
+void BM_HeartbeatMemcpy(benchmark::State& state) { benchMemcpy<HeartbeatFixture>(state); }
 
 }  // namespace
 

@@ -347,14 +347,8 @@ TEST(BattleRecords, RepliesAndBonusStage) {
 }
 
 TEST(BattleRecords, ListBoundsAndTexts) {
-    struct Case {
-        const char* what;
-        Bytes wire;
-        int (*run)(const Bytes&);
-        int expected;
-    };
     const Bytes reportHead = Bytes(13 * 4, 0);
-    const Case cases[] = {
+    const UnpackCase cases[] = {
         {"11 props", cat({u32(0), u32(11)}), &unpackFresh<CSBattleStartReq>, kXpkErrCountTooLarge},
         {"6 pet-skill parameters", cat({u32(0), u32(0), u32(6)}), &unpackFresh<CheckPetSkillInfo>, kXpkErrCountTooLarge},
         {"6 random-item values", u32(6), &unpackFresh<inneritem>, kXpkErrCountTooLarge},
@@ -386,7 +380,7 @@ TEST(BattleRecords, ListBoundsAndTexts) {
         {"a tips content of 513 bytes", cat({u32(1), str("x"), u32(513), Bytes(513, 'c')}),
          &unpackFresh<CSBattleTipsNtf>, kXpkErrStringTooLong},
     };
-    for (const Case& c : cases) {
+    for (const UnpackCase& c : cases) {
         EXPECT_EQ(c.expected, c.run(c.wire)) << c.what;
     }
 

@@ -114,4 +114,13 @@ int unpackFresh(const Bytes& wire) {
     return unpack(*r, wire, 0);
 }
 
+// A row of a table of bad input: the wire bytes, the unpack that reads them into a fresh record
+// (usually unpackFresh), and the code it must return.
+struct UnpackCase {
+    const char* what;
+    Bytes wire;
+    int (*run)(const Bytes&);
+    int expected;
+};
+
 }  // namespace PkgCSTest

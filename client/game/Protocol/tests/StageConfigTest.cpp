@@ -152,13 +152,7 @@ TEST(StageConfigRecords, SharedCountsWriteOnceAndListsInTurn) {
 }
 
 TEST(StageConfigRecords, CountsAndTextsAtTheirBounds) {
-    struct Case {
-        const char* what;
-        Bytes wire;
-        int (*run)(const Bytes&);
-        int expected;
-    };
-    const Case cases[] = {
+    const UnpackCase cases[] = {
         {"1001 board cells", u16(1001), &unpackFresh<StageBoardData>, kXpkErrCountTooLarge},
         {"101 board rows", u16(101), &unpackFresh<StageBoardNewStruct>, kXpkErrCountTooLarge},
         {"9 old settings", u16(9), &unpackFresh<BaseLevelStruct>, kXpkErrCountTooLarge},
@@ -176,7 +170,7 @@ TEST(StageConfigRecords, CountsAndTextsAtTheirBounds) {
         {"a new cell of 65 bytes", cat({u32(65), Bytes(65, 'x')}), &unpackFresh<StageBoardNewItem>,
          kXpkErrStringTooLong},
     };
-    for (const Case& c : cases) {
+    for (const UnpackCase& c : cases) {
         EXPECT_EQ(c.expected, c.run(c.wire)) << c.what;
     }
 

@@ -261,13 +261,7 @@ TEST(StagePlayRecords, ActivityStagesAndQuests) {
 }
 
 TEST(StagePlayRecords, ListBoundsAndTexts) {
-    struct Case {
-        const char* what;
-        Bytes wire;
-        int (*run)(const Bytes&);
-        int expected;
-    };
-    const Case cases[] = {
+    const UnpackCase cases[] = {
         {"21 start items", cat({u32(0), u32(1), u32(21)}), &unpackFresh<CSStageStartReq>, kXpkErrCountTooLarge},
         {"33 help entries", cat({u32(0), u32(1), u32(33)}), &unpackFresh<CSStageStartRes>, kXpkErrCountTooLarge},
         {"6 extra-power values", cat({Bytes(32, 0), u16(0), u32(1), u32(2), u32(6)}),
@@ -289,7 +283,7 @@ TEST(StagePlayRecords, ListBoundsAndTexts) {
         {"a task text of 65 bytes", cat({u32(0), u32(1), u32(2), u32(0), u32(65), Bytes(65, 't')}),
          &unpackFresh<CSDailyStageQuestDataNtf>, kXpkErrStringTooLong},
     };
-    for (const Case& c : cases) {
+    for (const UnpackCase& c : cases) {
         EXPECT_EQ(c.expected, c.run(c.wire)) << c.what;
     }
 
