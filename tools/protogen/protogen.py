@@ -143,37 +143,42 @@ class Alias:
         self.doc = []
 
 
-class Record:
+class Composite:
+    """What a record and a union share: where and in which group they stand, versions, the
+    block-form flag, the doc lines and the values computed while the schema is checked."""
+
     def __init__(self, where, name, group):
         self.where, self.name, self.group = where, name, group
         self.base = 1
         self.declared = None
+        self.blockforms = False
+        self.doc = []
+        self._version = None
+        self._size = None
+        self._init = None
+
+    def qualified(self):
+        return '::%s::%s' % (self.group.namespace, self.name)
+
+
+class Record(Composite):
+    def __init__(self, where, name, group):
+        super().__init__(where, name, group)
         self.fields = []
-        self.blockforms = False
-        self.doc = []
-        self._version = None
-        self._size = None
-        self._init = None
 
-    def qualified(self):
-        return '::%s::%s' % (self.group.namespace, self.name)
+    def parts(self):
+        return self.fields
 
 
-class Union:
+class Union(Composite):
     def __init__(self, where, name, group):
-        self.where, self.name, self.group = where, name, group
-        self.base = 1
-        self.declared = None
+        super().__init__(where, name, group)
         self.arms = []
-        self.blockforms = False
         self.commandtable = False
-        self.doc = []
-        self._version = None
-        self._size = None
-        self._init = None
 
-    def qualified(self):
-        return '::%s::%s' % (self.group.namespace, self.name)
+    def parts(self):
+        """The arms that are not pending."""
+        return [a for a in self.arms if not a.pending]
 
     def members(self):
         seen = {}
@@ -498,8 +503,7 @@ def version_of(item, stack):
         fail(item.where, '%s contains itself' % item.name)
     stack = stack + [item]
     v = item.base
-    parts = item.fields if isinstance(item, Record) else [a for a in item.arms if not a.pending]
-    for part in parts:
+    for part in item.parts():
         if part.from_:
             v = max(v, part.from_)
         if part.type.kind in ('record', 'union'):
@@ -938,8 +942,7 @@ def emit_union_source(w, u):
 
 def dependencies(item):
     deps = []
-    parts = item.fields if isinstance(item, Record) else [a for a in item.arms if not a.pending]
-    for part in parts:
+    for part in item.parts():
         if part.type.target is not None:
             deps.append(part.type.target)
     return deps
