@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Zo2DSAssetFile.h"
+#include "Zo2DSSubfileAssetFile.h"
 
 class Zo2DSActor;
 
-// A file of actors. It lists the frame files its key frames show and makes them resident whenever
-// it is loaded or restored.
-class Zo2DSActorFile : public Zo2DSAssetFile {
+// A file of actors. It lists the frame files its key frames show (its sub-files) and makes them
+// resident whenever it is loaded or restored.
+class Zo2DSActorFile : public Zo2DSSubfileAssetFile {
 public:
     static const ZoRTTI sRTTI;
 
@@ -19,23 +19,12 @@ public:
 
     const ZoRTTI* GetRTTI() const override;
 
-    // False when the document cannot be read; then the frame files are loaded.
-    bool LoadXml(const std::string& path) override;
-    // Rewrites the frame-file list from the actors, then writes the file.
-    bool SaveXml(const std::string& path) override;
-    // False when the file cannot be opened; stops at the end of the data.
-    bool LoadBin(const std::string& path) override;
-    bool SaveBin(const std::string& path) override;
-    // Loads or restores every frame file the actors use.
-    void Restore() override;
-    // Adds a copy of every actor of source (an actor file), by ID; a null source adds nothing.
-    void Clone(Zo2DSAssetFile* source) override;
-
     // The actor with that ID, or null.
     Zo2DSActor* GetActor(uint32_t id) const;
-    // The frame files of the key frames, distinct, in order of first use (-1 too).
-    std::vector<uint32_t> CollectSubfile() const;
 
-    // Frame file indices in the frame file manager's table; -1 for none.
-    std::vector<uint32_t> mSubfiles;
+protected:
+    Zo2DSAsset* NewAsset() override;
+    // The frame files of the actor's key frames, layer by layer.
+    void AddSubfiles(Zo2DSAsset* asset, std::vector<uint32_t>& files) const override;
+    Zo2DSAssetFileMgr* GetSubfileMgr() const override;
 };

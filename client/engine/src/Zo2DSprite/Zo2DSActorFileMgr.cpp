@@ -5,16 +5,9 @@
 const ZoRTTI Zo2DSActorFileMgr::sRTTI("Zo2DSActorFileMgr", &Zo2DSAssetFileMgr::sRTTI);
 Zo2DSActorFileMgr* Zo2DSActorFileMgr::sInstance = nullptr;
 
-void Zo2DSActorFileMgr::Init() {
-    if (!sInstance) {
-        sInstance = new Zo2DSActorFileMgr();
-    }
-}
+void Zo2DSActorFileMgr::Init() { StartInstance<Zo2DSActorFileMgr>(); }
 
-void Zo2DSActorFileMgr::ShutDown() {
-    ZoDeleteThis(sInstance);
-    sInstance = nullptr;
-}
+void Zo2DSActorFileMgr::ShutDown() { StopInstance<Zo2DSActorFileMgr>(); }
 
 Zo2DSActorFileMgr::Zo2DSActorFileMgr() = default;
 Zo2DSActorFileMgr::~Zo2DSActorFileMgr() = default;
@@ -25,14 +18,4 @@ Zo2DSAssetFile* Zo2DSActorFileMgr::NewFile(uint32_t index, const std::string& pa
     return new Zo2DSActorFile(index, path);
 }
 
-Zo2DSActorFile* Zo2DSActorFileMgr::GetFile(uint32_t index) {
-    if (index >= mFileInfos.size()) {
-        return nullptr;
-    }
-    Zo2DSAssetFile* file = mFileInfos[index].mAssetFile;
-    if (!file) {
-        file = ResFile(index);
-    }
-    mFileInfos[index].mIdle = 0;
-    return ZoDynamicCast<Zo2DSActorFile>(file);
-}
+Zo2DSActorFile* Zo2DSActorFileMgr::GetFile(uint32_t index) { return ZoDynamicCast<Zo2DSActorFile>(FetchFile(index)); }

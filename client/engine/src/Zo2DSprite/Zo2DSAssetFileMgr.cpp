@@ -155,3 +155,15 @@ uint32_t Zo2DSAssetFileMgr::FindGuid(uint32_t guid) const {
 uint32_t Zo2DSAssetFileMgr::GetGuid(uint32_t index) const {
     return index < mFileInfos.size() ? mFileInfos[index].mGuid : 0xFFFFFFFFu;
 }
+
+Zo2DSAssetFile* Zo2DSAssetFileMgr::FetchFile(uint32_t index) {
+    if (index >= mFileInfos.size()) {
+        return nullptr;
+    }
+    Zo2DSAssetFile* file = mFileInfos[index].mAssetFile;
+    if (!file) {
+        file = ResFile(index);
+    }
+    mFileInfos[index].mIdle = 0;
+    return file;
+}

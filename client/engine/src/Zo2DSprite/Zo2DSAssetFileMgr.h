@@ -78,6 +78,25 @@ public:
 
     std::vector<FileInfo> mFileInfos;
 
+protected:
+    // The file of the entry at index, loaded first when needed, its idle count cleared; null for
+    // an index past the table or a file that cannot be loaded. The managers' typed GetFile.
+    Zo2DSAssetFile* FetchFile(uint32_t index);
+
+    // The singleton start and stop of a manager kind Mgr (its sInstance): created unless it exists,
+    // deleted and cleared.
+    template <class Mgr>
+    static void StartInstance() {
+        if (!Mgr::sInstance) {
+            Mgr::sInstance = new Mgr();
+        }
+    }
+    template <class Mgr>
+    static void StopInstance() {
+        ZoDeleteThis(Mgr::sInstance);
+        Mgr::sInstance = nullptr;
+    }
+
 private:
     // Creates and reads the file of the entry at index from path; the entry takes it on success.
     void LoadEntry(uint32_t index, const std::string& path);

@@ -5,16 +5,9 @@
 const ZoRTTI Zo2DSFrameFileMgr::sRTTI("Zo2DSFrameFileMgr", &Zo2DSAssetFileMgr::sRTTI);
 Zo2DSFrameFileMgr* Zo2DSFrameFileMgr::sInstance = nullptr;
 
-void Zo2DSFrameFileMgr::Init() {
-    if (!sInstance) {
-        sInstance = new Zo2DSFrameFileMgr();
-    }
-}
+void Zo2DSFrameFileMgr::Init() { StartInstance<Zo2DSFrameFileMgr>(); }
 
-void Zo2DSFrameFileMgr::ShutDown() {
-    ZoDeleteThis(sInstance);
-    sInstance = nullptr;
-}
+void Zo2DSFrameFileMgr::ShutDown() { StopInstance<Zo2DSFrameFileMgr>(); }
 
 Zo2DSFrameFileMgr::Zo2DSFrameFileMgr() = default;
 Zo2DSFrameFileMgr::~Zo2DSFrameFileMgr() = default;
@@ -25,14 +18,4 @@ Zo2DSAssetFile* Zo2DSFrameFileMgr::NewFile(uint32_t index, const std::string& pa
     return new Zo2DSFrameFile(index, path);
 }
 
-Zo2DSFrameFile* Zo2DSFrameFileMgr::GetFile(uint32_t index) {
-    if (index >= mFileInfos.size()) {
-        return nullptr;
-    }
-    Zo2DSAssetFile* file = mFileInfos[index].mAssetFile;
-    if (!file) {
-        file = ResFile(index);
-    }
-    mFileInfos[index].mIdle = 0;
-    return ZoDynamicCast<Zo2DSFrameFile>(file);
-}
+Zo2DSFrameFile* Zo2DSFrameFileMgr::GetFile(uint32_t index) { return ZoDynamicCast<Zo2DSFrameFile>(FetchFile(index)); }
