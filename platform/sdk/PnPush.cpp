@@ -6,6 +6,8 @@ uint32_t PnPush::sAccessId = 0;
 std::string PnPush::sAppKey;
 bool PnPush::sStarted = false;
 bool PnPush::sUnregistered = false;
+uint32_t PnPush::sReceived = 0;
+std::vector<std::string> PnPush::sShown;
 
 void PnPush::startApp(uint32_t accessId, const std::string& appKey) {
     sAccessId = accessId;
@@ -39,4 +41,21 @@ std::string PnPush::registerDevice(const std::vector<uint8_t>& token, const Call
     }
     if (onSuccess) onSuccess();
     return text;
+}
+
+void PnPush::handleReceiveNotification(const Options& userInfo) {
+    (void)userInfo;
+    ++sReceived;
+}
+
+bool PnPush::localNotificationAtFrontEnd(const LocalNotification& notification, const std::string& key,
+                                         const std::string& value) {
+    auto found = notification.userInfo.find(key);
+    if (found == notification.userInfo.end() || found->second != value) return false;
+    sShown.push_back(notification.alertBody);
+    return true;
+}
+
+void PnPush::delLocalNotification(const LocalNotification& notification) {
+    NotificationCenter::Get()->cancel(notification);
 }

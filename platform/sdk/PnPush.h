@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "NotificationCenter.h"
+
 // The push client's class methods. Main thread only.
 class PnPush {
 public:
     using Callback = std::function<void()>;
     using Options = std::map<std::string, std::string>;
+    using LocalNotification = ::LocalNotification;
 
     // Starts the push client with the numeric access id and the application key.
     static void startApp(uint32_t accessId, const std::string& appKey);
@@ -25,9 +28,20 @@ public:
     static std::string registerDevice(const std::vector<uint8_t>& token, const Callback& onSuccess,
                                       const Callback& onError);
 
+    // Handles a received remote notification (its user info).
+    static void handleReceiveNotification(const Options& userInfo);
+    // While the app is active, shows the notification's text when its user info has key = value.
+    // Returns whether it was shown.
+    static bool localNotificationAtFrontEnd(const LocalNotification& notification, const std::string& key,
+                                            const std::string& value);
+    // Cancels the given local notification.
+    static void delLocalNotification(const LocalNotification& notification);
+
     // What the client was told, for the shell's tests.
     static uint32_t sAccessId;
     static std::string sAppKey;
     static bool sStarted;
     static bool sUnregistered;
+    static uint32_t sReceived;
+    static std::vector<std::string> sShown;
 };

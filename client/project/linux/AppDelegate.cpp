@@ -16,13 +16,20 @@
 #include "DeviceServices.h"
 #include "FrameWork.h"
 #include "JqInterface.h"
+#include "NotificationCenter.h"
 #include "PnPush.h"
+#include "PnSetting.h"
 #include "ScreenGeometry.h"
 #include "Ybs.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
 
+AppDelegate* AppDelegate::sShared = nullptr;
+
 namespace {
+
+std::function<void()> gLocationSuccess;
+std::function<void(int32_t)> gLocationFailure;
 
 bool IsFolder(const char* path) {
     struct stat info;
@@ -31,21 +38,22 @@ bool IsFolder(const char* path) {
 
 }  // namespace
 
-AppDelegate::AppDelegate(const ShellSettings& settings) : mSettings(settings) {}
+AppDelegate::AppDelegate(const ShellSettings& settings) : mSettings(settings) { sShared = this; }
 
 AppDelegate::~AppDelegate() {
     if (!mTerminated && ubxFrameWorkIsStarted()) applicationWillTerminate();
+    if (sShared == this) sShared = nullptr;
 }
 
 bool AppDelegate::didFinishLaunching() {
     PnPush::startApp(mSettings.pushAccessId, mSettings.pushAppKey);
-    PnPush::initForReregister([]() {
-        // Remote notifications are registered through the notification stand-in, which has
-        // nothing to ask of a desktop.
-        if (!PnPush::isUnRegisterStatus()) ubxLog("[PnPush]register for notifications");
+    PnPush::initForReregister([this]() {
+        if (!PnPush::isUnRegisterStatus()) registerPush();
     });
     const PnPush::Options launchOptions;
     PnPush::handleLaunching(launchOptions);
+    mBadgeNumber = 0;
+    NotificationCenter::Get()->cancelAll();
     PnPush::handleLaunching(
         launchOptions, []() { ubxLog("[PnPush]handleLaunching's successBlock"); },
         []() { ubxLog("[PnPush]handleLaunching's errorBlock"); });
@@ -72,6 +80,13 @@ bool AppDelegate::didFinishLaunching() {
     std::printf("screen Size: %f, %f\n ", size[0], size[1]);
     std::fflush(stdout);
     ubxFrameWorkInit(int(size[0]), int(size[1]), buildNumber);
+
+    mBadgeNumber = 0;
+    NotificationCenter::Get()->cancelAll();
+    mLocationManager.reset(new LocationManager());
+    mLocationManager->setDelegate(this);
+    mLocationManager->setDesiredAccuracy(0.0);
+    mLocationManager->setDistanceFilter(5.0);
 
     const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
     mTranslator.SetViewSize(size[0] / scale, size[1] / scale);
@@ -107,7 +122,9 @@ void AppDelegate::applicationWillResignActive() {
     mViewController->stopAnimation();
 }
 
-void AppDelegate::applicationDidEnterBackground() { ubxLog("Location Number: %d\n", 0); }
+void AppDelegate::applicationDidEnterBackground() {
+    ubxLog("Location Number: %d\n", int(NotificationCenter::Get()->scheduled().size()));
+}
 
 void AppDelegate::applicationWillEnterForeground() {}
 
@@ -115,6 +132,7 @@ void AppDelegate::applicationDidBecomeActive() {
     if (mActive) return;
     mActive = true;
     mViewController->startAnimation();
+    mBadgeNumber = 0;
     ubxFrameWorkResume();
 }
 
@@ -126,7 +144,98 @@ void AppDelegate::applicationWillTerminate() {
 
 bool AppDelegate::handleOpenURL(const std::string& url) { return JqInterface::HandleOpenURL(url); }
 
+void AppDelegate::registerPush() { NotificationCenter::Get()->registerForRemoteNotifications(); }
+
+void AppDelegate::didRegisterForRemoteNotifications(const std::vector<uint8_t>& deviceToken) {
+    PnSetting::getInstance()->setChannel("VeyGameAppstore");
+    PnSetting::getInstance()->setGameServer(mSettings.gameServerLabel);
+    mDeviceTokenPn = PnPush::registerDevice(
+        deviceToken, []() { ubxLog("[PnPush]register successBlock"); },
+        []() { ubxLog("[PnPush]register errorBlock"); });
+    // The token identifies the device to the push service: it stays out of the log.
+    ubxLog("deviceTokenStr is %s", mDeviceTokenPn.empty() ? "empty" : "stored");
+}
+
+void AppDelegate::didFailToRegisterForRemoteNotifications(const std::string& error) {
+    ubxLog("Fail Register Notificaction: %s", error.c_str());
+}
+
+void AppDelegate::didReceiveLocalNotification(const PnPush::LocalNotification& notification) {
+    mBadgeNumber = 0;
+    PnPush::localNotificationAtFrontEnd(notification, "clockID", "myid");
+    PnPush::delLocalNotification(notification);
+}
+
+void AppDelegate::didReceiveRemoteNotification(const PnPush::Options& userInfo) {
+    PnPush::handleReceiveNotification(userInfo);
+}
+
+void AppDelegate::getLocation() {
+    if (mLocationManager && mLocationManager->locationServicesEnabled()) {
+        mLocationManager->requestWhenInUseAuthorization();
+        mLocationManager->startUpdatingLocation();
+        return;
+    }
+    std::function<void(int32_t)> failure;
+    failure.swap(gLocationFailure);
+    if (failure) failure(0);
+}
+
+void AppDelegate::didUpdateToLocation(double longitude, double latitude) {
+    mLocationManager->stopUpdatingLocation();
+    mLongitude = longitude;
+    mLatitude = latitude;
+    std::function<void()> success;
+    success.swap(gLocationSuccess);
+    if (success) success();
+}
+
+void AppDelegate::didFailWithError(int32_t code) {
+    mLocationManager->stopUpdatingLocation();
+    std::function<void(int32_t)> failure;
+    failure.swap(gLocationFailure);
+    if (failure) failure(code == LocationManager::kErrorDenied ? 0 : 1);
+}
+
+void AppDelegate::FadeInLoading() {
+    if (!mLoadingView) mLoadingView.reset(new LoadingViewController());
+    mLoadingView->FadeInLoading();
+    SetInteraction(false);
+}
+
+void AppDelegate::FadeOutLoading() {
+    if (mLoadingView) mLoadingView->FadeOutLoading();
+}
+
+void AppDelegate::HideLoading() {
+    if (mLoadingView) mLoadingView->StopLoading();
+    SetInteraction(true);
+}
+
+void AppDelegate::TickLoadingTimer(int64_t nowMicros) {
+    if (!mLoadingView) return;
+    constexpr int64_t kTickMicros = 16667;
+    if (mNextLoadingTick == 0) mNextLoadingTick = nowMicros;
+    // A late run loop catches up a few ticks, never an unbounded number.
+    for (int i = 0; i < 4 && nowMicros >= mNextLoadingTick; ++i) {
+        mLoadingView->UpdateLoadingView();
+        mNextLoadingTick += kTickMicros;
+    }
+    if (nowMicros >= mNextLoadingTick) mNextLoadingTick = nowMicros + kTickMicros;
+}
+
+void DeviceGetLocation(const std::function<void()>& success, const std::function<void(int32_t)>& failure) {
+    gLocationSuccess = success;
+    gLocationFailure = failure;
+    if (AppDelegate::sShared) AppDelegate::sShared->getLocation();
+}
+
+double GetLongitude() { return AppDelegate::sShared ? AppDelegate::sShared->getLongitude() : 0.0; }
+
+double GetLatitude() { return AppDelegate::sShared ? AppDelegate::sShared->getLatitude() : 0.0; }
+
 void AppDelegate::InjectTouches(uint32_t frame) {
+    if (!mInteractive) return;
     std::vector<ShellTouch> due;
     for (const ScriptedTouch& scripted : mSettings.touches) {
         if (scripted.frame == frame) due.push_back(scripted.touch);
@@ -135,6 +244,8 @@ void AppDelegate::InjectTouches(uint32_t frame) {
 }
 
 bool AppDelegate::PumpEvents() {
+    if (mLocationManager) mLocationManager->Poll();
+    TickLoadingTimer(ViewController::NowMicros());
     if (!mViewController->context() || !mViewController->context()->IsWindow()) return true;
     SDL_Event event;
     std::vector<ShellTouch> touches;
@@ -142,10 +253,13 @@ bool AppDelegate::PumpEvents() {
         if (event.type == SDL_QUIT) return false;
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED: applicationWillResignActive(); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED: applicationDidBecomeActive(); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: applicationWillResignActive(); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                applicationWillResignActive();
+                applicationDidEnterBackground();
+                break;
+            case SDL_WINDOWEVENT_RESTORED: applicationWillEnterForeground(); applicationDidBecomeActive(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: applicationDidBecomeActive(); break;
             case SDL_WINDOWEVENT_CLOSE: return false;
             default: break;
             }
@@ -153,7 +267,7 @@ bool AppDelegate::PumpEvents() {
         }
         touches.clear();
         // Touches go to the game one event at a time, between frames.
-        if (mTranslator.Translate(event, &touches)) mViewController->touchedProcess(touches.data(), touches.size());
+        if (mTranslator.Translate(event, &touches) && mInteractive) mViewController->touchedProcess(touches.data(), touches.size());
     }
     return true;
 }

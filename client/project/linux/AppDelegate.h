@@ -1,19 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "LoadingViewController.h"
+#include "LocationManager.h"
+#include "PnPush.h"
 #include "ShellSettings.h"
 #include "ShellTouch.h"
 #include "ViewController.h"
 
 // The application's delegate: runs the launch handler, answers the life-cycle calls and owns the
 // view controller for the whole run. Main thread only.
-class AppDelegate {
+class AppDelegate : public LocationManagerDelegate {
 public:
+    // The application's delegate while one exists (the plain device functions reach it here).
+    static AppDelegate* sShared;
+
     explicit AppDelegate(const ShellSettings& settings);
-    ~AppDelegate();
+    ~AppDelegate() override;
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
 
@@ -28,6 +36,38 @@ public:
     void applicationWillTerminate();
     // Both URL handlers answer what the platform SDK answers.
     bool handleOpenURL(const std::string& url);
+
+    // Notifications.
+    void registerPush();
+    void didRegisterForRemoteNotifications(const std::vector<uint8_t>& deviceToken);
+    void didFailToRegisterForRemoteNotifications(const std::string& error);
+    void didReceiveLocalNotification(const PnPush::LocalNotification& notification);
+    void didReceiveRemoteNotification(const PnPush::Options& userInfo);
+    // The device token as the push service gave it back (held for the log-in message).
+    const std::string& deviceTokenPn() const { return mDeviceTokenPn; }
+    int32_t applicationIconBadgeNumber() const { return mBadgeNumber; }
+    void setApplicationIconBadgeNumber(int32_t number) { mBadgeNumber = number; }
+
+    // Location.
+    void getLocation();
+    double getLongitude() const { return mLongitude; }
+    double getLatitude() const { return mLatitude; }
+    void didUpdateToLocation(double longitude, double latitude) override;
+    void didFailWithError(int32_t code) override;
+    LocationManager* locationManager() const { return mLocationManager.get(); }
+
+    // The loading cover.
+    void FadeInLoading();
+    void FadeOutLoading();
+    void HideLoading();
+    // 0 when there is no loading cover.
+    int32_t GetLoadingStatus() const { return mLoadingView ? mLoadingView->GetStatus() : 0; }
+    // Whether the GL view takes touches.
+    void SetInteraction(bool enabled) { mInteractive = enabled; }
+    bool isInteractive() const { return mInteractive; }
+    LoadingViewController* loadingView() const { return mLoadingView.get(); }
+    // One tick of the loading timer per 1/60 s of nowMicros.
+    void TickLoadingTimer(int64_t nowMicros);
 
     // Runs frames until the frame count is reached or the window is closed, then terminates.
     // Returns the process's exit code.
@@ -49,10 +89,24 @@ private:
     ShellTouchTranslator mTranslator;
     std::string mVersionText;
     bool mWeakDevice = false;
+    std::string mDeviceTokenPn;
+    std::unique_ptr<LocationManager> mLocationManager;
+    double mLongitude = 0.0;
+    double mLatitude = 0.0;
+    std::unique_ptr<LoadingViewController> mLoadingView;
+    int64_t mNextLoadingTick = 0;
+    bool mInteractive = true;
+    int32_t mBadgeNumber = 0;
     bool mActive = true;
     bool mTerminated = false;
     uint32_t mFramesRun = 0;
 };
+
+// Stores both callbacks (replacing earlier ones) and asks the delegate for the position. success
+// takes no arguments; failure gets 0 when location is off or denied and 1 on any other error.
+void DeviceGetLocation(const std::function<void()>& success, const std::function<void(int32_t)>& failure);
+double GetLongitude();
+double GetLatitude();
 
 // Writes width x height RGBA rows (top row first) as an 8-bit RGBA PNG. False on any error.
 bool WriteFramePNG(const std::string& path, const uint8_t* rgba, int32_t width, int32_t height);

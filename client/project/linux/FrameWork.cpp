@@ -14,6 +14,7 @@
 #include "ZoColor.h"
 #include "ZoConfig.h"
 #include "ZoFTDraw.h"
+#include "ZoInput.h"
 #include "ZoRender.h"
 #include "ZoRenderPostProcessing.h"
 #include "ubxFile.h"
@@ -72,6 +73,7 @@ void ubxFrameWorkInit(int width, int height, int buildNumber) {
     ZoConfig::mVezazuBuildVersion = buildNumber;
     if (IsWeakDevice()) ZoConfig::mGlobalCoef = 2;
     ZoConfig::mGUIDesktop = ZoVector2(float(width), float(height));
+    ZoInput::Init();
     ZoRender::Init();
     Zo2DSLib::Init();
     ZoFTDraw::Init();
@@ -135,6 +137,7 @@ void ubxFrameWorkDone() {
     ZoFTDraw::ShutDown();
     Zo2DSLib::ShutDown();
     ZoRender::ShutDown();
+    ZoInput::ShutDown();
     for (ZoRenderPostProcessing*& pass : gPostprocessing) {
         if (pass) pass->DeleteThis();
         pass = nullptr;

@@ -32,6 +32,8 @@ protected:
         char program[] = "veygame";
         char* argv[] = {program};
         ASSERT_TRUE(settings.Parse(1, argv, &error)) << error;
+        // Injected only when a test asks for frame 0's touches.
+        ASSERT_TRUE(settings.AddTouch("0:began:3:5:5", &error)) << error;
         mDelegate.reset(new AppDelegate(settings));
         ASSERT_TRUE(mDelegate->didFinishLaunching());
         ASSERT_NE(nullptr, mDelegate->viewController()->context());
