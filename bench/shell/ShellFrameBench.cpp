@@ -1,0 +1,48 @@
+// Frame pacing of the shell: one whole frame (update, render, present) headless on the sample
+// resources must fit well inside the 33 ms of a 30 frames-per-second display link, and a paced run
+// must keep that rate.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "AppDelegate.h"
+#include "ShellSettings.h"
+
+namespace {
+
+ShellSettings HeadlessSettings(uint32_t frames, bool unpaced) {
+    ShellSettings settings;
+    char program[] = "veygame";
+    char* argv[] = {program};
+    std::string error;
+    settings.Parse(1, argv, &error);
+    settings.headless = true;
+    settings.unpaced = unpaced;
+    settings.frames = frames;
+    settings.resources = VEYGAME_RESOURCES_DIR;
+    settings.dataRoot = "/tmp/veygame-shell-bench";
+    return settings;
+}
+
+void BM_ShellFrame(benchmark::State& state) {
+    AppDelegate delegate(HeadlessSettings(0, true));
+    delegate.didFinishLaunching();
+    for (auto _ : state) delegate.viewController()->ImpLoop();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ShellFrame)->Unit(benchmark::kMillisecond);
+
+// Thirty paced frames: the wall time per iteration should be close to one second.
+void BM_ShellPacedSecond(benchmark::State& state) {
+    for (auto _ : state) {
+        AppDelegate delegate(HeadlessSettings(30, false));
+        delegate.didFinishLaunching();
+        delegate.Run();
+    }
+}
+BENCHMARK(BM_ShellPacedSecond)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+}  // namespace
