@@ -17,7 +17,7 @@ build: configure
 # Builds and runs the program headless on the sample resources for 90 frames (3 s at 30 per second);
 # the last frame is written to build/last-frame.png for a person to look at.
 run: build
-	$(BUILD_DIR)/client/project/linux/veygame --resources resources --headless --frames 90 --png $(BUILD_DIR)/last-frame.png
+	$(BUILD_DIR)/client/project/linux/veygame --resources resources --headless --frames 90 --png $(abspath $(BUILD_DIR))/last-frame.png
 
 # Builds everything and runs every test; the output ends with CTest's summary.
 test: build
