@@ -23,6 +23,7 @@
 #include "Ybs.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
+#include "ubxImeController.h"
 
 AppDelegate* AppDelegate::sShared = nullptr;
 
@@ -70,6 +71,8 @@ bool AppDelegate::didFinishLaunching() {
     mViewController.reset(new ViewController(mSettings.headless));
     mViewController->viewDidLoad();
     mViewController->viewWillAppear();
+    // The keyboard bridge's hidden text view joins the window.
+    mKeyboard.reset(new ShellKeyboard(ubxImeController::sharedInstance()));
 
     mWeakDevice = IsWeakModel(DevicePlatform());
     SetWeakDeviceFlag(mWeakDevice);
@@ -243,32 +246,45 @@ void AppDelegate::InjectTouches(uint32_t frame) {
     if (!due.empty()) mViewController->touchedProcess(due.data(), due.size());
 }
 
+void AppDelegate::InjectTyping(uint32_t frame) {
+    if (!mKeyboard) return;
+    for (const ScriptedTyping& scripted : mSettings.typing) {
+        if (scripted.frame == frame) mKeyboard->Type(scripted.text);
+    }
+}
+
 bool AppDelegate::PumpEvents() {
     if (mLocationManager) mLocationManager->Poll();
     TickLoadingTimer(ViewController::NowMicros());
     if (!mViewController->context() || !mViewController->context()->IsWindow()) return true;
+    if (mKeyboard) mKeyboard->SyncTextInput();
     SDL_Event event;
-    std::vector<ShellTouch> touches;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) return false;
-        if (event.type == SDL_WINDOWEVENT) {
-            switch (event.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST: applicationWillResignActive(); break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-                applicationWillResignActive();
-                applicationDidEnterBackground();
-                break;
-            case SDL_WINDOWEVENT_RESTORED: applicationWillEnterForeground(); applicationDidBecomeActive(); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: applicationDidBecomeActive(); break;
-            case SDL_WINDOWEVENT_CLOSE: return false;
-            default: break;
-            }
-            continue;
-        }
-        touches.clear();
-        // Touches go to the game one event at a time, between frames.
-        if (mTranslator.Translate(event, &touches) && mInteractive) mViewController->touchedProcess(touches.data(), touches.size());
+        if (!HandleEvent(event)) return false;
     }
+    return true;
+}
+
+bool AppDelegate::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: applicationWillResignActive(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            applicationWillResignActive();
+            applicationDidEnterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED: applicationWillEnterForeground(); applicationDidBecomeActive(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: applicationDidBecomeActive(); break;
+        case SDL_WINDOWEVENT_CLOSE: return false;
+        default: break;
+        }
+        return true;
+    }
+    if (mKeyboard && mKeyboard->Translate(event)) return true;
+    std::vector<ShellTouch> touches;
+    // Touches go to the game one event at a time, between frames.
+    if (mTranslator.Translate(event, &touches) && mInteractive) mViewController->touchedProcess(touches.data(), touches.size());
     return true;
 }
 
@@ -289,6 +305,7 @@ int AppDelegate::Run() {
             continue;
         }
         InjectTouches(mFramesRun);
+        InjectTyping(mFramesRun);
         mViewController->ImpLoop();
         ++mFramesRun;
     }

@@ -9,6 +9,7 @@
 #include "LoadingViewController.h"
 #include "LocationManager.h"
 #include "PnPush.h"
+#include "ShellKeyboard.h"
 #include "ShellSettings.h"
 #include "ShellTouch.h"
 #include "ViewController.h"
@@ -72,10 +73,16 @@ public:
     // Runs frames until the frame count is reached or the window is closed, then terminates.
     // Returns the process's exit code.
     int Run();
-    // Takes the window's events (touches, focus, minimise, close); false once it should quit.
+    // Takes the window's events (touches, keys, focus, minimise, close); false once it should quit.
     bool PumpEvents();
+    // One window event; false when it asks to quit.
+    bool HandleEvent(const SDL_Event& event);
     // Injects the scripted touches of frame.
     void InjectTouches(uint32_t frame);
+    // Types the scripted text of frame into the keyboard bridge.
+    void InjectTyping(uint32_t frame);
+    // The window's keyboard, made by the launch handler.
+    ShellKeyboard* keyboard() const { return mKeyboard.get(); }
 
     ViewController* viewController() const { return mViewController.get(); }
     const std::string& versionText() const { return mVersionText; }
@@ -87,6 +94,7 @@ private:
     ShellSettings mSettings;
     std::unique_ptr<ViewController> mViewController;
     ShellTouchTranslator mTranslator;
+    std::unique_ptr<ShellKeyboard> mKeyboard;
     std::string mVersionText;
     bool mWeakDevice = false;
     std::string mDeviceTokenPn;

@@ -65,6 +65,32 @@ bool ShellSettings::AddTouch(const std::string& text, std::string* error) {
     return true;
 }
 
+bool ShellSettings::AddTyping(const std::string& text, std::string* error) {
+    const size_t colon = text.find(':');
+    uint32_t frame = 0;
+    bool good = colon != std::string::npos && ParseUnsigned(text.substr(0, colon).c_str(), &frame);
+    std::string typed;
+    for (size_t i = colon + 1; good && i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            typed += text[i];
+            continue;
+        }
+        const char escaped = i + 1 < text.size() ? text[++i] : '\0';
+        switch (escaped) {
+        case 'n': typed += '\n'; break;
+        case 'b': typed += '\b'; break;
+        case '\\': typed += '\\'; break;
+        default: good = false; break;
+        }
+    }
+    if (!good) {
+        if (error) *error = "bad typing \"" + text + "\" (FRAME:TEXT, with \\n, \\b and \\\\)";
+        return false;
+    }
+    typing.push_back({frame, typed});
+    return true;
+}
+
 bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
     if (const char* device = std::getenv("VEYGAME_DEVICE")) this->device = device;
     if (const char* id = std::getenv("VEYGAME_PUSH_ACCESS_ID")) ParseUnsigned(id, &pushAccessId);
@@ -105,6 +131,8 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
             }
         } else if (option == "--touch") {
             if (!needValue() || !AddTouch(value, error)) return false;
+        } else if (option == "--type") {
+            if (!needValue() || !AddTyping(value, error)) return false;
         } else {
             if (error) *error = "unknown option " + option;
             return false;
@@ -120,5 +148,6 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
 const char* ShellSettings::Usage() {
     return "usage: veygame [--resources DIR] [--data DIR] [--device phone|phone-retina|phone-tall|tablet|"
            "tablet-retina]\n"
-           "               [--headless] [--frames N] [--unpaced] [--png FILE] [--touch FRAME:PHASE:ID:X:Y]...\n";
+           "               [--headless] [--frames N] [--unpaced] [--png FILE] [--touch FRAME:PHASE:ID:X:Y]...\n"
+           "               [--type FRAME:TEXT]...\n";
 }

@@ -12,6 +12,12 @@ struct ScriptedTouch {
     ShellTouch touch;
 };
 
+// Text to type into the keyboard bridge before the given frame (counted from 0).
+struct ScriptedTyping {
+    uint32_t frame;
+    std::string text;
+};
+
 // What a run of the shell is told by its command line and environment.
 struct ShellSettings {
     std::string resources = "resources";
@@ -24,6 +30,7 @@ struct ShellSettings {
     bool unpaced = false;
     std::string pngPath;
     std::vector<ScriptedTouch> touches;
+    std::vector<ScriptedTyping> typing;
     // Deployment settings of the push and statistics services.
     uint32_t pushAccessId = 0;
     std::string pushAppKey;
@@ -38,6 +45,9 @@ struct ShellSettings {
     // "FRAME:PHASE:ID:X:Y" with PHASE one of began, moved, stationary, ended, cancelled; the previous
     // position is the last one of the same id (the position itself for a new finger).
     bool AddTouch(const std::string& text, std::string* error);
+    // "FRAME:TEXT" with TEXT in UTF-8, where a backslash and n is the return key, a backslash and b
+    // the backspace key, and two backslashes one backslash.
+    bool AddTyping(const std::string& text, std::string* error);
     static const char* Usage();
 };
 

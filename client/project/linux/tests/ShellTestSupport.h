@@ -34,6 +34,7 @@ protected:
         ASSERT_TRUE(settings.Parse(1, argv, &error)) << error;
         // Injected only when a test asks for frame 0's touches.
         ASSERT_TRUE(settings.AddTouch("0:began:3:5:5", &error)) << error;
+        Configure(&settings);
         mDelegate.reset(new AppDelegate(settings));
         ASSERT_TRUE(mDelegate->didFinishLaunching());
         ASSERT_NE(nullptr, mDelegate->viewController()->context());
@@ -43,6 +44,9 @@ protected:
         EXPECT_EQ(0, chdir(mFormer.c_str()));
         std::system(("rm -rf '" + mDataRoot + "'").c_str());
     }
+
+    // Lets a test add to the settings before the launch.
+    virtual void Configure(ShellSettings*) {}
 
     ShellGame* Game() const { return static_cast<ShellGame*>(ubxFrameWorkGetListener()); }
 
