@@ -13,6 +13,7 @@
 #include "ZoMatrix4x4.h"
 #include "ZoRender.h"
 #include "ZoRectangle.h"
+#include "ZoTouchManager.h"
 #include "ubxTimer.h"
 
 namespace {
@@ -42,6 +43,14 @@ void ShellGame::Resume() { mPaused = false; }
 
 void ShellGame::TimePause() { mPausedAt = ubxTimerGetUST(); }
 
+void ShellGame::BeforeUpdateInput(float seconds) {
+    if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->Update(seconds);
+}
+
+void ShellGame::AfterUpdateHUD(float seconds) {
+    if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->PostUpdate(seconds);
+}
+
 void ShellGame::AfterDisplay() {
     if (!ZoRender::sInstance) return;
     const float w = float(ZoRender::sInstance->GetResolutionW());
@@ -61,6 +70,7 @@ void ShellGame::AfterHUD() {
 
 bool ShellGame::BeforeProcessInput(uint16_t type, uint32_t id, int16_t x, int16_t y, int16_t prevX, int16_t prevY) {
     mTouches.push_back({type, id, x, y, prevX, prevY});
+    if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->OnEvent(short(type), id, x, y);
     auto finger = std::find_if(mFingers.begin(), mFingers.end(), [id](const Finger& f) { return f.id == id; });
     if (type == 2) {
         if (finger != mFingers.end()) mFingers.erase(finger);
