@@ -202,6 +202,7 @@ void AppDelegate::didFailWithError(int32_t code) {
 
 void AppDelegate::FadeInLoading() {
     if (!mLoadingView) mLoadingView.reset(new LoadingViewController());
+    if (mViewController) mViewController->setCover(mLoadingView.get());
     mLoadingView->FadeInLoading();
     SetInteraction(false);
 }
@@ -212,6 +213,7 @@ void AppDelegate::FadeOutLoading() {
 
 void AppDelegate::HideLoading() {
     if (mLoadingView) mLoadingView->StopLoading();
+    if (mViewController) mViewController->setCover(nullptr);
     SetInteraction(true);
 }
 

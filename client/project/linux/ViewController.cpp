@@ -7,7 +7,9 @@
 
 #include "App/App.h"
 #include "FrameWork.h"
+#include "LoadingViewController.h"
 #include "ScreenGeometry.h"
+#include "ZoRender.h"
 #include "ubxDebug.h"
 
 bool DisplayLink::Fire(int64_t nowMicros) {
@@ -103,6 +105,9 @@ void ViewController::ImpLoop() {
     ubxFrameWorkUpdate();
     mView.setFramebuffer();
     ubxFrameWorkRender();
+    if (mCover && ZoRender::sInstance) {
+        mCover->Draw(float(ZoRender::sInstance->GetResolutionW()), float(ZoRender::sInstance->GetResolutionH()));
+    }
     mView.presentFramebuffer();
 }
 

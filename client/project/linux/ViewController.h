@@ -7,6 +7,8 @@
 #include "GLContext.h"
 #include "ShellTouch.h"
 
+class LoadingViewController;
+
 // The frame clock: fires at every frameInterval-th refresh of a 60 Hz display.
 class DisplayLink {
 public:
@@ -53,6 +55,9 @@ public:
     // Hands each touch, in order, to the framework's application.
     void touchedProcess(const ShellTouch* touches, size_t count);
 
+    // The loading cover shown over the view (not owned); null for none.
+    void setCover(const LoadingViewController* cover) { mCover = cover; }
+
     GLContext* context() const { return mContext.get(); }
     EAGLView& view() { return mView; }
     DisplayLink* displayLink() const { return mDisplayLink.get(); }
@@ -72,4 +77,5 @@ private:
     bool mAnimating = false;
     int32_t mAnimationFrameInterval = 2;
     uint32_t mDisplayLinksMade = 0;
+    const LoadingViewController* mCover = nullptr;
 };
