@@ -77,6 +77,18 @@ bool AppDelegate::didFinishLaunching() {
     mWeakDevice = IsWeakModel(DevicePlatform());
     SetWeakDeviceFlag(mWeakDevice);
 
+    WebViewFrame webFrame;
+    webFrame.x = 120.0f;
+    webFrame.y = 180.0f;
+    webFrame.width = 400.0f;
+    webFrame.height = 600.0f;
+    mKestrelWebView.reset(new WebView(webFrame));
+    mKestrelWebView->setSuperview(&mViewController->view());
+    mKestrelWebView->setScalesPageToFit(true);
+    mKestrelWebViewDelegate.reset(new KestrelWebViewDelegate());
+    mKestrelWebView->setDelegate(mKestrelWebViewDelegate.get());
+    mKestrelWebView->setHidden(true);
+
     ubxFrameWorkStart();
     float size[2] = {0.0f, 0.0f};
     GetScreenSizeInPixels(size);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "KestrelWebViewDelegate.h"
 #include "LoadingViewController.h"
 #include "LocationManager.h"
 #include "PnPush.h"
@@ -13,6 +14,7 @@
 #include "ShellSettings.h"
 #include "ShellTouch.h"
 #include "ViewController.h"
+#include "WebView.h"
 
 // The application's delegate: runs the launch handler, answers the life-cycle calls and owns the
 // view controller for the whole run. Main thread only.
@@ -87,6 +89,9 @@ public:
     ViewController* viewController() const { return mViewController.get(); }
     const std::string& versionText() const { return mVersionText; }
     bool isWeakDevice() const { return mWeakDevice; }
+    // The in-game web view made by the launch handler (hidden until the game shows it); null before.
+    // Owned by the delegate.
+    WebView* GetKestrelWebView() const { return mKestrelWebView.get(); }
     bool isTerminated() const { return mTerminated; }
     uint32_t framesRun() const { return mFramesRun; }
 
@@ -97,6 +102,9 @@ private:
     std::unique_ptr<ShellKeyboard> mKeyboard;
     std::string mVersionText;
     bool mWeakDevice = false;
+    // Declared before the web view, which points to it, so that it goes after the view.
+    std::unique_ptr<KestrelWebViewDelegate> mKestrelWebViewDelegate;
+    std::unique_ptr<WebView> mKestrelWebView;
     std::string mDeviceTokenPn;
     std::unique_ptr<LocationManager> mLocationManager;
     double mLongitude = 0.0;
