@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Zo2DSActorFileMgr.h"
+#include "Zo2DSActorRef.h"
 #include "Zo2DSImage.h"
 #include "Zo2DSImageFile.h"
 #include "Zo2DSImageFileMgr.h"
@@ -35,7 +37,33 @@ void DrawGem(uint32_t id, float x, float y) {
     Zo2DSRenderUtil::sInstance->DrawImage(gem, at, ZoColor::White, 1, 0, 0, 0, 0, 0, 0, 0, false);
 }
 
+// The sample actor's gems are this many points wide; its top-left corner lies half a gem left of
+// and above the middle of the lower half of the screen.
+constexpr float kGemSize = 32.0f;
+
 }  // namespace
+
+ShellGame::~ShellGame() { OnDestroy(); }
+
+void ShellGame::OnInitialize() {
+    Zo2DSActorFileMgr* actors = Zo2DSActorFileMgr::sInstance;
+    if (mActor || !actors) return;
+    const uint32_t file = actors->GetFileID("Sprite/Actor/", "Gems.xml", true);
+    if (file == Zo2DSAssetFileMgr::kInvalidIndex) return;
+    mActor = new Zo2DSActorRef(nullptr);
+    mActor->SetActor(file, 0);
+    if (!mActor->GetActor()) {
+        OnDestroy();
+        return;
+    }
+    mActor->Reset();
+    mActor->mPlay = true;
+}
+
+void ShellGame::OnDestroy() {
+    ZoDeleteThis(mActor);
+    mActor = nullptr;
+}
 
 void ShellGame::Pause() { mPaused = true; }
 
@@ -47,6 +75,10 @@ void ShellGame::BeforeUpdateInput(float seconds) {
     if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->Update(seconds);
 }
 
+void ShellGame::AfterUpdateDisplay(float seconds) {
+    if (mActor && !mPaused) mActor->Update(seconds);
+}
+
 void ShellGame::AfterUpdateHUD(float seconds) {
     if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->PostUpdate(seconds);
 }
@@ -56,6 +88,11 @@ void ShellGame::AfterDisplay() {
     const float w = float(ZoRender::sInstance->GetResolutionW());
     const float h = float(ZoRender::sInstance->GetResolutionH());
     DrawGem(0, w / 2.0f, h / 2.0f);
+    if (mActor) {
+        mActor->LocalTrans = ZoVector3(w / 2.0f - kGemSize / 2.0f, h * 0.75f - kGemSize / 2.0f, 0);
+        mActor->mLocalChanged = true;
+        mActor->SubRender(ZoMatrix4x4(), Zo2DSTransRef::RParam::Default);
+    }
     for (const Finger& finger : mFingers) DrawGem(3, finger.x, finger.y);
 }
 

@@ -5,9 +5,11 @@
 
 #include "App/AppListener.h"
 
-// Stands in for the game until its foundation exists: draws a sample gem and a line of text each
-// frame, a gem under every finger that is down, and remembers the touches it was offered. Like the
-// game's listener, it offers every touch to the touch manager and runs the manager's update before
+class Zo2DSActorRef;
+
+// Stands in for the game until its foundation exists: draws a sample gem, the sample actor playing
+// in the lower half of the screen and a line of text each frame, a gem under every finger that is
+// down, and remembers the touches it was offered. Like the game's listener, it offers every touch to the touch manager and runs the manager's update before
 // the input and its post-update after the HUD.
 class ShellGame : public Talum::AppListener {
 public:
@@ -20,11 +22,24 @@ public:
         int16_t prevY;
     };
 
+    ShellGame() = default;
+    ShellGame(const ShellGame&) = delete;
+    ShellGame& operator=(const ShellGame&) = delete;
+    // Releases the actor if OnDestroy did not.
+    ~ShellGame() override;
+
     void Pause();
     void Resume();
     void TimePause();
 
+    // Binds the sample actor (actor 0 of Sprite/Actor/Gems.xml) and starts it playing; no actor
+    // when the actor library or the file is missing.
+    void OnInitialize() override;
+    // Releases the actor; runs while the sprite library still exists.
+    void OnDestroy() override;
     void BeforeUpdateInput(float seconds) override;
+    // Advances the actor by seconds of the game's clock unless the game is paused.
+    void AfterUpdateDisplay(float seconds) override;
     void AfterUpdateHUD(float seconds) override;
     void AfterDisplay() override;
     void AfterHUD() override;
@@ -37,6 +52,9 @@ public:
     int64_t mPausedAt = 0;
     // Frames drawn.
     uint32_t mFramesDrawn = 0;
+    // The playing sample actor, owned; null before OnInitialize, after OnDestroy or when it
+    // cannot be bound.
+    Zo2DSActorRef* mActor = nullptr;
 
 private:
     struct Finger {

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "CrashReporter.h"
 #include "ScreenGeometry.h"
 #include "ShellTestSupport.h"
+#include "Zo2DSActorRef.h"
 #include "ZoConfig.h"
 
 namespace {
@@ -85,4 +87,41 @@ TEST_F(LaunchedShell, RunStopsAfterTheFrameCountAndWritesTheLastFrame) {
     struct stat info;
     ASSERT_EQ(0, stat(settings.pngPath.c_str(), &info));
     EXPECT_GT(info.st_size, 100);
+}
+
+TEST_F(LaunchedShell, DrawsTheSampleActorPlayingInTheLowerHalf) {
+    ASSERT_NE(nullptr, Game()->mActor) << "bound at start";
+    EXPECT_TRUE(Game()->mActor->mPlay);
+    EAGLView& view = mDelegate->viewController()->view();
+    // The actor's gems are centred in the middle of the lower half; the window around them takes
+    // in the actor at its largest.
+    const int left = 296, top = 696, size = 48;
+    auto actorPixels = [&]() {
+        const std::vector<uint8_t> rows = view.readPixels();
+        std::vector<uint8_t> window;
+        for (int y = top; y < top + size; ++y) {
+            const uint8_t* row = rows.data() + (size_t(y) * 640 + size_t(left)) * 4;
+            window.insert(window.end(), row, row + size * 4);
+        }
+        return window;
+    };
+
+    mDelegate->viewController()->ImpLoop();
+    const Rgba centre = PixelAt(view.readPixels(), 640, 320, 720);
+    EXPECT_EQ(230, centre.r);
+    EXPECT_EQ(40, centre.g);
+    EXPECT_EQ(40, centre.b);
+    const std::vector<uint8_t> first = actorPixels();
+    EXPECT_NE(std::vector<uint8_t>(first.size(), 0), first) << "the actor is drawn";
+
+    // It runs on the game's clock: within a second (several 60 ms animation frames) the drawn
+    // actor changes.
+    bool changed = false;
+    for (int i = 0; i < 50 && !changed; ++i) {
+        usleep(20000);
+        mDelegate->viewController()->ImpLoop();
+        changed = actorPixels() != first;
+    }
+    EXPECT_TRUE(changed);
+    EXPECT_GT(Game()->mActor->mCurTime, 0u);
 }
