@@ -168,6 +168,7 @@ void* ZoBGMManagerNew::UpdateSoundThreadNew(void* argument) {
         }
         if (manager->mStop.load()) break;
         ZoAudioForEachChannel(*cache, false, [](ZoAudioChannel* channel) { channel->Update(); });
+        manager->mPasses.fetch_add(1);
     }
     return nullptr;
 }

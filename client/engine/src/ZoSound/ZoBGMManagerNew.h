@@ -62,6 +62,8 @@ public:
     void ReleaseAudioResource();
     // Nothing: the thread refills.
     void Update(float dt);
+    // Refill passes the thread has finished since the manager was made (for diagnostics and tests).
+    uint32_t GetUpdatePasses() const { return mPasses.load(); }
 
     // 0-100; every channel played gets it.
     uint32_t mVolume;
@@ -79,6 +81,7 @@ private:
     ubxthread_t mThread{};
     // Set by the main thread, polled by the refill thread.
     std::atomic<bool> mStop{true};
+    std::atomic<uint32_t> mPasses{0};
     // The thread waits on this between passes; a release wakes it at once.
     std::mutex mWaitMutex;
     std::condition_variable mWait;
