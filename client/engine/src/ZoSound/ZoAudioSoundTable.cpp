@@ -45,6 +45,22 @@ void ZoAudioFreeSound(_ubxSoundInfo* info) {
     delete info;
 }
 
+void ZoAudioFreeSounds(std::vector<_ubxSoundInfo*>& table) {
+    for (_ubxSoundInfo*& info : table) {
+        ZoAudioFreeSound(info);
+        info = nullptr;
+    }
+}
+
+ZoAudioChannel* ZoAudioFirstHolding(ZoAudioChannelCache& cache, int32_t id) {
+    for (int32_t i = 0; i < cache.GetSlotCount(); ++i) {
+        ZoAudioChannel* channel = cache.GetSlot(i);
+        _ubxSoundInfo* info = channel ? channel->GetCurrentSoundInfo() : nullptr;
+        if (info && int32_t(info->id) == id) return channel;
+    }
+    return nullptr;
+}
+
 bool ZoAudioResumeSlot(ZoAudioChannelCache& cache, int32_t id) {
     for (int32_t i = 0; i < cache.GetSlotCount(); ++i) {
         ZoAudioChannel* channel = cache.GetSlot(i);

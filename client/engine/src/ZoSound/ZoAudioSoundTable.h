@@ -25,6 +25,11 @@ int16_t ZoAudioRegisterSound(ZoIDAllocator& ids, std::vector<_ubxSoundInfo*>& ta
 _ubxSoundInfo* ZoAudioFindSound(const std::vector<_ubxSoundInfo*>& table, int32_t id);
 // Frees a record with its path copy and its loaded data.
 void ZoAudioFreeSound(_ubxSoundInfo* info);
+// Frees every record of the table and empties its entries.
+void ZoAudioFreeSounds(std::vector<_ubxSoundInfo*>& table);
+
+// The first slot channel whose current sound has id; null when none.
+ZoAudioChannel* ZoAudioFirstHolding(ZoAudioChannelCache& cache, int32_t id);
 
 // Resumes the first slot channel holding id that is paused; true then.
 bool ZoAudioResumeSlot(ZoAudioChannelCache& cache, int32_t id);

@@ -25,10 +25,7 @@ ZoBGMManagerNew::ZoBGMManagerNew()
 ZoBGMManagerNew::~ZoBGMManagerNew() {
     ReleaseAudioResource();
     ZoDeleteThis(mIDAllocator);
-    for (_ubxSoundInfo*& info : mSounds) {
-        ZoAudioFreeSound(info);
-        info = nullptr;
-    }
+    ZoAudioFreeSounds(mSounds);
 }
 
 const ZoRTTI* ZoBGMManagerNew::GetRTTI() const { return &sRTTI; }
@@ -74,11 +71,7 @@ void ZoBGMManagerNew::ResumeAll() {
 
 uint32_t ZoBGMManagerNew::GetVolumn(int32_t id) {
     if (!mCache || !ZoAudioFindSound(mSounds, id)) return mVolume;
-    for (int32_t i = 0; i < mCache->GetSlotCount(); ++i) {
-        ZoAudioChannel* channel = mCache->GetSlot(i);
-        _ubxSoundInfo* info = channel ? channel->GetCurrentSoundInfo() : nullptr;
-        if (info && int32_t(info->id) == id) return channel->GetVolumn();
-    }
+    if (ZoAudioChannel* channel = ZoAudioFirstHolding(*mCache, id)) return channel->GetVolumn();
     for (int32_t i = 0; i < mCache->GetSlotCount(); ++i) {
         if (ZoAudioChannel* channel = mCache->GetSlot(i)) return channel->GetVolumn();
     }

@@ -22,10 +22,7 @@ ZoSFXManagerNew::ZoSFXManagerNew()
 ZoSFXManagerNew::~ZoSFXManagerNew() {
     ReleaseAudioResource();
     ZoDeleteThis(mIDAllocator);
-    for (_ubxSoundInfo*& info : mSounds) {
-        ZoAudioFreeSound(info);
-        info = nullptr;
-    }
+    ZoAudioFreeSounds(mSounds);
 }
 
 const ZoRTTI* ZoSFXManagerNew::GetRTTI() const { return &sRTTI; }
@@ -55,12 +52,8 @@ void ZoSFXManagerNew::Stop(int32_t id) {
 }
 
 uint32_t ZoSFXManagerNew::GetState(int32_t id) {
-    for (int32_t i = 0; mCache && i < mCache->GetSlotCount(); ++i) {
-        ZoAudioChannel* channel = mCache->GetSlot(i);
-        _ubxSoundInfo* info = channel ? channel->GetCurrentSoundInfo() : nullptr;
-        if (info && int32_t(info->id) == id) return channel->GetState();
-    }
-    return ubxSoundStateNone;
+    ZoAudioChannel* channel = mCache ? ZoAudioFirstHolding(*mCache, id) : nullptr;
+    return channel ? channel->GetState() : ubxSoundStateNone;
 }
 
 void ZoSFXManagerNew::SetAllVolumn(uint32_t volume) {
