@@ -200,4 +200,29 @@ TEST_F(ZoAudioReaderTest, OggOfMoreThanTwoChannelsOrNotOggIsRefusedAndAnEmptyStr
     EXPECT_EQ(1600u, unloaded.info.dataSize);
 }
 
+TEST_F(ZoAudioReaderTest, OggHoleIsSkippedAndNeverCountedAsBytes) {
+    constexpr uint32_t kRate = 8000;
+    constexpr uint32_t kFrames = kRate * 50;
+    std::vector<uint8_t> bytes = SoundWriter::Ogg(SoundWriter::Sine(440, kRate, kFrames, 1, 0.5), 1, kRate);
+    // Drop a page from the middle: the decoder reports a hole there and goes on after it.
+    std::vector<size_t> pages;
+    for (size_t i = 0; i + 4 <= bytes.size(); ++i) {
+        if (std::memcmp(&bytes[i], "OggS", 4) == 0) pages.push_back(i);
+    }
+    ASSERT_GT(pages.size(), 6u);
+    const size_t middle = pages.size() / 2;
+    bytes.erase(bytes.begin() + long(pages[middle]), bytes.begin() + long(pages[middle + 1]));
+    const std::string path = mFolder.Write("holed.ogg", bytes);
+    OggVorbis_File vorbis;
+    ASSERT_EQ(0, ov_ubxFileOpen(path.c_str(), &vorbis));
+    const uint32_t size = kFrames * 2;
+    std::vector<uint8_t> out(size + 64, 0xEE);
+    const uint32_t got = ubxVorbisRead(&vorbis, out.data(), size);
+    ov_clear(&vorbis);
+    EXPECT_LT(got, size);
+    EXPECT_GT(got, size * 3 / 4);
+    // Nothing is written past what was asked for.
+    for (uint32_t i = size; i < out.size(); ++i) ASSERT_EQ(0xEE, out[i]);
+}
+
 }  // namespace
