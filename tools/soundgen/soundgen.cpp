@@ -39,8 +39,9 @@ int main(int argc, char** argv) {
         {"GemSettle.ogg", SoundWriter::Ogg(SoundWriter::Sine(330.0, kRate, Frames(0.15), 1, 0.5), 1, kRate)},
         {"Click.ogg", SoundWriter::Ogg(SoundWriter::Sine(1500.0, kRate, Frames(0.04), 1, 0.5), 1, kRate)},
         {"Tone.wav", SoundWriter::Wav16(SoundWriter::Sine(440.0, kRate, Frames(0.5), 1, 0.5), 1, kRate)},
-        {"Theme.ogg", SoundWriter::Ogg(Melody({392.0, 440.0, 494.0, 523.0, 494.0, 440.0, 392.0, 330.0}, 0.5, 2), 2,
-                                       kRate)},
+        {"Theme.ogg",
+         SoundWriter::Ogg(Melody({392.0, 440.0, 494.0, 523.0, 494.0, 440.0, 392.0, 330.0}, 0.5, 2), 2,
+                          kRate)},
     };
     for (const Output& output : outputs) {
         if (output.bytes.empty() || !SoundWriter::WriteFile(folder + output.name, output.bytes)) {

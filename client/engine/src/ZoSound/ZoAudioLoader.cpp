@@ -42,9 +42,9 @@ bool ZoAudioLoader::ReadAudioFileSupport(const std::string& path) {
     return false;
 }
 
-bool ZoAudioLoader::Read(const std::string& path, uint32_t& dataOffset, uint32_t& dataSize, uint32_t& frequency,
-                         uint32_t& format, uint32_t& byteRate, uint32_t& channels, uint32_t& codec, uint32_t& bits,
-                         uint8_t*& data, bool loadAll) {
+bool ZoAudioLoader::Read(const std::string& path, uint32_t& dataOffset, uint32_t& dataSize,
+                         uint32_t& frequency, uint32_t& format, uint32_t& byteRate, uint32_t& channels,
+                         uint32_t& codec, uint32_t& bits, uint8_t*& data, bool loadAll) {
     const std::string extension = ZoFileNameHelper::SuffName(path);
     for (ZoAudioReader* reader : mReaders) {
         if (!reader->ReadFileSupport(extension)) continue;

@@ -16,7 +16,9 @@ constexpr int32_t kPreservedChannels = 5;
 const ZoRTTI ZoBGMManagerNew::sRTTI("ZoBGMManagerNew", &ZoObjectRef::sRTTI);
 
 ZoBGMManagerNew::ZoBGMManagerNew()
-    : mVolume(100), mIDAllocator(new ZoIDAllocator(kZoAudioSoundSlots)), mSounds(kZoAudioSoundSlots, nullptr),
+    : mVolume(100),
+      mIDAllocator(new ZoIDAllocator(kZoAudioSoundSlots)),
+      mSounds(kZoAudioSoundSlots, nullptr),
       mCache(nullptr) {
     mIDAllocator->AllocID();
     AcquireAudioResource();

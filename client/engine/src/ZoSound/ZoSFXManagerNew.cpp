@@ -13,7 +13,9 @@ constexpr int32_t kPreservedChannels = 2;
 const ZoRTTI ZoSFXManagerNew::sRTTI("ZoSFXManagerNew", &ZoObjectRef::sRTTI);
 
 ZoSFXManagerNew::ZoSFXManagerNew()
-    : mVolume(100), mIDAllocator(new ZoIDAllocator(kZoAudioSoundSlots)), mSounds(kZoAudioSoundSlots, nullptr),
+    : mVolume(100),
+      mIDAllocator(new ZoIDAllocator(kZoAudioSoundSlots)),
+      mSounds(kZoAudioSoundSlots, nullptr),
       mCache(nullptr) {
     mIDAllocator->AllocID();
     AcquireAudioResource();
@@ -45,7 +47,8 @@ void ZoSFXManagerNew::Stop(int32_t id) {
     ZoAudioForEachChannel(*mCache, false, [id](ZoAudioChannel* channel) {
         _ubxSoundInfo* info = channel->GetCurrentSoundInfo();
         const uint32_t state = channel->GetState();
-        if (info && int32_t(info->id) == id && (state == ubxSoundStatePlaying || state == ubxSoundStatePaused)) {
+        if (info && int32_t(info->id) == id &&
+            (state == ubxSoundStatePlaying || state == ubxSoundStatePaused)) {
             channel->Stop();
         }
     });

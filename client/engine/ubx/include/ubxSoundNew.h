@@ -11,18 +11,18 @@
 // Description of one registered sound. Made zeroed and owned by the audio managers, filled by the
 // audio loader. A channel keeps its own copy of the path.
 struct _ubxSoundInfo {
-    uint8_t* data = nullptr;   // whole decoded PCM (array new) for a whole sound; null when streamed
-    uint32_t dataSize = 0;     // bytes of PCM
-    uint32_t frequency = 0;    // samples per second
-    uint32_t format = 0;       // 0x1100 mono 8-bit, 0x1101 mono 16-bit, 0x1102 stereo 8, 0x1103 stereo 16
-    uint32_t bits = 0;         // bits per sample
-    uint32_t dataOffset = 0;   // file offset of the first PCM byte (WAV); 0 for Ogg
-    uint32_t channels = 0;     // channel count
-    uint32_t byteRate = 0;     // bytes per second of audio; one streaming buffer holds this much
-    uint32_t codec = 0;        // ubxSoundCodecWAV or ubxSoundCodecOGG
-    uint32_t mode = 0;         // ubxSoundModeStream or ubxSoundModeWhole
-    char* path = nullptr;      // owned copy of the file path (array new)
-    uint32_t id = 0;           // the owning manager's sound id, 1-255; 0 none
+    uint8_t* data = nullptr;  // whole decoded PCM (array new) for a whole sound; null when streamed
+    uint32_t dataSize = 0;    // bytes of PCM
+    uint32_t frequency = 0;   // samples per second
+    uint32_t format = 0;      // 0x1100 mono 8-bit, 0x1101 mono 16-bit, 0x1102 stereo 8, 0x1103 stereo 16
+    uint32_t bits = 0;        // bits per sample
+    uint32_t dataOffset = 0;  // file offset of the first PCM byte (WAV); 0 for Ogg
+    uint32_t channels = 0;    // channel count
+    uint32_t byteRate = 0;    // bytes per second of audio; one streaming buffer holds this much
+    uint32_t codec = 0;       // ubxSoundCodecWAV or ubxSoundCodecOGG
+    uint32_t mode = 0;        // ubxSoundModeStream or ubxSoundModeWhole
+    char* path = nullptr;     // owned copy of the file path (array new)
+    uint32_t id = 0;          // the owning manager's sound id, 1-255; 0 none
 };
 
 constexpr uint32_t ubxSoundCodecWAV = 0;

@@ -5,9 +5,9 @@
 #ifndef OV_EXCLUDE_STATIC_CALLBACKS
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #endif
-#include <vorbis/vorbisfile.h>
-
 #include <cstdint>
+
+#include <vorbis/vorbisfile.h>
 
 #include "ubxFile.h"
 

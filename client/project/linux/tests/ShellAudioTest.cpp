@@ -1,5 +1,4 @@
 #include "ShellTestSupport.h"
-
 #include "ZoAudioManager.h"
 #include "ZoBGMManagerNew.h"
 #include "ZoSFXManagerNew.h"

@@ -14,7 +14,9 @@ constexpr uint32_t kMaskFrontCentre = 4;
 constexpr uint32_t kMaskFrontLeftRight = 3;
 
 uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
-uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+uint32_t U32(const uint8_t* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
 
 // The OpenAL format of a channel layout; only 8 and 16 bits have one.
 uint32_t FormatOf(bool stereo, uint32_t bits) {
@@ -30,8 +32,8 @@ bool ZoAudioReaderWAV::ReadFileSupport(const std::string& extension) {
 }
 
 bool ZoAudioReaderWAV::Read(ubxFile* file, uint32_t& dataOffset, uint32_t& dataSize, uint32_t& frequency,
-                            uint32_t& format, uint32_t& byteRate, uint32_t& channels, uint32_t& codec, uint32_t& bits,
-                            uint8_t*& data, bool loadAll) {
+                            uint32_t& format, uint32_t& byteRate, uint32_t& channels, uint32_t& codec,
+                            uint32_t& bits, uint8_t*& data, bool loadAll) {
     dataOffset = dataSize = frequency = format = byteRate = channels = codec = bits = 0;
     data = nullptr;
     uint8_t riff[12];

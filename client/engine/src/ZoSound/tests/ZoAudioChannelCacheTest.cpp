@@ -1,8 +1,8 @@
 // Channel choice of the cache, over a loopback device: a channel plays until the test renders.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "ZoAudioChannel.h"
 #include "ZoAudioChannelCache.h"

@@ -1,9 +1,9 @@
 // The audio loader and its WAV and Ogg Vorbis readers, over files written by our own writers.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "ZoAudioLoader.h"
 #include "ZoSoundTestSupport.h"
@@ -29,8 +29,8 @@ protected:
         ReadResult r;
         const std::string path = mFolder.Write(name, bytes);
         _ubxSoundInfo& i = r.info;
-        r.ok = ZoAudioLoader::sInstance->Read(path, i.dataOffset, i.dataSize, i.frequency, i.format, i.byteRate,
-                                              i.channels, i.codec, i.bits, i.data, loadAll);
+        r.ok = ZoAudioLoader::sInstance->Read(path, i.dataOffset, i.dataSize, i.frequency, i.format,
+                                              i.byteRate, i.channels, i.codec, i.bits, i.data, loadAll);
         mData.reset(i.data);
         return r;
     }
@@ -44,9 +44,9 @@ TEST_F(ZoAudioReaderTest, ExtensionsMatchInAllLowerOrAllUpperCaseOnly) {
         const char* path;
         bool supported;
     };
-    const Row rows[] = {{"a.wav", true},  {"a.WAV", true},  {"a.Wav", false}, {"a.ogg", true},
-                        {"Sound/a.OGG", true}, {"a.oGG", false}, {"a.mp3", false}, {"wav", false},
-                        {"a.ogg.bak", false}};
+    const Row rows[] = {{"a.wav", true},  {"a.WAV", true},       {"a.Wav", false},
+                        {"a.ogg", true},  {"Sound/a.OGG", true}, {"a.oGG", false},
+                        {"a.mp3", false}, {"wav", false},        {"a.ogg.bak", false}};
     for (const Row& row : rows) {
         EXPECT_EQ(row.supported, ZoAudioLoader::sInstance->ReadAudioFileSupport(row.path)) << row.path;
     }
@@ -81,11 +81,24 @@ TEST_F(ZoAudioReaderTest, WavFilesThroughTheirChunks) {
         {"mono 8", {SoundWriter::FormatChunk(1, 1, 8000, 8), data}, true, ubxSoundFormatMono8, 1, 200},
         {"stereo 16", {SoundWriter::FormatChunk(1, 2, 8000, 16), data}, true, ubxSoundFormatStereo16, 2, 200},
         {"stereo 8", {SoundWriter::FormatChunk(1, 2, 8000, 8), data}, true, ubxSoundFormatStereo8, 2, 200},
-        {"extensible mono mask 4", {SoundWriter::ExtensibleFormatChunk(1, 8000, 16, 4), data}, true,
-         ubxSoundFormatMono16, 0, 200},
-        {"extensible stereo mask 3", {SoundWriter::ExtensibleFormatChunk(2, 8000, 8, 3), data}, true,
-         ubxSoundFormatStereo8, 0, 200},
-        {"extensible mono mask 3", {SoundWriter::ExtensibleFormatChunk(1, 8000, 16, 3), data}, false, 0, 0, 0},
+        {"extensible mono mask 4",
+         {SoundWriter::ExtensibleFormatChunk(1, 8000, 16, 4), data},
+         true,
+         ubxSoundFormatMono16,
+         0,
+         200},
+        {"extensible stereo mask 3",
+         {SoundWriter::ExtensibleFormatChunk(2, 8000, 8, 3), data},
+         true,
+         ubxSoundFormatStereo8,
+         0,
+         200},
+        {"extensible mono mask 3",
+         {SoundWriter::ExtensibleFormatChunk(1, 8000, 16, 3), data},
+         false,
+         0,
+         0,
+         0},
         {"three channels", {SoundWriter::FormatChunk(1, 3, 8000, 16), data}, false, 0, 0, 0},
         {"24 bits", {SoundWriter::FormatChunk(1, 1, 8000, 24), data}, false, 0, 0, 0},
         {"float samples", {SoundWriter::FormatChunk(3, 1, 8000, 32), data}, false, 0, 0, 0},
@@ -127,7 +140,8 @@ TEST_F(ZoAudioReaderTest, WavHeaderMustBeRiffWave) {
     std::vector<uint8_t> notWave = good;
     std::memcpy(notWave.data() + 8, "AVI ", 4);
     const std::vector<uint8_t> shortFile(good.begin(), good.begin() + 10);
-    for (const std::vector<uint8_t>* bytes : std::vector<const std::vector<uint8_t>*>{&notRiff, &notWave, &shortFile}) {
+    for (const std::vector<uint8_t>* bytes :
+         std::vector<const std::vector<uint8_t>*>{&notRiff, &notWave, &shortFile}) {
         EXPECT_FALSE(Read("bad.wav", *bytes, true).ok);
     }
     // Without loadAll nothing is allocated.
@@ -140,8 +154,8 @@ TEST_F(ZoAudioReaderTest, WavHeaderMustBeRiffWave) {
     EXPECT_FALSE(Read("wav.ogg", good, true).ok);
     uint8_t* data = nullptr;
     uint32_t v[8];
-    EXPECT_FALSE(ZoAudioLoader::sInstance->Read(mFolder.Path() + "missing.wav", v[0], v[1], v[2], v[3], v[4], v[5],
-                                                v[6], v[7], data, true));
+    EXPECT_FALSE(ZoAudioLoader::sInstance->Read(mFolder.Path() + "missing.wav", v[0], v[1], v[2], v[3], v[4],
+                                                v[5], v[6], v[7], data, true));
 }
 
 // Decodes path in steps of one second, as a stream is refilled.
@@ -150,7 +164,8 @@ std::vector<uint8_t> Stream(const std::string& path, uint32_t chunk) {
     std::vector<uint8_t> out;
     if (ov_ubxFileOpen(path.c_str(), &vorbis) != 0) return out;
     std::vector<uint8_t> buffer(chunk);
-    while (uint32_t got = ubxVorbisRead(&vorbis, buffer.data(), chunk)) out.insert(out.end(), buffer.begin(), buffer.begin() + got);
+    while (uint32_t got = ubxVorbisRead(&vorbis, buffer.data(), chunk))
+        out.insert(out.end(), buffer.begin(), buffer.begin() + got);
     ov_clear(&vorbis);
     return out;
 }
@@ -161,11 +176,12 @@ TEST_F(ZoAudioReaderTest, OggMonoAndStereoDecodeWholeAndStreamedToTheSameSamples
         SCOPED_TRACE(channels);
         const uint32_t frames = kRate * 5 / 2;
         const std::string path = mFolder.Write(
-            "tone.ogg", SoundWriter::Ogg(SoundWriter::Sine(440, kRate, frames, channels, 0.5), channels, kRate));
+            "tone.ogg",
+            SoundWriter::Ogg(SoundWriter::Sine(440, kRate, frames, channels, 0.5), channels, kRate));
         uint8_t* data = nullptr;
         _ubxSoundInfo i;
-        ASSERT_TRUE(ZoAudioLoader::sInstance->Read(path, i.dataOffset, i.dataSize, i.frequency, i.format, i.byteRate,
-                                                   i.channels, i.codec, i.bits, data, true));
+        ASSERT_TRUE(ZoAudioLoader::sInstance->Read(path, i.dataOffset, i.dataSize, i.frequency, i.format,
+                                                   i.byteRate, i.channels, i.codec, i.bits, data, true));
         std::unique_ptr<uint8_t[]> owned(data);
         EXPECT_EQ(ubxSoundCodecOGG, i.codec);
         EXPECT_EQ(kRate, i.frequency);
@@ -188,13 +204,15 @@ TEST_F(ZoAudioReaderTest, OggMonoAndStereoDecodeWholeAndStreamedToTheSameSamples
 }
 
 TEST_F(ZoAudioReaderTest, OggOfMoreThanTwoChannelsOrNotOggIsRefusedAndAnEmptyStreamIsRead) {
-    EXPECT_FALSE(Read("three.ogg", SoundWriter::Ogg(SoundWriter::Sine(440, 8000, 800, 3, 0.5), 3, 8000), true).ok);
+    EXPECT_FALSE(
+        Read("three.ogg", SoundWriter::Ogg(SoundWriter::Sine(440, 8000, 800, 3, 0.5), 3, 8000), true).ok);
     EXPECT_FALSE(Read("garbage.ogg", std::vector<uint8_t>(500, 0x4F), true).ok);
     const ReadResult empty = Read("empty.ogg", SoundWriter::Ogg({}, 1, 8000), true);
     EXPECT_TRUE(empty.ok);
     EXPECT_EQ(0u, empty.info.dataSize);
     EXPECT_EQ(8000u, empty.info.frequency);
-    const ReadResult unloaded = Read("tone.ogg", SoundWriter::Ogg(SoundWriter::Sine(440, 8000, 800, 1, 0.5), 1, 8000), false);
+    const ReadResult unloaded =
+        Read("tone.ogg", SoundWriter::Ogg(SoundWriter::Sine(440, 8000, 800, 1, 0.5), 1, 8000), false);
     EXPECT_TRUE(unloaded.ok);
     EXPECT_EQ(nullptr, unloaded.info.data);
     EXPECT_EQ(1600u, unloaded.info.dataSize);

@@ -1,10 +1,10 @@
 // The music thread against the main thread, over a loopback device: audio time advances only as
 // the test renders, and the test waits for the thread's passes rather than for the clock.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "ZoAudio.h"
 #include "ZoAudioChannel.h"
@@ -64,9 +64,11 @@ TEST_F(ZoBGMThreadTest, ThreadRefillsAStreamPastItsFirstThreeSeconds) {
 TEST_F(ZoBGMThreadTest, MainThreadPlaysPausesStopsAndVolumesAgainstTheRefills) {
     std::vector<int16_t> ids;
     ids.push_back(mBGM->AddBGM(mFolder.Write("a.wav", SoundWriter::Wav16(Triangle(kRate * 4), 1, kRate)), 1));
-    ids.push_back(mBGM->AddBGM(mFolder.Write("b.wav", SoundWriter::Wav16(Triangle(kRate * 3 / 2), 1, kRate)), 1));
+    ids.push_back(
+        mBGM->AddBGM(mFolder.Write("b.wav", SoundWriter::Wav16(Triangle(kRate * 3 / 2), 1, kRate)), 1));
     ids.push_back(mBGM->AddBGM(
-        mFolder.Write("c.ogg", SoundWriter::Ogg(SoundWriter::Sine(330, kRate, kRate * 2, 2, 0.4), 2, kRate)), 1));
+        mFolder.Write("c.ogg", SoundWriter::Ogg(SoundWriter::Sine(330, kRate, kRate * 2, 2, 0.4), 2, kRate)),
+        1));
     ids.push_back(mBGM->AddBGM(mFolder.Write("d.ogg", SoundWriter::Ogg({}, 1, kRate)), 1));
     for (int16_t id : ids) ASSERT_GT(id, 0);
 
@@ -75,14 +77,30 @@ TEST_F(ZoBGMThreadTest, MainThreadPlaysPausesStopsAndVolumesAgainstTheRefills) {
     for (int step = 0; mBGM->GetUpdatePasses() < until && step < 200000; ++step) {
         const int16_t id = ids[rand_r(&seed) % ids.size()];
         switch (rand_r(&seed) % 8) {
-            case 0: mBGM->Play(id, true); break;
-            case 1: mBGM->Play(id, false); break;
-            case 2: mBGM->PauseAll(); break;
-            case 3: mBGM->ResumeAll(); break;
-            case 4: mBGM->StopAll(); break;
-            case 5: mBGM->SetAllVolumn(rand_r(&seed) % 101); break;
-            case 6: mBGM->Resume(id); break;
-            default: mAudio.Render(kRate / 2); break;
+            case 0:
+                mBGM->Play(id, true);
+                break;
+            case 1:
+                mBGM->Play(id, false);
+                break;
+            case 2:
+                mBGM->PauseAll();
+                break;
+            case 3:
+                mBGM->ResumeAll();
+                break;
+            case 4:
+                mBGM->StopAll();
+                break;
+            case 5:
+                mBGM->SetAllVolumn(rand_r(&seed) % 101);
+                break;
+            case 6:
+                mBGM->Resume(id);
+                break;
+            default:
+                mAudio.Render(kRate / 2);
+                break;
         }
         mBGM->GetVolumn(id);
     }

@@ -1,12 +1,12 @@
 #include "ubxSoundNew.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-
 #include <cstring>
 #include <mutex>
 #include <new>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
 
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -161,11 +161,15 @@ int OpenContext(ALCdevice* device, const ALCint* attributes) {
 
 uint32_t ubxSoundFrameBytes(uint32_t format) {
     switch (format) {
-        case ubxSoundFormatMono8: return 1;
+        case ubxSoundFormatMono8:
+            return 1;
         case ubxSoundFormatMono16:
-        case ubxSoundFormatStereo8: return 2;
-        case ubxSoundFormatStereo16: return 4;
-        default: return 0;
+        case ubxSoundFormatStereo8:
+            return 2;
+        case ubxSoundFormatStereo16:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -184,20 +188,27 @@ int ubxSoundInitialize() {
 int ubxSoundInitializeLoopback(uint32_t frequency) {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
     if (s_audio_resource_acquired) return 0;
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     if (!open) {
         ubxDebug("ubxSound: no loopback device; sound stays off\n");
         return 1;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY, ALCint(frequency), 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,
+                                 ALCint(frequency),
+                                 0};
     sLoopback = true;
     return OpenContext(open(nullptr), attributes);
 }
 
 int ubxSoundRenderLoopback(int16_t* out, size_t frames) {
     if (!s_audio_resource_acquired || !sLoopback || !out) return 1;
-    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(sDevice, "alcRenderSamplesSOFT"));
+    auto render =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(sDevice, "alcRenderSamplesSOFT"));
     if (!render) return 1;
     render(sDevice, out, ALCsizei(frames));
     return 0;
@@ -321,7 +332,8 @@ int ubxSoundPrepareChannel(ubxSoundChannel* ch, _ubxSoundInfo* info) {
         ch->dry = false;
         for (int i = 0; i < kStreamBuffers; ++i) {
             const uint32_t got = ch->chunk ? ReadStream(ch, ch->chunk, ch->chunkSize) : 0;
-            alBufferData(ch->buffers[i], ALenum(info->format), ch->chunk, ALsizei(got), ALsizei(info->frequency));
+            alBufferData(ch->buffers[i], ALenum(info->format), ch->chunk, ALsizei(got),
+                         ALsizei(info->frequency));
             alSourceQueueBuffers(ch->source, 1, &ch->buffers[i]);
         }
     } else {
@@ -367,7 +379,8 @@ void ubxSoundUpdateBuffer(ubxSoundChannel* ch) {
         if (ch->state != ubxSoundStateStopped) ubxSoundChannelStop(ch);
         return;
     }
-    if (!IsStream(ch) || SourceState(ch->source) != AL_PLAYING || (!ch->file && !ch->vorbisOpen) || !ch->chunk) {
+    if (!IsStream(ch) || SourceState(ch->source) != AL_PLAYING || (!ch->file && !ch->vorbisOpen) ||
+        !ch->chunk) {
         return;
     }
     ALint processed = 0;
@@ -387,10 +400,12 @@ void ubxSoundUpdateBuffer(ubxSoundChannel* ch) {
         const uint32_t got = FillChunk(ch, ch->loop);
         if (got > 0) {
             if (scratch[i] == 0) {
-                ubxDebug("***!!! OpenAL queue off abnormal, buffer not reacquired, may cause AL buffer leak\n");
+                ubxDebug(
+                    "***!!! OpenAL queue off abnormal, buffer not reacquired, may cause AL buffer leak\n");
                 alGenBuffers(1, &scratch[i]);
             }
-            alBufferData(scratch[i], ALenum(ch->copy.format), ch->chunk, ALsizei(got), ALsizei(ch->copy.frequency));
+            alBufferData(scratch[i], ALenum(ch->copy.format), ch->chunk, ALsizei(got),
+                         ALsizei(ch->copy.frequency));
             refilled[refilledCount++] = scratch[i];
         }
         if (ch->endOfData) break;
@@ -408,10 +423,14 @@ uint32_t ubxSoundGetState(ubxSoundChannel* ch) {
             alGetSourcei(ch->source, AL_BUFFERS_QUEUED, &queued);
             return queued > 0 ? ubxSoundStatePrepared : ubxSoundStateInitial;
         }
-        case AL_PLAYING: return ubxSoundStatePlaying;
-        case AL_PAUSED: return ubxSoundStatePaused;
-        case AL_STOPPED: return ubxSoundStateStopped;
-        default: return ubxSoundStateNone;
+        case AL_PLAYING:
+            return ubxSoundStatePlaying;
+        case AL_PAUSED:
+            return ubxSoundStatePaused;
+        case AL_STOPPED:
+            return ubxSoundStateStopped;
+        default:
+            return ubxSoundStateNone;
     }
 }
 

@@ -41,7 +41,8 @@ uint32_t ubxVorbisRead(OggVorbis_File* vorbis, uint8_t* out, uint32_t size) {
     int holes = 0;
     while (filled < size) {
         int bitstream = 0;
-        const long got = ov_read(vorbis, reinterpret_cast<char*>(out + filled), int(size - filled), 0, 2, 1, &bitstream);
+        const long got =
+            ov_read(vorbis, reinterpret_cast<char*>(out + filled), int(size - filled), 0, 2, 1, &bitstream);
         if (got == 0) break;
         if (got == OV_HOLE && ++holes <= kMaxHolesInARow) continue;
         if (got < 0) break;
