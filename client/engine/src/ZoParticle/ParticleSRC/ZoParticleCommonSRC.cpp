@@ -282,7 +282,7 @@ void ZoParticleCommonSRC::SpawnParticles(float dt) {
         burst = drawn >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(drawn);
     }
     float scale = mScale;
-    if (mXFormMode == 1 && mOwner) {
+    if (IsWorldSpace() && mOwner) {
         scale *= mOwner->mFinalScale.x;
     }
     while (mAliveCount < mMaxAmount) {
@@ -306,7 +306,7 @@ void ZoParticleCommonSRC::SpawnParticles(float dt) {
         if (mSpawnCredit > interval) {
             mSpawnCredit -= interval;
         }
-        if (mXFormMode == 1 && mOwner) {
+        if (IsWorldSpace() && mOwner) {
             const float* m = mOwner->mSpawnMatrix.m;
             const ZoVector2 pos = p->mPos;
             const ZoVector2 vel = p->mVelocity;
@@ -317,7 +317,7 @@ void ZoParticleCommonSRC::SpawnParticles(float dt) {
         }
         if (mAutoUpDir) {
             ComputeParticleDirUp(p);
-        } else if (mXFormMode == 1 && OwnerIsSub()) {
+        } else if (IsWorldSpace() && OwnerIsSub()) {
             p->mRotation += mOwner->mSpawnAngle;
         }
         if (mChildTemplate && p->mChildFX) {
@@ -428,7 +428,7 @@ void ZoParticleCommonSRC::UpdateChildFX(ZoCommonParticle* p) {
     } else {
         sub->mTint = ZoColor::White;
     }
-    sub->mParentMatrix = (mXFormMode == 0 && mOwner) ? mOwner->mFinalMatrix : ZoMatrix4x4::Identity;
+    sub->mParentMatrix = (!IsWorldSpace() && mOwner) ? mOwner->mFinalMatrix : ZoMatrix4x4::Identity;
 }
 
 void ZoParticleCommonSRC::ComputeParticleDirUp(ZoCommonParticle* p) {

@@ -96,6 +96,9 @@ public:
     // The i-th live particle.
     ZoCommonParticle* GetAlive(uint32_t i) const { return GetParticle(mOrder[i]); }
     bool IsActive() const { return (mFlags & kActive) != 0; }
+    // XFormMode 1: particles live in world space. Every other value is local space, for spawning,
+    // drawing and child effects alike.
+    bool IsWorldSpace() const { return mXFormMode == 1; }
     // True when the owner is a child effect.
     bool OwnerIsSub() const;
 

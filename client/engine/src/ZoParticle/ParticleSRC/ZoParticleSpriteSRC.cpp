@@ -121,12 +121,12 @@ void ZoParticleSpriteSRC::Render() {
     BlendFactors(srcBlend, dstBlend);
 
     const bool sub = OwnerIsSub();
-    ZoMatrix4x4 m = mXFormMode == 0 ? mOwner->mFinalMatrix : ZoMatrix4x4::Identity;
+    ZoMatrix4x4 m = IsWorldSpace() ? ZoMatrix4x4::Identity : mOwner->mFinalMatrix;
     if (sub) {
         // The particle's own matrix first, then the one its parent particle lives in.
         m = static_cast<ZoParticleSubSFX*>(mOwner)->mParentMatrix * m;
     }
-    const bool transform = mXFormMode == 0 || sub;
+    const bool transform = !IsWorldSpace() || sub;
 
     // Texture corners pair with the quad corners (0, 1), (0, 0), (1, 0), (1, 1).
     static const ZoVector2 kCorner[4] = {ZoVector2(0, 1), ZoVector2(0, 0), ZoVector2(1, 0), ZoVector2(1, 1)};

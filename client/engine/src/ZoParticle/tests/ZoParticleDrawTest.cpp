@@ -78,7 +78,8 @@ TEST_F(ZoParticleDrawTest, BlendModesDrawTheTintAtTheEffectsPlace) {
 }
 
 TEST_F(ZoParticleDrawTest, WorldSpaceParticlesStayWhereTheyWereBorn) {
-    for (uint32_t mode : {0u, 1u}) {
+    // Mode 2 is no defined mode: it is local space, like 0.
+    for (uint32_t mode : {0u, 1u, 2u}) {
         auto fx = Start("space.xml",
                         OneParticle("tex/dot", "<XFormMode>" + std::to_string(mode) + "</XFormMode><BlendMode>1</BlendMode>"),
                         16, 16);
@@ -90,7 +91,7 @@ TEST_F(ZoParticleDrawTest, WorldSpaceParticlesStayWhereTheyWereBorn) {
         Draw(*fx);
         const ZoTestPixel white{255, 255, 255, 255};
         EXPECT_EQ(mode == 1, mGL.ReadPixel2D(16, 16) == white) << mode;
-        EXPECT_EQ(mode == 0, mGL.ReadPixel2D(48, 48) == white) << mode;
+        EXPECT_EQ(mode != 1, mGL.ReadPixel2D(48, 48) == white) << mode;
     }
 }
 
