@@ -18,7 +18,6 @@
 
 #include "Zo2DSRenderStep.h"
 #include "Zo2DSTextureCache.h"
-#include "ZoCommonTexture.h"
 #include "ZoParticleAccelMOD.h"
 #include "ZoParticleColorMOD.h"
 #include "ZoParticleLifetimeMOD.h"
@@ -27,52 +26,19 @@
 #include "ZoParticleSizeMOD.h"
 #include "ZoParticleSpawnMOD.h"
 #include "ZoParticleSpriteSRC.h"
-#include "ZoRectangle.h"
 #include "ZoRender.h"
-#include "ZoTestGLContext.h"
+#include "ZoBenchScene.h"
 
 namespace {
 
-constexpr int32_t kViewSize = 256;
+constexpr int32_t kViewSize = ZoBenchScene::kViewSize;
 constexpr float kFrame = 1.0f / 30.0f;
 // Particles per effect: four effects fill the render step's vertex buffer once.
 constexpr uint32_t kPerEffect = 4000;
 
-// One GL context and renderer for the whole run, with a small texture in the sprite cache.
-struct Scene {
-    ZoTestGLContext gl;
-    uint32_t texture = Zo2DSRenderStep::kNoTexture;
-    bool ready = false;
+using Scene = ZoBenchScene;
 
-    Scene() {
-        if (!gl.Create(kViewSize, kViewSize)) {
-            std::fprintf(stderr, "no GL context: %s\n", gl.GetError().c_str());
-            return;
-        }
-        ZoRender::Init();
-        ZoRender::sInstance->SetResolutionW(kViewSize);
-        ZoRender::sInstance->SetResolutionH(kViewSize);
-        Zo2DSTextureCache::Init();
-        Zo2DSRenderStep::Init();
-        texture = Zo2DSTextureCache::sInstance->GetCommonTextureID(8, 8, ZoPixelFormat::RGBA8888);
-        std::vector<uint8_t> texels(8 * 8 * 4, 220);
-        static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(texture))
-            ->Upload(ZoRect(0, 0, 8, 8), texels.data());
-        ready = true;
-    }
-    ~Scene() {
-        if (ready) {
-            Zo2DSRenderStep::ShutDown();
-            Zo2DSTextureCache::ShutDown();
-            ZoRender::ShutDown();
-        }
-    }
-};
-
-Scene& GetScene() {
-    static Scene scene;
-    return scene;
-}
+Scene& GetScene() { return ZoBenchScene::Get(); }
 
 // An effect whose source bursts count long-lived particles on a ring at its start and then moves,
 // turns, resizes and fades them every step: a typical module chain.
