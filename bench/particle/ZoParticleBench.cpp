@@ -3,8 +3,6 @@
 // sample effects' share of a frame. Every frame ends with glFinish so that the GL's own work is
 // counted. The "per33ms" counter is how many particles fit in one 33 ms frame at the measured rate;
 // the sample effects' "budget" counter is their share of a 33 ms frame.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -15,9 +13,11 @@
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "Zo2DSRenderStep.h"
 #include "Zo2DSTextureCache.h"
+#include "ZoBenchScene.h"
 #include "ZoParticleAccelMOD.h"
 #include "ZoParticleColorMOD.h"
 #include "ZoParticleLifetimeMOD.h"
@@ -27,7 +27,6 @@
 #include "ZoParticleSpawnMOD.h"
 #include "ZoParticleSpriteSRC.h"
 #include "ZoRender.h"
-#include "ZoBenchScene.h"
 
 namespace {
 
@@ -184,10 +183,22 @@ void BM_SampleEffects(benchmark::State& state) {
 }
 
 // GL drawing runs partly on llvmpipe's own threads, so wall-clock time is the measure.
-BENCHMARK_TEMPLATE(BM_Particles, DrawBatched)->Name("ParticlesThroughTheBatch")
-    ->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Particles, DrawEach)->Name("ParticlesOneDrawCallEach")
-    ->Arg(100)->Arg(250)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Particles, DrawBatched)
+    ->Name("ParticlesThroughTheBatch")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Particles, DrawEach)
+    ->Name("ParticlesOneDrawCallEach")
+    ->Arg(100)
+    ->Arg(250)
+    ->Arg(1000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SampleEffects)->Name("SampleEffectsFrame")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,11 +10,14 @@ namespace {
 
 // One source bursting one long-lived particle of size 10 at the effect's origin, with extra
 // settings and modules given as XML.
-std::string OneParticle(const std::string& texel, const std::string& settings, const std::string& modules = "") {
+std::string OneParticle(const std::string& texel, const std::string& settings,
+                        const std::string& modules = "") {
     return "<?xml version=\"1.0\" encoding=\"UTF8\" ?>\n<ZoParticleSpriteSRC><SpawnRate>0</SpawnRate>"
            "<MaxAmount>4</MaxAmount><MinExtraBrust>1</MinExtraBrust><MaxExtraBrust>1</MaxExtraBrust>" +
            settings +
-           "<MOD Hash=\"340216573\"><MinBaseLifetime>10</MinBaseLifetime><MaxBaseLifetime>10</MaxBaseLifetime></MOD>"
+           "<MOD "
+           "Hash=\"340216573\"><MinBaseLifetime>10</MinBaseLifetime><MaxBaseLifetime>10</MaxBaseLifetime></"
+           "MOD>"
            "<MOD Hash=\"332080196\"><MinBaseSize>10</MinBaseSize><MaxBaseSize>10</MaxBaseSize></MOD>" +
            modules + "<BaseTexel>" + texel + "</BaseTexel></ZoParticleSpriteSRC>\n";
 }
@@ -58,9 +61,9 @@ TEST_F(ZoParticleDrawTest, BlendModesDrawTheTintAtTheEffectsPlace) {
         {"above3", 7, 0.2f, Tint(0.5f, 0, 1, 0), ZoTestPixel{51, 178, 51, 255}},  // drawn as mode 0
     };
     for (const Case& c : cases) {
-        auto fx = Start(std::string(c.name) + ".xml",
-                        OneParticle("tex/dot", "<BlendMode>" + std::to_string(c.blend) + "</BlendMode>", c.tint), 20,
-                        30);
+        auto fx = Start(
+            std::string(c.name) + ".xml",
+            OneParticle("tex/dot", "<BlendMode>" + std::to_string(c.blend) + "</BlendMode>", c.tint), 20, 30);
         ASSERT_NE(nullptr, fx);
         fx->Update(1.0f / 30.0f);  // the first step has time 0: born, not yet drawn
         Clear(c.background);
@@ -81,7 +84,8 @@ TEST_F(ZoParticleDrawTest, WorldSpaceParticlesStayWhereTheyWereBorn) {
     // Mode 2 is no defined mode: it is local space, like 0.
     for (uint32_t mode : {0u, 1u, 2u}) {
         auto fx = Start("space.xml",
-                        OneParticle("tex/dot", "<XFormMode>" + std::to_string(mode) + "</XFormMode><BlendMode>1</BlendMode>"),
+                        OneParticle("tex/dot", "<XFormMode>" + std::to_string(mode) +
+                                                   "</XFormMode><BlendMode>1</BlendMode>"),
                         16, 16);
         ASSERT_NE(nullptr, fx);
         fx->Update(1.0f / 30.0f);
@@ -96,7 +100,8 @@ TEST_F(ZoParticleDrawTest, WorldSpaceParticlesStayWhereTheyWereBorn) {
 }
 
 TEST_F(ZoParticleDrawTest, RotatedQuadsTurnAboutTheParticle) {
-    const std::string turn = "<MOD Hash=\"1630751046\"><MinInitSpin>45</MinInitSpin><MaxInitSpin>45</MaxInitSpin></MOD>";
+    const std::string turn =
+        "<MOD Hash=\"1630751046\"><MinInitSpin>45</MinInitSpin><MaxInitSpin>45</MaxInitSpin></MOD>";
     auto fx = Start("turn.xml", OneParticle("tex/dot", "<BlendMode>1</BlendMode>", turn), 32, 32);
     ASSERT_NE(nullptr, fx);
     fx->Update(1.0f / 30.0f);
@@ -105,16 +110,18 @@ TEST_F(ZoParticleDrawTest, RotatedQuadsTurnAboutTheParticle) {
     Draw(*fx);
     const ZoTestPixel white{255, 255, 255, 255};
     EXPECT_EQ(white, mGL.ReadPixel2D(32, 32));
-    EXPECT_EQ(white, mGL.ReadPixel2D(32, 38));             // along the diamond's axis
-    EXPECT_NE(white, mGL.ReadPixel2D(36, 36));             // a corner of the unturned square
+    EXPECT_EQ(white, mGL.ReadPixel2D(32, 38));  // along the diamond's axis
+    EXPECT_NE(white, mGL.ReadPixel2D(36, 36));  // a corner of the unturned square
 }
 
 TEST_F(ZoParticleDrawTest, TileCellsAndQuadCornersReachTheRenderStep) {
     const std::string tile = "<MOD Hash=\"1742734092\"><TileIndex>5</TileIndex></MOD>";
-    auto fx = Start("tile.xml",
-                    OneParticle("tex/cells", "<BlendMode>1</BlendMode><TilingU>4</TilingU><TilingV>2</TilingV><Origin>0</Origin>",
-                                tile),
-                    20, 20);
+    auto fx =
+        Start("tile.xml",
+              OneParticle(
+                  "tex/cells",
+                  "<BlendMode>1</BlendMode><TilingU>4</TilingU><TilingV>2</TilingV><Origin>0</Origin>", tile),
+              20, 20);
     ASSERT_NE(nullptr, fx);
     fx->Update(1.0f / 30.0f);
     fx->Update(1.0f / 30.0f);
@@ -136,11 +143,15 @@ TEST_F(ZoParticleDrawTest, TileCellsAndQuadCornersReachTheRenderStep) {
 }
 
 TEST_F(ZoParticleDrawTest, ChildEffectsDrawUnderTheirParentsSprites) {
-    WriteFile("child_fx.xml", OneParticle("tex/dot", "<BlendMode>1</BlendMode>",
-                                          Tint(1, 0, 1, 0) +
-                                              "<MOD Hash=\"332080196\"><MinBaseSize>2</MinBaseSize><MaxBaseSize>2</MaxBaseSize></MOD>"));
+    WriteFile(
+        "child_fx.xml",
+        OneParticle(
+            "tex/dot", "<BlendMode>1</BlendMode>",
+            Tint(1, 0, 1, 0) +
+                "<MOD Hash=\"332080196\"><MinBaseSize>2</MinBaseSize><MaxBaseSize>2</MaxBaseSize></MOD>"));
     auto fx = Start("parent_fx.xml",
-                    OneParticle("tex/dot", "<BlendMode>1</BlendMode><ChildFxFile>child_fx.xml</ChildFxFile>", Tint(1, 1, 0, 0)),
+                    OneParticle("tex/dot", "<BlendMode>1</BlendMode><ChildFxFile>child_fx.xml</ChildFxFile>",
+                                Tint(1, 1, 0, 0)),
                     32, 32);
     ASSERT_NE(nullptr, fx);
     for (int i = 0; i < 3; ++i) {

@@ -122,17 +122,21 @@ TEST_F(ZoParticleFileTest, EachModuleFamilyLoadsAndRuns) {
         const char* file;
         std::vector<std::string> types;
     } cases[] = {
-        {"color", {"ZoParticleSeedLifetimeMOD", "ZoParticleFixedColorMOD", "ZoParticleSeedColorMOD",
-                   "ZoParticleOverLifeColorMOD", "ZoParticleCurvedColorMOD", "ZoParticleCurvedAlphaMOD"}},
+        {"color",
+         {"ZoParticleSeedLifetimeMOD", "ZoParticleFixedColorMOD", "ZoParticleSeedColorMOD",
+          "ZoParticleOverLifeColorMOD", "ZoParticleCurvedColorMOD", "ZoParticleCurvedAlphaMOD"}},
         {"uber", {"ZoParticleCircleSpawnMOD", "ZoParticleEllipseSpawnMod"}},
         {"lifetime", {"ZoParticleSeedLifetimeMOD"}},
         {"location", {"ZoParticleSeedLocationMOD", "ZoParticleOrbitLocationMOD"}},
         {"rotation", {"ZoParticleSeedRotation2DMOD"}},
-        {"velocity", {"ZoParticleSeedVelocityMOD", "ZoParticleAttractVelocityMOD", "ZoParticleHorizontalStopMOD"}},
-        {"acceleration", {"ZoParticleSeedAccelMOD", "ZoParticleAttractAccelMOD", "ZoParticleSineAccelMOD",
-                          "ZoParticleDampingAccelMOD"}},
-        {"size", {"ZoParticleUniformSeedSizeMOD", "ZoParticleSeedSizeMOD", "ZoParticleUniformOverLifeSizeMOD",
-                  "ZoParticleOverLifeSizeMOD", "ZoParticleCurvedUniformSizeMOD", "ZoParticleCurvedSizeMOD"}},
+        {"velocity",
+         {"ZoParticleSeedVelocityMOD", "ZoParticleAttractVelocityMOD", "ZoParticleHorizontalStopMOD"}},
+        {"acceleration",
+         {"ZoParticleSeedAccelMOD", "ZoParticleAttractAccelMOD", "ZoParticleSineAccelMOD",
+          "ZoParticleDampingAccelMOD"}},
+        {"size",
+         {"ZoParticleUniformSeedSizeMOD", "ZoParticleSeedSizeMOD", "ZoParticleUniformOverLifeSizeMOD",
+          "ZoParticleOverLifeSizeMOD", "ZoParticleCurvedUniformSizeMOD", "ZoParticleCurvedSizeMOD"}},
         {"texcoord", {"ZoParticleFlipbookUVMOD", "ZoParticleScrollAnimMOD", "ZoParticleTileSubTexMOD"}},
     };
     for (const Case& c : cases) {
@@ -164,7 +168,8 @@ TEST_F(ZoParticleFileTest, TheEffectOfEveryModuleRoundTrips) {
     ASSERT_TRUE(fx.SaveIntoXML("saved.xml"));
     const std::string saved = ReadFile("saved.xml");
     EXPECT_NE(std::string::npos, saved.find("<?xml version=\"1.0\" encoding=\"UTF8\" ?>")) << saved;
-    EXPECT_NE(std::string::npos, saved.find("Type=\"ZoParticleEllipseSpawnMod\" Hash=\"3208067279\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("Type=\"ZoParticleEllipseSpawnMod\" Hash=\"3208067279\""))
+        << saved;
     EXPECT_NE(std::string::npos, saved.find("Name=\"ring\"")) << saved;
     EXPECT_NE(std::string::npos, saved.find("<BaseTexel>tex/cells</BaseTexel>")) << saved;
     EXPECT_NE(std::string::npos, saved.find("Leave=\"-45\"")) << saved;
@@ -184,12 +189,13 @@ TEST_F(ZoParticleFileTest, TheEffectOfEveryModuleRoundTrips) {
     ASSERT_TRUE(bare.LoadFromXML("particle/lifetime.xml"));
     ASSERT_TRUE(bare.SaveIntoXML("bare.xml"));
     const std::string text = ReadFile("bare.xml");
-    for (const char* key : {"XFormMode", "BoundMode", "AutoUpDir", "InitDelayTime", "LoopDelayTime", "Duration",
-                            "TimeScale", "RepeatTimes", "MaxExtraBrust", "MinExtraBrust", "<Scale", "TilingU",
-                            "BlendMode", "Origin", "Name="}) {
+    for (const char* key : {"XFormMode", "BoundMode", "AutoUpDir", "InitDelayTime", "LoopDelayTime",
+                            "Duration", "TimeScale", "RepeatTimes", "MaxExtraBrust", "MinExtraBrust",
+                            "<Scale", "TilingU", "BlendMode", "Origin", "Name="}) {
         EXPECT_EQ(std::string::npos, text.find(key)) << key;
     }
-    for (const char* key : {"<SpawnRate>10<", "<MaxAmount>8<", "<WaitChildFX>False<", "<PassOnColor>False<"}) {
+    for (const char* key :
+         {"<SpawnRate>10<", "<MaxAmount>8<", "<WaitChildFX>False<", "<PassOnColor>False<"}) {
         EXPECT_NE(std::string::npos, text.find(key)) << key;
     }
 }

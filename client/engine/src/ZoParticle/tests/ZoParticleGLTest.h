@@ -5,8 +5,6 @@
 // coloured cells) and a link "particle" to the effect fixtures, so that the fixtures' relative
 // texture and child-effect paths resolve.
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include <GLES2/gl2.h>
+#include <unistd.h>
 
 #include "Zo2DSRenderStep.h"
 #include "Zo2DSTextureCache.h"
@@ -26,7 +25,8 @@ class ZoParticleGLTest : public ZoGLTest {
 protected:
     // Cell colours of tex/cells, row by row.
     static ZoTestPixel CellColour(int cell) {
-        return ZoTestPixel{uint8_t(30 * cell + 15), uint8_t(255 - 30 * cell), uint8_t(cell % 2 ? 200 : 40), 255};
+        return ZoTestPixel{uint8_t(30 * cell + 15), uint8_t(255 - 30 * cell), uint8_t(cell % 2 ? 200 : 40),
+                           255};
     }
 
     void SetUp() override {
@@ -46,7 +46,8 @@ protected:
         mDir = std::string(made) + "/";
         ASSERT_EQ(0, chdir(mDir.c_str()));
         std::filesystem::create_directories("tex");
-        std::filesystem::create_directory_symlink(std::string(VEYGAME_TESTDATA_DIR) + "/particle", "particle");
+        std::filesystem::create_directory_symlink(std::string(VEYGAME_TESTDATA_DIR) + "/particle",
+                                                  "particle");
         std::vector<uint8_t> white(8 * 8 * 4, 255);
         ASSERT_TRUE(WritePZD("tex/dot", white, 8, 8));
         std::vector<uint8_t> cells(32 * 16 * 4);

@@ -34,19 +34,32 @@ protected:
 
 TEST_F(ZoParticleModuleTest, FactoryMakesEachOfTheTwentySevenClassesByItsHash) {
     const std::pair<uint32_t, const char*> table[] = {
-        {59051184u, "ZoParticleScrollAnimMOD"},        {332080196u, "ZoParticleUniformSeedSizeMOD"},
-        {340216573u, "ZoParticleSeedLifetimeMOD"},      {658849179u, "ZoParticleOverLifeColorMOD"},
-        {664058351u, "ZoParticleAttractAccelMOD"},      {700100942u, "ZoParticleSeedLocationMOD"},
-        {943680631u, "ZoParticleSineAccelMOD"},         {1270457221u, "ZoParticleFlipbookUVMOD"},
-        {1368485167u, "ZoParticleCurvedSizeMOD"},       {1630751046u, "ZoParticleSeedRotation2DMOD"},
-        {1714021576u, "ZoParticleHorizontalStopMOD"},   {1742734092u, "ZoParticleTileSubTexMOD"},
-        {2240060906u, "ZoParticleCircleSpawnMOD"},      {2246608728u, "ZoParticleCurvedUniformSizeMOD"},
-        {2247798946u, "ZoParticleCurvedColorMOD"},      {2411899526u, "ZoParticleSeedSizeMOD"},
-        {2742010744u, "ZoParticleUniformOverLifeSizeMOD"}, {2882393272u, "ZoParticleSeedAccelMOD"},
-        {3142955255u, "ZoParticleSeedVelocityMOD"},     {3203324020u, "ZoParticleAttractVelocityMOD"},
-        {3208067279u, "ZoParticleEllipseSpawnMod"},     {3241575537u, "ZoParticleFixedColorMOD"},
-        {3358199419u, "ZoParticleCurvedAlphaMOD"},      {3559610922u, "ZoParticleOverLifeSizeMOD"},
-        {3572907521u, "ZoParticleOrbitLocationMOD"},    {4212273948u, "ZoParticleSeedColorMOD"},
+        {59051184u, "ZoParticleScrollAnimMOD"},
+        {332080196u, "ZoParticleUniformSeedSizeMOD"},
+        {340216573u, "ZoParticleSeedLifetimeMOD"},
+        {658849179u, "ZoParticleOverLifeColorMOD"},
+        {664058351u, "ZoParticleAttractAccelMOD"},
+        {700100942u, "ZoParticleSeedLocationMOD"},
+        {943680631u, "ZoParticleSineAccelMOD"},
+        {1270457221u, "ZoParticleFlipbookUVMOD"},
+        {1368485167u, "ZoParticleCurvedSizeMOD"},
+        {1630751046u, "ZoParticleSeedRotation2DMOD"},
+        {1714021576u, "ZoParticleHorizontalStopMOD"},
+        {1742734092u, "ZoParticleTileSubTexMOD"},
+        {2240060906u, "ZoParticleCircleSpawnMOD"},
+        {2246608728u, "ZoParticleCurvedUniformSizeMOD"},
+        {2247798946u, "ZoParticleCurvedColorMOD"},
+        {2411899526u, "ZoParticleSeedSizeMOD"},
+        {2742010744u, "ZoParticleUniformOverLifeSizeMOD"},
+        {2882393272u, "ZoParticleSeedAccelMOD"},
+        {3142955255u, "ZoParticleSeedVelocityMOD"},
+        {3203324020u, "ZoParticleAttractVelocityMOD"},
+        {3208067279u, "ZoParticleEllipseSpawnMod"},
+        {3241575537u, "ZoParticleFixedColorMOD"},
+        {3358199419u, "ZoParticleCurvedAlphaMOD"},
+        {3559610922u, "ZoParticleOverLifeSizeMOD"},
+        {3572907521u, "ZoParticleOrbitLocationMOD"},
+        {4212273948u, "ZoParticleSeedColorMOD"},
         {4252040013u, "ZoParticleDampingAccelMOD"},
     };
     for (const auto& row : table) {
@@ -165,7 +178,8 @@ TEST_F(ZoParticleModuleTest, SpawnShapesPlaceOnTheTableAngles) {
     } cases[] = {
         {0.0f, -150.0f, 0.0f},
         {45.0f, -106.066f, -106.066f},
-        {-200.0f, 150.0f * std::cos(20.0f / 180.0f * 3.1415927f), -150.0f * std::sin(20.0f / 180.0f * 3.1415927f)},
+        {-200.0f, 150.0f * std::cos(20.0f / 180.0f * 3.1415927f),
+         -150.0f * std::sin(20.0f / 180.0f * 3.1415927f)},
         {600.0f, 75.0f, 129.904f},
         {0.4f, -150.0f, 0.0f},  // half-degree steps: 180.4 reads 180
     };
@@ -219,7 +233,9 @@ TEST_F(ZoParticleModuleTest, CurveSlopesAreStoredAsDegreesAndKeysLoadSorted) {
     EXPECT_EQ(2.0f, back.mPoints[0].mValue);
 
     TiXmlDocument doc;
-    doc.Parse("<MOD><CurveX><CurveKey Key=\"1\" Ret=\"3\"/><CurveKey Key=\"0\" Ret=\"1\"/></CurveX><CurveY/></MOD>");
+    doc.Parse(
+        "<MOD><CurveX><CurveKey Key=\"1\" Ret=\"3\"/><CurveKey Key=\"0\" "
+        "Ret=\"1\"/></CurveX><CurveY/></MOD>");
     ZoParticleCurvedSizeMOD size;
     size.LoadFromXML(doc.FirstChildElement());
     ASSERT_EQ(2u, size.mCurveX.mPoints.size());
@@ -241,8 +257,8 @@ TEST_F(ZoParticleModuleTest, SizeFactorsOverLife) {
         float fadeBegin;
         float life;
         float size;
-    } cases[] = {{0.0f, 0.0f, 5.0f}, {0.0f, 0.5f, 10.0f}, {0.5f, 0.25f, 5.0f},
-                 {0.5f, 0.75f, 10.0f}, {1.0f, 0.9f, 5.0f}, {2.0f, 0.9f, 5.0f}};
+    } cases[] = {{0.0f, 0.0f, 5.0f},   {0.0f, 0.5f, 10.0f}, {0.5f, 0.25f, 5.0f},
+                 {0.5f, 0.75f, 10.0f}, {1.0f, 0.9f, 5.0f},  {2.0f, 0.9f, 5.0f}};
     for (const Case& c : cases) {
         ZoParticleUniformOverLifeSizeMOD over;
         over.mFadeBeginTime = c.fadeBegin;
@@ -297,8 +313,10 @@ TEST_F(ZoParticleModuleTest, OrbitMeasuresAndCircles) {
         ZoVector2 born;
         float angle;
         float radius;
-    } cases[] = {{ZoVector2(10, 0), 0.0f, 10.0f}, {ZoVector2(0, -10), -90.0f, 10.0f},
-                 {ZoVector2(0, 10), 90.0f, 10.0f}, {ZoVector2(0, 0), 0.0f, 0.0f}};
+    } cases[] = {{ZoVector2(10, 0), 0.0f, 10.0f},
+                 {ZoVector2(0, -10), -90.0f, 10.0f},
+                 {ZoVector2(0, 10), 90.0f, 10.0f},
+                 {ZoVector2(0, 0), 0.0f, 0.0f}};
     ZoParticleOrbitLocationMOD orbit;
     for (const Case& c : cases) {
         ZoSpriteParticle p = ZoNewParticle();
@@ -365,7 +383,8 @@ TEST_F(ZoParticleModuleTest, VelocityAndAccelerationTicks) {
         p.mSpin = 5.0f;
         ZoVector2 b(1, 1);
         stop.Tick(&p, rig.src, b);
-        EXPECT_EQ(y >= 200.0f, p.mVelocity == ZoVector2::Zero && p.mSpin == 0.0f && b == ZoVector2::Zero) << y;
+        EXPECT_EQ(y >= 200.0f, p.mVelocity == ZoVector2::Zero && p.mSpin == 0.0f && b == ZoVector2::Zero)
+            << y;
     }
 
     ZoParticleSeedVelocityMOD seed;
@@ -382,8 +401,8 @@ TEST_F(ZoParticleModuleTest, FlipbookLoopsOrHoldsAndTilesClamp) {
         bool loop;
         float lived;
         float cell;
-    } cases[] = {{true, 0.5f / 24, 0}, {true, 1.5f / 24, 1}, {true, 7.5f / 24, 7}, {true, 8.5f / 24, 0},
-                 {false, 7.5f / 24, 7}, {false, 30.0f / 24, 7}};
+    } cases[] = {{true, 0.5f / 24, 0}, {true, 1.5f / 24, 1},  {true, 7.5f / 24, 7},
+                 {true, 8.5f / 24, 0}, {false, 7.5f / 24, 7}, {false, 30.0f / 24, 7}};
     for (const Case& c : cases) {
         ZoParticleFlipbookUVMOD flip;
         flip.mLoop = c.loop;
@@ -473,7 +492,8 @@ TEST_F(ZoParticleModuleTest, QuadCornersAroundTheOrigin) {
         rig.src->mOrigin = c.origin;
         rig.src->ComputeNormalizeQuad();
         for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(c.corners[k], ZoVector2(10, 10) + rig.src->mQuad[k] * ZoVector2(2, 2)) << c.origin << " " << k;
+            EXPECT_EQ(c.corners[k], ZoVector2(10, 10) + rig.src->mQuad[k] * ZoVector2(2, 2))
+                << c.origin << " " << k;
         }
     }
 }

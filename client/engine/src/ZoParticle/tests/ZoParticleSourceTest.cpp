@@ -56,7 +56,8 @@ TEST(ZoParticleSourceTest, BurstLargerThanThePoolKeepsWhatFits) {
 }
 
 // Runs a source that bursts one short-lived particle per run and records, at each birth, the run.
-static std::vector<uint32_t> BirthRuns(ZoParticleRig& rig, int steps, std::vector<float>* birthTimes = nullptr) {
+static std::vector<uint32_t> BirthRuns(ZoParticleRig& rig, int steps,
+                                       std::vector<float>* birthTimes = nullptr) {
     std::vector<uint32_t> runs;
     float now = 0.0f;
     uint32_t before = 0;
@@ -160,8 +161,11 @@ TEST(ZoParticleSourceTest, AutoUpDirTurnsTowardTheVelocity) {
     struct Case {
         ZoVector2 velocity;
         float rotation;
-    } cases[] = {{ZoVector2(1, 0), 90.0f}, {ZoVector2(-1, 0), -90.0f}, {ZoVector2(0, -1), 0.0f},
-                 {ZoVector2(0, 1), 180.0f}, {ZoVector2(0, 0), 33.0f}};
+    } cases[] = {{ZoVector2(1, 0), 90.0f},
+                 {ZoVector2(-1, 0), -90.0f},
+                 {ZoVector2(0, -1), 0.0f},
+                 {ZoVector2(0, 1), 180.0f},
+                 {ZoVector2(0, 0), 33.0f}};
     ZoParticleRig rig;
     for (const Case& c : cases) {
         ZoSpriteParticle p = ZoNewParticle();
@@ -218,7 +222,8 @@ TEST(ZoParticleSourceTest, MaxAmountFromAFileIsCappedAndAModuleWithoutHashIsSkip
     TiXmlDocument doc;
     doc.Parse(
         "<ZoParticleSpriteSRC Name=\"spark|one\"><MaxAmount>4000000000</MaxAmount><SpawnRate>3</SpawnRate>"
-        "<MOD Type=\"ZoParticleSeedLifetimeMOD\"/><MOD Hash=\"340216573\"/><MOD Hash=\"12\"/></ZoParticleSpriteSRC>");
+        "<MOD Type=\"ZoParticleSeedLifetimeMOD\"/><MOD Hash=\"340216573\"/><MOD "
+        "Hash=\"12\"/></ZoParticleSpriteSRC>");
     ZoParticleRig rig;
     ASSERT_TRUE(rig.src->ZoParticleCommonSRC::LoadFromXML(doc.FirstChildElement()));
     EXPECT_EQ(ZoParticleCommonSRC::kMaxAmountCap, rig.src->mMaxAmount);

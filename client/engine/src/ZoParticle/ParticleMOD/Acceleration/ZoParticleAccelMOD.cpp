@@ -14,19 +14,32 @@ ZoParticleSeedAccelMOD::ZoParticleSeedAccelMOD()
 }
 
 ZoParticleSeedAccelMOD::ZoParticleSeedAccelMOD(const ZoParticleSeedAccelMOD& o)
-    : ZoParticleMOD(o), mMinX(o.mMinX), mMinY(o.mMinY), mMinZ(o.mMinZ), mMaxX(o.mMaxX), mMaxY(o.mMaxY),
+    : ZoParticleMOD(o),
+      mMinX(o.mMinX),
+      mMinY(o.mMinY),
+      mMinZ(o.mMinZ),
+      mMaxX(o.mMaxX),
+      mMaxY(o.mMaxY),
       mMaxZ(o.mMaxZ) {}
 
 void ZoParticleSeedAccelMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseAccelX", mMinX}, {"MinBaseAccelY", mMinY}, {"MinBaseAccelZ", mMinZ},
-                                {"MaxBaseAccelX", mMaxX}, {"MaxBaseAccelY", mMaxY}, {"MaxBaseAccelZ", mMaxZ}});
+    ZoParticleSaveFloats(node, {{"MinBaseAccelX", mMinX},
+                                {"MinBaseAccelY", mMinY},
+                                {"MinBaseAccelZ", mMinZ},
+                                {"MaxBaseAccelX", mMaxX},
+                                {"MaxBaseAccelY", mMaxY},
+                                {"MaxBaseAccelZ", mMaxZ}});
 }
 
 void ZoParticleSeedAccelMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseAccelX", &mMinX}, {"MinBaseAccelY", &mMinY}, {"MinBaseAccelZ", &mMinZ},
-                                {"MaxBaseAccelX", &mMaxX}, {"MaxBaseAccelY", &mMaxY}, {"MaxBaseAccelZ", &mMaxZ}});
+    ZoParticleLoadFloats(node, {{"MinBaseAccelX", &mMinX},
+                                {"MinBaseAccelY", &mMinY},
+                                {"MinBaseAccelZ", &mMinZ},
+                                {"MaxBaseAccelX", &mMaxX},
+                                {"MaxBaseAccelY", &mMaxY},
+                                {"MaxBaseAccelZ", &mMaxZ}});
 }
 
 void ZoParticleSeedAccelMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
@@ -41,19 +54,29 @@ ZoParticleAttractAccelMOD::ZoParticleAttractAccelMOD()
 }
 
 ZoParticleAttractAccelMOD::ZoParticleAttractAccelMOD(const ZoParticleAttractAccelMOD& o)
-    : ZoParticleMOD(o), mX(o.mX), mY(o.mY), mZ(o.mZ), mAttractPower(o.mAttractPower),
+    : ZoParticleMOD(o),
+      mX(o.mX),
+      mY(o.mY),
+      mZ(o.mZ),
+      mAttractPower(o.mAttractPower),
       mAttractKillZone(o.mAttractKillZone) {}
 
 void ZoParticleAttractAccelMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"AttractLocationX", mX}, {"AttractLocationY", mY}, {"AttractLocationZ", mZ},
-                                {"AttractPower", mAttractPower}, {"AttractKillZone", mAttractKillZone}});
+    ZoParticleSaveFloats(node, {{"AttractLocationX", mX},
+                                {"AttractLocationY", mY},
+                                {"AttractLocationZ", mZ},
+                                {"AttractPower", mAttractPower},
+                                {"AttractKillZone", mAttractKillZone}});
 }
 
 void ZoParticleAttractAccelMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"AttractLocationX", &mX}, {"AttractLocationY", &mY}, {"AttractLocationZ", &mZ},
-                                {"AttractPower", &mAttractPower}, {"AttractKillZone", &mAttractKillZone}});
+    ZoParticleLoadFloats(node, {{"AttractLocationX", &mX},
+                                {"AttractLocationY", &mY},
+                                {"AttractLocationZ", &mZ},
+                                {"AttractPower", &mAttractPower},
+                                {"AttractKillZone", &mAttractKillZone}});
 }
 
 void ZoParticleAttractAccelMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, ZoVector2& accel) {
@@ -76,12 +99,14 @@ ZoParticleSineAccelMOD::ZoParticleSineAccelMOD(const ZoParticleSineAccelMOD& o)
 
 void ZoParticleSineAccelMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"BaseAccelX", mX}, {"BaseAccelY", mY}, {"BaseAccelZ", mZ}, {"Cycle", mCycle}});
+    ZoParticleSaveFloats(node,
+                         {{"BaseAccelX", mX}, {"BaseAccelY", mY}, {"BaseAccelZ", mZ}, {"Cycle", mCycle}});
 }
 
 void ZoParticleSineAccelMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"BaseAccelX", &mX}, {"BaseAccelY", &mY}, {"BaseAccelZ", &mZ}, {"Cycle", &mCycle}});
+    ZoParticleLoadFloats(node,
+                         {{"BaseAccelX", &mX}, {"BaseAccelY", &mY}, {"BaseAccelZ", &mZ}, {"Cycle", &mCycle}});
 }
 
 void ZoParticleSineAccelMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, ZoVector2& accel) {

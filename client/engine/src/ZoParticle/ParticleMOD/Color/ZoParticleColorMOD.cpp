@@ -20,12 +20,14 @@ ZoParticleFixedColorMOD::ZoParticleFixedColorMOD(const ZoParticleFixedColorMOD& 
 
 void ZoParticleFixedColorMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"BaseColorA", mA}, {"BaseColorR", mR}, {"BaseColorG", mG}, {"BaseColorB", mB}});
+    ZoParticleSaveFloats(node,
+                         {{"BaseColorA", mA}, {"BaseColorR", mR}, {"BaseColorG", mG}, {"BaseColorB", mB}});
 }
 
 void ZoParticleFixedColorMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"BaseColorA", &mA}, {"BaseColorR", &mR}, {"BaseColorG", &mG}, {"BaseColorB", &mB}});
+    ZoParticleLoadFloats(
+        node, {{"BaseColorA", &mA}, {"BaseColorR", &mR}, {"BaseColorG", &mG}, {"BaseColorB", &mB}});
 }
 
 void ZoParticleFixedColorMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
@@ -41,21 +43,37 @@ ZoParticleSeedColorMOD::ZoParticleSeedColorMOD()
 
 ZoParticleSeedColorMOD::ZoParticleSeedColorMOD(const ZoParticleSeedColorMOD& o)
     : ZoParticleMOD(o),
-      mMinA(o.mMinA), mMinR(o.mMinR), mMinG(o.mMinG), mMinB(o.mMinB),
-      mMaxA(o.mMaxA), mMaxR(o.mMaxR), mMaxG(o.mMaxG), mMaxB(o.mMaxB) {}
+      mMinA(o.mMinA),
+      mMinR(o.mMinR),
+      mMinG(o.mMinG),
+      mMinB(o.mMinB),
+      mMaxA(o.mMaxA),
+      mMaxR(o.mMaxR),
+      mMaxG(o.mMaxG),
+      mMaxB(o.mMaxB) {}
 
 void ZoParticleSeedColorMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseColorA", mMinA}, {"MinBaseColorR", mMinR}, {"MinBaseColorG", mMinG},
-                                {"MinBaseColorB", mMinB}, {"MaxBaseColorA", mMaxA}, {"MaxBaseColorR", mMaxR},
-                                {"MaxBaseColorG", mMaxG}, {"MaxBaseColorB", mMaxB}});
+    ZoParticleSaveFloats(node, {{"MinBaseColorA", mMinA},
+                                {"MinBaseColorR", mMinR},
+                                {"MinBaseColorG", mMinG},
+                                {"MinBaseColorB", mMinB},
+                                {"MaxBaseColorA", mMaxA},
+                                {"MaxBaseColorR", mMaxR},
+                                {"MaxBaseColorG", mMaxG},
+                                {"MaxBaseColorB", mMaxB}});
 }
 
 void ZoParticleSeedColorMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseColorA", &mMinA}, {"MinBaseColorR", &mMinR}, {"MinBaseColorG", &mMinG},
-                                {"MinBaseColorB", &mMinB}, {"MaxBaseColorA", &mMaxA}, {"MaxBaseColorR", &mMaxR},
-                                {"MaxBaseColorG", &mMaxG}, {"MaxBaseColorB", &mMaxB}});
+    ZoParticleLoadFloats(node, {{"MinBaseColorA", &mMinA},
+                                {"MinBaseColorR", &mMinR},
+                                {"MinBaseColorG", &mMinG},
+                                {"MinBaseColorB", &mMinB},
+                                {"MaxBaseColorA", &mMaxA},
+                                {"MaxBaseColorR", &mMaxR},
+                                {"MaxBaseColorG", &mMaxG},
+                                {"MaxBaseColorB", &mMaxB}});
 }
 
 void ZoParticleSeedColorMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
@@ -69,29 +87,53 @@ void ZoParticleSeedColorMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
 // Over-life colour.
 
 ZoParticleOverLifeColorMOD::ZoParticleOverLifeColorMOD()
-    : mMinA(0.0f), mMinR(1.0f), mMinG(1.0f), mMinB(1.0f),
-      mMaxA(1.0f), mMaxR(1.0f), mMaxG(1.0f), mMaxB(1.0f), mFadeBeginTime(0.0f) {
+    : mMinA(0.0f),
+      mMinR(1.0f),
+      mMinG(1.0f),
+      mMinB(1.0f),
+      mMaxA(1.0f),
+      mMaxR(1.0f),
+      mMaxG(1.0f),
+      mMaxB(1.0f),
+      mFadeBeginTime(0.0f) {
     mTick = static_cast<TickFn>(&ZoParticleOverLifeColorMOD::Tick);
 }
 
 ZoParticleOverLifeColorMOD::ZoParticleOverLifeColorMOD(const ZoParticleOverLifeColorMOD& o)
     : ZoParticleMOD(o),
-      mMinA(o.mMinA), mMinR(o.mMinR), mMinG(o.mMinG), mMinB(o.mMinB),
-      mMaxA(o.mMaxA), mMaxR(o.mMaxR), mMaxG(o.mMaxG), mMaxB(o.mMaxB), mFadeBeginTime(o.mFadeBeginTime) {}
+      mMinA(o.mMinA),
+      mMinR(o.mMinR),
+      mMinG(o.mMinG),
+      mMinB(o.mMinB),
+      mMaxA(o.mMaxA),
+      mMaxR(o.mMaxR),
+      mMaxG(o.mMaxG),
+      mMaxB(o.mMaxB),
+      mFadeBeginTime(o.mFadeBeginTime) {}
 
 void ZoParticleOverLifeColorMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseColorA", mMinA}, {"MinBaseColorR", mMinR}, {"MinBaseColorG", mMinG},
-                                {"MinBaseColorB", mMinB}, {"MaxBaseColorA", mMaxA}, {"MaxBaseColorR", mMaxR},
-                                {"MaxBaseColorG", mMaxG}, {"MaxBaseColorB", mMaxB},
+    ZoParticleSaveFloats(node, {{"MinBaseColorA", mMinA},
+                                {"MinBaseColorR", mMinR},
+                                {"MinBaseColorG", mMinG},
+                                {"MinBaseColorB", mMinB},
+                                {"MaxBaseColorA", mMaxA},
+                                {"MaxBaseColorR", mMaxR},
+                                {"MaxBaseColorG", mMaxG},
+                                {"MaxBaseColorB", mMaxB},
                                 {"FadeBeginTime", mFadeBeginTime}});
 }
 
 void ZoParticleOverLifeColorMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseColorA", &mMinA}, {"MinBaseColorR", &mMinR}, {"MinBaseColorG", &mMinG},
-                                {"MinBaseColorB", &mMinB}, {"MaxBaseColorA", &mMaxA}, {"MaxBaseColorR", &mMaxR},
-                                {"MaxBaseColorG", &mMaxG}, {"MaxBaseColorB", &mMaxB},
+    ZoParticleLoadFloats(node, {{"MinBaseColorA", &mMinA},
+                                {"MinBaseColorR", &mMinR},
+                                {"MinBaseColorG", &mMinG},
+                                {"MinBaseColorB", &mMinB},
+                                {"MaxBaseColorA", &mMaxA},
+                                {"MaxBaseColorR", &mMaxR},
+                                {"MaxBaseColorG", &mMaxG},
+                                {"MaxBaseColorB", &mMaxB},
                                 {"FadeBeginTime", &mFadeBeginTime}});
 }
 
@@ -134,7 +176,8 @@ void ZoParticleCurvedColorMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, Z
     const float g = ZoParticleSample(mCurveG, p->mLife, 1.0f);
     const float b = ZoParticleSample(mCurveB, p->mLife, 1.0f);
     const float a = ZoParticleSample(mCurveA, p->mLife, 1.0f);
-    p->mColor = p->mColor == 0xFFFFFFFFu ? ZoParticlePackColor(a, r, g, b) : ZoParticleMulColor(p->mColor, r, g, b, a);
+    p->mColor = p->mColor == 0xFFFFFFFFu ? ZoParticlePackColor(a, r, g, b)
+                                         : ZoParticleMulColor(p->mColor, r, g, b, a);
 }
 
 // Curved alpha.

@@ -14,12 +14,14 @@ ZoParticleSeedLifetimeMOD::ZoParticleSeedLifetimeMOD(const ZoParticleSeedLifetim
 
 void ZoParticleSeedLifetimeMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseLifetime", mMinBaseLifetime}, {"MaxBaseLifetime", mMaxBaseLifetime}});
+    ZoParticleSaveFloats(node,
+                         {{"MinBaseLifetime", mMinBaseLifetime}, {"MaxBaseLifetime", mMaxBaseLifetime}});
 }
 
 void ZoParticleSeedLifetimeMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseLifetime", &mMinBaseLifetime}, {"MaxBaseLifetime", &mMaxBaseLifetime}});
+    ZoParticleLoadFloats(node,
+                         {{"MinBaseLifetime", &mMinBaseLifetime}, {"MaxBaseLifetime", &mMaxBaseLifetime}});
 }
 
 void ZoParticleSeedLifetimeMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {

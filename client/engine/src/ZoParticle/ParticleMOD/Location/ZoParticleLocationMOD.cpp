@@ -14,20 +14,32 @@ ZoParticleSeedLocationMOD::ZoParticleSeedLocationMOD()
 }
 
 ZoParticleSeedLocationMOD::ZoParticleSeedLocationMOD(const ZoParticleSeedLocationMOD& o)
-    : ZoParticleMOD(o), mMinX(o.mMinX), mMinY(o.mMinY), mMinZ(o.mMinZ), mMaxX(o.mMaxX), mMaxY(o.mMaxY),
+    : ZoParticleMOD(o),
+      mMinX(o.mMinX),
+      mMinY(o.mMinY),
+      mMinZ(o.mMinZ),
+      mMaxX(o.mMaxX),
+      mMaxY(o.mMaxY),
       mMaxZ(o.mMaxZ) {}
 
 void ZoParticleSeedLocationMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseLocationX", mMinX}, {"MinBaseLocationY", mMinY}, {"MinBaseLocationZ", mMinZ},
-                                {"MaxBaseLocationX", mMaxX}, {"MaxBaseLocationY", mMaxY}, {"MaxBaseLocationZ", mMaxZ}});
+    ZoParticleSaveFloats(node, {{"MinBaseLocationX", mMinX},
+                                {"MinBaseLocationY", mMinY},
+                                {"MinBaseLocationZ", mMinZ},
+                                {"MaxBaseLocationX", mMaxX},
+                                {"MaxBaseLocationY", mMaxY},
+                                {"MaxBaseLocationZ", mMaxZ}});
 }
 
 void ZoParticleSeedLocationMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseLocationX", &mMinX}, {"MinBaseLocationY", &mMinY},
-                                {"MinBaseLocationZ", &mMinZ}, {"MaxBaseLocationX", &mMaxX},
-                                {"MaxBaseLocationY", &mMaxY}, {"MaxBaseLocationZ", &mMaxZ}});
+    ZoParticleLoadFloats(node, {{"MinBaseLocationX", &mMinX},
+                                {"MinBaseLocationY", &mMinY},
+                                {"MinBaseLocationZ", &mMinZ},
+                                {"MaxBaseLocationX", &mMaxX},
+                                {"MaxBaseLocationY", &mMaxY},
+                                {"MaxBaseLocationZ", &mMaxZ}});
 }
 
 void ZoParticleSeedLocationMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
@@ -43,18 +55,24 @@ ZoParticleOrbitLocationMOD::ZoParticleOrbitLocationMOD()
 }
 
 ZoParticleOrbitLocationMOD::ZoParticleOrbitLocationMOD(const ZoParticleOrbitLocationMOD& o)
-    : ZoParticleMOD(o), mOrbitX(o.mOrbitX), mOrbitY(o.mOrbitY), mOrbitRate(o.mOrbitRate),
+    : ZoParticleMOD(o),
+      mOrbitX(o.mOrbitX),
+      mOrbitY(o.mOrbitY),
+      mOrbitRate(o.mOrbitRate),
       mOrbitOffset(o.mOrbitOffset) {}
 
 void ZoParticleOrbitLocationMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"OrbitRate", mOrbitRate}, {"OrbitX", mOrbitX}, {"OrbitY", mOrbitY},
-                                {"OrbitOffset", mOrbitOffset}});
+    ZoParticleSaveFloats(
+        node,
+        {{"OrbitRate", mOrbitRate}, {"OrbitX", mOrbitX}, {"OrbitY", mOrbitY}, {"OrbitOffset", mOrbitOffset}});
 }
 
 void ZoParticleOrbitLocationMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"OrbitRate", &mOrbitRate}, {"OrbitX", &mOrbitX}, {"OrbitY", &mOrbitY},
+    ZoParticleLoadFloats(node, {{"OrbitRate", &mOrbitRate},
+                                {"OrbitX", &mOrbitX},
+                                {"OrbitY", &mOrbitY},
                                 {"OrbitOffset", &mOrbitOffset}});
 }
 

@@ -11,19 +11,26 @@ ZoParticleSeedRotation2DMOD::ZoParticleSeedRotation2DMOD()
 }
 
 ZoParticleSeedRotation2DMOD::ZoParticleSeedRotation2DMOD(const ZoParticleSeedRotation2DMOD& o)
-    : ZoParticleMOD(o), mMinSpinRate(o.mMinSpinRate), mMaxSpinRate(o.mMaxSpinRate), mMinInitSpin(o.mMinInitSpin),
+    : ZoParticleMOD(o),
+      mMinSpinRate(o.mMinSpinRate),
+      mMaxSpinRate(o.mMaxSpinRate),
+      mMinInitSpin(o.mMinInitSpin),
       mMaxInitSpin(o.mMaxInitSpin) {}
 
 void ZoParticleSeedRotation2DMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinSpinRate", mMinSpinRate}, {"MaxSpinRate", mMaxSpinRate},
-                                {"MinInitSpin", mMinInitSpin}, {"MaxInitSpin", mMaxInitSpin}});
+    ZoParticleSaveFloats(node, {{"MinSpinRate", mMinSpinRate},
+                                {"MaxSpinRate", mMaxSpinRate},
+                                {"MinInitSpin", mMinInitSpin},
+                                {"MaxInitSpin", mMaxInitSpin}});
 }
 
 void ZoParticleSeedRotation2DMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinSpinRate", &mMinSpinRate}, {"MaxSpinRate", &mMaxSpinRate},
-                                {"MinInitSpin", &mMinInitSpin}, {"MaxInitSpin", &mMaxInitSpin}});
+    ZoParticleLoadFloats(node, {{"MinSpinRate", &mMinSpinRate},
+                                {"MaxSpinRate", &mMaxSpinRate},
+                                {"MinInitSpin", &mMinInitSpin},
+                                {"MaxInitSpin", &mMaxInitSpin}});
 }
 
 void ZoParticleSeedRotation2DMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {

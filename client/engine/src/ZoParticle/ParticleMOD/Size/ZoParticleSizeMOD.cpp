@@ -5,7 +5,8 @@
 
 const ZoRTTI ZoParticleUniformSeedSizeMOD::sRTTI("ZoParticleUniformSeedSizeMOD", &ZoParticleMOD::sRTTI);
 const ZoRTTI ZoParticleSeedSizeMOD::sRTTI("ZoParticleSeedSizeMOD", &ZoParticleMOD::sRTTI);
-const ZoRTTI ZoParticleUniformOverLifeSizeMOD::sRTTI("ZoParticleUniformOverLifeSizeMOD", &ZoParticleMOD::sRTTI);
+const ZoRTTI ZoParticleUniformOverLifeSizeMOD::sRTTI("ZoParticleUniformOverLifeSizeMOD",
+                                                     &ZoParticleMOD::sRTTI);
 const ZoRTTI ZoParticleOverLifeSizeMOD::sRTTI("ZoParticleOverLifeSizeMOD", &ZoParticleMOD::sRTTI);
 const ZoRTTI ZoParticleCurvedUniformSizeMOD::sRTTI("ZoParticleCurvedUniformSizeMOD", &ZoParticleMOD::sRTTI);
 const ZoRTTI ZoParticleCurvedSizeMOD::sRTTI("ZoParticleCurvedSizeMOD", &ZoParticleMOD::sRTTI);
@@ -44,13 +45,16 @@ ZoParticleSeedSizeMOD::ZoParticleSeedSizeMOD(const ZoParticleSeedSizeMOD& o)
 
 void ZoParticleSeedSizeMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseSizeX", mMinX}, {"MinBaseSizeY", mMinY}, {"MaxBaseSizeX", mMaxX},
-                                {"MaxBaseSizeY", mMaxY}});
+    ZoParticleSaveFloats(
+        node,
+        {{"MinBaseSizeX", mMinX}, {"MinBaseSizeY", mMinY}, {"MaxBaseSizeX", mMaxX}, {"MaxBaseSizeY", mMaxY}});
 }
 
 void ZoParticleSeedSizeMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseSizeX", &mMinX}, {"MinBaseSizeY", &mMinY}, {"MaxBaseSizeX", &mMaxX},
+    ZoParticleLoadFloats(node, {{"MinBaseSizeX", &mMinX},
+                                {"MinBaseSizeY", &mMinY},
+                                {"MaxBaseSizeX", &mMaxX},
                                 {"MaxBaseSizeY", &mMaxY}});
 }
 
@@ -67,18 +71,23 @@ ZoParticleUniformOverLifeSizeMOD::ZoParticleUniformOverLifeSizeMOD()
 }
 
 ZoParticleUniformOverLifeSizeMOD::ZoParticleUniformOverLifeSizeMOD(const ZoParticleUniformOverLifeSizeMOD& o)
-    : ZoParticleMOD(o), mMinBaseSize(o.mMinBaseSize), mMaxBaseSize(o.mMaxBaseSize), mFadeBeginTime(o.mFadeBeginTime) {}
+    : ZoParticleMOD(o),
+      mMinBaseSize(o.mMinBaseSize),
+      mMaxBaseSize(o.mMaxBaseSize),
+      mFadeBeginTime(o.mFadeBeginTime) {}
 
 void ZoParticleUniformOverLifeSizeMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseSize", mMinBaseSize}, {"MaxBaseSize", mMaxBaseSize},
-                                {"FadeBeginTime", mFadeBeginTime}});
+    ZoParticleSaveFloats(
+        node,
+        {{"MinBaseSize", mMinBaseSize}, {"MaxBaseSize", mMaxBaseSize}, {"FadeBeginTime", mFadeBeginTime}});
 }
 
 void ZoParticleUniformOverLifeSizeMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseSize", &mMinBaseSize}, {"MaxBaseSize", &mMaxBaseSize},
-                                {"FadeBeginTime", &mFadeBeginTime}});
+    ZoParticleLoadFloats(
+        node,
+        {{"MinBaseSize", &mMinBaseSize}, {"MaxBaseSize", &mMaxBaseSize}, {"FadeBeginTime", &mFadeBeginTime}});
 }
 
 void ZoParticleUniformOverLifeSizeMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, ZoVector2&) {
@@ -92,19 +101,29 @@ ZoParticleOverLifeSizeMOD::ZoParticleOverLifeSizeMOD()
 }
 
 ZoParticleOverLifeSizeMOD::ZoParticleOverLifeSizeMOD(const ZoParticleOverLifeSizeMOD& o)
-    : ZoParticleMOD(o), mMinX(o.mMinX), mMinY(o.mMinY), mMaxX(o.mMaxX), mMaxY(o.mMaxY),
+    : ZoParticleMOD(o),
+      mMinX(o.mMinX),
+      mMinY(o.mMinY),
+      mMaxX(o.mMaxX),
+      mMaxY(o.mMaxY),
       mFadeBeginTime(o.mFadeBeginTime) {}
 
 void ZoParticleOverLifeSizeMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseSizeX", mMinX}, {"MinBaseSizeY", mMinY}, {"MaxBaseSizeX", mMaxX},
-                                {"MaxBaseSizeY", mMaxY}, {"FadeBeginTime", mFadeBeginTime}});
+    ZoParticleSaveFloats(node, {{"MinBaseSizeX", mMinX},
+                                {"MinBaseSizeY", mMinY},
+                                {"MaxBaseSizeX", mMaxX},
+                                {"MaxBaseSizeY", mMaxY},
+                                {"FadeBeginTime", mFadeBeginTime}});
 }
 
 void ZoParticleOverLifeSizeMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseSizeX", &mMinX}, {"MinBaseSizeY", &mMinY}, {"MaxBaseSizeX", &mMaxX},
-                                {"MaxBaseSizeY", &mMaxY}, {"FadeBeginTime", &mFadeBeginTime}});
+    ZoParticleLoadFloats(node, {{"MinBaseSizeX", &mMinX},
+                                {"MinBaseSizeY", &mMinY},
+                                {"MaxBaseSizeX", &mMaxX},
+                                {"MaxBaseSizeY", &mMaxY},
+                                {"FadeBeginTime", &mFadeBeginTime}});
 }
 
 void ZoParticleOverLifeSizeMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, ZoVector2&) {

@@ -8,28 +8,50 @@ const ZoRTTI ZoParticleAttractVelocityMOD::sRTTI("ZoParticleAttractVelocityMOD",
 const ZoRTTI ZoParticleHorizontalStopMOD::sRTTI("ZoParticleHorizontalStopMOD", &ZoParticleMOD::sRTTI);
 
 ZoParticleSeedVelocityMOD::ZoParticleSeedVelocityMOD()
-    : mMinX(0.0f), mMinY(-100.0f), mMinZ(0.0f), mMaxX(0.0f), mMaxY(-100.0f), mMaxZ(0.0f), mMinMultiplier(1.0f),
+    : mMinX(0.0f),
+      mMinY(-100.0f),
+      mMinZ(0.0f),
+      mMaxX(0.0f),
+      mMaxY(-100.0f),
+      mMaxZ(0.0f),
+      mMinMultiplier(1.0f),
       mMaxMultiplier(1.0f) {
     mBorn = static_cast<BornFn>(&ZoParticleSeedVelocityMOD::Born);
 }
 
 ZoParticleSeedVelocityMOD::ZoParticleSeedVelocityMOD(const ZoParticleSeedVelocityMOD& o)
-    : ZoParticleMOD(o), mMinX(o.mMinX), mMinY(o.mMinY), mMinZ(o.mMinZ), mMaxX(o.mMaxX), mMaxY(o.mMaxY),
-      mMaxZ(o.mMaxZ), mMinMultiplier(o.mMinMultiplier), mMaxMultiplier(o.mMaxMultiplier) {}
+    : ZoParticleMOD(o),
+      mMinX(o.mMinX),
+      mMinY(o.mMinY),
+      mMinZ(o.mMinZ),
+      mMaxX(o.mMaxX),
+      mMaxY(o.mMaxY),
+      mMaxZ(o.mMaxZ),
+      mMinMultiplier(o.mMinMultiplier),
+      mMaxMultiplier(o.mMaxMultiplier) {}
 
 void ZoParticleSeedVelocityMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseVelocityX", mMinX}, {"MinBaseVelocityY", mMinY}, {"MinBaseVelocityZ", mMinZ},
-                                {"MaxBaseVelocityX", mMaxX}, {"MaxBaseVelocityY", mMaxY}, {"MaxBaseVelocityZ", mMaxZ},
-                                {"MinMultiplier", mMinMultiplier}, {"MaxMultiplier", mMaxMultiplier}});
+    ZoParticleSaveFloats(node, {{"MinBaseVelocityX", mMinX},
+                                {"MinBaseVelocityY", mMinY},
+                                {"MinBaseVelocityZ", mMinZ},
+                                {"MaxBaseVelocityX", mMaxX},
+                                {"MaxBaseVelocityY", mMaxY},
+                                {"MaxBaseVelocityZ", mMaxZ},
+                                {"MinMultiplier", mMinMultiplier},
+                                {"MaxMultiplier", mMaxMultiplier}});
 }
 
 void ZoParticleSeedVelocityMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseVelocityX", &mMinX}, {"MinBaseVelocityY", &mMinY},
-                                {"MinBaseVelocityZ", &mMinZ}, {"MaxBaseVelocityX", &mMaxX},
-                                {"MaxBaseVelocityY", &mMaxY}, {"MaxBaseVelocityZ", &mMaxZ},
-                                {"MinMultiplier", &mMinMultiplier}, {"MaxMultiplier", &mMaxMultiplier}});
+    ZoParticleLoadFloats(node, {{"MinBaseVelocityX", &mMinX},
+                                {"MinBaseVelocityY", &mMinY},
+                                {"MinBaseVelocityZ", &mMinZ},
+                                {"MaxBaseVelocityX", &mMaxX},
+                                {"MaxBaseVelocityY", &mMaxY},
+                                {"MaxBaseVelocityZ", &mMaxZ},
+                                {"MinMultiplier", &mMinMultiplier},
+                                {"MaxMultiplier", &mMaxMultiplier}});
 }
 
 void ZoParticleSeedVelocityMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
@@ -49,13 +71,15 @@ ZoParticleAttractVelocityMOD::ZoParticleAttractVelocityMOD(const ZoParticleAttra
 
 void ZoParticleAttractVelocityMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"AttractLocationX", mX}, {"AttractLocationY", mY}, {"AttractLocationZ", mZ}});
+    ZoParticleSaveFloats(node,
+                         {{"AttractLocationX", mX}, {"AttractLocationY", mY}, {"AttractLocationZ", mZ}});
     SaveCurveChannel(node, mCurveAttractPower, "CurveAttractPower");
 }
 
 void ZoParticleAttractVelocityMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"AttractLocationX", &mX}, {"AttractLocationY", &mY}, {"AttractLocationZ", &mZ}});
+    ZoParticleLoadFloats(node,
+                         {{"AttractLocationX", &mX}, {"AttractLocationY", &mY}, {"AttractLocationZ", &mZ}});
     LoadCurveChannel(node, mCurveAttractPower, "CurveAttractPower");
 }
 
@@ -67,7 +91,8 @@ void ZoParticleAttractVelocityMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC
     p->mVelocity = n * power * p->mScale;
 }
 
-ZoParticleHorizontalStopMOD::ZoParticleHorizontalStopMOD() : mMinStopThreshold(0.0f), mMaxStopThreshold(0.0f) {
+ZoParticleHorizontalStopMOD::ZoParticleHorizontalStopMOD()
+    : mMinStopThreshold(0.0f), mMaxStopThreshold(0.0f) {
     mTick = static_cast<TickFn>(&ZoParticleHorizontalStopMOD::Tick);
 }
 
@@ -76,12 +101,14 @@ ZoParticleHorizontalStopMOD::ZoParticleHorizontalStopMOD(const ZoParticleHorizon
 
 void ZoParticleHorizontalStopMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinStopThreshold", mMinStopThreshold}, {"MaxStopThreshold", mMaxStopThreshold}});
+    ZoParticleSaveFloats(node,
+                         {{"MinStopThreshold", mMinStopThreshold}, {"MaxStopThreshold", mMaxStopThreshold}});
 }
 
 void ZoParticleHorizontalStopMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinStopThreshold", &mMinStopThreshold}, {"MaxStopThreshold", &mMaxStopThreshold}});
+    ZoParticleLoadFloats(
+        node, {{"MinStopThreshold", &mMinStopThreshold}, {"MaxStopThreshold", &mMaxStopThreshold}});
 }
 
 void ZoParticleHorizontalStopMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, ZoVector2& accel) {
