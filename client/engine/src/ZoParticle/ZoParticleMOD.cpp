@@ -87,14 +87,14 @@ void ZoParticleFlatCurve(ZoCurveChannel& curve, float value) {
     curve.Append({ZoCurveControlPoint::kLinear, 1.0f, value, 0.0f, 0.0f});
 }
 
-void ZoParticleSaveFloats(TiXmlNode* node, std::initializer_list<std::pair<const char*, float>> values) {
-    for (const auto& v : values) {
-        ZoXmlHelper::ExportValue(node, v.first, v.second);
+void ZoParticleSaveFloats(TiXmlNode* node, const char* const* keys, std::initializer_list<float> values) {
+    for (float value : values) {
+        ZoXmlHelper::ExportValue(node, *keys++, value);
     }
 }
 
-void ZoParticleLoadFloats(TiXmlNode* node, std::initializer_list<std::pair<const char*, float*>> values) {
-    for (const auto& v : values) {
-        ZoXmlHelper::ImportValue(node, v.first, *v.second);
+void ZoParticleLoadFloats(TiXmlNode* node, const char* const* keys, std::initializer_list<float*> values) {
+    for (float* value : values) {
+        ZoXmlHelper::ImportValue(node, *keys++, *value);
     }
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-#include <utility>
 
 #include "ZoCurve.h"
 #include "ZoRTTI.h"
@@ -74,7 +73,8 @@ float ZoParticleSample(ZoCurveChannel& curve, float t, float fallback);
 // The two-point constant curve (0, value) - (1, value), linear, flat.
 void ZoParticleFlatCurve(ZoCurveChannel& curve, float value);
 
-// Parameter lists of the modules' XML forms: each float is one child element named by its key,
-// written in list order; reading keeps the value of a missing key.
-void ZoParticleSaveFloats(TiXmlNode* node, std::initializer_list<std::pair<const char*, float>> values);
-void ZoParticleLoadFloats(TiXmlNode* node, std::initializer_list<std::pair<const char*, float*>> values);
+// Parameter lists of the modules' XML forms: values[i] is one child element named keys[i], written
+// in list order; reading keeps the value of a missing key. keys holds at least as many names as
+// there are values.
+void ZoParticleSaveFloats(TiXmlNode* node, const char* const* keys, std::initializer_list<float> values);
+void ZoParticleLoadFloats(TiXmlNode* node, const char* const* keys, std::initializer_list<float*> values);

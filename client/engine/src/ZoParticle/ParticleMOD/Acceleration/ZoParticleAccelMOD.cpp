@@ -13,33 +13,17 @@ ZoParticleSeedAccelMOD::ZoParticleSeedAccelMOD()
     mBorn = static_cast<BornFn>(&ZoParticleSeedAccelMOD::Born);
 }
 
-ZoParticleSeedAccelMOD::ZoParticleSeedAccelMOD(const ZoParticleSeedAccelMOD& o)
-    : ZoParticleMOD(o),
-      mMinX(o.mMinX),
-      mMinY(o.mMinY),
-      mMinZ(o.mMinZ),
-      mMaxX(o.mMaxX),
-      mMaxY(o.mMaxY),
-      mMaxZ(o.mMaxZ) {}
+static const char* const kSeedAccelKeys[] = {"MinBaseAccelX", "MinBaseAccelY", "MinBaseAccelZ",
+                                             "MaxBaseAccelX", "MaxBaseAccelY", "MaxBaseAccelZ"};
 
 void ZoParticleSeedAccelMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseAccelX", mMinX},
-                                {"MinBaseAccelY", mMinY},
-                                {"MinBaseAccelZ", mMinZ},
-                                {"MaxBaseAccelX", mMaxX},
-                                {"MaxBaseAccelY", mMaxY},
-                                {"MaxBaseAccelZ", mMaxZ}});
+    ZoParticleSaveFloats(node, kSeedAccelKeys, {mMinX, mMinY, mMinZ, mMaxX, mMaxY, mMaxZ});
 }
 
 void ZoParticleSeedAccelMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseAccelX", &mMinX},
-                                {"MinBaseAccelY", &mMinY},
-                                {"MinBaseAccelZ", &mMinZ},
-                                {"MaxBaseAccelX", &mMaxX},
-                                {"MaxBaseAccelY", &mMaxY},
-                                {"MaxBaseAccelZ", &mMaxZ}});
+    ZoParticleLoadFloats(node, kSeedAccelKeys, {&mMinX, &mMinY, &mMinZ, &mMaxX, &mMaxY, &mMaxZ});
 }
 
 void ZoParticleSeedAccelMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
@@ -53,30 +37,17 @@ ZoParticleAttractAccelMOD::ZoParticleAttractAccelMOD()
     mTick = static_cast<TickFn>(&ZoParticleAttractAccelMOD::Tick);
 }
 
-ZoParticleAttractAccelMOD::ZoParticleAttractAccelMOD(const ZoParticleAttractAccelMOD& o)
-    : ZoParticleMOD(o),
-      mX(o.mX),
-      mY(o.mY),
-      mZ(o.mZ),
-      mAttractPower(o.mAttractPower),
-      mAttractKillZone(o.mAttractKillZone) {}
+static const char* const kAttractAccelKeys[] = {"AttractLocationX", "AttractLocationY", "AttractLocationZ",
+                                                "AttractPower", "AttractKillZone"};
 
 void ZoParticleAttractAccelMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"AttractLocationX", mX},
-                                {"AttractLocationY", mY},
-                                {"AttractLocationZ", mZ},
-                                {"AttractPower", mAttractPower},
-                                {"AttractKillZone", mAttractKillZone}});
+    ZoParticleSaveFloats(node, kAttractAccelKeys, {mX, mY, mZ, mAttractPower, mAttractKillZone});
 }
 
 void ZoParticleAttractAccelMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"AttractLocationX", &mX},
-                                {"AttractLocationY", &mY},
-                                {"AttractLocationZ", &mZ},
-                                {"AttractPower", &mAttractPower},
-                                {"AttractKillZone", &mAttractKillZone}});
+    ZoParticleLoadFloats(node, kAttractAccelKeys, {&mX, &mY, &mZ, &mAttractPower, &mAttractKillZone});
 }
 
 void ZoParticleAttractAccelMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, ZoVector2& accel) {
@@ -94,19 +65,16 @@ ZoParticleSineAccelMOD::ZoParticleSineAccelMOD() : mX(-100.0f), mY(-100.0f), mZ(
     mTick = static_cast<TickFn>(&ZoParticleSineAccelMOD::Tick);
 }
 
-ZoParticleSineAccelMOD::ZoParticleSineAccelMOD(const ZoParticleSineAccelMOD& o)
-    : ZoParticleMOD(o), mX(o.mX), mY(o.mY), mZ(o.mZ), mCycle(o.mCycle) {}
+static const char* const kSineAccelKeys[] = {"BaseAccelX", "BaseAccelY", "BaseAccelZ", "Cycle"};
 
 void ZoParticleSineAccelMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node,
-                         {{"BaseAccelX", mX}, {"BaseAccelY", mY}, {"BaseAccelZ", mZ}, {"Cycle", mCycle}});
+    ZoParticleSaveFloats(node, kSineAccelKeys, {mX, mY, mZ, mCycle});
 }
 
 void ZoParticleSineAccelMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node,
-                         {{"BaseAccelX", &mX}, {"BaseAccelY", &mY}, {"BaseAccelZ", &mZ}, {"Cycle", &mCycle}});
+    ZoParticleLoadFloats(node, kSineAccelKeys, {&mX, &mY, &mZ, &mCycle});
 }
 
 void ZoParticleSineAccelMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, ZoVector2& accel) {
@@ -122,17 +90,16 @@ ZoParticleDampingAccelMOD::ZoParticleDampingAccelMOD() : mDampingSize(0.0f) {
     mTick = static_cast<TickFn>(&ZoParticleDampingAccelMOD::Tick);
 }
 
-ZoParticleDampingAccelMOD::ZoParticleDampingAccelMOD(const ZoParticleDampingAccelMOD& o)
-    : ZoParticleMOD(o), mDampingSize(o.mDampingSize) {}
+static const char* const kDampingAccelKeys[] = {"DampingSize"};
 
 void ZoParticleDampingAccelMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"DampingSize", mDampingSize}});
+    ZoParticleSaveFloats(node, kDampingAccelKeys, {mDampingSize});
 }
 
 void ZoParticleDampingAccelMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"DampingSize", &mDampingSize}});
+    ZoParticleLoadFloats(node, kDampingAccelKeys, {&mDampingSize});
 }
 
 void ZoParticleDampingAccelMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, ZoVector2& accel) {

@@ -8,7 +8,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 2882393272u;
     ZoParticleSeedAccelMOD();
-    ZoParticleSeedAccelMOD(const ZoParticleSeedAccelMOD& other);
+    ZoParticleSeedAccelMOD(const ZoParticleSeedAccelMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -26,7 +26,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 664058351u;
     ZoParticleAttractAccelMOD();
-    ZoParticleAttractAccelMOD(const ZoParticleAttractAccelMOD& other);
+    ZoParticleAttractAccelMOD(const ZoParticleAttractAccelMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -47,7 +47,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 943680631u;
     ZoParticleSineAccelMOD();
-    ZoParticleSineAccelMOD(const ZoParticleSineAccelMOD& other);
+    ZoParticleSineAccelMOD(const ZoParticleSineAccelMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -67,7 +67,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 4252040013u;
     ZoParticleDampingAccelMOD();
-    ZoParticleDampingAccelMOD(const ZoParticleDampingAccelMOD& other);
+    ZoParticleDampingAccelMOD(const ZoParticleDampingAccelMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}

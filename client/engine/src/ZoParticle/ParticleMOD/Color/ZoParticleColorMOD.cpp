@@ -15,19 +15,16 @@ ZoParticleFixedColorMOD::ZoParticleFixedColorMOD() : mA(1.0f), mR(1.0f), mG(1.0f
     mBorn = static_cast<BornFn>(&ZoParticleFixedColorMOD::Born);
 }
 
-ZoParticleFixedColorMOD::ZoParticleFixedColorMOD(const ZoParticleFixedColorMOD& o)
-    : ZoParticleMOD(o), mA(o.mA), mR(o.mR), mG(o.mG), mB(o.mB) {}
+static const char* const kFixedColorKeys[] = {"BaseColorA", "BaseColorR", "BaseColorG", "BaseColorB"};
 
 void ZoParticleFixedColorMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node,
-                         {{"BaseColorA", mA}, {"BaseColorR", mR}, {"BaseColorG", mG}, {"BaseColorB", mB}});
+    ZoParticleSaveFloats(node, kFixedColorKeys, {mA, mR, mG, mB});
 }
 
 void ZoParticleFixedColorMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(
-        node, {{"BaseColorA", &mA}, {"BaseColorR", &mR}, {"BaseColorG", &mG}, {"BaseColorB", &mB}});
+    ZoParticleLoadFloats(node, kFixedColorKeys, {&mA, &mR, &mG, &mB});
 }
 
 void ZoParticleFixedColorMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
@@ -41,39 +38,19 @@ ZoParticleSeedColorMOD::ZoParticleSeedColorMOD()
     mBorn = static_cast<BornFn>(&ZoParticleSeedColorMOD::Born);
 }
 
-ZoParticleSeedColorMOD::ZoParticleSeedColorMOD(const ZoParticleSeedColorMOD& o)
-    : ZoParticleMOD(o),
-      mMinA(o.mMinA),
-      mMinR(o.mMinR),
-      mMinG(o.mMinG),
-      mMinB(o.mMinB),
-      mMaxA(o.mMaxA),
-      mMaxR(o.mMaxR),
-      mMaxG(o.mMaxG),
-      mMaxB(o.mMaxB) {}
+static const char* const kSeedColorKeys[] = {"MinBaseColorA", "MinBaseColorR", "MinBaseColorG",
+                                             "MinBaseColorB", "MaxBaseColorA", "MaxBaseColorR",
+                                             "MaxBaseColorG", "MaxBaseColorB"};
 
 void ZoParticleSeedColorMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseColorA", mMinA},
-                                {"MinBaseColorR", mMinR},
-                                {"MinBaseColorG", mMinG},
-                                {"MinBaseColorB", mMinB},
-                                {"MaxBaseColorA", mMaxA},
-                                {"MaxBaseColorR", mMaxR},
-                                {"MaxBaseColorG", mMaxG},
-                                {"MaxBaseColorB", mMaxB}});
+    ZoParticleSaveFloats(node, kSeedColorKeys, {mMinA, mMinR, mMinG, mMinB, mMaxA, mMaxR, mMaxG, mMaxB});
 }
 
 void ZoParticleSeedColorMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseColorA", &mMinA},
-                                {"MinBaseColorR", &mMinR},
-                                {"MinBaseColorG", &mMinG},
-                                {"MinBaseColorB", &mMinB},
-                                {"MaxBaseColorA", &mMaxA},
-                                {"MaxBaseColorR", &mMaxR},
-                                {"MaxBaseColorG", &mMaxG},
-                                {"MaxBaseColorB", &mMaxB}});
+    ZoParticleLoadFloats(node, kSeedColorKeys,
+                         {&mMinA, &mMinR, &mMinG, &mMinB, &mMaxA, &mMaxR, &mMaxG, &mMaxB});
 }
 
 void ZoParticleSeedColorMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
@@ -99,42 +76,20 @@ ZoParticleOverLifeColorMOD::ZoParticleOverLifeColorMOD()
     mTick = static_cast<TickFn>(&ZoParticleOverLifeColorMOD::Tick);
 }
 
-ZoParticleOverLifeColorMOD::ZoParticleOverLifeColorMOD(const ZoParticleOverLifeColorMOD& o)
-    : ZoParticleMOD(o),
-      mMinA(o.mMinA),
-      mMinR(o.mMinR),
-      mMinG(o.mMinG),
-      mMinB(o.mMinB),
-      mMaxA(o.mMaxA),
-      mMaxR(o.mMaxR),
-      mMaxG(o.mMaxG),
-      mMaxB(o.mMaxB),
-      mFadeBeginTime(o.mFadeBeginTime) {}
+static const char* const kOverLifeColorKeys[] = {"MinBaseColorA", "MinBaseColorR", "MinBaseColorG",
+                                                 "MinBaseColorB", "MaxBaseColorA", "MaxBaseColorR",
+                                                 "MaxBaseColorG", "MaxBaseColorB", "FadeBeginTime"};
 
 void ZoParticleOverLifeColorMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseColorA", mMinA},
-                                {"MinBaseColorR", mMinR},
-                                {"MinBaseColorG", mMinG},
-                                {"MinBaseColorB", mMinB},
-                                {"MaxBaseColorA", mMaxA},
-                                {"MaxBaseColorR", mMaxR},
-                                {"MaxBaseColorG", mMaxG},
-                                {"MaxBaseColorB", mMaxB},
-                                {"FadeBeginTime", mFadeBeginTime}});
+    ZoParticleSaveFloats(node, kOverLifeColorKeys,
+                         {mMinA, mMinR, mMinG, mMinB, mMaxA, mMaxR, mMaxG, mMaxB, mFadeBeginTime});
 }
 
 void ZoParticleOverLifeColorMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseColorA", &mMinA},
-                                {"MinBaseColorR", &mMinR},
-                                {"MinBaseColorG", &mMinG},
-                                {"MinBaseColorB", &mMinB},
-                                {"MaxBaseColorA", &mMaxA},
-                                {"MaxBaseColorR", &mMaxR},
-                                {"MaxBaseColorG", &mMaxG},
-                                {"MaxBaseColorB", &mMaxB},
-                                {"FadeBeginTime", &mFadeBeginTime}});
+    ZoParticleLoadFloats(node, kOverLifeColorKeys,
+                         {&mMinA, &mMinR, &mMinG, &mMinB, &mMaxA, &mMaxR, &mMaxG, &mMaxB, &mFadeBeginTime});
 }
 
 void ZoParticleOverLifeColorMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, ZoVector2&) {
@@ -151,9 +106,6 @@ ZoParticleCurvedColorMOD::ZoParticleCurvedColorMOD() {
         ZoParticleFlatCurve(*c, 1.0f);
     }
 }
-
-ZoParticleCurvedColorMOD::ZoParticleCurvedColorMOD(const ZoParticleCurvedColorMOD& o)
-    : ZoParticleMOD(o), mCurveR(o.mCurveR), mCurveG(o.mCurveG), mCurveB(o.mCurveB), mCurveA(o.mCurveA) {}
 
 void ZoParticleCurvedColorMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
@@ -186,9 +138,6 @@ ZoParticleCurvedAlphaMOD::ZoParticleCurvedAlphaMOD() {
     mTick = static_cast<TickFn>(&ZoParticleCurvedAlphaMOD::Tick);
     ZoParticleFlatCurve(mCurveA, 1.0f);
 }
-
-ZoParticleCurvedAlphaMOD::ZoParticleCurvedAlphaMOD(const ZoParticleCurvedAlphaMOD& o)
-    : ZoParticleMOD(o), mCurveA(o.mCurveA) {}
 
 void ZoParticleCurvedAlphaMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);

@@ -11,7 +11,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 3241575537u;
     ZoParticleFixedColorMOD();
-    ZoParticleFixedColorMOD(const ZoParticleFixedColorMOD& other);
+    ZoParticleFixedColorMOD(const ZoParticleFixedColorMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -29,7 +29,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 4212273948u;
     ZoParticleSeedColorMOD();
-    ZoParticleSeedColorMOD(const ZoParticleSeedColorMOD& other);
+    ZoParticleSeedColorMOD(const ZoParticleSeedColorMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -49,7 +49,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 658849179u;
     ZoParticleOverLifeColorMOD();
-    ZoParticleOverLifeColorMOD(const ZoParticleOverLifeColorMOD& other);
+    ZoParticleOverLifeColorMOD(const ZoParticleOverLifeColorMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -70,7 +70,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 2247798946u;
     ZoParticleCurvedColorMOD();
-    ZoParticleCurvedColorMOD(const ZoParticleCurvedColorMOD& other);
+    ZoParticleCurvedColorMOD(const ZoParticleCurvedColorMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -88,7 +88,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 3358199419u;
     ZoParticleCurvedAlphaMOD();
-    ZoParticleCurvedAlphaMOD(const ZoParticleCurvedAlphaMOD& other);
+    ZoParticleCurvedAlphaMOD(const ZoParticleCurvedAlphaMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}

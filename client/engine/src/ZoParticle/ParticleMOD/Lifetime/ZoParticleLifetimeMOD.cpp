@@ -9,19 +9,16 @@ ZoParticleSeedLifetimeMOD::ZoParticleSeedLifetimeMOD() : mMinBaseLifetime(2.5f),
     mBorn = static_cast<BornFn>(&ZoParticleSeedLifetimeMOD::Born);
 }
 
-ZoParticleSeedLifetimeMOD::ZoParticleSeedLifetimeMOD(const ZoParticleSeedLifetimeMOD& o)
-    : ZoParticleMOD(o), mMinBaseLifetime(o.mMinBaseLifetime), mMaxBaseLifetime(o.mMaxBaseLifetime) {}
+static const char* const kSeedLifetimeKeys[] = {"MinBaseLifetime", "MaxBaseLifetime"};
 
 void ZoParticleSeedLifetimeMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node,
-                         {{"MinBaseLifetime", mMinBaseLifetime}, {"MaxBaseLifetime", mMaxBaseLifetime}});
+    ZoParticleSaveFloats(node, kSeedLifetimeKeys, {mMinBaseLifetime, mMaxBaseLifetime});
 }
 
 void ZoParticleSeedLifetimeMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node,
-                         {{"MinBaseLifetime", &mMinBaseLifetime}, {"MaxBaseLifetime", &mMaxBaseLifetime}});
+    ZoParticleLoadFloats(node, kSeedLifetimeKeys, {&mMinBaseLifetime, &mMaxBaseLifetime});
 }
 
 void ZoParticleSeedLifetimeMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {

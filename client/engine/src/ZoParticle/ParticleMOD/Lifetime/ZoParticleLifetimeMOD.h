@@ -8,7 +8,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 340216573u;
     ZoParticleSeedLifetimeMOD();
-    ZoParticleSeedLifetimeMOD(const ZoParticleSeedLifetimeMOD& other);
+    ZoParticleSeedLifetimeMOD(const ZoParticleSeedLifetimeMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}

@@ -13,33 +13,17 @@ ZoParticleSeedLocationMOD::ZoParticleSeedLocationMOD()
     mBorn = static_cast<BornFn>(&ZoParticleSeedLocationMOD::Born);
 }
 
-ZoParticleSeedLocationMOD::ZoParticleSeedLocationMOD(const ZoParticleSeedLocationMOD& o)
-    : ZoParticleMOD(o),
-      mMinX(o.mMinX),
-      mMinY(o.mMinY),
-      mMinZ(o.mMinZ),
-      mMaxX(o.mMaxX),
-      mMaxY(o.mMaxY),
-      mMaxZ(o.mMaxZ) {}
+static const char* const kSeedLocationKeys[] = {"MinBaseLocationX", "MinBaseLocationY", "MinBaseLocationZ",
+                                                "MaxBaseLocationX", "MaxBaseLocationY", "MaxBaseLocationZ"};
 
 void ZoParticleSeedLocationMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseLocationX", mMinX},
-                                {"MinBaseLocationY", mMinY},
-                                {"MinBaseLocationZ", mMinZ},
-                                {"MaxBaseLocationX", mMaxX},
-                                {"MaxBaseLocationY", mMaxY},
-                                {"MaxBaseLocationZ", mMaxZ}});
+    ZoParticleSaveFloats(node, kSeedLocationKeys, {mMinX, mMinY, mMinZ, mMaxX, mMaxY, mMaxZ});
 }
 
 void ZoParticleSeedLocationMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseLocationX", &mMinX},
-                                {"MinBaseLocationY", &mMinY},
-                                {"MinBaseLocationZ", &mMinZ},
-                                {"MaxBaseLocationX", &mMaxX},
-                                {"MaxBaseLocationY", &mMaxY},
-                                {"MaxBaseLocationZ", &mMaxZ}});
+    ZoParticleLoadFloats(node, kSeedLocationKeys, {&mMinX, &mMinY, &mMinZ, &mMaxX, &mMaxY, &mMaxZ});
 }
 
 void ZoParticleSeedLocationMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
@@ -54,26 +38,16 @@ ZoParticleOrbitLocationMOD::ZoParticleOrbitLocationMOD()
     mTick = static_cast<TickFn>(&ZoParticleOrbitLocationMOD::Tick);
 }
 
-ZoParticleOrbitLocationMOD::ZoParticleOrbitLocationMOD(const ZoParticleOrbitLocationMOD& o)
-    : ZoParticleMOD(o),
-      mOrbitX(o.mOrbitX),
-      mOrbitY(o.mOrbitY),
-      mOrbitRate(o.mOrbitRate),
-      mOrbitOffset(o.mOrbitOffset) {}
+static const char* const kOrbitLocationKeys[] = {"OrbitRate", "OrbitX", "OrbitY", "OrbitOffset"};
 
 void ZoParticleOrbitLocationMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(
-        node,
-        {{"OrbitRate", mOrbitRate}, {"OrbitX", mOrbitX}, {"OrbitY", mOrbitY}, {"OrbitOffset", mOrbitOffset}});
+    ZoParticleSaveFloats(node, kOrbitLocationKeys, {mOrbitRate, mOrbitX, mOrbitY, mOrbitOffset});
 }
 
 void ZoParticleOrbitLocationMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"OrbitRate", &mOrbitRate},
-                                {"OrbitX", &mOrbitX},
-                                {"OrbitY", &mOrbitY},
-                                {"OrbitOffset", &mOrbitOffset}});
+    ZoParticleLoadFloats(node, kOrbitLocationKeys, {&mOrbitRate, &mOrbitX, &mOrbitY, &mOrbitOffset});
 }
 
 void ZoParticleOrbitLocationMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {

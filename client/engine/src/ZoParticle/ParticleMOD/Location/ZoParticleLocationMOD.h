@@ -8,7 +8,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 700100942u;
     ZoParticleSeedLocationMOD();
-    ZoParticleSeedLocationMOD(const ZoParticleSeedLocationMOD& other);
+    ZoParticleSeedLocationMOD(const ZoParticleSeedLocationMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -27,7 +27,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 3572907521u;
     ZoParticleOrbitLocationMOD();
-    ZoParticleOrbitLocationMOD(const ZoParticleOrbitLocationMOD& other);
+    ZoParticleOrbitLocationMOD(const ZoParticleOrbitLocationMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}

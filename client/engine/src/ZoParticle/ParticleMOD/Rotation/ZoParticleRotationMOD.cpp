@@ -10,27 +10,17 @@ ZoParticleSeedRotation2DMOD::ZoParticleSeedRotation2DMOD()
     mBorn = static_cast<BornFn>(&ZoParticleSeedRotation2DMOD::Born);
 }
 
-ZoParticleSeedRotation2DMOD::ZoParticleSeedRotation2DMOD(const ZoParticleSeedRotation2DMOD& o)
-    : ZoParticleMOD(o),
-      mMinSpinRate(o.mMinSpinRate),
-      mMaxSpinRate(o.mMaxSpinRate),
-      mMinInitSpin(o.mMinInitSpin),
-      mMaxInitSpin(o.mMaxInitSpin) {}
+static const char* const kSeedRotation2DKeys[] = {"MinSpinRate", "MaxSpinRate", "MinInitSpin", "MaxInitSpin"};
 
 void ZoParticleSeedRotation2DMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinSpinRate", mMinSpinRate},
-                                {"MaxSpinRate", mMaxSpinRate},
-                                {"MinInitSpin", mMinInitSpin},
-                                {"MaxInitSpin", mMaxInitSpin}});
+    ZoParticleSaveFloats(node, kSeedRotation2DKeys, {mMinSpinRate, mMaxSpinRate, mMinInitSpin, mMaxInitSpin});
 }
 
 void ZoParticleSeedRotation2DMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinSpinRate", &mMinSpinRate},
-                                {"MaxSpinRate", &mMaxSpinRate},
-                                {"MinInitSpin", &mMinInitSpin},
-                                {"MaxInitSpin", &mMaxInitSpin}});
+    ZoParticleLoadFloats(node, kSeedRotation2DKeys,
+                         {&mMinSpinRate, &mMaxSpinRate, &mMinInitSpin, &mMaxInitSpin});
 }
 
 void ZoParticleSeedRotation2DMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {

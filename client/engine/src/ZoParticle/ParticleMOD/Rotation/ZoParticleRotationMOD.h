@@ -8,7 +8,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 1630751046u;
     ZoParticleSeedRotation2DMOD();
-    ZoParticleSeedRotation2DMOD(const ZoParticleSeedRotation2DMOD& other);
+    ZoParticleSeedRotation2DMOD(const ZoParticleSeedRotation2DMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}

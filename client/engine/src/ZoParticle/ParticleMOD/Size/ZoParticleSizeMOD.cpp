@@ -19,17 +19,16 @@ ZoParticleUniformSeedSizeMOD::ZoParticleUniformSeedSizeMOD() : mMinBaseSize(5.0f
     mBorn = static_cast<BornFn>(&ZoParticleUniformSeedSizeMOD::Born);
 }
 
-ZoParticleUniformSeedSizeMOD::ZoParticleUniformSeedSizeMOD(const ZoParticleUniformSeedSizeMOD& o)
-    : ZoParticleMOD(o), mMinBaseSize(o.mMinBaseSize), mMaxBaseSize(o.mMaxBaseSize) {}
+static const char* const kUniformSeedSizeKeys[] = {"MinBaseSize", "MaxBaseSize"};
 
 void ZoParticleUniformSeedSizeMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseSize", mMinBaseSize}, {"MaxBaseSize", mMaxBaseSize}});
+    ZoParticleSaveFloats(node, kUniformSeedSizeKeys, {mMinBaseSize, mMaxBaseSize});
 }
 
 void ZoParticleUniformSeedSizeMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseSize", &mMinBaseSize}, {"MaxBaseSize", &mMaxBaseSize}});
+    ZoParticleLoadFloats(node, kUniformSeedSizeKeys, {&mMinBaseSize, &mMaxBaseSize});
 }
 
 void ZoParticleUniformSeedSizeMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
@@ -40,22 +39,16 @@ ZoParticleSeedSizeMOD::ZoParticleSeedSizeMOD() : mMinX(5.0f), mMinY(5.0f), mMaxX
     mBorn = static_cast<BornFn>(&ZoParticleSeedSizeMOD::Born);
 }
 
-ZoParticleSeedSizeMOD::ZoParticleSeedSizeMOD(const ZoParticleSeedSizeMOD& o)
-    : ZoParticleMOD(o), mMinX(o.mMinX), mMinY(o.mMinY), mMaxX(o.mMaxX), mMaxY(o.mMaxY) {}
+static const char* const kSeedSizeKeys[] = {"MinBaseSizeX", "MinBaseSizeY", "MaxBaseSizeX", "MaxBaseSizeY"};
 
 void ZoParticleSeedSizeMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(
-        node,
-        {{"MinBaseSizeX", mMinX}, {"MinBaseSizeY", mMinY}, {"MaxBaseSizeX", mMaxX}, {"MaxBaseSizeY", mMaxY}});
+    ZoParticleSaveFloats(node, kSeedSizeKeys, {mMinX, mMinY, mMaxX, mMaxY});
 }
 
 void ZoParticleSeedSizeMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseSizeX", &mMinX},
-                                {"MinBaseSizeY", &mMinY},
-                                {"MaxBaseSizeX", &mMaxX},
-                                {"MaxBaseSizeY", &mMaxY}});
+    ZoParticleLoadFloats(node, kSeedSizeKeys, {&mMinX, &mMinY, &mMaxX, &mMaxY});
 }
 
 void ZoParticleSeedSizeMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
@@ -70,24 +63,16 @@ ZoParticleUniformOverLifeSizeMOD::ZoParticleUniformOverLifeSizeMOD()
     mTick = static_cast<TickFn>(&ZoParticleUniformOverLifeSizeMOD::Tick);
 }
 
-ZoParticleUniformOverLifeSizeMOD::ZoParticleUniformOverLifeSizeMOD(const ZoParticleUniformOverLifeSizeMOD& o)
-    : ZoParticleMOD(o),
-      mMinBaseSize(o.mMinBaseSize),
-      mMaxBaseSize(o.mMaxBaseSize),
-      mFadeBeginTime(o.mFadeBeginTime) {}
+static const char* const kUniformOverLifeSizeKeys[] = {"MinBaseSize", "MaxBaseSize", "FadeBeginTime"};
 
 void ZoParticleUniformOverLifeSizeMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(
-        node,
-        {{"MinBaseSize", mMinBaseSize}, {"MaxBaseSize", mMaxBaseSize}, {"FadeBeginTime", mFadeBeginTime}});
+    ZoParticleSaveFloats(node, kUniformOverLifeSizeKeys, {mMinBaseSize, mMaxBaseSize, mFadeBeginTime});
 }
 
 void ZoParticleUniformOverLifeSizeMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(
-        node,
-        {{"MinBaseSize", &mMinBaseSize}, {"MaxBaseSize", &mMaxBaseSize}, {"FadeBeginTime", &mFadeBeginTime}});
+    ZoParticleLoadFloats(node, kUniformOverLifeSizeKeys, {&mMinBaseSize, &mMaxBaseSize, &mFadeBeginTime});
 }
 
 void ZoParticleUniformOverLifeSizeMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, ZoVector2&) {
@@ -100,30 +85,17 @@ ZoParticleOverLifeSizeMOD::ZoParticleOverLifeSizeMOD()
     mTick = static_cast<TickFn>(&ZoParticleOverLifeSizeMOD::Tick);
 }
 
-ZoParticleOverLifeSizeMOD::ZoParticleOverLifeSizeMOD(const ZoParticleOverLifeSizeMOD& o)
-    : ZoParticleMOD(o),
-      mMinX(o.mMinX),
-      mMinY(o.mMinY),
-      mMaxX(o.mMaxX),
-      mMaxY(o.mMaxY),
-      mFadeBeginTime(o.mFadeBeginTime) {}
+static const char* const kOverLifeSizeKeys[] = {"MinBaseSizeX", "MinBaseSizeY", "MaxBaseSizeX",
+                                                "MaxBaseSizeY", "FadeBeginTime"};
 
 void ZoParticleOverLifeSizeMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseSizeX", mMinX},
-                                {"MinBaseSizeY", mMinY},
-                                {"MaxBaseSizeX", mMaxX},
-                                {"MaxBaseSizeY", mMaxY},
-                                {"FadeBeginTime", mFadeBeginTime}});
+    ZoParticleSaveFloats(node, kOverLifeSizeKeys, {mMinX, mMinY, mMaxX, mMaxY, mFadeBeginTime});
 }
 
 void ZoParticleOverLifeSizeMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseSizeX", &mMinX},
-                                {"MinBaseSizeY", &mMinY},
-                                {"MaxBaseSizeX", &mMaxX},
-                                {"MaxBaseSizeY", &mMaxY},
-                                {"FadeBeginTime", &mFadeBeginTime}});
+    ZoParticleLoadFloats(node, kOverLifeSizeKeys, {&mMinX, &mMinY, &mMaxX, &mMaxY, &mFadeBeginTime});
 }
 
 void ZoParticleOverLifeSizeMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, ZoVector2&) {
@@ -136,9 +108,6 @@ ZoParticleCurvedUniformSizeMOD::ZoParticleCurvedUniformSizeMOD() {
     mTick = static_cast<TickFn>(&ZoParticleCurvedUniformSizeMOD::Tick);
     ZoParticleFlatCurve(mCurveSize, 1.0f);
 }
-
-ZoParticleCurvedUniformSizeMOD::ZoParticleCurvedUniformSizeMOD(const ZoParticleCurvedUniformSizeMOD& o)
-    : ZoParticleMOD(o), mCurveSize(o.mCurveSize) {}
 
 void ZoParticleCurvedUniformSizeMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
@@ -159,9 +128,6 @@ ZoParticleCurvedSizeMOD::ZoParticleCurvedSizeMOD() {
     ZoParticleFlatCurve(mCurveX, 1.0f);
     ZoParticleFlatCurve(mCurveY, 1.0f);
 }
-
-ZoParticleCurvedSizeMOD::ZoParticleCurvedSizeMOD(const ZoParticleCurvedSizeMOD& o)
-    : ZoParticleMOD(o), mCurveX(o.mCurveX), mCurveY(o.mCurveY) {}
 
 void ZoParticleCurvedSizeMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);

@@ -10,7 +10,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 332080196u;
     ZoParticleUniformSeedSizeMOD();
-    ZoParticleUniformSeedSizeMOD(const ZoParticleUniformSeedSizeMOD& other);
+    ZoParticleUniformSeedSizeMOD(const ZoParticleUniformSeedSizeMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -27,7 +27,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 2411899526u;
     ZoParticleSeedSizeMOD();
-    ZoParticleSeedSizeMOD(const ZoParticleSeedSizeMOD& other);
+    ZoParticleSeedSizeMOD(const ZoParticleSeedSizeMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -45,7 +45,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 2742010744u;
     ZoParticleUniformOverLifeSizeMOD();
-    ZoParticleUniformOverLifeSizeMOD(const ZoParticleUniformOverLifeSizeMOD& other);
+    ZoParticleUniformOverLifeSizeMOD(const ZoParticleUniformOverLifeSizeMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -62,7 +62,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 3559610922u;
     ZoParticleOverLifeSizeMOD();
-    ZoParticleOverLifeSizeMOD(const ZoParticleOverLifeSizeMOD& other);
+    ZoParticleOverLifeSizeMOD(const ZoParticleOverLifeSizeMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -79,7 +79,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 2246608728u;
     ZoParticleCurvedUniformSizeMOD();
-    ZoParticleCurvedUniformSizeMOD(const ZoParticleCurvedUniformSizeMOD& other);
+    ZoParticleCurvedUniformSizeMOD(const ZoParticleCurvedUniformSizeMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -96,7 +96,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 1368485167u;
     ZoParticleCurvedSizeMOD();
-    ZoParticleCurvedSizeMOD(const ZoParticleCurvedSizeMOD& other);
+    ZoParticleCurvedSizeMOD(const ZoParticleCurvedSizeMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}

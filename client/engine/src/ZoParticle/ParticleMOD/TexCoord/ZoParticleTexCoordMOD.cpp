@@ -26,9 +26,6 @@ ZoParticleFlipbookUVMOD::ZoParticleFlipbookUVMOD() : mLoop(true), mStartTile(0),
     mTick = static_cast<TickFn>(&ZoParticleFlipbookUVMOD::Tick);
 }
 
-ZoParticleFlipbookUVMOD::ZoParticleFlipbookUVMOD(const ZoParticleFlipbookUVMOD& o)
-    : ZoParticleMOD(o), mLoop(o.mLoop), mStartTile(o.mStartTile), mFramerate(o.mFramerate) {}
-
 void ZoParticleFlipbookUVMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
     ZoXmlHelper::ExportValue(node, "Framerate", mFramerate);
@@ -67,9 +64,6 @@ ZoParticleScrollAnimMOD::ZoParticleScrollAnimMOD() : mLoop(true), mSpeedU(0.0f),
     mTick = static_cast<TickFn>(&ZoParticleScrollAnimMOD::Tick);
 }
 
-ZoParticleScrollAnimMOD::ZoParticleScrollAnimMOD(const ZoParticleScrollAnimMOD& o)
-    : ZoParticleMOD(o), mLoop(o.mLoop), mSpeedU(o.mSpeedU), mSpeedV(o.mSpeedV) {}
-
 void ZoParticleScrollAnimMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
     ZoXmlHelper::ExportValue(node, "SpeedU", mSpeedU);
@@ -102,9 +96,6 @@ void ZoParticleScrollAnimMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC* sou
 ZoParticleTileSubTexMOD::ZoParticleTileSubTexMOD() : mTileIndex(-1) {
     mBorn = static_cast<BornFn>(&ZoParticleTileSubTexMOD::Born);
 }
-
-ZoParticleTileSubTexMOD::ZoParticleTileSubTexMOD(const ZoParticleTileSubTexMOD& o)
-    : ZoParticleMOD(o), mTileIndex(o.mTileIndex) {}
 
 void ZoParticleTileSubTexMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);

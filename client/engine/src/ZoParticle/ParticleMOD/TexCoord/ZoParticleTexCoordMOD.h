@@ -11,7 +11,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 1270457221u;
     ZoParticleFlipbookUVMOD();
-    ZoParticleFlipbookUVMOD(const ZoParticleFlipbookUVMOD& other);
+    ZoParticleFlipbookUVMOD(const ZoParticleFlipbookUVMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -33,7 +33,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 59051184u;
     ZoParticleScrollAnimMOD();
-    ZoParticleScrollAnimMOD(const ZoParticleScrollAnimMOD& other);
+    ZoParticleScrollAnimMOD(const ZoParticleScrollAnimMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -52,7 +52,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 1742734092u;
     ZoParticleTileSubTexMOD();
-    ZoParticleTileSubTexMOD(const ZoParticleTileSubTexMOD& other);
+    ZoParticleTileSubTexMOD(const ZoParticleTileSubTexMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}

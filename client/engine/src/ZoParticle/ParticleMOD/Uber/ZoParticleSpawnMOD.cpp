@@ -35,71 +35,37 @@ static void Launch(ZoCommonParticle* p, const ZoVector2& offset, float minV, flo
     p->mAccel += t * p->mScale * ZoParticleDraw(minT, maxT);
 }
 
-ZoParticleCircleSpawnMOD::ZoParticleCircleSpawnMOD()
-    : mAngleDelta(0.0f),
-      mCircleRadius(150.0f),
-      mMinRadialAccel(0.0f),
-      mMaxRadialAccel(0.0f),
-      mMinTangentAccel(0.0f),
-      mMaxTangentAccel(0.0f),
-      mMinRadialVelocity(100.0f),
-      mMaxRadialVelocity(100.0f),
-      mMinArcAngle(0.0f),
-      mMaxArcAngle(360.0f),
-      mDistributeDelta(0.0f),
-      mInitialAngle(0.0f),
-      mCurAngle(0.0f) {
+ZoParticleCircleSpawnMOD::ZoParticleCircleSpawnMOD() {
     mBorn = static_cast<BornFn>(&ZoParticleCircleSpawnMOD::Born);
 }
 
-ZoParticleCircleSpawnMOD::ZoParticleCircleSpawnMOD(const ZoParticleCircleSpawnMOD& o)
-    : ZoParticleMOD(o),
-      mAngleDelta(o.mAngleDelta),
-      mCircleRadius(o.mCircleRadius),
-      mMinRadialAccel(o.mMinRadialAccel),
-      mMaxRadialAccel(o.mMaxRadialAccel),
-      mMinTangentAccel(o.mMinTangentAccel),
-      mMaxTangentAccel(o.mMaxTangentAccel),
-      mMinRadialVelocity(o.mMinRadialVelocity),
-      mMaxRadialVelocity(o.mMaxRadialVelocity),
-      mMinArcAngle(o.mMinArcAngle),
-      mMaxArcAngle(o.mMaxArcAngle),
-      mDistributeDelta(o.mDistributeDelta),
-      mInitialAngle(o.mInitialAngle),
-      mCurAngle(o.mInitialAngle) {}
+ZoParticleMOD* ZoParticleCircleSpawnMOD::Clone() const {
+    ZoParticleCircleSpawnMOD* copy = new ZoParticleCircleSpawnMOD(*this);
+    copy->Reset();
+    return copy;
+}
 
 void ZoParticleCircleSpawnMOD::Reset() { mCurAngle = mInitialAngle; }
 
+static const char* const kCircleSpawnKeys[] = {"AngleDelta",        "CircleRadius",      "MinRadialAccel",
+                                               "MaxRadialAccel",    "MinTangentAccel",   "MaxTangentAccel",
+                                               "MinRadialVelocity", "MaxRadialVelocity", "MinArcAngle",
+                                               "MaxArcAngle",       "DistributeDelta",   "InitialAngle"};
+
 void ZoParticleCircleSpawnMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"AngleDelta", mAngleDelta},
-                                {"CircleRadius", mCircleRadius},
-                                {"MinRadialAccel", mMinRadialAccel},
-                                {"MaxRadialAccel", mMaxRadialAccel},
-                                {"MinTangentAccel", mMinTangentAccel},
-                                {"MaxTangentAccel", mMaxTangentAccel},
-                                {"MinRadialVelocity", mMinRadialVelocity},
-                                {"MaxRadialVelocity", mMaxRadialVelocity},
-                                {"MinArcAngle", mMinArcAngle},
-                                {"MaxArcAngle", mMaxArcAngle},
-                                {"DistributeDelta", mDistributeDelta},
-                                {"InitialAngle", mInitialAngle}});
+    ZoParticleSaveFloats(node, kCircleSpawnKeys,
+                         {mAngleDelta, mCircleRadius, mMinRadialAccel, mMaxRadialAccel, mMinTangentAccel,
+                          mMaxTangentAccel, mMinRadialVelocity, mMaxRadialVelocity, mMinArcAngle,
+                          mMaxArcAngle, mDistributeDelta, mInitialAngle});
 }
 
 void ZoParticleCircleSpawnMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"AngleDelta", &mAngleDelta},
-                                {"CircleRadius", &mCircleRadius},
-                                {"MinRadialAccel", &mMinRadialAccel},
-                                {"MaxRadialAccel", &mMaxRadialAccel},
-                                {"MinTangentAccel", &mMinTangentAccel},
-                                {"MaxTangentAccel", &mMaxTangentAccel},
-                                {"MinRadialVelocity", &mMinRadialVelocity},
-                                {"MaxRadialVelocity", &mMaxRadialVelocity},
-                                {"MinArcAngle", &mMinArcAngle},
-                                {"MaxArcAngle", &mMaxArcAngle},
-                                {"DistributeDelta", &mDistributeDelta},
-                                {"InitialAngle", &mInitialAngle}});
+    ZoParticleLoadFloats(node, kCircleSpawnKeys,
+                         {&mAngleDelta, &mCircleRadius, &mMinRadialAccel, &mMaxRadialAccel, &mMinTangentAccel,
+                          &mMaxTangentAccel, &mMinRadialVelocity, &mMaxRadialVelocity, &mMinArcAngle,
+                          &mMaxArcAngle, &mDistributeDelta, &mInitialAngle});
     mCurAngle = mInitialAngle;
 }
 
@@ -116,69 +82,37 @@ void ZoParticleCircleSpawnMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC* so
     }
 }
 
-ZoParticleEllipseSpawnMod::ZoParticleEllipseSpawnMod()
-    : mAngleDelta(0.0f),
-      mEllipseAxisX(200.0f),
-      mEllipseAxisY(100.0f),
-      mMinRadialAccel(0.0f),
-      mMaxRadialAccel(0.0f),
-      mMinTangentAccel(0.0f),
-      mMaxTangentAccel(0.0f),
-      mMinRadialVelocity(100.0f),
-      mMaxRadialVelocity(100.0f),
-      mMinArcAngle(0.0f),
-      mMaxArcAngle(360.0f),
-      mInitialAngle(0.0f),
-      mCurAngle(0.0f) {
+ZoParticleEllipseSpawnMod::ZoParticleEllipseSpawnMod() {
     mBorn = static_cast<BornFn>(&ZoParticleEllipseSpawnMod::Born);
 }
 
-ZoParticleEllipseSpawnMod::ZoParticleEllipseSpawnMod(const ZoParticleEllipseSpawnMod& o)
-    : ZoParticleMOD(o),
-      mAngleDelta(o.mAngleDelta),
-      mEllipseAxisX(o.mEllipseAxisX),
-      mEllipseAxisY(o.mEllipseAxisY),
-      mMinRadialAccel(o.mMinRadialAccel),
-      mMaxRadialAccel(o.mMaxRadialAccel),
-      mMinTangentAccel(o.mMinTangentAccel),
-      mMaxTangentAccel(o.mMaxTangentAccel),
-      mMinRadialVelocity(o.mMinRadialVelocity),
-      mMaxRadialVelocity(o.mMaxRadialVelocity),
-      mMinArcAngle(o.mMinArcAngle),
-      mMaxArcAngle(o.mMaxArcAngle),
-      mInitialAngle(o.mInitialAngle),
-      mCurAngle(o.mInitialAngle) {}
+ZoParticleMOD* ZoParticleEllipseSpawnMod::Clone() const {
+    ZoParticleEllipseSpawnMod* copy = new ZoParticleEllipseSpawnMod(*this);
+    copy->Reset();
+    return copy;
+}
 
 void ZoParticleEllipseSpawnMod::Reset() { mCurAngle = mInitialAngle; }
 
+static const char* const kEllipseSpawnKeys[] = {"AngleDelta",      "EllipseAxisX",      "EllipseAxisY",
+                                                "MinRadialAccel",  "MaxRadialAccel",    "MinTangentAccel",
+                                                "MaxTangentAccel", "MinRadialVelocity", "MaxRadialVelocity",
+                                                "MinArcAngle",     "MaxArcAngle"};
+
 void ZoParticleEllipseSpawnMod::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"AngleDelta", mAngleDelta},
-                                {"EllipseAxisX", mEllipseAxisX},
-                                {"EllipseAxisY", mEllipseAxisY},
-                                {"MinRadialAccel", mMinRadialAccel},
-                                {"MaxRadialAccel", mMaxRadialAccel},
-                                {"MinTangentAccel", mMinTangentAccel},
-                                {"MaxTangentAccel", mMaxTangentAccel},
-                                {"MinRadialVelocity", mMinRadialVelocity},
-                                {"MaxRadialVelocity", mMaxRadialVelocity},
-                                {"MinArcAngle", mMinArcAngle},
-                                {"MaxArcAngle", mMaxArcAngle}});
+    ZoParticleSaveFloats(
+        node, kEllipseSpawnKeys,
+        {mAngleDelta, mEllipseAxisX, mEllipseAxisY, mMinRadialAccel, mMaxRadialAccel, mMinTangentAccel,
+         mMaxTangentAccel, mMinRadialVelocity, mMaxRadialVelocity, mMinArcAngle, mMaxArcAngle});
 }
 
 void ZoParticleEllipseSpawnMod::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"AngleDelta", &mAngleDelta},
-                                {"EllipseAxisX", &mEllipseAxisX},
-                                {"EllipseAxisY", &mEllipseAxisY},
-                                {"MinRadialAccel", &mMinRadialAccel},
-                                {"MaxRadialAccel", &mMaxRadialAccel},
-                                {"MinTangentAccel", &mMinTangentAccel},
-                                {"MaxTangentAccel", &mMaxTangentAccel},
-                                {"MinRadialVelocity", &mMinRadialVelocity},
-                                {"MaxRadialVelocity", &mMaxRadialVelocity},
-                                {"MinArcAngle", &mMinArcAngle},
-                                {"MaxArcAngle", &mMaxArcAngle}});
+    ZoParticleLoadFloats(
+        node, kEllipseSpawnKeys,
+        {&mAngleDelta, &mEllipseAxisX, &mEllipseAxisY, &mMinRadialAccel, &mMaxRadialAccel, &mMinTangentAccel,
+         &mMaxTangentAccel, &mMinRadialVelocity, &mMaxRadialVelocity, &mMinArcAngle, &mMaxArcAngle});
 }
 
 void ZoParticleEllipseSpawnMod::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {

@@ -12,29 +12,29 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 2240060906u;
     ZoParticleCircleSpawnMOD();
-    // The copy's running angle starts at InitialAngle.
-    ZoParticleCircleSpawnMOD(const ZoParticleCircleSpawnMOD& other);
+    ZoParticleCircleSpawnMOD(const ZoParticleCircleSpawnMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
-    ZoParticleMOD* Clone() const override { return new ZoParticleCircleSpawnMOD(*this); }
+    // The clone's running angle starts at InitialAngle.
+    ZoParticleMOD* Clone() const override;
     // The running angle goes back to InitialAngle.
     void Reset() override;
     void SaveIntoXML(TiXmlNode* node) override;
     void LoadFromXML(TiXmlNode* node) override;
     void Born(ZoCommonParticle* particle, ZoParticleCommonSRC* source);
 
-    float mAngleDelta;
-    float mCircleRadius;
-    float mMinRadialAccel, mMaxRadialAccel;
-    float mMinTangentAccel, mMaxTangentAccel;
-    float mMinRadialVelocity, mMaxRadialVelocity;
-    float mMinArcAngle, mMaxArcAngle;
+    float mAngleDelta = 0.0f;
+    float mCircleRadius = 150.0f;
+    float mMinRadialAccel = 0.0f, mMaxRadialAccel = 0.0f;
+    float mMinTangentAccel = 0.0f, mMaxTangentAccel = 0.0f;
+    float mMinRadialVelocity = 100.0f, mMaxRadialVelocity = 100.0f;
+    float mMinArcAngle = 0.0f, mMaxArcAngle = 360.0f;
     // Depth of the ring.
-    float mDistributeDelta;
-    float mInitialAngle;
+    float mDistributeDelta = 0.0f;
+    float mInitialAngle = 0.0f;
     // Degrees; not saved.
-    float mCurAngle;
+    float mCurAngle = 0.0f;
 };
 
 class ZoParticleEllipseSpawnMod : public ZoParticleMOD {
@@ -42,26 +42,27 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 3208067279u;
     ZoParticleEllipseSpawnMod();
-    ZoParticleEllipseSpawnMod(const ZoParticleEllipseSpawnMod& other);
+    ZoParticleEllipseSpawnMod(const ZoParticleEllipseSpawnMod& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
-    ZoParticleMOD* Clone() const override { return new ZoParticleEllipseSpawnMod(*this); }
+    // The clone's running angle starts at the start angle.
+    ZoParticleMOD* Clone() const override;
     void Reset() override;
     void SaveIntoXML(TiXmlNode* node) override;
     void LoadFromXML(TiXmlNode* node) override;
     void Born(ZoCommonParticle* particle, ZoParticleCommonSRC* source);
 
-    float mAngleDelta;
+    float mAngleDelta = 0.0f;
     // Full width and height of the ellipse.
-    float mEllipseAxisX, mEllipseAxisY;
-    float mMinRadialAccel, mMaxRadialAccel;
-    float mMinTangentAccel, mMaxTangentAccel;
-    float mMinRadialVelocity, mMaxRadialVelocity;
-    float mMinArcAngle, mMaxArcAngle;
+    float mEllipseAxisX = 200.0f, mEllipseAxisY = 100.0f;
+    float mMinRadialAccel = 0.0f, mMaxRadialAccel = 0.0f;
+    float mMinTangentAccel = 0.0f, mMaxTangentAccel = 0.0f;
+    float mMinRadialVelocity = 100.0f, mMaxRadialVelocity = 100.0f;
+    float mMinArcAngle = 0.0f, mMaxArcAngle = 360.0f;
     // Always 0: the file has no key for it.
-    float mInitialAngle;
-    float mCurAngle;
+    float mInitialAngle = 0.0f;
+    float mCurAngle = 0.0f;
 };
 
 // Steps (or draws) a running angle in [min, max] the way both spawn shapes do.

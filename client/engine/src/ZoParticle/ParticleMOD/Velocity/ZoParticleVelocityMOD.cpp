@@ -19,39 +19,20 @@ ZoParticleSeedVelocityMOD::ZoParticleSeedVelocityMOD()
     mBorn = static_cast<BornFn>(&ZoParticleSeedVelocityMOD::Born);
 }
 
-ZoParticleSeedVelocityMOD::ZoParticleSeedVelocityMOD(const ZoParticleSeedVelocityMOD& o)
-    : ZoParticleMOD(o),
-      mMinX(o.mMinX),
-      mMinY(o.mMinY),
-      mMinZ(o.mMinZ),
-      mMaxX(o.mMaxX),
-      mMaxY(o.mMaxY),
-      mMaxZ(o.mMaxZ),
-      mMinMultiplier(o.mMinMultiplier),
-      mMaxMultiplier(o.mMaxMultiplier) {}
+static const char* const kSeedVelocityKeys[] = {"MinBaseVelocityX", "MinBaseVelocityY", "MinBaseVelocityZ",
+                                                "MaxBaseVelocityX", "MaxBaseVelocityY", "MaxBaseVelocityZ",
+                                                "MinMultiplier",    "MaxMultiplier"};
 
 void ZoParticleSeedVelocityMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node, {{"MinBaseVelocityX", mMinX},
-                                {"MinBaseVelocityY", mMinY},
-                                {"MinBaseVelocityZ", mMinZ},
-                                {"MaxBaseVelocityX", mMaxX},
-                                {"MaxBaseVelocityY", mMaxY},
-                                {"MaxBaseVelocityZ", mMaxZ},
-                                {"MinMultiplier", mMinMultiplier},
-                                {"MaxMultiplier", mMaxMultiplier}});
+    ZoParticleSaveFloats(node, kSeedVelocityKeys,
+                         {mMinX, mMinY, mMinZ, mMaxX, mMaxY, mMaxZ, mMinMultiplier, mMaxMultiplier});
 }
 
 void ZoParticleSeedVelocityMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node, {{"MinBaseVelocityX", &mMinX},
-                                {"MinBaseVelocityY", &mMinY},
-                                {"MinBaseVelocityZ", &mMinZ},
-                                {"MaxBaseVelocityX", &mMaxX},
-                                {"MaxBaseVelocityY", &mMaxY},
-                                {"MaxBaseVelocityZ", &mMaxZ},
-                                {"MinMultiplier", &mMinMultiplier},
-                                {"MaxMultiplier", &mMaxMultiplier}});
+    ZoParticleLoadFloats(node, kSeedVelocityKeys,
+                         {&mMinX, &mMinY, &mMinZ, &mMaxX, &mMaxY, &mMaxZ, &mMinMultiplier, &mMaxMultiplier});
 }
 
 void ZoParticleSeedVelocityMOD::Born(ZoCommonParticle* p, ZoParticleCommonSRC*) {
@@ -66,20 +47,18 @@ ZoParticleAttractVelocityMOD::ZoParticleAttractVelocityMOD() : mX(0.0f), mY(0.0f
     ZoParticleFlatCurve(mCurveAttractPower, 0.0f);
 }
 
-ZoParticleAttractVelocityMOD::ZoParticleAttractVelocityMOD(const ZoParticleAttractVelocityMOD& o)
-    : ZoParticleMOD(o), mX(o.mX), mY(o.mY), mZ(o.mZ), mCurveAttractPower(o.mCurveAttractPower) {}
+static const char* const kAttractVelocityKeys[] = {"AttractLocationX", "AttractLocationY",
+                                                   "AttractLocationZ"};
 
 void ZoParticleAttractVelocityMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node,
-                         {{"AttractLocationX", mX}, {"AttractLocationY", mY}, {"AttractLocationZ", mZ}});
+    ZoParticleSaveFloats(node, kAttractVelocityKeys, {mX, mY, mZ});
     SaveCurveChannel(node, mCurveAttractPower, "CurveAttractPower");
 }
 
 void ZoParticleAttractVelocityMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(node,
-                         {{"AttractLocationX", &mX}, {"AttractLocationY", &mY}, {"AttractLocationZ", &mZ}});
+    ZoParticleLoadFloats(node, kAttractVelocityKeys, {&mX, &mY, &mZ});
     LoadCurveChannel(node, mCurveAttractPower, "CurveAttractPower");
 }
 
@@ -96,19 +75,16 @@ ZoParticleHorizontalStopMOD::ZoParticleHorizontalStopMOD()
     mTick = static_cast<TickFn>(&ZoParticleHorizontalStopMOD::Tick);
 }
 
-ZoParticleHorizontalStopMOD::ZoParticleHorizontalStopMOD(const ZoParticleHorizontalStopMOD& o)
-    : ZoParticleMOD(o), mMinStopThreshold(o.mMinStopThreshold), mMaxStopThreshold(o.mMaxStopThreshold) {}
+static const char* const kHorizontalStopKeys[] = {"MinStopThreshold", "MaxStopThreshold"};
 
 void ZoParticleHorizontalStopMOD::SaveIntoXML(TiXmlNode* node) {
     ZoParticleMOD::SaveIntoXML(node);
-    ZoParticleSaveFloats(node,
-                         {{"MinStopThreshold", mMinStopThreshold}, {"MaxStopThreshold", mMaxStopThreshold}});
+    ZoParticleSaveFloats(node, kHorizontalStopKeys, {mMinStopThreshold, mMaxStopThreshold});
 }
 
 void ZoParticleHorizontalStopMOD::LoadFromXML(TiXmlNode* node) {
     ZoParticleMOD::LoadFromXML(node);
-    ZoParticleLoadFloats(
-        node, {{"MinStopThreshold", &mMinStopThreshold}, {"MaxStopThreshold", &mMaxStopThreshold}});
+    ZoParticleLoadFloats(node, kHorizontalStopKeys, {&mMinStopThreshold, &mMaxStopThreshold});
 }
 
 void ZoParticleHorizontalStopMOD::Tick(ZoCommonParticle* p, ZoParticleCommonSRC*, ZoVector2& accel) {

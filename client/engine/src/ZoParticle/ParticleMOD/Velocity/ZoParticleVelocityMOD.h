@@ -8,7 +8,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 3142955255u;
     ZoParticleSeedVelocityMOD();
-    ZoParticleSeedVelocityMOD(const ZoParticleSeedVelocityMOD& other);
+    ZoParticleSeedVelocityMOD(const ZoParticleSeedVelocityMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -28,7 +28,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 3203324020u;
     ZoParticleAttractVelocityMOD();
-    ZoParticleAttractVelocityMOD(const ZoParticleAttractVelocityMOD& other);
+    ZoParticleAttractVelocityMOD(const ZoParticleAttractVelocityMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
@@ -49,7 +49,7 @@ public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kTypeHash = 1714021576u;
     ZoParticleHorizontalStopMOD();
-    ZoParticleHorizontalStopMOD(const ZoParticleHorizontalStopMOD& other);
+    ZoParticleHorizontalStopMOD(const ZoParticleHorizontalStopMOD& other) = default;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
     uint32_t GetTypeHash() const override { return kTypeHash; }
     void DrawWidget() override {}
