@@ -16,50 +16,18 @@
 #include "ZoRectangle.h"
 #include "ZoCommonTexture.h"
 #include "ZoRender.h"
-#include "ZoTestGLContext.h"
+#include "ZoBenchScene.h"
 
 namespace {
 
 using Vertex = Zo2DSRenderPool::Vertex;
 
-constexpr int32_t kViewSize = 256;
+constexpr int32_t kViewSize = ZoBenchScene::kViewSize;
 constexpr float kQuadSize = 8.0f;
 
-// One GL context and renderer for the whole run, with a small texture in the sprite cache.
-struct Scene {
-    ZoTestGLContext gl;
-    uint32_t texture = Zo2DSRenderStep::kNoTexture;
-    bool ready = false;
+using Scene = ZoBenchScene;
 
-    Scene() {
-        if (!gl.Create(kViewSize, kViewSize)) {
-            std::fprintf(stderr, "no GL context: %s\n", gl.GetError().c_str());
-            return;
-        }
-        ZoRender::Init();
-        ZoRender::sInstance->SetResolutionW(kViewSize);
-        ZoRender::sInstance->SetResolutionH(kViewSize);
-        Zo2DSTextureCache::Init();
-        Zo2DSRenderStep::Init();
-        texture = Zo2DSTextureCache::sInstance->GetCommonTextureID(8, 8, ZoPixelFormat::RGBA8888);
-        std::vector<uint8_t> texels(8 * 8 * 4, 200);
-        static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(texture))
-            ->Upload(ZoRect(0, 0, 8, 8), texels.data());
-        ready = true;
-    }
-    ~Scene() {
-        if (ready) {
-            Zo2DSRenderStep::ShutDown();
-            Zo2DSTextureCache::ShutDown();
-            ZoRender::ShutDown();
-        }
-    }
-};
-
-Scene& GetScene() {
-    static Scene scene;
-    return scene;
-}
+Scene& GetScene() { return ZoBenchScene::Get(); }
 
 // count quads of kQuadSize pixels laid out row by row over the view, in the quad order of the step.
 std::vector<Vertex> MakeQuads(int64_t count) {

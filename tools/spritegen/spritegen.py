@@ -8,6 +8,10 @@ switch between them.
 "panel" is a 32 x 32 sheet whose top-left 24 x 24 square is a framed panel cut into a 3 x 3 grid of
 8 x 8 parts, for a nine-part frame. "digits" is a 256 x 32 sheet of art-font glyphs: cell 0 blank,
 then the digits 0 to 9, each 12 x 20 and drawn as seven segments.
+
+With --effects, the particle textures go to a second folder: "dot" is a 32 x 32 soft round white
+dot whose alpha falls off from the centre; "flipbook" is a 128 x 64 sheet of 4 x 2 cells of 32 x 32,
+cell k holding a ring whose radius and hue step with k, for flip-book animations.
 """
 
 import argparse
@@ -111,6 +115,43 @@ def digits_sheet():
     return rows
 
 
+DOT_SIZE = 32
+FLIP_CELL = 32
+FLIP_COLUMNS = 4
+FLIP_ROWS = 2
+FLIP_HUES = [(255, 80, 80), (255, 160, 60), (255, 230, 70), (120, 240, 90),
+             (70, 220, 230), (80, 130, 255), (170, 100, 255), (255, 110, 210)]
+
+
+def dot_sheet():
+    rows = []
+    centre = (DOT_SIZE - 1) / 2
+    radius = DOT_SIZE / 2
+    for y in range(DOT_SIZE):
+        row = []
+        for x in range(DOT_SIZE):
+            d = ((x - centre) ** 2 + (y - centre) ** 2) ** 0.5 / radius
+            alpha = max(0.0, 1.0 - d) ** 1.5
+            row += [255, 255, 255, int(round(alpha * 255))]
+        rows.append(row)
+    return rows
+
+
+def flipbook_sheet():
+    rows = []
+    centre = (FLIP_CELL - 1) / 2
+    for y in range(FLIP_CELL * FLIP_ROWS):
+        row = []
+        for x in range(FLIP_CELL * FLIP_COLUMNS):
+            cell = (y // FLIP_CELL) * FLIP_COLUMNS + x // FLIP_CELL
+            ring = 3 + cell * 1.6
+            d = ((x % FLIP_CELL - centre) ** 2 + (y % FLIP_CELL - centre) ** 2) ** 0.5
+            r, g, b = FLIP_HUES[cell]
+            row += [r, g, b, 255] if abs(d - ring) <= 1.5 else [0, 0, 0, 0]
+        rows.append(row)
+    return rows
+
+
 def write_pzd(folder, name, width, height, rows):
     data = b"PZD" + b"\x00" * 29 + encode_png(width, height, rows)
     path = os.path.join(folder, name + ".pzd")
@@ -123,7 +164,12 @@ def write_pzd(folder, name, width, height, rows):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("out", help="folder that receives the .pzd files")
+    parser.add_argument("--effects", help="folder that receives the particle textures")
     args = parser.parse_args()
+    if args.effects:
+        os.makedirs(args.effects, exist_ok=True)
+        write_pzd(args.effects, "dot", DOT_SIZE, DOT_SIZE, dot_sheet())
+        write_pzd(args.effects, "flipbook", FLIP_CELL * FLIP_COLUMNS, FLIP_CELL * FLIP_ROWS, flipbook_sheet())
     os.makedirs(args.out, exist_ok=True)
     for name, colours in SKINS.items():
         write_pzd(args.out, name, SIZE, SIZE, gem_sheet(colours))

@@ -252,7 +252,7 @@ void Zo2DSActorRef::Collect() {
             }
             ZoParticleSFX* instance = nullptr;
             for (ZoParticleSFX* spark : mSparks) {
-                if (spark->mName == key->mSpark->mName) {
+                if (spark->GetFileName() == key->mSpark->GetFileName()) {
                     instance = spark;
                     break;
                 }

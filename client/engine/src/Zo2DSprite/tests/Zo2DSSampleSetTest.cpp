@@ -26,6 +26,7 @@
 #include "Zo2DSSceneLayer.h"
 #include "ZoConfig.h"
 #include "ZoGLTest.h"
+#include "ZoParticleSFX.h"
 #include "ZoRender.h"
 
 namespace {
@@ -236,4 +237,47 @@ TEST_F(Zo2DSSampleSetTest, SampleActorPlaysItsKeysAndLoops) {
     Zo2DSRenderStep::sInstance->RenderImmediate();
     SaveViewForPeople("Zo2DSSample_Actor");
     EXPECT_NE((ZoTestPixel{0, 0, 0, 255}), mGL.ReadPixel2D(36, 36));
+}
+
+// Draws the actor at (48, 48) on black and counts the spark-coloured (bright, yellowish) pixels of
+// the view; the gems' rims are lighter and bluer.
+static int DrawAndCountSparks(Zo2DSActorRef& actor, const ZoTestGLContext& gl) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    actor.LocalTrans = ZoVector3(48, 48, 0);
+    actor.mLocalChanged = true;
+    actor.SubRender(ZoMatrix4x4(), Zo2DSTransRef::RParam::Default);
+    Zo2DSRenderStep::sInstance->RenderImmediate();
+    int sparks = 0;
+    for (int y = 0; y < gl.GetHeight(); ++y) {
+        for (int x = 0; x < gl.GetWidth(); ++x) {
+            const ZoTestPixel p = gl.ReadPixel2D(x, y);
+            sparks += (p.r > 150 && p.g > 110 && p.b < 110) ? 1 : 0;
+        }
+    }
+    return sparks;
+}
+
+TEST_F(Zo2DSSampleSetTest, SampleActorShowsItsSparkleFromTheShineKey) {
+    Zo2DSActorRef actor(0, 0, nullptr);
+    actor.SetActor(0, 0);
+    ASSERT_NE(nullptr, actor.GetActor());
+    actor.Reset();
+    actor.mPlay = true;
+    // The key at frame 2 (120 ms) fires in the fourth step of 33 ms.
+    for (int i = 0; i < 3; ++i) {
+        actor.Update(1.0f / 30.0f);
+        EXPECT_EQ(0, DrawAndCountSparks(actor, mGL)) << i;
+    }
+    EXPECT_TRUE(actor.mSparks.empty());
+    actor.Update(1.0f / 30.0f);
+    ASSERT_EQ(1u, actor.mSparks.size());
+    EXPECT_EQ("Effect/Sparkle.xml", actor.mSparks[0]->GetFileName());
+    EXPECT_TRUE(actor.mSparks[0]->IsActive());
+    DrawAndCountSparks(actor, mGL);  // born in the effect's first step, drawn from the next
+    actor.Update(1.0f / 30.0f);
+    const int sparks = DrawAndCountSparks(actor, mGL);
+    SaveViewForPeople("Zo2DSSample_ActorSparkle");
+    EXPECT_GT(sparks, 20);
 }
