@@ -92,30 +92,37 @@ void DeviceAdaptor::ComputeScale() {
     const AdaptorData& record = GetAdaptor();
     // A record without a design size would divide by zero: it stands for the base design.
     const bool sized = record.designW > 0 && record.designH > 0;
-    const float dw = static_cast<float>(sized ? record.designW : mBaseWidth);
-    const float dh = static_cast<float>(sized ? record.designH : mBaseHeight);
-    const float sw = static_cast<float>(mScreenWidth);
-    const float sh = static_cast<float>(mScreenHeight);
-    const float cx = sw / dw;
-    const float cy = sh / dh;
+    const double dw = sized ? record.designW : mBaseWidth;
+    const double dh = sized ? record.designH : mBaseHeight;
+    const double sw = mScreenWidth;
+    const double sh = mScreenHeight;
+    const double cx = sw / dw;
+    const double cy = sh / dh;
+    // Worked in double and written as (screen - design x scale) / 2, the same value as
+    // design x (cy - cx) / 2 without the rounding that would cost whole pixels when truncated.
+    double scale;
+    double offsetX = 0.0;
+    double offsetY = 0.0;
     if (cx < cy) {
-        mScale = cx;
-        mOffsetX = 0.0f;
-        mOffsetY = dh * (cy - cx) * 0.5f;
-        mContentRect = {0.0f, mOffsetY, sw, sh - mOffsetY};
+        scale = cx;
+        offsetY = (sh - dh * cx) * 0.5;
+        mContentRect = {0.0f, static_cast<float>(offsetY), static_cast<float>(sw), static_cast<float>(sh - offsetY)};
     } else {
-        mScale = cy;
-        mOffsetX = dw * (cx - cy) * 0.5f;
-        mOffsetY = 0.0f;
-        mContentRect = {mOffsetX, 0.0f, sw - mOffsetX, sh};
+        scale = cy;
+        offsetX = (sw - dw * cy) * 0.5;
+        mContentRect = {static_cast<float>(offsetX), 0.0f, static_cast<float>(sw - offsetX), static_cast<float>(sh)};
     }
-    mScreenRect = {0.0f, 0.0f, sw, sh};
-    const float g = std::min(sw / static_cast<float>(mBaseWidth), sh / static_cast<float>(mBaseHeight));
-    const float mx = (sw - g * static_cast<float>(mBaseWidth)) * 0.5f;
-    const float my = (sh - g * static_cast<float>(mBaseHeight)) * 0.5f;
-    mBaseRect = {mx, my, sw - mx, sh - my};
-    mAxisFactorX = dw * mScale / static_cast<float>(mBaseWidth);
-    mAxisFactorY = dh * mScale / static_cast<float>(mBaseHeight);
+    mScale = static_cast<float>(scale);
+    mOffsetX = static_cast<float>(offsetX);
+    mOffsetY = static_cast<float>(offsetY);
+    mScreenRect = {0.0f, 0.0f, static_cast<float>(sw), static_cast<float>(sh)};
+    const double g = std::min(sw / mBaseWidth, sh / mBaseHeight);
+    const double mx = (sw - g * mBaseWidth) * 0.5;
+    const double my = (sh - g * mBaseHeight) * 0.5;
+    mBaseRect = {static_cast<float>(mx), static_cast<float>(my), static_cast<float>(sw - mx),
+                 static_cast<float>(sh - my)};
+    mAxisFactorX = static_cast<float>(dw * scale / mBaseWidth);
+    mAxisFactorY = static_cast<float>(dh * scale / mBaseHeight);
 }
 
 AdaptorPoint DeviceAdaptor::GetAdaptorPos(std::int32_t x, std::int32_t y) const {
