@@ -6,6 +6,7 @@
 #include "DeviceAdaptor.h"
 #include "ShareConfig.h"
 #include "TranslationConfig.h"
+#include "ZoRender.h"
 
 namespace VeyGame {
 namespace {
@@ -63,6 +64,18 @@ TEST_F(TextAndScreenTest, AdaptationToScreenShapes) {
     EXPECT_NEAR(85.3333f, a.GetOffsetX(), 1e-3);
     EXPECT_FLOAT_EQ(0.0f, a.GetOffsetY());
     EXPECT_FLOAT_EQ(2.4f * 100, a.GetFullAdaptor2Size(100, 10).x);
+}
+
+TEST_F(TextAndScreenTest, LoadAdaptsToTheRenderersResolution) {
+    ZoRender::sInstance = new ZoRender();
+    ZoRender::sInstance->mResolutionW = 1536;
+    ZoRender::sInstance->mResolutionH = 2048;
+    ConfigCenter& centre = Enter("full");
+    centre.LoadConfig(0x4);
+    ZoDeleteThis(ZoRender::sInstance);
+    ZoRender::sInstance = nullptr;
+    EXPECT_EQ(3, centre.GetDeviceAdaptor()->GetCurrentType());
+    EXPECT_EQ(1536, centre.GetDeviceAdaptor()->GetScreenWidth());
 }
 
 TEST_F(TextAndScreenTest, SizeRuleAndEmptyTables) {
