@@ -1,14 +1,13 @@
 // The configuration centre loading its tables group by group, against the bare cost of reading the
 // same table files into one buffer each with one read.
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "ConfigCenter.h"
 #include "XpkBinLoader.h"
@@ -16,16 +15,42 @@
 namespace {
 
 // The table files of the groups below, as the centre names them.
-const char* const kTableFiles[] = {
-    "TextConfig.bin",        "C_GameConfig.bin",         "AdaptorConfig.bin",         "SoundDataConfig.bin",
-    "ShareDataConfig.bin",   "LBSMessageCfg.bin",        "RankDataCp.bin",            "RankMaskCostCp.bin",
-    "RankDataKo.bin",        "RankMaskCostKo.bin",       "AchievementSpecialConfig.bin", "AchievementSpCSConfig.bin",
-    "PVPConversation.bin",   "PVPPredefine.bin",         "BattleConfig.bin",          "SkillCfg_C.bin",
-    "PetSkillGridCfg_C.bin", "PetSkillCondition_C.bin",  "PetSkillEffect_C.bin",      "PetSkillLevelCfg_C.bin",
-    "SnakeEffectData_C.bin", "PetTypeCfg_C.bin",         "ShieldData.bin",            "LoginTipData.bin",
-    "StoreBuyScore_C.bin",   "BackFlowPlayerRewardCfg.bin", "NewGuideLoginGift.bin",  "PuzzleBigMapItem.bin",
-    "PuzzleStageItem.bin",   "SmallMapInfo.bin",         "MapLevelInfo.bin",          "MapLevelRoadInfo.bin",
-    "MapBackInfo.bin",       "MapActorInfo.bin",         "MapLockInfo.bin",           "MapCloudInfo.bin"};
+const char* const kTableFiles[] = {"TextConfig.bin",
+                                   "C_GameConfig.bin",
+                                   "AdaptorConfig.bin",
+                                   "SoundDataConfig.bin",
+                                   "ShareDataConfig.bin",
+                                   "LBSMessageCfg.bin",
+                                   "RankDataCp.bin",
+                                   "RankMaskCostCp.bin",
+                                   "RankDataKo.bin",
+                                   "RankMaskCostKo.bin",
+                                   "AchievementSpecialConfig.bin",
+                                   "AchievementSpCSConfig.bin",
+                                   "PVPConversation.bin",
+                                   "PVPPredefine.bin",
+                                   "BattleConfig.bin",
+                                   "SkillCfg_C.bin",
+                                   "PetSkillGridCfg_C.bin",
+                                   "PetSkillCondition_C.bin",
+                                   "PetSkillEffect_C.bin",
+                                   "PetSkillLevelCfg_C.bin",
+                                   "SnakeEffectData_C.bin",
+                                   "PetTypeCfg_C.bin",
+                                   "ShieldData.bin",
+                                   "LoginTipData.bin",
+                                   "StoreBuyScore_C.bin",
+                                   "BackFlowPlayerRewardCfg.bin",
+                                   "NewGuideLoginGift.bin",
+                                   "PuzzleBigMapItem.bin",
+                                   "PuzzleStageItem.bin",
+                                   "SmallMapInfo.bin",
+                                   "MapLevelInfo.bin",
+                                   "MapLevelRoadInfo.bin",
+                                   "MapBackInfo.bin",
+                                   "MapActorInfo.bin",
+                                   "MapLockInfo.bin",
+                                   "MapCloudInfo.bin"};
 
 bool EnterResources() { return chdir(VEYGAME_RESOURCES_DIR) == 0; }
 

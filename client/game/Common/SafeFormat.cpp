@@ -8,7 +8,9 @@
 
 namespace VeyGame {
 
-FormatArg FormatArg::Integer(std::int64_t value) { return FormatArg{Kind::Integer, value, 0.0, std::string()}; }
+FormatArg FormatArg::Integer(std::int64_t value) {
+    return FormatArg{Kind::Integer, value, 0.0, std::string()};
+}
 
 FormatArg FormatArg::Floating(double value) { return FormatArg{Kind::Floating, 0, value, std::string()}; }
 
@@ -41,9 +43,9 @@ bool KindOf(char conversion, FormatArg::Kind* kind) {
     return true;
 }
 
-// Formats one value with a checked specification such as "%-5.2f".
-std::string FormatOne(const std::string& spec, const FormatArg& arg) {
-    std::string full = spec;
+// Formats one value with a checked conversion such as "%-5.2f".
+std::string FormatOne(const std::string& conversionText, const FormatArg& arg) {
+    std::string full = conversionText;
     const char conversion = full.back();
     if (arg.kind == FormatArg::Kind::Integer) {
         full.insert(full.size() - 1, "ll");
@@ -54,7 +56,8 @@ std::string FormatOne(const std::string& spec, const FormatArg& arg) {
                 if (conversion == 'd' || conversion == 'i') {
                     return std::snprintf(buffer, size, full.c_str(), static_cast<long long>(arg.integer));
                 }
-                return std::snprintf(buffer, size, full.c_str(), static_cast<unsigned long long>(arg.integer));
+                return std::snprintf(buffer, size, full.c_str(),
+                                     static_cast<unsigned long long>(arg.integer));
             case FormatArg::Kind::Floating:
                 return std::snprintf(buffer, size, full.c_str(), arg.floating);
             case FormatArg::Kind::Text:

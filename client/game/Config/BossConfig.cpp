@@ -46,7 +46,8 @@ BossInfo* BossConfig::InsertBattleBoss(std::int32_t index, std::uint32_t id, std
         return nullptr;
     }
     const std::size_t at = std::min(static_cast<std::size_t>(index), mBattleBosses.size());
-    return &*mBattleBosses.insert(mBattleBosses.begin() + static_cast<std::ptrdiff_t>(at), BossInfo(id, secondId, value));
+    return &*mBattleBosses.insert(mBattleBosses.begin() + static_cast<std::ptrdiff_t>(at),
+                                  BossInfo(id, secondId, value));
 }
 
 void BossConfig::RefreshBossCurDrop(std::int32_t index, std::int32_t kind, std::int32_t count) {
@@ -72,6 +73,8 @@ int BattleDataConfig::LoadCfg(const char* path) {
     return 1;
 }
 
-float BattleDataConfig::GetValue(int index) const { return index >= 0 && index < kCount ? mValues[index] : 0.0f; }
+float BattleDataConfig::GetValue(int index) const {
+    return index >= 0 && index < kCount ? mValues[index] : 0.0f;
+}
 
 }  // namespace VeyGame

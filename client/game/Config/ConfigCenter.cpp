@@ -47,28 +47,17 @@ struct ConfigCenter::Group {
 
 // Tested top to bottom for every LoadConfig call.
 const ConfigCenter::Group ConfigCenter::kGroups[] = {
-    {0x1, &ConfigCenter::LoadTranslation},
-    {0x2, &ConfigCenter::LoadGameBase},
-    {0x4, &ConfigCenter::LoadDeviceAdaptor},
-    {0x10, &ConfigCenter::LoadSfx},
-    {0x20, &ConfigCenter::LoadShare},
-    {0x100, &ConfigCenter::LoadLbsMessage},
-    {0x200, &ConfigCenter::LoadIgnoreFriend},
-    {0x400, &ConfigCenter::LoadAchievementSp},
-    {0x800, &ConfigCenter::LoadChallenge},
-    {0x1000, &ConfigCenter::LoadPvpConversation},
-    {0x4000, &ConfigCenter::LoadPvpPredefine},
-    {0x8000, &ConfigCenter::LoadBattleData},
-    {0x10000, &ConfigCenter::LoadPetSkill},
-    {0x800000, &ConfigCenter::LoadPetShield},
-    {kAnyBit, &ConfigCenter::LoadScrollMap},
-    {0x20000, &ConfigCenter::LoadLoginTip},
-    {0x200000, &ConfigCenter::LoadPet},
-    {0x100000, &ConfigCenter::LoadShoppingMall},
-    {0x400000, &ConfigCenter::LoadBackFlow},
-    {0x40000, &ConfigCenter::LoadLevelPass},
-    {0x2000000, &ConfigCenter::LoadWeekGame},
-    {0x4000000, &ConfigCenter::LoadNewPlayer},
+    {0x1, &ConfigCenter::LoadTranslation},     {0x2, &ConfigCenter::LoadGameBase},
+    {0x4, &ConfigCenter::LoadDeviceAdaptor},   {0x10, &ConfigCenter::LoadSfx},
+    {0x20, &ConfigCenter::LoadShare},          {0x100, &ConfigCenter::LoadLbsMessage},
+    {0x200, &ConfigCenter::LoadIgnoreFriend},  {0x400, &ConfigCenter::LoadAchievementSp},
+    {0x800, &ConfigCenter::LoadChallenge},     {0x1000, &ConfigCenter::LoadPvpConversation},
+    {0x4000, &ConfigCenter::LoadPvpPredefine}, {0x8000, &ConfigCenter::LoadBattleData},
+    {0x10000, &ConfigCenter::LoadPetSkill},    {0x800000, &ConfigCenter::LoadPetShield},
+    {kAnyBit, &ConfigCenter::LoadScrollMap},   {0x20000, &ConfigCenter::LoadLoginTip},
+    {0x200000, &ConfigCenter::LoadPet},        {0x100000, &ConfigCenter::LoadShoppingMall},
+    {0x400000, &ConfigCenter::LoadBackFlow},   {0x40000, &ConfigCenter::LoadLevelPass},
+    {0x2000000, &ConfigCenter::LoadWeekGame},  {0x4000000, &ConfigCenter::LoadNewPlayer},
     {0x80000, &ConfigCenter::LoadPuzzleMap},
 };
 
@@ -107,9 +96,9 @@ const std::vector<std::uint32_t>& ConfigCenter::StartupLoadOrder() {
     // The pet types (0x200000) follow the pet skills; every other group as the resource manager
     // has always requested them.
     static const std::vector<std::uint32_t> order = {
-        0x40,    0x20000,  0x1,      0x4,       0x100,    0x200,    0x800,     0x1000,    0x2000,
-        0x4000,  0x8000,   0x10000,  0x200000,  0x800000, 0x40000,  0x80000,   0x1000000, 0x100000,
-        0x400000, 0x2,     0x10,     0x20,      0x8,      0x400,    0x2000000, 0x4000000};
+        0x40,     0x20000, 0x1,     0x4,      0x100,    0x200,   0x800,     0x1000,    0x2000,
+        0x4000,   0x8000,  0x10000, 0x200000, 0x800000, 0x40000, 0x80000,   0x1000000, 0x100000,
+        0x400000, 0x2,     0x10,    0x20,     0x8,      0x400,   0x2000000, 0x4000000};
     return order;
 }
 
@@ -147,7 +136,9 @@ void ConfigCenter::LoadChallenge() {
     Made(mChallenge).LoadCfg("GenedBin/client/PvpReward.bin", "GenedBin/client/PvpRewardDetail.bin");
 }
 
-void ConfigCenter::LoadPvpConversation() { Made(mPvpConversation).LoadCfg("GenedBin/client/PVPConversation.bin"); }
+void ConfigCenter::LoadPvpConversation() {
+    Made(mPvpConversation).LoadCfg("GenedBin/client/PVPConversation.bin");
+}
 
 void ConfigCenter::LoadPvpPredefine() { Made(mPvpPredefine).LoadCfg("GenedBin/client/PVPPredefine.bin"); }
 
@@ -156,7 +147,8 @@ void ConfigCenter::LoadBattleData() { Made(mBattleData).LoadCfg("GenedBin/client
 void ConfigCenter::LoadPetSkill() {
     Made(mPetSkill).LoadCfg("GenedBin/client/SkillCfg_C.bin", "GenedBin/client/PetSkillGridCfg_C.bin",
                             "GenedBin/client/PetSkillCondition_C.bin", "GenedBin/client/PetSkillEffect_C.bin",
-                            "GenedBin/client/PetSkillLevelCfg_C.bin", "GenedBin/client/SnakeEffectData_C.bin");
+                            "GenedBin/client/PetSkillLevelCfg_C.bin",
+                            "GenedBin/client/SnakeEffectData_C.bin");
 }
 
 void ConfigCenter::LoadPetShield() {

@@ -11,7 +11,7 @@ namespace VeyGame {
 // One data file's digests.
 struct EncryptData {
     std::uint16_t id;
-    std::string hash;  // the second digest text, 32 characters
+    std::string hash;                     // the second digest text, 32 characters
     std::unique_ptr<std::uint8_t[]> md5;  // 16 bytes
 };
 

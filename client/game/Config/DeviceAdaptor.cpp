@@ -41,9 +41,9 @@ DeviceAdaptor::DeviceAdaptor()
 void DeviceAdaptor::LoadCfg(const char* path) {
     mRecords.clear();
     ReadTableRecords<AdaptorConfigData>(path, [this](const AdaptorConfigData& r) {
-        const AdaptorData data = {r.type,      FixedText(r.name), r.unused,   r.originX,
-                                  r.originY,   r.designW,         r.designH,  r.minRatio,
-                                  r.maxRatio,  r.sizeRule != 0,   r.widthLimit, r.heightLimit};
+        const AdaptorData data = {r.type,     FixedText(r.name), r.unused,     r.originX,
+                                  r.originY,  r.designW,         r.designH,    r.minRatio,
+                                  r.maxRatio, r.sizeRule != 0,   r.widthLimit, r.heightLimit};
         mRecords.emplace(r.type, data);
     });
     std::int32_t width = kDesignWidth;
@@ -106,11 +106,13 @@ void DeviceAdaptor::ComputeScale() {
     if (cx < cy) {
         scale = cx;
         offsetY = (sh - dh * cx) * 0.5;
-        mContentRect = {0.0f, static_cast<float>(offsetY), static_cast<float>(sw), static_cast<float>(sh - offsetY)};
+        mContentRect = {0.0f, static_cast<float>(offsetY), static_cast<float>(sw),
+                        static_cast<float>(sh - offsetY)};
     } else {
         scale = cy;
         offsetX = (sw - dw * cy) * 0.5;
-        mContentRect = {static_cast<float>(offsetX), 0.0f, static_cast<float>(sw - offsetX), static_cast<float>(sh)};
+        mContentRect = {static_cast<float>(offsetX), 0.0f, static_cast<float>(sw - offsetX),
+                        static_cast<float>(sh)};
     }
     mScale = static_cast<float>(scale);
     mOffsetX = static_cast<float>(offsetX);

@@ -16,7 +16,7 @@ bool GameBaseConfig::LoadCfg(const char* path) {
     ReadTableRecords<GameConfigData>(path, [this](const GameConfigData& r) {
         mAvatarLifetime = static_cast<float>(r.avatarLifetime) * 60.0f;
         const char(*texts[kTextCount])[64] = {&r.text1, &r.text2, &r.text3, &r.text4, &r.text5,
-                                               &r.text6, &r.text7, &r.text8, &r.text9, &r.text10};
+                                              &r.text6, &r.text7, &r.text8, &r.text9, &r.text10};
         for (int i = 0; i < kTextCount; ++i) {
             mTexts[i] = FixedText(*texts[i]);
         }
@@ -26,7 +26,8 @@ bool GameBaseConfig::LoadCfg(const char* path) {
         std::size_t start = 0;
         while (!list.empty()) {
             const std::size_t comma = list.find(',', start);
-            const std::string piece = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            const std::string piece =
+                list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             mWaitingTimes.push_back(DecimalToInt(piece.c_str()));
             if (comma == std::string::npos) {
                 break;

@@ -20,16 +20,20 @@ int PetSkillConfig::LoadCfg(const char* skillPath, const char* gridPath, const c
     mSkills.clear();
     ReadTableRecords<SkillCfg>(skillPath, [this](const SkillCfg& r) { mSkills[r.skillId] = r; });
     mGrids.clear();
-    ReadTableRecords<PetSkillGridCfg>(gridPath, [this](const PetSkillGridCfg& r) { mGrids[r.gridIndex] = r; });
+    ReadTableRecords<PetSkillGridCfg>(gridPath,
+                                      [this](const PetSkillGridCfg& r) { mGrids[r.gridIndex] = r; });
     mConditions.clear();
-    ReadTableRecords<PetSkillCondition>(
-        conditionPath, [this](const PetSkillCondition& r) { mConditions[KeyForIdLevel{r.skillId, r.level}] = r; });
+    ReadTableRecords<PetSkillCondition>(conditionPath, [this](const PetSkillCondition& r) {
+        mConditions[KeyForIdLevel{r.skillId, r.level}] = r;
+    });
     mEffects.clear();
-    ReadTableRecords<PetSkillEffect>(
-        effectPath, [this](const PetSkillEffect& r) { mEffects[KeyForIdLevel{r.skillId, r.level}] = r; });
+    ReadTableRecords<PetSkillEffect>(effectPath, [this](const PetSkillEffect& r) {
+        mEffects[KeyForIdLevel{r.skillId, r.level}] = r;
+    });
     mLevels.clear();
-    ReadTableRecords<PetSkillLevelCfg>(
-        levelPath, [this](const PetSkillLevelCfg& r) { mLevels[KeyForIdLevel{r.skillId, r.level}] = r; });
+    ReadTableRecords<PetSkillLevelCfg>(levelPath, [this](const PetSkillLevelCfg& r) {
+        mLevels[KeyForIdLevel{r.skillId, r.level}] = r;
+    });
     mSnakePaths.clear();
     bool open = false;
     std::int32_t pathNumber = 0;
@@ -98,17 +102,39 @@ std::string PetSkillConfig::GetSkillDetail(std::int32_t id, std::int32_t level) 
     std::vector<FormatArg> args;
     const auto effect = [e](int offset) { return FormatArg::Integer(e->values[ValueAt(offset)]); };
     switch (id) {
-        case 1: args = {FormatArg::Integer(c->values[ValueAt(8)] / 10)}; break;
-        case 2: args = {effect(16)}; break;
-        case 3: args = {effect(20)}; break;
-        case 4: args = {effect(44)}; break;
-        case 5: args = {effect(28)}; break;
-        case 6: args = {FormatArg::Integer(c->values[ValueAt(24)] / 10)}; break;
-        case 7: args = {effect(32)}; break;
-        case 8: args = {FormatArg::Floating(e->values[ValueAt(36)] / 10.0)}; break;
-        case 9: args = {effect(40)}; break;
-        case 10: args = {effect(24)}; break;
-        default: args = {FormatArg::Integer(c->values[ValueAt(40)]), effect(48)}; break;
+        case 1:
+            args = {FormatArg::Integer(c->values[ValueAt(8)] / 10)};
+            break;
+        case 2:
+            args = {effect(16)};
+            break;
+        case 3:
+            args = {effect(20)};
+            break;
+        case 4:
+            args = {effect(44)};
+            break;
+        case 5:
+            args = {effect(28)};
+            break;
+        case 6:
+            args = {FormatArg::Integer(c->values[ValueAt(24)] / 10)};
+            break;
+        case 7:
+            args = {effect(32)};
+            break;
+        case 8:
+            args = {FormatArg::Floating(e->values[ValueAt(36)] / 10.0)};
+            break;
+        case 9:
+            args = {effect(40)};
+            break;
+        case 10:
+            args = {effect(24)};
+            break;
+        default:
+            args = {FormatArg::Integer(c->values[ValueAt(40)]), effect(48)};
+            break;
     }
     return SafeFormat(templ, args);
 }

@@ -35,7 +35,7 @@ public:
     std::uint8_t mServerSetSwitch;
     std::uint8_t mGMCmd;  // never saved
     std::uint8_t mFurtherSwitch;
-    std::string mFolder;  // the Documents folder with a trailing "/"
+    std::string mFolder;       // the Documents folder with a trailing "/"
     std::int32_t mFaceToFace;  // never saved
 
 private:

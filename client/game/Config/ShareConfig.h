@@ -21,7 +21,7 @@ struct ShareMsg {
     std::string pictureFile;
     std::string pictureUrl;
     bool wholeArea = true;
-    ZoRect captureRect;  // screen pixels
+    ZoRect captureRect;             // screen pixels
     std::int32_t captureWidth = 0;  // design pixels
     std::int32_t captureHeight = 0;
 

@@ -108,7 +108,8 @@ public:
     const NewPlayerGiftInfo* GetNewPlayerGiftInfo(std::int32_t giftId) const;
     const NewPlayerGiftInfoState* GetNewPlayerGiftInfoState(std::int32_t giftId) const;
     // Replaces the states and stores the flags and the end time (server clock, seconds).
-    void RefreshNewPlayerGiftInfoState(bool valid, bool autoShow, const std::vector<NewPlayerGiftInfoState>& states,
+    void RefreshNewPlayerGiftInfoState(bool valid, bool autoShow,
+                                       const std::vector<NewPlayerGiftInfoState>& states,
                                        std::uint64_t endTime);
     // False while nobody is signed in; otherwise whether the server clock has not passed the end
     // time and the valid flag is set.

@@ -10,7 +10,8 @@
 namespace VeyGame {
 
 // Records are copied as their bytes stand; the tables are little-endian.
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "table records are read as little-endian memory images");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "table records are read as little-endian memory images");
 
 XpkBinLoader::XpkBinLoader()
     : mHeader132(0),
@@ -79,8 +80,8 @@ std::int32_t XpkBinLoader::LoadHeader() {
         void* field;
         std::size_t width;
     };
-    const Piece pieces[] = {{&mHeader0, 4},  {&mHeader4, 4},  {&mHeader8, 4},   {&mCount, 4},
-                            {mHeader16, 36}, {&mHeader52, 4}, {mHeader56, 8},   {mHeader64, 32},
+    const Piece pieces[] = {{&mHeader0, 4},  {&mHeader4, 4},   {&mHeader8, 4}, {&mCount, 4},
+                            {mHeader16, 36}, {&mHeader52, 4},  {mHeader56, 8}, {mHeader64, 32},
                             {mHeader96, 36}, {&mHeader132, 4}, {&dropped, 4}};
     for (const Piece& piece : pieces) {
         if (mCursor.readBytes(piece.field, piece.width) != PkgCS::kXpkOk) {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "DecimalText.h"
 #include "SafeFormat.h"
@@ -15,10 +15,18 @@ TEST(DecimalTextTest, ReadsLikeAtoiAndSaturates) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {"7", 7},         {"  -12abc", -12},         {"+5", 5},
-        {"abc", 0},       {"", 0},                   {"-", 0},
-        {"2147483647", INT32_MAX}, {"2147483648", INT32_MAX}, {"99999999999999999999", INT32_MAX},
-        {"-2147483648", INT32_MIN}, {"-2147483649", INT32_MIN}, {"\t\n 30,40", 30},
+        {"7", 7},
+        {"  -12abc", -12},
+        {"+5", 5},
+        {"abc", 0},
+        {"", 0},
+        {"-", 0},
+        {"2147483647", INT32_MAX},
+        {"2147483648", INT32_MAX},
+        {"99999999999999999999", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"-2147483649", INT32_MIN},
+        {"\t\n 30,40", 30},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.expected, DecimalToInt(c.text)) << c.text;
@@ -60,15 +68,14 @@ TEST(SafeFormatTest, RefusedTemplatesComeBackAsTheyStand) {
         std::vector<FormatArg> args;
     };
     const Case cases[] = {
-        {"%s", {FormatArg::Integer(1)}},           // a text where an integer is offered
-        {"%d", {FormatArg::Floating(2.5)}},        // a wrong conversion
-        {"%d %d", {FormatArg::Integer(1)}},        // more conversions than values
-        {"%n", {FormatArg::Integer(1)}},           // writes memory
-        {"%*d", {FormatArg::Integer(1)}},          // width from the arguments
-        {"%ld", {FormatArg::Integer(1)}},          // length modifiers
-        {"%999d", {FormatArg::Integer(1)}},        // huge widths
-        {"%.999f", {FormatArg::Floating(1.0)}},
-        {"50%", {}},                               // a lone percent sign
+        {"%s", {FormatArg::Integer(1)}},                      // a text where an integer is offered
+        {"%d", {FormatArg::Floating(2.5)}},                   // a wrong conversion
+        {"%d %d", {FormatArg::Integer(1)}},                   // more conversions than values
+        {"%n", {FormatArg::Integer(1)}},                      // writes memory
+        {"%*d", {FormatArg::Integer(1)}},                     // width from the arguments
+        {"%ld", {FormatArg::Integer(1)}},                     // length modifiers
+        {"%999d", {FormatArg::Integer(1)}},                   // huge widths
+        {"%.999f", {FormatArg::Floating(1.0)}}, {"50%", {}},  // a lone percent sign
     };
     for (const Case& c : cases) {
         std::string out;

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "BossConfig.h"
 #include "ConfigTestSupport.h"
@@ -108,8 +108,8 @@ TEST_F(ConfigCenterTest, BadFileDoesNotEmptyTheTablesAfterIt) {
 
 TEST_F(ConfigCenterTest, EmptyTableKeepsTheCentreUsable) {
     ConfigCenter& centre = EnterCopy("full");
-    const std::string command =
-        "cp '" + FixtureRoot("broken") + "/GenedBin/client/LoginTipData.bin' GenedBin/client/LoginTipData.bin";
+    const std::string command = "cp '" + FixtureRoot("broken") +
+                                "/GenedBin/client/LoginTipData.bin' GenedBin/client/LoginTipData.bin";
     ASSERT_EQ(0, std::system(command.c_str()));
     centre.LoadConfig(0x20000);
     EXPECT_TRUE(centre.IsUsable());

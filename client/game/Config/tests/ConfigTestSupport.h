@@ -1,11 +1,10 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "ConfigCenter.h"
 #include "XpkBinLoader.h"
@@ -13,7 +12,9 @@
 namespace VeyGame {
 
 // A fixture root written by tools/gen_tables from tests/fixtures.
-inline std::string FixtureRoot(const std::string& name) { return std::string(CONFIG_FIXTURES_DIR) + "/" + name; }
+inline std::string FixtureRoot(const std::string& name) {
+    return std::string(CONFIG_FIXTURES_DIR) + "/" + name;
+}
 
 // Runs a test inside a resources root (table paths are relative to it) with a fresh configuration
 // centre and table loader; restores everything afterwards.

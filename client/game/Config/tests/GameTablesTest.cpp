@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "BossConfig.h"
 #include "ConfigTestSupport.h"
@@ -36,11 +36,11 @@ TEST_F(GameTablesTest, PetSkillDescriptions) {
     const Case cases[] = {
         {8, 0, "Slows time by 2.5 seconds (100%)."},  // level 0 counts as 1; a floating value
         {8, 1, "Slows time by 2.5 seconds (100%)."},
-        {8, 2, "Slows time by %d seconds."},           // a wrong conversion stays as it stands
-        {1, 1, "Lasts 5 seconds."},                     // condition value / 10
-        {11, 1, "Every 3 combos strike for 40."},       // two integers
-        {12, 1, "Odd %d."},                             // outside 1 to 11
-        {1, 7, ""},                                     // no level record
+        {8, 2, "Slows time by %d seconds."},       // a wrong conversion stays as it stands
+        {1, 1, "Lasts 5 seconds."},                // condition value / 10
+        {11, 1, "Every 3 combos strike for 40."},  // two integers
+        {12, 1, "Odd %d."},                        // outside 1 to 11
+        {1, 7, ""},                                // no level record
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.expected, pets.GetSkillDetail(c.id, c.level)) << c.id << "/" << c.level;

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "ConfigTestSupport.h"
 #include "Core/TalumMD5.h"
@@ -31,9 +31,14 @@ TEST_F(SoundBaseDigestTest, BuiltInSoundNames) {
         int n;
         const char* file;
     };
-    const Case sfx[] = {{5, "Sound/UI_comfirm.ogg"}, {6, "Sound/UI_cancel.ogg"}, {19, "Sound/UI_normalpopup.ogg"},
-                        {0, ""},  {140, "Sound/UI_touch.ogg"}, {209, "Sound/UI_starrewardbox.ogg"},
-                        {210, ""}, {-1, ""}};
+    const Case sfx[] = {{5, "Sound/UI_comfirm.ogg"},
+                        {6, "Sound/UI_cancel.ogg"},
+                        {19, "Sound/UI_normalpopup.ogg"},
+                        {0, ""},
+                        {140, "Sound/UI_touch.ogg"},
+                        {209, "Sound/UI_starrewardbox.ogg"},
+                        {210, ""},
+                        {-1, ""}};
     for (const Case& c : sfx) {
         EXPECT_EQ(c.file, SoundConfig::GetSfxSound(c.n)) << c.n;
     }
@@ -112,8 +117,8 @@ TEST_F(SoundBaseDigestTest, DigestFileSizesMustAgree) {
     };
     const std::string zero(2, '\0');
     const Case cases[] = {
-        {zero + zero + zero, "", true, 0},                        // L = 0, C = 0
-        {zero + zero + zero + "x", "", false, 0},                 // one byte too long
+        {zero + zero + zero, "", true, 0},                         // L = 0, C = 0
+        {zero + zero + zero + "x", "", false, 0},                  // one byte too long
         {std::string("\xFF\xFF", 2) + zero + zero, "", false, 0},  // negative filler length
         {std::string("\x02\x00", 2) + zero + "ab" + zero, "", true, 0},
     };

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "ConfigTestSupport.h"
 #include "DeviceAdaptor.h"

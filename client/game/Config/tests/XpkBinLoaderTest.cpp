@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "ConfigTableRecords.h"
 #include "ConfigTestSupport.h"
@@ -20,13 +20,12 @@ TEST_F(XpkBinLoaderTest, CountsAgainstTheRecordsPresent) {
         bool usable;
     };
     const Case cases[] = {
-        {"empty.bin", 0, 0, true},       // a whole header with count 0 is an empty table
-        {"fewer.bin", 2, 2, true},       // the rest of the file is ignored
-        {"negative.bin", -1, 0, true},   // returned as it stands; nothing read
-        {"more.bin", 5, 3, false},       // the present records, then the file is cut short
-        {"short.bin", 0, 0, false},      // shorter than its header
-        {"cutheader.bin", 0, 0, false},
-        {"missing.bin", 0, 0, false},
+        {"empty.bin", 0, 0, true},      // a whole header with count 0 is an empty table
+        {"fewer.bin", 2, 2, true},      // the rest of the file is ignored
+        {"negative.bin", -1, 0, true},  // returned as it stands; nothing read
+        {"more.bin", 5, 3, false},      // the present records, then the file is cut short
+        {"short.bin", 0, 0, false},     // shorter than its header
+        {"cutheader.bin", 0, 0, false}, {"missing.bin", 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -49,10 +48,11 @@ TEST_F(XpkBinLoaderTest, CountsAgainstTheRecordsPresent) {
 TEST_F(XpkBinLoaderTest, BadFileDoesNotStopTheNext) {
     ConfigCenter& centre = Enter("loader");
     std::vector<std::int32_t> values;
-    ReadTableRecords<LBSMessageData>("missing.bin", [&](const LBSMessageData& r) { values.push_back(r.value); });
+    ReadTableRecords<LBSMessageData>("missing.bin",
+                                     [&](const LBSMessageData& r) { values.push_back(r.value); });
     EXPECT_FALSE(centre.IsUsable());
-    EXPECT_EQ(2, ReadTableRecords<LBSMessageData>("fewer.bin",
-                                                  [&](const LBSMessageData& r) { values.push_back(r.value); }));
+    EXPECT_EQ(2, ReadTableRecords<LBSMessageData>(
+                     "fewer.bin", [&](const LBSMessageData& r) { values.push_back(r.value); }));
     EXPECT_EQ((std::vector<std::int32_t>{10, 20}), values);
     EXPECT_FALSE(centre.IsUsable());  // once off, off for the run
 }
