@@ -35,15 +35,7 @@ protected:
     }
 
     // Enters the fixture root and makes a fresh centre.
-    ConfigCenter& Enter(const std::string& name) {
-        char cwd[4096];
-        if (mOldDir.empty() && getcwd(cwd, sizeof cwd) != nullptr) {
-            mOldDir = cwd;
-        }
-        EXPECT_EQ(0, chdir(FixtureRoot(name).c_str())) << name;
-        ConfigCenter::Create();
-        return *ConfigCenter::self;
-    }
+    ConfigCenter& Enter(const std::string& name) { return EnterFolder(FixtureRoot(name)); }
 
     // Enters a private copy of the fixture root, which the test may change.
     ConfigCenter& EnterCopy(const std::string& name) {
@@ -52,16 +44,20 @@ protected:
         mCopy = pattern;
         const std::string command = "cp -r '" + FixtureRoot(name) + "/.' '" + mCopy + "'";
         EXPECT_EQ(0, std::system(command.c_str()));
+        return EnterFolder(mCopy);
+    }
+
+private:
+    ConfigCenter& EnterFolder(const std::string& folder) {
         char cwd[4096];
         if (mOldDir.empty() && getcwd(cwd, sizeof cwd) != nullptr) {
             mOldDir = cwd;
         }
-        EXPECT_EQ(0, chdir(mCopy.c_str()));
+        EXPECT_EQ(0, chdir(folder.c_str())) << folder;
         ConfigCenter::Create();
         return *ConfigCenter::self;
     }
 
-private:
     std::string mOldDir;
     std::string mCopy;
 };
