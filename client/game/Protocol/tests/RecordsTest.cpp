@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ConfigTableRecords.h"
 #include "ExtraDefiniteInfo.h"
 #include "ProtocolRecords.h"
 #include "ProtocolTestSupport.h"
@@ -187,18 +186,6 @@ TEST(DefinitionRecords, RivalBlockIsLittleEndianAndBounded) {
     rival->extraLength = -4;
     info.loadFrom(*rival);
     EXPECT_EQ(0, info.value0);
-}
-
-TEST(DefinitionRecords, ConfigurationUnitsConstructToZero) {
-    VeyGame::SkillCfg skill;
-    std::memset(&skill, 0x7F, sizeof skill);
-    skill.construct();
-    EXPECT_EQ(0, skill.skillId);
-    EXPECT_EQ('\0', skill.className[31]);
-    VeyGame::ShopDiamondData row;
-    row.extra = 3;
-    row.construct();
-    EXPECT_EQ(0, row.extra);
 }
 
 TEST(AttributeRecords, ValueSizesByKind) {

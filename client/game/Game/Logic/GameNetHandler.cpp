@@ -1,0 +1,10 @@
+#include "GameNetHandler.h"
+
+namespace VeyGame {
+
+GameNetHandler* GameNetHandler::GetInstance() {
+    static GameNetHandler* sInstance = new GameNetHandler();
+    return sInstance;
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,270 @@
+#!/usr/bin/env python3
+"""Writes the game's generated tables ("GenedBin/client/*.bin") from CSV sources and a schema.
+
+    gen_tables.py --schema tables.schema --src SRC --out OUT [--digests ROOT] [--digest-order K]
+                  [--digest-filler N] [--layout-test FILE] [--stamp FILE]
+
+Every "*.csv" below SRC becomes the ".bin" file at the same place below OUT. The record type is the
+schema's type for the file name, or the one a "#! record <Name>" directive names.
+
+Directives (lines starting with "#!"), for test fixtures:
+    #! record <Name>     record type of this file
+    #! count <N>         header count written in place of the number of rows (may be negative)
+    #! trailing <N>      N zero bytes after the records
+    #! truncate <N>      keep only the first N bytes of the file
+    #! unterminated      texts may fill their whole field (no terminator)
+
+--digests writes the two data-file digest files below ROOT for the tables written (digests.md).
+--layout-test writes a C++ test comparing the schema's layouts with the record types in code.
+"""
+
+import argparse
+import csv
+import hashlib
+import io
+import os
+import re
+import struct
+import sys
+
+HEADER_SIZE = 140
+FORMAT_VERSION = 1
+TYPE_RE = re.compile(r'^(int32|uint32|float|char)(?:\[(\d+)\])?$')
+MD5_FILE = 'UI/Module/Menu/game_bg001.zoModule.bin'
+SECOND_FILE = 'UI/Sprite/Menu/load_zhitiaox.zoSprite.bin'
+
+
+class SchemaError(Exception):
+    pass
+
+
+class Field:
+    def __init__(self, name, base, count, offset, line):
+        self.name, self.base, self.count, self.offset, self.line = name, base, count, offset, line
+        self.is_array = count is not None and base != 'char'
+        if base == 'char' and count is None:
+            raise SchemaError('line %d: char needs a length' % line)
+        self.elements = count if count is not None else 1
+        self.size = self.elements * (1 if base == 'char' else 4)
+
+
+class Record:
+    def __init__(self, name, size, line):
+        self.name, self.size, self.line, self.fields = name, size, line, []
+
+    def check(self):
+        at = 0
+        for f in self.fields:
+            if f.offset != at:
+                raise SchemaError('record %s: field %s at %d, expected %d' % (self.name, f.name, f.offset, at))
+            if f.base != 'char' and f.offset % 4:
+                raise SchemaError('record %s: field %s not 4-byte aligned' % (self.name, f.name))
+            at += f.size
+        if at != self.size:
+            raise SchemaError('record %s: fields cover %d bytes, size says %d' % (self.name, at, self.size))
+
+
+def parse_schema(path):
+    records, files, order, current = {}, {}, [], None
+    with open(path, encoding='utf-8') as handle:
+        for number, raw in enumerate(handle, 1):
+            line = raw.split('#', 1)[0].strip()
+            if not line:
+                continue
+            words = line.split()
+            if words[0] == 'record' and len(words) == 3:
+                if words[1] in records:
+                    raise SchemaError('line %d: record %s twice' % (number, words[1]))
+                current = Record(words[1], int(words[2]), number)
+                records[current.name] = current
+            elif words[0] == 'file' and len(words) == 3:
+                if words[2] not in records:
+                    raise SchemaError('line %d: unknown record %s' % (number, words[2]))
+                if words[1] in files:
+                    raise SchemaError('line %d: file %s twice' % (number, words[1]))
+                files[words[1]] = words[2]
+                order.append(words[1])
+            elif len(words) == 3 and current is not None and raw[:1].isspace():
+                match = TYPE_RE.match(words[1])
+                if not match:
+                    raise SchemaError('line %d: unknown type %s' % (number, words[1]))
+                count = int(match.group(2)) if match.group(2) else None
+                current.fields.append(Field(words[0], match.group(1), count, int(words[2]), number))
+            else:
+                raise SchemaError('line %d: cannot read "%s"' % (number, line))
+    for record in records.values():
+        record.check()
+    return records, files, order
+
+
+def encode_scalar(base, cell, where):
+    cell = cell.strip()
+    try:
+        if base == 'float':
+            return struct.pack('<f', float(cell) if cell else 0.0)
+        value = int(cell, 0) if cell else 0
+    except ValueError:
+        raise SchemaError('%s: "%s" is not a number' % (where, cell))
+    low, high = (-2 ** 31, 2 ** 31 - 1) if base == 'int32' else (0, 2 ** 32 - 1)
+    if not low <= value <= high:
+        raise SchemaError('%s: %d out of range for %s' % (where, value, base))
+    return struct.pack('<i' if base == 'int32' else '<I', value)
+
+
+def encode_record(record, row, where, unterminated):
+    out = bytearray()
+    for f in record.fields:
+        cell = row.get(f.name, '')
+        at = '%s field %s' % (where, f.name)
+        if f.base == 'char':
+            data = cell.encode('utf-8')
+            limit = f.size if unterminated else f.size - 1
+            if len(data) > limit:
+                raise SchemaError('%s: text of %d bytes does not fit %d' % (at, len(data), limit))
+            out += data + b'\0' * (f.size - len(data))
+        elif f.is_array:
+            parts = [p for p in cell.split(';')] if cell.strip() else []
+            if len(parts) > f.elements:
+                raise SchemaError('%s: %d elements for %d' % (at, len(parts), f.elements))
+            parts += [''] * (f.elements - len(parts))
+            for p in parts:
+                out += encode_scalar(f.base, p, at)
+        else:
+            out += encode_scalar(f.base, cell, at)
+    return bytes(out)
+
+
+def header(record, count, position):
+    name = record.name.encode('ascii')[:35]
+    head = struct.pack('<iiii', FORMAT_VERSION, record.size, len(record.fields), count)
+    head += name + b'\0' * (36 - len(name))
+    head += struct.pack('<i', position)
+    head += b'\0' * (HEADER_SIZE - len(head))
+    return head
+
+
+def build_table(path, records, files, order):
+    base = os.path.basename(path)[:-4] + '.bin'
+    with open(path, encoding='utf-8', newline='') as handle:
+        lines = handle.read().splitlines()
+    options = {}
+    body = []
+    for line in lines:
+        if line.startswith('#!'):
+            words = line[2:].split()
+            options[words[0]] = words[1] if len(words) > 1 else True
+        elif not line.startswith('#'):
+            body.append(line)
+    name = options.get('record', files.get(base))
+    if name not in records:
+        raise SchemaError('%s: no record type for %s' % (path, base))
+    record = records[name]
+    rows = list(csv.DictReader(io.StringIO('\n'.join(body))))
+    if rows:
+        unknown = set(rows[0].keys()) - {f.name for f in record.fields}
+        if unknown:
+            raise SchemaError('%s: columns not in %s: %s' % (path, name, ', '.join(sorted(unknown))))
+    data = b''.join(encode_record(record, row, '%s row %d' % (path, i + 2), 'unterminated' in options)
+                    for i, row in enumerate(rows))
+    count = int(options.get('count', len(rows)))
+    position = order.index(base) + 1 if base in order else 0
+    blob = header(record, count, position) + data + b'\0' * int(options.get('trailing', 0))
+    if 'truncate' in options:
+        blob = blob[:int(options['truncate'])]
+    return blob
+
+
+def scramble(text, order_index):
+    """Stored order of a digest text or block (digests.md)."""
+    if len(text) % 4:
+        raise SchemaError('a scrambled block must divide into four quarters')
+    q = len(text) // 4
+    parts = [text[i * q:(i + 1) * q] for i in range(4)]
+    shift = 0 if order_index == 0 else 1 + (order_index - 1) % 3
+    return b''.join(parts[(j + shift) % 4][::-1] for j in range(4))
+
+
+def write_digests(root, written, order, order_index, filler):
+    entries = []
+    for rel, blob in written:
+        base = os.path.basename(rel)
+        file_id = order.index(base) + 1 if base in order else 1000 + len(entries)
+        entries.append((file_id, hashlib.md5(blob).hexdigest().encode('ascii'),
+                        hashlib.md5(rel.encode('utf-8')).hexdigest().encode('ascii')))
+    md5_list = struct.pack('<hh', filler, order_index) + bytes((i * 37 + 11) & 0xFF for i in range(filler))
+    md5_list += struct.pack('<H', len(entries))
+    for file_id, digest, _ in entries:
+        md5_list += struct.pack('<H', file_id) + scramble(digest, order_index)
+    second = scramble(b''.join(s for _, _, s in entries), order_index) if entries else b''
+    for rel, data in ((MD5_FILE, md5_list), (SECOND_FILE, second)):
+        path = os.path.join(root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'wb') as handle:
+            handle.write(data)
+
+
+def write_layout_test(path, records):
+    out = ['// Generated by tools/gen_tables/gen_tables.py from tables.schema; do not edit.',
+           '#include <gtest/gtest.h>', '', '#include <cstddef>', '', '#include "ConfigTableRecords.h"', '',
+           'namespace VeyGame {', '']
+    for record in sorted(records.values(), key=lambda r: r.line):
+        out.append('TEST(TableSchemaTest, %s) {' % record.name)
+        out.append('    EXPECT_EQ(%du, sizeof(%s));' % (record.size, record.name))
+        for f in record.fields:
+            out.append('    EXPECT_EQ(%du, offsetof(%s, %s)) << "%s";' % (f.offset, record.name, f.name, f.name))
+            out.append('    EXPECT_EQ(%du, sizeof(%s::%s)) << "%s";' % (f.size, record.name, f.name, f.name))
+        out.append('}')
+        out.append('')
+    out.append('}  // namespace VeyGame')
+    text = '\n'.join(out) + '\n'
+    if os.path.exists(path) and open(path, encoding='utf-8').read() == text:
+        return
+    os.makedirs(os.path.dirname(path) or '.', exist_ok=True)
+    with open(path, 'w', encoding='utf-8') as handle:
+        handle.write(text)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--schema', required=True)
+    parser.add_argument('--src')
+    parser.add_argument('--out')
+    parser.add_argument('--digests')
+    parser.add_argument('--digest-order', type=int, default=0)
+    parser.add_argument('--digest-filler', type=int, default=0)
+    parser.add_argument('--layout-test')
+    parser.add_argument('--stamp')
+    args = parser.parse_args(argv)
+    try:
+        records, files, order = parse_schema(args.schema)
+        if args.layout_test:
+            write_layout_test(args.layout_test, records)
+        written = []
+        if args.src:
+            if not args.out:
+                raise SchemaError('--src needs --out')
+            for folder, _, names in sorted(os.walk(args.src)):
+                for name in sorted(names):
+                    if not name.endswith('.csv'):
+                        continue
+                    source = os.path.join(folder, name)
+                    rel = os.path.relpath(source, args.src)[:-4] + '.bin'
+                    blob = build_table(source, records, files, order)
+                    target = os.path.join(args.out, rel)
+                    os.makedirs(os.path.dirname(target), exist_ok=True)
+                    with open(target, 'wb') as handle:
+                        handle.write(blob)
+                    written.append((rel.replace(os.sep, '/'), blob))
+        if args.digests:
+            write_digests(args.digests, written, order, args.digest_order, args.digest_filler)
+        if args.stamp:
+            with open(args.stamp, 'w') as handle:
+                handle.write('ok\n')
+    except (SchemaError, OSError) as error:
+        print('gen_tables: %s' % error, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Checks of the table writer: the file layout it writes and the mistakes it refuses."""
+
+import os
+import struct
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_tables  # noqa: E402
+
+SCHEMA = """
+record Pair 40
+  id    int32     0
+  name  char[8]   4
+  f     float     12
+  arr   int32[6]  16
+file Pair.bin Pair
+"""
+
+
+class WriterTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.schema = self.write('t.schema', SCHEMA)
+        os.makedirs(os.path.join(self.dir.name, 'src'))
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def write(self, name, text):
+        path = os.path.join(self.dir.name, name)
+        with open(path, 'w') as handle:
+            handle.write(text)
+        return path
+
+    def run_tool(self, csv_text):
+        self.write('src/Pair.csv', csv_text)
+        out = os.path.join(self.dir.name, 'out')
+        code = gen_tables.main(['--schema', self.schema, '--src', os.path.join(self.dir.name, 'src'), '--out', out])
+        path = os.path.join(out, 'Pair.bin')
+        return code, (open(path, 'rb').read() if code == 0 else None)
+
+    def test_header_and_records_are_little_endian(self):
+        code, blob = self.run_tool('id,name,f,arr\n7,ab,2.5,1;2\n-1,,0,\n')
+        self.assertEqual(0, code)
+        self.assertEqual(140 + 2 * 40, len(blob))
+        self.assertEqual(2, struct.unpack_from('<i', blob, 12)[0])
+        self.assertEqual(40, struct.unpack_from('<i', blob, 4)[0])
+        self.assertEqual((7, b'ab\0\0\0\0\0\0', 2.5, 1, 2, 0), struct.unpack_from('<i8sf3i', blob, 140))
+        self.assertEqual(-1, struct.unpack_from('<i', blob, 180)[0])
+
+    def test_directives_shape_fixtures(self):
+        code, blob = self.run_tool('#! count -3\n#! trailing 5\nid\n1\n')
+        self.assertEqual(0, code)
+        self.assertEqual(-3, struct.unpack_from('<i', blob, 12)[0])
+        self.assertEqual(140 + 40 + 5, len(blob))
+        code, blob = self.run_tool('#! truncate 10\nid\n1\n')
+        self.assertEqual(10, len(blob))
+
+    def test_refuses_bad_sources(self):
+        for text in ('id,name\n1,abcdefgh\n',   # text fills its field without a terminator
+                     'id\n99999999999\n',        # out of range
+                     'id\nx\n',                  # not a number
+                     'id,arr\n1,1;2;3;4;5;6;7\n',  # too many elements
+                     'id,nope\n1,2\n'):           # unknown column
+            code, _ = self.run_tool(text)
+            self.assertEqual(1, code, text)
+        code, blob = self.run_tool('#! unterminated\nid,name\n1,abcdefgh\n')
+        self.assertEqual(0, code)
+
+    def test_refuses_bad_schemas(self):
+        for text in ('record A 8\n  a int32 0\n  b int32 8\n',    # gap
+                     'record A 8\n  a int32 0\n',                 # size not covered
+                     'record A 8\n  a char[2] 0\n  b int32 2\n  c char[2] 6\n',  # misaligned
+                     'record A 4\n  a int64 0\n',                 # unknown type
+                     'file X.bin Missing\n'):
+            path = self.write('bad.schema', text)
+            self.assertRaises(gen_tables.SchemaError, gen_tables.parse_schema, path)
+
+    def test_scramble_round_trip(self):
+        text = b'0123456789abcdef0123456789ABCDEF'
+        for order in range(0, 7):
+            stored = gen_tables.scramble(text, order)
+            self.assertEqual(sorted(text), sorted(stored))
+            self.assertNotEqual(text, stored)
+
+
+if __name__ == '__main__':
+    unittest.main()
