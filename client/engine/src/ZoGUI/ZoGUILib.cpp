@@ -38,10 +38,14 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
     }
 }
 
-void ZoGUILib::Init() {
-    // Factory registration in the order of the class table; the page shares the panel templates.
+void ZoGUILib::RegisterClasses() {
+    // In the order of the class table; the page shares the panel templates.
     ZoGUIControl::AddControlFactory("ZoGUIPanel", &ZoGUIPanel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIPage", &ZoGUIPage::NewControl);
+}
+
+void ZoGUILib::Init() {
+    RegisterClasses();
     TextureManager::Init();
     ZoGUILanguage::Init();
     AllTempLoad();

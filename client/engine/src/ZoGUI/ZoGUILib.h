@@ -18,6 +18,8 @@ public:
     static void Init();
     // Stops them again.
     static void ShutDown();
+    // Registers the control classes with the factory (the first step of Init).
+    static void RegisterClasses();
 
     // Loads every class's templates: from ZoConfig::mGUITemplatePath + "Template/GUITemplate.bin"
     // when binary loading is on, else from each class's XML list. A binary file that ends early or

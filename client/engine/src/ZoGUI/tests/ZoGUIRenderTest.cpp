@@ -1,5 +1,7 @@
 #include <string>
 
+#include <tinyxml.h>
+
 #include <GLES2/gl2.h>
 #include <unistd.h>
 
@@ -10,6 +12,9 @@
 #include "Zo2DSRenderStep.h"
 #include "ZoCamera.h"
 #include "ZoGLTest.h"
+#include "ZoGUIActorRef.h"
+#include "ZoGUILib.h"
+#include "ZoGUITemplateStore.h"
 #include "ZoGUITestSupport.h"
 #include "ZoRender.h"
 #include "ubxFile.h"
@@ -183,6 +188,62 @@ TEST_F(ZoGUIRenderTest, ARotatedControlDrawsThroughThePerspectiveAndRestoresTheP
     EXPECT_FALSE(Black(70, 50));  // the centre of the turned control
     EXPECT_FALSE(Black(130, 100));  // its sibling, drawn orthographically afterwards
     SaveViewForPeople("gui_rotated");
+}
+
+}  // namespace
+
+namespace {
+
+// The templates from their XML lists or from the binary template file.
+void ZoGUILib_AllTempLoadFor(bool binary) {
+    ZoConfig::mBinaryLoad = binary;
+    ZoGUILib::AllTempLoad();
+    ASSERT_EQ(2u, ZoGUIPanel::sTemplateStore().mSPList.size());
+}
+
+std::string TreeXml(ZoGUIControl* c) {
+    TiXmlElement root("Window");
+    c->SaveXmlProperty(&root);
+    c->SaveXmlChildren(&root);
+    TiXmlPrinter printer;
+    root.Accept(&printer);
+    return printer.CStr();
+}
+
+TEST_F(ZoGUIRenderTest, TheSampleLayoutsLoadAlikeFromXmlAndFromTheirTwins) {
+    const std::string templatePath = ZoConfig::mGUITemplatePath;
+    ZoConfig::mGUITemplatePath = "./";
+    ZoGUIControl::AddControlFactory("ZoGUIPage", &ZoGUIPage::NewControl);
+    ZoGUILib_AllTempLoadFor(false);
+    ZoGUIWindow* xml = ZoGUIDesktop::sInstance->AddWindowFromFile("UI/Layout/Sample/SamplePage.zoLayout");
+    ASSERT_NE(nullptr, xml);
+    EXPECT_EQ("SamplePage", xml->mName);
+    ZoGUIControl* card = xml->RecChildByName("Card");
+    ASSERT_NE(nullptr, card);
+    EXPECT_NE(nullptr, card->RecChildByName("CardGem"));  // from the template
+    ZoGUIControl* page = xml->RecChildByName("Page");
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(1u, page->mFireAnimList.size());
+    EXPECT_TRUE(page->mFireAnimList.front()->WasPlay());  // loaded visible: its show animation runs
+    page->SetShowAnimPlay();
+    for (int i = 0; i < 3; ++i) Frame();
+    SaveViewForPeople("gui_sample_page");
+    EXPECT_FALSE(Black(mViewWidth / 2, 10));  // the header
+
+    ZoConfig::mBinaryLoad = true;
+    ZoGUILib_AllTempLoadFor(true);
+    ZoGUIWindow* bin = ZoGUIDesktop::sInstance->AddWindowFromFile("UI/Layout/Sample/SamplePage.zoLayout");
+    ASSERT_NE(nullptr, bin);
+    xml->Refresh();
+    EXPECT_EQ(TreeXml(xml->RecChildByName("Header")), TreeXml(bin->RecChildByName("Header")));
+    EXPECT_EQ(TreeXml(xml->RecChildByName("Card")), TreeXml(bin->RecChildByName("Card")));
+
+    ZoGUIWindow* modal = ZoGUIDesktop::sInstance->AddWindowFromFile("UI/Layout/Sample/SampleModal.zoLayout");
+    ASSERT_NE(nullptr, modal);
+    EXPECT_EQ(modal, ZoGUIDesktop::sInstance->GetModalTop());
+    ZoConfig::mBinaryLoad = false;
+    ZoConfig::mGUITemplatePath = templatePath;
+    ZoGUIPanel::sDelTemplateList();
 }
 
 }  // namespace
