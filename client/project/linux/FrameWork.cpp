@@ -14,6 +14,7 @@
 #include "ZoColor.h"
 #include "ZoConfig.h"
 #include "ZoFTDraw.h"
+#include "ZoGUILib.h"
 #include "ZoInput.h"
 #include "ZoRender.h"
 #include "ZoRenderPostProcessing.h"
@@ -76,6 +77,7 @@ void ubxFrameWorkInit(int width, int height, int buildNumber) {
     ZoInput::Init();
     ZoRender::Init();
     Zo2DSLib::Init();
+    ZoGUILib::Init();
     ZoFTDraw::Init();
     ZoRender::sInstance->SetResolutionW(uint32_t(width));
     ZoRender::sInstance->SetResolutionH(uint32_t(height));
@@ -135,6 +137,7 @@ void ubxFrameWorkDone() {
     delete gGame;
     gGame = nullptr;
     ZoFTDraw::ShutDown();
+    ZoGUILib::ShutDown();
     Zo2DSLib::ShutDown();
     ZoRender::ShutDown();
     ZoInput::ShutDown();
