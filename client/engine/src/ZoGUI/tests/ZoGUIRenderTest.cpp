@@ -228,7 +228,7 @@ TEST_F(ZoGUIRenderTest, TheSampleLayoutsLoadAlikeFromXmlAndFromTheirTwins) {
     page->SetShowAnimPlay();
     for (int i = 0; i < 3; ++i) Frame();
     SaveViewForPeople("gui_sample_page");
-    EXPECT_FALSE(Black(mViewWidth / 2, 10));  // the header
+    EXPECT_FALSE(Black(40, 18));  // the header
 
     ZoConfig::mBinaryLoad = true;
     ZoGUILib_AllTempLoadFor(true);
