@@ -11,6 +11,8 @@
 #include "ShellGame.h"
 #include "Zo2DSLib.h"
 #include "Zo2DSRenderStep.h"
+#include "ZoAudio.h"
+#include "ZoAudioManager.h"
 #include "ZoColor.h"
 #include "ZoConfig.h"
 #include "ZoFTDraw.h"
@@ -75,6 +77,7 @@ void ubxFrameWorkInit(int width, int height, int buildNumber) {
     if (IsWeakDevice()) ZoConfig::mGlobalCoef = 2;
     ZoConfig::mGUIDesktop = ZoVector2(float(width), float(height));
     ZoInput::Init();
+    ZoAudio::Init();
     ZoRender::Init();
     Zo2DSLib::Init();
     ZoGUILib::Init();
@@ -117,11 +120,13 @@ void ubxFrameWorkPause() {
     if (!gInitCompleted) return;
     gGame->Pause();
     gGame->TimePause();
+    if (ZoAudioManager::sInstance) ZoAudioManager::sInstance->ReleaseAudioResource();
 }
 
 void ubxFrameWorkResume() {
     if (!gInitCompleted) return;
     lastTime = int32_t(ubxTimerGetUST());
+    if (ZoAudioManager::sInstance) ZoAudioManager::sInstance->AcquireAudioResource();
     gGame->Resume();
     if (Talum::GUIManager* gui = Talum::Singleton<Talum::GUIManager>::self) {
         bool resumed = true;
@@ -140,6 +145,7 @@ void ubxFrameWorkDone() {
     ZoGUILib::ShutDown();
     Zo2DSLib::ShutDown();
     ZoRender::ShutDown();
+    ZoAudio::ShutDown();
     ZoInput::ShutDown();
     for (ZoRenderPostProcessing*& pass : gPostprocessing) {
         if (pass) pass->DeleteThis();

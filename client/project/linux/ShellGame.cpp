@@ -8,6 +8,8 @@
 #include "Zo2DSImageFile.h"
 #include "Zo2DSImageFileMgr.h"
 #include "Zo2DSRenderUtil.h"
+#include "ZoAudioManager.h"
+#include "ZoBGMManagerNew.h"
 #include "ZoColor.h"
 #include "ZoFontDraw.h"
 #include "ZoFontImpl.h"
@@ -18,6 +20,7 @@
 #include "ZoMatrix4x4.h"
 #include "ZoRender.h"
 #include "ZoRectangle.h"
+#include "ZoSFXManagerNew.h"
 #include "ZoTouchManager.h"
 #include "ubxTimer.h"
 
@@ -90,7 +93,13 @@ void ShellGame::OnDestroy() {
     mActor = nullptr;
 }
 
-void ShellGame::Pause() { mPaused = true; }
+void ShellGame::Pause() {
+    mPaused = true;
+    if (ZoAudioManager* audio = ZoAudioManager::sInstance) {
+        audio->mBGMManager->StopAll();
+        audio->StopAllSFX();
+    }
+}
 
 void ShellGame::Resume() { mPaused = false; }
 
@@ -107,6 +116,11 @@ void ShellGame::AfterUpdateDisplay(float seconds) {
 void ShellGame::AfterUpdateHUD(float seconds) {
     if (ZoGUIDesktop::sInstance) ZoGUIDesktop::sInstance->Update(seconds);
     if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->PostUpdate(seconds);
+    ZoAudioManager* audio = ZoAudioManager::sInstance;
+    if (audio && !mPaused) {
+        audio->mBGMManager->Update(seconds);
+        audio->mSFXManager->Update(seconds);
+    }
 }
 
 void ShellGame::AfterDisplay() {

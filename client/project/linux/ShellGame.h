@@ -29,6 +29,7 @@ public:
     // Releases the actor if OnDestroy did not.
     ~ShellGame() override;
 
+    // Sets the pause flag and stops all music and sound effects.
     void Pause();
     void Resume();
     void TimePause();
@@ -41,6 +42,7 @@ public:
     void BeforeUpdateInput(float seconds) override;
     // Advances the actor by seconds of the game's clock unless the game is paused.
     void AfterUpdateDisplay(float seconds) override;
+    // Post-updates the touch manager; unless paused, refills the music and effect channels.
     void AfterUpdateHUD(float seconds) override;
     void AfterDisplay() override;
     void AfterHUD() override;

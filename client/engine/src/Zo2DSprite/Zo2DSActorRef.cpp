@@ -278,7 +278,7 @@ void Zo2DSActorRef::PlaySound() {
     }
     for (const std::string& name : mSounds) {
         const int32_t id = audio->mSFXManager->AddSFX(name, 0);
-        if (audio->mSFXOn) {
+        if (audio->mSFXEnable) {
             audio->mSFXManager->Play(id, false);
         }
     }

@@ -8,13 +8,13 @@ uint16_t ZoGUIRegisterSound(const std::string& path) {
     if (path.empty() || !audio || !audio->mSFXManager) {
         return 0xFFFF;
     }
-    const int32_t id = audio->mSFXManager->AddSFX(path, 0);
-    return id >= 0 && id < 0xFFFF ? uint16_t(id) : 0xFFFF;
+    const int16_t id = audio->mSFXManager->AddSFX(path, 0);
+    return id > 0 ? uint16_t(id) : 0xFFFF;
 }
 
 void ZoGUIPlaySound(uint16_t id) {
     ZoAudioManager* audio = ZoAudioManager::sInstance;
-    if (id == 0xFFFF || !audio || !audio->mSFXManager || !audio->mSFXOn) {
+    if (id == 0 || id == 0xFFFF || !audio || !audio->mSFXManager || !audio->mSFXEnable) {
         return;
     }
     audio->mSFXManager->Play(int32_t(id), false);

@@ -17,6 +17,8 @@
 class LaunchedShell : public ::testing::Test {
 protected:
     void SetUp() override {
+        // No sound device in tests: the audio library mixes into nothing.
+        setenv("ALSOFT_DRIVERS", "null", 0);
         char* here = getcwd(nullptr, 0);
         mFormer = here ? here : ".";
         std::free(here);

@@ -10,9 +10,12 @@
 #include "Zo2DSFrameRef.h"
 #include "Zo2DSLayer.h"
 #include "Zo2DSSpriteWorld.h"
+#include "ZoAudio.h"
+#include "ZoAudioChannelCache.h"
 #include "ZoAudioManager.h"
 #include "ZoParticleSFX.h"
 #include "ZoSFXManagerNew.h"
+#include "ZoSoundTestSupport.h"
 
 using namespace zo_sprite_test;
 
@@ -58,16 +61,24 @@ protected:
     void SetUp() override {
         ZoConfig::mActionTime = 60;
         ASSERT_TRUE(WriteText(mWorld.Dir() + "spark.xml", "<ZoSpriteEmitter/>"));
-        ASSERT_TRUE(WriteText(mWorld.Dir() + "step.ogg", "sound"));
+        ASSERT_TRUE(WriteBytes(mWorld.Dir() + "step.ogg",
+                               SoundWriter::Ogg(SoundWriter::Sine(440, 8000, 2000, 1, 0.5), 1, 8000)));
         mWorld.AddImageFile(100, "img", ImageXml(0, 8, 8));
         mFrames = mWorld.AddFile(Zo2DSFrameFileMgr::sInstance, 200, "frames",
                                  "<FrameList><Frame ID=\"0\"><ImageRefList><ImageRef Resfile=\"100\" "
                                  "Imageid=\"0\"/></ImageRefList><ColliderList><Collider Type=\"0\" LT=\"0\" "
                                  "TP=\"0\" RT=\"8\" BM=\"8\"/></ColliderList></Frame></FrameList>");
         mActors = mWorld.AddFile(Zo2DSActorFileMgr::sInstance, 300, "actors", ActorFileXml(mWorld.Dir()));
-        ZoAudioManager::Init();
+        ASSERT_TRUE(mAudio.IsOpen());
+        ZoAudio::Init();
     }
-    void TearDown() override { ZoAudioManager::ShutDown(); }
+    void TearDown() override { ZoAudio::ShutDown(); }
+
+    // The key-frame sound's id and the state of the effect channel holding it (0: none).
+    static uint32_t StepSoundState() {
+        ZoSFXManagerNew* sfx = ZoAudioManager::sInstance->mSFXManager;
+        return sfx->mSounds[1] ? sfx->GetState(1) : 0;
+    }
 
     Zo2DSActor* Actor(uint32_t id) {
         Zo2DSActorFile* file = Zo2DSActorFileMgr::sInstance->GetFile(mActors);
@@ -80,6 +91,7 @@ protected:
         }
     }
 
+    zo_sound_test::LoopbackAudio mAudio{8000};
     SpriteWorld mWorld;
     uint32_t mFrames = 0;
     uint32_t mActors = 0;
@@ -190,8 +202,13 @@ TEST_F(Zo2DSActorTest, WithoutLoopPlaybackStopsPastTheLastFrame) {
     EXPECT_EQ(nullptr, ref.GetNextFrameRef(0));
     EXPECT_EQ(mFrames, ref.GetFrameRef(0)->mFrameFile);
     EXPECT_EQ(nullptr, ref.GetFrameRef(5));
-    // The sound of key 0 was registered and played once.
-    ASSERT_EQ(1u, ZoAudioManager::sInstance->mSFXManager->GetPlayLog().size());
+    // The sound of key 0 was registered and plays on one effect channel (audio time stands still
+    // on the loopback device).
+    ZoSFXManagerNew* sfx = ZoAudioManager::sInstance->mSFXManager;
+    ASSERT_NE(nullptr, sfx->mSounds[1]);
+    EXPECT_EQ(mWorld.Dir() + "step.ogg", sfx->mSounds[1]->path);
+    EXPECT_EQ(ubxSoundStatePlaying, StepSoundState());
+    EXPECT_EQ(nullptr, sfx->mCache->GetSlot(1));
 }
 
 TEST_F(Zo2DSActorTest, LoopRestartsAtTheLoopStartAndFiresItsKeyAgain) {
@@ -270,13 +287,13 @@ TEST_F(Zo2DSActorTest, BindingAnotherActorDropsLayerEntriesFromTheFront) {
 }
 
 TEST_F(Zo2DSActorTest, SoundsPlayOnlyWhileTheSwitchIsOn) {
-    ZoAudioManager::sInstance->mSFXOn = false;
+    ZoAudioManager::sInstance->mSFXEnable = false;
     Zo2DSActorRef ref(mActors, 0, nullptr);
     ref.mPlay = true;
     ref.Update(0.01f);
     ASSERT_EQ(1u, ref.mSounds.size());
-    EXPECT_EQ(1u, ZoAudioManager::sInstance->mSFXManager->GetPaths().size());
-    EXPECT_TRUE(ZoAudioManager::sInstance->mSFXManager->GetPlayLog().empty());
+    EXPECT_NE(nullptr, ZoAudioManager::sInstance->mSFXManager->mSounds[1]);
+    EXPECT_EQ(0u, StepSoundState());
 }
 
 TEST_F(Zo2DSActorTest, ZeroFrameTimeDoesNotStopTheProgram) {

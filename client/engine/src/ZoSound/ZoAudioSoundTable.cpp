@@ -1,0 +1,89 @@
+#include "ZoAudioSoundTable.h"
+
+#include <cstring>
+
+#include "ZoAudioChannel.h"
+#include "ZoAudioChannelCache.h"
+#include "ZoAudioLoader.h"
+#include "ZoIDAllocator.h"
+
+int16_t ZoAudioRegisterSound(ZoIDAllocator& ids, std::vector<_ubxSoundInfo*>& table, const std::string& path,
+                             uint32_t mode) {
+    for (_ubxSoundInfo* info : table) {
+        if (info && info->path && path == info->path) return int16_t(info->id);
+    }
+    ZoAudioLoader* loader = ZoAudioLoader::sInstance;
+    if (!loader || !loader->ReadAudioFileSupport(path)) return -1;
+    _ubxSoundInfo* info = new _ubxSoundInfo();
+    if (!loader->Read(path, info->dataOffset, info->dataSize, info->frequency, info->format, info->byteRate,
+                      info->channels, info->codec, info->bits, info->data, mode == ubxSoundModeWhole)) {
+        ZoAudioFreeSound(info);
+        return -1;
+    }
+    const uint32_t id = ids.AllocID();
+    if (id == ZoIDAllocator::kInvalidID || id >= table.size()) {
+        ids.FreeID(id);
+        ZoAudioFreeSound(info);
+        return -1;
+    }
+    info->path = new char[path.size() + 1];
+    std::memcpy(info->path, path.c_str(), path.size() + 1);
+    info->id = id;
+    info->mode = mode;
+    table[id] = info;
+    return int16_t(id);
+}
+
+_ubxSoundInfo* ZoAudioFindSound(const std::vector<_ubxSoundInfo*>& table, int32_t id) {
+    return id >= 1 && size_t(id) < table.size() ? table[size_t(id)] : nullptr;
+}
+
+void ZoAudioFreeSound(_ubxSoundInfo* info) {
+    if (!info) return;
+    delete[] info->data;
+    delete[] info->path;
+    delete info;
+}
+
+void ZoAudioFreeSounds(std::vector<_ubxSoundInfo*>& table) {
+    for (_ubxSoundInfo*& info : table) {
+        ZoAudioFreeSound(info);
+        info = nullptr;
+    }
+}
+
+ZoAudioChannel* ZoAudioFirstHolding(ZoAudioChannelCache& cache, int32_t id) {
+    for (int32_t i = 0; i < cache.GetSlotCount(); ++i) {
+        ZoAudioChannel* channel = cache.GetSlot(i);
+        _ubxSoundInfo* info = channel ? channel->GetCurrentSoundInfo() : nullptr;
+        if (info && int32_t(info->id) == id) return channel;
+    }
+    return nullptr;
+}
+
+bool ZoAudioResumeSlot(ZoAudioChannelCache& cache, int32_t id) {
+    for (int32_t i = 0; i < cache.GetSlotCount(); ++i) {
+        ZoAudioChannel* channel = cache.GetSlot(i);
+        _ubxSoundInfo* info = channel ? channel->GetCurrentSoundInfo() : nullptr;
+        if (info && int32_t(info->id) == id && channel->GetState() == ubxSoundStatePaused) {
+            channel->Resume();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ZoAudioPlayOnCache(ZoAudioChannelCache& cache, _ubxSoundInfo* info, uint32_t volume, bool loop) {
+    ZoAudioChannel* channel = cache.getReplayReadyChannel(info->id);
+    if (!channel) channel = cache.getLRUIdleChannel();
+    if (!channel) {
+        channel = cache.getLRUChannel();
+        if (!channel) return false;
+        channel->Stop();
+    }
+    _ubxSoundInfo* held = channel->GetCurrentSoundInfo();
+    if (!held || held->id != info->id || info->mode == ubxSoundModeStream) channel->PrepareAudio(info);
+    channel->SetVolumn(volume);
+    channel->Play(loop);
+    return true;
+}

@@ -1,0 +1,98 @@
+// The music thread against the main thread, over a loopback device: audio time advances only as
+// the test renders, and the test waits for the thread's passes rather than for the clock.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "ZoAudio.h"
+#include "ZoAudioChannel.h"
+#include "ZoAudioChannelCache.h"
+#include "ZoAudioManager.h"
+#include "ZoBGMManagerNew.h"
+#include "ZoSoundTestSupport.h"
+
+using namespace zo_sound_test;
+
+namespace {
+
+constexpr uint32_t kRate = 8000;
+
+class ZoBGMThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(mAudio.IsOpen());
+        ZoAudio::Init();
+        mBGM = ZoAudioManager::sInstance->mBGMManager;
+    }
+    void TearDown() override { ZoAudio::ShutDown(); }
+
+    // Waits until the thread has finished a pass that began after this call.
+    bool WaitForFreshPass() {
+        const uint32_t target = mBGM->GetUpdatePasses() + 2;
+        for (int i = 0; i < 1000 && mBGM->GetUpdatePasses() < target; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return mBGM->GetUpdatePasses() >= target;
+    }
+
+    LoopbackAudio mAudio{kRate};
+    TempFolder mFolder;
+    ZoBGMManagerNew* mBGM = nullptr;
+};
+
+TEST_F(ZoBGMThreadTest, ThreadRefillsAStreamPastItsFirstThreeSeconds) {
+    const std::vector<int16_t> samples = Triangle(kRate * 6);
+    const int16_t id = mBGM->AddBGM(mFolder.Write("music.wav", SoundWriter::Wav16(samples, 1, kRate)), 1);
+    ASSERT_TRUE(mBGM->Play(id, false));
+    std::vector<int16_t> mixed;
+    // Two seconds at a time: the thread refills the two spent buffers while one is still queued;
+    // the last step runs past the end.
+    for (uint32_t frames : {kRate * 2, kRate * 2, kRate * 9 / 4}) {
+        const std::vector<int16_t> part = mAudio.Render(frames);
+        mixed.insert(mixed.end(), part.begin(), part.end());
+        ASSERT_TRUE(WaitForFreshPass());
+    }
+    std::vector<int16_t> expected = samples;
+    expected.resize(mixed.size() / 2, 0);
+    EXPECT_LT(MixError(mixed, expected, 100), 40.0);
+    // The pass after the end found the source stopped and ended the channel.
+    EXPECT_EQ(ubxSoundStateStopped, mBGM->mCache->GetSlot(0)->GetState());
+}
+
+TEST_F(ZoBGMThreadTest, MainThreadPlaysPausesStopsAndVolumesAgainstTheRefills) {
+    std::vector<int16_t> ids;
+    ids.push_back(mBGM->AddBGM(mFolder.Write("a.wav", SoundWriter::Wav16(Triangle(kRate * 4), 1, kRate)), 1));
+    ids.push_back(mBGM->AddBGM(mFolder.Write("b.wav", SoundWriter::Wav16(Triangle(kRate * 3 / 2), 1, kRate)), 1));
+    ids.push_back(mBGM->AddBGM(
+        mFolder.Write("c.ogg", SoundWriter::Ogg(SoundWriter::Sine(330, kRate, kRate * 2, 2, 0.4), 2, kRate)), 1));
+    ids.push_back(mBGM->AddBGM(mFolder.Write("d.ogg", SoundWriter::Ogg({}, 1, kRate)), 1));
+    for (int16_t id : ids) ASSERT_GT(id, 0);
+
+    unsigned seed = 19;
+    const uint32_t until = mBGM->GetUpdatePasses() + 3;
+    for (int step = 0; mBGM->GetUpdatePasses() < until && step < 200000; ++step) {
+        const int16_t id = ids[rand_r(&seed) % ids.size()];
+        switch (rand_r(&seed) % 8) {
+            case 0: mBGM->Play(id, true); break;
+            case 1: mBGM->Play(id, false); break;
+            case 2: mBGM->PauseAll(); break;
+            case 3: mBGM->ResumeAll(); break;
+            case 4: mBGM->StopAll(); break;
+            case 5: mBGM->SetAllVolumn(rand_r(&seed) % 101); break;
+            case 6: mBGM->Resume(id); break;
+            default: mAudio.Render(kRate / 2); break;
+        }
+        mBGM->GetVolumn(id);
+    }
+    EXPECT_GE(mBGM->GetUpdatePasses(), until);
+    // Still in order afterwards: a stream plays from its start and runs on with the thread.
+    ASSERT_TRUE(mBGM->Play(ids[0], true));
+    mAudio.Render(kRate * 2);
+    ASSERT_TRUE(WaitForFreshPass());
+    mAudio.Render(kRate * 2);
+    EXPECT_EQ(ubxSoundStatePlaying, mBGM->mCache->GetSlot(0)->GetState());
+}
+
+}  // namespace
