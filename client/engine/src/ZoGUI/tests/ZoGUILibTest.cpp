@@ -70,7 +70,9 @@ TEST_F(ZoGUILibTest, StartsAndStopsInOneCall) {
     EXPECT_NE(nullptr, ZoGUIDialogFactoryMgr::sInstance);
     ASSERT_NE(nullptr, ZoGUILanguage::sInstance);
     EXPECT_FALSE(ZoGUILanguage::sInstance->mLines.empty());
-    EXPECT_NE(nullptr, dynamic_cast<ZoGUIPage*>(ZoGUIControl::NewControl("ZoGUIPage")));
+    ZoGUIControl* page = ZoGUIControl::NewControl("ZoGUIPage");
+    EXPECT_NE(nullptr, dynamic_cast<ZoGUIPage*>(page));
+    delete page;
     EXPECT_EQ(nullptr, ZoGUIControl::NewControl("ZoGUIDesktop"));
 
     // The list's order; missing files, empty items and files without a panel are skipped.
