@@ -157,36 +157,24 @@ struct Meter {
     }
 };
 
-void BM_GUIFrameSteadyState(benchmark::State& state) {
+// Argument 0: the steady state, every control replaying its pools. Argument 1: every control
+// redrawn each frame.
+void BM_GUIFrame(benchmark::State& state) {
     Scene& scene = GetScene();
     if (!scene.ready) {
         state.SkipWithError("no scene");
         return;
     }
+    const bool redrawAll = state.range(0) != 0;
     // Textures load on first use: a few frames settle the pools before measuring.
     for (int i = 0; i < 3; ++i) scene.Frame();
     const Meter meter(scene);
     for (auto _ : state) {
+        if (redrawAll) RedrawAll(scene.window);
         scene.Frame();
     }
     meter.Report(state, scene);
 }
-BENCHMARK(BM_GUIFrameSteadyState)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_GUIFrameEveryControlRedrawn(benchmark::State& state) {
-    Scene& scene = GetScene();
-    if (!scene.ready) {
-        state.SkipWithError("no scene");
-        return;
-    }
-    for (int i = 0; i < 3; ++i) scene.Frame();
-    const Meter meter(scene);
-    for (auto _ : state) {
-        RedrawAll(scene.window);
-        scene.Frame();
-    }
-    meter.Report(state, scene);
-}
-BENCHMARK(BM_GUIFrameEveryControlRedrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GUIFrame)->ArgName("redraw_all")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

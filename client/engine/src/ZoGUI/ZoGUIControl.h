@@ -376,6 +376,8 @@ protected:
 
 private:
     void InsertChild(ZoGUIControl* child, bool back);
+    // The children loaders of both XML forms; editor selects the Ex operations.
+    void LoadXmlChildList(TiXmlNode* node, bool editor);
     // Calls the hook of id; unknown ids call none.
     void CallHook(unsigned long id, ZoGUIEventArgs& args);
 };

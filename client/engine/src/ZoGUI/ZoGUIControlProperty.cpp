@@ -58,16 +58,10 @@ std::string ChildElementName(const ZoGUIControl* child) {
     return child->mControl.empty() ? std::string(child->GetRTTI()->GetName()) : child->mControl;
 }
 
-}  // namespace
-
-void ZoGUIControl::LoadXmlProperty(TiXmlNode* node) {
-    TiXmlElement* element = node ? node->ToElement() : nullptr;
-    if (!element) {
-        return;
-    }
-    // The per-instance group goes into temporaries and is stored last, so that it wins over what
-    // a template brings.
-    uint32_t id = kInvalidID;
+// The per-instance group, read into temporaries and stored last so that it wins over what a
+// template brings. Missing items take these defaults.
+struct InstanceGroup {
+    uint32_t id = ZoObjectNEK::kInvalidID;
     bool link = false;
     std::string linkCtrl;
     std::string name;
@@ -78,27 +72,55 @@ void ZoGUIControl::LoadXmlProperty(TiXmlNode* node) {
     uint8_t alignHorz = 0;
     uint8_t alignVert = 0;
     bool visible = true;
-    ZoXmlHelper::ImportAttri(element, ZoGUIKey::ID, id);
-    ZoXmlHelper::ImportAttri(element, ZoGUIKey::TemplateLink, link);
-    ZoXmlHelper::ImportAttri(element, ZoGUIKey::TemplateLinkCtrl, linkCtrl);
-    ZoXmlHelper::ImportAttri(element, ZoGUIKey::Name, name);
-    ZoXmlHelper::ImportAttri(element, ZoGUIKey::Control, controlClass);
-    ZoXmlHelper::ImportValue(element, ZoGUIKey::RenderPT, renderPT);
-    ZoXmlHelper::ImportValue(element, ZoGUIKey::UserText, userText);
-    ZoXmlHelper::ImportValue(element, ZoGUIKey::Generate, generate);
-    ZoXmlHelper::ImportValue(element, ZoGUIKey::AlignHorz, alignHorz);
-    ZoXmlHelper::ImportValue(element, ZoGUIKey::AlignVert, alignVert);
-    ZoXmlHelper::ImportValue(element, ZoGUIKey::Visible, visible);
 
-    if (generate) {
+    void StoreInto(ZoGUIControl& c) const {
+        c.mID = id;
+        c.mTemplateLink = link;
+        c.mTemplateLinkCtrl = linkCtrl;
+        c.mName = name;
+        c.mControl = controlClass;
+        c.mRenderPT = renderPT;
+        c.mUserText = userText;
+        c.mGenerate = generate;
+        c.mAlignHorz = alignHorz;
+        c.mAlignVert = alignVert;
+        c.mVisible = visible;
+        if (link) {
+            c.SetTemplateLink(true);
+        }
+        c.Recalc();
+    }
+};
+
+}  // namespace
+
+void ZoGUIControl::LoadXmlProperty(TiXmlNode* node) {
+    TiXmlElement* element = node ? node->ToElement() : nullptr;
+    if (!element) {
+        return;
+    }
+    InstanceGroup own;
+    ZoXmlHelper::ImportAttri(element, ZoGUIKey::ID, own.id);
+    ZoXmlHelper::ImportAttri(element, ZoGUIKey::TemplateLink, own.link);
+    ZoXmlHelper::ImportAttri(element, ZoGUIKey::TemplateLinkCtrl, own.linkCtrl);
+    ZoXmlHelper::ImportAttri(element, ZoGUIKey::Name, own.name);
+    ZoXmlHelper::ImportAttri(element, ZoGUIKey::Control, own.controlClass);
+    ZoXmlHelper::ImportValue(element, ZoGUIKey::RenderPT, own.renderPT);
+    ZoXmlHelper::ImportValue(element, ZoGUIKey::UserText, own.userText);
+    ZoXmlHelper::ImportValue(element, ZoGUIKey::Generate, own.generate);
+    ZoXmlHelper::ImportValue(element, ZoGUIKey::AlignHorz, own.alignHorz);
+    ZoXmlHelper::ImportValue(element, ZoGUIKey::AlignVert, own.alignVert);
+    ZoXmlHelper::ImportValue(element, ZoGUIKey::Visible, own.visible);
+
+    if (own.generate) {
         ZoXmlHelper::ImportValue(element, ZoGUIKey::Member, mMember);
         ZoXmlHelper::ImportValue(element, ZoGUIKey::MemberArray, mMemberArray);
         ZoXmlHelper::ImportValue(element, ZoGUIKey::MemberArrayIndex, mMemberArrayIndex);
         ZoXmlHelper::ImportValue(element, ZoGUIKey::Modifiers, mModifiers);
     }
 
-    if (link) {
-        if (ZoGUIControl* source = GetTemplate(linkCtrl)) {
+    if (own.link) {
+        if (ZoGUIControl* source = GetTemplate(own.linkCtrl)) {
             CloneFrom(source);
         }
     } else {
@@ -150,21 +172,7 @@ void ZoGUIControl::LoadXmlProperty(TiXmlNode* node) {
         }
     }
 
-    mID = id;
-    mTemplateLink = link;
-    mTemplateLinkCtrl = linkCtrl;
-    mName = name;
-    mControl = controlClass;
-    mRenderPT = renderPT;
-    mUserText = userText;
-    mGenerate = generate;
-    mAlignHorz = alignHorz;
-    mAlignVert = alignVert;
-    mVisible = visible;
-    if (link) {
-        SetTemplateLink(true);
-    }
-    Recalc();
+    own.StoreInto(*this);
 }
 
 void ZoGUIControl::SaveXmlProperty(TiXmlNode* node) {
@@ -228,19 +236,28 @@ void ZoGUIControl::SaveXmlProperty(TiXmlNode* node) {
     }
 }
 
-void ZoGUIControl::LoadXmlChildren(TiXmlNode* node) {
+void ZoGUIControl::LoadXmlChildList(TiXmlNode* node, bool editor) {
     ZoGUIEventArgs args(this, 0, 0);
     OnLoadProperty(args);
-    if (!mTemplateLink && !mAutoChildren) {
+    // The editor's form also loads the children of classes that make their own.
+    if (!mTemplateLink && (editor || !mAutoChildren)) {
         if (TiXmlElement* children = ZoXmlHelper::ImportValue(node, ZoGUIKey::Children)) {
             for (TiXmlElement* item = children->FirstChildElement(); item; item = item->NextSiblingElement()) {
                 ZoGUIControl* child = NewControl(item->Value());
                 if (!child) {
                     continue;
                 }
-                child->LoadXmlProperty(item);
+                if (editor) {
+                    child->LoadXmlPropertyEx(item, nullptr);
+                } else {
+                    child->LoadXmlProperty(item);
+                }
                 AddChild(child, true);
-                child->LoadXmlChildren(item);
+                if (editor) {
+                    child->LoadXmlChildrenEx(item, nullptr);
+                } else {
+                    child->LoadXmlChildren(item);
+                }
             }
         }
     }
@@ -248,6 +265,8 @@ void ZoGUIControl::LoadXmlChildren(TiXmlNode* node) {
     UpdateInvalid();
     mInvalid = false;
 }
+
+void ZoGUIControl::LoadXmlChildren(TiXmlNode* node) { LoadXmlChildList(node, false); }
 
 void ZoGUIControl::SaveXmlChildren(TiXmlNode* node) {
     if (mTemplateLink || mAutoChildren || mChildren.empty() || !node) {
@@ -276,45 +295,20 @@ void ZoGUIControl::LoadXmlPropertyEx(TiXmlNode* node, TiXmlNode* extra) {
     ZoXmlHelper::ImportValue(overlay, ZoGUIKey::Modifiers, mModifiers);
 }
 
-void ZoGUIControl::LoadXmlChildrenEx(TiXmlNode* node, TiXmlNode*) {
-    ZoGUIEventArgs args(this, 0, 0);
-    OnLoadProperty(args);
-    if (!mTemplateLink) {
-        if (TiXmlElement* children = ZoXmlHelper::ImportValue(node, ZoGUIKey::Children)) {
-            for (TiXmlElement* item = children->FirstChildElement(); item; item = item->NextSiblingElement()) {
-                ZoGUIControl* child = NewControl(item->Value());
-                if (!child) {
-                    continue;
-                }
-                child->LoadXmlPropertyEx(item, nullptr);
-                AddChild(child, true);
-                child->LoadXmlChildrenEx(item, nullptr);
-            }
-        }
-    }
-    OnLoadChildren(args);
-    UpdateInvalid();
-    mInvalid = false;
-}
+void ZoGUIControl::LoadXmlChildrenEx(TiXmlNode* node, TiXmlNode*) { LoadXmlChildList(node, true); }
 
 bool ZoGUIControl::LoadBinProperty(ZoStream* stream) {
     BinReader read(stream);
-    uint32_t id = kInvalidID;
-    bool link = false;
-    std::string linkCtrl;
-    std::string name;
-    std::string controlClass;
-    ZoGUIUnitVec2 renderPT = ZoGUIUnitVec2::Zero;
-    std::string userText;
-    uint8_t alignHorz = 0;
-    uint8_t alignVert = 0;
-    bool visible = true;
-    read(id)(link)(linkCtrl)(name)(controlClass)(renderPT)(userText)(alignHorz)(alignVert)(visible);
+    InstanceGroup own;
+    read(own.id)(own.link)(own.linkCtrl)(own.name)(own.controlClass)(own.renderPT)(own.userText);
+    read(own.alignHorz)(own.alignVert)(own.visible);
     if (!read.OK()) {
         return false;
     }
-    if (link) {
-        if (ZoGUIControl* source = GetTemplate(linkCtrl)) {
+    // The binary form has no binder hints.
+    own.generate = mGenerate;
+    if (own.link) {
+        if (ZoGUIControl* source = GetTemplate(own.linkCtrl)) {
             CloneFrom(source);
         }
     } else {
@@ -342,20 +336,7 @@ bool ZoGUIControl::LoadBinProperty(ZoStream* stream) {
             mFireAnimList.push_back(anim);
         }
     }
-    mID = id;
-    mTemplateLink = link;
-    mTemplateLinkCtrl = linkCtrl;
-    mName = name;
-    mControl = controlClass;
-    mRenderPT = renderPT;
-    mUserText = userText;
-    mAlignHorz = alignHorz;
-    mAlignVert = alignVert;
-    mVisible = visible;
-    if (link) {
-        SetTemplateLink(true);
-    }
-    Recalc();
+    own.StoreInto(*this);
     return read.OK();
 }
 

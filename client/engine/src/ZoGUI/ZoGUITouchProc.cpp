@@ -66,27 +66,28 @@ void ZoGUITouchProc::OnTouchDown(TouchID id, int32_t x, int32_t y, int32_t px, i
     hit->OnMouseDown(args);
 }
 
-void ZoGUITouchProc::OnTouchMove(TouchID id, int32_t x, int32_t y, int32_t px, int32_t py) {
+ZoGUIControl* ZoGUITouchProc::Follow(TouchID id, int32_t x, int32_t y, int32_t px, int32_t py) {
     ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
     if (!mEnable || mTouchID == 0 || id != mTouchID || !desktop) {
-        return;
+        return nullptr;
     }
     mCurrPoint = ZoVector2(float(x), float(y));
     mPrevPoint = ZoVector2(float(px), float(py));
-    if (ZoGUIControl* control = desktop->GetCatchCtrl()) {
+    return desktop->GetCatchCtrl();
+}
+
+void ZoGUITouchProc::OnTouchMove(TouchID id, int32_t x, int32_t y, int32_t px, int32_t py) {
+    if (ZoGUIControl* control = Follow(id, x, y, px, py)) {
         ZoGUIMouseEventArgs args = MouseArgs(control, mCurrPoint);
         control->OnMouseDrag(args);
     }
 }
 
 void ZoGUITouchProc::OnTouchRise(TouchID id, int32_t x, int32_t y, int32_t px, int32_t py) {
-    ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
-    if (!mEnable || mTouchID == 0 || id != mTouchID || !desktop) {
+    if (!mEnable || mTouchID == 0 || id != mTouchID || !ZoGUIDesktop::sInstance) {
         return;
     }
-    mCurrPoint = ZoVector2(float(x), float(y));
-    mPrevPoint = ZoVector2(float(px), float(py));
-    if (ZoGUIControl* control = desktop->GetCatchCtrl()) {
+    if (ZoGUIControl* control = Follow(id, x, y, px, py)) {
         ZoGUIMouseEventArgs args = MouseArgs(control, mCurrPoint);
         control->OnMouseRise(args);
         // The rise may have ended the desktop (a handler shutting the GUI down).

@@ -5,6 +5,8 @@
 #include "ZoObjectRef.h"
 #include "ZoVector2.h"
 
+class ZoGUIControl;
+
 // Turns the shell's touches into the GUI's mouse events. It follows one touch at a time: the first
 // finger down is hit-tested (inside the top modal window when one is open), the hit control takes
 // the catch and gets a mouse down, and that finger's moves and rise go to the catch control.
@@ -35,4 +37,9 @@ public:
     TouchID mTouchID;
     ZoVector2 mPrevPoint;
     ZoVector2 mCurrPoint;
+
+private:
+    // For the tracked touch (when enabled and a desktop exists): stores the points and returns the
+    // catch control, which may be null. Null for any other touch.
+    ZoGUIControl* Follow(TouchID id, int32_t x, int32_t y, int32_t px, int32_t py);
 };

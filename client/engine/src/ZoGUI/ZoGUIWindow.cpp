@@ -123,14 +123,20 @@ void ZoGUIWindow::LoadXmlPropertyEx(TiXmlNode* node, TiXmlNode* extra) {
     ZoXmlHelper::ImportValue(extra, "DialogTemplate", mDialogTemplate);
 }
 
+std::vector<std::pair<const std::string*, std::string*>> ZoGUIWindow::NamedKeys() {
+    return {{&ZoGUIKey::OkayCtrl, &mOkayCtrlName},
+            {&ZoGUIKey::DenyCtrl, &mDenyCtrlName},
+            {&ZoGUIKey::HideCtrl, &mHideCtrlName},
+            {&ZoGUIKey::HeadCtrl, &mHeadCtrlName},
+            {&ZoGUIKey::TextCtrl, &mTextCtrlName}};
+}
+
 void ZoGUIWindow::LoadXmlProperty(TiXmlNode* node) {
     ZoGUIPanel::LoadXmlProperty(node);
     ZoXmlHelper::ImportValue(node, ZoGUIKey::Modal, mModal);
-    ZoXmlHelper::ImportValue(node, ZoGUIKey::OkayCtrl, mOkayCtrlName);
-    ZoXmlHelper::ImportValue(node, ZoGUIKey::DenyCtrl, mDenyCtrlName);
-    ZoXmlHelper::ImportValue(node, ZoGUIKey::HideCtrl, mHideCtrlName);
-    ZoXmlHelper::ImportValue(node, ZoGUIKey::HeadCtrl, mHeadCtrlName);
-    ZoXmlHelper::ImportValue(node, ZoGUIKey::TextCtrl, mTextCtrlName);
+    for (const auto& named : NamedKeys()) {
+        ZoXmlHelper::ImportValue(node, *named.first, *named.second);
+    }
     ZoXmlHelper::ImportValue(node, "StartVisible", mStartVisible);
     ZoXmlHelper::ImportValue(node, "ClassName", mClassName);
     ZoXmlHelper::ImportValue(node, "DialogTemplate", mDialogTemplate);
@@ -139,31 +145,32 @@ void ZoGUIWindow::LoadXmlProperty(TiXmlNode* node) {
 void ZoGUIWindow::SaveXmlProperty(TiXmlNode* node) {
     ZoGUIPanel::SaveXmlProperty(node);
     ZoXmlHelper::ExportValue(node, ZoGUIKey::Modal, mModal);
-    ZoXmlHelper::ExportValue(node, ZoGUIKey::OkayCtrl, mOkayCtrlName);
-    ZoXmlHelper::ExportValue(node, ZoGUIKey::DenyCtrl, mDenyCtrlName);
-    ZoXmlHelper::ExportValue(node, ZoGUIKey::HideCtrl, mHideCtrlName);
-    ZoXmlHelper::ExportValue(node, ZoGUIKey::HeadCtrl, mHeadCtrlName);
-    ZoXmlHelper::ExportValue(node, ZoGUIKey::TextCtrl, mTextCtrlName);
+    for (const auto& named : NamedKeys()) {
+        ZoXmlHelper::ExportValue(node, *named.first, *named.second);
+    }
     ZoXmlHelper::ExportValue(node, "StartVisible", mStartVisible);
     ZoXmlHelper::ExportValue(node, "ClassName", mClassName);
     ZoXmlHelper::ExportValue(node, "DialogTemplate", mDialogTemplate);
 }
 
 bool ZoGUIWindow::LoadBinProperty(ZoStream* stream) {
-    return ZoGUIPanel::LoadBinProperty(stream) && ZoBinHelper::ImportValue(stream, mModal) &&
-           ZoBinHelper::ImportValue(stream, mOkayCtrlName) && ZoBinHelper::ImportValue(stream, mDenyCtrlName) &&
-           ZoBinHelper::ImportValue(stream, mHideCtrlName) && ZoBinHelper::ImportValue(stream, mHeadCtrlName) &&
-           ZoBinHelper::ImportValue(stream, mTextCtrlName);
+    if (!ZoGUIPanel::LoadBinProperty(stream) || !ZoBinHelper::ImportValue(stream, mModal)) {
+        return false;
+    }
+    for (const auto& named : NamedKeys()) {
+        if (!ZoBinHelper::ImportValue(stream, *named.second)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void ZoGUIWindow::SaveBinProperty(ZoStream* stream) {
     ZoGUIPanel::SaveBinProperty(stream);
     ZoBinHelper::ExportValue(stream, mModal);
-    ZoBinHelper::ExportValue(stream, mOkayCtrlName);
-    ZoBinHelper::ExportValue(stream, mDenyCtrlName);
-    ZoBinHelper::ExportValue(stream, mHideCtrlName);
-    ZoBinHelper::ExportValue(stream, mHeadCtrlName);
-    ZoBinHelper::ExportValue(stream, mTextCtrlName);
+    for (const auto& named : NamedKeys()) {
+        ZoBinHelper::ExportValue(stream, *named.second);
+    }
 }
 
 void ZoGUIWindow::CloningProperty(ZoGUIControl* control) {

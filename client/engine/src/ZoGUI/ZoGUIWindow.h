@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ZoGUIPanel.h"
 
@@ -67,5 +69,7 @@ public:
     bool mDialogTemplate;
 
 private:
+    // The keys of the five control names with the fields they fill, in file order.
+    std::vector<std::pair<const std::string*, std::string*>> NamedKeys();
     bool SetNamed(ZoGUIControl*& pointer, std::string& name, ZoGUIControl* control);
 };
