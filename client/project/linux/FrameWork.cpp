@@ -16,6 +16,7 @@
 #include "ZoColor.h"
 #include "ZoConfig.h"
 #include "ZoFTDraw.h"
+#include "ZoGUILib.h"
 #include "ZoInput.h"
 #include "ZoRender.h"
 #include "ZoRenderPostProcessing.h"
@@ -79,6 +80,7 @@ void ubxFrameWorkInit(int width, int height, int buildNumber) {
     ZoAudio::Init();
     ZoRender::Init();
     Zo2DSLib::Init();
+    ZoGUILib::Init();
     ZoFTDraw::Init();
     ZoRender::sInstance->SetResolutionW(uint32_t(width));
     ZoRender::sInstance->SetResolutionH(uint32_t(height));
@@ -140,6 +142,7 @@ void ubxFrameWorkDone() {
     delete gGame;
     gGame = nullptr;
     ZoFTDraw::ShutDown();
+    ZoGUILib::ShutDown();
     Zo2DSLib::ShutDown();
     ZoRender::ShutDown();
     ZoAudio::ShutDown();

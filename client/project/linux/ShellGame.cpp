@@ -14,6 +14,9 @@
 #include "ZoFontDraw.h"
 #include "ZoFontImpl.h"
 #include "ZoFontInfo.h"
+#include "ZoGUIDesktop.h"
+#include "ZoGUITouchProc.h"
+#include "ZoGUIWindow.h"
 #include "ZoMatrix4x4.h"
 #include "ZoRender.h"
 #include "ZoRectangle.h"
@@ -44,11 +47,33 @@ void DrawGem(uint32_t id, float x, float y) {
 // and above the middle of the lower half of the screen.
 constexpr float kGemSize = 32.0f;
 
+// The GUI's answer for a touch: the touch processor sees it first; it is taken while a control
+// other than the desktop has the focus or a modal window is open.
+bool OfferToGUI(uint16_t type, uint32_t id, int16_t x, int16_t y, int16_t prevX, int16_t prevY) {
+    ZoGUITouchProc* touches = ZoGUITouchProc::sInstance;
+    ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
+    if (!touches || !desktop) return false;
+    if (type == 0) touches->OnTouchDown(id, x, y, prevX, prevY);
+    else if (type == 1) touches->OnTouchMove(id, x, y, prevX, prevY);
+    else touches->OnTouchRise(id, x, y, prevX, prevY);
+    ZoGUIControl* focus = desktop->GetFocusCtrl();
+    return (focus && focus != desktop) || desktop->GetModalTop();
+}
+
+void OpenSamplePage(ShellGame& game) {
+    if (game.mSamplePage || !ZoGUIDesktop::sInstance) return;
+    game.mSamplePage = ZoGUIDesktop::sInstance->AddWindowFromFile(ShellGame::kSamplePage);
+    if (ZoGUIControl* page = game.mSamplePage ? game.mSamplePage->RecChildByName("Page") : nullptr) {
+        page->SetShowAnimPlay();
+    }
+}
+
 }  // namespace
 
 ShellGame::~ShellGame() { OnDestroy(); }
 
 void ShellGame::OnInitialize() {
+    OpenSamplePage(*this);
     Zo2DSActorFileMgr* actors = Zo2DSActorFileMgr::sInstance;
     if (mActor || !actors) return;
     const uint32_t file = actors->GetFileID("Sprite/Actor/", "Gems.xml", true);
@@ -89,6 +114,7 @@ void ShellGame::AfterUpdateDisplay(float seconds) {
 }
 
 void ShellGame::AfterUpdateHUD(float seconds) {
+    if (ZoGUIDesktop::sInstance) ZoGUIDesktop::sInstance->Update(seconds);
     if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->PostUpdate(seconds);
     ZoAudioManager* audio = ZoAudioManager::sInstance;
     if (audio && !mPaused) {
@@ -112,6 +138,7 @@ void ShellGame::AfterDisplay() {
 
 void ShellGame::AfterHUD() {
     ++mFramesDrawn;
+    if (ZoGUIDesktop::sInstance) ZoGUIDesktop::sInstance->Render();
     if (!ZoFontImpl::sInstance || !ZoRender::sInstance) return;
     const int32_t w = int32_t(ZoRender::sInstance->GetResolutionW());
     const ZoFontInfo font(0, 24, 0, 0);
@@ -121,6 +148,7 @@ void ShellGame::AfterHUD() {
 
 bool ShellGame::BeforeProcessInput(uint16_t type, uint32_t id, int16_t x, int16_t y, int16_t prevX, int16_t prevY) {
     mTouches.push_back({type, id, x, y, prevX, prevY});
+    if (OfferToGUI(type, id, x, y, prevX, prevY)) return true;
     if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->OnEvent(short(type), id, x, y);
     auto finger = std::find_if(mFingers.begin(), mFingers.end(), [id](const Finger& f) { return f.id == id; });
     if (type == 2) {

@@ -6,6 +6,7 @@
 #include "App/AppListener.h"
 
 class Zo2DSActorRef;
+class ZoGUIWindow;
 
 // Stands in for the game until its foundation exists: draws a sample gem, the sample actor playing
 // in the lower half of the screen and a line of text each frame, a gem under every finger that is
@@ -34,7 +35,7 @@ public:
     void TimePause();
 
     // Binds the sample actor (actor 0 of Sprite/Actor/Gems.xml) and starts it playing; no actor
-    // when the actor library or the file is missing.
+    // when the actor library or the file is missing. Opens the sample page on the GUI desktop.
     void OnInitialize() override;
     // Releases the actor; runs while the sprite library still exists.
     void OnDestroy() override;
@@ -45,6 +46,8 @@ public:
     void AfterUpdateHUD(float seconds) override;
     void AfterDisplay() override;
     void AfterHUD() override;
+    // Offers the touch to the GUI first: true (taken) while a control other than the desktop has
+    // the focus or a modal window is open.
     bool BeforeProcessInput(uint16_t type, uint32_t id, int16_t x, int16_t y, int16_t prevX,
                             int16_t prevY) override;
 
@@ -57,6 +60,10 @@ public:
     // The playing sample actor, owned; null before OnInitialize, after OnDestroy or when it
     // cannot be bound.
     Zo2DSActorRef* mActor = nullptr;
+    // The sample page, owned by the GUI desktop; null when it could not be opened.
+    ZoGUIWindow* mSamplePage = nullptr;
+    // Layout of the sample page.
+    static constexpr const char* kSamplePage = "UI/Layout/Sample/SamplePage.zoLayout";
 
 private:
     struct Finger {

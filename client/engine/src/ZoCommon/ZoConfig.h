@@ -14,7 +14,7 @@ public:
     static std::string m2DSResourceMeta;
     // Folder of the GUI control templates ("TemplatePath").
     static std::string mGUITemplatePath;
-    // Path of the GUI language table ("LanguagePath").
+    // Folder of the GUI language table "Language.csv" ("LanguagePath").
     static std::string mGUILanguagePath;
     // GUI desktop size in pixels ("Desktop"); the start-up sets the screen size after loading.
     static ZoVector2 mGUIDesktop;

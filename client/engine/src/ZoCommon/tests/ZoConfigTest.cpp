@@ -75,8 +75,8 @@ TEST_F(ZoConfigTest, StartsWithDefaults) {
 TEST_F(ZoConfigTest, SampleConfigurationLoads) {
     ASSERT_TRUE(ZoConfig::LoadConfig(std::string(VEYGAME_RESOURCES_DIR) + "/ZoEngine.zoConfig"));
     EXPECT_EQ(ZoConfig::m2DSResourceMeta, "./");
-    EXPECT_EQ(ZoConfig::mGUITemplatePath, "Template/");
-    EXPECT_EQ(ZoConfig::mGUILanguagePath, "Language.csv");
+    EXPECT_EQ(ZoConfig::mGUITemplatePath, "./");
+    EXPECT_EQ(ZoConfig::mGUILanguagePath, "./");
     EXPECT_EQ(ZoConfig::mGUIDesktop, ZoVector2(960, 640));
     EXPECT_EQ(ZoConfig::mOriDesktop, ZoVector2(960, 640));
     EXPECT_EQ(ZoConfig::mGUIAdapter, 1u);

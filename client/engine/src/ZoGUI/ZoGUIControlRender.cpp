@@ -1,0 +1,268 @@
+// The control's per-frame update and its retained drawing.
+
+#include <algorithm>
+
+#include "Zo2DSFrame.h"
+#include "Zo2DSRenderPool.h"
+#include "Zo2DSRenderStep.h"
+#include "Zo2DSRenderUtil.h"
+#include "TextureManager.h"
+#include "ZoCamera.h"
+#include "ZoConfig.h"
+#include "ZoGUIActorKeyCtrl.h"
+#include "ZoGUIActorRef.h"
+#include "ZoGUIControl.h"
+#include "ZoRender.h"
+
+namespace {
+
+bool IsZero(const ZoVector3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+
+bool IsEmptyRect(const ZoRect& r) { return !(r.right > r.left && r.bottom > r.top); }
+
+void SetProjection(const ZoMatrix4x4& projection) {
+    ZoCamera* camera = ZoRender::sInstance ? ZoRender::sInstance->GetCamera() : nullptr;
+    if (camera) {
+        camera->mProjMatrix = projection;
+    }
+}
+
+}  // namespace
+
+void ZoGUIControl::Update(float seconds) {
+    mAnimKeyCtrl->Update(seconds);
+    if (!mFireAnimList.empty()) {
+        // A copy: the stop and fire reactions may change the list.
+        const std::list<ZoGUIActorRef*> anims = mFireAnimList;
+        for (ZoGUIActorRef* anim : anims) {
+            if (std::find(mFireAnimList.begin(), mFireAnimList.end(), anim) == mFireAnimList.end() ||
+                !anim->WasPlay()) {
+                continue;
+            }
+            anim->Update(seconds);
+            const bool over = anim->WasPlayOver();
+            const bool fired = !anim->mEvents.empty();
+            ZoGUIAnimEventArgs args(this, anim, anim->mFireEvent);
+            if (over) {
+                OnAnimStop(args);
+            }
+            if (fired && std::find(mFireAnimList.begin(), mFireAnimList.end(), anim) != mFireAnimList.end()) {
+                OnAnimFire(args);
+            }
+        }
+    }
+    if (mInvalid) {
+        UpdateInvalid();
+        mInvalid = false;
+    }
+    UpdateSelf(seconds);
+    const ControlList children = mChildren;
+    for (ZoGUIControl* child : children) {
+        if (child->mVisible) {
+            child->Update(seconds);
+        }
+    }
+}
+
+void ZoGUIControl::UpdateSelf(float) {}
+
+void ZoGUIControl::ZoomByGlobalCoef() {}
+
+void ZoGUIControl::Render() {
+    const float w = ZoRender::sInstance ? float(ZoRender::sInstance->GetResolutionW()) : ZoConfig::mGUIDesktop.x;
+    const float h = ZoRender::sInstance ? float(ZoRender::sInstance->GetResolutionH()) : ZoConfig::mGUIDesktop.y;
+    const ZoVector3 angle = GetRenderRealAngle();
+    const ZoVector2 pivot = GetRenderViewPivot();
+    const bool turned = !IsZero(mAngle);
+    Zo2DSRenderStep* step = Zo2DSRenderStep::sInstance;
+    Zo2DSRenderUtil* util = Zo2DSRenderUtil::sInstance;
+    if (turned && step) {
+        step->RenderImmediate();
+        step->SetZTest(false);
+        ZoMatrix4x4 projection;
+        projection.Persp2D(w, h, 2048.0f, 4096.0f, pivot.x, pivot.y);
+        SetProjection(projection);
+    }
+    const bool redraw = mRedraw;
+    mRedraw = false;
+    if (util) {
+        util->SetCliped(mAcceptClip);
+        util->SetClipRT(GetClipedRealRTAbs());
+    }
+    if (redraw && util) {
+        mBackPool->DelElement();
+        mForePool->DelElement();
+        mTailPool->DelElement();
+        ZoGUIEventArgs args(this, 0, 0);
+        util->SetRenderPool(mBackPool);
+        RenderBack();
+        HandleEvent(ZoGUIEvent_RenderBack, args);
+        util->SetRenderPool(mForePool);
+        RenderFore();
+        HandleEvent(ZoGUIEvent_RenderFore, args);
+        util->SetRenderPool(mTailPool);
+        RenderTail();
+        HandleEvent(ZoGUIEvent_RenderTail, args);
+        mBackPool->SetElementAngle(angle, pivot);
+        mForePool->SetElementAngle(angle, pivot);
+        mTailPool->SetElementAngle(angle, pivot);
+    }
+    if (util) {
+        util->SetCliped(false);
+        util->SetRenderPool(nullptr);
+    }
+    mBackPool->AddElementToMgr();
+    if (util) {
+        util->SetCliped(mFireAnimClip);
+        util->SetClipRT(GetClipedRealRTAbs());
+    }
+    RenderAnim();
+    if (util) {
+        util->SetCliped(false);
+    }
+    mForePool->AddElementToMgr();
+    RenderList();
+    mTailPool->AddElementToMgr();
+    if (mBackPool->WasInvalid() || mForePool->WasInvalid() || mTailPool->WasInvalid()) {
+        mRedraw = true;
+    }
+    if (turned && step) {
+        const ZoVector3 t = step->GetEntryLocalT();
+        const ZoVector3 s = step->GetEntryWorldS();
+        step->SetEntryLocalT(ZoVector3(0.0f, 0.0f, 0.0f));
+        step->SetEntryWorldS(ZoVector3(1.0f, 1.0f, 1.0f));
+        ZoMatrix4x4 projection;
+        projection.Persp2D(w / (s.x != 0.0f ? s.x : 1.0f), h / (s.y != 0.0f ? s.y : 1.0f), 2048.0f, 4096.0f,
+                           t.x + pivot.x, t.y + pivot.y);
+        SetProjection(projection);
+        step->RenderImmediate();
+        step->SetEntryLocalT(t);
+        step->SetEntryWorldS(s);
+        step->SetZTest(true);
+        ZoMatrix4x4 ortho;
+        ortho.Ortho2D(w, h, 0.0f, 1000.0f);
+        SetProjection(ortho);
+    }
+}
+
+void ZoGUIControl::RenderBack() {
+    const ZoVector2 size = mRenderSZ.ToReal(mAcceptSZLS);
+    const int32_t w = int32_t(size.x);
+    const int32_t h = int32_t(size.y);
+    const ZoRect rect = mDrawInner ? ZoRect(mClientPD.left, mClientPD.top, w - mClientPD.right, h - mClientPD.bottom)
+                                   : ZoRect(0, 0, w, h);
+    if (mDrawColor) {
+        DrawColor(rect, ZoColor::White);
+    }
+    if (mDrawFrame) {
+        for (const ZoGUIFrameRefWrap& frame : mBackFrames) {
+            DrawFrame(rect, frame.mColor, frame.mFrame, mDrawAlign);
+        }
+    }
+}
+
+void ZoGUIControl::RenderFore() {}
+
+void ZoGUIControl::RenderTail() {}
+
+void ZoGUIControl::RenderList() {
+    const float h = ZoRender::sInstance ? float(ZoRender::sInstance->GetResolutionH()) : ZoConfig::mGUIDesktop.y;
+    for (auto it = mChildren.rbegin(); it != mChildren.rend(); ++it) {
+        ZoGUIControl* child = *it;
+        if (!child->mVisible) {
+            continue;
+        }
+        const ZoRect& clip = child->GetClipedRealRTAbs();
+        if (IsEmptyRect(Intersect(child->GetOwnRealRTAbs(), clip))) {
+            continue;
+        }
+        if (!mParent && TextureManager::sInstance) {
+            TextureManager::sInstance->SetCurrentRenderWindow(child->mName);
+        }
+        const float top = float(clip.top);
+        const float bottom = float(clip.bottom);
+        const bool visible = (top >= 0.0f && top < h) || (bottom >= 0.0f && bottom < h) || (top < 1.0f && bottom >= h);
+        if (visible) {
+            child->Render();
+        }
+    }
+}
+
+void ZoGUIControl::RenderAnim() {
+    if (mFireAnimList.empty()) {
+        return;
+    }
+    const ZoVector2& position = GetRenderRealPTAbs();
+    const float alpha = GetRenderRealColor().a;
+    const float kx = ZoConfig::mOriDesktop.x != 0.0f ? ZoConfig::mGUIDesktop.x / ZoConfig::mOriDesktop.x : 1.0f;
+    const float ky = ZoConfig::mOriDesktop.y != 0.0f ? ZoConfig::mGUIDesktop.y / ZoConfig::mOriDesktop.y : 1.0f;
+    float sx = mAcceptSZLS ? kx : std::min(kx, ky);
+    float sy = mAcceptSZLS ? ky : std::min(kx, ky);
+    if (mFireAnimScale != 1.0f) {
+        sx = sy = mFireAnimScale;
+    }
+    for (ZoGUIActorRef* anim : mFireAnimList) {
+        if (!anim->WasPlay()) {
+            continue;
+        }
+        if (!mParent && TextureManager::sInstance) {
+            TextureManager::sInstance->SetCurrentRenderWindow(mName);
+        }
+        anim->LocalTrans = ZoVector3(position.x, position.y, 0.0f);
+        anim->LocalScale = ZoVector3(sx, sy, 1.0f);
+        anim->mLocalChanged = true;
+        anim->Render(alpha);
+    }
+}
+
+ZoMatrix4x4 ZoGUIControl::LocalMatrix() const {
+    const ZoVector2 scale = GetRenderRealScale();
+    const ZoVector2& position = GetRenderRealPTAbs();
+    ZoMatrix4x4 m;
+    m.m[0] = scale.x;
+    m.m[5] = scale.y;
+    m.m[12] = position.x;
+    m.m[13] = position.y;
+    return m;
+}
+
+void ZoGUIControl::DrawColor(const ZoRect& rect, const ZoColor& color) {
+    if (!Zo2DSRenderUtil::sInstance) {
+        return;
+    }
+    Zo2DSRenderUtil::sInstance->DrawRect(ZoVector2(float(rect.left), float(rect.top)),
+                                         ZoVector2(float(rect.right), float(rect.bottom)), LocalMatrix(),
+                                         color * GetRenderRealColor());
+}
+
+void ZoGUIControl::DrawFrame(const ZoRect& rect, const ZoColor& color, const ZoGUIFrameRef& frameRef, uint8_t align) {
+    Zo2DSRenderUtil* util = Zo2DSRenderUtil::sInstance;
+    Zo2DSFrame* frame = frameRef.GetFrame();
+    if (!util || !frame) {
+        return;
+    }
+    const ZoColor c = color * GetRenderRealColor();
+    // Texture environment 1 modulates the frame by the colour; blending follows the images' own
+    // alpha flags.
+    constexpr uint32_t kTexEnv = 1;
+    if (frame->mAcceptScale) {
+        util->DrawFrameStrench(frame, rect, LocalMatrix(), c, kTexEnv, 0, 0, 0);
+        return;
+    }
+    const ZoRect bounding = frame->GetBounding();
+    const int32_t fw = bounding.Width();
+    const int32_t fh = bounding.Height();
+    const int32_t rw = rect.Width();
+    const int32_t rh = rect.Height();
+    ZoMatrix4x4 placement;
+    placement.m[12] = float(rect.left);
+    placement.m[13] = float(rect.top);
+    if (align == 0) {
+        placement.m[0] = fw != 0 ? float(rw) / float(fw) : 1.0f;
+        placement.m[5] = fh != 0 ? float(rh) / float(fh) : 1.0f;
+    } else if (align == 1) {
+        placement.m[12] += float((rw - fw) / 2);
+        placement.m[13] += float((rh - fh) / 2);
+    }
+    util->DrawFrame(frame, LocalMatrix() * placement, c, kTexEnv, 0, 0, 0);
+}

@@ -1,0 +1,215 @@
+#include "ZoGUIDesktop.h"
+
+#include <algorithm>
+
+#include "TextureManager.h"
+#include "ZoConfig.h"
+#include "ZoFileName.h"
+#include "ZoGUIWindow.h"
+
+const ZoRTTI ZoGUIDesktop::sRTTI("ZoGUIDesktop", &ZoGUIPanel::sRTTI);
+
+ZoGUIDesktop* ZoGUIDesktop::sInstance = nullptr;
+
+void ZoGUIDesktop::Init() {
+    if (!sInstance) {
+        sInstance = new ZoGUIDesktop();
+    }
+}
+
+int ZoGUIDesktop::ShutDown() {
+    delete sInstance;
+    sInstance = nullptr;
+    return 0;
+}
+
+ZoGUIDesktop::ZoGUIDesktop() : mFocusCtrl(nullptr), mCatchCtrl(nullptr), mEventCtrl(nullptr) {
+    mRenderSZ = ZoGUIUnitVec2::PositiveOne;
+    mClientSZ = ZoGUIUnitVec2::PositiveOne;
+    mAcceptPTLS = true;
+    mAcceptSZLS = true;
+    Refresh();
+}
+
+ZoGUIDesktop::~ZoGUIDesktop() {
+    // The windows go while the desktop is whole: their destruction reports back here.
+    mFocusCtrl = nullptr;
+    mCatchCtrl = nullptr;
+    mEventCtrl = nullptr;
+    mModalList.clear();
+    DelChildren();
+    mMsgList.clear();
+}
+
+const ZoRTTI* ZoGUIDesktop::GetRTTI() const { return &sRTTI; }
+
+ZoGUIWindow* ZoGUIDesktop::AddWindowFromFile(const std::string& path, WindowFactory factory) {
+    ZoGUIWindow* window = factory ? factory() : new ZoGUIWindow();
+    if (!window) {
+        return nullptr;
+    }
+    const bool loaded = ZoConfig::mBinaryLoad ? window->LoadBinFile(path + ".bin") : window->LoadXmlFile(path);
+    if (!loaded) {
+        delete window;
+        return nullptr;
+    }
+    AddChild(window, true);
+    window->mName = ZoFileNameHelper::SafeName(path);
+    return window;
+}
+
+void ZoGUIDesktop::SetFocusCtrl(ZoGUIControl* control) {
+    if (control == mFocusCtrl) {
+        return;
+    }
+    ZoGUIControl* previous = mFocusCtrl;
+    mFocusCtrl = control;
+    if (control != mCatchCtrl) {
+        SetCatchCtrl(nullptr);
+    }
+    if (previous) {
+        ZoGUIFocusEventArgs args(previous, control);
+        previous->OnLostFocus(args);
+    }
+    if (control) {
+        ZoGUIFocusEventArgs args(control, previous);
+        control->OnGainFocus(args);
+    }
+}
+
+void ZoGUIDesktop::SetCatchCtrl(ZoGUIControl* control) {
+    if (control == mCatchCtrl) {
+        return;
+    }
+    ZoGUIControl* previous = mCatchCtrl;
+    mCatchCtrl = control;
+    if (previous) {
+        ZoGUIFocusEventArgs args(previous, control);
+        previous->OnLostCatch(args);
+    }
+    if (control) {
+        ZoGUIFocusEventArgs args(control, previous);
+        control->OnGainCatch(args);
+    }
+    if (mCatchCtrl) {
+        SetFocusCtrl(mCatchCtrl);
+    }
+}
+
+ZoGUIWindow* ZoGUIDesktop::GetModalTop() const { return mModalList.empty() ? nullptr : mModalList.back(); }
+
+void ZoGUIDesktop::AddModalWnd(ZoGUIWindow* window) {
+    if (!window) {
+        return;
+    }
+    SetFocusCtrl(window);
+    mModalList.remove(window);
+    window->BringToFront();
+    mModalList.push_back(window);
+}
+
+void ZoGUIDesktop::DelModalWnd(ZoGUIWindow* window) {
+    auto it = std::find(mModalList.begin(), mModalList.end(), window);
+    if (it != mModalList.end()) {
+        mModalList.erase(it);
+    }
+}
+
+void ZoGUIDesktop::PostGUIMsg(const ZoGUIMsg& msg) { mMsgList.push_back(msg); }
+
+void ZoGUIDesktop::ProcGUIMsg() {
+    // By index, reading the list afresh: handlers may post more messages, which run in this pass.
+    for (size_t i = 0; i < mMsgList.size(); ++i) {
+        const ZoGUIMsg msg = mMsgList[i];
+        ZoGUIControl* control = msg.mCtrl;
+        if (!control) {
+            continue;
+        }
+        switch (msg.mType) {
+            case ZoGUIMsg::kDelete:
+                if (control->mParent) {
+                    control->mParent->DelChild(control, false);
+                }
+                delete control;
+                break;
+            case ZoGUIMsg::kFocus: SetFocusCtrl(control); break;
+            case ZoGUIMsg::kCatch: SetCatchCtrl(control); break;
+            case ZoGUIMsg::kShow: control->Show(true); break;
+            case ZoGUIMsg::kHide: control->Hide(true); break;
+            case ZoGUIMsg::kShowAnim: control->SetShowAnimPlay(); break;
+            case ZoGUIMsg::kHideAnim: control->SetHideAnimPlay(); break;
+            case ZoGUIMsg::kDeadAnim: control->SetDeadAnimPlay(); break;
+            default: break;
+        }
+    }
+    mMsgList.clear();
+}
+
+void ZoGUIDesktop::ForgetControl(ZoGUIControl* control) {
+    for (ZoGUIMsg& msg : mMsgList) {
+        if (msg.mCtrl == control) {
+            msg.mCtrl = nullptr;
+        }
+    }
+    if (mFocusCtrl == control) {
+        mFocusCtrl = nullptr;
+    }
+    if (mCatchCtrl == control) {
+        mCatchCtrl = nullptr;
+    }
+    if (mEventCtrl == control) {
+        mEventCtrl = nullptr;
+    }
+    mModalList.remove_if([control](const ZoGUIWindow* w) { return static_cast<const ZoGUIControl*>(w) == control; });
+}
+
+void ZoGUIDesktop::Update(float seconds) {
+    ZoGUIPanel::Update(seconds);
+    ProcGUIMsg();
+}
+
+void ZoGUIDesktop::Render() {
+    TextureManager* textures = mParent ? nullptr : TextureManager::sInstance;
+    if (textures) {
+        textures->SetRecording(true);
+    }
+    ZoGUIPanel::Render();
+    if (textures) {
+        textures->SetRecording(false);
+    }
+}
+
+void ZoGUIDesktop::OnChildAdd(ZoGUIEventArgs& args) {
+    Invalid();
+    ZoGUIWindow* window = ZoDynamicCast<ZoGUIWindow>(reinterpret_cast<ZoGUIControl*>(args.mParam1));
+    if (window && window->mVisible && window->mModal) {
+        AddModalWnd(window);
+    }
+    HandleEvent(ZoGUIEvent_ChildAdd, args);
+}
+
+void ZoGUIDesktop::OnChildDel(ZoGUIEventArgs& args) {
+    Invalid();
+    ZoGUIWindow* window = ZoDynamicCast<ZoGUIWindow>(reinterpret_cast<ZoGUIControl*>(args.mParam1));
+    if (window && window->mVisible && window->mModal) {
+        DelModalWnd(window);
+    }
+    HandleEvent(ZoGUIEvent_ChildDel, args);
+}
+
+void ZoGUIDesktop::OnEventChildDel(ZoGUIEventArgs& args) {
+    ZoGUIControl* removed = reinterpret_cast<ZoGUIControl*>(args.mParam1);
+    if (!removed) {
+        return;
+    }
+    auto inside = [removed](ZoGUIControl* c) { return c && (c == removed || removed->WasDescendant(c)); };
+    if (inside(mCatchCtrl)) {
+        SetCatchCtrl(nullptr);
+    }
+    if (inside(mFocusCtrl)) {
+        SetFocusCtrl(nullptr);
+    }
+    if (inside(mEventCtrl)) {
+        mEventCtrl = nullptr;
+    }
+}

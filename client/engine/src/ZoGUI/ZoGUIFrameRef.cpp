@@ -1,0 +1,3 @@
+#include "ZoGUIFrameRef.h"
+
+const ZoGUIFrameRef ZoGUIFrameRef::Invalid(0xFFFFFFFFu, 0xFFFFFFFFu);

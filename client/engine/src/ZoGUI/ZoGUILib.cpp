@@ -1,0 +1,121 @@
+#include "ZoGUILib.h"
+
+#include "TextureManager.h"
+#include "ZoBinHelper.h"
+#include "ZoConfig.h"
+#include "ZoFile.h"
+#include "ZoGUIDesktop.h"
+#include "ZoGUIDialogFactoryMgr.h"
+#include "ZoGUIImeManager.h"
+#include "ZoGUILanguage.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUITemplateStore.h"
+#include "ZoGUITouchProc.h"
+#include "ubxDebug.h"
+#include "ubxFile.h"
+
+namespace {
+
+const char* const kTemplateClasses[ZoGUILib::kTemplateClassCount] = {
+    "ZoGUIPanel",       "ZoGUIPicture",          "ZoGUIRemotePicture", "ZoGUIPictureCondition",
+    "ZoGUILabel",       "ZoGUILabelCondition",   "ZoGUIRichLabel",     "ZoGUIRichText",
+    "ZoGUIButton",      "ZoGUIToggle",           "ZoGUISwitch",        "ZoGUISlider",
+    "ZoGUISwiper",      "ZoGUICheckBox",         "ZoGUIRadioBox",      "ZoGUIEditBox",
+    "ZoGUIMultiEditBox", "ZoGUIProgressBar",     "ZoGUIListBoxAdvItem", "ZoGUIListBoxRow",
+    "ZoGUIListBoxCol",  "ZoGUIScrollPanel",      "ZoGUIComboBoxDropList", "ZoGUIComboBox",
+    "ZoGUITab"};
+
+}  // namespace
+
+const char* ZoGUILib::GetTemplateClassName(int index) {
+    return index >= 0 && index < kTemplateClassCount ? kTemplateClasses[index] : nullptr;
+}
+
+ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
+    switch (index) {
+        case 0: return &ZoGUIPanel::sTemplateStore();
+        default: return nullptr;
+    }
+}
+
+void ZoGUILib::RegisterClasses() {
+    // In the order of the class table; the page shares the panel templates.
+    ZoGUIControl::AddControlFactory("ZoGUIPanel", &ZoGUIPanel::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIPage", &ZoGUIPage::NewControl);
+}
+
+void ZoGUILib::Init() {
+    RegisterClasses();
+    TextureManager::Init();
+    ZoGUILanguage::Init();
+    AllTempLoad();
+    ZoGUIDesktop::Init();
+    ZoGUITouchProc::Init();
+    ZoGUIImeManager::Init();
+    ZoGUIDialogFactoryMgr::Init();
+}
+
+void ZoGUILib::ShutDown() {
+    ZoGUILanguage::ShutDown();
+    DelTempList();
+    ZoGUIDesktop::ShutDown();
+    ZoGUITouchProc::ShutDown();
+    ZoGUIImeManager::ShutDown();
+    ZoGUIDialogFactoryMgr::ShutDown();
+    TextureManager::ShutDown();
+}
+
+void ZoGUILib::AllTempLoad() {
+    if (!ZoConfig::mBinaryLoad) {
+        for (int i = 0; i < kTemplateClassCount; ++i) {
+            if (ZoGUITemplateStore* store = GetTemplateStore(i)) {
+                store->AllTemplateLoad();
+            }
+        }
+        return;
+    }
+    ZoFile file;
+    if (!file.Open(ZoConfig::mGUITemplatePath + "Template/GUITemplate.bin", ZoFile::kRead | ZoFile::kBinary,
+                   ubxUpgradePrefix)) {
+        return;
+    }
+    if (!LoadBinTemplates(&file)) {
+        ubxLog("ZoGUILib: Template/GUITemplate.bin cannot be read; no templates are loaded");
+        DelTempList();
+    }
+}
+
+bool ZoGUILib::LoadBinTemplates(ZoStream* stream) {
+    for (int i = 0; i < kTemplateClassCount; ++i) {
+        if (ZoGUITemplateStore* store = GetTemplateStore(i)) {
+            if (!store->BinTemplateLoad(stream)) {
+                return false;
+            }
+            continue;
+        }
+        // A class the toolkit cannot build yet: only an empty section can be passed over.
+        uint32_t count = 0;
+        if (!ZoBinHelper::ImportValue(stream, count) || count != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ZoGUILib::SaveBinTemplates(ZoStream* stream) {
+    for (int i = 0; i < kTemplateClassCount; ++i) {
+        if (ZoGUITemplateStore* store = GetTemplateStore(i)) {
+            store->BinTemplateSave(stream);
+        } else {
+            ZoBinHelper::ExportValue(stream, uint32_t(0));
+        }
+    }
+}
+
+void ZoGUILib::DelTempList() {
+    for (int i = 0; i < kTemplateClassCount; ++i) {
+        if (ZoGUITemplateStore* store = GetTemplateStore(i)) {
+            store->DelTemplateList();
+        }
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ZoGUIPanel.h"
+
+class ZoIDAllocator;
+
+// The top-level control of every page: what a layout file describes and the desktop holds. It owns
+// the id space of the controls beneath it, a modal flag and five named controls (okay, deny and
+// hide buttons, head and text labels).
+class ZoGUIWindow : public ZoGUIPanel {
+public:
+    static const ZoRTTI sRTTI;
+    static constexpr uint32_t kIDSlots = 1024;
+
+    ZoGUIWindow();
+    ~ZoGUIWindow() override;
+
+    const ZoRTTI* GetRTTI() const override;
+
+    // Each returns false when the file cannot be opened or does not parse; a document without a
+    // "Window" element loads as an empty window. The binary path is given with ".bin" appended.
+    virtual bool LoadXmlFile(const std::string& path);
+    virtual bool SaveXmlFile(const std::string& path);
+    // False also when the file names an unknown class or ends early.
+    virtual bool LoadBinFile(const std::string& path);
+    virtual bool SaveBinFile(const std::string& path);
+    // The layout with its editor overlay (path + ".Editor").
+    virtual bool LoadXmlFileEx(const std::string& path);
+
+    void LoadXmlPropertyEx(TiXmlNode* node, TiXmlNode* extra) override;
+    void LoadXmlProperty(TiXmlNode* node) override;
+    void SaveXmlProperty(TiXmlNode* node) override;
+    bool LoadBinProperty(ZoStream* stream) override;
+    void SaveBinProperty(ZoStream* stream) override;
+    void CloningProperty(ZoGUIControl* control) override;
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnShow(ZoGUIEventArgs& args) override;
+    void OnHide(ZoGUIEventArgs& args) override;
+    void OnEventChildDel(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+
+    // A control beneath this window, or null to clear; anything else changes nothing.
+    void SetOkayCtrl(ZoGUIControl* button);
+    void SetDenyCtrl(ZoGUIControl* button);
+    void SetHideCtrl(ZoGUIControl* button);
+    void SetHeadCtrl(ZoGUIControl* label);
+    void SetTextCtrl(ZoGUIControl* label);
+
+    ZoIDAllocator* mIDAllocator;  // owned
+    // Resolved after the children load: buttons for okay, deny and hide, labels for head and text.
+    ZoGUIControl* mOkayCtrl;  // not owned
+    ZoGUIControl* mDenyCtrl;  // not owned
+    ZoGUIControl* mHideCtrl;  // not owned
+    ZoGUIControl* mHeadCtrl;  // not owned
+    ZoGUIControl* mTextCtrl;  // not owned
+    std::string mOkayCtrlName;
+    std::string mDenyCtrlName;
+    std::string mHideCtrlName;
+    std::string mHeadCtrlName;
+    std::string mTextCtrlName;
+    bool mModal;
+    // Layout-editor properties: read and written back, nothing acts on them.
+    bool mStartVisible;
+    std::string mClassName;
+    bool mDialogTemplate;
+
+private:
+    // The keys of the five control names with the fields they fill, in file order.
+    std::vector<std::pair<const std::string*, std::string*>> NamedKeys();
+    bool SetNamed(ZoGUIControl*& pointer, std::string& name, ZoGUIControl* control);
+};

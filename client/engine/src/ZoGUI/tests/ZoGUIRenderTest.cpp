@@ -1,0 +1,249 @@
+#include <string>
+
+#include <tinyxml.h>
+
+#include <GLES2/gl2.h>
+#include <unistd.h>
+
+#include "TextureManager.h"
+#include "Zo2DSFrameFileMgr.h"
+#include "Zo2DSLib.h"
+#include "Zo2DSRenderPool.h"
+#include "Zo2DSRenderStep.h"
+#include "ZoCamera.h"
+#include "ZoGLTest.h"
+#include "ZoGUIActorRef.h"
+#include "ZoGUILib.h"
+#include "ZoGUITemplateStore.h"
+#include "ZoGUITestSupport.h"
+#include "ZoRender.h"
+#include "ubxFile.h"
+
+namespace {
+
+// The desktop drawn headless into a 160 x 120 view, with the sample sprite set.
+class ZoGUIRenderTest : public ZoGLTest {
+protected:
+    ZoGUIRenderTest() {
+        mViewWidth = 160;
+        mViewHeight = 120;
+    }
+    void SetUp() override {
+        ZoGLTest::SetUp();
+        char* here = getcwd(nullptr, 0);
+        mFormer = here ? here : ".";
+        free(here);
+        ASSERT_EQ(0, chdir(VEYGAME_RESOURCES_DIR));
+        ubxFileInit();
+        mDesktopSize = ZoConfig::mGUIDesktop;
+        mOri = ZoConfig::mOriDesktop;
+        ZoConfig::mGUIDesktop = ZoVector2(float(mViewWidth), float(mViewHeight));
+        ZoConfig::mOriDesktop = ZoConfig::mGUIDesktop;
+        ZoRender::Init();
+        ZoRender::sInstance->SetResolutionW(uint32_t(mViewWidth));
+        ZoRender::sInstance->SetResolutionH(uint32_t(mViewHeight));
+        Zo2DSLib::Init();
+        TextureManager::Init();
+        ZoGUIControl::AddControlFactory("ZoGUIPanel", &ZoGUIPanel::NewControl);
+        ZoGUIDesktop::Init();
+        mFrames = Zo2DSFrameFileMgr::sInstance->GetFileID("Sprite/Frame/", "Gems.xml", true);
+        ASSERT_NE(0xFFFFFFFFu, mFrames);
+    }
+    void TearDown() override {
+        ZoGUIDesktop::ShutDown();
+        TextureManager::ShutDown();
+        Zo2DSLib::ShutDown();
+        ZoRender::ShutDown();
+        ZoConfig::mGUIDesktop = mDesktopSize;
+        ZoConfig::mOriDesktop = mOri;
+        EXPECT_EQ(0, chdir(mFormer.c_str()));
+        ZoGLTest::TearDown();
+    }
+    void Frame() {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ZoGUIDesktop::sInstance->Update(0.033f);
+        ZoGUIDesktop::sInstance->Render();
+        Zo2DSRenderStep::sInstance->RenderImmediate();
+    }
+    bool Black(int32_t x, int32_t y) const { return mGL.ReadPixel2D(x, y).Near(ZoTestPixel{0, 0, 0, 255}, 8); }
+
+    std::string mFormer;
+    ZoVector2 mDesktopSize;
+    ZoVector2 mOri;
+    uint32_t mFrames = 0xFFFFFFFFu;
+};
+
+// Counts its recordings.
+class CountingPanel : public ZoGUIPanel {
+public:
+    void OnEventRenderBack(ZoGUIEventArgs&) override { ++mRecorded; }
+    int mRecorded = 0;
+};
+
+TEST_F(ZoGUIRenderTest, ColourFillsAreRecordedOnceAndReplayedUntilRedraw) {
+    ZoGUIWindow* w = new ZoGUIWindow();
+    Place(w, 0, 0, 160, 120);
+    ZoGUIDesktop::sInstance->AddChild(w, true);
+    CountingPanel* red = new CountingPanel();
+    Place(red, 20, 30, 40, 20);
+    red->mDrawColor = true;
+    red->mColor = ZoColor(1, 0, 0, 1);
+    w->AddChild(red);
+
+    Frame();
+    EXPECT_EQ(1, red->mRecorded);
+    const Zo2DSRenderPool::RenderElem* recorded = red->mBackPool->GetElements().front();
+    EXPECT_TRUE(mGL.ReadPixel2D(30, 35).Near(ZoTestPixel{255, 0, 0, 255}, 8)) << mGL.ReadPixel2D(30, 35);
+    EXPECT_TRUE(Black(19, 35));
+    EXPECT_TRUE(Black(60, 35));
+
+    Frame();  // replayed: nothing recorded again, the same pixels
+    EXPECT_EQ(1, red->mRecorded);
+    EXPECT_EQ(recorded, red->mBackPool->GetElements().front());
+    EXPECT_TRUE(mGL.ReadPixel2D(30, 35).Near(ZoTestPixel{255, 0, 0, 255}, 8));
+
+    red->mColor = ZoColor(0, 0, 1, 1);  // a field written directly shows only after Redraw
+    Frame();
+    EXPECT_TRUE(mGL.ReadPixel2D(30, 35).Near(ZoTestPixel{255, 0, 0, 255}, 8));
+    red->RecalcRecur();
+    Frame();
+    EXPECT_EQ(2, red->mRecorded);
+    EXPECT_TRUE(mGL.ReadPixel2D(30, 35).Near(ZoTestPixel{0, 0, 255, 255}, 8));
+    SaveViewForPeople("gui_colour");
+}
+
+TEST_F(ZoGUIRenderTest, FramesFillTheRectangleOrSitCentredWithAlignOne) {
+    ZoGUIWindow* w = new ZoGUIWindow();
+    Place(w, 0, 0, 160, 120);
+    ZoGUIDesktop::sInstance->AddChild(w, true);
+    ZoGUIPanel* centred = MakePanel("centred", 10, 10, 100, 41);
+    centred->SetBackFrame(ZoGUIFrameRef(mFrames, 0));
+    centred->mDrawAlign = 1;
+    w->AddChild(centred);
+    Frame();
+    Frame();  // a texture that was not ready asks for a second recording
+    ASSERT_NE(nullptr, ZoGUIFrameRef(mFrames, 0).GetFrame());
+    // The 32 x 32 gem sits (100 - 32) / 2 = 34 right and (41 - 32) / 2 = 4 down of the corner.
+    EXPECT_FALSE(Black(10 + 34 + 16, 10 + 4 + 16));
+    EXPECT_TRUE(Black(10 + 34 - 3, 10 + 4 + 16));
+    EXPECT_TRUE(Black(10 + 34 + 35, 10 + 4 + 16));
+    SaveViewForPeople("gui_frame_align1");
+
+    // Align 0 stretches the gem over the whole rectangle.
+    centred->mDrawAlign = 0;
+    centred->Redraw();
+    Frame();
+    Frame();
+    EXPECT_FALSE(Black(10 + 50, 10 + 20));
+    EXPECT_FALSE(Black(10 + 20, 10 + 20));
+    EXPECT_FALSE(Black(10 + 80, 10 + 20));
+}
+
+TEST_F(ZoGUIRenderTest, ChildrenBelowTheScreenOrOutsideTheirClipAreCulled) {
+    ZoGUIWindow* w = new ZoGUIWindow();
+    Place(w, 0, 0, 160, 300);  // reaches below the screen
+    ZoGUIDesktop::sInstance->AddChild(w, true);
+    CountingPanel* below = new CountingPanel();
+    Place(below, 10, 130, 20, 20);
+    CountingPanel* right = new CountingPanel();
+    Place(right, 150, 10, 40, 20);
+    right->mAcceptClip = false;
+    right->mDrawColor = true;
+    CountingPanel* clipped = new CountingPanel();
+    Place(clipped, 200, 10, 20, 20);  // wholly outside the window it is clipped to
+    CountingPanel* hidden = new CountingPanel();
+    Place(hidden, 10, 10, 20, 20);
+    hidden->mVisible = false;
+    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(below), static_cast<ZoGUIControl*>(right),
+                            static_cast<ZoGUIControl*>(clipped), static_cast<ZoGUIControl*>(hidden)}) {
+        w->AddChild(c);
+    }
+    Frame();
+    EXPECT_EQ(0, below->mRecorded);
+    EXPECT_EQ(1, right->mRecorded);  // off to the side only: still drawn
+    EXPECT_EQ(0, clipped->mRecorded);
+    EXPECT_EQ(0, hidden->mRecorded);
+    EXPECT_FALSE(Black(155, 15));
+}
+
+TEST_F(ZoGUIRenderTest, ARotatedControlDrawsThroughThePerspectiveAndRestoresTheProjection) {
+    ZoGUIWindow* w = new ZoGUIWindow();
+    Place(w, 0, 0, 160, 120);
+    ZoGUIDesktop::sInstance->AddChild(w, true);
+    ZoGUIPanel* turned = MakePanel("turned", 40, 30, 60, 40);
+    turned->mDrawColor = true;
+    turned->mPivot = ZoVector2(0.5f, 0.5f);
+    turned->mAngle = ZoVector3(0, 0, 45);
+    w->AddChild(turned);
+    ZoGUIPanel* after = MakePanel("after", 120, 90, 20, 20);
+    after->mDrawColor = true;
+    w->AddChild(after, true);
+    Frame();
+    ZoMatrix4x4 ortho;
+    ortho.Ortho2D(160, 120, 0, 1000);
+    EXPECT_EQ(ortho, ZoRender::sInstance->GetCamera()->mProjMatrix);
+    EXPECT_TRUE(Zo2DSRenderStep::sInstance->GetZTest());
+    EXPECT_FALSE(Black(70, 50));  // the centre of the turned control
+    EXPECT_FALSE(Black(130, 100));  // its sibling, drawn orthographically afterwards
+    SaveViewForPeople("gui_rotated");
+}
+
+}  // namespace
+
+namespace {
+
+// The templates from their XML lists or from the binary template file.
+void ZoGUILib_AllTempLoadFor(bool binary) {
+    ZoConfig::mBinaryLoad = binary;
+    ZoGUILib::AllTempLoad();
+    ASSERT_EQ(2u, ZoGUIPanel::sTemplateStore().mSPList.size());
+}
+
+std::string TreeXml(ZoGUIControl* c) {
+    TiXmlElement root("Window");
+    c->SaveXmlProperty(&root);
+    c->SaveXmlChildren(&root);
+    TiXmlPrinter printer;
+    root.Accept(&printer);
+    return printer.CStr();
+}
+
+TEST_F(ZoGUIRenderTest, TheSampleLayoutsLoadAlikeFromXmlAndFromTheirTwins) {
+    const std::string templatePath = ZoConfig::mGUITemplatePath;
+    ZoConfig::mGUITemplatePath = "./";
+    ZoGUIControl::AddControlFactory("ZoGUIPage", &ZoGUIPage::NewControl);
+    ZoGUILib_AllTempLoadFor(false);
+    ZoGUIWindow* xml = ZoGUIDesktop::sInstance->AddWindowFromFile("UI/Layout/Sample/SamplePage.zoLayout");
+    ASSERT_NE(nullptr, xml);
+    EXPECT_EQ("SamplePage", xml->mName);
+    ZoGUIControl* card = xml->RecChildByName("Card");
+    ASSERT_NE(nullptr, card);
+    EXPECT_NE(nullptr, card->RecChildByName("CardGem"));  // from the template
+    ZoGUIControl* page = xml->RecChildByName("Page");
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(1u, page->mFireAnimList.size());
+    EXPECT_TRUE(page->mFireAnimList.front()->WasPlay());  // loaded visible: its show animation runs
+    page->SetShowAnimPlay();
+    for (int i = 0; i < 3; ++i) Frame();
+    SaveViewForPeople("gui_sample_page");
+    EXPECT_FALSE(Black(40, 18));  // the header
+
+    ZoConfig::mBinaryLoad = true;
+    ZoGUILib_AllTempLoadFor(true);
+    ZoGUIWindow* bin = ZoGUIDesktop::sInstance->AddWindowFromFile("UI/Layout/Sample/SamplePage.zoLayout");
+    ASSERT_NE(nullptr, bin);
+    xml->Refresh();
+    EXPECT_EQ(TreeXml(xml->RecChildByName("Header")), TreeXml(bin->RecChildByName("Header")));
+    EXPECT_EQ(TreeXml(xml->RecChildByName("Card")), TreeXml(bin->RecChildByName("Card")));
+
+    ZoGUIWindow* modal = ZoGUIDesktop::sInstance->AddWindowFromFile("UI/Layout/Sample/SampleModal.zoLayout");
+    ASSERT_NE(nullptr, modal);
+    EXPECT_EQ(modal, ZoGUIDesktop::sInstance->GetModalTop());
+    ZoConfig::mBinaryLoad = false;
+    ZoConfig::mGUITemplatePath = templatePath;
+    ZoGUIPanel::sDelTemplateList();
+}
+
+}  // namespace

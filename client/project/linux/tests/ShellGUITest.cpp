@@ -1,0 +1,63 @@
+#include <string>
+#include <vector>
+
+#include "ShellTestSupport.h"
+#include "ZoGUIActorKeyCtrl.h"
+#include "ZoGUIDesktop.h"
+#include "ZoGUIWindow.h"
+#include "ZoTouchManager.h"
+
+namespace {
+
+// One tap (in points; the retina phone doubles them) on the sample page's button. The design
+// screen is fitted into the portrait screen, so a unit is 640 x 2/3 pixels.
+class ShellGUITest : public LaunchedShell {
+protected:
+    void Configure(ShellSettings* settings) override {
+        std::string error;
+        for (const char* touch : {"1:began:9:138:108", "2:ended:9:138:108"}) {
+            ASSERT_TRUE(settings->AddTouch(touch, &error)) << error;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ShellGUITest, ShowsTheSamplePageAndATouchReachesItsWindow) {
+    ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
+    ASSERT_NE(nullptr, desktop);
+    ZoGUIWindow* page = Game()->mSamplePage;
+    ASSERT_NE(nullptr, page) << "opened at start";
+    EXPECT_EQ("SamplePage", page->mName);
+    EXPECT_EQ(page, desktop->mChildren.front());
+
+    // The page's show keys run on the game's clock; here they are played to their end at once.
+    ZoGUIControl* body = page->RecChildByName("Page");
+    ASSERT_NE(nullptr, body);
+    body->mAnimKeyCtrl->Update(1.0f);
+    EXPECT_FLOAT_EQ(1.0f, body->mAlpha);
+    mDelegate->viewController()->ImpLoop();
+    mDelegate->viewController()->ImpLoop();
+    EAGLView& view = mDelegate->viewController()->view();
+    const std::vector<uint8_t> rows = view.readPixels();
+    // The header, right of its gem and left of its badge, is drawn; the bottom corner stays black.
+    const uint8_t* header = rows.data() + (size_t(64) * 640 + 300) * 4;
+    EXPECT_GT(int(header[0]) + int(header[1]) + int(header[2]), 60)
+        << int(header[0]) << "," << int(header[1]) << "," << int(header[2]);
+    const uint8_t* corner = rows.data() + (size_t(900) * 640 + 600) * 4;
+    EXPECT_EQ(0, int(corner[0]) + int(corner[1]) + int(corner[2]));
+
+    ZoGUIControl* button = page->RecChildByName("Button");
+    ASSERT_NE(nullptr, button);
+    mDelegate->InjectTouches(1);
+    mDelegate->viewController()->ImpLoop();
+    EXPECT_EQ(button, desktop->GetCatchCtrl());
+    EXPECT_EQ(ZoVector2(276, 216), button->mDownPoint);
+    mDelegate->InjectTouches(2);
+    mDelegate->viewController()->ImpLoop();
+    EXPECT_EQ(nullptr, desktop->GetCatchCtrl());
+    EXPECT_EQ(button, desktop->GetFocusCtrl());
+    // Taken by the GUI: the touch manager never saw the finger.
+    EXPECT_TRUE(ZoTouchManager::sInstance->mIdMap.empty());
+    EXPECT_EQ(2u, Game()->mTouches.size());
+}
