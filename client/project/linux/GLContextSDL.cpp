@@ -30,6 +30,9 @@ public:
         int windowW = 0;
         int windowH = 0;
         SDL_GL_GetDrawableSize(mWindow, &windowW, &windowH);
+        // The blit is clipped by the scissor box like any drawing: the last clipped batch must
+        // not cut the frame.
+        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(kReadFramebuffer, framebuffer);
         glBindFramebuffer(kDrawFramebuffer, 0);
         mBlit(0, 0, width, height, 0, 0, windowW, windowH, GL_COLOR_BUFFER_BIT, GL_LINEAR);

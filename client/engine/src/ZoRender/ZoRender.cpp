@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "ZoCamera.h"
+#include "ZoGLStateCache.h"
 #include "ZoImageLoader.h"
 #include "ZoMathWrap.h"
 #include "ZoProperty.h"
@@ -18,6 +19,7 @@ ZoRender::ZoRender() : mResolutionW(480), mResolutionH(320), mCamera(nullptr) {}
 const ZoRTTI* ZoRender::GetRTTI() const { return &sRTTI; }
 
 void ZoRender::Init() {
+    ZoGLStateCache::Invalidate();
     ZoImageLoader::Init();
     ZoCamera::Init();
     ZoProperty::Init();
@@ -80,4 +82,14 @@ void ZoRender::Clear(uint32_t mask, const ZoColor& color, float depth, uint32_t 
 
 void ZoRender::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) { glViewport(x, y, width, height); }
 
-void ZoRender::SetScissor(int32_t x, int32_t y, int32_t width, int32_t height) { glScissor(x, y, width, height); }
+void ZoRender::SetScissor(int32_t x, int32_t y, int32_t width, int32_t height) {
+    ZoGLStateCache::Scissor(x, y, width, height);
+}
+
+void ZoRender::BeginFrame() {
+    // What ran between two frames (a window's present, another library) may have set GL state
+    // behind the cache's back.
+    ZoGLStateCache::Invalidate();
+    ZoGLStateCache::SetScissorTest(false);
+    SetViewport(0, 0, int32_t(mResolutionW), int32_t(mResolutionH));
+}
