@@ -5,6 +5,7 @@
 #include "ZoCamera.h"
 #include "ZoGLStateCache.h"
 #include "ZoImageLoader.h"
+#include "ZoImageReader.h"
 #include "ZoMathWrap.h"
 #include "ZoProperty.h"
 #include "ZoStreamingManager.h"
@@ -27,6 +28,11 @@ void ZoRender::Init() {
     if (!sInstance) {
         sInstance = new ZoRender();
     }
+    // Images larger than a texture may be are refused before they are decoded. Without a current
+    // context GL answers nothing and the fixed ceiling stays.
+    GLint maxTextureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    ZoImageReader::SetMaxDimension(maxTextureSize > 0 ? uint32_t(maxTextureSize) : 0);
     ZoMathWrap::SetupLUT();
 }
 
@@ -38,6 +44,7 @@ void ZoRender::ShutDown() {
     ZoProperty::ShutDown();
     ZoDeleteThis(sInstance);
     sInstance = nullptr;
+    ZoImageReader::SetMaxDimension(0);
 }
 
 void ZoRender::SetResolutionW(uint32_t width) {
