@@ -1,6 +1,9 @@
 #include "ZoRender.h"
 
 #include <GLES2/gl2.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "ZoCamera.h"
 #include "ZoGLStateCache.h"
@@ -15,12 +18,25 @@ const ZoRTTI ZoRender::sRTTI("ZoRender", &ZoObjectRef::sRTTI);
 
 ZoRender* ZoRender::sInstance = nullptr;
 
+namespace {
+
+constexpr int kKeptFreeHeapBytes = 32 * 1024 * 1024;
+
+}  // namespace
+
 ZoRender::ZoRender() : mResolutionW(480), mResolutionH(320), mCamera(nullptr) {}
 
 const ZoRTTI* ZoRender::GetRTTI() const { return &sRTTI; }
 
 void ZoRender::Init() {
     ZoGLStateCache::Invalidate();
+#if defined(__GLIBC__)
+    // Mesa's software rasteriser takes and frees 64 KB blocks at every draw. With the C library's
+    // default, freeing them gives the top of the heap back to the system and the next draw faults
+    // fresh pages in again: a frame of separate draws then costs tens of milliseconds. Keeping up
+    // to 32 MB of freed heap makes the cost of a draw steady and small.
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeHeapBytes);
+#endif
     ZoImageLoader::Init();
     ZoCamera::Init();
     ZoProperty::Init();
