@@ -69,6 +69,19 @@ bool Accepted(uint32_t parameter, int32_t value) {
     }
 }
 
+// glEnable or glDisable of capability unless known (-1 unknown, 0 off, 1 on) says it is so already.
+void SetCapability(GLenum capability, bool enabled, int& known) {
+    if (known == int(enabled)) {
+        return;
+    }
+    if (enabled) {
+        glEnable(capability);
+    } else {
+        glDisable(capability);
+    }
+    known = int(enabled);
+}
+
 }  // namespace
 
 void ZoGLStateCache::Invalidate() { Current() = State(); }
@@ -165,18 +178,7 @@ void ZoGLStateCache::SetUnpackAlignment(int32_t alignment) {
     s.unpackAlignment = accepted ? alignment : kUnknownValue;
 }
 
-void ZoGLStateCache::SetBlend(bool enabled) {
-    State& s = Current();
-    if (s.blend == int(enabled)) {
-        return;
-    }
-    if (enabled) {
-        glEnable(GL_BLEND);
-    } else {
-        glDisable(GL_BLEND);
-    }
-    s.blend = int(enabled);
-}
+void ZoGLStateCache::SetBlend(bool enabled) { SetCapability(GL_BLEND, enabled, Current().blend); }
 
 void ZoGLStateCache::BlendFunc(uint32_t source, uint32_t destination) {
     State& s = Current();
@@ -188,18 +190,7 @@ void ZoGLStateCache::BlendFunc(uint32_t source, uint32_t destination) {
     s.blendDestination = destination;
 }
 
-void ZoGLStateCache::SetScissorTest(bool enabled) {
-    State& s = Current();
-    if (s.scissorTest == int(enabled)) {
-        return;
-    }
-    if (enabled) {
-        glEnable(GL_SCISSOR_TEST);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
-    s.scissorTest = int(enabled);
-}
+void ZoGLStateCache::SetScissorTest(bool enabled) { SetCapability(GL_SCISSOR_TEST, enabled, Current().scissorTest); }
 
 void ZoGLStateCache::Scissor(int32_t x, int32_t y, int32_t width, int32_t height) {
     State& s = Current();
