@@ -41,8 +41,8 @@ void ViewController::viewDidLoad() {
         const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
         mContext = GLContext::CreateWindow("VeyGame", int(size[0] / scale), int(size[1] / scale), &error);
         if (!mContext) {
-            // Said on standard error, not only logged: a run meant for a window should not
-            // silently become a headless one.
+            // Said on standard error: a run meant for a window must not silently become a
+            // headless one.
             std::fprintf(stderr, "veygame: no display found (%s); drawing headless\n", error.c_str());
         }
     }
