@@ -20,6 +20,8 @@ struct ZoBenchScene {
     ZoTestGLContext gl;
     // An 8 x 8 texture of one grey in the sprite cache.
     uint32_t texture = Zo2DSRenderStep::kNoTexture;
+    // A second sprite sheet of the same grey, so that neighbouring batches cannot join.
+    uint32_t otherTexture = Zo2DSRenderStep::kNoTexture;
     bool ready = false;
 
     ZoBenchScene() {
@@ -32,10 +34,12 @@ struct ZoBenchScene {
         ZoRender::sInstance->SetResolutionH(kViewSize);
         Zo2DSTextureCache::Init();
         Zo2DSRenderStep::Init();
-        texture = Zo2DSTextureCache::sInstance->GetCommonTextureID(8, 8, ZoPixelFormat::RGBA8888);
         std::vector<uint8_t> texels(8 * 8 * 4, 200);
-        static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(texture))
-            ->Upload(ZoRect(0, 0, 8, 8), texels.data());
+        for (uint32_t* made : {&texture, &otherTexture}) {
+            *made = Zo2DSTextureCache::sInstance->GetCommonTextureID(8, 8, ZoPixelFormat::RGBA8888);
+            static_cast<ZoCommonTexture*>(Zo2DSTextureCache::sInstance->GetTexture(*made))
+                ->Upload(ZoRect(0, 0, 8, 8), texels.data());
+        }
         ready = true;
     }
     ~ZoBenchScene() {

@@ -1,6 +1,7 @@
 // Quads per second through the 2D batch against the same quads drawn one draw call each, on the
-// headless GL context (Mesa llvmpipe). Both run in one program run so that their ratio is
-// meaningful; each frame ends with glFinish so that the GL's own work is counted.
+// headless GL context (Mesa llvmpipe), and a frame made of 100 separate batches of 10 quads. All run
+// in one program run so that their ratios are meaningful; each frame ends with glFinish so that the
+// GL's own work is counted.
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ZoMBuffer.h"
 #include "ZoRectangle.h"
 #include "ZoCommonTexture.h"
+#include "ZoGLStateCache.h"
 #include "ZoRender.h"
 #include "ZoBenchScene.h"
 
@@ -55,6 +57,18 @@ void DrawBatched(const Scene& scene, const std::vector<Vertex>& quads) {
     glFinish();
 }
 
+// A frame of separate batches of 10 quads each: blended quads whose sprite sheet changes from one
+// batch to the next, so that each batch is its own draw call.
+void DrawBatches(const Scene& scene, const std::vector<Vertex>& quads) {
+    Zo2DSRenderStep* step = Zo2DSRenderStep::sInstance;
+    for (size_t q = 0; q < quads.size(); q += 4) {
+        const uint32_t texture = (q / 40) % 2 == 0 ? scene.texture : scene.otherTexture;
+        step->AddHARect(&quads[q], texture, 1, 0, 0, 0, 0, 0, 0, 0, false);
+    }
+    step->RenderImmediate();
+    glFinish();
+}
+
 // The same quads, each drawn by its own draw call through the step's quad mesh with the same
 // program, texture and states.
 void DrawEach(const Scene& scene, const std::vector<Vertex>& quads) {
@@ -62,7 +76,7 @@ void DrawEach(const Scene& scene, const std::vector<Vertex>& quads) {
     Zo2DSRenderMesh* mesh = step->GetQuadMesh();
     const uint32_t stride = sizeof(Vertex);
     ZoRender::sInstance->Clear(ZoRender::kClearDepth, ZoColor::Black, 1.0f, 0);
-    glDisable(GL_SCISSOR_TEST);
+    ZoGLStateCache::SetScissorTest(false);
     for (size_t q = 0; q < quads.size(); q += 4) {
         // Each quad goes to its own place in the vertex buffer, as separate draws would need.
         const uint32_t first = static_cast<uint32_t>(q % 65532);
@@ -95,9 +109,12 @@ void BM_Quads(benchmark::State& state) {
 }
 
 // GL drawing runs partly on llvmpipe's own threads, so wall-clock time is the measure.
-BENCHMARK_TEMPLATE(BM_Quads, DrawBatched)->Name("QuadsThroughTheBatch")->Arg(1000)->Arg(4000)->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_Quads, DrawEach)->Name("QuadsOneDrawCallEach")->Arg(1000)->Arg(4000)->UseRealTime()
+BENCHMARK_TEMPLATE(BM_Quads, DrawBatched)->Name("QuadsThroughTheBatch")->Arg(250)->Arg(1000)->Arg(4000)
+    ->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Quads, DrawEach)->Name("QuadsOneDrawCallEach")->Arg(250)->Arg(1000)->Arg(4000)
+    ->UseRealTime()->Unit(benchmark::kMicrosecond);
+// 100 batches of 10 quads: the frame's time against the 33 ms a frame may take at 30 per second.
+BENCHMARK_TEMPLATE(BM_Quads, DrawBatches)->Name("FrameOfHundredBatchesOfTenQuads")->Arg(1000)->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

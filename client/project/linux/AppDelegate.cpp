@@ -20,6 +20,7 @@
 #include "PnPush.h"
 #include "PnSetting.h"
 #include "ScreenGeometry.h"
+#include "ShellStopSignal.h"
 #include "Ybs.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -92,7 +93,7 @@ bool AppDelegate::didFinishLaunching() {
     ubxFrameWorkStart();
     float size[2] = {0.0f, 0.0f};
     GetScreenSizeInPixels(size);
-    std::printf("screen Size: %f, %f\n ", size[0], size[1]);
+    std::printf("screen Size: %f, %f\n", size[0], size[1]);
     std::fflush(stdout);
     ubxFrameWorkInit(int(size[0]), int(size[1]), buildNumber);
 
@@ -283,7 +284,7 @@ bool AppDelegate::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return false;
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: applicationWillResignActive(); break;
+        // A desktop window without focus is still on screen: only minimising stops the frames.
         case SDL_WINDOWEVENT_MINIMIZED:
             applicationWillResignActive();
             applicationDidEnterBackground();
@@ -304,7 +305,7 @@ bool AppDelegate::HandleEvent(const SDL_Event& event) {
 
 int AppDelegate::Run() {
     bool running = true;
-    while (running && (mSettings.frames == 0 || mFramesRun < mSettings.frames)) {
+    while (running && !ShellStopRequested() && (mSettings.frames == 0 || mFramesRun < mSettings.frames)) {
         running = PumpEvents();
         if (!running) break;
         const int64_t now = ViewController::NowMicros();

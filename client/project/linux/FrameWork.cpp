@@ -106,6 +106,7 @@ void ubxFrameWorkUpdate() {
 
 void ubxFrameWorkRender() {
     if (!gIsFontLoaded || !gInitCompleted || !ZoRender::sInstance) return;
+    ZoRender::sInstance->BeginFrame();
     ZoRender::sInstance->Clear(ZoRender::kClearColor, ZoColor(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
     if (PostProcessSelected() && gPostprocessing[gPostProcessIndex]) gPostprocessing[gPostProcessIndex]->Begin();
     if (Talum::App* app = Talum::Singleton<Talum::App>::self) app->Display();

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 
 #include <GLES2/gl2.h>
@@ -30,6 +31,9 @@ public:
         int windowW = 0;
         int windowH = 0;
         SDL_GL_GetDrawableSize(mWindow, &windowW, &windowH);
+        // The blit is clipped by the scissor box like any drawing: the last clipped batch must
+        // not cut the frame.
+        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(kReadFramebuffer, framebuffer);
         glBindFramebuffer(kDrawFramebuffer, 0);
         mBlit(0, 0, width, height, 0, 0, windowW, windowH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
@@ -52,6 +56,14 @@ std::unique_ptr<GLContext> GLContext::CreateWindow(const char* title, int width,
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    // Without a display server SDL falls back to drivers that show nothing and take no input; a
+    // window there is no window.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+        if (error) *error = std::string("no display server; SDL offers only the \"") + (driver ? driver : "") + "\" driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -69,7 +81,8 @@ std::unique_ptr<GLContext> GLContext::CreateWindow(const char* title, int width,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    // The display link stands in for vertical sync: swaps must not wait for the screen.
-    SDL_GL_SetSwapInterval(0);
+    // Vertical sync where the driver offers it, so that frames do not tear; the display link still
+    // paces the game at 30 frames per second.
+    if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
     return std::unique_ptr<GLContext>(new WindowContext(window, context));
 }

@@ -100,8 +100,9 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
         const std::string option = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         auto needValue = [&]() {
-            if (!value) {
-                if (error) *error = option + " needs a value";
+            // "--resources --headless" is an option left without its value, not a folder name.
+            if (!value || (value[0] == '-' && value[1] != '\0')) {
+                if (error) *error = option + " needs a value" + (value ? std::string(", not the option ") + value : "");
                 return false;
             }
             ++i;
@@ -149,5 +150,6 @@ const char* ShellSettings::Usage() {
     return "usage: veygame [--resources DIR] [--data DIR] [--device phone|phone-retina|phone-tall|tablet|"
            "tablet-retina]\n"
            "               [--headless] [--frames N] [--unpaced] [--png FILE] [--touch FRAME:PHASE:ID:X:Y]...\n"
-           "               [--type FRAME:TEXT]...\n";
+           "               [--type FRAME:TEXT]...\n"
+           "       veygame --help | -h | --version\n";
 }

@@ -1,6 +1,7 @@
 #include "ViewController.h"
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 #include <GLES2/gl2.h>
@@ -39,7 +40,11 @@ void ViewController::viewDidLoad() {
     if (!mHeadless) {
         const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
         mContext = GLContext::CreateWindow("VeyGame", int(size[0] / scale), int(size[1] / scale), &error);
-        if (!mContext) ubxLog("no window (%s); drawing headless", error.c_str());
+        if (!mContext) {
+            // Said on standard error: a run meant for a window must not silently become a
+            // headless one.
+            std::fprintf(stderr, "veygame: no display found (%s); drawing headless\n", error.c_str());
+        }
     }
     if (!mContext) mContext = GLContext::CreateHeadless(&error);
     if (!mContext) ubxLog("Failed to create ES context");

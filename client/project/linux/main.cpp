@@ -1,18 +1,17 @@
-// The program's entry on Linux: the launch handler, then the frame loop until the frame count is
-// reached or the window is closed.
+// The program's entry on Linux: the command line, the launch handler, then the frame loop until the
+// frame count is reached, the window is closed or SIGINT or SIGTERM arrives.
 #include <cstdio>
-#include <string>
 
 #include "AppDelegate.h"
+#include "ShellCommandLine.h"
 #include "ShellSettings.h"
+#include "ShellStopSignal.h"
 
 int main(int argc, char** argv) {
     ShellSettings settings;
-    std::string error;
-    if (!settings.Parse(argc, argv, &error)) {
-        std::fprintf(stderr, "veygame: %s\n%s", error.c_str(), ShellSettings::Usage());
-        return 2;
-    }
+    const int exitCode = ShellReadCommandLine(argc, argv, &settings, stdout, stderr);
+    if (exitCode != kShellRunProgram) return exitCode;
+    ShellCatchStopSignals();
     AppDelegate delegate(settings);
     delegate.didFinishLaunching();
     return delegate.Run();

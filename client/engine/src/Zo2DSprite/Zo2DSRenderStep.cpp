@@ -9,6 +9,7 @@
 #include "ZoColor.h"
 #include "ZoDefaultShaders.h"
 #include "ZoElementSet.h"
+#include "ZoGLStateCache.h"
 #include "ZoMBuffer.h"
 #include "ZoRender.h"
 #include "ZoShader.h"
@@ -311,12 +312,12 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended) {
         return;
     }
     if (pack.mClipOn) {
-        glEnable(GL_SCISSOR_TEST);
+        ZoGLStateCache::SetScissorTest(true);
         if (ZoRender::sInstance) {
             ZoRender::sInstance->SetScissor(pack.mClipX, pack.mClipY, pack.mClipWidth, pack.mClipHeight);
         }
     } else {
-        glDisable(GL_SCISSOR_TEST);
+        ZoGLStateCache::SetScissorTest(false);
     }
     Zo2DSRenderMesh* mesh = pack.mKind == QUAD ? mQuadMesh : mListMesh;
     mesh->SetVBRegion(pack.mFirstVertex, pack.mVertexCount);

@@ -27,20 +27,24 @@ ZoFontTextureSys::~ZoFontTextureSys() {
 
 bool ZoFontTextureSys::Fits(int32_t width, int32_t height, int32_t count, int32_t penX, int32_t shelfY,
                             int32_t shelfHeight) {
-    if (width > kPageSize || height > kPageSize) {
+    // Each place is the glyph and the clear texels after it; the page keeps a clear last column
+    // and row, so that every glyph has a clear texel on each side.
+    const int32_t cellWidth = width + kGap;
+    const int32_t cellHeight = height + kGap;
+    if (cellWidth + kGap > kPageSize || cellHeight + kGap > kPageSize) {
         return false;
     }
     for (int32_t i = 0; i < count; ++i) {
-        if (kPageSize - width < penX) {
+        if (kPageSize - kGap - cellWidth < penX) {
             penX = 0;
             shelfY += shelfHeight;
             shelfHeight = 0;
         }
-        if (shelfY + height > kPageSize) {
+        if (shelfY + cellHeight + kGap > kPageSize) {
             return false;
         }
-        penX += width;
-        shelfHeight = std::max(shelfHeight, height);
+        penX += cellWidth;
+        shelfHeight = std::max(shelfHeight, cellHeight);
     }
     return true;
 }
@@ -62,7 +66,8 @@ ZoFontTexture::CharInfo* ZoFontTextureSys::AddCharInfo(const ZoFontInfo& info, u
         return nullptr;
     }
     // The quick test looks at the current shelf only; the exact one also keeps shelves on the page.
-    const bool quickFull = 2 * w >= kPageSize - mPenX && 2 * h >= kPageSize - mShelfY - mShelfHeight;
+    const bool quickFull =
+        2 * (w + kGap) >= kPageSize - mPenX && 2 * (h + kGap) >= kPageSize - mShelfY - mShelfHeight;
     if (quickFull || !Fits(w, h, places, mPenX, mShelfY, mShelfHeight)) {
         mWasFull = true;
         return nullptr;
@@ -80,12 +85,15 @@ ZoFontTexture::CharInfo* ZoFontTextureSys::AddCharInfo(const ZoFontInfo& info, u
 }
 
 ZoRect ZoFontTextureSys::Upload(int32_t width, int32_t height, const uint8_t* bitmap) {
-    if (kPageSize - width < mPenX) {
+    const int32_t cellWidth = width + kGap;
+    const int32_t cellHeight = height + kGap;
+    if (kPageSize - kGap - cellWidth < mPenX) {
         mPenX = 0;
         mShelfY += mShelfHeight;
         mShelfHeight = 0;
     }
-    const ZoRect place(mPenX, mShelfY, mPenX + width, mShelfY + height);
+    // The clear texels before the glyph keep it apart from its left and upper neighbours.
+    const ZoRect place(mPenX + kGap, mShelfY + kGap, mPenX + kGap + width, mShelfY + kGap + height);
     if (bitmap && width > 0 && height > 0 && Zo2DSTextureCache::sInstance) {
         ZoCommonTexture* texture =
             ZoDynamicCast<ZoCommonTexture>(Zo2DSTextureCache::sInstance->GetTexture(mTexIndex));
@@ -93,7 +101,7 @@ ZoRect ZoFontTextureSys::Upload(int32_t width, int32_t height, const uint8_t* bi
             texture->Upload(place, bitmap);
         }
     }
-    mPenX += width;
-    mShelfHeight = std::max(mShelfHeight, height);
+    mPenX += cellWidth;
+    mShelfHeight = std::max(mShelfHeight, cellHeight);
     return place;
 }

@@ -5,12 +5,15 @@
 #include "ZoFontTexture.h"
 
 // A glyph page of the system fonts: one 1024 x 1024 alpha texture in Zo2DSTextureCache, filled
-// shelf by shelf, left to right, without gaps. Glyphs are rendered by the font engine's creator.
+// shelf by shelf, left to right, with one clear texel around every glyph so that scaled text,
+// sampled linearly, does not take in its neighbours. Glyphs are rendered by the font engine's creator.
 class ZoFontTextureSys : public ZoFontTexture {
 public:
     static const ZoRTTI sRTTI;
 
     static constexpr int32_t kPageSize = 1024;
+    // Clear texels between neighbouring glyphs and between a glyph and the page's edges.
+    static constexpr int32_t kGap = 1;
 
     // Takes a blank A8 texture of the page's size from the sprite texture cache.
     ZoFontTextureSys();
@@ -25,7 +28,8 @@ public:
     // Whether the last AddCharInfo failed for lack of room, so that a new page would help.
     bool WasFull() const { return mWasFull; }
 
-    // Places a bitmap of width x height bytes (null uploads nothing) and returns its place.
+    // Places a bitmap of width x height bytes (null uploads nothing) and returns the rectangle of its
+    // texels (the clear gap around it not included).
     ZoRect Upload(int32_t width, int32_t height, const uint8_t* bitmap);
 
     uint32_t GetTexIndex() const { return mTexIndex; }

@@ -13,6 +13,7 @@
 #include "ZoImageReaderPZD.h"
 #include "ZoImageReaderXZD.h"
 #include "ZoPixelBuffer.h"
+#include "ubxDebug.h"
 #include "ubxFile.h"
 
 const ZoRTTI ZoImageLoader::sRTTI("ZoImageLoader", &ZoObjectRef::sRTTI);
@@ -69,6 +70,13 @@ ZoPixelBuffer* ZoImageLoader::ReadImageFile(const std::string& path) {
         }
         ZoPixelBuffer* buffer = reader->ReadFile(&file);
         file.Close();
+        // Readers of compressed formats refuse such sizes before decoding; the others hold every
+        // pixel in the file, so what they read is refused here, as no texture could take it.
+        if (buffer && !ZoImageReader::SizeAllowed(buffer->GetWidth(), buffer->GetHeight())) {
+            ubxLog("ZoImageLoader: \"%s\" is larger than a texture may be", path.c_str());
+            buffer->DeleteThis();
+            return nullptr;
+        }
         return buffer;
     }
     return nullptr;

@@ -1,7 +1,24 @@
 #include "ZoImageReader.h"
 
+#include <atomic>
+
 #include "ZoFile.h"
 #include "ZoStream.h"
+
+namespace {
+
+std::atomic<uint32_t> gMaxDimension{ZoImageReader::kMaxDimensionWithoutGL};
+
+}  // namespace
+
+void ZoImageReader::SetMaxDimension(uint32_t size) { gMaxDimension = size != 0 ? size : kMaxDimensionWithoutGL; }
+
+uint32_t ZoImageReader::GetMaxDimension() { return gMaxDimension; }
+
+bool ZoImageReader::SizeAllowed(uint64_t width, uint64_t height) {
+    const uint64_t most = gMaxDimension;
+    return width != 0 && height != 0 && width <= most && height <= most;
+}
 
 uint64_t ZoImageReader::BytesLeft(ZoStream* stream) {
     ZoFile* file = dynamic_cast<ZoFile*>(stream);

@@ -24,6 +24,16 @@ public:
     // The loader deletes its readers through this base.
     virtual ~ZoImageReader() {}
 
+    // The largest width or height of an image when no GL context has told the renderer's own.
+    static constexpr uint32_t kMaxDimensionWithoutGL = 16384;
+    // The largest width or height an image may have: the GL's maximum texture size (the renderer
+    // sets it at start-up), 0 for the fixed ceiling. Any thread may read it.
+    static void SetMaxDimension(uint32_t size);
+    static uint32_t GetMaxDimension();
+    // Whether an image of that size may be decoded: neither side 0 nor above GetMaxDimension.
+    // Readers ask before allocating, since a header may claim any size.
+    static bool SizeAllowed(uint64_t width, uint64_t height);
+
 protected:
     // Bytes left in the stream when it can tell (a file); UINT64_MAX when it cannot. Readers check
     // sizes taken from a header against it before allocating, since a resource update may replace

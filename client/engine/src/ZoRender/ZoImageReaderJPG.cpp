@@ -71,7 +71,13 @@ struct JpegDecodeState {
     JpegSource source;
     ZoPixelBuffer* buffer = nullptr;
     std::vector<JSAMPLE> row;
+    uint64_t bytesLeft = UINT64_MAX;
 };
+
+// Huffman coding spends at least one bit on every 8 x 8 block of the fullest component, and data
+// that ends early decodes as blank blocks: a size claimed beyond what the bytes could hold is a
+// forged header, not an image.
+constexpr uint64_t kMaxPixelsPerByte = 8 * 64;
 
 // The setjmp frame: no object with a destructor lives here. False on any error.
 bool DecodeInto(JpegDecodeState* s) {
@@ -81,6 +87,11 @@ bool DecodeInto(JpegDecodeState* s) {
     jpeg_create_decompress(&s->cinfo);
     s->cinfo.src = &s->source.pub;
     jpeg_read_header(&s->cinfo, TRUE);
+    const uint64_t pixels = uint64_t(s->cinfo.image_width) * s->cinfo.image_height;
+    if (!ZoImageReader::SizeAllowed(s->cinfo.image_width, s->cinfo.image_height) ||
+        (s->bytesLeft != UINT64_MAX && pixels > s->bytesLeft * kMaxPixelsPerByte)) {
+        return false;
+    }
     const int components = s->cinfo.num_components;
     if (components != 1 && components != 3) {
         return false;
@@ -126,6 +137,7 @@ bool ZoImageReaderJPG::ReadFileSupport(const std::string& ext) const {
 ZoPixelBuffer* ZoImageReaderJPG::ReadFile(ZoStream* stream) {
     ZoJpegDecoderSteam input(stream);
     JpegDecodeState state{};
+    state.bytesLeft = BytesLeft(stream);
     state.cinfo.err = jpeg_std_error(&state.error.pub);
     state.error.pub.error_exit = JpegErrorExit;
     state.error.pub.output_message = JpegOutputMessage;

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "ZoGLStateCache.h"
+
 const ZoRTTI ZoPropertyA::sRTTI("ZoPropertyA", &ZoProperty::sRTTI);
 
 namespace {
@@ -27,9 +29,9 @@ uint32_t ZoPropertyA::DstFactor(uint32_t mode) { return mode < kModeCount ? kDst
 
 void ZoPropertyA::SetGLState() {
     if (!mEnabled) {
-        glDisable(GL_BLEND);
+        ZoGLStateCache::SetBlend(false);
         return;
     }
-    glEnable(GL_BLEND);
-    glBlendFunc(SrcFactor(mSrcMode), DstFactor(mDstMode));
+    ZoGLStateCache::SetBlend(true);
+    ZoGLStateCache::BlendFunc(SrcFactor(mSrcMode), DstFactor(mDstMode));
 }

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "ZoGLStateCache.h"
 #include "ZoTexture.h"
 
 const ZoRTTI ZoPropertyT::sRTTI("ZoPropertyT", &ZoProperty::sRTTI);
@@ -41,19 +42,19 @@ void ZoPropertyT::SetStage(ZoTexture* texture, uint32_t filter, uint32_t wrap) {
 }
 
 void ZoPropertyT::SetGLState() {
-    glActiveTexture(GL_TEXTURE0);
+    ZoGLStateCache::ActiveTexture(GL_TEXTURE0);
     if (!mStage || !mStage->mTexture) {
-        glBindTexture(GL_TEXTURE_2D, 0);
+        ZoGLStateCache::BindTexture2D(0);
         return;
     }
     mStage->mTexture->DoBind();
     const GLint filter = GLint(FilterToGL(mStage->mFilter));
     // ES 2.0 takes no mip-map mode for magnification.
     if (mStage->mFilter < 2 || mStage->mFilter >= kFilterCount) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        ZoGLStateCache::TexParameter2D(GL_TEXTURE_MAG_FILTER, filter);
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    ZoGLStateCache::TexParameter2D(GL_TEXTURE_MIN_FILTER, filter);
     const GLint wrap = GLint(WrapToGL(mStage->mWrap));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    ZoGLStateCache::TexParameter2D(GL_TEXTURE_WRAP_S, wrap);
+    ZoGLStateCache::TexParameter2D(GL_TEXTURE_WRAP_T, wrap);
 }

@@ -46,6 +46,9 @@ public:
     void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height);
     // Sets the box only; enabling the scissor test is the caller's business.
     void SetScissor(int32_t x, int32_t y, int32_t width, int32_t height);
+    // Starts a frame from a known state before its clear: whatever the last frame left, the
+    // scissor test is off and the viewport covers the resolution; the GL state cache starts over.
+    void BeginFrame();
 
     static ZoRender* sInstance;
 

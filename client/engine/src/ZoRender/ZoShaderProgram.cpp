@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "ZoElementSet.h"
+#include "ZoGLStateCache.h"
 #include "ZoMBuffer.h"
 #include "ZoMBufferRef.h"
 #include "ZoSemantic.h"
@@ -21,6 +22,8 @@ ZoShaderProgram::~ZoShaderProgram() {
     DeleteAttr();
     if (mProgram != 0) {
         glDeleteProgram(mProgram);
+        // GL may hand the name out again: the cache must not take a new program for this one.
+        ZoGLStateCache::ForgetProgram(mProgram);
     }
     ZoDeleteThis(mVShader);
     ZoDeleteThis(mPShader);
@@ -120,9 +123,9 @@ void ZoShaderProgram::CreateUnif() {
         mUniforms.push_back(uniform);
         mUniformsByName[uniformName] = uniform;
         if (type == GL_SAMPLER_2D || type == GL_SAMPLER_CUBE) {
-            glUseProgram(mProgram);
+            ZoGLStateCache::UseProgram(mProgram);
             glUniform1i(location, unit);
-            glUseProgram(0);
+            ZoGLStateCache::UseProgram(0);
             ++unit;
         }
     }
@@ -149,7 +152,7 @@ void ZoShaderProgram::DoBind() {
     if (!mLinked) {
         DoLink();
     }
-    glUseProgram(mProgram);
+    ZoGLStateCache::UseProgram(mProgram);
     for (ZoShaderProgramAttr* attribute : mAttributes) {
         if (attribute) {
             attribute->DoBind();
@@ -158,7 +161,7 @@ void ZoShaderProgram::DoBind() {
 }
 
 void ZoShaderProgram::UnBind() {
-    glUseProgram(0);
+    ZoGLStateCache::UseProgram(0);
     for (ZoShaderProgramAttr* attribute : mAttributes) {
         if (attribute) {
             attribute->UnBind();

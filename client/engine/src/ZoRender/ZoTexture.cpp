@@ -4,6 +4,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "ZoGLStateCache.h"
+
 const ZoRTTI ZoTexture::sRTTI("ZoTexture", &ZoObjectRef::sRTTI);
 bool ZoTexture::bSupportPVR = false;
 
@@ -19,13 +21,14 @@ ZoTexture::~ZoTexture() {
     if (mGLName != 0) {
         GLuint name = mGLName;
         glDeleteTextures(1, &name);
+        ZoGLStateCache::ForgetTexture(name);
         mGLName = 0;
     }
 }
 
 const ZoRTTI* ZoTexture::GetRTTI() const { return &sRTTI; }
 
-void ZoTexture::DoBind() { glBindTexture(GL_TEXTURE_2D, mGLName); }
+void ZoTexture::DoBind() { ZoGLStateCache::BindTexture2D(mGLName); }
 
 uint32_t ZoTexture::NextPowerOfTwo(uint32_t value) {
     if (value == 0) {
@@ -39,23 +42,20 @@ uint32_t ZoTexture::NextPowerOfTwo(uint32_t value) {
 }
 
 int32_t ZoTexture::SetTightUnpackAlignment() {
-    GLint previous = 1;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &previous);
-    if (previous != 1) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    }
+    // The cache knows the alignment it set, so uploads do not read it back from GL.
+    const int32_t previous = ZoGLStateCache::GetUnpackAlignment();
+    ZoGLStateCache::SetUnpackAlignment(1);
     return previous;
 }
 
 void ZoTexture::RestoreUnpackAlignment(int32_t previous) {
-    if (previous != 1) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, previous);
-    }
+    ZoGLStateCache::SetUnpackAlignment(previous);
 }
 
 void ZoTexture::CreateGLTexture(const void* data, uint32_t size) {
     GLuint name = 0;
     glGenTextures(1, &name);
+    ZoGLStateCache::ForgetTexture(name);
     mGLName = name;
     int32_t previous = SetTightUnpackAlignment();
     mImageWidth = mWidth;
@@ -89,6 +89,7 @@ void ZoTexture::CreateGLTexture(const void* data, uint32_t size) {
 void ZoTexture::DeleteGLTexture() {
     GLuint name = mGLName;
     glDeleteTextures(1, &name);
+    ZoGLStateCache::ForgetTexture(name);
     mGLName = 0;
 }
 

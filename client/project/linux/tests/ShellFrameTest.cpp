@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <GLES2/gl2.h>
+
 #include "AnalyticsInterface.h"
 #include "CrashReporter.h"
 #include "ScreenGeometry.h"
@@ -124,4 +126,20 @@ TEST_F(LaunchedShell, DrawsTheSampleActorPlayingInTheLowerHalf) {
     }
     EXPECT_TRUE(changed);
     EXPECT_GT(Game()->mActor->mCurTime, 0u);
+}
+
+TEST_F(LaunchedShell, EachFrameClearsTheWholeViewWhateverTheLastFrameLeftOn) {
+    EAGLView& view = mDelegate->viewController()->view();
+    mDelegate->viewController()->ImpLoop();
+    // Red everywhere, and a small scissor box left on, as a frame ending with a clipped batch does.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 8, 8);
+    mDelegate->viewController()->ImpLoop();
+    const std::vector<uint8_t> rows = view.readPixels();
+    const Rgba corner = PixelAt(rows, 640, 600, 900);
+    EXPECT_EQ(0, corner.r + corner.g + corner.b) << "the clear covered the whole view";
+    EXPECT_EQ(230, PixelAt(rows, 640, 320, 480).r) << "and the gem is drawn";
 }

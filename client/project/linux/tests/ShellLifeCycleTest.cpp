@@ -13,7 +13,7 @@ TEST_F(LaunchedShell, ResignPausesBeforeStoppingAndBecomingActiveRestartsBeforeR
     EXPECT_EQ(nullptr, controller->displayLink());
     EXPECT_FALSE(controller->displayLinkFires(ViewController::NowMicros() + 1000000));
 
-    // A second resign (focus lost while minimised) changes nothing.
+    // A second resign changes nothing.
     mDelegate->applicationWillResignActive();
     EXPECT_EQ(links, controller->displayLinksMade());
 
@@ -69,4 +69,23 @@ TEST(DisplayLink, FiresEveryPeriodAndDropsMissedFrames) {
     EXPECT_TRUE(link.Fire(late));
     EXPECT_FALSE(link.Fire(late + 1));
     EXPECT_EQ(late + 33334, link.GetNextMicros());
+}
+
+TEST_F(LaunchedShell, AWindowWithoutFocusKeepsDrawingAndOnlyMinimisingPauses) {
+    ViewController* controller = mDelegate->viewController();
+    SDL_Event event = {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_TRUE(mDelegate->HandleEvent(event));
+    EXPECT_TRUE(controller->isAnimating());
+    EXPECT_FALSE(Game()->mPaused);
+
+    event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    EXPECT_TRUE(mDelegate->HandleEvent(event));
+    EXPECT_FALSE(controller->isAnimating());
+    EXPECT_TRUE(Game()->mPaused);
+    event.window.event = SDL_WINDOWEVENT_RESTORED;
+    EXPECT_TRUE(mDelegate->HandleEvent(event));
+    EXPECT_TRUE(controller->isAnimating());
+    EXPECT_FALSE(Game()->mPaused);
 }

@@ -262,11 +262,46 @@ TEST_F(Zo2DSRenderStepTest, ClippedPacksDrawInsideTheirBoxOnly) {
     // An unclipped pack switches the test off again.
     ClearView();
     glEnable(GL_SCISSOR_TEST);
+    ZoGLStateCache::Invalidate();  // the test set the state round the renderer
     mStep->AddHARect(all.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 8, 16, 32, 24, false);
     mStep->RenderImmediate();
     glGetBooleanv(GL_SCISSOR_TEST, &scissor);
     EXPECT_EQ(GL_FALSE, scissor);
     EXPECT_EQ(kRed, mGL.ReadPixelGL(100, 100));
+}
+
+// A frame whose last pack is clipped leaves the scissor test on; the next frame must still clear
+// and draw the whole view.
+TEST_F(Zo2DSRenderStepTest, EachFrameStartsUnclippedWhateverTheLastFrameLeft) {
+    const Zo2DSQuad green = MakeQuad(0, 0, 128, 64, 0, 255, 0, 255);
+    const Zo2DSQuad red = MakeQuad(0, 0, 128, 128, 255, 0, 0, 255);
+    auto frame = [&](bool withQuads) {
+        ZoRender::sInstance->BeginFrame();
+        ZoRender::sInstance->Clear(ZoRender::kClearColor, ZoColor(0, 0, 0, 1), 1.0f, 0);
+        if (withQuads) {
+            mStep->AddHARect(green.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+            mStep->AddHARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0, 1, 1, 8, 8, 16, 16, true);
+        }
+        mStep->RenderImmediate();
+    };
+    frame(true);
+    EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(100, 10));
+    frame(false);
+    SaveViewForPeople("Zo2DSRenderStep_frame_after_clipped_frame");
+    EXPECT_EQ(kBlack, mGL.ReadPixel2D(100, 10)) << "outside the last box: cleared";
+    EXPECT_EQ(kBlack, mGL.ReadPixelGL(10, 10)) << "inside it: cleared too";
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ((std::vector<GLint>{0, 0, mViewWidth, mViewHeight}), std::vector<GLint>(viewport, viewport + 4));
+
+    // State set round the renderer between frames (a window's present) does not fool it either.
+    frame(true);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, 1, 1);
+    frame(true);
+    EXPECT_EQ((ZoTestPixel{0, 255, 0, 255}), mGL.ReadPixel2D(100, 10));
+    EXPECT_EQ(kBlack, mGL.ReadPixelGL(30, 30)) << "the clipped red stays in its box";
 }
 
 TEST_F(Zo2DSRenderStepTest, DrawsLinesAndTriangles) {

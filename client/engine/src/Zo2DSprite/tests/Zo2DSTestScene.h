@@ -10,6 +10,7 @@
 #include "Zo2DSRenderPool.h"
 #include "Zo2DSRenderStep.h"
 #include "Zo2DSTextureCache.h"
+#include "ZoGLStateCache.h"
 #include "ZoGLTest.h"
 #include "ZoRender.h"
 
@@ -39,7 +40,7 @@ protected:
     }
 
     static void ClearView() {
-        glDisable(GL_SCISSOR_TEST);
+        ZoGLStateCache::SetScissorTest(false);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }

@@ -108,19 +108,27 @@ TEST_F(ZoFontCreatorFTTest, GlyphsLargerThanTheBufferAreRefusedNotCachedWithAnOl
     EXPECT_NE(nullptr, mFont->GetCharInfo(ZoFontInfo(0, 40, 0, 0), 'W'));
 }
 
-TEST_F(ZoFontTextureSysTest, PacksShelvesLeftToRightWithoutGaps) {
+TEST_F(ZoFontTextureSysTest, PacksShelvesLeftToRightWithAClearTexelAroundEachGlyph) {
     ZoFontTextureSys page;
     ASSERT_NE(ZoTexturePalette::kInvalidIndex, page.GetTexIndex());
     std::vector<uint8_t> pixels(1000 * 10, 128);
-    EXPECT_EQ(ZoRect(0, 0, 1000, 10), page.Upload(1000, 10, pixels.data()));
-    // 1024 - 20 is not below 1000: the glyph still fits on the shelf.
-    EXPECT_EQ(ZoRect(1000, 0, 1020, 5), page.Upload(20, 5, pixels.data()));
-    // At pen x 1020 a glyph 10 wide does not: a new shelf starts under the tallest glyph.
-    EXPECT_EQ(ZoRect(0, 10, 10, 14), page.Upload(10, 4, pixels.data()));
-    EXPECT_EQ(10, page.GetShelfY());
-    EXPECT_EQ(4, page.GetShelfHeight());
-    EXPECT_EQ(10, page.GetPenX());
+    // Column 0 and row 0 stay clear.
+    EXPECT_EQ(ZoRect(1, 1, 1001, 11), page.Upload(1000, 10, pixels.data()));
+    // One clear column between neighbours; columns 1022 and 1023 stay clear up to the page's edge.
+    EXPECT_EQ(ZoRect(1002, 1, 1022, 6), page.Upload(20, 5, pixels.data()));
+    // A glyph 10 wide does not fit what is left: a new shelf starts under the tallest glyph and
+    // its clear row.
+    EXPECT_EQ(ZoRect(1, 12, 11, 16), page.Upload(10, 4, pixels.data()));
+    EXPECT_EQ(11, page.GetShelfY());
+    EXPECT_EQ(5, page.GetShelfHeight());
+    EXPECT_EQ(11, page.GetPenX());
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+
+    // The widest glyph a page takes leaves a clear column on either side, and the next one goes
+    // to a shelf of its own.
+    ZoFontTextureSys other;
+    EXPECT_EQ(ZoRect(1, 1, 1023, 2), other.Upload(1022, 1, nullptr));
+    EXPECT_EQ(ZoRect(1, 3, 1023, 4), other.Upload(1022, 1, nullptr));
 }
 
 TEST_F(ZoFontTextureSysTest, RecordsPerSizeAndOutlineWithTheirPlaces) {
@@ -132,7 +140,7 @@ TEST_F(ZoFontTextureSysTest, RecordsPerSizeAndOutlineWithTheirPlaces) {
     ASSERT_NE(nullptr, a30);
     EXPECT_NE(a20, a30);
     EXPECT_EQ(a20, mFont->GetCharInfo(size20, 'A')) << "found again, not added again";
-    EXPECT_EQ(a20->mGlyphRect.right, a30->mGlyphRect.left) << "side by side on the shelf";
+    EXPECT_EQ(a20->mGlyphRect.right + ZoFontTextureSys::kGap, a30->mGlyphRect.left) << "side by side, a texel apart";
     EXPECT_LT(a20->mGlyphRect.Height(), a30->mGlyphRect.Height());
     EXPECT_EQ(a20->mGlyphRect, a20->mStrokeRect);
     EXPECT_EQ(uint32_t('A'), a20->mChar);
@@ -143,7 +151,7 @@ TEST_F(ZoFontTextureSysTest, RecordsPerSizeAndOutlineWithTheirPlaces) {
     ASSERT_NE(nullptr, o);
     EXPECT_EQ(o->mGlyphRect.Width(), o->mStrokeRect.Width());
     EXPECT_EQ(o->mGlyphRect.Height(), o->mStrokeRect.Height());
-    EXPECT_EQ(o->mGlyphRect.right, o->mStrokeRect.left);
+    EXPECT_EQ(o->mGlyphRect.right + ZoFontTextureSys::kGap, o->mStrokeRect.left);
     EXPECT_EQ(o->mGlyphRect.top, o->mStrokeRect.top);
 }
 
@@ -152,14 +160,14 @@ TEST_F(ZoFontTextureSysTest, AFullPageOpensANewOneAndAReplacedFontDropsThePages)
     ASSERT_NE(nullptr, mFont->GetCharInfo(info, 'a'));
     ZoFontTextureSys* first = mFont->GetSysPages()[0];
     // Fill the page down to a last shelf too low for a glyph.
-    first->Upload(1024, 1000, nullptr);
-    first->Upload(1024, 20, nullptr);
+    first->Upload(1022, 1000, nullptr);
+    first->Upload(1022, 20, nullptr);
     const CharInfo* b = mFont->GetCharInfo(info, 'b');
     ASSERT_NE(nullptr, b);
     ASSERT_EQ(2u, mFont->GetSysPages().size());
     EXPECT_EQ(mFont->GetSysPages()[1]->GetTexIndex(), b->mTexIndex);
-    EXPECT_EQ(0, b->mGlyphRect.left);
-    EXPECT_EQ(0, b->mGlyphRect.top);
+    EXPECT_EQ(ZoFontTextureSys::kGap, b->mGlyphRect.left);
+    EXPECT_EQ(ZoFontTextureSys::kGap, b->mGlyphRect.top);
     EXPECT_NE(nullptr, mFont->GetCharInfo(info, 'a')) << "older pages are still asked first";
 
     ZoConfig::ReplaceSysFont(0, kDejaVuMono);

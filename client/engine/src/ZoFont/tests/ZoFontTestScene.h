@@ -18,6 +18,7 @@
 #include "ZoFontDraw.h"
 #include "ZoFontImpl.h"
 #include "ZoFontInfo.h"
+#include "ZoGLStateCache.h"
 #include "ZoGLTest.h"
 #include "ZoRender.h"
 
@@ -58,7 +59,7 @@ protected:
     }
 
     static void ClearView() {
-        glDisable(GL_SCISSOR_TEST);
+        ZoGLStateCache::SetScissorTest(false);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }

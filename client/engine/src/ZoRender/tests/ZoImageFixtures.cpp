@@ -144,10 +144,14 @@ std::vector<uint8_t> ZoEncodeGif(const ZoTestGif& g) {
     ColorMapObject* global = MakeMap(g.globalColors);
     ColorMapObject* local = MakeMap(g.localColors);
     EGifPutScreenDesc(gif, g.screenWidth, g.screenHeight, 8, g.background, global);
-    EGifPutImageDesc(gif, g.left, g.top, g.width, g.height, false, local);
+    EGifPutImageDesc(gif, g.left, g.top, g.width, g.height, g.interlaced, local);
     std::vector<GifPixelType> raster(g.raster.begin(), g.raster.end());
-    for (int y = 0; y < g.height; ++y) {
-        EGifPutLine(gif, raster.data() + size_t(y) * g.width, g.width);
+    const int starts[] = {0, 4, 2, 1};
+    const int steps[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < (g.interlaced ? 4 : 1); ++pass) {
+        for (int y = g.interlaced ? starts[pass] : 0; y < g.height; y += g.interlaced ? steps[pass] : 1) {
+            EGifPutLine(gif, raster.data() + size_t(y) * g.width, g.width);
+        }
     }
     EGifCloseFile(gif, &error);
     GifFreeMapObject(global);

@@ -145,6 +145,8 @@ struct ZoTestGif {
     int height = 1;
     std::vector<uint8_t> localColors;
     std::vector<uint8_t> raster;
+    // Rows stored in the four interlace passes (raster stays in screen order).
+    bool interlaced = false;
 };
 std::vector<uint8_t> ZoEncodeGif(const ZoTestGif& gif);
 

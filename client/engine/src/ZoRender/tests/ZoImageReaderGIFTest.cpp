@@ -92,3 +92,19 @@ TEST_F(ZoImageReaderGIFTest, BrokenOrImagelessFilesGiveNull) {
     ASSERT_NE(nullptr, buf);
     buf->DeleteThis();
 }
+
+TEST_F(ZoImageReaderGIFTest, InterlacedRowsLandInScreenOrder) {
+    ZoTestGif g;
+    g.screenWidth = g.width = 2;
+    g.screenHeight = g.height = 11;
+    g.globalColors.clear();
+    for (int i = 0; i < 16; ++i) g.globalColors.insert(g.globalColors.end(), {uint8_t(i * 10), 0, 0});
+    for (int y = 0; y < 11; ++y) g.raster.insert(g.raster.end(), {uint8_t(y), uint8_t(y)});
+    g.interlaced = true;
+    ZoPixelBuffer* buf = Read(ZoEncodeGif(g));
+    ASSERT_NE(nullptr, buf);
+    for (uint32_t y = 0; y < 11; ++y) {
+        EXPECT_EQ((std::vector<uint8_t>{uint8_t(y * 10), 0, 0, 255}), Pixel(buf, 1, y)) << y;
+    }
+    buf->DeleteThis();
+}

@@ -1,5 +1,6 @@
 #include <GLES2/gl2.h>
 
+#include "ZoGLStateCache.h"
 #include "ZoGLTest.h"
 #include "ZoProperty.h"
 #include "ZoPropertyA.h"
@@ -162,6 +163,8 @@ TEST_F(ZoPropertyTest, TexturePropertyBindsNothingWithoutATexture) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.mGLName);
     glActiveTexture(GL_TEXTURE1);
+    // The bindings above went round the renderer.
+    ZoGLStateCache::Invalidate();
 
     ZoPropertyT noStage;
     noStage.SetGLState();
@@ -169,6 +172,7 @@ TEST_F(ZoPropertyTest, TexturePropertyBindsNothingWithoutATexture) {
     EXPECT_EQ(0, GetInt(GL_TEXTURE_BINDING_2D));
 
     glBindTexture(GL_TEXTURE_2D, texture.mGLName);
+    ZoGLStateCache::Invalidate();
     ZoPropertyT emptyStage;
     emptyStage.SetStage(nullptr, 1, 1);
     emptyStage.SetGLState();

@@ -11,6 +11,8 @@
 #include <GLES2/gl2ext.h>
 #include <png.h>
 
+#include "ZoGLStateCache.h"
+
 bool ZoTestPixel::Near(const ZoTestPixel& o, int tolerance) const {
     return std::abs(int(r) - int(o.r)) <= tolerance && std::abs(int(g) - int(o.g)) <= tolerance &&
            std::abs(int(b) - int(o.b)) <= tolerance && std::abs(int(a) - int(o.a)) <= tolerance;
@@ -155,6 +157,8 @@ bool ZoTestGLContext::Create(int32_t width, int32_t height) {
     glViewport(0, 0, width, height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // A new context starts with GL's defaults, not with what the renderer set in the last one.
+    ZoGLStateCache::Invalidate();
     TakeGLError();
     return true;
 }
@@ -172,6 +176,7 @@ void ZoTestGLContext::Destroy() {
         glDeleteFramebuffers(1, &framebuffer);
     }
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    ZoGLStateCache::Invalidate();
     if (mSurface) {
         eglDestroySurface(display, static_cast<EGLSurface>(mSurface));
     }
@@ -187,6 +192,8 @@ bool ZoTestGLContext::MakeCurrent() {
     if (!mContext) {
         return false;
     }
+    // The cache follows one context: another one made current may hold anything.
+    ZoGLStateCache::Invalidate();
     return eglMakeCurrent(static_cast<EGLDisplay>(mDisplay), static_cast<EGLSurface>(mSurface),
                           static_cast<EGLSurface>(mSurface), static_cast<EGLContext>(mContext)) == EGL_TRUE;
 }

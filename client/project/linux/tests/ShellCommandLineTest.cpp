@@ -1,0 +1,179 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ShellCommandLine.h"
+#include "ShellStopSignal.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Exists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+// A fresh folder for one run of the program, removed at the end.
+class ShellProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char folder[] = "/tmp/veygame-cli-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folder));
+        mFolder = folder;
+    }
+    void TearDown() override { std::system(("rm -rf '" + mFolder + "'").c_str()); }
+
+    // Runs the program with args in mFolder, without a display, and gives back its exit code and
+    // output. With stopSignal, the signal is sent once the program has started drawing.
+    Outcome Run(const std::vector<std::string>& args, int stopSignal = 0) {
+        const std::string outPath = mFolder + "/stdout.txt";
+        const std::string errPath = mFolder + "/stderr.txt";
+        // The last run's output must be gone before the child starts: the banner is awaited in it.
+        unlink(outPath.c_str());
+        unlink(errPath.c_str());
+        const pid_t child = fork();
+        if (child == 0) {
+            if (chdir(mFolder.c_str()) != 0) _exit(120);
+            const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(121);
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            unsetenv("SDL_VIDEODRIVER");
+            setenv("VEYGAME_HOME", (mFolder + "/home").c_str(), 1);
+            std::vector<char*> argv;
+            argv.push_back(const_cast<char*>(VEYGAME_PROGRAM));
+            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            execv(VEYGAME_PROGRAM, argv.data());
+            _exit(122);
+        }
+        Outcome outcome;
+        if (child < 0) return outcome;
+        if (stopSignal != 0) {
+            // The start-up banner is printed just before the first frames; give a slow machine a
+            // minute to get there.
+            for (int i = 0; i < 600 && ReadAll(outPath).find("screen Size") == std::string::npos; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            kill(child, stopSignal);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        outcome.out = ReadAll(outPath);
+        outcome.err = ReadAll(errPath);
+        return outcome;
+    }
+
+    std::string mFolder;
+};
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(ShellProgram, HelpVersionAndBadOptionsEndAtOnceWithTheirCodes) {
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* out;  // expected in standard output ("" for nothing at all)
+        const char* err;  // expected in standard error ("" for nothing at all)
+    } rows[] = {
+        {{"--help"}, 0, "usage: veygame", ""},
+        {{"-h"}, 0, "usage: veygame", ""},
+        {{"--frames", "3", "--help"}, 0, "usage: veygame", ""},
+        {{"--version"}, 0, "veygame 1.0.0 1.0.0 Build0001\n", ""},
+        {{"--resources", "--headless"}, 2, "", "--resources needs a value, not the option --headless"},
+        {{"--png", "-h"}, 0, "usage: veygame", ""},
+        {{"--headless", "--frames"}, 2, "", "--frames needs a value"},
+        {{"--frames", "-1"}, 2, "", "--frames needs a value, not the option -1"},
+        {{"--bogus"}, 2, "", "unknown option --bogus"},
+        {{"--resources", "/nonexistent/veygame"}, 1, "",
+         "the resources folder \"/nonexistent/veygame\" is not there or is not a folder; pass"},
+        {{"--resources", "empty"}, 1, "", "has no readable ZoEngine.zoConfig; pass the folder"},
+        {{"--resources", "file.txt"}, 1, "", "is not there or is not a folder"},
+    };
+    ASSERT_EQ(0, mkdir((mFolder + "/empty").c_str(), 0755));
+    std::ofstream(mFolder + "/file.txt") << "x";
+    for (const auto& row : rows) {
+        const Outcome outcome = Run(row.args);
+        const std::string what = row.args.front() + (row.args.size() > 1 ? " " + row.args[1] : "");
+        EXPECT_EQ(row.exitCode, outcome.exitCode) << what << "\n" << outcome.err;
+        if (*row.out) {
+            EXPECT_TRUE(Contains(outcome.out, row.out)) << what << ": " << outcome.out;
+        } else {
+            EXPECT_EQ("", outcome.out) << what;
+        }
+        if (*row.err) {
+            EXPECT_TRUE(Contains(outcome.err, row.err)) << what << ": " << outcome.err;
+        } else {
+            EXPECT_EQ("", outcome.err) << what;
+        }
+    }
+    // A missing folder is named with the start folder in front when it was given relatively.
+    const Outcome relative = Run({"--resources", "missing"});
+    EXPECT_TRUE(Contains(relative.err, "\"" + mFolder + "/missing\"")) << relative.err;
+}
+
+// Relative --png and --data paths land in the folder the program was started from, not in the
+// resources folder it changes into; without a display it says so and draws headless.
+TEST_F(ShellProgram, RelativePathsAreTakenFromTheStartFolderAndNoDisplayIsSaid) {
+    const Outcome outcome = Run({"--resources", VEYGAME_RESOURCES_DIR, "--frames", "2", "--unpaced", "--png",
+                                 "shots/last.png", "--data", "data"});
+    EXPECT_EQ(1, outcome.exitCode) << "the folder of the picture is not there yet";
+    ASSERT_EQ(0, mkdir((mFolder + "/shots").c_str(), 0755));
+    const Outcome second = Run({"--resources", VEYGAME_RESOURCES_DIR, "--frames", "2", "--unpaced", "--png",
+                                "shots/last.png", "--data", "data"});
+    EXPECT_EQ(0, second.exitCode) << second.err;
+    EXPECT_TRUE(Exists(mFolder + "/shots/last.png"));
+    EXPECT_TRUE(Exists(mFolder + "/data/Documents"));
+    EXPECT_FALSE(Exists(std::string(VEYGAME_RESOURCES_DIR) + "/shots"));
+    EXPECT_FALSE(Exists(std::string(VEYGAME_RESOURCES_DIR) + "/data"));
+    EXPECT_TRUE(Contains(second.err, "no display found")) << second.err;
+    // The banner's line ends where its text ends: the next line starts without a stray space.
+    EXPECT_TRUE(Contains(second.out, "screen Size: 640.000000, 960.000000\n")) << second.out;
+    EXPECT_FALSE(Contains(second.out, "\n ")) << second.out;
+}
+
+TEST_F(ShellProgram, HeadlessRunsEndCleanlyOnSigintAndSigterm) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        const std::string png = mFolder + "/last-" + std::to_string(signal) + ".png";
+        const Outcome outcome =
+            Run({"--resources", VEYGAME_RESOURCES_DIR, "--headless", "--unpaced", "--png", png}, signal);
+        EXPECT_EQ(0, outcome.exitCode) << signal << "\n" << outcome.err;
+        EXPECT_TRUE(Exists(png)) << "the last frame is written on " << signal;
+    }
+}
+
+TEST(ShellStopSignal, TheRunLoopStopsOnceAStopIsAsked) {
+    RequestShellStop(false);
+    EXPECT_FALSE(ShellStopRequested());
+    RequestShellStop();
+    EXPECT_TRUE(ShellStopRequested());
+    RequestShellStop(false);
+}
