@@ -8,6 +8,7 @@
 #include "App/App.h"
 #include "FrameWork.h"
 #include "LoadingViewController.h"
+#include "MainQueue.h"
 #include "ScreenGeometry.h"
 #include "ZoRender.h"
 #include "ubxDebug.h"
@@ -102,6 +103,8 @@ void ViewController::setAnimationFrameInterval(int32_t interval) {
 bool ViewController::displayLinkFires(int64_t nowMicros) { return mDisplayLink && mDisplayLink->Fire(nowMicros); }
 
 void ViewController::ImpLoop() {
+    // Results that workers and timers handed over reach game code here, on the main thread.
+    MainQueue::Get()->Pump();
     ubxFrameWorkUpdate();
     mView.setFramebuffer();
     ubxFrameWorkRender();
