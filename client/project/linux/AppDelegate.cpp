@@ -14,6 +14,7 @@
 #include "AnalyticsInterface.h"
 #include "CrashReporter.h"
 #include "DeviceServices.h"
+#include "DeviceSettings.h"
 #include "FrameWork.h"
 #include "JqInterface.h"
 #include "NotificationCenter.h"
@@ -95,6 +96,7 @@ bool AppDelegate::didFinishLaunching() {
     std::printf("screen Size: %f, %f\n ", size[0], size[1]);
     std::fflush(stdout);
     ubxFrameWorkInit(int(size[0]), int(size[1]), buildNumber);
+    DeviceSettings::Get()->setScreen(int(size[0]), int(size[1]), GetScreen().scale);
 
     mBadgeNumber = 0;
     NotificationCenter::Get()->cancelAll();
