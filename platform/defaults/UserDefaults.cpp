@@ -152,17 +152,18 @@ bool UserDefaults::boolForKey(const std::string& key) {
     const Json::Value value = objectForKey(key);
     if (value.isBool()) return value.asBool();
     if (value.isNumeric()) return value.asDouble() != 0.0;
-    if (value.isString()) {
-        const std::string text = value.asString();
-        size_t i = 0;
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        while (i < text.size() && text[i] == '0') ++i;
-        if (i >= text.size()) return false;
-        const char c = text[i];
-        return c == 'Y' || c == 'y' || c == 'T' || c == 't' || (c >= '1' && c <= '9');
-    }
+    if (value.isString()) return TextBoolValue(value.asString());
     return false;
+}
+
+bool UserDefaults::TextBoolValue(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    while (i < text.size() && text[i] == '0') ++i;
+    if (i >= text.size()) return false;
+    const char c = text[i];
+    return c == 'Y' || c == 'y' || c == 'T' || c == 't' || (c >= '1' && c <= '9');
 }
 
 std::vector<uint8_t> UserDefaults::dataForKey(const std::string& key) {

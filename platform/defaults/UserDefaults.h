@@ -47,6 +47,9 @@ public:
     // Any value as JSON (data as a string of its bytes); null when absent.
     Json::Value objectForKey(const std::string& key);
 
+    // The truth of a text: after white space, a sign and leading zeros, Y, y, T, t or a digit 1 to 9.
+    static bool TextBoolValue(const std::string& text);
+
     // Writes the file; false (and a log line) when it cannot be written.
     bool synchronize();
     const std::string& path() const { return mPath; }

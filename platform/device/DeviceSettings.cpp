@@ -20,6 +20,7 @@ void DeviceSettings::reset() {
     std::lock_guard<std::mutex> guard(mLock);
     mMachine = Env("VEYGAME_MACHINE", "linux");
     mDeviceName = Env("VEYGAME_DEVICE_NAME", "VeyGame Linux");
+    mDeviceMaker = Env("VEYGAME_DEVICE_MAKER", "Linux");
     mSystemVersion = Env("VEYGAME_SYSTEM_VERSION", "8.0");
     const std::string reach = Env("VEYGAME_REACHABILITY", "wifi");
     mReachability = reach == "wwan" ? kReachableViaWWAN : reach == "none" ? kNotReachable : kReachableViaWiFi;
@@ -37,6 +38,10 @@ std::string DeviceSettings::machine() {
 std::string DeviceSettings::deviceName() {
     std::lock_guard<std::mutex> guard(mLock);
     return mDeviceName;
+}
+std::string DeviceSettings::deviceMaker() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mDeviceMaker;
 }
 std::string DeviceSettings::systemVersion() {
     std::lock_guard<std::mutex> guard(mLock);

@@ -18,6 +18,7 @@ public:
 
     std::string machine();            // the hardware machine name ("linux" by default)
     std::string deviceName();
+    std::string deviceMaker();        // the maker reported with device facts (VEYGAME_DEVICE_MAKER)
     std::string systemVersion();      // "8.0" by default
     Reachability reachability();
     bool isTransientWWAN();           // a cellular link of the 2G kind
@@ -41,6 +42,7 @@ private:
     std::mutex mLock;
     std::string mMachine;
     std::string mDeviceName;
+    std::string mDeviceMaker;
     std::string mSystemVersion;
     Reachability mReachability = kReachableViaWiFi;
     bool mTransient = false;
