@@ -5,9 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "AtomicFile.h"
 #include "PlistJson.h"
 
 namespace {
@@ -35,12 +34,10 @@ AppConfiguration* AppConfiguration::Get() {
 bool AppConfiguration::LoadFile(const std::string& file) {
     mLoaded = true;
     mInfo = Json::Value(Json::objectValue);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
+    std::string bytes;
+    if (!ReadWholeFile(file, &bytes)) return false;
     Json::Value info;
-    if (!ParsePlist(all.str(), &info) || !info.isObject()) {
+    if (!ParsePlist(bytes, &info) || !info.isObject()) {
         std::fprintf(stderr, "AppConfiguration: \"%s\" is not a property-list dictionary\n", file.c_str());
         return false;
     }

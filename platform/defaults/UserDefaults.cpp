@@ -1,16 +1,12 @@
 #include "UserDefaults.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include <plist/plist.h>
 
+#include "AtomicFile.h"
 #include "PlistJson.h"
 #include "ubxFile.h"
 
@@ -21,15 +17,6 @@ std::unique_ptr<UserDefaults>& Standard() {
     return standard;
 }
 std::mutex gStandardLock;
-
-bool ReadFile(const std::string& path, std::string* bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    *bytes = all.str();
-    return true;
-}
 
 int64_t LeadingInteger(const char* text) { return text ? std::strtoll(text, nullptr, 10) : 0; }
 
@@ -71,7 +58,7 @@ void UserDefaults::Clear() {
 void UserDefaults::Load() {
     Clear();
     std::string bytes;
-    if (!mPath.empty() && ReadFile(mPath, &bytes) && !bytes.empty()) {
+    if (!mPath.empty() && ReadWholeFile(mPath, &bytes) && !bytes.empty()) {
         plist_t root = nullptr;
         if (plist_is_binary(bytes.data(), uint32_t(bytes.size()))) {
             plist_from_bin(bytes.data(), uint32_t(bytes.size()), &root);
@@ -185,18 +172,8 @@ bool UserDefaults::synchronize() {
     uint32_t length = 0;
     plist_to_xml(static_cast<plist_t>(mRoot), &xml, &length);
     if (!xml) return false;
-    const std::string folder = mPath.substr(0, mPath.rfind('/'));
-    if (!folder.empty()) ubxCreateDirectories(folder.c_str());
-    const std::string temporary = mPath + ".tmp";
-    FILE* out = std::fopen(temporary.c_str(), "wb");
-    bool written = out && std::fwrite(xml, 1, length, out) == length;
-    if (out) written = (std::fflush(out) == 0) && (fsync(fileno(out)) == 0) && written;
-    if (out) written = (std::fclose(out) == 0) && written;
+    const bool written = WriteFileAtomically(mPath, std::string(xml, length));
     std::free(xml);
-    if (!written || std::rename(temporary.c_str(), mPath.c_str()) != 0) {
-        std::fprintf(stderr, "UserDefaults: cannot write \"%s\"\n", mPath.c_str());
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    if (!written) std::fprintf(stderr, "UserDefaults: cannot write \"%s\"\n", mPath.c_str());
+    return written;
 }

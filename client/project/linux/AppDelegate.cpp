@@ -17,6 +17,7 @@
 #include "DeviceSettings.h"
 #include "FrameWork.h"
 #include "JqInterface.h"
+#include "NamedNotificationCenter.h"
 #include "NotificationCenter.h"
 #include "PnPush.h"
 #include "PnSetting.h"
@@ -141,9 +142,12 @@ void AppDelegate::applicationWillResignActive() {
 
 void AppDelegate::applicationDidEnterBackground() {
     ubxLog("Location Number: %d\n", int(NotificationCenter::Get()->scheduled().size()));
+    NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kDidEnterBackground);
 }
 
-void AppDelegate::applicationWillEnterForeground() {}
+void AppDelegate::applicationWillEnterForeground() {
+    NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kWillEnterForeground);
+}
 
 void AppDelegate::applicationDidBecomeActive() {
     if (mActive) return;
