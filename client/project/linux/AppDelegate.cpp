@@ -22,6 +22,7 @@
 #include "PnPush.h"
 #include "PnSetting.h"
 #include "ScreenGeometry.h"
+#include "ShellWindows.h"
 #include "Ybs.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -98,6 +99,8 @@ bool AppDelegate::didFinishLaunching() {
     std::fflush(stdout);
     ubxFrameWorkInit(int(size[0]), int(size[1]), buildNumber);
     DeviceSettings::Get()->setScreen(int(size[0]), int(size[1]), GetScreen().scale);
+    ShellWindowsStart(size[0] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f),
+                      size[1] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f));
 
     mBadgeNumber = 0;
     NotificationCenter::Get()->cancelAll();
@@ -160,6 +163,7 @@ void AppDelegate::applicationDidBecomeActive() {
 void AppDelegate::applicationWillTerminate() {
     if (mTerminated) return;
     mTerminated = true;
+    ShellWindowsStop();
     ubxFrameWorkDone();
 }
 

@@ -10,6 +10,7 @@
 #include "LoadingViewController.h"
 #include "MainQueue.h"
 #include "ScreenGeometry.h"
+#include "ShellWindows.h"
 #include "ZoRender.h"
 #include "ubxDebug.h"
 
@@ -111,6 +112,8 @@ void ViewController::ImpLoop() {
     if (mCover && ZoRender::sInstance) {
         mCover->Draw(float(ZoRender::sInstance->GetResolutionW()), float(ZoRender::sInstance->GetResolutionH()));
     }
+    // The SDKs' windows lie over everything of the game.
+    ShellWindowsDraw(GetScreen().scale);
     mView.presentFramebuffer();
 }
 
@@ -118,6 +121,7 @@ void ViewController::touchedProcess(const ShellTouch* touches, size_t count) {
     const float scale = GetScreen().scale;
     for (size_t i = 0; i < count; ++i) {
         const ShellTouch& touch = touches[i];
+        if (ShellWindowsTouch(touch)) continue;
         float at[2] = {touch.x * scale, touch.y * scale};
         float previous[2] = {touch.prevX * scale, touch.prevY * scale};
         ToGamePoint(at);
