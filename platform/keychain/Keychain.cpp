@@ -6,6 +6,7 @@
 #include <plist/plist.h>
 
 #include "AtomicFile.h"
+#include "PlistJson.h"
 #include "ubxFile.h"
 
 namespace {
@@ -82,43 +83,25 @@ bool Keychain::item(const std::string& identifier, Attributes* attributes, std::
     if (identifier.empty() || path.empty()) return false;
     std::lock_guard<std::mutex> guard(mLock);
     plist_t root = LoadItems(path);
-    plist_t entry = plist_dict_get_item(root, identifier.c_str());
-    const bool found = entry && plist_get_node_type(entry) == PLIST_DICT;
-    if (found) {
-        if (attributes) {
-            attributes->clear();
-            plist_t attrs = plist_dict_get_item(entry, "attributes");
-            plist_dict_iter it = nullptr;
-            if (attrs && plist_get_node_type(attrs) == PLIST_DICT) {
-                plist_dict_new_iter(attrs, &it);
-                for (;;) {
-                    char* key = nullptr;
-                    plist_t value = nullptr;
-                    plist_dict_next_item(attrs, it, &key, &value);
-                    if (!key) break;
-                    char* text = nullptr;
-                    if (plist_get_node_type(value) == PLIST_STRING) plist_get_string_val(value, &text);
-                    (*attributes)[key] = text ? text : "";
-                    std::free(text);
-                    std::free(key);
-                }
-                std::free(it);
-            }
-        }
-        if (data) {
-            data->clear();
-            plist_t bytes = plist_dict_get_item(entry, "data");
-            if (bytes && plist_get_node_type(bytes) == PLIST_DATA) {
-                char* raw = nullptr;
-                uint64_t length = 0;
-                plist_get_data_val(bytes, &raw, &length);
-                data->assign(raw, raw + length);
-                std::free(raw);
+    // Data comes back as a string of its bytes.
+    const Json::Value entry = PlistToJson(plist_dict_get_item(root, identifier.c_str()));
+    plist_free(root);
+    if (!entry.isObject()) return false;
+    if (attributes) {
+        attributes->clear();
+        const Json::Value& attrs = entry["attributes"];
+        if (attrs.isObject()) {
+            for (const std::string& key : attrs.getMemberNames()) {
+                (*attributes)[key] = attrs[key].isString() ? attrs[key].asString() : std::string();
             }
         }
     }
-    plist_free(root);
-    return found;
+    if (data) {
+        const Json::Value& bytes = entry["data"];
+        const std::string raw = bytes.isString() ? bytes.asString() : std::string();
+        data->assign(raw.begin(), raw.end());
+    }
+    return true;
 }
 
 bool Keychain::deleteItem(const std::string& identifier) {
@@ -137,22 +120,11 @@ bool Keychain::deleteItem(const std::string& identifier) {
 }
 
 std::vector<std::string> Keychain::identifiers() {
-    std::vector<std::string> out;
     const std::string path = Path();
-    if (path.empty()) return out;
+    if (path.empty()) return std::vector<std::string>();
     std::lock_guard<std::mutex> guard(mLock);
     plist_t root = LoadItems(path);
-    plist_dict_iter it = nullptr;
-    plist_dict_new_iter(root, &it);
-    for (;;) {
-        char* key = nullptr;
-        plist_t value = nullptr;
-        plist_dict_next_item(root, it, &key, &value);
-        if (!key) break;
-        out.push_back(key);
-        std::free(key);
-    }
-    std::free(it);
+    const Json::Value items = PlistToJson(root);
     plist_free(root);
-    return out;
+    return items.getMemberNames();
 }

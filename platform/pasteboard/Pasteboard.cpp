@@ -6,6 +6,7 @@
 #include <plist/plist.h>
 
 #include "AtomicFile.h"
+#include "PlistJson.h"
 #include "ubxFile.h"
 
 namespace {
@@ -101,38 +102,23 @@ bool Pasteboard::Load() {
     std::string bytes;
     const std::string path = FilePath(mName);
     if (path.empty() || !ReadWholeFile(path, &bytes) || bytes.empty()) return false;
-    plist_t root = nullptr;
-    plist_from_bin(bytes.data(), uint32_t(bytes.size()), &root);
-    if (!root || plist_get_node_type(root) != PLIST_ARRAY) {
-        if (root) plist_free(root);
+    Json::Value items;
+    if (!ParsePlist(bytes, &items) || !items.isArray()) {
         std::fprintf(stderr, "Pasteboard: \"%s\" is unreadable\n", path.c_str());
         return false;
     }
     mItems.clear();
-    for (uint32_t i = 0; i < plist_array_get_size(root); ++i) {
-        plist_t dict = plist_array_get_item(root, i);
-        if (plist_get_node_type(dict) != PLIST_DICT) continue;
+    for (const Json::Value& entry : items) {
+        if (!entry.isObject()) continue;
         Item item;
-        plist_dict_iter it = nullptr;
-        plist_dict_new_iter(dict, &it);
-        for (;;) {
-            char* key = nullptr;
-            plist_t value = nullptr;
-            plist_dict_next_item(dict, it, &key, &value);
-            if (!key) break;
-            if (plist_get_node_type(value) == PLIST_DATA) {
-                char* raw = nullptr;
-                uint64_t length = 0;
-                plist_get_data_val(value, &raw, &length);
-                item[key].assign(raw, raw + length);
-                std::free(raw);
-            }
-            std::free(key);
+        // Data comes back as a string of its bytes.
+        for (const std::string& type : entry.getMemberNames()) {
+            if (!entry[type].isString()) continue;
+            const std::string raw = entry[type].asString();
+            item[type].assign(raw.begin(), raw.end());
         }
-        std::free(it);
         mItems.push_back(item);
     }
-    plist_free(root);
     mPersistent = true;
     return true;
 }

@@ -2,12 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include <json/json.h>
 
+#include "AtomicFile.h"
 #include "HttpConnection.h"
 
 namespace {
@@ -78,25 +77,15 @@ std::vector<uint8_t> EventBody(const AnalyticsEvent& event, const std::string& a
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-bool ReadAll(const std::string& path, std::string* text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    *text = all.str();
-    return true;
-}
-
 // After a 200 answer: what was posted goes; records appended meanwhile stay for the next upload.
 void DropUploaded(const std::string& path, size_t uploaded) {
     std::string now;
-    if (!ReadAll(path, &now)) return;
+    if (!ReadWholeFile(path, &now)) return;
     if (now.size() <= uploaded) {
         std::remove(path.c_str());
         return;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << now.substr(uploaded);
+    WriteFileAtomically(path, now.substr(uploaded));
 }
 
 void UploadAppLog(const std::string& path) {
@@ -110,7 +99,7 @@ void UploadAppLog(const std::string& path) {
         s.appLogUploading = true;
     }
     std::string text;
-    if (!ReadAll(path, &text) || text.empty()) {
+    if (!ReadWholeFile(path, &text) || text.empty()) {
         std::lock_guard<std::mutex> guard(s.lock);
         s.appLogUploading = false;
         return;

@@ -22,6 +22,7 @@
 #include "PnPush.h"
 #include "PnSetting.h"
 #include "ScreenGeometry.h"
+#include "ShellUrlRoutes.h"
 #include "ShellWindows.h"
 #include "Ybs.h"
 #include "ubxDebug.h"
@@ -101,6 +102,7 @@ bool AppDelegate::didFinishLaunching() {
     DeviceSettings::Get()->setScreen(int(size[0]), int(size[1]), GetScreen().scale);
     ShellWindowsStart(size[0] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f),
                       size[1] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f));
+    ShellUrlRoutesStart([this](const std::string& url, const std::string& source) { return openURL(url, source); });
 
     mBadgeNumber = 0;
     NotificationCenter::Get()->cancelAll();
@@ -164,10 +166,16 @@ void AppDelegate::applicationWillTerminate() {
     if (mTerminated) return;
     mTerminated = true;
     ShellWindowsStop();
+    ShellUrlRoutesStop();
     ubxFrameWorkDone();
 }
 
 bool AppDelegate::handleOpenURL(const std::string& url) { return JqInterface::HandleOpenURL(url); }
+
+bool AppDelegate::openURL(const std::string& url, const std::string& sourceApplication) {
+    mLastURLSource = sourceApplication;
+    return handleOpenURL(url);
+}
 
 void AppDelegate::registerPush() { NotificationCenter::Get()->registerForRemoteNotifications(); }
 

@@ -3,14 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "AnalyticsInterface.h"
+#include "AtomicFile.h"
 #include "HttpConnection.h"
 #include "HttpTestServer.h"
 #include "MainQueue.h"
@@ -18,10 +17,9 @@
 namespace {
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
+    std::string bytes;
+    ReadWholeFile(path, &bytes);
+    return bytes;
 }
 
 bool Exists(const std::string& path) {

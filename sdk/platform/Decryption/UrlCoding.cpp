@@ -2,16 +2,12 @@
 
 #include <cstdlib>
 
-namespace {
-
-int HexValue(char c) {
+int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-
-}  // namespace
 
 char* php_url_encode(const char* bytes, size_t length, size_t* outLength) {
     static const char kHex[] = "0123456789ABCDEF";
@@ -42,8 +38,8 @@ size_t php_url_decode(const char* bytes, size_t length, char* out, size_t* outLe
         const char c = bytes[i];
         if (c == '+') {
             out[n++] = ' ';
-        } else if (c == '%' && i + 2 < length && HexValue(bytes[i + 1]) >= 0 && HexValue(bytes[i + 2]) >= 0) {
-            out[n++] = char(HexValue(bytes[i + 1]) * 16 + HexValue(bytes[i + 2]));
+        } else if (c == '%' && i + 2 < length && HexDigitValue(bytes[i + 1]) >= 0 && HexDigitValue(bytes[i + 2]) >= 0) {
+            out[n++] = char(HexDigitValue(bytes[i + 1]) * 16 + HexDigitValue(bytes[i + 2]));
             i += 2;
         } else {
             out[n++] = c;
@@ -53,23 +49,7 @@ size_t php_url_decode(const char* bytes, size_t length, char* out, size_t* outLe
     return n;
 }
 
+// Reading the two digits as one number gives the same byte as reading them one by one.
 size_t php_url_decode_special(const char* bytes, size_t length, char* out, size_t* outLength) {
-    size_t n = 0;
-    for (size_t i = 0; i < length; ++i) {
-        const char c = bytes[i];
-        if (c == '+') {
-            out[n++] = ' ';
-            continue;
-        }
-        if (c == '%' && i + 2 < length && HexValue(bytes[i + 1]) >= 0 && HexValue(bytes[i + 2]) >= 0) {
-            // The two digits read as one hexadecimal number.
-            const char digits[3] = {bytes[i + 1], bytes[i + 2], '\0'};
-            out[n++] = char(std::strtol(digits, nullptr, 16));
-            i += 2;
-            continue;
-        }
-        out[n++] = c;
-    }
-    if (outLength) *outLength = n;
-    return n;
+    return php_url_decode(bytes, length, out, outLength);
 }

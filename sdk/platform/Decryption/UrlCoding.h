@@ -14,3 +14,6 @@ char* php_url_encode(const char* bytes, size_t length, size_t* outLength);
 size_t php_url_decode(const char* bytes, size_t length, char* out, size_t* outLength);
 // The decoder the SDK uses; same contract and results.
 size_t php_url_decode_special(const char* bytes, size_t length, char* out, size_t* outLength);
+
+// The value of a hexadecimal digit of either case; -1 for any other character.
+int HexDigitValue(char c);

@@ -54,13 +54,3 @@ bool OpenApiCommon::cryptData(const std::vector<uint8_t>& bytes, const std::stri
 bool OpenApiCommon::cryptData(const std::vector<uint8_t>& bytes, std::vector<uint8_t>* out) {
     return cryptData(bytes, BodyKey(), out);
 }
-
-bool OpenApiCommon::decryptData(const std::vector<uint8_t>& bytes, std::vector<uint8_t>* out) {
-    std::vector<uint8_t> buffer(bytes.size());
-    int32_t length = int32_t(buffer.size());
-    const std::string key = BodyKey();
-    if (!tea_symmetry_decrypt2(bytes.data(), int32_t(bytes.size()), key.c_str(), buffer.data(), &length)) return false;
-    buffer.resize(size_t(length));
-    *out = buffer;
-    return true;
-}

@@ -19,8 +19,6 @@ public:
     static bool cryptData(const std::vector<uint8_t>& bytes, const std::string& key, std::vector<uint8_t>* out);
     // The same under the body key.
     static bool cryptData(const std::vector<uint8_t>& bytes, std::vector<uint8_t>* out);
-    // Deciphers a reply body under the body key; false when it does not decipher.
-    static bool decryptData(const std::vector<uint8_t>& bytes, std::vector<uint8_t>* out);
 
     // The lock that serialises enciphering (the server client's lock).
     static std::mutex& ClientLock();

@@ -8,6 +8,7 @@
 
 #include <zlib.h>
 
+#include "UrlCoding.h"
 #include "UserDefaults.h"
 
 namespace RbExtension {
@@ -64,13 +65,6 @@ void AppendUtf8(uint32_t code, std::string* out) {
     }
 }
 
-int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::string trim(const std::string& text) {
@@ -95,8 +89,8 @@ bool decodeUnicode(const std::string& text, std::string* decoded) {
         if (e == 'u' || e == 'U') {
             uint32_t code = 0;
             int digits = 0;
-            while (digits < 4 && i + 1 < text.size() && Hex(text[i + 1]) >= 0) {
-                code = code * 16 + uint32_t(Hex(text[++i]));
+            while (digits < 4 && i + 1 < text.size() && HexDigitValue(text[i + 1]) >= 0) {
+                code = code * 16 + uint32_t(HexDigitValue(text[++i]));
                 ++digits;
             }
             if (code >= 0xD800 && code <= 0xDBFF) {
@@ -232,9 +226,8 @@ int64_t longLongValueForKey(const Json::Value& dictionary, const std::string& ke
 
 int32_t intValueForKey(const Json::Value& dictionary, const std::string& key, int32_t fallback) {
     const Json::Value value = Lookup(dictionary, key);
-    if (IsNumber(value)) return Clamp32(NumberLongLong(value));
-    if (value.isString()) return Clamp32(TextLongLong(value.asString()));
-    return fallback;
+    if (!IsNumber(value) && !value.isString()) return fallback;
+    return Clamp32(longLongValueForKey(dictionary, key, 0));
 }
 
 double doubleValueForKey(const Json::Value& dictionary, const std::string& key, double fallback) {

@@ -1,11 +1,10 @@
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "AnalyticsInterface.h"
+#include "AtomicFile.h"
 #include "AppConfiguration.h"
 #include "LogMask.h"
 #include "NexoLogger.h"
@@ -16,10 +15,9 @@
 namespace {
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
+    std::string bytes;
+    ReadWholeFile(path, &bytes);
+    return bytes;
 }
 
 }  // namespace

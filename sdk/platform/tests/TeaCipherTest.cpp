@@ -151,8 +151,12 @@ TEST(TeaCipher, BodyCipherWrapperUsesTheBodyKeySetting) {
     EXPECT_FALSE(OpenApiCommon::cryptData(Bytes("x"), "", &out));
     ASSERT_TRUE(OpenApiCommon::cryptData(Bytes("hello"), &out));
     EXPECT_EQ(16u, out.size());
-    std::vector<uint8_t> plain;
-    ASSERT_TRUE(OpenApiCommon::decryptData(out, &plain));
+    // Replies are deciphered with the body key directly.
+    std::vector<uint8_t> plain(out.size());
+    int32_t length = int32_t(plain.size());
+    ASSERT_EQ(1, tea_symmetry_decrypt2(out.data(), int32_t(out.size()), OpenApiCommon::BodyKey().c_str(), plain.data(),
+                                       &length));
+    plain.resize(size_t(length));
     EXPECT_EQ(Bytes("hello"), plain);
     EXPECT_FALSE(OpenApiCommon::SetBodyKey("too-short"));
     EXPECT_EQ("qorvqorvqorvqorv", OpenApiCommon::BodyKey());
