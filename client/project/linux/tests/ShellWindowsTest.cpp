@@ -24,6 +24,11 @@ TEST_F(LaunchedShell, AStandInWindowIsDrawnOverTheFrameAndTakesItsTouchesFirst) 
     ASSERT_NE(nullptr, ui::Window::AppWindow());
     EXPECT_EQ(320.0f, ui::Window::AppWindow()->bounds().width);
     EXPECT_GE(ShellWindowsCJKFace(), 0);
+    // Text is measured by the engine's fonts: two CJK characters at 20 points are some 40 to 55 wide.
+    const ui::Size measured = ui::MeasureText("确定", 20.0f, 0.0f);
+    EXPECT_GT(measured.width, 30.0f);
+    EXPECT_LT(measured.width, 60.0f);
+    EXPECT_GT(measured.height, 15.0f);
 
     ui::Window alert(ui::Rect{0, 0, 100, 100});
     alert.windowLevel = ui::Window::kLevelAlert;
