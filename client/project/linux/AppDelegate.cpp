@@ -14,13 +14,17 @@
 #include "AnalyticsInterface.h"
 #include "CrashReporter.h"
 #include "DeviceServices.h"
+#include "DeviceSettings.h"
 #include "FrameWork.h"
 #include "JqInterface.h"
+#include "NamedNotificationCenter.h"
 #include "NotificationCenter.h"
 #include "PnPush.h"
 #include "PnSetting.h"
 #include "ScreenGeometry.h"
 #include "ShellStopSignal.h"
+#include "ShellUrlRoutes.h"
+#include "ShellWindows.h"
 #include "Ybs.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -96,6 +100,10 @@ bool AppDelegate::didFinishLaunching() {
     std::printf("screen Size: %f, %f\n", size[0], size[1]);
     std::fflush(stdout);
     ubxFrameWorkInit(int(size[0]), int(size[1]), buildNumber);
+    DeviceSettings::Get()->setScreen(int(size[0]), int(size[1]), GetScreen().scale);
+    ShellWindowsStart(size[0] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f),
+                      size[1] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f));
+    ShellUrlRoutesStart([this](const std::string& url, const std::string& source) { return openURL(url, source); });
 
     mBadgeNumber = 0;
     NotificationCenter::Get()->cancelAll();
@@ -140,9 +148,12 @@ void AppDelegate::applicationWillResignActive() {
 
 void AppDelegate::applicationDidEnterBackground() {
     ubxLog("Location Number: %d\n", int(NotificationCenter::Get()->scheduled().size()));
+    NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kDidEnterBackground);
 }
 
-void AppDelegate::applicationWillEnterForeground() {}
+void AppDelegate::applicationWillEnterForeground() {
+    NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kWillEnterForeground);
+}
 
 void AppDelegate::applicationDidBecomeActive() {
     if (mActive) return;
@@ -155,10 +166,17 @@ void AppDelegate::applicationDidBecomeActive() {
 void AppDelegate::applicationWillTerminate() {
     if (mTerminated) return;
     mTerminated = true;
+    ShellWindowsStop();
+    ShellUrlRoutesStop();
     ubxFrameWorkDone();
 }
 
 bool AppDelegate::handleOpenURL(const std::string& url) { return JqInterface::HandleOpenURL(url); }
+
+bool AppDelegate::openURL(const std::string& url, const std::string& sourceApplication) {
+    mLastURLSource = sourceApplication;
+    return handleOpenURL(url);
+}
 
 void AppDelegate::registerPush() { NotificationCenter::Get()->registerForRemoteNotifications(); }
 

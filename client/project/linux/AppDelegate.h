@@ -39,6 +39,9 @@ public:
     void applicationWillTerminate();
     // Both URL handlers answer what the platform SDK answers.
     bool handleOpenURL(const std::string& url);
+    // A URL another app opened for the game, with that app's id (kept as the last sender).
+    bool openURL(const std::string& url, const std::string& sourceApplication);
+    const std::string& lastURLSource() const { return mLastURLSource; }
 
     // Notifications.
     void registerPush();
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<KestrelWebViewDelegate> mKestrelWebViewDelegate;
     std::unique_ptr<WebView> mKestrelWebView;
     std::string mDeviceTokenPn;
+    std::string mLastURLSource;
     std::unique_ptr<LocationManager> mLocationManager;
     double mLongitude = 0.0;
     double mLatitude = 0.0;

@@ -1,6 +1,6 @@
 #include "DeviceServices.h"
 
-#include <cstdlib>
+#include "DeviceSettings.h"
 
 namespace {
 
@@ -11,10 +11,7 @@ constexpr const char* kWeakModels[] = {"iPhone1,1", "iPhone1,2", "iPhone2,1", "i
 
 }  // namespace
 
-std::string DevicePlatform() {
-    const char* machine = std::getenv("VEYGAME_MACHINE");
-    return machine && *machine ? machine : "linux";
-}
+std::string DevicePlatform() { return DeviceSettings::Get()->machine(); }
 
 bool IsWeakModel(const std::string& machine) {
     for (const char* model : kWeakModels) {

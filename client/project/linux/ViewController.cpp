@@ -9,7 +9,9 @@
 #include "App/App.h"
 #include "FrameWork.h"
 #include "LoadingViewController.h"
+#include "MainQueue.h"
 #include "ScreenGeometry.h"
+#include "ShellWindows.h"
 #include "ZoRender.h"
 #include "ubxDebug.h"
 
@@ -107,12 +109,16 @@ void ViewController::setAnimationFrameInterval(int32_t interval) {
 bool ViewController::displayLinkFires(int64_t nowMicros) { return mDisplayLink && mDisplayLink->Fire(nowMicros); }
 
 void ViewController::ImpLoop() {
+    // Results that workers and timers handed over reach game code here, on the main thread.
+    MainQueue::Get()->Pump();
     ubxFrameWorkUpdate();
     mView.setFramebuffer();
     ubxFrameWorkRender();
     if (mCover && ZoRender::sInstance) {
         mCover->Draw(float(ZoRender::sInstance->GetResolutionW()), float(ZoRender::sInstance->GetResolutionH()));
     }
+    // The SDKs' windows lie over everything of the game.
+    ShellWindowsDraw(GetScreen().scale);
     mView.presentFramebuffer();
 }
 
@@ -120,6 +126,7 @@ void ViewController::touchedProcess(const ShellTouch* touches, size_t count) {
     const float scale = GetScreen().scale;
     for (size_t i = 0; i < count; ++i) {
         const ShellTouch& touch = touches[i];
+        if (ShellWindowsTouch(touch)) continue;
         float at[2] = {touch.x * scale, touch.y * scale};
         float previous[2] = {touch.prevX * scale, touch.prevY * scale};
         ToGamePoint(at);

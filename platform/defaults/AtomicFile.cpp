@@ -1,0 +1,54 @@
+#include "AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool MakeFolders(const std::string& folder, mode_t mode) {
+    if (folder.empty()) return true;
+    struct stat info;
+    if (stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    const std::string::size_type slash = folder.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash), mode)) return false;
+    return mkdir(folder.c_str(), mode) == 0 || (stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string* bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    *bytes = all.str();
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode_t mode, mode_t folderMode) {
+    const std::string::size_type slash = path.rfind('/');
+    if (slash != std::string::npos && !MakeFolders(path.substr(0, slash), folderMode)) return false;
+    const std::string temporary = path + ".tmp";
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0) return false;
+    // The mode given to open is narrowed by the umask; the file gets exactly the asked bits.
+    bool ok = fchmod(fd, mode) == 0;
+    size_t written = 0;
+    while (ok && written < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0) ok = false;
+        else written += size_t(n);
+    }
+    ok = ok && fsync(fd) == 0;
+    ok = (close(fd) == 0) && ok;
+    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+// Whole-file reads and atomic writes for the stand-ins' stores.
+
+// The file's bytes; false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string* bytes);
+// Writes bytes to a temporary file in the same folder with the given permission bits, flushes it
+// and renames it over path, making missing folders (with folderMode). False, with the old file
+// intact, on any failure.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode_t mode = 0644,
+                         mode_t folderMode = 0755);

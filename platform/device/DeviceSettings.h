@@ -1,0 +1,53 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+// What the phone's system would tell about the device and its network, as settings shared by the
+// game's device facts and the SDKs. Read from the environment on first use (VEYGAME_MACHINE,
+// VEYGAME_DEVICE_NAME, VEYGAME_SYSTEM_VERSION, VEYGAME_REACHABILITY = wifi | wwan | none,
+// VEYGAME_WWAN_2G = 1, VEYGAME_CARRIER); the shell sets the screen at launch and tests set any of
+// them. Thread-safe.
+class DeviceSettings {
+public:
+    enum Reachability { kNotReachable = 0, kReachableViaWiFi = 1, kReachableViaWWAN = 2 };
+
+    static DeviceSettings* Get();
+    // Tests: back to the environment's values.
+    void reset();
+
+    std::string machine();            // the hardware machine name ("linux" by default)
+    std::string deviceName();
+    std::string deviceMaker();        // the maker reported with device facts (VEYGAME_DEVICE_MAKER)
+    std::string systemVersion();      // "8.0" by default
+    Reachability reachability();
+    bool isTransientWWAN();           // a cellular link of the 2G kind
+    std::string carrierName();        // empty when there is no carrier
+    int screenWidthPixels();
+    int screenHeightPixels();
+    float screenScale();
+    float statusBarHeight();          // points
+
+    void setMachine(const std::string& value);
+    void setDeviceName(const std::string& value);
+    void setSystemVersion(const std::string& value);
+    void setReachability(Reachability value);
+    void setTransientWWAN(bool value);
+    void setCarrierName(const std::string& value);
+    void setScreen(int widthPixels, int heightPixels, float scale);
+
+private:
+    DeviceSettings() { reset(); }
+
+    std::mutex mLock;
+    std::string mMachine;
+    std::string mDeviceName;
+    std::string mDeviceMaker;
+    std::string mSystemVersion;
+    Reachability mReachability = kReachableViaWiFi;
+    bool mTransient = false;
+    std::string mCarrier;
+    int mWidth = 640;
+    int mHeight = 960;
+    float mScale = 2.0f;
+};

@@ -1,0 +1,119 @@
+#include "HttpConnection.h"
+
+#include <atomic>
+#include <cctype>
+#include <mutex>
+#include <thread>
+
+#include <curl/curl.h>
+
+#include "MainQueue.h"
+
+namespace {
+
+std::atomic<int32_t> gInFlight{0};
+std::once_flag gCurlInit;
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* body = static_cast<std::vector<uint8_t>*>(user);
+    body->insert(body->end(), data, data + size * count);
+    return size * count;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* response = static_cast<HttpResponse*>(user);
+    std::string line(data, size * count);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    if (line.compare(0, 5, "HTTP/") == 0) {
+        response->headers.clear();  // a new answer (after 100 Continue or a redirect) starts over
+        return size * count;
+    }
+    const std::string::size_type colon = line.find(':');
+    if (colon == std::string::npos) return size * count;
+    std::string value = line.substr(colon + 1);
+    const std::string::size_type start = value.find_first_not_of(" \t");
+    value = start == std::string::npos ? std::string() : value.substr(start);
+    response->headers.emplace_back(line.substr(0, colon), value);
+    return size * count;
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string HttpResponse::header(const std::string& name) const {
+    for (const auto& entry : headers) {
+        if (SameName(entry.first, name)) return entry.second;
+    }
+    return std::string();
+}
+
+HttpResponse HttpConnection::Perform(const HttpRequest& request) {
+    std::call_once(gCurlInit, []() { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    HttpResponse response;
+    response.tag = request.tag;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        response.error = HttpResponse::kErrorConnection;
+        response.errorText = "no transfer handle";
+        return response;
+    }
+    curl_slist* headers = nullptr;
+    for (const auto& header : request.headers) {
+        headers = curl_slist_append(headers, (header.first + ": " + header.second).c_str());
+    }
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    const long timeoutMs = request.timeoutSeconds > 0.0 ? long(request.timeoutSeconds * 1000.0) : 0L;
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    if (request.method == "POST") {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.empty() ? "" : reinterpret_cast<const char*>(request.body.data()));
+    }
+    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
+    const CURLcode code = curl_easy_perform(curl);
+    if (code == CURLE_OK) {
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    } else {
+        response.error = code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::kErrorTimeout : HttpResponse::kErrorConnection;
+        response.errorText = curl_easy_strerror(code);
+        response.status = 0;
+        response.headers.clear();
+        response.body.clear();
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return response;
+}
+
+bool HttpConnection::Send(const HttpRequest& request, Callback callback) {
+    if (request.url.empty() || (request.method != "GET" && request.method != "POST")) return false;
+    ++gInFlight;
+    std::thread worker([request, callback]() {
+        HttpResponse response = Perform(request);
+        MainQueue::Get()->post([callback, response]() {
+            if (callback) callback(response);
+        });
+        --gInFlight;
+    });
+    worker.detach();
+    return true;
+}
+
+int32_t HttpConnection::InFlight() { return gInFlight.load(); }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One request of the URL-connection stand-in.
+struct HttpRequest {
+    std::string method = "GET";  // "GET" or "POST"
+    std::string url;
+    int32_t tag = 0;             // handed back with the response
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::vector<uint8_t> body;   // sent with POST
+    double timeoutSeconds = 60.0;
+};
+
+// What came back. error is 0 when an answer (of any status) arrived.
+struct HttpResponse {
+    static constexpr int32_t kErrorConnection = 1;
+    static constexpr int32_t kErrorTimeout = 2;
+
+    int32_t tag = 0;
+    int32_t error = 0;
+    std::string errorText;
+    long status = 0;
+    // Header names as they came, in order.
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::vector<uint8_t> body;
+
+    // The first header of that name, in any letter case; empty when absent.
+    std::string header(const std::string& name) const;
+};
+
+// Stands in for the phone's asynchronous URL connections: each request runs on a libcurl worker
+// thread with certificate checks on, and its callback runs on the main queue, in a later pump.
+class HttpConnection {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    // Starts request; false (and no callback) for an empty URL or a method other than GET or POST.
+    static bool Send(const HttpRequest& request, Callback callback);
+    // Requests started and not yet handed to the main queue (tests wait for 0).
+    static int32_t InFlight();
+    // The transfer itself, on the calling thread (the workers run it).
+    static HttpResponse Perform(const HttpRequest& request);
+};

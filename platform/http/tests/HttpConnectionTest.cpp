@@ -1,0 +1,121 @@
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "HttpConnection.h"
+#include "HttpTestServer.h"
+#include "MainQueue.h"
+
+namespace {
+
+// Pumps the main queue the way the shell's frames do until every request has answered.
+std::vector<HttpResponse> PumpUntil(size_t count, std::vector<HttpResponse>* heard) {
+    for (int i = 0; i < 2000 && heard->size() < count; ++i) {
+        MainQueue::Get()->Pump();
+        if (heard->size() < count) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return *heard;
+}
+
+HttpTestServer::Reply Answer(const std::string& raw) {
+    HttpTestServer::Reply reply;
+    reply.chunks.push_back(raw);
+    return reply;
+}
+
+class HttpConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainQueue::Get()->reset();
+        MainQueue::Get()->Pump();  // this thread is the main thread
+    }
+    void TearDown() override { MainQueue::Get()->reset(); }
+
+    HttpConnection::Callback Hear() {
+        return [this](const HttpResponse& response) {
+            EXPECT_TRUE(MainQueue::Get()->isMainThread());
+            mHeard.push_back(response);
+        };
+    }
+    std::vector<HttpResponse> mHeard;
+};
+
+TEST_F(HttpConnectionTest, PostCarriesHeadersAndBodyAndTheAnswerComesBackOnTheMainQueue) {
+    HttpTestServer server;
+    ASSERT_TRUE(server.Started());
+    server.Route("/post", Answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nX-Reply: yes\r\nConnection: close\r\n\r\nhello"));
+    HttpRequest request;
+    request.method = "POST";
+    request.url = server.Url("/post");
+    request.tag = 6002;
+    request.headers.emplace_back("Content-Type", "application/octet-stream");
+    request.body = {'a', 'b', 'c'};
+    ASSERT_TRUE(HttpConnection::Send(request, Hear()));
+    // Nothing reaches the caller outside a pump.
+    while (HttpConnection::InFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(mHeard.empty());
+    PumpUntil(1, &mHeard);
+    ASSERT_EQ(1u, mHeard.size());
+    const HttpResponse& response = mHeard[0];
+    EXPECT_EQ(6002, response.tag);
+    EXPECT_EQ(0, response.error);
+    EXPECT_EQ(200, response.status);
+    EXPECT_EQ("yes", response.header("x-reply"));
+    EXPECT_EQ(std::string("hello"), std::string(response.body.begin(), response.body.end()));
+    const std::vector<std::string> requests = server.Requests();
+    ASSERT_EQ(1u, requests.size());
+    EXPECT_EQ(0u, requests[0].find("POST /post HTTP/1.1\r\n"));
+    EXPECT_NE(std::string::npos, requests[0].find("Content-Type: application/octet-stream\r\n"));
+    EXPECT_NE(std::string::npos, requests[0].find("Content-Length: 3\r\n"));
+}
+
+TEST_F(HttpConnectionTest, StatusesAndFailuresTable) {
+    HttpTestServer server;
+    ASSERT_TRUE(server.Started());
+    server.Route("/missing", Answer("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"));
+    struct Row {
+        std::string url;
+        double timeout;
+        int32_t error;
+        long status;
+    } rows[] = {
+        {server.Url("/missing"), 10.0, 0, 404},
+        {"http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort()) + "/x", 10.0,
+         HttpResponse::kErrorConnection, 0},
+    };
+    for (const Row& row : rows) {
+        mHeard.clear();
+        HttpRequest request;
+        request.url = row.url;
+        request.timeoutSeconds = row.timeout;
+        ASSERT_TRUE(HttpConnection::Send(request, Hear()));
+        PumpUntil(1, &mHeard);
+        ASSERT_EQ(1u, mHeard.size()) << row.url;
+        EXPECT_EQ(row.error, mHeard[0].error) << row.url;
+        EXPECT_EQ(row.status, mHeard[0].status) << row.url;
+    }
+    HttpRequest bad;
+    bad.method = "PUT";
+    bad.url = server.Url("/missing");
+    EXPECT_FALSE(HttpConnection::Send(bad, Hear()));
+}
+
+TEST_F(HttpConnectionTest, AShortenedTimeOutGivesError2) {
+    HttpTestServer server;
+    ASSERT_TRUE(server.Started());
+    HttpTestServer::Reply hang;
+    hang.hang = true;
+    server.Route("/slow", hang);
+    HttpRequest request;
+    request.url = server.Url("/slow");
+    request.timeoutSeconds = 0.2;
+    ASSERT_TRUE(HttpConnection::Send(request, Hear()));
+    PumpUntil(1, &mHeard);
+    ASSERT_EQ(1u, mHeard.size());
+    EXPECT_EQ(HttpResponse::kErrorTimeout, mHeard[0].error);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "Keychain.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <plist/plist.h>
+
+#include "AtomicFile.h"
+#include "PlistJson.h"
+#include "ubxFile.h"
+
+namespace {
+
+// The stored dictionary (a new empty one when the file is missing or unreadable); free with plist_free.
+// damaged (when given) tells of a file that exists and cannot be read: writers then refuse, so
+// that the items in it are not overwritten.
+plist_t LoadItems(const std::string& path, bool* damaged = nullptr) {
+    if (damaged) *damaged = false;
+    std::string bytes;
+    plist_t root = nullptr;
+    if (!path.empty() && ReadWholeFile(path, &bytes) && !bytes.empty()) {
+        plist_from_bin(bytes.data(), uint32_t(bytes.size()), &root);
+        if (root && plist_get_node_type(root) != PLIST_DICT) {
+            plist_free(root);
+            root = nullptr;
+        }
+        if (!root) {
+            std::fprintf(stderr, "Keychain: \"%s\" is unreadable; it is left as it is\n", path.c_str());
+            if (damaged) *damaged = true;
+        }
+    }
+    return root ? root : plist_new_dict();
+}
+
+bool SaveItems(const std::string& path, plist_t root) {
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root, &bytes, &length);
+    if (!bytes) return false;
+    const bool ok = WriteFileAtomically(path, std::string(bytes, length), 0600, 0700);
+    std::free(bytes);
+    return ok;
+}
+
+}  // namespace
+
+Keychain* Keychain::Get() {
+    static Keychain keychain;
+    return &keychain;
+}
+
+std::string Keychain::Path() {
+    char root[1024];
+    if (ubxGetUserDirectory(nullptr, root, sizeof root) != 0) return std::string();
+    return std::string(root) + "/Keychain/keychain.plist";
+}
+
+bool Keychain::setItem(const std::string& identifier, const Attributes& attributes, const std::vector<uint8_t>& data) {
+    const std::string path = Path();
+    if (identifier.empty() || path.empty()) return false;
+    std::lock_guard<std::mutex> guard(mLock);
+    bool damaged = false;
+    plist_t root = LoadItems(path, &damaged);
+    if (damaged) {
+        plist_free(root);
+        return false;
+    }
+    plist_t entry = plist_new_dict();
+    plist_t attrs = plist_new_dict();
+    for (const auto& attribute : attributes) {
+        plist_dict_set_item(attrs, attribute.first.c_str(), plist_new_string(attribute.second.c_str()));
+    }
+    plist_dict_set_item(entry, "attributes", attrs);
+    plist_dict_set_item(entry, "data", plist_new_data(reinterpret_cast<const char*>(data.data()), data.size()));
+    plist_dict_set_item(root, identifier.c_str(), entry);
+    const bool ok = SaveItems(path, root);
+    plist_free(root);
+    return ok;
+}
+
+bool Keychain::item(const std::string& identifier, Attributes* attributes, std::vector<uint8_t>* data) {
+    const std::string path = Path();
+    if (identifier.empty() || path.empty()) return false;
+    std::lock_guard<std::mutex> guard(mLock);
+    plist_t root = LoadItems(path);
+    // Data comes back as a string of its bytes.
+    const Json::Value entry = PlistToJson(plist_dict_get_item(root, identifier.c_str()));
+    plist_free(root);
+    if (!entry.isObject()) return false;
+    if (attributes) {
+        attributes->clear();
+        const Json::Value& attrs = entry["attributes"];
+        if (attrs.isObject()) {
+            for (const std::string& key : attrs.getMemberNames()) {
+                (*attributes)[key] = attrs[key].isString() ? attrs[key].asString() : std::string();
+            }
+        }
+    }
+    if (data) {
+        const Json::Value& bytes = entry["data"];
+        const std::string raw = bytes.isString() ? bytes.asString() : std::string();
+        data->assign(raw.begin(), raw.end());
+    }
+    return true;
+}
+
+bool Keychain::deleteItem(const std::string& identifier) {
+    const std::string path = Path();
+    if (identifier.empty() || path.empty()) return false;
+    std::lock_guard<std::mutex> guard(mLock);
+    bool damaged = false;
+    plist_t root = LoadItems(path, &damaged);
+    bool ok = !damaged && plist_dict_get_item(root, identifier.c_str()) != nullptr;
+    if (ok) {
+        plist_dict_remove_item(root, identifier.c_str());
+        ok = SaveItems(path, root);
+    }
+    plist_free(root);
+    return ok;
+}
+
+std::vector<std::string> Keychain::identifiers() {
+    const std::string path = Path();
+    if (path.empty()) return std::vector<std::string>();
+    std::lock_guard<std::mutex> guard(mLock);
+    plist_t root = LoadItems(path);
+    const Json::Value items = PlistToJson(root);
+    plist_free(root);
+    return items.getMemberNames();
+}

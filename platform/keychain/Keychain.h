@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// Stands in for the phone's keychain of generic-password items: each item is an identifier with
+// text attributes and secret bytes. Items live in one file readable by the owner only,
+// "Keychain/keychain.plist" under the data root, apart from Documents, so that deleting the app's
+// documents keeps them, as on the phone. Every call reads or writes the file. Thread-safe.
+class Keychain {
+public:
+    using Attributes = std::map<std::string, std::string>;
+
+    static Keychain* Get();
+
+    // Adds the item or replaces the one with that identifier; false (and nothing changed) for an
+    // empty identifier or an unwritable file.
+    bool setItem(const std::string& identifier, const Attributes& attributes, const std::vector<uint8_t>& data);
+    // The item's attributes and data; false when there is none.
+    bool item(const std::string& identifier, Attributes* attributes, std::vector<uint8_t>* data);
+    // False when there was no such item or the file cannot be written.
+    bool deleteItem(const std::string& identifier);
+    std::vector<std::string> identifiers();
+
+    // The file of the items under the current data root; empty without one.
+    static std::string Path();
+
+private:
+    std::mutex mLock;
+};

@@ -1,0 +1,45 @@
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Keychain.h"
+#include "ubxFile.h"
+
+TEST(Keychain, AnItemSurvivesTheDeletionOfDocumentsInAnOwnerOnlyFile) {
+    char folder[] = "/tmp/veygame-keychain-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string root = folder;
+    ubxSetUserDirectory(root.c_str());
+    ubxCreateDirectories((root + "/Documents").c_str());
+    Keychain* keychain = Keychain::Get();
+    ASSERT_TRUE(keychain->setItem("nexo.guest", {{"account", "guest"}, {"service", "nexo"}}, {1, 2, 0, 255}));
+    ASSERT_TRUE(keychain->setItem("other", {}, {}));
+    EXPECT_FALSE(keychain->setItem("", {}, {1}));
+
+    std::system(("rm -rf '" + root + "/Documents'").c_str());
+    Keychain::Attributes attributes;
+    std::vector<uint8_t> data;
+    ASSERT_TRUE(keychain->item("nexo.guest", &attributes, &data));
+    EXPECT_EQ("guest", attributes["account"]);
+    EXPECT_EQ((std::vector<uint8_t>{1, 2, 0, 255}), data);
+    EXPECT_EQ(2u, keychain->identifiers().size());
+
+    struct stat info;
+    ASSERT_EQ(0, stat(Keychain::Path().c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777);
+    ASSERT_EQ(0, stat((root + "/Keychain").c_str(), &info));
+    EXPECT_EQ(0700u, info.st_mode & 0777);
+
+    ASSERT_TRUE(keychain->setItem("nexo.guest", {{"account", "g2"}}, {9}));
+    ASSERT_TRUE(keychain->item("nexo.guest", &attributes, &data));
+    EXPECT_EQ((Keychain::Attributes{{"account", "g2"}}), attributes);
+    EXPECT_TRUE(keychain->deleteItem("nexo.guest"));
+    EXPECT_FALSE(keychain->deleteItem("nexo.guest"));
+    EXPECT_FALSE(keychain->item("nexo.guest", &attributes, &data));
+
+    ubxSetUserDirectory(nullptr);
+    std::system(("rm -rf '" + root + "'").c_str());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Stands in for the phone's image object: 8-bit RGBA pixels, rows top first. Decodes PNG and JPEG,
+// scales, and encodes JPEG at a quality.
+class Picture {
+public:
+    Picture() = default;
+    Picture(int32_t width, int32_t height);
+
+    int32_t width() const { return mWidth; }
+    int32_t height() const { return mHeight; }
+    bool empty() const { return mWidth <= 0 || mHeight <= 0; }
+    std::vector<uint8_t>& pixels() { return mPixels; }
+    const std::vector<uint8_t>& pixels() const { return mPixels; }
+    // The pixel at (x, y) as 0xRRGGBBAA; 0 outside.
+    uint32_t pixelAt(int32_t x, int32_t y) const;
+
+    // PNG or JPEG by their signatures; false (and an empty picture) for anything else or damaged
+    // data. Pictures over 8192 pixels a side are refused.
+    static bool Decode(const std::vector<uint8_t>& bytes, Picture* picture);
+    static bool DecodePNG(const std::vector<uint8_t>& bytes, Picture* picture);
+    static bool DecodeJPEG(const std::vector<uint8_t>& bytes, Picture* picture);
+    // Reads a file and decodes it.
+    static bool Load(const std::string& path, Picture* picture);
+
+    // A bilinear copy of width x height pixels; an empty picture for sizes below 1.
+    Picture Scaled(int32_t width, int32_t height) const;
+    // JPEG bytes at quality 0.0 to 1.0 (clamped); alpha is dropped. False for an empty picture.
+    bool EncodeJPEG(float quality, std::vector<uint8_t>* bytes) const;
+
+private:
+    int32_t mWidth = 0;
+    int32_t mHeight = 0;
+    std::vector<uint8_t> mPixels;
+};

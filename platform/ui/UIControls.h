@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UIView.h"
+
+class Picture;
+
+namespace ui {
+
+// A text view: one font size and colour, aligned in its bounds.
+class Label : public View {
+public:
+    // Labels and image views let touches through to what lies behind them unless enabled.
+    explicit Label(const Rect& frame = Rect()) : View(frame) { userInteractionEnabled = false; }
+    std::string text;
+    float fontSize = 17.0f;
+    Color textColor = Color::Rgba(0, 0, 0, 1);
+    TextAlignment textAlignment = kAlignLeft;
+    // 1 keeps the text on one line; 0 wraps without limit.
+    int32_t numberOfLines = 1;
+    // Resizes the bounds to the measured text (wrapped to the current width when lines wrap).
+    void sizeToFit();
+
+protected:
+    void drawContent(Renderer& renderer, const Transform& m, float alpha) override;
+};
+
+// Shows a picture stretched over its bounds; with caps, the left and top cap widths (and the same
+// on the right and bottom, less one pixel) keep their size and the middle stretches.
+class ImageView : public View {
+public:
+    explicit ImageView(const Rect& frame = Rect()) : View(frame) { userInteractionEnabled = false; }
+    std::shared_ptr<const Picture> image;
+    float leftCapWidth = 0.0f;
+    float topCapHeight = 0.0f;
+
+protected:
+    void drawContent(Renderer& renderer, const Transform& m, float alpha) override;
+};
+
+enum ControlState : uint32_t { kStateNormal = 0, kStateHighlighted = 1, kStateDisabled = 2, kStateSelected = 4 };
+enum ControlEvent : uint32_t { kTouchDown = 1, kTouchUpInside = 2, kTouchUpOutside = 4 };
+
+// A button with a look per state (title, title colour, background colour and picture; a state
+// without its own look uses the normal one) and actions per event.
+class Button : public View {
+public:
+    using Action = std::function<void(Button*)>;
+    explicit Button(const Rect& frame = Rect()) : View(frame) {}
+
+    void setTitle(const std::string& title, uint32_t state) { mLooks[state].title = title; mLooks[state].hasTitle = true; }
+    void setTitleColor(const Color& color, uint32_t state) { mLooks[state].titleColor = color; mLooks[state].hasTitleColor = true; }
+    void setBackgroundColor(const Color& color, uint32_t state) { mLooks[state].background = color; mLooks[state].hasBackground = true; }
+    void setBackgroundImage(std::shared_ptr<const Picture> image, uint32_t state) { mLooks[state].image = std::move(image); }
+    float fontSize = 15.0f;
+
+    // The state now: disabled, highlighted while pressed, selected.
+    uint32_t state() const;
+    bool enabled = true;
+    bool selected = false;
+    bool isHighlighted() const { return mHighlighted; }
+    std::string currentTitle() const;
+
+    void addTarget(uint32_t events, Action action) { mActions.push_back({events, std::move(action)}); }
+    // Runs the actions of event.
+    void sendActions(uint32_t event);
+
+    View* hitTest(const Point& point) override;
+    void touchesBegan(const Point& point) override;
+    void touchesMoved(const Point& point) override;
+    void touchesEnded(const Point& point, bool inside) override;
+
+protected:
+    void drawContent(Renderer& renderer, const Transform& m, float alpha) override;
+
+private:
+    struct Look {
+        std::string title;
+        bool hasTitle = false;
+        Color titleColor = Color::Rgba(1, 1, 1, 1);
+        bool hasTitleColor = false;
+        Color background;
+        bool hasBackground = false;
+        std::shared_ptr<const Picture> image;
+    };
+    const Look* LookFor(uint32_t state) const;
+
+    std::map<uint32_t, Look> mLooks;
+    std::vector<std::pair<uint32_t, Action>> mActions;
+    bool mHighlighted = false;
+};
+
+// A view whose content (its subviews) is larger than its bounds and scrolls: the content offset is
+// the bounds' origin, kept between 0 and contentSize less the bounds. Dragging scrolls it.
+class ScrollView : public View {
+public:
+    explicit ScrollView(const Rect& frame = Rect()) : View(frame) { clipsToBounds = true; }
+    Size contentSize;
+    bool scrollEnabled = true;
+    Point contentOffset() const { return Point{bounds().x, bounds().y}; }
+    void setContentOffset(const Point& offset, bool animated);
+    void touchesBegan(const Point& point) override;
+    void touchesMoved(const Point& point) override;
+
+private:
+    Point mLast;
+};
+
+}  // namespace ui

@@ -1,0 +1,218 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "MainQueue.h"
+#include "Picture.h"
+#include "UIControls.h"
+#include "UIViewController.h"
+#include "UIWindow.h"
+
+namespace {
+
+using namespace ui;
+
+// Writes down what would be drawn.
+class Recorder : public Renderer {
+public:
+    void fillRect(const Rect& rect, const Transform& m, const Color& color, float) override {
+        const Rect box = BoundingBox(rect, m);
+        ops.push_back("rect " + std::to_string(int(box.x)) + "," + std::to_string(int(box.y)) + " a=" +
+                      std::to_string(int(color.a * 100)));
+    }
+    void drawPicture(const Picture&, const Rect& source, const Rect& dest, const Transform& m, float) override {
+        const Rect box = BoundingBox(dest, m);
+        ops.push_back("picture " + std::to_string(int(source.width)) + "x" + std::to_string(int(source.height)) +
+                      " at " + std::to_string(int(box.x)) + "," + std::to_string(int(box.y)) + " " +
+                      std::to_string(int(box.width)) + "x" + std::to_string(int(box.height)));
+    }
+    void drawText(const std::string& text, float, const Color&, const Rect&, TextAlignment, bool,
+                  const Transform&) override {
+        ops.push_back("text " + text);
+    }
+    void pushClip(const Rect& r) override { ops.push_back("clip " + std::to_string(int(r.width))); }
+    void popClip() override { ops.push_back("unclip"); }
+    std::vector<std::string> ops;
+};
+
+class UITest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainQueue::Get()->reset();
+        MainQueue::Get()->setManualClock(true);
+    }
+    void TearDown() override { MainQueue::Get()->reset(); }
+};
+
+TEST_F(UITest, AButtonIsTappedThroughItsWindowsHitTest) {
+    Window below(Rect{0, 0, 320, 480});
+    below.backgroundColor = Color::Rgba(0, 0, 0, 0.5f);
+    below.makeKeyAndVisible();
+    Window alert(Rect{0, 0, 320, 480});  // clear: its empty area lets touches through
+    alert.windowLevel = Window::kLevelAlert;
+    alert.makeKeyAndVisible();
+    auto panel = std::make_shared<View>(Rect{40, 100, 240, 200});
+    panel->setTransform(Transform::Scale(0.5f, 0.5f));  // drawn at 100,150 .. 220,250
+    auto button = std::make_shared<Button>(Rect{20, 150, 100, 40});
+    button->setTitle("确定", kStateNormal);
+    int tapped = 0;
+    button->addTarget(kTouchUpInside, [&](Button*) { ++tapped; });
+    panel->addSubview(button);
+    alert.addSubview(panel);
+
+    // The button's centre on screen: panel centre (160,200) + 0.5 x (70-120, 170-100).
+    EXPECT_TRUE(Window::DispatchTouch(kTouchBegan, 1, Point{135, 235}));
+    EXPECT_TRUE(button->isHighlighted());
+    EXPECT_TRUE(Window::DispatchTouch(kTouchEnded, 1, Point{135, 235}));
+    EXPECT_EQ(1, tapped);
+    EXPECT_FALSE(button->isHighlighted());
+
+    // Released outside: no tap.
+    Window::DispatchTouch(kTouchBegan, 2, Point{135, 235});
+    Window::DispatchTouch(kTouchMoved, 2, Point{300, 10});
+    EXPECT_FALSE(button->isHighlighted());
+    Window::DispatchTouch(kTouchEnded, 2, Point{300, 10});
+    EXPECT_EQ(1, tapped);
+
+    // Outside the panel the clear alert window passes the touch to the dimmed window below.
+    EXPECT_TRUE(Window::DispatchTouch(kTouchBegan, 3, Point{5, 5}));
+    Window::DispatchTouch(kTouchEnded, 3, Point{5, 5});
+    below.setHidden(true);
+    EXPECT_FALSE(Window::DispatchTouch(kTouchBegan, 4, Point{5, 5}));
+    EXPECT_FALSE(Window::DispatchTouch(kTouchEnded, 4, Point{5, 5}));
+
+    button->enabled = false;
+    Window::DispatchTouch(kTouchBegan, 5, Point{135, 235});
+    Window::DispatchTouch(kTouchEnded, 5, Point{135, 235});
+    EXPECT_EQ(1, tapped);
+}
+
+TEST_F(UITest, TapRecognisersFireOnTheNearestAncestorAndTestsFireThemDirectly) {
+    Window window(Rect{0, 0, 100, 100});
+    window.makeKeyAndVisible();
+    auto card = std::make_shared<View>(Rect{0, 0, 100, 100});
+    auto label = std::make_shared<Label>(Rect{10, 10, 50, 20});
+    label->text = "公告";
+    card->addSubview(label);
+    window.addSubview(card);
+    int taps = 0;
+    auto tap = std::make_shared<TapGestureRecognizer>([&](TapGestureRecognizer*) { ++taps; });
+    card->addGestureRecognizer(tap);
+    Window::DispatchTouch(kTouchBegan, 1, Point{20, 15});
+    Window::DispatchTouch(kTouchEnded, 1, Point{20, 15});
+    EXPECT_EQ(1, taps);
+    EXPECT_TRUE(tap->fire());
+    EXPECT_EQ(2, taps);
+    EXPECT_EQ(card.get(), tap->view());
+    tap->enabled = false;
+    EXPECT_FALSE(tap->fire());
+    EXPECT_EQ(label.get(), window.viewWithTag(0) == &window ? label.get() : nullptr);
+    label->tag = 7;
+    EXPECT_EQ(label.get(), window.viewWithTag(7));
+}
+
+TEST_F(UITest, AnAnimationFinishesWhenTheClockPassesItsEnd) {
+    auto view = std::make_shared<View>(Rect{0, 0, 10, 10});
+    bool finished = false;
+    View::animate(1.0, [&]() {
+        view->setAlpha(0.0f);
+        view->setCenter(Point{105, 5});
+    },
+                  [&](bool done) { finished = done; });
+    EXPECT_EQ(0.0f, view->alpha());  // the model value at once
+    EXPECT_FLOAT_EQ(1.0f, view->presentationAlpha());
+    MainQueue::Get()->advance(500000);
+    MainQueue::Get()->Pump();
+    EXPECT_FALSE(finished);
+    EXPECT_NEAR(0.5f, view->presentationAlpha(), 1e-3);
+    EXPECT_NEAR(55.0f, view->presentationCenter().x, 1e-2);
+    MainQueue::Get()->advance(499999);
+    MainQueue::Get()->Pump();
+    EXPECT_FALSE(finished);
+    MainQueue::Get()->advance(1);
+    MainQueue::Get()->Pump();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(0u, View::RunningAnimations());
+    EXPECT_EQ(105.0f, view->presentationCenter().x);
+}
+
+TEST_F(UITest, ControllersArePresentedAndDismissedWithCompletions) {
+    Window app(Rect{0, 0, 320, 480});
+    app.makeKeyAndVisible();
+    Window::SetAppWindow(&app);
+    auto root = std::make_shared<ViewController>();
+    app.setRootViewController(root);
+    auto sheet = std::make_shared<ViewController>();
+    std::vector<std::string> heard;
+    ASSERT_TRUE(root->presentViewController(sheet, true, [&]() { heard.push_back("shown"); }));
+    EXPECT_FALSE(root->presentViewController(std::make_shared<ViewController>(), false, nullptr));
+    EXPECT_EQ(&app, sheet->view()->window());
+    EXPECT_EQ(root.get(), sheet->presentingViewController());
+    MainQueue::Get()->advance(300000);
+    MainQueue::Get()->Pump();
+    EXPECT_EQ((std::vector<std::string>{"shown"}), heard);
+    sheet->dismissViewController(true, [&]() { heard.push_back("gone"); });
+    EXPECT_EQ(nullptr, root->presentedViewController());
+    MainQueue::Get()->advance(300000);
+    MainQueue::Get()->Pump();
+    EXPECT_EQ((std::vector<std::string>{"shown", "gone"}), heard);
+    EXPECT_EQ(nullptr, sheet->view()->superview());
+    Window::SetAppWindow(nullptr);
+}
+
+TEST_F(UITest, WindowsDrawByLevelWithClippingStretchedPicturesAndScrolledContent) {
+    Window top(Rect{0, 0, 100, 100});
+    top.windowLevel = Window::kLevelAlert;
+    top.backgroundColor = Color::Rgba(1, 0, 0, 1);
+    top.makeKeyAndVisible();
+    Window low(Rect{0, 0, 100, 100});
+    low.backgroundColor = Color::Rgba(0, 1, 0, 0.5f);
+    low.makeKeyAndVisible();
+    Window hidden(Rect{0, 0, 100, 100});
+    hidden.backgroundColor = Color::Rgba(0, 0, 1, 1);
+
+    auto scroll = std::make_shared<ScrollView>(Rect{0, 0, 50, 50});
+    scroll->contentSize = Size{50, 200};
+    auto image = std::make_shared<ImageView>(Rect{0, 60, 40, 40});
+    auto picture = std::make_shared<Picture>(9, 9);
+    image->image = picture;
+    image->leftCapWidth = 4;
+    image->topCapHeight = 4;
+    scroll->addSubview(image);
+    top.addSubview(scroll);
+    scroll->setContentOffset(Point{0, 500}, false);
+    EXPECT_EQ(150.0f, scroll->contentOffset().y);
+    scroll->setContentOffset(Point{0, 40}, false);
+
+    Recorder recorder;
+    Window::DrawAll(recorder);
+    const std::vector<std::string> expected = {
+        "rect 0,0 a=50",  "rect 0,0 a=100", "clip 50",
+        "picture 4x4 at 0,20 4x4", "picture 1x4 at 4,20 32x4", "picture 4x4 at 36,20 4x4",
+        "picture 4x1 at 0,24 4x32", "picture 1x1 at 4,24 32x32", "picture 4x1 at 36,24 4x32",
+        "picture 4x4 at 0,56 4x4", "picture 1x4 at 4,56 32x4", "picture 4x4 at 36,56 4x4",
+        "unclip"};
+    EXPECT_EQ(expected, recorder.ops);
+
+    // Dragging up by 30 points scrolls the content down by 30.
+    ASSERT_TRUE(Window::DispatchTouch(kTouchBegan, 9, Point{10, 40}));
+    Window::DispatchTouch(kTouchMoved, 9, Point{10, 10});
+    Window::DispatchTouch(kTouchEnded, 9, Point{10, 10});
+    EXPECT_EQ(70.0f, scroll->contentOffset().y);
+}
+
+TEST_F(UITest, LabelsMeasureThroughTheHook) {
+    Label label;
+    label.text = "中文ab";
+    label.fontSize = 10.0f;
+    label.sizeToFit();
+    EXPECT_EQ(30.0f, label.bounds().width);  // the estimate without a hook
+    SetTextMeasurer([](const std::string& text, float size, float) { return Size{float(text.size()) * size, size}; });
+    label.sizeToFit();
+    EXPECT_EQ(80.0f, label.bounds().width);
+    SetTextMeasurer(nullptr);
+}
+
+}  // namespace
