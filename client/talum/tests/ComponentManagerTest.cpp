@@ -157,7 +157,7 @@ TEST_F(ComponentManagerTest, APassCoversTheEntitiesPresentWhenItStarted) {
     std::vector<size_t> counts;
     for (int pass = 0; pass < 3; ++pass) {
         Talum::AIManager::self->Update(0.1f);
-        counts.push_back(Entities().GetEntities().size());
+        counts.push_back(Entities().GetEntityCount());
     }
     EXPECT_EQ(counts, (std::vector<size_t>{2, 4, 8}));
 
@@ -188,7 +188,7 @@ TEST_F(ComponentManagerTest, SpawnerSpawnsEachIntervalWithoutCarryOver) {
     std::vector<size_t> counts;
     for (int step = 0; step < 4; ++step) {
         Talum::AIManager::self->Update(0.3f);
-        counts.push_back(Entities().GetEntities().size() - 1);
+        counts.push_back(Entities().GetEntityCount() - 1);
     }
     EXPECT_EQ(counts, (std::vector<size_t>{0, 1, 1, 2}));
     Entity* spawned = Entities().GetLiveEntity(Talum::SimpleSpawner::kSpawnedName);
@@ -218,11 +218,11 @@ TEST_F(ComponentManagerTest, SpawnerEnabledOnlyByYes) {
     spawner->OnCreate(static_cast<TiXmlNode*>(doc.RootElement()));
     Entity* entity = AddWith(100, {spawner});
     Talum::AIManager::self->Update(0.2f);
-    EXPECT_EQ(Entities().GetEntities().size(), 1u);
+    EXPECT_EQ(Entities().GetEntityCount(), 1u);
     Talum::Event enable(Talum::kEventTypeEntity, Talum::kEntityEventEnableBehaviour);
     entity->OnEvent(&enable);
     Talum::AIManager::self->Update(0.2f);
-    EXPECT_EQ(Entities().GetEntities().size(), 2u);
+    EXPECT_EQ(Entities().GetEntityCount(), 2u);
 }
 
 // Two overlapping boxes, each with a physics component's address as body user data.
