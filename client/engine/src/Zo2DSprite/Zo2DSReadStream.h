@@ -24,6 +24,12 @@ public:
 
     // True once a read returned fewer bytes than asked for.
     bool WasShort() const { return mShort; }
+    // The rule of every binary sprite file: its data must end exactly where its counts say. False
+    // when a read came short or a byte is left after the last value (that byte is consumed).
+    bool EndedExactly() {
+        char extra;
+        return !mShort && mSource->Read(&extra, 1) == 0;
+    }
 
 private:
     ZoStream* mSource;

@@ -147,13 +147,10 @@ TEST_F(Zo2DSActorTest, XmlFileCollectsFrameFilesAndRoundTripsThroughItsTwin) {
     EXPECT_EQ(mFrames, again->mLayers[0]->mKeyFrames[3]->mFrameFile);
     EXPECT_NE(nullptr, again->mLayers[1]->mKeyFrames[0]->mSpark);
 
-    // Truncated twins load what they hold and never read past the data.
-    const std::vector<uint8_t> whole = ReadBytes(mWorld.Dir() + "actors.bin");
-    for (size_t cut = 0; cut < whole.size(); cut += 13) {
-        ASSERT_TRUE(WriteBytes(mWorld.Dir() + "cut.bin", std::vector<uint8_t>(whole.begin(), whole.begin() + cut)));
+    ExpectTwinEndsExactly(mWorld.Dir(), ReadBytes(mWorld.Dir() + "actors.bin"), 13, [](const std::string& path) {
         Zo2DSActorFile part(9, "cut");
-        EXPECT_TRUE(part.LoadBin(mWorld.Dir() + "cut.bin"));
-    }
+        return part.LoadBin(path);
+    });
 }
 
 TEST_F(Zo2DSActorTest, ClockAdvancesInWholeMillisecondsPerStep) {

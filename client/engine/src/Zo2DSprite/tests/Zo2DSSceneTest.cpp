@@ -141,7 +141,7 @@ TEST_F(Zo2DSSceneTest, SavedXmlUsesGuidsOnlyAndReadsBackTheSame) {
                mActors);
 }
 
-TEST_F(Zo2DSSceneTest, BinaryTwinRoundTripsAndShortTwinsStop) {
+TEST_F(Zo2DSSceneTest, BinaryTwinRoundTripsAndMustEndWhereItsCountsSay) {
     Zo2DSSceneFile* file = Load();
     ASSERT_NE(nullptr, file);
     // A child of a class the formats do not know is written by name and read back as nothing.
@@ -151,12 +151,10 @@ TEST_F(Zo2DSSceneTest, BinaryTwinRoundTripsAndShortTwinsStop) {
     const uint32_t twin = mWorld.List(Zo2DSSceneFileMgr::sInstance, 0, "scene");
     CheckScene(ZoDynamicCast<Zo2DSSceneFile>(Zo2DSSceneFileMgr::sInstance->ResFile(twin)), mFrames, mOther, mActors);
 
-    const std::vector<uint8_t> whole = ReadBytes(mWorld.Dir() + "scene.bin");
-    for (size_t cut = 0; cut < whole.size(); cut += 11) {
-        ASSERT_TRUE(WriteBytes(mWorld.Dir() + "cut.bin", std::vector<uint8_t>(whole.begin(), whole.begin() + cut)));
+    ExpectTwinEndsExactly(mWorld.Dir(), ReadBytes(mWorld.Dir() + "scene.bin"), 11, [](const std::string& path) {
         Zo2DSSceneFile part(0, "cut");
-        EXPECT_TRUE(part.LoadBin(mWorld.Dir() + "cut.bin"));
-    }
+        return part.LoadBin(path);
+    });
 }
 
 TEST_F(Zo2DSSceneTest, CloneSkipsDerivedClassesAndKeepsOwnChildren) {
