@@ -77,6 +77,10 @@ void ZoFontImpl::DelSysFont() {
 }
 
 ZoFontTexture::CharInfo* ZoFontImpl::GetCharInfo(const ZoFontInfo& info, uint32_t character) {
+    // A glyph whose key would share another's is not drawn rather than drawn as the other one.
+    if (!ZoFontTexture::KeyHolds(info, character)) {
+        return nullptr;
+    }
     if (info.IsArt()) {
         if (mArtTextures.size() != ZoConfig::mArtFontVec.size()) {
             // A shorter list drops the textures of the fonts it no longer names.
