@@ -1,6 +1,7 @@
 #include "ZoFontImpl.h"
 
 #include "Zo2DSImage.h"
+#include "Zo2DSOLInfo.h"
 #include "Zo2DSRenderUtil.h"
 #include "ZoColor.h"
 #include "ZoConfig.h"
@@ -441,11 +442,8 @@ ZoVector2 ZoFontImpl::DrawLineImpl(const std::wstring& text, const ZoFontInfo& i
         const int32_t o = info.mOutline;
         if (o != 0) {
             if (art) {
-                const float fo = float(o);
-                const float offsets[8][2] = {{-fo, -fo}, {0, -fo}, {fo, -fo}, {-fo, 0},
-                                             {fo, 0},    {-fo, fo}, {0, fo},   {fo, fo}};
-                for (const auto& d : offsets) {
-                    drawAt(glyph->mGlyphRect, x + d[0], y + d[1], draw.mStrokeColor, 3);
+                for (const ZoVector2& d : Zo2DSOLInfo::Offsets(float(o))) {
+                    drawAt(glyph->mGlyphRect, x + d.x, y + d.y, draw.mStrokeColor, 3);
                 }
             } else {
                 drawAt(glyph->mStrokeRect, x, y, draw.mStrokeColor, 3);
