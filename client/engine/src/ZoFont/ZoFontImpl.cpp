@@ -208,14 +208,16 @@ int32_t ZoFontImpl::MearsureSizeW(const std::wstring& text, const ZoFontInfo& in
 }
 
 void ZoFontImpl::Wrap(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw, int32_t width,
-                      int32_t startWidth, const std::function<void(const std::wstring&)>& onLine) {
+                      int32_t startWidth, const LineSink& onLine) {
     std::wstring line;
     std::wstring word;
     int32_t e = startWidth;
     size_t pos = 0;
     while (pos < text.size()) {
         if (static_cast<uint32_t>(text[pos]) == kLineFeed) {
-            onLine(line);
+            if (!onLine(line, true)) {
+                return;
+            }
             line.clear();
             e = 0;
             ++pos;
@@ -230,7 +232,9 @@ void ZoFontImpl::Wrap(const std::wstring& text, const ZoFontInfo& info, const Zo
             if (e == 0) {
                 break;
             }
-            onLine(line);
+            if (!onLine(line, false)) {
+                return;
+            }
             line.clear();
             e = 0;
             continue;
@@ -240,7 +244,7 @@ void ZoFontImpl::Wrap(const std::wstring& text, const ZoFontInfo& info, const Zo
         pos += consumed;
     }
     if (!line.empty()) {
-        onLine(line);
+        onLine(line, false);
     }
 }
 
@@ -254,7 +258,7 @@ int32_t ZoFontImpl::MearsureSizeH(const std::wstring& text, const ZoFontInfo& in
         return lineHeight;
     }
     int32_t lines = 0;
-    Wrap(text, info, draw, rect.right - rect.left, 0, [&lines](const std::wstring&) { ++lines; });
+    Wrap(text, info, draw, rect.right - rect.left, 0, [&lines](const std::wstring&, bool) { return ++lines > 0; });
     return lines * lineHeight;
 }
 
@@ -311,23 +315,14 @@ std::wstring ZoFontImpl::GetWidthText(const std::wstring& text, const ZoFontInfo
     if (!HasFonts(info)) {
         return result;
     }
-    std::wstring word;
-    int32_t e = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        if (static_cast<uint32_t>(text[pos]) == kLineFeed) {
-            result += text[pos];
-            break;
+    // The first line of the wrapping, with the line feed that ends it.
+    Wrap(text, info, draw, width, 0, [&result](const std::wstring& line, bool atLineFeed) {
+        result = line;
+        if (atLineFeed) {
+            result += wchar_t(kLineFeed);
         }
-        size_t consumed = 0;
-        const int32_t g = TakeWord(text, pos, info, draw, width, word, consumed);
-        if ((word.empty() && g == 0) || width < e + g - draw.mHorzGrap) {
-            break;
-        }
-        result += word;
-        e += g;
-        pos += consumed;
-    }
+        return false;
+    });
     return result;
 }
 
@@ -374,9 +369,10 @@ ZoVector2 ZoFontImpl::DrawTextW(const std::wstring& text, const ZoFontInfo& info
     }
     const float lineStep = float(GetLineHeight(info) + draw.mVertGrap);
     Wrap(text, info, draw, rect.right - rect.left, static_cast<int32_t>(pen.x) - rect.left,
-         [&](const std::wstring& line) {
+         [&](const std::wstring& line, bool) {
              DrawLine(line, info, draw, pen);
              pen = ZoVector2(float(rect.left), pen.y + lineStep);
+             return true;
          });
     return pen;
 }
@@ -392,9 +388,10 @@ void ZoFontImpl::DrawTextTrans(const std::wstring& text, const ZoFontInfo& info,
         return;
     }
     const float lineStep = float(GetLineHeight(info) + draw.mVertGrap);
-    Wrap(text, info, draw, rect.right - rect.left, 0, [&](const std::wstring& line) {
+    Wrap(text, info, draw, rect.right - rect.left, 0, [&](const std::wstring& line, bool) {
         DrawLineTrans(line, info, draw, pen, m);
         pen = ZoVector2(float(rect.left), pen.y + lineStep);
+        return true;
     });
 }
 
