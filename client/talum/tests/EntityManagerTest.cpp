@@ -166,6 +166,19 @@ TEST_F(EntityManagerTest, ClearedPropagationStopsAtTheFirstReceiver) {
     EXPECT_EQ(mJournal.events.size(), 1u);
 }
 
+TEST_F(EntityManagerTest, EntityEventsSkipDeadEntitiesButReachRemovedOnes) {
+    AddRecorded(1, "dead");
+    AddRecorded(2, "removed");
+    AddRecorded(3, "live");
+    Entities().RemoveEntity(1, true);
+    Entities().RemoveEntity(2, false);
+    Talum::Event event(Talum::kEventTypeEntity, 500);
+    Entities().OnEvent(&event);
+    std::vector<uint32_t> heard;
+    for (const auto& e : mJournal.events) heard.push_back(e.entity);
+    EXPECT_EQ(heard, (std::vector<uint32_t>{2, 3}));
+}
+
 TEST_F(EntityManagerTest, LiveEntityByNameSkipsDeadOnes) {
     AddRecorded(1, "hero");
     Entity* second = AddRecorded(2, "hero");
