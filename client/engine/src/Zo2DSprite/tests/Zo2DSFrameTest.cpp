@@ -189,6 +189,7 @@ TEST_F(Zo2DSFrameFileTest, BinaryTwinRoundTripsAndKeepsCustomBounding) {
     const uint32_t twin = mWorld.List(Zo2DSFrameFileMgr::sInstance, 201, "frames");
     Zo2DSFrameFile* back = Zo2DSFrameFileMgr::sInstance->GetFile(twin);
     ASSERT_NE(nullptr, back);
+    ExpectSameContent(*file, *back, mWorld.Dir());
     EXPECT_EQ(file->mIDList, back->mIDList);
     EXPECT_EQ(file->mSubfiles, back->mSubfiles);
     for (uint32_t id : {1u, 2u}) {

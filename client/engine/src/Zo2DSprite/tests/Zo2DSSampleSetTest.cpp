@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -343,4 +344,17 @@ TEST_F(Zo2DSSampleSetTest, SampleSceneShowsItsBackdropStretchedUnderTheBoard) {
     const ZoTestPixel fill = mGL.ReadPixel2D(100, 100);
     EXPECT_NE(kViewBlack, fill) << "the backdrop shows under the empty cells";
     EXPECT_EQ((ZoTestPixel{230, 40, 40, 255}), mGL.ReadPixel2D(8 + 16, 8 + 16)) << "the red gem on top";
+
+    // A layer draws its objects in their order: the green gem moved onto the red one covers it.
+    Zo2DSSceneLayer* board = scene.mSceneLayers[1];
+    ASSERT_GE(board->mChildren.size(), 2u);
+    Zo2DSTransRef* red = ZoDynamicCast<Zo2DSTransRef>(*board->mChildren.begin());
+    Zo2DSTransRef* green = ZoDynamicCast<Zo2DSTransRef>(*std::next(board->mChildren.begin()));
+    ASSERT_TRUE(red && green);
+    green->WorldTrans = red->WorldTrans;
+    green->mWorldChanged = true;
+    glClear(GL_COLOR_BUFFER_BIT);
+    board->Render();
+    Zo2DSRenderStep::sInstance->RenderImmediate();
+    EXPECT_EQ((ZoTestPixel{40, 200, 60, 255}), mGL.ReadPixel2D(8 + 16, 8 + 16)) << "the later object on top";
 }
