@@ -28,6 +28,8 @@ namespace {
 // Game event telling every interface component that the application came back.
 constexpr int32_t kEventAppResumed = 282;
 constexpr int kPostProcessCount = 6;
+// The longest frame time handed to the game, in milliseconds.
+constexpr int32_t kMaxFrameMilliseconds = 250;
 
 int32_t curTime = 0;
 int32_t lastTime = 0;
@@ -99,9 +101,15 @@ void ubxFrameWorkUpdate() {
     const int32_t now = int32_t(ubxTimerGetUST());
     const int32_t previous = lastTime;
     curTime = lastTime = now;
+    if (Talum::App* app = Talum::Singleton<Talum::App>::self) app->Update(ubxFrameWorkFrameSeconds(previous, now));
+}
+
+float ubxFrameWorkFrameSeconds(int32_t previous, int32_t now) {
     const int32_t elapsed = int32_t(uint32_t(now) - uint32_t(previous));
-    const float seconds = float(elapsed > 0 ? elapsed : 0) / 1000.0f;
-    if (Talum::App* app = Talum::Singleton<Talum::App>::self) app->Update(seconds);
+    // A long pause (a stopped process, a suspended machine) would otherwise be simulated in one
+    // frame: the game goes on as if one slow frame had passed.
+    const int32_t clamped = elapsed <= 0 ? 0 : (elapsed > kMaxFrameMilliseconds ? kMaxFrameMilliseconds : elapsed);
+    return float(clamped) / 1000.0f;
 }
 
 void ubxFrameWorkRender() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Talum {
@@ -12,6 +13,9 @@ void ubxFrameWorkStart();
 // width and height: the screen in pixels; buildNumber goes to the engine configuration.
 void ubxFrameWorkInit(int width, int height, int buildNumber);
 void ubxFrameWorkUpdate();
+// The frame time handed to the game for two 32-bit millisecond clock readings (the clock may wrap
+// between them): 0 for a clock going back, at most 0.25 s.
+float ubxFrameWorkFrameSeconds(int32_t previous, int32_t now);
 void ubxFrameWorkRender();
 void ubxFrameWorkPause();
 void ubxFrameWorkResume();

@@ -1,5 +1,7 @@
 #include "App/App.h"
 
+#include <cmath>
+
 #include "App/AppListener.h"
 #include "Core/TalumAssert.h"
 #include "Entity/Component/AI/AIComponent.h"
@@ -102,6 +104,37 @@ void App::ReleaseManagers() {
 
 bool App::IsPaused() const { return mListener->mPaused; }
 
+uint32_t App::TakePhysicsSteps(float seconds) {
+    // Counted once as a whole number: subtracting the step one at a time from a large float
+    // accumulator stops changing it, and the loop would never end.
+    double total = static_cast<double>(mPhysicsAccumulator) + static_cast<double>(seconds);
+    if (!std::isfinite(total)) {
+        ubxLog("Talum::App: frame time %g ignored by the physics", static_cast<double>(seconds));
+        total = static_cast<double>(mPhysicsAccumulator);
+    }
+    const double step = static_cast<double>(mPhysicsStep);
+    double whole = total >= step ? std::floor(total / step) : 0.0;
+    if (whole > static_cast<double>(kMaxPhysicsSteps)) {
+        ubxLog("Talum::App: %.0f physics steps due in one frame, %u run", whole, kMaxPhysicsSteps);
+        whole = static_cast<double>(kMaxPhysicsSteps);
+        total = whole * step;
+    }
+    double rest = total - whole * step;
+    // The division may round to one step too few or too many near a whole number of steps.
+    if (rest >= step) {
+        whole += 1.0;
+        rest -= step;
+    } else if (rest < 0.0 && whole >= 1.0) {
+        whole -= 1.0;
+        rest += step;
+    }
+    mPhysicsAccumulator = static_cast<float>(rest);
+    if (mPhysicsAccumulator >= mPhysicsStep) {
+        mPhysicsAccumulator = std::nextafter(mPhysicsStep, 0.0f);
+    }
+    return static_cast<uint32_t>(whole);
+}
+
 bool App::Update(float seconds) {
     if (mListener == nullptr) {
         return false;
@@ -119,14 +152,13 @@ bool App::Update(float seconds) {
     mListener->AfterUpdateAI(seconds);
 
     // Physics runs in whole fixed steps; the rest carries to the next frame.
-    mPhysicsAccumulator += seconds;
-    while (mPhysicsAccumulator >= mPhysicsStep) {
+    const uint32_t steps = TakePhysicsSteps(seconds);
+    for (uint32_t i = 0; i < steps; ++i) {
         mListener->BeforeUpdatePhys(mPhysicsStep);
         if (!IsPaused() && PhysManager::self != nullptr) {
             PhysManager::self->Update(mPhysicsStep);
         }
         mListener->AfterUpdatePhys(mPhysicsStep);
-        mPhysicsAccumulator -= mPhysicsStep;
     }
 
     mListener->BeforeUpdateTransform(seconds);

@@ -15,6 +15,9 @@ class App : public Singleton<App> {
 public:
     // Path of the entity templates; the JSON twin is this path + ".json".
     static constexpr const char* kTemplatePath = "Entity/EntityTemplate.xml";
+    // Steps beyond this many in one frame are dropped; the shell hands over clamped frame times,
+    // so only a caller passing absurd times reaches it.
+    static constexpr uint32_t kMaxPhysicsSteps = 1u << 20;
     // Touch types of ProcessInput.
     static constexpr uint16_t kTouchDown = 0;
     static constexpr uint16_t kTouchMove = 1;
@@ -55,6 +58,8 @@ public:
 
 private:
     bool IsPaused() const;
+    // Moves the frame time into the accumulator and takes the whole steps out of it.
+    uint32_t TakePhysicsSteps(float seconds);
 
     AppListener* mListener;
     float mPhysicsAccumulator;

@@ -72,6 +72,20 @@ bool StringStream::Set(const void* data, unsigned long count) {
         copy.assign(source, source + count);
         source = copy.data();
     }
+    // A buffer grown for earlier, larger content is given back: the capacity becomes the default
+    // doubled until it holds count.
+    uint64_t fitting = kDefaultCapacity;
+    while (fitting < count) {
+        fitting *= 2;
+    }
+    if (fitting < mCapacity) {
+        uint8_t* smaller = static_cast<uint8_t*>(calloc(static_cast<size_t>(fitting), 1));
+        if (smaller != nullptr) {
+            free(mBuffer);
+            mBuffer = smaller;
+            mCapacity = static_cast<uint32_t>(fitting);
+        }
+    }
     if (!Reserve(count, 0)) {
         return false;
     }
@@ -102,9 +116,9 @@ bool StringStream::SetOffset(unsigned long offset, ubxFileSeekOrigin origin) {
         default:
             return true;
     }
-    // Out of the 32-bit range the offset would make later writes wrap; refuse it.
-    if (!TalumAssert(target >= 0 && static_cast<uint64_t>(target) <= kMaxBytes,
-                     "StringStream offset overflow.")) {
+    // Past the content a later write would have to fill the gap (a seek to 3e9 would allocate
+    // 3 GB for one byte); the end itself is allowed, for appending.
+    if (!TalumAssert(target >= 0 && target <= static_cast<int64_t>(mSize), "StringStream offset overflow.")) {
         ubxLog("StringStream offset overflow: %ld from origin %d, size %u", static_cast<long>(delta),
                static_cast<int>(origin), mSize);
         return false;

@@ -8,7 +8,7 @@
 namespace Talum {
 
 // A stream over a growable memory buffer that it owns. Sizes and offsets are 32-bit; growth
-// doubles the capacity. Bytes between the old end and a write placed beyond it read as zero.
+// doubles the capacity. The offset never passes the end of the content.
 class StringStream : public Stream {
 public:
     static constexpr uint32_t kDefaultCapacity = 4;
@@ -21,8 +21,9 @@ public:
     StringStream(const StringStream&) = delete;
     StringStream& operator=(const StringStream&) = delete;
 
-    // Replaces the content by a copy of count bytes and rewinds. No data or a count of 0 keeps
-    // the old content; false then, and when the copy cannot be held.
+    // Replaces the content by a copy of count bytes and rewinds; the capacity shrinks to the
+    // default doubled until it holds count. No data or a count of 0 keeps the old content; false
+    // then, and when the copy cannot be held.
     bool Set(const void* data, unsigned long count);
 
     // The content (GetSize() bytes), or null while nothing was ever allocated.
@@ -34,8 +35,8 @@ public:
     void Flush() override {}
     unsigned long GetSize() const override { return mSize; }
     // The end origin counts from the last byte: offset 0 from the end is the last byte. A backward
-    // move is the two's complement of its distance. A target before the start or past 32 bits is
-    // refused (false, offset unchanged, logged); one beyond the size is allowed.
+    // move is the two's complement of its distance. A target before the start or beyond the size
+    // is refused (false, offset unchanged, logged); the size itself is allowed.
     bool SetOffset(unsigned long offset, ubxFileSeekOrigin origin) override;
     long GetOffset() const override { return static_cast<long>(mOffset); }
     // False and nothing read when fewer than count bytes are left.

@@ -25,14 +25,13 @@ EntityManager::~EntityManager() {
     RemoveAllComponentPrototypes();
     RemoveAllEntityTemplate();
     // Released before they are destroyed, so that no other manager keeps a component of theirs.
-    std::map<uint32_t, Entity*> entities;
+    std::map<uint32_t, std::unique_ptr<Entity>> entities;
     entities.swap(mEntities);
     for (auto& entry : entities) {
-        Entity* entity = entry.second;
-        if (entity->GetState() != Entity::kStateNew) {
-            entity->Release();
+        if (entry.second->GetState() != Entity::kStateNew) {
+            entry.second->Release();
         }
-        DestroyEntity(entity);
+        DestroyEntity(std::move(entry.second));
     }
 }
 
@@ -54,13 +53,12 @@ bool EntityManager::LoadXml(const std::string& path) {
     }
     for (const TiXmlElement* element = list->FirstChildElement("Template"); element != nullptr;
          element = element->NextSiblingElement("Template")) {
-        EntityTemplate* templ = new EntityTemplate(*element);
-        if (templ != nullptr && templ->GetName().empty()) {
+        auto templ = std::make_unique<EntityTemplate>(*element);
+        if (templ->GetName().empty()) {
             ubxLog("EntityManager: a template in \"%s\" has no TemplateName; skipped", path.c_str());
-            delete templ;
             continue;
         }
-        AddEntityTemplate(templ);
+        AddEntityTemplate(templ.release());
     }
     return true;
 }
@@ -102,13 +100,12 @@ bool EntityManager::LoadJson(const std::string& path) {
         return false;
     }
     for (Json::ArrayIndex i = 0; i < templates->size(); ++i) {
-        EntityTemplate* templ = new EntityTemplate((*templates)[i]);
-        if (templ != nullptr && templ->GetName().empty()) {
+        auto templ = std::make_unique<EntityTemplate>((*templates)[i]);
+        if (templ->GetName().empty()) {
             ubxLog("EntityManager: a template in \"%s\" has no TemplateName; skipped", jsonPath.c_str());
-            delete templ;
             continue;
         }
-        AddEntityTemplate(templ);
+        AddEntityTemplate(templ.release());
     }
     return true;
 }
@@ -117,10 +114,9 @@ void EntityManager::AddEntityTemplate(EntityTemplate* templ) {
     if (templ == nullptr) {
         return;
     }
-    EntityTemplate*& slot = mTemplates[templ->GetName()];
-    if (slot != templ) {
-        delete slot;
-        slot = templ;
+    std::unique_ptr<EntityTemplate>& slot = mTemplates[templ->GetName()];
+    if (slot.get() != templ) {
+        slot.reset(templ);
     }
 }
 
@@ -128,10 +124,9 @@ void EntityManager::AddComponentPrototype(Component* prototype) {
     if (prototype == nullptr) {
         return;
     }
-    Component*& slot = mPrototypes[prototype->GetRTTI()->GetName()];
-    if (slot != prototype) {
-        delete slot;
-        slot = prototype;
+    std::unique_ptr<Component>& slot = mPrototypes[prototype->GetRTTI()->GetName()];
+    if (slot.get() != prototype) {
+        slot.reset(prototype);
     }
 }
 
@@ -142,7 +137,7 @@ Component* EntityManager::CreateComponent(const std::string& className) const {
 
 const EntityTemplate* EntityManager::GetEntityTemplate(const std::string& name) const {
     auto it = mTemplates.find(name);
-    return it != mTemplates.end() ? it->second : nullptr;
+    return it != mTemplates.end() ? it->second.get() : nullptr;
 }
 
 uint32_t EntityManager::GenerateEntityID() {
@@ -155,13 +150,13 @@ uint32_t EntityManager::GenerateEntityID() {
 
 Entity* EntityManager::GetEntity(uint32_t id) const {
     auto it = mEntities.find(id);
-    return it != mEntities.end() ? it->second : nullptr;
+    return it != mEntities.end() ? it->second.get() : nullptr;
 }
 
 Entity* EntityManager::GetLiveEntity(const std::string& name) const {
     for (const auto& entry : mEntities) {
         if (entry.second->GetState() != Entity::kStateDead && entry.second->GetName() == name) {
-            return entry.second;
+            return entry.second.get();
         }
     }
     return nullptr;
@@ -174,8 +169,11 @@ Entity* EntityManager::CreateEntity(uint32_t id, const std::string& templateName
         return nullptr;
     }
     Entity* entity = templ->CreateEntity(id, name);
-    if (entity != nullptr && add) {
-        AddEntity(entity);
+    if (entity != nullptr && add && !AddEntity(entity)) {
+        // Refused for an id clash: nobody would own it.
+        ubxLog("EntityManager: entity %u of template \"%s\" refused; deleted", id, templateName.c_str());
+        DestroyEntity(std::unique_ptr<Entity>(entity));
+        return nullptr;
     }
     return entity;
 }
@@ -194,13 +192,13 @@ bool EntityManager::AddEntity(Entity* entity) {
     const uint32_t id = entity->GetID();
     auto it = mEntities.find(id);
     if (it == mEntities.end()) {
-        mEntities[id] = entity;
+        mEntities[id].reset(entity);
         if (entity->GetState() == Entity::kStateNew) {
             entity->Load(false);
         }
         return true;
     }
-    Entity* held = it->second;
+    Entity* held = it->second.get();
     if (held == entity) {
         // A revival before the end of the frame: the pending removal is cancelled, no hook runs.
         const int32_t state = entity->GetState();
@@ -214,10 +212,19 @@ bool EntityManager::AddEntity(Entity* entity) {
         auto backup = mBackupEntities.find(id);
         if (backup == mBackupEntities.end()) {
             // Joins when the dead one has gone, at the end of the frame.
-            mBackupEntities[id] = entity;
+            mBackupEntities[id].reset(entity);
             return true;
         }
-        if (backup->second == entity) {
+        if (backup->second.get() == entity) {
+            // Removed while it waited and added again: it waits as before, and the end of the
+            // frame admits it instead of handing it back.
+            const int32_t state = entity->GetState();
+            if (state == Entity::kStateRemoved || state == Entity::kStateDead) {
+                if (mRemovalCount > 0) {
+                    --mRemovalCount;
+                }
+                entity->SetState(Entity::kStateNew);
+            }
             return true;
         }
         TalumAssert(false, "EntityManager : already in backup.");
@@ -246,23 +253,27 @@ void EntityManager::DestroyExternEntity(Entity* entity) {
     }
     const uint32_t id = entity->GetID();
     auto it = mEntities.find(id);
-    if (it != mEntities.end() && it->second == entity) {
+    if (it != mEntities.end() && it->second.get() == entity) {
         entity->SetState(Entity::kStateDead);
         ++mRemovalCount;
         return;
     }
     // Not in the live set (an entity of the same id there is another one and stays): destroyed now,
-    // and forgotten by the queue first if it waits there.
+    // and taken from the queue first if it waits there.
     auto backup = mBackupEntities.find(id);
-    if (backup != mBackupEntities.end() && backup->second == entity) {
+    if (backup != mBackupEntities.end() && backup->second.get() == entity) {
+        std::unique_ptr<Entity> owned = std::move(backup->second);
         mBackupEntities.erase(backup);
+        DestroyEntity(std::move(owned));
+        return;
     }
-    DestroyEntity(entity);
+    DestroyEntity(std::unique_ptr<Entity>(entity));
 }
 
-void EntityManager::DestroyEntity(Entity* entity) {
-    entity->OnDestroy();
-    delete entity;
+void EntityManager::DestroyEntity(std::unique_ptr<Entity> entity) {
+    if (entity != nullptr) {
+        entity->OnDestroy();
+    }
 }
 
 void EntityManager::RemoveDeadEntities() {
@@ -272,16 +283,21 @@ void EntityManager::RemoveDeadEntities() {
     auto it = mEntities.begin();
     while (it != mEntities.end()) {
         const uint32_t id = it->first;
-        Entity* entity = it->second;
+        Entity* entity = it->second.get();
         const int32_t state = entity->GetState();
         if (state == Entity::kStateRemoved || state == Entity::kStateDead) {
             entity->Release();
+            std::unique_ptr<Entity> owned;
             auto held = mEntities.find(id);
-            if (held != mEntities.end() && held->second == entity) {
+            if (held != mEntities.end() && held->second.get() == entity) {
+                owned = std::move(held->second);
                 mEntities.erase(held);
             }
             if (state == Entity::kStateDead) {
-                DestroyEntity(entity);
+                DestroyEntity(std::move(owned));
+            } else {
+                // Removed for reuse: from here on the caller's.
+                owned.release();
             }
         }
         it = mEntities.upper_bound(id);
@@ -296,18 +312,20 @@ void EntityManager::Update(float seconds) {
     auto it = mBackupEntities.begin();
     while (it != mBackupEntities.end()) {
         const uint32_t id = it->first;
-        Entity* entity = it->second;
+        Entity* entity = it->second.get();
         if (entity->GetState() == Entity::kStateDead) {
             // Removed for destruction while it waited: it never went live.
+            std::unique_ptr<Entity> owned = std::move(it->second);
             mBackupEntities.erase(it);
-            DestroyEntity(entity);
+            DestroyEntity(std::move(owned));
         } else if (entity->GetState() == Entity::kStateRemoved) {
             // Removed for reuse while it waited: back to the caller, as it never went live.
+            it->second.release();
             mBackupEntities.erase(it);
             entity->SetState(Entity::kStateNew);
         } else if (mEntities.count(id) == 0) {
+            mEntities[id] = std::move(it->second);
             mBackupEntities.erase(it);
-            mEntities[id] = entity;
             entity->OnFinalize();
         }
         it = mBackupEntities.upper_bound(id);
@@ -318,7 +336,7 @@ void EntityManager::RemoveAllEntity(bool all) {
     auto it = mEntities.begin();
     while (it != mEntities.end()) {
         const uint32_t id = it->first;
-        Entity* entity = it->second;
+        Entity* entity = it->second.get();
         const EntityTemplate* templ = all ? nullptr : GetEntityTemplate(entity->GetTemplateName());
         const bool keep = templ != nullptr && templ->IsConstant();
         const int32_t state = entity->GetState();
@@ -328,26 +346,16 @@ void EntityManager::RemoveAllEntity(bool all) {
         }
         it = mEntities.upper_bound(id);
     }
-    std::map<uint32_t, Entity*> backup;
+    std::map<uint32_t, std::unique_ptr<Entity>> backup;
     backup.swap(mBackupEntities);
     for (auto& entry : backup) {
-        DestroyEntity(entry.second);
+        DestroyEntity(std::move(entry.second));
     }
 }
 
-void EntityManager::RemoveAllComponentPrototypes() {
-    for (auto& entry : mPrototypes) {
-        delete entry.second;
-    }
-    mPrototypes.clear();
-}
+void EntityManager::RemoveAllComponentPrototypes() { mPrototypes.clear(); }
 
-void EntityManager::RemoveAllEntityTemplate() {
-    for (auto& entry : mTemplates) {
-        delete entry.second;
-    }
-    mTemplates.clear();
-}
+void EntityManager::RemoveAllEntityTemplate() { mTemplates.clear(); }
 
 void EntityManager::OnEvent(Event* event) {
     if (event == nullptr || event->mType != kEventTypeEntity) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "Core/Singleton.h"
@@ -44,8 +45,9 @@ public:
     // The first live-set entity in id order with this name that is not dead, or null.
     Entity* GetLiveEntity(const std::string& name) const;
 
-    // An entity from the named template, or null when there is none. With add it is passed to
-    // AddEntity; when that refuses it, or without add, the caller owns the returned entity.
+    // An entity from the named template, or null when there is none. Without add the caller owns
+    // it. With add it is passed to AddEntity and the manager owns it; when AddEntity refuses it
+    // (an id clash), it is deleted and null is returned.
     Entity* CreateEntity(uint32_t id, const std::string& templateName, const std::string& name, bool add);
     Entity* CreateEntity(const std::string& templateName, const std::string& name, bool add);
 
@@ -75,19 +77,21 @@ public:
     // Entity events (type 10) go to every live-set entity in id order while they propagate.
     void OnEvent(Event* event) override;
 
-    const std::map<uint32_t, Entity*>& GetEntities() const { return mEntities; }
-    const std::map<uint32_t, Entity*>& GetBackupEntities() const { return mBackupEntities; }
+    size_t GetEntityCount() const { return mEntities.size(); }
+    size_t GetBackupEntityCount() const { return mBackupEntities.size(); }
     int32_t GetRemovalCount() const { return mRemovalCount; }
 
 private:
     bool LoadXml(const std::string& path);
     bool LoadJson(const std::string& path);
-    void DestroyEntity(Entity* entity);
+    static void DestroyEntity(std::unique_ptr<Entity> entity);
 
-    std::map<std::string, EntityTemplate*> mTemplates;
-    std::map<std::string, Component*> mPrototypes;
-    std::map<uint32_t, Entity*> mEntities;
-    std::map<uint32_t, Entity*> mBackupEntities;
+    std::map<std::string, std::unique_ptr<EntityTemplate>> mTemplates;
+    std::map<std::string, std::unique_ptr<Component>> mPrototypes;
+    // Owned, except an entity removed without destruction: it is handed back to the caller by
+    // the end-of-frame pass, which releases it from here.
+    std::map<uint32_t, std::unique_ptr<Entity>> mEntities;
+    std::map<uint32_t, std::unique_ptr<Entity>> mBackupEntities;
     int32_t mRemovalCount;
     uint32_t mIDCounter;
     bool mUseJson;

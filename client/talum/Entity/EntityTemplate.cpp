@@ -10,21 +10,18 @@
 
 namespace Talum {
 
-EntityTemplate::EntityTemplate(const Json::Value& source) : mJson(new Json::Value(source)), mXml(nullptr) {
-    GetSettingText(mJson, "TemplateName", mName);
-    GetSettingText(mJson, "TemplateType", mType);
+EntityTemplate::EntityTemplate(const Json::Value& source) : mJson(std::make_unique<Json::Value>(source)) {
+    GetSettingText(mJson.get(), "TemplateName", mName);
+    GetSettingText(mJson.get(), "TemplateType", mType);
 }
 
 EntityTemplate::EntityTemplate(const TiXmlElement& source)
-    : mJson(nullptr), mXml(static_cast<TiXmlElement*>(source.Clone())) {
-    GetSettingText(mXml, "TemplateName", mName);
-    GetSettingText(mXml, "TemplateType", mType);
+    : mXml(static_cast<TiXmlElement*>(source.Clone())) {
+    GetSettingText(mXml.get(), "TemplateName", mName);
+    GetSettingText(mXml.get(), "TemplateType", mType);
 }
 
-EntityTemplate::~EntityTemplate() {
-    delete mJson;
-    delete mXml;
-}
+EntityTemplate::~EntityTemplate() = default;
 
 void EntityTemplate::AddComponent(Entity* entity, const std::string& className, Json::Value* json,
                                   TiXmlElement* xml) const {
@@ -58,7 +55,7 @@ Entity* EntityTemplate::CreateEntity(uint32_t id, const std::string& name) const
             GetSettingText(element, "ClassName", className);
             AddComponent(entity, className, nullptr, element);
         }
-    } else if (const Json::Value* components = GetSettingMember(mJson, "Component")) {
+    } else if (const Json::Value* components = GetSettingMember(mJson.get(), "Component")) {
         // An array of component objects, or a single one.
         if (components->isArray()) {
             for (Json::ArrayIndex i = 0; i < components->size(); ++i) {

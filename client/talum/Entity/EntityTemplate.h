@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Core/AllocObject.h"
@@ -44,8 +45,8 @@ private:
 
     std::string mName;
     std::string mType;
-    Json::Value* mJson;
-    TiXmlElement* mXml;
+    std::unique_ptr<Json::Value> mJson;
+    std::unique_ptr<TiXmlElement> mXml;
 };
 
 }  // namespace Talum

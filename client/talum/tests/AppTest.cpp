@@ -1,4 +1,5 @@
 #include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,14 @@ public:
     void BeforeUpdateAI(float) override { Note("BeforeUpdateAI"); }
     void AfterUpdateAI(float) override { Note("AfterUpdateAI"); }
     void BeforeUpdatePhys(float step) override {
+        ++physSteps;
+        if (!notePhys) return;
         steps.push_back(step);
         Note("BeforeUpdatePhys");
     }
-    void AfterUpdatePhys(float) override { Note("AfterUpdatePhys"); }
+    void AfterUpdatePhys(float) override {
+        if (notePhys) Note("AfterUpdatePhys");
+    }
     void BeforeUpdateTransform(float) override { Note("BeforeUpdateTransform"); }
     void AfterUpdateTransform(float) override { Note("AfterUpdateTransform"); }
     void BeforeUpdateDisplay(float) override { Note("BeforeUpdateDisplay"); }
@@ -75,6 +80,8 @@ public:
 
     Strings hooks;
     std::vector<float> steps;
+    long physSteps = 0;
+    bool notePhys = true;  // false: count physics steps only
     bool consume = false;
     bool end = false;
 };
@@ -198,6 +205,33 @@ TEST_F(AppTest, FixedPhysicsStep) {
     EXPECT_EQ(mListener.Count("BeforeUpdatePhys"), mListener.Count("AfterUpdatePhys"));
 }
 
+TEST_F(AppTest, LongFramesRunAWholeNumberOfStepsAndEnd) {
+    ASSERT_TRUE(mApp->Initialize(&mListener, false, 0.03f));
+    mListener.notePhys = false;
+    // An hour-long pause: the float accumulator no longer changes when one step is subtracted.
+    mApp->Update(3600.0f);
+    EXPECT_NEAR(static_cast<double>(mListener.physSteps), 120000.0, 1.0);
+    EXPECT_LT(mApp->GetPhysicsAccumulator(), 0.03f);
+    EXPECT_GE(mApp->GetPhysicsAccumulator(), 0.0f);
+
+    const struct {
+        float seconds;
+        long steps;
+    } rows[] = {
+        {1e12f, static_cast<long>(Talum::App::kMaxPhysicsSteps)},
+        {std::numeric_limits<float>::infinity(), 0},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {0.06f, 2},
+    };
+    for (const auto& row : rows) {
+        mListener.physSteps = 0;
+        mApp->Update(row.seconds);
+        EXPECT_EQ(mListener.physSteps, row.steps) << row.seconds;
+        EXPECT_LT(mApp->GetPhysicsAccumulator(), 0.03f) << row.seconds;
+        EXPECT_GE(mApp->GetPhysicsAccumulator(), 0.0f) << row.seconds;
+    }
+}
+
 TEST_F(AppTest, PauseSkipsInputAIAndPhysicsOnly) {
     ASSERT_TRUE(mApp->Initialize(&mListener, false, 0.03f));
     int ia = 0, ai = 0, phys = 0, transform = 0, visual = 0, gui = 0;
@@ -213,13 +247,16 @@ TEST_F(AppTest, PauseSkipsInputAIAndPhysicsOnly) {
     mApp->Update(0.03f);
     EXPECT_EQ((std::vector<int>{ia, ai, phys, transform, visual, gui}), (std::vector<int>{1, 1, 1, 1, 1, 1}));
 
+    // The entity stays live through the paused frame, so only the pause keeps the three away.
     mListener.mPaused = true;
-    Talum::EntityManager::self->RemoveEntity(500, true);
     mListener.hooks.clear();
     mApp->Update(0.03f);
-    EXPECT_EQ((std::vector<int>{ia, ai, phys}), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ((std::vector<int>{ia, ai, phys, transform, visual, gui}), (std::vector<int>{1, 1, 1, 2, 2, 2}));
     EXPECT_EQ(mListener.Count("BeforeUpdatePhys"), 1) << "the hooks still run";
     EXPECT_EQ(mListener.hooks.size(), 13u);
+
+    Talum::EntityManager::self->RemoveEntity(500, true);
+    mApp->Update(0.03f);
     EXPECT_EQ(Talum::EntityManager::self->GetEntity(500), nullptr) << "the entity manager still runs";
 }
 

@@ -9,6 +9,8 @@
 #include "Entity/Component/AI/AIManager.h"
 #include "Entity/Component/AI/SimpleSpawner.h"
 #include "Entity/Component/GUI/GUIManager.h"
+#include "Entity/Component/InterAction/IAComponent.h"
+#include "Entity/Component/InterAction/IAManager.h"
 #include "Entity/Component/Physics/Box2dManager.h"
 #include "Entity/Component/Physics/PhysComponent.h"
 #include "Entity/Component/Transform/TransformComponent.h"
@@ -117,11 +119,54 @@ TEST_F(ComponentManagerTest, BehavioursAreGroupedByClass) {
     EXPECT_EQ(ai.GetGroup(Talum::AIComponent::sRTTI.GetName()), nullptr) << "emptied group is gone";
     EXPECT_EQ(ai.GetComponent(1), nullptr);
 
-    // A component whose group is missing still leaves the id map.
-    ai.RemoveComponent(other);
     ai.RemoveComponent(other);
     EXPECT_EQ(ai.GetComponent(2), nullptr);
     EXPECT_EQ(ai.GetGroup(OtherBehaviour::sRTTI.GetName())->size(), 1u);
+
+    // A component in the id map whose group is missing still leaves the id map.
+    Entity lone(4, "lone", nullptr);
+    auto* unGrouped = new Talum::AIComponent();
+    ASSERT_TRUE(lone.AddComponent(unGrouped));
+    static_cast<Talum::ComponentManager<Talum::AIComponent>&>(ai).AddComponent(unGrouped);
+    ASSERT_EQ(ai.GetGroup(Talum::AIComponent::sRTTI.GetName()), nullptr);
+    ai.RemoveComponent(unGrouped);
+    EXPECT_EQ(ai.GetComponent(4), nullptr);
+    EXPECT_EQ(ai.GetGroups().size(), 1u);
+}
+
+// An interaction component whose every update adds an entity with another one like it.
+class Multiplying : public Talum::IAComponent {
+public:
+    explicit Multiplying(int* updates) : mUpdates(updates) {}
+    Talum::Component* Clone() const override { return new Multiplying(mUpdates); }
+    void OnUpdate(float) override {
+        ++*mUpdates;
+        auto* child = new Entity(Talum::EntityManager::self->GenerateEntityID(), "m", nullptr);
+        child->AddComponent(new Multiplying(mUpdates));
+        Talum::EntityManager::self->AddEntity(child);
+    }
+
+private:
+    int* mUpdates;
+};
+
+TEST_F(ComponentManagerTest, APassCoversTheEntitiesPresentWhenItStarted) {
+    // A spawner that spawns its own template every pass: each pass returns, one entity more.
+    ASSERT_TRUE(Entities().Initialize(TalumTest::TestData("Entity/EntityTemplate.xml")));
+    ASSERT_NE(Entities().CreateEntity("Breeder", "first", true), nullptr);
+    std::vector<size_t> counts;
+    for (int pass = 0; pass < 3; ++pass) {
+        Talum::AIManager::self->Update(0.1f);
+        counts.push_back(Entities().GetEntityCount());
+    }
+    EXPECT_EQ(counts, (std::vector<size_t>{2, 4, 8}));
+
+    int updates = 0;
+    AddWith(1000, {new Multiplying(&updates)});
+    Talum::IAManager::self->Update(0.1f);
+    EXPECT_EQ(updates, 1);
+    Talum::IAManager::self->Update(0.1f);
+    EXPECT_EQ(updates, 3);
 }
 
 TEST_F(ComponentManagerTest, BehaviourEnableEvents) {
@@ -143,7 +188,7 @@ TEST_F(ComponentManagerTest, SpawnerSpawnsEachIntervalWithoutCarryOver) {
     std::vector<size_t> counts;
     for (int step = 0; step < 4; ++step) {
         Talum::AIManager::self->Update(0.3f);
-        counts.push_back(Entities().GetEntities().size() - 1);
+        counts.push_back(Entities().GetEntityCount() - 1);
     }
     EXPECT_EQ(counts, (std::vector<size_t>{0, 1, 1, 2}));
     Entity* spawned = Entities().GetLiveEntity(Talum::SimpleSpawner::kSpawnedName);
@@ -173,11 +218,11 @@ TEST_F(ComponentManagerTest, SpawnerEnabledOnlyByYes) {
     spawner->OnCreate(static_cast<TiXmlNode*>(doc.RootElement()));
     Entity* entity = AddWith(100, {spawner});
     Talum::AIManager::self->Update(0.2f);
-    EXPECT_EQ(Entities().GetEntities().size(), 1u);
+    EXPECT_EQ(Entities().GetEntityCount(), 1u);
     Talum::Event enable(Talum::kEventTypeEntity, Talum::kEntityEventEnableBehaviour);
     entity->OnEvent(&enable);
     Talum::AIManager::self->Update(0.2f);
-    EXPECT_EQ(Entities().GetEntities().size(), 2u);
+    EXPECT_EQ(Entities().GetEntityCount(), 2u);
 }
 
 // Two overlapping boxes, each with a physics component's address as body user data.

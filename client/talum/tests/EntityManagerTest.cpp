@@ -69,14 +69,14 @@ TEST_F(EntityManagerTest, NewEntityWithTheIdOfADestroyedOneJoinsAtTheEndOfTheFra
     EXPECT_EQ(successor->GetState(), Entity::kStateLive);
     EXPECT_EQ(mJournal.hooks, (Strings{"Release 9", "Detached 9", "Destroy 0", "Finalize 9"}));
     EXPECT_EQ(mJournal.destructions, 1);
-    EXPECT_TRUE(Entities().GetBackupEntities().empty());
+    EXPECT_TRUE(Entities().GetBackupEntityCount() == 0u);
 }
 
 TEST_F(EntityManagerTest, AnIdHeldByALiveEntityIsRefused) {
     AddRecorded(3, "a");
     Entity other(3, "b", nullptr);
     EXPECT_FALSE(Entities().AddEntity(&other));
-    EXPECT_TRUE(Entities().GetBackupEntities().empty());
+    EXPECT_TRUE(Entities().GetBackupEntityCount() == 0u);
 }
 
 TEST_F(EntityManagerTest, QueuedEntityRemovedBeforeItJoinsIsNotAdmitted) {
@@ -88,8 +88,40 @@ TEST_F(EntityManagerTest, QueuedEntityRemovedBeforeItJoinsIsNotAdmitted) {
     Entities().RemoveEntity(queued, true);
     EndFrame();
     EXPECT_EQ(Entities().GetEntity(9), nullptr);
-    EXPECT_TRUE(Entities().GetBackupEntities().empty());
+    EXPECT_TRUE(Entities().GetBackupEntityCount() == 0u);
     EXPECT_EQ(mJournal.destructions, 2);
+}
+
+TEST_F(EntityManagerTest, QueuedEntityRemovedForReuseAndAddedAgainJoinsAtTheEndOfTheFrame) {
+    Entity* old = AddRecorded(9, "old");
+    Entities().RemoveEntity(old, true);
+    Entity* queued = new Entity(9, "queued", nullptr);
+    queued->AddComponent(new Recorder(&mJournal));
+    ASSERT_TRUE(Entities().AddEntity(queued));
+    ASSERT_EQ(Entities().RemoveEntity(queued, false), queued);
+    ASSERT_TRUE(Entities().AddEntity(queued));
+    EXPECT_EQ(queued->GetState(), Entity::kStateNew);
+    EndFrame();
+    // Owned and live, not handed back to a caller who was told the manager keeps it.
+    EXPECT_EQ(Entities().GetEntity(9), queued);
+    EXPECT_EQ(queued->GetState(), Entity::kStateLive);
+    EXPECT_EQ(Entities().GetBackupEntityCount(), 0u);
+    EXPECT_EQ(Entities().GetRemovalCount(), 0);
+}
+
+TEST_F(EntityManagerTest, ARefusedCreatedEntityIsDeletedAndNullReturned) {
+    ASSERT_TRUE(Entities().Initialize(TalumTest::TestData("Entity/EntityTemplate.xml")));
+    Entity* first = Entities().CreateEntity(40, "Camera", "first", true);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Entities().CreateEntity(40, "Camera", "second", true), nullptr);
+    EXPECT_EQ(Entities().GetEntity(40), first);
+    EXPECT_EQ(Entities().GetEntityCount(), 1u);
+    // Without add the caller owns it, whatever the id.
+    Entity* loose = Entities().CreateEntity(40, "Camera", "loose", false);
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(loose->GetState(), Entity::kStateNew);
+    Entities().DestroyExternEntity(loose);
+    EXPECT_EQ(Entities().GetEntity(40), first);
 }
 
 TEST_F(EntityManagerTest, ResetKeepsEntitiesOfConstantTemplates) {
@@ -105,12 +137,12 @@ TEST_F(EntityManagerTest, ResetKeepsEntitiesOfConstantTemplates) {
     EXPECT_EQ(button->GetState(), Entity::kStateDead);
     EXPECT_EQ(untemplated->GetState(), Entity::kStateDead);
     EndFrame();
-    EXPECT_EQ(Entities().GetEntities().size(), 1u);
+    EXPECT_EQ(Entities().GetEntityCount(), 1u);
     EXPECT_EQ(Entities().GetEntity(camera->GetID()), camera);
 
     Entities().RemoveAllEntity(true);
     EndFrame();
-    EXPECT_TRUE(Entities().GetEntities().empty());
+    EXPECT_TRUE(Entities().GetEntityCount() == 0u);
 }
 
 TEST_F(EntityManagerTest, GeneratedIdsStartAtOneAndSkipLiveIds) {
@@ -132,6 +164,19 @@ TEST_F(EntityManagerTest, ClearedPropagationStopsAtTheFirstReceiver) {
     Talum::Event other(4, 500);
     Entities().OnEvent(&other);
     EXPECT_EQ(mJournal.events.size(), 1u);
+}
+
+TEST_F(EntityManagerTest, EntityEventsSkipDeadEntitiesButReachRemovedOnes) {
+    AddRecorded(1, "dead");
+    AddRecorded(2, "removed");
+    AddRecorded(3, "live");
+    Entities().RemoveEntity(1, true);
+    Entities().RemoveEntity(2, false);
+    Talum::Event event(Talum::kEventTypeEntity, 500);
+    Entities().OnEvent(&event);
+    std::vector<uint32_t> heard;
+    for (const auto& e : mJournal.events) heard.push_back(e.entity);
+    EXPECT_EQ(heard, (std::vector<uint32_t>{2, 3}));
 }
 
 TEST_F(EntityManagerTest, LiveEntityByNameSkipsDeadOnes) {

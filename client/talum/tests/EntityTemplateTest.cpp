@@ -87,6 +87,9 @@ TEST_F(EntityTemplateTest, XmlAndJsonTemplatesMakeTheSameEntities) {
 TEST_F(EntityTemplateTest, UnreadableTemplateFilesLeaveNoTemplates) {
     std::string deep;
     for (int i = 0; i < 5000; ++i) deep += "[";
+    // About 280 KB of nesting: a recursive parser would run out of stack.
+    std::string deepXml = "<EntitySystem><EntityTemplate>";
+    for (int i = 0; i < 40000; ++i) deepXml += "<a>";
     const struct {
         const char* what;
         bool json;
@@ -95,6 +98,7 @@ TEST_F(EntityTemplateTest, UnreadableTemplateFilesLeaveNoTemplates) {
         {"xml without EntitySystem", false, "<Other><EntityTemplate><Template/></EntityTemplate></Other>"},
         {"xml without EntityTemplate", false, "<EntitySystem><Template/></EntitySystem>"},
         {"xml that does not parse", false, "<EntitySystem><EntityTemplate>"},
+        {"xml nested 40000 deep", false, deepXml},
         {"json that does not parse", true, "{\"EntitySystem\": "},
         {"json nested past the reader's limit", true, deep},
         {"json root not an object", true, "[1, 2]"},

@@ -1,3 +1,5 @@
+#include <climits>
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -153,6 +155,23 @@ TEST_F(InteractionTest, TouchRecordCarriesRectanglesThatFollowTheEntity) {
     EXPECT_EQ(touch.mCurrent, Vec2D<int32_t>(101, 52));
     EXPECT_EQ(touch.mPrevious, Vec2D<int32_t>(100, 51));
     EXPECT_EQ(touch.mID, 3u);
+}
+
+TEST_F(InteractionTest, WorldRectanglesStayInThe32BitRange) {
+    const struct {
+        Vec2D<float> position;
+        Talum::IARect world;
+    } rows[] = {
+        {{3e9f, -3e9f}, Talum::IARect(INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN)},
+        {{std::nanf(""), 5.0f}, Talum::IARect(0, -5, 0, 15)},
+        {{-2147483000.0f, 0.0f}, Talum::IARect(-2147483008, -10, -2147483008, 10)},  // float steps of 128
+    };
+    uint32_t id = 1;
+    for (const auto& row : rows) {
+        Entity* entity = AddTouchable(id++, 1.0f, false, row.position);
+        auto* touch = static_cast<Talum::IAComponent*>(entity->GetComponent(Talum::IAComponent::kFamily));
+        EXPECT_EQ(touch->GetWorldRect(), row.world) << row.position.x;
+    }
 }
 
 }  // namespace

@@ -109,22 +109,32 @@ TEST(StringStream, OffsetsOutsideTheStreamAreRefused) {
     }
 }
 
-TEST(StringStream, WritesThatWouldPass32BitsAreRefused) {
-    StringStream stream;
-    ASSERT_TRUE(stream.SetOffset(0xFFFFFFF0UL, ubxFileSeekSet));
-    EXPECT_FALSE(stream.Write("0123456789abcdefXYZ", 19));
-    EXPECT_EQ(stream.GetSize(), 0u);
-    EXPECT_EQ(stream.GetCapacity(), 4u);
-}
-
-TEST(StringStream, WriteBeyondTheEndLeavesZerosBetween) {
+TEST(StringStream, OffsetsPastTheContentAreRefusedAndTheEndAppends) {
     StringStream stream;
     ASSERT_TRUE(stream.Write("ab", 2));
-    ASSERT_TRUE(stream.SetOffset(6, ubxFileSeekSet));
+    // A seek to 3e9 followed by a one-byte write would allocate 3 GB.
+    for (unsigned long offset : {3UL, 3000000000UL, 0xFFFFFFF0UL}) {
+        EXPECT_FALSE(stream.SetOffset(offset, ubxFileSeekSet)) << offset;
+        EXPECT_EQ(stream.GetOffset(), 2);
+    }
+    EXPECT_FALSE(stream.SetOffset(1, ubxFileSeekCur));
+    ASSERT_TRUE(stream.SetOffset(2, ubxFileSeekSet));
     ASSERT_TRUE(stream.Write("z", 1));
-    EXPECT_EQ(stream.GetSize(), 7u);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.GetBuffer()), 7),
-              std::string("ab\0\0\0\0z", 7));
+    EXPECT_EQ(stream.GetSize(), 3u);
+    EXPECT_EQ(stream.GetCapacity(), 4u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.GetBuffer()), 3), "abz");
+}
+
+TEST(StringStream, SetGivesBackTheCapacityOfLargerContent) {
+    StringStream stream;
+    const std::string big(1000, 'x');
+    ASSERT_TRUE(stream.Write(big));
+    EXPECT_EQ(stream.GetCapacity(), 1024u);
+    ASSERT_TRUE(stream.Set("abcdef", 6));
+    EXPECT_EQ(stream.GetCapacity(), 8u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.GetBuffer()), 6), "abcdef");
+    ASSERT_TRUE(stream.Set(big.data(), 17));
+    EXPECT_EQ(stream.GetCapacity(), 32u);
 }
 
 TEST(StringStream, LinesAndTexts) {

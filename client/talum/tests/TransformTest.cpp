@@ -91,6 +91,12 @@ TEST_F(TransformTest, AddChildKeepsTheWorldPlacement) {
     EXPECT_EQ(child->GetDepth(), 1.0f);
     EXPECT_EQ(seen->depths, (std::vector<float>{1.0f}));
 
+    // A parent scale of 0 is not divided out.
+    TransformComponent* flat = Make(3, Transform({0, 0}, 0, {0, 2}));
+    TransformComponent* item = Make(4, Transform({5, 5}, 0, {3, 3}));
+    flat->AddChild(item);
+    EXPECT_EQ(item->GetTransform(), Transform({5, 5}, 0, {3, 1.5f}));
+
     // Its own parent cannot become its child.
     child->AddChild(parent);
     EXPECT_EQ(parent->GetParent(), nullptr);

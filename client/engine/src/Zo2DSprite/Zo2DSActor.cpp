@@ -75,19 +75,8 @@ void Zo2DSActor::LoadBin(ZoStream* source) {
     ZoBinHelper::ImportValue(&stream, mName);
     ZoBinHelper::ImportValue(&stream, mLoop);
     ZoBinHelper::ImportValue(&stream, mLoopStart);
-    uint32_t count = 0;
-    if (!ZoBinHelper::ImportValue(&stream, count)) {
-        return;
-    }
-    for (uint32_t i = 0; i < count; ++i) {
-        Zo2DSLayer* layer = new Zo2DSLayer(mFile);
-        layer->LoadBin(&stream);
-        if (stream.WasShort()) {
-            delete layer;
-            return;
-        }
-        mLayers.push_back(layer);
-    }
+    stream.ReadList([this]() { return new Zo2DSLayer(mFile); },
+                    [this](Zo2DSLayer* layer) { mLayers.push_back(layer); });
 }
 
 void Zo2DSActor::SaveBin(ZoStream* stream) {

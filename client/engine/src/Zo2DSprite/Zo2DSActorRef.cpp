@@ -313,16 +313,13 @@ void Zo2DSActorRef::SubRender(const ZoMatrix4x4& matrix, const RParam& parameter
         RParam silhouette = mFinalRParam;
         silhouette.mTexEnv = 3;
         silhouette.mColor = mFinalRParam.mOLInfo.mColor;
-        const float w = float(mFinalRParam.mOLInfo.mWidth);
-        const float offsets[8][2] = {{-w, -w}, {0, -w}, {w, -w}, {-w, 0}, {w, 0}, {-w, w}, {0, w}, {w, w}};
+        const auto offsets = Zo2DSOLInfo::Offsets(float(mFinalRParam.mOLInfo.mWidth));
         for (size_t i = 0; i < layers; ++i) {
             if (!mLayerShow[i]) {
                 continue;
             }
-            for (const auto& o : offsets) {
-                ZoTransform shift;
-                shift.SetTranslation(ZoVector3(o[0], o[1], 0.0f));
-                mLayerFrames[i]->SubRender(shift * mFinalMatrix, silhouette);
+            for (const ZoVector2& offset : offsets) {
+                mLayerFrames[i]->SubRender(Zo2DSOLInfo::Shift(mFinalMatrix, offset), silhouette);
             }
         }
     }

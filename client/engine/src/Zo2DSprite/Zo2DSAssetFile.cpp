@@ -81,19 +81,9 @@ void Zo2DSAssetFile::LoadAssetList(TiXmlElement* list, const AssetMaker& make) {
 }
 
 bool Zo2DSAssetFile::LoadAssetList(Zo2DSReadStream* stream, const AssetMaker& make) {
-    uint32_t count = 0;
-    if (!ZoBinHelper::ImportValue(stream, count)) {
+    if (!stream->ReadList(make, [this](Zo2DSAsset* asset) { AddAsset(asset); })) {
+        ubxLog("Zo2DSAssetFile: \"%s\": the data ends inside its asset list", mName.c_str());
         return false;
-    }
-    for (uint32_t i = 0; i < count; ++i) {
-        Zo2DSAsset* asset = make();
-        asset->LoadBin(stream);
-        if (stream->WasShort()) {
-            ubxLog("Zo2DSAssetFile: \"%s\": the data ends inside asset %u of %u", mName.c_str(), i, count);
-            delete asset;
-            return false;
-        }
-        AddAsset(asset);
     }
     return true;
 }

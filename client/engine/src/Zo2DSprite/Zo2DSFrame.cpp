@@ -96,6 +96,20 @@ void Zo2DSFrame::SaveXml(TiXmlNode* node) {
     }
 }
 
+namespace {
+
+// Parts past the 16-bit counters' reach are read and dropped.
+template <class Part>
+void KeepPart(std::vector<Part*>& parts, Part* part) {
+    if (parts.size() < Zo2DSFrame::kMaxParts) {
+        parts.push_back(part);
+    } else {
+        delete part;
+    }
+}
+
+}  // namespace
+
 void Zo2DSFrame::LoadBin(ZoStream* source) {
     // Counts in the file are believed only as far as the data goes.
     Zo2DSReadStream stream(source);
@@ -105,39 +119,11 @@ void Zo2DSFrame::LoadBin(ZoStream* source) {
     ZoBinHelper::ImportValue(&stream, mBoundCustom);
     ZoBinHelper::ImportValue(&stream, mAcceptScale);
     ZoBinHelper::ImportValue(&stream, mMulLanguage);
-    uint32_t count = 0;
-    if (!ZoBinHelper::ImportValue(&stream, count)) {
-        return;
-    }
-    for (uint32_t i = 0; i < count; ++i) {
-        Zo2DSImageRef* ref = new Zo2DSImageRef(mFile);
-        ref->LoadBin(&stream);
-        if (stream.WasShort()) {
-            delete ref;
-            return;
-        }
-        if (mImageRefs.size() < kMaxParts) {
-            mImageRefs.push_back(ref);
-        } else {
-            delete ref;
-        }
-    }
-    count = 0;
-    if (!ZoBinHelper::ImportValue(&stream, count)) {
-        return;
-    }
-    for (uint32_t i = 0; i < count; ++i) {
-        Zo2DSCollider* collider = new Zo2DSCollider(mFile);
-        collider->LoadBin(&stream);
-        if (stream.WasShort()) {
-            delete collider;
-            return;
-        }
-        if (mColliders.size() < kMaxParts) {
-            mColliders.push_back(collider);
-        } else {
-            delete collider;
-        }
+    const bool complete = stream.ReadList([this]() { return new Zo2DSImageRef(mFile); },
+                                          [this](Zo2DSImageRef* ref) { KeepPart(mImageRefs, ref); });
+    if (complete) {
+        stream.ReadList([this]() { return new Zo2DSCollider(mFile); },
+                        [this](Zo2DSCollider* collider) { KeepPart(mColliders, collider); });
     }
 }
 

@@ -104,17 +104,11 @@ bool Zo2DSFrameRef::WasPointInside(int32_t x, int32_t y) {
     if (!frame) {
         return false;
     }
-    const ZoMatrix4x4 inv = mFinalMatrix.GetInvert();
-    const float fx = float(x);
-    const float fy = float(y);
-    const int32_t lx = int32_t(inv.m[0] * fx + inv.m[4] * fy + inv.m[12]);
-    const int32_t ly = int32_t(inv.m[1] * fx + inv.m[5] * fy + inv.m[13]);
+    int32_t lx = 0;
+    int32_t ly = 0;
+    MapToLocal(x, y, lx, ly);
     for (const Zo2DSCollider* collider : frame->mColliders) {
-        if (collider->mType != 0) {
-            continue;
-        }
-        const ZoRect& r = collider->mArea;
-        if (r.left <= lx && lx < r.right && r.top <= ly && ly < r.bottom) {
+        if (collider->mType == 0 && Holds(collider->mArea, lx, ly)) {
             return true;
         }
     }
@@ -256,18 +250,13 @@ void Zo2DSFrameRef::SubRender(const ZoMatrix4x4& matrix, const RParam& parameter
         RParam silhouette = mFinalRParam;
         silhouette.mColor = mFinalRParam.mOLInfo.mColor;
         silhouette.mTexEnv = 3;
-        const float w = float(OLInfo.mWidth);
-        const float offsets[8][2] = {{-w, -w}, {0, -w}, {w, -w}, {-w, 0}, {w, 0}, {-w, w}, {0, w}, {w, w}};
+        const auto offsets = Zo2DSOLInfo::Offsets(float(OLInfo.mWidth));
         for (size_t i = 0; i < mImageRefs.size(); ++i) {
             if (!IsDrawn(frame, i)) {
                 continue;
             }
-            for (const auto& o : offsets) {
-                // Translation after the final matrix: the offset is in final coordinates.
-                ZoMatrix4x4 shift;
-                shift.m[12] = o[0];
-                shift.m[13] = o[1];
-                mImageRefs[i]->SubRender(shift * mFinalMatrix, silhouette);
+            for (const ZoVector2& offset : offsets) {
+                mImageRefs[i]->SubRender(Zo2DSOLInfo::Shift(mFinalMatrix, offset), silhouette);
             }
         }
     }

@@ -144,8 +144,8 @@ bool Zo2DSImageFile::LoadBin(const std::string& path) {
     const bool complete = !in.WasShort() && LoadAssetList(&in, [this, texture]() {
         return new Zo2DSImage(kNoIndex, std::string(), texture, 0, 0, 0, 0, true, this);
     });
-    if (!complete) {
-        ubxLog("Zo2DSImageFile: \"%s\" ends early; loaded what it holds", path.c_str());
+    if (!complete || !in.EndedExactly()) {
+        ubxLog("Zo2DSImageFile: \"%s\" does not end where its counts say", path.c_str());
         return false;
     }
     return true;

@@ -140,13 +140,10 @@ bool Zo2DSImageRef::WasPointInside(int32_t x, int32_t y) {
     if (!GetImage()) {
         return false;
     }
-    const ZoMatrix4x4 inv = mFinalMatrix.GetInvert();
-    const float fx = static_cast<float>(x);
-    const float fy = static_cast<float>(y);
-    const int32_t lx = static_cast<int32_t>(inv.m[0] * fx + inv.m[4] * fy + inv.m[12]);
-    const int32_t ly = static_cast<int32_t>(inv.m[1] * fx + inv.m[5] * fy + inv.m[13]);
-    const ZoRect r = GetOrignBounding();
-    return r.left <= lx && lx < r.right && r.top <= ly && ly < r.bottom;
+    int32_t lx = 0;
+    int32_t ly = 0;
+    MapToLocal(x, y, lx, ly);
+    return Holds(GetOrignBounding(), lx, ly);
 }
 
 void Zo2DSImageRef::DrawOnce(Zo2DSImage* image, const ZoMatrix4x4& matrix, const ZoColor& color,
@@ -173,16 +170,8 @@ void Zo2DSImageRef::SubRender(const ZoMatrix4x4& matrix, const RParam& parameter
     }
     if (OLInfo.IsOn() && !parameters.mOLInfo.IsOn()) {
         // Silhouettes offset in final coordinates, so the outline keeps its width at any scale.
-        const float w = static_cast<float>(OLInfo.mWidth);
-        const float offsets[8][2] = {{-w, -w}, {0, -w}, {w, -w}, {-w, 0}, {w, 0}, {-w, w}, {0, w}, {w, w}};
-        for (const auto& offset : offsets) {
-            // translation(offset) × final matrix
-            ZoMatrix4x4 moved = mFinalMatrix;
-            for (int c = 0; c < 4; ++c) {
-                moved.m[4 * c] += offset[0] * moved.m[4 * c + 3];
-                moved.m[4 * c + 1] += offset[1] * moved.m[4 * c + 3];
-            }
-            DrawOnce(image, moved, OLInfo.mColor, 3);
+        for (const ZoVector2& offset : Zo2DSOLInfo::Offsets(float(OLInfo.mWidth))) {
+            DrawOnce(image, Zo2DSOLInfo::Shift(mFinalMatrix, offset), OLInfo.mColor, 3);
         }
     }
     DrawOnce(image, mFinalMatrix, mFinalRParam.mColor, mFinalRParam.mTexEnv);

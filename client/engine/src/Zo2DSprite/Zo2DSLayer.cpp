@@ -50,19 +50,8 @@ void Zo2DSLayer::LoadBin(ZoStream* source) {
     Zo2DSReadStream stream(source);
     ZoBinHelper::ImportValue(&stream, mName);
     ZoBinHelper::ImportValue(&stream, mLead);
-    uint32_t count = 0;
-    if (!ZoBinHelper::ImportValue(&stream, count)) {
-        return;
-    }
-    for (uint32_t i = 0; i < count; ++i) {
-        Zo2DSFrameRef* key = new Zo2DSFrameRef(mFile);
-        key->LoadBin(&stream);
-        if (stream.WasShort()) {
-            delete key;
-            return;
-        }
-        mKeyFrames.push_back(key);
-    }
+    stream.ReadList([this]() { return new Zo2DSFrameRef(mFile); },
+                    [this](Zo2DSFrameRef* key) { mKeyFrames.push_back(key); });
 }
 
 void Zo2DSLayer::SaveBin(ZoStream* stream) {

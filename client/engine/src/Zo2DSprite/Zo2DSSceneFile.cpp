@@ -108,8 +108,9 @@ bool Zo2DSSceneFile::LoadBin(const std::string& path) {
             }
         }
     }
-    if (in.WasShort()) {
-        ubxLog("Zo2DSSceneFile: \"%s\" ends before its counts say", path.c_str());
+    if (!in.EndedExactly()) {
+        ubxLog("Zo2DSSceneFile: \"%s\" does not end where its counts say", path.c_str());
+        return false;
     }
     file.Close();
     return true;

@@ -18,34 +18,78 @@ const ZoRTTI Zo2DSSceneLayer::sRTTI("Zo2DSSceneLayer", &Zo2DSTransRef::sRTTI);
 namespace {
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 
-enum class Kind { None, Frame, Actor, Logic };
+// What the layer does with each kind of object, in one place for the five passes over objects
+// (loading and saving in both forms, and copying).
+struct ObjectKind {
+    const ZoRTTI* type;
+    // Frames and actors carry the placement record; logic points do not.
+    bool placed;
+    Zo2DSTransRef* (*make)(Zo2DSAssetFile* file);
+    Zo2DSTransRef* (*loadXml)(Zo2DSSceneLayer& layer, TiXmlElement* element);
+    Zo2DSTransRef* (*loadBin)(Zo2DSSceneLayer& layer, ZoStream* stream);
+    void (*saveXml)(Zo2DSSceneLayer& layer, TiXmlElement* element, Zo2DSTransRef* object);
+    void (*saveBin)(Zo2DSSceneLayer& layer, ZoStream* stream, Zo2DSTransRef* object);
+};
 
-Kind KindOfName(const std::string& name) {
-    if (name == Zo2DSFrameRef::sRTTI.GetName()) {
-        return Kind::Frame;
+const ObjectKind kObjectKinds[] = {
+    {&Zo2DSFrameRef::sRTTI, true, [](Zo2DSAssetFile* f) -> Zo2DSTransRef* { return new Zo2DSFrameRef(f); },
+     [](Zo2DSSceneLayer& l, TiXmlElement* e) -> Zo2DSTransRef* { return l.LoadXmlFrame(e); },
+     [](Zo2DSSceneLayer& l, ZoStream* s) -> Zo2DSTransRef* { return l.LoadBinFrame(s); },
+     [](Zo2DSSceneLayer& l, TiXmlElement* e, Zo2DSTransRef* o) { l.SaveXmlFrame(e, static_cast<Zo2DSFrameRef*>(o)); },
+     [](Zo2DSSceneLayer& l, ZoStream* s, Zo2DSTransRef* o) { l.SaveBinFrame(s, static_cast<Zo2DSFrameRef*>(o)); }},
+    {&Zo2DSActorRef::sRTTI, true, [](Zo2DSAssetFile* f) -> Zo2DSTransRef* { return new Zo2DSActorRef(f); },
+     [](Zo2DSSceneLayer& l, TiXmlElement* e) -> Zo2DSTransRef* { return l.LoadXmlActor(e); },
+     [](Zo2DSSceneLayer& l, ZoStream* s) -> Zo2DSTransRef* { return l.LoadBinActor(s); },
+     [](Zo2DSSceneLayer& l, TiXmlElement* e, Zo2DSTransRef* o) { l.SaveXmlActor(e, static_cast<Zo2DSActorRef*>(o)); },
+     [](Zo2DSSceneLayer& l, ZoStream* s, Zo2DSTransRef* o) { l.SaveBinActor(s, static_cast<Zo2DSActorRef*>(o)); }},
+    {&Zo2DSLogicRef::sRTTI, false, [](Zo2DSAssetFile* f) -> Zo2DSTransRef* { return new Zo2DSLogicRef(f); },
+     [](Zo2DSSceneLayer& l, TiXmlElement* e) -> Zo2DSTransRef* { return l.LoadXmlLogic(e); },
+     [](Zo2DSSceneLayer& l, ZoStream* s) -> Zo2DSTransRef* { return l.LoadBinLogic(s); },
+     [](Zo2DSSceneLayer& l, TiXmlElement* e, Zo2DSTransRef* o) { l.SaveXmlLogic(e, static_cast<Zo2DSLogicRef*>(o)); },
+     [](Zo2DSSceneLayer& l, ZoStream* s, Zo2DSTransRef* o) { l.SaveBinLogic(s, static_cast<Zo2DSLogicRef*>(o)); }},
+};
+
+// The kind stored under a class name; null for names of no kind.
+const ObjectKind* KindOfName(const std::string& name) {
+    for (const ObjectKind& kind : kObjectKinds) {
+        if (name == kind.type->GetName()) {
+            return &kind;
+        }
     }
-    if (name == Zo2DSActorRef::sRTTI.GetName()) {
-        return Kind::Actor;
-    }
-    if (name == Zo2DSLogicRef::sRTTI.GetName()) {
-        return Kind::Logic;
-    }
-    return Kind::None;
+    return nullptr;
 }
 
 // Only the exact classes are objects of a kind; derived classes are written by name only.
-Kind KindOf(const ZoRenderObject* object) {
-    const ZoRTTI* type = object->GetRTTI();
-    if (type == &Zo2DSFrameRef::sRTTI) {
-        return Kind::Frame;
+const ObjectKind* KindOf(const ZoRenderObject* object) {
+    for (const ObjectKind& kind : kObjectKinds) {
+        if (object->GetRTTI() == kind.type) {
+            return &kind;
+        }
     }
-    if (type == &Zo2DSActorRef::sRTTI) {
-        return Kind::Actor;
+    return nullptr;
+}
+
+// The file and asset of a frame or actor object: the older "Path" and "File" pair (looked up, and
+// loaded, in mgr), replaced by "Resfile" when present; the older ID attribute, replaced by the newer.
+void ReadReference(TiXmlElement* element, Zo2DSAssetFileMgr* mgr, const char* olderID, const char* newerID,
+                   void (*importFile)(TiXmlElement*, const std::string&, uint32_t&), uint32_t& file, uint32_t& id) {
+    std::string path;
+    std::string name;
+    ZoXmlHelper::ImportAttri(element, "Path", path);
+    ZoXmlHelper::ImportAttri(element, "File", name);
+    if ((!path.empty() || !name.empty()) && mgr) {
+        file = mgr->GetFileID(path, name, true);
     }
-    if (type == &Zo2DSLogicRef::sRTTI) {
-        return Kind::Logic;
-    }
-    return Kind::None;
+    ZoXmlHelper::ImportAttri(element, olderID, id);
+    importFile(element, "Resfile", file);
+    ZoXmlHelper::ImportAttri(element, newerID, id);
+}
+
+// Binding an actor makes its colour white; the colour the scene stores must survive.
+void BindActor(Zo2DSActorRef* actor, uint32_t file, uint32_t id) {
+    const ZoColor color = actor->BColor;
+    actor->SetActor(file, id);
+    actor->BColor = color;
 }
 }  // namespace
 
@@ -141,16 +185,7 @@ Zo2DSFrameRef* Zo2DSSceneLayer::LoadXmlFrame(TiXmlElement* element) {
     LoadXmlParam(element, frame);
     uint32_t file = kNone;
     uint32_t id = kNone;
-    std::string path;
-    std::string name;
-    ZoXmlHelper::ImportAttri(element, "Path", path);
-    ZoXmlHelper::ImportAttri(element, "File", name);
-    if ((!path.empty() || !name.empty()) && Zo2DSFrameFileMgr::sInstance) {
-        file = Zo2DSFrameFileMgr::sInstance->GetFileID(path, name, true);
-    }
-    ZoXmlHelper::ImportAttri(element, "FrameID", id);
-    ZoXmlHelper::ImportFrame(element, "Resfile", file);
-    ZoXmlHelper::ImportAttri(element, "Frameid", id);
+    ReadReference(element, Zo2DSFrameFileMgr::sInstance, "FrameID", "Frameid", &ZoXmlHelper::ImportFrame, file, id);
     frame->SetFrame(file, id);
     return frame;
 }
@@ -161,20 +196,8 @@ Zo2DSActorRef* Zo2DSSceneLayer::LoadXmlActor(TiXmlElement* element) {
     LoadXmlParam(element, actor);
     uint32_t file = kNone;
     uint32_t id = kNone;
-    std::string path;
-    std::string name;
-    ZoXmlHelper::ImportAttri(element, "Path", path);
-    ZoXmlHelper::ImportAttri(element, "File", name);
-    if ((!path.empty() || !name.empty()) && Zo2DSActorFileMgr::sInstance) {
-        file = Zo2DSActorFileMgr::sInstance->GetFileID(path, name, true);
-    }
-    ZoXmlHelper::ImportAttri(element, "ActorID", id);
-    ZoXmlHelper::ImportActor(element, "Resfile", file);
-    ZoXmlHelper::ImportAttri(element, "Actorid", id);
-    // Binding an actor makes its colour white; the colour the scene stores must survive.
-    const ZoColor color = actor->BColor;
-    actor->SetActor(file, id);
-    actor->BColor = color;
+    ReadReference(element, Zo2DSActorFileMgr::sInstance, "ActorID", "Actorid", &ZoXmlHelper::ImportActor, file, id);
+    BindActor(actor, file, id);
     return actor;
 }
 
@@ -216,20 +239,8 @@ void Zo2DSSceneLayer::LoadXml(TiXmlNode* node) {
     ZoXmlHelper::ImportAttri(element, "Y", WorldTrans.y);
     mWorldChanged = true;
     for (TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
-        Zo2DSTransRef* object = nullptr;
-        switch (KindOfName(child->ValueStr())) {
-            case Kind::Frame:
-                object = LoadXmlFrame(child);
-                break;
-            case Kind::Actor:
-                object = LoadXmlActor(child);
-                break;
-            case Kind::Logic:
-                object = LoadXmlLogic(child);
-                break;
-            case Kind::None:
-                break;
-        }
+        const ObjectKind* kind = KindOfName(child->ValueStr());
+        Zo2DSTransRef* object = kind ? kind->loadXml(*this, child) : nullptr;
         int32_t row = kNoCell;
         int32_t col = kNoCell;
         std::string name;
@@ -255,23 +266,12 @@ void Zo2DSSceneLayer::SaveXml(TiXmlNode* node) {
         ZoXmlHelper::ExportAttri(e, "Row", object ? object->Row : kNoCell);
         ZoXmlHelper::ExportAttri(e, "Col", object ? object->Col : kNoCell);
         ZoXmlHelper::ExportAttri(e, "Name", child->mName);
-        switch (KindOf(child)) {
-            case Kind::Frame:
+        if (const ObjectKind* kind = KindOf(child)) {
+            if (kind->placed) {
                 SaveXmlTrans(e, object);
-                SaveXmlParam(e, object);
-                SaveXmlFrame(e, static_cast<Zo2DSFrameRef*>(child));
-                break;
-            case Kind::Actor:
-                SaveXmlTrans(e, object);
-                SaveXmlParam(e, object);
-                SaveXmlActor(e, static_cast<Zo2DSActorRef*>(child));
-                break;
-            case Kind::Logic:
-                SaveXmlParam(e, object);
-                SaveXmlLogic(e, static_cast<Zo2DSLogicRef*>(child));
-                break;
-            case Kind::None:
-                break;
+            }
+            SaveXmlParam(e, object);
+            kind->saveXml(*this, e, object);
         }
     }
 }
@@ -343,9 +343,7 @@ Zo2DSActorRef* Zo2DSSceneLayer::LoadBinActor(ZoStream* stream) {
     uint32_t id = kNone;
     ZoBinHelper::ImportActor(stream, file);
     ZoBinHelper::ImportValue(stream, id);
-    const ZoColor color = actor->BColor;
-    actor->SetActor(file, id);
-    actor->BColor = color;
+    BindActor(actor, file, id);
     return actor;
 }
 
@@ -390,20 +388,8 @@ void Zo2DSSceneLayer::LoadBin(ZoStream* source) {
         ZoBinHelper::ImportValue(&stream, row);
         ZoBinHelper::ImportValue(&stream, col);
         ZoBinHelper::ImportValue(&stream, name);
-        Zo2DSTransRef* object = nullptr;
-        switch (KindOfName(kind)) {
-            case Kind::Frame:
-                object = LoadBinFrame(&stream);
-                break;
-            case Kind::Actor:
-                object = LoadBinActor(&stream);
-                break;
-            case Kind::Logic:
-                object = LoadBinLogic(&stream);
-                break;
-            case Kind::None:
-                break;
-        }
+        const ObjectKind* objectKind = KindOfName(kind);
+        Zo2DSTransRef* object = objectKind ? objectKind->loadBin(*this, &stream) : nullptr;
         if (stream.WasShort()) {
             delete object;
             return;
@@ -423,23 +409,12 @@ void Zo2DSSceneLayer::SaveBin(ZoStream* stream) {
         ZoBinHelper::ExportValue(stream, object ? object->Row : kNoCell);
         ZoBinHelper::ExportValue(stream, object ? object->Col : kNoCell);
         ZoBinHelper::ExportValue(stream, child->mName);
-        switch (KindOf(child)) {
-            case Kind::Frame:
+        if (const ObjectKind* kind = KindOf(child)) {
+            if (kind->placed) {
                 SaveBinTrans(stream, object);
-                SaveBinParam(stream, object);
-                SaveBinFrame(stream, static_cast<Zo2DSFrameRef*>(child));
-                break;
-            case Kind::Actor:
-                SaveBinTrans(stream, object);
-                SaveBinParam(stream, object);
-                SaveBinActor(stream, static_cast<Zo2DSActorRef*>(child));
-                break;
-            case Kind::Logic:
-                SaveBinParam(stream, object);
-                SaveBinLogic(stream, static_cast<Zo2DSLogicRef*>(child));
-                break;
-            case Kind::None:
-                break;
+            }
+            SaveBinParam(stream, object);
+            kind->saveBin(*this, stream, object);
         }
     }
 }
@@ -456,20 +431,11 @@ void Zo2DSSceneLayer::Clone(ZoObjectRef* sourceObject) {
     mCellW = source->mCellW;
     mCellH = source->mCellH;
     for (ZoRenderObject* child : source->mChildren) {
-        Zo2DSTransRef* copy = nullptr;
-        switch (KindOf(child)) {
-            case Kind::Frame:
-                copy = new Zo2DSFrameRef(mFile);
-                break;
-            case Kind::Actor:
-                copy = new Zo2DSActorRef(mFile);
-                break;
-            case Kind::Logic:
-                copy = new Zo2DSLogicRef(mFile);
-                break;
-            case Kind::None:
-                continue;
+        const ObjectKind* kind = KindOf(child);
+        if (!kind) {
+            continue;
         }
+        Zo2DSTransRef* copy = kind->make(mFile);
         copy->Clone(child);
         AddChild(copy);
     }

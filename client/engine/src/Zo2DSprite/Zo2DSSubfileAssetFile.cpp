@@ -102,8 +102,10 @@ bool Zo2DSSubfileAssetFile::LoadBin(const std::string& path) {
     if (!in.WasShort()) {
         LoadAssetList(&in, [this]() { return NewAsset(); });
     }
-    if (in.WasShort()) {
-        ubxLog("%s: \"%s\" ends before its counts say", GetRTTI()->GetName(), path.c_str());
+    if (!in.EndedExactly()) {
+        // Refused, so that the manager drops the file and asks again next time.
+        ubxLog("%s: \"%s\" does not end where its counts say", GetRTTI()->GetName(), path.c_str());
+        return false;
     }
     Restore();
     file.Close();

@@ -29,7 +29,8 @@ public:
     bool LoadXml(const std::string& path) override;
     // Rewrites the sub-file list from the assets, then writes the file.
     bool SaveXml(const std::string& path) override;
-    // False when the file cannot be opened; stops at the end of the data.
+    // False when the file cannot be opened, or its data ends before its counts say or goes on
+    // after them; the sub-files are then not loaded.
     bool LoadBin(const std::string& path) override;
     bool SaveBin(const std::string& path) override;
     // Loads or restores every sub-file the assets use.

@@ -1,5 +1,7 @@
 #include "Zo2DSTransRef.h"
 
+#include <cmath>
+
 #include "ZoBinHelper.h"
 #include "ZoMathWrap.h"
 #include "ZoQuaternion.h"
@@ -301,4 +303,23 @@ void Zo2DSTransRef::LoadBin(ZoStream* s) {
     ZoBinHelper::ImportValue(s, SrcABM);
     ZoBinHelper::ImportValue(s, DstABM);
     ZoBinHelper::ImportValue(s, OLInfo);
+}
+
+namespace {
+
+int32_t TruncToInt32(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483648.0f) return INT32_MAX;
+    if (value <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+void Zo2DSTransRef::MapToLocal(int32_t x, int32_t y, int32_t& localX, int32_t& localY) const {
+    const ZoMatrix4x4 inv = mFinalMatrix.GetInvert();
+    const float fx = static_cast<float>(x);
+    const float fy = static_cast<float>(y);
+    localX = TruncToInt32(inv.m[0] * fx + inv.m[4] * fy + inv.m[12]);
+    localY = TruncToInt32(inv.m[1] * fx + inv.m[5] * fy + inv.m[13]);
 }

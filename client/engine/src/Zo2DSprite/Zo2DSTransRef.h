@@ -101,6 +101,14 @@ public:
     void AddSceneParam(const SParam& param);
 
     const RParam& GetFinalRParam() const { return mFinalRParam; }
+
+    // The point mapped into local units by the inverse of the final matrix as the last CalFinalM
+    // left it, truncated toward zero into the 32-bit range (NaN gives 0): the hit tests' mapping.
+    void MapToLocal(int32_t x, int32_t y, int32_t& localX, int32_t& localY) const;
+    // Whether rect holds the point, its right and bottom edges excluded.
+    static bool Holds(const ZoRect& rect, int32_t x, int32_t y) {
+        return rect.left <= x && x < rect.right && rect.top <= y && y < rect.bottom;
+    }
     Zo2DSAssetFile* GetFile() const { return mFile; }
 
     // Cell on a scene layer's grid.

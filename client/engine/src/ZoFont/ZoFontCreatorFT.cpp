@@ -128,15 +128,16 @@ FT_Face ZoFontCreatorFT::PrepareFont(const ZoFontInfo& info, FontRecord** record
     }
 
     const int32_t o = info.mOutline;
-    if (o != 0) {
-        FT_Set_Char_Size(face, 0, FT_F26Dot6(info.mSize) * 64 - 2 * o, 96, 96);
-        font->mLineHeight = static_cast<int32_t>((face->size->metrics.height + 128 * o) >> 6);
-        font->mAscender = static_cast<int32_t>((face->size->metrics.ascender + 128 * o) >> 6);
-    } else {
-        FT_Set_Char_Size(face, 0, FT_F26Dot6(info.mSize) * 64, 96, 96);
-        font->mLineHeight = static_cast<int32_t>(face->size->metrics.height >> 6);
-        font->mAscender = static_cast<int32_t>(face->size->metrics.ascender >> 6);
+    const FT_F26Dot6 height = FT_F26Dot6(info.mSize) * 64 - 2 * FT_F26Dot6(o);
+    // A refused size leaves the face at the last size set: glyphs would come out at that size.
+    const FT_Error error = FT_Set_Char_Size(face, 0, height, 96, 96);
+    if (error != 0) {
+        ubxDebug("ZoFontCreatorFT: face %u refuses size %d with outline %d (error %d)", info.mFace, info.mSize, o,
+                 static_cast<int>(error));
+        return nullptr;
     }
+    font->mLineHeight = static_cast<int32_t>((face->size->metrics.height + 128 * FT_Pos(o)) >> 6);
+    font->mAscender = static_cast<int32_t>((face->size->metrics.ascender + 128 * FT_Pos(o)) >> 6);
     return face;
 }
 

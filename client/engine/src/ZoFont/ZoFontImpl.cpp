@@ -1,6 +1,7 @@
 #include "ZoFontImpl.h"
 
 #include "Zo2DSImage.h"
+#include "Zo2DSOLInfo.h"
 #include "Zo2DSRenderUtil.h"
 #include "ZoColor.h"
 #include "ZoConfig.h"
@@ -77,6 +78,10 @@ void ZoFontImpl::DelSysFont() {
 }
 
 ZoFontTexture::CharInfo* ZoFontImpl::GetCharInfo(const ZoFontInfo& info, uint32_t character) {
+    // A glyph whose key would share another's is not drawn rather than drawn as the other one.
+    if (!ZoFontTexture::KeyHolds(info, character)) {
+        return nullptr;
+    }
     if (info.IsArt()) {
         if (mArtTextures.size() != ZoConfig::mArtFontVec.size()) {
             // A shorter list drops the textures of the fonts it no longer names.
@@ -203,14 +208,16 @@ int32_t ZoFontImpl::MearsureSizeW(const std::wstring& text, const ZoFontInfo& in
 }
 
 void ZoFontImpl::Wrap(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw, int32_t width,
-                      int32_t startWidth, const std::function<void(const std::wstring&)>& onLine) {
+                      int32_t startWidth, const LineSink& onLine) {
     std::wstring line;
     std::wstring word;
     int32_t e = startWidth;
     size_t pos = 0;
     while (pos < text.size()) {
         if (static_cast<uint32_t>(text[pos]) == kLineFeed) {
-            onLine(line);
+            if (!onLine(line, true)) {
+                return;
+            }
             line.clear();
             e = 0;
             ++pos;
@@ -225,7 +232,9 @@ void ZoFontImpl::Wrap(const std::wstring& text, const ZoFontInfo& info, const Zo
             if (e == 0) {
                 break;
             }
-            onLine(line);
+            if (!onLine(line, false)) {
+                return;
+            }
             line.clear();
             e = 0;
             continue;
@@ -235,7 +244,7 @@ void ZoFontImpl::Wrap(const std::wstring& text, const ZoFontInfo& info, const Zo
         pos += consumed;
     }
     if (!line.empty()) {
-        onLine(line);
+        onLine(line, false);
     }
 }
 
@@ -249,7 +258,7 @@ int32_t ZoFontImpl::MearsureSizeH(const std::wstring& text, const ZoFontInfo& in
         return lineHeight;
     }
     int32_t lines = 0;
-    Wrap(text, info, draw, rect.right - rect.left, 0, [&lines](const std::wstring&) { ++lines; });
+    Wrap(text, info, draw, rect.right - rect.left, 0, [&lines](const std::wstring&, bool) { return ++lines > 0; });
     return lines * lineHeight;
 }
 
@@ -306,23 +315,14 @@ std::wstring ZoFontImpl::GetWidthText(const std::wstring& text, const ZoFontInfo
     if (!HasFonts(info)) {
         return result;
     }
-    std::wstring word;
-    int32_t e = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        if (static_cast<uint32_t>(text[pos]) == kLineFeed) {
-            result += text[pos];
-            break;
+    // The first line of the wrapping, with the line feed that ends it.
+    Wrap(text, info, draw, width, 0, [&result](const std::wstring& line, bool atLineFeed) {
+        result = line;
+        if (atLineFeed) {
+            result += wchar_t(kLineFeed);
         }
-        size_t consumed = 0;
-        const int32_t g = TakeWord(text, pos, info, draw, width, word, consumed);
-        if ((word.empty() && g == 0) || width < e + g - draw.mHorzGrap) {
-            break;
-        }
-        result += word;
-        e += g;
-        pos += consumed;
-    }
+        return false;
+    });
     return result;
 }
 
@@ -369,9 +369,10 @@ ZoVector2 ZoFontImpl::DrawTextW(const std::wstring& text, const ZoFontInfo& info
     }
     const float lineStep = float(GetLineHeight(info) + draw.mVertGrap);
     Wrap(text, info, draw, rect.right - rect.left, static_cast<int32_t>(pen.x) - rect.left,
-         [&](const std::wstring& line) {
+         [&](const std::wstring& line, bool) {
              DrawLine(line, info, draw, pen);
              pen = ZoVector2(float(rect.left), pen.y + lineStep);
+             return true;
          });
     return pen;
 }
@@ -387,9 +388,10 @@ void ZoFontImpl::DrawTextTrans(const std::wstring& text, const ZoFontInfo& info,
         return;
     }
     const float lineStep = float(GetLineHeight(info) + draw.mVertGrap);
-    Wrap(text, info, draw, rect.right - rect.left, 0, [&](const std::wstring& line) {
+    Wrap(text, info, draw, rect.right - rect.left, 0, [&](const std::wstring& line, bool) {
         DrawLineTrans(line, info, draw, pen, m);
         pen = ZoVector2(float(rect.left), pen.y + lineStep);
+        return true;
     });
 }
 
@@ -437,11 +439,8 @@ ZoVector2 ZoFontImpl::DrawLineImpl(const std::wstring& text, const ZoFontInfo& i
         const int32_t o = info.mOutline;
         if (o != 0) {
             if (art) {
-                const float fo = float(o);
-                const float offsets[8][2] = {{-fo, -fo}, {0, -fo}, {fo, -fo}, {-fo, 0},
-                                             {fo, 0},    {-fo, fo}, {0, fo},   {fo, fo}};
-                for (const auto& d : offsets) {
-                    drawAt(glyph->mGlyphRect, x + d[0], y + d[1], draw.mStrokeColor, 3);
+                for (const ZoVector2& d : Zo2DSOLInfo::Offsets(float(o))) {
+                    drawAt(glyph->mGlyphRect, x + d.x, y + d.y, draw.mStrokeColor, 3);
                 }
             } else {
                 drawAt(glyph->mStrokeRect, x, y, draw.mStrokeColor, 3);

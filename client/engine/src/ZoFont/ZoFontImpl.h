@@ -95,11 +95,13 @@ public:
     const std::vector<ZoFontTextureSys*>& GetSysPages() const { return mSysPages; }
 
 private:
+    // Gets a finished line and whether a line feed ended it; false stops the wrapping.
+    using LineSink = std::function<bool(const std::wstring& line, bool atLineFeed)>;
     // The greedy wrapping of text into lines of width pixels, the first line already holding
     // startWidth pixels. onLine gets every finished line, also the empty ones of line feeds, and
     // the last one when it is not empty.
     void Wrap(const std::wstring& text, const ZoFontInfo& info, const ZoFontDraw& draw, int32_t width,
-              int32_t startWidth, const std::function<void(const std::wstring&)>& onLine);
+              int32_t startWidth, const LineSink& onLine);
     // GetWordInfo from text[pos]; consumed is the number of characters taken from the text,
     // which also counts characters without a glyph that were skipped.
     int32_t TakeWord(const std::wstring& text, size_t pos, const ZoFontInfo& info, const ZoFontDraw& draw,

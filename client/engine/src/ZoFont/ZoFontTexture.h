@@ -45,8 +45,13 @@ public:
     virtual CharInfo* AddCharInfo(const ZoFontInfo& info, uint32_t character) = 0;
 
     // The cache key: the character in bits 0-15, the outline in bits 16-19, the size in bits 20-27
-    // and the face in bits 28-31 (larger values are cut to their bits).
+    // and the face in bits 28-31. Only meaningful where KeyHolds is true.
     static uint32_t MakeKey(const ZoFontInfo& info, uint32_t character);
+    // Whether the key keeps info and character apart from every other: characters below 0x10000,
+    // and for system fonts faces below 16, sizes from 0 to 255 and outlines from 0 to 15 (larger
+    // values would share the key, and so the glyph, of smaller ones). Art glyphs do not depend on
+    // face, size or outline: each art face has its own texture.
+    static bool KeyHolds(const ZoFontInfo& info, uint32_t character);
 
     size_t GetCharCount() const { return mChars.size(); }
 

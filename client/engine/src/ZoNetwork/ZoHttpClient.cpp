@@ -19,26 +19,44 @@ ZoHTTPClient::ZoHTTPClient()
       mCallback(nullptr),
       mUserData(nullptr),
       mState(kStateIdle),
+      mWorkerActive(false),
+      mGeneration(0),
       mThread(),
       mDownloadSize(0.0),
       mRequestSize(0),
       mHeaderSize(0),
       mTimeoutMs(kDefaultTimeoutMs),
-      mConnectTimeoutMs(kDefaultConnectTimeoutMs) {
+      mConnectTimeoutMs(kDefaultConnectTimeoutMs),
+      mMaxBodyBytes(kDefaultMaxBodyBytes) {
     ResetData();
 }
 
 ZoHTTPClient::~ZoHTTPClient() {
-    if (mState.load() != kStateIdle) {
-        ubxDebug("ZoHTTPClient: deleted while a request runs: %s", mUrl.c_str());
+    if (OnWorkerThread()) {
+        // The worker still touches the client after the callback returns.
+        ubxLog("ZoHTTPClient: deleted from inside its own callback: %s", mUrl.c_str());
+    } else if (mState.load() != kStateIdle) {
+        ubxDebug("ZoHTTPClient: deleted while a request runs, waiting for it: %s", mUrl.c_str());
     }
     ResetData();
 }
 
 const ZoRTTI* ZoHTTPClient::GetRTTI() const { return &sRTTI; }
 
-void ZoHTTPClient::ResetData() {
+bool ZoHTTPClient::OnWorkerThread() {
     std::lock_guard<std::mutex> guard(mLock);
+    return mWorkerActive && mWorkerId == std::this_thread::get_id();
+}
+
+void ZoHTTPClient::WaitForWorker(std::unique_lock<std::mutex>& guard) {
+    mWorkerEnded.wait(guard, [this] { return !mWorkerActive; });
+}
+
+void ZoHTTPClient::ResetData() {
+    std::unique_lock<std::mutex> guard(mLock);
+    if (!(mWorkerActive && mWorkerId == std::this_thread::get_id())) {
+        WaitForWorker(guard);
+    }
     mUrl.clear();
     mHeaders.clear();
     mBody.clear();
@@ -54,17 +72,30 @@ void ZoHTTPClient::ResetData() {
 }
 
 bool ZoHTTPClient::HttpGet(const std::string& url, Callback callback, void* userData, const char* extra) {
-    uint32_t idle = kStateIdle;
-    if (!mState.compare_exchange_strong(idle, kStateGetting)) {
+    std::unique_lock<std::mutex> guard(mLock);
+    if (mState.load() != kStateIdle) {
         return false;
     }
+    if (mWorkerActive) {
+        if (mWorkerId == std::this_thread::get_id()) {
+            // Inside the callback: the worker still has to finish with the client.
+            ubxDebug("ZoHTTPClient: GET %s refused inside the last request's callback", url.c_str());
+            return false;
+        }
+        // The request is over and its worker about to end.
+        WaitForWorker(guard);
+        if (mState.load() != kStateIdle) {
+            return false;
+        }
+    }
+    mState.store(kStateGetting);
+    mWorkerActive = true;
+    mWorkerId = std::thread::id();
+    ++mGeneration;
     mUrl = url;
     mCallback = callback;
     mUserData = userData;
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        mHeaders.clear();
-    }
+    mHeaders.clear();
     if (extra) {
         mExtra = extra;
     }
@@ -73,6 +104,7 @@ bool ZoHTTPClient::HttpGet(const std::string& url, Callback callback, void* user
     if (err != 0) {
         // No worker will ever call back: the request has failed here and the client stays usable.
         ubxDebug("ZoHTTPClient: cannot start the download worker (error %d)", err);
+        mWorkerActive = false;
         mState.store(kStateIdle);
         return false;
     }
@@ -107,8 +139,19 @@ void ZoHTTPClient::SetTimeout(uint32_t totalMs, uint32_t connectMs) {
     if (connectMs != 0) mConnectTimeoutMs = connectMs;
 }
 
+void ZoHTTPClient::SetMaxBodySize(size_t bytes) {
+    if (bytes != 0) mMaxBodyBytes = bytes;
+}
+
 void* ZoHTTPClient::WorkerMain(void* client) {
-    static_cast<ZoHTTPClient*>(client)->RunTransfer();
+    ZoHTTPClient* self = static_cast<ZoHTTPClient*>(client);
+    uint32_t generation;
+    {
+        std::lock_guard<std::mutex> guard(self->mLock);
+        self->mWorkerId = std::this_thread::get_id();
+        generation = self->mGeneration;
+    }
+    self->RunTransfer(generation);
     return nullptr;
 }
 
@@ -117,6 +160,10 @@ size_t ZoHTTPClient::ReceiveHeader(char* data, size_t size, size_t count, void* 
     if (!self) return 0;
     size_t bytes = size * count;
     std::lock_guard<std::mutex> guard(self->mLock);
+    if (self->mHeaderText.size() + bytes > kMaxHeaderBytes) {
+        ubxDebug("ZoHTTPClient: headers of %s exceed %zu bytes", self->mUrl.c_str(), kMaxHeaderBytes);
+        return 0;  // fails the transfer
+    }
     self->mHeaderText.append(data, bytes);
     return bytes;
 }
@@ -126,14 +173,19 @@ size_t ZoHTTPClient::ReceiveBody(char* data, size_t size, size_t count, void* cl
     if (!self) return 0;
     size_t bytes = size * count;
     std::lock_guard<std::mutex> guard(self->mLock);
+    // A server that streams without end must not grow the process without end.
+    if (self->mBody.size() + bytes > self->mMaxBodyBytes) {
+        ubxDebug("ZoHTTPClient: body of %s exceeds %zu bytes", self->mUrl.c_str(), self->mMaxBodyBytes);
+        return 0;  // fails the transfer
+    }
     self->mBody.append(data, bytes);
     return bytes;
 }
 
-void ZoHTTPClient::RunTransfer() {
+void ZoHTTPClient::RunTransfer(uint32_t generation) {
     CURL* handle = curl_easy_init();
     if (!handle) {
-        Finish(1);
+        Finish(generation, 1);
         return;
     }
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -146,7 +198,8 @@ void ZoHTTPClient::RunTransfer() {
     curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &ZoHTTPClient::ReceiveBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-    // A server that stops answering must not hold the worker and its client for ever.
+    // A deliberate addition to the plain GET: a server that stops answering must not hold the
+    // worker and its client for ever.
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(mTimeoutMs));
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(mConnectTimeoutMs));
 
@@ -154,18 +207,24 @@ void ZoHTTPClient::RunTransfer() {
     if (rc != CURLE_OK) {
         ubxDebug("ZoHTTPClient: GET %s failed: %s", mUrl.c_str(), curl_easy_strerror(rc));
         curl_easy_cleanup(handle);
-        Finish(1);
+        Finish(generation, 1);
+        return;
+    }
+    if (!ResponseComplete(handle)) {
+        curl_easy_cleanup(handle);
+        Finish(generation, 1);
         return;
     }
 
     long code = 0;
     if (curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code != 0) {
         mStatus = static_cast<uint32_t>(code);
-        // An error page is not the resource asked for: the owner must not store it as such.
+        // A deliberate change from delivering whatever came: an error page is not the resource
+        // asked for, and the owner must not store it as such.
         if (code < 200 || code > 299) {
             ubxDebug("ZoHTTPClient: GET %s answered status %ld", mUrl.c_str(), code);
             curl_easy_cleanup(handle);
-            Finish(1);
+            Finish(generation, 1);
             return;
         }
     }
@@ -187,10 +246,35 @@ void ZoHTTPClient::RunTransfer() {
         std::lock_guard<std::mutex> guard(mLock);
         ParseHeaders();
     }
-    Finish(0);
+    Finish(generation, 0);
 }
 
-void ZoHTTPClient::Finish(unsigned long result) {
+bool ZoHTTPClient::ResponseComplete(void* handle) {
+    // A connection dropped inside the headers can still end the transfer without an error.
+    bool headersEnded;
+    size_t bodySize;
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        const std::string& text = mHeaderText;
+        headersEnded = (text.size() >= 4 && text.compare(text.size() - 4, 4, "\r\n\r\n") == 0) ||
+                       (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0);
+        bodySize = mBody.size();
+    }
+    if (!headersEnded) {
+        ubxDebug("ZoHTTPClient: GET %s ended inside the response headers", mUrl.c_str());
+        return false;
+    }
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(static_cast<CURL*>(handle), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+        length >= 0 && static_cast<uint64_t>(length) != bodySize) {
+        ubxDebug("ZoHTTPClient: GET %s received %zu of %lld body bytes", mUrl.c_str(), bodySize,
+                 static_cast<long long>(length));
+        return false;
+    }
+    return true;
+}
+
+void ZoHTTPClient::Finish(uint32_t generation, unsigned long result) {
     if (mCallback) {
         if (result == 0) {
             mCallback(0, static_cast<void*>(&mBody[0]), static_cast<unsigned long>(mBody.size()), mUserData);
@@ -198,8 +282,14 @@ void ZoHTTPClient::Finish(unsigned long result) {
             mCallback(1, nullptr, 0, mUserData);
         }
     }
-    // Last touch of the client by the worker: the owner may reuse or delete it from here on.
-    mState.store(kStateIdle);
+    // Last touch of the client by the worker: the owner may reuse or delete it once the lock is
+    // released. A request started meanwhile (after a reset in the callback) keeps its state.
+    std::lock_guard<std::mutex> guard(mLock);
+    if (mGeneration == generation) {
+        mState.store(kStateIdle);
+    }
+    mWorkerActive = false;
+    mWorkerEnded.notify_all();
 }
 
 void ZoHTTPClient::ParseHeaders() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "ZoObjectRef.h"
 #include "ubxThread.h"
@@ -12,15 +15,18 @@
 // Downloads one URL at a time with an HTTP GET on a detached worker thread.
 //
 // The owner starts `HttpGet`, may poll `ContentReceived` for progress, and waits for the callback,
-// which runs on the worker thread. A client is reused only after `ResetData` and is deleted only
-// while idle (`GetState() == kStateIdle`).
+// which runs on the worker thread, not on the main thread: whatever it touches must be safe to
+// touch from there. A client is reused only after `ResetData`. Each request has a generation: the
+// worker of an earlier request never changes the state of a later one, and `HttpGet`, `ResetData`
+// and the destructor wait for the last worker to end (from the worker's own thread, inside the
+// callback, `HttpGet` refuses instead and `ResetData` does not wait).
 class ZoHTTPClient : public ZoObjectRef {
 public:
     static const ZoRTTI sRTTI;
 
-    // result is 0 for a body received with a 2xx status, 1 for any failure (then data is null and
-    // size 0). data points into the client's body and stays valid until the owner resets or deletes
-    // the client. Runs on the worker thread.
+    // result is 0 for a whole body received with a 2xx status, 1 for any failure (then data is null
+    // and size 0). data points into the client's body and stays valid until the owner resets or
+    // deletes the client. Runs on the worker thread.
     using Callback = void (*)(unsigned long result, void* data, unsigned long size, void* userData);
 
     static constexpr uint32_t kStateIdle = 0;
@@ -29,20 +35,26 @@ public:
     // Whole-request and connect time-outs of a new client, in milliseconds.
     static constexpr uint32_t kDefaultTimeoutMs = 120000;
     static constexpr uint32_t kDefaultConnectTimeoutMs = 15000;
+    // The largest body a new client accepts, in bytes; a longer one fails the request.
+    static constexpr size_t kDefaultMaxBodyBytes = 128u * 1024 * 1024;
+    // The most response header bytes a request accepts (all responses of a redirect together).
+    static constexpr size_t kMaxHeaderBytes = 1024 * 1024;
 
     ZoHTTPClient();
-    // The client must be idle.
+    // Waits for a running worker to end; never delete the client from inside its own callback.
     ~ZoHTTPClient() override;
 
     const ZoRTTI* GetRTTI() const override;
 
     // Empties url, body, header text, headers and extra text; idle; status 200; no callback;
-    // sizes 0. The time-outs are settings of the client and stay.
+    // sizes 0. The time-outs and the body limit are settings of the client and stay. Waits for a
+    // running worker first, except when called from that worker (inside the callback).
     void ResetData();
 
-    // Starts a GET of url on a new detached worker. False, changing nothing, while a request runs;
-    // false as well when the worker cannot be started (the callback is then not called).
-    // extra may be null; it is stored and not sent.
+    // Starts a GET of url on a new detached worker. False, changing nothing, while a request runs
+    // or, from inside the callback, while its worker has not ended; false as well when the worker
+    // cannot be started (the callback is then not called). Waits for an ending worker whose
+    // request is over. extra may be null; it is stored and not sent.
     bool HttpGet(const std::string& url, Callback callback, void* userData, const char* extra);
 
     // Body bytes received so far while a request runs; 0 when idle.
@@ -68,14 +80,23 @@ public:
 
     // Time-outs of later requests in milliseconds; 0 leaves that one unchanged.
     void SetTimeout(uint32_t totalMs, uint32_t connectMs);
+    // Body limit of later requests in bytes; 0 leaves it unchanged.
+    void SetMaxBodySize(size_t bytes);
 
 private:
     static void* WorkerMain(void* client);
     static size_t ReceiveHeader(char* data, size_t size, size_t count, void* client);
     static size_t ReceiveBody(char* data, size_t size, size_t count, void* client);
 
-    void RunTransfer();
-    void Finish(unsigned long result);
+    void RunTransfer(uint32_t generation);
+    // Calls back, then ends the worker's use of the client; the state goes idle only when no later
+    // request has started.
+    void Finish(uint32_t generation, unsigned long result);
+    // Until the last worker has ended; the caller holds guard on mLock.
+    void WaitForWorker(std::unique_lock<std::mutex>& guard);
+    bool OnWorkerThread();
+    // Whether the header text holds a whole header block and the body matches a Content-Length.
+    bool ResponseComplete(void* handle);  // the library's easy handle
     // Fills the headers map from the header text; the caller holds the lock.
     void ParseHeaders();
 
@@ -83,17 +104,23 @@ private:
     std::string mBody;
     std::string mHeaderText;
     std::map<std::string, std::string> mHeaders;
-    uint32_t mStatus;
+    std::atomic<uint32_t> mStatus;
     Callback mCallback;
     void* mUserData;
     std::string mExtra;
     std::atomic<uint32_t> mState;
-    // Guards the body, the header text and the headers map against the owner's queries.
+    // Guards the body, the header text and the headers map against the owner's queries, and the
+    // worker bookkeeping below.
     std::mutex mLock;
+    std::condition_variable mWorkerEnded;
+    bool mWorkerActive;
+    std::thread::id mWorkerId;
+    uint32_t mGeneration;
     ubxthread_t mThread;
     double mDownloadSize;
     uint32_t mRequestSize;
     uint32_t mHeaderSize;
     uint32_t mTimeoutMs;
     uint32_t mConnectTimeoutMs;
+    size_t mMaxBodyBytes;
 };

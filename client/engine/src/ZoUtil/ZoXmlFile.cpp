@@ -1,17 +1,147 @@
 #include "ZoXmlFile.h"
 
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "ubxDebug.h"
 #include "ubxFile.h"
+
+namespace {
+
+// The parser takes "<" followed by a letter, "_" or any byte from 127 up as an element.
+bool StartsName(unsigned char c) { return c == '_' || c >= 127 || (c < 127 && isalpha(c)); }
+
+bool StartsWith(const char* p, const char* end, const char* key) {
+    const size_t length = strlen(key);
+    return static_cast<size_t>(end - p) >= length && memcmp(p, key, length) == 0;
+}
+
+bool StartsWithNoCase(const char* p, const char* end, const char* key) {
+    const size_t length = strlen(key);
+    if (static_cast<size_t>(end - p) < length) return false;
+    for (size_t i = 0; i < length; ++i) {
+        if (tolower(static_cast<unsigned char>(p[i])) != key[i]) return false;
+    }
+    return true;
+}
+
+// Position after the first occurrence of key at or after p, or end.
+const char* After(const char* p, const char* end, const char* key) {
+    const size_t length = strlen(key);
+    for (; p + length <= end; ++p) {
+        if (memcmp(p, key, length) == 0) return p + length;
+    }
+    return end;
+}
+
+// Ends CR LF and lone CR lines with LF, as the parser's file loading does.
+std::string NormalizeNewlines(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out.push_back('\n');
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+int ZoXmlNestingDepth(const char* text, size_t size, int limit) {
+    const char* p = text;
+    const char* end = text + size;
+    int depth = 0;
+    int deepest = 0;
+    while (p < end) {
+        if (*p != '<') {
+            ++p;
+            continue;
+        }
+        if (StartsWith(p, end, "<!--")) {
+            p = After(p + 4, end, "-->");
+        } else if (StartsWith(p, end, "<![CDATA[")) {
+            p = After(p + 9, end, "]]>");
+        } else if (StartsWith(p, end, "</")) {
+            p = After(p + 2, end, ">");
+            if (depth > 0) --depth;
+        } else if (p + 1 < end && StartsName(static_cast<unsigned char>(p[1]))) {
+            // A start tag; quoted attribute values may hold ">" and "/".
+            ++p;
+            char quote = 0;
+            bool empty = false;
+            while (p < end) {
+                const char c = *p++;
+                if (quote != 0) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    empty = p - 2 >= text && p[-2] == '/';
+                    break;
+                }
+            }
+            if (!empty && ++depth > deepest) {
+                deepest = depth;
+                if (deepest > limit) return deepest;
+            }
+        } else {
+            // Declarations, processing instructions and "<!" forms end at the first ">". The
+            // declaration's reader honours quotes, so a ">" inside quotes there is ambiguous.
+            const bool declaration = StartsWithNoCase(p, end, "<?xml");
+            const char* close = After(p + 1, end, ">");
+            if (declaration) {
+                char quote = 0;
+                for (const char* q = p; q < close; ++q) {
+                    if (quote != 0) {
+                        if (*q == quote) quote = 0;
+                    } else if (*q == '"' || *q == '\'') {
+                        quote = *q;
+                    }
+                }
+                if (quote != 0) return -1;
+            }
+            p = close;
+        }
+    }
+    return deepest;
+}
 
 bool ZoXmlLoadFile(TiXmlDocument& document, const std::string& path) {
     ubxFile* file = ubxFileOpen(path.c_str(), "rb", ubxUpgradePrefix);
-    FILE* stream = ubxFileGetFILE(file);
-    if (!stream) {
+    if (file == nullptr) {
+        return false;
+    }
+    // A folder opens too, but its size reads as a huge number and reading it fails.
+    const long size = ubxFileGetSize(file);
+    if (size <= 0 || size > kZoXmlMaxFileBytes) {
+        ubxLog("ZoXml: \"%s\" is not a plain file of 1 to %ld bytes (size %ld)", path.c_str(),
+               kZoXmlMaxFileBytes, size);
         ubxFileClose(file);
         return false;
     }
-    const bool loaded = document.LoadFile(stream);
+    std::string text(static_cast<size_t>(size), '\0');
+    const size_t got = ubxFileRead(&text[0], 1, text.size(), file);
+    const bool readError = ubxFileError(file) != 0;
     ubxFileClose(file);
-    return loaded;
+    if (got != text.size() || readError) {
+        ubxLog("ZoXml: \"%s\" could not be read (%zu of %ld bytes)", path.c_str(), got, size);
+        return false;
+    }
+    const int depth = ZoXmlNestingDepth(text.data(), text.size(), kZoXmlMaxDepth);
+    if (depth < 0 || depth > kZoXmlMaxDepth) {
+        ubxLog("ZoXml: \"%s\" refused: %s", path.c_str(),
+               depth < 0 ? "ambiguous declaration" : "elements nest too deep");
+        return false;
+    }
+    document.Clear();
+    const std::string normalized = NormalizeNewlines(text);
+    document.Parse(normalized.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    return !document.Error();
 }
 
 bool ZoXmlSaveFile(const TiXmlDocument& document, const std::string& path) {

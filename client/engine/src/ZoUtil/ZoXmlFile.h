@@ -1,15 +1,28 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include <tinyxml.h>
 
 // XML documents through the platform's file layer, so that the update overlay applies.
 
-// Loads the document at path, opened for reading with the update prefix; false when the file
-// cannot be opened or does not parse.
+// The parser nests by recursion; deeper documents are refused before parsing.
+constexpr int kZoXmlMaxDepth = 256;
+// The largest document read; a handle without a plain file behind it (a folder) reports no usable
+// size and is refused as well.
+constexpr long kZoXmlMaxFileBytes = 32L * 1024 * 1024;
+
+// Loads the document at path, opened for reading with the update prefix; false (and logged) when
+// the file cannot be opened, is not a plain file of at most kZoXmlMaxFileBytes bytes, nests deeper
+// than kZoXmlMaxDepth elements, or does not parse.
 bool ZoXmlLoadFile(TiXmlDocument& document, const std::string& path);
 
 // Saves the document to path itself (mode "w", no prefix); false when the file cannot be opened
 // or written.
 bool ZoXmlSaveFile(const TiXmlDocument& document, const std::string& path);
+
+// The deepest element nesting the parser reaches in text (size bytes), counting stops once limit
+// is passed; -1 for markup the parser could read in more than one way (a ">" inside a quoted value
+// of a processing instruction).
+int ZoXmlNestingDepth(const char* text, size_t size, int limit);

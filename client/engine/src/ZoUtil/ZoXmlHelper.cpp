@@ -4,6 +4,7 @@
 #include <cstring>
 #include <locale>
 #include <sstream>
+#include <type_traits>
 
 #include "ZoStringUtil.h"
 
@@ -19,6 +20,19 @@ void StreamRead(const char* text, T& value) {
     }
     std::istringstream in(text);
     in.imbue(std::locale::classic());
+    if constexpr (std::is_unsigned_v<T>) {
+        // Stream input takes "-1" as the largest unsigned number; a negative number is outside
+        // the range of an unsigned type (only "-0" is not).
+        in >> std::ws;
+        if (in.peek() == '-') {
+            long long negative = 0;
+            in >> negative;
+            if (!in.fail() && negative == 0) {
+                value = 0;
+            }
+            return;
+        }
+    }
     T parsed;
     in >> parsed;
     if (!in.fail()) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "ShellTestSupport.h"
 
 TEST_F(LaunchedShell, ResignPausesBeforeStoppingAndBecomingActiveRestartsBeforeResuming) {
@@ -57,6 +59,22 @@ TEST_F(LaunchedShell, TerminateEndsTheEngineOnceAndPauseAfterItDoesNothing) {
     ubxFrameWorkUpdate();
     ubxFrameWorkRender();
     EXPECT_EQ(nullptr, ubxFrameWorkGetListener());
+}
+
+TEST(FrameTime, ClampedToAQuarterSecond) {
+    const struct {
+        int32_t previous, now;
+        float seconds;
+    } rows[] = {
+        {1000, 1033, 0.033f},
+        {1000, 1250, 0.25f},
+        {1000, 1000 + 3600000, 0.25f},  // an hour-long pause
+        {1000, 900, 0.0f},
+        {INT32_MAX - 10, INT32_MIN + 20, 0.031f},  // the 32-bit reading wraps
+    };
+    for (const auto& row : rows) {
+        EXPECT_FLOAT_EQ(ubxFrameWorkFrameSeconds(row.previous, row.now), row.seconds) << row.now;
+    }
 }
 
 TEST(DisplayLink, FiresEveryPeriodAndDropsMissedFrames) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "Entity/Component/Component.h"
 #include "Entity/Entity.h"
@@ -40,19 +41,30 @@ public:
         return it != mComponents.end() ? it->second : nullptr;
     }
 
-    // OnUpdate of every component whose entity is live, in entity id order.
+    // OnUpdate of every component whose entity is live, in entity id order. The pass covers the
+    // entities registered when it started: one added meanwhile (a spawner's entity) waits for the
+    // next pass, so a spawner spawning its own template cannot keep one pass going for ever.
     void Update(float seconds) {
-        auto it = mComponents.begin();
-        while (it != mComponents.end()) {
-            const uint32_t id = it->first;
+        std::vector<uint32_t> ids;
+        ids.swap(mPassIDs);  // reuses the storage of the last pass; a nested pass gets its own
+        ids.clear();
+        ids.reserve(mComponents.size());
+        for (const auto& entry : mComponents) {
+            ids.push_back(entry.first);
+        }
+        for (uint32_t id : ids) {
+            // Updates may unregister components: look each one up afresh.
+            auto it = mComponents.find(id);
+            if (it == mComponents.end()) {
+                continue;
+            }
             T* component = it->second;
             Entity* entity = component->GetEntity();
             if (entity != nullptr && entity->GetState() == Entity::kStateLive) {
                 component->OnUpdate(seconds);
             }
-            // Updates may register or unregister components: continue after this key.
-            it = mComponents.upper_bound(id);
         }
+        ids.swap(mPassIDs);
     }
 
     // In entity id order while the event propagates: an entity event goes to the whole entity,
@@ -83,6 +95,9 @@ public:
 protected:
     std::map<uint32_t, T*> mComponents;
     uint32_t mFamily;
+
+private:
+    std::vector<uint32_t> mPassIDs;
 };
 
 }  // namespace Talum

@@ -36,7 +36,8 @@ std::string Key(int time, const std::string& inner) {
 }
 
 // Actor 0: a lead layer with keys 0, 3, 4 and 10 carrying events (and a sound at 0) and an effect
-// layer with the same effect at 2 and 5. Actor 1: one smoothed layer from (0, 0) to (100, 0).
+// layer with the same effect at 2 and 5. Actor 1: one smoothed layer from (0, 0) to (100, 0),
+// turning from 0 to 90 degrees (locally from 10 to 30), flipped in x and then in y.
 // Actor 2: a single layer.
 std::string ActorFileXml(const std::string& dir) {
     const std::string spark = "<Gfxfile>" + dir + "spark.xml</Gfxfile>";
@@ -48,8 +49,10 @@ std::string ActorFileXml(const std::string& dir) {
            Key(2, spark) + Key(5, spark) +
            "</Layer></LayerList></Actor>"
            "<Actor ID=\"1\" Name=\"slide\"><LayerList><Layer Name=\"only\" Lead=\"True\">" +
-           Key(0, "<Smooth>True</Smooth><WorldTrans>0,0,0</WorldTrans><BColor A=\"0\"/>") +
-           Key(10, "<WorldTrans>100,0,0</WorldTrans><BColor A=\"1\"/>") +
+           Key(0, "<Smooth>True</Smooth><LocalAngle>10</LocalAngle><WorldAngle>0</WorldAngle>"
+                  "<WorldFlips>1</WorldFlips><WorldTrans>0,0,0</WorldTrans><BColor A=\"0\"/>") +
+           Key(10, "<LocalAngle>30</LocalAngle><WorldAngle>90</WorldAngle><WorldFlips>2</WorldFlips>"
+                   "<WorldTrans>100,0,0</WorldTrans><BColor A=\"1\"/>") +
            "</Layer></LayerList></Actor>"
            "<Actor ID=\"2\" Name=\"one\"><LayerList><Layer Name=\"a\">" + Key(0, "") +
            "</Layer></LayerList></Actor>"
@@ -145,6 +148,7 @@ TEST_F(Zo2DSActorTest, XmlFileCollectsFrameFilesAndRoundTripsThroughItsTwin) {
     ASSERT_TRUE(file->SaveBin(mWorld.Dir() + "actors.bin"));
     Zo2DSActorFile back(9, "back");
     ASSERT_TRUE(back.LoadBin(mWorld.Dir() + "actors.bin"));
+    ExpectSameContent(*file, back, mWorld.Dir());
     EXPECT_EQ(file->mIDList, back.mIDList);
     EXPECT_EQ(file->mSubfiles, back.mSubfiles);
     Zo2DSActor* again = back.GetActor(0);
@@ -159,13 +163,10 @@ TEST_F(Zo2DSActorTest, XmlFileCollectsFrameFilesAndRoundTripsThroughItsTwin) {
     EXPECT_EQ(mFrames, again->mLayers[0]->mKeyFrames[3]->mFrameFile);
     EXPECT_NE(nullptr, again->mLayers[1]->mKeyFrames[0]->mSpark);
 
-    // Truncated twins load what they hold and never read past the data.
-    const std::vector<uint8_t> whole = ReadBytes(mWorld.Dir() + "actors.bin");
-    for (size_t cut = 0; cut < whole.size(); cut += 13) {
-        ASSERT_TRUE(WriteBytes(mWorld.Dir() + "cut.bin", std::vector<uint8_t>(whole.begin(), whole.begin() + cut)));
+    ExpectTwinEndsExactly(mWorld.Dir(), ReadBytes(mWorld.Dir() + "actors.bin"), 13, [](const std::string& path) {
         Zo2DSActorFile part(9, "cut");
-        EXPECT_TRUE(part.LoadBin(mWorld.Dir() + "cut.bin"));
-    }
+        return part.LoadBin(path);
+    });
 }
 
 TEST_F(Zo2DSActorTest, ClockAdvancesInWholeMillisecondsPerStep) {
@@ -254,9 +255,28 @@ TEST_F(Zo2DSActorTest, SmoothKeysTweenAndTheLeadLayerPlacesTheReference) {
     ASSERT_NE(nullptr, frame);
     EXPECT_FLOAT_EQ(50.0f, frame->WorldTrans.x);
     EXPECT_FLOAT_EQ(0.5f, frame->BColor.a);
+    EXPECT_FLOAT_EQ(45.0f, frame->WorldAngle);
+    EXPECT_FLOAT_EQ(20.0f, frame->LocalAngle);
+    EXPECT_EQ(1, frame->WorldFlips) << "flips are the current key's";
+    // The lead layer's world placement becomes the reference's local one.
     EXPECT_FLOAT_EQ(50.0f, ref.LocalTrans.x);
+    EXPECT_FLOAT_EQ(45.0f, ref.LocalAngle);
+    EXPECT_EQ(1, ref.LocalFlips);
     EXPECT_FLOAT_EQ(0.5f, ref.BColor.a);
     EXPECT_TRUE(ref.mLocalChanged);
+}
+
+TEST_F(Zo2DSActorTest, AKeyAtTheEndOfAStepFiresInTheNextOne) {
+    Zo2DSActorRef ref(mActors, 0, nullptr);
+    ref.mPlay = true;
+    // Key 3 lies at 180 ms: a step from 120 to 180 ms leaves it for the step that starts there.
+    ref.mCurFrame = 2;
+    ref.mLastTime = ref.mCurTime = 120;
+    ref.Update(0.06f);
+    EXPECT_EQ(180u, ref.mCurTime);
+    EXPECT_TRUE(ref.mEvents.empty());
+    ref.Update(0.001f);
+    EXPECT_EQ(std::vector<std::string>({"three"}), ref.mEvents);
 }
 
 TEST_F(Zo2DSActorTest, BindingAnotherActorDropsLayerEntriesFromTheFront) {

@@ -189,6 +189,7 @@ TEST_F(Zo2DSFrameFileTest, BinaryTwinRoundTripsAndKeepsCustomBounding) {
     const uint32_t twin = mWorld.List(Zo2DSFrameFileMgr::sInstance, 201, "frames");
     Zo2DSFrameFile* back = Zo2DSFrameFileMgr::sInstance->GetFile(twin);
     ASSERT_NE(nullptr, back);
+    ExpectSameContent(*file, *back, mWorld.Dir());
     EXPECT_EQ(file->mIDList, back->mIDList);
     EXPECT_EQ(file->mSubfiles, back->mSubfiles);
     for (uint32_t id : {1u, 2u}) {
@@ -209,25 +210,30 @@ TEST_F(Zo2DSFrameFileTest, BinaryTwinRoundTripsAndKeepsCustomBounding) {
     EXPECT_EQ(ZoRect(1, 2, 3, 4), back->GetFrame(2)->GetBounding());
 }
 
-TEST_F(Zo2DSFrameFileTest, ShortBinaryFilesLoadWhatTheyHold) {
+TEST_F(Zo2DSFrameFileTest, BinaryFilesMustEndWhereTheirCountsSay) {
     Zo2DSFrameFile* file = Load();
     ASSERT_NE(nullptr, file);
     ASSERT_TRUE(file->SaveBin(mWorld.Dir() + "whole.bin"));
-    const std::vector<uint8_t> whole = ReadBytes(mWorld.Dir() + "whole.bin");
-    // Every cut, and a frame count of 4294967295 with nothing behind it.
-    std::vector<std::vector<uint8_t>> inputs;
-    for (size_t cut = 0; cut < whole.size(); cut += 7) {
-        inputs.emplace_back(whole.begin(), whole.begin() + cut);
-    }
-    inputs.push_back({4, 0, 0, 0, 0, 4, 0xFF, 0xFF, 0xFF, 0xFF});
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        ASSERT_TRUE(WriteBytes(mWorld.Dir() + "cut.bin", inputs[i]));
+    ExpectTwinEndsExactly(mWorld.Dir(), ReadBytes(mWorld.Dir() + "whole.bin"), 7, [](const std::string& path) {
         Zo2DSFrameFile cut(0, "cut");
-        EXPECT_TRUE(cut.LoadBin(mWorld.Dir() + "cut.bin")) << i;
-        EXPECT_LE(cut.mIDList.size(), 2u) << i;
-    }
+        const bool loaded = cut.LoadBin(path);
+        EXPECT_LE(cut.mIDList.size(), 2u);
+        return loaded;
+    });
+    // A frame count of 4294967295 with nothing behind it.
+    ASSERT_TRUE(WriteBytes(mWorld.Dir() + "cut.bin", {4, 0, 0, 0, 0, 4, 0xFF, 0xFF, 0xFF, 0xFF}));
+    Zo2DSFrameFile huge(0, "huge");
+    EXPECT_FALSE(huge.LoadBin(mWorld.Dir() + "cut.bin"));
     Zo2DSFrameFile missing(0, "missing");
     EXPECT_FALSE(missing.LoadBin(mWorld.Dir() + "nothing.bin"));
+
+    // The manager drops a refused twin and reads it again on the next request.
+    ZoConfig::mBinaryLoad = true;
+    ASSERT_TRUE(WriteBytes(mWorld.Dir() + "retry.bin", {}));
+    const uint32_t index = mWorld.List(Zo2DSFrameFileMgr::sInstance, 0, "retry");
+    EXPECT_EQ(nullptr, Zo2DSFrameFileMgr::sInstance->GetFile(index));
+    ASSERT_TRUE(file->SaveBin(mWorld.Dir() + "retry.bin"));
+    EXPECT_NE(nullptr, Zo2DSFrameFileMgr::sInstance->GetFile(index));
 }
 
 TEST_F(Zo2DSFrameFileTest, CloneCopiesFramesById) {

@@ -253,6 +253,12 @@ TEST_F(Zo2DSImageFileTest, CountsLargerThanTheFileStopAtItsEnd) {
     EXPECT_FALSE(b.LoadBin(mDir.Path() + "i.bin"));
     EXPECT_EQ((std::vector<uint32_t>{4}), b.mIDList);
 
+    ASSERT_TRUE(source.SaveBin(mDir.Path() + "i.bin"));
+    zo_sprite_test::ExpectTwinEndsExactly(mDir.Path(), ReadBytes(mDir.Path() + "i.bin"), 5, [](const std::string& path) {
+        Zo2DSImageFile part(4, "cut");
+        return part.LoadBin(path);
+    });
+
     Zo2DSImageFile missing(3, "m");
     EXPECT_FALSE(missing.LoadBin(mDir.Path() + "none.bin"));
     EXPECT_FALSE(missing.LoadXml(mDir.Path() + "none.xml"));

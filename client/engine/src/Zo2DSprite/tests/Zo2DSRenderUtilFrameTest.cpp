@@ -25,9 +25,14 @@ std::string Ref(int file, int x = 0) {
            ",0,0</LocalTrans></ImageRef>";
 }
 
-// Image files 100 (red), 101 (green), 102 (blue), each one 10 x 10 image. Frame 0: red at x = 0
-// and green at x = 20; 1: red, green, blue for languages 0, 1, 2 at x = 0, 20, 40; 2: nine parts,
-// red corners, green edges, blue centre.
+std::string PartRef(int file, int id) {
+    return "<ImageRef Resfile=\"" + std::to_string(file) + "\" Imageid=\"" + std::to_string(id) + "\"/>";
+}
+
+// Image files 100 (red), 101 (green), 102 (blue), each with a 10 x 10 image 0; red and green also
+// hold the smaller parts of frame 3. Frame 0: red at x = 0 and green at x = 20; 1: red, green,
+// blue for languages 0, 1, 2 at x = 0, 20, 40; 2: nine parts, red corners, green edges, blue
+// centre; 3: the same with columns 4, 10 and 8 wide and rows 3, 10 and 6 high.
 std::string Frames() {
     std::string nine;
     const int grid[9] = {100, 101, 100, 101, 102, 101, 100, 101, 100};
@@ -38,7 +43,9 @@ std::string Frames() {
            "</ImageRefList></Frame><Frame ID=\"1\"><MulLanguage>True</MulLanguage><ImageRefList>" + Ref(100) +
            Ref(101, 20) + Ref(102, 40) +
            "</ImageRefList></Frame><Frame ID=\"2\"><AcceptScale>True</AcceptScale><ImageRefList>" + nine +
-           "</ImageRefList></Frame></FrameList>";
+           "</ImageRefList></Frame><Frame ID=\"3\"><AcceptScale>True</AcceptScale><ImageRefList>" +
+           PartRef(100, 1) + PartRef(101, 1) + PartRef(100, 2) + PartRef(101, 2) + PartRef(102, 0) +
+           PartRef(101, 3) + PartRef(100, 3) + PartRef(101, 4) + PartRef(100, 4) + "</ImageRefList></Frame></FrameList>";
 }
 
 ZoMatrix4x4 At(float x, float y) {
@@ -55,14 +62,19 @@ protected:
         mDesign = ZoConfig::mOriDesktop;
         Zo2DSRenderUtil::Init();
         mWorld = new SpriteWorld();
+        // Corners (top-left, top-right, bottom-left, bottom-right) and edges (top, left, right,
+        // bottom) of frame 3.
+        const std::string corners = ImageXml(1, 4, 3) + ImageXml(2, 8, 3) + ImageXml(3, 4, 6) + ImageXml(4, 8, 6);
+        const std::string edges = ImageXml(1, 10, 3) + ImageXml(2, 4, 10) + ImageXml(3, 8, 10) + ImageXml(4, 10, 6);
         const struct {
             int guid;
             const char* name;
             ZoTestPixel colour;
-        } images[] = {{100, "red", kRed}, {101, "green", kGreen}, {102, "blue", kBlue}};
+            std::string more;
+        } images[] = {{100, "red", kRed, corners}, {101, "green", kGreen, edges}, {102, "blue", kBlue, ""}};
         for (const auto& image : images) {
             ASSERT_TRUE(WritePZD(mWorld->Dir() + image.name + "-tex", 10, 10, image.colour));
-            mWorld->AddImageFile(uint32_t(image.guid), image.name, ImageXml(0, 10, 10));
+            mWorld->AddImageFile(uint32_t(image.guid), image.name, ImageXml(0, 10, 10) + image.more);
         }
         const uint32_t index = mWorld->AddFile(Zo2DSFrameFileMgr::sInstance, 200, "frames", Frames());
         mFrames = Zo2DSFrameFileMgr::sInstance->GetFile(index);
@@ -147,6 +159,42 @@ TEST_F(Zo2DSRenderUtilFrameTest, NinePartFrameStretchesKeepingItsCorners) {
     for (int part = 0; part < 9; ++part) {
         const bool corner = part == 0 || part == 2 || part == 6 || part == 8;
         EXPECT_EQ(corner ? 0u : 1u, frame->mImageRefs[size_t(part)]->Filter) << part;
+    }
+}
+
+TEST_F(Zo2DSRenderUtilFrameTest, BandsTakeTheirOwnPartsSizesAndTheScaleComesFromTheWidth) {
+    // A design of 64 x 32 against the 128-pixel view: the width gives the scale 2, the height
+    // would give 4.
+    ZoConfig::mOriDesktop = ZoVector2(64, 32);
+    mUtil->DrawFrameStrench(mFrames->GetFrame(3), ZoRect(0, 0, 100, 80), At(10, 10), ZoColor::White, 1, 0, 0, 0);
+    ASSERT_EQ(9u, mStep->GetElementCounter());
+    mStep->RenderImmediate();
+    SaveViewForPeople("Zo2DSRenderUtil_NinePartUnevenFrame");
+    // Columns 8, 76 and 16 pixels from x = 10; rows 6, 62 and 12 from y = 10.
+    const struct {
+        int x, y;
+        ZoTestPixel colour;
+        const char* where;
+    } probes[] = {
+        {12, 12, kRed, "top-left corner"},       {20, 12, kGreen, "top band next to a 8-pixel corner"},
+        {14, 20, kGreen, "left band under a 6-pixel corner"},
+        {92, 12, kGreen, "top band's end"},      {96, 12, kRed, "top-right corner: 16 pixels, part 2's width"},
+        {96, 50, kGreen, "right band: 16 pixels, part 5's width"},
+        {92, 50, kBlue, "centre's right end"},   {20, 50, kBlue, "centre's left end"},
+        {50, 17, kBlue, "centre's top"},         {50, 76, kBlue, "centre's bottom"},
+        {50, 80, kGreen, "bottom band: 12 pixels, part 7's height"},
+        {12, 88, kRed, "bottom-left corner"},    {108, 88, kRed, "bottom-right corner"},
+        {111, 50, kBlack, "right of the rectangle"}, {50, 91, kBlack, "below the rectangle"},
+    };
+    // Stretched parts filter linearly and fade near their image's edges: only the hue counts.
+    const auto hue = [](const ZoTestPixel& p) {
+        if (p.r > p.g && p.r > p.b) return kRed;
+        if (p.g > p.r && p.g > p.b) return kGreen;
+        if (p.b > p.r && p.b > p.g) return kBlue;
+        return kBlack;
+    };
+    for (const auto& p : probes) {
+        EXPECT_EQ(p.colour, hue(mGL.ReadPixel2D(p.x, p.y))) << p.where << " at " << p.x << ", " << p.y;
     }
 }
 

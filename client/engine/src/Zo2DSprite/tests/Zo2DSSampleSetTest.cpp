@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "Zo2DSLayer.h"
 #include "Zo2DSLib.h"
 #include "Zo2DSRenderStep.h"
+#include "Zo2DSRenderUtil.h"
 #include "Zo2DSSceneFile.h"
 #include "Zo2DSSceneLayer.h"
 #include "ZoConfig.h"
@@ -280,4 +282,123 @@ TEST_F(Zo2DSSampleSetTest, SampleActorShowsItsSparkleFromTheShineKey) {
     const int sparks = DrawAndCountSparks(actor, mGL);
     SaveViewForPeople("Zo2DSSample_ActorSparkle");
     EXPECT_GT(sparks, 20);
+}
+
+namespace {
+
+// The panel sheet's colours: a two-texel border and a translucent fill, over the black view.
+constexpr ZoTestPixel kPanelBorder{200, 170, 90, 255};
+constexpr ZoTestPixel kViewBlack{0, 0, 0, 255};
+
+Zo2DSFrame* ShippedPanel() {
+    Zo2DSFrameFileMgr* frames = Zo2DSFrameFileMgr::sInstance;
+    const uint32_t file = frames->GetFileID("Sprite/Frame/", "Gems.xml", true);
+    Zo2DSFrameFile* loaded = file == Zo2DSAssetFileMgr::kInvalidIndex ? nullptr : frames->GetFile(file);
+    return loaded ? loaded->GetFrame(4) : nullptr;
+}
+
+}  // namespace
+
+TEST_F(Zo2DSSampleSetTest, ShippedPanelStretchesWithItsCornersAtTheirSize) {
+    Zo2DSFrame* panel = ShippedPanel();
+    ASSERT_NE(nullptr, panel);
+    ASSERT_TRUE(panel->mAcceptScale);
+    // e is the view's width against the design width: corners are 8e, borders 2e pixels.
+    const struct {
+        float design;
+        ZoRect rect;
+    } rows[] = {
+        {128, ZoRect(0, 0, 24, 24)},     // no stretch at all
+        {128, ZoRect(10, 20, 110, 60)},  // wide
+        {128, ZoRect(40, 4, 70, 120)},   // tall
+        {64, ZoRect(4, 4, 124, 100)},    // corners twice their size
+    };
+    glDisable(GL_SCISSOR_TEST);
+    for (const auto& row : rows) {
+        ZoConfig::mOriDesktop = ZoVector2(row.design, row.design);
+        const int e = int(128 / row.design);
+        const int border = 2 * e;
+        const int inset = (border - 1) / 2;  // a pixel well inside a border
+        const ZoRect& r = row.rect;
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Zo2DSRenderUtil::sInstance->DrawFrameStrench(panel, r, ZoMatrix4x4(), ZoColor::White, 1, 0, 0, 0);
+        Zo2DSRenderStep::sInstance->RenderImmediate();
+        SaveViewForPeople("Zo2DSSample_Panel_" + std::to_string(r.Width()) + "x" + std::to_string(r.Height()));
+        const ZoTestPixel fill = mGL.ReadPixel2D((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        SCOPED_TRACE(std::to_string(r.Width()) + " x " + std::to_string(r.Height()) + ", e " + std::to_string(e));
+        EXPECT_NE(kPanelBorder, fill);
+        EXPECT_NE(kViewBlack, fill);
+        const struct {
+            int x, y;
+            bool isBorder;
+            const char* where;
+        } probes[] = {
+            {r.left + inset, r.top + inset, true, "top-left corner"},
+            {r.left + border, r.top + border, false, "inside the top-left corner"},
+            {r.right - 1 - inset, r.top + inset, true, "top-right corner"},
+            {r.right - 1 - border, r.top + 4 * e, false, "inside the top-right corner"},
+            {r.right - 1 - inset, r.bottom - 1 - inset, true, "bottom-right corner"},
+            {r.left + inset, r.bottom - 1 - inset, true, "bottom-left corner"},
+            {r.right - border, r.bottom - 4 * e, true, "the right border keeps its width"},
+            {r.right - border - 1, r.bottom - 4 * e, false, "left of the right border"},
+            {(r.left + r.right) / 2, r.top + inset, true, "top band"},
+            {(r.left + r.right) / 2, r.bottom - 1 - inset, true, "bottom band"},
+            {r.left + inset, (r.top + r.bottom) / 2, true, "left band"},
+            {r.right - 1 - inset, (r.top + r.bottom) / 2, true, "right band"},
+        };
+        for (const auto& p : probes) {
+            const ZoTestPixel got = mGL.ReadPixel2D(p.x, p.y);
+            EXPECT_EQ(p.isBorder ? kPanelBorder : fill, got) << p.where << " at " << p.x << ", " << p.y;
+        }
+        if (r.right < 128) {
+            EXPECT_EQ(kViewBlack, mGL.ReadPixel2D(r.right, (r.top + r.bottom) / 2)) << "right of the rectangle";
+        }
+    }
+}
+
+TEST_F(Zo2DSSampleSetTest, SampleSceneShowsItsBackdropStretchedUnderTheBoard) {
+    Zo2DSSceneFile scene(98, "scene");
+    ASSERT_TRUE(scene.LoadXml("Sprite/Scene/Board.xml"));
+    ASSERT_EQ(3u, scene.mSceneLayers.size());
+    Zo2DSSceneLayer* back = scene.mSceneLayers[0];
+    ASSERT_EQ(1u, back->mChildren.size());
+    Zo2DSFrameRef* backdrop = ZoDynamicCast<Zo2DSFrameRef>(back->mChildren.front());
+    ASSERT_NE(nullptr, backdrop);
+    Zo2DSFrame* frame = backdrop->GetFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(frame->mAcceptScale) << "a frame reference alone draws nothing for it";
+
+    ZoConfig::mOriDesktop = ZoVector2(128, 128);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // As the code that shows the scene does: the backdrop stretched over the layer's cells, then
+    // the layers' objects.
+    const ZoRect cells(0, 0, back->mCellC * back->mCellW, back->mCellR * back->mCellH);
+    Zo2DSRenderUtil::sInstance->DrawFrameStrench(frame, cells, ZoMatrix4x4(), ZoColor::White, 1, 0, 0, 0);
+    for (Zo2DSSceneLayer* layer : scene.mSceneLayers) {
+        layer->Render();
+    }
+    Zo2DSRenderStep::sInstance->RenderImmediate();
+    SaveViewForPeople("Zo2DSSample_Scene");
+    EXPECT_EQ(kPanelBorder, mGL.ReadPixel2D(0, 0));
+    EXPECT_EQ(kPanelBorder, mGL.ReadPixel2D(127, 127));
+    EXPECT_EQ(kPanelBorder, mGL.ReadPixel2D(127, 0));
+    const ZoTestPixel fill = mGL.ReadPixel2D(100, 100);
+    EXPECT_NE(kViewBlack, fill) << "the backdrop shows under the empty cells";
+    EXPECT_EQ((ZoTestPixel{230, 40, 40, 255}), mGL.ReadPixel2D(8 + 16, 8 + 16)) << "the red gem on top";
+
+    // A layer draws its objects in their order: the green gem moved onto the red one covers it.
+    Zo2DSSceneLayer* board = scene.mSceneLayers[1];
+    ASSERT_GE(board->mChildren.size(), 2u);
+    Zo2DSTransRef* red = ZoDynamicCast<Zo2DSTransRef>(*board->mChildren.begin());
+    Zo2DSTransRef* green = ZoDynamicCast<Zo2DSTransRef>(*std::next(board->mChildren.begin()));
+    ASSERT_TRUE(red && green);
+    green->WorldTrans = red->WorldTrans;
+    green->mWorldChanged = true;
+    glClear(GL_COLOR_BUFFER_BIT);
+    board->Render();
+    Zo2DSRenderStep::sInstance->RenderImmediate();
+    EXPECT_EQ((ZoTestPixel{40, 200, 60, 255}), mGL.ReadPixel2D(8 + 16, 8 + 16)) << "the later object on top";
 }

@@ -30,6 +30,8 @@ const char* kScene =
     "  <Zo2DSFrameRef Row=\"1\" Col=\"2\" Name=\"old\" X=\"10\" Y=\"20\" Path=\"%DIR%\" File=\"frames\" FrameID=\"0\"/>"
     "  <Zo2DSFrameRef Name=\"moved\" X=\"10\" Y=\"20\" Resfile=\"201\" Frameid=\"1\" Path=\"%DIR%\" File=\"frames\">"
     "   <WorldTrans>7,8,0</WorldTrans><BlendColor A=\"0.5\" R=\"1\" G=\"1\" B=\"1\"/>"
+    "   <WorldAngle>30</WorldAngle><WorldFlips>2</WorldFlips><WorldScale>2,3,1</WorldScale>"
+    "   <Filter>1</Filter><TexEnv>3</TexEnv><OLInfo><Outline>True</Outline><OutlineWidth>2</OutlineWidth></OLInfo>"
     "   <SceneParamList><P Name=\"kind\" Text=\"gate\"/><P Name=\"to\" Text=\"2\"/></SceneParamList>"
     "  </Zo2DSFrameRef>"
     "  <Unknown Row=\"4\" Name=\"ghost\"/>"
@@ -100,6 +102,8 @@ void CheckScene(Zo2DSSceneFile* file, uint32_t frames, uint32_t other, uint32_t 
     EXPECT_EQ(1u, moved->mFrameID);
     EXPECT_EQ(ZoVector3(7, 8, 0), moved->WorldTrans);
     EXPECT_EQ(0.5f, moved->BColor.a);
+    EXPECT_EQ(1u, moved->Filter);
+    EXPECT_EQ(3u, moved->TexEnv);
     ASSERT_EQ(2u, moved->mSceneParams.size());
     EXPECT_EQ("to", moved->mSceneParams[1].mName);
     EXPECT_EQ("2", moved->mSceneParams[1].mText);
@@ -141,7 +145,7 @@ TEST_F(Zo2DSSceneTest, SavedXmlUsesGuidsOnlyAndReadsBackTheSame) {
                mActors);
 }
 
-TEST_F(Zo2DSSceneTest, BinaryTwinRoundTripsAndShortTwinsStop) {
+TEST_F(Zo2DSSceneTest, BinaryTwinRoundTripsAndMustEndWhereItsCountsSay) {
     Zo2DSSceneFile* file = Load();
     ASSERT_NE(nullptr, file);
     // A child of a class the formats do not know is written by name and read back as nothing.
@@ -149,14 +153,18 @@ TEST_F(Zo2DSSceneTest, BinaryTwinRoundTripsAndShortTwinsStop) {
     ASSERT_TRUE(file->SaveBin(mWorld.Dir() + "scene.bin"));
     ZoConfig::mBinaryLoad = true;
     const uint32_t twin = mWorld.List(Zo2DSSceneFileMgr::sInstance, 0, "scene");
-    CheckScene(ZoDynamicCast<Zo2DSSceneFile>(Zo2DSSceneFileMgr::sInstance->ResFile(twin)), mFrames, mOther, mActors);
+    Zo2DSSceneFile* back = ZoDynamicCast<Zo2DSSceneFile>(Zo2DSSceneFileMgr::sInstance->ResFile(twin));
+    CheckScene(back, mFrames, mOther, mActors);
+    // The whole content, not only what the checks look at: both saved to XML read the same.
+    ZoRenderObject* unknown = file->mSceneLayers[1]->mChildren.back();  // not in the twin
+    file->mSceneLayers[1]->RemoveChildEntry(unknown);
+    unknown->DeleteThis();
+    ExpectSameContent(*file, *back, mWorld.Dir());
 
-    const std::vector<uint8_t> whole = ReadBytes(mWorld.Dir() + "scene.bin");
-    for (size_t cut = 0; cut < whole.size(); cut += 11) {
-        ASSERT_TRUE(WriteBytes(mWorld.Dir() + "cut.bin", std::vector<uint8_t>(whole.begin(), whole.begin() + cut)));
+    ExpectTwinEndsExactly(mWorld.Dir(), ReadBytes(mWorld.Dir() + "scene.bin"), 11, [](const std::string& path) {
         Zo2DSSceneFile part(0, "cut");
-        EXPECT_TRUE(part.LoadBin(mWorld.Dir() + "cut.bin"));
-    }
+        return part.LoadBin(path);
+    });
 }
 
 TEST_F(Zo2DSSceneTest, CloneSkipsDerivedClassesAndKeepsOwnChildren) {

@@ -9,9 +9,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ZoStream.h"
 #include "ZoTestGLContext.h"
@@ -57,6 +60,24 @@ inline bool WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
 inline std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The rule of every binary sprite file: the whole twin loads; every cut of it (every step-th
+// length, the empty file included) and the twin with one byte more are refused. load reads the
+// file at the path given into a fresh file object and answers its LoadBin.
+inline void ExpectTwinEndsExactly(const std::string& dir, const std::vector<uint8_t>& whole, size_t step,
+                                  const std::function<bool(const std::string&)>& load) {
+    const std::string path = dir + "twin-rule.bin";
+    ASSERT_TRUE(WriteBytes(path, whole));
+    EXPECT_TRUE(load(path)) << "the whole twin";
+    for (size_t cut = 0; cut < whole.size(); cut += step) {
+        ASSERT_TRUE(WriteBytes(path, std::vector<uint8_t>(whole.begin(), whole.begin() + cut)));
+        EXPECT_FALSE(load(path)) << "cut at " << cut << " of " << whole.size();
+    }
+    std::vector<uint8_t> longer = whole;
+    longer.push_back(0);
+    ASSERT_TRUE(WriteBytes(path, longer));
+    EXPECT_FALSE(load(path)) << "a byte past the end";
 }
 
 inline std::string ReadText(const std::string& path) {

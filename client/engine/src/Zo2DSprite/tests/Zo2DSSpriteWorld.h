@@ -14,6 +14,7 @@
 #include <tinyxml.h>
 
 #include "Zo2DSActorFileMgr.h"
+#include "Zo2DSAssetFile.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "Zo2DSImageFileMgr.h"
 #include "Zo2DSSceneFileMgr.h"
@@ -91,6 +92,13 @@ private:
 };
 
 // "<Image ID=.. SrcW=.. SrcH=../>"
+// The whole content of two files of one kind is the same when both save to the same XML text.
+inline void ExpectSameContent(Zo2DSAssetFile& a, Zo2DSAssetFile& b, const std::string& dir) {
+    ASSERT_TRUE(a.SaveXml(dir + "content-a.xml"));
+    ASSERT_TRUE(b.SaveXml(dir + "content-b.xml"));
+    EXPECT_EQ(ReadText(dir + "content-a.xml"), ReadText(dir + "content-b.xml"));
+}
+
 inline std::string ImageXml(uint32_t id, int w, int h) {
     return "<Image ID=\"" + std::to_string(id) + "\" Name=\"i" + std::to_string(id) + "\" SrcX=\"0\" SrcY=\"0\" SrcW=\"" +
            std::to_string(w) + "\" SrcH=\"" + std::to_string(h) + "\"/>";

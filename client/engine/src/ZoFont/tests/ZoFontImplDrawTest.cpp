@@ -58,6 +58,22 @@ TEST_F(ZoFontDrawTest, ShadowCopiesGoFirstOnePixelApartInTheirDirection) {
     }
 }
 
+TEST_F(ZoFontDrawTest, EachShadowDirectionHasItsOwnStep) {
+    const ZoVector2 steps[8] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    ZoFontDraw draw;
+    draw.mDrawFlag = ZoFontDraw::kShadow;
+    draw.mShadowWidth = 1;
+    const ZoVector2 o = Origin(kSans, 'A', 20, 30);
+    for (uint32_t direction = 0; direction < 8; ++direction) {
+        draw.mShadowOrien = direction;
+        mFont->DrawLine(L"A", kSans, draw, ZoVector2(20, 30));
+        const std::vector<ZoVector2> corners = QueuedCorners();
+        ASSERT_EQ(2u, corners.size()) << direction;
+        EXPECT_EQ(o + steps[direction], corners[0]) << "direction " << direction;
+        Zo2DSRenderStep::sInstance->RenderImmediate();
+    }
+}
+
 TEST_F(ZoFontDrawTest, GlyphsStrokesAndUnderlinesReachThePixels) {
     ClearView();
     ZoFontDraw draw;

@@ -61,6 +61,8 @@ TEST_F(ZoFontMeasureTest, WordsAreLatinRunsOrSingleCharactersCutAtTheLimit) {
         {L",", 0, L""},
         {L"\rab", 99, L"\rab"},
         {L"ab\ncd", 99, L"ab"},
+        {L"ab12", 99, L"ab"},  // digits are not letters: each is a word of its own
+        {L"12", 99, L"1"},
     };
     const ZoFontDraw none = Gaps(0, 0);
     for (const Row& row : rows) {
@@ -137,6 +139,13 @@ TEST_F(ZoFontMeasureTest, LeadingTextAndCharacterIndexes) {
     EXPECT_EQ(L"abcd", mFont->GetWidthText(L"abcdef", kMono, gap, 4 * w + 4));
     EXPECT_EQ(L"ab\n", mFont->GetWidthText(L"ab\ncd", kMono, gap, 100 * w));
     EXPECT_EQ(L"", mFont->GetWidthText(L"ab", kMono, gap, w - 1));
+    // The last character's gap does not count against the width: five characters with a gap of
+    // 1 need 5w + 4.
+    EXPECT_EQ(L"ab cd", mFont->GetWidthText(L"ab cd", kMono, gap, 5 * w + 4));
+    EXPECT_EQ(L"ab ", mFont->GetWidthText(L"ab cd", kMono, gap, 5 * w + 3));
+    const ZoFontDraw wide = Gaps(2, 0);
+    EXPECT_EQ(H, mFont->MearsureSizeH(L"ab cd", kMono, wide, ZoRect(0, 0, 5 * w + 8, 100), false));
+    EXPECT_EQ(2 * H, mFont->MearsureSizeH(L"ab cd", kMono, wide, ZoRect(0, 0, 5 * w + 7, 100), false));
 
     const std::wstring text = L"ab\ncd";
     EXPECT_EQ(0, mFont->GetCharIndex(text, kMono, gap, -1));

@@ -218,4 +218,87 @@ TEST_F(ZoHttpClientTest, HeadersKeepTheFirstValueAndOnlyTheFirstResponse) {
     EXPECT_NE(std::string::npos, text.find("X-Final: yes"));
 }
 
+TEST_F(ZoHttpClientTest, IncompleteOrOversizedResponsesFail) {
+    const std::string body(5000, 'b');
+    server.Route("/cut-in-headers", {{"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"}});
+    server.Route("/short-body", {{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\nConnection: close\r\n\r\nabc"}});
+    server.Route("/large", {{Response("HTTP/1.1 200 OK", "", body)}});
+    server.Route("/no-length", {{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body}});
+    server.Route("/fits", {{Response("HTTP/1.1 200 OK", "", "fits")}});
+
+    const struct {
+        const char* path;
+        unsigned long result;
+    } rows[] = {
+        {"/cut-in-headers", 1},
+        {"/short-body", 1},
+        {"/large", 1},      // over the limit of 4096 bytes
+        {"/no-length", 1},  // over the limit without a length announced
+        {"/fits", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        ZoHTTPClient client;
+        client.SetMaxBodySize(4096);
+        CallRecord rec;
+        ASSERT_TRUE(client.HttpGet(server.Url(row.path), &CallRecord::OnDone, &rec, nullptr));
+        ASSERT_TRUE(rec.WaitForCall());
+        ASSERT_TRUE(WaitIdle(client));
+        EXPECT_EQ(row.result, rec.result);
+        EXPECT_LE(client.ContentReceived(), 4096u);
+    }
+}
+
+// Resets its client inside the callback and records the call, as a client pool does.
+struct ResettingCall : CallRecord {
+    ZoHTTPClient* client = nullptr;
+    bool getInside = true;
+    static void OnDone(unsigned long result, void* data, unsigned long size, void* userData) {
+        ResettingCall* self = static_cast<ResettingCall*>(userData);
+        self->client->ResetData();
+        // The worker still has to finish with the client: a new request is refused here.
+        self->getInside = self->client->HttpGet("http://127.0.0.1:1/", &CallRecord::OnDone, nullptr, nullptr);
+        CallRecord::OnDone(result, data, size, static_cast<CallRecord*>(self));
+    }
+};
+
+TEST_F(ZoHttpClientTest, AnEndingWorkerLeavesTheNextRequestAlone) {
+    server.Route("/first", {{Response("HTTP/1.1 200 OK", "", "one")}});
+    HttpTestServer::Reply slow;
+    slow.chunks = {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\n", "two"};
+    slow.pauseMs = 300;
+    server.Route("/second", slow);
+
+    ZoHTTPClient client;
+    ResettingCall first;
+    first.client = &client;
+    ASSERT_TRUE(client.HttpGet(server.Url("/first"), &ResettingCall::OnDone, &first, nullptr));
+    ASSERT_TRUE(first.WaitForCall());
+    EXPECT_FALSE(first.getInside);
+
+    // Started as soon as the callback has run: the first worker may still be ending.
+    CallRecord second;
+    ASSERT_TRUE(client.HttpGet(server.Url("/second"), &CallRecord::OnDone, &second, nullptr));
+    EXPECT_EQ(ZoHTTPClient::kStateGetting, client.GetState());
+    EXPECT_FALSE(client.HttpGet(server.Url("/first"), &CallRecord::OnDone, &second, nullptr));
+    EXPECT_EQ(server.Url("/second"), client.GetUrl());
+    ASSERT_TRUE(second.WaitForCall());
+    ASSERT_TRUE(WaitIdle(client));
+    EXPECT_EQ("two", second.bytes);
+}
+
+TEST_F(ZoHttpClientTest, DeletingARunningClientWaitsForItsWorker) {
+    HttpTestServer::Reply silent;
+    silent.hang = true;
+    server.Route("/silent", silent);
+    CallRecord rec;
+    auto* client = new ZoHTTPClient();
+    client->SetTimeout(200, 0);
+    ASSERT_TRUE(client->HttpGet(server.Url("/silent"), &CallRecord::OnDone, &rec, nullptr));
+    client->DeleteThis();
+    std::lock_guard<std::mutex> guard(rec.lock);
+    EXPECT_EQ(1, rec.calls);
+    EXPECT_EQ(1ul, rec.result);
+}
+
 }  // namespace

@@ -70,6 +70,24 @@ TEST(ZoBinHelper, ReaderTakesItsOwnWidthWithoutCheckingTheTag) {
     EXPECT_EQ(wide, 0x09010201u);
 }
 
+TEST(ZoBinHelper, SixteenBitValuesReadLittleEndian) {
+    // Bytes as written by hand, so that a reader and a writer sharing one byte order cannot hide it.
+    ZoMemStream s;
+    s.mBytes = {0x02, 0x01, 0x02, 0x02, 0xFE, 0xFF, 0x02, 0x34, 0x12, 0x02, 0x00, 0x80};
+    uint16_t u = 0;
+    int16_t negative = 0;
+    uint16_t u2 = 0;
+    int16_t lowest = 0;
+    EXPECT_TRUE(ZoBinHelper::ImportValue(&s, u));
+    EXPECT_TRUE(ZoBinHelper::ImportValue(&s, negative));
+    EXPECT_TRUE(ZoBinHelper::ImportValue(&s, u2));
+    EXPECT_TRUE(ZoBinHelper::ImportValue(&s, lowest));
+    EXPECT_EQ(513, u);
+    EXPECT_EQ(-2, negative);
+    EXPECT_EQ(0x1234, u2);
+    EXPECT_EQ(INT16_MIN, lowest);
+}
+
 TEST(ZoBinHelper, ValuesRoundTrip) {
     ZoGUIActorKeyData keys;
     keys.mSoft = true;

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,66 @@ TEST_F(ZoXmlFileTest, LoadingTakesTheUpdatedCopyWhenListed) {
     Write(mRoot / "bundle" / "UI/bad.xml", "<Which>open");
     TiXmlDocument bad;
     EXPECT_FALSE(ZoXmlLoadFile(bad, "UI/bad.xml"));
+}
+
+TEST_F(ZoXmlFileTest, NestingDepthCountsWhatTheParserNests) {
+    struct Row {
+        const char* text;
+        int depth;
+    };
+    const Row rows[] = {
+        {"<a><b><c/></b></a>", 2},
+        {"<a/><b/><c/>", 0},
+        {"<a></a><b><c></c></b>", 2},
+        {"<?xml version=\"1.0\" ?><a x=\"</a><b><c>\" y='>'><b/></a>", 1},
+        {"<a><!-- <b><c><d> --><![CDATA[<b><c>]]></a>", 1},
+        {"<a><!DOCTYPE <b>x<c>", 2},  // "<!" ends at its first ">"; the parser then opens <c>
+        {"</a></a><a><b>", 2},
+        {"<?xml version=\"a>b\"?><a>", -1},
+        {"< a><b>", 1},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ZoXmlNestingDepth(row.text, strlen(row.text), 100), row.depth) << row.text;
+    }
+}
+
+TEST_F(ZoXmlFileTest, RefusesDeepNestingFoldersAndHugeFiles) {
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "<e>";
+        for (int i = 0; i < depth; ++i) text += "</e>";
+        return text;
+    };
+    Write(mRoot / "bundle" / "ok.xml", nested(kZoXmlMaxDepth));
+    Write(mRoot / "bundle" / "deep.xml", nested(kZoXmlMaxDepth + 1));
+    // About 280 KB: enough to overflow the stack of a recursive parser.
+    Write(mRoot / "bundle" / "deeper.xml", nested(40000));
+    TiXmlDocument doc;
+    EXPECT_TRUE(ZoXmlLoadFile(doc, "ok.xml"));
+    EXPECT_FALSE(ZoXmlLoadFile(doc, "deep.xml"));
+    EXPECT_FALSE(ZoXmlLoadFile(doc, "deeper.xml"));
+
+    fs::create_directories(mRoot / "bundle" / "Sprite/Image");
+    EXPECT_FALSE(ZoXmlLoadFile(doc, "Sprite/Image/"));
+    EXPECT_FALSE(ZoXmlLoadFile(doc, "Sprite/Image"));
+
+    Write(mRoot / "bundle" / "empty.xml", "");
+    EXPECT_FALSE(ZoXmlLoadFile(doc, "empty.xml"));
+    Write(mRoot / "bundle" / "huge.xml", "<a/>");
+    fs::resize_file(mRoot / "bundle" / "huge.xml", kZoXmlMaxFileBytes + 1);
+    EXPECT_FALSE(ZoXmlLoadFile(doc, "huge.xml"));
+}
+
+TEST_F(ZoXmlFileTest, LineEndsAreNormalisedAsTheParserFileLoadingDoes) {
+    Write(mRoot / "bundle" / "crlf.xml", "<A>one\r\ntwo\rthree</A>\r\n<B>2</B>");
+    TiXmlDocument doc;
+    ASSERT_TRUE(ZoXmlLoadFile(doc, "crlf.xml"));
+    std::string a;
+    ZoXmlHelper::ImportValue(&doc, "A", a);
+    EXPECT_EQ(a, "one two three");  // white space condensed, as before
+    uint32_t b = 0;
+    ZoXmlHelper::ImportValue(&doc, "B", b);
+    EXPECT_EQ(b, 2u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Core/TalumMath.h"
 #include "Entity/Component/InterAction/IAManager.h"
 #include "Entity/Component/Transform/Transform.h"
 #include "Entity/Entity.h"
@@ -77,10 +78,10 @@ void IAComponent::OnEvent(Event* event) {
         } else if (event->mID == kEntityEventTransformChanged && event->mData != nullptr) {
             const Vec2D<float>& at =
                 static_cast<const TransformChangeData*>(event->mData)->mNewWorld.mPosition;
-            mWorldRect = IARect(static_cast<int32_t>(static_cast<float>(mLocalRect.mLeft) + at.x),
-                                static_cast<int32_t>(static_cast<float>(mLocalRect.mTop) + at.y),
-                                static_cast<int32_t>(static_cast<float>(mLocalRect.mRight) + at.x),
-                                static_cast<int32_t>(static_cast<float>(mLocalRect.mBottom) + at.y));
+            mWorldRect = IARect(TruncToInt32(static_cast<float>(mLocalRect.mLeft) + at.x),
+                                TruncToInt32(static_cast<float>(mLocalRect.mTop) + at.y),
+                                TruncToInt32(static_cast<float>(mLocalRect.mRight) + at.x),
+                                TruncToInt32(static_cast<float>(mLocalRect.mBottom) + at.y));
         }
         return;
     }

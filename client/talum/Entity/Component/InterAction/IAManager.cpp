@@ -7,7 +7,7 @@
 
 namespace Talum {
 
-IAManager::IAManager() : mNeedSort(true) {}
+IAManager::IAManager() : mNeedSort(true), mInPass(false) {}
 
 void IAManager::AddComponent(IAComponent* component) {
     if (component == nullptr || component->GetEntity() == nullptr) {
@@ -26,6 +26,7 @@ void IAManager::AddComponent(IAComponent* component) {
 void IAManager::RemoveComponent(IAComponent* component) {
     mComponentList.erase(std::remove(mComponentList.begin(), mComponentList.end(), component),
                          mComponentList.end());
+    std::replace(mPass.begin(), mPass.end(), component, static_cast<IAComponent*>(nullptr));
 }
 
 bool IAManager::IASortPredicate(const IAComponent* a, const IAComponent* b) {
@@ -47,14 +48,23 @@ void IAManager::Update(float seconds) {
         std::stable_sort(mComponentList.begin(), mComponentList.end(), IASortPredicate);
         mNeedSort = false;
     }
-    // By index: an update may add or remove components.
-    for (size_t i = 0; i < mComponentList.size(); ++i) {
-        IAComponent* component = mComponentList[i];
-        Entity* entity = component->GetEntity();
+    // The pass covers the components registered when it started; one removed meanwhile is
+    // cleared from it by RemoveComponent, one added waits for the next pass. An update asked for
+    // from inside the pass does nothing.
+    if (mInPass) {
+        return;
+    }
+    mInPass = true;
+    mPass.assign(mComponentList.begin(), mComponentList.end());
+    for (size_t i = 0; i < mPass.size(); ++i) {
+        IAComponent* component = mPass[i];
+        Entity* entity = component != nullptr ? component->GetEntity() : nullptr;
         if (entity != nullptr && entity->GetState() == Entity::kStateLive) {
             component->OnUpdate(seconds);
         }
     }
+    mPass.clear();
+    mInPass = false;
 }
 
 void IAManager::SendInput(int32_t id, InputData& record) {

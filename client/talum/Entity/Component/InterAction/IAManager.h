@@ -52,6 +52,9 @@ private:
     void SendInput(int32_t id, InputData& record);
 
     bool mNeedSort;
+    // The components of the update pass under way (removed ones nulled), and whether one runs.
+    std::vector<IAComponent*> mPass;
+    bool mInPass;
     std::vector<InputData> mInputs;
     std::vector<IAComponent*> mComponentList;
     std::map<uint32_t, float> mHoldTimes;
