@@ -202,13 +202,17 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
   const int32_t join = mBoard->GetMovingItemCurJoinIndex();
   RecordUnBlueberryVect();
   std::vector<GridPosition> matched;
+  // The same cells as `matched`, by cell index, so that the scan asks in one step.
+  const int32_t rows = mBoard->GetRows();
+  const int32_t cols = mBoard->GetCols();
+  std::vector<char> inMatched(static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0), 0);
   NewSpecialCells cells;
   bool matchedAny = false;
-  for (int32_t r = mBoard->GetRows() - 1; r >= 0; --r) {
-    for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
+  for (int32_t r = rows - 1; r >= 0; --r) {
+    for (int32_t c = 0; c < cols; ++c) {
       PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
       if (!piece || piece->HasNoPiece() || piece->mJoinIndex != 0) continue;
-      if (PuzzleGameUtil::IsItemIn(GridPosition(r, c), matched)) continue;
+      if (inMatched[static_cast<std::size_t>(r * cols + c)]) continue;
       if (mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
       std::vector<GridPosition> group;
       bool fiveFlag = false;
@@ -233,6 +237,11 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
       MarkBlueberryVect(jam);
       MarkBlueberry(jam, crushBatch);
       matched.insert(matched.end(), group.begin(), group.end());
+      for (const GridPosition& cell : group) {
+        if (cell.mRow >= 0 && cell.mRow < rows && cell.mCol >= 0 && cell.mCol < cols) {
+          inMatched[static_cast<std::size_t>(cell.mRow * cols + cell.mCol)] = 1;
+        }
+      }
     }
   }
   if (matchedAny) mMovingLayer->AdditionAttachScore(pack, cascade);
