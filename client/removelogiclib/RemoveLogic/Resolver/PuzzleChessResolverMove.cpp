@@ -187,6 +187,20 @@ void PuzzleChessResolver::DoJoinSlide(LittleBatchIndexStruct lbi) {
   ClearUnBlueberryVect();
 }
 
+int32_t PuzzleChessResolver::KindRunThrough(int32_t row, int32_t col, int32_t dRow, int32_t dCol) const {
+  const int32_t kind = mMovingLayer->GetMovingLayerItemType(row, col);
+  int32_t length = 1;
+  for (int32_t r = row - dRow, c = col - dCol; length < 3 && mMovingLayer->GetMovingLayerItemType(r, c) == kind;
+       r -= dRow, c -= dCol) {
+    ++length;
+  }
+  for (int32_t r = row + dRow, c = col + dCol; length < 3 && mMovingLayer->GetMovingLayerItemType(r, c) == kind;
+       r += dRow, c += dCol) {
+    ++length;
+  }
+  return length;
+}
+
 void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
   if (!mBoard || !mController || !mMovingLayer) return;
   int32_t crushBatch = 0;
@@ -216,8 +230,12 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
       if (mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
       std::vector<GridPosition> group;
       bool fiveFlag = false;
-      mController->MarkBreadthFirst4DropItems(MakeLbi(0, crushBatch, 0), pack, join, r, c, ATTACK_MATCH, &group,
-                                              fiveFlag);
+      // A line needs three pieces of one kind in a row or a column; a cell without them starts no
+      // group, and the marking (which would find nothing and mark nothing) is not run for it.
+      if (KindRunThrough(r, c, 0, 1) >= 3 || KindRunThrough(r, c, 1, 0) >= 3) {
+        mController->MarkBreadthFirst4DropItems(MakeLbi(0, crushBatch, 0), pack, join, r, c, ATTACK_MATCH, &group,
+                                                fiveFlag);
+      }
       if (group.size() < 3) {
         // The pack taken for this cell is given back; later records go to pack 0.
         mBoard->ReduceMovingItemResolvePack();
