@@ -206,13 +206,13 @@ void PuzzleStaticLayer::ReSetStaticLayer() {
 
 void PuzzleStaticLayer::CopyStaticCell(const PuzzleStaticItemData& from, PuzzleStaticItemData& to) {
   to.mMask = from.mMask;
-  for (int32_t type = 1; type < 32; ++type) {
-    if ((from.mMask & StaticBit(type)) == 0) continue;
-    const auto found = from.mAttach.find(type);
-    if (found == from.mAttach.end()) continue;
+  // Attach data of the types 1 to 31 set in the mask, in type order (the map's own order).
+  for (const auto& entry : from.mAttach) {
+    const int32_t type = entry.first;
+    if (type < 1 || type >= 32 || (from.mMask & StaticBit(type)) == 0) continue;
     PuzzleStaticItemAttachData copy;
-    copy.mValue1 = found->second.mValue1;
-    copy.mValue2 = found->second.mValue2;
+    copy.mValue1 = entry.second.mValue1;
+    copy.mValue2 = entry.second.mValue2;
     copy.mValue3 = 0;
     to.mAttach[type] = copy;
   }
