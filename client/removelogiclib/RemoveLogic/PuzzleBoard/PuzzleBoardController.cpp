@@ -292,6 +292,8 @@ int32_t PuzzleBoardController::StartItemCrushAction() {
   return cleared;
 }
 
+// A crushed tick bomb is counted once, through the COMPUTE_TICK_BOMB score record its crush filed
+// (the session data's TickBombNum); counting it again here would count every bomb twice.
 int32_t PuzzleBoardController::StartOneItemCrushAction(int32_t row, int32_t col) {
   if (!HasPiece(row, col)) return 0;
   PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(row, col);

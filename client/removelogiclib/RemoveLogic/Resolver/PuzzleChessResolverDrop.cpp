@@ -189,6 +189,9 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
               break;
             }
           }
+          // The column is visited again only after a piece left a spawner of this drop's kind: a
+          // cell of the other kind that a piece left stays empty on a second visit, since only
+          // this drop's kind fills here, so that visit would end at once.
           if (onExit || !(spawner && left)) break;
         }
       }
