@@ -14,7 +14,7 @@
 #include "RemoveLogic/PuzzleBoard/PuzzleBoard.h"
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
-#include "tests/RulesTestSupport.h"
+#include "tests/FacadeStageSupport.h"
 
 namespace VeyGame {
 namespace test {
@@ -47,23 +47,18 @@ UserStageParamStruct Params() {
 
 }  // namespace
 
-class HostileStageTest : public ::testing::Test {
+class HostileStageTest : public FacadeTest {
  protected:
   void SetUp() override {
-    RecordOperate* record = RecordOperate::GetInstance();
-    record->ClearRecord();
-    record->SetDeveloperRecordSwitch(false);
-    record->SetReplayFilePath(RecordOperate::kDefaultReplayFilePath);
-    PuzzleGameData::GetInstance()->Reset();
-    PuzzleCompute::Release();
-    SecurityFlowUtil::Instance()->init();
+    FacadeTest::SetUp();
+    RecordOperate::GetInstance()->SetReplayFilePath(RecordOperate::kDefaultReplayFilePath);
   }
   void TearDown() override {
     RecordOperate* record = RecordOperate::GetInstance();
     record->SetCloseBatchFlag(false);
     record->SetDeveloperRecordSwitch(false);
     record->SetReplayFilePath(RecordOperate::kDefaultReplayFilePath);
-    record->ClearRecord();
+    FacadeTest::TearDown();
   }
 };
 

@@ -11,7 +11,7 @@
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "RemoveLogic/PuzzleGameAI.h"
-#include "StageConfigText.h"
+#include "tests/FacadeStageSupport.h"
 #include "tests/LevelBoardFixture.h"
 
 namespace VeyGame {
@@ -142,22 +142,17 @@ TEST_F(PinnedRulesTest, NewSpecialCellSkipsSpecialMembers) {
 
 // A move that leaves no possible move: the board is rearranged, a move exists again and the
 // stage goes on instead of ending.
-TEST(PinnedFacadeTest, ABoardLeftWithoutAMoveIsRearrangedAndPlayGoesOn) {
-  RecordOperate::GetInstance()->ClearRecord();
-  PuzzleGameData::GetInstance()->Reset();
+class PinnedFacadeTest : public FacadeTest {};
+
+TEST_F(PinnedFacadeTest, ABoardLeftWithoutAMoveIsRearrangedAndPlayGoesOn) {
   // One row of fixed pieces, the rest holes, no spawner.
   std::string text =
       "VER|1.0\nGRID|9|9\nANIMALCOUNT|6\nLEVEL|0|10\nPASS|(5,100000)\nSCORE|100000|200000|300000\n"
       "BOARDTYPE|0|0\nROW1|(0)|(0)|(1)|(0)|(2)|(3)|(4)|(5)|(2)\n";
   for (int r = 2; r <= 9; ++r) text += "ROW" + std::to_string(r) + "|(B)|(B)|(B)|(B)|(B)|(B)|(B)|(B)|(B)\n";
-  std::vector<NewBoardConfig> rows;
-  std::string error;
-  ASSERT_TRUE(StageConfigText::ParseText(text, rows, error)) << error;
-  StageConfigText::Apply(rows, PuzzleGameData::GetInstance()->mBoardData);
-  PuzzleCompute::Release();
-  UserStageParamStruct params;
+  LoadText(text);
   PuzzleGameAI ai;
-  ASSERT_TRUE(ai.Init(1, 1, false, 0, 0, params, {}, 12345, nullptr));
+  ASSERT_TRUE(Start(ai, 12345));
 
   // Swapping the 1 and the 0 lines up three 0s; what is left (1 2 3 4 5 2) holds no move.
   ASSERT_EQ(ai.RunOneSlideStep(GridPosition(0, 2), GridPosition(0, 3)), EXCHANGE_MATCH);
@@ -170,7 +165,6 @@ TEST(PinnedFacadeTest, ABoardLeftWithoutAMoveIsRearrangedAndPlayGoesOn) {
   const int32_t result = ai.RunOneSlideStep(pair[0], pair[1]);
   EXPECT_EQ(result, EXCHANGE_MATCH);
   EXPECT_EQ(PuzzleCompute::GetInstance()->GetRemainStep(), 8);
-  RecordOperate::GetInstance()->ClearRecord();
 }
 
 }  // namespace test

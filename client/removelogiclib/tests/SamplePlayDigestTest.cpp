@@ -21,7 +21,7 @@
 #include "RemoveLogic/PuzzleBoard/PuzzleBoardController.h"
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
-#include "tests/RulesTestSupport.h"
+#include "tests/FacadeStageSupport.h"
 
 namespace VeyGame {
 namespace test {
@@ -146,75 +146,61 @@ std::vector<std::pair<GridPosition, GridPosition>> AcceptedSwaps(PuzzleGameAI& a
   return swaps;
 }
 
-/// Plays one stage to its end (or 60 moves) and returns one digest line per move.
-std::string PlayDigests(const char* stage, int32_t seed) {
-  LoadStage(stage);
-  // The rearrangement's scatter walk is decoration drawn from the C library's generator.
-  std::srand(static_cast<unsigned>(seed));
-  PuzzleGameAI ai;
-  UserStageParamStruct params;
-  for (int i = 0; i < SCORE_TABLE_SIZE; ++i) params.mScoreTable[i] = 10 + i;
-  PuzzleCompute::Release();
-  EXPECT_TRUE(ai.Init(1, 1, false, 0, 0, params, {}, seed, nullptr));
-  if (!ai.IsReady()) return "not ready";
-  MovePicker picker{static_cast<uint32_t>(seed)};
-  std::ostringstream out;
-  out << std::hex;
-  for (int move = 0; move < 60; ++move) {
-    const int32_t state = ai.GetGameState();
-    if (state == GAME_STATE_WON || state == GAME_STATE_LOST) break;
-    std::string rounds;
-    if (state == GAME_STATE_FAIL_OFFER) {
-      if (ai.GetPuzzleBoard()->IsTimeLimitGame()) {
-        ai.BuyTimeCallBack(ai.GetFailCount() < 2, 500.0f, ai.GetFailCount());
-      } else {
-        ai.BuyStepCallBack(ai.GetFailCount() < 2, ai.GetFailCount());
-      }
-    } else if (ai.GetPuzzleBoard()->IsTimeLimitGame() && move == 25) {
-      PuzzleCompute::GetInstance()->TimePass(1000.0f);
-      std::vector<PassInfo> passes;
-      ai.CheckConditionFailed(passes);
-    } else if (move % 11 == 7) {
-      // A hammer on a drawn cell; refused ones change nothing.
-      PuzzleBoard* board = ai.GetPuzzleBoard();
-      const int32_t r = static_cast<int32_t>(picker.Next() % static_cast<uint32_t>(board->GetRows()));
-      const int32_t c = static_cast<int32_t>(picker.Next() % static_cast<uint32_t>(board->GetCols()));
-      ai.UserDisappearItem(r, c);
-    } else if (move % 13 == 12) {
-      ai.UserRerrangeItem();
-    } else {
-      const auto swaps = AcceptedSwaps(ai);
-      if (swaps.empty()) break;
-      const auto& swap = swaps[picker.Next() % swaps.size()];
-      ai.RunOneSlideStep(swap.first, swap.second);
-      rounds += StateText(ai);
-    }
-    int guard = 0;
-    while (ai.GetResolveState() != RESOLVE_STATE_IDLE && ai.GetResolveState() != RESOLVE_STATE_STOP &&
-           ai.CycleRunRemoveLogicMachine(1) == 0 && ++guard < 2000) {
-      rounds += StateText(ai);
-    }
-    rounds += StateText(ai);
-    out << move << ' ' << Fnv(rounds) << '\n';
-  }
-  out << "end " << Fnv(StateText(ai)) << '\n';
-  return out.str();
-}
-
 }  // namespace
 
-class SamplePlayDigestTest : public ::testing::Test {
+class SamplePlayDigestTest : public FacadeTest {
  protected:
-  void SetUp() override {
-    RecordOperate* record = RecordOperate::GetInstance();
-    record->ClearRecord();
-    record->SetDeveloperRecordSwitch(false);
-    record->SetCloseBatchFlag(false);
-    PuzzleGameData::GetInstance()->Reset();
-    PuzzleCompute::Release();
-    SecurityFlowUtil::Instance()->init();
+  /// Plays one stage to its end (or 60 moves) and returns one digest line per move.
+  static std::string PlayDigests(const char* stage, int32_t seed) {
+    LoadStage(stage);
+    // The rearrangement's scatter walk is decoration drawn from the C library's generator.
+    std::srand(static_cast<unsigned>(seed));
+    PuzzleGameAI ai;
+    EXPECT_TRUE(Start(ai, seed));
+    if (!ai.IsReady()) return "not ready";
+    MovePicker picker{static_cast<uint32_t>(seed)};
+    std::ostringstream out;
+    out << std::hex;
+    for (int move = 0; move < 60; ++move) {
+      const int32_t state = ai.GetGameState();
+      if (state == GAME_STATE_WON || state == GAME_STATE_LOST) break;
+      std::string rounds;
+      if (state == GAME_STATE_FAIL_OFFER) {
+        if (ai.GetPuzzleBoard()->IsTimeLimitGame()) {
+          ai.BuyTimeCallBack(ai.GetFailCount() < 2, 500.0f, ai.GetFailCount());
+        } else {
+          ai.BuyStepCallBack(ai.GetFailCount() < 2, ai.GetFailCount());
+        }
+      } else if (ai.GetPuzzleBoard()->IsTimeLimitGame() && move == 25) {
+        PuzzleCompute::GetInstance()->TimePass(1000.0f);
+        std::vector<PassInfo> passes;
+        ai.CheckConditionFailed(passes);
+      } else if (move % 11 == 7) {
+        // A hammer on a drawn cell; refused ones change nothing.
+        PuzzleBoard* board = ai.GetPuzzleBoard();
+        const int32_t r = static_cast<int32_t>(picker.Next() % static_cast<uint32_t>(board->GetRows()));
+        const int32_t c = static_cast<int32_t>(picker.Next() % static_cast<uint32_t>(board->GetCols()));
+        ai.UserDisappearItem(r, c);
+      } else if (move % 13 == 12) {
+        ai.UserRerrangeItem();
+      } else {
+        const auto swaps = AcceptedSwaps(ai);
+        if (swaps.empty()) break;
+        const auto& swap = swaps[picker.Next() % swaps.size()];
+        ai.RunOneSlideStep(swap.first, swap.second);
+        rounds += StateText(ai);
+      }
+      int guard = 0;
+      while (ai.GetResolveState() != RESOLVE_STATE_IDLE && ai.GetResolveState() != RESOLVE_STATE_STOP &&
+             ai.CycleRunRemoveLogicMachine(1) == 0 && ++guard < 2000) {
+        rounds += StateText(ai);
+      }
+      rounds += StateText(ai);
+      out << move << ' ' << Fnv(rounds) << '\n';
+    }
+    out << "end " << Fnv(StateText(ai)) << '\n';
+    return out.str();
   }
-  void TearDown() override { RecordOperate::GetInstance()->ClearRecord(); }
 };
 
 TEST_F(SamplePlayDigestTest, EverySampleStageReplaysItsStoredPlay) {
