@@ -57,10 +57,16 @@ bool LogicPuzzleGeneratorBase::IsCandidate(int32_t row, int32_t col) const {
   // columns can match, and then by its one index.
   if (mIndexCols <= 0 || row < 0 || col < 0 || col >= mIndexCols) return false;
   const int64_t wanted = static_cast<int64_t>(row) * mIndexCols + col;
+  return wanted < static_cast<int64_t>(mCandidateMap.size()) && mCandidateMap[static_cast<std::size_t>(wanted)] != 0;
+}
+
+void LogicPuzzleGeneratorBase::RebuildCandidateMap() {
+  int32_t largest = -1;
+  for (int32_t index : mCanUseChessVec) largest = index > largest ? index : largest;
+  mCandidateMap.assign(static_cast<std::size_t>(largest + 1), 0);
   for (int32_t index : mCanUseChessVec) {
-    if (index == wanted) return true;
+    if (index >= 0) mCandidateMap[static_cast<std::size_t>(index)] = 1;
   }
-  return false;
 }
 
 void LogicPuzzleGeneratorBase::AppendMoveIndices(const PuzzleBlockInfo& block, const std::vector<int32_t>& unusable,

@@ -256,6 +256,7 @@ void PuzzleChessGenerator::InitCanUseChessVec(bool withAnimals) {
       if (type == MOVING_UNSET || animal) mCanUseChessVec.push_back(r * mCols + c);
     }
   }
+  RebuildCandidateMap();
 }
 
 void PuzzleChessGenerator::PreRandSingleBlock() {
