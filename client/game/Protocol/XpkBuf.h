@@ -6,17 +6,11 @@
 
 #include "XpkError.h"
 
-#if defined(__GNUC__)
-#define XPK_INLINE inline __attribute__((always_inline))
-#else
-#define XPK_INLINE inline
-#endif
-
 namespace PkgCS {
 
 // Host order to the wire's most-significant-first order; applied twice it gives the value back.
 template <typename T>
-XPK_INLINE T xpkToWire(T v) {
+[[gnu::always_inline]] inline T xpkToWire(T v) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
     return v;
 #elif defined(__GNUC__)
@@ -57,12 +51,12 @@ struct XpkWriteBuf {
     }
 
     // Each returns 0, or kXpkErrNoSpace (nothing written) when fewer bytes than needed remain.
-    XPK_INLINE int writeUInt8(std::uint8_t v) { return put(v); }
-    XPK_INLINE int writeUInt16(std::uint16_t v) { return put(v); }
-    XPK_INLINE int writeUInt32(std::uint32_t v) { return put(v); }
-    XPK_INLINE int writeUInt64(std::uint64_t v) { return put(v); }
+    [[gnu::always_inline]] inline int writeUInt8(std::uint8_t v) { return put(v); }
+    [[gnu::always_inline]] inline int writeUInt16(std::uint16_t v) { return put(v); }
+    [[gnu::always_inline]] inline int writeUInt32(std::uint32_t v) { return put(v); }
+    [[gnu::always_inline]] inline int writeUInt64(std::uint64_t v) { return put(v); }
     // Copies n bytes; kXpkErrNullPointer when src is null.
-    XPK_INLINE int writeBytes(const void* src, std::size_t n) {
+    [[gnu::always_inline]] inline int writeBytes(const void* src, std::size_t n) {
         check();
         if (src == nullptr) {
             return kXpkErrNullPointer;
@@ -90,13 +84,13 @@ struct XpkWriteBuf {
     int writeUInt32(std::uint32_t v, std::size_t pos);
 
 private:
-    XPK_INLINE void check() const {
-        if (__builtin_expect(position > length, 0)) {
+    [[gnu::always_inline]] inline void check() const {
+        if (position > length) {
             xpkInvariantFailed();
         }
     }
     template <typename T>
-    XPK_INLINE int put(T v) {
+    [[gnu::always_inline]] inline int put(T v) {
         check();
         if (length - position < sizeof(T)) {
             return kXpkErrNoSpace;
@@ -122,12 +116,12 @@ struct XpkReadBuf {
     }
 
     // Each returns 0, or kXpkErrShortRead (nothing stored) when fewer bytes than needed remain.
-    XPK_INLINE int readUInt8(std::uint8_t* v) { return get(v); }
-    XPK_INLINE int readUInt16(std::uint16_t* v) { return get(v); }
-    XPK_INLINE int readUInt32(std::uint32_t* v) { return get(v); }
-    XPK_INLINE int readUInt64(std::uint64_t* v) { return get(v); }
+    [[gnu::always_inline]] inline int readUInt8(std::uint8_t* v) { return get(v); }
+    [[gnu::always_inline]] inline int readUInt16(std::uint16_t* v) { return get(v); }
+    [[gnu::always_inline]] inline int readUInt32(std::uint32_t* v) { return get(v); }
+    [[gnu::always_inline]] inline int readUInt64(std::uint64_t* v) { return get(v); }
     // Copies n bytes; kXpkErrNullPointer when dst is null.
-    XPK_INLINE int readBytes(void* dst, std::size_t n) {
+    [[gnu::always_inline]] inline int readBytes(void* dst, std::size_t n) {
         check();
         if (dst == nullptr) {
             return kXpkErrNullPointer;
@@ -146,13 +140,13 @@ struct XpkReadBuf {
     int readUInt32(std::uint32_t* v, std::size_t pos) const;
 
 private:
-    XPK_INLINE void check() const {
-        if (__builtin_expect(position > length, 0)) {
+    [[gnu::always_inline]] inline void check() const {
+        if (position > length) {
             xpkInvariantFailed();
         }
     }
     template <typename T>
-    XPK_INLINE int get(T* v) {
+    [[gnu::always_inline]] inline int get(T* v) {
         check();
         if (length - position < sizeof(T)) {
             return kXpkErrShortRead;
