@@ -21,3 +21,8 @@ pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 find_package(JPEG REQUIRED)
 find_package(GIF REQUIRED)
+
+# Protocol Buffers only for the codec benchmark's peer (bench/protocol).
+if(VEYGAME_BENCH)
+  find_package(Protobuf REQUIRED)
+endif()

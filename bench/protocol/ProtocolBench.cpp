@@ -1,15 +1,22 @@
 // Pack and unpack throughput of a large record (a full rank page) and a small one (a heartbeat
-// package), each beside memcpy of the same bytes. Every pack and unpack benchmark also reports
-// "x_memcpy": its time per operation divided by memcpy's for the same bytes, measured in the same run.
+// package), each beside memcpy of the same bytes and beside Protocol Buffers twins of the same data
+// (serialise and parse into a reused message, as a user of that library would). Every pack, unpack,
+// serialise and parse benchmark reports "x_memcpy": its time per operation divided by memcpy's for
+// our bytes, measured in the same run; pack and unpack also report "x_protobuf": their time divided by
+// the twin's serialise or parse time, measured in the same run (below 1 means faster).
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "CSPKG.h"
+#include "HeartbeatPeer.pb.h"
+#include "ProtocolPeer.pb.h"
+#include "ProtocolPeerFill.h"
 #include "RankRecords.h"
 
 using namespace PkgCS;
@@ -68,11 +75,13 @@ struct RankFixture {
         }
         size = buf.position;
         back->construct();
+        peerFill(*record, &peer);
     }
     std::unique_ptr<RankPage> record;
     std::unique_ptr<RankPage> back;
     std::vector<char> block;
     std::size_t size = 0;
+    veygame::peer::RankPage peer;
 };
 
 struct HeartbeatFixture {
@@ -89,11 +98,14 @@ struct HeartbeatFixture {
         }
         size = used;
         back->construct();
+        peerFill(record->head, peer.mutable_head());
+        peer.set_heartbeat(record->body.CSHeartBeat);
     }
     std::unique_ptr<CSPKG> record;
     std::unique_ptr<CSPKG> back;
     std::vector<char> block;
     std::size_t size = 0;
+    veygame::peer::HeartbeatPackage peer;
 };
 
 // Nanoseconds per call of op, over enough calls to last a few milliseconds.
@@ -136,26 +148,68 @@ void runAgainstMemcpy(benchmark::State& state, std::size_t bytes, Op op) {
     reportAgainstMemcpy(state, bytes, op);
 }
 
-// Each fixture holds `record` packed into `block` (`size` bytes used) and `back` to unpack into.
+// Each fixture holds `record` packed into `block` (`size` bytes used), `back` to unpack into, and
+// `peer`, the Protocol Buffers twin of `record`.
+template <typename Fixture>
+struct PeerOps {
+    explicit PeerOps(Fixture& f) : fixture(f), out(f.peer.ByteSizeLong() + 16), back(f.peer) {
+        wire = f.peer.SerializeAsString();
+    }
+    void serialise() {
+        benchmark::DoNotOptimize(fixture.peer.SerializeToArray(out.data(), static_cast<int>(out.size())));
+        benchmark::ClobberMemory();
+    }
+    void parse() {
+        benchmark::DoNotOptimize(back.ParseFromArray(wire.data(), static_cast<int>(wire.size())));
+        benchmark::ClobberMemory();
+    }
+    Fixture& fixture;
+    std::vector<char> out;
+    std::string wire;
+    decltype(Fixture::peer) back;
+};
+
 template <typename Fixture>
 void benchPack(benchmark::State& state) {
     Fixture f;
+    PeerOps<Fixture> peer(f);
     std::vector<char> out(f.block.size());
-    runAgainstMemcpy(state, f.size, [&] {
+    auto op = [&] {
         XpkWriteBuf buf(out.data(), out.size());
         benchmark::DoNotOptimize(f.record->pack(buf, 0));
         benchmark::ClobberMemory();
-    });
+    };
+    runAgainstMemcpy(state, f.size, op);
+    state.counters["x_protobuf"] = nanosPerCall(op) / nanosPerCall([&] { peer.serialise(); });
 }
 
 template <typename Fixture>
 void benchUnpack(benchmark::State& state) {
     Fixture f;
-    runAgainstMemcpy(state, f.size, [&] {
+    PeerOps<Fixture> peer(f);
+    auto op = [&] {
         XpkReadBuf buf(f.block.data(), f.size);
         benchmark::DoNotOptimize(f.back->unpack(buf, 0));
         benchmark::ClobberMemory();
-    });
+    };
+    runAgainstMemcpy(state, f.size, op);
+    state.counters["x_protobuf"] = nanosPerCall(op) / nanosPerCall([&] { peer.parse(); });
+}
+
+template <typename Fixture>
+void benchSerialise(benchmark::State& state) {
+    Fixture f;
+    PeerOps<Fixture> peer(f);
+    runAgainstMemcpy(state, f.size, [&] { peer.serialise(); });
+    state.counters["protobuf_bytes"] = static_cast<double>(peer.wire.size());
+}
+
+template <typename Fixture>
+void benchParse(benchmark::State& state) {
+    Fixture f;
+    PeerOps<Fixture> peer(f);
+    runAgainstMemcpy(state, f.size, [&] { peer.parse(); });
+    state.counters["protobuf_bytes"] = static_cast<double>(peer.wire.size());
 }
 
 template <typename Fixture>
@@ -173,15 +227,23 @@ void benchMemcpy(benchmark::State& state) {
 void BM_RankPagePack(benchmark::State& state) { benchPack<RankFixture>(state); }
 void BM_RankPageUnpack(benchmark::State& state) { benchUnpack<RankFixture>(state); }
 void BM_RankPageMemcpy(benchmark::State& state) { benchMemcpy<RankFixture>(state); }
+void BM_RankPageProtobufSerialise(benchmark::State& state) { benchSerialise<RankFixture>(state); }
+void BM_RankPageProtobufParse(benchmark::State& state) { benchParse<RankFixture>(state); }
 void BM_HeartbeatPack(benchmark::State& state) { benchPack<HeartbeatFixture>(state); }
 void BM_HeartbeatUnpack(benchmark::State& state) { benchUnpack<HeartbeatFixture>(state); }
 void BM_HeartbeatMemcpy(benchmark::State& state) { benchMemcpy<HeartbeatFixture>(state); }
+void BM_HeartbeatProtobufSerialise(benchmark::State& state) { benchSerialise<HeartbeatFixture>(state); }
+void BM_HeartbeatProtobufParse(benchmark::State& state) { benchParse<HeartbeatFixture>(state); }
 
 }  // namespace
 
 BENCHMARK(BM_RankPagePack);
 BENCHMARK(BM_RankPageUnpack);
 BENCHMARK(BM_RankPageMemcpy);
+BENCHMARK(BM_RankPageProtobufSerialise);
+BENCHMARK(BM_RankPageProtobufParse);
 BENCHMARK(BM_HeartbeatPack);
 BENCHMARK(BM_HeartbeatUnpack);
 BENCHMARK(BM_HeartbeatMemcpy);
+BENCHMARK(BM_HeartbeatProtobufSerialise);
+BENCHMARK(BM_HeartbeatProtobufParse);

@@ -1,4 +1,8 @@
-// Headless speed of the level rules: one move (swap and its whole cascade) and one stage start.
+// Headless speed of the level rules: one move (swap and its whole cascade) and one stage start, on
+// every sample stage; BM_MoveLatency also times 20,000 single moves in thread CPU time and reports their mean, median,
+// 99th percentile and worst, in microseconds.
+#include <algorithm>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -15,7 +19,8 @@ namespace {
 
 using namespace VeyGame;
 
-const char* const kStages[] = {"step_stage.txt", "soda_stage.txt", "digger_stage.txt"};
+const char* const kStages[] = {"step_stage.txt", "soda_stage.txt", "digger_stage.txt", "time_stage.txt",
+                               "soda_digger_stage.txt"};
 
 bool LoadStage(const std::string& name) {
   std::vector<NewBoardConfig> rows;
@@ -68,7 +73,52 @@ void BM_Move(benchmark::State& state) {
   state.SetLabel(std::string(stage) + (headless ? " headless" : " with batches"));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Move)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Move)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+void BM_MoveLatency(benchmark::State& state) {
+  const char* stage = kStages[state.range(0)];
+  if (!LoadStage(stage)) {
+    state.SkipWithError("stage not found");
+    return;
+  }
+  // Thread CPU time, so that a move preempted by another program is not counted as slow.
+  auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+  };
+  std::vector<double> micros;
+  for (auto _ : state) {
+    micros.clear();
+    micros.reserve(20000);
+    PuzzleGameAI ai;
+    int32_t seed = 1;
+    Start(ai, seed, true);
+    while (micros.size() < 20000) {
+      std::vector<GridPosition> pair;
+      std::vector<GridPosition> line;
+      if (ai.GetGameState() == GAME_STATE_WON || ai.GetGameState() == GAME_STATE_LOST ||
+          !ai.GetPuzzleChessResolver()->FindActiveItem(pair, &line)) {
+        Start(ai, ++seed, true);
+        continue;
+      }
+      const double start = now();
+      if (ai.RunOneSlideStep(pair[0], pair[1]) != EXCHANGE_NO_MATCH) ai.CycleRunRemoveLogicMachine(0);
+      micros.push_back(now() - start);
+    }
+  }
+  RecordOperate::GetInstance()->SetCloseBatchFlag(false);
+  std::sort(micros.begin(), micros.end());
+  double sum = 0;
+  for (double m : micros) sum += m;
+  state.counters["mean_us"] = sum / static_cast<double>(micros.size());
+  state.counters["p50_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  state.counters["max_us"] = micros.back();
+  state.counters["moves_per_s"] = 1e6 * static_cast<double>(micros.size()) / sum;
+  state.SetLabel(std::string(stage) + " headless");
+}
+BENCHMARK(BM_MoveLatency)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Init(benchmark::State& state) {
   const char* stage = kStages[state.range(0)];
@@ -83,6 +133,6 @@ void BM_Init(benchmark::State& state) {
   }
   state.SetLabel(stage);
 }
-BENCHMARK(BM_Init)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Init)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -35,7 +35,14 @@ std::string ToUpper(std::string s) {
   return s;
 }
 
-int32_t Num(const std::string& s) { return ZoLogicStringUtil::ToInt(s); }
+// Every number of a stage file is held within this bound, far beyond any real value, so that
+// the rules' sums and differences of steps, rows and scores cannot overflow.
+constexpr int32_t kNumberLimit = 100000000;
+
+int32_t Num(const std::string& s) {
+  const int32_t value = ZoLogicStringUtil::ToInt(s);
+  return value > kNumberLimit ? kNumberLimit : (value < -kNumberLimit ? -kNumberLimit : value);
+}
 
 constexpr int32_t kCodeIce = 2;  // the number of cell code "C"
 

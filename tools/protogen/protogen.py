@@ -410,6 +410,13 @@ def resolve_record(record, names):
             fail(where, 'cut and cap apply to nested records and unions')
         if field.cut is not None and field.cap is not None:
             fail(where, 'give either cut or cap')
+        check_forced_cut(field, where)
+        if field.count_field is not None and '.' not in field.count:
+            check_starts_before(record, field, field.count_field, where, 'count')
+        elif field.count_field is not None:
+            check_starts_before(record, field, seen[field.count.partition('.')[0]], where, 'count holder')
+        if field.select_field is not None:
+            check_starts_before(record, field, field.select_field, where, 'selector')
         if field.default is not None and t.kind not in ('scalar', 'string'):
             fail(where, 'defaults apply to numbers and strings')
         if field.default is not None and t.kind == 'scalar':
@@ -423,6 +430,29 @@ def resolve_record(record, names):
         if field.from_ is not None and field.from_ < 1:
             fail(where, 'versions start at 1')
         seen[field.name] = field
+
+
+def check_forced_cut(part, where):
+    """A nested record or union coded at a fixed cut-off (or one capped) below its base version
+    could never be coded: refuse it here rather than fail on every package."""
+    t = part.type
+    if t.kind not in ('record', 'union'):
+        return
+    base = t.target.base
+    if part.cut is not None and part.cut < base:
+        fail(where, 'cut %d lies below the base version %d of %s' % (part.cut, base, t.target.name))
+    if part.cap is not None and part.cap < base:
+        fail(where, 'cap %d lies below the base version %d of %s' % (part.cap, base, t.target.name))
+
+
+def check_starts_before(record, field, ref, where, role):
+    """The count or selector of a field must be on the wire at every cut-off at which the field is:
+    it may not join at a later version than the field it governs."""
+    ref_from = ref.from_ if ref.from_ is not None else record.base
+    field_from = field.from_ if field.from_ is not None else record.base
+    if field_from < ref_from:
+        fail(where, 'the %s %r joins at version %d, after %s (from %d)' % (role, ref.name, ref_from, field.name,
+                                                                           field_from))
 
 
 def earlier_integer(record, seen, name, where, role):
@@ -480,6 +510,7 @@ def resolve_union(union, names):
         check_ident(where, arm.member)
         if (arm.cut is not None or arm.cap is not None) and t.kind != 'record':
             fail(where, 'cut and cap apply to record arms')
+        check_forced_cut(arm, where)
         if arm.member in members:
             other = members[arm.member]
             if other.type.base != t.base or other.type.dims != t.dims:

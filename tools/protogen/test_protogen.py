@@ -55,6 +55,17 @@ class GeneratorTest(unittest.TestCase):
             ('has no field', 'record R\n  n i32\nend\nrecord A\n  r R\n  xs u32[<=4] by r.m\nend\n'),
             ('single nested record', 'record R\n  n i32\nend\nrecord A\n  r R[2]\n  xs u32[<=4] by r.n\nend\n'),
             ('must stand earlier', 'record R\n  n i32\nend\nrecord A\n  xs u32[<=4] by r.n\n  r R\nend\n'),
+            ('below the base version 8', 'record R base 8 version 8\n  x u32\nend\n'
+                                         'record A version 8\n  r R cut 5\nend\n'),
+            ('below the base version 8', 'record R base 8 version 8\n  x u32\nend\n'
+                                         'record A version 8\n  r R cap 7\nend\n'),
+            ('below the base version 4', 'record R base 4 version 4\n  x u32\nend\n'
+                                         'union U version 4\n  1 R cut 3\nend\n'),
+            ("count 'n' joins at version 20", 'record A version 20\n  n i32 from 20\n'
+                                               '  xs u32[<=4] by n from 10\nend\n'),
+            ("count 'n' joins at version 20", 'record A version 20\n  n i32 from 20\n  xs u32[<=4] by n\nend\n'),
+            ("selector 'k' joins at version 9", 'union U\n  1 u32\nend\n'
+                                                 'record A version 9\n  k i32 from 9\n  u U select k\nend\n'),
         ]
         for message, schema in cases:
             with self.subTest(message):

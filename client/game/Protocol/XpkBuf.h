@@ -8,6 +8,31 @@
 
 namespace PkgCS {
 
+// Host order to the wire's most-significant-first order; applied twice it gives the value back.
+template <typename T>
+[[gnu::always_inline]] inline T xpkToWire(T v) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return v;
+#elif defined(__GNUC__)
+    if constexpr (sizeof(T) == 2) {
+        return __builtin_bswap16(v);
+    } else if constexpr (sizeof(T) == 4) {
+        return __builtin_bswap32(v);
+    } else if constexpr (sizeof(T) == 8) {
+        return __builtin_bswap64(v);
+    } else {
+        return v;
+    }
+#else
+    T wire;
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(&wire);
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        bytes[i] = static_cast<unsigned char>(v >> (8 * (sizeof(T) - 1 - i)));
+    }
+    return wire;
+#endif
+}
+
 // Stops the program: a cursor beyond its block can only come from a programming error.
 [[noreturn]] void xpkInvariantFailed();
 
@@ -26,12 +51,12 @@ struct XpkWriteBuf {
     }
 
     // Each returns 0, or kXpkErrNoSpace (nothing written) when fewer bytes than needed remain.
-    int writeUInt8(std::uint8_t v) { return put(v); }
-    int writeUInt16(std::uint16_t v) { return put(v); }
-    int writeUInt32(std::uint32_t v) { return put(v); }
-    int writeUInt64(std::uint64_t v) { return put(v); }
+    [[gnu::always_inline]] inline int writeUInt8(std::uint8_t v) { return put(v); }
+    [[gnu::always_inline]] inline int writeUInt16(std::uint16_t v) { return put(v); }
+    [[gnu::always_inline]] inline int writeUInt32(std::uint32_t v) { return put(v); }
+    [[gnu::always_inline]] inline int writeUInt64(std::uint64_t v) { return put(v); }
     // Copies n bytes; kXpkErrNullPointer when src is null.
-    int writeBytes(const void* src, std::size_t n) {
+    [[gnu::always_inline]] inline int writeBytes(const void* src, std::size_t n) {
         check();
         if (src == nullptr) {
             return kXpkErrNullPointer;
@@ -59,21 +84,19 @@ struct XpkWriteBuf {
     int writeUInt32(std::uint32_t v, std::size_t pos);
 
 private:
-    void check() const {
+    [[gnu::always_inline]] inline void check() const {
         if (position > length) {
             xpkInvariantFailed();
         }
     }
     template <typename T>
-    int put(T v) {
+    [[gnu::always_inline]] inline int put(T v) {
         check();
         if (length - position < sizeof(T)) {
             return kXpkErrNoSpace;
         }
-        char* p = data + position;
-        for (std::size_t i = 0; i < sizeof(T); ++i) {
-            p[i] = static_cast<char>(static_cast<std::uint8_t>(v >> (8 * (sizeof(T) - 1 - i))));
-        }
+        const T wire = xpkToWire(v);
+        std::memcpy(data + position, &wire, sizeof(T));
         position += sizeof(T);
         return kXpkOk;
     }
@@ -93,12 +116,12 @@ struct XpkReadBuf {
     }
 
     // Each returns 0, or kXpkErrShortRead (nothing stored) when fewer bytes than needed remain.
-    int readUInt8(std::uint8_t* v) { return get(v); }
-    int readUInt16(std::uint16_t* v) { return get(v); }
-    int readUInt32(std::uint32_t* v) { return get(v); }
-    int readUInt64(std::uint64_t* v) { return get(v); }
+    [[gnu::always_inline]] inline int readUInt8(std::uint8_t* v) { return get(v); }
+    [[gnu::always_inline]] inline int readUInt16(std::uint16_t* v) { return get(v); }
+    [[gnu::always_inline]] inline int readUInt32(std::uint32_t* v) { return get(v); }
+    [[gnu::always_inline]] inline int readUInt64(std::uint64_t* v) { return get(v); }
     // Copies n bytes; kXpkErrNullPointer when dst is null.
-    int readBytes(void* dst, std::size_t n) {
+    [[gnu::always_inline]] inline int readBytes(void* dst, std::size_t n) {
         check();
         if (dst == nullptr) {
             return kXpkErrNullPointer;
@@ -117,23 +140,20 @@ struct XpkReadBuf {
     int readUInt32(std::uint32_t* v, std::size_t pos) const;
 
 private:
-    void check() const {
+    [[gnu::always_inline]] inline void check() const {
         if (position > length) {
             xpkInvariantFailed();
         }
     }
     template <typename T>
-    int get(T* v) {
+    [[gnu::always_inline]] inline int get(T* v) {
         check();
         if (length - position < sizeof(T)) {
             return kXpkErrShortRead;
         }
-        const char* p = data + position;
-        T value = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i) {
-            value = static_cast<T>((value << 8) | static_cast<std::uint8_t>(p[i]));
-        }
-        *v = value;
+        T wire;
+        std::memcpy(&wire, data + position, sizeof(T));
+        *v = xpkToWire(wire);
         position += sizeof(T);
         return kXpkOk;
     }

@@ -113,11 +113,114 @@ inline int xpkCheckCount(T count, std::size_t bound) {
     return kXpkOk;
 }
 
+// Whether any of the eight bytes of `word` is zero.
+inline bool xpkHasZeroByte(std::uint64_t word) {
+    return ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0;
+}
+
+// Length of a text that may lack its terminator within `limit` bytes; all `limit` bytes must be readable.
+inline std::size_t xpkBoundedLength(const char* text, std::size_t limit) {
+    std::size_t n = 0;
+    for (; n + 8 <= limit; n += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + n, 8);
+        if (xpkHasZeroByte(word)) {
+            break;
+        }
+    }
+    while (n < limit && text[n] != '\0') {
+        ++n;
+    }
+    return n;
+}
+
 // A string field of `size` bytes: u32 length counting the NUL, then the text and its NUL. The text is
 // cut to size - 1 characters; the record itself is left as it is.
-int xpkWriteString(XpkWriteBuf& buf, const char* text, std::size_t size);
+inline int xpkWriteString(XpkWriteBuf& buf, const char* text, std::size_t size) {
+    // A field that is not terminated within its size travels cut to size - 1 characters, as if its
+    // last byte were the terminator; pack is const, so the record itself is not changed.
+    const std::size_t limit = size - 1;
+    const std::size_t left = buf.getLeftSize();
+    std::size_t textLength = 0;
+    char* out = buf.data + buf.position;
+    if (left >= 4 + size) {
+        // Room for the longest form: copy eight bytes at a time up to the word holding the NUL.
+        while (textLength + 8 <= limit) {
+            std::uint64_t word;
+            std::memcpy(&word, text + textLength, 8);
+            if (xpkHasZeroByte(word)) {
+                break;
+            }
+            std::memcpy(out + 4 + textLength, &word, 8);
+            textLength += 8;
+        }
+        while (textLength < limit && text[textLength] != '\0') {
+            out[4 + textLength] = text[textLength];
+            ++textLength;
+        }
+    } else {
+        textLength = xpkBoundedLength(text, limit);
+        if (left < 4) {
+            return kXpkErrNoSpace;
+        }
+        if (left - 4 < textLength + 1) {
+            // The length word's room is taken, as a cut-short write always left it.
+            buf.position += 4;
+            return kXpkErrNoSpace;
+        }
+        if (textLength > 0) {
+            std::memcpy(out + 4, text, textLength);
+        }
+    }
+    // The length word counts the NUL.
+    const std::uint32_t wire = xpkToWire(static_cast<std::uint32_t>(textLength + 1));
+    std::memcpy(out, &wire, 4);
+    out[4 + textLength] = '\0';
+    buf.position += 4 + textLength + 1;
+    return kXpkOk;
+}
+
 // Reads a string into a field of `size` bytes, checking room, bound, emptiness and the NUL in that order.
-int xpkReadString(XpkReadBuf& buf, char* text, std::size_t size);
+inline int xpkReadString(XpkReadBuf& buf, char* text, std::size_t size) {
+    std::uint32_t length;
+    int ret = buf.readUInt32(&length);
+    if (ret != kXpkOk) {
+        return ret;
+    }
+    if (length > buf.getLeftSize()) {
+        return kXpkErrShortRead;
+    }
+    if (length > size) {
+        return kXpkErrStringTooLong;
+    }
+    if (length == 0) {
+        return kXpkErrStringEmpty;
+    }
+    const char* in = buf.data + buf.position;
+    buf.position += length;
+    const std::size_t last = length - 1;
+    // The text must hold no NUL before its last byte; it is copied and checked eight bytes at a time.
+    bool early = false;
+    std::size_t i = 0;
+    for (; i + 8 <= last; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in + i, 8);
+        early |= xpkHasZeroByte(word);
+        std::memcpy(text + i, &word, 8);
+    }
+    for (; i < last; ++i) {
+        text[i] = in[i];
+        early |= in[i] == '\0';
+    }
+    text[last] = in[last];
+    if (in[last] != '\0' || early) {
+        // Keep the field terminated even though the caller is expected to discard the record.
+        text[last] = '\0';
+        return kXpkErrStringEnd;
+    }
+    return kXpkOk;
+}
+
 // Sets a string field of `size` bytes to `value` (cut to size - 1 characters), the rest of it zero.
 void xpkSetString(char* text, std::size_t size, const char* value);
 

@@ -46,11 +46,12 @@ bool PuzzleGameAI::Init(int32_t actId, int32_t stageId, bool /*recordSwitch*/, i
                         UserStageParamStruct& params, const std::vector<NewBoardConfig*>& /*rows*/, int32_t seed,
                         const PuzzleBoardData* /*config*/) {
   Release();
+  mConfigError.clear();
   PuzzleGameData* data = PuzzleGameData::GetInstance();
   DebugLog("PuzzleGameAI::Init actID:%d, StageIdx:%d , boardDataType:%d, init_time:%d \n");
   data->ClearStageGiftItemData();
   mFailCount = 0;
-  mCrushRound = 0;
+  BeginMove();
   mLastBlikEnabled = true;
   mDropAfterCrush = true;
   mWinShown = false;
@@ -73,6 +74,8 @@ bool PuzzleGameAI::Init(int32_t actId, int32_t stageId, bool /*recordSwitch*/, i
   mBatchManager.reset(new AnimationBatchManager(this));
   mBoardModel.reset(new PuzzleBoardModel());
   if (!mBoardModel->DecodeBoardConfig(actId, stageId, this)) {
+    mConfigError = mBoardModel->GetConfigError();
+    if (!mConfigError.empty()) LogicLog("stage %d refused: %s", stageId, mConfigError.c_str());
     Release();
     return false;
   }
@@ -211,7 +214,9 @@ int32_t PuzzleGameAI::HandleBeforeGameRecord() {
         UserRollBackItem();
         break;
       case OPERATE_BUY_FIVE_STEPS:
-        // The same bookkeeping as a live purchase, so that the replay ends where the play ended.
+        // The same bookkeeping as a live purchase, so that the replay ends where the play ended; on
+        // purpose this includes the pet's extra damage (BuyBossBookkeeping), which a live purchase
+        // on a step board also updates.
         if (!mBoard->IsTimeLimitGame()) {
           BuyStepCallBack(true, std::min(mReplayBuyIndex, 2) + 1);
         } else {
@@ -240,7 +245,7 @@ int32_t PuzzleGameAI::HandleBeforeGameRecord() {
 // One swap.
 
 bool PuzzleGameAI::ProcessSlide(const GridPosition& a, const GridPosition& b, int32_t& result) {
-  mCrushRound = 0;
+  BeginMove();
   PuzzleMovingLayer* moving = mBoard->GetPuzzleMovingLayer();
   moving->ClearResolvePacks();
   const PuzzleMovingItemData* first = moving->GetPuzzleMovingItemData(a.mRow, a.mCol);
@@ -265,6 +270,14 @@ bool PuzzleGameAI::ProcessSlide(const GridPosition& a, const GridPosition& b, in
 int32_t PuzzleGameAI::RunOneSlideStep(const GridPosition& a, const GridPosition& b) {
   // A stage that has ended takes no more swaps.
   if (!mBoard || mGameState == GAME_STATE_WON || mGameState == GAME_STATE_LOST) return EXCHANGE_CANNOT_MOVE;
+  // A swipe only ever swaps side-by-side cells; a record file may ask for any two, and such a swap
+  // is refused before it touches steps, board or batches.
+  const int64_t rowGap = static_cast<int64_t>(a.mRow) - b.mRow;
+  const int64_t colGap = static_cast<int64_t>(a.mCol) - b.mCol;
+  if (rowGap * rowGap + colGap * colGap != 1) {
+    LogicLog("swap (%d,%d)-(%d,%d) refused: the cells are not neighbours", a.mRow, a.mCol, b.mRow, b.mCol);
+    return EXCHANGE_CANNOT_MOVE;
+  }
   mBatchManager->ClearAnimationBatch();
   mBoard->ClearMaoQiuSplitVec();
   ClearTempLists();
@@ -386,6 +399,7 @@ void PuzzleGameAI::RemoveCrushDropStateFunction() {
   mDropAfterCrush = true;
   mBatchManager->GeneratePassShowBigBatch(true);
   ++mCrushRound;
+  ++mMoveCrushRounds;
   if (mWeekGameAI) mWeekGameAI->PatchCrashEnd();
   mResolveState = RESOLVE_STATE_BALANCE;
 }
@@ -395,13 +409,19 @@ void PuzzleGameAI::RemoveBalanceStateFunction() {
   const int32_t cages = compute->GetCurrentCageCount();
   const int32_t boxes = compute->GetCurrentBoxCount();
   ClearTempLists();
-  mResolver->DoDropChessJoin(mCrushRound);
-  const int32_t crushed = mBoardControl->StartItemCrushAction();
-  mBoard->AttackMushroomAfterCrush();
-  ClearTempLists();
-  if (crushed > 0 || compute->GetCurrentCageCount() > cages || compute->GetCurrentBoxCount() > boxes) {
-    mResolveState = RESOLVE_STATE_CRUSH_DROP;
-    return;
+  if (mMoveCrushRounds < kMaxCrushRoundsPerMove) {
+    mResolver->DoDropChessJoin(mCrushRound);
+    const int32_t crushed = mBoardControl->StartItemCrushAction();
+    mBoard->AttackMushroomAfterCrush();
+    ClearTempLists();
+    if (crushed > 0 || compute->GetCurrentCageCount() > cages || compute->GetCurrentBoxCount() > boxes) {
+      mResolveState = RESOLVE_STATE_CRUSH_DROP;
+      return;
+    }
+  } else if (!mCascadeCapped) {
+    // The board is full and valid; the lines still standing stay for the next move.
+    LogicLog("a move reached %d crush rounds; its cascade stops here", kMaxCrushRoundsPerMove);
+    mCascadeCapped = true;
   }
 
   bool pageMoves = false;

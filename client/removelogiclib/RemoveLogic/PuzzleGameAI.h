@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "RemoveLogic/LayerData/PuzzleItemTypes.h"
@@ -48,6 +49,11 @@ class PuzzleGameAI : public PuzzleGameAILink {
   PuzzleGameAI(const PuzzleGameAI&) = delete;
   PuzzleGameAI& operator=(const PuzzleGameAI&) = delete;
 
+  /// Crush rounds one move may run. A stage whose every refill lines up again (one or two animal
+  /// kinds) would cascade for ever; past this many rounds the move stops matching, lets the board
+  /// settle as it stands and ends.
+  static constexpr int32_t kMaxCrushRoundsPerMove = 200;
+
   /// Builds the stage. `headless` non-zero records no batches for the whole play. The rows and
   /// `config` are not read: the stage's configuration is the session data's. False, with nothing
   /// built, for a stage id of 0 or less or a configuration that builds no board.
@@ -58,6 +64,8 @@ class PuzzleGameAI : public PuzzleGameAILink {
   void Release();
   /// Whether `Init` built the stage.
   bool IsReady() const { return mBoard != nullptr; }
+  /// Why the last `Init` refused the stage's configuration; empty when it was taken.
+  const std::string& GetConfigError() const { return mConfigError; }
 
   /// One player swap; an `ExchangeResult`.
   int32_t RunOneSlideStep(const GridPosition& a, const GridPosition& b);
@@ -81,6 +89,8 @@ class PuzzleGameAI : public PuzzleGameAILink {
   int32_t GetGameState() const { return mGameState; }
   int32_t GetResolveState() const { return mResolveState; }
   int32_t GetCrushRound() const { return mCrushRound; }
+  /// Whether the current move was stopped at kMaxCrushRoundsPerMove.
+  bool IsCascadeCapped() const { return mCascadeCapped; }
   int32_t GetFailCount() const { return mFailCount; }
   bool IsFailPending() const { return mFailPending; }
   PuzzleChessResolver* GetPuzzleChessResolver() { return mResolver.get(); }
@@ -136,6 +146,12 @@ class PuzzleGameAI : public PuzzleGameAILink {
   bool RearrangeForNoMove();
   bool HasPossibleMove();
   void ClearTempLists();
+  /// A player move or tool use begins: its crush rounds count from zero.
+  void BeginMove() {
+    mCrushRound = 0;
+    mMoveCrushRounds = 0;
+    mCascadeCapped = false;
+  }
   void BuyBossBookkeeping(int32_t purchase);
   void PlaceCollectUnderIce();
   void ApplyRandomItem(const UserStageParamStruct& params);
@@ -154,6 +170,10 @@ class PuzzleGameAI : public PuzzleGameAILink {
   std::unique_ptr<AnimationBatchManager> mBatchManager;
   int32_t mFailCount = 0;
   int32_t mCrushRound = 0;
+  /// Crush rounds since the current move began, last-blik rounds included (see kMaxCrushRoundsPerMove).
+  int32_t mMoveCrushRounds = 0;
+  bool mCascadeCapped = false;
+  std::string mConfigError;
   bool mBombExploded = false;
   bool mLastBlikEnabled = true;
   bool mDropAfterCrush = true;

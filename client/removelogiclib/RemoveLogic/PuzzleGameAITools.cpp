@@ -48,7 +48,7 @@ bool PuzzleGameAI::JudgeCanUserDisappearItem(int32_t row, int32_t col) {
 int32_t PuzzleGameAI::UserDisappearItem(int32_t row, int32_t col) {
   if (!JudgeCanUserDisappearItem(row, col)) return 0;
   mBoard->SetAttackMushroom(true);
-  mCrushRound = 0;
+  BeginMove();
   mBoardControl->ClearAllNewCollectFlag();
   PuzzleStaticLayer* statics = mBoard->GetPuzzleStaticLayer();
   const int32_t last = mBatchManager->GetBatchVectorLastBatchIndex();
@@ -119,7 +119,7 @@ bool PuzzleGameAI::JudgeCanUserChangeItem(int32_t row, int32_t col) {
 int32_t PuzzleGameAI::UserChangeItem(int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
   if (!mBoard) return 0;
   mBoard->SetAttackMushroom(true);
-  mCrushRound = 0;
+  BeginMove();
   mBoardControl->ClearAllNewCollectFlag();
   mBatchManager->GenerateSpecialItemExchangeHideChess(row1, col1, row2, col2);
   const int32_t exchange = mBatchManager->GenerateSpecialItemExchange(row1, col1, row2, col2, 0);
@@ -149,7 +149,7 @@ bool PuzzleGameAI::JudgeCanUserSpecialItem(int32_t row, int32_t col) {
 
 int32_t PuzzleGameAI::UserSpeicalItem(int32_t batchId, int32_t row, int32_t col, int32_t attr) {
   if (!JudgeCanUserSpecialItem(row, col)) return 0;
-  mCrushRound = 0;
+  BeginMove();
   mBoardControl->ClearAllNewCollectFlag();
   PuzzleMovingItemData* piece = mBoard->GetMovingItemData(row, col);
   PuzzleMovingLayer* moving = mBoard->GetPuzzleMovingLayer();
@@ -181,7 +181,7 @@ int32_t PuzzleGameAI::UserSpeicalItem(int32_t batchId, int32_t row, int32_t col,
 int32_t PuzzleGameAI::UserRerrangeItem() {
   if (!mBoard) return 0;
   mBoard->SetAttackMushroom(true);
-  mCrushRound = 0;
+  BeginMove();
   mBoardControl->ClearAllNewCollectFlag();
   mBatchManager->GenerateReArrangeUIAnimation();
   const int32_t walk = mBatchManager->GenerateReArrangeSingleChessAnimation();
@@ -194,7 +194,7 @@ int32_t PuzzleGameAI::UserRerrangeItem() {
 
 int32_t PuzzleGameAI::UserRollBackItem() {
   if (!mBoard || !mBoard->CanRollBack()) return 0;
-  mCrushRound = 0;
+  BeginMove();
   mBoardControl->ClearAllNewCollectFlag();
   PuzzleCompute* compute = PuzzleCompute::GetInstance();
   mBoard->RollBackLayer();
@@ -236,7 +236,7 @@ int32_t PuzzleGameAI::UserRollBackItem() {
 int32_t PuzzleGameAI::UserThreeStepItem() {
   if (!mBoard) return 0;
   mBoard->SetAttackMushroom(true);
-  mCrushRound = 0;
+  BeginMove();
   mBoardControl->ClearAllNewCollectFlag();
   PuzzleCompute* compute = PuzzleCompute::GetInstance();
   compute->AdditionSteps(0, 3);

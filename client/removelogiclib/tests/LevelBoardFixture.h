@@ -66,7 +66,8 @@ class TestGameAI : public PuzzleGameAILink {
 /// `#` hole, `@1`/`@2` collectables, `U0`/`U1` clods, `_` whatever the obstacle leaves;
 /// obstacles `i` ice, `I` deep ice, `c` cage, `k<n>` box of n layers, `m`/`M` small/big hairball,
 /// `p<n>` candy paper of n layers, `P` candy pot, `T` bomb, `R<n>` mushroom of n hit points,
-/// `r` little mushroom, `j` jam, `e` collect point, `w` water collect point, `f` spawner.
+/// `r` little mushroom, `j` jam, `e` collect point, `w` water collect point, `f` spawner,
+/// `q<row>,<col>` portal entrance leading to that cell (1-based).
 inline std::string TokenNodes(const std::string& token) {
   std::vector<std::string> parts;
   std::stringstream in(token);
@@ -121,6 +122,7 @@ inline std::string TokenNodes(const std::string& token) {
       case 'e': out += "(J,0)"; break;
       case 'w': out += "(P)"; break;
       case 'f': out += "(F,0)"; break;
+      case 'q': out += "(I,1," + s.substr(1) + ")"; break;
       default: break;
     }
   }

@@ -28,16 +28,26 @@ std::size_t iterations() {
     return text != nullptr ? static_cast<std::size_t>(std::strtoul(text, nullptr, 10)) : 20000;
 }
 
+// What an unpack at the current version may answer. "No space" and "null pointer" belong to pack, and
+// a version error cannot come from the current version (the generator refuses nested cut-offs below
+// a base), so neither is accepted here.
 const std::set<int> kCodes = {kXpkOk,
-                              kXpkErrNoSpace,
                               kXpkErrShortRead,
                               kXpkErrStringTooLong,
                               kXpkErrStringEmpty,
                               kXpkErrStringEnd,
                               kXpkErrNegativeCount,
-                              kXpkErrCountTooLarge,
-                              kXpkErrVersion,
-                              kXpkErrGatewayVersion};
+                              kXpkErrCountTooLarge};
+
+// The gateway header adds its own version check.
+const std::set<int> kGatewayCodes = {kXpkOk,
+                                     kXpkErrShortRead,
+                                     kXpkErrStringTooLong,
+                                     kXpkErrStringEmpty,
+                                     kXpkErrStringEnd,
+                                     kXpkErrNegativeCount,
+                                     kXpkErrCountTooLarge,
+                                     kXpkErrGatewayVersion};
 
 class Decoders {
 public:
@@ -97,7 +107,7 @@ private:
         head.construct();
         unsigned long used = 0;
         const int ret = head.unpack(data, size, &used, 0);
-        ASSERT_TRUE(kCodes.count(ret)) << ret;
+        ASSERT_TRUE(kGatewayCodes.count(ret)) << ret;
         ASSERT_LE(used, size);
     }
 

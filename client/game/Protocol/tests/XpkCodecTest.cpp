@@ -6,6 +6,7 @@
 #include "GatewayRecords.h"
 #include "ProtocolRecords.h"
 #include "ProtocolTestSupport.h"
+#include "XpkCodec.h"
 
 using namespace PkgCS;
 using namespace PkgCSTest;
@@ -25,6 +26,50 @@ TEST(XpkCodecString, UnterminatedFieldTravelsCutToItsSize) {
     back.construct();
     ASSERT_EQ(0, unpack(back, wire, 0));
     EXPECT_EQ(std::string(63, 'x'), back.openId);
+}
+
+TEST(XpkCodecString, EveryLengthCodesAlikeWithRoomToSpareOrJustEnough) {
+    // Texts are copied a word at a time when the block has room for the field's longest form and
+    // measured first when it has not; both must give the same bytes, and unpack the same text.
+    for (std::size_t n = 0; n <= 64; ++n) {
+        SCOPED_TRACE(n);
+        char field[64];
+        std::memset(field, 0, sizeof field);
+        for (std::size_t i = 0; i < n && i < sizeof field; ++i) field[i] = static_cast<char>('a' + i % 26);
+        const std::string text(field, n < 64 ? n : 63);
+        const Bytes expected = str(text);
+
+        char roomy[128];
+        XpkWriteBuf wide(roomy, sizeof roomy);
+        ASSERT_EQ(kXpkOk, xpkWriteString(wide, field, sizeof field));
+        EXPECT_EQ(expected, Bytes(roomy, roomy + wide.position));
+
+        char tight[72];
+        XpkWriteBuf exact(tight, expected.size());
+        ASSERT_EQ(kXpkOk, xpkWriteString(exact, field, sizeof field));
+        EXPECT_EQ(expected, Bytes(tight, tight + exact.position));
+        XpkWriteBuf shortBy1(tight, expected.size() - 1);
+        EXPECT_EQ(kXpkErrNoSpace, xpkWriteString(shortBy1, field, sizeof field));
+
+        char back[64];
+        XpkReadBuf in(reinterpret_cast<const char*>(expected.data()), expected.size());
+        ASSERT_EQ(kXpkOk, xpkReadString(in, back, sizeof back));
+        EXPECT_EQ(text, std::string(back));
+        EXPECT_EQ(expected.size(), in.position);
+    }
+}
+
+TEST(XpkCodecString, ANulBeforeTheLastByteIsRefusedWherever) {
+    for (std::size_t at = 0; at < 40; ++at) {
+        SCOPED_TRACE(at);
+        std::string text(40, 'q');
+        text[at] = '\0';
+        const Bytes wire = cat({u32(41), Bytes(text.begin(), text.end()), u8(0)});
+        char back[64];
+        XpkReadBuf in(reinterpret_cast<const char*>(wire.data()), wire.size());
+        EXPECT_EQ(kXpkErrStringEnd, xpkReadString(in, back, sizeof back));
+        EXPECT_EQ('\0', back[40]);
+    }
 }
 
 TEST(XpkCodecString, EmptyStringIsLengthOneAndNul) {

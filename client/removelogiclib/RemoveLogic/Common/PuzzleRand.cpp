@@ -18,9 +18,13 @@ inline uint32_t Asr(uint32_t v, unsigned n) {
 }
 
 void PuzzleGenerateNumbers() {
+  // Indexes wrap by a comparison rather than a division; every word is read and written in the
+  // same order as before.
   for (int i = 0; i < kStateSize; ++i) {
-    const uint32_t next = gState[(i + 1) % kStateSize];
-    const uint32_t far = gState[(i + 397) % kStateSize];
+    const int nextIndex = i + 1 < kStateSize ? i + 1 : i + 1 - kStateSize;
+    const int farIndex = i + 397 < kStateSize ? i + 397 : i + 397 - kStateSize;
+    const uint32_t next = gState[nextIndex];
+    const uint32_t far = gState[farIndex];
     // These masks are the level's own and differ from the textbook generator's.
     const uint32_t y = (gState[i] & 0x8000u) | (next & 0x7FFEu);
     uint32_t value = far ^ (y >> 1);
@@ -43,7 +47,7 @@ void PuzzleSrand(int32_t seed) {
 int32_t PuzzleRand() {
   if (gIndex == 0) PuzzleGenerateNumbers();
   uint32_t y = gState[gIndex];
-  gIndex = (gIndex + 1) % kStateSize;
+  if (++gIndex == kStateSize) gIndex = 0;
   y ^= Asr(y, 11);
   y ^= (y << 7) & 0x9D2C5680u;
   y ^= (y << 15) & 0xEFC60000u;

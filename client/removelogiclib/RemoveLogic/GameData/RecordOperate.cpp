@@ -258,8 +258,8 @@ void RecordOperate::InitOperateRecordAndGameData(int32_t actId, int32_t& stageId
     static_cast<HelpItemBlock&>(*this) = static_cast<const HelpItemBlock&>(params);
     if (mHelpItemCount < 0) mHelpItemCount = 0;
     if (mHelpItemCount > kHelpItemMax) mHelpItemCount = kHelpItemMax;
-    // A replay file replaces the live seed, score table and help items, so it is only looked
-    // for on a developer's device.
+    // A replay file replaces the live seed, score table and help items, so it is deliberately
+    // looked for only while the developer switch is on.
     if (mDeveloperRecordSwitch && LoadRecordOperateFile(mReplayFilePath, true)) {
       ServerCopyHelpData();
       if (mFileIdsApplied) {

@@ -53,10 +53,20 @@ void LogicPuzzleGeneratorBase::SetBlockChessInfo(const PuzzleBlockInfo& block, s
 }
 
 bool LogicPuzzleGeneratorBase::IsCandidate(int32_t row, int32_t col) const {
+  // Candidates are cell indexes row x mIndexCols + col, never negative: only a cell inside those
+  // columns can match, and then by its one index.
+  if (mIndexCols <= 0 || row < 0 || col < 0 || col >= mIndexCols) return false;
+  const int64_t wanted = static_cast<int64_t>(row) * mIndexCols + col;
+  return wanted < static_cast<int64_t>(mCandidateMap.size()) && mCandidateMap[static_cast<std::size_t>(wanted)] != 0;
+}
+
+void LogicPuzzleGeneratorBase::RebuildCandidateMap() {
+  int32_t largest = -1;
+  for (int32_t index : mCanUseChessVec) largest = index > largest ? index : largest;
+  mCandidateMap.assign(static_cast<std::size_t>(largest + 1), 0);
   for (int32_t index : mCanUseChessVec) {
-    if (index / mIndexCols == row && index % mIndexCols == col) return true;
+    if (index >= 0) mCandidateMap[static_cast<std::size_t>(index)] = 1;
   }
-  return false;
 }
 
 void LogicPuzzleGeneratorBase::AppendMoveIndices(const PuzzleBlockInfo& block, const std::vector<int32_t>& unusable,
@@ -78,15 +88,17 @@ bool LogicPuzzleGeneratorBase::DrawBlockMove(
     PuzzleBlockInfo& block, std::vector<int32_t> entries, const std::function<bool(const BoardPos&)>& usable,
     const std::function<bool(const BoardPos&, const BoardPos&, const std::vector<BoardPos>&)>& accepts,
     BoardPos& open, BoardPos& neighbour) {
+  // Reused between tries: a dead board makes a thousand of them.
+  std::vector<int32_t> directions;
+  std::vector<BoardPos> cells;
   while (!entries.empty()) {
     const std::size_t a = static_cast<std::size_t>(PuzzleRand()) % entries.size();
     const int32_t g = entries[a];
     const BoardPos p = BlockCell(block, g);
     if (!usable(p)) return false;
-    std::vector<int32_t> directions;
     SetBoardNeighborDirectionVec(directions);
     while (!directions.empty()) {
-      std::vector<BoardPos> cells;
+      cells.clear();
       SetBlockChessInfo(block, cells);
       const std::size_t d = static_cast<std::size_t>(PuzzleRand()) % directions.size();
       const BoardPos n = GetNeighbor(p, directions[d]);

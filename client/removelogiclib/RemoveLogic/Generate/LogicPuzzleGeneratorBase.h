@@ -77,9 +77,15 @@ class LogicPuzzleGeneratorBase {
   PuzzleBoardModel* mModel = nullptr;
   PuzzleBoardController* mController = nullptr;
   int32_t mKindCount = 6;
-  /// Candidate cells, each row x `mIndexCols` + column.
+  /// Candidate cells, each row x `mIndexCols` + column. Whoever refills it calls
+  /// RebuildCandidateMap afterwards.
   std::vector<int32_t> mCanUseChessVec;
   int32_t mIndexCols = 1;
+  /// The candidates again, by index (1 = candidate), so that a block search asks in one step.
+  std::vector<char> mCandidateMap;
+
+  /// Makes mCandidateMap match mCanUseChessVec.
+  void RebuildCandidateMap();
 };
 
 }  // namespace VeyGame

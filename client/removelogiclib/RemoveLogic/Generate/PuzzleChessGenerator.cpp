@@ -256,6 +256,7 @@ void PuzzleChessGenerator::InitCanUseChessVec(bool withAnimals) {
       if (type == MOVING_UNSET || animal) mCanUseChessVec.push_back(r * mCols + c);
     }
   }
+  RebuildCandidateMap();
 }
 
 void PuzzleChessGenerator::PreRandSingleBlock() {
@@ -269,12 +270,13 @@ void PuzzleChessGenerator::PreRandSingleBlock() {
 }
 
 bool PuzzleChessGenerator::RandSingleBlock(int32_t kind, int32_t length) {
+  std::vector<int32_t> unusable;  // reused between tries
   for (int32_t tries = kBlockTries; tries >= 1; --tries) {
     if (mCanUseChessVec.empty()) break;
     PuzzleBlockInfo block;
     RandBoardBlockInfo(block, length);
     block.mKind = kind;
-    std::vector<int32_t> unusable;
+    unusable.clear();
     CheckBlock(unusable, block);
     if (unusable.size() < 3 && SetBlockInfoMovePos(block, unusable)) {
       SetBlockInfo(block);

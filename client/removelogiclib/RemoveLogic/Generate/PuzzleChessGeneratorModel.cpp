@@ -66,6 +66,7 @@ void PuzzleChessGeneratorModel::InitRandCanUseChessVec() {
       if (IsFreeUnset(r, c)) mCanUseChessVec.push_back(r * pageCols + c);
     }
   }
+  RebuildCandidateMap();
 }
 
 void PuzzleChessGeneratorModel::PreRandSingleBlock() {

@@ -30,8 +30,13 @@ class PuzzleBaseLayer {
   }
 
  protected:
-  /// Index of (row, col), or -1 outside the layer or past `size` cells.
-  int64_t CellIndex(int32_t row, int32_t col, std::size_t size) const;
+  /// Index of (row, col), or -1 outside the layer or past `size` cells. Inline: every cell lookup
+  /// of the rules passes here.
+  int64_t CellIndex(int32_t row, int32_t col, std::size_t size) const {
+    if (!InsideLayer(row, col)) return -1;
+    const int64_t index = static_cast<int64_t>(col) + static_cast<int64_t>(row) * mCols;
+    return index < static_cast<int64_t>(size) ? index : -1;
+  }
 
   int32_t mRows = 0;
   int32_t mCols = 0;

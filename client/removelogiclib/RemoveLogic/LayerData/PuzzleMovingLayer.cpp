@@ -19,16 +19,6 @@ void PuzzleMovingLayer::Init() {
   }
 }
 
-const PuzzleMovingItemData* PuzzleMovingLayer::Cell(int32_t row, int32_t col) const {
-  const int64_t i = CellIndex(row, col, mCells.size());
-  return i < 0 ? nullptr : &mCells[static_cast<std::size_t>(i)];
-}
-
-PuzzleMovingItemData* PuzzleMovingLayer::Cell(int32_t row, int32_t col) {
-  const int64_t i = CellIndex(row, col, mCells.size());
-  return i < 0 ? nullptr : &mCells[static_cast<std::size_t>(i)];
-}
-
 void PuzzleMovingLayer::AdditionResolveDatas(int32_t pack, int32_t row, int32_t col, int32_t attr) {
   if (attr == ATTR_NONE) attr = GetMovingLayerItemAttr(row, col);
   AdditionResolveDatasDirect(pack, row, col, ComputeTypeOfAttr(attr));
@@ -66,25 +56,6 @@ void PuzzleMovingLayer::ReduceResolveDatas(int32_t pack, int32_t row, int32_t co
 }
 
 void PuzzleMovingLayer::AdditionAttachScore(int32_t pack, int32_t score) { mAttachScores[pack].mScore = score; }
-
-PuzzleMovingItemData* PuzzleMovingLayer::GetPuzzleMovingItemData(int32_t row, int32_t col) {
-  PuzzleMovingItemData* cell = Cell(row, col);
-  if (cell) {
-    cell->mRow = row;
-    cell->mCol = col;
-  }
-  return cell;
-}
-
-int32_t PuzzleMovingLayer::GetMovingLayerItemType(int32_t row, int32_t col) const {
-  const PuzzleMovingItemData* cell = Cell(row, col);
-  return cell ? cell->mType : -1;
-}
-
-int32_t PuzzleMovingLayer::GetMovingLayerItemAttr(int32_t row, int32_t col) const {
-  const PuzzleMovingItemData* cell = Cell(row, col);
-  return cell ? cell->mAttr : -1;
-}
 
 void PuzzleMovingLayer::SetMovingItemAttr(int32_t row, int32_t col, int32_t attr) {
   if (PuzzleMovingItemData* cell = Cell(row, col)) cell->mAttr = attr;

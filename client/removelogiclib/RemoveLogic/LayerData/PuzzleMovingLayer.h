@@ -33,11 +33,24 @@ class PuzzleMovingLayer : public PuzzleBaseLayer {
   virtual std::map<int32_t, MovingLayerScore>& GetAttachScore() { return mAttachScores; }
 
   /// The cell record (its mRow and mCol set to the position), or null outside.
-  PuzzleMovingItemData* GetPuzzleMovingItemData(int32_t row, int32_t col);
+  PuzzleMovingItemData* GetPuzzleMovingItemData(int32_t row, int32_t col) {
+    PuzzleMovingItemData* cell = Cell(row, col);
+    if (cell) {
+      cell->mRow = row;
+      cell->mCol = col;
+    }
+    return cell;
+  }
   PuzzleMovingItemData* GetMovingItemData(int32_t row, int32_t col) { return GetPuzzleMovingItemData(row, col); }
 
-  int32_t GetMovingLayerItemType(int32_t row, int32_t col) const;
-  int32_t GetMovingLayerItemAttr(int32_t row, int32_t col) const;
+  int32_t GetMovingLayerItemType(int32_t row, int32_t col) const {
+    const PuzzleMovingItemData* cell = Cell(row, col);
+    return cell ? cell->mType : -1;
+  }
+  int32_t GetMovingLayerItemAttr(int32_t row, int32_t col) const {
+    const PuzzleMovingItemData* cell = Cell(row, col);
+    return cell ? cell->mAttr : -1;
+  }
   void SetMovingItemAttr(int32_t row, int32_t col, int32_t attr);
   /// Sets kind and attribute; a gas kind or attribute makes the cell exactly (MOVING_GAS, ATTR_GAS).
   void SetMovingLayerItemType(int32_t row, int32_t col, int32_t type, int32_t attr);
@@ -97,8 +110,14 @@ class PuzzleMovingLayer : public PuzzleBaseLayer {
   void WeekGameSkill_Normal2TickBombChess(int32_t count, int32_t ticks);
 
  private:
-  const PuzzleMovingItemData* Cell(int32_t row, int32_t col) const;
-  PuzzleMovingItemData* Cell(int32_t row, int32_t col);
+  const PuzzleMovingItemData* Cell(int32_t row, int32_t col) const {
+    const int64_t i = CellIndex(row, col, mCells.size());
+    return i < 0 ? nullptr : &mCells[static_cast<std::size_t>(i)];
+  }
+  PuzzleMovingItemData* Cell(int32_t row, int32_t col) {
+    const int64_t i = CellIndex(row, col, mCells.size());
+    return i < 0 ? nullptr : &mCells[static_cast<std::size_t>(i)];
+  }
   static void CopyPieceFields(const PuzzleMovingItemData& from, PuzzleMovingItemData& to);
   /// Records the ray, its hit and the change of one cell for a weekly boss skill; returns the
   /// ray batch id.

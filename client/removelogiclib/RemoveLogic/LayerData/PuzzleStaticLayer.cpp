@@ -37,15 +37,6 @@ PuzzleStaticItemData* PuzzleStaticLayer::GetPuzzleStaticItemData(int32_t row, in
   return i < 0 ? nullptr : &mCells[static_cast<std::size_t>(i)];
 }
 
-uint32_t PuzzleStaticLayer::GetItemType(int32_t row, int32_t col) const {
-  const int64_t i = CellIndex(row, col, mCells.size());
-  return i < 0 ? 0u : mCells[static_cast<std::size_t>(i)].mMask;
-}
-
-bool PuzzleStaticLayer::HasBit(int32_t row, int32_t col, int32_t type) const {
-  return (GetItemType(row, col) & StaticBit(type)) != 0;
-}
-
 uint32_t PuzzleStaticLayer::AddItemType(int32_t row, int32_t col, int32_t type, bool /*flag*/, bool noCount) {
   PuzzleStaticItemData* cell = GetPuzzleStaticItemData(row, col);
   if (!cell) return 0;
@@ -59,60 +50,6 @@ uint32_t PuzzleStaticLayer::AddItemType(int32_t row, int32_t col, int32_t type, 
 
 void PuzzleStaticLayer::ClearItemType(int32_t row, int32_t col, int32_t type) {
   if (PuzzleStaticItemData* cell = GetPuzzleStaticItemData(row, col)) cell->mMask &= ~StaticBit(type);
-}
-
-bool PuzzleStaticLayer::IsItemSpecialStaticItemType(int32_t row, int32_t col, int32_t type) const {
-  return HasBit(row, col, type);
-}
-
-bool PuzzleStaticLayer::IsItemIce(int32_t r, int32_t c) const {
-  return HasBit(r, c, STATIC_ICE) || HasBit(r, c, STATIC_ICE_WITH_BEAR_UNDER);
-}
-bool PuzzleStaticLayer::IsItemIceWithoutBearUnder(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_ICE); }
-bool PuzzleStaticLayer::IsItemIceWithBearUnder(int32_t r, int32_t c) const {
-  return HasBit(r, c, STATIC_ICE_WITH_BEAR_UNDER);
-}
-bool PuzzleStaticLayer::IsItemDeepIce(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_DEEP_ICE); }
-bool PuzzleStaticLayer::IsIceArea(int32_t r, int32_t c) const { return IsItemIce(r, c) || IsItemDeepIce(r, c); }
-bool PuzzleStaticLayer::IsItemBoxTwo(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BOX_TWO); }
-bool PuzzleStaticLayer::IsItemCage(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_CAGE); }
-bool PuzzleStaticLayer::IsItemBox(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BOX); }
-bool PuzzleStaticLayer::IsItemBoxOrCage(int32_t r, int32_t c) const { return IsItemCage(r, c) || IsItemBox(r, c); }
-bool PuzzleStaticLayer::IsItemDropPoint(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_DROP_POINT); }
-bool PuzzleStaticLayer::IsItemCollectPoint(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_COLLECT_POINT); }
-bool PuzzleStaticLayer::IsItemChongDong1(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_CHONGDONG_1); }
-bool PuzzleStaticLayer::IsItemCloud(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_CANDY_POT); }
-bool PuzzleStaticLayer::IsItemCandyPot(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_CANDY_POT); }
-bool PuzzleStaticLayer::IsItemWaterCollectPoint(int32_t r, int32_t c) const {
-  return HasBit(r, c, STATIC_WATER_COLLECT_POINT);
-}
-bool PuzzleStaticLayer::IsItemBomb(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BOMB); }
-bool PuzzleStaticLayer::IsItemMushroom(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_MUSHROOM); }
-bool PuzzleStaticLayer::IsItemLittleMushroom(int32_t r, int32_t c) const {
-  return HasBit(r, c, STATIC_LITTLE_MUSHROOM);
-}
-bool PuzzleStaticLayer::IsItemBoxThree(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BOX_THREE); }
-bool PuzzleStaticLayer::IsItemBoxFour(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BOX_FOUR); }
-bool PuzzleStaticLayer::IsItemBlueberry(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BLUEBERRY); }
-bool PuzzleStaticLayer::IsItemMaoQiu(int32_t r, int32_t c) const {
-  return HasBit(r, c, STATIC_MAOQIU_1) || HasBit(r, c, STATIC_MAOQIU_2);
-}
-bool PuzzleStaticLayer::IsItemDropPointInSoda(int32_t r, int32_t c) const {
-  return HasBit(r, c, STATIC_DROP_POINT_IN_SODA);
-}
-bool PuzzleStaticLayer::IsItemCollectPointInSoda(int32_t r, int32_t c) const {
-  return (GetItemType(r, c) & (StaticBit(STATIC_SODA_COLLECT_POINT) | StaticBit(STATIC_SODA_COLLECT_POINT_LEFT) |
-                               StaticBit(STATIC_SODA_COLLECT_POINT_RIGHT) |
-                               StaticBit(STATIC_SODA_COLLECT_POINT_BOTH))) != 0;
-}
-bool PuzzleStaticLayer::IsItemCollectUnderIce(int32_t r, int32_t c) const {
-  return HasBit(r, c, STATIC_COLLECT_UNDER_ICE);
-}
-bool PuzzleStaticLayer::IsItemCandyPaper(int32_t r, int32_t c) const {
-  for (int32_t t = STATIC_CANDY_PAPER_1; t <= STATIC_CANDY_PAPER_5; ++t) {
-    if (HasBit(r, c, t)) return true;
-  }
-  return false;
 }
 
 void PuzzleStaticLayer::SetItemAttachData(int32_t row, int32_t col, int32_t type, int32_t value1, int32_t value2) {
@@ -269,13 +206,13 @@ void PuzzleStaticLayer::ReSetStaticLayer() {
 
 void PuzzleStaticLayer::CopyStaticCell(const PuzzleStaticItemData& from, PuzzleStaticItemData& to) {
   to.mMask = from.mMask;
-  for (int32_t type = 1; type < 32; ++type) {
-    if ((from.mMask & StaticBit(type)) == 0) continue;
-    const auto found = from.mAttach.find(type);
-    if (found == from.mAttach.end()) continue;
+  // Attach data of the types 1 to 31 set in the mask, in type order (the map's own order).
+  for (const auto& entry : from.mAttach) {
+    const int32_t type = entry.first;
+    if (type < 1 || type >= 32 || (from.mMask & StaticBit(type)) == 0) continue;
     PuzzleStaticItemAttachData copy;
-    copy.mValue1 = found->second.mValue1;
-    copy.mValue2 = found->second.mValue2;
+    copy.mValue1 = entry.second.mValue1;
+    copy.mValue2 = entry.second.mValue2;
     copy.mValue3 = 0;
     to.mAttach[type] = copy;
   }

@@ -24,39 +24,52 @@ class PuzzleStaticLayer : public PuzzleBaseLayer {
 
   PuzzleStaticItemData* GetPuzzleStaticItemData(int32_t row, int32_t col);
   /// The mask, 0 outside.
-  uint32_t GetItemType(int32_t row, int32_t col) const;
+  uint32_t GetItemType(int32_t row, int32_t col) const {
+    const int64_t i = CellIndex(row, col, mCells.size());
+    return i < 0 ? 0u : mCells[static_cast<std::size_t>(i)].mMask;
+  }
   /// Sets bit `type` and returns the new mask (0 outside). Frozen objects count a
   /// STATIC_COLLECT_UNDER_ICE cell; new jam is counted unless the cell had jam or `noCount`.
   uint32_t AddItemType(int32_t row, int32_t col, int32_t type, bool flag, bool noCount);
   void ClearItemType(int32_t row, int32_t col, int32_t type);
-  bool IsItemSpecialStaticItemType(int32_t row, int32_t col, int32_t type) const;
+  bool IsItemSpecialStaticItemType(int32_t row, int32_t col, int32_t type) const { return HasBit(row, col, type); }
 
-  bool IsItemIce(int32_t row, int32_t col) const;
-  bool IsItemIceWithoutBearUnder(int32_t row, int32_t col) const;
-  bool IsItemIceWithBearUnder(int32_t row, int32_t col) const;
-  bool IsItemDeepIce(int32_t row, int32_t col) const;
-  bool IsIceArea(int32_t row, int32_t col) const;
-  bool IsItemBoxTwo(int32_t row, int32_t col) const;
-  bool IsItemCage(int32_t row, int32_t col) const;
-  bool IsItemBox(int32_t row, int32_t col) const;
-  bool IsItemBoxOrCage(int32_t row, int32_t col) const;
-  bool IsItemDropPoint(int32_t row, int32_t col) const;
-  bool IsItemCollectPoint(int32_t row, int32_t col) const;
-  bool IsItemChongDong1(int32_t row, int32_t col) const;
-  bool IsItemCloud(int32_t row, int32_t col) const;
-  bool IsItemCandyPot(int32_t row, int32_t col) const;
-  bool IsItemWaterCollectPoint(int32_t row, int32_t col) const;
-  bool IsItemBomb(int32_t row, int32_t col) const;
-  bool IsItemMushroom(int32_t row, int32_t col) const;
-  bool IsItemLittleMushroom(int32_t row, int32_t col) const;
-  bool IsItemBoxThree(int32_t row, int32_t col) const;
-  bool IsItemBoxFour(int32_t row, int32_t col) const;
-  bool IsItemBlueberry(int32_t row, int32_t col) const;
-  bool IsItemMaoQiu(int32_t row, int32_t col) const;
-  bool IsItemDropPointInSoda(int32_t row, int32_t col) const;
-  bool IsItemCollectPointInSoda(int32_t row, int32_t col) const;
-  bool IsItemCollectUnderIce(int32_t row, int32_t col) const;
-  bool IsItemCandyPaper(int32_t row, int32_t col) const;
+  // One mask test each; inline, since the rules ask them of every cell many times per move.
+  bool IsItemIce(int32_t r, int32_t c) const { return Has(r, c, Bits(STATIC_ICE, STATIC_ICE_WITH_BEAR_UNDER)); }
+  bool IsItemIceWithoutBearUnder(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_ICE); }
+  bool IsItemIceWithBearUnder(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_ICE_WITH_BEAR_UNDER); }
+  bool IsItemDeepIce(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_DEEP_ICE); }
+  bool IsIceArea(int32_t r, int32_t c) const {
+    return Has(r, c, Bits(STATIC_ICE, STATIC_ICE_WITH_BEAR_UNDER) | StaticBit(STATIC_DEEP_ICE));
+  }
+  bool IsItemBoxTwo(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BOX_TWO); }
+  bool IsItemCage(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_CAGE); }
+  bool IsItemBox(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BOX); }
+  bool IsItemBoxOrCage(int32_t r, int32_t c) const { return Has(r, c, Bits(STATIC_CAGE, STATIC_BOX)); }
+  bool IsItemDropPoint(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_DROP_POINT); }
+  bool IsItemCollectPoint(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_COLLECT_POINT); }
+  bool IsItemChongDong1(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_CHONGDONG_1); }
+  bool IsItemCloud(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_CANDY_POT); }
+  bool IsItemCandyPot(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_CANDY_POT); }
+  bool IsItemWaterCollectPoint(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_WATER_COLLECT_POINT); }
+  bool IsItemBomb(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BOMB); }
+  bool IsItemMushroom(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_MUSHROOM); }
+  bool IsItemLittleMushroom(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_LITTLE_MUSHROOM); }
+  bool IsItemBoxThree(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BOX_THREE); }
+  bool IsItemBoxFour(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BOX_FOUR); }
+  bool IsItemBlueberry(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BLUEBERRY); }
+  bool IsItemMaoQiu(int32_t r, int32_t c) const { return Has(r, c, Bits(STATIC_MAOQIU_1, STATIC_MAOQIU_2)); }
+  bool IsItemDropPointInSoda(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_DROP_POINT_IN_SODA); }
+  bool IsItemCollectPointInSoda(int32_t r, int32_t c) const {
+    return Has(r, c, Bits(STATIC_SODA_COLLECT_POINT, STATIC_SODA_COLLECT_POINT_LEFT) |
+                         Bits(STATIC_SODA_COLLECT_POINT_RIGHT, STATIC_SODA_COLLECT_POINT_BOTH));
+  }
+  bool IsItemCollectUnderIce(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_COLLECT_UNDER_ICE); }
+  /// Any of the five candy-wrapper layers.
+  bool IsItemCandyPaper(int32_t r, int32_t c) const {
+    return Has(r, c, Bits(STATIC_CANDY_PAPER_1, STATIC_CANDY_PAPER_2) | Bits(STATIC_CANDY_PAPER_3, STATIC_CANDY_PAPER_4) |
+                         StaticBit(STATIC_CANDY_PAPER_5));
+  }
 
   /// Attach data from the model's 1-based form: (value1 - 1, value2 - 1, 0); a big mushroom keeps
   /// value1 as it is.
@@ -88,7 +101,9 @@ class PuzzleStaticLayer : public PuzzleBaseLayer {
   void RollBackStaticItem();
 
  private:
-  bool HasBit(int32_t row, int32_t col, int32_t type) const;
+  bool HasBit(int32_t row, int32_t col, int32_t type) const { return (GetItemType(row, col) & StaticBit(type)) != 0; }
+  bool Has(int32_t row, int32_t col, uint32_t bits) const { return (GetItemType(row, col) & bits) != 0; }
+  static uint32_t Bits(int32_t a, int32_t b) { return StaticBit(a) | StaticBit(b); }
   static bool Covers(const CollectUnderIce& object, int32_t row, int32_t col);
   void InsertCollectUnderIceThing(int32_t row, int32_t col);
   static void CopyStaticCell(const PuzzleStaticItemData& from, PuzzleStaticItemData& to);

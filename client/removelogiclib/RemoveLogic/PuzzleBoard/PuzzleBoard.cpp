@@ -111,18 +111,6 @@ std::string PuzzleBoard::GetNewGuideFile() const { return mBoardData ? mBoardDat
 
 bool PuzzleBoard::IsTimeLimitGame() const { return mModel && mModel->IsTimeLimitGame(); }
 
-int32_t PuzzleBoard::GetMovingItemType(int32_t row, int32_t col) const {
-  return mMovingLayer ? mMovingLayer->GetMovingLayerItemType(row, col) : -1;
-}
-
-int32_t PuzzleBoard::GetMovingItemAttr(int32_t row, int32_t col) const {
-  return mMovingLayer ? mMovingLayer->GetMovingLayerItemAttr(row, col) : -1;
-}
-
-PuzzleMovingItemData* PuzzleBoard::GetMovingItemData(int32_t row, int32_t col) {
-  return mMovingLayer ? mMovingLayer->GetPuzzleMovingItemData(row, col) : nullptr;
-}
-
 void PuzzleBoard::SetMovingItemData(int32_t row, int32_t col, const PuzzleMovingItemData* data, bool flag) {
   if (mMovingLayer) mMovingLayer->SetMovingLayerItemData(row, col, data, flag);
 }
@@ -167,17 +155,6 @@ int32_t PuzzleBoard::GetStepBonusAttr(int32_t row, int32_t col) const {
 
 int32_t PuzzleBoard::GetSodaRowCnt() const { return mMovingLayer ? mMovingLayer->GetSodaRowCnt() : 0; }
 
-bool PuzzleBoard::HasStatic(int32_t row, int32_t col, int32_t type) const {
-  return mStaticLayer && (mStaticLayer->GetItemType(row, col) & StaticBit(type)) != 0;
-}
-
-bool PuzzleBoard::IsAnyBox(int32_t row, int32_t col) const {
-  return HasStatic(row, col, STATIC_BOX) || HasStatic(row, col, STATIC_BOX_TWO) ||
-         HasStatic(row, col, STATIC_BOX_THREE) || HasStatic(row, col, STATIC_BOX_FOUR);
-}
-
-bool PuzzleBoard::IsCaged(int32_t row, int32_t col) const { return HasStatic(row, col, STATIC_CAGE); }
-
 bool PuzzleBoard::IsBGItemNone(int32_t row, int32_t col) const {
   return !mBackGroundLayer || mBackGroundLayer->IsItemNone(row, col);
 }
@@ -185,19 +162,6 @@ bool PuzzleBoard::IsBGItemNone(int32_t row, int32_t col) const {
 bool PuzzleBoard::IsBGItemBlank(int32_t row, int32_t col) const {
   return mBackGroundLayer && mBackGroundLayer->InsideLayer(row, col) && mBackGroundLayer->IsItemBlank(row, col);
 }
-
-bool PuzzleBoard::IsMaoQiu(int32_t row, int32_t col) const { return mStaticLayer && mStaticLayer->IsItemMaoQiu(row, col); }
-
-bool PuzzleBoard::IsCandyPaper(int32_t row, int32_t col) const {
-  return mStaticLayer && mStaticLayer->IsItemCandyPaper(row, col);
-}
-
-bool PuzzleBoard::IsClods(int32_t row, int32_t col) const {
-  const int32_t type = GetMovingItemType(row, col);
-  return type == MOVING_CLODS_0 || type == MOVING_CLODS_1;
-}
-
-bool PuzzleBoard::IsChessGridEmpty(int32_t row, int32_t col) const { return GetMovingItemType(row, col) == MOVING_EMPTY; }
 
 bool PuzzleBoard::IsbottomGrid(int32_t row, int32_t col, int32_t way) const {
   int32_t next = row;
@@ -225,18 +189,6 @@ bool PuzzleBoard::GetExistSodaBottle() const {
 
 int32_t PuzzleBoard::GetSodaSurface() const { return (mBoardData ? mBoardData->mRows : 0) - GetSodaRowCnt(); }
 
-bool PuzzleBoard::CanMove(int32_t row, int32_t col, bool ignoreHairball) const {
-  if (!mMovingLayer || !mMovingLayer->InsideLayer(row, col)) return false;
-  const int32_t type = GetMovingItemType(row, col);
-  if (type == MOVING_NONE || type == MOVING_CLODS_0 || type == MOVING_CLODS_1) return false;
-  if (IsAnyBox(row, col) || IsCaged(row, col) || IsCandyPaper(row, col) || HasStatic(row, col, STATIC_BOMB) ||
-      HasStatic(row, col, STATIC_CANDY_POT) || HasStatic(row, col, STATIC_MUSHROOM) ||
-      HasStatic(row, col, STATIC_LITTLE_MUSHROOM)) {
-    return false;
-  }
-  return ignoreHairball || !IsMaoQiu(row, col);
-}
-
 bool PuzzleBoard::NeedReArrange(int32_t type, int32_t row, int32_t col) const {
   if (type == MOVING_NONE || type == MOVING_EMPTY || (type >= MOVING_COLLECT_1 && type <= MOVING_CLODS_1)) return false;
   return !IsCaged(row, col) && !IsMaoQiu(row, col) && !IsCandyPaper(row, col);
@@ -253,14 +205,6 @@ bool PuzzleBoard::TestExchangeItem(const GridPosition& a, const GridPosition& b)
   std::swap(first->mStepBonus, second->mStepBonus);
   std::swap(first->mTickBombAttr, second->mTickBombAttr);
   return true;
-}
-
-bool PuzzleBoard::IsInTempMaoQiuVec(int32_t row, int32_t col) const {
-  return PuzzleGameUtil::IsItemIn(GridPosition(row, col), mTempMaoQiuVec);
-}
-
-bool PuzzleBoard::IsInTempCandyPaperVec(int32_t row, int32_t col) const {
-  return PuzzleGameUtil::IsItemIn(GridPosition(row, col), mTempCandyPaperVec);
 }
 
 void PuzzleBoard::ReSetStaticLayer() {

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "AnimationBatch/OnePointAnimation.h"
+#include "RemoveLogic/LayerData/PuzzleGameUtil.h"
 #include "RemoveLogic/LayerData/PuzzleItemData.h"
+#include "RemoveLogic/LayerData/PuzzleMovingLayer.h"
+#include "RemoveLogic/LayerData/PuzzleStaticLayer.h"
 #include "RemoveLogic/LogicCommon/PuzzleRulesLinks.h"
 
 namespace VeyGame {
@@ -16,8 +19,6 @@ class AnimationBatchManager;
 class PuzzleBackGroundLayer;
 class PuzzleBoardData;
 class PuzzleBoardModel;
-class PuzzleMovingLayer;
-class PuzzleStaticLayer;
 
 /// A special piece taken off the board by a reshuffle.
 struct SpecialItemInfo {
@@ -253,5 +254,71 @@ class PuzzleBoard : public PuzzleBoardLink {
   std::vector<GridPosition> mTempCandyPaperVec;
   bool mRollBackAllowed = false;
 };
+
+// The cell questions below run for every cell many times per move; they are inline on purpose.
+
+inline int32_t PuzzleBoard::GetMovingItemType(int32_t row, int32_t col) const {
+  return mMovingLayer ? mMovingLayer->GetMovingLayerItemType(row, col) : -1;
+}
+
+inline int32_t PuzzleBoard::GetMovingItemAttr(int32_t row, int32_t col) const {
+  return mMovingLayer ? mMovingLayer->GetMovingLayerItemAttr(row, col) : -1;
+}
+
+inline PuzzleMovingItemData* PuzzleBoard::GetMovingItemData(int32_t row, int32_t col) {
+  return mMovingLayer ? mMovingLayer->GetPuzzleMovingItemData(row, col) : nullptr;
+}
+
+inline bool PuzzleBoard::HasStatic(int32_t row, int32_t col, int32_t type) const {
+  return mStaticLayer && (mStaticLayer->GetItemType(row, col) & StaticBit(type)) != 0;
+}
+
+inline bool PuzzleBoard::IsAnyBox(int32_t row, int32_t col) const {
+  constexpr uint32_t kBoxes = (1u << STATIC_BOX) | (1u << STATIC_BOX_TWO) | (1u << STATIC_BOX_THREE) |
+                              (1u << STATIC_BOX_FOUR);
+  return mStaticLayer && (mStaticLayer->GetItemType(row, col) & kBoxes) != 0;
+}
+
+inline bool PuzzleBoard::IsCaged(int32_t row, int32_t col) const { return HasStatic(row, col, STATIC_CAGE); }
+
+inline bool PuzzleBoard::IsMaoQiu(int32_t row, int32_t col) const {
+  return mStaticLayer && mStaticLayer->IsItemMaoQiu(row, col);
+}
+
+inline bool PuzzleBoard::IsCandyPaper(int32_t row, int32_t col) const {
+  return mStaticLayer && mStaticLayer->IsItemCandyPaper(row, col);
+}
+
+inline bool PuzzleBoard::IsClods(int32_t row, int32_t col) const {
+  const int32_t type = GetMovingItemType(row, col);
+  return type == MOVING_CLODS_0 || type == MOVING_CLODS_1;
+}
+
+inline bool PuzzleBoard::IsChessGridEmpty(int32_t row, int32_t col) const {
+  return GetMovingItemType(row, col) == MOVING_EMPTY;
+}
+
+inline bool PuzzleBoard::CanMove(int32_t row, int32_t col, bool ignoreHairball) const {
+  if (!mMovingLayer || !mMovingLayer->InsideLayer(row, col)) return false;
+  const int32_t type = GetMovingItemType(row, col);
+  if (type == MOVING_NONE || type == MOVING_CLODS_0 || type == MOVING_CLODS_1) return false;
+  // Boxes, cage, wrapper, bomb, pot and mushrooms hold the piece; a hairball unless it may fall.
+  constexpr uint32_t kHolding =
+      (1u << STATIC_BOX) | (1u << STATIC_BOX_TWO) | (1u << STATIC_BOX_THREE) | (1u << STATIC_BOX_FOUR) |
+      (1u << STATIC_CAGE) | (1u << STATIC_CANDY_PAPER_1) | (1u << STATIC_CANDY_PAPER_2) |
+      (1u << STATIC_CANDY_PAPER_3) | (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5) |
+      (1u << STATIC_BOMB) | (1u << STATIC_CANDY_POT) | (1u << STATIC_MUSHROOM) | (1u << STATIC_LITTLE_MUSHROOM);
+  constexpr uint32_t kHairball = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
+  const uint32_t mask = mStaticLayer ? mStaticLayer->GetItemType(row, col) : 0u;
+  return (mask & (ignoreHairball ? kHolding : kHolding | kHairball)) == 0;
+}
+
+inline bool PuzzleBoard::IsInTempMaoQiuVec(int32_t row, int32_t col) const {
+  return !mTempMaoQiuVec.empty() && PuzzleGameUtil::IsItemIn(GridPosition(row, col), mTempMaoQiuVec);
+}
+
+inline bool PuzzleBoard::IsInTempCandyPaperVec(int32_t row, int32_t col) const {
+  return !mTempCandyPaperVec.empty() && PuzzleGameUtil::IsItemIn(GridPosition(row, col), mTempCandyPaperVec);
+}
 
 }  // namespace VeyGame

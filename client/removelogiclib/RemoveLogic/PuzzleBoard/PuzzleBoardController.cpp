@@ -266,15 +266,14 @@ PuzzleMovingItemData* PuzzleBoardController::TryFindNoSpeicalItemData(int32_t ro
 
 bool PuzzleBoardController::CanBeBlueberry(int32_t row, int32_t col) const {
   if (!mBoard || !mStaticLayer) return false;
-  static const int32_t kBlocking[] = {STATIC_DEEP_ICE,  STATIC_ICE,          STATIC_ICE_WITH_BEAR_UNDER,
-                                      STATIC_BOX,       STATIC_BOX_TWO,      STATIC_BOX_THREE,
-                                      STATIC_BOX_FOUR,  STATIC_CAGE,         STATIC_CANDY_POT,
-                                      STATIC_BOMB,      STATIC_MUSHROOM,     STATIC_LITTLE_MUSHROOM};
-  const uint32_t mask = mStaticLayer->GetItemType(row, col);
-  for (int32_t type : kBlocking) {
-    if ((mask & StaticBit(type)) != 0) return false;
-  }
-  if (mBoard->IsCandyPaper(row, col) || mBoard->IsMaoQiu(row, col) || mBoard->IsClods(row, col)) return false;
+  // Ice, boxes, cage, pot, bomb, mushrooms, wrappers and hairballs: one mask test.
+  constexpr uint32_t kBlocking =
+      (1u << STATIC_DEEP_ICE) | (1u << STATIC_ICE) | (1u << STATIC_ICE_WITH_BEAR_UNDER) | (1u << STATIC_BOX) |
+      (1u << STATIC_BOX_TWO) | (1u << STATIC_BOX_THREE) | (1u << STATIC_BOX_FOUR) | (1u << STATIC_CAGE) |
+      (1u << STATIC_CANDY_POT) | (1u << STATIC_BOMB) | (1u << STATIC_MUSHROOM) | (1u << STATIC_LITTLE_MUSHROOM) |
+      (1u << STATIC_CANDY_PAPER_1) | (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
+      (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5) | (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2);
+  if ((mStaticLayer->GetItemType(row, col) & kBlocking) != 0 || mBoard->IsClods(row, col)) return false;
   return !mBoard->IsInTempMaoQiuVec(row, col) && !mBoard->IsInTempCandyPaperVec(row, col);
 }
 
@@ -293,6 +292,8 @@ int32_t PuzzleBoardController::StartItemCrushAction() {
   return cleared;
 }
 
+// A crushed tick bomb is counted once, through the COMPUTE_TICK_BOMB score record its crush filed
+// (the session data's TickBombNum); counting it again here would count every bomb twice.
 int32_t PuzzleBoardController::StartOneItemCrushAction(int32_t row, int32_t col) {
   if (!HasPiece(row, col)) return 0;
   PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(row, col);

@@ -321,6 +321,7 @@ bool PuzzleBoard::ClearCandyPaper(int32_t row, int32_t col, int32_t from, int32_
 }
 
 bool PuzzleBoard::ClearCandyPaper(int32_t batch, int32_t row, int32_t col) {
+  if (!IsCandyPaper(row, col)) return false;  // every layer below needs a wrapper bit
   for (int32_t from = STATIC_CANDY_PAPER_5; from >= STATIC_CANDY_PAPER_1; --from) {
     const int32_t to = from == STATIC_CANDY_PAPER_1 ? STATIC_NONE : from - 1;
     if (!ClearCandyPaper(row, col, from, to)) continue;

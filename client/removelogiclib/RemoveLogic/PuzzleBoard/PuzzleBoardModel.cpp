@@ -257,6 +257,12 @@ bool PuzzleBoardModel::DecodeBoardConfig(int32_t /*actId*/, int32_t boardDataTyp
     mConfigError = "the board has fewer rows than a page";
     return false;
   }
+  if (rows > kMaxBoardRows || cols > kMaxBoardCols || config.mPageRows > kMaxBoardRows ||
+      config.mPageCols > kMaxBoardCols) {
+    mConfigError = "the board or page is larger than " + std::to_string(kMaxBoardRows) + " x " +
+                   std::to_string(kMaxBoardCols);
+    return false;
+  }
   mCells.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < cols; ++c) {
@@ -270,6 +276,13 @@ bool PuzzleBoardModel::DecodeBoardConfig(int32_t /*actId*/, int32_t boardDataTyp
         for (const PuzzleChessAttr& attr : codes->mAttrs) {
           if (!ApplyCode(cell, r, attr.mType, attr.mValue1, attr.mValue2, attr.mValue3) && mConfigError.empty()) {
             mConfigError = "cell (" + std::to_string(r) + "," + std::to_string(c) + ") has a code value out of range";
+          }
+          const int64_t linkRow = static_cast<int64_t>(attr.mValue2) - 1;
+          const int64_t linkCol = static_cast<int64_t>(attr.mValue3) - 1;
+          if (attr.mType == CODE_I && attr.mValue1 == 1 && mConfigError.empty() &&
+              (linkRow < 0 || linkRow >= rows || linkCol < 0 || linkCol >= cols)) {
+            // A drop follows an entrance's link; one that leads off the board is refused here.
+            mConfigError = "cell (" + std::to_string(r) + "," + std::to_string(c) + ") has a portal leading off the board";
           }
         }
       }

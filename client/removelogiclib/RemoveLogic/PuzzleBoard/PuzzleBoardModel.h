@@ -22,6 +22,11 @@ class PuzzleBoardModel {
   PuzzleBoardModel() = default;
   virtual ~PuzzleBoardModel() = default;
 
+  /// Largest board the model takes, in rows and in columns (stages are at most 30 rows tall); a
+  /// configuration asking for more is refused before anything is allocated.
+  static constexpr int32_t kMaxBoardRows = 64;
+  static constexpr int32_t kMaxBoardCols = 64;
+
   /// Builds the cells from the configuration. False when `boardDataType` is 0 or less (nothing
   /// built) or when the configuration is invalid (see GetConfigError).
   bool DecodeBoardConfig(int32_t actId, int32_t boardDataType, PuzzleGameAILink* gameAI);

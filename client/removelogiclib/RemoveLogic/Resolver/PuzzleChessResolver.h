@@ -68,6 +68,9 @@ class PuzzleChessResolver {
 
   /// Lists every cell, rows from the top and columns from the left, that cannot take jam now.
   void RecordUnBlueberryVect();
+  /// Pieces of the cell's kind in an unbroken run through the cell along (dRow, dCol), counted up
+  /// to 3; outside the page counts as another kind.
+  int32_t KindRunThrough(int32_t row, int32_t col, int32_t dRow, int32_t dCol) const;
   const std::vector<GridPosition>& GetUnBlueberryVect() const { return mUnBlueberryVect; }
   void ClearUnBlueberryVect() { mUnBlueberryVect.clear(); }
 

@@ -151,12 +151,17 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
           bool left = false;
           bool stop = false;
           bool onExit = false;
+          // Entrances this piece went through: coming back to one means the links form a ring
+          // that would carry it round for ever, so it stops there.
+          std::vector<GridPosition> portalsTaken;
           while (!stop) {
             GridPosition target(at.mRow + step, at.mCol);
             if (mStaticLayer->IsItemChongDong1(at.mRow, at.mCol)) {
               const PuzzleStaticItemAttachData* link =
                   mStaticLayer->GetItemItemAttachData(at.mRow, at.mCol, STATIC_CHONGDONG_1);
               if (!link) break;  // a portal without its exit holds the piece
+              if (PuzzleGameUtil::IsItemIn(at, portalsTaken)) break;
+              portalsTaken.push_back(at);
               target = GridPosition(link->mValue1, link->mValue2);
             }
             if (!InDropRegion(target.mRow, bound, way) || !mBoard->IsChessGridEmpty(target.mRow, target.mCol)) break;
@@ -184,6 +189,9 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
               break;
             }
           }
+          // The column is visited again only after a piece left a spawner of this drop's kind: a
+          // cell of the other kind that a piece left stays empty on a second visit, since only
+          // this drop's kind fills here, so that visit would end at once.
           if (onExit || !(spawner && left)) break;
         }
       }

@@ -187,6 +187,20 @@ void PuzzleChessResolver::DoJoinSlide(LittleBatchIndexStruct lbi) {
   ClearUnBlueberryVect();
 }
 
+int32_t PuzzleChessResolver::KindRunThrough(int32_t row, int32_t col, int32_t dRow, int32_t dCol) const {
+  const int32_t kind = mMovingLayer->GetMovingLayerItemType(row, col);
+  int32_t length = 1;
+  for (int32_t r = row - dRow, c = col - dCol; length < 3 && mMovingLayer->GetMovingLayerItemType(r, c) == kind;
+       r -= dRow, c -= dCol) {
+    ++length;
+  }
+  for (int32_t r = row + dRow, c = col + dCol; length < 3 && mMovingLayer->GetMovingLayerItemType(r, c) == kind;
+       r += dRow, c += dCol) {
+    ++length;
+  }
+  return length;
+}
+
 void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
   if (!mBoard || !mController || !mMovingLayer) return;
   int32_t crushBatch = 0;
@@ -202,18 +216,26 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
   const int32_t join = mBoard->GetMovingItemCurJoinIndex();
   RecordUnBlueberryVect();
   std::vector<GridPosition> matched;
+  // The same cells as `matched`, by cell index, so that the scan asks in one step.
+  const int32_t rows = mBoard->GetRows();
+  const int32_t cols = mBoard->GetCols();
+  std::vector<char> inMatched(static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0), 0);
   NewSpecialCells cells;
   bool matchedAny = false;
-  for (int32_t r = mBoard->GetRows() - 1; r >= 0; --r) {
-    for (int32_t c = 0; c < mBoard->GetCols(); ++c) {
+  for (int32_t r = rows - 1; r >= 0; --r) {
+    for (int32_t c = 0; c < cols; ++c) {
       PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
       if (!piece || piece->HasNoPiece() || piece->mJoinIndex != 0) continue;
-      if (PuzzleGameUtil::IsItemIn(GridPosition(r, c), matched)) continue;
+      if (inMatched[static_cast<std::size_t>(r * cols + c)]) continue;
       if (mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
       std::vector<GridPosition> group;
       bool fiveFlag = false;
-      mController->MarkBreadthFirst4DropItems(MakeLbi(0, crushBatch, 0), pack, join, r, c, ATTACK_MATCH, &group,
-                                              fiveFlag);
+      // A line needs three pieces of one kind in a row or a column; a cell without them starts no
+      // group, and the marking (which would find nothing and mark nothing) is not run for it.
+      if (KindRunThrough(r, c, 0, 1) >= 3 || KindRunThrough(r, c, 1, 0) >= 3) {
+        mController->MarkBreadthFirst4DropItems(MakeLbi(0, crushBatch, 0), pack, join, r, c, ATTACK_MATCH, &group,
+                                                fiveFlag);
+      }
       if (group.size() < 3) {
         // The pack taken for this cell is given back; later records go to pack 0.
         mBoard->ReduceMovingItemResolvePack();
@@ -233,6 +255,11 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
       MarkBlueberryVect(jam);
       MarkBlueberry(jam, crushBatch);
       matched.insert(matched.end(), group.begin(), group.end());
+      for (const GridPosition& cell : group) {
+        if (cell.mRow >= 0 && cell.mRow < rows && cell.mCol >= 0 && cell.mCol < cols) {
+          inMatched[static_cast<std::size_t>(cell.mRow * cols + cell.mCol)] = 1;
+        }
+      }
     }
   }
   if (matchedAny) mMovingLayer->AdditionAttachScore(pack, cascade);

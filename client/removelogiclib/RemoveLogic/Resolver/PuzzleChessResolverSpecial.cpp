@@ -220,7 +220,9 @@ void PuzzleChessResolver::GasAndSpecialItemExchangeHandle(LittleBatchIndexStruct
       if (!piece || piece->HasNoPiece() || piece->mType != kind || piece->mJoinIndex != 0) continue;
       if (!mBoard->MarkMovingItemJoin(lbi, pack, join, r, c, ATTACK_GAS_AND_SPECIAL, true)) continue;
       const int32_t marked = piece->mAttr;
-      // Only the converted specials go off; gift and soda-bottle pieces are crushed plainly.
+      // Only the converted specials go off. Gift, soda-bottle, tick-bomb and bonus pieces of the kind
+      // are crushed plainly with their crush point: sent through the explosion step they would go
+      // off as nothing and vanish without one.
       if (IsSpecialAttr(marked)) {
         const int32_t next = mBatchManager ? mBatchManager->GetIncrementCrushLittleBatchIndex() : 0;
         mController->MarkSpecialChessExplosion(MakeLbi(batch, next, interval), pack, join, r, c, -1);
