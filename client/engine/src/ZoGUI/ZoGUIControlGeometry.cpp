@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Zo2DSActor.h"
+#include "Zo2DSActorFile.h"
+#include "Zo2DSActorFileMgr.h"
+#include "Zo2DSFrameRef.h"
+#include "Zo2DSLayer.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIControl.h"
 
@@ -256,13 +261,60 @@ void ZoGUIControl::Convert() {
         mRenderPT = ZoGUIUnitVec2::Zero;
         mTemplate = true;
     }
-    static const uint32_t kEvents[4] = {ZoGUIEvent_Show, ZoGUIEvent_Hide, ZoGUIEvent_MouseDown, ZoGUIEvent_MouseRise};
+    static const uint32_t kEvents[4] = {ZoGUIEvent_Show, ZoGUIEvent_Hide, ZoGUIEvent_MouseDown,
+                                        ZoGUIEvent_MouseRise};
     for (int i = 0; i < 4; ++i) {
         const ZoOldActorRef& old = mOldAnim[i];
-        if (old.mFile < 0 || old.mActor < 0 || old.mMode != 1) {
+        if (old.mFile < 0 || old.mActor < 0) {
             continue;
         }
-        AddFireAnim(new ZoGUIActorRef(uint32_t(old.mFile), uint32_t(old.mActor), kEvents[i], old.mDrawFrame != 0));
+        if (old.mMode == 1) {
+            AddFireAnim(new ZoGUIActorRef(uint32_t(old.mFile), uint32_t(old.mActor), kEvents[i],
+                                          old.mDrawFrame != 0));
+            continue;
+        }
+        // Press and release animations exist only as fire animations.
+        if (i != kAnimShow && i != kAnimHide) {
+            continue;
+        }
+        Zo2DSActorFile* file = Zo2DSActorFileMgr::sInstance
+                                   ? Zo2DSActorFileMgr::sInstance->GetFile(uint32_t(old.mFile))
+                                   : nullptr;
+        const Zo2DSActor* actor = file ? file->GetActor(uint32_t(old.mActor)) : nullptr;
+        if (!actor || actor->mLayers.empty()) {
+            continue;
+        }
+        // The lead layer carries the actor's own placement; an actor without one uses its first layer.
+        const Zo2DSLayer* layer = actor->mLayers.front();
+        for (const Zo2DSLayer* l : actor->mLayers) {
+            if (l->mLead) {
+                layer = l;
+                break;
+            }
+        }
+        // The key set is replaced as a whole so that every track keeps one value per key.
+        ZoGUIActorKeyData& keys = mAnimData[i];
+        keys.mFrame.clear();
+        keys.mTrans.clear();
+        keys.mScale.clear();
+        keys.mAlpha.clear();
+        keys.mColor.clear();
+        keys.mAngle.clear();
+        for (const Zo2DSFrameRef* key : layer->mKeyFrames) {
+            keys.mFrame.push_back(key->mTime);
+            if (old.mUseAlpha) {
+                keys.mAlpha.push_back(key->BColor.a);
+            }
+            if (old.mUseColor) {
+                keys.mColor.push_back(key->BColor);
+            }
+            if (old.mUsePosition) {
+                // Key positions are control positions, so they take the control's own unit mode.
+                ZoGUIUnitVec2 position;
+                position.ToUnit(mAcceptPTLS, ZoVector2(key->WorldTrans.x, key->WorldTrans.y));
+                keys.mTrans.push_back(position);
+            }
+        }
     }
     const ControlList children = mChildren;
     for (ZoGUIControl* child : children) {
