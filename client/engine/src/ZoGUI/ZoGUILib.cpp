@@ -7,6 +7,7 @@
 #include "ZoGUIDesktop.h"
 #include "ZoGUIDialogFactoryMgr.h"
 #include "ZoGUIImeManager.h"
+#include "ZoGUILabel.h"
 #include "ZoGUILanguage.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUITemplateStore.h"
@@ -34,6 +35,7 @@ const char* ZoGUILib::GetTemplateClassName(int index) {
 ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
     switch (index) {
         case 0: return &ZoGUIPanel::sTemplateStore();
+        case 4: return &ZoGUILabel::sTemplateStore();
         default: return nullptr;
     }
 }
@@ -42,6 +44,7 @@ void ZoGUILib::RegisterClasses() {
     // In the order of the class table; the page shares the panel templates.
     ZoGUIControl::AddControlFactory("ZoGUIPanel", &ZoGUIPanel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIPage", &ZoGUIPage::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUILabel", &ZoGUILabel::NewControl);
 }
 
 void ZoGUILib::Init() {
