@@ -4,6 +4,7 @@
 #include "ZoBinHelper.h"
 #include "ZoConfig.h"
 #include "ZoFile.h"
+#include "ZoGUIButton.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIDialogFactoryMgr.h"
 #include "ZoGUIImeManager.h"
@@ -36,6 +37,7 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
     switch (index) {
         case 0: return &ZoGUIPanel::sTemplateStore();
         case 4: return &ZoGUILabel::sTemplateStore();
+        case 8: return &ZoGUIButton::sTemplateStore();
         default: return nullptr;
     }
 }
@@ -45,6 +47,7 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUIPanel", &ZoGUIPanel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIPage", &ZoGUIPage::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUILabel", &ZoGUILabel::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIButton", &ZoGUIButton::NewControl);
 }
 
 void ZoGUILib::Init() {
