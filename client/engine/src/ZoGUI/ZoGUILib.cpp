@@ -9,6 +9,7 @@
 #include "ZoGUIDialogFactoryMgr.h"
 #include "ZoGUIImeManager.h"
 #include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
 #include "ZoGUILanguage.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUITemplateStore.h"
@@ -37,6 +38,7 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
     switch (index) {
         case 0: return &ZoGUIPanel::sTemplateStore();
         case 4: return &ZoGUILabel::sTemplateStore();
+        case 5: return &ZoGUILabelCondition::sTemplateStore();
         case 8: return &ZoGUIButton::sTemplateStore();
         default: return nullptr;
     }
@@ -47,6 +49,7 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUIPanel", &ZoGUIPanel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIPage", &ZoGUIPage::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUILabel", &ZoGUILabel::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUILabelCondition", &ZoGUILabelCondition::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIButton", &ZoGUIButton::NewControl);
 }
 
