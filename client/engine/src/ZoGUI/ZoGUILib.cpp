@@ -12,6 +12,7 @@
 #include "ZoGUILabelCondition.h"
 #include "ZoGUILanguage.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUITouchProc.h"
 #include "ubxDebug.h"
@@ -37,6 +38,8 @@ const char* ZoGUILib::GetTemplateClassName(int index) {
 ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
     switch (index) {
         case 0: return &ZoGUIPanel::sTemplateStore();
+        case 1: return &ZoGUIPicture::sTemplateStore();
+        case 3: return &ZoGUIPictureCondition::sTemplateStore();
         case 4: return &ZoGUILabel::sTemplateStore();
         case 5: return &ZoGUILabelCondition::sTemplateStore();
         case 8: return &ZoGUIButton::sTemplateStore();
@@ -48,6 +51,8 @@ void ZoGUILib::RegisterClasses() {
     // In the order of the class table; the page shares the panel templates.
     ZoGUIControl::AddControlFactory("ZoGUIPanel", &ZoGUIPanel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIPage", &ZoGUIPage::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIPicture", &ZoGUIPicture::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIPictureCondition", &ZoGUIPictureCondition::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUILabel", &ZoGUILabel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUILabelCondition", &ZoGUILabelCondition::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIButton", &ZoGUIButton::NewControl);
