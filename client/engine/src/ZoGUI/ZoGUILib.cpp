@@ -13,6 +13,7 @@
 #include "ZoGUILanguage.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIRichText.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUITouchProc.h"
 #include "ubxDebug.h"
@@ -42,6 +43,8 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
         case 3: return &ZoGUIPictureCondition::sTemplateStore();
         case 4: return &ZoGUILabel::sTemplateStore();
         case 5: return &ZoGUILabelCondition::sTemplateStore();
+        case 6: return &ZoGUIRichLabel::sTemplateStore();
+        case 7: return &ZoGUIRichText::sTemplateStore();
         case 8: return &ZoGUIButton::sTemplateStore();
         default: return nullptr;
     }
@@ -55,6 +58,8 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUIPictureCondition", &ZoGUIPictureCondition::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUILabel", &ZoGUILabel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUILabelCondition", &ZoGUILabelCondition::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIRichLabel", &ZoGUIRichLabel::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIRichText", &ZoGUIRichText::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIButton", &ZoGUIButton::NewControl);
 }
 
