@@ -15,6 +15,7 @@
 #include "ZoGUIPicture.h"
 #include "ZoGUIRichText.h"
 #include "ZoGUITemplateStore.h"
+#include "ZoGUIToggle.h"
 #include "ZoGUITouchProc.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -46,6 +47,9 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
         case 6: return &ZoGUIRichLabel::sTemplateStore();
         case 7: return &ZoGUIRichText::sTemplateStore();
         case 8: return &ZoGUIButton::sTemplateStore();
+        case 9: return &ZoGUIToggle::sTemplateStore();
+        case 13: return &ZoGUICheckBox::sTemplateStore();
+        case 14: return &ZoGUIRadioBox::sTemplateStore();
         default: return nullptr;
     }
 }
@@ -61,6 +65,9 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUIRichLabel", &ZoGUIRichLabel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIRichText", &ZoGUIRichText::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIButton", &ZoGUIButton::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIToggle", &ZoGUIToggle::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUICheckBox", &ZoGUICheckBox::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIRadioBox", &ZoGUIRadioBox::NewControl);
 }
 
 void ZoGUILib::Init() {
