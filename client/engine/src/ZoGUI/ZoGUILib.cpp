@@ -13,6 +13,7 @@
 #include "ZoGUILanguage.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
 #include "ZoGUIRichText.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUIToggle.h"
@@ -50,6 +51,7 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
         case 9: return &ZoGUIToggle::sTemplateStore();
         case 13: return &ZoGUICheckBox::sTemplateStore();
         case 14: return &ZoGUIRadioBox::sTemplateStore();
+        case 17: return &ZoGUIProgressBar::sTemplateStore();
         default: return nullptr;
     }
 }
@@ -68,6 +70,7 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUIToggle", &ZoGUIToggle::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUICheckBox", &ZoGUICheckBox::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIRadioBox", &ZoGUIRadioBox::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIProgressBar", &ZoGUIProgressBar::NewControl);
 }
 
 void ZoGUILib::Init() {
