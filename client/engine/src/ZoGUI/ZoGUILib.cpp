@@ -15,6 +15,7 @@
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
 #include "ZoGUIRichText.h"
+#include "ZoGUISwitch.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUIToggle.h"
 #include "ZoGUITouchProc.h"
@@ -49,6 +50,8 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
         case 7: return &ZoGUIRichText::sTemplateStore();
         case 8: return &ZoGUIButton::sTemplateStore();
         case 9: return &ZoGUIToggle::sTemplateStore();
+        case 10: return &ZoGUISwitch::sTemplateStore();
+        case 11: return &ZoGUISlider::sTemplateStore();
         case 13: return &ZoGUICheckBox::sTemplateStore();
         case 14: return &ZoGUIRadioBox::sTemplateStore();
         case 17: return &ZoGUIProgressBar::sTemplateStore();
@@ -69,6 +72,8 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUIButton", &ZoGUIButton::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIToggle", &ZoGUIToggle::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUICheckBox", &ZoGUICheckBox::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUISwitch", &ZoGUISwitch::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUISlider", &ZoGUISlider::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIRadioBox", &ZoGUIRadioBox::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIProgressBar", &ZoGUIProgressBar::NewControl);
 }
