@@ -14,6 +14,7 @@
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
+#include "ZoGUIRemotePicture.h"
 #include "ZoGUIRichText.h"
 #include "ZoGUISwitch.h"
 #include "ZoGUITemplateStore.h"
@@ -43,6 +44,7 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
     switch (index) {
         case 0: return &ZoGUIPanel::sTemplateStore();
         case 1: return &ZoGUIPicture::sTemplateStore();
+        case 2: return &ZoGUIRemotePicture::sTemplateStore();
         case 3: return &ZoGUIPictureCondition::sTemplateStore();
         case 4: return &ZoGUILabel::sTemplateStore();
         case 5: return &ZoGUILabelCondition::sTemplateStore();
@@ -64,6 +66,7 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUIPanel", &ZoGUIPanel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIPage", &ZoGUIPage::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIPicture", &ZoGUIPicture::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIRemotePicture", &ZoGUIRemotePicture::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIPictureCondition", &ZoGUIPictureCondition::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUILabel", &ZoGUILabel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUILabelCondition", &ZoGUILabelCondition::NewControl);
