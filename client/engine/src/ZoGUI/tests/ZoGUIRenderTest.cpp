@@ -213,7 +213,7 @@ std::string TreeXml(ZoGUIControl* c) {
 TEST_F(ZoGUIRenderTest, TheSampleLayoutsLoadAlikeFromXmlAndFromTheirTwins) {
     const std::string templatePath = ZoConfig::mGUITemplatePath;
     ZoConfig::mGUITemplatePath = "./";
-    ZoGUIControl::AddControlFactory("ZoGUIPage", &ZoGUIPage::NewControl);
+    ZoGUILib::RegisterClasses();  // the page holds every control class
     ZoGUILib_AllTempLoadFor(false);
     ZoGUIWindow* xml = ZoGUIDesktop::sInstance->AddWindowFromFile("UI/Layout/Sample/SamplePage.zoLayout");
     ASSERT_NE(nullptr, xml);
@@ -243,7 +243,7 @@ TEST_F(ZoGUIRenderTest, TheSampleLayoutsLoadAlikeFromXmlAndFromTheirTwins) {
     EXPECT_EQ(modal, ZoGUIDesktop::sInstance->GetModalTop());
     ZoConfig::mBinaryLoad = false;
     ZoConfig::mGUITemplatePath = templatePath;
-    ZoGUIPanel::sDelTemplateList();
+    ZoGUILib::DelTempList();
 }
 
 }  // namespace
