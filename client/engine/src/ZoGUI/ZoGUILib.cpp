@@ -4,12 +4,21 @@
 #include "ZoBinHelper.h"
 #include "ZoConfig.h"
 #include "ZoFile.h"
+#include "ZoGUIButton.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIDialogFactoryMgr.h"
 #include "ZoGUIImeManager.h"
+#include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
 #include "ZoGUILanguage.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
+#include "ZoGUIRemotePicture.h"
+#include "ZoGUIRichText.h"
+#include "ZoGUISwitch.h"
 #include "ZoGUITemplateStore.h"
+#include "ZoGUIToggle.h"
 #include "ZoGUITouchProc.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -34,6 +43,20 @@ const char* ZoGUILib::GetTemplateClassName(int index) {
 ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
     switch (index) {
         case 0: return &ZoGUIPanel::sTemplateStore();
+        case 1: return &ZoGUIPicture::sTemplateStore();
+        case 2: return &ZoGUIRemotePicture::sTemplateStore();
+        case 3: return &ZoGUIPictureCondition::sTemplateStore();
+        case 4: return &ZoGUILabel::sTemplateStore();
+        case 5: return &ZoGUILabelCondition::sTemplateStore();
+        case 6: return &ZoGUIRichLabel::sTemplateStore();
+        case 7: return &ZoGUIRichText::sTemplateStore();
+        case 8: return &ZoGUIButton::sTemplateStore();
+        case 9: return &ZoGUIToggle::sTemplateStore();
+        case 10: return &ZoGUISwitch::sTemplateStore();
+        case 11: return &ZoGUISlider::sTemplateStore();
+        case 13: return &ZoGUICheckBox::sTemplateStore();
+        case 14: return &ZoGUIRadioBox::sTemplateStore();
+        case 17: return &ZoGUIProgressBar::sTemplateStore();
         default: return nullptr;
     }
 }
@@ -42,6 +65,20 @@ void ZoGUILib::RegisterClasses() {
     // In the order of the class table; the page shares the panel templates.
     ZoGUIControl::AddControlFactory("ZoGUIPanel", &ZoGUIPanel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIPage", &ZoGUIPage::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIPicture", &ZoGUIPicture::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIRemotePicture", &ZoGUIRemotePicture::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIPictureCondition", &ZoGUIPictureCondition::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUILabel", &ZoGUILabel::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUILabelCondition", &ZoGUILabelCondition::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIRichLabel", &ZoGUIRichLabel::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIRichText", &ZoGUIRichText::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIButton", &ZoGUIButton::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIToggle", &ZoGUIToggle::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUICheckBox", &ZoGUICheckBox::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUISwitch", &ZoGUISwitch::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUISlider", &ZoGUISlider::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIRadioBox", &ZoGUIRadioBox::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIProgressBar", &ZoGUIProgressBar::NewControl);
 }
 
 void ZoGUILib::Init() {

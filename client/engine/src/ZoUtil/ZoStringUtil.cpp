@@ -26,6 +26,11 @@ std::string ZoStringUtil::UnicodeToUTF8(const std::wstring& text) {
             utf8.push_back(static_cast<char>(0xE0 | (c >> 12)));
             utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
             utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c <= 0x10FFFF) {
+            utf8.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            utf8.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
         }
     }
     return utf8;
@@ -50,6 +55,13 @@ std::wstring ZoStringUtil::UTF8ToUnicode(const std::string& text) {
             uint32_t second = static_cast<unsigned char>(text[i + 2]);
             wide.push_back(static_cast<wchar_t>(((b & 0x0F) << 12) | ((next & 0x3F) << 6) | (second & 0x3F)));
             i += 3;
+        } else if ((b & 0xF8) == 0xF0 && i + 3 < size) {
+            // Characters above U+FFFF fit a wide character of 32 bits.
+            uint32_t c = ((b & 0x07) << 18) | ((static_cast<unsigned char>(text[i + 1]) & 0x3F) << 12) |
+                         ((static_cast<unsigned char>(text[i + 2]) & 0x3F) << 6) |
+                         (static_cast<unsigned char>(text[i + 3]) & 0x3F);
+            wide.push_back(static_cast<wchar_t>(c));
+            i += 4;
         } else {
             wide.push_back(L' ');
             if ((b & 0xF8) == 0xF0) {

@@ -10,9 +10,9 @@ public:
     // True when key occurs in text and only blanks, control characters or bytes of 0x80 and above
     // come before its first occurrence.
     static bool StartWith(const std::string& text, const std::string& key);
-    // Characters above U+FFFF are dropped.
+    // One to four bytes per character; values above U+10FFFF are dropped.
     static std::string UnicodeToUTF8(const std::wstring& text);
-    // Malformed bytes become a space and skip ahead as their lead byte says (4, 5 or 6 bytes).
+    // One to four bytes per character. Malformed or cut bytes become a space and skip ahead as their lead byte says (4, 5 or 6 bytes).
     static std::wstring UTF8ToUnicode(const std::string& text);
     // The parts between separators, empty ones included, then the rest when it is not empty:
     // "a,,b," gives "a", "", "b"; "" gives nothing.
