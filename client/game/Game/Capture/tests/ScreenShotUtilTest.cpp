@@ -7,9 +7,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "DataContainer.h"
 #include "JpegWriter.h"
+#include "PhotoCreator.h"
+#include "ZoConfig.h"
+#include "ZoRenderPostProcessing.h"
 #include "ScreenShotUtil.h"
 #include "ZoGLTest.h"
 #include "ZoImageReaderJPG.h"
@@ -176,6 +180,63 @@ TEST(JpegWriterTest, RefusesAnEmptyPicture) {
     EXPECT_EQ(out.GetLength(), 0);
     EXPECT_TRUE(WriteJpeg(pixel, 1, 1, 50, false, out));
     EXPECT_GT(out.GetLength(), 100);
+}
+
+TEST(PhotoScaleTest, ScaleKeepsTheTargetWithin1024) {
+    EXPECT_FLOAT_EQ(PhotoCreator::ComputeScale(960, 640), 1.0f);
+    EXPECT_FLOAT_EQ(PhotoCreator::ComputeScale(2048, 768), 0.5f);
+    EXPECT_FLOAT_EQ(PhotoCreator::ComputeScale(960, 1136), 1024.0f / 1136.0f);
+}
+
+class PhotoCreatorTest : public ScreenShotTest {
+protected:
+    void SetUp() override {
+        ScreenShotTest::SetUp();
+        char* here = getcwd(nullptr, 0);
+        mFormer = here != nullptr ? here : ".";
+        free(here);
+        ASSERT_EQ(0, chdir(VEYGAME_RESOURCES_DIR));
+        mDesktop = ZoConfig::mGUIDesktop;
+        ZoConfig::mGUIDesktop = ZoVector2(64.0f, 48.0f);
+        PhotoCreator::Init();
+    }
+    void TearDown() override {
+        PhotoCreator::ShutDown();
+        ZoConfig::mGUIDesktop = mDesktop;
+        EXPECT_EQ(0, chdir(mFormer.c_str()));
+        ScreenShotTest::TearDown();
+    }
+    std::string mFormer;
+    ZoVector2 mDesktop;
+};
+
+TEST_F(PhotoCreatorTest, RegionsAreClippedToTheDesktop) {
+    PhotoCreator* photo = PhotoCreator::sInstance;
+    EXPECT_EQ(photo->GetRealRT(ZoRect(-10, -5, 20, 10)), ZoRect(0, 0, 20, 10));
+    EXPECT_EQ(photo->GetRealRT(ZoRect(50, 40, 90, 60)), ZoRect(50, 40, 64, 48));
+    EXPECT_EQ(photo->GetRealRT(ZoRect(-30, 0, -1, 10)), ZoRect());
+    EXPECT_EQ(photo->GetRealRT(ZoRect(0, 49, 10, 60)), ZoRect());
+}
+
+TEST_F(PhotoCreatorTest, EndEncodesTheRegionDrawnUpsideDown) {
+    PhotoCreator* photo = PhotoCreator::sInstance;
+    photo->Begin();
+    ASSERT_NE(photo->GetProcessor(), nullptr);
+    // The scene lands upside down: the target's low rows hold the desktop's top.
+    glEnable(GL_SCISSOR_TEST);
+    Fill(0, 0, 64, 24, 1, 0, 0);
+    Fill(0, 24, 64, 24, 0, 0, 1);
+    glDisable(GL_SCISSOR_TEST);
+    photo->End(ZoRect(0, 8, 32, 40));
+    const Decoded picture = Decode(photo->GetPhoto());
+    ASSERT_EQ(picture.width, 32u);
+    ASSERT_EQ(picture.height, 32u);
+    ExpectColour(picture.At(4, 2), 255, 0, 0);
+    ExpectColour(picture.At(4, 29), 0, 0, 255);
+    // A region wholly outside gives an empty photo.
+    photo->Begin();
+    photo->End(ZoRect(-40, 0, -10, 10));
+    EXPECT_EQ(photo->GetPhoto().GetLength(), 0);
 }
 
 }  // namespace
