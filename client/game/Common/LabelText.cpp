@@ -4,6 +4,7 @@
 
 #include "ZoConfig.h"
 #include "ZoFontImpl.h"
+#include "ZoGUIActorKeyData.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIRichText.h"
@@ -120,6 +121,44 @@ int SetToLabelEnd(ZoGUILabel* label, const std::wstring& text, ZoGUIControl* con
         control->OnRenderPTChanged(args);
     }
     return offset;
+}
+
+void ResetControlShowBeginState(ZoGUIControl* control) {
+    if (control == nullptr) {
+        return;
+    }
+    const ZoGUIActorKeyData& keys = control->mAnimData[ZoGUIControl::kAnimShow];
+    if (!keys.mTrans.empty()) {
+        ZoGUIUnitVec2 position = keys.mTrans.front();
+        // An axis the control aligns by itself keeps its value.
+        if (control->mAlignHorz != 0) {
+            position.x = control->mRenderPT.x;
+        }
+        if (control->mAlignVert != 0) {
+            position.y = control->mRenderPT.y;
+        }
+        if (position != control->mRenderPT) {
+            control->mRenderPT = position;
+            ZoGUIEventArgs args(control, 0, 0);
+            control->OnRenderPTChanged(args);
+        }
+    }
+    if (!keys.mColor.empty() && keys.mColor.front() != control->mColor) {
+        control->mColor = keys.mColor.front();
+        control->RecalcRecur();
+    }
+    if (!keys.mAlpha.empty() && keys.mAlpha.front() != control->mAlpha) {
+        control->mAlpha = keys.mAlpha.front();
+        control->RecalcRecur();
+    }
+    if (!keys.mScale.empty() && keys.mScale.front() != control->mScale) {
+        control->mScale = keys.mScale.front();
+        control->RecalcRecur();
+    }
+    if (!keys.mAngle.empty() && keys.mAngle.front() != control->mAngle) {
+        control->mAngle = keys.mAngle.front();
+        control->RecalcRecur();
+    }
 }
 
 }  // namespace VeyGame

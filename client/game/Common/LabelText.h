@@ -29,4 +29,8 @@ std::wstring AddDotStringSet(ZoGUIRichText* richText, int index, const std::stri
 // returns that offset from the control's parent in pixels.
 int SetToLabelEnd(ZoGUILabel* label, const std::wstring& text, ZoGUIControl* control);
 
+// Puts control into the first key of its show animation, track by track (position, colour,
+// alpha, scale, angle), each only when the track has keys and the value differs.
+void ResetControlShowBeginState(ZoGUIControl* control);
+
 }  // namespace VeyGame

@@ -11,6 +11,7 @@
 #include "ZoFTDraw.h"
 #include "ZoFontImpl.h"
 #include "ZoGLTest.h"
+#include "ZoGUIActorKeyData.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -147,6 +148,26 @@ TEST_F(LabelTextTest, SecondPlacementWithTheSameTextDoesNotMove) {
     SetToLabelEnd(mLabel, L"Coins", icon);
     SetToLabelEnd(mLabel, L"Coins", icon);
     EXPECT_EQ(icon->mMoves, 1);
+}
+
+TEST_F(LabelTextTest, ShowBeginStateCopiesTheFirstKeys) {
+    auto* icon = new CountingPanel();
+    Place(icon, 7, 5, 10, 10);
+    mParent->AddChild(icon, true);
+    ZoGUIActorKeyData& keys = icon->mAnimData[ZoGUIControl::kAnimShow];
+    keys.mFrame = {0, 10};
+    keys.mTrans = {ZoGUIUnitVec2(0, 40, 0, 60), ZoGUIUnitVec2(0, 0, 0, 0)};
+    keys.mAlpha = {0.25f, 1.0f};
+    keys.mScale = {ZoVector2(0.5f, 0.5f), ZoVector2(1.0f, 1.0f)};
+    icon->mAlignHorz = 1;  // keeps its own horizontal place
+    ResetControlShowBeginState(icon);
+    EXPECT_EQ(icon->mRenderPT, ZoGUIUnitVec2(0, 7, 0, 60));
+    EXPECT_FLOAT_EQ(icon->mAlpha, 0.25f);
+    EXPECT_EQ(icon->mScale, ZoVector2(0.5f, 0.5f));
+    EXPECT_EQ(icon->mMoves, 1);
+    ResetControlShowBeginState(icon);
+    EXPECT_EQ(icon->mMoves, 1);
+    ResetControlShowBeginState(nullptr);
 }
 
 TEST(StringHelpersTest, ReplaceGroupAndTrim) {
