@@ -64,6 +64,7 @@ public:
     WebView& operator=(const WebView&) = delete;
 
     const WebViewFrame& frame() const { return mFrame; }
+    void setFrame(const WebViewFrame& frame) { mFrame = frame; }
     void setHidden(bool hidden) { mHidden = hidden; }
     bool isHidden() const { return mHidden; }
     void setScalesPageToFit(bool scales) { mScalesPageToFit = scales; }

@@ -7,6 +7,7 @@
 #include "DataEncryptor.h"
 #include "DeviceAdaptor.h"
 #include "GameBaseConfig.h"
+#include "LocalTime.h"
 #include "LevelPassConfig.h"
 #include "ParticleConfig.h"
 #include "PetConfigTables.h"
@@ -246,15 +247,7 @@ std::int64_t String2Sec(const char* text) {
         std::sscanf(text, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6) {
         return -1;
     }
-    std::tm local = {};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = 0;
-    return static_cast<std::int64_t>(std::mktime(&local));
+    return LocalStandardSeconds(year, month, day, hour, minute, second);
 }
 
 }  // namespace VeyGame

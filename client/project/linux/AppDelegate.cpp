@@ -16,6 +16,7 @@
 #include "DeviceServices.h"
 #include "DeviceSettings.h"
 #include "FrameWork.h"
+#include "GameWebViewHook.h"
 #include "JqInterface.h"
 #include "NamedNotificationCenter.h"
 #include "NotificationCenter.h"
@@ -49,6 +50,7 @@ AppDelegate::AppDelegate(const ShellSettings& settings) : mSettings(settings) { 
 AppDelegate::~AppDelegate() {
     if (!mTerminated && ubxFrameWorkIsStarted()) applicationWillTerminate();
     if (sShared == this) sShared = nullptr;
+    if (GameWebViewHook::GetView() == mKestrelWebView.get()) GameWebViewHook::SetView(nullptr);
 }
 
 bool AppDelegate::didFinishLaunching() {
@@ -93,6 +95,17 @@ bool AppDelegate::didFinishLaunching() {
     mKestrelWebViewDelegate.reset(new KestrelWebViewDelegate());
     mKestrelWebView->setDelegate(mKestrelWebViewDelegate.get());
     mKestrelWebView->setHidden(true);
+    // The game reaches the view and hears its delegate only through the hook.
+    GameWebViewHook::SetView(mKestrelWebView.get());
+    KestrelWebViewDelegate::SetCallback([](KestrelWebViewDelegate::Event event, const std::string& url, int32_t code) {
+        GameWebViewEvents* events = GameWebViewHook::GetEvents();
+        if (events == nullptr) return;
+        switch (event) {
+            case KestrelWebViewDelegate::Event::kRequest: events->OnWebRequest(url); break;
+            case KestrelWebViewDelegate::Event::kLoadEnd: events->OnWebFinish(); break;
+            case KestrelWebViewDelegate::Event::kLoadError: events->OnWebFail(code); break;
+        }
+    });
 
     ubxFrameWorkStart();
     float size[2] = {0.0f, 0.0f};

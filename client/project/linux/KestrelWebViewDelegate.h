@@ -16,7 +16,7 @@ public:
     using Callback = std::function<void(Event event, const std::string& url, int32_t code)>;
 
     // The marker used when neither SetMarker nor the environment variable VEYGAME_WEB_MARKER gives one.
-    static constexpr const char* kDefaultMarker = "veygame://";
+    static constexpr const char* kDefaultMarker = "VeyGame=";
 
     // Registers the game's web handler callback, replacing the former one; an empty one hears nothing.
     static void SetCallback(const Callback& callback);

@@ -1,0 +1,145 @@
+#include "PhotoCreator.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "JpegWriter.h"
+#include "Zo2DSRenderStep.h"
+#include "ZoConfig.h"
+#include "ZoDefaultShaders.h"
+#include "ZoRenderPostProcessing.h"
+#include "ZoShader.h"
+#include "ZoShaderProgram.h"
+
+namespace VeyGame {
+namespace {
+
+constexpr int kPhotoCapacity = 10240;
+constexpr int kEncodeCapacity = 102400;
+constexpr float kMaxTarget = 1024.0f;
+
+float PowerOfTwoAtLeast(float value) {
+    float p = 1.0f;
+    while (p < value && p < kMaxTarget) {
+        p *= 2.0f;
+    }
+    return std::min(p, kMaxTarget);
+}
+
+}  // namespace
+
+PhotoCreator* PhotoCreator::sInstance = nullptr;
+
+void PhotoCreator::Init() {
+    if (sInstance == nullptr) {
+        sInstance = new PhotoCreator();
+    }
+}
+
+void PhotoCreator::ShutDown() {
+    ZoDeleteThis(sInstance);
+    sInstance = nullptr;
+}
+
+PhotoCreator::PhotoCreator()
+    : mScale(ComputeScale(ZoConfig::mGUIDesktop.x, ZoConfig::mGUIDesktop.y)), mPhoto(kPhotoCapacity, kPhotoCapacity) {}
+
+PhotoCreator::~PhotoCreator() { ReleaseProcessor(); }
+
+float PhotoCreator::ComputeScale(float width, float height) {
+    const float pw = PowerOfTwoAtLeast(width);
+    const float ph = PowerOfTwoAtLeast(height);
+    if (width <= pw && height <= ph) {
+        return 1.0f;
+    }
+    float scale = pw / width;
+    if (height * scale > kMaxTarget) {
+        scale = ph / height;
+    }
+    return scale;
+}
+
+void PhotoCreator::CreateProcessor() {
+    if (mProcessor != nullptr) {
+        return;
+    }
+    ZoVShader* vertex = new ZoVShader();
+    vertex->CompilerFromText(DefaultVS);
+    ZoPShader* pixel = new ZoPShader();
+    pixel->CompilerFromFile("Shader/DefaultPS.shader");
+    mProgram = new ZoShaderProgram();
+    mProgram->SetVShader(vertex);
+    mProgram->SetPShader(pixel);
+    const auto width = static_cast<uint32_t>(ZoConfig::mGUIDesktop.x * mScale);
+    const auto height = static_cast<uint32_t>(ZoConfig::mGUIDesktop.y * mScale);
+    mProcessor = new ZoRenderPostProcessing(mProgram, width, height, nullptr, nullptr, nullptr, nullptr);
+}
+
+void PhotoCreator::ReleaseProcessor() {
+    ZoDeleteThis(mProcessor);
+    mProcessor = nullptr;
+    ZoDeleteThis(mProgram);
+    mProgram = nullptr;
+}
+
+void PhotoCreator::Begin() {
+    CreateProcessor();
+    mProcessor->Begin();
+    Zo2DSRenderStep* step = Zo2DSRenderStep::sInstance;
+    if (step == nullptr) {
+        return;
+    }
+    mSavedTranslation = step->GetEntryLocalT();
+    mSavedScale = step->GetEntryWorldS();
+    step->SetEntryLocalT(ZoVector3(mOffset.x, mOffset.y - ZoConfig::mGUIDesktop.y, mOffset.z));
+    step->SetEntryWorldS(ZoVector3(mSavedScale.x, -mSavedScale.y, mSavedScale.z));
+}
+
+void PhotoCreator::End(const ZoRect& region) {
+    Zo2DSRenderStep* step = Zo2DSRenderStep::sInstance;
+    if (mProcessor != nullptr) {
+        if (step != nullptr) {
+            step->RenderImmediate();
+        }
+        ExtractData(GetRealRT(region));
+        mProcessor->End();
+    }
+    if (step != nullptr) {
+        step->SetEntryLocalT(mSavedTranslation);
+        step->SetEntryWorldS(mSavedScale);
+    }
+}
+
+ZoRect PhotoCreator::GetRealRT(const ZoRect& region) const {
+    const int w = static_cast<int>(ZoConfig::mGUIDesktop.x);
+    const int h = static_cast<int>(ZoConfig::mGUIDesktop.y);
+    if (region.right < 0 || region.left > w || region.bottom < 0 || region.top > h) {
+        return ZoRect();
+    }
+    const ZoRect clipped(std::max(region.left, 0), std::max(region.top, 0), std::min(region.right, w),
+                         std::min(region.bottom, h));
+    const auto left = static_cast<int>(static_cast<unsigned>(mScale * static_cast<float>(clipped.left)));
+    const auto top = static_cast<int>(static_cast<unsigned>(mScale * static_cast<float>(clipped.top)));
+    const auto width = static_cast<int>(static_cast<unsigned>(mScale * static_cast<float>(std::max(clipped.Width(), 0))));
+    const auto height =
+        static_cast<int>(static_cast<unsigned>(mScale * static_cast<float>(std::max(clipped.Height(), 0))));
+    return ZoRect(left, top, left + width, top + height);
+}
+
+void PhotoCreator::ExtractData(const ZoRect& region) {
+    mPhoto.Reset(kEncodeCapacity);
+    const int width = region.Width();
+    const int height = region.Height();
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(region.left, region.top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The scene was drawn upside down, so the target's first row is the region's top.
+    WriteJpeg(pixels.data(), width, height, mQuality, false, mPhoto);
+}
+
+}  // namespace VeyGame
