@@ -16,6 +16,7 @@
 #include "ZoGUIProgressBar.h"
 #include "ZoGUIRemotePicture.h"
 #include "ZoGUIRichText.h"
+#include "ZoGUIScrollable.h"
 #include "ZoGUISwitch.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUIToggle.h"
@@ -57,6 +58,7 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
         case 13: return &ZoGUICheckBox::sTemplateStore();
         case 14: return &ZoGUIRadioBox::sTemplateStore();
         case 17: return &ZoGUIProgressBar::sTemplateStore();
+        case 21: return &ZoGUIScrollPanel::sTemplateStore();
         default: return nullptr;
     }
 }
@@ -79,6 +81,7 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUISlider", &ZoGUISlider::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIRadioBox", &ZoGUIRadioBox::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIProgressBar", &ZoGUIProgressBar::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIScrollPanel", &ZoGUIScrollPanel::NewControl);
 }
 
 void ZoGUILib::Init() {
