@@ -1,7 +1,7 @@
-// One GUI frame (desktop update and draw) of a window of 200 controls (nested panels with colour
-// fills and sprite frames) on the headless GL context, in the steady state where every control
-// replays its recorded pools, against the same frame with every control redrawn. Both run in one
-// program run; each frame ends with glFinish so that the GL's own work is counted. The counters
+// One GUI frame (desktop update and draw) of a window of 200 controls (panels holding labels,
+// buttons, pictures and progress bars with text in DejaVu Sans, sprite frames and colour fills) on
+// the headless GL context, in the steady state where every control replays its recorded pools,
+// against the same frame with the text of every caption changed. Both run in one program run; each frame ends with glFinish so that the GL's own work is counted. The counters
 // give milliseconds per frame and the share of the 33 ms frame budget, for the whole frame
 // (wall time, GL work included), for the main thread's CPU time, and for the toolkit's own update
 // and draw calls alone (gui_ms).
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -21,8 +22,12 @@
 #include "Zo2DSLib.h"
 #include "Zo2DSRenderStep.h"
 #include "ZoConfig.h"
+#include "ZoFTDraw.h"
+#include "ZoGUIButton.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
 #include "ZoGUIWindow.h"
 #include "ZoRender.h"
 #include "ZoTestGLContext.h"
@@ -35,6 +40,12 @@ constexpr int32_t kViewHeight = 960;
 constexpr int kGroups = 20;
 constexpr int kCells = 9;  // 20 groups of a panel and 9 cells: 200 controls in the window
 constexpr double kBudgetMS = 33.0;
+
+void Place(ZoGUIControl* p, float x, float y, float w, float h) {
+    p->mRenderPT = ZoGUIUnitVec2(0, x, 0, y);
+    p->mRenderSZ = ZoGUIUnitVec2(0, w, 0, h);
+    p->mClientSZ = p->mRenderSZ;
+}
 
 ZoGUIPanel* Panel(float x, float y, float w, float h, const ZoColor& color) {
     ZoGUIPanel* p = new ZoGUIPanel();
@@ -50,6 +61,7 @@ ZoGUIPanel* Panel(float x, float y, float w, float h, const ZoColor& color) {
 struct Scene {
     ZoTestGLContext gl;
     ZoGUIWindow* window = nullptr;
+    std::vector<ZoGUILabel*> captions;
     int controls = 0;
     bool ready = false;
 
@@ -70,6 +82,8 @@ struct Scene {
         ZoRender::sInstance->SetResolutionH(kViewHeight);
         Zo2DSLib::Init();
         TextureManager::Init();
+        ZoConfig::mSysFontVec = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+        ZoFTDraw::Init();
         ZoGUIDesktop::Init();
         const uint32_t frames = Zo2DSFrameFileMgr::sInstance->GetFileID("Sprite/Frame/", "Gems.xml", true);
         window = new ZoGUIWindow();
@@ -83,19 +97,53 @@ struct Scene {
             window->AddChild(group, true);
             ++controls;
             for (int i = 0; i < kCells; ++i) {
-                ZoGUIPanel* cell = Panel(float(5 + (i % 3) * 45), float(5 + (i / 3) * 55), 40, 50,
-                                         ZoColor(1, 1, 1, 0.9f));
-                cell->SetBackFrame(ZoGUIFrameRef(frames, uint32_t(i % 4)));
-                cell->mDrawAlign = 1;
+                ZoGUIControl* cell = Cell(i, frames);
+                Place(cell, float(5 + (i % 3) * 45), float(5 + (i / 3) * 55), 40, 50);
+                cell->mColor = ZoColor(1, 1, 1, 0.9f);
                 group->AddChild(cell, true);
                 ++controls;
             }
         }
         ready = true;
     }
+    // Cells in turn: a label, a button, a picture and a progress bar.
+    ZoGUIControl* Cell(int i, uint32_t frames) {
+        const ZoGUIFrameRef frame(frames, uint32_t(i % 4));
+        ZoGUILabel* caption = nullptr;
+        switch (i % 4) {
+            case 0: caption = new ZoGUILabel(); break;
+            case 1: {
+                ZoGUIButton* button = new ZoGUIButton();
+                button->SetBackFrame(frame);
+                button->SetDownFrame(ZoGUIFrameRef(frames, 2));
+                caption = button;
+                break;
+            }
+            case 2: {
+                ZoGUIPicture* picture = new ZoGUIPicture();
+                picture->SetBackFrame(frame);
+                picture->mDrawAlign = 1;
+                return picture;
+            }
+            default: {
+                ZoGUIProgressBar* bar = new ZoGUIProgressBar();
+                bar->SetBackFrame(frame);
+                bar->SetProgress(0.6f);
+                caption = bar;
+                break;
+            }
+        }
+        caption->mTextFontUnit = ZoGUIUnit(0.0f, 14.0f);
+        caption->mTextAlign = 4;
+        caption->SetTextA("x" + std::to_string(i));
+        captions.push_back(caption);
+        return caption;
+    }
+
     ~Scene() {
         if (ready) {
             ZoGUIDesktop::ShutDown();
+            ZoFTDraw::ShutDown();
             TextureManager::ShutDown();
             Zo2DSLib::ShutDown();
             ZoRender::ShutDown();
@@ -120,13 +168,6 @@ struct Scene {
 Scene& GetScene() {
     static Scene scene;
     return scene;
-}
-
-void RedrawAll(ZoGUIControl* control) {
-    control->Redraw();
-    for (ZoGUIControl* child : control->mChildren) {
-        RedrawAll(child);
-    }
 }
 
 double ThreadCPUSeconds() {
@@ -157,24 +198,28 @@ struct Meter {
     }
 };
 
-// Argument 0: the steady state, every control replaying its pools. Argument 1: every control
-// redrawn each frame.
+// Argument 0: the steady state, every control replaying its pools. Argument 1: the text of every
+// caption (labels, buttons, progress bars) changed each frame.
 void BM_GUIFrame(benchmark::State& state) {
     Scene& scene = GetScene();
     if (!scene.ready) {
         state.SkipWithError("no scene");
         return;
     }
-    const bool redrawAll = state.range(0) != 0;
+    const bool textsChange = state.range(0) != 0;
     // Textures load on first use: a few frames settle the pools before measuring.
     for (int i = 0; i < 3; ++i) scene.Frame();
     const Meter meter(scene);
+    int64_t frame = 0;
     for (auto _ : state) {
-        if (redrawAll) RedrawAll(scene.window);
+        if (textsChange) {
+            const std::string text = std::to_string(++frame);
+            for (ZoGUILabel* caption : scene.captions) caption->SetTextA(text);
+        }
         scene.Frame();
     }
     meter.Report(state, scene);
 }
-BENCHMARK(BM_GUIFrame)->ArgName("redraw_all")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GUIFrame)->ArgName("texts_change")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

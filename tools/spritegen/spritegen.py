@@ -12,6 +12,9 @@ then the digits 0 to 9, each 12 x 20 and drawn as seven segments.
 With --effects, the particle textures go to a second folder: "dot" is a 32 x 32 soft round white
 dot whose alpha falls off from the centre; "flipbook" is a 128 x 64 sheet of 4 x 2 cells of 32 x 32,
 cell k holding a ring whose radius and hue step with k, for flip-book animations.
+
+"controls" is a 64 x 64 sheet of control parts: a 32 x 32 button face up (top left) and down (top
+right), a 32 x 32 check mark (bottom left), a 16 x 16 knob and a 16 x 16 fill (right of the check).
 """
 
 import argparse
@@ -152,6 +155,50 @@ def flipbook_sheet():
     return rows
 
 
+CONTROL_UP = (220, 130, 50)
+CONTROL_DOWN = (140, 70, 25)
+CONTROL_RIM = (250, 220, 160)
+CONTROL_CHECK = (60, 220, 80)
+CONTROL_KNOB = (235, 235, 240)
+CONTROL_FILL = (70, 150, 230)
+
+
+def button_face(x, y, colour):
+    """A 32 x 32 face with a 2-pixel light rim."""
+    if x < 2 or y < 2 or x >= 30 or y >= 30:
+        return list(CONTROL_RIM) + [255]
+    return list(colour) + [255]
+
+
+def check_mark(x, y):
+    """A tick: a short stroke down to (12, 24), then a long one up to (28, 6), 3 pixels thick."""
+    if 4 <= x <= 12 and abs((y - 16) - (x - 4)) <= 2:
+        return list(CONTROL_CHECK) + [255]
+    if 12 <= x <= 28 and abs((y - 24) + (x - 12) * 18 / 16) <= 2:
+        return list(CONTROL_CHECK) + [255]
+    return [0, 0, 0, 0]
+
+
+def controls_sheet():
+    rows = []
+    for y in range(64):
+        row = []
+        for x in range(64):
+            if y < 32:
+                row += button_face(x % 32, y, CONTROL_UP if x < 32 else CONTROL_DOWN)
+            elif x < 32:
+                row += check_mark(x, y - 32)
+            elif y < 48 and x < 48:
+                cx, cy = x - 39.5, y - 39.5
+                row += list(CONTROL_KNOB) + [255] if cx * cx + cy * cy <= 7.5 ** 2 else [0, 0, 0, 0]
+            elif y < 48:
+                row += list(CONTROL_FILL) + [255]
+            else:
+                row += [0, 0, 0, 0]
+        rows.append(row)
+    return rows
+
+
 def write_pzd(folder, name, width, height, rows):
     data = b"PZD" + b"\x00" * 29 + encode_png(width, height, rows)
     path = os.path.join(folder, name + ".pzd")
@@ -175,6 +222,7 @@ def main():
         write_pzd(args.out, name, SIZE, SIZE, gem_sheet(colours))
     write_pzd(args.out, "panel", PANEL_SIZE, PANEL_SIZE, panel_sheet())
     write_pzd(args.out, "digits", DIGITS_SHEET[0], DIGITS_SHEET[1], digits_sheet())
+    write_pzd(args.out, "controls", 64, 64, controls_sheet())
 
 
 if __name__ == "__main__":

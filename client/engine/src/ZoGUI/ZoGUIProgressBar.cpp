@@ -142,11 +142,7 @@ void ZoGUIProgressBar::RenderProgress(float a, float opacity) {
     const bool vertical = (mMode & 4) != 0;
     const bool farEdge = (mMode & 1) != 0;
     if (mType == kClip) {
-        const ZoVector2& abs = GetRenderRealPTAbs();
-        const ZoVector2 scale = GetRenderRealScale();
-        ZoRect rt(int32_t(abs.x), int32_t(abs.y), 0, 0);
-        rt.right = rt.left + int32_t(scale.x * float(wi));
-        rt.bottom = rt.top + int32_t(scale.y * float(hi));
+        ZoRect rt = GetOwnRealRTAbs();
         const int32_t w = rt.right - rt.left;
         const int32_t h = rt.bottom - rt.top;
         if (!vertical && !farEdge) {

@@ -91,12 +91,10 @@ void ZoGUIKnobControl::OnEventRenderPTChanged(ZoGUIEventArgs& args) {
 
 void ZoGUIKnobControl::RenderFill(const ZoGUIFrameRef& fill) {
     ZoGUIControl::RenderBack();
-    const ZoRect own = ZoRect(0, 0, int32_t(mRenderSZ.ToReal(mAcceptSZLS).x), int32_t(mRenderSZ.ToReal(mAcceptSZLS).y));
+    const ZoVector2 size = mRenderSZ.ToReal(mAcceptSZLS);
+    const ZoRect own(0, 0, int32_t(size.x), int32_t(size.y));
     const ZoVector2& abs = GetRenderRealPTAbs();
-    const ZoVector2 scale = GetRenderRealScale();
-    ZoRect rt(int32_t(abs.x), int32_t(abs.y), 0, 0);
-    rt.right = rt.left + int32_t(scale.x * float(own.right));
-    rt.bottom = rt.top + int32_t(scale.y * float(own.bottom));
+    ZoRect rt = GetOwnRealRTAbs();
     const float knobDrawn = mMidBtn->mRealSize.x * mMidBtn->GetRenderRealScale().x;
     rt.right = rt.left + int32_t((mMidBtn->GetRenderRealPTAbs().x - abs.x) + knobDrawn * 0.5f);
     Zo2DSRenderUtil* util = Zo2DSRenderUtil::sInstance;

@@ -23,7 +23,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ShellGUITest, ShowsTheSamplePageAndATouchReachesItsWindow) {
+TEST_F(ShellGUITest, ShowsTheSamplePageAndItsButtonHidesIt) {
     ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
     ASSERT_NE(nullptr, desktop);
     ZoGUIWindow* page = Game()->mSamplePage;
@@ -53,10 +53,12 @@ TEST_F(ShellGUITest, ShowsTheSamplePageAndATouchReachesItsWindow) {
     mDelegate->viewController()->ImpLoop();
     EXPECT_EQ(button, desktop->GetCatchCtrl());
     EXPECT_EQ(ZoVector2(276, 216), button->mDownPoint);
+    EXPECT_TRUE(page->mVisible);
     mDelegate->InjectTouches(2);
     mDelegate->viewController()->ImpLoop();
     EXPECT_EQ(nullptr, desktop->GetCatchCtrl());
-    EXPECT_EQ(button, desktop->GetFocusCtrl());
+    // The button is the window's hide control: its click hides the page.
+    EXPECT_FALSE(page->mVisible);
     // Taken by the GUI: the touch manager never saw the finger.
     EXPECT_TRUE(ZoTouchManager::sInstance->mIdMap.empty());
     EXPECT_EQ(2u, Game()->mTouches.size());

@@ -104,7 +104,7 @@ void ExpectSameImages(const Zo2DSImageFile& xml, const Zo2DSImageFile& bin) {
 
 TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
-    ASSERT_EQ(3u, images->GetFileCount());
+    ASSERT_EQ(4u, images->GetFileCount());
     ASSERT_EQ(1u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(1u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 

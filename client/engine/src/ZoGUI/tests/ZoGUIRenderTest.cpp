@@ -13,6 +13,7 @@
 #include "ZoCamera.h"
 #include "ZoGLTest.h"
 #include "ZoGUIActorRef.h"
+#include "ZoGUICaptionScene.h"
 #include "ZoGUILib.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUITestSupport.h"
@@ -22,57 +23,9 @@
 namespace {
 
 // The desktop drawn headless into a 160 x 120 view, with the sample sprite set.
-class ZoGUIRenderTest : public ZoGLTest {
+class ZoGUIRenderTest : public ZoGUICaptionScene {
 protected:
-    ZoGUIRenderTest() {
-        mViewWidth = 160;
-        mViewHeight = 120;
-    }
-    void SetUp() override {
-        ZoGLTest::SetUp();
-        char* here = getcwd(nullptr, 0);
-        mFormer = here ? here : ".";
-        free(here);
-        ASSERT_EQ(0, chdir(VEYGAME_RESOURCES_DIR));
-        ubxFileInit();
-        mDesktopSize = ZoConfig::mGUIDesktop;
-        mOri = ZoConfig::mOriDesktop;
-        ZoConfig::mGUIDesktop = ZoVector2(float(mViewWidth), float(mViewHeight));
-        ZoConfig::mOriDesktop = ZoConfig::mGUIDesktop;
-        ZoRender::Init();
-        ZoRender::sInstance->SetResolutionW(uint32_t(mViewWidth));
-        ZoRender::sInstance->SetResolutionH(uint32_t(mViewHeight));
-        Zo2DSLib::Init();
-        TextureManager::Init();
-        ZoGUIControl::AddControlFactory("ZoGUIPanel", &ZoGUIPanel::NewControl);
-        ZoGUIDesktop::Init();
-        mFrames = Zo2DSFrameFileMgr::sInstance->GetFileID("Sprite/Frame/", "Gems.xml", true);
-        ASSERT_NE(0xFFFFFFFFu, mFrames);
-    }
-    void TearDown() override {
-        ZoGUIDesktop::ShutDown();
-        TextureManager::ShutDown();
-        Zo2DSLib::ShutDown();
-        ZoRender::ShutDown();
-        ZoConfig::mGUIDesktop = mDesktopSize;
-        ZoConfig::mOriDesktop = mOri;
-        EXPECT_EQ(0, chdir(mFormer.c_str()));
-        ZoGLTest::TearDown();
-    }
-    void Frame() {
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        ZoGUIDesktop::sInstance->Update(0.033f);
-        ZoGUIDesktop::sInstance->Render();
-        Zo2DSRenderStep::sInstance->RenderImmediate();
-    }
     bool Black(int32_t x, int32_t y) const { return mGL.ReadPixel2D(x, y).Near(ZoTestPixel{0, 0, 0, 255}, 8); }
-
-    std::string mFormer;
-    ZoVector2 mDesktopSize;
-    ZoVector2 mOri;
-    uint32_t mFrames = 0xFFFFFFFFu;
 };
 
 // Counts its recordings.
@@ -213,7 +166,7 @@ std::string TreeXml(ZoGUIControl* c) {
 TEST_F(ZoGUIRenderTest, TheSampleLayoutsLoadAlikeFromXmlAndFromTheirTwins) {
     const std::string templatePath = ZoConfig::mGUITemplatePath;
     ZoConfig::mGUITemplatePath = "./";
-    ZoGUIControl::AddControlFactory("ZoGUIPage", &ZoGUIPage::NewControl);
+    ZoGUILib::RegisterClasses();  // the page holds every control class
     ZoGUILib_AllTempLoadFor(false);
     ZoGUIWindow* xml = ZoGUIDesktop::sInstance->AddWindowFromFile("UI/Layout/Sample/SamplePage.zoLayout");
     ASSERT_NE(nullptr, xml);
@@ -243,7 +196,7 @@ TEST_F(ZoGUIRenderTest, TheSampleLayoutsLoadAlikeFromXmlAndFromTheirTwins) {
     EXPECT_EQ(modal, ZoGUIDesktop::sInstance->GetModalTop());
     ZoConfig::mBinaryLoad = false;
     ZoConfig::mGUITemplatePath = templatePath;
-    ZoGUIPanel::sDelTemplateList();
+    ZoGUILib::DelTempList();
 }
 
 }  // namespace
