@@ -10,6 +10,7 @@
 #include "ZoGUIImeManager.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUILanguage.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -58,6 +59,9 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
         case 13: return &ZoGUICheckBox::sTemplateStore();
         case 14: return &ZoGUIRadioBox::sTemplateStore();
         case 17: return &ZoGUIProgressBar::sTemplateStore();
+        case 18: return &ZoGUIListBoxAdvItem::sTemplateStore();
+        case 19: return &ZoGUIListBoxRow::sTemplateStore();
+        case 20: return &ZoGUIListBoxCol::sTemplateStore();
         case 21: return &ZoGUIScrollPanel::sTemplateStore();
         default: return nullptr;
     }
@@ -82,6 +86,9 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUIRadioBox", &ZoGUIRadioBox::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIProgressBar", &ZoGUIProgressBar::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIScrollPanel", &ZoGUIScrollPanel::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIListBoxAdvItem", &ZoGUIListBoxAdvItem::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIListBoxCol", &ZoGUIListBoxCol::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIListBoxRow", &ZoGUIListBoxRow::NewControl);
 }
 
 void ZoGUILib::Init() {
