@@ -7,6 +7,7 @@
 #include "ZoGUIButton.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIDialogFactoryMgr.h"
+#include "ZoGUIEditBox.h"
 #include "ZoGUIImeManager.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
@@ -58,6 +59,7 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
         case 11: return &ZoGUISlider::sTemplateStore();
         case 13: return &ZoGUICheckBox::sTemplateStore();
         case 14: return &ZoGUIRadioBox::sTemplateStore();
+        case 15: return &ZoGUIEditBox::sTemplateStore();
         case 17: return &ZoGUIProgressBar::sTemplateStore();
         case 18: return &ZoGUIListBoxAdvItem::sTemplateStore();
         case 19: return &ZoGUIListBoxRow::sTemplateStore();
@@ -86,6 +88,7 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUIRadioBox", &ZoGUIRadioBox::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIProgressBar", &ZoGUIProgressBar::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIScrollPanel", &ZoGUIScrollPanel::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIEditBox", &ZoGUIEditBox::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxAdvItem", &ZoGUIListBoxAdvItem::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxCol", &ZoGUIListBoxCol::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxRow", &ZoGUIListBoxRow::NewControl);
