@@ -19,6 +19,7 @@
 #include "ZoGUIRemotePicture.h"
 #include "ZoGUIRichText.h"
 #include "ZoGUIScrollable.h"
+#include "ZoGUISwiper.h"
 #include "ZoGUISwitch.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUIToggle.h"
@@ -57,6 +58,7 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
         case 9: return &ZoGUIToggle::sTemplateStore();
         case 10: return &ZoGUISwitch::sTemplateStore();
         case 11: return &ZoGUISlider::sTemplateStore();
+        case 12: return &ZoGUISwiper::sTemplateStore();
         case 13: return &ZoGUICheckBox::sTemplateStore();
         case 14: return &ZoGUIRadioBox::sTemplateStore();
         case 15: return &ZoGUIEditBox::sTemplateStore();
@@ -89,6 +91,7 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUIProgressBar", &ZoGUIProgressBar::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIScrollPanel", &ZoGUIScrollPanel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIEditBox", &ZoGUIEditBox::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUISwiper", &ZoGUISwiper::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxAdvItem", &ZoGUIListBoxAdvItem::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxCol", &ZoGUIListBoxCol::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxRow", &ZoGUIListBoxRow::NewControl);
