@@ -5,6 +5,7 @@
 #include "ZoConfig.h"
 #include "ZoFile.h"
 #include "ZoGUIButton.h"
+#include "ZoGUIComboBox.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIDialogFactoryMgr.h"
 #include "ZoGUIEditBox.h"
@@ -67,6 +68,8 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
         case 19: return &ZoGUIListBoxRow::sTemplateStore();
         case 20: return &ZoGUIListBoxCol::sTemplateStore();
         case 21: return &ZoGUIScrollPanel::sTemplateStore();
+        case 22: return &ZoGUIComboBoxDropList::sTemplateStore();
+        case 23: return &ZoGUIComboBox::sTemplateStore();
         default: return nullptr;
     }
 }
@@ -92,6 +95,8 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUIScrollPanel", &ZoGUIScrollPanel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIEditBox", &ZoGUIEditBox::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUISwiper", &ZoGUISwiper::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIComboBoxDropList", &ZoGUIComboBoxDropList::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIComboBox", &ZoGUIComboBox::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxAdvItem", &ZoGUIListBoxAdvItem::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxCol", &ZoGUIListBoxCol::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxRow", &ZoGUIListBoxRow::NewControl);

@@ -377,6 +377,10 @@ void ZoGUIListBoxBase::RenderList() {
 
 void ZoGUIListBoxBase::RenderTail() {
     ZoGUIScrollable::RenderTail();
+    RenderHighlight(false);
+}
+
+void ZoGUIListBoxBase::RenderHighlight(bool heldOnly) {
     Zo2DSRenderUtil* util = Zo2DSRenderUtil::sInstance;
     if (!mLightFrameShow || !mLightFrame.GetFrame() || !util) {
         return;
@@ -391,18 +395,28 @@ void ZoGUIListBoxBase::RenderTail() {
     util->SetClipRT(Intersect(GetClipedRealRTAbs(), inner));
     const ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
     const ZoGUIControl* caught = desktop ? desktop->GetCatchCtrl() : nullptr;
-    for (ZoGUIListBoxAdvItem* item : mItemPool) {
-        if (item->mFree || item->mIndex < 0 || size_t(item->mIndex) >= mItemInfos.size()) {
+    for (ZoGUIControl* child : mChildren) {
+        ZoGUIListBoxAdvItem* item = ZoDynamicCast<ZoGUIListBoxAdvItem>(child);
+        if (!item) {
             continue;
         }
         const bool pressed = caught && (caught == item || item->WasDescendant(caught));
-        if (!mItemInfos[size_t(item->mIndex)].mSelected && !pressed) {
-            continue;
+        ZoVector2 pt = item->mRenderPT.ToReal(item->mAcceptPTLS);
+        if (heldOnly) {
+            // Every list item the finger holds, placed without its scroll offset.
+            if (!pressed) {
+                continue;
+            }
+        } else {
+            const bool live = !item->mFree && item->mIndex >= 0 && size_t(item->mIndex) < mItemInfos.size();
+            if (!live || (!mItemInfos[size_t(item->mIndex)].mSelected && !pressed)) {
+                continue;
+            }
+            pt = pt - item->mScrollOffset;
         }
-        const ZoVector2 pt = item->mRenderPT.ToReal(item->mAcceptPTLS) - item->mScrollOffset;
         const ZoVector2 sz = item->mRenderSZ.ToReal(item->mAcceptSZLS);
-        DrawFrame(ZoRect(int32_t(pt.x), int32_t(pt.y), int32_t(pt.x + sz.x), int32_t(pt.y + sz.y)), ZoColor(1, 1, 1, 1),
-                  mLightFrame, 0);
+        DrawFrame(ZoRect(int32_t(pt.x), int32_t(pt.y), int32_t(pt.x) + int32_t(sz.x), int32_t(pt.y) + int32_t(sz.y)),
+                  ZoColor::White, mLightFrame, 0);
     }
     util->SetClipRT(saved);
 }

@@ -153,6 +153,9 @@ protected:
     void AxisChildAdd(bool vert, ZoGUIEventArgs& args);
     // Recycling after a scroll, a resize or a count change.
     void Recycle();
+    // The highlight frame, clipped to the inner area: over selected and held live rows, or, with
+    // heldOnly, over every held list item at its layout position.
+    void RenderHighlight(bool heldOnly);
 
 private:
     void Initialize(ZoGUIWindow* window);
