@@ -22,6 +22,7 @@
 #include "ZoGUIScrollable.h"
 #include "ZoGUISwiper.h"
 #include "ZoGUISwitch.h"
+#include "ZoGUITab.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUIToggle.h"
 #include "ZoGUITouchProc.h"
@@ -70,6 +71,7 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
         case 21: return &ZoGUIScrollPanel::sTemplateStore();
         case 22: return &ZoGUIComboBoxDropList::sTemplateStore();
         case 23: return &ZoGUIComboBox::sTemplateStore();
+        case 24: return &ZoGUITab::sTemplateStore();
         default: return nullptr;
     }
 }
@@ -97,6 +99,8 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUISwiper", &ZoGUISwiper::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIComboBoxDropList", &ZoGUIComboBoxDropList::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIComboBox", &ZoGUIComboBox::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUITab", &ZoGUITab::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUITabPage", &ZoGUITabPage::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxAdvItem", &ZoGUIListBoxAdvItem::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxCol", &ZoGUIListBoxCol::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxRow", &ZoGUIListBoxRow::NewControl);
