@@ -12,7 +12,7 @@ const ZoRTTI ZoGUIButton::sRTTI("ZoGUIButton", &ZoGUILabel::sRTTI);
 
 ZoGUIButton::ZoGUIButton() { Initialize(nullptr); }
 
-ZoGUIButton::ZoGUIButton(ZoGUIWindow* window) : ZoGUILabel(window) { Initialize(window); }
+ZoGUIButton::ZoGUIButton(ZoGUIWindow* window) : ZoGUITemplated(window) { Initialize(window); }
 
 ZoGUIButton::~ZoGUIButton() = default;
 
@@ -31,14 +31,6 @@ ZoGUITemplateStore& ZoGUIButton::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUIButton::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUIButton::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIButton::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIButton::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUIButton::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIButton::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIButton::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIButton::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 const ZoGUIFrameRef& ZoGUIButton::GetDownFrame() const {
     return mDownFrames.empty() ? ZoGUIFrameRef::Invalid : mDownFrames.front().mFrame;

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "ZoGUILabel.h"
+#include "ZoGUITemplated.h"
 
 // A label that reacts to a finger: while a touch holds it, it may draw pressed frames in place of
 // its back frames, move its text and draw it with a second font drawing; a release over it
 // raises ButtonClick right after MouseClick. A button is held while it is the desktop's catch
 // control, and looks pressed while held with its touch point on it.
-class ZoGUIButton : public ZoGUILabel {
+class ZoGUIButton : public ZoGUITemplated<ZoGUIButton, ZoGUILabel> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -22,15 +23,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;

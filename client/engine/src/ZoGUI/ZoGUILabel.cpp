@@ -22,7 +22,7 @@ const ZoRTTI ZoGUILabel::sRTTI("ZoGUILabel", &ZoGUIControl::sRTTI);
 
 ZoGUILabel::ZoGUILabel() { Initialize(nullptr); }
 
-ZoGUILabel::ZoGUILabel(ZoGUIWindow* window) : ZoGUIControl(window) { Initialize(window); }
+ZoGUILabel::ZoGUILabel(ZoGUIWindow* window) : ZoGUITemplated(window) { Initialize(window); }
 
 ZoGUILabel::~ZoGUILabel() = default;
 
@@ -45,14 +45,6 @@ ZoGUITemplateStore& ZoGUILabel::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUILabel::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUILabel::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUILabel::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUILabel::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUILabel::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUILabel::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUILabel::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUILabel::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 ZoGUIUnit ZoGUILabel::FontUnit(float pixels) {
     const float height = ZoConfig::mGUIDesktop.y;

@@ -4,14 +4,14 @@
 
 #include "ZoFontDraw.h"
 #include "ZoFontInfo.h"
-#include "ZoGUIControl.h"
+#include "ZoGUITemplated.h"
 
 class ZoGUITemplateStore;
 
 // A control that shows one line or one block of wide-character text through the font engine;
 // base of every control that draws a caption. The text runs over the rectangle when it does not
 // fit; only the control's clip cuts it.
-class ZoGUILabel : public ZoGUIControl {
+class ZoGUILabel : public ZoGUITemplated<ZoGUILabel, ZoGUIControl> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -24,15 +24,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void Retext() override;
     void Convert() override;

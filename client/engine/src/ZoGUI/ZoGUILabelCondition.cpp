@@ -23,16 +23,6 @@ ZoGUITemplateStore& ZoGUILabelCondition::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUILabelCondition::sGetTemplate(const std::string& name) {
-    return sTemplateStore().GetTemplate(name);
-}
-void ZoGUILabelCondition::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUILabelCondition::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUILabelCondition::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUILabelCondition::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUILabelCondition::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUILabelCondition::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUILabelCondition::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUILabelCondition::SetIndex(unsigned long index) {
     if (index == mIndex) {

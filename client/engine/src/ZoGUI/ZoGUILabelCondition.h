@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "ZoGUILabel.h"
+#include "ZoGUITemplated.h"
 
 // A label holding alternative texts, each with its own key and drawing settings, of which the
 // one an index chooses is drawn. The label's own text and drawing are kept but not shown.
-class ZoGUILabelCondition : public ZoGUILabel {
+class ZoGUILabelCondition : public ZoGUITemplated<ZoGUILabelCondition, ZoGUILabel> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -25,15 +26,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void Retext() override;
     void LoadXmlProperty(TiXmlNode* node) override;

@@ -23,14 +23,6 @@ ZoGUITemplateStore& ZoGUIPicture::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUIPicture::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUIPicture::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIPicture::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIPicture::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUIPicture::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIPicture::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIPicture::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIPicture::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 ZoGUIPictureCondition::ZoGUIPictureCondition() : mIndex(kNoIndex) {}
 
@@ -45,16 +37,6 @@ ZoGUITemplateStore& ZoGUIPictureCondition::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUIPictureCondition::sGetTemplate(const std::string& name) {
-    return sTemplateStore().GetTemplate(name);
-}
-void ZoGUIPictureCondition::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIPictureCondition::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIPictureCondition::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUIPictureCondition::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIPictureCondition::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIPictureCondition::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIPictureCondition::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUIPictureCondition::SetIndex(unsigned long index) {
     if (index == mIndex) {

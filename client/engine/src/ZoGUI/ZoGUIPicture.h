@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "ZoGUIControl.h"
+#include "ZoGUITemplated.h"
 
 class ZoGUITemplateStore;
 
 // A control that exists to be a picture: it shows the control's own background frames.
-class ZoGUIPicture : public ZoGUIControl {
+class ZoGUIPicture : public ZoGUITemplated<ZoGUIPicture, ZoGUIControl> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -18,20 +18,13 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 };
 
 // A picture with alternative frames, each in its own colour, of which the one an index chooses is
 // drawn over the background.
-class ZoGUIPictureCondition : public ZoGUIPicture {
+class ZoGUIPictureCondition : public ZoGUITemplated<ZoGUIPictureCondition, ZoGUIPicture> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -48,15 +41,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;

@@ -32,14 +32,6 @@ ZoGUITemplateStore& ZoGUIProgressBar::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUIProgressBar::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUIProgressBar::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIProgressBar::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIProgressBar::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUIProgressBar::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIProgressBar::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIProgressBar::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIProgressBar::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUIProgressBar::LoadXmlProperty(TiXmlNode* node) {
     ZoGUILabel::LoadXmlProperty(node);

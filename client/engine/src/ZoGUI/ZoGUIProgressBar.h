@@ -3,11 +3,12 @@
 #include <string>
 
 #include "ZoGUILabel.h"
+#include "ZoGUITemplated.h"
 
 // A label whose back frames are a fill cut to the displayed fraction. The displayed fraction runs
 // towards the target by mSpeed per update in the direction of the mode (and jumps the other way);
 // the stretch between the two shows at half opacity.
-class ZoGUIProgressBar : public ZoGUILabel {
+class ZoGUIProgressBar : public ZoGUITemplated<ZoGUIProgressBar, ZoGUILabel> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -17,15 +18,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;

@@ -35,14 +35,6 @@ ZoGUITemplateStore& ZoGUIRemotePicture::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUIRemotePicture::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUIRemotePicture::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIRemotePicture::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIRemotePicture::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUIRemotePicture::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIRemotePicture::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIRemotePicture::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIRemotePicture::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUIRemotePicture::CreateTexture(unsigned long width, unsigned long height, ZoPixelFormat format,
                                        void* pixels, const std::string& sourceFile) {

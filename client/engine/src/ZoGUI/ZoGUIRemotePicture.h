@@ -4,12 +4,13 @@
 
 #include "ZoGUIPicture.h"
 #include "ZoPixelFormat.h"
+#include "ZoGUITemplated.h"
 
 // A picture that shows pixels handed over at run time (fetched player pictures, screenshots). It
 // owns one blank texture slot of the sprite library's texture cache, uploads the pixels into it,
 // draws mSrcRT of it stretched over the whole control, and uploads the source file again after
 // the graphics context was recreated. No fetching and no caching of its own.
-class ZoGUIRemotePicture : public ZoGUIPicture {
+class ZoGUIRemotePicture : public ZoGUITemplated<ZoGUIRemotePicture, ZoGUIPicture> {
 public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kNoTexture = 0xFFFFFFFFu;
@@ -21,15 +22,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void Render() override;
     void RenderBack() override;

@@ -38,14 +38,6 @@ ZoGUITemplateStore& ZoGUIRichText::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUIRichText::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUIRichText::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIRichText::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIRichText::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUIRichText::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIRichText::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIRichText::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIRichText::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUIRichText::AddRichElem(const RichElem& elem) {
     mRichElemList.push_back(elem);
@@ -288,14 +280,6 @@ ZoGUITemplateStore& ZoGUIRichLabel::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUIRichLabel::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUIRichLabel::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIRichLabel::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIRichLabel::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUIRichLabel::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIRichLabel::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIRichLabel::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIRichLabel::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUIRichLabel::UpdateSelf(float seconds) {
     ZoGUILabelCondition::UpdateSelf(seconds);

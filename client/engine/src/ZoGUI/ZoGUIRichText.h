@@ -5,10 +5,11 @@
 
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
+#include "ZoGUITemplated.h"
 
 // A label whose content is a list of rich elements, each an inline icon or a run of text with its
 // own drawing, laid out left to right into lines of one height inside the client rectangle.
-class ZoGUIRichText : public ZoGUILabel {
+class ZoGUIRichText : public ZoGUITemplated<ZoGUIRichText, ZoGUILabel> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -35,15 +36,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void Retext() override;
     void LoadXmlProperty(TiXmlNode* node) override;
@@ -75,7 +69,7 @@ public:
 
 // A condition label whose text is kept equal to the joined texts of its entries; it draws no
 // text of its own.
-class ZoGUIRichLabel : public ZoGUILabelCondition {
+class ZoGUIRichLabel : public ZoGUITemplated<ZoGUIRichLabel, ZoGUILabelCondition> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -85,15 +79,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void UpdateSelf(float seconds) override;
     void RenderFore() override;

@@ -126,14 +126,6 @@ ZoGUITemplateStore& ZoGUISwitch::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUISwitch::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUISwitch::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUISwitch::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUISwitch::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUISwitch::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUISwitch::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUISwitch::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUISwitch::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUISwitch::LoadXmlProperty(TiXmlNode* node) {
     ZoGUIControl::LoadXmlProperty(node);
@@ -280,14 +272,6 @@ ZoGUITemplateStore& ZoGUISlider::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUISlider::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUISlider::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUISlider::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUISlider::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUISlider::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUISlider::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUISlider::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUISlider::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUISlider::LoadXmlProperty(TiXmlNode* node) {
     ZoGUIControl::LoadXmlProperty(node);

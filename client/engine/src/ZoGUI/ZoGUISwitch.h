@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ZoGUIControl.h"
+#include "ZoGUITemplated.h"
 
 class ZoGUIButton;
 class ZoGUITemplateStore;
@@ -39,7 +39,7 @@ public:
 };
 
 // On or off; the knob rests at the right end when on. Raises SwitchChanged.
-class ZoGUISwitch : public ZoGUIKnobControl {
+class ZoGUISwitch : public ZoGUITemplated<ZoGUISwitch, ZoGUIKnobControl> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -49,15 +49,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;
@@ -78,7 +71,7 @@ public:
 };
 
 // A whole value from 0 to mSliderRange that the knob's position follows. Raises SliderChanged.
-class ZoGUISlider : public ZoGUIKnobControl {
+class ZoGUISlider : public ZoGUITemplated<ZoGUISlider, ZoGUIKnobControl> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -88,15 +81,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;

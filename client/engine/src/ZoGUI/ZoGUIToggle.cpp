@@ -15,7 +15,7 @@ const ZoRTTI ZoGUIRadioBox::sRTTI("ZoGUIRadioBox", &ZoGUICheckBox::sRTTI);
 
 ZoGUIToggle::ZoGUIToggle() : mPushed(false), mGroup(kNoGroup) {}
 
-ZoGUIToggle::ZoGUIToggle(ZoGUIWindow* window) : ZoGUIButton(window), mPushed(false), mGroup(kNoGroup) {}
+ZoGUIToggle::ZoGUIToggle(ZoGUIWindow* window) : ZoGUITemplated(window), mPushed(false), mGroup(kNoGroup) {}
 
 ZoGUIToggle::~ZoGUIToggle() = default;
 
@@ -28,15 +28,7 @@ ZoGUITemplateStore& ZoGUIToggle::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUIToggle::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
 ZoGUIControl::ControlList ZoGUIToggle::sGetTemplateList() { return sTemplateStore().mSPList; }
-void ZoGUIToggle::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIToggle::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIToggle::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUIToggle::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIToggle::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIToggle::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIToggle::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUIToggle::SetPushed(bool pushed, bool raise) {
     if (pushed != mPushed) {
@@ -121,14 +113,6 @@ ZoGUITemplateStore& ZoGUICheckBox::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUICheckBox::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUICheckBox::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUICheckBox::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUICheckBox::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUICheckBox::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUICheckBox::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUICheckBox::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUICheckBox::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUICheckBox::SetChecked(bool checked, bool raise) {
     if (checked == mChecked) {
@@ -222,14 +206,6 @@ ZoGUITemplateStore& ZoGUIRadioBox::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUIRadioBox::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUIRadioBox::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIRadioBox::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIRadioBox::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-ZoGUIControl::ControlList ZoGUIRadioBox::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIRadioBox::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIRadioBox::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIRadioBox::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUIRadioBox::SetChecked(bool checked, bool raise) {
     if (checked != mChecked) {

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "ZoGUIButton.h"
+#include "ZoGUITemplated.h"
 
 // A button that stays pushed. Toggles of one parent that share a group (other than
 // kNoGroup) behave like tab buttons: at most one of them is pushed.
-class ZoGUIToggle : public ZoGUIButton {
+class ZoGUIToggle : public ZoGUITemplated<ZoGUIToggle, ZoGUIButton> {
 public:
     static const ZoRTTI sRTTI;
     static constexpr uint32_t kNoGroup = 0xFFFFFFFFu;
@@ -19,17 +20,10 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
     // A copy of the toggle class's template list.
     static ControlList sGetTemplateList();
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;
@@ -50,7 +44,7 @@ public:
 };
 
 // A button with a checked state, drawn as a frame over the back, its text in a strip to the right.
-class ZoGUICheckBox : public ZoGUIButton {
+class ZoGUICheckBox : public ZoGUITemplated<ZoGUICheckBox, ZoGUIButton> {
 public:
     static const ZoRTTI sRTTI;
     // Width of the text strip right of the box, in pixels.
@@ -62,15 +56,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;
@@ -90,7 +77,7 @@ public:
 
 // A check box whose checked state is exclusive among the radio boxes of one parent with the same
 // group.
-class ZoGUIRadioBox : public ZoGUICheckBox {
+class ZoGUIRadioBox : public ZoGUITemplated<ZoGUIRadioBox, ZoGUICheckBox> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -100,15 +87,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;

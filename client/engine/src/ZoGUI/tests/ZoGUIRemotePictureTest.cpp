@@ -62,7 +62,16 @@ TEST_F(ZoGUIRemotePictureTest, SourceRectangleIsStretchedOverTheControl) {
     EXPECT_GT(mGL.ReadPixel2D(108, 108).r, 200);  // scale 2: still inside the red image
     EXPECT_LT(mGL.ReadPixel2D(108, 108).g, 50);
 
+    // Any colour but opaque white tints the image.
+    picture->mAlpha = 0.5f;
+    picture->RecalcRecur();
+    picture->Redraw();
+    Frame();
+    EXPECT_NEAR(128, mGL.ReadPixel2D(60, 60).r, 12);
+
     picture->DeleteTexture();
+    picture->mAlpha = 1.0f;
+    picture->RecalcRecur();
     Frame();
     EXPECT_GT(mGL.ReadPixel2D(60, 60).b, 150);
 }
