@@ -25,7 +25,7 @@ const std::string kDropPushBtnTemplate("DropPushBtnTemplate");
 
 ZoGUIComboBoxDropList::ZoGUIComboBoxDropList() : mMaxDropItem(8) { mAcceptClip = false; }
 
-ZoGUIComboBoxDropList::ZoGUIComboBoxDropList(ZoGUIWindow* window) : ZoGUIListBoxCol(window), mMaxDropItem(8) {
+ZoGUIComboBoxDropList::ZoGUIComboBoxDropList(ZoGUIWindow* window) : ZoGUITemplated(window), mMaxDropItem(8) {
     mAcceptClip = false;
 }
 
@@ -39,16 +39,6 @@ ZoGUITemplateStore& ZoGUIComboBoxDropList::sTemplateStore() {
     static ZoGUITemplateStore store("ZoGUIComboBoxDropList", &ZoGUIComboBoxDropList::NewControl);
     return store;
 }
-
-ZoGUIControl* ZoGUIComboBoxDropList::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUIComboBoxDropList::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIComboBoxDropList::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIComboBoxDropList::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-
-ZoGUIControl::ControlList ZoGUIComboBoxDropList::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIComboBoxDropList::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIComboBoxDropList::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIComboBoxDropList::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUIComboBoxDropList::LoadXmlProperty(TiXmlNode* node) {
     ZoGUIListBoxCol::LoadXmlProperty(node);
@@ -122,16 +112,6 @@ ZoGUITemplateStore& ZoGUIComboBox::sTemplateStore() {
     static ZoGUITemplateStore store("ZoGUIComboBox", &ZoGUIComboBox::NewControl);
     return store;
 }
-
-ZoGUIControl* ZoGUIComboBox::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUIComboBox::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIComboBox::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIComboBox::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-
-ZoGUIControl::ControlList ZoGUIComboBox::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIComboBox::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIComboBox::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIComboBox::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUIComboBox::LoadXmlProperty(TiXmlNode* node) {
     ZoGUILabel::LoadXmlProperty(node);

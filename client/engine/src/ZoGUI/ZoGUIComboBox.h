@@ -5,13 +5,14 @@
 
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
+#include "ZoGUITemplated.h"
 
 class ZoGUIToggle;
 class ZoGUITemplateStore;
 
 // The drop list of a combo box: a column list, unclipped by its owner, starting hidden; a click
 // selects and sends the focus away so the combo box closes it. Only the held item is highlighted.
-class ZoGUIComboBoxDropList : public ZoGUIListBoxCol {
+class ZoGUIComboBoxDropList : public ZoGUITemplated<ZoGUIComboBoxDropList, ZoGUIListBoxCol> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -22,15 +23,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;
@@ -47,7 +41,7 @@ public:
 
 // A label showing the text of the item last chosen from its drop list, with a push button at its
 // right edge that opens the list below it (above when there is no room below).
-class ZoGUIComboBox : public ZoGUILabel {
+class ZoGUIComboBox : public ZoGUITemplated<ZoGUIComboBox, ZoGUILabel> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -57,15 +51,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;

@@ -62,16 +62,6 @@ ZoGUITemplateStore& ZoGUIEditBox::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUIEditBox::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUIEditBox::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIEditBox::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIEditBox::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-
-ZoGUIControl::ControlList ZoGUIEditBox::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIEditBox::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIEditBox::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIEditBox::GetTemplate(const std::string& name) { return sGetTemplate(name); }
-
 void ZoGUIEditBox::LoadXmlProperty(TiXmlNode* node) {
     ZoGUILabel::LoadXmlProperty(node);
     if (mTemplateLink) {

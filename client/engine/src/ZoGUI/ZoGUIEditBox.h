@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ZoGUILabel.h"
+#include "ZoGUITemplated.h"
 
 class ZoGUICaret;
 class ZoGUITemplateStore;
@@ -12,7 +13,7 @@ class ZoGUITemplateStore;
 // select, and types into through the system keyboard (the text-input manager hands over the whole
 // text and the caret). Shows a horizontally scrolling window onto the text, the caret, the
 // selection, a password mask and a hint for the empty box. Indices count wide characters.
-class ZoGUIEditBox : public ZoGUILabel {
+class ZoGUIEditBox : public ZoGUITemplated<ZoGUIEditBox, ZoGUILabel> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -23,15 +24,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;

@@ -23,7 +23,7 @@ constexpr bool kListBoxRowVert = false;
 
 ZoGUIListBoxCol::ZoGUIListBoxCol() : mColCount(1) { mHScrollEnable = false; }
 
-ZoGUIListBoxCol::ZoGUIListBoxCol(ZoGUIWindow* window) : ZoGUIListBoxBase(window), mColCount(1) { mHScrollEnable = false; }
+ZoGUIListBoxCol::ZoGUIListBoxCol(ZoGUIWindow* window) : ZoGUITemplated(window), mColCount(1) { mHScrollEnable = false; }
 
 ZoGUIListBoxCol::~ZoGUIListBoxCol() = default;
 
@@ -35,16 +35,6 @@ ZoGUITemplateStore& ZoGUIListBoxCol::sTemplateStore() {
     static ZoGUITemplateStore store("ZoGUIListBoxCol", &ZoGUIListBoxCol::NewControl);
     return store;
 }
-
-ZoGUIControl* ZoGUIListBoxCol::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUIListBoxCol::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIListBoxCol::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIListBoxCol::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-
-ZoGUIControl::ControlList ZoGUIListBoxCol::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIListBoxCol::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIListBoxCol::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIListBoxCol::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUIListBoxCol::LoadXmlProperty(TiXmlNode* node) {
     ZoGUIListBoxBase::LoadXmlProperty(node);
@@ -101,7 +91,7 @@ long ZoGUIListBoxCol::GetItemPixel() const { return AxisItemPixel(MakeAxis(kList
 
 ZoGUIListBoxRow::ZoGUIListBoxRow() : mRowCount(1) { mVScrollEnable = false; }
 
-ZoGUIListBoxRow::ZoGUIListBoxRow(ZoGUIWindow* window) : ZoGUIListBoxBase(window), mRowCount(1) { mVScrollEnable = false; }
+ZoGUIListBoxRow::ZoGUIListBoxRow(ZoGUIWindow* window) : ZoGUITemplated(window), mRowCount(1) { mVScrollEnable = false; }
 
 ZoGUIListBoxRow::~ZoGUIListBoxRow() = default;
 
@@ -113,16 +103,6 @@ ZoGUITemplateStore& ZoGUIListBoxRow::sTemplateStore() {
     static ZoGUITemplateStore store("ZoGUIListBoxRow", &ZoGUIListBoxRow::NewControl);
     return store;
 }
-
-ZoGUIControl* ZoGUIListBoxRow::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUIListBoxRow::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIListBoxRow::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIListBoxRow::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-
-ZoGUIControl::ControlList ZoGUIListBoxRow::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIListBoxRow::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIListBoxRow::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIListBoxRow::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 void ZoGUIListBoxRow::LoadXmlProperty(TiXmlNode* node) {
     ZoGUIListBoxBase::LoadXmlProperty(node);

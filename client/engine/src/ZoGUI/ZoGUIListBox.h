@@ -4,11 +4,12 @@
 #include <string>
 
 #include "ZoGUIListBoxBase.h"
+#include "ZoGUITemplated.h"
 
 // Items stacked downwards, scrolled vertically; with mColCount above 1 each row fills left to
 // right (a grid). Pulling past the start by the head item's height raises ListBoxHeadShow, past
 // the end by the tail's ListBoxTailShow; the list then holds that item open until the flag clears.
-class ZoGUIListBoxCol : public ZoGUIListBoxBase {
+class ZoGUIListBoxCol : public ZoGUITemplated<ZoGUIListBoxCol, ZoGUIListBoxBase> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -19,15 +20,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;
@@ -51,7 +45,7 @@ public:
 
 // The mirror image: items lined up to the right, scrolled horizontally; with mRowCount above 1
 // each column fills top to bottom.
-class ZoGUIListBoxRow : public ZoGUIListBoxBase {
+class ZoGUIListBoxRow : public ZoGUITemplated<ZoGUIListBoxRow, ZoGUIListBoxBase> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -62,15 +56,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;

@@ -56,16 +56,7 @@ ZoGUITemplateStore& ZoGUIListBoxAdvItem::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUIListBoxAdvItem::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
 ZoGUIControl::ControlList ZoGUIListBoxAdvItem::sGetTemplateList() { return sTemplateStore().mSPList; }
-void ZoGUIListBoxAdvItem::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIListBoxAdvItem::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIListBoxAdvItem::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-
-ZoGUIControl::ControlList ZoGUIListBoxAdvItem::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIListBoxAdvItem::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIListBoxAdvItem::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIListBoxAdvItem::GetTemplate(const std::string& name) { return sGetTemplate(name); }
 
 // ---- List box base ----
 

@@ -6,12 +6,13 @@
 
 #include "ZoGUIPanel.h"
 #include "ZoGUIScrollable.h"
+#include "ZoGUITemplated.h"
 
 class ZoGUITemplateStore;
 
 // One row of a list box: a panel that remembers the item index it shows. Applications subclass it
 // for rows with members of their own. The index and the free flag are run-time state only.
-class ZoGUIListBoxAdvItem : public ZoGUIPanel {
+class ZoGUIListBoxAdvItem : public ZoGUITemplated<ZoGUIListBoxAdvItem, ZoGUIPanel> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -21,17 +22,10 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
     // A copy of the row templates, for applications that enumerate them.
     static ControlList sGetTemplateList();
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     int32_t GetIndex() const { return mIndex; }
 

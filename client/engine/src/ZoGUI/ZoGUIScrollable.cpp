@@ -481,16 +481,6 @@ ZoGUITemplateStore& ZoGUIScrollPanel::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUIScrollPanel::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUIScrollPanel::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUIScrollPanel::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUIScrollPanel::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-
-ZoGUIControl::ControlList ZoGUIScrollPanel::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUIScrollPanel::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUIScrollPanel::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUIScrollPanel::GetTemplate(const std::string& name) { return sGetTemplate(name); }
-
 void ZoGUIScrollPanel::UpdateInvalid() {
     ZoVector2 ext(0, 0);
     for (const ZoGUIControl* child : mChildren) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ZoGUIControl.h"
+#include "ZoGUITemplated.h"
 
 class ZoGUIActorKeyCtrlHScroll;
 class ZoGUIActorKeyCtrlVScroll;
@@ -103,7 +104,7 @@ private:
 };
 
 // The scrollable of layouts: vertical only, its client size following the extent of its children.
-class ZoGUIScrollPanel : public ZoGUIScrollable {
+class ZoGUIScrollPanel : public ZoGUITemplated<ZoGUIScrollPanel, ZoGUIScrollable> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -113,15 +114,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     // Grows the client size to the children's extent plus padding (at least the render size).
     void UpdateInvalid() override;

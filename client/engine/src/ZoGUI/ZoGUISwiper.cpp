@@ -43,16 +43,6 @@ ZoGUITemplateStore& ZoGUISwiper::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUISwiper::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUISwiper::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUISwiper::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUISwiper::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-
-ZoGUIControl::ControlList ZoGUISwiper::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUISwiper::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUISwiper::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUISwiper::GetTemplate(const std::string& name) { return sGetTemplate(name); }
-
 void ZoGUISwiper::LoadXmlProperty(TiXmlNode* node) {
     ZoGUIControl::LoadXmlProperty(node);
     if (mTemplateLink) {

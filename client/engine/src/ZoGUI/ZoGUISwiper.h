@@ -4,13 +4,14 @@
 #include <string>
 
 #include "ZoGUIControl.h"
+#include "ZoGUITemplated.h"
 
 class ZoGUITemplateStore;
 
 // A horizontal pager: its visible children are pages of the inner size side by side, the current
 // one in view. Dragged by the finger (damped at both ends); a release past half the width or a
 // quick flick slides to the neighbour, else back. Dots at the bottom show the pages.
-class ZoGUISwiper : public ZoGUIControl {
+class ZoGUISwiper : public ZoGUITemplated<ZoGUISwiper, ZoGUIControl> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -20,15 +21,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void LoadXmlProperty(TiXmlNode* node) override;
     void SaveXmlProperty(TiXmlNode* node) override;

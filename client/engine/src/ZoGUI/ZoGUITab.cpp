@@ -156,16 +156,6 @@ ZoGUITemplateStore& ZoGUITab::sTemplateStore() {
     return store;
 }
 
-ZoGUIControl* ZoGUITab::sGetTemplate(const std::string& name) { return sTemplateStore().GetTemplate(name); }
-void ZoGUITab::sDelTemplateList() { sTemplateStore().DelTemplateList(); }
-void ZoGUITab::sAllTemplateLoad() { sTemplateStore().AllTemplateLoad(); }
-bool ZoGUITab::sBinTemplateLoad(ZoStream* stream) { return sTemplateStore().BinTemplateLoad(stream); }
-
-ZoGUIControl::ControlList ZoGUITab::GetTemplateList() { return sTemplateStore().mSPList; }
-ZoGUIControl* ZoGUITab::AddTemplate() { return sTemplateStore().AddTemplate(this); }
-void ZoGUITab::DelTemplate() { sTemplateStore().DelTemplate(this); }
-ZoGUIControl* ZoGUITab::GetTemplate(const std::string& name) { return sGetTemplate(name); }
-
 void ZoGUITab::LoadXmlProperty(TiXmlNode* node) {
     ZoGUIControl::LoadXmlProperty(node);
     if (mTemplateLink) {

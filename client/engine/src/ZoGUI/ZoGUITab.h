@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ZoGUIPanel.h"
+#include "ZoGUITemplated.h"
 
 class ZoGUIToggle;
 class ZoGUITemplateStore;
@@ -43,7 +44,7 @@ public:
 // A tabbed container: its pages fill the area beside a strip of tab buttons docked on one edge.
 // The buttons are not controls: they are drawn from a toggle template and hit-tested by the same
 // rectangles. Children that are not pages are skipped by the strip.
-class ZoGUITab : public ZoGUIControl {
+class ZoGUITab : public ZoGUITemplated<ZoGUITab, ZoGUIControl> {
 public:
     static const ZoRTTI sRTTI;
 
@@ -53,15 +54,8 @@ public:
     const ZoRTTI* GetRTTI() const override;
     static ZoGUIControl* NewControl();
 
-    ControlList GetTemplateList() override;
-    ZoGUIControl* AddTemplate() override;
-    void DelTemplate() override;
-    ZoGUIControl* GetTemplate(const std::string& name) override;
+    // This class's templates.
     static ZoGUITemplateStore& sTemplateStore();
-    static ZoGUIControl* sGetTemplate(const std::string& name);
-    static void sDelTemplateList();
-    static void sAllTemplateLoad();
-    static bool sBinTemplateLoad(ZoStream* stream);
 
     void Convert() override;
     void LoadXmlProperty(TiXmlNode* node) override;
