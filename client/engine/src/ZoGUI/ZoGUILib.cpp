@@ -14,6 +14,7 @@
 #include "ZoGUILabelCondition.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUILanguage.h"
+#include "ZoGUIMultiEditBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
@@ -64,6 +65,7 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
         case 13: return &ZoGUICheckBox::sTemplateStore();
         case 14: return &ZoGUIRadioBox::sTemplateStore();
         case 15: return &ZoGUIEditBox::sTemplateStore();
+        case 16: return &ZoGUIMultiEditBox::sTemplateStore();
         case 17: return &ZoGUIProgressBar::sTemplateStore();
         case 18: return &ZoGUIListBoxAdvItem::sTemplateStore();
         case 19: return &ZoGUIListBoxRow::sTemplateStore();
@@ -96,6 +98,7 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUIProgressBar", &ZoGUIProgressBar::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIScrollPanel", &ZoGUIScrollPanel::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIEditBox", &ZoGUIEditBox::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIMultiEditBox", &ZoGUIMultiEditBox::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUISwiper", &ZoGUISwiper::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIComboBoxDropList", &ZoGUIComboBoxDropList::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIComboBox", &ZoGUIComboBox::NewControl);

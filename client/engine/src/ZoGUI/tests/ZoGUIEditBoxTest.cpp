@@ -7,6 +7,7 @@
 #include "ZoGUIEditBox.h"
 #include "ZoGUIImeManager.h"
 #include "ZoGUIImeManagerLinux.h"
+#include "ZoGUIMultiEditBox.h"
 #include "ubxImeController.h"
 
 namespace {
@@ -182,6 +183,75 @@ TEST_F(ZoGUIEditBoxTest, DestroyedBoxIsDetachedAndGetsNoMoreText) {
     EXPECT_FALSE(mIme->IsOpen());
     EXPECT_FALSE(mIme->TypeText(L"x"));
     ZoGUIImeManager::sInstance->SetText(L"late");
+}
+
+class ZoGUIMultiEditBoxTest : public ZoGUIEditBoxTest {
+protected:
+    // A multi-line box at (20, 20) of 120 x 80 pixels, lines 20 pixels high, font 16 pixels.
+    ZoGUIMultiEditBox* AddMulti(const std::string& text) {
+        ZoGUIMultiEditBox* box = new ZoGUIMultiEditBox();
+        box->mTextFontUnit = ZoGUIUnit(0.0f, 16.0f);
+        box->mUnitHeight = ZoGUIUnit(0.0f, 20.0f);
+        Place(box, 20, 20, 120, 80);
+        mWindow->AddChild(box, true);
+        box->SetTextA(text);
+        return box;
+    }
+    static std::vector<std::pair<uint32_t, uint32_t>> Lines(const ZoGUIMultiEditBox* box) {
+        std::vector<std::pair<uint32_t, uint32_t>> out;
+        for (const auto& l : box->mLines) out.emplace_back(l.start, l.count);
+        return out;
+    }
+};
+
+TEST_F(ZoGUIMultiEditBoxTest, TextEndsWithALineFeedAndSplitsIntoLines) {
+    ZoGUIMultiEditBox* box = AddMulti("ab");
+    EXPECT_EQ(L"ab\n", box->mText);
+    EXPECT_EQ((std::vector<std::pair<uint32_t, uint32_t>>{{0, 3}}), Lines(box));
+    box->SetTextA("ab\n");
+    EXPECT_EQ(L"ab\n", box->mText);
+    box->SetTextA("ab\ncd\n");
+    EXPECT_EQ((std::vector<std::pair<uint32_t, uint32_t>>{{0, 3}, {3, 3}}), Lines(box));
+
+    // Caret at the very end: on the last line after its letters, 5 wide and one line high.
+    box->mCaretIndex = 6;
+    box->SetCaretRT();
+    const int cd = ZoFontImpl::sInstance->MearsureSizeW(L"cd", box->GetRealFontInfo(), box->GetRealFontDraw());
+    EXPECT_EQ(ZoRect(20 + cd, 20 + 20, 20 + cd + 5, 20 + 40), box->mCaret->mCaretRT);
+    EXPECT_EQ(1u, box->GetLineIndexByIndex(6));
+    EXPECT_EQ(0u, box->GetLineIndexByIndex(2));
+}
+
+TEST_F(ZoGUIMultiEditBoxTest, TapsResolveRowsToTheLines) {
+    ZoGUIMultiEditBox* box = AddMulti("ab\ncd\n");
+    struct Row {
+        float y;
+        uint32_t first;
+    } rows[] = {{5, 0}, {25, 3}, {75, 3}};  // the last row lies below the last line
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.first, box->GetTextIndexByPosition(ZoVector2(0, r.y))) << r.y;
+    }
+    box->mClientPD = ZoRect(0, 30, 0, 0);  // a top padding taller than a line
+    EXPECT_EQ(0u, box->GetTextIndexByPosition(ZoVector2(0, 10)));
+
+    box->mLineHeight = 32;
+    box->Convert();
+    EXPECT_EQ(ZoGUILabel::FontUnit(32.0f), box->mUnitHeight);
+}
+
+TEST_F(ZoGUIMultiEditBoxTest, OnlyTheClosingLineFeedDrawsNothingAndPasswordsShow) {
+    ZoGUIMultiEditBox* box = AddMulti("");
+    box->mHintText = L"hint";
+    box->mTextBackDraw.mNormalColor = ZoColor::White;
+    Frame();
+    EXPECT_TRUE(LitBox().Empty());
+    box->mPassword = true;
+    box->SetTextA("WW");
+    Frame();
+    const ZoLitBox lit = LitBox();
+    ASSERT_FALSE(lit.Empty());
+    const int ww = ZoFontImpl::sInstance->MearsureSizeW(L"WW", box->GetRealFontInfo(), box->GetRealFontDraw());
+    EXPECT_GE(lit.right - lit.left, ww - 2);  // the letters, not two narrow masks
 }
 
 }  // namespace
