@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZoGUIEditBox.h"
+#include "ZoGUIEvent.h"
 #include "ZoGUIImeManagerLinux.h"
 
 const ZoRTTI ZoGUIImeManager::sRTTI("ZoGUIImeManager", &ZoObjectRef::sRTTI);
@@ -44,14 +45,25 @@ void ZoGUIImeManagerLinux::DetachWithIME(ZoGUIEditBox*) {
     mEditBox = nullptr;
 }
 
+void ZoGUIImeManagerLinux::ForgetEditBox(ZoGUIEditBox* box) {
+    if (!box || mEditBox != box) return;
+    mEditBox = nullptr;
+    _ImeEndedInput();
+}
+
 void ZoGUIImeManagerLinux::SetText(const std::wstring& text) {
     if (!mEditBox) return;
     if (text != mEditBox->mText) {
         mEditBox->mText = text;
         mEditBox->mTextKey.clear();
-        mEditBox->OnTextChanged();
+        ZoGUIEventArgs changed(mEditBox, 0, 0);
+        mEditBox->OnTextChanged(changed);
     }
-    mEditBox->HandleEvent(ZoGUIEditBox::kEventEnter);
+    // The text-changed hook may have detached the box.
+    if (mEditBox) {
+        ZoGUIEventArgs enter(mEditBox, 0, 0);
+        mEditBox->HandleEvent(ZoGUIEvent_EditBoxEnter, enter);
+    }
 }
 
 void ZoGUIImeManagerLinux::SetCaretIndex(uint32_t index) {

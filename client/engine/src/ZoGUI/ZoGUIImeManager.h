@@ -29,4 +29,7 @@ public:
     virtual void AttachWithIME(ZoGUIEditBox* box) = 0;
     // Closes the keyboard and detaches whichever box is attached; the argument is not compared.
     virtual void DetachWithIME(ZoGUIEditBox* box) = 0;
+    // For a box being destroyed: when it is the attached one, forgets it first and then closes the
+    // keyboard, so the keyboard's last hand-over reaches no box.
+    virtual void ForgetEditBox(ZoGUIEditBox* box) = 0;
 };

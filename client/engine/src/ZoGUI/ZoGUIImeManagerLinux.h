@@ -18,6 +18,7 @@ public:
     void SetCaretIndex(uint32_t index) override;
     void AttachWithIME(ZoGUIEditBox* box) override;
     void DetachWithIME(ZoGUIEditBox* box) override;
+    void ForgetEditBox(ZoGUIEditBox* box) override;
 
     // Not owned; null when no box is attached.
     ZoGUIEditBox* mEditBox = nullptr;

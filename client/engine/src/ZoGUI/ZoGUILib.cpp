@@ -5,18 +5,25 @@
 #include "ZoConfig.h"
 #include "ZoFile.h"
 #include "ZoGUIButton.h"
+#include "ZoGUIComboBox.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIDialogFactoryMgr.h"
+#include "ZoGUIEditBox.h"
 #include "ZoGUIImeManager.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUILanguage.h"
+#include "ZoGUIMultiEditBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
 #include "ZoGUIRemotePicture.h"
 #include "ZoGUIRichText.h"
+#include "ZoGUIScrollable.h"
+#include "ZoGUISwiper.h"
 #include "ZoGUISwitch.h"
+#include "ZoGUITab.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUIToggle.h"
 #include "ZoGUITouchProc.h"
@@ -54,9 +61,19 @@ ZoGUITemplateStore* ZoGUILib::GetTemplateStore(int index) {
         case 9: return &ZoGUIToggle::sTemplateStore();
         case 10: return &ZoGUISwitch::sTemplateStore();
         case 11: return &ZoGUISlider::sTemplateStore();
+        case 12: return &ZoGUISwiper::sTemplateStore();
         case 13: return &ZoGUICheckBox::sTemplateStore();
         case 14: return &ZoGUIRadioBox::sTemplateStore();
+        case 15: return &ZoGUIEditBox::sTemplateStore();
+        case 16: return &ZoGUIMultiEditBox::sTemplateStore();
         case 17: return &ZoGUIProgressBar::sTemplateStore();
+        case 18: return &ZoGUIListBoxAdvItem::sTemplateStore();
+        case 19: return &ZoGUIListBoxRow::sTemplateStore();
+        case 20: return &ZoGUIListBoxCol::sTemplateStore();
+        case 21: return &ZoGUIScrollPanel::sTemplateStore();
+        case 22: return &ZoGUIComboBoxDropList::sTemplateStore();
+        case 23: return &ZoGUIComboBox::sTemplateStore();
+        case 24: return &ZoGUITab::sTemplateStore();
         default: return nullptr;
     }
 }
@@ -79,6 +96,17 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUISlider", &ZoGUISlider::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIRadioBox", &ZoGUIRadioBox::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIProgressBar", &ZoGUIProgressBar::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIScrollPanel", &ZoGUIScrollPanel::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIEditBox", &ZoGUIEditBox::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIMultiEditBox", &ZoGUIMultiEditBox::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUISwiper", &ZoGUISwiper::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIComboBoxDropList", &ZoGUIComboBoxDropList::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIComboBox", &ZoGUIComboBox::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUITab", &ZoGUITab::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUITabPage", &ZoGUITabPage::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIListBoxAdvItem", &ZoGUIListBoxAdvItem::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIListBoxCol", &ZoGUIListBoxCol::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUIListBoxRow", &ZoGUIListBoxRow::NewControl);
 }
 
 void ZoGUILib::Init() {

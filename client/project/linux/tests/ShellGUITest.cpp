@@ -4,6 +4,7 @@
 #include "ShellTestSupport.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIDesktop.h"
+#include "ZoGUIEditBox.h"
 #include "ZoGUIWindow.h"
 #include "ZoTouchManager.h"
 
@@ -62,4 +63,35 @@ TEST_F(ShellGUITest, ShowsTheSamplePageAndItsButtonHidesIt) {
     // Taken by the GUI: the touch manager never saw the finger.
     EXPECT_TRUE(ZoTouchManager::sInstance->mIdMap.empty());
     EXPECT_EQ(2u, Game()->mTouches.size());
+}
+
+namespace {
+
+// A scripted tap on the sample page's edit box (points), then typed text.
+class ShellEditBoxTest : public LaunchedShell {
+protected:
+    void Configure(ShellSettings* settings) override {
+        std::string error;
+        for (const char* touch : {"1:began:9:60:170", "2:ended:9:60:170"}) {
+            ASSERT_TRUE(settings->AddTouch(touch, &error)) << error;
+        }
+        ASSERT_TRUE(settings->AddTyping("3:Ada", &error)) << error;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShellEditBoxTest, TappedEditBoxShowsTheTypedText) {
+    ZoGUIWindow* page = Game()->mSamplePage;
+    ASSERT_NE(nullptr, page);
+    ZoGUIEditBox* edit = static_cast<ZoGUIEditBox*>(page->RecChildByName("Edit"));
+    ASSERT_NE(nullptr, edit);
+    EXPECT_EQ(L"Your name", edit->mHintText);
+    mDelegate->InjectTouches(1);
+    mDelegate->InjectTouches(2);
+    mDelegate->viewController()->ImpLoop();
+    mDelegate->InjectTyping(3);
+    mDelegate->viewController()->ImpLoop();
+    EXPECT_EQ(L"Ada", edit->mText);
+    EXPECT_EQ(3u, edit->mCaretIndex);
 }

@@ -13,7 +13,10 @@ namespace {
 // An edit box that writes down what the manager does to it.
 class RecordingBox : public ZoGUIEditBox {
 public:
-    void HandleEvent(uint32_t event) override { log.push_back(std::to_string(event)); }
+    void HandleEvent(unsigned long id, ZoGUIEventArgs& args) override {
+        log.push_back(std::to_string(id));
+        ZoGUIEditBox::HandleEvent(id, args);
+    }
     void SetCaretRT() override { log.push_back("caret " + std::to_string(mCaretIndex)); }
     std::vector<std::string> log;
 };
@@ -69,8 +72,10 @@ TEST_F(ZoGUIImeManagerTest, EditsAreLimitedByTheMaximumLengthInUtf16Units) {
             EXPECT_EQ(c.result, box.mText);
             EXPECT_EQ(c.start + c.text.size(), box.mCaretIndex);
             // Changed text, then the hand-over event, then the caret.
+            // (A shorter text first pulls the caret back into it.)
             std::vector<std::string> expected = {"5377", "5378", "caret " + std::to_string(box.mCaretIndex)};
-            EXPECT_EQ(expected, box.log);
+            ASSERT_GE(box.log.size(), 3u);
+            EXPECT_EQ(expected, std::vector<std::string>(box.log.end() - 3, box.log.end()));
         } else {
             EXPECT_TRUE(box.log.empty());
         }
@@ -145,10 +150,10 @@ TEST_F(ZoGUIImeManagerTest, ManagerWithoutABoxIgnoresTheBridgeAndClampsTheCaret)
     EXPECT_EQ(L"abcdefgh", box.mText);
 
     Attach();
-    box.mTextKey = L"key";
+    box.mTextKey = "key";
     m->SetText(L"abcdefgh");  // unchanged: only the hand-over event
     EXPECT_EQ(std::vector<std::string>{"5378"}, box.log);
-    EXPECT_EQ(L"key", box.mTextKey);
+    EXPECT_EQ("key", box.mTextKey);
     m->SetText(L"abc");
     EXPECT_TRUE(box.mTextKey.empty());
     m->SetCaretIndex(99);
