@@ -1,6 +1,7 @@
 #include "ShellGame.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSActorRef.h"
@@ -14,7 +15,10 @@
 #include "ZoFontDraw.h"
 #include "ZoFontImpl.h"
 #include "ZoFontInfo.h"
+#include "ZoGUIComboBox.h"
 #include "ZoGUIDesktop.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUITouchProc.h"
 #include "ZoGUIWindow.h"
 #include "ZoMatrix4x4.h"
@@ -60,9 +64,43 @@ bool OfferToGUI(uint16_t type, uint32_t id, int16_t x, int16_t y, int16_t prevX,
     return (focus && focus != desktop) || desktop->GetModalTop();
 }
 
+// The sample page's window: it fills each list row as the list shows it. The column list's rows
+// read "Row N", the grid's cells "N" and the combo box's entries "Choice N".
+class SamplePageWindow : public ZoGUIWindow {
+public:
+    static ZoGUIWindow* Make() { return new SamplePageWindow(); }
+
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override {
+        ZoGUIControl* item = reinterpret_cast<ZoGUIControl*>(args.mParam2);
+        if (!item || !args.mSender) return;
+        const std::string number = std::to_string(args.mParam1 + 1);
+        std::string text = number;
+        if (args.mSender->mName == "List") text = "Row " + number;
+        if (ZoIsKindOf<ZoGUIComboBoxDropList>(args.mSender)) text = "Choice " + number;
+        for (ZoGUIControl* child : item->mChildren) {
+            if (ZoGUILabel* label = ZoDynamicCast<ZoGUILabel>(child)) {
+                label->SetTextA(text);
+                break;
+            }
+        }
+    }
+};
+
+template <class List>
+void FillList(ZoGUIWindow* window, const char* name, unsigned long count) {
+    if (List* list = ZoDynamicCast<List>(window->RecChildByName(name))) list->AddItem(0, count);
+}
+
 void OpenSamplePage(ShellGame& game) {
     if (game.mSamplePage || !ZoGUIDesktop::sInstance) return;
-    game.mSamplePage = ZoGUIDesktop::sInstance->AddWindowFromFile(ShellGame::kSamplePage);
+    game.mSamplePage = ZoGUIDesktop::sInstance->AddWindowFromFile(ShellGame::kSamplePage, &SamplePageWindow::Make);
+    if (game.mSamplePage) {
+        FillList<ZoGUIListBoxCol>(game.mSamplePage, "List", 20);
+        FillList<ZoGUIListBoxRow>(game.mSamplePage, "Grid", 12);
+        if (ZoGUIComboBox* combo = ZoDynamicCast<ZoGUIComboBox>(game.mSamplePage->RecChildByName("Combo"))) {
+            combo->mDropList->AddItem(0, 5);
+        }
+    }
     if (ZoGUIControl* page = game.mSamplePage ? game.mSamplePage->RecChildByName("Page") : nullptr) {
         page->SetShowAnimPlay();
     }

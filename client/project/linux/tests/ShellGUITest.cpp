@@ -5,6 +5,8 @@
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIEditBox.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUIWindow.h"
 #include "ZoTouchManager.h"
 
@@ -31,6 +33,14 @@ TEST_F(ShellGUITest, ShowsTheSamplePageAndItsButtonHidesIt) {
     ASSERT_NE(nullptr, page) << "opened at start";
     EXPECT_EQ("SamplePage", page->mName);
     EXPECT_EQ(page, desktop->mChildren.front());
+    // The game fills the column list's rows as the list shows them.
+    ZoGUIListBoxCol* list = ZoDynamicCast<ZoGUIListBoxCol>(page->RecChildByName("List"));
+    ASSERT_NE(nullptr, list);
+    ZoGUIListBoxAdvItem* first = list->GetItem(0ul);
+    ASSERT_NE(nullptr, first);
+    const ZoGUILabel* text = ZoDynamicCast<ZoGUILabel>(first->RecChildByName("RowText"));
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(L"Row 1", text->mText);
 
     // The page's show keys run on the game's clock; here they are played to their end at once.
     ZoGUIControl* body = page->RecChildByName("Page");
