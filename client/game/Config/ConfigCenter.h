@@ -33,6 +33,7 @@ class SettingConfig;
 class ShareConfig;
 class ShoppingMallConfig;
 class TranslationConfig;
+class VeyGameConfig;
 class WeekGameConfig;
 
 // Holiday kinds the server's log-in configuration can carry.
@@ -90,6 +91,7 @@ public:
     TranslationConfig* GetTranslationConfig() const { return mTranslation.get(); }
     GameBaseConfig* GetGameBaseConfig() const { return mGameBase.get(); }
     DeviceAdaptor* GetDeviceAdaptor() const { return mDeviceAdaptor.get(); }
+    VeyGameConfig* GetVeyGameConfig() const { return mVeyGame.get(); }
     SFXConfig* GetSFXConfig() const { return mSfx.get(); }
     ShareConfig* GetShareConfig() const { return mShare.get(); }
     DataEncryptor* GetDataEncryptor() const { return mEncryptor.get(); }
@@ -121,6 +123,7 @@ private:
     void LoadTranslation();
     void LoadGameBase();
     void LoadDeviceAdaptor();
+    void LoadVeyGame();
     void LoadSfx();
     void LoadShare();
     void LoadLbsMessage();
@@ -171,6 +174,7 @@ private:
     std::unique_ptr<BackFlowConfig> mBackFlow;
     std::unique_ptr<WeekGameConfig> mWeekGame;
     std::unique_ptr<NewPlayerConfig> mNewPlayer;
+    std::unique_ptr<VeyGameConfig> mVeyGame;
 };
 
 }  // namespace VeyGame
