@@ -37,6 +37,21 @@ public:
     // entry found there with the same method); false when nothing is bought.
     bool IsBuyOldProps() const;
 
+    // Whether a prop of the item panel's slot (0-based, display order) is among the bought ones.
+    bool FindUnusedProp(int slot) const;
+    // 0 while the player owns free props of the id; else the table's price, the discounted column
+    // when discounted is set (0 without the timed-mode tables).
+    int GetCost(int propId, bool discounted) const;
+    // The summed cost of the bought props paid with gold.
+    int GetTotalCost(bool discounted) const;
+    // Rebuilds the bought props from the backup: props that have a slot and are still in stock or
+    // unlocked at playerLevel (a spent free prop comes back paid); then drops paid props, highest
+    // id first, until the player's gold covers them.
+    void RestoreProps(int playerLevel);
+    // Drops every paid prop when the gold does not cover them all, then every prop without a
+    // slot, out of stock (free) or locked at playerLevel (paid).
+    void CheckProps(int playerLevel);
+
     UserGameVO userGameVO;
     std::vector<PropBuy> backupProps;
     std::int32_t unlockedPropSlots = 0;

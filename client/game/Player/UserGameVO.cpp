@@ -2,9 +2,32 @@
 
 #include <algorithm>
 
+#include "TimedTables.h"
+#include "VeyGameConfig.h"
+
 namespace VeyGame {
 
 UserGameVO::UserGameVO() { reset(); }
+
+namespace {
+
+// The kernel constant that turns PvP attack points into score.
+constexpr int kPvpAttackScoreKey = 35;
+
+}  // namespace
+
+void UserGameVO::SetRandomPropID(int index) {
+    const VeyGameConfig* tables = TimedTables();
+    if (tables != nullptr) {
+        randomPropID = tables->GetRandomPropID(index);
+    }
+}
+
+int UserGameVO::GetPvpAttackToScore() const {
+    const VeyGameConfig* tables = TimedTables();
+    const int factor = tables != nullptr ? tables->GetKernelDataByKey(kPvpAttackScoreKey) : -1;
+    return factor < 1 ? 0 : factor * pvpAttack;
+}
 
 void UserGameVO::SetChangeSmileRate(const std::uint8_t* weights) {
     std::int32_t sum = 0;

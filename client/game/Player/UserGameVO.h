@@ -47,6 +47,12 @@ public:
     void SetremainTime(float value) { remainTime = value; }
     void SetCurrGoldIncreaseSkillIsCoin(int value) { currGoldIncreaseSkillIsCoin = value; }
 
+    // Stores the prop id of the random-prop row index (0 for no such row); without the timed-mode
+    // tables randomPropID stays as it is.
+    void SetRandomPropID(int index);
+    // pvpAttack converted to score by the kernel's factor; 0 when the factor is below 1.
+    int GetPvpAttackToScore() const;
+
     // Stores the seven weights' running sums in changeSmileRate[0..6] and the total in [7].
     // weights must hold seven bytes.
     void SetChangeSmileRate(const std::uint8_t* weights);
