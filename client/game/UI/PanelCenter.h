@@ -39,7 +39,7 @@ public:
 
     const std::map<PanelType, ZoGUIControl*>& GetPanels() const { return mPanels; }
 
-private:
+protected:
     // Not owned: the desktop owns the windows.
     std::map<PanelType, ZoGUIControl*> mPanels;
 };
