@@ -115,16 +115,25 @@ def label(w, name, x, y, width, height, size, align=4, visible=True, show_fade=F
     w.close("</ZoGUILabel>")
 
 
+def face(w, r, g, b, frame=6):
+    """The sample set's button face, tinted; the control itself stays white so that its caption
+    keeps its own colour."""
+    w.open("<BackFrameRoot>")
+    w.line('<BackFrame><Frame Resfile="2001" Frameid="%d" /><Color A="1" R="%g" G="%g" B="%g" /></BackFrame>'
+           % (frame, r, g, b))
+    w.close("</BackFrameRoot>")
+
+
 def button(w, name, x, y, width, height, r, g, b, cls="ZoGUIButton", visible=True, user_text=None):
     w.open('<%s Name="%s">' % (cls, name))
     place(w, x, y, width, height)
-    colour(w, r, g, b)
+    face(w, r, g, b)
     if not visible:
         w.line("<Visible>False</Visible>")
     if user_text is not None:
         w.line("<UserText>%s</UserText>" % escape(user_text))
     w.line("<TextAlign>4</TextAlign>")
-    font(w, 0.03, 1, 0.95, 0.8)
+    font(w, 0.03, 1, 1, 1)
     w.close("</%s>" % cls)
 
 
@@ -138,7 +147,7 @@ def gift_box(w, side, x):
     place(w, 0, 0, 150, 190)
     w.line("<AcceptHits>False</AcceptHits>")
     w.open("<Children>")
-    tints = [(0.85, 0.3, 0.3), (0.3, 0.7, 0.35), (0.35, 0.45, 0.9)]
+    tints = [(1, 0.5, 0.5), (0.5, 1, 0.6), (0.6, 0.7, 1)]
     for k in (1, 2, 3):
         r, g, b = tints[k - 1]
         button(w, "btn_box%d_normal" % k, 15, 20, 120, 120, r, g, b, visible=False)
@@ -180,18 +189,19 @@ def message_panel(w, name, traits):
         text_y = 300 if "gift" in traits else 90
         label(w, "lab_PopQu", 30, text_y, BOX_W - 60, 150 if "gift" not in traits else 30, 0.028)
         label(w, "lab_PopQuTips", 30, 250, BOX_W - 60, 40, 0.02)
-        button(w, "btn_ConfirmQu", 40, 310, 200, 64, 0.9, 0.55, 0.1)
-        button(w, "btn_CancelQu", 280, 310, 200, 64, 0.45, 0.45, 0.5)
-    button(w, "btn_ConfirmCon", 160, 310, 200, 64, 0.9, 0.55, 0.1)
+        button(w, "btn_ConfirmQu", 40, 310, 200, 64, 1, 1, 1)
+        button(w, "btn_CancelQu", 280, 310, 200, 64, 0.55, 0.6, 0.7)
+    button(w, "btn_ConfirmCon", 160, 310, 200, 64, 1, 1, 1)
     if "setting" in traits:
-        button(w, "btn_Setting", 20, 240, 140, 50, 0.3, 0.6, 0.6)
+        button(w, "btn_Setting", 20, 240, 140, 50, 0.5, 0.9, 0.8)
     if "back" in traits:
-        button(w, "btn_Back", BOX_W - 70, 10, 56, 56, 0.6, 0.2, 0.2)
+        button(w, "btn_Back", BOX_W - 70, 10, 56, 56, 0.9, 0.4, 0.4)
     if "checkbox" in traits:
         w.open('<ZoGUICheckBox Name="cb_checkbox">')
         place(w, 40, 250, 40, 40)
-        colour(w, 0.9, 0.9, 0.9)
+        face(w, 1, 1, 1)
         w.line("<Visible>False</Visible>")
+        w.line('<CheckFrame Resfile="2001" Frameid="8" />')
         w.close("</ZoGUICheckBox>")
     if "avatar" in traits:
         w.open('<ZoGUIRemotePicture Name="pic_User">')
