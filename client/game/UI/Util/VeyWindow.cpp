@@ -184,10 +184,9 @@ void VeyWindow::RenderSelfBg(ZoGUIEventArgs&) {
     m.m[5] = adaptor->GetScale();
     m.m[12] = float(adaptor->GetScreenWidth()) * 0.5f;
     m.m[13] = float(adaptor->GetScreenHeight()) * 0.5f;
-    const ZoColor colour = GetRenderRealColor();
-    const bool white = colour.r == 1.0f && colour.g == 1.0f && colour.b == 1.0f && colour.a == 1.0f;
+    // Modulating by opaque white leaves the frame as it is.
     constexpr uint32_t kModulate = 1;
-    util->DrawFrame(mBgFrame, m, colour, white ? 0 : kModulate, 0, 0, 0);
+    util->DrawFrame(mBgFrame, m, GetRenderRealColor(), kModulate, 0, 0, 0);
     // The toolkit hands the back pool to the renderer right after this hook.
     util->SetRenderPool(former);
     util->SetCliped(true);

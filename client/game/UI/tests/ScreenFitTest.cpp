@@ -118,6 +118,35 @@ TEST_F(TallFitTest, AnExtendedPanelStretchesOverTheMarginsAndPlacesChildrenByNam
     EXPECT_EQ(7.0f, Abs(inFlat).y - Abs(flat).y);
 }
 
+TEST_F(PhoneFitTest, TheBackgroundNamedByTheUserTextIsDrawnInTheMiddle) {
+    VeyWindow* page = NewPage();
+    page->mUserText = "Sprite/Frame/Gems.xml";
+    Fit(page);
+    ASSERT_NE(nullptr, page->GetBackgroundFrame());
+    page->Show(false);
+    Frames(2);  // a texture that was not ready asks for a second recording
+    int lit = 0;
+    for (int y = 440; y < 520; y += 2) {
+        for (int x = 280; x < 360; x += 2) {
+            const ZoTestPixel p = mGL.ReadPixel2D(x, y);
+            lit += int(p.r) + p.g + p.b > 60;
+        }
+    }
+    EXPECT_GT(lit, 20);
+    SaveViewForPeople("page_background");
+    EXPECT_TRUE(mGL.ReadPixel2D(100, 100).Near(ZoTestPixel{0, 0, 0, 255}, 8));
+
+    page->mDrawFrame = false;  // the layout's "DrawFrame" switch
+    page->Redraw();
+    Frames(2);
+    EXPECT_TRUE(mGL.ReadPixel2D(336, 496).Near(ZoTestPixel{0, 0, 0, 255}, 8));
+
+    VeyWindow* missing = NewPage();
+    missing->mUserText = "Sprite/Frame/None.xml";
+    Fit(missing);
+    EXPECT_EQ(nullptr, missing->GetBackgroundFrame());
+}
+
 TEST_F(PhoneFitTest, AlignedCornersByAlignment) {
     struct Row {
         uint8_t horz, vert;
