@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Entity/Component/Component.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
 #include "GameNetHandler.h"
 #include "GameUITestSupport.h"
 #include "MessageBoxGUIImpl.h"
@@ -328,6 +332,18 @@ TEST_F(MessageBoxTest, TheStayOpenPanelConfirmsWithoutClosing) {
     EXPECT_FALSE(Box()->mVisible);
 }
 
+// An entity component that records the game events it hears.
+class EventEar : public Talum::Component {
+public:
+    explicit EventEar(std::vector<std::pair<int32_t, bool>>* heard) : mHeard(heard) {}
+    Talum::Component* Clone() const override { return new EventEar(mHeard); }
+    uint32_t GetFamily() const override { return 9; }
+    void OnEvent(Talum::Event* event) override {
+        if (event->mType == 10) mHeard->push_back({event->mID, event->mFlag});
+    }
+    std::vector<std::pair<int32_t, bool>>* mHeard;
+};
+
 // The gift panel with a signed-in player and every box showing its variant's button and idle
 // animation, as the activity page sets it up.
 class GiftBoxTest : public MessageBoxTest {
@@ -373,9 +389,21 @@ TEST_F(GiftBoxTest, ShowingTheGiftPanelHidesEveryBoxControlAndTheConfirmButton) 
 }
 
 TEST_F(GiftBoxTest, APressOpensTheBoxAndTheOthersFollow) {
+    Talum::EntityManager::Create();
+    std::vector<std::pair<int32_t, bool>> heard;
+    Talum::Entity* lobby = new Talum::Entity(1, "MainWindow", nullptr);
+    lobby->AddComponent(new EventEar(&heard));
+    ASSERT_TRUE(Talum::EntityManager::self->AddEntity(lobby));
+
     ShowGifts(1);
     Tap(Gift(2).buttons[1]);  // the right box, variant 1 ("btn_box2_normal")
     EXPECT_EQ(2, Box()->GetPressedGiftBox());
+    // The lobby hears the press (and plays the gift-box sound).
+    ASSERT_EQ(1u, heard.size());
+    EXPECT_EQ(358, heard[0].first);
+    EXPECT_TRUE(heard[0].second);
+    delete Talum::EntityManager::self;
+    Talum::EntityManager::self = nullptr;
     EXPECT_EQ(1, Gift(2).opened);
     EXPECT_EQ(0, Gift(0).opened);
     EXPECT_FALSE(Box()->IsClosing());
