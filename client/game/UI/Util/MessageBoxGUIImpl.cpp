@@ -116,6 +116,8 @@ void MessageBoxGUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 void MessageBoxGUIImpl::ShowMessage(const MessageInfo& info) {
+    // A result left over from a stay-open confirm belongs to the request before.
+    mClosing = false;
     InitShowMessage(info.type, info.texts);
     SetButton(info.kind1, info.kind2);
     SetCheckBox(info.type, info.checkState);

@@ -65,6 +65,8 @@ public:
     ZoGUILabel* GetMessageTextControl(unsigned type, int n);
     // Plays the hide animations of the current panel and of the derived panel.
     void CloseMessageBox();
+    // Drops a result waiting for the end of a hide animation: the box was closed without an answer.
+    void ForgetResult() { mClosing = false; }
     void PlaySFX(int id);
     // Whether the layout holds the panel of type.
     bool HasPanel(uint32_t type) const;

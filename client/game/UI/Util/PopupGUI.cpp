@@ -154,6 +154,9 @@ void PopupGUI::Exit() {
         return;
     }
     mMessageBox->CloseMessageBox();
+    // Closed without an answer: the end of the hide animation must not report a pressed result
+    // to the request behind.
+    mMessageBox->ForgetResult();
     mMessageBox->Hide(true);
     mBoxOpen = false;
     ClearSpecialMsg();

@@ -330,6 +330,29 @@ TEST_F(MessageBoxTest, TheStayOpenPanelConfirmsWithoutClosing) {
     Settle();
     EXPECT_TRUE(mCalls.empty());
     EXPECT_FALSE(Box()->mVisible);
+
+    // The confirm of the stay-open panel is no answer for the requests after it.
+    int second = 2, third = 3;
+    Popup()->ShowMessage(Request(0, 0, -1, &second));
+    Popup()->ShowMessage(Request(0, 0, -1, &third));
+    Settle();
+    Popup()->Exit();
+    Settle();
+    EXPECT_TRUE(mCalls.empty());
+    EXPECT_EQ(1u, Popup()->GetQueue().size());
+}
+
+TEST_F(MessageBoxTest, ExitWhileAPressedBoxClosesAnswersNobody) {
+    int first = 1, second = 2;
+    Popup()->ShowMessage(Request(0, 0, -1, &first));
+    Popup()->ShowMessage(Request(0, 0, -1, &second));
+    Settle();
+    Tap(Child("btn_ConfirmCon", 0));
+    Frame();
+    Popup()->Exit();  // the first is dropped unanswered, as an exit does
+    Settle();
+    EXPECT_TRUE(mCalls.empty());
+    EXPECT_EQ(1u, Popup()->GetQueue().size());
 }
 
 // An entity component that records the game events it hears.
