@@ -7,7 +7,6 @@
 #include "ZoAudioManager.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
-#include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -62,16 +61,7 @@ MessageBoxGUIImpl::~MessageBoxGUIImpl() {
 
 ZoGUIWindow* MessageBoxGUIImpl::Create() { return new MessageBoxGUIImpl(); }
 
-ZoGUIWindow* MessageBoxGUIImpl::CreateInstance() {
-    if (ZoGUIDesktop::sInstance == nullptr) {
-        return nullptr;
-    }
-    ZoGUIWindow* window = ZoGUIDesktop::sInstance->AddWindowFromFile(kLayout, &MessageBoxGUIImpl::Create);
-    if (window != nullptr) {
-        window->mAlwaysTop = true;
-    }
-    return window;
-}
+ZoGUIWindow* MessageBoxGUIImpl::CreateInstance() { return LoadTopWindow(kLayout, &MessageBoxGUIImpl::Create); }
 
 const char* MessageBoxGUIImpl::PanelName(uint32_t type) { return type < kTypeCount ? kPanelNames[type] : ""; }
 

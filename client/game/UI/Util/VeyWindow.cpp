@@ -8,6 +8,7 @@
 #include "Zo2DSFrameFileMgr.h"
 #include "Zo2DSRenderPool.h"
 #include "Zo2DSRenderUtil.h"
+#include "ZoGUIDesktop.h"
 #include "ZoGUIPicture.h"
 
 namespace VeyGame {
@@ -30,6 +31,17 @@ ZoRect ScreenRect(const ZoGUIControl* c) {
 VeyWindow::VeyWindow() : mBgFrame(nullptr), mTopMargin(0), mBottomMargin(0), mAdapted(0) {}
 
 VeyWindow::~VeyWindow() {}
+
+ZoGUIWindow* VeyWindow::LoadTopWindow(const char* layout, ZoGUIWindow* (*factory)()) {
+    if (ZoGUIDesktop::sInstance == nullptr) {
+        return nullptr;
+    }
+    ZoGUIWindow* window = ZoGUIDesktop::sInstance->AddWindowFromFile(layout, factory);
+    if (window != nullptr) {
+        window->mAlwaysTop = true;
+    }
+    return window;
+}
 
 void VeyWindow::OnLoadChildren(ZoGUIEventArgs& args) {
     KestrelWindow::OnLoadChildren(args);
