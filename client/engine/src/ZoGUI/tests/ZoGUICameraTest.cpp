@@ -409,6 +409,7 @@ TEST_F(ZoGUICameraTest, PanIsLimitedAndThePinchClampedWhenTheFingersLift) {
     EXPECT_FLOAT_EQ(0.0f, camera->mOffset.x);
     EXPECT_NE(-1, mManager->mImageSerial);
     mManager->CloseCamera(true);
+    ZoGUIDesktop::sInstance->SetCatchCtrl(nullptr);
 }
 
 TEST_F(ZoGUICameraTest, ControlsRegisterForTheirLifeAndClose) {
