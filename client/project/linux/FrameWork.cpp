@@ -16,6 +16,7 @@
 #include "ZoColor.h"
 #include "ZoConfig.h"
 #include "ZoFTDraw.h"
+#include "ZoGUICameraManager.h"
 #include "ZoGUILib.h"
 #include "ZoInput.h"
 #include "ZoRender.h"
@@ -102,6 +103,8 @@ void ubxFrameWorkUpdate() {
     const int32_t previous = lastTime;
     curTime = lastTime = now;
     if (Talum::App* app = Talum::Singleton<Talum::App>::self) app->Update(ubxFrameWorkFrameSeconds(previous, now));
+    // Even while the game stands still, the camera's pictures keep coming.
+    if (ZoGUICameraManager::sInstance) ZoGUICameraManager::sInstance->Update();
 }
 
 float ubxFrameWorkFrameSeconds(int32_t previous, int32_t now) {

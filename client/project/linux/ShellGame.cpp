@@ -15,6 +15,8 @@
 #include "ZoFontDraw.h"
 #include "ZoFontImpl.h"
 #include "ZoFontInfo.h"
+#include "ZoGUICamera.h"
+#include "ZoGUICameraManager.h"
 #include "ZoGUIComboBox.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
@@ -99,6 +101,14 @@ void OpenSamplePage(ShellGame& game) {
         FillList<ZoGUIListBoxRow>(game.mSamplePage, "Grid", 12);
         if (ZoGUIComboBox* combo = ZoDynamicCast<ZoGUIComboBox>(game.mSamplePage->RecChildByName("Combo"))) {
             combo->mDropList->AddItem(0, 5);
+        }
+        // The camera control shows the back camera, or the front one on a device without it.
+        ZoGUICameraManager* cameras = ZoGUICameraManager::sInstance;
+        if (ZoGUICamera* camera = ZoDynamicCast<ZoGUICamera>(game.mSamplePage->RecChildByName("Camera"))) {
+            camera->Reset();
+            if (cameras && !cameras->OpenCamera(ZoGUICameraManager::kEnvBack, true)) {
+                cameras->OpenCamera(ZoGUICameraManager::kEnvFront, true);
+            }
         }
     }
     if (ZoGUIControl* page = game.mSamplePage ? game.mSamplePage->RecChildByName("Page") : nullptr) {
