@@ -185,10 +185,14 @@ class PuzzleChessResolver {
   /// Per page row while a drop runs, one bit per column: cells that are MOVING_EMPTY, spawners of
   /// the drop's kind, and portal entrances. A drop pass then looks only where a piece can move,
   /// instead of every cell, while still drawing once per row.
+  /// The cells a cascade pass has matched, by cell index; kept between passes to spare an allocation.
+  std::vector<char> mMatchedCells;
   std::vector<uint64_t> mDropEmpty;
   std::vector<uint64_t> mDropSpawners;
   std::vector<uint64_t> mDropPortals;
   uint64_t mDropColumns = 0;
+  /// Rows of the spawn origins a drop has listed, per column.
+  std::vector<std::vector<int32_t>> mDropOrigins;
   bool mDropMasked = false;
 };
 

@@ -165,7 +165,10 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
   const int32_t cols = mBoard->GetCols();
   const int32_t step = way == DROP_WAY_DOWN ? 1 : -1;
   const int32_t spawnerType = way == DROP_WAY_DOWN ? STATIC_DROP_POINT : STATIC_DROP_POINT_IN_SODA;
-  std::vector<GridPosition> origins;
+  // Spawn origins of this call, as rows per column: an origin is only ever looked up in its own
+  // column, and a refill of the whole board would otherwise search one long list for each piece.
+  mDropOrigins.resize(static_cast<std::size_t>(cols));
+  for (std::vector<int32_t>& column : mDropOrigins) column.clear();
   // The masks are this call's own: outside a drop the side-fall walk looks at every cell.
   struct MaskScope {
     bool& masked;
@@ -204,8 +207,9 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
             if (piece->HasNoPiece()) break;
             SetHelpItemInfo(piece);
             GridPosition origin(r - step, c);
-            while (PuzzleGameUtil::IsItemIn(origin, origins)) origin.mRow -= step;
-            origins.push_back(origin);
+            std::vector<int32_t>& taken = mDropOrigins[static_cast<std::size_t>(c)];
+            while (std::find(taken.begin(), taken.end(), origin.mRow) != taken.end()) origin.mRow -= step;
+            taken.push_back(origin.mRow);
             piece->mDropPath.clear();
             piece->mDropPath.push_back(origin);
             piece->mDropPath.push_back(GridPosition(r, c));

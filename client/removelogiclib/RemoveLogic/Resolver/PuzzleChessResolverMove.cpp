@@ -219,7 +219,8 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
   // The same cells as `matched`, by cell index, so that the scan asks in one step.
   const int32_t rows = mBoard->GetRows();
   const int32_t cols = mBoard->GetCols();
-  std::vector<char> inMatched(static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0), 0);
+  std::vector<char>& inMatched = mMatchedCells;
+  inMatched.assign(static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0), 0);
   NewSpecialCells cells;
   bool matchedAny = false;
   for (int32_t r = rows - 1; r >= 0; --r) {
@@ -227,7 +228,9 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
       PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
       if (!piece || piece->HasNoPiece() || piece->mJoinIndex != 0) continue;
       if (inMatched[static_cast<std::size_t>(r * cols + c)]) continue;
-      if (mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
+      // Only a collectable can be collected; the call is made for those alone.
+      const bool collectable = piece->mAttr == ATTR_COLLECT_1 || piece->mAttr == ATTR_COLLECT_2;
+      if (collectable && mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
       std::vector<GridPosition> group;
       bool fiveFlag = false;
       // A line needs three pieces of one kind in a row or a column; a cell without them starts no
@@ -251,6 +254,7 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
         ChooseNewSpecialCell(group, fiveFlag, nullptr, cells);
         matchedAny = true;
       }
+      if (group.empty()) continue;  // no jam to spread and no cell to remember
       std::vector<GridPosition> jam = group;
       MarkBlueberryVect(jam);
       MarkBlueberry(jam, crushBatch);
