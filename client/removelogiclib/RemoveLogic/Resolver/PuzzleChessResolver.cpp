@@ -71,6 +71,14 @@ void PuzzleChessResolver::RecordUnBlueberryVect() {
   mController->AppendNonBlueberryCells(mUnBlueberryVect);
 }
 
+void PuzzleChessResolver::PrepareUnBlueberryVect() {
+  if (mStaticLayer && !mStaticLayer->HasAnyBlueberry()) {
+    mUnBlueberryVect.clear();
+    return;
+  }
+  RecordUnBlueberryVect();
+}
+
 void PuzzleChessResolver::FindNormalItemFromvec(const std::vector<GridPosition>& group,
                                                 std::vector<GridPosition>* chosen) {
   if (group.empty() || !mController) return;

@@ -150,6 +150,9 @@ class PuzzleChessResolver {
 
  private:
   PuzzleMovingItemData* Piece(const GridPosition& cell) const;
+  /// The no-blueberry list for one resolution. Only a group lying on jam reads it, and jam only
+  /// spreads from jam, so without jam on the page it is left empty instead of filled.
+  void PrepareUnBlueberryVect();
   /// Moves a piece to an empty cell with its drop path and the hairball it carries.
   void MovePiece(const GridPosition& from, const GridPosition& to);
   bool InDropRegion(int32_t row, int32_t bound, int32_t way) const;

@@ -179,7 +179,7 @@ void PuzzleChessResolver::DoJoinSlide(LittleBatchIndexStruct lbi) {
   if (!mBoard) return;
   const int32_t pack = mBoard->GetMovingItemResolvePack();
   const int32_t join = mBoard->GetMovingItemCurJoinIndex();
-  RecordUnBlueberryVect();
+  PrepareUnBlueberryVect();
   DoExchangeChessJoin(lbi, pack, join, mExchangeA.mRow, mExchangeA.mCol);
   const int32_t join2 = mBoard->GetMovingItemCurJoinIndex();
   const int32_t batch2 = mBatchManager ? mBatchManager->GetIncrementCrushLittleBatchIndex() : 0;
@@ -214,7 +214,7 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
   }
   int32_t pack = mBoard->GetMovingItemResolvePack();
   const int32_t join = mBoard->GetMovingItemCurJoinIndex();
-  RecordUnBlueberryVect();
+  PrepareUnBlueberryVect();
   std::vector<GridPosition> matched;
   // The same cells as `matched`, by cell index, so that the scan asks in one step.
   const int32_t rows = mBoard->GetRows();
