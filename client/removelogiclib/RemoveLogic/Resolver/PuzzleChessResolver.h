@@ -157,8 +157,9 @@ class PuzzleChessResolver {
   void MovePiece(const GridPosition& from, const GridPosition& to);
   bool InDropRegion(int32_t row, int32_t bound, int32_t way) const;
   void SideFallWalk(bool rightFirst, bool& moved, int32_t bound, int32_t way);
-  /// Fills the drop's cell masks for the page; false (and no masks) when a row does not fit a mask.
-  bool StartDropMasks(int32_t spawnerType);
+  /// Fills the drop's cell masks for the page and tells whether a soda bottle is on it; false (and
+  /// no masks, no answer) when a row does not fit a mask.
+  bool StartDropMasks(int32_t spawnerType, bool& sodaBottle);
   /// Columns of `row` whose piece could move now: only into an empty cell of the next row (straight
   /// down, or to either side for a side fall or a collectable's slide). With `own`, also the empty
   /// spawners and the portal entrances of `row`. All columns when the drop keeps no masks.

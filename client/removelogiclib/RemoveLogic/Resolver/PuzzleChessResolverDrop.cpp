@@ -54,8 +54,9 @@ void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition
   NoteDropCell(to.mRow, to.mCol);
 }
 
-bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType) {
+bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) {
   mDropMasked = false;
+  sodaBottle = false;
   const int32_t rows = mBoard->GetRows();
   const int32_t cols = mBoard->GetCols();
   if (rows <= 0 || cols <= 0 || cols > 64) return false;
@@ -68,9 +69,13 @@ bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType) {
     const std::size_t row = static_cast<std::size_t>(r);
     for (int32_t c = 0; c < cols; ++c) {
       const uint64_t bit = uint64_t{1} << c;
-      if (mBoard->IsChessGridEmpty(r, c)) mDropEmpty[row] |= bit;
-      if (mStaticLayer->IsItemSpecialStaticItemType(r, c, spawnerType)) mDropSpawners[row] |= bit;
-      if (mStaticLayer->IsItemChongDong1(r, c)) mDropPortals[row] |= bit;
+      if (const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c)) {
+        if (piece->mType == MOVING_EMPTY) mDropEmpty[row] |= bit;
+        sodaBottle = sodaBottle || PuzzleBoard::IsSodaBottlePiece(piece->mType, piece->mAttr);
+      }
+      const uint32_t statics = mStaticLayer->GetItemType(r, c);
+      if ((statics & StaticBit(spawnerType)) != 0) mDropSpawners[row] |= bit;
+      if ((statics & StaticBit(STATIC_CHONGDONG_1)) != 0) mDropPortals[row] |= bit;
     }
   }
   mDropMasked = true;
@@ -160,7 +165,6 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
   if (!mBoard || !mStaticLayer || (way != DROP_WAY_DOWN && way != DROP_WAY_UP)) return;
   const int32_t count = CalDropRowCount(way, bound);
   if (count <= 0) return;
-  if (mGenerator) mGenerator->SetExistSodaBottle(mBoard->GetExistSodaBottle());
   const int32_t rows = mBoard->GetRows();
   const int32_t cols = mBoard->GetCols();
   const int32_t step = way == DROP_WAY_DOWN ? 1 : -1;
@@ -174,7 +178,10 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
     bool& masked;
     ~MaskScope() { masked = false; }
   } maskScope{mDropMasked};
-  StartDropMasks(spawnerType);
+  // The masks' walk over the page also tells whether a soda bottle is on it.
+  bool sodaBottle = false;
+  if (!StartDropMasks(spawnerType, sodaBottle)) sodaBottle = mBoard->GetExistSodaBottle();
+  if (mGenerator) mGenerator->SetExistSodaBottle(sodaBottle);
   // Each pass moves a piece into an empty cell or ends the drop; the cap only guards against a
   // generator that leaves its cells empty.
   const int64_t maxPasses = static_cast<int64_t>(rows) * cols * 4 + 16;
