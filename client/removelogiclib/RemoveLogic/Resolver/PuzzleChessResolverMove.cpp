@@ -188,17 +188,7 @@ void PuzzleChessResolver::DoJoinSlide(LittleBatchIndexStruct lbi) {
 }
 
 int32_t PuzzleChessResolver::KindRunThrough(int32_t row, int32_t col, int32_t dRow, int32_t dCol) const {
-  const int32_t kind = mMovingLayer->GetMovingLayerItemType(row, col);
-  int32_t length = 1;
-  for (int32_t r = row - dRow, c = col - dCol; length < 3 && mMovingLayer->GetMovingLayerItemType(r, c) == kind;
-       r -= dRow, c -= dCol) {
-    ++length;
-  }
-  for (int32_t r = row + dRow, c = col + dCol; length < 3 && mMovingLayer->GetMovingLayerItemType(r, c) == kind;
-       r += dRow, c += dCol) {
-    ++length;
-  }
-  return length;
+  return mMovingLayer ? mMovingLayer->KindRunThrough(row, col, dRow, dCol) : 1;
 }
 
 void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
