@@ -1,7 +1,7 @@
 // Headless speed of the level rules: one move (swap and its whole cascade) and one stage start, on
-// every sample stage; BM_MoveLatency also times 20,000 single moves in thread CPU time and reports their mean, median,
-// 99th percentile and worst, in microseconds: of the first play, and ("_least3") of each move's least time over three
-// replays of the same play.
+// every sample stage; BM_MoveLatency also times 20,000 single moves in thread CPU time and reports their
+// mean, median, 99th percentile and worst, in microseconds: of the first play, and ("_least3") of each
+// move's least time over three replays of the same play.
 #include <algorithm>
 #include <ctime>
 #include <string>

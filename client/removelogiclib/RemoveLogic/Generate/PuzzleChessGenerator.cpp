@@ -358,7 +358,8 @@ bool PuzzleChessGenerator::CheckBlockJoin(const std::vector<BoardPos>& cells, in
 bool PuzzleChessGenerator::AcceptsBlockMove(const PuzzleBlockInfo& block, int32_t index, const BoardPos& open,
                                             const BoardPos& neighbour) {
   return CheckPos(neighbour.mRow, neighbour.mCol) && !IsCovered(open.mRow, open.mCol) &&
-         !IsCovered(neighbour.mRow, neighbour.mCol) && !CheckBlockJoin(CellsWithMove(block, index, neighbour), block.mKind) &&
+         !IsCovered(neighbour.mRow, neighbour.mCol) &&
+         !CheckBlockJoin(CellsWithMove(block, index, neighbour), block.mKind) &&
          !IsInBlock(block, neighbour.mRow, neighbour.mCol) && !Join(neighbour.mRow, neighbour.mCol, block.mKind);
 }
 
