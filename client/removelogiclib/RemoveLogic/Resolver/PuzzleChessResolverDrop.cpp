@@ -32,7 +32,7 @@ void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition
   PuzzleMovingItemData* target = Piece(to);
   if (!source || !target || source == target) return;
   if (source->mDropPath.empty()) source->mDropPath.push_back(from);
-  target->CopyOtherMovingItemData(*source);
+  target->TakeOtherMovingItemData(*source);
   target->mCanExplode = true;
   target->mDropPath.push_back(to);
   target->mDropMoved = true;
