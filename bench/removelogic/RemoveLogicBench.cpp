@@ -1,6 +1,7 @@
 // Headless speed of the level rules: one move (swap and its whole cascade) and one stage start, on
-// every sample stage; BM_MoveLatency also times 20,000 single moves in thread CPU time and reports their mean, median,
-// 99th percentile and worst, in microseconds.
+// every sample stage; BM_MoveLatency also times 20,000 single moves in thread CPU time and reports their
+// mean, median, 99th percentile and worst, in microseconds: of the first play, and ("_least3") of each
+// move's least time over three replays of the same play.
 #include <algorithm>
 #include <ctime>
 #include <string>
@@ -87,35 +88,65 @@ void BM_MoveLatency(benchmark::State& state) {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
   };
-  std::vector<double> micros;
+  constexpr std::size_t kMoves = 20000;
+  constexpr int kReplays = 3;
+  std::vector<double> first;
+  std::vector<double> least;
+  std::vector<int32_t> scores;
+  bool same = true;
   for (auto _ : state) {
-    micros.clear();
-    micros.reserve(20000);
-    PuzzleGameAI ai;
-    int32_t seed = 1;
-    Start(ai, seed, true);
-    while (micros.size() < 20000) {
-      std::vector<GridPosition> pair;
-      std::vector<GridPosition> line;
-      if (ai.GetGameState() == GAME_STATE_WON || ai.GetGameState() == GAME_STATE_LOST ||
-          !ai.GetPuzzleChessResolver()->FindActiveItem(pair, &line)) {
-        Start(ai, ++seed, true);
-        continue;
+    // The same moves played three times from a fresh stage; on a loaded machine a move can still
+    // be slowed by cache and core sharing, so each move also keeps its least time of the three.
+    for (int replay = 0; replay < kReplays; ++replay) {
+      LoadStage(stage);
+      std::vector<double> micros;
+      micros.reserve(kMoves);
+      PuzzleGameAI ai;
+      int32_t seed = 1;
+      Start(ai, seed, true);
+      while (micros.size() < kMoves) {
+        std::vector<GridPosition> pair;
+        std::vector<GridPosition> line;
+        if (ai.GetGameState() == GAME_STATE_WON || ai.GetGameState() == GAME_STATE_LOST ||
+            !ai.GetPuzzleChessResolver()->FindActiveItem(pair, &line)) {
+          Start(ai, ++seed, true);
+          continue;
+        }
+        const double start = now();
+        if (ai.RunOneSlideStep(pair[0], pair[1]) != EXCHANGE_NO_MATCH) ai.CycleRunRemoveLogicMachine(0);
+        micros.push_back(now() - start);
+        const int32_t score = PuzzleCompute::GetInstance()->GetScore();
+        if (replay == 0) {
+          scores.push_back(score);
+        } else {
+          same = same && scores[micros.size() - 1] == score;
+        }
       }
-      const double start = now();
-      if (ai.RunOneSlideStep(pair[0], pair[1]) != EXCHANGE_NO_MATCH) ai.CycleRunRemoveLogicMachine(0);
-      micros.push_back(now() - start);
+      if (replay == 0) {
+        first = micros;
+        least = micros;
+      } else {
+        for (std::size_t i = 0; i < kMoves; ++i) least[i] = std::min(least[i], micros[i]);
+      }
     }
   }
   RecordOperate::GetInstance()->SetCloseBatchFlag(false);
-  std::sort(micros.begin(), micros.end());
-  double sum = 0;
-  for (double m : micros) sum += m;
-  state.counters["mean_us"] = sum / static_cast<double>(micros.size());
-  state.counters["p50_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-  state.counters["max_us"] = micros.back();
-  state.counters["moves_per_s"] = 1e6 * static_cast<double>(micros.size()) / sum;
+  if (!same) {
+    state.SkipWithError("the replays played different moves");
+    return;
+  }
+  const auto report = [&state](std::vector<double> micros, const std::string& suffix) {
+    std::sort(micros.begin(), micros.end());
+    double sum = 0;
+    for (double m : micros) sum += m;
+    state.counters["mean_us" + suffix] = sum / static_cast<double>(micros.size());
+    state.counters["p50_us" + suffix] = micros[micros.size() / 2];
+    state.counters["p99_us" + suffix] = micros[micros.size() * 99 / 100];
+    state.counters["max_us" + suffix] = micros.back();
+    state.counters["moves_per_s" + suffix] = 1e6 * static_cast<double>(micros.size()) / sum;
+  };
+  report(first, "");
+  report(least, "_least3");
   state.SetLabel(std::string(stage) + " headless");
 }
 BENCHMARK(BM_MoveLatency)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);

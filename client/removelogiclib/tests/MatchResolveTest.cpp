@@ -226,6 +226,16 @@ TEST_F(MatchResolveTest, BlueberrySpreadsOverTheGroupButNotOntoIceOrCellsThatWer
   EXPECT_TRUE(dry.empty());
 }
 
+// The cascade pass spreads jam from a group on jam to the members that could take it when the
+// pass began: the caged member loses its cage in the match and still gets none.
+TEST_F(MatchResolveTest, CascadePassSpreadsJamOnlyToCellsCapableAtItsStart) {
+  Build(Picture(5, 5, {{4, 0, "0+j"}, {4, 1, "0+c"}, {4, 2, "0"}}));
+  mResolver.DoDropChessJoin(1);
+  EXPECT_FALSE(Has(4, 1, STATIC_CAGE));
+  EXPECT_FALSE(Has(4, 1, STATIC_BLUEBERRY));
+  EXPECT_TRUE(Has(4, 2, STATIC_BLUEBERRY));
+}
+
 TEST_F(MatchResolveTest, CrushClearsMarkedRecordsCompletely) {
   Build(Picture(3, 3, {{1, 1, "0t3"}}));
   PuzzleMovingItemData* piece = Piece(1, 1);

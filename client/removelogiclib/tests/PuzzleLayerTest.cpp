@@ -213,6 +213,26 @@ TEST_F(PuzzleLayerTest, JamIsCountedOncePerCell) {
   EXPECT_TRUE(board.mStatic.IsItemBlueberry(0, 1));
 }
 
+TEST_F(PuzzleLayerTest, KnowsWhetherAnyCellHasJamThroughAddClearAndRollback) {
+  FakeBoard board(3, 3, &batches);
+  PuzzleStaticLayer& statics = board.mStatic;
+  EXPECT_FALSE(statics.HasAnyBlueberry());
+  statics.AddItemType(0, 0, STATIC_BLUEBERRY, false, true);
+  statics.AddItemType(0, 0, STATIC_BLUEBERRY, false, false);
+  statics.AddItemType(1, 1, STATIC_BLUEBERRY, false, false);
+  statics.BackStaticData();
+  statics.ClearItemType(0, 0, STATIC_BLUEBERRY);
+  statics.ClearItemType(0, 0, STATIC_BLUEBERRY);
+  statics.ClearItemType(2, 2, STATIC_BLUEBERRY);
+  EXPECT_TRUE(statics.HasAnyBlueberry());
+  statics.ClearItemType(1, 1, STATIC_BLUEBERRY);
+  EXPECT_FALSE(statics.HasAnyBlueberry());
+  statics.RollBackStaticItem();
+  EXPECT_TRUE(statics.HasAnyBlueberry());
+  statics.Init(&board);
+  EXPECT_FALSE(statics.HasAnyBlueberry());
+}
+
 TEST_F(PuzzleLayerTest, BackupAndRollback) {
   FakeBoard board(2, 3, &batches);
   PuzzleMovingLayer& moving = board.mMoving;

@@ -14,34 +14,17 @@ bool LogicPuzzleGeneratorBase::IsInBlock(const PuzzleBlockInfo& block, int32_t r
   return false;
 }
 
-BoardPos LogicPuzzleGeneratorBase::BlockCell(const PuzzleBlockInfo& block, int32_t index) {
-  return block.mHorizontal == 1 ? BoardPos(block.mRow, block.mCol + index) : BoardPos(block.mRow + index, block.mCol);
-}
-
-void LogicPuzzleGeneratorBase::RandBoardBlockInfo(PuzzleBlockInfo& block, int32_t length) {
-  if (mCanUseChessVec.empty() || mIndexCols <= 0) return;
+int32_t LogicPuzzleGeneratorBase::RandBoardBlockInfo(PuzzleBlockInfo& block, int32_t length) {
+  if (mCanUseChessVec.empty() || mIndexCols <= 0) return -1;
   block.mHorizontal = PuzzleRand() % 2;
   block.mLength = length;
   block.mKind = PuzzleRand() % mKindCount;
   block.mGapIndex = -1;
-  const int32_t index = mCanUseChessVec[static_cast<std::size_t>(PuzzleRand()) % mCanUseChessVec.size()];
+  const std::size_t drawn = static_cast<std::size_t>(PuzzleRand()) % mCanUseChessVec.size();
+  const int32_t index = mCanUseChessVec[drawn];
   block.mRow = index / mIndexCols;
   block.mCol = index % mIndexCols;
-}
-
-BoardPos LogicPuzzleGeneratorBase::GetNeighbor(const BoardPos& pos, int32_t direction) {
-  switch (direction) {
-    case NEIGHBOR_UP:
-      return BoardPos(pos.mRow - 1, pos.mCol);
-    case NEIGHBOR_DOWN:
-      return BoardPos(pos.mRow + 1, pos.mCol);
-    case NEIGHBOR_LEFT:
-      return BoardPos(pos.mRow, pos.mCol - 1);
-    case NEIGHBOR_RIGHT:
-      return BoardPos(pos.mRow, pos.mCol + 1);
-    default:
-      return pos;
-  }
+  return static_cast<int32_t>(drawn);
 }
 
 void LogicPuzzleGeneratorBase::SetBoardNeighborDirectionVec(std::vector<int32_t>& list) {
@@ -84,36 +67,12 @@ void LogicPuzzleGeneratorBase::AppendMoveIndices(const PuzzleBlockInfo& block, c
   }
 }
 
-bool LogicPuzzleGeneratorBase::DrawBlockMove(
-    PuzzleBlockInfo& block, std::vector<int32_t> entries, const std::function<bool(const BoardPos&)>& usable,
-    const std::function<bool(const BoardPos&, const BoardPos&, const std::vector<BoardPos>&)>& accepts,
-    BoardPos& open, BoardPos& neighbour) {
-  // Reused between tries: a dead board makes a thousand of them.
-  std::vector<int32_t> directions;
+std::vector<BoardPos> LogicPuzzleGeneratorBase::CellsWithMove(const PuzzleBlockInfo& block, int32_t index,
+                                                              const BoardPos& neighbour) {
   std::vector<BoardPos> cells;
-  while (!entries.empty()) {
-    const std::size_t a = static_cast<std::size_t>(PuzzleRand()) % entries.size();
-    const int32_t g = entries[a];
-    const BoardPos p = BlockCell(block, g);
-    if (!usable(p)) return false;
-    SetBoardNeighborDirectionVec(directions);
-    while (!directions.empty()) {
-      cells.clear();
-      SetBlockChessInfo(block, cells);
-      const std::size_t d = static_cast<std::size_t>(PuzzleRand()) % directions.size();
-      const BoardPos n = GetNeighbor(p, directions[d]);
-      cells[static_cast<std::size_t>(g)] = n;
-      if (accepts(p, n, cells)) {
-        block.mGapIndex = g;
-        open = p;
-        neighbour = n;
-        return true;
-      }
-      directions.erase(directions.begin() + static_cast<std::ptrdiff_t>(d));
-    }
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(a));
-  }
-  return false;
+  SetBlockChessInfo(block, cells);
+  if (index >= 0 && static_cast<std::size_t>(index) < cells.size()) cells[static_cast<std::size_t>(index)] = neighbour;
+  return cells;
 }
 
 }  // namespace VeyGame

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "PuzzleBoardData.h"
+#include "RemoveLogic/Common/PuzzleRand.h"
 
 namespace VeyGame {
 
@@ -44,11 +44,27 @@ class LogicPuzzleGeneratorBase {
   /// Whether the cell is one of the block's cells.
   static bool IsInBlock(const PuzzleBlockInfo& block, int32_t row, int32_t col);
   /// Cell `index` of the block.
-  static BoardPos BlockCell(const PuzzleBlockInfo& block, int32_t index);
+  static BoardPos BlockCell(const PuzzleBlockInfo& block, int32_t index) {
+    return block.mHorizontal == 1 ? BoardPos(block.mRow, block.mCol + index) : BoardPos(block.mRow + index, block.mCol);
+  }
   /// Draws orientation, a kind and a first cell from the candidate list (three draws); the list
-  /// must not be empty (nothing is drawn when it is).
-  void RandBoardBlockInfo(PuzzleBlockInfo& block, int32_t length);
-  static BoardPos GetNeighbor(const BoardPos& pos, int32_t direction);
+  /// must not be empty (nothing is drawn when it is). Returns the drawn position in the list, -1
+  /// when nothing was drawn.
+  int32_t RandBoardBlockInfo(PuzzleBlockInfo& block, int32_t length);
+  static BoardPos GetNeighbor(const BoardPos& pos, int32_t direction) {
+    switch (direction) {
+      case NEIGHBOR_UP:
+        return BoardPos(pos.mRow - 1, pos.mCol);
+      case NEIGHBOR_DOWN:
+        return BoardPos(pos.mRow + 1, pos.mCol);
+      case NEIGHBOR_LEFT:
+        return BoardPos(pos.mRow, pos.mCol - 1);
+      case NEIGHBOR_RIGHT:
+        return BoardPos(pos.mRow, pos.mCol + 1);
+      default:
+        return pos;
+    }
+  }
   static void SetBoardNeighborDirectionVec(std::vector<int32_t>& list);
   /// Appends the block's cells in block order.
   static void SetBlockChessInfo(const PuzzleBlockInfo& block, std::vector<BoardPos>& list);
@@ -61,14 +77,45 @@ class LogicPuzzleGeneratorBase {
   /// `unusable`, else those of the first three that are not.
   static void AppendMoveIndices(const PuzzleBlockInfo& block, const std::vector<int32_t>& unusable,
                                 std::vector<int32_t>& list);
-  /// Draws an open index from `entries` and a direction from its cell (two draws a try, in the
-  /// fills' order) until `accepts(open, neighbour, cells)` holds, `cells` being the block with the
-  /// neighbour in place of the open cell. Gives up when a drawn open cell fails `usable`. On success
-  /// sets `block.mGapIndex` and hands back the open cell and its neighbour.
-  static bool DrawBlockMove(
-      PuzzleBlockInfo& block, std::vector<int32_t> entries, const std::function<bool(const BoardPos&)>& usable,
-      const std::function<bool(const BoardPos&, const BoardPos&, const std::vector<BoardPos>&)>& accepts,
-      BoardPos& open, BoardPos& neighbour);
+  /// Draws an open index from the `count` (at most three) `entries` and a direction from its cell
+  /// (two draws a try, in the fills' order) until `accepts(index, direction, open, neighbour)`
+  /// holds. Gives up when a drawn open cell fails `usable(index, cell)`. On success sets
+  /// `block.mGapIndex` and hands back the open cell and its neighbour. Templated so that the
+  /// thousand tries of a dead board call their checks directly.
+  template <typename Usable, typename Accepts>
+  static bool DrawBlockMove(PuzzleBlockInfo& block, const int32_t* entries, int32_t count, Usable&& usable,
+                            Accepts&& accepts, BoardPos& open, BoardPos& neighbour) {
+    // Lists are short (three indexes, four directions); an erase keeps the order as a vector's does.
+    int32_t left[3];
+    int32_t leftCount = count < 3 ? count : 3;
+    for (int32_t i = 0; i < leftCount; ++i) left[i] = entries[i];
+    while (leftCount > 0) {
+      const int32_t a = static_cast<int32_t>(static_cast<uint32_t>(PuzzleRand()) % static_cast<uint32_t>(leftCount));
+      const int32_t g = left[a];
+      const BoardPos p = BlockCell(block, g);
+      if (!usable(g, p)) return false;
+      int32_t directions[4] = {NEIGHBOR_UP, NEIGHBOR_DOWN, NEIGHBOR_LEFT, NEIGHBOR_RIGHT};
+      int32_t directionCount = 4;
+      while (directionCount > 0) {
+        const int32_t d =
+            static_cast<int32_t>(static_cast<uint32_t>(PuzzleRand()) % static_cast<uint32_t>(directionCount));
+        const BoardPos n = GetNeighbor(p, directions[d]);
+        if (accepts(g, directions[d], p, n)) {
+          block.mGapIndex = g;
+          open = p;
+          neighbour = n;
+          return true;
+        }
+        for (int32_t i = d; i + 1 < directionCount; ++i) directions[i] = directions[i + 1];
+        --directionCount;
+      }
+      for (int32_t i = a; i + 1 < leftCount; ++i) left[i] = left[i + 1];
+      --leftCount;
+    }
+    return false;
+  }
+  /// The block's cells with `neighbour` in place of cell `index`.
+  static std::vector<BoardPos> CellsWithMove(const PuzzleBlockInfo& block, int32_t index, const BoardPos& neighbour);
 
   /// The configuration's animal count when it is 1 to 7, else 6.
   static int32_t KindCountOf(int32_t configured) { return configured >= 1 && configured <= 7 ? configured : 6; }

@@ -270,19 +270,47 @@ void PuzzleChessGenerator::PreRandSingleBlock() {
 }
 
 bool PuzzleChessGenerator::RandSingleBlock(int32_t kind, int32_t length) {
-  std::vector<int32_t> unusable;  // reused between tries
+  mPlacements.assign(mCanUseChessVec.size() * 2, BlockPlacement());
+  std::vector<int32_t> unusable;  // reused between placements
+  std::vector<int32_t> entries;
   for (int32_t tries = kBlockTries; tries >= 1; --tries) {
     if (mCanUseChessVec.empty()) break;
     PuzzleBlockInfo block;
-    RandBoardBlockInfo(block, length);
+    const int32_t drawn = RandBoardBlockInfo(block, length);
     block.mKind = kind;
-    unusable.clear();
-    CheckBlock(unusable, block);
-    if (unusable.size() < 3 && SetBlockInfoMovePos(block, unusable)) {
-      SetBlockInfo(block);
-      SaveBlockInfo(block);
-      return true;
+    if (drawn < 0) continue;
+    BlockPlacement& placement = mPlacements[static_cast<std::size_t>(drawn) * 2 + (block.mHorizontal == 1 ? 1 : 0)];
+    if (!placement.mKnown) {
+      placement.mKnown = true;
+      unusable.clear();
+      entries.clear();
+      CheckBlock(unusable, block);
+      PuzzleBlockInfo probe = block;
+      placement.mOpen = unusable.size() < 3 && GetMovePosList(probe, entries, unusable) && entries.size() <= 3;
+      placement.mKind = probe.mKind;
+      placement.mEntryCount = static_cast<int32_t>(entries.size());
+      for (std::size_t i = 0; i < entries.size() && i < 3; ++i) placement.mEntries[i] = entries[i];
     }
+    if (!placement.mOpen) continue;
+    block.mKind = placement.mKind;
+    const auto usable = [this, &placement](int32_t index, const BoardPos& cell) {
+      int8_t& known = placement.mUsable[index];
+      if (known < 0) known = CheckPos(cell.mRow, cell.mCol) ? 1 : 0;
+      return known == 1;
+    };
+    const auto accepts = [this, &placement, &block](int32_t index, int32_t direction, const BoardPos& p,
+                                                    const BoardPos& n) {
+      int8_t& known = placement.mAccepts[index][direction];
+      if (known < 0) known = AcceptsBlockMove(block, index, p, n) ? 1 : 0;
+      return known == 1;
+    };
+    BoardPos p;
+    BoardPos n;
+    if (!DrawBlockMove(block, placement.mEntries, placement.mEntryCount, usable, accepts, p, n)) continue;
+    ApplyBlockMove(block, p, n);
+    SetBlockInfo(block);
+    SaveBlockInfo(block);
+    return true;
   }
   return false;
 }
@@ -327,30 +355,41 @@ bool PuzzleChessGenerator::CheckBlockJoin(const std::vector<BoardPos>& cells, in
   return false;
 }
 
+bool PuzzleChessGenerator::AcceptsBlockMove(const PuzzleBlockInfo& block, int32_t index, const BoardPos& open,
+                                            const BoardPos& neighbour) {
+  return CheckPos(neighbour.mRow, neighbour.mCol) && !IsCovered(open.mRow, open.mCol) &&
+         !IsCovered(neighbour.mRow, neighbour.mCol) &&
+         !CheckBlockJoin(CellsWithMove(block, index, neighbour), block.mKind) &&
+         !IsInBlock(block, neighbour.mRow, neighbour.mCol) && !Join(neighbour.mRow, neighbour.mCol, block.mKind);
+}
+
+void PuzzleChessGenerator::ApplyBlockMove(PuzzleBlockInfo& block, const BoardPos& open, const BoardPos& neighbour) {
+  const int32_t nType = mBoard->GetMovingItemType(neighbour.mRow, neighbour.mCol);
+  if (nType != MOVING_UNSET) {
+    mBoard->SetMovingItemType(open.mRow, open.mCol, nType);
+    mBoard->SetMovingItemAttr(open.mRow, open.mCol, mBoard->GetMovingItemAttr(neighbour.mRow, neighbour.mCol));
+    mBoard->SetMovingItemType(neighbour.mRow, neighbour.mCol, block.mKind);
+  } else {
+    mBoard->SetMovingItemType(neighbour.mRow, neighbour.mCol, block.mKind);
+    if (mBoard->GetMovingItemAttr(neighbour.mRow, neighbour.mCol) == ATTR_NONE) {
+      mBoard->SetMovingItemAttr(neighbour.mRow, neighbour.mCol, ATTR_NORMAL);
+    }
+  }
+  block.mNeighborRow = neighbour.mRow;
+  block.mNeighborCol = neighbour.mCol;
+}
+
 bool PuzzleChessGenerator::SetBlockInfoMovePos(PuzzleBlockInfo& block, const std::vector<int32_t>& unusable) {
   std::vector<int32_t> entries;
   if (!GetMovePosList(block, entries, unusable)) return false;
-  const auto usable = [this](const BoardPos& cell) { return CheckPos(cell.mRow, cell.mCol); };
-  const auto accepts = [this, &block](const BoardPos& p, const BoardPos& n, const std::vector<BoardPos>& cells) {
-    return CheckPos(n.mRow, n.mCol) && !IsCovered(p.mRow, p.mCol) && !IsCovered(n.mRow, n.mCol) &&
-           !CheckBlockJoin(cells, block.mKind) && !IsInBlock(block, n.mRow, n.mCol) && !Join(n.mRow, n.mCol, block.mKind);
+  const auto usable = [this](int32_t, const BoardPos& cell) { return CheckPos(cell.mRow, cell.mCol); };
+  const auto accepts = [this, &block](int32_t index, int32_t, const BoardPos& p, const BoardPos& n) {
+    return AcceptsBlockMove(block, index, p, n);
   };
   BoardPos p;
   BoardPos n;
-  if (!DrawBlockMove(block, std::move(entries), usable, accepts, p, n)) return false;
-  const int32_t nType = mBoard->GetMovingItemType(n.mRow, n.mCol);
-  if (nType != MOVING_UNSET) {
-    mBoard->SetMovingItemType(p.mRow, p.mCol, nType);
-    mBoard->SetMovingItemAttr(p.mRow, p.mCol, mBoard->GetMovingItemAttr(n.mRow, n.mCol));
-    mBoard->SetMovingItemType(n.mRow, n.mCol, block.mKind);
-  } else {
-    mBoard->SetMovingItemType(n.mRow, n.mCol, block.mKind);
-    if (mBoard->GetMovingItemAttr(n.mRow, n.mCol) == ATTR_NONE) {
-      mBoard->SetMovingItemAttr(n.mRow, n.mCol, ATTR_NORMAL);
-    }
-  }
-  block.mNeighborRow = n.mRow;
-  block.mNeighborCol = n.mCol;
+  if (!DrawBlockMove(block, entries.data(), static_cast<int32_t>(entries.size()), usable, accepts, p, n)) return false;
+  ApplyBlockMove(block, p, n);
   return true;
 }
 

@@ -141,6 +141,27 @@ class PuzzleChessGenerator : public LogicPuzzleGeneratorBase {
   bool Join(int32_t row, int32_t col, int32_t kind) const;
   /// Draws a permutation of 0 to m - 1 (exactly m draws).
   static std::vector<std::size_t> Shuffle(std::size_t m);
+  /// Whether the block may stay open at cell `index` (`open`) with `neighbour` swapped in.
+  bool AcceptsBlockMove(const PuzzleBlockInfo& block, int32_t index, const BoardPos& open, const BoardPos& neighbour);
+  /// Puts the block's kind on the neighbour (moving the neighbour's piece into the open cell).
+  void ApplyBlockMove(PuzzleBlockInfo& block, const BoardPos& open, const BoardPos& neighbour);
+
+  /// What the block search found at one placement (a candidate and an orientation). The board does
+  /// not change until a try succeeds, so each placement is worked out once per `RandSingleBlock`
+  /// call and a later try there only makes its draws.
+  struct BlockPlacement {
+    bool mKnown = false;
+    /// Its cells pass `CheckBlock` and `GetMovePosList`.
+    bool mOpen = false;
+    int32_t mKind = 0;
+    int32_t mEntries[3] = {0, 0, 0};
+    int32_t mEntryCount = 0;
+    /// Per block index: -1 not asked yet, else whether the cell may stay open.
+    int8_t mUsable[3] = {-1, -1, -1};
+    /// Per block index and direction: -1 not asked yet, else whether that move is accepted.
+    int8_t mAccepts[3][4] = {{-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}};
+  };
+  std::vector<BlockPlacement> mPlacements;
 
   int32_t mRows = 0;
   int32_t mCols = 0;

@@ -1,7 +1,6 @@
 #include "RemoveLogic/Generate/PuzzleChessGeneratorModel.h"
 
 #include <cstddef>
-#include <utility>
 
 #include "RemoveLogic/Common/PuzzleRand.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
@@ -162,14 +161,15 @@ bool PuzzleChessGeneratorModel::CheckBlockJoin(const std::vector<BoardPos>& cell
 bool PuzzleChessGeneratorModel::SetBlockInfoMovePos(PuzzleBlockInfo& block, const std::vector<int32_t>& unusable) {
   std::vector<int32_t> entries;
   if (!GetMovePosList(block, entries, unusable)) return false;
-  const auto usable = [this](const BoardPos& cell) { return CheckPos(cell.mRow, cell.mCol); };
-  const auto accepts = [this, &block](const BoardPos& p, const BoardPos& n, const std::vector<BoardPos>& cells) {
+  const auto usable = [this](int32_t, const BoardPos& cell) { return CheckPos(cell.mRow, cell.mCol); };
+  const auto accepts = [this, &block](int32_t index, int32_t, const BoardPos& p, const BoardPos& n) {
     return CheckPos(n.mRow, n.mCol) && !IsCovered(p.mRow, p.mCol) && !IsCovered(n.mRow, n.mCol) &&
-           !CheckBlockJoin(cells, block.mKind) && !IsInBlock(block, n.mRow, n.mCol) && !ModelJoin(n.mRow, n.mCol, block.mKind, true);
+           !CheckBlockJoin(CellsWithMove(block, index, n), block.mKind) && !IsInBlock(block, n.mRow, n.mCol) &&
+           !ModelJoin(n.mRow, n.mCol, block.mKind, true);
   };
   BoardPos p;
   BoardPos n;
-  if (!DrawBlockMove(block, std::move(entries), usable, accepts, p, n)) return false;
+  if (!DrawBlockMove(block, entries.data(), static_cast<int32_t>(entries.size()), usable, accepts, p, n)) return false;
   SetKindKeepingAttr(n.mRow, n.mCol, block.mKind);
   return true;
 }

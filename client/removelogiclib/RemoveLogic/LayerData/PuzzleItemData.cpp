@@ -29,6 +29,16 @@ void PuzzleMovingItemData::AddTickBombTick(int32_t n) {
 }
 
 void PuzzleMovingItemData::CopyOtherMovingItemData(const PuzzleMovingItemData& other) {
+  CopyPieceFieldsFrom(other);
+  mDropPath = other.mDropPath;
+}
+
+void PuzzleMovingItemData::TakeOtherMovingItemData(PuzzleMovingItemData& other) {
+  CopyPieceFieldsFrom(other);
+  mDropPath.swap(other.mDropPath);
+}
+
+void PuzzleMovingItemData::CopyPieceFieldsFrom(const PuzzleMovingItemData& other) {
   const int32_t row = mRow;
   const int32_t col = mCol;
   ResetToEmpty();
@@ -45,7 +55,6 @@ void PuzzleMovingItemData::CopyOtherMovingItemData(const PuzzleMovingItemData& o
   mDropBorn = other.mDropBorn;
   mNewCollect = other.mNewCollect;
   mCarriedStatic = other.mCarriedStatic;
-  mDropPath = other.mDropPath;
   mRow = row;
   mCol = col;
   mCanExplode = true;

@@ -68,6 +68,13 @@ class PuzzleMovingItemData {
   void SetStepBonusAttr(int32_t v) { mStepBonus = v; }
   /// Resets to an empty cell, then copies every field of `other` but mRow, mCol and mCanExplode.
   void CopyOtherMovingItemData(const PuzzleMovingItemData& other);
+  /// As CopyOtherMovingItemData, but the drop path moves over and `other`'s is left empty: a
+  /// falling piece leaves its cell, so its path need not be copied at every step.
+  void TakeOtherMovingItemData(PuzzleMovingItemData& other);
+
+ private:
+  /// The common part of both: every field but the drop path, which is left empty.
+  void CopyPieceFieldsFrom(const PuzzleMovingItemData& other);
 };
 
 /// One entry of a resolve pack.

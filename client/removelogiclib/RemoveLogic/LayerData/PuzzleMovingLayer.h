@@ -47,6 +47,25 @@ class PuzzleMovingLayer : public PuzzleBaseLayer {
     const PuzzleMovingItemData* cell = Cell(row, col);
     return cell ? cell->mType : -1;
   }
+  /// Pieces of the cell's kind in an unbroken run through the cell along (dRow, dCol), counted up
+  /// to 3; a cell outside the layer counts as kind -1. Reads the cells directly: the cascade pass
+  /// asks it twice for every cell.
+  int32_t KindRunThrough(int32_t row, int32_t col, int32_t dRow, int32_t dCol) const {
+    const int32_t rows = mRows;
+    const int32_t cols = mCols;
+    const PuzzleMovingItemData* cells = mCells.data();
+    const int64_t size = static_cast<int64_t>(mCells.size());
+    const auto kindAt = [rows, cols, cells, size](int32_t r, int32_t c) {
+      if (r < 0 || c < 0 || r >= rows || c >= cols) return -1;
+      const int64_t i = static_cast<int64_t>(c) + static_cast<int64_t>(r) * cols;
+      return i < size ? cells[i].mType : -1;
+    };
+    const int32_t kind = kindAt(row, col);
+    int32_t length = 1;
+    for (int32_t r = row - dRow, c = col - dCol; length < 3 && kindAt(r, c) == kind; r -= dRow, c -= dCol) ++length;
+    for (int32_t r = row + dRow, c = col + dCol; length < 3 && kindAt(r, c) == kind; r += dRow, c += dCol) ++length;
+    return length;
+  }
   int32_t GetMovingLayerItemAttr(int32_t row, int32_t col) const {
     const PuzzleMovingItemData* cell = Cell(row, col);
     return cell ? cell->mAttr : -1;

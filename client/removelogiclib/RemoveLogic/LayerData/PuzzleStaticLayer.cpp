@@ -10,6 +10,7 @@ namespace VeyGame {
 void PuzzleStaticLayer::Init(PuzzleBoardLink* board) {
   const std::size_t count = static_cast<std::size_t>(mRows > 0 && mCols > 0 ? mRows * mCols : 0);
   mCells.assign(count, PuzzleStaticItemData());
+  mBlueberryCells = 0;
   mCollectUnderIce.clear();
   if (mFirstInit) {
     mBackupCells.assign(count, PuzzleStaticItemData());
@@ -20,6 +21,7 @@ void PuzzleStaticLayer::Init(PuzzleBoardLink* board) {
 
 void PuzzleStaticLayer::Release() {
   mCells.clear();
+  mBlueberryCells = 0;
   mCollectUnderIce.clear();
 }
 
@@ -41,15 +43,18 @@ uint32_t PuzzleStaticLayer::AddItemType(int32_t row, int32_t col, int32_t type, 
   PuzzleStaticItemData* cell = GetPuzzleStaticItemData(row, col);
   if (!cell) return 0;
   if (type == STATIC_COLLECT_UNDER_ICE) InsertCollectUnderIceThing(row, col);
-  if (type == STATIC_BLUEBERRY && !noCount && (cell->mMask & StaticBit(STATIC_BLUEBERRY)) == 0 && mBoard) {
-    mBoard->AdditionBlueberry();
-  }
+  const bool newJam = type == STATIC_BLUEBERRY && (cell->mMask & StaticBit(STATIC_BLUEBERRY)) == 0;
+  if (newJam && !noCount && mBoard) mBoard->AdditionBlueberry();
+  if (newJam) ++mBlueberryCells;
   cell->mMask |= StaticBit(type);
   return cell->mMask;
 }
 
 void PuzzleStaticLayer::ClearItemType(int32_t row, int32_t col, int32_t type) {
-  if (PuzzleStaticItemData* cell = GetPuzzleStaticItemData(row, col)) cell->mMask &= ~StaticBit(type);
+  PuzzleStaticItemData* cell = GetPuzzleStaticItemData(row, col);
+  if (!cell) return;
+  if (type == STATIC_BLUEBERRY && (cell->mMask & StaticBit(STATIC_BLUEBERRY)) != 0) --mBlueberryCells;
+  cell->mMask &= ~StaticBit(type);
 }
 
 void PuzzleStaticLayer::SetItemAttachData(int32_t row, int32_t col, int32_t type, int32_t value1, int32_t value2) {
@@ -224,6 +229,14 @@ void PuzzleStaticLayer::BackStaticData() {
 
 void PuzzleStaticLayer::RollBackStaticItem() {
   for (std::size_t i = 0; i < mCells.size() && i < mBackupCells.size(); ++i) CopyStaticCell(mBackupCells[i], mCells[i]);
+  CountBlueberryCells();
+}
+
+void PuzzleStaticLayer::CountBlueberryCells() {
+  mBlueberryCells = 0;
+  for (const PuzzleStaticItemData& cell : mCells) {
+    if ((cell.mMask & StaticBit(STATIC_BLUEBERRY)) != 0) ++mBlueberryCells;
+  }
 }
 
 }  // namespace VeyGame

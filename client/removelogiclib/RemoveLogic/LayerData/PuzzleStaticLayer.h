@@ -58,6 +58,8 @@ class PuzzleStaticLayer : public PuzzleBaseLayer {
   bool IsItemBoxThree(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BOX_THREE); }
   bool IsItemBoxFour(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BOX_FOUR); }
   bool IsItemBlueberry(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_BLUEBERRY); }
+  /// Whether any cell of the page has jam.
+  bool HasAnyBlueberry() const { return mBlueberryCells > 0; }
   bool IsItemMaoQiu(int32_t r, int32_t c) const { return Has(r, c, Bits(STATIC_MAOQIU_1, STATIC_MAOQIU_2)); }
   bool IsItemDropPointInSoda(int32_t r, int32_t c) const { return HasBit(r, c, STATIC_DROP_POINT_IN_SODA); }
   bool IsItemCollectPointInSoda(int32_t r, int32_t c) const {
@@ -108,8 +110,13 @@ class PuzzleStaticLayer : public PuzzleBaseLayer {
   void InsertCollectUnderIceThing(int32_t row, int32_t col);
   static void CopyStaticCell(const PuzzleStaticItemData& from, PuzzleStaticItemData& to);
 
+  /// Counts the cells with jam again (after the masks were copied in).
+  void CountBlueberryCells();
+
   std::vector<PuzzleStaticItemData> mCells;
   std::vector<PuzzleStaticItemData> mBackupCells;
+  /// Cells whose mask has STATIC_BLUEBERRY; every mask write above keeps it.
+  int32_t mBlueberryCells = 0;
   bool mFirstInit = true;
   PuzzleBoardLink* mBoard = nullptr;
   std::vector<std::unique_ptr<CollectUnderIce>> mCollectUnderIce;

@@ -178,10 +178,7 @@ bool PuzzleBoard::IsbottomGrid(int32_t row, int32_t col, int32_t way) const {
 bool PuzzleBoard::GetExistSodaBottle() const {
   for (int32_t r = 0; r < GetRows(); ++r) {
     for (int32_t c = 0; c < GetCols(); ++c) {
-      const int32_t type = GetMovingItemType(r, c);
-      if (type >= MOVING_ANIMAL_0 && type <= MOVING_ANIMAL_5 && GetMovingItemAttr(r, c) == ATTR_SODA_BOTTLE) {
-        return true;
-      }
+      if (IsSodaBottlePiece(GetMovingItemType(r, c), GetMovingItemAttr(r, c))) return true;
     }
   }
   return false;

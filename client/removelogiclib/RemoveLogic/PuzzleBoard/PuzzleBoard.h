@@ -103,6 +103,10 @@ class PuzzleBoard : public PuzzleBoardLink {
   /// Whether the next cell in the drop direction is a hole or off the page.
   bool IsbottomGrid(int32_t row, int32_t col, int32_t way) const;
   bool GetExistSodaBottle() const;
+  /// Whether a piece of this kind and attribute is a soda bottle.
+  static bool IsSodaBottlePiece(int32_t type, int32_t attr) {
+    return type >= MOVING_ANIMAL_0 && type <= MOVING_ANIMAL_5 && attr == ATTR_SODA_BOTTLE;
+  }
   /// The model row of the soda surface.
   int32_t GetSodaSurface() const;
   int32_t GetStaticCrushCount() const { return mStaticCrushCount; }

@@ -277,6 +277,15 @@ bool PuzzleBoardController::CanBeBlueberry(int32_t row, int32_t col) const {
   return !mBoard->IsInTempMaoQiuVec(row, col) && !mBoard->IsInTempCandyPaperVec(row, col);
 }
 
+void PuzzleBoardController::AppendNonBlueberryCells(std::vector<GridPosition>& out) const {
+  if (!mMovingLayer) return;
+  for (int32_t r = 0; r < mMovingLayer->GetRows(); ++r) {
+    for (int32_t c = 0; c < mMovingLayer->GetCols(); ++c) {
+      if (!CanBeBlueberry(r, c)) out.emplace_back(r, c);
+    }
+  }
+}
+
 void PuzzleBoardController::ClearPiece(PuzzleMovingItemData& piece) {
   piece.ResetToEmpty();
   piece.mRow = 0;

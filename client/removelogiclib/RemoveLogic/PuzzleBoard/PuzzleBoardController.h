@@ -63,6 +63,9 @@ class PuzzleBoardController {
   /// random member that is no special; draws from the level generator.
   PuzzleMovingItemData* TryFindNoSpeicalItemData(int32_t row, int32_t col, const std::vector<GridPosition>& group);
   bool CanBeBlueberry(int32_t row, int32_t col) const;
+  /// Appends every cell of the page that cannot take jam now, rows from the top and columns from
+  /// the left.
+  void AppendNonBlueberryCells(std::vector<GridPosition>& out) const;
   /// Clears every marked piece; returns how many.
   int32_t StartItemCrushAction();
   int32_t StartOneItemCrushAction(int32_t row, int32_t col);

@@ -68,11 +68,15 @@ PuzzleMovingItemData* PuzzleChessResolver::Piece(const GridPosition& cell) const
 void PuzzleChessResolver::RecordUnBlueberryVect() {
   mUnBlueberryVect.clear();
   if (!mMovingLayer || !mController) return;
-  for (int32_t r = 0; r < mMovingLayer->GetRows(); ++r) {
-    for (int32_t c = 0; c < mMovingLayer->GetCols(); ++c) {
-      if (!mController->CanBeBlueberry(r, c)) mUnBlueberryVect.emplace_back(r, c);
-    }
+  mController->AppendNonBlueberryCells(mUnBlueberryVect);
+}
+
+void PuzzleChessResolver::PrepareUnBlueberryVect() {
+  if (mStaticLayer && !mStaticLayer->HasAnyBlueberry()) {
+    mUnBlueberryVect.clear();
+    return;
   }
+  RecordUnBlueberryVect();
 }
 
 void PuzzleChessResolver::FindNormalItemFromvec(const std::vector<GridPosition>& group,

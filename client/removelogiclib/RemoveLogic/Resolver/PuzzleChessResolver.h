@@ -150,10 +150,22 @@ class PuzzleChessResolver {
 
  private:
   PuzzleMovingItemData* Piece(const GridPosition& cell) const;
+  /// The no-blueberry list for one resolution. Only a group lying on jam reads it, and jam only
+  /// spreads from jam, so without jam on the page it is left empty instead of filled.
+  void PrepareUnBlueberryVect();
   /// Moves a piece to an empty cell with its drop path and the hairball it carries.
   void MovePiece(const GridPosition& from, const GridPosition& to);
   bool InDropRegion(int32_t row, int32_t bound, int32_t way) const;
   void SideFallWalk(bool rightFirst, bool& moved, int32_t bound, int32_t way);
+  /// Fills the drop's cell masks for the page and tells whether a soda bottle is on it; false (and
+  /// no masks, no answer) when a row does not fit a mask.
+  bool StartDropMasks(int32_t spawnerType, bool& sodaBottle);
+  /// Columns of `row` whose piece could move now: only into an empty cell of the next row (straight
+  /// down, or to either side for a side fall or a collectable's slide). With `own`, also the empty
+  /// spawners and the portal entrances of `row`. All columns when the drop keeps no masks.
+  uint64_t DropReach(int32_t row, int32_t next, bool nextInRegion, bool own) const;
+  /// Brings the empty-cell mask of one cell up to date after it changed during a drop.
+  void NoteDropCell(int32_t row, int32_t col);
   /// Neighbours (up, down, left, right) of the cell that can take a hairball.
   std::vector<GridPosition> MaoQiuNeighbours(const GridPosition& cell);
   /// A new special at the cell: unmarked, given its attribute and recorded.
@@ -174,6 +186,18 @@ class PuzzleChessResolver {
   std::unique_ptr<PuzzleMovingItemData> mScratchPiece;
   AnimationBatchManager* mBatchManager = nullptr;
   std::vector<GridPosition> mUnBlueberryVect;
+  /// Per page row while a drop runs, one bit per column: cells that are MOVING_EMPTY, spawners of
+  /// the drop's kind, and portal entrances. A drop pass then looks only where a piece can move,
+  /// instead of every cell, while still drawing once per row.
+  /// The cells a cascade pass has matched, by cell index; kept between passes to spare an allocation.
+  std::vector<char> mMatchedCells;
+  std::vector<uint64_t> mDropEmpty;
+  std::vector<uint64_t> mDropSpawners;
+  std::vector<uint64_t> mDropPortals;
+  uint64_t mDropColumns = 0;
+  /// Rows of the spawn origins a drop has listed, per column.
+  std::vector<std::vector<int32_t>> mDropOrigins;
+  bool mDropMasked = false;
 };
 
 }  // namespace VeyGame

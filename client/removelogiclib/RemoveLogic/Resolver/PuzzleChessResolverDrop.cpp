@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "RemoveLogic/Common/PuzzleRand.h"
@@ -31,7 +32,7 @@ void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition
   PuzzleMovingItemData* target = Piece(to);
   if (!source || !target || source == target) return;
   if (source->mDropPath.empty()) source->mDropPath.push_back(from);
-  target->CopyOtherMovingItemData(*source);
+  target->TakeOtherMovingItemData(*source);
   target->mCanExplode = true;
   target->mDropPath.push_back(to);
   target->mDropMoved = true;
@@ -49,6 +50,57 @@ void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition
       if (mBoard) mBoard->UpdateMaoQiuSplitVecForDrop(from.mRow, from.mCol, to.mRow, to.mCol);
     }
   }
+  NoteDropCell(from.mRow, from.mCol);
+  NoteDropCell(to.mRow, to.mCol);
+}
+
+bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) {
+  mDropMasked = false;
+  sodaBottle = false;
+  const int32_t rows = mBoard->GetRows();
+  const int32_t cols = mBoard->GetCols();
+  if (rows <= 0 || cols <= 0 || cols > 64) return false;
+  const std::size_t size = static_cast<std::size_t>(rows);
+  mDropEmpty.assign(size, 0);
+  mDropSpawners.assign(size, 0);
+  mDropPortals.assign(size, 0);
+  mDropColumns = cols == 64 ? ~uint64_t{0} : (uint64_t{1} << cols) - 1;
+  for (int32_t r = 0; r < rows; ++r) {
+    const std::size_t row = static_cast<std::size_t>(r);
+    for (int32_t c = 0; c < cols; ++c) {
+      const uint64_t bit = uint64_t{1} << c;
+      if (const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c)) {
+        if (piece->mType == MOVING_EMPTY) mDropEmpty[row] |= bit;
+        sodaBottle = sodaBottle || PuzzleBoard::IsSodaBottlePiece(piece->mType, piece->mAttr);
+      }
+      const uint32_t statics = mStaticLayer->GetItemType(r, c);
+      if ((statics & StaticBit(spawnerType)) != 0) mDropSpawners[row] |= bit;
+      if ((statics & StaticBit(STATIC_CHONGDONG_1)) != 0) mDropPortals[row] |= bit;
+    }
+  }
+  mDropMasked = true;
+  return true;
+}
+
+uint64_t PuzzleChessResolver::DropReach(int32_t row, int32_t next, bool nextInRegion, bool own) const {
+  if (!mDropMasked) return ~uint64_t{0};
+  uint64_t reach = 0;
+  if (nextInRegion) {
+    const uint64_t empty = mDropEmpty[static_cast<std::size_t>(next)];
+    reach = empty | (empty << 1) | (empty >> 1);
+  }
+  if (own) {
+    const std::size_t at = static_cast<std::size_t>(row);
+    reach |= mDropPortals[at] | (mDropEmpty[at] & mDropSpawners[at]);
+  }
+  return reach & mDropColumns;
+}
+
+void PuzzleChessResolver::NoteDropCell(int32_t row, int32_t col) {
+  if (!mDropMasked || row < 0 || col < 0 || row >= static_cast<int32_t>(mDropEmpty.size()) || col >= 64) return;
+  const uint64_t bit = uint64_t{1} << col;
+  uint64_t& empty = mDropEmpty[static_cast<std::size_t>(row)];
+  empty = mBoard->IsChessGridEmpty(row, col) ? empty | bit : empty & ~bit;
 }
 
 void PuzzleChessResolver::SetHelpItemInfo(PuzzleMovingItemData* piece) {
@@ -87,8 +139,13 @@ void PuzzleChessResolver::SideFallWalk(bool rightFirst, bool& moved, int32_t bou
   const int32_t count = CalDropRowCount(way, bound);
   for (int32_t i = 0; i < count; ++i) {
     const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
+    const int32_t next = way == DROP_WAY_DOWN ? r + 1 : r - 1;
+    const bool nextInRegion = InDropRegion(next, bound, way);
+    const uint64_t reach = DropReach(r, next, nextInRegion, false);
+    if (reach == 0) continue;
     for (int32_t j = 0; j < cols; ++j) {
       const int32_t c = rightFirst ? cols - 1 - j : j;
+      if (mDropMasked && ((reach >> c) & 1u) == 0) continue;
       const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
       if (!piece || piece->HasNoPiece() || piece->mType == MOVING_UNSET || !mBoard->CanMove(r, c, true)) continue;
       if (SideFall(r, c, moved, bound, way)) return;
@@ -108,12 +165,23 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
   if (!mBoard || !mStaticLayer || (way != DROP_WAY_DOWN && way != DROP_WAY_UP)) return;
   const int32_t count = CalDropRowCount(way, bound);
   if (count <= 0) return;
-  if (mGenerator) mGenerator->SetExistSodaBottle(mBoard->GetExistSodaBottle());
   const int32_t rows = mBoard->GetRows();
   const int32_t cols = mBoard->GetCols();
   const int32_t step = way == DROP_WAY_DOWN ? 1 : -1;
   const int32_t spawnerType = way == DROP_WAY_DOWN ? STATIC_DROP_POINT : STATIC_DROP_POINT_IN_SODA;
-  std::vector<GridPosition> origins;
+  // Spawn origins of this call, as rows per column: an origin is only ever looked up in its own
+  // column, and a refill of the whole board would otherwise search one long list for each piece.
+  mDropOrigins.resize(static_cast<std::size_t>(cols));
+  for (std::vector<int32_t>& column : mDropOrigins) column.clear();
+  // The masks are this call's own: outside a drop the side-fall walk looks at every cell.
+  struct MaskScope {
+    bool& masked;
+    ~MaskScope() { masked = false; }
+  } maskScope{mDropMasked};
+  // The masks' walk over the page also tells whether a soda bottle is on it.
+  bool sodaBottle = false;
+  if (!StartDropMasks(spawnerType, sodaBottle)) sodaBottle = mBoard->GetExistSodaBottle();
+  if (mGenerator) mGenerator->SetExistSodaBottle(sodaBottle);
   // Each pass moves a piece into an empty cell or ends the drop; the cap only guards against a
   // generator that leaves its cells empty.
   const int64_t maxPasses = static_cast<int64_t>(rows) * cols * 4 + 16;
@@ -125,8 +193,15 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
     for (int32_t i = 0; i < count; ++i) {
       const int32_t r = way == DROP_WAY_DOWN ? std::min(bound, rows) - 1 - i : std::max(bound, 0) + i;
       const bool leftToRight = (PuzzleRand() % 2) == 1;
+      // A visit changes nothing unless the cell is an empty spawner or a portal entrance, or an
+      // empty cell lies below it or diagonally below it; such visits are skipped. Moves made in
+      // this row keep the masks current, so each column is asked when its turn comes.
+      const int32_t next = r + step;
+      const bool nextInRegion = InDropRegion(next, bound, way);
+      if (DropReach(r, next, nextInRegion, true) == 0) continue;
       for (int32_t j = 0; j < cols; ++j) {
         const int32_t c = leftToRight ? j : cols - 1 - j;
+        if (mDropMasked && ((DropReach(r, next, nextInRegion, true) >> c) & 1u) == 0) continue;
         for (int32_t visit = 0; visit <= rows + 1; ++visit) {  // a spawner refills at once
           if (!mBoard->CanMove(r, c, true) && !mBoard->IsClods(r, c)) break;
           PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
@@ -135,11 +210,13 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
           if (piece->mType == MOVING_EMPTY) {
             if (!spawner || !mGenerator) break;
             mGenerator->GenerateNewItemData(piece, r, c, nullptr);
+            NoteDropCell(r, c);
             if (piece->HasNoPiece()) break;
             SetHelpItemInfo(piece);
             GridPosition origin(r - step, c);
-            while (PuzzleGameUtil::IsItemIn(origin, origins)) origin.mRow -= step;
-            origins.push_back(origin);
+            std::vector<int32_t>& taken = mDropOrigins[static_cast<std::size_t>(c)];
+            while (std::find(taken.begin(), taken.end(), origin.mRow) != taken.end()) origin.mRow -= step;
+            taken.push_back(origin.mRow);
             piece->mDropPath.clear();
             piece->mDropPath.push_back(origin);
             piece->mDropPath.push_back(GridPosition(r, c));

@@ -179,7 +179,7 @@ void PuzzleChessResolver::DoJoinSlide(LittleBatchIndexStruct lbi) {
   if (!mBoard) return;
   const int32_t pack = mBoard->GetMovingItemResolvePack();
   const int32_t join = mBoard->GetMovingItemCurJoinIndex();
-  RecordUnBlueberryVect();
+  PrepareUnBlueberryVect();
   DoExchangeChessJoin(lbi, pack, join, mExchangeA.mRow, mExchangeA.mCol);
   const int32_t join2 = mBoard->GetMovingItemCurJoinIndex();
   const int32_t batch2 = mBatchManager ? mBatchManager->GetIncrementCrushLittleBatchIndex() : 0;
@@ -188,17 +188,7 @@ void PuzzleChessResolver::DoJoinSlide(LittleBatchIndexStruct lbi) {
 }
 
 int32_t PuzzleChessResolver::KindRunThrough(int32_t row, int32_t col, int32_t dRow, int32_t dCol) const {
-  const int32_t kind = mMovingLayer->GetMovingLayerItemType(row, col);
-  int32_t length = 1;
-  for (int32_t r = row - dRow, c = col - dCol; length < 3 && mMovingLayer->GetMovingLayerItemType(r, c) == kind;
-       r -= dRow, c -= dCol) {
-    ++length;
-  }
-  for (int32_t r = row + dRow, c = col + dCol; length < 3 && mMovingLayer->GetMovingLayerItemType(r, c) == kind;
-       r += dRow, c += dCol) {
-    ++length;
-  }
-  return length;
+  return mMovingLayer ? mMovingLayer->KindRunThrough(row, col, dRow, dCol) : 1;
 }
 
 void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
@@ -214,12 +204,13 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
   }
   int32_t pack = mBoard->GetMovingItemResolvePack();
   const int32_t join = mBoard->GetMovingItemCurJoinIndex();
-  RecordUnBlueberryVect();
+  PrepareUnBlueberryVect();
   std::vector<GridPosition> matched;
   // The same cells as `matched`, by cell index, so that the scan asks in one step.
   const int32_t rows = mBoard->GetRows();
   const int32_t cols = mBoard->GetCols();
-  std::vector<char> inMatched(static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0), 0);
+  std::vector<char>& inMatched = mMatchedCells;
+  inMatched.assign(static_cast<std::size_t>(rows > 0 && cols > 0 ? rows * cols : 0), 0);
   NewSpecialCells cells;
   bool matchedAny = false;
   for (int32_t r = rows - 1; r >= 0; --r) {
@@ -227,7 +218,9 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
       PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c);
       if (!piece || piece->HasNoPiece() || piece->mJoinIndex != 0) continue;
       if (inMatched[static_cast<std::size_t>(r * cols + c)]) continue;
-      if (mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
+      // Only a collectable can be collected; the call is made for those alone.
+      const bool collectable = piece->mAttr == ATTR_COLLECT_1 || piece->mAttr == ATTR_COLLECT_2;
+      if (collectable && mBoard->CollectSomething(collectBatch, r, c, piece)) continue;
       std::vector<GridPosition> group;
       bool fiveFlag = false;
       // A line needs three pieces of one kind in a row or a column; a cell without them starts no
@@ -251,6 +244,7 @@ void PuzzleChessResolver::DoDropChessJoin(int32_t cascade) {
         ChooseNewSpecialCell(group, fiveFlag, nullptr, cells);
         matchedAny = true;
       }
+      if (group.empty()) continue;  // no jam to spread and no cell to remember
       std::vector<GridPosition> jam = group;
       MarkBlueberryVect(jam);
       MarkBlueberry(jam, crushBatch);
