@@ -4,8 +4,6 @@
 
 namespace {
 
-bool gWeakDevice = false;
-
 constexpr const char* kWeakModels[] = {"iPhone1,1", "iPhone1,2", "iPhone2,1", "iPod1,1",
                                        "iPod2,1",   "iPod3,1",   "iPod4,1",   "iPad1,1"};
 
@@ -20,6 +18,6 @@ bool IsWeakModel(const std::string& machine) {
     return false;
 }
 
-bool IsWeakDevice() { return gWeakDevice; }
+bool IsWeakDevice() { return DeviceSettings::Get()->isWeakDevice(); }
 
-void SetWeakDeviceFlag(bool weak) { gWeakDevice = weak; }
+void SetWeakDeviceFlag(bool weak) { DeviceSettings::Get()->setWeakDevice(weak); }

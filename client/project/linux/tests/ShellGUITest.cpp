@@ -29,8 +29,10 @@ protected:
 TEST_F(ShellGUITest, ShowsTheSamplePageAndItsButtonHidesIt) {
     ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
     ASSERT_NE(nullptr, desktop);
-    ZoGUIWindow* page = Game()->mSamplePage;
-    ASSERT_NE(nullptr, page) << "opened at start";
+    EXPECT_EQ(nullptr, Sample().mSamplePage) << "the log-in world loads at the first frame";
+    mDelegate->viewController()->ImpLoop();
+    ZoGUIWindow* page = Sample().mSamplePage;
+    ASSERT_NE(nullptr, page) << "opened with the log-in world";
     EXPECT_EQ("SamplePage", page->mName);
     EXPECT_EQ(page, desktop->mChildren.front());
     // The game fills the column list's rows as the list shows them.
@@ -72,7 +74,7 @@ TEST_F(ShellGUITest, ShowsTheSamplePageAndItsButtonHidesIt) {
     EXPECT_FALSE(page->mVisible);
     // Taken by the GUI: the touch manager never saw the finger.
     EXPECT_TRUE(ZoTouchManager::sInstance->mIdMap.empty());
-    EXPECT_EQ(2u, Game()->mTouches.size());
+    EXPECT_EQ(2u, Sample().mTouches.size());
 }
 
 namespace {
@@ -92,7 +94,8 @@ protected:
 }  // namespace
 
 TEST_F(ShellEditBoxTest, TappedEditBoxShowsTheTypedText) {
-    ZoGUIWindow* page = Game()->mSamplePage;
+    mDelegate->viewController()->ImpLoop();
+    ZoGUIWindow* page = Sample().mSamplePage;
     ASSERT_NE(nullptr, page);
     ZoGUIEditBox* edit = static_cast<ZoGUIEditBox*>(page->RecChildByName("Edit"));
     ASSERT_NE(nullptr, edit);

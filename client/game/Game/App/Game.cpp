@@ -1,0 +1,270 @@
+#include "Game.h"
+
+#include "ConfigCenter.h"
+#include "Core/FileStream.h"
+#include "CvPlatformUtil.h"
+#include "Entity/Component/Physics/Box2dManager.h"
+#include "Entity/EntityManager.h"
+#include "GameCenter.h"
+#include "GameNetHandler.h"
+#include "GameRoadComponent.h"
+#include "JqVisualComponent.h"
+#include "JqVisualManager.h"
+#include "PuzzleGameManager.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "ResManager.h"
+#include "ResourceUpdateService.h"
+#include "SocketServices.h"
+#include "TickManager.h"
+#include "UserImageMgr.h"
+#include "VeyRoundServices.h"
+#include "World.h"
+#include "WorldData.h"
+#include "XpkBinLoader.h"
+#include "Zo2DSTextureCache.h"
+#include "ZoAudioManager.h"
+#include "ZoBGMManagerNew.h"
+#include "ZoFile.h"
+#include "ZoGUIDesktop.h"
+#include "ZoGUITouchProc.h"
+#include "ZoSFXManagerNew.h"
+#include "ZoSocketManager.h"
+#include "ZoStreamingManager.h"
+#include "ZoSystemInfo.h"
+#include "ZoTouchManager.h"
+#include "ubxFile.h"
+#include "ubxTimer.h"
+
+namespace VeyGame {
+
+namespace {
+
+// The avatar cache's folder under the caches folder.
+constexpr const char* kAvatarFolder = "Tollika";
+// The longest bundle version read for the version text.
+constexpr int kAppVersionSize = 64;
+
+template <class T>
+void ReleaseSingleton() {
+    delete T::self;
+    T::self = nullptr;
+}
+
+template <class T>
+void RegisterPrototype(Talum::EntityManager* entities) {
+    entities->AddComponentPrototype(new T());
+}
+
+ZoBGMManagerNew* Music() { return ZoAudioManager::sInstance ? ZoAudioManager::sInstance->mBGMManager : nullptr; }
+ZoSFXManagerNew* Effects() { return ZoAudioManager::sInstance ? ZoAudioManager::sInstance->mSFXManager : nullptr; }
+
+}  // namespace
+
+Game::Game()
+    : mWorldLoader(new WorldLoader()), mRoundPaused(false), mPausedAt(0), mScreenLogLine(0) {}
+
+Game::~Game() {
+    mWorldLoader.reset();
+    if (RUSocketService::Exists()) RUSocketService::Release();
+    if (ZoCSSocketService::Exists()) ZoCSSocketService::Release();
+    CvPlatformUtil::Release();
+    PuzzleGameData::Release();
+    SecurityFlowUtil::Release();
+    BaseFactory::Release();
+}
+
+void Game::OnCreateManagers() {
+    GameCenter::Create();
+    World::Create();
+    JqVisualManager::Create();
+    ConfigCenter::Create();
+    Talum::Box2dManager::Create();
+    Recorder::Create();
+    VeyGameAngle::Create();
+    UserImageMgr::Create();
+    UserImageMgr::self->Init(kAvatarFolder);
+    GameNetHandler::GetInstance()->Init();
+    XpkBinLoader::Create();
+    ResManager::Create();
+    TickManager::Create();
+    WorldData::Create();
+    SkillGlabolData::Create();
+    PuzzleFightBossData::Create();
+}
+
+void Game::OnReleaseManagers() {
+    ReleaseSingleton<WorldData>();
+    ReleaseSingleton<ResManager>();
+    ReleaseSingleton<Talum::Box2dManager>();
+    ReleaseSingleton<ConfigCenter>();
+    ReleaseSingleton<World>();
+    ReleaseSingleton<VeyGameAngle>();
+    ReleaseSingleton<Recorder>();
+    ReleaseSingleton<UserImageMgr>();
+    ReleaseSingleton<XpkBinLoader>();
+    ReleaseSingleton<TickManager>();
+    ReleaseSingleton<SkillGlabolData>();
+    ReleaseSingleton<GameCenter>();
+    ReleaseSingleton<PuzzleFightBossData>();
+    // The entities and their sprite visuals are gone by now, so their manager can go too.
+    ReleaseSingleton<JqVisualManager>();
+}
+
+void Game::OnRegisterComponentPrototype() { RegistComponentPrototype(); }
+
+void Game::RegistComponentPrototype() {
+    Talum::EntityManager* entities = Talum::EntityManager::self;
+    if (!entities) return;
+    RegisterPrototype<JqVisualComponent>(entities);
+    RegisterPrototype<GameRoadComponent>(entities);
+    RegisterPrototype<PuzzleGameManager>(entities);
+}
+
+void Game::OnInitialize() {
+    mWorldLoader->Initialize();
+    if (ConfigCenter::self) ConfigCenter::self->Initialize();
+    if (ResManager::self) ResManager::self->Initialize();
+    if (VeyGameAngle::self) VeyGameAngle::self->Initialize();
+    LoadVersion();
+    ResourceUpdateService::GetInstance()->InitVersion(mVersion);
+    mWorldLoader->Load(LOAD_LOGIN, false);
+}
+
+void Game::BeforeUpdateInput(float seconds) {
+    if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->Update(seconds);
+    UpdateScreenLog(seconds);
+}
+
+void Game::UpdateScreenLog(float) {
+    // The frame-rate line goes to the game log's screen display once the game log exists.
+}
+
+void Game::BeforeUpdateAI(float) {
+    if (ResManager::self) ResManager::self->ProcessGlobalLoad();
+}
+
+void Game::AfterUpdateAI(float seconds) {
+    ZoSocketManager::GetInstance()->Update(seconds);
+    GameNetHandler::GetInstance()->Update(seconds);
+}
+
+void Game::BeforeUpdatePhys(float step) {
+    if (Talum::Box2dManager::self) Talum::Box2dManager::self->Update(step);
+}
+
+void Game::AfterUpdateDisplay(float seconds) {
+    if (mPaused || mRoundPaused) return;
+    if (JqVisualManager::self) JqVisualManager::self->Update(seconds);
+    if (World::self) World::self->Update(seconds);
+    mSampleScene.Update(seconds);
+}
+
+void Game::AfterUpdateHUD(float seconds) {
+    if (ZoGUIDesktop::sInstance) ZoGUIDesktop::sInstance->Update(seconds);
+    if (ZoStreamingManager::sInstance) ZoStreamingManager::sInstance->UpdateStreamingTask();
+    if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->PostUpdate(seconds);
+    if (TickManager::self) TickManager::self->Update(seconds);
+    if (!mPaused) {
+        mWorldLoader->Update(seconds);
+        if (!mPaused && !mRoundPaused) {
+            if (ZoBGMManagerNew* music = Music()) music->Update(seconds);
+            if (ZoSFXManagerNew* effects = Effects()) effects->Update(seconds);
+        }
+    }
+    if (UserImageMgr::self) UserImageMgr::self->Update();
+    if (Zo2DSTextureCache::sInstance) Zo2DSTextureCache::sInstance->UpdateIdle(false);
+}
+
+void Game::AfterDisplay() {
+    if (JqVisualManager::self) JqVisualManager::self->Display();
+    mSampleScene.Draw();
+}
+
+void Game::AfterHUD() {
+    if (ZoGUIDesktop::sInstance) ZoGUIDesktop::sInstance->Render();
+    mSampleScene.DrawAboveUI();
+}
+
+void Game::DisplayAboveUI() {
+    if (JqVisualManager::self) JqVisualManager::self->DisplayAboveUI();
+}
+
+bool Game::BeforeProcessInput(std::uint16_t type, std::uint32_t id, std::int16_t x, std::int16_t y, std::int16_t prevX,
+                              std::int16_t prevY) {
+    mSampleScene.OnTouch(type, id, x, y, prevX, prevY);
+    if (ZoGUITouchProc* touches = ZoGUITouchProc::sInstance) {
+        if (type == 2) {
+            touches->OnTouchRise(id, x, y, prevX, prevY);
+        } else if (type == 1) {
+            touches->OnTouchMove(id, x, y, prevX, prevY);
+        } else if (type == 0) {
+            touches->OnTouchDown(id, x, y, prevX, prevY);
+        }
+    }
+    if (type == 0) SecurityFlowUtil::Instance()->AddTouchCount(1);
+    if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->OnEvent(short(type), id, x, y);
+    ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
+    if (!desktop) return false;
+    ZoGUIControl* focus = desktop->GetFocusCtrl();
+    return (focus && focus != desktop) || desktop->GetModalTop() != nullptr;
+}
+
+void Game::Pause() {
+    mPaused = true;
+    if (mRoundPaused) return;
+    if (ZoBGMManagerNew* music = Music()) music->StopAll();
+    if (ZoAudioManager::sInstance) ZoAudioManager::sInstance->StopAllSFX();
+}
+
+void Game::Resume() {
+    mPaused = false;
+    if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) player->ResetHeartInfo();
+}
+
+void Game::GamePause() {
+    ZoAudioManager* audio = ZoAudioManager::sInstance;
+    if (!audio) return;
+    if (audio->mBGMEnable && audio->mBGMManager) audio->mBGMManager->PauseAll();
+    audio->PauseAllSFX();
+}
+
+void Game::GameResume() {
+    ZoAudioManager* audio = ZoAudioManager::sInstance;
+    if (!audio) return;
+    if (audio->mBGMEnable && audio->mBGMManager) audio->mBGMManager->ResumeAll();
+    audio->ResumeAllSFX();
+}
+
+void Game::TimePause() { mPausedAt = std::int64_t(ubxTimerGetUST()); }
+
+void Game::TimeResume() {
+    // The paused time goes to the round's reported counters once the round values exist.
+}
+
+void Game::SetComboTime() {
+    // The combo timer runs out here once the timed round's timers exist.
+}
+
+void Game::LoadVersion() {
+    Talum::FileStream file;
+    if (!file.Open("Version/iosVersion.txt", "r")) return;
+    char buffer[kAppVersionSize] = {};
+    ZoSystemInfo::GetAppVersion(buffer, kAppVersionSize);
+    std::string version = buffer;
+    const std::size_t build = version.find("Build");
+    if (build != std::string::npos && build >= 1) version.resize(build);
+    mVersion = version;
+    mUpdateVersion = version;
+}
+
+void Game::LoadUpateVersion() {
+    ZoFile file;
+    if (!file.Open("resourceVersion", ZoFile::kRead, ubxUpgradePrefix)) return;
+    std::string line;
+    file.ReadLine(line);
+    file.Close();
+    mUpdateVersion = line;
+}
+
+}  // namespace VeyGame
