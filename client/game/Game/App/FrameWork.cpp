@@ -55,6 +55,9 @@ ZoRenderPostProcessing* gPostprocessing[kPostProcessCount] = {};
 std::int32_t gPostProcessIndex = -1;
 
 std::string gSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
+std::int64_t (*gClock)() = nullptr;
+
+std::int64_t Now() { return gClock ? gClock() : ubxTimerGetUST(); }
 
 bool PostProcessSelected() { return gPostProcessIndex >= 0 && gPostProcessIndex < kPostProcessCount; }
 
@@ -84,12 +87,14 @@ void ResolveSystemFonts() {
 
 void ubxFrameWorkSetSystemFontFolder(const std::string& folder) { gSystemFontFolder = folder; }
 
+void ubxFrameWorkSetClock(std::int64_t (*clock)()) { gClock = clock; }
+
 bool ubxFrameWorkIsStarted() { return gInitCompleted; }
 
 void ubxFrameWorkStart() {}
 
 void ubxFrameWorkInit(int width, int height, int buildVersion) {
-    VeyGame::Srand(static_cast<std::int32_t>(ubxTimerGetUST()));
+    VeyGame::Srand(static_cast<std::int32_t>(Now()));
     ZoSystemInfo::GetSystemInfo(GLText(GL_RENDERER), GLText(GL_VERSION));
     ubxFileInit();
     ZoConfig::LoadConfig("ZoEngine.zoConfig");
@@ -112,7 +117,7 @@ void ubxFrameWorkInit(int width, int height, int buildVersion) {
     Talum::Singleton<Talum::App>::Create();
     Talum::Singleton<Talum::App>::self->Initialize(VeyGame::Game::self, false, 0.03f);
     ZoConfig::mTexLoadFobbiden = false;
-    curTime = lastTime = std::int32_t(ubxTimerGetUST());
+    curTime = lastTime = std::int32_t(Now());
     VeyGame::CvPlatformUtil::GetIns()->InitPlatform();
     if (VeyGame::WorldData* data = VeyGame::WorldData::self) {
         data->mLogoPending = true;
@@ -130,7 +135,7 @@ std::int32_t ubxFrameWorkFrameMilliseconds(std::int32_t previous, std::int32_t n
 
 void ubxFrameWorkUpdate() {
     if (!gIsFontLoaded || !gInitCompleted) return;
-    const std::int32_t now = std::int32_t(ubxTimerGetUST());
+    const std::int32_t now = std::int32_t(Now());
     const std::int32_t previous = lastTime;
     curTime = lastTime = now;
     VeyGame::GameCenter* centre = VeyGame::GameCenter::self;
@@ -173,7 +178,7 @@ void ubxFrameWorkPause() {
 void ubxFrameWorkResume() {
     if (!gInitCompleted) return;
     // The time spent in the background is not game time.
-    lastTime = std::int32_t(ubxTimerGetUST());
+    lastTime = std::int32_t(Now());
     if (ZoAudioManager::sInstance) ZoAudioManager::sInstance->AcquireAudioResource();
     VeyGame::Game* game = VeyGame::Game::self;
     if (game) {

@@ -19,6 +19,8 @@ void ubxFrameWorkDone();
 
 // True between the end of ubxFrameWorkInit and ubxFrameWorkDone.
 bool ubxFrameWorkIsStarted();
+// The millisecond clock the entry points read (ubxTimerGetUST when null); tests advance their own.
+void ubxFrameWorkSetClock(std::int64_t (*clock)());
 // Folder searched for a system font that the resources do not carry (default: the system's
 // DejaVu folder).
 void ubxFrameWorkSetSystemFontFolder(const std::string& folder);

@@ -84,9 +84,9 @@ void ResManager::ProcessLobbyLoad() {
 void ResManager::ProcessGlobalLoad() {
     if (mGlobalLoadMask == 0) return;
     if (mGlobalLoadMask & kFrameBit) {
-        const std::int32_t before = mFrameCursor;
+        const std::int32_t before = mFramesLoaded;
         ProcessFrameLoad(mAllAtOnce);
-        if (mFrameCursor != before && !mAllAtOnce) return;
+        if (mFramesLoaded != before && !mAllAtOnce) return;
     }
     if (mGlobalLoadMask & kBgmBit) {
         const std::int32_t before = mBgmCursor;
@@ -117,6 +117,7 @@ void ResManager::ProcessFrameLoad(bool all) {
         ZoConfig::mTexLoadFobbiden = true;
         frames->ResFile(index);
         ZoConfig::mTexLoadFobbiden = false;
+        ++mFramesLoaded;
         if (!all) break;
     }
     if (mFrameCursor >= count) mGlobalLoadMask &= ~kFrameBit;

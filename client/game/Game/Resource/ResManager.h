@@ -85,6 +85,8 @@ private:
     std::int32_t mSfxCursor;
     std::int32_t mBgmCursor;
     std::int32_t mParticleCursor;
+    // Frame files loaded by the staged step: skipping loaded ones costs no frame.
+    std::int32_t mFramesLoaded = 0;
     std::uint32_t mGlobalLoadMask;
     bool mAllAtOnce;
     std::map<std::string, std::unique_ptr<KeyContainers>> mContainers;
