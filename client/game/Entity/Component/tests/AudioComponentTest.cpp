@@ -215,5 +215,26 @@ TEST_F(AudioComponentTest, TheManagerTicksLiveComponentsAndResumesThemInIdOrder)
     EXPECT_EQ(resumed, std::vector<uint32_t>{7});
 }
 
+// The sample set's confirm and cancel sounds are effects 5 and 6 of the sound table.
+TEST(SampleSoundsTest, ConfirmAndCancelAreReadable) {
+    zo_sound_test::LoopbackAudio audio(kRate);
+    ASSERT_TRUE(audio.IsOpen());
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(VEYGAME_RESOURCES_DIR), 0);
+    SoundConfig::InitCfg();
+    ZoAudio::Init();
+    ZoSFXManagerNew* effects = ZoAudioManager::sInstance->mSFXManager;
+    EXPECT_EQ(SoundConfig::GetSfxSound(5), "Sound/UI_comfirm.ogg");
+    EXPECT_EQ(SoundConfig::GetSfxSound(6), "Sound/UI_cancel.ogg");
+    for (int id : {5, 6}) {
+        const int16_t channel = effects->AddSFX(SoundConfig::GetSfxSound(id), 0);
+        EXPECT_GT(channel, 0) << id;
+        EXPECT_TRUE(effects->Play(channel, false)) << id;
+    }
+    ZoAudio::ShutDown();
+    EXPECT_EQ(chdir(cwd), 0);
+}
+
 }  // namespace
 }  // namespace VeyGame
