@@ -87,33 +87,20 @@ void TimerManager::ResetOne(int type) {
     }
 }
 
-void TimerManager::PauseTimer(int type) {
+void TimerManager::ApplyToGroup(int type, void (TimerManager::*action)(int)) {
     if (type == kTimerCombo) {
-        for (int follower : kComboFollowers) PauseOne(follower);
+        for (int follower : kComboFollowers) (this->*action)(follower);
     }
-    PauseOne(type);
+    (this->*action)(type);
 }
 
-void TimerManager::ResumeTimer(int type) {
-    if (type == kTimerCombo) {
-        for (int follower : kComboFollowers) ResumeOne(follower);
-    }
-    ResumeOne(type);
-}
+void TimerManager::PauseTimer(int type) { ApplyToGroup(type, &TimerManager::PauseOne); }
 
-void TimerManager::StartTimer(int type) {
-    if (type == kTimerCombo) {
-        for (int follower : kComboFollowers) StartOne(follower);
-    }
-    StartOne(type);
-}
+void TimerManager::ResumeTimer(int type) { ApplyToGroup(type, &TimerManager::ResumeOne); }
 
-void TimerManager::ResetTimer(int type) {
-    if (type == kTimerCombo) {
-        for (int follower : kComboFollowers) ResetOne(follower);
-    }
-    ResetOne(type);
-}
+void TimerManager::StartTimer(int type) { ApplyToGroup(type, &TimerManager::StartOne); }
+
+void TimerManager::ResetTimer(int type) { ApplyToGroup(type, &TimerManager::ResetOne); }
 
 void TimerManager::InitTimerMax(int type, float seconds) {
     if (BaseTimer* timer = GetTimer(type)) {

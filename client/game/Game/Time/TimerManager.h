@@ -58,6 +58,8 @@ public:
     BaseTimer* GetTimer(int type) const;
 
 private:
+    // action on the timer of type, after timers 10 and 9 when type is the combo timer.
+    void ApplyToGroup(int type, void (TimerManager::*action)(int));
     void PauseOne(int type);
     void ResumeOne(int type);
     void StartOne(int type);

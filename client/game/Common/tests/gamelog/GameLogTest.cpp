@@ -5,20 +5,9 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include <GLES2/gl2.h>
-
 #include "GameLog.h"
 #include "SystemUtil.h"
-#include "Zo2DSImageFileMgr.h"
-#include "Zo2DSRenderStep.h"
-#include "Zo2DSRenderUtil.h"
-#include "Zo2DSTextureCache.h"
-#include "ZoConfig.h"
-#include "ZoFTDraw.h"
-#include "ZoFontImpl.h"
-#include "ZoGLStateCache.h"
-#include "ZoGLTest.h"
-#include "ZoRender.h"
+#include "ZoFontTestScene.h"
 #include "ubxFile.h"
 
 namespace VeyGame {
@@ -98,43 +87,18 @@ TEST(GameLogTest, PanelsKeepTheirFirstRectangleAndGrowTheirLines) {
     EXPECT_EQ(panel->mLines[1], std::string(511, 'x'));
 }
 
-// The panels drawn for real by the font engine in a headless GL view.
-class GameLogDrawTest : public ZoGLTest {
+// The panels drawn for real by the font engine (DejaVu Sans as face 0) in a headless GL view.
+class GameLogDrawTest : public ZoFontTest {
 protected:
     GameLogDrawTest() {
         mViewWidth = 200;
         mViewHeight = 160;
     }
-    void SetUp() override {
-        ZoGLTest::SetUp();
-        ZoRender::Init();
-        ZoRender::sInstance->SetResolutionW(uint32_t(mViewWidth));
-        ZoRender::sInstance->SetResolutionH(uint32_t(mViewHeight));
-        Zo2DSTextureCache::Init();
-        Zo2DSRenderStep::Init();
-        Zo2DSRenderUtil::Init();
-        Zo2DSImageFileMgr::Init();
-        ZoConfig::mSysFontVec = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-        ZoConfig::mArtFontVec.clear();
-        ZoFTDraw::Init();
-    }
-    void TearDown() override {
-        ZoFTDraw::ShutDown();
-        ZoConfig::mSysFontVec.clear();
-        Zo2DSImageFileMgr::ShutDown();
-        Zo2DSRenderUtil::ShutDown();
-        Zo2DSRenderStep::ShutDown();
-        Zo2DSTextureCache::ShutDown();
-        ZoRender::ShutDown();
-        ZoGLTest::TearDown();
-    }
 
     // Clears to black, draws the log and returns the first row of each band of rows that holds
     // lit pixels, top first.
     std::vector<int> InkedBandTops(GameLog& log) {
-        ZoGLStateCache::SetScissorTest(false);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        ClearView();
         log.Render();
         Zo2DSRenderStep::sInstance->RenderImmediate();
         const std::vector<uint8_t> rgba = mGL.ReadRGBA();

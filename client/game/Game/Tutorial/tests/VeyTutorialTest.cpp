@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "TalumTestSupport.h"
 #include "VeyTutorial.h"
 
 namespace VeyGame {
@@ -18,34 +18,19 @@ struct Heard {
     int skip;
 };
 
-class Listener : public Talum::Component {
-public:
-    static inline const Talum::RTTI sRTTI{"Listener", &Talum::Component::sRTTI};
-    explicit Listener(std::vector<Heard>* heard) : mHeard(heard) {}
-    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
-    Talum::Component* Clone() const override { return new Listener(mHeard); }
-    std::uint32_t GetFamily() const override { return 7; }
-    void OnEvent(Talum::Event* event) override {
-        Heard heard{event->mID, {}, 0};
-        if (mSkipEvents) {
-            heard.skip = *static_cast<int*>(event->mData);
-        } else {
-            heard.action = *static_cast<ActionEvent*>(event->mData);
-        }
-        mHeard->push_back(heard);
-    }
-    bool mSkipEvents = false;
-    std::vector<Heard>* mHeard;
-};
-
 class VeyTutorialTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Talum::EntityManager::Create();
-        Talum::Entity* entity = new Talum::Entity(1, "Listener", nullptr);
-        mListener = new Listener(&mHeard);
-        entity->AddComponent(mListener);
-        ASSERT_TRUE(Talum::EntityManager::self->AddEntity(entity));
+        TalumTest::EventProbe::AddProbedEntity(1, [this](Talum::Event* event) {
+            Heard heard{event->mID, {}, 0};
+            if (mSkipEvents) {
+                heard.skip = *static_cast<int*>(event->mData);
+            } else {
+                heard.action = *static_cast<ActionEvent*>(event->mData);
+            }
+            mHeard.push_back(heard);
+        });
     }
     void TearDown() override {
         delete Talum::EntityManager::self;
@@ -53,7 +38,7 @@ protected:
     }
 
     std::vector<Heard> mHeard;
-    Listener* mListener = nullptr;
+    bool mSkipEvents = false;
     VeyTutorial mTutorial;
 };
 
@@ -103,7 +88,7 @@ TEST_F(VeyTutorialTest, FinishingWithTheSecondValueSetPostsNothing) {
 }
 
 TEST_F(VeyTutorialTest, SkipEventCarriesOne) {
-    mListener->mSkipEvents = true;
+    mSkipEvents = true;
     mTutorial.SendSkipEvent();
     ASSERT_EQ(mHeard.size(), 1u);
     EXPECT_EQ(mHeard[0].id, 279);

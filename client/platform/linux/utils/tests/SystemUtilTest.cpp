@@ -10,11 +10,11 @@
 
 #include "AlertView.h"
 #include "ConfigCenter.h"
-#include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "MainQueue.h"
 #include "SystemUtil.h"
+#include "TalumTestSupport.h"
 #include "UrlOpener.h"
 #include "ubxFile.h"
 
@@ -27,19 +27,6 @@ constexpr const char kDejaVuFolder[] = "/usr/share/fonts/truetype/dejavu/";
 struct Heard {
     std::int32_t id;
     int value;
-};
-
-class Listener : public Talum::Component {
-public:
-    static inline const Talum::RTTI sRTTI{"Listener", &Talum::Component::sRTTI};
-    explicit Listener(std::vector<Heard>* heard) : mHeard(heard) {}
-    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
-    Talum::Component* Clone() const override { return new Listener(mHeard); }
-    std::uint32_t GetFamily() const override { return 7; }
-    void OnEvent(Talum::Event* event) override {
-        mHeard->push_back({event->mID, event->mData != nullptr ? *static_cast<int*>(event->mData) : -1});
-    }
-    std::vector<Heard>* mHeard;
 };
 
 std::string ReadAll(const std::string& path) {
@@ -72,6 +59,15 @@ protected:
         std::system(("rm -rf '" + mHome + "'").c_str());
     }
 
+    // Game events reaching a live entity, with the integer their data points to.
+    const std::vector<Heard>& ListenForEvents() {
+        Talum::EntityManager::Create();
+        TalumTest::EventProbe::AddProbedEntity(1, [this](Talum::Event* event) {
+            mHeard.push_back({event->mID, event->mData != nullptr ? *static_cast<int*>(event->mData) : -1});
+        });
+        return mHeard;
+    }
+
     std::string Caches() const { return mHome + "/Library/Caches/"; }
 
     // The sample translation table, read from the resources folder.
@@ -91,6 +87,7 @@ protected:
     }
 
     std::string mHome;
+    std::vector<Heard> mHeard;
 };
 
 TEST_F(SystemUtilTest, AnExistingFontFileIsReadyAtOnce) {
@@ -158,11 +155,7 @@ TEST_F(SystemUtilTest, FailuresShowTranslatedAlertsAndLeaveTheFlagDown) {
 }
 
 TEST_F(SystemUtilTest, DeviceCallsWithoutHooksDoNothing) {
-    Talum::EntityManager::Create();
-    std::vector<Heard> heard;
-    Talum::Entity* entity = new Talum::Entity(1, "Listener", nullptr);
-    entity->AddComponent(new Listener(&heard));
-    ASSERT_TRUE(Talum::EntityManager::self->AddEntity(entity));
+    const std::vector<Heard>& heard = ListenForEvents();
 
     EXPECT_FALSE(SystemUtil::CheckWeakDevice());
     SystemUtil::Locating();
@@ -174,11 +167,7 @@ TEST_F(SystemUtilTest, DeviceCallsWithoutHooksDoNothing) {
 }
 
 TEST_F(SystemUtilTest, RegisteredHooksAnswerAndTheLocationIsPosted) {
-    Talum::EntityManager::Create();
-    std::vector<Heard> heard;
-    Talum::Entity* entity = new Talum::Entity(1, "Listener", nullptr);
-    entity->AddComponent(new Listener(&heard));
-    ASSERT_TRUE(Talum::EntityManager::self->AddEntity(entity));
+    const std::vector<Heard>& heard = ListenForEvents();
 
     bool fail = false;
     SystemUtil::PlatformHooks hooks;
