@@ -29,6 +29,7 @@ class PetSkillConfig;
 class PuzzleMapConfig;
 class PuzzleScrollMapConfig;
 class SFXConfig;
+class ServerConfig;
 class SettingConfig;
 class ShareConfig;
 class ShoppingMallConfig;
@@ -92,6 +93,7 @@ public:
     DeviceAdaptor* GetDeviceAdaptor() const { return mDeviceAdaptor.get(); }
     SFXConfig* GetSFXConfig() const { return mSfx.get(); }
     ShareConfig* GetShareConfig() const { return mShare.get(); }
+    ServerConfig* GetServerConfig() const { return mServerConfig.get(); }
     DataEncryptor* GetDataEncryptor() const { return mEncryptor.get(); }
     SettingConfig* GetSettingConfig() const { return mSetting.get(); }
     LBSMessageConfig* GetLBSMessageConfig() const { return mLbsMessage.get(); }
@@ -123,6 +125,7 @@ private:
     void LoadDeviceAdaptor();
     void LoadSfx();
     void LoadShare();
+    void LoadServerConfig();
     void LoadLbsMessage();
     void LoadIgnoreFriend();
     void LoadAchievementSp();
@@ -171,6 +174,7 @@ private:
     std::unique_ptr<BackFlowConfig> mBackFlow;
     std::unique_ptr<WeekGameConfig> mWeekGame;
     std::unique_ptr<NewPlayerConfig> mNewPlayer;
+    std::unique_ptr<ServerConfig> mServerConfig;
 };
 
 }  // namespace VeyGame
