@@ -29,7 +29,6 @@ void DeviceSettings::reset() {
     mWidth = 640;
     mHeight = 960;
     mScale = 2.0f;
-    mWeak = false;
 }
 
 std::string DeviceSettings::machine() {
@@ -103,14 +102,4 @@ void DeviceSettings::setScreen(int widthPixels, int heightPixels, float scale) {
     if (widthPixels > 0) mWidth = widthPixels;
     if (heightPixels > 0) mHeight = heightPixels;
     if (scale > 0.0f) mScale = scale;
-}
-
-bool DeviceSettings::isWeakDevice() {
-    std::lock_guard<std::mutex> guard(mLock);
-    return mWeak;
-}
-
-void DeviceSettings::setWeakDevice(bool weak) {
-    std::lock_guard<std::mutex> guard(mLock);
-    mWeak = weak;
 }

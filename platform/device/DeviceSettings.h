@@ -27,8 +27,6 @@ public:
     int screenHeightPixels();
     float screenScale();
     float statusBarHeight();          // points
-    // Whether the shell classed the device as weak at launch (false until it does).
-    bool isWeakDevice();
 
     void setMachine(const std::string& value);
     void setDeviceName(const std::string& value);
@@ -37,7 +35,6 @@ public:
     void setTransientWWAN(bool value);
     void setCarrierName(const std::string& value);
     void setScreen(int widthPixels, int heightPixels, float scale);
-    void setWeakDevice(bool weak);
 
 private:
     DeviceSettings() { reset(); }
@@ -53,5 +50,4 @@ private:
     int mWidth = 640;
     int mHeight = 960;
     float mScale = 2.0f;
-    bool mWeak = false;
 };

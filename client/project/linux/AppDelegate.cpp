@@ -18,6 +18,7 @@
 #include "FrameWork.h"
 #include "LoadingScene.h"
 #include "ResManager.h"
+#include "SystemUtil.h"
 #include "ZoSystemInfo.h"
 #include "GameWebViewHook.h"
 #include "JqInterface.h"
@@ -55,6 +56,7 @@ AppDelegate::~AppDelegate() {
     if (sShared == this) sShared = nullptr;
     if (GameWebViewHook::GetView() == mKestrelWebView.get()) GameWebViewHook::SetView(nullptr);
     VeyGame::LoadingScene::SetCover(VeyGame::LoadingScene::Cover());
+    VeyGame::SystemUtil::SetPlatformHooks(VeyGame::SystemUtil::PlatformHooks());
 }
 
 bool AppDelegate::didFinishLaunching() {
@@ -119,6 +121,14 @@ bool AppDelegate::didFinishLaunching() {
     cover.hide = [this]() { HideLoading(); };
     cover.status = [this]() { return GetLoadingStatus(); };
     VeyGame::LoadingScene::SetCover(cover);
+    VeyGame::SystemUtil::PlatformHooks hooks;
+    hooks.isWeakDevice = []() { return IsWeakDevice(); };
+    hooks.getLocation = [](std::function<void()> success, std::function<void(int32_t)> failure) {
+        DeviceGetLocation(success, failure);
+    };
+    hooks.longitude = []() { return GetLongitude(); };
+    hooks.latitude = []() { return GetLatitude(); };
+    VeyGame::SystemUtil::SetPlatformHooks(hooks);
 
     ubxFrameWorkStart();
     float size[2] = {0.0f, 0.0f};

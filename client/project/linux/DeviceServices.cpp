@@ -4,6 +4,8 @@
 
 namespace {
 
+bool gWeakDevice = false;
+
 constexpr const char* kWeakModels[] = {"iPhone1,1", "iPhone1,2", "iPhone2,1", "iPod1,1",
                                        "iPod2,1",   "iPod3,1",   "iPod4,1",   "iPad1,1"};
 
@@ -18,6 +20,6 @@ bool IsWeakModel(const std::string& machine) {
     return false;
 }
 
-bool IsWeakDevice() { return DeviceSettings::Get()->isWeakDevice(); }
+bool IsWeakDevice() { return gWeakDevice; }
 
-void SetWeakDeviceFlag(bool weak) { DeviceSettings::Get()->setWeakDevice(weak); }
+void SetWeakDeviceFlag(bool weak) { gWeakDevice = weak; }

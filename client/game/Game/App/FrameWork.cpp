@@ -8,7 +8,6 @@
 #include "App/App.h"
 #include "CvPayUtil.h"
 #include "CvPlatformUtil.h"
-#include "DeviceSettings.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Event/Event.h"
 #include "Game.h"
@@ -18,6 +17,7 @@
 #include "Random.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "ScreenShotUtil.h"
+#include "SystemUtil.h"
 #include "WorldData.h"
 #include "Zo2DSLib.h"
 #include "Zo2DSRenderStep.h"
@@ -101,7 +101,7 @@ void ubxFrameWorkInit(int width, int height, int buildVersion) {
     ResolveSystemFonts();
     ZoConfig::mTexLoadFobbiden = true;
     ZoConfig::mVezazuBuildVersion = buildVersion;
-    if (DeviceSettings::Get()->isWeakDevice()) ZoConfig::mGlobalCoef = 2;
+    if (VeyGame::SystemUtil::CheckWeakDevice()) ZoConfig::mGlobalCoef = 2;
     ZoConfig::mGUIDesktop = ZoVector2(float(width), float(height));
     ZoInput::Init();
     ZoAudio::Init();

@@ -1,11 +1,13 @@
 #include "Game.h"
 
+#include "AudioManager.h"
 #include "ConfigCenter.h"
 #include "Core/FileStream.h"
 #include "CvPlatformUtil.h"
 #include "Entity/Component/Physics/Box2dManager.h"
 #include "Entity/EntityManager.h"
 #include "GameCenter.h"
+#include "GameLog.h"
 #include "GameNetHandler.h"
 #include "GameRoadComponent.h"
 #include "JqVisualComponent.h"
@@ -17,8 +19,10 @@
 #include "ResourceUpdateService.h"
 #include "SocketServices.h"
 #include "TickManager.h"
+#include "TimerManager.h"
 #include "UserImageMgr.h"
 #include "VeyRoundServices.h"
+#include "VeyTutorial.h"
 #include "World.h"
 #include "WorldData.h"
 #include "XpkBinLoader.h"
@@ -78,16 +82,20 @@ void Game::OnCreateManagers() {
     GameCenter::Create();
     World::Create();
     JqVisualManager::Create();
+    AudioManager::Create();
     ConfigCenter::Create();
     Talum::Box2dManager::Create();
     Recorder::Create();
     VeyGameAngle::Create();
+    GameLog::Create();
     UserImageMgr::Create();
     UserImageMgr::self->Init(kAvatarFolder);
     GameNetHandler::GetInstance()->Init();
     XpkBinLoader::Create();
+    TimerManager::Create();
     ResManager::Create();
     TickManager::Create();
+    VeyTutorial::Create();
     WorldData::Create();
     SkillGlabolData::Create();
     PuzzleFightBossData::Create();
@@ -95,14 +103,18 @@ void Game::OnCreateManagers() {
 
 void Game::OnReleaseManagers() {
     ReleaseSingleton<WorldData>();
+    ReleaseSingleton<VeyTutorial>();
     ReleaseSingleton<ResManager>();
     ReleaseSingleton<Talum::Box2dManager>();
     ReleaseSingleton<ConfigCenter>();
+    ReleaseSingleton<AudioManager>();
     ReleaseSingleton<World>();
     ReleaseSingleton<VeyGameAngle>();
     ReleaseSingleton<Recorder>();
+    ReleaseSingleton<GameLog>();
     ReleaseSingleton<UserImageMgr>();
     ReleaseSingleton<XpkBinLoader>();
+    ReleaseSingleton<TimerManager>();
     ReleaseSingleton<TickManager>();
     ReleaseSingleton<SkillGlabolData>();
     ReleaseSingleton<GameCenter>();
@@ -136,11 +148,15 @@ void Game::BeforeUpdateInput(float seconds) {
     UpdateScreenLog(seconds);
 }
 
-void Game::UpdateScreenLog(float) {
-    // The frame-rate line goes to the game log's screen display once the game log exists.
+void Game::UpdateScreenLog(float seconds) {
+    GameCenter* centre = GameCenter::self;
+    if (mScreenLogLine < 1 || !GameLog::self || !centre || seconds <= 0.0f) return;
+    GameLog::self->SetScreenLog(mScreenLogLine, 4, "FPS: %.1f Im: %.1f", double(centre->mFrameRate),
+                                double(centre->mSpeedFactor / seconds));
 }
 
-void Game::BeforeUpdateAI(float) {
+void Game::BeforeUpdateAI(float seconds) {
+    if (!mPaused && !mRoundPaused && TimerManager::self) TimerManager::self->Update(seconds);
     if (ResManager::self) ResManager::self->ProcessGlobalLoad();
 }
 
@@ -170,6 +186,7 @@ void Game::AfterUpdateHUD(float seconds) {
         if (!mPaused && !mRoundPaused) {
             if (ZoBGMManagerNew* music = Music()) music->Update(seconds);
             if (ZoSFXManagerNew* effects = Effects()) effects->Update(seconds);
+            if (AudioManager::self) AudioManager::self->Update(seconds);
         }
     }
     if (UserImageMgr::self) UserImageMgr::self->Update();
@@ -183,6 +200,7 @@ void Game::AfterDisplay() {
 
 void Game::AfterHUD() {
     if (ZoGUIDesktop::sInstance) ZoGUIDesktop::sInstance->Render();
+    if (GameLog::self) GameLog::self->Render();
     mSampleScene.DrawAboveUI();
 }
 
@@ -219,6 +237,7 @@ void Game::Pause() {
 
 void Game::Resume() {
     mPaused = false;
+    if (!mRoundPaused && AudioManager::self) AudioManager::self->ResumeAudio();
     if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) player->ResetHeartInfo();
 }
 
@@ -243,7 +262,7 @@ void Game::TimeResume() {
 }
 
 void Game::SetComboTime() {
-    // The combo timer runs out here once the timed round's timers exist.
+    if (TimerManager::self) TimerManager::self->SetTimerOver(0);
 }
 
 void Game::LoadVersion() {
