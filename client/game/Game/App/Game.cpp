@@ -3,6 +3,7 @@
 #include "AudioManager.h"
 #include "ConfigCenter.h"
 #include "Core/FileStream.h"
+#include "ControlAdaptor.h"
 #include "CvPlatformUtil.h"
 #include "Entity/Component/Physics/Box2dManager.h"
 #include "Entity/EntityManager.h"
@@ -12,6 +13,8 @@
 #include "GameRoadComponent.h"
 #include "JqVisualComponent.h"
 #include "JqVisualManager.h"
+#include "PanelCenter.h"
+#include "PopupGUI.h"
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
@@ -84,6 +87,7 @@ void Game::OnCreateManagers() {
     JqVisualManager::Create();
     AudioManager::Create();
     ConfigCenter::Create();
+    PanelCenter::Create();
     Talum::Box2dManager::Create();
     Recorder::Create();
     VeyGameAngle::Create();
@@ -94,6 +98,7 @@ void Game::OnCreateManagers() {
     XpkBinLoader::Create();
     TimerManager::Create();
     ResManager::Create();
+    PopupGUI::Create();
     TickManager::Create();
     VeyTutorial::Create();
     WorldData::Create();
@@ -104,9 +109,11 @@ void Game::OnCreateManagers() {
 void Game::OnReleaseManagers() {
     ReleaseSingleton<WorldData>();
     ReleaseSingleton<VeyTutorial>();
+    ReleaseSingleton<PopupGUI>();
     ReleaseSingleton<ResManager>();
     ReleaseSingleton<Talum::Box2dManager>();
     ReleaseSingleton<ConfigCenter>();
+    ReleaseSingleton<PanelCenter>();
     ReleaseSingleton<AudioManager>();
     ReleaseSingleton<World>();
     ReleaseSingleton<VeyGameAngle>();
@@ -136,6 +143,7 @@ void Game::RegistComponentPrototype() {
 void Game::OnInitialize() {
     mWorldLoader->Initialize();
     if (ConfigCenter::self) ConfigCenter::self->Initialize();
+    if (PanelCenter::self) PanelCenter::self->Initialize();
     if (ResManager::self) ResManager::self->Initialize();
     if (VeyGameAngle::self) VeyGameAngle::self->Initialize();
     LoadVersion();
@@ -200,6 +208,7 @@ void Game::AfterDisplay() {
 
 void Game::AfterHUD() {
     if (ZoGUIDesktop::sInstance) ZoGUIDesktop::sInstance->Render();
+    ControlAdaptor::RenderMaskLayer();
     if (GameLog::self) GameLog::self->Render();
     mSampleScene.DrawAboveUI();
 }

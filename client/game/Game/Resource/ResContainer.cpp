@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "PanelCenter.h"
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoConfig.h"
@@ -26,7 +27,7 @@ const char* const WEEKGAME = "WeekGame";
 namespace {
 
 // The highest page type the registry knows.
-constexpr std::int32_t kLastPanelType = 180;
+constexpr std::int32_t kLastPanelType = PanelType_Last;
 
 struct FileEntry {
     const char* folder;
@@ -242,17 +243,19 @@ void PanelContainer::InitContainer(const std::string& key) {
 
 void PanelContainer::Load() {
     ZoConfig::mTexLoadFobbiden = true;
+    PanelCenter* pages = PanelCenter::self;
     for (const auto& entry : mPanels) {
-        if (!entry.second) continue;
-        // The page registry builds the page here once it exists.
+        if (entry.second && pages) pages->GetPanel(entry.first, true);
     }
     ZoConfig::mTexLoadFobbiden = false;
 }
 
 void PanelContainer::RemoveOther(const PanelContainer* other) {
+    PanelCenter* pages = PanelCenter::self;
+    if (!pages) return;
     for (std::int32_t type = 1; type <= kLastPanelType; ++type) {
         if (Holds(type) || (other && other->Holds(type))) continue;
-        // The page registry deletes the page here once it exists.
+        pages->DelPanel(type);
     }
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "ConfigCenter.h"
+#include "ControlAdaptor.h"
+#include "PanelCenter.h"
+#include "PopupGUI.h"
 #include "ParticleConfig.h"
 #include "SoundConfig.h"
 #include "Zo2DSFrameFileMgr.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr std::int32_t kEarlySfx[] = {5, 6, 19};
 // The texture group, loaded once the platform log-in succeeded.
 constexpr std::uint32_t kTextureGroup = 0x80;
+// The log-in page's page type.
+constexpr std::int32_t kLoginPage = 22;
 
 ZoBGMManagerNew* Music() { return ZoAudioManager::sInstance ? ZoAudioManager::sInstance->mBGMManager : nullptr; }
 ZoSFXManagerNew* Effects() { return ZoAudioManager::sInstance ? ZoAudioManager::sInstance->mSFXManager : nullptr; }
@@ -39,6 +44,7 @@ ResManager::ResManager()
 ResManager::~ResManager() {
     mContainers.clear();
     ParticleConfig::Release();
+    ControlAdaptor::Release();
 }
 
 void ResManager::Initialize() {
@@ -51,6 +57,13 @@ void ResManager::Initialize() {
 void ResManager::ProcessInitialLoad() {
     if (ConfigCenter* config = ConfigCenter::self) config->LoadEncryptorData();
     LoadGroups(ConfigCenter::StartupLoadOrder());
+    ControlAdaptor::Initialize();
+    // The log-in page and the message box are built now; their textures load when they show.
+    const bool banned = ZoConfig::mTexLoadFobbiden;
+    ZoConfig::mTexLoadFobbiden = true;
+    if (PanelCenter::self) PanelCenter::self->GetPanel(kLoginPage, true);
+    if (PopupGUI::self) PopupGUI::self->CreateMessageBox();
+    ZoConfig::mTexLoadFobbiden = banned;
     ProcessBgmLoad(true);
     if (ZoSFXManagerNew* effects = Effects()) {
         for (std::int32_t id : kEarlySfx) effects->AddSFX(SoundConfig::GetSfxSound(id), 0);

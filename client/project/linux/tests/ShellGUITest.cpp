@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ TEST_F(ShellGUITest, ShowsTheSamplePageAndItsButtonHidesIt) {
     ZoGUIWindow* page = Sample().mSamplePage;
     ASSERT_NE(nullptr, page) << "opened with the log-in world";
     EXPECT_EQ("SamplePage", page->mName);
-    EXPECT_EQ(page, desktop->mChildren.front());
+    // Beside the game's own hidden pages (the message box, the loading page).
+    EXPECT_NE(desktop->mChildren.end(), std::find(desktop->mChildren.begin(), desktop->mChildren.end(), page));
     // The game fills the column list's rows as the list shows them.
     ZoGUIListBoxCol* list = ZoDynamicCast<ZoGUIListBoxCol>(page->RecChildByName("List"));
     ASSERT_NE(nullptr, list);

@@ -6,6 +6,7 @@
 #include <tinyxml.h>
 
 #include "GameTestSupport.h"
+#include "PanelCenter.h"
 #include "ParticleConfig.h"
 #include "ResContainer.h"
 #include "Zo2DSActorFileMgr.h"
@@ -239,6 +240,22 @@ TEST_F(Containers, AWeeklyContestBundleIsEmptyAndRemovesEveryLoadedActorAndTextu
     EXPECT_EQ(0u, loadedTextures());
     Zo2DSActorFileMgr* actors = Zo2DSActorFileMgr::sInstance;
     for (std::uint32_t i = 0; i < actors->GetFileCount(); ++i) EXPECT_FALSE(actors->Exsit(i, false)) << i;
+}
+
+TEST_F(GameRun, PagesComeFromTheRegistryAndGoWithAWorldThatDoesNotListThem) {
+    VeyGame::PanelCenter* pages = VeyGame::PanelCenter::self;
+    ASSERT_NE(nullptr, pages);
+    KeyContainers global(VeyGame::ResContainerKey::GLOBAL);
+    KeyContainers lobby(VeyGame::ResContainerKey::MAINWINDOW);
+    KeyContainers week(VeyGame::ResContainerKey::WEEKGAME);
+    ZoConfig::mTexLoadFobbiden = true;
+    global.mPanels.Load();
+    EXPECT_FALSE(ZoConfig::mTexLoadFobbiden);
+    ASSERT_NE(nullptr, pages->GetPanel(VeyGame::PanelType_NetworkLoad, false)) << "the loading page is built";
+    lobby.mPanels.RemoveOther(&global.mPanels);
+    EXPECT_NE(nullptr, pages->GetPanel(VeyGame::PanelType_NetworkLoad, false)) << "the global list keeps it";
+    week.mPanels.RemoveOther(nullptr);
+    EXPECT_EQ(nullptr, pages->GetPanel(VeyGame::PanelType_NetworkLoad, false));
 }
 
 TEST(ResContainerLists, PagesLoadInTypeOrderAndTheLogInKeysShareTheirList) {
