@@ -19,6 +19,7 @@
 #include "SmallConfigTables.h"
 #include "SoundConfig.h"
 #include "TranslationConfig.h"
+#include "VeyGameConfig.h"
 #include "ubxFile.h"
 
 namespace VeyGame {
@@ -50,10 +51,10 @@ struct ConfigCenter::Group {
 // Tested top to bottom for every LoadConfig call.
 const ConfigCenter::Group ConfigCenter::kGroups[] = {
     {0x1, &ConfigCenter::LoadTranslation},     {0x2, &ConfigCenter::LoadGameBase},
-    {0x4, &ConfigCenter::LoadDeviceAdaptor},   {0x10, &ConfigCenter::LoadSfx},
-    {0x20, &ConfigCenter::LoadShare},          {0x40, &ConfigCenter::LoadServerConfig},
-    {0x100, &ConfigCenter::LoadLbsMessage},    {0x200, &ConfigCenter::LoadIgnoreFriend},
-    {0x400, &ConfigCenter::LoadAchievementSp},
+    {0x4, &ConfigCenter::LoadDeviceAdaptor},   {0x8, &ConfigCenter::LoadVeyGame},
+    {0x10, &ConfigCenter::LoadSfx},            {0x20, &ConfigCenter::LoadShare},
+    {0x40, &ConfigCenter::LoadServerConfig},   {0x100, &ConfigCenter::LoadLbsMessage},
+    {0x200, &ConfigCenter::LoadIgnoreFriend},  {0x400, &ConfigCenter::LoadAchievementSp},
     {0x800, &ConfigCenter::LoadChallenge},     {0x1000, &ConfigCenter::LoadPvpConversation},
     {0x4000, &ConfigCenter::LoadPvpPredefine}, {0x8000, &ConfigCenter::LoadBattleData},
     {0x10000, &ConfigCenter::LoadPetSkill},    {0x800000, &ConfigCenter::LoadPetShield},
@@ -120,6 +121,8 @@ void ConfigCenter::LoadTranslation() { Made(mTranslation).LoadCfg("GenedBin/clie
 void ConfigCenter::LoadGameBase() { Made(mGameBase).LoadCfg("GenedBin/client/C_GameConfig.bin"); }
 
 void ConfigCenter::LoadDeviceAdaptor() { Made(mDeviceAdaptor).LoadCfg("GenedBin/client/AdaptorConfig.bin"); }
+
+void ConfigCenter::LoadVeyGame() { Made(mVeyGame).LoadCfg("GenedBin/client/", "C_FilePathConfig.bin"); }
 
 void ConfigCenter::LoadSfx() { Made(mSfx).LoadCfg("GenedBin/client/SoundDataConfig.bin"); }
 

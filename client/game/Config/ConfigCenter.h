@@ -34,6 +34,7 @@ class SettingConfig;
 class ShareConfig;
 class ShoppingMallConfig;
 class TranslationConfig;
+class VeyGameConfig;
 class WeekGameConfig;
 
 // Holiday kinds the server's log-in configuration can carry.
@@ -91,6 +92,7 @@ public:
     TranslationConfig* GetTranslationConfig() const { return mTranslation.get(); }
     GameBaseConfig* GetGameBaseConfig() const { return mGameBase.get(); }
     DeviceAdaptor* GetDeviceAdaptor() const { return mDeviceAdaptor.get(); }
+    VeyGameConfig* GetVeyGameConfig() const { return mVeyGame.get(); }
     SFXConfig* GetSFXConfig() const { return mSfx.get(); }
     ShareConfig* GetShareConfig() const { return mShare.get(); }
     ServerConfig* GetServerConfig() const { return mServerConfig.get(); }
@@ -123,6 +125,7 @@ private:
     void LoadTranslation();
     void LoadGameBase();
     void LoadDeviceAdaptor();
+    void LoadVeyGame();
     void LoadSfx();
     void LoadShare();
     void LoadServerConfig();
@@ -175,6 +178,7 @@ private:
     std::unique_ptr<WeekGameConfig> mWeekGame;
     std::unique_ptr<NewPlayerConfig> mNewPlayer;
     std::unique_ptr<ServerConfig> mServerConfig;
+    std::unique_ptr<VeyGameConfig> mVeyGame;
 };
 
 }  // namespace VeyGame

@@ -30,15 +30,15 @@ struct BoardInfo {
     float slideDistance;               // 68, design pixels
     float slideAngle;                  // 72, degrees
     float effectTime;                  // 76, bomb and missile effects
-    float timer7Max;                   // 80
-    float timer8Max;                   // 84
+    float timeIconInterval;            // 80, maximum of the time-icon timer
+    float timeIconLife;                // 84, maximum of the time-icon life timer
     std::uint32_t reserved88;          // 88
-    float hitMargins[4];               // 92, in cells
+    float hitAreaFractions[4];         // 92, hit-area margins in cells
     std::uint32_t reserved108;         // 108
     std::int32_t remarkThreshold;      // 112
     std::int32_t kind6ScoreCap;        // 116
-    std::int32_t focusComboLimit;      // 120
-    float timer13Max;                  // 124
+    std::int32_t refusedClickLimit;    // 120, focus operations before the combo time is set
+    float faceChangeDelay;             // 124, maximum of the face-change timer
 
     int construct();
 };
@@ -51,13 +51,13 @@ struct PetTypeCfg {
 };
 
 // One diamond-shop row of the game configuration; a server row of PkgCS::ShopDiamondData with the
-// same key replaces the first four values.
+// same id replaces the first four values.
 struct ShopDiamondData {
-    std::int32_t key;  // the goods id
-    std::int32_t hearts;
-    std::int32_t gold;
-    std::int32_t price;  // in diamonds
-    std::int32_t extra;
+    std::int32_t shopId;        // the goods id
+    std::int32_t heartCount;    // hearts bought (list 1)
+    std::int32_t goldCount;     // gold bought (list 2)
+    std::int32_t diamondPrice;  // in diamonds
+    std::int32_t kind;          // the list: 1, 2 or 3
 
     int construct();
 };
@@ -354,7 +354,7 @@ struct ServerConfigData {
 };
 
 static_assert(sizeof(BoardInfo) == 128, "BoardInfo unit");
-static_assert(offsetof(BoardInfo, hitMargins) == 92 && offsetof(BoardInfo, timer13Max) == 124,
+static_assert(offsetof(BoardInfo, hitAreaFractions) == 92 && offsetof(BoardInfo, faceChangeDelay) == 124,
               "BoardInfo layout");
 static_assert(sizeof(PetTypeCfg) == 8, "PetTypeCfg unit");
 static_assert(sizeof(ShopDiamondData) == 20, "ShopDiamondData unit");

@@ -98,9 +98,9 @@ TEST(ConfigTableRecordsTest, UnitsConstructToZero) {
     EXPECT_EQ(0, skill.skillId);
     EXPECT_EQ('\0', skill.className[31]);
     ShopDiamondData row;
-    row.extra = 3;
+    row.kind = 3;
     row.construct();
-    EXPECT_EQ(0, row.extra);
+    EXPECT_EQ(0, row.kind);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "WeekGameSystem.h"
+
 namespace VeyGame {
 
 // The player's level system. So far it holds the current stage, as the two numbers the level
@@ -11,7 +13,8 @@ struct PuzzleSystem {
 };
 
 // The signed-in player's model. So far it keeps the offset between the server's clock and the
-// device's, which every countdown of the game reads through GetServerMoniTime.
+// device's, which every countdown of the game reads through GetServerMoniTime, the PvP flag of the
+// current battle, the gold and the weekly contest.
 class Player {
 public:
     Player() : mServerOffset(0) {}
@@ -28,9 +31,24 @@ public:
 
     std::int32_t mHeartResets = 0;
 
+    // The device clock in seconds since 1970 that the server time builds on; null restores the
+    // system clock. Tests hold the clock still with it.
+    static void SetDeviceClock(std::int64_t (*clock)());
+
+    // True while the current battle is a PvP battle.
+    bool IsPVP() const { return mPvp; }
+    void SetPVP(bool pvp) { mPvp = pvp; }
+    // The player's gold, compared unsigned with prices.
+    std::uint32_t& GetGold() { return mGold; }
+    void SetGold(std::uint32_t gold) { mGold = gold; }
+    WeekGameSystem& GetWeekGameSystem() { return mWeekGame; }
+
 private:
     std::int64_t mServerOffset;
     PuzzleSystem mPuzzleSystem;
+    bool mPvp = false;
+    std::uint32_t mGold = 0;
+    WeekGameSystem mWeekGame;
 };
 
 }  // namespace VeyGame

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "BattlePetVO.h"
+#include "DataContainer.h"
+#include "PropBuy.h"
+
+namespace VeyGame {
+
+// The value record of one timed battle: the start-battle reply's offers and recording settings,
+// the live counters of the timed-battle rules, the random prop and both sides' pet bookkeeping.
+// The one instance lives in PlayerData; its readers and writers use the fields directly.
+// Main thread only.
+class UserGameVO {
+public:
+    // Operation-record settings and the record itself.
+    struct OpData {
+        static constexpr int kInitialCapacity = 1024;
+
+        OpData() : ops(kInitialCapacity, kInitialCapacity) {}
+
+        std::int32_t maxOps = 0;           // the recorder stops after this many operations
+        std::int32_t recordFromScore = 0;  // the recorder starts once score reaches this
+        std::int32_t reportFromScore = 0;  // the record goes with the report from this score on
+        std::int32_t recordFlags = 0;      // what the recorder keeps per operation (bits 1, 2, 4, 8)
+        DataContainer ops;                 // the packed operations, appended one by one
+    };
+
+    static constexpr int kSmileKinds = 7;
+
+    UserGameVO();
+    UserGameVO(const UserGameVO&) = delete;
+    UserGameVO& operator=(const UserGameVO&) = delete;
+
+    void SetcurrNormalCombo(int value) { currNormalCombo = value; }
+    void SetcurrSuperCombo(int value) { currSuperCombo = value; }
+    void SetcurrNormalComboMax(int value) { currNormalComboMax = value; }
+    void Setscore(int value) { score = value; }
+    void Setpower(int value) { power = value; }
+    void SetcurrDropSpecialItemCount(int value) { currDropSpecialItemCount = value; }
+    void SetcurrErasedCoinCount(int value) { currErasedCoinCount = value; }
+    void SetcurrSmileCount(int value) { currSmileCount = value; }
+    void SetcurrCrossBombCount(int value) { currCrossBombCount = value; }
+    void SetwasSuperMode(bool value) { wasSuperMode = value ? 1 : 0; }
+    void SetremainTime(float value) { remainTime = value; }
+    void SetCurrGoldIncreaseSkillIsCoin(int value) { currGoldIncreaseSkillIsCoin = value; }
+
+    // Stores the prop id of the random-prop row index (0 for no such row); without the timed-mode
+    // tables randomPropID stays as it is.
+    void SetRandomPropID(int index);
+    // pvpAttack converted to score by the kernel's factor; 0 when the factor is below 1.
+    int GetPvpAttackToScore() const;
+
+    // Stores the seven weights' running sums in changeSmileRate[0..6] and the total in [7].
+    // weights must hold seven bytes.
+    void SetChangeSmileRate(const std::uint8_t* weights);
+    // The first kind 0..6 whose running sum is above roll; 0 when none is.
+    int GetChangeSmileRate(int roll) const;
+
+    // Sets the fields that a new battle starts from, then resets both pet records; the offers,
+    // settings, props and the random prop stay.
+    void reset();
+
+    std::int32_t battleId = -1;
+    std::int32_t timePrice = 0;
+    std::int32_t timeOffered = 0;
+    std::int32_t timeOfferId = 0;
+    std::int32_t offerMinScore = 0;
+    std::int32_t smileOffered = 0;
+    std::int32_t smilePrice = 0;
+    std::int32_t changeSmileRate[kSmileKinds + 1] = {};
+    std::uint8_t smileBought = 0;
+    std::uint8_t smileFree = 0;
+    OpData opData;
+    std::int32_t timeState = 1;
+    std::int32_t reportA = 0;
+    std::int32_t reportB = 0;
+    std::int32_t reportC = 0;
+    std::int32_t reportD = 0;
+    std::int32_t reportShorts6[6] = {};    // reported as 16-bit values
+    std::int32_t reportShorts16[16] = {};  // reported as 16-bit values
+    std::int32_t shownScore = 0;
+    std::int32_t itemCost = 0;
+    float maxRemainTime = 100000.0f;  // seconds
+    std::vector<PropBuy> boughtProps;
+    std::int32_t newItemTag = 2;
+    std::int32_t reportScaled = 0;  // reported multiplied by 5
+    std::int32_t reportInts19[19] = {};
+    std::int32_t currNormalCombo = 0;
+    std::int32_t currSuperCombo = 0;
+    std::int32_t currNormalComboMax = 0;
+    std::int32_t score = 0;
+    std::int32_t pvpAttack = 0;
+    // Current and highest perfect-combo chain, current good-combo chain, good-combo steps.
+    std::int32_t counters4[4] = {};
+    std::int32_t currErasedCoinCount = 0;
+    std::int32_t currDropSpecialItemCount = 0;
+    std::int32_t power = 0;
+    std::int32_t currSmileCount = 0;
+    std::int32_t currCrossBombCount = 0;
+    float remainTime = 1000000.0f;  // seconds
+    std::int32_t wasSuperMode = 0;
+    std::int32_t randomPropIndex = -1;
+    std::int32_t randomPropID = -1;
+    std::uint8_t online = 0;
+    BattlePetVO myPets;
+    BattlePetVO rivalPets;
+    std::int32_t newbiePetStage = 0;
+    std::int32_t currGoldIncreaseSkillIsCoin = 0;
+    std::int32_t bonusCoinCount = 0;
+    std::int32_t bonusCoinValue = 0;
+};
+
+}  // namespace VeyGame
