@@ -89,6 +89,8 @@ void ubxFrameWorkSetSystemFontFolder(const std::string& folder) { gSystemFontFol
 
 void ubxFrameWorkSetClock(std::int64_t (*clock)()) { gClock = clock; }
 
+std::int64_t ubxFrameWorkNow() { return Now(); }
+
 bool ubxFrameWorkIsStarted() { return gInitCompleted; }
 
 void ubxFrameWorkStart() {}

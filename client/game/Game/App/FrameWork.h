@@ -21,6 +21,8 @@ void ubxFrameWorkDone();
 bool ubxFrameWorkIsStarted();
 // The millisecond clock the entry points read (ubxTimerGetUST when null); tests advance their own.
 void ubxFrameWorkSetClock(std::int64_t (*clock)());
+// The clock reading now (ms), from the clock set above.
+std::int64_t ubxFrameWorkNow();
 // Folder searched for a system font that the resources do not carry (default: the system's
 // DejaVu folder).
 void ubxFrameWorkSetSystemFontFolder(const std::string& folder);

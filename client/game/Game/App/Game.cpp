@@ -5,6 +5,7 @@
 #include "Core/FileStream.h"
 #include "ControlAdaptor.h"
 #include "CvPlatformUtil.h"
+#include "FrameWork.h"
 #include "Entity/Component/Physics/Box2dManager.h"
 #include "Entity/EntityManager.h"
 #include "GameCenter.h"
@@ -14,6 +15,7 @@
 #include "JqVisualComponent.h"
 #include "JqVisualManager.h"
 #include "PanelCenter.h"
+#include "PlayerData.h"
 #include "PopupGUI.h"
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
@@ -41,7 +43,6 @@
 #include "ZoSystemInfo.h"
 #include "ZoTouchManager.h"
 #include "ubxFile.h"
-#include "ubxTimer.h"
 
 namespace VeyGame {
 
@@ -87,6 +88,7 @@ void Game::OnCreateManagers() {
     JqVisualManager::Create();
     AudioManager::Create();
     ConfigCenter::Create();
+    PlayerData::Create();
     PanelCenter::Create();
     Talum::Box2dManager::Create();
     Recorder::Create();
@@ -112,6 +114,7 @@ void Game::OnReleaseManagers() {
     ReleaseSingleton<PopupGUI>();
     ReleaseSingleton<ResManager>();
     ReleaseSingleton<Talum::Box2dManager>();
+    ReleaseSingleton<PlayerData>();
     ReleaseSingleton<ConfigCenter>();
     ReleaseSingleton<PanelCenter>();
     ReleaseSingleton<AudioManager>();
@@ -145,6 +148,7 @@ void Game::OnInitialize() {
     if (ConfigCenter::self) ConfigCenter::self->Initialize();
     if (PanelCenter::self) PanelCenter::self->Initialize();
     if (ResManager::self) ResManager::self->Initialize();
+    if (PlayerData::self) PlayerData::self->Initialize();
     if (VeyGameAngle::self) VeyGameAngle::self->Initialize();
     LoadVersion();
     ResourceUpdateService::GetInstance()->InitVersion(mVersion);
@@ -264,10 +268,18 @@ void Game::GameResume() {
     audio->ResumeAllSFX();
 }
 
-void Game::TimePause() { mPausedAt = std::int64_t(ubxTimerGetUST()); }
+void Game::TimePause() { mPausedAt = ubxFrameWorkNow(); }
 
 void Game::TimeResume() {
-    // The paused time goes to the round's reported counters once the round values exist.
+    // Low 32 bits, as the round reports them; a clock that went back counts apart.
+    const std::int32_t paused = std::int32_t(std::uint32_t(ubxFrameWorkNow() - mPausedAt));
+    PlayerData* data = PlayerData::self;
+    if (!data) return;
+    if (paused >= 1) {
+        data->userGameVO.reportInts19[0] += paused;
+    } else {
+        data->userGameVO.reportInts19[1] += paused;
+    }
 }
 
 void Game::SetComboTime() {

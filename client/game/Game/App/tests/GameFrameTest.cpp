@@ -1,7 +1,11 @@
 #include <cstdint>
 #include <string>
 
+#include "AudioManager.h"
 #include "ConfigCenter.h"
+#include "PanelCenter.h"
+#include "PopupGUI.h"
+#include "TimerManager.h"
 #include "CvPayUtil.h"
 #include "CvPlatformUtil.h"
 #include "Entity/Component/GUI/GUIManager.h"
@@ -9,6 +13,7 @@
 #include "GameNetHandler.h"
 #include "GameTestSupport.h"
 #include "JqVisualManager.h"
+#include "PlayerData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "ResourceUpdateService.h"
 #include "TickManager.h"
@@ -35,6 +40,11 @@ TEST_F(GameRun, StartsItsManagersAndLoadsTheLogInWorldAtTheFirstUpdate) {
     EXPECT_NE(nullptr, VeyGame::ConfigCenter::self);
     EXPECT_TRUE(VeyGame::ConfigCenter::self->IsInitialized());
     EXPECT_NE(nullptr, VeyGame::TickManager::self);
+    EXPECT_NE(nullptr, VeyGame::PlayerData::self);
+    EXPECT_NE(nullptr, VeyGame::PanelCenter::self);
+    EXPECT_NE(nullptr, VeyGame::PopupGUI::self);
+    EXPECT_NE(nullptr, VeyGame::TimerManager::self);
+    EXPECT_NE(nullptr, VeyGame::AudioManager::self);
     ASSERT_NE(nullptr, VeyGame::WorldData::self);
     EXPECT_TRUE(VeyGame::WorldData::self->mLogoPending);
     EXPECT_TRUE(VeyGame::WorldData::self->mUpdateCheckPending);
@@ -69,6 +79,9 @@ TEST_F(GameRun, StartsItsManagersAndLoadsTheLogInWorldAtTheFirstUpdate) {
     EXPECT_EQ(nullptr, VeyGame::GameCenter::self);
     EXPECT_EQ(nullptr, VeyGame::ResManager::self);
     EXPECT_EQ(nullptr, VeyGame::WorldData::self);
+    EXPECT_EQ(nullptr, VeyGame::PlayerData::self);
+    EXPECT_EQ(nullptr, VeyGame::PanelCenter::self);
+    EXPECT_EQ(nullptr, VeyGame::PopupGUI::self);
     // Nothing else deleted the sprite-visual manager; it goes once its components have gone.
     EXPECT_EQ(nullptr, VeyGame::JqVisualManager::self);
     EXPECT_EQ(nullptr, ZoGUIDesktop::sInstance);
@@ -141,6 +154,20 @@ TEST_F(GameRun, TenSecondsInTheBackgroundCountAsOneFrame) {
     ubxFrameWorkDone();
     ubxFrameWorkPause();
     ubxFrameWorkResume();
+}
+
+TEST_F(GameRun, TheRoundsPausedTimeIsReportedApartWhenTheClockWentBack) {
+    VeyGame::UserGameVO& round = VeyGame::PlayerData::self->userGameVO;
+    TheGame().TimePause();
+    ClockNow() += 1500;
+    TheGame().TimeResume();
+    EXPECT_EQ(1500, round.reportInts19[0]);
+    EXPECT_EQ(0, round.reportInts19[1]);
+    TheGame().TimePause();
+    ClockNow() -= 10;
+    TheGame().TimeResume();
+    EXPECT_EQ(1500, round.reportInts19[0]);
+    EXPECT_EQ(-10, round.reportInts19[1]);
 }
 
 TEST_F(GameRun, ARoundPauseStopsTheVisualsButNotTheWorldLoader) {
