@@ -26,6 +26,7 @@
 #include "ZoColor.h"
 #include "ZoConfig.h"
 #include "ZoFTDraw.h"
+#include "ZoGUICameraManager.h"
 #include "ZoGUILib.h"
 #include "ZoInput.h"
 #include "ZoRender.h"
@@ -151,6 +152,8 @@ void ubxFrameWorkUpdate() {
     Talum::App* app = Talum::Singleton<Talum::App>::self;
     if (app && !halted) app->Update(seconds);
     if (centre) centre->PostProcessAfterUpdate();
+    // Even while the game is halted, the camera's pictures keep coming.
+    if (ZoGUICameraManager::sInstance) ZoGUICameraManager::sInstance->Update();
 }
 
 void ubxFrameWorkRender() {

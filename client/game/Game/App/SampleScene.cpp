@@ -14,6 +14,8 @@
 #include "ZoFontDraw.h"
 #include "ZoFontImpl.h"
 #include "ZoFontInfo.h"
+#include "ZoGUICamera.h"
+#include "ZoGUICameraManager.h"
 #include "ZoGUIComboBox.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
@@ -89,6 +91,14 @@ void SampleScene::Open() {
             FillList<ZoGUIListBoxRow>(mSamplePage, "Grid", 12);
             if (ZoGUIComboBox* combo = ZoDynamicCast<ZoGUIComboBox>(mSamplePage->RecChildByName("Combo"))) {
                 combo->mDropList->AddItem(0, 5);
+            }
+            // The camera control shows the back camera, or the front one on a device without it.
+            ZoGUICameraManager* cameras = ZoGUICameraManager::sInstance;
+            if (ZoGUICamera* camera = ZoDynamicCast<ZoGUICamera>(mSamplePage->RecChildByName("Camera"))) {
+                camera->Reset();
+                if (cameras && !cameras->OpenCamera(ZoGUICameraManager::kEnvBack, true)) {
+                    cameras->OpenCamera(ZoGUICameraManager::kEnvFront, true);
+                }
             }
             if (ZoGUIControl* page = mSamplePage->RecChildByName("Page")) page->SetShowAnimPlay();
         }

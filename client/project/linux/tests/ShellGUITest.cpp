@@ -2,7 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "CameraUtilsWrapper.h"
 #include "ShellTestSupport.h"
+#include "ZoGUICamera.h"
+#include "ZoGUICameraManager.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIEditBox.h"
@@ -45,6 +48,16 @@ TEST_F(ShellGUITest, ShowsTheSamplePageAndItsButtonHidesIt) {
     const ZoGUILabel* text = ZoDynamicCast<ZoGUILabel>(first->RecChildByName("RowText"));
     ASSERT_NE(nullptr, text);
     EXPECT_EQ(L"Row 1", text->mText);
+    // The camera control shows the stand-in's back camera, frame by frame.
+    ASSERT_NE(nullptr, ZoDynamicCast<ZoGUICamera>(page->RecChildByName("Camera")));
+    ZoGUICameraManager* cameras = ZoGUICameraManager::sInstance;
+    ASSERT_NE(nullptr, cameras);
+    EXPECT_EQ(ZoGUICameraManager::kEnvBack, cameras->mCameraEnv);
+    ASSERT_NE(nullptr, gCameraUtilsWrapper);
+    ASSERT_TRUE(gCameraUtilsWrapper->WaitForFrame());
+    mDelegate->viewController()->ImpLoop();
+    EXPECT_TRUE(cameras->mImageArrived);
+    EXPECT_EQ(640u, cameras->mImageWidth);
 
     // The page's show keys run on the game's clock; here they are played to their end at once.
     ZoGUIControl* body = page->RecChildByName("Page");
