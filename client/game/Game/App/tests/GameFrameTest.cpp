@@ -175,18 +175,28 @@ TEST_F(GameRun, ARoundPauseStopsTheVisualsButNotTheWorldLoader) {
     Zo2DSActorRef* actor = TheGame().GetSampleScene().mActor;
     ASSERT_NE(nullptr, actor);
     Frame(100);
+    VeyGame::TimerManager& timers = *VeyGame::TimerManager::self;
+    timers.InitTimerMax(VeyGame::kTimerGame, 10.0f);
+    timers.StartTimer(VeyGame::kTimerGame);
+    Frame(100);
+    EXPECT_NEAR(9.9f, timers.GetRemainTime(VeyGame::kTimerGame), 1e-4f);
     const std::uint32_t played = actor->mCurTime;
     TheGame().SetRoundPaused(true);
     Loader().Load(VeyGame::LOAD_SERVERLIST, false);
     Frame(100);
     EXPECT_EQ(played, actor->mCurTime);
+    EXPECT_NEAR(9.9f, timers.GetRemainTime(VeyGame::kTimerGame), 1e-4f);
     EXPECT_EQ(VeyGame::LOAD_SERVERLIST, Loader().GetCurrentType());
 }
 
 TEST_F(GameRun, AHaltStopsTheGameUpdateWhileDrawingTouchesAndBridgesGoOn) {
     Frame();
+    VeyGame::TimerManager& timers = *VeyGame::TimerManager::self;
+    timers.InitTimerMax(VeyGame::kTimerGame, 10.0f);
+    timers.StartTimer(VeyGame::kTimerGame);
     VeyGame::GameCenter::self->mState = VeyGame::GameCenter::kHaltRequested;
     Frame();
+    const float remaining = timers.GetRemainTime(VeyGame::kTimerGame);
     EXPECT_EQ(VeyGame::GameCenter::kHalted, VeyGame::GameCenter::self->mState);
     const std::int32_t hub = VeyGame::GameNetHandler::GetInstance()->mUpdateCalls;
     const std::int32_t sfx = VeyGame::ResManager::self->GetSfxCursor();
@@ -198,6 +208,7 @@ TEST_F(GameRun, AHaltStopsTheGameUpdateWhileDrawingTouchesAndBridgesGoOn) {
     Talum::Singleton<Talum::App>::self->ProcessInput(0, 1, 10, 10, 10, 10);
     Frame();
     EXPECT_EQ(hub, VeyGame::GameNetHandler::GetInstance()->mUpdateCalls);
+    EXPECT_EQ(remaining, timers.GetRemainTime(VeyGame::kTimerGame));
     EXPECT_EQ(sfx, VeyGame::ResManager::self->GetSfxCursor());
     EXPECT_EQ(VeyGame::LOAD_SERVERLIST, Loader().GetPendingType()) << "no world switch while halted";
     EXPECT_EQ(platform + 2, VeyGame::CvPlatformUtil::GetIns()->mUpdateCalls);
