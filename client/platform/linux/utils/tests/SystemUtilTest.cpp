@@ -154,6 +154,17 @@ TEST_F(SystemUtilTest, FailuresShowTranslatedAlertsAndLeaveTheFlagDown) {
     }
 }
 
+TEST_F(SystemUtilTest, WithoutACachesFolderNoJobStarts) {
+    // A home folder whose caches path does not fit the path buffer.
+    ubxSetUserDirectory((mHome + "/" + std::string(300, 'h')).c_str());
+    std::string path = "unchanged";
+    EXPECT_FALSE(SystemUtil::CreateSystemFont("DejaVuSans.ttf", path));
+    EXPECT_EQ(path, "");
+    FinishJob();
+    EXPECT_FALSE(SystemUtil::IsSystemFontReady());
+    EXPECT_TRUE(AlertView::visibleAlerts().empty());
+}
+
 TEST_F(SystemUtilTest, DeviceCallsWithoutHooksDoNothing) {
     const std::vector<Heard>& heard = ListenForEvents();
 
