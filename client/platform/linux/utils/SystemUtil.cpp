@@ -1,12 +1,12 @@
 #include "SystemUtil.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <dirent.h>
 
 #include "AlertView.h"
 #include "AtomicFile.h"
