@@ -53,14 +53,15 @@ const ConfigCenter::Group ConfigCenter::kGroups[] = {
     {0x4, &ConfigCenter::LoadDeviceAdaptor},   {0x10, &ConfigCenter::LoadSfx},
     {0x20, &ConfigCenter::LoadShare},          {0x40, &ConfigCenter::LoadServerConfig},
     {0x100, &ConfigCenter::LoadLbsMessage},    {0x200, &ConfigCenter::LoadIgnoreFriend},
-    {0x400, &ConfigCenter::LoadAchievementSp}, {0x800, &ConfigCenter::LoadChallenge},
-    {0x1000, &ConfigCenter::LoadPvpConversation}, {0x4000, &ConfigCenter::LoadPvpPredefine},
-    {0x8000, &ConfigCenter::LoadBattleData},   {0x10000, &ConfigCenter::LoadPetSkill},
-    {0x800000, &ConfigCenter::LoadPetShield},  {kAnyBit, &ConfigCenter::LoadScrollMap},
-    {0x20000, &ConfigCenter::LoadLoginTip},    {0x200000, &ConfigCenter::LoadPet},
-    {0x100000, &ConfigCenter::LoadShoppingMall}, {0x400000, &ConfigCenter::LoadBackFlow},
-    {0x40000, &ConfigCenter::LoadLevelPass},   {0x2000000, &ConfigCenter::LoadWeekGame},
-    {0x4000000, &ConfigCenter::LoadNewPlayer}, {0x80000, &ConfigCenter::LoadPuzzleMap},
+    {0x400, &ConfigCenter::LoadAchievementSp},
+    {0x800, &ConfigCenter::LoadChallenge},     {0x1000, &ConfigCenter::LoadPvpConversation},
+    {0x4000, &ConfigCenter::LoadPvpPredefine}, {0x8000, &ConfigCenter::LoadBattleData},
+    {0x10000, &ConfigCenter::LoadPetSkill},    {0x800000, &ConfigCenter::LoadPetShield},
+    {kAnyBit, &ConfigCenter::LoadScrollMap},   {0x20000, &ConfigCenter::LoadLoginTip},
+    {0x200000, &ConfigCenter::LoadPet},        {0x100000, &ConfigCenter::LoadShoppingMall},
+    {0x400000, &ConfigCenter::LoadBackFlow},   {0x40000, &ConfigCenter::LoadLevelPass},
+    {0x2000000, &ConfigCenter::LoadWeekGame},  {0x4000000, &ConfigCenter::LoadNewPlayer},
+    {0x80000, &ConfigCenter::LoadPuzzleMap},
 };
 
 ConfigCenter::ConfigCenter() : mInitialized(false), mUsable(true), mHolidayState(-1) {}
