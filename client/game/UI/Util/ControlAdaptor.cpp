@@ -36,7 +36,9 @@ ZoVector2 ParentAbs(const ZoGUIControl* control) {
     return control->mParent ? control->mParent->GetRenderRealPTAbs() : ZoVector2(0.0f, 0.0f);
 }
 
-void StorePosition(ZoGUIControl* control, const ZoVector2& pixels) {
+}  // namespace
+
+void ControlAdaptor::SetRenderPosition(ZoGUIControl* control, const ZoVector2& pixels) {
     ZoGUIUnitVec2 position;
     position.ToUnit(control->mAcceptPTLS, pixels);
     if (position != control->mRenderPT) {
@@ -46,7 +48,7 @@ void StorePosition(ZoGUIControl* control, const ZoVector2& pixels) {
     }
 }
 
-void StoreSize(ZoGUIControl* control, const ZoVector2& pixels) {
+void ControlAdaptor::SetRenderSize(ZoGUIControl* control, const ZoVector2& pixels) {
     ZoGUIUnitVec2 size;
     size.ToUnit(control->mAcceptSZLS, pixels);
     if (size != control->mRenderSZ) {
@@ -55,8 +57,6 @@ void StoreSize(ZoGUIControl* control, const ZoVector2& pixels) {
         control->OnRenderSZChanged(args);
     }
 }
-
-}  // namespace
 
 void ControlAdaptor::Initialize() {
     sAdaptor = ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
@@ -145,7 +145,7 @@ void ControlAdaptor::Adapt(ZoGUIControl* control, ZoRect rect, bool full) {
     // 6. Position.
     const AdaptorPoint p = full ? sAdaptor->GetFullAdaptorPos(x, y) : sAdaptor->GetAdaptorPos(x, y);
     const ZoVector2 parent = ParentAbs(control);
-    StorePosition(control, ZoVector2(p.x - parent.x, p.y - parent.y));
+    SetRenderPosition(control, ZoVector2(p.x - parent.x, p.y - parent.y));
     // 7. Animation keys, against the parent's rectangle.
     if (full) {
         FullAdapotCtrlAnim(control, rect);
@@ -165,9 +165,9 @@ void ControlAdaptor::Adapt(ZoGUIControl* control, ZoRect rect, bool full) {
     // 9. Size.
     if (full) {
         const AdaptorPoint s = sAdaptor->GetFullAdaptorSize(int32_t(w), int32_t(h));
-        StoreSize(control, ZoVector2(s.x, s.y));
+        SetRenderSize(control, ZoVector2(s.x, s.y));
     } else {
-        StoreSize(control, ZoVector2(scale * float(int32_t(w)), scale * float(int32_t(h))));
+        SetRenderSize(control, ZoVector2(scale * float(int32_t(w)), scale * float(int32_t(h))));
     }
     // 10. Client padding.
     const ZoRect& pd = control->mClientPD;
@@ -214,24 +214,20 @@ void ControlAdaptor::Adapt(ZoGUIControl* control, ZoRect rect, bool full) {
     }
 }
 
-void ControlAdaptor::AdapotCtrlAnim(ZoGUIControl* control, const ZoRect& rect) {
-    if (control == nullptr) {
-        return;
-    }
-    for (ZoGUIActorKeyData& slot : control->mAnimData) {
-        ZoGUIActorKeyData copy = slot;
-        AdapotAnimData(control, rect, copy);
-        slot = copy;
-    }
-}
+void ControlAdaptor::AdapotCtrlAnim(ZoGUIControl* control, const ZoRect& rect) { AdaptCtrlAnim(control, rect, false); }
 
 void ControlAdaptor::FullAdapotCtrlAnim(ZoGUIControl* control, const ZoRect& rect) {
+    AdaptCtrlAnim(control, rect, true);
+}
+
+void ControlAdaptor::AdaptCtrlAnim(ZoGUIControl* control, const ZoRect& rect, bool full) {
     if (control == nullptr) {
         return;
     }
+    // Show, hide, dead, down, rise and user keys, in that order.
     for (ZoGUIActorKeyData& slot : control->mAnimData) {
         ZoGUIActorKeyData copy = slot;
-        FullAdapotAnimData(control, rect, copy);
+        AdaptAnimData(control, rect, copy, full);
         slot = copy;
     }
 }

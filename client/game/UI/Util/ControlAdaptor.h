@@ -44,6 +44,11 @@ public:
     // The aligned corner of a control of that size inside rect.
     static ZoVector2 GetAlginPT(ZoGUIControl* control, const ZoRect& rect, const ZoVector2& size);
 
+    // Store a render position or size given in pixels (units under the control's flags), raising
+    // the control's change notice when it differs.
+    static void SetRenderPosition(ZoGUIControl* control, const ZoVector2& pixels);
+    static void SetRenderSize(ZoGUIControl* control, const ZoVector2& pixels);
+
     // Records the four bars: none with wholeScreen, else around the fitted design area.
     static void InitializeMaskLayer(bool wholeScreen);
     static void SetMaskLayerUsed(bool used) { sMaskLayerUsed = used; }
@@ -59,6 +64,7 @@ public:
 private:
     static void Adapt(ZoGUIControl* control, ZoRect rect, bool full);
     static void AdaptAnimData(ZoGUIControl* control, const ZoRect& rect, ZoGUIActorKeyData& keys, bool full);
+    static void AdaptCtrlAnim(ZoGUIControl* control, const ZoRect& rect, bool full);
 };
 
 }  // namespace VeyGame

@@ -1,12 +1,12 @@
 #include "MessageBoxGUIImpl.h"
 
+#include "ControlLookup.h"
 #include "GameNetHandler.h"
 #include "PopupGUI.h"
 #include "SoundConfig.h"
 #include "ZoAudioManager.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
-#include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -33,17 +33,6 @@ const char* const kTextLabelNames[] = {"lab_PopQu", "lab_PopTitle", "lab_PopQuTi
 const char* const kGiftBoxPanels[] = {"pan_box_left", "pan_box_middle", "pan_box_right"};
 // A panel whose user text reads so confirms without closing the box.
 const char kStayOpen[] = "1";
-
-template <class T>
-T* Find(const ZoGUIControl* root, const std::string& name) {
-    return root ? ZoDynamicCast<T>(root->RecChildByName(name)) : nullptr;
-}
-
-void HideNow(ZoGUIControl* control) {
-    if (control != nullptr) {
-        control->Hide(false);
-    }
-}
 
 bool HasHideKeys(const ZoGUIControl* control) {
     return control != nullptr && !control->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty();
@@ -72,16 +61,7 @@ MessageBoxGUIImpl::~MessageBoxGUIImpl() {
 
 ZoGUIWindow* MessageBoxGUIImpl::Create() { return new MessageBoxGUIImpl(); }
 
-ZoGUIWindow* MessageBoxGUIImpl::CreateInstance() {
-    if (ZoGUIDesktop::sInstance == nullptr) {
-        return nullptr;
-    }
-    ZoGUIWindow* window = ZoGUIDesktop::sInstance->AddWindowFromFile(kLayout, &MessageBoxGUIImpl::Create);
-    if (window != nullptr) {
-        window->mAlwaysTop = true;
-    }
-    return window;
-}
+ZoGUIWindow* MessageBoxGUIImpl::CreateInstance() { return LoadTopWindow(kLayout, &MessageBoxGUIImpl::Create); }
 
 const char* MessageBoxGUIImpl::PanelName(uint32_t type) { return type < kTypeCount ? kPanelNames[type] : ""; }
 
@@ -93,16 +73,16 @@ bool MessageBoxGUIImpl::HasPanel(uint32_t type) const { return GetMessagePanel(t
 
 void MessageBoxGUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     VeyWindow::OnLoadChildren(args);
-    mDerivedPanel = Find<ZoGUIPanel>(this, "DerivedPanel");
+    mDerivedPanel = FindControl<ZoGUIPanel>(this, "DerivedPanel");
     mMessagePanels.clear();
     for (uint32_t type = 0; type < kTypeCount; ++type) {
-        ZoGUIPanel* panel = Find<ZoGUIPanel>(this, kPanelNames[type]);
+        ZoGUIPanel* panel = FindControl<ZoGUIPanel>(this, kPanelNames[type]);
         mMessagePanels.push_back(panel);
         if (type != kGiftBoxType) {
             continue;
         }
         for (int i = 0; i < 3; ++i) {
-            ZoGUIPanel* box = Find<ZoGUIPanel>(Find<ZoGUIPanel>(panel, kGiftBoxPanels[i]), "pan_box");
+            ZoGUIPanel* box = FindControl<ZoGUIPanel>(FindControl<ZoGUIPanel>(panel, kGiftBoxPanels[i]), "pan_box");
             if (box != nullptr) {
                 box->mUserText = std::to_string(i);
             }
@@ -147,11 +127,11 @@ void MessageBoxGUIImpl::InitShowMessage(unsigned type, std::vector<std::string> 
     }
     mCurrentType = int32_t(type);
     ZoGUIPanel* current = GetCurrentPanel();
-    mConfirmBtn = Find<ZoGUIButton>(current, "btn_ConfirmQu");
-    mCancelBtn = Find<ZoGUIButton>(current, "btn_CancelQu");
-    mSingleBtn = Find<ZoGUIButton>(current, "btn_ConfirmCon");
-    mSettingBtn = Find<ZoGUIButton>(current, "btn_Setting");
-    mBackBtn = Find<ZoGUIButton>(current, "btn_Back");
+    mConfirmBtn = FindControl<ZoGUIButton>(current, "btn_ConfirmQu");
+    mCancelBtn = FindControl<ZoGUIButton>(current, "btn_CancelQu");
+    mSingleBtn = FindControl<ZoGUIButton>(current, "btn_ConfirmCon");
+    mSettingBtn = FindControl<ZoGUIButton>(current, "btn_Setting");
+    mBackBtn = FindControl<ZoGUIButton>(current, "btn_Back");
     if (mSingleBtn != nullptr && !mSingleBtn->mEnable) {
         mSingleBtn->mEnable = true;
         ZoGUIEventArgs enabled(mSingleBtn, 0, 0);
@@ -159,7 +139,7 @@ void MessageBoxGUIImpl::InitShowMessage(unsigned type, std::vector<std::string> 
     }
     mTextLabels.clear();
     for (const char* name : kTextLabelNames) {
-        if (ZoGUILabel* label = Find<ZoGUILabel>(current, name)) {
+        if (ZoGUILabel* label = FindControl<ZoGUILabel>(current, name)) {
             mTextLabels.push_back(label);
         }
     }
@@ -184,26 +164,26 @@ void MessageBoxGUIImpl::SetButton(int kind1, int kind2) {
         // Two buttons; with no first kind the confirm button gets the empty caption of -1.
         caption(mConfirmBtn, kind1);
         caption(mCancelBtn, kind2);
-        HideNow(mSettingBtn);
-        HideNow(mSingleBtn);
+        HideControl(mSettingBtn);
+        HideControl(mSingleBtn);
     } else if (kind1 != -1) {
         caption(mSingleBtn, kind1);
-        HideNow(mConfirmBtn);
-        HideNow(mCancelBtn);
+        HideControl(mConfirmBtn);
+        HideControl(mCancelBtn);
     } else {
-        HideNow(mConfirmBtn);
-        HideNow(mCancelBtn);
-        HideNow(mSingleBtn);
+        HideControl(mConfirmBtn);
+        HideControl(mCancelBtn);
+        HideControl(mSingleBtn);
     }
 }
 
 void MessageBoxGUIImpl::SetCheckBox(unsigned type, int state) {
-    mCheckBox = Find<ZoGUICheckBox>(GetMessagePanel(type), "cb_checkbox");
+    mCheckBox = FindControl<ZoGUICheckBox>(GetMessagePanel(type), "cb_checkbox");
     if (mCheckBox == nullptr) {
         return;
     }
     if (state == -1) {
-        HideNow(mCheckBox);
+        HideControl(mCheckBox);
         mCheckBox = nullptr;
     } else if (state == 0 || state == 1) {
         mCheckBox->Show(false);
@@ -213,8 +193,8 @@ void MessageBoxGUIImpl::SetCheckBox(unsigned type, int state) {
 
 void MessageBoxGUIImpl::SetHeartImg(unsigned type, const std::string&) {
     ZoGUIPanel* panel = GetMessagePanel(type);
-    ZoGUIRemotePicture* user = Find<ZoGUIRemotePicture>(panel, "pic_User");
-    ZoGUIPicture* placeholder = Find<ZoGUIPicture>(panel, "pic_Defaule");
+    ZoGUIRemotePicture* user = FindControl<ZoGUIRemotePicture>(panel, "pic_User");
+    ZoGUIPicture* placeholder = FindControl<ZoGUIPicture>(panel, "pic_Defaule");
     if (user == nullptr || placeholder == nullptr) {
         return;
     }
@@ -227,7 +207,7 @@ ZoGUILabel* MessageBoxGUIImpl::GetMessageTextControl(unsigned type, int n) {
     ZoGUIPanel* panel = GetMessagePanel(type);
     int index = 0;
     for (const char* name : kTextLabelNames) {
-        if (ZoGUILabel* label = Find<ZoGUILabel>(panel, name)) {
+        if (ZoGUILabel* label = FindControl<ZoGUILabel>(panel, name)) {
             if (index == n) {
                 return label;
             }

@@ -6,6 +6,7 @@
 
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "ControlLookup.h"
 #include "GameNetHandler.h"
 #include "MessageBoxGUIImpl.h"
 #include "ZoGUIButton.h"
@@ -21,20 +22,9 @@ constexpr int kVariants = 3;
 constexpr uint32_t kEntityEvent = 10;
 
 template <class T>
-T* FindIn(const ZoGUIControl* root, const std::string& name) {
-    return root ? ZoDynamicCast<T>(root->RecChildByName(name)) : nullptr;
-}
-
-template <class T>
 void SetText(T* control, const std::string& text) {
     if (control != nullptr) {
         control->mUserText = text;
-    }
-}
-
-void HideNow(ZoGUIControl* control) {
-    if (control != nullptr) {
-        control->Hide(false);
     }
 }
 
@@ -44,7 +34,7 @@ int VariantOf(const ZoGUIControl* control) { return control ? std::atoi(control-
 std::vector<ZoGUILabel*> ReadLabels(const ZoGUIControl* box, const char* suffix) {
     std::vector<ZoGUILabel*> set;
     for (int k = 1; k <= kVariants; ++k) {
-        ZoGUILabel* label = FindIn<ZoGUILabel>(box, "lab_box" + std::to_string(k) + suffix);
+        ZoGUILabel* label = FindControl<ZoGUILabel>(box, "lab_box" + std::to_string(k) + suffix);
         SetText(label, std::to_string(k - 1));
         set.push_back(label);
     }
@@ -58,7 +48,7 @@ void MessageBoxGUIImpl::GetGiftBoxInfo(ZoGUIPanel* box, int index) {
     info.index = index;
     info.opened = 0;
     for (int k = 1; k <= kVariants; ++k) {
-        ZoGUIButton* button = FindIn<ZoGUIButton>(box, "btn_box" + std::to_string(k) + "_normal");
+        ZoGUIButton* button = FindControl<ZoGUIButton>(box, "btn_box" + std::to_string(k) + "_normal");
         SetText(button, std::to_string(k - 1));
         info.buttons.push_back(button);
     }
@@ -68,19 +58,19 @@ void MessageBoxGUIImpl::GetGiftBoxInfo(ZoGUIPanel* box, int index) {
     info.bombEffectAnims = ReadLabels(box, "_anim_bombeffect");
     info.disappearAnims = ReadLabels(box, "_anim_disappear");
     const std::string tag = std::to_string(index);
-    info.gift = FindIn<ZoGUIPictureCondition>(box, "picc_gift");
-    info.otherGift = FindIn<ZoGUIPictureCondition>(box, "picc_gift_other");
-    info.number = FindIn<ZoGUILabel>(box, "lab_Number_normal");
-    info.otherNumber = FindIn<ZoGUILabel>(box, "lab_Number_normal_other");
-    info.disappearNumber = FindIn<ZoGUILabel>(box, "lab_Number_normal_disappear");
-    info.otherDisappearNumber = FindIn<ZoGUILabel>(box, "lab_Number_normal_other_disappear");
+    info.gift = FindControl<ZoGUIPictureCondition>(box, "picc_gift");
+    info.otherGift = FindControl<ZoGUIPictureCondition>(box, "picc_gift_other");
+    info.number = FindControl<ZoGUILabel>(box, "lab_Number_normal");
+    info.otherNumber = FindControl<ZoGUILabel>(box, "lab_Number_normal_other");
+    info.disappearNumber = FindControl<ZoGUILabel>(box, "lab_Number_normal_disappear");
+    info.otherDisappearNumber = FindControl<ZoGUILabel>(box, "lab_Number_normal_other_disappear");
     SetText(info.gift, tag);
     SetText(info.otherGift, tag);
     SetText(info.number, tag);
     SetText(info.otherNumber, tag);
     SetText(info.disappearNumber, tag);
     SetText(info.otherDisappearNumber, tag);
-    info.background = FindIn<ZoGUILabel>(box, "lab_background");
+    info.background = FindControl<ZoGUILabel>(box, "lab_background");
     mGiftBoxes.push_back(info);
 }
 
@@ -91,23 +81,23 @@ void MessageBoxGUIImpl::InitGiftBoxReward(const MessageInfo&) {
     for (GiftBoxControlInfo& box : mGiftBoxes) {
         for (auto* set : {&box.idleAnims, &box.startAnims, &box.bombAnims, &box.bombEffectAnims, &box.disappearAnims}) {
             for (ZoGUILabel* label : *set) {
-                HideNow(label);
+                HideControl(label);
             }
         }
         for (ZoGUIButton* button : box.buttons) {
-            HideNow(button);
+            HideControl(button);
         }
         for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(box.gift), static_cast<ZoGUIControl*>(box.otherGift),
                                 static_cast<ZoGUIControl*>(box.number), static_cast<ZoGUIControl*>(box.otherNumber),
                                 static_cast<ZoGUIControl*>(box.disappearNumber),
                                 static_cast<ZoGUIControl*>(box.otherDisappearNumber)}) {
-            HideNow(c);
+            HideControl(c);
         }
         // Each request starts with no box opened, so that the opened flag names this request's box.
         box.opened = 0;
     }
     mPressedGiftBox = -1;
-    HideNow(FindIn<ZoGUIButton>(GetMessagePanel(kGiftBoxType), "btn_ConfirmCon"));
+    HideControl(FindControl<ZoGUIButton>(GetMessagePanel(kGiftBoxType), "btn_ConfirmCon"));
 }
 
 int MessageBoxGUIImpl::IsPressGiftBtn(ZoGUIControl* control) const {
@@ -151,12 +141,12 @@ void MessageBoxGUIImpl::PlayGiftAnimStep1(int box, int variant) {
     }
     for (size_t i = 0; i < mGiftBoxes.size() && i < 3; ++i) {
         for (ZoGUIButton* button : mGiftBoxes[i].buttons) {
-            HideNow(button);
+            HideControl(button);
         }
     }
     const std::vector<ZoGUILabel*>& idle = mGiftBoxes[size_t(box)].idleAnims;
     if (variant >= 0 && variant < int(idle.size())) {
-        HideNow(idle[size_t(variant)]);
+        HideControl(idle[size_t(variant)]);
     }
     PlayGiftAnimStep2(box, variant);
 }

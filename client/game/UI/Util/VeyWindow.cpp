@@ -8,6 +8,7 @@
 #include "Zo2DSFrameFileMgr.h"
 #include "Zo2DSRenderPool.h"
 #include "Zo2DSRenderUtil.h"
+#include "ZoGUIDesktop.h"
 #include "ZoGUIPicture.h"
 
 namespace VeyGame {
@@ -25,31 +26,22 @@ ZoRect ScreenRect(const ZoGUIControl* c) {
     return ZoRect(int32_t(abs.x), int32_t(abs.y), int32_t(abs.x) + w, int32_t(abs.y) + h);
 }
 
-void MoveTo(ZoGUIControl* c, const ZoVector2& pixels) {
-    ZoGUIUnitVec2 position;
-    position.ToUnit(c->mAcceptPTLS, pixels);
-    if (position != c->mRenderPT) {
-        c->mRenderPT = position;
-        ZoGUIEventArgs args(c, 0, 0);
-        c->OnRenderPTChanged(args);
-    }
-}
-
-void ResizeTo(ZoGUIControl* c, const ZoVector2& pixels) {
-    ZoGUIUnitVec2 size;
-    size.ToUnit(c->mAcceptSZLS, pixels);
-    if (size != c->mRenderSZ) {
-        c->mRenderSZ = size;
-        ZoGUIEventArgs args(c, 0, 0);
-        c->OnRenderSZChanged(args);
-    }
-}
-
 }  // namespace
 
 VeyWindow::VeyWindow() : mBgFrame(nullptr), mTopMargin(0), mBottomMargin(0), mAdapted(0) {}
 
 VeyWindow::~VeyWindow() {}
+
+ZoGUIWindow* VeyWindow::LoadTopWindow(const char* layout, ZoGUIWindow* (*factory)()) {
+    if (ZoGUIDesktop::sInstance == nullptr) {
+        return nullptr;
+    }
+    ZoGUIWindow* window = ZoGUIDesktop::sInstance->AddWindowFromFile(layout, factory);
+    if (window != nullptr) {
+        window->mAlwaysTop = true;
+    }
+    return window;
+}
 
 void VeyWindow::OnLoadChildren(ZoGUIEventArgs& args) {
     KestrelWindow::OnLoadChildren(args);
@@ -119,8 +111,8 @@ void VeyWindow::ProcessChild(ZoGUIControl* panel, ZoRect rect, bool full) {
         return;
     }
     const AdaptorRect& fitted = adaptor->GetContentRect();
-    MoveTo(panel, ZoVector2(fitted.left, fitted.top));
-    ResizeTo(panel, ZoVector2(fitted.right - fitted.left, fitted.bottom - fitted.top));
+    ControlAdaptor::SetRenderPosition(panel, ZoVector2(fitted.left, fitted.top));
+    ControlAdaptor::SetRenderSize(panel, ZoVector2(fitted.right - fitted.left, fitted.bottom - fitted.top));
     rect.right = rect.left + ControlAdaptor::kDesignWidth;
     rect.bottom = rect.top + ControlAdaptor::kDesignHeight;
     const ControlList children = panel->mChildren;
@@ -143,7 +135,7 @@ void VeyWindow::ProcessUserAlign(ZoGUIControl* control, ZoRect rect) {
     }
     const float parentY = control->mParent ? control->mParent->GetRenderRealPTAbs().y : 0.0f;
     const float currentX = control->mRenderPT.ToReal(control->mAcceptPTLS).x;
-    MoveTo(control, ZoVector2(currentX, float(rect.top) - parentY));
+    ControlAdaptor::SetRenderPosition(control, ZoVector2(currentX, float(rect.top) - parentY));
     const ZoRect s = ScreenRect(control);
     const int32_t extra = (rect.bottom - rect.top) - (s.bottom - s.top);
     const ControlList children = control->mChildren;
@@ -151,7 +143,7 @@ void VeyWindow::ProcessUserAlign(ZoGUIControl* control, ZoRect rect) {
         const ZoRect r = ScreenRect(c);
         if (c->mName == "Middle_Abs") {
             const float x = c->mRenderPT.ToReal(c->mAcceptPTLS).x;
-            MoveTo(c, ZoVector2(x, float(r.top - s.top) + float(extra) * 0.5f));
+            ControlAdaptor::SetRenderPosition(c, ZoVector2(x, float(r.top - s.top) + float(extra) * 0.5f));
         } else if (c->mName == "Bottom_Abs") {
             const int32_t shift = rect.bottom - s.bottom;
             ProcessUserAlign(c, ZoRect(r.left, r.top + shift, r.right, r.bottom + shift));
@@ -166,7 +158,7 @@ void VeyWindow::ProcessUserAlign(ZoGUIControl* control, ZoRect rect) {
             ProcessUserAlign(c, ZoRect(r.left, t, r.right, t + r.bottom - r.top));
         }
     }
-    ResizeTo(control, ZoVector2(float(rect.right - rect.left), float(rect.bottom - rect.top)));
+    ControlAdaptor::SetRenderSize(control, ZoVector2(float(rect.right - rect.left), float(rect.bottom - rect.top)));
 }
 
 void VeyWindow::RenderSelfBg(ZoGUIEventArgs&) {

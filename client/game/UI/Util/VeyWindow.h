@@ -24,6 +24,10 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
+    // Loads a page layout into the desktop with factory and keeps it above the other pages; null
+    // when there is no desktop or the layout cannot be loaded. The desktop owns the window.
+    static ZoGUIWindow* LoadTopWindow(const char* layout, ZoGUIWindow* (*factory)());
+
     // The toolkit's loading, then the fitting. Designs call it before binding their children.
     void OnLoadChildren(ZoGUIEventArgs& args) override;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlAdaptor.h"
+#include "MessageBoxGUIImpl.h"
 #include "GameUITestSupport.h"
 #include "VeyWindow.h"
 #include "Zo2DSActor.h"
@@ -170,6 +171,22 @@ TEST_F(PhoneFitTest, NoMarginLeavesAnExtendedPanelAsFitted) {
     Fit(page);
     EXPECT_EQ(100.0f, Abs(extend).y);
     EXPECT_EQ(400.0f, Size(extend).y);
+}
+
+TEST_F(TallFitTest, TheMessageBoxLayoutAndItsBinaryTwinAreFittedAlike) {
+    for (bool binary : {false, true}) {
+        ZoConfig::mBinaryLoad = binary;
+        ZoGUIWindow* window = VeyGame::MessageBoxGUIImpl::CreateInstance();
+        ZoConfig::mBinaryLoad = false;
+        VeyGame::MessageBoxGUIImpl* box = ZoDynamicCast<VeyGame::MessageBoxGUIImpl>(window);
+        ASSERT_NE(nullptr, box) << binary;
+        EXPECT_EQ(61, box->GetTopMargin());
+        // The 520 x 400 box sits in the middle of the design area, 88 pixels lower.
+        EXPECT_EQ(ZoVector2(60, 280 + 88), Abs(box->GetDerivedPanel()));
+        EXPECT_EQ(ZoVector2(520, 400), Size(box->GetDerivedPanel()));
+        EXPECT_EQ(3u, box->GetGiftBoxes().size());
+        ZoGUIDesktop::sInstance->DelChild(box, true);
+    }
 }
 
 TEST_F(TallFitTest, LabelsAndKeysFollowTheFittedArea) {

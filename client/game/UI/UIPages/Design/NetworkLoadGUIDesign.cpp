@@ -1,7 +1,6 @@
 #include "NetworkLoadGUIDesign.h"
 
 #include "NetworkLoadGUIImpl.h"
-#include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPicture.h"
 
@@ -12,16 +11,7 @@ NetworkLoadGUIDesign::NetworkLoadGUIDesign()
 
 NetworkLoadGUIDesign::~NetworkLoadGUIDesign() {}
 
-ZoGUIWindow* NetworkLoadGUIDesign::CreateInstance() {
-    if (ZoGUIDesktop::sInstance == nullptr) {
-        return nullptr;
-    }
-    ZoGUIWindow* window = ZoGUIDesktop::sInstance->AddWindowFromFile(kLayout, &NetworkLoadGUIDesign::Create);
-    if (window != nullptr) {
-        window->mAlwaysTop = true;
-    }
-    return window;
-}
+ZoGUIWindow* NetworkLoadGUIDesign::CreateInstance() { return LoadTopWindow(kLayout, &NetworkLoadGUIDesign::Create); }
 
 ZoGUIWindow* NetworkLoadGUIDesign::Create() { return new VeyGame::NetworkLoadGUIImpl(); }
 
