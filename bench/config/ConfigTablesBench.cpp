@@ -2,6 +2,7 @@
 // same table files into one buffer each with one read.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +51,43 @@ const char* const kTableFiles[] = {"TextConfig.bin",
                                    "MapBackInfo.bin",
                                    "MapActorInfo.bin",
                                    "MapLockInfo.bin",
-                                   "MapCloudInfo.bin"};
+                                   "MapCloudInfo.bin",
+                                   // the timed mode's set (group 0x8) through its file-path table
+                                   "C_FilePathConfig.bin",
+                                   "VG_BoardInfo.bin",
+                                   "VG_Dispel.bin",
+                                   "VG_Chess.bin",
+                                   "VG_Skin.bin",
+                                   "VG_ComboScore.bin",
+                                   "VG_Level.bin",
+                                   "VG_Item.bin",
+                                   "VG_PuzzleProp.bin",
+                                   "VG_PuzzleBuyLastStep.bin",
+                                   "VG_StageScore.bin",
+                                   "VG_Shop.bin",
+                                   "VG_PuzzleShopProp.bin",
+                                   "VG_Exp.bin",
+                                   "VG_RankLevel.bin",
+                                   "VG_Diamond.bin",
+                                   "VG_Kernel.bin",
+                                   "VG_Generate.bin",
+                                   "VG_Iap.bin",
+                                   "VG_ComboTime.bin",
+                                   "VG_SendMessage.bin",
+                                   "VG_Achievement.bin",
+                                   "VG_Pve.bin",
+                                   "VG_RandomItem.bin",
+                                   "VG_RandomItemType.bin",
+                                   "VG_RandomItemProperty.bin",
+                                   "VG_RandomItemPrice.bin",
+                                   "VG_PuzzlePass.bin",
+                                   "VG_PuzzleStageGoldBonus.bin",
+                                   "VG_PuzzleGoldBonus.bin",
+                                   "VG_PuzzleFirstFinishReward.bin",
+                                   "VG_StageRandomItem.bin"};
+
+// Files outside the generated folder that the groups read (the timed mode's attack table).
+const char* const kOtherFiles[] = {"Config/AttackConfig.csv"};
 
 bool EnterResources() { return chdir(VEYGAME_RESOURCES_DIR) == 0; }
 
@@ -84,10 +121,14 @@ void BM_ReadFilesIntoOneBufferEach(benchmark::State& state) {
     }
     std::size_t peak = 0;
     std::size_t total = 0;
+    std::vector<std::string> paths;
+    for (const char* name : kTableFiles) {
+        paths.push_back(std::string("GenedBin/client/") + name);
+    }
+    paths.insert(paths.end(), std::begin(kOtherFiles), std::end(kOtherFiles));
     for (auto _ : state) {
         total = 0;
-        for (const char* name : kTableFiles) {
-            const std::string path = std::string("GenedBin/client/") + name;
+        for (const std::string& path : paths) {
             std::FILE* file = std::fopen(path.c_str(), "rb");
             if (file == nullptr) {
                 continue;

@@ -79,6 +79,24 @@ class WriterTest(unittest.TestCase):
             path = self.write('bad.schema', text)
             self.assertRaises(gen_tables.SchemaError, gen_tables.parse_schema, path)
 
+    def test_only_patterns_pick_sources(self):
+        self.write('src/Other.csv', '#! record Pair\nid\n1\n')
+        self.write('src/Pair.csv', 'id\n2\n')
+        out = os.path.join(self.dir.name, 'out')
+        code = gen_tables.main(['--schema', self.schema, '--src', os.path.join(self.dir.name, 'src'), '--out', out,
+                                '--only', 'P*.csv'])
+        self.assertEqual(0, code)
+        self.assertEqual(['Pair.bin'], sorted(os.listdir(out)))
+
+    def test_layout_test_includes_headers_and_nested_names(self):
+        path = self.write('n.schema', 'header Extra.h\nrecord Outer::Inner 4\n  a int32 0\n')
+        test = os.path.join(self.dir.name, 'layout.cpp')
+        self.assertEqual(0, gen_tables.main(['--schema', path, '--layout-test', test]))
+        text = open(test).read()
+        self.assertIn('#include "Extra.h"', text)
+        self.assertIn('TEST(TableSchemaTest, Outer_Inner)', text)
+        self.assertIn('offsetof(Outer::Inner, a)', text)
+
     def test_scramble_round_trip(self):
         text = b'0123456789abcdef0123456789ABCDEF'
         for order in range(0, 7):

@@ -71,33 +71,30 @@ int PetAssets::GetBlkNormalFrameId(int petId) const {
     return FrameId(blockFrameFile, AssetFrameName(blockFramePattern, petId));
 }
 
-namespace {
-
-template <class Boss>
-void InitializeBoss(Boss& boss, const char* const (&anims)[4]) {
-    boss.bossActorFile = ActorFile("UI/Action/Menu/", "pet.zoAction");
+void BossAssetSet::InitializeSet(const char* const (&anims)[4]) {
+    bossActorFile = ActorFile("UI/Action/Menu/", "pet.zoAction");
     for (int i = 0; i < 4; ++i) {
-        boss.bossAnims[i] = anims[i];
+        bossAnims[i] = anims[i];
     }
-    boss.effectActorFile = ActorFile("Game/Action/", "Pet_effect.zoAction");
-    boss.blowAnim = "petBlow";
-    boss.dropFrameFile = FrameFile("UI/Sprite/Game/", "UI_icon_Ingame.zoSprite");
-    boss.coinDropFrame = FrameId(boss.dropFrameFile, "BossDrop_Item_Coin");
-    boss.diamondDropFrame = FrameId(boss.dropFrameFile, "BossDrop_Item_Diamond");
-    boss.petDropFrame = FrameId(boss.dropFrameFile, "BossDrop_Item_Pet");
-    boss.bossFrameFile = FrameFile("UI/Sprite/Menu/", "PET01.zoSprite");
-    boss.bossFramePattern = "Pet_ID_Normal_Frame";
+    effectActorFile = ActorFile("Game/Action/", "Pet_effect.zoAction");
+    blowAnim = "petBlow";
+    dropFrameFile = FrameFile("UI/Sprite/Game/", "UI_icon_Ingame.zoSprite");
+    coinDropFrame = FrameId(dropFrameFile, "BossDrop_Item_Coin");
+    diamondDropFrame = FrameId(dropFrameFile, "BossDrop_Item_Diamond");
+    petDropFrame = FrameId(dropFrameFile, "BossDrop_Item_Pet");
+    bossFrameFile = FrameFile("UI/Sprite/Menu/", "PET01.zoSprite");
+    bossFramePattern = "Pet_ID_Normal_Frame";
 }
 
-}  // namespace
+int BossAssetSet::GetBossNormalFrameId(int id) const {
+    return FrameId(bossFrameFile, AssetFrameName(bossFramePattern, id));
+}
 
 void BossAssets::Initialize() {
     static const char* const kAnims[4] = {"Boss_Run_Anim", "Boss_Stand_Anim", "Boss_Hurt_Anim", "Boss_Exit_Anim"};
-    InitializeBoss(*this, kAnims);
+    InitializeSet(kAnims);
     propDropFrameBase = "BossDrop_Item_Prop";
 }
-
-int BossAssets::GetBossNormalFrameId(int id) const { return FrameId(bossFrameFile, AssetFrameName(bossFramePattern, id)); }
 
 int BossAssets::GetPropDropFrameId(int propId) const {
     return FrameId(dropFrameFile, propDropFrameBase + "_" + std::to_string(propId));
@@ -106,11 +103,7 @@ int BossAssets::GetPropDropFrameId(int propId) const {
 void PuzzleBossAssets::Initialize() {
     static const char* const kAnims[4] = {"puzzleBoss_Run_Anim", "puzzleBoss_Stand_Anim", "puzzleBoss_Hurt_Anim",
                                           "puzzleBoos_DieMubei"};
-    InitializeBoss(*this, kAnims);
-}
-
-int PuzzleBossAssets::GetBossNormalFrameId(int id) const {
-    return FrameId(bossFrameFile, AssetFrameName(bossFramePattern, id));
+    InitializeSet(kAnims);
 }
 
 void PvpAssets::Initialize() {

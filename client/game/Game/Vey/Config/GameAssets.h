@@ -30,8 +30,8 @@ struct PetAssets {
     int GetBlkNormalFrameId(int petId) const;
 };
 
-// The names of a boss in battle; the level mode's boss uses the same layout.
-struct BossAssets {
+// The layout shared by the boss sets: actor files, animations, drop frames and the boss frame file.
+struct BossAssetSet {
     std::int32_t bossActorFile = -1;
     std::string bossAnims[4];  // run, stand, hurt, exit
     std::int32_t effectActorFile = -1;
@@ -42,29 +42,26 @@ struct BossAssets {
     std::int32_t petDropFrame = -1;
     std::int32_t bossFrameFile = -1;
     std::string bossFramePattern;
+
+    int GetBossNormalFrameId(int id) const;
+
+protected:
+    // Fills the shared names with the set's four animations.
+    void InitializeSet(const char* const (&anims)[4]);
+};
+
+// The names of a boss of the timed mode.
+struct BossAssets : BossAssetSet {
     std::string propDropFrameBase;
 
     void Initialize();
-    int GetBossNormalFrameId(int id) const;
     // "BossDrop_Item_Prop_" + the prop id in the drop frame file.
     int GetPropDropFrameId(int propId) const;
 };
 
 // The level mode's boss: the boss layout with its own animations and no prop drops.
-struct PuzzleBossAssets {
-    std::int32_t bossActorFile = -1;
-    std::string bossAnims[4];
-    std::int32_t effectActorFile = -1;
-    std::string blowAnim;
-    std::int32_t dropFrameFile = -1;
-    std::int32_t coinDropFrame = -1;
-    std::int32_t diamondDropFrame = -1;
-    std::int32_t petDropFrame = -1;
-    std::int32_t bossFrameFile = -1;
-    std::string bossFramePattern;
-
+struct PuzzleBossAssets : BossAssetSet {
     void Initialize();
-    int GetBossNormalFrameId(int id) const;
 };
 
 // The names of PvP pets and shields.

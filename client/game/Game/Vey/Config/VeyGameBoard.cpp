@@ -18,8 +18,7 @@ void VeyGameConfig::LoadGridConfig() {
     touchParams[3] = std::tan(boardInfo.slideAngle * 3.1415927f / 180.0f);
     touchParams[4] = boardInfo.slideDistance;
 
-    comboAdds.clear();
-    ReadTable<DispelConfig>("DispelFile", [this](const DispelConfig& unit) { comboAdds.push_back(unit); });
+    LoadRows("DispelFile", comboAdds);
 }
 
 void VeyGameConfig::AdoptGridConfig(int, int) {

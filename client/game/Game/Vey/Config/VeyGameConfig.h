@@ -401,6 +401,9 @@ private:
     // Reads the key's table and hands each record to take; returns the number handed over.
     template <class Record, class Take>
     int ReadTable(const char* key, Take take) const;
+    // Empties rows, then appends the key's records unchanged in file order.
+    template <class Record>
+    void LoadRows(const char* key, std::vector<Record>& rows) const;
     // Reads the first record of the key's table into record; false (record untouched) when none.
     template <class Record>
     bool ReadSingle(const char* key, Record& record) const;

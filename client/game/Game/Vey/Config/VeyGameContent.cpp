@@ -31,9 +31,7 @@ VeyGameConfig::AchievementData VeyGameConfig::GetAchievementConfig(int index) co
 }
 
 void VeyGameConfig::LoadSendMessageConfig() {
-    sendMessages.clear();
-    ReadTable<SendMessageConfig>("SendMessageConfig",
-                                 [this](const SendMessageConfig& unit) { sendMessages.push_back(unit); });
+    LoadRows("SendMessageConfig", sendMessages);
 }
 
 void VeyGameConfig::LoadPveConfig() {
@@ -59,15 +57,15 @@ int VeyGameConfig::GetRandSendId() const {
 }
 
 void VeyGameConfig::SetPveConfig(const PkgCS::PveRewardConfig& config) {
-    for (PveData& row : pveRewards) {
-        if (row.pveId == static_cast<std::int32_t>(config.value1)) {
-            row.reward1 = static_cast<std::int32_t>(config.value2);
-            row.reward2 = static_cast<std::int32_t>(config.value3);
-            row.reward3 = static_cast<std::int32_t>(config.value4);
-            row.reward4 = static_cast<std::int32_t>(config.value5);
-            return;
-        }
+    const std::int32_t id = static_cast<std::int32_t>(config.value1);
+    PveData* row = FindFirst(pveRewards, [id](const PveData& entry) { return entry.pveId == id; });
+    if (row == nullptr) {
+        return;
     }
+    row->reward1 = static_cast<std::int32_t>(config.value2);
+    row->reward2 = static_cast<std::int32_t>(config.value3);
+    row->reward3 = static_cast<std::int32_t>(config.value4);
+    row->reward4 = static_cast<std::int32_t>(config.value5);
 }
 
 }  // namespace VeyGame

@@ -12,20 +12,15 @@ void VeyGameConfig::LoadPropConfig() {
 }
 
 void VeyGameConfig::LoadShopConfig() {
-    shopItems.clear();
-    ReadTable<ShopItemData>("ShopConfig", [this](const ShopItemData& unit) { shopItems.push_back(unit); });
+    LoadRows("ShopConfig", shopItems);
 }
 
 void VeyGameConfig::LoadRandomItemConfig() {
-    randomProps.clear();
-    ReadTable<RandomPropData>("RandomItemConfig",
-                              [this](const RandomPropData& unit) { randomProps.push_back(unit); });
+    LoadRows("RandomItemConfig", randomProps);
 }
 
 void VeyGameConfig::LoadRandomItemTypeConfig() {
-    randomPropTypes.clear();
-    ReadTable<RandomPropTypeData>("RandomItemTypeConfig",
-                                  [this](const RandomPropTypeData& unit) { randomPropTypes.push_back(unit); });
+    LoadRows("RandomItemTypeConfig", randomPropTypes);
 }
 
 void VeyGameConfig::LoadRandomItemPropertyConfig() {
@@ -42,27 +37,15 @@ void VeyGameConfig::LoadRandomItemPropertyConfig() {
 }
 
 void VeyGameConfig::LoadStageRandomItemConfig() {
-    stageRandomProps.clear();
-    ReadTable<StageRandomPropData>("StageRandomItemData",
-                                   [this](const StageRandomPropData& unit) { stageRandomProps.push_back(unit); });
+    LoadRows("StageRandomItemData", stageRandomProps);
 }
 
 const VeyGameConfig::PropData* VeyGameConfig::FindProp(int propId) const {
-    for (const PropData& prop : props) {
-        if (prop.propId == propId) {
-            return &prop;
-        }
-    }
-    return nullptr;
+    return FindFirst(props, [propId](const PropData& prop) { return prop.propId == propId; });
 }
 
 const VeyGameConfig::ShopItemData* VeyGameConfig::FindShopItem(int propId) const {
-    for (const ShopItemData& item : shopItems) {
-        if (item.propId == propId) {
-            return &item;
-        }
-    }
-    return nullptr;
+    return FindFirst(shopItems, [propId](const ShopItemData& item) { return item.propId == propId; });
 }
 
 std::string VeyGameConfig::GetPropName(int propId) const {
@@ -97,12 +80,9 @@ int VeyGameConfig::GetPropUnlockValue(int propId, int column) const {
 }
 
 int VeyGameConfig::GetUnlockPropIDOfLevel(int level) const {
-    for (const ShopItemData& item : shopItems) {
-        if (item.unlockValues[0] == level) {
-            return item.propId;
-        }
-    }
-    return -1;
+    const ShopItemData* item =
+        FindFirst(shopItems, [level](const ShopItemData& row) { return row.unlockValues[0] == level; });
+    return item != nullptr ? item->propId : -1;
 }
 
 int VeyGameConfig::GetPropIndex(int propType) const {
@@ -132,12 +112,7 @@ int VeyGameConfig::GetPropIndex(int propType) const {
 }
 
 const VeyGameConfig::RandomPropData* VeyGameConfig::FindRandomProp(int propId) const {
-    for (const RandomPropData& prop : randomProps) {
-        if (prop.propId == propId) {
-            return &prop;
-        }
-    }
-    return nullptr;
+    return FindFirst(randomProps, [propId](const RandomPropData& prop) { return prop.propId == propId; });
 }
 
 int VeyGameConfig::GetRandomPropID(int index) const {
@@ -175,12 +150,7 @@ std::string VeyGameConfig::GetRandomPropTypeName(int propId) const {
 std::string VeyGameConfig::GetRandomPropName() const { return VeyGameText(randomPropNameText); }
 
 const VeyGameConfig::StageRandomPropData* VeyGameConfig::FindStageRandomProp(int id) const {
-    for (const StageRandomPropData& prop : stageRandomProps) {
-        if (prop.id == id) {
-            return &prop;
-        }
-    }
-    return nullptr;
+    return FindFirst(stageRandomProps, [id](const StageRandomPropData& prop) { return prop.id == id; });
 }
 
 int VeyGameConfig::GetStageRandomItemValue(int id) const {

@@ -16,9 +16,7 @@ void VeyGameConfig::LoadPuzzlePropConfig() {
 }
 
 void VeyGameConfig::LoadPuzzleShopPropConfig() {
-    puzzleShopProps.clear();
-    ReadTable<PuzzleShopPropData>("PuzzleShopPropConfig",
-                                  [this](const PuzzleShopPropData& unit) { puzzleShopProps.push_back(unit); });
+    LoadRows("PuzzleShopPropConfig", puzzleShopProps);
 }
 
 void VeyGameConfig::LoadBuyLastStepConfig() {
@@ -38,8 +36,7 @@ void VeyGameConfig::LoadBuyLastStepConfig() {
 }
 
 void VeyGameConfig::LoadStageScoreConfig() {
-    stageScores.clear();
-    ReadTable<StageScoreData>("StageScoreConfig", [this](const StageScoreData& unit) { stageScores.push_back(unit); });
+    LoadRows("StageScoreConfig", stageScores);
 }
 
 void VeyGameConfig::LoadPuzzlePassConfig() {
@@ -77,55 +74,42 @@ void VeyGameConfig::LoadPuzzleBonusConfig() {
 }
 
 const VeyGameConfig::PuzzlePropData* VeyGameConfig::GetPuzzlePropDataByPropID(int propId) const {
-    for (const PuzzlePropData& prop : puzzleProps) {
-        if (prop.propId == propId) {
-            return &prop;
-        }
-    }
-    return nullptr;
+    return FindFirst(puzzleProps, [propId](const PuzzlePropData& prop) { return prop.propId == propId; });
 }
 
 const VeyGameConfig::PuzzleShopPropData* VeyGameConfig::GetPuzzleShopPropDataByPropID(int propId) const {
-    for (const PuzzleShopPropData& prop : puzzleShopProps) {
-        if (prop.propId == propId) {
-            return &prop;
-        }
-    }
-    return nullptr;
+    return FindFirst(puzzleShopProps, [propId](const PuzzleShopPropData& prop) { return prop.propId == propId; });
 }
 
+namespace {
+
+template <class Passes>
+auto FindPass(Passes& passes, int id) -> decltype(&*passes.begin()) {
+    return FindFirst(passes, [id](const VeyGameConfig::PuzzlePassConfigData& pass) { return pass.passId == id; });
+}
+
+}  // namespace
+
 std::string VeyGameConfig::GetPuzzlePassTextByID(int id) const {
-    for (const PuzzlePassConfigData& pass : puzzlePasses) {
-        if (pass.passId == id) {
-            return pass.passText;
-        }
-    }
-    return std::string();
+    const PuzzlePassConfigData* pass = FindPass(puzzlePasses, id);
+    return pass != nullptr ? pass->passText : std::string();
 }
 
 std::string VeyGameConfig::GetPuzzlePassFailTextByID(int id) const {
-    for (const PuzzlePassConfigData& pass : puzzlePasses) {
-        if (pass.passId == id) {
-            return pass.failText;
-        }
-    }
-    return std::string();
+    const PuzzlePassConfigData* pass = FindPass(puzzlePasses, id);
+    return pass != nullptr ? pass->failText : std::string();
 }
 
 int VeyGameConfig::GetPuzzlePassPriorityByID(int id) const {
-    for (const PuzzlePassConfigData& pass : puzzlePasses) {
-        if (pass.passId == id) {
-            return pass.priority;
-        }
-    }
-    return 0;
+    const PuzzlePassConfigData* pass = FindPass(puzzlePasses, id);
+    return pass != nullptr ? pass->priority : 0;
 }
 
 const VeyGameConfig::PuzzleFirstPassRewardCfg* VeyGameConfig::GetPuzzleFirstPassRewardByStageID(int stageId) const {
-    for (const PuzzleFirstPassRewardCfg& row : firstPassRewards) {
-        if (row.stageId == stageId) {
-            return &row;
-        }
+    const PuzzleFirstPassRewardCfg* row = FindFirst(
+        firstPassRewards, [stageId](const PuzzleFirstPassRewardCfg& entry) { return entry.stageId == stageId; });
+    if (row != nullptr) {
+        return row;
     }
     return firstPassRewards.empty() ? nullptr : &firstPassRewards.front();
 }

@@ -23,19 +23,15 @@ int ComboRowValue(const std::vector<ComboScore>& rows, unsigned n, Field field) 
 }  // namespace
 
 void VeyGameConfig::LoadComboScoreConfig() {
-    comboScores.clear();
-    ReadTable<ComboScore>("ComboScore", [this](const ComboScore& unit) { comboScores.push_back(unit); });
+    LoadRows("ComboScore", comboScores);
 }
 
 void VeyGameConfig::LoadComboTimeConfig() {
-    comboTimes.clear();
-    ReadTable<ComboTimeConfig>("ComboTimeConfig",
-                               [this](const ComboTimeConfig& unit) { comboTimes.push_back(unit); });
+    LoadRows("ComboTimeConfig", comboTimes);
 }
 
 void VeyGameConfig::LoadKernelConfig() {
-    kernel.clear();
-    ReadTable<ConfigData>("KernelConfig", [this](const ConfigData& unit) { kernel.push_back(unit); });
+    LoadRows("KernelConfig", kernel);
 }
 
 int VeyGameConfig::GetComboBaseScore(unsigned n) const {
@@ -111,13 +107,11 @@ void VeyGameConfig::LoadLevelConfig() {
 }
 
 void VeyGameConfig::LoadExpConfig() {
-    expSteps.clear();
-    ReadTable<ExpBonusData>("ExpConfig", [this](const ExpBonusData& unit) { expSteps.push_back(unit); });
+    LoadRows("ExpConfig", expSteps);
 }
 
 void VeyGameConfig::LoadRankLevelConfig() {
-    rankLevels.clear();
-    ReadTable<RankLevel>("RankLevel", [this](const RankLevel& unit) { rankLevels.push_back(unit); });
+    LoadRows("RankLevel", rankLevels);
 }
 
 const LevelData* VeyGameConfig::FindLevel(int level) const {

@@ -6,14 +6,8 @@ namespace VeyGame {
 
 namespace {
 
-template <class List>
-ShopDiamondData* FindDiamond(List& list, int key) {
-    for (ShopDiamondData& entry : list) {
-        if (entry.shopId == key) {
-            return &entry;
-        }
-    }
-    return nullptr;
+ShopDiamondData* FindDiamond(std::vector<ShopDiamondData>& list, int key) {
+    return FindFirst(list, [key](const ShopDiamondData& entry) { return entry.shopId == key; });
 }
 
 }  // namespace
@@ -155,21 +149,20 @@ bool VeyGameConfig::GetIapProductInfo(int index, IapProductData& out, int* tag) 
 }
 
 bool VeyGameConfig::GetIapDynamicPrice(const std::string& productId, DynamicPrice& out) const {
-    for (const DynamicPrice& price : dynamicPrices) {
-        if (price.productId == productId) {
-            out = price;
-            return true;
-        }
+    const DynamicPrice* price =
+        FindFirst(dynamicPrices, [&productId](const DynamicPrice& entry) { return entry.productId == productId; });
+    if (price == nullptr) {
+        return false;
     }
-    return false;
+    out = *price;
+    return true;
 }
 
 void VeyGameConfig::SetDynamicPrice(const std::string& productId, const std::string& priceText) {
-    for (DynamicPrice& price : dynamicPrices) {
-        if (price.productId == productId) {
-            price.priceText = priceText;
-            return;
-        }
+    DynamicPrice* price =
+        FindFirst(dynamicPrices, [&productId](const DynamicPrice& entry) { return entry.productId == productId; });
+    if (price != nullptr) {
+        price->priceText = priceText;
     }
 }
 

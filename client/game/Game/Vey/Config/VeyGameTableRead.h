@@ -17,6 +17,23 @@ int VeyGameConfig::ReadTable(const char* key, Take take) const {
 }
 
 template <class Record>
+void VeyGameConfig::LoadRows(const char* key, std::vector<Record>& rows) const {
+    rows.clear();
+    ReadTable<Record>(key, [&rows](const Record& unit) { rows.push_back(unit); });
+}
+
+// The first row that matches, or null.
+template <class Rows, class Match>
+auto FindFirst(Rows& rows, Match match) -> decltype(&*rows.begin()) {
+    for (auto& row : rows) {
+        if (match(row)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+template <class Record>
 bool VeyGameConfig::ReadSingle(const char* key, Record& record) const {
     const std::string path = GetFilePath(key);
     XpkBinLoader& loader = XpkBinLoader::Instance();
