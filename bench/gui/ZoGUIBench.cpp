@@ -4,12 +4,15 @@
 // against the same frame with the text of every caption changed. Both run in one program run; each frame ends with glFinish so that the GL's own work is counted. The counters
 // give milliseconds per frame and the share of the 33 ms frame budget, for the whole frame
 // (wall time, GL work included), for the main thread's CPU time, and for the toolkit's own update
-// and draw calls alone (gui_ms).
+// and draw calls alone (gui_ms). A second page of about 200 controls, a scroll panel of groups and a
+// column list the page fills as rows come into view, both scrolled every frame, is measured in the
+// same run, as is the column list alone (ZoGUIListBench.cpp).
 #include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,9 +28,12 @@
 #include "ZoFTDraw.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIDesktop.h"
+#include "ZoGUILib.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
+#include "ZoGUIScrollable.h"
 #include "ZoGUIWindow.h"
 #include "ZoRender.h"
 #include "ZoTestGLContext.h"
@@ -55,6 +61,27 @@ ZoGUIPanel* Panel(float x, float y, float w, float h, const ZoColor& color) {
     p->mColor = color;
     p->mDrawColor = true;
     return p;
+}
+
+constexpr int kScrollGroups = 15;
+
+// Fills each row as its list shows it, as a game page does.
+class RowFiller : public ZoGUIWindow {
+public:
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override {
+        ZoGUIControl* row = reinterpret_cast<ZoGUIControl*>(args.mParam2);
+        if (!row) return;
+        for (ZoGUIControl* child : row->mChildren) {
+            if (ZoGUILabel* label = ZoDynamicCast<ZoGUILabel>(child)) label->SetTextA("Row " + std::to_string(args.mParam1));
+        }
+    }
+};
+
+// Controls in the tree below control (not counting it).
+int CountControls(const ZoGUIControl* control) {
+    int n = 0;
+    for (const ZoGUIControl* child : control->mChildren) n += 1 + CountControls(child);
+    return n;
 }
 
 // The renderer, the sprite library over the sample set and a desktop holding the window.
@@ -104,6 +131,8 @@ struct Scene {
                 ++controls;
             }
         }
+        MakeScrollPage(frames);
+        scrollPage->mVisible = false;
         ready = true;
     }
     // Cells in turn: a label, a button, a picture and a progress bar.
@@ -138,6 +167,64 @@ struct Scene {
         caption->SetTextA("x" + std::to_string(i));
         captions.push_back(caption);
         return caption;
+    }
+
+    // The scrolling page, made on first use and hidden while the other page is measured.
+    ZoGUIWindow* scrollPage = nullptr;
+    ZoGUIScrollPanel* scroll = nullptr;
+    ZoGUIListBoxCol* list = nullptr;
+    std::unique_ptr<ZoGUIListBoxAdvItem> rowTemplate;
+
+    void MakeScrollPage(uint32_t frames) {
+        scrollPage = new RowFiller();
+        scrollPage->mRenderSZ = ZoGUIUnitVec2(0, kViewWidth, 0, kViewHeight);
+        ZoGUIDesktop::sInstance->AddChild(scrollPage, true);
+        // Rows are cloned from their template through the control factory.
+        ZoGUILib::RegisterClasses();
+        // A panel of 15 groups (a panel and 9 cells each) stacked two by two, 1440 pixels high.
+        // Its captions are not the first page's: that page's text benchmark leaves them alone.
+        const size_t firstPageCaptions = captions.size();
+        scroll = new ZoGUIScrollPanel();
+        Place(scroll, 10, 20, 300, 900);
+        scrollPage->AddChild(scroll, true);
+        for (int g = 0; g < kScrollGroups; ++g) {
+            ZoGUIPanel* group = Panel(float(5 + (g % 2) * 145), float(5 + (g / 2) * 180), 140, 170,
+                                      ZoColor(0.3f + 0.03f * float(g), 0.5f, 0.4f, 1));
+            group->SetBackFrame(ZoGUIFrameRef(frames, 3));
+            scroll->AddChild(group, true);
+            for (int i = 0; i < kCells; ++i) {
+                ZoGUIControl* cell = Cell(i, frames);
+                Place(cell, float(5 + (i % 3) * 45), float(5 + (i / 3) * 55), 40, 50);
+                group->AddChild(cell, true);
+            }
+        }
+        captions.resize(firstPageCaptions);
+        // A column list of 1,000 rows of 80 pixels: a label, a picture and a progress bar each.
+        rowTemplate.reset(new ZoGUIListBoxAdvItem());
+        Place(rowTemplate.get(), 0, 0, 300, 80);
+        rowTemplate->mColor = ZoColor(0.2f, 0.2f, 0.3f, 1);
+        rowTemplate->mDrawColor = true;
+        ZoGUILabel* text = new ZoGUILabel();
+        Place(text, 10, 10, 160, 60);
+        text->mTextFontUnit = ZoGUIUnit(0.0f, 18.0f);
+        text->mTextAlign = 3;
+        rowTemplate->AddChild(text, true);
+        ZoGUIPicture* gem = new ZoGUIPicture();
+        Place(gem, 180, 10, 60, 60);
+        gem->SetBackFrame(ZoGUIFrameRef(frames, 1));
+        gem->mDrawAlign = 1;
+        rowTemplate->AddChild(gem, true);
+        ZoGUIProgressBar* bar = new ZoGUIProgressBar();
+        Place(bar, 250, 30, 45, 20);
+        bar->SetBackFrame(ZoGUIFrameRef(frames, 0));
+        bar->SetProgress(0.5f);
+        rowTemplate->AddChild(bar, true);
+        list = new ZoGUIListBoxCol();
+        Place(list, 320, 20, 300, 900);
+        list->mVertGrap = 4;
+        list->mItemTemplateCtrl = rowTemplate.get();
+        scrollPage->AddChild(list, true);
+        list->AddItem(0, 1000);
     }
 
     ~Scene() {
@@ -221,5 +308,43 @@ void BM_GUIFrame(benchmark::State& state) {
     meter.Report(state, scene);
 }
 BENCHMARK(BM_GUIFrame)->ArgName("texts_change")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Moves value by *step within [0, max], turning at the ends.
+long Bounce(long value, long max, long* step) {
+    long next = value + *step;
+    if (next < 0 || next > max) {
+        *step = -*step;
+        next = value + *step;
+    }
+    return next < 0 ? 0 : next;
+}
+
+// The scrolling page: the scroll panel and the list each move 7 pixels every frame, up and down
+// their whole ranges; rows coming into view are recycled and re-texted.
+void BM_GUIScrollPage(benchmark::State& state) {
+    Scene& scene = GetScene();
+    if (!scene.ready) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    scene.window->mVisible = false;
+    scene.scrollPage->mVisible = true;
+    for (int i = 0; i < 3; ++i) scene.Frame();
+    const Meter meter(scene);
+    long scrollStep = 7;
+    long listStep = 7;
+    for (auto _ : state) {
+        scene.scroll->SetVScrollValue(Bounce(scene.scroll->mVScrollValue, scene.scroll->mVMaxScrollValue, &scrollStep));
+        scene.list->SetVScrollValue(Bounce(scene.list->mVScrollValue, scene.list->mVMaxScrollValue, &listStep));
+        scene.Frame();
+    }
+    meter.Report(state, scene);
+    state.counters["controls"] = double(CountControls(scene.scrollPage));
+    state.counters["list_rows"] = double(scene.list->mItemPool.size());
+    state.counters["scroll_range"] = double(scene.scroll->mVMaxScrollValue);
+    scene.scrollPage->mVisible = false;
+    scene.window->mVisible = true;
+}
+BENCHMARK(BM_GUIScrollPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -86,6 +86,16 @@ protected:
         ZoTouchManager::sInstance->PostUpdate(0.0f);
     }
 
+    // A 100 x 100 camera control at (30, 10) showing a green 200 x 100 picture from the photo
+    // source, left open; null when the source does not open.
+    ZoGUICamera* WidePictureInASquare() {
+        ZoGUICamera* camera = AddCamera(30, 10, 100, 100);
+        if (!mManager->OpenCamera(ZoGUICameraManager::kEnvLibrary, true)) return nullptr;
+        std::vector<unsigned char> wide = Plain(200, 100, 0, 255, 0);
+        mManager->OnGainData(wide.data(), 200, 100);
+        return camera;
+    }
+
     ZoGUICameraManager* mManager = nullptr;
 };
 
@@ -341,10 +351,8 @@ TEST_F(ZoGUICameraTest, FrontCameraShowsTheMirroredPicture) {
 }
 
 TEST_F(ZoGUICameraTest, WidePictureCoversASquareControlCentred) {
-    ZoGUICamera* camera = AddCamera(30, 10, 100, 100);
-    ASSERT_TRUE(mManager->OpenCamera(ZoGUICameraManager::kEnvLibrary, true));
-    std::vector<unsigned char> wide = Plain(200, 100, 0, 255, 0);
-    mManager->OnGainData(wide.data(), 200, 100);
+    ZoGUICamera* camera = WidePictureInASquare();
+    ASSERT_NE(nullptr, camera);
     const ZoMatrix4x4 m = camera->GetCameraTransform(ZoRect(0, 0, 200, 100));
     EXPECT_FLOAT_EQ(1.0f, m.m[0]);   // fitted to the height
     EXPECT_FLOAT_EQ(-20.0f, m.m[12]); // 50 pixels over on each side of 30 .. 130
@@ -353,10 +361,8 @@ TEST_F(ZoGUICameraTest, WidePictureCoversASquareControlCentred) {
 }
 
 TEST_F(ZoGUICameraTest, PanIsLimitedAndThePinchClampedWhenTheFingersLift) {
-    ZoGUICamera* camera = AddCamera(30, 10, 100, 100);
-    ASSERT_TRUE(mManager->OpenCamera(ZoGUICameraManager::kEnvLibrary, true));
-    std::vector<unsigned char> wide = Plain(200, 100, 0, 255, 0);
-    mManager->OnGainData(wide.data(), 200, 100);
+    ZoGUICamera* camera = WidePictureInASquare();
+    ASSERT_NE(nullptr, camera);
     Frame();  // the cover scale (1) comes from drawing
     ZoGUIDesktop::sInstance->SetCatchCtrl(camera);
 
