@@ -182,10 +182,12 @@ TEST_F(GameRun, ARoundPauseStopsTheVisualsButNotTheWorldLoader) {
     EXPECT_NEAR(9.9f, timers.GetRemainTime(VeyGame::kTimerGame), 1e-4f);
     const std::uint32_t played = actor->mCurTime;
     TheGame().SetRoundPaused(true);
-    Loader().Load(VeyGame::LOAD_SERVERLIST, false);
     Frame(100);
     EXPECT_EQ(played, actor->mCurTime);
     EXPECT_NEAR(9.9f, timers.GetRemainTime(VeyGame::kTimerGame), 1e-4f);
+    // The switch closes the sample scene and its actor.
+    Loader().Load(VeyGame::LOAD_SERVERLIST, false);
+    Frame(100);
     EXPECT_EQ(VeyGame::LOAD_SERVERLIST, Loader().GetCurrentType());
 }
 
