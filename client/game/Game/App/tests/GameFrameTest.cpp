@@ -17,6 +17,7 @@
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "ResourceUpdateService.h"
 #include "TickManager.h"
+#include "ZoMemberSlot.h"
 #include "World.h"
 #include "WorldData.h"
 #include "Zo2DSActorRef.h"
@@ -126,6 +127,44 @@ TEST_F(GameRun, EveryFramePollsTheBridgesAndRunsTheHooks) {
     VeyGame::RecordOperate::GetInstance()->SetFastReplay(false);
     EXPECT_NEAR(0.132f, platform->mLastUpdate, 1e-5f);
     EXPECT_NEAR(0.132f, pay->mLastUpdate, 1e-5f);
+}
+
+// What a one-shot tick timer sees when it fires: the hooks before it in the frame have run, those
+// after it not yet.
+struct FrameSnapshot : public ZoSlotBase1<unsigned int> {
+    void Invoke(unsigned int) override {
+        fired = true;
+        hubUpdates = VeyGame::GameNetHandler::GetInstance()->mUpdateCalls;
+        sfxCursor = VeyGame::ResManager::self->GetSfxCursor();
+        pendingWorld = Game::self->GetWorldLoader()->GetPendingType();
+        drawn = Game::self->GetSampleScene().mFramesDrawn;
+    }
+    void* GetThis() override { return this; }
+
+    bool fired = false;
+    std::int32_t hubUpdates = 0;
+    std::int32_t sfxCursor = 0;
+    std::int32_t pendingWorld = 0;
+    std::uint32_t drawn = 0;
+};
+
+TEST_F(GameRun, TheHooksRunInTheirOrderWithinAFrame) {
+    Frame();
+    const std::int32_t hub = VeyGame::GameNetHandler::GetInstance()->mUpdateCalls;
+    const std::int32_t sfx = VeyGame::ResManager::self->GetSfxCursor();
+    const std::uint32_t drawn = TheGame().GetSampleScene().mFramesDrawn;
+    FrameSnapshot* snapshot = new FrameSnapshot();
+    const FrameSnapshot* seen = snapshot;
+    VeyGame::TickManager::self->RegisterTimer(0.001f, snapshot);
+    Loader().Load(VeyGame::LOAD_SERVERLIST, false);
+    Frame();
+    // The snapshot goes with its timer at the next update; read it before.
+    ASSERT_TRUE(seen->fired);
+    EXPECT_EQ(sfx + 1, seen->sfxCursor) << "the staged load runs before the AI stage's end";
+    EXPECT_EQ(hub + 1, seen->hubUpdates) << "the request hub runs after the AI stage";
+    EXPECT_EQ(VeyGame::LOAD_SERVERLIST, seen->pendingWorld) << "the world loader runs after the tick timers";
+    EXPECT_EQ(drawn, seen->drawn) << "drawing follows the update";
+    EXPECT_EQ(VeyGame::LOAD_SERVERLIST, Loader().GetCurrentType());
 }
 
 TEST_F(GameRun, TenSecondsInTheBackgroundCountAsOneFrame) {
