@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,13 @@ protected:
 TEST_F(ShellGUITest, ShowsTheSamplePageAndItsButtonHidesIt) {
     ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
     ASSERT_NE(nullptr, desktop);
-    ZoGUIWindow* page = Game()->mSamplePage;
-    ASSERT_NE(nullptr, page) << "opened at start";
+    EXPECT_EQ(nullptr, Sample().mSamplePage) << "the log-in world loads at the first frame";
+    mDelegate->viewController()->ImpLoop();
+    ZoGUIWindow* page = Sample().mSamplePage;
+    ASSERT_NE(nullptr, page) << "opened with the log-in world";
     EXPECT_EQ("SamplePage", page->mName);
-    EXPECT_EQ(page, desktop->mChildren.front());
+    // Beside the game's own hidden pages (the message box, the loading page).
+    EXPECT_NE(desktop->mChildren.end(), std::find(desktop->mChildren.begin(), desktop->mChildren.end(), page));
     // The game fills the column list's rows as the list shows them.
     ZoGUIListBoxCol* list = ZoDynamicCast<ZoGUIListBoxCol>(page->RecChildByName("List"));
     ASSERT_NE(nullptr, list);
@@ -85,7 +89,7 @@ TEST_F(ShellGUITest, ShowsTheSamplePageAndItsButtonHidesIt) {
     EXPECT_FALSE(page->mVisible);
     // Taken by the GUI: the touch manager never saw the finger.
     EXPECT_TRUE(ZoTouchManager::sInstance->mIdMap.empty());
-    EXPECT_EQ(2u, Game()->mTouches.size());
+    EXPECT_EQ(2u, Sample().mTouches.size());
 }
 
 namespace {
@@ -105,7 +109,8 @@ protected:
 }  // namespace
 
 TEST_F(ShellEditBoxTest, TappedEditBoxShowsTheTypedText) {
-    ZoGUIWindow* page = Game()->mSamplePage;
+    mDelegate->viewController()->ImpLoop();
+    ZoGUIWindow* page = Sample().mSamplePage;
     ASSERT_NE(nullptr, page);
     ZoGUIEditBox* edit = static_cast<ZoGUIEditBox*>(page->RecChildByName("Edit"));
     ASSERT_NE(nullptr, edit);
