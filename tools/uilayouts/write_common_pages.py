@@ -76,75 +76,73 @@ def logo():
     return w.text()
 
 
-def about():
+def card_page(comment, name, class_name, modal, card, rect, fill):
+    """A page of one card over a dimmed screen; fill(w) writes the card's children."""
     w = Writer()
-    w.line("<!-- The about page: the player's name, the best score and the web link; a tap on the")
-    w.line("     background closes it. Written by tools/uilayouts/write_common_pages.py. -->")
-    window(w, "Vey_About", "AboutUIImpl")
+    for line in comment:
+        w.line(line)
+    window(w, name, class_name, modal=modal)
     colour(w, 0, 0, 0, 0.6)
     w.open("<Children>")
     adaptor_open(w)
-    w.open('<ZoGUIPanel Name="pan_AboutCard">')
-    place(w, 70, 260, 500, 420)
+    w.open('<ZoGUIPanel Name="%s">' % card)
+    place(w, *rect)
     colour(w, 0.16, 0.26, 0.52)
     w.open("<Children>")
-    label(w, "lab_playername", 30, 60, 440, 50, 0.035)
-    label(w, "lab_highscore", 30, 140, 440, 50, 0.03)
-    button(w, "btn_link", 150, 300, 200, 64, 0.5, 0.9, 0.8)
+    fill(w)
     w.close("</Children>")
     w.close("</ZoGUIPanel>")
     adaptor_close(w)
     w.close("</Children>")
     w.close("</Window>")
     return w.text()
+
+
+def about():
+    def fill(w):
+        label(w, "lab_playername", 30, 60, 440, 50, 0.035)
+        label(w, "lab_highscore", 30, 140, 440, 50, 0.03)
+        button(w, "btn_link", 150, 300, 200, 64, 0.5, 0.9, 0.8)
+
+    return card_page(["<!-- The about page: the player's name, the best score and the web link; a tap on the",
+                      "     background closes it. Written by tools/uilayouts/write_common_pages.py. -->"],
+                     "Vey_About", "AboutUIImpl", False, "pan_AboutCard", (70, 260, 500, 420), fill)
 
 
 def update_prompt():
-    w = Writer()
-    w.line("<!-- The application-update prompt: the forced variant (pan_button2), the optional one")
-    w.line("     (pan_button1) and the download progress (pan_button3). Written by")
-    w.line("     tools/uilayouts/write_common_pages.py. -->")
-    window(w, "Vey_PopUpBoxAndroid", "AndroidAppDownImpl", modal=True)
-    colour(w, 0, 0, 0, 0.6)
-    w.open("<Children>")
-    adaptor_open(w)
-    w.open('<ZoGUIPanel Name="pan_UpdateBox">')
-    place(w, 60, 280, 520, 400)
-    colour(w, 0.16, 0.26, 0.52)
-    w.open("<Children>")
-    label(w, "lab_PopQu", 30, 40, 460, 150, 0.028)
-    for name, buttons in (("pan_button2", ("btn_nowUpdate", "btn_saveUpdate")),
-                          ("pan_button1", ("btn_nowUpdate", "btn_saveUpdate", "btn_noUpdate"))):
-        w.open('<ZoGUIPanel Name="%s">' % name)
+    def fill(w):
+        label(w, "lab_PopQu", 30, 40, 460, 150, 0.028)
+        for name, buttons in (("pan_button2", ("btn_nowUpdate", "btn_saveUpdate")),
+                              ("pan_button1", ("btn_nowUpdate", "btn_saveUpdate", "btn_noUpdate"))):
+            w.open('<ZoGUIPanel Name="%s">' % name)
+            place(w, 0, 220, 520, 180)
+            w.line("<AcceptHits>False</AcceptHits>")
+            fade(w, "ShowAnimData", 0, 1, 4)
+            fade(w, "HideAnimData", 1, 0, 4)
+            w.open("<Children>")
+            width = 520 // len(buttons)
+            for i, btn in enumerate(buttons):
+                button(w, btn, i * width + 10, 60, width - 20, 64, 1, 1, 1)
+            w.close("</Children>")
+            w.close("</ZoGUIPanel>")
+        w.open('<ZoGUIPanel Name="pan_button3">')
         place(w, 0, 220, 520, 180)
+        w.line("<Visible>False</Visible>")
         w.line("<AcceptHits>False</AcceptHits>")
-        fade(w, "ShowAnimData", 0, 1, 4)
-        fade(w, "HideAnimData", 1, 0, 4)
         w.open("<Children>")
-        width = 520 // len(buttons)
-        for i, btn in enumerate(buttons):
-            button(w, btn, i * width + 10, 60, width - 20, 64, 1, 1, 1)
+        w.open('<ZoGUIProgressBar Name="ProgressBar_task">')
+        place(w, 30, 70, 460, 40)
+        colour(w, 0.3, 0.8, 0.4)
+        w.line("<TextAlign>4</TextAlign>")
+        font(w, 0.025)
+        w.close("</ZoGUIProgressBar>")
         w.close("</Children>")
         w.close("</ZoGUIPanel>")
-    w.open('<ZoGUIPanel Name="pan_button3">')
-    place(w, 0, 220, 520, 180)
-    w.line("<Visible>False</Visible>")
-    w.line("<AcceptHits>False</AcceptHits>")
-    w.open("<Children>")
-    w.open('<ZoGUIProgressBar Name="ProgressBar_task">')
-    place(w, 30, 70, 460, 40)
-    colour(w, 0.3, 0.8, 0.4)
-    w.line("<TextAlign>4</TextAlign>")
-    font(w, 0.025)
-    w.close("</ZoGUIProgressBar>")
-    w.close("</Children>")
-    w.close("</ZoGUIPanel>")
-    w.close("</Children>")
-    w.close("</ZoGUIPanel>")
-    adaptor_close(w)
-    w.close("</Children>")
-    w.close("</Window>")
-    return w.text()
+
+    return card_page(["<!-- The application-update prompt: the forced variant (pan_button2), the optional one",
+                      "     (pan_button1) and the download progress (pan_button3). Written by",
+                      "     tools/uilayouts/write_common_pages.py. -->"],
+                     "Vey_PopUpBoxAndroid", "AndroidAppDownImpl", True, "pan_UpdateBox", (60, 280, 520, 400), fill)
 
 
 def praise(w, panel, lab, y, rgb):
@@ -195,24 +193,12 @@ def effect_in_game():
 
 
 def share():
-    w = Writer()
-    w.line("<!-- The share dialog: a card with its title over a dimmed screen. Written by")
-    w.line("     tools/uilayouts/write_common_pages.py. -->")
-    window(w, "Vey_Share", "ShareUIImpl", modal=True)
-    colour(w, 0, 0, 0, 0.6)
-    w.open("<Children>")
-    adaptor_open(w)
-    w.open('<ZoGUIPanel Name="pan_ShareCard">')
-    place(w, 70, 300, 500, 360)
-    colour(w, 0.16, 0.26, 0.52)
-    w.open("<Children>")
-    label(w, "lab_ShareTitle", 30, 30, 440, 50, 0.035)
-    w.close("</Children>")
-    w.close("</ZoGUIPanel>")
-    adaptor_close(w)
-    w.close("</Children>")
-    w.close("</Window>")
-    return w.text()
+    def fill(w):
+        label(w, "lab_ShareTitle", 30, 30, 440, 50, 0.035)
+
+    return card_page(["<!-- The share dialog: a card with its title over a dimmed screen. Written by",
+                      "     tools/uilayouts/write_common_pages.py. -->"],
+                     "Vey_Share", "ShareUIImpl", True, "pan_ShareCard", (70, 300, 500, 360), fill)
 
 
 def floating_label(name, size, rgb):

@@ -12,30 +12,27 @@ CvPlatformUtil* CvPlatformUtil::GetIns() {
 }
 
 namespace {
-std::vector<std::uint8_t> Bytes(const std::uint8_t* data, int length) {
-    return data != nullptr && length > 0 ? std::vector<std::uint8_t>(data, data + length)
-                                         : std::vector<std::uint8_t>();
+SentShare Record(SentShare::Kind kind, int scene, const std::string& text, const std::uint8_t* data,
+                 int length) {
+    SentShare sent;
+    sent.kind = kind;
+    sent.scene = scene;
+    sent.text = text;
+    if (data != nullptr && length > 0) {
+        sent.bytes.assign(data, data + length);
+    }
+    return sent;
 }
 }  // namespace
 
 void CvPlatformUtil::SendPhoto2Chirpy(int scene, const std::string& text, const std::uint8_t* data,
                                       const int& length) {
-    SentShare sent;
-    sent.kind = SentShare::kPhotoToChirpy;
-    sent.scene = scene;
-    sent.text = text;
-    sent.bytes = Bytes(data, length);
-    mSent.push_back(sent);
+    mSent.push_back(Record(SentShare::kPhotoToChirpy, scene, text, data, length));
 }
 
 void CvPlatformUtil::SendPhoto2Ko(int scene, const std::string& text, const std::uint8_t* data,
                                   const int& length) {
-    SentShare sent;
-    sent.kind = SentShare::kPhotoToKo;
-    sent.scene = scene;
-    sent.text = text;
-    sent.bytes = Bytes(data, length);
-    mSent.push_back(sent);
+    mSent.push_back(Record(SentShare::kPhotoToKo, scene, text, data, length));
 }
 
 void CvPlatformUtil::SendMsg2Ko(int scene, const std::string& title, const std::string& description,
@@ -45,13 +42,9 @@ void CvPlatformUtil::SendMsg2Ko(int scene, const std::string& title, const std::
     if (mLoginPlatform == 0) {
         return;
     }
-    SentShare sent;
-    sent.kind = SentShare::kMsgToKo;
-    sent.scene = scene;
+    SentShare sent = Record(SentShare::kMsgToKo, scene, description, image, length);
     sent.title = title;
-    sent.text = description;
     sent.url = url;
-    sent.bytes = Bytes(image, length);
     mSent.push_back(sent);
 }
 
