@@ -1,10 +1,45 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace VeyGame {
 
-// The bridge to the platform SDK. So far it counts the calls the game's frame makes into it.
+// The wake-up record the bridge hands over with game event 371: the account that woke the game.
+struct WakeupRet {
+    std::int32_t flag = 0;
+    std::int32_t platform = 0;
+    std::string mediaTagName;
+    std::string openId;
+    std::string description;
+    std::string lang;
+    std::string country;
+    std::string messageExt;
+    std::vector<std::pair<std::string, std::string>> extInfo;
+};
+
+// The SDK's stored log-in record.
+struct LoginRet {
+    // -1 when nothing is stored.
+    std::int32_t platform = -1;
+    std::string openId;
+};
+
+// One message the bridge would hand to the chat or IM service (no such service exists here).
+struct SentShare {
+    enum Kind { kPhotoToChirpy, kPhotoToKo, kMsgToKo };
+    Kind kind = kPhotoToChirpy;
+    std::int32_t scene = 0;
+    std::string title;
+    std::string text;
+    std::string url;
+    std::vector<std::uint8_t> bytes;
+};
+
+// The bridge to the platform SDK. So far it counts the calls the game's frame makes into it, keeps
+// the log-in state the game reads, and records what it would send to the chat and IM services.
 class CvPlatformUtil {
 public:
     // The bridge, made on first use.
@@ -23,6 +58,37 @@ public:
     void GameResume() { ++mResumeCalls; }
     // The platform the game is logged in with; 0 when none.
     std::int32_t GetLoginPlatform() const { return mLoginPlatform; }
+
+    // The waking platform, set before game event 371 is posted; cleared by a new platform log-in.
+    std::int32_t mWakeupPlatform = 0;
+    // Fills record with the SDK's stored log-in and returns its platform kind (-1 when none).
+    std::int32_t GetLoginRecord(LoginRet& record) const {
+        record = mStoredLogin;
+        return record.platform;
+    }
+    // Forgets the platform log-in and its tokens.
+    void Logout() {
+        ++mLogoutCalls;
+        mLoginPlatform = 0;
+        mStoredLogin = LoginRet();
+    }
+
+    // Whether the logged-in platform can send photo messages.
+    bool SupportPhotoMsg() const { return mSupportPhoto; }
+    // A photo with a text to the chat service; scene 0 a friend, 1 the friends feed.
+    void SendPhoto2Chirpy(int scene, const std::string& text, const std::uint8_t* data, const int& length);
+    // A photo to the IM service (scene 1 or 2).
+    void SendPhoto2Ko(int scene, const std::string& text, const std::uint8_t* data, const int& length);
+    // A link message with a thumbnail to the IM service; extra is not passed on. Nothing while no
+    // platform is logged in.
+    void SendMsg2Ko(int scene, const std::string& title, const std::string& description,
+                    const std::string& url, const std::string& extra, const std::uint8_t* image,
+                    const int& length);
+
+    LoginRet mStoredLogin;
+    bool mSupportPhoto = false;
+    std::int32_t mLogoutCalls = 0;
+    std::vector<SentShare> mSent;
 
     std::int32_t mInitCalls = 0;
     std::int32_t mUpdateCalls = 0;

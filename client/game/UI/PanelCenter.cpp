@@ -2,7 +2,12 @@
 
 #include <cstdio>
 
+#include "AboutUIDesign.h"
+#include "AndroidAppDownDesign.h"
+#include "LogoUIImpl.h"
 #include "NetworkLoadGUIDesign.h"
+#include "ShareUIDesign.h"
+#include "VeyGameUIEffectDesign.h"
 #include "ZoConfig.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIWindow.h"
@@ -36,8 +41,23 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
     // 33, 39 and 166, and every value outside 1 to 180 build nothing.
     ZoGUIControl* page = nullptr;
     switch (type) {
+        case PanelType_Logo:
+            page = LogoUIImpl::CreateInstance();
+            break;
+        case PanelType_InGameEffect:
+            page = VeyGameUIEffectDesign::CreateInstance();
+            break;
         case PanelType_NetworkLoad:
             page = NetworkLoadGUIDesign::CreateInstance();
+            break;
+        case PanelType_AppUpdate:
+            page = AndroidAppDownDesign::CreateInstance();
+            break;
+        case PanelType_About:
+            page = AboutUIDesign::CreateInstance();
+            break;
+        case PanelType_Share:
+            page = ShareUIDesign::CreateInstance();
             break;
         default:
             break;
@@ -78,7 +98,8 @@ void PanelCenter::Notify(KestrelCtrlMsg msg, void* data) {
 
 std::string PanelCenter::LevelMapLayoutPath(PanelType type) {
     char path[64];
-    std::snprintf(path, sizeof path, "UI/Layout/LevelMode/LevelMap%d.zoLayout", int(type - PanelType_FirstLevelMap + 1));
+    std::snprintf(path, sizeof path, "UI/Layout/LevelMode/LevelMap%d.zoLayout",
+                  int(type - PanelType_FirstLevelMap + 1));
     return path;
 }
 

@@ -9,6 +9,7 @@
 #include "Entity/Component/Physics/Box2dManager.h"
 #include "Entity/EntityManager.h"
 #include "GameCenter.h"
+#include "GameDetectorUI.h"
 #include "GameLog.h"
 #include "GameNetHandler.h"
 #include "GameRoadComponent.h"
@@ -141,6 +142,7 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<JqVisualComponent>(entities);
     RegisterPrototype<GameRoadComponent>(entities);
     RegisterPrototype<PuzzleGameManager>(entities);
+    RegisterPrototype<GameDetectorUI>(entities);
 }
 
 void Game::OnInitialize() {

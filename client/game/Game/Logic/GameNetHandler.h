@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Player.h"
 
@@ -36,6 +39,14 @@ public:
     Player* GetPlayer() const { return mPlayer.get(); }
     // Takes ownership of the player (null signs out); the previous one is deleted.
     void SetPlayer(Player* player) { mPlayer.reset(player); }
+
+    // ---- Share requests ----
+    // Reports a share action to the game server; so far recorded.
+    void ReportShareEvent(int shareId, bool flag) { mShareReports.push_back({shareId, flag}); }
+    // Asks the game server to post text to the social-space service; so far recorded.
+    void ReqShareToLumeoMsg(int shareId, const std::string& text) { mLumeoShares.push_back({shareId, text}); }
+    std::vector<std::pair<int, bool>> mShareReports;
+    std::vector<std::pair<int, std::string>> mLumeoShares;
 
     std::int32_t mInitCalls = 0;
     std::int32_t mUpdateCalls = 0;

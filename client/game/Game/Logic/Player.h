@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "WeekGameSystem.h"
 
@@ -43,12 +45,23 @@ public:
     void SetGold(std::uint32_t gold) { mGold = gold; }
     WeekGameSystem& GetWeekGameSystem() { return mWeekGame; }
 
+    // ---- Achievements and account ----
+    // The value of achievement index (3 best score, 4 non-zero once a score exists); 0 when unset.
+    std::int32_t GetAchValue(int index) const {
+        auto found = mAchValues.find(index);
+        return found == mAchValues.end() ? 0 : found->second;
+    }
+    void SetAchValue(int index, std::int32_t value) { mAchValues[index] = value; }
+    // The player's account id.
+    std::string mAccountId;
+
 private:
     std::int64_t mServerOffset;
     PuzzleSystem mPuzzleSystem;
     bool mPvp = false;
     std::uint32_t mGold = 0;
     WeekGameSystem mWeekGame;
+    std::map<int, std::int32_t> mAchValues;
 };
 
 }  // namespace VeyGame

@@ -20,6 +20,14 @@ public:
     static bool Exists();
     static void Release();
 
+    // Closes the session (the game passes 1). So far only counted.
+    void Close(int reason) {
+        mLastCloseReason = reason;
+        ++mCloseCalls;
+    }
+    int mCloseCalls = 0;
+    int mLastCloseReason = 0;
+
 private:
     ZoCSSocketService() = default;
 };

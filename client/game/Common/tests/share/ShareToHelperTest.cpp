@@ -1,0 +1,105 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "CvPlatformUtil.h"
+#include "GameNetHandler.h"
+#include "GameUITestSupport.h"
+#include "ShareConfig.h"
+#include "ShareToHelper.h"
+#include "ShareUIImpl.h"
+
+namespace {
+
+using namespace VeyGame;
+
+class ShareToHelperTest : public PhoneScene {
+protected:
+    void SetUp() override {
+        PhoneScene::SetUp();
+        ConfigCenter::self->LoadConfig(0x20);
+        mMsg = ConfigCenter::self->GetShareConfig()->GetMsg(kShare);
+        ASSERT_NE(nullptr, mMsg);
+        ASSERT_FALSE(mMsg->tag.empty());
+        ASSERT_FALSE(mMsg->spare.empty());
+        CvPlatformUtil::GetIns()->mLoginPlatform = 2;
+    }
+    void TearDown() override {
+        GameNetHandler::Release();
+        CvPlatformUtil::Release();
+        PhoneScene::TearDown();
+    }
+    static const std::vector<SentShare>& Sent() { return CvPlatformUtil::GetIns()->mSent; }
+    static const std::vector<std::pair<int, bool>>& Reports() {
+        return GameNetHandler::GetInstance()->mShareReports;
+    }
+
+    static constexpr int kShare = 5;
+    const ShareMsg* mMsg = nullptr;
+};
+
+TEST_F(ShareToHelperTest, ToTheChatServiceFriendOrFeed) {
+    ShareToHelper::Share2Chirpy(kShare, true);
+    ShareToHelper::Share2Chirpy(kShare, false);
+    ASSERT_EQ(2u, Sent().size());
+    EXPECT_EQ(SentShare::kPhotoToChirpy, Sent()[0].kind);
+    EXPECT_EQ(0, Sent()[0].scene);
+    EXPECT_EQ(mMsg->tag, Sent()[0].text);
+    EXPECT_EQ(1, Sent()[1].scene);
+    EXPECT_EQ(mMsg->spare, Sent()[1].text);
+    EXPECT_EQ((std::vector<std::pair<int, bool>>{{kShare, true}, {kShare, false}}), Reports());
+}
+
+TEST_F(ShareToHelperTest, ToTheImServiceAsAPhotoWhenThePlatformCan) {
+    CvPlatformUtil::GetIns()->mSupportPhoto = true;
+    ShareToHelper::Share2Ko(kShare, true, "ignored");
+    ShareToHelper::Share2Ko(kShare, false, "ignored");
+    ASSERT_EQ(2u, Sent().size());
+    EXPECT_EQ(SentShare::kPhotoToKo, Sent()[0].kind);
+    EXPECT_EQ(2, Sent()[0].scene);
+    EXPECT_EQ(mMsg->tag, Sent()[0].text);
+    EXPECT_EQ(1, Sent()[1].scene);
+    EXPECT_EQ(mMsg->spare, Sent()[1].text);
+    EXPECT_EQ((std::vector<std::pair<int, bool>>{{kShare, true}, {kShare, false}}), Reports());
+}
+
+TEST_F(ShareToHelperTest, WithoutPhotosALinkMessageOrTheSharePage) {
+    ShareToHelper::Share2Ko(kShare, true, "I did it");
+    ASSERT_EQ(1u, Sent().size());
+    const SentShare& link = Sent()[0];
+    EXPECT_EQ(SentShare::kMsgToKo, link.kind);
+    EXPECT_EQ(2, link.scene);
+    EXPECT_EQ(mMsg->Title(), link.title);
+    EXPECT_EQ("I did it", link.text);
+    EXPECT_EQ(mMsg->imLink, link.url);
+    EXPECT_EQ(mMsg->pictureUrl, std::string(link.bytes.begin(), link.bytes.end())) << "the picture's address";
+    EXPECT_EQ((std::vector<std::pair<int, bool>>{{kShare, true}}), Reports());
+
+    ShareToHelper::Share2Ko(kShare, false, "my text");
+    EXPECT_EQ(1u, Sent().size()) << "nothing sent";
+    ShareUIImpl* page = ZoDynamicCast<ShareUIImpl>(PanelCenter::self->GetPanel(PanelType_Share, false));
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(page->mVisible);
+    EXPECT_EQ(kShare, page->mShareId);
+    EXPECT_EQ("my text", page->mText);
+    EXPECT_FALSE(page->mFlag);
+    EXPECT_EQ(page, ZoGUIDesktop::sInstance->mChildren.front());
+}
+
+TEST_F(ShareToHelperTest, AShareIdWithoutAMessageSendsNothing) {
+    CvPlatformUtil::GetIns()->mSupportPhoto = false;
+    ShareToHelper::Share2Chirpy(404, true);
+    ShareToHelper::Share2Ko(404, true, "x");
+    CvPlatformUtil::GetIns()->mSupportPhoto = true;
+    ShareToHelper::Share2Ko(404, false, "x");
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(ShareToHelperTest, ToTheSocialSpaceThroughTheServer) {
+    ShareToHelper::Send2Server(kShare, "hello");
+    EXPECT_EQ((std::vector<std::pair<int, std::string>>{{kShare, "hello"}}),
+              GameNetHandler::GetInstance()->mLumeoShares);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "GameDetectorUI.h"
+
+#include "CvPlatformUtil.h"
+#include "Event/Event.h"
+#include "GameNetHandler.h"
+#include "PopupGUI.h"
+#include "SocketServices.h"
+#include "UIText.h"
+#include "ZoMemberSlot.h"
+#include "ubxDebug.h"
+
+namespace VeyGame {
+
+namespace {
+// The chat service's platform kind.
+constexpr std::int32_t kChirpyPlatform = 1;
+// Button kinds of the question: switch, and keep.
+constexpr std::int32_t kButtonSwitch = 15;
+constexpr std::int32_t kButtonKeep = 3;
+}  // namespace
+
+const Talum::RTTI GameDetectorUI::sRTTI("GameDetectorUI", &Talum::GUIComponent::sRTTI);
+
+void GameDetectorUI::OnEvent(Talum::Event* event) {
+    Talum::GUIComponent::OnEvent(event);
+    if (event != nullptr && event->mType == Talum::kEventTypeEntity && event->mID == kGameEventWakeUp) {
+        OnAppWakeUp(event->mData);
+    }
+}
+
+void GameDetectorUI::OnAppWakeUp(void* wakeup) {
+    CvPlatformUtil* platform = CvPlatformUtil::GetIns();
+    const std::int32_t current = platform->GetLoginPlatform();
+    if (current == 0) {
+        return;
+    }
+    if (wakeup == nullptr) {
+        ubxLog("GameDetectorUI: a wake-up without its record is ignored\n");
+        return;
+    }
+    const WakeupRet& waking = *static_cast<const WakeupRet*>(wakeup);
+    const std::int32_t pending = platform->mWakeupPlatform;
+    platform->mWakeupPlatform = 0;
+    LoginRet stored;
+    platform->GetLoginRecord(stored);
+    if (stored.platform == waking.platform && (stored.openId.empty() || waking.openId.empty())) {
+        return;
+    }
+    std::int32_t question = 0;
+    if (current != waking.platform) {
+        question = kTextOtherPlatform + (waking.platform == kChirpyPlatform ? 1 : 0);
+    } else if (waking.openId == stored.openId) {
+        return;
+    } else {
+        question = kTextOtherAccount + (current == kChirpyPlatform ? 1 : 0);
+    }
+    platform->mWakeupPlatform = pending;
+    if (PopupGUI::self != nullptr) {
+        PopupGUI::self->ShowMessage(
+            0, {UIText(question)}, kButtonSwitch, kButtonKeep,
+            new ZoMemberSlot2<GameDetectorUI, int, void*>(this, &GameDetectorUI::CbChangeAccount));
+    }
+}
+
+void GameDetectorUI::CbChangeAccount(int result, void* data) {
+    (void)data;
+    if (result != 0) {
+        CvPlatformUtil::GetIns()->mWakeupPlatform = 0;
+        return;
+    }
+    CvPlatformUtil::GetIns()->Logout();
+    ZoCSSocketService::GetInstance()->Close(1);
+    if (PopupGUI::self != nullptr) {
+        PopupGUI::self->ResetNetworkLoad();
+    }
+    GameNetHandler::GetInstance()->Logout();
+}
+
+}  // namespace VeyGame

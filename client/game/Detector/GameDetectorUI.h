@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Entity/Component/GUI/GUIComponent.h"
+
+namespace VeyGame {
+
+// Hears that another app woke the game (game event 371) and, when the waking account differs from
+// the one the game is logged in with, asks the player whether to switch; switching logs out of
+// the platform and the game so that the log-in starts again with the waking account.
+class GameDetectorUI : public Talum::GUIComponent {
+public:
+    static const Talum::RTTI sRTTI;
+    // Game event: the app was woken by another app; data: the wake-up record (WakeupRet*).
+    static constexpr std::int32_t kGameEventWakeUp = 371;
+    // Questions: another platform (+1 when the chat service woke the game), another account on the
+    // same platform (+1 when logged in through the chat service).
+    static constexpr std::int32_t kTextOtherPlatform = 220201;
+    static constexpr std::int32_t kTextOtherAccount = 220203;
+
+    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
+    Talum::Component* Clone() const override { return new GameDetectorUI(); }
+    void OnEvent(Talum::Event* event) override;
+
+    // wakeup: the wake-up record, not owned; null is ignored.
+    void OnAppWakeUp(void* wakeup);
+    // The question's answer: 0 switches accounts, anything else keeps the current one.
+    void CbChangeAccount(int result, void* data);
+};
+
+}  // namespace VeyGame

@@ -1,0 +1,73 @@
+#include "AboutUIImpl.h"
+
+#include <string>
+
+#include "ConfigCenter.h"
+#include "CvPlatformUtil.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "GameBaseConfig.h"
+#include "GameNetHandler.h"
+#include "StringHelpers.h"
+#include "SystemUtil.h"
+#include "UIText.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+
+namespace VeyGame {
+
+namespace {
+constexpr std::int32_t kTextAccountPrefix = 530309;
+constexpr std::int32_t kTextBestScore = 100085;
+// The platform log-in kind that names the player by account id.
+constexpr std::int32_t kAccountPlatform = 5;
+constexpr int kAchBestScore = 3;
+constexpr int kAchHasScore = 4;
+}  // namespace
+
+const ZoRTTI AboutUIImpl::sRTTI("AboutUIImpl", &AboutUIDesign::sRTTI);
+
+AboutUIImpl::AboutUIImpl() : mMainWindowComp(nullptr), mPuzzleWindowComp(nullptr) {}
+
+AboutUIImpl::~AboutUIImpl() {}
+
+void AboutUIImpl::LoadBaseInfo() {
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    if (player == nullptr) {
+        return;
+    }
+    if (CvPlatformUtil::GetIns()->GetLoginPlatform() == kAccountPlatform && m_lab_playername != nullptr) {
+        m_lab_playername->SetTextA(UIText(kTextAccountPrefix) + player->mAccountId);
+    }
+    std::string best;
+    if (player->GetAchValue(kAchHasScore) != 0) {
+        best = UIText(kTextBestScore) + addSplit(player->GetAchValue(kAchBestScore), 3);
+    }
+    if (m_lab_highscore != nullptr) {
+        m_lab_highscore->SetTextA(best);
+    }
+}
+
+void AboutUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    if (args.mSender != m_btn_link || m_btn_link == nullptr) {
+        return;
+    }
+    GameBaseConfig* base = ConfigCenter::self ? ConfigCenter::self->GetGameBaseConfig() : nullptr;
+    if (base != nullptr) {
+        SystemUtil::OpenWebView(base->GetText(1));
+    }
+}
+
+void AboutUIImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
+    if (args.mSender != this) {
+        return;
+    }
+    if (Talum::EntityManager::self != nullptr) {
+        Talum::Event close(Talum::kEventTypeEntity, kGameEventCloseSound);
+        Talum::EntityManager::self->OnEvent(&close);
+    }
+    // Going back (the lobby's settings, step 5, or the level-map window) is the opener's
+    // controller's to do; those controllers are not part of the program yet.
+}
+
+}  // namespace VeyGame

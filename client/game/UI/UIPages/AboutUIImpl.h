@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "AboutUIDesign.h"
+
+namespace VeyGame {
+
+class MainWindowComp;
+class PuzzleWindowComp;
+
+// The about page: the player's name and best score and a link to the game's web page; a tap on
+// the background closes it towards where it was opened from.
+class AboutUIImpl : public AboutUIDesign {
+public:
+    static const ZoRTTI sRTTI;
+    // Game event: the audio components play their close sound.
+    static constexpr std::int32_t kGameEventCloseSound = 297;
+
+    AboutUIImpl();
+    ~AboutUIImpl() override;
+
+    const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+
+    // Fills the name and best score from the signed-in player; nothing before log-in.
+    void LoadBaseInfo();
+    // "btn_link" opens the about link of the game base table in the system browser.
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    // A tap on the page's own background closes it.
+    void OnEventMouseClick(ZoGUIEventArgs& args) override;
+
+    // Set by the lobby or the level-map window when it opens the page; not owned.
+    MainWindowComp* mMainWindowComp;
+    PuzzleWindowComp* mPuzzleWindowComp;
+};
+
+}  // namespace VeyGame

@@ -1,0 +1,87 @@
+#include "AndroidAppDownImpl.h"
+
+#include "LoginUIComp.h"
+#include "PopupGUI.h"
+#include "UIText.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIProgressBar.h"
+#include "ZoMemberSlot.h"
+
+namespace VeyGame {
+
+namespace {
+// Button kinds of the save-update question.
+constexpr std::int32_t kButtonKindFirst = 9;
+constexpr std::int32_t kButtonKindSecond = 8;
+
+void ShowPanel(ZoGUIPanel* panel, bool show) {
+    if (panel == nullptr) {
+        return;
+    }
+    if (show) {
+        panel->Show(true);
+    } else {
+        panel->Hide(true);
+    }
+}
+}  // namespace
+
+const ZoRTTI AndroidAppDownImpl::sRTTI("AndroidAppDownImpl", &AndroidAppDownDesign::sRTTI);
+
+AndroidAppDownImpl::AndroidAppDownImpl() : mForced(0), mLoginComp(nullptr), mReserved0(0), mReserved1(-1) {}
+
+AndroidAppDownImpl::~AndroidAppDownImpl() {
+    mReserved0 = 0;
+    mReserved1 = -1;
+}
+
+void AndroidAppDownImpl::OnLoadChildren(ZoGUIEventArgs& args) {
+    AndroidAppDownDesign::OnLoadChildren(args);
+    if (ZoGUIProgressBar* bar = m_pan_button3_ProgressBar_task) {
+        bar->SetProgress(0.0f);
+        bar->SetTextA("0%");
+    }
+}
+
+void AndroidAppDownImpl::OnEventShow(ZoGUIEventArgs& args) {
+    AndroidAppDownDesign::OnEventShow(args);
+    if (args.mSender != this) {
+        return;
+    }
+    ShowPanel(m_pan_button2, mForced != 0);
+    ShowPanel(m_pan_button1, mForced == 0);
+    ShowPanel(m_pan_button3, false);
+}
+
+void AndroidAppDownImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    AndroidAppDownDesign::OnEventButtonClick(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender == m_pan_button1_btn_noUpdate) {
+        if (mLoginComp != nullptr) {
+            mLoginComp->OnUpdateApp(1, nullptr);
+        }
+        Hide(true);
+    } else if (sender == m_pan_button1_btn_nowUpdate || sender == m_pan_button2_btn_nowUpdate) {
+        if (mLoginComp != nullptr) {
+            mLoginComp->OnUpdateApp(0, nullptr);
+        }
+        Hide(true);
+    } else if (sender == m_pan_button1_btn_saveUpdate || sender == m_pan_button2_btn_saveUpdate) {
+        if (PopupGUI::self != nullptr) {
+            PopupGUI::self->ShowMessage(0, {UIText(kTextSaveUpdate)}, kButtonKindFirst, kButtonKindSecond,
+                                        new ZoMemberSlot2<AndroidAppDownImpl, int, void*>(
+                                            this, &AndroidAppDownImpl::StartSaveUpdate));
+        }
+    }
+}
+
+void AndroidAppDownImpl::StartSaveUpdate(int result, void* data) {
+    (void)result;
+    (void)data;
+}
+
+}  // namespace VeyGame

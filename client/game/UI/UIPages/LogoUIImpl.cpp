@@ -1,0 +1,132 @@
+#include "LogoUIImpl.h"
+
+#include "ControlAdaptor.h"
+#include "ControlLookup.h"
+#include "Entity/Entity.h"
+#include "Event/Event.h"
+#include "LoginUIComp.h"
+#include "SystemUtil.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace VeyGame {
+
+namespace {
+// Game event: play the sound whose number the data points to.
+constexpr std::int32_t kGameEventPlaySound = 123;
+// The logo's sound number.
+int sLogoSound = 1;
+// A tap skips the logo only after this long.
+constexpr float kSkipAfter = 1.0f;
+}  // namespace
+
+const ZoRTTI LogoUIImpl::sRTTI("LogoUIImpl", &VeyWindow::sRTTI);
+
+LogoUIImpl::LogoUIImpl()
+    : m_pan_OrvoLogo(nullptr),
+      m_pic_Orvologo(nullptr),
+      mLoginComp(nullptr),
+      mElapsed(2.0f),
+      mMinTime(3.0f),
+      mStep(0) {}
+
+LogoUIImpl::~LogoUIImpl() {}
+
+ZoGUIWindow* LogoUIImpl::CreateInstance() {
+    ZoGUIWindow* window = LoadTopWindow(kLayout, &LogoUIImpl::Create);
+    if (window != nullptr && window->mVisible) {
+        window->mVisible = false;
+        ZoGUIEventArgs hidden(window, 0, 0);
+        window->OnHide(hidden);
+    }
+    return window;
+}
+
+ZoGUIWindow* LogoUIImpl::Create() { return new LogoUIImpl(); }
+
+void LogoUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
+    VeyWindow::OnLoadChildren(args);
+    mAlwaysTop = true;
+    m_pan_OrvoLogo = FindControl<ZoGUIPanel>(this, "pan_OrvoLogo");
+    m_pic_Orvologo = FindControl<ZoGUIPicture>(this, "pic_Orvologo");
+    HideControl(m_pic_Orvologo);
+    RegisterCtrlHandler(ZoGUIEvent_Show, this,
+                        new ZoGUIEventHandlerMem<LogoUIImpl>(this, &LogoUIImpl::CbDoShowLogo));
+    RegisterCtrlHandler(ZoGUIEvent_Hide, this,
+                        new ZoGUIEventHandlerMem<LogoUIImpl>(this, &LogoUIImpl::CbDoHideLogo));
+    // Handlers are found by the click's sender, so the tap handler sits on the logo panel itself.
+    if (m_pan_OrvoLogo != nullptr) {
+        RegisterCtrlHandler(ZoGUIEvent_MouseClick, m_pan_OrvoLogo,
+                            new ZoGUIEventHandlerMem<LogoUIImpl>(this, &LogoUIImpl::CbDoFocusExit));
+    }
+}
+
+void LogoUIImpl::StartOrvoLogo() {
+    Show(true);
+    BringToFront();
+    mElapsed = 0.0f;
+    mStep = kStepStarted;
+    ControlAdaptor::SetMaskLayerUsed(false);
+}
+
+void LogoUIImpl::Update(float seconds) {
+    VeyWindow::Update(seconds);
+    switch (mStep) {
+        case kStepStarted:
+            mStep = kStepPicture;
+            break;
+        case kStepPicture:
+            HideCorvaneLogo();
+            break;
+        case kStepShowing:
+            mElapsed += seconds;
+            if (mElapsed > mMinTime && SystemUtil::IsSystemFontReady()) {
+                mStep = kStepLeaving;
+                SetHideAnimPlay();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void LogoUIImpl::HideCorvaneLogo() {
+    if (mStep != kStepPicture) {
+        return;
+    }
+    if (m_pic_Orvologo != nullptr) {
+        m_pic_Orvologo->Show(true);
+    }
+    if (mLoginComp != nullptr && mLoginComp->GetEntity() != nullptr) {
+        Talum::Event sound(Talum::kEventTypeEntity, kGameEventPlaySound, &sLogoSound);
+        mLoginComp->GetEntity()->OnEvent(&sound);
+    }
+    mStep = kStepShowing;
+}
+
+void LogoUIImpl::CbDoShowLogo(ZoGUIEventArgs& args) {
+    (void)args;
+    if (m_pan_OrvoLogo != nullptr) {
+        m_pan_OrvoLogo->Show(true);
+    }
+}
+
+void LogoUIImpl::CbDoFocusExit(ZoGUIEventArgs& args) {
+    if (args.mSender == m_pan_OrvoLogo && m_pan_OrvoLogo != nullptr && mStep == kStepShowing &&
+        mElapsed > kSkipAfter && SystemUtil::IsSystemFontReady()) {
+        SetHideAnimPlay();
+    }
+}
+
+void LogoUIImpl::CbDoHideLogo(ZoGUIEventArgs& args) {
+    (void)args;
+    ControlAdaptor::SetMaskLayerUsed(true);
+    HideCorvaneLogo();
+    if (mLoginComp != nullptr) {
+        LoginUIComp* comp = mLoginComp;
+        mLoginComp = nullptr;
+        comp->ExitLogo();
+    }
+}
+
+}  // namespace VeyGame
