@@ -139,6 +139,33 @@ TEST_F(ScrollMapTest, StacksTheMapsWithTheHighestIdOnTop) {
     EXPECT_EQ(100, Scroll()->mVMinScrollValue);
 }
 
+TEST_F(ScrollMapTest, TheSampleWorldShowsItsFirstStages) {
+    // The sample tables: map 3 (2400) on top, map 2 (2100) at 2400, map 1 (1920) at 4500.
+    ClosePage();
+    mPage = ZoDynamicCast<PuzzleScrollMapImpl>(ZoGUIDesktop::sInstance->AddWindowFromFile(kLayout, &MakePage));
+    ASSERT_NE(nullptr, mPage);
+    mPage->Show(false);
+    ScrollMapHelper& h = Helper();
+    EXPECT_FLOAT_EQ(6420.0f, h.m_MapHeight);
+    // Stage 1 lies at 6300: centred, the view stops at the last screen, 5460.
+    h.ScrollToLevel(1, 1, true);
+    EXPECT_FLOAT_EQ(5460.0f, h.m_ScrollValue);
+    EXPECT_EQ((std::vector<int>{2, 1}), mPage->mRankRequests);  // maps within 500 pixels of the window
+    const std::set<ItemKey> expected = {
+        {VeyGame::TemplateStage, 1, 1},   {VeyGame::TemplateStage, 1, 2},   {VeyGame::TemplateStage, 1, 3},
+        {VeyGame::TemplateRoad, 1, 1},    {VeyGame::TemplateRoad, 1, 2},    {VeyGame::TemplateMapActor, 1, 1},
+        {VeyGame::TemplateMapBack, 1, 1}, {VeyGame::TemplateMapBack, 1, 2},
+    };
+    EXPECT_EQ(expected, Attached());
+    EXPECT_EQ(1, h.GetCurMainMapID());
+    Frames(2);
+    SaveViewForPeople("scroll_map");
+    // Stage 1's point, drawn in its template's colour at 120, 840 on the screen.
+    const ZoTestPixel stage = mGL.ReadPixel2D(160, 880);
+    EXPECT_TRUE(stage.Near(ZoTestPixel{242, 204, 77, 255}, 12))
+        << int(stage.r) << "," << int(stage.g) << "," << int(stage.b);
+}
+
 TEST_F(ScrollMapTest, TheTopMapLimitsHowFarUpThePlayerMayScroll) {
     // The 17th stage lies 1050 pixels into map 2; map 2 sits below a 300-pixel cap when there is one.
     const struct {
