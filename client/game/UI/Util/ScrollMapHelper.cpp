@@ -18,22 +18,6 @@ namespace VeyGame {
 
 namespace {
 
-AdaptorPoint Adapted(std::int32_t x, std::int32_t y) {
-    const DeviceAdaptor* adaptor = ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
-    if (adaptor == nullptr) {
-        return {float(x), float(y)};
-    }
-    return adaptor->GetFullAdaptor2Pos(x, y);
-}
-
-AdaptorPoint AdaptedSize(std::int32_t w, std::int32_t h) {
-    const DeviceAdaptor* adaptor = ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
-    if (adaptor == nullptr) {
-        return {float(w), float(h)};
-    }
-    return adaptor->GetFullAdaptor2Size(w, h);
-}
-
 ZoVector2 RealSize(const ZoGUIControl* control) { return control->mRenderSZ.ToReal(control->mAcceptSZLS); }
 
 // The control's place in its parent (the strip for items): top and height in pixels.
@@ -45,6 +29,24 @@ void ItemSpan(const ZoGUIControl* item, float& y, float& h) {
 double Seconds(std::clock_t start) { return double(std::clock() - start) / CLOCKS_PER_SEC; }
 
 }  // namespace
+
+ZoVector2 ScrollMapHelper::AdaptPos(std::int32_t x, std::int32_t y) {
+    const DeviceAdaptor* adaptor = ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
+    if (adaptor == nullptr) {
+        return ZoVector2(float(x), float(y));
+    }
+    const AdaptorPoint p = adaptor->GetFullAdaptor2Pos(x, y);
+    return ZoVector2(p.x, p.y);
+}
+
+ZoVector2 ScrollMapHelper::AdaptSize(std::int32_t w, std::int32_t h) {
+    const DeviceAdaptor* adaptor = ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
+    if (adaptor == nullptr) {
+        return ZoVector2(float(w), float(h));
+    }
+    const AdaptorPoint s = adaptor->GetFullAdaptor2Size(w, h);
+    return ZoVector2(s.x, s.y);
+}
 
 ScrollMapHelper::ScrollMapHelper()
     : m_pOwner(nullptr),
@@ -120,13 +122,12 @@ void ScrollMapHelper::Initialize(PuzzleScrollMapImpl* owner, ZoGUIPanel* root, s
         m_MapHeight = 0.0f;
         for (auto it = m_MapInfos.rbegin(); it != m_MapInfos.rend(); ++it) {
             m_MapTops[it->first] = m_MapHeight;
-            m_MapHeight += Adapted(0, it->second.height).y;
+            m_MapHeight += AdaptPos(0, it->second.height).y;
         }
         if (m_pGuidePanel != nullptr) {
-            const AdaptorPoint pos = Adapted(0, 200);
-            const AdaptorPoint size = AdaptedSize(640, 1900);
+            const ZoVector2 pos = AdaptPos(0, 200);
             ControlAdaptor::SetRenderPosition(m_pGuidePanel, ZoVector2(pos.x, pos.y + MapTop(1)));
-            ControlAdaptor::SetRenderSize(m_pGuidePanel, ZoVector2(size.x, size.y));
+            ControlAdaptor::SetRenderSize(m_pGuidePanel, AdaptSize(640, 1900));
         }
         ZoGUIControl* strips[] = {m_pAttachPanel, m_pLevelPanel,   m_pLockPanel,
                                   m_pCloudPanel,  m_pMapBackPanel, m_pMapActorPanel};
@@ -148,7 +149,7 @@ void ScrollMapHelper::InitMinScrollValue() {
     for (auto it = m_MapInfos.rbegin(); it != m_MapInfos.rend(); ++it) {
         const int mapId = it->first;
         if (mapId == kCapMapId) {
-            cap = float(std::int32_t(Adapted(0, it->second.height).y));
+            cap = float(std::int32_t(AdaptPos(0, it->second.height).y));
             continue;
         }
         auto levels = m_LevelInfos.find(mapId);
@@ -158,7 +159,7 @@ void ScrollMapHelper::InitMinScrollValue() {
         } else {
             // An unfinished top map: its last stage may come no closer to the top edge than the cap.
             const MapLevelInfo& last = levels->second.rbegin()->second;
-            const float y = float(std::int32_t(Adapted(last.x, last.y).y));
+            const float y = float(std::int32_t(AdaptPos(last.x, last.y).y));
             lowest = long(std::int32_t(MapTop(mapId) + y) - std::int32_t(cap));
         }
         break;
@@ -378,12 +379,12 @@ void ScrollMapHelper::RefreshAttachItems() {
 }
 
 ZoVector2 ScrollMapHelper::GetPosInScrollPanel(const MapLevelInfo& info) const {
-    const AdaptorPoint p = Adapted(info.x, info.y);
+    const ZoVector2 p = AdaptPos(info.x, info.y);
     return ZoVector2(p.x, p.y + MapTop(info.mapId));
 }
 
 ZoVector2 ScrollMapHelper::GetPosInScrollPanel(const MapLockInfo& info) const {
-    const AdaptorPoint p = Adapted(info.x, info.y);
+    const ZoVector2 p = AdaptPos(info.x, info.y);
     return ZoVector2(p.x, p.y + MapTop(info.mapId));
 }
 
@@ -440,7 +441,7 @@ float ScrollMapHelper::MapTop(int mapId) const {
 
 float ScrollMapHelper::MapAdaptedHeight(int mapId) const {
     auto found = m_MapInfos.find(mapId);
-    return found != m_MapInfos.end() ? Adapted(0, found->second.height).y : 0.0f;
+    return found != m_MapInfos.end() ? AdaptPos(0, found->second.height).y : 0.0f;
 }
 
 }  // namespace VeyGame

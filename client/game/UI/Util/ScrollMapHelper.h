@@ -160,6 +160,9 @@ public:
     std::int32_t m_CurMainMapID;
 
 private:
+    // A design point or size of the 640-wide world map in screen pixels (width-only scale).
+    static ZoVector2 AdaptPos(std::int32_t x, std::int32_t y);
+    static ZoVector2 AdaptSize(std::int32_t w, std::int32_t h);
     float MapTop(int mapId) const;
     // Adapted design height of a map (0 for an unknown id).
     float MapAdaptedHeight(int mapId) const;

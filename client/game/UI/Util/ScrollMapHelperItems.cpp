@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ConfigCenter.h"
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
-#include "DeviceAdaptor.h"
 #include "PuzzleScrollMapImpl.h"
 #include "ScrollMapHelper.h"
 #include "Zo2DSActorFile.h"
@@ -32,16 +30,6 @@ constexpr const char* kMenuTextureFolder = "UI/Texture/Menu/";
 // The decoration actor whose texture is dropped with it.
 constexpr int kTextureActorId = 1;
 constexpr size_t kTexturePrefix = 5;
-
-AdaptorPoint Adapted(std::int32_t x, std::int32_t y) {
-    const DeviceAdaptor* adaptor = ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
-    return adaptor != nullptr ? adaptor->GetFullAdaptor2Pos(x, y) : AdaptorPoint{float(x), float(y)};
-}
-
-AdaptorPoint AdaptedSize(std::int32_t w, std::int32_t h) {
-    const DeviceAdaptor* adaptor = ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
-    return adaptor != nullptr ? adaptor->GetFullAdaptor2Size(w, h) : AdaptorPoint{float(w), float(h)};
-}
 
 // Copies a record's text into a fixed array, cut to fit and always terminated.
 template <size_t N>
@@ -185,13 +173,12 @@ void ScrollMapHelper::ReclaimTemplateItem(ZoGUIPanel* item, bool clearSmallMap) 
 }
 
 void ScrollMapHelper::PlaceItem(ZoGUIControl* item, float top, int x, int y) {
-    const AdaptorPoint p = Adapted(x, y);
+    const ZoVector2 p = AdaptPos(x, y);
     ControlAdaptor::SetRenderPosition(item, ZoVector2(p.x, p.y + top));
 }
 
 void ScrollMapHelper::SizeItem(ZoGUIControl* item, int width, int height) {
-    const AdaptorPoint s = AdaptedSize(width, height);
-    ControlAdaptor::SetRenderSize(item, ZoVector2(s.x, s.y));
+    ControlAdaptor::SetRenderSize(item, AdaptSize(width, height));
 }
 
 void ScrollMapHelper::AddScrollChild(int mapId) {
@@ -241,7 +228,7 @@ void ScrollMapHelper::AddScrollChild(int mapId) {
                 continue;
             }
             AddBackToUICtrl(item, RecordText(r.pictureFolder), RecordText(r.pictureFile), RecordText(r.pictureFrame));
-            const float scale = r.width != 0 ? AdaptedSize(r.width, r.height).x / float(r.width) : 1.0f;
+            const float scale = r.width != 0 ? AdaptSize(r.width, r.height).x / float(r.width) : 1.0f;
             AddAnimToUICtrl(item, RecordText(r.actorFolder), RecordText(r.actorFile), RecordText(r.actorName), scale);
             append(m_pLevelPanel, item);
             ubxDebug("AddRoadChild = %d \n", r.roadId);
@@ -266,7 +253,7 @@ void ScrollMapHelper::AddScrollChild(int mapId) {
                 TemplateItemInfo* info = reinterpret_cast<TemplateItemInfo*>(item->mExtraData);
                 CopyText(info->textureName, name.c_str());
             }
-            const float scale = r.width != 0 ? AdaptedSize(r.width, r.height).x / float(r.width) : 1.0f;
+            const float scale = r.width != 0 ? AdaptSize(r.width, r.height).x / float(r.width) : 1.0f;
             AddAnimToUICtrl(item, RecordText(r.actorFolder), RecordText(r.actorFile), RecordText(r.actorName), scale);
             if (ZoGUIActorRef* anim = FirstAnim(item)) {
                 anim->mPlay = true;

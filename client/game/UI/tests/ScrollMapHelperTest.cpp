@@ -43,18 +43,19 @@ struct CountedAnim : public ZoGUIActorRef {
     int* mDeleted;
 };
 
-class ScrollMapTest : public PhoneScene {
+template <class Scene>
+class ScrollMapScene : public Scene {
 protected:
     // The map's stage, lock and cloud templates come from the sample set's template lists.
     void SetUp() override {
-        PhoneScene::SetUp();
+        Scene::SetUp();
         ZoConfig::mGUITemplatePath = "./";
         ZoGUILib::AllTempLoad();
     }
     void TearDown() override {
         ClosePage();
         VeyGame::GameNetHandler::Release();
-        PhoneScene::TearDown();
+        Scene::TearDown();
     }
 
     static void LoadTables(const std::string& set) {
@@ -90,7 +91,7 @@ protected:
     // Moves the scroll panel as a drag would and lets the page follow in one frame.
     void ScrollTo(long value) {
         Scroll()->SetVScrollValue(value);
-        Helper().Update(kStep);
+        Helper().Update(Scene::kStep);
     }
 
     std::set<ItemKey> Attached() {
@@ -113,6 +114,9 @@ protected:
 
     PuzzleScrollMapImpl* mPage = nullptr;
 };
+
+using ScrollMapTest = ScrollMapScene<PhoneScene>;
+using SmallScreenScrollMapTest = ScrollMapScene<GameUIScene<320, 480>>;
 
 TEST_F(ScrollMapTest, StacksTheMapsWithTheHighestIdOnTop) {
     OpenPage("world");
@@ -480,6 +484,28 @@ TEST_F(ScrollMapTest, PanelsLeftInTheFreePoolDieWithTheHelper) {
         EXPECT_EQ(0, deleted);
     }
     EXPECT_EQ(1, deleted);
+}
+
+TEST_F(SmallScreenScrollMapTest, DesignPixelsShrinkWithTheScreenWidth) {
+    // A 320-wide screen halves every design pixel of the 640-wide map.
+    OpenPage("world");
+    ScrollMapHelper& h = Helper();
+    EXPECT_EQ((std::map<int, float>{{1, 2000.0f}, {2, 1000.0f}, {3, 0.0f}}), h.m_MapTops);
+    EXPECT_FLOAT_EQ(3000.0f, h.m_MapHeight);
+    EXPECT_EQ(480, h.m_LoadScope.ScrollRendRealH);
+    // Stage 31 at 1000 + 500, centred: the view starts at 1260.
+    h.ScrollToLevel(2, 31, true);
+    EXPECT_FLOAT_EQ(1260.0f, h.m_ScrollValue);
+    ZoGUIPanel* stage = Map(2).m_StageUIs[31].m_pStagePanel;
+    ASSERT_NE(nullptr, stage);
+    const ZoVector2 at = stage->mRenderPT.ToReal(stage->mAcceptPTLS);
+    EXPECT_FLOAT_EQ(50.0f, at.x);
+    EXPECT_FLOAT_EQ(1500.0f, at.y);
+    // The decoration actor of map 2 (100 design pixels wide) is drawn at half size, its actor
+    // scaled by 0.5 over the toolkit's own 0.5: unchanged.
+    ZoGUIControl* actor = h.m_pMapActorPanel->mChildren.front();
+    EXPECT_FLOAT_EQ(50.0f, actor->mRenderSZ.ToReal(actor->mAcceptSZLS).x);
+    EXPECT_FLOAT_EQ(1.0f, actor->mFireAnimList.front()->LocalScale.x);
 }
 
 }  // namespace
