@@ -77,6 +77,7 @@ void ZoGUIControl::Initialize(ZoGUIWindow* window) {
     mWindow = window;
     mFireAnimScale = 1.0f;
     mUserPointer = nullptr;
+    mUserValue = 0;
 }
 
 ZoGUIControl::~ZoGUIControl() {

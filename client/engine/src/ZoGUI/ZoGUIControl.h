@@ -335,6 +335,8 @@ public:
     std::string mUserText;
     // Free for the application; not owned, never loaded or saved, null after loading.
     void* mUserPointer;
+    // An integer free for the application (0 at construction); never loaded, saved or cloned.
+    int32_t mUserValue;
     bool mRedraw;
     bool mInvalid;
     bool mAutoChildren;

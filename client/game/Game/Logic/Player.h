@@ -9,9 +9,10 @@
 namespace VeyGame {
 
 // The player's level system. So far it holds the current stage, as the two numbers the level
-// manager takes.
+// manager takes, and the small map the world map shows.
 struct PuzzleSystem {
     std::int32_t mCurrentStage[2] = {0, 0};
+    std::int32_t mCurSmallMapId = 0;
 };
 
 // The signed-in player's model. So far it keeps the offset between the server's clock and the

@@ -151,7 +151,9 @@ namespace {
 void ZoGUILib_AllTempLoadFor(bool binary) {
     ZoConfig::mBinaryLoad = binary;
     ZoGUILib::AllTempLoad();
-    ASSERT_EQ(2u, ZoGUIPanel::sTemplateStore().mSPList.size());
+    // The sample page's two panel templates; the sample set holds others beside them.
+    ASSERT_NE(nullptr, ZoGUIPanel::sGetTemplate("SampleCard"));
+    ASSERT_NE(nullptr, ZoGUIPanel::sGetTemplate("SampleBadge"));
 }
 
 std::string TreeXml(ZoGUIControl* c) {
