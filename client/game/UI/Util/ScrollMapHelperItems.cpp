@@ -8,6 +8,8 @@
 #include "ControlLookup.h"
 #include "PuzzleScrollMapImpl.h"
 #include "ScrollMapHelper.h"
+
+#include "NewGUIActorRef.h"
 #include "Zo2DSActorFile.h"
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSFrameFile.h"
@@ -385,8 +387,7 @@ void ScrollMapHelper::AddAnimToUICtrl(ZoGUIControl* ctrl, const std::string& fol
     if (actors == nullptr) {
         return;
     }
-    ZoGUIActorRef* anim = new ZoGUIActorRef();
-    anim->SetActor(index, std::uint32_t(actors->GetAssetID(actorName)));
+    NewGUIActorRef* anim = new NewGUIActorRef(index, std::uint32_t(actors->GetAssetID(actorName)));
     anim->mPlay = false;
     ctrl->DelFireAnimList();
     const float fx = ZoConfig::mGUIDesktop.x / ZoConfig::mOriDesktop.x;
