@@ -76,6 +76,7 @@ void ZoGUIControl::Initialize(ZoGUIWindow* window) {
     mAnimKeyCtrl = new ZoGUIActorKeyCtrlMove(this);
     mWindow = window;
     mFireAnimScale = 1.0f;
+    mUserPointer = nullptr;
 }
 
 ZoGUIControl::~ZoGUIControl() {

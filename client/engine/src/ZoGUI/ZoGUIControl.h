@@ -333,6 +333,8 @@ public:
     bool mParentClip;
     bool mAcceptHits;
     std::string mUserText;
+    // Free for the application; not owned, never loaded or saved, null after loading.
+    void* mUserPointer;
     bool mRedraw;
     bool mInvalid;
     bool mAutoChildren;

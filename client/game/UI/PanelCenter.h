@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Core/Singleton.h"
+#include "KestrelWindow.h"
+#include "PanelType.h"
+
+class ZoGUIControl;
+
+namespace VeyGame {
+
+// The one place pages come from: each page type is built once from its layout, hidden, with its
+// textures held off, and kept for the run unless a world switch deletes it. Main thread only.
+class PanelCenter : public Talum::Singleton<PanelCenter> {
+public:
+    PanelCenter() = default;
+    // Forgets the pages; the desktop owns and deletes them.
+    ~PanelCenter() override;
+    PanelCenter(const PanelCenter&) = delete;
+    PanelCenter& operator=(const PanelCenter&) = delete;
+
+    void Initialize() {}
+    // The page of type, built when missing and create is set; null when the type builds nothing
+    // or its layout cannot be had. A failure is not remembered, so a later call tries again.
+    ZoGUIControl* GetPanel(PanelType type, bool create);
+    // Builds the page of type by the page table; null for a type without a page class.
+    ZoGUIControl* CreatePanel(PanelType type);
+    // Has the desktop destroy the page at its next update and forgets it now.
+    void DelPanel(PanelType type);
+    // Hides every page at once, without animation, in ascending type order.
+    void HideAll();
+    // Passes msg to every visible page, in ascending type order.
+    void Notify(KestrelCtrlMsg msg, void* data);
+
+    // The layout of level map page type (58 is map 1, 157 map 100).
+    static std::string LevelMapLayoutPath(PanelType type);
+
+    const std::map<PanelType, ZoGUIControl*>& GetPanels() const { return mPanels; }
+
+protected:
+    // Not owned: the desktop owns the windows.
+    std::map<PanelType, ZoGUIControl*> mPanels;
+};
+
+}  // namespace VeyGame

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace VeyGame {
+
+// The number by which the page registry creates and finds a page (1 to 180).
+using PanelType = std::int32_t;
+
+constexpr PanelType PanelType_NetworkLoad = 8;
+// Level map pages 1 to 100 take the types from here on.
+constexpr PanelType PanelType_FirstLevelMap = 58;
+constexpr PanelType PanelType_LastLevelMap = 157;
+constexpr PanelType PanelType_Last = 180;
+
+}  // namespace VeyGame

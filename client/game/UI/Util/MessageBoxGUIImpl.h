@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GiftBoxControlInfo.h"
+#include "MessageInfo.h"
+#include "VeyWindow.h"
+
+class ZoGUIButton;
+class ZoGUICheckBox;
+class ZoGUILabel;
+class ZoGUIPanel;
+
+namespace VeyGame {
+
+// The game's one message-box window: 24 message panels under "DerivedPanel", one per message
+// type. It shows the queue's front request (texts, up to two buttons, a check box, an avatar, the
+// gift boxes of type 16) and, once a pressed button's hide animation has ended, reports a result
+// code to the queue (PopupGUI). Created once, hidden; the desktop owns it. Main thread only.
+class MessageBoxGUIImpl : public VeyWindow {
+public:
+    static const ZoRTTI sRTTI;
+    static constexpr const char* kLayout = "UI/Layout/Game/Vey_PopUpBox.zoLayout";
+    static constexpr uint32_t kTypeCount = 24;
+    static constexpr uint32_t kGiftBoxType = 16;
+
+    // Result codes.
+    static constexpr int kResultConfirm = 0;
+    static constexpr int kResultCancel = 1;
+    static constexpr int kResultSetting = 2;
+    static constexpr int kResultBack = 3;
+    static constexpr int kResultConfirmChecked = 10;
+    static constexpr int kResultConfirmUnchecked = 11;
+    static constexpr int kResultCancelChecked = 12;
+    static constexpr int kResultCancelUnchecked = 13;
+
+    // Sound effects of the game's sound table.
+    static constexpr int kSfxConfirm = 5;
+    static constexpr int kSfxCancel = 6;
+    // Game event posted when a gift box is pressed.
+    static constexpr int32_t kGiftBoxPressedEvent = 358;
+
+    MessageBoxGUIImpl();
+    ~MessageBoxGUIImpl() override;
+
+    const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+
+    // The desktop's factory.
+    static ZoGUIWindow* Create();
+    // Loads the layout, always on top; null when it cannot be loaded.
+    static ZoGUIWindow* CreateInstance();
+
+    // The panel name of a message type; empty outside 0 to 23.
+    static const char* PanelName(uint32_t type);
+
+    void ShowMessage(const MessageInfo& info);
+    void InitShowMessage(unsigned type, std::vector<std::string> texts);
+    void SetButton(int kind1, int kind2);
+    void SetCheckBox(unsigned type, int state);
+    void SetHeartImg(unsigned type, const std::string& key);
+    // The n-th text label the panel of type has, in the order "lab_PopQu", "lab_PopTitle",
+    // "lab_PopQuTips"; null past them.
+    ZoGUILabel* GetMessageTextControl(unsigned type, int n);
+    // Plays the hide animations of the current panel and of the derived panel.
+    void CloseMessageBox();
+    // Drops a result waiting for the end of a hide animation: the box was closed without an answer.
+    void ForgetResult() { mClosing = false; }
+    void PlaySFX(int id);
+    // Whether the layout holds the panel of type.
+    bool HasPanel(uint32_t type) const;
+
+    // Gift boxes.
+    void GetGiftBoxInfo(ZoGUIPanel* box, int index);
+    void InitGiftBoxReward(const MessageInfo& info);
+    int IsPressGiftBtn(ZoGUIControl* control) const;
+    int IsGiftAnimStop(int unused, ZoGUIControl* control) const;
+    void PlayGiftAnimStep1(int box, int variant);
+    void PlayGiftAnimStep2(int box, int variant);
+    void PlayGiftAnimStep3(int box, int variant);
+    void PlayGiftAnimStep4(int box, int variant);
+    void PlayGiftAnimStep5(int box, int variant);
+
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    void OnEventHide(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
+
+    ZoGUIPanel* GetDerivedPanel() const { return mDerivedPanel; }
+    ZoGUIPanel* GetMessagePanel(uint32_t type) const;
+    ZoGUIPanel* GetCurrentPanel() const { return GetMessagePanel(uint32_t(mCurrentType)); }
+    ZoGUICheckBox* GetCheckBox() const { return mCheckBox; }
+    const std::vector<ZoGUILabel*>& GetTextLabels() const { return mTextLabels; }
+    std::vector<GiftBoxControlInfo>& GetGiftBoxes() { return mGiftBoxes; }
+    bool IsClosing() const { return mClosing; }
+    int GetResult() const { return mResult; }
+    int GetCurrentType() const { return mCurrentType; }
+    int GetPressedGiftBox() const { return mPressedGiftBox; }
+
+private:
+    // The result of a confirm or cancel press under the stored check box.
+    int CheckResult(int plain, int checked, int unchecked) const;
+    void OnGiftBoxPress(ZoGUIControl* control);
+    void OnGiftAnimStop(ZoGUIControl* sender);
+    static void PlayShow(const std::vector<ZoGUILabel*>& set, int variant);
+
+    ZoGUIPanel* mDerivedPanel;
+    // Of the current panel; null when it lacks them.
+    ZoGUIButton* mConfirmBtn;
+    ZoGUIButton* mCancelBtn;
+    ZoGUIButton* mSingleBtn;
+    ZoGUIButton* mSettingBtn;
+    ZoGUIButton* mBackBtn;
+    // Set only while the request uses a check box.
+    ZoGUICheckBox* mCheckBox;
+    // 24 entries by message type; null where the layout lacks the panel.
+    std::vector<ZoGUIPanel*> mMessagePanels;
+    std::vector<ZoGUILabel*> mTextLabels;
+    std::vector<GiftBoxControlInfo> mGiftBoxes;
+    bool mClosing;
+    int32_t mResult;
+    int32_t mCurrentType;
+    int32_t mPressedGiftBox;
+};
+
+}  // namespace VeyGame

@@ -1,0 +1,129 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "GameUITestSupport.h"
+#include "NetworkLoadGUIImpl.h"
+#include "PopupGUI.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPicture.h"
+
+namespace {
+
+using VeyGame::NetworkLoadGUIImpl;
+using VeyGame::PopupGUI;
+
+class NetworkLoadTest : public PhoneScene {
+protected:
+    static PopupGUI* Popup() { return PopupGUI::self; }
+    static NetworkLoadGUIImpl* Page() {
+        return ZoDynamicCast<NetworkLoadGUIImpl>(VeyGame::PanelCenter::self->GetPanel(8, false));
+    }
+    static bool Showing() { return Page() != nullptr && Page()->mVisible; }
+    static std::vector<unsigned> Ids(std::initializer_list<unsigned> ids) { return ids; }
+};
+
+TEST_F(NetworkLoadTest, ARequestAnsweredWithinTheDelayNeverShowsTheIndicator) {
+    Popup()->ShowNetworkLoad("loading", 7, true);
+    ASSERT_NE(nullptr, Page());
+    Frames(8);  // 0.27 s of frames
+    EXPECT_FALSE(Showing());
+    Popup()->HideNetworkLoad(7);
+    EXPECT_EQ(0u, Popup()->GetDelayTimer());
+    Frames(30);
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(0, Popup()->GetPendingCount());
+}
+
+TEST_F(NetworkLoadTest, TheIndicatorShowsAfterTheDelayOfTheLastRequestUntilTheLastIsAnswered) {
+    Popup()->ShowNetworkLoad("", 7, true);
+    Frames(5);
+    Popup()->ShowNetworkLoad("", 8, true);  // restarts the delay
+    Frames(8);
+    EXPECT_FALSE(Showing());
+    Frames(2);  // 0.33 s after the second request
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(0u, Popup()->GetDelayTimer());
+    EXPECT_EQ(2, Popup()->GetPendingCount());
+
+    Popup()->HideNetworkLoad(9);  // never registered
+    EXPECT_EQ(2, Popup()->GetPendingCount());
+    EXPECT_EQ(Ids({7, 8}), Popup()->GetRequestIds());
+    Popup()->HideNetworkLoad(7);
+    Frame();
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(1, Popup()->GetPendingCount());
+    Popup()->HideNetworkLoad(7);  // withdrawn already
+    EXPECT_EQ(1, Popup()->GetPendingCount());
+    Popup()->HideNetworkLoad(8);
+    Frame();
+    EXPECT_FALSE(Showing());
+    EXPECT_TRUE(Popup()->GetRequestIds().empty());
+}
+
+TEST_F(NetworkLoadTest, AnIdMayBePendingTwice) {
+    Popup()->ShowNetworkLoad("", 7, true);
+    Popup()->ShowNetworkLoad("", 7, true);
+    Popup()->HideNetworkLoad(7);
+    Frames(10);
+    EXPECT_TRUE(Showing());
+    Popup()->HideNetworkLoad(7);
+    EXPECT_FALSE(Showing());
+}
+
+TEST_F(NetworkLoadTest, WithoutStopShowsAtOnceAndCancelsTheDelayedShow) {
+    Popup()->ShowNetworkLoad("", 7, true);
+    EXPECT_NE(0u, Popup()->GetDelayTimer());
+    Popup()->ShowNetworkLoadWithOutStop("", 8, false);
+    EXPECT_TRUE(Showing());
+    EXPECT_EQ(0u, Popup()->GetDelayTimer());
+    EXPECT_EQ(0.0f, Page()->m_pic_LoadingBG->mAlpha);
+    Popup()->ResetNetworkLoad();
+    Frame();
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(0, Popup()->GetPendingCount());
+    EXPECT_TRUE(Popup()->GetRequestIds().empty());
+    // Hiding gave the background its layout opacity back.
+    EXPECT_FLOAT_EQ(0.7f, Page()->m_pic_LoadingBG->mAlpha);
+}
+
+TEST_F(NetworkLoadTest, ADisallowedIndicatorStaysHidden) {
+    Popup()->SetIndicatorAllowed(false);
+    Popup()->ShowNetworkLoad("", 7, true);
+    Frames(12);
+    EXPECT_FALSE(Showing());
+    Popup()->ResetNetworkLoad();  // allowed again
+    Popup()->ShowNetworkLoad("", 8, true);
+    Frames(12);
+    EXPECT_TRUE(Showing());
+}
+
+TEST_F(NetworkLoadTest, EachShowingPicksATipAndTheLoadingLabelStaysEmpty) {
+    const std::set<std::string> tips = {"Line up five pieces in an L or T shape for a bomb.",
+                                        "Send hearts to your friends every day.",
+                                        "Pets grow stronger with every round they join.",
+                                        "Save your diamonds for the weekly contest."};
+    for (int round = 0; round < 2; ++round) {
+        Popup()->ShowNetworkLoad("loading", 7, true);
+        Page()->m_lab_LoginTips->SetTextA("");
+        Frames(10);
+        ASSERT_TRUE(Showing());
+        EXPECT_TRUE(Page()->m_lab_LoginTips->mVisible);
+        EXPECT_EQ(1u, tips.count(Page()->m_lab_LoginTips->GetTextA())) << Page()->m_lab_LoginTips->GetTextA();
+        EXPECT_EQ("", Page()->m_lab_Loadingtip->GetTextA());
+        Popup()->HideNetworkLoad(7);
+        Frame();
+    }
+    SaveViewForPeople("network_load");
+}
+
+TEST_F(NetworkLoadTest, TheIndicatorIsDrawnOverTheScreen) {
+    Popup()->ShowNetworkLoadWithOutStop("", 1, true);
+    Frames(2);
+    // The spinner sits in the middle of the design area.
+    const ZoTestPixel spinner = mGL.ReadPixel2D(320, 440);
+    EXPECT_GT(spinner.r, 180);
+    EXPECT_GT(spinner.g, 120);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "GameUITestSupport.h"
+#include "NetworkLoadGUIImpl.h"
+#include "PanelCenter.h"
+
+namespace {
+
+using VeyGame::KestrelCtrlMsg;
+using VeyGame::PanelCenter;
+
+// A page that records the notices it hears.
+class NoticedPage : public VeyGame::KestrelWindow {
+public:
+    void Notify(KestrelCtrlMsg msg, void* data) override { mHeard.push_back({msg, data}); }
+    std::vector<std::pair<KestrelCtrlMsg, void*>> mHeard;
+};
+
+// The registry with pages placed by the test.
+class PlacedPanels : public PanelCenter {
+public:
+    void Place(VeyGame::PanelType type, ZoGUIControl* page) { mPanels[type] = page; }
+};
+
+class PanelCenterTest : public PhoneScene {
+protected:
+    static PanelCenter* Panels() { return PanelCenter::self; }
+};
+
+TEST_F(PanelCenterTest, TypesWithoutAPageClassBuildNothingAndStoreNothing) {
+    // 33, 39 and 166 never have a page; 0 and 181 lie outside the table; the level maps (58 to
+    // 159) have no page class in the program yet and answer the same way.
+    for (VeyGame::PanelType type : {33, 39, 166, 0, 181, -1, 58, 157, 158, 159}) {
+        EXPECT_EQ(nullptr, Panels()->GetPanel(type, true)) << type;
+    }
+    EXPECT_TRUE(Panels()->GetPanels().empty());
+}
+
+TEST_F(PanelCenterTest, LevelMapPagesNameTheirLayoutByMapNumber) {
+    EXPECT_EQ("UI/Layout/LevelMode/LevelMap1.zoLayout", PanelCenter::LevelMapLayoutPath(58));
+    EXPECT_EQ("UI/Layout/LevelMode/LevelMap100.zoLayout", PanelCenter::LevelMapLayoutPath(157));
+}
+
+TEST_F(PanelCenterTest, APageIsBuiltOnceHiddenWithItsTexturesHeldOff) {
+    EXPECT_EQ(nullptr, Panels()->GetPanel(8, false));
+    for (bool ban : {false, true}) {
+        ZoConfig::mTexLoadFobbiden = ban;
+        const size_t windows = ZoGUIDesktop::sInstance->mChildren.size();
+        ZoGUIControl* page = Panels()->GetPanel(8, true);
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ(ban, ZoConfig::mTexLoadFobbiden);  // the earlier ban, whatever it was
+        EXPECT_NE(nullptr, ZoDynamicCast<VeyGame::NetworkLoadGUIImpl>(page));
+        EXPECT_FALSE(page->mVisible);
+        EXPECT_EQ(page, Panels()->GetPanel(8, false));
+        EXPECT_EQ(page, Panels()->GetPanel(8, true));
+        EXPECT_EQ(windows + 1, ZoGUIDesktop::sInstance->mChildren.size());  // loaded once
+        Panels()->DelPanel(8);
+        Frame();
+    }
+    ZoConfig::mTexLoadFobbiden = false;
+}
+
+TEST_F(PanelCenterTest, DelPanelDestroysThePageAtTheNextDesktopUpdate) {
+    Panels()->DelPanel(8);  // never built: nothing happens
+    ZoGUIControl* first = Panels()->GetPanel(8, true);
+    ASSERT_NE(nullptr, first);
+    const size_t windows = ZoGUIDesktop::sInstance->mChildren.size();
+    Panels()->DelPanel(8);
+    EXPECT_EQ(nullptr, Panels()->GetPanel(8, false));
+    EXPECT_EQ(windows, ZoGUIDesktop::sInstance->mChildren.size());
+    Frame();
+    EXPECT_EQ(windows - 1, ZoGUIDesktop::sInstance->mChildren.size());
+    ZoGUIControl* second = Panels()->GetPanel(8, true);
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(windows, ZoGUIDesktop::sInstance->mChildren.size());
+}
+
+TEST_F(PanelCenterTest, NotifyReachesTheVisiblePagesOnlyAndHideAllHidesEveryPage) {
+    PlacedPanels panels;
+    NoticedPage* shown = new NoticedPage();
+    NoticedPage* hidden = new NoticedPage();
+    hidden->mVisible = false;
+    ZoGUIDesktop::sInstance->AddChild(shown, true);
+    ZoGUIDesktop::sInstance->AddChild(hidden, true);
+    panels.Place(12, shown);
+    panels.Place(3, hidden);
+    panels.Notify(VeyGame::KestrelCtrlMsg_ShareFailed, nullptr);
+    ASSERT_EQ(1u, shown->mHeard.size());
+    EXPECT_EQ(VeyGame::KestrelCtrlMsg_ShareFailed, shown->mHeard[0].first);
+    EXPECT_TRUE(hidden->mHeard.empty());
+
+    panels.HideAll();
+    EXPECT_FALSE(shown->mVisible);
+    panels.Notify(VeyGame::KestrelCtrlMsg_ShareSucceeded, nullptr);
+    EXPECT_EQ(1u, shown->mHeard.size());
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "GameUITestSupport.h"
+
+int RecordingSlot::sAlive = 0;
