@@ -19,6 +19,7 @@
 #include "Zo2DSTextureCache.h"
 #include "ZoConfig.h"
 #include "ZoFile.h"
+#include "ZoGUICameraManager.h"
 #include "ZoGUILanguage.h"
 #include "ZoGUILib.h"
 #include "ZoGUIWindow.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     ZoGUILib::RegisterClasses();
+    // Camera controls in layouts register with the manager.
+    ZoGUICameraManager::Init();
     ZoGUILib::AllTempLoad();
     {
         ZoFile file;
@@ -95,6 +98,7 @@ int main(int argc, char** argv) {
         }
     }
     ZoGUILib::DelTempList();
+    ZoGUICameraManager::ShutDown();
     Zo2DSActorFileMgr::ShutDown();
     Zo2DSFrameFileMgr::ShutDown();
     Zo2DSImageFileMgr::ShutDown();

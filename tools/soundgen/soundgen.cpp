@@ -1,5 +1,6 @@
 // Writes the sample sounds of the resource set: the sprite actor's two key-frame effects, the GUI
-// buttons' click, a 16-bit sine WAV and a short stereo music loop. Usage: soundgen <folder>
+// buttons' click, the message box's confirm and cancel sounds, a 16-bit sine WAV and a short stereo
+// music loop. Usage: soundgen <folder>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
         {"GemAppear.ogg", SoundWriter::Ogg(Melody({660.0, 880.0}, 0.12, 1), 1, kRate)},
         {"GemSettle.ogg", SoundWriter::Ogg(SoundWriter::Sine(330.0, kRate, Frames(0.15), 1, 0.5), 1, kRate)},
         {"Click.ogg", SoundWriter::Ogg(SoundWriter::Sine(1500.0, kRate, Frames(0.04), 1, 0.5), 1, kRate)},
+        // Confirm rises, cancel falls.
+        {"UI_comfirm.ogg", SoundWriter::Ogg(Melody({784.0, 1047.0}, 0.08, 1), 1, kRate)},
+        {"UI_cancel.ogg", SoundWriter::Ogg(Melody({523.0, 392.0}, 0.08, 1), 1, kRate)},
         {"Tone.wav", SoundWriter::Wav16(SoundWriter::Sine(440.0, kRate, Frames(0.5), 1, 0.5), 1, kRate)},
         {"Theme.ogg",
          SoundWriter::Ogg(Melody({392.0, 440.0, 494.0, 523.0, 494.0, 440.0, 392.0, 330.0}, 0.5, 2), 2,

@@ -13,6 +13,7 @@
 #include "PetConfigTables.h"
 #include "PuzzleMapConfig.h"
 #include "PvpConfigTables.h"
+#include "ServerConfig.h"
 #include "SettingConfig.h"
 #include "ShareConfig.h"
 #include "SmallConfigTables.h"
@@ -51,8 +52,8 @@ struct ConfigCenter::Group {
 const ConfigCenter::Group ConfigCenter::kGroups[] = {
     {0x1, &ConfigCenter::LoadTranslation},     {0x2, &ConfigCenter::LoadGameBase},
     {0x4, &ConfigCenter::LoadDeviceAdaptor},   {0x8, &ConfigCenter::LoadVeyGame},
-    {0x10, &ConfigCenter::LoadSfx},
-    {0x20, &ConfigCenter::LoadShare},          {0x100, &ConfigCenter::LoadLbsMessage},
+    {0x10, &ConfigCenter::LoadSfx},            {0x20, &ConfigCenter::LoadShare},
+    {0x40, &ConfigCenter::LoadServerConfig},   {0x100, &ConfigCenter::LoadLbsMessage},
     {0x200, &ConfigCenter::LoadIgnoreFriend},  {0x400, &ConfigCenter::LoadAchievementSp},
     {0x800, &ConfigCenter::LoadChallenge},     {0x1000, &ConfigCenter::LoadPvpConversation},
     {0x4000, &ConfigCenter::LoadPvpPredefine}, {0x8000, &ConfigCenter::LoadBattleData},
@@ -126,6 +127,10 @@ void ConfigCenter::LoadVeyGame() { Made(mVeyGame).LoadCfg("GenedBin/client/", "C
 void ConfigCenter::LoadSfx() { Made(mSfx).LoadCfg("GenedBin/client/SoundDataConfig.bin"); }
 
 void ConfigCenter::LoadShare() { Made(mShare).LoadCfg("GenedBin/client/ShareDataConfig.bin"); }
+
+void ConfigCenter::LoadServerConfig() {
+    Made(mServerConfig).LoadCfg("GenedBin/client/ServerList.bin", "GenedBin/client/ServerConfig.bin");
+}
 
 void ConfigCenter::LoadLbsMessage() { Made(mLbsMessage).LoadCfg("GenedBin/client/LBSMessageCfg.bin"); }
 

@@ -29,6 +29,7 @@ class PetSkillConfig;
 class PuzzleMapConfig;
 class PuzzleScrollMapConfig;
 class SFXConfig;
+class ServerConfig;
 class SettingConfig;
 class ShareConfig;
 class ShoppingMallConfig;
@@ -94,6 +95,7 @@ public:
     VeyGameConfig* GetVeyGameConfig() const { return mVeyGame.get(); }
     SFXConfig* GetSFXConfig() const { return mSfx.get(); }
     ShareConfig* GetShareConfig() const { return mShare.get(); }
+    ServerConfig* GetServerConfig() const { return mServerConfig.get(); }
     DataEncryptor* GetDataEncryptor() const { return mEncryptor.get(); }
     SettingConfig* GetSettingConfig() const { return mSetting.get(); }
     LBSMessageConfig* GetLBSMessageConfig() const { return mLbsMessage.get(); }
@@ -126,6 +128,7 @@ private:
     void LoadVeyGame();
     void LoadSfx();
     void LoadShare();
+    void LoadServerConfig();
     void LoadLbsMessage();
     void LoadIgnoreFriend();
     void LoadAchievementSp();
@@ -174,6 +177,7 @@ private:
     std::unique_ptr<BackFlowConfig> mBackFlow;
     std::unique_ptr<WeekGameConfig> mWeekGame;
     std::unique_ptr<NewPlayerConfig> mNewPlayer;
+    std::unique_ptr<ServerConfig> mServerConfig;
     std::unique_ptr<VeyGameConfig> mVeyGame;
 };
 

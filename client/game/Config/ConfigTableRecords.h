@@ -335,6 +335,24 @@ struct MapActorInfo {
     char actorName[256];
 };
 
+// A server address of "ServerList.bin", by server id.
+struct ServerListData {
+    std::int32_t id;
+    char name[64];
+    char host[64];
+    std::int32_t port;
+};
+
+// A selectable server entry of "ServerConfig.bin": one server id per server type.
+struct ServerConfigData {
+    char name[64];
+    char text[64];
+    std::int32_t unused1[2];
+    std::int32_t serverIds[4];
+    std::int32_t unused2[3];
+    std::int32_t defaultMark;  // 1: the chosen entry
+};
+
 static_assert(sizeof(BoardInfo) == 128, "BoardInfo unit");
 static_assert(offsetof(BoardInfo, hitAreaFractions) == 92 && offsetof(BoardInfo, faceChangeDelay) == 124,
               "BoardInfo layout");
@@ -348,5 +366,8 @@ static_assert(sizeof(SkillCfg) == 76 && offsetof(SkillCfg, maxLevel) == 36 &&
 static_assert(sizeof(PetSkillLevelCfg) == 268, "PetSkillLevelCfg unit");
 static_assert(sizeof(PetSkillCondition) == 48, "PetSkillCondition unit");
 static_assert(sizeof(PetSkillEffect) == 52, "PetSkillEffect unit");
+static_assert(sizeof(ServerListData) == 136, "ServerListData unit");
+static_assert(sizeof(ServerConfigData) == 168 && offsetof(ServerConfigData, serverIds) == 136,
+              "ServerConfigData unit");
 
 }  // namespace VeyGame

@@ -16,6 +16,10 @@
 #include "DeviceServices.h"
 #include "DeviceSettings.h"
 #include "FrameWork.h"
+#include "LoadingScene.h"
+#include "ResManager.h"
+#include "SystemUtil.h"
+#include "ZoSystemInfo.h"
 #include "GameWebViewHook.h"
 #include "JqInterface.h"
 #include "NamedNotificationCenter.h"
@@ -51,6 +55,8 @@ AppDelegate::~AppDelegate() {
     if (!mTerminated && ubxFrameWorkIsStarted()) applicationWillTerminate();
     if (sShared == this) sShared = nullptr;
     if (GameWebViewHook::GetView() == mKestrelWebView.get()) GameWebViewHook::SetView(nullptr);
+    VeyGame::LoadingScene::SetCover(VeyGame::LoadingScene::Cover());
+    VeyGame::SystemUtil::SetPlatformHooks(VeyGame::SystemUtil::PlatformHooks());
 }
 
 bool AppDelegate::didFinishLaunching() {
@@ -107,6 +113,23 @@ bool AppDelegate::didFinishLaunching() {
         }
     });
 
+    // The game reaches the loading cover and the bundle version only through what is handed over here.
+    ZoSystemInfo::SetAppVersion(mSettings.bundleVersion);
+    VeyGame::LoadingScene::Cover cover;
+    cover.fadeIn = [this]() { FadeInLoading(); };
+    cover.fadeOut = [this]() { FadeOutLoading(); };
+    cover.hide = [this]() { HideLoading(); };
+    cover.status = [this]() { return GetLoadingStatus(); };
+    VeyGame::LoadingScene::SetCover(cover);
+    VeyGame::SystemUtil::PlatformHooks hooks;
+    hooks.isWeakDevice = []() { return IsWeakDevice(); };
+    hooks.getLocation = [](std::function<void()> success, std::function<void(int32_t)> failure) {
+        DeviceGetLocation(success, failure);
+    };
+    hooks.longitude = []() { return GetLongitude(); };
+    hooks.latitude = []() { return GetLatitude(); };
+    VeyGame::SystemUtil::SetPlatformHooks(hooks);
+
     ubxFrameWorkStart();
     float size[2] = {0.0f, 0.0f};
     GetScreenSizeInPixels(size);
@@ -114,6 +137,7 @@ bool AppDelegate::didFinishLaunching() {
     std::fflush(stdout);
     ubxFrameWorkInit(int(size[0]), int(size[1]), buildNumber);
     DeviceSettings::Get()->setScreen(int(size[0]), int(size[1]), GetScreen().scale);
+    if (VeyGame::ResManager* resources = VeyGame::ResManager::self) resources->ProcessInitialLoad();
     ShellWindowsStart(size[0] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f),
                       size[1] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f));
     ShellUrlRoutesStart([this](const std::string& url, const std::string& source) { return openURL(url, source); });
@@ -182,6 +206,7 @@ void AppDelegate::applicationWillTerminate() {
     ShellWindowsStop();
     ShellUrlRoutesStop();
     ubxFrameWorkDone();
+    VeyGame::LoadingScene::SetCover(VeyGame::LoadingScene::Cover());
 }
 
 bool AppDelegate::handleOpenURL(const std::string& url) { return JqInterface::HandleOpenURL(url); }

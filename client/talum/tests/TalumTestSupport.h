@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,30 @@ private:
 
     Journal* mJournal;
     uint32_t mFamily;
+};
+
+// A component that hands every event it gets to a function, so that a test can read the event's
+// data while it is delivered.
+class EventProbe : public Talum::Component {
+public:
+    static inline const Talum::RTTI sRTTI{"EventProbe", &Talum::Component::sRTTI};
+    using Handler = std::function<void(Talum::Event* event)>;
+
+    explicit EventProbe(Handler handler) : mHandler(std::move(handler)) {}
+    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
+    Talum::Component* Clone() const override { return new EventProbe(mHandler); }
+    uint32_t GetFamily() const override { return 7; }
+    void OnEvent(Talum::Event* event) override { mHandler(event); }
+
+    // Adds a live entity with a probe to the entity manager.
+    static void AddProbedEntity(uint32_t id, Handler handler) {
+        Talum::Entity* entity = new Talum::Entity(id, "Probe" + std::to_string(id), nullptr);
+        entity->AddComponent(new EventProbe(std::move(handler)));
+        EXPECT_TRUE(Talum::EntityManager::self->AddEntity(entity));
+    }
+
+private:
+    Handler mHandler;
 };
 
 // The framework's managers and built-in prototypes, released again by the application's

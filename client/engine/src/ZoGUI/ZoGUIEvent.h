@@ -92,6 +92,15 @@ public:
     uint32_t mEventID = 0;
 };
 
+// CameraDone: the camera control that raises it and the camera manager's code (0 a picture
+// arrived, -1 the player cancelled the photo picker).
+class ZoGUICameraEventArgs : public ZoGUIEventArgs {
+public:
+    ZoGUICameraEventArgs(ZoGUIControl* sender, int32_t errCode) : ZoGUIEventArgs(sender, 0, 0), mErrCode(errCode) {}
+
+    int32_t mErrCode = 0;
+};
+
 // Touch events: the point in desktop pixels and relative to the control's absolute position.
 class ZoGUIMouseEventArgs : public ZoGUIEventArgs {
 public:

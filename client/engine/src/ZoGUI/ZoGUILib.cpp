@@ -5,6 +5,8 @@
 #include "ZoConfig.h"
 #include "ZoFile.h"
 #include "ZoGUIButton.h"
+#include "ZoGUICamera.h"
+#include "ZoGUICameraManager.h"
 #include "ZoGUIComboBox.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIDialogFactoryMgr.h"
@@ -107,11 +109,14 @@ void ZoGUILib::RegisterClasses() {
     ZoGUIControl::AddControlFactory("ZoGUIListBoxAdvItem", &ZoGUIListBoxAdvItem::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxCol", &ZoGUIListBoxCol::NewControl);
     ZoGUIControl::AddControlFactory("ZoGUIListBoxRow", &ZoGUIListBoxRow::NewControl);
+    ZoGUIControl::AddControlFactory("ZoGUICamera", &ZoGUICamera::NewControl);
 }
 
 void ZoGUILib::Init() {
     RegisterClasses();
     TextureManager::Init();
+    // Before any layout or template can make a camera control, which registers with it.
+    ZoGUICameraManager::Init();
     ZoGUILanguage::Init();
     AllTempLoad();
     ZoGUIDesktop::Init();
@@ -127,6 +132,7 @@ void ZoGUILib::ShutDown() {
     ZoGUITouchProc::ShutDown();
     ZoGUIImeManager::ShutDown();
     ZoGUIDialogFactoryMgr::ShutDown();
+    ZoGUICameraManager::ShutDown();
     TextureManager::ShutDown();
 }
 

@@ -9,21 +9,125 @@
 const ZoRTTI ZoGUIListBoxCol::sRTTI("ZoGUIListBoxCol", &ZoGUIListBoxBase::sRTTI);
 const ZoRTTI ZoGUIListBoxRow::sRTTI("ZoGUIListBoxRow", &ZoGUIListBoxBase::sRTTI);
 
-namespace {
+// ---- The shared line ----
 
-const std::string kColCount("ColCount");
-const std::string kRowCount("RowCount");
-// The column list scrolls vertically, the row list horizontally; both share the base's geometry.
-constexpr bool kListBoxColVert = true;
-constexpr bool kListBoxRowVert = false;
+// A list scrolls along its own axis only.
+template <class Self, bool kVert>
+ZoGUIListBoxLine<Self, kVert>::ZoGUIListBoxLine() {
+    (kVert ? this->mHScrollEnable : this->mVScrollEnable) = false;
+}
 
-}  // namespace
+template <class Self, bool kVert>
+ZoGUIListBoxLine<Self, kVert>::ZoGUIListBoxLine(ZoGUIWindow* window)
+    : ZoGUITemplated<Self, ZoGUIListBoxBase>(window) {
+    (kVert ? this->mHScrollEnable : this->mVScrollEnable) = false;
+}
+
+template <class Self, bool kVert>
+void ZoGUIListBoxLine<Self, kVert>::LoadXmlProperty(TiXmlNode* node) {
+    ZoGUIListBoxBase::LoadXmlProperty(node);
+    if (!this->mTemplateLink) {
+        ZoXmlHelper::ImportValue(node, Self::CountKey(), Count());
+    }
+}
+
+template <class Self, bool kVert>
+void ZoGUIListBoxLine<Self, kVert>::SaveXmlProperty(TiXmlNode* node) {
+    ZoGUIListBoxBase::SaveXmlProperty(node);
+    if (!this->mTemplateLink) {
+        ZoXmlHelper::ExportValue(node, Self::CountKey(), Count());
+    }
+}
+
+template <class Self, bool kVert>
+bool ZoGUIListBoxLine<Self, kVert>::LoadBinProperty(ZoStream* stream) {
+    if (!ZoGUIListBoxBase::LoadBinProperty(stream)) {
+        return false;
+    }
+    return this->mTemplateLink || ZoBinHelper::ImportValue(stream, Count());
+}
+
+template <class Self, bool kVert>
+void ZoGUIListBoxLine<Self, kVert>::SaveBinProperty(ZoStream* stream) {
+    ZoGUIListBoxBase::SaveBinProperty(stream);
+    if (!this->mTemplateLink) {
+        ZoBinHelper::ExportValue(stream, Count());
+    }
+}
+
+template <class Self, bool kVert>
+void ZoGUIListBoxLine<Self, kVert>::CloningProperty(ZoGUIControl* control) {
+    ZoGUIListBoxBase::CloningProperty(control);
+    if (const Self* source = ZoDynamicCast<Self>(control)) {
+        Count() = source->CrossCount();
+    }
+}
+
+template <class Self, bool kVert>
+void ZoGUIListBoxLine<Self, kVert>::PerformLayout() {
+    this->AxisLayout(LineAxis());
+}
+
+template <class Self, bool kVert>
+void ZoGUIListBoxLine<Self, kVert>::OnChildAdd(ZoGUIEventArgs& args) {
+    this->AxisChildAdd(kVert, args);
+}
+
+template <class Self, bool kVert>
+void ZoGUIListBoxLine<Self, kVert>::UpdateSelf(float seconds) {
+    this->AxisUpdateSelf(kVert, seconds);
+}
+
+template <class Self, bool kVert>
+void ZoGUIListBoxLine<Self, kVert>::OnEventMouseRise(ZoGUIEventArgs&) {
+    this->AxisMouseRise(kVert);
+}
+
+template <class Self, bool kVert>
+void ZoGUIListBoxLine<Self, kVert>::OnEventVScrollChanged(ZoGUIEventArgs& args) {
+    ZoGUIListBoxBase::OnEventVScrollChanged(args);
+    if (kVert) this->AxisHeadTail(kVert, args);
+}
+
+template <class Self, bool kVert>
+void ZoGUIListBoxLine<Self, kVert>::OnEventHScrollChanged(ZoGUIEventArgs& args) {
+    ZoGUIListBoxBase::OnEventHScrollChanged(args);
+    if (!kVert) this->AxisHeadTail(kVert, args);
+}
+
+template <class Self, bool kVert>
+void ZoGUIListBoxLine<Self, kVert>::UpdateScrollRange() {
+    this->AxisUpdateRange(LineAxis());
+}
+
+template <class Self, bool kVert>
+long ZoGUIListBoxLine<Self, kVert>::GetItemIndex(long pixel) const {
+    return this->AxisItemIndex(LineAxis(), pixel);
+}
+
+template <class Self, bool kVert>
+long ZoGUIListBoxLine<Self, kVert>::GetViewStart() const {
+    return this->AxisViewStart(LineAxis());
+}
+
+template <class Self, bool kVert>
+long ZoGUIListBoxLine<Self, kVert>::GetViewFinal() const {
+    return this->AxisViewFinal(LineAxis());
+}
+
+template <class Self, bool kVert>
+long ZoGUIListBoxLine<Self, kVert>::GetItemPixel() const {
+    return this->AxisItemPixel(LineAxis());
+}
+
+template class ZoGUIListBoxLine<ZoGUIListBoxCol, true>;
+template class ZoGUIListBoxLine<ZoGUIListBoxRow, false>;
 
 // ---- ListBoxCol ----
 
-ZoGUIListBoxCol::ZoGUIListBoxCol() : mColCount(1) { mHScrollEnable = false; }
+ZoGUIListBoxCol::ZoGUIListBoxCol() : mColCount(1) {}
 
-ZoGUIListBoxCol::ZoGUIListBoxCol(ZoGUIWindow* window) : ZoGUITemplated(window), mColCount(1) { mHScrollEnable = false; }
+ZoGUIListBoxCol::ZoGUIListBoxCol(ZoGUIWindow* window) : ZoGUIListBoxLine(window), mColCount(1) {}
 
 ZoGUIListBoxCol::~ZoGUIListBoxCol() = default;
 
@@ -36,62 +140,16 @@ ZoGUITemplateStore& ZoGUIListBoxCol::sTemplateStore() {
     return store;
 }
 
-void ZoGUIListBoxCol::LoadXmlProperty(TiXmlNode* node) {
-    ZoGUIListBoxBase::LoadXmlProperty(node);
-    if (!mTemplateLink) {
-        ZoXmlHelper::ImportValue(node, kColCount, mColCount);
-    }
+const std::string& ZoGUIListBoxCol::CountKey() {
+    static const std::string key("ColCount");
+    return key;
 }
-
-void ZoGUIListBoxCol::SaveXmlProperty(TiXmlNode* node) {
-    ZoGUIListBoxBase::SaveXmlProperty(node);
-    if (!mTemplateLink) {
-        ZoXmlHelper::ExportValue(node, kColCount, mColCount);
-    }
-}
-
-bool ZoGUIListBoxCol::LoadBinProperty(ZoStream* stream) {
-    if (!ZoGUIListBoxBase::LoadBinProperty(stream)) {
-        return false;
-    }
-    return mTemplateLink || ZoBinHelper::ImportValue(stream, mColCount);
-}
-
-void ZoGUIListBoxCol::SaveBinProperty(ZoStream* stream) {
-    ZoGUIListBoxBase::SaveBinProperty(stream);
-    if (!mTemplateLink) {
-        ZoBinHelper::ExportValue(stream, mColCount);
-    }
-}
-
-void ZoGUIListBoxCol::CloningProperty(ZoGUIControl* control) {
-    ZoGUIListBoxBase::CloningProperty(control);
-    if (const ZoGUIListBoxCol* source = ZoDynamicCast<ZoGUIListBoxCol>(control)) {
-        mColCount = source->mColCount;
-    }
-}
-
-void ZoGUIListBoxCol::PerformLayout() { AxisLayout(MakeAxis(kListBoxColVert, mColCount)); }
-void ZoGUIListBoxCol::OnChildAdd(ZoGUIEventArgs& args) { AxisChildAdd(kListBoxColVert, args); }
-void ZoGUIListBoxCol::UpdateSelf(float seconds) { AxisUpdateSelf(kListBoxColVert, seconds); }
-void ZoGUIListBoxCol::OnEventMouseRise(ZoGUIEventArgs&) { AxisMouseRise(kListBoxColVert); }
-
-void ZoGUIListBoxCol::OnEventVScrollChanged(ZoGUIEventArgs& args) {
-    ZoGUIListBoxBase::OnEventVScrollChanged(args);
-    AxisHeadTail(kListBoxColVert, args);
-}
-
-void ZoGUIListBoxCol::UpdateScrollRange() { AxisUpdateRange(MakeAxis(kListBoxColVert, mColCount)); }
-long ZoGUIListBoxCol::GetItemIndex(long pixel) const { return AxisItemIndex(MakeAxis(kListBoxColVert, mColCount), pixel); }
-long ZoGUIListBoxCol::GetViewStart() const { return AxisViewStart(MakeAxis(kListBoxColVert, mColCount)); }
-long ZoGUIListBoxCol::GetViewFinal() const { return AxisViewFinal(MakeAxis(kListBoxColVert, mColCount)); }
-long ZoGUIListBoxCol::GetItemPixel() const { return AxisItemPixel(MakeAxis(kListBoxColVert, mColCount)); }
 
 // ---- ListBoxRow ----
 
-ZoGUIListBoxRow::ZoGUIListBoxRow() : mRowCount(1) { mVScrollEnable = false; }
+ZoGUIListBoxRow::ZoGUIListBoxRow() : mRowCount(1) {}
 
-ZoGUIListBoxRow::ZoGUIListBoxRow(ZoGUIWindow* window) : ZoGUITemplated(window), mRowCount(1) { mVScrollEnable = false; }
+ZoGUIListBoxRow::ZoGUIListBoxRow(ZoGUIWindow* window) : ZoGUIListBoxLine(window), mRowCount(1) {}
 
 ZoGUIListBoxRow::~ZoGUIListBoxRow() = default;
 
@@ -104,53 +162,7 @@ ZoGUITemplateStore& ZoGUIListBoxRow::sTemplateStore() {
     return store;
 }
 
-void ZoGUIListBoxRow::LoadXmlProperty(TiXmlNode* node) {
-    ZoGUIListBoxBase::LoadXmlProperty(node);
-    if (!mTemplateLink) {
-        ZoXmlHelper::ImportValue(node, kRowCount, mRowCount);
-    }
+const std::string& ZoGUIListBoxRow::CountKey() {
+    static const std::string key("RowCount");
+    return key;
 }
-
-void ZoGUIListBoxRow::SaveXmlProperty(TiXmlNode* node) {
-    ZoGUIListBoxBase::SaveXmlProperty(node);
-    if (!mTemplateLink) {
-        ZoXmlHelper::ExportValue(node, kRowCount, mRowCount);
-    }
-}
-
-bool ZoGUIListBoxRow::LoadBinProperty(ZoStream* stream) {
-    if (!ZoGUIListBoxBase::LoadBinProperty(stream)) {
-        return false;
-    }
-    return mTemplateLink || ZoBinHelper::ImportValue(stream, mRowCount);
-}
-
-void ZoGUIListBoxRow::SaveBinProperty(ZoStream* stream) {
-    ZoGUIListBoxBase::SaveBinProperty(stream);
-    if (!mTemplateLink) {
-        ZoBinHelper::ExportValue(stream, mRowCount);
-    }
-}
-
-void ZoGUIListBoxRow::CloningProperty(ZoGUIControl* control) {
-    ZoGUIListBoxBase::CloningProperty(control);
-    if (const ZoGUIListBoxRow* source = ZoDynamicCast<ZoGUIListBoxRow>(control)) {
-        mRowCount = source->mRowCount;
-    }
-}
-
-void ZoGUIListBoxRow::PerformLayout() { AxisLayout(MakeAxis(kListBoxRowVert, mRowCount)); }
-void ZoGUIListBoxRow::OnChildAdd(ZoGUIEventArgs& args) { AxisChildAdd(kListBoxRowVert, args); }
-void ZoGUIListBoxRow::UpdateSelf(float seconds) { AxisUpdateSelf(kListBoxRowVert, seconds); }
-void ZoGUIListBoxRow::OnEventMouseRise(ZoGUIEventArgs&) { AxisMouseRise(kListBoxRowVert); }
-
-void ZoGUIListBoxRow::OnEventHScrollChanged(ZoGUIEventArgs& args) {
-    ZoGUIListBoxBase::OnEventHScrollChanged(args);
-    AxisHeadTail(kListBoxRowVert, args);
-}
-
-void ZoGUIListBoxRow::UpdateScrollRange() { AxisUpdateRange(MakeAxis(kListBoxRowVert, mRowCount)); }
-long ZoGUIListBoxRow::GetItemIndex(long pixel) const { return AxisItemIndex(MakeAxis(kListBoxRowVert, mRowCount), pixel); }
-long ZoGUIListBoxRow::GetViewStart() const { return AxisViewStart(MakeAxis(kListBoxRowVert, mRowCount)); }
-long ZoGUIListBoxRow::GetViewFinal() const { return AxisViewFinal(MakeAxis(kListBoxRowVert, mRowCount)); }
-long ZoGUIListBoxRow::GetItemPixel() const { return AxisItemPixel(MakeAxis(kListBoxRowVert, mRowCount)); }

@@ -81,6 +81,7 @@ TEST_F(ConfigCenterTest, EveryOrderLoadsEveryTableOfItsGroups) {
         EXPECT_NE(nullptr, centre.GetGameBaseConfig());
         EXPECT_NE(nullptr, centre.GetAchievementSpConfig());
         EXPECT_NE(nullptr, centre.GetNewPlayerConfig());
+        EXPECT_EQ(c.all, centre.GetServerConfig() != nullptr);
         EXPECT_EQ(c.all, centre.GetPetConfig() != nullptr);  // the pet types follow the pet skills
         EXPECT_EQ(c.all, centre.GetPetSkillConfig() != nullptr);
         EXPECT_EQ(c.all, centre.GetTranslationConfig() != nullptr);

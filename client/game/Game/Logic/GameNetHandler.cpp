@@ -2,9 +2,18 @@
 
 namespace VeyGame {
 
+namespace {
+GameNetHandler* sInstance = nullptr;
+}  // namespace
+
 GameNetHandler* GameNetHandler::GetInstance() {
-    static GameNetHandler* sInstance = new GameNetHandler();
+    if (!sInstance) sInstance = new GameNetHandler();
     return sInstance;
+}
+
+void GameNetHandler::Release() {
+    delete sInstance;
+    sInstance = nullptr;
 }
 
 }  // namespace VeyGame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Core/Singleton.h"
 
@@ -14,12 +15,21 @@ public:
 
     UserImageMgr() : mCacheLifetime(kDefaultCacheLifetime) {}
 
+    // Creates the cache folder (under the caches folder) once; later calls do nothing.
+    void Init(const std::string& folder);
+    // Per-frame avatar work; so far only counted.
+    void Update() { ++mUpdateCalls; }
+    const std::string& GetFolder() const { return mFolder; }
+
+    std::int32_t mUpdateCalls = 0;
+
     // Seconds a cached avatar is used without downloading it again.
     std::int32_t GetCacheLifetime() const { return mCacheLifetime; }
     void SetCacheLifetime(std::int32_t seconds) { mCacheLifetime = seconds; }
 
 private:
     std::int32_t mCacheLifetime;
+    std::string mFolder;
 };
 
 }  // namespace VeyGame

@@ -66,9 +66,9 @@ TEST_F(LaunchedShell, LoadingCoverFadesAndBlocksTouchesUntilHidden) {
     EXPECT_NEAR(0.5f, loading->backgroundAlpha(), 0.001f);
 
     // Touches do not reach the game while the cover is up.
-    Game()->mTouches.clear();
+    Sample().mTouches.clear();
     mDelegate->InjectTouches(0);
-    EXPECT_TRUE(Game()->mTouches.empty());
+    EXPECT_TRUE(Sample().mTouches.empty());
 
     // Hiding in the middle of the fade removes the cover at once.
     mDelegate->HideLoading();
@@ -76,8 +76,8 @@ TEST_F(LaunchedShell, LoadingCoverFadesAndBlocksTouchesUntilHidden) {
     EXPECT_FALSE(loading->viewsShown());
     EXPECT_TRUE(mDelegate->isInteractive());
     mDelegate->InjectTouches(0);
-    ASSERT_EQ(1u, Game()->mTouches.size());
-    EXPECT_EQ(3u, Game()->mTouches[0].id);
+    ASSERT_EQ(1u, Sample().mTouches.size());
+    EXPECT_EQ(3u, Sample().mTouches[0].id);
 
     mDelegate->FadeInLoading();
     for (int i = 0; i < 18; ++i) loading->UpdateLoadingView();

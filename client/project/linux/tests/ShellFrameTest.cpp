@@ -46,7 +46,7 @@ TEST_F(LaunchedShell, StartsDrawsFramesAndShutsDown) {
     EXPECT_TRUE(IsFolder(mDataRoot + "/Documents/Remain"));
 
     for (int i = 0; i < 3; ++i) mDelegate->viewController()->ImpLoop();
-    EXPECT_EQ(3u, Game()->mFramesDrawn);
+    EXPECT_EQ(3u, Sample().mFramesDrawn);
     const std::vector<uint8_t> rows = view.readPixels();
     ASSERT_EQ(size_t(640 * 960 * 4), rows.size());
 
@@ -66,7 +66,7 @@ TEST_F(LaunchedShell, StartsDrawsFramesAndShutsDown) {
 
     mDelegate->applicationWillTerminate();
     EXPECT_FALSE(ubxFrameWorkIsStarted());
-    EXPECT_EQ(nullptr, ubxFrameWorkGetListener());
+    EXPECT_EQ(nullptr, VeyGame::Game::self);
     // Frames after the end do nothing.
     mDelegate->viewController()->ImpLoop();
 }
@@ -92,8 +92,9 @@ TEST_F(LaunchedShell, RunStopsAfterTheFrameCountAndWritesTheLastFrame) {
 }
 
 TEST_F(LaunchedShell, DrawsTheSampleActorPlayingInTheLowerHalf) {
-    ASSERT_NE(nullptr, Game()->mActor) << "bound at start";
-    EXPECT_TRUE(Game()->mActor->mPlay);
+    mDelegate->viewController()->ImpLoop();
+    ASSERT_NE(nullptr, Sample().mActor) << "bound with the log-in world";
+    EXPECT_TRUE(Sample().mActor->mPlay);
     EAGLView& view = mDelegate->viewController()->view();
     // The actor's gems are centred in the middle of the lower half; the window around them takes
     // in the actor at its largest.
@@ -125,7 +126,7 @@ TEST_F(LaunchedShell, DrawsTheSampleActorPlayingInTheLowerHalf) {
         changed = actorPixels() != first;
     }
     EXPECT_TRUE(changed);
-    EXPECT_GT(Game()->mActor->mCurTime, 0u);
+    EXPECT_GT(Sample().mActor->mCurTime, 0u);
 }
 
 TEST_F(LaunchedShell, EachFrameClearsTheWholeViewWhateverTheLastFrameLeftOn) {

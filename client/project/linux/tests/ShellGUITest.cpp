@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "CameraUtilsWrapper.h"
 #include "ShellTestSupport.h"
+#include "ZoGUICamera.h"
+#include "ZoGUICameraManager.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIEditBox.h"
@@ -29,10 +33,13 @@ protected:
 TEST_F(ShellGUITest, ShowsTheSamplePageAndItsButtonHidesIt) {
     ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
     ASSERT_NE(nullptr, desktop);
-    ZoGUIWindow* page = Game()->mSamplePage;
-    ASSERT_NE(nullptr, page) << "opened at start";
+    EXPECT_EQ(nullptr, Sample().mSamplePage) << "the log-in world loads at the first frame";
+    mDelegate->viewController()->ImpLoop();
+    ZoGUIWindow* page = Sample().mSamplePage;
+    ASSERT_NE(nullptr, page) << "opened with the log-in world";
     EXPECT_EQ("SamplePage", page->mName);
-    EXPECT_EQ(page, desktop->mChildren.front());
+    // Beside the game's own hidden pages (the message box, the loading page).
+    EXPECT_NE(desktop->mChildren.end(), std::find(desktop->mChildren.begin(), desktop->mChildren.end(), page));
     // The game fills the column list's rows as the list shows them.
     ZoGUIListBoxCol* list = ZoDynamicCast<ZoGUIListBoxCol>(page->RecChildByName("List"));
     ASSERT_NE(nullptr, list);
@@ -41,6 +48,16 @@ TEST_F(ShellGUITest, ShowsTheSamplePageAndItsButtonHidesIt) {
     const ZoGUILabel* text = ZoDynamicCast<ZoGUILabel>(first->RecChildByName("RowText"));
     ASSERT_NE(nullptr, text);
     EXPECT_EQ(L"Row 1", text->mText);
+    // The camera control shows the stand-in's back camera, frame by frame.
+    ASSERT_NE(nullptr, ZoDynamicCast<ZoGUICamera>(page->RecChildByName("Camera")));
+    ZoGUICameraManager* cameras = ZoGUICameraManager::sInstance;
+    ASSERT_NE(nullptr, cameras);
+    EXPECT_EQ(ZoGUICameraManager::kEnvBack, cameras->mCameraEnv);
+    ASSERT_NE(nullptr, gCameraUtilsWrapper);
+    ASSERT_TRUE(gCameraUtilsWrapper->WaitForFrame());
+    mDelegate->viewController()->ImpLoop();
+    EXPECT_TRUE(cameras->mImageArrived);
+    EXPECT_EQ(640u, cameras->mImageWidth);
 
     // The page's show keys run on the game's clock; here they are played to their end at once.
     ZoGUIControl* body = page->RecChildByName("Page");
@@ -72,7 +89,7 @@ TEST_F(ShellGUITest, ShowsTheSamplePageAndItsButtonHidesIt) {
     EXPECT_FALSE(page->mVisible);
     // Taken by the GUI: the touch manager never saw the finger.
     EXPECT_TRUE(ZoTouchManager::sInstance->mIdMap.empty());
-    EXPECT_EQ(2u, Game()->mTouches.size());
+    EXPECT_EQ(2u, Sample().mTouches.size());
 }
 
 namespace {
@@ -92,7 +109,8 @@ protected:
 }  // namespace
 
 TEST_F(ShellEditBoxTest, TappedEditBoxShowsTheTypedText) {
-    ZoGUIWindow* page = Game()->mSamplePage;
+    mDelegate->viewController()->ImpLoop();
+    ZoGUIWindow* page = Sample().mSamplePage;
     ASSERT_NE(nullptr, page);
     ZoGUIEditBox* edit = static_cast<ZoGUIEditBox*>(page->RecChildByName("Edit"));
     ASSERT_NE(nullptr, edit);

@@ -75,7 +75,7 @@ TEST_F(ShellKeyboardTest, WindowTextAndKeysReachTheAttachedBoxAndReturnEndsInput
     mDelegate->HandleEvent(TextInput("q"));
     EXPECT_EQ(L"abx\u00e9", box.mText);
     // Neither text nor keys became touches.
-    EXPECT_TRUE(Game()->mTouches.empty());
+    EXPECT_TRUE(Sample().mTouches.empty());
 }
 
 TEST_F(ShellKeyboardTest, ScriptedTypingOfAHeadlessRunIsTypedBeforeItsFrame) {

@@ -4,13 +4,13 @@
 
 TEST_F(LaunchedShell, ResignPausesBeforeStoppingAndBecomingActiveRestartsBeforeResuming) {
     ViewController* controller = mDelegate->viewController();
-    ShellGame* game = Game();
+    VeyGame::Game* game = Game();
     ASSERT_TRUE(controller->isAnimating());
     const uint32_t links = controller->displayLinksMade();
 
     mDelegate->applicationWillResignActive();
     EXPECT_TRUE(game->mPaused);
-    EXPECT_GT(game->mPausedAt, 0);
+    EXPECT_GT(game->GetPausedAt(), 0);
     EXPECT_FALSE(controller->isAnimating());
     EXPECT_EQ(nullptr, controller->displayLink());
     EXPECT_FALSE(controller->displayLinkFires(ViewController::NowMicros() + 1000000));
@@ -26,9 +26,9 @@ TEST_F(LaunchedShell, ResignPausesBeforeStoppingAndBecomingActiveRestartsBeforeR
     EXPECT_TRUE(controller->displayLinkFires(ViewController::NowMicros()));
 
     // Frames run again after the resume.
-    const uint32_t drawn = game->mFramesDrawn;
+    const uint32_t drawn = Sample().mFramesDrawn;
     controller->ImpLoop();
-    EXPECT_EQ(drawn + 1, game->mFramesDrawn);
+    EXPECT_EQ(drawn + 1, Sample().mFramesDrawn);
 }
 
 TEST_F(LaunchedShell, FrameClockAndIntervalRules) {
@@ -58,22 +58,22 @@ TEST_F(LaunchedShell, TerminateEndsTheEngineOnceAndPauseAfterItDoesNothing) {
     ubxFrameWorkResume();
     ubxFrameWorkUpdate();
     ubxFrameWorkRender();
-    EXPECT_EQ(nullptr, ubxFrameWorkGetListener());
+    EXPECT_EQ(nullptr, VeyGame::Game::self);
 }
 
 TEST(FrameTime, ClampedToAQuarterSecond) {
     const struct {
         int32_t previous, now;
-        float seconds;
+        int32_t milliseconds;
     } rows[] = {
-        {1000, 1033, 0.033f},
-        {1000, 1250, 0.25f},
-        {1000, 1000 + 3600000, 0.25f},  // an hour-long pause
-        {1000, 900, 0.0f},
-        {INT32_MAX - 10, INT32_MIN + 20, 0.031f},  // the 32-bit reading wraps
+        {1000, 1033, 33},
+        {1000, 1250, 250},
+        {1000, 1000 + 3600000, 250},  // an hour-long pause
+        {1000, 900, 0},
+        {INT32_MAX - 10, INT32_MIN + 20, 31},  // the 32-bit reading wraps
     };
     for (const auto& row : rows) {
-        EXPECT_FLOAT_EQ(ubxFrameWorkFrameSeconds(row.previous, row.now), row.seconds) << row.now;
+        EXPECT_EQ(ubxFrameWorkFrameMilliseconds(row.previous, row.now), row.milliseconds) << row.now;
     }
 }
 

@@ -10,7 +10,7 @@
 
 #include "AppDelegate.h"
 #include "FrameWork.h"
-#include "ShellGame.h"
+#include "Game.h"
 
 // A headless shell launched on the sample resources with a fresh data root; the working folder is
 // given back afterwards.
@@ -50,7 +50,9 @@ protected:
     // Lets a test add to the settings before the launch.
     virtual void Configure(ShellSettings*) {}
 
-    ShellGame* Game() const { return static_cast<ShellGame*>(ubxFrameWorkGetListener()); }
+    VeyGame::Game* Game() const { return VeyGame::Game::self; }
+    // What the log-in world shows for now; it also keeps every touch the game was offered.
+    VeyGame::SampleScene& Sample() const { return VeyGame::Game::self->GetSampleScene(); }
 
     std::unique_ptr<AppDelegate> mDelegate;
     std::string mFormer;

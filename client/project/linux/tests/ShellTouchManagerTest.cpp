@@ -55,7 +55,7 @@ TEST_F(ShellTouchManagerTest, ScriptedTouchesDriveTheTouchManagerFrameByFrame) {
     }
     EXPECT_TRUE(touches->mIdMap.empty());
     // The game saw each scripted touch once; the held frame made no call.
-    EXPECT_EQ(3u, Game()->mTouches.size());
+    EXPECT_EQ(3u, Sample().mTouches.size());
 
     mDelegate->applicationWillTerminate();
     EXPECT_EQ(nullptr, ZoTouchManager::sInstance);

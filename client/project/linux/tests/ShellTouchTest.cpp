@@ -103,8 +103,7 @@ TEST_F(LaunchedShell, TouchesReachTheGameAsRecordsInGamePoints) {
         {kTouchCancelled, 9, 12.0f, 25.0f, 12.0f, 25.0f},
         {kTouchEnded, 4, 1.2f, 1.7f, 1.0f, 1.0f},
     };
-    ShellGame* game = Game();
-    game->mTouches.clear();
+    Sample().mTouches.clear();
     mDelegate->viewController()->touchedProcess(touches, std::size(touches));
     struct Row {
         uint16_t type;
@@ -113,10 +112,10 @@ TEST_F(LaunchedShell, TouchesReachTheGameAsRecordsInGamePoints) {
     };
     const Row expected[] = {{0, 9, 21, 41, 21, 41}, {1, 9, 24, 50, 21, 41}, {2, 9, 24, 50, 24, 50},
                             {2, 4, 2, 3, 2, 2}};
-    ASSERT_EQ(std::size(expected), game->mTouches.size());
+    ASSERT_EQ(std::size(expected), Sample().mTouches.size());
     for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
-        const ShellGame::TouchCall& call = game->mTouches[i];
+        const VeyGame::SampleScene::TouchCall& call = Sample().mTouches[i];
         EXPECT_EQ(expected[i].type, call.type);
         EXPECT_EQ(expected[i].id, call.id);
         EXPECT_EQ(expected[i].x, call.x);

@@ -70,15 +70,15 @@ TEST_F(LaunchedShell, AStandInWindowIsDrawnOverTheFrameAndTakesItsTouchesFirst) 
     EXPECT_GT(white, 20);
 
     // A tap on the button goes to the window, not to the game.
-    const size_t gameTouches = Game()->mTouches.size();
+    const size_t gameTouches = Sample().mTouches.size();
     const ShellTouch down{kTouchBegan, 7, 50, 20, 50, 20};
     const ShellTouch up{kTouchEnded, 7, 50, 20, 50, 20};
     mDelegate->viewController()->touchedProcess(&down, 1);
     mDelegate->viewController()->touchedProcess(&up, 1);
     EXPECT_EQ(1, tapped);
-    EXPECT_EQ(gameTouches, Game()->mTouches.size());
+    EXPECT_EQ(gameTouches, Sample().mTouches.size());
     // Outside the window the game has the touch.
     const ShellTouch elsewhere{kTouchBegan, 8, 200, 300, 200, 300};
     mDelegate->viewController()->touchedProcess(&elsewhere, 1);
-    EXPECT_EQ(gameTouches + 1, Game()->mTouches.size());
+    EXPECT_EQ(gameTouches + 1, Sample().mTouches.size());
 }

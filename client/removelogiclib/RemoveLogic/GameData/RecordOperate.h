@@ -131,6 +131,9 @@ class RecordOperate : public StageParamBlock, public HelpItemBlock {
   /// only while it is on does a stage start look for the replay file. Off by default.
   void SetDeveloperRecordSwitch(bool on) { mDeveloperRecordSwitch = on; }
   bool GetDeveloperRecordSwitch() const { return mDeveloperRecordSwitch; }
+  /// The fast-replay switch: while on, the frame entry point runs game time four times faster.
+  void SetFastReplay(bool on) { mFastReplay = on; }
+  bool IsFastReplay() const { return mFastReplay; }
   void SetReplayFilePath(const std::string& path) { mReplayFilePath = path; }
   const std::string& GetReplayFilePath() const { return mReplayFilePath; }
 
@@ -165,6 +168,7 @@ class RecordOperate : public StageParamBlock, public HelpItemBlock {
   void ApplyLine(const std::string& line);
 
   bool mDeveloperRecordSwitch = false;
+  bool mFastReplay = false;
   std::string mReplayFilePath = kDefaultReplayFilePath;
   // Values held while a record file is read; applied at its end.
   bool mFileStageIdRead = false;

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include "../../ZoUtil/tests/ZoMemStream.h"
+#include "ZoGUICamera.h"
+#include "ZoGUICameraManager.h"
 #include "ZoGUIDialogFactoryMgr.h"
 #include "ZoGUIImeManager.h"
 #include "ZoGUILanguage.h"
@@ -74,6 +76,12 @@ TEST_F(ZoGUILibTest, StartsAndStopsInOneCall) {
     EXPECT_NE(nullptr, dynamic_cast<ZoGUIPage*>(page));
     delete page;
     EXPECT_EQ(nullptr, ZoGUIControl::NewControl("ZoGUIDesktop"));
+    // The camera manager comes first, so that camera controls find it.
+    ASSERT_NE(nullptr, ZoGUICameraManager::sInstance);
+    ZoGUIControl* camera = ZoGUIControl::NewControl("ZoGUICamera");
+    ASSERT_NE(nullptr, dynamic_cast<ZoGUICamera*>(camera));
+    EXPECT_EQ(1u, ZoGUICameraManager::sInstance->mCameras.size());
+    delete camera;
 
     // The list's order; missing files, empty items and files without a panel are skipped.
     const ZoGUIControl::ControlList& templates = ZoGUIPanel::sTemplateStore().mSPList;
@@ -86,6 +94,7 @@ TEST_F(ZoGUILibTest, StartsAndStopsInOneCall) {
     EXPECT_EQ(nullptr, ZoGUIDesktop::sInstance);
     EXPECT_EQ(nullptr, ZoGUITouchProc::sInstance);
     EXPECT_EQ(nullptr, ZoGUILanguage::sInstance);
+    EXPECT_EQ(nullptr, ZoGUICameraManager::sInstance);
     EXPECT_TRUE(ZoGUIPanel::sTemplateStore().mSPList.empty());
 }
 

@@ -1,7 +1,13 @@
 // Built with the developer switches off, as in Release builds.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include <unistd.h>
+
 #include "DeveloperSwitch.h"
+#include "GameLog.h"
+#include "ServerConfig.h"
 #include "SettingConfig.h"
 #include "TempHome.h"
 
@@ -23,6 +29,23 @@ TEST(SwitchesOffTest, MarkersAreIgnored) {
     EXPECT_EQ(0, setting.mGMCmd);
     EXPECT_EQ(0, setting.mFaceToFace);
     EXPECT_EQ(12u, home.ReadDocument("Setting.sav").size());
+}
+
+TEST(SwitchesOffTest, TheBackupServerMarkerIsIgnored) {
+    TempHome home;
+    home.WriteDocument(kBackupServerMarker, "Other\n");
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir((std::string(CONFIG_FIXTURES_DIR) + "/servers").c_str()), 0);
+    GameLog::Create();
+    ServerConfig servers;
+    servers.LoadCfg("GenedBin/client/ServerList.bin", "GenedBin/client/ServerConfig.bin");
+    EXPECT_EQ(servers.GetItems().size(), 3u);
+    EXPECT_EQ(servers.GetChosenIndex(), 2);
+    EXPECT_EQ(GameLog::self->GetScreenLog(kServerLogPanel), nullptr);
+    delete GameLog::self;
+    GameLog::self = nullptr;
+    ASSERT_EQ(chdir(cwd), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-#include "ShellGame.h"
+#include "SampleScene.h"
 
 #include <algorithm>
+
 #include <string>
 
 #include "Zo2DSActorFileMgr.h"
@@ -9,36 +10,35 @@
 #include "Zo2DSImageFile.h"
 #include "Zo2DSImageFileMgr.h"
 #include "Zo2DSRenderUtil.h"
-#include "ZoAudioManager.h"
-#include "ZoBGMManagerNew.h"
 #include "ZoColor.h"
 #include "ZoFontDraw.h"
 #include "ZoFontImpl.h"
 #include "ZoFontInfo.h"
+#include "ZoGUICamera.h"
+#include "ZoGUICameraManager.h"
 #include "ZoGUIComboBox.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
-#include "ZoGUITouchProc.h"
+#include "ZoGUIEvent.h"
 #include "ZoGUIWindow.h"
 #include "ZoMatrix4x4.h"
-#include "ZoRender.h"
 #include "ZoRectangle.h"
-#include "ZoSFXManagerNew.h"
-#include "ZoTouchManager.h"
-#include "ubxTimer.h"
+#include "ZoRender.h"
+
+namespace VeyGame {
 
 namespace {
 
-Zo2DSImage* SampleGem(uint32_t id) {
+Zo2DSImage* SampleGem(std::uint32_t id) {
     Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
     if (!images) return nullptr;
-    const uint32_t index = images->GetFileID("Sprite/Image/", "Gems.xml", true);
+    const std::uint32_t index = images->GetFileID("Sprite/Image/", "Gems.xml", true);
     Zo2DSImageFile* file = images->GetFile(index);
     return file ? file->GetImage(id) : nullptr;
 }
 
-void DrawGem(uint32_t id, float x, float y) {
+void DrawGem(std::uint32_t id, float x, float y) {
     Zo2DSImage* gem = SampleGem(id);
     if (!gem || !Zo2DSRenderUtil::sInstance) return;
     ZoMatrix4x4 at;
@@ -50,19 +50,6 @@ void DrawGem(uint32_t id, float x, float y) {
 // The sample actor's gems are this many points wide; its top-left corner lies half a gem left of
 // and above the middle of the lower half of the screen.
 constexpr float kGemSize = 32.0f;
-
-// The GUI's answer for a touch: the touch processor sees it first; it is taken while a control
-// other than the desktop has the focus or a modal window is open.
-bool OfferToGUI(uint16_t type, uint32_t id, int16_t x, int16_t y, int16_t prevX, int16_t prevY) {
-    ZoGUITouchProc* touches = ZoGUITouchProc::sInstance;
-    ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
-    if (!touches || !desktop) return false;
-    if (type == 0) touches->OnTouchDown(id, x, y, prevX, prevY);
-    else if (type == 1) touches->OnTouchMove(id, x, y, prevX, prevY);
-    else touches->OnTouchRise(id, x, y, prevX, prevY);
-    ZoGUIControl* focus = desktop->GetFocusCtrl();
-    return (focus && focus != desktop) || desktop->GetModalTop();
-}
 
 // The sample page's window: it fills each list row as the list shows it. The column list's rows
 // read "Row N", the grid's cells "N" and the combo box's entries "Choice N".
@@ -91,78 +78,66 @@ void FillList(ZoGUIWindow* window, const char* name, unsigned long count) {
     if (List* list = ZoDynamicCast<List>(window->RecChildByName(name))) list->AddItem(0, count);
 }
 
-void OpenSamplePage(ShellGame& game) {
-    if (game.mSamplePage || !ZoGUIDesktop::sInstance) return;
-    game.mSamplePage = ZoGUIDesktop::sInstance->AddWindowFromFile(ShellGame::kSamplePage, &SamplePageWindow::Make);
-    if (game.mSamplePage) {
-        FillList<ZoGUIListBoxCol>(game.mSamplePage, "List", 20);
-        FillList<ZoGUIListBoxRow>(game.mSamplePage, "Grid", 12);
-        if (ZoGUIComboBox* combo = ZoDynamicCast<ZoGUIComboBox>(game.mSamplePage->RecChildByName("Combo"))) {
-            combo->mDropList->AddItem(0, 5);
-        }
-    }
-    if (ZoGUIControl* page = game.mSamplePage ? game.mSamplePage->RecChildByName("Page") : nullptr) {
-        page->SetShowAnimPlay();
-    }
-}
-
 }  // namespace
 
-ShellGame::~ShellGame() { OnDestroy(); }
+SampleScene::~SampleScene() { ReleaseActor(); }
 
-void ShellGame::OnInitialize() {
-    OpenSamplePage(*this);
+void SampleScene::Open() {
+    mOpen = true;
+    if (!mSamplePage && ZoGUIDesktop::sInstance) {
+        mSamplePage = ZoGUIDesktop::sInstance->AddWindowFromFile(kSamplePage, &SamplePageWindow::Make);
+        if (mSamplePage) {
+            FillList<ZoGUIListBoxCol>(mSamplePage, "List", 20);
+            FillList<ZoGUIListBoxRow>(mSamplePage, "Grid", 12);
+            if (ZoGUIComboBox* combo = ZoDynamicCast<ZoGUIComboBox>(mSamplePage->RecChildByName("Combo"))) {
+                combo->mDropList->AddItem(0, 5);
+            }
+            // The camera control shows the back camera, or the front one on a device without it.
+            ZoGUICameraManager* cameras = ZoGUICameraManager::sInstance;
+            if (ZoGUICamera* camera = ZoDynamicCast<ZoGUICamera>(mSamplePage->RecChildByName("Camera"))) {
+                camera->Reset();
+                if (cameras && !cameras->OpenCamera(ZoGUICameraManager::kEnvBack, true)) {
+                    cameras->OpenCamera(ZoGUICameraManager::kEnvFront, true);
+                }
+            }
+            if (ZoGUIControl* page = mSamplePage->RecChildByName("Page")) page->SetShowAnimPlay();
+        }
+    }
     Zo2DSActorFileMgr* actors = Zo2DSActorFileMgr::sInstance;
     if (mActor || !actors) return;
-    const uint32_t file = actors->GetFileID("Sprite/Actor/", "Gems.xml", true);
+    const std::uint32_t file = actors->GetFileID("Sprite/Actor/", "Gems.xml", true);
     if (file == Zo2DSAssetFileMgr::kInvalidIndex) return;
     mActor = new Zo2DSActorRef(nullptr);
     mActor->SetActor(file, 0);
     if (!mActor->GetActor()) {
-        OnDestroy();
+        ReleaseActor();
         return;
     }
     mActor->Reset();
     mActor->mPlay = true;
 }
 
-void ShellGame::OnDestroy() {
+void SampleScene::Close() {
+    mOpen = false;
+    ReleaseActor();
+    if (mSamplePage && ZoGUIDesktop::sInstance) {
+        // The desktop destroys the page at its next update.
+        ZoGUIDesktop::sInstance->PostGUIMsg(ZoGUIMsg(mSamplePage, ZoGUIMsg::kDelete, 0, 0));
+    }
+    mSamplePage = nullptr;
+}
+
+void SampleScene::ReleaseActor() {
     ZoDeleteThis(mActor);
     mActor = nullptr;
 }
 
-void ShellGame::Pause() {
-    mPaused = true;
-    if (ZoAudioManager* audio = ZoAudioManager::sInstance) {
-        audio->mBGMManager->StopAll();
-        audio->StopAllSFX();
-    }
+void SampleScene::Update(float seconds) {
+    if (mActor) mActor->Update(seconds);
 }
 
-void ShellGame::Resume() { mPaused = false; }
-
-void ShellGame::TimePause() { mPausedAt = ubxTimerGetUST(); }
-
-void ShellGame::BeforeUpdateInput(float seconds) {
-    if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->Update(seconds);
-}
-
-void ShellGame::AfterUpdateDisplay(float seconds) {
-    if (mActor && !mPaused) mActor->Update(seconds);
-}
-
-void ShellGame::AfterUpdateHUD(float seconds) {
-    if (ZoGUIDesktop::sInstance) ZoGUIDesktop::sInstance->Update(seconds);
-    if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->PostUpdate(seconds);
-    ZoAudioManager* audio = ZoAudioManager::sInstance;
-    if (audio && !mPaused) {
-        audio->mBGMManager->Update(seconds);
-        audio->mSFXManager->Update(seconds);
-    }
-}
-
-void ShellGame::AfterDisplay() {
-    if (!ZoRender::sInstance) return;
+void SampleScene::Draw() {
+    if (!mOpen || !ZoRender::sInstance) return;
     const float w = float(ZoRender::sInstance->GetResolutionW());
     const float h = float(ZoRender::sInstance->GetResolutionH());
     DrawGem(0, w / 2.0f, h / 2.0f);
@@ -174,20 +149,19 @@ void ShellGame::AfterDisplay() {
     for (const Finger& finger : mFingers) DrawGem(3, finger.x, finger.y);
 }
 
-void ShellGame::AfterHUD() {
+void SampleScene::DrawAboveUI() {
+    if (!mOpen) return;
     ++mFramesDrawn;
-    if (ZoGUIDesktop::sInstance) ZoGUIDesktop::sInstance->Render();
     if (!ZoFontImpl::sInstance || !ZoRender::sInstance) return;
-    const int32_t w = int32_t(ZoRender::sInstance->GetResolutionW());
+    const std::int32_t w = std::int32_t(ZoRender::sInstance->GetResolutionW());
     const ZoFontInfo font(0, 24, 0, 0);
     ZoFontImpl::sInstance->DrawTextA("VeyGame", font, ZoFontDraw::Default, ZoRect(16, 16, w - 16, 64), true, false,
                                      ZoVector2());
 }
 
-bool ShellGame::BeforeProcessInput(uint16_t type, uint32_t id, int16_t x, int16_t y, int16_t prevX, int16_t prevY) {
+void SampleScene::OnTouch(std::uint16_t type, std::uint32_t id, std::int16_t x, std::int16_t y, std::int16_t prevX,
+                          std::int16_t prevY) {
     mTouches.push_back({type, id, x, y, prevX, prevY});
-    if (OfferToGUI(type, id, x, y, prevX, prevY)) return true;
-    if (ZoTouchManager::sInstance) ZoTouchManager::sInstance->OnEvent(short(type), id, x, y);
     auto finger = std::find_if(mFingers.begin(), mFingers.end(), [id](const Finger& f) { return f.id == id; });
     if (type == 2) {
         if (finger != mFingers.end()) mFingers.erase(finger);
@@ -197,5 +171,6 @@ bool ShellGame::BeforeProcessInput(uint16_t type, uint32_t id, int16_t x, int16_
     } else {
         mFingers.push_back({id, x, y});
     }
-    return false;
 }
+
+}  // namespace VeyGame

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace VeyGame {
+
+// Server types: the game server for log-in through the IM service (also any other log-in kind),
+// through the chat service, as a guest, and the resource-update server.
+using ServerType = std::int32_t;
+constexpr ServerType kServerTypeIm = 0;
+constexpr ServerType kServerTypeChat = 1;
+constexpr ServerType kServerTypeGuest = 2;
+constexpr ServerType kServerTypeUpdate = 3;
+constexpr int kServerTypeCount = 4;
+
+// The game log panel that shows the developer's server choice.
+constexpr int kServerLogPanel = 100;
+// The marker file whose first line names the server entry to use.
+constexpr const char kBackupServerMarker[] = "EnableBackupSvrCmd";
+
+// One server address.
+struct ServerInfo {
+    std::string mName;
+    std::string mHost;
+    std::string mSpare;  // stays empty
+    std::int32_t mPort = 0;
+};
+
+// One selectable entry: a server id per server type.
+struct ServerItem {
+    std::string mName;
+    std::string mText;
+    std::int32_t mServerIds[kServerTypeCount] = {0, 0, 0, 0};
+};
+
+// The server addresses ("ServerList.bin") and the selectable entries ("ServerConfig.bin") with the
+// chosen entry. A developer marker file can choose another entry. Main thread only.
+class ServerConfig {
+public:
+    // Replaces both tables from the files, takes the chosen entry from the default marks (the
+    // last marked record wins, none marked gives 0) and applies TryExpectServer.
+    void LoadCfg(const char* listPath, const char* configPath);
+
+    // The address of entry index for type, or null (index out of range, unknown server id; a type
+    // outside 0 to 3 looks up id -1).
+    const ServerInfo* GetServer(std::int32_t index, ServerType type) const;
+    const ServerInfo* GetCurrentServer(ServerType type) const { return GetServer(mChosenIndex, type); }
+
+    // With the developer switches built in, the marker file "EnableBackupSvrCmd" in Documents names
+    // the entry to use ("Default" keeps the table's); the choice is shown in game log panel 100.
+    void TryExpectServer();
+
+    const std::map<std::int32_t, ServerInfo>& GetServers() const { return mServers; }
+    const std::vector<ServerItem>& GetItems() const { return mItems; }
+    std::int32_t GetChosenIndex() const { return mChosenIndex; }
+
+private:
+    std::map<std::int32_t, ServerInfo> mServers;
+    std::vector<ServerItem> mItems;
+    std::int32_t mChosenIndex = 0;
+};
+
+}  // namespace VeyGame

@@ -1,0 +1,126 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ConfigTestSupport.h"
+#include "DeveloperSwitch.h"
+#include "GameLog.h"
+#include "ServerConfig.h"
+#include "TempHome.h"
+
+namespace VeyGame {
+namespace {
+
+class ServerConfigTest : public ConfigTest {
+protected:
+    void TearDown() override {
+        delete GameLog::self;
+        GameLog::self = nullptr;
+        ConfigTest::TearDown();
+    }
+
+    ServerConfig& Load(const std::string& fixture) {
+        Enter(fixture).LoadConfig(0x40);
+        ServerConfig* servers = ConfigCenter::self->GetServerConfig();
+        EXPECT_NE(servers, nullptr);
+        return *servers;
+    }
+
+    std::vector<std::string> PanelLines() const {
+        GameScreenLog* panel = GameLog::self != nullptr ? GameLog::self->GetScreenLog(kServerLogPanel) : nullptr;
+        return panel != nullptr ? panel->mLines : std::vector<std::string>{"(no panel)"};
+    }
+};
+
+TEST_F(ServerConfigTest, AddressesEntriesAndTheLastDefaultMark) {
+    TempHome home;
+    ServerConfig& servers = Load("servers");
+    EXPECT_EQ(servers.GetServers().size(), 5u);
+    ASSERT_EQ(servers.GetItems().size(), 3u);
+    EXPECT_EQ(servers.GetItems()[1].mName, "Other");
+    EXPECT_EQ(servers.GetItems()[1].mText, "Other entry");
+    EXPECT_EQ(servers.GetChosenIndex(), 2);
+
+    // The later record of id 1 replaced the first.
+    const ServerInfo* first = servers.GetServer(0, kServerTypeIm);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->mName, "Renamed");
+    EXPECT_EQ(first->mHost, "10.0.0.9");
+    EXPECT_EQ(first->mPort, 1009);
+    EXPECT_EQ(first->mSpare, "");
+
+    const ServerInfo* chat = servers.GetCurrentServer(kServerTypeChat);
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->mHost, "10.0.0.9");
+    const ServerInfo* update = servers.GetCurrentServer(kServerTypeUpdate);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->mPort, 1004);
+    // Entry 2 names id 9 for guests, which no address has.
+    EXPECT_EQ(servers.GetCurrentServer(kServerTypeGuest), nullptr);
+
+    EXPECT_EQ(servers.GetServer(0, 7), nullptr);
+    EXPECT_EQ(servers.GetServer(0, -1), nullptr);
+    EXPECT_EQ(servers.GetServer(3, 0), nullptr);
+    EXPECT_EQ(servers.GetServer(-1, 0), nullptr);
+}
+
+TEST_F(ServerConfigTest, BlankEntriesFillTheRecordCountAndNoMarkChoosesTheFirst) {
+    TempHome home;
+    ServerConfig& servers = Load("servers_nomark");
+    ASSERT_EQ(servers.GetItems().size(), 3u);
+    EXPECT_EQ(servers.GetChosenIndex(), 0);
+    EXPECT_EQ(servers.GetItems()[2].mName, "");
+    // A blank entry names server id 0 for every type.
+    const ServerInfo* blank = servers.GetServer(2, kServerTypeUpdate);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->mName, "Zero");
+    // Type outside 0 to 3 looks up id -1.
+    EXPECT_EQ(servers.GetServer(0, 4), nullptr);
+}
+
+TEST_F(ServerConfigTest, TheMarkerChoosesAnEntryAndShowsItInPanel100) {
+    ASSERT_TRUE(DeveloperSwitchesBuilt());
+    struct Case {
+        const char* marker;
+        int chosen;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Entry 1 is chosen although entries 0 and 2 carry the default mark.
+        {"Other\n", 1,
+         {"Cp: (Other10.0.0.5 : 1005)", "Ko: (Other10.0.0.5 : 1005)", "Guest: (Other10.0.0.5 : 1005)",
+          "Update: (Other10.0.0.5 : 1005)"}},
+        // "Default" searches nothing; a type without a server leaves its line unset.
+        {" \t Default\r\n", 2, {"Cp: (Default10.0.0.9 : 1009)", "Ko: (Default10.0.0.2 : 1002)", "", "Update: (Default10.0.0.4 : 1004)"}},
+        {"NoSuchEntry\n", 2,
+         {"Cp: (NoSuchEntry10.0.0.9 : 1009)", "Ko: (NoSuchEntry10.0.0.2 : 1002)", "",
+          "Update: (NoSuchEntry10.0.0.4 : 1004)"}},
+    };
+    for (const Case& c : cases) {
+        TempHome home;
+        home.WriteDocument(kBackupServerMarker, c.marker);
+        GameLog::Create();
+        ServerConfig& servers = Load("servers");
+        EXPECT_EQ(servers.GetChosenIndex(), c.chosen) << c.marker;
+        EXPECT_EQ(PanelLines(), c.lines) << c.marker;
+        GameScreenLog* panel = GameLog::self->GetScreenLog(kServerLogPanel);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->mRect.left, 20);
+        EXPECT_EQ(panel->mRect.top, 10);
+        EXPECT_EQ(panel->mRect.right, 660);
+        EXPECT_EQ(panel->mRect.bottom, 40);
+        TearDown();
+    }
+}
+
+TEST_F(ServerConfigTest, WithoutAMarkerNoPanelIsMade) {
+    TempHome home;
+    GameLog::Create();
+    ServerConfig& servers = Load("servers");
+    EXPECT_EQ(servers.GetChosenIndex(), 2);
+    EXPECT_EQ(GameLog::self->GetScreenLog(kServerLogPanel), nullptr);
+}
+
+}  // namespace
+}  // namespace VeyGame

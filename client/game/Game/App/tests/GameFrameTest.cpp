@@ -1,0 +1,218 @@
+#include <cstdint>
+#include <string>
+
+#include "AudioManager.h"
+#include "ConfigCenter.h"
+#include "PanelCenter.h"
+#include "PopupGUI.h"
+#include "TimerManager.h"
+#include "CvPayUtil.h"
+#include "CvPlatformUtil.h"
+#include "Entity/Component/GUI/GUIManager.h"
+#include "GameCenter.h"
+#include "GameNetHandler.h"
+#include "GameTestSupport.h"
+#include "JqVisualManager.h"
+#include "PlayerData.h"
+#include "RemoveLogic/GameData/RecordOperate.h"
+#include "ResourceUpdateService.h"
+#include "TickManager.h"
+#include "World.h"
+#include "WorldData.h"
+#include "Zo2DSActorRef.h"
+#include "ZoConfig.h"
+#include "ZoGUIDesktop.h"
+#include "ZoGUIWindow.h"
+#include "ZoSocketManager.h"
+
+namespace {
+
+using GameTest::ClockNow;
+using GameTest::EventLog;
+using GameTest::GameRun;
+using VeyGame::Game;
+
+TEST_F(GameRun, StartsItsManagersAndLoadsTheLogInWorldAtTheFirstUpdate) {
+    EXPECT_TRUE(ubxFrameWorkIsStarted());
+    EXPECT_NE(nullptr, VeyGame::GameCenter::self);
+    EXPECT_NE(nullptr, VeyGame::World::self);
+    EXPECT_NE(nullptr, VeyGame::JqVisualManager::self);
+    EXPECT_NE(nullptr, VeyGame::ConfigCenter::self);
+    EXPECT_TRUE(VeyGame::ConfigCenter::self->IsInitialized());
+    EXPECT_NE(nullptr, VeyGame::TickManager::self);
+    EXPECT_NE(nullptr, VeyGame::PlayerData::self);
+    EXPECT_NE(nullptr, VeyGame::PanelCenter::self);
+    EXPECT_NE(nullptr, VeyGame::PopupGUI::self);
+    EXPECT_NE(nullptr, VeyGame::TimerManager::self);
+    EXPECT_NE(nullptr, VeyGame::AudioManager::self);
+    ASSERT_NE(nullptr, VeyGame::WorldData::self);
+    EXPECT_TRUE(VeyGame::WorldData::self->mLogoPending);
+    EXPECT_TRUE(VeyGame::WorldData::self->mUpdateCheckPending);
+    EXPECT_EQ(1, VeyGame::GameNetHandler::GetInstance()->mInitCalls);
+    EXPECT_EQ(1, VeyGame::CvPlatformUtil::GetIns()->mInitCalls);
+    EXPECT_FALSE(ZoConfig::mTexLoadFobbiden);
+    // The game's prototypes sit beside the framework's; the templates name them.
+    for (const char* name : {"JqVisualComponent", "GameRoadComponent", "PuzzleGameManager", "AIComponent"}) {
+        Talum::Component* made = Talum::EntityManager::self->CreateComponent(name);
+        EXPECT_NE(nullptr, made) << name;
+        delete made;
+    }
+
+    // The wake-up check lives from the start; the log-in world waits for the first update.
+    EXPECT_TRUE(Alive("GameDetector"));
+    EXPECT_FALSE(Alive("DFLogin"));
+    EXPECT_EQ(VeyGame::LOAD_LOGIN, Loader().GetPendingType());
+    EXPECT_TRUE(EventLog::sEvents.empty());
+    Frame();
+    EXPECT_TRUE(Alive("DFLogin"));
+    EXPECT_TRUE(Alive("GameDetector"));
+    EXPECT_EQ(VeyGame::LOAD_LOGIN, Loader().GetCurrentType());
+    ASSERT_EQ(1u, EventLog::sEvents.size());
+    EXPECT_EQ(20, EventLog::sEvents[0]);
+    // Until the log-in world has pages of its own it shows the sample page.
+    EXPECT_NE(nullptr, TheGame().GetSampleScene().mSamplePage);
+
+    ubxFrameWorkDone();
+    EXPECT_FALSE(ubxFrameWorkIsStarted());
+    EXPECT_EQ(nullptr, Game::self);
+    EXPECT_EQ(nullptr, Talum::Singleton<Talum::App>::self);
+    EXPECT_EQ(nullptr, VeyGame::GameCenter::self);
+    EXPECT_EQ(nullptr, VeyGame::ResManager::self);
+    EXPECT_EQ(nullptr, VeyGame::WorldData::self);
+    EXPECT_EQ(nullptr, VeyGame::PlayerData::self);
+    EXPECT_EQ(nullptr, VeyGame::PanelCenter::self);
+    EXPECT_EQ(nullptr, VeyGame::PopupGUI::self);
+    // Nothing else deleted the sprite-visual manager; it goes once its components have gone.
+    EXPECT_EQ(nullptr, VeyGame::JqVisualManager::self);
+    EXPECT_EQ(nullptr, ZoGUIDesktop::sInstance);
+    // Frames after the end do nothing.
+    Frame();
+}
+
+class VersionRun : public GameRun {
+protected:
+    std::string BundleVersion() const override { return "2.3.1Build123"; }
+};
+
+TEST_F(VersionRun, TheVersionTextEndsBeforeBuild) {
+    EXPECT_EQ("2.3.1", TheGame().GetVersion());
+    EXPECT_EQ("2.3.1", TheGame().GetUpdateVersion());
+    EXPECT_EQ("2.3.1", ResourceUpdateService::GetInstance()->GetVersion());
+    // A version that begins with "Build" stays whole.
+    ZoSystemInfo::SetAppVersion("Build77");
+    TheGame().LoadVersion();
+    EXPECT_EQ("Build77", TheGame().GetVersion());
+    // The installed resource version is read only when the update folder has one.
+    TheGame().LoadUpateVersion();
+    EXPECT_EQ("Build77", TheGame().GetUpdateVersion());
+}
+
+TEST_F(GameRun, EveryFramePollsTheBridgesAndRunsTheHooks) {
+    VeyGame::CvPlatformUtil* platform = VeyGame::CvPlatformUtil::GetIns();
+    VeyGame::CvPayUtil* pay = VeyGame::CvPayUtil::GetIns();
+    const std::int32_t pumped = ZoSocketManager::GetInstance()->mUpdateCalls;
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(3, platform->mUpdateCalls);
+    EXPECT_EQ(3, pay->mUpdateCalls);
+    EXPECT_EQ(pumped + 3, ZoSocketManager::GetInstance()->mUpdateCalls);
+    EXPECT_EQ(3, VeyGame::GameNetHandler::GetInstance()->mUpdateCalls);
+    EXPECT_FLOAT_EQ(0.033f, platform->mLastUpdate);
+    // The staged load went on with the sound effects, one a frame.
+    EXPECT_EQ(3, VeyGame::ResManager::self->GetSfxCursor());
+
+    // A fast-forwarding replay runs game time four times faster.
+    VeyGame::RecordOperate::GetInstance()->SetFastReplay(true);
+    Frame(33);
+    VeyGame::RecordOperate::GetInstance()->SetFastReplay(false);
+    EXPECT_NEAR(0.132f, platform->mLastUpdate, 1e-5f);
+    EXPECT_NEAR(0.132f, pay->mLastUpdate, 1e-5f);
+}
+
+TEST_F(GameRun, TenSecondsInTheBackgroundCountAsOneFrame) {
+    Frame();
+    const std::int32_t before = VeyGame::GameCenter::self->mTotalGameMs;
+    ubxFrameWorkPause();
+    EXPECT_TRUE(TheGame().mPaused);
+    // Paused: the world loader stands still.
+    Loader().Load(VeyGame::LOAD_SERVERLIST, false);
+    ClockNow() += 10000;
+    ubxFrameWorkUpdate();
+    EXPECT_EQ(VeyGame::LOAD_SERVERLIST, Loader().GetPendingType());
+    ClockNow() += 10000;
+    TheGame().SetRoundPaused(true);
+    ubxFrameWorkResume();
+    EXPECT_FALSE(TheGame().mPaused);
+    EXPECT_FALSE(TheGame().IsRoundPaused());
+    EXPECT_EQ(1, VeyGame::CvPlatformUtil::GetIns()->mResumeCalls);
+    const std::int32_t paused = VeyGame::GameCenter::self->mTotalGameMs;
+    Frame(33);
+    EXPECT_EQ(paused + 33, VeyGame::GameCenter::self->mTotalGameMs);
+    EXPECT_LT(VeyGame::GameCenter::self->mTotalGameMs - before, 300) << "the background is not game time";
+    EXPECT_EQ(VeyGame::LOAD_SERVERLIST, Loader().GetCurrentType());
+
+    // Before start-up has finished, or after the end, pause and resume do nothing.
+    ubxFrameWorkDone();
+    ubxFrameWorkPause();
+    ubxFrameWorkResume();
+}
+
+TEST_F(GameRun, TheRoundsPausedTimeIsReportedApartWhenTheClockWentBack) {
+    VeyGame::UserGameVO& round = VeyGame::PlayerData::self->userGameVO;
+    TheGame().TimePause();
+    ClockNow() += 1500;
+    TheGame().TimeResume();
+    EXPECT_EQ(1500, round.reportInts19[0]);
+    EXPECT_EQ(0, round.reportInts19[1]);
+    TheGame().TimePause();
+    ClockNow() -= 10;
+    TheGame().TimeResume();
+    EXPECT_EQ(1500, round.reportInts19[0]);
+    EXPECT_EQ(-10, round.reportInts19[1]);
+}
+
+TEST_F(GameRun, ARoundPauseStopsTheVisualsButNotTheWorldLoader) {
+    Frame();
+    Zo2DSActorRef* actor = TheGame().GetSampleScene().mActor;
+    ASSERT_NE(nullptr, actor);
+    Frame(100);
+    const std::uint32_t played = actor->mCurTime;
+    TheGame().SetRoundPaused(true);
+    Loader().Load(VeyGame::LOAD_SERVERLIST, false);
+    Frame(100);
+    EXPECT_EQ(played, actor->mCurTime);
+    EXPECT_EQ(VeyGame::LOAD_SERVERLIST, Loader().GetCurrentType());
+}
+
+TEST_F(GameRun, AHaltStopsTheGameUpdateWhileDrawingTouchesAndBridgesGoOn) {
+    Frame();
+    VeyGame::GameCenter::self->mState = VeyGame::GameCenter::kHaltRequested;
+    Frame();
+    EXPECT_EQ(VeyGame::GameCenter::kHalted, VeyGame::GameCenter::self->mState);
+    const std::int32_t hub = VeyGame::GameNetHandler::GetInstance()->mUpdateCalls;
+    const std::int32_t sfx = VeyGame::ResManager::self->GetSfxCursor();
+    const std::int32_t platform = VeyGame::CvPlatformUtil::GetIns()->mUpdateCalls;
+    const std::uint32_t drawn = TheGame().GetSampleScene().mFramesDrawn;
+    const std::size_t touches = TheGame().GetSampleScene().mTouches.size();
+    Loader().Load(VeyGame::LOAD_SERVERLIST, false);
+    Frame();
+    Talum::Singleton<Talum::App>::self->ProcessInput(0, 1, 10, 10, 10, 10);
+    Frame();
+    EXPECT_EQ(hub, VeyGame::GameNetHandler::GetInstance()->mUpdateCalls);
+    EXPECT_EQ(sfx, VeyGame::ResManager::self->GetSfxCursor());
+    EXPECT_EQ(VeyGame::LOAD_SERVERLIST, Loader().GetPendingType()) << "no world switch while halted";
+    EXPECT_EQ(platform + 2, VeyGame::CvPlatformUtil::GetIns()->mUpdateCalls);
+    EXPECT_EQ(drawn + 2, TheGame().GetSampleScene().mFramesDrawn);
+    EXPECT_EQ(touches + 1, TheGame().GetSampleScene().mTouches.size());
+}
+
+TEST_F(GameRun, ATouchUnderAModalWindowNeverReachesTheFramework) {
+    Frame();
+    EXPECT_FALSE(TheGame().BeforeProcessInput(0, 1, 600, 900, 600, 900));
+    TheGame().BeforeProcessInput(2, 1, 600, 900, 600, 900);
+    ZoGUIWindow* modal = ZoGUIDesktop::sInstance->AddWindowFromFile("UI/Layout/Sample/SampleModal.zoLayout", nullptr);
+    ASSERT_NE(nullptr, modal);
+    ASSERT_NE(nullptr, ZoGUIDesktop::sInstance->GetModalTop());
+    EXPECT_TRUE(TheGame().BeforeProcessInput(0, 2, 600, 900, 600, 900));
+}
+
+}  // namespace

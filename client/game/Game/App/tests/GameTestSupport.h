@@ -1,0 +1,102 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "App/App.h"
+#include "Entity/Component/AI/AIComponent.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "FrameWork.h"
+#include "Game.h"
+#include "ResManager.h"
+#include "ZoSystemInfo.h"
+#include "ZoTestGLContext.h"
+#include "ubxFile.h"
+
+namespace GameTest {
+
+// A stand-in for the log-in world's interface component: it keeps the ids of the entity events
+// that reach it.
+class EventLog : public Talum::AIComponent {
+public:
+    static const Talum::RTTI sRTTI;
+    static std::vector<std::int32_t> sEvents;
+
+    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
+    Talum::Component* Clone() const override { return new EventLog(); }
+    void OnEvent(Talum::Event* event) override {
+        if (event && event->mType == Talum::kEventTypeEntity) sEvents.push_back(event->mID);
+    }
+};
+
+inline std::int64_t& ClockNow() {
+    static std::int64_t now = 0;
+    return now;
+}
+
+inline std::int64_t TestClock() { return ClockNow(); }
+
+// The game started headless on the sample resources (a fresh data root, a GL context, OpenAL's
+// null driver and a clock the test advances), shut down afterwards.
+class GameRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        ASSERT_TRUE(mGL.Create(640, 960)) << mGL.GetError();
+        char* here = getcwd(nullptr, 0);
+        mFormer = here ? here : ".";
+        std::free(here);
+        char folder[] = "/tmp/veygame-game-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folder));
+        mDataRoot = folder;
+        ubxSetUserDirectory(mDataRoot.c_str());
+        PrepareDataRoot();
+        ASSERT_EQ(0, chdir(VEYGAME_RESOURCES_DIR));
+        ClockNow() = 1000000;
+        ubxFrameWorkSetClock(&TestClock);
+        ZoSystemInfo::SetAppVersion(BundleVersion());
+        EventLog::sEvents.clear();
+        ubxFrameWorkInit(640, 960, 123);
+        ASSERT_NE(nullptr, VeyGame::Game::self);
+        Talum::EntityManager::self->AddComponentPrototype(new EventLog());
+        VeyGame::ResManager::self->ProcessInitialLoad();
+    }
+    void TearDown() override {
+        if (ubxFrameWorkIsStarted()) ubxFrameWorkDone();
+        ubxFrameWorkSetClock(nullptr);
+        EXPECT_EQ(0, chdir(mFormer.c_str()));
+        std::system(("rm -rf '" + mDataRoot + "'").c_str());
+        mGL.Destroy();
+    }
+
+    // The bundle version the shell would report.
+    virtual std::string BundleVersion() const { return "1.0.0"; }
+    // Lets a test place files under the data root before the start.
+    virtual void PrepareDataRoot() {}
+
+    // One frame of ms milliseconds: update and drawing.
+    void Frame(std::int32_t ms = 33) {
+        ClockNow() += ms;
+        ubxFrameWorkUpdate();
+        ubxFrameWorkRender();
+    }
+
+    VeyGame::Game& TheGame() const { return *VeyGame::Game::self; }
+    VeyGame::WorldLoader& Loader() const { return *VeyGame::Game::self->GetWorldLoader(); }
+    static bool Alive(const char* name) {
+        return Talum::EntityManager::self && Talum::EntityManager::self->GetLiveEntity(name) != nullptr;
+    }
+
+    ZoTestGLContext mGL;
+    std::string mFormer;
+    std::string mDataRoot;
+};
+
+}  // namespace GameTest

@@ -1,0 +1,303 @@
+#include "ResContainer.h"
+
+#include <cstring>
+#include <vector>
+
+#include "PanelCenter.h"
+#include "Zo2DSActorFileMgr.h"
+#include "Zo2DSTextureCache.h"
+#include "ZoConfig.h"
+
+namespace VeyGame {
+
+namespace ResContainerKey {
+const char* const GLOBAL = "Global";
+const char* const LOGIN = "Login";
+const char* const LOGIN_Festival = "Login_Festival";
+const char* const MAINWINDOW = "MainWindow";
+const char* const PUZZLEWINDOW = "PuzzleWindow";
+const char* const GAME = "Game";
+const char* const ACCOUNT = "Account";
+const char* const WORLDINTRUD = "WorldIntrud";
+const char* const PUZZLEACCOUNT = "PuzzleAccounts";
+const char* const PUZZLEGAME = "PuzzleGame";
+const char* const WEEKGAME = "WeekGame";
+}  // namespace ResContainerKey
+
+namespace {
+
+// The highest page type the registry knows.
+constexpr std::int32_t kLastPanelType = PanelType_Last;
+
+struct FileEntry {
+    const char* folder;
+    const char* file;
+};
+
+struct FileList {
+    const char* key;
+    std::vector<FileEntry> files;
+};
+
+struct PanelEntry {
+    std::int32_t type;
+    bool create;
+};
+
+struct PanelList {
+    const char* key;
+    std::vector<PanelEntry> panels;
+};
+
+constexpr const char* kMenuActions = "UI/Action/Menu/";
+constexpr const char* kGameActions = "Game/Action/";
+constexpr const char* kMenuTextures = "UI/Texture/Menu/";
+constexpr const char* kGameTextures = "Game/Texture/";
+constexpr const char* kUIGameTextures = "UI/Texture/Game/";
+constexpr const char* kParticleTextures = "Game/Particle/";
+
+const std::vector<FileList>& ActorLists() {
+    static const std::vector<FileList> lists = {
+        {ResContainerKey::GLOBAL,
+         {{kMenuActions, "loadingdonghua.zoAction"}, {kMenuActions, "gouxiong.zoAction"}, {kMenuActions, "huli.zoAction"}}},
+        {ResContainerKey::LOGIN,
+         {{kMenuActions, "game_out_bg_cao.zoAction"},
+          {kMenuActions, "gouxiong.zoAction"},
+          {kMenuActions, "huli.zoAction"},
+          {kMenuActions, "laoshu.zoAction"},
+          {kMenuActions, "mao.zoAction"},
+          {kMenuActions, "tuzi.zoAction"},
+          {kMenuActions, "xiaonvhai.zoAction"},
+          {kMenuActions, "xiongmao.zoAction"},
+          {kMenuActions, "beijing_yanjing.zoAction"},
+          {kMenuActions, "orvo_logo.zoAction"}}},
+        {ResContainerKey::MAINWINDOW,
+         {{kMenuActions, "cat_2.zoAction"},
+          {kMenuActions, "effect_supermode.zoAction"},
+          {kMenuActions, "heart.zoAction"},
+          {kMenuActions, "Luckydice.zoAction"},
+          {kMenuActions, "ani_mail.zoAction"},
+          {kMenuActions, "ani_qa.zoAction"},
+          {kMenuActions, "PVP.zoAction"}}},
+        {ResContainerKey::GAME,
+         {{kGameActions, "effect_supermode.zoAction"},
+          {kGameActions, "Effect.zoAction"},
+          {kGameActions, "effect_bomb.zoAction"},
+          {kGameActions, "special_item.zoAction"},
+          {kGameActions, "test_blik_box1.zoAction"},
+          {kGameActions, "test_blik_box2.zoAction"},
+          {kGameActions, "test_blik_box3.zoAction"},
+          {kGameActions, "test_blik_box4.zoAction"},
+          {kGameActions, "test_blik_box5.zoAction"},
+          {kGameActions, "test_blik_box6.zoAction"},
+          {kGameActions, "test_blik_box7.zoAction"},
+          {kMenuActions, "UI_icon_ingame.zoAction"},
+          {kMenuActions, "UI_effect.zoAction"},
+          {kMenuActions, "shou.zoAction"}}},
+        {ResContainerKey::ACCOUNT,
+         {{kMenuActions, "box.zoAction"},
+          {kMenuActions, "girl_jiesuan.zoAction"},
+          {kMenuActions, "cat_0.zoAction"},
+          {kMenuActions, "cat_2.zoAction"},
+          {kMenuActions, "Star.zoAction"},
+          {kMenuActions, "heart.zoAction"}}},
+        {ResContainerKey::PUZZLEGAME,
+         {{kGameActions, "pveEff_1.zoAction"},
+          {kGameActions, "puzzle_blik_box1.zoAction"},
+          {kGameActions, "puzzle_blik_box2.zoAction"},
+          {kGameActions, "puzzle_blik_box3.zoAction"},
+          {kGameActions, "puzzle_blik_box4.zoAction"},
+          {kGameActions, "puzzle_blik_box5.zoAction"},
+          {kGameActions, "puzzle_blik_box6.zoAction"},
+          {kMenuActions, "pveUI_Eff.zoAction"}}},
+    };
+    return lists;
+}
+
+const std::vector<FileList>& TextureLists() {
+    static const std::vector<FileList> lists = {
+        {ResContainerKey::GLOBAL,
+         {{kMenuTextures, "loading"}, {kMenuTextures, "out_no_00"}, {kMenuTextures, "xinshou"}, {kMenuTextures, "game_in_ui"}}},
+        {ResContainerKey::LOGIN,
+         {{kMenuTextures, "splash_bg"}, {kMenuTextures, "splash_0"}, {kMenuTextures, "Orvo_LOGO"}, {kMenuTextures, "out_ui_01"}}},
+        {ResContainerKey::LOGIN_Festival,
+         {{kMenuTextures, "splash_bg2"},
+          {kMenuTextures, "splash_bg3"},
+          {kMenuTextures, "lihua"},
+          {kMenuTextures, "orvo"},
+          {kMenuTextures, "out_ui_01"}}},
+        {ResContainerKey::MAINWINDOW,
+         {{kMenuTextures, "public_0"},
+          {kMenuTextures, "boomm"},
+          {kMenuTextures, "loading xiaotu"},
+          {kMenuTextures, "UIMenu_effect2"},
+          {kMenuTextures, "cat_2"},
+          {kMenuTextures, "lottery"},
+          {kMenuTextures, "game_out_bg"},
+          {kMenuTextures, "PET07"},
+          {kMenuTextures, "tools"},
+          {kMenuTextures, "out_ui_01"}}},
+        {ResContainerKey::PUZZLEWINDOW, {{kMenuTextures, "public_0"}, {kMenuTextures, "out_ui_01"}}},
+        {ResContainerKey::GAME,
+         {{kGameTextures, "bg_bang2"},
+          {kGameTextures, "effect"},
+          {kGameTextures, "effect_bomb"},
+          {kGameTextures, "effect_bomb_B"},
+          {kGameTextures, "effect_bomb_C"},
+          {kGameTextures, "effect2"},
+          {kUIGameTextures, "UI_effect"},
+          {kUIGameTextures, "effect_supermode"},
+          {kUIGameTextures, "UI_icon_Ingame"},
+          {kUIGameTextures, "UI_icon_Ingame2"},
+          {kParticleTextures, "bullet"},
+          {kParticleTextures, "Victory"},
+          {kMenuTextures, "UIMenu_effect2"},
+          {kMenuTextures, "out_ui_01"}}},
+        {ResContainerKey::ACCOUNT, {{kMenuTextures, "public_0"}, {kMenuTextures, "out_ui_01"}}},
+        {ResContainerKey::PUZZLEACCOUNT,
+         {{kMenuTextures, "PET"}, {kMenuTextures, "adventure_special"}, {kMenuTextures, "adventure"}, {kMenuTextures, "out_ui_01"}}},
+        {ResContainerKey::PUZZLEGAME,
+         {{kGameTextures, "bg_bang3"},
+          {kGameTextures, "pveEff_1"},
+          {kGameTextures, "effect"},
+          {kGameTextures, "effect2"},
+          {kGameTextures, "PetSkill_2"},
+          {kGameTextures, "Pet_effect"},
+          {kUIGameTextures, "UI_icon_Puzzle"},
+          {kMenuTextures, "UIMenu_effect2"}}},
+    };
+    return lists;
+}
+
+const std::vector<PanelList>& PanelLists() {
+    static const std::vector<PanelEntry> login = {{1, true}, {22, true}, {9, false}};
+    static const std::vector<PanelList> lists = {
+        {ResContainerKey::GLOBAL, {{8, true}, {30, true}}},
+        {ResContainerKey::LOGIN, login},
+        {ResContainerKey::LOGIN_Festival, login},
+        {ResContainerKey::MAINWINDOW,
+         {{6, true},   {10, false}, {12, false}, {13, false}, {14, false}, {15, false}, {18, false}, {19, false},
+          {20, false}, {21, true},  {23, true},  {24, false}, {25, false}, {26, false}, {27, false}, {28, false},
+          {29, false}, {31, false}, {32, false}, {34, false}, {37, false}, {38, false}, {36, false}, {40, false},
+          {42, false}, {43, false}, {44, false}, {45, false}, {35, false}}},
+        {ResContainerKey::PUZZLEWINDOW,
+         {{57, false}, {159, false}, {160, true}, {161, true}, {162, true}, {168, false}, {169, false}, {170, false}}},
+        {ResContainerKey::GAME, {{2, true}, {5, true}, {19, false}}},
+        {ResContainerKey::ACCOUNT, {{11, false}, {16, true}, {17, false}, {21, true}, {41, false}}},
+        {ResContainerKey::PUZZLEACCOUNT, {{165, true}}},
+        {ResContainerKey::PUZZLEGAME, {{167, true}}},
+    };
+    return lists;
+}
+
+template <class List>
+const List* FindList(const std::vector<List>& lists, const std::string& key) {
+    for (const List& list : lists) {
+        if (key == list.key) return &list;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ActorContainer::InitContainer(const std::string& key) {
+    mKey = key;
+    mIds.clear();
+    const FileList* list = FindList(ActorLists(), key);
+    if (!list) return;
+    Zo2DSActorFileMgr* actors = Zo2DSActorFileMgr::sInstance;
+    for (const FileEntry& entry : list->files) {
+        const std::uint32_t id = actors ? actors->GetFileID(entry.folder, entry.file, false) : kInvalidResId;
+        mIds.emplace(id, false);
+    }
+}
+
+void ActorContainer::Load() {
+    ZoConfig::mTexLoadFobbiden = true;
+    if (Zo2DSActorFileMgr* actors = Zo2DSActorFileMgr::sInstance) {
+        for (const auto& entry : mIds) {
+            if (entry.first != kInvalidResId) actors->ResFile(entry.first);
+        }
+    }
+    ZoConfig::mTexLoadFobbiden = false;
+}
+
+void ActorContainer::RemoveOther(const ActorContainer* other) {
+    Zo2DSActorFileMgr* actors = Zo2DSActorFileMgr::sInstance;
+    if (!actors) return;
+    const std::uint32_t count = actors->GetFileCount();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!actors->Exsit(i, false)) continue;
+        if (Holds(i) || (other && other->Holds(i))) continue;
+        actors->DelFile(i);
+    }
+}
+
+void PanelContainer::InitContainer(const std::string& key) {
+    mKey = key;
+    mPanels.clear();
+    const PanelList* list = FindList(PanelLists(), key);
+    if (!list) return;
+    for (const PanelEntry& entry : list->panels) mPanels.emplace(entry.type, entry.create);
+}
+
+void PanelContainer::Load() {
+    ZoConfig::mTexLoadFobbiden = true;
+    PanelCenter* pages = PanelCenter::self;
+    for (const auto& entry : mPanels) {
+        if (entry.second && pages) pages->GetPanel(entry.first, true);
+    }
+    ZoConfig::mTexLoadFobbiden = false;
+}
+
+void PanelContainer::RemoveOther(const PanelContainer* other) {
+    PanelCenter* pages = PanelCenter::self;
+    if (!pages) return;
+    for (std::int32_t type = 1; type <= kLastPanelType; ++type) {
+        if (Holds(type) || (other && other->Holds(type))) continue;
+        pages->DelPanel(type);
+    }
+}
+
+void TextureContainer::InitContainer(const std::string& key) {
+    mKey = key;
+    mIds.clear();
+    const FileList* list = FindList(TextureLists(), key);
+    if (!list) return;
+    ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
+    for (const FileEntry& entry : list->files) {
+        const std::uint32_t id = cache ? cache->GetTextureID(entry.folder, entry.file, false, false) : kInvalidResId;
+        mIds.emplace(id, false);
+    }
+}
+
+void TextureContainer::Load() {
+    ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
+    if (!cache) return;
+    for (const auto& entry : mIds) {
+        if (entry.first != kInvalidResId) cache->ResTexture(entry.first);
+    }
+}
+
+void TextureContainer::RemoveOther(const TextureContainer* other) {
+    ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance;
+    if (!cache) return;
+    // Walks the names by position, reading the count again after each step.
+    for (std::size_t i = 0; i < cache->mNameMap.size(); ++i) {
+        auto it = cache->mNameMap.begin();
+        std::advance(it, static_cast<long>(i));
+        const std::uint32_t id = it->second;
+        ZoTexturePalette::TextureWrap* slot = cache->GetEntry(id);
+        if (!slot || !slot->mTexture) continue;
+        if (Holds(id) || (other && other->Holds(id))) continue;
+        cache->DelTexture(id, true);
+    }
+}
+
+KeyContainers::KeyContainers(const std::string& key) : mKey(key) {
+    mActors.InitContainer(key);
+    mPanels.InitContainer(key);
+    mTextures.InitContainer(key);
+}
+
+}  // namespace VeyGame

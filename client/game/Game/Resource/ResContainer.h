@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace VeyGame {
+
+// The keys under which the resource manager keeps the resource lists of each world.
+namespace ResContainerKey {
+extern const char* const GLOBAL;
+extern const char* const LOGIN;
+extern const char* const LOGIN_Festival;
+extern const char* const MAINWINDOW;
+extern const char* const PUZZLEWINDOW;
+extern const char* const GAME;
+extern const char* const ACCOUNT;
+extern const char* const WORLDINTRUD;
+extern const char* const PUZZLEACCOUNT;
+extern const char* const PUZZLEGAME;
+extern const char* const WEEKGAME;
+}  // namespace ResContainerKey
+
+// The id the engine's managers give a file or texture they do not list.
+constexpr std::uint32_t kInvalidResId = 0xFFFFFFFFu;
+
+// The sprite animation files a key lists, by their index in the actor file manager. Names files,
+// owns none.
+class ActorContainer {
+public:
+    // Looks every listed file up (without loading it); a file the manager does not list keeps the
+    // invalid id.
+    void InitContainer(const std::string& key);
+    // Loads every listed file with texture loading held back; the ban is false afterwards.
+    void Load();
+    // Unloads every loaded actor file that neither this container nor other (may be null) lists.
+    void RemoveOther(const ActorContainer* other);
+    bool Holds(std::uint32_t id) const { return mIds.count(id) != 0; }
+    const std::map<std::uint32_t, bool>& Ids() const { return mIds; }
+
+private:
+    std::map<std::uint32_t, bool> mIds;
+    std::string mKey;
+};
+
+// The pages a key lists, by page type, each with whether Load creates it.
+class PanelContainer {
+public:
+    void InitContainer(const std::string& key);
+    // Creates the pages marked for creation, in ascending type order, with texture loading held
+    // back; the ban is false afterwards.
+    void Load();
+    // Deletes every page of type 1 to 180 that neither this container nor other (may be null)
+    // lists.
+    void RemoveOther(const PanelContainer* other);
+    bool Holds(std::int32_t type) const { return mPanels.count(type) != 0; }
+    const std::map<std::int32_t, bool>& Panels() const { return mPanels; }
+
+private:
+    std::map<std::int32_t, bool> mPanels;
+    std::string mKey;
+};
+
+// The textures a key lists, by their slot in the 2D texture cache. Names slots, owns none.
+class TextureContainer {
+public:
+    // Reserves (without loading) a slot for every listed texture; a full cache gives the invalid id.
+    void InitContainer(const std::string& key);
+    // Loads every listed texture that is not loaded.
+    void Load();
+    // Destroys every loaded texture that neither this container nor other (may be null) lists;
+    // the slots keep their names.
+    void RemoveOther(const TextureContainer* other);
+    bool Holds(std::uint32_t id) const { return mIds.count(id) != 0; }
+    const std::map<std::uint32_t, bool>& Ids() const { return mIds; }
+
+private:
+    std::map<std::uint32_t, bool> mIds;
+    std::string mKey;
+};
+
+// The three lists of one key, built once when the bundle is made.
+class KeyContainers {
+public:
+    explicit KeyContainers(const std::string& key);
+
+    const std::string& GetKey() const { return mKey; }
+
+    std::string mKey;
+    ActorContainer mActors;
+    PanelContainer mPanels;
+    TextureContainer mTextures;
+};
+
+}  // namespace VeyGame

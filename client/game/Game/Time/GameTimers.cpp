@@ -1,0 +1,30 @@
+#include "GameTimers.h"
+
+namespace VeyGame {
+
+namespace {
+// Below this the float remainder is noise: the timer has run out.
+constexpr float kRunOut = 0.001f;
+}  // namespace
+
+void BaseTimer::UpdateTimer(float dt) {
+    if (mStopped || mOver) {
+        return;
+    }
+    mRemainTime -= dt;
+    if (mRemainTime < kRunOut) {
+        mRemainTime = 0.0f;
+        mOver = true;
+        TimeOver();
+    }
+}
+
+float BaseTimer::RemainPercentage() const { return mFullTime > 0.0f ? mRemainTime / mFullTime : 1.0f; }
+
+void BaseTimer::ForceTimeOver() {
+    mRemainTime = 0.0f;
+    mOver = true;
+    TimeOver();
+}
+
+}  // namespace VeyGame

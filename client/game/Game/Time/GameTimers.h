@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Core/AllocObject.h"
+
+namespace VeyGame {
+
+// One count-down of the timed round, in game seconds. A timer starts stopped; once started it
+// counts down from its full time and, on reaching zero, is marked over and runs TimeOver once.
+class BaseTimer : public Talum::AllocObject<Talum::StdAlloc> {
+public:
+    BaseTimer() = default;
+    virtual ~BaseTimer() {}
+
+    // The count-down: nothing while stopped or over; a remainder below 1 ms counts as run out.
+    virtual void UpdateTimer(float dt);
+    // The expiry action.
+    virtual void TimeOver() {}
+
+    // remaining / full, or 1 for a timer without a full time.
+    float RemainPercentage() const;
+    // Runs the timer out at once, whether it was running or not.
+    void ForceTimeOver();
+
+    float mFullTime = 0.0f;
+    float mRemainTime = 0.0f;
+    bool mOver = false;
+    bool mStopped = true;
+    // The stopped flag saved by the last pause.
+    bool mStoppedBeforePause = true;
+};
+
+// Combo time (type 0).
+class ComboTimer : public BaseTimer {};
+
+// The round's own time (type 1).
+class GameTimer : public BaseTimer {};
+
+// The hint delay (type 2).
+class PromptTimer : public BaseTimer {};
+
+// Super mode (type 6): its remainder is set from outside, it never counts down by itself.
+class SuperTimer : public BaseTimer {
+public:
+    void UpdateTimer(float dt) override { (void)dt; }
+};
+
+// Type 9.
+class GoodEraseTimer : public BaseTimer {};
+
+// Type 10.
+class PerfectEraseTimer : public BaseTimer {};
+
+}  // namespace VeyGame

@@ -1,0 +1,68 @@
+#include "VeyTutorial.h"
+
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+
+namespace VeyGame {
+
+namespace {
+
+void PostTutorialEvent(void* data) {
+    if (Talum::EntityManager::self == nullptr) {
+        return;
+    }
+    Talum::Event event(Talum::kEventTypeEntity, kGameEventTutorialDone, data);
+    Talum::EntityManager::self->OnEvent(&event);
+}
+
+}  // namespace
+
+bool VeyTutorial::FinishesAtOnce(TutorialAction action) {
+    switch (action) {
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+        case 24:
+            return true;
+        default:
+            return false;
+    }
+}
+
+TutorialRecord VeyTutorial::ServerRecordOf(TutorialAction action) {
+    if (action == 33) return kTutorialRecordPetStage2;
+    if (action == 37) return kTutorialRecordPetStage3;
+    // The pet guides record their own progress.
+    if ((action >= 26 && action <= 31) || (action >= 34 && action <= 36)) return kTutorialRecordNone;
+    return kTutorialRecordNewPlayerFlag;
+}
+
+void VeyTutorial::StartAction(TutorialAction action) {
+    if (mRunningAction != 0) {
+        return;
+    }
+    mRunningAction = action;
+    if (FinishesAtOnce(action)) {
+        ActionEvent event;
+        event.mFirst = action;
+        FinishAction(&event);
+    }
+}
+
+void VeyTutorial::FinishAction(ActionEvent* event) {
+    if (event == nullptr) {
+        return;
+    }
+    mRunningAction = 0;
+    if (event->mSecond == 0) {
+        PostTutorialEvent(event);
+    }
+}
+
+void VeyTutorial::SendSkipEvent() {
+    int skipped = 1;
+    PostTutorialEvent(&skipped);
+}
+
+}  // namespace VeyGame

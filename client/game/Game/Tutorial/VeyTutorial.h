@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Core/Singleton.h"
+
+namespace VeyGame {
+
+// A tutorial action (guide) by number; 0 is none.
+using TutorialAction = std::int32_t;
+
+// Game event of a finished or skipped tutorial action (kind 10).
+constexpr std::int32_t kGameEventTutorialDone = 279;
+
+// Handed to FinishAction by the tutorial overlay page.
+struct ActionEvent {
+    // 1: the step is not recorded on the server (StartAction passes the action here).
+    std::int32_t mFirst = 0;
+    // Not 0: no finish event is posted.
+    std::int32_t mSecond = 0;
+    std::int32_t mThird = 0;
+};
+
+// What finishing an action records on the server.
+enum TutorialRecord {
+    kTutorialRecordNone = 0,
+    kTutorialRecordPetStage2 = 1,   // pet newbie stage 2 completed
+    kTutorialRecordPetStage3 = 2,   // pet newbie stage 3 completed
+    kTutorialRecordNewPlayerFlag = 3,  // the action's new-player flag set to 1
+};
+
+// Runs one tutorial action at a time on the tutorial overlay page; the running action survives
+// world switches until it is finished. Main thread.
+class VeyTutorial : public Talum::Singleton<VeyTutorial> {
+public:
+    // Nothing while an action runs. Actions without an overlay step finish at once.
+    void StartAction(TutorialAction action);
+    // The running action ends; posts event 279 (data: event) unless event->mSecond is not 0.
+    void FinishAction(ActionEvent* event);
+    // Posts event 279 with data pointing to the integer 1.
+    void SendSkipEvent();
+
+    // What finishing action records on the server.
+    static TutorialRecord ServerRecordOf(TutorialAction action);
+    // Whether action has no overlay step (it finishes as it starts).
+    static bool FinishesAtOnce(TutorialAction action);
+
+    TutorialAction GetRunningAction() const { return mRunningAction; }
+
+private:
+    TutorialAction mRunningAction = 0;
+};
+
+}  // namespace VeyGame

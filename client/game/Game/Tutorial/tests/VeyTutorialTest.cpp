@@ -1,0 +1,113 @@
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "TalumTestSupport.h"
+#include "VeyTutorial.h"
+
+namespace VeyGame {
+namespace {
+
+// Tutorial events that reached an entity, with the values their data held at delivery.
+struct Heard {
+    std::int32_t id;
+    ActionEvent action;
+    int skip;
+};
+
+class VeyTutorialTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Talum::EntityManager::Create();
+        TalumTest::EventProbe::AddProbedEntity(1, [this](Talum::Event* event) {
+            Heard heard{event->mID, {}, 0};
+            if (mSkipEvents) {
+                heard.skip = *static_cast<int*>(event->mData);
+            } else {
+                heard.action = *static_cast<ActionEvent*>(event->mData);
+            }
+            mHeard.push_back(heard);
+        });
+    }
+    void TearDown() override {
+        delete Talum::EntityManager::self;
+        Talum::EntityManager::self = nullptr;
+    }
+
+    std::vector<Heard> mHeard;
+    bool mSkipEvents = false;
+    VeyTutorial mTutorial;
+};
+
+TEST_F(VeyTutorialTest, AnActionRunsUntilItIsFinished) {
+    mTutorial.StartAction(21);
+    EXPECT_EQ(mTutorial.GetRunningAction(), 21);
+    mTutorial.StartAction(21);
+    mTutorial.StartAction(5);
+    EXPECT_EQ(mTutorial.GetRunningAction(), 21);
+    EXPECT_TRUE(mHeard.empty());
+
+    ActionEvent done;
+    done.mFirst = 21;
+    mTutorial.FinishAction(&done);
+    EXPECT_EQ(mTutorial.GetRunningAction(), 0);
+    ASSERT_EQ(mHeard.size(), 1u);
+    EXPECT_EQ(mHeard[0].id, 279);
+    EXPECT_EQ(mHeard[0].action.mFirst, 21);
+
+    mTutorial.StartAction(21);
+    EXPECT_EQ(mTutorial.GetRunningAction(), 21);
+}
+
+TEST_F(VeyTutorialTest, ActionsWithoutAnOverlayStepFinishAsTheyStart) {
+    for (TutorialAction action : {16, 17, 18, 19, 24}) {
+        mHeard.clear();
+        mTutorial.StartAction(action);
+        EXPECT_EQ(mTutorial.GetRunningAction(), 0) << action;
+        ASSERT_EQ(mHeard.size(), 1u) << action;
+        EXPECT_EQ(mHeard[0].id, 279);
+        EXPECT_EQ(mHeard[0].action.mFirst, action);
+        EXPECT_EQ(mHeard[0].action.mSecond, 0);
+    }
+    EXPECT_FALSE(VeyTutorial::FinishesAtOnce(21));
+    EXPECT_FALSE(VeyTutorial::FinishesAtOnce(30));
+}
+
+TEST_F(VeyTutorialTest, FinishingWithTheSecondValueSetPostsNothing) {
+    mTutorial.StartAction(30);
+    ActionEvent quiet;
+    quiet.mSecond = 1;
+    mTutorial.FinishAction(&quiet);
+    EXPECT_EQ(mTutorial.GetRunningAction(), 0);
+    EXPECT_TRUE(mHeard.empty());
+    mTutorial.FinishAction(nullptr);
+    EXPECT_TRUE(mHeard.empty());
+}
+
+TEST_F(VeyTutorialTest, SkipEventCarriesOne) {
+    mSkipEvents = true;
+    mTutorial.SendSkipEvent();
+    ASSERT_EQ(mHeard.size(), 1u);
+    EXPECT_EQ(mHeard[0].id, 279);
+    EXPECT_EQ(mHeard[0].skip, 1);
+}
+
+TEST(VeyTutorialRecordTest, WhatEachActionRecordsOnTheServer) {
+    const struct {
+        TutorialAction action;
+        TutorialRecord record;
+    } rows[] = {
+        {18, kTutorialRecordNewPlayerFlag}, {21, kTutorialRecordNewPlayerFlag}, {1, kTutorialRecordNewPlayerFlag},
+        {25, kTutorialRecordNewPlayerFlag}, {26, kTutorialRecordNone},          {30, kTutorialRecordNone},
+        {31, kTutorialRecordNone},          {32, kTutorialRecordNewPlayerFlag}, {33, kTutorialRecordPetStage2},
+        {34, kTutorialRecordNone},          {36, kTutorialRecordNone},          {37, kTutorialRecordPetStage3},
+        {38, kTutorialRecordNewPlayerFlag},
+    };
+    for (const auto& row : rows) EXPECT_EQ(VeyTutorial::ServerRecordOf(row.action), row.record) << row.action;
+}
+
+}  // namespace
+}  // namespace VeyGame

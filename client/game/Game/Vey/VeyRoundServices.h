@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "Core/Singleton.h"
+
+namespace VeyGame {
+
+// The timed round's debug recorder. So far it records nothing.
+class Recorder : public Talum::Singleton<Recorder> {};
+
+// The timed round's service factory. So far it counts its start-up.
+class VeyGameAngle : public Talum::Singleton<VeyGameAngle> {
+public:
+    void Initialize() { ++mInitializeCalls; }
+    std::int32_t mInitializeCalls = 0;
+};
+
+// The timed round's global pet-skill data. So far it holds nothing.
+class SkillGlabolData : public Talum::Singleton<SkillGlabolData> {};
+
+// Base of the timed round's skill factories, kept by name for the whole run.
+class BaseFactory {
+public:
+    virtual ~BaseFactory() {}
+
+    // Deletes every registered factory and empties the registry.
+    static void Release();
+
+    // Owned factories by name.
+    static std::map<std::string, BaseFactory*> s_Factorys;
+};
+
+}  // namespace VeyGame

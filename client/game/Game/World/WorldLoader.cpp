@@ -1,0 +1,203 @@
+#include "WorldLoader.h"
+
+#include <algorithm>
+
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "Game.h"
+#include "GameAIComponent.h"
+#include "GameNetHandler.h"
+#include "LoadingScene.h"
+#include "PuzzleGameManager.h"
+#include "RemoveLogic/GameData/RecordOperate.h"
+#include "ResManager.h"
+#include "TextureManager.h"
+#include "World.h"
+
+namespace VeyGame {
+
+const char* const WorldLoader::SPLASH_ENTITY = "Splash";
+const char* const WorldLoader::VEY_GAME_ENTITY = "VeyGamePlayer";
+const char* const WorldLoader::LOGIN_ENTITY = "DFLogin";
+const char* const WorldLoader::MAINWINDOW_ENTITY = "MainWindow";
+const char* const WorldLoader::PETHOMEWINDOW_ENTITY = "PetHomeWindow";
+const char* const WorldLoader::PUZZLEWINDOW_ENTITY = "PuzzleWindow";
+const char* const WorldLoader::SERVERLIST_ENTITY = "ServerList";
+const char* const WorldLoader::ITEM_ENTITY = "Item";
+const char* const WorldLoader::ACCOUNTS_ENTITY = "Accounts";
+const char* const WorldLoader::WORLDINTRUD_ENTITY = "WorldIntrud";
+const char* const WorldLoader::CHESS_ENTITY = "Chess";
+const char* const WorldLoader::PUZZLEGAME_ENTITY = "PuzzleGame";
+const char* const WorldLoader::PUZZLE_ACCOUNT_ENTITY = "PuzzleAccounts";
+const char* const WorldLoader::WEEKGAME_ENTITY = "WeekGame";
+const char* const WorldLoader::DETECTOR_ENTITY = "GameDetector";
+
+namespace {
+
+// What each load type loads: the resource key (null: none), the removal key used when it is
+// entered (null: nothing unloaded) and its entities in creation order.
+struct WorldRow {
+    std::int32_t type;
+    const char* container;
+    const char* removal;
+    const char* entities[2];
+};
+
+const WorldRow kWorlds[] = {
+    {LOAD_SERVERLIST, nullptr, nullptr, {WorldLoader::SERVERLIST_ENTITY, nullptr}},
+    {LOAD_LOGIN, ResContainerKey::LOGIN, ResContainerKey::LOGIN, {WorldLoader::LOGIN_ENTITY, nullptr}},
+    {LOAD_WORLDINTRUD, ResContainerKey::WORLDINTRUD, ResContainerKey::WORLDINTRUD, {WorldLoader::WORLDINTRUD_ENTITY, nullptr}},
+    {LOAD_GAME, ResContainerKey::GAME, ResContainerKey::GAME, {WorldLoader::VEY_GAME_ENTITY, nullptr}},
+    {LOAD_GAME_RES, ResContainerKey::GAME, ResContainerKey::GAME, {nullptr, nullptr}},
+    {LOAD_MAINWINDOW, ResContainerKey::MAINWINDOW, ResContainerKey::MAINWINDOW,
+     {WorldLoader::MAINWINDOW_ENTITY, WorldLoader::PETHOMEWINDOW_ENTITY}},
+    {LOAD_PUZZLEWINDOW, ResContainerKey::PUZZLEWINDOW, ResContainerKey::PUZZLEWINDOW,
+     {WorldLoader::PUZZLEWINDOW_ENTITY, WorldLoader::PETHOMEWINDOW_ENTITY}},
+    {LOAD_ACCOUNTS, ResContainerKey::ACCOUNT, ResContainerKey::ACCOUNT, {WorldLoader::ACCOUNTS_ENTITY, nullptr}},
+    {LOAD_PUZZLEACCOUNTS, ResContainerKey::PUZZLEACCOUNT, ResContainerKey::PUZZLEACCOUNT,
+     {WorldLoader::PUZZLE_ACCOUNT_ENTITY, nullptr}},
+    {LOAD_PUZZLEGAME, ResContainerKey::PUZZLEGAME, ResContainerKey::PUZZLEGAME, {WorldLoader::PUZZLEGAME_ENTITY, nullptr}},
+    {LOAD_WEEKGAME, ResContainerKey::WEEKGAME, ResContainerKey::WEEKGAME, {WorldLoader::WEEKGAME_ENTITY, nullptr}},
+};
+
+const WorldRow* RowOf(std::int32_t type) {
+    for (const WorldRow& row : kWorlds) {
+        if (row.type == type) return &row;
+    }
+    return nullptr;
+}
+
+Talum::Entity* CreateWorldEntity(const char* name) {
+    Talum::EntityManager* entities = Talum::EntityManager::self;
+    return entities ? entities->CreateEntity(name, name, true) : nullptr;
+}
+
+void StartTimedRound(Talum::Entity* entity) {
+    if (!entity) return;
+    Talum::Component* ai = entity->GetComponent(Talum::kFamilyAI);
+    if (ai && ai->GetRTTI()->IsKindOf(&GameAIComponent::sRTTI)) static_cast<GameAIComponent*>(ai)->StartStage(1);
+}
+
+void StartLevel(Talum::Entity* entity) {
+    if (!entity) return;
+    Talum::Component* ai = entity->GetComponent(Talum::kFamilyAI);
+    if (!ai || !ai->GetRTTI()->IsKindOf(&PuzzleGameManager::sRTTI)) return;
+    std::int32_t stage[2] = {0, 0};
+    std::uint64_t battleId = 0;
+    if (GameNetHandler* hub = GameNetHandler::GetInstance()) {
+        battleId = hub->GetStageBattleId();
+        if (Player* player = hub->GetPlayer()) {
+            stage[0] = player->GetPuzzleSystem().mCurrentStage[0];
+            stage[1] = player->GetPuzzleSystem().mCurrentStage[1];
+        }
+    }
+    static_cast<PuzzleGameManager*>(ai)->InitPuzzleData(stage[0], stage[1], static_cast<std::uint32_t>(battleId));
+}
+
+}  // namespace
+
+void WorldLoader::Initialize() { CreateWorldEntity(DETECTOR_ENTITY); }
+
+void WorldLoader::Load(std::int32_t type, bool screened) {
+    if (mScreened) {
+        if (type == mPendingType || type == mCurrentType) return;
+        AddNewLoadWorldTask({type, screened});
+        return;
+    }
+    mPendingType = type;
+    mScreened = screened;
+}
+
+void WorldLoader::EnterPuzzle() {
+    RecordOperate* record = RecordOperate::GetInstance();
+    if (record && record->IsFastReplay()) record->SetFastReplay(false);
+    Load(LOAD_PUZZLEWINDOW, true);
+}
+
+void WorldLoader::Update(float) {
+    HandleLoadWorldTask();
+    if (mPendingType != LOAD_NONE) {
+        mCurrentType = mPendingType;
+        mPendingType = LOAD_NONE;
+        if (mScreened) {
+            LoadingScene::FadeInLoading();
+            return;
+        }
+        OnEventWorldRemove();
+        OnEventWorldLoad();
+        mScreened = false;
+        OnLoadOver();
+        return;
+    }
+    CheckLoading();
+}
+
+void WorldLoader::AddNewLoadWorldTask(const WorldLoaderInfo& info) {
+    if (std::find(mTasks.begin(), mTasks.end(), info) == mTasks.end()) mTasks.push_back(info);
+}
+
+void WorldLoader::HandleLoadWorldTask() {
+    if (mScreened || mTasks.empty()) return;
+    const WorldLoaderInfo info = mTasks.front();
+    mTasks.erase(mTasks.begin());
+    Load(info.mLoadType, info.mWithLoading);
+}
+
+void WorldLoader::CheckLoading() {
+    if (!mScreened) return;
+    const std::int32_t status = LoadingScene::CurrentStatus();
+    if (status == 4) {
+        mScreened = false;
+        mOldWorldRemoved = false;
+        LoadingScene::HideLoading();
+        OnLoadOver();
+    } else if (status == 2) {
+        if (!mOldWorldRemoved) {
+            mOldWorldRemoved = true;
+            OnEventWorldRemove();
+        } else {
+            OnEventWorldLoad();
+            LoadingScene::FadeOutLoading();
+        }
+    }
+}
+
+void WorldLoader::OnEventWorldRemove() {
+    if (World* world = World::self) world->Reset();
+    if (Game* game = Game::self) game->GetSampleScene().Close();
+    if (TextureManager::sInstance) TextureManager::sInstance->Reset();
+    const WorldRow* row = RowOf(mCurrentType);
+    ResManager* resources = ResManager::self;
+    if (row && row->removal && resources) resources->RemoveContainerFor(row->removal);
+}
+
+void WorldLoader::OnEventWorldLoad() {
+    const WorldRow* row = RowOf(mCurrentType);
+    if (!row) return;
+    ResManager* resources = ResManager::self;
+    if (row->container && resources) resources->LoadContainer(row->container);
+    if (mCurrentType == LOAD_MAINWINDOW && resources) resources->ProcessLobbyLoad();
+    Talum::Entity* first = nullptr;
+    for (const char* name : row->entities) {
+        if (!name) continue;
+        Talum::Entity* entity = CreateWorldEntity(name);
+        if (!first) first = entity;
+    }
+    if (mCurrentType == LOAD_GAME) StartTimedRound(first);
+    if (mCurrentType == LOAD_PUZZLEGAME) StartLevel(first);
+    // Until the log-in world has its own pages, it shows the GUI toolkit's sample page.
+    if (mCurrentType == LOAD_LOGIN) {
+        if (Game* game = Game::self) game->GetSampleScene().Open();
+    }
+}
+
+void WorldLoader::OnLoadOver() {
+    if (Talum::EntityManager* entities = Talum::EntityManager::self) {
+        Talum::Event event(Talum::kEventTypeEntity, kEventWorldLoaded, nullptr);
+        entities->OnEvent(&event);
+    }
+    if (mCurrentType != LOAD_WORLDINTRUD) mEntryReason = 0;
+}
+
+}  // namespace VeyGame

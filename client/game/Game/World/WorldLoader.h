@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace VeyGame {
+
+// The world switch by load type; 0 means none.
+enum LoadType : std::int32_t {
+    LOAD_NONE = 0,
+    LOAD_SERVERLIST = 1,
+    LOAD_LOGIN = 2,
+    LOAD_WORLDINTRUD = 3,
+    LOAD_GAME = 4,
+    LOAD_GAME_RES = 5,
+    LOAD_MAINWINDOW = 6,
+    LOAD_PUZZLEWINDOW = 7,
+    LOAD_ACCOUNTS = 8,
+    LOAD_PUZZLEACCOUNTS = 9,
+    LOAD_PUZZLEGAME = 10,
+    LOAD_WEEKGAME = 11,
+};
+
+// A queued switch request.
+struct WorldLoaderInfo {
+    std::int32_t mLoadType = LOAD_NONE;
+    bool mWithLoading = false;
+
+    bool operator==(const WorldLoaderInfo& other) const {
+        return mLoadType == other.mLoadType && mWithLoading == other.mWithLoading;
+    }
+};
+
+// Switches worlds by load type: resets the old world, unloads what the new one does not list,
+// loads the new world's resources, creates its entities and posts event 20 to the entities. An
+// immediate switch happens within one update; a screened one runs behind the shell's loading
+// cover, removal and loading in two covered frames, and queues the requests made meanwhile.
+// Owned by the game object. Main thread only.
+class WorldLoader {
+public:
+    static const char* const SPLASH_ENTITY;
+    static const char* const VEY_GAME_ENTITY;
+    static const char* const LOGIN_ENTITY;
+    static const char* const MAINWINDOW_ENTITY;
+    static const char* const PETHOMEWINDOW_ENTITY;
+    static const char* const PUZZLEWINDOW_ENTITY;
+    static const char* const SERVERLIST_ENTITY;
+    static const char* const ITEM_ENTITY;
+    static const char* const ACCOUNTS_ENTITY;
+    static const char* const WORLDINTRUD_ENTITY;
+    static const char* const CHESS_ENTITY;
+    static const char* const PUZZLEGAME_ENTITY;
+    static const char* const PUZZLE_ACCOUNT_ENTITY;
+    static const char* const WEEKGAME_ENTITY;
+    // The wake-up account check's entity, alive for the whole run.
+    static const char* const DETECTOR_ENTITY;
+    // Event posted to the entities once a world has loaded.
+    static constexpr std::int32_t kEventWorldLoaded = 20;
+
+    // Creates the wake-up account check's entity.
+    void Initialize();
+    // Requests a switch; see the class comment.
+    void Load(std::int32_t type, bool screened);
+    void EnterMain() { Load(LOAD_MAINWINDOW, true); }
+    // Switches a fast-forwarding level replay back to normal speed first.
+    void EnterPuzzle();
+    void EnterGame() { Load(LOAD_GAME, true); }
+    void EnterAccountsMenu() { Load(LOAD_ACCOUNTS, true); }
+    void EnterPuzzleGame() { Load(LOAD_PUZZLEGAME, true); }
+    void EnterWeekGame() { Load(LOAD_WEEKGAME, true); }
+
+    // Once a frame while the game is not paused.
+    void Update(float seconds);
+
+    void AddNewLoadWorldTask(const WorldLoaderInfo& info);
+    void HandleLoadWorldTask();
+    void OnEventWorldRemove();
+    void OnEventWorldLoad();
+    void OnLoadOver();
+    void CheckLoading();
+
+    std::int32_t GetPendingType() const { return mPendingType; }
+    std::int32_t GetCurrentType() const { return mCurrentType; }
+    bool IsScreened() const { return mScreened; }
+    const std::vector<WorldLoaderInfo>& GetTasks() const { return mTasks; }
+    // Set by the caller of a switch for the new world's components; cleared after every switch
+    // except one to the world introduction.
+    std::int32_t GetEntryReason() const { return mEntryReason; }
+    void SetEntryReason(std::int32_t reason) { mEntryReason = reason; }
+    std::int32_t GetBackToLevelMap() const { return mBackToLevelMap; }
+    void SetBackToLevelMap(std::int32_t value) { mBackToLevelMap = value; }
+
+private:
+    std::int32_t mPendingType = LOAD_NONE;
+    std::int32_t mCurrentType = LOAD_NONE;
+    bool mScreened = false;
+    bool mOldWorldRemoved = false;
+    std::vector<WorldLoaderInfo> mTasks;
+    std::int32_t mEntryReason = 0;
+    std::int32_t mBackToLevelMap = 0;
+};
+
+}  // namespace VeyGame

@@ -1,0 +1,180 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Entity/Entity.h"
+#include "GameNetHandler.h"
+#include "GameTestSupport.h"
+#include "LoadingScene.h"
+#include "PuzzleGameManager.h"
+#include "RemoveLogic/GameData/RecordOperate.h"
+#include "Zo2DSActorFileMgr.h"
+
+namespace {
+
+using GameTest::EventLog;
+using GameTest::GameRun;
+using VeyGame::LoadingScene;
+using VeyGame::WorldLoader;
+using VeyGame::WorldLoaderInfo;
+
+// The shell's loading cover as a script: its status is what the test sets; the calls are kept.
+class WorldSwitch : public GameRun {
+protected:
+    void SetUp() override {
+        GameRun::SetUp();
+        LoadingScene::Cover cover;
+        cover.fadeIn = [this]() { mCalls.push_back("in"); };
+        cover.fadeOut = [this]() { mCalls.push_back("out"); };
+        cover.hide = [this]() { mCalls.push_back("hide"); };
+        cover.status = [this]() { return mStatus; };
+        LoadingScene::SetCover(cover);
+        // The first update shows the log-in world.
+        Loader().Update(0.0f);
+        EventLog::sEvents.clear();
+        mCalls.clear();
+    }
+    void TearDown() override {
+        LoadingScene::SetCover(LoadingScene::Cover());
+        GameRun::TearDown();
+    }
+
+    std::int32_t mStatus = 0;
+    std::vector<std::string> mCalls;
+};
+
+TEST_F(WorldSwitch, TwoEnterMainInOneFrameQueueNothing) {
+    Loader().EnterMain();
+    Loader().EnterMain();
+    EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetPendingType());
+    EXPECT_TRUE(Loader().GetTasks().empty());
+}
+
+TEST_F(WorldSwitch, AScreenedSwitchRemovesAndLoadsInTwoCoveredFramesAndQueuesRequests) {
+    Loader().EnterMain();
+    // Before the switch starts, the pending type and the type being left are ignored.
+    Loader().Load(VeyGame::LOAD_MAINWINDOW, true);
+    Loader().Load(VeyGame::LOAD_LOGIN, true);
+    EXPECT_TRUE(Loader().GetTasks().empty());
+
+    Loader().Update(0.0f);
+    EXPECT_EQ((std::vector<std::string>{"hide", "in"}), mCalls);
+    EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
+    // Once it has started the type being left may be queued, once however often it is asked.
+    Loader().Load(VeyGame::LOAD_MAINWINDOW, true);
+    Loader().Load(VeyGame::LOAD_LOGIN, true);
+    Loader().Load(VeyGame::LOAD_LOGIN, true);
+    ASSERT_EQ(1u, Loader().GetTasks().size());
+    EXPECT_TRUE((WorldLoaderInfo{VeyGame::LOAD_LOGIN, true}) == Loader().GetTasks()[0]);
+
+    // Fading in: nothing happens yet.
+    mStatus = 1;
+    Loader().Update(0.0f);
+    EXPECT_TRUE(Alive("DFLogin"));
+    // Covered: the old world goes in this frame, the new one comes in the next.
+    mStatus = 2;
+    Loader().Update(0.0f);
+    EXPECT_FALSE(Alive("DFLogin"));
+    EXPECT_FALSE(Alive("MainWindow"));
+    EXPECT_TRUE(Alive("GameDetector")) << "lives for the whole run";
+    Loader().Update(0.0f);
+    EXPECT_TRUE(Alive("MainWindow"));
+    EXPECT_TRUE(Alive("PetHomeWindow"));
+    EXPECT_EQ("out", mCalls.back());
+    EXPECT_TRUE(EventLog::sEvents.empty());
+    // The lobby loads everything still outstanding at once.
+    EXPECT_EQ(0u, VeyGame::ResManager::self->GetGlobalLoadMask());
+    EXPECT_EQ(VeyGame::ResManager::kLastSfx, VeyGame::ResManager::self->GetSfxCursor());
+
+    // Uncovered: the cover goes, the load-over event follows; the queued switch starts next.
+    mStatus = 4;
+    Loader().Update(0.0f);
+    EXPECT_EQ("hide", mCalls.back());
+    EXPECT_FALSE(Loader().IsScreened());
+    Loader().Update(0.0f);
+    EXPECT_TRUE(Loader().GetTasks().empty());
+    EXPECT_EQ(VeyGame::LOAD_LOGIN, Loader().GetCurrentType());
+    EXPECT_EQ("in", mCalls.back());
+}
+
+TEST_F(WorldSwitch, AnImmediateSwitchIsDoneInOneUpdateAndClearsTheEntryReasonExceptForTheIntroduction) {
+    const struct {
+        std::int32_t type;
+        std::int32_t reasonAfter;
+        const char* entity;
+    } rows[] = {
+        {VeyGame::LOAD_WORLDINTRUD, 5, "WorldIntrud"},
+        {VeyGame::LOAD_SERVERLIST, 0, "ServerList"},
+        {VeyGame::LOAD_ACCOUNTS, 0, "Accounts"},
+        {VeyGame::LOAD_WEEKGAME, 0, "WeekGame"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        EventLog::sEvents.clear();
+        Loader().SetEntryReason(5);
+        Loader().Load(row.type, false);
+        Loader().Update(0.0f);
+        EXPECT_TRUE(Alive(row.entity));
+        EXPECT_EQ(row.reasonAfter, Loader().GetEntryReason());
+        EXPECT_TRUE(mCalls.empty()) << "no cover";
+    }
+}
+
+TEST_F(WorldSwitch, TypeFiveCreatesNoEntityAndTypeOneUnloadsNothing) {
+    Zo2DSActorFileMgr* actors = Zo2DSActorFileMgr::sInstance;
+    const std::uint32_t sample = actors->GetFileID("Sprite/Actor/", "Gems.xml", false);
+    ASSERT_TRUE(actors->Exsit(sample, false)) << "the sample actor plays in the log-in world";
+
+    Loader().Load(VeyGame::LOAD_SERVERLIST, false);
+    Loader().Update(0.0f);
+    EXPECT_TRUE(actors->Exsit(sample, false)) << "leaving for the server list unloads nothing";
+
+    Loader().Load(VeyGame::LOAD_GAME_RES, false);
+    Loader().Update(0.0f);
+    EXPECT_FALSE(Alive("ServerList"));
+    EXPECT_FALSE(Alive("VeyGamePlayer"));
+    EXPECT_FALSE(actors->Exsit(sample, false)) << "the timed round's list does not name it";
+}
+
+TEST_F(WorldSwitch, TheLevelWorldStartsItsLevelInTheLoadStep) {
+    VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
+    hub->SetPlayer(new VeyGame::Player());
+    hub->GetPlayer()->GetPuzzleSystem().mCurrentStage[0] = 3;
+    hub->GetPlayer()->GetPuzzleSystem().mCurrentStage[1] = 14;
+    hub->SetStageBattleId(0x100000007ull);
+    Loader().EnterPuzzleGame();
+    mStatus = 2;
+    Loader().Update(0.0f);
+    Loader().Update(0.0f);
+    Loader().Update(0.0f);
+    Talum::Entity* level = Talum::EntityManager::self->GetLiveEntity("PuzzleGame");
+    ASSERT_NE(nullptr, level);
+    auto* manager = static_cast<VeyGame::PuzzleGameManager*>(level->GetComponent(Talum::kFamilyAI));
+    ASSERT_NE(nullptr, manager);
+    EXPECT_EQ(1, manager->mInitCalls);
+    EXPECT_EQ(3, manager->mStage[0]);
+    EXPECT_EQ(14, manager->mStage[1]);
+    EXPECT_EQ(7u, manager->mBattleId) << "the low 32 bits";
+}
+
+TEST_F(WorldSwitch, EnteringTheLevelMapEndsAFastReplay) {
+    VeyGame::RecordOperate::GetInstance()->SetFastReplay(true);
+    Loader().EnterPuzzle();
+    EXPECT_FALSE(VeyGame::RecordOperate::GetInstance()->IsFastReplay());
+    EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, Loader().GetPendingType());
+    EXPECT_TRUE(Loader().IsScreened());
+}
+
+TEST_F(WorldSwitch, ATypeOutsideTheTableLoadsNothingButStillEndsTheSwitch) {
+    const std::size_t before = Talum::EntityManager::self->GetEntityCount();
+    Loader().Load(42, false);
+    Loader().Update(0.0f);
+    EXPECT_FALSE(Alive("DFLogin"));
+    EXPECT_EQ(42, Loader().GetCurrentType());
+    EXPECT_EQ(VeyGame::LOAD_NONE, Loader().GetPendingType());
+    EXPECT_FALSE(Loader().IsScreened());
+    Talum::EntityManager::self->Update(0.0f);
+    EXPECT_EQ(before - 1, Talum::EntityManager::self->GetEntityCount()) << "only the wake-up check is left";
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "ZoSocketManager.h"
+
+ZoSocketManager* ZoSocketManager::GetInstance() {
+    static ZoSocketManager sInstance;
+    return &sInstance;
+}

@@ -1,0 +1,6 @@
+#include "ResourceUpdateService.h"
+
+ResourceUpdateService* ResourceUpdateService::GetInstance() {
+    static ResourceUpdateService sInstance;
+    return &sInstance;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace VeyGame {
+
+// Translation ids of the system-font alert (texts in the translation table).
+constexpr std::int32_t kTextSystemFontAlertTitle = 590001;
+constexpr std::int32_t kTextSystemFontAlertButton = 590002;
+constexpr std::int32_t kTextSystemFontMissing = 590003;
+constexpr std::int32_t kTextSystemFontNoSpace = 590004;
+
+// Game events posted by the device utilities (kind 10).
+constexpr std::int32_t kGameEventLocationFound = 255;   // data: int* (1)
+constexpr std::int32_t kGameEventLocationFailed = 256;  // data: int*, the platform's error code
+
+// The device services the game needs from the platform: the weak-device test, the location, the
+// system browser and a font file made from a system font. What only the application shell knows
+// (weak device, location) reaches the game through the hooks the shell registers at launch; with
+// none registered those calls do nothing. Main thread, except the font job's ready flag.
+class SystemUtil {
+public:
+    // Installed by the application shell; any of them may be left empty.
+    struct PlatformHooks {
+        std::function<bool()> isWeakDevice;
+        // Starts a location request and later calls success() or failure(errorCode) on the main thread.
+        std::function<void(std::function<void()> success, std::function<void(std::int32_t)> failure)> getLocation;
+        std::function<double()> longitude;
+        std::function<double()> latitude;
+    };
+    static void SetPlatformHooks(const PlatformHooks& hooks);
+
+    // The platform's weak-device test; false without a registered hook.
+    static bool CheckWeakDevice();
+    // Asks the platform for the location; its answer posts game event 255 or 256 to the entity manager.
+    static void Locating();
+    // The last known coordinates; left as they are without registered hooks.
+    static void GetLocation(double& longitude, double& latitude);
+    // Opens the URL in the system browser.
+    static void OpenWebView(const std::string& url);
+    static void JumpToSetting() {}
+
+    // path = caches folder + "/" + name. True at once when that file exists; otherwise false, and a
+    // background job writes the file from the system font of that name (or the first font of the
+    // system font folder) and sets the ready flag when it is written. A failure shows an alert.
+    static bool CreateSystemFont(const std::string& name, std::string& path);
+    static bool IsSystemFontReady();
+    // Waits until a running font job has ended (shut-down, tests); nothing when none runs.
+    static void WaitSystemFontJob();
+    // Where the job looks for system fonts (default: the system's DejaVu folder).
+    static void SetSystemFontFolder(const std::string& folder);
+};
+
+}  // namespace VeyGame

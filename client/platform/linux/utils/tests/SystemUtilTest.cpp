@@ -1,0 +1,210 @@
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AlertView.h"
+#include "ConfigCenter.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "MainQueue.h"
+#include "SystemUtil.h"
+#include "TalumTestSupport.h"
+#include "UrlOpener.h"
+#include "ubxFile.h"
+
+namespace VeyGame {
+namespace {
+
+constexpr const char kDejaVuFolder[] = "/usr/share/fonts/truetype/dejavu/";
+
+// Game events that reached an entity: id and the integer the data points to.
+struct Heard {
+    std::int32_t id;
+    int value;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class SystemUtilTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/systemutil-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        mHome = pattern;
+        ubxSetUserDirectory(mHome.c_str());
+        ubxFileInit();
+        MainQueue::Get()->reset();
+        SystemUtil::SetPlatformHooks({});
+        SystemUtil::SetSystemFontFolder(kDejaVuFolder);
+    }
+    void TearDown() override {
+        SystemUtil::WaitSystemFontJob();
+        MainQueue::Get()->reset();
+        SystemUtil::SetPlatformHooks({});
+        SystemUtil::SetSystemFontFolder(kDejaVuFolder);
+        delete ConfigCenter::self;
+        ConfigCenter::self = nullptr;
+        delete Talum::EntityManager::self;
+        Talum::EntityManager::self = nullptr;
+        ubxSetUserDirectory(nullptr);
+        std::system(("rm -rf '" + mHome + "'").c_str());
+    }
+
+    // Game events reaching a live entity, with the integer their data points to.
+    const std::vector<Heard>& ListenForEvents() {
+        Talum::EntityManager::Create();
+        TalumTest::EventProbe::AddProbedEntity(1, [this](Talum::Event* event) {
+            mHeard.push_back({event->mID, event->mData != nullptr ? *static_cast<int*>(event->mData) : -1});
+        });
+        return mHeard;
+    }
+
+    std::string Caches() const { return mHome + "/Library/Caches/"; }
+
+    // The sample translation table, read from the resources folder.
+    void LoadTranslations() {
+        char cwd[1024];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        ASSERT_EQ(chdir(VEYGAME_RESOURCES_DIR), 0);
+        ConfigCenter::Create();
+        ConfigCenter::self->LoadConfig(0x1);
+        ASSERT_EQ(chdir(cwd), 0);
+    }
+
+    // The job runs out and its alert, if any, reaches the main thread.
+    void FinishJob() {
+        SystemUtil::WaitSystemFontJob();
+        MainQueue::Get()->Pump();
+    }
+
+    std::string mHome;
+    std::vector<Heard> mHeard;
+};
+
+TEST_F(SystemUtilTest, AnExistingFontFileIsReadyAtOnce) {
+    std::ofstream(Caches() + "Game.ttf") << "font";
+    std::string path;
+    EXPECT_TRUE(SystemUtil::CreateSystemFont("Game.ttf", path));
+    EXPECT_EQ(path, Caches() + "Game.ttf");
+    EXPECT_TRUE(SystemUtil::IsSystemFontReady());
+    // No job was started: the file is left as it was.
+    FinishJob();
+    EXPECT_EQ(ReadAll(path), "font");
+}
+
+TEST_F(SystemUtilTest, TheJobWritesTheSystemFontAndSetsTheFlag) {
+    std::string path;
+    EXPECT_FALSE(SystemUtil::CreateSystemFont("DejaVuSans.ttf", path));
+    FinishJob();
+    EXPECT_TRUE(SystemUtil::IsSystemFontReady());
+    const std::string font = ReadAll(path);
+    ASSERT_GT(font.size(), 12u);
+    EXPECT_EQ(font.substr(0, 4), std::string("\x00\x01\x00\x00", 4));
+    EXPECT_TRUE(AlertView::visibleAlerts().empty());
+    // The next start finds the file.
+    std::string again;
+    EXPECT_TRUE(SystemUtil::CreateSystemFont("DejaVuSans.ttf", again));
+    EXPECT_EQ(again, path);
+}
+
+TEST_F(SystemUtilTest, AnUnknownNameTakesTheFirstFontOfTheFolder) {
+    std::string path;
+    EXPECT_FALSE(SystemUtil::CreateSystemFont("NoSuchFace", path));
+    FinishJob();
+    EXPECT_TRUE(SystemUtil::IsSystemFontReady());
+    EXPECT_GT(ReadAll(path).size(), 12u);
+}
+
+TEST_F(SystemUtilTest, FailuresShowTranslatedAlertsAndLeaveTheFlagDown) {
+    LoadTranslations();
+    struct Case {
+        const char* name;
+        std::string folder;
+        const char* message;
+    };
+    // A file where the job wants a folder cannot be written over.
+    std::ofstream(Caches() + "blocked") << "x";
+    const Case cases[] = {
+        {"Missing.ttf", mHome, "The system font could not be read. Please restart the game."},
+        {"blocked/Font.ttf", kDejaVuFolder,
+         "There is not enough free storage. Please free some space and restart the game."},
+    };
+    for (const Case& c : cases) {
+        SystemUtil::SetSystemFontFolder(c.folder);
+        std::string path;
+        EXPECT_FALSE(SystemUtil::CreateSystemFont(c.name, path)) << c.name;
+        FinishJob();
+        EXPECT_FALSE(SystemUtil::IsSystemFontReady()) << c.name;
+        ASSERT_EQ(AlertView::visibleAlerts().size(), 1u) << c.name;
+        AlertView* alert = AlertView::visibleAlerts()[0];
+        EXPECT_EQ(alert->title(), "Notice");
+        EXPECT_EQ(alert->message(), c.message);
+        EXPECT_EQ(alert->buttonTitles(), std::vector<std::string>{"OK"});
+        EXPECT_TRUE(alert->pressButton(0));
+        EXPECT_TRUE(AlertView::visibleAlerts().empty());
+    }
+}
+
+TEST_F(SystemUtilTest, DeviceCallsWithoutHooksDoNothing) {
+    const std::vector<Heard>& heard = ListenForEvents();
+
+    EXPECT_FALSE(SystemUtil::CheckWeakDevice());
+    SystemUtil::Locating();
+    double longitude = 5.0, latitude = 6.0;
+    SystemUtil::GetLocation(longitude, latitude);
+    EXPECT_EQ(longitude, 5.0);
+    EXPECT_EQ(latitude, 6.0);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(SystemUtilTest, RegisteredHooksAnswerAndTheLocationIsPosted) {
+    const std::vector<Heard>& heard = ListenForEvents();
+
+    bool fail = false;
+    SystemUtil::PlatformHooks hooks;
+    hooks.isWeakDevice = [] { return true; };
+    hooks.getLocation = [&fail](std::function<void()> success, std::function<void(std::int32_t)> failure) {
+        if (fail) {
+            failure(3);
+        } else {
+            success();
+        }
+    };
+    hooks.longitude = [] { return 116.5; };
+    hooks.latitude = [] { return 39.75; };
+    SystemUtil::SetPlatformHooks(hooks);
+
+    EXPECT_TRUE(SystemUtil::CheckWeakDevice());
+    SystemUtil::Locating();
+    fail = true;
+    SystemUtil::Locating();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].id, 255);
+    EXPECT_EQ(heard[0].value, 1);
+    EXPECT_EQ(heard[1].id, 256);
+    EXPECT_EQ(heard[1].value, 3);
+    double longitude = 0.0, latitude = 0.0;
+    SystemUtil::GetLocation(longitude, latitude);
+    EXPECT_EQ(longitude, 116.5);
+    EXPECT_EQ(latitude, 39.75);
+}
+
+TEST_F(SystemUtilTest, WebPagesOpenInTheBrowser) {
+    UrlOpener::Get()->reset();
+    SystemUtil::OpenWebView("https://example.invalid/help");
+    ASSERT_EQ(UrlOpener::Get()->openedURLs().size(), 1u);
+    EXPECT_EQ(UrlOpener::Get()->openedURLs()[0], "https://example.invalid/help");
+    UrlOpener::Get()->reset();
+}
+
+}  // namespace
+}  // namespace VeyGame
