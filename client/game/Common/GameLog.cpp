@@ -10,8 +10,7 @@
 
 namespace VeyGame {
 
-GameScreenLog::GameScreenLog(const ZoRect& rect)
-    : mFontInfo(0, 16, 0, 0), mVisible(true), mRect(rect) {
+GameScreenLog::GameScreenLog(const ZoRect& rect) : mFontInfo(0, 16, 0, 0), mVisible(true), mRect(rect) {
     mFontDraw.mDrawFlag = 1;
     mFontDraw.mShadowOrien = 0;
     mFontDraw.mShadowWidth = 2;
@@ -35,8 +34,9 @@ void GameScreenLog::Render() {
     const std::int32_t pitch = mRect.bottom - mRect.top;
     for (std::size_t i = 0; i < mLines.size(); ++i) {
         const std::int32_t top = mRect.top + std::int32_t(i) * pitch;
-        ZoFontImpl::sInstance->DrawTextA(mLines[i], mFontInfo, mFontDraw, ZoRect(mRect.left, top, mRect.right, top + pitch),
-                                         true, false, ZoVector2());
+        ZoFontImpl::sInstance->DrawTextA(mLines[i], mFontInfo, mFontDraw,
+                                         ZoRect(mRect.left, top, mRect.right, top + pitch), true, false,
+                                         ZoVector2());
     }
 }
 

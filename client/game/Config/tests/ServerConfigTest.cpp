@@ -28,7 +28,8 @@ protected:
     }
 
     std::vector<std::string> PanelLines() const {
-        GameScreenLog* panel = GameLog::self != nullptr ? GameLog::self->GetScreenLog(kServerLogPanel) : nullptr;
+        GameScreenLog* panel =
+            GameLog::self != nullptr ? GameLog::self->GetScreenLog(kServerLogPanel) : nullptr;
         return panel != nullptr ? panel->mLines : std::vector<std::string>{"(no panel)"};
     }
 };
@@ -88,12 +89,17 @@ TEST_F(ServerConfigTest, TheMarkerChoosesAnEntryAndShowsItInPanel100) {
     };
     const Case cases[] = {
         // Entry 1 is chosen although entries 0 and 2 carry the default mark.
-        {"Other\n", 1,
+        {"Other\n",
+         1,
          {"Cp: (Other10.0.0.5 : 1005)", "Ko: (Other10.0.0.5 : 1005)", "Guest: (Other10.0.0.5 : 1005)",
           "Update: (Other10.0.0.5 : 1005)"}},
         // "Default" searches nothing; a type without a server leaves its line unset.
-        {" \t Default\r\n", 2, {"Cp: (Default10.0.0.9 : 1009)", "Ko: (Default10.0.0.2 : 1002)", "", "Update: (Default10.0.0.4 : 1004)"}},
-        {"NoSuchEntry\n", 2,
+        {" \t Default\r\n",
+         2,
+         {"Cp: (Default10.0.0.9 : 1009)", "Ko: (Default10.0.0.2 : 1002)", "",
+          "Update: (Default10.0.0.4 : 1004)"}},
+        {"NoSuchEntry\n",
+         2,
          {"Cp: (NoSuchEntry10.0.0.9 : 1009)", "Ko: (NoSuchEntry10.0.0.2 : 1002)", "",
           "Update: (NoSuchEntry10.0.0.4 : 1004)"}},
     };

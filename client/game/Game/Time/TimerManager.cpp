@@ -16,13 +16,27 @@ void TimerManager::RegisterTimer() {
     mTimers.reserve(kTimerCount);
     for (int type = 0; type < kTimerCount; ++type) {
         switch (type) {
-            case kTimerCombo: mTimers.push_back(new ComboTimer()); break;
-            case kTimerGame: mTimers.push_back(new GameTimer()); break;
-            case kTimerPrompt: mTimers.push_back(new PromptTimer()); break;
-            case kTimerSuper: mTimers.push_back(new SuperTimer()); break;
-            case kTimerGoodErase: mTimers.push_back(new GoodEraseTimer()); break;
-            case kTimerPerfectErase: mTimers.push_back(new PerfectEraseTimer()); break;
-            default: mTimers.push_back(new BaseTimer()); break;
+            case kTimerCombo:
+                mTimers.push_back(new ComboTimer());
+                break;
+            case kTimerGame:
+                mTimers.push_back(new GameTimer());
+                break;
+            case kTimerPrompt:
+                mTimers.push_back(new PromptTimer());
+                break;
+            case kTimerSuper:
+                mTimers.push_back(new SuperTimer());
+                break;
+            case kTimerGoodErase:
+                mTimers.push_back(new GoodEraseTimer());
+                break;
+            case kTimerPerfectErase:
+                mTimers.push_back(new PerfectEraseTimer());
+                break;
+            default:
+                mTimers.push_back(new BaseTimer());
+                break;
         }
     }
 }

@@ -24,8 +24,8 @@ struct ActionEvent {
 // What finishing an action records on the server.
 enum TutorialRecord {
     kTutorialRecordNone = 0,
-    kTutorialRecordPetStage2 = 1,   // pet newbie stage 2 completed
-    kTutorialRecordPetStage3 = 2,   // pet newbie stage 3 completed
+    kTutorialRecordPetStage2 = 1,      // pet newbie stage 2 completed
+    kTutorialRecordPetStage3 = 2,      // pet newbie stage 3 completed
     kTutorialRecordNewPlayerFlag = 3,  // the action's new-player flag set to 1
 };
 

@@ -1,12 +1,12 @@
 #include "SystemUtil.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <dirent.h>
 
 #include "AlertView.h"
 #include "AtomicFile.h"
@@ -177,7 +177,11 @@ void SystemUtil::OpenWebView(const std::string& url) {
 bool SystemUtil::CreateSystemFont(const std::string& name, std::string& path) {
     char caches[256];
     if (ubxGetAppDirectory("/Library/Caches", nullptr, caches, sizeof caches) != 0) {
-        caches[0] = '\0';
+        // Without a caches folder there is nowhere to keep the font.
+        ubxLog("SystemUtil: no caches folder for the font %s\n", name.c_str());
+        path.clear();
+        gSystemFontReady = false;
+        return false;
     }
     path = std::string(caches) + "/" + name;
     if (FileExists(path)) {

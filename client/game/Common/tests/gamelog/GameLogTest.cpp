@@ -1,9 +1,10 @@
-#include <stdlib.h>
-
 #include <fstream>
+#include <functional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
+
+#include <stdlib.h>
+#include <sys/stat.h>
 
 #include "GameLog.h"
 #include "SystemUtil.h"
@@ -95,11 +96,11 @@ protected:
         mViewHeight = 160;
     }
 
-    // Clears to black, draws the log and returns the first row of each band of rows that holds
-    // lit pixels, top first.
-    std::vector<int> InkedBandTops(GameLog& log) {
+    // Clears to black, draws and returns the first row of each band of rows that holds lit
+    // pixels, top first.
+    std::vector<int> InkedBandTops(const std::function<void()>& draw) {
         ClearView();
-        log.Render();
+        draw();
         Zo2DSRenderStep::sInstance->RenderImmediate();
         const std::vector<uint8_t> rgba = mGL.ReadRGBA();
         std::vector<int> tops;
@@ -124,19 +125,26 @@ TEST_F(GameLogDrawTest, LinesAreDrawnOnePanelHeightApartOnceTheFontIsReady) {
     for (int line = 1; line <= 4; ++line) log.SetScreenLog(100, line, std::string("HHHH"));
 
     SetFontReady(false, home.Path());
-    EXPECT_TRUE(InkedBandTops(log).empty());
+    EXPECT_TRUE(InkedBandTops([&log] { log.Render(); }).empty());
 
     SetFontReady(true, home.Path());
-    const std::vector<int> tops = InkedBandTops(log);
+    const std::vector<int> tops = InkedBandTops([&log] { log.Render(); });
     SaveViewForPeople("GameLog");
-    ASSERT_EQ(tops.size(), 4u);
-    EXPECT_GE(tops[0], 10);
-    EXPECT_LT(tops[0], 40);
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(tops[i] - tops[0], 30 * i) << i;
+
+    // The same text drawn straight with the font engine at the panel's top left: the first line.
+    const GameScreenLog* panel = log.GetScreenLog(100);
+    const std::vector<int> first = InkedBandTops([panel] {
+        ZoFontImpl::sInstance->DrawTextA("HHHH", panel->mFontInfo, panel->mFontDraw, ZoRect(20, 10, 660, 40),
+                                         true, false, ZoVector2());
+    });
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_GE(first[0], 10);
+    EXPECT_LT(first[0], 40);
+    EXPECT_EQ(tops, (std::vector<int>{first[0], first[0] + 30, first[0] + 60, first[0] + 90}));
 
     // A hidden panel draws nothing.
     log.GetScreenLog(100)->mVisible = false;
-    EXPECT_TRUE(InkedBandTops(log).empty());
+    EXPECT_TRUE(InkedBandTops([&log] { log.Render(); }).empty());
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Built with the developer switches off, as in Release builds.
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "DeveloperSwitch.h"

@@ -14,11 +14,8 @@ struct Roll {
 
 TEST(NumberScrollTest, RunsToTheTargetAndStops) {
     const Roll runs[] = {
-        {0, 10, 3, {4, 8, 10}},
-        {10, 0, 4, {7, 4, 1, 0}},
-        {5, 5, 2, {5}},
-        {0, 1000, 1, {1000}},
-        {-20, 20, 5, {-11, -2, 7, 16, 20}},
+        {0, 10, 3, {4, 8, 10}}, {10, 0, 4, {7, 4, 1, 0}},           {5, 5, 2, {5}},
+        {0, 1000, 1, {1000}},   {-20, 20, 5, {-11, -2, 7, 16, 20}},
     };
     for (const Roll& run : runs) {
         NumberScroll number;

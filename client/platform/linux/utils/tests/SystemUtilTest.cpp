@@ -1,12 +1,11 @@
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "AlertView.h"
 #include "ConfigCenter.h"
@@ -152,6 +151,17 @@ TEST_F(SystemUtilTest, FailuresShowTranslatedAlertsAndLeaveTheFlagDown) {
         EXPECT_TRUE(alert->pressButton(0));
         EXPECT_TRUE(AlertView::visibleAlerts().empty());
     }
+}
+
+TEST_F(SystemUtilTest, WithoutACachesFolderNoJobStarts) {
+    // A home folder whose caches path does not fit the path buffer.
+    ubxSetUserDirectory((mHome + "/" + std::string(300, 'h')).c_str());
+    std::string path = "unchanged";
+    EXPECT_FALSE(SystemUtil::CreateSystemFont("DejaVuSans.ttf", path));
+    EXPECT_EQ(path, "");
+    FinishJob();
+    EXPECT_FALSE(SystemUtil::IsSystemFontReady());
+    EXPECT_TRUE(AlertView::visibleAlerts().empty());
 }
 
 TEST_F(SystemUtilTest, DeviceCallsWithoutHooksDoNothing) {
