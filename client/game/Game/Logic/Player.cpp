@@ -69,6 +69,11 @@ int Player::IsLandLord(const PkgCS::pvpdata& pvp) const {
     return std::int32_t(pvp.landlordMark) > 0 && pvp.landlordEndTime > GetServerMoniTime() ? 1 : 0;
 }
 
+std::int64_t Player::GetAchValue(int index) const {
+    auto it = mAchValues.find(index);
+    return it != mAchValues.end() ? it->second : 0;
+}
+
 void Player::SetBossMapSystem(BossMapSystem* system) { mBossMap.reset(system); }
 void Player::SetPetSystem(PetSystem* system) { mPets.reset(system); }
 void Player::SetPetSkillSystem(PetSkillSystem* system) { mPetSkills.reset(system); }

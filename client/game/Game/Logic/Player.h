@@ -152,6 +152,15 @@ public:
     std::int32_t GetBossProgress() const { return mBossProgress; }
     void SetBossProgress(std::int32_t progress) { mBossProgress = progress; }
 
+    // The player's own rank record (its name is shown as the player's name).
+    LocalPlayerInfo& GetMyRankInfo() { return mMyRankInfo; }
+    // The account id string of the player.
+    const std::string& GetAccountId() const { return mAccountId; }
+    void SetAccountId(const std::string& id) { mAccountId = id; }
+    // Achievement value by index (3: best score; 4: not 0 once a score exists); 0 when unknown.
+    std::int64_t GetAchValue(int index) const;
+    void SetAchValue(int index, std::int64_t value) { mAchValues[index] = value; }
+
     // The player's systems; null until made.
     BossMapSystem* GetBossMapSystem() const { return mBossMap.get(); }
     void SetBossMapSystem(BossMapSystem* system);
@@ -174,6 +183,9 @@ private:
     std::map<std::string, bool> mHeartRefused;
     std::uint64_t mNewPlayerFlags = 0;
     std::int32_t mBossProgress = 0;
+    LocalPlayerInfo mMyRankInfo;
+    std::string mAccountId;
+    std::map<int, std::int64_t> mAchValues;
     std::unique_ptr<BossMapSystem> mBossMap;
     LBSSystem mLBS;
     std::unique_ptr<PetSystem> mPets;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "PetInfo.h"
 
@@ -37,6 +38,10 @@ public:
     std::int32_t GetPetStarLevel(PetTypeID type) const;
     // Sets the control's background to the species' head frame; remembers the last type shown.
     void SetPicWithPetAvatar(ZoGUIControl* control, PetTypeID type);
+
+    // Records a pet newbie stage (2 or 3) on the server; so far only remembered.
+    void CompletePetNewbieStage(int stage) { mNewbieStages.push_back(stage); }
+    std::vector<int> mNewbieStages;
 
     void AddPet(const PetInfo& pet) { mPets[pet.petId] = pet; }
     void SetSpecies(PetTypeID type, const PetSpecies& species) { mSpecies[type] = species; }

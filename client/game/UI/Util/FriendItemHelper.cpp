@@ -23,16 +23,6 @@ constexpr unsigned long kBorderPlain = 0;
 constexpr unsigned long kBorderLandlord = 1;
 constexpr unsigned long kBorderOwn = 2;
 
-void ShowIf(ZoGUIControl* control, bool show) {
-    if (control == nullptr) {
-        return;
-    }
-    if (show) {
-        control->Show(false);
-    } else {
-        control->Hide(false);
-    }
-}
 
 // The label's text becomes text shortened to its width with three dots; replaced only on change.
 void SetDottedName(ZoGUILabel* label, const std::string& text) {
@@ -80,33 +70,33 @@ void FriendItemHelper::SetFriendItemBaseInfoByUni(const std::string& openId, con
     }
     const bool own = openId == player->GetOpenId();
     const bool landlord = !weekly && player->IsLandLord(player->GetOtherPvpData(*entry)) == 1;
-    ShowIf(row.richIcon, landlord);
+    ShowControlIf(row.richIcon, landlord);
     if (row.border != nullptr) {
         row.border->SetIndex(own ? kBorderOwn : (landlord ? kBorderLandlord : kBorderPlain));
     }
     if (LocalPlayerInfo::IsNpc(openId)) {
         const bool first = openId == "1";
-        ShowIf(row.npcPic1, first);
-        ShowIf(row.npcPic2, !first);
-        ShowIf(row.user, false);
-        ShowIf(row.placeholder, false);
-        ShowIf(row.npcName1, first);
-        ShowIf(row.npcName2, !first);
-        ShowIf(row.name, false);
+        ShowControlIf(row.npcPic1, first);
+        ShowControlIf(row.npcPic2, !first);
+        ShowControlIf(row.user, false);
+        ShowControlIf(row.placeholder, false);
+        ShowControlIf(row.npcName1, first);
+        ShowControlIf(row.npcName2, !first);
+        ShowControlIf(row.name, false);
         return;
     }
-    ShowIf(row.npcPic1, false);
-    ShowIf(row.npcPic2, false);
-    ShowIf(row.user, false);
-    ShowIf(row.placeholder, true);
+    ShowControlIf(row.npcPic1, false);
+    ShowControlIf(row.npcPic2, false);
+    ShowControlIf(row.user, false);
+    ShowControlIf(row.placeholder, true);
     if (UserImageMgr::self != nullptr) {
         UserImageMgr::self->SetContent(avatarReady, entry->openId,
                                        PlayerUrlUtil::GetPlayerUrl(entry->headUrl, entry->platformFlag, false));
     }
     SetDottedName(row.name, entry->name);
-    ShowIf(row.name, true);
-    ShowIf(row.npcName1, false);
-    ShowIf(row.npcName2, false);
+    ShowControlIf(row.name, true);
+    ShowControlIf(row.npcName1, false);
+    ShowControlIf(row.npcName2, false);
 }
 
 void FriendItemHelper::SetScore(const FriendItemData& row, int score) const {
@@ -132,11 +122,11 @@ void FriendItemHelper::SetRank(const FriendItemData& row, int rank, bool own, bo
         row.top3->Show(false);
         row.top3->SetIndex(static_cast<unsigned long>(rank - 1));
     }
-    ShowIf(row.giveHeart, !hideGiveHeart);
+    ShowControlIf(row.giveHeart, !hideGiveHeart);
 }
 
 void FriendItemHelper::SetRankImageContent(const std::string& openId, const FriendItemData& row) const {
-    ShowIf(row.user, true);
+    ShowControlIf(row.user, true);
     if (UserImageMgr::self != nullptr) {
         UserImageMgr::self->setPic(openId, row.user, row.placeholder);
     }

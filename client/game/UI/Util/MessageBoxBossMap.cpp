@@ -35,16 +35,6 @@ constexpr size_t kTitleMax = 255;
 constexpr float kBossScale = 0.7f;
 const char kBossEntrance[] = "Boss2_comeIn_Anim";
 
-void ShowIf(ZoGUIControl* control, bool show) {
-    if (control == nullptr) {
-        return;
-    }
-    if (show) {
-        control->Show(false);
-    } else {
-        control->Hide(false);
-    }
-}
 
 void SetFrame(ZoGUIPictureCondition* picture, unsigned long frame) {
     if (picture != nullptr) {
@@ -145,16 +135,16 @@ void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
                 SetFrame(goldOrDiamond, static_cast<unsigned long>(uint32_t(boss->curDropKind)));
                 SetText(number, std::to_string(boss->curDropCount));
             }
-            ShowIf(prize, ahead);
-            ShowIf(goldOrDiamond, ahead);
-            ShowIf(number, ahead);
-            ShowIf(prizeLabel, ahead);
+            ShowControlIf(prize, ahead);
+            ShowControlIf(goldOrDiamond, ahead);
+            ShowControlIf(number, ahead);
+            ShowControlIf(prizeLabel, ahead);
         }
     }
 
     const bool friends = entry.value >= 1;
-    ShowIf(FindControl<ZoGUIPanel>(panel, "pan_friend"), friends);
-    ShowIf(FindControl<ZoGUIPanel>(panel, "pan_nofriend"), !friends);
+    ShowControlIf(FindControl<ZoGUIPanel>(panel, "pan_friend"), friends);
+    ShowControlIf(FindControl<ZoGUIPanel>(panel, "pan_nofriend"), !friends);
     if (!friends) {
         return;
     }
@@ -167,7 +157,7 @@ void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
         friendPanel->Show(false);
         const std::string& openId = entry.openIds[size_t(i)];
         LocalPlayerInfo* friendInfo = player->GetBossMapSystem()->GetPlayerInfoByOpenId(openId);
-        ShowIf(FindControl<ZoGUIPicture>(friendPanel, "pic_RichIcon"),
+        ShowControlIf(FindControl<ZoGUIPicture>(friendPanel, "pic_RichIcon"),
                player->IsLandLord(player->GetOtherPvpData(*friendInfo)) == 1);
         if (ZoGUILabel* name = FindControl<ZoGUILabel>(friendPanel, "lab_Name")) {
             const ZoVector2 size = name->mRenderSZ.ToReal(name->mAcceptSZLS);
@@ -180,8 +170,8 @@ void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
         ZoGUIPicture* placeholder = FindControl<ZoGUIPicture>(friendPanel, "pic_Defaule");
         if (user != nullptr && placeholder != nullptr && UserImageMgr::self != nullptr) {
             const bool cached = UserImageMgr::self->setPic(openId, user, placeholder) == 1;
-            ShowIf(user, cached);
-            ShowIf(placeholder, !cached);
+            ShowControlIf(user, cached);
+            ShowControlIf(placeholder, !cached);
         }
     }
 }
@@ -252,14 +242,14 @@ void MessageBoxGUIImpl::InitNewPVEMonsterInfo(const MessageInfo& info) {
             SetFrame(picture, static_cast<unsigned long>(j));
             // Pet eggs (slots 3 to 7) count one each.
             SetText(number, j >= 3 && j <= 7 ? std::string("1") : std::to_string(slots[j]));
-            ShowIf(number, true);
+            ShowControlIf(number, true);
             start = j + 1;
             break;
         }
     }
     SetText(FindControl<ZoGUILabel>(this, "lab_StageNumber"), first);
-    ShowIf(FindControl<ZoGUILabel>(this, "lab_blackboard"), true);
-    ShowIf(FindControl<ZoGUILabel>(this, "lab_tips"), true);
+    ShowControlIf(FindControl<ZoGUILabel>(this, "lab_blackboard"), true);
+    ShowControlIf(FindControl<ZoGUILabel>(this, "lab_tips"), true);
 }
 
 }  // namespace VeyGame

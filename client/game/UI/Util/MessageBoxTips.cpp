@@ -29,16 +29,6 @@ std::string TextAt(const std::vector<std::string>& texts, size_t index) {
     return index < texts.size() ? texts[index] : std::string();
 }
 
-void ShowIf(ZoGUIControl* control, bool show) {
-    if (control == nullptr) {
-        return;
-    }
-    if (show) {
-        control->Show(false);
-    } else {
-        control->Hide(false);
-    }
-}
 
 }  // namespace
 
@@ -50,7 +40,7 @@ void MessageBoxGUIImpl::InitBonusTip(const std::vector<std::string>& texts) {
             bonus->SetIndex(static_cast<unsigned long>(picture));
         }
     }
-    ShowIf(FindControl<ZoGUILabel>(panel, "lab_PetDescribe"), DecimalToInt(TextAt(texts, 2).c_str()) != 0);
+    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_PetDescribe"), DecimalToInt(TextAt(texts, 2).c_str()) != 0);
 }
 
 void MessageBoxGUIImpl::InitStarCollectTip(const MessageInfo& info) {
@@ -68,8 +58,8 @@ void MessageBoxGUIImpl::InitStarCollectTip(const MessageInfo& info) {
     const int mapId = ids[1];
 
     ZoGUIProgressBar* bar = FindControl<ZoGUIProgressBar>(panel, "PB_Star");
-    ShowIf(FindControl<ZoGUILabel>(panel, "lab_PopTitle"), true);
-    ShowIf(FindControl<ZoGUILabel>(panel, "lab_PopQu"), true);
+    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_PopTitle"), true);
+    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_PopQu"), true);
 
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
     const int total = puzzle.GetTotalStarNum(mapId, activityId);
@@ -100,9 +90,9 @@ void MessageBoxGUIImpl::InitStarCollectTip(const MessageInfo& info) {
 
     const int count = mMaxStarHelper != nullptr ? mMaxStarHelper->RefreshMaxStarHelper(activityId, mapId) : 0;
     ZoGUIPicture* noStarAnim = FindControl<ZoGUIPicture>(panel, "pic_Aninostar");
-    ShowIf(FindControl<ZoGUILabel>(panel, "lab_nostar"), count < 1);
-    ShowIf(FindControl<ZoGUILabel>(panel, "lab_instruction"), count >= 1);
-    ShowIf(noStarAnim, count < 1);
+    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_nostar"), count < 1);
+    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_instruction"), count >= 1);
+    ShowControlIf(noStarAnim, count < 1);
     if (count < 1 && noStarAnim != nullptr && !noStarAnim->mFireAnimList.empty()) {
         if (Zo2DSActor* actor = noStarAnim->mFireAnimList.front()->GetActor()) {
             actor->mLoop = true;

@@ -1,5 +1,6 @@
 #include "PetInfoDesignHelper.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -55,22 +56,12 @@ void SetProgress(ZoGUIProgressBar* bar, int value, int top) {
     }
 }
 
-void ShowIf(ZoGUIControl* control, bool show) {
-    if (control == nullptr) {
-        return;
-    }
-    if (show) {
-        control->Show(false);
-    } else {
-        control->Hide(false);
-    }
-}
 
 void SetSkillPicture(ZoGUIPictureCondition* picture, const PetSkill* skill) {
     if (picture == nullptr) {
         return;
     }
-    ShowIf(picture, skill != nullptr);
+    ShowControlIf(picture, skill != nullptr);
     if (skill != nullptr) {
         picture->SetIndex(static_cast<unsigned long>(uint32_t(skill->value4 - 1)));
     }
@@ -133,8 +124,8 @@ void PetInfoDesignHelper::RefreshPetInfo(bool self, const std::string& openId, U
     if (player == nullptr || t == nullptr) {
         return;
     }
-    LocalPlayerInfo* entry = self ? nullptr : FindEntry(openId, status);
-    if ((!self && entry == nullptr) || !HasPet(openId, status) || player->GetPetSystem() == nullptr) {
+    LocalPlayerInfo* entry = FindEntry(openId, status);
+    if (entry == nullptr || !HasPet(openId, status) || player->GetPetSystem() == nullptr) {
         return;
     }
     PetSystem* pets = player->GetPetSystem();
@@ -144,6 +135,8 @@ void PetInfoDesignHelper::RefreshPetInfo(bool self, const std::string& openId, U
     std::string name;
     int attack = 0;
     const PetSkill* skills[kSkillPictures] = {nullptr, nullptr, nullptr};
+    // Pictures past the player's own skill slots are left as they are.
+    int pictures = kSkillPictures;
     if (self) {
         const PetInfo* pet = pets->FindPetInfo(pets->GetAttackQueue().GetEquiptPet(0));
         if (pet == nullptr) {
@@ -153,8 +146,10 @@ void PetInfoDesignHelper::RefreshPetInfo(bool self, const std::string& openId, U
         level = pet->level;
         name = pet->name;
         attack = pet->GetAttackPower();
+        pictures = 0;
         if (const PetSkillSystem* skillSystem = player->GetPetSkillSystem()) {
-            for (int n = 0; n < kSkillPictures && n < skillSystem->GetPetSkillGridCount(); ++n) {
+            pictures = std::min(kSkillPictures, skillSystem->GetPetSkillGridCount());
+            for (int n = 0; n < pictures; ++n) {
                 const PetSkillGrid* grid = skillSystem->GetPetSkillGridByIndex(n);
                 skills[n] = grid != nullptr && grid->HasPetSkill() ? grid->GetPetSkill() : nullptr;
             }
@@ -178,7 +173,7 @@ void PetInfoDesignHelper::RefreshPetInfo(bool self, const std::string& openId, U
     if (species == nullptr) {
         return;
     }
-    for (int n = 0; n < kSkillPictures; ++n) {
+    for (int n = 0; n < pictures; ++n) {
         SetSkillPicture(t->picc_Skill[n], skills[n]);
     }
     const int top = species->maxLevel;
@@ -187,7 +182,7 @@ void PetInfoDesignHelper::RefreshPetInfo(bool self, const std::string& openId, U
     const int gold = pets->GetSpeciesLevelMoneyAdd(type, level);
     const int goldTop = pets->GetSpeciesLevelMoneyAdd(type, top);
 
-    ShowIf(t->lab_MaxLV, !(level < top || species->flag == 1));
+    ShowControlIf(t->lab_MaxLV, !(level < top || species->flag == 1));
     if (t->picc_Star != nullptr) {
         t->picc_Star->Show(false);
         t->picc_Star->SetIndex(static_cast<unsigned long>(uint32_t(pets->GetPetStarLevel(type) - 1)));

@@ -29,16 +29,6 @@ std::string RankOpenId(const PkgCS::StageRank& entry) {
     return std::string(entry.openId, strnlen(entry.openId, sizeof entry.openId));
 }
 
-void ShowAnimated(ZoGUIControl* control, bool show) {
-    if (control == nullptr) {
-        return;
-    }
-    if (show) {
-        control->Show(true);
-    } else {
-        control->Hide(true);
-    }
-}
 
 void PostButtonSound() {
     if (Talum::EntityManager::self == nullptr) {
@@ -75,9 +65,9 @@ void PuzzleRankHelper::OnLoadChildren(ZoGUIControl* page) {
     m_pBtnGotoSelf = FindControl<ZoGUIButton>(page, "btn_gotoself");
     m_pRankList = FindControl<ZoGUIListBoxRow>(page, "listB_levelfriend");
     m_pLabNoFriend = FindControl<ZoGUILabel>(page, "lab_nofriend");
-    ShowAnimated(m_pBtnGotoFirst, false);
-    ShowAnimated(m_pBtnGotoSelf, false);
-    ShowAnimated(m_pLabNoFriend, false);
+    ShowControlIf(m_pBtnGotoFirst, false, true);
+    ShowControlIf(m_pBtnGotoSelf, false, true);
+    ShowControlIf(m_pLabNoFriend, false, true);
 }
 
 bool PuzzleRankHelper::IsRankTimeOut(int stageId) {
@@ -101,8 +91,8 @@ void PuzzleRankHelper::Init() {
         m_pRankList->DelItemAll();
     }
     m_RankEntries.clear();
-    ShowAnimated(m_pBtnGotoFirst, false);
-    ShowAnimated(m_pBtnGotoSelf, false);
+    ShowControlIf(m_pBtnGotoFirst, false, true);
+    ShowControlIf(m_pBtnGotoSelf, false, true);
 }
 
 void PuzzleRankHelper::Refresh(bool afterGame, bool updateOwnScore, bool weekGame) {
@@ -248,16 +238,16 @@ void PuzzleRankHelper::ResetRankListSize(int n) {
 
 void PuzzleRankHelper::RefreshRankBtn() {
     const int self = GetSelfRank();
-    ShowAnimated(m_pBtnGotoFirst, m_RankEntries.size() >= 4 && self >= 4);
-    ShowAnimated(m_pBtnGotoSelf, false);
+    ShowControlIf(m_pBtnGotoFirst, m_RankEntries.size() >= 4 && self >= 4, true);
+    ShowControlIf(m_pBtnGotoSelf, false, true);
 }
 
-void PuzzleRankHelper::RefreshRankEmptyTip() { ShowAnimated(m_pLabNoFriend, m_RankEntries.empty()); }
+void PuzzleRankHelper::RefreshRankEmptyTip() { ShowControlIf(m_pLabNoFriend, m_RankEntries.empty(), true); }
 
 void PuzzleRankHelper::RefreshRankEmptyTipWeekGame() {
     Player* player = CurrentPlayer();
     if (player != nullptr) {
-        ShowAnimated(m_pLabNoFriend, player->GetWeekGameSystem().GetRankCountToBeShown() == 0);
+        ShowControlIf(m_pLabNoFriend, player->GetWeekGameSystem().GetRankCountToBeShown() == 0, true);
     }
 }
 
@@ -449,8 +439,8 @@ bool PuzzleRankHelper::HandleButtonClick(ZoGUIEventArgs& args) {
     }
     if (sender == m_pBtnGotoFirst) {
         PostButtonSound();
-        ShowAnimated(m_pBtnGotoFirst, false);
-        ShowAnimated(m_pBtnGotoSelf, true);
+        ShowControlIf(m_pBtnGotoFirst, false, true);
+        ShowControlIf(m_pBtnGotoSelf, true, true);
         if (m_bWeekGame) {
             OnShowFirstRankWeekGame(true);
         } else {
@@ -460,8 +450,8 @@ bool PuzzleRankHelper::HandleButtonClick(ZoGUIEventArgs& args) {
     }
     if (sender == m_pBtnGotoSelf) {
         PostButtonSound();
-        ShowAnimated(m_pBtnGotoFirst, true);
-        ShowAnimated(m_pBtnGotoSelf, false);
+        ShowControlIf(m_pBtnGotoFirst, true, true);
+        ShowControlIf(m_pBtnGotoSelf, false, true);
         if (m_bWeekGame) {
             OnShowSelfRankWeekGame(true);
         } else {

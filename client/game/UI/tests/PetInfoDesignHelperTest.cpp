@@ -34,6 +34,10 @@ protected:
         mHelper.SetTemplate(&mTemplate);
         mPlayer = new VeyGame::Player();
         mPlayer->SetOpenId("me000001");
+        // The own profile reads the player's own entry among the friends' rank entries.
+        VeyGame::LocalPlayerInfo me;
+        me.openId = "me000001";
+        mPlayer->AddFriend(me);
         mPets = new VeyGame::PetSystem();
         mPlayer->SetPetSystem(mPets);
         mSkills = new VeyGame::PetSkillSystem();
