@@ -49,7 +49,9 @@ public:
     // Sends the keep-alive heartbeat (command 1).
     void ReqHeartBeat() { ++mHeartBeats; }
     // Sends a heart to a friend (command 171).
-    void ReqSendHeart(const std::string& openId, const std::string& name) { mHeartsSent.push_back({openId, name}); }
+    void ReqSendHeart(const std::string& openId, const std::string& name) {
+        mHeartsSent.push_back({openId, name});
+    }
     // Requests the friends' ranking of one stage (command 685); the answer raises game event 610.
     void ReqStageGetStageRank(std::uint32_t activityId, std::uint16_t stageId) {
         mStageRankRequests.push_back({activityId, stageId});

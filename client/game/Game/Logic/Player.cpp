@@ -97,7 +97,8 @@ void PuzzleSystem::SetStageRank(const StageIDStruct& stage, const std::vector<Pk
     entry.count = std::uint16_t(ranks.size());
 }
 
-void PuzzleSystem::RefreshStageRankOffline(const StageIDStruct& stage, const std::vector<PkgCS::StageRank>& ranks) {
+void PuzzleSystem::RefreshStageRankOffline(const StageIDStruct& stage,
+                                           const std::vector<PkgCS::StageRank>& ranks) {
     auto it = mStageRanks.find({stage.activityId, stage.stageId});
     if (it != mStageRanks.end() && it->second.ranks.size() == ranks.size()) {
         it->second.ranks = ranks;
@@ -109,7 +110,8 @@ const SmallMapStarRewardInfo kNoStarInfo;
 const PuzzleSystem::StarDetails kNoStarDetails;
 
 template <class Map>
-const typename Map::mapped_type& FindOr(const Map& map, std::uint32_t id, const typename Map::mapped_type& none) {
+const typename Map::mapped_type& FindOr(const Map& map, std::uint32_t id,
+                                        const typename Map::mapped_type& none) {
     auto it = map.find(id);
     return it != map.end() ? it->second : none;
 }
@@ -123,11 +125,13 @@ const SmallMapStarRewardInfo& PuzzleSystem::GetActSmallMapStarRewardInfo(std::ui
     return FindOr(mActStarInfo, activityId, kNoStarInfo);
 }
 
-const PuzzleSystem::StarDetails& PuzzleSystem::GetSmallMapStarRewardDetailInfo(std::uint32_t smallMapId) const {
+const PuzzleSystem::StarDetails& PuzzleSystem::GetSmallMapStarRewardDetailInfo(
+    std::uint32_t smallMapId) const {
     return FindOr(mStarDetails, smallMapId, kNoStarDetails);
 }
 
-const PuzzleSystem::StarDetails& PuzzleSystem::GetActSmallMapStarRewardDetailInfo(std::uint32_t activityId) const {
+const PuzzleSystem::StarDetails& PuzzleSystem::GetActSmallMapStarRewardDetailInfo(
+    std::uint32_t activityId) const {
     return FindOr(mActStarDetails, activityId, kNoStarDetails);
 }
 

@@ -74,7 +74,8 @@ struct PuzzleSystem {
     // The star total of a small map's stages (the activity's map when activityId is positive).
     int GetTotalStarNum(int smallMapId, int activityId) const;
 
-    void SetStarReward(bool activity, std::uint32_t id, const SmallMapStarRewardInfo& info, const StarDetails& details);
+    void SetStarReward(bool activity, std::uint32_t id, const SmallMapStarRewardInfo& info,
+                       const StarDetails& details);
     void SetTotalStarNum(int smallMapId, int activityId, int stars) {
         mStarTotals[{smallMapId, activityId > 0 ? activityId : 0}] = stars;
     }
@@ -137,7 +138,9 @@ public:
     // Whether the friend accepts hearts.
     bool GetHeartControl(const std::string& openId) const;
     // Whether bit of the new-player flags is set.
-    bool GetNewPlayerFlag(int bit) const { return bit >= 0 && bit < 64 && ((mNewPlayerFlags >> bit) & 1u) != 0; }
+    bool GetNewPlayerFlag(int bit) const {
+        return bit >= 0 && bit < 64 && ((mNewPlayerFlags >> bit) & 1u) != 0;
+    }
     // The entry's PvP record; an empty static record when it has none.
     const PkgCS::pvpdata& GetOtherPvpData(const LocalPlayerInfo& info) const;
     // 1 when the record marks a landlord whose mark lasts beyond the server time now, else 0.

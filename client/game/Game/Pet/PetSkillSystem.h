@@ -18,7 +18,8 @@ struct PetSkill {
 // One skill slot of the player's pet; holds a skill id, 0 when empty.
 class PetSkillGrid {
 public:
-    PetSkillGrid(const class PetSkillSystem* owner, std::int32_t skillId) : mOwner(owner), mSkillId(skillId) {}
+    PetSkillGrid(const class PetSkillSystem* owner, std::int32_t skillId)
+        : mOwner(owner), mSkillId(skillId) {}
     bool HasPetSkill() const { return GetPetSkill() != nullptr; }
     // Null when the slot is empty or its skill is unknown.
     const PetSkill* GetPetSkill() const;

@@ -27,7 +27,8 @@ void UserImageMgr::SetContent(AvatarCallback callback, const std::string& key, c
 int UserImageMgr::setPic(const std::string& key, ZoGUIRemotePicture* user, ZoGUIPicture* placeholder) {
     const bool cached = mCached.count(key) != 0;
     ZoGUIControl* shown = cached ? static_cast<ZoGUIControl*>(user) : static_cast<ZoGUIControl*>(placeholder);
-    ZoGUIControl* hidden = cached ? static_cast<ZoGUIControl*>(placeholder) : static_cast<ZoGUIControl*>(user);
+    ZoGUIControl* hidden =
+        cached ? static_cast<ZoGUIControl*>(placeholder) : static_cast<ZoGUIControl*>(user);
     if (shown != nullptr) {
         shown->Show(false);
     }

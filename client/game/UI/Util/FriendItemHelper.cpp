@@ -23,7 +23,6 @@ constexpr unsigned long kBorderPlain = 0;
 constexpr unsigned long kBorderLandlord = 1;
 constexpr unsigned long kBorderOwn = 2;
 
-
 // The label's text becomes text shortened to its width with three dots; replaced only on change.
 void SetDottedName(ZoGUILabel* label, const std::string& text) {
     if (label == nullptr) {
@@ -90,8 +89,9 @@ void FriendItemHelper::SetFriendItemBaseInfoByUni(const std::string& openId, con
     ShowControlIf(row.user, false);
     ShowControlIf(row.placeholder, true);
     if (UserImageMgr::self != nullptr) {
-        UserImageMgr::self->SetContent(avatarReady, entry->openId,
-                                       PlayerUrlUtil::GetPlayerUrl(entry->headUrl, entry->platformFlag, false));
+        UserImageMgr::self->SetContent(
+            avatarReady, entry->openId,
+            PlayerUrlUtil::GetPlayerUrl(entry->headUrl, entry->platformFlag, false));
     }
     SetDottedName(row.name, entry->name);
     ShowControlIf(row.name, true);

@@ -35,7 +35,6 @@ constexpr size_t kTitleMax = 255;
 constexpr float kBossScale = 0.7f;
 const char kBossEntrance[] = "Boss2_comeIn_Anim";
 
-
 void SetFrame(ZoGUIPictureCondition* picture, unsigned long frame) {
     if (picture != nullptr) {
         picture->SetIndex(frame);
@@ -158,10 +157,11 @@ void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
         const std::string& openId = entry.openIds[size_t(i)];
         LocalPlayerInfo* friendInfo = player->GetBossMapSystem()->GetPlayerInfoByOpenId(openId);
         ShowControlIf(FindControl<ZoGUIPicture>(friendPanel, "pic_RichIcon"),
-               player->IsLandLord(player->GetOtherPvpData(*friendInfo)) == 1);
+                      player->IsLandLord(player->GetOtherPvpData(*friendInfo)) == 1);
         if (ZoGUILabel* name = FindControl<ZoGUILabel>(friendPanel, "lab_Name")) {
             const ZoVector2 size = name->mRenderSZ.ToReal(name->mAcceptSZLS);
-            const std::wstring shown = AddDotStringSet(name, friendInfo->name, static_cast<unsigned int>(size.x), 3);
+            const std::wstring shown =
+                AddDotStringSet(name, friendInfo->name, static_cast<unsigned int>(size.x), 3);
             if (shown != name->mText) {
                 name->SetTextA(ZoStringUtil::UnicodeToUTF8(shown));
             }
@@ -200,7 +200,8 @@ void MessageBoxGUIImpl::InitPVEMonsterActor(ZoGUIPanel* panel, int mapId) {
     }
     anim->Show(false);
     anim->DelFireAnimList();
-    if (ZoGUIActorRef* actor = MonterAnimUtil::AddAnimToPictureCtrl(anim, kBossEntrance, mapId, kMonsterMapShowBoss)) {
+    if (ZoGUIActorRef* actor =
+            MonterAnimUtil::AddAnimToPictureCtrl(anim, kBossEntrance, mapId, kMonsterMapShowBoss)) {
         actor->LocalScale = ZoVector3(kBossScale, kBossScale, kBossScale);
         actor->mLocalChanged = true;
     }

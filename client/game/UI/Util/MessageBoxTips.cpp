@@ -29,7 +29,6 @@ std::string TextAt(const std::vector<std::string>& texts, size_t index) {
     return index < texts.size() ? texts[index] : std::string();
 }
 
-
 }  // namespace
 
 void MessageBoxGUIImpl::InitBonusTip(const std::vector<std::string>& texts) {
@@ -40,7 +39,8 @@ void MessageBoxGUIImpl::InitBonusTip(const std::vector<std::string>& texts) {
             bonus->SetIndex(static_cast<unsigned long>(picture));
         }
     }
-    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_PetDescribe"), DecimalToInt(TextAt(texts, 2).c_str()) != 0);
+    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_PetDescribe"),
+                  DecimalToInt(TextAt(texts, 2).c_str()) != 0);
 }
 
 void MessageBoxGUIImpl::InitStarCollectTip(const MessageInfo& info) {
@@ -66,9 +66,9 @@ void MessageBoxGUIImpl::InitStarCollectTip(const MessageInfo& info) {
     const bool activity = activityId >= 1;
     const SmallMapStarRewardInfo& state = activity ? puzzle.GetActSmallMapStarRewardInfo(uint32_t(activityId))
                                                    : puzzle.GetSmallMapStarRewardInfo(uint32_t(mapId));
-    const PuzzleSystem::StarDetails& details = activity
-                                                   ? puzzle.GetActSmallMapStarRewardDetailInfo(uint32_t(activityId))
-                                                   : puzzle.GetSmallMapStarRewardDetailInfo(uint32_t(mapId));
+    const PuzzleSystem::StarDetails& details =
+        activity ? puzzle.GetActSmallMapStarRewardDetailInfo(uint32_t(activityId))
+                 : puzzle.GetSmallMapStarRewardDetailInfo(uint32_t(mapId));
     int target = kAllBoxesTarget;
     if (state.boxCount > state.nextBox) {
         if (state.nextBox < details.size()) {

@@ -40,7 +40,8 @@ std::string BonusText(int caption, int tenths) {
         number = SafeFormat(Translation(PetInfoDesignHelper::kWholeFormat),
                             {FormatArg::Integer(tenths / 10), FormatArg::Integer(tenths)});
     } else {
-        number = SafeFormat(Translation(PetInfoDesignHelper::kDecimalFormat), {FormatArg::Floating(tenths / 10.0)});
+        number = SafeFormat(Translation(PetInfoDesignHelper::kDecimalFormat),
+                            {FormatArg::Floating(tenths / 10.0)});
     }
     return Translation(caption) + number;
 }
@@ -55,7 +56,6 @@ void SetProgress(ZoGUIProgressBar* bar, int value, int top) {
         bar->SetProgress(progress);
     }
 }
-
 
 void SetSkillPicture(ZoGUIPictureCondition* picture, const PetSkill* skill) {
     if (picture == nullptr) {
@@ -112,7 +112,8 @@ bool PetInfoDesignHelper::HasPet(const std::string& openId, UIStatus status) con
         return false;
     }
     if (openId == player->GetOpenId()) {
-        return player->GetPetSystem() != nullptr && player->GetPetSystem()->GetAttackQueue().GetEquiptPet(0) != -1;
+        return player->GetPetSystem() != nullptr &&
+               player->GetPetSystem()->GetAttackQueue().GetEquiptPet(0) != -1;
     }
     const LocalPlayerInfo* entry = FindEntry(openId, status);
     return entry != nullptr && !entry->rankPets.empty();
@@ -165,8 +166,9 @@ void PetInfoDesignHelper::RefreshPetInfo(bool self, const std::string& openId, U
         attack = pets->GetPetAttackPower(type, level);
         const PetSkillSystem* skillSystem = player->GetPetSkillSystem();
         for (int n = 0; n < kSkillPictures && size_t(n) < entry->rankPetSkills.size(); ++n) {
-            skills[n] = skillSystem != nullptr ? skillSystem->GetPetSkillById(int(entry->rankPetSkills[size_t(n)].skillId))
-                                               : nullptr;
+            skills[n] = skillSystem != nullptr
+                            ? skillSystem->GetPetSkillById(int(entry->rankPetSkills[size_t(n)].skillId))
+                            : nullptr;
         }
     }
     const PetSpecies* species = pets->FindPetSpecies(type);
@@ -207,7 +209,8 @@ void PetInfoDesignHelper::RefreshPetInfo(bool self, const std::string& openId, U
     }
 }
 
-void PetInfoDesignHelper::Fold(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoGUIButton* button, bool unfold) {
+void PetInfoDesignHelper::Fold(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoGUIButton* button,
+                               bool unfold) {
     if (petPanel == nullptr) {
         return;
     }
@@ -225,13 +228,15 @@ void PetInfoDesignHelper::Fold(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoG
     m_bShown = unfold;
 }
 
-void PetInfoDesignHelper::ShowPlayerPetInfo(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoGUIButton* button) {
+void PetInfoDesignHelper::ShowPlayerPetInfo(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel,
+                                            ZoGUIButton* button) {
     if (!m_bShown) {
         Fold(petPanel, lowerPanel, button, true);
     }
 }
 
-void PetInfoDesignHelper::HidePlayerPetInfo(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoGUIButton* button) {
+void PetInfoDesignHelper::HidePlayerPetInfo(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel,
+                                            ZoGUIButton* button) {
     if (m_bShown) {
         Fold(petPanel, lowerPanel, button, false);
     }
@@ -241,7 +246,8 @@ void PetInfoDesignHelper::HideChangeNameBtn() {
     if (m_pTemplate == nullptr || m_pTemplate->lab_PetName == nullptr) {
         return;
     }
-    if (ZoGUIButton* change = FindControl<ZoGUIButton>(m_pTemplate->lab_PetName->mParent, "btn_PetNameChange")) {
+    if (ZoGUIButton* change =
+            FindControl<ZoGUIButton>(m_pTemplate->lab_PetName->mParent, "btn_PetNameChange")) {
         change->Hide(true);
     }
 }

@@ -29,7 +29,6 @@ std::string RankOpenId(const PkgCS::StageRank& entry) {
     return std::string(entry.openId, strnlen(entry.openId, sizeof entry.openId));
 }
 
-
 void PostButtonSound() {
     if (Talum::EntityManager::self == nullptr) {
         return;
@@ -150,8 +149,8 @@ void PuzzleRankHelper::UpdateRankOffline(const StageIDStruct& stage, int score) 
     }
     own->score = std::uint32_t(score);
     // Move up past strictly lower scores; every position keeps its rank number.
-    for (size_t i = size_t(own - m_RankEntries.begin()); i > 0 && m_RankEntries[i - 1].score < m_RankEntries[i].score;
-         --i) {
+    for (size_t i = size_t(own - m_RankEntries.begin());
+         i > 0 && m_RankEntries[i - 1].score < m_RankEntries[i].score; --i) {
         std::swap(m_RankEntries[i - 1], m_RankEntries[i]);
         std::swap(m_RankEntries[i - 1].rank, m_RankEntries[i].rank);
     }
@@ -252,7 +251,8 @@ void PuzzleRankHelper::RefreshRankEmptyTipWeekGame() {
 }
 
 void PuzzleRankHelper::FillBaseRow(int row, const PkgCS::StageRank& entry) {
-    ZoGUIListBoxAdvItem* item = m_pRankList != nullptr ? m_pRankList->GetItem(static_cast<unsigned long>(row)) : nullptr;
+    ZoGUIListBoxAdvItem* item =
+        m_pRankList != nullptr ? m_pRankList->GetItem(static_cast<unsigned long>(row)) : nullptr;
     if (item == nullptr) {
         return;
     }
@@ -297,7 +297,8 @@ std::vector<PkgCS::StageRank> PuzzleRankHelper::SelfWindow() const {
             continue;
         }
         const size_t first = i == 0 ? 0 : (i == n - 1 ? n - 3 : i - 1);
-        return std::vector<PkgCS::StageRank>(m_RankEntries.begin() + long(first), m_RankEntries.begin() + long(first + 3));
+        return std::vector<PkgCS::StageRank>(m_RankEntries.begin() + long(first),
+                                             m_RankEntries.begin() + long(first + 3));
     }
     return {};
 }
@@ -409,9 +410,13 @@ void PuzzleRankHelper::RefreshHeartStatus(ZoGUIListBoxAdvItem* row) {
     }
 }
 
-void PuzzleRankHelper::RefreshHeartStatus(const std::string& openId) { RefreshHeartStatus(GetItemByUin(openId)); }
+void PuzzleRankHelper::RefreshHeartStatus(const std::string& openId) {
+    RefreshHeartStatus(GetItemByUin(openId));
+}
 
-void PuzzleRankHelper::UpdateRankStatus(const std::string& openId, SwitchStatus) { RefreshHeartStatus(openId); }
+void PuzzleRankHelper::UpdateRankStatus(const std::string& openId, SwitchStatus) {
+    RefreshHeartStatus(openId);
+}
 
 ZoGUIListBoxAdvItem* PuzzleRankHelper::GetItemByUin(const std::string& openId) const {
     if (m_pRankList == nullptr) {

@@ -26,9 +26,9 @@ protected:
 };
 
 TEST_F(FriendItemHelperTest, ParseFindsEveryControlOfTheRow) {
-    const void* fields[] = {mRow.name,    mRow.npcName1, mRow.npcName2, mRow.rank,  mRow.rankBg,
-                            mRow.richIcon, mRow.border,  mRow.score,    mRow.npcPic1, mRow.npcPic2,
-                            mRow.user,    mRow.placeholder, mRow.top3,  mRow.giveHeart};
+    const void* fields[] = {mRow.name,     mRow.npcName1,    mRow.npcName2, mRow.rank,     mRow.rankBg,
+                            mRow.richIcon, mRow.border,      mRow.score,    mRow.npcPic1,  mRow.npcPic2,
+                            mRow.user,     mRow.placeholder, mRow.top3,     mRow.giveHeart};
     for (const void* field : fields) {
         EXPECT_NE(nullptr, field);
     }
@@ -59,7 +59,7 @@ TEST_F(FriendItemHelperTest, LandlordMarkAndBorderByListAndOwnRow) {
         bool mark;
         unsigned long border;
     } cases[] = {
-        {"me000001", false, true, 2}, {"me000001", true, false, 2}, {"lord0001", false, true, 1},
+        {"me000001", false, true, 2},  {"me000001", true, false, 2},  {"lord0001", false, true, 1},
         {"plain001", false, false, 0}, {"former01", false, false, 0},
     };
     for (const Case& c : cases) {
@@ -75,7 +75,8 @@ TEST_F(FriendItemHelperTest, RealPlayerAsksForTheAvatarAndShowsTheName) {
     static std::vector<std::string> ready;
     ready.clear();
     VeyGame::UserImageMgr::self->MarkCached("pal00001");
-    mHelper.SetFriendItemBaseInfoByUni("pal00001", mRow, [](const char* key, int) { ready.push_back(key); }, false);
+    mHelper.SetFriendItemBaseInfoByUni(
+        "pal00001", mRow, [](const char* key, int) { ready.push_back(key); }, false);
 
     ASSERT_EQ(1u, VeyGame::UserImageMgr::self->mContentRequests.size());
     const auto& request = VeyGame::UserImageMgr::self->mContentRequests[0];

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "BossConfig.h"
 #include "GameNetHandler.h"
@@ -226,8 +226,12 @@ TEST_F(MessageBoxPanelsTest, StageResultsSumDropsIntoSlotsInOrder) {
     VeyGame::SkillGlabolData::self->mGoldIncrease = 3;
 
     Show(20, {"2"}, nullptr);
-    auto slot = [](int k) { return In<ZoGUIPictureCondition>(Child(20, "pan_Res" + std::to_string(k)), "picc_Res"); };
-    auto number = [](int k) { return In<ZoGUILabel>(Child(20, "pan_Res" + std::to_string(k)), "lab_ResNumber"); };
+    auto slot = [](int k) {
+        return In<ZoGUIPictureCondition>(Child(20, "pan_Res" + std::to_string(k)), "picc_Res");
+    };
+    auto number = [](int k) {
+        return In<ZoGUILabel>(Child(20, "pan_Res" + std::to_string(k)), "lab_ResNumber");
+    };
     EXPECT_EQ(0u, slot(1)->mIndex);
     EXPECT_EQ("50", number(1)->GetTextA());
     EXPECT_EQ(4u, slot(2)->mIndex);
@@ -254,7 +258,8 @@ TEST_F(MessageBoxPanelsTest, BonusTipPictureAndPetNote) {
         unsigned long frame;
         bool note;
     } cases[] = {
-        {"3", "1", 3, true}, {"7", "0", 3, false}, {"-1", "0", 3, false}, {"abc", "2", 0, true}, {"6", "0", 6, false},
+        {"3", "1", 3, true},   {"7", "0", 3, false}, {"-1", "0", 3, false},
+        {"abc", "2", 0, true}, {"6", "0", 6, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);

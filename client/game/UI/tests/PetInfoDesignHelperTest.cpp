@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "ConfigCenter.h"
 #include "GameNetHandler.h"
@@ -88,7 +88,9 @@ protected:
         }
         return info;
     }
-    static std::string Tr(int id) { return VeyGame::ConfigCenter::self->GetTranslationConfig()->GetTranslation(id); }
+    static std::string Tr(int id) {
+        return VeyGame::ConfigCenter::self->GetTranslationConfig()->GetTranslation(id);
+    }
     template <class T = ZoGUIControl>
     T* Find(const char* name) {
         return ZoDynamicCast<T>(mPage->RecChildByName(name));
