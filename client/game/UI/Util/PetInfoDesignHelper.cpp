@@ -214,11 +214,7 @@ void PetInfoDesignHelper::Fold(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoG
     if (petPanel == nullptr) {
         return;
     }
-    if (unfold) {
-        petPanel->Show(true);
-    } else {
-        petPanel->Hide(true);
-    }
+    ShowControlIf(petPanel, unfold, true);
     const float h = petPanel->mRenderSZ.ToReal(petPanel->mAcceptSZLS).y;
     const float dy = unfold ? h : -h;
     MoveAndGrow(lowerPanel, dy, 0.0f);

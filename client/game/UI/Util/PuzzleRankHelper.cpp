@@ -396,13 +396,7 @@ void PuzzleRankHelper::RefreshHeartStatus(ZoGUIListBoxAdvItem* row) {
     if (heart != nullptr) {
         heart->SetIndex(friendInfo->sendticketcd > player->GetServerMoniTime() ? kHeartCooling : kHeartReady);
     }
-    if (ZoGUIPanel* loading = FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart")) {
-        if (friendInfo->sending) {
-            loading->Show(false);
-        } else {
-            loading->Hide(false);
-        }
-    }
+    ShowControlIf(FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart"), friendInfo->sending);
     if (!m_bWeekGame) {
         if (ZoGUIButton* button = FindControl<ZoGUIButton>(row, "btn_giveheart")) {
             button->Show(false);
