@@ -32,16 +32,16 @@ PANELS = [
     ("pan_SysMailDetail", set()),
     ("pan_KoPVPQu", set()),
     ("pan_CpPVPQu", set()),
-    ("pan_PVENews", set()),
+    ("pan_PVENews", {"boss_map"}),
     ("pan_DiamondReward", set()),
     ("pan_ActiveGiftTips_new", {"gift", "stay_open"}),
     ("pan_ActiveGiftTips", set()),
     ("pan_ActiveGiftListTips", set()),
-    ("pan_BonusReceiveTip", set()),
-    ("pan_StageRes", set()),
+    ("pan_BonusReceiveTip", {"one_text", "bonus"}),
+    ("pan_StageRes", {"stage_res"}),
     ("pan_CpReturn", set()),
     ("pan_KoReturn", set()),
-    ("pan_CollectstarDetail", set()),
+    ("pan_CollectstarDetail", {"collect_star"}),
 ]
 
 BOX_W, BOX_H = 520, 400
@@ -174,6 +174,121 @@ def gift_box(w, side, x):
     w.close("</ZoGUIPanel>")
 
 
+def frames(w, count):
+    """Alternative frames of a picture condition, taken round the sample frame file."""
+    w.open("<RenderDataList>")
+    for i in range(count):
+        w.line('<RenderData><Frame Resfile="2001" Frameid="%d" /></RenderData>' % (i % 11))
+    w.close("</RenderDataList>")
+
+
+def picture(w, name, x, y, width, height, cls="ZoGUIPicture", count=0, visible=True, fire_actor=None):
+    w.open('<%s Name="%s">' % (cls, name))
+    place(w, x, y, width, height)
+    w.line("<AcceptHits>False</AcceptHits>")
+    if not visible:
+        w.line("<Visible>False</Visible>")
+    if count:
+        frames(w, count)
+    if fire_actor is not None:
+        w.open("<FireAnimList>")
+        w.line('<FireAnim Resfile="3001" Actorid="%d" FireEvent="329" DrawFrame="True" />' % fire_actor)
+        w.close("</FireAnimList>")
+    w.close("</%s>" % cls)
+
+
+def avatar(w, x, y, size):
+    picture(w, "pic_User", x, y, size, size, cls="ZoGUIRemotePicture", visible=False)
+    w.open('<ZoGUIPicture Name="pic_Defaule">')
+    place(w, x, y, size, size)
+    colour(w, 0.7, 0.7, 0.75)
+    w.line("<AcceptHits>False</AcceptHits>")
+    w.close("</ZoGUIPicture>")
+
+
+def boss_map_controls(w):
+    """Type 14: one boss map's title (a format of its number), boss, reward and friends. The boss's
+    own name label comes before the friend panels, whose name labels share its name."""
+    w.open('<ZoGUILabel Name="lab_Title">')
+    place(w, 20, 16, BOX_W - 40, 44)
+    w.line("<AcceptHits>False</AcceptHits>")
+    w.line("<Text>Boss map %d</Text>")
+    w.line("<TextAlign>4</TextAlign>")
+    font(w, 0.032)
+    w.close("</ZoGUILabel>")
+    label(w, "lab_Name", 20, 60, 240, 36, 0.026)
+    picture(w, "pic_Star", 20, 100, 40, 40, cls="ZoGUIPictureCondition", count=3)
+    picture(w, "pic_Anim", 40, 100, 160, 160)
+    picture(w, "picc_Anim", 40, 100, 160, 160, cls="ZoGUIPictureCondition", count=10, visible=False)
+    picture(w, "pic_Prize", 280, 70, 200, 40, cls="ZoGUIPictureCondition", count=2)
+    picture(w, "pic_GoldOrDiamond", 280, 120, 48, 48, cls="ZoGUIPictureCondition", count=6)
+    label(w, "lab_Number", 340, 120, 140, 48, 0.026, align=3)
+    label(w, "lab_Prize", 280, 170, 200, 36, 0.022)
+    w.open('<ZoGUIPanel Name="pan_friend">')
+    place(w, 230, 200, 270, 100)
+    w.line("<AcceptHits>False</AcceptHits>")
+    w.open("<Children>")
+    for i in (1, 2, 3):
+        w.open('<ZoGUIPanel Name="pan_friend%d">' % i)
+        place(w, (i - 1) * 90, 0, 86, 100)
+        w.line("<AcceptHits>False</AcceptHits>")
+        w.open("<Children>")
+        picture(w, "pic_RichIcon", 56, 0, 28, 28, visible=False)
+        avatar(w, 13, 4, 60)
+        label(w, "lab_Name", 0, 68, 86, 28, 0.018)
+        w.close("</Children>")
+        w.close("</ZoGUIPanel>")
+    w.close("</Children>")
+    w.close("</ZoGUIPanel>")
+    w.open('<ZoGUIPanel Name="pan_nofriend">')
+    place(w, 230, 200, 270, 100)
+    w.line("<Visible>False</Visible>")
+    w.line("<AcceptHits>False</AcceptHits>")
+    w.close("</ZoGUIPanel>")
+
+
+def stage_res_controls(w):
+    """Type 20: eight result slots (picture frames 0 to 9 by reward kind, 10 for an empty slot)."""
+    for k in range(1, 9):
+        w.open('<ZoGUIPanel Name="pan_Res%d">' % k)
+        place(w, 30 + ((k - 1) % 4) * 118, 90 + ((k - 1) // 4) * 100, 110, 90)
+        w.line("<AcceptHits>False</AcceptHits>")
+        w.open("<Children>")
+        picture(w, "picc_Res", 25, 0, 60, 60, cls="ZoGUIPictureCondition", count=11)
+        label(w, "lab_ResNumber", 0, 60, 110, 28, 0.02, visible=False)
+        w.close("</Children>")
+        w.close("</ZoGUIPanel>")
+    label(w, "lab_StageNumber", 30, 60, 200, 30, 0.022)
+    label(w, "lab_blackboard", 240, 60, 250, 30, 0.02, visible=False)
+    label(w, "lab_tips", 30, 290, BOX_W - 60, 24, 0.018, visible=False)
+
+
+def bonus_controls(w):
+    """Type 19: one of seven bonus pictures and the pet note."""
+    picture(w, "picc_ReBonus", 200, 180, 120, 80, cls="ZoGUIPictureCondition", count=7)
+    label(w, "lab_PetDescribe", 30, 262, BOX_W - 60, 36, 0.02, visible=False)
+
+
+def collect_star_controls(w):
+    """Type 23: the star bar of a small map, the stars still missing and the no-stage note."""
+    w.open('<ZoGUIProgressBar Name="PB_Star">')
+    place(w, 40, 150, BOX_W - 80, 36)
+    w.line("<AcceptHits>False</AcceptHits>")
+    w.line("<TextAlign>4</TextAlign>")
+    font(w, 0.02)
+    w.close("</ZoGUIProgressBar>")
+    w.open('<ZoGUIPanel Name="pan_Popcontend">')
+    place(w, 40, 190, BOX_W - 80, 40)
+    w.line("<AcceptHits>False</AcceptHits>")
+    w.open("<Children>")
+    label(w, "lab_Leftstar", 0, 0, 120, 40, 0.022)
+    w.close("</Children>")
+    w.close("</ZoGUIPanel>")
+    label(w, "lab_nostar", 40, 230, BOX_W - 80, 36, 0.02, visible=False)
+    label(w, "lab_instruction", 40, 230, BOX_W - 80, 36, 0.02, visible=False)
+    picture(w, "pic_Aninostar", 200, 240, 100, 60, visible=False, fire_actor=0)
+
+
 def message_panel(w, name, traits):
     w.open('<ZoGUIPanel Name="%s">' % name)
     place(w, 0, 0, BOX_W, BOX_H)
@@ -184,11 +299,22 @@ def message_panel(w, name, traits):
     fade(w, "ShowAnimData", 0, 1, 4)
     fade(w, "HideAnimData", 1, 0, 4)
     w.open("<Children>")
-    label(w, "lab_PopTitle", 20, 16, BOX_W - 40, 50, 0.035)
+    if "boss_map" in traits:
+        boss_map_controls(w)
+    if "stage_res" in traits:
+        stage_res_controls(w)
+    if "bonus" in traits:
+        bonus_controls(w)
+    if "collect_star" in traits:
+        collect_star_controls(w)
+    # A one-text panel takes its texts beyond the first as values, not as labels.
+    if "one_text" not in traits:
+        label(w, "lab_PopTitle", 20, 16, BOX_W - 40, 50, 0.035)
     if "title_only" not in traits:
         text_y = 300 if "gift" in traits else 90
         label(w, "lab_PopQu", 30, text_y, BOX_W - 60, 150 if "gift" not in traits else 30, 0.028)
-        label(w, "lab_PopQuTips", 30, 250, BOX_W - 60, 40, 0.02)
+        if "one_text" not in traits:
+            label(w, "lab_PopQuTips", 30, 250, BOX_W - 60, 40, 0.02)
         button(w, "btn_ConfirmQu", 40, 310, 200, 64, 1, 1, 1)
         button(w, "btn_CancelQu", 280, 310, 200, 64, 0.55, 0.6, 0.7)
     button(w, "btn_ConfirmCon", 160, 310, 200, 64, 1, 1, 1)

@@ -52,6 +52,24 @@ public:
     std::int32_t mUpdateCalls = 0;
     std::int32_t mLogoutCalls = 0;
 
+    // Friend, heart and rank requests. So far each records what it would send.
+    // Requests the details of friends (command 325); their arrival raises game event 617.
+    void ReqFriendInfo(const std::vector<std::string>& openIds) { mFriendInfoRequests.push_back(openIds); }
+    // Sends the keep-alive heartbeat (command 1).
+    void ReqHeartBeat() { ++mHeartBeats; }
+    // Sends a heart to a friend (command 171).
+    void ReqSendHeart(const std::string& openId, const std::string& name) {
+        mHeartsSent.push_back({openId, name});
+    }
+    // Requests the friends' ranking of one stage (command 685); the answer raises game event 610.
+    void ReqStageGetStageRank(std::uint32_t activityId, std::uint16_t stageId) {
+        mStageRankRequests.push_back({activityId, stageId});
+    }
+    std::vector<std::vector<std::string>> mFriendInfoRequests;
+    std::int32_t mHeartBeats = 0;
+    std::vector<std::pair<std::string, std::string>> mHeartsSent;
+    std::vector<std::pair<std::uint32_t, std::uint16_t>> mStageRankRequests;
+
 private:
     GameNetHandler() = default;
 

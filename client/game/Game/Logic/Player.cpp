@@ -2,6 +2,9 @@
 
 #include <ctime>
 
+#include "PetSkillSystem.h"
+#include "PetSystem.h"
+
 namespace VeyGame {
 
 namespace {
@@ -14,6 +17,10 @@ std::int64_t DeviceSeconds() { return sDeviceClock(); }
 
 }  // namespace
 
+Player::Player() : mServerOffset(0) {}
+
+Player::~Player() = default;
+
 void Player::SetDeviceClock(std::int64_t (*clock)()) { sDeviceClock = clock != nullptr ? clock : SystemSeconds; }
 
 void Player::ComputerServerOffsetTime(std::uint64_t serverTime) {
@@ -22,6 +29,121 @@ void Player::ComputerServerOffsetTime(std::uint64_t serverTime) {
 
 std::uint64_t Player::GetServerMoniTime() const {
     return static_cast<std::uint64_t>(DeviceSeconds() + mServerOffset);
+}
+
+LocalPlayerInfo* Player::GetPlayerBaseInfoByUin(const std::string& openId) {
+    auto it = mFriends.find(openId);
+    if (it != mFriends.end()) {
+        return &it->second;
+    }
+    return mLBS.FindPlayer(openId);
+}
+
+LocalPlayerInfo* Player::GetPuzzleFriendInfoByUin(const std::string& openId) {
+    if (LocalPlayerInfo* info = GetPlayerBaseInfoByUin(openId)) {
+        return info;
+    }
+    auto it = mPuzzleFriends.find(openId);
+    return it != mPuzzleFriends.end() ? &it->second : nullptr;
+}
+
+bool Player::GetHeartControl(const std::string& openId) const {
+    auto it = mHeartRefused.find(openId);
+    return it == mHeartRefused.end() || !it->second;
+}
+
+void Player::SetNewPlayerFlag(int bit, bool on) {
+    if (bit < 0 || bit >= 64) {
+        return;
+    }
+    const std::uint64_t mask = std::uint64_t(1) << bit;
+    mNewPlayerFlags = on ? (mNewPlayerFlags | mask) : (mNewPlayerFlags & ~mask);
+}
+
+const PkgCS::pvpdata& Player::GetOtherPvpData(const LocalPlayerInfo& info) const {
+    static const PkgCS::pvpdata kEmpty{};
+    return info.hasPvp ? info.pvp : kEmpty;
+}
+
+int Player::IsLandLord(const PkgCS::pvpdata& pvp) const {
+    return std::int32_t(pvp.landlordMark) > 0 && pvp.landlordEndTime > GetServerMoniTime() ? 1 : 0;
+}
+
+std::int64_t Player::GetAchValue(int index) const {
+    auto it = mAchValues.find(index);
+    return it != mAchValues.end() ? it->second : 0;
+}
+
+void Player::SetBossMapSystem(BossMapSystem* system) { mBossMap.reset(system); }
+void Player::SetPetSystem(PetSystem* system) { mPets.reset(system); }
+void Player::SetPetSkillSystem(PetSkillSystem* system) { mPetSkills.reset(system); }
+
+void (*PuzzleSystem::sOnDestroyed)() = nullptr;
+
+PuzzleSystem::~PuzzleSystem() {
+    if (sOnDestroyed != nullptr) {
+        sOnDestroyed();
+    }
+}
+
+const PuzzleSystem::record* PuzzleSystem::GetStageRank(const StageIDStruct& stage) const {
+    auto it = mStageRanks.find({stage.activityId, stage.stageId});
+    return it != mStageRanks.end() ? &it->second : nullptr;
+}
+
+void PuzzleSystem::SetStageRank(const StageIDStruct& stage, const std::vector<PkgCS::StageRank>& ranks) {
+    record& entry = mStageRanks[{stage.activityId, stage.stageId}];
+    entry.ranks = ranks;
+    entry.count = std::uint16_t(ranks.size());
+}
+
+void PuzzleSystem::RefreshStageRankOffline(const StageIDStruct& stage,
+                                           const std::vector<PkgCS::StageRank>& ranks) {
+    auto it = mStageRanks.find({stage.activityId, stage.stageId});
+    if (it != mStageRanks.end() && it->second.ranks.size() == ranks.size()) {
+        it->second.ranks = ranks;
+    }
+}
+
+namespace {
+const SmallMapStarRewardInfo kNoStarInfo;
+const PuzzleSystem::StarDetails kNoStarDetails;
+
+template <class Map>
+const typename Map::mapped_type& FindOr(const Map& map, std::uint32_t id,
+                                        const typename Map::mapped_type& none) {
+    auto it = map.find(id);
+    return it != map.end() ? it->second : none;
+}
+}  // namespace
+
+const SmallMapStarRewardInfo& PuzzleSystem::GetSmallMapStarRewardInfo(std::uint32_t smallMapId) const {
+    return FindOr(mStarInfo, smallMapId, kNoStarInfo);
+}
+
+const SmallMapStarRewardInfo& PuzzleSystem::GetActSmallMapStarRewardInfo(std::uint32_t activityId) const {
+    return FindOr(mActStarInfo, activityId, kNoStarInfo);
+}
+
+const PuzzleSystem::StarDetails& PuzzleSystem::GetSmallMapStarRewardDetailInfo(
+    std::uint32_t smallMapId) const {
+    return FindOr(mStarDetails, smallMapId, kNoStarDetails);
+}
+
+const PuzzleSystem::StarDetails& PuzzleSystem::GetActSmallMapStarRewardDetailInfo(
+    std::uint32_t activityId) const {
+    return FindOr(mActStarDetails, activityId, kNoStarDetails);
+}
+
+int PuzzleSystem::GetTotalStarNum(int smallMapId, int activityId) const {
+    auto it = mStarTotals.find({smallMapId, activityId > 0 ? activityId : 0});
+    return it != mStarTotals.end() ? it->second : 0;
+}
+
+void PuzzleSystem::SetStarReward(bool activity, std::uint32_t id, const SmallMapStarRewardInfo& info,
+                                 const StarDetails& details) {
+    (activity ? mActStarInfo : mStarInfo)[id] = info;
+    (activity ? mActStarDetails : mStarDetails)[id] = details;
 }
 
 }  // namespace VeyGame

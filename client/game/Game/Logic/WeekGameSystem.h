@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "LocalPlayerInfo.h"
 
 namespace VeyGame {
 
-// The player's weekly contest. So far it holds what the server's opening-time notification sets.
+// The player's weekly contest: the opening window, the contest ids and the contest's ranking.
 class WeekGameSystem {
 public:
     // The opening window, seconds since 1970.
@@ -20,7 +24,19 @@ public:
     void SetMaxStageId(std::uint32_t id) { mMaxStageId = id; }
     std::uint32_t GetMaxStageId() const { return mMaxStageId; }
 
+    // Rows the ranking shows.
+    int GetRankCountToBeShown() const { return int(mRanks.size()); }
+    // Null out of range.
+    LocalPlayerInfo* GetRankByIndex(int index);
+    // Null when absent.
+    LocalPlayerInfo* GetRankByOpenID(const std::string& openId);
+    // Sorts by weekly score, highest first (equal scores keep their order), and renumbers from 1.
+    void SortRankInfo();
+    void AddRank(const LocalPlayerInfo& info) { mRanks.push_back(info); }
+    void ClearRanks() { mRanks.clear(); }
+
 private:
+    std::vector<LocalPlayerInfo> mRanks;
     std::uint64_t mOpenStart = 0;
     std::uint64_t mOpenEnd = 0;
     std::uint32_t mWeekGameId = 0;

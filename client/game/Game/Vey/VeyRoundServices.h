@@ -18,8 +18,12 @@ public:
     std::int32_t mInitializeCalls = 0;
 };
 
-// The timed round's global pet-skill data. So far it holds nothing.
-class SkillGlabolData : public Talum::Singleton<SkillGlabolData> {};
+// The timed round's global pet-skill data. So far it holds the gold-increase value that the
+// gold-increase pet skill checks.
+class SkillGlabolData : public Talum::Singleton<SkillGlabolData> {
+public:
+    std::int32_t mGoldIncrease = 0;
+};
 
 // Base of the timed round's skill factories, kept by name for the whole run.
 class BaseFactory {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Core/Singleton.h"
+
+class ZoGUIPicture;
+class ZoGUIRemotePicture;
 
 namespace VeyGame {
 
@@ -27,7 +32,24 @@ public:
     std::int32_t GetCacheLifetime() const { return mCacheLifetime; }
     void SetCacheLifetime(std::int32_t seconds) { mCacheLifetime = seconds; }
 
+    // Avatar requests. So far the downloads are recorded and the cache is the set of keys marked
+    // cached; a cached avatar answers at once.
+    using AvatarCallback = void (*)(const char* key, int size);
+    struct ContentRequest {
+        AvatarCallback callback;
+        std::string key;
+        std::string url;
+    };
+    // Queues the avatar download of key from url; calls callback at once when it is cached.
+    void SetContent(AvatarCallback callback, const std::string& key, const std::string& url);
+    // Shows the cached avatar of key in user and hides placeholder: 1; without one, 0 and
+    // placeholder shown, user hidden. Either control may be null.
+    int setPic(const std::string& key, ZoGUIRemotePicture* user, ZoGUIPicture* placeholder);
+    void MarkCached(const std::string& key) { mCached.insert(key); }
+    std::vector<ContentRequest> mContentRequests;
+
 private:
+    std::set<std::string> mCached;
     std::int32_t mCacheLifetime;
     std::string mFolder;
 };

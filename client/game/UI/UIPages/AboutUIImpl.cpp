@@ -37,7 +37,7 @@ void AboutUIImpl::LoadBaseInfo() {
         return;
     }
     if (CvPlatformUtil::GetIns()->GetLoginPlatform() == kAccountPlatform && m_lab_playername != nullptr) {
-        m_lab_playername->SetTextA(UIText(kTextAccountPrefix) + player->mAccountId);
+        m_lab_playername->SetTextA(UIText(kTextAccountPrefix) + player->GetAccountId());
     }
     std::string best;
     if (player->GetAchValue(kAchHasScore) != 0) {

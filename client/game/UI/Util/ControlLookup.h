@@ -20,4 +20,17 @@ inline void HideControl(ZoGUIControl* control) {
     }
 }
 
+// Shows the control when show is true, else hides it, with its show or hide animation when play
+// is true; null is ignored.
+inline void ShowControlIf(ZoGUIControl* control, bool show, bool play = false) {
+    if (control == nullptr) {
+        return;
+    }
+    if (show) {
+        control->Show(play);
+    } else {
+        control->Hide(play);
+    }
+}
+
 }  // namespace VeyGame

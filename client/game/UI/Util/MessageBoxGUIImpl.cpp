@@ -2,6 +2,7 @@
 
 #include "ControlLookup.h"
 #include "GameNetHandler.h"
+#include "MaxStarHelperController.h"
 #include "PopupGUI.h"
 #include "SoundConfig.h"
 #include "ZoAudioManager.h"
@@ -48,12 +49,15 @@ MessageBoxGUIImpl::MessageBoxGUIImpl()
       mSettingBtn(nullptr),
       mBackBtn(nullptr),
       mCheckBox(nullptr),
+      mMaxStarHelper(nullptr),
       mClosing(false),
       mResult(0),
       mCurrentType(0),
       mPressedGiftBox(-1) {}
 
 MessageBoxGUIImpl::~MessageBoxGUIImpl() {
+    delete mMaxStarHelper;
+    mMaxStarHelper = nullptr;
     mGiftBoxes.clear();
     mMessagePanels.clear();
     mTextLabels.clear();
@@ -93,6 +97,8 @@ void MessageBoxGUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
             panel->mUserPointer = &mGiftBoxes;
         }
     }
+    delete mMaxStarHelper;
+    mMaxStarHelper = new MaxStarHelperController(GetMessagePanel(kCollectStarType), nullptr);
 }
 
 void MessageBoxGUIImpl::ShowMessage(const MessageInfo& info) {
@@ -104,8 +110,15 @@ void MessageBoxGUIImpl::ShowMessage(const MessageInfo& info) {
     if (!info.imageName.empty()) {
         SetHeartImg(info.type, info.imageName);
     }
-    if (info.type == kGiftBoxType) {
+    // The special panels run last: they may hide or replace what the general steps showed.
+    if (info.type == kBossMapType) {
+        InitPVEMonsterInfo(info);
+    } else if (info.type == kStageResType) {
+        InitNewPVEMonsterInfo(info);
+    } else if (info.type == kGiftBoxType) {
         InitGiftBoxReward(info);
+    } else if (info.type == kCollectStarType) {
+        InitStarCollectTip(info);
     }
 }
 
@@ -150,6 +163,9 @@ void MessageBoxGUIImpl::InitShowMessage(unsigned type, std::vector<std::string> 
         } else {
             mTextLabels[i]->Hide(false);
         }
+    }
+    if (type == kBonusTipType) {
+        InitBonusTip(texts);
     }
 }
 
@@ -280,6 +296,10 @@ void MessageBoxGUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         PlaySFX(kSfxConfirm);
         mClosing = true;
         mResult = kResultBack;
+    } else if (mMaxStarHelper != nullptr && mMaxStarHelper->CheckMouseClick(sender) == 1) {
+        // A stage picked in the collect-star list closes the box; its page starts the stage.
+        mClosing = true;
+        mResult = kResultCancel;
     } else {
         OnGiftBoxPress(sender);
         return;
@@ -327,6 +347,9 @@ void MessageBoxGUIImpl::OnEventShow(ZoGUIEventArgs&) {}
 void MessageBoxGUIImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     if (PopupGUI::self != nullptr) {
         PopupGUI::self->OnListBoxItemShow(args);
+    }
+    if (mMaxStarHelper != nullptr) {
+        mMaxStarHelper->OnEventListBoxItemShow(args);
     }
 }
 

@@ -14,6 +14,10 @@ class ZoGUILabel;
 class ZoGUIPanel;
 
 namespace VeyGame {
+class MaxStarHelperController;
+}
+
+namespace VeyGame {
 
 // The game's one message-box window: 24 message panels under "DerivedPanel", one per message
 // type. It shows the queue's front request (texts, up to two buttons, a check box, an avatar, the
@@ -25,6 +29,10 @@ public:
     static constexpr const char* kLayout = "UI/Layout/Game/Vey_PopUpBox.zoLayout";
     static constexpr uint32_t kTypeCount = 24;
     static constexpr uint32_t kGiftBoxType = 16;
+    static constexpr uint32_t kBossMapType = 14;
+    static constexpr uint32_t kBonusTipType = 19;
+    static constexpr uint32_t kStageResType = 20;
+    static constexpr uint32_t kCollectStarType = 23;
 
     // Result codes.
     static constexpr int kResultConfirm = 0;
@@ -82,6 +90,19 @@ public:
     void PlayGiftAnimStep4(int box, int variant);
     void PlayGiftAnimStep5(int box, int variant);
 
+    // Boss maps of the pet monster map (types 14 and 20); need a signed-in player.
+    // Type 14: title, boss, reward and friends of the boss map whose 1-based id is the user data.
+    void InitPVEMonsterInfo(const MessageInfo& info);
+    // The boss of boss map mapId in panel: animated once reached, a still picture before.
+    void InitPVEMonsterActor(ZoGUIPanel* panel, int mapId);
+    // Type 20: the rewards of the first n battle bosses (n: the first text) in eight result slots.
+    void InitNewPVEMonsterInfo(const MessageInfo& info);
+    // Type 19 after its texts: the bonus picture (second text, 0 to 6) and the pet note (third).
+    void InitBonusTip(const std::vector<std::string>& texts);
+    // Type 23: star progress of a small map; the user data points to {activity id, small-map id}.
+    void InitStarCollectTip(const MessageInfo& info);
+    MaxStarHelperController* GetMaxStarHelper() const { return mMaxStarHelper; }
+
     void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
@@ -120,6 +141,8 @@ private:
     std::vector<ZoGUIPanel*> mMessagePanels;
     std::vector<ZoGUILabel*> mTextLabels;
     std::vector<GiftBoxControlInfo> mGiftBoxes;
+    // The stage list of the collect-star panel; owned.
+    MaxStarHelperController* mMaxStarHelper;
     bool mClosing;
     int32_t mResult;
     int32_t mCurrentType;

@@ -216,7 +216,7 @@ protected:
         Player* player = new Player();
         player->SetAchValue(4, hasScore);
         player->SetAchValue(3, best);
-        player->mAccountId = "acc-42";
+        player->SetAccountId("acc-42");
         GameNetHandler::GetInstance()->SetPlayer(player);
         return player;
     }

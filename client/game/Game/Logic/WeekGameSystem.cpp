@@ -1,0 +1,29 @@
+#include "WeekGameSystem.h"
+
+#include <algorithm>
+
+namespace VeyGame {
+
+LocalPlayerInfo* WeekGameSystem::GetRankByIndex(int index) {
+    return index >= 0 && index < GetRankCountToBeShown() ? &mRanks[size_t(index)] : nullptr;
+}
+
+LocalPlayerInfo* WeekGameSystem::GetRankByOpenID(const std::string& openId) {
+    for (LocalPlayerInfo& info : mRanks) {
+        if (info.openId == openId) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+void WeekGameSystem::SortRankInfo() {
+    std::stable_sort(mRanks.begin(), mRanks.end(), [](const LocalPlayerInfo& a, const LocalPlayerInfo& b) {
+        return a.GetWeekScore() > b.GetWeekScore();
+    });
+    for (size_t i = 0; i < mRanks.size(); ++i) {
+        mRanks[i].rankNum = std::int32_t(i + 1);
+    }
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,103 @@
+// The bonus tip (type 19) and the collect-star tip (type 23) of the message box.
+
+#include <cstdint>
+#include <string>
+
+#include "ControlLookup.h"
+#include "DecimalText.h"
+#include "GameNetHandler.h"
+#include "MaxStarHelperController.h"
+#include "MessageBoxGUIImpl.h"
+#include "Zo2DSActor.h"
+#include "ZoGUIActorRef.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
+#include "ubxDebug.h"
+
+namespace VeyGame {
+
+namespace {
+
+// Bonus pictures of the bonus tip.
+constexpr uint32_t kBonusPictures = 7;
+// The bar's target once every star box of the map is open.
+constexpr int kAllBoxesTarget = 90;
+
+std::string TextAt(const std::vector<std::string>& texts, size_t index) {
+    return index < texts.size() ? texts[index] : std::string();
+}
+
+}  // namespace
+
+void MessageBoxGUIImpl::InitBonusTip(const std::vector<std::string>& texts) {
+    ZoGUIPanel* panel = GetMessagePanel(kBonusTipType);
+    const int32_t picture = DecimalToInt(TextAt(texts, 1).c_str());
+    if (uint32_t(picture) < kBonusPictures) {
+        if (ZoGUIPictureCondition* bonus = FindControl<ZoGUIPictureCondition>(panel, "picc_ReBonus")) {
+            bonus->SetIndex(static_cast<unsigned long>(picture));
+        }
+    }
+    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_PetDescribe"),
+                  DecimalToInt(TextAt(texts, 2).c_str()) != 0);
+}
+
+void MessageBoxGUIImpl::InitStarCollectTip(const MessageInfo& info) {
+    ZoGUIPanel* panel = GetMessagePanel(kCollectStarType);
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    if (panel == nullptr || player == nullptr) {
+        return;
+    }
+    if (info.userData == nullptr) {
+        ubxLog("message box: a collect-star tip without its map ids");
+        return;
+    }
+    const int32_t* ids = static_cast<const int32_t*>(info.userData);
+    const int activityId = ids[0];
+    const int mapId = ids[1];
+
+    ZoGUIProgressBar* bar = FindControl<ZoGUIProgressBar>(panel, "PB_Star");
+    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_PopTitle"), true);
+    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_PopQu"), true);
+
+    const PuzzleSystem& puzzle = player->GetPuzzleSystem();
+    const int total = puzzle.GetTotalStarNum(mapId, activityId);
+    const bool activity = activityId >= 1;
+    const SmallMapStarRewardInfo& state = activity ? puzzle.GetActSmallMapStarRewardInfo(uint32_t(activityId))
+                                                   : puzzle.GetSmallMapStarRewardInfo(uint32_t(mapId));
+    const PuzzleSystem::StarDetails& details =
+        activity ? puzzle.GetActSmallMapStarRewardDetailInfo(uint32_t(activityId))
+                 : puzzle.GetSmallMapStarRewardDetailInfo(uint32_t(mapId));
+    int target = kAllBoxesTarget;
+    if (state.boxCount > state.nextBox) {
+        if (state.nextBox < details.size()) {
+            target = int(details[state.nextBox].starNeed);
+        } else {
+            // The next box has no detail entry: the bar shows full rather than reading past the list.
+            ubxLog("message box: star box %u of map %d has no detail entry", state.nextBox, mapId);
+            target = total;
+        }
+    }
+    if (bar != nullptr) {
+        bar->SetTextA(std::to_string(total) + "/" + std::to_string(target));
+        // A target of 0 would divide by zero: the bar shows full.
+        bar->SetProgress(target > 0 ? float(total) / float(target) : 1.0f);
+    }
+    if (ZoGUILabel* left = FindControl<ZoGUILabel>(panel, "lab_Leftstar")) {
+        left->SetTextA(std::to_string(int64_t(target) - int64_t(total)));
+    }
+
+    const int count = mMaxStarHelper != nullptr ? mMaxStarHelper->RefreshMaxStarHelper(activityId, mapId) : 0;
+    ZoGUIPicture* noStarAnim = FindControl<ZoGUIPicture>(panel, "pic_Aninostar");
+    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_nostar"), count < 1);
+    ShowControlIf(FindControl<ZoGUILabel>(panel, "lab_instruction"), count >= 1);
+    ShowControlIf(noStarAnim, count < 1);
+    if (count < 1 && noStarAnim != nullptr && !noStarAnim->mFireAnimList.empty()) {
+        if (Zo2DSActor* actor = noStarAnim->mFireAnimList.front()->GetActor()) {
+            actor->mLoop = true;
+        }
+    }
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+class ZoGUIButton;
+class ZoGUIPanel;
+
+namespace VeyGame {
+
+struct LocalPlayerInfo;
+struct PetInfoDesignTemplate;
+
+// Where a profiled player's entry comes from.
+enum UIStatus {
+    kUIStatusFriendRank = 3,  // the friends' rank entries
+    kUIStatusNearby = 4,      // the nearby players
+};
+
+// Fills, folds and unfolds the pet panel of the profile pages: the profiled player's pet (the
+// first attack slot's for the player, the first ranked pet for others) with its species' bonuses
+// and skills. A plain member of its page, which binds the template. Main thread only.
+class PetInfoDesignHelper {
+public:
+    // Translations: the bonus captions and the number formats for a value with a decimal part
+    // and for a whole value.
+    static constexpr int kMoneyUpText = 530175;
+    static constexpr int kScoreUpText = 530177;
+    static constexpr int kDecimalFormat = 530185;
+    static constexpr int kWholeFormat = 530186;
+
+    PetInfoDesignHelper();
+
+    // The page's template; not owned.
+    void SetTemplate(PetInfoDesignTemplate* templ) { m_pTemplate = templ; }
+    // Whether the player (own open id) has an equipped pet, or the entry per status ranks a pet.
+    bool HasPet(const std::string& openId, UIStatus status) const;
+    // Fills the panel; any missing model, entry, pet or species leaves it as it was.
+    void RefreshPetInfo(bool self, const std::string& openId, UIStatus status);
+    // Unfold and fold: the lower panel, its "list_medal" and the button move by the pet panel's
+    // height. Each does nothing in the state it leads to.
+    void ShowPlayerPetInfo(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoGUIButton* button);
+    void HidePlayerPetInfo(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoGUIButton* button);
+    // Hides "btn_PetNameChange" beside the pet name.
+    void HideChangeNameBtn();
+
+    bool IsShown() const { return m_bShown; }
+
+private:
+    // The entry of openId per status, or null (the shared empty entry counts as none).
+    LocalPlayerInfo* FindEntry(const std::string& openId, UIStatus status) const;
+    void Fold(ZoGUIPanel* petPanel, ZoGUIPanel* lowerPanel, ZoGUIButton* button, bool unfold);
+
+    PetInfoDesignTemplate* m_pTemplate;
+    bool m_bShown;
+};
+
+}  // namespace VeyGame

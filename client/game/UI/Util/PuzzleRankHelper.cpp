@@ -1,0 +1,505 @@
+#include "PuzzleRankHelper.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ControlLookup.h"
+#include "CvPlatformUtil.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "GameNetHandler.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "VeyTutorial.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace VeyGame {
+
+std::map<int, std::uint64_t> PuzzleRankHelper::m_FetchRankTimeMap;
+
+namespace {
+
+Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
+
+// The entry's open id; the field is read only up to its size even without a terminator.
+std::string RankOpenId(const PkgCS::StageRank& entry) {
+    return std::string(entry.openId, strnlen(entry.openId, sizeof entry.openId));
+}
+
+void PostButtonSound() {
+    if (Talum::EntityManager::self == nullptr) {
+        return;
+    }
+    Talum::Event event(Talum::kEventTypeEntity, PuzzleRankHelper::kButtonSoundEvent);
+    event.mPropagate = true;
+    event.mFlag = true;
+    Talum::EntityManager::self->OnEvent(&event);
+}
+
+}  // namespace
+
+PuzzleRankHelper::PuzzleRankHelper()
+    : m_pBtnGotoFirst(nullptr),
+      m_pBtnGotoSelf(nullptr),
+      m_pRankList(nullptr),
+      m_pLabNoFriend(nullptr),
+      m_pfnImageCallBack(nullptr),
+      m_bWeekGame(false) {
+    // The fetch times belong to one session: the level system clears them when it goes.
+    PuzzleSystem::sOnDestroyed = &PuzzleRankHelper::ClearFetchRankTime;
+}
+
+PuzzleRankHelper::~PuzzleRankHelper() { m_RankEntries.clear(); }
+
+bool PuzzleRankHelper::IsOwn(const std::string& openId) const {
+    Player* player = CurrentPlayer();
+    return player != nullptr && openId == player->GetOpenId();
+}
+
+void PuzzleRankHelper::OnLoadChildren(ZoGUIControl* page) {
+    m_pBtnGotoFirst = FindControl<ZoGUIButton>(page, "btn_gotofirst");
+    m_pBtnGotoSelf = FindControl<ZoGUIButton>(page, "btn_gotoself");
+    m_pRankList = FindControl<ZoGUIListBoxRow>(page, "listB_levelfriend");
+    m_pLabNoFriend = FindControl<ZoGUILabel>(page, "lab_nofriend");
+    ShowControlIf(m_pBtnGotoFirst, false, true);
+    ShowControlIf(m_pBtnGotoSelf, false, true);
+    ShowControlIf(m_pLabNoFriend, false, true);
+}
+
+bool PuzzleRankHelper::IsRankTimeOut(int stageId) {
+    auto it = m_FetchRankTimeMap.find(stageId);
+    Player* player = CurrentPlayer();
+    if (it == m_FetchRankTimeMap.end() || player == nullptr) {
+        return true;
+    }
+    return player->GetOnlineTime() > it->second + player->GetPuzzleSystem().GetRankInterval();
+}
+
+void PuzzleRankHelper::UpdateFetchRankTime(int stageId) {
+    Player* player = CurrentPlayer();
+    m_FetchRankTimeMap[stageId] = player != nullptr ? player->GetOnlineTime() : 0;
+}
+
+void PuzzleRankHelper::ClearFetchRankTime() { m_FetchRankTimeMap.clear(); }
+
+void PuzzleRankHelper::Init() {
+    if (m_pRankList != nullptr) {
+        m_pRankList->DelItemAll();
+    }
+    m_RankEntries.clear();
+    ShowControlIf(m_pBtnGotoFirst, false, true);
+    ShowControlIf(m_pBtnGotoSelf, false, true);
+}
+
+void PuzzleRankHelper::Refresh(bool afterGame, bool updateOwnScore, bool weekGame) {
+    m_bWeekGame = weekGame;
+    Init();
+    PuzzleGameData* session = PuzzleGameData::GetInstance();
+    if (weekGame) {
+        if (afterGame && updateOwnScore) {
+            UpdateWeekGameRankOffLine(session->mTotalScore);
+        }
+        RefreshRankEmptyTipWeekGame();
+        OnShowFirstRankWeekGame(true);
+        return;
+    }
+    Player* player = CurrentPlayer();
+    if (player == nullptr) {
+        return;
+    }
+    const StageIDStruct stage = player->GetPuzzleSystem().GetCurrentStage();
+    if (!IsRankTimeOut(stage.stageId)) {
+        if (!afterGame) {
+            InitBaseRank();
+            return;
+        }
+        if (!session->IsWin() || SelfInRank()) {
+            if (updateOwnScore) {
+                UpdateRankOffline(stage, int(session->GetScore()));
+            }
+            InitBaseRank();
+            return;
+        }
+    }
+    // A stale ranking, or a first win on the stage: the server places the player.
+    GameNetHandler::GetInstance()->ReqStageGetStageRank(std::uint32_t(stage.activityId),
+                                                        std::uint16_t(stage.stageId));
+}
+
+void PuzzleRankHelper::UpdateRankOffline(const StageIDStruct& stage, int score) {
+    Player* player = CurrentPlayer();
+    if (player == nullptr) {
+        return;
+    }
+    const PuzzleSystem::record* ranking = player->GetPuzzleSystem().GetStageRank(stage);
+    if (ranking == nullptr) {
+        return;
+    }
+    m_RankEntries = ranking->ranks;
+    if (m_RankEntries.empty()) {
+        return;
+    }
+    auto own = std::find_if(m_RankEntries.begin(), m_RankEntries.end(),
+                            [&](const PkgCS::StageRank& e) { return IsOwn(RankOpenId(e)); });
+    if (own == m_RankEntries.end() || std::int64_t(own->score) >= std::int64_t(score)) {
+        return;
+    }
+    own->score = std::uint32_t(score);
+    // Move up past strictly lower scores; every position keeps its rank number.
+    for (size_t i = size_t(own - m_RankEntries.begin());
+         i > 0 && m_RankEntries[i - 1].score < m_RankEntries[i].score; --i) {
+        std::swap(m_RankEntries[i - 1], m_RankEntries[i]);
+        std::swap(m_RankEntries[i - 1].rank, m_RankEntries[i].rank);
+    }
+    player->GetPuzzleSystem().RefreshStageRankOffline(stage, m_RankEntries);
+}
+
+void PuzzleRankHelper::UpdateWeekGameRankOffLine(int score) {
+    Player* player = CurrentPlayer();
+    if (player == nullptr) {
+        return;
+    }
+    WeekGameSystem& week = player->GetWeekGameSystem();
+    LocalPlayerInfo* own = week.GetRankByOpenID(player->GetOpenId());
+    if (own != nullptr && own->GetWeekScore() < score) {
+        own->SetWeekScore(score);
+        week.SortRankInfo();
+    }
+}
+
+bool PuzzleRankHelper::SelfInRank() const {
+    Player* player = CurrentPlayer();
+    if (player == nullptr) {
+        return false;
+    }
+    const PuzzleSystem& puzzle = player->GetPuzzleSystem();
+    const PuzzleSystem::record* ranking = puzzle.GetStageRank(puzzle.GetCurrentStage());
+    if (ranking == nullptr) {
+        return false;
+    }
+    return std::any_of(ranking->ranks.begin(), ranking->ranks.end(),
+                       [&](const PkgCS::StageRank& e) { return IsOwn(RankOpenId(e)); });
+}
+
+int PuzzleRankHelper::GetSelfRank() const {
+    for (const PkgCS::StageRank& entry : m_RankEntries) {
+        if (IsOwn(RankOpenId(entry))) {
+            return int(entry.rank);
+        }
+    }
+    return -1;
+}
+
+void PuzzleRankHelper::InitBaseRank() {
+    Player* player = CurrentPlayer();
+    if (player == nullptr) {
+        return;
+    }
+    const PuzzleSystem& puzzle = player->GetPuzzleSystem();
+    const PuzzleSystem::record* ranking = puzzle.GetStageRank(puzzle.GetCurrentStage());
+    if (ranking == nullptr) {
+        return;
+    }
+    m_RankEntries = ranking->ranks;
+    std::vector<std::string> unknown;
+    for (const PkgCS::StageRank& entry : m_RankEntries) {
+        if (player->GetPuzzleFriendInfoByUin(RankOpenId(entry)) == nullptr) {
+            unknown.push_back(RankOpenId(entry));
+        }
+    }
+    RefreshRankBtn();
+    RefreshRankEmptyTip();
+    if (GetSelfRank() < 4) {
+        OnShowFirstRank(false);
+    } else {
+        OnShowSelfRank(false);
+    }
+    if (unknown.empty()) {
+        InitDetailRank();
+    } else {
+        GameNetHandler::GetInstance()->ReqFriendInfo(unknown);
+    }
+}
+
+void PuzzleRankHelper::ResetRankListSize(int n) {
+    if (m_pRankList == nullptr) {
+        return;
+    }
+    m_pRankList->DelItemAll();
+    const int rows = std::min(n, kRows);
+    if (rows > 0) {
+        m_pRankList->AddItem(0, static_cast<unsigned long>(rows));
+    }
+}
+
+void PuzzleRankHelper::RefreshRankBtn() {
+    const int self = GetSelfRank();
+    ShowControlIf(m_pBtnGotoFirst, m_RankEntries.size() >= 4 && self >= 4, true);
+    ShowControlIf(m_pBtnGotoSelf, false, true);
+}
+
+void PuzzleRankHelper::RefreshRankEmptyTip() { ShowControlIf(m_pLabNoFriend, m_RankEntries.empty(), true); }
+
+void PuzzleRankHelper::RefreshRankEmptyTipWeekGame() {
+    Player* player = CurrentPlayer();
+    if (player != nullptr) {
+        ShowControlIf(m_pLabNoFriend, player->GetWeekGameSystem().GetRankCountToBeShown() == 0, true);
+    }
+}
+
+void PuzzleRankHelper::FillBaseRow(int row, const PkgCS::StageRank& entry) {
+    ZoGUIListBoxAdvItem* item =
+        m_pRankList != nullptr ? m_pRankList->GetItem(static_cast<unsigned long>(row)) : nullptr;
+    if (item == nullptr) {
+        return;
+    }
+    const FriendItemData data = m_FriendItemHelper.ParseFriendItemData(item);
+    const std::string openId = RankOpenId(entry);
+    m_FriendItemHelper.SetRank(data, int(entry.rank), IsOwn(openId), false);
+    m_FriendItemHelper.SetScore(data, int(entry.score));
+    item->mUserText = openId;
+}
+
+void PuzzleRankHelper::FillWeekBaseRow(int row, const LocalPlayerInfo* entry) {
+    if (row > kRows - 1 || entry == nullptr || m_pRankList == nullptr) {
+        return;
+    }
+    ZoGUIListBoxAdvItem* item = m_pRankList->GetItem(static_cast<unsigned long>(row));
+    if (item == nullptr) {
+        return;
+    }
+    const FriendItemData data = m_FriendItemHelper.ParseFriendItemData(item);
+    m_FriendItemHelper.SetRank(data, entry->rankNum, IsOwn(entry->openId), true);
+    m_FriendItemHelper.SetScore(data, int(entry->GetWeekScore()));
+    item->mUserText = entry->openId;
+}
+
+void PuzzleRankHelper::OnShowFirstRank(bool detail) {
+    ResetRankListSize(int(m_RankEntries.size()));
+    for (size_t r = 0; r < m_RankEntries.size() && r < size_t(kRows); ++r) {
+        FillBaseRow(int(r), m_RankEntries[r]);
+    }
+    if (detail) {
+        InitDetailRank();
+    }
+}
+
+std::vector<PkgCS::StageRank> PuzzleRankHelper::SelfWindow() const {
+    const size_t n = m_RankEntries.size();
+    if (n <= size_t(kRows)) {
+        return m_RankEntries;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (!IsOwn(RankOpenId(m_RankEntries[i]))) {
+            continue;
+        }
+        const size_t first = i == 0 ? 0 : (i == n - 1 ? n - 3 : i - 1);
+        return std::vector<PkgCS::StageRank>(m_RankEntries.begin() + long(first),
+                                             m_RankEntries.begin() + long(first + 3));
+    }
+    return {};
+}
+
+void PuzzleRankHelper::OnShowSelfRank(bool detail) {
+    ResetRankListSize(int(m_RankEntries.size()));
+    const std::vector<PkgCS::StageRank> window = SelfWindow();
+    for (size_t r = 0; r < window.size() && r < size_t(kRows); ++r) {
+        FillBaseRow(int(r), window[r]);
+    }
+    if (detail) {
+        InitDetailRank();
+    }
+}
+
+void PuzzleRankHelper::OnShowFirstRankWeekGame(bool detail) {
+    Player* player = CurrentPlayer();
+    if (player == nullptr) {
+        return;
+    }
+    WeekGameSystem& week = player->GetWeekGameSystem();
+    const int n = week.GetRankCountToBeShown();
+    ResetRankListSize(n);
+    for (int r = 0; r < std::min(n, kRows); ++r) {
+        FillWeekBaseRow(r, week.GetRankByIndex(r));
+    }
+    if (detail) {
+        InitDetailRank();
+    }
+}
+
+void PuzzleRankHelper::OnShowSelfRankWeekGame(bool detail) {
+    Player* player = CurrentPlayer();
+    if (player == nullptr) {
+        return;
+    }
+    ResetRankListSize(player->GetWeekGameSystem().GetRankCountToBeShown());
+    if (detail) {
+        InitDetailRank();
+    }
+}
+
+void PuzzleRankHelper::InitDetailRank() {
+    if (m_pRankList == nullptr) {
+        return;
+    }
+    // Copied: filling may not change the list, but the detail step must not trip over it if it does.
+    const ZoGUIControl::ControlList children = m_pRankList->mChildren;
+    for (ZoGUIControl* child : children) {
+        ZoGUIListBoxAdvItem* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(child);
+        if (row == nullptr) {
+            continue;
+        }
+        const FriendItemData data = m_FriendItemHelper.ParseFriendItemData(row);
+        m_FriendItemHelper.SetFriendItemBaseInfoByUni(row->mUserText, data, m_pfnImageCallBack, m_bWeekGame);
+        if (m_bWeekGame) {
+            HideHeartStatus(row);
+        } else {
+            RefreshHeartStatus(row);
+        }
+    }
+}
+
+void PuzzleRankHelper::HideHeartStatus(ZoGUIListBoxAdvItem* row) {
+    HideControl(FindControl<ZoGUIPictureCondition>(row, "PicCon_giveheart"));
+    HideControl(FindControl<ZoGUIButton>(row, "btn_giveheart"));
+}
+
+void PuzzleRankHelper::RefreshHeartStatus(ZoGUIListBoxAdvItem* row) {
+    if (row == nullptr) {
+        return;
+    }
+    ZoGUIPictureCondition* heart = FindControl<ZoGUIPictureCondition>(row, "PicCon_giveheart");
+    if (heart != nullptr) {
+        if (!m_bWeekGame) {
+            heart->Show(false);
+        }
+        heart->SetIndex(kHeartNone);
+    }
+    Player* player = CurrentPlayer();
+    const std::string& openId = row->mUserText;
+    if (player == nullptr || IsOwn(openId)) {
+        return;
+    }
+    LocalPlayerInfo* friendInfo = player->GetPlayerBaseInfoByUin(openId);
+    if (friendInfo == nullptr || friendInfo->IsNpc()) {
+        return;
+    }
+    if (!player->GetHeartControl(openId)) {
+        if (heart != nullptr) {
+            heart->SetIndex(kHeartRefused);
+        }
+        return;
+    }
+    if (heart != nullptr) {
+        heart->SetIndex(friendInfo->sendticketcd > player->GetServerMoniTime() ? kHeartCooling : kHeartReady);
+    }
+    ShowControlIf(FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart"), friendInfo->sending);
+    if (!m_bWeekGame) {
+        if (ZoGUIButton* button = FindControl<ZoGUIButton>(row, "btn_giveheart")) {
+            button->Show(false);
+        }
+    }
+}
+
+void PuzzleRankHelper::RefreshHeartStatus(const std::string& openId) {
+    RefreshHeartStatus(GetItemByUin(openId));
+}
+
+void PuzzleRankHelper::UpdateRankStatus(const std::string& openId, SwitchStatus) {
+    RefreshHeartStatus(openId);
+}
+
+ZoGUIListBoxAdvItem* PuzzleRankHelper::GetItemByUin(const std::string& openId) const {
+    if (m_pRankList == nullptr) {
+        return nullptr;
+    }
+    for (ZoGUIControl* child : m_pRankList->mChildren) {
+        ZoGUIListBoxAdvItem* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(child);
+        if (row != nullptr && row->mUserText == openId) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+void PuzzleRankHelper::SetRankImageContent(const std::string& openId) {
+    if (ZoGUIListBoxAdvItem* row = GetItemByUin(openId)) {
+        m_FriendItemHelper.SetRankImageContent(openId, m_FriendItemHelper.ParseFriendItemData(row));
+    }
+}
+
+bool PuzzleRankHelper::HandleButtonClick(ZoGUIEventArgs& args) {
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr) {
+        return false;
+    }
+    if (sender == m_pBtnGotoFirst) {
+        PostButtonSound();
+        ShowControlIf(m_pBtnGotoFirst, false, true);
+        ShowControlIf(m_pBtnGotoSelf, true, true);
+        if (m_bWeekGame) {
+            OnShowFirstRankWeekGame(true);
+        } else {
+            OnShowFirstRank(true);
+        }
+        return true;
+    }
+    if (sender == m_pBtnGotoSelf) {
+        PostButtonSound();
+        ShowControlIf(m_pBtnGotoFirst, true, true);
+        ShowControlIf(m_pBtnGotoSelf, false, true);
+        if (m_bWeekGame) {
+            OnShowSelfRankWeekGame(true);
+        } else {
+            OnShowSelfRank(true);
+        }
+        return true;
+    }
+    if (m_pRankList != nullptr && m_pRankList->WasDescendant(sender)) {
+        SendHeartToFriend(m_pRankList->GetItem(sender));
+        return true;
+    }
+    return false;
+}
+
+void PuzzleRankHelper::SendHeartToFriend(ZoGUIListBoxAdvItem* row) {
+    Player* player = CurrentPlayer();
+    if (row == nullptr || player == nullptr) {
+        return;
+    }
+    const std::string openId = row->mUserText;
+    if (IsOwn(openId)) {
+        return;
+    }
+    LocalPlayerInfo* friendInfo = player->GetPuzzleFriendInfoByUin(openId);
+    if (friendInfo == nullptr) {
+        return;
+    }
+    if (!player->GetNewPlayerFlag(kHeartTutorialFlag)) {
+        if (CvPlatformUtil::GetIns()->GetLoginPlatform() != kGuestPlatform && VeyTutorial::self != nullptr) {
+            VeyTutorial::self->StartAction(kHeartTutorialAction);
+        }
+        return;
+    }
+    if (friendInfo->IsNpc() || !player->GetHeartControl(openId)) {
+        return;
+    }
+    const std::uint64_t now = player->GetServerMoniTime();
+    if (friendInfo->sendticketcd > now) {
+        friendInfo->displayStamp = now + kCooldownShowSeconds;
+        return;
+    }
+    if (ZoGUIPanel* loading = FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart")) {
+        loading->Show(false);
+    }
+    friendInfo->sending = true;
+    PostButtonSound();
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    hub->ReqHeartBeat();
+    hub->ReqSendHeart(friendInfo->openId, friendInfo->name);
+}
+
+}  // namespace VeyGame

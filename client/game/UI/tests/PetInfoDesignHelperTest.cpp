@@ -1,0 +1,214 @@
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "ConfigCenter.h"
+#include "GameNetHandler.h"
+#include "GameUITestSupport.h"
+#include "PetInfoDesignHelper.h"
+#include "PetInfoDesignTemplate.h"
+#include "PetSkillSystem.h"
+#include "PetSystem.h"
+#include "Player.h"
+#include "TranslationConfig.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
+
+namespace {
+
+using VeyGame::PetInfoDesignHelper;
+
+class PetInfoDesignHelperTest : public PhoneScene {
+protected:
+    static constexpr VeyGame::PetTypeID kType = 7;
+
+    void SetUp() override {
+        PhoneScene::SetUp();
+        mPage = ZoGUIDesktop::sInstance->AddWindowFromFile(VEYGAME_TESTDATA_DIR "/gameui/PetPanel.zoLayout");
+        ASSERT_NE(nullptr, mPage);
+        mTemplate.Bind(mPage);
+        mHelper.SetTemplate(&mTemplate);
+        mPlayer = new VeyGame::Player();
+        mPlayer->SetOpenId("me000001");
+        // The own profile reads the player's own entry among the friends' rank entries.
+        VeyGame::LocalPlayerInfo me;
+        me.openId = "me000001";
+        mPlayer->AddFriend(me);
+        mPets = new VeyGame::PetSystem();
+        mPlayer->SetPetSystem(mPets);
+        mSkills = new VeyGame::PetSkillSystem();
+        mPlayer->SetPetSkillSystem(mSkills);
+        VeyGame::GameNetHandler::GetInstance()->SetPlayer(mPlayer);
+        // Species 7: top level 5, three stars; bonuses in tenths per level.
+        VeyGame::PetSpecies species;
+        species.maxLevel = 5;
+        species.starLevel = 3;
+        mPets->SetSpecies(kType, species);
+        mPets->SetLevelValues(kType, 2, 120, 15, 20);
+        mPets->SetLevelValues(kType, 4, 140, 30, 35);
+        mPets->SetLevelValues(kType, 5, 150, 30, 40);
+        for (int id = 1; id <= 3; ++id) {
+            VeyGame::PetSkill skill;
+            skill.id = 100 + id;
+            skill.value4 = id + 1;
+            mSkills->AddSkill(skill);
+        }
+    }
+    void TearDown() override {
+        VeyGame::GameNetHandler::Release();
+        PhoneScene::TearDown();
+    }
+    void EquipOwnPet(int level) {
+        VeyGame::PetInfo pet;
+        pet.petId = 9;
+        pet.typeId = kType;
+        pet.level = level;
+        pet.name = "Sparky";
+        pet.attackPower = 77;
+        mPets->AddPet(pet);
+        mPets->GetAttackQueue().SetEquiptPet(0, 9);
+    }
+    // Another player with a ranked pet of species 7 at level 2 and the given skills.
+    VeyGame::LocalPlayerInfo Other(const std::string& openId, std::vector<std::uint32_t> skills) {
+        VeyGame::LocalPlayerInfo info;
+        info.openId = openId;
+        PkgCS::RankPetInfo pet{};
+        pet.petType = kType;
+        pet.level = 2;
+        std::strcpy(pet.name, "Nibbles");
+        info.rankPets.push_back(pet);
+        for (std::uint32_t id : skills) {
+            PkgCS::RankPetSkillInfo skill{};
+            skill.skillId = id;
+            info.rankPetSkills.push_back(skill);
+        }
+        return info;
+    }
+    static std::string Tr(int id) {
+        return VeyGame::ConfigCenter::self->GetTranslationConfig()->GetTranslation(id);
+    }
+    template <class T = ZoGUIControl>
+    T* Find(const char* name) {
+        return ZoDynamicCast<T>(mPage->RecChildByName(name));
+    }
+    static float Y(const ZoGUIControl* c) { return c->mRenderPT.ToReal(c->mAcceptPTLS).y; }
+    static float H(const ZoGUIControl* c) { return c->mRenderSZ.ToReal(c->mAcceptSZLS).y; }
+
+    ZoGUIWindow* mPage = nullptr;
+    VeyGame::PetInfoDesignTemplate mTemplate;
+    PetInfoDesignHelper mHelper;
+    VeyGame::Player* mPlayer = nullptr;
+    VeyGame::PetSystem* mPets = nullptr;
+    VeyGame::PetSkillSystem* mSkills = nullptr;
+};
+
+TEST_F(PetInfoDesignHelperTest, OwnPetWithDecimalAndWholeBonuses) {
+    EquipOwnPet(2);
+    mSkills->AddGrid(101);
+    mSkills->AddGrid(0);
+    mSkills->AddGrid(103);
+    mHelper.RefreshPetInfo(true, "me000001", VeyGame::kUIStatusFriendRank);
+    ASSERT_FALSE(Tr(PetInfoDesignHelper::kScoreUpText).empty());
+    EXPECT_EQ(Tr(PetInfoDesignHelper::kScoreUpText) + "1.5", mTemplate.lab_ScoreUP->GetTextA());
+    EXPECT_EQ(Tr(PetInfoDesignHelper::kMoneyUpText) + "2", mTemplate.lab_MoneyUP->GetTextA());
+    EXPECT_FLOAT_EQ(0.5f, mTemplate.PB_ScorePro->mProgress);
+    EXPECT_FLOAT_EQ(0.5f, mTemplate.PB_MoneyPro->mProgress);
+    EXPECT_EQ("Sparky", mTemplate.lab_PetName->GetTextA());
+    EXPECT_EQ("77", mTemplate.lab_Attack->GetTextA());
+    EXPECT_EQ("0", mTemplate.lab_petmapnum->GetTextA());
+    EXPECT_EQ(2u, mTemplate.picc_Star->mIndex);
+    EXPECT_EQ(kType, mPets->mLastAvatarType);
+    EXPECT_FALSE(mTemplate.lab_MaxLV->mVisible);
+    EXPECT_TRUE(mTemplate.picc_Skill[0]->mVisible);
+    EXPECT_EQ(1u, mTemplate.picc_Skill[0]->mIndex);
+    EXPECT_FALSE(mTemplate.picc_Skill[1]->mVisible);
+    EXPECT_TRUE(mTemplate.picc_Skill[2]->mVisible);
+    EXPECT_EQ(3u, mTemplate.picc_Skill[2]->mIndex);
+}
+
+TEST_F(PetInfoDesignHelperTest, MaxLevelMarkAtTheTopLevelUnlessTheSpeciesForbidsIt) {
+    struct Case {
+        int level;
+        int flag;
+        bool mark;
+    } cases[] = {{5, 0, true}, {4, 0, false}, {5, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        mPets->FindPetSpecies(kType)->flag = c.flag;
+        EquipOwnPet(c.level);
+        mHelper.RefreshPetInfo(true, "me000001", VeyGame::kUIStatusFriendRank);
+        EXPECT_EQ(c.mark, mTemplate.lab_MaxLV->mVisible);
+    }
+}
+
+TEST_F(PetInfoDesignHelperTest, AnotherPlayersRankedPetAndKnownSkills) {
+    mPlayer->AddFriend(Other("pal00001", {101, 102}));
+    EXPECT_TRUE(mHelper.HasPet("pal00001", VeyGame::kUIStatusFriendRank));
+    mHelper.RefreshPetInfo(false, "pal00001", VeyGame::kUIStatusFriendRank);
+    EXPECT_EQ("Nibbles", mTemplate.lab_PetName->GetTextA());
+    EXPECT_EQ("120", mTemplate.lab_Attack->GetTextA());
+    EXPECT_TRUE(mTemplate.picc_Skill[0]->mVisible);
+    EXPECT_EQ(1u, mTemplate.picc_Skill[0]->mIndex);
+    EXPECT_TRUE(mTemplate.picc_Skill[1]->mVisible);
+    EXPECT_EQ(2u, mTemplate.picc_Skill[1]->mIndex);
+    EXPECT_FALSE(mTemplate.picc_Skill[2]->mVisible);
+
+    // An unknown skill id hides its picture.
+    mPlayer->GetLBSSystem().SetPlayerInfo(Other("near0001", {999}));
+    mHelper.RefreshPetInfo(false, "near0001", VeyGame::kUIStatusNearby);
+    EXPECT_FALSE(mTemplate.picc_Skill[0]->mVisible);
+}
+
+TEST_F(PetInfoDesignHelperTest, PlayerMissingFromTheNamedListLeavesThePanelAlone) {
+    mPlayer->AddFriend(Other("pal00001", {}));
+    mTemplate.lab_PetName->SetTextA("before");
+    mHelper.RefreshPetInfo(false, "pal00001", VeyGame::kUIStatusNearby);
+    mHelper.RefreshPetInfo(false, "pal00001", VeyGame::UIStatus(0));
+    mHelper.RefreshPetInfo(false, "nobody01", VeyGame::kUIStatusFriendRank);
+    EXPECT_EQ("before", mTemplate.lab_PetName->GetTextA());
+    EXPECT_FALSE(mHelper.HasPet("pal00001", VeyGame::kUIStatusNearby));
+    // The own profile without an equipped pet has none.
+    EXPECT_FALSE(mHelper.HasPet("me000001", VeyGame::kUIStatusFriendRank));
+    VeyGame::GameNetHandler::GetInstance()->SetPlayer(nullptr);
+    EXPECT_FALSE(mHelper.HasPet("pal00001", VeyGame::kUIStatusFriendRank));
+}
+
+TEST_F(PetInfoDesignHelperTest, FoldingMovesTheLowerControlsOnceEachWay) {
+    ZoGUIPanel* pet = Find<ZoGUIPanel>("pan_Pet");
+    ZoGUIPanel* lower = Find<ZoGUIPanel>("pan_Lower");
+    ZoGUIButton* button = Find<ZoGUIButton>("btn_Fold");
+    ZoGUIListBoxCol* medals = Find<ZoGUIListBoxCol>("list_medal");
+    ASSERT_NE(nullptr, medals);
+    EXPECT_TRUE(mHelper.IsShown());
+    mHelper.ShowPlayerPetInfo(pet, lower, button);  // already shown: nothing
+    EXPECT_FLOAT_EQ(400.0f, Y(lower));
+
+    mHelper.HidePlayerPetInfo(pet, lower, button);
+    mHelper.HidePlayerPetInfo(pet, lower, button);
+    EXPECT_FALSE(pet->mVisible);
+    EXPECT_FLOAT_EQ(200.0f, Y(lower));
+    EXPECT_FLOAT_EQ(600.0f, H(lower));
+    EXPECT_FLOAT_EQ(500.0f, H(medals));
+    EXPECT_FLOAT_EQ(650.0f, Y(button));
+
+    mHelper.ShowPlayerPetInfo(pet, lower, button);
+    EXPECT_TRUE(pet->mVisible);
+    EXPECT_FLOAT_EQ(400.0f, Y(lower));
+    EXPECT_FLOAT_EQ(400.0f, H(lower));
+    EXPECT_FLOAT_EQ(300.0f, H(medals));
+    EXPECT_FLOAT_EQ(850.0f, Y(button));
+}
+
+TEST_F(PetInfoDesignHelperTest, ChangeNameButtonHides) {
+    ZoGUIButton* change = Find<ZoGUIButton>("btn_PetNameChange");
+    ASSERT_TRUE(change->mVisible);
+    mHelper.HideChangeNameBtn();
+    Frames(10);
+    EXPECT_FALSE(change->mVisible);
+}
+
+}  // namespace
