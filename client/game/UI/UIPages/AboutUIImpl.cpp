@@ -8,6 +8,8 @@
 #include "Event/Event.h"
 #include "GameBaseConfig.h"
 #include "GameNetHandler.h"
+#include "MainWindowComp.h"
+#include "PuzzleWindowComp.h"
 #include "StringHelpers.h"
 #include "SystemUtil.h"
 #include "UIText.h"
@@ -36,8 +38,12 @@ void AboutUIImpl::LoadBaseInfo() {
     if (player == nullptr) {
         return;
     }
-    if (CvPlatformUtil::GetIns()->GetLoginPlatform() == kAccountPlatform && m_lab_playername != nullptr) {
-        m_lab_playername->SetTextA(UIText(kTextAccountPrefix) + player->GetAccountId());
+    if (m_lab_playername != nullptr) {
+        if (CvPlatformUtil::GetIns()->GetLoginPlatform() == kAccountPlatform) {
+            m_lab_playername->SetTextA(UIText(kTextAccountPrefix) + player->GetAccountId());
+        } else {
+            m_lab_playername->SetTextA(player->GetMyRankInfo().name);
+        }
     }
     std::string best;
     if (player->GetAchValue(kAchHasScore) != 0) {
@@ -66,8 +72,11 @@ void AboutUIImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
         Talum::Event close(Talum::kEventTypeEntity, kGameEventCloseSound);
         Talum::EntityManager::self->OnEvent(&close);
     }
-    // Going back (the lobby's settings, step 5, or the level-map window) is the opener's
-    // controller's to do; those controllers are not part of the program yet.
+    if (mMainWindowComp != nullptr) {
+        mMainWindowComp->BackSetting(5);
+    } else if (mPuzzleWindowComp != nullptr) {
+        mPuzzleWindowComp->RollBack();
+    }
 }
 
 }  // namespace VeyGame

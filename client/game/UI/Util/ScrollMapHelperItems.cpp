@@ -10,6 +10,7 @@
 #include "ScrollMapHelper.h"
 
 #include "NewGUIActorRef.h"
+#include "ubxDebug.h"
 #include "Zo2DSActorFile.h"
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSFrameFile.h"
@@ -22,7 +23,6 @@
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIRemotePicture.h"
-#include "ubxDebug.h"
 
 namespace VeyGame {
 

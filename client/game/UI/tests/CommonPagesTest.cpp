@@ -16,16 +16,18 @@
 #include "InGameEffectImp.h"
 #include "LoginUIComp.h"
 #include "LogoUIImpl.h"
+#include "MainWindowComp.h"
+#include "PuzzleWindowComp.h"
 #include "SystemUtil.h"
 #include "TalumTestSupport.h"
 #include "TranslationConfig.h"
+#include "ubxFile.h"
 #include "UrlOpener.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
-#include "ubxFile.h"
 
 namespace {
 
@@ -239,11 +241,31 @@ TEST_F(AboutTest, TheBestScoreIsGroupedAndHiddenWithoutAScore) {
     ASSERT_FALSE(Text(100085).empty());
 }
 
-TEST_F(AboutTest, AnAccountLogInShowsTheAccountId) {
-    SignIn(1, 10);
+TEST_F(AboutTest, AnAccountLogInShowsTheAccountIdAnyOtherTheRankName) {
+    Player* player = SignIn(1, 10);
+    player->GetMyRankInfo().name = "Rank Name";
     CvPlatformUtil::GetIns()->mLoginPlatform = 5;
     mAbout->LoadBaseInfo();
     EXPECT_EQ(Text(530309) + "acc-42", mAbout->m_lab_playername->GetTextA());
+    CvPlatformUtil::GetIns()->mLoginPlatform = 1;
+    mAbout->LoadBaseInfo();
+    EXPECT_EQ("Rank Name", mAbout->m_lab_playername->GetTextA());
+}
+
+TEST_F(AboutTest, TheBackgroundGoesBackToTheLobbyFirstElseTheLevelMap) {
+    MainWindowComp lobby;
+    PuzzleWindowComp levelMap;
+    mAbout->Show(false);
+    Frame();
+    mAbout->mPuzzleWindowComp = &levelMap;
+    Tap(10, 10);
+    EXPECT_EQ(1, levelMap.mRollBackCalls);
+    mAbout->mMainWindowComp = &lobby;
+    Tap(10, 10);
+    EXPECT_EQ(std::vector<std::int32_t>{5}, lobby.mBackSettingSteps);
+    EXPECT_EQ(1, levelMap.mRollBackCalls);
+    mAbout->mMainWindowComp = nullptr;
+    mAbout->mPuzzleWindowComp = nullptr;
 }
 
 TEST_F(AboutTest, TheBackgroundClosesWithTheCloseSoundAndTheLinkOpensTheWebPage) {
