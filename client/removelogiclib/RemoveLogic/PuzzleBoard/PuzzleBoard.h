@@ -218,6 +218,9 @@ class PuzzleBoard : public PuzzleBoardLink {
   bool HasStatic(int32_t row, int32_t col, int32_t type) const;
   bool IsAnyBox(int32_t row, int32_t col) const;
   bool IsCaged(int32_t row, int32_t col) const;
+  /// Whether a neighbour (up, down, left, right) holds any obstacle of `bits` / a chocolate clod.
+  bool AnyNeighbourHas(int32_t row, int32_t col, uint32_t bits) const;
+  bool AnyNeighbourIsClods(int32_t row, int32_t col) const;
   int32_t MushroomKey(int32_t row, int32_t col) const;
   /// Full hit points of the big mushroom at the cell (its first attach value), 0 without one.
   int32_t MushroomFullHitPoints(int32_t row, int32_t col) const;
