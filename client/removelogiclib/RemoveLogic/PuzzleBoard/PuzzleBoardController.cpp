@@ -41,8 +41,12 @@ bool PuzzleBoardController::HasPiece(int32_t row, int32_t col) const {
 }
 
 bool PuzzleBoardController::IsHeld(int32_t row, int32_t col) const {
-  return mBoard->IsMaoQiu(row, col) || mBoard->IsInTempMaoQiuVec(row, col) || mBoard->IsCandyPaper(row, col) ||
-         mBoard->IsInTempCandyPaperVec(row, col);
+  // Hairballs and wrappers of every layer: one mask test, then the two lists of this move.
+  constexpr uint32_t kHolding = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2) | (1u << STATIC_CANDY_PAPER_1) |
+                                (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
+                                (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5);
+  if (mStaticLayer && (mStaticLayer->GetItemType(row, col) & kHolding) != 0) return true;
+  return mBoard->IsInTempMaoQiuVec(row, col) || mBoard->IsInTempCandyPaperVec(row, col);
 }
 
 bool PuzzleBoardController::IsBoardCell(int32_t row, int32_t col) const {
