@@ -264,6 +264,10 @@ class PuzzleBoard : public PuzzleBoardLink {
 
 // The cell questions below run for every cell many times per move; they are inline on purpose.
 
+inline int32_t PuzzleBoard::GetRows() const { return mMovingLayer ? mMovingLayer->GetRows() : 0; }
+
+inline int32_t PuzzleBoard::GetCols() const { return mMovingLayer ? mMovingLayer->GetCols() : 0; }
+
 inline int32_t PuzzleBoard::GetMovingItemType(int32_t row, int32_t col) const {
   return mMovingLayer ? mMovingLayer->GetMovingLayerItemType(row, col) : -1;
 }

@@ -39,7 +39,7 @@ void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition
   target->mDropMoved = true;
   source->ResetToEmpty();
   // A hairball travels with the piece it holds.
-  if (mStaticLayer) {
+  if (mStaticLayer && mStaticLayer->IsItemMaoQiu(from.mRow, from.mCol)) {
     if (mStaticLayer->IsItemSpecialStaticItemType(from.mRow, from.mCol, STATIC_MAOQIU_1)) {
       mStaticLayer->ClearItemType(from.mRow, from.mCol, STATIC_MAOQIU_1);
       mStaticLayer->AddItemType(to.mRow, to.mCol, STATIC_MAOQIU_1, false, true);
