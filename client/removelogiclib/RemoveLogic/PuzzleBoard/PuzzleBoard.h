@@ -218,7 +218,9 @@ class PuzzleBoard : public PuzzleBoardLink {
   bool HasStatic(int32_t row, int32_t col, int32_t type) const;
   bool IsAnyBox(int32_t row, int32_t col) const;
   bool IsCaged(int32_t row, int32_t col) const;
-  /// Whether a neighbour (up, down, left, right) holds any obstacle of `bits` / a chocolate clod.
+  /// The static masks of the four neighbours (up, down, left, right) together.
+  uint32_t NeighbourMask(int32_t row, int32_t col) const;
+  /// Whether a neighbour holds any obstacle of `bits` / a chocolate clod.
   bool AnyNeighbourHas(int32_t row, int32_t col, uint32_t bits) const;
   bool AnyNeighbourIsClods(int32_t row, int32_t col) const;
   int32_t MushroomKey(int32_t row, int32_t col) const;

@@ -69,11 +69,15 @@ int32_t PuzzleBoard::MushroomFullHitPoints(int32_t row, int32_t col) const {
 // Every crushed piece tries each neighbour rule on its four neighbours; a rule only acts on a
 // neighbour that holds its obstacle, and none of them gives another neighbour such an obstacle,
 // so one look at the neighbours' masks tells when a rule would do nothing at all.
-bool PuzzleBoard::AnyNeighbourHas(int32_t row, int32_t col, uint32_t bits) const {
-  if (!mStaticLayer) return false;
+uint32_t PuzzleBoard::NeighbourMask(int32_t row, int32_t col) const {
+  if (!mStaticLayer) return 0;
   uint32_t around = 0;
   for (int i = 0; i < 4; ++i) around |= mStaticLayer->GetItemType(row + kNeighbourRows[i], col + kNeighbourCols[i]);
-  return (around & bits) != 0;
+  return around;
+}
+
+bool PuzzleBoard::AnyNeighbourHas(int32_t row, int32_t col, uint32_t bits) const {
+  return (NeighbourMask(row, col) & bits) != 0;
 }
 
 bool PuzzleBoard::AnyNeighbourIsClods(int32_t row, int32_t col) const {
@@ -195,21 +199,30 @@ bool PuzzleBoard::CrushMarkedPiece(LittleBatchIndexStruct lbi, int32_t pack, int
     }
     return false;
   }
+  // The neighbours' obstacles, read once: the rules below only take obstacles away (or lower a
+  // box or wrapper by one layer), so a kind that none of the neighbours holds now stays absent.
+  const uint32_t around = NeighbourMask(row, col);
+  const bool clodsAround = AnyNeighbourIsClods(row, col);
   AdditionPassCond(row, col);
-  ClearBoxAround(batch, row, col);
+  if ((around & kBoxBits) != 0) ClearBoxAround(batch, row, col);
   if (attack != ATTACK_LAST_BLIK) {
-    ClearMaoQiu1Around(batch, row, col);
-    ClearCandyPaperAround(batch, row, col);
+    if ((around & StaticBit(STATIC_MAOQIU_1)) != 0) ClearMaoQiu1Around(batch, row, col);
+    if ((around & kCandyPaperBits) != 0) ClearCandyPaperAround(batch, row, col);
     if (mGameAI) mGameAI->ChessCrashNotifyWeekGame(batch, GetMovingItemData(row, col));
   }
+  const bool bombAround = (around & StaticBit(STATIC_BOMB)) != 0;
   if (IsMatchLikeAttack(attack) || attack == ATTACK_LAST_BLIK) {
-    if (AttackMushroomAround(batch, row, col, attack)) MarkMushroomAttacked();
-    if (ClearLittleMushroomAround(batch, row, col) > 0) MarkMushroomAttacked();
-    ClearClodsAround(batch, joinIndex, row, col);
-    TriggerBombAround(lbi, pack, 0, row, col);
+    if ((around & StaticBit(STATIC_MUSHROOM)) != 0 && AttackMushroomAround(batch, row, col, attack)) {
+      MarkMushroomAttacked();
+    }
+    if ((around & StaticBit(STATIC_LITTLE_MUSHROOM)) != 0 && ClearLittleMushroomAround(batch, row, col) > 0) {
+      MarkMushroomAttacked();
+    }
+    if (clodsAround) ClearClodsAround(batch, joinIndex, row, col);
+    if (bombAround) TriggerBombAround(lbi, pack, 0, row, col);
   } else if (attack == ATTACK_DISAPPEAR_TOOL) {
-    ClearClodsAround(batch, joinIndex, row, col);
-    TriggerBombAround(lbi, pack, 0, row, col);
+    if (clodsAround) ClearClodsAround(batch, joinIndex, row, col);
+    if (bombAround) TriggerBombAround(lbi, pack, 0, row, col);
   }
 
   // The ice under the crushed piece.
