@@ -818,6 +818,8 @@ void AnimationBatchManager::PushMovingOnePointAnimation(int id, int row, int col
                                                         CMovingItemAttr oldAttr, MovingItemType newType,
                                                         CMovingItemAttr newAttr, int tickCount, int timeBonus,
                                                         int giftType, int giftCount, int stepBonus) {
+  // A point is a large record: a headless play does not build the ones it would drop.
+  if (IsClosed()) return;
   OnePointAnimation point = NewPoint(POINT_MOVING_CHANGE);
   point.mMoving = PointMovingChange{row,      col,       oldType,   oldAttr,  newType,  newAttr,
                                     tickCount, timeBonus, stepBonus, giftType, giftCount};
@@ -827,6 +829,7 @@ void AnimationBatchManager::PushMovingOnePointAnimation(int id, int row, int col
 void AnimationBatchManager::PushBombOnePointAnimation(int id, int row, int col, MovingItemType type,
                                                       CMovingItemAttr attr, int sourceRow, int sourceCol,
                                                       PointBombType bombType) {
+  if (IsClosed()) return;
   OnePointAnimation point = NewPoint(POINT_BOMB);
   PointBomb& bomb = point.mBomb;
   bomb.mBombType = bombType;
@@ -877,6 +880,7 @@ void AnimationBatchManager::GenerateStaticItemWalkAnimationBatch(int id, const G
 
 int AnimationBatchManager::PushStaticOnePointAnimation(int id, int row, int col, StaticItemType oldType,
                                                        StaticItemType newType, IceCollectType iceCollect, bool lying) {
+  if (IsClosed()) return id;
   OnePointAnimation point = NewPoint(POINT_STATIC_CHANGE);
   point.mStaticChange = PointStaticChange{row, col, oldType, newType, iceCollect, lying};
   return PushOrAddPoint(id, BATCH_STATIC_CHANGE, point);

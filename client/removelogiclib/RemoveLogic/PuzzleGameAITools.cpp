@@ -276,6 +276,7 @@ void PuzzleGameAI::RunLastBlikPotItem() {
   const int32_t base = steps - m / 2;
   int32_t wait = -1;
   const int32_t points = RecordOperate::GetInstance()->mScoreTable[SCORE_LAST_BLIK_NORMAL];
+  const bool recording = !RecordOperate::GetInstance()->GetCloseBatchFlag();
   for (int32_t j = 0; j < m; ++j) {
     const GridPosition& cell = chosen[static_cast<std::size_t>(j)];
     const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(cell.mRow, cell.mCol);
@@ -287,17 +288,21 @@ void PuzzleGameAI::RunLastBlikPotItem() {
                                                      cell.mRow, cell.mCol, RAY_FACE_HUD,
                                                      static_cast<MovingItemType>(kind),
                                                      static_cast<CMovingItemAttr>(attr), ticks);
-    std::vector<Any> stepArgs;
-    stepArgs.emplace_back(static_cast<int>(base + (m - j) / 2));
-    mBatchManager->GenerateUIEventTranslation(UI_EVENT_LAST_BLIK_STEP, &stepArgs, false);
-    std::vector<Any> numberArgs;
-    numberArgs.emplace_back(static_cast<int>(cell.mRow));
-    numberArgs.emplace_back(static_cast<int>(cell.mCol));
-    numberArgs.emplace_back(static_cast<int>(points));
-    numberArgs.emplace_back(1.0f);
-    numberArgs.emplace_back(1.0f);
-    numberArgs.emplace_back(1.0f);
-    mBatchManager->GenerateUIEventTranslation(UI_EVENT_SHOW_NUMBER, &numberArgs, false);
+    // The two events' arguments are built only when batches are recorded: a headless play
+    // records no event, and the bonus of a whole board would build them for every cell.
+    if (recording) {
+      std::vector<Any> stepArgs;
+      stepArgs.emplace_back(static_cast<int>(base + (m - j) / 2));
+      mBatchManager->GenerateUIEventTranslation(UI_EVENT_LAST_BLIK_STEP, &stepArgs, false);
+      std::vector<Any> numberArgs;
+      numberArgs.emplace_back(static_cast<int>(cell.mRow));
+      numberArgs.emplace_back(static_cast<int>(cell.mCol));
+      numberArgs.emplace_back(static_cast<int>(points));
+      numberArgs.emplace_back(1.0f);
+      numberArgs.emplace_back(1.0f);
+      numberArgs.emplace_back(1.0f);
+      mBatchManager->GenerateUIEventTranslation(UI_EVENT_SHOW_NUMBER, &numberArgs, false);
+    }
     mBatchManager->GenerateSoundTranslation(SOUND_LAST_BLIK, MOVING_NONE, ATTR_NONE, STATIC_NONE);
     const int32_t hit = mBatchManager->GetIncrementCrushLittleBatchIndex();
     mBatchManager->GenerateLastBlikRayCrushBatch(

@@ -283,8 +283,9 @@ void PuzzleCompute::AddEventPoints(int32_t computeType) {
 void PuzzleCompute::AdditionScore() {
   PuzzleMovingLayer* moving = mBoard ? mBoard->GetPuzzleMovingLayer() : nullptr;
   if (!moving) return;
-  AnimationBatchManager* batches = mBoard->GetAnimationBatchManager();
   const RecordOperate* record = RecordOperate::GetInstance();
+  // Without recorded batches the score events would be dropped; their arguments are not built.
+  AnimationBatchManager* batches = record->GetCloseBatchFlag() ? nullptr : mBoard->GetAnimationBatchManager();
   std::map<int32_t, MovingLayerScore>& attach = moving->GetAttachScore();
   bool bonusRound = false;
   for (const auto& entry : moving->GetResolveDatas()) {

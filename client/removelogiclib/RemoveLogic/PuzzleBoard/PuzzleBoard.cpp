@@ -103,10 +103,6 @@ void PuzzleBoard::UpdateMaoQiuSplitVecForDiggerMove(int32_t rows) {
   mMaoQiuSplitVec.swap(kept);
 }
 
-int32_t PuzzleBoard::GetRows() const { return mMovingLayer ? mMovingLayer->GetRows() : 0; }
-
-int32_t PuzzleBoard::GetCols() const { return mMovingLayer ? mMovingLayer->GetCols() : 0; }
-
 std::string PuzzleBoard::GetNewGuideFile() const { return mBoardData ? mBoardData->mNewGuide : std::string(); }
 
 bool PuzzleBoard::IsTimeLimitGame() const { return mModel && mModel->IsTimeLimitGame(); }

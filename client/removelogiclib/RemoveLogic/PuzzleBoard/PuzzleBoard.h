@@ -218,6 +218,11 @@ class PuzzleBoard : public PuzzleBoardLink {
   bool HasStatic(int32_t row, int32_t col, int32_t type) const;
   bool IsAnyBox(int32_t row, int32_t col) const;
   bool IsCaged(int32_t row, int32_t col) const;
+  /// The static masks of the four neighbours (up, down, left, right) together.
+  uint32_t NeighbourMask(int32_t row, int32_t col) const;
+  /// Whether a neighbour holds any obstacle of `bits` / a chocolate clod.
+  bool AnyNeighbourHas(int32_t row, int32_t col, uint32_t bits) const;
+  bool AnyNeighbourIsClods(int32_t row, int32_t col) const;
   int32_t MushroomKey(int32_t row, int32_t col) const;
   /// Full hit points of the big mushroom at the cell (its first attach value), 0 without one.
   int32_t MushroomFullHitPoints(int32_t row, int32_t col) const;
@@ -260,6 +265,10 @@ class PuzzleBoard : public PuzzleBoardLink {
 };
 
 // The cell questions below run for every cell many times per move; they are inline on purpose.
+
+inline int32_t PuzzleBoard::GetRows() const { return mMovingLayer ? mMovingLayer->GetRows() : 0; }
+
+inline int32_t PuzzleBoard::GetCols() const { return mMovingLayer ? mMovingLayer->GetCols() : 0; }
 
 inline int32_t PuzzleBoard::GetMovingItemType(int32_t row, int32_t col) const {
   return mMovingLayer ? mMovingLayer->GetMovingLayerItemType(row, col) : -1;

@@ -41,8 +41,12 @@ bool PuzzleBoardController::HasPiece(int32_t row, int32_t col) const {
 }
 
 bool PuzzleBoardController::IsHeld(int32_t row, int32_t col) const {
-  return mBoard->IsMaoQiu(row, col) || mBoard->IsInTempMaoQiuVec(row, col) || mBoard->IsCandyPaper(row, col) ||
-         mBoard->IsInTempCandyPaperVec(row, col);
+  // Hairballs and wrappers of every layer: one mask test, then the two lists of this move.
+  constexpr uint32_t kHolding = (1u << STATIC_MAOQIU_1) | (1u << STATIC_MAOQIU_2) | (1u << STATIC_CANDY_PAPER_1) |
+                                (1u << STATIC_CANDY_PAPER_2) | (1u << STATIC_CANDY_PAPER_3) |
+                                (1u << STATIC_CANDY_PAPER_4) | (1u << STATIC_CANDY_PAPER_5);
+  if (mStaticLayer && (mStaticLayer->GetItemType(row, col) & kHolding) != 0) return true;
+  return mBoard->IsInTempMaoQiuVec(row, col) || mBoard->IsInTempCandyPaperVec(row, col);
 }
 
 bool PuzzleBoardController::IsBoardCell(int32_t row, int32_t col) const {
@@ -279,8 +283,10 @@ bool PuzzleBoardController::CanBeBlueberry(int32_t row, int32_t col) const {
 
 void PuzzleBoardController::AppendNonBlueberryCells(std::vector<GridPosition>& out) const {
   if (!mMovingLayer) return;
-  for (int32_t r = 0; r < mMovingLayer->GetRows(); ++r) {
-    for (int32_t c = 0; c < mMovingLayer->GetCols(); ++c) {
+  const int32_t rows = mMovingLayer->GetRows();
+  const int32_t cols = mMovingLayer->GetCols();
+  for (int32_t r = 0; r < rows; ++r) {
+    for (int32_t c = 0; c < cols; ++c) {
       if (!CanBeBlueberry(r, c)) out.emplace_back(r, c);
     }
   }
@@ -294,9 +300,11 @@ void PuzzleBoardController::ClearPiece(PuzzleMovingItemData& piece) {
 
 int32_t PuzzleBoardController::StartItemCrushAction() {
   if (!mMovingLayer) return 0;
+  const int32_t rows = mMovingLayer->GetRows();
+  const int32_t cols = mMovingLayer->GetCols();
   int32_t cleared = 0;
-  for (int32_t r = mMovingLayer->GetRows() - 1; r >= 0; --r) {
-    for (int32_t c = 0; c < mMovingLayer->GetCols(); ++c) cleared += StartOneItemCrushAction(r, c);
+  for (int32_t r = rows - 1; r >= 0; --r) {
+    for (int32_t c = 0; c < cols; ++c) cleared += StartOneItemCrushAction(r, c);
   }
   return cleared;
 }
@@ -313,8 +321,10 @@ int32_t PuzzleBoardController::StartOneItemCrushAction(int32_t row, int32_t col)
 
 PuzzleMovingItemData* PuzzleBoardController::FindSpecialItemData() {
   if (!mMovingLayer || !mBoard) return nullptr;
-  for (int32_t r = 0; r < mMovingLayer->GetRows(); ++r) {
-    for (int32_t c = 0; c < mMovingLayer->GetCols(); ++c) {
+  const int32_t rows = mMovingLayer->GetRows();
+  const int32_t cols = mMovingLayer->GetCols();
+  for (int32_t r = 0; r < rows; ++r) {
+    for (int32_t c = 0; c < cols; ++c) {
       if (!HasPiece(r, c) || !IsSpecialAttr(mMovingLayer->GetMovingLayerItemAttr(r, c))) continue;
       if (mBoard->IsMaoQiu(r, c) || mBoard->IsCandyPaper(r, c)) continue;
       return mMovingLayer->GetPuzzleMovingItemData(r, c);
@@ -325,9 +335,11 @@ PuzzleMovingItemData* PuzzleBoardController::FindSpecialItemData() {
 
 int32_t PuzzleBoardController::CheckLastBlikItemCrushCount() {
   if (!mMovingLayer) return 0;
+  const int32_t rows = mMovingLayer->GetRows();
+  const int32_t cols = mMovingLayer->GetCols();
   int32_t count = 0;
-  for (int32_t r = 0; r < mMovingLayer->GetRows(); ++r) {
-    for (int32_t c = 0; c < mMovingLayer->GetCols(); ++c) {
+  for (int32_t r = 0; r < rows; ++r) {
+    for (int32_t c = 0; c < cols; ++c) {
       if (!HasPiece(r, c)) continue;
       const PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
       if (piece->mJoinIndex != 0 && (piece->mAttr < ATTR_COLLECT_1 || piece->mAttr > ATTR_CLODS_1)) ++count;
@@ -347,8 +359,10 @@ void PuzzleBoardController::SetLastblikItemCrush(const std::vector<GridPosition>
 
 void PuzzleBoardController::ClearAllNewCollectFlag() {
   if (!mMovingLayer) return;
-  for (int32_t r = 0; r < mMovingLayer->GetRows(); ++r) {
-    for (int32_t c = 0; c < mMovingLayer->GetCols(); ++c) {
+  const int32_t rows = mMovingLayer->GetRows();
+  const int32_t cols = mMovingLayer->GetCols();
+  for (int32_t r = 0; r < rows; ++r) {
+    for (int32_t c = 0; c < cols; ++c) {
       PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c);
       if (!piece) continue;
       piece->mCanExplode = true;

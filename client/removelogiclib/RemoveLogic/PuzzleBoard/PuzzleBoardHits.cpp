@@ -52,12 +52,39 @@ bool IsMatchLikeAttack(int32_t attack) {
          attack == ATTACK_GAS_AND_SPECIAL;
 }
 
+constexpr uint32_t kBoxBits = (1u << STATIC_BOX) | (1u << STATIC_BOX_TWO) | (1u << STATIC_BOX_THREE) |
+                              (1u << STATIC_BOX_FOUR);
+constexpr uint32_t kCandyPaperBits = (1u << STATIC_CANDY_PAPER_1) | (1u << STATIC_CANDY_PAPER_2) |
+                                     (1u << STATIC_CANDY_PAPER_3) | (1u << STATIC_CANDY_PAPER_4) |
+                                     (1u << STATIC_CANDY_PAPER_5);
+
 }  // namespace
 
 int32_t PuzzleBoard::MushroomFullHitPoints(int32_t row, int32_t col) const {
   const PuzzleStaticItemAttachData* attach =
       mStaticLayer ? mStaticLayer->GetItemItemAttachData(row, col, STATIC_MUSHROOM) : nullptr;
   return attach ? attach->mValue1 : 0;
+}
+
+// Every crushed piece tries each neighbour rule on its four neighbours; a rule only acts on a
+// neighbour that holds its obstacle, and none of them gives another neighbour such an obstacle,
+// so one look at the neighbours' masks tells when a rule would do nothing at all.
+uint32_t PuzzleBoard::NeighbourMask(int32_t row, int32_t col) const {
+  if (!mStaticLayer) return 0;
+  uint32_t around = 0;
+  for (int i = 0; i < 4; ++i) around |= mStaticLayer->GetItemType(row + kNeighbourRows[i], col + kNeighbourCols[i]);
+  return around;
+}
+
+bool PuzzleBoard::AnyNeighbourHas(int32_t row, int32_t col, uint32_t bits) const {
+  return (NeighbourMask(row, col) & bits) != 0;
+}
+
+bool PuzzleBoard::AnyNeighbourIsClods(int32_t row, int32_t col) const {
+  for (int i = 0; i < 4; ++i) {
+    if (IsClods(row + kNeighbourRows[i], col + kNeighbourCols[i])) return true;
+  }
+  return false;
 }
 
 void PuzzleBoard::MakeEmptyCell(int32_t row, int32_t col) {
@@ -172,21 +199,30 @@ bool PuzzleBoard::CrushMarkedPiece(LittleBatchIndexStruct lbi, int32_t pack, int
     }
     return false;
   }
+  // The neighbours' obstacles, read once: the rules below only take obstacles away (or lower a
+  // box or wrapper by one layer), so a kind that none of the neighbours holds now stays absent.
+  const uint32_t around = NeighbourMask(row, col);
+  const bool clodsAround = AnyNeighbourIsClods(row, col);
   AdditionPassCond(row, col);
-  ClearBoxAround(batch, row, col);
+  if ((around & kBoxBits) != 0) ClearBoxAround(batch, row, col);
   if (attack != ATTACK_LAST_BLIK) {
-    ClearMaoQiu1Around(batch, row, col);
-    ClearCandyPaperAround(batch, row, col);
+    if ((around & StaticBit(STATIC_MAOQIU_1)) != 0) ClearMaoQiu1Around(batch, row, col);
+    if ((around & kCandyPaperBits) != 0) ClearCandyPaperAround(batch, row, col);
     if (mGameAI) mGameAI->ChessCrashNotifyWeekGame(batch, GetMovingItemData(row, col));
   }
+  const bool bombAround = (around & StaticBit(STATIC_BOMB)) != 0;
   if (IsMatchLikeAttack(attack) || attack == ATTACK_LAST_BLIK) {
-    if (AttackMushroomAround(batch, row, col, attack)) MarkMushroomAttacked();
-    if (ClearLittleMushroomAround(batch, row, col) > 0) MarkMushroomAttacked();
-    ClearClodsAround(batch, joinIndex, row, col);
-    TriggerBombAround(lbi, pack, 0, row, col);
+    if ((around & StaticBit(STATIC_MUSHROOM)) != 0 && AttackMushroomAround(batch, row, col, attack)) {
+      MarkMushroomAttacked();
+    }
+    if ((around & StaticBit(STATIC_LITTLE_MUSHROOM)) != 0 && ClearLittleMushroomAround(batch, row, col) > 0) {
+      MarkMushroomAttacked();
+    }
+    if (clodsAround) ClearClodsAround(batch, joinIndex, row, col);
+    if (bombAround) TriggerBombAround(lbi, pack, 0, row, col);
   } else if (attack == ATTACK_DISAPPEAR_TOOL) {
-    ClearClodsAround(batch, joinIndex, row, col);
-    TriggerBombAround(lbi, pack, 0, row, col);
+    if (clodsAround) ClearClodsAround(batch, joinIndex, row, col);
+    if (bombAround) TriggerBombAround(lbi, pack, 0, row, col);
   }
 
   // The ice under the crushed piece.
@@ -482,12 +518,14 @@ bool PuzzleBoard::TriggerBomb(LittleBatchIndexStruct lbi, int32_t pack, int32_t 
 }
 
 bool PuzzleBoard::ClearBoxAround(int32_t batch, int32_t row, int32_t col) {
+  if (!AnyNeighbourHas(row, col, kBoxBits)) return false;
   bool any = false;
   for (int i = 0; i < 4; ++i) any = HitBox(batch, row + kNeighbourRows[i], col + kNeighbourCols[i]) || any;
   return any;
 }
 
 bool PuzzleBoard::ClearMaoQiu1Around(int32_t batch, int32_t row, int32_t col) {
+  if (!AnyNeighbourHas(row, col, StaticBit(STATIC_MAOQIU_1))) return false;
   bool any = false;
   for (int i = 0; i < 4; ++i) {
     const int32_t r = row + kNeighbourRows[i];
@@ -503,18 +541,21 @@ bool PuzzleBoard::ClearMaoQiu1Around(int32_t batch, int32_t row, int32_t col) {
 }
 
 bool PuzzleBoard::ClearCandyPaperAround(int32_t batch, int32_t row, int32_t col) {
+  if (!AnyNeighbourHas(row, col, kCandyPaperBits)) return false;
   bool any = false;
   for (int i = 0; i < 4; ++i) any = ClearCandyPaper(batch, row + kNeighbourRows[i], col + kNeighbourCols[i]) || any;
   return any;
 }
 
 bool PuzzleBoard::AttackMushroomAround(int32_t batch, int32_t row, int32_t col, int32_t attack) {
+  if (!AnyNeighbourHas(row, col, StaticBit(STATIC_MUSHROOM))) return false;
   bool any = false;
   for (int i = 0; i < 4; ++i) any = AttackMushroom(batch, row + kNeighbourRows[i], col + kNeighbourCols[i], attack) || any;
   return any;
 }
 
 int32_t PuzzleBoard::ClearLittleMushroomAround(int32_t batch, int32_t row, int32_t col) {
+  if (!AnyNeighbourHas(row, col, StaticBit(STATIC_LITTLE_MUSHROOM))) return 0;
   int32_t removed = 0;
   for (int i = 0; i < 4; ++i) {
     if (ClearLittleMushroom(batch, row + kNeighbourRows[i], col + kNeighbourCols[i])) ++removed;
@@ -523,6 +564,7 @@ int32_t PuzzleBoard::ClearLittleMushroomAround(int32_t batch, int32_t row, int32
 }
 
 bool PuzzleBoard::ClearClodsAround(int32_t batch, int32_t joinIndex, int32_t row, int32_t col) {
+  if (!AnyNeighbourIsClods(row, col)) return false;
   bool any = false;
   for (int i = 0; i < 4; ++i) {
     const int32_t r = row + kNeighbourRows[i];
@@ -545,6 +587,7 @@ bool PuzzleBoard::ClearClodsAround(int32_t batch, int32_t joinIndex, int32_t row
 
 bool PuzzleBoard::TriggerBombAround(LittleBatchIndexStruct lbi, int32_t pack, int32_t ignored, int32_t row,
                                     int32_t col) {
+  if (!AnyNeighbourHas(row, col, StaticBit(STATIC_BOMB))) return false;
   bool any = false;
   for (int i = 0; i < 4; ++i) {
     any = TriggerBomb(lbi, pack, ignored, row + kNeighbourRows[i], col + kNeighbourCols[i]) || any;

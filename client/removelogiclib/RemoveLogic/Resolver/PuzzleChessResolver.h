@@ -164,8 +164,9 @@ class PuzzleChessResolver {
   /// down, or to either side for a side fall or a collectable's slide). With `own`, also the empty
   /// spawners and the portal entrances of `row`. All columns when the drop keeps no masks.
   uint64_t DropReach(int32_t row, int32_t next, bool nextInRegion, bool own) const;
-  /// Brings the empty-cell mask of one cell up to date after it changed during a drop.
-  void NoteDropCell(int32_t row, int32_t col);
+  /// Brings the empty-cell mask of one cell up to date after it changed during a drop; `isEmpty`
+  /// is whether the cell's kind is MOVING_EMPTY now.
+  void NoteDropCell(int32_t row, int32_t col, bool isEmpty);
   /// Neighbours (up, down, left, right) of the cell that can take a hairball.
   std::vector<GridPosition> MaoQiuNeighbours(const GridPosition& cell);
   /// A new special at the cell: unmarked, given its attribute and recorded.

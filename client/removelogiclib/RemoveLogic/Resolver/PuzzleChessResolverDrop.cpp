@@ -28,8 +28,9 @@ bool PuzzleChessResolver::InDropRegion(int32_t row, int32_t bound, int32_t way) 
 }
 
 void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition& to) {
-  PuzzleMovingItemData* source = Piece(from);
-  PuzzleMovingItemData* target = Piece(to);
+  if (!mMovingLayer) return;
+  PuzzleMovingItemData* source = mMovingLayer->GetPuzzleMovingItemData(from.mRow, from.mCol);
+  PuzzleMovingItemData* target = mMovingLayer->GetPuzzleMovingItemData(to.mRow, to.mCol);
   if (!source || !target || source == target) return;
   if (source->mDropPath.empty()) source->mDropPath.push_back(from);
   target->TakeOtherMovingItemData(*source);
@@ -38,7 +39,7 @@ void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition
   target->mDropMoved = true;
   source->ResetToEmpty();
   // A hairball travels with the piece it holds.
-  if (mStaticLayer) {
+  if (mStaticLayer && mStaticLayer->IsItemMaoQiu(from.mRow, from.mCol)) {
     if (mStaticLayer->IsItemSpecialStaticItemType(from.mRow, from.mCol, STATIC_MAOQIU_1)) {
       mStaticLayer->ClearItemType(from.mRow, from.mCol, STATIC_MAOQIU_1);
       mStaticLayer->AddItemType(to.mRow, to.mCol, STATIC_MAOQIU_1, false, true);
@@ -50,8 +51,8 @@ void PuzzleChessResolver::MovePiece(const GridPosition& from, const GridPosition
       if (mBoard) mBoard->UpdateMaoQiuSplitVecForDrop(from.mRow, from.mCol, to.mRow, to.mCol);
     }
   }
-  NoteDropCell(from.mRow, from.mCol);
-  NoteDropCell(to.mRow, to.mCol);
+  NoteDropCell(from.mRow, from.mCol, source->mType == MOVING_EMPTY);
+  NoteDropCell(to.mRow, to.mCol, target->mType == MOVING_EMPTY);
 }
 
 bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) {
@@ -65,18 +66,26 @@ bool PuzzleChessResolver::StartDropMasks(int32_t spawnerType, bool& sodaBottle) 
   mDropSpawners.assign(size, 0);
   mDropPortals.assign(size, 0);
   mDropColumns = cols == 64 ? ~uint64_t{0} : (uint64_t{1} << cols) - 1;
+  const uint32_t spawnerBit = StaticBit(spawnerType);
+  const uint32_t portalBit = StaticBit(STATIC_CHONGDONG_1);
   for (int32_t r = 0; r < rows; ++r) {
-    const std::size_t row = static_cast<std::size_t>(r);
+    uint64_t empty = 0;
+    uint64_t spawners = 0;
+    uint64_t portals = 0;
     for (int32_t c = 0; c < cols; ++c) {
       const uint64_t bit = uint64_t{1} << c;
-      if (const PuzzleMovingItemData* piece = mBoard->GetMovingItemData(r, c)) {
-        if (piece->mType == MOVING_EMPTY) mDropEmpty[row] |= bit;
+      if (const PuzzleMovingItemData* piece = mMovingLayer->GetPuzzleMovingItemData(r, c)) {
+        if (piece->mType == MOVING_EMPTY) empty |= bit;
         sodaBottle = sodaBottle || PuzzleBoard::IsSodaBottlePiece(piece->mType, piece->mAttr);
       }
       const uint32_t statics = mStaticLayer->GetItemType(r, c);
-      if ((statics & StaticBit(spawnerType)) != 0) mDropSpawners[row] |= bit;
-      if ((statics & StaticBit(STATIC_CHONGDONG_1)) != 0) mDropPortals[row] |= bit;
+      if ((statics & spawnerBit) != 0) spawners |= bit;
+      if ((statics & portalBit) != 0) portals |= bit;
     }
+    const std::size_t row = static_cast<std::size_t>(r);
+    mDropEmpty[row] = empty;
+    mDropSpawners[row] = spawners;
+    mDropPortals[row] = portals;
   }
   mDropMasked = true;
   return true;
@@ -96,11 +105,11 @@ uint64_t PuzzleChessResolver::DropReach(int32_t row, int32_t next, bool nextInRe
   return reach & mDropColumns;
 }
 
-void PuzzleChessResolver::NoteDropCell(int32_t row, int32_t col) {
+void PuzzleChessResolver::NoteDropCell(int32_t row, int32_t col, bool isEmpty) {
   if (!mDropMasked || row < 0 || col < 0 || row >= static_cast<int32_t>(mDropEmpty.size()) || col >= 64) return;
   const uint64_t bit = uint64_t{1} << col;
   uint64_t& empty = mDropEmpty[static_cast<std::size_t>(row)];
-  empty = mBoard->IsChessGridEmpty(row, col) ? empty | bit : empty & ~bit;
+  empty = isEmpty ? empty | bit : empty & ~bit;
 }
 
 void PuzzleChessResolver::SetHelpItemInfo(PuzzleMovingItemData* piece) {
@@ -210,7 +219,7 @@ void PuzzleChessResolver::DoDrop(int32_t bound, int32_t way) {
           if (piece->mType == MOVING_EMPTY) {
             if (!spawner || !mGenerator) break;
             mGenerator->GenerateNewItemData(piece, r, c, nullptr);
-            NoteDropCell(r, c);
+            NoteDropCell(r, c, piece->mType == MOVING_EMPTY);
             if (piece->HasNoPiece()) break;
             SetHelpItemInfo(piece);
             GridPosition origin(r - step, c);
