@@ -25,9 +25,15 @@ public:
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
     // remaining in seconds, fraction of the full time left (0 to 1).
-    void RefreshComboTime(float remaining, float fraction) { mRefreshCalls.push_back({Refresh::ComboTime, remaining, fraction}); }
-    void RefreshSuperTime(float remaining, float fraction) { mRefreshCalls.push_back({Refresh::SuperTime, remaining, fraction}); }
-    void RefreshPromptTime(float remaining, float fraction) { mRefreshCalls.push_back({Refresh::PromptTime, remaining, fraction}); }
+    void RefreshComboTime(float remaining, float fraction) {
+        mRefreshCalls.push_back({Refresh::ComboTime, remaining, fraction});
+    }
+    void RefreshSuperTime(float remaining, float fraction) {
+        mRefreshCalls.push_back({Refresh::SuperTime, remaining, fraction});
+    }
+    void RefreshPromptTime(float remaining, float fraction) {
+        mRefreshCalls.push_back({Refresh::PromptTime, remaining, fraction});
+    }
     // The combo time ran out.
     void InitSuperModeLight() { mRefreshCalls.push_back({Refresh::SuperModeLight, 0.0f, 0.0f}); }
 

@@ -5,7 +5,8 @@
 
 TEST_F(LaunchedShell, TheLaunchLeavesTheRootViewControllerWithThePageRegistry) {
     ASSERT_NE(nullptr, VeyGame::PanelCenter::self);
-    EXPECT_EQ(static_cast<void*>(mDelegate->viewController()), VeyGame::PanelCenter::self->GetRootViewController());
+    EXPECT_EQ(static_cast<void*>(mDelegate->viewController()),
+              VeyGame::PanelCenter::self->GetRootViewController());
 }
 
 TEST_F(LaunchedShell, ResignPausesBeforeStoppingAndBecomingActiveRestartsBeforeResuming) {

@@ -206,8 +206,9 @@ protected:
 };
 
 TEST_F(RoundPageTest, EachBarTimerRefreshesItsBarAfterEveryTick) {
-    const std::pair<int, Refresh> bars[] = {
-        {kTimerCombo, Refresh::ComboTime}, {kTimerGoodErase, Refresh::SuperTime}, {kTimerPerfectErase, Refresh::PromptTime}};
+    const std::pair<int, Refresh> bars[] = {{kTimerCombo, Refresh::ComboTime},
+                                            {kTimerGoodErase, Refresh::SuperTime},
+                                            {kTimerPerfectErase, Refresh::PromptTime}};
     for (const auto& bar : bars) {
         mPage.mRefreshCalls.clear();
         TimerManager manager;
