@@ -6,6 +6,7 @@
 #include "ConfigText.h"
 #include "Core/FileStream.h"
 #include "DeveloperSwitch.h"
+#include "Game.h"
 #include "GameLog.h"
 #include "StringHelpers.h"
 #include "XpkBinLoader.h"
@@ -28,6 +29,10 @@ constexpr PanelLine kPanelLines[] = {
     {3, "Guest: (", kServerTypeGuest},
     {4, "Update: (", kServerTypeUpdate},
 };
+
+void SetScreenLogLine(std::int32_t line) {
+    if (Game* game = Game::self) game->SetScreenLogLine(line);
+}
 
 }  // namespace
 
@@ -78,6 +83,8 @@ const ServerInfo* ServerConfig::GetServer(std::int32_t index, ServerType type) c
 }
 
 void ServerConfig::TryExpectServer() {
+    // The frame-rate line stays off the server panel unless the marker's choice is shown there.
+    SetScreenLogLine(0);
     // Only developer builds honour the marker; the path is empty otherwise.
     const std::string path = DeveloperMarkerPath(kBackupServerMarker);
     if (path.empty()) {
@@ -101,18 +108,17 @@ void ServerConfig::TryExpectServer() {
         }
     }
 
-    GameLog* log = GameLog::self;
-    if (log == nullptr) {
-        return;
-    }
-    log->CreateScreenLog(kServerLogPanel, 20, 10, 640, 30);
-    for (const PanelLine& panel : kPanelLines) {
-        if (const ServerInfo* server = GetCurrentServer(panel.type)) {
-            log->SetScreenLog(
-                kServerLogPanel, panel.line,
-                panel.label + line + server->mHost + " : " + std::to_string(server->mPort) + ")");
+    if (GameLog* log = GameLog::self) {
+        log->CreateScreenLog(kServerLogPanel, 20, 10, 640, 30);
+        for (const PanelLine& panel : kPanelLines) {
+            if (const ServerInfo* server = GetCurrentServer(panel.type)) {
+                log->SetScreenLog(
+                    kServerLogPanel, panel.line,
+                    panel.label + line + server->mHost + " : " + std::to_string(server->mPort) + ")");
+            }
         }
     }
+    SetScreenLogLine(kServerLogPanel);
 }
 
 }  // namespace VeyGame

@@ -50,7 +50,8 @@ public:
     const ServerInfo* GetCurrentServer(ServerType type) const { return GetServer(mChosenIndex, type); }
 
     // With the developer switches built in, the marker file "EnableBackupSvrCmd" in Documents names
-    // the entry to use ("Default" keeps the table's); the choice is shown in game log panel 100.
+    // the entry to use ("Default" keeps the table's); the choice is shown in game log panel 100,
+    // which then takes the game object's frame-rate line as well (line 0, none, otherwise).
     void TryExpectServer();
 
     const std::map<std::int32_t, ServerInfo>& GetServers() const { return mServers; }

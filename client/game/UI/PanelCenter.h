@@ -39,9 +39,15 @@ public:
 
     const std::map<PanelType, ZoGUIControl*>& GetPanels() const { return mPanels; }
 
+    // The platform's root view controller, stored by the launch handler once the first load is
+    // done; opaque to the game and not owned.
+    void SetRootViewController(void* controller) { mRootViewController = controller; }
+    void* GetRootViewController() const { return mRootViewController; }
+
 protected:
     // Not owned: the desktop owns the windows.
     std::map<PanelType, ZoGUIControl*> mPanels;
+    void* mRootViewController = nullptr;
 };
 
 }  // namespace VeyGame

@@ -8,6 +8,8 @@ namespace VeyGame {
 using PanelType = std::int32_t;
 
 constexpr PanelType PanelType_Logo = 1;
+// The timed round's page.
+constexpr PanelType PanelType_VeyGameUI = 2;
 constexpr PanelType PanelType_InGameEffect = 5;
 constexpr PanelType PanelType_NetworkLoad = 8;
 constexpr PanelType PanelType_AppUpdate = 9;

@@ -24,6 +24,7 @@
 #include "JqInterface.h"
 #include "NamedNotificationCenter.h"
 #include "NotificationCenter.h"
+#include "PanelCenter.h"
 #include "PnPush.h"
 #include "PnSetting.h"
 #include "ScreenGeometry.h"
@@ -138,6 +139,9 @@ bool AppDelegate::didFinishLaunching() {
     ubxFrameWorkInit(int(size[0]), int(size[1]), buildNumber);
     DeviceSettings::Get()->setScreen(int(size[0]), int(size[1]), GetScreen().scale);
     if (VeyGame::ResManager* resources = VeyGame::ResManager::self) resources->ProcessInitialLoad();
+    // The view controller stands for the window's root view controller; the game only keeps it.
+    if (VeyGame::PanelCenter* panels = VeyGame::PanelCenter::self)
+        panels->SetRootViewController(mViewController.get());
     ShellWindowsStart(size[0] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f),
                       size[1] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f));
     ShellUrlRoutesStart([this](const std::string& url, const std::string& source) { return openURL(url, source); });

@@ -5,6 +5,7 @@
 
 #include "ConfigTestSupport.h"
 #include "DeveloperSwitch.h"
+#include "Game.h"
 #include "GameLog.h"
 #include "ServerConfig.h"
 #include "TempHome.h"
@@ -17,10 +18,15 @@ protected:
     void TearDown() override {
         delete GameLog::self;
         GameLog::self = nullptr;
+        delete Game::self;
+        Game::self = nullptr;
         ConfigTest::TearDown();
     }
 
-    ServerConfig& Load(const std::string& fixture) {
+    // Loads the server group with a game object whose screen-log line is line before.
+    ServerConfig& Load(const std::string& fixture, std::int32_t line = 7) {
+        Game::Create();
+        Game::self->SetScreenLogLine(line);
         Enter(fixture).LoadConfig(0x40);
         ServerConfig* servers = ConfigCenter::self->GetServerConfig();
         EXPECT_NE(servers, nullptr);
@@ -116,6 +122,8 @@ TEST_F(ServerConfigTest, TheMarkerChoosesAnEntryAndShowsItInPanel100) {
         EXPECT_EQ(panel->mRect.top, 10);
         EXPECT_EQ(panel->mRect.right, 660);
         EXPECT_EQ(panel->mRect.bottom, 40);
+        // The frame-rate line joins the server panel.
+        EXPECT_EQ(Game::self->GetScreenLogLine(), kServerLogPanel) << c.marker;
         TearDown();
     }
 }
@@ -123,9 +131,11 @@ TEST_F(ServerConfigTest, TheMarkerChoosesAnEntryAndShowsItInPanel100) {
 TEST_F(ServerConfigTest, WithoutAMarkerNoPanelIsMade) {
     TempHome home;
     GameLog::Create();
-    ServerConfig& servers = Load("servers");
+    // As after an earlier load that showed the panel: the reload takes the line back.
+    ServerConfig& servers = Load("servers", kServerLogPanel);
     EXPECT_EQ(servers.GetChosenIndex(), 2);
     EXPECT_EQ(GameLog::self->GetScreenLog(kServerLogPanel), nullptr);
+    EXPECT_EQ(Game::self->GetScreenLogLine(), 0);
 }
 
 }  // namespace

@@ -29,8 +29,13 @@ public:
     bool mStoppedBeforePause = true;
 };
 
-// Combo time (type 0).
-class ComboTimer : public BaseTimer {};
+// Combo time (type 0): refreshes the round page's combo bar each tick and lights super mode on the
+// page when it runs out.
+class ComboTimer : public BaseTimer {
+public:
+    void UpdateTimer(float dt) override;
+    void TimeOver() override;
+};
 
 // The round's own time (type 1).
 class GameTimer : public BaseTimer {};
@@ -44,10 +49,16 @@ public:
     void UpdateTimer(float dt) override { (void)dt; }
 };
 
-// Type 9.
-class GoodEraseTimer : public BaseTimer {};
+// Type 9: refreshes the round page's super-time bar each tick.
+class GoodEraseTimer : public BaseTimer {
+public:
+    void UpdateTimer(float dt) override;
+};
 
-// Type 10.
-class PerfectEraseTimer : public BaseTimer {};
+// Type 10: refreshes the round page's prompt-time bar each tick.
+class PerfectEraseTimer : public BaseTimer {
+public:
+    void UpdateTimer(float dt) override;
+};
 
 }  // namespace VeyGame

@@ -1,6 +1,13 @@
 #include <climits>
 
+#include "PanelCenter.h"
 #include "ShellTestSupport.h"
+
+TEST_F(LaunchedShell, TheLaunchLeavesTheRootViewControllerWithThePageRegistry) {
+    ASSERT_NE(nullptr, VeyGame::PanelCenter::self);
+    EXPECT_EQ(static_cast<void*>(mDelegate->viewController()),
+              VeyGame::PanelCenter::self->GetRootViewController());
+}
 
 TEST_F(LaunchedShell, ResignPausesBeforeStoppingAndBecomingActiveRestartsBeforeResuming) {
     ViewController* controller = mDelegate->viewController();

@@ -1,6 +1,12 @@
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "KestrelWindow.h"
+#include "PanelCenter.h"
 #include "TimerManager.h"
+#include "VeyGameUIImp.h"
 
 namespace VeyGame {
 namespace {
@@ -168,6 +174,101 @@ TEST(TimerManagerTest, TypesOutsideTheListAreIgnored) {
         EXPECT_TRUE(manager.IsTimerPause(type));
         EXPECT_EQ(manager.GetRemainTime(type), 0.0f);
     }
+}
+
+// The registry holding pages the test places; the round's page sits at type 2.
+class RoundPageTest : public ::testing::Test {
+protected:
+    using Refresh = VeyGameUIImp::Refresh;
+
+    class PlacedPanels : public PanelCenter {
+    public:
+        void Place(PanelType type, ZoGUIControl* page) { mPanels[type] = page; }
+    };
+
+    void SetUp() override {
+        mPanels = new PlacedPanels();
+        PanelCenter::self = mPanels;
+        mPanels->Place(PanelType_VeyGameUI, &mPage);
+    }
+    void TearDown() override {
+        delete PanelCenter::self;
+        PanelCenter::self = nullptr;
+    }
+    std::vector<Refresh> Kinds() const {
+        std::vector<Refresh> kinds;
+        for (const VeyGameUIImp::RefreshCall& call : mPage.mRefreshCalls) kinds.push_back(call.what);
+        return kinds;
+    }
+
+    VeyGameUIImp mPage;
+    PlacedPanels* mPanels = nullptr;
+};
+
+TEST_F(RoundPageTest, EachBarTimerRefreshesItsBarAfterEveryTick) {
+    const std::pair<int, Refresh> bars[] = {{kTimerCombo, Refresh::ComboTime},
+                                            {kTimerGoodErase, Refresh::SuperTime},
+                                            {kTimerPerfectErase, Refresh::PromptTime}};
+    for (const auto& bar : bars) {
+        mPage.mRefreshCalls.clear();
+        TimerManager manager;
+        manager.InitTimerMax(bar.first, 2.0f);
+        BaseTimer* timer = manager.GetTimer(bar.first);
+        timer->mStopped = false;
+        timer->UpdateTimer(0.5f);
+        // A stopped timer keeps its bar refreshed at the time it holds.
+        timer->mStopped = true;
+        timer->UpdateTimer(0.5f);
+        ASSERT_EQ(2u, mPage.mRefreshCalls.size()) << bar.first;
+        for (const VeyGameUIImp::RefreshCall& call : mPage.mRefreshCalls) {
+            EXPECT_EQ(bar.second, call.what) << bar.first;
+            EXPECT_EQ(1.5f, call.remaining) << bar.first;
+            EXPECT_EQ(0.75f, call.fraction) << bar.first;
+        }
+    }
+
+    // A frame refreshes the bars in type order; no other timer reaches the page.
+    mPage.mRefreshCalls.clear();
+    TimerManager manager;
+    manager.Update(0.1f);
+    EXPECT_EQ((std::vector<Refresh>{Refresh::ComboTime, Refresh::SuperTime, Refresh::PromptTime}), Kinds());
+}
+
+TEST_F(RoundPageTest, TheComboTimerLightsSuperModeWhenItRunsOut) {
+    TimerManager manager;
+    BaseTimer* combo = manager.GetTimer(kTimerCombo);
+    manager.InitTimerMax(kTimerCombo, 1.0f);
+    combo->mStopped = false;
+    combo->UpdateTimer(1.0f);
+    // The light first, then the empty bar.
+    EXPECT_EQ((std::vector<Refresh>{Refresh::SuperModeLight, Refresh::ComboTime}), Kinds());
+    EXPECT_EQ(0.0f, mPage.mRefreshCalls.back().remaining);
+    EXPECT_EQ(0.0f, mPage.mRefreshCalls.back().fraction);
+
+    // Run out from outside, as when the game resumes; the other bar timers light nothing.
+    mPage.mRefreshCalls.clear();
+    manager.SetTimerOver(kTimerCombo);
+    manager.SetTimerOver(kTimerGoodErase);
+    manager.SetTimerOver(kTimerPerfectErase);
+    EXPECT_EQ((std::vector<Refresh>{Refresh::SuperModeLight}), Kinds());
+}
+
+TEST_F(RoundPageTest, WithoutTheRoundPageTheTimersOnlyCountDown) {
+    TimerManager manager;
+    manager.InitTimerMax(kTimerCombo, 1.0f);
+    manager.StartTimer(kTimerCombo);
+    // The page at another type, then a window of another class at type 2, then no registry.
+    mPanels->DelPanel(PanelType_VeyGameUI);
+    mPanels->Place(5, &mPage);
+    manager.Update(0.25f);
+    KestrelWindow other;
+    mPanels->Place(PanelType_VeyGameUI, &other);
+    manager.Update(0.25f);
+    delete PanelCenter::self;
+    PanelCenter::self = nullptr;
+    manager.Update(0.5f);
+    EXPECT_TRUE(manager.IsTimerOver(kTimerCombo));
+    EXPECT_TRUE(mPage.mRefreshCalls.empty());
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "VeyGameUIImp.h"
+
+namespace VeyGame {
+
+const ZoRTTI VeyGameUIImp::sRTTI("VeyGameUIImp", &VeyWindow::sRTTI);
+
+}  // namespace VeyGame
