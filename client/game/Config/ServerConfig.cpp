@@ -6,7 +6,6 @@
 #include "ConfigText.h"
 #include "Core/FileStream.h"
 #include "DeveloperSwitch.h"
-#include "Game.h"
 #include "GameLog.h"
 #include "StringHelpers.h"
 #include "XpkBinLoader.h"
@@ -31,10 +30,12 @@ constexpr PanelLine kPanelLines[] = {
 };
 
 void SetScreenLogLine(std::int32_t line) {
-    if (Game* game = Game::self) game->SetScreenLogLine(line);
+    if (ServerConfig::sSetScreenLogLine != nullptr) ServerConfig::sSetScreenLogLine(line);
 }
 
 }  // namespace
+
+void (*ServerConfig::sSetScreenLogLine)(std::int32_t line) = nullptr;
 
 void ServerConfig::LoadCfg(const char* listPath, const char* configPath) {
     mServers.clear();

@@ -40,6 +40,10 @@ struct ServerItem {
 // chosen entry. A developer marker file can choose another entry. Main thread only.
 class ServerConfig {
 public:
+    // Where the server choice writes the screen-log line (0 at its start, the server panel at its
+    // end); the game object registers it. Unset, the line is not written.
+    static void (*sSetScreenLogLine)(std::int32_t line);
+
     // Replaces both tables from the files, takes the chosen entry from the default marks (the
     // last marked record wins, none marked gives 0) and applies TryExpectServer.
     void LoadCfg(const char* listPath, const char* configPath);

@@ -5,7 +5,6 @@
 
 #include "ConfigTestSupport.h"
 #include "DeveloperSwitch.h"
-#include "Game.h"
 #include "GameLog.h"
 #include "ServerConfig.h"
 #include "TempHome.h"
@@ -15,18 +14,20 @@ namespace {
 
 class ServerConfigTest : public ConfigTest {
 protected:
+    // The screen-log line as the server choice last wrote it.
+    static inline std::int32_t sLine = 0;
+
     void TearDown() override {
         delete GameLog::self;
         GameLog::self = nullptr;
-        delete Game::self;
-        Game::self = nullptr;
+        ServerConfig::sSetScreenLogLine = nullptr;
         ConfigTest::TearDown();
     }
 
     // Loads the server group with a game object whose screen-log line is line before.
     ServerConfig& Load(const std::string& fixture, std::int32_t line = 7) {
-        Game::Create();
-        Game::self->SetScreenLogLine(line);
+        sLine = line;
+        ServerConfig::sSetScreenLogLine = [](std::int32_t written) { sLine = written; };
         Enter(fixture).LoadConfig(0x40);
         ServerConfig* servers = ConfigCenter::self->GetServerConfig();
         EXPECT_NE(servers, nullptr);
@@ -123,7 +124,7 @@ TEST_F(ServerConfigTest, TheMarkerChoosesAnEntryAndShowsItInPanel100) {
         EXPECT_EQ(panel->mRect.right, 660);
         EXPECT_EQ(panel->mRect.bottom, 40);
         // The frame-rate line joins the server panel.
-        EXPECT_EQ(Game::self->GetScreenLogLine(), kServerLogPanel) << c.marker;
+        EXPECT_EQ(sLine, kServerLogPanel) << c.marker;
         TearDown();
     }
 }
@@ -135,7 +136,7 @@ TEST_F(ServerConfigTest, WithoutAMarkerNoPanelIsMade) {
     ServerConfig& servers = Load("servers", kServerLogPanel);
     EXPECT_EQ(servers.GetChosenIndex(), 2);
     EXPECT_EQ(GameLog::self->GetScreenLog(kServerLogPanel), nullptr);
-    EXPECT_EQ(Game::self->GetScreenLogLine(), 0);
+    EXPECT_EQ(sLine, 0);
 }
 
 }  // namespace

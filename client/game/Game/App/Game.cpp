@@ -23,6 +23,7 @@
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "ResManager.h"
 #include "ResourceUpdateService.h"
+#include "ServerConfig.h"
 #include "SocketServices.h"
 #include "TickManager.h"
 #include "TimerManager.h"
@@ -71,9 +72,14 @@ ZoSFXManagerNew* Effects() { return ZoAudioManager::sInstance ? ZoAudioManager::
 }  // namespace
 
 Game::Game()
-    : mWorldLoader(new WorldLoader()), mRoundPaused(false), mPausedAt(0), mScreenLogLine(0) {}
+    : mWorldLoader(new WorldLoader()), mRoundPaused(false), mPausedAt(0), mScreenLogLine(0) {
+    ServerConfig::sSetScreenLogLine = [](std::int32_t line) {
+        if (Game::self != nullptr) Game::self->SetScreenLogLine(line);
+    };
+}
 
 Game::~Game() {
+    ServerConfig::sSetScreenLogLine = nullptr;
     mWorldLoader.reset();
     if (RUSocketService::Exists()) RUSocketService::Release();
     if (ZoCSSocketService::Exists()) ZoCSSocketService::Release();

@@ -16,6 +16,7 @@
 #include "PlayerData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "ResourceUpdateService.h"
+#include "ServerConfig.h"
 #include "TickManager.h"
 #include "ZoMemberSlot.h"
 #include "World.h"
@@ -52,6 +53,11 @@ TEST_F(GameRun, StartsItsManagersAndLoadsTheLogInWorldAtTheFirstUpdate) {
     EXPECT_EQ(1, VeyGame::GameNetHandler::GetInstance()->mInitCalls);
     EXPECT_EQ(1, VeyGame::CvPlatformUtil::GetIns()->mInitCalls);
     EXPECT_FALSE(ZoConfig::mTexLoadFobbiden);
+    // The server choice writes the game's screen-log line through the hook the game registered.
+    ASSERT_NE(nullptr, VeyGame::ServerConfig::sSetScreenLogLine);
+    VeyGame::ServerConfig::sSetScreenLogLine(42);
+    EXPECT_EQ(42, TheGame().GetScreenLogLine());
+    VeyGame::ServerConfig::sSetScreenLogLine(0);
     // The game's prototypes sit beside the framework's; the templates name them.
     for (const char* name : {"JqVisualComponent", "GameRoadComponent", "PuzzleGameManager", "AIComponent"}) {
         Talum::Component* made = Talum::EntityManager::self->CreateComponent(name);
