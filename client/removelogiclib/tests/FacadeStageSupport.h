@@ -56,6 +56,8 @@ class FacadeTest : public ::testing::Test {
     record->SetDeveloperRecordSwitch(false);
     record->SetCloseBatchFlag(false);
     PuzzleGameData::GetInstance()->Reset();
+    // Help items a record file or an earlier test handed over are not this session's.
+    PuzzleGameData::GetInstance()->mStageStartRes = LogicStageStartRes();
     PuzzleCompute::Release();
     SecurityFlowUtil::Instance()->init();
   }

@@ -137,9 +137,8 @@ class LevelBoardTest : public ::testing::Test {
     RecordOperate* record = RecordOperate::GetInstance();
     record->ClearRecord();
     record->SetCloseBatchFlag(false);
-    for (int32_t& points : record->mScoreTable) points = 0;
-    record->mAdditionScore = 0;
-    record->mRandomScoreBonus = 0;
+    // Every stage parameter starts from zero: earlier tests leave bonuses and purchases behind.
+    static_cast<StageParamBlock&>(*record) = StageParamBlock();
     PuzzleGameData::GetInstance()->Reset();
     PuzzleGameData::GetInstance()->ClearStageGiftItemData();
     SecurityFlowUtil::Instance()->init();

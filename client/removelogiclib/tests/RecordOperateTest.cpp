@@ -28,6 +28,7 @@ class RecordOperateTest : public ::testing::Test {
     record->SetDeveloperRecordSwitch(false);
     record->SetReplayFilePath(RecordOperate::kDefaultReplayFilePath);
     record->ClearRecord();
+    PuzzleGameData::GetInstance()->mStageStartRes = LogicStageStartRes();
   }
   void Write(const std::string& text) { std::ofstream(mPath, std::ios::binary) << text; }
 
