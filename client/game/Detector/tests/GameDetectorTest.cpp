@@ -5,7 +5,7 @@
 #include "GameDetectorUI.h"
 #include "GameNetHandler.h"
 #include "GameUITestSupport.h"
-#include "SocketServices.h"
+#include "ZoCSSocketService.h"
 #include "TranslationConfig.h"
 
 namespace {

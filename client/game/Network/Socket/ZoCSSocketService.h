@@ -1,19 +1,6 @@
 #pragma once
 
-// The resource-update session and the game-server session. So far neither connects; the game
-// object deletes whichever exists when it goes.
-class RUSocketService {
-public:
-    // The session, made on first use.
-    static RUSocketService* GetInstance();
-    // Whether a session exists, without making one.
-    static bool Exists();
-    static void Release();
-
-private:
-    RUSocketService() = default;
-};
-
+// The game-server session. So far it does not connect; the game object deletes it when it goes.
 class ZoCSSocketService {
 public:
     static ZoCSSocketService* GetInstance();
