@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ZoSocketService.h"
+#include "ZoVormdSocketService.h"
 
 // A small framing for the session tests: u32 total length, u32 sequence, u32 command (all
 // big-endian), then the body. Command 100 may go before authentication.
@@ -131,5 +132,18 @@ private:
 
 template <>
 inline void FramedSession<ZoSocketService>::Notify(unsigned, unsigned char*, unsigned) {}
+
+template <>
+inline void FramedSession<ZoVormdSocketService>::Notify(unsigned cmd, unsigned char* body, unsigned len) {
+    this->PostNotification(cmd, body, len);
+}
+
+// The gateway layer also needs its package hooks; the test framing has no use for them.
+class FramedVormdSession : public FramedSession<ZoVormdSocketService> {
+public:
+    using FramedSession<ZoVormdSocketService>::FramedSession;
+    int PackMsg(unsigned, unsigned, unsigned char*, int, unsigned char*, int&) override { return -1; }
+    int UnPackMsg(unsigned&, unsigned&, unsigned char*, int, unsigned char*, int&) override { return -1; }
+};
 
 using TestSession = FramedSession<ZoSocketService>;
