@@ -77,10 +77,16 @@ Game::Game()
     ServerConfig::sSetScreenLogLine = [](std::int32_t line) {
         if (Game::self != nullptr) Game::self->SetScreenLogLine(line);
     };
+    // The account log-in sends the installed resource version.
+    ZoCSSocketService::sResVersionSource = []() -> const std::string& {
+        static const std::string none;
+        return Game::self != nullptr ? Game::self->GetUpdateVersion() : none;
+    };
 }
 
 Game::~Game() {
     ServerConfig::sSetScreenLogLine = nullptr;
+    ZoCSSocketService::sResVersionSource = nullptr;
     mWorldLoader.reset();
     if (RUSocketService::Exists()) RUSocketService::Release();
     if (ZoCSSocketService::Exists()) ZoCSSocketService::Release();
