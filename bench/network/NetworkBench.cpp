@@ -1,11 +1,19 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FakeGameServer.h"
 #include "TestSession.h"
 #include "ZoBufferStream.h"
+#include "ZoCSSocketService.h"
 #include "ZoSocketManager.h"
 
 namespace {
@@ -80,5 +88,90 @@ void BM_RecvCopyPerPackage_CopyAllPerRead(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(package.size()));
 }
 BENCHMARK(BM_RecvCopyPerPackage_CopyAllPerRead)->Arg(64 << 10)->Arg(150 << 10)->Arg(300 << 10);
+
+// Round trips through the game-server session and the socket pump against the fake game server
+// on loopback: a heartbeat request out, its echo back, pumped without pause.
+struct RoundTrips {
+    int replies = 0;
+    void OnReply(unsigned char*, unsigned, unsigned) { ++replies; }
+};
+
+void BM_RoundTrip_GameSession(benchmark::State& state) {
+    FakeGameServer server;
+    server.SetReply(1, [](const PkgCS::CSPKG& request) {
+        return std::vector<FakeGameServer::Step>{{FakePackages::Package(request.head.command, request.head.sequence, "")}};
+    });
+    ZoCSSocketService session;
+    session.SetHostInfoVec({ZoHostInfo("127.0.0.1", server.Port(), 20)});
+    session.mOpenId = "bench";
+    RoundTrips counter;
+    auto send = [&] {
+        std::uint64_t body = 0;
+        session.SendCrsMsg(1, reinterpret_cast<unsigned char*>(&body), sizeof body,
+                           new ZoMemberSlot3<RoundTrips, unsigned char*, unsigned, unsigned>(&counter, &RoundTrips::OnReply),
+                           nullptr);
+    };
+    // Log in first: the first request connects and authenticates.
+    send();
+    for (int i = 0; i < 2000000 && counter.replies == 0; ++i) ZoSocketManager::Update(0.0f);
+    if (counter.replies == 0 || session.GetAuthState() != 2) {
+        state.SkipWithError("the session did not log in");
+        return;
+    }
+    for (auto _ : state) {
+        const int before = counter.replies;
+        send();
+        while (counter.replies == before && session.GetSocket()) ZoSocketManager::Update(0.0f);
+        if (counter.replies == before) {
+            state.SkipWithError("the connection dropped");
+            break;
+        }
+    }
+    state.counters["round_trips_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    session.Close(true);
+    ZoSocketManager::Update(0.0f);
+}
+BENCHMARK(BM_RoundTrip_GameSession)->UseRealTime();
+
+// The floor: the same heartbeat package written and its echo read on a plain blocking socket.
+void BM_RoundTrip_BlockingSocket(benchmark::State& state) {
+    FakeGameServer server;
+    server.SetReply(1, [](const PkgCS::CSPKG& request) {
+        return std::vector<FakeGameServer::Step>{{FakePackages::Package(request.head.command, request.head.sequence, "")}};
+    });
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(server.Port()));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        state.SkipWithError("no connection");
+        ::close(fd);
+        return;
+    }
+    unsigned seq = 0;
+    std::vector<unsigned char> in(4096);
+    for (auto _ : state) {
+        const FakePackages::Bytes request = FakePackages::Package(1, ++seq, "bench", [](PkgCS::CSPKGBody& body) {
+            body.CSHeartBeat = 0;
+        });
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+        std::size_t got = 0;
+        while (got < 4 || got < testframe::GetU32(in.data())) {
+            const ssize_t n = ::recv(fd, in.data() + got, in.size() - got, 0);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (got < 4) {
+            state.SkipWithError("the connection dropped");
+            break;
+        }
+    }
+    state.counters["round_trips_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    ::close(fd);
+}
+BENCHMARK(BM_RoundTrip_BlockingSocket)->UseRealTime();
 
 }  // namespace
