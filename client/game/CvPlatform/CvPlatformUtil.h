@@ -90,6 +90,37 @@ public:
     std::int32_t mLogoutCalls = 0;
     std::vector<SentShare> mSent;
 
+    // ---- The current log-in's open id and token slots, sent and renewed by the account log-in ----
+    enum TTokenType { kTokenType0 = 0, kTokenType1, kTokenType2, kTokenType3, kTokenType4, kTokenTypeCount };
+    // One token slot: the token text and its time (32-bit seconds).
+    struct TToken {
+        std::string text;
+        std::int32_t time = 0;
+    };
+    const TToken& GetToken(TTokenType slot) const { return mTokens[slot]; }
+    // Stores a token; adjust is for the SDK's expiry times, which this build does not turn into
+    // issue times yet.
+    void SetToken(TTokenType slot, const std::string& text, std::int32_t time, bool adjust) {
+        (void)adjust;
+        mTokens[slot] = TToken{text, time};
+    }
+    const std::string& GetOpenId() const { return mOpenId; }
+    void SetOpenId(const std::string& openId) { mOpenId = openId; }
+    // The distribution channel; 0 until the SDK names one.
+    std::int32_t GetChannelID() const { return mChannelId; }
+    // Ends the platform log-in: platform, open id and token slots are forgotten.
+    void LogoutPlatform() {
+        Logout();
+        mOpenId.clear();
+        for (TToken& token : mTokens) token = TToken();
+    }
+    // The account log-in reply's platform value (-1 before the first) and sharing switch.
+    std::int32_t mAccountValue = -1;
+    bool mShareEnabled = true;
+    std::int32_t mChannelId = 0;
+    std::string mOpenId;
+    TToken mTokens[kTokenTypeCount];
+
     std::int32_t mInitCalls = 0;
     std::int32_t mUpdateCalls = 0;
     std::int32_t mResumeCalls = 0;

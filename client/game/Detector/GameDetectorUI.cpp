@@ -4,7 +4,7 @@
 #include "Event/Event.h"
 #include "GameNetHandler.h"
 #include "PopupGUI.h"
-#include "SocketServices.h"
+#include "ZoCSSocketService.h"
 #include "UIText.h"
 #include "ZoMemberSlot.h"
 #include "ubxDebug.h"

@@ -5,7 +5,7 @@
 #include "GameDetectorUI.h"
 #include "GameNetHandler.h"
 #include "GameUITestSupport.h"
-#include "SocketServices.h"
+#include "ZoCSSocketService.h"
 #include "TranslationConfig.h"
 
 namespace {
@@ -123,14 +123,19 @@ TEST_F(GameDetectorTest, DecliningKeepsTheGameLoggedIn) {
 TEST_F(GameDetectorTest, ConfirmingLogsOutOfThePlatformAndTheGame) {
     LoggedIn(kKo, kKo, "me");
     PopupGUI::self->ShowNetworkLoad("", 77, true);
+    // A request waiting for the account log-in: closing the session forgets it without callbacks.
+    std::uint64_t heartbeat = 0;
+    const unsigned waiting = static_cast<unsigned>(ZoCSSocketService::GetInstance()->SendCrsMsg(
+        1, reinterpret_cast<unsigned char*>(&heartbeat), sizeof heartbeat, nullptr, nullptr));
     WakeUp(kChirpy, "other");
     Answer(0);
     EXPECT_EQ(1, CvPlatformUtil::GetIns()->mLogoutCalls);
     EXPECT_EQ(0, CvPlatformUtil::GetIns()->GetLoginPlatform());
     EXPECT_EQ(kChirpy, CvPlatformUtil::GetIns()->mWakeupPlatform) << "the log-in takes the waking account";
     ASSERT_TRUE(ZoCSSocketService::Exists());
-    EXPECT_EQ(1, ZoCSSocketService::GetInstance()->mCloseCalls);
-    EXPECT_EQ(1, ZoCSSocketService::GetInstance()->mLastCloseReason);
+    ASSERT_NE(nullptr, ZoCSSocketService::GetInstance()->FindRequest(waiting));
+    EXPECT_EQ(RequestCallBack::kDone, ZoCSSocketService::GetInstance()->FindRequest(waiting)->state);
+    EXPECT_EQ(0, ZoCSSocketService::GetInstance()->GetAuthState());
     EXPECT_EQ(0, PopupGUI::self->GetPendingCount()) << "no loading indicator left";
     EXPECT_EQ(1, GameNetHandler::GetInstance()->mLogoutCalls);
     EXPECT_EQ(nullptr, GameNetHandler::GetInstance()->GetPlayer());

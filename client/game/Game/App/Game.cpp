@@ -21,10 +21,10 @@
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "RUSocketService.h"
 #include "ResManager.h"
 #include "ResourceUpdateService.h"
 #include "ServerConfig.h"
-#include "SocketServices.h"
 #include "TickManager.h"
 #include "TimerManager.h"
 #include "UserImageMgr.h"
@@ -36,6 +36,7 @@
 #include "Zo2DSTextureCache.h"
 #include "ZoAudioManager.h"
 #include "ZoBGMManagerNew.h"
+#include "ZoCSSocketService.h"
 #include "ZoFile.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUITouchProc.h"
@@ -76,10 +77,16 @@ Game::Game()
     ServerConfig::sSetScreenLogLine = [](std::int32_t line) {
         if (Game::self != nullptr) Game::self->SetScreenLogLine(line);
     };
+    // The account log-in sends the installed resource version.
+    ZoCSSocketService::sResVersionSource = []() -> const std::string& {
+        static const std::string none;
+        return Game::self != nullptr ? Game::self->GetUpdateVersion() : none;
+    };
 }
 
 Game::~Game() {
     ServerConfig::sSetScreenLogLine = nullptr;
+    ZoCSSocketService::sResVersionSource = nullptr;
     mWorldLoader.reset();
     if (RUSocketService::Exists()) RUSocketService::Release();
     if (ZoCSSocketService::Exists()) ZoCSSocketService::Release();
@@ -181,7 +188,7 @@ void Game::BeforeUpdateAI(float seconds) {
 }
 
 void Game::AfterUpdateAI(float seconds) {
-    ZoSocketManager::GetInstance()->Update(seconds);
+    ZoSocketManager::Update(seconds);
     GameNetHandler::GetInstance()->Update(seconds);
 }
 

@@ -28,6 +28,12 @@ public:
 
     std::int32_t mUpdateCalls = 0;
 
+    // Avatar traffic by network, printed by the game session's traffic log.
+    std::uint32_t mCellSendBytes = 0;
+    std::uint32_t mCellRecvBytes = 0;
+    std::uint32_t mWifiSendBytes = 0;
+    std::uint32_t mWifiRecvBytes = 0;
+
     // Seconds a cached avatar is used without downloading it again.
     std::int32_t GetCacheLifetime() const { return mCacheLifetime; }
     void SetCacheLifetime(std::int32_t seconds) { mCacheLifetime = seconds; }

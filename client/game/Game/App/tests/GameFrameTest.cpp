@@ -25,7 +25,7 @@
 #include "ZoConfig.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIWindow.h"
-#include "ZoSocketManager.h"
+#include "ZoSocketService.h"
 
 namespace {
 
@@ -96,6 +96,19 @@ TEST_F(GameRun, StartsItsManagersAndLoadsTheLogInWorldAtTheFirstUpdate) {
     Frame();
 }
 
+// A session that only counts how often the socket pump updated it.
+struct PumpedSession : public ZoSocketService {
+    int mUpdates = 0;
+    void Update(float dt) override {
+        ZoSocketService::Update(dt);
+        ++mUpdates;
+    }
+    void DoAuth() override {}
+    int PackCrsMsg(unsigned, unsigned char*, int, unsigned, unsigned char*, int&) override { return -1; }
+    int CanSplitPacket(unsigned char*, unsigned, unsigned&) override { return 0; }
+    void HandlePacket(unsigned char*, unsigned) override {}
+};
+
 class VersionRun : public GameRun {
 protected:
     std::string BundleVersion() const override { return "2.3.1Build123"; }
@@ -117,11 +130,11 @@ TEST_F(VersionRun, TheVersionTextEndsBeforeBuild) {
 TEST_F(GameRun, EveryFramePollsTheBridgesAndRunsTheHooks) {
     VeyGame::CvPlatformUtil* platform = VeyGame::CvPlatformUtil::GetIns();
     VeyGame::CvPayUtil* pay = VeyGame::CvPayUtil::GetIns();
-    const std::int32_t pumped = ZoSocketManager::GetInstance()->mUpdateCalls;
+    PumpedSession session;
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(3, platform->mUpdateCalls);
     EXPECT_EQ(3, pay->mUpdateCalls);
-    EXPECT_EQ(pumped + 3, ZoSocketManager::GetInstance()->mUpdateCalls);
+    EXPECT_EQ(3, session.mUpdates);
     EXPECT_EQ(3, VeyGame::GameNetHandler::GetInstance()->mUpdateCalls);
     EXPECT_FLOAT_EQ(0.033f, platform->mLastUpdate);
     // The staged load went on with the sound effects, one a frame.

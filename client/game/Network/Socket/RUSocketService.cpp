@@ -1,8 +1,7 @@
-#include "SocketServices.h"
+#include "RUSocketService.h"
 
 namespace {
 RUSocketService* sUpdateSession = nullptr;
-ZoCSSocketService* sGameSession = nullptr;
 }  // namespace
 
 RUSocketService* RUSocketService::GetInstance() {
@@ -15,16 +14,4 @@ bool RUSocketService::Exists() { return sUpdateSession != nullptr; }
 void RUSocketService::Release() {
     delete sUpdateSession;
     sUpdateSession = nullptr;
-}
-
-ZoCSSocketService* ZoCSSocketService::GetInstance() {
-    if (!sGameSession) sGameSession = new ZoCSSocketService();
-    return sGameSession;
-}
-
-bool ZoCSSocketService::Exists() { return sGameSession != nullptr; }
-
-void ZoCSSocketService::Release() {
-    delete sGameSession;
-    sGameSession = nullptr;
 }

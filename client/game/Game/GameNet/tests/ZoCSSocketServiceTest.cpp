@@ -1,0 +1,461 @@
+// The game-server session against the fake game server on loopback.
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AttackConfig.h"
+#include "CSCompress.h"
+#include "ConfigCenter.h"
+#include "CvPlatformUtil.h"
+#include "FakeGameServer.h"
+#include "MainQueue.h"
+#include "ProtocolTestSupport.h"
+#include "SettingConfig.h"
+#include "VeyGameConfig.h"
+#include "ZoCSSocketService.h"
+#include "ZoSocketManager.h"
+#include "ubxFile.h"
+
+using VeyGame::CvPlatformUtil;
+
+namespace {
+
+using Steps = std::vector<FakeGameServer::Step>;
+
+// Pumps the sockets and sessions until done() or a bounded number of rounds; each round waits a
+// millisecond, for loopback I/O only.
+bool PumpUntil(const std::function<bool()>& done, int rounds = 3000) {
+    for (int i = 0; i < rounds; ++i) {
+        if (done()) return true;
+        ZoSocketManager::Update(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+// Pumps a few rounds in which nothing is expected to happen.
+void PumpIdle(int rounds = 30) { PumpUntil([] { return false; }, rounds); }
+
+// What the session told the test.
+struct Heard : public ZoVormdSocketServiceCallBack {
+    std::vector<unsigned> replies;                        // sequence ids
+    std::vector<std::pair<int, unsigned>> failures;       // (error, sequence id)
+    std::vector<int> errors;                              // error listeners
+    std::vector<std::pair<unsigned, unsigned>> notices;   // (command, first body word)
+    std::vector<std::pair<int, std::string>> authFailed;  // log-in callback
+    int authSuccess = 0;
+    std::vector<std::uint8_t> compressedInner;            // the package inside the last 161
+
+    void OnReply(unsigned char*, unsigned, unsigned seq) { replies.push_back(seq); }
+    void OnFail(int err, unsigned seq) { failures.emplace_back(err, seq); }
+    void OnError(int code, const char*) { errors.push_back(code); }
+    void OnNotice(unsigned cmd, unsigned char* body, unsigned) {
+        const auto* record = reinterpret_cast<const PkgCS::CSPKGBody*>(body);
+        notices.emplace_back(cmd, cmd == 2 ? record->CSKickOffNtf : 0u);
+        if (cmd == 161) {
+            compressedInner.assign(PkgCS::kCompressedPackageLimit, 0);
+            std::size_t used = 0;
+            if (PkgCS::decompressPackage(record->CSCompressedNtf, reinterpret_cast<char*>(compressedInner.data()),
+                                         compressedInner.size(), &used) != 0) {
+                used = 0;
+            }
+            compressedInner.resize(used);
+        }
+    }
+
+    void OnAuthSuccess() override { ++authSuccess; }
+    void OnAuthFailed(int code, const char* text) override { authFailed.emplace_back(code, text ? text : ""); }
+    int DoUpdateSig() override { return 0; }
+
+    ZoSlotBase3<unsigned char*, unsigned, unsigned>* Ok() {
+        return new ZoMemberSlot3<Heard, unsigned char*, unsigned, unsigned>(this, &Heard::OnReply);
+    }
+    ZoSlotBase2<int, unsigned>* Fail() { return new ZoMemberSlot2<Heard, int, unsigned>(this, &Heard::OnFail); }
+};
+
+// A server answer that echoes the request's command with its sequence.
+Steps Echo(const PkgCS::CSPKG& request) {
+    return Steps{{FakePackages::Package(request.head.command, request.head.sequence, "")}};
+}
+
+class GameSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(mServer.Started());
+        mServer.SetReply(1, Echo);
+        mSession = std::make_unique<ZoCSSocketService>();
+        mSession->SetHostInfoVec({ZoHostInfo("127.0.0.1", mServer.Port(), 20)});
+        mSession->mOpenId = "player-1";
+        mSession->AddErrorNotification(new ZoMemberSlot2<Heard, int, const char*>(&mHeard, &Heard::OnError));
+        for (unsigned cmd : {2u, 161u, 253u}) {
+            mSession->AddNotification(cmd, new ZoMemberSlot3<Heard, unsigned, unsigned char*, unsigned>(
+                                               &mHeard, &Heard::OnNotice));
+        }
+        CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
+        bridge->mLoginPlatform = 2;
+        bridge->SetToken(CvPlatformUtil::kTokenType3, "access-3", 1700000000, false);
+        bridge->SetToken(CvPlatformUtil::kTokenType4, "pay-4", -5, false);
+    }
+    void TearDown() override {
+        mSession.reset();
+        ZoSocketManager::Update(0.0f);
+        CvPlatformUtil::Release();
+    }
+
+    int Heartbeat() {
+        std::uint64_t body = 0;
+        return mSession->SendCrsMsg(1, reinterpret_cast<unsigned char*>(&body), sizeof body, mHeard.Ok(),
+                                    mHeard.Fail());
+    }
+    // Sends an empty request record of a command that the server does not answer.
+    int Silent(unsigned cmd) {
+        auto body = std::make_unique<PkgCS::CSPKGBody>();
+        body->construct(cmd);
+        return mSession->SendCrsMsg(cmd, reinterpret_cast<unsigned char*>(body.get()), sizeof *body, mHeard.Ok(),
+                                    mHeard.Fail());
+    }
+    bool LogIn() {
+        Heartbeat();
+        return PumpUntil([&] { return mSession->GetAuthState() == 2 && !mHeard.replies.empty(); });
+    }
+    std::unique_ptr<PkgCS::CSPKG> Decode(const FakeGameServer::Received& r) {
+        auto pkg = std::make_unique<PkgCS::CSPKG>();
+        pkg->construct();
+        unsigned long used = 0;
+        EXPECT_EQ(0, pkg->unpack(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size(), &used, 0));
+        return pkg;
+    }
+
+    FakeGameServer mServer;
+    Heard mHeard;
+    std::unique_ptr<ZoCSSocketService> mSession;
+};
+
+}  // namespace
+
+// Two requests before authentication: one connection, one log-in, then both in sequence order.
+TEST_F(GameSessionTest, EarlyRequestsWaitForOneLogin) {
+    FakeGameServer::Login login;
+    login.seqBase = 1000;
+    login.replyOpenId = "account-7";
+    mServer.QueueLogin(login);
+    const int first = Heartbeat();
+    const int second = Heartbeat();
+    EXPECT_EQ(1, mSession->GetAuthState());
+    ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 2; }));
+
+    EXPECT_EQ(1, mServer.Connections());
+    EXPECT_EQ((std::vector<std::uint32_t>{100, 1, 1}), mServer.ReceivedCommands());
+    const auto received = mServer.ReceivedPackages();
+    // The first request started the log-in, which took the next sequence id.
+    EXPECT_EQ(1, first);
+    EXPECT_EQ(2u, received[0].head.sequence);
+    EXPECT_EQ(3, second);
+    EXPECT_EQ(1u, received[1].head.sequence);
+    EXPECT_EQ(3u, received[2].head.sequence);
+    EXPECT_EQ((std::vector<unsigned>{1, 3}), mHeard.replies);
+    EXPECT_EQ(2, mSession->GetAuthState());
+
+    // The log-in as sent: the open id in the head, the IM service's tokens in slots 3 and 4.
+    auto req = Decode(received[0]);
+    EXPECT_STREQ("player-1", req->head.openId);
+    const PkgCS::OpenAuth& auth = req->body.CSAccountLoginReq.openAuth;
+    EXPECT_EQ(8, auth.token3.tokenLength);
+    EXPECT_EQ(0, std::memcmp(auth.token3.tokenData, "access-3", 8));
+    EXPECT_EQ(1700000000u, auth.token3.expireTime);
+    EXPECT_EQ(5, auth.token4.tokenLength);
+    EXPECT_EQ(0xFFFFFFFFFFFFFFFBull, auth.token4.expireTime);  // widened with its sign
+    EXPECT_EQ(0, auth.token1.tokenLength);
+    EXPECT_EQ(0, auth.token2.tokenLength);
+
+    // The accepted reply: the account's open id, the sequence base and the renewed tokens.
+    EXPECT_EQ("account-7", mSession->mOpenId);
+    EXPECT_EQ("account-7", CvPlatformUtil::GetIns()->GetOpenId());
+    EXPECT_EQ("access-3", CvPlatformUtil::GetIns()->GetToken(CvPlatformUtil::kTokenType3).text);
+    EXPECT_EQ(1001, Heartbeat());
+    ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 3; }));
+    EXPECT_STREQ("account-7", mServer.ReceivedPackages().back().head.openId);
+    EXPECT_EQ(0, mSession->mLoginFailCount);
+}
+
+// Which refusals are counted, and which end the platform log-in.
+TEST_F(GameSessionTest, RefusalCount) {
+    struct Row {
+        std::int32_t result;
+        bool withCallBack;
+        int countAfter;
+        int logouts;  // platform log-outs so far
+        const char* callbackText;
+    };
+    const Row rows[] = {
+        {-1, true, 1, 0, ""},  {-1, true, 2, 0, ""}, {-1, true, 3, 0, ""}, {-1, true, 4, 0, ""},
+        {-1, true, 5, 0, ""},  {-1, true, 6, 0, ""}, {-1, true, 7, 0, ""}, {-1, true, 8, 0, ""},
+        {-1, true, 9, 0, ""},
+        {-1, true, 0, 1, ""},                       // the tenth in a row
+        {-1, true, 1, 1, ""},
+        {-14, true, 1, 1, "127.0.0.1:4000"},        // redirect: not counted
+        {-10, true, 0, 2, ""},                      // at once
+        {-13, true, 0, 3, ""},
+        {-6, false, 0, 4, ""},                      // no callback: the error listeners hear it
+        {-14, false, 1, 4, ""},                     // a redirect nobody follows is a refusal
+    };
+    CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
+    std::size_t heardBefore = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "result " << r.result << " then count " << r.countAfter);
+        FakeGameServer::Login login;
+        login.result = r.result;
+        login.redirectAddr = r.result == -14 ? "127.0.0.1:4000" : "";
+        login.errMsg = r.result == -13 ? "closed for repairs" : "";
+        mServer.QueueLogin(login);
+        mSession->mCallBack = r.withCallBack ? &mHeard : nullptr;
+        const std::size_t errorsBefore = mHeard.errors.size();
+        // The log-in flow's explicit log-in: connect (once) and send the account log-in.
+        mSession->Login();
+        ASSERT_TRUE(PumpUntil([&] { return mHeard.authFailed.size() + mHeard.errors.size() > heardBefore; }));
+        heardBefore = mHeard.authFailed.size() + mHeard.errors.size();
+        EXPECT_EQ(r.countAfter, mSession->mLoginFailCount);
+        EXPECT_EQ(r.logouts, bridge->mLogoutCalls);
+        if (r.withCallBack) {
+            EXPECT_EQ(r.result, mHeard.authFailed.back().first);
+            EXPECT_EQ(r.callbackText, mHeard.authFailed.back().second);
+        } else {
+            ASSERT_EQ(errorsBefore + 1, mHeard.errors.size());
+            EXPECT_EQ(r.result, mHeard.errors.back());
+        }
+        // A refusal leaves the session where it was: connected, not authenticated.
+        EXPECT_NE(2, mSession->GetAuthState());
+        EXPECT_EQ(2, mSession->GetConnectState());
+    }
+    EXPECT_EQ("closed for repairs", mSession->mErrMsg);
+    EXPECT_EQ(1, mServer.Connections());
+}
+
+// Only the log-in's answer may name the account: later heads with other open ids change nothing.
+TEST_F(GameSessionTest, LaterOpenIdsAreIgnored) {
+    FakeGameServer::Login login;
+    login.replyOpenId = "account-7";
+    mServer.QueueLogin(login);
+    mServer.SetReply(1, [](const PkgCS::CSPKG& request) {
+        return Steps{{FakePackages::Package(1, request.head.sequence, "intruder")}};
+    });
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ("account-7", mSession->mOpenId);
+    mServer.Send(FakePackages::KickOff(7, "someone-else"));
+    Heartbeat();
+    ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 2 && mHeard.notices.size() == 1; }));
+    EXPECT_EQ("account-7", mSession->mOpenId);
+    Heartbeat();
+    ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 3; }));
+    EXPECT_STREQ("account-7", mServer.ReceivedPackages().back().head.openId);
+}
+
+// The server's duplicate notice fails a battle start but keeps it pending; a battle report is gone.
+TEST_F(GameSessionTest, DuplicateNoticeForBattleStartAndReport) {
+    ASSERT_TRUE(LogIn());
+    const unsigned start = static_cast<unsigned>(Silent(600));
+    const unsigned report = static_cast<unsigned>(Silent(421));
+    const unsigned other = static_cast<unsigned>(Heartbeat());
+    ASSERT_TRUE(PumpUntil([&] { return mServer.ReceivedCommands().size() == 5; }));
+    mServer.Send(FakePackages::Join({FakePackages::DuplicateNotice(start), FakePackages::DuplicateNotice(report),
+                                     FakePackages::DuplicateNotice(other), FakePackages::DuplicateNotice(999)}));
+    ASSERT_TRUE(PumpUntil([&] { return mHeard.failures.size() == 2; }));
+    PumpIdle();
+    EXPECT_EQ((std::vector<std::pair<int, unsigned>>{{10007, start}, {10007, report}}), mHeard.failures);
+    ASSERT_NE(nullptr, mSession->FindRequest(start));
+    EXPECT_EQ(RequestCallBack::kSent, mSession->FindRequest(start)->state);
+    EXPECT_EQ(nullptr, mSession->FindRequest(report));
+    // The start may still be answered.
+    mServer.Send(FakePackages::Package(601, start, ""));
+    ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 3; }));
+    EXPECT_EQ(start, mHeard.replies.back());
+}
+
+// Notifications with sequence 0: a compressed package (161) and the kick-off (2) reach their
+// listeners; the session itself neither unpacks the one nor closes on the other.
+TEST_F(GameSessionTest, CompressedPackageAndKickOffGoToListeners) {
+    ASSERT_TRUE(LogIn());
+    const FakePackages::Bytes inner = FakePackages::Package(253, 0, "", [](PkgCS::CSPKGBody& body) {
+        body.CSAttributeNtf.value1 = 77;
+    });
+    mServer.Send(FakePackages::Compressed(inner));
+    FakeGameServer::Step kick{FakePackages::KickOff(3)};
+    kick.singleBytes = true;
+    mServer.Send(kick);
+    ASSERT_TRUE(PumpUntil([&] { return mHeard.notices.size() == 2; }));
+    EXPECT_EQ(161u, mHeard.notices[0].first);
+    EXPECT_EQ(inner, mHeard.compressedInner);
+    EXPECT_EQ((std::pair<unsigned, unsigned>{2, 3}), mHeard.notices[1]);
+    EXPECT_EQ(2, mSession->GetAuthState());
+    EXPECT_EQ(1u, mSession->mDataFlowMap[161].recTimes);
+    EXPECT_EQ(1u, mSession->mDataFlowMap[2].recTimes);
+}
+
+// The server hangs up: what was sent fails with 10002 and the next request logs in again.
+TEST_F(GameSessionTest, HangUpFailsPendingAndNextRequestReconnects) {
+    ASSERT_TRUE(LogIn());
+    mServer.ClearReply(1);
+    const unsigned lost = static_cast<unsigned>(Heartbeat());
+    ASSERT_TRUE(PumpUntil([&] { return mServer.ReceivedCommands().size() == 3; }));
+    mServer.HangUp();
+    ASSERT_TRUE(PumpUntil([&] { return !mHeard.failures.empty(); }));
+    EXPECT_EQ((std::vector<std::pair<int, unsigned>>{{10002, lost}}), mHeard.failures);
+    EXPECT_EQ(std::vector<int>{10002}, mHeard.errors);
+    EXPECT_EQ(0, mSession->GetConnectState());
+
+    mServer.SetReply(1, Echo);
+    Heartbeat();
+    ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 2; }));
+    EXPECT_EQ(2, mServer.Connections());
+    EXPECT_EQ((std::vector<std::uint32_t>{100, 1, 1, 100, 1}), mServer.ReceivedCommands());
+}
+
+// A stream that can never make a package fails what is pending with 10004 and closes.
+TEST_F(GameSessionTest, BrokenStreamsEndInMessageError) {
+    const FakePackages::Bytes broken[] = {
+        FakePackages::LengthWord(0),
+        FakePackages::LengthWord(10),        // shorter than any head
+        FakePackages::LengthWord(0x60001),   // past the bound
+        FakePackages::Garbage(100),
+    };
+    for (const auto& bytes : broken) {
+        mHeard = Heard();
+        ASSERT_TRUE(LogIn());
+        mServer.ClearReply(1);
+        const unsigned pending = static_cast<unsigned>(Heartbeat());
+        mServer.Send(bytes);
+        ASSERT_TRUE(PumpUntil([&] { return !mHeard.failures.empty(); }));
+        EXPECT_EQ((std::vector<std::pair<int, unsigned>>{{10004, pending}}), mHeard.failures);
+        EXPECT_EQ(0, mSession->GetConnectState());
+        EXPECT_EQ(0u, mSession->GetRecvSize());
+        mServer.SetReply(1, Echo);
+    }
+}
+
+// Replies joined in one write, or a byte at a time, are each handled once.
+TEST_F(GameSessionTest, JoinedAndSplitReplies) {
+    ASSERT_TRUE(LogIn());
+    mServer.ClearReply(1);
+    const unsigned a = static_cast<unsigned>(Heartbeat());
+    const unsigned b = static_cast<unsigned>(Heartbeat());
+    const unsigned c = static_cast<unsigned>(Heartbeat());
+    ASSERT_TRUE(PumpUntil([&] { return mServer.ReceivedCommands().size() == 5; }));
+    mServer.Send(FakePackages::Join({FakePackages::Package(1, b, ""), FakePackages::Package(1, a, "")}));
+    FakeGameServer::Step bytewise{FakePackages::Package(1, c, "")};
+    bytewise.singleBytes = true;
+    bytewise.gapMs = 1;
+    mServer.Send(bytewise);
+    ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 4; }));
+    PumpIdle();
+    EXPECT_EQ((std::vector<unsigned>{1, b, a, c}), mHeard.replies);
+}
+
+// The log-in request itself times out while connected: everything pending fails with 10002.
+TEST_F(GameSessionTest, LoginTimeOutWhileConnected) {
+    FakeGameServer::Login silent;
+    silent.answer = false;
+    mServer.QueueLogin(silent);
+    MainQueue::Get()->setManualClock(true);
+    const unsigned cached = static_cast<unsigned>(Heartbeat());
+    ASSERT_TRUE(PumpUntil([&] { return mServer.ReceivedCommands().size() == 1; }));
+    ASSERT_EQ(2, mSession->GetConnectState());
+    MainQueue::Get()->advance(20010000);
+    PumpIdle(3);
+    MainQueue::Get()->reset();
+    // The cached request never timed out; it fails with the log-in.
+    EXPECT_EQ((std::vector<std::pair<int, unsigned>>{{10002, cached}}), mHeard.failures);
+    EXPECT_EQ(std::vector<int>{10002}, mHeard.errors);
+    EXPECT_EQ(0, mSession->GetConnectState());
+}
+
+// The session frames a package exactly as the hand-written heartbeat.
+TEST(GameSessionFraming, HeartbeatMatchesGoldenBytes) {
+    ZoCSSocketService session;
+    session.mOpenId = "abc";
+    std::uint64_t body = 0;
+    std::vector<unsigned char> out(256);
+    int outLen = static_cast<int>(out.size());
+    ASSERT_EQ(0, session.PackMsg(1, 7, reinterpret_cast<unsigned char*>(&body), sizeof body, out.data(), outLen));
+    out.resize(static_cast<std::size_t>(outLen));
+    const PkgCSTest::Bytes golden = PkgCSTest::goldenVector("heartbeat.hex");
+    EXPECT_EQ(golden, PkgCSTest::Bytes(out.begin(), out.end()));
+
+    // Too little room, or a body larger than any record: -2.
+    int small = 10;
+    EXPECT_EQ(-2, session.PackMsg(1, 7, reinterpret_cast<unsigned char*>(&body), sizeof body, out.data(), small));
+    int room = 256;
+    EXPECT_EQ(-2, session.PackMsg(1, 7, out.data(), 0x70000, out.data(), room));
+
+    unsigned length = 0;
+    auto* data = const_cast<unsigned char*>(golden.data());
+    EXPECT_EQ(1, session.CanSplitPacket(data, 37, length));
+    EXPECT_EQ(37u, length);
+    EXPECT_EQ(0, session.CanSplitPacket(data, 36, length));
+    EXPECT_EQ(0, session.CanSplitPacket(data, 3, length));
+}
+
+// The accepted log-in's switches: the settings option, the bridge's values and the PvE attack table.
+TEST(GameSessionLogin, AcceptedReplyAppliesSwitchesAndAttackTable) {
+    char home[] = "/tmp/veygame-gamenet-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(home));
+    ubxSetUserDirectory(home);
+    ubxCreateDirectories((std::string(home) + "/Documents").c_str());
+    VeyGame::ConfigCenter::Create();
+    VeyGame::ConfigCenter::self->Initialize();
+    VeyGame::ConfigCenter::self->LoadConfig(0x8);
+    ASSERT_NE(nullptr, VeyGame::ConfigCenter::self->GetVeyGameConfig());
+
+    ZoCSSocketService session;
+    auto body = std::make_unique<PkgCS::CSPKGBody>();
+    body->construct(101);
+    PkgCS::CSAccountLoginRes& res = body->CSAccountLoginRes;
+    res.platformValue = 3;
+    res.shareEnabled = 0;
+    res.settingSwitch = 1;
+    res.openAuth.token1.tokenLength = 2;
+    std::memcpy(res.openAuth.token1.tokenData, "r1", 2);
+    res.openAuth.token1.expireTime = 55;
+    res.pveAttackData.attackCount = 3;  // the first 58 values count, whatever the count says
+    for (int i = 0; i < 58; ++i) res.pveAttackData.attacks[i] = static_cast<std::uint32_t>(100 + i);
+    res.pveAttackData.attacks[20] = 900;
+    session.mLoginFailCount = 4;
+    session.HandleLoginAreaSuccess(reinterpret_cast<unsigned char*>(body.get()), 0, 1);
+
+    EXPECT_EQ(0, session.mLoginFailCount);
+    EXPECT_EQ(2, session.GetAuthState());
+    CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
+    EXPECT_EQ(3, bridge->mAccountValue);
+    EXPECT_FALSE(bridge->mShareEnabled);
+    EXPECT_EQ("r1", bridge->GetToken(CvPlatformUtil::kTokenType1).text);
+    EXPECT_EQ(55, bridge->GetToken(CvPlatformUtil::kTokenType1).time);
+    EXPECT_EQ(1, VeyGame::ConfigCenter::self->GetSettingConfig()->mServerSetSwitch);
+
+    const VeyGame::AttackConfig& attack = VeyGame::ConfigCenter::self->GetVeyGameConfig()->GetAttackConfig();
+    EXPECT_EQ(100, attack.GetAttacksByCnt(0));
+    EXPECT_EQ(150, attack.GetAttacksByCnt(50));
+    EXPECT_EQ(900, attack.maxAttack);
+    EXPECT_EQ(900, attack.GetAttacksByCnt(70));
+    const int types[][2] = {{5, 151}, {6, 151}, {7, 151}, {9, 152}, {12, 153}, {10, 154}, {11, 155}, {16, 156},
+                            {13, 157}, {8, 0}, {1, 0}};
+    for (const auto& t : types) EXPECT_EQ(t[1], attack.GetAttacksByType(VeyGame::PrimaryKey(t[0]))) << t[0];
+
+    // The traffic log of a session that sent and received nothing.
+    session.SaveNetDataLog();
+    std::ifstream in(std::string(home) + "/Documents/netdatalog.sav");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ("\n\ntotalData ,\t totalsend = 0,\t totalrec = 0 \n\ntotalImgData ,\t totalRec = 0,\t totalSend = 0 \n\n",
+              text.str());
+
+    delete VeyGame::ConfigCenter::self;
+    VeyGame::ConfigCenter::self = nullptr;
+    CvPlatformUtil::Release();
+}

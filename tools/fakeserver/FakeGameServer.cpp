@@ -1,0 +1,335 @@
+#include "FakeGameServer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kThreadPollMs = 5;
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+using Clock = std::chrono::steady_clock;
+
+int ListenOnLoopback(int& port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    int one = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t len = sizeof addr;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 8) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        close(fd);
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    port = ntohs(addr.sin_port);
+    return fd;
+}
+
+void CopyText(char* dst, std::size_t size, const std::string& text) {
+    std::strncpy(dst, text.c_str(), size - 1);
+    dst[size - 1] = '\0';
+}
+
+}  // namespace
+
+FakeGameServer::FakeGameServer(bool ownThread) : mScratch(std::make_unique<PkgCS::CSPKG>()) {
+    mReplies[100] = [this](const PkgCS::CSPKG& request) { return AnswerLogin(request); };
+    mListenFd = ListenOnLoopback(mPort);
+    if (mListenFd >= 0 && ownThread) mThread = std::thread(&FakeGameServer::Run, this);
+}
+
+FakeGameServer::~FakeGameServer() {
+    mStop = true;
+    if (mThread.joinable()) mThread.join();
+    for (auto& conn : mConnections) {
+        if (conn->fd >= 0) close(conn->fd);
+    }
+    if (mListenFd >= 0) close(mListenFd);
+}
+
+void FakeGameServer::Run() {
+    while (!mStop) Poll(kThreadPollMs);
+}
+
+void FakeGameServer::SetReply(std::uint32_t cmd, Responder responder) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mReplies[cmd] = std::move(responder);
+}
+
+void FakeGameServer::ClearReply(std::uint32_t cmd) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mReplies.erase(cmd);
+}
+
+void FakeGameServer::QueueLogin(const Login& login) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mLogins.push_back(login);
+}
+
+void FakeGameServer::SetSeqBase(std::uint32_t seqBase) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mSeqBase = seqBase;
+}
+
+void FakeGameServer::Send(const Step& step) {
+    std::lock_guard<std::mutex> guard(mLock);
+    for (auto it = mConnections.rbegin(); it != mConnections.rend(); ++it) {
+        if ((*it)->fd >= 0) {
+            (*it)->out.push_back(Pending{step});
+            return;
+        }
+    }
+    mWaiting.push_back(step);
+}
+
+void FakeGameServer::HangUp() {
+    Step step;
+    step.hangUp = true;
+    Send(step);
+}
+
+void FakeGameServer::Release() {
+    std::lock_guard<std::mutex> guard(mLock);
+    for (auto& conn : mConnections) {
+        for (Pending& p : conn->out) p.step.hold = false;
+    }
+    for (Step& s : mWaiting) s.hold = false;
+}
+
+std::vector<FakeGameServer::Received> FakeGameServer::ReceivedPackages() const {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mReceived;
+}
+
+std::vector<std::uint32_t> FakeGameServer::ReceivedCommands() const {
+    std::lock_guard<std::mutex> guard(mLock);
+    std::vector<std::uint32_t> cmds;
+    for (const Received& r : mReceived) cmds.push_back(r.head.command);
+    return cmds;
+}
+
+int FakeGameServer::Connections() const {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mAccepted;
+}
+
+int FakeGameServer::OpenConnections() const {
+    std::lock_guard<std::mutex> guard(mLock);
+    return static_cast<int>(std::count_if(mConnections.begin(), mConnections.end(),
+                                          [](const auto& c) { return c->fd >= 0; }));
+}
+
+int FakeGameServer::StreamFaults() const {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mStreamFaults;
+}
+
+void FakeGameServer::Poll(int timeoutMs) {
+    std::unique_lock<std::mutex> lock(mLock);
+    if (mListenFd < 0) return;
+
+    std::vector<pollfd> fds;
+    fds.push_back(pollfd{mListenFd, POLLIN, 0});
+    for (auto& conn : mConnections) {
+        short events = POLLIN;
+        if (!conn->out.empty()) events |= POLLOUT;
+        fds.push_back(pollfd{conn->fd, events, 0});
+    }
+    const int waitMs = NextWakeMs(Clock::now(), timeoutMs);
+    lock.unlock();
+    const int ready = poll(fds.data(), fds.size(), waitMs);
+    lock.lock();
+
+    if (ready > 0 && (fds[0].revents & POLLIN)) Accept();
+    // Connections accepted just now are not in fds; they are read at the next poll.
+    const std::size_t polled = fds.size() - 1;
+    for (std::size_t i = 0; i < polled && i < mConnections.size(); ++i) {
+        Connection& conn = *mConnections[i];
+        if (conn.fd < 0) continue;
+        if (ready > 0 && (fds[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) && !ReadFrom(lock, conn)) {
+            CloseConnection(conn);
+            continue;
+        }
+    }
+    const auto now = Clock::now();
+    for (auto& conn : mConnections) {
+        if (conn->fd >= 0 && !WriteTo(*conn, now)) CloseConnection(*conn);
+    }
+    mConnections.erase(std::remove_if(mConnections.begin(), mConnections.end(),
+                                      [](const auto& c) { return c->fd < 0; }),
+                       mConnections.end());
+}
+
+int FakeGameServer::NextWakeMs(Clock::time_point now, int limitMs) const {
+    int waitMs = limitMs;
+    for (const auto& conn : mConnections) {
+        if (conn->out.empty()) continue;
+        const Pending& p = conn->out.front();
+        if (p.step.hold) continue;
+        if (!p.started) return 0;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(p.due - now).count();
+        waitMs = std::min<int>(waitMs, static_cast<int>(std::max<long long>(left, 0)));
+    }
+    return waitMs;
+}
+
+void FakeGameServer::Accept() {
+    for (;;) {
+        const int fd = accept(mListenFd, nullptr, nullptr);
+        if (fd < 0) return;
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        int one = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        auto conn = std::make_unique<Connection>();
+        conn->id = ++mAccepted;
+        conn->fd = fd;
+        conn->stream = std::make_unique<PkgCS::CSPKGStream>();
+        for (const Step& s : mWaiting) conn->out.push_back(Pending{s});
+        mWaiting.clear();
+        mConnections.push_back(std::move(conn));
+    }
+}
+
+bool FakeGameServer::ReadFrom(std::unique_lock<std::mutex>& lock, Connection& conn) {
+    std::vector<char> buf(kReadChunk);
+    for (;;) {
+        const ssize_t n = recv(conn.fd, buf.data(), buf.size(), 0);
+        if (n == 0) return false;
+        if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        std::size_t offered = 0;
+        while (offered < static_cast<std::size_t>(n)) {
+            offered += conn.stream->append(buf.data() + offered, static_cast<std::size_t>(n) - offered);
+            const char* package = nullptr;
+            std::size_t length = 0;
+            for (;;) {
+                const auto status = conn.stream->next(&package, &length);
+                if (status == PkgCS::CSPKGStream::Status::BadLength) {
+                    ++mStreamFaults;
+                    return false;
+                }
+                if (status == PkgCS::CSPKGStream::Status::NeedMore) break;
+                // The package stays valid until the next append.
+                Dispatch(lock, conn, package, length);
+                if (conn.fd < 0) return false;
+            }
+        }
+    }
+}
+
+void FakeGameServer::Dispatch(std::unique_lock<std::mutex>& lock, Connection& conn, const char* data,
+                              std::size_t length) {
+    Received rec;
+    rec.connection = conn.id;
+    rec.bytes.assign(data, data + length);
+    mScratch->construct();
+    unsigned long used = 0;
+    rec.unpackResult = mScratch->unpack(data, length, &used, 0);
+    rec.head = mScratch->head;
+    mReceived.push_back(rec);
+    if (rec.unpackResult != 0) return;
+
+    auto it = mReplies.find(rec.head.command);
+    if (it == mReplies.end()) return;
+    Responder responder = it->second;
+    // Responders may call back into the server.
+    lock.unlock();
+    std::vector<Step> steps = responder(*mScratch);
+    lock.lock();
+    for (Step& s : steps) conn.out.push_back(Pending{std::move(s)});
+}
+
+bool FakeGameServer::WriteTo(Connection& conn, Clock::time_point now) {
+    while (!conn.out.empty()) {
+        Pending& p = conn.out.front();
+        if (p.step.hold) return true;
+        if (!p.started) {
+            p.started = true;
+            p.due = now + std::chrono::milliseconds(p.step.pauseMs);
+        }
+        if (now < p.due) return true;
+        while (p.sent < p.step.bytes.size()) {
+            const std::size_t want = p.step.singleBytes ? 1 : p.step.bytes.size() - p.sent;
+            const ssize_t n = send(conn.fd, p.step.bytes.data() + p.sent, want, MSG_NOSIGNAL);
+            if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+            p.sent += static_cast<std::size_t>(n);
+            if (p.step.singleBytes && p.sent < p.step.bytes.size()) {
+                // The next byte goes in a later send, so the client may see it in a read of its own.
+                p.due = now + std::chrono::milliseconds(p.step.gapMs);
+                if (p.step.gapMs > 0) return true;
+            }
+        }
+        const bool hangUp = p.step.hangUp;
+        conn.out.pop_front();
+        if (hangUp) return false;
+    }
+    return true;
+}
+
+void FakeGameServer::CloseConnection(Connection& conn) {
+    if (conn.fd >= 0) close(conn.fd);
+    conn.fd = -1;
+    conn.out.clear();
+}
+
+std::vector<FakeGameServer::Step> FakeGameServer::AnswerLogin(const PkgCS::CSPKG& request) {
+    Login login;
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        if (!mLogins.empty()) {
+            login = mLogins.front();
+            mLogins.pop_front();
+        } else {
+            login.seqBase = mSeqBase;
+        }
+    }
+    std::vector<Step> steps;
+    if (login.answer) {
+        Step reply{LoginReply(request, login)};
+        reply.pauseMs = login.pauseMs;
+        reply.hold = login.hold;
+        steps.push_back(std::move(reply));
+    }
+    for (const Step& s : login.after) steps.push_back(s);
+    if (login.hangUp) {
+        Step bye;
+        bye.hangUp = true;
+        steps.push_back(bye);
+    }
+    return steps;
+}
+
+FakeGameServer::Bytes FakeGameServer::LoginReply(const PkgCS::CSPKG& request, const Login& login) {
+    const std::string openId = login.replyOpenId.empty() ? request.head.openId : login.replyOpenId;
+    return FakePackages::Package(101, request.head.sequence, openId, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSAccountLoginRes& res = body.CSAccountLoginRes;
+        res.result = login.result;
+        res.seqBase = login.seqBase;
+        if (login.result == 0) {
+            // The server renews the tokens it was given; here it hands the same ones back.
+            res.openAuth = request.body.CSAccountLoginReq.openAuth;
+        }
+        res.platformValue = login.platformValue;
+        res.shareEnabled = login.shareEnabled;
+        res.settingSwitch = login.settingSwitch;
+        CopyText(res.errMsg, sizeof res.errMsg, login.errMsg);
+        CopyText(res.redirectAddr, sizeof res.redirectAddr, login.redirectAddr);
+        const std::size_t count = std::min<std::size_t>(login.pveAttacks.size(), 128);
+        res.pveAttackData.attackCount = static_cast<std::int32_t>(count);
+        std::copy(login.pveAttacks.begin(), login.pveAttacks.begin() + static_cast<long>(count),
+                  res.pveAttackData.attacks);
+    });
+}

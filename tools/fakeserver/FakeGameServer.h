@@ -1,0 +1,149 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CSPKG.h"
+#include "CSPKGStream.h"
+#include "FakePackages.h"
+
+// A game server of our own for the client's tests: it listens on 127.0.0.1 (an ephemeral port),
+// cuts bare packages out of what it receives with the protocol library, records them and answers
+// each command from a table of replies (command 100, the account log-in, answers 101). Tests script
+// it to refuse the log-in, hold or delay answers, hang up, write byte by byte or several packages at
+// once, and send notices or broken streams.
+//
+// It runs on its own thread, or, made with ownThread false, one Poll() at a time from the test.
+// Every public operation may be called from any thread.
+class FakeGameServer {
+public:
+    using Bytes = FakePackages::Bytes;
+
+    // One write of the server, queued on a connection and written in order.
+    struct Step {
+        Bytes bytes;
+        bool singleBytes = false;  // one send() per byte, gapMs apart
+        int gapMs = 0;
+        int pauseMs = 0;           // wait before the first byte
+        bool hold = false;         // wait until Release()
+        bool hangUp = false;       // close the connection once written
+    };
+
+    // One package as it arrived.
+    struct Received {
+        int connection = 0;        // 1 for the first accepted connection
+        PkgCS::CSPKGHead head{};
+        Bytes bytes;               // the whole package
+        int unpackResult = 0;      // the codec's result for head and body
+    };
+
+    // The outcome of the next account log-in (command 100). Without a queued one the log-in is
+    // accepted with seqBase() and the reply head carries the request's open id.
+    struct Login {
+        std::int32_t result = 0;
+        std::uint32_t seqBase = 0;
+        std::string errMsg;            // result -13
+        std::string redirectAddr;      // result -14: "host:port"
+        std::string replyOpenId;       // the reply head's open id; empty: the request's
+        std::uint32_t settingSwitch = 0;
+        std::uint32_t platformValue = 0;
+        std::uint32_t shareEnabled = 0;
+        std::vector<std::uint32_t> pveAttacks;
+        bool answer = true;            // false: record the request, answer nothing
+        bool hangUp = false;           // close the connection after the answer (or instead of it)
+        bool hold = false;             // the answer waits for Release()
+        int pauseMs = 0;
+        std::vector<Step> after;       // written right after the answer
+    };
+
+    // Answers one request: the steps to write back on its connection (none: no answer).
+    using Responder = std::function<std::vector<Step>(const PkgCS::CSPKG& request)>;
+
+    explicit FakeGameServer(bool ownThread = true);
+    ~FakeGameServer();
+    FakeGameServer(const FakeGameServer&) = delete;
+    FakeGameServer& operator=(const FakeGameServer&) = delete;
+
+    bool Started() const { return mListenFd >= 0; }
+    int Port() const { return mPort; }
+
+    // One step of the server: accept, read, answer and write what is due, waiting at most
+    // timeoutMs for something to happen. Only for a server made without its own thread.
+    void Poll(int timeoutMs);
+
+    // The reply table. SetReply replaces a command's answer; ClearReply leaves it unanswered.
+    void SetReply(std::uint32_t cmd, Responder responder);
+    void ClearReply(std::uint32_t cmd);
+    // Queues the outcome of the next log-in; outcomes are taken one per log-in.
+    void QueueLogin(const Login& login);
+    // The sequence base of accepted log-ins that have no queued outcome (default 0).
+    void SetSeqBase(std::uint32_t seqBase);
+
+    // Writes on the newest connection after what is already queued there (kept for the next
+    // connection when none is open).
+    void Send(const Step& step);
+    void Send(const Bytes& bytes) { Send(Step{bytes}); }
+    // Closes the newest connection once what is queued has been written.
+    void HangUp();
+    // Lets held steps go.
+    void Release();
+
+    std::vector<Received> ReceivedPackages() const;
+    std::vector<std::uint32_t> ReceivedCommands() const;
+    // Connections accepted so far, and those still open.
+    int Connections() const;
+    int OpenConnections() const;
+    // Streams closed because the client sent a length word no package can have.
+    int StreamFaults() const;
+
+    // The answer of the log-in `request` (with the request's sequence) for an outcome.
+    static Bytes LoginReply(const PkgCS::CSPKG& request, const Login& login);
+
+private:
+    struct Pending {
+        Step step;
+        std::size_t sent = 0;
+        bool started = false;
+        std::chrono::steady_clock::time_point due{};
+    };
+    struct Connection {
+        int id = 0;
+        int fd = -1;
+        std::unique_ptr<PkgCS::CSPKGStream> stream;
+        std::deque<Pending> out;
+    };
+
+    void Run();
+    void Accept();
+    bool ReadFrom(std::unique_lock<std::mutex>& lock, Connection& conn);
+    void Dispatch(std::unique_lock<std::mutex>& lock, Connection& conn, const char* data, std::size_t length);
+    bool WriteTo(Connection& conn, std::chrono::steady_clock::time_point now);
+    void CloseConnection(Connection& conn);
+    std::vector<Step> AnswerLogin(const PkgCS::CSPKG& request);
+    int NextWakeMs(std::chrono::steady_clock::time_point now, int limitMs) const;
+
+    int mListenFd = -1;
+    int mPort = 0;
+    std::atomic<bool> mStop{false};
+    std::thread mThread;
+
+    mutable std::mutex mLock;  // everything below
+    std::map<std::uint32_t, Responder> mReplies;
+    std::deque<Login> mLogins;
+    std::uint32_t mSeqBase = 0;
+    std::vector<std::unique_ptr<Connection>> mConnections;
+    std::vector<Step> mWaiting;  // sent while no connection was open
+    std::vector<Received> mReceived;
+    int mAccepted = 0;
+    int mStreamFaults = 0;
+    std::unique_ptr<PkgCS::CSPKG> mScratch;  // one decoded request, server thread only
+};

@@ -1,0 +1,267 @@
+// The fake game server against a bare loopback socket: its log-in exchange against hand-written
+// bytes, its scripted outcomes and its scripted writes.
+#include <cstring>
+#include <memory>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "CSCompress.h"
+#include "FakeGameServer.h"
+#include "ProtocolTestSupport.h"
+
+using Bytes = FakeGameServer::Bytes;
+
+namespace {
+
+// A plain blocking client; every wait is bounded and ends as soon as the bytes are there.
+class RawClient {
+public:
+    explicit RawClient(int port) {
+        mFd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(static_cast<std::uint16_t>(port));
+        if (connect(mFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+            close(mFd);
+            mFd = -1;
+        }
+    }
+    ~RawClient() {
+        if (mFd >= 0) close(mFd);
+    }
+    bool Ok() const { return mFd >= 0; }
+    void Write(const Bytes& b) { ASSERT_EQ(static_cast<ssize_t>(b.size()), send(mFd, b.data(), b.size(), MSG_NOSIGNAL)); }
+
+    // Reads what is there within a few milliseconds; false once the peer has closed.
+    bool ReadSome(FakeGameServer* pollServer) {
+        if (pollServer) pollServer->Poll(5);
+        pollfd p{mFd, POLLIN, 0};
+        if (poll(&p, 1, pollServer ? 0 : 5) <= 0) return true;
+        std::uint8_t buf[4096];
+        const ssize_t n = recv(mFd, buf, sizeof buf, 0);
+        if (n <= 0) return false;
+        mReads.push_back(static_cast<std::size_t>(n));
+        mIn.insert(mIn.end(), buf, buf + n);
+        return true;
+    }
+    // Waits until `count` bytes have arrived or the peer closed.
+    bool ReadUntil(std::size_t count, FakeGameServer* pollServer = nullptr) {
+        for (int i = 0; i < 2000 && mIn.size() < count; ++i) {
+            if (!ReadSome(pollServer)) break;
+        }
+        return mIn.size() >= count;
+    }
+    // Waits until the peer closes.
+    bool ReadUntilClosed(FakeGameServer* pollServer = nullptr) {
+        for (int i = 0; i < 2000; ++i) {
+            if (!ReadSome(pollServer)) return true;
+        }
+        return false;
+    }
+
+    Bytes mIn;
+    std::vector<std::size_t> mReads;
+
+private:
+    int mFd = -1;
+};
+
+std::unique_ptr<PkgCS::CSPKG> Decode(const Bytes& bytes, std::size_t* used = nullptr) {
+    auto pkg = std::make_unique<PkgCS::CSPKG>();
+    pkg->construct();
+    unsigned long n = 0;
+    EXPECT_EQ(0, pkg->unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size(), &n, 0));
+    if (used) *used = n;
+    return pkg;
+}
+
+}  // namespace
+
+// The log-in package written by hand reaches the server whole, and its answer is the reply written
+// by hand, byte for byte: a codec fault shared with the client cannot hide behind the round trip.
+TEST(FakeGameServer, LoginExchangeMatchesGoldenBytes) {
+    const Bytes request = PkgCSTest::goldenVector("account_login_req_package.hex");
+    const Bytes reply = PkgCSTest::goldenVector("account_login_res_package.hex");
+    ASSERT_EQ(186u, request.size());
+    ASSERT_EQ(123u, reply.size());
+
+    // The package builder writes exactly the hand-written request.
+    EXPECT_EQ(request, FakePackages::Package(100, 1, "p1", [](PkgCS::CSPKGBody& body) {
+                  PkgCS::LoginClientInfo& info = body.CSAccountLoginReq.clientInfo;
+                  std::strcpy(info.resVersion, "7");
+                  std::strcpy(info.networkType, "WIFI");
+                  info.screenWidth = 1136;
+                  info.screenHeight = 640;
+                  info.channelId = 73;
+                  info.macAddress[0] = '\0';
+                  info.memory = 2048;
+                  std::strcpy(info.uuid, "u-1");
+                  PkgCS::OpenAuth& auth = body.CSAccountLoginReq.openAuth;
+                  auth.token3.expireTime = 0x5F5E1000;
+                  auth.token3.tokenLength = 2;
+                  std::memcpy(auth.token3.tokenData, "t3", 2);
+                  auth.token4.tokenLength = 2;
+                  std::memcpy(auth.token4.tokenData, "t4", 2);
+              }));
+
+    FakeGameServer server(false);
+    ASSERT_TRUE(server.Started());
+    server.SetSeqBase(1000);
+    RawClient client(server.Port());
+    ASSERT_TRUE(client.Ok());
+    client.Write(request);
+    ASSERT_TRUE(client.ReadUntil(reply.size(), &server));
+    EXPECT_EQ(reply, client.mIn);
+
+    const auto received = server.ReceivedPackages();
+    ASSERT_EQ(1u, received.size());
+    EXPECT_EQ(0, received[0].unpackResult);
+    EXPECT_EQ(100u, received[0].head.command);
+    EXPECT_EQ(1u, received[0].head.sequence);
+    EXPECT_STREQ("p1", received[0].head.openId);
+    EXPECT_EQ(request, received[0].bytes);
+    auto login = Decode(received[0].bytes);
+    EXPECT_STREQ("u-1", login->body.CSAccountLoginReq.clientInfo.uuid);
+    EXPECT_EQ(2, login->body.CSAccountLoginReq.openAuth.token4.tokenLength);
+}
+
+// Queued outcomes are taken one per log-in, then log-ins are accepted again.
+TEST(FakeGameServer, LoginOutcomesInQueueOrder) {
+    struct Row {
+        std::int32_t result;
+        const char* errMsg;
+        const char* redirect;
+    };
+    const Row rows[] = {
+        {-13, "closed for repairs", ""},
+        {-14, "", "127.0.0.1:4000"},
+        {-10, "", ""},
+        {-1, "", ""},
+        {0, "", ""},
+    };
+    FakeGameServer server;
+    ASSERT_TRUE(server.Started());
+    for (const Row& r : rows) {
+        if (r.result == 0) break;
+        FakeGameServer::Login login;
+        login.result = r.result;
+        login.errMsg = r.errMsg;
+        login.redirectAddr = r.redirect;
+        server.QueueLogin(login);
+    }
+    const Bytes request = PkgCSTest::goldenVector("account_login_req_package.hex");
+    RawClient client(server.Port());
+    ASSERT_TRUE(client.Ok());
+    std::size_t offset = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.result);
+        client.Write(request);
+        ASSERT_TRUE(client.ReadUntil(offset + 4));
+        const std::size_t length = (std::size_t{client.mIn[offset]} << 24) | (std::size_t{client.mIn[offset + 1]} << 16) |
+                                   (std::size_t{client.mIn[offset + 2]} << 8) | client.mIn[offset + 3];
+        ASSERT_TRUE(client.ReadUntil(offset + length));
+        auto reply = Decode(Bytes(client.mIn.begin() + static_cast<long>(offset),
+                                  client.mIn.begin() + static_cast<long>(offset + length)));
+        offset += length;
+        EXPECT_EQ(101u, reply->head.command);
+        EXPECT_EQ(1u, reply->head.sequence);
+        EXPECT_EQ(r.result, reply->body.CSAccountLoginRes.result);
+        EXPECT_STREQ(r.errMsg, reply->body.CSAccountLoginRes.errMsg);
+        EXPECT_STREQ(r.redirect, reply->body.CSAccountLoginRes.redirectAddr);
+        // Only an accepted log-in hands tokens back.
+        EXPECT_EQ(r.result == 0 ? 2 : 0, reply->body.CSAccountLoginRes.openAuth.token3.tokenLength);
+    }
+    EXPECT_EQ(5u, server.ReceivedCommands().size());
+}
+
+// Scripted writes arrive in order, whole or in single bytes; a held write waits for Release, and a
+// hang-up closes the connection after what was queued before it.
+TEST(FakeGameServer, ScriptedWritesArriveInOrder) {
+    FakeGameServer server(false);
+    ASSERT_TRUE(server.Started());
+    const Bytes kick = FakePackages::KickOff(5);
+    const Bytes dup = FakePackages::DuplicateNotice(7);
+    // Written before the client connects: kept for its connection.
+    FakeGameServer::Step bytewise{kick};
+    bytewise.singleBytes = true;
+    server.Send(bytewise);
+    RawClient client(server.Port());
+    ASSERT_TRUE(client.Ok());
+    server.Send(FakePackages::Join({dup, kick}));
+    const Bytes expected = FakePackages::Join({kick, dup, kick});
+    ASSERT_TRUE(client.ReadUntil(expected.size(), &server));
+    EXPECT_EQ(expected, client.mIn);
+
+    FakeGameServer::Step held{dup};
+    held.hold = true;
+    server.Send(held);
+    server.HangUp();
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(client.ReadSome(&server));
+    EXPECT_EQ(expected.size(), client.mIn.size());
+    EXPECT_EQ(1, server.OpenConnections());
+    server.Release();
+    EXPECT_TRUE(client.ReadUntilClosed(&server));
+    EXPECT_EQ(FakePackages::Join({expected, dup}), client.mIn);
+    EXPECT_EQ(0, server.OpenConnections());
+    EXPECT_EQ(1, server.Connections());
+}
+
+// A length word no package can have closes the client's connection; the next one is served.
+TEST(FakeGameServer, ClientStreamFaultClosesTheConnection) {
+    FakeGameServer server;
+    ASSERT_TRUE(server.Started());
+    int faults = 0;
+    for (const Bytes& bad : {FakePackages::LengthWord(0), FakePackages::LengthWord(0x60001), FakePackages::Garbage(64)}) {
+        RawClient client(server.Port());
+        ASSERT_TRUE(client.Ok());
+        client.Write(bad);
+        EXPECT_TRUE(client.ReadUntilClosed());
+        EXPECT_EQ(++faults, server.StreamFaults());
+    }
+    RawClient client(server.Port());
+    client.Write(PkgCSTest::goldenVector("account_login_req_package.hex"));
+    EXPECT_TRUE(client.ReadUntil(123));
+    EXPECT_EQ(4, server.Connections());
+}
+
+// The reply table takes further commands; a cleared command goes unanswered but is recorded.
+TEST(FakeGameServer, ReplyTableIsExtended) {
+    FakeGameServer server(false);
+    server.SetReply(1, [](const PkgCS::CSPKG& request) {
+        return std::vector<FakeGameServer::Step>{
+            {FakePackages::Package(1, request.head.sequence, request.head.openId)}};
+    });
+    server.ClearReply(100);
+    RawClient client(server.Port());
+    client.Write(PkgCSTest::goldenVector("account_login_req_package.hex"));
+    const Bytes heartbeat = PkgCSTest::goldenVector("heartbeat.hex");
+    client.Write(heartbeat);
+    ASSERT_TRUE(client.ReadUntil(heartbeat.size(), &server));
+    // The answer is the heartbeat itself: same command, sequence and open id.
+    EXPECT_EQ(heartbeat, client.mIn);
+    EXPECT_EQ((std::vector<std::uint32_t>{100, 1}), server.ReceivedCommands());
+}
+
+TEST(FakeGameServer, BuildersOfNoticesAndBrokenStreams) {
+    const Bytes inner = FakePackages::KickOff(9, "someone");
+    const Bytes outer = FakePackages::Compressed(inner);
+    auto pkg = Decode(outer);
+    EXPECT_EQ(161u, pkg->head.command);
+    EXPECT_EQ(0u, pkg->head.sequence);
+    std::vector<char> unpacked(PkgCS::kCompressedPackageLimit);
+    std::size_t used = 0;
+    ASSERT_EQ(0, PkgCS::decompressPackage(pkg->body.CSCompressedNtf, unpacked.data(), unpacked.size(), &used));
+    EXPECT_EQ(inner, Bytes(unpacked.begin(), unpacked.begin() + static_cast<long>(used)));
+
+    EXPECT_EQ(42u, Decode(FakePackages::DuplicateNotice(42))->body.value160);
+    EXPECT_EQ(160u, Decode(FakePackages::DuplicateNotice(42))->head.command);
+    EXPECT_EQ((Bytes{0, 6, 0, 1, 0, 0}), FakePackages::LengthWord(0x60001, 2));
+    EXPECT_EQ(0xFF, FakePackages::Garbage(3)[0]);
+}
