@@ -71,7 +71,8 @@ ZoCSSocketService::~ZoCSSocketService() { delete mConnectCallBack; }
 
 void ZoCSSocketService::OnSocketDidConnectToHost(ZoBaseSocket* socket, const char* host, int port) {
     ZoVormdSocketService::OnSocketDidConnectToHost(socket, host, port);
-    if (mConnectCallBack) mConnectCallBack->Invoke(1);
+    // A socket the session has already let go of connects nothing.
+    if (socket == mSocket && mConnectCallBack) mConnectCallBack->Invoke(1);
 }
 
 void ZoCSSocketService::DoAuth() { OnVormdSuccess(); }

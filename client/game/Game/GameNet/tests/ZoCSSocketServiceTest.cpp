@@ -52,11 +52,13 @@ struct Heard : public ZoVormdSocketServiceCallBack {
     std::vector<std::pair<unsigned, unsigned>> notices;   // (command, first body word)
     std::vector<std::pair<int, std::string>> authFailed;  // log-in callback
     int authSuccess = 0;
+    std::vector<int> connects;                            // the traffic logger's connect slot
     std::vector<std::uint8_t> compressedInner;            // the package inside the last 161
 
     void OnReply(unsigned char*, unsigned, unsigned seq) { replies.push_back(seq); }
     void OnFail(int err, unsigned seq) { failures.emplace_back(err, seq); }
     void OnError(int code, const char*) { errors.push_back(code); }
+    void OnConnect(int value) { connects.push_back(value); }
     void OnNotice(unsigned cmd, unsigned char* body, unsigned) {
         const auto* record = reinterpret_cast<const PkgCS::CSPKGBody*>(body);
         notices.emplace_back(cmd, cmd == 2 ? record->CSKickOffNtf : 0u);
@@ -301,7 +303,9 @@ TEST_F(GameSessionTest, CompressedPackageAndKickOffGoToListeners) {
 
 // The server hangs up: what was sent fails with 10002 and the next request logs in again.
 TEST_F(GameSessionTest, HangUpFailsPendingAndNextRequestReconnects) {
+    mSession->mConnectCallBack = new ZoMemberSlot1<Heard, int>(&mHeard, &Heard::OnConnect);
     ASSERT_TRUE(LogIn());
+    EXPECT_EQ(std::vector<int>{1}, mHeard.connects);
     mServer.ClearReply(1);
     const unsigned lost = static_cast<unsigned>(Heartbeat());
     ASSERT_TRUE(PumpUntil([&] { return mServer.ReceivedCommands().size() == 3; }));
@@ -315,6 +319,7 @@ TEST_F(GameSessionTest, HangUpFailsPendingAndNextRequestReconnects) {
     Heartbeat();
     ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 2; }));
     EXPECT_EQ(2, mServer.Connections());
+    EXPECT_EQ((std::vector<int>{1, 1}), mHeard.connects);
     EXPECT_EQ((std::vector<std::uint32_t>{100, 1, 1, 100, 1}), mServer.ReceivedCommands());
 }
 
