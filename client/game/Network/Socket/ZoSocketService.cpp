@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "ZoBaseSocket.h"
 #include "ZoNetWorkUtils.h"
@@ -283,11 +284,11 @@ void ZoSocketService::ProcessPackets() {
             OnStreamFault("bad packet length");
             return;
         }
-        std::vector<unsigned char> heapBuf;
+        std::unique_ptr<unsigned char[]> heapBuf;
         unsigned char* packet = stackBuf;
         if (packetLen > sizeof(stackBuf)) {
-            heapBuf.resize(packetLen);
-            packet = heapBuf.data();
+            heapBuf.reset(new unsigned char[packetLen]);
+            packet = heapBuf.get();
         }
         mRecvStream.ReadBytes(packet, 0, packetLen);
         mRecvStream.UselessClean();

@@ -162,6 +162,29 @@ TEST_F(SocketTest, FailuresReachTheOwnerByKind) {
     }
 }
 
+// An owner that lets the socket try its next host on a failure.
+struct RotatingOwner : SocketOwner {
+    void OnSocketError(ZoBaseSocket* socket, ZoSocketError kind) override {
+        SocketOwner::OnSocketError(socket, kind);
+        socket->Error(kind);
+    }
+};
+
+TEST_F(SocketTest, TheNextHostGetsTheBytesWrittenBeforeAnyConnection) {
+    LoopbackPeer peer;
+    RotatingOwner owner;
+    ZoBaseSocket* socket = Make(&owner);
+    socket->Connect({ZoHostInfo("127.0.0.1", LoopbackPeer::UnusedPort(), 5), ZoHostInfo("127.0.0.1", peer.Port(), 5)});
+    unsigned char early[] = {'e', 'a', 'r', 'l', 'y'};
+    socket->SendData(early, 5);
+    ASSERT_TRUE(PumpUntil([&] { return peer.mReceived.size() >= 5; }, &peer));
+    PumpUntil([] { return false; }, &peer, 20);
+    EXPECT_EQ("early", std::string(peer.mReceived.begin(), peer.mReceived.end()));
+    EXPECT_EQ(std::vector<ZoSocketError>{ZoSocketErrorFailed}, owner.errors);
+    EXPECT_EQ(1, owner.connects);
+    EXPECT_EQ(peer.Port(), owner.port);
+}
+
 // Two sessions pumped in registration order; the first hands its socket back in its Update.
 struct ClosingSession : TestSession {
     bool closeInUpdate = false;
