@@ -267,7 +267,8 @@ TEST_F(GameSessionTest, DuplicateNoticeForBattleStartAndReport) {
     const unsigned start = static_cast<unsigned>(Silent(600));
     const unsigned report = static_cast<unsigned>(Silent(421));
     const unsigned other = static_cast<unsigned>(Heartbeat());
-    ASSERT_TRUE(PumpUntil([&] { return mServer.ReceivedCommands().size() == 5; }));
+    // The heartbeat is answered; the battle requests are not.
+    ASSERT_TRUE(PumpUntil([&] { return mServer.ReceivedCommands().size() == 5 && mHeard.replies.size() == 2; }));
     mServer.Send(FakePackages::Join({FakePackages::DuplicateNotice(start), FakePackages::DuplicateNotice(report),
                                      FakePackages::DuplicateNotice(other), FakePackages::DuplicateNotice(999)}));
     ASSERT_TRUE(PumpUntil([&] { return mHeard.failures.size() == 2; }));
