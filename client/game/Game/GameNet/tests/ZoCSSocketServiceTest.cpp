@@ -365,6 +365,28 @@ TEST_F(GameSessionTest, JoinedAndSplitReplies) {
     EXPECT_EQ((std::vector<unsigned>{1, b, a, c}), mHeard.replies);
 }
 
+// A package whose length is right but whose head or body does not unpack is dropped; the
+// connection stays and the next package is handled.
+TEST_F(GameSessionTest, UndecodablePackagesAreDropped) {
+    ASSERT_TRUE(LogIn());
+    mServer.ClearReply(1);
+    const unsigned seq = static_cast<unsigned>(Heartbeat());
+    ASSERT_TRUE(PumpUntil([&] { return mServer.ReceivedCommands().size() == 3; }));
+    // A heartbeat's eight body bytes under command 101: too short for a log-in reply.
+    FakePackages::Bytes shortBody = FakePackages::Package(1, seq, "");
+    shortBody[11] = 101;
+    // An open id whose length runs past the package.
+    FakePackages::Bytes badHead = FakePackages::Package(1, seq, "abc");
+    badHead[15] = 0x7F;
+    mServer.Send(FakePackages::Join({shortBody, badHead, FakePackages::Package(1, seq, "")}));
+    ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 2; }));
+    PumpIdle();
+    EXPECT_EQ((std::vector<unsigned>{1, seq}), mHeard.replies);
+    EXPECT_TRUE(mHeard.failures.empty());
+    EXPECT_EQ(2, mSession->GetConnectState());
+    EXPECT_EQ(2, mSession->GetAuthState());
+}
+
 // The log-in request itself times out while connected: everything pending fails with 10002.
 TEST_F(GameSessionTest, LoginTimeOutWhileConnected) {
     FakeGameServer::Login silent;
