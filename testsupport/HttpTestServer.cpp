@@ -9,30 +9,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "LoopbackListen.h"
+
 namespace {
 constexpr size_t kRequestMax = 16 * 1024;
 constexpr int kPollMs = 20;
-
-int ListenOnLoopback(int& port) {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return -1;
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    socklen_t len = sizeof addr;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 8) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-        close(fd);
-        return -1;
-    }
-    port = ntohs(addr.sin_port);
-    return fd;
-}
 }  // namespace
 
 HttpTestServer::HttpTestServer() {
-    mListenFd = ListenOnLoopback(mPort);
+    mListenFd = ListenOnLoopback(&mPort);
     if (mListenFd >= 0) {
         mRunning = ubxthread_create(&mThread, nullptr, &HttpTestServer::Main, this) == 0;
     }
@@ -60,7 +45,7 @@ std::vector<std::string> HttpTestServer::Requests() {
 
 int HttpTestServer::ClosedPort() {
     int port = 0;
-    int fd = ListenOnLoopback(port);
+    int fd = ListenOnLoopback(&port);
     if (fd < 0) return 0;
     close(fd);
     return port;

@@ -12,32 +12,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "LoopbackListen.h"
+
 namespace {
 
 constexpr int kThreadPollMs = 5;
 constexpr std::size_t kReadChunk = 64 * 1024;
 
 using Clock = std::chrono::steady_clock;
-
-int ListenOnLoopback(int& port) {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return -1;
-    int one = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    socklen_t len = sizeof addr;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 8) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-        close(fd);
-        return -1;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    port = ntohs(addr.sin_port);
-    return fd;
-}
 
 void CopyText(char* dst, std::size_t size, const std::string& text) {
     std::strncpy(dst, text.c_str(), size - 1);
@@ -48,7 +30,8 @@ void CopyText(char* dst, std::size_t size, const std::string& text) {
 
 FakeGameServer::FakeGameServer(bool ownThread) : mScratch(std::make_unique<PkgCS::CSPKG>()) {
     mReplies[100] = [this](const PkgCS::CSPKG& request) { return AnswerLogin(request); };
-    mListenFd = ListenOnLoopback(mPort);
+    mListenFd = ListenOnLoopback(&mPort);
+    if (mListenFd >= 0) fcntl(mListenFd, F_SETFL, fcntl(mListenFd, F_GETFL) | O_NONBLOCK);
     if (mListenFd >= 0 && ownThread) mThread = std::thread(&FakeGameServer::Run, this);
 }
 

@@ -38,6 +38,28 @@ struct SentShare {
     std::vector<std::uint8_t> bytes;
 };
 
+// Token slots of the current log-in.
+enum TTokenType : std::int32_t {
+    kTokenOther = 0,    // any SDK token type not listed below; not read
+    kTokenSlot1 = 1,    // SDK type 4
+    kTokenSlot2 = 2,    // SDK type 5
+    kTokenAccess = 3,   // SDK types 1, 3, 6: sent to the game server; the pay open key off the IM service
+    kTokenPay = 4,      // SDK type 2: the pay open key on the IM service
+    kTokenSlotCount = 5,
+};
+
+// The game's copy of the current log-in: platform kind (0 none, 1 chat service, 2 IM service,
+// 5 guest), open id and five token slots, each a token text and its issue time (seconds).
+struct TAuthData {
+    struct Token {
+        std::string text;
+        std::int32_t time = 0;
+    };
+    std::int32_t platform = 0;
+    std::string openId;
+    Token tokens[kTokenSlotCount];
+};
+
 // The bridge to the platform SDK. So far it counts the calls the game's frame makes into it, keeps
 // the log-in state the game reads, and records what it would send to the chat and IM services.
 class CvPlatformUtil {
@@ -90,36 +112,25 @@ public:
     std::int32_t mLogoutCalls = 0;
     std::vector<SentShare> mSent;
 
-    // ---- The current log-in's open id and token slots, sent and renewed by the account log-in ----
-    enum TTokenType { kTokenType0 = 0, kTokenType1, kTokenType2, kTokenType3, kTokenType4, kTokenTypeCount };
-    // One token slot: the token text and its time (32-bit seconds).
-    struct TToken {
-        std::string text;
-        std::int32_t time = 0;
-    };
-    const TToken& GetToken(TTokenType slot) const { return mTokens[slot]; }
-    // Stores a token; adjust is for the SDK's expiry times, which this build does not turn into
-    // issue times yet.
+    // ---- The current log-in as the account log-in sends and renews it ----
+    void SetOpenId(const std::string& openId) { mAuthData.openId = openId; }
+    // Stores text in slot with its time; adjust (issue times from the SDK's expiries) is not
+    // applied in this build.
     void SetToken(TTokenType slot, const std::string& text, std::int32_t time, bool adjust) {
         (void)adjust;
-        mTokens[slot] = TToken{text, time};
+        mAuthData.tokens[slot] = TAuthData::Token{text, time};
     }
-    const std::string& GetOpenId() const { return mOpenId; }
-    void SetOpenId(const std::string& openId) { mOpenId = openId; }
-    // The distribution channel; 0 until the SDK names one.
-    std::int32_t GetChannelID() const { return mChannelId; }
-    // Ends the platform log-in: platform, open id and token slots are forgotten.
+    // The SDK's channel id as a number; 0 while there is no SDK.
+    std::int32_t GetChannelID() { return 0; }
+    // Forgets the current log-in and logs the platform out.
     void LogoutPlatform() {
         Logout();
-        mOpenId.clear();
-        for (TToken& token : mTokens) token = TToken();
+        mAuthData = TAuthData();
     }
-    // The account log-in reply's platform value (-1 before the first) and sharing switch.
+    TAuthData mAuthData;
+    // The account log-in reply's platform value; -1 until the first account log-in.
     std::int32_t mAccountValue = -1;
-    bool mShareEnabled = true;
-    std::int32_t mChannelId = 0;
-    std::string mOpenId;
-    TToken mTokens[kTokenTypeCount];
+    bool mShareEnabled = false;
 
     std::int32_t mInitCalls = 0;
     std::int32_t mUpdateCalls = 0;

@@ -6,6 +6,7 @@
 #include "GameNetHandler.h"
 #include "GameUITestSupport.h"
 #include "ZoCSSocketService.h"
+#include "ZoSocketManager.h"
 #include "TranslationConfig.h"
 
 namespace {
@@ -26,6 +27,8 @@ protected:
         GameNetHandler::Release();
         CvPlatformUtil::Release();
         ZoCSSocketService::Release();
+        // The session's closed socket is deleted by the next pump.
+        ZoSocketManager::Update(0.0f);
         PhoneScene::TearDown();
     }
     // Logged in with platform and the stored record (platform, openId); the bridge marks the

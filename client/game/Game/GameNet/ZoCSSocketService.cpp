@@ -71,7 +71,8 @@ ZoCSSocketService::~ZoCSSocketService() { delete mConnectCallBack; }
 
 void ZoCSSocketService::OnSocketDidConnectToHost(ZoBaseSocket* socket, const char* host, int port) {
     ZoVormdSocketService::OnSocketDidConnectToHost(socket, host, port);
-    if (mConnectCallBack) mConnectCallBack->Invoke(1);
+    // A socket the session has already let go of connects nothing.
+    if (socket == mSocket && mConnectCallBack) mConnectCallBack->Invoke(1);
 }
 
 void ZoCSSocketService::DoAuth() { OnVormdSuccess(); }
@@ -188,23 +189,22 @@ void ZoCSSocketService::SendLoginArea() {
     req.construct();
     FillClientInfo(req.clientInfo);
 
-    const VeyGame::CvPlatformUtil* bridge = VeyGame::CvPlatformUtil::GetIns();
-    const int platform = bridge->GetLoginPlatform();
-    using Slot = VeyGame::CvPlatformUtil::TTokenType;
-    if (platform == 1) {
+    // The tokens of the current platform log-in, in the clear as the server expects them.
+    const VeyGame::TAuthData& auth = VeyGame::CvPlatformUtil::GetIns()->mAuthData;
+    if (auth.platform == 1) {
         // The chat service: its renewed token when there is one, else the first.
-        const auto& token2 = bridge->GetToken(Slot::kTokenType2);
+        const auto& token2 = auth.tokens[VeyGame::kTokenSlot2];
         if (!token2.text.empty()) {
             PutToken(req.openAuth.token2, token2.text, token2.time);
         } else {
-            const auto& token1 = bridge->GetToken(Slot::kTokenType1);
+            const auto& token1 = auth.tokens[VeyGame::kTokenSlot1];
             PutToken(req.openAuth.token1, token1.text, token1.time);
         }
     } else {
-        const auto& token3 = bridge->GetToken(Slot::kTokenType3);
+        const auto& token3 = auth.tokens[VeyGame::kTokenAccess];
         PutToken(req.openAuth.token3, token3.text, token3.time);
-        if (platform != 5) {
-            const auto& token4 = bridge->GetToken(Slot::kTokenType4);
+        if (auth.platform != 5) {
+            const auto& token4 = auth.tokens[VeyGame::kTokenPay];
             PutToken(req.openAuth.token4, token4.text, token4.time);
         }
     }
@@ -220,11 +220,11 @@ void ZoCSSocketService::HandleLoginAreaSuccess(unsigned char* body, unsigned, un
 
     if (res.result == 0) {
         VeyGame::CvPlatformUtil* bridge = VeyGame::CvPlatformUtil::GetIns();
-        using Slot = VeyGame::CvPlatformUtil::TTokenType;
         bridge->SetOpenId(mOpenId);
         const PkgCS::OpenToken* renewed[] = {&res.openAuth.token1, &res.openAuth.token2, &res.openAuth.token3,
                                              &res.openAuth.token4};
-        const Slot slots[] = {Slot::kTokenType1, Slot::kTokenType2, Slot::kTokenType3, Slot::kTokenType4};
+        const VeyGame::TTokenType slots[] = {VeyGame::kTokenSlot1, VeyGame::kTokenSlot2, VeyGame::kTokenAccess,
+                                             VeyGame::kTokenPay};
         for (int i = 0; i < 4; ++i) {
             bridge->SetToken(slots[i], TokenText(*renewed[i]), static_cast<int>(renewed[i]->expireTime), false);
         }

@@ -52,11 +52,13 @@ struct Heard : public ZoVormdSocketServiceCallBack {
     std::vector<std::pair<unsigned, unsigned>> notices;   // (command, first body word)
     std::vector<std::pair<int, std::string>> authFailed;  // log-in callback
     int authSuccess = 0;
+    std::vector<int> connects;                            // the traffic logger's connect slot
     std::vector<std::uint8_t> compressedInner;            // the package inside the last 161
 
     void OnReply(unsigned char*, unsigned, unsigned seq) { replies.push_back(seq); }
     void OnFail(int err, unsigned seq) { failures.emplace_back(err, seq); }
     void OnError(int code, const char*) { errors.push_back(code); }
+    void OnConnect(int value) { connects.push_back(value); }
     void OnNotice(unsigned cmd, unsigned char* body, unsigned) {
         const auto* record = reinterpret_cast<const PkgCS::CSPKGBody*>(body);
         notices.emplace_back(cmd, cmd == 2 ? record->CSKickOffNtf : 0u);
@@ -100,9 +102,9 @@ protected:
                                                &mHeard, &Heard::OnNotice));
         }
         CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
-        bridge->mLoginPlatform = 2;
-        bridge->SetToken(CvPlatformUtil::kTokenType3, "access-3", 1700000000, false);
-        bridge->SetToken(CvPlatformUtil::kTokenType4, "pay-4", -5, false);
+        bridge->mAuthData.platform = 2;
+        bridge->SetToken(VeyGame::kTokenAccess, "access-3", 1700000000, false);
+        bridge->SetToken(VeyGame::kTokenPay, "pay-4", -5, false);
     }
     void TearDown() override {
         mSession.reset();
@@ -178,8 +180,8 @@ TEST_F(GameSessionTest, EarlyRequestsWaitForOneLogin) {
 
     // The accepted reply: the account's open id, the sequence base and the renewed tokens.
     EXPECT_EQ("account-7", mSession->mOpenId);
-    EXPECT_EQ("account-7", CvPlatformUtil::GetIns()->GetOpenId());
-    EXPECT_EQ("access-3", CvPlatformUtil::GetIns()->GetToken(CvPlatformUtil::kTokenType3).text);
+    EXPECT_EQ("account-7", CvPlatformUtil::GetIns()->mAuthData.openId);
+    EXPECT_EQ("access-3", CvPlatformUtil::GetIns()->mAuthData.tokens[VeyGame::kTokenAccess].text);
     EXPECT_EQ(1001, Heartbeat());
     ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 3; }));
     EXPECT_STREQ("account-7", mServer.ReceivedPackages().back().head.openId);
@@ -192,20 +194,20 @@ TEST_F(GameSessionTest, RefusalCount) {
         std::int32_t result;
         bool withCallBack;
         int countAfter;
-        int logouts;  // platform log-outs so far
+        bool loggedOut;  // the platform log-in ended
         const char* callbackText;
     };
     const Row rows[] = {
-        {-1, true, 1, 0, ""},  {-1, true, 2, 0, ""}, {-1, true, 3, 0, ""}, {-1, true, 4, 0, ""},
-        {-1, true, 5, 0, ""},  {-1, true, 6, 0, ""}, {-1, true, 7, 0, ""}, {-1, true, 8, 0, ""},
-        {-1, true, 9, 0, ""},
-        {-1, true, 0, 1, ""},                       // the tenth in a row
-        {-1, true, 1, 1, ""},
-        {-14, true, 1, 1, "127.0.0.1:4000"},        // redirect: not counted
-        {-10, true, 0, 2, ""},                      // at once
-        {-13, true, 0, 3, ""},
-        {-6, false, 0, 4, ""},                      // no callback: the error listeners hear it
-        {-14, false, 1, 4, ""},                     // a redirect nobody follows is a refusal
+        {-1, true, 1, false, ""},  {-1, true, 2, false, ""}, {-1, true, 3, false, ""}, {-1, true, 4, false, ""},
+        {-1, true, 5, false, ""},  {-1, true, 6, false, ""}, {-1, true, 7, false, ""}, {-1, true, 8, false, ""},
+        {-1, true, 9, false, ""},
+        {-1, true, 0, true, ""},                        // the tenth in a row
+        {-1, true, 1, false, ""},
+        {-14, true, 1, false, "127.0.0.1:4000"},        // redirect: not counted
+        {-10, true, 0, true, ""},                       // at once
+        {-13, true, 0, true, ""},
+        {-6, false, 0, true, ""},                       // no callback: the error listeners hear it
+        {-14, false, 1, false, ""},                     // a redirect nobody follows is a refusal
     };
     CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
     std::size_t heardBefore = 0;
@@ -217,13 +219,14 @@ TEST_F(GameSessionTest, RefusalCount) {
         login.errMsg = r.result == -13 ? "closed for repairs" : "";
         mServer.QueueLogin(login);
         mSession->mCallBack = r.withCallBack ? &mHeard : nullptr;
+        bridge->mAuthData.platform = 2;
         const std::size_t errorsBefore = mHeard.errors.size();
         // The log-in flow's explicit log-in: connect (once) and send the account log-in.
         mSession->Login();
         ASSERT_TRUE(PumpUntil([&] { return mHeard.authFailed.size() + mHeard.errors.size() > heardBefore; }));
         heardBefore = mHeard.authFailed.size() + mHeard.errors.size();
         EXPECT_EQ(r.countAfter, mSession->mLoginFailCount);
-        EXPECT_EQ(r.logouts, bridge->mLogoutCalls);
+        EXPECT_EQ(r.loggedOut ? 0 : 2, bridge->mAuthData.platform);
         if (r.withCallBack) {
             EXPECT_EQ(r.result, mHeard.authFailed.back().first);
             EXPECT_EQ(r.callbackText, mHeard.authFailed.back().second);
@@ -264,7 +267,8 @@ TEST_F(GameSessionTest, DuplicateNoticeForBattleStartAndReport) {
     const unsigned start = static_cast<unsigned>(Silent(600));
     const unsigned report = static_cast<unsigned>(Silent(421));
     const unsigned other = static_cast<unsigned>(Heartbeat());
-    ASSERT_TRUE(PumpUntil([&] { return mServer.ReceivedCommands().size() == 5; }));
+    // The heartbeat is answered; the battle requests are not.
+    ASSERT_TRUE(PumpUntil([&] { return mServer.ReceivedCommands().size() == 5 && mHeard.replies.size() == 2; }));
     mServer.Send(FakePackages::Join({FakePackages::DuplicateNotice(start), FakePackages::DuplicateNotice(report),
                                      FakePackages::DuplicateNotice(other), FakePackages::DuplicateNotice(999)}));
     ASSERT_TRUE(PumpUntil([&] { return mHeard.failures.size() == 2; }));
@@ -301,7 +305,9 @@ TEST_F(GameSessionTest, CompressedPackageAndKickOffGoToListeners) {
 
 // The server hangs up: what was sent fails with 10002 and the next request logs in again.
 TEST_F(GameSessionTest, HangUpFailsPendingAndNextRequestReconnects) {
+    mSession->mConnectCallBack = new ZoMemberSlot1<Heard, int>(&mHeard, &Heard::OnConnect);
     ASSERT_TRUE(LogIn());
+    EXPECT_EQ(std::vector<int>{1}, mHeard.connects);
     mServer.ClearReply(1);
     const unsigned lost = static_cast<unsigned>(Heartbeat());
     ASSERT_TRUE(PumpUntil([&] { return mServer.ReceivedCommands().size() == 3; }));
@@ -315,6 +321,7 @@ TEST_F(GameSessionTest, HangUpFailsPendingAndNextRequestReconnects) {
     Heartbeat();
     ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 2; }));
     EXPECT_EQ(2, mServer.Connections());
+    EXPECT_EQ((std::vector<int>{1, 1}), mHeard.connects);
     EXPECT_EQ((std::vector<std::uint32_t>{100, 1, 1, 100, 1}), mServer.ReceivedCommands());
 }
 
@@ -356,6 +363,28 @@ TEST_F(GameSessionTest, JoinedAndSplitReplies) {
     ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 4; }));
     PumpIdle();
     EXPECT_EQ((std::vector<unsigned>{1, b, a, c}), mHeard.replies);
+}
+
+// A package whose length is right but whose head or body does not unpack is dropped; the
+// connection stays and the next package is handled.
+TEST_F(GameSessionTest, UndecodablePackagesAreDropped) {
+    ASSERT_TRUE(LogIn());
+    mServer.ClearReply(1);
+    const unsigned seq = static_cast<unsigned>(Heartbeat());
+    ASSERT_TRUE(PumpUntil([&] { return mServer.ReceivedCommands().size() == 3; }));
+    // A heartbeat's eight body bytes under command 101: too short for a log-in reply.
+    FakePackages::Bytes shortBody = FakePackages::Package(1, seq, "");
+    shortBody[11] = 101;
+    // An open id whose length runs past the package.
+    FakePackages::Bytes badHead = FakePackages::Package(1, seq, "abc");
+    badHead[15] = 0x7F;
+    mServer.Send(FakePackages::Join({shortBody, badHead, FakePackages::Package(1, seq, "")}));
+    ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 2; }));
+    PumpIdle();
+    EXPECT_EQ((std::vector<unsigned>{1, seq}), mHeard.replies);
+    EXPECT_TRUE(mHeard.failures.empty());
+    EXPECT_EQ(2, mSession->GetConnectState());
+    EXPECT_EQ(2, mSession->GetAuthState());
 }
 
 // The log-in request itself times out while connected: everything pending fails with 10002.
@@ -434,8 +463,8 @@ TEST(GameSessionLogin, AcceptedReplyAppliesSwitchesAndAttackTable) {
     CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
     EXPECT_EQ(3, bridge->mAccountValue);
     EXPECT_FALSE(bridge->mShareEnabled);
-    EXPECT_EQ("r1", bridge->GetToken(CvPlatformUtil::kTokenType1).text);
-    EXPECT_EQ(55, bridge->GetToken(CvPlatformUtil::kTokenType1).time);
+    EXPECT_EQ("r1", bridge->mAuthData.tokens[VeyGame::kTokenSlot1].text);
+    EXPECT_EQ(55, bridge->mAuthData.tokens[VeyGame::kTokenSlot1].time);
     EXPECT_EQ(1, VeyGame::ConfigCenter::self->GetSettingConfig()->mServerSetSwitch);
 
     const VeyGame::AttackConfig& attack = VeyGame::ConfigCenter::self->GetVeyGameConfig()->GetAttackConfig();
@@ -458,4 +487,60 @@ TEST(GameSessionLogin, AcceptedReplyAppliesSwitchesAndAttackTable) {
     delete VeyGame::ConfigCenter::self;
     VeyGame::ConfigCenter::self = nullptr;
     CvPlatformUtil::Release();
+}
+
+// Which token slots the log-in carries, by the platform of the current log-in.
+TEST(GameSessionLogin, TokenSlotsByPlatform) {
+    struct Row {
+        std::int32_t platform;
+        const char* slot1;
+        const char* slot2;
+        // Expected in the request's token1 to token4.
+        const char* sent[4];
+    };
+    const Row rows[] = {
+        {1, "chat-1", "chat-2", {"", "chat-2", "", ""}},  // the chat service's renewed token
+        {1, "chat-1", "", {"chat-1", "", "", ""}},        // else its first
+        {2, "", "", {"", "", "access", "pay"}},           // the IM service: access and pay tokens
+        {5, "", "", {"", "", "access", ""}},              // guest: the access token alone
+        {0, "", "", {"", "", "access", "pay"}},
+    };
+    static const std::string kResVersion = "1.4.2";
+    ZoCSSocketService::sResVersionSource = []() -> const std::string& { return kResVersion; };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.platform);
+        CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
+        bridge->mAuthData.platform = r.platform;
+        bridge->SetToken(VeyGame::kTokenSlot1, r.slot1, 11, false);
+        bridge->SetToken(VeyGame::kTokenSlot2, r.slot2, 22, false);
+        bridge->SetToken(VeyGame::kTokenAccess, "access", 33, false);
+        bridge->SetToken(VeyGame::kTokenPay, "pay", 44, false);
+
+        // Without a connection the log-in is kept as framed, which is all this looks at.
+        ZoCSSocketService session;
+        session.SendLoginArea();
+        const RequestCallBack* record = session.FindRequest(1);
+        ASSERT_NE(nullptr, record);
+        EXPECT_EQ(100u, record->cmdID);
+        auto pkg = std::make_unique<PkgCS::CSPKG>();
+        pkg->construct();
+        unsigned long used = 0;
+        ASSERT_EQ(0, pkg->unpack(reinterpret_cast<const char*>(record->data.data()),
+                                 static_cast<unsigned long>(record->dataLen), &used, 0));
+        const PkgCS::CSAccountLoginReq& req = pkg->body.CSAccountLoginReq;
+        const PkgCS::OpenToken* slots[] = {&req.openAuth.token1, &req.openAuth.token2, &req.openAuth.token3,
+                                           &req.openAuth.token4};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(r.sent[i], std::string(reinterpret_cast<const char*>(slots[i]->tokenData),
+                                             static_cast<std::size_t>(slots[i]->tokenLength)))
+                << "token" << i + 1;
+            EXPECT_EQ(r.sent[i][0] ? 11u * (i + 1) : 0u, slots[i]->expireTime) << "token" << i + 1;
+        }
+        EXPECT_STREQ("1.4.2", req.clientInfo.resVersion);
+        EXPECT_STREQ("", req.clientInfo.macAddress);
+        EXPECT_EQ(0u, req.clientInfo.clientFlags);
+        EXPECT_EQ(0u, req.clientInfo.density);
+        CvPlatformUtil::Release();
+    }
+    ZoCSSocketService::sResVersionSource = nullptr;
 }
