@@ -18,6 +18,7 @@
 #include "PanelCenter.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "PuzzleGameIA.h"
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
@@ -155,6 +156,7 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<JqVisualComponent>(entities);
     RegisterPrototype<GameRoadComponent>(entities);
     RegisterPrototype<PuzzleGameManager>(entities);
+    RegisterPrototype<PuzzleGameIA>(entities);
     RegisterPrototype<GameDetectorUI>(entities);
 }
 

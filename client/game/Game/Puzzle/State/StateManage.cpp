@@ -1,0 +1,7 @@
+#include "StateManage.h"
+
+namespace VeyGame {
+
+const Talum::RTTI StateManage::sRTTI("StateManage", &Talum::AIComponent::sRTTI);
+
+}  // namespace VeyGame
