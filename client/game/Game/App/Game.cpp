@@ -18,6 +18,7 @@
 #include "PanelCenter.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "PuzzleGameHudStandIn.h"
 #include "PuzzleGameIA.h"
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
@@ -150,6 +151,7 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<GameRoadComponent>(entities);
     RegisterPrototype<PuzzleGameManager>(entities);
     RegisterPrototype<PuzzleGameIA>(entities);
+    RegisterPrototype<PuzzleGameHudStandIn>(entities);
     RegisterPrototype<GameDetectorUI>(entities);
 }
 
