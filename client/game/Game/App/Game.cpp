@@ -20,6 +20,7 @@
 #include "PopupGUI.h"
 #include "PuzzleGameHudStandIn.h"
 #include "PuzzleGameIA.h"
+#include "State/StateManage.h"
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
@@ -152,6 +153,7 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<PuzzleGameManager>(entities);
     RegisterPrototype<PuzzleGameIA>(entities);
     RegisterPrototype<PuzzleGameHudStandIn>(entities);
+    RegisterPrototype<StateManage>(entities);
     RegisterPrototype<GameDetectorUI>(entities);
 }
 
