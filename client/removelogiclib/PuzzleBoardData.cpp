@@ -1,5 +1,6 @@
 #include "PuzzleBoardData.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "RemoveLogic/Common/ZoLogicStringUtil.h"
@@ -285,8 +286,16 @@ void PuzzleBoardData::ParseConfigRow(const std::string& keywordText,
     ParseNewGuide(cell(1));
   } else if (keyword == PUZZLE_CONFIG_GRID) {
     ParseGrid(cell(1), cell(2));
-    mPageRows = 9;
-    mPageCols = 9;
+    // The page a stage from the server gets: square, as large as the smaller of rows and
+    // columns, so that a stored 7 x 7 stage plays as it does online. Boards 9 wide and at least
+    // 9 tall keep their 9 x 9 page; a GRID without a usable size keeps 9 x 9 as well.
+    if (mRows > 0 && mCols > 0) {
+      mPageRows = std::min(mRows, mCols);
+      mPageCols = mPageRows;
+    } else {
+      mPageRows = 9;
+      mPageCols = 9;
+    }
   } else if (keyword == PUZZLE_CONFIG_ANICOUNT) {
     ParseChessCount(cell(1));
   } else if (keyword == PUZZLE_CONFIG_LEVEL) {

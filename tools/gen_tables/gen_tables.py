@@ -3,6 +3,7 @@
 
     gen_tables.py --schema tables.schema --src SRC --out OUT [--only PATTERN ...] [--digests ROOT]
                   [--digest-order K] [--digest-filler N] [--layout-test FILE] [--stamp FILE]
+                  [--stage TEXT=FILE ...] [--stage-dir DIR]
 
 Every "*.csv" below SRC (or only those whose file name matches one of the --only patterns) becomes the ".bin" file at the same place below OUT. The record type is the
 schema's type for the file name, or the one a "#! record <Name>" directive names.
@@ -15,6 +16,11 @@ Directives (lines starting with "#!"), for test fixtures:
     #! unterminated      texts may fill their whole field (no terminator)
 
 --digests writes the two data-file digest files below ROOT for the tables written (digests.md).
+
+Stored stages: --stage TEXT=FILE writes the readable stage TEXT (one configuration row per line,
+"keyword|cell|...", at most nine cells of at most 255 bytes; blank lines and lines starting with "#"
+are skipped) as the table FILE below OUT, one NewBoardConfig record per row; --stage-dir DIR does so
+for every "*.txt" below DIR, keeping the relative name with ".bin". The directives above apply.
 --layout-test writes a C++ test comparing the schema's layouts with the record types in code.
 """
 
@@ -30,7 +36,9 @@ import sys
 
 HEADER_SIZE = 140
 FORMAT_VERSION = 1
-TYPE_RE = re.compile(r'^(int32|uint32|float|char)(?:\[(\d+)\])?$')
+TYPE_RE = re.compile(r'^(int32|uint32|float|char)(?:\[(\d+)\])?(?:\[(\d+)\])?$')
+STAGE_RECORD = 'NewBoardConfig'
+STAGE_CELLS = 9
 MD5_FILE = 'UI/Module/Menu/game_bg001.zoModule.bin'
 SECOND_FILE = 'UI/Sprite/Menu/load_zhitiaox.zoSprite.bin'
 
@@ -40,13 +48,18 @@ class SchemaError(Exception):
 
 
 class Field:
-    def __init__(self, name, base, count, offset, line):
+    def __init__(self, name, base, count, offset, line, width=None):
         self.name, self.base, self.count, self.offset, self.line = name, base, count, offset, line
         self.is_array = count is not None and base != 'char'
         if base == 'char' and count is None:
             raise SchemaError('line %d: char needs a length' % line)
+        if width is not None and base != 'char':
+            raise SchemaError('line %d: only char takes two lengths' % line)
+        # char[N][W]: N texts of W bytes each, given in one cell separated by "|".
+        self.texts = count if width is not None else None
+        self.width = width if width is not None else count
         self.elements = count if count is not None else 1
-        self.size = self.elements * (1 if base == 'char' else 4)
+        self.size = (self.texts or 1) * self.width if base == 'char' else self.elements * 4
 
 
 class Record:
@@ -93,7 +106,8 @@ def parse_schema(path):
                 if not match:
                     raise SchemaError('line %d: unknown type %s' % (number, words[1]))
                 count = int(match.group(2)) if match.group(2) else None
-                current.fields.append(Field(words[0], match.group(1), count, int(words[2]), number))
+                width = int(match.group(3)) if match.group(3) else None
+                current.fields.append(Field(words[0], match.group(1), count, int(words[2]), number, width))
             else:
                 raise SchemaError('line %d: cannot read "%s"' % (number, line))
     for record in records.values():
@@ -121,11 +135,16 @@ def encode_record(record, row, where, unterminated):
         cell = row.get(f.name, '')
         at = '%s field %s' % (where, f.name)
         if f.base == 'char':
-            data = cell.encode('utf-8')
-            limit = f.size if unterminated else f.size - 1
-            if len(data) > limit:
-                raise SchemaError('%s: text of %d bytes does not fit %d' % (at, len(data), limit))
-            out += data + b'\0' * (f.size - len(data))
+            texts = cell.split('|') if f.texts is not None else [cell]
+            if f.texts is not None and len(texts) > f.texts:
+                raise SchemaError('%s: %d texts for %d' % (at, len(texts), f.texts))
+            texts += [''] * ((f.texts or 1) - len(texts))
+            for text in texts:
+                data = text.encode('utf-8')
+                limit = f.width if unterminated else f.width - 1
+                if len(data) > limit:
+                    raise SchemaError('%s: text of %d bytes does not fit %d' % (at, len(data), limit))
+                out += data + b'\0' * (f.width - len(data))
         elif f.is_array:
             parts = [p for p in cell.split(';')] if cell.strip() else []
             if len(parts) > f.elements:
@@ -147,8 +166,8 @@ def header(record, count, position):
     return head
 
 
-def build_table(path, records, files, order):
-    base = os.path.basename(path)[:-4] + '.bin'
+def read_source(path):
+    """The lines of a source without comments, and its directives."""
     with open(path, encoding='utf-8', newline='') as handle:
         lines = handle.read().splitlines()
     options = {}
@@ -159,6 +178,47 @@ def build_table(path, records, files, order):
             options[words[0]] = words[1] if len(words) > 1 else True
         elif not line.startswith('#'):
             body.append(line)
+    return body, options
+
+
+def finish_blob(record, count, position, data, options):
+    blob = header(record, count, position) + data + b'\0' * int(options.get('trailing', 0))
+    if 'truncate' in options:
+        blob = blob[:int(options['truncate'])]
+    return blob
+
+
+def build_stage(path, records):
+    """A stored stage: one NewBoardConfig record per row of the readable stage text."""
+    if STAGE_RECORD not in records:
+        raise SchemaError('the schema has no record %s' % STAGE_RECORD)
+    record = records[STAGE_RECORD]
+    body, options = read_source(path)
+    data = b''
+    rows = 0
+    for number, line in enumerate(body, 1):
+        if not line.strip() or line.strip().startswith('#'):
+            continue
+        fields = line.split('|')
+        if len(fields) > 1 + STAGE_CELLS:
+            raise SchemaError('%s line %d: more than %d cells' % (path, number, STAGE_CELLS))
+        rows += 1
+        # The first word is not read by the game; it carries the row's number.
+        row = {'mReserved': str(rows), 'mKeyword': fields[0], 'mCells': '|'.join(fields[1:])}
+        data += encode_record(record, row, '%s line %d' % (path, number), 'unterminated' in options)
+    return finish_blob(record, int(options.get('count', rows)), 0, data, options)
+
+
+def write_blob(out, rel, blob):
+    target = os.path.join(out, rel)
+    os.makedirs(os.path.dirname(target) or '.', exist_ok=True)
+    with open(target, 'wb') as handle:
+        handle.write(blob)
+
+
+def build_table(path, records, files, order):
+    base = os.path.basename(path)[:-4] + '.bin'
+    body, options = read_source(path)
     name = options.get('record', files.get(base))
     if name not in records:
         raise SchemaError('%s: no record type for %s' % (path, base))
@@ -172,10 +232,7 @@ def build_table(path, records, files, order):
                     for i, row in enumerate(rows))
     count = int(options.get('count', len(rows)))
     position = order.index(base) + 1 if base in order else 0
-    blob = header(record, count, position) + data + b'\0' * int(options.get('trailing', 0))
-    if 'truncate' in options:
-        blob = blob[:int(options['truncate'])]
-    return blob
+    return finish_blob(record, count, position, data, options)
 
 
 def scramble(text, order_index):
@@ -240,6 +297,8 @@ def main(argv):
     parser.add_argument('--digest-filler', type=int, default=0)
     parser.add_argument('--layout-test')
     parser.add_argument('--stamp')
+    parser.add_argument('--stage', action='append', default=[])
+    parser.add_argument('--stage-dir')
     args = parser.parse_args(argv)
     try:
         records, files, order, headers = parse_schema(args.schema)
@@ -258,11 +317,22 @@ def main(argv):
                     source = os.path.join(folder, name)
                     rel = os.path.relpath(source, args.src)[:-4] + '.bin'
                     blob = build_table(source, records, files, order)
-                    target = os.path.join(args.out, rel)
-                    os.makedirs(os.path.dirname(target), exist_ok=True)
-                    with open(target, 'wb') as handle:
-                        handle.write(blob)
+                    write_blob(args.out, rel, blob)
                     written.append((rel.replace(os.sep, '/'), blob))
+        if (args.stage or args.stage_dir) and not args.out:
+            raise SchemaError('--stage and --stage-dir need --out')
+        for pair in args.stage:
+            source, sep, rel = pair.partition('=')
+            if not sep or not rel:
+                raise SchemaError('--stage needs TEXT=FILE, not "%s"' % pair)
+            write_blob(args.out, rel, build_stage(source, records))
+        if args.stage_dir:
+            for folder, _, names in sorted(os.walk(args.stage_dir)):
+                for name in sorted(names):
+                    if name.endswith('.txt'):
+                        source = os.path.join(folder, name)
+                        rel = os.path.relpath(source, args.stage_dir)[:-4] + '.bin'
+                        write_blob(args.out, rel, build_stage(source, records))
         if args.digests:
             write_digests(args.digests, written, order, args.digest_order, args.digest_filler)
         if args.stamp:

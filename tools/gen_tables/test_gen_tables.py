@@ -97,6 +97,21 @@ class WriterTest(unittest.TestCase):
         self.assertIn('TEST(TableSchemaTest, Outer_Inner)', text)
         self.assertIn('offsetof(Outer::Inner, a)', text)
 
+    def test_stage_text_becomes_configuration_rows(self):
+        schema = self.write('s.schema', 'record NewBoardConfig 32\n  mReserved int32 0\n  mKeyword char[6] 4\n'
+                                        '  mCells char[9][2] 10\n  pad char[4] 28\n')
+        stage = self.write('stage.txt', '# a stage\n#! count 5\nGRID|7|7\n\nrow1|a||b\n')
+        out = os.path.join(self.dir.name, 'out')
+        self.assertEqual(0, gen_tables.main(['--schema', schema, '--out', out,
+                                             '--stage', stage + '=Stage/x_3_1.bin']))
+        blob = open(os.path.join(out, 'Stage/x_3_1.bin'), 'rb').read()
+        self.assertEqual(140 + 2 * 32, len(blob))
+        self.assertEqual(5, struct.unpack_from('<i', blob, 12)[0])
+        self.assertEqual((1, b'GRID\0\0', b'7\0', b'7\0', b'\0\0'), struct.unpack_from('<i6s2s2s2s', blob, 140))
+        self.assertEqual((2, b'row1\0\0', b'a\0', b'\0\0', b'b\0'), struct.unpack_from('<i6s2s2s2s', blob, 172))
+        bad = self.write('bad.txt', 'ROW1|1|2|3|4|5|6|7|8|9|10\n')
+        self.assertEqual(1, gen_tables.main(['--schema', schema, '--out', out, '--stage', bad + '=b.bin']))
+
     def test_scramble_round_trip(self):
         text = b'0123456789abcdef0123456789ABCDEF'
         for order in range(0, 7):

@@ -37,6 +37,9 @@ public:
     // Copies the next size bytes into destination; false, with nothing copied, when fewer remain
     // (the file was cut short: the usable flag is cleared).
     bool GetOneUnitData(void* destination, std::size_t size);
+    // Bytes of the held file not read yet; a reader that must not clear the usable flag checks
+    // this before GetOneUnitData.
+    std::size_t GetRemainingBytes() const { return mCursor.getLeftSize(); }
     // Frees the held file and zeroes the header fields.
     void resetData();
 

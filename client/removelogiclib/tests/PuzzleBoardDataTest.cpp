@@ -155,6 +155,23 @@ TEST(PuzzleBoardDataTest, RowsOutOfOrderOrOutsideThePageStayInBounds) {
   EXPECT_EQ(data.GetItemData(5, 0), nullptr);
 }
 
+TEST(PuzzleBoardDataTest, GridGivesTheSquarePageOfTheSmallerSide) {
+  struct Case {
+    std::string rows, cols;
+    int32_t page;
+  } cases[] = {
+      {"9", "9", 9}, {"20", "9", 9}, {"30", "9", 9}, {"7", "7", 7},
+      {"9", "7", 7}, {"7", "9", 7},  {"0", "0", 9},  {"", "9", 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows + " x " + c.cols);
+    PuzzleBoardData data;
+    Row(data, "GRID", {c.rows, c.cols});
+    EXPECT_EQ(data.mPageRows, c.page);
+    EXPECT_EQ(data.mPageCols, c.page);
+  }
+}
+
 TEST(PuzzleBoardDataTest, FullFieldsAreCutAtTheirEnd) {
   NewBoardConfig row;
   std::memset(row.mKeyword, 'R', sizeof(row.mKeyword));  // no terminator in the field

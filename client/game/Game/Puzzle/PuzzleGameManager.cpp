@@ -138,6 +138,7 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
     // reading of a replay file together.
     const bool developer = IsDeveloperMarkerOn(SettingConfig::kGMCmdMarker);
     RecordOperate::GetInstance()->SetDeveloperRecordSwitch(developer);
+    SetDeveloperRecords(developer);
 
     GameNetHandler* hub = GameNetHandler::GetInstance();
     mOfflinePlay = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Core/Singleton.h"
@@ -271,6 +272,8 @@ private:
     bool LoadStoredStage(std::int32_t stage);
     // Step 12: the record files of this play get their head.
     void OpenStageRecords();
+    // The developer marker's answer for the record writer.
+    void SetDeveloperRecords(bool on);
     // Writes the formatted line to the record files with the score before it.
     void WriteRecordLine(std::int32_t score, const char* format, ...);
 
@@ -302,6 +305,8 @@ private:
     WeekGameBossAnimationController* mWeekBossController;
     // This play was started from a stored stage without a server (its local record is written).
     bool mOfflinePlay;
+    // Path of the local record of that play, made at its start.
+    std::string mLocalRecordPath;
 };
 
 // The level boss fight's data. So far it holds nothing.

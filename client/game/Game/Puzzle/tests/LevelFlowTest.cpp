@@ -79,12 +79,15 @@ TEST_F(LevelFlow, TheHintShowsAMoveAndHidesWhileAPageIsOpen) {
     const int shown = VeyGame::SecurityFlowUtil::Instance()->GetCountItem1();
     mController->OnUpdate(0.0f);
     ASSERT_NE(-1, mController->GetTipsRow());
-    GridPosition from, to;
-    ASSERT_TRUE(FindMove(from, to));
-    EXPECT_EQ(from.mRow, mController->GetTipsRow());
-    EXPECT_EQ(from.mCol, mController->GetTipsCol());
-    const int direction = to.mRow < from.mRow ? 2 : to.mRow > from.mRow ? 8 : to.mCol < from.mCol ? 1 : 4;
-    EXPECT_EQ(direction, mController->GetTipsDirection());
+    const GridPosition from(mController->GetTipsRow(), mController->GetTipsCol());
+    GridPosition to = from;
+    switch (mController->GetTipsDirection()) {
+        case 1: --to.mCol; break;
+        case 2: --to.mRow; break;
+        case 4: ++to.mCol; break;
+        case 8: ++to.mRow; break;
+        default: FAIL() << "no direction";
+    }
     EXPECT_EQ(shown + 1, VeyGame::SecurityFlowUtil::Instance()->GetCountItem1());
     ASSERT_NE(nullptr, mEvents->Last(VeyGame::EVENT_PUZZLE_HAND_TIPS_SHOW));
     const LevelTest::Seen* glow = mTipsEvents->Last(VeyGame::EVENT_PUZZLE_TIPS_EFFECT_SHOW);
@@ -106,6 +109,10 @@ TEST_F(LevelFlow, TheHintShowsAMoveAndHidesWhileAPageIsOpen) {
         EXPECT_EQ(-1, mController->GetTipsRow()) << "paused";
         VeyGame::PuzzlePost::AI(pageOpen + 1);
     }
+
+    // The hinted swap is one the rules accept.
+    mController->ProcessSlide(from, to);
+    EXPECT_EQ(1u, RecordOperate::GetInstance()->mOperates.size());
 }
 
 TEST_F(LevelFlow, TheEndOfAStageLeavesForTheLogInWorldWithoutAPlayer) {

@@ -98,7 +98,15 @@ protected:
         VeyGame::PuzzleGameData::GetInstance()->Reset();
         VeyGame::SecurityFlowUtil::Instance()->init();
         VeyGame::GameNetHandler::GetInstance()->SetNetConnect(true);
-        Tables()->kernel.push_back({12, 3000});
+        // The hint waits 3 s whatever the sample tables say.
+        bool found = false;
+        for (VeyGame::ConfigData& entry : Tables()->kernel) {
+            if (entry.key == 12) {
+                entry.value = 3000;
+                found = true;
+            }
+        }
+        if (!found) Tables()->kernel.push_back({12, 3000});
         Tables()->puzzleBuySteps.clear();
         Tables()->stageScores.clear();
         VeyGame::StageScoreData scores{};

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "ConfigCenter.h"
+#include "DeviceAdaptor.h"
 #include "Entity/Component/AI/AIComponent.h"
 #include "Entity/Component/InterAction/IAData.h"
 #include "LevelPassConfig.h"
@@ -131,6 +133,30 @@ TEST_F(LevelPassConfigTest, CsvTablesKeepRowsByKeyAndStopAtABadPair) {
     EXPECT_FALSE(mGeometry.LoadGridConfig(home.Documents() + "/missing.csv"));
     EXPECT_FALSE(mGeometry.LoadLevelFileConfig(home.Documents() + "/missing.csv"));
     EXPECT_EQ(4u, mGeometry.GetGridLayers().size());
+}
+
+TEST(LevelPassConfigSampleTest, SampleTablesAndTheDeviceAdaptorShapeTheBoard) {
+    char cwd[4096];
+    ASSERT_NE(nullptr, getcwd(cwd, sizeof cwd));
+    ASSERT_EQ(0, chdir(VEYGAME_RESOURCES_DIR));
+    ConfigCenter::Create();
+    ConfigCenter::self->LoadConfig(0x4 | 0x40000);
+    const LevelPassConfig* geometry = ConfigCenter::self->GetLevelPassConfig();
+    const DeviceAdaptor* adaptor = ConfigCenter::self->GetDeviceAdaptor();
+    ASSERT_NE(nullptr, geometry);
+    EXPECT_EQ(2u, geometry->GetLevelFiles().size());
+    EXPECT_EQ(2u, geometry->GetGridLayers().size());
+    EXPECT_FLOAT_EQ(74.0f * adaptor->GetScale(), geometry->GetCellWidth());
+    EXPECT_FLOAT_EQ(74.0f * adaptor->GetScale(), geometry->GetBaseCellSize());
+    const AdaptorPoint origin = adaptor->GetAdaptorPos(11, 228);
+    EXPECT_EQ(static_cast<int>(origin.x), geometry->GetOriginX());
+    EXPECT_EQ(static_cast<int>(origin.y), geometry->GetOriginY());
+    EXPECT_TRUE(ConfigCenter::self->IsUsable());
+    delete ConfigCenter::self;
+    ConfigCenter::self = nullptr;
+    delete XpkBinLoader::self;
+    XpkBinLoader::self = nullptr;
+    EXPECT_EQ(0, chdir(cwd));
 }
 
 // An AI component that keeps the cells of event 691 it hears.
