@@ -237,3 +237,20 @@ TEST_F(LevelFlow, TouchesAreIgnoredBeforePlayInReplayAndAfterFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelFlow, ADiggerBoardRedrawsItsViewBeforeTheReadyGo) {
+    Start("digger_stage.txt");
+    ASSERT_TRUE(AI()->IsReady());
+    EXPECT_FALSE(mHud->IsWaitingForBuildUp()) << "the display asks for the view reset instead";
+    EXPECT_FALSE(mController->IsPlayStarted());
+    PlayBatches();
+    EXPECT_TRUE(mController->IsPlayStarted()) << "translation 18's ready-go ended";
+    EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_READY_GO));
+    std::int32_t type = -1;
+    VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_QUERY_BOARD_TYPE, &type);
+    EXPECT_EQ(1, type);
+}
+
+}  // namespace
