@@ -1,6 +1,7 @@
 // Kept alone in its file: a test program builds it a second time with the switches off.
 #include "DeveloperSwitch.h"
 
+#include "FileExists.h"
 #include "ubxFile.h"
 
 #ifndef VEYGAME_DEVELOPER_SWITCHES
@@ -27,12 +28,7 @@ bool IsDeveloperMarkerOn(const char* name) {
     if (path.empty()) {
         return false;
     }
-    ubxFile* file = ubxFileOpen(path.c_str(), "rb", nullptr);
-    if (file == nullptr) {
-        return false;
-    }
-    ubxFileClose(file);
-    return true;
+    return IsExistingFile(path);
 }
 
 }  // namespace VeyGame

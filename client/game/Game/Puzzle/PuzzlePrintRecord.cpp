@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "RecordFiles.h"
+#include "FileExists.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "ZoFile.h"
 #include "ubxDebug.h"

@@ -1,6 +1,7 @@
 #include "LevelPassConfig.h"
 
 #include <cctype>
+#include <functional>
 
 #include "ConfigCenter.h"
 #include "Core/TalumAssert.h"
@@ -50,6 +51,22 @@ bool ReadIntField(const CsvStream& csv, int column, std::int32_t& value) {
     return true;
 }
 
+// Hands every line with an int key in column 0 to take; false when the file cannot be opened.
+bool ReadKeyedLines(const std::string& path, const std::function<void(int, const CsvStream&)>& take) {
+    CsvStream csv;
+    if (!csv.Open(path)) {
+        return false;
+    }
+    while (csv.ReadLine()) {
+        int key = 0;
+        if (csv.QueryIntValue(0, key)) {
+            take(key, csv);
+        }
+    }
+    csv.Close();
+    return true;
+}
+
 }  // namespace
 
 void LevelPassConfig::LoadConfig() {
@@ -59,36 +76,18 @@ void LevelPassConfig::LoadConfig() {
 }
 
 bool LevelPassConfig::LoadLevelFileConfig(const std::string& path) {
-    CsvStream csv;
-    if (!csv.Open(path)) {
-        return false;
-    }
-    while (csv.ReadLine()) {
-        int key = 0;
-        if (!csv.QueryIntValue(0, key)) {
-            continue;
-        }
+    return ReadKeyedLines(path, [this](int key, const CsvStream& csv) {
         LevelFile file;
         csv.QueryStringValue(1, file.mFirst);
         csv.QueryStringValue(2, file.mSecond);
         mLevelFiles[key] = file;
-    }
-    csv.Close();
-    return true;
+    });
 }
 
 bool LevelPassConfig::LoadGridConfig() { return LoadGridConfig(kGridLayersPath); }
 
 bool LevelPassConfig::LoadGridConfig(const std::string& path) {
-    CsvStream csv;
-    if (!csv.Open(path)) {
-        return false;
-    }
-    while (csv.ReadLine()) {
-        int key = 0;
-        if (!csv.QueryIntValue(0, key)) {
-            continue;
-        }
+    return ReadKeyedLines(path, [this](int key, const CsvStream& csv) {
         std::vector<GridLayer> layers;
         for (int column = 1;; column += 2) {
             GridLayer layer;
@@ -98,9 +97,7 @@ bool LevelPassConfig::LoadGridConfig(const std::string& path) {
             layers.push_back(layer);
         }
         mGridLayers[key] = layers;
-    }
-    csv.Close();
-    return true;
+    });
 }
 
 void LevelPassConfig::AdoptGridConfig() {

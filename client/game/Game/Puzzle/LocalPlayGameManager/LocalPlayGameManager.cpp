@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "RUFileUtility.h"
-#include "RecordFiles.h"
+#include "FileExists.h"
 #include "RemoveLogic/Common/ZoLogicStringUtil.h"
 #include "ZoStringUtil.h"
 #include "ubxDebug.h"

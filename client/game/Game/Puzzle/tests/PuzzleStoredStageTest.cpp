@@ -17,6 +17,7 @@
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "StageConfigText.h"
 #include "TempHome.h"
+#include "tests/FacadeStageSupport.h"
 #include "XpkBinLoader.h"
 
 namespace VeyGame {
@@ -35,27 +36,6 @@ void CopyFile(const std::string& from, const std::string& to) {
     ASSERT_TRUE(in.good()) << from;
     std::ofstream out(to, std::ios::binary);
     out << in.rdbuf();
-}
-
-// Kind and attribute of every cell of the shown page.
-std::string BoardText(PuzzleGameAI& ai) {
-    std::ostringstream out;
-    PuzzleBoard* board = ai.GetPuzzleBoard();
-    for (int32_t r = 0; r < board->GetRows(); ++r) {
-        for (int32_t c = 0; c < board->GetCols(); ++c) {
-            out << board->GetMovingItemType(r, c) << ':' << board->GetMovingItemAttr(r, c) << ' ';
-        }
-        out << '\n';
-    }
-    return out.str();
-}
-
-// Starts the rules on the stage configuration as the level controller does.
-bool StartRules(PuzzleGameAI& ai, int32_t seed) {
-    UserStageParamStruct params;
-    for (int i = 0; i < SCORE_TABLE_SIZE; ++i) params.mScoreTable[i] = 10 + i;
-    PuzzleCompute::Release();
-    return ai.Init(1, 1, false, 0, 0, params, {}, seed, nullptr);
 }
 
 // The cells, limits and targets of a configuration, for comparing two producers.
@@ -77,15 +57,15 @@ std::string ConfigText(const PuzzleBoardData& config) {
     return out.str();
 }
 
-class StoredStageTest : public ::testing::Test {
+// A rules session as the level controller starts one, with a configuration centre.
+class StoredStageTest : public test::FacadeTest {
 protected:
     void SetUp() override {
+        FacadeTest::SetUp();
         ConfigCenter::Create();
-        RecordOperate::GetInstance()->ClearRecord();
-        RecordOperate::GetInstance()->SetDeveloperRecordSwitch(false);
-        PuzzleGameData::GetInstance()->Reset();
     }
     void TearDown() override {
+        FacadeTest::TearDown();
         delete ConfigCenter::self;
         ConfigCenter::self = nullptr;
         delete XpkBinLoader::self;
@@ -156,7 +136,7 @@ TEST_F(StoredStageTest, SevenBySevenStageEqualsTheSameStageConfiguredDirectly) {
     EXPECT_EQ(7, Config().mPageRows);
     EXPECT_EQ(7, Config().mPageCols);
     PuzzleGameAI stored;
-    ASSERT_TRUE(StartRules(stored, 4242)) << stored.GetConfigError();
+    ASSERT_TRUE(Start(stored, 4242)) << stored.GetConfigError();
     const std::string storedBoard = BoardText(stored);
     const std::size_t storedBatches = stored.GetAnimationBatchManager()->GetBatches().size();
 
@@ -181,7 +161,7 @@ TEST_F(StoredStageTest, SevenBySevenStageEqualsTheSameStageConfiguredDirectly) {
         }
     }
     PuzzleGameAI direct;
-    ASSERT_TRUE(StartRules(direct, 4242)) << direct.GetConfigError();
+    ASSERT_TRUE(Start(direct, 4242)) << direct.GetConfigError();
     EXPECT_EQ(7, direct.GetPuzzleBoard()->GetCols());
     EXPECT_EQ(storedBoard, BoardText(direct));
     EXPECT_EQ(storedBatches, direct.GetAnimationBatchManager()->GetBatches().size());
@@ -266,7 +246,7 @@ TEST_F(LocalPlayTest, SampleStagesLoadAndStartTheRules) {
         ASSERT_TRUE(board.LoadFile(info->mPath));
         board.ParseFile();
         PuzzleGameAI ai;
-        EXPECT_TRUE(StartRules(ai, 77)) << ai.GetConfigError();
+        EXPECT_TRUE(Start(ai, 77)) << ai.GetConfigError();
     }
     EXPECT_TRUE(ConfigCenter::self->IsUsable());
 }

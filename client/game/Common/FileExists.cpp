@@ -1,4 +1,4 @@
-#include "RecordFiles.h"
+#include "FileExists.h"
 
 #include "ubxFile.h"
 
