@@ -47,6 +47,10 @@ public:
     std::int32_t GetCurrentAct() const { return mCurrentStage[0]; }
     std::int32_t GetCurrentStage() const { return mCurrentStage[1]; }
 
+    // The server sold steps or time after a failed stage: the stage's purchase count grows and the
+    // level controller continues (game event 646 to the AI components).
+    void BuyPuzzleStepSuccess();
+
     // The signed-in player, null while nobody is signed in.
     Player* GetPlayer() const { return mPlayer.get(); }
     // Takes ownership of the player (null signs out); the previous one is deleted.

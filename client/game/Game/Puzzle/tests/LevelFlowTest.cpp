@@ -254,3 +254,68 @@ TEST_F(LevelFlow, ADiggerBoardRedrawsItsViewBeforeTheReadyGo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelFlow, TheNextWeeklyLevelStartsAfreshFromTheContestsProgress) {
+    VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
+    hub->SetPlayer(new VeyGame::Player());
+    VeyGame::WeekGameSystem& week = hub->GetPlayer()->GetWeekGameSystem();
+    week.mCompletedLevels = 2;
+    week.mSkillIds = {7, 12};
+    week.mInfoValue = 99;
+    hub->SetStageBattleId(0x500000009ull);
+    Start("step_stage.txt");
+    Ready();
+    RecordOperate::GetInstance()->SetFastReplay(true);
+    hub->GetPlayer()->GetPuzzleSystem().mBuyStepCount = 2;
+
+    LoadStage("step_stage.txt");
+    VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = true;
+    mEvents->mSeen.clear();
+    VeyGame::PuzzlePost::AI(VeyGame::EVENT_WEEK_GAME_START_SUCCESS);
+    VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
+    EXPECT_FALSE(mController->IsPlayStarted()) << "the flags start again";
+    EXPECT_EQ(0, hub->GetPlayer()->GetPuzzleSystem().mBuyStepCount);
+    EXPECT_FALSE(RecordOperate::GetInstance()->IsFastReplay());
+    EXPECT_EQ(100000, RecordOperate::GetInstance()->GetActId());
+    EXPECT_EQ(3, RecordOperate::GetInstance()->GetStageId());
+    EXPECT_EQ(9, RecordOperate::GetInstance()->GetInitializeTime());
+    const LevelTest::Seen* info = mEvents->Last(VeyGame::EVENT_WEEK_GAME_DEBUG_INFO);
+    ASSERT_NE(nullptr, info);
+    ASSERT_EQ(3u, info->args.size());
+    EXPECT_EQ(99, info->args[0].get<int>());
+    EXPECT_EQ(7012, info->args[1].get<int>()) << "skill ids as base-1000 digits";
+    EXPECT_EQ(3, info->args[2].get<int>());
+    EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_TARGET_TIPS));
+    EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_WEEK_GAME_BOSS_ENTER)) << "the display lets the boss enter";
+
+    VeyGame::PuzzlePost::AI(VeyGame::EVENT_WEEK_GAME_TIME_OUT);
+    mController->UIEventHandler(VeyGame::UI_EVENT_WEEK_LEVEL_DONE, {});
+    EXPECT_EQ(2, week.mCompleteLevelCalls);
+}
+
+TEST_F(LevelFlow, TheWorldLoadAndToolEventsAndTheRoundTime) {
+    Start("step_stage.txt");
+    Ready();
+    mEvents->mSeen.clear();
+    VeyGame::PuzzlePost::AI(VeyGame::EVENT_WORLD_LOAD_OVER);
+    EXPECT_FALSE(mController->IsIdle());
+    EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_TARGET_TIPS));
+    VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_INPUT_RESUME);
+    EXPECT_TRUE(mController->IsIdle());
+
+    VeyGame::TimerManager::self->Update(10.0f);
+    VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_TOOL_USE_END);
+    EXPECT_FALSE(VeyGame::TimerManager::self->IsTimerOver(3)) << "the hint timers start again";
+
+    const int used = VeyGame::SecurityFlowUtil::Instance()->GetRoundTimeUse();
+    mController->StatSecurityFlowTime(0.25f);
+    EXPECT_EQ(used + 250, VeyGame::SecurityFlowUtil::Instance()->GetRoundTimeUse());
+
+    std::int32_t tool = 5;
+    VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_QUERY_TOOL_STATE, &tool);
+    EXPECT_EQ(-1, tool) << "no tool in use";
+}
+
+}  // namespace

@@ -221,3 +221,17 @@ TEST_F(LevelPurchase, ARecordedPlayReplaysOneOperationPerIdleFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelPurchase, TheServersPurchaseReplyCountsThePurchaseAndContinuesTheStage) {
+    Start("step_stage.txt");
+    Ready();
+    const int steps = Compute()->GetRemainStep();
+    VeyGame::GameNetHandler::GetInstance()->BuyPuzzleStepSuccess();
+    EXPECT_EQ(1, Puzzle().mBuyStepCount);
+    EXPECT_EQ(steps + 5, Compute()->GetRemainStep());
+    EXPECT_EQ(5, Bullet().mExtraAttack) << "row 0 for the first purchase";
+}
+
+}  // namespace
