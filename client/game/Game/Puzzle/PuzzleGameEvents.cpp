@@ -8,6 +8,7 @@
 #include "ConfigCenter.h"
 #include "GameNetHandler.h"
 #include "PuzzleGameManager.h"
+#include "PuzzleGameSources.h"
 #include "PuzzleGamePost.h"
 #include "RemoveLogic/Compute/PuzzleCompute.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
@@ -18,29 +19,16 @@
 
 namespace VeyGame {
 
+using PuzzleSources::CurrentPlayer;
+using PuzzleSources::BuyStepRow;
+using PuzzleSources::Tables;
+
 namespace {
 
 // Value i of a translation read as T, or fallback when the list is shorter.
 template <typename T>
 T ValueAt(const std::vector<Any>& args, std::size_t i, T fallback) {
     return i < args.size() ? args[i].get<T>() : fallback;
-}
-
-Player* CurrentPlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub ? hub->GetPlayer() : nullptr;
-}
-
-VeyGameConfig* Tables() { return ConfigCenter::self ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
-
-// Row n of the buy-step table under key, null when the key or the row is missing.
-const VeyGameConfig::PuzzleBuyStepData* BuyStepRow(std::int32_t key, std::int32_t n) {
-    VeyGameConfig* config = Tables();
-    if (!config || n < 0) return nullptr;
-    const auto& table = config->GetPuzzleBuyStepConfig();
-    auto rows = table.find(key);
-    if (rows == table.end() || n >= static_cast<std::int32_t>(rows->second.size())) return nullptr;
-    return &rows->second[n];
 }
 
 bool IsAnimalOrGas(MovingItemType type) {

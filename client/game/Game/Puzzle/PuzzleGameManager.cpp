@@ -1,4 +1,5 @@
 #include "PuzzleGameManager.h"
+#include "PuzzleGameSources.h"
 
 #include <cstdlib>
 
@@ -27,6 +28,9 @@
 
 namespace VeyGame {
 
+using PuzzleSources::CurrentPlayer;
+using PuzzleSources::Tables;
+
 namespace {
 
 constexpr std::int32_t kTipsTimerA = 2;
@@ -38,11 +42,6 @@ constexpr std::int32_t kHintDelayKernelKey = 12;
 constexpr std::uint32_t kNoEntity = 0xFFFFFFFFu;
 
 PuzzleBoardData& BoardConfig() { return PuzzleGameData::GetInstance()->mBoardData; }
-
-Player* CurrentPlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub ? hub->GetPlayer() : nullptr;
-}
 
 bool IsDiggerType(std::int32_t type) { return type == 1 || type == 4; }
 
@@ -213,7 +212,7 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
 
 void PuzzleGameManager::InitAllTimer() {
     TimerManager* timers = TimerManager::self;
-    VeyGameConfig* config = ConfigCenter::self ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+    VeyGameConfig* config = Tables();
     if (!timers || !config) return;
     const float seconds = static_cast<float>(config->GetKernelDataByKey(kHintDelayKernelKey)) / 1000.0f;
     timers->InitTimerMax(kTipsTimerA, seconds);
@@ -708,14 +707,10 @@ void PuzzleGameManager::OnBuyStepSuccess() {
     Player* player = CurrentPlayer();
     const std::int32_t n = player ? player->GetPuzzleSystem().mBuyStepCount : 0;
     const bool timeBoard = IsTimeLimitBoard();
-    VeyGameConfig* config = ConfigCenter::self ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
-    if (config && player && n >= 1) {
-        const auto& table = config->GetPuzzleBuyStepConfig();
-        auto rows = table.find(timeBoard ? 3 : 0);
-        if (rows != table.end() && n - 1 < static_cast<std::int32_t>(rows->second.size())) {
-            player->GetFruitBulletSystem().mExtraAttack += rows->second[n - 1].amount;
-            // The boss fight's extra pet attack comes with the boss fight.
-        }
+    const VeyGameConfig::PuzzleBuyStepData* row = player ? PuzzleSources::BuyStepRow(timeBoard ? 3 : 0, n - 1) : nullptr;
+    if (row) {
+        player->GetFruitBulletSystem().mExtraAttack += row->amount;
+        // The boss fight's extra pet attack comes with the boss fight.
     }
     RecordOperation(OPERATE_BUY_FIVE_STEPS, GridPosition(0, 0), GridPosition(0, 0));
     const float timeValue = player ? static_cast<float>(player->GetPuzzleSystem().mTimePurchaseValue) : 0.0f;

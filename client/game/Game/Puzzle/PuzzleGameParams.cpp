@@ -9,20 +9,17 @@
 #include "PetSystem.h"
 #include "PlayerData.h"
 #include "PuzzleGameManager.h"
+#include "PuzzleGameSources.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "VeyGameConfig.h"
 #include "VeyGameRecords.h"
 
 namespace VeyGame {
 
+using PuzzleSources::CurrentPlayer;
+using PuzzleSources::Tables;
+
 namespace {
-
-Player* CurrentPlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub ? hub->GetPlayer() : nullptr;
-}
-
-VeyGameConfig* Tables() { return ConfigCenter::self ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
 
 // Where each of ints 1 to 20 of the score row goes in the block's score table.
 struct ScoreSource {
@@ -151,17 +148,11 @@ void PuzzleGameManager::GetPlayerRemoveParam(UserStageParamStruct& params) {
 
 void PuzzleGameManager::GetPlayerRemoveParamStepTwo() {
     RecordOperate* record = RecordOperate::GetInstance();
-    VeyGameConfig* config = Tables();
     const std::int32_t key = IsTimeLimitBoard() ? 3 : 0;
-    const std::vector<VeyGameConfig::PuzzleBuyStepData>* rows = nullptr;
-    if (config) {
-        auto found = config->GetPuzzleBuyStepConfig().find(key);
-        if (found != config->GetPuzzleBuyStepConfig().end()) rows = &found->second;
-    }
     for (std::int32_t k = 0; k < 3; ++k) {
         record->mBuyStepScore[k] = 0;
-        record->mBuyFiveStepExtraPower[k] =
-            rows && k < static_cast<std::int32_t>(rows->size()) ? (*rows)[k].amount : 0;
+        const VeyGameConfig::PuzzleBuyStepData* row = PuzzleSources::BuyStepRow(key, k);
+        record->mBuyFiveStepExtraPower[k] = row ? row->amount : 0;
     }
 }
 

@@ -7,7 +7,18 @@ using VeyGame::GridPosition;
 using VeyGame::OperateStruct;
 using VeyGame::RecordOperate;
 
-class LevelFlow : public LevelRun {};
+class LevelFlow : public LevelRun {
+protected:
+    // A step stage in play with a touch down on the piece of a move the rules would take.
+    Talum::Vec2D<int> PressMovablePiece(GridPosition& from, GridPosition& to) {
+        Start("step_stage.txt");
+        Ready();
+        EXPECT_TRUE(FindMove(from, to));
+        const Talum::Vec2D<int> down = PointOf(from);
+        mController->OnMouseDown(down);
+        return down;
+    }
+};
 
 TEST_F(LevelFlow, AStageStartsWithItsSeedAndWaitsForTheReadyGo) {
     Start("step_stage.txt", 4242, 5);
@@ -136,12 +147,8 @@ TEST_F(LevelFlow, APlayerLeavesForTheLevelResult) {
 }
 
 TEST_F(LevelFlow, ARefusedOrTooShortSwipeRecordsNothing) {
-    Start("step_stage.txt");
-    Ready();
     GridPosition from, to;
-    ASSERT_TRUE(FindMove(from, to));
-    const Talum::Vec2D<int> down = PointOf(from);
-    mController->OnMouseDown(down);
+    const Talum::Vec2D<int> down = PressMovablePiece(from, to);
     PlayBatches();
     ASSERT_TRUE(mController->IsPressed());
     mController->OnMouseMove(Talum::Vec2D<int>(down.x + 30, down.y + 30));
@@ -171,12 +178,8 @@ TEST_F(LevelFlow, ARefusedOrTooShortSwipeRecordsNothing) {
 }
 
 TEST_F(LevelFlow, ASwipeAndATwoTapSwapAreRecordedAsSlides) {
-    Start("step_stage.txt");
-    Ready();
     GridPosition from, to;
-    ASSERT_TRUE(FindMove(from, to));
-    const Talum::Vec2D<int> down = PointOf(from);
-    mController->OnMouseDown(down);
+    const Talum::Vec2D<int> down = PressMovablePiece(from, to);
     EXPECT_FALSE(mController->IsIdle());
     EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_CELL_SELECTED));
     PlayBatches();
