@@ -318,7 +318,7 @@ void PuzzleGameManager::ShowNumOnChessBoard(std::int32_t row, std::int32_t col, 
     data.position = ZoVector2(centre.x, centre.y + static_cast<float>(std::rand() % 30));
     data.lifeTime = 2.0f;
     data.color = color;
-    VeyTextHUD::CreateInstance("SCORE_COMPUTE_TEXT", data);
+    VeyTextHUD::CreateInstance(SCORE_COMPUTE_TEXT, data);
 }
 
 // ---- Sounds ----

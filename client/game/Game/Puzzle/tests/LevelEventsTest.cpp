@@ -1,6 +1,9 @@
 #include <cstdint>
 
 #include "LevelTestSupport.h"
+#include "VeyTextHUD.h"
+#include "ZoGUIDesktop.h"
+#include "ZoGUILabel.h"
 
 namespace {
 
@@ -97,6 +100,20 @@ TEST_F(LevelEvents, TranslationsBecomeGameEvents) {
         }
     }
     EXPECT_EQ(1, VeyGame::SecurityFlowUtil::Instance()->GetLastBlikUseCount());
+    EXPECT_TRUE(mController->IsLeaveDelayActive()) << "the display ends a lost stage after its banner";
+}
+
+TEST_F(LevelEvents, ANumberFloatsOverItsCell) {
+    mController->UIEventHandler(VeyGame::UI_EVENT_SHOW_NUMBER,
+                                {Any(2), Any(3), Any(120), Any(0.5f), Any(0.25f), Any(1.0f)});
+    VeyGame::VeyTextHUD* text = nullptr;
+    for (auto* child : ZoGUIDesktop::sInstance->mChildren) {
+        if (auto* hud = dynamic_cast<VeyGame::VeyTextHUD*>(child)) text = hud;
+    }
+    ASSERT_NE(nullptr, text);
+    ASSERT_NE(nullptr, text->GetLabel()) << "the style's label template";
+    EXPECT_EQ("120", text->GetLabel()->GetTextA());
+    EXPECT_EQ(ZoColor(0.5f, 0.25f, 1.0f, 1.0f), text->GetLabel()->mColor);
 }
 
 TEST_F(LevelEvents, TheWinFlagTakesTheMostImportantFailedCondition) {

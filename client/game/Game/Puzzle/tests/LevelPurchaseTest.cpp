@@ -139,6 +139,8 @@ TEST_F(LevelPurchase, TheTimeBoardOffersTimeAndItsClockRuns) {
     EXPECT_EQ(20, page->args[1].get<int>());
     EXPECT_EQ(60, page->args[2].get<int>());
     EXPECT_EQ(30, page->args[3].get<int>());
+    EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_BUY_STEP_CANCEL)) << "the display stand-in declines";
+    EXPECT_EQ(VeyGame::GAME_STATE_LOST, AI()->GetGameState()) << "declined time ends the stage";
     PlayBatches();
 
     // Bought time: 500 per mille of the limit, and the clock shows it.
