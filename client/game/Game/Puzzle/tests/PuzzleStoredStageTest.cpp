@@ -77,6 +77,12 @@ protected:
 };
 
 TEST_F(StoredStageTest, MoreRowsAnnouncedThanPresentYieldsTheWholeRows) {
+    {
+        LoadStageBoard earlier;  // a stage parsed before leaves nothing behind
+        ASSERT_TRUE(earlier.LoadFile(TestStage("seven_square.bin")));
+        earlier.ParseFile();
+        ASSERT_FALSE(Config().mCells.empty());
+    }
     LoadStageBoard stage;
     ASSERT_TRUE(stage.LoadFile(TestStage("announced_five.bin")));
     ASSERT_EQ(3u, stage.GetBoardConfigs().size());
