@@ -5,11 +5,9 @@
 #include <string>
 
 #include "AnalysisAnimationBatch.h"
-#include "ConfigCenter.h"
-#include "GameNetHandler.h"
 #include "PuzzleGameManager.h"
-#include "PuzzleGameSources.h"
 #include "PuzzleGamePost.h"
+#include "PuzzleGameSources.h"
 #include "RemoveLogic/Compute/PuzzleCompute.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
@@ -19,8 +17,8 @@
 
 namespace VeyGame {
 
-using PuzzleSources::CurrentPlayer;
 using PuzzleSources::BuyStepRow;
+using PuzzleSources::CurrentPlayer;
 using PuzzleSources::Tables;
 
 namespace {
@@ -54,7 +52,8 @@ void PostSound(std::int32_t event) {
 }
 
 // The sound of a collectable piece: its kind together with its own attribute.
-std::int32_t CollectSound(MovingItemType type, CMovingItemAttr attr, std::int32_t first, std::int32_t second) {
+std::int32_t CollectSound(MovingItemType type, CMovingItemAttr attr, std::int32_t first,
+                          std::int32_t second) {
     if (type == MOVING_COLLECT_1 && attr == ATTR_COLLECT_1) return first;
     if (type == MOVING_COLLECT_2 && attr == ATTR_COLLECT_2) return second;
     return 0;
@@ -116,9 +115,9 @@ void PuzzleGameManager::UIEventHandler(UIEventTranslation event, const std::vect
             if (args.size() < 6) {
                 ShowNumOnChessBoard(-1, -1, -1, ZoColor(0.0f, 0.0f, 0.0f, 1.0f));
             } else {
-                ShowNumOnChessBoard(args[0].get<std::int32_t>(), args[1].get<std::int32_t>(),
-                                    args[2].get<std::int32_t>(),
-                                    ZoColor(args[3].get<float>(), args[4].get<float>(), args[5].get<float>(), 1.0f));
+                ShowNumOnChessBoard(
+                    args[0].get<std::int32_t>(), args[1].get<std::int32_t>(), args[2].get<std::int32_t>(),
+                    ZoColor(args[3].get<float>(), args[4].get<float>(), args[5].get<float>(), 1.0f));
             }
             break;
         case UI_EVENT_RESULT: {
@@ -136,7 +135,8 @@ void PuzzleGameManager::UIEventHandler(UIEventTranslation event, const std::vect
                         for (std::int32_t k = 0; k < n; ++k) {
                             const std::int32_t type = args[2 + 2 * k].get<std::int32_t>();
                             const std::int32_t sub = args[3 + 2 * k].get<std::int32_t>();
-                            const std::int32_t id = player ? player->GetPuzzleSystem().GetIDByPuzzlePassType(type, sub) : 0;
+                            const std::int32_t id =
+                                player ? player->GetPuzzleSystem().GetIDByPuzzlePassType(type, sub) : 0;
                             const std::int32_t p = config ? config->GetPuzzlePassPriorityByID(id) : 0;
                             if (p > priority) priority = p;
                         }
@@ -158,14 +158,17 @@ void PuzzleGameManager::UIEventHandler(UIEventTranslation event, const std::vect
             if (!args[0].is<std::int32_t>()) break;
             const std::int32_t combo = args[0].get<std::int32_t>();
             if (combo >= 0 && combo <= 2) break;
-            PuzzlePost::Entities(combo == 3 ? EVENT_PUZZLE_PRAISE_3 : combo == 4 ? EVENT_PUZZLE_PRAISE_4 : EVENT_PUZZLE_PRAISE_5);
+            PuzzlePost::Entities(combo == 3   ? EVENT_PUZZLE_PRAISE_3
+                                 : combo == 4 ? EVENT_PUZZLE_PRAISE_4
+                                              : EVENT_PUZZLE_PRAISE_5);
             break;
         }
         case UI_EVENT_COLLECT_1_FLY:
         case UI_EVENT_COLLECT_2_FLY:
             if (args.empty()) break;
-            PuzzlePost::GUI(event == UI_EVENT_COLLECT_1_FLY ? EVENT_PUZZLE_COLLECT_REACH_1 : EVENT_PUZZLE_COLLECT_REACH_2,
-                            args[0].get<GridPosition*>());
+            PuzzlePost::GUI(
+                event == UI_EVENT_COLLECT_1_FLY ? EVENT_PUZZLE_COLLECT_REACH_1 : EVENT_PUZZLE_COLLECT_REACH_2,
+                args[0].get<GridPosition*>());
             break;
         case UI_EVENT_GIFT_CONTENT: {
             if (args.size() < 2) break;
@@ -246,11 +249,12 @@ void PuzzleGameManager::PassGameConditionFailed(bool tickBomb) {
 
 void PuzzleGameManager::UIShowPassCondition(PuzzlePassType type, std::int32_t value, std::int32_t subType) {
     static const SoundRow kGuiRows[] = {
-        {PASS_ICE, 666},           {PASS_BOX, 677},         {PASS_MUSHROOM, 773},      {PASS_BOMB, 678},
-        {PASS_BLUEBERRY, 676},     {PASS_COLLECT_UNDER_ICE, 682}, {PASS_SODA_BOTTLE, 681}, {PASS_MAOQIU, 680},
-        {PASS_ANIMAL_0, 667},      {PASS_ANIMAL_1, 668},    {PASS_ANIMAL_2, 669},      {PASS_ANIMAL_3, 670},
-        {PASS_ANIMAL_4, 671},      {PASS_ANIMAL_5, 672},    {PASS_WAVE, 673},          {PASS_HURRICANE, 674},
-        {PASS_GAS, 675},           {PASS_CANDY_PAPER, 683},
+        {PASS_ICE, 666},         {PASS_BOX, 677},       {PASS_MUSHROOM, 773},
+        {PASS_BOMB, 678},        {PASS_BLUEBERRY, 676}, {PASS_COLLECT_UNDER_ICE, 682},
+        {PASS_SODA_BOTTLE, 681}, {PASS_MAOQIU, 680},    {PASS_ANIMAL_0, 667},
+        {PASS_ANIMAL_1, 668},    {PASS_ANIMAL_2, 669},  {PASS_ANIMAL_3, 670},
+        {PASS_ANIMAL_4, 671},    {PASS_ANIMAL_5, 672},  {PASS_WAVE, 673},
+        {PASS_HURRICANE, 674},   {PASS_GAS, 675},       {PASS_CANDY_PAPER, 683},
     };
     std::int32_t data = value;
     if (type == PASS_SCORE) {
@@ -327,7 +331,8 @@ void PuzzleGameManager::PlayCrushComboSound(std::int32_t combo) {
     PostSound(combo >= 0 && combo <= 3 ? EVENT_PUZZLE_SOUND_COMBO_1 + combo : EVENT_PUZZLE_SOUND_COMBO_5);
 }
 
-void PuzzleGameManager::PlayGenerateSound(MovingItemType type, CMovingItemAttr attr, StaticItemType staticType) {
+void PuzzleGameManager::PlayGenerateSound(MovingItemType type, CMovingItemAttr attr,
+                                          StaticItemType staticType) {
     static const SoundRow kItem[] = {
         {ATTR_VERTICAL_WAVE, 318}, {ATTR_HORIZONTAL_WAVE, 318}, {ATTR_HURRICANE, 319}, {ATTR_GAS, 320}};
     static const SoundRow kStatic[] = {{STATIC_BLUEBERRY, 792}, {STATIC_LITTLE_MUSHROOM, 782}};
@@ -336,31 +341,46 @@ void PuzzleGameManager::PlayGenerateSound(MovingItemType type, CMovingItemAttr a
     PostSound(Lookup(kStatic, staticType));
 }
 
-void PuzzleGameManager::PlayEliminateSound(MovingItemType type, CMovingItemAttr attr, StaticItemType staticType) {
-    static const SoundRow kItem[] = {{ATTR_VERTICAL_WAVE, 321}, {ATTR_HORIZONTAL_WAVE, 321}, {ATTR_HURRICANE, 322},
-                                     {ATTR_GIFT, 793},          {ATTR_TICK_BOMB, 795},       {ATTR_TIME_BONUS, 797},
+void PuzzleGameManager::PlayEliminateSound(MovingItemType type, CMovingItemAttr attr,
+                                           StaticItemType staticType) {
+    static const SoundRow kItem[] = {{ATTR_VERTICAL_WAVE, 321}, {ATTR_HORIZONTAL_WAVE, 321},
+                                     {ATTR_HURRICANE, 322},     {ATTR_GIFT, 793},
+                                     {ATTR_TICK_BOMB, 795},     {ATTR_TIME_BONUS, 797},
                                      {ATTR_SODA_BOTTLE, 815},   {ATTR_STEP_BONUS, 798}};
-    static const SoundRow kStatic[] = {
-        {STATIC_ICE, 327},          {STATIC_DEEP_ICE, 327},      {STATIC_ICE_WITH_BEAR_UNDER, 327},
-        {STATIC_BOX_TWO, 326},      {STATIC_BOX, 326},           {STATIC_BOX_THREE, 326},
-        {STATIC_BOX_FOUR, 326},     {STATIC_CAGE, 328},          {STATIC_BOMB, 776},
-        {STATIC_MUSHROOM, 785},     {STATIC_LITTLE_MUSHROOM, 783}, {STATIC_MAOQIU_1, 822},
-        {STATIC_COLLECT_UNDER_ICE, 821}, {STATIC_CANDY_PAPER_1, 844}, {STATIC_CANDY_PAPER_2, 844},
-        {STATIC_CANDY_PAPER_3, 844}, {STATIC_CANDY_PAPER_4, 844}, {STATIC_CANDY_PAPER_5, 844}};
+    static const SoundRow kStatic[] = {{STATIC_ICE, 327},
+                                       {STATIC_DEEP_ICE, 327},
+                                       {STATIC_ICE_WITH_BEAR_UNDER, 327},
+                                       {STATIC_BOX_TWO, 326},
+                                       {STATIC_BOX, 326},
+                                       {STATIC_BOX_THREE, 326},
+                                       {STATIC_BOX_FOUR, 326},
+                                       {STATIC_CAGE, 328},
+                                       {STATIC_BOMB, 776},
+                                       {STATIC_MUSHROOM, 785},
+                                       {STATIC_LITTLE_MUSHROOM, 783},
+                                       {STATIC_MAOQIU_1, 822},
+                                       {STATIC_COLLECT_UNDER_ICE, 821},
+                                       {STATIC_CANDY_PAPER_1, 844},
+                                       {STATIC_CANDY_PAPER_2, 844},
+                                       {STATIC_CANDY_PAPER_3, 844},
+                                       {STATIC_CANDY_PAPER_4, 844},
+                                       {STATIC_CANDY_PAPER_5, 844}};
     if (IsAnimalOrGas(type)) PostSound(Lookup(kItem, attr));
     if (type == MOVING_CLODS_0 && attr == ATTR_CLODS_0) PostSound(775);
     if (type == MOVING_CLODS_1 && attr == ATTR_CLODS_1) PostSound(774);
     PostSound(Lookup(kStatic, staticType));
 }
 
-void PuzzleGameManager::PlayAttackedSound(MovingItemType type, CMovingItemAttr attr, StaticItemType staticType) {
+void PuzzleGameManager::PlayAttackedSound(MovingItemType type, CMovingItemAttr attr,
+                                          StaticItemType staticType) {
     (void)type;
     (void)attr;
     static const SoundRow kStatic[] = {{STATIC_MUSHROOM, 784}, {STATIC_CANDY_POT, 754}};
     PostSound(Lookup(kStatic, staticType));
 }
 
-void PuzzleGameManager::PlayObjectFlyingSound(MovingItemType type, CMovingItemAttr attr, StaticItemType staticType) {
+void PuzzleGameManager::PlayObjectFlyingSound(MovingItemType type, CMovingItemAttr attr,
+                                              StaticItemType staticType) {
     static const SoundRow kItem[] = {{ATTR_STEP_BONUS, 801}, {ATTR_TIME_BONUS, 799}};
     if (IsAnimalOrGas(type)) PostSound(Lookup(kItem, attr));
     PostSound(CollectSound(type, attr, 336, 756));
@@ -375,9 +395,10 @@ void PuzzleGameManager::PlayObjectCollectedSound(MovingItemType type, CMovingIte
 
 void PuzzleGameManager::PlaySound(SoundTranslation sound) {
     static const SoundRow kRows[] = {
-        {SOUND_LAST_BLIK, 324}, {SOUND_RAY_CRUSH, 357},   {SOUND_DROP_LAND, 43},      {SOUND_GAS, 344},
-        {SOUND_GAS_CLEAR, 345}, {SOUND_SPECIAL_GAS, 346}, {SOUND_GAS_CLEAR_2, 347},   {SOUND_SODA_RISE, 818},
-        {SOUND_STATIC_WALK, 823}, {SOUND_MAOQIU_SPLIT, 824}, {SOUND_TICK_BOMB_FIRE, 796}};
+        {SOUND_LAST_BLIK, 324},    {SOUND_RAY_CRUSH, 357},     {SOUND_DROP_LAND, 43},
+        {SOUND_GAS, 344},          {SOUND_GAS_CLEAR, 345},     {SOUND_SPECIAL_GAS, 346},
+        {SOUND_GAS_CLEAR_2, 347},  {SOUND_SODA_RISE, 818},     {SOUND_STATIC_WALK, 823},
+        {SOUND_MAOQIU_SPLIT, 824}, {SOUND_TICK_BOMB_FIRE, 796}};
     PostSound(Lookup(kRows, sound));
 }
 
@@ -390,7 +411,8 @@ void PuzzleGameManager::HandleItemAnimOver(const void* data) {
     if (info.mClearPoint) mBatchPlayer->ClearPointAnimation(info.mPointId);
     if (info.mSubType != 3 || !info.mAnimName) return;
     bool giftEffect = false;
-    for (const char* name : kChessCrashGiftNames) giftEffect = giftEffect || std::strcmp(name, info.mAnimName) == 0;
+    for (const char* name : kChessCrashGiftNames)
+        giftEffect = giftEffect || std::strcmp(name, info.mAnimName) == 0;
     const bool lastBlik = std::strcmp(kLastBlikCrushName, info.mAnimName) == 0;
     if (!(giftEffect || lastBlik) || info.mGiftType < 4 || info.mGiftType > 9 || info.mGiftCount < 1) return;
     CommonEvent gift(Talum::kEventTypeEntity, EVENT_PUZZLE_GIFT_ITEM, nullptr, true);

@@ -13,7 +13,8 @@ namespace {
 
 PuzzleGameManager* Controller(Talum::Entity* entity) {
     Talum::Component* ai = entity ? entity->GetComponent(Talum::kFamilyAI) : nullptr;
-    return ai && ai->GetRTTI()->IsKindOf(&PuzzleGameManager::sRTTI) ? static_cast<PuzzleGameManager*>(ai) : nullptr;
+    return ai && ai->GetRTTI()->IsKindOf(&PuzzleGameManager::sRTTI) ? static_cast<PuzzleGameManager*>(ai)
+                                                                    : nullptr;
 }
 
 }  // namespace

@@ -1,15 +1,11 @@
 #include "PuzzleGameManager.h"
-#include "PuzzleGameSources.h"
-
-#include <cstdlib>
 
 #include "AnalysisAnimationBatch.h"
 #include "AnimationBatch/AnimationBatchManager.h"
-#include "ConfigCenter.h"
 #include "DeveloperSwitch.h"
 #include "Game.h"
-#include "GameNetHandler.h"
 #include "PuzzleGamePost.h"
+#include "PuzzleGameSources.h"
 #include "PuzzleGesture.h"
 #include "RemoveLogic/Compute/PuzzleCompute.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
@@ -18,11 +14,10 @@
 #include "RemoveLogic/PuzzleBoard/PuzzleBoardModel.h"
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
-#include "TimerManager.h"
-#include "VeyGameConfig.h"
-#include "WorldLoader.h"
 #include "SettingConfig.h"
 #include "State/StateManage.h"
+#include "TimerManager.h"
+#include "WorldLoader.h"
 #include "ubxDebug.h"
 #include "ubxTimer.h"
 
@@ -256,7 +251,8 @@ void PuzzleGameManager::OnMouseDown(const Talum::Vec2D<int>& point) {
         const GridPosition previous = hadSelection ? ScreenToCell(mSelectedPos) : GridPosition(-1, -1);
         AnimationBatchManager* batches = mGameAI->GetAnimationBatchManager();
         if (movable) {
-            if (hadSelection && batches) batches->GenerateSingleChessBeingActiveAnimation(previous.mRow, previous.mCol, false);
+            if (hadSelection && batches)
+                batches->GenerateSingleChessBeingActiveAnimation(previous.mRow, previous.mCol, false);
             if (batches) batches->GenerateSingleChessBeingActiveAnimation(cell.mRow, cell.mCol, true);
             PuzzlePost::Entities(EVENT_PUZZLE_CELL_SELECTED);
             const bool neighbour = hadSelection && IsTwoTapNeighbour(previous, cell);
@@ -267,7 +263,8 @@ void PuzzleGameManager::OnMouseDown(const Talum::Vec2D<int>& point) {
                 mSelectedPos = point;
             }
         } else {
-            if (hadSelection && batches) batches->GenerateSingleChessBeingActiveAnimation(previous.mRow, previous.mCol, false);
+            if (hadSelection && batches)
+                batches->GenerateSingleChessBeingActiveAnimation(previous.mRow, previous.mCol, false);
             mSelectedPos = Talum::Vec2D<int>(-1, -1);
         }
         mBatchPlayer->BeginGetAnimationBatch(true);
@@ -276,9 +273,13 @@ void PuzzleGameManager::OnMouseDown(const Talum::Vec2D<int>& point) {
     ResetTips(true, false);
 }
 
-void PuzzleGameManager::OnMouseMove(const Talum::Vec2D<int>& point) { SlideFrom(mTouchDownPos, point, false); }
+void PuzzleGameManager::OnMouseMove(const Talum::Vec2D<int>& point) {
+    SlideFrom(mTouchDownPos, point, false);
+}
 
-int PuzzleGameManager::OnFakeMouseMove(const Talum::Vec2D<int>& point) { return SlideFrom(mSelectedPos, point, true); }
+int PuzzleGameManager::OnFakeMouseMove(const Talum::Vec2D<int>& point) {
+    return SlideFrom(mSelectedPos, point, true);
+}
 
 int PuzzleGameManager::SlideFrom(const Talum::Vec2D<int>& origin, const Talum::Vec2D<int>& point, bool fake) {
     if (!IsTouchAccepted() || !mPressed) return 0;
@@ -317,8 +318,8 @@ void PuzzleGameManager::ProcessSlide(const GridPosition& from, const GridPositio
 
 void PuzzleGameManager::RecordOperation(std::int32_t type, const GridPosition& from, const GridPosition& to) {
     RecordOperate::GetInstance()->insertMoveToVector(type, from.mRow, from.mCol, to.mRow, to.mCol);
-    WriteRecordLine(CurrentScore(), "move:type:%d,from:(%d,%d),to:(%d,%d)", type, from.mRow, from.mCol, to.mRow,
-                    to.mCol);
+    WriteRecordLine(CurrentScore(), "move:type:%d,from:(%d,%d),to:(%d,%d)", type, from.mRow, from.mCol,
+                    to.mRow, to.mCol);
 }
 
 void PuzzleGameManager::BeginGetAnimationBatch() {
@@ -432,7 +433,8 @@ void PuzzleGameManager::RecordRunOneStep(OperateStruct op) {
 
 void PuzzleGameManager::ReplayStep() {
     RecordOperate* record = RecordOperate::GetInstance();
-    if (!record->mReplay || record->mRecordType != 1 || !mReplayReady || !mIdle || record->mReplayDone) return;
+    if (!record->mReplay || record->mRecordType != 1 || !mReplayReady || !mIdle || record->mReplayDone)
+        return;
     const std::int32_t available = static_cast<std::int32_t>(record->mReplayOperates.size());
     if (record->mReplayIndex >= record->mReplayCount || record->mReplayIndex >= available) {
         record->mReplayDone = true;
@@ -483,7 +485,8 @@ void PuzzleGameManager::ResetTips(bool startTimers, bool search) {
                 mTipsCol = -1;
             }
             if (line.size() >= 2) {
-                for (const GridPosition& cell : line) mTipsPoints.push_back(CellToScreen(cell.mRow, cell.mCol));
+                for (const GridPosition& cell : line)
+                    mTipsPoints.push_back(CellToScreen(cell.mRow, cell.mCol));
                 if (mTipsRow != -1 || mTipsCol != -1) mTipsPoints.push_back(CellToScreen(mTipsRow, mTipsCol));
             } else {
                 mTipsPoints.push_back(CellToScreen(a.mRow, a.mCol));
@@ -575,7 +578,8 @@ void PuzzleGameManager::OnEvent(Talum::Event* event) {
             HandleItemAnimOver(event->mData);
             break;
         case EVENT_PUZZLE_BATCH_ANIM_OVER:
-            if (event->mData) mBatchPlayer->CollectBatchAnimation(*static_cast<const std::int32_t*>(event->mData), -1);
+            if (event->mData)
+                mBatchPlayer->CollectBatchAnimation(*static_cast<const std::int32_t*>(event->mData), -1);
             break;
         default:
             break;
@@ -707,7 +711,8 @@ void PuzzleGameManager::OnBuyStepSuccess() {
     Player* player = CurrentPlayer();
     const std::int32_t n = player ? player->GetPuzzleSystem().mBuyStepCount : 0;
     const bool timeBoard = IsTimeLimitBoard();
-    const VeyGameConfig::PuzzleBuyStepData* row = player ? PuzzleSources::BuyStepRow(timeBoard ? 3 : 0, n - 1) : nullptr;
+    const VeyGameConfig::PuzzleBuyStepData* row =
+        player ? PuzzleSources::BuyStepRow(timeBoard ? 3 : 0, n - 1) : nullptr;
     if (row) {
         player->GetFruitBulletSystem().mExtraAttack += row->amount;
         // The boss fight's extra pet attack comes with the boss fight.

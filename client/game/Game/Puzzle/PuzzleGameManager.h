@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AnimationBatch/AnimationBatchTypes.h"
 #include "Core/Singleton.h"
 #include "Core/Vec2D.h"
 #include "Entity/Component/AI/AIComponent.h"
@@ -11,7 +12,6 @@
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "RemoveLogic/LayerData/PuzzleItemTypes.h"
 #include "RemoveLogic/LogicCommon/PuzzleLogicTypes.h"
-#include "AnimationBatch/AnimationBatchTypes.h"
 #include "ZoColor.h"
 
 namespace VeyGame {
@@ -176,7 +176,9 @@ public:
     bool GetUIButtonClickable() const;
     StateManage* GetStateManage() const;
     AnalysisAnimationBatch* GetAnaslysisAnimationBatch() const { return mBatchPlayer; }
-    WeekGameBossAnimationController* GetWeekGameBossAnimationController() const { return mWeekBossController; }
+    WeekGameBossAnimationController* GetWeekGameBossAnimationController() const {
+        return mWeekBossController;
+    }
     PuzzleGameAI* GetPuzzleGameAI() const { return mGameAI; }
     void SetAnimationItemDepth(std::int32_t row, std::int32_t col);
     void ResetAnimationItemDepth(std::int32_t row, std::int32_t col);

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ConfigCenter.h"
-#include "GameNetHandler.h"
 #include "PetSystem.h"
 #include "PlayerData.h"
 #include "PuzzleGameManager.h"
@@ -28,18 +26,34 @@ struct ScoreSource {
 };
 
 constexpr ScoreSource kScoreSources[] = {
-    {SCORE_NORMAL_CLEAR, 1},        {SCORE_COLLECT_BALLOON, 2},        {SCORE_COLLECT_BALLOON_2, 17},
-    {SCORE_SHOCK_WAVE, 3},          {SCORE_BOMB, 4},                   {SCORE_GHOST, 5},
-    {SCORE_LAST_BLIK_NORMAL, 6},    {SCORE_AUTO_1, 7},                 {SCORE_AUTO_2, 8},
-    {SCORE_AUTO_3, 9},              {SCORE_AUTO_4, 10},                {SCORE_SHOCK_WAVE_2_SWAP, 11},
-    {SCORE_BOMB_SHOCK_WAVE_SWAP, 12}, {SCORE_BOMB_2_SWAP, 13},         {SCORE_GHOST_SHOCK_WAVE_SWAP, 14},
-    {SCORE_GHOST_BOMB_SWAP, 15},    {SCORE_GHOST_2_SWAP, 16},          {SCORE_MUSH_ROOM, 18},
-    {SCORE_SWEET_RING, 19},         {SCORE_TICK_BOMB, 20},             {SCORE_TIME_BONUS, 1},
+    {SCORE_NORMAL_CLEAR, 1},
+    {SCORE_COLLECT_BALLOON, 2},
+    {SCORE_COLLECT_BALLOON_2, 17},
+    {SCORE_SHOCK_WAVE, 3},
+    {SCORE_BOMB, 4},
+    {SCORE_GHOST, 5},
+    {SCORE_LAST_BLIK_NORMAL, 6},
+    {SCORE_AUTO_1, 7},
+    {SCORE_AUTO_2, 8},
+    {SCORE_AUTO_3, 9},
+    {SCORE_AUTO_4, 10},
+    {SCORE_SHOCK_WAVE_2_SWAP, 11},
+    {SCORE_BOMB_SHOCK_WAVE_SWAP, 12},
+    {SCORE_BOMB_2_SWAP, 13},
+    {SCORE_GHOST_SHOCK_WAVE_SWAP, 14},
+    {SCORE_GHOST_BOMB_SWAP, 15},
+    {SCORE_GHOST_2_SWAP, 16},
+    {SCORE_MUSH_ROOM, 18},
+    {SCORE_SWEET_RING, 19},
+    {SCORE_TICK_BOMB, 20},
+    {SCORE_TIME_BONUS, 1},
     {SCORE_STEP_BONUS, 1},
 };
 
 // Int i of a score row: 0 is the row id, 1 to 20 its values.
-std::int32_t ScoreInt(const StageScoreData& row, std::int32_t i) { return i == 0 ? row.rowId : row.params[i - 1]; }
+std::int32_t ScoreInt(const StageScoreData& row, std::int32_t i) {
+    return i == 0 ? row.rowId : row.params[i - 1];
+}
 
 }  // namespace
 
@@ -109,7 +123,8 @@ void PuzzleGameManager::GetPlayerRemoveParam(UserStageParamStruct& params) {
     VeyGameConfig* config = Tables();
     if (config && !config->GetPuzzleStageScoreConfig().empty()) {
         const StageScoreData& row = config->GetPuzzleStageScoreConfig().front();
-        for (const ScoreSource& source : kScoreSources) params.mScoreTable[source.field] = ScoreInt(row, source.column);
+        for (const ScoreSource& source : kScoreSources)
+            params.mScoreTable[source.field] = ScoreInt(row, source.column);
     }
 
     Player* player = CurrentPlayer();

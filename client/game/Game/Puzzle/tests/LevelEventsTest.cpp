@@ -153,8 +153,8 @@ TEST_F(LevelEvents, AStarLevelIsCelebratedOnce) {
         bool flags[3];
     };
     const Step steps[] = {
-        {1, 1, {true, false, false}}, {1, 0, {true, false, false}}, {3, 3, {true, true, true}},
-        {2, 0, {true, true, false}},  {3, 3, {true, true, true}},   {0, 0, {false, false, false}},
+        {1, 1, {true, false, false}}, {1, 0, {true, false, false}},   {3, 3, {true, true, true}},
+        {2, 0, {true, true, false}},  {3, 3, {true, true, true}},     {0, 0, {false, false, false}},
         {2, 2, {true, true, false}},  {-1, 0, {false, false, false}},
     };
     for (const Step& step : steps) {
@@ -179,10 +179,10 @@ TEST_F(LevelEvents, PassConditionsToolButtonsPositionsAndSounds) {
         std::int32_t sub;
         std::int32_t event;
     };
-    const Case passes[] = {{VeyGame::PASS_SCORE, 0, 528},  {VeyGame::PASS_ICE, 0, 666},
-                           {VeyGame::PASS_COLLECT, 1, 764}, {VeyGame::PASS_COLLECT, 0, 679},
-                           {VeyGame::PASS_COLLECT, 2, 0},   {VeyGame::PASS_STEPS_LEFT, 0, 530},
-                           {VeyGame::PASS_MAOQIU, 0, 680},  {VeyGame::PASS_ANIMAL_3, 0, 670},
+    const Case passes[] = {{VeyGame::PASS_SCORE, 0, 528},       {VeyGame::PASS_ICE, 0, 666},
+                           {VeyGame::PASS_COLLECT, 1, 764},     {VeyGame::PASS_COLLECT, 0, 679},
+                           {VeyGame::PASS_COLLECT, 2, 0},       {VeyGame::PASS_STEPS_LEFT, 0, 530},
+                           {VeyGame::PASS_MAOQIU, 0, 680},      {VeyGame::PASS_ANIMAL_3, 0, 670},
                            {VeyGame::PASS_CANDY_PAPER, 0, 683}, {VeyGame::PASS_BOSS, 0, 0}};
     for (const Case& c : passes) {
         SCOPED_TRACE(c.type);
@@ -224,24 +224,58 @@ TEST_F(LevelEvents, PassConditionsToolButtonsPositionsAndSounds) {
     const Sound sounds[] = {
         {"wave made", 0, VeyGame::MOVING_ANIMAL_2, VeyGame::ATTR_VERTICAL_WAVE, VeyGame::STATIC_NONE, {318}},
         {"gas piece made", 0, VeyGame::MOVING_GAS, VeyGame::ATTR_GAS, VeyGame::STATIC_BLUEBERRY, {320, 792}},
-        {"wave on a balloon", 0, VeyGame::MOVING_COLLECT_1, VeyGame::ATTR_VERTICAL_WAVE, VeyGame::STATIC_NONE, {}},
+        {"wave on a balloon",
+         0,
+         VeyGame::MOVING_COLLECT_1,
+         VeyGame::ATTR_VERTICAL_WAVE,
+         VeyGame::STATIC_NONE,
+         {}},
         {"balloon made", 0, VeyGame::MOVING_COLLECT_1, VeyGame::ATTR_COLLECT_1, VeyGame::STATIC_NONE, {335}},
-        {"gift and ice", 1, VeyGame::MOVING_ANIMAL_0, VeyGame::ATTR_GIFT, VeyGame::STATIC_DEEP_ICE, {793, 327}},
-        {"clods", 1, VeyGame::MOVING_CLODS_1, VeyGame::ATTR_CLODS_1, VeyGame::STATIC_CANDY_PAPER_4, {774, 844}},
+        {"gift and ice",
+         1,
+         VeyGame::MOVING_ANIMAL_0,
+         VeyGame::ATTR_GIFT,
+         VeyGame::STATIC_DEEP_ICE,
+         {793, 327}},
+        {"clods",
+         1,
+         VeyGame::MOVING_CLODS_1,
+         VeyGame::ATTR_CLODS_1,
+         VeyGame::STATIC_CANDY_PAPER_4,
+         {774, 844}},
         {"mushroom hit", 2, VeyGame::MOVING_ANIMAL_0, VeyGame::ATTR_NORMAL, VeyGame::STATIC_MUSHROOM, {784}},
-        {"step bonus flies", 3, VeyGame::MOVING_ANIMAL_1, VeyGame::ATTR_STEP_BONUS, VeyGame::STATIC_NONE, {801}},
-        {"candy collected", 4, VeyGame::MOVING_COLLECT_2, VeyGame::ATTR_COLLECT_2,
-         VeyGame::STATIC_COLLECT_UNDER_ICE, {757, 820}},
+        {"step bonus flies",
+         3,
+         VeyGame::MOVING_ANIMAL_1,
+         VeyGame::ATTR_STEP_BONUS,
+         VeyGame::STATIC_NONE,
+         {801}},
+        {"candy collected",
+         4,
+         VeyGame::MOVING_COLLECT_2,
+         VeyGame::ATTR_COLLECT_2,
+         VeyGame::STATIC_COLLECT_UNDER_ICE,
+         {757, 820}},
     };
     for (const Sound& s : sounds) {
         SCOPED_TRACE(s.name);
         mEvents->mSeen.clear();
         switch (s.kind) {
-            case 0: mController->PlayGenerateSound(s.type, s.attr, s.staticType); break;
-            case 1: mController->PlayEliminateSound(s.type, s.attr, s.staticType); break;
-            case 2: mController->PlayAttackedSound(s.type, s.attr, s.staticType); break;
-            case 3: mController->PlayObjectFlyingSound(s.type, s.attr, s.staticType); break;
-            default: mController->PlayObjectCollectedSound(s.type, s.attr, s.staticType); break;
+            case 0:
+                mController->PlayGenerateSound(s.type, s.attr, s.staticType);
+                break;
+            case 1:
+                mController->PlayEliminateSound(s.type, s.attr, s.staticType);
+                break;
+            case 2:
+                mController->PlayAttackedSound(s.type, s.attr, s.staticType);
+                break;
+            case 3:
+                mController->PlayObjectFlyingSound(s.type, s.attr, s.staticType);
+                break;
+            default:
+                mController->PlayObjectCollectedSound(s.type, s.attr, s.staticType);
+                break;
         }
         EXPECT_EQ(s.events, mEvents->Ids());
     }

@@ -26,7 +26,8 @@ TEST_F(LevelFlow, AStageStartsWithItsSeedAndWaitsForTheReadyGo) {
     EXPECT_EQ(4242, RecordOperate::GetInstance()->GetInitializeTime());
     EXPECT_EQ(5, RecordOperate::GetInstance()->GetStageId());
     EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_STAGE_READY));
-    EXPECT_NE(nullptr, mController->GetStateManage()) << "the \"Static\" entity carries the tool-state manager";
+    EXPECT_NE(nullptr, mController->GetStateManage())
+        << "the \"Static\" entity carries the tool-state manager";
     EXPECT_TRUE(Player()->IsPlaying());
     EXPECT_TRUE(Player()->GetLastToolStates());
 
@@ -93,11 +94,20 @@ TEST_F(LevelFlow, TheHintShowsAMoveAndHidesWhileAPageIsOpen) {
     const GridPosition from(mController->GetTipsRow(), mController->GetTipsCol());
     GridPosition to = from;
     switch (mController->GetTipsDirection()) {
-        case 1: --to.mCol; break;
-        case 2: --to.mRow; break;
-        case 4: ++to.mCol; break;
-        case 8: ++to.mRow; break;
-        default: FAIL() << "no direction";
+        case 1:
+            --to.mCol;
+            break;
+        case 2:
+            --to.mRow;
+            break;
+        case 4:
+            ++to.mCol;
+            break;
+        case 8:
+            ++to.mRow;
+            break;
+        default:
+            FAIL() << "no direction";
     }
     EXPECT_EQ(shown + 1, VeyGame::SecurityFlowUtil::Instance()->GetCountItem1());
     ASSERT_NE(nullptr, mEvents->Last(VeyGame::EVENT_PUZZLE_HAND_TIPS_SHOW));

@@ -153,3 +153,19 @@ TEST_F(LevelParams, AWeeklyStageClearsTheAttackPowers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelParams, PreStagePropsAreRecordedAsTheFirstOperations) {
+    mPlayer->GetPuzzleSystem().mStartProps = {1, 3, 7};
+    LoadStage("step_stage.txt");
+    mController->InitPuzzleData(1, 5, 99);
+    ASSERT_TRUE(AI()->IsReady());
+    const std::vector<VeyGame::OperateStruct>& ops = VeyGame::RecordOperate::GetInstance()->mOperates;
+    ASSERT_EQ(2u, ops.size()) << "only props 1 to 3 are operations";
+    EXPECT_EQ(VeyGame::OPERATE_PROP_ADD_THREE_STEPS, ops[0].mType);
+    EXPECT_EQ(VeyGame::OPERATE_PROP_WAVE, ops[1].mType);
+    EXPECT_EQ(0, ops[1].mFromRow + ops[1].mFromCol + ops[1].mToRow + ops[1].mToCol);
+}
+
+}  // namespace

@@ -1,10 +1,10 @@
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "DeveloperSwitch.h"
 #include "LevelTestSupport.h"

@@ -13,13 +13,13 @@
 #include "AnimationBatch/AnimationBatchManager.h"
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
-#include "GameNetHandler.h"
 #include "Entity/Entity.h"
+#include "GameNetHandler.h"
 #include "GameTestSupport.h"
 #include "LevelPassConfig.h"
-#include "PuzzleGamePost.h"
 #include "PuzzleGameHudStandIn.h"
 #include "PuzzleGameManager.h"
+#include "PuzzleGamePost.h"
 #include "RemoveLogic/Compute/PuzzleCompute.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
@@ -53,12 +53,13 @@ public:
     std::uint32_t GetFamily() const override { return 15; }
     void OnEvent(Talum::Event* event) override {
         if (!event || event->mType != Talum::kEventTypeEntity) return;
-        static const std::set<std::int32_t> kIntData = {519, 520, 528, 530, 636, 684, 685, 686,
-                                                        698, 700, 701, 813, 814};
+        static const std::set<std::int32_t> kIntData = {519, 520, 528, 530, 636, 684, 685,
+                                                        686, 698, 700, 701, 813, 814};
         Seen seen;
         seen.id = event->mID;
         seen.data = event->mData;
-        if (kIntData.count(event->mID) && event->mData) seen.value = *static_cast<std::int32_t*>(event->mData);
+        if (kIntData.count(event->mID) && event->mData)
+            seen.value = *static_cast<std::int32_t*>(event->mData);
         if (const VeyGame::CommonEvent* common = VeyGame::CommonEvent::From(event)) seen.args = common->mArgs;
         mSeen.push_back(seen);
     }
@@ -222,7 +223,8 @@ protected:
 
     // Screen point of a cell's centre.
     static Talum::Vec2D<int> PointOf(const VeyGame::GridPosition& cell) {
-        const Talum::Vec2D<float> p = VeyGame::ConfigCenter::self->GetLevelPassConfig()->Grid2Trans(cell.mRow, cell.mCol);
+        const Talum::Vec2D<float> p =
+            VeyGame::ConfigCenter::self->GetLevelPassConfig()->Grid2Trans(cell.mRow, cell.mCol);
         return Talum::Vec2D<int>(static_cast<int>(p.x), static_cast<int>(p.y));
     }
 
