@@ -93,6 +93,8 @@ class PuzzleGameAI : public PuzzleGameAILink {
   bool IsCascadeCapped() const { return mCascadeCapped; }
   int32_t GetFailCount() const { return mFailCount; }
   bool IsFailPending() const { return mFailPending; }
+  /// A replayed purchase of steps lifts the pending failure without the purchase's own round.
+  void ClearFailPending() { mFailPending = false; }
   PuzzleChessResolver* GetPuzzleChessResolver() { return mResolver.get(); }
   PuzzleChessGenerator* GetPuzzleChessGenerator() { return mGenerator.get(); }
   AnimationBatchManager* GetAnimationBatchManager() { return mBatchManager.get(); }

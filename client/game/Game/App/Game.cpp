@@ -18,7 +18,9 @@
 #include "PanelCenter.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "PuzzleGameHudStandIn.h"
 #include "PuzzleGameIA.h"
+#include "State/StateManage.h"
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
@@ -157,6 +159,8 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<GameRoadComponent>(entities);
     RegisterPrototype<PuzzleGameManager>(entities);
     RegisterPrototype<PuzzleGameIA>(entities);
+    RegisterPrototype<PuzzleGameHudStandIn>(entities);
+    RegisterPrototype<StateManage>(entities);
     RegisterPrototype<GameDetectorUI>(entities);
 }
 

@@ -1,5 +1,8 @@
 #include "GameNetHandler.h"
 
+#include "Entity/Component/AI/AIManager.h"
+#include "Event/Event.h"
+
 namespace VeyGame {
 
 namespace {
@@ -14,6 +17,12 @@ GameNetHandler* GameNetHandler::GetInstance() {
 void GameNetHandler::Release() {
     delete sInstance;
     sInstance = nullptr;
+}
+
+void GameNetHandler::BuyPuzzleStepSuccess() {
+    if (mPlayer) ++mPlayer->GetPuzzleSystem().mBuyStepCount;
+    Talum::Event bought(Talum::kEventTypeEntity, 646, nullptr);
+    if (Talum::AIManager::self) Talum::AIManager::self->OnEvent(&bought);
 }
 
 }  // namespace VeyGame

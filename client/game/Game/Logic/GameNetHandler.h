@@ -35,6 +35,22 @@ public:
     std::uint64_t GetStageBattleId() const { return mStageBattleId; }
     void SetStageBattleId(std::uint64_t id) { mStageBattleId = id; }
 
+    // Whether the game is connected to its server; false means offline play.
+    bool IsNetConnect() const { return mNetConnect; }
+    void SetNetConnect(bool connected) { mNetConnect = connected; }
+    // The level stage (act, stage) to start while nobody is signed in; with a player its level
+    // system's current stage counts.
+    void SetCurrentStage(std::int32_t act, std::int32_t stage) {
+        mCurrentStage[0] = act;
+        mCurrentStage[1] = stage;
+    }
+    std::int32_t GetCurrentAct() const { return mCurrentStage[0]; }
+    std::int32_t GetCurrentStage() const { return mCurrentStage[1]; }
+
+    // The server sold steps or time after a failed stage: the stage's purchase count grows and the
+    // level controller continues (game event 646 to the AI components).
+    void BuyPuzzleStepSuccess();
+
     // The signed-in player, null while nobody is signed in.
     Player* GetPlayer() const { return mPlayer.get(); }
     // Takes ownership of the player (null signs out); the previous one is deleted.
@@ -75,6 +91,8 @@ private:
 
     std::unique_ptr<Player> mPlayer;
     std::uint64_t mStageBattleId = 0;
+    bool mNetConnect = false;
+    std::int32_t mCurrentStage[2] = {0, 0};
 };
 
 }  // namespace VeyGame

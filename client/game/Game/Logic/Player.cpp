@@ -86,6 +86,21 @@ PuzzleSystem::~PuzzleSystem() {
     }
 }
 
+const PuzzleStageSimpleInfo* PuzzleSystem::GetStageSimpleInfo(const StageIDStruct& stage) const {
+    auto it = mStageInfos.find({stage.activityId, stage.stageId});
+    return it != mStageInfos.end() ? &it->second : nullptr;
+}
+
+const PuzzleBossCfg* PuzzleSystem::GetPuzzleBossCfgByBossID(std::int32_t bossId) const {
+    auto it = mBossCfgs.find(bossId);
+    return it != mBossCfgs.end() ? &it->second : nullptr;
+}
+
+std::int32_t PuzzleSystem::GetIDByPuzzlePassType(std::int32_t type, std::int32_t subType) const {
+    auto it = mPassIds.find({type, subType});
+    return it != mPassIds.end() ? it->second : 0;
+}
+
 const PuzzleSystem::record* PuzzleSystem::GetStageRank(const StageIDStruct& stage) const {
     auto it = mStageRanks.find({stage.activityId, stage.stageId});
     return it != mStageRanks.end() ? &it->second : nullptr;

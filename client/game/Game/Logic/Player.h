@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,28 @@ struct SmallMapStarRewardDetail {
 };
 static_assert(sizeof(SmallMapStarRewardDetail) == 48, "one box detail is 48 bytes");
 
+// What the level world knows of a stage before it starts: the second value is its boss id.
+struct PuzzleStageSimpleInfo {
+    std::int32_t stageId = 0;
+    std::int32_t bossId = 0;
+};
+
+// The settings of a level boss.
+struct PuzzleBossCfg {
+    std::int32_t bossId = 0;
+    std::int32_t bossLife = 0;
+};
+
+// The player's fruit bullet: the base attack and the current stage's extra attack (a random item,
+// bought steps; back to 0 when the level scene ends).
+struct FruitBulletSystem {
+    std::int32_t mBaseAttack = 0;
+    std::int32_t mExtraAttack = 0;
+};
+
 // The player's level system. It holds the current stage, as the two numbers the level manager
-// takes, the friends' rankings per stage and the small maps' star-reward boxes.
+// takes, the friends' rankings per stage, the small maps' star-reward boxes and what the stage
+// being played takes from the player (purchases, allowed attacks, the pre-stage items).
 struct PuzzleSystem {
     // A stage's friends' ranking as the server sends it.
     struct record {
@@ -85,6 +106,35 @@ struct PuzzleSystem {
     // Called when any level system is destroyed (the ranking helper's fetch times are cleared).
     static void (*sOnDestroyed)();
 
+    // The stage being played: steps or time bought so far, the time bought per purchase (per mille
+    // of the initial time limit), the pet and bullet attacks allowed, its random pre-stage item type
+    // (0: none) and the pre-stage props chosen (1 three steps, 2 gas, 3 wave).
+    std::int32_t mBuyStepCount = 0;
+    std::int32_t mTimePurchaseValue = 0;
+    std::int32_t mPetAttackCnt = 0;
+    std::int32_t mBulletAttackCnt = 0;
+    std::int32_t mRandomItemType = 0;
+    std::vector<std::int32_t> mStartProps;
+
+    // 1 for a stage of the new-player guide, else 0.
+    int IsInNewGuideStage(const StageIDStruct& stage) const {
+        return mGuideStages.count({stage.activityId, stage.stageId}) ? 1 : 0;
+    }
+    void SetNewGuideStage(const StageIDStruct& stage) { mGuideStages.insert({stage.activityId, stage.stageId}); }
+    // Null when the stage is unknown.
+    const PuzzleStageSimpleInfo* GetStageSimpleInfo(const StageIDStruct& stage) const;
+    void SetStageSimpleInfo(const StageIDStruct& stage, const PuzzleStageSimpleInfo& info) {
+        mStageInfos[{stage.activityId, stage.stageId}] = info;
+    }
+    // Null for an unknown boss.
+    const PuzzleBossCfg* GetPuzzleBossCfgByBossID(std::int32_t bossId) const;
+    void SetPuzzleBossCfg(const PuzzleBossCfg& cfg) { mBossCfgs[cfg.bossId] = cfg; }
+    // The id of the pass entry of that type and sub-type, 0 when none.
+    std::int32_t GetIDByPuzzlePassType(std::int32_t type, std::int32_t subType) const;
+    void SetPuzzlePassTypeID(std::int32_t type, std::int32_t subType, std::int32_t id) {
+        mPassIds[{type, subType}] = id;
+    }
+
 private:
     std::map<std::pair<std::int32_t, std::int32_t>, record> mStageRanks;
     std::uint64_t mRankInterval = 600;
@@ -93,6 +143,10 @@ private:
     std::map<std::uint32_t, StarDetails> mStarDetails;
     std::map<std::uint32_t, StarDetails> mActStarDetails;
     std::map<std::pair<int, int>, int> mStarTotals;
+    std::set<std::pair<std::int32_t, std::int32_t>> mGuideStages;
+    std::map<std::pair<std::int32_t, std::int32_t>, PuzzleStageSimpleInfo> mStageInfos;
+    std::map<std::int32_t, PuzzleBossCfg> mBossCfgs;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> mPassIds;
 };
 
 // The signed-in player's model: the server-time offset that every countdown reads, the PvP flag of
@@ -125,6 +179,7 @@ public:
     std::uint32_t& GetGold() { return mGold; }
     void SetGold(std::uint32_t gold) { mGold = gold; }
     WeekGameSystem& GetWeekGameSystem() { return mWeekGame; }
+    FruitBulletSystem& GetFruitBulletSystem() { return mFruitBullet; }
 
     // The player's own open id.
     const std::string& GetOpenId() const { return mOpenId; }
@@ -181,6 +236,7 @@ private:
     bool mPvp = false;
     std::uint32_t mGold = 0;
     WeekGameSystem mWeekGame;
+    FruitBulletSystem mFruitBullet;
     std::string mOpenId;
     std::uint64_t mOnlineTime = 0;
     std::map<std::string, LocalPlayerInfo> mFriends;

@@ -26,4 +26,10 @@ void WeekGameSystem::SortRankInfo() {
     }
 }
 
+std::int32_t WeekGameSystem::GetSkillIndex() const {
+    std::int32_t index = 0;
+    for (std::int32_t id : mSkillIds) index = index * 1000 + id;
+    return index;
+}
+
 }  // namespace VeyGame

@@ -35,6 +35,19 @@ public:
     void AddRank(const LocalPlayerInfo& info) { mRanks.push_back(info); }
     void ClearRanks() { mRanks.clear(); }
 
+    // Levels of the current run completed so far; the next level is this count + 1.
+    std::int32_t mCompletedLevels = 0;
+    // The contest's skill ids, in order.
+    std::vector<std::int32_t> mSkillIds;
+    // A value the level shows as debug text.
+    std::int32_t mInfoValue = 0;
+    // The skill ids joined into one number, one base-1000 digit each, the first most significant;
+    // 0 without skills.
+    std::int32_t GetSkillIndex() const;
+    // Reports the current level as complete; so far counted.
+    void CompleteLevel() { ++mCompleteLevelCalls; }
+    std::int32_t mCompleteLevelCalls = 0;
+
 private:
     std::vector<LocalPlayerInfo> mRanks;
     std::uint64_t mOpenStart = 0;

@@ -1,5 +1,7 @@
 #include "PetSystem.h"
 
+#include <algorithm>
+
 #include "ZoGUIControl.h"
 
 namespace VeyGame {
@@ -7,6 +9,20 @@ namespace VeyGame {
 std::int32_t PetAttackQueue::GetEquiptPet(std::int32_t slot) const {
     auto it = mSlots.find(slot);
     return it != mSlots.end() ? it->second : -1;
+}
+
+PetSlotInfo PetAttackQueue::GetSlotInfo(std::int32_t slot) const {
+    auto it = mStates.find(slot);
+    PetSlotInfo info;
+    if (it != mStates.end()) info.state = it->second;
+    return info;
+}
+
+std::int32_t PetAttackQueue::GetSlotCount() const {
+    std::int32_t count = 0;
+    if (!mSlots.empty()) count = std::max(count, mSlots.rbegin()->first + 1);
+    if (!mStates.empty()) count = std::max(count, mStates.rbegin()->first + 1);
+    return count;
 }
 
 PetInfo* PetSystem::FindPetInfo(std::int32_t petId) {

@@ -11,15 +11,26 @@ class ZoGUIControl;
 
 namespace VeyGame {
 
+// The state of a slot of the attack queue; 2 means a pet is equipped.
+struct PetSlotInfo {
+    std::int32_t state = 0;
+};
+
 // The pets in the player's attack queue, by slot.
 class PetAttackQueue {
 public:
     // The pet id equipped in slot, -1 when none.
     std::int32_t GetEquiptPet(std::int32_t slot) const;
     void SetEquiptPet(std::int32_t slot, std::int32_t petId) { mSlots[slot] = petId; }
+    // A copy of the slot's state (0 for a slot never set).
+    PetSlotInfo GetSlotInfo(std::int32_t slot) const;
+    void SetSlotState(std::int32_t slot, std::int32_t state) { mStates[slot] = state; }
+    // Slots 0 to this count - 1 exist.
+    std::int32_t GetSlotCount() const;
 
 private:
     std::map<std::int32_t, std::int32_t> mSlots;
+    std::map<std::int32_t, std::int32_t> mStates;
 };
 
 // The player's pets and the species table. So far it holds what its replies and tables would

@@ -87,12 +87,16 @@ void StartLevel(Talum::Entity* entity) {
     std::uint64_t battleId = 0;
     if (GameNetHandler* hub = GameNetHandler::GetInstance()) {
         battleId = hub->GetStageBattleId();
+        stage[0] = hub->GetCurrentAct();
+        stage[1] = hub->GetCurrentStage();
         if (Player* player = hub->GetPlayer()) {
             stage[0] = player->GetPuzzleSystem().mCurrentStage[0];
             stage[1] = player->GetPuzzleSystem().mCurrentStage[1];
         }
     }
-    static_cast<PuzzleGameManager*>(ai)->InitPuzzleData(stage[0], stage[1], static_cast<std::uint32_t>(battleId));
+    // The battle id is the rules' seed: its low 32 bits.
+    static_cast<PuzzleGameManager*>(ai)->InitPuzzleData(stage[0], stage[1],
+                                                        static_cast<std::int32_t>(static_cast<std::uint32_t>(battleId)));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,10 @@
 #include "GameTestSupport.h"
 #include "LoadingScene.h"
 #include "PuzzleGameManager.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
+#include "RemoveLogic/PuzzleGameAI.h"
+#include "StageConfigText.h"
 #include "Zo2DSActorFileMgr.h"
 
 namespace {
@@ -137,7 +142,17 @@ TEST_F(WorldSwitch, TypeFiveCreatesNoEntityAndTypeOneUnloadsNothing) {
 }
 
 TEST_F(WorldSwitch, TheLevelWorldStartsItsLevelInTheLoadStep) {
+    std::ifstream file(std::string(VEYGAME_TESTDATA_DIR) + "/removelogic/step_stage.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<VeyGame::NewBoardConfig> rows;
+    std::string error;
+    ASSERT_TRUE(VeyGame::StageConfigText::ParseText(text.str(), rows, error)) << error;
+    VeyGame::PuzzleGameData::GetInstance()->Reset();
+    VeyGame::StageConfigText::Apply(rows, VeyGame::PuzzleGameData::GetInstance()->mBoardData);
+
     VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
+    hub->SetNetConnect(true);
     hub->SetPlayer(new VeyGame::Player());
     hub->GetPlayer()->GetPuzzleSystem().mCurrentStage[0] = 3;
     hub->GetPlayer()->GetPuzzleSystem().mCurrentStage[1] = 14;
@@ -151,10 +166,12 @@ TEST_F(WorldSwitch, TheLevelWorldStartsItsLevelInTheLoadStep) {
     ASSERT_NE(nullptr, level);
     auto* manager = static_cast<VeyGame::PuzzleGameManager*>(level->GetComponent(Talum::kFamilyAI));
     ASSERT_NE(nullptr, manager);
-    EXPECT_EQ(1, manager->mInitCalls);
-    EXPECT_EQ(3, manager->mStage[0]);
-    EXPECT_EQ(14, manager->mStage[1]);
-    EXPECT_EQ(7u, manager->mBattleId) << "the low 32 bits";
+    ASSERT_TRUE(manager->GetPuzzleGameAI()->IsReady());
+    const VeyGame::RecordOperate* record = VeyGame::RecordOperate::GetInstance();
+    EXPECT_EQ(3, record->GetActId());
+    EXPECT_EQ(14, record->GetStageId());
+    EXPECT_EQ(7, record->GetInitializeTime()) << "the low 32 bits";
+    hub->SetNetConnect(false);
 }
 
 TEST_F(WorldSwitch, EnteringTheLevelMapEndsAFastReplay) {

@@ -1,0 +1,7 @@
+#include "CommonEvent.h"
+
+namespace VeyGame {
+
+const Talum::RTTI CommonEvent::sRTTI("CommonEvent", &Talum::Event::sRTTI);
+
+}  // namespace VeyGame

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "Event/Event.h"
+#include "RemoveLogic/Common/Any.h"
+
+namespace VeyGame {
+
+// An event that carries a list of typed values after its data word. The poster appends the values
+// in order; receivers read them in that order and get 0, false or null for a value of another type
+// or one past the end.
+class CommonEvent : public Talum::Event {
+public:
+    static const Talum::RTTI sRTTI;
+
+    CommonEvent(std::uint32_t kind, std::int32_t id, void* data, bool flag) : Talum::Event(kind, id, data) {
+        mFlag = flag;
+    }
+    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
+
+    // Appends one value.
+    template <typename T>
+    CommonEvent& Add(T&& value) {
+        mArgs.emplace_back(std::forward<T>(value));
+        return *this;
+    }
+    // Value i read as T (T{} when absent or of another type).
+    template <typename T>
+    T Get(std::size_t i) const {
+        return i < mArgs.size() ? mArgs[i].get<T>() : T{};
+    }
+    std::size_t Count() const { return mArgs.size(); }
+
+    // The event behind a game event's pointer when it is a common event, else null.
+    static const CommonEvent* From(const Talum::Event* event) {
+        return event && event->GetRTTI()->IsKindOf(&sRTTI) ? static_cast<const CommonEvent*>(event) : nullptr;
+    }
+
+    std::vector<Any> mArgs;
+};
+
+}  // namespace VeyGame

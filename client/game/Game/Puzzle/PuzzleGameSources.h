@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ConfigCenter.h"
+#include "GameNetHandler.h"
+#include "VeyGameConfig.h"
+
+// Where the level controller reads the player and the game tables; either may be absent.
+namespace VeyGame {
+namespace PuzzleSources {
+
+// The signed-in player, null without one.
+inline Player* CurrentPlayer() {
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    return hub ? hub->GetPlayer() : nullptr;
+}
+
+// The game tables, null before the configuration centre exists.
+inline VeyGameConfig* Tables() {
+    return ConfigCenter::self ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+}
+
+// Row n of the buy-step table under key (0 steps, 3 time), null when the key or the row is missing.
+inline const VeyGameConfig::PuzzleBuyStepData* BuyStepRow(std::int32_t key, std::int32_t n) {
+    VeyGameConfig* config = Tables();
+    if (!config || n < 0) return nullptr;
+    const auto& table = config->GetPuzzleBuyStepConfig();
+    auto rows = table.find(key);
+    if (rows == table.end() || n >= static_cast<std::int32_t>(rows->second.size())) return nullptr;
+    return &rows->second[n];
+}
+
+}  // namespace PuzzleSources
+}  // namespace VeyGame

@@ -1,0 +1,47 @@
+#include "AnalysisAnimationBatch.h"
+
+namespace VeyGame {
+
+const char* const kChessCrashGiftNames[6] = {"CHESS_CRASH_GIFT_1", "CHESS_CRASH_GIFT_2",
+                                             "CHESS_CRASH_GIFT_3", "CHESS_CRASH_GIFT_4",
+                                             "CHESS_CRASH_GIFT_5", "CHESS_CRASH_GIFT_6"};
+const char* const kLastBlikCrushName = "LASTBLIK_CRUSH";
+
+void AnalysisAnimationBatch::BeginGetAnimationBatch(bool toolStates) {
+    mPlaying = true;
+    mLastToolStates = toolStates;
+    ++mStartCount;
+}
+
+void AnalysisAnimationBatch::CollectBatchAnimation(std::int32_t batchId, std::int32_t subPointId) {
+    mCollected.emplace_back(batchId, subPointId);
+}
+
+void AnalysisAnimationBatch::ClearPointAnimation(std::int32_t pointId) { mClearedPoints.push_back(pointId); }
+
+AnimationItem* AnalysisAnimationBatch::FindCurMovingItemAnimationItem(std::int32_t row, std::int32_t col) {
+    (void)row;
+    (void)col;
+    return nullptr;
+}
+
+void AnalysisAnimationBatch::SetUIUpDepth(AnimationItem* item) { (void)item; }
+
+void AnalysisAnimationBatch::SetMovingItemDepth(AnimationItem* item, CMovingItemAttr attr) {
+    (void)item;
+    (void)attr;
+}
+
+void AnalysisAnimationBatch::SetStaticItemDepthByPos(std::int32_t row, std::int32_t col) {
+    (void)row;
+    (void)col;
+}
+
+void AnalysisAnimationBatch::ResetStaticItemDepthByPos(std::int32_t row, std::int32_t col) {
+    (void)row;
+    (void)col;
+}
+
+void AnalysisAnimationBatch::StopSubPointAnimation(AnimationItem* item) { (void)item; }
+
+}  // namespace VeyGame

@@ -1,0 +1,171 @@
+#include <cstdint>
+
+#include "LevelTestSupport.h"
+#include "PetSystem.h"
+#include "PlayerData.h"
+
+namespace {
+
+using LevelTest::LevelRun;
+using VeyGame::UserStageParamStruct;
+
+// The stage parameters from a signed-in player on stage (0, 5).
+class LevelParams : public LevelRun {
+protected:
+    void SetUp() override {
+        LevelRun::SetUp();
+        MakeLevel();
+        mPlayer = new VeyGame::Player();
+        VeyGame::GameNetHandler::GetInstance()->SetPlayer(mPlayer);
+        mPlayer->GetPuzzleSystem().mCurrentStage[1] = 5;
+        mPets = new VeyGame::PetSystem();
+        mPlayer->SetPetSystem(mPets);
+        VeyGame::PetInfo pet;
+        pet.petId = 11;
+        pet.attackPower = 40;
+        pet.moneyAddition = 3;
+        pet.scoreAddition = 4;
+        mPets->AddPet(pet);
+        pet.petId = 12;
+        pet.attackPower = 90;
+        mPets->AddPet(pet);
+        for (int type : {5, 8, 12}) {
+            VeyGame::VeyGameConfig::StageRandomPropData prop{};
+            prop.id = type;
+            prop.value = 30 + type;
+            Tables()->stageRandomProps.push_back(prop);
+        }
+    }
+    UserStageParamStruct Params() {
+        UserStageParamStruct params;
+        params.mRandomItemType = -1;
+        mController->GetPlayerRemoveParam(params);
+        return params;
+    }
+    VeyGame::Player* mPlayer = nullptr;
+    VeyGame::PetSystem* mPets = nullptr;
+};
+
+TEST_F(LevelParams, PetsBossScoreTableAndProps) {
+    VeyGame::PetAttackQueue& queue = mPets->GetAttackQueue();
+    queue.SetEquiptPet(1, 11);
+    queue.SetSlotState(1, 2);
+    VeyGame::PuzzleSystem& puzzle = mPlayer->GetPuzzleSystem();
+    puzzle.SetStageSimpleInfo({0, 5}, {5, 7});
+    puzzle.SetPuzzleBossCfg({7, 900});
+    puzzle.mPetAttackCnt = 3;
+    puzzle.mBulletAttackCnt = 4;
+    puzzle.mStartProps = {2, 3};
+    mPlayer->GetFruitBulletSystem().mBaseAttack = 20;
+    mPlayer->GetFruitBulletSystem().mExtraAttack = 2;
+    VeyGame::LogicStageStartRes& start = VeyGame::PuzzleGameData::GetInstance()->mStageStartRes;
+    start.mHelpItemCount = 2;
+    start.mHelpItemIdList[1] = 6;
+    start.mHelpItemStepList[31] = 9;
+
+    UserStageParamStruct p = Params();
+    EXPECT_EQ(40, p.mPetAttackPower) << "a pet only in the second slot still attacks";
+    EXPECT_EQ(0, p.mAdditionScore) << "but gives no bonus";
+    EXPECT_EQ(std::vector<std::int32_t>{11}, VeyGame::PlayerData::self->userGameVO.myPets.petIds);
+    EXPECT_EQ(900, p.mBossLife);
+    EXPECT_EQ(3, p.mPetAttackCnt);
+    EXPECT_EQ(4, p.mBulletAttackCnt);
+    EXPECT_EQ(22, p.mBulletAttackPower);
+    EXPECT_EQ((std::vector<std::int32_t>{2, 3}), p.mStartProps);
+    EXPECT_EQ(2, p.mHelpItemCount);
+    EXPECT_EQ(6, p.mHelpItemIdList[1]);
+    EXPECT_EQ(9, p.mHelpItemStepList[31]);
+    // The first score row: int i is params[i - 1].
+    EXPECT_EQ(10, p.mScoreTable[VeyGame::SCORE_NORMAL_CLEAR]);
+    EXPECT_EQ(26, p.mScoreTable[VeyGame::SCORE_COLLECT_BALLOON_2]);
+    EXPECT_EQ(12, p.mScoreTable[VeyGame::SCORE_SHOCK_WAVE]);
+    EXPECT_EQ(29, p.mScoreTable[VeyGame::SCORE_TICK_BOMB]);
+    EXPECT_EQ(10, p.mScoreTable[VeyGame::SCORE_STEP_BONUS]);
+    EXPECT_EQ(0, p.mRandomItemType) << "no random item";
+
+    queue.SetEquiptPet(0, 12);
+    queue.SetSlotState(0, 2);
+    p = Params();
+    EXPECT_EQ(90, p.mPetAttackPower) << "the first equipped slot";
+    EXPECT_EQ(4, p.mAdditionScore);
+    EXPECT_EQ(3, VeyGame::PlayerData::self->userGameVO.myPets.moneyAddition);
+    EXPECT_EQ((std::vector<std::int32_t>{12, 11}), VeyGame::PlayerData::self->userGameVO.myPets.petIds);
+}
+
+TEST_F(LevelParams, RandomPreStageItems) {
+    VeyGame::PuzzleSystem& puzzle = mPlayer->GetPuzzleSystem();
+    struct Case {
+        std::int32_t type;
+        std::int32_t value;
+        std::int32_t attackBonus;
+        std::int32_t scoreBonus;
+    };
+    for (const Case& c : {Case{5, 35, 35, 0}, Case{8, 38, 0, 38}, Case{12, 0, 0, 0}, Case{13, 0, 0, 0}}) {
+        SCOPED_TRACE(c.type);
+        puzzle.mRandomItemType = c.type;
+        mPlayer->GetFruitBulletSystem().mExtraAttack = 0;
+        const UserStageParamStruct p = Params();
+        EXPECT_EQ(c.type, p.mRandomItemType);
+        EXPECT_EQ(c.value, p.mRandomItemValue);
+        EXPECT_EQ(c.attackBonus, p.mRandomAttackBonus);
+        EXPECT_EQ(c.scoreBonus, p.mRandomScoreBonus);
+        EXPECT_EQ(c.attackBonus, mPlayer->GetFruitBulletSystem().mExtraAttack);
+    }
+    puzzle.SetNewGuideStage({0, 5});
+    const UserStageParamStruct guide = Params();
+    EXPECT_EQ(-1, guide.mRandomItemType) << "a guide stage never gets a random item";
+    EXPECT_EQ(0, guide.mRandomItemValue);
+}
+
+TEST_F(LevelParams, WithoutAPlayerEverythingComesFromTheTablesAndTheSession) {
+    VeyGame::GameNetHandler::GetInstance()->SetPlayer(nullptr);
+    const UserStageParamStruct p = Params();
+    EXPECT_EQ(0, p.mBossLife);
+    EXPECT_EQ(0, p.mPetAttackPower);
+    EXPECT_EQ(0, p.mBulletAttackPower);
+    EXPECT_EQ(-1, p.mRandomItemType);
+    EXPECT_EQ(10, p.mScoreTable[VeyGame::SCORE_NORMAL_CLEAR]);
+}
+
+TEST_F(LevelParams, AWeeklyStageClearsTheAttackPowers) {
+    VeyGame::PetAttackQueue& queue = mPets->GetAttackQueue();
+    queue.SetEquiptPet(0, 12);
+    queue.SetSlotState(0, 2);
+    mPlayer->GetFruitBulletSystem().mBaseAttack = 20;
+    LoadStage("step_stage.txt");
+    mController->InitPuzzleData(1, 5, 99);
+    ASSERT_TRUE(AI()->IsReady());
+    EXPECT_EQ(90, VeyGame::RecordOperate::GetInstance()->mPetAttackPower);
+    EXPECT_EQ(20, VeyGame::RecordOperate::GetInstance()->mBulletAttackPower);
+
+    LoadStage("step_stage.txt");
+    VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = true;
+    mController->InitPuzzleData(100000, 5, 99);
+    ASSERT_TRUE(AI()->IsReady());
+    EXPECT_EQ(0, VeyGame::RecordOperate::GetInstance()->mPetAttackPower);
+    EXPECT_EQ(0, VeyGame::RecordOperate::GetInstance()->mBulletAttackPower);
+    EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_WEEK_GAME_INIT));
+    const LevelTest::Seen* info = mEvents->Last(VeyGame::EVENT_WEEK_GAME_DEBUG_INFO);
+    ASSERT_NE(nullptr, info);
+    ASSERT_EQ(3u, info->args.size());
+    EXPECT_EQ(1, info->args[2].get<int>()) << "the next weekly level";
+    VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelParams, PreStagePropsAreRecordedAsTheFirstOperations) {
+    mPlayer->GetPuzzleSystem().mStartProps = {1, 3, 7};
+    LoadStage("step_stage.txt");
+    mController->InitPuzzleData(1, 5, 99);
+    ASSERT_TRUE(AI()->IsReady());
+    const std::vector<VeyGame::OperateStruct>& ops = VeyGame::RecordOperate::GetInstance()->mOperates;
+    ASSERT_EQ(2u, ops.size()) << "only props 1 to 3 are operations";
+    EXPECT_EQ(VeyGame::OPERATE_PROP_ADD_THREE_STEPS, ops[0].mType);
+    EXPECT_EQ(VeyGame::OPERATE_PROP_WAVE, ops[1].mType);
+    EXPECT_EQ(0, ops[1].mFromRow + ops[1].mFromCol + ops[1].mToRow + ops[1].mToCol);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AnalysisAnimationBatch.h"
+#include "AnimationBatch/AnimationBatchManager.h"
+#include "CommonEvent.h"
+#include "ConfigCenter.h"
+#include "Entity/Entity.h"
+#include "GameNetHandler.h"
+#include "GameTestSupport.h"
+#include "LevelPassConfig.h"
+#include "PuzzleGameHudStandIn.h"
+#include "PuzzleGameManager.h"
+#include "PuzzleGamePost.h"
+#include "RemoveLogic/Compute/PuzzleCompute.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/GameData/RecordOperate.h"
+#include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "RemoveLogic/PuzzleBoard/PuzzleBoard.h"
+#include "RemoveLogic/PuzzleGameAI.h"
+#include "RemoveLogic/Resolver/PuzzleChessResolver.h"
+#include "StageConfigText.h"
+#include "TimerManager.h"
+#include "VeyGameConfig.h"
+#include "VeyGameRecords.h"
+
+namespace LevelTest {
+
+// One game event as a recorder saw it: id, the int its data pointed to (for the events whose data
+// is an int), the data word, and the values of a common event.
+struct Seen {
+    std::int32_t id = 0;
+    std::int32_t value = 0;
+    void* data = nullptr;
+    std::vector<VeyGame::Any> args;
+};
+
+// Records every game event that reaches its entity (a family of its own, so it sits beside the
+// level entity's components).
+class EventRecorder : public Talum::Component {
+public:
+    inline static const Talum::RTTI sRTTI{"EventRecorder", &Talum::Component::sRTTI};
+    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
+    Talum::Component* Clone() const override { return new EventRecorder(); }
+    std::uint32_t GetFamily() const override { return 15; }
+    void OnEvent(Talum::Event* event) override {
+        if (!event || event->mType != Talum::kEventTypeEntity) return;
+        static const std::set<std::int32_t> kIntData = {519, 520, 528, 530, 636, 684, 685,
+                                                        686, 698, 700, 701, 813, 814};
+        Seen seen;
+        seen.id = event->mID;
+        seen.data = event->mData;
+        if (kIntData.count(event->mID) && event->mData)
+            seen.value = *static_cast<std::int32_t*>(event->mData);
+        if (const VeyGame::CommonEvent* common = VeyGame::CommonEvent::From(event)) seen.args = common->mArgs;
+        mSeen.push_back(seen);
+    }
+    std::vector<Seen> mSeen;
+
+    std::vector<std::int32_t> Ids() const {
+        std::vector<std::int32_t> ids;
+        for (const Seen& s : mSeen) ids.push_back(s.id);
+        return ids;
+    }
+    // The last event of that id, null when none.
+    const Seen* Last(std::int32_t id) const {
+        for (auto it = mSeen.rbegin(); it != mSeen.rend(); ++it) {
+            if (it->id == id) return &*it;
+        }
+        return nullptr;
+    }
+    int Count(std::int32_t id) const {
+        int n = 0;
+        for (const Seen& s : mSeen) n += s.id == id ? 1 : 0;
+        return n;
+    }
+};
+
+// The game headless with a level entity made from the shell's "PuzzleGame" template (controller,
+// touch component, display stand-in) and the real rules, timers and tables. The batch player's part
+// is played by PlayBatches: it hands the rules' translations to the controller, runs the rules'
+// rounds and ends with DoAllItemPlayerFinish.
+class LevelRun : public GameTest::GameRun {
+protected:
+    void SetUp() override {
+        GameRun::SetUp();
+        VeyGame::RecordOperate* record = VeyGame::RecordOperate::GetInstance();
+        record->ClearRecord();
+        record->mReplay = false;
+        record->mReplayDone = false;
+        VeyGame::PuzzleGameData::GetInstance()->Reset();
+        VeyGame::SecurityFlowUtil::Instance()->init();
+        VeyGame::GameNetHandler::GetInstance()->SetNetConnect(true);
+        // The hint waits 3 s whatever the sample tables say.
+        bool found = false;
+        for (VeyGame::ConfigData& entry : Tables()->kernel) {
+            if (entry.key == 12) {
+                entry.value = 3000;
+                found = true;
+            }
+        }
+        if (!found) Tables()->kernel.push_back({12, 3000});
+        Tables()->puzzleBuySteps.clear();
+        Tables()->stageScores.clear();
+        VeyGame::StageScoreData scores{};
+        scores.rowId = 1;
+        for (int i = 0; i < 20; ++i) scores.params[i] = 10 + i;
+        Tables()->stageScores.push_back(scores);
+    }
+    void TearDown() override {
+        VeyGame::GameNetHandler::GetInstance()->SetNetConnect(false);
+        VeyGame::GameNetHandler::GetInstance()->SetPlayer(nullptr);
+        GameRun::TearDown();
+    }
+
+    static VeyGame::VeyGameConfig* Tables() { return VeyGame::ConfigCenter::self->GetVeyGameConfig(); }
+
+    static void LoadStage(const std::string& name) {
+        std::ifstream file(std::string(VEYGAME_TESTDATA_DIR) + "/removelogic/" + name);
+        std::stringstream text;
+        text << file.rdbuf();
+        std::vector<VeyGame::NewBoardConfig> rows;
+        std::string error;
+        ASSERT_TRUE(VeyGame::StageConfigText::ParseText(text.str(), rows, error)) << error;
+        VeyGame::PuzzleGameData::GetInstance()->mBoardData.Reset();
+        VeyGame::StageConfigText::Apply(rows, VeyGame::PuzzleGameData::GetInstance()->mBoardData);
+    }
+
+    // The level entity with a recorder on it and on the hint-glow entity.
+    void MakeLevel() {
+        Talum::EntityManager* entities = Talum::EntityManager::self;
+        mLevel = entities->CreateEntity("PuzzleGame", "PuzzleGame", true);
+        ASSERT_NE(nullptr, mLevel);
+        mController = static_cast<VeyGame::PuzzleGameManager*>(mLevel->GetComponent(Talum::kFamilyAI));
+        mHud = static_cast<VeyGame::PuzzleGameHudStandIn*>(mLevel->GetComponent(Talum::kFamilyGUI));
+        ASSERT_NE(nullptr, mController);
+        ASSERT_NE(nullptr, mHud);
+        mEvents = new EventRecorder();
+        mLevel->AddComponent(mEvents);
+        Talum::Entity* tips = entities->GetEntity(mController->GetTipsEntityId());
+        ASSERT_NE(nullptr, tips) << "the controller makes the hint glow's entity when it goes live";
+        mTipsEvents = new EventRecorder();
+        tips->AddComponent(mTipsEvents);
+    }
+
+    // Starts a stage file with a fresh level entity.
+    void Start(const std::string& stageFile, std::int32_t seed = 4242, std::int32_t stage = 5) {
+        LoadStage(stageFile);
+        if (!mLevel) MakeLevel();
+        mController->InitPuzzleData(1, stage, seed);
+    }
+
+    VeyGame::PuzzleGameAI* AI() const { return mController->GetPuzzleGameAI(); }
+    VeyGame::AnimationBatchManager* Batches() const { return AI()->GetAnimationBatchManager(); }
+    VeyGame::AnalysisAnimationBatch* Player() const { return mController->GetAnaslysisAnimationBatch(); }
+    static VeyGame::PuzzleCompute* Compute() { return VeyGame::PuzzleCompute::GetInstance(); }
+
+    // Hands every translation of the current batch list to the controller, as the batch player does.
+    void Deliver() {
+        for (int guard = 0; guard < 100; ++guard) {
+            std::vector<VeyGame::OneAnimationBatch> list;
+            list.swap(Batches()->GetBatches());
+            if (list.empty()) return;
+            for (const VeyGame::OneAnimationBatch& batch : list) {
+                for (const VeyGame::OnePointAnimation& point : batch.mPoints) {
+                    if (point.mType == VeyGame::POINT_UI_EVENT) {
+                        std::vector<VeyGame::Any> args;
+                        bool block = false;
+                        const auto event = static_cast<VeyGame::UIEventTranslation>(point.mUIEvent.mEvent);
+                        Batches()->GetUIEventDataByType(point.mUIEvent.mPointId, event, args, block);
+                        if (block) {
+                            mController->BlockUIEventHandler(event, args, batch.mBatchId);
+                        } else {
+                            mController->UIEventHandler(event, args);
+                        }
+                    } else if (point.mType == VeyGame::POINT_SOUND) {
+                        mController->PlaySound(static_cast<VeyGame::SoundTranslation>(point.mSound.mSound));
+                    }
+                }
+            }
+        }
+    }
+
+    // Plays the started list to the end of the operation.
+    void PlayBatches() {
+        bool rest = false;
+        for (int guard = 0; guard < 500 && Player()->IsPlaying(); ++guard) {
+            Deliver();
+            Batches()->ClearAnimationBatch();
+            if (rest) {
+                Player()->SetPlayed();
+                mController->DoAllItemPlayerFinish();
+                return;
+            }
+            rest = AI()->CycleRunRemoveLogicMachine(1) == 1;
+        }
+    }
+
+    // The build-up played and the ready-go over: play has started.
+    void Ready() {
+        PlayBatches();
+        mHud->OnUpdate(0.0f);
+        PlayBatches();
+    }
+
+    // A swap the resolver finds on the board.
+    bool FindMove(VeyGame::GridPosition& from, VeyGame::GridPosition& to) {
+        std::vector<VeyGame::GridPosition> pair;
+        std::vector<VeyGame::GridPosition> line;
+        if (!AI()->GetPuzzleChessResolver()->FindActiveItem(pair, &line) || pair.size() < 2) return false;
+        from = pair[0];
+        to = pair[1];
+        return true;
+    }
+
+    // Screen point of a cell's centre.
+    static Talum::Vec2D<int> PointOf(const VeyGame::GridPosition& cell) {
+        const Talum::Vec2D<float> p =
+            VeyGame::ConfigCenter::self->GetLevelPassConfig()->Grid2Trans(cell.mRow, cell.mCol);
+        return Talum::Vec2D<int>(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+
+    Talum::Entity* mLevel = nullptr;
+    VeyGame::PuzzleGameManager* mController = nullptr;
+    VeyGame::PuzzleGameHudStandIn* mHud = nullptr;
+    EventRecorder* mEvents = nullptr;
+    EventRecorder* mTipsEvents = nullptr;
+};
+
+}  // namespace LevelTest
