@@ -1,3 +1,5 @@
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include "CvPlatformUtil.h"
@@ -5,8 +7,12 @@
 #include "GameDetectorUI.h"
 #include "GameNetHandler.h"
 #include "GameUITestSupport.h"
+#include "JqPlatform.h"
+#include "MainQueue.h"
 #include "SocketServices.h"
 #include "TranslationConfig.h"
+#include "UserDefaults.h"
+#include "ubxFile.h"
 
 namespace {
 
@@ -18,6 +24,11 @@ constexpr std::int32_t kChirpy = 1;
 class GameDetectorTest : public PhoneScene {
 protected:
     void SetUp() override {
+        char folder[] = "/tmp/veygame-detector-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folder));
+        mRoot = folder;
+        ubxSetUserDirectory(mRoot.c_str());
+        UserDefaults::ResetStandardUserDefaults();
         PhoneScene::SetUp();
         PopupGUI::self->CreateMessageBox();
         GameNetHandler::GetInstance()->SetPlayer(new Player());
@@ -27,20 +38,33 @@ protected:
         CvPlatformUtil::Release();
         ZoCSSocketService::Release();
         PhoneScene::TearDown();
+        JqPlatform::GetInstance()->Reset();
+        UserDefaults::ResetStandardUserDefaults();
+        ubxSetUserDirectory(nullptr);
+        std::system(("rm -rf '" + mRoot + "'").c_str());
     }
+    std::string mRoot;
     // Logged in with platform and the stored record (platform, openId); the bridge marks the
     // waking platform before it posts the event.
     static void LoggedIn(std::int32_t platform, std::int32_t storedPlatform, const std::string& storedId) {
-        CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
-        bridge->mLoginPlatform = platform;
-        bridge->mStoredLogin.platform = storedPlatform;
-        bridge->mStoredLogin.openId = storedId;
+        CvPlatformUtil::GetIns()->mAuthData.platform = platform;
+        LoginRet record;
+        record.flag = eFlag_Succ;
+        record.platform = storedPlatform;
+        record.open_id = storedId;
+        JqPlatform::GetInstance()->SetLoginAnswer(storedPlatform, record);
+        JqPlatform::GetInstance()->JqLogin(storedPlatform);
+        MainQueue::Get()->reset();  // its answer is not wanted here
+    }
+    static std::int32_t StoredPlatform() {
+        LoginRet record;
+        return CvPlatformUtil::GetIns()->GetPlatformRecord(record);
     }
     void WakeUp(std::int32_t platform, const std::string& openId) {
         WakeupRet record;
         record.platform = platform;
-        record.openId = openId;
-        CvPlatformUtil::GetIns()->mWakeupPlatform = platform;
+        record.open_id = openId;
+        CvPlatformUtil::GetIns()->mWokenPlatform = platform;
         Talum::Event event(Talum::kEventTypeEntity, GameDetectorUI::kGameEventWakeUp, &record);
         mDetector.OnEvent(&event);
     }
@@ -69,14 +93,14 @@ TEST_F(GameDetectorTest, NotLoggedInShowsNothing) {
     LoggedIn(0, kKo, "me");
     WakeUp(kKo, "other");
     EXPECT_TRUE(Queue().empty());
-    EXPECT_EQ(kKo, CvPlatformUtil::GetIns()->mWakeupPlatform) << "left for the log-in";
+    EXPECT_EQ(kKo, CvPlatformUtil::GetIns()->mWokenPlatform) << "left for the log-in";
 }
 
 TEST_F(GameDetectorTest, TheSameAccountShowsNothingAndClearsThePendingWord) {
     LoggedIn(kKo, kKo, "me");
     WakeUp(kKo, "me");
     EXPECT_TRUE(Queue().empty());
-    EXPECT_EQ(0, CvPlatformUtil::GetIns()->mWakeupPlatform);
+    EXPECT_EQ(0, CvPlatformUtil::GetIns()->mWokenPlatform);
     // An empty open id on either side cannot be compared: nothing either.
     WakeUp(kKo, "");
     EXPECT_TRUE(Queue().empty());
@@ -104,7 +128,7 @@ TEST_F(GameDetectorTest, TheQuestionFitsTheWakingAccount) {
         EXPECT_FALSE(Text(row.question).empty());
         EXPECT_EQ(15, box.kind1);
         EXPECT_EQ(3, box.kind2);
-        EXPECT_EQ(row.waking, CvPlatformUtil::GetIns()->mWakeupPlatform) << "put back while asking";
+        EXPECT_EQ(row.waking, CvPlatformUtil::GetIns()->mWokenPlatform) << "put back while asking";
         PopupGUI::self->Exit();
     }
 }
@@ -113,8 +137,8 @@ TEST_F(GameDetectorTest, DecliningKeepsTheGameLoggedIn) {
     LoggedIn(kKo, kKo, "me");
     WakeUp(kChirpy, "other");
     Answer(1);
-    EXPECT_EQ(0, CvPlatformUtil::GetIns()->mWakeupPlatform);
-    EXPECT_EQ(0, CvPlatformUtil::GetIns()->mLogoutCalls);
+    EXPECT_EQ(0, CvPlatformUtil::GetIns()->mWokenPlatform);
+    EXPECT_EQ(kKo, StoredPlatform()) << "still logged in with the SDK";
     EXPECT_EQ(kKo, CvPlatformUtil::GetIns()->GetLoginPlatform());
     EXPECT_NE(nullptr, GameNetHandler::GetInstance()->GetPlayer());
     EXPECT_FALSE(ZoCSSocketService::Exists());
@@ -125,9 +149,9 @@ TEST_F(GameDetectorTest, ConfirmingLogsOutOfThePlatformAndTheGame) {
     PopupGUI::self->ShowNetworkLoad("", 77, true);
     WakeUp(kChirpy, "other");
     Answer(0);
-    EXPECT_EQ(1, CvPlatformUtil::GetIns()->mLogoutCalls);
+    EXPECT_EQ(0, StoredPlatform()) << "logged out of the SDK";
     EXPECT_EQ(0, CvPlatformUtil::GetIns()->GetLoginPlatform());
-    EXPECT_EQ(kChirpy, CvPlatformUtil::GetIns()->mWakeupPlatform) << "the log-in takes the waking account";
+    EXPECT_EQ(kChirpy, CvPlatformUtil::GetIns()->mWokenPlatform) << "the log-in takes the waking account";
     ASSERT_TRUE(ZoCSSocketService::Exists());
     EXPECT_EQ(1, ZoCSSocketService::GetInstance()->mCloseCalls);
     EXPECT_EQ(1, ZoCSSocketService::GetInstance()->mLastCloseReason);
