@@ -9,8 +9,8 @@
 
 #include "JqPlatform.h"
 #include "MainQueue.h"
+#include "TempDataRoot.h"
 #include "UserDefaults.h"
-#include "ubxFile.h"
 
 namespace {
 
@@ -31,10 +31,7 @@ public:
 class JqPlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/veygame-jq-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        mRoot = folder;
-        ubxSetUserDirectory(mRoot.c_str());
+        ASSERT_TRUE(mRoot.Made());
         UserDefaults::ResetStandardUserDefaults();
         MainQueue::Get()->reset();
         JqPlatform::GetInstance()->Reset();
@@ -44,11 +41,9 @@ protected:
         JqPlatform::GetInstance()->Reset();
         MainQueue::Get()->reset();
         UserDefaults::ResetStandardUserDefaults();
-        ubxSetUserDirectory(nullptr);
         unsetenv("VEYGAME_JQ_INSTALLED");
-        std::system(("rm -rf '" + mRoot + "'").c_str());
     }
-    std::string mRoot;
+    TempDataRoot mRoot;
     Answers mAnswers;
 };
 

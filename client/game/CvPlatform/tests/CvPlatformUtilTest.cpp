@@ -1,5 +1,3 @@
-#include <stdlib.h>
-
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,8 +13,8 @@
 #include "GameNetHandler.h"
 #include "JqPlatform.h"
 #include "MainQueue.h"
+#include "TempDataRoot.h"
 #include "UserDefaults.h"
-#include "ubxFile.h"
 
 namespace {
 
@@ -71,10 +69,7 @@ constexpr float kFrame = 1.0f / 30.0f;
 class CvPlatformUtilTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/veygame-bridge-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        mRoot = folder;
-        ubxSetUserDirectory(mRoot.c_str());
+        ASSERT_TRUE(mRoot.Made());
         UserDefaults::ResetStandardUserDefaults();
         MainQueue::Get()->reset();
         JqPlatform::GetInstance()->Reset();
@@ -92,8 +87,6 @@ protected:
         JqPlatform::GetInstance()->Reset();
         MainQueue::Get()->reset();
         UserDefaults::ResetStandardUserDefaults();
-        ubxSetUserDirectory(nullptr);
-        std::system(("rm -rf '" + mRoot + "'").c_str());
     }
     static CvPlatformUtil* Bridge() { return CvPlatformUtil::GetIns(); }
     static CvPlatformObserver* Sdk() { return Bridge()->GetObserver(); }
@@ -105,7 +98,7 @@ protected:
         return ids;
     }
 
-    std::string mRoot;
+    TempDataRoot mRoot;
     std::vector<Heard> mHeard;
 };
 

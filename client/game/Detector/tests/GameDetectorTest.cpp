@@ -1,5 +1,3 @@
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include "CvPlatformUtil.h"
@@ -9,10 +7,10 @@
 #include "GameUITestSupport.h"
 #include "JqPlatform.h"
 #include "MainQueue.h"
+#include "TempDataRoot.h"
 #include "SocketServices.h"
 #include "TranslationConfig.h"
 #include "UserDefaults.h"
-#include "ubxFile.h"
 
 namespace {
 
@@ -24,10 +22,7 @@ constexpr std::int32_t kChirpy = 1;
 class GameDetectorTest : public PhoneScene {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/veygame-detector-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        mRoot = folder;
-        ubxSetUserDirectory(mRoot.c_str());
+        ASSERT_TRUE(mRoot.Made());
         UserDefaults::ResetStandardUserDefaults();
         PhoneScene::SetUp();
         PopupGUI::self->CreateMessageBox();
@@ -40,10 +35,8 @@ protected:
         PhoneScene::TearDown();
         JqPlatform::GetInstance()->Reset();
         UserDefaults::ResetStandardUserDefaults();
-        ubxSetUserDirectory(nullptr);
-        std::system(("rm -rf '" + mRoot + "'").c_str());
     }
-    std::string mRoot;
+    TempDataRoot mRoot;
     // Logged in with platform and the stored record (platform, openId); the bridge marks the
     // waking platform before it posts the event.
     static void LoggedIn(std::int32_t platform, std::int32_t storedPlatform, const std::string& storedId) {

@@ -1,5 +1,4 @@
 #include <dirent.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,12 +14,12 @@
 
 #include "HttpClientMgr.h"
 #include "HttpTestServer.h"
+#include "TempDataRoot.h"
 #include "UserImageMgr.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIRemotePicture.h"
 #include "ZoImageLoader.h"
 #include "ZoTestGLContext.h"
-#include "ubxFile.h"
 
 namespace {
 
@@ -69,10 +68,8 @@ HttpTestServer::Reply Hang() {
 class UserImageMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/veygame-avatars-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        mRoot = folder;
-        ubxSetUserDirectory(mRoot.c_str());
+        ASSERT_TRUE(mData.Made());
+        mRoot = mData.Path();
         ZoImageLoader::Init();
         UserImageMgr::Create();
         Mgr()->Init("ignored");
@@ -87,8 +84,6 @@ protected:
         delete HttpClientMgr::self;  // waits for the workers
         HttpClientMgr::self = nullptr;
         ZoImageLoader::ShutDown();
-        ubxSetUserDirectory(nullptr);
-        std::system(("rm -rf '" + mRoot + "'").c_str());
     }
     static UserImageMgr* Mgr() { return UserImageMgr::self; }
 
@@ -118,6 +113,7 @@ protected:
         return count;
     }
 
+    TempDataRoot mData;
     std::string mRoot;
     std::unique_ptr<HttpTestServer> mServer;
 };

@@ -1,6 +1,6 @@
-#include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -10,29 +10,24 @@
 #include "DeviceSettings.h"
 #include "Keychain.h"
 #include "Md5HashBuffer.h"
+#include "TempDataRoot.h"
 #include "ZoIOSLoginService.h"
 #include "ZoSystemInfo.h"
-#include "ubxFile.h"
 
 namespace {
 
 class ZoSystemInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/veygame-sysinfo-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        mRoot = folder;
-        ubxSetUserDirectory(mRoot.c_str());
+        ASSERT_TRUE(mRoot.Made());
         AppConfiguration::Get()->setValue("CFBundleIdentifier", "org.veygame.test");
         DeviceSettings::Get()->reset();
     }
     void TearDown() override {
         DeviceSettings::Get()->reset();
         AppConfiguration::Get()->setValue("CFBundleIdentifier", Json::Value());
-        ubxSetUserDirectory(nullptr);
-        std::system(("rm -rf '" + mRoot + "'").c_str());
     }
-    std::string mRoot;
+    TempDataRoot mRoot;
 };
 
 TEST_F(ZoSystemInfoTest, DeviceTextsAreCutToLenMinusOneAndAlwaysTerminated) {
