@@ -1,8 +1,8 @@
 #include "TempDataRoot.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
+
+#include <stdlib.h>
 
 #include "ubxFile.h"
 

@@ -86,7 +86,8 @@ void CvPlatformObserver::OnDataPolling() {
                 mWakeupRet = std::move(pending.wakeup);
                 NotifyWakeupReally();
                 return;
-            default: continue;
+            default:
+                continue;
         }
     }
 }
@@ -119,8 +120,8 @@ void CvPlatformObserver::NotifyLoginReally() {
     bridge->mAuthData.platform = mLoginRet.platform;
     bridge->mAuthData.openId = mLoginRet.open_id;
     for (const TokenRet& token : mLoginRet.token) {
-        bridge->SetToken(TokenSlotOf(token.type, true), token.value, std::int32_t(std::uint32_t(token.expiration)),
-                         true);
+        bridge->SetToken(TokenSlotOf(token.type, true), token.value,
+                         std::int32_t(std::uint32_t(token.expiration)), true);
     }
     PostPlatformEvent(CvPlatformUtil::kEventLoginSucceeded, &mLoginRet);
 }

@@ -4,9 +4,9 @@
 
 #include "AppConfiguration.h"
 #include "CvPlatformObserver.h"
+#include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "Entity/Component/GUI/GUIManager.h"
 #include "GameNetHandler.h"
 #include "JqPlatform.h"
 
@@ -40,12 +40,18 @@ void PostPlatformEvent(std::int32_t id, void* data, bool toGUI) {
 TTokenType TokenSlotOf(std::int32_t sdkType, bool liveAnswer) {
     switch (sdkType) {
         case eToken_KoAccess:
-        case eToken_CpAccess: return kTokenAccess;
-        case eToken_KoPay: return kTokenPay;
-        case eToken_CpCode: return kTokenSlot1;
-        case eToken_CpRefresh: return kTokenSlot2;
-        case eToken_GuestAccess: return liveAnswer ? kTokenAccess : kTokenOther;
-        default: return kTokenOther;
+        case eToken_CpAccess:
+            return kTokenAccess;
+        case eToken_KoPay:
+            return kTokenPay;
+        case eToken_CpCode:
+            return kTokenSlot1;
+        case eToken_CpRefresh:
+            return kTokenSlot2;
+        case eToken_GuestAccess:
+            return liveAnswer ? kTokenAccess : kTokenOther;
+        default:
+            return kTokenOther;
     }
 }
 
@@ -110,7 +116,8 @@ bool CvPlatformUtil::LoginFromRecord(LoginRet& record) {
     mAuthData.platform = record.platform;
     mAuthData.openId = record.open_id;
     for (const TokenRet& token : record.token) {
-        SetToken(TokenSlotOf(token.type, false), token.value, std::int32_t(std::uint32_t(token.expiration)), true);
+        SetToken(TokenSlotOf(token.type, false), token.value, std::int32_t(std::uint32_t(token.expiration)),
+                 true);
     }
     PostPlatformEvent(kEventLoginSucceeded, &record);
     return true;
@@ -135,7 +142,9 @@ void CvPlatformUtil::DelTokens() {
 
 void CvPlatformUtil::ResetGuestID() { JqPlatform::GetInstance()->JqResetGuestID(); }
 
-bool CvPlatformUtil::HasInstalled(std::int32_t kind) { return JqPlatform::GetInstance()->JqIsPlatformInstalled(kind); }
+bool CvPlatformUtil::HasInstalled(std::int32_t kind) {
+    return JqPlatform::GetInstance()->JqIsPlatformInstalled(kind);
+}
 
 void CvPlatformUtil::SetToken(TTokenType slot, const std::string& text, std::int32_t time, bool adjust) {
     if (slot < kTokenOther || slot >= kTokenSlotCount) return;
@@ -144,7 +153,8 @@ void CvPlatformUtil::SetToken(TTokenType slot, const std::string& text, std::int
         if (slot == kTokenPay) {
             issued = time - JqPlatform::GetInstance()->JqGetPaytokenValidTime();
         } else if (slot == kTokenAccess && mAuthData.platform != ePlatform_GuestUser) {
-            issued = time - (mAuthData.platform == ePlatform_KoApp ? kKoAccessLifetime : kChirpyAccessLifetime);
+            issued =
+                time - (mAuthData.platform == ePlatform_KoApp ? kKoAccessLifetime : kChirpyAccessLifetime);
         } else if (slot == kTokenSlot2) {
             issued = time - kSlot2Lifetime;
         }
@@ -154,15 +164,17 @@ void CvPlatformUtil::SetToken(TTokenType slot, const std::string& text, std::int
 }
 
 std::string CvPlatformUtil::GetAppID() {
-    return AppConfiguration::Get()->stringForKey(mAuthData.platform == ePlatform_CpApp ? "CpAppID" : "KoAppID");
+    return AppConfiguration::Get()->stringForKey(mAuthData.platform == ePlatform_CpApp ? "CpAppID"
+                                                                                       : "KoAppID");
 }
 
 std::int32_t CvPlatformUtil::GetChannelID() {
     return std::int32_t(std::strtol(JqPlatform::GetInstance()->JqGetChannelId().c_str(), nullptr, 10));
 }
 
-void CvPlatformUtil::InviteFriendWith(const std::string& title, const std::string& desc, const std::string& url,
-                                      const std::string& mediaTag, const std::uint8_t* thumb, std::int32_t thumbLen) {
+void CvPlatformUtil::InviteFriendWith(const std::string& title, const std::string& desc,
+                                      const std::string& url, const std::string& mediaTag,
+                                      const std::uint8_t* thumb, std::int32_t thumbLen) {
     if (!mShareEnabled) return;
     if (mAuthData.platform == ePlatform_CpApp) {
         SendMsg2Chirpy(title, desc, mediaTag, thumb, thumbLen, "");
@@ -171,10 +183,12 @@ void CvPlatformUtil::InviteFriendWith(const std::string& title, const std::strin
     }
 }
 
-int CvPlatformUtil::SendMsg2Chirpy(const std::string& title, const std::string& desc, const std::string& mediaTag,
-                                   const std::uint8_t* thumb, std::int32_t thumbLen, const std::string& messageExt) {
+int CvPlatformUtil::SendMsg2Chirpy(const std::string& title, const std::string& desc,
+                                   const std::string& mediaTag, const std::uint8_t* thumb,
+                                   std::int32_t thumbLen, const std::string& messageExt) {
     if (!mShareEnabled) return 0;
-    return JqPlatform::GetInstance()->JqSendToChirpix(title, desc, mediaTag, thumb, thumbLen, messageExt) ? 1 : 0;
+    return JqPlatform::GetInstance()->JqSendToChirpix(title, desc, mediaTag, thumb, thumbLen, messageExt) ? 1
+                                                                                                          : 0;
 }
 
 int CvPlatformUtil::SendMsg2Ko(std::int32_t scene, const std::string& title, const std::string& desc,
@@ -185,8 +199,8 @@ int CvPlatformUtil::SendMsg2Ko(std::int32_t scene, const std::string& title, con
     return JqPlatform::GetInstance()->JqSendToKo(scene, title, desc, url, thumb, thumbLen) ? 1 : 0;
 }
 
-int CvPlatformUtil::SendPhoto2Chirpy(std::int32_t scene, const std::string& mediaTag, const std::uint8_t* image,
-                                     std::int32_t imageLen) {
+int CvPlatformUtil::SendPhoto2Chirpy(std::int32_t scene, const std::string& mediaTag,
+                                     const std::uint8_t* image, std::int32_t imageLen) {
     if (!mShareEnabled) return 0;
     return JqPlatform::GetInstance()->JqSendToChirpixWithPhoto(scene, mediaTag, image, imageLen, "",
                                                                "CHIRPY_SNS_JUMP_APP")

@@ -11,11 +11,11 @@ class CvPlatformObserver;
 
 // Token slots of the current log-in.
 enum TTokenType : std::int32_t {
-    kTokenOther = 0,    // any SDK token type not listed below; not read
-    kTokenSlot1 = 1,    // SDK type 4
-    kTokenSlot2 = 2,    // SDK type 5
-    kTokenAccess = 3,   // SDK types 1, 3, 6: sent to the game server; the pay open key off the IM service
-    kTokenPay = 4,      // SDK type 2: the pay open key on the IM service
+    kTokenOther = 0,   // any SDK token type not listed below; not read
+    kTokenSlot1 = 1,   // SDK type 4
+    kTokenSlot2 = 2,   // SDK type 5
+    kTokenAccess = 3,  // SDK types 1, 3, 6: sent to the game server; the pay open key off the IM service
+    kTokenPay = 4,     // SDK type 2: the pay open key on the IM service
     kTokenSlotCount = 5,
 };
 
@@ -41,7 +41,7 @@ public:
     static constexpr std::int32_t kEventLoginFailed = 370;     // data: the LoginRet
     static constexpr std::int32_t kEventWokenUp = 371;         // data: the WakeupRet
     static constexpr std::int32_t kEventShareSucceeded = 372;
-    static constexpr std::int32_t kEventShareFailed = 373;     // data: the ShareRet
+    static constexpr std::int32_t kEventShareFailed = 373;  // data: the ShareRet
     static constexpr std::int32_t kEventWeeklyInviteShared = 837;
     // Seconds the watchdog waits for the SDK after the game returns to the foreground.
     static constexpr float kWatchdogSeconds = 5.0f;
@@ -83,12 +83,14 @@ public:
     int SendMsg2Chirpy(const std::string& title, const std::string& desc, const std::string& mediaTag,
                        const std::uint8_t* thumb, std::int32_t thumbLen, const std::string& messageExt);
     // The image URL is not passed on.
-    int SendMsg2Ko(std::int32_t scene, const std::string& title, const std::string& desc, const std::string& url,
-                   const std::string& imageUrl, const std::uint8_t* thumb, std::int32_t thumbLen);
+    int SendMsg2Ko(std::int32_t scene, const std::string& title, const std::string& desc,
+                   const std::string& url, const std::string& imageUrl, const std::uint8_t* thumb,
+                   std::int32_t thumbLen);
     int SendPhoto2Chirpy(std::int32_t scene, const std::string& mediaTag, const std::uint8_t* image,
                          std::int32_t imageLen);
     // The text is not passed on.
-    int SendPhoto2Ko(std::int32_t scene, const std::string& text, const std::uint8_t* image, std::int32_t imageLen);
+    int SendPhoto2Ko(std::int32_t scene, const std::string& text, const std::uint8_t* image,
+                     std::int32_t imageLen);
     bool SupportPhotoMsg() const { return mAuthData.platform == 1 || mAuthData.platform == 2; }
     void SendFeedback(const std::string& first, const std::string& second);
     void ReportEvent(const std::string& name, const std::string& body, bool realTime);

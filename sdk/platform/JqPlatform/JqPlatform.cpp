@@ -92,12 +92,18 @@ int32_t ExpiryFlag(const LoginRet& record) {
     for (const TokenRet& token : record.token) {
         if (!IsTokenExpired(token, now)) continue;
         switch (token.type) {
-            case eToken_KoAccess: return eFlag_Ko_AccessExpired;
-            case eToken_KoPay: return eFlag_Ko_PayExpired;
-            case eToken_CpAccess: return eFlag_Cp_AccessExpired;
-            case eToken_CpRefresh: return eFlag_Cp_RefreshExpired;
-            case eToken_GuestAccess: return eFlag_Guest_AccessExpired;
-            default: break;
+            case eToken_KoAccess:
+                return eFlag_Ko_AccessExpired;
+            case eToken_KoPay:
+                return eFlag_Ko_PayExpired;
+            case eToken_CpAccess:
+                return eFlag_Cp_AccessExpired;
+            case eToken_CpRefresh:
+                return eFlag_Cp_RefreshExpired;
+            case eToken_GuestAccess:
+                return eFlag_Guest_AccessExpired;
+            default:
+                break;
         }
     }
     return eFlag_Succ;
@@ -222,7 +228,8 @@ LoginRet JqPlatform::BuiltInAnswer(int32_t platform) {
         case ePlatform_CpApp:
             answer.open_id = RandomHex(14);
             answer.pf = "chirpy_m_" + JqGetChannelId();
-            answer.token = {Token(eToken_CpAccess, kChirpyAccessSeconds), Token(eToken_CpRefresh, kChirpyRefreshSeconds)};
+            answer.token = {Token(eToken_CpAccess, kChirpyAccessSeconds),
+                            Token(eToken_CpRefresh, kChirpyRefreshSeconds)};
             break;
         case ePlatform_KoApp:
             answer.open_id = RandomHex(16);
@@ -355,8 +362,9 @@ std::vector<uint8_t> Bytes(const uint8_t* data, int32_t length) {
 }
 }  // namespace
 
-bool JqPlatform::JqSendToChirpix(const std::string& title, const std::string& desc, const std::string& mediaTag,
-                                 const uint8_t* thumb, int32_t thumbLength, const std::string& messageExt) {
+bool JqPlatform::JqSendToChirpix(const std::string& title, const std::string& desc,
+                                 const std::string& mediaTag, const uint8_t* thumb, int32_t thumbLength,
+                                 const std::string& messageExt) {
     SentMessage message;
     message.kind = SentMessage::kToChirpix;
     message.title = title;
@@ -368,8 +376,8 @@ bool JqPlatform::JqSendToChirpix(const std::string& title, const std::string& de
     return true;
 }
 
-bool JqPlatform::JqSendToKo(int32_t scene, const std::string& title, const std::string& desc, const std::string& url,
-                            const uint8_t* preview, int32_t previewLength) {
+bool JqPlatform::JqSendToKo(int32_t scene, const std::string& title, const std::string& desc,
+                            const std::string& url, const uint8_t* preview, int32_t previewLength) {
     SentMessage message;
     message.kind = SentMessage::kToKo;
     message.scene = scene;

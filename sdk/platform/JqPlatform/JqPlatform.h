@@ -60,8 +60,9 @@ public:
                          const uint8_t* thumb, int32_t thumbLength, const std::string& messageExt);
     bool JqSendToKo(int32_t scene, const std::string& title, const std::string& desc, const std::string& url,
                     const uint8_t* preview, int32_t previewLength);
-    bool JqSendToChirpixWithPhoto(int32_t scene, const std::string& mediaTag, const uint8_t* image, int32_t imageLength,
-                                  const std::string& messageExt, const std::string& messageAction);
+    bool JqSendToChirpixWithPhoto(int32_t scene, const std::string& mediaTag, const uint8_t* image,
+                                  int32_t imageLength, const std::string& messageExt,
+                                  const std::string& messageAction);
     bool JqSendToKoWithPhoto(int32_t scene, const uint8_t* image, int32_t imageLength);
     void JqFeedback(const std::string& game, const std::string& text);
     void JqReportEvent(const std::string& name, const std::string& body, bool realTime);

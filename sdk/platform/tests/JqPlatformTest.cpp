@@ -1,11 +1,10 @@
-#include <stdlib.h>
-#include <sys/stat.h>
-
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
 #include "JqPlatform.h"
 #include "MainQueue.h"

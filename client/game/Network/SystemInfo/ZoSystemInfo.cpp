@@ -1,7 +1,5 @@
 #include "ZoSystemInfo.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include <openssl/rand.h>
+#include <unistd.h>
 
 #include "AppConfiguration.h"
 #include "DeviceSettings.h"
@@ -72,7 +71,9 @@ void ZoSystemInfo::GetTermSoftVer(char* buf, int len) {
     if (!version.empty()) CopyText(buf, len, version);
 }
 
-void ZoSystemInfo::GetTermHardVer(char* buf, int len) { CopyText(buf, len, DeviceSettings::Get()->machine()); }
+void ZoSystemInfo::GetTermHardVer(char* buf, int len) {
+    CopyText(buf, len, DeviceSettings::Get()->machine());
+}
 
 void ZoSystemInfo::GetAppVersion(char* buf, int len) { CopyText(buf, len, Stored().appVersion); }
 
@@ -87,9 +88,15 @@ void ZoSystemInfo::GetNetworkType(char* buf, int len) {
     if (buf == nullptr || len < 1) return;
     DeviceSettings* device = DeviceSettings::Get();
     switch (device->reachability()) {
-        case DeviceSettings::kNotReachable: std::memset(buf, 0, std::size_t(len)); break;
-        case DeviceSettings::kReachableViaWiFi: CopyText(buf, len, "WIFI"); break;
-        case DeviceSettings::kReachableViaWWAN: CopyText(buf, len, device->isTransientWWAN() ? "2G" : "3G"); break;
+        case DeviceSettings::kNotReachable:
+            std::memset(buf, 0, std::size_t(len));
+            break;
+        case DeviceSettings::kReachableViaWiFi:
+            CopyText(buf, len, "WIFI");
+            break;
+        case DeviceSettings::kReachableViaWWAN:
+            CopyText(buf, len, device->isTransientWWAN() ? "2G" : "3G");
+            break;
     }
 }
 

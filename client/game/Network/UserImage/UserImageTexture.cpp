@@ -2,7 +2,8 @@
 
 #include "ZoPixelBuffer.h"
 
-UserImageTexture::UserImageTexture(ZoPixelBuffer* pixels, const std::string& path) : mPixels(pixels), mPath(path) {}
+UserImageTexture::UserImageTexture(ZoPixelBuffer* pixels, const std::string& path)
+    : mPixels(pixels), mPath(path) {}
 
 UserImageTexture::~UserImageTexture() { ZoDeleteThis(mPixels); }
 
@@ -10,7 +11,9 @@ std::uint32_t UserImageTexture::GetWidth() const { return mPixels ? mPixels->Get
 
 std::uint32_t UserImageTexture::GetHeight() const { return mPixels ? mPixels->GetHeight() : 0; }
 
-ZoPixelFormat UserImageTexture::GetPixelFormat() const { return mPixels ? mPixels->mFormat : ZoPixelFormat(); }
+ZoPixelFormat UserImageTexture::GetPixelFormat() const {
+    return mPixels ? mPixels->mFormat : ZoPixelFormat();
+}
 
 void* UserImageTexture::GetPixelData() const {
     if (mPixels == nullptr || !mPixels->IsValid()) return nullptr;

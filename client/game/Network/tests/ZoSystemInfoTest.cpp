@@ -1,10 +1,9 @@
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "AppConfiguration.h"
 #include "DeviceSettings.h"
