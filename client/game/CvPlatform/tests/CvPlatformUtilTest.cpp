@@ -1,3 +1,4 @@
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -222,7 +223,8 @@ TEST_F(CvPlatformUtilTest, AnswersFromAnotherThreadAreSeenOnlyAtThePoll) {
         }
     });
     // The main thread polls while the SDK's thread answers.
-    while (mHeard.size() < size_t(kShares + 1)) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (mHeard.size() < size_t(kShares + 1) && std::chrono::steady_clock::now() < end) {
         Bridge()->Update(kFrame);
         std::this_thread::yield();
     }

@@ -78,8 +78,17 @@ void FreeTextures(Map& textures) {
 }  // namespace
 
 UserImageMgr::~UserImageMgr() {
-    // A running download's worker keeps its handover record alive and writes only there.
-    for (UserImageTask* task : mTasks) delete task;
+    // A running download's worker keeps its handover record alive and writes only there; its
+    // client stays lent. Clients whose transfer is over go back to the pool.
+    for (UserImageTask* task : mTasks) {
+        bool running = task->state == UserImageTask::kDownloading;
+        if (running && task->download) {
+            std::lock_guard<std::mutex> guard(task->download->lock);
+            running = !task->download->done;
+        }
+        if (!running && HttpClientMgr::self != nullptr) HttpClientMgr::self->RetrieveHttpClient(task->client);
+        delete task;
+    }
     mTasks.clear();
     FreeTextures(mTextures);
     FreeTextures(mHDTextures);

@@ -210,11 +210,24 @@ TEST_F(UserImageMgrTest, FourTasksOnThreeClientsStartOnePerUpdateAndTheFourthWai
         EXPECT_EQ(4 - started, States(UserImageTask::kWaiting)) << "update " << update;
     }
     EXPECT_EQ(nullptr, HttpClientMgr::self->GetHttpClient());
-    // The server goes away: the three fail, give their clients back and the fourth starts.
+    // The server goes away: the three fail and give their clients back; only then the fourth starts.
+    auto fourthWaits = [] {
+        for (const UserImageTask* task : Mgr()->GetTaskList()) {
+            if (task->key == "k4") return task->state == UserImageTask::kWaiting;
+        }
+        return false;
+    };
     mServer.reset();
+    size_t answersWhenFourthStarted = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (fourthWaits() && std::chrono::steady_clock::now() < end) {
+        Mgr()->Update();
+        answersWhenFourthStarted = gAnswers.size();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GE(answersWhenFourthStarted, 1u);
     UpdateUntilAnswers(4);
     for (const Answer& answer : gAnswers) EXPECT_EQ(-1, answer.result);
-    EXPECT_EQ("k4", gAnswers[3].key);
 }
 
 TEST_F(UserImageMgrTest, AThirdHighResolutionTextureFreesTheFirstTwo) {
@@ -260,10 +273,26 @@ TEST_F(UserImageMgrTest, ADownloadRunningAtShutDownNeverTouchesTheFreedManager) 
     mServer->Route("/slow", Hang());
     Mgr()->SetContent(&Record, "late", mServer->Url("/slow"));
     Mgr()->Update();
-    ASSERT_EQ(1, States(UserImageTask::kDownloading));
+    // A second download ends, its result not yet taken over, before the manager goes.
+    HttpTestServer other;
+    other.Route("/quick", Ok("quick"));
+    Mgr()->SetContent(&Record, "soon", other.Url("/quick"));
+    Mgr()->Update();
+    ASSERT_EQ(2, States(UserImageTask::kDownloading));
+    const UserImageTask* quick = Mgr()->GetTaskList().back();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (bool done = false; !done && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::lock_guard<std::mutex> guard(quick->download->lock);
+        done = quick->download->done;
+    }
     delete UserImageMgr::self;
     UserImageMgr::self = nullptr;
-    // The transfer ends now, into its own handover record.
+    // The finished transfer's client is back; the running one's stays lent.
+    EXPECT_NE(nullptr, HttpClientMgr::self->GetHttpClient());
+    EXPECT_NE(nullptr, HttpClientMgr::self->GetHttpClient());
+    EXPECT_EQ(nullptr, HttpClientMgr::self->GetHttpClient());
+    // The running transfer ends now, into its own handover record.
     mServer.reset();
     delete HttpClientMgr::self;
     HttpClientMgr::self = nullptr;
