@@ -23,6 +23,8 @@ class GameDetectorTest : public PhoneScene {
 protected:
     void SetUp() override {
         ASSERT_TRUE(mRoot.Made());
+        // The platform SDK's stand-in starts from this test's data root.
+        JqPlatform::GetInstance()->Reset();
         UserDefaults::ResetStandardUserDefaults();
         PhoneScene::SetUp();
         PopupGUI::self->CreateMessageBox();
@@ -33,8 +35,6 @@ protected:
         CvPlatformUtil::Release();
         ZoCSSocketService::Release();
         PhoneScene::TearDown();
-        JqPlatform::GetInstance()->Reset();
-        UserDefaults::ResetStandardUserDefaults();
     }
     TempDataRoot mRoot;
     // Logged in with platform and the stored record (platform, openId); the bridge marks the
