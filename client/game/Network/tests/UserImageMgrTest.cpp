@@ -253,6 +253,19 @@ TEST_F(UserImageMgrTest, AThirdHighResolutionTextureFreesTheFirstTwo) {
     EXPECT_TRUE(Mgr()->StartExchange("d", ".png", 10));
 }
 
+TEST_F(UserImageMgrTest, AnIndexOlderThanTheLifetimeIsDownloadedAgainOnWifiOnly) {
+    Cached("old", -1, 4, 4);
+    std::ofstream(Mgr()->CacheFilePath("old", -1, ".cfg"), std::ios::binary) << "1000\n.png\n0\n";
+    Mgr()->SetNetType(0);
+    Mgr()->SetContent(&Record, "old", "http://127.0.0.1:1/old");
+    EXPECT_TRUE(gAnswers.empty()) << "waits for a download";
+    EXPECT_EQ(1, States(UserImageTask::kWaiting));
+    Mgr()->SetNetType(1);
+    Mgr()->SetContent(&Record, "old", "http://127.0.0.1:1/old");
+    ASSERT_EQ(1u, gAnswers.size());
+    EXPECT_EQ(0, gAnswers[0].result) << "the cached picture serves on a cellular link";
+}
+
 TEST_F(UserImageMgrTest, AKeyHoldingParentStepsStaysInsideTheCacheFolder) {
     mServer->Route("/e", Ok(Png(2, 2)));
     const std::string key = "../../evil/x";
