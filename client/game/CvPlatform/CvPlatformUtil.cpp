@@ -1,56 +1,236 @@
 #include "CvPlatformUtil.h"
 
+#include <cstdlib>
+
+#include "AppConfiguration.h"
+#include "CvPlatformObserver.h"
+#include "Entity/Component/GUI/GUIManager.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "GameNetHandler.h"
+#include "JqPlatform.h"
+
 namespace VeyGame {
 
 namespace {
+
 CvPlatformUtil* sInstance = nullptr;
+
+// Permissions asked for at log-in: user information, sharing, friends.
+constexpr std::int32_t kPermissions = 8388740;
+// What an access token lives, by platform, to turn its expiry into its issue time.
+constexpr std::int32_t kKoAccessLifetime = 7689600;
+constexpr std::int32_t kChirpyAccessLifetime = 6600;
+constexpr std::int32_t kSlot2Lifetime = 2505600;
+// Share events reported to the game server.
+constexpr int kShareEventWeb = 27;
+constexpr int kShareEventWeeklyInvite = 28;
+
 }  // namespace
+
+void PostPlatformEvent(std::int32_t id, void* data, bool toGUI) {
+    Talum::Event event(Talum::kEventTypeEntity, id, data);
+    if (toGUI) {
+        if (Talum::GUIManager* gui = Talum::Singleton<Talum::GUIManager>::self) gui->OnEvent(&event);
+    } else if (Talum::EntityManager* entities = Talum::EntityManager::self) {
+        entities->OnEvent(&event);
+    }
+}
+
+TTokenType TokenSlotOf(std::int32_t sdkType, bool liveAnswer) {
+    switch (sdkType) {
+        case eToken_KoAccess:
+        case eToken_CpAccess:
+            return kTokenAccess;
+        case eToken_KoPay:
+            return kTokenPay;
+        case eToken_CpCode:
+            return kTokenSlot1;
+        case eToken_CpRefresh:
+            return kTokenSlot2;
+        case eToken_GuestAccess:
+            return liveAnswer ? kTokenAccess : kTokenOther;
+        default:
+            return kTokenOther;
+    }
+}
 
 CvPlatformUtil* CvPlatformUtil::GetIns() {
-    if (!sInstance) sInstance = new CvPlatformUtil();
+    if (sInstance == nullptr) sInstance = new CvPlatformUtil();
     return sInstance;
-}
-
-namespace {
-SentShare Record(SentShare::Kind kind, int scene, const std::string& text, const std::uint8_t* data,
-                 int length) {
-    SentShare sent;
-    sent.kind = kind;
-    sent.scene = scene;
-    sent.text = text;
-    if (data != nullptr && length > 0) {
-        sent.bytes.assign(data, data + length);
-    }
-    return sent;
-}
-}  // namespace
-
-void CvPlatformUtil::SendPhoto2Chirpy(int scene, const std::string& text, const std::uint8_t* data,
-                                      const int& length) {
-    mSent.push_back(Record(SentShare::kPhotoToChirpy, scene, text, data, length));
-}
-
-void CvPlatformUtil::SendPhoto2Ko(int scene, const std::string& text, const std::uint8_t* data,
-                                  const int& length) {
-    mSent.push_back(Record(SentShare::kPhotoToKo, scene, text, data, length));
-}
-
-void CvPlatformUtil::SendMsg2Ko(int scene, const std::string& title, const std::string& description,
-                                const std::string& url, const std::string& extra, const std::uint8_t* image,
-                                const int& length) {
-    (void)extra;
-    if (mLoginPlatform == 0) {
-        return;
-    }
-    SentShare sent = Record(SentShare::kMsgToKo, scene, description, image, length);
-    sent.title = title;
-    sent.url = url;
-    mSent.push_back(sent);
 }
 
 void CvPlatformUtil::Release() {
     delete sInstance;
     sInstance = nullptr;
+}
+
+CvPlatformUtil::CvPlatformUtil() : mObserver(new CvPlatformObserver()) {}
+
+CvPlatformUtil::~CvPlatformUtil() {
+    // The SDK must not keep calling an observer that is gone.
+    JqPlatform* sdk = JqPlatform::GetInstance();
+    if (sdk->GetObserver() == mObserver) sdk->JqSetObserver(nullptr);
+    delete mObserver;
+}
+
+void CvPlatformUtil::InitPlatform() {
+    mShareEnabled = true;
+    JqPlatform* sdk = JqPlatform::GetInstance();
+    sdk->JqOpenNexoLog(false);
+    sdk->JqSetObserver(mObserver);
+    sdk->JqSetPermission(kPermissions);
+    sdk->JqEnableCrashReport(true, true);
+}
+
+void CvPlatformUtil::Update(float dt) {
+    mObserver->OnDataPolling();
+    if (mWatchdog > 0.0f) {
+        mWatchdog -= dt;
+        if (mWatchdog <= 0.0f) {
+            mWatchdog = 0.0f;
+            mObserver->KillWait();
+        }
+    }
+}
+
+void CvPlatformUtil::GameResume() { mWatchdog = kWatchdogSeconds; }
+
+std::int32_t CvPlatformUtil::GetPlatformRecord(LoginRet& record) {
+    return JqPlatform::GetInstance()->JqGetLoginRecord(record);
+}
+
+void CvPlatformUtil::LoginPlatform(std::int32_t kind) {
+    mWokenPlatform = 0;
+    mWatchdog = 0.0f;
+    mObserver->WaitLoginBack(kind);
+    JqPlatform::GetInstance()->JqLogin(kind);
+}
+
+bool CvPlatformUtil::LoginFromRecord(LoginRet& record) {
+    if (record.flag != eFlag_Succ && record.flag != eFlag_Cp_Refreshed) {
+        PostPlatformEvent(kEventLoginFailed, &record);
+        return false;
+    }
+    DelTokens();
+    mAuthData.platform = record.platform;
+    mAuthData.openId = record.open_id;
+    for (const TokenRet& token : record.token) {
+        SetToken(TokenSlotOf(token.type, false), token.value, std::int32_t(std::uint32_t(token.expiration)),
+                 true);
+    }
+    PostPlatformEvent(kEventLoginSucceeded, &record);
+    return true;
+}
+
+void CvPlatformUtil::JqRefreshCpToken() {
+    mWatchdog = 0.0f;
+    mObserver->WaitLoginBack(ePlatform_CpApp);
+    JqPlatform::GetInstance()->JqRefreshCpToken();
+}
+
+void CvPlatformUtil::LogoutPlatform() {
+    mAuthData.platform = 0;
+    mAuthData.openId.clear();
+    DelTokens();
+    JqPlatform::GetInstance()->JqLogout();
+}
+
+void CvPlatformUtil::DelTokens() {
+    for (TAuthData::Token& token : mAuthData.tokens) token = TAuthData::Token();
+}
+
+void CvPlatformUtil::ResetGuestID() { JqPlatform::GetInstance()->JqResetGuestID(); }
+
+bool CvPlatformUtil::HasInstalled(std::int32_t kind) {
+    return JqPlatform::GetInstance()->JqIsPlatformInstalled(kind);
+}
+
+void CvPlatformUtil::SetToken(TTokenType slot, const std::string& text, std::int32_t time, bool adjust) {
+    if (slot < kTokenOther || slot >= kTokenSlotCount) return;
+    std::int32_t issued = time;
+    if (adjust && time != 0) {
+        if (slot == kTokenPay) {
+            issued = time - JqPlatform::GetInstance()->JqGetPaytokenValidTime();
+        } else if (slot == kTokenAccess && mAuthData.platform != ePlatform_GuestUser) {
+            issued =
+                time - (mAuthData.platform == ePlatform_KoApp ? kKoAccessLifetime : kChirpyAccessLifetime);
+        } else if (slot == kTokenSlot2) {
+            issued = time - kSlot2Lifetime;
+        }
+    }
+    mAuthData.tokens[slot].text = text;
+    mAuthData.tokens[slot].time = issued;
+}
+
+std::string CvPlatformUtil::GetAppID() {
+    return AppConfiguration::Get()->stringForKey(mAuthData.platform == ePlatform_CpApp ? "CpAppID"
+                                                                                       : "KoAppID");
+}
+
+std::int32_t CvPlatformUtil::GetChannelID() {
+    return std::int32_t(std::strtol(JqPlatform::GetInstance()->JqGetChannelId().c_str(), nullptr, 10));
+}
+
+void CvPlatformUtil::InviteFriendWith(const std::string& title, const std::string& desc,
+                                      const std::string& url, const std::string& mediaTag,
+                                      const std::uint8_t* thumb, std::int32_t thumbLen) {
+    if (!mShareEnabled) return;
+    if (mAuthData.platform == ePlatform_CpApp) {
+        SendMsg2Chirpy(title, desc, mediaTag, thumb, thumbLen, "");
+    } else {
+        SendMsg2Ko(KoScene_Chat, title, desc, url, mediaTag, thumb, thumbLen);
+    }
+}
+
+int CvPlatformUtil::SendMsg2Chirpy(const std::string& title, const std::string& desc,
+                                   const std::string& mediaTag, const std::uint8_t* thumb,
+                                   std::int32_t thumbLen, const std::string& messageExt) {
+    if (!mShareEnabled) return 0;
+    return JqPlatform::GetInstance()->JqSendToChirpix(title, desc, mediaTag, thumb, thumbLen, messageExt) ? 1
+                                                                                                          : 0;
+}
+
+int CvPlatformUtil::SendMsg2Ko(std::int32_t scene, const std::string& title, const std::string& desc,
+                               const std::string& url, const std::string& imageUrl, const std::uint8_t* thumb,
+                               std::int32_t thumbLen) {
+    (void)imageUrl;
+    if (!mShareEnabled) return 0;
+    return JqPlatform::GetInstance()->JqSendToKo(scene, title, desc, url, thumb, thumbLen) ? 1 : 0;
+}
+
+int CvPlatformUtil::SendPhoto2Chirpy(std::int32_t scene, const std::string& mediaTag,
+                                     const std::uint8_t* image, std::int32_t imageLen) {
+    if (!mShareEnabled) return 0;
+    return JqPlatform::GetInstance()->JqSendToChirpixWithPhoto(scene, mediaTag, image, imageLen, "",
+                                                               "CHIRPY_SNS_JUMP_APP")
+               ? 1
+               : 0;
+}
+
+int CvPlatformUtil::SendPhoto2Ko(std::int32_t scene, const std::string& text, const std::uint8_t* image,
+                                 std::int32_t imageLen) {
+    (void)text;
+    return JqPlatform::GetInstance()->JqSendToKoWithPhoto(scene, image, imageLen) ? 1 : 0;
+}
+
+void CvPlatformUtil::SendFeedback(const std::string& first, const std::string& second) {
+    JqPlatform::GetInstance()->JqFeedback(first, second);
+}
+
+void CvPlatformUtil::ReportEvent(const std::string& name, const std::string& body, bool realTime) {
+    JqPlatform::GetInstance()->JqReportEvent(name, body, realTime);
+}
+
+void CvPlatformUtil::ProcessShareNotify(const ShareRet& ret) {
+    if (ret.flag != eFlag_Succ) return;
+    if (mSharePurpose == 2) {
+        GameNetHandler::GetInstance()->ReportShareEvent(kShareEventWeeklyInvite, false);
+        PostPlatformEvent(kEventWeeklyInviteShared, nullptr, true);
+    } else if (mSharePurpose == 1) {
+        GameNetHandler::GetInstance()->ReportShareEvent(kShareEventWeb, false);
+    }
+    mSharePurpose = 0;
 }
 
 }  // namespace VeyGame

@@ -2,49 +2,20 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "JqPlatformRecords.h"
 
 namespace VeyGame {
 
-// The wake-up record the bridge hands over with game event 371: the account that woke the game.
-struct WakeupRet {
-    std::int32_t flag = 0;
-    std::int32_t platform = 0;
-    std::string mediaTagName;
-    std::string openId;
-    std::string description;
-    std::string lang;
-    std::string country;
-    std::string messageExt;
-    std::vector<std::pair<std::string, std::string>> extInfo;
-};
-
-// The SDK's stored log-in record.
-struct LoginRet {
-    // -1 when nothing is stored.
-    std::int32_t platform = -1;
-    std::string openId;
-};
-
-// One message the bridge would hand to the chat or IM service (no such service exists here).
-struct SentShare {
-    enum Kind { kPhotoToChirpy, kPhotoToKo, kMsgToKo };
-    Kind kind = kPhotoToChirpy;
-    std::int32_t scene = 0;
-    std::string title;
-    std::string text;
-    std::string url;
-    std::vector<std::uint8_t> bytes;
-};
+class CvPlatformObserver;
 
 // Token slots of the current log-in.
 enum TTokenType : std::int32_t {
-    kTokenOther = 0,    // any SDK token type not listed below; not read
-    kTokenSlot1 = 1,    // SDK type 4
-    kTokenSlot2 = 2,    // SDK type 5
-    kTokenAccess = 3,   // SDK types 1, 3, 6: sent to the game server; the pay open key off the IM service
-    kTokenPay = 4,      // SDK type 2: the pay open key on the IM service
+    kTokenOther = 0,   // any SDK token type not listed below; not read
+    kTokenSlot1 = 1,   // SDK type 4
+    kTokenSlot2 = 2,   // SDK type 5
+    kTokenAccess = 3,  // SDK types 1, 3, 6: sent to the game server; the pay open key off the IM service
+    kTokenPay = 4,     // SDK type 2: the pay open key on the IM service
     kTokenSlotCount = 5,
 };
 
@@ -60,86 +31,101 @@ struct TAuthData {
     Token tokens[kTokenSlotCount];
 };
 
-// The bridge to the platform SDK. So far it counts the calls the game's frame makes into it, keeps
-// the log-in state the game reads, and records what it would send to the chat and IM services.
+// The game's only way to the platform SDK. It owns the current log-in, the sharing switch and a
+// watchdog against SDK log-ins that never answer; SDK results reach the game as game events from
+// Update, on the main thread. Made on first use and kept for the run.
 class CvPlatformUtil {
 public:
-    // The bridge, made on first use.
+    // Game events posted to the entity manager (kind 10); 837 goes to the GUI manager.
+    static constexpr std::int32_t kEventLoginSucceeded = 369;  // data: the LoginRet
+    static constexpr std::int32_t kEventLoginFailed = 370;     // data: the LoginRet
+    static constexpr std::int32_t kEventWokenUp = 371;         // data: the WakeupRet
+    static constexpr std::int32_t kEventShareSucceeded = 372;
+    static constexpr std::int32_t kEventShareFailed = 373;  // data: the ShareRet
+    static constexpr std::int32_t kEventWeeklyInviteShared = 837;
+    // Seconds the watchdog waits for the SDK after the game returns to the foreground.
+    static constexpr float kWatchdogSeconds = 5.0f;
+
     static CvPlatformUtil* GetIns();
-    // Deletes the bridge; the next GetIns makes a new one.
+    // Deletes the bridge and its observer (tests, shut-down); the next GetIns makes a new one.
     static void Release();
+    virtual ~CvPlatformUtil();
 
-    // Starts the SDK at the end of start-up.
-    void InitPlatform() { ++mInitCalls; }
-    // Polls the SDK's results once a frame, even while the game is halted.
-    void Update(float seconds) {
-        mLastUpdate = seconds;
-        ++mUpdateCalls;
-    }
-    // The application came back to the foreground.
-    void GameResume() { ++mResumeCalls; }
-    // The platform the game is logged in with; 0 when none.
-    std::int32_t GetLoginPlatform() const { return mLoginPlatform; }
-
-    // The waking platform, set before game event 371 is posted; cleared by a new platform log-in.
-    std::int32_t mWakeupPlatform = 0;
-    // Fills record with the SDK's stored log-in and returns its platform kind (-1 when none).
-    std::int32_t GetLoginRecord(LoginRet& record) const {
-        record = mStoredLogin;
-        return record.platform;
-    }
-    // Forgets the platform log-in and its tokens.
-    void Logout() {
-        ++mLogoutCalls;
-        mLoginPlatform = 0;
-        mStoredLogin = LoginRet();
-    }
-
-    // Whether the logged-in platform can send photo messages.
-    bool SupportPhotoMsg() const { return mSupportPhoto; }
-    // A photo with a text to the chat service; scene 0 a friend, 1 the friends feed.
-    void SendPhoto2Chirpy(int scene, const std::string& text, const std::uint8_t* data, const int& length);
-    // A photo to the IM service (scene 1 or 2).
-    void SendPhoto2Ko(int scene, const std::string& text, const std::uint8_t* data, const int& length);
-    // A link message with a thumbnail to the IM service; extra is not passed on. Nothing while no
-    // platform is logged in.
-    void SendMsg2Ko(int scene, const std::string& title, const std::string& description,
-                    const std::string& url, const std::string& extra, const std::uint8_t* image,
-                    const int& length);
-
-    LoginRet mStoredLogin;
-    bool mSupportPhoto = false;
-    std::int32_t mLogoutCalls = 0;
-    std::vector<SentShare> mSent;
-
-    // ---- The current log-in as the account log-in sends and renews it ----
+    // At start-up: sharing allowed, SDK log off, observer installed, permissions, crash reports.
+    void InitPlatform();
+    // Once per frame with the frame's game time: delivers at most one SDK result, then runs the
+    // watchdog.
+    void Update(float dt);
+    // The game came back to the foreground: the watchdog starts.
+    void GameResume();
+    // The SDK's stored log-in record; returns its platform kind (0 none).
+    std::int32_t GetPlatformRecord(LoginRet& record);
+    void LoginPlatform(std::int32_t kind);
+    // Logs in from a stored record (flag 0 or 2005): true, event 369; any other flag: false, 370.
+    bool LoginFromRecord(LoginRet& record);
+    void JqRefreshCpToken();
+    // Forgets the current log-in and logs the SDK out.
+    void LogoutPlatform();
+    void DelTokens();
+    void ResetGuestID();
+    bool HasInstalled(std::int32_t kind);
     void SetOpenId(const std::string& openId) { mAuthData.openId = openId; }
-    // Stores text in slot with its time; adjust (issue times from the SDK's expiries) is not
-    // applied in this build.
-    void SetToken(TTokenType slot, const std::string& text, std::int32_t time, bool adjust) {
-        (void)adjust;
-        mAuthData.tokens[slot] = TAuthData::Token{text, time};
-    }
-    // The SDK's channel id as a number; 0 while there is no SDK.
-    std::int32_t GetChannelID() { return 0; }
-    // Forgets the current log-in and logs the platform out.
-    void LogoutPlatform() {
-        Logout();
-        mAuthData = TAuthData();
-    }
+    // Stores text in slot with its issue time computed from the expiry time the SDK gives when
+    // adjust is set.
+    void SetToken(TTokenType slot, const std::string& text, std::int32_t time, bool adjust);
+    // The product's application id on the chat service (platform 1) or the IM service.
+    std::string GetAppID();
+    // The SDK's channel id as a number.
+    std::int32_t GetChannelID();
+    void InviteFriendWith(const std::string& title, const std::string& desc, const std::string& url,
+                          const std::string& mediaTag, const std::uint8_t* thumb, std::int32_t thumbLen);
+    // The sends below do nothing (0) while sharing is off, except SendPhoto2Ko.
+    int SendMsg2Chirpy(const std::string& title, const std::string& desc, const std::string& mediaTag,
+                       const std::uint8_t* thumb, std::int32_t thumbLen, const std::string& messageExt);
+    // The image URL is not passed on.
+    int SendMsg2Ko(std::int32_t scene, const std::string& title, const std::string& desc,
+                   const std::string& url, const std::string& imageUrl, const std::uint8_t* thumb,
+                   std::int32_t thumbLen);
+    int SendPhoto2Chirpy(std::int32_t scene, const std::string& mediaTag, const std::uint8_t* image,
+                         std::int32_t imageLen);
+    // The text is not passed on.
+    int SendPhoto2Ko(std::int32_t scene, const std::string& text, const std::uint8_t* image,
+                     std::int32_t imageLen);
+    bool SupportPhotoMsg() const { return mAuthData.platform == 1 || mAuthData.platform == 2; }
+    void SendFeedback(const std::string& first, const std::string& second);
+    void ReportEvent(const std::string& name, const std::string& body, bool realTime);
+    // Share bookkeeping of a delivered share answer: reports the share the game asked for.
+    void ProcessShareNotify(const ShareRet& ret);
+
+    // The platform the game is logged in with; 0 when none.
+    std::int32_t GetLoginPlatform() const { return mAuthData.platform; }
+    CvPlatformObserver* GetObserver() const { return mObserver; }
+    float GetWatchdog() const { return mWatchdog; }
+    void SetWatchdog(float seconds) { mWatchdog = seconds; }
+
     TAuthData mAuthData;
     // The account log-in reply's platform value; -1 until the first account log-in.
     std::int32_t mAccountValue = -1;
     bool mShareEnabled = false;
-
-    std::int32_t mInitCalls = 0;
-    std::int32_t mUpdateCalls = 0;
-    std::int32_t mResumeCalls = 0;
-    float mLastUpdate = 0.0f;
-    std::int32_t mLoginPlatform = 0;
+    // Platform kind of the last wake-up by the IM or chat app; 0 none.
+    std::int32_t mWokenPlatform = 0;
+    // Payment session values.
+    std::string mOpenKey;
+    std::string mSessionId;
+    std::string mSessionType;
+    // What the pending share is for: 0 none, 1 the in-game web page, 2 the weekly-contest invitation.
+    std::int32_t mSharePurpose = 0;
 
 private:
-    CvPlatformUtil() = default;
+    CvPlatformUtil();
+
+    CvPlatformObserver* mObserver;  // owned
+    float mWatchdog = 0.0f;
 };
+
+// Posts a game event (kind 10, both flags set) to the entity manager, or to the GUI manager.
+void PostPlatformEvent(std::int32_t id, void* data, bool toGUI = false);
+// The token slot of an SDK token type; type 6 only counts for a live log-in answer.
+TTokenType TokenSlotOf(std::int32_t sdkType, bool liveAnswer);
 
 }  // namespace VeyGame

@@ -39,22 +39,22 @@ void GameDetectorUI::OnAppWakeUp(void* wakeup) {
         return;
     }
     const WakeupRet& waking = *static_cast<const WakeupRet*>(wakeup);
-    const std::int32_t pending = platform->mWakeupPlatform;
-    platform->mWakeupPlatform = 0;
+    const std::int32_t pending = platform->mWokenPlatform;
+    platform->mWokenPlatform = 0;
     LoginRet stored;
-    platform->GetLoginRecord(stored);
-    if (stored.platform == waking.platform && (stored.openId.empty() || waking.openId.empty())) {
+    platform->GetPlatformRecord(stored);
+    if (stored.platform == waking.platform && (stored.open_id.empty() || waking.open_id.empty())) {
         return;
     }
     std::int32_t question = 0;
     if (current != waking.platform) {
         question = kTextOtherPlatform + (waking.platform == kChirpyPlatform ? 1 : 0);
-    } else if (waking.openId == stored.openId) {
+    } else if (waking.open_id == stored.open_id) {
         return;
     } else {
         question = kTextOtherAccount + (current == kChirpyPlatform ? 1 : 0);
     }
-    platform->mWakeupPlatform = pending;
+    platform->mWokenPlatform = pending;
     if (PopupGUI::self != nullptr) {
         PopupGUI::self->ShowMessage(
             0, {UIText(question)}, kButtonSwitch, kButtonKeep,
@@ -65,10 +65,10 @@ void GameDetectorUI::OnAppWakeUp(void* wakeup) {
 void GameDetectorUI::CbChangeAccount(int result, void* data) {
     (void)data;
     if (result != 0) {
-        CvPlatformUtil::GetIns()->mWakeupPlatform = 0;
+        CvPlatformUtil::GetIns()->mWokenPlatform = 0;
         return;
     }
-    CvPlatformUtil::GetIns()->Logout();
+    CvPlatformUtil::GetIns()->LogoutPlatform();
     ZoCSSocketService::GetInstance()->Close(1);
     if (PopupGUI::self != nullptr) {
         PopupGUI::self->ResetNetworkLoad();

@@ -230,6 +230,8 @@ void AppDelegate::didRegisterForRemoteNotifications(const std::vector<uint8_t>& 
         []() { ubxLog("[PnPush]register errorBlock"); });
     // The token identifies the device to the push service: it stays out of the log.
     ubxLog("deviceTokenStr is %s", mDeviceTokenPn.empty() ? "empty" : "stored");
+    // The game sends it with the account's push information.
+    ZoSystemInfo::SetDeviceTokenPn(mDeviceTokenPn);
 }
 
 void AppDelegate::didFailToRegisterForRemoteNotifications(const std::string& error) {

@@ -5,9 +5,13 @@
 #include "GameDetectorUI.h"
 #include "GameNetHandler.h"
 #include "GameUITestSupport.h"
+#include "JqPlatform.h"
+#include "MainQueue.h"
+#include "TempDataRoot.h"
 #include "ZoCSSocketService.h"
 #include "ZoSocketManager.h"
 #include "TranslationConfig.h"
+#include "UserDefaults.h"
 
 namespace {
 
@@ -19,6 +23,10 @@ constexpr std::int32_t kChirpy = 1;
 class GameDetectorTest : public PhoneScene {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(mRoot.Made());
+        // The platform SDK's stand-in starts from this test's data root.
+        JqPlatform::GetInstance()->Reset();
+        UserDefaults::ResetStandardUserDefaults();
         PhoneScene::SetUp();
         PopupGUI::self->CreateMessageBox();
         GameNetHandler::GetInstance()->SetPlayer(new Player());
@@ -31,19 +39,28 @@ protected:
         ZoSocketManager::Update(0.0f);
         PhoneScene::TearDown();
     }
+    TempDataRoot mRoot;
     // Logged in with platform and the stored record (platform, openId); the bridge marks the
     // waking platform before it posts the event.
     static void LoggedIn(std::int32_t platform, std::int32_t storedPlatform, const std::string& storedId) {
-        CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
-        bridge->mLoginPlatform = platform;
-        bridge->mStoredLogin.platform = storedPlatform;
-        bridge->mStoredLogin.openId = storedId;
+        CvPlatformUtil::GetIns()->mAuthData.platform = platform;
+        LoginRet record;
+        record.flag = eFlag_Succ;
+        record.platform = storedPlatform;
+        record.open_id = storedId;
+        JqPlatform::GetInstance()->SetLoginAnswer(storedPlatform, record);
+        JqPlatform::GetInstance()->JqLogin(storedPlatform);
+        MainQueue::Get()->reset();  // its answer is not wanted here
+    }
+    static std::int32_t StoredPlatform() {
+        LoginRet record;
+        return CvPlatformUtil::GetIns()->GetPlatformRecord(record);
     }
     void WakeUp(std::int32_t platform, const std::string& openId) {
         WakeupRet record;
         record.platform = platform;
-        record.openId = openId;
-        CvPlatformUtil::GetIns()->mWakeupPlatform = platform;
+        record.open_id = openId;
+        CvPlatformUtil::GetIns()->mWokenPlatform = platform;
         Talum::Event event(Talum::kEventTypeEntity, GameDetectorUI::kGameEventWakeUp, &record);
         mDetector.OnEvent(&event);
     }
@@ -72,14 +89,14 @@ TEST_F(GameDetectorTest, NotLoggedInShowsNothing) {
     LoggedIn(0, kKo, "me");
     WakeUp(kKo, "other");
     EXPECT_TRUE(Queue().empty());
-    EXPECT_EQ(kKo, CvPlatformUtil::GetIns()->mWakeupPlatform) << "left for the log-in";
+    EXPECT_EQ(kKo, CvPlatformUtil::GetIns()->mWokenPlatform) << "left for the log-in";
 }
 
 TEST_F(GameDetectorTest, TheSameAccountShowsNothingAndClearsThePendingWord) {
     LoggedIn(kKo, kKo, "me");
     WakeUp(kKo, "me");
     EXPECT_TRUE(Queue().empty());
-    EXPECT_EQ(0, CvPlatformUtil::GetIns()->mWakeupPlatform);
+    EXPECT_EQ(0, CvPlatformUtil::GetIns()->mWokenPlatform);
     // An empty open id on either side cannot be compared: nothing either.
     WakeUp(kKo, "");
     EXPECT_TRUE(Queue().empty());
@@ -107,7 +124,7 @@ TEST_F(GameDetectorTest, TheQuestionFitsTheWakingAccount) {
         EXPECT_FALSE(Text(row.question).empty());
         EXPECT_EQ(15, box.kind1);
         EXPECT_EQ(3, box.kind2);
-        EXPECT_EQ(row.waking, CvPlatformUtil::GetIns()->mWakeupPlatform) << "put back while asking";
+        EXPECT_EQ(row.waking, CvPlatformUtil::GetIns()->mWokenPlatform) << "put back while asking";
         PopupGUI::self->Exit();
     }
 }
@@ -116,8 +133,8 @@ TEST_F(GameDetectorTest, DecliningKeepsTheGameLoggedIn) {
     LoggedIn(kKo, kKo, "me");
     WakeUp(kChirpy, "other");
     Answer(1);
-    EXPECT_EQ(0, CvPlatformUtil::GetIns()->mWakeupPlatform);
-    EXPECT_EQ(0, CvPlatformUtil::GetIns()->mLogoutCalls);
+    EXPECT_EQ(0, CvPlatformUtil::GetIns()->mWokenPlatform);
+    EXPECT_EQ(kKo, StoredPlatform()) << "still logged in with the SDK";
     EXPECT_EQ(kKo, CvPlatformUtil::GetIns()->GetLoginPlatform());
     EXPECT_NE(nullptr, GameNetHandler::GetInstance()->GetPlayer());
     EXPECT_FALSE(ZoCSSocketService::Exists());
@@ -132,9 +149,9 @@ TEST_F(GameDetectorTest, ConfirmingLogsOutOfThePlatformAndTheGame) {
         1, reinterpret_cast<unsigned char*>(&heartbeat), sizeof heartbeat, nullptr, nullptr));
     WakeUp(kChirpy, "other");
     Answer(0);
-    EXPECT_EQ(1, CvPlatformUtil::GetIns()->mLogoutCalls);
+    EXPECT_EQ(0, StoredPlatform()) << "logged out of the SDK";
     EXPECT_EQ(0, CvPlatformUtil::GetIns()->GetLoginPlatform());
-    EXPECT_EQ(kChirpy, CvPlatformUtil::GetIns()->mWakeupPlatform) << "the log-in takes the waking account";
+    EXPECT_EQ(kChirpy, CvPlatformUtil::GetIns()->mWokenPlatform) << "the log-in takes the waking account";
     ASSERT_TRUE(ZoCSSocketService::Exists());
     ASSERT_NE(nullptr, ZoCSSocketService::GetInstance()->FindRequest(waiting));
     EXPECT_EQ(RequestCallBack::kDone, ZoCSSocketService::GetInstance()->FindRequest(waiting)->state);

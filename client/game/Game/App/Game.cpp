@@ -54,8 +54,6 @@ namespace VeyGame {
 
 namespace {
 
-// The avatar cache's folder under the caches folder.
-constexpr const char* kAvatarFolder = "Tollika";
 // The longest bundle version read for the version text.
 constexpr int kAppVersionSize = 64;
 
@@ -112,7 +110,7 @@ void Game::OnCreateManagers() {
     VeyGameAngle::Create();
     GameLog::Create();
     UserImageMgr::Create();
-    UserImageMgr::self->Init(kAvatarFolder);
+    UserImageMgr::self->Init("");
     GameNetHandler::GetInstance()->Init();
     XpkBinLoader::Create();
     TimerManager::Create();

@@ -177,11 +177,21 @@ void ZoCSSocketService::HandlePacket(unsigned char* data, unsigned len) {
 void ZoCSSocketService::FillClientInfo(PkgCS::LoginClientInfo& info) {
     info.clientFlags = 0;
     if (sResVersionSource) CopyText(info.resVersion, sizeof info.resVersion, sResVersionSource());
+    // The device getters always terminate within the room they are given.
+    ZoSystemInfo::GetTermSoftVer(info.termSoftVer, static_cast<int>(sizeof info.termSoftVer));
+    ZoSystemInfo::GetTermHardVer(info.termHardVer, static_cast<int>(sizeof info.termHardVer));
+    ZoSystemInfo::GetTelecomOper(info.telecomOper, static_cast<int>(sizeof info.telecomOper));
+    ZoSystemInfo::GetNetworkType(info.networkType, static_cast<int>(sizeof info.networkType));
+    info.screenWidth = ZoSystemInfo::GetScreenWidth();
+    info.screenHeight = ZoSystemInfo::GetScreenHeight();
     info.density = 0;
     info.channelId = static_cast<std::uint32_t>(VeyGame::CvPlatformUtil::GetIns()->GetChannelID());
     info.macAddress[0] = '\0';
-    CopyText(info.glRender, sizeof info.glRender, ZoSystemInfo::GetRenderer());
-    CopyText(info.glVersion, sizeof info.glVersion, ZoSystemInfo::GetGLVersion());
+    ZoSystemInfo::GetCpuHardware(info.cpuHardware, static_cast<int>(sizeof info.cpuHardware));
+    info.memory = ZoSystemInfo::GetMemory();
+    ZoSystemInfo::GetGLRender(info.glRender, static_cast<int>(sizeof info.glRender));
+    ZoSystemInfo::GetGLVersion(info.glVersion, static_cast<int>(sizeof info.glVersion));
+    ZoSystemInfo::GetUUID(info.uuid, static_cast<int>(sizeof info.uuid));
 }
 
 void ZoCSSocketService::SendLoginArea() {

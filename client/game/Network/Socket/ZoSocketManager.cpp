@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZoIOSLoginService.h"
 #include "ZoIOSSocket.h"
 #include "ZoSocketService.h"
 
@@ -62,6 +63,6 @@ void ZoSocketManager::Update(float dt) {
         Erase(m_toAddSocketsVec, socket);
         delete socket;
     }
-    // The platform log-in service's step does nothing on this platform, and the avatar manager
-    // runs from the game's after-HUD hook, once a frame.
+    ZoIOSLoginService::GetInstance()->Update(dt);
+    // The avatar manager runs from the game's after-HUD hook, once a frame.
 }

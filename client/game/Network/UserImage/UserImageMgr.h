@@ -1,63 +1,117 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <list>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Singleton.h"
+#include "UserImageInfo.h"
+#include "UserImageTask.h"
+#include "UserImageTexture.h"
 
 class ZoGUIPicture;
 class ZoGUIRemotePicture;
 
 namespace VeyGame {
 
-// The avatar downloader and cache. So far it keeps only how long a cached avatar stays fresh,
-// which the game base table sets.
+// Players' head pictures: answers a request from the textures in memory or the cache folder, else
+// downloads the picture (three clients at most), stores it with a small index file and decodes it
+// into a texture. Each Update starts at most one download and decodes at most one picture. Cache
+// file names come from the player key through the safe-name helper. Main thread only; the
+// downloads' workers only hand their results over.
 class UserImageMgr : public Talum::Singleton<UserImageMgr> {
 public:
-    static constexpr std::int32_t kDefaultCacheLifetime = 86400;
+    using CallBack = UserImageTask::CallBack;
 
-    UserImageMgr() : mCacheLifetime(kDefaultCacheLifetime) {}
+    static constexpr std::uint32_t kDefaultExpireTime = 86400;
 
-    // Creates the cache folder (under the caches folder) once; later calls do nothing.
-    void Init(const std::string& folder);
-    // Per-frame avatar work; so far only counted.
-    void Update() { ++mUpdateCalls; }
-    const std::string& GetFolder() const { return mFolder; }
+    UserImageMgr() = default;
+    // Frees the textures and the tasks; a download still running ends into its own handover record.
+    ~UserImageMgr() override;
+    UserImageMgr(const UserImageMgr&) = delete;
+    UserImageMgr& operator=(const UserImageMgr&) = delete;
 
-    std::int32_t mUpdateCalls = 0;
+    // Once: the cache folder home + "/Library/Caches/UserImage/" (made with its parents) and the
+    // client pool. The argument is not used.
+    void Init(const std::string& unused);
+    // Requests the normal picture of key; nothing for an empty key or URL. callBack (may be null)
+    // gets (key, 0) when the picture is ready, (key, -1) when the download failed.
+    void SetContent(CallBack callBack, const std::string& key, const std::string& url);
+    // Requests a high-resolution picture; nothing for an empty key or URL or a negative variant.
+    void SetHDContent(CallBack callBack, const std::string& key, int variant, const std::string& url);
+    // The high-resolution texture of (key, variant), or null.
+    UserImageTexture* GetHDTextureByUinFlag(const std::string& key, int variant);
+    // Puts the normal texture of key into picture; false when there is none.
+    bool SetPictureContent(ZoGUIRemotePicture* picture, const std::string& key);
+    // With a texture for key: shows and fills picture, hides placeholder, true. Without: hides
+    // picture, shows placeholder, false. False as well when either control is null.
+    bool setPic(const std::string& key, ZoGUIRemotePicture* picture, ZoGUIPicture* placeholder);
+    // Shows and fills picture (may be null) with the high-resolution texture: true; else hides it.
+    bool setHDPic(const std::string& key, int variant, ZoGUIRemotePicture* picture);
+    // The per-frame work.
+    void Update();
+    // Frees every texture and forgets the index records; pending tasks stay.
+    void Reset();
+    void ClearUserImageTexture();
+    void ClearUserImageHDTexture();
 
-    // Avatar traffic by network, printed by the game session's traffic log.
+    // Decodes the cached file key + ext into the normal texture of key; true when it is there.
+    // contentLength must be known (not negative) and the file at least that long.
+    bool StartExchange(const std::string& key, const std::string& ext, int contentLength);
+    // The same for the high-resolution picture of (key, variant); keeps at most two in memory.
+    bool StartHDExchange(const std::string& key, const std::string& ext, int contentLength, int variant);
+
+    const std::string& GetCachePath() const { return mCachePath; }
+    // The cached picture's path of key + ext ("_" and the variant before ext when variant >= 0).
+    std::string CacheFilePath(const std::string& key, int variant, const std::string& ext) const;
+    const std::list<UserImageTask*>& GetTaskList() const { return mTasks; }
+
+    // Seconds a cached picture is used on Wi-Fi without downloading it again; set by the game
+    // base table.
+    std::int32_t GetCacheLifetime() const { return std::int32_t(mExpireTime); }
+    void SetCacheLifetime(std::int32_t seconds) { mExpireTime = seconds > 0 ? std::uint32_t(seconds) : 0; }
+    // The traffic logger's network type: 1 cellular, 0 Wi-Fi, -1 unknown.
+    void SetNetType(int type) { mNetType = type; }
+    int GetNetType() const { return mNetType; }
+    // Clears the four traffic counters.
+    void ClearTraffic() { mCellSendBytes = mCellRecvBytes = mWifiSendBytes = mWifiRecvBytes = 0; }
+
     std::uint32_t mCellSendBytes = 0;
     std::uint32_t mCellRecvBytes = 0;
     std::uint32_t mWifiSendBytes = 0;
     std::uint32_t mWifiRecvBytes = 0;
 
-    // Seconds a cached avatar is used without downloading it again.
-    std::int32_t GetCacheLifetime() const { return mCacheLifetime; }
-    void SetCacheLifetime(std::int32_t seconds) { mCacheLifetime = seconds; }
-
-    // Avatar requests. So far the downloads are recorded and the cache is the set of keys marked
-    // cached; a cached avatar answers at once.
-    using AvatarCallback = void (*)(const char* key, int size);
-    struct ContentRequest {
-        AvatarCallback callback;
-        std::string key;
-        std::string url;
-    };
-    // Queues the avatar download of key from url; calls callback at once when it is cached.
-    void SetContent(AvatarCallback callback, const std::string& key, const std::string& url);
-    // Shows the cached avatar of key in user and hides placeholder: 1; without one, 0 and
-    // placeholder shown, user hidden. Either control may be null.
-    int setPic(const std::string& key, ZoGUIRemotePicture* user, ZoGUIPicture* placeholder);
-    void MarkCached(const std::string& key) { mCached.insert(key); }
-    std::vector<ContentRequest> mContentRequests;
-
 private:
-    std::set<std::string> mCached;
-    std::int32_t mCacheLifetime;
-    std::string mFolder;
+    void Request(CallBack callBack, const std::string& key, int hdFlag, const std::string& url);
+    bool HasTexture(const std::string& key, int hdFlag) const;
+    // Whether a usable cached file answers task (its texture is loaded when it has one).
+    bool GetImage(UserImageTask* task);
+    UserImageInfo* GetImageInfo(const std::string& key, const std::string& url, int hdFlag);
+    void SaveImageInfo(const std::string& key, const std::string& url, const std::string& ext,
+                       int contentLength, int hdFlag);
+    std::string IndexFilePath(const std::string& key, int hdFlag) const;
+    bool StartLoad(UserImageTask* task);
+    // Takes the worker's result once it is there; true when the task moved to state 2.
+    bool TakeDownload(UserImageTask* task);
+    // Stores the downloaded body of task in the cache folder.
+    void SaveDownload(UserImageTask* task, const std::string& body);
+    void FinishDownload(UserImageTask* task);
+    void FillPicture(ZoGUIRemotePicture* picture, const UserImageTexture* texture);
+
+    static void HTTP_CallBack(unsigned long status, void* body, unsigned long len, void* userData);
+
+    std::vector<UserImageInfo> mImageInfos;
+    std::vector<UserImageInfo> mHDImageInfos;
+    std::map<std::string, UserImageTexture*> mTextures;                    // owned
+    std::map<std::pair<std::string, int>, UserImageTexture*> mHDTextures;  // owned
+    std::list<UserImageTask*> mTasks;                                      // owned, in request order
+    bool mInited = false;
+    std::uint32_t mExpireTime = kDefaultExpireTime;
+    std::string mCachePath;
+    int mNetType = -1;
 };
 
 }  // namespace VeyGame

@@ -169,7 +169,7 @@ void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
         ZoGUIRemotePicture* user = FindControl<ZoGUIRemotePicture>(friendPanel, "pic_User");
         ZoGUIPicture* placeholder = FindControl<ZoGUIPicture>(friendPanel, "pic_Defaule");
         if (user != nullptr && placeholder != nullptr && UserImageMgr::self != nullptr) {
-            const bool cached = UserImageMgr::self->setPic(openId, user, placeholder) == 1;
+            const bool cached = UserImageMgr::self->setPic(openId, user, placeholder);
             ShowControlIf(user, cached);
             ShowControlIf(placeholder, !cached);
         }

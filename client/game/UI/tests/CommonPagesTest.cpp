@@ -244,10 +244,10 @@ TEST_F(AboutTest, TheBestScoreIsGroupedAndHiddenWithoutAScore) {
 TEST_F(AboutTest, AnAccountLogInShowsTheAccountIdAnyOtherTheRankName) {
     Player* player = SignIn(1, 10);
     player->GetMyRankInfo().name = "Rank Name";
-    CvPlatformUtil::GetIns()->mLoginPlatform = 5;
+    CvPlatformUtil::GetIns()->mAuthData.platform = 5;
     mAbout->LoadBaseInfo();
     EXPECT_EQ(Text(530309) + "acc-42", mAbout->m_lab_playername->GetTextA());
-    CvPlatformUtil::GetIns()->mLoginPlatform = 1;
+    CvPlatformUtil::GetIns()->mAuthData.platform = 1;
     mAbout->LoadBaseInfo();
     EXPECT_EQ("Rank Name", mAbout->m_lab_playername->GetTextA());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AvatarTestSupport.h"
 #include "FriendItemHelper.h"
 #include "PlayerUrlUtil.h"
 #include "RankTestSupport.h"
@@ -74,12 +75,12 @@ TEST_F(FriendItemHelperTest, RealPlayerAsksForTheAvatarAndShowsTheName) {
     mPlayer->AddFriend(Friend("pal00001", "Pal"));
     static std::vector<std::string> ready;
     ready.clear();
-    VeyGame::UserImageMgr::self->MarkCached("pal00001");
+    ASSERT_TRUE(AvatarInMemory("pal00001"));
     mHelper.SetFriendItemBaseInfoByUni(
         "pal00001", mRow, [](const char* key, int) { ready.push_back(key); }, false);
 
-    ASSERT_EQ(1u, VeyGame::UserImageMgr::self->mContentRequests.size());
-    const auto& request = VeyGame::UserImageMgr::self->mContentRequests[0];
+    ASSERT_EQ(1u, VeyGame::UserImageMgr::self->GetTaskList().size());
+    const UserImageTask& request = *VeyGame::UserImageMgr::self->GetTaskList().front();
     EXPECT_EQ("pal00001", request.key);
     EXPECT_EQ(VeyGame::PlayerUrlUtil::GetPlayerUrl("http://heads.example/pal00001", 2, false), request.url);
     EXPECT_EQ(std::vector<std::string>{"pal00001"}, ready);  // cached: answered at once
@@ -117,7 +118,7 @@ TEST_F(FriendItemHelperTest, BuiltInRivalsShowTheirPictureWithoutAnAvatarRequest
     EXPECT_TRUE(mRow.npcPic2->mVisible);
     EXPECT_FALSE(mRow.npcName1->mVisible);
     EXPECT_TRUE(mRow.npcName2->mVisible);
-    EXPECT_TRUE(VeyGame::UserImageMgr::self->mContentRequests.empty());
+    EXPECT_TRUE(VeyGame::UserImageMgr::self->GetTaskList().empty());
 }
 
 TEST_F(FriendItemHelperTest, UnknownPlayerLeavesTheRowAlone) {

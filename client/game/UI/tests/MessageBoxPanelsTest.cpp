@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AvatarTestSupport.h"
 #include "BossConfig.h"
 #include "GameNetHandler.h"
 #include "GameUITestSupport.h"
@@ -143,7 +144,7 @@ TEST_F(MessageBoxPanelsTest, BossMapFriendsFillTheirPanels) {
     lord.pvp.landlordMark = 1;
     lord.pvp.landlordEndTime = std::uint64_t(kNow + 10);
     mPlayer->GetBossMapSystem()->SetPlayerInfo(lord);
-    VeyGame::UserImageMgr::self->MarkCached("lord0001");
+    ASSERT_TRUE(AvatarInMemory("lord0001"));
 
     Show(14, {}, MapId(1));
     ZoGUIControl* first = Child(14, "pan_friend1");

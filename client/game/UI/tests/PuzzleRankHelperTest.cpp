@@ -266,11 +266,11 @@ TEST_F(PuzzleRankHelperTest, HeartBeforeTheTutorialStartsItExceptForGuests) {
     Ranking(2, 0);
     mHelper->InitBaseRank();
     mPlayer->SetNewPlayerFlag(PuzzleRankHelper::kHeartTutorialFlag, false);
-    VeyGame::CvPlatformUtil::GetIns()->mLoginPlatform = PuzzleRankHelper::kGuestPlatform;
+    VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = PuzzleRankHelper::kGuestPlatform;
     Click(In(RowOf("pal00001"), "btn_giveheart"));
     EXPECT_EQ(0, VeyGame::VeyTutorial::self->GetRunningAction());
 
-    VeyGame::CvPlatformUtil::GetIns()->mLoginPlatform = 1;
+    VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = 1;
     Click(In(RowOf("pal00001"), "btn_giveheart"));
     EXPECT_EQ(PuzzleRankHelper::kHeartTutorialAction, VeyGame::VeyTutorial::self->GetRunningAction());
     EXPECT_TRUE(Hub()->mHeartsSent.empty());

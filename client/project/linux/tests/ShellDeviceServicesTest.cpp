@@ -5,6 +5,7 @@
 #include "PnPush.h"
 #include "PnSetting.h"
 #include "ShellTestSupport.h"
+#include "ZoSystemInfo.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ TEST_F(LaunchedShell, NotificationsAndUrls) {
 
     mDelegate->didRegisterForRemoteNotifications({0xAB, 0x01});
     EXPECT_EQ("ab01", mDelegate->deviceTokenPn());
+    EXPECT_STREQ("ab01", ZoSystemInfo::GetDeviceTokenPn()) << "handed to the game";
     EXPECT_EQ("VeyGameAppstore", PnSetting::getInstance()->getChannel());
 
     EXPECT_FALSE(mDelegate->handleOpenURL("other-app://login"));

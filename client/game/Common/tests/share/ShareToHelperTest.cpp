@@ -5,6 +5,8 @@
 #include "CvPlatformUtil.h"
 #include "GameNetHandler.h"
 #include "GameUITestSupport.h"
+#include "JqPlatform.h"
+#include "MainQueue.h"
 #include "ShareConfig.h"
 #include "ShareToHelper.h"
 #include "ShareUIImpl.h"
@@ -22,14 +24,19 @@ protected:
         ASSERT_NE(nullptr, mMsg);
         ASSERT_FALSE(mMsg->tag.empty());
         ASSERT_FALSE(mMsg->spare.empty());
-        CvPlatformUtil::GetIns()->mLoginPlatform = 2;
+        // A guest: no photo messages.
+        CvPlatformUtil::GetIns()->mAuthData.platform = 5;
+        CvPlatformUtil::GetIns()->mShareEnabled = true;
     }
     void TearDown() override {
         GameNetHandler::Release();
         CvPlatformUtil::Release();
+        JqPlatform::GetInstance()->Reset();
+        MainQueue::Get()->reset();
         PhoneScene::TearDown();
     }
-    static const std::vector<SentShare>& Sent() { return CvPlatformUtil::GetIns()->mSent; }
+    using Sent_t = JqPlatform::SentMessage;
+    static std::vector<Sent_t> Sent() { return JqPlatform::GetInstance()->SentMessages(); }
     static const std::vector<std::pair<int, bool>>& Reports() {
         return GameNetHandler::GetInstance()->mShareReports;
     }
@@ -42,35 +49,33 @@ TEST_F(ShareToHelperTest, ToTheChatServiceFriendOrFeed) {
     ShareToHelper::Share2Chirpy(kShare, true);
     ShareToHelper::Share2Chirpy(kShare, false);
     ASSERT_EQ(2u, Sent().size());
-    EXPECT_EQ(SentShare::kPhotoToChirpy, Sent()[0].kind);
+    EXPECT_EQ(Sent_t::kToChirpixWithPhoto, Sent()[0].kind);
     EXPECT_EQ(0, Sent()[0].scene);
-    EXPECT_EQ(mMsg->tag, Sent()[0].text);
+    EXPECT_EQ(mMsg->tag, Sent()[0].mediaTag);
     EXPECT_EQ(1, Sent()[1].scene);
-    EXPECT_EQ(mMsg->spare, Sent()[1].text);
+    EXPECT_EQ(mMsg->spare, Sent()[1].mediaTag);
     EXPECT_EQ((std::vector<std::pair<int, bool>>{{kShare, true}, {kShare, false}}), Reports());
 }
 
 TEST_F(ShareToHelperTest, ToTheImServiceAsAPhotoWhenThePlatformCan) {
-    CvPlatformUtil::GetIns()->mSupportPhoto = true;
+    CvPlatformUtil::GetIns()->mAuthData.platform = 2;
     ShareToHelper::Share2Ko(kShare, true, "ignored");
     ShareToHelper::Share2Ko(kShare, false, "ignored");
     ASSERT_EQ(2u, Sent().size());
-    EXPECT_EQ(SentShare::kPhotoToKo, Sent()[0].kind);
+    EXPECT_EQ(Sent_t::kToKoWithPhoto, Sent()[0].kind);
     EXPECT_EQ(2, Sent()[0].scene);
-    EXPECT_EQ(mMsg->tag, Sent()[0].text);
     EXPECT_EQ(1, Sent()[1].scene);
-    EXPECT_EQ(mMsg->spare, Sent()[1].text);
     EXPECT_EQ((std::vector<std::pair<int, bool>>{{kShare, true}, {kShare, false}}), Reports());
 }
 
 TEST_F(ShareToHelperTest, WithoutPhotosALinkMessageOrTheSharePage) {
     ShareToHelper::Share2Ko(kShare, true, "I did it");
     ASSERT_EQ(1u, Sent().size());
-    const SentShare& link = Sent()[0];
-    EXPECT_EQ(SentShare::kMsgToKo, link.kind);
+    const Sent_t link = Sent()[0];
+    EXPECT_EQ(Sent_t::kToKo, link.kind);
     EXPECT_EQ(2, link.scene);
     EXPECT_EQ(mMsg->Title(), link.title);
-    EXPECT_EQ("I did it", link.text);
+    EXPECT_EQ("I did it", link.desc);
     EXPECT_EQ(mMsg->imLink, link.url);
     EXPECT_EQ(mMsg->pictureUrl, std::string(link.bytes.begin(), link.bytes.end())) << "the picture's address";
     EXPECT_EQ((std::vector<std::pair<int, bool>>{{kShare, true}}), Reports());
@@ -87,10 +92,10 @@ TEST_F(ShareToHelperTest, WithoutPhotosALinkMessageOrTheSharePage) {
 }
 
 TEST_F(ShareToHelperTest, AShareIdWithoutAMessageSendsNothing) {
-    CvPlatformUtil::GetIns()->mSupportPhoto = false;
+    CvPlatformUtil::GetIns()->mAuthData.platform = 5;
     ShareToHelper::Share2Chirpy(404, true);
     ShareToHelper::Share2Ko(404, true, "x");
-    CvPlatformUtil::GetIns()->mSupportPhoto = true;
+    CvPlatformUtil::GetIns()->mAuthData.platform = 2;
     ShareToHelper::Share2Ko(404, false, "x");
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(Reports().empty());

@@ -7,7 +7,9 @@
 #include "PopupGUI.h"
 #include "TimerManager.h"
 #include "CvPayUtil.h"
+#include "CvPlatformObserver.h"
 #include "CvPlatformUtil.h"
+#include "JqPlatform.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "GameCenter.h"
 #include "GameNetHandler.h"
@@ -51,7 +53,8 @@ TEST_F(GameRun, StartsItsManagersAndLoadsTheLogInWorldAtTheFirstUpdate) {
     EXPECT_TRUE(VeyGame::WorldData::self->mLogoPending);
     EXPECT_TRUE(VeyGame::WorldData::self->mUpdateCheckPending);
     EXPECT_EQ(1, VeyGame::GameNetHandler::GetInstance()->mInitCalls);
-    EXPECT_EQ(1, VeyGame::CvPlatformUtil::GetIns()->mInitCalls);
+    EXPECT_TRUE(VeyGame::CvPlatformUtil::GetIns()->mShareEnabled) << "the platform bridge started";
+    EXPECT_EQ(VeyGame::CvPlatformUtil::GetIns()->GetObserver(), JqPlatform::GetInstance()->GetObserver());
     EXPECT_FALSE(ZoConfig::mTexLoadFobbiden);
     // The server choice writes the game's screen-log line through the hook the game registered.
     ASSERT_NE(nullptr, VeyGame::ServerConfig::sSetScreenLogLine);
@@ -131,12 +134,14 @@ TEST_F(GameRun, EveryFramePollsTheBridgesAndRunsTheHooks) {
     VeyGame::CvPlatformUtil* platform = VeyGame::CvPlatformUtil::GetIns();
     VeyGame::CvPayUtil* pay = VeyGame::CvPayUtil::GetIns();
     PumpedSession session;
+    // The bridge's watchdog counts down by the game time of each frame that polls it.
+    platform->GameResume();
     for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_EQ(3, platform->mUpdateCalls);
+    EXPECT_NEAR(5.0f - 3 * 0.033f, platform->GetWatchdog(), 1e-4f);
     EXPECT_EQ(3, pay->mUpdateCalls);
     EXPECT_EQ(3, session.mUpdates);
     EXPECT_EQ(3, VeyGame::GameNetHandler::GetInstance()->mUpdateCalls);
-    EXPECT_FLOAT_EQ(0.033f, platform->mLastUpdate);
+    const float watchdog = platform->GetWatchdog();
     // The staged load went on with the sound effects, one a frame.
     EXPECT_EQ(3, VeyGame::ResManager::self->GetSfxCursor());
 
@@ -144,7 +149,7 @@ TEST_F(GameRun, EveryFramePollsTheBridgesAndRunsTheHooks) {
     VeyGame::RecordOperate::GetInstance()->SetFastReplay(true);
     Frame(33);
     VeyGame::RecordOperate::GetInstance()->SetFastReplay(false);
-    EXPECT_NEAR(0.132f, platform->mLastUpdate, 1e-5f);
+    EXPECT_NEAR(watchdog - 0.132f, platform->GetWatchdog(), 1e-4f);
     EXPECT_NEAR(0.132f, pay->mLastUpdate, 1e-5f);
 }
 
@@ -201,7 +206,7 @@ TEST_F(GameRun, TenSecondsInTheBackgroundCountAsOneFrame) {
     ubxFrameWorkResume();
     EXPECT_FALSE(TheGame().mPaused);
     EXPECT_FALSE(TheGame().IsRoundPaused());
-    EXPECT_EQ(1, VeyGame::CvPlatformUtil::GetIns()->mResumeCalls);
+    EXPECT_FLOAT_EQ(5.0f, VeyGame::CvPlatformUtil::GetIns()->GetWatchdog()) << "the bridge's watchdog started";
     const std::int32_t paused = VeyGame::GameCenter::self->mTotalGameMs;
     Frame(33);
     EXPECT_EQ(paused + 33, VeyGame::GameCenter::self->mTotalGameMs);
@@ -260,18 +265,21 @@ TEST_F(GameRun, AHaltStopsTheGameUpdateWhileDrawingTouchesAndBridgesGoOn) {
     EXPECT_EQ(VeyGame::GameCenter::kHalted, VeyGame::GameCenter::self->mState);
     const std::int32_t hub = VeyGame::GameNetHandler::GetInstance()->mUpdateCalls;
     const std::int32_t sfx = VeyGame::ResManager::self->GetSfxCursor();
-    const std::int32_t platform = VeyGame::CvPlatformUtil::GetIns()->mUpdateCalls;
+    VeyGame::CvPlatformUtil::GetIns()->GameResume();
+    const float watchdog = VeyGame::CvPlatformUtil::GetIns()->GetWatchdog();
     const std::uint32_t drawn = TheGame().GetSampleScene().mFramesDrawn;
     const std::size_t touches = TheGame().GetSampleScene().mTouches.size();
     Loader().Load(VeyGame::LOAD_SERVERLIST, false);
     Frame();
+    const float once = VeyGame::CvPlatformUtil::GetIns()->GetWatchdog();
     Talum::Singleton<Talum::App>::self->ProcessInput(0, 1, 10, 10, 10, 10);
     Frame();
     EXPECT_EQ(hub, VeyGame::GameNetHandler::GetInstance()->mUpdateCalls);
     EXPECT_EQ(remaining, timers.GetRemainTime(VeyGame::kTimerGame));
     EXPECT_EQ(sfx, VeyGame::ResManager::self->GetSfxCursor());
     EXPECT_EQ(VeyGame::LOAD_SERVERLIST, Loader().GetPendingType()) << "no world switch while halted";
-    EXPECT_EQ(platform + 2, VeyGame::CvPlatformUtil::GetIns()->mUpdateCalls);
+    EXPECT_LT(once, watchdog) << "the platform bridge is polled while halted";
+    EXPECT_LT(VeyGame::CvPlatformUtil::GetIns()->GetWatchdog(), once);
     EXPECT_EQ(drawn + 2, TheGame().GetSampleScene().mFramesDrawn);
     EXPECT_EQ(touches + 1, TheGame().GetSampleScene().mTouches.size());
 }

@@ -22,6 +22,7 @@
 #include "VeyGameConfig.h"
 #include "ZoCSSocketService.h"
 #include "ZoSocketManager.h"
+#include "ZoSystemInfo.h"
 #include "ubxFile.h"
 
 using VeyGame::CvPlatformUtil;
@@ -540,6 +541,16 @@ TEST(GameSessionLogin, TokenSlotsByPlatform) {
         EXPECT_STREQ("", req.clientInfo.macAddress);
         EXPECT_EQ(0u, req.clientInfo.clientFlags);
         EXPECT_EQ(0u, req.clientInfo.density);
+        // The device facts go out as the device information reports them.
+        // (No bundle identifier here, so the identifier is not kept and only its form is checked.)
+        char soft[64], net[64];
+        ZoSystemInfo::GetTermSoftVer(soft, sizeof soft);
+        ZoSystemInfo::GetNetworkType(net, sizeof net);
+        EXPECT_STREQ(soft, req.clientInfo.termSoftVer);
+        EXPECT_STREQ(net, req.clientInfo.networkType);
+        EXPECT_EQ(36u, std::strlen(req.clientInfo.uuid));
+        EXPECT_EQ(ZoSystemInfo::GetScreenWidth(), req.clientInfo.screenWidth);
+        EXPECT_EQ(ZoSystemInfo::GetMemory(), req.clientInfo.memory);
         CvPlatformUtil::Release();
     }
     ZoCSSocketService::sResVersionSource = nullptr;

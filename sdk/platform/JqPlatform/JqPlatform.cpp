@@ -1,0 +1,471 @@
+#include "JqPlatform.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
+
+#include <json/reader.h>
+#include <json/writer.h>
+#include <openssl/rand.h>
+
+#include "AnaDevicesUtil.h"
+#include "AtomicFile.h"
+#include "MainQueue.h"
+#include "UserDefaults.h"
+#include "ubxDebug.h"
+#include "ubxFile.h"
+
+namespace {
+
+constexpr const char kPlatformKey[] = "currentPlatformType";
+constexpr const char kPayTokenKey[] = "paytokenExpiredTime";
+constexpr int32_t kDefaultPayTokenSeconds = 172800;
+// Token lifetimes the stand-in gives, in seconds.
+constexpr int64_t kChirpyAccessSeconds = 7200;
+constexpr int64_t kChirpyRefreshSeconds = 30 * 86400;
+constexpr int64_t kKoAccessSeconds = 90 * 86400;
+constexpr int64_t kKoPaySeconds = 6 * 86400;
+constexpr int64_t kGuestSeconds = 30 * 86400;
+
+std::string RandomHex(size_t bytes) {
+    std::vector<unsigned char> raw(bytes);
+    if (RAND_bytes(raw.data(), int(raw.size())) != 1) return std::string();
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char b : raw) {
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+    return out;
+}
+
+int64_t Now() { return int64_t(std::time(nullptr)); }
+
+Json::Value ToJson(const LoginRet& record) {
+    Json::Value out(Json::objectValue);
+    out["flag"] = record.flag;
+    out["desc"] = record.desc;
+    out["platform"] = record.platform;
+    out["open_id"] = record.open_id;
+    out["user_id"] = record.user_id;
+    out["pf"] = record.pf;
+    out["pf_key"] = record.pf_key;
+    Json::Value tokens(Json::arrayValue);
+    for (const TokenRet& token : record.token) {
+        Json::Value t(Json::objectValue);
+        t["type"] = token.type;
+        t["value"] = token.value;
+        t["expiration"] = Json::Int64(token.expiration);
+        tokens.append(t);
+    }
+    out["token"] = tokens;
+    return out;
+}
+
+LoginRet FromJson(const Json::Value& in) {
+    LoginRet out;
+    if (!in.isObject()) return out;
+    out.flag = in.get("flag", eFlag_Error).asInt();
+    out.desc = in.get("desc", "").asString();
+    out.platform = in.get("platform", 0).asInt();
+    out.open_id = in.get("open_id", "").asString();
+    out.user_id = in.get("user_id", "").asString();
+    out.pf = in.get("pf", "").asString();
+    out.pf_key = in.get("pf_key", "").asString();
+    const Json::Value& tokens = in["token"];
+    if (tokens.isArray()) {
+        for (const Json::Value& t : tokens) {
+            if (!t.isObject()) continue;
+            TokenRet token;
+            token.type = t.get("type", 0).asInt();
+            token.value = t.get("value", "").asString();
+            token.expiration = t.get("expiration", 0).asInt64();
+            out.token.push_back(token);
+        }
+    }
+    return out;
+}
+
+// The expiry mark of a stored record: the flag of its first expired token, else 0.
+int32_t ExpiryFlag(const LoginRet& record) {
+    const int64_t now = Now();
+    for (const TokenRet& token : record.token) {
+        if (!IsTokenExpired(token, now)) continue;
+        switch (token.type) {
+            case eToken_KoAccess:
+                return eFlag_Ko_AccessExpired;
+            case eToken_KoPay:
+                return eFlag_Ko_PayExpired;
+            case eToken_CpAccess:
+                return eFlag_Cp_AccessExpired;
+            case eToken_CpRefresh:
+                return eFlag_Cp_RefreshExpired;
+            case eToken_GuestAccess:
+                return eFlag_Guest_AccessExpired;
+            default:
+                break;
+        }
+    }
+    return eFlag_Succ;
+}
+
+TokenRet Token(int32_t type, int64_t seconds) {
+    TokenRet token;
+    token.type = type;
+    token.value = RandomHex(16);
+    token.expiration = Now() + seconds;
+    return token;
+}
+
+}  // namespace
+
+JqPlatform* JqPlatform::GetInstance() {
+    static JqPlatform* instance = new JqPlatform();  // lives for the whole run
+    return instance;
+}
+
+JqPlatformObserver* JqPlatform::GetObserver() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mObserver;
+}
+
+void JqPlatform::JqOpenNexoLog(bool on) { mLogOn = on; }
+
+void JqPlatform::JqSetObserver(JqPlatformObserver* observer) {
+    std::vector<std::function<void(JqPlatformObserver*)>> waiting;
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mObserver = observer;
+        if (observer != nullptr) waiting.swap(mWaiting);
+    }
+    for (auto& answer : waiting) answer(observer);
+}
+
+void JqPlatform::JqSetPermission(int32_t mask) { mPermission = mask; }
+
+void JqPlatform::JqEnableCrashReport(bool reporter, bool statistics) {
+    (void)statistics;
+    mCrashReport = reporter;
+}
+
+void JqPlatform::Deliver(std::function<void(JqPlatformObserver*)> answer) {
+    DispatchMainAsync([this, answer]() {
+        JqPlatformObserver* observer = nullptr;
+        {
+            std::lock_guard<std::mutex> guard(mLock);
+            observer = mObserver;
+            if (observer == nullptr) {
+                mWaiting.push_back(answer);
+                return;
+            }
+        }
+        answer(observer);
+    });
+}
+
+std::string JqPlatform::LoginRecordPath() {
+    char root[1024];
+    if (ubxGetUserDirectory(nullptr, root, sizeof root) != 0) return std::string();
+    return std::string(root) + "/Library/Nexo/LoginRecord.json";
+}
+
+bool JqPlatform::LoadStore(Json::Value& store) {
+    store = Json::Value(Json::objectValue);
+    std::string bytes;
+    if (!ReadWholeFile(LoginRecordPath(), &bytes)) return false;
+    Json::CharReaderBuilder builder;
+    std::istringstream in(bytes);
+    std::string errors;
+    Json::Value parsed;
+    if (!Json::parseFromStream(builder, in, &parsed, &errors) || !parsed.isObject()) {
+        ubxLog("JqPlatform: the stored log-in record is unreadable and is ignored");
+        return false;
+    }
+    store = parsed;
+    return true;
+}
+
+bool JqPlatform::SaveStore(const Json::Value& store) {
+    const std::string path = LoginRecordPath();
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    // Tokens are secrets: the file is the owner's only.
+    if (path.empty() || !WriteFileAtomically(path, Json::writeString(builder, store), 0600, 0700)) {
+        ubxLog("JqPlatform: the log-in record cannot be stored");
+        return false;
+    }
+    return true;
+}
+
+int32_t JqPlatform::CurrentPlatform() {
+    return int32_t(UserDefaults::standardUserDefaults()->integerForKey(kPlatformKey));
+}
+
+int32_t JqPlatform::JqGetLoginRecord(LoginRet& record) {
+    record = LoginRet();
+    const int32_t platform = CurrentPlatform();
+    if (platform == ePlatform_None) return 0;
+    Json::Value store;
+    LoadStore(store);
+    const Json::Value& stored = store["records"][std::to_string(platform)];
+    if (!stored.isObject()) return 0;
+    record = FromJson(stored);
+    record.flag = ExpiryFlag(record);
+    return platform;
+}
+
+LoginRet JqPlatform::BuiltInAnswer(int32_t platform) {
+    LoginRet answer;
+    answer.platform = platform;
+    if (!JqIsPlatformInstalled(platform)) {
+        answer.flag = platform == ePlatform_CpApp ? eFlag_Cp_NotInstalled : eFlag_Ko_NotInstalled;
+        answer.desc = "not installed";
+        return answer;
+    }
+    answer.flag = eFlag_Succ;
+    answer.pf_key = RandomHex(16);
+    switch (platform) {
+        case ePlatform_CpApp:
+            answer.open_id = RandomHex(14);
+            answer.pf = "chirpy_m_" + JqGetChannelId();
+            answer.token = {Token(eToken_CpAccess, kChirpyAccessSeconds),
+                            Token(eToken_CpRefresh, kChirpyRefreshSeconds)};
+            break;
+        case ePlatform_KoApp:
+            answer.open_id = RandomHex(16);
+            answer.pf = "ko_m_" + JqGetChannelId();
+            answer.token = {Token(eToken_KoAccess, kKoAccessSeconds), Token(eToken_KoPay, kKoPaySeconds)};
+            break;
+        default:
+            answer.open_id = JqGetGuestID();
+            if (answer.open_id.empty()) {
+                Json::Value store;
+                LoadStore(store);
+                store["guestId"] = "G_" + RandomHex(12);
+                SaveStore(store);
+                answer.open_id = store["guestId"].asString();
+            }
+            answer.pf = "desktop_m_guest-" + JqGetChannelId();
+            answer.token = {Token(eToken_GuestAccess, kGuestSeconds)};
+            break;
+    }
+    return answer;
+}
+
+void JqPlatform::JqLogin(int32_t platform) {
+    if (platform != ePlatform_CpApp && platform != ePlatform_KoApp && platform != ePlatform_GuestUser) return;
+    LoginRet answer;
+    bool scripted = false;
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        auto found = mScripted.find(platform);
+        if (found != mScripted.end()) {
+            answer = found->second;
+            mScripted.erase(found);
+            scripted = true;
+        }
+    }
+    if (!scripted) answer = BuiltInAnswer(platform);
+    if (answer.flag == eFlag_Succ) {
+        Json::Value store;
+        LoadStore(store);
+        store["records"][std::to_string(platform)] = ToJson(answer);
+        if (SaveStore(store)) {
+            UserDefaults* defaults = UserDefaults::standardUserDefaults();
+            defaults->setInteger(kPlatformKey, platform);
+            defaults->synchronize();
+        }
+    }
+    Deliver([answer](JqPlatformObserver* observer) {
+        LoginRet copy = answer;
+        observer->OnLoginNotify(copy);
+    });
+}
+
+bool JqPlatform::JqLogout() {
+    UserDefaults* defaults = UserDefaults::standardUserDefaults();
+    if (defaults->integerForKey(kPlatformKey) != 0) {
+        defaults->setInteger(kPlatformKey, 0);
+        defaults->synchronize();
+    }
+    return true;
+}
+
+void JqPlatform::JqRefreshCpToken() {
+    LoginRet record;
+    if (JqGetLoginRecord(record) != ePlatform_CpApp) {
+        ubxLog("JqPlatform: the token refresh serves chat-app log-ins only");
+        return;
+    }
+    const bool refreshable = record.flag != eFlag_Cp_RefreshExpired;
+    if (refreshable) {
+        for (TokenRet& token : record.token) {
+            if (token.type == eToken_CpAccess) token = Token(eToken_CpAccess, kChirpyAccessSeconds);
+        }
+        record.flag = eFlag_Succ;
+        Json::Value store;
+        LoadStore(store);
+        store["records"][std::to_string(ePlatform_CpApp)] = ToJson(record);
+        SaveStore(store);
+    }
+    record.flag = refreshable ? eFlag_Cp_Refreshed : eFlag_Cp_RefreshFailed;
+    Deliver([record](JqPlatformObserver* observer) {
+        LoginRet copy = record;
+        observer->OnLoginNotify(copy);
+    });
+}
+
+std::string JqPlatform::JqGetGuestID() {
+    Json::Value store;
+    LoadStore(store);
+    return store.get("guestId", "").asString();
+}
+
+void JqPlatform::JqResetGuestID() {
+    Json::Value store;
+    if (!LoadStore(store) || !store.isMember("guestId")) return;
+    store.removeMember("guestId");
+    SaveStore(store);
+}
+
+bool JqPlatform::JqIsPlatformInstalled(int32_t platform) {
+    if (platform == ePlatform_GuestUser) return true;
+    if (platform != ePlatform_CpApp && platform != ePlatform_KoApp) return false;
+    const char* installed = std::getenv("VEYGAME_JQ_INSTALLED");
+    if (installed == nullptr) return false;
+    std::istringstream list(installed);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        if (std::atoi(item.c_str()) == platform) return true;
+    }
+    return false;
+}
+
+void JqPlatform::Share(SentMessage message, int32_t platform) {
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        mSent.push_back(message);
+    }
+    ShareRet result;
+    result.platform = platform;
+    result.flag = JqIsPlatformInstalled(platform) ? eFlag_Succ : eFlag_Error;
+    Deliver([result](JqPlatformObserver* observer) {
+        ShareRet copy = result;
+        observer->OnShareNotify(copy);
+    });
+}
+
+namespace {
+std::vector<uint8_t> Bytes(const uint8_t* data, int32_t length) {
+    if (data == nullptr || length <= 0) return {};
+    return std::vector<uint8_t>(data, data + length);
+}
+}  // namespace
+
+bool JqPlatform::JqSendToChirpix(const std::string& title, const std::string& desc,
+                                 const std::string& mediaTag, const uint8_t* thumb, int32_t thumbLength,
+                                 const std::string& messageExt) {
+    SentMessage message;
+    message.kind = SentMessage::kToChirpix;
+    message.title = title;
+    message.desc = desc;
+    message.mediaTag = mediaTag;
+    message.messageExt = messageExt;
+    message.bytes = Bytes(thumb, thumbLength);
+    Share(message, ePlatform_CpApp);
+    return true;
+}
+
+bool JqPlatform::JqSendToKo(int32_t scene, const std::string& title, const std::string& desc,
+                            const std::string& url, const uint8_t* preview, int32_t previewLength) {
+    SentMessage message;
+    message.kind = SentMessage::kToKo;
+    message.scene = scene;
+    message.title = title;
+    message.desc = desc;
+    message.url = url;
+    message.bytes = Bytes(preview, previewLength);
+    Share(message, ePlatform_KoApp);
+    return true;
+}
+
+bool JqPlatform::JqSendToChirpixWithPhoto(int32_t scene, const std::string& mediaTag, const uint8_t* image,
+                                          int32_t imageLength, const std::string& messageExt,
+                                          const std::string& messageAction) {
+    SentMessage message;
+    message.kind = SentMessage::kToChirpixWithPhoto;
+    message.scene = scene;
+    message.mediaTag = mediaTag;
+    message.messageExt = messageExt;
+    message.messageAction = messageAction;
+    message.bytes = Bytes(image, imageLength);
+    Share(message, ePlatform_CpApp);
+    return true;
+}
+
+bool JqPlatform::JqSendToKoWithPhoto(int32_t scene, const uint8_t* image, int32_t imageLength) {
+    SentMessage message;
+    message.kind = SentMessage::kToKoWithPhoto;
+    message.scene = scene;
+    message.bytes = Bytes(image, imageLength);
+    Share(message, ePlatform_KoApp);
+    return true;
+}
+
+void JqPlatform::JqFeedback(const std::string& game, const std::string& text) {
+    (void)game;
+    (void)text;
+    Deliver([](JqPlatformObserver* observer) { observer->OnFeedbackNotify(eFlag_Succ, std::string()); });
+}
+
+void JqPlatform::JqReportEvent(const std::string& name, const std::string& body, bool realTime) {
+    (void)body;
+    if (mLogOn) ubxLog("JqPlatform: event %s%s", name.c_str(), realTime ? " (real time)" : "");
+}
+
+std::string JqPlatform::JqGetChannelId() {
+    const std::string channel = AnaDevicesUtil::getChannelId();
+    if (!channel.empty()) return channel;
+    if (mLogOn) ubxLog("JqPlatform: no channel configured");
+    return "9528";
+}
+
+int32_t JqPlatform::JqGetPaytokenValidTime() {
+    const int64_t seconds = UserDefaults::standardUserDefaults()->integerForKey(kPayTokenKey);
+    return seconds == 0 ? kDefaultPayTokenSeconds : int32_t(seconds);
+}
+
+std::string JqPlatform::JqGetPf() {
+    LoginRet record;
+    JqGetLoginRecord(record);
+    return record.pf;
+}
+
+std::string JqPlatform::JqGetPfKey() {
+    LoginRet record;
+    JqGetLoginRecord(record);
+    return record.pf_key;
+}
+
+std::vector<JqPlatform::SentMessage> JqPlatform::SentMessages() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mSent;
+}
+
+void JqPlatform::ClearSentMessages() {
+    std::lock_guard<std::mutex> guard(mLock);
+    mSent.clear();
+}
+
+void JqPlatform::SetLoginAnswer(int32_t platform, const LoginRet& answer) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mScripted[platform] = answer;
+}
+
+void JqPlatform::Reset() {
+    std::lock_guard<std::mutex> guard(mLock);
+    mObserver = nullptr;
+    mWaiting.clear();
+    mScripted.clear();
+    mSent.clear();
+}
