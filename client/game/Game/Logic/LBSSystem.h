@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -15,6 +16,13 @@ public:
     LocalPlayerInfo* FindPlayer(const std::string& openId);
 
     void SetPlayerInfo(const LocalPlayerInfo& info) { mPlayers[info.openId] = info; }
+
+    // The type of one of the nearby players' message mails, -1 for an unknown id. No message mails
+    // are kept yet, so every id is unknown.
+    int GetMailTypeByMailId(std::uint64_t id) const {
+        (void)id;
+        return -1;
+    }
 
 private:
     std::map<std::string, LocalPlayerInfo> mPlayers;
