@@ -20,6 +20,7 @@ public:
     // the task shows 0 of 1.
     void SetCurrentTask(int progress, const PkgCS::QuestDataInfo& task);
     void SetCompletedTask(const PkgCS::QuestDataInfo& task);
+    int GetLine() const { return mLine; }
 
     std::int32_t mLine = 0;
     std::int32_t mCurTaskId = -1;
