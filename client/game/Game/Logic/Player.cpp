@@ -79,19 +79,6 @@ void Player::SetUin(const std::string& openId) {
     mCallBack->SetUin(openId);
 }
 
-void Player::AddFriend(const LocalPlayerInfo& info) {
-    LocalPlayerInfo& stored = mFriends[info.openId];
-    stored = info;
-    if (!mOpenId.empty() && info.openId == mOpenId) {
-        mOwnEntry = &stored;
-    }
-}
-
-void Player::ClearRankInfo() {
-    mOwnEntry = nullptr;
-    mFriends.clear();
-}
-
 void Player::SetDeviceClock(std::int64_t (*clock)()) { sDeviceClock = clock != nullptr ? clock : SystemSeconds; }
 
 void Player::ComputerServerOffsetTime(std::uint64_t serverTime) {
@@ -100,27 +87,6 @@ void Player::ComputerServerOffsetTime(std::uint64_t serverTime) {
 
 std::uint64_t Player::GetServerMoniTime() const {
     return static_cast<std::uint64_t>(DeviceSeconds() + mServerOffset);
-}
-
-LocalPlayerInfo* Player::GetPlayerBaseInfoByUin(const std::string& openId) {
-    auto it = mFriends.find(openId);
-    if (it != mFriends.end()) {
-        return &it->second;
-    }
-    return mLBS.FindPlayer(openId);
-}
-
-LocalPlayerInfo* Player::GetPuzzleFriendInfoByUin(const std::string& openId) {
-    if (LocalPlayerInfo* info = GetPlayerBaseInfoByUin(openId)) {
-        return info;
-    }
-    auto it = mPuzzleFriends.find(openId);
-    return it != mPuzzleFriends.end() ? &it->second : nullptr;
-}
-
-bool Player::GetHeartControl(const std::string& openId) const {
-    auto it = mHeartRefused.find(openId);
-    return it == mHeartRefused.end() || !it->second;
 }
 
 void Player::SetNewPlayerFlag(int bit, bool on) {

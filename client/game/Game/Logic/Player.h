@@ -13,10 +13,14 @@
 #include "CallBackSystem.h"
 #include "DailyQuest.h"
 #include "LBSSystem.h"
+#include "DefinitionsRecords.h"
 #include "LocalPlayerInfo.h"
 #include "BattleRecords.h"
+#include "LoginRecords.h"
+#include "RankRecords.h"
 #include "ScoreRecords.h"
 #include "StageRecords.h"
+#include "TicketRecords.h"
 #include "VeyHeart.h"
 #include "MailSystem.h"
 #include "MarketingCenter.h"
@@ -216,20 +220,99 @@ public:
     void SetOpenId(const std::string& openId) { mOpenId = openId; }
     // Sets the open id of the player and of the systems that key their data by it.
     void SetUin(const std::string& openId);
+    // ---- Friends' rank list, friend cache, medals and heart states ----
+    // Empties the rank order and the rank map (the own entry becomes null); the first-rank data stays.
+    void ClearRankInfo();
+    // Page index, value and open id of the first player of a rank page of kind 0; nothing for a
+    // negative page.
+    void RefreshFirstRankInfo(int page, const PkgCS::FirstPlayerRank& first);
+    // Merges a rank page (new friends are appended, known ones parsed again), then sorts and numbers.
+    void RefreshRankInfo(const PkgCS::RankPage& page);
+    // Sorts the rank order and numbers it from the first-rank player on (page x 30 + 0, 1, ...).
+    void SortRankInfo();
+    // The friend's position in the rank order, -1 when absent.
+    int GetIndexByOpenId(const std::string& openId) const;
     // The player's own entry in the friends' rank list; null until a rank page holds the player.
     LocalPlayerInfo* GetOwnEntry() const { return mOwnEntry; }
-    // Empties the friends' rank list (the own entry becomes null).
-    void ClearRankInfo();
+    // The own entry, or LocalPlayerInfo::NullInfo (not to be changed) when there is none.
+    LocalPlayerInfo& GetMyRankInfo();
+    // The i-th entry of the rank order, or LocalPlayerInfo::NullInfo past the end.
+    LocalPlayerInfo& GetPlayerBaseInfoByIndex(unsigned i);
+    std::size_t GetRankCount() const { return mRankOrder.size(); }
+    int GetFirstRankPage() const { return mFirstRankPage; }
+    const std::string& GetFirstRankOpenId() const { return mFirstRankOpenId; }
+    std::int32_t GetFirstRankValue() const { return mFirstRankValue; }
+    // A friend's rank entry, else a nearby player's; null when absent.
+    LocalPlayerInfo* GetPlayerBaseInfoByUin(const std::string& openId);
+    // Removes each friend, then sorts again.
+    void DeleteRankInfo(const std::vector<std::string>& openIds);
+    // Removes one friend; a deletion naming the player clears the own entry.
+    void DeleteRankInfoByUin(const std::string& openId);
+    // VIP kinds of the friends named (1 for VIP bytes 1 and 2, 2 for byte 3, else 0).
+    void RefreshRankVipInfo(const PkgCS::UserVipInfoNtf* ntf);
+    // The own entry exists and its rank + 1 is within the list and below 50.
+    bool LaterInRank() const;
+    // Which friend a new score overtakes: true with a copy of him in passed and beyond set when the
+    // player's own rank lies at or past the end of the list; false without an own entry or such a
+    // friend.
+    bool ComputePos(int score, LocalPlayerInfo& passed, bool& beyond) const;
+    // Stores a friend's rank entry as a rank page would (test and tool helper).
+    void AddFriend(const LocalPlayerInfo& info);
+
+    // The rank entry's heart-give cool-down (server seconds) and a 6 s heart-state display.
+    void UpdateGiveHeartCDtime(const std::string& openId, std::uint64_t coolDownEnd);
+    void UpdateSendLoading(const std::string& openId, bool sending);
+    // Status word index (0 to 9) of the rank entry's status attribute, when it has one.
+    void UpdateBaseSwitch(const std::string& openId, unsigned value, int index);
+    void UpdateSNSSwitch(const std::string& openId, unsigned value) { UpdateBaseSwitch(openId, value, 0); }
+    void UpdatePvpSwitch(const std::string& openId, unsigned value) { UpdateBaseSwitch(openId, value, 4); }
+    void UpdateSkinIndex(unsigned value) { UpdateBaseSwitch(mOpenId, value, 2); }
+    void UpdateAchievementHideFlag(unsigned value) { UpdateBaseSwitch(mOpenId, value, 3); }
+    // False only when bit (0 to 31) of the friend's status word 0 is set.
+    bool GetBaseControl(const std::string& openId, int bit) const;
+    // Whether hearts may be sent to the friend.
+    bool GetHeartControl(const std::string& openId) const { return GetBaseControl(openId, 0); }
+    // Sets or clears bit 0 of the friend's status word 0, making the status attribute when missing
+    // (test and tool helper).
+    void SetHeartControl(const std::string& openId, bool accepts);
+    // Status word index (0 to 9) of the rank entry, or 0.
+    std::uint32_t GetStatusMarkFlag(const std::string& openId, int index) const;
+    // The share tick and the share status of each friend listed (older ones stay).
+    void RefreshSendTickShare(int value, const PkgCS::ShareStatusList& list);
+    // The friend's share status, or 0xFFFFFFFF when unknown.
+    std::uint32_t GetShareStatus(const std::string& openId) const;
+    // A new day: every share status is forgotten.
+    void ClearShareStatus() { mShareStatus.clear(); }
+    std::int32_t GetShareTick() const { return mShareTick; }
+
+    // Stores or parses again the friends of a friend-info reply, stamped with server time now.
+    void AddPuzzleFriendInfo(const PkgCS::CSGetFriendInfoRes* reply);
+    // A friend's rank or nearby entry, else the cached one while younger than the friend-info
+    // lifetime (an older one is dropped); null otherwise.
+    LocalPlayerInfo* GetPuzzleFriendInfoByUin(const std::string& openId);
+    // A heart was sent to a cached friend: his status word 0, cool-down and heart state.
+    void UpdatePuzzleFriendInfo(const PkgCS::CSTicketSendRes* reply);
+    // Stores an entry in the friend cache, stamped with server time now (test and tool helper).
+    void AddPuzzleFriend(const LocalPlayerInfo& info);
+
+    // Takes a valid medal notification: kind, up to 6 players, the arrived flag.
+    void SetMedalInfo(const PkgCS::CSRankRewardNotify& ntf);
+    // Reports the stored medal once: kind := stored kind, which becomes -1; true for kinds 0 to 2.
+    bool GetMedalInfo(int& kind);
+    // Asks the avatar manager for each medal player's picture, answered to sWeekRankPicCallBack.
+    void RequestWeekRankPic();
+    // The medal player's history score of rank kind 0 (made 0 when missing); 0 outside the list.
+    std::uint32_t GetRankScore(int index);
+    bool GetWeekRankPlayerInfo(int index, LocalPlayerInfo& out) const;
+    int GetWeekRankIndexById(const std::string& openId) const;
+    const std::vector<LocalPlayerInfo>& GetMedalPlayers() const { return mMedalPlayers; }
+    // The week-rank page's picture receiver; null until that page installs it.
+    static void (*sWeekRankPicCallBack)(const char* key, int result);
+
     // Whole seconds online since log-in, advanced by frame time.
     std::uint64_t GetOnlineTime() const { return mOnlineTime; }
     void SetOnlineTime(std::uint64_t seconds) { mOnlineTime = seconds; }
 
-    // A friend's rank entry, else a nearby player's; null when absent.
-    LocalPlayerInfo* GetPlayerBaseInfoByUin(const std::string& openId);
-    // As above, else from the level mode's friend cache; null when absent.
-    LocalPlayerInfo* GetPuzzleFriendInfoByUin(const std::string& openId);
-    // Whether the friend accepts hearts.
-    bool GetHeartControl(const std::string& openId) const;
     // Whether bit of the new-player flags is set.
     bool GetNewPlayerFlag(int bit) const {
         return bit >= 0 && bit < 64 && ((mNewPlayerFlags >> bit) & 1u) != 0;
@@ -239,18 +322,12 @@ public:
     // 1 when the record marks a landlord whose mark lasts beyond the server time now, else 0.
     int IsLandLord(const PkgCS::pvpdata& pvp) const;
 
-    // Stores a friend's rank entry; the entry with the player's open id becomes the own entry.
-    void AddFriend(const LocalPlayerInfo& info);
-    void AddPuzzleFriend(const LocalPlayerInfo& info) { mPuzzleFriends[info.openId] = info; }
-    void SetHeartControl(const std::string& openId, bool accepts) { mHeartRefused[openId] = !accepts; }
     void SetNewPlayerFlag(int bit, bool on);
 
     // The first value of the player's boss record: how far the boss maps are done.
     std::int32_t GetBossProgress() const { return mBossProgress; }
     void SetBossProgress(std::int32_t progress) { mBossProgress = progress; }
 
-    // The player's own rank record (its name is shown as the player's name).
-    LocalPlayerInfo& GetMyRankInfo() { return mMyRankInfo; }
     // The account id string of the player.
     const std::string& GetAccountId() const { return mAccountId; }
     void SetAccountId(const std::string& id) { mAccountId = id; }
@@ -422,13 +499,19 @@ private:
     FruitBulletSystem mFruitBullet;
     std::string mOpenId;
     std::uint64_t mOnlineTime = 0;
+    // Friends' rank list: the map owns the entries, the order points into it.
     std::map<std::string, LocalPlayerInfo> mFriends;
+    std::vector<LocalPlayerInfo*> mRankOrder;
     LocalPlayerInfo* mOwnEntry = nullptr;
+    std::int32_t mFirstRankPage = -1;
+    std::string mFirstRankOpenId;
+    std::int32_t mFirstRankValue = 0;
     std::map<std::string, LocalPlayerInfo> mPuzzleFriends;
-    std::map<std::string, bool> mHeartRefused;
+    std::vector<LocalPlayerInfo> mMedalPlayers;
+    std::int32_t mShareTick = 0;
+    std::map<std::string, std::uint32_t> mShareStatus;
     std::uint64_t mNewPlayerFlags = 0;
     std::int32_t mBossProgress = 0;
-    LocalPlayerInfo mMyRankInfo;
     std::string mAccountId;
     std::unique_ptr<BossMapSystem> mBossMap;
     LBSSystem mLBS;

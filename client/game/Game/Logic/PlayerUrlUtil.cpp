@@ -1,13 +1,42 @@
 #include "PlayerUrlUtil.h"
 
+#include "CvPlatformUtil.h"
+#include "ZoNetWorkUtils.h"
+
 namespace VeyGame {
 
-std::string PlayerUrlUtil::GetPlayerUrl(const std::string& url, std::int32_t platform, bool raw) {
-    if (raw || url.empty() || platform == kGuestPlatform) {
+const char* const PlayerUrlUtil::c_KoImageSizeLow = "/40";
+const char* const PlayerUrlUtil::c_KoImageSizeHigh = "/100";
+const char* const PlayerUrlUtil::c_KoImageSizeHD = "/140";
+const char* const PlayerUrlUtil::c_CpImageSizeLow = "/64";
+const char* const PlayerUrlUtil::c_CpImageSizeHigh = "/132";
+const char* const PlayerUrlUtil::c_CpImageSizeHD = "/0";
+
+namespace {
+
+constexpr std::int32_t kPlatformChat = 1;
+constexpr std::int32_t kPlatformGuest = 5;
+constexpr int kNetworkWiFi = 0;
+
+}  // namespace
+
+std::string PlayerUrlUtil::GetPlayerUrl(const std::string& url, bool asIs, bool hd) {
+    if (asIs) {
         return url;
     }
-    // The chat service serves its heads by edge length, the IM service by a size word.
-    return platform == 1 ? url + "/96" : url + "/100";
+    const std::int32_t platform = CvPlatformUtil::GetIns()->GetLoginPlatform();
+    if (platform == kPlatformGuest) {
+        return url;
+    }
+    const bool chat = platform == kPlatformChat;
+    if (hd) {
+        return url + (chat ? c_CpImageSizeHD : c_KoImageSizeHD);
+    }
+    // Large pictures only where the traffic costs nothing.
+    if (ZoNetWorkUtils::GetCurrentNetworkType() == kNetworkWiFi) {
+        return url + (chat ? c_CpImageSizeHigh : c_KoImageSizeHigh);
+    }
+    return url + (chat ? c_CpImageSizeLow : c_KoImageSizeLow);
 }
 
 }  // namespace VeyGame

@@ -1,19 +1,25 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace VeyGame {
 
-// Head-image URLs of players.
+// Head-picture URLs of players.
 class PlayerUrlUtil {
 public:
-    // Platform flag of a guest (no head image size to choose).
-    static constexpr std::int32_t kGuestPlatform = 5;
+    // Size texts appended to a stored picture URL: the IM service's small, large and
+    // high-definition pictures, then the chat service's.
+    static const char* const c_KoImageSizeLow;
+    static const char* const c_KoImageSizeHigh;
+    static const char* const c_KoImageSizeHD;
+    static const char* const c_CpImageSizeLow;
+    static const char* const c_CpImageSizeHigh;
+    static const char* const c_CpImageSizeHD;
 
-    // The URL to download: unchanged for guests, for an empty URL or when raw; else with the
-    // platform's image-size suffix.
-    static std::string GetPlayerUrl(const std::string& url, std::int32_t platform, bool raw);
+    // The URL to download. asIs (callers pass an entry's non-player flag) and a guest log-in keep the
+    // URL as stored; otherwise the log-in platform's size text follows it: high definition when hd,
+    // else the large picture on Wi-Fi and the small one on any other network or none.
+    static std::string GetPlayerUrl(const std::string& url, bool asIs, bool hd);
 };
 
 }  // namespace VeyGame

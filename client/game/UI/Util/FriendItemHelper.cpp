@@ -91,7 +91,7 @@ void FriendItemHelper::SetFriendItemBaseInfoByUni(const std::string& openId, con
     if (UserImageMgr::self != nullptr) {
         UserImageMgr::self->SetContent(
             avatarReady, entry->openId,
-            PlayerUrlUtil::GetPlayerUrl(entry->headUrl, entry->platformFlag, false));
+            PlayerUrlUtil::GetPlayerUrl(entry->headUrl, entry->IsNpc(), false));
     }
     SetDottedName(row.name, entry->name);
     ShowControlIf(row.name, true);
