@@ -243,7 +243,11 @@ TEST_F(AboutTest, TheBestScoreIsGroupedAndHiddenWithoutAScore) {
 
 TEST_F(AboutTest, AnAccountLogInShowsTheAccountIdAnyOtherTheRankName) {
     Player* player = SignIn(1, 10);
-    player->GetMyRankInfo().name = "Rank Name";
+    player->SetUin("own00001");
+    LocalPlayerInfo own;
+    own.openId = "own00001";
+    own.name = "Rank Name";
+    player->AddFriend(own);
     CvPlatformUtil::GetIns()->mAuthData.platform = 5;
     mAbout->LoadBaseInfo();
     EXPECT_EQ(Text(530309) + "acc-42", mAbout->m_lab_playername->GetTextA());

@@ -1,14 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "AchievementLeader.h"
 
 namespace VeyGame {
 namespace {
 
-std::unique_ptr<PkgCS::CSAchievementLeader> Record(std::initializer_list<std::pair<std::uint32_t, const char*>> leaders) {
+std::unique_ptr<PkgCS::CSAchievementLeader> Record(
+    std::initializer_list<std::pair<std::uint32_t, const char*>> leaders) {
     auto record = std::make_unique<PkgCS::CSAchievementLeader>();
     record->construct();
     for (const auto& leader : leaders) {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "LocalPlayerInfoNewComp.h"
 #include "Player.h"
@@ -27,7 +27,8 @@ void FillRecord(PkgCS::PlayerBaseInfo& record, const Row& row) {
     if (row.score >= 0) {
         record.base.scores.scoreCount = 1;
         record.base.scores.scores[0].score = static_cast<std::uint32_t>(row.score);
-        record.base.scores.historyScores[0].score = static_cast<std::uint32_t>(row.history < 0 ? 0 : row.history);
+        record.base.scores.historyScores[0].score =
+            static_cast<std::uint32_t>(row.history < 0 ? 0 : row.history);
     }
 }
 
@@ -89,7 +90,7 @@ TEST(LocalPlayerInfoNewCompTest, OrdersByScoreThenHistoryThenOpenId) {
         {{"AAAA", 10, 3}, {"BBBB", 10, 3}, true},
         {{"AAAA", 10, 0}, {"BBBB", 10, 5}, false},  // history 0 after 5
         {{"BBBB", 10, 5}, {"AAAA", 10, 0}, true},
-        {{"AAAA", 10, 4}, {"BBBB", 10, 9}, false},  // higher history first
+        {{"AAAA", 10, 4}, {"BBBB", 10, 9}, false},   // higher history first
         {{"BBBB", -1, -1}, {"AAAA", 10, 9}, false},  // no score: open id decides
         {{"AAAA", -1, -1}, {"BBBB", 10, 9}, true},
     };
@@ -181,8 +182,8 @@ TEST_F(PlayerRank, HeartControlStatusWordsVipAndShareStates) {
         int bit;
         bool allowed;
     };
-    const Case cases[] = {{"FRIEND01", 0, false}, {"FRIEND01", 1, true}, {"FRIEND02", 0, true},
-                          {"UNKNOWN1", 0, true}};
+    const Case cases[] = {
+        {"FRIEND01", 0, false}, {"FRIEND01", 1, true}, {"FRIEND02", 0, true}, {"UNKNOWN1", 0, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.allowed, player.GetBaseControl(c.openId, c.bit)) << c.openId << " bit " << c.bit;
     }

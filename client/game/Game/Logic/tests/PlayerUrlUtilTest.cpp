@@ -28,12 +28,12 @@ TEST_F(PlayerUrlUtilTest, SizeFollowsLogInPlatformNetworkAndHd) {
     const auto cell = DeviceSettings::kReachableViaWWAN;
     const auto none = DeviceSettings::kNotReachable;
     const Row rows[] = {
-        {2, cell, false, false, "http://h/p/40"},  {2, wifi, false, false, "http://h/p/100"},
-        {2, cell, true, false, "http://h/p/140"},  {2, none, false, false, "http://h/p/40"},
-        {1, cell, false, false, "http://h/p/64"},  {1, wifi, false, false, "http://h/p/132"},
-        {1, wifi, true, false, "http://h/p/0"},    {0, wifi, false, false, "http://h/p/100"},
-        {3, none, true, false, "http://h/p/140"},  {5, wifi, true, false, "http://h/p"},
-        {5, cell, false, false, "http://h/p"},     {2, wifi, true, true, "http://h/p"},
+        {2, cell, false, false, "http://h/p/40"}, {2, wifi, false, false, "http://h/p/100"},
+        {2, cell, true, false, "http://h/p/140"}, {2, none, false, false, "http://h/p/40"},
+        {1, cell, false, false, "http://h/p/64"}, {1, wifi, false, false, "http://h/p/132"},
+        {1, wifi, true, false, "http://h/p/0"},   {0, wifi, false, false, "http://h/p/100"},
+        {3, none, true, false, "http://h/p/140"}, {5, wifi, true, false, "http://h/p"},
+        {5, cell, false, false, "http://h/p"},    {2, wifi, true, true, "http://h/p"},
     };
     for (const Row& row : rows) {
         VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = row.platform;
