@@ -267,3 +267,31 @@ TEST_F(PlayerFixture, SmallRecords) {
 
 }  // namespace
 }  // namespace VeyGame
+
+namespace VeyGame {
+namespace {
+
+TEST_F(PlayerFixture, NewPlayerFlagsLiveInTheOwnEntryOnceItExists) {
+    player.SetUin("PLAYER0001");
+    player.SetNewPlayerFlag(3, true);
+    EXPECT_TRUE(player.GetNewPlayerFlag(3));
+    EXPECT_FALSE(player.GetNewPlayerFlag(32));
+
+    LocalPlayerInfo own;
+    own.openId = "PLAYER0001";
+    PkgCS::attrdataunion status{};
+    status.statusmark.statusWordsCount = 3;
+    status.statusmark.statusWords[1] = 1u << 5;
+    status.statusmark.statusWords[2] = 4;
+    own.attrs[10] = status;
+    player.AddFriend(own);
+    EXPECT_FALSE(player.GetNewPlayerFlag(3));
+    EXPECT_TRUE(player.GetNewPlayerFlag(5));
+    EXPECT_EQ(player.GetSkinIndex(), 4);
+    player.UpdateNewPlayerSepecial(1u << 7);
+    EXPECT_TRUE(player.GetNewPlayerFlag(7));
+    EXPECT_EQ(player.GetOwnEntry()->FindAttr(10)->statusmark.statusWords[1], 1u << 7);
+}
+
+}  // namespace
+}  // namespace VeyGame
