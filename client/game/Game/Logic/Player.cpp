@@ -90,11 +90,49 @@ std::uint64_t Player::GetServerMoniTime() const {
 }
 
 void Player::SetNewPlayerFlag(int bit, bool on) {
-    if (bit < 0 || bit >= 64) {
+    if (bit < 0 || bit >= 32) {
         return;
     }
-    const std::uint64_t mask = std::uint64_t(1) << bit;
-    mNewPlayerFlags = on ? (mNewPlayerFlags | mask) : (mNewPlayerFlags & ~mask);
+    const std::uint32_t mask = std::uint32_t(1) << bit;
+    UpdateNewPlayerSepecial(on ? (GetNewPlayer() | mask) : (GetNewPlayer() & ~mask));
+}
+
+namespace {
+// Status word n of an entry's status attribute, when present.
+bool StatusWord(const LocalPlayerInfo* entry, std::uint32_t n, std::uint32_t& word) {
+    const PkgCS::attrdataunion* status = entry != nullptr ? entry->FindAttr(10) : nullptr;
+    if (status == nullptr || n >= status->statusmark.statusWordsCount || n >= 10) {
+        return false;
+    }
+    word = status->statusmark.statusWords[n];
+    return true;
+}
+}  // namespace
+
+std::uint32_t Player::GetNewPlayer() const {
+    std::uint32_t word = 0;
+    return StatusWord(mOwnEntry, 1, word) ? word : mNewPlayerFlags;
+}
+
+void Player::UpdateNewPlayerSepecial(std::uint32_t value) {
+    mNewPlayerFlags = value;
+    if (mOwnEntry == nullptr) {
+        return;
+    }
+    auto it = mOwnEntry->attrs.find(10);
+    if (it == mOwnEntry->attrs.end()) {
+        it = mOwnEntry->attrs.emplace(10, PkgCS::attrdataunion{}).first;
+    }
+    PkgCS::statusmark& status = it->second.statusmark;
+    if (status.statusWordsCount < 2) {
+        status.statusWordsCount = 2;
+    }
+    status.statusWords[1] = value;
+}
+
+int Player::GetSkinIndex() const {
+    std::uint32_t word = 0;
+    return StatusWord(mOwnEntry, 2, word) ? static_cast<int>(word) : 0;
 }
 
 const PkgCS::pvpdata& Player::GetOtherPvpData(const LocalPlayerInfo& info) const {

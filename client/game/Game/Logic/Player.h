@@ -313,10 +313,14 @@ public:
     std::uint64_t GetOnlineTime() const { return mOnlineTime; }
     void SetOnlineTime(std::uint64_t seconds) { mOnlineTime = seconds; }
 
-    // Whether bit of the new-player flags is set.
-    bool GetNewPlayerFlag(int bit) const {
-        return bit >= 0 && bit < 64 && ((mNewPlayerFlags >> bit) & 1u) != 0;
-    }
+    // The new-player flags: the own entry's status word 1, else the player's own copy.
+    std::uint32_t GetNewPlayer() const;
+    // Whether bit (0 to 31) of the new-player flags is set.
+    bool GetNewPlayerFlag(int bit) const { return bit >= 0 && bit < 32 && ((GetNewPlayer() >> bit) & 1u) != 0; }
+    // Writes the new-player flags into the own entry's status words (made when missing).
+    void UpdateNewPlayerSepecial(std::uint32_t value);
+    // The own entry's status word 2, else 0.
+    int GetSkinIndex() const;
     // The entry's PvP record; an empty static record when it has none.
     const PkgCS::pvpdata& GetOtherPvpData(const LocalPlayerInfo& info) const;
     // 1 when the record marks a landlord whose mark lasts beyond the server time now, else 0.
@@ -510,7 +514,7 @@ private:
     std::vector<LocalPlayerInfo> mMedalPlayers;
     std::int32_t mShareTick = 0;
     std::map<std::string, std::uint32_t> mShareStatus;
-    std::uint64_t mNewPlayerFlags = 0;
+    std::uint32_t mNewPlayerFlags = 0;
     std::int32_t mBossProgress = 0;
     std::string mAccountId;
     std::unique_ptr<BossMapSystem> mBossMap;

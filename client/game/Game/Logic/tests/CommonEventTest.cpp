@@ -4,6 +4,9 @@
 #include <string>
 
 #include "CommonEvent.h"
+#include "Entity/Component/GUI/GUIComponent.h"
+#include "Entity/Component/GUI/GUIManager.h"
+#include "TalumTestSupport.h"
 
 namespace VeyGame {
 namespace {
@@ -50,6 +53,60 @@ TEST(CommonEvent, CustomExceptionStartsEmpty) {
     EXPECT_TRUE(pairs.mPairs.empty());
     pairs.mPairs.push_back({"stage", "12"});
     EXPECT_EQ(pairs.mPairs[0].value, "12");
+}
+
+// What a page hears of a game event: its id, its data and its extra values as text.
+struct Heard {
+    std::int32_t id;
+    void* data;
+    std::vector<std::string> texts;
+};
+
+void Note(std::vector<Heard>* heard, Talum::Event* event) {
+    Heard seen{event->mID, event->mData, {}};
+    if (const CommonEvent* common = CommonEvent::From(event)) {
+        for (std::size_t i = 0; i < common->Count(); ++i) seen.texts.push_back(common->Get<std::string>(i));
+    }
+    heard->push_back(seen);
+}
+
+class HeardPage : public Talum::GUIComponent {
+public:
+    explicit HeardPage(std::vector<Heard>* heard) : mHeard(heard) {}
+    Talum::Component* Clone() const override { return new HeardPage(mHeard); }
+    void OnEvent(Talum::Event* event) override { Note(mHeard, event); }
+
+private:
+    std::vector<Heard>* mHeard;
+};
+
+class CommonEventPosting : public TalumTest::FrameworkTest {};
+
+TEST_F(CommonEventPosting, PagesAndComponentsReadTheValuesDuringDelivery) {
+    std::vector<Heard> pages;
+    std::vector<Heard> components;
+    auto* page = new Talum::Entity(1, "page", nullptr);
+    ASSERT_TRUE(page->AddComponent(new HeardPage(&pages)));
+    ASSERT_TRUE(Entities().AddEntity(page));
+    TalumTest::EventProbe::AddProbedEntity(2, [&components](Talum::Event* event) { Note(&components, event); });
+
+    int reply = 5;
+    {
+        CommonEvent event(Talum::kEventTypeEntity, 617, &reply, false);
+        event.Add(std::string("FRIEND0001")).Add(std::string("Ada"));
+        Talum::GUIManager::self->OnEvent(&event);
+        EXPECT_TRUE(components.empty());
+        ASSERT_EQ(pages.size(), 1u);
+        // The entity manager reaches every component of every entity.
+        Entities().OnEvent(&event);
+    }
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].id, 617);
+    EXPECT_EQ(pages[0].data, &reply);
+    EXPECT_EQ(pages[0].texts, (std::vector<std::string>{"FRIEND0001", "Ada"}));
+    ASSERT_EQ(components.size(), 1u);
+    EXPECT_EQ(components[0].texts, pages[0].texts);
+    EXPECT_EQ(reply, 5);
 }
 
 }  // namespace
