@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -5,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "CvPlatformUtil.h"
+#include "DeviceSettings.h"
 #include "LocalPlayerInfoNewComp.h"
 #include "Player.h"
+#include "TempDataRoot.h"
+#include "UserImageMgr.h"
 
 namespace VeyGame {
 namespace {
@@ -294,6 +299,45 @@ TEST_F(PlayerRank, AMedalIsReportedOnce) {
     EXPECT_TRUE(player.GetWeekRankPlayerInfo(5, out));
     EXPECT_EQ("MEDAL005", out.openId);
     EXPECT_FALSE(player.GetWeekRankPlayerInfo(-1, out));
+}
+
+void WeekRankPicture(const char*, int) {}
+
+TEST_F(PlayerRank, MedalPlayersPicturesAreAskedForUnderTheirOpenIds) {
+    TempDataRoot root;
+    UserImageMgr::Create();
+    UserImageMgr::self->Init("");
+    CvPlatformUtil::GetIns()->mAuthData.platform = 2;
+    DeviceSettings::Get()->setReachability(DeviceSettings::kReachableViaWiFi);
+    Player::sWeekRankPicCallBack = &WeekRankPicture;
+
+    auto ntf = std::make_unique<PkgCS::CSRankRewardNotify>();
+    ntf->construct();
+    ntf->page.rowCount = 2;
+    const char* ids[] = {"MEDAL000", "np1"};
+    for (int i = 0; i < 2; ++i) {
+        FillRecord(ntf->page.rows[i], {ids[i], 10, 1});
+        PkgCS::playerinfodata& info = ntf->page.rows[i].infos[ntf->page.rows[i].infoCount++];
+        info.infoKind = 2;
+        std::snprintf(info.info.detailinfo.avatarUrl, sizeof(info.info.detailinfo.avatarUrl), "http://h/%s",
+                      ids[i]);
+    }
+    player.SetMedalInfo(*ntf);
+    player.RequestWeekRankPic();
+
+    const auto& tasks = UserImageMgr::self->GetTaskList();
+    ASSERT_EQ(2u, tasks.size());
+    EXPECT_EQ("MEDAL000", tasks.front()->key);
+    EXPECT_EQ("http://h/MEDAL000/100", tasks.front()->url);
+    EXPECT_EQ("np1", tasks.back()->key);
+    EXPECT_EQ("http://h/np1", tasks.back()->url);  // non-player pictures as stored
+    EXPECT_EQ(&WeekRankPicture, tasks.front()->callBack);
+
+    Player::sWeekRankPicCallBack = nullptr;
+    delete UserImageMgr::self;
+    UserImageMgr::self = nullptr;
+    CvPlatformUtil::Release();
+    DeviceSettings::Get()->reset();
 }
 
 }  // namespace
