@@ -8,6 +8,7 @@
 #include "JqCommonMethods.h"
 #include "JqInterfaceImpl.h"
 #include "JqPlatform.h"
+#include "NSDataURLCoding.h"
 #include "NamedNotificationCenter.h"
 #include "OpenApiCommon.h"
 #include "TempDataRoot.h"
@@ -63,6 +64,17 @@ TEST_F(JqCommonMethodsTest, EscapingLeavesOnlyUnreservedCharacters) {
     EXPECT_FALSE(JqCommonMethods::replacingCFURLPercentEscapes("%E4%B8", &decoded));
     EXPECT_FALSE(JqCommonMethods::replacingCFURLPercentEscapes("%4", &decoded));
     EXPECT_FALSE(JqCommonMethods::replacingCFURLPercentEscapes("", &decoded));
+}
+
+TEST(NSDataURLCodingTest, BytesCodeForUrlsAndBack) {
+    const std::string text = "a b~/\xE4";
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
+    EXPECT_EQ(NSDataURLCoding::toHexString(bytes), "6120627e2fe4");
+    EXPECT_EQ(NSDataURLCoding::stringWithoutURLEncoding(bytes), "a+b%7E%2F%E4");
+    EXPECT_EQ(NSDataURLCoding::encodeForURL(bytes), "a%2520b%257E%252F%25E4");
+    EXPECT_EQ(NSDataURLCoding::encodeForOauthBaseString(bytes), "a%2520b~%252F%25E4");
+    const std::string coded = "a+b%7E%2F%E4";
+    EXPECT_EQ(NSDataURLCoding::dataWithoutURLDecoding(std::vector<uint8_t>(coded.begin(), coded.end())), bytes);
 }
 
 TEST_F(JqCommonMethodsTest, WakeUpDictionariesRoundTripInPairOrder) {
