@@ -282,6 +282,14 @@ void JqPlatform::JqLogin(int32_t platform) {
     });
 }
 
+int32_t JqPlatform::GetCurrentPlatform() { return CurrentPlatform(); }
+
+void JqPlatform::SetCurrentPlatform(int32_t platform) {
+    UserDefaults* defaults = UserDefaults::standardUserDefaults();
+    defaults->setInteger(kPlatformKey, platform);
+    defaults->synchronize();
+}
+
 bool JqPlatform::JqLogout() {
     UserDefaults* defaults = UserDefaults::standardUserDefaults();
     if (defaults->integerForKey(kPlatformKey) != 0) {

@@ -46,6 +46,9 @@ public:
     int32_t JqGetLoginRecord(LoginRet& record);
     // Starts a log-in; the answer comes through OnLoginNotify. Unknown platforms get no answer.
     void JqLogin(int32_t platform);
+    // The platform of the current log-in (0 none); the server frame clears it on a failed step.
+    int32_t GetCurrentPlatform();
+    void SetCurrentPlatform(int32_t platform);
     // Forgets the current log-in (the stored record stays for its platform); always true.
     bool JqLogout();
     // Refreshes the chat app's token of the stored record; the answer (2005 or 2006) comes through
