@@ -6,10 +6,13 @@
 #include <openssl/rand.h>
 
 #include "AppConfiguration.h"
+#include "JqCommonMethods.h"
+#include "JqInterfaceImpl.h"
 #include "JqPlatform.h"
 #include "Keychain.h"
 #include "NexoDBHelper.h"
 #include "NexoLogger.h"
+#include "PnqPush.h"
 #include "RbExtension.h"
 #include "UserDefaults.h"
 
@@ -30,15 +33,7 @@ Json::Value NewestFirst() {
 }
 
 // The current items are named after the app ids, so that games on one device keep apart.
-std::string KeychainPrefix() {
-    const std::string ko = AppConfiguration::Get()->stringForKey("KoAppID");
-    const std::string cp = AppConfiguration::Get()->stringForKey("CpAppID");
-    if (ko.empty()) return cp;
-    if (cp.empty()) return ko;
-    return ko + "|" + cp;
-}
-
-std::string ItemName(const char* name) { return KeychainPrefix() + name; }
+std::string ItemName(const char* name) { return JqCommonMethods::getPushReqAppID(std::string()) + name; }
 
 // The secret of a current item lives in its data; the service attribute names the item only.
 std::string ItemData(const std::string& identifier) {
@@ -91,10 +86,35 @@ int32_t LoadFrom(NexoDBHelper* table, const char* label, LoginRet& record) {
     return record.platform;
 }
 
+// Tells the push client the account and registers the device, with the tags of the record's app.
+// "JqPushNexo" is no switch of the permission row: the check always answers no, so the push
+// switch of the app's configuration alone decides.
+void RegisterPush(const LoginRet& record) {
+    if (AppConfiguration::Get()->stringForKey("Nexo_PUSH_SWITCH") != "ON") return;
+    if (JqAuthRecord::CheckPermission("JqPushNexo")) return;
+    PnqPush::setAccount(record.open_id);
+    const std::vector<uint8_t> deviceToken = UserDefaults::standardUserDefaults()->dataForKey("PnDeviceToken");
+    if (deviceToken.empty()) return;
+    const int32_t platform = record.platform;
+    PnqPush::registerDevice(
+        deviceToken,
+        [platform]() {
+            NexoLogger::sharedInstance()->nexoLog("%s*** PnqPush registerDeviceSucceeded", "JqAuthRecord::SaveLoginRecord");
+            if (platform == ePlatform_CpApp) {
+                PnqPush::delTag("Ko");
+                PnqPush::setTag("Cp");
+            } else if (platform == ePlatform_KoApp) {
+                PnqPush::delTag("Cp");
+                PnqPush::setTag("Ko");
+            }
+        },
+        []() { NexoLogger::sharedInstance()->nexoLog("%s*** PnqPush registerDeviceFailed", "JqAuthRecord::SaveLoginRecord"); });
+}
+
 }  // namespace
 
 int32_t JqAuthRecord::LoadLoginRecord(LoginRet& record) {
-    switch (JqPlatform::GetInstance()->GetPlatform()) {
+    switch (JqPlatform::GetInstance()->GetCurrentPlatform()) {
         case ePlatform_CpApp:
             return loadCpLoginInfo(record);
         case ePlatform_KoApp:
@@ -217,7 +237,8 @@ bool JqAuthRecord::SaveLoginRecord(const LoginRet& record) {
             break;
     }
     const bool saved = table != nullptr && table->insert(row);
-    if (saved) JqPlatform::GetInstance()->SetPlatform(record.platform);
+    if (saved) JqPlatform::GetInstance()->SetCurrentPlatform(record.platform);
+    RegisterPush(record);
     return saved;
 }
 
@@ -264,9 +285,7 @@ bool JqAuthRecord::isTokenValid(LoginRet& record, int64_t nowSeconds) {
 bool JqAuthRecord::isTokenValid(LoginRet& record) { return isTokenValid(record, int64_t(std::time(nullptr))); }
 
 void JqAuthRecord::CheckExperied(LoginRet& record) {
-    if (isTokenValid(record) && !record.open_id.empty()) {
-        // device-info upload: joins with the log-in back-ends
-    }
+    if (isTokenValid(record) && !record.open_id.empty()) JqInterfaceImpl::UploadDeviceInfo(record.open_id);
 }
 
 bool JqAuthRecord::compareToken(const LoginRet& a, const LoginRet& b) {

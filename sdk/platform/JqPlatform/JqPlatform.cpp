@@ -59,12 +59,12 @@ JqPlatform::JqPlatform() {
     JqAuthRecord::migrateGuestData();
 }
 
-int32_t JqPlatform::GetPlatform() {
+int32_t JqPlatform::GetCurrentPlatform() {
     std::lock_guard<std::mutex> guard(mLock);
     return m_platform;
 }
 
-void JqPlatform::SetPlatform(int32_t platform) {
+void JqPlatform::SetCurrentPlatform(int32_t platform) {
     std::lock_guard<std::mutex> guard(mLock);
     m_platform = platform;
 }
@@ -171,7 +171,7 @@ LoginRet JqPlatform::BuiltInAnswer(int32_t platform) {
 }
 
 void JqPlatform::JqLogin(int32_t platform) {
-    SetPlatform(platform);
+    SetCurrentPlatform(platform);
     if (platform != ePlatform_CpApp && platform != ePlatform_KoApp && platform != ePlatform_GuestUser) return;
     LoginRet answer;
     bool scripted = false;
@@ -193,8 +193,8 @@ void JqPlatform::JqLogin(int32_t platform) {
 }
 
 bool JqPlatform::JqLogout() {
-    if (GetPlatform() == ePlatform_None) return true;
-    SetPlatform(ePlatform_None);
+    if (GetCurrentPlatform() == ePlatform_None) return true;
+    SetCurrentPlatform(ePlatform_None);
     UserDefaults* defaults = UserDefaults::standardUserDefaults();
     defaults->setInteger(kPlatformKey, 0);
     defaults->removeObjectForKey(kReportOpenIdKey);

@@ -35,9 +35,10 @@ public:
     // moves older guest items once.
     static JqPlatform* GetInstance();
 
-    // The platform of the current log-in (0 none); "currentPlatformType" at start.
-    int32_t GetPlatform();
-    void SetPlatform(int32_t platform);
+    // The platform of the current log-in (0 none): "currentPlatformType" at start, the platform
+    // asked for at log-in, a saved record's platform; the server frame clears it on a failed step.
+    int32_t GetCurrentPlatform();
+    void SetCurrentPlatform(int32_t platform);
     // The register channel the platform server announced; empty until then.
     std::string GetRegisterChannelId();
     void SetRegisterChannelId(const std::string& channel);

@@ -9,9 +9,11 @@
 
 #include "AppConfiguration.h"
 #include "JqAuthRecord.h"
+#include "JqInterfaceImpl.h"
 #include "JqPlatform.h"
 #include "Keychain.h"
 #include "NexoDBHelper.h"
+#include "PnqPush.h"
 #include "TempDataRoot.h"
 #include "UserDefaults.h"
 
@@ -77,9 +79,9 @@ TEST_F(JqAuthRecordTest, EachPlatformRoundTripsThroughItsTableWithTheLastTokenOf
                  KoDBHelper::shareInstance(), CpDBHelper::shareInstance(), GuestDBHelper::shareInstance()}) {
             table->deleteWith(Json::Value());
         }
-        JqPlatform::GetInstance()->SetPlatform(ePlatform_None);
+        JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_None);
         ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(c.saved));
-        EXPECT_EQ(c.saved.platform, JqPlatform::GetInstance()->GetPlatform());
+        EXPECT_EQ(c.saved.platform, JqPlatform::GetInstance()->GetCurrentPlatform());
         LoginRet loaded;
         EXPECT_EQ(c.saved.platform, JqAuthRecord::LoadLoginRecord(loaded));
         EXPECT_EQ(c.saved.open_id, loaded.open_id);
@@ -95,8 +97,8 @@ TEST_F(JqAuthRecordTest, EachPlatformRoundTripsThroughItsTableWithTheLastTokenOf
     }
     // A platform without a table writes nothing and keeps the current platform.
     EXPECT_FALSE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_None, "none", {})));
-    EXPECT_EQ(ePlatform_GuestUser, JqPlatform::GetInstance()->GetPlatform());
-    JqPlatform::GetInstance()->SetPlatform(3);
+    EXPECT_EQ(ePlatform_GuestUser, JqPlatform::GetInstance()->GetCurrentPlatform());
+    JqPlatform::GetInstance()->SetCurrentPlatform(3);
     LoginRet untouched;
     EXPECT_EQ(0, JqAuthRecord::LoadLoginRecord(untouched));
     EXPECT_EQ(eFlag_Error, untouched.flag);
@@ -122,7 +124,7 @@ TEST_F(JqAuthRecordTest, RowsOfOtherTypesReadAsTextsAndNumbers) {
 }
 
 TEST_F(JqAuthRecordTest, AGuestLoadAlwaysLeavesAGuestRow) {
-    JqPlatform::GetInstance()->SetPlatform(ePlatform_GuestUser);
+    JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_GuestUser);
     LoginRet fresh;
     EXPECT_EQ(ePlatform_GuestUser, JqAuthRecord::LoadLoginRecord(fresh));
     EXPECT_TRUE(fresh.open_id.empty());
@@ -280,8 +282,14 @@ TEST_F(JqAuthRecordTest, TheGuestIdentityLivesInTheKeychainData) {
 
 TEST_F(JqAuthRecordTest, OlderGuestItemsMoveOnce) {
     // The current items are named after the app ids.
-    AppConfiguration::Get()->setValue("KoAppID", "1001");
-    AppConfiguration::Get()->setValue("CpAppID", "cp77");
+    JqInterfaceImpl* ko = JqInterfaceImpl::getLoginInstance(ePlatform_KoApp);
+    JqInterfaceImpl* cp = JqInterfaceImpl::getLoginInstance(ePlatform_CpApp);
+    const std::string koAppId = ko->appID();
+    const std::string cpAppId = cp->appID();
+    ko->setAppID("1001");
+    cp->setAppID("cp77");
+    // An update from a version that kept the guest in the older items.
+    UserDefaults::standardUserDefaults()->removeObjectForKey("NexoguestImgrateFlag");
     Keychain* keychain = Keychain::Get();
     ASSERT_TRUE(keychain->setItem("NexoGuestID", {{"service", "G_old"}}, {}));
     ASSERT_TRUE(keychain->setItem("NexoGuestKey", {{"service", "OLD-KEY"}}, {}));
@@ -303,8 +311,31 @@ TEST_F(JqAuthRecordTest, OlderGuestItemsMoveOnce) {
     EXPECT_EQ("G_old", JqAuthRecord::getGuestID());
     EXPECT_TRUE(keychain->item("NexoGuestID", &attributes, &data));
     EXPECT_TRUE(keychain->item("1001|cp77NexoGuestID", &attributes, &data));
-    AppConfiguration::Get()->setValue("KoAppID", Json::Value());
-    AppConfiguration::Get()->setValue("CpAppID", Json::Value());
+    ko->setAppID(koAppId);
+    cp->setAppID(cpAppId);
+}
+
+TEST_F(JqAuthRecordTest, EverySaveRegistersThePushAccountWhenPushIsOn) {
+    PnqPush::ResetForTests();
+    PnqPush::startAppForNexo(1001, "key");
+    AppConfiguration::Get()->setValue("Nexo_PUSH_SWITCH", "ON");
+    UserDefaults::standardUserDefaults()->setData("PnDeviceToken", {0xAB, 0x01});
+    EXPECT_TRUE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_CpApp, "cp-1", {})));
+    EXPECT_FALSE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_None, "nobody", {})));
+    std::vector<std::string> told;
+    for (const PnqPush::Record& record : PnqPush::records()) {
+        if (record.kind == PnqPush::Record::kStart) continue;
+        told.push_back(std::to_string(int(record.kind)) + ":" + record.text);
+    }
+    using R = PnqPush::Record;
+    const std::vector<std::string> expected = {
+        std::to_string(R::kAccount) + ":cp-1",   std::to_string(R::kRegisterDevice) + ":ab01",
+        std::to_string(R::kDelTag) + ":Ko",      std::to_string(R::kSetTag) + ":Cp",
+        std::to_string(R::kAccount) + ":nobody", std::to_string(R::kRegisterDevice) + ":ab01",
+    };
+    EXPECT_EQ(expected, told);
+    AppConfiguration::Get()->setValue("Nexo_PUSH_SWITCH", Json::Value());
+    PnqPush::ResetForTests();
 }
 
 TEST_F(JqAuthRecordTest, TheLaunchingAppIsTakenFromTheUrlsCaseSensitivePrefix) {

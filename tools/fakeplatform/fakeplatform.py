@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""A platform-server peer for the SDK's tests, on 127.0.0.1 and an ephemeral port.
+
+  fakeplatform.py [--app APPID=KEY ...] [--body-key KEY]
+
+Prints "port N" once it listens, and serves until its standard input closes. Every command POST
+is checked (the query's sig must be md5(app key + timestamp) of a known app id, else 403), its
+"nexotea" body deciphered and recorded, and answered with the JSON scripted for its path (default
+{"ret":0,"msg":"success"}), enciphered. Control paths:
+  POST /_peer/script  {"path", "mode", "status", "reply", "hang"}; modes: json (default), hang,
+                      close, garbage, undecipherable, plain (unmarked JSON)
+  GET  /_peer/requests  the recorded requests as a JSON list
+  POST /_peer/reset     forgets scripts and records
+"""
+import hashlib
+import json
+import os
+import socket
+import sys
+import threading
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import parse_qs, urlsplit
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "nexotea"))
+import nexo_tea  # noqa: E402
+
+CIPHER = "nexotea"
+
+
+class Peer:
+    def __init__(self, apps, body_key):
+        self.apps = apps
+        self.body_key = body_key
+        self.lock = threading.Lock()
+        self.scripts = {}
+        self.records = []
+
+    def encipher(self, plain):
+        rand = os.urandom(nexo_tea.pad_count(len(plain)) + 3)
+        return nexo_tea.encrypt(plain, self.body_key, rand)
+
+
+def make_handler(peer):
+    class Handler(BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, *args):
+            pass
+
+        def send(self, status, body, headers=()):
+            self.send_response(status)
+            for name, value in headers:
+                self.send_header(name, value)
+            self.send_header("Content-Length", str(len(body)))
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(body)
+            self.close_connection = True
+
+        def body(self):
+            length = int(self.headers.get("Content-Length") or 0)
+            return self.rfile.read(length) if length > 0 else b""
+
+        def do_GET(self):
+            if urlsplit(self.path).path == "/_peer/requests":
+                with peer.lock:
+                    data = json.dumps(peer.records).encode()
+                self.send(200, data, [("Content-Type", "application/json")])
+            else:
+                self.send(404, b"")
+
+        def do_POST(self):
+            parts = urlsplit(self.path)
+            raw = self.body()
+            if parts.path == "/_peer/script":
+                script = json.loads(raw.decode())
+                with peer.lock:
+                    peer.scripts[script["path"]] = script
+                self.send(200, b"{}")
+                return
+            if parts.path == "/_peer/reset":
+                with peer.lock:
+                    peer.scripts.clear()
+                    peer.records.clear()
+                self.send(200, b"{}")
+                return
+            self.handle_command(parts, raw)
+
+        def handle_command(self, parts, raw):
+            query = {k: v[0] for k, v in parse_qs(parts.query, keep_blank_values=True).items()}
+            sig_ok = None
+            if "sig" in query:
+                key = peer.apps.get(query.get("appid", ""))
+                want = hashlib.md5((key + query.get("timestamp", "")).encode()).hexdigest() if key else None
+                sig_ok = want is not None and want == query["sig"]
+            plain = None
+            if self.headers.get("Content-Encrypt") == CIPHER:
+                plain = nexo_tea.decrypt(raw, peer.body_key) if raw else b""
+            else:
+                plain = raw
+            body = None
+            if plain:
+                try:
+                    body = json.loads(plain.decode())
+                except ValueError:
+                    body = None
+            record = {
+                "path": parts.path,
+                "query": query,
+                "rawQuery": parts.query,
+                "headers": {k.lower(): v for k, v in self.headers.items()},
+                "bodyLength": len(raw),
+                "deciphered": plain is not None,
+                "body": body,
+                "sigOk": sig_ok,
+            }
+            with peer.lock:
+                peer.records.append(record)
+                script = dict(peer.scripts.get(parts.path, {}))
+            if sig_ok is False:
+                self.send(403, b"")
+                return
+            mode = script.get("mode", "json")
+            status = int(script.get("status", 200))
+            reply = json.dumps(script.get("reply", {"ret": 0, "msg": "success"})).encode()
+            if mode == "hang":
+                time.sleep(float(script.get("hang", 30)))
+                self.close_connection = True
+            elif mode == "close":
+                self.connection.shutdown(socket.SHUT_RDWR)
+                self.close_connection = True
+            elif mode == "garbage":
+                self.wfile.write(b"\x00\xffNOT HTTP\r\n\r\n")
+                self.close_connection = True
+            elif mode == "undecipherable":
+                self.send(status, bytes(range(24)), [("Content-Encrypt", CIPHER)])
+            elif mode == "plain":
+                self.send(status, reply, [("Content-Type", "application/json")])
+            else:
+                self.send(status, peer.encipher(reply), [("Content-Encrypt", CIPHER)])
+
+    return Handler
+
+
+def main(argv):
+    apps = {}
+    body_key = b"qorvqorvqorvqorv"
+    args = list(argv)
+    while args:
+        flag = args.pop(0)
+        if flag == "--app" and args:
+            app_id, _, key = args.pop(0).partition("=")
+            apps[app_id] = key
+        elif flag == "--body-key" and args:
+            body_key = args.pop(0).encode()
+        else:
+            sys.stderr.write(__doc__)
+            return 2
+    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(Peer(apps, body_key)))
+    server.daemon_threads = True
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    sys.stdout.write("port %d\n" % server.server_address[1])
+    sys.stdout.flush()
+    sys.stdin.read()  # until the test closes the pipe or ends
+    server.shutdown()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
