@@ -12,6 +12,7 @@
 #include "JqInterfaceImpl.h"
 #include "JqPlatform.h"
 #include "Keychain.h"
+#include "LoginInfo.h"
 #include "NexoDBHelper.h"
 #include "PnqPush.h"
 #include "TempDataRoot.h"
@@ -102,6 +103,26 @@ TEST_F(JqAuthRecordTest, EachPlatformRoundTripsThroughItsTableWithTheLastTokenOf
     LoginRet untouched;
     EXPECT_EQ(0, JqAuthRecord::LoadLoginRecord(untouched));
     EXPECT_EQ(eFlag_Error, untouched.flag);
+}
+
+TEST_F(JqAuthRecordTest, TheLoginInfoViewTakesTheTokensOfItsPlatform) {
+    const int64_t later = int64_t(std::time(nullptr)) + 3600;
+    ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(
+        Record(ePlatform_CpApp, "cp", {Token(eToken_CpAccess, "acc", later), Token(eToken_CpRefresh, "ref", later + 1)})));
+    LoginInfo cp;
+    EXPECT_EQ(ePlatform_CpApp, cp.platform());
+    EXPECT_EQ("cp", cp.openId());
+    EXPECT_EQ("acc", cp.accessToken());
+    EXPECT_EQ("ref", cp.refreshToken());
+    EXPECT_EQ(double(later + 1), cp.refreshTokenExpireTime());
+    EXPECT_EQ("", cp.payToken());
+    ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_GuestUser, "G", {Token(eToken_GuestAccess, "g", later)})));
+    LoginInfo guest;
+    EXPECT_EQ("g", guest.payToken()) << "the guest token serves as both";
+    EXPECT_EQ(double(later), guest.payTokenExpireTime());
+    guest.clanData();
+    EXPECT_EQ(0, guest.platform());
+    EXPECT_EQ("", guest.accessToken());
 }
 
 TEST_F(JqAuthRecordTest, RowsOfOtherTypesReadAsTextsAndNumbers) {
