@@ -111,6 +111,34 @@ void LogFailure(const char* where, const std::string& sql, sqlite3* db) {
 
 bool IsOrderType(const std::string& type) { return type == "asc" || type == "desc"; }
 
+// The clauses of a condition, joined by " AND ": "column = ?" for a value, and with lists allowed
+// "(column like ? OR ...)" for a list of patterns. False for a key that is not a column.
+bool ConditionClauses(const NexoSchema& schema, const Json::Value& condition, bool lists, const char* where,
+                      std::string* sql, std::vector<Json::Value>* arguments) {
+    std::vector<std::string> clauses;
+    for (const std::string& key : condition.getMemberNames()) {
+        if (!schema.hasColumn(key)) {
+            NexoLogger::sharedInstance()->nexoLog("%s*** %s is not a column of %s", where, key.c_str(),
+                                                  schema.tableName.c_str());
+            return false;
+        }
+        const Json::Value& value = condition[key];
+        if (lists && value.isArray()) {
+            std::vector<std::string> likes;
+            for (const Json::Value& pattern : value) {
+                likes.push_back(key + " like ?");
+                arguments->push_back(pattern);
+            }
+            clauses.push_back("(" + Join(likes, " OR ") + ")");
+        } else {
+            clauses.push_back(key + " = ?");
+            arguments->push_back(value);
+        }
+    }
+    *sql += Join(clauses, " AND ");
+    return true;
+}
+
 }  // namespace
 
 DBHelper* DBHelper::shareInstance() {
@@ -255,27 +283,8 @@ std::vector<Json::Value> DBHelper::query(const NexoSchema& schema, const Json::V
     std::string sql = "SELECT * FROM " + schema.tableName + " ";
     std::vector<Json::Value> arguments;
     if (condition.isObject() && !condition.empty()) {
-        std::vector<std::string> clauses;
-        for (const std::string& key : condition.getMemberNames()) {
-            if (!schema.hasColumn(key)) {
-                NexoLogger::sharedInstance()->nexoLog("%s*** %s is not a column of %s", __PRETTY_FUNCTION__,
-                                                      key.c_str(), schema.tableName.c_str());
-                return {};
-            }
-            const Json::Value& value = condition[key];
-            if (value.isArray()) {
-                std::vector<std::string> likes;
-                for (const Json::Value& pattern : value) {
-                    likes.push_back(key + " like ?");
-                    arguments.push_back(pattern);
-                }
-                clauses.push_back("(" + Join(likes, " OR ") + ")");
-            } else {
-                clauses.push_back(key + " = ?");
-                arguments.push_back(value);
-            }
-        }
-        sql += "WHERE " + Join(clauses, " AND ");
+        sql += "WHERE ";
+        if (!ConditionClauses(schema, condition, true, __PRETTY_FUNCTION__, &sql, &arguments)) return {};
     }
     if (order.isObject() && order.isMember("by")) {
         const std::string by = order["by"].isString() ? order["by"].asString() : std::string();
@@ -294,43 +303,24 @@ std::vector<Json::Value> DBHelper::query(const NexoSchema& schema, const Json::V
 bool DBHelper::update(const NexoSchema& schema, const Json::Value& newData, const Json::Value& condition) {
     if (!newData.isObject() || !condition.isObject() || condition.empty()) return false;
     std::vector<std::string> sets;
-    std::vector<std::string> clauses;
     std::vector<Json::Value> arguments;
     for (const auto& column : schema.structure) {
         if (!newData.isMember(column.first)) continue;
         sets.push_back(column.first + " = ?");
         arguments.push_back(newData[column.first]);
     }
-    for (const std::string& key : condition.getMemberNames()) {
-        if (!schema.hasColumn(key)) {
-            NexoLogger::sharedInstance()->nexoLog("%s*** %s is not a column of %s", __PRETTY_FUNCTION__, key.c_str(),
-                                                  schema.tableName.c_str());
-            return false;
-        }
-        clauses.push_back(key + " = ?");
-        arguments.push_back(condition[key]);
-    }
     if (sets.empty()) return false;
-    return sqlUpdateOperation("UPDATE " + schema.tableName + " SET " + Join(sets, ",") + " WHERE " +
-                                  Join(clauses, " AND "),
-                              arguments);
+    std::string sql = "UPDATE " + schema.tableName + " SET " + Join(sets, ",") + " WHERE ";
+    if (!ConditionClauses(schema, condition, false, __PRETTY_FUNCTION__, &sql, &arguments)) return false;
+    return sqlUpdateOperation(sql, arguments);
 }
 
 bool DBHelper::deleteRows(const NexoSchema& schema, const Json::Value& condition) {
     std::string sql = "DELETE FROM " + schema.tableName;
     std::vector<Json::Value> arguments;
     if (condition.isObject() && !condition.empty()) {
-        std::vector<std::string> clauses;
-        for (const std::string& key : condition.getMemberNames()) {
-            if (!schema.hasColumn(key)) {
-                NexoLogger::sharedInstance()->nexoLog("%s*** %s is not a column of %s", __PRETTY_FUNCTION__,
-                                                      key.c_str(), schema.tableName.c_str());
-                return false;
-            }
-            clauses.push_back(key + " = ?");
-            arguments.push_back(condition[key]);
-        }
-        sql += " WHERE " + Join(clauses, " AND ");
+        sql += " WHERE ";
+        if (!ConditionClauses(schema, condition, false, __PRETTY_FUNCTION__, &sql, &arguments)) return false;
     }
     return sqlUpdateOperation(sql, arguments);
 }
