@@ -10,6 +10,7 @@
 #include "JqCommonMethods.h"
 #include "JqInterfaceImpl.h"
 #include "LogMask.h"
+#include "NSDataURLCoding.h"
 #include "NexoLogger.h"
 #include "TeaCipher.h"
 
@@ -71,13 +72,7 @@ std::string OpenApiCommon::md5HexDigest(const std::string& text) {
     if (EVP_Digest(text.c_str(), std::strlen(text.c_str()), digest, &length, EVP_md5(), nullptr) != 1) {
         return std::string();
     }
-    static const char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 15];
-    }
-    return out;
+    return NSDataURLCoding::toHexString(std::vector<uint8_t>(digest, digest + length));
 }
 
 std::string OpenApiCommon::getNexoServerUrlFromInfo() {

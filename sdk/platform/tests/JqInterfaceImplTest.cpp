@@ -20,9 +20,6 @@ protected:
         ASSERT_TRUE(mRoot.Made());
         UserDefaults::ResetStandardUserDefaults();
         MainQueue::Get()->reset();
-        // The facade's start-up already makes the back-ends (the guest items are named by app id).
-        AppConfiguration::Get()->setValue("KoAppID", "100703379");
-        AppConfiguration::Get()->setValue("CpAppID", "cpx25d7b0e1");
         JqPlatform::GetInstance()->Reset();
         JqInterfaceImpl::ResetForTests();
         Ybs::ResetForTests();
@@ -36,15 +33,21 @@ protected:
 };
 
 TEST_F(JqInterfaceImplTest, BackEndsHoldTheirAppIdsAndTheRegistryFallsBackToTheLastAsked) {
-    JqInterfaceImpl::createAllInstance();
+    AppConfiguration* config = AppConfiguration::Get();
+    config->setValue("KoAppID", "100703379");
+    config->setValue("CpAppID", "cpx25d7b0e1");
+    EXPECT_EQ(KoInterface().appID(), "100703379");
+    EXPECT_EQ(CpInterface().appID(), "cpx25d7b0e1");
+    EXPECT_EQ(GuestInterface().appID(), "G_100703379");
+    config->setValue("KoAppID", "");
+    EXPECT_EQ(GuestInterface().appID(), "G_cpx25d7b0e1");
+
     JqInterfaceImpl* cp = JqInterfaceImpl::getLoginInstance(ePlatform_CpApp);
     JqInterfaceImpl* ko = JqInterfaceImpl::getLoginInstance(ePlatform_KoApp);
     JqInterfaceImpl* guest = JqInterfaceImpl::getLoginInstance(ePlatform_GuestUser);
     ASSERT_TRUE(cp && ko && guest);
-    // The objects are made once per run; the first test to make them fixes their ids.
-    cp->setAppID("cpx25d7b0e1");
-    EXPECT_EQ(ko->appID(), AppConfiguration::Get()->stringForKey("KoAppID"));
-    EXPECT_EQ(guest->appID(), "G_" + ko->appID());
+    EXPECT_NE(cp, ko);
+    EXPECT_NE(ko, guest);
     EXPECT_EQ(JqInterfaceImpl::getLoginInstance(ePlatform_CpApp), cp) << "one object per platform";
 
     EXPECT_EQ(JqInterfaceImpl::getLoginInstance(3), nullptr);

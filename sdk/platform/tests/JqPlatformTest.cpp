@@ -9,24 +9,13 @@
 #include "DBHelper.h"
 #include "JqPlatform.h"
 #include "MainQueue.h"
+#include "RecordingObserver.h"
 #include "TempDataRoot.h"
 #include "UserDefaults.h"
 
 namespace {
 
-class Answers : public JqPlatformObserver {
-public:
-    void OnLoginNotify(LoginRet& ret) override { logins.push_back(ret); }
-    void OnShareNotify(ShareRet& ret) override { shares.push_back(ret); }
-    void OnWakeupNotify(WakeupRet&) override {}
-    void OnRelationNotify(RelationRet&) override {}
-    void OnLocationNotify(RelationRet&) override {}
-    void OnLocationGotNotify(LocationRet&) override {}
-    void OnFeedbackNotify(int, std::string) override {}
-    std::string OnCrashExtMessageNotify() override { return std::string(); }
-    std::vector<LoginRet> logins;
-    std::vector<ShareRet> shares;
-};
+using Answers = RecordingObserver;
 
 class JqPlatformTest : public ::testing::Test {
 protected:

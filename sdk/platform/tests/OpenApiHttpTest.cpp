@@ -14,6 +14,7 @@
 #include "MainQueue.h"
 #include "OpenApiCommon.h"
 #include "OpenApiHttp.h"
+#include "RecordingObserver.h"
 #include "TempDataRoot.h"
 #include "UserDefaults.h"
 
@@ -21,18 +22,6 @@ namespace {
 
 constexpr int64_t kTime = 1700000000;
 
-class LoginAnswers : public JqPlatformObserver {
-public:
-    void OnLoginNotify(LoginRet& ret) override { logins.push_back(ret); }
-    void OnShareNotify(ShareRet&) override {}
-    void OnWakeupNotify(WakeupRet&) override {}
-    void OnRelationNotify(RelationRet&) override {}
-    void OnLocationNotify(RelationRet&) override {}
-    void OnLocationGotNotify(LocationRet&) override {}
-    void OnFeedbackNotify(int, std::string) override {}
-    std::string OnCrashExtMessageNotify() override { return std::string(); }
-    std::vector<LoginRet> logins;
-};
 
 // What reached a tag's handlers.
 struct Outcome {
@@ -200,7 +189,7 @@ TEST_F(OpenApiHttpTest, EachAnswerReachesItsTagsPath) {
 }
 
 TEST_F(OpenApiHttpTest, AFailedLogInStepKeepsThePlatformForMinusTwoOnly) {
-    LoginAnswers answers;
+    RecordingObserver answers;
     JqPlatform::GetInstance()->JqSetObserver(&answers);
     const struct {
         int32_t flag;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "JqPlatformObserver.h"
+
+// The game's side of the facade in tests: keeps the log-in and share answers it hears.
+class RecordingObserver : public JqPlatformObserver {
+public:
+    void OnLoginNotify(LoginRet& ret) override { logins.push_back(ret); }
+    void OnShareNotify(ShareRet& ret) override { shares.push_back(ret); }
+    void OnWakeupNotify(WakeupRet&) override {}
+    void OnRelationNotify(RelationRet&) override {}
+    void OnLocationNotify(RelationRet&) override {}
+    void OnLocationGotNotify(LocationRet&) override {}
+    void OnFeedbackNotify(int, std::string) override {}
+    std::string OnCrashExtMessageNotify() override { return std::string(); }
+    std::vector<LoginRet> logins;
+    std::vector<ShareRet> shares;
+};
