@@ -4,21 +4,19 @@
 #include <ctime>
 #include <sstream>
 
-#include <json/reader.h>
-#include <json/writer.h>
 #include <openssl/rand.h>
 
 #include "AnaDevicesUtil.h"
-#include "AtomicFile.h"
+#include "JqAuthRecord.h"
 #include "MainQueue.h"
 #include "UserDefaults.h"
 #include "ubxDebug.h"
-#include "ubxFile.h"
 
 namespace {
 
 constexpr const char kPlatformKey[] = "currentPlatformType";
 constexpr const char kPayTokenKey[] = "paytokenExpiredTime";
+constexpr const char kReportOpenIdKey[] = "currentReportOpenId";
 constexpr int32_t kDefaultPayTokenSeconds = 172800;
 // Token lifetimes the stand-in gives, in seconds.
 constexpr int64_t kChirpyAccessSeconds = 7200;
@@ -41,74 +39,6 @@ std::string RandomHex(size_t bytes) {
 
 int64_t Now() { return int64_t(std::time(nullptr)); }
 
-Json::Value ToJson(const LoginRet& record) {
-    Json::Value out(Json::objectValue);
-    out["flag"] = record.flag;
-    out["desc"] = record.desc;
-    out["platform"] = record.platform;
-    out["open_id"] = record.open_id;
-    out["user_id"] = record.user_id;
-    out["pf"] = record.pf;
-    out["pf_key"] = record.pf_key;
-    Json::Value tokens(Json::arrayValue);
-    for (const TokenRet& token : record.token) {
-        Json::Value t(Json::objectValue);
-        t["type"] = token.type;
-        t["value"] = token.value;
-        t["expiration"] = Json::Int64(token.expiration);
-        tokens.append(t);
-    }
-    out["token"] = tokens;
-    return out;
-}
-
-LoginRet FromJson(const Json::Value& in) {
-    LoginRet out;
-    if (!in.isObject()) return out;
-    out.flag = in.get("flag", eFlag_Error).asInt();
-    out.desc = in.get("desc", "").asString();
-    out.platform = in.get("platform", 0).asInt();
-    out.open_id = in.get("open_id", "").asString();
-    out.user_id = in.get("user_id", "").asString();
-    out.pf = in.get("pf", "").asString();
-    out.pf_key = in.get("pf_key", "").asString();
-    const Json::Value& tokens = in["token"];
-    if (tokens.isArray()) {
-        for (const Json::Value& t : tokens) {
-            if (!t.isObject()) continue;
-            TokenRet token;
-            token.type = t.get("type", 0).asInt();
-            token.value = t.get("value", "").asString();
-            token.expiration = t.get("expiration", 0).asInt64();
-            out.token.push_back(token);
-        }
-    }
-    return out;
-}
-
-// The expiry mark of a stored record: the flag of its first expired token, else 0.
-int32_t ExpiryFlag(const LoginRet& record) {
-    const int64_t now = Now();
-    for (const TokenRet& token : record.token) {
-        if (!IsTokenExpired(token, now)) continue;
-        switch (token.type) {
-            case eToken_KoAccess:
-                return eFlag_Ko_AccessExpired;
-            case eToken_KoPay:
-                return eFlag_Ko_PayExpired;
-            case eToken_CpAccess:
-                return eFlag_Cp_AccessExpired;
-            case eToken_CpRefresh:
-                return eFlag_Cp_RefreshExpired;
-            case eToken_GuestAccess:
-                return eFlag_Guest_AccessExpired;
-            default:
-                break;
-        }
-    }
-    return eFlag_Succ;
-}
-
 TokenRet Token(int32_t type, int64_t seconds) {
     TokenRet token;
     token.type = type;
@@ -122,6 +52,31 @@ TokenRet Token(int32_t type, int64_t seconds) {
 JqPlatform* JqPlatform::GetInstance() {
     static JqPlatform* instance = new JqPlatform();  // lives for the whole run
     return instance;
+}
+
+JqPlatform::JqPlatform() {
+    m_platform = int32_t(UserDefaults::standardUserDefaults()->integerForKey(kPlatformKey));
+    JqAuthRecord::migrateGuestData();
+}
+
+int32_t JqPlatform::GetCurrentPlatform() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return m_platform;
+}
+
+void JqPlatform::SetCurrentPlatform(int32_t platform) {
+    std::lock_guard<std::mutex> guard(mLock);
+    m_platform = platform;
+}
+
+std::string JqPlatform::GetRegisterChannelId() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return m_registerChannelId;
+}
+
+void JqPlatform::SetRegisterChannelId(const std::string& channel) {
+    std::lock_guard<std::mutex> guard(mLock);
+    m_registerChannelId = channel;
 }
 
 JqPlatformObserver* JqPlatform::GetObserver() {
@@ -163,55 +118,24 @@ void JqPlatform::Deliver(std::function<void(JqPlatformObserver*)> answer) {
     });
 }
 
-std::string JqPlatform::LoginRecordPath() {
-    char root[1024];
-    if (ubxGetUserDirectory(nullptr, root, sizeof root) != 0) return std::string();
-    return std::string(root) + "/Library/Nexo/LoginRecord.json";
-}
-
-bool JqPlatform::LoadStore(Json::Value& store) {
-    store = Json::Value(Json::objectValue);
-    std::string bytes;
-    if (!ReadWholeFile(LoginRecordPath(), &bytes)) return false;
-    Json::CharReaderBuilder builder;
-    std::istringstream in(bytes);
-    std::string errors;
-    Json::Value parsed;
-    if (!Json::parseFromStream(builder, in, &parsed, &errors) || !parsed.isObject()) {
-        ubxLog("JqPlatform: the stored log-in record is unreadable and is ignored");
-        return false;
-    }
-    store = parsed;
-    return true;
-}
-
-bool JqPlatform::SaveStore(const Json::Value& store) {
-    const std::string path = LoginRecordPath();
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    // Tokens are secrets: the file is the owner's only.
-    if (path.empty() || !WriteFileAtomically(path, Json::writeString(builder, store), 0600, 0700)) {
-        ubxLog("JqPlatform: the log-in record cannot be stored");
-        return false;
-    }
-    return true;
-}
-
-int32_t JqPlatform::CurrentPlatform() {
-    return int32_t(UserDefaults::standardUserDefaults()->integerForKey(kPlatformKey));
-}
-
 int32_t JqPlatform::JqGetLoginRecord(LoginRet& record) {
     record = LoginRet();
-    const int32_t platform = CurrentPlatform();
-    if (platform == ePlatform_None) return 0;
-    Json::Value store;
-    LoadStore(store);
-    const Json::Value& stored = store["records"][std::to_string(platform)];
-    if (!stored.isObject()) return 0;
-    record = FromJson(stored);
-    record.flag = ExpiryFlag(record);
+    const int32_t platform = JqAuthRecord::LoadLoginRecord(record);
+    JqAuthRecord::CheckExperied(record);
     return platform;
+}
+
+void JqPlatform::SaveLogin(const LoginRet& answer) {
+    if (answer.platform == ePlatform_GuestUser) {
+        JqAuthRecord::saveGuestID(answer.open_id);
+        for (const TokenRet& token : answer.token) {
+            if (token.type == eToken_GuestAccess) JqAuthRecord::saveGuestToken(token.value);
+        }
+    }
+    if (!JqAuthRecord::SaveLoginRecord(answer)) return;
+    UserDefaults* defaults = UserDefaults::standardUserDefaults();
+    defaults->setInteger(kPlatformKey, answer.platform);
+    defaults->synchronize();
 }
 
 LoginRet JqPlatform::BuiltInAnswer(int32_t platform) {
@@ -238,13 +162,7 @@ LoginRet JqPlatform::BuiltInAnswer(int32_t platform) {
             break;
         default:
             answer.open_id = JqGetGuestID();
-            if (answer.open_id.empty()) {
-                Json::Value store;
-                LoadStore(store);
-                store["guestId"] = "G_" + RandomHex(12);
-                SaveStore(store);
-                answer.open_id = store["guestId"].asString();
-            }
+            if (answer.open_id.empty()) answer.open_id = "G_" + RandomHex(12);
             answer.pf = "desktop_m_guest-" + JqGetChannelId();
             answer.token = {Token(eToken_GuestAccess, kGuestSeconds)};
             break;
@@ -253,6 +171,7 @@ LoginRet JqPlatform::BuiltInAnswer(int32_t platform) {
 }
 
 void JqPlatform::JqLogin(int32_t platform) {
+    SetCurrentPlatform(platform);
     if (platform != ePlatform_CpApp && platform != ePlatform_KoApp && platform != ePlatform_GuestUser) return;
     LoginRet answer;
     bool scripted = false;
@@ -266,36 +185,20 @@ void JqPlatform::JqLogin(int32_t platform) {
         }
     }
     if (!scripted) answer = BuiltInAnswer(platform);
-    if (answer.flag == eFlag_Succ) {
-        Json::Value store;
-        LoadStore(store);
-        store["records"][std::to_string(platform)] = ToJson(answer);
-        if (SaveStore(store)) {
-            UserDefaults* defaults = UserDefaults::standardUserDefaults();
-            defaults->setInteger(kPlatformKey, platform);
-            defaults->synchronize();
-        }
-    }
+    if (answer.flag == eFlag_Succ) SaveLogin(answer);
     Deliver([answer](JqPlatformObserver* observer) {
         LoginRet copy = answer;
         observer->OnLoginNotify(copy);
     });
 }
 
-int32_t JqPlatform::GetCurrentPlatform() { return CurrentPlatform(); }
-
-void JqPlatform::SetCurrentPlatform(int32_t platform) {
-    UserDefaults* defaults = UserDefaults::standardUserDefaults();
-    defaults->setInteger(kPlatformKey, platform);
-    defaults->synchronize();
-}
-
 bool JqPlatform::JqLogout() {
+    if (GetCurrentPlatform() == ePlatform_None) return true;
+    SetCurrentPlatform(ePlatform_None);
     UserDefaults* defaults = UserDefaults::standardUserDefaults();
-    if (defaults->integerForKey(kPlatformKey) != 0) {
-        defaults->setInteger(kPlatformKey, 0);
-        defaults->synchronize();
-    }
+    defaults->setInteger(kPlatformKey, 0);
+    defaults->removeObjectForKey(kReportOpenIdKey);
+    defaults->synchronize();
     return true;
 }
 
@@ -311,10 +214,7 @@ void JqPlatform::JqRefreshCpToken() {
             if (token.type == eToken_CpAccess) token = Token(eToken_CpAccess, kChirpyAccessSeconds);
         }
         record.flag = eFlag_Succ;
-        Json::Value store;
-        LoadStore(store);
-        store["records"][std::to_string(ePlatform_CpApp)] = ToJson(record);
-        SaveStore(store);
+        JqAuthRecord::SaveLoginRecord(record);
     }
     record.flag = refreshable ? eFlag_Cp_Refreshed : eFlag_Cp_RefreshFailed;
     Deliver([record](JqPlatformObserver* observer) {
@@ -323,18 +223,9 @@ void JqPlatform::JqRefreshCpToken() {
     });
 }
 
-std::string JqPlatform::JqGetGuestID() {
-    Json::Value store;
-    LoadStore(store);
-    return store.get("guestId", "").asString();
-}
+std::string JqPlatform::JqGetGuestID() { return JqAuthRecord::getGuestID(); }
 
-void JqPlatform::JqResetGuestID() {
-    Json::Value store;
-    if (!LoadStore(store) || !store.isMember("guestId")) return;
-    store.removeMember("guestId");
-    SaveStore(store);
-}
+void JqPlatform::JqResetGuestID() { JqAuthRecord::resetGuestID(); }
 
 bool JqPlatform::JqIsPlatformInstalled(int32_t platform) {
     if (platform == ePlatform_GuestUser) return true;
@@ -476,4 +367,6 @@ void JqPlatform::Reset() {
     mWaiting.clear();
     mScripted.clear();
     mSent.clear();
+    m_registerChannelId.clear();
+    m_platform = int32_t(UserDefaults::standardUserDefaults()->integerForKey(kPlatformKey));
 }

@@ -14,7 +14,7 @@
 // record, sharing, feedback and event reports. Results come later through the observer, from the
 // main queue's next pump. On this platform the other apps are settings: VEYGAME_JQ_INSTALLED lists
 // the installed ones ("1", "2" or "1,2"; a guest log-in always works), and SetLoginAnswer scripts
-// the next answer of a platform. The log-in record, tokens included, lives in an owner-only file.
+// the next answer of a platform. The log-in record is kept by JqAuthRecord.
 class JqPlatform {
 public:
     // One message handed to the chat or IM app.
@@ -31,7 +31,17 @@ public:
         std::vector<uint8_t> bytes;
     };
 
+    // The facade, made on first call: it takes the current platform from the user defaults and
+    // moves older guest items once.
     static JqPlatform* GetInstance();
+
+    // The platform of the current log-in (0 none): "currentPlatformType" at start, the platform
+    // asked for at log-in, a saved record's platform; the server frame clears it on a failed step.
+    int32_t GetCurrentPlatform();
+    void SetCurrentPlatform(int32_t platform);
+    // The register channel the platform server announced; empty until then.
+    std::string GetRegisterChannelId();
+    void SetRegisterChannelId(const std::string& channel);
 
     JqPlatformObserver* GetObserver();
     // Switches the SDK's log.
@@ -46,9 +56,6 @@ public:
     int32_t JqGetLoginRecord(LoginRet& record);
     // Starts a log-in; the answer comes through OnLoginNotify. Unknown platforms get no answer.
     void JqLogin(int32_t platform);
-    // The platform of the current log-in (0 none); the server frame clears it on a failed step.
-    int32_t GetCurrentPlatform();
-    void SetCurrentPlatform(int32_t platform);
     // Forgets the current log-in (the stored record stays for its platform); always true.
     bool JqLogout();
     // Refreshes the chat app's token of the stored record; the answer (2005 or 2006) comes through
@@ -81,21 +88,19 @@ public:
     void ClearSentMessages();
     // The answer of the next log-in on platform, in place of the built-in one.
     void SetLoginAnswer(int32_t platform, const LoginRet& answer);
-    // The owner-only file of the stored log-in record and guest id under the data root.
-    static std::string LoginRecordPath();
-    // Tests: forgets the observer, scripted answers, queued answers and sent messages.
+    // Tests: forgets the observer, scripted answers, queued answers, sent messages and the register
+    // channel, and takes the current platform from the user defaults again.
     void Reset();
 
 private:
-    JqPlatform() = default;
+    JqPlatform();
 
     // Delivers through the observer at the main queue's next pump, or when one is set.
     void Deliver(std::function<void(JqPlatformObserver*)> answer);
     LoginRet BuiltInAnswer(int32_t platform);
     void Share(SentMessage message, int32_t platform);
-    bool LoadStore(Json::Value& store);
-    bool SaveStore(const Json::Value& store);
-    int32_t CurrentPlatform();
+    // Stores a successful answer as the platform's log-in, as the back-ends do.
+    void SaveLogin(const LoginRet& answer);
 
     std::mutex mLock;
     JqPlatformObserver* mObserver = nullptr;
@@ -105,4 +110,6 @@ private:
     int32_t mPermission = 0x00FFFFFF;
     bool mLogOn = false;
     bool mCrashReport = false;
+    int32_t m_platform = ePlatform_None;
+    std::string m_registerChannelId;
 };

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include "DBHelper.h"
 #include "JqPlatform.h"
 #include "MainQueue.h"
 #include "RecordingObserver.h"
@@ -50,7 +51,7 @@ TEST_F(JqPlatformTest, AGuestLogInAnswersLaterAndIsStoredOwnerOnly) {
     EXPECT_EQ(eToken_GuestAccess, answer.token[0].type);
 
     struct stat info;
-    ASSERT_EQ(0, stat(JqPlatform::LoginRecordPath().c_str(), &info));
+    ASSERT_EQ(0, stat(DBHelper::DefaultPath().c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 0777);
     LoginRet record;
     EXPECT_EQ(ePlatform_GuestUser, sdk->JqGetLoginRecord(record));

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <json/value.h>
+
+// What a table helper hands to DBHelper: the table, its columns in order with their SQL types
+// ("text" or "integer"), its primary key and extra clauses.
+struct NexoSchema {
+    std::string tableName;
+    std::vector<std::pair<std::string, std::string>> structure;
+    std::vector<std::string> primaryKey;
+    std::vector<std::string> addtion;
+
+    bool hasColumn(const std::string& name) const;
+};
+
+// The SDK's database: one SQLite file, every statement run alone through one serial queue that
+// opens the connection, runs the statement with bound values and closes it again. Rows are JSON
+// objects (column name -> value, NULL as a JSON null). Table and column names come only from a
+// schema; outside values are always bound. Thread-safe: callers wait for their statement.
+class DBHelper {
+public:
+    // The helper on "NexoINFO.sqlite" in Documents of the current data root; a new data root gets a
+    // new helper (and the table helpers set their tables up again).
+    static DBHelper* shareInstance();
+    // Bumped whenever shareInstance hands out a new helper.
+    static uint64_t Generation();
+    // Tests: the next shareInstance starts as at a new run.
+    static void ResetShared();
+    static std::string DefaultPath();
+
+    // initWithDBPath: the file and its folder are made owner-only (they hold tokens).
+    explicit DBHelper(const std::string& path);
+    DBHelper(const DBHelper&) = delete;
+    DBHelper& operator=(const DBHelper&) = delete;
+
+    const std::string& path() const { return mPath; }
+
+    // Creates the table, or adds the schema's columns that the stored table lacks.
+    bool createTable(const NexoSchema& schema);
+    // The table's stored creation statement; empty when there is no such table.
+    std::string tableSql(const std::string& tableName);
+    // The stored table's column names in order; empty when there is no such table.
+    std::vector<std::string> tableColumns(const std::string& tableName);
+    // Insert-or-replace of the row's values for the schema's columns; other keys are ignored.
+    bool insert(const NexoSchema& schema, const Json::Value& row);
+    std::vector<Json::Value> query(const std::string& sql);
+    // Rows of the table. condition: column -> value ("= ?") or list of patterns ("like ?" joined by
+    // OR); order: {"by": column, "type": "asc"|"desc"}. A key that is not a column, or another
+    // order type, is refused with an empty answer.
+    std::vector<Json::Value> query(const NexoSchema& schema, const Json::Value& condition, const Json::Value& order);
+    // Sets newData's columns on the rows matching condition, which must not be empty.
+    bool update(const NexoSchema& schema, const Json::Value& newData, const Json::Value& condition);
+    // Deletes the rows matching condition (column -> value), every row for a null or empty one.
+    bool deleteRows(const NexoSchema& schema, const Json::Value& condition);
+    // Rebuilds the table under schema in one transaction, copying the columns the old and the new
+    // table share by name; at the first failing step nothing changes.
+    bool migrateTable(const NexoSchema& schema);
+
+    std::vector<Json::Value> sqlQueryOperation(const std::string& sql, const std::vector<Json::Value>& arguments);
+    bool sqlUpdateOperation(const std::string& sql, const std::vector<Json::Value>& arguments);
+
+private:
+    std::mutex mQueue;  // the serial queue: one statement at a time
+    std::string mPath;
+};

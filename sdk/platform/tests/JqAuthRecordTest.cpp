@@ -1,0 +1,373 @@
+#include <cstdio>
+#include <ctime>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "AppConfiguration.h"
+#include "JqAuthRecord.h"
+#include "JqInterfaceImpl.h"
+#include "JqPlatform.h"
+#include "Keychain.h"
+#include "LoginInfo.h"
+#include "NexoDBHelper.h"
+#include "PnqPush.h"
+#include "TempDataRoot.h"
+#include "UserDefaults.h"
+
+namespace {
+
+class JqAuthRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(mRoot.Made());
+        UserDefaults::ResetStandardUserDefaults();
+        JqPlatform::GetInstance()->Reset();
+    }
+    void TearDown() override {
+        DBHelper::ResetShared();
+        UserDefaults::ResetStandardUserDefaults();
+        JqPlatform::GetInstance()->Reset();
+    }
+    TempDataRoot mRoot;
+};
+
+const int64_t kNow = 1800000000;
+
+TokenRet Token(int32_t type, const std::string& value, int64_t expiration) {
+    TokenRet token;
+    token.type = type;
+    token.value = value;
+    token.expiration = expiration;
+    return token;
+}
+
+LoginRet Record(int32_t platform, const std::string& openId, std::vector<TokenRet> tokens) {
+    LoginRet record;
+    record.flag = eFlag_Succ;
+    record.platform = platform;
+    record.open_id = openId;
+    record.pf = "pf-" + openId;
+    record.pf_key = "pfkey-" + openId;
+    record.token = std::move(tokens);
+    return record;
+}
+
+TEST_F(JqAuthRecordTest, EachPlatformRoundTripsThroughItsTableWithTheLastTokenOfAKind) {
+    struct Case {
+        LoginRet saved;
+        std::vector<TokenRet> loaded;
+    };
+    const Case cases[] = {
+        {Record(ePlatform_CpApp, "cp",
+                {Token(eToken_CpAccess, "a1", kNow), Token(eToken_CpRefresh, "r1", kNow + 1),
+                 Token(eToken_CpAccess, "a2", kNow + 2), Token(eToken_CpCode, "code", 0)}),
+         {Token(eToken_CpAccess, "a2", kNow + 2), Token(eToken_CpRefresh, "r1", kNow + 1)}},
+        {Record(ePlatform_KoApp, "ko",
+                {Token(eToken_KoPay, "p1", kNow), Token(eToken_KoAccess, "a", kNow + 5), Token(eToken_KoPay, "p2", kNow + 6)}),
+         {Token(eToken_KoAccess, "a", kNow + 5), Token(eToken_KoPay, "p2", kNow + 6)}},
+        {Record(ePlatform_KoApp, "ko-bare", {}), {Token(-1, "", -1)}},
+        {Record(ePlatform_GuestUser, "G_1", {Token(eToken_GuestAccess, "g", kNow)}),
+         {Token(eToken_GuestAccess, "g", kNow)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved.open_id);
+        // Rows of one second tie on "updateTime": each case starts on empty tables.
+        for (NexoDBHelper* table : std::initializer_list<NexoDBHelper*>{
+                 KoDBHelper::shareInstance(), CpDBHelper::shareInstance(), GuestDBHelper::shareInstance()}) {
+            table->deleteWith(Json::Value());
+        }
+        JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_None);
+        ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(c.saved));
+        EXPECT_EQ(c.saved.platform, JqPlatform::GetInstance()->GetCurrentPlatform());
+        LoginRet loaded;
+        EXPECT_EQ(c.saved.platform, JqAuthRecord::LoadLoginRecord(loaded));
+        EXPECT_EQ(c.saved.open_id, loaded.open_id);
+        EXPECT_EQ(c.saved.pf, loaded.pf);
+        EXPECT_EQ(c.saved.pf_key, loaded.pf_key);
+        EXPECT_EQ(eFlag_Succ, loaded.flag);
+        ASSERT_EQ(c.loaded.size(), loaded.token.size());
+        for (size_t i = 0; i < c.loaded.size(); ++i) {
+            EXPECT_EQ(c.loaded[i].type, loaded.token[i].type);
+            EXPECT_EQ(c.loaded[i].value, loaded.token[i].value);
+            EXPECT_EQ(c.loaded[i].expiration, loaded.token[i].expiration);
+        }
+    }
+    // A platform without a table writes nothing and keeps the current platform.
+    EXPECT_FALSE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_None, "none", {})));
+    EXPECT_EQ(ePlatform_GuestUser, JqPlatform::GetInstance()->GetCurrentPlatform());
+    JqPlatform::GetInstance()->SetCurrentPlatform(3);
+    LoginRet untouched;
+    EXPECT_EQ(0, JqAuthRecord::LoadLoginRecord(untouched));
+    EXPECT_EQ(eFlag_Error, untouched.flag);
+}
+
+TEST_F(JqAuthRecordTest, TheLoginInfoViewTakesTheTokensOfItsPlatform) {
+    const int64_t later = int64_t(std::time(nullptr)) + 3600;
+    ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(
+        Record(ePlatform_CpApp, "cp", {Token(eToken_CpAccess, "acc", later), Token(eToken_CpRefresh, "ref", later + 1)})));
+    LoginInfo cp;
+    EXPECT_EQ(ePlatform_CpApp, cp.platform());
+    EXPECT_EQ("cp", cp.openId());
+    EXPECT_EQ("acc", cp.accessToken());
+    EXPECT_EQ("ref", cp.refreshToken());
+    EXPECT_EQ(double(later + 1), cp.refreshTokenExpireTime());
+    EXPECT_EQ("", cp.payToken());
+    ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_GuestUser, "G", {Token(eToken_GuestAccess, "g", later)})));
+    LoginInfo guest;
+    EXPECT_EQ("g", guest.payToken()) << "the guest token serves as both";
+    EXPECT_EQ(double(later), guest.payTokenExpireTime());
+    guest.clanData();
+    EXPECT_EQ(0, guest.platform());
+    EXPECT_EQ("", guest.accessToken());
+}
+
+TEST_F(JqAuthRecordTest, RowsOfOtherTypesReadAsTextsAndNumbers) {
+    Json::Value row(Json::objectValue);
+    row["openId"] = 12345;
+    row["platform"] = "2";
+    row["flag"] = Json::Value();
+    row["accessTokenType"] = 1;
+    row["accessTokenValue"] = " spaced ";
+    row["accessTokenExpiration"] = -7;
+    LoginRet record;
+    record.token.push_back(Token(eToken_KoPay, "kept", 1));
+    JqAuthRecord::dictToLoginInfo(row, record);
+    EXPECT_EQ("12345", record.open_id);
+    EXPECT_EQ(ePlatform_KoApp, record.platform);
+    EXPECT_EQ(0, record.flag);
+    ASSERT_EQ(2u, record.token.size()) << "appended";
+    EXPECT_EQ(" spaced ", record.token[1].value);
+    EXPECT_EQ(-7, record.token[1].expiration);
+}
+
+TEST_F(JqAuthRecordTest, AGuestLoadAlwaysLeavesAGuestRow) {
+    JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_GuestUser);
+    LoginRet fresh;
+    EXPECT_EQ(ePlatform_GuestUser, JqAuthRecord::LoadLoginRecord(fresh));
+    EXPECT_TRUE(fresh.open_id.empty());
+    EXPECT_TRUE(fresh.token.empty());
+    std::vector<Json::Value> rows = GuestDBHelper::shareInstance()->query(Json::Value(), Json::Value());
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ("", rows[0]["openId"].asString());
+
+    // The keychain's guest id and token complete a stored row without a token.
+    JqAuthRecord::saveGuestID("G_7");
+    JqAuthRecord::saveGuestToken("tok");
+    GuestDBHelper::shareInstance()->deleteWith(Json::Value());
+    LoginRet record;
+    const int64_t before = int64_t(std::time(nullptr));
+    EXPECT_EQ(ePlatform_GuestUser, JqAuthRecord::LoadLoginRecord(record));
+    EXPECT_EQ("G_7", record.open_id);
+    EXPECT_EQ(eFlag_Succ, record.flag);
+    ASSERT_EQ(1u, record.token.size());
+    EXPECT_EQ("tok", record.token[0].value);
+    EXPECT_GE(record.token[0].expiration, before + 86400);
+    EXPECT_LE(record.token[0].expiration, int64_t(std::time(nullptr)) + 86400);
+    rows = GuestDBHelper::shareInstance()->query(Json::Value(), Json::Value());
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ("tok", rows[0]["accessTokenValue"].asString());
+}
+
+TEST_F(JqAuthRecordTest, TokenValidityAndItsFlags) {
+    struct Case {
+        const char* what;
+        LoginRet record;
+        bool valid;
+        int32_t flag;
+    };
+    const Case cases[] = {
+        {"chat access expired, refresh good",
+         Record(ePlatform_CpApp, "c", {Token(eToken_CpAccess, "a", kNow - 1), Token(eToken_CpRefresh, "r", kNow + 9)}),
+         true, eFlag_Cp_AccessExpired},
+        {"chat refresh expired, access good",
+         Record(ePlatform_CpApp, "c", {Token(eToken_CpAccess, "a", kNow + 9), Token(eToken_CpRefresh, "r", kNow - 1)}),
+         true, eFlag_Cp_RefreshExpired},
+        {"chat both expired",
+         Record(ePlatform_CpApp, "c", {Token(eToken_CpAccess, "a", kNow - 1), Token(eToken_CpRefresh, "r", kNow - 1)}),
+         false, eFlag_Cp_RefreshExpired},
+        {"IM access judged first",
+         Record(ePlatform_KoApp, "k", {Token(eToken_KoAccess, "a", kNow - 1), Token(eToken_KoPay, "p", kNow + 9)}),
+         false, eFlag_Ko_AccessExpired},
+        {"IM pay before access",
+         Record(ePlatform_KoApp, "k", {Token(eToken_KoPay, "p", kNow - 1), Token(eToken_KoAccess, "a", kNow + 9)}),
+         true, eFlag_Ko_PayExpired},
+        {"expiring this second", Record(ePlatform_GuestUser, "g", {Token(eToken_GuestAccess, "g", kNow)}), true,
+         eFlag_Succ},
+        {"expired a second ago", Record(ePlatform_GuestUser, "g", {Token(eToken_GuestAccess, "g", kNow - 1)}), false,
+         eFlag_Guest_AccessExpired},
+        {"an empty value", Record(ePlatform_GuestUser, "g", {Token(eToken_GuestAccess, "", kNow + 99)}), false,
+         eFlag_Guest_AccessExpired},
+        {"no platform", Record(ePlatform_None, "n", {Token(eToken_GuestAccess, "", 0)}), false, eFlag_Succ},
+    };
+    for (const Case& c : cases) {
+        LoginRet record = c.record;
+        EXPECT_EQ(c.valid, JqAuthRecord::isTokenValid(record, kNow)) << c.what;
+        EXPECT_EQ(c.flag, record.flag) << c.what;
+    }
+}
+
+TEST_F(JqAuthRecordTest, SamePayTokensCompareEqual) {
+    const LoginRet a = Record(ePlatform_KoApp, "k", {Token(eToken_KoPay, "p", 1), Token(eToken_KoPay, "q", 1)});
+    EXPECT_TRUE(JqAuthRecord::compareToken(a, Record(ePlatform_KoApp, "k", {Token(eToken_KoPay, "q", 5)})));
+    EXPECT_FALSE(JqAuthRecord::compareToken(a, Record(ePlatform_KoApp, "k", {Token(eToken_KoPay, "p", 1)})));
+    EXPECT_FALSE(JqAuthRecord::compareToken(a, Record(ePlatform_KoApp, "k", {})));
+    EXPECT_FALSE(JqAuthRecord::compareToken(a, Record(ePlatform_KoApp, "other", a.token)));
+    EXPECT_TRUE(JqAuthRecord::compareToken(Record(1, "c", {}), Record(1, "c", {})));
+}
+
+TEST_F(JqAuthRecordTest, PermissionsAnswerFromTheServersRowOnly) {
+    PermissionDBHeper* permissions = PermissionDBHeper::shareInstance();
+    UserDefaults* defaults = UserDefaults::standardUserDefaults();
+    EXPECT_FALSE(JqAuthRecord::CheckPermission("JqLoginCp")) << "the first row denies everything";
+    Json::Value allowed(Json::objectValue);
+    allowed["JqLoginCp"] = 1;
+    allowed["JqRefreshCpToken"] = "1";
+    ASSERT_TRUE(permissions->updateWith(allowed));
+    struct Case {
+        const char* name;
+        bool deny;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"JqLoginCp", false, true},       {"JqRefreshCpToken", false, true}, {"JqLoginKo", false, false},
+        {"JqLoginCp", true, false},       {"JqPushNexo", false, false},
+        {"not a column", false, false},   {nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        defaults->setBool("allPermissionDeny", c.deny);
+        EXPECT_EQ(c.answer, JqAuthRecord::CheckPermission(c.name)) << (c.name ? c.name : "null") << " deny " << c.deny;
+    }
+    // An empty table (or a failed query) denies too, whatever the switch says.
+    ASSERT_TRUE(permissions->deleteWith(Json::Value()));
+    for (bool deny : {false, true}) {
+        defaults->setBool("allPermissionDeny", deny);
+        EXPECT_FALSE(JqAuthRecord::CheckPermission("JqLoginCp"));
+        EXPECT_FALSE(JqAuthRecord::CheckPermission("JqPushNexo"));
+    }
+}
+
+ino_t KeychainInode() {
+    struct stat info;
+    return stat(Keychain::Path().c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(JqAuthRecordTest, TheGuestIdentityLivesInTheKeychainData) {
+    EXPECT_FALSE(JqAuthRecord::isGuestHKeyExsit());
+    const std::string key = JqAuthRecord::getGuestHKey();
+    EXPECT_TRUE(std::regex_match(key, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")))
+        << key;
+    EXPECT_TRUE(JqAuthRecord::isGuestHKeyExsit());
+    JqAuthRecord::saveGuestID("G_42");
+    JqAuthRecord::saveGuestToken("secret-token");
+
+    // Nothing secret stands in an attribute.
+    for (const std::string& identifier : Keychain::Get()->identifiers()) {
+        Keychain::Attributes attributes;
+        std::vector<uint8_t> data;
+        ASSERT_TRUE(Keychain::Get()->item(identifier, &attributes, &data));
+        for (const auto& attribute : attributes) {
+            EXPECT_EQ(std::string::npos, attribute.second.find("secret-token"));
+            EXPECT_EQ(std::string::npos, attribute.second.find(key));
+            EXPECT_EQ(std::string::npos, attribute.second.find("G_42"));
+        }
+    }
+
+    // A deleted database keeps the keychain's guest.
+    GuestDBHelper::shareInstance();
+    ASSERT_EQ(0, std::remove(DBHelper::DefaultPath().c_str()));
+    DBHelper::ResetShared();
+    EXPECT_EQ(key, JqAuthRecord::getGuestHKey());
+    EXPECT_EQ("G_42", JqAuthRecord::getGuestID());
+    EXPECT_EQ("secret-token", JqAuthRecord::getGuestToken());
+
+    // An equal save writes nothing; a new value replaces the old.
+    const ino_t before = KeychainInode();
+    JqAuthRecord::saveGuestID("G_42");
+    JqAuthRecord::saveGuestKey(key);
+    EXPECT_EQ(before, KeychainInode());
+    JqAuthRecord::saveGuestID("G_43");
+    EXPECT_EQ("G_43", JqAuthRecord::getGuestID());
+
+    // A reset forgets the guest, in the keychain and in the table.
+    ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_GuestUser, "G_43", {})));
+    JqAuthRecord::resetGuestID();
+    EXPECT_EQ("", JqAuthRecord::getGuestID());
+    EXPECT_EQ("", JqAuthRecord::getGuestToken());
+    EXPECT_FALSE(JqAuthRecord::isGuestHKeyExsit());
+    EXPECT_TRUE(GuestDBHelper::shareInstance()->query(Json::Value(), Json::Value()).empty());
+}
+
+TEST_F(JqAuthRecordTest, OlderGuestItemsMoveOnce) {
+    // The current items are named after the app ids.
+    JqInterfaceImpl* ko = JqInterfaceImpl::getLoginInstance(ePlatform_KoApp);
+    JqInterfaceImpl* cp = JqInterfaceImpl::getLoginInstance(ePlatform_CpApp);
+    const std::string koAppId = ko->appID();
+    const std::string cpAppId = cp->appID();
+    ko->setAppID("1001");
+    cp->setAppID("cp77");
+    // An update from a version that kept the guest in the older items.
+    UserDefaults::standardUserDefaults()->removeObjectForKey("NexoguestImgrateFlag");
+    Keychain* keychain = Keychain::Get();
+    ASSERT_TRUE(keychain->setItem("NexoGuestID", {{"service", "G_old"}}, {}));
+    ASSERT_TRUE(keychain->setItem("NexoGuestKey", {{"service", "OLD-KEY"}}, {}));
+    ASSERT_TRUE(keychain->setItem("NexoGuestToken", {{"service", ""}}, {}));
+    JqAuthRecord::migrateGuestData();
+    EXPECT_EQ("G_old", JqAuthRecord::getGuestID());
+    EXPECT_EQ("OLD-KEY", JqAuthRecord::getGuestHKey());
+    EXPECT_EQ("", JqAuthRecord::getGuestToken());
+    Keychain::Attributes attributes;
+    std::vector<uint8_t> data;
+    for (const char* legacy : {"NexoGuestID", "NexoGuestKey", "NexoGuestToken"}) {
+        EXPECT_FALSE(keychain->item(legacy, &attributes, &data)) << legacy;
+    }
+    EXPECT_TRUE(UserDefaults::standardUserDefaults()->boolForKey("NexoguestImgrateFlag"));
+
+    // Once only: later legacy items stay where they are.
+    ASSERT_TRUE(keychain->setItem("NexoGuestID", {{"service", "G_later"}}, {}));
+    JqAuthRecord::migrateGuestData();
+    EXPECT_EQ("G_old", JqAuthRecord::getGuestID());
+    EXPECT_TRUE(keychain->item("NexoGuestID", &attributes, &data));
+    EXPECT_TRUE(keychain->item("1001|cp77NexoGuestID", &attributes, &data));
+    ko->setAppID(koAppId);
+    cp->setAppID(cpAppId);
+}
+
+TEST_F(JqAuthRecordTest, EverySaveRegistersThePushAccountWhenPushIsOn) {
+    PnqPush::ResetForTests();
+    PnqPush::startAppForNexo(1001, "key");
+    AppConfiguration::Get()->setValue("Nexo_PUSH_SWITCH", "ON");
+    UserDefaults::standardUserDefaults()->setData("PnDeviceToken", {0xAB, 0x01});
+    EXPECT_TRUE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_CpApp, "cp-1", {})));
+    EXPECT_FALSE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_None, "nobody", {})));
+    std::vector<std::string> told;
+    for (const PnqPush::Record& record : PnqPush::records()) {
+        if (record.kind == PnqPush::Record::kStart) continue;
+        told.push_back(std::to_string(int(record.kind)) + ":" + record.text);
+    }
+    using R = PnqPush::Record;
+    const std::vector<std::string> expected = {
+        std::to_string(R::kAccount) + ":cp-1",   std::to_string(R::kRegisterDevice) + ":ab01",
+        std::to_string(R::kDelTag) + ":Ko",      std::to_string(R::kSetTag) + ":Cp",
+        std::to_string(R::kAccount) + ":nobody", std::to_string(R::kRegisterDevice) + ":ab01",
+    };
+    EXPECT_EQ(expected, told);
+    AppConfiguration::Get()->setValue("Nexo_PUSH_SWITCH", Json::Value());
+    PnqPush::ResetForTests();
+}
+
+TEST_F(JqAuthRecordTest, TheLaunchingAppIsTakenFromTheUrlsCaseSensitivePrefix) {
+    const struct {
+        const char* url;
+        int32_t platform;
+    } cases[] = {
+        {"", 0},          {"Ko1234://x", 2}, {"corvane://x", 2}, {"cpabc://x", 1},
+        {"CPabc://x", 0}, {"ko1234://x", 0}, {"Corvane://", 0},  {"http://cp", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.platform, JqAuthRecord::urlLaunchPlatform(c.url)) << c.url;
+}
+
+}  // namespace
