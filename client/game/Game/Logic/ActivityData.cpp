@@ -44,9 +44,8 @@ ActivityBaseInfo BaseOf(const PkgCS::CSActivityData& entry) {
 
 }  // namespace
 
-ActivityData::ActivityData() { ClearData(); }
-
 void ActivityData::ClearData() {
+    ++mClears;
     mMarks.clear();
     mShopActivities.clear();
     mAccoutActivities.clear();

@@ -55,9 +55,10 @@ public:
     // The item value that means "no in-round item discount".
     static constexpr std::int32_t kNoItemActivity = 100;
 
-    ActivityData();
-
+    // Empties everything but the two spare texts; the item activity becomes none.
     void ClearData();
+    // How often the data was emptied (read by the hub's log-in tests).
+    int mClears = 0;
 
     // Notification 762: replaces discounts, bonuses, heart activities and the item activity by the
     // announced ones; gifts are replaced per activity id. A body that does not decode changes

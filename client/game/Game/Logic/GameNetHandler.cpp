@@ -19,6 +19,18 @@ void GameNetHandler::Release() {
     sInstance = nullptr;
 }
 
+void GameNetHandler::OnLoginSuccess(const std::string& openId) {
+    mActivityData.ClearData();
+    mPlayer.reset();
+    mPlayer.reset(new Player());
+    mPlayer->SetUin(openId);
+    ReqHeartBeat();
+    ReqLogin();
+    ReqHeartShare();
+    mPlayer->ClearRankInfo();
+    ReqRank(7, -1);
+}
+
 void GameNetHandler::BuyPuzzleStepSuccess() {
     if (mPlayer) ++mPlayer->GetPuzzleSystem().mBuyStepCount;
     Talum::Event bought(Talum::kEventTypeEntity, 646, nullptr);

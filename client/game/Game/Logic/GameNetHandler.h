@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ActivityData.h"
 #include "Player.h"
 
 namespace VeyGame {
@@ -31,6 +32,43 @@ public:
         ++mLogoutCalls;
         mPlayer.reset();
     }
+    // The game server accepted the log-in of openId: any previous player is deleted, a new one is
+    // made for the id, the session's first requests go out (heartbeat, log-in, heart share), its
+    // rank list is emptied and the friends' rank is asked for; the activity data starts empty.
+    void OnLoginSuccess(const std::string& openId);
+
+    // The operating activities the server announced.
+    ActivityData& GetActivityData() { return mActivityData; }
+
+    // Drops the reply and failure handlers of a pending request; so far recorded.
+    void UnRegisterCallBack(std::uint32_t requestId) { mUnregisteredRequests.push_back(requestId); }
+    // Sends the player's rating state; so far recorded. The new request's id.
+    std::uint32_t ReqRate() {
+        ++mRateRequests;
+        return NextRequestId();
+    }
+    // Requests a rank page of a kind; so far recorded. The new request's id.
+    std::uint32_t ReqRank(std::uint32_t kind, std::int32_t page) {
+        mRankRequests.push_back({kind, page});
+        return NextRequestId();
+    }
+    // Asks for the player's base information at log-in; so far counted.
+    std::uint32_t ReqLogin() {
+        ++mLoginRequests;
+        return NextRequestId();
+    }
+    // Asks for the heart-share state at log-in; so far counted.
+    std::uint32_t ReqHeartShare() {
+        ++mHeartShareRequests;
+        return NextRequestId();
+    }
+    std::vector<std::uint32_t> mUnregisteredRequests;
+    std::int32_t mRateRequests = 0;
+    std::vector<std::pair<std::uint32_t, std::int32_t>> mRankRequests;
+    std::int32_t mLoginRequests = 0;
+    std::int32_t mHeartShareRequests = 0;
+    // The id of the last request sent (each request takes the next one).
+    std::uint32_t GetLastRequestId() const { return mLastRequestId; }
     // The battle id of the level about to start.
     std::uint64_t GetStageBattleId() const { return mStageBattleId; }
     void SetStageBattleId(std::uint64_t id) { mStageBattleId = id; }
@@ -88,11 +126,14 @@ public:
 
 private:
     GameNetHandler() = default;
+    std::uint32_t NextRequestId() { return ++mLastRequestId; }
 
     std::unique_ptr<Player> mPlayer;
     std::uint64_t mStageBattleId = 0;
     bool mNetConnect = false;
     std::int32_t mCurrentStage[2] = {0, 0};
+    ActivityData mActivityData;
+    std::uint32_t mLastRequestId = 0;
 };
 
 }  // namespace VeyGame

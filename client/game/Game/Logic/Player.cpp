@@ -17,9 +17,56 @@ std::int64_t DeviceSeconds() { return sDeviceClock(); }
 
 }  // namespace
 
-Player::Player() : mServerOffset(0) {}
+Player::Player()
+    : mServerOffset(0),
+      mMail(new MailSystem()),
+      mMall(new ShoppingMallSystem()),
+      mNotices(new NoticeSystem()),
+      mAchLeader(new AchievementLeader()),
+      mRate(new RateSystem()),
+      mCallBack(new CallBackSystem()),
+      mActivity(new ActivitySystem()),
+      mMarketing(new MarketingCenter()) {
+    mDailyQuests[0].Init(0);
+    mDailyQuests[1].Init(1);
+}
 
-Player::~Player() = default;
+Player::~Player() {
+    // The systems go in the order they were made, before the player's own containers.
+    mMail.reset();
+    mMall.reset();
+    mNotices.reset();
+    mAchLeader.reset();
+    mRate.reset();
+    mPets.reset();
+    mPetSkills.reset();
+    mCallBack.reset();
+    mBossMap.reset();
+    mActivity.reset();
+    mMarketing.reset();
+}
+
+std::int64_t Player::GetDeviceTime() { return DeviceSeconds(); }
+
+void Player::SetUin(const std::string& openId) {
+    mOpenId = openId;
+    mPuzzleSystem.SetUin(openId);
+    mWeekGame.SetUin(openId);
+    mCallBack->SetUin(openId);
+}
+
+void Player::AddFriend(const LocalPlayerInfo& info) {
+    LocalPlayerInfo& stored = mFriends[info.openId];
+    stored = info;
+    if (!mOpenId.empty() && info.openId == mOpenId) {
+        mOwnEntry = &stored;
+    }
+}
+
+void Player::ClearRankInfo() {
+    mOwnEntry = nullptr;
+    mFriends.clear();
+}
 
 void Player::SetDeviceClock(std::int64_t (*clock)()) { sDeviceClock = clock != nullptr ? clock : SystemSeconds; }
 

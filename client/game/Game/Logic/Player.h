@@ -7,10 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "AchievementLeader.h"
+#include "ActivitySystem.h"
 #include "BossMapSystem.h"
+#include "CallBackSystem.h"
+#include "DailyQuest.h"
 #include "LBSSystem.h"
 #include "LocalPlayerInfo.h"
 #include "StageRecords.h"
+#include "MailSystem.h"
+#include "MarketingCenter.h"
+#include "NoticeSystem.h"
+#include "RateSystem.h"
+#include "ShoppingMallSystem.h"
 #include "WeekGameSystem.h"
 
 namespace VeyGame {
@@ -78,6 +87,9 @@ struct PuzzleSystem {
     ~PuzzleSystem();
 
     std::int32_t mCurrentStage[2] = {0, 0};
+    // The signed-in player's open id.
+    std::string mUin;
+    void SetUin(const std::string& openId) { mUin = openId; }
     // The small map the world map shows.
     std::int32_t mCurSmallMapId = 0;
 
@@ -171,6 +183,8 @@ public:
     // The device clock in seconds since 1970 that the server time builds on; null restores the
     // system clock. Tests hold the clock still with it.
     static void SetDeviceClock(std::int64_t (*clock)());
+    // The device clock now, seconds since 1970 (the one reading every player clock builds on).
+    static std::int64_t GetDeviceTime();
 
     // True while the current battle is a PvP battle.
     bool IsPVP() const { return mPvp; }
@@ -184,6 +198,12 @@ public:
     // The player's own open id.
     const std::string& GetOpenId() const { return mOpenId; }
     void SetOpenId(const std::string& openId) { mOpenId = openId; }
+    // Sets the open id of the player and of the systems that key their data by it.
+    void SetUin(const std::string& openId);
+    // The player's own entry in the friends' rank list; null until a rank page holds the player.
+    LocalPlayerInfo* GetOwnEntry() const { return mOwnEntry; }
+    // Empties the friends' rank list (the own entry becomes null).
+    void ClearRankInfo();
     // Whole seconds online since log-in, advanced by frame time.
     std::uint64_t GetOnlineTime() const { return mOnlineTime; }
     void SetOnlineTime(std::uint64_t seconds) { mOnlineTime = seconds; }
@@ -203,7 +223,8 @@ public:
     // 1 when the record marks a landlord whose mark lasts beyond the server time now, else 0.
     int IsLandLord(const PkgCS::pvpdata& pvp) const;
 
-    void AddFriend(const LocalPlayerInfo& info) { mFriends[info.openId] = info; }
+    // Stores a friend's rank entry; the entry with the player's open id becomes the own entry.
+    void AddFriend(const LocalPlayerInfo& info);
     void AddPuzzleFriend(const LocalPlayerInfo& info) { mPuzzleFriends[info.openId] = info; }
     void SetHeartControl(const std::string& openId, bool accepts) { mHeartRefused[openId] = !accepts; }
     void SetNewPlayerFlag(int bit, bool on);
@@ -229,6 +250,17 @@ public:
     void SetPetSystem(PetSystem* system);
     PetSkillSystem* GetPetSkillSystem() const { return mPetSkills.get(); }
     void SetPetSkillSystem(PetSkillSystem* system);
+    // Systems made by the constructor and deleted with the player (never null while it lives).
+    MailSystem* GetMailSystem() const { return mMail.get(); }
+    ShoppingMallSystem* GetShoppingMallSystem() const { return mMall.get(); }
+    NoticeSystem* GetNoticeSystem() const { return mNotices.get(); }
+    AchievementLeader* GetAchievementLeader() const { return mAchLeader.get(); }
+    RateSystem* GetRateSystem() const { return mRate.get(); }
+    CallBackSystem* GetCallBackSystem() const { return mCallBack.get(); }
+    ActivitySystem* GetActivitySystem() const { return mActivity.get(); }
+    MarketingCenter* GetMarketingCenter() const { return mMarketing.get(); }
+    // Daily quest line 0 or 1; null for any other line.
+    DailyQuest* GetDailyQuest(int line) { return line == 0 || line == 1 ? &mDailyQuests[line] : nullptr; }
 
 private:
     std::int64_t mServerOffset;
@@ -240,6 +272,7 @@ private:
     std::string mOpenId;
     std::uint64_t mOnlineTime = 0;
     std::map<std::string, LocalPlayerInfo> mFriends;
+    LocalPlayerInfo* mOwnEntry = nullptr;
     std::map<std::string, LocalPlayerInfo> mPuzzleFriends;
     std::map<std::string, bool> mHeartRefused;
     std::uint64_t mNewPlayerFlags = 0;
@@ -251,6 +284,15 @@ private:
     LBSSystem mLBS;
     std::unique_ptr<PetSystem> mPets;
     std::unique_ptr<PetSkillSystem> mPetSkills;
+    std::unique_ptr<MailSystem> mMail;
+    std::unique_ptr<ShoppingMallSystem> mMall;
+    std::unique_ptr<NoticeSystem> mNotices;
+    std::unique_ptr<AchievementLeader> mAchLeader;
+    std::unique_ptr<RateSystem> mRate;
+    std::unique_ptr<CallBackSystem> mCallBack;
+    std::unique_ptr<ActivitySystem> mActivity;
+    std::unique_ptr<MarketingCenter> mMarketing;
+    DailyQuest mDailyQuests[2];
 };
 
 }  // namespace VeyGame

@@ -19,6 +19,10 @@ public:
     std::uint64_t GetOpenStart() const { return mOpenStart; }
     std::uint64_t GetOpenEnd() const { return mOpenEnd; }
 
+    // The signed-in player's open id.
+    void SetUin(const std::string& openId) { mUin = openId; }
+    const std::string& GetUin() const { return mUin; }
+
     void SetWeekGameId(std::uint32_t id) { mWeekGameId = id; }
     std::uint32_t GetWeekGameId() const { return mWeekGameId; }
     void SetMaxStageId(std::uint32_t id) { mMaxStageId = id; }
@@ -54,6 +58,7 @@ private:
     std::uint64_t mOpenEnd = 0;
     std::uint32_t mWeekGameId = 0;
     std::uint32_t mMaxStageId = 0;
+    std::string mUin;
 };
 
 }  // namespace VeyGame

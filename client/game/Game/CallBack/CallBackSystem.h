@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace VeyGame {
+
+// Recalling lapsed friends; made and deleted with the player, it knows the player's open id and
+// how long a fetched friend's details stay fresh.
+class CallBackSystem {
+public:
+    // Seconds a fetched friend's details stay fresh.
+    static constexpr std::uint64_t kFriendInfoLifetime = 600;
+
+    void SetUin(const std::string& openId) { mOpenId = openId; }
+    const std::string& GetUin() const { return mOpenId; }
+    std::uint64_t GetFriendInfoLifetime() const { return mFriendInfoLifetime; }
+
+private:
+    std::string mOpenId;
+    std::uint64_t mFriendInfoLifetime = kFriendInfoLifetime;
+};
+
+}  // namespace VeyGame
