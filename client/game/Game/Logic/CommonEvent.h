@@ -4,20 +4,26 @@
 #include <utility>
 #include <vector>
 
+#include "JqPlatformRecords.h"
+
 #include "Event/Event.h"
 #include "RemoveLogic/Common/Any.h"
 
 namespace VeyGame {
 
-// An event that carries a list of typed values after its data word. The poster appends the values
-// in order; receivers read them in that order and get 0, false or null for a value of another type
-// or one past the end.
+// A game event (kind 10 for the pages and components) that carries a list of typed values after its
+// data pointer. It is made on the stack, handed to a manager's OnEvent and dropped when that
+// returns: the values are owned and die with it, the data pointer is not. The poster appends the
+// values in order; receivers read them in that order and get 0, false or null for a value of
+// another type or one past the end.
 class CommonEvent : public Talum::Event {
 public:
     static const Talum::RTTI sRTTI;
 
     CommonEvent(std::uint32_t kind, std::int32_t id, void* data, bool flag) : Talum::Event(kind, id, data) {
-        mFlag = flag;
+        // The framework's own flag stays set; the second flag is the inverse of the poster's.
+        mPropagate = true;
+        mFlag = !flag;
     }
     const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
 
@@ -40,6 +46,20 @@ public:
     }
 
     std::vector<Any> mArgs;
+    // A word receivers may use; 0 as made.
+    std::int32_t mWord = 0;
+};
+
+// Key/value pairs the request hub keeps for the crash reporter.
+class GameCustomException {
+public:
+    GameCustomException() = default;
+    ~GameCustomException() {
+        mPairs.clear();
+        mPairs.shrink_to_fit();
+    }
+
+    std::vector<KVPair> mPairs;
 };
 
 }  // namespace VeyGame

@@ -24,8 +24,8 @@ public:
     void Init() { ++mInitCalls; }
     // Once a frame, after the socket pump.
     void Update(float seconds) {
-        (void)seconds;
         ++mUpdateCalls;
+        if (mPlayer) mPlayer->Update(seconds);
     }
     // Ends the session and deletes the player.
     void Logout() {

@@ -14,13 +14,18 @@
 #include "DailyQuest.h"
 #include "LBSSystem.h"
 #include "LocalPlayerInfo.h"
+#include "BattleRecords.h"
+#include "ScoreRecords.h"
 #include "StageRecords.h"
+#include "VeyHeart.h"
 #include "MailSystem.h"
 #include "MarketingCenter.h"
 #include "NoticeSystem.h"
 #include "RateSystem.h"
 #include "ShoppingMallSystem.h"
 #include "WeekGameSystem.h"
+
+class PersistentConfig;
 
 namespace VeyGame {
 
@@ -161,6 +166,14 @@ private:
     std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> mPassIds;
 };
 
+// The battle tips: the tip last shown, a tip waiting to be shown (0: none) and its two texts.
+struct PlayerTips {
+    std::int32_t mLastShownId = 0;
+    std::int32_t mWaitingId = 0;
+    std::string mText;
+    std::string mSecondText;
+};
+
 // The signed-in player's model: the server-time offset that every countdown reads, the PvP flag of
 // the current battle, the gold, the weekly contest, the level system, the friends' and nearby
 // players' entries, hearts and new-player flags, the boss maps and the pets.
@@ -173,8 +186,11 @@ public:
     void ComputerServerOffsetTime(std::uint64_t serverTime);
     // The server's time now: the device's time plus the stored offset (seconds since 1970).
     std::uint64_t GetServerMoniTime() const;
-    // Recomputes the hearts from the server time; so far only counted.
-    void ResetHeartInfo() { ++mHeartResets; }
+    // Recomputes the hearts from the server time.
+    void ResetHeartInfo() {
+        ++mHeartResets;
+        mHeart.ResetHeartInfo(GetServerMoniTime());
+    }
 
     PuzzleSystem& GetPuzzleSystem() { return mPuzzleSystem; }
 
@@ -214,10 +230,14 @@ public:
     LocalPlayerInfo* GetPuzzleFriendInfoByUin(const std::string& openId);
     // Whether the friend accepts hearts.
     bool GetHeartControl(const std::string& openId) const;
-    // Whether bit of the new-player flags is set.
-    bool GetNewPlayerFlag(int bit) const {
-        return bit >= 0 && bit < 64 && ((mNewPlayerFlags >> bit) & 1u) != 0;
-    }
+    // The new-player flags: the own entry's status word 1, else the player's own copy.
+    std::uint32_t GetNewPlayer() const;
+    // Whether bit (0 to 31) of the new-player flags is set.
+    bool GetNewPlayerFlag(int bit) const { return bit >= 0 && bit < 32 && ((GetNewPlayer() >> bit) & 1u) != 0; }
+    // Writes the new-player flags into the own entry's status words (made when missing).
+    void UpdateNewPlayerSepecial(std::uint32_t value);
+    // The own entry's status word 2, else 0.
+    int GetSkinIndex() const;
     // The entry's PvP record; an empty static record when it has none.
     const PkgCS::pvpdata& GetOtherPvpData(const LocalPlayerInfo& info) const;
     // 1 when the record marks a landlord whose mark lasts beyond the server time now, else 0.
@@ -240,7 +260,7 @@ public:
     void SetAccountId(const std::string& id) { mAccountId = id; }
     // Achievement value by index (3: best score; 4: not 0 once a score exists); 0 when unknown.
     std::int64_t GetAchValue(int index) const;
-    void SetAchValue(int index, std::int64_t value) { mAchValues[index] = value; }
+    void SetAchValue(int index, std::int64_t value);
 
     // The player's systems; null until made.
     BossMapSystem* GetBossMapSystem() const { return mBossMap.get(); }
@@ -262,7 +282,142 @@ public:
     // Daily quest line 0 or 1; null for any other line.
     DailyQuest* GetDailyQuest(int line) { return line == 0 || line == 1 ? &mDailyQuests[line] : nullptr; }
 
+    // ---- Values from the server's records (each mirrored into the own entry's attribute when
+    // the own entry exists) ----
+    void SetLevelData(const PkgCS::leveldata& level);
+    const PkgCS::leveldata& GetLevelData() const { return mLevel; }
+    void InitLocalGold(const PkgCS::moneydata& gold);
+    void InitLocalDiamond(const PkgCS::diamonddata& diamonds);
+    void InitLocalStoreScore(const PkgCS::storescoredata& score);
+    // A currency record from the server: the first sets shown and server value; a later one keeps
+    // the local change made since the previous one (shown := new + (shown - old server)).
+    void RefreshGoldByServer(const PkgCS::moneydata& gold);
+    void RefreshDiamondByServer(const PkgCS::diamonddata& diamonds);
+    void RefreshStoreScoreByServer(const PkgCS::storescoredata& score);
+    std::uint32_t GetServerGold() const { return mServerGold; }
+    std::int32_t GetDiamond() const { return mDiamond; }
+    void SetDiamond(std::int32_t diamonds) { mDiamond = diamonds; }
+    std::int32_t GetServerDiamond() const { return mServerDiamond; }
+    std::int32_t GetStoreScore() const { return mStoreScore; }
+    void SetStoreScore(std::int32_t score) { mStoreScore = score; }
+    std::int32_t GetServerStoreScore() const { return mServerStoreScore; }
+
+    void SetItemData(const PkgCS::itemdata& items);
+    // The stock of item id (1-based), 0 outside the list.
+    int GetItemStockNum(int id) const;
+    void SetNameIconData(const PkgCS::nameicondata& data);
+    const PkgCS::nameicondata& GetNameIconData() const { return mNameIcon; }
+    std::int64_t GetNameIconTime() const { return mNameIconTime; }
+    void SetStageRandomItemData(const PkgCS::stagerandomitem& item);
+    int GetStageRandomItemType(int) const { return static_cast<int>(mStageRandomItem.items[0].value1); }
+    void SetRandomItemData(const PkgCS::randomitem& item);
+    // The index-th offered type, 0 outside the offer.
+    int GetRandomItemType(int index) const;
+    int GetRandomItemCost() const { return static_cast<int>(mRandomItem.items[0].extra); }
+    void SetGoldHeartNum(const PkgCS::goldenheartdata& golden);
+    int GetGoldHeartNum() const { return static_cast<int>(mGoldenHearts.values[0]); }
+    void SetSkinLockData(const PkgCS::skinlockdata& data);
+    void RefreshPVPData(const PkgCS::pvpdata& pvp);
+    const PkgCS::pvpdata& GetPvpData() const { return mPvpRecord; }
+    void SetBossData(const PkgCS::pvedata& boss);
+    const PkgCS::pvedata& GetBossData() const { return mBossRecord; }
+    void SetMaxStageData(const PkgCS::maxstageinfo& info);
+    const PkgCS::maxstageinfo& GetMaxStageData() const { return mMaxStage; }
+    void SetStageItemData(const PkgCS::stageitemdata& items);
+    // The stage item at index (0-based), 0 outside the list.
+    int GetStageItemData(int index) const;
+    // The stage item of id (1-based), 0 outside the list.
+    int GetPuzzleItemCountById(int id) const;
+    // Items granted locally before the server confirms them.
+    void AddPsedoProps(int index, int delta);
+    void SetPvpTicketData(const PkgCS::pvpticketdata& tickets);
+    // Ticket word index 0 to 20, else 0.
+    int GetPvpItcketData(int index) const;
+    void SetWeekRewardInfo(const PkgCS::weekreward& reward);
+    const PkgCS::weekreward& GetWeekReward() const { return mWeekReward; }
+    bool mWeekRewardConsumed = true;
+    void SetPetAttrData(const PkgCS::petattr& attr);
+    void SetBossDrop(const PkgCS::CSBattleReportRes* report);
+    const std::vector<PkgCS::BossDrop>& GetBossDrops() const { return mBossDrops; }
+    void SetBonusStageConfig(const PkgCS::CSBonusStageStartRes& config) { mBonusStage = config; }
+    const PkgCS::CSBonusStageStartRes& GetBonusStageConfig() const { return mBonusStage; }
+    // PvE mark i (0 to 6) is bits 2i and 2i+1.
+    void UpdatePveData(std::uint64_t bits);
+    int GetPveMark(int i) const { return i >= 0 && i < 7 ? mPveMarks[i] : 0; }
+    void SetActivityWebSite(const char* site) { mActivityWebSite = site != nullptr ? site : ""; }
+    const std::string& GetActivityWebSite() const { return mActivityWebSite; }
+    // Drops the pending start-battle request's handlers at the hub.
+    void ClearStartBattleReqIDCallBack();
+    std::uint32_t mStartBattleReqId = 0;
+    std::int32_t mStartBattleWords[2] = {0, 0};
+
+    // ---- Readers of any entry (0 when absent) ----
+    static std::int64_t GetScoreByType(const LocalPlayerInfo& entry, int kind);
+    static std::int64_t GetHistoryScoreByType(const LocalPlayerInfo& entry, int kind);
+    static std::uint64_t GetScoreTimeByType(const LocalPlayerInfo& entry, int kind);
+    static int GetBaseInfoLevel(const LocalPlayerInfo& entry);
+    static int GetBaseInfoLevelExp(const LocalPlayerInfo& entry);
+
+    // ---- Hearts ----
+    VeyHeart& GetHeart() { return mHeart; }
+    void RefreshHeartInfoByNotify(const PkgCS::heartdata& data);
+    void RefreshHeartInfoBySetCD(int seconds);
+
+    // ---- Clocks ----
+    // The server clock: the last heartbeat reply's time, advanced by whole frame seconds.
+    std::uint64_t GetServerClock() const { return mServerClock; }
+    void SetServerClock(std::uint64_t seconds) { mServerClock = seconds; }
+    // Hearts, then the server clock from a program-wide accumulator.
+    void Update(float seconds);
+    // Starts the program-wide frame accumulator again at 0.
+    static void ResetFrameAccumulator();
+
+    // ---- Achievements (slots for ids 0 to 30) ----
+    void SetAchData(const PkgCS::achievementdata& data);
+    // Slot id for 0 to 30, slot 30 for 31; an empty slot (first word -1) for any other id.
+    PkgCS::achievementdata GetAchData(int id) const;
+    // True with the highest level newly unlocked by data against the stored slot.
+    bool CheckAchievementUnlockStatus(const PkgCS::achievementdata& data, int& level) const;
+    // Set when a special achievement reached its threshold; the lobby reads and clears it.
+    bool mSpecialAchievement = false;
+
+    // ---- Per-player settings file ----
+    // Opens "PLAYER_INFO_" + the open id (made safe for a file name); nothing for an empty id.
+    void OpenPlayerPersistentInfo();
+    std::string GetPlayerPersistentInfoByKey(const std::string& key);
+    bool SavePlayerPersistentInfo(const std::string& key, const std::string& value);
+    static const char* const kPersistentPrefix;
+    static const char* const kFailedStagePrefix;
+    static const char* const kPropGuideTipsKey;
+
+    // ---- Fields that the hub and the pages fill and read ----
+    PlayerTips& GetPlayerTips() { return mTips; }
+    PkgCS::invitemark mInviteMark{};
+    bool mActivityCenterRedPoint = false;
+    bool mLoginSwitch8 = false;
+    bool mLoginSwitch15 = false;
+    std::string mLoginText16;
+    std::int32_t mPvpRedMoney = -1;
+    std::int32_t mImVip = 0;
+    std::int32_t mChatCard = 0;
+    std::int32_t mDailySignIn[7] = {};
+    bool mImVipFlag = false;
+    bool mImVipSecond = false;
+    bool mImSuperVip = false;
+    std::int32_t mImVipLevel = 0;
+    bool mChatVipReceived = false;
+    std::int32_t mChatVipFlag = -1;
+    std::int32_t mChatVipWords[2] = {0, 0};
+    std::uint32_t mReturningWord = 0;
+    bool mReturningFlag = false;
+    std::vector<std::int32_t> mPreLevelItems;
+    bool mMedalArrived = false;
+    std::int32_t mMedalKind = -1;
+
 private:
+    template <class T>
+    void MirrorAttr(std::int32_t type, T PkgCS::attrdataunion::*member, const T& value);
+
     std::int64_t mServerOffset;
     PuzzleSystem mPuzzleSystem;
     bool mPvp = false;
@@ -275,15 +430,45 @@ private:
     LocalPlayerInfo* mOwnEntry = nullptr;
     std::map<std::string, LocalPlayerInfo> mPuzzleFriends;
     std::map<std::string, bool> mHeartRefused;
-    std::uint64_t mNewPlayerFlags = 0;
+    std::uint32_t mNewPlayerFlags = 0;
     std::int32_t mBossProgress = 0;
     LocalPlayerInfo mMyRankInfo;
     std::string mAccountId;
-    std::map<int, std::int64_t> mAchValues;
     std::unique_ptr<BossMapSystem> mBossMap;
     LBSSystem mLBS;
     std::unique_ptr<PetSystem> mPets;
     std::unique_ptr<PetSkillSystem> mPetSkills;
+    PkgCS::leveldata mLevel{};
+    PkgCS::itemdata mItems{};
+    PkgCS::randomitem mRandomItem{};
+    PkgCS::stagerandomitem mStageRandomItem{};
+    PkgCS::nameicondata mNameIcon{};
+    std::int64_t mNameIconTime = 0;
+    std::uint64_t mServerClock = 0;
+    VeyHeart mHeart{this};
+    PkgCS::goldenheartdata mGoldenHearts{};
+    PkgCS::maxstageinfo mMaxStage{};
+    PkgCS::achievementdata mAchSlots[31];
+    bool mGoldSet = false;
+    bool mDiamondSet = false;
+    bool mStoreScoreSet = false;
+    PkgCS::skinlockdata mSkinLock{};
+    std::int32_t mPveMarks[7] = {};
+    PkgCS::pvpdata mPvpRecord{};
+    std::uint32_t mServerGold = 0;
+    std::int32_t mDiamond = 0;
+    std::int32_t mServerDiamond = 0;
+    std::int32_t mStoreScore = 0;
+    std::int32_t mServerStoreScore = 0;
+    PlayerTips mTips;
+    PkgCS::pvedata mBossRecord{};
+    PkgCS::weekreward mWeekReward{};
+    std::vector<PkgCS::BossDrop> mBossDrops;
+    std::vector<std::int32_t> mStageItems;
+    std::unique_ptr<PersistentConfig> mSettings;
+    std::string mActivityWebSite;
+    PkgCS::CSBonusStageStartRes mBonusStage{};
+    PkgCS::pvpticketdata mPvpTickets{};
     std::unique_ptr<MailSystem> mMail;
     std::unique_ptr<ShoppingMallSystem> mMall;
     std::unique_ptr<NoticeSystem> mNotices;
