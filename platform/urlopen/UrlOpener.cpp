@@ -51,7 +51,7 @@ void UrlOpener::setInstalledSchemes(const std::vector<std::string>& schemes) {
 bool UrlOpener::canOpenURL(const std::string& url) {
     const std::string scheme = SchemeOf(url);
     if (scheme.empty()) return false;
-    if (scheme == "http" || scheme == "https" || mInstalled.count(scheme)) return true;
+    if (scheme == "http" || scheme == "https" || scheme == kStoreScheme || mInstalled.count(scheme)) return true;
     for (const auto& app : mApps) {
         if (app.second.schemes.count(scheme)) return true;
     }
@@ -73,6 +73,19 @@ bool UrlOpener::openURL(const std::string& url, const std::string& sourceApplica
         break;
     }
     return true;
+}
+
+unsigned UrlOpener::StoreAppId() {
+    const char* setting = std::getenv("VEYGAME_STORE_APP_ID");
+    if (setting == nullptr) return 0;
+    char* end = nullptr;
+    const unsigned long id = std::strtoul(setting, &end, 10);
+    return end != setting && *end == '\0' && id <= 0xFFFFFFFFul ? unsigned(id) : 0;
+}
+
+std::string UrlOpener::StoreHost() {
+    const char* setting = std::getenv("VEYGAME_STORE_HOST");
+    return setting != nullptr && *setting != '\0' ? std::string(setting) : std::string("store.local");
 }
 
 void UrlOpener::reset() {

@@ -30,6 +30,13 @@ public:
     // Every URL opened, in order.
     const std::vector<std::string>& openedURLs() const { return mOpened; }
 
+    // The store app's scheme; the store is always installed.
+    static constexpr const char* kStoreScheme = "itms-apps";
+    // The app's id in the store (VEYGAME_STORE_APP_ID, 0 when unset) and the store's host
+    // (VEYGAME_STORE_HOST, "store.local" when unset).
+    static unsigned StoreAppId();
+    static std::string StoreHost();
+
     // The scheme of url in lower case; empty without one.
     static std::string SchemeOf(const std::string& url);
     // Tests: forgets apps, schemes and opened URLs and reads the setting again.

@@ -275,6 +275,22 @@ bool JqPlatform::JqSendToChirpix(const std::string& title, const std::string& de
     return true;
 }
 
+bool JqPlatform::JqSendToChirpixWithUrl(int32_t scene, const std::string& title, const std::string& desc,
+                                        const std::string& url, const std::string& mediaTag, const uint8_t* image,
+                                        int32_t imageLength, const std::string& messageAction) {
+    SentMessage message;
+    message.kind = SentMessage::kToChirpixWithUrl;
+    message.scene = scene;
+    message.title = title;
+    message.desc = desc;
+    message.url = url;
+    message.mediaTag = mediaTag;
+    message.messageAction = messageAction;
+    message.bytes = Bytes(image, imageLength);
+    Share(message, ePlatform_CpApp);
+    return true;
+}
+
 bool JqPlatform::JqSendToKo(int32_t scene, const std::string& title, const std::string& desc,
                             const std::string& url, const uint8_t* preview, int32_t previewLength) {
     SentMessage message;

@@ -19,7 +19,7 @@ class JqPlatform {
 public:
     // One message handed to the chat or IM app.
     struct SentMessage {
-        enum Kind { kToChirpix, kToKo, kToChirpixWithPhoto, kToKoWithPhoto };
+        enum Kind { kToChirpix, kToKo, kToChirpixWithPhoto, kToKoWithPhoto, kToChirpixWithUrl };
         Kind kind = kToChirpix;
         int32_t scene = 0;
         std::string title;
@@ -68,6 +68,10 @@ public:
     bool JqIsPlatformInstalled(int32_t platform);
     bool JqSendToChirpix(const std::string& title, const std::string& desc, const std::string& mediaTag,
                          const uint8_t* thumb, int32_t thumbLength, const std::string& messageExt);
+    // A link message through the chat app: scene 0 a chat, 1 the friends' feed.
+    bool JqSendToChirpixWithUrl(int32_t scene, const std::string& title, const std::string& desc,
+                                const std::string& url, const std::string& mediaTag, const uint8_t* image,
+                                int32_t imageLength, const std::string& messageAction);
     bool JqSendToKo(int32_t scene, const std::string& title, const std::string& desc, const std::string& url,
                     const uint8_t* preview, int32_t previewLength);
     bool JqSendToChirpixWithPhoto(int32_t scene, const std::string& mediaTag, const uint8_t* image,

@@ -2,6 +2,7 @@
 
 #include "AudioManager.h"
 #include "ConfigCenter.h"
+#include "RateSystem.h"
 #include "Core/FileStream.h"
 #include "ControlAdaptor.h"
 #include "CvPlatformUtil.h"
@@ -78,6 +79,8 @@ Game::Game()
     ServerConfig::sSetScreenLogLine = [](std::int32_t line) {
         if (Game::self != nullptr) Game::self->SetScreenLogLine(line);
     };
+    // The rating prompt offers itself for the game's version.
+    RateSystem::sVersionSource = []() -> std::string { return Game::self != nullptr ? Game::self->GetVersion() : ""; };
     // The account log-in sends the installed resource version.
     ZoCSSocketService::sResVersionSource = []() -> const std::string& {
         static const std::string none;
@@ -88,6 +91,7 @@ Game::Game()
 Game::~Game() {
     ServerConfig::sSetScreenLogLine = nullptr;
     ZoCSSocketService::sResVersionSource = nullptr;
+    RateSystem::sVersionSource = nullptr;
     mWorldLoader.reset();
     if (RUSocketService::Exists()) RUSocketService::Release();
     if (ZoCSSocketService::Exists()) ZoCSSocketService::Release();

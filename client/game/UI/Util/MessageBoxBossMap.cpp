@@ -141,7 +141,7 @@ void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
         }
     }
 
-    const bool friends = entry.value >= 1;
+    const bool friends = entry.count >= 1;
     ShowControlIf(FindControl<ZoGUIPanel>(panel, "pan_friend"), friends);
     ShowControlIf(FindControl<ZoGUIPanel>(panel, "pan_nofriend"), !friends);
     if (!friends) {
@@ -150,7 +150,7 @@ void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
     for (int i = 0; i < kFriendPanels; ++i) {
         ZoGUIPanel* friendPanel = FindControl<ZoGUIPanel>(panel, "pan_friend" + std::to_string(i + 1));
         HideControl(friendPanel);
-        if (i >= entry.value || friendPanel == nullptr || size_t(i) >= entry.openIds.size()) {
+        if (i >= entry.count || friendPanel == nullptr || size_t(i) >= entry.openIds.size()) {
             continue;
         }
         friendPanel->Show(false);

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -133,10 +134,12 @@ TEST_F(MessageBoxPanelsTest, BossMapAheadShowsTheStillBossAndTheRewardReachedSho
 
 TEST_F(MessageBoxPanelsTest, BossMapFriendsFillTheirPanels) {
     AddBosses(2);
-    VeyGame::BossMapInfo entry;
-    entry.value = 2;
-    entry.openIds = {"lord0001", "pal00002"};
-    mPlayer->GetBossMapSystem()->SetBossMapInfo(1, entry);
+    PkgCS::BossMapFriends entry{};
+    entry.bossMapId = 0;  // the server counts from 0, the page from 1
+    entry.openIdCount = 2;
+    std::strcpy(entry.openIds[0], "lord0001");
+    std::strcpy(entry.openIds[1], "pal00002");
+    mPlayer->GetBossMapSystem()->RefreshBossMapInfo(1, &entry);
     VeyGame::LocalPlayerInfo lord;
     lord.openId = "lord0001";
     lord.name = "Lord";

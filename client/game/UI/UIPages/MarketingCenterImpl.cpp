@@ -1,0 +1,19 @@
+#include "MarketingCenterImpl.h"
+
+namespace VeyGame {
+
+const ZoRTTI MarketingCenterImpl::sRTTI("MarketingCenterImpl", &KestrelWindow::sRTTI);
+
+void MarketingCenterImpl::ResetControllerHead(MarketingCenter*) {}
+
+void MarketingCenterImpl::RefreshSubPanel(const ClientActivityHeadKey&, const ClientActivityContent&) {}
+
+void MarketingCenterImpl::ReceiveReward(const ClientActivityHeadKey&, unsigned short) {}
+
+void MarketingCenterImpl::DisplayDefaultPage(MarketingCenter*) {}
+
+void MarketingCenterImpl::UpdateTaskContent() {}
+
+void MarketingCenterImpl::EnableRefreshButton(bool) {}
+
+}  // namespace VeyGame

@@ -1,0 +1,7 @@
+#include "WeekRankImpl.h"
+
+namespace VeyGame {
+
+void WeekRankImpl::RankWeekImageCallBack(const char*, int) {}
+
+}  // namespace VeyGame
