@@ -4,6 +4,7 @@
 #include "AnalyticsInterface.h"
 #include "AppConfiguration.h"
 #include "CrashReporter.h"
+#include "JqAuthRecord.h"
 #include "JqPlatform.h"
 #include "NexoLogger.h"
 #include "UserDefaults.h"
@@ -64,7 +65,7 @@ void JqInterfaceImpl::createAllInstance() {
 JqInterfaceImpl* JqInterfaceImpl::getLoginInstance() {
     createAllInstance();
     LoginRet record;
-    int32_t platform = JqPlatform::GetInstance()->JqGetLoginRecord(record);
+    int32_t platform = JqAuthRecord::LoadLoginRecord(record);
     NexoLogger::sharedInstance()->nexoLog("%s*** g_instanceCreated recordPlatform: %d, platformID: %d",
                                           "JqInterfaceImpl::getLoginInstance", platform, gPlatformID);
     if (platform == ePlatform_None && gPlatformID != ePlatform_None) platform = gPlatformID;
