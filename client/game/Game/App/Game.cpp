@@ -18,6 +18,7 @@
 #include "PanelCenter.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "AnimationItem.h"
 #include "PuzzleGameHudStandIn.h"
 #include "PuzzleGameIA.h"
 #include "State/StateManage.h"
@@ -161,6 +162,8 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<PuzzleGameIA>(entities);
     RegisterPrototype<PuzzleGameHudStandIn>(entities);
     RegisterPrototype<StateManage>(entities);
+    RegisterPrototype<AnimationItemAI>(entities);
+    RegisterPrototype<AnimationItemVisual>(entities);
     RegisterPrototype<GameDetectorUI>(entities);
 }
 

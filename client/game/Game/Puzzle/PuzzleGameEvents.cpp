@@ -409,11 +409,11 @@ void PuzzleGameManager::HandleItemAnimOver(const void* data) {
     const AnimationRenturnInfo& info = *static_cast<const AnimationRenturnInfo*>(data);
     mBatchPlayer->CollectBatchAnimation(info.mBatchId, info.mSubPointId);
     if (info.mClearPoint) mBatchPlayer->ClearPointAnimation(info.mPointId);
-    if (info.mSubType != 3 || !info.mAnimName) return;
+    if (info.mSubType != 3 || info.mAnimName.empty()) return;
     bool giftEffect = false;
     for (const char* name : kChessCrashGiftNames)
-        giftEffect = giftEffect || std::strcmp(name, info.mAnimName) == 0;
-    const bool lastBlik = std::strcmp(kLastBlikCrushName, info.mAnimName) == 0;
+        giftEffect = giftEffect || info.mAnimName == name;
+    const bool lastBlik = info.mAnimName == kLastBlikCrushName;
     if (!(giftEffect || lastBlik) || info.mGiftType < 4 || info.mGiftType > 9 || info.mGiftCount < 1) return;
     CommonEvent gift(Talum::kEventTypeEntity, EVENT_PUZZLE_GIFT_ITEM, nullptr, true);
     gift.Add(info.mGiftType).Add(info.mGiftCount);
