@@ -456,14 +456,14 @@ void PuzzleChessRes::GetWaveLineTopLeftFace(unsigned long& fileId, std::string& 
 }
 
 void PuzzleChessRes::GetRayEffectFace(RayFaceType face, unsigned long& fileId, std::string& name, bool& loop) const {
-    if (face == RAY_FACE_HEAD || face == RAY_FACE_TAIL) {
+    if (face == RAY_FACE_HUD || face == RAY_FACE_BOSS) {
         Put(fileId, name, loop, mEffectFile, ANI_LASTBLIK_RAY, true);
     }
 }
 
 void PuzzleChessRes::GetRayEffectCrushFace(RayFaceType face, unsigned long& fileId, std::string& name,
                                            bool& loop) const {
-    if (face == RAY_FACE_HEAD || face == RAY_FACE_TAIL) {
+    if (face == RAY_FACE_HUD || face == RAY_FACE_BOSS) {
         Put(fileId, name, loop, mEffectFile, ANI_LASTBLIK_RAY_CRUSH, false);
     }
 }
@@ -617,7 +617,7 @@ const std::string* PuzzleChessRes::GetBigMushroomGenerateLittleMushroomAniName(i
 }
 
 const std::string* PuzzleChessRes::GetStaticExtersionAnimName(StaticItemExtersionType type) const {
-    return type == STATIC_EXTENSION_MUSHROOM_BLOOD ? &ANI_MUSHROOM_BLOOD : nullptr;
+    return type == EXTENSION_MUSHROOM_BAR ? &ANI_MUSHROOM_BLOOD : nullptr;
 }
 
 float PuzzleChessRes::GetStaticItemDefaultDepth(StaticItemType type) const {

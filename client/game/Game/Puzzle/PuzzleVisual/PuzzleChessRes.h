@@ -3,22 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "AnimationBatch/AnimationBatchTypes.h"
 #include "Core/Singleton.h"
 #include "RemoveLogic/LayerData/PuzzleItemTypes.h"
 
 namespace VeyGame {
-
-// The extra bar an obstacle may show over itself.
-enum StaticItemExtersionType : std::int32_t {
-    STATIC_EXTENSION_NONE = 0,
-    STATIC_EXTENSION_MUSHROOM_BLOOD = 1,
-};
-
-// Which end of a flying ray a face is asked for.
-enum RayFaceType : std::int32_t {
-    RAY_FACE_HEAD = 0,
-    RAY_FACE_TAIL = 1,
-};
 
 // How every kind and state of a level-board item looks: the sprite file that holds it (an index of
 // the actor or frame file manager), the actor or frame name in it and whether it loops; also the

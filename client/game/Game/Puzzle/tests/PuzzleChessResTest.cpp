@@ -127,10 +127,10 @@ protected:
             }
             for (int face = -1; face <= 2; ++face) {
                 n.clear();
-                res.GetRayEffectFace(static_cast<VeyGame::RayFaceType>(face), f, n, loop);
+                res.GetRayEffectFace(static_cast<RayFaceType>(face), f, n, loop);
                 add(f, n, loop, "ray");
                 n.clear();
-                res.GetRayEffectCrushFace(static_cast<VeyGame::RayFaceType>(face), f, n, loop);
+                res.GetRayEffectCrushFace(static_cast<RayFaceType>(face), f, n, loop);
                 add(f, n, loop, "ray crush");
             }
         }
@@ -178,7 +178,7 @@ protected:
                 }
             }
         }
-        add(Id(res.mEffectFile), *res.GetStaticExtersionAnimName(VeyGame::STATIC_EXTENSION_MUSHROOM_BLOOD),
+        add(Id(res.mEffectFile), *res.GetStaticExtersionAnimName(VeyGame::EXTENSION_MUSHROOM_BAR),
             -1, "extension");
         return faces;
     }
