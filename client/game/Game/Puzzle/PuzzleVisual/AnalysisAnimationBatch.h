@@ -9,6 +9,7 @@
 #include "AnimationBatch/AnimationBatchTypes.h"
 #include "AnimationBatch/OnePointAnimation.h"
 #include "AnimationItem.h"
+#include "PuzzleChessRes.h"
 #include "RemoveLogic/LayerData/PuzzleItemTypes.h"
 
 namespace VeyGame {
@@ -80,6 +81,111 @@ public:
 
     // Plays one point of a starting batch (the point handlers).
     PointCount PlayPoint(std::int32_t batchId, const OnePointAnimation& point);
+
+    // ---- Board items: creation, new faces, walks and removal ----
+    using Cell = std::int32_t;
+    AnimationItem* NewMovingAnimationItem(Cell row, Cell col, MovingItemType type, CMovingItemAttr attr, int ticks,
+                                          int timeBonus, int stepBonus, bool clip);
+    AnimationItem* CreateMovingAnimationItem(Cell row, Cell col, MovingItemType type, CMovingItemAttr attr, int ticks,
+                                             int timeBonus, int stepBonus, bool clip);
+    AnimationItem* CreateSpecialMovingAnimationItem(int key, Cell row, Cell col, MovingItemType type,
+                                                    CMovingItemAttr attr, int ticks, int timeBonus, int stepBonus,
+                                                    bool clip);
+    AnimationItem* CreateRecoverMovingAnimationItem(Cell row, Cell col, MovingItemType type, CMovingItemAttr attr,
+                                                    int ticks, int timeBonus, int stepBonus, bool clip);
+    AnimationItem* CreateSingleChessRefreshAnimationItem(Cell row, Cell col, MovingItemType type,
+                                                         CMovingItemAttr attr, int ticks, int timeBonus,
+                                                         int stepBonus);
+    AnimationItem* CreateSugarGenerateAnimation(Cell row, Cell col, bool clip);
+    static AnimationItem* CreateTickBombCountTag(Cell row, Cell col, int count);
+    static AnimationItem* CreateTimeBonusValueTag(Cell row, Cell col, int value);
+    static AnimationItem* CreateStepBonusValueTag(Cell row, Cell col, int value);
+
+    StaticAnimationItem* NewStaticAnimationItem(Cell row, Cell col, StaticItemType type, bool grow, int value,
+                                                IceCollectType collect, bool lying, bool clip);
+    StaticAnimationItem* CreateStaticAnimationItem(Cell row, Cell col, StaticItemType type, bool grow, int value,
+                                                   IceCollectType collect, bool lying, bool clip);
+    StaticAnimationItem* CreateSpecialStaticAnimationItem(int key, Cell row, Cell col, StaticItemType type, bool grow,
+                                                          int value, IceCollectType collect, bool lying, bool clip);
+    StaticAnimationItem* CreateStaticExtersionAnimationItem(Cell row, Cell col, StaticItemExtersionType type,
+                                                            float percent, unsigned startFrame, bool initial);
+    StaticAnimationItem* CreateStaticAttackAnimationItem(int batch, Cell row, Cell col, StaticItemType type,
+                                                         int value);
+    StaticAnimationItem* CreateCandyRotationAnimation(int batch, Cell row, Cell col, StaticItemType type);
+    StaticAnimationItem* CreateLittleMushRoomGenerateAnimation(int batch, Cell row, Cell col, StaticItemType type);
+    StaticAnimationItem* CreateLittleMushRoomGenerateAnimationBigMushRoomPart(int batch, Cell row, Cell col,
+                                                                              int value);
+    int CreateStaticWalkAnimationItem(int batch, Cell fromRow, Cell fromCol, Cell toRow, Cell toCol,
+                                      StaticItemType type);
+    void ActiveStaticAnimationItem(StaticAnimationItem* item, Cell row, Cell col, StaticItemType type);
+
+    bool ItemActiveAnimationWithoutNew(AnimationItem* item, int batch, Cell row, Cell col, MovingItemType type,
+                                       CMovingItemAttr attr, int ticks, bool raised);
+    bool ItemStableAnimationWithoutNew(AnimationItem* item, int batch, Cell row, Cell col, MovingItemType type,
+                                       CMovingItemAttr attr, int ticks);
+    int ChangeMovingItemToActiveAnimation(int batch, Cell row, Cell col, MovingItemType type, CMovingItemAttr attr,
+                                          int ticks);
+    int ChangeMovingItemToStableAnimation(int batch, Cell row, Cell col, MovingItemType type, CMovingItemAttr attr,
+                                          int ticks);
+    void CreateRearrangeSingleChangeFaceAnimationItem(Cell row, Cell col, MovingItemType type, CMovingItemAttr attr,
+                                                      int ticks);
+    bool CreateBounceAnimationItem(Cell row, Cell col, MovingItemType type, CMovingItemAttr attr);
+
+    AnimationItem* ItemActiveAnimation(int batch, Cell row, Cell col, MovingItemType type, CMovingItemAttr attr,
+                                       int ticks, bool raised);
+    AnimationItem* ItemStableAnimation(int batch, Cell row, Cell col, MovingItemType type, CMovingItemAttr attr,
+                                       int ticks, bool raised);
+    AnimationItem* SpecialItemActiveAnimation(int key, int batch, Cell row, Cell col, MovingItemType type,
+                                              CMovingItemAttr attr);
+    AnimationItem* ItemArrowAnimation(int batch, Cell row, Cell col, MovingItemType type, CMovingItemAttr attr,
+                                      int layout);
+    AnimationItem* ItemSelectionAnimation(int batch, Cell row, Cell col);
+    AnimationItem* ItemExchangeAnimation(int batch, Cell row, Cell col, int waitLast);
+    bool HammerUpAnimationItem(int batch, Cell row, Cell col);
+    bool HammerDownAnimationItem(int batch, Cell row, Cell col);
+    AnimationItem* GenerateRayAnimationItem(int batch, Cell row, Cell col, RayFaceType face, int key);
+    bool GenerateRayWalkAnimationItem(int batch, Talum::Vec2D<float> from, Talum::Vec2D<float> to, RayFaceType face,
+                                      int key, float rotation, float spinSpeed);
+    AnimationItem* GenerateRayCrushAnimationItem(int batch, Cell row, Cell col, RayFaceType face, int key);
+    void DestoryAllSpecialAnimation();
+
+    int CreateWalkAnimationItem(int batch, Cell row1, Cell col1, Cell row2, Cell col2);
+    AnimationItem* CreateSingleWalkAnimationItem(int batch, Cell row, Cell col, Cell toRow, Cell toCol);
+    int AddChessposWalkActionToAnimationItem(int batch, Cell row, Cell col, Cell toRow, Cell toCol);
+    int GenerateWalkAnimationItem(Cell row, Cell col, Talum::Vec2D<float> from, Talum::Vec2D<float> to,
+                                  StaticItemType type, IceCollectType collect);
+    bool GenerateCollectAnimationItem(Cell row, Cell col, StaticItemType type, IceCollectType collect);
+
+    int DestoryMovingAnimationItem(int batch, Cell row, Cell col, MovingItemType type, CMovingItemAttr attr, int ticks,
+                                   int giftType, int giftCount);
+    int DestoryCrossShockWaveAnimationItem(int batch, Cell row, Cell col, MovingItemType type, CMovingItemAttr attr);
+    int DestoryThickCrossShockWaveAnimationItem(int batch, Cell row, Cell col, MovingItemType type,
+                                                CMovingItemAttr attr);
+    void DestoryNormalGasAnimation(int batch, Cell row, Cell col, MovingItemType type, CMovingItemAttr attr);
+    void DestorySpecialGasAnimation(int batch, Cell row, Cell col, MovingItemType type, CMovingItemAttr attr);
+    void CreateGasAroundAnimation(int batch, Cell row, Cell col);
+    void CreateSpecialGasAroundAnimation(int batch, Cell row, Cell col);
+    void CreateMovingAttachDesotyrAnimationItem(int batch, Cell row, Cell col, MovingItemType type,
+                                                CMovingItemAttr attr);
+    int DestoryStaticAnimationItem(int batch, int subPointId, Cell row, Cell col, StaticItemType type,
+                                   IceCollectType collect, bool lying);
+    void DestoryMovingNoAnimationItem(Cell row, Cell col);
+    void DestoryStaticNoAnimationItem(Cell row, Cell col, StaticItemType type);
+    void DestoryExtersionStaticNoAnimationItem(Cell row, Cell col, StaticItemExtersionType type);
+    void DestoryAllMovingAnimationItem();
+    void DestoryAllStaticAnimationItem();
+    void DestoryAllBackgroundAnimationItem();
+    void DestoryGasMovingAnimationItem();
+
+    // Piece standing at a cell: there and with no path, or a path ending there.
+    AnimationItem* PopMovingItemAnimationItem(Cell row, Cell col);
+    AnimationItem* FindStandingMovingItem(Cell row, Cell col);
+    AnimationItem* FindCurAndDistMovingItemAnimationItem(Cell row, Cell col);
+    StaticAnimationItem* FindStaticItem(Cell row, Cell col, StaticItemType type);
+    StaticAnimationItem* PopStaticItemAnimationItem(Cell row, Cell col, StaticItemType type);
+    StaticAnimationItem* FindExtensionItem(Cell row, Cell col, StaticItemExtersionType type);
+    void RaiseSoda();
+
     // The handlers of the points that work on board items.
     PointCount PlayBoardPoint(std::int32_t batchId, const OnePointAnimation& point);
     bool PlayBoardSubPoint(const SubOnePointAnimation& sub);
@@ -100,6 +206,22 @@ private:
     bool PlayCurSubPointAnimation(const SubOnePointAnimation& sub);
     void FreeRetired();
     void AdvanceClock();
+    // A fresh item: cell, entity, clip and depth.
+    AnimationItem* Fresh(AnimationItem* item, Cell row, Cell col, bool clip, float depth);
+    void ApplyClip(AnimationItem* item);
+    void AttachValueTag(AnimationItem* piece, CMovingItemAttr attr, int ticks, int timeBonus, int stepBonus,
+                        bool clip);
+    void StoreSpecial(int key, AnimationItem* item, bool replace);
+    void UIEventAtCell(UIEventTranslation event, Cell row, Cell col);
+    PointCount HandleDrop(int batch, const OnePointAnimation& point);
+    PointCount HandleBomb(int batch, const OnePointAnimation& point);
+    PointCount HandleStaticChange(int batch, const OnePointAnimation& point);
+    PointCount HandleMovingChange(int batch, const OnePointAnimation& point);
+    PointCount HandleExtension(const OnePointAnimation& point);
+    PointCount HandleTickBomb(int batch, const OnePointAnimation& point);
+    PointCount HandleCell(const OnePointAnimation& point);
+    // A point whose animation no item will report counts as done, with a log line.
+    PointCount Unreported(const char* what, int batch, Cell row, Cell col);
 
     void* mSodaController = nullptr;
     PuzzleGameManager* mGameManager;

@@ -61,15 +61,17 @@ float AnimationItemScreenScale() {
 // ---- AnimationItem ----
 
 AnimationItem::~AnimationItem() {
-    if (mEntity) {
+    // When the scene's entities go first (a world change, the end of the game) the entity is
+    // already gone and must not be touched.
+    if (mEntity && LiveEntity() == mEntity) {
         if (AnimationItemVisual* visual = GetVisual()) {
             visual->SetVisible(false);
             visual->SetItem(nullptr);
         }
         if (AnimationItemAI* ai = GetAI()) ai->Init(nullptr);
         if (Talum::EntityManager::self) Talum::EntityManager::self->DestroyExternEntity(mEntity);
-        mEntity = nullptr;
     }
+    mEntity = nullptr;
     for (AnimationItem* attached : mAttachItems) delete attached;
     mAttachItems.clear();
 }
@@ -81,6 +83,7 @@ void AnimationItem::Init(std::int32_t row, std::int32_t col, bool isFrame, bool 
     mScaleToBoard = scaleToBoard;
     mEntity = Talum::EntityManager::self->CreateEntity("AnimationItem", "AnimationItem", true);
     if (!mEntity) return;
+    mEntityId = mEntity->GetID();
     if (AnimationItemAI* ai = GetAI()) ai->Init(this);
     if (AnimationItemVisual* visual = GetVisual()) {
         visual->SetItem(this);
@@ -94,16 +97,21 @@ void AnimationItem::Init(std::int32_t row, std::int32_t col, bool isFrame, bool 
     mBaseScale = (mScaleToBoard && rows > 8) ? s * 8.0f / static_cast<float>(rows) : s;
 }
 
+Talum::Entity* AnimationItem::LiveEntity() const {
+    if (!mEntity || !Talum::EntityManager::self) return nullptr;
+    return Talum::EntityManager::self->GetEntity(mEntityId) == mEntity ? mEntity : nullptr;
+}
+
 Talum::TransformComponent* AnimationItem::GetTransform() const {
-    return mEntity ? static_cast<Talum::TransformComponent*>(mEntity->GetComponent(Talum::kFamilyTransform)) : nullptr;
+    return LiveEntity() ? static_cast<Talum::TransformComponent*>(mEntity->GetComponent(Talum::kFamilyTransform)) : nullptr;
 }
 
 AnimationItemVisual* AnimationItem::GetVisual() const {
-    return mEntity ? dynamic_cast<AnimationItemVisual*>(mEntity->GetComponent(kFamilyJqVisual)) : nullptr;
+    return LiveEntity() ? dynamic_cast<AnimationItemVisual*>(mEntity->GetComponent(kFamilyJqVisual)) : nullptr;
 }
 
 AnimationItemAI* AnimationItem::GetAI() const {
-    return mEntity ? dynamic_cast<AnimationItemAI*>(mEntity->GetComponent(Talum::kFamilyAI)) : nullptr;
+    return LiveEntity() ? dynamic_cast<AnimationItemAI*>(mEntity->GetComponent(Talum::kFamilyAI)) : nullptr;
 }
 
 void AnimationItem::SetCurGrid(std::int32_t row, std::int32_t col) {
@@ -120,12 +128,12 @@ void AnimationItem::SetDistGrid(std::int32_t row, std::int32_t col) {
         if (mFixedSpeed > 0.0f) attached->mFixedSpeed = mFixedSpeed;
         attached->SetDistGrid(row, col);
     }
-    SendToEntity(mEntity, EVENT_PUZZLE_ITEM_WALK_START, &mRotation);
+    SendToEntity(LiveEntity(), EVENT_PUZZLE_ITEM_WALK_START, &mRotation);
 }
 
 void AnimationItem::SetDistPosition(const Talum::Vec2D<float>& position) {
     mDistPosition = position;
-    SendToEntity(mEntity, EVENT_PUZZLE_ITEM_WALK_START, &mRotation);
+    SendToEntity(LiveEntity(), EVENT_PUZZLE_ITEM_WALK_START, &mRotation);
 }
 
 void AnimationItem::DropWalkerStart() {
@@ -407,7 +415,7 @@ void DropAnimationItemWalker::OnPosChanged(const Talum::Vec2D<float>& pos, float
     item->SetTransPosition(pos, angle);
     if (mRunning) return;
     std::int32_t batch = item->mBatchId;
-    SendToEntity(item->GetEntity(), EVENT_PUZZLE_ITEM_DROP_END, &batch);
+    SendToEntity(item->LiveEntity(), EVENT_PUZZLE_ITEM_DROP_END, &batch);
 }
 
 // ---- AnimationItemAI ----

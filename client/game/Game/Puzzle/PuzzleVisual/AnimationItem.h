@@ -136,6 +136,8 @@ public:
     void Report(const std::string& animName, bool withCell, bool walk);
 
     Talum::Entity* GetEntity() const { return mEntity; }
+    // The entity while the entity manager still holds it, else null.
+    Talum::Entity* LiveEntity() const;
     Talum::TransformComponent* GetTransform() const;
     AnimationItemVisual* GetVisual() const;
     AnimationItemAI* GetAI() const;
@@ -180,6 +182,7 @@ public:
     float mOffsetX = 0.0f;
     float mOffsetY = 0.0f;
     bool mScaleToBoard = true;
+    std::uint32_t mEntityId = 0;
 };
 
 // An obstacle of the static layer.

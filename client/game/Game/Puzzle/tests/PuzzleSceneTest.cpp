@@ -1,0 +1,128 @@
+#include <map>
+#include <set>
+
+#include "AnimationItem.h"
+#include "LevelTestSupport.h"
+#include "PuzzleChessRes.h"
+#include "RemoveLogic/LayerData/PuzzleMovingLayer.h"
+#include "RemoveLogic/LayerData/PuzzleStaticLayer.h"
+
+namespace {
+
+using LevelTest::LevelRun;
+using VeyGame::GridPosition;
+
+// Stages played through the controller with the real batch player, items and sample art, frame
+// by frame; every move is the rules' hint at that point.
+class SceneAgainstRules : public LevelRun {
+protected:
+    void SetUp() override {
+        LevelRun::SetUp();
+        // The first world the game loads replaces every entity: let it settle before the level.
+        for (int i = 0; i < 3; ++i) Frame(33);
+    }
+    bool Ended() const {
+        const int state = AI()->GetGameState();
+        return state == VeyGame::GAME_STATE_WON || state == VeyGame::GAME_STATE_LOST ||
+               state == VeyGame::GAME_STATE_FAIL_OFFER;
+    }
+    // Frames until the operation has been played out and control is back; false when it never is.
+    bool PlayToIdle(int maxFrames = 4000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            Frame(33);
+            if (mController->IsPlayStarted() && mController->IsIdle() && !Player()->IsPlaying()) {
+                // Landing bounces and their redraws hold no batch: let them end.
+                for (int k = 0; k < 45; ++k) Frame(33);
+                return true;
+            }
+            if (Ended()) return !Player()->IsPlaying();
+        }
+        return false;
+    }
+
+    // Every cell's drawn piece and obstacles match the rules' board; no piece item is left over.
+    void ExpectBoardDrawn() {
+        VeyGame::PuzzleBoard* board = AI()->GetPuzzleBoard();
+        VeyGame::PuzzleMovingLayer* moving = board->GetPuzzleMovingLayer();
+        VeyGame::PuzzleStaticLayer* statics = board->GetPuzzleStaticLayer();
+        const VeyGame::PuzzleChessRes* res = VeyGame::PuzzleChessRes::self;
+        ASSERT_NE(nullptr, res);
+        std::map<std::pair<int, int>, std::vector<VeyGame::AnimationItem*>> pieces;
+        for (VeyGame::AnimationItem* item : Player()->GetMovingItems()) pieces[{item->mCurRow, item->mCurCol}].push_back(item);
+        std::size_t drawn = 0;
+        for (int row = 0; row < board->GetRows(); ++row) {
+            for (int col = 0; col < board->GetCols(); ++col) {
+                SCOPED_TRACE(testing::Message() << "cell " << row << "," << col);
+                const auto type = static_cast<VeyGame::MovingItemType>(moving->GetMovingLayerItemType(row, col));
+                const auto attr = static_cast<VeyGame::CMovingItemAttr>(moving->GetMovingLayerItemAttr(row, col));
+                unsigned long file = static_cast<unsigned long>(-1);
+                std::string name;
+                bool loop = false;
+                const VeyGame::CMovingItemTickBombAttr* tick = moving->GetMovingLayerItemTickBombAttr(row, col);
+                res->GetNormalFace(file, name, loop, type, attr, tick ? tick->mTicksLeft : 0);
+                const auto& here = pieces[{row, col}];
+                if (name.empty()) {
+                    EXPECT_TRUE(here.empty());
+                    continue;
+                }
+                ++drawn;
+                ASSERT_EQ(1u, here.size());
+                // The piece's resting face, or its selected or landing face (both of its own kind and
+                // attribute; neither loops, so they stay on their last frame).
+                unsigned long activeFile = static_cast<unsigned long>(-1);
+                std::string active;
+                res->GetActiveFace(activeFile, active, loop, type, attr, tick ? tick->mTicksLeft : 0);
+                unsigned long landFile = static_cast<unsigned long>(-1);
+                std::string land;
+                res->GetDropEndFace(landFile, land, loop, type, attr, false, 0);
+                const std::string& shown = here[0]->mActorName;
+                EXPECT_TRUE(shown == name || shown == active || shown == land) << shown << " for " << name;
+                EXPECT_EQ(file, here[0]->mFileId);
+                // Not walking anywhere else (a piece never moved has no target).
+                EXPECT_TRUE(here[0]->mDistRow == -1 || (here[0]->mDistRow == row && here[0]->mDistCol == col));
+
+                std::set<int> kinds;
+                for (VeyGame::StaticAnimationItem* item : Player()->GetStaticItems()) {
+                    if (item->mCurRow == row && item->mCurCol == col && item->mExtension == VeyGame::EXTENSION_NONE)
+                        kinds.insert(item->mStaticType);
+                }
+                const std::uint32_t mask = statics->GetItemType(row, col);
+                for (int kind = 1; kind < 32; ++kind) {
+                    if (kind == VeyGame::STATIC_MUSHROOM || kind == VeyGame::STATIC_COLLECT_UNDER_ICE) continue;
+                    const bool drawnKind = res->GetStaticAnimName(static_cast<VeyGame::StaticItemType>(kind), false, col, 30,
+                                                                  static_cast<VeyGame::IceCollectType>(0), false) != nullptr;
+                    if (!drawnKind) continue;
+                    EXPECT_EQ((mask & (1u << kind)) != 0, kinds.count(kind) == 1) << "static kind " << kind;
+                }
+            }
+        }
+        EXPECT_EQ(drawn, Player()->GetMovingItems().size()) << "no piece item left over";
+    }
+
+    // Plays up to moves hints of the rules; returns the moves played.
+    std::vector<std::pair<GridPosition, GridPosition>> PlayHints(int moves) {
+        std::vector<std::pair<GridPosition, GridPosition>> played;
+        for (int m = 0; m < moves; ++m) {
+            if (Ended()) break;
+            GridPosition from, to;
+            if (!FindMove(from, to)) break;
+            SCOPED_TRACE(testing::Message() << "move " << m);
+            mController->ProcessSlide(from, to);
+            EXPECT_TRUE(PlayToIdle());
+            played.emplace_back(from, to);
+            ExpectBoardDrawn();
+            if (HasFailure()) break;
+        }
+        return played;
+    }
+};
+
+TEST_F(SceneAgainstRules, AStepStagePlaysOnScreenAsTheRulesPlayIt) {
+    Start("step_stage.txt");
+    ASSERT_TRUE(PlayToIdle());
+    ExpectBoardDrawn();
+    const auto moves = PlayHints(5);
+    EXPECT_EQ(5u, moves.size());
+}
+
+}  // namespace
