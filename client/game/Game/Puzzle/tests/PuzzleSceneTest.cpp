@@ -1,4 +1,5 @@
 #include <map>
+#include <sstream>
 #include <set>
 
 #include "AnimationItem.h"
@@ -115,14 +116,67 @@ protected:
         }
         return played;
     }
+
+    static std::string BoardText(VeyGame::PuzzleGameAI& ai) {
+        std::ostringstream out;
+        VeyGame::PuzzleBoard* board = ai.GetPuzzleBoard();
+        for (int r = 0; r < board->GetRows(); ++r) {
+            for (int c = 0; c < board->GetCols(); ++c)
+                out << board->GetMovingItemType(r, c) << ':' << board->GetMovingItemAttr(r, c) << ' ';
+            out << '\n';
+        }
+        return out.str();
+    }
+
+    // Plays the stage on screen, then the same seed and moves without a scene, and compares.
+    void PlayAndCompare(const std::string& stage, int moves, std::int32_t seed = 4242) {
+        Start(stage, seed);
+        ASSERT_TRUE(PlayToIdle());
+        ExpectBoardDrawn();
+        const auto played = PlayHints(moves);
+        ASSERT_FALSE(HasFailure());
+        EXPECT_GE(played.size(), 1u);
+        const std::string shown = BoardText(*AI());
+        const std::int32_t score = Compute()->GetScore();
+        const std::int32_t state = AI()->GetGameState();
+        const std::int32_t steps = Compute()->GetRemainStep();
+
+        VeyGame::RecordOperate* record = VeyGame::RecordOperate::GetInstance();
+        VeyGame::UserStageParamStruct params;
+        static_cast<VeyGame::StageParamBlock&>(params) = *record;
+        static_cast<VeyGame::HelpItemBlock&>(params) = *record;
+        const std::int32_t act = record->GetActId();
+        const std::int32_t stageId = record->GetStageId();
+        const bool closed = record->GetCloseBatchFlag();
+        record->SetCloseBatchFlag(true);
+        {
+            VeyGame::PuzzleGameAI headless;
+            VeyGame::PuzzleCompute::Release();
+            ASSERT_TRUE(headless.Init(act, stageId, false, 0, 0, params, {}, seed, nullptr));
+            for (int guard = 0; guard < 1000 && headless.CycleRunRemoveLogicMachine(1) == 0; ++guard) {
+            }
+            for (const auto& move : played) {
+                headless.RunOneSlideStep(move.first, move.second);
+                for (int guard = 0; guard < 1000 && headless.CycleRunRemoveLogicMachine(1) == 0; ++guard) {
+                }
+            }
+            EXPECT_EQ(shown, BoardText(headless));
+            EXPECT_EQ(score, Compute()->GetScore());
+            EXPECT_EQ(steps, Compute()->GetRemainStep());
+            EXPECT_EQ(state, headless.GetGameState());
+        }
+        record->SetCloseBatchFlag(closed);
+    }
 };
 
-TEST_F(SceneAgainstRules, AStepStagePlaysOnScreenAsTheRulesPlayIt) {
-    Start("step_stage.txt");
-    ASSERT_TRUE(PlayToIdle());
-    ExpectBoardDrawn();
-    const auto moves = PlayHints(5);
-    EXPECT_EQ(5u, moves.size());
-}
+TEST_F(SceneAgainstRules, AStepStagePlaysOnScreenAsTheRulesPlayIt) { PlayAndCompare("step_stage.txt", 5); }
+
+TEST_F(SceneAgainstRules, ATimeLimitStage) { PlayAndCompare("time_stage.txt", 3); }
+
+TEST_F(SceneAgainstRules, ASodaStage) { PlayAndCompare("soda_stage.txt", 3); }
+
+TEST_F(SceneAgainstRules, ADiggerStage) { PlayAndCompare("digger_stage.txt", 3); }
+
+TEST_F(SceneAgainstRules, ASodaDiggerStage) { PlayAndCompare("soda_digger_stage.txt", 3); }
 
 }  // namespace
