@@ -179,4 +179,12 @@ TEST_F(SceneAgainstRules, ADiggerStage) { PlayAndCompare("digger_stage.txt", 3);
 
 TEST_F(SceneAgainstRules, ASodaDiggerStage) { PlayAndCompare("soda_digger_stage.txt", 3); }
 
+TEST_F(SceneAgainstRules, ASevenKindSevenBySevenStage) {
+    PlayAndCompare("seven_kinds_7x7.txt", 4);
+    bool seventh = false;
+    for (VeyGame::AnimationItem* item : Player()->GetMovingItems())
+        seventh = seventh || item->mFileId == static_cast<std::uint32_t>(VeyGame::PuzzleChessRes::self->GetAnimalFile(6));
+    EXPECT_TRUE(seventh) << "the seventh kind is drawn from its own file";
+}
+
 }  // namespace
