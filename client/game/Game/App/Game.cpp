@@ -4,6 +4,7 @@
 #include "ConfigCenter.h"
 #include "Core/FileStream.h"
 #include "ControlAdaptor.h"
+#include "CoverMovingLayerVisual.h"
 #include "CvPlatformUtil.h"
 #include "FrameWork.h"
 #include "Entity/Component/Physics/Box2dManager.h"
@@ -161,6 +162,7 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<PuzzleGameIA>(entities);
     RegisterPrototype<PuzzleGameHudStandIn>(entities);
     RegisterPrototype<StateManage>(entities);
+    RegisterPrototype<CoverMovingLayerVisual>(entities);
     RegisterPrototype<GameDetectorUI>(entities);
 }
 
