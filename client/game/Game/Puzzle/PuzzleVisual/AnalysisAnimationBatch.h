@@ -24,10 +24,6 @@ struct AnimationRenturnInfo {
     std::int32_t mGiftCount = 0;
 };
 
-// Effect names of the item appearance table that end in a gift.
-extern const char* const kChessCrashGiftNames[6];
-extern const char* const kLastBlikCrushName;
-
 // Plays the rules' animation batches for the level controller: when every batch of a round has
 // ended it asks the rules for the next round, and when the rules report the operation finished it
 // calls the controller's DoAllItemPlayerFinish. So far it only keeps what the controller asked of it;
