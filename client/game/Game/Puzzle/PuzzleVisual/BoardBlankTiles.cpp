@@ -1,6 +1,7 @@
 #include "BoardBlankTiles.h"
 
 #include "PuzzleChessRes.h"
+#include "SodaLayerAnimationController.h"
 
 namespace VeyGame {
 
@@ -241,6 +242,22 @@ bool BoardBlankTiles::WaterPartKind(std::int32_t col, const BackGroundStruct* ba
         return false;
     }
     kind = sodaPos == SODA_POS_SURFACE ? ((col & 1) == 0 ? 1 : 2) : 0;
+    return true;
+}
+
+bool BoardBlankTiles::CreateBlankAnimationItemWaterPart(std::int32_t row, std::int32_t col,
+                                                        const BackGroundStruct* background, SodaPosType sodaPos,
+                                                        SodaLayerAnimationController& soda,
+                                                        std::vector<AnimationItem*>& items) {
+    int kind = 0;
+    if (!WaterPartKind(col, background, sodaPos, kind)) {
+        return false;
+    }
+    AnimationItem* item = soda.DelegateCreateSingleSoda(row, col, static_cast<SodaType>(kind), 8);
+    if (!item) {
+        return false;
+    }
+    items.push_back(item);
     return true;
 }
 

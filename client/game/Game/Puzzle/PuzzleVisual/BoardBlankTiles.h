@@ -10,6 +10,8 @@
 
 namespace VeyGame {
 
+class SodaLayerAnimationController;
+
 // Where a drawn row lies against the soda surface: above it, at it or below it.
 enum SodaPosType : std::int32_t {
     SODA_POS_ABOVE = -1,
@@ -66,6 +68,11 @@ public:
     // below it; false for a cell that is no board cell or lies above the surface.
     static bool WaterPartKind(std::int32_t col, const BackGroundStruct* background, SodaPosType sodaPos,
                               int& kind);
+    // The soda water piece of a cell, made by the soda layer (clipped to the board) and appended to
+    // items; false when the cell gets none.
+    static bool CreateBlankAnimationItemWaterPart(std::int32_t row, std::int32_t col,
+                                                  const BackGroundStruct* background, SodaPosType sodaPos,
+                                                  SodaLayerAnimationController& soda, std::vector<AnimationItem*>& items);
 };
 
 }  // namespace VeyGame

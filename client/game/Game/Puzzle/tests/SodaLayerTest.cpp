@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "App/App.h"
+#include "BoardBlankTiles.h"
 #include "ConfigCenter.h"
 #include "CoverMovingLayerVisual.h"
 #include "Entity/Component/AI/AIComponent.h"
@@ -257,6 +258,19 @@ TEST_F(SodaLayerTest, TheWaterPartOfATileIsHandedOverClipped) {
     EXPECT_TRUE(look.mClip);
     EXPECT_FALSE(look.mNoWalkNotice);
     mMaker.FreeLayerItem(item);
+
+    // A tile's water part: the surface row by column, the rows below plain water, none above.
+    std::vector<AnimationItem*> items;
+    BackGroundStruct cell;
+    cell.mSelf = BG_ITEM_BLANK;
+    EXPECT_TRUE(BoardBlankTiles::CreateBlankAnimationItemWaterPart(6, 1, &cell, SODA_POS_SURFACE, *mSoda, items));
+    EXPECT_TRUE(BoardBlankTiles::CreateBlankAnimationItemWaterPart(7, 1, &cell, SODA_POS_BELOW, *mSoda, items));
+    EXPECT_FALSE(BoardBlankTiles::CreateBlankAnimationItemWaterPart(5, 1, &cell, SODA_POS_ABOVE, *mSoda, items));
+    ASSERT_EQ(2u, items.size());
+    EXPECT_EQ("water_top2_odd", mMaker.LookOf(items[0]).mName);
+    EXPECT_EQ("water_mid", mMaker.LookOf(items[1]).mName);
+    mMaker.Forget(items);
+
     PuzzleChessRes::self->mSodaFile = -1;
     EXPECT_EQ(nullptr, mSoda->DelegateCreateSingleSoda(3, 2, SODA_WATER_TOP_1, 8)) << "no soda file, no item";
 }
