@@ -4,6 +4,7 @@
 #include "ConfigCenter.h"
 #include "Core/FileStream.h"
 #include "ControlAdaptor.h"
+#include "CoverMovingLayerVisual.h"
 #include "CvPlatformUtil.h"
 #include "FrameWork.h"
 #include "Entity/Component/Physics/Box2dManager.h"
@@ -164,6 +165,7 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<StateManage>(entities);
     RegisterPrototype<AnimationItemAI>(entities);
     RegisterPrototype<AnimationItemVisual>(entities);
+    RegisterPrototype<CoverMovingLayerVisual>(entities);
     RegisterPrototype<GameDetectorUI>(entities);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AnalysisAnimationBatch.h"
+#include "PuzzleChessRes.h"
 #include "PuzzleGameManager.h"
 #include "PuzzleGamePost.h"
 #include "PuzzleGameSources.h"
@@ -410,10 +411,14 @@ void PuzzleGameManager::HandleItemAnimOver(const void* data) {
     mBatchPlayer->CollectBatchAnimation(info.mBatchId, info.mSubPointId);
     if (info.mClearPoint) mBatchPlayer->ClearPointAnimation(info.mPointId);
     if (info.mSubType != 3 || info.mAnimName.empty()) return;
+    // The finished effect is told by its actor name in the appearance table.
+    static const std::string* const gifts[] = {&PuzzleChessRes::CHESS_CRASH_GIFT_1, &PuzzleChessRes::CHESS_CRASH_GIFT_2,
+                                               &PuzzleChessRes::CHESS_CRASH_GIFT_3, &PuzzleChessRes::CHESS_CRASH_GIFT_4,
+                                               &PuzzleChessRes::CHESS_CRASH_GIFT_5, &PuzzleChessRes::CHESS_CRASH_GIFT_6};
     bool giftEffect = false;
-    for (const char* name : kChessCrashGiftNames)
-        giftEffect = giftEffect || info.mAnimName == name;
-    const bool lastBlik = info.mAnimName == kLastBlikCrushName;
+    for (const std::string* name : gifts)
+        giftEffect = giftEffect || *name == info.mAnimName;
+    const bool lastBlik = PuzzleChessRes::LASTBLIK_CRUSH == info.mAnimName;
     if (!(giftEffect || lastBlik) || info.mGiftType < 4 || info.mGiftType > 9 || info.mGiftCount < 1) return;
     CommonEvent gift(Talum::kEventTypeEntity, EVENT_PUZZLE_GIFT_ITEM, nullptr, true);
     gift.Add(info.mGiftType).Add(info.mGiftCount);

@@ -12,11 +12,6 @@
 
 namespace VeyGame {
 
-const char* const kChessCrashGiftNames[6] = {"CHESS_CRASH_GIFT_1", "CHESS_CRASH_GIFT_2",
-                                             "CHESS_CRASH_GIFT_3", "CHESS_CRASH_GIFT_4",
-                                             "CHESS_CRASH_GIFT_5", "CHESS_CRASH_GIFT_6"};
-const char* const kLastBlikCrushName = "LASTBLIK_CRUSH";
-
 AnalysisAnimationBatch::~AnalysisAnimationBatch() {
     for (AnimationItem* item : mMovingItems) delete item;
     for (StaticAnimationItem* item : mStaticItems) delete item;

@@ -18,10 +18,6 @@ class AnimationBatchManager;
 class PuzzleGameAI;
 class PuzzleGameManager;
 
-// Effect names of the item appearance table that end in a gift.
-extern const char* const kChessCrashGiftNames[6];
-extern const char* const kLastBlikCrushName;
-
 // Plays the rules' animation batches as board items: starts each batch when the rules' start
 // rule holds, hands its points to their handlers, counts the item animations it waits for, and
 // when a round's batches have all ended asks the rules for the next round; when the rules report

@@ -295,7 +295,7 @@ TEST_F(LevelEvents, AGiftEffectEndingAddsTheGiftOnlyForTheLastBlikCrush) {
     info.mClearPoint = true;
     info.mPointId = 77;
     info.mSubType = 3;
-    info.mAnimName = "CHESS_CRASH_GIFT_2";
+    info.mAnimName = "box_open2";
     info.mGiftType = 5;
     info.mGiftCount = 2;
     const int before = VeyGame::PuzzleGameData::GetInstance()->GetPuzzleGiftItemCountById(5);
@@ -307,7 +307,7 @@ TEST_F(LevelEvents, AGiftEffectEndingAddsTheGiftOnlyForTheLastBlikCrush) {
     EXPECT_EQ(before, VeyGame::PuzzleGameData::GetInstance()->GetPuzzleGiftItemCountById(5));
 
     mEvents->mSeen.clear();
-    info.mAnimName = "LASTBLIK_CRUSH";
+    info.mAnimName = "Last_02";
     VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_ITEM_ANIM_OVER, &info);
     EXPECT_EQ((std::vector<std::int32_t>{703, 791, 812}), mEvents->Ids());
     EXPECT_EQ(before + 2, VeyGame::PuzzleGameData::GetInstance()->GetPuzzleGiftItemCountById(5));
