@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AnalysisAnimationBatch.h"
+#include "SodaLayerAnimationController.h"
 #include "PuzzleChessRes.h"
 #include "PuzzleGameManager.h"
 #include "PuzzleGamePost.h"
@@ -215,11 +216,13 @@ void PuzzleGameManager::BlockUIEventHandler(UIEventTranslation event, const std:
         case UI_EVENT_ROLLBACK_SHOW:
             PuzzlePost::GUI(EVENT_PUZZLE_ROLLBACK_SHOW, &id);
             break;
-        case UI_EVENT_SODA_PAGE:
-            // The soda layer visual that waits for this batch comes later; without it nobody would
-            // report the batch back, so it ends at once.
-            mBatchPlayer->CollectBatchAnimation(batchId, -1);
+        case UI_EVENT_SODA_PAGE: {
+            // The soda layer holds the batch while its water rises and reports it back then;
+            // otherwise nobody would, so it ends at once.
+            SodaLayerAnimationController* soda = mBatchPlayer->GetSodaLayerController();
+            if (!soda || !soda->SetSodaAnimationBatchID(batchId)) mBatchPlayer->CollectBatchAnimation(batchId, -1);
             break;
+        }
         default:
             break;
     }

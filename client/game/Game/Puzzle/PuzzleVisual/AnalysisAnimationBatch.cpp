@@ -8,11 +8,15 @@
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/PuzzleGameAI.h"
+#include "SodaLayerAnimationController.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
 
 AnalysisAnimationBatch::~AnalysisAnimationBatch() {
+    // The soda layer gives its items back first; they join the retired ones freed below.
+    delete mSodaController;
+    mSodaController = nullptr;
     for (AnimationItem* item : mMovingItems) delete item;
     for (StaticAnimationItem* item : mStaticItems) delete item;
     for (StaticAnimationItem* item : mStaticDeleteLater) delete item;
@@ -27,7 +31,39 @@ AnimationBatchManager* AnalysisAnimationBatch::Manager() const {
     return mGameAI ? mGameAI->GetAnimationBatchManager() : nullptr;
 }
 
-void AnalysisAnimationBatch::SetPuzzleGameAI(PuzzleGameAI* gameAI) { mGameAI = gameAI; }
+void AnalysisAnimationBatch::SetPuzzleGameAI(PuzzleGameAI* gameAI) {
+    mGameAI = gameAI;
+    delete mSodaController;
+    mSodaController = new SodaLayerAnimationController(gameAI);
+    mSodaController->SetItemMaker(this);
+}
+
+AnimationItem* AnalysisAnimationBatch::MakeLayerItem(const LayerItemLook& look) {
+    auto* item = new AnimationItem();
+    item->SetCurGrid(look.mRow, look.mCol);
+    item->Init(look.mRow, look.mCol, look.mIsFrame, true);
+    if (!item->GetEntity()) {
+        delete item;
+        return nullptr;
+    }
+    item->mPosMode = AnimationItem::ITEM_POS_BOARD_CORNER;
+    if (look.mClip) ApplyClip(item);
+    item->SetDepth(look.mDepth);
+    item->SetFielId(look.mFileId);
+    item->mLoop = look.mLoop;
+    item->SetActorName(look.mName);
+    item->mNoAnimNotice = look.mNoAnimNotice;
+    item->mNoWalkNotice = look.mNoWalkNotice;
+    item->SetVisualBlankPosition();
+    if (look.mIsFrame) {
+        item->ShowFrame();
+    } else {
+        item->PlayAnim();
+    }
+    return item;
+}
+
+void AnalysisAnimationBatch::FreeLayerItem(AnimationItem* item) { Retire(item); }
 
 void AnalysisAnimationBatch::BeginGetAnimationBatch(bool toolStateAtEnd) {
     mToolStateAtEnd = toolStateAtEnd;
@@ -59,11 +95,12 @@ void AnalysisAnimationBatch::AdvanceClock() {
 }
 
 void AnalysisAnimationBatch::OnUpdate(float seconds) {
-    (void)seconds;
     if (mStepDepth > 0) {
         mStepAgain = true;
         return;
     }
+    if (mSodaController && (PuzzleGameData::GetInstance()->IsSodaGame() || PuzzleGameData::GetInstance()->IsSodaDigger()))
+        mSodaController->OnUpdate(seconds);
     FreeRetired();
     AdvanceClock();
     RunFrameStep();

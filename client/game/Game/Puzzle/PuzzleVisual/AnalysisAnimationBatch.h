@@ -9,6 +9,7 @@
 #include "AnimationBatch/AnimationBatchTypes.h"
 #include "AnimationBatch/OnePointAnimation.h"
 #include "AnimationItem.h"
+#include "BoardLayerItemMaker.h"
 #include "PuzzleChessRes.h"
 #include "RemoveLogic/LayerData/PuzzleItemTypes.h"
 
@@ -17,6 +18,7 @@ namespace VeyGame {
 class AnimationBatchManager;
 class PuzzleGameAI;
 class PuzzleGameManager;
+class SodaLayerAnimationController;
 
 // Plays the rules' animation batches as board items: starts each batch when the rules' start
 // rule holds, hands its points to their handlers, counts the item animations it waits for, and
@@ -28,7 +30,7 @@ class PuzzleGameManager;
 // asked for while one is running runs when that one returns (same frame, same order of starts);
 // items taken off the board are freed only at the start of the next frame step from the
 // controller, where none of their walks or plays can still be running.
-class AnalysisAnimationBatch {
+class AnalysisAnimationBatch : public BoardLayerItemMaker {
 public:
     // How a point counts towards its batch's end.
     struct PointCount {
@@ -40,7 +42,13 @@ public:
     explicit AnalysisAnimationBatch(PuzzleGameManager* owner) : mGameManager(owner) {}
     AnalysisAnimationBatch(const AnalysisAnimationBatch&) = delete;
     AnalysisAnimationBatch& operator=(const AnalysisAnimationBatch&) = delete;
-    virtual ~AnalysisAnimationBatch();
+    ~AnalysisAnimationBatch() override;
+
+    // The layer visuals' items (tiles, soda water, bubbles): placed on their cell's corner.
+    AnimationItem* MakeLayerItem(const LayerItemLook& look) override;
+    // Freed with the retired items: a layer item may be reporting when it is given back.
+    void FreeLayerItem(AnimationItem* item) override;
+    SodaLayerAnimationController* GetSodaLayerController() const { return mSodaController; }
 
     void SetPuzzleGameAI(PuzzleGameAI* gameAI);
     PuzzleGameAI* GetPuzzleGameAI() const { return mGameAI; }
@@ -219,7 +227,7 @@ private:
     // A point whose animation no item will report counts as done, with a log line.
     PointCount Unreported(const char* what, int batch, Cell row, Cell col);
 
-    void* mSodaController = nullptr;
+    SodaLayerAnimationController* mSodaController = nullptr;
     PuzzleGameManager* mGameManager;
     PuzzleGameAI* mGameAI = nullptr;
     std::vector<AnimationItem*> mMovingItems;

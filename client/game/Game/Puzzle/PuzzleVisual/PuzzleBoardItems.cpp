@@ -10,6 +10,7 @@
 #include "RemoveLogic/PuzzleBoard/PuzzleBoard.h"
 #include "RemoveLogic/PuzzleBoard/PuzzleBoardModel.h"
 #include "RemoveLogic/PuzzleGameAI.h"
+#include "SodaLayerAnimationController.h"
 
 namespace VeyGame {
 
@@ -868,7 +869,17 @@ void AnalysisAnimationBatch::UIEventAtCell(UIEventTranslation event, Cell row, C
 }
 
 void AnalysisAnimationBatch::RaiseSoda() {
-    // The soda layer visual raises its water; until it is wired the rise is silent.
+    if (!mGameAI || !mSodaController || !mGameAI->GetPuzzleBoardModel() || !mGameAI->GetPuzzleBoard()) return;
+    const std::int32_t type = mGameAI->GetPuzzleBoardModel()->GetBoardType();
+    std::int32_t height = 0;
+    if (type == 4) {
+        height = mGameAI->GetSodaDiggerWaterCount();
+    } else if (type == 3) {
+        height = mGameAI->GetPuzzleBoard()->GetSodaRowCnt();
+    } else {
+        return;
+    }
+    if (mSodaController->RaiseSodaToHeight(height)) PlaySound(SOUND_SODA_RISE);
 }
 
 int AnalysisAnimationBatch::DestoryMovingAnimationItem(int batch, Cell row, Cell col, MovingItemType type,

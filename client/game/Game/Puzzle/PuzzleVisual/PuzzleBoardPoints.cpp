@@ -3,6 +3,7 @@
 
 #include "AnalysisAnimationBatch.h"
 #include "AnimationBatch/AnimationBatchManager.h"
+#include "BoardBlankTiles.h"
 #include "ConfigCenter.h"
 #include "LevelPassConfig.h"
 #include "PuzzleGameManager.h"
@@ -10,6 +11,7 @@
 #include "RemoveLogic/LayerData/PuzzleStaticLayer.h"
 #include "RemoveLogic/PuzzleBoard/PuzzleBoard.h"
 #include "RemoveLogic/PuzzleGameAI.h"
+#include "SodaLayerAnimationController.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
@@ -80,6 +82,16 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleCell(const OneP
                                       cell.mWaterView);
         }
     }
+    const unsigned long tiles = PuzzleChessRes::self ? static_cast<unsigned long>(PuzzleChessRes::self->mBoardFrameFile)
+                                                     : static_cast<unsigned long>(-1);
+    BoardBlankTiles::CreateBlankAnimationItemNormal(cell.mRow, cell.mCol, &cell.mBackGround, cell.mWaterView, tiles, *this,
+                                                    mBackgroundItems);
+    BoardBlankTiles::CreateBlankAnimationItemCorner(cell.mRow, cell.mCol, &cell.mBackGround, cell.mWaterView, tiles, *this,
+                                                    mBackgroundItems);
+    if (cell.mWaterView && mSodaController)
+        BoardBlankTiles::CreateBlankAnimationItemWaterPart(cell.mRow, cell.mCol, &cell.mBackGround,
+                                                           static_cast<SodaPosType>(cell.mSodaPos), *mSodaController,
+                                                           mBackgroundItems);
     return Done();
 }
 
@@ -565,6 +577,7 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayBoardPoint(std::i
             DestoryAllMovingAnimationItem();
             DestoryAllStaticAnimationItem();
             DestoryAllBackgroundAnimationItem();
+            if (mSodaController) mSodaController->ClearAllSodaAnimationItem();
             return Done();
         case POINT_EXCHANGE_HIDE:
             DestoryMovingNoAnimationItem(point.mExchangeChess.mRow, point.mExchangeChess.mCol);
@@ -638,6 +651,7 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayBoardPoint(std::i
             DestoryGasMovingAnimationItem();
             return Nothing();
         case POINT_SODA_LEVEL:
+            if (mSodaController) mSodaController->InitSodaLayer(point.mSodaRows.mSodaRows);
             return Done();
         case POINT_STATIC_WALK: {
             const PointStaticWalk& walk = point.mStaticWalk;
