@@ -98,6 +98,7 @@ protected:
             }
         }
         EXPECT_EQ(drawn, Player()->GetMovingItems().size()) << "no piece item left over";
+        EXPECT_GE(Player()->GetBackgroundItems().size(), drawn) << "the board's tiles";
     }
 
     // Plays up to moves hints of the rules; returns the moves played.
