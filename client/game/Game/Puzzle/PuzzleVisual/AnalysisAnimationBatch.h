@@ -210,6 +210,9 @@ private:
     bool PlayCurSubPointAnimation(const SubOnePointAnimation& sub);
     void FreeRetired();
     void AdvanceClock();
+    // Takes the piece standing at the cell off the board and plays a crush face on it.
+    using CrushFace = void (PuzzleChessRes::*)(unsigned long&, std::string&) const;
+    int CrushPiece(int batch, Cell row, Cell col, CrushFace getter, bool gas, bool loop);
     // A fresh item: cell, entity, clip and depth.
     AnimationItem* Fresh(AnimationItem* item, Cell row, Cell col, bool clip, float depth);
     void ApplyClip(AnimationItem* item);

@@ -951,24 +951,14 @@ int AnalysisAnimationBatch::DestoryCrossShockWaveAnimationItem(int batch, Cell r
                                                                CMovingItemAttr attr) {
     (void)type;
     (void)attr;
-    AnimationItem* item = PopMovingItemAnimationItem(row, col);
-    if (!item) return 0;
-    AddOnce(mDeleteLater, item);
-    Face face;
-    if (Res()) Res()->GetCrossShockWaveCrushFace(face.file, face.name);
-    return CrushWith(*this, item, batch, face, false);
+    return CrushPiece(batch, row, col, &PuzzleChessRes::GetCrossShockWaveCrushFace, false, false);
 }
 
 int AnalysisAnimationBatch::DestoryThickCrossShockWaveAnimationItem(int batch, Cell row, Cell col, MovingItemType type,
                                                                     CMovingItemAttr attr) {
     (void)type;
     (void)attr;
-    AnimationItem* item = PopMovingItemAnimationItem(row, col);
-    if (!item) return 0;
-    AddOnce(mDeleteLater, item);
-    Face face;
-    if (Res()) Res()->GetThickCrossShockWaveCrushFace(face.file, face.name);
-    return CrushWith(*this, item, batch, face, false);
+    return CrushPiece(batch, row, col, &PuzzleChessRes::GetThickCrossShockWaveCrushFace, false, false);
 }
 
 void AnalysisAnimationBatch::DestoryNormalGasAnimation(int batch, Cell row, Cell col, MovingItemType type,
@@ -976,13 +966,7 @@ void AnalysisAnimationBatch::DestoryNormalGasAnimation(int batch, Cell row, Cell
     (void)type;
     (void)attr;
     PlaySound(SOUND_GAS);
-    AnimationItem* item = PopMovingItemAnimationItem(row, col);
-    if (!item) return;
-    AddOnce(mGasItems, item);
-    item->SetMaskUpDepth();
-    Face face;
-    if (Res()) Res()->GetGasNormalCrushFace(face.file, face.name);
-    CrushWith(*this, item, batch, face, true);
+    CrushPiece(batch, row, col, &PuzzleChessRes::GetGasNormalCrushFace, true, true);
 }
 
 void AnalysisAnimationBatch::DestorySpecialGasAnimation(int batch, Cell row, Cell col, MovingItemType type,
@@ -990,13 +974,22 @@ void AnalysisAnimationBatch::DestorySpecialGasAnimation(int batch, Cell row, Cel
     (void)type;
     (void)attr;
     PlaySound(SOUND_SPECIAL_GAS);
+    CrushPiece(batch, row, col, &PuzzleChessRes::GetGasSpecialCrushFace, true, true);
+}
+
+int AnalysisAnimationBatch::CrushPiece(int batch, Cell row, Cell col, CrushFace getter, bool gas, bool loop) {
     AnimationItem* item = PopMovingItemAnimationItem(row, col);
-    if (!item) return;
-    AddOnce(mGasItems, item);
-    item->SetMaskUpDepth();
+    if (!item) return 0;
+    if (gas) {
+        // A gas crush loops until the leftover gas is cleared.
+        AddOnce(mGasItems, item);
+        item->SetMaskUpDepth();
+    } else {
+        AddOnce(mDeleteLater, item);
+    }
     Face face;
-    if (Res()) Res()->GetGasSpecialCrushFace(face.file, face.name);
-    CrushWith(*this, item, batch, face, true);
+    if (Res()) (Res()->*getter)(face.file, face.name);
+    return CrushWith(*this, item, batch, face, loop);
 }
 
 void AnalysisAnimationBatch::CreateGasAroundAnimation(int batch, Cell row, Cell col) {
