@@ -5,6 +5,7 @@
 #include "RateSystem.h"
 #include "Core/FileStream.h"
 #include "ControlAdaptor.h"
+#include "CoverMovingLayerVisual.h"
 #include "CvPlatformUtil.h"
 #include "FrameWork.h"
 #include "Entity/Component/Physics/Box2dManager.h"
@@ -19,6 +20,7 @@
 #include "PanelCenter.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "AnimationItem.h"
 #include "PuzzleGameHudStandIn.h"
 #include "PuzzleGameIA.h"
 #include "State/StateManage.h"
@@ -163,6 +165,9 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<PuzzleGameIA>(entities);
     RegisterPrototype<PuzzleGameHudStandIn>(entities);
     RegisterPrototype<StateManage>(entities);
+    RegisterPrototype<AnimationItemAI>(entities);
+    RegisterPrototype<AnimationItemVisual>(entities);
+    RegisterPrototype<CoverMovingLayerVisual>(entities);
     RegisterPrototype<GameDetectorUI>(entities);
 }
 

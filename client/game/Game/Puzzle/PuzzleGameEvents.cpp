@@ -5,6 +5,8 @@
 #include <string>
 
 #include "AnalysisAnimationBatch.h"
+#include "SodaLayerAnimationController.h"
+#include "PuzzleChessRes.h"
 #include "PuzzleGameManager.h"
 #include "PuzzleGamePost.h"
 #include "PuzzleGameSources.h"
@@ -214,11 +216,13 @@ void PuzzleGameManager::BlockUIEventHandler(UIEventTranslation event, const std:
         case UI_EVENT_ROLLBACK_SHOW:
             PuzzlePost::GUI(EVENT_PUZZLE_ROLLBACK_SHOW, &id);
             break;
-        case UI_EVENT_SODA_PAGE:
-            // The soda layer visual that waits for this batch comes later; without it nobody would
-            // report the batch back, so it ends at once.
-            mBatchPlayer->CollectBatchAnimation(batchId, -1);
+        case UI_EVENT_SODA_PAGE: {
+            // The soda layer holds the batch while its water rises and reports it back then;
+            // otherwise nobody would, so it ends at once.
+            SodaLayerAnimationController* soda = mBatchPlayer->GetSodaLayerController();
+            if (!soda || !soda->SetSodaAnimationBatchID(batchId)) mBatchPlayer->CollectBatchAnimation(batchId, -1);
             break;
+        }
         default:
             break;
     }
@@ -409,11 +413,15 @@ void PuzzleGameManager::HandleItemAnimOver(const void* data) {
     const AnimationRenturnInfo& info = *static_cast<const AnimationRenturnInfo*>(data);
     mBatchPlayer->CollectBatchAnimation(info.mBatchId, info.mSubPointId);
     if (info.mClearPoint) mBatchPlayer->ClearPointAnimation(info.mPointId);
-    if (info.mSubType != 3 || !info.mAnimName) return;
+    if (info.mSubType != 3 || info.mAnimName.empty()) return;
+    // The finished effect is told by its actor name in the appearance table.
+    static const std::string* const gifts[] = {&PuzzleChessRes::CHESS_CRASH_GIFT_1, &PuzzleChessRes::CHESS_CRASH_GIFT_2,
+                                               &PuzzleChessRes::CHESS_CRASH_GIFT_3, &PuzzleChessRes::CHESS_CRASH_GIFT_4,
+                                               &PuzzleChessRes::CHESS_CRASH_GIFT_5, &PuzzleChessRes::CHESS_CRASH_GIFT_6};
     bool giftEffect = false;
-    for (const char* name : kChessCrashGiftNames)
-        giftEffect = giftEffect || std::strcmp(name, info.mAnimName) == 0;
-    const bool lastBlik = std::strcmp(kLastBlikCrushName, info.mAnimName) == 0;
+    for (const std::string* name : gifts)
+        giftEffect = giftEffect || *name == info.mAnimName;
+    const bool lastBlik = PuzzleChessRes::LASTBLIK_CRUSH == info.mAnimName;
     if (!(giftEffect || lastBlik) || info.mGiftType < 4 || info.mGiftType > 9 || info.mGiftCount < 1) return;
     CommonEvent gift(Talum::kEventTypeEntity, EVENT_PUZZLE_GIFT_ITEM, nullptr, true);
     gift.Add(info.mGiftType).Add(info.mGiftCount);

@@ -4,6 +4,7 @@
 #include "AnimationBatch/AnimationBatchManager.h"
 #include "DeveloperSwitch.h"
 #include "Game.h"
+#include "PuzzleChessRes.h"
 #include "PuzzleGamePost.h"
 #include "PuzzleGameSources.h"
 #include "PuzzleGesture.h"
@@ -97,6 +98,11 @@ void PuzzleGameManager::ResetExceptObject() {
 
 void PuzzleGameManager::OnFinalize() {
     Talum::AIComponent::OnFinalize();
+    // The appearance table is made at the first level scene and kept for the rest of the run.
+    if (!PuzzleChessRes::self) {
+        PuzzleChessRes::Create();
+        PuzzleChessRes::self->Initialize();
+    }
     if (Talum::EntityManager* entities = Talum::EntityManager::self) {
         if (Talum::Entity* tips = entities->CreateEntity("TipsEffectPlayer", "TipsEffectPlayer", true)) {
             mTipsEntityId = tips->GetID();

@@ -25,6 +25,7 @@
 #include "Zo2DSRenderStep.h"
 #include "Zo2DSRenderUtil.h"
 #include "Zo2DSSceneFile.h"
+#include "Zo2DSSampleSetFixture.h"
 #include "Zo2DSSceneLayer.h"
 #include "ZoConfig.h"
 #include "ZoGLTest.h"
@@ -33,57 +34,7 @@
 
 namespace {
 
-// The whole sample set under resources/, started as the program starts it: from the resources
-// folder as the current folder, with the engine configuration found there.
-class Zo2DSSampleSetTest : public ZoGLTest {
-protected:
-    Zo2DSSampleSetTest() {
-        mViewWidth = 128;
-        mViewHeight = 128;
-    }
-    void SetUp() override {
-        ZoGLTest::SetUp();
-        char* here = getcwd(nullptr, 0);
-        mFormer = here ? here : ".";
-        free(here);
-        ASSERT_EQ(0, chdir(VEYGAME_RESOURCES_DIR));
-        ASSERT_TRUE(ZoConfig::LoadConfig("ZoEngine.zoConfig"));
-        ZoRender::Init();
-        ZoRender::sInstance->SetResolutionW(uint32_t(mViewWidth));
-        ZoRender::sInstance->SetResolutionH(uint32_t(mViewHeight));
-        Zo2DSLib::Init();
-    }
-    void TearDown() override {
-        Zo2DSLib::ShutDown();
-        ZoRender::ShutDown();
-        mSaved.Restore();
-        EXPECT_EQ(0, chdir(mFormer.c_str()));
-        ZoGLTest::TearDown();
-    }
-
-    // Settings the engine configuration overwrites.
-    struct Saved {
-        std::string meta = ZoConfig::m2DSResourceMeta;
-        std::vector<std::string> sys = ZoConfig::mSysFontVec;
-        std::vector<std::string> art = ZoConfig::mArtFontVec;
-        uint16_t actionTime = ZoConfig::mActionTime;
-        bool binary = ZoConfig::mBinaryLoad;
-        uint16_t lang = ZoConfig::mGlobalLang;
-        ZoVector2 desktop = ZoConfig::mGUIDesktop;
-        ZoVector2 design = ZoConfig::mOriDesktop;
-        void Restore() const {
-            ZoConfig::m2DSResourceMeta = meta;
-            ZoConfig::mSysFontVec = sys;
-            ZoConfig::mArtFontVec = art;
-            ZoConfig::mActionTime = actionTime;
-            ZoConfig::mBinaryLoad = binary;
-            ZoConfig::mGlobalLang = lang;
-            ZoConfig::mGUIDesktop = desktop;
-            ZoConfig::mOriDesktop = design;
-        }
-    } mSaved;
-    std::string mFormer;
-};
+using Zo2DSSampleSetTest = Zo2DSSampleSetFixture;
 
 void ExpectSameImages(const Zo2DSImageFile& xml, const Zo2DSImageFile& bin) {
     EXPECT_EQ(xml.mSCTexList, bin.mSCTexList);
@@ -104,9 +55,11 @@ void ExpectSameImages(const Zo2DSImageFile& xml, const Zo2DSImageFile& bin) {
 
 TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
-    ASSERT_EQ(4u, images->GetFileCount());
-    ASSERT_EQ(1u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(1u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    // The level board's art (Game/) comes beside the sprite samples: one image, two frame and ten
+    // actor files.
+    ASSERT_EQ(5u, images->GetFileCount());
+    ASSERT_EQ(3u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(11u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());

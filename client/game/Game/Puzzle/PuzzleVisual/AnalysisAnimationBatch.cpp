@@ -1,47 +1,258 @@
 #include "AnalysisAnimationBatch.h"
 
+#include <algorithm>
+
+#include "AnimationBatch/AnimationBatchManager.h"
+#include "FrameWork.h"
+#include "GameCenter.h"
+#include "PuzzleGameManager.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/PuzzleGameAI.h"
+#include "SodaLayerAnimationController.h"
+#include "ubxDebug.h"
+
 namespace VeyGame {
 
-const char* const kChessCrashGiftNames[6] = {"CHESS_CRASH_GIFT_1", "CHESS_CRASH_GIFT_2",
-                                             "CHESS_CRASH_GIFT_3", "CHESS_CRASH_GIFT_4",
-                                             "CHESS_CRASH_GIFT_5", "CHESS_CRASH_GIFT_6"};
-const char* const kLastBlikCrushName = "LASTBLIK_CRUSH";
+AnalysisAnimationBatch::~AnalysisAnimationBatch() {
+    // The soda layer gives its items back first; they join the retired ones freed below.
+    delete mSodaController;
+    mSodaController = nullptr;
+    for (AnimationItem* item : mMovingItems) delete item;
+    for (StaticAnimationItem* item : mStaticItems) delete item;
+    for (StaticAnimationItem* item : mStaticDeleteLater) delete item;
+    for (AnimationItem* item : mBackgroundItems) delete item;
+    for (AnimationItem* item : mDeleteLater) delete item;
+    for (auto& entry : mSpecialItems) delete entry.second;
+    for (AnimationItem* item : mGasItems) delete item;
+    for (AnimationItem* item : mRetired) delete item;
+}
 
-void AnalysisAnimationBatch::BeginGetAnimationBatch(bool toolStates) {
+AnimationBatchManager* AnalysisAnimationBatch::Manager() const {
+    return mGameAI ? mGameAI->GetAnimationBatchManager() : nullptr;
+}
+
+void AnalysisAnimationBatch::SetPuzzleGameAI(PuzzleGameAI* gameAI) {
+    mGameAI = gameAI;
+    delete mSodaController;
+    mSodaController = new SodaLayerAnimationController(gameAI);
+    mSodaController->SetItemMaker(this);
+}
+
+AnimationItem* AnalysisAnimationBatch::MakeLayerItem(const LayerItemLook& look) {
+    auto* item = new AnimationItem();
+    item->SetCurGrid(look.mRow, look.mCol);
+    item->Init(look.mRow, look.mCol, look.mIsFrame, true);
+    if (!item->GetEntity()) {
+        delete item;
+        return nullptr;
+    }
+    item->mPosMode = AnimationItem::ITEM_POS_BOARD_CORNER;
+    if (look.mClip) ApplyClip(item);
+    item->SetDepth(look.mDepth);
+    item->SetFielId(look.mFileId);
+    item->mLoop = look.mLoop;
+    item->SetActorName(look.mName);
+    item->mNoAnimNotice = look.mNoAnimNotice;
+    item->mNoWalkNotice = look.mNoWalkNotice;
+    item->SetVisualBlankPosition();
+    if (look.mIsFrame) {
+        item->ShowFrame();
+    } else {
+        item->PlayAnim();
+    }
+    return item;
+}
+
+void AnalysisAnimationBatch::FreeLayerItem(AnimationItem* item) { Retire(item); }
+
+void AnalysisAnimationBatch::BeginGetAnimationBatch(bool toolStateAtEnd) {
+    mToolStateAtEnd = toolStateAtEnd;
     mPlaying = true;
-    mLastToolStates = toolStates;
     ++mStartCount;
 }
 
-void AnalysisAnimationBatch::CollectBatchAnimation(std::int32_t batchId, std::int32_t subPointId) {
-    mCollected.emplace_back(batchId, subPointId);
+void AnalysisAnimationBatch::Retire(AnimationItem* item) {
+    if (!item) return;
+    item->SetItemVisible(false);
+    if (std::find(mRetired.begin(), mRetired.end(), item) == mRetired.end()) mRetired.push_back(item);
 }
 
-void AnalysisAnimationBatch::ClearPointAnimation(std::int32_t pointId) { mClearedPoints.push_back(pointId); }
+void AnalysisAnimationBatch::FreeRetired() {
+    std::vector<AnimationItem*> retired;
+    retired.swap(mRetired);
+    for (AnimationItem* item : retired) delete item;
+}
+
+void AnalysisAnimationBatch::AdvanceClock() {
+    // Batch intervals are game time: the frame's real milliseconds scaled by the game centre's
+    // speed factor, without touching the centre's own world time or frame statistics.
+    const std::int64_t now = ubxFrameWorkNow();
+    if (mLastRealMs >= 0 && now > mLastRealMs) {
+        const float speed = GameCenter::self ? GameCenter::self->mSpeedFactor : 1.0f;
+        mGameClock += static_cast<double>(now - mLastRealMs) * static_cast<double>(speed > 0.0f ? speed : 0.0f);
+    }
+    mLastRealMs = now;
+}
+
+void AnalysisAnimationBatch::OnUpdate(float seconds) {
+    if (mStepDepth > 0) {
+        mStepAgain = true;
+        return;
+    }
+    if (mSodaController && (PuzzleGameData::GetInstance()->IsSodaGame() || PuzzleGameData::GetInstance()->IsSodaDigger()))
+        mSodaController->OnUpdate(seconds);
+    FreeRetired();
+    AdvanceClock();
+    RunFrameStep();
+}
+
+void AnalysisAnimationBatch::RunFrameStep() {
+    if (mStepDepth > 0) {
+        // Asked for from inside a step (an item reported while a point was played): it runs
+        // when the running one returns.
+        mStepAgain = true;
+        return;
+    }
+    ++mStepDepth;
+    do {
+        mStepAgain = false;
+        StepOnce();
+    } while (mStepAgain && mPlaying);
+    --mStepDepth;
+}
+
+void AnalysisAnimationBatch::EndBatch(OneAnimationBatch& batch) {
+    batch.mEndTime = static_cast<std::int32_t>(static_cast<std::int64_t>(mGameClock));
+    batch.mState = 2;
+}
+
+void AnalysisAnimationBatch::StepOnce() {
+    AnimationBatchManager* manager = Manager();
+    if (!mPlaying || !manager) return;
+    manager->ExtraHandleBatchVector();
+    const std::uint32_t generation = mListGeneration;
+    const std::int64_t now = static_cast<std::int64_t>(mGameClock);
+    // Indices only: a handler may add to the list or report into it.
+    for (std::size_t i = 0; i < manager->GetBatches().size(); ++i) {
+        if (!CanAnimationBatchStart(manager->GetBatches(), i, now)) continue;
+        std::int32_t batchId = 0;
+        std::size_t pointCount = 0;
+        {
+            OneAnimationBatch& batch = manager->GetBatches()[i];
+            batch.mState = 1;
+            batch.mStartTime = static_cast<std::int32_t>(now);
+            batchId = batch.mBatchId;
+            pointCount = batch.mPoints.size();
+        }
+        for (std::size_t p = 0; p < pointCount; ++p) {
+            const OnePointAnimation point = manager->GetBatches()[i].mPoints[p];
+            const PointCount count = PlayPoint(batchId, point);
+            if (generation != mListGeneration || i >= manager->GetBatches().size()) return;
+            OneAnimationBatch& batch = manager->GetBatches()[i];
+            batch.mStartedCount += count.started;
+            batch.mFinishedCount += count.finished;
+            if (count.stopBatch) break;
+        }
+        OneAnimationBatch& batch = manager->GetBatches()[i];
+        if (batch.mState == 1 && batch.mFinishedCount >= batch.mStartedCount) EndBatch(batch);
+    }
+    bool allDone = true;
+    for (OneAnimationBatch& batch : manager->GetBatches()) {
+        if (batch.mState == 1 && batch.mFinishedCount >= batch.mStartedCount) EndBatch(batch);
+        allDone = allDone && batch.mState == 2;
+    }
+    if (allDone) BatchVectorAllFinish();
+}
+
+void AnalysisAnimationBatch::BatchVectorAllFinish() {
+    AnimationBatchManager* manager = Manager();
+    if (!manager) return;
+    mRemovedExtensionCells.clear();
+    for (AnimationItem* item : mDeleteLater) Retire(item);
+    for (StaticAnimationItem* item : mStaticDeleteLater) Retire(item);
+    mDeleteLater.clear();
+    mStaticDeleteLater.clear();
+    manager->ClearAnimationBatch();
+    ++mListGeneration;
+    if (mGameAI->CycleRunRemoveLogicMachine(1) == 0) {
+        mPlaying = true;
+        mToolStateAtEnd = true;
+        return;
+    }
+    manager->ExtraHandleBatchVector();
+    if (mToolStateAtEnd) {
+        manager->GenerateUIToolUseShowPointsAnimation();
+        mPlaying = true;
+        mToolStateAtEnd = false;
+        return;
+    }
+    mPlaying = false;
+    DoAllItemPlayerFinish();
+}
+
+void AnalysisAnimationBatch::DoAllItemPlayerFinish() {
+    if (mGameManager) mGameManager->DoAllItemPlayerFinish();
+}
+
+void AnalysisAnimationBatch::CollectBatchAnimation(std::int32_t batchId, std::int32_t subPointId) {
+    ++mReportCount;
+    mLastReport = {batchId, subPointId};
+    AnimationBatchManager* manager = Manager();
+    if (!manager) return;
+    bool counts = true;
+    if (subPointId >= 0) {
+        SubPointAnimation* subs = manager->findSubPointAnimation(subPointId);
+        if (subs && subs->mCursor >= 0 && static_cast<std::size_t>(subs->mCursor) < subs->mSubPoints.size()) {
+            const SubOnePointAnimation sub = subs->mSubPoints[static_cast<std::size_t>(subs->mCursor)];
+            subs->mCursor += 1;
+            if (static_cast<std::size_t>(subs->mCursor) >= subs->mSubPoints.size())
+                manager->ClearSubPointAnimation(subPointId);
+            counts = PlayCurSubPointAnimation(sub);
+        } else if (subs && subs->mSubPoints.empty()) {
+            // The lookup made an empty entry: nothing is attached under that id.
+            manager->ClearSubPointAnimation(subPointId);
+        }
+    }
+    OneAnimationBatch* batch = manager->findAnimationBatch(batchId);
+    if (!batch || !counts) return;
+    batch->mFinishedCount += 1;
+    if (batch->mState == 1 && batch->mFinishedCount == batch->mStartedCount) {
+        EndBatch(*batch);
+        const OneAnimationBatch ended = *batch;
+        BatchAnimationOver(ended);
+        RunFrameStep();
+    }
+}
+
+void AnalysisAnimationBatch::BatchAnimationOver(const OneAnimationBatch& batch) {
+    if (batch.mType == BATCH_DROP) PlaySound(SOUND_DROP_LAND);
+}
+
+void AnalysisAnimationBatch::ClearPointAnimation(std::int32_t key) {
+    auto it = mSpecialItems.find(key);
+    if (it == mSpecialItems.end()) return;
+    // The item may be the one reporting right now: it is freed at the next frame step.
+    Retire(it->second);
+    mSpecialItems.erase(it);
+}
 
 AnimationItem* AnalysisAnimationBatch::FindCurMovingItemAnimationItem(std::int32_t row, std::int32_t col) {
-    (void)row;
-    (void)col;
+    for (AnimationItem* item : mMovingItems) {
+        if (item->mCurRow == row && item->mCurCol == col) return item;
+    }
     return nullptr;
 }
 
-void AnalysisAnimationBatch::SetUIUpDepth(AnimationItem* item) { (void)item; }
-
-void AnalysisAnimationBatch::SetMovingItemDepth(AnimationItem* item, CMovingItemAttr attr) {
-    (void)item;
-    (void)attr;
+void AnalysisAnimationBatch::StopSubPointAnimation(AnimationItem* item) {
+    if (!item) return;
+    if (AnimationBatchManager* manager = Manager()) {
+        if (item->mSubPointId >= 0) manager->ClearSubPointAnimation(item->mSubPointId);
+    }
+    item->mSubPointId = -1;
 }
 
-void AnalysisAnimationBatch::SetStaticItemDepthByPos(std::int32_t row, std::int32_t col) {
-    (void)row;
-    (void)col;
+void AnalysisAnimationBatch::PlaySound(SoundTranslation sound) {
+    if (mGameManager) mGameManager->PlaySound(sound);
 }
-
-void AnalysisAnimationBatch::ResetStaticItemDepthByPos(std::int32_t row, std::int32_t col) {
-    (void)row;
-    (void)col;
-}
-
-void AnalysisAnimationBatch::StopSubPointAnimation(AnimationItem* item) { (void)item; }
 
 }  // namespace VeyGame

@@ -69,7 +69,7 @@ TEST_F(LevelEvents, TranslationsBecomeGameEvents) {
     for (const TranslationCase& c : cases) {
         SCOPED_TRACE(c.name);
         mEvents->mSeen.clear();
-        const std::size_t collected = Player()->GetCollected().size();
+        const std::int32_t collected = Player()->GetReportCount();
         if (c.block) {
             mController->BlockUIEventHandler(c.translation, c.args, 41);
         } else {
@@ -95,8 +95,8 @@ TEST_F(LevelEvents, TranslationsBecomeGameEvents) {
         }
         if (c.block) {
             // The display stand-in reports the batch back at once.
-            ASSERT_EQ(collected + 1, Player()->GetCollected().size());
-            EXPECT_EQ(41, Player()->GetCollected().back().first);
+            ASSERT_EQ(collected + 1, Player()->GetReportCount());
+            EXPECT_EQ(41, Player()->GetLastReport().first);
         }
     }
     EXPECT_EQ(1, VeyGame::SecurityFlowUtil::Instance()->GetLastBlikUseCount());
@@ -295,19 +295,19 @@ TEST_F(LevelEvents, AGiftEffectEndingAddsTheGiftOnlyForTheLastBlikCrush) {
     info.mClearPoint = true;
     info.mPointId = 77;
     info.mSubType = 3;
-    info.mAnimName = "CHESS_CRASH_GIFT_2";
+    info.mAnimName = "box_open2";
     info.mGiftType = 5;
     info.mGiftCount = 2;
     const int before = VeyGame::PuzzleGameData::GetInstance()->GetPuzzleGiftItemCountById(5);
     VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_ITEM_ANIM_OVER, &info);
-    EXPECT_EQ(12, Player()->GetCollected().back().first);
-    EXPECT_EQ(3, Player()->GetCollected().back().second);
-    EXPECT_EQ(77, Player()->GetClearedPoints().back());
+    EXPECT_EQ(12, Player()->GetLastReport().first);
+    EXPECT_EQ(3, Player()->GetLastReport().second);
+    EXPECT_EQ(0u, Player()->GetRetiredCount()) << "no effect is kept under key 77";
     EXPECT_EQ((std::vector<std::int32_t>{703, 812}), mEvents->Ids());
     EXPECT_EQ(before, VeyGame::PuzzleGameData::GetInstance()->GetPuzzleGiftItemCountById(5));
 
     mEvents->mSeen.clear();
-    info.mAnimName = "LASTBLIK_CRUSH";
+    info.mAnimName = "Last_02";
     VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_ITEM_ANIM_OVER, &info);
     EXPECT_EQ((std::vector<std::int32_t>{703, 791, 812}), mEvents->Ids());
     EXPECT_EQ(before + 2, VeyGame::PuzzleGameData::GetInstance()->GetPuzzleGiftItemCountById(5));

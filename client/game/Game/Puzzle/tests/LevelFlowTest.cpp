@@ -29,7 +29,7 @@ TEST_F(LevelFlow, AStageStartsWithItsSeedAndWaitsForTheReadyGo) {
     EXPECT_NE(nullptr, mController->GetStateManage())
         << "the \"Static\" entity carries the tool-state manager";
     EXPECT_TRUE(Player()->IsPlaying());
-    EXPECT_TRUE(Player()->GetLastToolStates());
+    EXPECT_TRUE(Player()->GetToolStateAtEnd());
 
     // The display waits for the build-up before its ready-go ends.
     EXPECT_TRUE(mHud->IsWaitingForBuildUp());

@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Makes the level board's sample art: plain coloured shapes, one sprite file per role.
+
+Writes under the resources folder:
+- Game/Image/puzzle_sample.pzd: a 256 x 128 sheet of 32 x 32 cells (8 columns, 4 rows): cells 0 to 7
+  a disc in the colour of piece kind 0 to 7 (kind 0 is the grey of the other pieces and obstacles),
+  8 and 9 effect rings, 10 a water square, 11 a bubble ring, 12 and 13 the two shades of a board
+  tile, 14 a tile border, 15 a black veil square, 16 a small corner, 17 a hole filler.
+- Game/Image/PuzzleSample.xml: the image file of that sheet, one image per cell.
+- Game/Sprite/puzzle_sample.zoSprite: one frame per image, the frames the actors show.
+- Game/Sprite/bg_bang3.zoSprite: the board tile frames with their one-digit suffixes.
+- Game/Action/puzzle_blik_box0.zoAction to puzzle_blik_box7.zoAction, pveEff_1.zoAction and
+  langA.zoAction: one actor per name the item appearance table hands out.
+
+Resting faces have two key frames and loop where the appearance table says; effects are three or
+four key frames that grow and fade, played once.
+"""
+
+import argparse
+import os
+
+from spritegen import write_pzd
+
+CELL = 32
+COLUMNS = 8
+ROWS = 4
+SHEET_W = CELL * COLUMNS
+SHEET_H = CELL * ROWS
+
+# Guids of the files, as listed in the resource meta.
+IMAGE_GUID = 1005
+FRAMES_GUID = 2002
+TILES_GUID = 2003
+
+KIND_COLOURS = [(150, 150, 150), (230, 60, 60), (60, 190, 70), (60, 100, 230), (240, 200, 40),
+                (180, 80, 220), (240, 140, 40), (60, 210, 210)]
+EFFECT_A, EFFECT_B, WATER, BUBBLE, TILE_1, TILE_2, BORDER, BLACK, CORNER, FILLER = range(8, 18)
+
+
+def cell_pixel(cell, x, y):
+    cx = x - (CELL - 1) / 2
+    cy = y - (CELL - 1) / 2
+    d = (cx * cx + cy * cy) ** 0.5
+    if cell < 8:
+        r, g, b = KIND_COLOURS[cell]
+        return [r, g, b, 255] if d <= 13.5 else [0, 0, 0, 0]
+    if cell in (EFFECT_A, EFFECT_B):
+        ring = 10 if cell == EFFECT_A else 13
+        colour = (255, 170, 60) if cell == EFFECT_A else (255, 240, 120)
+        return list(colour) + [255] if abs(d - ring) <= 2.5 else [0, 0, 0, 0]
+    if cell == WATER:
+        return [70, 140, 230, 150]
+    if cell == BUBBLE:
+        return [235, 245, 255, 220] if abs(d - 5) <= 1.2 else [0, 0, 0, 0]
+    if cell == TILE_1:
+        return [70, 80, 130, 200]
+    if cell == TILE_2:
+        return [55, 62, 105, 200]
+    if cell == BORDER:
+        return [220, 200, 150, 255] if x < 3 or y < 3 or x >= CELL - 3 or y >= CELL - 3 else [0, 0, 0, 0]
+    if cell == BLACK:
+        return [0, 0, 0, 150]
+    if cell == CORNER:
+        return [220, 200, 150, 255] if x < 6 and y < 6 else [0, 0, 0, 0]
+    if cell == FILLER:
+        return [45, 50, 85, 200]
+    return [0, 0, 0, 0]
+
+
+def sample_sheet():
+    rows = []
+    for y in range(SHEET_H):
+        row = []
+        for x in range(SHEET_W):
+            cell = (y // CELL) * COLUMNS + x // CELL
+            row += cell_pixel(cell, x % CELL, y % CELL)
+        rows.append(row)
+    return rows
+
+
+def image_file():
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
+             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
+             '    <SCTex Path="Game/Image/" File="puzzle_sample" />',
+             '</SCTexList>', '<ImageList>']
+    for cell in range(COLUMNS * ROWS):
+        x, y = (cell % COLUMNS) * CELL, (cell // COLUMNS) * CELL
+        lines.append(f'    <Image ID="{cell}" Name="cell{cell}" SrcX="{x}" SrcY="{y}" SrcW="{CELL}" SrcH="{CELL}"'
+                     ' Alphablend="True" />')
+    lines.append('</ImageList>')
+    return "\n".join(lines) + "\n"
+
+
+def frame_file(frames):
+    """frames: list of (name, image id)."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for index, (name, image) in enumerate(frames):
+        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
+                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}" />',
+                  '        </ImageRefList>', '    </Frame>']
+    lines.append('</FrameList>')
+    return "\n".join(lines) + "\n"
+
+
+def actor_file(actors):
+    """actors: list of (name, frame index, loop, effect)."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>']
+    for index, (name, frame, loop, effect) in enumerate(actors):
+        lines += [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
+                  '        <LayerList>', '            <Layer Name="Body" Lead="True">']
+        keys = [(0, 0.6, 1.0), (1, 1.0, 1.0), (2, 1.3, 0.6), (3, 1.5, 0.0)] if effect else [(0, 1.0, 1.0),
+                                                                                           (2, 1.1, 1.0)]
+        for time, scale, alpha in keys:
+            lines += [f'                <FrameRef Resfile="{FRAMES_GUID}" Frameid="{frame}">',
+                      f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
+                      f'                    <WorldScale>{scale},{scale},1</WorldScale>',
+                      f'                    <BColor R="1" G="1" B="1" A="{alpha}" />', '                </FrameRef>']
+        lines += ['            </Layer>', '        </LayerList>', '    </Actor>']
+    lines.append('</ActorList>')
+    return "\n".join(lines) + "\n"
+
+
+# Names of the piece kind files (puzzle_blik_box1 to box7): (name, loop, effect).
+KIND_REST = ["normal", "glass_1", "glass_2", "glass_3", "box1", "boom1", "boom2", "clock1", "soda", "addstep"]
+KIND_PRESS_LOOP = ["press2", "press3", "press4", "box_press", "boom1_press", "boom2_press", "clock_press",
+                   "soda_press", "addstep_press"]
+KIND_LANDING = ["Tan1", "Tan2", "Tan3", "Tan4", "box_tan", "boom_tan1", "boom_tan2", "clock_tan", "soda_tan",
+                "addstep_tan"]
+KIND_CRUSH = ["crash3", "boom3", "boom4", "boom5", "clock2", "soda_crush", "addstep_eff"]
+
+
+def kind_actors():
+    actors = [(n, True, False) for n in KIND_REST]
+    actors += [("press", False, False)] + [(n, True, False) for n in KIND_PRESS_LOOP]
+    actors += [(n, False, True) for n in KIND_LANDING] + [(n + "B", False, True) for n in KIND_LANDING]
+    actors += [(n, False, True) for n in KIND_CRUSH]
+    return actors
+
+
+# The other pieces, number tags, small piece effects, the static obstacles and the cover veil
+# (puzzle_blik_box0).
+PIECE_REST = ["ghost", "banyun", "tang02", "zhangai2", "zhangai1"]
+STATIC_REST = ["ice1", "ice2", "ice3", "wood", "wood2", "wood3", "wood4", "lock", "here", "here_2", "chongdong1",
+               "chongdong2", "tang01", "boom1", "mogu01", "mogu02", "mogu03", "mogu04", "lanmei", "lanmei2",
+               "maoqiu01", "maoqiu02", "water_souji_mid", "water_souji_left", "water_souji_right",
+               "water_souji_both"] + [f"tangzhi{k}" for k in range(1, 6)]
+# Number tags: tick bomb counts and bonus values the rules give out.
+TAG_COUNTS = range(0, 10)
+TAG_VALUES = range(0, 31)
+
+
+def piece_actors():
+    actors = [(n, True, False) for n in PIECE_REST] + [(n + "B", True, False) for n in PIECE_REST]
+    actors += [("kong", False, True)] + [(f"box_open{k}", False, True) for k in range(1, 7)]
+    actors += [(f"count{k}", False, False) for k in TAG_COUNTS] + [(f"time{k}", False, False) for k in TAG_VALUES]
+    actors += [("select_Eff", True, False)] + [(f"xiexian{k}", False, True) for k in range(1, 5)]
+    actors += [("maoqiu_boom", False, True)]
+    actors += [(n, True, False) for n in STATIC_REST] + [("black", True, False)]
+    return actors
+
+
+# Explosions, breaks and other effects (pveEff_1); looping ones as the item creators play them.
+EFFECT_ONCE = ["chongji01", "chongji02", "Rotary_1", "wajue_boom1_ani", "wajue_boom2_ani", "crash4", "boom1",
+               "chongji_maxBAK", "chongji_max", "wajue_boom1_eff", "wajue_boom2_eff", "daojuEff_01",
+               "daojuEff_02", "ghost4", "ghost4.2", "Last_02", "tang_ani01", "tang_ani02", "tang_ani03",
+               "mogu04_born1", "pandaUP", "ice_Break", "ice2_Break", "ice3_Break", "NexBox_Break", "NexBox4_3_Break",
+               "lock_Break", "boommm", "wajue_boom3_eff", "mogu03_die", "mogu04_die", "vunFrozen_2x1",
+               "vunFrozen_3x2", "vunFrozen_5x3", "tangzhiBreak", "mogu01_hit", "mogu02_hit", "mogu03_hit",
+               "mogu01_sheng", "mogu02_sheng", "mogu03_sheng", "mogu_blood", "caodi_grow1", "caodi_grow2",
+               "maoqiu01_jump", "maoqiu02_jump"]
+EFFECT_LOOP = ["ghost1", "ghost2", "ghost5", "ghost6", "Last_01", "maoqiu_2to1", "maoqiu_hit", "maoqiu_0to1",
+               "hFrozen_2x1", "vFrozen_2x1", "hFrozen_3x2", "vFrozen_3x2", "hFrozen_5x3", "vFrozen_5x3"]
+
+# Soda water and bubbles (langA).
+WATER_ONCE = ["water_mid", "water_top_up1", "water_top_up2", "water_top_up1.2", "water_top_up2.2",
+              "water_top_up5", "water_top_up6"]
+WATER_LOOP = ["water_top1", "water_top2"]
+BUBBLES = ["pao_1_1", "pao_1_2", "pao_1_3", "pao_2_1", "pao_2_2"]
+
+# Board tile frames (bg_bang3): the cell frames take a parity digit 1 or 2, the rest the digit 0.
+TILE_CELL = ["middle", "left", "top", "right", "bottom", "lefttop", "leftbottom", "righttop", "rightbottom",
+             "topleftright", "bottomleftright", "lefttopbottom", "righttopbottom", "leftright", "topbottom", "full"]
+TILE_ZERO = ["interfull", "cornerlefttop", "cornerrighttop", "cornerleftbottom", "cornerrightbottom",
+             "interlefttop", "interrighttop", "interleftbottom", "interrightbottom", "interleftright",
+             "intertopbottom"]
+
+
+def tile_frames():
+    frames = []
+    for name in TILE_CELL:
+        image = TILE_1 if name == "middle" else BORDER
+        frames += [(f"board_{name}_1", image if name != "middle" else TILE_1),
+                   (f"board_{name}_2", image if name != "middle" else TILE_2)]
+    for name in TILE_ZERO:
+        frames.append((f"board_{name}_0", CORNER if name.startswith("corner") else FILLER))
+    # The filler of a hole with three board neighbours is the frame named by its digit alone.
+    frames.append(("0", FILLER))
+    return frames
+
+
+def write_text(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, path)
+
+
+def with_frame(actors, frame, effect_frame=None):
+    return [(n, effect_frame if (effect and effect_frame is not None) else frame, loop, effect)
+            for n, loop, effect in actors]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("resources", help="the resources folder")
+    args = parser.parse_args()
+    root = args.resources
+    os.makedirs(os.path.join(root, "Game", "Image"), exist_ok=True)
+    write_pzd(os.path.join(root, "Game", "Image"), "puzzle_sample", SHEET_W, SHEET_H, sample_sheet())
+    write_text(os.path.join(root, "Game", "Image", "PuzzleSample.xml"), image_file())
+    write_text(os.path.join(root, "Game", "Sprite", "puzzle_sample.zoSprite"),
+               frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)]))
+    write_text(os.path.join(root, "Game", "Sprite", "bg_bang3.zoSprite"), frame_file(tile_frames()))
+    action = os.path.join(root, "Game", "Action")
+    box0 = [(n, BLACK if n == "black" else (EFFECT_A if effect else 0), loop, effect)
+            for n, loop, effect in piece_actors()]
+    write_text(os.path.join(action, "puzzle_blik_box0.zoAction"), actor_file(box0))
+    for kind in range(1, 8):
+        write_text(os.path.join(action, f"puzzle_blik_box{kind}.zoAction"),
+                   actor_file(with_frame(kind_actors(), kind, EFFECT_B)))
+    effects = [(n, False, True) for n in EFFECT_ONCE] + [(n, True, True) for n in EFFECT_LOOP]
+    write_text(os.path.join(action, "pveEff_1.zoAction"), actor_file(with_frame(effects, EFFECT_A)))
+    soda = ([(n, WATER, False, False) for n in WATER_ONCE] + [(n, WATER, True, False) for n in WATER_LOOP])
+    soda += [(n + "_odd", WATER, loop, effect) for n, _, loop, effect in soda]
+    soda += [(n, BUBBLE, True, False) for n in BUBBLES]
+    write_text(os.path.join(action, "langA.zoAction"), actor_file(soda))
+
+
+if __name__ == "__main__":
+    main()
