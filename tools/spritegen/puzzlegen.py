@@ -145,8 +145,8 @@ STATIC_REST = ["ice1", "ice2", "ice3", "wood", "wood2", "wood3", "wood4", "lock"
                "maoqiu01", "maoqiu02", "water_souji_mid", "water_souji_left", "water_souji_right",
                "water_souji_both"] + [f"tangzhi{k}" for k in range(1, 6)]
 # Number tags: tick bomb counts and bonus values the rules give out.
-TAG_COUNTS = range(0, 10)
-TAG_VALUES = range(0, 31)
+TAG_COUNTS = range(0, 31)
+TAG_VALUES = range(0, 61)
 
 
 def piece_actors():

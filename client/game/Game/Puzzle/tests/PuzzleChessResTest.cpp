@@ -74,14 +74,15 @@ protected:
                 }
             }
         }
-        for (int value = 0; value <= 9; ++value) {
+        // Number tags over the counts and values the sample set carries.
+        for (int value = 0; value <= 30; ++value) {
             unsigned long f = kNone;
             std::string n;
             bool loop = true;
             res.GetTickBombCountNormalFace(f, n, loop, value);
             add(f, n, loop, "count tag");
         }
-        for (int value = 0; value <= 30; ++value) {
+        for (int value = 0; value <= 60; ++value) {
             unsigned long f = kNone;
             std::string n;
             bool loop = true;
