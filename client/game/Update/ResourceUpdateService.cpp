@@ -1,13 +1,19 @@
 #include "ResourceUpdateService.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 
+#include "Md5HashBuffer.h"
 #include "RUFileUtility.h"
+#include "RUHttpService.h"
+#include "RUZipUtility.h"
 #include "RUSocketService.h"
 #include "ZoHostInfo.h"
+#include "ZoHttpClient.h"
 #include "ZoMemberSlot.h"
+#include "ubxFile.h"
 #include "ubxDebug.h"
 
 const char* const ResourceUpdateService::s_VersionFileName = "resourceVersion";
@@ -273,4 +279,153 @@ std::string ResourceUpdateService::GetAppSupporUpgradeDir() {
     return dir;
 }
 
-void ResourceUpdateService::Update() {}
+// What the download's worker hands over: the body stays in the client until it is given back.
+struct ResourceUpdateService::Download {
+    ZoHTTPClient* client = nullptr;
+    unsigned long status = 1;
+    const unsigned char* body = nullptr;
+    unsigned long len = 0;
+};
+
+bool ResourceUpdateService::StartUpdateResource() {
+    if (mStrategy.noDownload || mStrategy.downloadIndexes.empty()) return false;
+    const int index = mStrategy.downloadIndexes.front();
+    if (index < 0 || static_cast<std::size_t>(index) >= mPackages.size()) return false;
+    const tagUpdatePackage& pkg = mPackages[static_cast<std::size_t>(index)];
+    s_NewVersion = VersionText(pkg.version);
+    ZoHTTPClient* client = RUHttpService::GetInstance()->GetHttpClient();
+    mClient = client;
+    if (!client->HttpGet(pkg.url, &ResourceUpdateService::HandleHttpRequest, client, "")) {
+        // The worker could not start: the callback never comes, so fail here, at the next frame.
+        std::lock_guard<std::mutex> lock(mDownloadLock);
+        mFinished = std::make_shared<Download>();
+        mFinished->client = client;
+    }
+    return true;
+}
+
+void ResourceUpdateService::HandleHttpRequest(unsigned long status, void* body, unsigned long len, void* userData) {
+    // The worker's thread: only hand the result over; the install runs in the frame update.
+    auto download = std::make_shared<Download>();
+    download->client = static_cast<ZoHTTPClient*>(userData);
+    download->status = status;
+    download->body = static_cast<const unsigned char*>(body);
+    download->len = status == 0 ? len : 0;
+    ResourceUpdateService* service = GetInstance();
+    std::lock_guard<std::mutex> lock(service->mDownloadLock);
+    service->mFinished = std::move(download);
+}
+
+void ResourceUpdateService::Update() {
+    std::shared_ptr<Download> download;
+    {
+        std::lock_guard<std::mutex> lock(mDownloadLock);
+        download.swap(mFinished);
+    }
+    if (download) Install(*download);
+}
+
+void ResourceUpdateService::Install(Download& download) {
+    const std::string pkgPath = GetAppSupportDir() + s_DownloadPkgName;
+    bool ok = false;
+    ResourceUpdateError error = kUpdateErrDownload;
+    const int index = mStrategy.downloadIndexes.empty() ? -1 : mStrategy.downloadIndexes.front();
+    if (download.status != 0 || index < 0 || static_cast<std::size_t>(index) >= mPackages.size()) {
+        error = kUpdateErrDownload;
+    } else if (download.len != mPackages[static_cast<std::size_t>(index)].size) {
+        // The MD5 text only guards against corruption; the length has to match as well.
+        ubxDebug("update: package of %lu bytes, %u announced", download.len, mPackages[static_cast<std::size_t>(index)].size);
+        error = kUpdateErrMd5;
+    } else {
+        unsigned char digest[16];
+        const bool hashed = Md5HashBuffer(digest, download.body, static_cast<unsigned>(download.len));
+        const std::string expected = GetCurPkgMd5Str();
+        const std::string actual = Md5ToHex(digest, 16);
+        const bool same = hashed && expected.size() == actual.size() &&
+                          std::equal(actual.begin(), actual.end(), expected.begin(), [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                          });
+        FILE* out = same ? std::fopen(pkgPath.c_str(), "wb") : nullptr;
+        if (!same) {
+            error = kUpdateErrMd5;
+        } else if (!out) {
+            error = kUpdateErrDownload;
+        } else {
+            const bool written = std::fwrite(download.body, 1, download.len, out) == download.len;
+            const bool closed = std::fclose(out) == 0;
+            if (!written || !closed) {
+                error = kUpdateErrDownload;
+                std::remove(pkgPath.c_str());
+            } else if (!RUZipUtility::UnZip(pkgPath, GetAppSupporUpgradeDir())) {
+                error = kUpdateErrUnzip;
+                std::remove(pkgPath.c_str());
+            } else if (!UpdateLocalVersion(s_NewVersion) || !GenerateFileListFile()) {
+                error = kUpdateErrFileList;
+            } else {
+                std::remove(pkgPath.c_str());
+                mStrategy.downloadIndexes.erase(mStrategy.downloadIndexes.begin());
+                ok = true;
+            }
+        }
+    }
+    // The body lives in the client until here.
+    RUHttpService::GetInstance()->RetrieveHttpClient(download.client);
+    if (mClient == download.client) mClient = nullptr;
+    mDownloadedBytes += static_cast<std::uint32_t>(download.len);
+    if (!ok) {
+        if (mCallback) mCallback->ResourceUpdateFailure(error);
+        return;
+    }
+    if (mStrategy.downloadIndexes.empty()) {
+        ubxFileReloadUpdateList();
+        if (mCallback) mCallback->ResourceUpdateSuccess();
+    } else {
+        StartUpdateResource();
+    }
+}
+
+float ResourceUpdateService::GetUpdateProgress() {
+    if (mTotalSize == 0) return 0.0f;
+    const unsigned long done = mDownloadedBytes + RUHttpService::GetInstance()->GetCurDownloadSize();
+    return static_cast<float>(static_cast<double>(done) / static_cast<double>(mTotalSize));
+}
+
+bool ResourceUpdateService::UpdateLocalVersion(std::string version) {
+    FILE* out = std::fopen((GetAppSupporUpgradeDir() + s_VersionFileName).c_str(), "w");
+    if (!out) return false;
+    const bool written = std::fprintf(out, "%s\n", version.c_str()) > 0;
+    return std::fclose(out) == 0 && written;
+}
+
+bool ResourceUpdateService::GenerateFileListFile() {
+    const std::string folder = GetAppSupporUpgradeDir();
+    const std::string listPath = folder + ubxUpgradeListName;
+    std::remove(listPath.c_str());
+    const std::string base = folder.substr(0, folder.size() - 1);
+    const std::vector<std::string> files = RUFileUtility::GenerateFileList(base);
+    FILE* out = std::fopen(listPath.c_str(), "w");
+    if (!out) return false;
+    bool ok = true;
+    for (const std::string& file : files) {
+        if (file.compare(0, base.size() + 1, base + "/") != 0) continue;
+        ok = std::fprintf(out, "%s\n", file.c_str() + base.size() + 1) > 0 && ok;
+    }
+    return std::fclose(out) == 0 && ok;
+}
+
+std::string ResourceUpdateService::Md5ToHex(const unsigned char* digest, int len) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (int i = 0; digest && i < len; ++i) {
+        hex += kDigits[digest[i] >> 4];
+        hex += kDigits[digest[i] & 15];
+    }
+    return hex;
+}
+
+std::string ResourceUpdateService::GetCurPkgMd5Str() {
+    if (mStrategy.downloadIndexes.empty()) return std::string();
+    const int index = mStrategy.downloadIndexes.front();
+    if (index < 0 || static_cast<std::size_t>(index) >= mPackages.size()) return std::string();
+    return mPackages[static_cast<std::size_t>(index)].md5;
+}
