@@ -210,6 +210,16 @@ public:
 
     // The first value of the player's boss record: how far the boss maps are done.
     std::int32_t GetBossProgress() const { return mBossProgress; }
+    // The player's level (the third value of the level data).
+    std::uint32_t GetLevel() const { return mLevel; }
+    void SetLevel(std::uint32_t level) { mLevel = level; }
+    // The two IM-service membership flags of the membership notification (command 809).
+    bool GetKoVipFlag() const { return mKoVipFlag; }
+    bool GetKoSuperVipFlag() const { return mKoSuperVipFlag; }
+    void SetKoVipFlags(bool vip, bool superVip) {
+        mKoVipFlag = vip;
+        mKoSuperVipFlag = superVip;
+    }
     void SetBossProgress(std::int32_t progress) { mBossProgress = progress; }
 
     // The player's own rank record (its name is shown as the player's name).
@@ -244,6 +254,9 @@ private:
     std::map<std::string, bool> mHeartRefused;
     std::uint64_t mNewPlayerFlags = 0;
     std::int32_t mBossProgress = 0;
+    std::uint32_t mLevel = 0;
+    bool mKoVipFlag = false;
+    bool mKoSuperVipFlag = false;
     LocalPlayerInfo mMyRankInfo;
     std::string mAccountId;
     std::map<int, std::int64_t> mAchValues;
