@@ -69,6 +69,12 @@ void StoreProducts::SetProduct(const std::string& id, double price) {
     mProducts.push_back({id, price});
 }
 
+void StoreProducts::ClearProducts() {
+    std::lock_guard<std::mutex> lock(mLock);
+    EnsureLoaded();
+    mProducts.clear();
+}
+
 void StoreProducts::SetCanMakePayments(bool can) {
     std::lock_guard<std::mutex> lock(mLock);
     EnsureLoaded();

@@ -30,6 +30,8 @@ public:
 
     // Tests.
     void SetProduct(const std::string& id, double price);
+    // The store knows no product.
+    void ClearProducts();
     void SetCanMakePayments(bool can);
     void SetAnswer(Answer answer);
     // Posts the held answers.
