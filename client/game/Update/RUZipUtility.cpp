@@ -2,28 +2,42 @@
 
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include <unzip.h>
 
 #include "ubxDebug.h"
-#include "ubxFile.h"
 
 namespace {
 
 // The shared read buffer, made on first use and freed after each unpacked file.
 std::unique_ptr<char[]> sBuffer;
 
-// Whether path's folder, with links resolved, lies inside root (both existing).
-bool InsideFolder(const std::string& root, const std::string& path) {
-    char realRoot[PATH_MAX];
-    char realParent[PATH_MAX];
-    const std::string parent = path.substr(0, path.find_last_of('/'));
-    if (!realpath(root.c_str(), realRoot) || !realpath(parent.c_str(), realParent)) return false;
-    const std::string rootText = std::string(realRoot) + "/";
-    const std::string parentText = std::string(realParent) + "/";
-    return parentText.compare(0, rootText.size(), rootText) == 0;
+// Makes each folder of the relative path folder below dest (ending in "/"). An existing part that
+// is not a plain folder (a link among them) fails: nothing may be made or written past it.
+bool MakeFoldersInside(const std::string& dest, const std::string& folder) {
+    std::size_t start = 0;
+    while (start < folder.size()) {
+        std::size_t slash = folder.find('/', start);
+        if (slash == std::string::npos) slash = folder.size();
+        const std::string path = dest + folder.substr(0, slash);
+        struct stat info;
+        if (lstat(path.c_str(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode)) return false;
+        } else if (mkdir(path.c_str(), 0755) != 0) {
+            return false;
+        }
+        start = slash + 1;
+    }
+    return true;
+}
+
+// Whether path may be written: absent, or a plain file (never a link that points elsewhere).
+bool PlainTarget(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -63,14 +77,10 @@ bool RUZipUtility::UnZip(std::string zipPath, std::string destFolder) {
         }
         if (entry.back() != '/') {
             const std::size_t slash = entry.find_last_of('/');
-            if (slash != std::string::npos &&
-                ubxCreateDirectories((destFolder + entry.substr(0, slash)).c_str()) != 0) {
-                ok = false;
-                break;
-            }
             const std::string target = destFolder + entry;
             // A link already in the folder must not carry the entry elsewhere.
-            if (!InsideFolder(destFolder, target) ||
+            if ((slash != std::string::npos && !MakeFoldersInside(destFolder, entry.substr(0, slash))) ||
+                !PlainTarget(target) ||
                 !UnZipFile(zip, target, static_cast<int>(info.uncompressed_size))) {
                 ubxDebug("update: an archive entry does not unpack");
                 ok = false;

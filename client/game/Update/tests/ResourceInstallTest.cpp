@@ -220,19 +220,23 @@ TEST_F(InstallTest, FailuresEndTheUpdate) {
 TEST_F(InstallTest, CraftedNamesWriteNothingOutsideTheUpdateFolder) {
     const fs::path outside = Root() / "outside";
     fs::create_directories(outside);
-    const std::vector<std::string> names = {"../x", "a/../../x", (Root() / "abs/x").string(), "..\\x", "link/x"};
+    std::ofstream(outside / "f.txt") << "kept";
+    const std::vector<std::string> names = {"../x",   "a/../../x", (Root() / "abs/x").string(), "..\\x",
+                                            "link/x", "link/sub/x", "flink"};
     for (const std::string& name : names) {
         mHeard = HeardUpdate();
         fs::remove_all(Upgrade());
         fs::create_directories(Upgrade());
         fs::create_directory_symlink(outside, Upgrade() / "link");
+        fs::create_symlink(outside / "f.txt", Upgrade() / "flink");
         mService->InitVersion("1.0.0.0");
         ASSERT_TRUE(Install({Served{Zip({{"fine.txt", "ok"}, {name, "evil"}})}})) << name;
         EXPECT_EQ(mHeard.failures, std::vector<int>{kUpdateErrUnzip}) << name;
         EXPECT_FALSE(fs::exists(Root() / "Library/Application Support/x")) << name;
         EXPECT_FALSE(fs::exists(Root() / "Library/x")) << name;
         EXPECT_FALSE(fs::exists(Root() / "abs")) << name;
-        EXPECT_TRUE(fs::is_empty(outside)) << name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1) << name;
+        EXPECT_EQ(ReadAll(outside / "f.txt"), "kept") << name;
         RUSocketService::GetInstance()->Close(true);
     }
 }
