@@ -1,9 +1,24 @@
 #include "CvPayUtil.h"
 
+#include "AppConfiguration.h"
+#include "CIapControl.h"
+#include "CvPlatformObserver.h"
+#include "CvPlatformUtil.h"
+#include "GameNetHandler.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "ubxDebug.h"
+
 namespace VeyGame {
 
 namespace {
+
 CvPayUtil* sInstance = nullptr;
+
+void HideLoading() {
+    if (PopupGUI* popup = Talum::Singleton<PopupGUI>::self) popup->HideNetworkLoad(CvPayObserver::kPayLoadingId);
+}
+
 }  // namespace
 
 CvPayUtil* CvPayUtil::GetIns() {
@@ -14,6 +29,127 @@ CvPayUtil* CvPayUtil::GetIns() {
 void CvPayUtil::Release() {
     delete sInstance;
     sInstance = nullptr;
+}
+
+CvPayUtil::CvPayUtil() : mObserver(new CvPayObserver()) {}
+
+CvPayUtil::~CvPayUtil() { delete mObserver; }
+
+void CvPayUtil::Update(float seconds) {
+    mLastUpdate = seconds;
+    ++mUpdateCalls;
+    mObserver->OnDataPolling();
+}
+
+void CvPayUtil::Clear() {
+    mPromotionReady = false;
+    mPromotionCount = 0;
+    mPromotionTable.clear();
+}
+
+std::string CvPayUtil::GetCustomPf() {
+    CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
+    const Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    const bool chat = bridge->GetLoginPlatform() == 1;
+    std::string pf = bridge->GetAppID();
+    pf += "*0*";
+    pf += chat ? std::string("cp") : bridge->mAuthData.openId;
+    pf += "*" + std::to_string(player ? player->GetLevel() : 0u);
+    pf += "*" + std::to_string(bridge->mAccountValue);
+    pf += "*0*";
+    pf += player && player->GetKoVipFlag() ? "1" : "0";
+    pf += "*";
+    pf += player && player->GetKoSuperVipFlag() ? "1" : "0";
+    return pf;
+}
+
+void CvPayObserver::OnDataPolling() {
+    if (mPollMode && mLastRetType != kRetNone) SetLastRetType(kRetNone);
+    DeliverStored();
+}
+
+void CvPayObserver::SetLastRetType(std::int32_t type) {
+    if (type == mLastRetType) return;
+    switch (mLastRetType) {
+        case kRetPay:
+            NotifyPayResult();
+            break;
+        case kRetLoginInvalid:
+            PostPlatformEvent(kEventPayLoginInvalid, nullptr);
+            break;
+        case kRetPromotion:
+            NotifyMpGotResult();
+            break;
+        default:
+            break;
+    }
+    mLastRetType = type;
+}
+
+void CvPayObserver::NotifyPayResult() {
+    PostPlatformEvent(mPayResult.code != 0 ? kEventPayFailed : kEventPayDelivered, &mPayResult);
+}
+
+void CvPayObserver::NotifyMpGotResult() {
+    if (mPromotionError != 0) {
+        ubxDebug("CvPayObserver**************************OnMpGetFailed: Code(%d)", mPromotionError);
+        PostPlatformEvent(kEventPromotionFailed, &mPromotionError);
+    } else {
+        PostPlatformEvent(kEventPromotionGot, nullptr);
+    }
+}
+
+void CvPayObserver::DeliverStored() {
+    CvPlatformObserver::PayResult result;
+    if (!CvPlatformUtil::GetIns()->GetObserver()->TakePayResult(result)) return;
+    CIapControl* store = CIapControl::getInstance();
+    // The extra item is the product id; receipts, keys and tokens are never logged.
+    const char* item = result.request.varItem.c_str();
+    switch (result.event) {
+        case CvPlatformObserver::kPayOrderSuccess:
+            ubxDebug("pay: order placed for %s", item);
+            break;
+        case CvPlatformObserver::kPayIapSuccess:
+            ubxDebug("pay: store payment done for %s", item);
+            break;
+        case CvPlatformObserver::kPayDeliverySuccess: {
+            ubxDebug("pay: delivered %s", item);
+            HideLoading();
+            store->ComplietMessage();
+            CvPayResult delivered;
+            PostPlatformEvent(kEventPayDelivered, &delivered);
+            break;
+        }
+        case CvPlatformObserver::kPayOrderFailure:
+        case CvPlatformObserver::kPayIapFailure:
+        case CvPlatformObserver::kPayNetworkError:
+            ubxDebug("pay: purchase of %s failed (%d)", item, result.code);
+            HideLoading();
+            store->FailedMessage();
+            break;
+        case CvPlatformObserver::kPayDeliveryFailure:
+            ubxDebug("pay: delivery of %s failed (%d)", item, result.code);
+            HideLoading();
+            store->ExceptionMessage();
+            break;
+        case CvPlatformObserver::kPayRestoreSuccess:
+        case CvPlatformObserver::kPayRestoreFailure:
+            HideLoading();
+            break;
+        case CvPlatformObserver::kPayRestorableFailure:
+        case CvPlatformObserver::kPayProductInfoFailure:
+            HideLoading();
+            store->GetListErrorMessage();
+            break;
+        case CvPlatformObserver::kPayLoginExpiry: {
+            HideLoading();
+            CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
+            bridge->LoginPlatform(bridge->GetLoginPlatform());
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 }  // namespace VeyGame

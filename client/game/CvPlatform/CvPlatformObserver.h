@@ -7,15 +7,34 @@
 
 #include "JqPlatformObserver.h"
 #include "JqPlatformRecords.h"
+#include "VqTallyInterface.h"
 
 namespace VeyGame {
 
 // The observer the platform bridge hands to the SDK. The SDK may call it from any thread: each
 // handler only copies the answer into a queue under a lock. The main thread's per-frame poll
 // (OnDataPolling) delivers one queued answer per call, in arrival order; every state change and
-// game event happens there.
-class CvPlatformObserver : public JqPlatformObserver {
+// game event happens there. Its payment half likewise only stores the payment SDK's results;
+// the payment bridge's poll takes them (TakePayResult) in arrival order.
+class CvPlatformObserver : public JqPlatformObserver, public Corvane::Tally::IAP::VqTallyInterfaceObserver {
 public:
+    using PayRequest = Corvane::Tally::IAP::VqTallyIAPRequestInfo;
+
+    // Which payment handler a stored result came from, in the SDK's slot order.
+    enum PayEvent : std::int32_t {
+        kPayOrderSuccess, kPayOrderFailure, kPayIapSuccess, kPayIapFailure, kPayDeliverySuccess,
+        kPayDeliveryFailure, kPayRestoreSuccess, kPayRestoreFailure, kPayRestorableFailure, kPayMpSuccess,
+        kPayMpFailure, kPayProductInfoFailure, kPayNetworkError, kPayLoginExpiry, kPayRecommendedSuccess,
+        kPayRecommendedFailure, kPayUIVisible,
+    };
+    // One stored payment result.
+    struct PayResult {
+        PayEvent event = kPayOrderSuccess;
+        PayRequest request;
+        std::string text;  // the bill number, promotion or failure text
+        int code = 0;
+    };
+
     // Kind of a queued result.
     enum RetType : std::int32_t { kRetNone = 0, kRetLogin = 1, kRetShare = 2, kRetWakeup = 3 };
 
@@ -30,6 +49,27 @@ public:
     void OnLocationGotNotify(LocationRet& locationRet) override;
     void OnFeedbackNotify(int flag, std::string desc) override;
     std::string OnCrashExtMessageNotify() override;
+
+    void onOrderSuccess(const std::string& billNo, const PayRequest& request) override;
+    void onOrderFailure(const PayRequest& request, const std::string& text, int code) override;
+    void onIAPPaySuccess(const PayRequest& request) override;
+    void onIAPPayFailure(const PayRequest& request, const std::string& text, int code) override;
+    void onDistributeGoodsSuccess(const PayRequest& request) override;
+    void onDistributeGoodsFailure(const PayRequest& request, const std::string& text, int code) override;
+    void onRestorableProductRestoreSuccess(const PayRequest& request) override;
+    void onRestorableProductRestoreFailure(const PayRequest& request, const std::string& text, int code) override;
+    void onGetRestorableProductFailure(const std::string& text, int code) override;
+    void onLaunMpSuccess(const PayRequest& request, const std::string& promotion) override;
+    void onLaunMpFailure(const PayRequest& request, const std::string& text, int code) override;
+    void onGetProductInfoFailure(const PayRequest& request, const std::string& text, int code) override;
+    void onNetWorkError(int code, const PayRequest& request) override;
+    void onLoginExpiry(const PayRequest& request) override;
+    void onGetRecommendedListSucceeded(const PayRequest& request, const std::string& text) override;
+    void onGetRecommendedListFailure(const PayRequest& request, const std::string& text, int code) override;
+    void onUIVisableStatusChanged(bool visible) override;
+
+    // Main thread: the oldest stored payment result, if any.
+    bool TakePayResult(PayResult& out);
 
     // Main thread, once per frame: delivers the oldest queued result, if any.
     void OnDataPolling();
@@ -59,12 +99,14 @@ private:
     };
 
     void Queue(Pending pending);
+    void StorePay(PayEvent event, const PayRequest& request, const std::string& text, int code);
     void NotifyLoginReally();
     void NotifyShareReally();
     void NotifyWakeupReally();
 
     std::mutex mLock;
     std::deque<Pending> mQueue;  // guarded by mLock
+    std::deque<PayResult> mPayQueue;  // guarded by mLock
 };
 
 }  // namespace VeyGame

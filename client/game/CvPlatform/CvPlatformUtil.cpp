@@ -3,6 +3,11 @@
 #include <cstdlib>
 
 #include "AppConfiguration.h"
+#include "CIapControl.h"
+#include "CvPayUtil.h"
+#include "PanelCenter.h"
+#include "PopupGUI.h"
+#include "VqTallyInterface.h"
 #include "CvPlatformObserver.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
@@ -71,6 +76,7 @@ CvPlatformUtil::~CvPlatformUtil() {
     // The SDK must not keep calling an observer that is gone.
     JqPlatform* sdk = JqPlatform::GetInstance();
     if (sdk->GetObserver() == mObserver) sdk->JqSetObserver(nullptr);
+    Corvane::Tally::IAP::VqTallyInterface::GetInstance()->UnRegisterCallbackHandler(mObserver);
     delete mObserver;
 }
 
@@ -231,6 +237,51 @@ void CvPlatformUtil::ProcessShareNotify(const ShareRet& ret) {
         GameNetHandler::GetInstance()->ReportShareEvent(kShareEventWeb, false);
     }
     mSharePurpose = 0;
+}
+
+void CvPlatformUtil::RegisterPay() {
+    switch (mAuthData.platform) {
+        case ePlatform_CpApp:
+            mOpenKey = mAuthData.tokens[kTokenAccess].text;
+            mSessionId = "chirpyid";
+            mSessionType = "vt_actoken";
+            break;
+        case ePlatform_KoApp:
+            mOpenKey = mAuthData.tokens[kTokenPay].text;
+            mSessionId = "openid";
+            mSessionType = "kp_actoken";
+            break;
+        case ePlatform_GuestUser:
+            mOpenKey = mAuthData.tokens[kTokenAccess].text;
+            mSessionId = "hy_gameid";
+            mSessionType = "st_dummy";
+            break;
+        case 0:
+            return;
+        default:
+            break;
+    }
+    Corvane::Tally::IAP::VqTallyInterface* pay = Corvane::Tally::IAP::VqTallyInterface::GetInstance();
+    JqPlatform* sdk = JqPlatform::GetInstance();
+    pay->RegisterPay(AppConfiguration::Get()->stringForKey("Nexo_OfferId"), mAuthData.openId, mOpenKey, mSessionId,
+                     mSessionType, sdk->JqGetPf(), sdk->JqGetPfKey(), "release", nullptr);
+    pay->RegisterCallbackHandler(mObserver);
+    pay->SetIapEnalbeLog(false);
+}
+
+void CvPlatformUtil::Pay(const std::string& productId, const std::string& payItem) {
+    Corvane::Tally::IAP::VqTallyInterface* pay = Corvane::Tally::IAP::VqTallyInterface::GetInstance();
+    if (!pay->IsSupprotIapPay()) {
+        if (PopupGUI* popup = Talum::Singleton<PopupGUI>::self) popup->HideNetworkLoad(CIapControl::kLoadingId);
+        CIapControl::getInstance()->FailedMessage();
+        return;
+    }
+    PanelCenter* pages = Talum::Singleton<PanelCenter>::self;
+    pay->SetParentViewController(pages ? pages->GetRootViewController() : nullptr);
+    JqPlatform* sdk = JqPlatform::GetInstance();
+    pay->Pay(AppConfiguration::Get()->stringForKey("Nexo_OfferId"), mAuthData.openId, mOpenKey, mSessionId,
+             mSessionType, payItem, productId, sdk->JqGetPf(), sdk->JqGetPfKey(), true, 0, "1", productId,
+             CvPayUtil::GetIns()->GetCustomPf());
 }
 
 }  // namespace VeyGame

@@ -96,6 +96,11 @@ public:
     void ReportEvent(const std::string& name, const std::string& body, bool realTime);
     // Share bookkeeping of a delivered share answer: reports the share the game asked for.
     void ProcessShareNotify(const ShareRet& ret);
+    // Registers the payment session of the current platform with the payment SDK; nothing without
+    // a platform. Called after every platform log-in.
+    void RegisterPay();
+    // Starts a purchase of the store's productId under the server's payItem number.
+    void Pay(const std::string& productId, const std::string& payItem);
 
     // The platform the game is logged in with; 0 when none.
     std::int32_t GetLoginPlatform() const { return mAuthData.platform; }

@@ -330,6 +330,15 @@ public:
 
     // The first value of the player's boss record: how far the boss maps are done.
     std::int32_t GetBossProgress() const { return mBossProgress; }
+    // The player's level (the third value of the level data).
+    std::uint32_t GetLevel() const { return mLevel.level; }
+    // The two IM-service membership flags of the membership notification (command 809).
+    bool GetKoVipFlag() const { return mKoVipFlag; }
+    bool GetKoSuperVipFlag() const { return mKoSuperVipFlag; }
+    void SetKoVipFlags(bool vip, bool superVip) {
+        mKoVipFlag = vip;
+        mKoSuperVipFlag = superVip;
+    }
     void SetBossProgress(std::int32_t progress) { mBossProgress = progress; }
 
     // The account id string of the player.
@@ -516,6 +525,8 @@ private:
     std::map<std::string, std::uint32_t> mShareStatus;
     std::uint32_t mNewPlayerFlags = 0;
     std::int32_t mBossProgress = 0;
+    bool mKoVipFlag = false;
+    bool mKoSuperVipFlag = false;
     std::string mAccountId;
     std::unique_ptr<BossMapSystem> mBossMap;
     LBSSystem mLBS;

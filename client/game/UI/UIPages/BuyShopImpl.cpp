@@ -1,0 +1,7 @@
+#include "BuyShopImpl.h"
+
+namespace VeyGame {
+
+const ZoRTTI BuyShopImpl::sRTTI("BuyShopImpl", &KestrelWindow::sRTTI);
+
+}  // namespace VeyGame

@@ -1,0 +1,135 @@
+#include "CIapControl.h"
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include "BuyShopImpl.h"
+#include "ConfigCenter.h"
+#include "CvPlatformUtil.h"
+#include "GameNetHandler.h"
+#include "MyStoreObserver.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "UIText.h"
+#include "VeyGameConfig.h"
+#include "ubxDebug.h"
+
+namespace {
+
+constexpr int kMsgFailed = 500001;
+constexpr int kMsgComplete = 500002;
+constexpr int kMsgListError = 500003;
+constexpr int kMsgOpenIap = 500004;
+constexpr int kMsgException = 500005;
+// The shop page's type.
+constexpr int kShopPanel = 19;
+
+}  // namespace
+
+CIapControl* CIapControl::getInstance() {
+    static CIapControl sInstance;
+    return &sInstance;
+}
+
+CIapControl::~CIapControl() = default;
+
+void CIapControl::Reset() {
+    mStoreProductIds.clear();
+    mProducts.clear();
+    cleanTransactionInfo();
+    mShowListError = false;
+}
+
+std::string CIapControl::FormatPrice(double price) {
+    char fixed[64];
+    std::snprintf(fixed, sizeof fixed, "%.2f", price);
+    std::string text = fixed;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) text.erase(0, 1);
+    const std::size_t dot = text.find('.');
+    std::string whole = text.substr(0, dot);
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<std::size_t>(at), ",");
+    return std::string("\xEF\xBF\xA5") + (negative ? "-" : "") + whole + text.substr(dot);
+}
+
+void CIapControl::processPaymentSuccess_forGame(const char* receipt, const char*, void*) {
+    // The receipt is a purchase proof: say that it came, never what it holds.
+    ubxDebug("get receiptdata %s \n", receipt && *receipt ? "(received)" : "(none)");
+}
+
+std::string CIapControl::getCurrentGameUserID() {
+    const VeyGame::Player* player = VeyGame::GameNetHandler::GetInstance()->GetPlayer();
+    return player ? player->GetOpenId() : std::string();
+}
+
+void CIapControl::SetProductNameList() {
+    mProducts.clear();
+    VeyGame::VeyGameConfig* table = VeyGame::ConfigCenter::self ? VeyGame::ConfigCenter::self->GetVeyGameConfig() : nullptr;
+    if (!table) return;
+    for (const VeyGame::IapProductData& row : table->GetIapProductList()) {
+        const std::string id(row.productId, strnlen(row.productId, sizeof(row.productId)));
+        mProducts.push_back({id, "0.0", std::to_string(row.iconIndex)});
+    }
+}
+
+void CIapControl::DynamicSetPrice() {
+    VeyGame::VeyGameConfig* table = VeyGame::ConfigCenter::self ? VeyGame::ConfigCenter::self->GetVeyGameConfig() : nullptr;
+    if (table) {
+        for (const prdouctInfo& product : mProducts) table->SetDynamicPrice(product.productId, product.price);
+    }
+    VeyGame::PanelCenter* pages = Talum::Singleton<VeyGame::PanelCenter>::self;
+    ZoGUIControl* page = pages ? pages->GetPanel(static_cast<VeyGame::PanelType>(kShopPanel), false) : nullptr;
+    if (page && page->GetRTTI()->IsKindOf(&VeyGame::BuyShopImpl::sRTTI)) static_cast<VeyGame::BuyShopImpl*>(page)->RefreshAllShop();
+}
+
+void CIapControl::Message(std::string text) {
+    if (VeyGame::PopupGUI* popup = Talum::Singleton<VeyGame::PopupGUI>::self) popup->ShowMessage(0, {text}, 0);
+}
+
+void CIapControl::FailedMessage() { Message(VeyGame::UIText(kMsgFailed)); }
+
+void CIapControl::ComplietMessage() { Message(VeyGame::UIText(kMsgComplete)); }
+
+void CIapControl::ExceptionMessage() { Message(VeyGame::UIText(kMsgException)); }
+
+void CIapControl::GetListErrorMessage() {
+    if (mShowListError) Message(VeyGame::UIText(kMsgListError));
+}
+
+void CIapControl::OpenIAPMessage() { Message(VeyGame::UIText(kMsgOpenIap)); }
+
+void CIapControl::initIapContext() { MyStoreObserver::initIap(this); }
+
+void CIapControl::RequestStoreProducts(bool showLoading) {
+    std::set<std::string> ids;
+    for (const prdouctInfo& product : mProducts) {
+        ubxDebug("requestProducts:%s", product.productId.c_str());
+        ids.insert(product.productId);
+    }
+    if (showLoading) {
+        if (VeyGame::PopupGUI* popup = Talum::Singleton<VeyGame::PopupGUI>::self)
+            popup->ShowNetworkLoadWithOutStop(VeyGame::UIText(kLoadingText), kLoadingId, true);
+    }
+    MyStoreObserver* observer = MyStoreObserver::sGetInstance();
+    observer->setMyIapControl(this);
+    observer->requestProductData(ids);
+}
+
+void CIapControl::PayforOneTypeProduct(std::string productId) {
+    bool confirmed = false;
+    for (const std::string& id : mStoreProductIds) confirmed = confirmed || id == productId;
+    if (!confirmed) {
+        GetListErrorMessage();
+        return;
+    }
+    ubxDebug("this product exist at appstore ");
+    std::string payItem = "0";
+    for (const prdouctInfo& product : mProducts) {
+        if (product.productId == productId) payItem = product.payItem;
+    }
+    if (VeyGame::PopupGUI* popup = Talum::Singleton<VeyGame::PopupGUI>::self)
+        popup->ShowNetworkLoadWithOutStop(VeyGame::UIText(kLoadingText), kLoadingId, true);
+    VeyGame::CvPlatformUtil::GetIns()->Pay(productId, payItem);
+}
