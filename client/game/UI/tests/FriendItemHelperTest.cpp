@@ -82,7 +82,7 @@ TEST_F(FriendItemHelperTest, RealPlayerAsksForTheAvatarAndShowsTheName) {
     ASSERT_EQ(1u, VeyGame::UserImageMgr::self->GetTaskList().size());
     const UserImageTask& request = *VeyGame::UserImageMgr::self->GetTaskList().front();
     EXPECT_EQ("pal00001", request.key);
-    EXPECT_EQ(VeyGame::PlayerUrlUtil::GetPlayerUrl("http://heads.example/pal00001", false, false), request.url);
+    EXPECT_EQ(VeyGame::PlayerUrlUtil::GetPlayerUrl("http://127.0.0.1:1/pal00001", false, false), request.url);
     EXPECT_EQ(std::vector<std::string>{"pal00001"}, ready);  // cached: answered at once
     EXPECT_EQ("Pal", mRow.name->GetTextA());
     EXPECT_TRUE(mRow.name->mVisible);

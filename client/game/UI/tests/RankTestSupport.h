@@ -52,7 +52,8 @@ protected:
         VeyGame::LocalPlayerInfo info;
         info.openId = openId;
         info.name = name;
-        info.headUrl = "http://heads.example/" + openId;
+        // A closed loopback port: picture downloads fail at once instead of waiting on a name lookup.
+        info.headUrl = "http://127.0.0.1:1/" + openId;
         info.platformFlag = 2;
         return info;
     }
