@@ -21,14 +21,19 @@ void GameNetHandler::Release() {
 
 void GameNetHandler::OnLoginSuccess(const std::string& openId) {
     mActivityData.ClearData();
-    mPlayer.reset();
-    mPlayer.reset(new Player());
+    SetPlayer(nullptr);
+    SetPlayer(new Player());
     mPlayer->SetUin(openId);
     ReqHeartBeat();
     ReqLogin();
     ReqHeartShare();
     mPlayer->ClearRankInfo();
     ReqRank(7, -1);
+}
+
+void GameNetHandler::SetPlayer(Player* player) {
+    mPlayer.reset(player);
+    CopyPetCallBacks();
 }
 
 void GameNetHandler::BuyPuzzleStepSuccess() {

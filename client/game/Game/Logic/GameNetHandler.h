@@ -6,7 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "AccountRecords.h"
 #include "ActivityData.h"
+#include "FruitBulletSystem.h"
+#include "PetAttackQueue.h"
+#include "PetProtocolCallBack.h"
+#include "PetRecords.h"
+#include "PetShieldSystem.h"
+#include "PetSkillProtocolCallBack.h"
 #include "Player.h"
 
 namespace VeyGame {
@@ -30,7 +37,7 @@ public:
     // Ends the session and deletes the player.
     void Logout() {
         ++mLogoutCalls;
-        mPlayer.reset();
+        SetPlayer(nullptr);
     }
     // The game server accepted the log-in of openId: any previous player is deleted, a new one is
     // made for the id, the session's first requests go out (heartbeat, log-in, heart share), its
@@ -92,7 +99,7 @@ public:
     // The signed-in player, null while nobody is signed in.
     Player* GetPlayer() const { return mPlayer.get(); }
     // Takes ownership of the player (null signs out); the previous one is deleted.
-    void SetPlayer(Player* player) { mPlayer.reset(player); }
+    void SetPlayer(Player* player);
 
     // ---- Share requests ----
     // Reports a share action to the game server; so far recorded.
@@ -124,9 +131,50 @@ public:
     std::vector<std::pair<std::string, std::string>> mHeartsSent;
     std::vector<std::pair<std::uint32_t, std::uint16_t>> mStageRankRequests;
 
+    // ---- Pet, pet-skill, fruit and shield requests ----
+    // So far each records the request record it would send and returns a new request id; the
+    // replies come back through the systems' callback interfaces.
+    // Command 642: one pet of the summon type; the serial goes out as a 64-bit word.
+    std::uint32_t ReqSummonPet(std::uint8_t type, std::uint32_t serial);
+    // Command 673: ten pets at once, same layout.
+    std::uint32_t ReqSummonBatchPet(std::uint8_t type, std::uint32_t serial);
+    // Command 640: the entries whose slot id is not negative, at most three.
+    std::uint32_t ReqPetColumnSet(int pet1, int slot1, PET_COLUMN_STATE state1, int pet2, int slot2,
+                                  PET_COLUMN_STATE state2, int pet3, int slot3, PET_COLUMN_STATE state3);
+    // Command 646: the host pet and its materials (at most 20 go out).
+    std::uint32_t ReqPetSynthesis(int hostPetId, std::vector<int>& materials);
+    // Command 662: the serial widened to 64 bits with its sign.
+    std::uint32_t ReqLearnPetSkill(int serial);
+    // Command 668: the i-th grid id paired with the i-th skill id. Fewer grid ids than skill ids
+    // are refused: text 530235 in a message box, nothing sent, 0.
+    std::uint32_t ReqExPetSkillList(std::vector<int> gridIds, std::vector<int> skillIds);
+    // Command 675: the serial widened with its sign, then the skill id.
+    std::uint32_t ReqUpgradePetSkill(int serial, int skillId);
+    // Command 727: the serial as a 64-bit word.
+    std::uint32_t ReqFruitLevelUp(unsigned serial);
+    // Command 744: the serial widened to 64 bits with its sign.
+    std::uint32_t ReqShieldUpgrade(int serial);
+    std::vector<PkgCS::CSPetSummonReq> mSummonRequests;
+    std::vector<PkgCS::CSPetBatchSummonReq> mBatchSummonRequests;
+    std::vector<PkgCS::CSPetColumnSetReq> mColumnSetRequests;
+    std::vector<PkgCS::CSPetSynthesisReq> mSynthesisRequests;
+    std::vector<PkgCS::CSLearnPetSkillReq> mLearnSkillRequests;
+    std::vector<PkgCS::CSPetSkillGridChangeReq> mSkillGridRequests;
+    std::vector<PkgCS::CSAssignPetSkillUpReq> mUpgradeSkillRequests;
+    std::vector<PkgCS::CSFruitLevelUpReq> mFruitLevelUpRequests;
+    std::vector<PkgCS::CSShieldUpgradeReq> mShieldUpgradeRequests;
+    // The signed-in player's pet systems, copied at log-in; replies and notifications go to them.
+    // Null while nobody is signed in.
+    PetProtocolCallBack* mPetCallBack = nullptr;
+    PetSkillProtocolCallBack* mPetSkillCallBack = nullptr;
+    FruitBulletCallBack* mFruitCallBack = nullptr;
+    PetShieldCallBack* mShieldCallBack = nullptr;
+
 private:
     GameNetHandler() = default;
     std::uint32_t NextRequestId() { return ++mLastRequestId; }
+    // Points the pet callbacks at the player's pet systems (null without a player).
+    void CopyPetCallBacks();
 
     std::unique_ptr<Player> mPlayer;
     std::uint64_t mStageBattleId = 0;

@@ -5,6 +5,7 @@
 
 #include "GameNetHandler.h"
 #include "PersistentConfig.h"
+#include "PetShieldSystem.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "SafeFileName.h"
@@ -43,6 +44,10 @@ Player::Player()
       mNotices(new NoticeSystem()),
       mAchLeader(new AchievementLeader()),
       mRate(new RateSystem()),
+      mPets(new PetSystem()),
+      mPetSkills(new PetSkillSystem()),
+      mFruitBullet(new FruitBulletSystem()),
+      mPetShield(new PetShieldSystem()),
       mCallBack(new CallBackSystem()),
       mActivity(new ActivitySystem()),
       mMarketing(new MarketingCenter()) {
@@ -63,6 +68,8 @@ Player::~Player() {
     mRate.reset();
     mPets.reset();
     mPetSkills.reset();
+    mFruitBullet.reset();
+    mPetShield.reset();
     mCallBack.reset();
     mBossMap.reset();
     mActivity.reset();
@@ -79,7 +86,9 @@ void Player::SetUin(const std::string& openId) {
     mCallBack->SetUin(openId);
 }
 
-void Player::SetDeviceClock(std::int64_t (*clock)()) { sDeviceClock = clock != nullptr ? clock : SystemSeconds; }
+void Player::SetDeviceClock(std::int64_t (*clock)()) {
+    sDeviceClock = clock != nullptr ? clock : SystemSeconds;
+}
 
 void Player::ComputerServerOffsetTime(std::uint64_t serverTime) {
     mServerOffset = static_cast<std::int64_t>(serverTime) - DeviceSeconds();
@@ -208,7 +217,8 @@ void Player::RefreshDiamondByServer(const PkgCS::diamonddata& diamonds) {
         InitLocalDiamond(diamonds);
         return;
     }
-    const std::uint32_t shown = diamonds.values[0] + (std::uint32_t(mDiamond) - std::uint32_t(mServerDiamond));
+    const std::uint32_t shown =
+        diamonds.values[0] + (std::uint32_t(mDiamond) - std::uint32_t(mServerDiamond));
     mDiamond = static_cast<std::int32_t>(shown);
     mServerDiamond = static_cast<std::int32_t>(diamonds.values[0]);
     MirrorAttr(8, &PkgCS::attrdataunion::diamonddata, diamonds);
@@ -317,8 +327,10 @@ void Player::SetWeekRewardInfo(const PkgCS::weekreward& reward) {
     mWeekRewardConsumed = false;
 }
 
-void Player::SetPetAttrData(const PkgCS::petattr&) {
-    // The pet systems keep no attribute copy yet; nothing reaches them until they do.
+void Player::SetPetAttrData(const PkgCS::petattr& attr) {
+    if (!mPets) return;
+    mPets->SetPetAttr(attr);
+    if (mPetSkills) mPetSkills->SetPetAttr(attr);
 }
 
 void Player::SetBossDrop(const PkgCS::CSBattleReportRes* report) {
@@ -461,8 +473,6 @@ bool Player::SavePlayerPersistentInfo(const std::string& key, const std::string&
 }
 
 void Player::SetBossMapSystem(BossMapSystem* system) { mBossMap.reset(system); }
-void Player::SetPetSystem(PetSystem* system) { mPets.reset(system); }
-void Player::SetPetSkillSystem(PetSkillSystem* system) { mPetSkills.reset(system); }
 
 void (*PuzzleSystem::sOnDestroyed)() = nullptr;
 

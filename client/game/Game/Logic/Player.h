@@ -9,30 +9,32 @@
 
 #include "AchievementLeader.h"
 #include "ActivitySystem.h"
+#include "BattleRecords.h"
 #include "BossMapSystem.h"
 #include "CallBackSystem.h"
 #include "DailyQuest.h"
-#include "LBSSystem.h"
 #include "DefinitionsRecords.h"
+#include "FruitBulletSystem.h"
+#include "LBSSystem.h"
 #include "LocalPlayerInfo.h"
-#include "BattleRecords.h"
 #include "LoginRecords.h"
-#include "RankRecords.h"
-#include "ScoreRecords.h"
-#include "StageRecords.h"
-#include "TicketRecords.h"
-#include "VeyHeart.h"
 #include "MailSystem.h"
 #include "MarketingCenter.h"
 #include "NoticeSystem.h"
+#include "RankRecords.h"
 #include "RateSystem.h"
+#include "ScoreRecords.h"
 #include "ShoppingMallSystem.h"
+#include "StageRecords.h"
+#include "TicketRecords.h"
+#include "VeyHeart.h"
 #include "WeekGameSystem.h"
 
 class PersistentConfig;
 
 namespace VeyGame {
 
+class PetShieldSystem;
 class PetSkillSystem;
 class PetSystem;
 
@@ -69,13 +71,6 @@ struct PuzzleStageSimpleInfo {
 struct PuzzleBossCfg {
     std::int32_t bossId = 0;
     std::int32_t bossLife = 0;
-};
-
-// The player's fruit bullet: the base attack and the current stage's extra attack (a random item,
-// bought steps; back to 0 when the level scene ends).
-struct FruitBulletSystem {
-    std::int32_t mBaseAttack = 0;
-    std::int32_t mExtraAttack = 0;
 };
 
 // The player's level system. It holds the current stage, as the two numbers the level manager
@@ -141,7 +136,9 @@ struct PuzzleSystem {
     int IsInNewGuideStage(const StageIDStruct& stage) const {
         return mGuideStages.count({stage.activityId, stage.stageId}) ? 1 : 0;
     }
-    void SetNewGuideStage(const StageIDStruct& stage) { mGuideStages.insert({stage.activityId, stage.stageId}); }
+    void SetNewGuideStage(const StageIDStruct& stage) {
+        mGuideStages.insert({stage.activityId, stage.stageId});
+    }
     // Null when the stage is unknown.
     const PuzzleStageSimpleInfo* GetStageSimpleInfo(const StageIDStruct& stage) const;
     void SetStageSimpleInfo(const StageIDStruct& stage, const PuzzleStageSimpleInfo& info) {
@@ -213,7 +210,8 @@ public:
     std::uint32_t& GetGold() { return mGold; }
     void SetGold(std::uint32_t gold) { mGold = gold; }
     WeekGameSystem& GetWeekGameSystem() { return mWeekGame; }
-    FruitBulletSystem& GetFruitBulletSystem() { return mFruitBullet; }
+    // The fruit the pets fire; made with the player.
+    FruitBulletSystem& GetFruitBulletSystem() { return *mFruitBullet; }
 
     // The player's own open id.
     const std::string& GetOpenId() const { return mOpenId; }
@@ -316,7 +314,9 @@ public:
     // The new-player flags: the own entry's status word 1, else the player's own copy.
     std::uint32_t GetNewPlayer() const;
     // Whether bit (0 to 31) of the new-player flags is set.
-    bool GetNewPlayerFlag(int bit) const { return bit >= 0 && bit < 32 && ((GetNewPlayer() >> bit) & 1u) != 0; }
+    bool GetNewPlayerFlag(int bit) const {
+        return bit >= 0 && bit < 32 && ((GetNewPlayer() >> bit) & 1u) != 0;
+    }
     // Writes the new-player flags into the own entry's status words (made when missing).
     void UpdateNewPlayerSepecial(std::uint32_t value);
     // The own entry's status word 2, else 0.
@@ -352,10 +352,10 @@ public:
     BossMapSystem* GetBossMapSystem() const { return mBossMap.get(); }
     void SetBossMapSystem(BossMapSystem* system);
     LBSSystem& GetLBSSystem() { return mLBS; }
+    // ---- Pet systems: made with the player and deleted with it ----
     PetSystem* GetPetSystem() const { return mPets.get(); }
-    void SetPetSystem(PetSystem* system);
     PetSkillSystem* GetPetSkillSystem() const { return mPetSkills.get(); }
-    void SetPetSkillSystem(PetSkillSystem* system);
+    PetShieldSystem* GetPetShieldSystem() const { return mPetShield.get(); }
     // Systems made by the constructor and deleted with the player (never null while it lives).
     MailSystem* GetMailSystem() const { return mMail.get(); }
     ShoppingMallSystem* GetShoppingMallSystem() const { return mMall.get(); }
@@ -422,6 +422,8 @@ public:
     void SetWeekRewardInfo(const PkgCS::weekreward& reward);
     const PkgCS::weekreward& GetWeekReward() const { return mWeekReward; }
     bool mWeekRewardConsumed = true;
+    // Copies the pet attribute record into the pet system and the pet-skill system (nothing
+    // without a pet system).
     void SetPetAttrData(const PkgCS::petattr& attr);
     void SetBossDrop(const PkgCS::CSBattleReportRes* report);
     const std::vector<PkgCS::BossDrop>& GetBossDrops() const { return mBossDrops; }
@@ -509,7 +511,6 @@ private:
     bool mPvp = false;
     std::uint32_t mGold = 0;
     WeekGameSystem mWeekGame;
-    FruitBulletSystem mFruitBullet;
     std::string mOpenId;
     std::uint64_t mOnlineTime = 0;
     // Friends' rank list: the map owns the entries, the order points into it.
@@ -530,8 +531,6 @@ private:
     std::string mAccountId;
     std::unique_ptr<BossMapSystem> mBossMap;
     LBSSystem mLBS;
-    std::unique_ptr<PetSystem> mPets;
-    std::unique_ptr<PetSkillSystem> mPetSkills;
     PkgCS::leveldata mLevel{};
     PkgCS::itemdata mItems{};
     PkgCS::randomitem mRandomItem{};
@@ -568,6 +567,11 @@ private:
     std::unique_ptr<NoticeSystem> mNotices;
     std::unique_ptr<AchievementLeader> mAchLeader;
     std::unique_ptr<RateSystem> mRate;
+    // ---- Pet systems, in the order they are made ----
+    std::unique_ptr<PetSystem> mPets;
+    std::unique_ptr<PetSkillSystem> mPetSkills;
+    std::unique_ptr<FruitBulletSystem> mFruitBullet;
+    std::unique_ptr<PetShieldSystem> mPetShield;
     std::unique_ptr<CallBackSystem> mCallBack;
     std::unique_ptr<ActivitySystem> mActivity;
     std::unique_ptr<MarketingCenter> mMarketing;

@@ -2,78 +2,157 @@
 
 #include <cstdint>
 #include <map>
-#include <utility>
+#include <string>
 #include <vector>
 
+#include "PetAttackQueue.h"
+#include "PetAttr.h"
 #include "PetInfo.h"
+#include "PetProtocolCallBack.h"
 
 class ZoGUIControl;
 
 namespace VeyGame {
 
-// The state of a slot of the attack queue; 2 means a pet is equipped.
-struct PetSlotInfo {
-    std::int32_t state = 0;
+// Pet tutorial stages, from the pet flag bits.
+enum NEWBIESTAGE : std::int32_t {
+    kNewbieStageNone = 0,
+    kNewbieStage1 = 1,
+    kNewbieStage2 = 2,
+    kNewbieStage3 = 3
 };
 
-// The pets in the player's attack queue, by slot.
-class PetAttackQueue {
-public:
-    // The pet id equipped in slot, -1 when none.
-    std::int32_t GetEquiptPet(std::int32_t slot) const;
-    void SetEquiptPet(std::int32_t slot, std::int32_t petId) { mSlots[slot] = petId; }
-    // A copy of the slot's state (0 for a slot never set).
-    PetSlotInfo GetSlotInfo(std::int32_t slot) const;
-    void SetSlotState(std::int32_t slot, std::int32_t state) { mStates[slot] = state; }
-    // Slots 0 to this count - 1 exist.
-    std::int32_t GetSlotCount() const;
+// 0 one gold egg, 1 one diamond egg, 2 ten diamond eggs, 3 a free gold egg, 4 a free diamond egg.
+using SummonPetType = std::int32_t;
 
-private:
-    std::map<std::int32_t, std::int32_t> mSlots;
-    std::map<std::int32_t, std::int32_t> mStates;
-};
-
-// The player's pets and the species table. So far it holds what its replies and tables would
-// fill; the values by species and level are set per (type, level).
-class PetSystem {
+// The signed-in player's pets: the species table, the owned pets, the level table, the attack
+// queue, the pet flags and the species ever owned. The player model owns it; the request hub
+// hands it the pet notifications and results. Every change reaches the pages as a game event.
+class PetSystem : public PetProtocolCallBack {
 public:
-    PetAttackQueue& GetAttackQueue() { return mQueue; }
-    // Null for an unknown pet or species.
+    PetSystem() = default;
+    PetSystem(const PetSystem&) = delete;
+    PetSystem& operator=(const PetSystem&) = delete;
+
+    // ---- Look-ups (null or 0 for what is unknown) ----
     PetInfo* FindPetInfo(std::int32_t petId);
     PetSpecies* FindPetSpecies(PetTypeID type);
+    // The i-th owned pet by ascending pet id.
+    PetInfo* GetPetInfoByIndex(std::int32_t i);
+    // The i-th species by ascending type id.
+    PetSpecies* GetPetSpeciesByIndex(std::int32_t i);
+    std::int32_t GetPetCount() const { return static_cast<std::int32_t>(mPets.size()); }
+    std::int32_t GetPetSpeciesCount() const { return static_cast<std::int32_t>(mSpecies.size()); }
+    // False when no pet has that id.
+    bool RemoveBackpackPet(std::int32_t petId);
+    // -1 when the pet or its species is unknown.
+    std::int32_t GetPetAvatarIndex(std::int32_t petId) const;
+    std::int32_t GetPetLevel(std::int32_t petId) const;
+    // Experience needed to rise from level; 0 without a row.
+    std::int32_t GetLevelUpExp(std::int32_t level) const;
+    // Base attack + (level - 1) x growth.
     std::int32_t GetPetAttackPower(PetTypeID type, std::int32_t level) const;
-    // Bonuses in tenths of a percent point.
-    std::int32_t GetSpeciesLevelScoreAdd(PetTypeID type, std::int32_t level) const;
+    std::int32_t GetPetAttackPower(std::int32_t petId) const;
+    std::int32_t GetPetAttackGrow(PetTypeID type) const;
+    // The species' bonus plus the level row's (per mille); a missing row adds 0.
     std::int32_t GetSpeciesLevelMoneyAdd(PetTypeID type, std::int32_t level) const;
-    // The species' star level, 0 for an unknown species.
+    std::int32_t GetSpeciesLevelScoreAdd(PetTypeID type, std::int32_t level) const;
+    std::int32_t GetPetMoneyAdd(std::int32_t petId) const;
+    std::int32_t GetPetScoreAdd(std::int32_t petId) const;
+    // Experience the pet gives when consumed: the species' share plus its level row's.
+    std::int32_t GetPetProvidExp(std::int32_t petId) const;
     std::int32_t GetPetStarLevel(PetTypeID type) const;
+    NEWBIESTAGE GetNewbieStage() const;
+    bool IsSentNewbiePet() const { return (mAttr.flags & 0x8u) != 0; }
+    bool HaveGiftPetByDiamond() const { return (mAttr.flags & 0x4u) != 0; }
+    // Whether the player ever owned the species; false outside 0 to 319.
+    bool IsEverHavePet(PetTypeID type) const;
+    // Stages 2 and 3 ask the lobby page, when it exists, to run its start-up prompts again.
+    void CompletePetNewbieStage(NEWBIESTAGE stage);
+
+    PetAttackQueue& GetAttackQueue() { return mQueue; }
+    const PetAttackQueue& GetAttackQueue() const { return mQueue; }
+    // The player model's copy of the pet attribute record.
+    void SetPetAttr(const PkgCS::petattr& record) { mAttr = PetAttr::From(record); }
+    const PetAttr& GetPetAttr() const { return mAttr; }
+
+    // ---- Requests (the pet pages check prices and currencies first) ----
+    // The price in gold (type 0) or diamonds (1, 2) from the kernel constants; 0 otherwise.
+    std::int32_t GetSummonPrice(SummonPetType type) const;
+    // Request ids of the hub.
+    std::uint32_t SummonPet(SummonPetType type);
+    std::uint32_t SummonBatchPet(SummonPetType type);
+    // 0 and nothing sent when the slot is locked or unknown.
+    std::uint32_t EquiptPet(std::int32_t slotId, std::int32_t petId);
+    // 0 and nothing sent for more than 20 materials.
+    std::uint32_t PetSynthesis(std::int32_t hostPetId, std::vector<std::int32_t>& materials);
+    // A newly hatched pet is shown: game event 409 with the species' voice index.
+    virtual void OnNewPetBeBorn(PetTypeID type);
+
+    // ---- Hub callbacks ----
+    void OnSummonPetSuccess(int petId) override;
+    void OnSummonPetFailure(int code, unsigned reqId) override;
+    void OnSummonBatchPetSuccess(PkgCS::CSPetBatchSummonRes* reply) override;
+    void OnSummonBatchPetFailure(int code, unsigned reqId) override;
+    void OnPetTypeListNtf(PkgCS::CSPetConfigListNtf* ntf) override;
+    void OnPetListNtf(PkgCS::CSPetListNtf* ntf) override;
+    void OnPetTypeLevelConfigNtf(PkgCS::CSPetLevelConfigListNtf* ntf) override;
+    void OnPetChangeNotify(PkgCS::CSPetChangeNtf* ntf) override;
+    void OnPetColumnNtf(PkgCS::CSPetColumnNtf* ntf) override;
+    void OnPetColumnConfNtf(PkgCS::CSPetColConfigNtf* ntf) override;
+    void OnAttackQueueSetSuccess() override;
+    void OnAttackQueueSetFailure(int code, unsigned reqId) override;
+    void OnPetSynthesisSucess(unsigned reqId) override;
+    void OnPetSynthesisFailure(int code, unsigned reqId) override;
+    void OnPetRenameSuccess(int value) override;
+    void OnPetRenameFailure(int code, unsigned reqId) override;
+    void OnAQSlotUnlockSuccess(int value) override;
+    void OnAQSlotUnlockFailure(int code, unsigned reqId) override;
+    void OnBackPackLevelUpSuccess() override;
+    void OnBackPackLevelUpFailure(int code, unsigned reqId) override;
+
+    // Stores a page of species; the table is complete (event 402) once the pages reach the total.
+    void AddPetTypePage(const PkgCS::CSPetConfigListNtf& ntf);
+    // Stores a page of the owned-pet list; the pets are replaced (event 403) once it is complete.
+    void AddTmpPetListPage(const PkgCS::CSPetListNtf& ntf);
+    void AddTmpPetInfo(std::int32_t petId, PetTypeID type, std::int32_t level, std::int32_t exp,
+                       std::string& name);
+    void AddPetInfo(std::int32_t petId, PetTypeID type, std::int32_t level, std::int32_t exp,
+                    std::string& name);
+    // Stores a page of the level table; complete (event 406) once the pages reach the total.
+    void AddPetLevelConfPage(const PkgCS::CSPetLevelConfigListNtf& ntf);
+
     // Sets the control's background to the species' head frame; remembers the last type shown.
     void SetPicWithPetAvatar(ZoGUIControl* control, PetTypeID type);
-
-    // Records a pet newbie stage (2 or 3) on the server; so far only remembered.
-    void CompletePetNewbieStage(int stage) { mNewbieStages.push_back(stage); }
-    std::vector<int> mNewbieStages;
-
-    void AddPet(const PetInfo& pet) { mPets[pet.petId] = pet; }
-    void SetSpecies(PetTypeID type, const PetSpecies& species) { mSpecies[type] = species; }
-    // Attack power, score bonus and gold bonus of a species at a level.
-    void SetLevelValues(PetTypeID type, std::int32_t level, std::int32_t attack, std::int32_t scoreAdd,
-                        std::int32_t moneyAdd);
-
     PetTypeID mLastAvatarType = -1;
 
-private:
-    struct LevelValues {
-        std::int32_t attack = 0;
-        std::int32_t scoreAdd = 0;
-        std::int32_t moneyAdd = 0;
-    };
-    const LevelValues* Find(PetTypeID type, std::int32_t level) const;
+    // The serial of the summon in flight (0: none); see RequestSerial.
+    std::uint32_t mSummonSerial = 0;
+    std::uint32_t mRenameMark = 0;
+    std::uint32_t mSlotUnlockMark = 0;
+    std::uint32_t mPackLevelUpMark = 0;
+    // The owned-pet list's header, stored as it comes.
+    std::uint32_t mHeaderB = 0;
+    std::uint32_t mPackCapacity = 0;
+    std::uint32_t mHeaderC = 0;
+    std::uint32_t mHeaderE = 0;
+    std::uint32_t mHeaderD = 0;
+    // The request id of the synthesis in flight (0: none) and the pets it consumes.
+    std::uint32_t mSynthesisRequest = 0;
+    std::vector<std::int32_t> mSynthesisMaterials;
 
-    PetAttackQueue mQueue;
-    std::map<std::int32_t, PetInfo> mPets;
+private:
+    std::uint32_t TakeSummonSerial();
+
     std::map<PetTypeID, PetSpecies> mSpecies;
-    std::map<std::pair<PetTypeID, std::int32_t>, LevelValues> mLevels;
+    std::map<std::int32_t, PetInfo> mPets;
+    std::map<std::int32_t, PetInfo> mIncomingPets;
+    std::map<std::int32_t, PetLevelConfigInfo> mLevels;
+    PetAttackQueue mQueue;
+    std::int32_t mSpeciesReceived = 0;
+    std::int32_t mPetsReceived = 0;
+    std::int32_t mLevelsReceived = 0;
+    PetAttr mAttr;
 };
 
 }  // namespace VeyGame

@@ -136,7 +136,7 @@ void PuzzleGameManager::GetPlayerRemoveParam(UserStageParamStruct& params) {
         const FruitBulletSystem& bullet = player->GetFruitBulletSystem();
         params.mPetAttackCnt = puzzle.mPetAttackCnt;
         params.mBulletAttackCnt = puzzle.mBulletAttackCnt;
-        params.mBulletAttackPower = bullet.mBaseAttack + bullet.mExtraAttack;
+        params.mBulletAttackPower = bullet.GetFruitAttackPower();
     }
 
     params.mRandomScoreBonus = 0;

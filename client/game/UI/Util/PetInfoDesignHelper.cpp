@@ -63,7 +63,7 @@ void SetSkillPicture(ZoGUIPictureCondition* picture, const PetSkill* skill) {
     }
     ShowControlIf(picture, skill != nullptr);
     if (skill != nullptr) {
-        picture->SetIndex(static_cast<unsigned long>(uint32_t(skill->value4 - 1)));
+        picture->SetIndex(static_cast<unsigned long>(uint32_t(skill->displayValue - 1)));
     }
 }
 
@@ -184,7 +184,7 @@ void PetInfoDesignHelper::RefreshPetInfo(bool self, const std::string& openId, U
     const int gold = pets->GetSpeciesLevelMoneyAdd(type, level);
     const int goldTop = pets->GetSpeciesLevelMoneyAdd(type, top);
 
-    ShowControlIf(t->lab_MaxLV, !(level < top || species->flag == 1));
+    ShowControlIf(t->lab_MaxLV, !(level < top || species->feedKind == 1));
     if (t->picc_Star != nullptr) {
         t->picc_Star->Show(false);
         t->picc_Star->SetIndex(static_cast<unsigned long>(uint32_t(pets->GetPetStarLevel(type) - 1)));

@@ -7,6 +7,7 @@
 #include "GameUITestSupport.h"
 #include "PetInfoDesignHelper.h"
 #include "PetInfoDesignTemplate.h"
+#include "PetRecords.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "Player.h"
@@ -38,39 +39,67 @@ protected:
         VeyGame::LocalPlayerInfo me;
         me.openId = "me000001";
         mPlayer->AddFriend(me);
-        mPets = new VeyGame::PetSystem();
-        mPlayer->SetPetSystem(mPets);
-        mSkills = new VeyGame::PetSkillSystem();
-        mPlayer->SetPetSkillSystem(mSkills);
+        mPets = mPlayer->GetPetSystem();
+        mSkills = mPlayer->GetPetSkillSystem();
         VeyGame::GameNetHandler::GetInstance()->SetPlayer(mPlayer);
-        // Species 7: top level 5, three stars; bonuses in tenths per level.
-        VeyGame::PetSpecies species;
-        species.maxLevel = 5;
-        species.starLevel = 3;
-        mPets->SetSpecies(kType, species);
-        mPets->SetLevelValues(kType, 2, 120, 15, 20);
-        mPets->SetLevelValues(kType, 4, 140, 30, 35);
-        mPets->SetLevelValues(kType, 5, 150, 30, 40);
-        for (int id = 1; id <= 3; ++id) {
-            VeyGame::PetSkill skill;
-            skill.id = 100 + id;
-            skill.value4 = id + 1;
-            mSkills->AddSkill(skill);
+        // Species 7: top level 5, three stars, attack 110 + 10 a level; bonuses in tenths per level.
+        PkgCS::CSPetConfigListNtf species{};
+        species.totalCount = species.typeCount = 1;
+        species.types[0].petType = kType;
+        species.types[0].attackPower = 110;
+        species.types[0].attackGrow = 10;
+        species.types[0].value4 = 5;
+        species.types[0].starLevel = 3;
+        mPets->OnPetTypeListNtf(&species);
+        // Levels (level, score bonus, gold bonus).
+        const int rows[][3] = {{2, 15, 20}, {4, 30, 35}, {5, 30, 40}};
+        PkgCS::CSPetLevelConfigListNtf levels{};
+        levels.totalCount = levels.rowCount = 3;
+        for (int i = 0; i < 3; ++i) {
+            levels.rows[i].level = std::uint16_t(rows[i][0]);
+            levels.rows[i].scoreAdd = std::uint16_t(rows[i][1]);
+            levels.rows[i].moneyAdd = std::uint16_t(rows[i][2]);
         }
+        mPets->OnPetTypeLevelConfigNtf(&levels);
+        // Skills 101 to 103 whose pictures are 2 to 4.
+        PkgCS::CSPetSkillCfgNtf skills{};
+        skills.totalCount = skills.skillCount = 3;
+        for (int id = 1; id <= 3; ++id) {
+            skills.skills[id - 1].skillId = std::uint32_t(100 + id);
+            skills.skills[id - 1].value3 = std::uint32_t(id + 1);
+        }
+        mSkills->OnPetSkillCfgNtf(&skills);
+        // One attack-queue slot.
+        PkgCS::CSPetColConfigNtf slots{};
+        slots.slotCount = 1;
+        mPets->OnPetColumnConfNtf(&slots);
     }
     void TearDown() override {
         VeyGame::GameNetHandler::Release();
         PhoneScene::TearDown();
     }
     void EquipOwnPet(int level) {
-        VeyGame::PetInfo pet;
-        pet.petId = 9;
-        pet.typeId = kType;
-        pet.level = level;
-        pet.name = "Sparky";
-        pet.attackPower = 77;
-        mPets->AddPet(pet);
-        mPets->GetAttackQueue().SetEquiptPet(0, 9);
+        PkgCS::CSPetChangeNtf pet{};
+        pet.pet.petId = 9;
+        pet.pet.petType = kType;
+        pet.pet.level = std::uint16_t(level);
+        std::strcpy(pet.pet.name, "Sparky");
+        mPets->OnPetChangeNotify(&pet);
+        PkgCS::CSPetColumnNtf columns{};
+        columns.columnCount = 1;
+        columns.columns[0].petId = 9;
+        columns.columns[0].state = 2;
+        mPets->OnPetColumnNtf(&columns);
+    }
+    // The player's skill grids 1 to 3 holding these skills (0: none).
+    void Grids(const std::vector<std::uint32_t>& skills) {
+        PkgCS::CSPetSkillGridListNtf grids{};
+        grids.gridCount = std::uint16_t(skills.size());
+        for (std::size_t i = 0; i < skills.size(); ++i) {
+            grids.grids[i].gridId = std::uint32_t(i + 1);
+            grids.grids[i].skillId = skills[i];
+        }
+        mSkills->OnPetSkillGridListNtf(&grids);
     }
     // Another player with a ranked pet of species 7 at level 2 and the given skills.
     VeyGame::LocalPlayerInfo Other(const std::string& openId, std::vector<std::uint32_t> skills) {
@@ -108,9 +137,7 @@ protected:
 
 TEST_F(PetInfoDesignHelperTest, OwnPetWithDecimalAndWholeBonuses) {
     EquipOwnPet(2);
-    mSkills->AddGrid(101);
-    mSkills->AddGrid(0);
-    mSkills->AddGrid(103);
+    Grids({101, 0, 103});
     mHelper.RefreshPetInfo(true, "me000001", VeyGame::kUIStatusFriendRank);
     ASSERT_FALSE(Tr(PetInfoDesignHelper::kScoreUpText).empty());
     EXPECT_EQ(Tr(PetInfoDesignHelper::kScoreUpText) + "1.5", mTemplate.lab_ScoreUP->GetTextA());
@@ -118,7 +145,7 @@ TEST_F(PetInfoDesignHelperTest, OwnPetWithDecimalAndWholeBonuses) {
     EXPECT_FLOAT_EQ(0.5f, mTemplate.PB_ScorePro->mProgress);
     EXPECT_FLOAT_EQ(0.5f, mTemplate.PB_MoneyPro->mProgress);
     EXPECT_EQ("Sparky", mTemplate.lab_PetName->GetTextA());
-    EXPECT_EQ("77", mTemplate.lab_Attack->GetTextA());
+    EXPECT_EQ("120", mTemplate.lab_Attack->GetTextA());
     EXPECT_EQ("0", mTemplate.lab_petmapnum->GetTextA());
     EXPECT_EQ(2u, mTemplate.picc_Star->mIndex);
     EXPECT_EQ(kType, mPets->mLastAvatarType);
@@ -138,7 +165,7 @@ TEST_F(PetInfoDesignHelperTest, MaxLevelMarkAtTheTopLevelUnlessTheSpeciesForbids
     } cases[] = {{5, 0, true}, {4, 0, false}, {5, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        mPets->FindPetSpecies(kType)->flag = c.flag;
+        mPets->FindPetSpecies(kType)->feedKind = c.flag;
         EquipOwnPet(c.level);
         mHelper.RefreshPetInfo(true, "me000001", VeyGame::kUIStatusFriendRank);
         EXPECT_EQ(c.mark, mTemplate.lab_MaxLV->mVisible);

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "LevelTestSupport.h"
+#include "PetRecords.h"
 #include "PetSystem.h"
 #include "PlayerData.h"
 
@@ -18,23 +19,46 @@ protected:
         mPlayer = new VeyGame::Player();
         VeyGame::GameNetHandler::GetInstance()->SetPlayer(mPlayer);
         mPlayer->GetPuzzleSystem().mCurrentStage[1] = 5;
-        mPets = new VeyGame::PetSystem();
-        mPlayer->SetPetSystem(mPets);
-        VeyGame::PetInfo pet;
-        pet.petId = 11;
-        pet.attackPower = 40;
-        pet.moneyAddition = 3;
-        pet.scoreAddition = 4;
-        mPets->AddPet(pet);
-        pet.petId = 12;
-        pet.attackPower = 90;
-        mPets->AddPet(pet);
+        mPets = mPlayer->GetPetSystem();
+        // Pet 11 of species 5 (attack 40), pet 12 of species 6 (attack 90), both at level 1 with
+        // gold bonus 3 and score bonus 4; attack-queue slots 0 and 1 configured.
+        PkgCS::CSPetConfigListNtf species{};
+        species.totalCount = species.typeCount = 2;
+        species.types[0].petType = 5;
+        species.types[0].attackPower = 40;
+        species.types[0].moneyAdd = 3;
+        species.types[0].scoreAdd = 4;
+        species.types[1].petType = 6;
+        species.types[1].attackPower = 90;
+        species.types[1].moneyAdd = 3;
+        species.types[1].scoreAdd = 4;
+        mPets->OnPetTypeListNtf(&species);
+        for (int id : {11, 12}) {
+            PkgCS::CSPetChangeNtf pet{};
+            pet.pet.petId = std::uint32_t(id);
+            pet.pet.petType = std::uint16_t(id == 11 ? 5 : 6);
+            pet.pet.level = 1;
+            mPets->OnPetChangeNotify(&pet);
+        }
+        PkgCS::CSPetColConfigNtf slots{};
+        slots.slotCount = 2;
+        slots.slots[1].slotIndex = 1;
+        mPets->OnPetColumnConfNtf(&slots);
         for (int type : {5, 8, 12}) {
             VeyGame::VeyGameConfig::StageRandomPropData prop{};
             prop.id = type;
             prop.value = 30 + type;
             Tables()->stageRandomProps.push_back(prop);
         }
+    }
+    // Puts the pet into the slot, as the server's column notification does.
+    void Equip(int slot, int petId) {
+        PkgCS::CSPetColumnNtf columns{};
+        columns.columnCount = 1;
+        columns.columns[0].petId = std::uint32_t(petId);
+        columns.columns[0].slotIndex = std::uint16_t(slot);
+        columns.columns[0].state = 2;
+        mPets->OnPetColumnNtf(&columns);
     }
     UserStageParamStruct Params() {
         UserStageParamStruct params;
@@ -47,16 +71,14 @@ protected:
 };
 
 TEST_F(LevelParams, PetsBossScoreTableAndProps) {
-    VeyGame::PetAttackQueue& queue = mPets->GetAttackQueue();
-    queue.SetEquiptPet(1, 11);
-    queue.SetSlotState(1, 2);
+    Equip(1, 11);
     VeyGame::PuzzleSystem& puzzle = mPlayer->GetPuzzleSystem();
     puzzle.SetStageSimpleInfo({0, 5}, {5, 7});
     puzzle.SetPuzzleBossCfg({7, 900});
     puzzle.mPetAttackCnt = 3;
     puzzle.mBulletAttackCnt = 4;
     puzzle.mStartProps = {2, 3};
-    mPlayer->GetFruitBulletSystem().mBaseAttack = 20;
+    mPlayer->GetFruitBulletSystem().mAttackPower = 20;
     mPlayer->GetFruitBulletSystem().mExtraAttack = 2;
     VeyGame::LogicStageStartRes& start = VeyGame::PuzzleGameData::GetInstance()->mStageStartRes;
     start.mHelpItemCount = 2;
@@ -83,8 +105,7 @@ TEST_F(LevelParams, PetsBossScoreTableAndProps) {
     EXPECT_EQ(10, p.mScoreTable[VeyGame::SCORE_STEP_BONUS]);
     EXPECT_EQ(0, p.mRandomItemType) << "no random item";
 
-    queue.SetEquiptPet(0, 12);
-    queue.SetSlotState(0, 2);
+    Equip(0, 12);
     p = Params();
     EXPECT_EQ(90, p.mPetAttackPower) << "the first equipped slot";
     EXPECT_EQ(4, p.mAdditionScore);
@@ -128,10 +149,8 @@ TEST_F(LevelParams, WithoutAPlayerEverythingComesFromTheTablesAndTheSession) {
 }
 
 TEST_F(LevelParams, AWeeklyStageClearsTheAttackPowers) {
-    VeyGame::PetAttackQueue& queue = mPets->GetAttackQueue();
-    queue.SetEquiptPet(0, 12);
-    queue.SetSlotState(0, 2);
-    mPlayer->GetFruitBulletSystem().mBaseAttack = 20;
+    Equip(0, 12);
+    mPlayer->GetFruitBulletSystem().mAttackPower = 20;
     LoadStage("step_stage.txt");
     mController->InitPuzzleData(1, 5, 99);
     ASSERT_TRUE(AI()->IsReady());

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "CommonEvent.h"
+#include "ConfigCenter.h"
+#include "Entity/Component/GUI/GUIComponent.h"
+#include "GameNetHandler.h"
+#include "PanelCenter.h"
+#include "PopupGUI.h"
+#include "RequestSerial.h"
+#include "TalumTestSupport.h"
+
+namespace LogicTest {
+
+// A page registry that holds pages a test gives it.
+class HeldPanels : public VeyGame::PanelCenter {
+public:
+    void Hold(VeyGame::PanelType type, ZoGUIControl* page) { mPanels[type] = page; }
+};
+
+// One game event as a page or an entity component heard it.
+struct HeardEvent {
+    std::int32_t id;
+    std::intptr_t data;
+    // Posted to the GUI manager (else to the entity manager).
+    bool gui;
+    bool common;
+};
+
+// A signed-in player with the pet tables of the "pets" fixture (kernel constants, pet-skill and
+// shield tables, a translation), a message queue, a page registry, and the game events posted to
+// the pages and to the entity components. Request serials come from a clock the test sets.
+class PetFixture : public TalumTest::FrameworkTest {
+protected:
+    class Page : public Talum::GUIComponent {
+    public:
+        explicit Page(PetFixture* owner) : mOwner(owner) {}
+        Talum::Component* Clone() const override { return new Page(mOwner); }
+        void OnEvent(Talum::Event* event) override { mOwner->Hear(event, true); }
+
+    private:
+        PetFixture* mOwner;
+    };
+
+    void SetUp() override {
+        TalumTest::FrameworkTest::SetUp();
+        char former[4096];
+        ASSERT_NE(nullptr, getcwd(former, sizeof(former)));
+        mFormer = former;
+        ASSERT_EQ(0, chdir((std::string(LOGIC_FIXTURES_DIR) + "/pets").c_str()));
+        VeyGame::ConfigCenter::Create();
+        VeyGame::ConfigCenter::self->LoadConfig(0x1 | 0x8 | 0x10000 | 0x800000);
+        VeyGame::PopupGUI::Create();
+        VeyGame::PanelCenter::self = mPanels = new HeldPanels();
+        sClock = 5000;
+        VeyGame::RequestSerial::SetClock(&Clock);
+        auto* page = new Talum::Entity(900, "page", nullptr);
+        ASSERT_TRUE(page->AddComponent(new Page(this)));
+        ASSERT_TRUE(Entities().AddEntity(page));
+        TalumTest::EventProbe::AddProbedEntity(901, [this](Talum::Event* event) { Hear(event, false); });
+        VeyGame::GameNetHandler::GetInstance()->OnLoginSuccess("petkeeper01");
+    }
+    void TearDown() override {
+        VeyGame::GameNetHandler::Release();
+        VeyGame::RequestSerial::SetClock(nullptr);
+        delete VeyGame::PanelCenter::self;
+        VeyGame::PanelCenter::self = nullptr;
+        delete VeyGame::PopupGUI::self;
+        VeyGame::PopupGUI::self = nullptr;
+        delete VeyGame::ConfigCenter::self;
+        VeyGame::ConfigCenter::self = nullptr;
+        if (!mFormer.empty()) {
+            EXPECT_EQ(0, chdir(mFormer.c_str()));
+        }
+    }
+
+    void Hear(Talum::Event* event, bool gui) {
+        mHeard.push_back({event->mID, reinterpret_cast<std::intptr_t>(event->mData), gui,
+                          VeyGame::CommonEvent::From(event) != nullptr});
+        if (mOnEvent) mOnEvent(event);
+    }
+    // The ids heard, in order (GUI and entity events alike).
+    std::vector<std::int32_t> Ids() const {
+        std::vector<std::int32_t> ids;
+        for (const HeardEvent& e : mHeard) ids.push_back(e.id);
+        return ids;
+    }
+
+    static VeyGame::GameNetHandler& Hub() { return *VeyGame::GameNetHandler::GetInstance(); }
+    static VeyGame::Player& Me() { return *Hub().GetPlayer(); }
+
+    static std::int64_t Clock() { return sClock; }
+    static inline std::int64_t sClock = 5000;
+
+    HeldPanels* mPanels = nullptr;
+    std::vector<HeardEvent> mHeard;
+    std::function<void(Talum::Event*)> mOnEvent;
+    std::string mFormer;
+};
+
+}  // namespace LogicTest

@@ -1,0 +1,7 @@
+#include "MainWindow.h"
+
+namespace VeyGame {
+
+const ZoRTTI MainWindow::sRTTI("MainWindow", &KestrelWindow::sRTTI);
+
+}  // namespace VeyGame
