@@ -145,7 +145,8 @@ TEST_F(PetSystemTest, PageZeroStartsTheSpeciesTableOverAndOnlyTheLastPageComplet
     SpeciesPage(1, 2, {{6, 10, 1, 5, 5, 1, 0, 0, 0, 0}});
     EXPECT_EQ(SpeciesIds(), (std::vector<int>{5, 6}));
     EXPECT_EQ(Ids(), (std::vector<std::int32_t>{402}));
-    EXPECT_TRUE(mHeard[0].gui && mHeard[0].common);
+    EXPECT_TRUE(mHeard[0].common);
+    EXPECT_TRUE(mEntityHeard.empty()) << "pet events go to the pages only";
     EXPECT_EQ(Pets().FindPetSpecies(6)->name, "Kind6");
     EXPECT_EQ(Pets().FindPetSpecies(6)->avatarIndex, 106);
 

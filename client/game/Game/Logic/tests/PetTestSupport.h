@@ -29,21 +29,20 @@ public:
 struct HeardEvent {
     std::int32_t id;
     std::intptr_t data;
-    // Posted to the GUI manager (else to the entity manager).
-    bool gui;
     bool common;
 };
 
 // A signed-in player with the pet tables of the "pets" fixture (kernel constants, pet-skill and
-// shield tables, a translation), a message queue, a page registry, and the game events posted to
-// the pages and to the entity components. Request serials come from a clock the test sets.
+// shield tables, a translation), a message queue, a page registry, and the game events that a page
+// heard (posted to the GUI manager or the entity manager) and that a plain entity component heard
+// (posted to the entity manager). Request serials come from a clock the test sets.
 class PetFixture : public TalumTest::FrameworkTest {
 protected:
     class Page : public Talum::GUIComponent {
     public:
         explicit Page(PetFixture* owner) : mOwner(owner) {}
         Talum::Component* Clone() const override { return new Page(mOwner); }
-        void OnEvent(Talum::Event* event) override { mOwner->Hear(event, true); }
+        void OnEvent(Talum::Event* event) override { mOwner->Hear(event, mOwner->mHeard); }
 
     private:
         PetFixture* mOwner;
@@ -64,7 +63,8 @@ protected:
         auto* page = new Talum::Entity(900, "page", nullptr);
         ASSERT_TRUE(page->AddComponent(new Page(this)));
         ASSERT_TRUE(Entities().AddEntity(page));
-        TalumTest::EventProbe::AddProbedEntity(901, [this](Talum::Event* event) { Hear(event, false); });
+        TalumTest::EventProbe::AddProbedEntity(901,
+                                               [this](Talum::Event* event) { Hear(event, mEntityHeard); });
         VeyGame::GameNetHandler::GetInstance()->OnLoginSuccess("petkeeper01");
     }
     void TearDown() override {
@@ -81,12 +81,12 @@ protected:
         }
     }
 
-    void Hear(Talum::Event* event, bool gui) {
-        mHeard.push_back({event->mID, reinterpret_cast<std::intptr_t>(event->mData), gui,
-                          VeyGame::CommonEvent::From(event) != nullptr});
-        if (mOnEvent) mOnEvent(event);
+    void Hear(Talum::Event* event, std::vector<HeardEvent>& heard) {
+        heard.push_back({event->mID, reinterpret_cast<std::intptr_t>(event->mData),
+                         VeyGame::CommonEvent::From(event) != nullptr});
+        if (mOnEvent && &heard == &mHeard) mOnEvent(event);
     }
-    // The ids heard, in order (GUI and entity events alike).
+    // The ids a page heard, in order.
     std::vector<std::int32_t> Ids() const {
         std::vector<std::int32_t> ids;
         for (const HeardEvent& e : mHeard) ids.push_back(e.id);
@@ -101,6 +101,7 @@ protected:
 
     HeldPanels* mPanels = nullptr;
     std::vector<HeardEvent> mHeard;
+    std::vector<HeardEvent> mEntityHeard;
     std::function<void(Talum::Event*)> mOnEvent;
     std::string mFormer;
 };
