@@ -40,6 +40,8 @@ public:
     bool IsEquipted(std::int32_t id) const;
     // The slot's pet id while it carries one, else -1.
     std::int32_t GetEquiptPet(std::int32_t id) const;
+    // The slots in the order the column configuration made them.
+    const std::vector<AQSlot>& GetSlots() const { return mSlots; }
     // The number of slots the column configuration made.
     std::int32_t GetSlotCount() const { return static_cast<std::int32_t>(mSlots.size()); }
 
