@@ -86,9 +86,7 @@ void Player::SetUin(const std::string& openId) {
     mCallBack->SetUin(openId);
 }
 
-void Player::SetDeviceClock(std::int64_t (*clock)()) {
-    sDeviceClock = clock != nullptr ? clock : SystemSeconds;
-}
+void Player::SetDeviceClock(std::int64_t (*clock)()) { sDeviceClock = clock != nullptr ? clock : SystemSeconds; }
 
 void Player::ComputerServerOffsetTime(std::uint64_t serverTime) {
     mServerOffset = static_cast<std::int64_t>(serverTime) - DeviceSeconds();
@@ -217,8 +215,7 @@ void Player::RefreshDiamondByServer(const PkgCS::diamonddata& diamonds) {
         InitLocalDiamond(diamonds);
         return;
     }
-    const std::uint32_t shown =
-        diamonds.values[0] + (std::uint32_t(mDiamond) - std::uint32_t(mServerDiamond));
+    const std::uint32_t shown = diamonds.values[0] + (std::uint32_t(mDiamond) - std::uint32_t(mServerDiamond));
     mDiamond = static_cast<std::int32_t>(shown);
     mServerDiamond = static_cast<std::int32_t>(diamonds.values[0]);
     MirrorAttr(8, &PkgCS::attrdataunion::diamonddata, diamonds);

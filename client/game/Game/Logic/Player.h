@@ -9,25 +9,25 @@
 
 #include "AchievementLeader.h"
 #include "ActivitySystem.h"
-#include "BattleRecords.h"
 #include "BossMapSystem.h"
 #include "CallBackSystem.h"
 #include "DailyQuest.h"
-#include "DefinitionsRecords.h"
 #include "FruitBulletSystem.h"
 #include "LBSSystem.h"
+#include "DefinitionsRecords.h"
 #include "LocalPlayerInfo.h"
+#include "BattleRecords.h"
 #include "LoginRecords.h"
-#include "MailSystem.h"
-#include "MarketingCenter.h"
-#include "NoticeSystem.h"
 #include "RankRecords.h"
-#include "RateSystem.h"
 #include "ScoreRecords.h"
-#include "ShoppingMallSystem.h"
 #include "StageRecords.h"
 #include "TicketRecords.h"
 #include "VeyHeart.h"
+#include "MailSystem.h"
+#include "MarketingCenter.h"
+#include "NoticeSystem.h"
+#include "RateSystem.h"
+#include "ShoppingMallSystem.h"
 #include "WeekGameSystem.h"
 
 class PersistentConfig;
@@ -136,9 +136,7 @@ struct PuzzleSystem {
     int IsInNewGuideStage(const StageIDStruct& stage) const {
         return mGuideStages.count({stage.activityId, stage.stageId}) ? 1 : 0;
     }
-    void SetNewGuideStage(const StageIDStruct& stage) {
-        mGuideStages.insert({stage.activityId, stage.stageId});
-    }
+    void SetNewGuideStage(const StageIDStruct& stage) { mGuideStages.insert({stage.activityId, stage.stageId}); }
     // Null when the stage is unknown.
     const PuzzleStageSimpleInfo* GetStageSimpleInfo(const StageIDStruct& stage) const;
     void SetStageSimpleInfo(const StageIDStruct& stage, const PuzzleStageSimpleInfo& info) {
@@ -314,9 +312,7 @@ public:
     // The new-player flags: the own entry's status word 1, else the player's own copy.
     std::uint32_t GetNewPlayer() const;
     // Whether bit (0 to 31) of the new-player flags is set.
-    bool GetNewPlayerFlag(int bit) const {
-        return bit >= 0 && bit < 32 && ((GetNewPlayer() >> bit) & 1u) != 0;
-    }
+    bool GetNewPlayerFlag(int bit) const { return bit >= 0 && bit < 32 && ((GetNewPlayer() >> bit) & 1u) != 0; }
     // Writes the new-player flags into the own entry's status words (made when missing).
     void UpdateNewPlayerSepecial(std::uint32_t value);
     // The own entry's status word 2, else 0.
