@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "ActivityData.h"
+#include "CommonEvent.h"
 #include "Player.h"
+#include "PvpMatchStatus.h"
 
 namespace VeyGame {
 
@@ -124,6 +126,22 @@ public:
     std::vector<std::pair<std::string, std::string>> mHeartsSent;
     std::vector<std::pair<std::uint32_t, std::uint16_t>> mStageRankRequests;
 
+    // ---- Live matches and nearby mail ----
+    // The live-match status request (command 432) with the rival's open id; so far recorded.
+    // The new request's id.
+    std::uint32_t MatchHeartBeat(PkgCS::PVPMATCH_STATUS status);
+    // Sends the match system's pending phrase (cut to 127 bytes) to the rival (command 439) and
+    // empties it; so far recorded. 0 without a player.
+    std::uint32_t ReqMatchChat();
+    // Sets the status of a batch of mails in one request; so far recorded. The new request's id.
+    std::uint32_t SetPatchMailStatus(const std::vector<std::uint64_t>& ids, int status);
+    std::vector<PkgCS::PVPMATCH_STATUS> mMatchHeartBeats;
+    std::vector<std::string> mMatchChats;
+    std::vector<std::pair<std::vector<std::uint64_t>, int>> mMailStatusBatches;
+
+    // Key/value pairs handed to the crash reporter with a report.
+    GameCustomException& GetCustomException() { return mCustomException; }
+
 private:
     GameNetHandler() = default;
     std::uint32_t NextRequestId() { return ++mLastRequestId; }
@@ -134,6 +152,7 @@ private:
     std::int32_t mCurrentStage[2] = {0, 0};
     ActivityData mActivityData;
     std::uint32_t mLastRequestId = 0;
+    GameCustomException mCustomException;
 };
 
 }  // namespace VeyGame

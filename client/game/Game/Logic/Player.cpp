@@ -52,6 +52,9 @@ Player::Player()
     mInviteMark.inviteTime = 1;
     mDailyQuests[0].Init(0);
     mDailyQuests[1].Init(1);
+    // Asynchronous challenges and live matches.
+    mChallenge.reset(new ChallengeSystem());
+    mMatch.reset(new MatchSystem());
 }
 
 Player::~Player() {
@@ -61,6 +64,8 @@ Player::~Player() {
     mNotices.reset();
     mAchLeader.reset();
     mRate.reset();
+    mChallenge.reset();
+    mMatch.reset();
     mPets.reset();
     mPetSkills.reset();
     mCallBack.reset();
@@ -77,6 +82,7 @@ void Player::SetUin(const std::string& openId) {
     mPuzzleSystem.SetUin(openId);
     mWeekGame.SetUin(openId);
     mCallBack->SetUin(openId);
+    mChallenge->SetUin(openId);
 }
 
 void Player::SetDeviceClock(std::int64_t (*clock)()) { sDeviceClock = clock != nullptr ? clock : SystemSeconds; }
@@ -275,6 +281,7 @@ void Player::RefreshPVPData(const PkgCS::pvpdata& pvp) {
         mOwnEntry->hasPvp = true;
     }
     MirrorAttr(16, &PkgCS::attrdataunion::pvpdata, pvp);
+    mChallenge->RefreshMyPvpData(mPvpRecord);
 }
 
 void Player::SetBossData(const PkgCS::pvedata& boss) {
@@ -388,9 +395,14 @@ void Player::Update(float seconds) {
         mServerClock += static_cast<std::uint64_t>(sClockAccumulator);
         sClockAccumulator = 0.0f;
     }
+    mMatch->Update(seconds);
 }
 
 void Player::ResetFrameAccumulator() { sClockAccumulator = 0.0f; }
+
+bool Player::IsChallenge() const { return mChallenge->GetPendingAction().kind != -1; }
+
+bool Player::IsMatch() const { return mMatch->mBetState != 1; }
 
 void Player::SetAchData(const PkgCS::achievementdata& data) {
     if (data.achievementId < static_cast<std::uint32_t>(kAchSlots)) {

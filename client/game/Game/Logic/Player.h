@@ -11,6 +11,7 @@
 #include "ActivitySystem.h"
 #include "BossMapSystem.h"
 #include "CallBackSystem.h"
+#include "ChallengeSystem.h"
 #include "DailyQuest.h"
 #include "LBSSystem.h"
 #include "DefinitionsRecords.h"
@@ -24,6 +25,7 @@
 #include "VeyHeart.h"
 #include "MailSystem.h"
 #include "MarketingCenter.h"
+#include "MatchSystem.h"
 #include "NoticeSystem.h"
 #include "RateSystem.h"
 #include "ShoppingMallSystem.h"
@@ -206,8 +208,9 @@ public:
     // The device clock now, seconds since 1970 (the one reading every player clock builds on).
     static std::int64_t GetDeviceTime();
 
-    // True while the current battle is a PvP battle.
-    bool IsPVP() const { return mPvp; }
+    // True while the current battle is a PvP battle, a challenge round is pending or a match type
+    // is chosen.
+    bool IsPVP() const { return mPvp || IsChallenge() || IsMatch(); }
     void SetPVP(bool pvp) { mPvp = pvp; }
     // The player's gold, compared unsigned with prices.
     std::uint32_t& GetGold() { return mGold; }
@@ -572,6 +575,19 @@ private:
     std::unique_ptr<ActivitySystem> mActivity;
     std::unique_ptr<MarketingCenter> mMarketing;
     DailyQuest mDailyQuests[2];
+
+public:
+    // ---- Asynchronous challenges and live matches (never null while the player lives) ----
+    ChallengeSystem* GetChallengeSystem() const { return mChallenge.get(); }
+    MatchSystem* GetMatchSystem() const { return mMatch.get(); }
+    // A challenge round is pending (the challenge system's pending action has a kind).
+    bool IsChallenge() const;
+    // A match type is chosen (the match system's bet state is not 1).
+    bool IsMatch() const;
+
+private:
+    std::unique_ptr<ChallengeSystem> mChallenge;
+    std::unique_ptr<MatchSystem> mMatch;
 };
 
 }  // namespace VeyGame
