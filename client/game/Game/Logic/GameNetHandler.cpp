@@ -2,6 +2,7 @@
 
 #include "Entity/Component/AI/AIManager.h"
 #include "Event/Event.h"
+#include "NetDataLog.h"
 
 namespace VeyGame {
 
@@ -17,6 +18,18 @@ GameNetHandler* GameNetHandler::GetInstance() {
 void GameNetHandler::Release() {
     delete sInstance;
     sInstance = nullptr;
+    NetDataLog::Release();
+}
+
+void GameNetHandler::Init() {
+    ++mInitCalls;
+    NetDataLog::GetInstance()->Init();
+}
+
+void GameNetHandler::Update(float seconds) {
+    ++mUpdateCalls;
+    if (mPlayer) mPlayer->Update(seconds);
+    if (NetDataLog::Exists()) NetDataLog::GetInstance()->Update(seconds);
 }
 
 void GameNetHandler::OnLoginSuccess(const std::string& openId) {

@@ -22,13 +22,10 @@ public:
     // Deletes the hub (and its player); the next GetInstance makes a new one.
     static void Release();
 
-    // Prepares the hub at start-up.
-    void Init() { ++mInitCalls; }
-    // Once a frame, after the socket pump.
-    void Update(float seconds) {
-        ++mUpdateCalls;
-        if (mPlayer) mPlayer->Update(seconds);
-    }
+    // Prepares the hub at start-up: the traffic log starts.
+    void Init();
+    // Once a frame, after the socket pump: the player, then the traffic log.
+    void Update(float seconds);
     // Ends the session and deletes the player.
     void Logout() {
         ++mLogoutCalls;
