@@ -1,13 +1,16 @@
 #include "Player.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
+#include "ConfigCenter.h"
 #include "GameNetHandler.h"
 #include "PersistentConfig.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "SafeFileName.h"
+#include "SmallConfigTables.h"
 
 namespace VeyGame {
 
@@ -400,6 +403,17 @@ void Player::Update(float seconds) {
 
 void Player::ResetFrameAccumulator() { sClockAccumulator = 0.0f; }
 
+void Player::SetNewPlayerRewardInfo(bool valid, bool autoShow, int count, const PkgCS::newgiftitem* items,
+                                    std::uint64_t time) {
+    NewPlayerConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetNewPlayerConfig() : nullptr;
+    if (config == nullptr) return;
+    std::vector<NewPlayerGiftInfoState> states;
+    for (int i = 0; items != nullptr && i < count; ++i) {
+        states.push_back({static_cast<std::int32_t>(items[i].itemId), static_cast<std::int32_t>(items[i].itemCount)});
+    }
+    config->RefreshNewPlayerGiftInfoState(valid, autoShow, states, time);
+}
+
 bool Player::IsChallenge() const { return mChallenge->GetPendingAction().kind != -1; }
 
 bool Player::IsMatch() const { return mMatch->mBetState != 1; }
@@ -407,6 +421,21 @@ bool Player::IsMatch() const { return mMatch->mBetState != 1; }
 void Player::SetAchData(const PkgCS::achievementdata& data) {
     if (data.achievementId < static_cast<std::uint32_t>(kAchSlots)) {
         mAchSlots[data.achievementId] = data;
+    }
+    // A special achievement (its server key is listed) whose value reaches the threshold of its
+    // record (the record's fifth number) raises the flag the lobby shows the special page for.
+    const AchievementSpConfig* specials =
+        ConfigCenter::self != nullptr ? ConfigCenter::self->GetAchievementSpConfig() : nullptr;
+    if (specials != nullptr) {
+        const std::vector<std::int32_t>& keys = specials->GetServerKeys();
+        const std::int32_t key = static_cast<std::int32_t>(data.achievementId);
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+            const std::int32_t type = specials->GetClientType(key);
+            const AchievementSpecial* special = specials->GetAchievementSpecial(static_cast<std::uint32_t>(type));
+            if (special != nullptr && static_cast<std::int32_t>(data.value1) >= special->values[4]) {
+                mSpecialAchievement = true;
+            }
+        }
     }
     if (mOwnEntry != nullptr) {
         auto it = mOwnEntry->achievements.find(static_cast<std::int32_t>(data.achievementId));

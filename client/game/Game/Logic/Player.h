@@ -584,6 +584,10 @@ public:
     bool IsChallenge() const;
     // A match type is chosen (the match system's bet state is not 1).
     bool IsMatch() const;
+    // The new-player gift's state from the base information: each item is a gift id and its
+    // state; both flags, the states and the end time (server seconds) go to the new-player table.
+    void SetNewPlayerRewardInfo(bool valid, bool autoShow, int count, const PkgCS::newgiftitem* items,
+                                std::uint64_t time);
 
 private:
     std::unique_ptr<ChallengeSystem> mChallenge;
