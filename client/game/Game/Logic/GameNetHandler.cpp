@@ -1,5 +1,6 @@
 #include "GameNetHandler.h"
 
+#include "ConfigCenter.h"
 #include "Entity/Component/AI/AIManager.h"
 #include "Event/Event.h"
 #include "NetDataLog.h"
@@ -8,10 +9,39 @@ namespace VeyGame {
 
 namespace {
 GameNetHandler* sInstance = nullptr;
+
+Player* SignedInPlayer() { return sInstance != nullptr ? sInstance->GetPlayer() : nullptr; }
+
+// The tables reach the signed-in player only through these.
+void InstallTableHooks() {
+    ConfigCenter::sPlayerServerTime = [](std::uint64_t& now) {
+        const Player* player = SignedInPlayer();
+        if (player == nullptr) return false;
+        now = player->GetServerMoniTime();
+        return true;
+    };
+    ConfigCenter::sPlayerPvp = []() {
+        const Player* player = SignedInPlayer();
+        return player == nullptr ? -1 : (player->IsPVP() ? 1 : 0);
+    };
+    ConfigCenter::sPlayerWeekGameWindow = [](std::uint64_t start, std::uint64_t end, std::uint32_t id,
+                                             std::uint32_t maxStage) {
+        Player* player = SignedInPlayer();
+        if (player == nullptr) return false;
+        WeekGameSystem& week = player->GetWeekGameSystem();
+        week.SetOpenDuration(start, end);
+        week.SetWeekGameId(id);
+        week.SetMaxStageId(maxStage);
+        return true;
+    };
+}
 }  // namespace
 
 GameNetHandler* GameNetHandler::GetInstance() {
-    if (!sInstance) sInstance = new GameNetHandler();
+    if (!sInstance) {
+        sInstance = new GameNetHandler();
+        InstallTableHooks();
+    }
     return sInstance;
 }
 
