@@ -48,6 +48,10 @@ struct ConfigCenter::Group {
     void (ConfigCenter::*load)();
 };
 
+bool (*ConfigCenter::sPlayerServerTime)(std::uint64_t& now) = nullptr;
+int (*ConfigCenter::sPlayerPvp)() = nullptr;
+bool (*ConfigCenter::sPlayerWeekGameWindow)(std::uint64_t, std::uint64_t, std::uint32_t, std::uint32_t) = nullptr;
+
 // Tested top to bottom for every LoadConfig call.
 const ConfigCenter::Group ConfigCenter::kGroups[] = {
     {0x1, &ConfigCenter::LoadTranslation},     {0x2, &ConfigCenter::LoadGameBase},

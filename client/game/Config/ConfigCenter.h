@@ -51,6 +51,18 @@ std::int64_t String2Sec(const char* text);
 // The usable flag reports whether every table file so far loaded cleanly. Main thread only.
 class ConfigCenter : public Talum::Singleton<ConfigCenter> {
 public:
+    // What the tables ask of the signed-in player. The player model installs these when the
+    // request hub is made: the tables sit below the player and never reach up to it. Unset, or
+    // while nobody is signed in, they answer as without a player.
+    // The server time now (seconds); false without a player.
+    static bool (*sPlayerServerTime)(std::uint64_t& now);
+    // -1 without a player, else 1 while the current battle is a PvP battle and 0 otherwise.
+    static int (*sPlayerPvp)();
+    // Hands the weekly contest's opening window, id and highest stage to the player's contest;
+    // false without a player.
+    static bool (*sPlayerWeekGameWindow)(std::uint64_t start, std::uint64_t end, std::uint32_t id,
+                                         std::uint32_t maxStage);
+
     static constexpr const char kHolidayCacheFile[] = "tk_holiday_cache.hc";
     static constexpr const char kHolidayStart[] = "2015-01-28 00:00:01";
     static constexpr const char kHolidayEnd[] = "2015-03-15 23:59:59";

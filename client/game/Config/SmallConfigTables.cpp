@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "ConfigCenter.h"
 #include "ConfigText.h"
-#include "GameNetHandler.h"
 #include "Random.h"
 #include "TableLookup.h"
 #include "XpkBinLoader.h"
@@ -35,7 +35,9 @@ const Record* FirstWithId(const std::vector<Record>& list, std::int32_t giftId) 
     return nullptr;
 }
 
-const Player* SignedInPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
+bool PlayerServerTime(std::uint64_t& now) {
+    return ConfigCenter::sPlayerServerTime != nullptr && ConfigCenter::sPlayerServerTime(now);
+}
 
 }  // namespace
 
@@ -127,8 +129,8 @@ void NewPlayerConfig::RefreshNewPlayerGiftInfoState(bool valid, bool autoShow,
 }
 
 bool NewPlayerConfig::BeforeEnd(bool flag) const {
-    const Player* player = SignedInPlayer();
-    return player != nullptr && player->GetServerMoniTime() <= mEndTime && flag;
+    std::uint64_t now = 0;
+    return PlayerServerTime(now) && now <= mEndTime && flag;
 }
 
 bool NewPlayerConfig::GetIsNewPlayerGiftValid() const { return BeforeEnd(mValid); }
@@ -136,11 +138,10 @@ bool NewPlayerConfig::GetIsNewPlayerGiftValid() const { return BeforeEnd(mValid)
 bool NewPlayerConfig::GetNewPlayerGiftNeedAutoShow() const { return BeforeEnd(mAutoShow); }
 
 std::uint64_t NewPlayerConfig::GetNewPlayerLeftTime() const {
-    const Player* player = SignedInPlayer();
-    if (player == nullptr) {
+    std::uint64_t now = 0;
+    if (!PlayerServerTime(now)) {
         return 0;
     }
-    const std::uint64_t now = player->GetServerMoniTime();
     return mEndTime > now ? mEndTime - now : 0;
 }
 

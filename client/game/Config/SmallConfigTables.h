@@ -103,6 +103,7 @@ struct NewPlayerGiftInfoState {
 // The new-player gift table and the server's state of the gift.
 class NewPlayerConfig {
 public:
+
     void LoadCfg(const char* path);
     // The first record or state with the id; null when there is none.
     const NewPlayerGiftInfo* GetNewPlayerGiftInfo(std::int32_t giftId) const;

@@ -2,6 +2,7 @@
 
 #include "AudioManager.h"
 #include "ConfigCenter.h"
+#include "NetDataLog.h"
 #include "RateSystem.h"
 #include "Core/FileStream.h"
 #include "ControlAdaptor.h"
@@ -83,6 +84,12 @@ Game::Game()
     };
     // The rating prompt offers itself for the game's version.
     RateSystem::sVersionSource = []() -> std::string { return Game::self != nullptr ? Game::self->GetVersion() : ""; };
+    // The traffic log holds its flush while a timed battle runs.
+    NetDataLog::sWorldTypeSource = []() -> std::int32_t {
+        return Game::self != nullptr && Game::self->GetWorldLoader() != nullptr
+                   ? Game::self->GetWorldLoader()->GetCurrentType()
+                   : LOAD_NONE;
+    };
     // The account log-in sends the installed resource version.
     ZoCSSocketService::sResVersionSource = []() -> const std::string& {
         static const std::string none;
@@ -94,6 +101,7 @@ Game::~Game() {
     ServerConfig::sSetScreenLogLine = nullptr;
     ZoCSSocketService::sResVersionSource = nullptr;
     RateSystem::sVersionSource = nullptr;
+    NetDataLog::sWorldTypeSource = nullptr;
     mWorldLoader.reset();
     if (RUSocketService::Exists()) RUSocketService::Release();
     if (ZoCSSocketService::Exists()) ZoCSSocketService::Release();

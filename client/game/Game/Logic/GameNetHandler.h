@@ -8,6 +8,7 @@
 
 #include "AccountRecords.h"
 #include "ActivityData.h"
+#include "CommonEvent.h"
 #include "FruitBulletSystem.h"
 #include "PetAttackQueue.h"
 #include "PetProtocolCallBack.h"
@@ -15,6 +16,7 @@
 #include "PetShieldSystem.h"
 #include "PetSkillProtocolCallBack.h"
 #include "Player.h"
+#include "PvpMatchStatus.h"
 
 namespace VeyGame {
 
@@ -27,13 +29,10 @@ public:
     // Deletes the hub (and its player); the next GetInstance makes a new one.
     static void Release();
 
-    // Prepares the hub at start-up.
-    void Init() { ++mInitCalls; }
-    // Once a frame, after the socket pump.
-    void Update(float seconds) {
-        ++mUpdateCalls;
-        if (mPlayer) mPlayer->Update(seconds);
-    }
+    // Prepares the hub at start-up: the traffic log starts.
+    void Init();
+    // Once a frame, after the socket pump: the player, then the traffic log.
+    void Update(float seconds);
     // Ends the session and deletes the player.
     void Logout() {
         ++mLogoutCalls;
@@ -170,6 +169,22 @@ public:
     FruitBulletCallBack* mFruitCallBack = nullptr;
     PetShieldCallBack* mShieldCallBack = nullptr;
 
+    // ---- Live matches and nearby mail ----
+    // The live-match status request (command 432) with the rival's open id; so far recorded.
+    // The new request's id.
+    std::uint32_t MatchHeartBeat(PkgCS::PVPMATCH_STATUS status);
+    // Sends the match system's pending phrase (cut to 127 bytes) to the rival (command 439) and
+    // empties it; so far recorded. 0 without a player.
+    std::uint32_t ReqMatchChat();
+    // Sets the status of a batch of mails in one request; so far recorded. The new request's id.
+    std::uint32_t SetPatchMailStatus(const std::vector<std::uint64_t>& ids, int status);
+    std::vector<PkgCS::PVPMATCH_STATUS> mMatchHeartBeats;
+    std::vector<std::string> mMatchChats;
+    std::vector<std::pair<std::vector<std::uint64_t>, int>> mMailStatusBatches;
+
+    // Key/value pairs handed to the crash reporter with a report.
+    GameCustomException& GetCustomException() { return mCustomException; }
+
 private:
     GameNetHandler() = default;
     std::uint32_t NextRequestId() { return ++mLastRequestId; }
@@ -182,6 +197,7 @@ private:
     std::int32_t mCurrentStage[2] = {0, 0};
     ActivityData mActivityData;
     std::uint32_t mLastRequestId = 0;
+    GameCustomException mCustomException;
 };
 
 }  // namespace VeyGame

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "ConfigCenter.h"
+#include "TranslationConfig.h"
 #include "JqPlatform.h"
 
 namespace VeyGame {
@@ -47,7 +49,13 @@ void LocalPlayerInfo::SetGuestTexts(const std::string& name, const std::string& 
     GuestPictureText() = pictureUrl;
 }
 
-const std::string& LocalPlayerInfo::GuestName() { return GuestNameText(); }
+const std::string& LocalPlayerInfo::GuestName() {
+    // A name set here wins; otherwise the tables' guest name.
+    if (GuestNameText().empty() && ConfigCenter::self != nullptr && ConfigCenter::self->GetTranslationConfig() != nullptr) {
+        return ConfigCenter::self->GetTranslationConfig()->GetTranslation(kGuestNameText);
+    }
+    return GuestNameText();
+}
 const std::string& LocalPlayerInfo::GuestPictureUrl() { return GuestPictureText(); }
 
 void LocalPlayerInfo::SetGuestLoginSource(bool (*isGuest)()) {

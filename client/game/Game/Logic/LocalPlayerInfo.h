@@ -36,7 +36,9 @@ struct LocalPlayerInfo {
     // Who is signed in as a guest sees the guest name and picture for every other player without a
     // detail record; the texts are settings of the game's tables.
     static void SetGuestTexts(const std::string& name, const std::string& pictureUrl);
+    // The guest name: the one set with SetGuestTexts, else the tables' text 530309.
     static const std::string& GuestName();
+    static constexpr std::int32_t kGuestNameText = 530309;
     static const std::string& GuestPictureUrl();
     // Whether the signed-in player is a guest; tests may stand in for the platform.
     static void SetGuestLoginSource(bool (*isGuest)());

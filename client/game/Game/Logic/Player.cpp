@@ -1,14 +1,17 @@
 #include "Player.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
+#include "ConfigCenter.h"
 #include "GameNetHandler.h"
 #include "PersistentConfig.h"
 #include "PetShieldSystem.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "SafeFileName.h"
+#include "SmallConfigTables.h"
 
 namespace VeyGame {
 
@@ -57,6 +60,9 @@ Player::Player()
     mInviteMark.inviteTime = 1;
     mDailyQuests[0].Init(0);
     mDailyQuests[1].Init(1);
+    // Asynchronous challenges and live matches.
+    mChallenge.reset(new ChallengeSystem());
+    mMatch.reset(new MatchSystem());
 }
 
 Player::~Player() {
@@ -66,6 +72,8 @@ Player::~Player() {
     mNotices.reset();
     mAchLeader.reset();
     mRate.reset();
+    mChallenge.reset();
+    mMatch.reset();
     mPets.reset();
     mPetSkills.reset();
     mFruitBullet.reset();
@@ -84,6 +92,7 @@ void Player::SetUin(const std::string& openId) {
     mPuzzleSystem.SetUin(openId);
     mWeekGame.SetUin(openId);
     mCallBack->SetUin(openId);
+    mChallenge->SetUin(openId);
 }
 
 void Player::SetDeviceClock(std::int64_t (*clock)()) { sDeviceClock = clock != nullptr ? clock : SystemSeconds; }
@@ -282,6 +291,7 @@ void Player::RefreshPVPData(const PkgCS::pvpdata& pvp) {
         mOwnEntry->hasPvp = true;
     }
     MirrorAttr(16, &PkgCS::attrdataunion::pvpdata, pvp);
+    mChallenge->RefreshMyPvpData(mPvpRecord);
 }
 
 void Player::SetBossData(const PkgCS::pvedata& boss) {
@@ -397,13 +407,44 @@ void Player::Update(float seconds) {
         mServerClock += static_cast<std::uint64_t>(sClockAccumulator);
         sClockAccumulator = 0.0f;
     }
+    mMatch->Update(seconds);
 }
 
 void Player::ResetFrameAccumulator() { sClockAccumulator = 0.0f; }
 
+void Player::SetNewPlayerRewardInfo(bool valid, bool autoShow, int count, const PkgCS::newgiftitem* items,
+                                    std::uint64_t time) {
+    NewPlayerConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetNewPlayerConfig() : nullptr;
+    if (config == nullptr) return;
+    std::vector<NewPlayerGiftInfoState> states;
+    for (int i = 0; items != nullptr && i < count; ++i) {
+        states.push_back({static_cast<std::int32_t>(items[i].itemId), static_cast<std::int32_t>(items[i].itemCount)});
+    }
+    config->RefreshNewPlayerGiftInfoState(valid, autoShow, states, time);
+}
+
+bool Player::IsChallenge() const { return mChallenge->GetPendingAction().kind != -1; }
+
+bool Player::IsMatch() const { return mMatch->mBetState != 1; }
+
 void Player::SetAchData(const PkgCS::achievementdata& data) {
     if (data.achievementId < static_cast<std::uint32_t>(kAchSlots)) {
         mAchSlots[data.achievementId] = data;
+    }
+    // A special achievement (its server key is listed) whose value reaches the threshold of its
+    // record (the record's fifth number) raises the flag the lobby shows the special page for.
+    const AchievementSpConfig* specials =
+        ConfigCenter::self != nullptr ? ConfigCenter::self->GetAchievementSpConfig() : nullptr;
+    if (specials != nullptr) {
+        const std::vector<std::int32_t>& keys = specials->GetServerKeys();
+        const std::int32_t key = static_cast<std::int32_t>(data.achievementId);
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+            const std::int32_t type = specials->GetClientType(key);
+            const AchievementSpecial* special = specials->GetAchievementSpecial(static_cast<std::uint32_t>(type));
+            if (special != nullptr && static_cast<std::int32_t>(data.value1) >= special->values[4]) {
+                mSpecialAchievement = true;
+            }
+        }
     }
     if (mOwnEntry != nullptr) {
         auto it = mOwnEntry->achievements.find(static_cast<std::int32_t>(data.achievementId));

@@ -11,6 +11,7 @@
 #include "ActivitySystem.h"
 #include "BossMapSystem.h"
 #include "CallBackSystem.h"
+#include "ChallengeSystem.h"
 #include "DailyQuest.h"
 #include "FruitBulletSystem.h"
 #include "LBSSystem.h"
@@ -25,6 +26,7 @@
 #include "VeyHeart.h"
 #include "MailSystem.h"
 #include "MarketingCenter.h"
+#include "MatchSystem.h"
 #include "NoticeSystem.h"
 #include "RateSystem.h"
 #include "ShoppingMallSystem.h"
@@ -201,8 +203,9 @@ public:
     // The device clock now, seconds since 1970 (the one reading every player clock builds on).
     static std::int64_t GetDeviceTime();
 
-    // True while the current battle is a PvP battle.
-    bool IsPVP() const { return mPvp; }
+    // True while the current battle is a PvP battle, a challenge round is pending or a match type
+    // is chosen.
+    bool IsPVP() const { return mPvp || IsChallenge() || IsMatch(); }
     void SetPVP(bool pvp) { mPvp = pvp; }
     // The player's gold, compared unsigned with prices.
     std::uint32_t& GetGold() { return mGold; }
@@ -572,6 +575,23 @@ private:
     std::unique_ptr<ActivitySystem> mActivity;
     std::unique_ptr<MarketingCenter> mMarketing;
     DailyQuest mDailyQuests[2];
+
+public:
+    // ---- Asynchronous challenges and live matches (never null while the player lives) ----
+    ChallengeSystem* GetChallengeSystem() const { return mChallenge.get(); }
+    MatchSystem* GetMatchSystem() const { return mMatch.get(); }
+    // A challenge round is pending (the challenge system's pending action has a kind).
+    bool IsChallenge() const;
+    // A match type is chosen (the match system's bet state is not 1).
+    bool IsMatch() const;
+    // The new-player gift's state from the base information: each item is a gift id and its
+    // state; both flags, the states and the end time (server seconds) go to the new-player table.
+    void SetNewPlayerRewardInfo(bool valid, bool autoShow, int count, const PkgCS::newgiftitem* items,
+                                std::uint64_t time);
+
+private:
+    std::unique_ptr<ChallengeSystem> mChallenge;
+    std::unique_ptr<MatchSystem> mMatch;
 };
 
 }  // namespace VeyGame

@@ -6,6 +6,7 @@
 #include "CommonEvent.h"
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "Entity/Component/GUI/GUIManager.h"
+#include "GameNetHandler.h"
 #include "TalumTestSupport.h"
 
 namespace VeyGame {
@@ -53,6 +54,14 @@ TEST(CommonEvent, CustomExceptionStartsEmpty) {
     EXPECT_TRUE(pairs.mPairs.empty());
     pairs.mPairs.push_back({"stage", "12"});
     EXPECT_EQ(pairs.mPairs[0].value, "12");
+}
+
+TEST(CommonEvent, TheHubKeepsCustomPairsForItsLifetime) {
+    GameNetHandler::GetInstance()->GetCustomException().mPairs.push_back({"stage", "12"});
+    EXPECT_EQ(GameNetHandler::GetInstance()->GetCustomException().mPairs.size(), 1u);
+    GameNetHandler::Release();
+    EXPECT_TRUE(GameNetHandler::GetInstance()->GetCustomException().mPairs.empty());
+    GameNetHandler::Release();
 }
 
 // What a page hears of a game event: its id, its data and its extra values as text.

@@ -1,5 +1,5 @@
 // Timed-mode props, random props and stage random props.
-#include "GameNetHandler.h"
+#include "ConfigCenter.h"
 #include "VeyGameTableRead.h"
 
 namespace VeyGame {
@@ -86,15 +86,15 @@ int VeyGameConfig::GetUnlockPropIDOfLevel(int level) const {
 }
 
 int VeyGameConfig::GetPropIndex(int propType) const {
-    const Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    const int pvp = ConfigCenter::sPlayerPvp != nullptr ? ConfigCenter::sPlayerPvp() : -1;
     for (const ShopItemData& item : shopItems) {
         if (item.propId != propType) {
             continue;
         }
-        if (player == nullptr) {
+        if (pvp < 0) {
             return -1;
         }
-        if (player->IsPVP()) {
+        if (pvp > 0) {
             // PvP shows its own two props first.
             if (propType == 6) {
                 return 0;

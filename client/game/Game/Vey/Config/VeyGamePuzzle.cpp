@@ -1,7 +1,7 @@
 // The level mode's props, offers, pass texts, rewards and gold bonuses.
 #include <cinttypes>
 
-#include "GameNetHandler.h"
+#include "ConfigCenter.h"
 #include "VeyGameTableRead.h"
 #include "ubxDebug.h"
 
@@ -238,14 +238,10 @@ void VeyGameConfig::UpdatePuzzleBonus(const PkgCS::CSStageMoneyAdditionNtf* ntf)
 }
 
 void VeyGameConfig::UpdateWeekGameEnterTimeConfig(const PkgCS::CSWeekMatchTimeNtf* ntf) {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    if (ntf == nullptr || player == nullptr) {
+    if (ntf == nullptr || ConfigCenter::sPlayerWeekGameWindow == nullptr ||
+        !ConfigCenter::sPlayerWeekGameWindow(ntf->startTime, ntf->endTime, ntf->weekGameId, ntf->maxStageId)) {
         return;
     }
-    WeekGameSystem& week = player->GetWeekGameSystem();
-    week.SetOpenDuration(ntf->startTime, ntf->endTime);
-    week.SetWeekGameId(ntf->weekGameId);
-    week.SetMaxStageId(ntf->maxStageId);
     ubxLog("VeyGameConfig::UpdateWeekGameEnterTimeConfig StartTime:%" PRIu64 " EndTime:%" PRIu64
            ", WeekGameID:%u,MaxStageID:%u",
            ntf->startTime, ntf->endTime, ntf->weekGameId, ntf->maxStageId);

@@ -1,5 +1,5 @@
 // Diamond shop lists and store products.
-#include "GameNetHandler.h"
+#include "ConfigCenter.h"
 #include "VeyGameTableRead.h"
 
 namespace VeyGame {
@@ -110,13 +110,12 @@ void VeyGameConfig::SetServerProductList(const std::vector<int>& indexes, const 
 }
 
 void VeyGameConfig::RefreshShowIap() {
-    const Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    if (player == nullptr) {
+    std::uint64_t now = 0;
+    if (ConfigCenter::sPlayerServerTime == nullptr || !ConfigCenter::sPlayerServerTime(now)) {
         return;
     }
     shownIapProducts.clear();
     shownProductTags.clear();
-    const std::uint64_t now = player->GetServerMoniTime();
     for (std::size_t i = 0; i < serverProductIndexes.size(); ++i) {
         const std::int32_t p = serverProductIndexes[i];
         const PkgCS::ProductContrl* window = nullptr;
