@@ -22,6 +22,9 @@ public:
         std::function<void(const std::vector<uint8_t>& body)> onSuccess;
         std::function<void(long status)> onOtherStatus;
         std::function<void()> onTransportFailure;
+        // In place of onTransportFailure when set: with the failure's code (1 no connection or no
+        // URL, 2 time-out).
+        std::function<void(int32_t error)> onTransportError;
     };
 
     static constexpr double kDefaultTimeoutSeconds = 15.0;
@@ -62,6 +65,9 @@ public:
     // id is stored). Both answer true.
     bool sendGuestReg();
     bool sendGuestLogin();
+    // The guest key's request id: the first 32 bits of its SHA-256, big-endian, in decimal; the
+    // same on every run.
+    static std::string GuestKeyHash(const std::string& guestKey);
 
     // The feedback command; answers whether it went out. Not sent yet on this platform.
     bool sendFeedBack(const std::string& context, const std::string& text);
@@ -106,10 +112,19 @@ public:
 
 private:
     OpenApiHttp();
+    // Joins the log-in, token and guest commands' tags to the routing table.
+    void joinLoginTags();
+    void joinGuestTags();
+    // The statistics of a timed chat refresh reply (6015 or 6016) with its return code.
+    void reportRefreshStat(int32_t tag, int32_t returnCode);
     bool Handlers(int32_t tag, TagHandlers* handlers);
     HttpRequest NewRequest(const std::string& url, int32_t tag);
 
     std::mutex mLock;
     std::map<int32_t, TagHandlers> mTags;
     double mTimeout = kDefaultTimeoutSeconds;
+    // Start times (whole seconds) of the timed chat refreshes 6015 and 6016; 0 when none runs.
+    // Main thread.
+    int64_t mRefreshStart6015 = 0;
+    int64_t mRefreshStart6016 = 0;
 };
