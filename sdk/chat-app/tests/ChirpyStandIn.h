@@ -12,7 +12,8 @@
 // an old version that lacks the SDK's interface scheme.
 class ChirpyStandIn {
 public:
-    static constexpr const char* kBundleId = "chirpy.standin";
+    // The chat app's id as a sender of URLs (the default of the setting that names it).
+    static constexpr const char* kBundleId = "com.chirpy.app";
 
     enum AuthAnswer { kGrant, kCancel, kDeny, kNoCode, kSilent };
 
