@@ -311,3 +311,67 @@ TEST(CpInterfaceLink, ALinkWithAnAccessTokenCarriesThreeTokensInOrder) {
     EXPECT_EQ("", codeOnly.pf);
     OpenApiCommon::SetClockForTests(nullptr);
 }
+
+namespace {
+
+// Keeps the wake-up records as well.
+class WakeupObserver : public RecordingObserver {
+public:
+    void OnWakeupNotify(WakeupRet& ret) override { wakeups.push_back(ret); }
+    std::vector<WakeupRet> wakeups;
+};
+
+PlistValue LaunchMessage(const char* command, const char* openId) {
+    PlistValue message = PlistValue::NewDictionary();
+    message.set("command", command);
+    message.set("returnFromApp", "0");
+    message.set("result", "1");
+    message.set("messageExt", "EXT");
+    message.set("language", "zh");
+    if (*openId != '\0') message.set("openID", openId);
+    if (std::string(command) == "1010") {
+        message.set("objectType", "7");
+        message.set("extInfo", "TAGX");
+    }
+    return message;
+}
+
+}  // namespace
+
+TEST_F(CpInterfaceTest, TheChatAppsRequestsWakeTheGameAndAdoptTheLinksLogIn) {
+    WakeupObserver observer;
+    JqPlatform::GetInstance()->JqSetObserver(&observer);
+    ChirpyStandIn chat;
+    const std::string link = "?openid=OPEN9&atoken=AT9&refreshToken=RT9&expired=7200&code=C9&pf=P9&pfkey=K9";
+    ASSERT_TRUE(chat.sendToGame("cpx100", LaunchMessage("2040", "OPEN9"), link));
+    Settle();
+    ASSERT_EQ(1u, observer.wakeups.size());
+    const WakeupRet& launch = observer.wakeups[0];
+    EXPECT_EQ(eFlag_UrlLogin_Adopted, launch.flag);
+    EXPECT_EQ(ePlatform_CpApp, launch.platform);
+    EXPECT_EQ("jqCpGameRecommend", launch.media_tag_name);
+    EXPECT_EQ("OPEN9", launch.open_id);
+    EXPECT_EQ("EXT", launch.messageExt);
+    EXPECT_EQ("zh", launch.lang);
+    EXPECT_FALSE(launch.extInfo.empty());
+    LoginRet stored;
+    ASSERT_EQ(ePlatform_CpApp, JqAuthRecord::LoadLoginRecord(stored));
+    EXPECT_EQ("OPEN9", stored.open_id);
+
+    // A show-message request names its app-extend object's tag; the stored account is the same.
+    ASSERT_TRUE(chat.sendToGame("cpx100", LaunchMessage("1010", "OPEN9"), ""));
+    Settle();
+    ASSERT_EQ(2u, observer.wakeups.size());
+    EXPECT_EQ("TAGX", observer.wakeups[1].media_tag_name);
+    EXPECT_EQ(0, observer.wakeups[1].flag);
+
+    // Without an observer a request is kept for later only when it names an account.
+    JqPlatform::GetInstance()->Reset();
+    ASSERT_TRUE(chat.sendToGame("cpx100", LaunchMessage("2040", ""), ""));
+    Settle();
+    EXPECT_FALSE(UserDefaults::standardUserDefaults()->hasKey("CpShareCode"));
+    ASSERT_TRUE(chat.sendToGame("cpx100", LaunchMessage("2040", "OPEN9"), ""));
+    Settle();
+    EXPECT_EQ("OPEN9", UserDefaults::standardUserDefaults()->stringForKey("CpShareCode"));
+    EXPECT_EQ(2u, observer.wakeups.size());
+}
