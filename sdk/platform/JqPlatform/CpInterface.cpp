@@ -28,29 +28,24 @@ std::string Param(const std::map<std::string, std::string>& params, const char* 
     return found == params.end() ? std::string() : found->second;
 }
 
-void NotifyLogin(int32_t flag) {
-    JqPlatformObserver* observer = JqPlatform::GetInstance()->GetObserver();
-    if (observer == nullptr) return;
-    LoginRet ret;
-    ret.flag = flag;
-    ret.platform = ePlatform_CpApp;
-    observer->OnLoginNotify(ret);
-}
-
-void NotifyShare(int32_t flag) {
-    JqPlatformObserver* observer = JqPlatform::GetInstance()->GetObserver();
-    if (observer == nullptr) return;
-    ShareRet ret;
-    ret.platform = ePlatform_CpApp;
-    ret.flag = flag;
-    observer->OnShareNotify(ret);
-}
-
-// A thumbnail of 1 to 32767 bytes is decoded and kept; anything else is left out.
-void SetThumb(CpMediaMessage* message, const uint8_t* bytes, int32_t length) {
-    if (bytes == nullptr || length < 1 || length >= kMaxThumbBytes) return;
+// A titled message with its media object; a thumbnail of 1 to 32767 bytes is decoded and kept,
+// anything else is left out.
+std::shared_ptr<CpMediaMessage> TitledMessage(const std::string& title, const std::string& desc,
+                                              const uint8_t* thumb, int32_t thumbLength,
+                                              const std::shared_ptr<CpMediaObject>& object,
+                                              const std::string& mediaTagName, const std::string& messageExt) {
+    auto message = CpMediaMessage::message();
+    message->title = title;
+    message->description = desc;
     Picture picture;
-    if (Picture::Decode(std::vector<uint8_t>(bytes, bytes + length), &picture)) message->setThumbImage(picture);
+    if (thumb != nullptr && thumbLength >= 1 && thumbLength < kMaxThumbBytes &&
+        Picture::Decode(std::vector<uint8_t>(thumb, thumb + thumbLength), &picture)) {
+        message->setThumbImage(picture);
+    }
+    message->mediaObject = object;
+    message->mediaTagName = mediaTagName;
+    message->messageExt = messageExt;
+    return message;
 }
 
 }  // namespace
@@ -81,7 +76,7 @@ void CpInterface::doAuth(uint32_t permission) {
         if (!CpApi::sendReq(request)) mAuthState.clear();
         return;
     }
-    NotifyLogin(installed ? eFlag_Cp_ApiUnsupported : eFlag_Cp_NotInstalled);
+    NotifyLogin(ePlatform_CpApp, installed ? eFlag_Cp_ApiUnsupported : eFlag_Cp_NotInstalled, "");
 }
 
 bool CpInterface::doHandleOpenURL(const std::string& url, const std::string& sourceApplication) {
@@ -110,7 +105,7 @@ void CpInterface::onResp(BaseResp& response) {
     NexoLogger* log = NexoLogger::sharedInstance();
     if (dynamic_cast<SendMessageToCpResp*>(&response) != nullptr) {
         log->nexoLog("%s*** cperrCode: %d %s", "CpInterface::onResp:", response.errCode, response.errStr.c_str());
-        NotifyShare(response.errCode == 0 ? eFlag_Succ : eFlag_Cp_Cancelled);
+        NotifyShare(ePlatform_CpApp, response.errCode == 0 ? eFlag_Succ : eFlag_Cp_Cancelled);
         return;
     }
     if (dynamic_cast<SendAuthResp*>(&response) == nullptr) return;
@@ -122,7 +117,7 @@ void CpInterface::onResp(BaseResp& response) {
     if (response.errCode == -2) flag = eFlag_Cp_Cancelled;
     if (response.errCode == -4) flag = eFlag_Cp_Denied;
     JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_None);
-    NotifyLogin(flag);
+    NotifyLogin(ePlatform_CpApp, flag, "");
 }
 
 void CpInterface::onReq(BaseReq& request) {
@@ -217,7 +212,7 @@ void CpInterface::saveLoginInfo(const LoginRet& ret) {
 bool CpInterface::checkCpSupportOrNot() {
     const bool installed = CpApi::isCpAppInstalled();
     if (installed && CpApi::isCpAppSupportApi()) return true;
-    NotifyShare(installed ? eFlag_Cp_ApiUnsupported : eFlag_Cp_NotInstalled);
+    NotifyShare(ePlatform_CpApp, installed ? eFlag_Cp_ApiUnsupported : eFlag_Cp_NotInstalled);
     return false;
 }
 
@@ -245,17 +240,10 @@ bool CpInterface::sendAppContent(int32_t scene, const std::string& title, const 
         return false;
     }
     if (!JqAuthRecord::CheckPermission("JqSendToChirpix") || !checkCpSupportOrNot()) return false;
-    auto message = CpMediaMessage::message();
-    message->title = title;
-    message->description = desc;
-    SetThumb(message.get(), imgData, imgDataLen);
     auto extend = CpAppExtendObject::object();
     extend->extInfo = mediaTagName;
     extend->url = url;
-    message->mediaObject = extend;
-    message->mediaTagName = mediaTagName;
-    message->messageExt = messageExt;
-    sendCpRequest(message, scene);
+    sendCpRequest(TitledMessage(title, desc, imgData, imgDataLen, extend, mediaTagName, messageExt), scene);
     return true;
 }
 
@@ -267,16 +255,9 @@ bool CpInterface::sendShareUrlContent(int32_t scene, const std::string& title, c
         !checkCpSupportOrNot()) {
         return false;
     }
-    auto message = CpMediaMessage::message();
-    message->title = title;
-    message->description = desc;
-    SetThumb(message.get(), imgData, imgDataLen);
     auto page = CpWebpageObject::object();
     page->webpageUrl = url;
-    message->mediaObject = page;
-    message->mediaTagName = mediaTagName;
-    message->messageExt = messageExt;
-    sendCpRequest(message, scene);
+    sendCpRequest(TitledMessage(title, desc, imgData, imgDataLen, page, mediaTagName, messageExt), scene);
     return true;
 }
 
@@ -312,16 +293,9 @@ bool CpInterface::sendAudioContent(int32_t scene, const std::string& title, cons
         return false;
     }
     if (!JqAuthRecord::CheckPermission("JqSendToChirpix") || !checkCpSupportOrNot()) return false;
-    auto message = CpMediaMessage::message();
-    message->title = title;
-    message->description = desc;
-    SetThumb(message.get(), imgData, imgDataLen);
     auto music = CpMusicObject::object();
     music->musicUrl = musicUrl;
     music->musicDataUrl = musicDataUrl;
-    message->mediaObject = music;
-    message->mediaTagName = mediaTagName;
-    message->messageExt = messageExt;
-    sendCpRequest(message, scene);
+    sendCpRequest(TitledMessage(title, desc, imgData, imgDataLen, music, mediaTagName, messageExt), scene);
     return true;
 }

@@ -119,6 +119,11 @@ public:
 protected:
     JqInterfaceImpl() = default;
 
+    // Tell the observer, when there is one, a log-in outcome or a share result of platform; the
+    // record's other texts are empty and it has no tokens.
+    static void NotifyLogin(int32_t platform, int32_t flag, const std::string& desc);
+    static void NotifyShare(int32_t platform, int32_t flag);
+
 private:
     std::string mAppID;
 };

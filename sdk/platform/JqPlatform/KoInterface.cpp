@@ -24,25 +24,6 @@ std::string Param(const std::map<std::string, std::string>& params, const char* 
     return found == params.end() ? std::string() : found->second;
 }
 
-void NotifyLogin(int32_t flag, const char* desc) {
-    JqPlatformObserver* observer = JqPlatform::GetInstance()->GetObserver();
-    if (observer == nullptr) return;
-    LoginRet ret;
-    ret.flag = flag;
-    ret.desc = desc;
-    ret.platform = ePlatform_KoApp;
-    observer->OnLoginNotify(ret);
-}
-
-void NotifyShare(int32_t flag) {
-    JqPlatformObserver* observer = JqPlatform::GetInstance()->GetObserver();
-    if (observer == nullptr) return;
-    ShareRet ret;
-    ret.platform = ePlatform_KoApp;
-    ret.flag = flag;
-    observer->OnShareNotify(ret);
-}
-
 std::vector<uint8_t> Bytes(const uint8_t* data, int32_t length) {
     if (data == nullptr || length <= 0) return {};
     return std::vector<uint8_t>(data, data + length);
@@ -123,7 +104,7 @@ bool KoInterface::doHandleOpenURL(const std::string& url, const std::string& sou
 void KoInterface::corvaneDidLogin() {
     JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_KoApp);
     if (_corvaneOAuth->accessToken().empty()) {
-        NotifyLogin(eFlag_Ko_NoToken, "Ko授权失败");
+        NotifyLogin(ePlatform_KoApp, eFlag_Ko_NoToken, "Ko授权失败");
         return;
     }
     LoginRet ret;
@@ -150,12 +131,12 @@ void KoInterface::corvaneDidLogin() {
 
 void KoInterface::corvaneDidNotLogin(bool cancelled) {
     JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_None);
-    NotifyLogin(cancelled ? eFlag_Ko_Cancelled : eFlag_Ko_LoginFailed, "");
+    NotifyLogin(ePlatform_KoApp, cancelled ? eFlag_Ko_Cancelled : eFlag_Ko_LoginFailed, "");
 }
 
 void KoInterface::corvaneDidNotNetWork() {
     JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_None);
-    NotifyLogin(eFlag_Ko_NetworkError, "");
+    NotifyLogin(ePlatform_KoApp, eFlag_Ko_NetworkError, "");
 }
 
 void KoInterface::corvaneDidLogout() {}
@@ -229,13 +210,13 @@ void KoInterface::handleSendResult(int32_t code) {
         case 6: flag = eFlag_Ko_ShareRefused6; break;
         default: return;  // handed to the IM app: its answer comes through onResp
     }
-    NotifyShare(flag);
+    NotifyShare(ePlatform_KoApp, flag);
 }
 
 bool KoInterface::checkKoSupportOrNot() {
     const bool installed = KoApi::isKoInstalled();
     if (installed && KoApi::isKoSupportApi()) return true;
-    NotifyShare(installed ? eFlag_Ko_ApiUnsupported : eFlag_Ko_NotInstalled);
+    NotifyShare(ePlatform_KoApp, installed ? eFlag_Ko_ApiUnsupported : eFlag_Ko_NotInstalled);
     return false;
 }
 
@@ -353,5 +334,5 @@ void KoInterface::onResp(KoApiResp& response) {
     int32_t flag = eFlag_Ko_NetworkError;
     if (send->result == "0") flag = eFlag_Succ;
     if (send->result == "-4") flag = eFlag_Ko_Cancelled;
-    NotifyShare(flag);
+    NotifyShare(ePlatform_KoApp, flag);
 }
