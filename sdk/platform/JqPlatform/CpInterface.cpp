@@ -1,5 +1,6 @@
 #include "CpInterface.h"
 
+#include <cstdlib>
 #include <map>
 
 #include "AppConfiguration.h"
