@@ -10,9 +10,11 @@
 #include "CpInterface.h"
 #include "GuestInterface.h"
 #include "JqAuthRecord.h"
+#include "JqCommonMethods.h"
 #include "JqInterfaceImpl.h"
 #include "Keychain.h"
 #include "NexoDBHelper.h"
+#include "OpenApiCommon.h"
 #include "PlistJson.h"
 #include "RecordingObserver.h"
 #include "KoInterface.h"
@@ -128,6 +130,7 @@ TEST_F(UrlLoginTest, ALinksLogInIsAdoptedOnlyFromTheImOrChatApp) {
         std::string sender;
         int32_t flag;
         const char* accessAfter;  // the stored access token afterwards
+        int64_t linkDaysOld = 0;  // the link's tokens were issued this long ago
     };
     const Row rows[] = {
         {"nothing stored, chat app", "", 0, &withToken, chat, eFlag_UrlLogin_Adopted, "NEWA"},
@@ -140,6 +143,9 @@ TEST_F(UrlLoginTest, ALinksLogInIsAdoptedOnlyFromTheImOrChatApp) {
         {"no atoken, stored valid", "O1", 86400, &noToken, chat, 0, "OLDA"},
         {"other account, stored expired", "O1", -86400, &otherAccount, chat, eFlag_UrlLogin_OtherAccount, "OLDA"},
         {"no atoken, stored expired", "O1", -86400, &noToken, chat, eFlag_UrlLogin_Invalid, "OLDA"},
+        {"same account, link expired", "O1", 86400, &withToken, chat, 0, "OLDA", 60},
+        {"other account, link expired, stored valid", "O1", 86400, &otherAccount, chat, eFlag_UrlLogin_OtherAccount,
+         "OLDA", 60},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -148,7 +154,10 @@ TEST_F(UrlLoginTest, ALinksLogInIsAdoptedOnlyFromTheImOrChatApp) {
         JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_None);
         if (*row.stored != '\0') StoreChat(row.stored, row.storedExpiresIn);
         JqInterfaceImpl* chatBackEnd = JqInterfaceImpl::getLoginInstance(ePlatform_CpApp);
+        const int64_t issued = int64_t(std::time(nullptr)) - row.linkDaysOld * 86400;
+        OpenApiCommon::SetClockForTests([issued] { return issued; });
         EXPECT_EQ(chatBackEnd->parseUrl(*row.url, row.sender), row.flag);
+        OpenApiCommon::SetClockForTests(nullptr);
 
         LoginRet stored;
         JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_CpApp);
@@ -205,6 +214,50 @@ TEST_F(UrlLoginTest, GuestSharesAreRefusedOnceAndTokenSettersKeepTheirKinds) {
     EXPECT_EQ(stored.token[1].value, "R2");
     EXPECT_EQ(stored.token[1].expiration, -5) << "the timestamp is widened with its sign";
     EXPECT_TRUE(base->feedBack("game", "text")) << "feedback is not sent yet";
+}
+
+TEST_F(UrlLoginTest, ALaunchLinkWakesTheGameOrWaitsForItsObserver) {
+    struct WakeupObserver : RecordingObserver {
+        void OnWakeupNotify(WakeupRet& ret) override { wakeups.push_back(ret); }
+        std::vector<WakeupRet> wakeups;
+    };
+    WakeupObserver observer;
+    UserDefaults* defaults = UserDefaults::standardUserDefaults();
+    JqInterfaceImpl* base = JqInterfaceImpl::getLoginInstance(ePlatform_GuestUser);
+    struct Row {
+        const char* url;
+        bool observed;
+        const char* openId;  // "" when the wake-up is dropped
+        int32_t platform;
+    };
+    const Row rows[] = {
+        {"Ko1007://share?user_openid=U1&openid=U2&gift=3", true, "U1", ePlatform_KoApp},
+        {"cpx100://share?user_openid=&openid=U2", true, "U2", ePlatform_CpApp},
+        {"other://share?openid=U3", false, "U3", ePlatform_None},
+        {"Ko1007://share?gift=3", true, "", ePlatform_KoApp},
+        {"Ko1007://share?gift=3", false, "", ePlatform_KoApp},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.url);
+        observer.wakeups.clear();
+        defaults->removeObjectForKey("KoShareCode");
+        defaults->removeObjectForKey("WakeupShareData");
+        JqPlatform::GetInstance()->JqSetObserver(row.observed ? &observer : nullptr);
+        EXPECT_TRUE(base->doHandleOpenURL(row.url, "com.other.app"));
+        const bool delivered = *row.openId != '\0';
+        EXPECT_EQ(observer.wakeups.size(), delivered && row.observed ? 1u : 0u);
+        EXPECT_EQ(defaults->stringForKey("KoShareCode"), delivered && !row.observed ? row.openId : "");
+        if (!observer.wakeups.empty()) {
+            EXPECT_EQ(observer.wakeups[0].open_id, row.openId);
+            EXPECT_EQ(observer.wakeups[0].platform, row.platform);
+            EXPECT_FALSE(observer.wakeups[0].extInfo.empty());
+        }
+        if (delivered && !row.observed) {
+            const WakeupRet waiting = JqCommonMethods::getWakeUpRetFromDict(defaults->objectForKey("WakeupShareData"));
+            EXPECT_EQ(waiting.open_id, row.openId);
+        }
+    }
+    JqPlatform::GetInstance()->JqSetObserver(nullptr);
 }
 
 }  // namespace
