@@ -7,6 +7,7 @@
 #include "JqAuthRecord.h"
 #include "JqInterfaceImpl.h"
 #include "JqPlatform.h"
+#include "NSDataURLCoding.h"
 #include "NexoLogger.h"
 #include "OpenApiCommon.h"
 #include "OpenApiHttp.h"
@@ -18,16 +19,6 @@ constexpr int64_t kDefaultGuestSeconds = 86400;
 
 void Log(const char* operation, const std::string& message) {
     NexoLogger::sharedInstance()->nexoLogText(std::string(operation) + "*** " + message);
-}
-
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    static const char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (uint8_t byte : bytes) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 15];
-    }
-    return text;
 }
 
 // The guest back-end gets a reply only when it carries both the id and the token; otherwise the
@@ -91,7 +82,7 @@ bool OpenApiHttp::sendGuestReg() {
         // The cipher's random padding gives every registration a request id of its own.
         if (OpenApiCommon::cryptData(std::vector<uint8_t>(hash.begin(), hash.end()),
                                      OpenApiCommon::getAppKeyByPlatform(ePlatform_GuestUser), &sealed)) {
-            body["reqid"] = Hex(sealed);
+            body["reqid"] = NSDataURLCoding::toHexString(sealed);
         }
     }
     sendQueryWithRequest(getHttpRequestWith("/auth/guest_register/", 6022, ePlatform_GuestUser, std::string()), body);

@@ -104,6 +104,22 @@ void NotifyLogin(LoginRet& record) {
     if (JqPlatformObserver* observer = JqPlatform::GetInstance()->GetObserver()) observer->OnLoginNotify(record);
 }
 
+// A token check's reply: "ret" 0 hands the stored record (with its expiry marks) to the game, any
+// other value (or a reply that does not parse) is -2, which keeps the stored log-in.
+void CheckTokenReply(OpenApiHttp* client, const std::vector<uint8_t>& body, int32_t platform, const char* operation,
+                     const char* dictLabel, const char* failLabel) {
+    const Json::Value reply = Parse(body);
+    Log(operation, std::string(dictLabel) + " login dict = " + reply.toStyledString());
+    if (RbExtension::intValueForKey(reply, "ret", -1) != 0) {
+        Log(operation, std::string(failLabel) + " checkToken failed");
+        client->faileNotifyWithPlatform(platform, eFlag_NoValidLogin);
+        return;
+    }
+    LoginRet record;
+    JqPlatform::GetInstance()->JqGetLoginRecord(record);
+    NotifyLogin(record);
+}
+
 }  // namespace
 
 void OpenApiHttp::joinLoginTags() {
@@ -359,29 +375,11 @@ void OpenApiHttp::setChirPixInfoWith(const std::vector<uint8_t>& body, int32_t f
 
 void OpenApiHttp::setCheckCpTokenInfo(const std::vector<uint8_t>& body) {
     JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_CpApp);
-    const Json::Value reply = Parse(body);
-    Log("OpenApiHttp::setCheckCpTokenInfo:", "cp login dict = " + reply.toStyledString());
-    if (RbExtension::intValueForKey(reply, "ret", -1) != 0) {
-        Log("OpenApiHttp::setCheckCpTokenInfo:", "chirpix checkToken failed");
-        faileNotifyWithPlatform(ePlatform_CpApp, eFlag_NoValidLogin);
-        return;
-    }
-    LoginRet record;
-    JqPlatform::GetInstance()->JqGetLoginRecord(record);
-    NotifyLogin(record);
+    CheckTokenReply(this, body, ePlatform_CpApp, "OpenApiHttp::setCheckCpTokenInfo:", "cp", "chirpix");
 }
 
 void OpenApiHttp::setCheckKoTokenInfo(const std::vector<uint8_t>& body) {
-    const Json::Value reply = Parse(body);
-    Log("OpenApiHttp::setCheckKoTokenInfo:", "ko login dict = " + reply.toStyledString());
-    if (RbExtension::intValueForKey(reply, "ret", -1) != 0) {
-        Log("OpenApiHttp::setCheckKoTokenInfo:", "Ko checkToken failed");
-        faileNotifyWithPlatform(ePlatform_KoApp, eFlag_NoValidLogin);
-        return;
-    }
-    LoginRet record;
-    JqPlatform::GetInstance()->JqGetLoginRecord(record);
-    NotifyLogin(record);
+    CheckTokenReply(this, body, ePlatform_KoApp, "OpenApiHttp::setCheckKoTokenInfo:", "ko", "Ko");
 }
 
 void OpenApiHttp::updatePfPfkeyAndRegisiterChannel(const std::vector<uint8_t>& body) {
