@@ -41,7 +41,8 @@ function(veygame_add_test module)
     VEYGAME_RESOURCES_DIR="${VEYGAME_RESOURCES_DIR}")
   gtest_discover_tests(${target}
     TEST_PREFIX "${module}."
-    PROPERTIES LABELS ${module}
+    # Crash capture stays off, so that sanitizer runs keep their own signal handlers.
+    PROPERTIES LABELS ${module} ENVIRONMENT "VEYGAME_CRASH_CAPTURE=off"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

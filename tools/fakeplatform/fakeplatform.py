@@ -11,7 +11,13 @@ is checked (the query's sig must be md5(app key + timestamp) of a known app id, 
                       close, garbage, undecipherable, plain (unmarked JSON)
   GET  /_peer/requests  the recorded requests as a JSON list
   POST /_peer/reset     forgets scripts and records
+Unscripted "/auth/" paths answer as the log-in server does: a chat code or refresh token gets an
+open id, tokens ("expired" 7200), pf and pf key; a token check or the log-in info gets the pf, pf
+key, register channel and pay-token validity; a guest registration deciphers its "reqid" with the
+guest app's key (recorded as "reqidPlain") and gets one guest id per key hash and a token; a guest
+log-in gets a new token for its guest id.
 """
+import binascii
 import hashlib
 import json
 import os
@@ -35,6 +41,46 @@ class Peer:
         self.lock = threading.Lock()
         self.scripts = {}
         self.records = []
+        self.guests = {}
+
+    def auth_reply(self, path, query, body, record):
+        """The unscripted answer of a log-in path; None for other paths."""
+        body = body if isinstance(body, dict) else {}
+        ok = {"ret": 0, "msg": "success"}
+        if path in ("/auth/cpfirst_login/", "/auth/cpexpired_login/"):
+            if body.get("isCheckToken") == "1":
+                return ok
+            seed = body.get("code") or body.get("refreshToken") or ""
+            if not seed:
+                return {"ret": 1, "msg": "no code"}
+            user = body.get("userid") or "cp" + hashlib.md5(seed.encode()).hexdigest()[:12]
+            return dict(ok, openid=user, accessToken=os.urandom(8).hex(), refreshToken=os.urandom(8).hex(),
+                        expired=7200, pf="chirpy_m_" + str(body.get("channel", "")), pfKey=os.urandom(8).hex(),
+                        regChannel="10000")
+        if path == "/auth/getlogin_info/":
+            return dict(ok, pf="desktop_m_" + str(body.get("channel", "")), pfKey=os.urandom(8).hex(),
+                        regChannel="10000", **{"15004": 7200})
+        if path == "/auth/guest_register/":
+            key = self.apps.get(query.get("appid", ""))
+            reqid = body.get("reqid", "")
+            plain = None
+            if key and reqid:
+                try:
+                    plain = nexo_tea.decrypt(binascii.unhexlify(reqid), key.encode())
+                except (ValueError, binascii.Error):
+                    plain = None
+            if plain is None:
+                return {"ret": 1, "msg": "bad reqid"}
+            with self.lock:
+                record["reqidPlain"] = plain.decode(errors="replace")
+                guest = self.guests.setdefault(plain, "G%06d" % (len(self.guests) + 1))
+            return dict(ok, guestid=guest, accessToken=os.urandom(8).hex(), expiration=int(time.time()) + 7 * 86400)
+        if path == "/auth/guest_login/":
+            if not body.get("guestid"):
+                return {"ret": 1, "msg": "no guest"}
+            return dict(ok, guestid=body["guestid"], accessToken=os.urandom(8).hex(),
+                        expiration=int(time.time()) + 7 * 86400)
+        return None
 
     def encipher(self, plain):
         rand = os.urandom(nexo_tea.pad_count(len(plain)) + 3)
@@ -123,7 +169,8 @@ def make_handler(peer):
                 return
             mode = script.get("mode", "json")
             status = int(script.get("status", 200))
-            reply = json.dumps(script.get("reply", {"ret": 0, "msg": "success"})).encode()
+            default = None if "reply" in script else peer.auth_reply(parts.path, query, body, record)
+            reply = json.dumps(script.get("reply", default or {"ret": 0, "msg": "success"})).encode()
             if mode == "hang":
                 time.sleep(float(script.get("hang", 30)))
                 self.close_connection = True

@@ -48,6 +48,7 @@ OpenApiHttp::OpenApiHttp() {
     mTags[6020] = Logging("push push push clean_badge_number dict =");
     mTags[6020].onTransportFailure = [] { Log("OpenApiHttp::requestFailed:", "failed"); };
     mTags[6021] = Logging("push report dict =");
+    joinLoginTags();
 }
 
 void OpenApiHttp::setTagHandlers(int32_t tag, const TagHandlers& handlers) {
@@ -171,7 +172,12 @@ void OpenApiHttp::requestFinished(const HttpResponse& response) {
 void OpenApiHttp::requestFailed(const HttpResponse& response) {
     Log("OpenApiHttp::requestFailed:", "requestFailed ~~~~~responseString =" + response.errorText);
     TagHandlers handlers;
-    if (Handlers(response.tag, &handlers) && handlers.onTransportFailure) handlers.onTransportFailure();
+    if (!Handlers(response.tag, &handlers)) return;
+    if (handlers.onTransportError) {
+        handlers.onTransportError(response.error);
+    } else if (handlers.onTransportFailure) {
+        handlers.onTransportFailure();
+    }
 }
 
 void OpenApiHttp::faileNotifyWithPlatform(int32_t platform, int32_t flag) {

@@ -22,6 +22,9 @@ public:
         std::function<void(const std::vector<uint8_t>& body)> onSuccess;
         std::function<void(long status)> onOtherStatus;
         std::function<void()> onTransportFailure;
+        // In place of onTransportFailure when set: with the failure's code (1 no connection or no
+        // URL, 2 time-out).
+        std::function<void(int32_t error)> onTransportError;
     };
 
     static constexpr double kDefaultTimeoutSeconds = 15.0;
@@ -43,6 +46,54 @@ public:
     void sendPushDeviceInfoWithDict(const Json::Value& dictionary);
     void queryAdvertiseData(const Json::Value& dictionary);
 
+    // Log-in and token commands. Each sends at once or logs why not; the outcome reaches the
+    // observer once, through OnLoginNotify or faileNotifyWithPlatform.
+    // The IM log-in info after an IM log-in was saved (6001).
+    void sendQueryKoLoginInfo();
+    // Trades the chat app's authorisation code for tokens (6002); an empty code sends nothing.
+    void sendQueryCpFirstLoginInfoWithCpCode(const std::string& code);
+    // Refreshes the chat tokens of the stored record (6003, answered with 2005).
+    void sendQueryCpExpiredLoginInfo();
+    // The timed refresh of the start-up log-in (tag 6015, retried once as 6016).
+    void updateCpTokenWithRefresh(int32_t tag);
+    // Checks the stored chat (6031) or IM (6032) log-in; other platforms send nothing.
+    void checkNexoToken();
+    // Asks for the pf and pf key of the stored log-in (6005).
+    void sendUpdatePfAndPfKeyQuery();
+
+    // Guest identity commands: registration (6022) and log-in (6023, a registration when no guest
+    // id is stored). Both answer true.
+    bool sendGuestReg();
+    bool sendGuestLogin();
+    // The guest key's request id: the first 32 bits of its SHA-256, big-endian, in decimal; the
+    // same on every run.
+    static std::string GuestKeyHash(const std::string& guestKey);
+
+    // The feedback command; answers whether it went out. Not sent yet on this platform.
+    bool sendFeedBack(const std::string& context, const std::string& text);
+
+    // Reply handlers of the commands above (plain reply bytes, status 200).
+    void setKoInfoWith(const std::vector<uint8_t>& body);
+    void setChirPixInfoWith(const std::vector<uint8_t>& body, int32_t flag);
+    void setCheckCpTokenInfo(const std::vector<uint8_t>& body);
+    void setCheckKoTokenInfo(const std::vector<uint8_t>& body);
+    void updatePfPfkeyAndRegisiterChannel(const std::vector<uint8_t>& body);
+    void parseGuestRegisterResultWithDict(const Json::Value& reply);
+    void parseGuestLoginResultWithDict(const Json::Value& reply);
+
+    // The seven switches of this SDK reset to 0, then the server's dictionary; a value that is not
+    // a dictionary stores nothing.
+    void setPermissionWithDict(const Json::Value& permissions);
+    // The reply's "funcs" and then "otherFuncs" entries (the latter wins on equal keys).
+    static Json::Value getPermission(const Json::Value& reply);
+    // A null or non-text value is logged and ignored.
+    void setRegisterChannelIdWithString(const Json::Value& channel);
+    // Writes pf and pf key into the platform's log-in table and the keychain; either missing (null
+    // or not text) writes nothing.
+    void setPlatform(int32_t platform, const Json::Value& pf, const Json::Value& pfKey);
+    // Moves the stored IM pay token's expiry to the server's validity (seconds; 0 or less: two days).
+    void setPaytokenExpiredTime(int64_t seconds);
+
     void requestFinished(const HttpResponse& response);
     void requestFailed(const HttpResponse& response);
     // Tells the observer that a log-in step failed; the current platform is cleared unless flag is
@@ -61,10 +112,19 @@ public:
 
 private:
     OpenApiHttp();
+    // Joins the log-in, token and guest commands' tags to the routing table.
+    void joinLoginTags();
+    void joinGuestTags();
+    // The statistics of a timed chat refresh reply (6015 or 6016) with its return code.
+    void reportRefreshStat(int32_t tag, int32_t returnCode);
     bool Handlers(int32_t tag, TagHandlers* handlers);
     HttpRequest NewRequest(const std::string& url, int32_t tag);
 
     std::mutex mLock;
     std::map<int32_t, TagHandlers> mTags;
     double mTimeout = kDefaultTimeoutSeconds;
+    // Start times (whole seconds) of the timed chat refreshes 6015 and 6016; 0 when none runs.
+    // Main thread.
+    int64_t mRefreshStart6015 = 0;
+    int64_t mRefreshStart6016 = 0;
 };

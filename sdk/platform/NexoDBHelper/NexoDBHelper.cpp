@@ -186,6 +186,42 @@ void AdvertisementDBHelper::setUp() {
     dbHelper->createTable(adRelationSchema);
 }
 
+std::vector<AdvertisementInfo> AdvertisementDBHelper::getPauseAdInfo() {
+    std::vector<AdvertisementInfo> ads;
+    for (const Json::Value& row : shareInstance()->query(
+             "select * from ADVERTISMENTINFO where adid in (select adid from ADVERTISEMENTPOSRELAINFO where posid='1')")) {
+        AdvertisementInfo ad = AdvertisementInfo::getInfoByDict(row);
+        // An ad shows only with its picture.
+        if (!ad.getPicLocalPath().empty()) ads.push_back(ad);
+    }
+    return ads;
+}
+
+std::vector<AdvertisementPosInfo> AdvertisementDBHelper::getWebRecommAdInfo() {
+    std::vector<AdvertisementPosInfo> positions;
+    for (const Json::Value& row : shareInstance()->query("select * from ADVERTISEMENTPOSINFO where posid='3'")) {
+        AdvertisementPosInfo position = AdvertisementPosInfo::getInfoByDict(row);
+        if (!position.adPosUrl.empty()) positions.push_back(position);
+    }
+    return positions;
+}
+
+std::vector<AdvertisementInfo> AdvertisementDBHelper::getAllAdInfo() {
+    std::vector<AdvertisementInfo> ads;
+    for (const Json::Value& row : shareInstance()->query("select * from ADVERTISMENTINFO")) {
+        ads.push_back(AdvertisementInfo::getInfoByDict(row));
+    }
+    return ads;
+}
+
+std::vector<AdvertisementPosInfo> AdvertisementDBHelper::getPauseAdPosInfo() {
+    std::vector<AdvertisementPosInfo> positions;
+    for (const Json::Value& row : shareInstance()->query("select * from ADVERTISEMENTPOSINFO where posid='1'")) {
+        positions.push_back(AdvertisementPosInfo::getInfoByDict(row));
+    }
+    return positions;
+}
+
 bool AdvertisementDBHelper::saveAdInfo(const Json::Value& row) { return dbHelper->insert(adInfoSchema, row); }
 bool AdvertisementDBHelper::saveAdPos(const Json::Value& row) { return dbHelper->insert(adPosSchema, row); }
 bool AdvertisementDBHelper::saveAdRelation(const Json::Value& row) { return dbHelper->insert(adRelationSchema, row); }

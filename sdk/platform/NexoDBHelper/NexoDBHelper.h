@@ -7,6 +7,8 @@
 
 #include <json/value.h>
 
+#include "AdvertisementInfo.h"
+#include "AdvertisementPosInfo.h"
 #include "DBHelper.h"
 
 // Base of the table helpers: each one forwards to the shared DBHelper with its own schema. A
@@ -121,6 +123,14 @@ public:
     NexoSchema adInfoSchema;
     NexoSchema adPosSchema;
     NexoSchema adRelationSchema;
+
+    // The ads of the pause position ("1") whose picture is already on the device.
+    static std::vector<AdvertisementInfo> getPauseAdInfo();
+    // The web-recommendation positions ("3") that have a page URL.
+    static std::vector<AdvertisementPosInfo> getWebRecommAdInfo();
+    static std::vector<AdvertisementInfo> getAllAdInfo();
+    // Every row of the pause position.
+    static std::vector<AdvertisementPosInfo> getPauseAdPosInfo();
 
     bool saveAdInfo(const Json::Value& row);
     bool saveAdPos(const Json::Value& row);

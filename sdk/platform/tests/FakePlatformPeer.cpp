@@ -77,7 +77,7 @@ bool FakePlatformPeer::Script(const std::string& path, const std::string& mode, 
     script["path"] = path;
     script["mode"] = mode;
     script["status"] = Json::Int64(status);
-    script["reply"] = reply;
+    if (!reply.isNull()) script["reply"] = reply;
     script["hang"] = 5;
     HttpRequest request;
     request.method = "POST";

@@ -18,7 +18,7 @@ public:
 
     bool Started() const { return mPort > 0; }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(mPort); }
-    // Scripts the answer of path (see the peer's modes).
+    // Scripts the answer of path (see the peer's modes); a null reply keeps the path's own answer.
     bool Script(const std::string& path, const std::string& mode, long status, const Json::Value& reply);
     Json::Value Requests();
 

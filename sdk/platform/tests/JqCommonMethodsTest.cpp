@@ -1,10 +1,13 @@
+#include <ctime>
 #include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "AnalyticsInterface.h"
 #include "AppConfiguration.h"
 #include "DeviceSettings.h"
+#include "JqAuthRecord.h"
 #include "JqCommonMethods.h"
 #include "JqInterfaceImpl.h"
 #include "JqPlatform.h"
@@ -213,6 +216,46 @@ TEST_F(JqCommonMethodsTest, PushAppIdsAndScreenDirection) {
     config->setValue(kKey, list);
     EXPECT_EQ(JqCommonMethods::getScreenDir(), 0);
     config->setValue(kKey, Json::Value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JqCommonMethodsTest, NoticeAndAdEventsReportTheStoredAccount) {
+    AnalyticsInterface::ResetForTests();
+    mNow = int64_t(std::time(nullptr));
+    LoginRet ret;
+    ret.flag = eFlag_Succ;
+    ret.platform = ePlatform_KoApp;
+    ret.open_id = "koOPEN";
+    ret.token = {{eToken_KoAccess, "A", mNow + 86400}, {eToken_KoPay, "P", mNow + 86400}};
+    JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_KoApp);
+    ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(ret));
+
+    JqCommonMethods::reportNoticeEvent(1, "M9");
+    JqCommonMethods::reportAdEvent(2, "AD7");
+    JqCommonMethods::reportNoticeEvent(2, "");  // no id, nothing reported
+    JqCommonMethods::reportAdEvent(1, "");
+    JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_None);
+    JqCommonMethods::reportAdEvent(1, "AD8");
+
+    std::vector<AnalyticsEvent> events;
+    for (const AnalyticsEvent& event : AnalyticsInterface::keptEvents()) {
+        if (event.name.compare(0, 5, "Nexo_") == 0) events.push_back(event);
+    }
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].name, "Nexo_NOTICE_1");
+    EXPECT_TRUE(events[0].succeed);
+    EXPECT_EQ(events[0].params, (std::map<std::string, std::string>{
+                                    {"messageId", "M9"}, {"accountType", "2"}, {"openid", "koOPEN"}}));
+    EXPECT_EQ(events[1].name, "Nexo_AD_2");
+    EXPECT_EQ(events[1].params, (std::map<std::string, std::string>{
+                                    {"adid", "AD7"}, {"adType", "2"}, {"openid", "koOPEN"}}));
+    EXPECT_EQ(events[2].name, "Nexo_AD_1");
+    EXPECT_EQ(events[2].params,
+              (std::map<std::string, std::string>{{"adid", "AD8"}, {"adType", "0"}, {"openid", ""}}))
+        << "without a log-in";
 }
 
 }  // namespace

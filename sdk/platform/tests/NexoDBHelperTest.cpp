@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -5,8 +6,10 @@
 #include <sys/stat.h>
 
 #include "NexoDBHelper.h"
+#include "SafeFileName.h"
 #include "TempDataRoot.h"
 #include "UserDefaults.h"
+#include "ubxFile.h"
 
 namespace {
 
@@ -188,6 +191,75 @@ TEST_F(NexoDBHelperTest, CleaningAdsKeepsTheAdsStampedUpToNow) {
     EXPECT_EQ("past", left[0]["adid"].asString());
     EXPECT_TRUE(Rows("select * from ADVERTISEMENTPOSINFO").empty());
     EXPECT_TRUE(Rows("select * from ADVERTISEMENTPOSRELAINFO").empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NexoDBHelperTest, AdQueriesReadTheirPositionsAndShowOnlyAdsWithLocalPictures) {
+    AdvertisementDBHelper* ads = AdvertisementDBHelper::shareInstance();
+    struct Ad {
+        Json::Value id;
+        const char* picUrl;
+        bool downloaded;
+    };
+    const Ad rows[] = {{Json::Value(12345), "http://p/a.png", true},
+                       {Json::Value("A2"), "http://p/b.png", false},
+                       {Json::Value("A3"), "", false}};
+    for (const Ad& ad : rows) {
+        ASSERT_TRUE(ads->saveAdInfo(AdvertisementInfo::getInfoByDict(
+                                        Dict({{"adid", ad.id}, {"picUrl", ad.picUrl}, {"hashValue", "h"},
+                                              {"timestamp", 10}, {"jumpUrl", Json::Value(7)}}))
+                                        .toDict()));
+        if (!ad.downloaded) continue;
+        // What the picture manager leaves for a finished download: its row and its file.
+        const std::string name = "h/../a.png";
+        ASSERT_TRUE(PicDBHelper::shareInstance()->insert(Dict(
+            {{"picUrl", ad.picUrl}, {"hashValue", "h"}, {"messageId", "ad_12345"}, {"picName", name},
+             {"picStatus", "success"}})));
+        const std::string folder = AdvertisementInfo::PictureCacheFolder();
+        ASSERT_EQ(ubxCreateDirectories(folder.c_str()), 0);
+        std::FILE* file = std::fopen((folder + "/" + SafeFileName(name)).c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fclose(file);
+    }
+    const AdvertisementPosInfo pause = AdvertisementPosInfo::getInfoByDict(Dict(
+        {{"posid", 1}, {"pLooptime", 4.5}, {"adids", Json::Value(Json::arrayValue)}}));
+    ASSERT_TRUE(ads->saveAdPos(pause.toDict()));
+    for (const char* id : {"12345", "A2", "A3"}) ASSERT_TRUE(ads->saveAdRelation(Dict({{"adid", id}, {"posid", "1"}})));
+    ASSERT_TRUE(ads->saveAdPos(Dict({{"posid", "3"}, {"adUrl", "http://recommend"}, {"pLooptime", 0}})));
+    ASSERT_TRUE(ads->saveAdPos(Dict({{"posid", "4"}, {"adUrl", "http://other"}})));
+
+    const std::vector<AdvertisementInfo> all = AdvertisementDBHelper::getAllAdInfo();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].adID, "12345") << "a number id reads as its text";
+    EXPECT_EQ(all[0].adJumpUrl, "") << "a jump URL that is no text stays empty";
+    EXPECT_EQ(all[0].timestamp, 10.0);
+
+    const std::vector<AdvertisementInfo> shown = AdvertisementDBHelper::getPauseAdInfo();
+    ASSERT_EQ(shown.size(), 1u) << "ads without a local picture are not shown";
+    EXPECT_EQ(shown[0].adID, "12345");
+    EXPECT_EQ(shown[0].getPicLocalPath(), AdvertisementInfo::PictureCacheFolder() + "/" + SafeFileName("h/../a.png"));
+
+    const std::vector<AdvertisementPosInfo> pausePositions = AdvertisementDBHelper::getPauseAdPosInfo();
+    ASSERT_EQ(pausePositions.size(), 1u);
+    EXPECT_EQ(pausePositions[0].posID, "1");
+    EXPECT_EQ(pausePositions[0].loopInternal, 4.5);
+    const std::vector<AdvertisementPosInfo> recommended = AdvertisementDBHelper::getWebRecommAdInfo();
+    ASSERT_EQ(recommended.size(), 1u);
+    EXPECT_EQ(recommended[0].adPosUrl, "http://recommend");
+
+    // A position's ids: texts as they are, numbers as their text, anything else dropped.
+    Json::Value ids(Json::arrayValue);
+    ids.append(12);
+    ids.append("13");
+    ids.append(Json::Value(Json::objectValue));
+    EXPECT_EQ(AdvertisementPosInfo::getInfoByDict(Dict({{"adids", ids}})).adIds,
+              (std::vector<std::string>{"12", "13"}));
+    // A position of the web recommendation without a page is not offered.
+    ASSERT_TRUE(ads->saveAdPos(Dict({{"posid", "3"}, {"adUrl", ""}})));
+    EXPECT_TRUE(AdvertisementDBHelper::getWebRecommAdInfo().empty());
 }
 
 }  // namespace

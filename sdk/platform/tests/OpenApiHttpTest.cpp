@@ -79,7 +79,7 @@ protected:
         PumpUntilAnswered();
     }
 
-    static constexpr int32_t kTag = 6002;
+    static constexpr int32_t kTag = 6099;  // a tag of no command: the test joins its own handlers
     TempDataRoot mRoot;
     int64_t mNow = kTime;
     std::vector<Outcome> mOutcomes;

@@ -1,6 +1,0 @@
-#include "CrashReporter.h"
-
-CrashReporter* CrashReporter::sharedInstance() {
-    static CrashReporter instance;
-    return &instance;
-}

@@ -1,0 +1,28 @@
+#include "AdvertisementPosInfo.h"
+
+#include "RbExtension.h"
+
+AdvertisementPosInfo AdvertisementPosInfo::getInfoByDict(const Json::Value& dictionary) {
+    AdvertisementPosInfo info;
+    if (!dictionary.isObject()) return info;
+    info.posID = RbExtension::stringValueForKey(dictionary, "posid", std::string(), 2);
+    info.loopInternal = RbExtension::doubleValueForKey(dictionary, "pLooptime", 0.0);
+    const Json::Value& url = dictionary["adUrl"];
+    if (url.isString()) info.adPosUrl = url.asString();
+    const Json::Value& ids = dictionary["adids"];
+    if (ids.isArray()) {
+        for (const Json::Value& id : ids) {
+            if (id.isString()) info.adIds.push_back(id.asString());
+            if (id.isNumeric() && !id.isBool()) info.adIds.push_back(RbExtension::NumberText(id));
+        }
+    }
+    return info;
+}
+
+Json::Value AdvertisementPosInfo::toDict() const {
+    Json::Value row(Json::objectValue);
+    row["posid"] = posID;
+    row["adUrl"] = adPosUrl;
+    row["pLooptime"] = loopInternal;
+    return row;
+}

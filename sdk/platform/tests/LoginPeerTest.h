@@ -1,0 +1,93 @@
+#pragma once
+
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "AnalyticsInterface.h"
+#include "AppConfiguration.h"
+#include "FakePlatformPeer.h"
+#include "JqInterfaceImpl.h"
+#include "JqPlatform.h"
+#include "MainQueue.h"
+#include "NexoJobManger.h"
+#include "OpenApiCommon.h"
+#include "OpenApiHttp.h"
+#include "PushHelper.h"
+#include "RecordingObserver.h"
+#include "TempDataRoot.h"
+#include "UserDefaults.h"
+#include "Ybs.h"
+
+// The platform server peer with the chat, IM and guest apps it knows, the SDK pointed at it, a
+// clock frozen at the start of the test, and the game's observer installed.
+class LoginPeerTest : public ::testing::Test {
+protected:
+    static constexpr const char* kCpKey = "cpkey-0123456789";
+    static constexpr const char* kKoKey = "kokey-0123456789";
+
+    LoginPeerTest() : mPeer({std::string("cpx100=") + kCpKey, std::string("1007=") + kKoKey,
+                             std::string("G_1007=") + kKoKey}) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(mRoot.Made());
+        ASSERT_TRUE(mPeer.Started());
+        UserDefaults::ResetStandardUserDefaults();
+        MainQueue::Get()->reset();
+        JqPlatform::GetInstance()->Reset();
+        JqInterfaceImpl::ResetForTests();
+        AnalyticsInterface::ResetForTests();
+        Ybs::ResetForTests();
+        PushHelper::sharedInstance()->clearSends();
+        NexoJobManger::sharedInstance()->clearJobs();
+        mNow = int64_t(std::time(nullptr));
+        OpenApiCommon::SetClockForTests([this] { return mNow; });
+        AppConfiguration* config = AppConfiguration::Get();
+        config->setValue("Nexo_URL", mPeer.Url());
+        config->setValue("CpAppKey", kCpKey);
+        config->setValue("KoAppKey", kKoKey);
+        JqInterfaceImpl::getLoginInstance(ePlatform_CpApp)->setAppID("cpx100");
+        JqInterfaceImpl::getLoginInstance(ePlatform_KoApp)->setAppID("1007");
+        JqInterfaceImpl::getLoginInstance(ePlatform_GuestUser)->setAppID("G_1007");
+        JqInterfaceImpl::ResetForTests();
+        OpenApiHttp::sharedInstance()->setTimeoutSeconds(0.5);
+        JqPlatform::GetInstance()->JqSetObserver(&mObserver);
+    }
+
+    void TearDown() override {
+        OpenApiHttp::sharedInstance()->setTimeoutSeconds(OpenApiHttp::kDefaultTimeoutSeconds);
+        OpenApiCommon::SetClockForTests(nullptr);
+        JqPlatform::GetInstance()->Reset();
+        MainQueue::Get()->reset();
+        UserDefaults::ResetStandardUserDefaults();
+    }
+
+    // Pumps the main queue until done answers true, a few seconds at most on loopback.
+    bool PumpUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 500; ++i) {
+            MainQueue::Get()->Pump();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+    // Pumps until the observer heard count log-in answers.
+    bool PumpUntilLogins(size_t count) {
+        return PumpUntil([this, count] { return mObserver.logins.size() >= count; });
+    }
+    // Pumps until every request the SDK started has been answered and handled.
+    void PumpUntilQuiet() {
+        PumpUntil([] { return HttpConnection::InFlight() == 0; });
+        MainQueue::Get()->Pump();
+        MainQueue::Get()->Pump();
+    }
+
+    TempDataRoot mRoot;
+    FakePlatformPeer mPeer;
+    RecordingObserver mObserver;
+    int64_t mNow = 0;
+};
