@@ -130,6 +130,7 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
         if (mStateEntityId != kNoEntity) entities->RemoveEntity(mStateEntityId, true);
         Talum::Entity* state = entities->CreateEntity("Static", "Static", true);
         mStateEntityId = state ? state->GetID() : kNoEntity;
+        if (StateManage* states = GetStateManage()) states->Init(this, mGameAI);
     }
 
     const std::uint64_t startTime = static_cast<std::uint64_t>(ubxTimerGetUST());

@@ -63,6 +63,7 @@ public:
     PuzzleGameAI* GetGameAI() const { return mGameAI; }
 
 private:
+    bool IsClickable() const;
     void OnToolButton(std::int32_t toolType);
     void OnCellTouched(GridPosition cell);
     void OnToolUseOk();
