@@ -105,13 +105,16 @@ def frame_file(frames):
 
 
 def actor_file(actors):
-    """actors: list of (name, frame index, loop, effect)."""
+    """actors: list of (name, frame index, loop, effect); effect may also be the key frames themselves,
+    a list of (time, scale, alpha)."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>']
     for index, (name, frame, loop, effect) in enumerate(actors):
         lines += [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
                   '        <LayerList>', '            <Layer Name="Body" Lead="True">']
         keys = [(0, 0.6, 1.0), (1, 1.0, 1.0), (2, 1.3, 0.6), (3, 1.5, 0.0)] if effect else [(0, 1.0, 1.0),
                                                                                            (2, 1.1, 1.0)]
+        if isinstance(effect, list):
+            keys = effect
         for time, scale, alpha in keys:
             lines += [f'                <FrameRef Resfile="{FRAMES_GUID}" Frameid="{frame}">',
                       f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
@@ -236,18 +239,7 @@ def write_boss_actions(root):
                for d in (1, 2, 3)]
     actors.append(("BGup", TILE_1, True, [(0, 20.0, 0.5), (4, 20.0, 0.5)]))
     actors.append(("BGdown", TILE_2, True, [(0, 20.0, 0.7), (4, 20.0, 0.7)]))
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>']
-    for index, (name, frame, loop, keys) in enumerate(actors):
-        lines += [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
-                  '        <LayerList>', '            <Layer Name="Body" Lead="True">']
-        for time, scale, alpha in keys:
-            lines += [f'                <FrameRef Resfile="{FRAMES_GUID}" Frameid="{frame}">',
-                      f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
-                      f'                    <WorldScale>{scale},{scale},1</WorldScale>',
-                      f'                    <BColor R="1" G="1" B="1" A="{alpha}" />', '                </FrameRef>']
-        lines += ['            </Layer>', '        </LayerList>', '    </Actor>']
-    lines.append('</ActorList>')
-    write_text(os.path.join(root, "UI", "Action", "boss.zoAction"), "\n".join(lines) + "\n")
+    write_text(os.path.join(root, "UI", "Action", "boss.zoAction"), actor_file(actors))
 
 
 def main():

@@ -43,11 +43,19 @@ class WeeklyBoss : public LevelRun {
 protected:
     void SetUp() override {
         LevelRun::SetUp();
-        VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
         Talum::Entity* page = new Talum::Entity(9001, "HudPositions", nullptr);
         mPositions = new ControlPosAnswer();
         page->AddComponent(mPositions);
         ASSERT_TRUE(Talum::EntityManager::self->AddEntity(page));
+        StartWeekly();
+        ASSERT_TRUE(AI()->IsReady());
+        Ready();
+        ASSERT_NE(nullptr, Boss());
+    }
+
+    // A weekly-contest stage of 50 boss hit points where every animal shoots.
+    void StartWeekly() {
+        VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
         LoadStage("step_stage.txt");
         data->mIsWeekGame = true;
         data->mWeekBossHealth = 50;
@@ -55,9 +63,6 @@ protected:
             data->mWeekBullets.push_back(VeyGame::WeekGameApplyBullet{type, 0});
         MakeLevel();
         mController->InitPuzzleData(100000, 1, 1357);
-        ASSERT_TRUE(AI()->IsReady());
-        Ready();
-        ASSERT_NE(nullptr, Boss());
     }
 
     WeekGameBossAnimationController* Boss() const {
@@ -341,14 +346,7 @@ protected:
         LevelRun::SetUp();
         // The first world the game loads replaces every entity: let it settle before the level.
         for (int i = 0; i < 3; ++i) LevelRun::Frame(33);
-        VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
-        LoadStage("step_stage.txt");
-        data->mIsWeekGame = true;
-        data->mWeekBossHealth = 50;
-        for (std::int32_t type = 30; type <= 34; ++type)
-            data->mWeekBullets.push_back(VeyGame::WeekGameApplyBullet{type, 0});
-        MakeLevel();
-        mController->InitPuzzleData(100000, 1, 1357);
+        StartWeekly();
         ASSERT_NE(nullptr, Boss());
     }
     // Frames until control is back, noting what the boss showed; false when it never is.
