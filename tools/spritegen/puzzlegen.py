@@ -11,6 +11,8 @@ Writes under the resources folder:
 - Game/Sprite/bg_bang3.zoSprite: the board tile frames with their one-digit suffixes.
 - Game/Action/puzzle_blik_box0.zoAction to puzzle_blik_box7.zoAction, pveEff_1.zoAction and
   langA.zoAction: one actor per name the item appearance table hands out.
+- UI/Action/boss.zoAction: the weekly boss (every figure with its three hit variants, the shield
+  and its hits) and the two background layers "BGup" and "BGdown".
 
 Resting faces have two key frames and loop where the appearance table says; effects are three or
 four key frames that grow and fade, played once.
@@ -103,13 +105,16 @@ def frame_file(frames):
 
 
 def actor_file(actors):
-    """actors: list of (name, frame index, loop, effect)."""
+    """actors: list of (name, frame index, loop, effect); effect may also be the key frames themselves,
+    a list of (time, scale, alpha)."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>']
     for index, (name, frame, loop, effect) in enumerate(actors):
         lines += [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
                   '        <LayerList>', '            <Layer Name="Body" Lead="True">']
         keys = [(0, 0.6, 1.0), (1, 1.0, 1.0), (2, 1.3, 0.6), (3, 1.5, 0.0)] if effect else [(0, 1.0, 1.0),
                                                                                            (2, 1.1, 1.0)]
+        if isinstance(effect, list):
+            keys = effect
         for time, scale, alpha in keys:
             lines += [f'                <FrameRef Resfile="{FRAMES_GUID}" Frameid="{frame}">',
                       f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
@@ -211,6 +216,32 @@ def with_frame(actors, frame, effect_frame=None):
             for n, loop, effect in actors]
 
 
+def write_boss_actions(root):
+    """The weekly boss's actor file: big discs for the two forms, rings for hits and the shield,
+    tile shades for the two background layers. Resting figures loop; the rest play once."""
+    normal, angry = 1, 6
+    figures = [("daiji", True), ("ruchang", False), ("xuli", True), ("gongji", False), ("yun", True),
+               ("shibai", False)]
+    hits = ["shouji0", "yunshouji", "xulishouji"]
+    actors = []  # (name, frame, loop, keys of (time, scale, alpha))
+    rest_keys = [(0, 4.0, 1.0), (2, 4.3, 1.0)]
+    once_keys = [(0, 4.0, 1.0), (1, 4.6, 1.0), (2, 4.0, 0.8), (3, 4.0, 1.0)]
+    hit_keys = [(0, 4.0, 1.0), (1, 3.4, 0.7), (2, 4.0, 1.0)]
+    for prefix, frame, names in (("boss1_", normal, figures), ("boss1B_", angry, figures)):
+        for name, loop in names:
+            if prefix == "boss1B_" and name in ("ruchang", "shibai"):
+                continue  # the angry form has no entrance and no defeat of its own
+            actors.append((prefix + name, frame, loop, rest_keys if loop else once_keys))
+        for hit in hits:
+            actors += [(f"{prefix}{hit}{d}", frame, False, hit_keys) for d in (1, 2, 3)]
+    actors.append(("wudi", EFFECT_B, True, [(0, 5.0, 0.8), (2, 5.3, 0.6)]))
+    actors += [(f"wudi_shouji{d}", EFFECT_B, False, [(0, 5.0, 1.0), (1, 6.0, 0.4), (2, 5.0, 0.8)])
+               for d in (1, 2, 3)]
+    actors.append(("BGup", TILE_1, True, [(0, 20.0, 0.5), (4, 20.0, 0.5)]))
+    actors.append(("BGdown", TILE_2, True, [(0, 20.0, 0.7), (4, 20.0, 0.7)]))
+    write_text(os.path.join(root, "UI", "Action", "boss.zoAction"), actor_file(actors))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
@@ -235,6 +266,7 @@ def main():
     soda += [(n + "_odd", WATER, loop, effect) for n, _, loop, effect in soda]
     soda += [(n, BUBBLE, True, False) for n in BUBBLES]
     write_text(os.path.join(action, "langA.zoAction"), actor_file(soda))
+    write_boss_actions(root)
 
 
 if __name__ == "__main__":

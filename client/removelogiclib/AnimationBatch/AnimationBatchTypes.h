@@ -153,9 +153,13 @@ enum UIEventTranslation : int32_t {
   UI_EVENT_COLLECT_1_FLY = 24,
   UI_EVENT_COLLECT_2_FLY = 25,
   UI_EVENT_GIFT_CONTENT = 26,
+  /// The weekly boss used its skill, and how many steps its skill has left (value 0); the scene
+  /// routes both, the rules record neither yet.
+  UI_EVENT_BOSS_SKILL_USED = 29,
   UI_EVENT_BOSS_STATE = 30,
   UI_EVENT_BOSS_SHIELD_ON = 31,
   UI_EVENT_BOSS_SHIELD_OFF = 32,
+  UI_EVENT_BOSS_SKILL_STEPS = 34,
   UI_EVENT_WEEK_LEVEL_DONE = 35,
   UI_EVENT_SODA_PAGE = 37,
 };

@@ -15,6 +15,7 @@
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "VeyGameConfig.h"
 #include "VeyTextHUD.h"
+#include "WeekGameBossAnimationController.h"
 #include "ubxTimer.h"
 
 namespace VeyGame {
@@ -179,10 +180,19 @@ void PuzzleGameManager::UIEventHandler(UIEventTranslation event, const std::vect
             PuzzlePost::ToEntities(gift);
             break;
         }
+        case UI_EVENT_BOSS_SKILL_USED:
+            if (mWeekBossController) mWeekBossController->BossUseSkill();
+            break;
         case UI_EVENT_BOSS_STATE:
+            if (mWeekBossController)
+                mWeekBossController->ChangeWeekGameBossLogicState(static_cast<WeekGameBossStatus>(first));
+            break;
         case UI_EVENT_BOSS_SHIELD_ON:
         case UI_EVENT_BOSS_SHIELD_OFF:
-            // The weekly boss animations come later; until then the boss shows nothing.
+            if (mWeekBossController) mWeekBossController->SetBossShield(event == UI_EVENT_BOSS_SHIELD_ON);
+            break;
+        case UI_EVENT_BOSS_SKILL_STEPS:
+            if (mWeekBossController) mWeekBossController->UpdateBossUseSkillStatus(first);
             break;
         case UI_EVENT_WEEK_LEVEL_DONE:
             ReportWeekGameLevel();

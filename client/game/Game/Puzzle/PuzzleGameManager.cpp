@@ -18,6 +18,7 @@
 #include "SettingConfig.h"
 #include "State/StateManage.h"
 #include "TimerManager.h"
+#include "WeekGameBossAnimationController.h"
 #include "WorldLoader.h"
 #include "ubxDebug.h"
 #include "ubxTimer.h"
@@ -64,6 +65,7 @@ PuzzleGameManager::~PuzzleGameManager() {
     if (Player* player = CurrentPlayer()) player->GetFruitBulletSystem().mExtraAttack = 0;
     delete mGameAI;
     delete mBatchPlayer;
+    delete mWeekBossController;
     DeleteLocalPlay();
     if (mStateEntityId != kNoEntity && Talum::EntityManager::self) {
         Talum::EntityManager::self->RemoveEntity(mStateEntityId, true);
@@ -72,8 +74,9 @@ PuzzleGameManager::~PuzzleGameManager() {
 
 void PuzzleGameManager::ResetExceptObject() {
     mPressed = false;
-    // The tutorial and the weekly boss animations are made only once their classes exist.
+    // The tutorial is made only once its class exists.
     mNewBieSys = nullptr;
+    delete mWeekBossController;
     mWeekBossController = nullptr;
     mTipsRow = -1;
     mTipsCol = -1;
@@ -130,6 +133,7 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
         if (mStateEntityId != kNoEntity) entities->RemoveEntity(mStateEntityId, true);
         Talum::Entity* state = entities->CreateEntity("Static", "Static", true);
         mStateEntityId = state ? state->GetID() : kNoEntity;
+        if (StateManage* states = GetStateManage()) states->Init(this, mGameAI);
     }
 
     const std::uint64_t startTime = static_cast<std::uint64_t>(ubxTimerGetUST());
@@ -205,7 +209,12 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
 
     InitAllTimer();
 
-    if (!weekly && entities && entities->GetEntityTemplate("PuzzleFightBoss")) {
+    if (weekly) {
+        delete mWeekBossController;
+        mWeekBossController = new WeekGameBossAnimationController();
+        mWeekBossController->InitBackgroundAnimationItem();
+        mWeekBossController->InitBossAnimationItem(0);
+    } else if (entities && entities->GetEntityTemplate("PuzzleFightBoss")) {
         entities->CreateEntity("PuzzleFightBoss", "PuzzleFightBoss", true);
     }
     PuzzlePost::Entities(EVENT_PUZZLE_STAGE_READY);
@@ -575,7 +584,7 @@ void PuzzleGameManager::OnEvent(Talum::Event* event) {
             StartPlay();
             break;
         case EVENT_WEEK_GAME_BOSS_ENTER:
-            // The weekly boss animations come later; without them there is nothing to enter.
+            if (mWeekBossController) mWeekBossController->BossEnterBattleField();
             break;
         case EVENT_PUZZLE_TIME_ADD_SHOWN:
             mClockHeld = false;
@@ -639,6 +648,7 @@ void PuzzleGameManager::OnUpdate(float seconds) {
     if (!mButtonReady) {
         if (--mButtonLockFrames <= 0) mButtonReady = true;
     }
+    if (mWeekBossController) mWeekBossController->UpdateAnimationVec();
     StatSecurityFlowTime(seconds);
     ClockStep(seconds);
     TipsStep();

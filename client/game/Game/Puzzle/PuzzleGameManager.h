@@ -67,8 +67,15 @@ enum PuzzleGameEvent : std::int32_t {
     EVENT_PUZZLE_SOUND_BOX_BREAK = 326,
     EVENT_PUZZLE_SOUND_ICE_BREAK = 327,
     EVENT_PUZZLE_SOUND_CAGE_OPEN = 328,
+    EVENT_PUZZLE_SOUND_TOOL_BUTTON = 334,
     EVENT_PUZZLE_SOUND_COLLECT_1_CREATE = 335,
     EVENT_PUZZLE_SOUND_COLLECT_1_FLY = 336,
+    EVENT_PUZZLE_SOUND_HAMMER_USED = 337,
+    EVENT_PUZZLE_SOUND_SWAP_FIRST_CELL = 338,
+    EVENT_PUZZLE_SOUND_SWAP_TOOL_USED = 339,
+    EVENT_PUZZLE_SOUND_SPECIAL_CELL = 340,
+    EVENT_PUZZLE_SOUND_SPECIAL_TOOL_USED = 341,
+    EVENT_PUZZLE_SOUND_ROLLBACK_USED = 342,
     EVENT_PUZZLE_SOUND_GAS = 344,
     EVENT_PUZZLE_SOUND_GAS_CLEAR = 345,
     EVENT_PUZZLE_SOUND_SPECIAL_GAS = 346,
@@ -83,6 +90,8 @@ enum PuzzleGameEvent : std::int32_t {
     EVENT_PUZZLE_STEPS_SET = 520,
     EVENT_PUZZLE_PASS_SCORE = 528,
     EVENT_PUZZLE_PASS_STEPS = 530,
+    EVENT_PUZZLE_TOOL_BUTTON = 622,
+    EVENT_PUZZLE_TOOL_USE_OK = 624,
     EVENT_PUZZLE_TOOL_CANCELLED = 625,
     EVENT_PUZZLE_INPUT_RESUME = 626,
     EVENT_PUZZLE_TOOL_USE_END = 627,
@@ -105,6 +114,12 @@ enum PuzzleGameEvent : std::int32_t {
     EVENT_PUZZLE_STAGE_OVER = 689,
     EVENT_PUZZLE_LEAVE_STAGE = 690,
     EVENT_PUZZLE_CELL_TOUCHED = 691,
+    EVENT_PUZZLE_TOOL_CHOSEN_4 = 692,
+    EVENT_PUZZLE_TOOL_CHOSEN_5 = 693,
+    EVENT_PUZZLE_TOOL_CHOSEN_6 = 694,
+    EVENT_PUZZLE_TOOL_CHOSEN_7 = 695,
+    EVENT_PUZZLE_TOOL_CHOSEN_8 = 696,
+    EVENT_PUZZLE_TOOL_CHOSEN_9 = 697,
     EVENT_PUZZLE_ROLLBACK_SHOW = 698,
     EVENT_PUZZLE_REARRANGE_SHOW = 700,
     EVENT_PUZZLE_THREE_STEP_SHOW = 701,
@@ -172,6 +187,8 @@ public:
     // The batch player: every batch of the operation has played.
     void DoAllItemPlayerFinish();
     void RecordRunOneStep(OperateStruct op);
+    // Appends the operation to the operation record and writes it to the developer record.
+    void RecordOperation(std::int32_t type, const GridPosition& from, const GridPosition& to);
     void ResetTips(bool startTimers, bool search);
     bool GetUIButtonClickable() const;
     StateManage* GetStateManage() const;
@@ -214,6 +231,8 @@ public:
 
     // ---- State, read by the touch component, the tool states and tests ----
     bool IsIdle() const { return mIdle; }
+    // The hammer holds the board still while its item is asked for.
+    void SetIdle(bool idle) { mIdle = idle; }
     bool IsPlayStarted() const { return mPlayStarted; }
     bool IsPressed() const { return mPressed; }
     bool IsClockRunning() const { return mClockRunning; }
@@ -255,7 +274,6 @@ private:
     void ReplayStep();
     // The shared part of a swipe: plays the swap from the origin's cell towards the point.
     int SlideFrom(const Talum::Vec2D<int>& origin, const Talum::Vec2D<int>& point, bool fake);
-    void RecordOperation(std::int32_t type, const GridPosition& from, const GridPosition& to);
     bool IsTouchAccepted() const;
     bool IsTimeLimitBoard() const;
     std::int32_t BoardType() const;

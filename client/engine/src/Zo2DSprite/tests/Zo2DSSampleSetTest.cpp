@@ -56,10 +56,10 @@ void ExpectSameImages(const Zo2DSImageFile& xml, const Zo2DSImageFile& bin) {
 TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
     // The level board's art (Game/) comes beside the sprite samples: one image, two frame and ten
-    // actor files.
+    // actor files, and the weekly boss's actor file (UI/).
     ASSERT_EQ(5u, images->GetFileCount());
     ASSERT_EQ(3u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(11u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(12u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());

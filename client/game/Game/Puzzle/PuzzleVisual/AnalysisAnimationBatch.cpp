@@ -9,6 +9,7 @@
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "SodaLayerAnimationController.h"
+#include "WeekGameBossAnimationController.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
@@ -226,6 +227,11 @@ void AnalysisAnimationBatch::CollectBatchAnimation(std::int32_t batchId, std::in
 
 void AnalysisAnimationBatch::BatchAnimationOver(const OneAnimationBatch& batch) {
     if (batch.mType == BATCH_DROP) PlaySound(SOUND_DROP_LAND);
+    // The bullet has reached the boss.
+    if (batch.mType == BATCH_BULLET && mGameManager) {
+        if (WeekGameBossAnimationController* boss = mGameManager->GetWeekGameBossAnimationController())
+            boss->AttackBoss();
+    }
 }
 
 void AnalysisAnimationBatch::ClearPointAnimation(std::int32_t key) {

@@ -206,6 +206,10 @@ private:
     void StepOnce();
     void EndBatch(OneAnimationBatch& batch);
     void BatchAnimationOver(const OneAnimationBatch& batch);
+    // A weekly boss bullet: the piece or obstacle of the cell flies, spinning, to the boss.
+    PointCount PlayBullet(int batch, const PointBullet& bullet);
+    // Where the weekly boss stands (or where its hits land); (0, 0) without a boss.
+    Talum::Vec2D<float> BossPoint(bool hitPoint) const;
     void BatchVectorAllFinish();
     bool PlayCurSubPointAnimation(const SubOnePointAnimation& sub);
     void FreeRetired();

@@ -12,6 +12,7 @@
 #include "RemoveLogic/PuzzleBoard/PuzzleBoard.h"
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "SodaLayerAnimationController.h"
+#include "WeekGameBossAnimationController.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
@@ -29,6 +30,9 @@ PointCount Count(std::int32_t started, std::int32_t finished) {
 PointCount Done() { return Count(1, 1); }
 PointCount Awaited(std::int32_t n = 1) { return Count(n, 0); }
 PointCount Nothing() { return PointCount(); }
+
+// Degrees per second of a bullet's spin on its way to the boss.
+constexpr float kBulletSpinSpeed = 1200.0f;
 
 bool IsSpecial(std::int32_t attr) {
     return attr == ATTR_VERTICAL_WAVE || attr == ATTR_HORIZONTAL_WAVE || attr == ATTR_HURRICANE || attr == ATTR_GAS;
@@ -533,6 +537,8 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayBoardPoint(std::i
             Talum::Vec2D<float> start(0.0f, 0.0f);
             if (walk.mFace == RAY_FACE_HUD && mGameManager) {
                 mGameManager->GetUIPos(static_cast<UIPosition>(3), start.x, start.y);
+            } else if (walk.mFace == RAY_FACE_BOSS) {
+                start = BossPoint(false);
             }
             const Talum::Vec2D<float> end = CellPoint(walk.mRow, walk.mCol);
             const float dx = start.x - end.x;
@@ -670,8 +676,7 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayBoardPoint(std::i
             return drop ? Awaited() : Unreported("a water drop without its face", batch, water.mRow, water.mCol);
         }
         case POINT_BULLET:
-            // The weekly boss's bullets fly to a boss this scene does not show yet.
-            return Nothing();
+            return PlayBullet(batch, point.mBullet);
         default:
             return Nothing();
     }
@@ -719,6 +724,41 @@ bool AnalysisAnimationBatch::PlayBoardSubPoint(const SubOnePointAnimation& sub) 
         default:
             return true;
     }
+}
+
+}  // namespace VeyGame
+
+namespace VeyGame {
+
+Talum::Vec2D<float> AnalysisAnimationBatch::BossPoint(bool hitPoint) const {
+    WeekGameBossAnimationController* boss = mGameManager ? mGameManager->GetWeekGameBossAnimationController() : nullptr;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    if (boss && hitPoint) boss->GetWeekGameAttackBossPos(x, y);
+    if (boss && !hitPoint) boss->GetWeekGameBossPos(x, y);
+    return Talum::Vec2D<float>(static_cast<float>(x), static_cast<float>(y));
+}
+
+AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::PlayBullet(int batch, const PointBullet& bullet) {
+    const Talum::Vec2D<float> start = CellPoint(bullet.mRow, bullet.mCol);
+    const Talum::Vec2D<float> target = BossPoint(true);
+    const bool piece = bullet.mItemAttr != -1 && bullet.mItemType != -1 && bullet.mItemType != MOVING_EMPTY;
+    if (piece) {
+        CreateSpecialMovingAnimationItem(bullet.mPointId, bullet.mRow, bullet.mCol,
+                                         static_cast<MovingItemType>(bullet.mItemType),
+                                         static_cast<CMovingItemAttr>(bullet.mItemAttr), bullet.mTickCount, 0, 0, false);
+    } else if (bullet.mStaticType != 0) {
+        CreateSpecialStaticAnimationItem(bullet.mPointId, bullet.mRow, bullet.mCol,
+                                         static_cast<StaticItemType>(bullet.mStaticType), false, 0,
+                                         static_cast<IceCollectType>(0), false, false);
+    } else {
+        return Nothing();
+    }
+    const bool flies =
+        GenerateRayWalkAnimationItem(batch, start, target, RAY_FACE_BOSS, bullet.mPointId, 0.0f, kBulletSpinSpeed);
+    if (!flies || (start.x == target.x && start.y == target.y))
+        return Unreported("a bullet without its flight", batch, bullet.mRow, bullet.mCol);
+    return Awaited();
 }
 
 }  // namespace VeyGame

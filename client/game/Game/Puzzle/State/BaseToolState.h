@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "RemoveLogic/LayerData/PuzzleItemTypes.h"
+
 namespace VeyGame {
 
 // One state of a tool use on the level board. Names: 0 a cell-targeted tool is chosen, 2 the
 // tool is being aimed or waits for the server, 3 the last use ended, 4 the last use was cancelled.
-// So far it carries its tool type and name only; the states' behaviour comes with the tool flow.
+// Every operation has a neutral default, so a state overrides only what it does.
 class BaseToolState {
 public:
     static constexpr std::int32_t kNameActive = 0;
@@ -16,11 +18,24 @@ public:
 
     BaseToolState() = default;
     virtual ~BaseToolState() {}
+    BaseToolState(const BaseToolState&) = delete;
+    BaseToolState& operator=(const BaseToolState&) = delete;
 
-    std::int32_t GetStateName() const { return mStateName; }
-    void SetStateName(std::int32_t name) { mStateName = name; }
-    std::int32_t GetToolType() const { return mToolType; }
-    void SetToolType(std::int32_t type) { mToolType = type; }
+    // The state that follows this one (owned by the caller), null when none does.
+    virtual BaseToolState* next() { return nullptr; }
+    // A touch on the cell; 0 refuses it.
+    virtual std::int32_t OnMouseDown(GridPosition* cell) {
+        (void)cell;
+        return 0;
+    }
+    virtual std::int32_t GetStateName() const { return mStateName; }
+    virtual void SetStateName(std::int32_t name) { mStateName = name; }
+    virtual void OnUpdate(float seconds) { (void)seconds; }
+    // The server accepted the item use.
+    virtual void ToolUseSuccess() {}
+    virtual void SetToolType(std::int32_t type) { mToolType = type; }
+    virtual std::int32_t GetToolType() const { return mToolType; }
+    virtual void CauseTool(GridPosition* cell) { (void)cell; }
 
 protected:
     std::int32_t mToolType = 0;
