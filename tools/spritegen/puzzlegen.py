@@ -285,12 +285,13 @@ def cloud_actors(first_id):
         for puff in range(n):
             y = -330 + puff * 70
             start, end = -380 + puff * 160, 380 + puff * 160
-            lines.append(f'            <Layer Name="Puff{puff}" Lead="{"True" if puff == 0 else "False"}">')
+            # No lead layer: the actor itself stays where the backdrop puts it, each puff moves.
+            lines.append(f'            <Layer Name="Puff{puff}" Lead="False">')
             for time, x in ((0, start), (240, end)):
                 lines += [f'                <FrameRef Resfile="{FRAMES_GUID}" Frameid="{CLOUD}">',
                           f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
                           f'                    <LocalTrans>{x},{y},0</LocalTrans>',
-                          '                    <WorldScale>3,3,1</WorldScale>',
+                          '                    <LocalScale>1.5,1.5,1</LocalScale>',
                           '                    <BColor R="1" G="1" B="1" A="0.8" />', '                </FrameRef>']
             lines.append('            </Layer>')
         lines += ['        </LayerList>', '    </Actor>']
