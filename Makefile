@@ -14,10 +14,16 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Builds and runs the program headless on the sample resources for 90 frames (3 s at 30 per second);
+# Builds and plays the sample stored stage 6 with seed 4242 headless, offline, from the data root
+# build/data (where the build writes the sample stored stages): three scripted swipes between cell
+# centres (view points), the last one's cascade settled by frame 200 (about 7 s at 30 per second);
 # the last frame is written to build/last-frame.png for a person to look at.
+LEVEL_SWIPES = --touch 30:began:1:160.1:137 --touch 38:moved:1:160.1:170 --touch 39:ended:1:160.1:170 \
+               --touch 90:began:1:258.7:137 --touch 98:moved:1:258.7:170 --touch 99:ended:1:258.7:170 \
+               --touch 150:began:1:94.3:170 --touch 158:moved:1:127.2:170 --touch 159:ended:1:127.2:170
 run: build
-	$(BUILD_DIR)/client/project/linux/veygame --resources resources --headless --frames 90 --png $(abspath $(BUILD_DIR))/last-frame.png
+	$(BUILD_DIR)/client/project/linux/veygame --resources resources --headless --frames 200 \
+	  --data $(abspath $(BUILD_DIR))/data --level 6:4242 $(LEVEL_SWIPES) --png $(abspath $(BUILD_DIR))/last-frame.png
 
 # Builds everything and runs every test; the output ends with CTest's summary.
 test: build

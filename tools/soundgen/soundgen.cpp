@@ -1,6 +1,7 @@
 // Writes the sample sounds of the resource set: the sprite actor's two key-frame effects, the GUI
-// buttons' click, the message box's confirm and cancel sounds, a 16-bit sine WAV and a short stereo
-// music loop. Usage: soundgen <folder>
+// buttons' click, the message box's confirm and cancel sounds, a 16-bit sine WAV, a short stereo
+// music loop, and the level's sound effects and two music tracks. Usage: soundgen <folder>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     }
     const std::string folder = std::string(argv[1]) + "/";
     struct Output {
-        const char* name;
+        std::string file;
         std::vector<uint8_t> bytes;
     };
     const std::vector<Output> outputs = {
@@ -47,9 +48,45 @@ int main(int argc, char** argv) {
          SoundWriter::Ogg(Melody({392.0, 440.0, 494.0, 523.0, 494.0, 440.0, 392.0, 330.0}, 0.5, 2), 2,
                           kRate)},
     };
-    for (const Output& output : outputs) {
-        if (output.bytes.empty() || !SoundWriter::WriteFile(folder + output.name, output.bytes)) {
-            std::fprintf(stderr, "soundgen: cannot write %s%s\n", folder.c_str(), output.name);
+    // The level's sounds: one short tone each, its pitch from its number so that each sounds apart;
+    // the two level music tracks are slow melodies in two keys.
+    const std::vector<std::pair<int, const char*>> level = {
+        {7, "UI_touch"}, {51, "G_ballooncreate"}, {52, "G_balloonget"}, {53, "G_balloonretroaction"},
+        {54, "G_boxbroken"}, {55, "G_icebroken"}, {56, "G_lockbroken"}, {57, "UI_stagewin"},
+        {58, "UI_stagefail"}, {59, "UI_star"}, {60, "UI_step10"}, {61, "UI_step5"}, {62, "G_useitem"},
+        {63, "G_disappear"}, {64, "G_exchange1"}, {65, "G_exchange2"}, {66, "G_changetoshock1"},
+        {67, "G_changetoshock2"}, {68, "G_backstep"}, {69, "UI_guide"}, {70, "G_ghostabsorb"},
+        {71, "G_ghostabsorb_loop"}, {72, "G_ghostsing"}, {73, "G_ghostsing_loop"}, {74, "G_elimination"},
+        {75, "G_dropelimination1"}, {76, "G_dropelimination2"}, {77, "G_dropelimination3"},
+        {78, "G_dropelimination4"}, {79, "V_dropeending1"}, {80, "V_dropeending2"}, {81, "V_dropeending3"},
+        {82, "UI_lastblik"}, {83, "G_xray"}, {88, "A_combo5"}, {102, "A_select"}, {103, "A_falsemove"},
+        {104, "V_ready"}, {115, "A_ground"}, {122, "G_produceshock"}, {123, "G_producebomb"},
+        {124, "G_produceghost"}, {125, "G_shockwave"}, {126, "G_bomb"}, {127, "G_rearrangement"},
+        {132, "UI_clouddisappear"}, {135, "G_petattack_lv1"}, {139, "G_monstertombstone"},
+        {142, "G_candyjarhit"}, {143, "G_candycreate"}, {144, "G_candyget"}, {145, "G_candyretroaction"},
+        {149, "G_screembroken"}, {150, "G_chocolatebroken"}, {151, "G_bombboom"}, {156, "G_addthree"},
+        {157, "G_smushcreate"}, {158, "G_smushbroken"}, {159, "G_bmushhit"}, {160, "G_bmushbroken"},
+        {161, "G_grass"}, {162, "G_packagebroken"}, {163, "G_packageretroaction"}, {164, "G_timebombbroken"},
+        {165, "G_timebomb"}, {166, "G_addtime"}, {167, "G_addtimefly"}, {168, "G_addtimeretroaction"},
+        {169, "G_timebegin"}, {170, "G_popretroaction"}, {171, "G_popboom"}, {172, "G_popget"},
+        {173, "G_waterlevelup"}, {174, "G_abaoget"}, {175, "G_abaoretroaction"}, {176, "G_abaorelease"},
+        {181, "G_cloudbroken"}, {182, "G_cloudmove"}, {183, "G_cloudspilit"}, {199, "G_jellybroken"},
+        {200, "V_help"}, {201, "G_weekbosshit"}, {202, "G_bossgetpower"}, {203, "G_weekbossattack"},
+        {204, "G_bossangry"}, {205, "G_bossgone"}, {206, "UI_weekgamewinman"}, {207, "UI_weekgamewinwoman"},
+        {208, "UI_stagefailscore"}};
+    std::vector<Output> all = outputs;
+    for (const auto& sound : level) {
+        // Every effect number its own pitch, a semitone apart, between 220 Hz and about 1.8 kHz.
+        const double pitch = 220.0 * std::pow(2.0, (sound.first % 37) / 12.0);
+        all.push_back({std::string(sound.second) + ".ogg", SoundWriter::Ogg(Melody({pitch, pitch * 1.25}, 0.06, 1), 1, kRate)});
+    }
+    all.push_back({"bgm_game_puzzle.ogg", SoundWriter::Ogg(Melody({262.0, 330.0, 392.0, 330.0, 294.0, 349.0, 440.0, 349.0}, 0.4, 2),
+                                             2, kRate)});
+    all.push_back({"bgm_game_puzzle2.ogg", SoundWriter::Ogg(Melody({220.0, 262.0, 330.0, 262.0, 247.0, 294.0, 370.0, 294.0}, 0.4, 2),
+                                             2, kRate)});
+    for (const Output& output : all) {
+        if (output.bytes.empty() || !SoundWriter::WriteFile(folder + output.file, output.bytes)) {
+            std::fprintf(stderr, "soundgen: cannot write %s%s\n", folder.c_str(), output.file.c_str());
             return 1;
         }
     }

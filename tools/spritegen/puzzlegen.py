@@ -10,9 +10,13 @@ Writes under the resources folder:
 - Game/Sprite/puzzle_sample.zoSprite: one frame per image, the frames the actors show.
 - Game/Sprite/bg_bang3.zoSprite: the board tile frames with their one-digit suffixes.
 - Game/Action/puzzle_blik_box0.zoAction to puzzle_blik_box7.zoAction, pveEff_1.zoAction and
-  langA.zoAction: one actor per name the item appearance table hands out.
+  langA.zoAction: one actor per name the item appearance table hands out; pveEff_1 also holds the
+  level backdrop's drifting clouds "yun1" to "yun4".
 - UI/Action/boss.zoAction: the weekly boss (every figure with its three hit variants, the shield
   and its hits) and the two background layers "BGup" and "BGdown".
+- Game/Image/puzzle_backdrop.pzd, Game/Image/PuzzleBackdrop.xml and Game/Sprite/map_bg.zoSprite: the
+  level backdrop's three pictures "map_bg1" to "map_bg3", small gradients scaled up to the 640 x 960
+  design screen.
 
 Resting faces have two key frames and loop where the appearance table says; effects are three or
 four key frames that grow and fade, played once.
@@ -36,7 +40,7 @@ TILES_GUID = 2003
 
 KIND_COLOURS = [(150, 150, 150), (230, 60, 60), (60, 190, 70), (60, 100, 230), (240, 200, 40),
                 (180, 80, 220), (240, 140, 40), (60, 210, 210)]
-EFFECT_A, EFFECT_B, WATER, BUBBLE, TILE_1, TILE_2, BORDER, BLACK, CORNER, FILLER = range(8, 18)
+EFFECT_A, EFFECT_B, WATER, BUBBLE, TILE_1, TILE_2, BORDER, BLACK, CORNER, FILLER, CLOUD = range(8, 19)
 
 
 def cell_pixel(cell, x, y):
@@ -66,6 +70,11 @@ def cell_pixel(cell, x, y):
         return [220, 200, 150, 255] if x < 6 and y < 6 else [0, 0, 0, 0]
     if cell == FILLER:
         return [45, 50, 85, 200]
+    if cell == CLOUD:
+        # A soft white puff: three overlapping discs.
+        puffs = ((-7, 2, 8), (0, -3, 10), (7, 2, 8))
+        inside = any(((cx - px) ** 2 + (cy - py) ** 2) ** 0.5 <= r for px, py, r in puffs)
+        return [250, 252, 255, 200] if inside and abs(cy) <= 11 else [0, 0, 0, 0]
     return [0, 0, 0, 0]
 
 
@@ -93,13 +102,22 @@ def image_file():
     return "\n".join(lines) + "\n"
 
 
-def frame_file(frames):
+# The board's cells are 74 design units apart: every sheet cell is drawn that large. Pieces and
+# effects stand at a cell's centre, so their frames are centred; a board tile stands at its cell's
+# top left corner.
+CELL_SCALE = 74 / CELL
+
+
+def frame_file(frames, centred=True):
     """frames: list of (name, image id)."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    half = CELL * CELL_SCALE / 2 if centred else 0.0
     for index, (name, image) in enumerate(frames):
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
-                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}" />',
-                  '        </ImageRefList>', '    </Frame>']
+                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
+                  f'                <LocalScale>{CELL_SCALE:.4f},{CELL_SCALE:.4f},1</LocalScale>',
+                  f'                <LocalTrans>{-half:.1f},{-half:.1f},0</LocalTrans>',
+                  '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
     lines.append('</FrameList>')
     return "\n".join(lines) + "\n"
 
@@ -242,6 +260,81 @@ def write_boss_actions(root):
     write_text(os.path.join(root, "UI", "Action", "boss.zoAction"), actor_file(actors))
 
 
+# The level backdrop: three pictures of BACKDROP_W x BACKDROP_H pixels side by side, each a vertical
+# gradient of its own colours, shown scaled by BACKDROP_SCALE to fill the 640 x 960 design screen.
+BACKDROP_W = 32
+BACKDROP_H = 48
+BACKDROP_SCALE = 20
+BACKDROP_GUID = 1010
+BACKDROP_COLOURS = [((120, 190, 240), (60, 150, 90)), ((250, 190, 140), (120, 90, 160)),
+                    ((90, 100, 170), (30, 40, 80))]
+
+
+def backdrop_sheet():
+    rows = []
+    for y in range(BACKDROP_H):
+        t = y / (BACKDROP_H - 1)
+        row = []
+        for top, bottom in BACKDROP_COLOURS:
+            colour = [round(a + (b - a) * t) for a, b in zip(top, bottom)]
+            row += (colour + [255]) * BACKDROP_W
+        rows.append(row)
+    return rows
+
+
+def backdrop_art(root):
+    write_pzd(os.path.join(root, "Game", "Image"), "puzzle_backdrop", BACKDROP_W * 3, BACKDROP_H, backdrop_sheet())
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
+             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
+             '    <SCTex Path="Game/Image/" File="puzzle_backdrop" />', '</SCTexList>', '<ImageList>']
+    for k in range(3):
+        lines.append(f'    <Image ID="{k}" Name="map_bg{k + 1}" SrcX="{k * BACKDROP_W}" SrcY="0" SrcW="{BACKDROP_W}"'
+                     f' SrcH="{BACKDROP_H}" Alphablend="False" />')
+    lines.append('</ImageList>')
+    write_text(os.path.join(root, "Game", "Image", "PuzzleBackdrop.xml"), "\n".join(lines) + "\n")
+    frames = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for k in range(3):
+        frames += [f'    <Frame ID="{k}" Name="map_bg{k + 1}">', '        <ImageRefList>',
+                   f'            <ImageRef Resfile="{BACKDROP_GUID}" Imageid="{k}">',
+                   f'                <LocalScale>{BACKDROP_SCALE},{BACKDROP_SCALE},1</LocalScale>',
+                   # Centred on the entity, which stands at the screen's centre.
+                   f'                <LocalTrans>{-BACKDROP_W * BACKDROP_SCALE // 2},{-BACKDROP_H * BACKDROP_SCALE // 2},0</LocalTrans>',
+                   '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
+    frames.append('</FrameList>')
+    write_text(os.path.join(root, "Game", "Sprite", "map_bg.zoSprite"), "\n".join(frames) + "\n")
+
+
+# The backdrop's clouds (in pveEff_1): cloud n drifts across the upper screen, looping, with n puffs.
+CLOUD_COUNT = 4
+
+
+def cloud_actors(first_id):
+    lines = []
+    for n in range(1, CLOUD_COUNT + 1):
+        lines += [f'    <Actor ID="{first_id + n - 1}" Name="yun{n}">', '        <Loop>True</Loop>',
+                  '        <LayerList>']
+        for puff in range(n):
+            y = -330 + puff * 70
+            start, end = -380 + puff * 160, 380 + puff * 160
+            # No lead layer: the actor itself stays where the backdrop puts it, each puff moves.
+            lines.append(f'            <Layer Name="Puff{puff}" Lead="False">')
+            for time, x in ((0, start), (240, end)):
+                lines += [f'                <FrameRef Resfile="{FRAMES_GUID}" Frameid="{CLOUD}">',
+                          f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
+                          f'                    <LocalTrans>{x},{y},0</LocalTrans>',
+                          '                    <LocalScale>1.5,1.5,1</LocalScale>',
+                          '                    <BColor R="1" G="1" B="1" A="0.8" />', '                </FrameRef>']
+            lines.append('            </Layer>')
+        lines += ['        </LayerList>', '    </Actor>']
+    return lines
+
+
+def with_clouds(actor_text, first_id):
+    """Appends the cloud actors to an actor file's text."""
+    head, tail = actor_text.rsplit('</ActorList>', 1)
+    return head + "\n".join(cloud_actors(first_id)) + "\n</ActorList>" + tail
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
@@ -252,7 +345,7 @@ def main():
     write_text(os.path.join(root, "Game", "Image", "PuzzleSample.xml"), image_file())
     write_text(os.path.join(root, "Game", "Sprite", "puzzle_sample.zoSprite"),
                frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)]))
-    write_text(os.path.join(root, "Game", "Sprite", "bg_bang3.zoSprite"), frame_file(tile_frames()))
+    write_text(os.path.join(root, "Game", "Sprite", "bg_bang3.zoSprite"), frame_file(tile_frames(), centred=False))
     action = os.path.join(root, "Game", "Action")
     box0 = [(n, BLACK if n == "black" else (EFFECT_A if effect else 0), loop, effect)
             for n, loop, effect in piece_actors()]
@@ -261,12 +354,14 @@ def main():
         write_text(os.path.join(action, f"puzzle_blik_box{kind}.zoAction"),
                    actor_file(with_frame(kind_actors(), kind, EFFECT_B)))
     effects = [(n, False, True) for n in EFFECT_ONCE] + [(n, True, True) for n in EFFECT_LOOP]
-    write_text(os.path.join(action, "pveEff_1.zoAction"), actor_file(with_frame(effects, EFFECT_A)))
+    write_text(os.path.join(action, "pveEff_1.zoAction"),
+               with_clouds(actor_file(with_frame(effects, EFFECT_A)), len(effects)))
     soda = ([(n, WATER, False, False) for n in WATER_ONCE] + [(n, WATER, True, False) for n in WATER_LOOP])
     soda += [(n + "_odd", WATER, loop, effect) for n, _, loop, effect in soda]
     soda += [(n, BUBBLE, True, False) for n in BUBBLES]
     write_text(os.path.join(action, "langA.zoAction"), actor_file(soda))
     write_boss_actions(root)
+    backdrop_art(root)
 
 
 if __name__ == "__main__":

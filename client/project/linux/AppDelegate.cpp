@@ -20,7 +20,10 @@
 #include "ResManager.h"
 #include "SystemUtil.h"
 #include "ZoSystemInfo.h"
+#include "Game.h"
+#include "GameNetHandler.h"
 #include "GameWebViewHook.h"
+#include "WorldLoader.h"
 #include "JqInterface.h"
 #include "NamedNotificationCenter.h"
 #include "NotificationCenter.h"
@@ -139,6 +142,7 @@ bool AppDelegate::didFinishLaunching() {
     ubxFrameWorkInit(int(size[0]), int(size[1]), buildNumber);
     DeviceSettings::Get()->setScreen(int(size[0]), int(size[1]), GetScreen().scale);
     if (VeyGame::ResManager* resources = VeyGame::ResManager::self) resources->ProcessInitialLoad();
+    if (mSettings.levelStage > 0) StartStoredLevel(mSettings.levelStage, mSettings.levelSeed);
     // The view controller stands for the window's root view controller; the game only keeps it.
     if (VeyGame::PanelCenter* panels = VeyGame::PanelCenter::self)
         panels->SetRootViewController(mViewController.get());
@@ -156,6 +160,16 @@ bool AppDelegate::didFinishLaunching() {
     const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
     mTranslator.SetViewSize(size[0] / scale, size[1] / scale);
     return true;
+}
+
+void AppDelegate::StartStoredLevel(int32_t stage, int32_t seed) {
+    // Offline: the level controller plays the stored stage of that number from the data root, with
+    // the seed as the stage's battle id; the level world replaces the first world at once.
+    VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
+    hub->SetNetConnect(false);
+    hub->SetCurrentStage(1, stage);
+    hub->SetStageBattleId(uint64_t(uint32_t(seed)));
+    if (VeyGame::Game* game = VeyGame::Game::self) game->GetWorldLoader()->Load(VeyGame::LOAD_PUZZLEGAME, false);
 }
 
 void AppDelegate::initAppPath() {

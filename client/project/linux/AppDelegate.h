@@ -30,6 +30,8 @@ public:
 
     // The launch handler; answers true.
     bool didFinishLaunching();
+    // Starts the level world offline on the stored stage with the seed (the "--level" option).
+    void StartStoredLevel(int32_t stage, int32_t seed);
     void initAppPath();
 
     void applicationWillResignActive();

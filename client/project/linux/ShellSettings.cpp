@@ -1,5 +1,6 @@
 #include "ShellSettings.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -91,6 +92,27 @@ bool ShellSettings::AddTyping(const std::string& text, std::string* error) {
     return true;
 }
 
+bool ShellSettings::SetLevel(const std::string& text, std::string* error) {
+    const size_t colon = text.find(':');
+    uint32_t stage = 0;
+    bool good = colon != std::string::npos && ParseUnsigned(text.substr(0, colon).c_str(), &stage) && stage > 0 &&
+                stage <= 0x7FFFFFFFu;
+    long long seed = 0;
+    if (good) {
+        const std::string seedText = text.substr(colon + 1);
+        char* end = nullptr;
+        seed = seedText.empty() ? 0 : std::strtoll(seedText.c_str(), &end, 10);
+        good = !seedText.empty() && *end == '\0' && seed >= INT32_MIN && seed <= INT32_MAX;
+    }
+    if (!good) {
+        if (error) *error = "bad level \"" + text + "\" (STAGE:SEED)";
+        return false;
+    }
+    levelStage = int32_t(stage);
+    levelSeed = int32_t(seed);
+    return true;
+}
+
 bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
     if (const char* device = std::getenv("VEYGAME_DEVICE")) this->device = device;
     if (const char* id = std::getenv("VEYGAME_PUSH_ACCESS_ID")) ParseUnsigned(id, &pushAccessId);
@@ -132,6 +154,8 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
             }
         } else if (option == "--touch") {
             if (!needValue() || !AddTouch(value, error)) return false;
+        } else if (option == "--level") {
+            if (!needValue() || !SetLevel(value, error)) return false;
         } else if (option == "--type") {
             if (!needValue() || !AddTyping(value, error)) return false;
         } else {
@@ -150,6 +174,6 @@ const char* ShellSettings::Usage() {
     return "usage: veygame [--resources DIR] [--data DIR] [--device phone|phone-retina|phone-tall|tablet|"
            "tablet-retina]\n"
            "               [--headless] [--frames N] [--unpaced] [--png FILE] [--touch FRAME:PHASE:ID:X:Y]...\n"
-           "               [--type FRAME:TEXT]...\n"
+           "               [--type FRAME:TEXT]... [--level STAGE:SEED]\n"
            "       veygame --help | -h | --version\n";
 }

@@ -31,6 +31,10 @@ struct ShellSettings {
     std::string pngPath;
     std::vector<ScriptedTouch> touches;
     std::vector<ScriptedTyping> typing;
+    // "--level STAGE:SEED": the level world starts at once, offline, on the stored stage of that
+    // number (Documents/LocalGame/PassGame/Stage/ of the data root) with the seed; 0 without it.
+    int32_t levelStage = 0;
+    int32_t levelSeed = 0;
     // Deployment settings of the push and statistics services.
     uint32_t pushAccessId = 0;
     std::string pushAppKey;
@@ -48,6 +52,8 @@ struct ShellSettings {
     // "FRAME:TEXT" with TEXT in UTF-8, where a backslash and n is the return key, a backslash and b
     // the backspace key, and two backslashes one backslash.
     bool AddTyping(const std::string& text, std::string* error);
+    // "STAGE:SEED", the stage a positive number, the seed any 32-bit number.
+    bool SetLevel(const std::string& text, std::string* error);
     static const char* Usage();
 };
 

@@ -184,10 +184,12 @@ void JqVisualComponent::OnEvent(Talum::Event* event) {
     if (transformed && event->mData != nullptr && mSprite != nullptr) {
         Zo2DSTransRef* sprite = static_cast<Zo2DSTransRef*>(mSprite);
         const Talum::Transform& t = static_cast<const Talum::TransformChangeData*>(event->mData)->mNewWorld;
-        sprite->LocalTrans = ZoVector3(t.mPosition.x, t.mPosition.y, 0.0f);
-        sprite->LocalAngle = t.mRotation;
-        sprite->LocalScale = ZoVector3(t.mScale.x, t.mScale.y, 1.0f);
-        sprite->mLocalChanged = true;
+        // The entity places the sprite through its world placement: an actor's lead layer writes
+        // the local one at every update, which would throw the entity's position away.
+        sprite->WorldTrans = ZoVector3(t.mPosition.x, t.mPosition.y, 0.0f);
+        sprite->WorldAngle = t.mRotation;
+        sprite->WorldScale = ZoVector3(t.mScale.x, t.mScale.y, 1.0f);
+        sprite->mWorldChanged = true;
     }
 }
 

@@ -22,7 +22,9 @@
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "AnimationItem.h"
+#include "PuzzleGameAudio.h"
 #include "PuzzleGameHudStandIn.h"
+#include "PuzzleGameVisual.h"
 #include "PuzzleGameIA.h"
 #include "State/StateManage.h"
 #include "PuzzleGameManager.h"
@@ -172,6 +174,8 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<PuzzleGameManager>(entities);
     RegisterPrototype<PuzzleGameIA>(entities);
     RegisterPrototype<PuzzleGameHudStandIn>(entities);
+    RegisterPrototype<PuzzleGameVisual>(entities);
+    RegisterPrototype<PuzzleGameAudio>(entities);
     RegisterPrototype<StateManage>(entities);
     RegisterPrototype<AnimationItemAI>(entities);
     RegisterPrototype<AnimationItemVisual>(entities);

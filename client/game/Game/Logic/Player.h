@@ -28,6 +28,7 @@
 #include "MarketingCenter.h"
 #include "MatchSystem.h"
 #include "NoticeSystem.h"
+#include "PuzzleGoldComputer.h"
 #include "RateSystem.h"
 #include "ShoppingMallSystem.h"
 #include "WeekGameSystem.h"
@@ -133,6 +134,8 @@ struct PuzzleSystem {
     std::int32_t mBulletAttackCnt = 0;
     std::int32_t mRandomItemType = 0;
     std::vector<std::int32_t> mStartProps;
+    // The gold and experience of a finished stage, for the level result page.
+    PuzzleGoldComputer mGoldComputer;
 
     // 1 for a stage of the new-player guide, else 0.
     int IsInNewGuideStage(const StageIDStruct& stage) const {

@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "PuzzleChessRes.h"
 #include "PuzzleGamePost.h"
+#include "PuzzleGameVisual.h"
 #include "PuzzleGameSources.h"
 #include "PuzzleGesture.h"
 #include "RemoveLogic/Compute/PuzzleCompute.h"
@@ -163,6 +164,17 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
         return;
     }
     GetPlayerRemoveParamStepTwo();
+
+    // The level's backdrop: none on a weekly-contest stage.
+    Talum::Component* visual = mEntity ? mEntity->GetComponent(kFamilyJqVisual) : nullptr;
+    if (visual && visual->GetRTTI()->IsKindOf(&PuzzleGameVisual::sRTTI)) {
+        auto* scene = static_cast<PuzzleGameVisual*>(visual);
+        if (weekly) {
+            scene->SetVisible(false);
+        } else {
+            scene->InitPuzzleScene(act, stage);
+        }
+    }
 
     // The level head-up display, when the level entity has one.
     Talum::Component* hud = mEntity ? mEntity->GetComponent(Talum::kFamilyGUI) : nullptr;

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <set>
@@ -179,6 +180,50 @@ TEST_F(SceneAgainstRules, ASodaStage) { PlayAndCompare("soda_stage.txt", 3); }
 TEST_F(SceneAgainstRules, ADiggerStage) { PlayAndCompare("digger_stage.txt", 3); }
 
 TEST_F(SceneAgainstRules, ASodaDiggerStage) { PlayAndCompare("soda_digger_stage.txt", 3); }
+
+// The colours of the sample art: a piece of kind k is a disc of colour k + 1, a board tile one of two
+// shades (by cell parity) below a border.
+struct SampleColour {
+    int r, g, b;
+};
+constexpr SampleColour kKindColours[] = {{230, 60, 60}, {60, 190, 70}, {60, 100, 230}, {240, 200, 40},
+                                         {180, 80, 220}, {240, 140, 40}, {60, 210, 210}};
+
+bool Near(const ZoTestPixel& p, const SampleColour& c, int tolerance) {
+    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
+}
+
+TEST_F(SceneAgainstRules, OneFrameReadBackShowsTilesAndPiecesAtTheirCells) {
+    Start("step_stage.txt", 4242);
+    ASSERT_TRUE(PlayToIdle());
+    // Only the level's drawing: the sample page of the first world would cover the board.
+    TheGame().GetSampleScene().Close();
+    Frame(33);
+    VeyGame::PuzzleBoard* board = AI()->GetPuzzleBoard();
+    const VeyGame::LevelPassConfig* geometry = VeyGame::ConfigCenter::self->GetLevelPassConfig();
+    int pieces = 0;
+    for (int row = 0; row < board->GetRows(); ++row) {
+        for (int col = 0; col < board->GetCols(); ++col) {
+            SCOPED_TRACE(testing::Message() << "cell " << row << "," << col);
+            const Talum::Vec2D<float> centre = geometry->Grid2Trans(row, col);
+            const int type = board->GetMovingItemType(row, col);
+            const int attr = board->GetMovingItemAttr(row, col);
+            if (attr != VeyGame::ATTR_NORMAL || type < 0 || type >= 7 ||
+                board->GetPuzzleStaticLayer()->GetItemType(row, col) != 0)
+                continue;
+            const ZoTestPixel p = mGL.ReadPixel2D(static_cast<int>(centre.x), static_cast<int>(centre.y));
+            EXPECT_TRUE(Near(p, kKindColours[type], 24)) << "piece of kind " << type << " drawn as " << p;
+            ++pieces;
+            // The cell's tile shows at its corner, outside the piece's disc.
+            const float reach = geometry->GetCellWidth() * 0.42f;
+            const ZoTestPixel corner =
+                mGL.ReadPixel2D(static_cast<int>(centre.x - reach), static_cast<int>(centre.y - reach));
+            EXPECT_GT(corner.r + corner.g + corner.b, 60) << "tile drawn as " << corner;
+            EXPECT_FALSE(Near(corner, kKindColours[type], 24)) << "the disc reaches the corner";
+        }
+    }
+    EXPECT_GT(pieces, 20);
+}
 
 TEST_F(SceneAgainstRules, ASevenKindSevenBySevenStage) {
     PlayAndCompare("seven_kinds_7x7.txt", 4);

@@ -1,0 +1,271 @@
+// The level option end to end: the shell starts the level world offline on a stored stage, scripted
+// swipes between cell centres go through the shell's touch path, and the stage is played to its end
+// with the rules' hint at every idle frame. What the scene ends with is what the rules give when
+// they play the same seed and moves without a scene.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "AnalysisAnimationBatch.h"
+#include "ConfigCenter.h"
+#include "DeveloperSwitch.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "GameNetHandler.h"
+#include "LevelPassConfig.h"
+#include "PuzzleGameManager.h"
+#include "RUFileUtility.h"
+#include "RemoveLogic/Compute/PuzzleCompute.h"
+#include "RemoveLogic/GameData/RecordOperate.h"
+#include "RemoveLogic/PuzzleBoard/PuzzleBoard.h"
+#include "RemoveLogic/PuzzleGameAI.h"
+#include "RemoveLogic/Resolver/PuzzleChessResolver.h"
+#include "ScreenGeometry.h"
+#include "ShellTestSupport.h"
+#include "ViewController.h"
+#include "WorldLoader.h"
+
+namespace {
+
+using VeyGame::GridPosition;
+using Move = std::pair<GridPosition, GridPosition>;
+
+std::int64_t gNow = 0;
+std::int64_t TestClock() { return gNow; }
+
+struct Outcome {
+    std::string board;
+    std::int32_t score = 0;
+    std::int32_t state = 0;
+};
+
+std::string BoardText(VeyGame::PuzzleGameAI& ai) {
+    std::ostringstream out;
+    VeyGame::PuzzleBoard* board = ai.GetPuzzleBoard();
+    for (int r = 0; r < board->GetRows(); ++r) {
+        for (int c = 0; c < board->GetCols(); ++c)
+            out << board->GetMovingItemType(r, c) << ':' << board->GetMovingItemAttr(r, c) << ' ';
+        out << '\n';
+    }
+    return out.str();
+}
+
+bool Ended(std::int32_t state) {
+    return state == VeyGame::GAME_STATE_WON || state == VeyGame::GAME_STATE_LOST;
+}
+
+class ShellLevel : public LaunchedShell {
+protected:
+    // Set by each test before the launch.
+    std::int32_t mStage = 1;
+    std::int32_t mSeed = 4242;
+    bool mDeveloper = false;
+
+    void Configure(ShellSettings* settings) override {
+        settings->levelStage = mStage;
+        settings->levelSeed = mSeed;
+        // The stored stages the build wrote, in the data root's Documents folder.
+        const std::string stages = mDataRoot + "/Documents/LocalGame/PassGame/Stage";
+        ASSERT_EQ(0, std::system(("mkdir -p '" + stages + "' && cp '" VEYGAME_RESOURCES_DIR
+                                  "'/LocalGame/PassGame/Stage/*.bin '" + stages + "'")
+                                     .c_str()));
+        if (mDeveloper) {
+            std::FILE* marker = std::fopen((mDataRoot + "/Documents/EnableGMCmd").c_str(), "wb");
+            ASSERT_NE(nullptr, marker);
+            std::fclose(marker);
+        }
+        gNow = 1000000;
+        ubxFrameWorkSetClock(&TestClock);
+        VeyGame::RecordOperate::GetInstance()->ClearRecord();
+    }
+    void TearDown() override {
+        LaunchedShell::TearDown();
+        ubxFrameWorkSetClock(nullptr);
+    }
+
+    // One frame as the shell's loop runs it, on the test's clock (the loading cover's too).
+    void Frame() {
+        gNow += 33;
+        mDelegate->TickLoadingTimer(gNow * 1000);
+        mDelegate->viewController()->ImpLoop();
+    }
+    VeyGame::PuzzleGameManager* Controller() const {
+        Talum::Entity* level = Talum::EntityManager::self->GetLiveEntity("PuzzleGame");
+        Talum::Component* ai = level ? level->GetComponent(Talum::kFamilyAI) : nullptr;
+        return ai && ai->GetRTTI()->IsKindOf(&VeyGame::PuzzleGameManager::sRTTI)
+                   ? static_cast<VeyGame::PuzzleGameManager*>(ai)
+                   : nullptr;
+    }
+    // A cell's centre in the shell's view points.
+    static std::pair<float, float> PointOf(const GridPosition& cell) {
+        const Talum::Vec2D<float> p = VeyGame::ConfigCenter::self->GetLevelPassConfig()->Grid2Trans(cell.mRow, cell.mCol);
+        const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
+        return {p.x / scale, p.y / scale};
+    }
+    // A finger down on one cell's centre, held while the selection shows (as a hand would), moved to
+    // the other cell's centre and lifted.
+    void Swipe(const Move& move) {
+        const auto from = PointOf(move.first);
+        const auto to = PointOf(move.second);
+        const ShellTouch down{kTouchBegan, 7, from.first, from.second, from.first, from.second};
+        const ShellTouch moved{kTouchMoved, 7, to.first, to.second, from.first, from.second};
+        const ShellTouch up{kTouchEnded, 7, to.first, to.second, to.first, to.second};
+        mDelegate->viewController()->touchedProcess(&down, 1);
+        Frame();
+        for (int i = 0; i < 30 && Controller() && !Controller()->IsIdle(); ++i) Frame();
+        mDelegate->viewController()->touchedProcess(&moved, 1);
+        Frame();
+        mDelegate->viewController()->touchedProcess(&up, 1);
+        Frame();
+    }
+
+    // Plays the stage to its end: at each idle frame the rules' hint is swiped. The moves played.
+    std::vector<Move> PlayToEnd(Outcome* outcome) {
+        std::vector<Move> played;
+        for (int frame = 0; frame < 6000; ++frame) {
+            VeyGame::PuzzleGameManager* controller = Controller();
+            if (!controller) {
+                ADD_FAILURE() << "the level world is not there";
+                return played;
+            }
+            VeyGame::PuzzleGameAI* ai = controller->GetPuzzleGameAI();
+            if (Ended(ai->GetGameState()) && !controller->GetAnaslysisAnimationBatch()->IsPlaying()) {
+                outcome->board = BoardText(*ai);
+                outcome->score = VeyGame::PuzzleCompute::GetInstance()->GetScore();
+                outcome->state = ai->GetGameState();
+                return played;
+            }
+            if (controller->IsPlayStarted() && controller->IsIdle() &&
+                !controller->GetAnaslysisAnimationBatch()->IsPlaying() && !ai->IsFailPending()) {
+                std::vector<GridPosition> pair;
+                std::vector<GridPosition> line;
+                if (ai->GetPuzzleChessResolver()->FindActiveItem(pair, &line) && pair.size() >= 2) {
+                    const std::size_t before = VeyGame::RecordOperate::GetInstance()->mOperates.size();
+                    Swipe({pair[0], pair[1]});
+                    if (VeyGame::RecordOperate::GetInstance()->mOperates.size() == before + 1)
+                        played.emplace_back(pair[0], pair[1]);
+                    continue;
+                }
+            }
+            Frame();
+        }
+        ADD_FAILURE() << "the stage did not end";
+        return played;
+    }
+
+    // The rules alone: the same stage, seed and parameters, the same moves.
+    Outcome Headless(const std::vector<Move>& moves) {
+        VeyGame::RecordOperate* record = VeyGame::RecordOperate::GetInstance();
+        VeyGame::UserStageParamStruct params;
+        static_cast<VeyGame::StageParamBlock&>(params) = *record;
+        static_cast<VeyGame::HelpItemBlock&>(params) = *record;
+        const bool closed = record->GetCloseBatchFlag();
+        record->SetCloseBatchFlag(true);
+        Outcome outcome;
+        {
+            VeyGame::PuzzleGameAI headless;
+            EXPECT_TRUE(headless.Init(record->GetActId(), record->GetStageId(), false, 0, 0, params, {}, mSeed, nullptr));
+            auto settle = [&headless]() {
+                for (int guard = 0; guard < 1000 && headless.CycleRunRemoveLogicMachine(1) == 0; ++guard) {
+                }
+            };
+            settle();
+            for (const Move& move : moves) {
+                headless.RunOneSlideStep(move.first, move.second);
+                settle();
+                // A failure's purchase offer is declined, as the display stand-in does.
+                if (headless.IsFailPending()) {
+                    headless.BuyStepCallBack(false, -1);
+                    settle();
+                }
+            }
+            if (headless.IsFailPending()) {
+                headless.BuyStepCallBack(false, -1);
+                settle();
+            }
+            outcome.board = BoardText(headless);
+            outcome.score = VeyGame::PuzzleCompute::GetInstance()->GetScore();
+            outcome.state = headless.GetGameState();
+        }
+        record->SetCloseBatchFlag(closed);
+        return outcome;
+    }
+
+    // After the end: a second later the level world gives way to the log-in world (no player).
+    void ExpectLevelWorldLeft() {
+        for (int i = 0; i < 600 && Controller(); ++i) Frame();
+        EXPECT_EQ(nullptr, Controller()) << "the level world is left";
+        EXPECT_EQ(VeyGame::LOAD_LOGIN, Game()->GetWorldLoader()->GetCurrentType());
+    }
+};
+
+class ShellLevelWon : public ShellLevel {
+protected:
+    void Configure(ShellSettings* settings) override {
+        // The short stage the README's run command plays.
+        mStage = 6;
+        mSeed = 4242;
+        mDeveloper = VeyGame::DeveloperSwitchesBuilt();
+        ShellLevel::Configure(settings);
+    }
+};
+
+TEST_F(ShellLevelWon, AStoredStagePlayedWithTheMouseEndsAsTheRulesPlayIt) {
+    Frame();
+    ASSERT_NE(nullptr, Controller()) << "the level world is there at the first frame";
+    EXPECT_FALSE(VeyGame::GameNetHandler::GetInstance()->IsNetConnect());
+    Outcome scene;
+    const std::vector<Move> moves = PlayToEnd(&scene);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(VeyGame::GAME_STATE_WON, scene.state);
+    ASSERT_GE(moves.size(), 2u);
+    const Outcome rules = Headless(moves);
+    EXPECT_EQ(rules.board, scene.board);
+    EXPECT_EQ(rules.score, scene.score);
+    EXPECT_EQ(rules.state, scene.state);
+
+    if (mDeveloper) {
+        // The developer record the scene wrote replays to the same board.
+        const std::vector<std::string> files = RUFileUtility::GenerateFileList(mDataRoot + "/Documents/record");
+        ASSERT_EQ(1u, files.size());
+        VeyGame::RecordOperate* record = VeyGame::RecordOperate::GetInstance();
+        record->ClearRecord();
+        ASSERT_TRUE(record->LoadRecordOperateFile(files[0], false));
+        EXPECT_EQ(mSeed, record->GetInitializeTime());
+        std::vector<Move> replayed;
+        for (const VeyGame::OperateStruct& op : record->mReplayOperates)
+            replayed.emplace_back(GridPosition(op.mFromRow, op.mFromCol), GridPosition(op.mToRow, op.mToCol));
+        EXPECT_EQ(moves.size(), replayed.size());
+        EXPECT_EQ(scene.board, Headless(replayed).board);
+    }
+    ExpectLevelWorldLeft();
+}
+
+class ShellLevelLost : public ShellLevel {
+protected:
+    void Configure(ShellSettings* settings) override {
+        mStage = 1;
+        mSeed = 99;
+        ShellLevel::Configure(settings);
+    }
+};
+
+TEST_F(ShellLevelLost, AStageLostWhenThePurchaseIsDeclined) {
+    Frame();
+    ASSERT_NE(nullptr, Controller());
+    Outcome scene;
+    const std::vector<Move> moves = PlayToEnd(&scene);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(VeyGame::GAME_STATE_LOST, scene.state);
+    const Outcome rules = Headless(moves);
+    EXPECT_EQ(rules.board, scene.board);
+    EXPECT_EQ(rules.score, scene.score);
+    EXPECT_EQ(rules.state, scene.state);
+    ExpectLevelWorldLeft();
+}
+
+}  // namespace
