@@ -20,7 +20,9 @@
 
 namespace {
 
-std::mutex gClassLock;
+// Recursive: making the instance may report (a stored configuration that does not parse), and the
+// report asks whether the instance exists.
+std::recursive_mutex gClassLock;
 Ybs* gInstance = nullptr;
 
 // The session, shared by every caller.
@@ -88,12 +90,12 @@ std::string Ybs::getCustomeKeyValueEventKey(const std::string& eventId,
 }
 
 Ybs* Ybs::SharedInstance() {
-    std::lock_guard<std::mutex> guard(gClassLock);
+    std::lock_guard<std::recursive_mutex> guard(gClassLock);
     return gInstance;
 }
 
 Ybs* Ybs::getInstance() {
-    std::lock_guard<std::mutex> guard(gClassLock);
+    std::lock_guard<std::recursive_mutex> guard(gClassLock);
     if (gInstance == nullptr) gInstance = new Ybs();
     return gInstance;
 }
@@ -744,7 +746,7 @@ void Ybs::ResetForTests() {
     YbsTaskQueue::WaitUntilIdle();
     Ybs* instance = nullptr;
     {
-        std::lock_guard<std::mutex> guard(gClassLock);
+        std::lock_guard<std::recursive_mutex> guard(gClassLock);
         instance = gInstance;
         gInstance = nullptr;
     }
