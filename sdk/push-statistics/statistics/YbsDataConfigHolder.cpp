@@ -183,8 +183,9 @@ void YbsDataConfigHolder::RunSpeedTest(const std::string& targets) {
     event->op = config->op();
     event->cn = config->cn();
     const std::string text = event->toJsonString();
-    if (text.size() > config->maxReportEventLength()) {
-        ubxLog("[ERROR]Too large event content length to report:%u", unsigned(text.size()));
+    const size_t length = YbsHelper::TextLength(text);
+    if (length > config->maxReportEventLength()) {
+        ubxLog("[ERROR]Too large event content length to report:%u", unsigned(length));
         return;
     }
     InsertEvent(text, event->ts);

@@ -60,8 +60,9 @@ YbsDispatcher* YbsDispatcher::getInstance() {
 void YbsDispatcher::sendEvent(const YbsEventPtr& event, Callback callback) {
     if (!event) return;
     const std::string text = event->toJsonString();
-    if (text.size() > YbsConfig::getInstance()->maxReportEventLength() && event->getType() != 3) {
-        ubxLog("[ERROR]Too large event content length to report:%u", unsigned(text.size()));
+    const size_t length = YbsHelper::TextLength(text);
+    if (length > YbsConfig::getInstance()->maxReportEventLength() && event->getType() != 3) {
+        ubxLog("[ERROR]Too large event content length to report:%u", unsigned(length));
         if (callback) callback(true);
         return;
     }

@@ -152,6 +152,15 @@ std::string YbsHelper::fetchSSIDInfo() {
     return getJson(info);
 }
 
+size_t YbsHelper::TextLength(const std::string& text) {
+    size_t units = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) ++units;  // a lead byte starts a character
+        if (c >= 0xF0) ++units;           // outside the basic plane: two units
+    }
+    return units;
+}
+
 std::string YbsHelper::getJson(const Json::Value& value) {
     if (!value.isObject() && !value.isArray()) {
         ubxLog("error json format");

@@ -52,6 +52,8 @@ public:
     static bool isWiFiAvailable();
     // {"ss": network name, "bs": base-station id}, both "Not Found" when there is no network.
     static std::string fetchSSIDInfo();
+    // The length of UTF-8 text in characters as the limits count them (UTF-16 units).
+    static size_t TextLength(const std::string& text);
     // Compact JSON text; the empty text (and a log line) when value is not an object or array.
     static std::string getJson(const Json::Value& value);
     // The server enable flag; false logs why in debug mode.

@@ -229,8 +229,9 @@ void YbsStore::storeEvent(const YbsEventPtr& event, std::function<void()> comple
                 Recount();
             }
             const std::string text = event->toJsonString(false);
-            if (text.size() > config->maxReportEventLength() && event->getType() != 3) {
-                ubxLog("[ERROR]Too large event content length to report:%lu", static_cast<unsigned long>(text.size()));
+            const size_t length = YbsHelper::TextLength(text);
+            if (length > config->maxReportEventLength() && event->getType() != 3) {
+                ubxLog("[ERROR]Too large event content length to report:%lu", static_cast<unsigned long>(length));
             } else if (InsertEvent(text, event->ts)) {
                 ++mNumStoredEvents;
             }

@@ -71,13 +71,17 @@ TEST_F(YbsStoreTest, AnOversizeEventIsNotStoredButItsCallbackRuns) {
     big->eventID = std::string(5000, 'x');
     auto bigError = std::make_shared<YbsErrorEvent>();
     bigError->error = std::string(5000, 'y');
+    auto wide = std::make_shared<YbsCustomEvent>();
+    for (int i = 0; i < 3000; ++i) wide->eventID += "\xE4\xB8\xAD";  // 9000 bytes, 3000 characters
     int completions = 0;
     store->storeEvent(big, [&]() { ++completions; });
     store->storeEvent(bigError, [&]() { ++completions; });
+    store->storeEvent(wide, [&]() { ++completions; });
     Settle();
-    EXPECT_EQ(completions, 2);
-    EXPECT_EQ(Types(StoredEvents()), (std::vector<int>{3})) << "error events are exempt";
-    EXPECT_EQ(store->storedEventCount(), 1u);
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(Types(StoredEvents()), (std::vector<int>{3, 1000})) << "error events are exempt; characters count";
+    EXPECT_EQ(store->storedEventCount(), 2u);
+    EXPECT_EQ(YbsHelper::TextLength("a\xE4\xB8\xAD\xF0\x9F\x98\x80"), 4u);
 }
 
 TEST_F(YbsStoreTest, TheTenthFailedUploadDeletesAnEvent) {
