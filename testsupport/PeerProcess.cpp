@@ -6,6 +6,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <sstream>
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include "HttpConnection.h"
 
 extern char** environ;
 
@@ -61,4 +67,24 @@ PeerProcess::~PeerProcess() {
             waitpid(mChild, &status, 0);
         }
     }
+}
+
+bool PeerProcess::PostJson(const std::string& path, const Json::Value& body) const {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = Url() + path;
+    const std::string text = Json::writeString(Json::StreamWriterBuilder(), body);
+    request.body.assign(text.begin(), text.end());
+    return HttpConnection::Perform(request).status == 200;
+}
+
+Json::Value PeerProcess::GetJson(const std::string& path) const {
+    HttpRequest request;
+    request.url = Url() + path;
+    const HttpResponse response = HttpConnection::Perform(request);
+    Json::Value value;
+    std::string errors;
+    std::istringstream in(std::string(response.body.begin(), response.body.end()));
+    Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors);
+    return value;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <json/value.h>
+
 // A python3 test peer run as a child process: started with the script and its arguments, it prints
 // "port N" once it listens on 127.0.0.1 and serves until its standard input closes, which the
 // destructor does (killing it when it does not end within two seconds).
@@ -18,6 +20,10 @@ public:
     bool Started() const { return mPort > 0; }
     int Port() const { return mPort; }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(mPort); }
+    // A control request to the peer: body as JSON to path; true when it answers 200.
+    bool PostJson(const std::string& path, const Json::Value& body) const;
+    // The JSON the peer answers at path (null when it is not JSON).
+    Json::Value GetJson(const std::string& path) const;
 
 private:
     pid_t mChild = -1;

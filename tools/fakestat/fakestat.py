@@ -17,11 +17,14 @@ of events) is recorded, and the request answered from the script. Control paths:
 """
 import gzip
 import json
+import os
 import sys
 import threading
 import time
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import urlsplit
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "peerbase"))
+from peer_base import PeerHandler, serve  # noqa: E402
 
 
 def rc4(key, data):
@@ -72,32 +75,7 @@ def decode_request(peer, encoding, raw):
 
 
 def make_handler(peer):
-    class Handler(BaseHTTPRequestHandler):
-        protocol_version = "HTTP/1.1"
-
-        def log_message(self, *args):
-            pass
-
-        def send(self, status, body, headers=()):
-            self.send_response(status)
-            for name, value in headers:
-                self.send_header(name, value)
-            self.send_header("Content-Length", str(len(body)))
-            self.end_headers()
-            self.wfile.write(body)
-
-        def body(self):
-            length = int(self.headers.get("Content-Length") or 0)
-            return self.rfile.read(length) if length > 0 else b""
-
-        def do_GET(self):
-            if urlsplit(self.path).path == "/_peer/requests":
-                with peer.lock:
-                    data = json.dumps(peer.records).encode()
-                self.send(200, data, [("Content-Type", "application/json")])
-            else:
-                self.send(404, b"")
-
+    class Handler(PeerHandler):
         def do_POST(self):
             path = urlsplit(self.path).path
             raw = self.body()
@@ -135,6 +113,7 @@ def make_handler(peer):
             else:
                 self.send(status, rc4(peer.key, reply), [("Content-Encoding", "RC4")])
 
+    Handler.peer = peer
     return Handler
 
 
@@ -153,14 +132,7 @@ def main(argv):
     if not key:
         sys.stderr.write(__doc__)
         return 2
-    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(Peer(key)))
-    server.daemon_threads = True
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    sys.stdout.write("port %d\n" % server.server_address[1])
-    sys.stdout.flush()
-    sys.stdin.read()  # until the test closes the pipe or ends
-    server.shutdown()
-    return 0
+    return serve(make_handler(Peer(key)))
 
 
 if __name__ == "__main__":

@@ -406,18 +406,24 @@ void Ybs::trackError(const std::string& error, const std::string& appkey, bool i
     reportEvent(event);
 }
 
+void Ybs::ReportCustom(const std::shared_ptr<YbsCustomEvent>& event, const std::string& eventId,
+                       const std::string& appkey, bool isRealTime, uint32_t duration) {
+    event->eventID = eventId;
+    event->sid = getSessionID(false, appkey, false);
+    event->isRealTime = isRealTime;
+    event->duration = duration;
+    event->appkey = appkey;
+    reportEvent(event);
+}
+
 void Ybs::trackCustomEvent(const std::string& eventId, const std::vector<std::string>& args,
                            const std::string& appkey, bool isRealTime) {
     if (!Allowed() || !Enabled()) return;
     tryReportAdditionInfo(false, std::string(), false);
     auto event = std::make_shared<YbsCustomEvent>();
-    event->eventID = eventId;
     event->args = args;
     event->hasArgs = true;
-    event->sid = getSessionID(false, appkey, false);
-    event->appkey = appkey;
-    event->isRealTime = isRealTime;
-    reportEvent(event);
+    ReportCustom(event, eventId, appkey, isRealTime, 0);
 }
 
 void Ybs::trackCustomKeyValueEvent(const std::string& eventId, const std::map<std::string, std::string>& props,
@@ -429,19 +435,18 @@ void Ybs::trackCustomKeyValueEvent(const std::string& eventId, const std::map<st
     }
     tryReportAdditionInfo(false, std::string(), false);
     auto event = std::make_shared<YbsCustomEvent>();
-    event->eventID = eventId;
     event->kvs.assign(props.begin(), props.end());
     event->hasKvs = true;
-    event->sid = getSessionID(false, appkey, false);
-    event->appkey = appkey;
-    event->isRealTime = isRealTime;
-    reportEvent(event);
+    ReportCustom(event, eventId, appkey, isRealTime, 0);
 }
 
-namespace {
-
-// Starts the custom timer of key; false when it can't.
-void BeginCustomTimer(const std::string& key, const std::string& eventId) {
+void Ybs::BeginTiming(const std::string& eventId, const std::string& key, const std::string& appkey) {
+    if (!Allowed() || !Enabled()) return;
+    if (eventId.empty()) {
+        ubxLog("[ERROR]Failed to trace nil/empty event_id.");
+        return;
+    }
+    tryReportAdditionInfo(false, appkey, false);
     std::lock_guard<std::mutex> guard(gCustomTimerLock);
     gCustomTimersMade = true;
     if (gCustomTimers.count(key) != 0) {
@@ -455,8 +460,12 @@ void BeginCustomTimer(const std::string& key, const std::string& eventId) {
     gCustomTimers[key] = YbsClock::Now();
 }
 
-// Ends the custom timer of key: its start, or -1 when there is none.
-int64_t EndCustomTimer(const std::string& key, const std::string& eventId) {
+int64_t Ybs::EndTiming(const std::string& eventId, const std::string& key) {
+    if (!Allowed() || !Enabled()) return -1;
+    if (eventId.empty()) {
+        ubxLog("[ERROR]Failed to trace nil/empty event_id.");
+        return -1;
+    }
     std::lock_guard<std::mutex> guard(gCustomTimerLock);
     if (!gCustomTimersMade) return -1;
     auto found = gCustomTimers.find(key);
@@ -469,68 +478,34 @@ int64_t EndCustomTimer(const std::string& key, const std::string& eventId) {
     return start;
 }
 
-}  // namespace
-
 void Ybs::trackCustomEventBegin(const std::string& eventId, const std::vector<std::string>& args,
                                 const std::string& appkey) {
-    if (!Allowed() || !Enabled()) return;
-    if (eventId.empty()) {
-        ubxLog("[ERROR]Failed to trace nil/empty event_id.");
-        return;
-    }
-    tryReportAdditionInfo(false, appkey, false);
-    BeginCustomTimer(getCustomeEventKey(eventId, args), eventId);
+    BeginTiming(eventId, getCustomeEventKey(eventId, args), appkey);
 }
 
 void Ybs::trackCustomEventEnd(const std::string& eventId, const std::vector<std::string>& args,
                               const std::string& appkey, bool isRealTime) {
-    if (!Allowed() || !Enabled()) return;
-    if (eventId.empty()) {
-        ubxLog("[ERROR]Failed to trace nil/empty event_id.");
-        return;
-    }
-    const int64_t start = EndCustomTimer(getCustomeEventKey(eventId, args), eventId);
+    const int64_t start = EndTiming(eventId, getCustomeEventKey(eventId, args));
     if (start < 0) return;
     auto event = std::make_shared<YbsCustomEvent>();
-    event->eventID = eventId;
     event->args = args;
     event->hasArgs = true;
-    event->sid = getSessionID(false, appkey, false);
-    event->isRealTime = isRealTime;
-    event->duration = DurationSince(start);
-    event->appkey = appkey;
-    reportEvent(event);
+    ReportCustom(event, eventId, appkey, isRealTime, DurationSince(start));
 }
 
 void Ybs::trackCustomKeyValueEventBegin(const std::string& eventId, const std::map<std::string, std::string>& props,
                                         const std::string& appkey) {
-    if (!Allowed() || !Enabled()) return;
-    if (eventId.empty()) {
-        ubxLog("[ERROR]Failed to trace nil/empty event_id.");
-        return;
-    }
-    tryReportAdditionInfo(false, appkey, false);
-    BeginCustomTimer(getCustomeKeyValueEventKey(eventId, props), eventId);
+    BeginTiming(eventId, getCustomeKeyValueEventKey(eventId, props), appkey);
 }
 
 void Ybs::trackCustomKeyValueEventEnd(const std::string& eventId, const std::map<std::string, std::string>& props,
                                       const std::string& appkey, bool isRealTime) {
-    if (!Allowed() || !Enabled()) return;
-    if (eventId.empty()) {
-        ubxLog("[ERROR]Failed to trace nil/empty event_id.");
-        return;
-    }
-    const int64_t start = EndCustomTimer(getCustomeKeyValueEventKey(eventId, props), eventId);
+    const int64_t start = EndTiming(eventId, getCustomeKeyValueEventKey(eventId, props));
     if (start < 0) return;
     auto event = std::make_shared<YbsCustomEvent>();
-    event->eventID = eventId;
     event->kvs.assign(props.begin(), props.end());
     event->hasKvs = true;
-    event->sid = getSessionID(false, appkey, false);
-    event->isRealTime = isRealTime;
-    event->duration = DurationSince(start);
-    event->appkey = appkey;
-    reportEvent(event);
+    ReportCustom(event, eventId, appkey, isRealTime, DurationSince(start));
 }
 
 void Ybs::reportKo(const std::string& ko, const std::string& appkey, bool isRealTime) {

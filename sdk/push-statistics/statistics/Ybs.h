@@ -99,6 +99,12 @@ private:
     static uint32_t generateSessionID();
     static void StartNewSessionNow(const std::string& appkey, bool isRealTime);
     static void tryReportAdditionInfo(bool force, const std::string& appkey, bool isRealTime);
+    // Fills the custom event's common fields and reports it.
+    static void ReportCustom(const std::shared_ptr<YbsCustomEvent>& event, const std::string& eventId,
+                             const std::string& appkey, bool isRealTime, uint32_t duration);
+    // The custom timers: start now under key; the start and the timer's end (-1 when there is none).
+    static void BeginTiming(const std::string& eventId, const std::string& key, const std::string& appkey);
+    static int64_t EndTiming(const std::string& eventId, const std::string& key);
     static void Route(const YbsEventPtr& event);
     static void SendInstantly(const YbsEventPtr& event);
     static void PeriodCheck();

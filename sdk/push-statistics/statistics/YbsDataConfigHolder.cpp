@@ -195,27 +195,9 @@ bool YbsDataConfigHolder::InsertEvent(const std::string& content, uint32_t ts) {
     std::lock_guard<std::recursive_mutex> guard(YbsLock());
     if (mDB == nullptr) mDB = YbsStore::OpenDatabaseFile();
     if (mDB == nullptr) return false;
-    if (mInsert == nullptr &&
-        sqlite3_prepare_v2(mDB,
-                           "insert into events(content, status, send_count,ts) values(@CONTENT, @STATUS, @SENDCOUNT, @TS)",
-                           -1, &mInsert, nullptr) != SQLITE_OK) {
-        ubxLog("Failed to prepare insert events");
-        mInsert = nullptr;
-        return false;
-    }
-    sqlite3_bind_text(mInsert, 1, content.c_str(), int(content.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(mInsert, 2, 1);
-    sqlite3_bind_int64(mInsert, 3, 0);
-    sqlite3_bind_int64(mInsert, 4, ts);
-    if (sqlite3_step(mInsert) == SQLITE_DONE) {
-        sqlite3_clear_bindings(mInsert);
-        sqlite3_reset(mInsert);
-        return true;
-    }
-    sqlite3_finalize(mInsert);
-    mInsert = nullptr;
-    ubxLog("Failed to exec satement to insert events.");
-    return false;
+    return YbsStore::RunKeptStatement(mDB, &mInsert, YbsStore::kInsertEventSql,
+                                      {content, int64_t(YbsStore::kWaiting), int64_t(0), int64_t(ts)},
+                                      "Failed to prepare insert events", "Failed to exec satement to insert events.");
 }
 
 YbsDataConfigHolder::~YbsDataConfigHolder() {

@@ -31,6 +31,24 @@ std::string NetworkKind() {
     }
 }
 
+// The environment's keys shared by the session event's "ev" and the error event's "errkv".
+void PutEnvironment(Json::Value& object) {
+    const YbsEnv& env = YbsHelper::getInstance()->getEnv();
+    PutIfSet(object, "pl", env.platform);
+    PutIfSet(object, "tz", env.timezone);
+    PutIfSet(object, "ov", env.os_version);
+    object["av"] = env.app_version;
+    object["os"] = 2;
+    object["sv"] = env.sdk_version;
+    object["lg"] = env.language;
+    object["sr"] = env.resolution;
+    PutIfSet(object, "op", env.mccmnc);
+    object["md"] = env.devicename;
+    object["mf"] = env.modulename;
+    PutIfSet(object, "ch", YbsConfig::getInstance()->channel());
+    PutIfSet(object, "cn", NetworkKind());
+}
+
 }  // namespace
 
 YbsEvent::YbsEvent() : ts(static_cast<uint32_t>(YbsClock::Now())) {}
@@ -83,22 +101,9 @@ void YbsPageView::encode(Json::Value& object) const {
 }
 
 void YbsSessionEnv::encode(Json::Value& object) const {
-    const YbsEnv& env = YbsHelper::getInstance()->getEnv();
     Json::Value ev(Json::objectValue);
-    ev["pl"] = env.platform;
-    ev["tz"] = env.timezone;
-    ev["ov"] = env.os_version;
-    ev["av"] = env.app_version;
-    ev["os"] = 2;
-    ev["sv"] = env.sdk_version;
-    ev["lg"] = env.language;
-    ev["sr"] = env.resolution;
-    PutIfSet(ev, "op", env.mccmnc);
-    ev["md"] = env.devicename;
-    ev["mf"] = env.modulename;
+    PutEnvironment(ev);
     ev["wf"] = YbsHelper::fetchSSIDInfo();
-    PutIfSet(ev, "ch", YbsConfig::getInstance()->channel());
-    PutIfSet(ev, "cn", NetworkKind());
     object["ev"] = ev;
     object["ut"] = UserType();
     // "jb" would mark a jailbroken device; this client never reports one.
@@ -121,19 +126,7 @@ void YbsErrorEvent::encode(Json::Value& object) const {
     YbsConfig* config = YbsConfig::getInstance();
     const YbsEnv& env = YbsHelper::getInstance()->getEnv();
     Json::Value kv(Json::objectValue);
-    PutIfSet(kv, "pl", env.platform);
-    PutIfSet(kv, "tz", env.timezone);
-    PutIfSet(kv, "ov", env.os_version);
-    kv["av"] = env.app_version;
-    kv["os"] = 2;
-    kv["sv"] = env.sdk_version;
-    kv["lg"] = env.language;
-    kv["sr"] = env.resolution;
-    PutIfSet(kv, "op", env.mccmnc);
-    kv["md"] = env.devicename;
-    kv["mf"] = env.modulename;
-    PutIfSet(kv, "ch", config->channel());
-    PutIfSet(kv, "cn", NetworkKind());
+    PutEnvironment(kv);
     PutIfSet(kv, "cui", config->customerUserID());
     PutIfSet(kv, "ui", env.deviceid);
     PutIfSet(kv, "ko", config->account());

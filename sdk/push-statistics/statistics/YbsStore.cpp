@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char* kInsertEvent =
-    "insert into events(content, status, send_count,ts) values(@CONTENT, @STATUS, @SENDCOUNT, @TS)";
 constexpr const char* kReplaceConfig =
     "replace into config(type, content, md5sum, version) values(@TYPE, @CONTENT, @MD5, @VER)";
 
@@ -198,25 +196,32 @@ void YbsStore::launch() {
     });
 }
 
+bool YbsStore::RunKeptStatement(sqlite3* db, sqlite3_stmt** kept, const char* sql,
+                                const std::vector<YbsSqlValue>& values, const char* prepareFailure,
+                                const char* stepFailure) {
+    std::lock_guard<std::recursive_mutex> guard(YbsLock());
+    if (db == nullptr) return false;
+    if (*kept == nullptr && sqlite3_prepare_v2(db, sql, -1, kept, nullptr) != SQLITE_OK) {
+        ubxLog("%s", prepareFailure);
+        *kept = nullptr;
+        return false;
+    }
+    if (BindAll(*kept, values) && sqlite3_step(*kept) == SQLITE_DONE) {
+        sqlite3_clear_bindings(*kept);
+        sqlite3_reset(*kept);
+        return true;
+    }
+    sqlite3_finalize(*kept);
+    *kept = nullptr;
+    ubxLog("%s", stepFailure);
+    return false;
+}
+
 bool YbsStore::InsertEvent(const std::string& content, uint32_t ts) {
     std::lock_guard<std::recursive_mutex> guard(YbsLock());
     OpenLocked();
-    if (mDB == nullptr) return false;
-    if (mInsertEvent == nullptr && sqlite3_prepare_v2(mDB, kInsertEvent, -1, &mInsertEvent, nullptr) != SQLITE_OK) {
-        ubxLog("Failed to prepare insert events");
-        mInsertEvent = nullptr;
-        return false;
-    }
-    const bool bound = BindAll(mInsertEvent, {content, int64_t(kWaiting), int64_t(0), int64_t(ts)});
-    if (bound && sqlite3_step(mInsertEvent) == SQLITE_DONE) {
-        sqlite3_clear_bindings(mInsertEvent);
-        sqlite3_reset(mInsertEvent);
-        return true;
-    }
-    sqlite3_finalize(mInsertEvent);
-    mInsertEvent = nullptr;
-    ubxLog("Failed to exec satement to insert events.");
-    return false;
+    return RunKeptStatement(mDB, &mInsertEvent, kInsertEventSql, {content, int64_t(kWaiting), int64_t(0), int64_t(ts)},
+                            "Failed to prepare insert events", "Failed to exec satement to insert events.");
 }
 
 void YbsStore::storeEvent(const YbsEventPtr& event, std::function<void()> completion) {
@@ -392,23 +397,9 @@ void YbsStore::storeConfig(const std::shared_ptr<YbsDataConfig>& config) {
     mQueue.async([this, config]() {
         std::lock_guard<std::recursive_mutex> guard(YbsLock());
         OpenLocked();
-        if (mDB == nullptr) return;
-        if (mReplaceConfig == nullptr &&
-            sqlite3_prepare_v2(mDB, kReplaceConfig, -1, &mReplaceConfig, nullptr) != SQLITE_OK) {
-            ubxLog("Failed to prepare replace configs");
-            mReplaceConfig = nullptr;
-            return;
-        }
-        const bool bound = BindAll(mReplaceConfig, {int64_t(config->type), config->content, config->md5,
-                                                    int64_t(config->version)});
-        if (bound && sqlite3_step(mReplaceConfig) == SQLITE_DONE) {
-            sqlite3_clear_bindings(mReplaceConfig);
-            sqlite3_reset(mReplaceConfig);
-            return;
-        }
-        sqlite3_finalize(mReplaceConfig);
-        mReplaceConfig = nullptr;
-        ubxLog("Failed to exec satement to insert configs.");
+        RunKeptStatement(mDB, &mReplaceConfig, kReplaceConfig,
+                         {int64_t(config->type), config->content, config->md5, int64_t(config->version)},
+                         "Failed to prepare replace configs", "Failed to exec satement to insert configs.");
     });
 }
 

@@ -77,6 +77,15 @@ public:
     void storeConfig(const std::shared_ptr<YbsDataConfig>& config);
     void loadConfig(const std::function<void(const std::shared_ptr<YbsDataConfig>&)>& callback);
 
+    // Runs a statement kept prepared in *kept for reuse (prepared when null), holding
+    // "__Ybs_LOCK__"; after a failed step it is finalised and forgotten. False on failure, with the
+    // log lines named.
+    static bool RunKeptStatement(sqlite3* db, sqlite3_stmt** kept, const char* sql,
+                                 const std::vector<YbsSqlValue>& values, const char* prepareFailure,
+                                 const char* stepFailure);
+    static constexpr const char* kInsertEventSql =
+        "insert into events(content, status, send_count,ts) values(@CONTENT, @STATUS, @SENDCOUNT, @TS)";
+
     // Runs one changing statement; a corrupt database (code 11) is deleted and made anew.
     int updateDatabase(const char* sql, const std::vector<YbsSqlValue>& values);
     // Runs one statement; rows (when given) get every result row whose first column is not NULL.

@@ -1,12 +1,5 @@
 #include "FakeStatPeer.h"
 
-#include <sstream>
-
-#include <json/reader.h>
-#include <json/writer.h>
-
-#include "HttpConnection.h"
-
 FakeStatPeer::FakeStatPeer(const std::string& key, bool keyIsHex)
     : mProcess({VEYGAME_FAKESTAT, keyIsHex ? "--key-hex" : "--key", key}) {}
 
@@ -16,24 +9,10 @@ bool FakeStatPeer::Script(const std::string& mode, long status, const Json::Valu
     script["status"] = Json::Int64(status);
     script["reply"] = reply;
     script["delay"] = delaySeconds;
-    HttpRequest request;
-    request.method = "POST";
-    request.url = Url() + "/_peer/script";
-    const std::string body = Json::writeString(Json::StreamWriterBuilder(), script);
-    request.body.assign(body.begin(), body.end());
-    return HttpConnection::Perform(request).status == 200;
+    return mProcess.PostJson("/_peer/script", script);
 }
 
-Json::Value FakeStatPeer::Requests() {
-    HttpRequest request;
-    request.url = Url() + "/_peer/requests";
-    const HttpResponse response = HttpConnection::Perform(request);
-    Json::Value list;
-    std::string errors;
-    std::istringstream in(std::string(response.body.begin(), response.body.end()));
-    Json::parseFromStream(Json::CharReaderBuilder(), in, &list, &errors);
-    return list;
-}
+Json::Value FakeStatPeer::Requests() { return mProcess.GetJson("/_peer/requests"); }
 
 Json::Value FakeStatPeer::Events() {
     Json::Value events(Json::arrayValue);
