@@ -185,15 +185,19 @@ std::string YbsHelper::getMid() {
 
 void YbsHelper::saveMid(const std::string& mid) { YbsPasteboard::set("pnDeviceToken", mid); }
 
-bool YbsHelper::ChiperRC4(std::vector<uint8_t>& buffer) {
+bool YbsHelper::HasCipherKey() {
     const std::string key = YbsConfig::getInstance()->statCipherKey();
     bool good = key.size() == 32;
     for (char c : key) good = good && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
-    if (!good) {
+    return good;
+}
+
+bool YbsHelper::ChiperRC4(std::vector<uint8_t>& buffer) {
+    if (!HasCipherKey()) {
         ubxLog("[ERROR]The statistics cipher key setting is missing or malformed.");
         return false;
     }
-    ChiperRC4(buffer, key);
+    ChiperRC4(buffer, YbsConfig::getInstance()->statCipherKey());
     return true;
 }
 

@@ -64,6 +64,8 @@ public:
     std::string getMid();
     void saveMid(const std::string& mid);
 
+    // Whether the key setting has its form: 32 lower-case hexadecimal characters.
+    static bool HasCipherKey();
     // RC4 in place with the configured key (ciphering and deciphering alike); false, buffer left
     // alone, when the key setting is not 32 lower-case hexadecimal characters.
     static bool ChiperRC4(std::vector<uint8_t>& buffer);

@@ -266,9 +266,10 @@ void YbsStore::sendCachedEvents(int32_t count) {
     mQueue.async([this, count]() {
         YbsConfig* config = YbsConfig::getInstance();
         if (!config->statEnable() || mNumStoredEvents == 0) return;
-        // Without a server nothing leaves the machine: the events stay waiting.
-        if (config->reportURL().empty()) {
-            YbsDebugLog("No statistics server is set; %u events stay stored.", unsigned(mNumStoredEvents));
+        // Without a server or its key nothing leaves the machine: the events stay waiting, and no
+        // upload is counted against them.
+        if (config->reportURL().empty() || !YbsHelper::HasCipherKey()) {
+            YbsDebugLog("No statistics server or key is set; %u events stay stored.", unsigned(mNumStoredEvents));
             return;
         }
         std::vector<YbsStoreEvent> list;

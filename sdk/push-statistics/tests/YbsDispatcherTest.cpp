@@ -145,7 +145,17 @@ TEST_F(YbsDispatcherTest, RepliesDecideTheDelivery) {
     ASSERT_TRUE(YbsDispatcher::getInstance()->nsRequest(BodyOf(40), &got));
     EXPECT_EQ(std::string(got.begin(), got.end()), "{\"ret\": 0}") << "deciphered";
 
-    YbsConfig::getInstance()->setStatCipherKey("0123456789ABCDEF0123456789ABCDEF");
+    // The built-in URL is https on the host setting; without a host and a URL nothing is sent.
+    YbsConfig* config = YbsConfig::getInstance();
+    config->setStatReportURL("");
+    config->setStatServerHost("stats.example");
+    EXPECT_EQ(config->reportURL(), "https://stats.example/mstat/report");
+    config->setStatServerHost("");
+    EXPECT_EQ(config->reportURL(), "");
+    EXPECT_FALSE(YbsDispatcher::getInstance()->nsRequest(BodyOf(40), &got));
+    config->setStatReportURL(mPeer.ReportUrl());
+
+    config->setStatCipherKey("0123456789ABCDEF0123456789ABCDEF");
     const size_t before = mPeer.Requests().size();
     EXPECT_FALSE(YbsDispatcher::getInstance()->nsRequest(BodyOf(40), &got)) << "a malformed key sends nothing";
     EXPECT_EQ(mPeer.Requests().size(), before);

@@ -133,12 +133,17 @@ TEST_F(YbsStoreTest, CachedEventsGoOutInBatchesByTheCountAskedFor) {
         EXPECT_EQ(sizes, row.batches) << row.waiting << " waiting, count " << row.count;
         EXPECT_EQ(store->storedEventCount(), row.left);
     }
-    // Without a server the events stay, uncounted as failures.
-    config->setStatReportURL("");
+    // Without a server or its key the events stay, uncounted as failures.
     Fill(1);
+    config->setStatCipherKey("");
+    store->sendCachedEvents(-1);
+    Settle();
+    config->setStatCipherKey(kKey);
+    config->setStatReportURL("");
     store->sendCachedEvents(-1);
     Settle();
     EXPECT_EQ(StoredEvents().back()["_sendCount"], 0);
+    EXPECT_EQ(StoredEvents().back()["_status"], 1);
 }
 
 TEST_F(YbsStoreTest, UsersAndConfigurations) {
