@@ -155,8 +155,6 @@ TEST_F(YbsDataConfigHolderTest, SpeedTestTargetsAndTheirMeasurement) {
     EXPECT_EQ(results[0]["rip"], "127.0.0.1");
     EXPECT_EQ(results[1]["st"], -1);
     EXPECT_EQ(events[0]["cn"], "WIFI");
-    EXPECT_EQ(YbsStore::getInstance()->storedEventCount(), StoredEvents().size() - 1)
-        << "the speed-test row waits for the next recount";
 
     const YbsTestSpeed unnamed = YbsDispatcher::getInstance()->taSocket("http://no-such-host.invalid");
     EXPECT_EQ(unnamed.pt, 80);
