@@ -26,6 +26,7 @@ void DeviceSettings::reset() {
     mReachability = reach == "wwan" ? kReachableViaWWAN : reach == "none" ? kNotReachable : kReachableViaWiFi;
     mTransient = Env("VEYGAME_WWAN_2G", "0") == "1";
     mCarrier = Env("VEYGAME_CARRIER", "");
+    mCarrierCode = Env("VEYGAME_CARRIER_CODE", "");
     mWidth = 640;
     mHeight = 960;
     mScale = 2.0f;
@@ -58,6 +59,10 @@ bool DeviceSettings::isTransientWWAN() {
 std::string DeviceSettings::carrierName() {
     std::lock_guard<std::mutex> guard(mLock);
     return mCarrier;
+}
+std::string DeviceSettings::carrierCode() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mCarrierCode;
 }
 int DeviceSettings::screenWidthPixels() {
     std::lock_guard<std::mutex> guard(mLock);
@@ -96,6 +101,10 @@ void DeviceSettings::setTransientWWAN(bool value) {
 void DeviceSettings::setCarrierName(const std::string& value) {
     std::lock_guard<std::mutex> guard(mLock);
     mCarrier = value;
+}
+void DeviceSettings::setCarrierCode(const std::string& value) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mCarrierCode = value;
 }
 void DeviceSettings::setScreen(int widthPixels, int heightPixels, float scale) {
     std::lock_guard<std::mutex> guard(mLock);

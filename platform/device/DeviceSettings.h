@@ -6,7 +6,7 @@
 // What the phone's system would tell about the device and its network, as settings shared by the
 // game's device facts and the SDKs. Read from the environment on first use (VEYGAME_MACHINE,
 // VEYGAME_DEVICE_NAME, VEYGAME_SYSTEM_VERSION, VEYGAME_REACHABILITY = wifi | wwan | none,
-// VEYGAME_WWAN_2G = 1, VEYGAME_CARRIER); the shell sets the screen at launch and tests set any of
+// VEYGAME_WWAN_2G = 1, VEYGAME_CARRIER, VEYGAME_CARRIER_CODE); the shell sets the screen at launch and tests set any of
 // them. Thread-safe.
 class DeviceSettings {
 public:
@@ -23,6 +23,14 @@ public:
     Reachability reachability();
     bool isTransientWWAN();           // a cellular link of the 2G kind
     std::string carrierName();        // empty when there is no carrier
+    // Mobile country code followed by mobile network code of the carrier (VEYGAME_CARRIER_CODE);
+    // empty when there is no carrier.
+    std::string carrierCode();
+    // A fixed placeholder in the form of a Wi-Fi hardware address: the machine's own addresses are
+    // never read.
+    static std::string wifiMacAddress() { return "02:00:00:00:00:00"; }
+    // The name of the current Wi-Fi network; a desktop never tells, so it is always empty.
+    static std::string wifiNetworkName() { return std::string(); }
     int screenWidthPixels();
     int screenHeightPixels();
     float screenScale();
@@ -34,6 +42,7 @@ public:
     void setReachability(Reachability value);
     void setTransientWWAN(bool value);
     void setCarrierName(const std::string& value);
+    void setCarrierCode(const std::string& value);
     void setScreen(int widthPixels, int heightPixels, float scale);
 
 private:
@@ -47,6 +56,7 @@ private:
     Reachability mReachability = kReachableViaWiFi;
     bool mTransient = false;
     std::string mCarrier;
+    std::string mCarrierCode;
     int mWidth = 640;
     int mHeight = 960;
     float mScale = 2.0f;

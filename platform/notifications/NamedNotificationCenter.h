@@ -18,6 +18,9 @@ class NamedNotificationCenter {
 public:
     static constexpr const char* kDidEnterBackground = "ApplicationDidEnterBackgroundNotification";
     static constexpr const char* kWillEnterForeground = "ApplicationWillEnterForegroundNotification";
+    static constexpr const char* kWillResignActive = "ApplicationWillResignActiveNotification";
+    static constexpr const char* kDidBecomeActive = "ApplicationDidBecomeActiveNotification";
+    static constexpr const char* kWillTerminate = "ApplicationWillTerminateNotification";
 
     using Observer = std::function<void(const NamedNotification&)>;
     using ObserverId = uint64_t;

@@ -5,6 +5,14 @@
 #include <string>
 #include <vector>
 
+// One crash report read back from its file.
+struct CrashReport {
+    std::string processName;
+    std::string freeMemory;  // empty when the report does not say
+    std::string freeDisk;    // empty when the report does not say
+    std::string text;        // the whole report as plain text
+};
+
 // Called by the crash handler after it wrote the crash record and before it adds the attached log;
 // null until someone sets it. It runs inside a signal handler.
 extern int (*exp_call_back_func)();
@@ -57,6 +65,25 @@ public:
     // context only.
     void WriteCrashRecord(int sig);
 
+    // The report the statistics client hands over at its next start: the file
+    // "Library/Caches/CrashReports/pending.crash" under the data root, with header lines
+    // "Process: ...", optionally "Free memory: ..." and "Free disk: ...", then the report's text.
+    // Empty without a data root.
+    static std::string PendingReportPath();
+    bool hasPendingCrashReport();
+    // The pending report's bytes; false with error set when it cannot be read.
+    bool loadPendingCrashReport(std::string* data, std::string* error);
+    // False when data holds no "Process:" header line.
+    static bool parseCrashReport(const std::string& data, CrashReport* report);
+    // Removes the pending report; true when none is left.
+    bool purgePendingCrashReport();
+    // The statistics client's switch: only recorded (capture is install's); false with error set
+    // without a data root.
+    bool enableCrashReporter(std::string* error);
+    bool isEnabled();
+    // Tests: the switch off again.
+    void resetForTests();
+
 private:
     CrashReporter() = default;
     void PrepareRecordPath();
@@ -69,6 +96,7 @@ private:
     std::string mAttachLog;
     bool mEverInstalled = false;
     bool mInstalled = false;
+    bool mEnabled = false;
     // Made before a crash, so that the handler does not build strings.
     char mRecordFolder[1024] = {0};
 };

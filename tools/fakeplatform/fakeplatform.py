@@ -25,11 +25,12 @@ import socket
 import sys
 import threading
 import time
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlsplit
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "nexotea"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "peerbase"))
 import nexo_tea  # noqa: E402
+from peer_base import PeerHandler, serve  # noqa: E402
 
 CIPHER = "nexotea"
 
@@ -88,33 +89,8 @@ class Peer:
 
 
 def make_handler(peer):
-    class Handler(BaseHTTPRequestHandler):
-        protocol_version = "HTTP/1.1"
-
-        def log_message(self, *args):
-            pass
-
-        def send(self, status, body, headers=()):
-            self.send_response(status)
-            for name, value in headers:
-                self.send_header(name, value)
-            self.send_header("Content-Length", str(len(body)))
-            self.send_header("Connection", "close")
-            self.end_headers()
-            self.wfile.write(body)
-            self.close_connection = True
-
-        def body(self):
-            length = int(self.headers.get("Content-Length") or 0)
-            return self.rfile.read(length) if length > 0 else b""
-
-        def do_GET(self):
-            if urlsplit(self.path).path == "/_peer/requests":
-                with peer.lock:
-                    data = json.dumps(peer.records).encode()
-                self.send(200, data, [("Content-Type", "application/json")])
-            else:
-                self.send(404, b"")
+    class Handler(PeerHandler):
+        close_after_send = True
 
         def do_POST(self):
             parts = urlsplit(self.path)
@@ -187,6 +163,7 @@ def make_handler(peer):
             else:
                 self.send(status, peer.encipher(reply), [("Content-Encrypt", CIPHER)])
 
+    Handler.peer = peer
     return Handler
 
 
@@ -204,14 +181,7 @@ def main(argv):
         else:
             sys.stderr.write(__doc__)
             return 2
-    server = ThreadingHTTPServer(("127.0.0.1", 0), make_handler(Peer(apps, body_key)))
-    server.daemon_threads = True
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    sys.stdout.write("port %d\n" % server.server_address[1])
-    sys.stdout.flush()
-    sys.stdin.read()  # until the test closes the pipe or ends
-    server.shutdown()
-    return 0
+    return serve(make_handler(Peer(apps, body_key)))
 
 
 if __name__ == "__main__":

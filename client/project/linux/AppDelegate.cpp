@@ -75,7 +75,6 @@ bool AppDelegate::didFinishLaunching() {
     PnPush::handleLaunching(
         launchOptions, []() { ubxLog("[PnPush]handleLaunching's successBlock"); },
         []() { ubxLog("[PnPush]handleLaunching's errorBlock"); });
-    Ybs::startWithAppkey(mSettings.pushAppKey);
 
     mVersionText = mSettings.bundleVersion + " " + mSettings.buildVersion;
     const int buildNumber = BuildNumberOf(mSettings.buildVersion);
@@ -84,6 +83,8 @@ bool AppDelegate::didFinishLaunching() {
 
     if (!mSettings.dataRoot.empty()) ubxSetUserDirectory(mSettings.dataRoot.c_str());
     initAppPath();
+    // Statistics keep their database in the data root, so they start once it is chosen.
+    Ybs::startWithAppkey(mSettings.statAppKey);
 
     mViewController.reset(new ViewController(mSettings.headless));
     mViewController->viewDidLoad();
@@ -197,6 +198,7 @@ void AppDelegate::initAppPath() {
 void AppDelegate::applicationWillResignActive() {
     if (!mActive) return;
     mActive = false;
+    NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kWillResignActive);
     ubxFrameWorkPause();
     mViewController->stopAnimation();
 }
@@ -216,11 +218,13 @@ void AppDelegate::applicationDidBecomeActive() {
     mViewController->startAnimation();
     mBadgeNumber = 0;
     ubxFrameWorkResume();
+    NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kDidBecomeActive);
 }
 
 void AppDelegate::applicationWillTerminate() {
     if (mTerminated) return;
     mTerminated = true;
+    NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kWillTerminate);
     ShellWindowsStop();
     ShellUrlRoutesStop();
     ubxFrameWorkDone();

@@ -117,6 +117,7 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
     if (const char* device = std::getenv("VEYGAME_DEVICE")) this->device = device;
     if (const char* id = std::getenv("VEYGAME_PUSH_ACCESS_ID")) ParseUnsigned(id, &pushAccessId);
     if (const char* key = std::getenv("VEYGAME_PUSH_APP_KEY")) pushAppKey = key;
+    if (const char* key = std::getenv("VEYGAME_STAT_APP_KEY")) statAppKey = key;
     if (const char* server = std::getenv("VEYGAME_GAME_SERVER")) gameServerLabel = server;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];

@@ -38,13 +38,15 @@ struct ShellSettings {
     // Deployment settings of the push and statistics services.
     uint32_t pushAccessId = 0;
     std::string pushAppKey;
+    // The statistics app key (12 upper-case letters and digits).
+    std::string statAppKey = "VGSTAT000001";
     std::string gameServerLabel;
     // The bundle's "CFBundleVersion" and "CFBuildVezazuVersion".
     std::string bundleVersion = "1.0.0";
     std::string buildVersion = "1.0.0 Build0001";
 
     // Reads the environment (VEYGAME_DEVICE, VEYGAME_PUSH_ACCESS_ID, VEYGAME_PUSH_APP_KEY,
-    // VEYGAME_GAME_SERVER), then the options. False with error set for a bad option.
+    // VEYGAME_STAT_APP_KEY, VEYGAME_GAME_SERVER), then the options. False with error set for a bad option.
     bool Parse(int argc, char** argv, std::string* error);
     // "FRAME:PHASE:ID:X:Y" with PHASE one of began, moved, stationary, ended, cancelled; the previous
     // position is the last one of the same id (the position itself for a new finger).

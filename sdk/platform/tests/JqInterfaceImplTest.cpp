@@ -1,8 +1,10 @@
 #include <ctime>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <json/reader.h>
 
 #include "AnalyticsInterface.h"
 #include "AppConfiguration.h"
@@ -23,6 +25,7 @@
 #include "TempDataRoot.h"
 #include "UserDefaults.h"
 #include "Ybs.h"
+#include "YbsStore.h"
 
 namespace {
 
@@ -38,8 +41,24 @@ protected:
         Ybs::startWithAppkey("stat");
     }
     void TearDown() override {
+        Ybs::ResetForTests();
         JqPlatform::GetInstance()->Reset();
         UserDefaults::ResetStandardUserDefaults();
+    }
+    // The statistics client's stored events, oldest first.
+    static std::vector<Json::Value> StoredStatistics() {
+        Ybs::WaitUntilIdleForTests();
+        YbsStore::Rows rows;
+        YbsStore::getInstance()->execute("select content from events order by event_id", {}, &rows);
+        std::vector<Json::Value> events;
+        for (const auto& row : rows) {
+            Json::Value event;
+            std::string errors;
+            std::istringstream in(row[0]);
+            Json::parseFromStream(Json::CharReaderBuilder(), in, &event, &errors);
+            events.push_back(event);
+        }
+        return events;
     }
     TempDataRoot mRoot;
 };
@@ -77,18 +96,20 @@ TEST_F(JqInterfaceImplTest, DeviceInfoIsReportedOncePerOpenId) {
     JqInterfaceImpl::UploadDeviceInfo("OPEN1");
     EXPECT_EQ(CrashReporter::sharedInstance()->getUserId(), "OPEN1");
     EXPECT_EQ(AnalyticsInterface::getUserId(), "OPEN1");
-    auto records = Ybs::records();
-    ASSERT_EQ(records.size(), 3u);  // the start, then the account and the custom event once
-    EXPECT_EQ(records[1].kind, Ybs::Record::kKoAccount);
-    EXPECT_EQ(records[1].name, "OPEN1");
-    EXPECT_EQ(records[2].name, "jqLogin");
-    EXPECT_EQ(records[2].props.at("loginType"), "None");
-    EXPECT_EQ(records[2].props.at("nexoVersion"), "2.3.4i");
+    // No statistics server is set, so what the client was told waits in its store.
+    auto events = StoredStatistics();
+    ASSERT_EQ(events.size(), 3u);  // the session, then the account and the custom event once
+    EXPECT_EQ(events[0]["et"], 2);
+    EXPECT_EQ(events[1]["et"], 1001);
+    EXPECT_EQ(events[1]["ko"], "OPEN1");
+    EXPECT_EQ(events[2]["ei"], "jqLogin");
+    EXPECT_EQ(events[2]["kv"]["loginType"], "None");
+    EXPECT_EQ(events[2]["kv"]["nexoVersion"], "2.3.4i");
 
     // A log-out clears the reported open id, so the same account reports again.
     UserDefaults::standardUserDefaults()->removeObjectForKey("currentReportOpenId");
     JqInterfaceImpl::UploadDeviceInfo("OPEN1");
-    EXPECT_EQ(Ybs::records().size(), 5u);
+    EXPECT_EQ(StoredStatistics().size(), 5u);
 }
 
 }  // namespace

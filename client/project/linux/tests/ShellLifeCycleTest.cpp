@@ -1,7 +1,13 @@
+#include <sys/stat.h>
+
+#include <atomic>
 #include <climits>
 
 #include "PanelCenter.h"
 #include "ShellTestSupport.h"
+#include "YbsClock.h"
+#include "YbsConfig.h"
+#include "YbsStore.h"
 
 TEST_F(LaunchedShell, TheLaunchLeavesTheRootViewControllerWithThePageRegistry) {
     ASSERT_NE(nullptr, VeyGame::PanelCenter::self);
@@ -113,4 +119,28 @@ TEST_F(LaunchedShell, AWindowWithoutFocusKeepsDrawingAndOnlyMinimisingPauses) {
     EXPECT_TRUE(mDelegate->HandleEvent(event));
     EXPECT_TRUE(controller->isAnimating());
     EXPECT_FALSE(Game()->mPaused);
+}
+
+TEST_F(LaunchedShell, TheLaunchStartsStatisticsAndTheLifeCycleNoticesReachThem) {
+    static std::atomic<int64_t> now{1773136800};
+    YbsClock::SetForTests([]() { return now.load(); });
+    ASSERT_TRUE(Ybs::started());
+    EXPECT_EQ(YbsConfig::getInstance()->appkey(), "VGSTAT000001");
+    struct stat info;
+    ASSERT_EQ(0, stat((mDataRoot + "/Documents/.corvane_analysis.db").c_str(), &info)) << "in the chosen data root";
+    EXPECT_EQ(0600u, info.st_mode & 0777);
+
+    const uint32_t session = Ybs::currentSessionId();
+    mDelegate->applicationWillResignActive();
+    mDelegate->applicationDidEnterBackground();
+    now += 31;
+    mDelegate->applicationWillEnterForeground();
+    mDelegate->applicationDidBecomeActive();
+    EXPECT_NE(session, Ybs::currentSessionId()) << "back after the idle time: a new session";
+    Ybs::WaitUntilIdleForTests();
+    YbsStore::Rows rows;
+    YbsStore::getInstance()->execute("select count(*) from events where content like '%\"et\":2,%'", {}, &rows);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ("2", rows[0][0]) << "two session events wait in the store (no server is set)";
+    YbsClock::SetForTests(nullptr);
 }

@@ -11,6 +11,7 @@
 #include "AppDelegate.h"
 #include "FrameWork.h"
 #include "Game.h"
+#include "Ybs.h"
 
 // A headless shell launched on the sample resources with a fresh data root; the working folder is
 // given back afterwards.
@@ -43,6 +44,8 @@ protected:
     }
     void TearDown() override {
         mDelegate.reset();
+        // The statistics client lives for the process: each test starts it anew on its own data root.
+        Ybs::ResetForTests();
         EXPECT_EQ(0, chdir(mFormer.c_str()));
         std::system(("rm -rf '" + mDataRoot + "'").c_str());
     }
