@@ -6,8 +6,8 @@
 // What the phone's system would tell about the device and its network, as settings shared by the
 // game's device facts and the SDKs. Read from the environment on first use (VEYGAME_MACHINE,
 // VEYGAME_DEVICE_NAME, VEYGAME_SYSTEM_VERSION, VEYGAME_REACHABILITY = wifi | wwan | none,
-// VEYGAME_WWAN_2G = 1, VEYGAME_CARRIER); the shell sets the screen at launch and tests set any of
-// them. Thread-safe.
+// VEYGAME_WWAN_2G = 1, VEYGAME_CARRIER, VEYGAME_VENDOR_ID); the shell sets the screen at launch
+// and tests set any of them. Thread-safe.
 class DeviceSettings {
 public:
     enum Reachability { kNotReachable = 0, kReachableViaWiFi = 1, kReachableViaWWAN = 2 };
@@ -23,6 +23,12 @@ public:
     Reachability reachability();
     bool isTransientWWAN();           // a cellular link of the 2G kind
     std::string carrierName();        // empty when there is no carrier
+    // The identifier the system gives this app's vendor on this device (VEYGAME_VENDOR_ID); empty
+    // when the system gives none.
+    std::string vendorIdentifier();
+    // What the system answers in place of the device's link address, which it hides: the machine's
+    // own address is never read.
+    static constexpr const char* kHiddenMacAddress = "02:00:00:00:00:00";
     int screenWidthPixels();
     int screenHeightPixels();
     float screenScale();
@@ -34,6 +40,7 @@ public:
     void setReachability(Reachability value);
     void setTransientWWAN(bool value);
     void setCarrierName(const std::string& value);
+    void setVendorIdentifier(const std::string& value);
     void setScreen(int widthPixels, int heightPixels, float scale);
 
 private:
@@ -47,6 +54,7 @@ private:
     Reachability mReachability = kReachableViaWiFi;
     bool mTransient = false;
     std::string mCarrier;
+    std::string mVendorId;
     int mWidth = 640;
     int mHeight = 960;
     float mScale = 2.0f;
