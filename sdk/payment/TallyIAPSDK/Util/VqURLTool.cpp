@@ -27,6 +27,10 @@ std::string VqURLTool::urlDecode(const std::string& text, int count) {
     return result;
 }
 
+std::string VqURLTool::formValue(const std::string& text) {
+    return text.empty() ? std::string() : TextCoding::PercentEncode(text);
+}
+
 }  // namespace IAP
 }  // namespace Tally
 }  // namespace Corvane

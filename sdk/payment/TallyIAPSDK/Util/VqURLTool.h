@@ -14,6 +14,9 @@ public:
     static std::string urlEncode(const std::string& text, int count);
     // Every escape replaced, count times; an empty text logs the same line and gives "".
     static std::string urlDecode(const std::string& text, int count);
+    // A form value: encoded once, so that "&", "=", "|", "+" or a line break in it can neither add
+    // nor corrupt fields; an empty value stays empty (and is not logged).
+    static std::string formValue(const std::string& text);
 };
 
 }  // namespace IAP
