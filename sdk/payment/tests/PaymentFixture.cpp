@@ -34,7 +34,7 @@ void PaymentFixture::SetUp() {
     VqGlobalInfoManager::releaseInstance();
     SingalHttpSubject::releaseInstance();
     PayTool::releaseInstance();
-    VqKeyManager::sharedInstance()->clearKeys();
+    VqKeyManager::releaseInstance();
 }
 
 void PaymentFixture::TearDown() {
@@ -44,7 +44,7 @@ void PaymentFixture::TearDown() {
     VqGlobalInfoManager::releaseInstance();
     SingalHttpSubject::releaseInstance();
     PayTool::releaseInstance();
-    VqKeyManager::sharedInstance()->clearKeys();
+    VqKeyManager::releaseInstance();
     DeviceSettings::Get()->reset();
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "PayChangeKey.h"
 #include "PayDataReport.h"
 
 namespace Corvane {
@@ -25,6 +26,7 @@ Pair Make() {
 
 const std::map<std::string, Pair>& Table() {
     static const std::map<std::string, Pair> table = {
+        {"changekey", Make<PayChangeKeyRequest, PayChangeKeyResovle>()},
         {"report", Make<PayDataReportRequst, PayDataReportResolve>()},
         {"report_record", Make<VqTallyReportRecordReq, VqTallyReportRecordResp>()},
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
 
 // The leading integer of a text, as the server's numbers are read (0 when there is none).
 long long VqIntValue(const std::string& text);
+// The bytes as a text when they are valid UTF-8 without NUL; false (and an empty text) otherwise.
+bool VqUtf8Text(const std::vector<uint8_t>& bytes, std::string* text);
 
 }  // namespace IAP
 }  // namespace Tally
