@@ -6,6 +6,9 @@
 
 #include "PayChangeKey.h"
 #include "PayDataReport.h"
+#include "PayGetConfig.h"
+#include "PayMallCommands.h"
+#include "PayOrderCommands.h"
 
 namespace Corvane {
 namespace Tally {
@@ -26,8 +29,15 @@ Pair Make() {
 
 const std::map<std::string, Pair>& Table() {
     static const std::map<std::string, Pair> table = {
+        {"order", Make<PayOrderRequest, PayOrderResovle>()},
+        {"provide", Make<PayProvideRequest, PayProvideResovle>()},
         {"changekey", Make<PayChangeKeyRequest, PayChangeKeyResovle>()},
         {"report", Make<PayDataReportRequst, PayDataReportResolve>()},
+        {"check", Make<PayCheckRequest, PayCheckResovle>()},
+        {"mp", Make<PayMpRequst, PayMpResovle>()},
+        {"get_username", Make<PayGetusernameRequest, PayGetusernameResovle>()},
+        {"pay_goodsinfo", Make<PayGoodsRequest, PayGoodsResovle>()},
+        {"pay_get_config", Make<PayGetConfigRequest, PayGetConfigResolve>()},
         {"report_record", Make<VqTallyReportRecordReq, VqTallyReportRecordResp>()},
     };
     return table;
