@@ -1,11 +1,11 @@
 #include "PeerProcess.h"
 
+#include <cstdio>
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdio>
 
 extern char** environ;
 

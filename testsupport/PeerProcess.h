@@ -1,9 +1,9 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 // Runs a peer script of tools/ under python3 as a child process for one test. The peer prints
 // "port N" once it listens on 127.0.0.1 and serves until its standard input closes, which the

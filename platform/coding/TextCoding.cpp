@@ -26,7 +26,9 @@ std::string Hex(const uint8_t* bytes, size_t length, bool upper) {
     return text;
 }
 
-std::string Hex(const std::vector<uint8_t>& bytes, bool upper) { return Hex(bytes.data(), bytes.size(), upper); }
+std::string Hex(const std::vector<uint8_t>& bytes, bool upper) {
+    return Hex(bytes.data(), bytes.size(), upper);
+}
 
 std::string Md5Hex(const std::string& text, bool upper) {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -40,8 +42,8 @@ std::string PercentEncode(const std::string& text) {
     std::string out;
     out.reserve(text.size() * 3);
     for (unsigned char c : text) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~';
         if (plain) {
             out.push_back(char(c));
         } else {
@@ -57,7 +59,8 @@ std::string PercentDecode(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && DigitValue(text[i + 1]) >= 0 && DigitValue(text[i + 2]) >= 0) {
+        if (text[i] == '%' && i + 2 < text.size() && DigitValue(text[i + 1]) >= 0 &&
+            DigitValue(text[i + 2]) >= 0) {
             out.push_back(char(DigitValue(text[i + 1]) * 16 + DigitValue(text[i + 2])));
             i += 2;
         } else {
@@ -65,6 +68,60 @@ std::string PercentDecode(const std::string& text) {
         }
     }
     return out;
+}
+
+namespace {
+
+constexpr const char* kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int Base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+}  // namespace
+
+std::string Base64Encode(const std::vector<uint8_t>& bytes) {
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const uint32_t group = uint32_t(bytes[i]) << 16 |
+                               (i + 1 < bytes.size() ? uint32_t(bytes[i + 1]) << 8 : 0) |
+                               (i + 2 < bytes.size() ? uint32_t(bytes[i + 2]) : 0);
+        text.push_back(kBase64[group >> 18 & 63]);
+        text.push_back(kBase64[group >> 12 & 63]);
+        text.push_back(i + 1 < bytes.size() ? kBase64[group >> 6 & 63] : '=');
+        text.push_back(i + 2 < bytes.size() ? kBase64[group & 63] : '=');
+    }
+    return text;
+}
+
+std::vector<uint8_t> Base64Decode(const std::string& text) {
+    std::vector<uint8_t> bytes;
+    uint32_t group = 0;
+    int count = 0;
+    for (char c : text) {
+        const int value = Base64Value(c);
+        if (value < 0) continue;
+        group = group << 6 | uint32_t(value);
+        if (++count == 4) {
+            bytes.push_back(uint8_t(group >> 16));
+            bytes.push_back(uint8_t(group >> 8));
+            bytes.push_back(uint8_t(group));
+            group = 0;
+            count = 0;
+        }
+    }
+    if (count >= 2) {
+        group <<= 6 * (4 - count);
+        bytes.push_back(uint8_t(group >> 16));
+        if (count == 3) bytes.push_back(uint8_t(group >> 8));
+    }
+    return bytes;
 }
 
 }  // namespace TextCoding

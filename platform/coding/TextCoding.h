@@ -20,4 +20,10 @@ std::string PercentEncode(const std::string& text);
 // "+" and a lone "%" included, stays.
 std::string PercentDecode(const std::string& text);
 
+// Standard Base64 with "=" padding.
+std::string Base64Encode(const std::vector<uint8_t>& bytes);
+// Decodes Base64, skipping every character outside its alphabet (quotes, line breaks, padding);
+// a last group of two or three characters gives one or two bytes.
+std::vector<uint8_t> Base64Decode(const std::string& text);
+
 }  // namespace TextCoding

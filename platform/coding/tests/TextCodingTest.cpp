@@ -33,3 +33,17 @@ TEST(TextCoding, PercentFormsRoundTrip) {
     EXPECT_EQ("100%+%z%4", TextCoding::PercentDecode("100%+%z%4"));
     EXPECT_EQ("%", TextCoding::PercentDecode("%25"));
 }
+
+TEST(TextCoding, Base64FollowsItsStandardAndSkipsForeignCharacters) {
+    // RFC 4648 test vectors.
+    const char* vectors[][2] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}};
+    for (const auto& v : vectors) {
+        const std::string plain = v[0];
+        EXPECT_EQ(v[1], TextCoding::Base64Encode(std::vector<uint8_t>(plain.begin(), plain.end())));
+        const std::vector<uint8_t> back = TextCoding::Base64Decode(v[1]);
+        EXPECT_EQ(plain, std::string(back.begin(), back.end()));
+    }
+    const std::vector<uint8_t> quoted = TextCoding::Base64Decode("\"Zm9v\nYmE=\"");
+    EXPECT_EQ("fooba", std::string(quoted.begin(), quoted.end()));
+}

@@ -1,12 +1,11 @@
 #include "FakePaymentPeer.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <sstream>
 
 #include <json/reader.h>
 #include <json/writer.h>
+#include <unistd.h>
 
 #include "HttpConnection.h"
 #include "MainQueue.h"

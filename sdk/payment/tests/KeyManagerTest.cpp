@@ -1,12 +1,11 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "AppConfiguration.h"
 #include "CommonUtility.h"
@@ -35,7 +34,8 @@ public:
                           const std::string&, const std::string&) override {
         errors.push_back(std::to_string(code) + ":" + message);
     }
-    void onUpdateKeyNetworkError(int code, BaseHttpResovle*, const std::string&, const std::string&) override {
+    void onUpdateKeyNetworkError(int code, BaseHttpResovle*, const std::string&,
+                                 const std::string&) override {
         networkErrors.push_back(code);
     }
     size_t events() const { return updates.size() + errors.size() + networkErrors.size(); }
@@ -242,7 +242,8 @@ TEST_F(KeyManagerTest, FailedChangesRetryOnceAsAFullChange) {
         EXPECT_FALSE(mKeys->updating());
         const std::string outcome = std::string(c.outcome);
         if (outcome == "update") {
-            EXPECT_EQ(std::string(kSecret) + "|PAIRPAY-16CHARS!|17000000001234|OPENID1", mObserver.updates.back());
+            EXPECT_EQ(std::string(kSecret) + "|PAIRPAY-16CHARS!|17000000001234|OPENID1",
+                      mObserver.updates.back());
         } else if (outcome == "network") {
             EXPECT_EQ(1, mObserver.networkErrors.back());
         } else {

@@ -16,7 +16,8 @@ void PaymentFixture::SetUp() {
     mPeer.reset(new FakePaymentPeer(kBaseKey));
     ASSERT_TRUE(mPeer->Started());
     AppConfiguration* bundle = AppConfiguration::Get();
-    for (const char* key : {"VqTallyProductionHost", "VqTallyHongKongHost", "VqTallySandboxHost", "VqTallyDevHost"}) {
+    for (const char* key :
+         {"VqTallyProductionHost", "VqTallyHongKongHost", "VqTallySandboxHost", "VqTallyDevHost"}) {
         bundle->setValue(key, mPeer->Host());
     }
     bundle->setValue("VqTallyScheme", "http");

@@ -14,8 +14,9 @@ namespace IAP {
 
 namespace {
 
-std::unique_ptr<VqConfigManager>& Instance() {
-    static std::unique_ptr<VqConfigManager> instance;
+// Never destroyed at exit: other singletons may still call in then.
+VqConfigManager*& Instance() {
+    static VqConfigManager* instance = nullptr;
     return instance;
 }
 
@@ -32,11 +33,15 @@ plist_t ChildDict(plist_t dict, const std::string& key) {
 }  // namespace
 
 VqConfigManager* VqConfigManager::sharedInstance() {
-    if (!Instance()) Instance().reset(new VqConfigManager());
-    return Instance().get();
+    if (!Instance()) Instance() = new VqConfigManager();
+    return Instance();
 }
 
-void VqConfigManager::releaseInstance() { Instance().reset(); }
+void VqConfigManager::releaseInstance() {
+    VqConfigManager* old = Instance();
+    Instance() = nullptr;
+    delete old;
+}
 
 VqConfigManager::VqConfigManager() {
     mObserver = NamedNotificationCenter::defaultCenter()->addObserver(
@@ -69,10 +74,11 @@ void VqConfigManager::loadByOfferId(const std::string& offerId, const std::strin
     _cfgFileDict = root;
     _logCountIncredment = 0;
     plist_t offer = plist_dict_get_item(root, offerId.c_str());
-    plist_t user = offer && plist_get_node_type(offer) == PLIST_DICT ? plist_dict_get_item(offer, openId.c_str())
-                                                                     : nullptr;
-    plist_t count = user && plist_get_node_type(user) == PLIST_DICT ? plist_dict_get_item(user, "logCount")
-                                                                    : nullptr;
+    plist_t user = offer && plist_get_node_type(offer) == PLIST_DICT
+                       ? plist_dict_get_item(offer, openId.c_str())
+                       : nullptr;
+    plist_t count =
+        user && plist_get_node_type(user) == PLIST_DICT ? plist_dict_get_item(user, "logCount") : nullptr;
     if (count && plist_get_node_type(count) == PLIST_UINT) {
         uint64_t value = 0;
         plist_get_uint_val(count, &value);

@@ -13,8 +13,9 @@ namespace IAP {
 
 namespace {
 
-std::unique_ptr<VqGlobalInfoManager>& Instance() {
-    static std::unique_ptr<VqGlobalInfoManager> instance;
+// Never destroyed at exit: other singletons may still call in then.
+VqGlobalInfoManager*& Instance() {
+    static VqGlobalInfoManager* instance = nullptr;
     return instance;
 }
 
@@ -33,19 +34,25 @@ std::string Url(const std::string& scheme, const std::string& host, const std::s
 
 VqGlobalInfoManager* VqGlobalInfoManager::singleton() {
     if (!Instance()) {
-        Instance().reset(new VqGlobalInfoManager());
+        Instance() = new VqGlobalInfoManager();
     }
-    return Instance().get();
+    return Instance();
 }
 
-void VqGlobalInfoManager::releaseInstance() { Instance().reset(); }
+void VqGlobalInfoManager::releaseInstance() {
+    VqGlobalInfoManager* old = Instance();
+    Instance() = nullptr;
+    delete old;
+}
 
 VqGlobalInfoManager::VqGlobalInfoManager() {
     AppVendpayVid = Setting("VqTallyVendorId");
     updateNetworkStatus();
 }
 
-std::string VqGlobalInfoManager::Setting(const char* key) { return AppConfiguration::Get()->stringForKey(key); }
+std::string VqGlobalInfoManager::Setting(const char* key) {
+    return AppConfiguration::Get()->stringForKey(key);
+}
 
 void VqGlobalInfoManager::setCurrentSetting(const std::string& setting) {
     if (setting == mCurrentSetting) return;
@@ -133,9 +140,15 @@ void VqGlobalInfoManager::reset() {
 void VqGlobalInfoManager::updateNetworkStatus() {
     DeviceSettings* device = DeviceSettings::Get();
     switch (device->reachability()) {
-        case DeviceSettings::kReachableViaWiFi: networkType = "4"; break;
-        case DeviceSettings::kReachableViaWWAN: networkType = device->isTransientWWAN() ? "2" : "3"; break;
-        default: networkType = "0"; break;
+        case DeviceSettings::kReachableViaWiFi:
+            networkType = "4";
+            break;
+        case DeviceSettings::kReachableViaWWAN:
+            networkType = device->isTransientWWAN() ? "2" : "3";
+            break;
+        default:
+            networkType = "0";
+            break;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "VqKeyManager.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 #include "BaseHttpResovle.h"
 #include "CommonUtility.h"
@@ -21,8 +21,9 @@ namespace IAP {
 
 namespace {
 
-std::unique_ptr<VqKeyManager>& Instance() {
-    static std::unique_ptr<VqKeyManager> instance;
+// Never destroyed at exit: other singletons may still call in then.
+VqKeyManager*& Instance() {
+    static VqKeyManager* instance = nullptr;
     return instance;
 }
 
@@ -56,7 +57,8 @@ plist_t MakeEntry(const std::string& text, const std::string& key) {
     }
     plist_t entry = plist_new_dict();
     plist_dict_set_item(entry, "l", plist_new_string(std::to_string(text.size()).c_str()));
-    plist_dict_set_item(entry, "d", plist_new_data(reinterpret_cast<const char*>(cipher.data()), cipher.size()));
+    plist_dict_set_item(entry, "d",
+                        plist_new_data(reinterpret_cast<const char*>(cipher.data()), cipher.size()));
     return entry;
 }
 
@@ -87,7 +89,8 @@ std::string ReadEntry(plist_t user, const char* name, const std::string& key) {
     VqBytes plain;
     std::string text;
     // Bytes that are no text (a wrong key gives such) count as no value.
-    if (!VqEncryptorAES::decryptData(cipher, key, nullptr, &plain) || !VqUtf8Text(plain, &text)) return std::string();
+    if (!VqEncryptorAES::decryptData(cipher, key, nullptr, &plain) || !VqUtf8Text(plain, &text))
+        return std::string();
     return size_t(count) < text.size() ? text.substr(0, size_t(count)) : text;
 }
 
@@ -103,13 +106,17 @@ plist_t ChildDict(plist_t dict, const std::string& key) {
 }  // namespace
 
 VqKeyManager* VqKeyManager::sharedInstance() {
-    if (!Instance()) Instance().reset(new VqKeyManager());
+    if (!Instance()) Instance() = new VqKeyManager();
     // The subject may have been made anew since.
-    SingalHttpSubject::getIntanceHttpSubject()->registerObserver(Instance().get());
-    return Instance().get();
+    SingalHttpSubject::getIntanceHttpSubject()->registerObserver(Instance());
+    return Instance();
 }
 
-void VqKeyManager::releaseInstance() { Instance().reset(); }
+void VqKeyManager::releaseInstance() {
+    VqKeyManager* old = Instance();
+    Instance() = nullptr;
+    delete old;
+}
 
 VqKeyManager::VqKeyManager() {
     mProcessor.getBaseKey = [](bool, bool, bool) { return PAY_IAP_BASEKEY(); };
@@ -251,7 +258,8 @@ void VqKeyManager::onFinish(BaseHttpResovle* resolver) {
 void VqKeyManager::onError(BaseHttpResovle* resolver) {
     if (!resolver || !resolver->Info || resolver->Info->RequestKey != "changekey") return;
     mUpdating = false;
-    HttpClientHelper::reportOneRequest("sdk.iapchangekey.failure", std::to_string(resolver->Info->ChangeKeyType),
+    HttpClientHelper::reportOneRequest("sdk.iapchangekey.failure",
+                                       std::to_string(resolver->Info->ChangeKeyType),
                                        std::to_string(resolver->Info->KeyType));
     mOriginalRequestInfo.reset();
     if (observer) observer->onUpdateKeyNetworkError(1, resolver, mOfferId, mOpenId);
@@ -286,13 +294,16 @@ void VqKeyManager::readKeysFromLocalPersistence() {
     plist_t root = ReadPlistFile(CommonUtility::filePath("NewKey"), &damaged);
     if (!root || plist_get_node_type(root) != PLIST_DICT) {
         if (root) plist_free(root);
-        if (damaged || root) destroyKeys();
-        else clearKeys();
+        if (damaged || root)
+            destroyKeys();
+        else
+            clearKeys();
         return;
     }
     plist_t offer = plist_dict_get_item(root, mOfferId.c_str());
-    plist_t user = offer && plist_get_node_type(offer) == PLIST_DICT ? plist_dict_get_item(offer, mOpenId.c_str())
-                                                                     : nullptr;
+    plist_t user = offer && plist_get_node_type(offer) == PLIST_DICT
+                       ? plist_dict_get_item(offer, mOpenId.c_str())
+                       : nullptr;
     if (!user || plist_get_node_type(user) != PLIST_DICT || plist_dict_get_size(user) == 0) {
         plist_free(root);
         clearKeys();

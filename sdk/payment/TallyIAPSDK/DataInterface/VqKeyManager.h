@@ -30,9 +30,10 @@ struct VqKeyProcessor {
 // Hears about new keys and failed key changes (the pay flow).
 class VqKeyChangeObserver {
 public:
-    virtual void onUpdateSecKey(const std::string& secretKey, const std::string& payKey, const std::string& keyTime,
-                                const std::shared_ptr<RequestInfo>& originalRequestInfo, const std::string& offerId,
-                                const std::string& openId) = 0;
+    virtual void onUpdateSecKey(const std::string& secretKey, const std::string& payKey,
+                                const std::string& keyTime,
+                                const std::shared_ptr<RequestInfo>& originalRequestInfo,
+                                const std::string& offerId, const std::string& openId) = 0;
     virtual void onKeyUpdateError(int code, const std::string& message,
                                   const std::shared_ptr<RequestInfo>& requestInfo, const std::string& offerId,
                                   const std::string& openId) = 0;
@@ -48,7 +49,7 @@ protected:
 // "VqNewKeyInfo.plist" (the secret key enciphered under the base key, the others under the secret
 // key, as the payment server's format has it) and renewed through the change-key command. Keys
 // never reach a log. Main thread.
-class VqKeyManager : public HttpControlDelegate {
+class VqKeyManager final : public HttpControlDelegate {
 public:
     static constexpr size_t kPayKeySize = 64;
     static constexpr size_t kSecretKeySize = 64;

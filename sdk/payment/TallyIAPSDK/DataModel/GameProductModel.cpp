@@ -4,10 +4,9 @@ namespace Corvane {
 namespace Tally {
 namespace IAP {
 
-std::shared_ptr<GameProductModel> GameProductModel::gameProductModel(const VqText& name, const VqText& productId,
-                                                                     const VqText& price, const VqText& coinCount,
-                                                                     const VqText& exCoinCount,
-                                                                     const VqText& sendExt) {
+std::shared_ptr<GameProductModel> GameProductModel::gameProductModel(
+    const VqText& name, const VqText& productId, const VqText& price, const VqText& coinCount,
+    const VqText& exCoinCount, const VqText& sendExt) {
     auto product = std::make_shared<GameProductModel>();
     product->name = name;
     product->productId = productId;
@@ -41,7 +40,7 @@ std::shared_ptr<GameProductModel> GameProductModel::mutableCopy() const {
 }
 
 std::shared_ptr<GameProductsModel> GameProductsModel::gameProductsModel(const VqText& name,
-                                                                       const VqText& promotionMessage) {
+                                                                        const VqText& promotionMessage) {
     auto list = std::make_shared<GameProductsModel>();
     list->name = name;
     list->promotionMessage = promotionMessage;

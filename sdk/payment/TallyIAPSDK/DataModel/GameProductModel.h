@@ -16,7 +16,8 @@ class GameProductModel {
 public:
     static std::shared_ptr<GameProductModel> gameProductModel(const VqText& name, const VqText& productId,
                                                               const VqText& price, const VqText& coinCount,
-                                                              const VqText& exCoinCount, const VqText& sendExt);
+                                                              const VqText& exCoinCount,
+                                                              const VqText& sendExt);
 
     VqText name;
     VqText productId;
@@ -34,12 +35,13 @@ public:
 // The mall's product list.
 class GameProductsModel {
 public:
-    static std::shared_ptr<GameProductsModel> gameProductsModel(const VqText& name, const VqText& promotionMessage);
+    static std::shared_ptr<GameProductsModel> gameProductsModel(const VqText& name,
+                                                                const VqText& promotionMessage);
 
     VqText name;
     VqText promotionMessage;
     std::vector<std::shared_ptr<GameProductModel>> products;  // in server order
-    std::shared_ptr<Utpmpinfo> firstChargeInfo;                 // the first-purchase promotion, or none
+    std::shared_ptr<Utpmpinfo> firstChargeInfo;               // the first-purchase promotion, or none
 
     std::shared_ptr<GameProductsModel> mutableCopy() const;
 };

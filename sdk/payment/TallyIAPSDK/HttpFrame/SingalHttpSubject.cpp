@@ -10,19 +10,24 @@ namespace IAP {
 
 namespace {
 
-std::unique_ptr<SingalHttpSubject>& Instance() {
-    static std::unique_ptr<SingalHttpSubject> instance;
+// Never destroyed at exit: other singletons may still call in then.
+SingalHttpSubject*& Instance() {
+    static SingalHttpSubject* instance = nullptr;
     return instance;
 }
 
 }  // namespace
 
 SingalHttpSubject* SingalHttpSubject::getIntanceHttpSubject() {
-    if (!Instance()) Instance().reset(new SingalHttpSubject());
-    return Instance().get();
+    if (!Instance()) Instance() = new SingalHttpSubject();
+    return Instance();
 }
 
-void SingalHttpSubject::releaseInstance() { Instance().reset(); }
+void SingalHttpSubject::releaseInstance() {
+    SingalHttpSubject* old = Instance();
+    Instance() = nullptr;
+    delete old;
+}
 
 void SingalHttpSubject::registerObserver(HttpControlDelegate* observer) {
     if (!observer || std::find(mObservers.begin(), mObservers.end(), observer) != mObservers.end()) return;

@@ -65,7 +65,8 @@ bool PayChangeKeyResovle::ResovleProtocol(const Json::Value& reply) {
     if (keyInfo.isNull()) return true;
     std::string hex;
     long long length = 0;
-    if (!VqJsonText(keyInfo, &hex) || !VqJsonInteger(VqJsonField(reply, "key_info_len"), &length)) return false;
+    if (!VqJsonText(keyInfo, &hex) || !VqJsonInteger(VqJsonField(reply, "key_info_len"), &length))
+        return false;
     const std::string key = KeyFor(Info ? Info->KeyType : 0);
     if (key.empty()) return true;
     VqBytes plain;
@@ -79,7 +80,8 @@ bool PayChangeKeyResovle::ResovleProtocol(const Json::Value& reply) {
     size_t start = 0;
     while (start <= text.size() && !text.empty()) {
         const size_t end = text.find('&', start);
-        const std::string item = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string item =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         const size_t equals = item.find('=');
         if (equals == std::string::npos) return false;
         // The value is everything after the name's "=": keys may hold "=" themselves.

@@ -72,8 +72,8 @@ bool PayGetConfigResolve::ResovleProtocol(const Json::Value& reply) {
     VqBytes plain;
     std::string text;
     const std::string key = VqKeyManager::sharedInstance()->getProcessor().getPayKey();
-    if (!VqEncryptorAES::decryptData(VqEncryptorAES::dataForHexString(message.substr(0, separator)), key, nullptr,
-                                     &plain) ||
+    if (!VqEncryptorAES::decryptData(VqEncryptorAES::dataForHexString(message.substr(0, separator)), key,
+                                     nullptr, &plain) ||
         !VqUtf8Text(plain, &text)) {
         return fail();
     }
@@ -84,8 +84,9 @@ bool PayGetConfigResolve::ResovleProtocol(const Json::Value& reply) {
 
     VqGlobalInfoManager* global = VqGlobalInfoManager::singleton();
     std::string value;
-    const std::pair<const char*, VqText*> texts[] = {
-        {"ios_url", &global->otherPath}, {"service_type", &global->serviceType}, {"service_code", &global->serviceCode}};
+    const std::pair<const char*, VqText*> texts[] = {{"ios_url", &global->otherPath},
+                                                     {"service_type", &global->serviceType},
+                                                     {"service_code", &global->serviceCode}};
     for (const auto& field : texts) {
         const Json::Value& read = VqJsonField(settings, field.first);
         if (read.isNull()) {

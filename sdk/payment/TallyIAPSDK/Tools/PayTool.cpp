@@ -15,8 +15,9 @@ namespace IAP {
 
 namespace {
 
-std::unique_ptr<PayTool>& Instance() {
-    static std::unique_ptr<PayTool> instance;
+// Never destroyed at exit: other singletons may still call in then.
+PayTool*& Instance() {
+    static PayTool* instance = nullptr;
     return instance;
 }
 
@@ -46,11 +47,11 @@ std::string Text(const VqText& text) { return text ? *text : std::string(); }
 // The values every page starts with, up to the currency name and the SDK version.
 Pairs SessionPairs(const std::string& gameName, bool isDepositGameCoin) {
     VqGlobalInfoManager* info = VqGlobalInfoManager::singleton();
-    return Pairs{{"offerId", info->OfferID()},  {"openId", info->OpenId},
-                 {"openKey", info->OpenKey},    {"sessionId", Text(info->SessionID)},
+    return Pairs{{"offerId", info->OfferID()},       {"openId", info->OpenId},
+                 {"openKey", info->OpenKey},         {"sessionId", Text(info->SessionID)},
                  {"sessionType", info->SessionType}, {"saveType", isDepositGameCoin ? "1" : "0"},
-                 {"pf", Text(info->PfStr)},     {"pfKey", Text(info->PfKeyStr)},
-                 {"zoneId", Text(info->ZoneId)}, {"gameCoinName", gameName},
+                 {"pf", Text(info->PfStr)},          {"pfKey", Text(info->PfKeyStr)},
+                 {"zoneId", Text(info->ZoneId)},     {"gameCoinName", gameName},
                  {"sdkVersion", info->Version}};
 }
 
@@ -59,11 +60,15 @@ std::string Now() { return std::to_string(static_cast<long long>(std::time(nullp
 }  // namespace
 
 PayTool* PayTool::singleton() {
-    if (!Instance()) Instance().reset(new PayTool());
-    return Instance().get();
+    if (!Instance()) Instance() = new PayTool();
+    return Instance();
 }
 
-void PayTool::releaseInstance() { Instance().reset(); }
+void PayTool::releaseInstance() {
+    PayTool* old = Instance();
+    Instance() = nullptr;
+    delete old;
+}
 
 void PayTool::AppleLog(const std::string& text) {
     VqGlobalInfoManager* info = VqGlobalInfoManager::singleton();

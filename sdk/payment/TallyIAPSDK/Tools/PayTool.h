@@ -31,8 +31,9 @@ public:
     std::string getH5Host();
     // Path and query of the mall page; empty for an empty directory. Every value is URL-encoded;
     // the query holds the player's open key and pf key, so it travels over https only.
-    std::string getH5ListPagePath(const std::string& directory, const std::string& gameName, bool isDepositGameCoin,
-                                  const std::string& mpJson, const std::string& productListJson, bool landscape);
+    std::string getH5ListPagePath(const std::string& directory, const std::string& gameName,
+                                  bool isDepositGameCoin, const std::string& mpJson,
+                                  const std::string& productListJson, bool landscape);
     std::string getH5ResultPagePath(const std::string& directory, const std::string& gameName,
                                     bool isDepositGameCoin, const std::string& mpJson,
                                     const std::string& productListJson, const std::string& productId,

@@ -1,12 +1,12 @@
 #include "CommonUtility.h"
 
-#include <openssl/rand.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "AlertView.h"
 #include "AppConfiguration.h"
@@ -82,9 +82,13 @@ void CommonUtility::registerInitVid() {
     if (!vendor.empty()) findService(kKeystoreService, "ivd", vendor, std::string());
 }
 
-void CommonUtility::registerUid() { findService(kKeystoreService, "did", createGUID(), sharedKeystoreGroup()); }
+void CommonUtility::registerUid() {
+    findService(kKeystoreService, "did", createGUID(), sharedKeystoreGroup());
+}
 
-void CommonUtility::registerAppUid() { findService(kKeystoreService, "app_did", createGUID(), std::string()); }
+void CommonUtility::registerAppUid() {
+    findService(kKeystoreService, "app_did", createGUID(), std::string());
+}
 
 void CommonUtility::findService(const std::string& service, const std::string& tag, const std::string& uid,
                                 const std::string& group) {
@@ -130,8 +134,8 @@ std::string CommonUtility::createGUID() {
     bytes[6] = uint8_t((bytes[6] & 0x0f) | 0x40);
     bytes[8] = uint8_t((bytes[8] & 0x3f) | 0x80);
     const std::string hex = TextCoding::Hex(bytes, sizeof bytes, true);
-    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-           hex.substr(20);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
+           "-" + hex.substr(20);
 }
 
 std::string CommonUtility::bundleSeedID() {
@@ -219,10 +223,14 @@ ui::Size CommonUtility::getSizeDiff(int orientation) {
 
 ui::Transform CommonUtility::transformForOrientation(int orientation) {
     switch (orientation) {
-        case kOrientationLandscapeLeft: return ui::Transform::Rotation(float(kPi / 2));
-        case kOrientationLandscapeRight: return ui::Transform::Rotation(float(-kPi / 2));
-        case kOrientationUpsideDown: return ui::Transform::Rotation(float(kPi));
-        default: return ui::Transform::Identity();
+        case kOrientationLandscapeLeft:
+            return ui::Transform::Rotation(float(kPi / 2));
+        case kOrientationLandscapeRight:
+            return ui::Transform::Rotation(float(-kPi / 2));
+        case kOrientationUpsideDown:
+            return ui::Transform::Rotation(float(kPi));
+        default:
+            return ui::Transform::Identity();
     }
 }
 
@@ -244,8 +252,9 @@ std::shared_ptr<ui::View> CommonUtility::blurViewWithColor(const ui::Color& colo
     return view;
 }
 
-void CommonUtility::showAlert(const std::string& title, const std::string& message, const std::string& buttonTitle,
-                              std::function<void()> completion, ui::ViewController*) {
+void CommonUtility::showAlert(const std::string& title, const std::string& message,
+                              const std::string& buttonTitle, std::function<void()> completion,
+                              ui::ViewController*) {
     // The alert stand-in serves with or without a presenting controller.
     AlertView* alert = new AlertView(title, message, buttonTitle.empty() ? "确认" : buttonTitle, {});
     AlertViewDelegater::shared()->block = std::move(completion);

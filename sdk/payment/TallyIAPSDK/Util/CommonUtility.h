@@ -16,8 +16,12 @@ namespace Tally {
 namespace IAP {
 
 // Interface orientations as the system numbers them.
-enum VqOrientation { kOrientationPortrait = 1, kOrientationUpsideDown = 2, kOrientationLandscapeLeft = 3,
-                     kOrientationLandscapeRight = 4 };
+enum VqOrientation {
+    kOrientationPortrait = 1,
+    kOrientationUpsideDown = 2,
+    kOrientationLandscapeLeft = 3,
+    kOrientationLandscapeRight = 4
+};
 
 // Holds the completion of the classic alert shown last; one shared instance serves every alert.
 class AlertViewDelegater {
@@ -88,8 +92,9 @@ public:
     // A plain view that takes touches; its background is color at full alpha.
     static std::shared_ptr<ui::View> blurViewWithColor(const ui::Color& color);
     // A one-button alert ("确认" for an empty title); completion runs once when it is pressed.
-    static void showAlert(const std::string& title, const std::string& message, const std::string& buttonTitle,
-                          std::function<void()> completion, ui::ViewController* controller);
+    static void showAlert(const std::string& title, const std::string& message,
+                          const std::string& buttonTitle, std::function<void()> completion,
+                          ui::ViewController* controller);
 };
 
 }  // namespace IAP

@@ -1,8 +1,8 @@
 #include "VqEncryptorAES.h"
 
-#include <openssl/evp.h>
-
 #include <cstring>
+
+#include <openssl/evp.h>
 
 #include "TextCoding.h"
 
@@ -49,7 +49,8 @@ size_t Utf8Characters(const std::string& text) {
 
 }  // namespace
 
-bool VqEncryptorAES::commonEncryptData(const VqBytes& data, const std::string& key, const VqBytes* iv, VqBytes* out) {
+bool VqEncryptorAES::commonEncryptData(const VqBytes& data, const std::string& key, const VqBytes* iv,
+                                       VqBytes* out) {
     out->clear();
     const std::string text = KeyText(key);
     if (data.empty() || text.empty()) return false;
