@@ -9,7 +9,11 @@
 #include "CommonUtility.h"
 #include "DeviceSettings.h"
 #include "Keychain.h"
+#include "Picture.h"
 #include "TempDataRoot.h"
+#include "UIControls.h"
+#include "UIScreenCapture.h"
+#include "UIViewController.h"
 #include "VqEncryptorAES.h"
 #include "VqURLTool.h"
 
@@ -199,4 +203,43 @@ TEST_F(CommonUtilityTest, AlertRunsTheLatestCompletionOnce) {
     EXPECT_EQ(0, first);
     EXPECT_EQ(1, second);
     EXPECT_TRUE(AlertView::visibleAlerts().empty());
+}
+
+TEST_F(CommonUtilityTest, ScreenshotsDimTheBackgroundOfAController) {
+    auto controller = std::make_shared<ui::ViewController>();
+    controller->view()->setBounds(ui::Rect{0, 0, 320, 480});
+    // No picture of the screen: nothing is added.
+    ui::SetScreenCapturer(nullptr);
+    EXPECT_EQ(nullptr, CommonUtility::getScreenShotsImage(kOrientationPortrait));
+    CommonUtility::setTransparentBackground(controller.get(), 0.5f, kOrientationPortrait);
+    EXPECT_TRUE(controller->view()->subviews().empty());
+
+    controller->view()->addSubview(std::make_shared<ui::View>(ui::Rect{0, 0, 10, 10}));
+    ui::SetScreenCapturer([](Picture* picture) {
+        *picture = Picture(640, 960);
+        picture->pixels()[0] = 7;
+        return true;
+    });
+    CommonUtility::setTransparentBackground(controller.get(), 0.5f, kOrientationPortrait);
+    ASSERT_EQ(2u, controller->view()->subviews().size());
+    auto* image = dynamic_cast<ui::ImageView*>(controller->view()->subviews()[0].get());
+    ASSERT_NE(nullptr, image);  // at the back
+    EXPECT_TRUE(image->clipsToBounds);
+    EXPECT_EQ((ui::Rect{0, 0, 320, 480}), image->frame());
+    ASSERT_TRUE(image->image);
+    EXPECT_EQ(640, image->image->width());
+    ASSERT_EQ(1u, image->subviews().size());
+    EXPECT_FLOAT_EQ(0.5f, image->subviews()[0]->backgroundColor.a);
+    EXPECT_FLOAT_EQ(0.0f, image->subviews()[0]->backgroundColor.r);
+
+    // The status bar strip (20 points at scale 2) comes off the top.
+    const std::shared_ptr<Picture> cropped = CommonUtility::getSubImage(*image->image, kOrientationPortrait);
+    EXPECT_EQ(960 - int(DeviceSettings::Get()->statusBarHeight() * 2), cropped->height());
+    ui::SetScreenCapturer(nullptr);
+
+    EXPECT_FLOAT_EQ(0.0f, CommonUtility::sizeWithText("", 12.0f).width);
+    const ui::Size limited =
+        CommonUtility::sizeWithText("a long line of text to wrap", 12.0f, ui::Size{50, 20}, 0);
+    EXPECT_LE(limited.width, 50.0f);
+    EXPECT_LE(limited.height, 20.0f);
 }

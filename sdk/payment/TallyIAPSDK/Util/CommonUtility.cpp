@@ -1,5 +1,6 @@
 #include "CommonUtility.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -12,7 +13,12 @@
 #include "AppConfiguration.h"
 #include "DeviceSettings.h"
 #include "Keychain.h"
+#include "Picture.h"
 #include "TextCoding.h"
+#include "UIControls.h"
+#include "UIRenderer.h"
+#include "UIScreenCapture.h"
+#include "UIViewController.h"
 #include "UrlOpener.h"
 #include "ubxFile.h"
 
@@ -250,6 +256,54 @@ std::shared_ptr<ui::View> CommonUtility::blurViewWithColor(const ui::Color& colo
     view->userInteractionEnabled = true;
     view->backgroundColor = ui::Color::Rgba(color.r, color.g, color.b, 1.0f);
     return view;
+}
+
+ui::Size CommonUtility::sizeWithText(const std::string& text, float fontSize,
+                                     const ui::Size& constrainedToSize, int) {
+    if (text.empty()) return ui::Size();
+    ui::Size size = ui::MeasureText(text, fontSize, constrainedToSize.width);
+    if (constrainedToSize.width > 0.0f && size.width > constrainedToSize.width)
+        size.width = constrainedToSize.width;
+    if (constrainedToSize.height > 0.0f && size.height > constrainedToSize.height) {
+        size.height = constrainedToSize.height;
+    }
+    return size;
+}
+
+ui::Size CommonUtility::sizeWithText(const std::string& text, float fontSize) {
+    return text.empty() ? ui::Size() : ui::MeasureText(text, fontSize, 0.0f);
+}
+
+std::shared_ptr<Picture> CommonUtility::getScreenShotsImage(int) {
+    auto picture = std::make_shared<Picture>();
+    if (!ui::CaptureScreen(picture.get()) || picture->empty()) return nullptr;
+    return picture;
+}
+
+std::shared_ptr<Picture> CommonUtility::getSubImage(const Picture& image, int) {
+    DeviceSettings* device = DeviceSettings::Get();
+    const int strip = int(device->statusBarHeight() * device->screenScale());
+    if (image.empty() || strip >= image.height()) return std::make_shared<Picture>();
+    auto cropped = std::make_shared<Picture>(image.width(), image.height() - strip);
+    const size_t row = size_t(image.width()) * 4;
+    std::copy(image.pixels().begin() + std::ptrdiff_t(row * size_t(strip)), image.pixels().end(),
+              cropped->pixels().begin());
+    return cropped;
+}
+
+void CommonUtility::setTransparentBackground(ui::ViewController* controller, float alpha, int orientation) {
+    if (!controller) return;
+    std::shared_ptr<Picture> shot = getScreenShotsImage(orientation);
+    if (!shot) return;
+    const std::shared_ptr<ui::View>& view = controller->view();
+    const ui::Rect bounds = view->bounds();
+    auto image = std::make_shared<ui::ImageView>(ui::Rect{0.0f, 0.0f, bounds.width, bounds.height});
+    image->image = shot;
+    image->clipsToBounds = true;
+    auto overlay = std::make_shared<ui::View>(ui::Rect{0.0f, 0.0f, bounds.width, bounds.height});
+    overlay->backgroundColor = ui::Color::Rgba(0.0f, 0.0f, 0.0f, alpha);
+    image->addSubview(overlay);
+    view->insertSubview(image, 0);
 }
 
 void CommonUtility::showAlert(const std::string& title, const std::string& message,

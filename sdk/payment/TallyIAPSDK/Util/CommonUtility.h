@@ -7,6 +7,8 @@
 #include "UIGeometry.h"
 #include "UIView.h"
 
+class Picture;
+
 namespace ui {
 class ViewController;
 }
@@ -91,6 +93,20 @@ public:
     static double rotateAngleFromOrientation(int from, int to);
     // A plain view that takes touches; its background is color at full alpha.
     static std::shared_ptr<ui::View> blurViewWithColor(const ui::Color& color);
+    // The size of a text at a font size within a size limit (wrapped to its width); zero for no
+    // text. The line break mode is accepted; the views stand-in wraps at words.
+    static ui::Size sizeWithText(const std::string& text, float fontSize, const ui::Size& constrainedToSize,
+                                 int lineBreakMode);
+    // The single-line size of a text.
+    static ui::Size sizeWithText(const std::string& text, float fontSize);
+    // A picture of the screen as shown, as it is (the screen's bounds follow the orientation
+    // here); null when the screen cannot be captured.
+    static std::shared_ptr<Picture> getScreenShotsImage(int orientation);
+    // The picture without the status bar's strip at its top.
+    static std::shared_ptr<Picture> getSubImage(const Picture& image, int orientation);
+    // Puts a screenshot dimmed by black at alpha behind the controller's view: an image view over
+    // the view's bounds, clipping, with a plain overlay; nothing without a screenshot.
+    static void setTransparentBackground(ui::ViewController* controller, float alpha, int orientation);
     // A one-button alert ("确认" for an empty title); completion runs once when it is pressed.
     static void showAlert(const std::string& title, const std::string& message,
                           const std::string& buttonTitle, std::function<void()> completion,
