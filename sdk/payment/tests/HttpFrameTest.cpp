@@ -9,6 +9,7 @@
 #include "CommonUtility.h"
 #include "DeviceSettings.h"
 #include "MainQueue.h"
+#include "PayEntities.h"
 #include "PaymentFixture.h"
 #include "SingalHttpSubject.h"
 #include "VqGlobalInfoManager.h"
@@ -324,4 +325,26 @@ TEST_F(HttpFrameTest, ObserversAndTheTableOfRunningExchanges) {
     EXPECT_EQ("pause:paused", mRecorder.events.back());
     EXPECT_EQ(0u, subject->AllHttpDic.count("paused"));
     subject->unregisterObserver(&second);
+}
+
+TEST(VqUtf8Text, AcceptsTextsOnly) {
+    struct Case {
+        std::string bytes;
+        bool text;
+    };
+    const Case cases[] = {
+        {"plain", true},
+        {"\xe7\xa1\xae", true},
+        {"\xe7\xa1", false},
+        {"\xc0\x80", false},
+        {std::string("a\0b", 3), false},
+        {"\xed\xa0\x80", false},
+        {"\xf4\x90\x80\x80", false},
+        {"\x80", false},
+    };
+    for (const Case& c : cases) {
+        std::string text = "x";
+        EXPECT_EQ(c.text, VqUtf8Text(VqBytes(c.bytes.begin(), c.bytes.end()), &text)) << c.bytes;
+        EXPECT_EQ(c.text ? c.bytes : std::string(), text);
+    }
 }
