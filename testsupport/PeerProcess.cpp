@@ -1,6 +1,12 @@
 #include "PeerProcess.h"
 
 #include <cstdio>
+#include <sstream>
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include "HttpConnection.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -61,4 +67,24 @@ PeerProcess::~PeerProcess() {
             waitpid(mChild, &status, 0);
         }
     }
+}
+
+bool PeerProcess::PostJson(const std::string& path, const Json::Value& message) const {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = "http://127.0.0.1:" + std::to_string(mPort) + path;
+    const std::string body = Json::writeString(Json::StreamWriterBuilder(), message);
+    request.body.assign(body.begin(), body.end());
+    return HttpConnection::Perform(request).status == 200;
+}
+
+Json::Value PeerProcess::GetJson(const std::string& path) const {
+    HttpRequest request;
+    request.url = "http://127.0.0.1:" + std::to_string(mPort) + path;
+    const HttpResponse response = HttpConnection::Perform(request);
+    Json::Value value;
+    std::string errors;
+    std::istringstream in(std::string(response.body.begin(), response.body.end()));
+    Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors);
+    return value;
 }

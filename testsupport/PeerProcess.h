@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <json/value.h>
+
 #include <sys/types.h>
 
 // Runs a peer script of tools/ under python3 as a child process for one test. The peer prints
@@ -17,6 +19,10 @@ public:
 
     // 0 when the peer did not start.
     int Port() const { return mPort; }
+    // Control paths of the peer: a JSON message posted (true on status 200) or a JSON answer
+    // fetched (null when there is none).
+    bool PostJson(const std::string& path, const Json::Value& message) const;
+    Json::Value GetJson(const std::string& path) const;
 
 private:
     pid_t mChild = -1;

@@ -140,3 +140,12 @@ bool WritePlistFile(const std::string& path, plist_t root, mode_t mode) {
     plist_to_xml_free(xml);
     return ok;
 }
+
+plist_t PlistChildDict(plist_t dict, const std::string& key) {
+    plist_t child = plist_dict_get_item(dict, key.c_str());
+    if (!child || plist_get_node_type(child) != PLIST_DICT) {
+        plist_dict_set_item(dict, key.c_str(), plist_new_dict());
+        child = plist_dict_get_item(dict, key.c_str());
+    }
+    return child;
+}

@@ -21,3 +21,6 @@ plist_t ReadPlistFile(const std::string& path, bool* damaged);
 // Writes root as an XML property list through WriteFileAtomically with the given permission bits
 // (folders made owner-only); false, with the old file intact, on any failure.
 bool WritePlistFile(const std::string& path, plist_t root, mode_t mode);
+// The dictionary under key in dict, made (replacing another kind of value) when missing. Owned by
+// dict.
+plist_t PlistChildDict(plist_t dict, const std::string& key);

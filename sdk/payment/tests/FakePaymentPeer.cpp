@@ -14,12 +14,7 @@ FakePaymentPeer::FakePaymentPeer(const std::string& baseKey)
     : mProcess(VEYGAME_FAKEPAYMENT, {"--base-key", baseKey}) {}
 
 bool FakePaymentPeer::Post(const std::string& path, const Json::Value& message) {
-    HttpRequest request;
-    request.method = "POST";
-    request.url = "http://" + Host() + path;
-    const std::string body = Json::writeString(Json::StreamWriterBuilder(), message);
-    request.body.assign(body.begin(), body.end());
-    return HttpConnection::Perform(request).status == 200;
+    return mProcess.PostJson(path, message);
 }
 
 bool FakePaymentPeer::Script(const std::string& key, const Json::Value& replies) {
@@ -31,16 +26,7 @@ bool FakePaymentPeer::Script(const std::string& key, const Json::Value& replies)
 
 bool FakePaymentPeer::SetKeys(const Json::Value& keys) { return Post("/_peer/keys", keys); }
 
-Json::Value FakePaymentPeer::Requests() {
-    HttpRequest request;
-    request.url = "http://" + Host() + "/_peer/requests";
-    const HttpResponse response = HttpConnection::Perform(request);
-    Json::Value list;
-    std::string errors;
-    std::istringstream in(std::string(response.body.begin(), response.body.end()));
-    Json::parseFromStream(Json::CharReaderBuilder(), in, &list, &errors);
-    return list;
-}
+Json::Value FakePaymentPeer::Requests() { return mProcess.GetJson("/_peer/requests"); }
 
 bool PumpUntil(const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);

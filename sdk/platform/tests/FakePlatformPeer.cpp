@@ -1,12 +1,5 @@
 #include "FakePlatformPeer.h"
 
-#include <sstream>
-
-#include <json/reader.h>
-#include <json/writer.h>
-
-#include "HttpConnection.h"
-
 FakePlatformPeer::FakePlatformPeer(const std::vector<std::string>& apps)
     : mProcess(VEYGAME_FAKEPLATFORM, Arguments(apps)) {}
 
@@ -26,21 +19,7 @@ bool FakePlatformPeer::Script(const std::string& path, const std::string& mode, 
     script["status"] = Json::Int64(status);
     script["reply"] = reply;
     script["hang"] = 5;
-    HttpRequest request;
-    request.method = "POST";
-    request.url = Url() + "/_peer/script";
-    const std::string body = Json::writeString(Json::StreamWriterBuilder(), script);
-    request.body.assign(body.begin(), body.end());
-    return HttpConnection::Perform(request).status == 200;
+    return mProcess.PostJson("/_peer/script", script);
 }
 
-Json::Value FakePlatformPeer::Requests() {
-    HttpRequest request;
-    request.url = Url() + "/_peer/requests";
-    const HttpResponse response = HttpConnection::Perform(request);
-    Json::Value list;
-    std::string errors;
-    std::istringstream in(std::string(response.body.begin(), response.body.end()));
-    Json::parseFromStream(Json::CharReaderBuilder(), in, &list, &errors);
-    return list;
-}
+Json::Value FakePlatformPeer::Requests() { return mProcess.GetJson("/_peer/requests"); }

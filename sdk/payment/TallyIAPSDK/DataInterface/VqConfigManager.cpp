@@ -7,6 +7,7 @@
 #include "NamedNotificationCenter.h"
 #include "PayTool.h"
 #include "PlistJson.h"
+#include "VqSingleton.h"
 
 namespace Corvane {
 namespace Tally {
@@ -14,21 +15,7 @@ namespace IAP {
 
 namespace {
 
-// Never destroyed at exit: other singletons may still call in then.
-VqConfigManager*& Instance() {
-    static VqConfigManager* instance = nullptr;
-    return instance;
-}
-
-// The dictionary under key in dict, made when missing or not a dictionary.
-plist_t ChildDict(plist_t dict, const std::string& key) {
-    plist_t child = plist_dict_get_item(dict, key.c_str());
-    if (!child || plist_get_node_type(child) != PLIST_DICT) {
-        plist_dict_set_item(dict, key.c_str(), plist_new_dict());
-        child = plist_dict_get_item(dict, key.c_str());
-    }
-    return child;
-}
+VqConfigManager*& Instance() { return VqInstanceSlot<VqConfigManager>(); }
 
 }  // namespace
 
@@ -37,11 +24,7 @@ VqConfigManager* VqConfigManager::sharedInstance() {
     return Instance();
 }
 
-void VqConfigManager::releaseInstance() {
-    VqConfigManager* old = Instance();
-    Instance() = nullptr;
-    delete old;
-}
+void VqConfigManager::releaseInstance() { VqReleaseInstance<VqConfigManager>(); }
 
 VqConfigManager::VqConfigManager() {
     mObserver = NamedNotificationCenter::defaultCenter()->addObserver(
@@ -95,7 +78,7 @@ uint32_t VqConfigManager::logCountIncredment() {
 bool VqConfigManager::save() {
     if (_offerId.empty() || _openId.empty()) return false;
     if (!_cfgFileDict) _cfgFileDict = plist_new_dict();
-    plist_t user = ChildDict(ChildDict(_cfgFileDict, _offerId), _openId);
+    plist_t user = PlistChildDict(PlistChildDict(_cfgFileDict, _offerId), _openId);
     plist_dict_set_item(user, "logCount", plist_new_uint(_logCountIncredment));
     return WritePlistFile(CommonUtility::filePath("Cfg"), _cfgFileDict, 0600);
 }

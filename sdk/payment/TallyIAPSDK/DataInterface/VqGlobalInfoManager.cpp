@@ -5,6 +5,7 @@
 #include "AppConfiguration.h"
 #include "DeviceSettings.h"
 #include "MainQueue.h"
+#include "VqSingleton.h"
 #include "VqURLTool.h"
 
 namespace Corvane {
@@ -13,11 +14,7 @@ namespace IAP {
 
 namespace {
 
-// Never destroyed at exit: other singletons may still call in then.
-VqGlobalInfoManager*& Instance() {
-    static VqGlobalInfoManager* instance = nullptr;
-    return instance;
-}
+VqGlobalInfoManager*& Instance() { return VqInstanceSlot<VqGlobalInfoManager>(); }
 
 bool KnownEnvironment(const std::string& environment) {
     return environment == "release" || environment == "test" || environment == "dev";
@@ -39,11 +36,7 @@ VqGlobalInfoManager* VqGlobalInfoManager::singleton() {
     return Instance();
 }
 
-void VqGlobalInfoManager::releaseInstance() {
-    VqGlobalInfoManager* old = Instance();
-    Instance() = nullptr;
-    delete old;
-}
+void VqGlobalInfoManager::releaseInstance() { VqReleaseInstance<VqGlobalInfoManager>(); }
 
 VqGlobalInfoManager::VqGlobalInfoManager() {
     AppVendpayVid = Setting("VqTallyVendorId");

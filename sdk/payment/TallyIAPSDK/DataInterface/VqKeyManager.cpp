@@ -14,6 +14,7 @@
 #include "PlistJson.h"
 #include "VqEncryptorAES.h"
 #include "VqGlobalInfoManager.h"
+#include "VqSingleton.h"
 
 namespace Corvane {
 namespace Tally {
@@ -21,11 +22,7 @@ namespace IAP {
 
 namespace {
 
-// Never destroyed at exit: other singletons may still call in then.
-VqKeyManager*& Instance() {
-    static VqKeyManager* instance = nullptr;
-    return instance;
-}
+VqKeyManager*& Instance() { return VqInstanceSlot<VqKeyManager>(); }
 
 void CopyInto(char* buffer, size_t size, const std::string& text) {
     std::memset(buffer, 0, size);
@@ -94,15 +91,6 @@ std::string ReadEntry(plist_t user, const char* name, const std::string& key) {
     return size_t(count) < text.size() ? text.substr(0, size_t(count)) : text;
 }
 
-plist_t ChildDict(plist_t dict, const std::string& key) {
-    plist_t child = plist_dict_get_item(dict, key.c_str());
-    if (!child || plist_get_node_type(child) != PLIST_DICT) {
-        plist_dict_set_item(dict, key.c_str(), plist_new_dict());
-        child = plist_dict_get_item(dict, key.c_str());
-    }
-    return child;
-}
-
 }  // namespace
 
 VqKeyManager* VqKeyManager::sharedInstance() {
@@ -112,11 +100,7 @@ VqKeyManager* VqKeyManager::sharedInstance() {
     return Instance();
 }
 
-void VqKeyManager::releaseInstance() {
-    VqKeyManager* old = Instance();
-    Instance() = nullptr;
-    delete old;
-}
+void VqKeyManager::releaseInstance() { VqReleaseInstance<VqKeyManager>(); }
 
 VqKeyManager::VqKeyManager() {
     mProcessor.getBaseKey = [](bool, bool, bool) { return PAY_IAP_BASEKEY(); };
@@ -327,7 +311,7 @@ bool VqKeyManager::saveKeysToLocalPersistence() {
         if (root) plist_free(root);
         root = plist_new_dict();
     }
-    plist_t user = ChildDict(ChildDict(root, mOfferId), mOpenId);
+    plist_t user = PlistChildDict(PlistChildDict(root, mOfferId), mOpenId);
     const std::pair<const char*, std::pair<const char*, std::string>> entries[] = {
         {"s", {mSecretKey, PAY_IAP_BASEKEY()}},
         {"p", {mPayKey, mSecretKey}},

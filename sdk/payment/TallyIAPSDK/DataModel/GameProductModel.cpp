@@ -18,9 +18,7 @@ std::shared_ptr<GameProductModel> GameProductModel::gameProductModel(
 }
 
 int GameProductModel::myCompare(const GameProductModel& other) const {
-    const long long mine = VqIntValue(price.value_or(std::string()));
-    const long long theirs = VqIntValue(other.price.value_or(std::string()));
-    return mine < theirs ? -1 : mine > theirs ? 1 : 0;
+    return VqCompareIntegers(price.value_or(std::string()), other.price.value_or(std::string()));
 }
 
 std::shared_ptr<GameProductModel> GameProductModel::mutableCopy() const {

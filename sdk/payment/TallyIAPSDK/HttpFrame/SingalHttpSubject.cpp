@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BaseHttpResovle.h"
+#include "VqSingleton.h"
 
 namespace Corvane {
 namespace Tally {
@@ -10,11 +11,7 @@ namespace IAP {
 
 namespace {
 
-// Never destroyed at exit: other singletons may still call in then.
-SingalHttpSubject*& Instance() {
-    static SingalHttpSubject* instance = nullptr;
-    return instance;
-}
+SingalHttpSubject*& Instance() { return VqInstanceSlot<SingalHttpSubject>(); }
 
 }  // namespace
 
@@ -23,11 +20,7 @@ SingalHttpSubject* SingalHttpSubject::getIntanceHttpSubject() {
     return Instance();
 }
 
-void SingalHttpSubject::releaseInstance() {
-    SingalHttpSubject* old = Instance();
-    Instance() = nullptr;
-    delete old;
-}
+void SingalHttpSubject::releaseInstance() { VqReleaseInstance<SingalHttpSubject>(); }
 
 void SingalHttpSubject::registerObserver(HttpControlDelegate* observer) {
     if (!observer || std::find(mObservers.begin(), mObservers.end(), observer) != mObservers.end()) return;

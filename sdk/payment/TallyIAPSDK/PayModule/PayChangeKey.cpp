@@ -77,11 +77,8 @@ bool PayChangeKeyResovle::ResovleProtocol(const Json::Value& reply) {
         return false;
     }
     const std::string text = Characters(deciphered, length);
-    size_t start = 0;
-    while (start <= text.size() && !text.empty()) {
-        const size_t end = text.find('&', start);
-        const std::string item =
-            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (text.empty()) return true;
+    for (const std::string& item : VqSplit(text, '&')) {
         const size_t equals = item.find('=');
         if (equals == std::string::npos) return false;
         // The value is everything after the name's "=": keys may hold "=" themselves.
@@ -90,8 +87,6 @@ bool PayChangeKeyResovle::ResovleProtocol(const Json::Value& reply) {
         if (name == "key") secKey = value;
         if (name == "cryptkey") payKey = value;
         if (name == "cryptkeytime") payKeyTime = value;
-        if (end == std::string::npos) break;
-        start = end + 1;
     }
     return true;
 }

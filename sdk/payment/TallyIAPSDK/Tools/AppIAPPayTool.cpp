@@ -7,6 +7,8 @@
 #include "PayTool.h"
 #include "TextCoding.h"
 #include "VqGlobalInfoManager.h"
+#include "VqSingleton.h"
+#include "VqTextUtil.h"
 
 namespace Corvane {
 namespace Tally {
@@ -14,30 +16,14 @@ namespace IAP {
 
 namespace {
 
-// Never destroyed at exit: other singletons may still call in then.
-AppIAPPayTool*& Instance() {
-    static AppIAPPayTool* instance = nullptr;
-    return instance;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return pieces;
-}
+AppIAPPayTool*& Instance() { return VqInstanceSlot<AppIAPPayTool>(); }
 
 // The quoted value after a part's first "=": the first piece between quotation marks that is not
 // blank, its spaces kept.
 VqText QuotedValue(const std::string& part) {
     const size_t equals = part.find('=');
     if (equals == std::string::npos) return std::nullopt;
-    for (const std::string& piece : Split(part.substr(equals + 1), '"')) {
+    for (const std::string& piece : VqSplit(part.substr(equals + 1), '"')) {
         if (piece.find_first_not_of(' ') != std::string::npos) return piece;
     }
     return std::nullopt;
@@ -56,9 +42,7 @@ void AppIAPPayTool::releaseInstance() {
     if (!Instance()) return;
     Instance()->unRegisterPayment();
     Instance()->delegate = nullptr;
-    AppIAPPayTool* old = Instance();
-    Instance() = nullptr;
-    delete old;
+    VqReleaseInstance<AppIAPPayTool>();
 }
 
 void AppIAPPayTool::pay(const std::string& offerId, const std::string& openId, const std::string& openKey,
@@ -157,13 +141,13 @@ VqBytes AppIAPPayTool::getTransactionReceipt(const std::shared_ptr<StoreTransact
 
 ReceiptInfo AppIAPPayTool::resloveReceipt(const VqBytes& receipt) {
     ReceiptInfo info;
-    for (const std::string& part : Split(std::string(receipt.begin(), receipt.end()), ';')) {
+    for (const std::string& part : VqSplit(std::string(receipt.begin(), receipt.end()), ';')) {
         if (part.find("purchase-info") == std::string::npos) continue;
         const size_t equals = part.find('=');
         if (equals == std::string::npos || part.size() < equals + 3) return info;
         const std::string value = part.substr(equals + 2, part.size() - equals - 3);
         const VqBytes decoded = TextCoding::Base64Decode(value);
-        for (const std::string& item : Split(std::string(decoded.begin(), decoded.end()), ';')) {
+        for (const std::string& item : VqSplit(std::string(decoded.begin(), decoded.end()), ';')) {
             if (item.find("\"product-id\"") != std::string::npos) {
                 if (VqText id = QuotedValue(item)) info.ProductId = id;
             }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "VqGlobalInfoManager.h"
+#include "VqSingleton.h"
 #include "VqURLTool.h"
 #include "ubxDebug.h"
 
@@ -15,11 +16,7 @@ namespace IAP {
 
 namespace {
 
-// Never destroyed at exit: other singletons may still call in then.
-PayTool*& Instance() {
-    static PayTool* instance = nullptr;
-    return instance;
-}
+PayTool*& Instance() { return VqInstanceSlot<PayTool>(); }
 
 using Pairs = std::vector<std::pair<const char*, std::string>>;
 
@@ -64,11 +61,7 @@ PayTool* PayTool::singleton() {
     return Instance();
 }
 
-void PayTool::releaseInstance() {
-    PayTool* old = Instance();
-    Instance() = nullptr;
-    delete old;
-}
+void PayTool::releaseInstance() { VqReleaseInstance<PayTool>(); }
 
 void PayTool::AppleLog(const std::string& text) {
     VqGlobalInfoManager* info = VqGlobalInfoManager::singleton();

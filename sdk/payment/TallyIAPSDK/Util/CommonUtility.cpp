@@ -20,6 +20,7 @@
 #include "UIScreenCapture.h"
 #include "UIViewController.h"
 #include "UrlOpener.h"
+#include "VqTextUtil.h"
 #include "ubxFile.h"
 
 namespace Corvane {
@@ -29,18 +30,6 @@ namespace IAP {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return pieces;
-}
 
 Keychain::GenericPassword Piece(const std::string& service, const std::string& tag, int index,
                                 const std::string& group) {
@@ -103,7 +92,7 @@ void CommonUtility::findService(const std::string& service, const std::string& t
     Keychain::GenericPassword first = Piece(service, tag, 0, group);
     std::vector<uint8_t> existing;
     if (keychain->genericPassword(&first, &existing) && !existing.empty()) return;
-    const std::vector<std::string> pieces = Split(uid, '-');
+    const std::vector<std::string> pieces = VqSplit(uid, '-');
     for (size_t i = 0; i < pieces.size(); ++i) {
         const std::vector<uint8_t> bytes(pieces[i].begin(), pieces[i].end());
         if (!keychain->setGenericPassword(Piece(service, tag, int(i), group), bytes)) return;

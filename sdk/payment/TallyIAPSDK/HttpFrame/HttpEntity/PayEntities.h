@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "VqTextUtil.h"
+
 namespace Corvane {
 namespace Tally {
 namespace IAP {
@@ -47,11 +49,6 @@ public:
     std::string BeginTime;
     std::string EndTime;
 };
-
-// The leading integer of a text, as the server's numbers are read (0 when there is none).
-long long VqIntValue(const std::string& text);
-// The bytes as a text when they are valid UTF-8 without NUL; false (and an empty text) otherwise.
-bool VqUtf8Text(const std::vector<uint8_t>& bytes, std::string* text);
 
 }  // namespace IAP
 }  // namespace Tally
