@@ -7,6 +7,7 @@
 #include "MainQueue.h"
 #include "VqSingleton.h"
 #include "VqURLTool.h"
+#include "ubxDebug.h"
 
 namespace Corvane {
 namespace Tally {
@@ -40,6 +41,7 @@ void VqGlobalInfoManager::releaseInstance() { VqReleaseInstance<VqGlobalInfoMana
 
 VqGlobalInfoManager::VqGlobalInfoManager() {
     AppVendpayVid = Setting("VqTallyVendorId");
+    ubxLog("VqTally Log:start to monitor network info");
     updateNetworkStatus();
 }
 

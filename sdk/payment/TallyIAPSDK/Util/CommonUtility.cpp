@@ -6,8 +6,6 @@
 #include <mutex>
 
 #include <openssl/rand.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "AlertView.h"
 #include "AppConfiguration.h"
@@ -167,9 +165,10 @@ std::string CommonUtility::frameworkBundle() {
     return path;
 }
 
-std::string CommonUtility::imageNamed(const std::string& name) {
-    const std::string path = frameworkBundle() + name + ".png";
-    return access(path.c_str(), R_OK) == 0 ? path : std::string();
+std::shared_ptr<Picture> CommonUtility::imageNamed(const std::string& name) {
+    auto picture = std::make_shared<Picture>();
+    if (name.empty() || !Picture::Load(frameworkBundle() + name + ".png", picture.get())) return nullptr;
+    return picture;
 }
 
 void CommonUtility::registerUserAgent(const std::string& agent) {

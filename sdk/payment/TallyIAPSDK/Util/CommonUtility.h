@@ -71,8 +71,8 @@ public:
     static void deleteOldCfgFiles();
     // "TallyIAPSDK.bundle" in the application's resources, with a trailing "/".
     static std::string frameworkBundle();
-    // The path of the PNG of that name in the SDK's bundle; empty when there is none.
-    static std::string imageNamed(const std::string& name);
+    // The PNG of that name from the SDK's bundle; null when there is none.
+    static std::shared_ptr<Picture> imageNamed(const std::string& name);
     // The text web views of this process send as their user agent; empty text does nothing.
     static void registerUserAgent(const std::string& agent);
     static std::string registeredUserAgent();
