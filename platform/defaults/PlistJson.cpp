@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "AtomicFile.h"
+
 Json::Value PlistToJson(plist_t node) {
     if (!node) return Json::Value();
     switch (plist_get_node_type(node)) {
@@ -110,4 +112,40 @@ bool ParsePlist(const std::string& bytes, Json::Value* value) {
     *value = PlistToJson(root);
     plist_free(root);
     return true;
+}
+
+plist_t ReadPlistFile(const std::string& path, bool* damaged) {
+    if (damaged) *damaged = false;
+    std::string bytes;
+    if (!ReadWholeFile(path, &bytes)) return nullptr;
+    plist_t root = nullptr;
+    if (!bytes.empty()) {
+        if (plist_is_binary(bytes.data(), uint32_t(bytes.size()))) {
+            plist_from_bin(bytes.data(), uint32_t(bytes.size()), &root);
+        } else {
+            plist_from_xml(bytes.data(), uint32_t(bytes.size()), &root);
+        }
+    }
+    if (!root && damaged) *damaged = true;
+    return root;
+}
+
+bool WritePlistFile(const std::string& path, plist_t root, mode_t mode) {
+    if (!root) return false;
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(root, &xml, &length);
+    if (!xml) return false;
+    const bool ok = WriteFileAtomically(path, std::string(xml, length), mode, 0700);
+    plist_to_xml_free(xml);
+    return ok;
+}
+
+plist_t PlistChildDict(plist_t dict, const std::string& key) {
+    plist_t child = plist_dict_get_item(dict, key.c_str());
+    if (!child || plist_get_node_type(child) != PLIST_DICT) {
+        plist_dict_set_item(dict, key.c_str(), plist_new_dict());
+        child = plist_dict_get_item(dict, key.c_str());
+    }
+    return child;
 }

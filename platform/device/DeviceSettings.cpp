@@ -27,6 +27,7 @@ void DeviceSettings::reset() {
     mTransient = Env("VEYGAME_WWAN_2G", "0") == "1";
     mCarrier = Env("VEYGAME_CARRIER", "");
     mCarrierCode = Env("VEYGAME_CARRIER_CODE", "");
+    mVendorId = Env("VEYGAME_VENDOR_ID", "");
     mWidth = 640;
     mHeight = 960;
     mScale = 2.0f;
@@ -111,4 +112,14 @@ void DeviceSettings::setScreen(int widthPixels, int heightPixels, float scale) {
     if (widthPixels > 0) mWidth = widthPixels;
     if (heightPixels > 0) mHeight = heightPixels;
     if (scale > 0.0f) mScale = scale;
+}
+
+std::string DeviceSettings::vendorIdentifier() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mVendorId;
+}
+
+void DeviceSettings::setVendorIdentifier(const std::string& value) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mVendorId = value;
 }

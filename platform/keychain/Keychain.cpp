@@ -5,6 +5,7 @@
 
 #include <plist/plist.h>
 
+#include "AppConfiguration.h"
 #include "AtomicFile.h"
 #include "PlistJson.h"
 #include "ubxFile.h"
@@ -40,6 +41,11 @@ bool SaveItems(const std::string& path, plist_t root) {
     const bool ok = WriteFileAtomically(path, std::string(bytes, length), 0600, 0700);
     std::free(bytes);
     return ok;
+}
+
+// Generic passwords share the file with the plain items under identifiers of their own.
+std::string GenericIdentifier(const Keychain::GenericPassword& item, const std::string& group) {
+    return "genp\x1f" + group + "\x1f" + item.service + "\x1f" + item.account;
 }
 
 }  // namespace
@@ -127,4 +133,36 @@ std::vector<std::string> Keychain::identifiers() {
     const Json::Value items = PlistToJson(root);
     plist_free(root);
     return items.getMemberNames();
+}
+
+std::string Keychain::DefaultAccessGroup() {
+    AppConfiguration* bundle = AppConfiguration::Get();
+    return bundle->stringForKey("KeychainSeedID") + "." + bundle->stringForKey("CFBundleIdentifier");
+}
+
+bool Keychain::setGenericPassword(const GenericPassword& item, const std::vector<uint8_t>& data) {
+    if (item.account.empty()) return false;
+    const std::string group = item.accessGroup.empty() ? DefaultAccessGroup() : item.accessGroup;
+    const Attributes attributes = {{"service", item.service},
+                                   {"account", item.account},
+                                   {"accessGroup", group},
+                                   {"synchronizable", item.synchronizable ? "1" : "0"},
+                                   {"accessible", item.accessible}};
+    return setItem(GenericIdentifier(item, group), attributes, data);
+}
+
+bool Keychain::genericPassword(GenericPassword* item, std::vector<uint8_t>* data) {
+    if (!item || item->account.empty()) return false;
+    const std::string group = item->accessGroup.empty() ? DefaultAccessGroup() : item->accessGroup;
+    Attributes attributes;
+    if (!this->item(GenericIdentifier(*item, group), &attributes, data)) return false;
+    item->accessGroup = group;
+    item->synchronizable = attributes["synchronizable"] == "1";
+    item->accessible = attributes["accessible"];
+    return true;
+}
+
+bool Keychain::deleteGenericPassword(const GenericPassword& item) {
+    const std::string group = item.accessGroup.empty() ? DefaultAccessGroup() : item.accessGroup;
+    return deleteItem(GenericIdentifier(item, group));
 }

@@ -25,6 +25,25 @@ public:
     bool deleteItem(const std::string& identifier);
     std::vector<std::string> identifiers();
 
+    // A generic-password item addressed as the phone addresses it: service, account and access
+    // group. An empty group is the application's own, DefaultAccessGroup().
+    struct GenericPassword {
+        std::string service;
+        std::string account;
+        std::string accessGroup;
+        bool synchronizable = false;
+        std::string accessible;  // the accessibility class, kept as given
+    };
+    // Adds the item or replaces the one with the same service, account and group; false for an
+    // empty account or an unwritable file.
+    bool setGenericPassword(const GenericPassword& item, const std::vector<uint8_t>& data);
+    // The item of that service, account and group (its group filled in) and its data; false when
+    // there is none.
+    bool genericPassword(GenericPassword* item, std::vector<uint8_t>* data);
+    bool deleteGenericPassword(const GenericPassword& item);
+    // "<seed id>.<bundle id>": the bundle's "KeychainSeedID" and "CFBundleIdentifier" keys.
+    static std::string DefaultAccessGroup();
+
     // The file of the items under the current data root; empty without one.
     static std::string Path();
 

@@ -36,7 +36,12 @@ void StoreProducts::RequestProducts(const std::vector<std::string>& ids, Handler
     EnsureLoaded();
     ++mRequests;
     Response response;
-    for (const std::string& id : ids) {
+    if (mFailureCode != 0) {
+        response.failed = true;
+        response.errorCode = mFailureCode;
+        response.errorDescription = mFailureText;
+    }
+    for (const std::string& id : response.failed ? std::vector<std::string>() : ids) {
         bool found = false;
         for (const Product& product : mProducts) {
             if (product.id == id) {
@@ -95,6 +100,12 @@ void StoreProducts::ReleaseHeld() {
     for (auto& answer : held) MainQueue::Get()->post(answer);
 }
 
+void StoreProducts::SetRequestFailure(long code, const std::string& description) {
+    std::lock_guard<std::mutex> lock(mLock);
+    mFailureCode = code;
+    mFailureText = description;
+}
+
 int StoreProducts::RequestCount() {
     std::lock_guard<std::mutex> lock(mLock);
     return mRequests;
@@ -108,4 +119,6 @@ void StoreProducts::Reset() {
     mAnswer = Answer::kNextPump;
     mHeld.clear();
     mRequests = 0;
+    mFailureCode = 0;
+    mFailureText.clear();
 }

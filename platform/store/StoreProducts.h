@@ -18,6 +18,10 @@ public:
     struct Response {
         std::vector<Product> products;         // known ids, in request order
         std::vector<std::string> invalidIds;   // the others
+        // The request failed (SetRequestFailure): no products, this error instead.
+        bool failed = false;
+        long errorCode = 0;
+        std::string errorDescription;
     };
     using Handler = std::function<void(const Response&)>;
     // When an answer comes: at the next pump, when a test releases it, or never.
@@ -34,6 +38,8 @@ public:
     void ClearProducts();
     void SetCanMakePayments(bool can);
     void SetAnswer(Answer answer);
+    // Later requests fail with this network error (code 0 turns failing off).
+    void SetRequestFailure(long code, const std::string& description);
     // Posts the held answers.
     void ReleaseHeld();
     int RequestCount();
@@ -50,4 +56,6 @@ private:
     Answer mAnswer = Answer::kNextPump;
     std::vector<std::function<void()>> mHeld;
     int mRequests = 0;
+    long mFailureCode = 0;
+    std::string mFailureText;
 };

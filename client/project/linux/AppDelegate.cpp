@@ -28,12 +28,14 @@
 #include "NamedNotificationCenter.h"
 #include "NotificationCenter.h"
 #include "PanelCenter.h"
+#include "Picture.h"
 #include "PnPush.h"
 #include "PnSetting.h"
 #include "ScreenGeometry.h"
 #include "ShellStopSignal.h"
 #include "ShellUrlRoutes.h"
 #include "ShellWindows.h"
+#include "UIScreenCapture.h"
 #include "Ybs.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -150,6 +152,15 @@ bool AppDelegate::didFinishLaunching() {
     ShellWindowsStart(size[0] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f),
                       size[1] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f));
     ShellUrlRoutesStart([this](const std::string& url, const std::string& source) { return openURL(url, source); });
+    // Screenshots (the payment screens' dimmed backgrounds) are the last frame drawn.
+    ui::SetScreenCapturer([this](Picture* picture) {
+        EAGLView& view = mViewController->view();
+        std::vector<uint8_t> rgba = view.readPixels();
+        if (rgba.empty()) return false;
+        *picture = Picture(view.getFramebufferWidth(), view.getFramebufferHeight());
+        picture->pixels() = std::move(rgba);
+        return true;
+    });
 
     mBadgeNumber = 0;
     NotificationCenter::Get()->cancelAll();
@@ -225,6 +236,7 @@ void AppDelegate::applicationWillTerminate() {
     if (mTerminated) return;
     mTerminated = true;
     NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kWillTerminate);
+    ui::SetScreenCapturer(nullptr);
     ShellWindowsStop();
     ShellUrlRoutesStop();
     ubxFrameWorkDone();

@@ -1,0 +1,127 @@
+#include "TextCoding.h"
+
+#include <openssl/evp.h>
+
+namespace TextCoding {
+
+namespace {
+
+int DigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string Hex(const uint8_t* bytes, size_t length, bool upper) {
+    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string text;
+    text.reserve(length * 2);
+    for (size_t i = 0; i < length; ++i) {
+        text.push_back(digits[bytes[i] >> 4]);
+        text.push_back(digits[bytes[i] & 0x0f]);
+    }
+    return text;
+}
+
+std::string Hex(const std::vector<uint8_t>& bytes, bool upper) {
+    return Hex(bytes.data(), bytes.size(), upper);
+}
+
+std::string Md5Hex(const std::string& text, bool upper) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr) != 1) return std::string();
+    return Hex(digest, length, upper);
+}
+
+std::string PercentEncode(const std::string& text) {
+    static const char* kDigits = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~';
+        if (plain) {
+            out.push_back(char(c));
+        } else {
+            out.push_back('%');
+            out.push_back(kDigits[c >> 4]);
+            out.push_back(kDigits[c & 0x0f]);
+        }
+    }
+    return out;
+}
+
+std::string PercentDecode(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && DigitValue(text[i + 1]) >= 0 &&
+            DigitValue(text[i + 2]) >= 0) {
+            out.push_back(char(DigitValue(text[i + 1]) * 16 + DigitValue(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+constexpr const char* kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int Base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+}  // namespace
+
+std::string Base64Encode(const std::vector<uint8_t>& bytes) {
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const uint32_t group = uint32_t(bytes[i]) << 16 |
+                               (i + 1 < bytes.size() ? uint32_t(bytes[i + 1]) << 8 : 0) |
+                               (i + 2 < bytes.size() ? uint32_t(bytes[i + 2]) : 0);
+        text.push_back(kBase64[group >> 18 & 63]);
+        text.push_back(kBase64[group >> 12 & 63]);
+        text.push_back(i + 1 < bytes.size() ? kBase64[group >> 6 & 63] : '=');
+        text.push_back(i + 2 < bytes.size() ? kBase64[group & 63] : '=');
+    }
+    return text;
+}
+
+std::vector<uint8_t> Base64Decode(const std::string& text) {
+    std::vector<uint8_t> bytes;
+    uint32_t group = 0;
+    int count = 0;
+    for (char c : text) {
+        const int value = Base64Value(c);
+        if (value < 0) continue;
+        group = group << 6 | uint32_t(value);
+        if (++count == 4) {
+            bytes.push_back(uint8_t(group >> 16));
+            bytes.push_back(uint8_t(group >> 8));
+            bytes.push_back(uint8_t(group));
+            group = 0;
+            count = 0;
+        }
+    }
+    if (count >= 2) {
+        group <<= 6 * (4 - count);
+        bytes.push_back(uint8_t(group >> 16));
+        if (count == 3) bytes.push_back(uint8_t(group >> 8));
+    }
+    return bytes;
+}
+
+}  // namespace TextCoding

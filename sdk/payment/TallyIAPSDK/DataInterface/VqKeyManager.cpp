@@ -1,0 +1,332 @@
+#include "VqKeyManager.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
+
+#include "BaseHttpResovle.h"
+#include "CommonUtility.h"
+#include "HttpClientHelper.h"
+#include "PayChangeKey.h"
+#include "PayEntities.h"
+#include "PayTool.h"
+#include "PlistJson.h"
+#include "VqEncryptorAES.h"
+#include "VqGlobalInfoManager.h"
+#include "VqSingleton.h"
+
+namespace Corvane {
+namespace Tally {
+namespace IAP {
+
+namespace {
+
+VqKeyManager*& Instance() { return VqInstanceSlot<VqKeyManager>(); }
+
+void CopyInto(char* buffer, size_t size, const std::string& text) {
+    std::memset(buffer, 0, size);
+    std::strncpy(buffer, text.c_str(), size - 1);
+}
+
+std::string Decode(const std::string& piece) {
+    if (piece.empty() || piece[0] < '1' || piece[0] > '9') return std::string();
+    const size_t width = size_t(piece[0] - '0');
+    std::string text;
+    for (size_t at = 1; at + width <= piece.size(); at += width) {
+        int code = 0;
+        for (size_t i = at; i < at + width; ++i) {
+            if (piece[i] < '0' || piece[i] > '9') return std::string();
+            code = code * 10 + (piece[i] - '0');
+        }
+        text.push_back(char(code));
+    }
+    return text;
+}
+
+// An entry of the key file: the text's length and its bytes filled with "a" and enciphered.
+plist_t MakeEntry(const std::string& text, const std::string& key) {
+    std::string filled = text;
+    while (filled.size() % 16 != 0) filled.push_back('a');
+    VqBytes cipher;
+    if (!VqEncryptorAES::commonEncryptData(VqBytes(filled.begin(), filled.end()), key, nullptr, &cipher)) {
+        return nullptr;
+    }
+    plist_t entry = plist_new_dict();
+    plist_dict_set_item(entry, "l", plist_new_string(std::to_string(text.size()).c_str()));
+    plist_dict_set_item(entry, "d",
+                        plist_new_data(reinterpret_cast<const char*>(cipher.data()), cipher.size()));
+    return entry;
+}
+
+// The text of an entry, or empty when it is missing or does not decipher.
+std::string ReadEntry(plist_t user, const char* name, const std::string& key) {
+    plist_t entry = plist_dict_get_item(user, name);
+    if (!entry || plist_get_node_type(entry) != PLIST_DICT || key.empty()) return std::string();
+    plist_t length = plist_dict_get_item(entry, "l");
+    plist_t data = plist_dict_get_item(entry, "d");
+    if (!length || !data || plist_get_node_type(data) != PLIST_DATA) return std::string();
+    long count = 0;
+    if (plist_get_node_type(length) == PLIST_STRING) {
+        char* text = nullptr;
+        plist_get_string_val(length, &text);
+        count = text ? std::strtol(text, nullptr, 10) : 0;
+        std::free(text);
+    } else if (plist_get_node_type(length) == PLIST_UINT) {
+        uint64_t value = 0;
+        plist_get_uint_val(length, &value);
+        count = long(value);
+    }
+    if (count < 1) return std::string();
+    char* bytes = nullptr;
+    uint64_t size = 0;
+    plist_get_data_val(data, &bytes, &size);
+    const VqBytes cipher(bytes, bytes + size);
+    std::free(bytes);
+    VqBytes plain;
+    std::string text;
+    // Bytes that are no text (a wrong key gives such) count as no value.
+    if (!VqEncryptorAES::decryptData(cipher, key, nullptr, &plain) || !VqUtf8Text(plain, &text))
+        return std::string();
+    return size_t(count) < text.size() ? text.substr(0, size_t(count)) : text;
+}
+
+}  // namespace
+
+VqKeyManager* VqKeyManager::sharedInstance() {
+    if (!Instance()) Instance() = new VqKeyManager();
+    // The subject may have been made anew since.
+    SingalHttpSubject::getIntanceHttpSubject()->registerObserver(Instance());
+    return Instance();
+}
+
+void VqKeyManager::releaseInstance() { VqReleaseInstance<VqKeyManager>(); }
+
+VqKeyManager::VqKeyManager() {
+    mProcessor.getBaseKey = [](bool, bool, bool) { return PAY_IAP_BASEKEY(); };
+    mProcessor.getPayKey = [this] { return std::string(mPayKey); };
+    mProcessor.getSecretKey = [this] { return std::string(mSecretKey); };
+    mProcessor.getKeyTime = [this] { return std::string(mKeyTime); };
+    mProcessor.decode = Decode;
+}
+
+VqKeyManager::~VqKeyManager() { SingalHttpSubject::getIntanceHttpSubject()->unregisterObserver(this); }
+
+std::string VqKeyManager::PAY_IAP_BASEKEY() {
+    const std::string key = VqGlobalInfoManager::Setting("VqTallyBaseKey");
+    return key.size() == 16 || key.size() == 32 ? key : std::string();
+}
+
+void VqKeyManager::setSecretKey(const std::string& key) { CopyInto(mSecretKey, sizeof mSecretKey, key); }
+
+void VqKeyManager::setPayKey(const std::string& key) { CopyInto(mPayKey, sizeof mPayKey, key); }
+
+void VqKeyManager::setKeyTime(const std::string& time) { CopyInto(mKeyTime, sizeof mKeyTime, time); }
+
+void VqKeyManager::clearKeys() {
+    setSecretKey(std::string());
+    setPayKey(std::string());
+    setKeyTime(std::string());
+}
+
+void VqKeyManager::loadKeyByOfferid(const std::string& offerId, const std::string& openId) {
+    if (offerId.empty() || openId.empty()) return;
+    mUpdating = false;
+    mState = kStateLoaded;
+    mOfferId = offerId;
+    mOpenId = openId;
+    clearKeys();
+    initAllKeys();
+}
+
+void VqKeyManager::initAllKeys() {
+    if (checkOldKeyPersistenceFileExist()) deleteOldPersistenceFile();
+    if (checkNewKeyPersistenceFileExist()) readKeysFromLocalPersistence();
+    notifyKeyUpdate();
+}
+
+void VqKeyManager::updateKeyWithRequestInfo(const std::shared_ptr<RequestInfo>& requestInfo, int state) {
+    if (mUpdating && mState != kStateLoaded) return;
+    mState = state;
+    mOriginalRequestInfo = requestInfo;
+    updateKeyByKeyType(mSecretKey[0] != '\0' ? 1 : 0);
+}
+
+void VqKeyManager::updateKeyByKeyType(int keyType) {
+    if (keyType == 1) {
+        mUpdating = true;
+        updatePayKey();
+    } else if (keyType == 0) {
+        mUpdating = true;
+        updateSecretKeyAndPayKey();
+    }
+}
+
+void VqKeyManager::updatePayKey() { sendChange(1, false); }
+
+void VqKeyManager::updateSecretKeyAndPayKey() { sendChange(0, false); }
+
+void VqKeyManager::sendChange(int keyType, bool isRetry) {
+    std::shared_ptr<RequestInfo> info = constructRequestInfo();
+    info->KeyType = keyType;
+    info->IsChangeKey = isRetry;
+    if (!isRetry) info->ChangeKeyType = mState;
+    SingalHttpSubject::getIntanceHttpSubject()->registerObserver(this);
+    HttpClientHelper::startRequest(info);
+    HttpClientHelper::reportOneRequest("sdk.iap.changekey", std::to_string(info->ChangeKeyType),
+                                       std::to_string(info->KeyType));
+}
+
+std::shared_ptr<RequestInfo> VqKeyManager::constructRequestInfo() const {
+    VqGlobalInfoManager* global = VqGlobalInfoManager::singleton();
+    auto info = std::make_shared<RequestInfo>();
+    info->Openid = global->OpenId;
+    info->OpenKey = global->OpenKey;
+    info->Session_id = global->SessionID.value_or(std::string());
+    info->Session_type = global->SessionType;
+    info->Pf = global->PfStr;
+    info->Pfkey = global->PfKeyStr;
+    info->RequestKey = "changekey";
+    info->Url = global->ChangeKeyUrl();
+    info->ChangeKeyType = kStateLoaded;
+    return info;
+}
+
+void VqKeyManager::notifyKeyUpdate() {
+    std::shared_ptr<RequestInfo> original = std::move(mOriginalRequestInfo);
+    mOriginalRequestInfo.reset();
+    if (observer) {
+        observer->onUpdateSecKey(mSecretKey, mPayKey, mKeyTime, original, mOfferId, mOpenId);
+    }
+}
+
+void VqKeyManager::onFinish(BaseHttpResovle* resolver) {
+    if (!resolver || !resolver->Info || resolver->Info->RequestKey != "changekey") return;
+    const std::shared_ptr<RequestInfo> info = resolver->Info;
+    const std::string reason = std::to_string(info->ChangeKeyType);
+    if (!resolver->IsEorror) {
+        PayTool::singleton()->AppleLog("changekey sucess!");
+        mUpdating = false;
+        HttpClientHelper::reportOneRequest("sdk.iapchangekey.success", reason, std::to_string(info->KeyType));
+        const auto* reply = dynamic_cast<PayChangeKeyResovle*>(resolver);
+        if (!reply) return;
+        if (info->KeyType == 1) {
+            if (!reply->secKey.empty()) setPayKey(reply->secKey);
+            if (!reply->payKeyTime.empty()) setKeyTime(reply->payKeyTime);
+        } else if (info->KeyType == 0) {
+            if (!reply->payKey.empty()) setPayKey(reply->payKey);
+            if (!reply->payKeyTime.empty()) setKeyTime(reply->payKeyTime);
+            if (!reply->secKey.empty()) setSecretKey(reply->secKey);
+        } else {
+            return;
+        }
+        notifyKeyUpdate();
+        saveKeysToLocalPersistence();
+        return;
+    }
+    const int code = resolver->EorrorCode;
+    char text[64];
+    std::snprintf(text, sizeof text, "%d_%d_", info->KeyType, code);
+    HttpClientHelper::reportOneRequest("sdk.iap.changekey", reason, text + resolver->EorrorMessage);
+    const bool keysRefused = code == 1094 || code == 1099;
+    const bool retry = keysRefused ? !info->IsChangeKey : (info->KeyType == 1 && !info->IsChangeKey);
+    if (retry) {
+        sendChange(0, true);
+        return;
+    }
+    mUpdating = false;
+    mOriginalRequestInfo.reset();
+    if (observer) observer->onKeyUpdateError(code, resolver->EorrorMessage, info, mOfferId, mOpenId);
+}
+
+void VqKeyManager::onError(BaseHttpResovle* resolver) {
+    if (!resolver || !resolver->Info || resolver->Info->RequestKey != "changekey") return;
+    mUpdating = false;
+    HttpClientHelper::reportOneRequest("sdk.iapchangekey.failure",
+                                       std::to_string(resolver->Info->ChangeKeyType),
+                                       std::to_string(resolver->Info->KeyType));
+    mOriginalRequestInfo.reset();
+    if (observer) observer->onUpdateKeyNetworkError(1, resolver, mOfferId, mOpenId);
+}
+
+bool VqKeyManager::checkOldKeyPersistenceFileExist() {
+    const std::string path = CommonUtility::filePath("key");
+    return !path.empty() && access(path.c_str(), F_OK) == 0;
+}
+
+bool VqKeyManager::checkNewKeyPersistenceFileExist() {
+    const std::string path = CommonUtility::filePath("NewKey");
+    return !path.empty() && access(path.c_str(), F_OK) == 0;
+}
+
+void VqKeyManager::deleteOldPersistenceFile() { std::remove(CommonUtility::filePath("key").c_str()); }
+
+void VqKeyManager::deleteNewPersistenceFile() { std::remove(CommonUtility::filePath("NewKey").c_str()); }
+
+void VqKeyManager::destroyKeys() {
+    PayTool::singleton()->AppleLog("the key file is unusable: it is deleted");
+    clearKeys();
+    deleteNewPersistenceFile();
+}
+
+void VqKeyManager::readKeysFromLocalPersistence() {
+    if (mOfferId.empty() || mOpenId.empty()) {
+        clearKeys();
+        return;
+    }
+    bool damaged = false;
+    plist_t root = ReadPlistFile(CommonUtility::filePath("NewKey"), &damaged);
+    if (!root || plist_get_node_type(root) != PLIST_DICT) {
+        if (root) plist_free(root);
+        if (damaged || root)
+            destroyKeys();
+        else
+            clearKeys();
+        return;
+    }
+    plist_t offer = plist_dict_get_item(root, mOfferId.c_str());
+    plist_t user = offer && plist_get_node_type(offer) == PLIST_DICT
+                       ? plist_dict_get_item(offer, mOpenId.c_str())
+                       : nullptr;
+    if (!user || plist_get_node_type(user) != PLIST_DICT || plist_dict_get_size(user) == 0) {
+        plist_free(root);
+        clearKeys();
+        return;
+    }
+    setSecretKey(ReadEntry(user, "s", PAY_IAP_BASEKEY()));
+    if (mSecretKey[0] != '\0') {
+        setPayKey(ReadEntry(user, "p", mSecretKey));
+        setKeyTime(ReadEntry(user, "t", mSecretKey));
+    }
+    plist_free(root);
+    if (mSecretKey[0] == '\0' || mPayKey[0] == '\0' || mKeyTime[0] == '\0') destroyKeys();
+}
+
+bool VqKeyManager::saveKeysToLocalPersistence() {
+    if (mOfferId.empty() || mOpenId.empty()) return false;
+    const std::string path = CommonUtility::filePath("NewKey");
+    bool damaged = false;
+    plist_t root = ReadPlistFile(path, &damaged);
+    if (!root || plist_get_node_type(root) != PLIST_DICT) {
+        if (root) plist_free(root);
+        root = plist_new_dict();
+    }
+    plist_t user = PlistChildDict(PlistChildDict(root, mOfferId), mOpenId);
+    const std::pair<const char*, std::pair<const char*, std::string>> entries[] = {
+        {"s", {mSecretKey, PAY_IAP_BASEKEY()}},
+        {"p", {mPayKey, mSecretKey}},
+        {"t", {mKeyTime, mSecretKey}},
+    };
+    for (const auto& entry : entries) {
+        if (entry.second.first[0] == '\0') continue;
+        plist_t node = MakeEntry(entry.second.first, entry.second.second);
+        if (node) plist_dict_set_item(user, entry.first, node);
+    }
+    const bool ok = WritePlistFile(path, root, 0600);
+    plist_free(root);
+    return ok;
+}
+
+}  // namespace IAP
+}  // namespace Tally
+}  // namespace Corvane

@@ -1,0 +1,59 @@
+#include "FakePaymentPeer.h"
+
+#include <chrono>
+#include <sstream>
+
+#include <json/reader.h>
+#include <json/writer.h>
+#include <unistd.h>
+
+#include "HttpConnection.h"
+#include "MainQueue.h"
+
+FakePaymentPeer::FakePaymentPeer(const std::string& baseKey)
+    : mProcess({VEYGAME_FAKEPAYMENT, "--base-key", baseKey}) {}
+
+bool FakePaymentPeer::Post(const std::string& path, const Json::Value& message) {
+    return mProcess.PostJson(path, message);
+}
+
+bool FakePaymentPeer::Script(const std::string& key, const Json::Value& replies) {
+    Json::Value message(Json::objectValue);
+    message["key"] = key;
+    message["replies"] = replies;
+    return Post("/_peer/script", message);
+}
+
+bool FakePaymentPeer::SetKeys(const Json::Value& keys) { return Post("/_peer/keys", keys); }
+
+Json::Value FakePaymentPeer::Requests() { return mProcess.GetJson("/_peer/requests"); }
+
+bool PumpUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        MainQueue::Get()->Pump();
+        usleep(2000);
+    }
+    return true;
+}
+
+void PumpUntilIdle() {
+    PumpUntil([] { return HttpConnection::InFlight() == 0; });
+    MainQueue::Get()->Pump();
+}
+
+std::string Field(const Json::Value& fields, const std::string& name) {
+    if (!fields.isArray()) return "<none>";
+    for (const Json::Value& item : fields) {
+        if (item[0].asString() == name) return item[1].asString();
+    }
+    return "<none>";
+}
+
+std::string Names(const Json::Value& fields) {
+    std::string names;
+    if (!fields.isArray()) return names;
+    for (const Json::Value& item : fields) names += (names.empty() ? "" : ",") + item[0].asString();
+    return names;
+}
