@@ -1,7 +1,9 @@
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <json/reader.h>
 #include <json/writer.h>
 
 #include "HttpTestServer.h"
@@ -9,6 +11,8 @@
 #include "Keychain.h"
 #include "LoginPeerTest.h"
 #include "NexoDBHelper.h"
+#include "Ybs.h"
+#include "YbsStore.h"
 
 namespace {
 
@@ -143,6 +147,7 @@ TEST_F(OpenApiLoginCommandsTest, PayTokenValidityMovesThePayTokenByTheServersSec
 }
 
 TEST_F(OpenApiLoginCommandsTest, ATimedRefreshThatCannotConnectIsRetriedOnceAfterThreeSeconds) {
+    Ybs::ResetForTests();
     Ybs::startWithAppkey("stat");
     Store(ePlatform_CpApp, "cpOPEN", {eToken_CpAccess, eToken_CpRefresh});
     AppConfiguration::Get()->setValue("Nexo_URL", "http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort()));
@@ -170,14 +175,24 @@ TEST_F(OpenApiLoginCommandsTest, ATimedRefreshThatCannotConnectIsRetriedOnceAfte
     EXPECT_EQ(mObserver.logins[0].platform, ePlatform_CpApp);
     EXPECT_EQ(JqPlatform::GetInstance()->GetCurrentPlatform(), ePlatform_CpApp) << "-2 keeps the stored log-in";
 
-    std::vector<Ybs::Record> stats;
-    for (const Ybs::Record& record : Ybs::records()) {
-        if (record.kind == Ybs::Record::kMonitorStat) stats.push_back(record);
+    // No statistics server is set, so the monitor figure waits in the statistics client's store.
+    Ybs::WaitUntilIdleForTests();
+    YbsStore::Rows rows;
+    YbsStore::getInstance()->execute("select content from events order by event_id", {}, &rows);
+    std::vector<Json::Value> stats;
+    for (const auto& row : rows) {
+        Json::Value event;
+        std::string errors;
+        std::istringstream in(row[0]);
+        if (Json::parseFromStream(Json::CharReaderBuilder(), in, &event, &errors) && event.isMember("na")) {
+            stats.push_back(event);
+        }
     }
     ASSERT_EQ(stats.size(), 1u);
-    EXPECT_EQ(stats[0].name, "jqSecondRefreshTime");
-    EXPECT_EQ(stats[0].returnCode, 1);
-    EXPECT_EQ(stats[0].consumedMilliseconds, 0) << "whole seconds since the retry started";
+    EXPECT_EQ(stats[0]["na"], "jqSecondRefreshTime");
+    EXPECT_EQ(stats[0]["rc"], 1);
+    EXPECT_EQ(stats[0]["tm"], 0) << "whole seconds since the retry started";
+    Ybs::ResetForTests();
 }
 
 TEST_F(OpenApiLoginCommandsTest, TheServersSwitchesReplaceTheSevenZeroesAndMayTurnOnLogUpload) {
