@@ -8,7 +8,6 @@
 #include "JqAuthRecord.h"
 #include "JqCommonMethods.h"
 #include "JqPlatform.h"
-#include "Keychain.h"
 #include "NexoLogger.h"
 #include "OpenApiCommon.h"
 #include "OpenApiHttp.h"
@@ -22,7 +21,6 @@ constexpr int64_t kRefreshSeconds = 2505600;  // 29 days
 constexpr int64_t kAccessMarginSeconds = 600;
 constexpr int32_t kMaxPictureBytes = 10485760;
 constexpr int32_t kMaxThumbBytes = 32768;
-constexpr const char kPfKeyItem[] = "Jq_PfKey";
 
 std::string Param(const std::map<std::string, std::string>& params, const char* key) {
     const auto found = params.find(key);
@@ -196,8 +194,7 @@ void CpInterface::saveLoginInfo(const LoginRet& ret) {
     defaults->setString("Jq_PF", ret.pf);
     defaults->synchronize();
     // The pf key signs payments: it is kept in the keychain, not in the plain defaults file.
-    const Keychain::Attributes attributes = {{"service", kPfKeyItem}, {"account", kPfKeyItem}};
-    if (!Keychain::Get()->setItem(kPfKeyItem, attributes, std::vector<uint8_t>(ret.pf_key.begin(), ret.pf_key.end()))) {
+    if (!JqAuthRecord::savePfKey(ret.pf_key)) {
         NexoLogger::sharedInstance()->nexoLog("%s*** the pf key cannot be kept", "CpInterface::saveLoginInfo:");
     }
     UploadDeviceInfo(ret.open_id);

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr const char kPfKeyItem[] = "Jq_PfKey";
+
 constexpr const char kMigratedKey[] = "NexoguestImgrateFlag";
 constexpr const char kAllDenyKey[] = "allPermissionDeny";
 constexpr const char kGuestIdName[] = "NexoGuestID";
@@ -386,4 +388,9 @@ int32_t JqAuthRecord::urlLaunchPlatform(const std::string& url) {
     if (startsWith("Ko") || startsWith("corvane")) return ePlatform_KoApp;
     if (startsWith("cp")) return ePlatform_CpApp;
     return ePlatform_None;
+}
+
+bool JqAuthRecord::savePfKey(const std::string& pfKey) {
+    const Keychain::Attributes attributes = {{"service", kPfKeyItem}, {"account", kPfKeyItem}};
+    return Keychain::Get()->setItem(kPfKeyItem, attributes, std::vector<uint8_t>(pfKey.begin(), pfKey.end()));
 }

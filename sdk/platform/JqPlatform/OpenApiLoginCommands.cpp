@@ -8,7 +8,6 @@
 #include "JqCommonMethods.h"
 #include "JqInterfaceImpl.h"
 #include "JqPlatform.h"
-#include "Keychain.h"
 #include "MainQueue.h"
 #include "NexoDBHelper.h"
 #include "NexoJobManger.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr const char kPayTokenKey[] = "paytokenExpiredTime";
 constexpr const char kPfKey[] = "Jq_PF";
-constexpr const char kPfKeyItem[] = "Jq_PfKey";
 constexpr const char kLocalLogReportKey[] = "JqLocalLogReport";
 constexpr const char kReportedOpenIdKey[] = "currentReportOpenId";
 constexpr int64_t kRefreshTokenSeconds = 2505600;  // 29 days
@@ -448,8 +446,7 @@ void OpenApiHttp::setPlatform(int32_t platform, const Json::Value& pf, const Jso
     defaults->synchronize();
     // The pf key signs payments: it stays in the keychain, out of the plain defaults file.
     const std::string key = pfKey.asString();
-    const Keychain::Attributes attributes = {{"service", kPfKeyItem}, {"account", kPfKeyItem}};
-    if (!Keychain::Get()->setItem(kPfKeyItem, attributes, std::vector<uint8_t>(key.begin(), key.end()))) {
+    if (!JqAuthRecord::savePfKey(key)) {
         Log("OpenApiHttp::setPlatform:withPf:andPfkey:", "the pf key cannot be kept");
     }
 }
