@@ -51,6 +51,7 @@ function(veygame_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/common)
   target_compile_definitions(${name} PRIVATE
     VEYGAME_TESTDATA_DIR="${VEYGAME_TESTDATA_DIR}"
     VEYGAME_RESOURCES_DIR="${VEYGAME_RESOURCES_DIR}")

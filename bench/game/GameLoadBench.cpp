@@ -15,22 +15,13 @@
 
 #include "AppDelegate.h"
 #include "ResManager.h"
-#include "ShellSettings.h"
+#include "ShellBenchSettings.h"
 
 namespace {
 
 std::unique_ptr<AppDelegate> Launch() {
     setenv("ALSOFT_DRIVERS", "null", 0);
-    ShellSettings settings;
-    char program[] = "veygame";
-    char* argv[] = {program};
-    std::string error;
-    settings.Parse(1, argv, &error);
-    settings.headless = true;
-    settings.unpaced = true;
-    settings.resources = VEYGAME_RESOURCES_DIR;
-    settings.dataRoot = "/tmp/veygame-load-bench";
-    std::unique_ptr<AppDelegate> delegate(new AppDelegate(settings));
+    std::unique_ptr<AppDelegate> delegate(new AppDelegate(HeadlessBenchSettings("/tmp/veygame-load-bench")));
     delegate->didFinishLaunching();
     // What the platform log-in adds to the sound effects left by the start-up: frame files and
     // particle templates.

@@ -29,7 +29,7 @@
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
 #include "ScreenGeometry.h"
-#include "ShellSettings.h"
+#include "ShellBenchSettings.h"
 #include "ViewController.h"
 
 namespace {
@@ -48,15 +48,7 @@ std::unique_ptr<AppDelegate> Launch(std::int32_t seed) {
     const std::string stages = root + "/Documents/LocalGame/PassGame/Stage";
     std::system(("rm -rf '" + root + "' && mkdir -p '" + stages + "' && cp '" VEYGAME_RESOURCES_DIR
                  "'/LocalGame/PassGame/Stage/*.bin '" + stages + "'").c_str());
-    ShellSettings settings;
-    char program[] = "veygame";
-    char* argv[] = {program};
-    std::string error;
-    settings.Parse(1, argv, &error);
-    settings.headless = true;
-    settings.unpaced = true;
-    settings.resources = VEYGAME_RESOURCES_DIR;
-    settings.dataRoot = root;
+    ShellSettings settings = HeadlessBenchSettings(root);
     settings.levelStage = kStage;
     settings.levelSeed = seed;
     gNow = 1000000;

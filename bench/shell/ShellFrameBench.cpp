@@ -9,21 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include "AppDelegate.h"
-#include "ShellSettings.h"
+#include "ShellBenchSettings.h"
 
 namespace {
 
 ShellSettings HeadlessSettings(uint32_t frames, bool unpaced) {
-    ShellSettings settings;
-    char program[] = "veygame";
-    char* argv[] = {program};
-    std::string error;
-    settings.Parse(1, argv, &error);
-    settings.headless = true;
+    ShellSettings settings = HeadlessBenchSettings("/tmp/veygame-shell-bench");
     settings.unpaced = unpaced;
     settings.frames = frames;
-    settings.resources = VEYGAME_RESOURCES_DIR;
-    settings.dataRoot = "/tmp/veygame-shell-bench";
     return settings;
 }
 
