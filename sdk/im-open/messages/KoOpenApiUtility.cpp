@@ -5,11 +5,10 @@
 
 #include "AppConfiguration.h"
 #include "KoApiLog.h"
+#include "TextCoding.h"
 #include "UrlOpener.h"
 
 namespace {
-
-const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 int Sextet(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -24,22 +23,11 @@ int Sextet(unsigned char c) {
 }  // namespace
 
 char* base64_encode(const unsigned char* bytes, size_t length, size_t* outLength) {
-    const size_t size = (length + 2) / 3 * 4;
-    char* out = static_cast<char*>(std::malloc(size + 1));
+    const std::string text = TextCoding::Base64Encode(std::vector<uint8_t>(bytes, bytes + length));
+    char* out = static_cast<char*>(std::malloc(text.size() + 1));
     if (!out) return nullptr;
-    size_t o = 0;
-    for (size_t i = 0; i < length; i += 3) {
-        const uint32_t a = bytes[i];
-        const uint32_t b = i + 1 < length ? bytes[i + 1] : 0;
-        const uint32_t c = i + 2 < length ? bytes[i + 2] : 0;
-        const uint32_t group = (a << 16) | (b << 8) | c;
-        out[o++] = kAlphabet[(group >> 18) & 63];
-        out[o++] = kAlphabet[(group >> 12) & 63];
-        out[o++] = i + 1 < length ? kAlphabet[(group >> 6) & 63] : '=';
-        out[o++] = i + 2 < length ? kAlphabet[group & 63] : '=';
-    }
-    out[o] = '\0';
-    if (outLength) *outLength = o;
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    if (outLength) *outLength = text.size();
     return out;
 }
 
