@@ -195,3 +195,25 @@ TEST(CorvaneRequest, UploadProgressTicksAndCancelStopsTheCall) {
     MainQueue::Get()->reset();
     EXPECT_EQ(0, answers);
 }
+
+TEST(CorvaneRequest, ResponsesTravelAsKeyedArchivesWithoutTheirUserData) {
+    APIResponse response;
+    response.detailRetCode = 3;
+    response.retCode = 1;
+    response.seq = 1005;
+    response.errorMsg = "请重新登录";
+    response.jsonResponse["ret"] = 100030;
+    response.jsonResponse["list"][0] = "a";
+    response.message = "{\"ret\":100030}";
+    response.userData = "kept here";
+    auto back = APIResponse::unarchive(response.archive());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(3, back->detailRetCode);
+    EXPECT_EQ(1, back->retCode);
+    EXPECT_EQ(1005, back->seq);
+    EXPECT_EQ(response.errorMsg, back->errorMsg);
+    EXPECT_EQ(response.jsonResponse, back->jsonResponse);
+    EXPECT_EQ(response.message, back->message);
+    EXPECT_TRUE(back->userData.isNull());
+    EXPECT_FALSE(APIResponse::unarchive({1, 2, 3}));
+}
