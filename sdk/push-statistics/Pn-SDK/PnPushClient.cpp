@@ -44,6 +44,8 @@ void PnPushClient::resetForTests() {
     mRanges = kRanges;
     mStarted.clear();
     PnConfig::For(mCopy)->resetForTests();
+    // The next use opens the store of the current data root.
+    PnSqlite::For(mCopy)->resetForTests();
 }
 
 void PnPushClient::Note(const char* kind, const std::string& text) {
