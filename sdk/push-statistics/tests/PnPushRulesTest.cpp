@@ -8,6 +8,9 @@
 #include "AlertView.h"
 #include "ApplicationState.h"
 #include "DeviceSettings.h"
+#include "KeyedArchive.h"
+#include "KeyedArchiver.h"
+#include "Keychain.h"
 #include "NotificationCenter.h"
 #include "PnConfig.h"
 #include "PnPush.h"
@@ -262,4 +265,55 @@ TEST_F(PnPushRulesTest, TheNotificationsBroadcastId) {
     EXPECT_EQ("0", PnPush::getBid({{"aps", "x"}}).text());
     EXPECT_EQ("0", PnPush::getBid({{"pn", NotificationInfo{{"ts", 1}}}}).text());
     EXPECT_EQ(42, PnPush::getBid({{"pn", NotificationInfo{{"bid", 42}}}}).integerValue());
+}
+
+TEST_F(PnPushRulesTest, TokenItemsAreKeyedArchivesUnderEachCopysNames) {
+    PnPush::startApp(kAccessId, kKey);
+    PnStore::getInstance()->saveToken("first");
+    PnStore::getInstance()->saveToken("0a0b");  // replaces the item
+    PnqStore::getInstance()->saveToken("0c0d");
+    const struct {
+        const char* service;
+        const char* entry;
+        const char* token;
+    } items[] = {{"com.veygame", "pntoken", "0a0b"}, {"com.ko.Pnq.sdk.token", "Pnqtoken", "0c0d"}};
+    for (const auto& item : items) {
+        Keychain::GenericPassword query;
+        query.service = item.service;
+        query.account = item.service;
+        std::vector<uint8_t> data;
+        ASSERT_TRUE(Keychain::Get()->genericPassword(&query, &data)) << item.service;
+        ArchiveValue root;
+        ASSERT_TRUE(KeyedUnarchiver::unarchiveObjectWithData(data, &root)) << item.service;
+        const Json::Value entry = KeyedArchive::ToJson(root);
+        EXPECT_EQ(item.token, entry[item.entry].asString()) << item.service;
+    }
+    EXPECT_EQ("0a0b", PnStore::getInstance()->getLocalToken().value_or(""));
+    // Before the app copy is started it has no token item to read.
+    PnConfig::getInstance()->resetForTests();
+    EXPECT_FALSE(PnStore::getInstance()->getLocalToken());
+    // A simulator reports the fixed token.
+    DeviceSettings::Get()->setMachine("x86_64");
+    EXPECT_EQ(64u, PnqStore::getInstance()->getLocalToken().value_or("").size());
+}
+
+TEST_F(PnPushRulesTest, TheLaunchingNotificationIsReportedAsClicked) {
+    PnqPush::startAppForNexo(1001, "QKEY", "127.0.0.1");
+    int successes = 0;
+    PnqPush::handleLaunching({}, [&] { ++successes; }, nullptr);
+    PnqPush::handleLaunching({{kLaunchOptionsRemoteNotificationKey, NotificationInfo{{"aps", "x"}}}},
+                             [&] { ++successes; }, nullptr);
+    ASSERT_TRUE(Exchanged(0));
+    PnqPush::handleLaunching({{kLaunchOptionsRemoteNotificationKey, NotificationInfo{{"pn", NotificationInfo{{"bid", 3}}}}}},
+                             [&] { ++successes; }, nullptr);
+    ASSERT_TRUE(Exchanged(2));
+    EXPECT_EQ(1, successes);
+    EXPECT_EQ(1, Commands(16).at(0).record.at(1).items.at(0).fields.at(4).integer);
+    // Asking for remote notifications stops once the device is stored as unregistered.
+    const uint32_t asked = NotificationCenter::Get()->remoteRegistrations();
+    PnqPush::registerPush();
+    PnqPush::unRegisterDevice(nullptr, nullptr);
+    Settle();
+    PnqPush::registerPush();
+    EXPECT_EQ(asked + 1, NotificationCenter::Get()->remoteRegistrations());
 }
