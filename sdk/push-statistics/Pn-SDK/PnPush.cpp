@@ -34,7 +34,7 @@ void PnPush::delTag(const std::string& tag, const Callback& onSuccess, const Cal
     App().setTag(tag, 2, onSuccess, onError);
 }
 void PnPush::delTag(const std::string& tag) { delTag(tag, nullptr, nullptr); }
-NotificationValue PnPush::getBid(const Options& userInfo) { return PnPushClient::getBid(userInfo, "pnpush"); }
+NotificationValue PnPush::getBid(const Options& userInfo) { return PnPushClient::getBid(userInfo); }
 void PnPush::handleReceiveNotification(const Options& userInfo, const Callback& onSuccess, const Callback& onError,
                                        const Callback& completion) {
     App().handleReceiveNotification(userInfo, onSuccess, onError, completion);

@@ -52,7 +52,13 @@ void PnPushClient::Note(const char* kind, const std::string& text) {
     mStarted.push_back({kind, text, PnConfig::For(mCopy)->appId()});
 }
 
-bool PnPushClient::Reachable() { return DeviceSettings::Get()->reachability() != DeviceSettings::kNotReachable; }
+bool PnPushClient::Reachable() {
+    if (DeviceSettings::Get()->reachability() != DeviceSettings::kNotReachable) return true;
+    ubxLog("no network");
+    return false;
+}
+
+bool PnPushClient::Ready() { return PnConfig::For(mCopy)->isStarted() && Reachable(); }
 
 void PnPushClient::startApp(uint32_t accessId, const std::string& appKey) {
     PnConfig* config = PnConfig::For(mCopy);
@@ -101,10 +107,7 @@ std::string PnPushClient::registerDevice(const std::optional<std::vector<uint8_t
     PnConfig* config = PnConfig::For(mCopy);
     const std::string stored = PnStore::For(mCopy)->getLocalToken().value_or(std::string());
     if (!config->isStarted()) return stored;
-    if (!Reachable()) {
-        ubxLog("no network");
-        return stored;
-    }
+    if (!Reachable()) return stored;
     const std::optional<std::string> text = getDeviceToken(token);
     return Decide(text, false, onSuccess, onError);
 }
@@ -113,10 +116,7 @@ std::string PnPushClient::registerDeviceStr(const std::string& token) {
     PnConfig* config = PnConfig::For(mCopy);
     const std::string stored = PnStore::For(mCopy)->getLocalToken().value_or(std::string());
     if (!config->isStarted()) return stored;
-    if (!Reachable()) {
-        ubxLog("no network");
-        return stored;
-    }
+    if (!Reachable()) return stored;
     return Decide(token, true, nullptr, nullptr);
 }
 
@@ -182,10 +182,7 @@ void PnPushClient::unRegisterDevice(const Callback& onSuccess, const Callback& o
     sqlite->storeUnRegisterStatus(1, nullptr);
     sqlite->updateRegisterStatus(0);
     const std::optional<std::string> token = PnStore::For(mCopy)->getLocalToken();
-    if (!Reachable()) {
-        ubxLog("no network");
-        return;
-    }
+    if (!Reachable()) return;
     auto exchange = std::make_shared<PnOxnsUnregister>(mCopy);
     exchange->setUnRegistersuccessCallback(onSuccess);
     exchange->setUnRegisterErrorCallback(onError);
@@ -195,11 +192,7 @@ void PnPushClient::unRegisterDevice(const Callback& onSuccess, const Callback& o
 }
 
 void PnPushClient::setTag(const std::string& tag, uint8_t flag, const Callback& onSuccess, const Callback& onError) {
-    if (!PnConfig::For(mCopy)->isStarted()) return;
-    if (!Reachable()) {
-        ubxLog("no network");
-        return;
-    }
+    if (!Ready()) return;
     auto exchange = std::make_shared<PnOxnsTokenTag>(mCopy);
     exchange->setTagsuccessCallback(onSuccess);
     exchange->setTagErrorCallback(onError);
@@ -208,8 +201,7 @@ void PnPushClient::setTag(const std::string& tag, uint8_t flag, const Callback& 
     exchange->send(tag, flag);
 }
 
-NotificationValue PnPushClient::getBid(const NotificationInfo& userInfo, const char* log) {
-    (void)log;
+NotificationValue PnPushClient::getBid(const NotificationInfo& userInfo) {
     if (userInfo.empty()) return NotificationValue("0");
     auto pn = userInfo.find("pn");
     if (pn == userInfo.end()) {
@@ -241,11 +233,7 @@ void PnPushClient::Click(const NotificationInfo& userInfo, uint32_t type, const 
 
 void PnPushClient::handleReceiveNotification(const NotificationInfo& userInfo, const Callback& onSuccess,
                                               const Callback& onError, const Callback& completion) {
-    if (!PnConfig::For(mCopy)->isStarted()) return;
-    if (!Reachable()) {
-        ubxLog("no network");
-        return;
-    }
+    if (!Ready()) return;
     if (userInfo.empty()) return;
     if (userInfo.count("pn") == 0) {
         ubxLog("msgid is not found!");
@@ -258,11 +246,7 @@ void PnPushClient::handleReceiveNotification(const NotificationInfo& userInfo, c
 }
 
 void PnPushClient::handleLaunching(const NotificationInfo& options, const Callback& onSuccess, const Callback& onError) {
-    if (!PnConfig::For(mCopy)->isStarted()) return;
-    if (!Reachable()) {
-        ubxLog("no network");
-        return;
-    }
+    if (!Ready()) return;
     auto remote = options.find(kLaunchOptionsRemoteNotificationKey);
     if (remote == options.end() || !remote->second.isDictionary()) return;
     const NotificationInfo& userInfo = remote->second.dictionary();

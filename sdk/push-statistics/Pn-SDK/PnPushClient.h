@@ -47,7 +47,7 @@ public:
     std::string registerDeviceStr(const std::string& token);
     void unRegisterDevice(const Callback& onSuccess, const Callback& onError);
     void setTag(const std::string& tag, uint8_t flag, const Callback& onSuccess, const Callback& onError);
-    static NotificationValue getBid(const NotificationInfo& userInfo, const char* log);
+    static NotificationValue getBid(const NotificationInfo& userInfo);
     void handleReceiveNotification(const NotificationInfo& userInfo, const Callback& onSuccess, const Callback& onError,
                                    const Callback& completion);
     void handleLaunching(const NotificationInfo& options, const Callback& onSuccess, const Callback& onError);
@@ -73,7 +73,10 @@ private:
     std::string Decide(const std::optional<std::string>& tokenText, bool fromText, const Callback& onSuccess,
                        const Callback& onError);
     void Click(const NotificationInfo& userInfo, uint32_t type, const Callback& onSuccess, const Callback& onError);
+    // Whether the internet is reachable; "no network" when not.
     bool Reachable();
+    // Started and reachable.
+    bool Ready();
     void Note(const char* kind, const std::string& text);
 
     OqsCopy mCopy;

@@ -39,7 +39,7 @@ void PnqPush::delTag(const std::string& tag) { delTag(tag, nullptr, nullptr); }
 void PnqPush::delTag(const std::string& tag, const Callback& onSuccess, const Callback& onError) {
     Platform().setTag(tag, 2, onSuccess, onError);
 }
-NotificationValue PnqPush::getBid(const Options& userInfo) { return PnPushClient::getBid(userInfo, "Pnqpush"); }
+NotificationValue PnqPush::getBid(const Options& userInfo) { return PnPushClient::getBid(userInfo); }
 void PnqPush::handleReceiveNotification(const Options& userInfo, const Callback& onSuccess, const Callback& onError,
                                         const Callback& completion) {
     Platform().handleReceiveNotification(userInfo, onSuccess, onError, completion);

@@ -204,7 +204,8 @@ std::optional<std::vector<uint8_t>> PnOqsObject::toData() {
     PnOqsOutputStream stream(4096, copy());
     __pack(stream);
     if (stream.failed()) {
-        ubxLog("%s", ("encoding " + className() + " failed: " + stream.description()).c_str());
+        // The bytes are not logged: a request holds the device token.
+        ubxLog("%s", ("encoding " + className() + " failed at byte " + std::to_string(stream.cursor())).c_str());
         return std::nullopt;
     }
     return stream.data();
@@ -214,7 +215,7 @@ bool PnOqsObject::fromData(const std::vector<uint8_t>& data) {
     PnOqsInputStream stream(data, copy());
     __unpack(stream);
     if (stream.failed()) {
-        ubxLog("%s", ("decoding " + className() + " failed: " + stream.description()).c_str());
+        ubxLog("%s", ("decoding " + className() + " failed at byte " + std::to_string(stream.cursor())).c_str());
         return false;
     }
     return true;
