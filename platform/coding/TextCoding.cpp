@@ -125,3 +125,33 @@ std::vector<uint8_t> Base64Decode(const std::string& text) {
 }
 
 }  // namespace TextCoding
+
+bool TextCoding::IsValidUtf8(const uint8_t* bytes, size_t length) {
+    size_t i = 0;
+    while (i < length) {
+        const uint8_t b = bytes[i];
+        size_t extra = 0;
+        uint32_t code = 0;
+        uint32_t least = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if ((b & 0xE0) == 0xC0) {
+            extra = 1, code = b & 0x1F, least = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2, code = b & 0x0F, least = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            extra = 3, code = b & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (length - i <= extra) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            if ((bytes[i + k] & 0xC0) != 0x80) return false;
+            code = (code << 6) | (bytes[i + k] & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}

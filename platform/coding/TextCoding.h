@@ -20,6 +20,9 @@ std::string PercentEncode(const std::string& text);
 // "+" and a lone "%" included, stays.
 std::string PercentDecode(const std::string& text);
 
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsValidUtf8(const uint8_t* bytes, size_t length);
+
 // Standard Base64 with "=" padding.
 std::string Base64Encode(const std::vector<uint8_t>& bytes);
 // Decodes Base64, skipping every character outside its alphabet (quotes, line breaks, padding);

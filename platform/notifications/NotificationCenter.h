@@ -3,12 +3,23 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
-// A local notification: its text and its user info.
+// A local notification: its text and its user info, and when and how it fires.
 struct LocalNotification {
+    LocalNotification() = default;
+    LocalNotification(std::string body, std::map<std::string, std::string> info)
+        : alertBody(std::move(body)), userInfo(std::move(info)) {}
+
     std::string alertBody;
     std::map<std::string, std::string> userInfo;
+    int64_t fireDate = 0;     // seconds since 1970
+    std::string timeZone;     // the zone the fire date is read in; empty for none
+    bool hasBadge = false;    // whether applicationIconBadgeNumber is set
+    int64_t applicationIconBadgeNumber = 0;
+    std::string soundName;    // "default" for the default sound
+    std::string alertAction;  // the action button's text
 
     bool operator==(const LocalNotification& o) const { return alertBody == o.alertBody && userInfo == o.userInfo; }
 };
@@ -26,8 +37,11 @@ public:
     // Badge, sound and alert.
     void registerForRemoteNotifications() { ++mRemoteRegistrations; }
     uint32_t remoteRegistrations() const { return mRemoteRegistrations; }
+    void unregisterForRemoteNotifications() { ++mRemoteUnregistrations; }
+    uint32_t remoteUnregistrations() const { return mRemoteUnregistrations; }
 
 private:
     std::vector<LocalNotification> mScheduled;
     uint32_t mRemoteRegistrations = 0;
+    uint32_t mRemoteUnregistrations = 0;
 };

@@ -29,6 +29,7 @@
 #include "NotificationCenter.h"
 #include "PanelCenter.h"
 #include "Picture.h"
+#include "MainQueue.h"
 #include "PnPush.h"
 #include "PnSetting.h"
 #include "ScreenGeometry.h"
@@ -66,9 +67,15 @@ AppDelegate::~AppDelegate() {
 }
 
 bool AppDelegate::didFinishLaunching() {
+    // The push client's store lives in the data root, and the launch already reads it.
+    if (!mSettings.dataRoot.empty()) ubxSetUserDirectory(mSettings.dataRoot.c_str());
     PnPush::startApp(mSettings.pushAccessId, mSettings.pushAppKey);
-    PnPush::initForReregister([this]() {
-        if (!PnPush::isUnRegisterStatus()) registerPush();
+    // The block runs on the push store's queue: asking for remote notifications belongs to the main
+    // thread, and the delegate may be gone by then.
+    PnPush::initForReregister([]() {
+        DispatchMainAsync([]() {
+            if (AppDelegate::sShared && !PnPush::isUnRegisterStatus()) AppDelegate::sShared->registerPush();
+        });
     });
     const PnPush::Options launchOptions;
     PnPush::handleLaunching(launchOptions);
@@ -83,7 +90,6 @@ bool AppDelegate::didFinishLaunching() {
     AnalyticsInterface::setBundleVersion(mVersionText);
     CrashReporter::sharedInstance()->setBundleVer(mVersionText);
 
-    if (!mSettings.dataRoot.empty()) ubxSetUserDirectory(mSettings.dataRoot.c_str());
     initAppPath();
     // Statistics keep their database in the data root, so they start once it is chosen.
     Ybs::startWithAppkey(mSettings.statAppKey);

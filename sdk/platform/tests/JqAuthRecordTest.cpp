@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <ctime>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@
 #include "Keychain.h"
 #include "LoginInfo.h"
 #include "NexoDBHelper.h"
+#include "PnOxnsExchange.h"
+#include "PnqConfig.h"
 #include "PnqPush.h"
+#include "PushPeer.h"
 #include "TempDataRoot.h"
 #include "UserDefaults.h"
 
@@ -337,25 +341,28 @@ TEST_F(JqAuthRecordTest, OlderGuestItemsMoveOnce) {
 }
 
 TEST_F(JqAuthRecordTest, EverySaveRegistersThePushAccountWhenPushIsOn) {
+    PushPeer peer;
+    ASSERT_TRUE(peer.listening());
     PnqPush::ResetForTests();
-    PnqPush::startAppForNexo(1001, "key");
+    PnqConfig::getInstance()->setServerPort(peer.port());
+    PnqPush::startAppForNexo(1001, "key", "127.0.0.1");
     AppConfiguration::Get()->setValue("Nexo_PUSH_SWITCH", "ON");
     UserDefaults::standardUserDefaults()->setData("PnDeviceToken", {0xAB, 0x01});
+    // The app's tags are set once the push server accepted the registration.
     EXPECT_TRUE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_CpApp, "cp-1", {})));
+    ASSERT_TRUE(PumpMainQueueUntil([&]() { return peer.requests().size() == 5; }));
     EXPECT_FALSE(JqAuthRecord::SaveLoginRecord(Record(ePlatform_None, "nobody", {})));
-    std::vector<std::string> told;
-    for (const PnqPush::Record& record : PnqPush::records()) {
-        if (record.kind == PnqPush::Record::kStart) continue;
-        told.push_back(std::to_string(int(record.kind)) + ":" + record.text);
+    ASSERT_TRUE(PumpMainQueueUntil([&]() { return peer.requests().size() == 6; }));
+    std::multiset<std::string> told;
+    for (const PushPeer::Request& request : peer.requests()) {
+        const auto text = [&](int tag) { return request.record.count(tag) ? request.record.at(tag).text : ""; };
+        if (request.command == 4) told.insert("register " + text(4) + " " + text(9));
+        if (request.command == 15) told.insert("tag " + std::to_string(request.record.at(2).integer) + " " + text(1));
     }
-    using R = PnqPush::Record;
-    const std::vector<std::string> expected = {
-        std::to_string(R::kAccount) + ":cp-1",   std::to_string(R::kRegisterDevice) + ":ab01",
-        std::to_string(R::kDelTag) + ":Ko",      std::to_string(R::kSetTag) + ":Cp",
-        std::to_string(R::kAccount) + ":nobody", std::to_string(R::kRegisterDevice) + ":ab01",
-    };
-    EXPECT_EQ(expected, told);
+    EXPECT_EQ((std::multiset<std::string>{"register cp-1 ab01", "tag 2 Ko", "tag 1 Cp", "register nobody ab01"}), told);
+    EXPECT_EQ(2290001001u, PnqPush::getAccessID());
     AppConfiguration::Get()->setValue("Nexo_PUSH_SWITCH", Json::Value());
+    PumpMainQueueUntil([]() { return PnOxnsExchange::LiveCount() == 0; });
     PnqPush::ResetForTests();
 }
 

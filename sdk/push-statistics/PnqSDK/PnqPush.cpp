@@ -1,129 +1,82 @@
 #include "PnqPush.h"
 
-#include "DeviceSettings.h"
-#include "ubxDebug.h"
+#include "ApplicationState.h"
+#include "PnConfig.h"
+#include "PnPushClient.h"
+#include "PnqConfig.h"
 
 namespace {
 
-constexpr const char kDefaultHost[] = "pnq.push.invalid";
-
-struct State {
-    bool started = false;
-    bool active = true;
-    uint32_t accessId = 0;
-    std::string appKey;
-    std::string host = kDefaultHost;
-    std::string account;
-    std::vector<PnqPush::AccessIdRange> ranges{{1u, 0xFFFFFFFFu, 1u}};
-    std::vector<PnqPush::Record> records;
-};
-
-State& Get() {
-    static State state;
-    return state;
-}
-
-void Keep(PnqPush::Record::Kind kind, const std::string& text, uint32_t accessId = 0) {
-    PnqPush::Record record;
-    record.kind = kind;
-    record.text = text;
-    record.accessId = accessId;
-    Get().records.push_back(record);
-}
-
-bool Reachable() { return DeviceSettings::Get()->reachability() != DeviceSettings::kNotReachable; }
-
-bool Ready(const char* what) {
-    if (!Get().started || !Reachable()) {
-        ubxLog("PnqPush: %s skipped: the client is not started or the network is unreachable", what);
-        return false;
-    }
-    return true;
-}
-
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    static const char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        out += kDigits[b >> 4];
-        out += kDigits[b & 15];
-    }
-    return out;
-}
+PnPushClient& Platform() { return PnPushClient::For(OqsCopy::kPlatform); }
 
 }  // namespace
 
 void PnqPush::startAppForNexo(uint32_t appId, const std::string& appKey, const std::string& host) {
-    if (!host.empty()) Get().host = host;
-    startAppForNexo(appId, appKey);
+    Platform().startAppForNexo(appId, appKey, host.empty() ? std::nullopt : std::optional<std::string>(host));
 }
-
-void PnqPush::startAppForNexo(uint32_t appId, const std::string& appKey) {
-    for (const AccessIdRange& range : Get().ranges) {
-        if (appId < range.firstAppId || appId > range.lastAppId) continue;
-        Get().accessId = range.firstAccessId + (appId - range.firstAppId);
-        Get().appKey = appKey;
-        Get().started = true;
-        Keep(Record::kStart, appKey, Get().accessId);
-        return;
-    }
-    ubxLog("PnqPush: app id %u lies outside every push range; push is not started", appId);
-}
-
-void PnqPush::initForReregister(const Callback& block) {
-    Keep(Record::kReregister, std::string());
-    if (block) block();
-}
-
+void PnqPush::startAppForNexo(uint32_t appId, const std::string& appKey) { Platform().startAppForNexo(appId, appKey); }
+void PnqPush::startApp(uint32_t accessId, const std::string& appKey) { Platform().startApp(accessId, appKey); }
+void PnqPush::initForReregister(const Callback& block) { Platform().initForReregister(block); }
+void PnqPush::registerPush() { Platform().registerPush(); }
 void PnqPush::handleLaunching(const Options& options, const Callback& onSuccess, const Callback& onError) {
-    (void)onError;
-    if (!Ready("launch click report")) return;
-    if (options.count(kServicePartKey) == 0) {
-        ubxLog("PnqPush: the launch holds no notification of the push service");
-        return;
-    }
-    Keep(Record::kClickReport, options.at(kServicePartKey));
-    if (onSuccess) onSuccess();
+    Platform().handleLaunching(options, onSuccess, onError);
 }
-
+void PnqPush::handleLaunching(const Options& options) { handleLaunching(options, nullptr, nullptr); }
 std::string PnqPush::registerDevice(const std::vector<uint8_t>& token) { return registerDevice(token, nullptr, nullptr); }
-
 std::string PnqPush::registerDevice(const std::vector<uint8_t>& token, const Callback& onSuccess,
                                     const Callback& onError) {
-    (void)onError;
-    const std::string text = Hex(token);
-    if (!Ready("device registration")) return text;
-    Keep(Record::kRegisterDevice, text, Get().accessId);
-    if (onSuccess) onSuccess();
-    return text;
+    return Platform().registerDevice(token, onSuccess, onError);
 }
-
-void PnqPush::setAccount(const std::string& account) {
-    Get().account = account;
-    Keep(Record::kAccount, account);
+void PnqPush::setAccount(const std::string& account) { Platform().setAccount(account); }
+void PnqPush::unRegisterDevice(const Callback& onSuccess, const Callback& onError) {
+    Platform().unRegisterDevice(onSuccess, onError);
 }
-
-void PnqPush::setTag(const std::string& tag) {
-    if (Ready("set tag")) Keep(Record::kSetTag, tag);
+void PnqPush::setTag(const std::string& tag) { setTag(tag, nullptr, nullptr); }
+void PnqPush::setTag(const std::string& tag, const Callback& onSuccess, const Callback& onError) {
+    Platform().setTag(tag, 1, onSuccess, onError);
 }
-
-void PnqPush::delTag(const std::string& tag) {
-    if (Ready("delete tag")) Keep(Record::kDelTag, tag);
+void PnqPush::delTag(const std::string& tag) { delTag(tag, nullptr, nullptr); }
+void PnqPush::delTag(const std::string& tag, const Callback& onSuccess, const Callback& onError) {
+    Platform().setTag(tag, 2, onSuccess, onError);
 }
-
+NotificationValue PnqPush::getBid(const Options& userInfo) { return PnPushClient::getBid(userInfo); }
 void PnqPush::handleReceiveNotification(const Options& userInfo, const Callback& onSuccess, const Callback& onError,
                                         const Callback& completion) {
-    (void)onError;
-    if (!Ready("notification report") || userInfo.count(kServicePartKey) == 0) return;
-    Keep(Record::kReceiveReport, Get().active ? "received" : "clicked");
-    if (onSuccess) onSuccess();
-    if (completion) completion();
+    Platform().handleReceiveNotification(userInfo, onSuccess, onError, completion);
+}
+uint32_t PnqPush::getAccessID() { return Platform().getAccessID(); }
+
+void PnqPush::setAccessIdRanges(const std::vector<AccessIdRange>& ranges) {
+    std::vector<PnPushClient::AccessIdRange> mapped;
+    for (const AccessIdRange& range : ranges) mapped.push_back({range.firstAppId, range.lastAppId, range.firstAccessId});
+    Platform().setAccessIdRanges(mapped);
 }
 
-void PnqPush::setAccessIdRanges(const std::vector<AccessIdRange>& ranges) { Get().ranges = ranges; }
-void PnqPush::setApplicationActive(bool active) { Get().active = active; }
-bool PnqPush::started() { return Get().started; }
-std::string PnqPush::reportHost() { return Get().host; }
-std::string PnqPush::account() { return Get().account; }
-std::vector<PnqPush::Record> PnqPush::records() { return Get().records; }
-void PnqPush::ResetForTests() { Get() = State(); }
+void PnqPush::setApplicationActive(bool active) {
+    ApplicationState::setApplicationState(active ? ApplicationState::kActive : ApplicationState::kInactive);
+}
+
+bool PnqPush::started() { return PnqConfig::getInstance()->appId() != 0 && PnqConfig::getInstance()->appkey(); }
+std::string PnqPush::reportHost() { return PnqConfig::getInstance()->REPORT_STAT_URL().value_or(std::string()); }
+std::string PnqPush::account() { return PnqConfig::getInstance()->account().value_or(std::string()); }
+
+std::vector<PnqPush::Record> PnqPush::records() {
+    std::vector<Record> records;
+    for (const PnPushClient::Started& started : Platform().started()) {
+        Record record;
+        record.text = started.text;
+        record.accessId = started.accessId;
+        if (started.kind == "register") record.kind = Record::kRegisterDevice;
+        else if (started.kind == "settag") record.kind = Record::kSetTag;
+        else if (started.kind == "deltag") record.kind = Record::kDelTag;
+        else if (started.kind == "click") record.kind = started.text == "2" ? Record::kReceiveReport : Record::kClickReport;
+        else continue;
+        records.push_back(record);
+    }
+    return records;
+}
+
+void PnqPush::ResetForTests() {
+    Platform().resetForTests();
+    ApplicationState::setApplicationState(ApplicationState::kActive);
+}

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
-// The platform SDK's copy of the push client. This copy keeps what it is told, in order, for the
-// callers' checks; the push protocol itself is the push SDK's work. Main thread only.
+#include "NotificationInfo.h"
+
+// The platform SDK's copy of the push client: the same rules as the application's PnPush under
+// its own names, files, keychain items, user-defaults keys ("PnLastAccessID", "PnLastReportIP")
+// and logs, with a push server host chosen at start. Main thread.
 class PnqPush {
 public:
     using Callback = std::function<void()>;
-    using Options = std::map<std::string, std::string>;
+    // A notification's user info or the launch options.
+    using Options = NotificationInfo;
 
     // One range of platform app ids and the push access id of its first id.
     struct AccessIdRange {
@@ -20,37 +24,48 @@ public:
         uint32_t firstAccessId;
     };
 
-    // One thing the client was told.
+    // One exchange the client started with the push server.
     struct Record {
         enum Kind { kStart, kReregister, kClickReport, kRegisterDevice, kAccount, kSetTag, kDelTag, kReceiveReport };
         Kind kind = kStart;
-        std::string text;  // key, token text, account, tag, or "clicked"/"received"
+        std::string text;  // token text, tag, or the report type ("1" clicked, "2" received)
         uint32_t accessId = 0;
     };
 
-    // Marks a notification as the push service's own: its user info holds this key.
-    static constexpr const char* kServicePartKey = "pnq";
+    // The user info's key of the push service's part.
+    static constexpr const char* kServicePartKey = "pn";
 
-    // A given host becomes the report host; the app id becomes the access id through the ranges;
-    // an app id outside every range is logged and nothing starts.
+    // A non-empty host becomes the push server's host (kept when the app id proves invalid); the
+    // app id becomes the access id through the ranges; an id outside every range starts nothing.
     static void startAppForNexo(uint32_t appId, const std::string& appKey, const std::string& host);
+    // The same with the push service's default host (a setting; unset keeps the host there is).
     static void startAppForNexo(uint32_t appId, const std::string& appKey);
+    static void startApp(uint32_t accessId, const std::string& appKey);
+    // Stores "not unregistered", then runs block on the store's queue (not the main thread).
     static void initForReregister(const Callback& block);
-    // A click report for launch options holding the service's notification, when started and
-    // reachable; otherwise logged, and neither block runs.
+    // Asks for remote notifications unless the device is stored as unregistered.
+    static void registerPush();
+    // Reports the remote notification that launched the app (in options) as clicked.
     static void handleLaunching(const Options& options, const Callback& onSuccess, const Callback& onError);
-    // The token as lower-case hexadecimal text; recorded as a registration when started and reachable.
+    static void handleLaunching(const Options& options);
+    // The registration decision; returns the token text (the stored one when not started or
+    // offline). onSuccess runs only after the server accepted.
     static std::string registerDevice(const std::vector<uint8_t>& token);
     static std::string registerDevice(const std::vector<uint8_t>& token, const Callback& onSuccess,
                                       const Callback& onError);
     static void setAccount(const std::string& account);
+    static void unRegisterDevice(const Callback& onSuccess, const Callback& onError);
     static void setTag(const std::string& tag);
+    static void setTag(const std::string& tag, const Callback& onSuccess, const Callback& onError);
     static void delTag(const std::string& tag);
+    static void delTag(const std::string& tag, const Callback& onSuccess, const Callback& onError);
+    static NotificationValue getBid(const Options& userInfo);
     // Reports the service's notification as received (active) or clicked, then runs completion.
     static void handleReceiveNotification(const Options& userInfo, const Callback& onSuccess,
                                           const Callback& onError, const Callback& completion);
+    static uint32_t getAccessID();
 
-    // The app-id ranges (by default every app id but 0 maps to itself).
+    // The app-id ranges (by default the push service's table).
     static void setAccessIdRanges(const std::vector<AccessIdRange>& ranges);
     // The application's state that decides between received and clicked reports.
     static void setApplicationActive(bool active);
@@ -58,6 +73,7 @@ public:
     static bool started();
     static std::string reportHost();
     static std::string account();
+    // The exchanges started so far, in order.
     static std::vector<Record> records();
     // Tests: back to the first state.
     static void ResetForTests();

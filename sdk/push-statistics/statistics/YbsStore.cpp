@@ -47,18 +47,22 @@ YbsStore* YbsStore::getInstance() {
 
 YbsStore::YbsStore() : mQueue("StatStore") { initDB(); }
 
-std::string YbsStore::DatabasePath() {
+std::string YbsStore::DocumentsPath(const std::string& name) {
     char path[1024];
-    if (ubxGetAppDirectory("/Documents/.corvane_analysis.db", nullptr, path, sizeof path) != 0) return std::string();
+    if (ubxGetAppDirectory(("/Documents/" + name).c_str(), nullptr, path, sizeof path) != 0) return std::string();
     return path;
 }
 
-sqlite3* YbsStore::OpenDatabaseFile() {
-    const std::string hidden = DatabasePath();
+std::string YbsStore::DatabasePath() { return DocumentsPath(".corvane_analysis.db"); }
+
+sqlite3* YbsStore::OpenDatabaseFile() { return OpenDatabaseFile(".corvane_analysis.db", "corvane_analysis.db"); }
+
+sqlite3* YbsStore::OpenDatabaseFile(const std::string& hiddenName, const std::string& visibleName) {
+    const std::string hidden = DocumentsPath(hiddenName);
     if (hidden.empty()) return nullptr;
     const std::string folder = hidden.substr(0, hidden.rfind('/'));
     ubxCreateDirectories(folder.c_str());
-    const std::string visible = folder + "/corvane_analysis.db";
+    const std::string visible = folder + "/" + visibleName;
     if (FileExists(visible)) {
         if (FileExists(hidden)) std::remove(hidden.c_str());
         if (std::rename(visible.c_str(), hidden.c_str()) != 0) ubxLog("Unable to move file: %s", std::strerror(errno));
@@ -66,7 +70,7 @@ sqlite3* YbsStore::OpenDatabaseFile() {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(hidden.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
-        ubxLog("Failed to open the statistics database: %s", db ? sqlite3_errmsg(db) : "no memory");
+        ubxLog("Failed to open the database %s: %s", hiddenName.c_str(), db ? sqlite3_errmsg(db) : "no memory");
         if (db) sqlite3_close(db);
         return nullptr;
     }
@@ -141,10 +145,15 @@ void YbsStore::resetForTests() {
 int YbsStore::execute(const char* sql, const std::vector<YbsSqlValue>& values, Rows* rows) {
     std::lock_guard<std::recursive_mutex> guard(YbsLock());
     OpenLocked();
-    if (mDB == nullptr) return -1;
+    return ExecuteOn(mDB, sql, values, rows);
+}
+
+int YbsStore::ExecuteOn(sqlite3* db, const char* sql, const std::vector<YbsSqlValue>& values, Rows* rows) {
+    std::lock_guard<std::recursive_mutex> guard(YbsLock());
+    if (db == nullptr) return -1;
     sqlite3_stmt* statement = nullptr;
-    int code = sqlite3_prepare_v2(mDB, sql, -1, &statement, nullptr);
-    if (code == SQLITE_OK && !BindAll(statement, values)) code = sqlite3_errcode(mDB);
+    int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code == SQLITE_OK && !BindAll(statement, values)) code = sqlite3_errcode(db);
     while (code == SQLITE_OK) {
         const int step = sqlite3_step(statement);
         if (step == SQLITE_DONE) break;
@@ -160,7 +169,7 @@ int YbsStore::execute(const char* sql, const std::vector<YbsSqlValue>& values, R
         }
         rows->push_back(std::move(row));
     }
-    if (code != SQLITE_OK) ubxLog("Failed to execute sql:%s for reason:%s", sql, sqlite3_errmsg(mDB));
+    if (code != SQLITE_OK) ubxLog("Failed to execute sql:%s for reason:%s", sql, sqlite3_errmsg(db));
     sqlite3_finalize(statement);
     return code;
 }

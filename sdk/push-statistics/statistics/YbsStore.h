@@ -50,6 +50,14 @@ public:
     // Opens a connection to that file, first moving a file of the visible name "corvane_analysis.db"
     // to the hidden one; null when it can't be opened.
     static sqlite3* OpenDatabaseFile();
+    // The same for another file of the Documents folder (the push stores' files): a file of the
+    // visible name is moved to the hidden one first (replacing it); null when it can't be opened.
+    static sqlite3* OpenDatabaseFile(const std::string& hiddenName, const std::string& visibleName);
+    // The path of a file of the Documents folder under the current data root; empty without one.
+    static std::string DocumentsPath(const std::string& name);
+    // Runs one statement on db holding "__Ybs_LOCK__"; rows (when given) get every result row whose
+    // first column is not NULL. -1 without a connection; failures are logged.
+    static int ExecuteOn(sqlite3* db, const char* sql, const std::vector<YbsSqlValue>& values, Rows* rows);
 
     // Opens the database (moving a visible-named file to the hidden name), sets "Ybs_SDK_DB_VER"
     // and makes the tables.

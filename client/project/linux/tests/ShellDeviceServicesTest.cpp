@@ -1,9 +1,15 @@
+#include <set>
 #include <vector>
 
+#include "AlertView.h"
+#include "AppConfiguration.h"
 #include "DeviceServices.h"
 #include "NotificationCenter.h"
+#include "PnConfig.h"
+#include "PnOxnsExchange.h"
 #include "PnPush.h"
 #include "PnSetting.h"
+#include "PushPeer.h"
 #include "ShellTestSupport.h"
 #include "ZoSystemInfo.h"
 
@@ -95,31 +101,47 @@ TEST_F(LaunchedShell, LoadingCoverFadesAndBlocksTouchesUntilHidden) {
 }
 
 TEST_F(LaunchedShell, NotificationsAndUrls) {
+    AppConfiguration::Get()->setValue("CFBundleDisplayName", "VeyGame");
     LocalNotification clock{"Hearts are full", {{"clockID", "myid"}}};
     LocalNotification other{"Other", {{"clockID", "theirs"}}};
     NotificationCenter::Get()->schedule(clock);
     NotificationCenter::Get()->schedule(other);
     mDelegate->setApplicationIconBadgeNumber(3);
-    PnPush::sShown.clear();
+    const size_t alerts = AlertView::visibleAlerts().size();
     mDelegate->didReceiveLocalNotification(clock);
     EXPECT_EQ(0, mDelegate->applicationIconBadgeNumber());
-    EXPECT_EQ((std::vector<std::string>{"Hearts are full"}), PnPush::sShown);
+    ASSERT_EQ(alerts + 1, AlertView::visibleAlerts().size());
+    AlertView* shown = AlertView::visibleAlerts().back();
+    EXPECT_EQ("VeyGame", shown->title());
+    EXPECT_EQ("Hearts are full", shown->message());
+    EXPECT_EQ((std::vector<std::string>{"关闭"}), shown->buttonTitles());
+    EXPECT_TRUE(shown->pressButton(0));
     ASSERT_EQ(1u, NotificationCenter::Get()->scheduled().size());
     EXPECT_EQ("Other", NotificationCenter::Get()->scheduled()[0].alertBody);
     NotificationCenter::Get()->cancelAll();
 
-    const uint32_t received = PnPush::sReceived;
-    mDelegate->didReceiveRemoteNotification({{"aps", "x"}});
-    EXPECT_EQ(received + 1, PnPush::sReceived);
-
+    // With the push client started, a remote notification and the token reach the push server.
+    PushPeer peer;
+    ASSERT_TRUE(peer.listening());
+    PnConfig::getInstance()->setServerHost("127.0.0.1");
+    PnConfig::getInstance()->setServerPort(peer.port());
+    PnPush::startApp(2290000001u, "ABCDEF123456");
+    mDelegate->didReceiveRemoteNotification({{"pn", NotificationInfo{{"bid", 9}, {"ts", 10}}}});
     mDelegate->didRegisterForRemoteNotifications({0xAB, 0x01});
     EXPECT_EQ("ab01", mDelegate->deviceTokenPn());
     EXPECT_STREQ("ab01", ZoSystemInfo::GetDeviceTokenPn()) << "handed to the game";
     EXPECT_EQ("VeyGameAppstore", PnSetting::getInstance()->getChannel());
+    ASSERT_TRUE(PumpMainQueueUntil([&]() { return peer.requests().size() == 3; })) << peer.requests().size();
+    std::multiset<int> commands;
+    for (const PushPeer::Request& request : peer.requests()) commands.insert(request.command);
+    EXPECT_EQ((std::multiset<int>{4, 6, 16}), commands);
+    PumpMainQueueUntil([]() { return PnOxnsExchange::LiveCount() == 0; });
+    PnConfig::getInstance()->resetForTests();
+    AppConfiguration::Get()->setValue("CFBundleDisplayName", Json::Value());
 
     EXPECT_FALSE(mDelegate->handleOpenURL("other-app://login"));
     // The launch registered for remote notifications, as the device was not unregistered.
-    EXPECT_GE(NotificationCenter::Get()->remoteRegistrations(), 1u);
+    EXPECT_TRUE(PumpMainQueueUntil([]() { return NotificationCenter::Get()->remoteRegistrations() >= 1; }));
 }
 
 TEST(DeviceServices, WeakModels) {
