@@ -59,7 +59,6 @@ public:
     uint32_t propNameLenToDivide() const { return mPropNameLenToDivide; }
     uint32_t propNameLenAfterDivide() const { return mPropNameLenAfterDivide; }
     float maxPropLabelWidth() const { return mMaxPropLabelWidth; }
-    UIGameCoinItemViewDelegate* delegate = nullptr;  // not owned: the list
 
     // The handler of the tap recognisers.
     void onTapped();

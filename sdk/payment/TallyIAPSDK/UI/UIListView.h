@@ -12,16 +12,7 @@ namespace IAP {
 
 class UIListView;
 
-// What a list item (a product row or card) answers its list, and how it tells the list.
-class UIListItemView : public ui::View {
-public:
-    using ui::View::View;
-    virtual void setFixedWidth(float width) = 0;
-    virtual ui::Size calcViewSize() = 0;
-    virtual void setExpand(bool expand) = 0;
-    virtual bool getExpand() const = 0;
-    virtual bool hasPromotion() const = 0;
-};
+class UIListItemView;
 
 class UIGameCoinItemViewDelegate {
 public:
@@ -30,6 +21,18 @@ public:
 
 protected:
     ~UIGameCoinItemViewDelegate() = default;
+};
+
+// What a list item (a product row or card) answers its list; the list becomes its delegate.
+class UIListItemView : public ui::View {
+public:
+    using ui::View::View;
+    virtual void setFixedWidth(float width) = 0;
+    virtual ui::Size calcViewSize() = 0;
+    virtual void setExpand(bool expand) = 0;
+    virtual bool getExpand() const = 0;
+    virtual bool hasPromotion() const = 0;
+    UIGameCoinItemViewDelegate* delegate = nullptr;  // not owned: the list
 };
 
 // The two list callbacks that share a selector's first part carry the rest of it in their names.
