@@ -191,6 +191,13 @@ ui::Color CommonUtility::getColorFromRed(int red, int green, int blue, int alpha
 
 bool CommonUtility::isRetinaDisplay() { return DeviceSettings::Get()->screenScale() > 1.0f; }
 
+bool CommonUtility::isPad() { return DeviceSettings::Get()->machine().compare(0, 4, "iPad") == 0; }
+
+int CommonUtility::statusBarOrientation() {
+    const ui::Size size = screenBounds();
+    return size.width > size.height ? kOrientationLandscapeLeft : kOrientationPortrait;
+}
+
 ui::Size CommonUtility::screenBounds() {
     DeviceSettings* device = DeviceSettings::Get();
     const float scale = device->screenScale() > 0.0f ? device->screenScale() : 1.0f;
