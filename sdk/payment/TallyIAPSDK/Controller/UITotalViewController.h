@@ -138,6 +138,7 @@ public:
 
 protected:
     std::shared_ptr<ui::View> loadView() override;
+    void viewDidLoad() override;
 
 private:
     ui::ViewController* CurrentChild();
