@@ -58,6 +58,13 @@ Json::Value PayFlowFixture::Refuse(int code, const std::string& message) {
     return reply;
 }
 
+Json::Value PayFlowFixture::Ok() {
+    Json::Value reply;
+    reply["reply"]["ret"] = 0;
+    reply["reply"]["msg"] = "ok";
+    return reply;
+}
+
 bool PayFlowFixture::Register(const char* env, bool withKeys) {
     if (withKeys) {
         Json::Value keys;

@@ -77,6 +77,7 @@ protected:
     // the delivery's reply.
     void ScriptPurchase(const Json::Value& provideReply, const std::string& channel = std::string());
     static Json::Value Refuse(int code, const std::string& message = "refused");
+    static Json::Value Ok();
     static Json::Value Replies(std::initializer_list<Json::Value> replies);
     // Presses the first button of the newest alert; false without one.
     static bool PressAlert();

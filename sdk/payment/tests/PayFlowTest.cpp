@@ -24,13 +24,6 @@ constexpr int64_t kSecond = 1000 * 1000;
 
 using Strings = std::vector<std::string>;
 
-Json::Value Ok() {
-    Json::Value reply;
-    reply["reply"]["ret"] = 0;
-    reply["reply"]["msg"] = "ok";
-    return reply;
-}
-
 bool Has(const Strings& list, const std::string& item) { return std::find(list.begin(), list.end(), item) != list.end(); }
 
 class PayFlowTest : public PayFlowFixture {};
