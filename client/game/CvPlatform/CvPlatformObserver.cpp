@@ -106,6 +106,11 @@ void CvPlatformObserver::onGetRecommendedListSucceeded(const PayRequest&, const 
 void CvPlatformObserver::onGetRecommendedListFailure(const PayRequest&, const char*, int) {}
 void CvPlatformObserver::onUIVisableStatusChanged(bool) {}
 
+std::size_t CvPlatformObserver::PendingPayCount() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mPayQueue.size();
+}
+
 std::size_t CvPlatformObserver::PendingCount() {
     std::lock_guard<std::mutex> guard(mLock);
     return mQueue.size();

@@ -80,6 +80,8 @@ public:
     void KillWait();
     // Number of results waiting for a poll.
     std::size_t PendingCount();
+    // Number of payment results waiting for the payment bridge's poll.
+    std::size_t PendingPayCount();
 
     // Platform kind whose log-in answer is awaited; 0 none. Main thread.
     std::int32_t mAwaitedPlatform = 0;

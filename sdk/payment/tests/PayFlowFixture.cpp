@@ -20,9 +20,6 @@ void PayFlowFixture::SetUp() {
     StorePaymentQueue::defaultQueue()->reset();
     StoreProducts::Get()->Reset();
     StoreProducts::Get()->SetProduct(kProduct, 6.0, "zh_CN@currency=CNY");
-    IAPPayHelper::releaseInstance();
-    AppIAPPayTool::releaseInstance();
-    VqConfigManager::releaseInstance();
     mHelper = IAPPayHelper::getIntanceIapHelp();
     mHelper->Delegate = &mRecorder;
     mHelper->GetProductDelagate = &mRecorder;
@@ -37,9 +34,7 @@ void PayFlowFixture::TearDown() {
     while (PressAlert()) {
     }
     PumpUntilIdle();
-    IAPPayHelper::releaseInstance();
-    AppIAPPayTool::releaseInstance();
-    VqConfigManager::releaseInstance();
+    ReleasePaymentSdk();
     StorePaymentQueue::defaultQueue()->reset();
     StoreProducts::Get()->Reset();
     PaymentFixture::TearDown();
