@@ -32,6 +32,11 @@ public:
     // JPEG bytes at quality 0.0 to 1.0 (clamped); alpha is dropped. False for an empty picture.
     bool EncodeJPEG(float quality, std::vector<uint8_t>* bytes) const;
 
+    // Pixels per point, and how the pixels are turned to be upright (the system's image
+    // orientations, 0 up to 7); the pixels themselves are never changed by either.
+    float scale = 1.0f;
+    int32_t orientation = 0;
+
 private:
     int32_t mWidth = 0;
     int32_t mHeight = 0;

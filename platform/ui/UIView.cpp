@@ -259,4 +259,66 @@ bool TapGestureRecognizer::fire() {
     return true;
 }
 
+namespace {
+
+struct TapSequence {
+    std::weak_ptr<View> view;
+    uint32_t count = 0;
+    MainQueue::TimerId timer = 0;
+};
+
+std::map<View*, TapSequence>& Sequences() {
+    static std::map<View*, TapSequence> sequences;
+    return sequences;
+}
+
+void EndSequence(View* key) {
+    auto found = Sequences().find(key);
+    if (found == Sequences().end()) return;
+    const TapSequence sequence = found->second;
+    Sequences().erase(found);
+    MainQueue::Get()->cancelTimer(sequence.timer);
+    const std::shared_ptr<View> view = sequence.view.lock();
+    if (!view) return;
+    // Only the recogniser of the count reached fires, so those that had to fail did.
+    const auto recognizers = view->gestureRecognizers();
+    for (const auto& recognizer : recognizers) {
+        if (recognizer->enabled && recognizer->numberOfTapsRequired == sequence.count) {
+            recognizer->fire();
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void TapGestureRecognizer::HandleTap(View* view) {
+    for (View* v = view; v; v = v->superview()) {
+        uint32_t most = 0;
+        bool any = false;
+        for (const auto& recognizer : v->gestureRecognizers()) {
+            if (!recognizer->enabled) continue;
+            any = true;
+            most = std::max(most, recognizer->numberOfTapsRequired);
+        }
+        if (!any) continue;
+        if (most <= 1) {
+            for (const auto& recognizer : v->gestureRecognizers()) {
+                if (recognizer->fire()) return;
+            }
+            return;
+        }
+        TapSequence& sequence = Sequences()[v];
+        if (sequence.count == 0 || sequence.view.expired()) sequence = TapSequence{v->weak_from_this(), 0, 0};
+        MainQueue::Get()->cancelTimer(sequence.timer);
+        ++sequence.count;
+        if (sequence.count >= most) {
+            EndSequence(v);
+            return;
+        }
+        sequence.timer = MainQueue::Get()->addTimer(int64_t(kMultiTapInterval * 1e6), 0, [v]() { EndSequence(v); });
+        return;
+    }
+}
+
 }  // namespace ui

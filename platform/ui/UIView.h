@@ -117,18 +117,31 @@ private:
 
 // A tap recogniser: its action runs when a touch that began on its view (or a subview without a
 // recogniser of its own) ends inside it. Tests fire it directly.
+// A view whose recognisers ask for more than one tap counts quick taps: taps less than
+// kMultiTapInterval seconds apart (main queue clock) form one sequence, which ends at the largest
+// count asked for or when the interval passes without a tap; then the recogniser asking for that
+// count fires (so a single-tap recogniser that requires the others to fail fires only for one).
 class TapGestureRecognizer {
 public:
+    static constexpr double kMultiTapInterval = 0.3;
+
     explicit TapGestureRecognizer(std::function<void(TapGestureRecognizer*)> action) : mAction(std::move(action)) {}
     View* view() const { return mView; }
     bool enabled = true;
+    uint32_t numberOfTapsRequired = 1;
+    // This recogniser fires only when other did not recognise the same sequence (not owned).
+    void requireGestureRecognizerToFail(const std::shared_ptr<TapGestureRecognizer>& other) { mMustFail.push_back(other); }
     // Runs the action when enabled; answers whether it ran.
     bool fire();
+    // One tap ended inside view: fires the first enabled recogniser of it or of its nearest ancestor
+    // that has one, counting sequences as above.
+    static void HandleTap(View* view);
 
 private:
     friend class View;
     std::function<void(TapGestureRecognizer*)> mAction;
     View* mView = nullptr;
+    std::vector<std::weak_ptr<TapGestureRecognizer>> mMustFail;
 };
 
 }  // namespace ui

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "UIView.h"
 
@@ -30,6 +32,32 @@ public:
     ViewController* presentedViewController() const { return mPresented.get(); }
     ViewController* presentingViewController() const { return mPresenting; }
 
+    // Child controllers: the parent keeps them, in the order they were added; their views are
+    // placed by the parent's own code. Adding tells the child willMoveToParentViewController(this)
+    // (taking it from a former parent); removing tells it didMoveToParentViewController(null).
+    void addChildViewController(const std::shared_ptr<ViewController>& child);
+    void removeFromParentViewController();
+    const std::vector<std::shared_ptr<ViewController>>& childViewControllers() const { return mChildren; }
+    ViewController* parentViewController() const { return mParent; }
+    virtual void willMoveToParentViewController(ViewController*) {}
+    virtual void didMoveToParentViewController(ViewController*) {}
+
+    // Swaps two children of this controller: to's view joins from's superview, animations runs
+    // as an animation of duration seconds (View::animate), and when it ends from's view leaves its
+    // superview and completion(finished) runs. Refused (false, nothing runs) unless both are
+    // children of this controller and from's view is in a superview. options is kept for callers
+    // that name a curve; the stand-in animates linearly.
+    bool transitionFromViewController(const std::shared_ptr<ViewController>& from,
+                                      const std::shared_ptr<ViewController>& to, double duration,
+                                      uint32_t options, const std::function<void()>& animations,
+                                      const std::function<void(bool)>& completion);
+    static constexpr uint32_t kAnimationCurveEaseIn = 1u << 16;
+
+    // The presented controller hears these once its presentation ended and once its dismissal
+    // ended.
+    virtual void viewDidAppear(bool) {}
+    virtual void viewDidDisappear(bool) {}
+
 protected:
     // Makes the view; by default a plain view the size of the app's window.
     virtual std::shared_ptr<View> loadView();
@@ -39,6 +67,8 @@ private:
     std::shared_ptr<View> mView;
     std::shared_ptr<ViewController> mPresented;
     ViewController* mPresenting = nullptr;
+    std::vector<std::shared_ptr<ViewController>> mChildren;
+    ViewController* mParent = nullptr;
 };
 
 }  // namespace ui

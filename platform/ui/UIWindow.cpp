@@ -38,16 +38,7 @@ bool StillIn(Window* window, View* view) {
     return false;
 }
 
-void FireTap(View* view) {
-    for (View* v = view; v; v = v->superview()) {
-        for (const auto& recognizer : v->gestureRecognizers()) {
-            if (recognizer->enabled) {
-                recognizer->fire();
-                return;
-            }
-        }
-    }
-}
+void FireTap(View* view) { TapGestureRecognizer::HandleTap(view); }
 
 }  // namespace
 

@@ -86,10 +86,36 @@ void WebView::finishLoad() { End(true, 0); }
 
 void WebView::failLoad(int32_t code) { End(false, code); }
 
+namespace {
+
+std::string& RegisteredAgent() {
+    static std::string agent = WebView::kDefaultUserAgent;
+    return agent;
+}
+
+}  // namespace
+
+void WebView::RegisterUserAgent(const std::string& agent) {
+    if (!agent.empty()) RegisteredAgent() = agent;
+}
+
+std::string WebView::UserAgent() { return RegisteredAgent(); }
+
+WebViewFrame WebView::sizeThatFits() const {
+    if (mHasFittingSize) return mFittingSize;
+    return WebViewFrame{0.0f, 0.0f, mFrame.width, mFrame.height};
+}
+
+void WebView::setFittingSize(float width, float height) {
+    mHasFittingSize = true;
+    mFittingSize = WebViewFrame{0.0f, 0.0f, width, height};
+}
+
 std::string WebView::stringByEvaluatingJavaScriptFromString(const std::string& script) const {
     mEvaluated.push_back(script);
     auto found = mAnswers.find(script);
     if (found != mAnswers.end()) return found->second;
+    if (script == "navigator.userAgent") return UserAgent();
     return script == "document.title" ? mTitle : std::string();
 }
 

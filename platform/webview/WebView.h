@@ -105,6 +105,16 @@ public:
     // Whether url's scheme (before the first ':', in any case) is http, https, file or about.
     static bool CanLoad(const std::string& url);
 
+    // The size the page's content needs: the one a test set, else the frame's size.
+    WebViewFrame sizeThatFits() const;
+    void setFittingSize(float width, float height);
+
+    // The user agent of every web view of the process, which pages read as "navigator.userAgent"
+    // (a script answer a test set for it wins). An empty text keeps the current one.
+    static void RegisterUserAgent(const std::string& agent);
+    static std::string UserAgent();
+    static constexpr const char* kDefaultUserAgent = "VeyGameWebView/1.0 (Linux)";
+
     // Tests play the page through these.
     void setDocumentTitle(const std::string& title) { mTitle = title; }
     void setScriptAnswer(const std::string& script, const std::string& answer) { mAnswers[script] = answer; }
@@ -132,6 +142,8 @@ private:
     void End(bool ok, int32_t code);
 
     WebViewFrame mFrame;
+    bool mHasFittingSize = false;
+    WebViewFrame mFittingSize;
     bool mHidden = false;
     bool mScalesPageToFit = false;
     WebViewDelegate* mDelegate = nullptr;

@@ -6,7 +6,9 @@
 
 #include "MainQueue.h"
 #include "Picture.h"
+#include "UIAttributedLabel.h"
 #include "UIControls.h"
+#include "UIProgressHud.h"
 #include "UIViewController.h"
 #include "UIWindow.h"
 
@@ -216,3 +218,133 @@ TEST_F(UITest, LabelsMeasureThroughTheHook) {
 }
 
 }  // namespace
+
+TEST_F(UITest, OneTwoOrThreeQuickTapsFireOnlyTheRecogniserOfTheCountReached) {
+    Window window(Rect{0, 0, 100, 100});
+    window.makeKeyAndVisible();
+    auto card = std::make_shared<View>(Rect{0, 0, 100, 100});
+    window.addSubview(card);
+    std::vector<int> fired;
+    std::shared_ptr<TapGestureRecognizer> byCount[3];
+    for (int i = 0; i < 3; ++i) {
+        byCount[i] = std::make_shared<TapGestureRecognizer>([&fired, i](TapGestureRecognizer*) { fired.push_back(i + 1); });
+        byCount[i]->numberOfTapsRequired = uint32_t(i + 1);
+        card->addGestureRecognizer(byCount[i]);
+    }
+    byCount[0]->requireGestureRecognizerToFail(byCount[1]);
+    byCount[0]->requireGestureRecognizerToFail(byCount[2]);
+    auto tap = [](int times) {
+        for (int i = 0; i < times; ++i) {
+            Window::DispatchTouch(kTouchBegan, 1, Point{5, 5});
+            Window::DispatchTouch(kTouchEnded, 1, Point{5, 5});
+            MainQueue::Get()->advance(100000);
+            MainQueue::Get()->Pump();
+        }
+        MainQueue::Get()->advance(300000);
+        MainQueue::Get()->Pump();
+    };
+    tap(1);
+    tap(2);
+    tap(3);
+    tap(4);  // three, then a new sequence of one
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 3, 1}), fired);
+}
+
+TEST_F(UITest, ChildControllersSwapWithATransitionAndHearTheirMoves) {
+    struct Child : ViewController {
+        std::vector<std::string>* heard;
+        std::string name;
+        void willMoveToParentViewController(ViewController* p) override { heard->push_back(name + (p ? " will in" : " will out")); }
+        void didMoveToParentViewController(ViewController* p) override { heard->push_back(name + (p ? " did in" : " did out")); }
+    };
+    std::vector<std::string> heard;
+    auto parent = std::make_shared<ViewController>();
+    auto a = std::make_shared<Child>();
+    auto b = std::make_shared<Child>();
+    a->heard = b->heard = &heard;
+    a->name = "a";
+    b->name = "b";
+    parent->addChildViewController(a);
+    parent->view()->addSubview(a->view());
+    EXPECT_FALSE(parent->transitionFromViewController(a, b, 0.4, 0, nullptr, nullptr));  // b is no child yet
+    parent->addChildViewController(b);
+    a->view()->setFrame(Rect{0, 0, 100, 50});
+    b->view()->setFrame(Rect{100, 0, 100, 50});
+    bool done = false;
+    ASSERT_TRUE(parent->transitionFromViewController(
+        a, b, 0.4, ViewController::kAnimationCurveEaseIn,
+        [&]() {
+            a->view()->setFrame(Rect{-100, 0, 100, 50});
+            b->view()->setFrame(Rect{0, 0, 100, 50});
+        },
+        [&](bool finished) {
+            done = finished;
+            a->removeFromParentViewController();
+            b->didMoveToParentViewController(parent.get());
+        }));
+    EXPECT_EQ(parent->view().get(), b->view()->superview());
+    MainQueue::Get()->advance(400000);
+    MainQueue::Get()->Pump();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(nullptr, a->view()->superview());
+    EXPECT_EQ(0.0f, b->view()->frame().x);
+    EXPECT_EQ(1u, parent->childViewControllers().size());
+    EXPECT_EQ(nullptr, a->parentViewController());
+    EXPECT_EQ((std::vector<std::string>{"a will in", "b will in", "a did out", "b did in"}), heard);
+}
+
+TEST_F(UITest, AttributedLabelKeepsAFontAndColourPerCharacterRange) {
+    SetTextMeasurer([](const std::string& text, float size, float) {
+        return Size{float(text.size()) * size, size};
+    });
+    AttributedLabel label;
+    label.setText("\xEF\xBF\xA5" "6.00");  // the yuan sign is one character of three bytes
+    ASSERT_EQ(5u, label.length());
+    label.setFont(16.0f, 0, 3);
+    label.setFont(12.0f, 3, 99);  // cut at the end
+    label.setColor(Color::Rgba(1, 1, 1, 1), 0, 5);
+    const auto runs = label.runs();
+    ASSERT_EQ(2u, runs.size());
+    EXPECT_EQ("\xEF\xBF\xA5" "6.", runs[0].text);
+    EXPECT_EQ(16.0f, runs[0].fontSize);
+    EXPECT_EQ("00", runs[1].text);
+    EXPECT_EQ(12.0f, runs[1].fontSize);
+    label.sizeToFit();
+    EXPECT_EQ(5 * 16.0f + 2 * 12.0f, label.bounds().width);
+    EXPECT_EQ(16.0f, label.bounds().height);
+    SetTextMeasurer(nullptr);
+}
+
+TEST_F(UITest, ProgressHudShowsHidesAfterADelayAndLeavesItsSuperview) {
+    auto host = std::make_shared<View>(Rect{0, 0, 320, 480});
+    auto hud = std::make_shared<ProgressHud>();
+    hud->removeFromSuperViewOnHide = true;
+    int hidden = 0;
+    hud->onHidden = [&]() { ++hidden; };
+    host->addSubview(hud);
+    hud->setCustomView(std::make_shared<View>(Rect{0, 0, 37, 37}));
+    hud->setLabelText("wait");
+    hud->show(true);
+    EXPECT_FALSE(hud->isHidden());
+    EXPECT_EQ(320.0f, hud->bounds().width);
+    hud->hide(true, 1.0);
+    MainQueue::Get()->advance(900000);
+    MainQueue::Get()->Pump();
+    EXPECT_TRUE(hud->isShowing());
+    MainQueue::Get()->advance(100000);
+    MainQueue::Get()->Pump();  // the delayed hide starts its fade
+    MainQueue::Get()->advance(300000);
+    MainQueue::Get()->Pump();
+    EXPECT_EQ(1, hidden);
+    EXPECT_TRUE(hud->isHidden());
+    EXPECT_EQ(nullptr, hud->superview());
+    // A show while a hide fades keeps it up.
+    host->addSubview(hud);
+    hud->show(false);
+    hud->hide(true);
+    hud->show(false);
+    MainQueue::Get()->advance(300000);
+    MainQueue::Get()->Pump();
+    EXPECT_EQ(1, hidden);
+    EXPECT_EQ(host.get(), hud->superview());
+}

@@ -89,3 +89,18 @@ TEST(WebView, DataTitleScriptsScrollViewAndTheScriptBridge) {
     EXPECT_FALSE(web.callHandler("absent", "", nullptr));
     EXPECT_EQ((std::vector<std::string>{"{}"}), native);
 }
+
+TEST(WebView, PagesReadTheRegisteredUserAgentAndTheFittingSizeATestSet) {
+    WebView web(WebViewFrame{0, 0, 300, 1});
+    const std::string before = WebView::UserAgent();
+    WebView::RegisterUserAgent("Agent/1 Extra/2");
+    WebView::RegisterUserAgent("");  // keeps the current one
+    EXPECT_EQ("Agent/1 Extra/2", web.stringByEvaluatingJavaScriptFromString("navigator.userAgent"));
+    web.setScriptAnswer("navigator.userAgent", "Set/1");
+    EXPECT_EQ("Set/1", web.stringByEvaluatingJavaScriptFromString("navigator.userAgent"));
+    WebView::RegisterUserAgent(before);
+
+    EXPECT_EQ(1.0f, web.sizeThatFits().height);  // the frame until the page says otherwise
+    web.setFittingSize(300, 720);
+    EXPECT_EQ(720.0f, web.sizeThatFits().height);
+}

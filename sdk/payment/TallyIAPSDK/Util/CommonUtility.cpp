@@ -18,6 +18,7 @@
 #include "UIScreenCapture.h"
 #include "UIViewController.h"
 #include "UrlOpener.h"
+#include "WebView.h"
 #include "VqTextUtil.h"
 #include "ubxFile.h"
 
@@ -40,11 +41,6 @@ Keychain::GenericPassword Piece(const std::string& service, const std::string& t
     item.synchronizable = false;  // identifiers stay on this device
     item.accessible = "WhenUnlocked";
     return item;
-}
-
-std::string& UserAgent() {
-    static std::string agent;
-    return agent;
 }
 
 }  // namespace
@@ -171,11 +167,9 @@ std::shared_ptr<Picture> CommonUtility::imageNamed(const std::string& name) {
     return picture;
 }
 
-void CommonUtility::registerUserAgent(const std::string& agent) {
-    if (!agent.empty()) UserAgent() = agent;
-}
+void CommonUtility::registerUserAgent(const std::string& agent) { WebView::RegisterUserAgent(agent); }
 
-std::string CommonUtility::registeredUserAgent() { return UserAgent(); }
+std::string CommonUtility::registeredUserAgent() { return WebView::UserAgent(); }
 
 ui::View* CommonUtility::getSubview(ui::View* view, int tag) {
     if (!view) return nullptr;
@@ -190,6 +184,13 @@ ui::Color CommonUtility::getColorFromRed(int red, int green, int blue, int alpha
 }
 
 bool CommonUtility::isRetinaDisplay() { return DeviceSettings::Get()->screenScale() > 1.0f; }
+
+bool CommonUtility::isPad() { return DeviceSettings::Get()->machine().compare(0, 4, "iPad") == 0; }
+
+int CommonUtility::statusBarOrientation() {
+    const ui::Size size = screenBounds();
+    return size.width > size.height ? kOrientationLandscapeLeft : kOrientationPortrait;
+}
 
 ui::Size CommonUtility::screenBounds() {
     DeviceSettings* device = DeviceSettings::Get();

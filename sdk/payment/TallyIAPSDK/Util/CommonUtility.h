@@ -83,6 +83,11 @@ public:
     static ui::Color getColorFromRed(int red, int green, int blue, int alpha);
     static bool ignoreOrientation() { return true; }
     static bool isRetinaDisplay();
+    // The tablet idiom: a machine name starting with "iPad".
+    static bool isPad();
+    // The status bar follows the screen: landscape (3) when its bounds are wider than high,
+    // else portrait (1).
+    static int statusBarOrientation();
     // The main screen's bounds in points.
     static ui::Size screenBounds();
     static ui::Size getSystemScreenMetrics(int orientation);
