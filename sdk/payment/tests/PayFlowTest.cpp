@@ -10,9 +10,13 @@
 #include "DeviceSettings.h"
 #include "GameProductModel.h"
 #include "MainQueue.h"
+#include "NamedNotificationCenter.h"
 #include "PayFlowFixture.h"
 #include "StorePaymentQueue.h"
 #include "StoreProducts.h"
+#include "UIH5ViewController.h"
+#include "UITotalViewController.h"
+#include "UIWindow.h"
 #include "VqGlobalInfoManager.h"
 #include "VqKeyManager.h"
 
@@ -352,4 +356,111 @@ TEST_F(PayFlowTest, AnEntryFromAnotherThreadIsRefused) {
     // Only the refusal's log line.
     ASSERT_EQ(mRecorder.events.size(), 0u);
     EXPECT_EQ(StoreProducts::Get()->RequestCount(), 0);
+}
+
+TEST_F(PayFlowTest, ChannelPageNoticesEndThePurchase) {
+    NamedNotificationCenter* center = NamedNotificationCenter::defaultCenter();
+    center->postNotification(kJbH5PayOkNotification, {{kNoticeAppId, kOfferId}, {kNoticeProductId, kProduct}});
+    center->postNotification(kJbH5CancelNotification, {{kNoticeAppId, kOfferId}, {kNoticeProductId, kProduct}});
+    EXPECT_EQ(mRecorder.events, (Strings{"paid", "delivered", "payFail:VqTally:2"}));
+    for (const VqRequest& request : mRecorder.requests) {
+        EXPECT_EQ(request->Appid, kOfferId);
+        EXPECT_EQ(request->Productid, std::string(kProduct));
+    }
+}
+
+namespace {
+
+class PayScreensTest : public PayFlowFixture {
+protected:
+    // The parent controller is the root of an app window, so the screens can be presented.
+    void SetUp() override {
+        PayFlowFixture::SetUp();
+        DeviceSettings::Get()->setScreen(640, 960, 2.0f);
+        mWindow.reset(new ui::Window(ui::Rect{0, 0, 320, 480}));
+        mWindow->makeKeyAndVisible();
+        ui::Window::SetAppWindow(mWindow.get());
+        mWindow->setRootViewController(mParent);
+    }
+    void TearDown() override {
+        PayFlowFixture::TearDown();
+        ui::Window::SetAppWindow(nullptr);
+        mWindow.reset();
+    }
+    // Lets the screens' animations and the network finish.
+    void Settle() {
+        for (int i = 0; i < 10; ++i) {
+            PumpUntilIdle();
+            MainQueue::Get()->advance(kSecond / 4);
+            MainQueue::Get()->Pump();
+        }
+    }
+    void ScriptGoods() {
+        Json::Value config;
+        config["config"]["quantity"] = 1;
+        mPeer->Script("pay_get_config", Replies({config}));
+        Json::Value goods;
+        goods["reply"]["ret"] = 0;
+        goods["reply"]["msg"] = "ok";
+        goods["reply"]["first_save_flag"] = 0;
+        goods["reply"]["mp_info"]["first_mpinfo"] = Json::Value(Json::objectValue);
+        goods["reply"]["mp_info"]["utp_mpinfo"] = Json::Value(Json::arrayValue);
+        Json::Value product;
+        product["name"] = "gems60";
+        product["price"] = "6";
+        product["num"] = "60";
+        product["productid"] = kProduct;
+        goods["reply"]["product_list"].append(product);
+        mPeer->Script("mobile_mp_info", Replies({goods}));
+    }
+
+    std::unique_ptr<ui::Window> mWindow;
+    void OpenMall() {
+        mHelper->setParentViewController(mParent.get());
+        mHelper->LaunchPay(std::string(kOfferId), std::string("OPENID1"), std::string("openkey1"),
+                           std::string("hy_gameid"), std::string("st_dummy"), std::string("pf1"), std::string("pfkey1"),
+                           std::string("1"), std::string("v"), true, 0, nullptr, std::string("gems"));
+        Settle();
+    }
+};
+
+}  // namespace
+
+TEST_F(PayScreensTest, TheNativeMallBuysAndShowsTheResult) {
+    ASSERT_TRUE(Register());
+    ScriptGoods();
+    ScriptPurchase(Ok());
+    OpenMall();
+    const std::shared_ptr<UITotalViewController> container = mHelper->payListViewCtrler();
+    ASSERT_TRUE(container);
+    EXPECT_EQ(container->currentType(), UITotalViewController::kNativeMall);
+    EXPECT_EQ(mRecorder.events, Strings{"ui:open"});
+
+    container->onRequstPay(0u);  // the first row
+    ASSERT_TRUE(WaitFor("delivered"));
+    Settle();
+    EXPECT_EQ(mRecorder.events, (Strings{"ui:open", "order:BILL-0001", "paid", "delivered"}));
+    EXPECT_TRUE(container->isResultShowing());
+    EXPECT_EQ(container->currentType(), UITotalViewController::kNativeResult);
+
+    container->onReturnToGame();
+    Settle();
+    EXPECT_EQ(mRecorder.events.back(), "ui:closed");
+    EXPECT_FALSE(mHelper->payListViewCtrler());
+}
+
+TEST_F(PayScreensTest, AnExpiredLogInWithTheMallOpenAsksFirst) {
+    ASSERT_TRUE(Register());
+    ScriptGoods();
+    mPeer->Script("mobile_mp_info", Replies({Refuse(1002, "expired")}));
+    OpenMall();
+    ASSERT_TRUE(mHelper->payListViewCtrler());
+    EXPECT_EQ(mRecorder.events, Strings{"ui:open"});
+    ASSERT_EQ(AlertView::visibleAlerts().size(), 1u);
+    EXPECT_EQ(AlertView::visibleAlerts()[0]->title(), "登陆授权失效，请重新登陆。(1002)");
+    PressAlert();
+    Settle();
+    // The dismissal starts first and finishes after its animation.
+    EXPECT_EQ(mRecorder.events, (Strings{"ui:open", "loginExpiry", "ui:closed"}));
+    EXPECT_EQ(EndNotices(), 1);
 }

@@ -7,6 +7,7 @@
 #include "HttpClientHelper.h"
 #include "MainQueue.h"
 #include "NamedNotificationCenter.h"
+#include "UIH5ViewController.h"
 #include "VqConfigManager.h"
 #include "VqGlobalInfoManager.h"
 #include "VqSingleton.h"
@@ -52,9 +53,9 @@ IAPPayHelper::IAPPayHelper() {
     mNotices.push_back(center->addObserver(kEndNotification, [this](const NamedNotification&) { onPayProcessEnd(); }));
     auto request = [](const NamedNotification& notice) {
         auto info = std::make_shared<RequestInfo>();
-        auto appid = notice.userInfo.find(kNoticeAppid);
+        auto appid = notice.userInfo.find(kNoticeAppId);
         if (appid != notice.userInfo.end()) info->Appid = appid->second;
-        auto product = notice.userInfo.find(kNoticeProductid);
+        auto product = notice.userInfo.find(kNoticeProductId);
         if (product != notice.userInfo.end()) info->Productid = product->second;
         return info;
     };

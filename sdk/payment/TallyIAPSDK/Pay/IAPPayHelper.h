@@ -30,6 +30,7 @@ namespace IAP {
 class GameProductModel;
 class PayGoodsResovle;
 class UITotalViewController;
+struct VqError;
 
 using VqRequest = std::shared_ptr<RequestInfo>;
 
@@ -92,11 +93,6 @@ class IAPPayHelper final : public HttpControlDelegate,
 public:
     static constexpr const char* kStartNotification = "com.corvane.tally.iap.totalpaymentstart";
     static constexpr const char* kEndNotification = "com.corvane.tally.iap.totalpaymentend";
-    static constexpr const char* kJbH5CancelNotification = "com.corvane.tally.iap.jbh5cancel";
-    static constexpr const char* kJbH5PayOkNotification = "com.corvane.tally.iap.jbh5payok";
-    // The user-info keys of the two channel-page notices: the request's offer id and product id.
-    static constexpr const char* kNoticeAppid = "Appid";
-    static constexpr const char* kNoticeProductid = "Productid";
     static constexpr const char* kUploadDeviceInfoScene = "scene";
     static constexpr const char* kNetworkFailed = "网络异常，支付失败。";
 
@@ -205,9 +201,10 @@ public:
     void onUITotalViewWillOpened();
     void onUITotalViewDidClosed();
     void onH5LoadSucess(const std::string& page);
-    void onH5Page(const std::string& page, const StoreError& error, bool loadError);
+    // The page answered with an error, or (loadError) could not be loaded.
+    void onH5Page(const std::string& page, const VqError& error, bool loadError);
 
-    // Notice handlers.
+    // Notice handlers. The channel page's notices carry the request's offer id and product id.
     void onPayProcessBegin();
     void onPayProcessEnd();
     void onJbH5Cancel(const VqRequest& request);

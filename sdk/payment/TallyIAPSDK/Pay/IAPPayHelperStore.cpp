@@ -5,8 +5,10 @@
 #include "DeviceSettings.h"
 #include "GameProductModel.h"
 #include "HttpClientHelper.h"
+#include "MainQueue.h"
 #include "IAPPayHelper.h"
 #include "TextCoding.h"
+#include "UIH5ViewController.h"
 #include "VqGlobalInfoManager.h"
 #include "VqTextUtil.h"
 
@@ -207,14 +209,16 @@ void IAPPayHelper::onH5LoadSucess(const std::string& page) {
     if (page == "result") report("sdk.iap.resultpage.h5.loadsucess", std::nullopt, std::nullopt);
 }
 
-void IAPPayHelper::onH5Page(const std::string& page, const StoreError& error, bool loadError) {
-    failWithNetworkText(static_cast<int>(error.code));
+void IAPPayHelper::onH5Page(const std::string& page, const VqError& error, bool loadError) {
+    failWithNetworkText(error.code);
     uiShowMall(false);
     if (page != "list" && page != "result") return;
     const std::string which = page == "list" ? "sdk.iap.mallpage.h5." : "sdk.iap.resultpage.h5.";
     if (loadError) {
+        auto description = error.userInfo.find("description");
         report(which + "loadfailure", std::to_string(error.code),
-               "domain:" + error.domain + ", desc:" + error.description);
+               "domain:" + error.domain + ", desc:" +
+                   (description == error.userInfo.end() ? std::string() : description->second));
     } else {
         report(which + "pageerror", std::to_string(error.code), error.domain);
     }
@@ -228,7 +232,9 @@ void IAPPayHelper::onUITotalViewWillOpened() {
 
 void IAPPayHelper::onUITotalViewDidClosed() {
     if (uiDelegate) uiDelegate->onUIPageVisableStateChanged(false);
-    _payListViewCtrler.reset();
+    // The container is still finishing its dismissal: it is let go at the next pump.
+    std::shared_ptr<UITotalViewController> closed = std::move(_payListViewCtrler);
+    if (closed) DispatchMainAsync([closed] {});
 }
 
 }  // namespace IAP
