@@ -143,6 +143,11 @@ TEST_F(VqTallyInterfaceTest, APurchaseEndToEndAsTheGameMakesIt) {
                                   "sdk.iap.getproductinfo.success()", "sdk.iap.pay(0)", "sdk.iap.order(0)",
                                   "sdk.iap.paysuccess(0)", "sdk.iapprovide.providebegin(0)",
                                   "sdk.iapprovide.success(0)"}));
+    // No line of the flow or the bridge carried a key or the receipt.
+    for (const std::string& line : mLines) {
+        for (const char* secret : {"openkey1", "pfkey1", kPayKey, kSecret, "purchase-info"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
     // The end of the process forgot the purchase's values and kept the counter.
     EXPECT_FALSE(VqGlobalInfoManager::singleton()->productID);
     EXPECT_EQ(VqGlobalInfoManager::singleton()->parentVc, nullptr);
