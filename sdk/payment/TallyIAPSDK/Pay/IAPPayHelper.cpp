@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "CommonUtility.h"
-#include "DeviceSettings.h"
 #include "HttpClientHelper.h"
+#include "IAPPaySupport.h"
 #include "MainQueue.h"
 #include "NamedNotificationCenter.h"
 #include "UIH5ViewController.h"
@@ -17,6 +17,8 @@ namespace Corvane {
 namespace Tally {
 namespace IAP {
 
+using namespace iappay;
+
 namespace {
 
 IAPPayHelper*& Instance() { return VqInstanceSlot<IAPPayHelper>(); }
@@ -24,18 +26,12 @@ IAPPayHelper*& Instance() { return VqInstanceSlot<IAPPayHelper>(); }
 constexpr int64_t kRepeatGuardMicros = 1000 * 1000;
 constexpr const char* kBusy = "系统繁忙，请稍后再试。";
 
-bool Empty(const VqText& text) { return !text || text->empty(); }
-std::string Text(const VqText& text) { return text.value_or(std::string()); }
-
-VqGlobalInfoManager* Global() { return VqGlobalInfoManager::singleton(); }
 
 void VersionLog(const char* what) { PayTool::singleton()->AppleLog("TallyIAPSDK version " + Global()->Version + " " + what); }
 
 void Alert(const std::string& title, const std::string& message, std::function<void()> closed) {
     CommonUtility::showAlert(title, message, "确认", std::move(closed), Global()->parentVc);
 }
-
-bool SystemFrom7() { return std::atof(DeviceSettings::Get()->systemVersion().c_str()) >= 7.0; }
 
 }  // namespace
 
@@ -173,6 +169,22 @@ bool IAPPayHelper::storeIds(const VqText& offerId, const VqText& openId) {
     global->setOfferID(Text(offerId));
     global->OpenId = Text(openId);
     return changed;
+}
+
+VqRequest IAPPayHelper::sessionRequest(const VqText& offerId, const VqText& openId, const VqText& openKey,
+                                       const VqText& sessionId, const VqText& sessionType, const VqText& pf,
+                                       const VqText& pfKey) {
+    VqGlobalInfoManager* global = Global();
+    auto request = std::make_shared<RequestInfo>();
+    request->Appid = Text(offerId);
+    request->OpenKey = global->OpenKey = Text(openKey);
+    request->Openid = Text(openId);
+    request->Session_id = Text(sessionId);
+    global->SessionID = sessionId;
+    request->Session_type = global->SessionType = Text(sessionType);
+    request->Pf = global->PfStr = pf;
+    request->Pfkey = global->PfKeyStr = pfKey;
+    return request;
 }
 
 void IAPPayHelper::reloadPlayer() {
@@ -338,15 +350,7 @@ void IAPPayHelper::launchMpInfo(const VqText& offerId, const VqText& openId, con
     if (!checkMainThreadAndRegister(false)) return;
     const bool changed = storeIds(offerId, openId);
     VqGlobalInfoManager* global = Global();
-    auto request = std::make_shared<RequestInfo>();
-    request->Appid = Text(offerId);
-    request->OpenKey = global->OpenKey = Text(openKey);
-    request->Openid = Text(openId);
-    request->Session_id = Text(sessionId);
-    global->SessionID = sessionId;
-    request->Session_type = global->SessionType = Text(sessionType);
-    request->Pf = global->PfStr = pf;
-    request->Pfkey = global->PfKeyStr = pfKey;
+    VqRequest request = sessionRequest(offerId, openId, openKey, sessionId, sessionType, pf, pfKey);
     request->RequestKey = "mp";
     request->Url = global->RequestMpUrl();
     request->Zoneid = zoneId;
@@ -373,15 +377,7 @@ void IAPPayHelper::restoreCompletedTransactions(const VqText& offerId, const VqT
     if (!checkParameterOfProductType(0, offerId, openId, openKey, sessionId, sessionType, pf, pfKey,
                                      global->CurrentSetting(), zoneId, true))
         return;
-    auto request = std::make_shared<RequestInfo>();
-    request->Appid = Text(offerId);
-    request->OpenKey = global->OpenKey = Text(openKey);
-    request->Openid = Text(openId);
-    request->Session_id = Text(sessionId);
-    global->SessionID = sessionId;
-    request->Session_type = global->SessionType = Text(sessionType);
-    request->Pf = global->PfStr = pf;
-    request->Pfkey = global->PfKeyStr = pfKey;
+    VqRequest request = sessionRequest(offerId, openId, openKey, sessionId, sessionType, pf, pfKey);
     request->Zoneid = zoneId;
     request->VarItem = varItem;
     if (changed) reloadPlayer();
@@ -446,18 +442,9 @@ void IAPPayHelper::requestGoodsList(const VqText& offerId, const VqText& openId,
                                     const VqText& pfKey, const VqText& zoneId, const VqText& payItem,
                                     const VqText& varItem, bool isDepositGameCoin, int productType, bool isUi) {
     const bool changed = storeIds(offerId, openId);
-    VqGlobalInfoManager* global = Global();
-    auto request = std::make_shared<RequestInfo>();
+    VqRequest request = sessionRequest(offerId, openId, openKey, sessionId, sessionType, pf, pfKey);
     request->IsUi = isUi;
-    request->Appid = Text(offerId);
-    request->OpenKey = global->OpenKey = Text(openKey);
-    request->Openid = Text(openId);
-    request->Session_id = Text(sessionId);
-    global->SessionID = sessionId;
-    request->Session_type = global->SessionType = Text(sessionType);
-    request->Pf = global->PfStr = pf;
-    request->Pfkey = global->PfKeyStr = pfKey;
-    request->Zoneid = global->ZoneId = zoneId;
+    request->Zoneid = Global()->ZoneId = zoneId;
     request->IsDepositGameCoin = isDepositGameCoin;
     request->ProductType = productType;
     request->VarItem = varItem;

@@ -219,6 +219,9 @@ private:
     // asked and they did.
     bool storeIds(const VqText& offerId, const VqText& openId);
     void reloadPlayer();
+    // A request with the session values (open key to pf key), each also stored globally.
+    VqRequest sessionRequest(const VqText& offerId, const VqText& openId, const VqText& openKey,
+                             const VqText& sessionId, const VqText& sessionType, const VqText& pf, const VqText& pfKey);
     static void post(const char* name);
     static void report(const std::string& event, const VqText& from, const VqText& extends);
     void failWithNetworkText(int code);

@@ -4,6 +4,7 @@
 
 #include "HttpClientHelper.h"
 #include "IAPPayHelper.h"
+#include "IAPPaySupport.h"
 #include "PayMallCommands.h"
 #include "PayOrderCommands.h"
 #include "VqGlobalInfoManager.h"
@@ -12,16 +13,9 @@ namespace Corvane {
 namespace Tally {
 namespace IAP {
 
+using namespace iappay;
+
 namespace {
-
-VqGlobalInfoManager* Global() { return VqGlobalInfoManager::singleton(); }
-std::string Text(const VqText& text) { return text.value_or(std::string()); }
-
-std::string WithCode(const std::string& text, long code) {
-    char number[32];
-    std::snprintf(number, sizeof number, "(%ld)", code);
-    return text + number;
-}
 
 // The key step of a command whose key expired; any other command keeps its own.
 int KeyStepFor(const std::string& key, int current) {

@@ -2,11 +2,11 @@
 #include <chrono>
 #include <cstdio>
 
-#include "DeviceSettings.h"
 #include "GameProductModel.h"
 #include "HttpClientHelper.h"
-#include "MainQueue.h"
 #include "IAPPayHelper.h"
+#include "IAPPaySupport.h"
+#include "MainQueue.h"
 #include "TextCoding.h"
 #include "UIH5ViewController.h"
 #include "VqGlobalInfoManager.h"
@@ -16,19 +16,9 @@ namespace Corvane {
 namespace Tally {
 namespace IAP {
 
+using namespace iappay;
+
 namespace {
-
-VqGlobalInfoManager* Global() { return VqGlobalInfoManager::singleton(); }
-std::string Text(const VqText& text) { return text.value_or(std::string()); }
-bool Empty(const VqText& text) { return !text || text->empty(); }
-
-std::string WithCode(const std::string& text, long code) {
-    char number[32];
-    std::snprintf(number, sizeof number, "(%ld)", code);
-    return text + number;
-}
-
-bool SystemFrom7() { return std::atof(DeviceSettings::Get()->systemVersion().c_str()) >= 7.0; }
 
 std::shared_ptr<const VqBytes> Base64Receipt(const VqBytes& receipt) {
     const std::string text = TextCoding::Base64Encode(receipt);
