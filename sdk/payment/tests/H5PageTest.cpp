@@ -2,7 +2,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -185,10 +184,17 @@ TEST_F(H5PageTest, TheLocalErrorPagesControlsRefreshOrReturn) {
     Open("/list/302");
     std::ifstream file(CommonUtility::frameworkBundle() + "404.html");
     const std::string html((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Each control: <a id="NAME" href="URL">, the URL's "&amp;" read as "&".
     std::map<std::string, std::string> links;
-    const std::regex href("id=\"(\\w+)\" href=\"([^\"]+)\"");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), href); it != std::sregex_iterator(); ++it) {
-        links[(*it)[1]] = std::regex_replace((*it)[2].str(), std::regex("&amp;"), "&");
+    for (std::string::size_type at = html.find("<a id=\""); at != std::string::npos; at = html.find("<a id=\"", at + 1)) {
+        const std::string::size_type idEnd = html.find('"', at + 7);
+        const std::string::size_type href = html.find("href=\"", idEnd);
+        const std::string::size_type hrefEnd = html.find('"', href + 6);
+        std::string url = html.substr(href + 6, hrefEnd - href - 6);
+        for (std::string::size_type amp = url.find("&amp;"); amp != std::string::npos; amp = url.find("&amp;")) {
+            url.replace(amp, 5, "&");
+        }
+        links[html.substr(at + 7, idEnd - at - 7)] = url;
     }
     ASSERT_EQ(2u, links.size());
     mHeard.events.clear();

@@ -78,7 +78,6 @@ std::string Value(const std::map<std::string, std::string>& params, const char* 
     return found == params.end() ? std::string() : found->second;
 }
 
-void Report(const char* event) { HttpClientHelper::reportOneRequest(event, VqText(), VqText()); }
 
 }  // namespace
 
@@ -159,9 +158,9 @@ void UIH5ViewController::connectionDidReceiveResponse(long status) {
         return;
     }
     if (mUrlReq.find("list") != std::string::npos) {
-        Report("sdk.iap.mallpage.h5.loadfailure");
+        HttpClientHelper::reportOneRequest("sdk.iap.mallpage.h5.loadfailure", VqText(), VqText());
     } else if (mUrlReq.find("result") != std::string::npos) {
-        Report("sdk.iap.resultpage.h5.loadfailure");
+        HttpClientHelper::reportOneRequest("sdk.iap.resultpage.h5.loadfailure", VqText(), VqText());
     }
     std::ifstream file(CommonUtility::frameworkBundle() + "404.html", std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -224,7 +223,7 @@ bool UIH5ViewController::shouldStartLoadWithRequest(WebView* web, const std::str
     if (url.find("objc://back") != std::string::npos) {
         // The back link returns to the game; it never stands for a payment.
         if (delegate) delegate->onClose();
-        Report("sdk.iap.resultpage.h5.returntogamebtn");
+        HttpClientHelper::reportOneRequest("sdk.iap.resultpage.h5.returntogamebtn", VqText(), VqText());
         return false;
     }
     return true;
@@ -255,14 +254,14 @@ void UIH5ViewController::Dispatch(const std::map<std::string, std::string>& para
         StartConnection();
     } else if (handler == "on_result_repay:") {
         if (delegate) delegate->onRepay();
-        Report("sdk.iap.resultpage.h5.continuetobuybtn");
+        HttpClientHelper::reportOneRequest("sdk.iap.resultpage.h5.continuetobuybtn", VqText(), VqText());
     } else if (handler == "on_result_cancel:") {
         if (BoolValue(Value(params, "jailbreak"))) {
             // The result page's word for a payment made through another channel.
             PostNotice(kJbH5PayOkNotification, params);
         } else {
             if (delegate) delegate->onClose();
-            Report("sdk.iap.resultpage.h5.returntogamebtn");
+            HttpClientHelper::reportOneRequest("sdk.iap.resultpage.h5.returntogamebtn", VqText(), VqText());
         }
     } else {
         PostNotice(kJbH5CancelNotification, params);

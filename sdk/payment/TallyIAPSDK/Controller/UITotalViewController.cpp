@@ -11,20 +11,12 @@
 #include "RequestInfo.h"
 #include "UIProgressHud.h"
 #include "UITallyLoadingView.h"
+#include "VqTallyImageHelper.h"
 #include "VqTextUtil.h"
 
 namespace Corvane {
 namespace Tally {
 namespace IAP {
-
-namespace {
-
-const char* const kTimes = "\xC3\x97";      // ×
-const char* const kComma = "\xEF\xBC\x8C";  // ，
-
-void Report(const char* event) { HttpClientHelper::reportOneRequest(event, VqText(), VqText()); }
-
-}  // namespace
 
 std::shared_ptr<UITotalViewController> UITotalViewController::totalControllerWithGameCoinIcon(
     const std::shared_ptr<Picture>& icon, const std::string& productName) {
@@ -37,8 +29,8 @@ UITotalViewController::UITotalViewController(const std::shared_ptr<Picture>& ico
       mAlive(std::make_shared<bool>(true)) {
     mInfoImageView->image = CommonUtility::imageNamed("vendpay_iconhint");
     if (mInfoImageView->image) {
-        mInfoImageView->setFrame(ui::Rect{0, 0, mInfoImageView->image->width() / mInfoImageView->image->scale,
-                                          mInfoImageView->image->height() / mInfoImageView->image->scale});
+        const ui::Size size = VqTallyImageHelper::pointSize(*mInfoImageView->image);
+        mInfoImageView->setFrame(ui::Rect{0, 0, size.width, size.height});
     }
     mHud->removeFromSuperViewOnHide = true;
     mHud->margin = 10.0f;
@@ -115,8 +107,8 @@ std::string UITotalViewController::constructFirstChargePromotionString(const std
     }
     for (size_t i = 0; i < info->GoodsList.size(); ++i) {
         const auto& gift = info->GoodsList[i];
-        if (i > 0) text += kComma;
-        if (gift) text += gift->Name + kTimes + gift->GoodsNumber;
+        if (i > 0) text += kVqFullComma;
+        if (gift) text += gift->Name + kVqTimes + gift->GoodsNumber;
     }
     return text;
 }
@@ -277,7 +269,7 @@ void UITotalViewController::setPaySucceded() {
         Detach(outgoing.get());
         result->didMoveToParentViewController(this);
         mCurrentType = kNativeResult;
-        Report("sdk.iap.resultpage.native.loadsucess");
+        HttpClientHelper::reportOneRequest("sdk.iap.resultpage.native.loadsucess", VqText(), VqText());
     };
     if (!outgoing || outgoing == result || !outgoing->view()->superview()) {
         // Nothing shown to slide from: the result simply appears.
@@ -481,17 +473,17 @@ void UITotalViewController::onH5RequestPayProduct(const std::string& productId, 
 
 void UITotalViewController::onGameCoinPromotionViewClosed() {
     showMall(false);
-    Report("sdk.iap.mallpage.native.close");
+    HttpClientHelper::reportOneRequest("sdk.iap.mallpage.native.close", VqText(), VqText());
 }
 
 void UITotalViewController::onReturnToGame() {
     showMall(false);
-    Report("sdk.iap.resultpage.native.returntogamebtn");
+    HttpClientHelper::reportOneRequest("sdk.iap.resultpage.native.returntogamebtn", VqText(), VqText());
 }
 
 void UITotalViewController::onClose() {
     showMall(false);
-    Report("sdk.iap.mallpage.h5.close");
+    HttpClientHelper::reportOneRequest("sdk.iap.mallpage.h5.close", VqText(), VqText());
 }
 
 void UITotalViewController::onContinueToBuy() {
@@ -499,7 +491,7 @@ void UITotalViewController::onContinueToBuy() {
         mIsRepaying = true;
         delegate->onRefreshRepay();
     }
-    Report("sdk.iap.resultpage.native.continuetobuybtn");
+    HttpClientHelper::reportOneRequest("sdk.iap.resultpage.native.continuetobuybtn", VqText(), VqText());
 }
 
 void UITotalViewController::onRepay() {

@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "CommonUtility.h"
+#include "VqTextUtil.h"
 #include "Picture.h"
 #include "UIAttributedLabel.h"
 #include "UICornerTextView.h"
+#include "VqTallyImageHelper.h"
 
 namespace Corvane {
 namespace Tally {
@@ -15,35 +17,7 @@ namespace IAP {
 
 namespace {
 
-const char* const kTimes = "\xC3\x97";         // ×
-const char* const kComma = "\xEF\xBC\x8C";     // ，
 const char* const kYuanSign = "\xEF\xBF\xA5";  // ￥
-
-size_t CharCount(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-    return count;
-}
-
-// The first count characters.
-std::string Prefix(const std::string& text, size_t count) {
-    size_t i = 0;
-    for (size_t seen = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (seen == count) break;
-            ++seen;
-        }
-    }
-    return text.substr(0, i);
-}
-
-float ImageWidth(const ui::ImageView* view) {
-    return view->image ? float(view->image->width()) / view->image->scale : 0.0f;
-}
-
-float ImageHeight(const ui::ImageView* view) {
-    return view->image ? float(view->image->height()) / view->image->scale : 0.0f;
-}
 
 }  // namespace
 
@@ -162,7 +136,7 @@ void UIGameCoinPromotionItemView::setRealCurrencyPrice(const VqText& price) {
     mPrice->setTextColor(CommonUtility::getColorFromRed(255, 255, 255, 255));
     // The yuan and the whole amount larger than the two decimals.
     const std::string::size_type point = text.find('.');
-    const size_t head = point == std::string::npos ? CharCount(text) : CharCount(text.substr(0, point + 1));
+    const size_t head = point == std::string::npos ? VqCharCount(text) : VqCharCount(text.substr(0, point + 1));
     mPrice->setFont(16.0f, 0, head);
     mPrice->setFont(12.0f, head, mPrice->length() - head);
     mPrice->sizeToFit();
@@ -193,7 +167,7 @@ void UIGameCoinPromotionItemView::setSendExt(const VqText& sendExt) {
 
 bool UIGameCoinPromotionItemView::dividePropertyString(const std::string& text, std::string* shortened) const {
     if (text.empty()) return false;
-    const std::string::size_type times = text.find(kTimes);
+    const std::string::size_type times = text.find(kVqTimes);
     if (times == std::string::npos) {
         *shortened = text;
         return true;
@@ -202,10 +176,10 @@ bool UIGameCoinPromotionItemView::dividePropertyString(const std::string& text, 
     const std::string rest = text.substr(times);
     if (name.empty()) {
         *shortened = rest;
-    } else if (CharCount(name) < mPropNameLenToDivide) {
+    } else if (VqCharCount(name) < mPropNameLenToDivide) {
         *shortened = text;
     } else {
-        *shortened = Prefix(name, mPropNameLenAfterDivide) + "..." + rest;
+        *shortened = VqCharPrefix(name, mPropNameLenAfterDivide) + "..." + rest;
     }
     return true;
 }
@@ -235,7 +209,7 @@ void UIGameCoinPromotionItemView::setGameProperty(const std::vector<std::string>
             for (size_t i = 0; i < mGamePropStrings.size(); ++i) {
                 if (mGamePropStrings[i].empty()) continue;
                 joined += mGamePropStrings[i];
-                if (i + 1 < mGamePropStrings.size()) joined += kComma;
+                if (i + 1 < mGamePropStrings.size()) joined += kVqFullComma;
             }
             mPropLabels[0]->text = joined;
             mPropLabels[0]->setHidden(false);
@@ -262,7 +236,8 @@ ui::Size UIGameCoinPromotionItemView::calcViewSize() {
     if (landscape()) return ui::Size{mFixedWidth ? W : hasPromotion() ? 102.5f : 80.0f, 200.0f};
     ui::Label* gifts = mPropLabels[0];
     if (gifts->text.empty()) return ui::Size{W, 50.0f};
-    const float iconWidth = ImageWidth(static_cast<ui::ImageView*>(CommonUtility::getSubview(this, kTagGiftIcon)));
+    auto* icon = static_cast<ui::ImageView*>(CommonUtility::getSubview(this, kTagGiftIcon));
+    const float iconWidth = VqTallyImageHelper::pointSize(icon->image).width;
     const ui::Size text = CommonUtility::sizeWithText(gifts->text, gifts->fontSize,
                                                       ui::Size{W - 18 - 32 - 80 - iconWidth, 54.0f}, 0);
     return ui::Size{W, text.height + 36.0f};
@@ -303,7 +278,8 @@ void UIGameCoinPromotionItemView::layoutSubviews() {
     ui::Label* bonus = labelWithTag(kTagBonus);
     ui::View* priceBox = CommonUtility::getSubview(this, kTagPriceBox);
     const bool gifts = !icon->isHidden();
-    const float iconW = ImageWidth(icon), iconH = ImageHeight(icon);
+    const ui::Size iconSize = VqTallyImageHelper::pointSize(icon->image);
+    const float iconW = iconSize.width, iconH = iconSize.height;
     const float cw = count->bounds().width, bw = bonus->bounds().width, bh = bonus->bounds().height;
     if (landscape()) {
         coin->setFrame(ui::Rect{(W - 32) / 2, gifts ? 15.0f : (H - 45) / 2 - 32, 32, 32});

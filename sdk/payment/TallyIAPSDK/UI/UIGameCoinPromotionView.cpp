@@ -1,18 +1,13 @@
 #include "UIGameCoinPromotionView.h"
 
 #include "CommonUtility.h"
+#include "VqTextUtil.h"
 #include "GameProductModel.h"
 #include "UIGameCoinPromotionItemView.h"
 
 namespace Corvane {
 namespace Tally {
 namespace IAP {
-
-namespace {
-
-const char* const kTimes = "\xC3\x97";  // ×
-
-}  // namespace
 
 UIGameCoinPromotionView::UIGameCoinPromotionView(int orientation)
     : ui::View(ui::Rect()), mOrientation(orientation), mPanel(std::make_shared<ui::View>()),
@@ -104,7 +99,7 @@ std::shared_ptr<UIListItemView> UIGameCoinPromotionView::listViewCellAtIndex(UIL
     } else {
         std::vector<std::string> gifts;
         for (const auto& gift : product->gamePropertiesPresented) {
-            gifts.push_back(gift ? gift->Name + kTimes + gift->GoodsNumber : std::string());
+            gifts.push_back(gift ? gift->Name + kVqTimes + gift->GoodsNumber : std::string());
         }
         item->setGameProperty(&gifts);
     }

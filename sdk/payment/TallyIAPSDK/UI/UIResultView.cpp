@@ -8,6 +8,7 @@
 #include "Picture.h"
 #include "UIAttributedLabel.h"
 #include "UIDotBorderedAttributeLabel.h"
+#include "VqTallyImageHelper.h"
 #include "VqTextUtil.h"
 
 namespace Corvane {
@@ -15,30 +16,6 @@ namespace Tally {
 namespace IAP {
 
 namespace {
-
-const char* const kTimes = "\xC3\x97";  // ×
-
-size_t CharCount(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-    return count;
-}
-
-std::string Prefix(const std::string& text, size_t count) {
-    size_t i = 0;
-    for (size_t seen = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (seen == count) break;
-            ++seen;
-        }
-    }
-    return text.substr(0, i);
-}
-
-ui::Size ImageSize(const ui::ImageView* view) {
-    if (!view->image) return ui::Size();
-    return ui::Size{view->image->width() / view->image->scale, view->image->height() / view->image->scale};
-}
 
 ui::Rect Bottom(const ui::View* view, float* bottom) {
     const ui::Rect f = view->frame();
@@ -137,10 +114,10 @@ void UIResultView::initAllSubviews() {
     auto summary = std::make_shared<ui::AttributedLabel>();
     summary->tag = kTagSummary;
     summary->setFont(14.0f);
-    summary->setText("成功充值" + name + kTimes + count + "个");
-    const size_t lead = CharCount("成功充值" + name);
+    summary->setText("成功充值" + name + kVqTimes + count + "个");
+    const size_t lead = VqCharCount("成功充值" + name);
     summary->setColor(grey, 0, lead);
-    summary->setColor(orange, lead, 1 + CharCount(count));
+    summary->setColor(orange, lead, 1 + VqCharCount(count));
     summary->sizeToFit();  // the same size a plain label of the text and font measures
     mScroll->addSubview(summary);
     auto back = std::make_shared<ui::Button>();
@@ -184,11 +161,11 @@ void UIResultView::initAllSubviews() {
     for (uint32_t i = 0; i < mPropCnt; ++i) {
         const MpGoodsInfo& gift = *mGifts[i];
         std::string shown = gift.Name;
-        if (CharCount(shown) > longest) shown = Prefix(shown, longest - 1) + "...";
+        if (VqCharCount(shown) > longest) shown = VqCharPrefix(shown, longest - 1) + "...";
         auto label = std::make_shared<UIDotBorderedAttributeLabel>(ui::Rect{0, 0, box.width, box.height});
         label->tag = kTagFirstGift + int32_t(i);
-        label->setText(shown + kTimes + gift.GoodsNumber);
-        const size_t nameLength = CharCount(shown);
+        label->setText(shown + kVqTimes + gift.GoodsNumber);
+        const size_t nameLength = VqCharCount(shown);
         label->setFont(12.0f, 0, label->attributedLabel()->length());
         label->setColor(grey, 0, nameLength);
         label->setColor(orange, nameLength, label->attributedLabel()->length() - nameLength);
@@ -206,7 +183,7 @@ void UIResultView::layoutSubviews() {
     ui::View* root = mScroll.get();
     mScroll->setFrame(ui::Rect{0, 0, W, H});
     auto* image = static_cast<ui::ImageView*>(CommonUtility::getSubview(root, kTagImage));
-    const ui::Size imageSize = ImageSize(image);
+    const ui::Size imageSize = VqTallyImageHelper::pointSize(image->image);
     image->setFrame(ui::Rect{W / 2 - imageSize.width / 2, 40, imageSize.width, imageSize.height});
     float bottom = 0.0f;
     Bottom(image, &bottom);

@@ -2,6 +2,7 @@
 
 #include "CommonUtility.h"
 #include "Picture.h"
+#include "VqTallyImageHelper.h"
 
 namespace Corvane {
 namespace Tally {
@@ -14,9 +15,8 @@ std::shared_ptr<UITallyLoadingView> UITallyLoadingView::tallyLoadingView() {
 UITallyLoadingView::UITallyLoadingView(const ui::Rect& frame)
     : ui::View(frame), mIcon(std::make_shared<ui::ImageView>()), mAlive(std::make_shared<bool>(true)) {
     mIcon->image = CommonUtility::imageNamed("vendpay_load");
-    const float width = mIcon->image ? float(mIcon->image->width()) / mIcon->image->scale : 0.0f;
-    const float height = mIcon->image ? float(mIcon->image->height()) / mIcon->image->scale : 0.0f;
-    setFrame(ui::Rect{frame.x, frame.y, width, height});
+    const ui::Size size = VqTallyImageHelper::pointSize(mIcon->image);
+    setFrame(ui::Rect{frame.x, frame.y, size.width, size.height});
     mIcon->tag = 1;
     mIcon->setAlpha(0.5f);
     addSubview(mIcon);

@@ -157,6 +157,10 @@ ui::Size VqTallyImageHelper::pointSize(const Picture& image) {
     return Turned(image.orientation) ? ui::Size{size.height, size.width} : size;
 }
 
+ui::Size VqTallyImageHelper::pointSize(const std::shared_ptr<const Picture>& image) {
+    return image ? pointSize(*image) : ui::Size();
+}
+
 std::shared_ptr<Picture> VqTallyImageHelper::imageFromView(ui::View* view) {
     if (!view) return nullptr;
     return imageFromViewWithRect(view, ui::Rect{0, 0, view->bounds().width, view->bounds().height});

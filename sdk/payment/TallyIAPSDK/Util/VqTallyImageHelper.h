@@ -68,8 +68,9 @@ public:
     // even quality 0 is too large or there is no picture.
     static bool compressImage(const std::shared_ptr<Picture>& image, size_t maxBytes, std::vector<uint8_t>* jpeg);
 
-    // The picture's size in points.
+    // The picture's size in points; zero for no picture.
     static ui::Size pointSize(const Picture& image);
+    static ui::Size pointSize(const std::shared_ptr<const Picture>& image);
 };
 
 }  // namespace IAP

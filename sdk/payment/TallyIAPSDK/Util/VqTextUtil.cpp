@@ -68,6 +68,23 @@ bool VqUtf8Text(const std::vector<uint8_t>& bytes, std::string* text) {
     return true;
 }
 
+size_t VqCharCount(const std::string& text) {
+    size_t count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+std::string VqCharPrefix(const std::string& text, size_t count) {
+    size_t i = 0;
+    for (size_t seen = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (seen == count) break;
+            ++seen;
+        }
+    }
+    return text.substr(0, i);
+}
+
 }  // namespace IAP
 }  // namespace Tally
 }  // namespace Corvane

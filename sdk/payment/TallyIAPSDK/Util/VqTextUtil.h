@@ -16,6 +16,13 @@ long long VqIntValue(const std::string& text);
 int VqCompareIntegers(const std::string& a, const std::string& b);
 // The bytes as a text when they are valid UTF-8 without NUL; false (and an empty text) otherwise.
 bool VqUtf8Text(const std::vector<uint8_t>& bytes, std::string* text);
+// The characters (UTF-8 code points) of a text, and its first count characters.
+size_t VqCharCount(const std::string& text);
+std::string VqCharPrefix(const std::string& text, size_t count);
+
+// The signs of the screens' gift texts: "name×number" joined by a full-width comma.
+constexpr const char* kVqTimes = "\xC3\x97";
+constexpr const char* kVqFullComma = "\xEF\xBC\x8C";
 
 }  // namespace IAP
 }  // namespace Tally
