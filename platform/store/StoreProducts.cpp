@@ -18,7 +18,7 @@ void StoreProducts::EnsureLoaded() {
     if (products.isObject()) {
         for (const std::string& id : products.getMemberNames()) {
             const Json::Value& price = products[id];
-            mProducts.push_back({id, price.isNumeric() ? price.asDouble() : std::atof(price.asString().c_str())});
+            mProducts.push_back({id, price.isNumeric() ? price.asDouble() : std::atof(price.asString().c_str()), std::string()});
         }
     }
     const Json::Value canPay = bundle->objectForInfoDictionaryKey("StoreCanMakePayments");
@@ -62,16 +62,17 @@ void StoreProducts::RequestProducts(const std::vector<std::string>& ids, Handler
     }
 }
 
-void StoreProducts::SetProduct(const std::string& id, double price) {
+void StoreProducts::SetProduct(const std::string& id, double price, const std::string& priceLocaleIdentifier) {
     std::lock_guard<std::mutex> lock(mLock);
     EnsureLoaded();
     for (Product& product : mProducts) {
         if (product.id == id) {
             product.price = price;
+            product.priceLocaleIdentifier = priceLocaleIdentifier;
             return;
         }
     }
-    mProducts.push_back({id, price});
+    mProducts.push_back({id, price, priceLocaleIdentifier});
 }
 
 void StoreProducts::ClearProducts() {

@@ -14,6 +14,8 @@ public:
     struct Product {
         std::string id;
         double price = 0.0;
+        // The price locale's identifier, such as "zh_CN@currency=CNY"; empty when unknown.
+        std::string priceLocaleIdentifier;
     };
     struct Response {
         std::vector<Product> products;         // known ids, in request order
@@ -33,7 +35,7 @@ public:
     void RequestProducts(const std::vector<std::string>& ids, Handler handler);
 
     // Tests.
-    void SetProduct(const std::string& id, double price);
+    void SetProduct(const std::string& id, double price, const std::string& priceLocaleIdentifier = std::string());
     // The store knows no product.
     void ClearProducts();
     void SetCanMakePayments(bool can);

@@ -1,163 +1,112 @@
 #include "VqTallyInterface.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+
+#include "IAPPayHelper.h"
+#include "VqTallyDelegateObserver.h"
 
 namespace Corvane {
 namespace Tally {
 namespace IAP {
 
 namespace {
-// Answer codes of the scripted failures.
-constexpr int kFailCode = 1001;
-constexpr int kNetworkCode = 2001;
+
+std::atomic<VqTallyInterface*> sInstance{nullptr};
+std::mutex sCreation;
+
+VqText Text(const char* text) { return text ? VqText(std::string(text)) : std::nullopt; }
+
+// The pay flow singleton with the bridge as its delegates. Installed again at every use, since the
+// pay flow may have been made anew (tests start each case with a fresh SDK).
+IAPPayHelper* Helper() {
+    IAPPayHelper* helper = IAPPayHelper::getIntanceIapHelp();
+    VqTallyDelegateObserver* bridge = VqTallyDelegateObserver::shared();
+    helper->Delegate = bridge;
+    helper->uiDelegate = bridge;
+    helper->GetProductDelagate = bridge;
+    return helper;
+}
+
+// Pf with the extra after a hyphen, when there is an extra.
+VqText JoinedPf(const char* pf, const char* pfExtra) {
+    if (!pfExtra) return Text(pf);
+    return std::string(pf ? pf : "") + "-" + pfExtra;
+}
+
+void WarnWithoutObservers() {
+    if (VqTallyDelegateObserver::observers().empty())
+        VqTallyDelegateObserver::log("Please call RegisterCallbackHanlder first");
+}
+
 }  // namespace
 
 VqTallyInterface* VqTallyInterface::GetInstance() {
-    static VqTallyInterface sInstance;
-    return &sInstance;
+    VqTallyInterface* instance = sInstance.load(std::memory_order_acquire);
+    if (instance) return instance;
+    std::lock_guard<std::mutex> lock(sCreation);
+    instance = sInstance.load(std::memory_order_relaxed);
+    if (!instance) {
+        instance = new VqTallyInterface();
+        VqTallyDelegateObserver::shared();
+        Helper();
+        sInstance.store(instance, std::memory_order_release);
+    }
+    return instance;
 }
 
 bool VqTallyInterface::IsSupprotIapPay() {
-    std::lock_guard<std::mutex> lock(mLock);
-    return mSupported;
+    Helper();
+    return IAPPayHelper::judgeIsCanPay();
 }
 
-void VqTallyInterface::RegisterPay(const std::string& offerId, const std::string& openId, const std::string& openKey,
-                                   const std::string& sessionId, const std::string& sessionType, const std::string& pf,
-                                   const std::string& pfKey, const std::string& env, const void*) {
-    std::lock_guard<std::mutex> lock(mLock);
-    mSession = Session{offerId, openId, openKey, sessionId, sessionType, pf, pfKey, env, true};
+void VqTallyInterface::SetIapEnalbeLog(bool enable) {
+    Helper();
+    IAPPayHelper::setIsEnLog(enable);
 }
 
 void VqTallyInterface::RegisterCallbackHandler(VqTallyInterfaceObserver* observer) {
-    std::lock_guard<std::mutex> lock(mLock);
-    if (observer && std::find(mObservers.begin(), mObservers.end(), observer) == mObservers.end())
-        mObservers.push_back(observer);
+    if (!observer) return;
+    auto& list = VqTallyDelegateObserver::observers();
+    if (std::find(list.begin(), list.end(), observer) == list.end()) list.push_back(observer);
 }
 
 void VqTallyInterface::UnRegisterCallbackHandler(VqTallyInterfaceObserver* observer) {
-    std::lock_guard<std::mutex> lock(mLock);
-    mObservers.erase(std::remove(mObservers.begin(), mObservers.end(), observer), mObservers.end());
+    if (!observer) return;
+    auto& list = VqTallyDelegateObserver::observers();
+    list.erase(std::remove(list.begin(), list.end(), observer), list.end());
 }
 
-void VqTallyInterface::SetIapEnalbeLog(bool enabled) {
-    std::lock_guard<std::mutex> lock(mLock);
-    mLogEnabled = enabled;
+void VqTallyInterface::RegisterPay(const char* offerId, const char* openId, const char* openKey,
+                                   const char* sessionId, const char* sessionType, const char* pf, const char* pfKey,
+                                   const char* env, const char* pfExtra) {
+    WarnWithoutObservers();
+    if (!Helper()->registerPay(Text(offerId), Text(openId), Text(openKey), Text(sessionId), Text(sessionType),
+                               JoinedPf(pf, pfExtra), Text(pfKey), Text(env)))
+        VqTallyDelegateObserver::log("VqTally RegisterPay fail");
+}
+
+void VqTallyInterface::Pay(const char* offerId, const char* openId, const char* openKey, const char* sessionId,
+                           const char* sessionType, const char* payItem, const char* productId, const char* pf,
+                           const char* pfKey, bool isDepositGameCoin, std::uint32_t productType, const char* zoneId,
+                           const char* varItem, const char* pfExtra) {
+    WarnWithoutObservers();
+    Helper()->pay(Text(offerId), Text(openId), Text(openKey), Text(sessionId), Text(sessionType),
+                  JoinedPf(pf, pfExtra), Text(pfKey), Text(payItem), Text(productId), isDepositGameCoin,
+                  static_cast<int>(productType), Text(zoneId), Text(varItem));
 }
 
 void VqTallyInterface::SetParentViewController(void* controller) {
-    std::lock_guard<std::mutex> lock(mLock);
-    mParent = controller;
-}
-
-void VqTallyInterface::Pay(const std::string&, const std::string& openId, const std::string& openKey,
-                           const std::string& sessionId, const std::string& sessionType, const std::string& payItem,
-                           const std::string& productId, const std::string& pf, const std::string& pfKey,
-                           bool isDepositGameCoin, std::int32_t productType, const std::string& zoneId,
-                           const std::string& varItem, const std::string& customPf) {
-    VqTallyIAPRequestInfo request{openId, openKey, sessionId, sessionType, payItem, productId, pf,
-                                  pfKey, isDepositGameCoin, productType, zoneId, varItem, "", ""};
-    WaitIdle();
-    std::lock_guard<std::mutex> lock(mLock);
-    mPays.push_back(request);
-    mCustomPfs.push_back(customPf);
-    mAnswer = std::thread(&VqTallyInterface::Answer, this, request, mOutcome);
-}
-
-void VqTallyInterface::Answer(VqTallyIAPRequestInfo request, Outcome outcome) {
-    std::vector<VqTallyInterfaceObserver*> observers;
-    {
-        std::lock_guard<std::mutex> lock(mLock);
-        observers = mObservers;
+    if (!controller) {
+        VqTallyDelegateObserver::log("parent不能是NULL");
+        return;
     }
-    request.billNo = "bill-" + request.productId;
-    for (VqTallyInterfaceObserver* o : observers) {
-        switch (outcome) {
-            case Outcome::kSilent:
-                break;
-            case Outcome::kOrderFailed:
-                o->onOrderFailure(request, "order refused", kFailCode);
-                break;
-            case Outcome::kNetworkError:
-                o->onNetWorkError(kNetworkCode, request);
-                break;
-            case Outcome::kLoginExpiry:
-                o->onLoginExpiry(request);
-                break;
-            default:
-                o->onOrderSuccess(request.billNo, request);
-                if (outcome == Outcome::kPayFailed) {
-                    o->onIAPPayFailure(request, "payment refused", kFailCode);
-                    break;
-                }
-                request.transactionId = "txn-" + request.productId;
-                o->onIAPPaySuccess(request);
-                if (outcome == Outcome::kDeliveryFailed) {
-                    o->onDistributeGoodsFailure(request, "delivery failed", kFailCode);
-                    break;
-                }
-                o->onDistributeGoodsSuccess(request);
-                if (outcome == Outcome::kDeliveredTwice) o->onDistributeGoodsSuccess(request);
-                break;
-        }
-    }
+    Helper()->setParentViewController(static_cast<ui::ViewController*>(controller));
 }
 
-void VqTallyInterface::SetSupportIapPay(bool supported) {
-    std::lock_guard<std::mutex> lock(mLock);
-    mSupported = supported;
-}
-
-void VqTallyInterface::SetOutcome(Outcome outcome) {
-    std::lock_guard<std::mutex> lock(mLock);
-    mOutcome = outcome;
-}
-
-void VqTallyInterface::WaitIdle() {
-    std::thread answer;
-    {
-        std::lock_guard<std::mutex> lock(mLock);
-        answer.swap(mAnswer);
-    }
-    if (answer.joinable()) answer.join();
-}
-
-void VqTallyInterface::Reset() {
-    WaitIdle();
-    std::lock_guard<std::mutex> lock(mLock);
-    mSession = Session();
-    mObservers.clear();
-    mSupported = true;
-    mLogEnabled = true;
-    mParent = nullptr;
-    mOutcome = Outcome::kDelivered;
-    mPays.clear();
-    mCustomPfs.clear();
-}
-
-VqTallyInterface::Session VqTallyInterface::GetSession() {
-    std::lock_guard<std::mutex> lock(mLock);
-    return mSession;
-}
-
-std::vector<VqTallyIAPRequestInfo> VqTallyInterface::GetPays() {
-    std::lock_guard<std::mutex> lock(mLock);
-    return mPays;
-}
-
-std::vector<std::string> VqTallyInterface::GetCustomPfs() {
-    std::lock_guard<std::mutex> lock(mLock);
-    return mCustomPfs;
-}
-
-std::size_t VqTallyInterface::GetObserverCount() {
-    std::lock_guard<std::mutex> lock(mLock);
-    return mObservers.size();
-}
-
-bool VqTallyInterface::GetLogEnabled() {
-    std::lock_guard<std::mutex> lock(mLock);
-    return mLogEnabled;
+void VqTallyInterface::SetLogListener(std::function<void(const std::string&)> listener) {
+    VqTallyDelegateObserver::listener() = std::move(listener);
 }
 
 }  // namespace IAP

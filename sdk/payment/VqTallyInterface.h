@@ -1,16 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
+#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Corvane {
 namespace Tally {
 namespace IAP {
 
-// The payment request handed to every observer handler.
+// One payment request as observers see it; valid only during the call. A fresh record has empty
+// texts, false flags and type 0. Texts are UTF-8.
 struct VqTallyIAPRequestInfo {
     std::string openId;
     std::string openKey;
@@ -21,34 +21,49 @@ struct VqTallyIAPRequestInfo {
     std::string pf;
     std::string pfKey;
     bool isDepositGameCoin = false;
-    std::int32_t productType = 0;
+    // 0 Consumable, 1 NonConsumable, 2 AutoRenewableSubscriptions, 3 FreeSubscription,
+    // 4 NonRenewingSubscription.
+    std::uint32_t productType = 0;
     std::string zoneId;
-    std::string varItem;       // the extra item
-    std::string billNo;
-    std::string transactionId;
+    std::string varItem;
+    std::string billno;
+    std::string transactionId;  // the store transaction's identifier
+    bool isReprovide = false;   // a delivery of a purchase an earlier run left unfinished
 };
 
-// The payment observer: seventeen handlers in the SDK's slot order. The SDK may call them from
-// any thread. Not deleted through this interface.
+// The promotion information handed to onLaunMpSuccess; valid only during the call.
+struct VqTallyIAPMpInfo {
+    std::string rate;
+    std::vector<std::string> mpList;
+    std::vector<std::string> mpValueList;
+    std::vector<std::string> mpPresentList;
+    std::string firstPresentCount;
+    std::string beginTime;
+    std::string endTime;
+};
+
+// The game's payment observer: seventeen operations in this slot order, called on the main thread.
+// C strings live only during the call. Not deleted through this interface.
 class VqTallyInterfaceObserver {
 public:
-    virtual void onOrderSuccess(const std::string& billNo, const VqTallyIAPRequestInfo& request) = 0;
-    virtual void onOrderFailure(const VqTallyIAPRequestInfo& request, const std::string& text, int code) = 0;
+    virtual void onOrderSuccess(const char* billno, const VqTallyIAPRequestInfo& request) = 0;
+    virtual void onOrderFailure(const VqTallyIAPRequestInfo& request, const char* message, int code) = 0;
     virtual void onIAPPaySuccess(const VqTallyIAPRequestInfo& request) = 0;
-    virtual void onIAPPayFailure(const VqTallyIAPRequestInfo& request, const std::string& text, int code) = 0;
+    virtual void onIAPPayFailure(const VqTallyIAPRequestInfo& request, const char* message, int code) = 0;
     virtual void onDistributeGoodsSuccess(const VqTallyIAPRequestInfo& request) = 0;
-    virtual void onDistributeGoodsFailure(const VqTallyIAPRequestInfo& request, const std::string& text, int code) = 0;
+    virtual void onDistributeGoodsFailure(const VqTallyIAPRequestInfo& request, const char* message, int code) = 0;
     virtual void onRestorableProductRestoreSuccess(const VqTallyIAPRequestInfo& request) = 0;
-    virtual void onRestorableProductRestoreFailure(const VqTallyIAPRequestInfo& request, const std::string& text,
+    virtual void onRestorableProductRestoreFailure(const VqTallyIAPRequestInfo& request, const char* message,
                                                    int code) = 0;
-    virtual void onGetRestorableProductFailure(const std::string& text, int code) = 0;
-    virtual void onLaunMpSuccess(const VqTallyIAPRequestInfo& request, const std::string& promotion) = 0;
-    virtual void onLaunMpFailure(const VqTallyIAPRequestInfo& request, const std::string& text, int code) = 0;
-    virtual void onGetProductInfoFailure(const VqTallyIAPRequestInfo& request, const std::string& text, int code) = 0;
+    virtual void onGetRestorableProductFailure(const char* message, int code) = 0;
+    virtual void onLaunMpSuccess(const VqTallyIAPRequestInfo& request, const VqTallyIAPMpInfo& mpInfo) = 0;
+    virtual void onLaunMpFailure(const VqTallyIAPRequestInfo& request, const char* message, int code) = 0;
+    // The message is a null pointer.
+    virtual void onGetProductInfoFailure(const VqTallyIAPRequestInfo& request, const char* message, int code) = 0;
     virtual void onNetWorkError(int code, const VqTallyIAPRequestInfo& request) = 0;
     virtual void onLoginExpiry(const VqTallyIAPRequestInfo& request) = 0;
-    virtual void onGetRecommendedListSucceeded(const VqTallyIAPRequestInfo& request, const std::string& text) = 0;
-    virtual void onGetRecommendedListFailure(const VqTallyIAPRequestInfo& request, const std::string& text,
+    virtual void onGetRecommendedListSucceeded(const VqTallyIAPRequestInfo& request, const char* json) = 0;
+    virtual void onGetRecommendedListFailure(const VqTallyIAPRequestInfo& request, const char* message,
                                              int code) = 0;
     virtual void onUIVisableStatusChanged(bool visible) = 0;
 
@@ -56,72 +71,39 @@ protected:
     ~VqTallyInterfaceObserver() = default;
 };
 
-// The payment facade. This build has no payment service behind it: it keeps the registered
-// session and answers each purchase with a scripted outcome, through the observers, from a thread
-// of its own as the service's callbacks would come.
+// The payment SDK's facade: plain C strings in, checked lightly and handed to the pay flow;
+// results come back to every registered observer, in registration order. No state of its own.
+// Strings are UTF-8 and may be null (the pay flow reports a missing one). Main thread, apart from
+// GetInstance; an entry called from another thread is refused with a log line.
 class VqTallyInterface {
 public:
-    // How a scripted purchase ends.
-    enum class Outcome {
-        kDelivered,        // order, store payment, delivery
-        kDeliveredTwice,   // as above, the delivery reported twice
-        kOrderFailed,
-        kPayFailed,
-        kDeliveryFailed,
-        kNetworkError,
-        kLoginExpiry,
-        kSilent,           // no answer at all
-    };
-
-    // The registered session (what RegisterPay was given).
-    struct Session {
-        std::string offerId, openId, openKey, sessionId, sessionType, pf, pfKey, env;
-        bool registered = false;
-    };
-
+    // The facade, made (with the bridge to the pay flow) on the first call; any thread.
     static VqTallyInterface* GetInstance();
 
+    // Whether the store allows payments; true after an alert when no session is registered.
     bool IsSupprotIapPay();
-    void RegisterPay(const std::string& offerId, const std::string& openId, const std::string& openKey,
-                     const std::string& sessionId, const std::string& sessionType, const std::string& pf,
-                     const std::string& pfKey, const std::string& env, const void* extra);
+    void SetIapEnalbeLog(bool enable);
+    // Observers are not owned and must stay alive while registered; null is ignored, a second
+    // registration of one changes nothing.
     void RegisterCallbackHandler(VqTallyInterfaceObserver* observer);
     void UnRegisterCallbackHandler(VqTallyInterfaceObserver* observer);
-    void SetIapEnalbeLog(bool enabled);
+    // env: "release", "dev" or "test". A pf extra is joined to pf with a hyphen.
+    void RegisterPay(const char* offerId, const char* openId, const char* openKey, const char* sessionId,
+                     const char* sessionType, const char* pf, const char* pfKey, const char* env,
+                     const char* pfExtra);
+    void Pay(const char* offerId, const char* openId, const char* openKey, const char* sessionId,
+             const char* sessionType, const char* payItem, const char* productId, const char* pf,
+             const char* pfKey, bool isDepositGameCoin, std::uint32_t productType, const char* zoneId,
+             const char* varItem, const char* pfExtra);
+    // The controller the payment screens are presented on: a ui::ViewController, not owned. It is
+    // forgotten at the end of every payment process.
     void SetParentViewController(void* controller);
-    void Pay(const std::string& offerId, const std::string& openId, const std::string& openKey,
-             const std::string& sessionId, const std::string& sessionType, const std::string& payItem,
-             const std::string& productId, const std::string& pf, const std::string& pfKey, bool isDepositGameCoin,
-             std::int32_t productType, const std::string& zoneId, const std::string& varItem,
-             const std::string& customPf);
 
-    // The stand-in's script and record.
-    void SetSupportIapPay(bool supported);
-    void SetOutcome(Outcome outcome);
-    // Waits for the answering thread of the last purchase.
-    void WaitIdle();
-    // Back to the first state: nothing registered, purchases possible, outcome kDelivered.
-    void Reset();
-    Session GetSession();
-    std::vector<VqTallyIAPRequestInfo> GetPays();
-    std::vector<std::string> GetCustomPfs();
-    std::size_t GetObserverCount();
-    bool GetLogEnabled();
+    // Tests: hears every line the facade and its bridge log (besides the system log).
+    static void SetLogListener(std::function<void(const std::string&)> listener);
 
 private:
     VqTallyInterface() = default;
-    void Answer(VqTallyIAPRequestInfo request, Outcome outcome);
-
-    std::mutex mLock;  // everything below
-    Session mSession;
-    std::vector<VqTallyInterfaceObserver*> mObservers;
-    bool mSupported = true;
-    bool mLogEnabled = true;
-    void* mParent = nullptr;
-    Outcome mOutcome = Outcome::kDelivered;
-    std::vector<VqTallyIAPRequestInfo> mPays;
-    std::vector<std::string> mCustomPfs;
-    std::thread mAnswer;
 };
 
 }  // namespace IAP

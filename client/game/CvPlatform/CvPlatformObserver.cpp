@@ -54,9 +54,9 @@ void CvPlatformObserver::OnFeedbackNotify(int flag, std::string desc) {
 
 std::string CvPlatformObserver::OnCrashExtMessageNotify() { return std::string(); }
 
-void CvPlatformObserver::StorePay(PayEvent event, const PayRequest& request, const std::string& text, int code) {
+void CvPlatformObserver::StorePay(PayEvent event, const PayRequest& request, const char* text, int code) {
     std::lock_guard<std::mutex> guard(mLock);
-    mPayQueue.push_back(PayResult{event, request, text, code});
+    mPayQueue.push_back(PayResult{event, request, text ? text : "", code});
 }
 
 bool CvPlatformObserver::TakePayResult(PayResult& out) {
@@ -67,44 +67,49 @@ bool CvPlatformObserver::TakePayResult(PayResult& out) {
     return true;
 }
 
-void CvPlatformObserver::onOrderSuccess(const std::string& billNo, const PayRequest& request) {
+void CvPlatformObserver::onOrderSuccess(const char* billNo, const PayRequest& request) {
     StorePay(kPayOrderSuccess, request, billNo, 0);
 }
-void CvPlatformObserver::onOrderFailure(const PayRequest& request, const std::string& text, int code) {
+void CvPlatformObserver::onOrderFailure(const PayRequest& request, const char* text, int code) {
     StorePay(kPayOrderFailure, request, text, code);
 }
 void CvPlatformObserver::onIAPPaySuccess(const PayRequest& request) { StorePay(kPayIapSuccess, request, "", 0); }
-void CvPlatformObserver::onIAPPayFailure(const PayRequest& request, const std::string& text, int code) {
+void CvPlatformObserver::onIAPPayFailure(const PayRequest& request, const char* text, int code) {
     StorePay(kPayIapFailure, request, text, code);
 }
 void CvPlatformObserver::onDistributeGoodsSuccess(const PayRequest& request) {
     StorePay(kPayDeliverySuccess, request, "", 0);
 }
-void CvPlatformObserver::onDistributeGoodsFailure(const PayRequest& request, const std::string& text, int code) {
+void CvPlatformObserver::onDistributeGoodsFailure(const PayRequest& request, const char* text, int code) {
     StorePay(kPayDeliveryFailure, request, text, code);
 }
 void CvPlatformObserver::onRestorableProductRestoreSuccess(const PayRequest& request) {
     StorePay(kPayRestoreSuccess, request, "", 0);
 }
-void CvPlatformObserver::onRestorableProductRestoreFailure(const PayRequest& request, const std::string& text,
+void CvPlatformObserver::onRestorableProductRestoreFailure(const PayRequest& request, const char* text,
                                                            int code) {
     StorePay(kPayRestoreFailure, request, text, code);
 }
-void CvPlatformObserver::onGetRestorableProductFailure(const std::string& text, int code) {
+void CvPlatformObserver::onGetRestorableProductFailure(const char* text, int code) {
     StorePay(kPayRestorableFailure, PayRequest(), text, code);
 }
-void CvPlatformObserver::onLaunMpSuccess(const PayRequest&, const std::string&) {}
-void CvPlatformObserver::onLaunMpFailure(const PayRequest&, const std::string&, int) {}
-void CvPlatformObserver::onGetProductInfoFailure(const PayRequest& request, const std::string& text, int code) {
+void CvPlatformObserver::onLaunMpSuccess(const PayRequest&, const Corvane::Tally::IAP::VqTallyIAPMpInfo&) {}
+void CvPlatformObserver::onLaunMpFailure(const PayRequest&, const char*, int) {}
+void CvPlatformObserver::onGetProductInfoFailure(const PayRequest& request, const char* text, int code) {
     StorePay(kPayProductInfoFailure, request, text, code);
 }
 void CvPlatformObserver::onNetWorkError(int code, const PayRequest& request) {
     StorePay(kPayNetworkError, request, "", code);
 }
 void CvPlatformObserver::onLoginExpiry(const PayRequest& request) { StorePay(kPayLoginExpiry, request, "", 0); }
-void CvPlatformObserver::onGetRecommendedListSucceeded(const PayRequest&, const std::string&) {}
-void CvPlatformObserver::onGetRecommendedListFailure(const PayRequest&, const std::string&, int) {}
+void CvPlatformObserver::onGetRecommendedListSucceeded(const PayRequest&, const char*) {}
+void CvPlatformObserver::onGetRecommendedListFailure(const PayRequest&, const char*, int) {}
 void CvPlatformObserver::onUIVisableStatusChanged(bool) {}
+
+std::size_t CvPlatformObserver::PendingPayCount() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mPayQueue.size();
+}
 
 std::size_t CvPlatformObserver::PendingCount() {
     std::lock_guard<std::mutex> guard(mLock);

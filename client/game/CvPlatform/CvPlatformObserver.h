@@ -50,22 +50,22 @@ public:
     void OnFeedbackNotify(int flag, std::string desc) override;
     std::string OnCrashExtMessageNotify() override;
 
-    void onOrderSuccess(const std::string& billNo, const PayRequest& request) override;
-    void onOrderFailure(const PayRequest& request, const std::string& text, int code) override;
+    void onOrderSuccess(const char* billNo, const PayRequest& request) override;
+    void onOrderFailure(const PayRequest& request, const char* text, int code) override;
     void onIAPPaySuccess(const PayRequest& request) override;
-    void onIAPPayFailure(const PayRequest& request, const std::string& text, int code) override;
+    void onIAPPayFailure(const PayRequest& request, const char* text, int code) override;
     void onDistributeGoodsSuccess(const PayRequest& request) override;
-    void onDistributeGoodsFailure(const PayRequest& request, const std::string& text, int code) override;
+    void onDistributeGoodsFailure(const PayRequest& request, const char* text, int code) override;
     void onRestorableProductRestoreSuccess(const PayRequest& request) override;
-    void onRestorableProductRestoreFailure(const PayRequest& request, const std::string& text, int code) override;
-    void onGetRestorableProductFailure(const std::string& text, int code) override;
-    void onLaunMpSuccess(const PayRequest& request, const std::string& promotion) override;
-    void onLaunMpFailure(const PayRequest& request, const std::string& text, int code) override;
-    void onGetProductInfoFailure(const PayRequest& request, const std::string& text, int code) override;
+    void onRestorableProductRestoreFailure(const PayRequest& request, const char* text, int code) override;
+    void onGetRestorableProductFailure(const char* text, int code) override;
+    void onLaunMpSuccess(const PayRequest& request, const Corvane::Tally::IAP::VqTallyIAPMpInfo& promotion) override;
+    void onLaunMpFailure(const PayRequest& request, const char* text, int code) override;
+    void onGetProductInfoFailure(const PayRequest& request, const char* text, int code) override;
     void onNetWorkError(int code, const PayRequest& request) override;
     void onLoginExpiry(const PayRequest& request) override;
-    void onGetRecommendedListSucceeded(const PayRequest& request, const std::string& text) override;
-    void onGetRecommendedListFailure(const PayRequest& request, const std::string& text, int code) override;
+    void onGetRecommendedListSucceeded(const PayRequest& request, const char* text) override;
+    void onGetRecommendedListFailure(const PayRequest& request, const char* text, int code) override;
     void onUIVisableStatusChanged(bool visible) override;
 
     // Main thread: the oldest stored payment result, if any.
@@ -80,6 +80,8 @@ public:
     void KillWait();
     // Number of results waiting for a poll.
     std::size_t PendingCount();
+    // Number of payment results waiting for the payment bridge's poll.
+    std::size_t PendingPayCount();
 
     // Platform kind whose log-in answer is awaited; 0 none. Main thread.
     std::int32_t mAwaitedPlatform = 0;
@@ -99,7 +101,8 @@ private:
     };
 
     void Queue(Pending pending);
-    void StorePay(PayEvent event, const PayRequest& request, const std::string& text, int code);
+    // A null text is stored empty (the product-information failure carries none).
+    void StorePay(PayEvent event, const PayRequest& request, const char* text, int code);
     void NotifyLoginReally();
     void NotifyShareReally();
     void NotifyWakeupReally();

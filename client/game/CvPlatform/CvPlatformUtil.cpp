@@ -263,8 +263,11 @@ void CvPlatformUtil::RegisterPay() {
     }
     Corvane::Tally::IAP::VqTallyInterface* pay = Corvane::Tally::IAP::VqTallyInterface::GetInstance();
     JqPlatform* sdk = JqPlatform::GetInstance();
-    pay->RegisterPay(AppConfiguration::Get()->stringForKey("Nexo_OfferId"), mAuthData.openId, mOpenKey, mSessionId,
-                     mSessionType, sdk->JqGetPf(), sdk->JqGetPfKey(), "release", nullptr);
+    const std::string offerId = AppConfiguration::Get()->stringForKey("Nexo_OfferId");
+    const std::string pf = sdk->JqGetPf();
+    const std::string pfKey = sdk->JqGetPfKey();
+    pay->RegisterPay(offerId.c_str(), mAuthData.openId.c_str(), mOpenKey.c_str(), mSessionId.c_str(),
+                     mSessionType.c_str(), pf.c_str(), pfKey.c_str(), "release", nullptr);
     pay->RegisterCallbackHandler(mObserver);
     pay->SetIapEnalbeLog(false);
 }
@@ -279,9 +282,13 @@ void CvPlatformUtil::Pay(const std::string& productId, const std::string& payIte
     PanelCenter* pages = Talum::Singleton<PanelCenter>::self;
     pay->SetParentViewController(pages ? pages->GetRootViewController() : nullptr);
     JqPlatform* sdk = JqPlatform::GetInstance();
-    pay->Pay(AppConfiguration::Get()->stringForKey("Nexo_OfferId"), mAuthData.openId, mOpenKey, mSessionId,
-             mSessionType, payItem, productId, sdk->JqGetPf(), sdk->JqGetPfKey(), true, 0, "1", productId,
-             CvPayUtil::GetIns()->GetCustomPf());
+    const std::string offerId = AppConfiguration::Get()->stringForKey("Nexo_OfferId");
+    const std::string pf = sdk->JqGetPf();
+    const std::string pfKey = sdk->JqGetPfKey();
+    const std::string customPf = CvPayUtil::GetIns()->GetCustomPf();
+    pay->Pay(offerId.c_str(), mAuthData.openId.c_str(), mOpenKey.c_str(), mSessionId.c_str(), mSessionType.c_str(),
+             payItem.c_str(), productId.c_str(), pf.c_str(), pfKey.c_str(), true, 0, "1", productId.c_str(),
+             customPf.c_str());
 }
 
 }  // namespace VeyGame

@@ -7,8 +7,20 @@
 #include <json/writer.h>
 #include <unistd.h>
 
+#include "AppConfiguration.h"
+#include "AppIAPPayTool.h"
 #include "HttpConnection.h"
+#include "IAPPayHelper.h"
 #include "MainQueue.h"
+#include "PayTool.h"
+#include "SingalHttpSubject.h"
+#include "StorePaymentQueue.h"
+#include "VqConfigManager.h"
+#include "VqGlobalInfoManager.h"
+#include "VqKeyManager.h"
+#include "VqTallyDelegateObserver.h"
+
+using namespace Corvane::Tally::IAP;
 
 FakePaymentPeer::FakePaymentPeer(const std::string& baseKey)
     : mProcess({VEYGAME_FAKEPAYMENT, "--base-key", baseKey}) {}
@@ -27,6 +39,31 @@ bool FakePaymentPeer::Script(const std::string& key, const Json::Value& replies)
 bool FakePaymentPeer::SetKeys(const Json::Value& keys) { return Post("/_peer/keys", keys); }
 
 Json::Value FakePaymentPeer::Requests() { return mProcess.GetJson("/_peer/requests"); }
+
+void ResetPaymentSdk(const FakePaymentPeer& peer, const std::string& baseKey) {
+    AppConfiguration* bundle = AppConfiguration::Get();
+    for (const char* key :
+         {"VqTallyProductionHost", "VqTallyHongKongHost", "VqTallySandboxHost", "VqTallyDevHost"}) {
+        bundle->setValue(key, peer.Host());
+    }
+    bundle->setValue("VqTallyScheme", "http");
+    bundle->setValue("VqTallyBaseKey", baseKey);
+    bundle->setValue("VqTallyVendorId", "vid-test");
+    bundle->setValue("VqTallyOrderSig", "0A1B2C3D4");
+    bundle->setValue("KeychainSeedID", "SEED12345");
+    ReleasePaymentSdk();
+}
+
+void ReleasePaymentSdk() {
+    IAPPayHelper::releaseInstance();
+    AppIAPPayTool::releaseInstance();
+    VqConfigManager::releaseInstance();
+    VqGlobalInfoManager::releaseInstance();
+    SingalHttpSubject::releaseInstance();
+    PayTool::releaseInstance();
+    VqKeyManager::releaseInstance();
+    VqTallyDelegateObserver::observers().clear();
+}
 
 bool PumpUntil(const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);

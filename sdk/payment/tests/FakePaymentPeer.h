@@ -27,6 +27,12 @@ private:
     PeerProcess mProcess;
 };
 
+// Points the payment SDK's settings at the peer (plain HTTP, its base key) and makes every
+// singleton of the SDK new, the pay flow and the facade's observers included.
+void ResetPaymentSdk(const FakePaymentPeer& peer, const std::string& baseKey = "BASEKEY-16-CHARS");
+// Tears the SDK's singletons down (the facade's observers are forgotten).
+void ReleasePaymentSdk();
+
 // Pumps the main queue until done() holds or five seconds of real time passed (the transfers run
 // on real sockets); false on the latter.
 bool PumpUntil(const std::function<bool()>& done);

@@ -15,16 +15,8 @@ void PaymentFixture::SetUp() {
     ASSERT_TRUE(mRoot.Made());
     mPeer.reset(new FakePaymentPeer(kBaseKey));
     ASSERT_TRUE(mPeer->Started());
+    ResetPaymentSdk(*mPeer, kBaseKey);
     AppConfiguration* bundle = AppConfiguration::Get();
-    for (const char* key :
-         {"VqTallyProductionHost", "VqTallyHongKongHost", "VqTallySandboxHost", "VqTallyDevHost"}) {
-        bundle->setValue(key, mPeer->Host());
-    }
-    bundle->setValue("VqTallyScheme", "http");
-    bundle->setValue("VqTallyBaseKey", kBaseKey);
-    bundle->setValue("VqTallyVendorId", "vid-test");
-    bundle->setValue("VqTallyOrderSig", "0A1B2C3D4");
-    bundle->setValue("KeychainSeedID", "SEED12345");
     bundle->setValue("CFBundleIdentifier", "com.veygame.test");
     bundle->setValue("CFBundleShortVersionString", "1.2 beta");
     bundle->setValue("CFBundleVersion", "120");
@@ -32,20 +24,14 @@ void PaymentFixture::SetUp() {
     UrlOpener::Get()->reset();
     MainQueue::Get()->reset();
     MainQueue::Get()->setManualClock(true);
-    VqGlobalInfoManager::releaseInstance();
-    SingalHttpSubject::releaseInstance();
-    PayTool::releaseInstance();
-    VqKeyManager::releaseInstance();
+    ReleasePaymentSdk();
 }
 
 void PaymentFixture::TearDown() {
     mPeer.reset();
     PumpUntilIdle();
     MainQueue::Get()->reset();
-    VqGlobalInfoManager::releaseInstance();
-    SingalHttpSubject::releaseInstance();
-    PayTool::releaseInstance();
-    VqKeyManager::releaseInstance();
+    ReleasePaymentSdk();
     DeviceSettings::Get()->reset();
 }
 

@@ -5,13 +5,29 @@
 
 #include "PaymentTestScene.h"
 #include "Player.h"
+#include "VqGlobalInfoManager.h"
+#include "VqTallyDelegateObserver.h"
 
 namespace {
 
-using Corvane::Tally::IAP::VqTallyInterface;
+using Corvane::Tally::IAP::VqGlobalInfoManager;
+using Corvane::Tally::IAP::VqTallyDelegateObserver;
 using VeyGame::CvPlatformUtil;
 using VeyGame::CvPayUtil;
-using Outcome = VqTallyInterface::Outcome;
+
+Json::Value Replies(const Json::Value& reply) {
+    Json::Value list(Json::arrayValue);
+    list.append(reply);
+    return list;
+}
+
+Json::Value Answer(int ret, const char* billno = nullptr) {
+    Json::Value reply;
+    reply["reply"]["ret"] = ret;
+    reply["reply"]["msg"] = ret == 0 ? "ok" : "refused";
+    if (billno) reply["reply"]["billno"] = billno;
+    return reply;
+}
 
 class CvPayTest : public PaymentScene {
 protected:
@@ -52,10 +68,8 @@ TEST_F(CvPayTest, CustomPfFields) {
 }
 
 TEST_F(CvPayTest, RegisterPayByPlatform) {
-    VqTallyInterface* sdk = VqTallyInterface::GetInstance();
     CvPlatformUtil::GetIns()->RegisterPay();  // no platform
-    EXPECT_FALSE(sdk->GetSession().registered);
-    EXPECT_EQ(sdk->GetObserverCount(), 0u);
+    EXPECT_TRUE(VqTallyDelegateObserver::observers().empty());
 
     const struct {
         std::int32_t platform;
@@ -66,83 +80,113 @@ TEST_F(CvPayTest, RegisterPayByPlatform) {
                  {2, "pay-secret", "openid", "kp_actoken"},
                  {5, "access-secret", "hy_gameid", "st_dummy"}};
     for (const auto& c : cases) {
-        LogIn(c.platform);
-        CvPlatformUtil::GetIns()->RegisterPay();
-        const VqTallyInterface::Session session = sdk->GetSession();
-        EXPECT_EQ(session.offerId, "1450000001") << c.platform;
-        EXPECT_EQ(session.openId, "open-" + std::to_string(c.platform));
-        EXPECT_EQ(session.openKey, c.openKey);
-        EXPECT_EQ(session.sessionId, c.sessionId);
-        EXPECT_EQ(session.sessionType, c.sessionType);
-        EXPECT_EQ(session.env, "release");
+        ASSERT_TRUE(RegisterPayment(c.platform));
+        const VqGlobalInfoManager* session = VqGlobalInfoManager::singleton();
+        EXPECT_EQ(session->OfferID(), "1450000001") << c.platform;
+        EXPECT_EQ(session->OpenId, "open-" + std::to_string(c.platform));
+        EXPECT_EQ(session->OpenKey, c.openKey);
+        EXPECT_EQ(session->SessionID, std::string(c.sessionId));
+        EXPECT_EQ(session->SessionType, c.sessionType);
+        EXPECT_EQ(session->CurrentSetting(), "release");
     }
-    EXPECT_EQ(sdk->GetObserverCount(), 1u);  // registered once
-    EXPECT_FALSE(sdk->GetLogEnabled());
+    EXPECT_EQ(VqTallyDelegateObserver::observers().size(), 1u);  // registered once
+    EXPECT_FALSE(VqGlobalInfoManager::singleton()->IsPrintLog);
 }
 
 TEST_F(CvPayTest, PayArgumentsAndNoStorePurchases) {
-    LogIn(2);
-    CvPlatformUtil::GetIns()->RegisterPay();
-    VqTallyInterface* sdk = VqTallyInterface::GetInstance();
-    sdk->SetOutcome(Outcome::kSilent);
+    ASSERT_TRUE(RegisterPayment(2));
+    StoreProducts::Get()->SetProduct("com.veygame.gems60", 6.0);
+    mPeer->Script("pay_get_config", Replies(Answer(1001)));  // the purchase stops after its first command
     CvPlatformUtil::GetIns()->Pay("com.veygame.gems60", "4");
-    sdk->WaitIdle();
-    ASSERT_EQ(sdk->GetPays().size(), 1u);
-    const auto request = sdk->GetPays()[0];
-    EXPECT_EQ(request.payItem, "4");
-    EXPECT_EQ(request.productId, "com.veygame.gems60");
-    EXPECT_EQ(request.varItem, "com.veygame.gems60");
-    EXPECT_EQ(request.zoneId, "1");
-    EXPECT_TRUE(request.isDepositGameCoin);
-    EXPECT_EQ(request.openKey, "pay-secret");
-    EXPECT_EQ(sdk->GetCustomPfs()[0], CvPayUtil::GetIns()->GetCustomPf());
+    EXPECT_EQ(PaidItems(), std::vector<std::string>{"com.veygame.gems60/4"});
+    Json::Value config;
+    for (const Json::Value& request : mPeer->Requests()) {
+        if (request["key"].asString() == "pay_get_config") config = request;
+    }
+    EXPECT_EQ(Field(config["enc"], "varitem"), "com.veygame.gems60");
+    EXPECT_EQ(Field(config["enc"], "zoneid"), "1");
+    EXPECT_EQ(Field(config["enc"], "openkey"), "pay-secret");
+    // The custom pf follows the platform's pf after a hyphen.
+    EXPECT_EQ(Field(config["enc"], "pf"), JqPlatform::GetInstance()->JqGetPf() + "-" + CvPayUtil::GetIns()->GetCustomPf());
 
-    sdk->SetSupportIapPay(false);
+    StoreProducts::Get()->SetCanMakePayments(false);
     VeyGame::PopupGUI::self->ShowNetworkLoadWithOutStop("", CIapControl::kLoadingId, true);
+    MainQueue::Get()->advance(2 * 1000 * 1000);
     CvPlatformUtil::GetIns()->Pay("com.veygame.gems60", "4");
-    EXPECT_EQ(sdk->GetPays().size(), 1u);
+    EXPECT_EQ(PaidItems().size(), 1u);
     EXPECT_EQ(Messages(), std::vector<std::string>{Text(500001)});
     EXPECT_EQ(VeyGame::PopupGUI::self->GetPendingCount(), 0);
 }
 
-TEST_F(CvPayTest, ResultsFromTheSdkThreadAreDeliveredAtThePoll) {
-    LogIn(2);
-    CvPlatformUtil::GetIns()->RegisterPay();
-    VqTallyInterface* sdk = VqTallyInterface::GetInstance();
+TEST_F(CvPayTest, PurchaseResultsAreDeliveredAtThePoll) {
+    ASSERT_TRUE(RegisterPayment(2));
+    StoreProducts::Get()->SetProduct("com.veygame.gems60", 6.0);
+    Json::Value config;
+    config["config"]["quantity"] = 1;
+    Json::Value network;
+    network["mode"] = "close";
     const struct {
-        Outcome outcome;
+        const char* name;
+        Json::Value config, order, provide;
+        StorePaymentQueue::Outcome store;
         std::vector<std::string> messages;
         std::vector<PayEventHeard> events;
-        int polls;  // results the SDK stores
+        int results;  // results the SDK stores with the bridge's observer
     } cases[] = {
-        {Outcome::kDelivered, {Text(500002)}, {{374, 0}}, 3},
-        {Outcome::kDeliveredTwice, {Text(500002), Text(500002)}, {{374, 0}, {374, 0}}, 4},
-        {Outcome::kOrderFailed, {Text(500001)}, {}, 1},
-        {Outcome::kPayFailed, {Text(500001)}, {}, 2},
-        {Outcome::kDeliveryFailed, {Text(500005)}, {}, 3},
-        {Outcome::kNetworkError, {Text(500001)}, {}, 1},
-        {Outcome::kLoginExpiry, {}, {}, 1},
+        {"delivered", config, Answer(0, "B1"), Answer(0), StorePaymentQueue::Outcome::kPurchased, {Text(500002)},
+         {{374, 0}}, 3},
+        {"order refused", config, Answer(1001), Answer(0), StorePaymentQueue::Outcome::kPurchased, {Text(500001)}, {}, 1},
+        {"cancelled", config, Answer(0, "B2"), Answer(0), StorePaymentQueue::Outcome::kCancelled, {Text(500001)}, {}, 2},
+        {"delivery refused", config, Answer(0, "B3"), Answer(1001), StorePaymentQueue::Outcome::kPurchased,
+         {Text(500005)}, {}, 3},
+        {"network", network, Answer(0), Answer(0), StorePaymentQueue::Outcome::kPurchased, {Text(500001)}, {}, 1},
+        {"log-in expired", Answer(1018), Answer(0), Answer(0), StorePaymentQueue::Outcome::kPurchased, {}, {}, 1},
     };
     for (const auto& c : cases) {
         mEvents.clear();
         while (!VeyGame::PopupGUI::self->GetQueue().empty()) VeyGame::PopupGUI::self->ClearSpecialMsg();
         VeyGame::PopupGUI::self->ResetNetworkLoad();
         CvPayUtil::GetIns();  // the bridge exists before the purchase, as after the first frame
-        sdk->SetOutcome(c.outcome);
+        mPeer->Script("pay_get_config", Replies(c.config));
+        mPeer->Script("order", Replies(c.order));
+        mPeer->Script("provide", Replies(c.provide));
+        StorePaymentQueue::defaultQueue()->setNextOutcome(c.store);
         VeyGame::PopupGUI::self->ShowNetworkLoadWithOutStop("", CIapControl::kLoadingId, true);
+        MainQueue::Get()->advance(2 * 1000 * 1000);
         CvPlatformUtil::GetIns()->Pay("com.veygame.gems60", "4");
-        sdk->WaitIdle();
-        // The SDK's thread has answered; nothing is shown or posted before the poll.
-        EXPECT_TRUE(Messages().empty());
-        EXPECT_TRUE(mEvents.empty());
-        Poll(c.polls - 1);
+        VeyGame::CvPlatformObserver* observer = CvPlatformUtil::GetIns()->GetObserver();
+        ASSERT_TRUE(PumpUntil([&] { return observer->PendingPayCount() == std::size_t(c.results); })) << c.name;
+        PumpUntilIdle();
+        // The SDK has answered; nothing is shown or posted before the poll.
+        EXPECT_TRUE(Messages().empty()) << c.name;
+        EXPECT_TRUE(mEvents.empty()) << c.name;
+        Poll(c.results - 1);
         Poll(2);  // one result a frame; the extra frames find nothing
-        EXPECT_EQ(Messages(), c.messages) << static_cast<int>(c.outcome);
-        EXPECT_EQ(mEvents, c.events) << static_cast<int>(c.outcome);
-        EXPECT_EQ(VeyGame::PopupGUI::self->GetPendingCount(), 0) << static_cast<int>(c.outcome);
+        EXPECT_EQ(Messages(), c.messages) << c.name;
+        EXPECT_EQ(mEvents, c.events) << c.name;
+        EXPECT_EQ(VeyGame::PopupGUI::self->GetPendingCount(), 0) << c.name;
     }
     // The expired payment log-in started the platform log-in again.
     EXPECT_EQ(CvPlatformUtil::GetIns()->GetObserver()->mAwaitedPlatform, 2);
+}
+
+TEST_F(CvPayTest, ResultsStoredFromAnotherThreadWaitForThePoll) {
+    // The observer only stores what it hears, whichever thread calls it.
+    VeyGame::CvPlatformObserver* observer = CvPlatformUtil::GetIns()->GetObserver();
+    Corvane::Tally::IAP::VqTallyIAPRequestInfo request;
+    request.varItem = "com.veygame.gems60";
+    std::thread sdk([&] {
+        observer->onOrderSuccess("B1", request);
+        observer->onIAPPaySuccess(request);
+        observer->onDistributeGoodsSuccess(request);
+        observer->onDistributeGoodsSuccess(request);
+        observer->onGetProductInfoFailure(request, nullptr, -1);  // no message at all
+    });
+    sdk.join();
+    EXPECT_TRUE(Messages().empty());
+    Poll(6);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{Text(500002), Text(500002)}));
+    EXPECT_EQ(mEvents, (std::vector<PayEventHeard>{{374, 0}, {374, 0}}));
 }
 
 TEST_F(CvPayTest, PolledResultOfTheBridgeItself) {

@@ -7,8 +7,6 @@
 
 namespace {
 
-using Corvane::Tally::IAP::VqTallyInterface;
-
 constexpr std::int64_t kSecond = 1000 * 1000;
 const std::string kYen = "\xEF\xBF\xA5";
 
@@ -18,7 +16,7 @@ protected:
         PaymentScene::SetUp();
         StoreProducts::Get()->SetProduct("vg.diamonds.60", 6.0);
         StoreProducts::Get()->SetProduct("vg.diamonds.300", 1234.5);
-        VqTallyInterface::GetInstance()->SetOutcome(VqTallyInterface::Outcome::kSilent);
+        ASSERT_TRUE(RegisterPayment(2));
     }
     static VeyGame::VeyGameConfig* Table() { return VeyGame::ConfigCenter::self->GetVeyGameConfig(); }
     static std::string ShownPrice(const std::string& id) {
@@ -28,12 +26,6 @@ protected:
     static void Pump(std::int64_t micros = 0) {
         MainQueue::Get()->advance(micros);
         MainQueue::Get()->Pump();
-    }
-    static std::vector<std::string> PaidItems() {
-        VqTallyInterface::GetInstance()->WaitIdle();
-        std::vector<std::string> items;
-        for (const auto& pay : VqTallyInterface::GetInstance()->GetPays()) items.push_back(pay.productId + "/" + pay.payItem);
-        return items;
     }
     CIapControl* mControl = CIapControl::getInstance();
 };

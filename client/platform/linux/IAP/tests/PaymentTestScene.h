@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,19 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "FakePaymentPeer.h"
 #include "GameNetHandler.h"
+#include "JqAuthRecord.h"
 #include "JqPlatform.h"
 #include "MainQueue.h"
 #include "MyStoreObserver.h"
+#include "PanelCenter.h"
 #include "PopupGUI.h"
+#include "StorePaymentQueue.h"
 #include "StoreProducts.h"
 #include "TempDataRoot.h"
 #include "TranslationConfig.h"
+#include "UIViewController.h"
 #include "UserDefaults.h"
 #include "VqTallyInterface.h"
 #include "ubxFile.h"
@@ -54,8 +60,9 @@ public:
 };
 
 // The purchase path without a screen: the sample translations and product table, the pop-up
-// service's queue, an entity that hears the events, and the payment SDK's and the store's
-// stand-ins in their first state. The main queue runs on a manual clock.
+// service's queue, an entity that hears the events, a root view controller, the payment SDK
+// new and pointed at the payment-server peer, and the store's stand-ins in their first state.
+// The main queue runs on a manual clock.
 class PaymentScene : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -69,8 +76,13 @@ protected:
         MainQueue::Get()->reset();
         MainQueue::Get()->setManualClock(true);
         JqPlatform::GetInstance()->Reset();
-        Corvane::Tally::IAP::VqTallyInterface::GetInstance()->Reset();
+        mPeer.reset(new FakePaymentPeer());
+        ASSERT_TRUE(mPeer->Started());
+        ResetPaymentSdk(*mPeer);
+        StorePaymentQueue::defaultQueue()->reset();
         StoreProducts::Get()->Reset();
+        VeyGame::PanelCenter::Create();
+        VeyGame::PanelCenter::self->SetRootViewController(mRootController.get());
         CIapControl::getInstance()->Reset();
         MyStoreObserver::sGetInstance()->Reset();
         VeyGame::ConfigCenter::Create();
@@ -82,7 +94,12 @@ protected:
         ASSERT_TRUE(Talum::EntityManager::self->AddEntity(lobby));
     }
     void TearDown() override {
-        Corvane::Tally::IAP::VqTallyInterface::GetInstance()->Reset();
+        mPeer.reset();
+        PumpUntilIdle();
+        ReleasePaymentSdk();
+        StorePaymentQueue::defaultQueue()->reset();
+        delete VeyGame::PanelCenter::self;
+        VeyGame::PanelCenter::self = nullptr;
         VeyGame::CvPayUtil::Release();
         VeyGame::CvPlatformUtil::Release();
         VeyGame::GameNetHandler::Release();
@@ -116,7 +133,50 @@ protected:
         for (int i = 0; i < frames; ++i) VeyGame::CvPayUtil::GetIns()->Update(1.0f / 30.0f);
     }
 
+    // The payment SDK's purchases the peer saw, as "product/pay item" (from its get-config commands).
+    std::vector<std::string> PaidItems() {
+        PumpUntilIdle();
+        std::vector<std::string> items;
+        for (const Json::Value& request : mPeer->Requests()) {
+            if (request["key"].asString() == "pay_get_config")
+                items.push_back(Field(request["enc"], "productid") + "/" + Field(request["enc"], "payitem"));
+        }
+        return items;
+    }
+    // Registers the payment session of a player of the platform: the peer hands out the pay key.
+    bool RegisterPayment(std::int32_t platform) {
+        VeyGame::CvPlatformUtil* bridge = VeyGame::CvPlatformUtil::GetIns();
+        bridge->mAuthData.platform = platform;
+        bridge->mAuthData.openId = "open-" + std::to_string(platform);
+        bridge->SetToken(VeyGame::kTokenAccess, "access-secret", 1700000000, false);
+        bridge->SetToken(VeyGame::kTokenPay, "pay-secret", 1700000000, false);
+        // The platform SDK's log-in record gives pf and pf key.
+        LoginRet login;
+        login.flag = eFlag_Succ;
+        login.platform = platform;
+        login.open_id = bridge->mAuthData.openId;
+        login.pf = "desktop_m_qq-2001-iap";
+        login.pf_key = "pfkey-" + login.open_id;
+        JqAuthRecord::SaveLoginRecord(login);
+        Json::Value keys;
+        keys["keyInfo"]["key"] = "SECRETKEY-16CHRS";
+        keys["keyInfo"]["cryptkey"] = "PAYKEY-16-CHARS!";
+        keys["keyInfo"]["cryptkeytime"] = "1700000000";
+        Json::Value replies(Json::arrayValue);
+        replies.append(keys);
+        mPeer->Script("mobile_get_key", replies);
+        bridge->RegisterPay();
+        return PumpUntil([&] {
+            for (const Json::Value& request : mPeer->Requests()) {
+                if (request["key"].asString() == "report_record") return true;
+            }
+            return false;
+        });
+    }
+
     TempDataRoot mRoot;
     std::string mFormer;
+    std::unique_ptr<FakePaymentPeer> mPeer;
+    std::shared_ptr<ui::ViewController> mRootController = std::make_shared<ui::ViewController>();
     std::vector<PayEventHeard> mEvents;
 };
