@@ -152,11 +152,12 @@ bool AppDelegate::didFinishLaunching() {
     DeviceSettings::Get()->setScreen(int(size[0]), int(size[1]), GetScreen().scale);
     if (VeyGame::ResManager* resources = VeyGame::ResManager::self) resources->ProcessInitialLoad();
     if (mSettings.levelStage > 0) StartStoredLevel(mSettings.levelStage, mSettings.levelSeed);
-    // The view controller stands for the window's root view controller; the game only keeps it.
-    if (VeyGame::PanelCenter* panels = VeyGame::PanelCenter::self)
-        panels->SetRootViewController(mViewController.get());
     ShellWindowsStart(size[0] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f),
                       size[1] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f));
+    // The game keeps the root view controller for the SDKs' screens (the payment screens present
+    // over it): it must be a views controller, never the GL view's own controller.
+    if (VeyGame::PanelCenter* panels = VeyGame::PanelCenter::self)
+        panels->SetRootViewController(ShellWindowsRootController());
     ShellUrlRoutesStart([this](const std::string& url, const std::string& source) { return openURL(url, source); });
     // Screenshots (the payment screens' dimmed backgrounds) are the last frame drawn.
     ui::SetScreenCapturer([this](Picture* picture) {
@@ -243,6 +244,7 @@ void AppDelegate::applicationWillTerminate() {
     mTerminated = true;
     NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kWillTerminate);
     ui::SetScreenCapturer(nullptr);
+    if (VeyGame::PanelCenter* panels = VeyGame::PanelCenter::self) panels->SetRootViewController(nullptr);
     ShellWindowsStop();
     ShellUrlRoutesStop();
     ubxFrameWorkDone();

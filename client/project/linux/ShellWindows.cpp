@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Picture.h"
+#include "UIViewController.h"
 #include "UIWindow.h"
 #include "Zo2DSImage.h"
 #include "Zo2DSRenderStep.h"
@@ -29,6 +30,7 @@ namespace {
 std::string gCJKFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 int32_t gCJKFace = -1;
 std::shared_ptr<ui::Window> gAppWindow;
+std::shared_ptr<ui::ViewController> gRootController;
 
 bool HasNonAscii(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
@@ -167,9 +169,13 @@ void ShellWindowsStart(float widthPoints, float heightPoints) {
     gAppWindow = std::make_shared<ui::Window>(ui::Rect{0, 0, widthPoints, heightPoints});
     gAppWindow->makeKeyAndVisible();
     ui::Window::SetAppWindow(gAppWindow.get());
+    gRootController = std::make_shared<ui::ViewController>();
 }
 
+ui::ViewController* ShellWindowsRootController() { return gRootController.get(); }
+
 void ShellWindowsStop() {
+    gRootController.reset();
     ui::Window::SetAppWindow(nullptr);
     gAppWindow.reset();
     ui::SetTextMeasurer(nullptr);

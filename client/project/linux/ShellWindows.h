@@ -12,8 +12,13 @@
 // Makes the app's window (clear, full screen, in points) and connects text measuring. Call after
 // the engine's fonts are up.
 void ShellWindowsStart(float widthPoints, float heightPoints);
-// Drops the app's window and the measuring hook.
+// Drops the app's window, the root controller and the measuring hook.
 void ShellWindowsStop();
+namespace ui { class ViewController; }
+// The views' controller that stands for the window's root view controller: the SDKs present their
+// screens over it, into the app's window. It is in no window itself, so it never takes the game's
+// touches. Null outside Start and Stop.
+ui::ViewController* ShellWindowsRootController();
 // Draws the visible windows over the frame; scale is pixels per point.
 void ShellWindowsDraw(float scale);
 // A touch in points: true when a window took it (the game then does not see it).

@@ -5,14 +5,20 @@
 
 #include "PanelCenter.h"
 #include "ShellTestSupport.h"
+#include "ShellWindows.h"
+#include "UIViewController.h"
 #include "YbsClock.h"
 #include "YbsConfig.h"
 #include "YbsStore.h"
 
+// The page registry keeps a views controller (the payment screens present over it), not the GL
+// view's controller.
 TEST_F(LaunchedShell, TheLaunchLeavesTheRootViewControllerWithThePageRegistry) {
     ASSERT_NE(nullptr, VeyGame::PanelCenter::self);
-    EXPECT_EQ(static_cast<void*>(mDelegate->viewController()),
-              VeyGame::PanelCenter::self->GetRootViewController());
+    ASSERT_NE(nullptr, ShellWindowsRootController());
+    EXPECT_EQ(static_cast<void*>(ShellWindowsRootController()), VeyGame::PanelCenter::self->GetRootViewController());
+    EXPECT_NE(static_cast<void*>(mDelegate->viewController()), VeyGame::PanelCenter::self->GetRootViewController());
+    EXPECT_EQ(nullptr, ShellWindowsRootController()->view()->window());
 }
 
 TEST_F(LaunchedShell, ResignPausesBeforeStoppingAndBecomingActiveRestartsBeforeResuming) {
