@@ -1,6 +1,7 @@
 // The push-server reports and the notice list of the platform server client.
 #include "OpenApiHttp.h"
 
+#include "AdvertisementHelper.h"
 #include "NexoDBHelper.h"
 #include "NexoImgManger.h"
 #include "NexoJobManger.h"
@@ -31,6 +32,15 @@ void OpenApiHttp::joinNoticeTags() {
     TagHandlers notices;
     notices.onSuccess = [this](const std::vector<uint8_t>& body) { parserMSGDataWithData(body); };
     mTags[6004] = notices;
+    // The ad reply replaces the stored ads; another status changes nothing.
+    TagHandlers ads;
+    ads.onSuccess = [](const std::vector<uint8_t>& body) {
+        AdvertisementHelper* helper = AdvertisementHelper::sharedInstance();
+        helper->cleanAdData();
+        Json::Value reply;
+        helper->parserAdvertiseData(ParseJsonObject(body, &reply) ? reply : Json::Value());
+    };
+    mTags[6035] = ads;
 }
 
 void OpenApiHttp::cleanAPNSBadgeNumber(const Json::Value& dictionary) {
