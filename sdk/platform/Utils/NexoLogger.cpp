@@ -78,13 +78,24 @@ void NexoLogger::nexoLog(const char* format, ...) {
 }
 
 void NexoLogger::nexoLogText(const std::string& message) {
+    std::unique_lock<std::mutex> guard(mLock);
+    WriteLocked(message);
+}
+
+bool NexoLogger::tryLogText(const std::string& message) {
+    std::unique_lock<std::mutex> guard(mLock, std::try_to_lock);
+    if (!guard.owns_lock()) return false;
+    WriteLocked(message);
+    return true;
+}
+
+void NexoLogger::WriteLocked(const std::string& message) {
     const std::string masked = LogMask::Mask(message);
     UserDefaults* defaults = UserDefaults::standardUserDefaults();
     const std::string record = BuildRecord(masked, LocalTimeText(), AppConfiguration::Get()->stringForKey("KoAppID"),
                                            defaults->stringForKey("current_openid"));
     const bool realTime = defaults->boolForKey("JqLocalLogReport");
     const bool console = defaults->boolForKey("nexoLogDisenabled");
-    std::lock_guard<std::mutex> guard(mLock);
     const std::string path = LogFilePath();
     if (!path.empty()) AnalyticsInterface::onAppLogUploadAction(record, realTime, path);
     if (console) std::fprintf(stderr, "%s\n", record.c_str());

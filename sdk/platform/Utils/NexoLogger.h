@@ -18,6 +18,9 @@ public:
     void nexoLog(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // The same with a ready message.
     void nexoLogText(const std::string& message);
+    // The same, but only when the logger is free at once: for crash time, when the crashed code
+    // may hold it. False when the line was skipped.
+    bool tryLogText(const std::string& message);
 
     // The record of one message: LogReportStart, time, "1", version, app id, open id, "NULL", the
     // message (its "#" as "*SHARP*" and then its "***" as field breaks) and LogReportEnd, joined by
@@ -31,5 +34,7 @@ public:
 
 private:
     NexoLogger() = default;
+    // Masks, builds and writes the record; the caller holds mLock.
+    void WriteLocked(const std::string& message);
     std::mutex mLock;
 };
