@@ -4,8 +4,6 @@
 
 #include "AdvertisementInfo.h"
 #include "AdvertisementPosInfo.h"
-#include "AnaDevicesUtil.h"
-#include "DeviceSettings.h"
 #include "JqCommonMethods.h"
 #include "NexoDBHelper.h"
 #include "NexoJobManger.h"
@@ -18,13 +16,7 @@
 
 namespace {
 
-void Log(const char* operation, const std::string& message) {
-    NexoLogger::sharedInstance()->nexoLogText(std::string(operation) + "*** " + message);
-}
-
-void SetIfNotEmpty(Json::Value* dictionary, const char* key, const std::string& value) {
-    if (!value.empty()) (*dictionary)[key] = value;
-}
+constexpr auto Log = &NexoLogger::LogLine;
 
 }  // namespace
 
@@ -36,18 +28,8 @@ AdvertisementHelper* AdvertisementHelper::sharedInstance() {
 }
 
 Json::Value AdvertisementHelper::advertiseQuery(const std::string& openId) {
-    DeviceSettings* device = DeviceSettings::Get();
     Json::Value query(Json::objectValue);
-    SetIfNotEmpty(&query, "appid", JqCommonMethods::getPushReqAppID(openId));
-    SetIfNotEmpty(&query, "openid", openId);
-    SetIfNotEmpty(&query, "matid", JqCommonMethods::stringWithUUID());
-    query["os"] = 2;
-    query["osVersion"] = device->systemVersion();
-    query["tradeMark"] = JqCommonMethods::getCurrentDeviceModel();
-    query["screenDpi"] = double(device->screenScale());
-    query["resolution"] = PushHelper::ResolutionText();
-    std::string apn;
-    if (JqCommonMethods::replacingCFURLPercentEscapes(AnaDevicesUtil::getAPN(), &apn)) SetIfNotEmpty(&query, "apn", apn);
+    PushHelper::AddDeviceFields(openId, &query);
     Json::Value stored(Json::arrayValue);
     for (const AdvertisementInfo& ad : AdvertisementDBHelper::getAllAdInfo()) {
         Json::Value entry(Json::objectValue);
@@ -61,7 +43,8 @@ Json::Value AdvertisementHelper::advertiseQuery(const std::string& openId) {
     query["noticeVersion"] = 10;
     query["nexoVersion"] = OpenApiCommon::kProtocolVersion;
     query["screenDir"] = JqCommonMethods::getScreenDir();
-    SetIfNotEmpty(&query, "iosDeviceToken", UserDefaults::standardUserDefaults()->stringForKey("nexoDeviceToken"));
+    const std::string token = UserDefaults::standardUserDefaults()->stringForKey("nexoDeviceToken");
+    if (!token.empty()) query["iosDeviceToken"] = token;
     return query;
 }
 
@@ -70,7 +53,7 @@ void AdvertisementHelper::getAdvertiseData(const std::string& openId) {
     const Json::Value query = advertiseQuery(openId);
     Json::Value shown = query;
     if (shown.isMember("iosDeviceToken")) shown["iosDeviceToken"] = "[MASKED]";  // a device credential
-    Log("AdvertisementHelper::getAdvertiseData:", "dict = " + shown.toStyledString());
+    Log("AdvertisementHelper::getAdvertiseData:", "dict = " + NexoLogger::CompactJson(shown));
     OpenApiHttp::sharedInstance()->queryAdvertiseData(query);
 }
 

@@ -42,9 +42,7 @@ constexpr const char kUrlLoginItem[] = "kUrlLoginInfo";
 constexpr const char kLoginFileName[] = "KestrelSDKAuth.dat";
 constexpr int32_t kDefaultPayTokenSeconds = 172800;
 
-void Log(const char* operation, const std::string& message) {
-    NexoLogger::sharedInstance()->nexoLogText(std::string(operation) + "*** " + message);
-}
+constexpr auto Log = &NexoLogger::LogLine;
 
 std::string InfoText(const char* key) { return AppConfiguration::Get()->stringForKey(key); }
 

@@ -16,9 +16,7 @@
 
 namespace {
 
-void Log(const char* operation, const std::string& message) {
-    NexoLogger::sharedInstance()->nexoLogText(std::string(operation) + "*** " + message);
-}
+constexpr auto Log = &NexoLogger::LogLine;
 
 const char* LoginType(int32_t platform) {
     switch (platform) {

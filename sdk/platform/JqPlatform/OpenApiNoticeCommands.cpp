@@ -12,15 +12,9 @@
 
 namespace {
 
-void Log(const char* operation, const std::string& message) {
-    NexoLogger::sharedInstance()->nexoLogText(std::string(operation) + "*** " + message);
-}
+constexpr auto Log = &NexoLogger::LogLine;
 
-std::string Compact(const Json::Value& value) {
-    std::string text = value.toStyledString();
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
-}
+constexpr auto Compact = &NexoLogger::CompactJson;
 
 std::string Text(const Json::Value& dictionary, const char* key) {
     return RbExtension::stringValueForKey(dictionary, key, std::string(), 2);

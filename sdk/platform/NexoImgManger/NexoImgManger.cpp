@@ -14,9 +14,7 @@
 
 namespace {
 
-void Log(const char* operation, const std::string& message) {
-    NexoLogger::sharedInstance()->nexoLogText(std::string(operation) + "*** " + message);
-}
+constexpr auto Log = &NexoLogger::LogLine;
 
 std::string Text(const Json::Value& record, const char* key) {
     return RbExtension::stringValueForKey(record, key, std::string(), 2);
@@ -24,11 +22,7 @@ std::string Text(const Json::Value& record, const char* key) {
 
 bool Has(const Json::Value& record, const char* key) { return record.isObject() && record.isMember(key) && !record[key].isNull(); }
 
-std::string Compact(const Json::Value& value) {
-    std::string text = value.toStyledString();
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
-}
+constexpr auto Compact = &NexoLogger::CompactJson;
 
 // The hash check waits a second after the download, as the file settles in the cache.
 constexpr int64_t kHashCheckDelayMicros = 1000000;

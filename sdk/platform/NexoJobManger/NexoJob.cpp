@@ -16,9 +16,7 @@ constexpr const char kCheckTimeKey[] = "checktime";
 // A refresh waits this long after a return to the foreground, while the app settles.
 constexpr int64_t kForegroundGraceSeconds = 61;
 
-void Log(const char* operation, const std::string& message) {
-    NexoLogger::sharedInstance()->nexoLogText(std::string(operation) + "*** " + message);
-}
+constexpr auto Log = &NexoLogger::LogLine;
 
 int32_t NowSeconds() { return int32_t(OpenApiCommon::Now()); }
 

@@ -28,15 +28,9 @@ namespace {
 constexpr const char kNexoTokenKey[] = "nexoDeviceToken";
 constexpr const char kPnTokenKey[] = "PnDeviceToken";
 
-void Log(const char* operation, const std::string& message) {
-    NexoLogger::sharedInstance()->nexoLogText(std::string(operation) + "*** " + message);
-}
+constexpr auto Log = &NexoLogger::LogLine;
 
-std::string Compact(const Json::Value& value) {
-    std::string text = value.toStyledString();
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
-}
+constexpr auto Compact = &NexoLogger::CompactJson;
 
 std::string InfoText(const char* key) {
     const Json::Value value = AppConfiguration::Get()->objectForInfoDictionaryKey(key);
@@ -112,20 +106,24 @@ std::string PushHelper::ResolutionText() {
     return text;
 }
 
+void PushHelper::AddDeviceFields(const std::string& openId, Json::Value* dictionary) {
+    DeviceSettings* device = DeviceSettings::Get();
+    SetIfNotEmpty(dictionary, "appid", JqCommonMethods::getPushReqAppID(openId));
+    SetIfNotEmpty(dictionary, "openid", openId);
+    SetIfNotEmpty(dictionary, "matid", JqCommonMethods::stringWithUUID());
+    (*dictionary)["os"] = 2;
+    (*dictionary)["osVersion"] = device->systemVersion();
+    (*dictionary)["tradeMark"] = JqCommonMethods::getCurrentDeviceModel();
+    (*dictionary)["screenDpi"] = double(device->screenScale());
+    (*dictionary)["resolution"] = ResolutionText();
+    SetIfNotEmpty(dictionary, "apn", DecodedApn());
+}
+
 void PushHelper::sendDeviceAndUserInfo(const std::string& openId) {
     if (!JqCommonMethods::getNoticedFromInfo()) return;
-    DeviceSettings* device = DeviceSettings::Get();
     const std::string appId = JqCommonMethods::getPushReqAppID(openId);
     Json::Value info(Json::objectValue);
-    SetIfNotEmpty(&info, "appid", appId);
-    SetIfNotEmpty(&info, "openid", openId);
-    SetIfNotEmpty(&info, "matid", JqCommonMethods::stringWithUUID());
-    info["os"] = 2;
-    info["osVersion"] = device->systemVersion();
-    info["tradeMark"] = JqCommonMethods::getCurrentDeviceModel();
-    info["screenDpi"] = double(device->screenScale());
-    info["resolution"] = ResolutionText();
-    SetIfNotEmpty(&info, "apn", DecodedApn());
+    AddDeviceFields(openId, &info);
     info["noticeVersion"] = OpenApiCommon::kNoticeVersion;
     info["nexoVersion"] = OpenApiCommon::kProtocolVersion;
     info["lastTime"] = std::to_string(getLastUpdateTime(appId));

@@ -46,8 +46,12 @@ public:
 
     std::string deviceToken;
 
-    // The screen facts sent with the device records: "%0.f*%0.f" pixels and the scale.
+    // The screen facts sent with the device records: "%0.f*%0.f" pixels.
     static std::string ResolutionText();
+    // The device part shared by the device information and the ad query: "appid", "openid" and
+    // "matid" when not empty, "os", "osVersion", "tradeMark", "screenDpi", "resolution", and "apn"
+    // when not empty.
+    static void AddDeviceFields(const std::string& openId, Json::Value* dictionary);
 
 private:
     PushHelper() = default;

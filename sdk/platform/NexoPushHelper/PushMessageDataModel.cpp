@@ -8,9 +8,7 @@
 
 namespace {
 
-void Log(const char* operation, const std::string& message) {
-    NexoLogger::sharedInstance()->nexoLogText(std::string(operation) + "*** " + message);
-}
+constexpr auto Log = &NexoLogger::LogLine;
 
 std::string Text(const Json::Value& row, const char* key) {
     return RbExtension::stringValueForKey(row, key, std::string(), 2);

@@ -1,5 +1,7 @@
 #include "NexoLogger.h"
 
+#include <json/writer.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
@@ -99,4 +101,15 @@ void NexoLogger::WriteLocked(const std::string& message) {
     const std::string path = LogFilePath();
     if (!path.empty()) AnalyticsInterface::onAppLogUploadAction(record, realTime, path);
     if (console) std::fprintf(stderr, "%s\n", record.c_str());
+}
+
+void NexoLogger::LogLine(const char* operation, const std::string& message) {
+    sharedInstance()->nexoLogText(std::string(operation) + "*** " + message);
+}
+
+std::string NexoLogger::CompactJson(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, value);
 }

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <string>
 
+#include <json/value.h>
+
 // The platform SDK's logger. Every record goes, with its credentials masked, to "nexo.log" in the
 // Caches folder through the analytics SDK's app-log action (uploaded at once while the user
 // default "JqLocalLogReport" is on), and also to the system log while "nexoLogDisenabled" is on.
@@ -27,6 +29,10 @@ public:
     // "#". Empty app or open ids read "NULL".
     static std::string BuildRecord(const std::string& message, const std::string& localTime,
                                    const std::string& appId, const std::string& openId);
+    // One line "operation*** message" through the shared logger.
+    static void LogLine(const char* operation, const std::string& message);
+    // A JSON value as one line of text, for log lines.
+    static std::string CompactJson(const Json::Value& value);
     // "YYYY-MM-DD HH:MM:SS" of the local time now.
     static std::string LocalTimeText();
     // The path of "nexo.log" under the current data root's Caches folder.
