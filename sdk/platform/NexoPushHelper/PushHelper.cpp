@@ -12,6 +12,7 @@
 #include "JqCommonMethods.h"
 #include "JqPlatform.h"
 #include "LogMask.h"
+#include "NSDataURLCoding.h"
 #include "NexoDBHelper.h"
 #include "NexoImgManger.h"
 #include "NexoLogger.h"
@@ -48,16 +49,6 @@ std::string DecodedApn() {
 }
 
 std::string StoredToken() { return UserDefaults::standardUserDefaults()->stringForKey(kNexoTokenKey); }
-
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    static const char kHex[] = "0123456789abcdef";
-    std::string text;
-    for (uint8_t byte : bytes) {
-        text += kHex[byte >> 4];
-        text += kHex[byte & 15];
-    }
-    return text;
-}
 
 // The push client's options: texts as they are, other values as compact JSON.
 PnqPush::Options Options(const Json::Value& dictionary) {
@@ -354,8 +345,8 @@ void JqApnsInterface::saveNexoDeviceToken(const std::vector<uint8_t>& token) {
     if (token.empty()) {
         defaults->removeObjectForKey(kNexoTokenKey);
     } else {
-        defaults->setString(kNexoTokenKey, Hex(token));
-        LogMask::AddSecret(Hex(token));
+        defaults->setString(kNexoTokenKey, NSDataURLCoding::toHexString(token));
+        LogMask::AddSecret(NSDataURLCoding::toHexString(token));
     }
     defaults->synchronize();
     PushHelper::sharedInstance()->sendPushDeviceInfoWithopenId(std::string());

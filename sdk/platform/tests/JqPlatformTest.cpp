@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "TestTokens.h"
 #include <json/reader.h>
 
 #include "AnnouncementManager.h"
@@ -21,13 +23,7 @@
 
 namespace {
 
-TokenRet Token(int32_t type, const std::string& value, int64_t expiration) {
-    TokenRet token;
-    token.type = type;
-    token.value = value;
-    token.expiration = expiration;
-    return token;
-}
+constexpr auto Token = &MakeToken;
 
 // The facade against the platform peer, with the game's observer installed.
 class JqPlatformTest : public LoginPeerTest {

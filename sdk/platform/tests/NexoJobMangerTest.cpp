@@ -3,6 +3,7 @@
 #include "JqAuthRecord.h"
 #include "LoginPeerTest.h"
 #include "NamedNotificationCenter.h"
+#include "TestTokens.h"
 
 namespace {
 
@@ -16,13 +17,7 @@ private:
     int* mRuns;
 };
 
-TokenRet Token(int32_t type, int64_t expiration) {
-    TokenRet token;
-    token.type = type;
-    token.value = "tok-" + std::to_string(type);
-    token.expiration = expiration;
-    return token;
-}
+TokenRet Token(int32_t type, int64_t expiration) { return MakeToken(type, "tok-" + std::to_string(type), expiration); }
 
 // The job manager on the main queue's manual clock, with the SDK's clock moved alongside.
 class NexoJobMangerTest : public LoginPeerTest {
