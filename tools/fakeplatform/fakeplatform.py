@@ -10,7 +10,12 @@ is checked (the query's sig must be md5(app key + timestamp) of a known app id, 
   POST /_peer/script  {"path", "mode", "status", "reply", "hang"}; modes: json (default), hang,
                       close, garbage, undecipherable, plain (unmarked JSON)
   GET  /_peer/requests  the recorded requests as a JSON list
-  POST /_peer/reset     forgets scripts and records
+  POST /_peer/reset     forgets scripts, records and files
+  POST /_peer/file    {"path", "hex"}: GET of path answers those bytes (an absent "hex" removes it)
+The notice service's path "/notice/gather_data/" serves two commands: a body with "adVersion" is
+the ad query (scripted under "/notice/gather_data/#ads", default: no ads), any other the device
+information, answered with the notice list (default: none, sent now). The notice service's own app
+"nexo_notice_game" is known by default. Any other path (the push server's) answers success.
 Unscripted "/auth/" paths answer as the log-in server does: a chat code or refresh token gets an
 open id, tokens ("expired" 7200), pf and pf key; a token check or the log-in info gets the pf, pf
 key, register channel and pay-token validity; a guest registration deciphers its "reqid" with the
@@ -43,6 +48,7 @@ class Peer:
         self.scripts = {}
         self.records = []
         self.guests = {}
+        self.files = {}
 
     def auth_reply(self, path, query, body, record):
         """The unscripted answer of a log-in path; None for other paths."""
@@ -58,6 +64,10 @@ class Peer:
             return dict(ok, openid=user, accessToken=os.urandom(8).hex(), refreshToken=os.urandom(8).hex(),
                         expired=7200, pf="chirpy_m_" + str(body.get("channel", "")), pfKey=os.urandom(8).hex(),
                         regChannel="10000")
+        if path == "/notice/gather_data/":
+            return {"ret": 0, "msg": "success", "sendTime": str(int(time.time())), "list": [], "invalidMsgid": []}
+        if path == "/notice/gather_data/#ads":
+            return {"ret": 0, "msg": "success", "adInfoList": [], "adPosList": []}
         if path == "/auth/getlogin_info/":
             return dict(ok, pf="desktop_m_" + str(body.get("channel", "")), pfKey=os.urandom(8).hex(),
                         regChannel="10000", **{"15004": 7200})
@@ -101,13 +111,36 @@ def make_handler(peer):
                     peer.scripts[script["path"]] = script
                 self.send(200, b"{}")
                 return
+            if parts.path == "/_peer/file":
+                file = json.loads(raw.decode())
+                with peer.lock:
+                    if "hex" in file:
+                        peer.files[file["path"]] = binascii.unhexlify(file["hex"])
+                    else:
+                        peer.files.pop(file["path"], None)
+                self.send(200, b"{}")
+                return
             if parts.path == "/_peer/reset":
                 with peer.lock:
                     peer.scripts.clear()
                     peer.records.clear()
+                    peer.files.clear()
                 self.send(200, b"{}")
                 return
             self.handle_command(parts, raw)
+
+        def do_GET(self):
+            parts = urlsplit(self.path)
+            if parts.path == "/_peer/requests":
+                PeerHandler.do_GET(self)
+                return
+            with peer.lock:
+                peer.records.append({"path": parts.path, "method": "GET"})
+                data = peer.files.get(parts.path)
+            if data is None:
+                self.send(404, b"")
+            else:
+                self.send(200, data, [("Content-Type", "application/octet-stream")])
 
         def handle_command(self, parts, raw):
             query = {k: v[0] for k, v in parse_qs(parts.query, keep_blank_values=True).items()}
@@ -137,15 +170,18 @@ def make_handler(peer):
                 "body": body,
                 "sigOk": sig_ok,
             }
+            path = parts.path
+            if path == "/notice/gather_data/" and isinstance(body, dict) and "adVersion" in body:
+                path += "#ads"
             with peer.lock:
                 peer.records.append(record)
-                script = dict(peer.scripts.get(parts.path, {}))
+                script = dict(peer.scripts.get(path, {}))
             if sig_ok is False:
                 self.send(403, b"")
                 return
             mode = script.get("mode", "json")
             status = int(script.get("status", 200))
-            default = None if "reply" in script else peer.auth_reply(parts.path, query, body, record)
+            default = None if "reply" in script else peer.auth_reply(path, query, body, record)
             reply = json.dumps(script.get("reply", default or {"ret": 0, "msg": "success"})).encode()
             if mode == "hang":
                 time.sleep(float(script.get("hang", 30)))
@@ -168,7 +204,7 @@ def make_handler(peer):
 
 
 def main(argv):
-    apps = {}
+    apps = {"nexo_notice_game": "nexonoticegather1"}
     body_key = b"qorvqorvqorvqorv"
     args = list(argv)
     while args:

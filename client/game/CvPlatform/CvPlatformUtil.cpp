@@ -225,7 +225,7 @@ void CvPlatformUtil::SendFeedback(const std::string& first, const std::string& s
 }
 
 void CvPlatformUtil::ReportEvent(const std::string& name, const std::string& body, bool realTime) {
-    JqPlatform::GetInstance()->JqReportEvent(name, body, realTime);
+    JqPlatform::GetInstance()->JqReportEvent(name.c_str(), body.c_str(), realTime);
 }
 
 void CvPlatformUtil::ProcessShareNotify(const ShareRet& ret) {

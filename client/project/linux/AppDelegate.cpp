@@ -255,7 +255,7 @@ bool AppDelegate::handleOpenURL(const std::string& url) { return JqInterface::Ha
 
 bool AppDelegate::openURL(const std::string& url, const std::string& sourceApplication) {
     mLastURLSource = sourceApplication;
-    return handleOpenURL(url);
+    return JqInterface::HandleOpenURL(url, sourceApplication);
 }
 
 void AppDelegate::registerPush() { NotificationCenter::Get()->registerForRemoteNotifications(); }

@@ -3,9 +3,8 @@
 #include <sys/stat.h>
 
 #include "NexoDBHelper.h"
+#include "NexoImgManger.h"
 #include "RbExtension.h"
-#include "SafeFileName.h"
-#include "ubxFile.h"
 
 namespace {
 
@@ -27,6 +26,14 @@ AdvertisementInfo AdvertisementInfo::getInfoByDict(const Json::Value& dictionary
     info.adJumpUrl = TextOnly(dictionary, "jumpUrl");
     info.adPicHashVal = TextOnly(dictionary, "hashValue");
     info.adPicUrl = TextOnly(dictionary, "picUrl");
+    if (!info.adPicUrl.empty()) {
+        Json::Value picture(Json::objectValue);
+        picture["picUrl"] = info.adPicUrl;
+        picture["hashValue"] = info.adPicHashVal;
+        Json::Value list(Json::arrayValue);
+        list.append(picture);
+        NexoImgManger::sharedImgManger()->addList(list, "ad_" + info.adID);
+    }
     return info;
 }
 
@@ -42,28 +49,12 @@ Json::Value AdvertisementInfo::toDict() const {
     return row;
 }
 
-std::string AdvertisementInfo::PictureCacheFolder() {
-    char caches[1024];
-    if (ubxGetAppDirectory("/Library/Caches", nullptr, caches, sizeof caches) != 0) return std::string();
-    return std::string(caches) + "/NexoPictures";
-}
+bool AdvertisementInfo::saveToDB() const { return AdvertisementDBHelper::shareInstance()->saveAdInfo(toDict()); }
 
 std::string AdvertisementInfo::getPicLocalPath() const {
     if (adPicUrl.empty()) return std::string();
-    // A picture is local once the picture table marks its download done and its file exists.
-    Json::Value condition(Json::objectValue);
-    condition["picUrl"] = adPicUrl;
-    condition["picStatus"] = "success";
-    const std::vector<Json::Value> rows = PicDBHelper::shareInstance()->query(condition, Json::Value());
-    const std::string folder = PictureCacheFolder();
-    for (const Json::Value& row : rows) {
-        const std::string name = RbExtension::stringValueForKey(row, "picName", std::string(), 2);
-        // The name comes from the server: it reaches the path only through the safe-name helper.
-        const std::string safe = SafeFileName(name);
-        if (safe.empty() || folder.empty()) continue;
-        const std::string path = folder + "/" + safe;
-        struct stat info;
-        if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return path;
-    }
-    return std::string();
+    // A URL is registered from the start of its download: the file tells whether it arrived.
+    const std::string path = NexoImgManger::sharedImgManger()->getPathForUrl(adPicUrl);
+    struct stat info;
+    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? path : std::string();
 }

@@ -16,14 +16,13 @@ public:
     std::string adPicUrl;
 
     // From a reply or table row: "adid" (any kind, as text), "timestamp", "beginTime", "endTime"
-    // (numbers, 0 when missing), "jumpUrl", "hashValue", "picUrl" (texts only).
+    // (numbers, 0 when missing), "jumpUrl", "hashValue", "picUrl" (texts only). A picture URL is
+    // handed to the picture manager (as the message "ad_" + id), every time, so it is kept local.
     static AdvertisementInfo getInfoByDict(const Json::Value& dictionary);
     // The ad table's row.
     Json::Value toDict() const;
-    // The local file of the picture once it has been downloaded; empty before.
+    // Inserts or replaces the ad's row.
+    bool saveToDB() const;
+    // The picture manager's local file of the picture; empty while it is not downloaded.
     std::string getPicLocalPath() const;
-
-    // The folder the downloaded notice and ad pictures are kept in, each under the safe file name
-    // of its picture name; empty without a data root.
-    static std::string PictureCacheFolder();
 };

@@ -1,5 +1,6 @@
 #include "AdvertisementPosInfo.h"
 
+#include "NexoDBHelper.h"
 #include "RbExtension.h"
 
 AdvertisementPosInfo AdvertisementPosInfo::getInfoByDict(const Json::Value& dictionary) {
@@ -25,4 +26,16 @@ Json::Value AdvertisementPosInfo::toDict() const {
     row["adUrl"] = adPosUrl;
     row["pLooptime"] = loopInternal;
     return row;
+}
+
+bool AdvertisementPosInfo::saveToDB() const {
+    AdvertisementDBHelper* tables = AdvertisementDBHelper::shareInstance();
+    bool saved = tables->saveAdPos(toDict());
+    for (const std::string& id : adIds) {
+        Json::Value relation(Json::objectValue);
+        relation["adid"] = id;
+        relation["posid"] = posID;
+        saved = tables->saveAdRelation(relation) && saved;
+    }
+    return saved;
 }

@@ -18,4 +18,6 @@ public:
     static AdvertisementPosInfo getInfoByDict(const Json::Value& dictionary);
     // The position table's row.
     Json::Value toDict() const;
+    // The position's row, then one relation row per ad id, in order; false when one fails.
+    bool saveToDB() const;
 };

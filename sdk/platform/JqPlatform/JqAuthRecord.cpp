@@ -394,3 +394,13 @@ bool JqAuthRecord::savePfKey(const std::string& pfKey) {
     const Keychain::Attributes attributes = {{"service", kPfKeyItem}, {"account", kPfKeyItem}};
     return Keychain::Get()->setItem(kPfKeyItem, attributes, std::vector<uint8_t>(pfKey.begin(), pfKey.end()));
 }
+
+bool JqAuthRecord::loadPfKey(std::string* pfKey) {
+    Keychain::Attributes attributes;
+    std::vector<uint8_t> data;
+    if (!Keychain::Get()->item(kPfKeyItem, &attributes, &data)) return false;
+    pfKey->assign(data.begin(), data.end());
+    return true;
+}
+
+void JqAuthRecord::removePfKey() { Keychain::Get()->deleteItem(kPfKeyItem); }

@@ -58,6 +58,9 @@ public:
     // Keeps the pf key, which signs payments, in the keychain item "Jq_PfKey" (never in the plain
     // defaults file); false when the keychain refuses it.
     static bool savePfKey(const std::string& pfKey);
+    // The kept pf key; false when there is none.
+    static bool loadPfKey(std::string* pfKey);
+    static void removePfKey();
     // The platform whose app opened the game by url: 2 for "Ko"/"corvane", 1 for "cp", else 0
     // (case-sensitive prefixes).
     static int32_t urlLaunchPlatform(const std::string& url);

@@ -1,62 +1,117 @@
 #include "JqPlatform.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <sstream>
 
-#include <openssl/rand.h>
-
 #include "AnaDevicesUtil.h"
+#include "AnalyticsInterface.h"
+#include "AnnouncementManager.h"
+#include "AppConfiguration.h"
+#include "CorvaneOAuth.h"
+#include "CpApi.h"
+#include "CrashReporter.h"
 #include "JqAuthRecord.h"
+#include "JqCommonMethods.h"
+#include "JqInterface.h"
+#include "JqInterfaceImpl.h"
+#include "Keychain.h"
 #include "MainQueue.h"
+#include "NexoJobManger.h"
+#include "NexoLogger.h"
+#include "OpenApiCommon.h"
+#include "OpenApiHttp.h"
+#include "PlistJson.h"
+#include "PushHelper.h"
 #include "UserDefaults.h"
-#include "ubxDebug.h"
+#include "Ybs.h"
+#include "YbsConfig.h"
+#include "ubxFile.h"
 
 namespace {
 
 constexpr const char kPlatformKey[] = "currentPlatformType";
 constexpr const char kPayTokenKey[] = "paytokenExpiredTime";
 constexpr const char kReportOpenIdKey[] = "currentReportOpenId";
+constexpr const char kPfKey[] = "Jq_PF";
+constexpr const char kPlatformIdKey[] = "Jq_PlatformId";
+constexpr const char kLocalLogReportKey[] = "JqLocalLogReport";
+constexpr const char kBackgroundTimeKey[] = "backgroundTime";
+constexpr const char kWakeupDataKey[] = "WakeupShareData";
+constexpr const char kUrlLoginItem[] = "kUrlLoginInfo";
+constexpr const char kLoginFileName[] = "KestrelSDKAuth.dat";
 constexpr int32_t kDefaultPayTokenSeconds = 172800;
-// Token lifetimes the stand-in gives, in seconds.
-constexpr int64_t kChirpyAccessSeconds = 7200;
-constexpr int64_t kChirpyRefreshSeconds = 30 * 86400;
-constexpr int64_t kKoAccessSeconds = 90 * 86400;
-constexpr int64_t kKoPaySeconds = 6 * 86400;
-constexpr int64_t kGuestSeconds = 30 * 86400;
 
-std::string RandomHex(size_t bytes) {
-    std::vector<unsigned char> raw(bytes);
-    if (RAND_bytes(raw.data(), int(raw.size())) != 1) return std::string();
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char b : raw) {
-        out += kHex[b >> 4];
-        out += kHex[b & 15];
-    }
-    return out;
+constexpr auto Log = &NexoLogger::LogLine;
+
+std::string InfoText(const char* key) { return AppConfiguration::Get()->stringForKey(key); }
+
+void NotifyLogin(LoginRet record) {
+    JqPlatformObserver* observer = JqPlatform::GetInstance()->GetObserver();
+    if (observer != nullptr) observer->OnLoginNotify(record);
 }
 
-int64_t Now() { return int64_t(std::time(nullptr)); }
+void NotifyWakeup(WakeupRet wakeup) {
+    JqPlatformObserver* observer = JqPlatform::GetInstance()->GetObserver();
+    if (observer != nullptr) observer->OnWakeupNotify(wakeup);
+}
 
-TokenRet Token(int32_t type, int64_t seconds) {
-    TokenRet token;
-    token.type = type;
-    token.value = RandomHex(16);
-    token.expiration = Now() + seconds;
-    return token;
+// Delivers the share code the back-end of platform saved while there was no observer.
+void DeliverShareCode(int32_t platform, const char* key) {
+    UserDefaults* defaults = UserDefaults::standardUserDefaults();
+    const std::string code = defaults->stringForKey(key);
+    if (!code.empty()) {
+        WakeupRet wakeup;
+        wakeup.flag = eFlag_Succ;
+        wakeup.platform = platform;
+        wakeup.open_id = code;
+        NotifyWakeup(wakeup);
+    }
+    defaults->removeObjectForKey(key);
+    defaults->synchronize();
+}
+
+std::string LoginFilePath() {
+    char documents[1024];
+    if (ubxGetAppDirectory("/Documents", nullptr, documents, sizeof documents) != 0) return std::string();
+    return std::string(documents) + "/" + kLoginFileName;
 }
 
 }  // namespace
 
+JqPlatform* JqPlatform::m_pInst = nullptr;
+
 JqPlatform* JqPlatform::GetInstance() {
-    static JqPlatform* instance = new JqPlatform();  // lives for the whole run
-    return instance;
+    if (m_pInst == nullptr) {
+        m_pInst = new JqPlatform();  // lives for the whole run
+        PushHelper::sharedInstance()->sendDeviceAndUserInfo(std::string());
+        NexoJobManger::sharedInstance()->registerJobManger();
+        JqCommonMethods::registerBackgroundEvent();
+        Log("JqPlatform::GetInstance", "Nexo SDK " + std::string(kVersion) + " started");
+    }
+    return m_pInst;
 }
 
 JqPlatform::JqPlatform() {
-    m_platform = int32_t(UserDefaults::standardUserDefaults()->integerForKey(kPlatformKey));
+    // m_pInst is not set yet: what the start-up calls must not come back to GetInstance.
+    m_pInst = this;
+    JqEnableCrashReport(true, false);
+    UserDefaults* defaults = UserDefaults::standardUserDefaults();
+    m_platform = int32_t(defaults->integerForKey(kPlatformKey));
+    defaults->removeObjectForKey(kPfKey);
+    defaults->removeObjectForKey(kPlatformIdKey);
+    defaults->removeObjectForKey(kReportOpenIdKey);
+    JqAuthRecord::removePfKey();
+    defaults->setBool(kLocalLogReportKey, false);
+    defaults->setInteger(kBackgroundTimeKey, 0);
+    defaults->synchronize();
+    PushHelper::sharedInstance()->alertMessage();
     JqAuthRecord::migrateGuestData();
+}
+
+void JqPlatform::DiscardForTests() {
+    delete m_pInst;
+    m_pInst = nullptr;
 }
 
 int32_t JqPlatform::GetCurrentPlatform() {
@@ -79,43 +134,39 @@ void JqPlatform::SetRegisterChannelId(const std::string& channel) {
     m_registerChannelId = channel;
 }
 
-JqPlatformObserver* JqPlatform::GetObserver() {
+JqPlatformObserver* JqPlatform::GetObserver() const {
     std::lock_guard<std::mutex> guard(mLock);
-    return mObserver;
+    return m_observer;
 }
-
-void JqPlatform::JqOpenNexoLog(bool on) { mLogOn = on; }
 
 void JqPlatform::JqSetObserver(JqPlatformObserver* observer) {
     std::vector<std::function<void(JqPlatformObserver*)>> waiting;
     {
         std::lock_guard<std::mutex> guard(mLock);
-        mObserver = observer;
+        m_observer = observer;
         if (observer != nullptr) waiting.swap(mWaiting);
+    }
+    if (observer == nullptr) return;
+    JqInterfaceImpl::createAllInstance();
+    LoginRet record;
+    const int32_t platform = JqAuthRecord::LoadLoginRecord(record);
+    UserDefaults* defaults = UserDefaults::standardUserDefaults();
+    const Json::Value saved = defaults->objectForKey(kWakeupDataKey);
+    if (!saved.isNull()) {
+        NotifyWakeup(JqCommonMethods::getWakeUpRetFromDict(saved));
+        defaults->removeObjectForKey(kWakeupDataKey);
+        defaults->synchronize();
+    } else if (platform == ePlatform_CpApp) {
+        DeliverShareCode(ePlatform_CpApp, "CpShareCode");
+    } else if (platform == ePlatform_KoApp) {
+        DeliverShareCode(ePlatform_KoApp, "KoShareCode");
     }
     for (auto& answer : waiting) answer(observer);
 }
 
-void JqPlatform::JqSetPermission(int32_t mask) { mPermission = mask; }
-
-void JqPlatform::JqEnableCrashReport(bool reporter, bool statistics) {
-    (void)statistics;
-    mCrashReport = reporter;
-}
-
-void JqPlatform::Deliver(std::function<void(JqPlatformObserver*)> answer) {
-    DispatchMainAsync([this, answer]() {
-        JqPlatformObserver* observer = nullptr;
-        {
-            std::lock_guard<std::mutex> guard(mLock);
-            observer = mObserver;
-            if (observer == nullptr) {
-                mWaiting.push_back(answer);
-                return;
-            }
-        }
-        answer(observer);
-    });
+void JqPlatform::JqSetPermission(int32_t mask) {
+    std::lock_guard<std::mutex> guard(mLock);
+    m_permission = mask;
 }
 
 int32_t JqPlatform::JqGetLoginRecord(LoginRet& record) {
@@ -125,71 +176,51 @@ int32_t JqPlatform::JqGetLoginRecord(LoginRet& record) {
     return platform;
 }
 
-void JqPlatform::SaveLogin(const LoginRet& answer) {
-    if (answer.platform == ePlatform_GuestUser) {
-        JqAuthRecord::saveGuestID(answer.open_id);
-        for (const TokenRet& token : answer.token) {
-            if (token.type == eToken_GuestAccess) JqAuthRecord::saveGuestToken(token.value);
-        }
-    }
-    if (!JqAuthRecord::SaveLoginRecord(answer)) return;
-    UserDefaults* defaults = UserDefaults::standardUserDefaults();
-    defaults->setInteger(kPlatformKey, answer.platform);
-    defaults->synchronize();
-}
-
-LoginRet JqPlatform::BuiltInAnswer(int32_t platform) {
-    LoginRet answer;
-    answer.platform = platform;
-    if (!JqIsPlatformInstalled(platform)) {
-        answer.flag = platform == ePlatform_CpApp ? eFlag_Cp_NotInstalled : eFlag_Ko_NotInstalled;
-        answer.desc = "not installed";
-        return answer;
-    }
-    answer.flag = eFlag_Succ;
-    answer.pf_key = RandomHex(16);
-    switch (platform) {
-        case ePlatform_CpApp:
-            answer.open_id = RandomHex(14);
-            answer.pf = "chirpy_m_" + JqGetChannelId();
-            answer.token = {Token(eToken_CpAccess, kChirpyAccessSeconds),
-                            Token(eToken_CpRefresh, kChirpyRefreshSeconds)};
-            break;
-        case ePlatform_KoApp:
-            answer.open_id = RandomHex(16);
-            answer.pf = "ko_m_" + JqGetChannelId();
-            answer.token = {Token(eToken_KoAccess, kKoAccessSeconds), Token(eToken_KoPay, kKoPaySeconds)};
-            break;
-        default:
-            answer.open_id = JqGetGuestID();
-            if (answer.open_id.empty()) answer.open_id = "G_" + RandomHex(12);
-            answer.pf = "desktop_m_guest-" + JqGetChannelId();
-            answer.token = {Token(eToken_GuestAccess, kGuestSeconds)};
-            break;
-    }
-    return answer;
-}
-
 void JqPlatform::JqLogin(int32_t platform) {
+    JqInterfaceImpl::createAllInstance();
+    UserDefaults* defaults = UserDefaults::standardUserDefaults();
+    defaults->removeObjectForKey(kPlatformIdKey);
+    defaults->synchronize();
     SetCurrentPlatform(platform);
-    if (platform != ePlatform_CpApp && platform != ePlatform_KoApp && platform != ePlatform_GuestUser) return;
-    LoginRet answer;
-    bool scripted = false;
+    defaults->removeObjectForKey(kReportOpenIdKey);
+    defaults->synchronize();
+    JqInterfaceImpl* backEnd = JqInterfaceImpl::getLoginInstance(platform);
+    if (backEnd == nullptr) return;
+    int32_t permission = 0;
     {
         std::lock_guard<std::mutex> guard(mLock);
-        auto found = mScripted.find(platform);
-        if (found != mScripted.end()) {
-            answer = found->second;
-            mScripted.erase(found);
-            scripted = true;
-        }
+        permission = m_permission;
     }
-    if (!scripted) answer = BuiltInAnswer(platform);
-    if (answer.flag == eFlag_Succ) SaveLogin(answer);
-    Deliver([answer](JqPlatformObserver* observer) {
-        LoginRet copy = answer;
-        observer->OnLoginNotify(copy);
-    });
+    backEnd->doAuth(uint32_t(permission));
+}
+
+void JqPlatform::JqLoginWithLocalInfo() {
+    LoginRet result;
+    LoginRet record;
+    const int32_t platform = JqGetLoginRecord(record);
+    if (platform == ePlatform_None) {
+        result.flag = eFlag_NoValidLogin;
+        result.desc = "授权失败";
+        result.platform = ePlatform_None;
+        NotifyLogin(result);
+        return;
+    }
+    if (platform == ePlatform_GuestUser) {
+        NotifyLogin(record);
+        return;
+    }
+    if (record.flag == eFlag_Cp_AccessExpired) {
+        OpenApiHttp::sharedInstance()->updateCpTokenWithRefresh(6015);
+        return;
+    }
+    if (record.flag == eFlag_Cp_Refreshed || record.flag == eFlag_Succ) {
+        OpenApiHttp::sharedInstance()->checkNexoToken();
+        return;
+    }
+    result.flag = eFlag_NoValidLogin;
+    result.desc = "授权失败";
+    result.platform = record.platform;
+    NotifyLogin(result);
 }
 
 bool JqPlatform::JqLogout() {
@@ -199,33 +230,75 @@ bool JqPlatform::JqLogout() {
     defaults->setInteger(kPlatformKey, 0);
     defaults->removeObjectForKey(kReportOpenIdKey);
     defaults->synchronize();
+    DispatchMainAsync([] { AnnouncementManager::sharedInstance()->hideAlert(true); });
+    const std::string path = LoginFilePath();
+    if (!path.empty()) {
+        if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+            std::fclose(file);
+            std::remove(path.c_str());
+        }
+    }
+    return true;
+}
+
+bool JqPlatform::JqSwitchUser(bool adopt) {
+    Keychain* keychain = Keychain::Get();
+    if (!adopt) {
+        keychain->deleteItem(kUrlLoginItem);
+        return true;
+    }
+    Keychain::Attributes attributes;
+    std::vector<uint8_t> data;
+    if (!keychain->item(kUrlLoginItem, &attributes, &data)) return false;
+    Json::Value dictionary;
+    if (!ParsePlist(std::string(data.begin(), data.end()), &dictionary) || !dictionary.isObject()) return false;
+    LoginRet record;
+    JqAuthRecord::dictToLoginInfo(dictionary, record);
+    if (record.platform == ePlatform_None) return false;
+    if (!JqInterfaceImpl::isRetCorrect(record)) return false;
+    JqInterfaceImpl::createAllInstance();
+    JqInterfaceImpl* backEnd = JqInterfaceImpl::getLoginInstance(record.platform);
+    if (backEnd == nullptr) return false;
+    backEnd->saveLoginInfo(record);
+    keychain->deleteItem(kUrlLoginItem);
+    NotifyLogin(record);
     return true;
 }
 
 void JqPlatform::JqRefreshCpToken() {
+    if (!JqAuthRecord::CheckPermission("JqRefreshCpToken")) return;
     LoginRet record;
     if (JqGetLoginRecord(record) != ePlatform_CpApp) {
-        ubxLog("JqPlatform: the token refresh serves chat-app log-ins only");
+        Log("JqPlatform::JqRefreshCpToken", "the token refresh serves chat-app log-ins only");
         return;
     }
-    const bool refreshable = record.flag != eFlag_Cp_RefreshExpired;
-    if (refreshable) {
-        for (TokenRet& token : record.token) {
-            if (token.type == eToken_CpAccess) token = Token(eToken_CpAccess, kChirpyAccessSeconds);
-        }
-        record.flag = eFlag_Succ;
-        JqAuthRecord::SaveLoginRecord(record);
-    }
-    record.flag = refreshable ? eFlag_Cp_Refreshed : eFlag_Cp_RefreshFailed;
-    Deliver([record](JqPlatformObserver* observer) {
-        LoginRet copy = record;
-        observer->OnLoginNotify(copy);
-    });
+    OpenApiHttp::sharedInstance()->sendQueryCpExpiredLoginInfo();
 }
 
 std::string JqPlatform::JqGetGuestID() { return JqAuthRecord::getGuestID(); }
 
 void JqPlatform::JqResetGuestID() { JqAuthRecord::resetGuestID(); }
+
+std::string JqPlatform::JqGetPf() {
+    UserDefaults* defaults = UserDefaults::standardUserDefaults();
+    if (defaults->hasKey(kPfKey)) return defaults->stringForKey(kPfKey);
+    LoginRet record;
+    JqAuthRecord::LoadLoginRecord(record);
+    return record.pf;
+}
+
+std::string JqPlatform::JqGetPfKey() {
+    std::string pfKey;
+    if (JqAuthRecord::loadPfKey(&pfKey)) return pfKey;
+    LoginRet record;
+    JqAuthRecord::LoadLoginRecord(record);
+    return record.pf_key;
+}
+
+int32_t JqPlatform::JqGetPaytokenValidTime() {
+    const int64_t seconds = UserDefaults::standardUserDefaults()->integerForKey(kPayTokenKey);
+    return seconds == 0 ? kDefaultPayTokenSeconds : int32_t(seconds);
+}
 
 bool JqPlatform::JqIsPlatformInstalled(int32_t platform) {
     if (platform == ePlatform_GuestUser) return true;
@@ -333,35 +406,6 @@ void JqPlatform::JqFeedback(const std::string& game, const std::string& text) {
     Deliver([](JqPlatformObserver* observer) { observer->OnFeedbackNotify(eFlag_Succ, std::string()); });
 }
 
-void JqPlatform::JqReportEvent(const std::string& name, const std::string& body, bool realTime) {
-    (void)body;
-    if (mLogOn) ubxLog("JqPlatform: event %s%s", name.c_str(), realTime ? " (real time)" : "");
-}
-
-std::string JqPlatform::JqGetChannelId() {
-    const std::string channel = AnaDevicesUtil::getChannelId();
-    if (!channel.empty()) return channel;
-    if (mLogOn) ubxLog("JqPlatform: no channel configured");
-    return "9528";
-}
-
-int32_t JqPlatform::JqGetPaytokenValidTime() {
-    const int64_t seconds = UserDefaults::standardUserDefaults()->integerForKey(kPayTokenKey);
-    return seconds == 0 ? kDefaultPayTokenSeconds : int32_t(seconds);
-}
-
-std::string JqPlatform::JqGetPf() {
-    LoginRet record;
-    JqGetLoginRecord(record);
-    return record.pf;
-}
-
-std::string JqPlatform::JqGetPfKey() {
-    LoginRet record;
-    JqGetLoginRecord(record);
-    return record.pf_key;
-}
-
 std::vector<JqPlatform::SentMessage> JqPlatform::SentMessages() {
     std::lock_guard<std::mutex> guard(mLock);
     return mSent;
@@ -372,17 +416,60 @@ void JqPlatform::ClearSentMessages() {
     mSent.clear();
 }
 
-void JqPlatform::SetLoginAnswer(int32_t platform, const LoginRet& answer) {
-    std::lock_guard<std::mutex> guard(mLock);
-    mScripted[platform] = answer;
+void JqPlatform::Deliver(std::function<void(JqPlatformObserver*)> answer) {
+    DispatchMainAsync([this, answer]() {
+        JqPlatformObserver* observer = nullptr;
+        {
+            std::lock_guard<std::mutex> guard(mLock);
+            observer = m_observer;
+            if (observer == nullptr) {
+                mWaiting.push_back(answer);
+                return;
+            }
+        }
+        answer(observer);
+    });
 }
 
 void JqPlatform::Reset() {
     std::lock_guard<std::mutex> guard(mLock);
-    mObserver = nullptr;
+    m_observer = nullptr;
+    m_adObserver = nullptr;
+    m_permission = 0x00FFFFFF;
     mWaiting.clear();
-    mScripted.clear();
     mSent.clear();
     m_registerChannelId.clear();
     m_platform = int32_t(UserDefaults::standardUserDefaults()->integerForKey(kPlatformKey));
+}
+
+bool JqInterface::HandleOpenURL(const std::string& url) { return HandleOpenURL(url, std::string()); }
+
+bool JqInterface::HandleOpenURL(const std::string& url, const std::string& sourceApplication) {
+    JqInterfaceImpl::createAllInstance();
+    const std::string koAppId = InfoText("KoAppID");
+    const std::string cpAppId = InfoText("CpAppID");
+    Log("JqInterface::HandleOpenURL:", "url = " + url);
+    const bool hasKo = !koAppId.empty() && url.find(koAppId) != std::string::npos;
+    const bool hasCp = !cpAppId.empty() && url.find(cpAppId) != std::string::npos;
+    UserDefaults* defaults = UserDefaults::standardUserDefaults();
+    const std::string marker = defaults->stringForKey(kPlatformIdKey);
+    JqInterfaceImpl* backEnd = nullptr;
+    if (url.find("ko_m") != std::string::npos && marker != "ko_m") {
+        defaults->setString(kPlatformIdKey, "ko_m");
+        defaults->synchronize();
+        OpenApiHttp::sharedInstance()->sendUpdatePfAndPfKeyQuery();
+        backEnd = JqInterfaceImpl::getLoginInstance(ePlatform_KoApp);
+    } else if (url.find("chirpy") != std::string::npos && marker != "chirpy") {
+        defaults->setString(kPlatformIdKey, "chirpy");
+        defaults->synchronize();
+        OpenApiHttp::sharedInstance()->sendUpdatePfAndPfKeyQuery();
+        backEnd = JqInterfaceImpl::getLoginInstance(ePlatform_CpApp);
+    } else if (hasKo) {
+        backEnd = JqInterfaceImpl::getLoginInstance(ePlatform_KoApp);
+    } else if (hasCp) {
+        backEnd = JqInterfaceImpl::getLoginInstance(ePlatform_CpApp);
+    } else {
+        backEnd = JqInterfaceImpl::getLoginInstance(ePlatform_KoApp);
+    }
+    return backEnd != nullptr && backEnd->doHandleOpenURL(url, sourceApplication);
 }

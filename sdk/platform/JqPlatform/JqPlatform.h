@@ -10,11 +10,11 @@
 #include "JqPlatformObserver.h"
 #include "JqPlatformRecords.h"
 
-// The platform SDK's facade: log-in with the chat app, the IM app or as a guest, the stored log-in
-// record, sharing, feedback and event reports. Results come later through the observer, from the
-// main queue's next pump. On this platform the other apps are settings: VEYGAME_JQ_INSTALLED lists
-// the installed ones ("1", "2" or "1,2"; a guest log-in always works), and SetLoginAnswer scripts
-// the next answer of a platform. The log-in record is kept by JqAuthRecord.
+// The platform SDK's facade: start-up, the observer and the wake-up data that waited for it, the
+// log-ins on the chat app, the IM app or as a guest, the stored log-in record, the pf accessors,
+// event reports and the SDK switches. Results come later through the observer; without one they
+// are dropped, except wake-up data, which waits in the user defaults. Shares still answer through
+// the stand-in below: VEYGAME_JQ_INSTALLED lists the installed apps ("1", "2" or "1,2"). Main thread.
 class JqPlatform {
 public:
     // One message handed to the chat or IM app.
@@ -31,8 +31,14 @@ public:
         std::vector<uint8_t> bytes;
     };
 
-    // The facade, made on first call: it takes the current platform from the user defaults and
-    // moves older guest items once.
+    static constexpr const char* kVersion = "2.3.4i";
+    static constexpr const char* kStatisticsVersion = "1.4.2";
+    static constexpr const char* kDefaultChannel = "9528";
+
+    virtual ~JqPlatform() = default;
+
+    // The facade, made on the first call, which also switches crash reporting on, clears the
+    // per-run keys, sends the device information, registers the jobs and the background clock.
     static JqPlatform* GetInstance();
 
     // The platform of the current log-in (0 none): "currentPlatformType" at start, the platform
@@ -43,27 +49,57 @@ public:
     std::string GetRegisterChannelId();
     void SetRegisterChannelId(const std::string& channel);
 
-    JqPlatformObserver* GetObserver();
-    // Switches the SDK's log.
-    void JqOpenNexoLog(bool on);
-    // Stores the observer (not owned); answers that came while there was none go to it now.
+    JqPlatformObserver* GetObserver() const;
+    // Stores the observer (not owned); a non-null one hears the saved wake-up record, or else the
+    // share code of the stored platform.
     void JqSetObserver(JqPlatformObserver* observer);
-    // Permissions asked for at the next IM log-in.
+    // Permissions asked for at the next IM log-in (0x00FFFFFF: all).
     void JqSetPermission(int32_t mask);
-    void JqEnableCrashReport(bool reporter, bool statistics);
     // record := the stored log-in of the current platform with its expiry mark in the flag
     // (1006, 1007, 2007, 2008, 4001); returns its platform, 0 (and a prepared record) when none.
     int32_t JqGetLoginRecord(LoginRet& record);
-    // Starts a log-in; the answer comes through OnLoginNotify. Unknown platforms get no answer.
+    // Starts a log-in through the platform's back-end; the answer comes through OnLoginNotify.
+    // Unknown platforms are stored and get no answer.
     void JqLogin(int32_t platform);
-    // Forgets the current log-in (the stored record stays for its platform); always true.
+    // Resumes the stored log-in: a guest record is reported as it is, a chat record with an expired
+    // access token is refreshed, a valid one checked with the server, anything else reported -2.
+    void JqLoginWithLocalInfo();
+    // Forgets the current log-in (the stored record stays) and hides the notice line; always true.
     bool JqLogout();
+    // adopt: the log-in of the last wake-up link becomes the current one (false when there is none
+    // or it is incomplete); otherwise that log-in is discarded.
+    bool JqSwitchUser(bool adopt);
     // Refreshes the chat app's token of the stored record; the answer (2005 or 2006) comes through
-    // OnLoginNotify. Nothing for other platforms.
+    // OnLoginNotify. Nothing for other platforms or when the permission table forbids it.
     void JqRefreshCpToken();
     std::string JqGetGuestID();
     // The next guest log-in registers a new guest.
     void JqResetGuestID();
+    // The pf and pf key of the server's last update, else of the stored record; empty when none.
+    std::string JqGetPf();
+    std::string JqGetPfKey();
+    // The pay token's validity in seconds; 172800 when not announced or 0.
+    int32_t JqGetPaytokenValidTime();
+
+    // Installs the crash reporter (or removes it) and configures the analytics and statistics SDKs.
+    void JqEnableCrashReport(bool crashReport, bool statisticsCapture);
+    // Called by the crash reporter at crash time, on the crashed thread: attaches the observer's
+    // extra text. Returns 1.
+    static int ExtCrashMessage();
+    // An event to the analytics SDK (pairs with an empty key or value dropped) and, with the log-in
+    // kind as "loginType", to the statistics SDK.
+    void JqReportEvent(const std::string& name, std::vector<KVPair>& params, bool realTime);
+    // The same with the single pair "evtBody"; a null body reports nothing.
+    void JqReportEvent(const char* name, const char* body, bool realTime);
+    // Whether the SDK's log also goes to the console.
+    void JqOpenNexoLog(bool on);
+    std::string JqGetVersion() const { return kVersion; }
+    void JqLogPlatformSDKVersion();
+    // The app's channel, "9528" when none is configured.
+    std::string JqGetChannelId() const;
+    // The server's register channel, else the second piece of a pf of at least three "-" pieces.
+    std::string JqGetRegisterChannelId();
+
     // Whether the chat app (1) or the IM app (2) is installed; guest (5) always.
     bool JqIsPlatformInstalled(int32_t platform);
     bool JqSendToChirpix(const std::string& title, const std::string& desc, const std::string& mediaTag,
@@ -79,41 +115,32 @@ public:
                                   const std::string& messageAction);
     bool JqSendToKoWithPhoto(int32_t scene, const uint8_t* image, int32_t imageLength);
     void JqFeedback(const std::string& game, const std::string& text);
-    void JqReportEvent(const std::string& name, const std::string& body, bool realTime);
-    // The app's channel, "9528" when none is configured.
-    std::string JqGetChannelId();
-    // The pay token's validity in seconds; 172800 when not announced.
-    int32_t JqGetPaytokenValidTime();
-    std::string JqGetPf();
-    std::string JqGetPfKey();
 
     // The messages handed to the other apps so far, in order.
     std::vector<SentMessage> SentMessages();
     void ClearSentMessages();
-    // The answer of the next log-in on platform, in place of the built-in one.
-    void SetLoginAnswer(int32_t platform, const LoginRet& answer);
-    // Tests: forgets the observer, scripted answers, queued answers, sent messages and the register
-    // channel, and takes the current platform from the user defaults again.
+    // Tests: forgets the observer, queued share answers, sent messages and the register channel,
+    // and takes the current platform from the user defaults again.
     void Reset();
+
+    // Tests: the next GetInstance makes a new facade and runs the start-up work again.
+    static void DiscardForTests();
+
+    static JqPlatform* m_pInst;
 
 private:
     JqPlatform();
 
-    // Delivers through the observer at the main queue's next pump, or when one is set.
+    // Delivers a share answer through the observer at the main queue's next pump, or when one is set.
     void Deliver(std::function<void(JqPlatformObserver*)> answer);
-    LoginRet BuiltInAnswer(int32_t platform);
     void Share(SentMessage message, int32_t platform);
-    // Stores a successful answer as the platform's log-in, as the back-ends do.
-    void SaveLogin(const LoginRet& answer);
 
-    std::mutex mLock;
-    JqPlatformObserver* mObserver = nullptr;
-    std::vector<std::function<void(JqPlatformObserver*)>> mWaiting;  // answers without an observer
-    std::map<int32_t, LoginRet> mScripted;
-    std::vector<SentMessage> mSent;
-    int32_t mPermission = 0x00FFFFFF;
-    bool mLogOn = false;
-    bool mCrashReport = false;
-    int32_t m_platform = ePlatform_None;
+    mutable std::mutex mLock;
+    int32_t m_permission = 0x00FFFFFF;
+    JqPlatformObserver* m_observer = nullptr;
+    JqADObserver* m_adObserver = nullptr;
     std::string m_registerChannelId;
+    int32_t m_platform = ePlatform_None;
+    std::vector<std::function<void(JqPlatformObserver*)>> mWaiting;  // share answers without an observer
+    std::vector<SentMessage> mSent;
 };

@@ -27,8 +27,12 @@ enum _eKoScene : int32_t {
     KoScene_Chat = 2,
 };
 
-// Notice types select stored notices; the notice model gives the values.
-enum _eMSG_NOTICETYPE : int32_t {};
+// The notice kinds of the notice calls: pop-ups, the scrolling line, or both (queries only).
+enum _eMSG_NOTICETYPE : int32_t {
+    eMSG_NOTICETYPE_POPUP = 0,
+    eMSG_NOTICETYPE_LINE = 1,
+    eMSG_NOTICETYPE_BOTH = 2,
+};
 
 // Ad position type; accepted by the facade and not read.
 enum _eADType : int32_t {};
@@ -131,6 +135,29 @@ struct WakeupRet {
 Json::Value WakeupRetToDictionary(const WakeupRet& wakeup);
 // Reads what WakeupRetToDictionary wrote; missing keys leave the fields at their defaults.
 WakeupRet WakeupRetFromDictionary(const Json::Value& dictionary);
+
+// One picture of a notice: 1 for portrait screens, 2 for landscape ones; its local file.
+struct PicInfo {
+    int32_t screen_dir = 0;
+    std::string pic_path;
+    std::string hash_value;
+};
+
+// A stored notice as the game reads it; times are decimal texts of seconds.
+struct NoticeInfo {
+    std::string msg_id;
+    std::string open_id;
+    std::string msg_url;
+    int32_t notice_type = eMSG_NOTICETYPE_POPUP;
+    std::string msg_scene;
+    std::string start_time;
+    std::string end_time;
+    int32_t content_type = 0;  // 0 text, 1 picture, 2 web page
+    std::string content_url;
+    std::vector<PicInfo> pic_list;
+    std::string msg_title;
+    std::string msg_content;
+};
 
 struct PersonInfo {
     std::string nickName;

@@ -49,6 +49,7 @@ OpenApiHttp::OpenApiHttp() {
     mTags[6020].onTransportFailure = [] { Log("OpenApiHttp::requestFailed:", "failed"); };
     mTags[6021] = Logging("push report dict =");
     joinLoginTags();
+    joinNoticeTags();
 }
 
 void OpenApiHttp::setTagHandlers(int32_t tag, const TagHandlers& handlers) {

@@ -42,9 +42,21 @@ public:
     // The common fields of the log-in and token commands.
     void setCommonRequestInfoOnDict(Json::Value* dictionary, int32_t platform);
 
+    // The device information; its reply (6004) is the notice list.
     void sendDeviceInfoWithDict(const Json::Value& dictionary);
     void sendPushDeviceInfoWithDict(const Json::Value& dictionary);
     void queryAdvertiseData(const Json::Value& dictionary);
+
+    // Push-server reports, posted to the push server's URL itself: the badge was cleared (6020),
+    // a push message arrived (6021; nothing for a null dictionary).
+    void cleanAPNSBadgeNumber(const Json::Value& dictionary);
+    void reportReceivedMsg(const Json::Value& dictionary);
+    // The notice list (plain reply of 6004): stores its notices, deletes the invalid ones, clears
+    // the expired ones and re-arms the notice job; a list whose "ret" is not 0 or that has no
+    // "sendTime" changes nothing.
+    void parserMSGDataWithData(const std::vector<uint8_t>& body);
+    void setMsgDataWithArray(const Json::Value& list, int64_t updateTime, const std::string& appId);
+    void setInvalidMsgDataWithArray(const Json::Value& list);
 
     // Log-in and token commands. Each sends at once or logs why not; the outcome reaches the
     // observer once, through OnLoginNotify or faileNotifyWithPlatform.
@@ -115,6 +127,7 @@ private:
     // Joins the log-in, token and guest commands' tags to the routing table.
     void joinLoginTags();
     void joinGuestTags();
+    void joinNoticeTags();
     // The statistics of a timed chat refresh reply (6015 or 6016) with its return code.
     void reportRefreshStat(int32_t tag, int32_t returnCode);
     bool Handlers(int32_t tag, TagHandlers* handlers);

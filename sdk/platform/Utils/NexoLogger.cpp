@@ -1,5 +1,7 @@
 #include "NexoLogger.h"
 
+#include <json/writer.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
@@ -78,14 +80,36 @@ void NexoLogger::nexoLog(const char* format, ...) {
 }
 
 void NexoLogger::nexoLogText(const std::string& message) {
+    std::unique_lock<std::mutex> guard(mLock);
+    WriteLocked(message);
+}
+
+bool NexoLogger::tryLogText(const std::string& message) {
+    std::unique_lock<std::mutex> guard(mLock, std::try_to_lock);
+    if (!guard.owns_lock()) return false;
+    WriteLocked(message);
+    return true;
+}
+
+void NexoLogger::WriteLocked(const std::string& message) {
     const std::string masked = LogMask::Mask(message);
     UserDefaults* defaults = UserDefaults::standardUserDefaults();
     const std::string record = BuildRecord(masked, LocalTimeText(), AppConfiguration::Get()->stringForKey("KoAppID"),
                                            defaults->stringForKey("current_openid"));
     const bool realTime = defaults->boolForKey("JqLocalLogReport");
     const bool console = defaults->boolForKey("nexoLogDisenabled");
-    std::lock_guard<std::mutex> guard(mLock);
     const std::string path = LogFilePath();
     if (!path.empty()) AnalyticsInterface::onAppLogUploadAction(record, realTime, path);
     if (console) std::fprintf(stderr, "%s\n", record.c_str());
+}
+
+void NexoLogger::LogLine(const char* operation, const std::string& message) {
+    sharedInstance()->nexoLogText(std::string(operation) + "*** " + message);
+}
+
+std::string NexoLogger::CompactJson(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, value);
 }

@@ -22,3 +22,18 @@ bool FakePlatformPeer::Script(const std::string& path, const std::string& mode, 
 }
 
 Json::Value FakePlatformPeer::Requests() { return mProcess.GetJson("/_peer/requests"); }
+
+bool FakePlatformPeer::ServeFile(const std::string& path, const std::string& bytes) {
+    Json::Value file(Json::objectValue);
+    file["path"] = path;
+    if (!bytes.empty()) {
+        static const char kHex[] = "0123456789abcdef";
+        std::string hex;
+        for (unsigned char byte : bytes) {
+            hex += kHex[byte >> 4];
+            hex += kHex[byte & 15];
+        }
+        file["hex"] = hex;
+    }
+    return mProcess.PostJson("/_peer/file", file);
+}

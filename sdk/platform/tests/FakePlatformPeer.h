@@ -20,6 +20,8 @@ public:
     // Scripts the answer of path (see the peer's modes); a null reply keeps the path's own answer.
     bool Script(const std::string& path, const std::string& mode, long status, const Json::Value& reply);
     Json::Value Requests();
+    // GET of path answers bytes from now on; empty bytes make it answer 404 again.
+    bool ServeFile(const std::string& path, const std::string& bytes);
 
 private:
     static std::vector<std::string> Arguments(const std::vector<std::string>& apps);

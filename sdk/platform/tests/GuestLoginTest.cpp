@@ -21,14 +21,18 @@ protected:
         JqPlatform::GetInstance()->SetCurrentPlatform(ePlatform_GuestUser);
         Guest()->doAuth(0);
     }
+    // The log-in server's paths, without the push server's records.
     std::vector<std::string> Paths() {
         std::vector<std::string> paths;
-        for (const Json::Value& request : mPeer.Requests()) paths.push_back(request["path"].asString());
+        for (const Json::Value& request : mPeer.Requests()) {
+            if (request["path"].asString() != "/push/") paths.push_back(request["path"].asString());
+        }
         return paths;
     }
 };
 
 TEST_F(GuestLoginTest, ANewDeviceRegistersThenLogsInWithTheStoredId) {
+    AppConfiguration::Get()->setValue("Nexo_PUSH_URL", mPeer.Url() + "/push/");
     LogIn();
     ASSERT_TRUE(PumpUntilLogins(1));
     PumpUntilQuiet();
@@ -44,11 +48,10 @@ TEST_F(GuestLoginTest, ANewDeviceRegistersThenLogsInWithTheStoredId) {
     EXPECT_EQ(first.open_id, guestId);
     EXPECT_EQ(JqAuthRecord::getGuestToken(), first.token.at(0).value);
     EXPECT_EQ(UserDefaults::standardUserDefaults()->stringForKey("current_openid"), guestId);
-    const auto sends = PushHelper::sharedInstance()->sends();
-    ASSERT_EQ(sends.size(), 2u);
-    EXPECT_EQ(sends[0].kind, PushHelper::Send::kDeviceAndUserInfo);
-    EXPECT_EQ(sends[1].kind, PushHelper::Send::kPushDeviceInfo);
-    EXPECT_EQ(sends[1].openId, guestId);
+    const std::vector<Json::Value> pushRecords = Bodies("/push/");
+    ASSERT_EQ(pushRecords.size(), 1u);
+    EXPECT_EQ(pushRecords[0]["2"].asString(), guestId);
+    EXPECT_EQ(pushRecords[0]["62"].asString(), "20005");
     EXPECT_EQ(NexoJobManger::sharedInstance()->jobIds(), std::vector<std::string>{"NexoTokenJobId"})
         << "AutoRefreshToken is on when absent";
 
@@ -56,7 +59,10 @@ TEST_F(GuestLoginTest, ANewDeviceRegistersThenLogsInWithTheStoredId) {
     LogIn();
     ASSERT_TRUE(PumpUntilLogins(2));
     PumpUntilQuiet();
-    const Json::Value requests = mPeer.Requests();
+    Json::Value requests(Json::arrayValue);
+    for (const Json::Value& request : mPeer.Requests()) {
+        if (request["path"].asString() != "/push/") requests.append(request);
+    }
     ASSERT_EQ(requests.size(), 4u);
     const Json::Value& login = requests[2u];
     EXPECT_EQ(login["path"].asString(), "/auth/guest_login/");
@@ -130,7 +136,7 @@ TEST_F(GuestLoginTest, AReplyLackingTheIdOrTheTokenFailsAndStoresNothing) {
             ASSERT_EQ(mObserver.logins.size(), 1u);
             EXPECT_EQ(mObserver.logins[0].flag, eFlag_Guest_RegisterFailed);
         }
-        EXPECT_TRUE(PushHelper::sharedInstance()->sends().empty());
+        EXPECT_TRUE(Bodies("/push/").empty());
     }
 }
 

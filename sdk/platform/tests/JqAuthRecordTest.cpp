@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "TestTokens.h"
 #include <sys/stat.h>
 
 #include "AppConfiguration.h"
@@ -41,13 +43,7 @@ protected:
 
 const int64_t kNow = 1800000000;
 
-TokenRet Token(int32_t type, const std::string& value, int64_t expiration) {
-    TokenRet token;
-    token.type = type;
-    token.value = value;
-    token.expiration = expiration;
-    return token;
-}
+constexpr auto Token = &MakeToken;
 
 LoginRet Record(int32_t platform, const std::string& openId, std::vector<TokenRet> tokens) {
     LoginRet record;

@@ -42,11 +42,14 @@ protected:
         JqInterfaceImpl::ResetForTests();
         AnalyticsInterface::ResetForTests();
         Ybs::ResetForTests();
-        PushHelper::sharedInstance()->clearSends();
         NexoJobManger::sharedInstance()->clearJobs();
         mNow = int64_t(std::time(nullptr));
         OpenApiCommon::SetClockForTests([this] { return mNow; });
         AppConfiguration* config = AppConfiguration::Get();
+        // The push and notice switches are off and the push server unset unless a test sets them.
+        for (const char* key : {"Nexo_PUSH_URL", "NeedNotice", "NoticeTime", "Nexo_PUSH_SWITCH", "Nexo_PnPUSH_URL"}) {
+            config->setValue(key, Json::Value());
+        }
         config->setValue("Nexo_URL", mPeer.Url());
         config->setValue("CpAppKey", kCpKey);
         config->setValue("KoAppKey", kKoKey);
@@ -62,8 +65,18 @@ protected:
         OpenApiHttp::sharedInstance()->setTimeoutSeconds(OpenApiHttp::kDefaultTimeoutSeconds);
         OpenApiCommon::SetClockForTests(nullptr);
         JqPlatform::GetInstance()->Reset();
+        NexoJobManger::sharedInstance()->clearJobs();
         MainQueue::Get()->reset();
         UserDefaults::ResetStandardUserDefaults();
+    }
+
+    // The bodies of the requests the peer received on path, in order.
+    std::vector<Json::Value> Bodies(const std::string& path) {
+        std::vector<Json::Value> bodies;
+        for (const Json::Value& request : mPeer.Requests()) {
+            if (request["path"].asString() == path) bodies.push_back(request["body"]);
+        }
+        return bodies;
     }
 
     // Pumps the main queue until done answers true, a few seconds at most on loopback.

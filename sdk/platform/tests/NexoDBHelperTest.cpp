@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "ImageCache.h"
 #include "NexoDBHelper.h"
+#include "NexoImgManger.h"
 #include "SafeFileName.h"
 #include "TempDataRoot.h"
 #include "UserDefaults.h"
@@ -204,25 +206,21 @@ TEST_F(NexoDBHelperTest, AdQueriesReadTheirPositionsAndShowOnlyAdsWithLocalPictu
         const char* picUrl;
         bool downloaded;
     };
-    const Ad rows[] = {{Json::Value(12345), "http://p/a.png", true},
-                       {Json::Value("A2"), "http://p/b.png", false},
+    // Closed ports: a picture that is not cached is not fetched.
+    const Ad rows[] = {{Json::Value(12345), "http://127.0.0.1:1/a.png", true},
+                       {Json::Value("A2"), "http://127.0.0.1:1/b.png", false},
                        {Json::Value("A3"), "", false}};
+    NexoImgManger::sharedImgManger()->ResetForTests();
     for (const Ad& ad : rows) {
+        const std::string hash = ad.downloaded ? "h" : "h2";
+        // What the picture manager leaves for a finished download: the file in the image cache.
+        if (ad.downloaded) {
+            ASSERT_TRUE(ImageCache::sharedImageCache()->storeBytes(hash + ".png", {1, 2, 3}));
+        }
         ASSERT_TRUE(ads->saveAdInfo(AdvertisementInfo::getInfoByDict(
-                                        Dict({{"adid", ad.id}, {"picUrl", ad.picUrl}, {"hashValue", "h"},
+                                        Dict({{"adid", ad.id}, {"picUrl", ad.picUrl}, {"hashValue", hash},
                                               {"timestamp", 10}, {"jumpUrl", Json::Value(7)}}))
                                         .toDict()));
-        if (!ad.downloaded) continue;
-        // What the picture manager leaves for a finished download: its row and its file.
-        const std::string name = "h/../a.png";
-        ASSERT_TRUE(PicDBHelper::shareInstance()->insert(Dict(
-            {{"picUrl", ad.picUrl}, {"hashValue", "h"}, {"messageId", "ad_12345"}, {"picName", name},
-             {"picStatus", "success"}})));
-        const std::string folder = AdvertisementInfo::PictureCacheFolder();
-        ASSERT_EQ(ubxCreateDirectories(folder.c_str()), 0);
-        std::FILE* file = std::fopen((folder + "/" + SafeFileName(name)).c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        std::fclose(file);
     }
     const AdvertisementPosInfo pause = AdvertisementPosInfo::getInfoByDict(Dict(
         {{"posid", 1}, {"pLooptime", 4.5}, {"adids", Json::Value(Json::arrayValue)}}));
@@ -240,7 +238,7 @@ TEST_F(NexoDBHelperTest, AdQueriesReadTheirPositionsAndShowOnlyAdsWithLocalPictu
     const std::vector<AdvertisementInfo> shown = AdvertisementDBHelper::getPauseAdInfo();
     ASSERT_EQ(shown.size(), 1u) << "ads without a local picture are not shown";
     EXPECT_EQ(shown[0].adID, "12345");
-    EXPECT_EQ(shown[0].getPicLocalPath(), AdvertisementInfo::PictureCacheFolder() + "/" + SafeFileName("h/../a.png"));
+    EXPECT_EQ(shown[0].getPicLocalPath(), ImageCache::sharedImageCache()->defaultCachePathForKey("h.png"));
 
     const std::vector<AdvertisementPosInfo> pausePositions = AdvertisementDBHelper::getPauseAdPosInfo();
     ASSERT_EQ(pausePositions.size(), 1u);

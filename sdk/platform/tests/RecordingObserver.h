@@ -10,12 +10,14 @@ class RecordingObserver : public JqPlatformObserver {
 public:
     void OnLoginNotify(LoginRet& ret) override { logins.push_back(ret); }
     void OnShareNotify(ShareRet& ret) override { shares.push_back(ret); }
-    void OnWakeupNotify(WakeupRet&) override {}
+    void OnWakeupNotify(WakeupRet& ret) override { wakeups.push_back(ret); }
     void OnRelationNotify(RelationRet&) override {}
     void OnLocationNotify(RelationRet&) override {}
     void OnLocationGotNotify(LocationRet&) override {}
     void OnFeedbackNotify(int, std::string) override {}
-    std::string OnCrashExtMessageNotify() override { return std::string(); }
+    std::string OnCrashExtMessageNotify() override { return crashText; }
     std::vector<LoginRet> logins;
+    std::vector<WakeupRet> wakeups;
+    std::string crashText;
     std::vector<ShareRet> shares;
 };

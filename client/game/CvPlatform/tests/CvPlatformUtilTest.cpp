@@ -12,6 +12,7 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "GameNetHandler.h"
+#include "JqAuthRecord.h"
 #include "JqPlatform.h"
 #include "MainQueue.h"
 #include "TempDataRoot.h"
@@ -284,10 +285,14 @@ TEST_F(CvPlatformUtilTest, SendsAndTheStoredRecord) {
     EXPECT_EQ("c", Bridge()->mAuthData.tokens[VeyGame::kTokenAccess].text);
     EXPECT_EQ(int32_t(kExpiry), Bridge()->mAuthData.tokens[VeyGame::kTokenAccess].time) << "guest: unchanged";
 
-    // A guest log-in through the SDK: answered at a later pump, stored, read back; log-out forgets.
+    // A guest log-in as the SDK's guest back-end ends it: the record stored, then the answer heard by
+    // the bridge's observer; read back; log-out forgets.
     MainQueue::Get()->reset();  // the shares' answers
-    Bridge()->LoginPlatform(5);
-    MainQueue::Get()->Pump();
+    Await(5);
+    LoginRet guest = Answer(5, eFlag_Succ, {{eToken_GuestAccess, "g", kExpiry}});
+    JqPlatform::GetInstance()->SetCurrentPlatform(5);
+    ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(guest));
+    Sdk()->OnLoginNotify(guest);
     Bridge()->Update(kFrame);
     EXPECT_EQ(369, mHeard.back().id);
     LoginRet stored;

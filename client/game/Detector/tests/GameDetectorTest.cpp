@@ -5,6 +5,7 @@
 #include "GameDetectorUI.h"
 #include "GameNetHandler.h"
 #include "GameUITestSupport.h"
+#include "JqAuthRecord.h"
 #include "JqPlatform.h"
 #include "MainQueue.h"
 #include "TempDataRoot.h"
@@ -48,9 +49,9 @@ protected:
         record.flag = eFlag_Succ;
         record.platform = storedPlatform;
         record.open_id = storedId;
-        JqPlatform::GetInstance()->SetLoginAnswer(storedPlatform, record);
-        JqPlatform::GetInstance()->JqLogin(storedPlatform);
-        MainQueue::Get()->reset();  // its answer is not wanted here
+        // Stored as a back-end stores a log-in.
+        JqPlatform::GetInstance()->SetCurrentPlatform(storedPlatform);
+        JqAuthRecord::SaveLoginRecord(record);
     }
     static std::int32_t StoredPlatform() {
         LoginRet record;

@@ -131,7 +131,9 @@ TEST_F(LaunchedShell, TheLaunchStartsStatisticsAndTheLifeCycleNoticesReachThem) 
     static std::atomic<int64_t> now{1773136800};
     YbsClock::SetForTests([]() { return now.load(); });
     ASSERT_TRUE(Ybs::started());
-    EXPECT_EQ(YbsConfig::getInstance()->appkey(), "VGSTAT000001");
+    // The shell's key first; the platform SDK's facade adds its own IM-app key when it starts.
+    const std::string keys = YbsConfig::getInstance()->appkey();
+    EXPECT_EQ(keys.substr(0, keys.find('|')), "VGSTAT000001");
     struct stat info;
     ASSERT_EQ(0, stat((mDataRoot + "/Documents/.corvane_analysis.db").c_str(), &info)) << "in the chosen data root";
     EXPECT_EQ(0600u, info.st_mode & 0777);
