@@ -3,13 +3,20 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Core/Singleton.h"
+#include "VeyGameTypes.h"
 
 namespace VeyGame {
 
-// The timed round's debug recorder. So far it records nothing.
-class Recorder : public Talum::Singleton<Recorder> {};
+// The timed round's debug recorder. So far it keeps the board to resume: cells in row order with
+// remainCols columns.
+class Recorder : public Talum::Singleton<Recorder> {
+public:
+    std::vector<GridInfo> remainCells;
+    int remainCols = 0;
+};
 
 // The timed round's service factory. So far it counts its start-up.
 class VeyGameAngle : public Talum::Singleton<VeyGameAngle> {

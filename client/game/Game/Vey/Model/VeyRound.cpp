@@ -58,6 +58,12 @@ void PostToEntity(unsigned entityId, std::int32_t id, void* data) {
     entity->OnEvent(&event);
 }
 
+void PostToEntity(Talum::Entity* entity, std::int32_t id, void* data) {
+    if (entity == nullptr) return;
+    Talum::Event event(kGameEvent, id, data);
+    entity->OnEvent(&event);
+}
+
 void PostToEntityManager(std::int32_t id, void* data) {
     if (Talum::EntityManager::self == nullptr) return;
     Talum::Event event(kGameEvent, id, data);

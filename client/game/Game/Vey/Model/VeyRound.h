@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace Talum {
+class Entity;
+}
+
 namespace VeyGame {
 
 class Player;
@@ -24,6 +28,8 @@ int Kernel(int key);
 
 // Delivers a game event (kind 10) synchronously; data need only live for the call.
 void PostToEntity(unsigned entityId, std::int32_t id, void* data = nullptr);
+// The same to an entity held by pointer (the round entity); nothing for null.
+void PostToEntity(Talum::Entity* entity, std::int32_t id, void* data = nullptr);
 void PostToEntityManager(std::int32_t id, void* data = nullptr);
 void PostToAIManager(std::int32_t id, void* data = nullptr);
 // A HUD event (kind 9) to the GUI manager.

@@ -92,6 +92,7 @@ void ItemVisualDouble::Take(ItemAction* action) {
         case ItemAction::kDrop:
         case ItemAction::kDyeDrop: {
             auto* handed = static_cast<ItemDropAction*>(action);
+            dropStart = handed->start;
             ItemDropAction& slot = action->kind == ItemAction::kDrop ? drop : dyeDrop;
             const bool atEnd = static_cast<int>(position.x) == static_cast<int>(handed->end.x) &&
                                static_cast<int>(position.y) == static_cast<int>(handed->end.y) &&

@@ -48,6 +48,8 @@ public:
     std::string lastAnim;
     bool visible = false;
     Board::GPosition cell{-100, -100};
+    // The start point of the last drop handed over.
+    Talum::Vec2D<float> dropStart;
     // Event ids handed over, in order.
     std::vector<std::int32_t> received;
 
