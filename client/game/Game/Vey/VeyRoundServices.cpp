@@ -2,8 +2,6 @@
 
 namespace VeyGame {
 
-std::map<std::string, BaseFactory*> BaseFactory::s_Factorys;
-
 void SkillGlabolData::Reset() {
     goldIncreaseOn = false;
     mGoldIncrease = 0;
@@ -29,11 +27,6 @@ bool SkillGlabolData::SnakeCause() {
     ++snakesMade;
     snakeDue = false;
     return true;
-}
-
-void BaseFactory::Release() {
-    for (auto& entry : s_Factorys) delete entry.second;
-    s_Factorys.clear();
 }
 
 }  // namespace VeyGame

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "BaseSkill.h"
 #include "Core/Singleton.h"
+#include "VeyGameAngle.h"
 #include "VeyGameTypes.h"
 
 namespace VeyGame {
@@ -16,13 +18,6 @@ class Recorder : public Talum::Singleton<Recorder> {
 public:
     std::vector<GridInfo> remainCells;
     int remainCols = 0;
-};
-
-// The timed round's service factory. So far it counts its start-up.
-class VeyGameAngle : public Talum::Singleton<VeyGameAngle> {
-public:
-    void Initialize() { ++mInitializeCalls; }
-    std::int32_t mInitializeCalls = 0;
 };
 
 // The pet-skill data the round's skills and the resolver share. Reset at every stage set-up.
@@ -44,18 +39,6 @@ public:
     std::int32_t snakesMade = 0;
     std::int32_t snakeLimit = 0;
     bool snakeDue = false;
-};
-
-// Base of the timed round's skill factories, kept by name for the whole run.
-class BaseFactory {
-public:
-    virtual ~BaseFactory() {}
-
-    // Deletes every registered factory and empties the registry.
-    static void Release();
-
-    // Owned factories by name.
-    static std::map<std::string, BaseFactory*> s_Factorys;
 };
 
 }  // namespace VeyGame
