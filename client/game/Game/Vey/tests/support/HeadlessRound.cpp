@@ -91,6 +91,19 @@ bool HeadlessRound::Resolve(const Board::AliveCell& move) {
     return true;
 }
 
+bool HeadlessRound::ResolveSteps(const Board::AliveCell& move) {
+    const Board::GPosition to = controller.GetNeighbor(move.cell, move.direction);
+    const int slot = NextPatch();
+    if (resolver.DoSlide(move.cell, to, slot, true) != GameResolver::kSwapped) return false;
+    computer.Compute(controller.patch, false);
+    resolver.DiscardDummy(controller.patch);
+    generator.FillBoard(slot);
+    generator.DropItems(slot);
+    resolver.ResetLocked();
+    resolver.ResolveCurrent(NextPatch(), 1);
+    return true;
+}
+
 bool HeadlessRound::PlayMove(int index) {
     generator.CheckAliveCell();
     if (generator.moveCells.empty()) return false;

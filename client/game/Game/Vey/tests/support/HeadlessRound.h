@@ -26,8 +26,11 @@ public:
     // Plays the index-th possible move (modulo their number) and everything that follows it; false
     // when the board has no move. The transcript gets the patches and the board afterwards.
     bool PlayMove(int index);
-    // One slide and the steps after it, without a transcript.
+    // One slide and the steps after it, with frames between them for the visuals.
     bool Resolve(const Board::AliveCell& move);
+    // The rules' part of a slide back to back, with no frames: the patch, its score, the deaths
+    // handed out, refill, drops and the check after drops. False when the slide made no patch.
+    bool ResolveSteps(const Board::AliveCell& move);
 
     std::unique_ptr<Board> board;
     std::unique_ptr<BoardItemEntityCreator> creator;

@@ -1,14 +1,12 @@
 #include "VeyBoardFixture.h"
 
-#include <tinyxml.h>
-
 #include "ConfigCenter.h"
 #include "Entity/Component/AI/AIComponent.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "Entity/EntityTemplate.h"
 #include "Event/Event.h"
 #include "GameNetHandler.h"
+#include "HeadlessWorld.h"
 #include "ItemVisualDouble.h"
 #include "Player.h"
 #include "PlayerData.h"
@@ -19,11 +17,6 @@
 namespace VeyGame {
 
 namespace {
-
-const char kItemTemplate[] =
-    "<Template><TemplateName>VeyItem</TemplateName><TemplateType>Normal</TemplateType>"
-    "<Component><ClassName>TransformComponent</ClassName></Component>"
-    "<Component><ClassName>ItemVisualDouble</ClassName></Component></Template>";
 
 // Listens on the AI manager for the test.
 class AIRecorder : public Talum::AIComponent {
@@ -47,11 +40,8 @@ public:
 void VeyBoardTest::SetUp() {
     app.CreateManagers();
     app.RegisterComponentPrototypes();
+    HeadlessWorld::RegisterItemTemplate();
     Talum::EntityManager& entities = *Talum::EntityManager::self;
-    entities.AddComponentPrototype(new ItemVisualDouble());
-    TiXmlDocument doc;
-    doc.Parse(kItemTemplate);
-    entities.AddEntityTemplate(new Talum::EntityTemplate(*doc.RootElement()));
 
     Talum::Entity* round = new Talum::Entity(9000, "VeyGamePlayer", nullptr);
     round->AddComponent(new AIRecorder(&aiEvents));
