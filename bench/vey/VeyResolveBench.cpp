@@ -20,8 +20,11 @@ void BM_TimedBoardResolve(benchmark::State& state) {
     int resolved = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        round.Deal(seed++);
-        round.generator.CheckAliveCell();
+        // Without a signed-in player no move is planted: deal until the board has one.
+        do {
+            round.Deal(seed++);
+            round.generator.CheckAliveCell();
+        } while (round.generator.moveCells.empty());
         const VeyGame::Board::AliveCell move = round.generator.moveCells.front();
         state.ResumeTiming();
         resolved += round.ResolveSteps(move) ? 1 : 0;

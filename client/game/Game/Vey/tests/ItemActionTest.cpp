@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
 #include "ItemAction.h"
 #include "ItemVisualDouble.h"
 #include "VeyBoardFixture.h"
@@ -98,6 +101,42 @@ TEST_F(ItemActionTest, IdleZeroAndClearedActions) {
     EXPECT_EQ(Board::GPosition(2, 5), swap.cell);
     EXPECT_EQ(-1, swap.patch);
     EXPECT_EQ(0u, swap.entityId);
+}
+
+TEST_F(ItemActionTest, TheVisualDoubleAnswersOnlyFromItsFrameUpdate) {
+    Paint({"aL b", "aP c"});
+    BoardItem* locked = board->GetItem(0, 0);
+    EXPECT_FALSE(locked->SetJoined(2));
+    TakeAIEvents();
+    Frames(1);
+    EXPECT_EQ(BoardItem::Breaking, locked->lock);
+    Frames(1);
+    EXPECT_EQ(BoardItem::Free, locked->lock);
+    auto events = TakeAIEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(kEvtItemLockCleared, events[0].id);
+
+    // A dying pet block reports its death after the crash and marks the pet trigger.
+    const unsigned petBlock = board->GetItem(1, 0)->entityId;
+    ItemDeadAction death;
+    death.entityId = petBlock;
+    death.patch = 6;
+    death.cell = {1, 0};
+    death.waiting = true;
+    death.details.special = BoardItem::PetBlock;
+    death.details.eraseDelay = 0.1f;
+    Talum::Event handed(10, kEvtItemActionGot, &death);
+    Talum::EntityManager::self->GetEntity(petBlock)->OnEvent(&handed);
+    EXPECT_TRUE(death.taken);
+    EXPECT_TRUE(TakeAIEvents().empty());
+    Frames(4);
+    events = TakeAIEvents();
+    ASSERT_EQ(3u, events.size());
+    EXPECT_EQ(kEvtItemCrashOver, events[0].id);
+    EXPECT_EQ(6, events[0].firstWord);
+    EXPECT_EQ(kEvtReclaimItemEntity, events[1].id);
+    EXPECT_EQ(static_cast<int>(petBlock), events[1].firstWord);
+    EXPECT_EQ(4, Values().myPets.valueF);
 }
 
 using EntityPoolTest = VeyBoardTest;
