@@ -203,7 +203,8 @@ bool SimpleGenerator::RandConditionPos(const std::vector<NewItemData>& cells, Bo
     return false;
 }
 
-void SimpleGenerator::InitUnJoinPos(int row, int col) {
+template <class Fits>
+void SimpleGenerator::ChooseNewKind(int row, int col, Fits fits, const char* failure) {
     BoardItem* piece = board->GetItem(row, col);
     if (piece == nullptr || piece->kind != -1) return;
     std::vector<int> kinds;
@@ -211,33 +212,31 @@ void SimpleGenerator::InitUnJoinPos(int row, int col) {
     while (!kinds.empty()) {
         const int kind = DrawFrom(kinds);
         piece->kind = kind;
-        if (!controller->CheckItemFromRow(row, col, kTrial, false) && !controller->CheckItemFromCol(row, col, kTrial, false)) {
+        if (fits()) {
             piece->kind = -1;
             SetItemIndexAndType(piece, kind, piece->special, false);
             return;
         }
     }
+    if (failure != nullptr) ubxDebug("%s", failure);
     piece->kind = -1;
     SetItemIndexAndType(piece, VeyRound::RandMod(kindsInPlay), piece->special, false);
 }
 
+void SimpleGenerator::InitUnJoinPos(int row, int col) {
+    ChooseNewKind(
+        row, col,
+        [this, row, col] {
+            return !controller->CheckItemFromRow(row, col, kTrial, false) &&
+                   !controller->CheckItemFromCol(row, col, kTrial, false);
+        },
+        nullptr);
+}
+
 void SimpleGenerator::InitUnExchangablePos(int row, int col) {
-    BoardItem* piece = board->GetItem(row, col);
-    if (piece == nullptr || piece->kind != -1) return;
-    std::vector<int> kinds;
-    for (int k = 0; k < kindsInPlay; ++k) kinds.push_back(k);
-    while (!kinds.empty()) {
-        const int kind = DrawFrom(kinds);
-        piece->kind = kind;
-        if (controller->GetExchangableNeighbor(row, col, kTrial) == 0) {
-            piece->kind = -1;
-            SetItemIndexAndType(piece, kind, piece->special, false);
-            return;
-        }
-    }
-    ubxDebug("Cannot found unexchangable pos!!!\n");
-    piece->kind = -1;
-    SetItemIndexAndType(piece, VeyRound::RandMod(kindsInPlay), piece->special, false);
+    ChooseNewKind(
+        row, col, [this, row, col] { return controller->GetExchangableNeighbor(row, col, kTrial) == 0; },
+        "Cannot found unexchangable pos!!!\n");
 }
 
 Board::GPosition SimpleGenerator::GetSpecialItemPos() {

@@ -110,6 +110,9 @@ private:
     static Board::AliveCell Pick(const std::vector<Board::AliveCell>& cells);
     void PlaceStartSpecial(BoardItem::ItemSpecialType special, int count);
     void SendDataSet(int row, int col);
+    // Gives an empty new cell the first drawn kind that fits, else a drawn kind (logging failure).
+    template <class Fits>
+    void ChooseNewKind(int row, int col, Fits fits, const char* failure);
     void ShowNormal(BoardItem* piece);
 };
 

@@ -13,6 +13,40 @@
 
 namespace VeyGame {
 
+namespace {
+
+// Where a leg's item goes and where it comes from.
+void SetLegCells(NeighborMoveAction& leg, const Board::GPosition& from, const Board::GPosition& to) {
+    leg.cell = to;
+    leg.originCell = from;
+}
+
+void SetLegCells(FailedNeighborMoveAction& leg, const Board::GPosition& from, const Board::GPosition& to) {
+    leg.cell = from;
+    leg.neighbourCell = to;
+}
+
+// Hands the two items of a swap their legs: the item at a (moved by the player) leads.
+template <class Leg>
+void HandOutLegs(unsigned entityA, unsigned entityB, const Board::GPosition& a, const Board::GPosition& b, int patch) {
+    const struct {
+        unsigned entity;
+        Board::GPosition from;
+        Board::GPosition to;
+        bool leading;
+    } legs[2] = {{entityA, a, b, true}, {entityB, b, a, false}};
+    for (const auto& spec : legs) {
+        Leg leg;
+        leg.entityId = spec.entity;
+        leg.patch = patch;
+        SetLegCells(leg, spec.from, spec.to);
+        leg.leading = spec.leading;
+        VeyRound::PostToEntity(spec.entity, kEvtItemActionGot, &leg);
+    }
+}
+
+}  // namespace
+
 bool SimpleResolver::ResolveCurrent(int patch, int kind) {
     OnPatchBegin(patch, kind);
     controller->ProcessNormalErased(patch);
@@ -37,20 +71,7 @@ bool SimpleResolver::DoExchanged(const Board::GPosition& a, const Board::GPositi
         swappedA = a;
         swappedB = b;
         swapped = true;
-        NeighborMoveAction lead;
-        lead.entityId = entityA;
-        lead.patch = patch;
-        lead.cell = b;
-        lead.originCell = a;
-        lead.leading = true;
-        VeyRound::PostToEntity(entityA, kEvtItemActionGot, &lead);
-        NeighborMoveAction partner;
-        partner.entityId = entityB;
-        partner.patch = patch;
-        partner.cell = a;
-        partner.originCell = b;
-        partner.leading = false;
-        VeyRound::PostToEntity(entityB, kEvtItemActionGot, &partner);
+        HandOutLegs<NeighborMoveAction>(entityA, entityB, a, b, patch);
         if (ResolveCurrent(patch, 0)) {
             if (SkillGlabolData::self != nullptr) SkillGlabolData::self->AdditionSnakeCauseCount();
             return true;
@@ -58,20 +79,7 @@ bool SimpleResolver::DoExchanged(const Board::GPosition& a, const Board::GPositi
         board->Print("Assert Resolve Current Failed!");
         return false;
     }
-    FailedNeighborMoveAction lead;
-    lead.entityId = entityA;
-    lead.patch = patch;
-    lead.cell = a;
-    lead.neighbourCell = b;
-    lead.leading = true;
-    VeyRound::PostToEntity(entityA, kEvtItemActionGot, &lead);
-    FailedNeighborMoveAction partner;
-    partner.entityId = entityB;
-    partner.patch = patch;
-    partner.cell = b;
-    partner.neighbourCell = a;
-    partner.leading = false;
-    VeyRound::PostToEntity(entityB, kEvtItemActionGot, &partner);
+    HandOutLegs<FailedNeighborMoveAction>(entityA, entityB, a, b, patch);
     return false;
 }
 
