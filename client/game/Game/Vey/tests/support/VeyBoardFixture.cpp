@@ -27,9 +27,12 @@ public:
     Talum::Component* Clone() const override { return new AIRecorder(events); }
     void OnEvent(Talum::Event* event) override {
         if (event->mType != 10) return;
-        const int first = event->mData != nullptr && event->mID != kEvtQueryCrashEffectEntity
-                              ? *static_cast<const std::int32_t*>(event->mData)
-                              : 0;
+        // Focus results and pet attack commands carry a bool, the others an int or a record.
+        const bool flag = event->mID == kEvtFocusResult || event->mID == 447;
+        int first = 0;
+        if (event->mData != nullptr && event->mID != kEvtQueryCrashEffectEntity) {
+            first = flag ? (*static_cast<const bool*>(event->mData) ? 1 : 0) : *static_cast<const std::int32_t*>(event->mData);
+        }
         events->push_back({event->mID, first});
     }
     std::vector<PostedEvent>* events;
