@@ -73,6 +73,16 @@ void UserGameVO::reset() {
     remainTime = 1000000.0f;
     wasSuperMode = 0;
     currGoldIncreaseSkillIsCoin = 0;
+    superMode = false;
+    dropSpecialType = 2;
+    petBlockState = 0;
+    goldCoinCount = 0;
+    coinsHandedOut = 0;
+    perfectCount = 0;
+    coolCount = 0;
+    goodCount = 0;
+    std::fill(std::begin(effectPatchCounts), std::end(effectPatchCounts), 0);
+    std::fill(std::begin(effectPatchLargest), std::end(effectPatchLargest), 0);
     myPets.Reset();
     rivalPets.Reset();
 }

@@ -111,6 +111,26 @@ public:
     std::int32_t currGoldIncreaseSkillIsCoin = 0;
     std::int32_t bonusCoinCount = 0;
     std::int32_t bonusCoinValue = 0;
+
+    // Live values of the timed board's rules; reset() restores these defaults.
+    bool superMode = false;             // super mode is on
+    std::int32_t dropSpecialType = 2;   // the special type the round drops (a ghost)
+    std::uint8_t tutorial = 0;          // a tutorial round
+    std::vector<std::int32_t> roundPets;  // the round's pets; only its emptiness is read
+    std::int32_t petBlockState = 0;     // 0 and 1 wait for a pet block, 2 and 3 have one
+    std::int32_t petBlockRow = 0;
+    std::int32_t startProp = -1;        // the start prop bought for the round
+    std::int32_t goldCoinCount = 0;
+    std::int32_t coinsHandedOut = 0;
+    std::uint8_t oneSmileAtATime = 0;
+    std::int32_t perfectCount = 0;
+    std::int32_t coolCount = 0;
+    std::int32_t goodCount = 0;
+    std::uint8_t attacksOn = 0;         // the round has a pet fight
+    std::int32_t skinIndex = 0;         // the player's own board skin
+    // Per-kind counts and largest sizes of ghost, bomb, wind and missile patches.
+    std::int32_t effectPatchCounts[4] = {};
+    std::int32_t effectPatchLargest[4] = {};
 };
 
 }  // namespace VeyGame

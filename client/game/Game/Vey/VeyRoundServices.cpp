@@ -2,11 +2,31 @@
 
 namespace VeyGame {
 
-std::map<std::string, BaseFactory*> BaseFactory::s_Factorys;
+void SkillGlabolData::Reset() {
+    goldIncreaseOn = false;
+    mGoldIncrease = 0;
+    snakeInterval = 0;
+    swapCounter = 0;
+    snakesMade = 0;
+    snakeLimit = 0;
+}
 
-void BaseFactory::Release() {
-    for (auto& entry : s_Factorys) delete entry.second;
-    s_Factorys.clear();
+bool SkillGlabolData::AdditionSnakeCauseCount() {
+    if (snakeInterval == 0 || snakeLimit == 0) return false;
+    ++swapCounter;
+    if (swapCounter == snakeInterval && snakesMade < snakeLimit) {
+        snakeDue = true;
+        return true;
+    }
+    return false;
+}
+
+bool SkillGlabolData::SnakeCause() {
+    if (!snakeDue) return false;
+    swapCounter = 0;
+    ++snakesMade;
+    snakeDue = false;
+    return true;
 }
 
 }  // namespace VeyGame

@@ -3,38 +3,42 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "BaseSkill.h"
 #include "Core/Singleton.h"
+#include "VeyGameAngle.h"
+#include "VeyGameTypes.h"
 
 namespace VeyGame {
 
-// The timed round's debug recorder. So far it records nothing.
-class Recorder : public Talum::Singleton<Recorder> {};
-
-// The timed round's service factory. So far it counts its start-up.
-class VeyGameAngle : public Talum::Singleton<VeyGameAngle> {
+// The timed round's debug recorder. So far it keeps the board to resume: cells in row order with
+// remainCols columns.
+class Recorder : public Talum::Singleton<Recorder> {
 public:
-    void Initialize() { ++mInitializeCalls; }
-    std::int32_t mInitializeCalls = 0;
+    std::vector<GridInfo> remainCells;
+    int remainCols = 0;
 };
 
-// The timed round's global pet-skill data. So far it holds the gold-increase value that the
-// gold-increase pet skill checks.
+// The pet-skill data the round's skills and the resolver share. Reset at every stage set-up.
 class SkillGlabolData : public Talum::Singleton<SkillGlabolData> {
 public:
-    std::int32_t mGoldIncrease = 0;
-};
+    // Clears everything except the snake length and the snake-due flag.
+    void Reset();
+    // Counts a swap; true when a snake becomes due with it (every snakeInterval-th swap, while
+    // fewer than snakeLimit snakes were made). False without an interval or a limit.
+    bool AdditionSnakeCauseCount();
+    // Takes a due snake: true once per due snake, which restarts the swap count.
+    bool SnakeCause();
 
-// Base of the timed round's skill factories, kept by name for the whole run.
-class BaseFactory {
-public:
-    virtual ~BaseFactory() {}
-
-    // Deletes every registered factory and empties the registry.
-    static void Release();
-
-    // Owned factories by name.
-    static std::map<std::string, BaseFactory*> s_Factorys;
+    bool goldIncreaseOn = false;
+    std::int32_t mGoldIncrease = 0;  // the gold-increase value
+    std::int32_t snakeInterval = 0;
+    std::int32_t swapCounter = 0;
+    std::int32_t snakeLength = 0;
+    std::int32_t snakesMade = 0;
+    std::int32_t snakeLimit = 0;
+    bool snakeDue = false;
 };
 
 }  // namespace VeyGame

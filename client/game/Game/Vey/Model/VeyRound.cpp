@@ -1,0 +1,91 @@
+#include "VeyRound.h"
+
+#include "ConfigCenter.h"
+#include "Entity/Component/AI/AIManager.h"
+#include "Entity/Component/GUI/GUIManager.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "GameNetHandler.h"
+#include "Player.h"
+#include "PlayerData.h"
+#include "Random.h"
+#include "VeyGameConfig.h"
+
+namespace VeyGame {
+namespace VeyRound {
+
+namespace {
+
+constexpr std::uint32_t kGameEvent = 10;
+constexpr std::uint32_t kHudEvent = 9;
+
+// Values used when no player data singleton exists (headless tools).
+UserGameVO& FallbackValues() {
+    static UserGameVO values;
+    return values;
+}
+
+}  // namespace
+
+Player* GetPlayer() {
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    return hub != nullptr ? hub->GetPlayer() : nullptr;
+}
+
+bool IsBonusStage() {
+    const Player* player = GetPlayer();
+    return player != nullptr && player->GetBonusStageConfig().bonusStageId != 0;
+}
+
+UserGameVO& Values() { return PlayerData::self != nullptr ? PlayerData::self->userGameVO : FallbackValues(); }
+
+const VeyGameConfig* Config() {
+    ConfigCenter* centre = ConfigCenter::self;
+    return centre != nullptr ? centre->GetVeyGameConfig() : nullptr;
+}
+
+int Kernel(int key) {
+    const VeyGameConfig* config = Config();
+    return config != nullptr ? config->GetKernelDataByKey(key) : 0;
+}
+
+void PostToEntity(unsigned entityId, std::int32_t id, void* data) {
+    if (entityId == 0 || Talum::EntityManager::self == nullptr) return;
+    Talum::Entity* entity = Talum::EntityManager::self->GetEntity(entityId);
+    if (entity == nullptr) return;
+    Talum::Event event(kGameEvent, id, data);
+    entity->OnEvent(&event);
+}
+
+void PostToEntity(Talum::Entity* entity, std::int32_t id, void* data) {
+    if (entity == nullptr) return;
+    Talum::Event event(kGameEvent, id, data);
+    entity->OnEvent(&event);
+}
+
+void PostToEntityManager(std::int32_t id, void* data) {
+    if (Talum::EntityManager::self == nullptr) return;
+    Talum::Event event(kGameEvent, id, data);
+    Talum::EntityManager::self->OnEvent(&event);
+}
+
+void PostToAIManager(std::int32_t id, void* data) {
+    if (Talum::AIManager::self == nullptr) return;
+    Talum::Event event(kGameEvent, id, data);
+    Talum::AIManager::self->OnEvent(&event);
+}
+
+void PostToGUI(std::int32_t id, void* data) {
+    if (Talum::GUIManager::self == nullptr) return;
+    Talum::Event event(kHudEvent, id, data);
+    Talum::GUIManager::self->OnEvent(&event);
+}
+
+int RandMod(int n) {
+    if (n <= 0) return 0;
+    return static_cast<int>(static_cast<unsigned>(Rand()) % static_cast<unsigned>(n));
+}
+
+}  // namespace VeyRound
+}  // namespace VeyGame

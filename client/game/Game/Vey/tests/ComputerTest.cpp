@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "Bullet_Data.h"
+#include "Entity/Component/AI/AIComponent.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "PlayerData.h"
+#include "Random.h"
+#include "ScoreComputer.h"
+#include "TalumTestSupport.h"
+#include "TimerManager.h"
+#include "VeyBoardFixture.h"
+#include "VeyEvents.h"
+
+namespace VeyGame {
+namespace {
+
+// Keeps the bullet records the computer fires.
+class BulletRecorder : public Talum::AIComponent {
+public:
+    static inline const Talum::RTTI sRTTI{"VeyBulletRecorder", &Talum::AIComponent::sRTTI};
+    explicit BulletRecorder(std::vector<Bullet_Data>* sink) : bullets(sink) {}
+    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
+    Talum::Component* Clone() const override { return new BulletRecorder(bullets); }
+    void OnEvent(Talum::Event* event) override {
+        if (event->mType == 10 && (event->mID == kEvtMyPetBulletsFire || event->mID == kEvtEnemyBulletsFire)) {
+            bullets->push_back(*static_cast<Bullet_Data*>(event->mData));
+        }
+    }
+    std::vector<Bullet_Data>* bullets;
+};
+
+class ComputerTest : public VeyBoardTest {
+protected:
+    void SetUp() override {
+        VeyBoardTest::SetUp();
+        TimerManager::Create();
+        TimerManager::self->RegisterTimer();
+        for (int type : {kTimerCombo, kTimerGoodErase, kTimerPerfectErase}) TimerManager::self->InitTimerMax(type, 5.0f);
+        TimerManager::self->StartTimer(kTimerCombo);
+        Talum::Entity* probe = new Talum::Entity(9001, "Bullets", nullptr);
+        probe->AddComponent(new BulletRecorder(&bullets));
+        Talum::EntityManager::self->AddEntity(probe);
+        Talum::EntityManager::self->Update(0.0f);
+        computer.Initialize(nullptr, board.get());
+    }
+    void TearDown() override {
+        delete TimerManager::self;
+        TimerManager::self = nullptr;
+        VeyBoardTest::TearDown();
+    }
+    static PatchDetails Patch(int kind, std::vector<int> types, int items) {
+        PatchDetails patch;
+        patch.kind = kind;
+        for (int type : types) {
+            PatchDetails::PatchTypeDetail detail;
+            detail.type = type;
+            patch.types.push_back(detail);
+        }
+        for (int i = 0; i < items; ++i) {
+            ItemDetails item;
+            item.col = i;
+            item.eraseDelay = static_cast<float>(i);
+            patch.items.push_back(item);
+        }
+        return patch;
+    }
+    SimpleComputer computer;
+    std::vector<Bullet_Data> bullets;
+};
+
+TEST_F(ComputerTest, CombosGradeGoodThenPerfectThenCoolAfterDrops) {
+    computer.Compute(Patch(0, {0}, 3), false);
+    EXPECT_EQ(1, Values().currNormalCombo);
+    EXPECT_EQ(1, Values().goodCount);
+    computer.Compute(Patch(0, {0}, 3), false);
+    EXPECT_EQ(2, Values().currNormalCombo);
+    EXPECT_EQ(1, Values().perfectCount);
+    // Without a player model no quick-erase bonus is added.
+    EXPECT_EQ(-1, computer.quickEraseBonus);
+    computer.Compute(Patch(1, {0}, 3), false);
+    EXPECT_EQ(3, Values().currNormalCombo);
+    EXPECT_EQ(1, Values().coolCount);
+    EXPECT_EQ(3, Values().currNormalComboMax);
+    // A patch after drops never gets a quick-erase bonus.
+    EXPECT_EQ(0, computer.quickEraseBonus);
+    // The combo timer ran out: the combo breaks without a grade.
+    TimerManager::self->Update(6.0f);
+    computer.Compute(Patch(0, {0}, 3), false);
+    EXPECT_EQ(0, Values().currNormalCombo);
+    EXPECT_EQ(1, Values().perfectCount);
+    EXPECT_EQ(1, Values().coolCount);
+}
+
+TEST_F(ComputerTest, EveryTenthComboAndABrokenComboAreAnnounced) {
+    std::vector<int> announced;
+    TalumTest::EventProbe::AddProbedEntity(9002, [&announced](Talum::Event* event) {
+        if (event->mType == 10 && event->mID == kEvtComboTenReached) announced.push_back(*static_cast<int*>(event->mData));
+    });
+    Talum::EntityManager::self->Update(0.0f);
+    Values().currNormalCombo = 9;
+    computer.Compute(Patch(0, {0}, 3), false);
+    EXPECT_EQ(10, Values().currNormalCombo);
+    TimerManager::self->Update(6.0f);
+    computer.Compute(Patch(0, {0}, 3), false);
+    EXPECT_EQ((std::vector<int>{10, 0}), announced);
+}
+
+TEST_F(ComputerTest, OneSlideNeverMultipliesByMoreThanTwentyFour) {
+    std::vector<PatchDetails::PatchTypeDetail> types(2);
+    types[0].type = 4;
+    types[0].smiles = 2;
+    types[1].type = 3;
+    // (8 x 2 x 2) + 6 = 38, capped at 24; combo 0 has base 100 in the fixture.
+    EXPECT_EQ(24 * 100, computer.ComputeOneSlide(types));
+    types.resize(1);
+    types[0].type = 1;
+    types[0].smiles = 0;
+    types[0].superMode = true;
+    types[0].superSpread = 3;
+    EXPECT_EQ(4 * 100 + 3 * 150, computer.ComputeOneSlide(types));
+}
+
+TEST_F(ComputerTest, ScoresStopAtTheCap) {
+    Values().score = 1000000 - 50;
+    EXPECT_EQ(50, computer.Compute(Patch(0, {0}, 3), false));
+    EXPECT_EQ(1000000, Values().score);
+    EXPECT_EQ(0, computer.Compute(Patch(0, {0}, 3), false));
+    EXPECT_EQ(0, computer.Compute(Patch(0, {}, 3), false));
+}
+
+TEST_F(ComputerTest, BulletsSpreadOverTheErasedItems) {
+    Values().attacksOn = 1;
+    Values().myPets.attackPower = 10;
+    for (int seed = 1; seed <= 10; ++seed) {
+        Srand(seed);
+        bullets.clear();
+        computer.FireNormalAttacks(Patch(0, {0}, 3), 7);
+        ASSERT_EQ(3u, bullets.size());
+        EXPECT_EQ(3, bullets[0].count);
+        EXPECT_NE(0.0f, bullets[0].delay);
+        EXPECT_EQ(30, bullets[0].damage);
+        EXPECT_EQ(2, bullets[1].count);
+        EXPECT_EQ(2, bullets[2].count);
+    }
+    bullets.clear();
+    computer.FireNormalAttacks(Patch(0, {0}, 2), 1);
+    ASSERT_EQ(1u, bullets.size());
+    EXPECT_EQ(1.0f, bullets[0].delay);
+}
+
+TEST_F(ComputerTest, ARivalVolleyGoesInGroupsOfHalfPlusOne) {
+    Values().rivalPets.attackPower = 3;
+    computer.FireEneNormalAttacks(10);
+    ASSERT_EQ(2u, bullets.size());
+    EXPECT_EQ(2, bullets[0].count);
+    EXPECT_EQ(2 * 10, bullets[0].damage);
+    EXPECT_EQ(1, bullets[1].count);
+    EXPECT_EQ(30 - 20, bullets[1].damage);
+    bullets.clear();
+    computer.FireEneNormalAttacks(0);
+    EXPECT_TRUE(bullets.empty());
+}
+
+TEST_F(ComputerTest, AttacksCountTheHistogramEvenPastItsEnd) {
+    Values().attacksOn = 1;
+    PatchDetails patch = Patch(0, {0}, 90);
+    computer.ComputeAttacks(patch);
+    EXPECT_EQ(1, Values().myPets.patchCounts[BattlePetVO::kPatchCountSize - 1]);
+    const int points = computer.ComputeAttacks(Patch(0, {0}, 3));
+    EXPECT_EQ(1, points);
+}
+
+TEST_F(ComputerTest, RandomPropsAddTheirFractions) {
+    computer.UseUpUP(14);
+    computer.UseUpUP(19);
+    computer.UseUpUP(20);
+    EXPECT_NEAR(0.05f, computer.propScoreFactor, 1e-6);
+}
+
+}  // namespace
+}  // namespace VeyGame
