@@ -483,6 +483,8 @@ public:
     // ---- Fields that the hub and the pages fill and read ----
     PlayerTips& GetPlayerTips() { return mTips; }
     PkgCS::invitemark mInviteMark{};
+    // How many friends the friends' rank list holds on the server.
+    std::uint32_t mFriendRankTotal = 0;
     bool mActivityCenterRedPoint = false;
     bool mLoginSwitch8 = false;
     bool mLoginSwitch15 = false;

@@ -4,12 +4,14 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "PuzzleRankHelper.h"
+#include "HubTestSupport.h"
 #include "RankTestSupport.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "HubTestSupport.h"
 
 namespace {
 
@@ -244,7 +246,7 @@ TEST_F(PuzzleRankHelperTest, HeartDuringCooldownOnlyShowsTheCooldown) {
     mHelper->InitBaseRank();
     ASSERT_TRUE(Click(In(RowOf("pal00001"), "btn_giveheart")));
     EXPECT_TRUE(Hub()->mHeartsSent.empty());
-    EXPECT_EQ(0, Hub()->mHeartBeats);
+    EXPECT_TRUE(HubTest::SentRequests(1).empty());
     EXPECT_EQ(std::uint64_t(kNow + 3), pal->displayStamp);
     EXPECT_FALSE(pal->sending);
 
@@ -253,7 +255,7 @@ TEST_F(PuzzleRankHelperTest, HeartDuringCooldownOnlyShowsTheCooldown) {
     ASSERT_EQ(1u, Hub()->mHeartsSent.size());
     EXPECT_EQ("pal00001", Hub()->mHeartsSent[0].first);
     EXPECT_EQ("Friend", Hub()->mHeartsSent[0].second);
-    EXPECT_EQ(1, Hub()->mHeartBeats);
+    EXPECT_EQ(1u, HubTest::SentRequests(1).size());
     EXPECT_TRUE(pal->sending);
     EXPECT_TRUE(In(RowOf("pal00001"), "Panel_LoadingHeart")->mVisible);
 
