@@ -125,6 +125,42 @@ public:
     // Ends the logged-in state and returns to the log-in world; the session stays open.
     void Logout();
 
+    // ---- Notifications (command, unpacked record, length); see the registration table ----
+    void NotifyBaseInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyGetMedalInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyAchievement(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDailySignIn(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDailySignInConf(unsigned command, unsigned char* data, unsigned length);
+    void NotifyAddOldActivity(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActivityMark(unsigned command, unsigned char* data, unsigned length);
+    void NotifyIapProductList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyRank(unsigned command, unsigned char* data, unsigned length);
+    void NotifySmallMapRank(unsigned command, unsigned char* data, unsigned length);
+    void NotifySmallMapFriends(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDeleteFriend(unsigned command, unsigned char* data, unsigned length);
+    void NotifyReloadFriend(unsigned command, unsigned char* data, unsigned length);
+    void NotifyAchievementLeader(unsigned command, unsigned char* data, unsigned length);
+    void NotifyVersionUpdate(unsigned command, unsigned char* data, unsigned length);
+    void NotifyKoVip(unsigned command, unsigned char* data, unsigned length);
+    void NotifyCpVip(unsigned command, unsigned char* data, unsigned length);
+    void NotifyInviteConfig(unsigned command, unsigned char* data, unsigned length);
+    void InviteRewardNtf(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDailyStageQuest(unsigned command, unsigned char* data, unsigned length);
+    void NotifyRandomItemPrice(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPveAward(unsigned command, unsigned char* data, unsigned length);
+    void NotifyCpWoCard(unsigned command, unsigned char* data, unsigned length);
+    void BattleTipsNotify(unsigned command, unsigned char* data, unsigned length);
+    void GetBossMapFriendNtf(unsigned command, unsigned char* data, unsigned length);
+    void GetBossMapNtf(unsigned command, unsigned char* data, unsigned length);
+    void NotifyLoginConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageMoney(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageMoneyAddtion(unsigned command, unsigned char* data, unsigned length);
+    void NotifyUnsteadinessData(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActivityWebSite(unsigned command, unsigned char* data, unsigned length);
+    void NotifyFriendVipInfoAdditional(unsigned command, unsigned char* data, unsigned length);
+    void NotifyBackFlowInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyBonusStageStart(unsigned command, unsigned char* data, unsigned length);
+
     // The log-in wait: armed by LoginSuccess, expired by Update.
     bool IsLoginWaitArmed() const { return mLoginWaitArmed; }
     void DisarmLoginWait() { mLoginWaitArmed = false; }
@@ -273,6 +309,21 @@ private:
     void AddNotification(unsigned command, NotifyHandler handler);
     // Registers every notification handler, in the table's order.
     void AddAllNotification();
+    // One attribute of the base information.
+    void ApplyAttribute(const PkgCS::attrdata& attr);
+    // A newly unlocked achievement competes for the best one by priority.
+    void OfferBestAchievement(std::uint32_t index, int level);
+    // Empties the rank entries of the player, the challenge and level systems (and the weekly
+    // contest when asked), then tells the pages.
+    void ClearAllRankEntries(bool weekly);
+    // Merges one page into the player, the weekly contest and the challenge system; false when the
+    // page is led by a stand-in row, which ends the list.
+    bool MergeRankPage(const PkgCS::RankPage& page);
+    // Merges rows as consecutive pages of 30, posting eventPerPage (when not 0) after each; false
+    // when a page ended the list.
+    bool MergeRankRows(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
+    // The shared start of the map-area rank notifications; false when a page ended the list.
+    bool MergeMapAreaRows(const PkgCS::PlayerBaseInfo* rows, int count);
     // Game events to the pages (the GUI manager) or to the components (the entity manager); the
     // event lives only for the call.
     void PostGuiEvent(std::int32_t id, void* data = nullptr, bool flag = false);

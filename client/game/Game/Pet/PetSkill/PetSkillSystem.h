@@ -85,6 +85,8 @@ using LearnSkillType = std::int32_t;
 // The player model owns it; the request hub hands it the notifications and results.
 class PetSkillSystem : public PetSkillProtocolCallBack {
 public:
+    // The pet-skill setting of the log-in configuration (type 9).
+    std::int32_t mLoginSetting = 0;
     static constexpr std::int32_t kMaxGrids = 3;
 
     PetSkillSystem() = default;
