@@ -21,6 +21,11 @@
 #include "PvpMatchStatus.h"
 #include "ZoMemberSlot.h"
 
+namespace PkgCS {
+// What a share after a heart does: 0 none; 1 to 3 by platform and button.
+using SHAREACTION = std::uint32_t;
+}  // namespace PkgCS
+
 namespace VeyGame {
 
 class ActivityAccoutInfo;
@@ -125,6 +130,54 @@ public:
     // Ends the logged-in state and returns to the log-in world; the session stays open.
     void Logout();
 
+    // ---- Friends, ranks, hearts, sharing and invitations ----
+    // All friends' ranks of a stage (command 1208).
+    std::uint32_t ReqAllFriendRank(int stage);
+    void ReqAllFriendRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqAllFriendRankFail(int error, unsigned requestId);
+    // The friends who unlocked a map area (command 1212); the rows follow as notification 1213.
+    std::uint32_t ReqSmallMapFriends(int a, int b);
+    void ReqSmallMapFriendsSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqSmallMapFriendsFail(int error, unsigned requestId);
+    // Details of at most 30 friends (command 325); nothing for an empty list (0).
+    std::uint32_t ReqFriendInfo(const std::vector<std::string>& openIds);
+    void ReqFriendInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqFriendInfoFailure(int error, unsigned requestId);
+    // A heart to a friend (command 171), only while logged in (0 otherwise).
+    std::uint32_t ReqSendHeart(const std::string& openId, const std::string& nickName);
+    void SendHeartSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SendHeartFailure(int error, unsigned requestId);
+    // Button of the share offer after a heart: shares with the oldest queued friend.
+    void ShareFacade(int button, void* userData);
+    // Reports a share to a friend (command 714), only while logged in.
+    std::uint32_t ShareSendTicket(const std::string& openId, PkgCS::SHAREACTION action);
+    void ShareSendTicketSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Accepts hearts or not (command 705, status word 0), only while logged in.
+    std::uint32_t ReqControlHeartOp(bool on);
+    void HandleControlHeartSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Tells the server a friend was passed (command 716).
+    std::uint32_t ReqShareFriendExceedMsg(const std::string& openId, const std::string& text1,
+                                          const std::string& text2, int flag);
+    void ShareFriendExceedSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ShareFriendExceedFailure(int error, unsigned requestId);
+    // A show-off to the social space (command 708); the caller's share type picks the share code.
+    std::uint32_t ReqShareToLumeoMsg(int type, const std::string& text);
+    void ShareLumeoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ShareLumeoFailure(int error, unsigned requestId);
+    // The social-space share state (command 703, keyword 11).
+    std::uint32_t ReqGetLumeoShareStatus();
+    void GetLumeoShareStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Reports a share's flow point (command 719); no reply is handled.
+    std::uint32_t ReportShareEvent(int type, bool success);
+    // The invitation limits (command 720, and command 703 with keyword 14).
+    std::uint32_t ReqInviteFriend();
+    void ReqInviteFriendSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqInviteFriendFailure(int error, unsigned requestId);
+    std::uint32_t ReqInviteLimitStatus();
+    void ReqInviteLimitStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // The failure slot of requests whose failure needs nothing.
+    void IgnoreFailure(int error, unsigned requestId);
+
     // ---- Notifications (command, unpacked record, length); see the registration table ----
     void NotifyBaseInfo(unsigned command, unsigned char* data, unsigned length);
     void NotifyGetMedalInfo(unsigned command, unsigned char* data, unsigned length);
@@ -210,31 +263,15 @@ public:
     // Takes ownership of the player (null signs out); the previous one is deleted.
     void SetPlayer(Player* player);
 
-    // ---- Share requests ----
-    // Reports a share action to the game server; so far recorded.
-    void ReportShareEvent(int shareId, bool flag) { mShareReports.push_back({shareId, flag}); }
-    // Asks the game server to post text to the social-space service; so far recorded.
-    void ReqShareToLumeoMsg(int shareId, const std::string& text) { mLumeoShares.push_back({shareId, text}); }
-    std::vector<std::pair<int, bool>> mShareReports;
-    std::vector<std::pair<int, std::string>> mLumeoShares;
-
     std::int32_t mInitCalls = 0;
     std::int32_t mUpdateCalls = 0;
     std::int32_t mLogoutCalls = 0;
 
-    // Friend, heart and rank requests. So far each records what it would send.
-    // Requests the details of friends (command 325); their arrival raises game event 617.
-    void ReqFriendInfo(const std::vector<std::string>& openIds) { mFriendInfoRequests.push_back(openIds); }
-    // Sends a heart to a friend (command 171).
-    void ReqSendHeart(const std::string& openId, const std::string& name) {
-        mHeartsSent.push_back({openId, name});
-    }
+    // Level-mode requests, so far recorded.
     // Requests the friends' ranking of one stage (command 685); the answer raises game event 610.
     void ReqStageGetStageRank(std::uint32_t activityId, std::uint16_t stageId) {
         mStageRankRequests.push_back({activityId, stageId});
     }
-    std::vector<std::vector<std::string>> mFriendInfoRequests;
-    std::vector<std::pair<std::string, std::string>> mHeartsSent;
     std::vector<std::pair<std::uint32_t, std::uint16_t>> mStageRankRequests;
 
     // ---- Pet, pet-skill, fruit and shield requests ----
@@ -330,6 +367,8 @@ private:
     void PostGuiEvent(CommonEvent& event);
     void PostEntityEvent(std::int32_t id, void* data = nullptr);
     void PostEntityEvent(CommonEvent& event);
+    // A plain framework event (both flag bytes set) to the entity manager.
+    void PostFrameworkEntityEvent(std::int32_t id);
 
     std::uint32_t NextRequestId() { return ++mLastRequestId; }
     // Points the pet callbacks at the player's pet systems (null without a player).

@@ -516,6 +516,15 @@ public:
     PkgCS::CSDailySignInConfNtf mSignInConf{};
     // The bonus stage the next round start asks for; 0 none.
     std::uint64_t mPendingBonusStageId = 0;
+    // Shares done today and the daily limit; a share is offered after a heart below the limit.
+    std::int32_t mSharesToday = 0;
+    std::int32_t mShareLimit = 0;
+    // The social-space share state (fourth value of attribute 11).
+    std::uint32_t mLumeoShareState = 0;
+    // The invitation state: its first three values (the third the invitations left) and the
+    // invitations left.
+    std::uint32_t mInviteState[3] = {0, 0, 0};
+    std::int32_t mInviteRemaining = 0;
     // How many friends the friends' rank list holds on the server.
     std::uint32_t mFriendRankTotal = 0;
     bool mActivityCenterRedPoint = false;

@@ -46,6 +46,13 @@ inline std::vector<Sent> SentRequests(unsigned command) {
     return out;
 }
 
+// The flow points of the share reports (command 719) the session holds, in order.
+inline std::vector<std::int32_t> SentShareFlowPoints() {
+    std::vector<std::int32_t> points;
+    for (const Sent& sent : SentRequests(719)) points.push_back(sent.Body().CSClientShareFlowNtf.flowPoint);
+    return points;
+}
+
 // The hub and the session go, so that the next test starts with fresh ones.
 inline void ReleaseHubAndSession() {
     VeyGame::GameNetHandler::Release();
