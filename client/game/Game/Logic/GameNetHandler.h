@@ -28,7 +28,7 @@ using SHAREACTION = std::uint32_t;
 
 namespace VeyGame {
 
-class ActivityAccoutInfo;
+struct ActivityAccoutInfo;
 
 // The one hub through which the game talks to its server once the account session exists: it
 // fills request records, hands them to the game-server session with a reply and a failure slot,
@@ -177,6 +177,32 @@ public:
     void ReqInviteLimitStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
     // The failure slot of requests whose failure needs nothing.
     void IgnoreFailure(int error, unsigned requestId);
+
+    // ---- Timed-round start, in-round purchases, random item and discount look-ups ----
+    // Starts a timed round (command 600), only while logged in; the props and value are kept
+    // for the retry button.
+    std::uint32_t ReqStartBattle(std::vector<std::uint32_t> props, int sameAsLastRound, bool retry);
+    void HandleStartBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleStartBattleFailure(int error, unsigned requestId);
+    void ReReqStartBattle(int button, void* userData);
+    std::uint32_t ReqTryRechargeReq(int battleId);
+    void HandleTryRechargeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    std::uint32_t ReqBuyTimeInBattleReq(int battleId, int buyIndex, bool flag);
+    void HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleBuyTimeInBattleFailure(int error, unsigned requestId);
+    std::uint32_t ReqBuySmileInBattleReq(int battleId, bool flag);
+    void HandleBuySmileInBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleBuySmileInBattleFailure(int error, unsigned requestId);
+    std::uint32_t ReqBattleTips();
+    std::uint32_t ReqGetRandomItem();
+    void GetRandomItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetRandomItemFailure(int error, unsigned requestId);
+    // The running discounts; false while nobody is logged in or none runs.
+    bool GetItemActivity(int& discount, std::uint64_t& endTime);
+    bool GetShopActivity(int goodsId, int& discount, std::uint64_t& endTime);
+    bool GetAccoutActivity(ActivityAccoutInfo& info);
+    // A level-mode item discount running strictly between its start and end.
+    bool GetPuzzleItemActivity(int type, int key1, int key2, int& discount);
 
     // ---- Notifications (command, unpacked record, length); see the registration table ----
     void NotifyBaseInfo(unsigned command, unsigned char* data, unsigned length);
@@ -346,6 +372,8 @@ private:
     void AddNotification(unsigned command, NotifyHandler handler);
     // Registers every notification handler, in the table's order.
     void AddAllNotification();
+    // The pet skills carried into the round (open grids in order, the weekly free one included).
+    void FillRoundPetSkills(PkgCS::CSBattleStartReq& req);
     // One attribute of the base information.
     void ApplyAttribute(const PkgCS::attrdata& attr);
     // A newly unlocked achievement competes for the best one by priority.
@@ -390,6 +418,10 @@ private:
     // What the pending push registration sent, saved when the server accepts it.
     std::string mPushOpenId;
     std::string mPushVersion;
+
+    // The last round start's props and same-as-last value, for its retry.
+    std::vector<std::uint32_t> mRetryProps;
+    int mRetrySameAsLast = 0;
 
     std::uint32_t mServerSeqFloor = 0;
     std::map<int, int> mBaseInfoFlags;

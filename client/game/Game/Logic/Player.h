@@ -525,6 +525,8 @@ public:
     // invitations left.
     std::uint32_t mInviteState[3] = {0, 0, 0};
     std::int32_t mInviteRemaining = 0;
+    // Timed rounds started, counted up to 30 for the rating prompt.
+    std::int32_t mRatedRounds = 0;
     // How many friends the friends' rank list holds on the server.
     std::uint32_t mFriendRankTotal = 0;
     bool mActivityCenterRedPoint = false;
