@@ -58,6 +58,54 @@ void FakeGameServer::ClearReply(std::uint32_t cmd) {
     mReplies.erase(cmd);
 }
 
+void FakeGameServer::UseLoginSequence(const LoginSequence& sequence) {
+    using Request = const PkgCS::CSPKG&;
+    SetReply(1, [sequence](Request request) {
+        return std::vector<Step>{{FakePackages::Package(1, request.head.sequence, request.head.openId,
+                                                        [&](PkgCS::CSPKGBody& body) {
+                                                            body.CSHeartBeat = sequence.serverTime;
+                                                        })}};
+    });
+    SetReply(251, [sequence](Request request) {
+        return std::vector<Step>{{FakePackages::Package(
+            252, request.head.sequence, request.head.openId,
+            [&](PkgCS::CSPKGBody& body) { body.CSGetPlayerInfoRes.heartCooldown = sequence.heartCooldown; })}};
+    });
+    SetReply(173, [](Request request) {
+        return std::vector<Step>{{FakePackages::Package(174, request.head.sequence, request.head.openId)}};
+    });
+    SetReply(300, [sequence](Request request) {
+        const std::size_t rows = std::min<std::size_t>(sequence.rankOpenIds.size(), 30);
+        std::vector<Step> steps;
+        steps.push_back({FakePackages::Package(301, request.head.sequence, request.head.openId,
+                                               [&](PkgCS::CSPKGBody& body) {
+                                                   body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(rows);
+                                               })});
+        steps.push_back({FakePackages::Package(312, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::RankPage& page = body.CSRankGetNtf.page;
+            page.rowCount = static_cast<std::int32_t>(rows);
+            for (std::size_t i = 0; i < rows; ++i) {
+                std::strncpy(page.rows[i].base.openId, sequence.rankOpenIds[i].c_str(),
+                             sizeof page.rows[i].base.openId - 1);
+            }
+        })});
+        return steps;
+    });
+    std::vector<Step> after;
+    after.push_back({FakePackages::Package(253, 0, "", [&](PkgCS::CSPKGBody& body) {
+        PkgCS::attribute& list = body.CSAttributeNtf.attribute;
+        list.attrCount = 2;
+        list.attrs[0].keyword = 1;
+        list.attrs[0].value.moneydata.values[0] = sequence.gold;
+        list.attrs[0].value.moneydata.values[1] = sequence.gold;
+        list.attrs[1].keyword = 5;
+        list.attrs[1].value.value5 = sequence.seqFloor;
+    })});
+    after.push_back({FakePackages::Package(762, 0, "")});
+    std::lock_guard<std::mutex> guard(mLock);
+    mAfterLogin = std::move(after);
+}
+
 void FakeGameServer::QueueLogin(const Login& login) {
     std::lock_guard<std::mutex> guard(mLock);
     mLogins.push_back(login);
@@ -285,6 +333,10 @@ std::vector<FakeGameServer::Step> FakeGameServer::AnswerLogin(const PkgCS::CSPKG
         reply.pauseMs = login.pauseMs;
         reply.hold = login.hold;
         steps.push_back(std::move(reply));
+    }
+    if (login.answer && login.result == 0) {
+        std::lock_guard<std::mutex> guard(mLock);
+        for (const Step& s : mAfterLogin) steps.push_back(s);
     }
     for (const Step& s : login.after) steps.push_back(s);
     if (login.hangUp) {

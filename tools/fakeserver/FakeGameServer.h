@@ -65,6 +65,18 @@ public:
         std::vector<Step> after;       // written right after the answer
     };
 
+    // What the server tells a client whose log-in it accepted: the replies to the session's first
+    // requests (heartbeat 1, player information 251, heart share 173, friends' rank 300 followed by
+    // its rows as notice 312) and the pushes after the log-in reply (base information 253 with the
+    // gold and the sequence floor, and the old activities 762).
+    struct LoginSequence {
+        std::uint64_t serverTime = 1700000000;
+        std::uint32_t heartCooldown = 480;
+        std::uint32_t gold = 100;
+        std::uint32_t seqFloor = 0;
+        std::vector<std::string> rankOpenIds;  // the friends' rank rows, at most 30
+    };
+
     // Answers one request: the steps to write back on its connection (none: no answer).
     using Responder = std::function<std::vector<Step>(const PkgCS::CSPKG& request)>;
 
@@ -83,6 +95,9 @@ public:
     // The reply table. SetReply replaces a command's answer; ClearReply leaves it unanswered.
     void SetReply(std::uint32_t cmd, Responder responder);
     void ClearReply(std::uint32_t cmd);
+    // Answers the log-in sequence from now on (replacing the replies of 1, 251, 173 and 300); every
+    // accepted log-in is followed by the pushes.
+    void UseLoginSequence(const LoginSequence& sequence);
     // Queues the outcome of the next log-in; outcomes are taken one per log-in.
     void QueueLogin(const Login& login);
     // The sequence base of accepted log-ins that have no queued outcome (default 0).
@@ -139,6 +154,7 @@ private:
     mutable std::mutex mLock;  // everything below
     std::map<std::uint32_t, Responder> mReplies;
     std::deque<Login> mLogins;
+    std::vector<Step> mAfterLogin;  // written after every accepted log-in
     std::uint32_t mSeqBase = 0;
     std::vector<std::unique_ptr<Connection>> mConnections;
     std::vector<Step> mWaiting;  // sent while no connection was open

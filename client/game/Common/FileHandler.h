@@ -23,5 +23,8 @@ public:
 // Writes text (up to its first zero byte) and a line feed to "<name>.txt" under
 // "Library/Caches/LocalData/", replacing it. Always 1; failures are silent.
 int SaveStringToFile(const std::string& name, const std::string& text);
+// The same file, written whole and readable by its owner only (identities and the like). 1, or 0
+// when it cannot be written.
+int SaveOwnerOnlyStringToFile(const std::string& name, const std::string& text);
 
 }  // namespace VeyGame

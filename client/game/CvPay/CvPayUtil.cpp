@@ -26,6 +26,8 @@ CvPayUtil* CvPayUtil::GetIns() {
     return sInstance;
 }
 
+bool CvPayUtil::Exists() { return sInstance != nullptr; }
+
 void CvPayUtil::Release() {
     delete sInstance;
     sInstance = nullptr;

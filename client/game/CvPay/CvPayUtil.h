@@ -54,6 +54,8 @@ public:
     static CvPayUtil* GetIns();
     // Deletes the bridge; the next GetIns makes a new one.
     static void Release();
+    // Whether the bridge has been made.
+    static bool Exists();
     ~CvPayUtil();
 
     // Once a frame, even while the game is halted: the observer's poll.

@@ -12,6 +12,7 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "GameNetHandler.h"
+#include "HubTestSupport.h"
 #include "JqAuthRecord.h"
 #include "JqPlatform.h"
 #include "MainQueue.h"
@@ -85,7 +86,7 @@ protected:
         CvPlatformUtil::Release();
         delete Talum::EntityManager::self;
         Talum::EntityManager::self = nullptr;
-        VeyGame::GameNetHandler::Release();
+        HubTest::ReleaseHubAndSession();
         JqPlatform::GetInstance()->Reset();
         MainQueue::Get()->reset();
         UserDefaults::ResetStandardUserDefaults();
@@ -237,7 +238,6 @@ TEST_F(CvPlatformUtilTest, AnswersFromAnotherThreadAreSeenOnlyAtThePoll) {
 }
 
 TEST_F(CvPlatformUtilTest, ShareBookkeepingHappensAtThePoll) {
-    VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
     Bridge()->mSharePurpose = 2;
     ShareRet failed;
     failed.flag = eFlag_Error;
@@ -245,14 +245,14 @@ TEST_F(CvPlatformUtilTest, ShareBookkeepingHappensAtThePoll) {
     EXPECT_EQ(2, Bridge()->mSharePurpose);
     Bridge()->Update(kFrame);
     EXPECT_EQ(std::vector<int32_t>{373}, Ids());
-    EXPECT_TRUE(hub->mShareReports.empty());
+    EXPECT_TRUE(HubTest::SentShareFlowPoints().empty());
     EXPECT_EQ(2, Bridge()->mSharePurpose) << "kept for the next successful share";
 
     ShareRet done;
     Sdk()->OnShareNotify(done);
-    EXPECT_TRUE(hub->mShareReports.empty()) << "not inside the SDK's call";
+    EXPECT_TRUE(HubTest::SentShareFlowPoints().empty()) << "not inside the SDK's call";
     Bridge()->Update(kFrame);
-    EXPECT_EQ((std::vector<std::pair<int, bool>>{{28, false}}), hub->mShareReports);
+    EXPECT_EQ((std::vector<std::int32_t>{10}), HubTest::SentShareFlowPoints());  // kind 28
     EXPECT_EQ(0, Bridge()->mSharePurpose);
     EXPECT_EQ((std::vector<int32_t>{373, 372}), Ids());
 }

@@ -22,6 +22,7 @@ namespace {
 constexpr unsigned kLoginCmd = 100;
 constexpr unsigned kLoginResCmd = 101;
 constexpr unsigned kDuplicateSeqCmd = 160;
+constexpr unsigned kCmdCompressed = 161;
 constexpr unsigned kBattleStartCmd = 600;
 constexpr unsigned kBattleReportCmd = 421;
 
@@ -85,6 +86,15 @@ bool ZoCSSocketService::IsValidSequenceID(unsigned seq) { return seq != 0; }
 
 int ZoCSSocketService::PackCrsMsg(unsigned cmd, unsigned char* body, int bodyLen, unsigned seq,
                                   unsigned char* out, int& outLen) {
+    // A compressed request without a block (its package did not compress) never goes out empty.
+    if (cmd == kCmdCompressed) {
+        std::int32_t blockLen = 0;
+        if (body && bodyLen >= static_cast<int>(sizeof blockLen)) std::memcpy(&blockLen, body, sizeof blockLen);
+        if (blockLen <= 0) {
+            ubxDebug("game session: compressed request %u has no block; not sent", seq);
+            return -2;
+        }
+    }
     return PackMsg(cmd, seq, body, bodyLen, out, outLen);
 }
 

@@ -1,14 +1,38 @@
 #include "GameNetHandler.h"
 
+#include <cstring>
+
+#include "CSCompress.h"
+#include "CSPKG.h"
 #include "ConfigCenter.h"
+#include "CvPlatformUtil.h"
 #include "Entity/Component/AI/AIManager.h"
+#include "Entity/Component/GUI/GUIManager.h"
+#include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameNetHandlerUtil.h"
 #include "NetDataLog.h"
+#include "PopupGUI.h"
+#include "WorldData.h"
+#include "ZoCSSocketService.h"
+#include "ZoNetWorkUtils.h"
+#include "ubxDebug.h"
 
 namespace VeyGame {
 
 namespace {
 GameNetHandler* sInstance = nullptr;
+
+constexpr unsigned kCmdCompressed = 161;
+// Byte offset of the command word in a packed package head (length u32, magic u16, version u16).
+constexpr std::size_t kHeadCommandOffset = 8;
+
+constexpr int kTextLoginWaitExpired = 530002;
+constexpr int kTextUpdateNeeded = 530009;
+constexpr int kTextLoginRefused = 530015;
+constexpr int kTextKickedElsewhere = 100020;
+constexpr int kTextKickedOther = 100018;
+constexpr int kTextSessionEnded = 100079;
 
 Player* SignedInPlayer() { return sInstance != nullptr ? sInstance->GetPlayer() : nullptr; }
 
@@ -51,27 +75,232 @@ void GameNetHandler::Release() {
     NetDataLog::Release();
 }
 
-void GameNetHandler::Init() {
+GameNetHandler::GameNetHandler() : mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}
+
+GameNetHandler::~GameNetHandler() {
+    mPlayer.reset();
+    for (auto& entry : mFailMap) delete entry.second;
+    mFailMap.clear();
+    // The session outlives the hub: nothing it holds may call into a dead hub.
+    if (ZoCSSocketService::Exists()) ZoCSSocketService::GetInstance()->RemoveSlotsOf(this);
+}
+
+int GameNetHandler::Init() {
     ++mInitCalls;
+    mServerSeqFloor = 0;
+    for (int part = 1; part <= 5; ++part) mBaseInfoFlags[part] = 0;
     NetDataLog::GetInstance()->Init();
+    AddAllNotification();
+    return 1;
 }
 
 void GameNetHandler::Update(float seconds) {
     ++mUpdateCalls;
     if (mPlayer) mPlayer->Update(seconds);
     if (NetDataLog::Exists()) NetDataLog::GetInstance()->Update(seconds);
+    CheckLoginWait();
 }
 
-void GameNetHandler::OnLoginSuccess(const std::string& openId) {
-    mActivityData.ClearData();
-    SetPlayer(nullptr);
-    SetPlayer(new Player());
-    mPlayer->SetUin(openId);
-    ReqHeartBeat();
-    ReqLogin();
-    ReqHeartShare();
-    mPlayer->ClearRankInfo();
-    ReqRank(7, -1);
+void GameNetHandler::CheckLoginWait() {
+    if (!mLoginWaitArmed) return;
+    // Equal to the limit is still in time.
+    if (ZoNetWorkUtils::GetCurTime() - mLoginWaitStart <= mLoginWaitLimit) return;
+    mLoginWaitArmed = false;
+    mLoginWaitStart = 0.0;
+    if (PopupGUI::self != nullptr) PopupGUI::self->Exit();
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextLoginWaitExpired), 0, &GameNetHandler::KickBack, nullptr);
+}
+
+std::uint32_t GameNetHandler::Send(unsigned command, void* record, int recordSize, ReplyHandler reply,
+                                   FailHandler failure) {
+    auto* ok = reply != nullptr
+                   ? new ZoMemberSlot3<GameNetHandler, unsigned char*, unsigned, unsigned>(this, reply)
+                   : nullptr;
+    const int id = ZoCSSocketService::GetInstance()->SendCrsMsg(
+        command, static_cast<unsigned char*>(record), recordSize, ok, FailSlot(failure));
+    return static_cast<std::uint32_t>(id);
+}
+
+ZoSlotBase2<int, unsigned>* GameNetHandler::FailSlot(FailHandler failure) {
+    return failure != nullptr ? new ZoMemberSlot2<GameNetHandler, int, unsigned>(this, failure) : nullptr;
+}
+
+void GameNetHandler::ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button,
+                                         void* userData) {
+    if (PopupGUI::self == nullptr) {
+        ubxDebug("GameNetHandler: no pop-up service for message \"%s\"", text.c_str());
+        return;
+    }
+    MessageInfo info;
+    info.type = 0;
+    info.texts = {text};
+    info.kind1 = buttonKind;
+    info.userData = userData;
+    if (button != nullptr) info.buttonCallback = new ZoMemberSlot2<GameNetHandler, int, void*>(this, button);
+    PopupGUI::self->ShowMessage(info);
+}
+
+void GameNetHandler::PostGuiEvent(std::int32_t id, void* data, bool flag) {
+    CommonEvent event(Talum::kEventTypeEntity, id, data, flag);
+    PostGuiEvent(event);
+}
+
+void GameNetHandler::PostGuiEvent(CommonEvent& event) {
+    if (Talum::GUIManager::self != nullptr) Talum::GUIManager::self->OnEvent(&event);
+}
+
+void GameNetHandler::PostEntityEvent(std::int32_t id, void* data) {
+    CommonEvent event(Talum::kEventTypeEntity, id, data, false);
+    PostEntityEvent(event);
+}
+
+void GameNetHandler::PostEntityEvent(CommonEvent& event) {
+    if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
+}
+
+void GameNetHandler::InsertFailMap(std::uint32_t requestId, ZoSlotBase2<int, unsigned>* slot) {
+    auto found = mFailMap.find(requestId);
+    if (found != mFailMap.end()) delete found->second;
+    mFailMap[requestId] = slot;
+}
+
+void GameNetHandler::DeleteFromFailMap(std::uint32_t requestId) {
+    auto found = mFailMap.find(requestId);
+    if (found == mFailMap.end()) return;
+    delete found->second;
+    mFailMap.erase(found);
+}
+
+void GameNetHandler::UnRegisterCallBack(std::uint32_t requestId) {
+    if (ZoCSSocketService::Exists()) ZoCSSocketService::GetInstance()->RemoveRequest(requestId);
+}
+
+void GameNetHandler::HandleCommonFailure(int error, unsigned requestId) {
+    const std::string text = PopupGUI::ManageErrorStr(error);
+    if (error == kZoErrAuthFailed) {
+        ZoCSSocketService::GetInstance()->Close(true);
+        if (PopupGUI::self != nullptr) PopupGUI::self->ResetNetworkLoad();
+        ShowKindZeroMessage(text, 0, &GameNetHandler::KickBack, nullptr);
+    } else {
+        ShowKindZeroMessage(text, 0, nullptr, nullptr);
+    }
+    UnRegisterCallBack(requestId);
+    auto found = mFailMap.find(requestId);
+    if (found == mFailMap.end()) return;
+    // The slot may send requests of its own: take it out before calling it.
+    ZoSlotBase2<int, unsigned>* slot = found->second;
+    mFailMap.erase(found);
+    slot->Invoke(error, requestId);
+    delete slot;
+}
+
+void GameNetHandler::HandleKeyFailure(int error, unsigned requestId) {
+    const std::string text = PopupGUI::ManageErrorStr(error);
+    if (error != kZoErrDuplicateSeq) {
+        ShowKindZeroMessage(text, 1, &GameNetHandler::ReSendQuest,
+                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(requestId)));
+    }
+    auto found = mFailMap.find(requestId);
+    if (found == mFailMap.end()) return;
+    if (error == kZoErrDuplicateSeq) {
+        ZoSlotBase2<int, unsigned>* slot = found->second;
+        mFailMap.erase(found);
+        slot->Invoke(error, requestId);
+        delete slot;
+    } else {
+        found->second->Invoke(error, requestId);
+    }
+}
+
+void GameNetHandler::ReSendQuest(int, void*) {}
+
+void GameNetHandler::KickBack(int, void*) {
+    ZoCSSocketService::GetInstance()->Close(true);
+    CvPlatformUtil::GetIns()->LogoutPlatform();
+    Logout();
+}
+
+void GameNetHandler::KickOff(unsigned, unsigned char* data, unsigned length) {
+    if (data == nullptr || length < sizeof(PkgCS::CSKickOffNtf)) return;
+    PkgCS::CSKickOffNtf reason = 0;
+    std::memcpy(&reason, data, sizeof reason);
+    ZoCSSocketService::GetInstance()->Close(true);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ResetNetworkLoad();
+    if (reason == 1 || reason == 2 || reason == 3 || reason == 4 || reason == 6) {
+        CvPlatformUtil::GetIns()->LogoutPlatform();
+        Logout();
+    }
+    int text = kTextKickedOther;
+    if (reason == 3 || reason == 4) {
+        text = kTextSessionEnded;
+    } else if (reason == 5) {
+        WorldData::Create();
+        WorldData::self->mUpdateCheckPending = true;
+        text = kTextUpdateNeeded;
+    } else if (reason == 1) {
+        text = kTextKickedElsewhere;
+    }
+    if (PopupGUI::self != nullptr) PopupGUI::self->Exit();
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(text), 0, nullptr, nullptr);
+}
+
+void GameNetHandler::ErrorNotification(int error, const char*) {
+    if (error > 0) return;
+    std::string text;
+    if (error == -13) {
+        const std::string& kept = ZoCSSocketService::GetInstance()->mErrMsg;
+        text = kept.empty() ? GameNetHandlerUtil::Text(kTextLoginRefused) : kept;
+    } else {
+        text = GameNetHandlerUtil::Text(kTextSessionEnded);
+    }
+    ShowKindZeroMessage(text, 0, &GameNetHandler::KickBack, nullptr);
+}
+
+void GameNetHandler::NotifyCompress(unsigned, unsigned char* data, unsigned length) {
+    if (data == nullptr || length < sizeof(std::int32_t)) return;
+    const auto* record = reinterpret_cast<const PkgCS::CSCompressedNtf*>(data);
+    std::size_t used = 0;
+    if (PkgCS::decompressPackage(*record, reinterpret_cast<char*>(mDecompressBuffer.get()), kCompressBufferSize,
+                                 &used) != 0 ||
+        used < 1) {
+        return;
+    }
+    if (used >= kHeadCommandOffset + 4) {
+        const unsigned char* word = mDecompressBuffer.get() + kHeadCommandOffset;
+        const std::uint32_t inner = (std::uint32_t(word[0]) << 24) | (std::uint32_t(word[1]) << 16) |
+                                    (std::uint32_t(word[2]) << 8) | std::uint32_t(word[3]);
+        // A compressed package inside a compressed package is never unpacked again.
+        if (inner == kCmdCompressed) {
+            ubxDebug("GameNetHandler: a compressed package holds another one; dropped");
+            return;
+        }
+    }
+    ZoCSSocketService::GetInstance()->HandlePacket(mDecompressBuffer.get(), static_cast<unsigned>(used));
+}
+
+bool GameNetHandler::CompressReq(unsigned command, unsigned char* record, int recordSize,
+                                 PkgCS::CSCompressedNtf& out) {
+    out.construct();
+    // The packed package may be larger than the record in memory: pack into the package bound.
+    std::unique_ptr<unsigned char[]> scratch(new unsigned char[PkgCS::CSPKG::kMaxPackedSize]);
+    int packedLen = static_cast<int>(PkgCS::CSPKG::kMaxPackedSize);
+    if (ZoCSSocketService::GetInstance()->PackMsg(command, 0, record, recordSize, scratch.get(), packedLen) != 0 ||
+        packedLen <= 0) {
+        ubxDebug("GameNetHandler: command %u does not pack for compression", command);
+        return false;
+    }
+    if (PkgCS::compressPackage(reinterpret_cast<const char*>(scratch.get()), static_cast<std::size_t>(packedLen),
+                               out) != 0) {
+        ubxDebug("GameNetHandler: command %u (%d bytes) does not compress within %u bytes", command, packedLen,
+                 kCompressBufferSize);
+        out.compressedLength = 0;
+        return false;
+    }
+    return out.compressedLength > 0;
+}
+
+bool GameNetHandler::IsConnectServerSuccess(int error) {
+    return error < kZoErrTimeOut || error > kZoErrDuplicateSeq;
 }
 
 void GameNetHandler::SetPlayer(Player* player) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "AccountRecords.h"
 #include "ActivityData.h"
 #include "CommonEvent.h"
+#include "EnvelopeRecords.h"
 #include "FruitBulletSystem.h"
 #include "PetAttackQueue.h"
 #include "PetProtocolCallBack.h"
@@ -17,69 +19,256 @@
 #include "PetSkillProtocolCallBack.h"
 #include "Player.h"
 #include "PvpMatchStatus.h"
+#include "ZoMemberSlot.h"
+
+namespace PkgCS {
+// What a share after a heart does: 0 none; 1 to 3 by platform and button.
+using SHAREACTION = std::uint32_t;
+}  // namespace PkgCS
 
 namespace VeyGame {
 
-// The hub through which the game talks to its server. So far it holds the signed-in player and
-// counts the calls the game's frame makes into it.
+struct ActivityAccoutInfo;
+
+// The one hub through which the game talks to its server once the account session exists: it
+// fills request records, hands them to the game-server session with a reply and a failure slot,
+// keeps the request-specific failure callbacks, turns replies and notifications into changes of
+// the player model and game events for the pages, and applies the global rules for failures,
+// kick-off, session errors and the log-in wait. Main thread only. The members are spread over
+// several source units, one per feature.
 class GameNetHandler {
 public:
+    using ReplyHandler = void (GameNetHandler::*)(unsigned char*, unsigned, unsigned);
+    using FailHandler = void (GameNetHandler::*)(int, unsigned);
+    using NotifyHandler = void (GameNetHandler::*)(unsigned, unsigned char*, unsigned);
+    using ButtonHandler = void (GameNetHandler::*)(int, void*);
+
+    // Seconds the log-in waits for the five base-information parts.
+    static constexpr double kLoginWaitSeconds = 30.0;
+    // Bound of a compressed package and of the package inside it.
+    static constexpr unsigned kCompressBufferSize = 40960;
+
     // The hub, made on first use.
     static GameNetHandler* GetInstance();
     // Deletes the hub (and its player); the next GetInstance makes a new one.
     static void Release();
+    ~GameNetHandler();
 
-    // Prepares the hub at start-up: the traffic log starts.
-    void Init();
-    // Once a frame, after the socket pump: the player, then the traffic log.
+    // ---- Core ----
+    // Start-up: the sequence floor and the base-information flags go to 0, the traffic log
+    // starts and every notification handler is registered with the session. Returns 1.
+    int Init();
+    // Once a frame, after the socket pump: the player, the traffic log, then the log-in wait.
     void Update(float seconds);
-    // Ends the session and deletes the player.
-    void Logout() {
-        ++mLogoutCalls;
-        SetPlayer(nullptr);
-    }
-    // The game server accepted the log-in of openId: any previous player is deleted, a new one is
-    // made for the id, the session's first requests go out (heartbeat, log-in, heart share), its
-    // rank list is emptied and the friends' rank is asked for; the activity data starts empty.
-    void OnLoginSuccess(const std::string& openId);
+    // Takes ownership of the slot, the request's own failure callback.
+    void InsertFailMap(std::uint32_t requestId, ZoSlotBase2<int, unsigned>* slot);
+    // Deletes the request's failure callback when there is one.
+    void DeleteFromFailMap(std::uint32_t requestId);
+    bool HasFailSlot(std::uint32_t requestId) const { return mFailMap.count(requestId) != 0; }
+    // The session forgets the pending request: neither of its callbacks runs.
+    void UnRegisterCallBack(std::uint32_t requestId);
+    // The shared failure callbacks: a message (a failed authentication also closes the session
+    // and its button logs out), then the request's own failure callback from the fail map.
+    void HandleCommonFailure(int error, unsigned requestId);
+    void HandleKeyFailure(int error, unsigned requestId);
+    // Button of the key-failure message; does nothing.
+    void ReSendQuest(int button, void* userData);
+    // Button that returns to the log-in page: the session closes, the platform and the player log out.
+    void KickBack(int button, void* userData);
+    // Command 2: the server ends the session for a reason.
+    void KickOff(unsigned command, unsigned char* data, unsigned length);
+    // Session error listener: errors of 0 or below end in a message that returns to log-in.
+    void ErrorNotification(int error, const char* text);
+    // Command 161: the package inside is handled as if it had arrived from the network.
+    void NotifyCompress(unsigned command, unsigned char* data, unsigned length);
+    // Packs the request of command (its in-memory record) into a compressed package. False, with
+    // out's length 0, when the package does not pack or compress within 40960 bytes.
+    bool CompressReq(unsigned command, unsigned char* record, int recordSize, PkgCS::CSCompressedNtf& out);
+    // Sends a request compressed as command 161. A request that does not compress is never sent:
+    // its failure slot hears 10004 at the session's next update. The request id.
+    std::uint32_t SendCompressedReq(unsigned command, unsigned char* record, int recordSize, ReplyHandler reply,
+                                    FailHandler failure);
+    // True unless error is one of the session's own transport errors (10001 to 10007).
+    static bool IsConnectServerSuccess(int error);
+
+    // ---- Session start, heartbeat and log-out ----
+    // The account log-in was accepted: makes the player and sends the session's first requests.
+    void LoginSuccess();
+    // Deletes the player and forgets its systems.
+    void DeletePlayer();
+    // The player information request (command 251).
+    std::uint32_t ReqLogin();
+    // The same request as a message-box button; its failure takes the common path.
+    void ReqPlayer(int button, void* userData);
+    // Offers to fetch the player information again (message 100058).
+    void ReGetBaseInfofacade();
+    void GetPlayerSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetPlayerFailure(int error, unsigned requestId);
+    // Heartbeat (command 1): with the common failure message, or without it.
+    std::uint32_t ReqHeartBeat();
+    std::uint32_t ReqSpecialHeartBeat();
+    void HandleHeartBeatSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleHeartBeatFailure(int error, unsigned requestId);
+    // Registers the device's push token (command 902); nothing without a token.
+    void ReSendPushInfo();
+    void SendPushInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SendPushInfoFailure(int error, unsigned requestId);
+    // Asks whether the diamond balance changed (command 703, keyword 8).
+    std::uint32_t ReqWhetherDiamondChanged();
+    void OnDiamondChangedReqSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void OnDiamondChangedReqFailure(int error, unsigned requestId);
+    // Parts of the log-in data: 1 base information, 2 heartbeat, 3 rank, 4 notice, 5 activity.
+    bool GetBaseInfoFlag(int part) const;
+    void SetGetInfoMapValue(int part, int value);
+    // The friends' rank page (command 300).
+    std::uint32_t ReqRank(std::uint32_t infoMask, std::int32_t pageIndex);
+    void RankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void RankFailure(int error, unsigned requestId);
+    // The heart-share status (command 173).
+    std::uint32_t ReqGetHeartShare();
+    void GetHeartShareSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Ends the logged-in state and returns to the log-in world; the session stays open.
+    void Logout();
+
+    // ---- Friends, ranks, hearts, sharing and invitations ----
+    // All friends' ranks of a stage (command 1208).
+    std::uint32_t ReqAllFriendRank(int stage);
+    void ReqAllFriendRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqAllFriendRankFail(int error, unsigned requestId);
+    // The friends who unlocked a map area (command 1212); the rows follow as notification 1213.
+    std::uint32_t ReqSmallMapFriends(int a, int b);
+    void ReqSmallMapFriendsSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqSmallMapFriendsFail(int error, unsigned requestId);
+    // Details of at most 30 friends (command 325); nothing for an empty list (0).
+    std::uint32_t ReqFriendInfo(const std::vector<std::string>& openIds);
+    void ReqFriendInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqFriendInfoFailure(int error, unsigned requestId);
+    // A heart to a friend (command 171), only while logged in (0 otherwise).
+    std::uint32_t ReqSendHeart(const std::string& openId, const std::string& nickName);
+    void SendHeartSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SendHeartFailure(int error, unsigned requestId);
+    // Button of the share offer after a heart: shares with the oldest queued friend.
+    void ShareFacade(int button, void* userData);
+    // Reports a share to a friend (command 714), only while logged in.
+    std::uint32_t ShareSendTicket(const std::string& openId, PkgCS::SHAREACTION action);
+    void ShareSendTicketSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Accepts hearts or not (command 705, status word 0), only while logged in.
+    std::uint32_t ReqControlHeartOp(bool on);
+    void HandleControlHeartSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Tells the server a friend was passed (command 716).
+    std::uint32_t ReqShareFriendExceedMsg(const std::string& openId, const std::string& text1,
+                                          const std::string& text2, int flag);
+    void ShareFriendExceedSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ShareFriendExceedFailure(int error, unsigned requestId);
+    // A show-off to the social space (command 708); the caller's share type picks the share code.
+    std::uint32_t ReqShareToLumeoMsg(int type, const std::string& text);
+    void ShareLumeoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ShareLumeoFailure(int error, unsigned requestId);
+    // The social-space share state (command 703, keyword 11).
+    std::uint32_t ReqGetLumeoShareStatus();
+    void GetLumeoShareStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Reports a share's flow point (command 719); no reply is handled.
+    std::uint32_t ReportShareEvent(int type, bool success);
+    // The invitation limits (command 720, and command 703 with keyword 14).
+    std::uint32_t ReqInviteFriend();
+    void ReqInviteFriendSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqInviteFriendFailure(int error, unsigned requestId);
+    std::uint32_t ReqInviteLimitStatus();
+    void ReqInviteLimitStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // The failure slot of requests whose failure needs nothing.
+    void IgnoreFailure(int error, unsigned requestId);
+
+    // ---- Timed-round start, in-round purchases, random item and discount look-ups ----
+    // Starts a timed round (command 600), only while logged in; the props and value are kept
+    // for the retry button.
+    std::uint32_t ReqStartBattle(std::vector<std::uint32_t> props, int sameAsLastRound, bool retry);
+    void HandleStartBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleStartBattleFailure(int error, unsigned requestId);
+    void ReReqStartBattle(int button, void* userData);
+    std::uint32_t ReqTryRechargeReq(int battleId);
+    void HandleTryRechargeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    std::uint32_t ReqBuyTimeInBattleReq(int battleId, int buyIndex, bool flag);
+    void HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleBuyTimeInBattleFailure(int error, unsigned requestId);
+    std::uint32_t ReqBuySmileInBattleReq(int battleId, bool flag);
+    void HandleBuySmileInBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleBuySmileInBattleFailure(int error, unsigned requestId);
+    std::uint32_t ReqBattleTips();
+    std::uint32_t ReqGetRandomItem();
+    void GetRandomItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetRandomItemFailure(int error, unsigned requestId);
+    // The running discounts; false while nobody is logged in or none runs.
+    bool GetItemActivity(int& discount, std::uint64_t& endTime);
+    bool GetShopActivity(int goodsId, int& discount, std::uint64_t& endTime);
+    bool GetAccoutActivity(ActivityAccoutInfo& info);
+    // A level-mode item discount running strictly between its start and end.
+    bool GetPuzzleItemActivity(int type, int key1, int key2, int& discount);
+
+    // ---- Notifications (command, unpacked record, length); see the registration table ----
+    void NotifyBaseInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyGetMedalInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyAchievement(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDailySignIn(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDailySignInConf(unsigned command, unsigned char* data, unsigned length);
+    void NotifyAddOldActivity(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActivityMark(unsigned command, unsigned char* data, unsigned length);
+    void NotifyIapProductList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyRank(unsigned command, unsigned char* data, unsigned length);
+    void NotifySmallMapRank(unsigned command, unsigned char* data, unsigned length);
+    void NotifySmallMapFriends(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDeleteFriend(unsigned command, unsigned char* data, unsigned length);
+    void NotifyReloadFriend(unsigned command, unsigned char* data, unsigned length);
+    void NotifyAchievementLeader(unsigned command, unsigned char* data, unsigned length);
+    void NotifyVersionUpdate(unsigned command, unsigned char* data, unsigned length);
+    void NotifyKoVip(unsigned command, unsigned char* data, unsigned length);
+    void NotifyCpVip(unsigned command, unsigned char* data, unsigned length);
+    void NotifyInviteConfig(unsigned command, unsigned char* data, unsigned length);
+    void InviteRewardNtf(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDailyStageQuest(unsigned command, unsigned char* data, unsigned length);
+    void NotifyRandomItemPrice(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPveAward(unsigned command, unsigned char* data, unsigned length);
+    void NotifyCpWoCard(unsigned command, unsigned char* data, unsigned length);
+    void BattleTipsNotify(unsigned command, unsigned char* data, unsigned length);
+    void GetBossMapFriendNtf(unsigned command, unsigned char* data, unsigned length);
+    void GetBossMapNtf(unsigned command, unsigned char* data, unsigned length);
+    void NotifyLoginConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageMoney(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageMoneyAddtion(unsigned command, unsigned char* data, unsigned length);
+    void NotifyUnsteadinessData(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActivityWebSite(unsigned command, unsigned char* data, unsigned length);
+    void NotifyFriendVipInfoAdditional(unsigned command, unsigned char* data, unsigned length);
+    void NotifyBackFlowInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyBonusStageStart(unsigned command, unsigned char* data, unsigned length);
+
+    // The log-in wait: armed by LoginSuccess, expired by Update.
+    bool IsLoginWaitArmed() const { return mLoginWaitArmed; }
+    void DisarmLoginWait() { mLoginWaitArmed = false; }
+    std::uint32_t GetServerSequenceFloor() const { return mServerSeqFloor; }
+    // The friends' rank data will be sent again (command 316).
+    bool GetRankReloadFlag() const { return mRankReload; }
+    // Friends to whom a share may still be offered after a heart, oldest first.
+    const std::vector<std::string>& GetShareQueue() const { return mShareQueue; }
+    // The best newly unlocked achievement: index (-1 none) and its value.
+    std::int32_t mBestAchievementIndex = -1;
+    std::int32_t mBestAchievementValue = -1;
 
     // The operating activities the server announced.
     ActivityData& GetActivityData() { return mActivityData; }
 
-    // Drops the reply and failure handlers of a pending request; so far recorded.
-    void UnRegisterCallBack(std::uint32_t requestId) { mUnregisteredRequests.push_back(requestId); }
     // Sends the player's rating state; so far recorded. The new request's id.
     std::uint32_t ReqRate() {
         ++mRateRequests;
         return NextRequestId();
     }
-    // Requests a rank page of a kind; so far recorded. The new request's id.
-    std::uint32_t ReqRank(std::uint32_t kind, std::int32_t page) {
-        mRankRequests.push_back({kind, page});
-        return NextRequestId();
-    }
-    // Asks for the player's base information at log-in; so far counted.
-    std::uint32_t ReqLogin() {
-        ++mLoginRequests;
-        return NextRequestId();
-    }
-    // Asks for the heart-share state at log-in; so far counted.
-    std::uint32_t ReqHeartShare() {
-        ++mHeartShareRequests;
-        return NextRequestId();
-    }
-    std::vector<std::uint32_t> mUnregisteredRequests;
     std::int32_t mRateRequests = 0;
-    std::vector<std::pair<std::uint32_t, std::int32_t>> mRankRequests;
-    std::int32_t mLoginRequests = 0;
-    std::int32_t mHeartShareRequests = 0;
     // The id of the last request sent (each request takes the next one).
     std::uint32_t GetLastRequestId() const { return mLastRequestId; }
     // The battle id of the level about to start.
     std::uint64_t GetStageBattleId() const { return mStageBattleId; }
     void SetStageBattleId(std::uint64_t id) { mStageBattleId = id; }
 
-    // Whether the game is connected to its server; false means offline play.
+    // Whether the game is connected to its server; false means offline play. Nothing in the hub
+    // clears it.
     bool IsNetConnect() const { return mNetConnect; }
     void SetNetConnect(bool connected) { mNetConnect = connected; }
     // The level stage (act, stage) to start while nobody is signed in; with a player its level
@@ -100,34 +289,15 @@ public:
     // Takes ownership of the player (null signs out); the previous one is deleted.
     void SetPlayer(Player* player);
 
-    // ---- Share requests ----
-    // Reports a share action to the game server; so far recorded.
-    void ReportShareEvent(int shareId, bool flag) { mShareReports.push_back({shareId, flag}); }
-    // Asks the game server to post text to the social-space service; so far recorded.
-    void ReqShareToLumeoMsg(int shareId, const std::string& text) { mLumeoShares.push_back({shareId, text}); }
-    std::vector<std::pair<int, bool>> mShareReports;
-    std::vector<std::pair<int, std::string>> mLumeoShares;
-
     std::int32_t mInitCalls = 0;
     std::int32_t mUpdateCalls = 0;
     std::int32_t mLogoutCalls = 0;
 
-    // Friend, heart and rank requests. So far each records what it would send.
-    // Requests the details of friends (command 325); their arrival raises game event 617.
-    void ReqFriendInfo(const std::vector<std::string>& openIds) { mFriendInfoRequests.push_back(openIds); }
-    // Sends the keep-alive heartbeat (command 1).
-    void ReqHeartBeat() { ++mHeartBeats; }
-    // Sends a heart to a friend (command 171).
-    void ReqSendHeart(const std::string& openId, const std::string& name) {
-        mHeartsSent.push_back({openId, name});
-    }
+    // Level-mode requests, so far recorded.
     // Requests the friends' ranking of one stage (command 685); the answer raises game event 610.
     void ReqStageGetStageRank(std::uint32_t activityId, std::uint16_t stageId) {
         mStageRankRequests.push_back({activityId, stageId});
     }
-    std::vector<std::vector<std::string>> mFriendInfoRequests;
-    std::int32_t mHeartBeats = 0;
-    std::vector<std::pair<std::string, std::string>> mHeartsSent;
     std::vector<std::pair<std::uint32_t, std::uint16_t>> mStageRankRequests;
 
     // ---- Pet, pet-skill, fruit and shield requests ----
@@ -186,7 +356,48 @@ public:
     GameCustomException& GetCustomException() { return mCustomException; }
 
 private:
-    GameNetHandler() = default;
+    GameNetHandler();
+    // Sends one request through the game-server session with a reply and a failure slot of the
+    // hub (either may be null); the request id.
+    std::uint32_t Send(unsigned command, void* record, int recordSize, ReplyHandler reply, FailHandler failure);
+    // A failure slot of the hub, owned by whoever it is handed to.
+    ZoSlotBase2<int, unsigned>* FailSlot(FailHandler failure);
+    // Queues a message box of kind 0 with one text, button kind 0 and an optional button handler.
+    void ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData);
+    // Disarms the log-in wait and sends the player back to log-in when it ran out.
+    void CheckLoginWait();
+    // Points the cached system pointers at the player's systems (null without a player).
+    void CopySystemPointers();
+    // Registers one notification handler of the hub with the session.
+    void AddNotification(unsigned command, NotifyHandler handler);
+    // Registers every notification handler, in the table's order.
+    void AddAllNotification();
+    // The pet skills carried into the round (open grids in order, the weekly free one included).
+    void FillRoundPetSkills(PkgCS::CSBattleStartReq& req);
+    // One attribute of the base information.
+    void ApplyAttribute(const PkgCS::attrdata& attr);
+    // A newly unlocked achievement competes for the best one by priority.
+    void OfferBestAchievement(std::uint32_t index, int level);
+    // Empties the rank entries of the player, the challenge and level systems (and the weekly
+    // contest when asked), then tells the pages.
+    void ClearAllRankEntries(bool weekly);
+    // Merges one page into the player, the weekly contest and the challenge system; false when the
+    // page is led by a stand-in row, which ends the list.
+    bool MergeRankPage(const PkgCS::RankPage& page);
+    // Merges rows as consecutive pages of 30, posting eventPerPage (when not 0) after each; false
+    // when a page ended the list.
+    bool MergeRankRows(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
+    // The shared start of the map-area rank notifications; false when a page ended the list.
+    bool MergeMapAreaRows(const PkgCS::PlayerBaseInfo* rows, int count);
+    // Game events to the pages (the GUI manager) or to the components (the entity manager); the
+    // event lives only for the call.
+    void PostGuiEvent(std::int32_t id, void* data = nullptr, bool flag = false);
+    void PostGuiEvent(CommonEvent& event);
+    void PostEntityEvent(std::int32_t id, void* data = nullptr);
+    void PostEntityEvent(CommonEvent& event);
+    // A plain framework event (both flag bytes set) to the entity manager.
+    void PostFrameworkEntityEvent(std::int32_t id);
+
     std::uint32_t NextRequestId() { return ++mLastRequestId; }
     // Points the pet callbacks at the player's pet systems (null without a player).
     void CopyPetCallBacks();
@@ -198,6 +409,31 @@ private:
     ActivityData mActivityData;
     std::uint32_t mLastRequestId = 0;
     GameCustomException mCustomException;
+
+    // The player's systems, copied at log-in so that the feature units reach them; null while
+    // nobody is logged in.
+    PuzzleSystem* mPuzzleSystem = nullptr;
+    CallBackSystem* mCallBackSystem = nullptr;
+    WeekGameSystem* mWeekGameSystem = nullptr;
+    // What the pending push registration sent, saved when the server accepts it.
+    std::string mPushOpenId;
+    std::string mPushVersion;
+
+    // The last round start's props and same-as-last value, for its retry.
+    std::vector<std::uint32_t> mRetryProps;
+    int mRetrySameAsLast = 0;
+
+    std::uint32_t mServerSeqFloor = 0;
+    std::map<int, int> mBaseInfoFlags;
+    std::map<std::uint32_t, ZoSlotBase2<int, unsigned>*> mFailMap;
+    std::map<std::uint32_t, std::string> mRequestTexts;
+    std::vector<std::string> mShareQueue;
+    bool mRankReload = false;
+    // One unpacked compressed package.
+    std::unique_ptr<unsigned char[]> mDecompressBuffer;
+    bool mLoginWaitArmed = false;
+    double mLoginWaitLimit = 0.0;
+    double mLoginWaitStart = 0.0;
 };
 
 }  // namespace VeyGame

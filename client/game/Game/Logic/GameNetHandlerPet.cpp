@@ -3,11 +3,11 @@
 
 #include "ConfigCenter.h"
 #include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
 #include "PetShieldSystem.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "PopupGUI.h"
-#include "TranslationConfig.h"
 
 namespace VeyGame {
 
@@ -21,11 +21,6 @@ constexpr std::size_t kMaxSkillGrids = 5;
 // A 32-bit serial widened to the 64-bit wire word with its sign.
 std::uint64_t Widened(int serial) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(serial)); }
 
-std::string Text(int id) {
-    const TranslationConfig* texts =
-        ConfigCenter::self != nullptr ? ConfigCenter::self->GetTranslationConfig() : nullptr;
-    return texts != nullptr ? texts->GetTranslation(id) : std::string();
-}
 
 }  // namespace
 
@@ -87,7 +82,7 @@ std::uint32_t GameNetHandler::ReqLearnPetSkill(int serial) {
 
 std::uint32_t GameNetHandler::ReqExPetSkillList(std::vector<int> gridIds, std::vector<int> skillIds) {
     if (gridIds.size() < skillIds.size()) {
-        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {Text(kTextTooManySkills)});
+        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextTooManySkills)});
         return 0;
     }
     PkgCS::CSPetSkillGridChangeReq req{};

@@ -1,14 +1,32 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+
+#include "ProtocolRecords.h"
 
 namespace VeyGame {
 
 // Small helpers of the request hub.
 class GameNetHandlerUtil {
 public:
-    // A zeroed gold value, read in place of the player's gold while nobody is logged in.
+    // Zeroed values, read in place of the player's gold, diamonds and score-shop points while
+    // nobody is logged in. Each call zeroes the value again.
     static std::uint32_t& GetEmptyGold();
+    static PkgCS::diamonddata& GetEmptyDiamond();
+    static PkgCS::storescoredata& GetEmptyStoreScore();
+    // The text of a translation id; empty without a translation table.
+    static std::string Text(int id);
+    // How many bytes of text fit into room - 1 bytes without cutting a UTF-8 character.
+    static std::size_t Utf8Fit(const std::string& text, std::size_t room);
+    // Copies text into a record's fixed character array, cut on a character boundary and
+    // terminated. The bytes copied.
+    template <std::size_t N>
+    static std::size_t PutText(char (&field)[N], const std::string& text) {
+        return PutText(field, N, text);
+    }
+    static std::size_t PutText(char* field, std::size_t room, const std::string& text);
 };
 
 }  // namespace VeyGame

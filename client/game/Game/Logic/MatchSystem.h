@@ -107,6 +107,10 @@ public:
 
     bool mChatPollOn = false;
     bool mAgainPollOn = false;
+    // The live match in progress (its id goes with a round start).
+    std::uint32_t mMatchId = 0;
+    // Forgets the "again" status of a rematch (a round start was answered).
+    void ClearAgainStatus() { mAgainPollOn = false; }
     bool mIdlePollOn = false;
     // 1: no match type chosen; 0: a type is chosen and its stake taken.
     std::int32_t mBetState = 1;

@@ -520,6 +520,26 @@ PuzzleSystem::~PuzzleSystem() {
     }
 }
 
+void PuzzleSystem::ClearRankInfo() { mStageRanks.clear(); }
+
+void PuzzleSystem::RefreshSmallMapRankInfo(const PkgCS::CSStageSmallMapRankNtf*) { ++mSmallMapRankUpdates; }
+
+void PuzzleSystem::RefreshStageRankInfo(const PkgCS::CSStageGetSmallMapUnlockedFriendsNtf*) {
+    ++mUnlockedFriendsUpdates;
+}
+
+void PuzzleSystem::RefreshStageRankInfo(const PkgCS::CSStageGetAllFriendsRankRes*) { ++mAllFriendsRankUpdates; }
+
+bool PuzzleSystem::GetActivityDiscountData(int type, int key1, int key2, double& start, double& end,
+                                           int& discount) const {
+    auto it = mDiscounts.find({type, key1, key2});
+    if (it == mDiscounts.end()) return false;
+    start = it->second.start;
+    end = it->second.end;
+    discount = it->second.discount;
+    return true;
+}
+
 const PuzzleStageSimpleInfo* PuzzleSystem::GetStageSimpleInfo(const StageIDStruct& stage) const {
     auto it = mStageInfos.find({stage.activityId, stage.stageId});
     return it != mStageInfos.end() ? &it->second : nullptr;

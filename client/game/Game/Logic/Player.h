@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AchievementLeader.h"
@@ -22,6 +23,7 @@
 #include "RankRecords.h"
 #include "ScoreRecords.h"
 #include "StageRecords.h"
+#include "AccountRecords.h"
 #include "TicketRecords.h"
 #include "VeyHeart.h"
 #include "MailSystem.h"
@@ -122,6 +124,25 @@ struct PuzzleSystem {
         mStarTotals[{smallMapId, activityId > 0 ? activityId : 0}] = stars;
     }
 
+    // ---- Friends' rankings of map areas and stages, and the server's settings ----
+    // Forgets every friends' ranking of the level world.
+    void ClearRankInfo();
+    // The friends' rankings of a map area and the friends who unlocked it, as the server sent them.
+    void RefreshSmallMapRankInfo(const PkgCS::CSStageSmallMapRankNtf* ntf);
+    void RefreshStageRankInfo(const PkgCS::CSStageGetSmallMapUnlockedFriendsNtf* ntf);
+    void RefreshStageRankInfo(const PkgCS::CSStageGetAllFriendsRankRes* reply);
+    std::int32_t mSmallMapRankUpdates = 0;
+    std::int32_t mUnlockedFriendsUpdates = 0;
+    std::int32_t mAllFriendsRankUpdates = 0;
+    // The level-mode settings of the log-in configuration, by type 5, 6, 7 and 12.
+    std::map<std::int32_t, std::int32_t> mLoginSettings;
+    // A running discount activity of the level mode for (type, key1, key2): its start and end
+    // (seconds since 1970) and its discount; false when none is known.
+    bool GetActivityDiscountData(int type, int key1, int key2, double& start, double& end, int& discount) const;
+    void SetActivityDiscountData(int type, int key1, int key2, double start, double end, int discount) {
+        mDiscounts[{type, key1, key2}] = {start, end, discount};
+    }
+
     // Called when any level system is destroyed (the ranking helper's fetch times are cleared).
     static void (*sOnDestroyed)();
 
@@ -168,6 +189,12 @@ private:
     std::map<std::pair<std::int32_t, std::int32_t>, PuzzleStageSimpleInfo> mStageInfos;
     std::map<std::int32_t, PuzzleBossCfg> mBossCfgs;
     std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> mPassIds;
+    struct Discount {
+        double start;
+        double end;
+        int discount;
+    };
+    std::map<std::tuple<int, int, int>, Discount> mDiscounts;
 };
 
 // The battle tips: the tip last shown, a tip waiting to be shown (0: none) and its two texts.
@@ -483,6 +510,25 @@ public:
     // ---- Fields that the hub and the pages fill and read ----
     PlayerTips& GetPlayerTips() { return mTips; }
     PkgCS::invitemark mInviteMark{};
+    // The daily sign-in: the six values of the last notification, its bonus, and the 744-byte
+    // reward configuration.
+    std::int32_t mSignInBonus = 0;
+    PkgCS::CSDailySignInConfNtf mSignInConf{};
+    // The bonus stage the next round start asks for; 0 none.
+    std::uint64_t mPendingBonusStageId = 0;
+    // Shares done today and the daily limit; a share is offered after a heart below the limit.
+    std::int32_t mSharesToday = 0;
+    std::int32_t mShareLimit = 0;
+    // The social-space share state (fourth value of attribute 11).
+    std::uint32_t mLumeoShareState = 0;
+    // The invitation state: its first three values (the third the invitations left) and the
+    // invitations left.
+    std::uint32_t mInviteState[3] = {0, 0, 0};
+    std::int32_t mInviteRemaining = 0;
+    // Timed rounds started, counted up to 30 for the rating prompt.
+    std::int32_t mRatedRounds = 0;
+    // How many friends the friends' rank list holds on the server.
+    std::uint32_t mFriendRankTotal = 0;
     bool mActivityCenterRedPoint = false;
     bool mLoginSwitch8 = false;
     bool mLoginSwitch15 = false;

@@ -33,3 +33,21 @@ std::int32_t WeekGameSystem::GetSkillIndex() const {
 }
 
 }  // namespace VeyGame
+
+namespace VeyGame {
+
+void WeekGameSystem::RefreshWeekGameRank(const PkgCS::RankPage& page) {
+    const int rows = page.rowCount < 0 ? 0 : (page.rowCount > 30 ? 30 : page.rowCount);
+    for (int i = 0; i < rows; ++i) {
+        LocalPlayerInfo row(page.rows[i]);
+        LocalPlayerInfo* known = GetRankByOpenID(row.openId);
+        if (known != nullptr) {
+            *known = row;
+        } else {
+            mRanks.push_back(row);
+        }
+    }
+    SortRankInfo();
+}
+
+}  // namespace VeyGame

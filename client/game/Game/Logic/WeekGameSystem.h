@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "AttributeRecords.h"
 #include "LocalPlayerInfo.h"
+#include "RankRecords.h"
 
 namespace VeyGame {
 
@@ -38,6 +40,25 @@ public:
     void SortRankInfo();
     void AddRank(const LocalPlayerInfo& info) { mRanks.push_back(info); }
     void ClearRanks() { mRanks.clear(); }
+    // Merges a rank page: rows of known players replace them, new ones are appended; then sorted.
+    void RefreshWeekGameRank(const PkgCS::RankPage& page);
+    // Empties the ranking.
+    void ClearRankInfo() { mRanks.clear(); }
+
+    // ---- What the server tells the contest ----
+    // The player's ticket count.
+    void OnTicketsCountNtf(int count) { mTicketCount = count; }
+    std::int32_t mTicketCount = 0;
+    // The contest record of the base information (attribute 42), kept whole.
+    void SetWeeklyMatchData(const PkgCS::weeklymatchdata& data) { mMatchData = data; }
+    const PkgCS::weeklymatchdata& GetWeeklyMatchData() const { return mMatchData; }
+    // The weekly rank reward (attribute 44).
+    void SetWeeklyRankRewardInfo(const PkgCS::weeklymatchweekreward& reward) { mRankReward = reward; }
+    const PkgCS::weeklymatchweekreward& GetWeeklyRankRewardInfo() const { return mRankReward; }
+    // The contest setting of the log-in configuration (type 17).
+    std::int32_t mLoginSetting = 0;
+    // The stage value of the all-friends rank reply.
+    std::int32_t mRankStageValue = 0;
 
     // Levels of the current run completed so far; the next level is this count + 1.
     std::int32_t mCompletedLevels = 0;
@@ -59,6 +80,8 @@ private:
     std::uint32_t mWeekGameId = 0;
     std::uint32_t mMaxStageId = 0;
     std::string mUin;
+    PkgCS::weeklymatchdata mMatchData{};
+    PkgCS::weeklymatchweekreward mRankReward{};
 };
 
 }  // namespace VeyGame

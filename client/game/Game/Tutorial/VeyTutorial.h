@@ -46,6 +46,8 @@ public:
     static bool FinishesAtOnce(TutorialAction action);
 
     TutorialAction GetRunningAction() const { return mRunningAction; }
+    // Forgets the running action without finishing it (log-out).
+    void ClearRunningAction() { mRunningAction = 0; }
 
 private:
     TutorialAction mRunningAction = 0;

@@ -167,6 +167,15 @@ void ZoSocketService::Connect() {
     mConnectState = 1;
 }
 
+void ZoSocketService::ForgetRequestsOf(const void* owner) {
+    for (auto& entry : mRequestMap) {
+        RequestCallBack* record = entry.second;
+        const bool mine = (record->okCallBack && record->okCallBack->GetThis() == owner) ||
+                          (record->failCallBack && record->failCallBack->GetThis() == owner);
+        if (mine) record->state = RequestCallBack::kDone;
+    }
+}
+
 void ZoSocketService::Close(bool markAllDone) {
     if (markAllDone) {
         for (auto& entry : mRequestMap) entry.second->state = RequestCallBack::kDone;

@@ -95,6 +95,8 @@ public:
                    ZoSlotBase2<int, unsigned>* fail);
     // Marks the request done: none of its callbacks runs again. Unknown ids are ignored.
     void RemoveRequest(unsigned seq);
+    // Marks done every request whose callbacks call into owner (an object about to die).
+    void ForgetRequestsOf(const void* owner);
     // Fails cached requests, and sent ones unless cachedOnly, with err.
     void RemoveAllRequest(int err, bool cachedOnly);
     // Drops the connection; with markAllDone every request is forgotten without callbacks.

@@ -54,6 +54,29 @@ void ZoVormdSocketService::AddNotification(unsigned cmd, NotifySlot* slot) {
     if (slot) mNotifications[cmd].push_back(slot);
 }
 
+void ZoVormdSocketService::RemoveSlotsOf(const void* owner) {
+    for (auto& entry : mNotifications) {
+        std::vector<NotifySlot*>& slots = entry.second;
+        for (auto it = slots.begin(); it != slots.end();) {
+            if ((*it)->GetThis() == owner) {
+                delete *it;
+                it = slots.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto it = mErrorNotifications.begin(); it != mErrorNotifications.end();) {
+        if ((*it)->GetThis() == owner) {
+            delete *it;
+            it = mErrorNotifications.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ForgetRequestsOf(owner);
+}
+
 void ZoVormdSocketService::PostNotification(unsigned cmd, unsigned char* body, unsigned len) {
     // Indexed and re-read after every call: a listener may register more listeners.
     for (std::size_t i = 0;; ++i) {

@@ -48,6 +48,9 @@ public:
     void AddErrorNotification(ErrorSlot* slot);
     // Appends a notification listener of cmd; the session owns it.
     void AddNotification(unsigned cmd, NotifySlot* slot);
+    // Removes the listeners that call into owner and forgets its pending requests (an object
+    // about to die).
+    void RemoveSlotsOf(const void* owner);
     // Calls every listener of cmd in registration order; listeners added meanwhile are called too.
     void PostNotification(unsigned cmd, unsigned char* body, unsigned len);
     void PostErrorNotification(int code, const char* text);

@@ -6,7 +6,7 @@
 
 namespace VeyGame {
 
-// The shop page (page type 19). So far it only takes the order to refresh its lists; the lists
+// The shop page (page type 19). So far it only takes the orders to refresh its lists; the lists
 // come with the page's layout.
 class BuyShopImpl : public KestrelWindow {
 public:
@@ -17,7 +17,15 @@ public:
     // Refreshes every list of the page, prices included.
     void RefreshAllShop() { ++mRefreshCount; }
 
+    // The diamond shop takes a new product list of count products (from the server's list).
+    void ResetDiamodShop(int count) {
+        ++mDiamondResets;
+        mDiamondProductCount = count;
+    }
+
     std::int32_t mRefreshCount = 0;
+    std::int32_t mDiamondResets = 0;
+    std::int32_t mDiamondProductCount = 0;
 };
 
 }  // namespace VeyGame

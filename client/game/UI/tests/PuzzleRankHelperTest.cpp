@@ -4,12 +4,14 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "PuzzleRankHelper.h"
+#include "HubTestSupport.h"
 #include "RankTestSupport.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "HubTestSupport.h"
 
 namespace {
 
@@ -199,8 +201,10 @@ TEST_F(PuzzleRankHelperTest, UnknownFriendsAreAskedBeforeTheDetails) {
     std::vector<PkgCS::StageRank> ranks = {Rank("me000001", 10, 1), Rank("stranger", 5, 2)};
     mPlayer->GetPuzzleSystem().SetStageRank(Stage(), ranks);
     mHelper->InitBaseRank();
-    ASSERT_EQ(1u, Hub()->mFriendInfoRequests.size());
-    EXPECT_EQ(std::vector<std::string>{"stranger"}, Hub()->mFriendInfoRequests[0]);
+    const auto asked = HubTest::SentRequests(325);
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ(1, asked[0].Body().CSGetFriendInfoReq.openIdCount);
+    EXPECT_STREQ("stranger", asked[0].Body().CSGetFriendInfoReq.openIds[0]);
     // The detail step waits for the details.
     EXPECT_EQ("", In<ZoGUILabel>(RowOf("stranger"), "lab_name")->GetTextA());
     mPlayer->AddFriend(Friend("stranger", "Stranger"));
@@ -243,23 +247,24 @@ TEST_F(PuzzleRankHelperTest, HeartDuringCooldownOnlyShowsTheCooldown) {
     pal->sendticketcd = std::uint64_t(kNow + 60);
     mHelper->InitBaseRank();
     ASSERT_TRUE(Click(In(RowOf("pal00001"), "btn_giveheart")));
-    EXPECT_TRUE(Hub()->mHeartsSent.empty());
-    EXPECT_EQ(0, Hub()->mHeartBeats);
+    EXPECT_TRUE(HubTest::SentRequests(171).empty());
+    EXPECT_TRUE(HubTest::SentRequests(1).empty());
     EXPECT_EQ(std::uint64_t(kNow + 3), pal->displayStamp);
     EXPECT_FALSE(pal->sending);
 
     pal->sendticketcd = std::uint64_t(kNow);
     ASSERT_TRUE(Click(In(RowOf("pal00001"), "btn_giveheart")));
-    ASSERT_EQ(1u, Hub()->mHeartsSent.size());
-    EXPECT_EQ("pal00001", Hub()->mHeartsSent[0].first);
-    EXPECT_EQ("Friend", Hub()->mHeartsSent[0].second);
-    EXPECT_EQ(1, Hub()->mHeartBeats);
+    const auto hearts = HubTest::SentRequests(171);
+    ASSERT_EQ(1u, hearts.size());
+    EXPECT_STREQ("pal00001", hearts[0].Body().CSTicketSendReq.receiver.openId);
+    EXPECT_STREQ("Friend", hearts[0].Body().CSTicketSendReq.receiver.extraId);
+    EXPECT_EQ(1u, HubTest::SentRequests(1).size());
     EXPECT_TRUE(pal->sending);
     EXPECT_TRUE(In(RowOf("pal00001"), "Panel_LoadingHeart")->mVisible);
 
     // The own row sends nothing.
     ASSERT_TRUE(Click(In(RowOf("me000001"), "btn_giveheart")));
-    EXPECT_EQ(1u, Hub()->mHeartsSent.size());
+    EXPECT_EQ(1u, HubTest::SentRequests(171).size());
 }
 
 TEST_F(PuzzleRankHelperTest, HeartBeforeTheTutorialStartsItExceptForGuests) {
@@ -273,7 +278,7 @@ TEST_F(PuzzleRankHelperTest, HeartBeforeTheTutorialStartsItExceptForGuests) {
     VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = 1;
     Click(In(RowOf("pal00001"), "btn_giveheart"));
     EXPECT_EQ(PuzzleRankHelper::kHeartTutorialAction, VeyGame::VeyTutorial::self->GetRunningAction());
-    EXPECT_TRUE(Hub()->mHeartsSent.empty());
+    EXPECT_TRUE(HubTest::SentRequests(171).empty());
 }
 
 TEST_F(PuzzleRankHelperTest, WeeklyContestRowsHideHeartsAndTakeALocalScore) {

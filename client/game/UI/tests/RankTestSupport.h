@@ -8,6 +8,7 @@
 
 #include "CvPlatformUtil.h"
 #include "GameNetHandler.h"
+#include "ZoCSSocketService.h"
 #include "GameUITestSupport.h"
 #include "LocalPlayerInfo.h"
 #include "Player.h"
@@ -38,6 +39,7 @@ protected:
     }
     void TearDown() override {
         VeyGame::GameNetHandler::Release();
+        ZoCSSocketService::Release();
         VeyGame::CvPlatformUtil::Release();
         delete VeyGame::VeyTutorial::self;
         VeyGame::VeyTutorial::self = nullptr;

@@ -4,6 +4,7 @@
 
 #include "CvPlatformUtil.h"
 #include "GameNetHandler.h"
+#include "HubTestSupport.h"
 #include "GameUITestSupport.h"
 #include "JqPlatform.h"
 #include "MainQueue.h"
@@ -29,7 +30,7 @@ protected:
         CvPlatformUtil::GetIns()->mShareEnabled = true;
     }
     void TearDown() override {
-        GameNetHandler::Release();
+        HubTest::ReleaseHubAndSession();
         CvPlatformUtil::Release();
         JqPlatform::GetInstance()->Reset();
         MainQueue::Get()->reset();
@@ -37,9 +38,8 @@ protected:
     }
     using Sent_t = JqPlatform::SentMessage;
     static std::vector<Sent_t> Sent() { return JqPlatform::GetInstance()->SentMessages(); }
-    static const std::vector<std::pair<int, bool>>& Reports() {
-        return GameNetHandler::GetInstance()->mShareReports;
-    }
+    // The flow points of the share reports sent to the game server.
+    static std::vector<std::int32_t> Reports() { return HubTest::SentShareFlowPoints(); }
 
     static constexpr int kShare = 5;
     const ShareMsg* mMsg = nullptr;
@@ -54,7 +54,7 @@ TEST_F(ShareToHelperTest, ToTheChatServiceFriendOrFeed) {
     EXPECT_EQ(mMsg->tag, Sent()[0].mediaTag);
     EXPECT_EQ(1, Sent()[1].scene);
     EXPECT_EQ(mMsg->spare, Sent()[1].mediaTag);
-    EXPECT_EQ((std::vector<std::pair<int, bool>>{{kShare, true}, {kShare, false}}), Reports());
+    EXPECT_EQ((std::vector<std::int32_t>{5, 6}), Reports());  // share kind 5: done, failed
 }
 
 TEST_F(ShareToHelperTest, ToTheImServiceAsAPhotoWhenThePlatformCan) {
@@ -65,7 +65,7 @@ TEST_F(ShareToHelperTest, ToTheImServiceAsAPhotoWhenThePlatformCan) {
     EXPECT_EQ(Sent_t::kToKoWithPhoto, Sent()[0].kind);
     EXPECT_EQ(2, Sent()[0].scene);
     EXPECT_EQ(1, Sent()[1].scene);
-    EXPECT_EQ((std::vector<std::pair<int, bool>>{{kShare, true}, {kShare, false}}), Reports());
+    EXPECT_EQ((std::vector<std::int32_t>{5, 6}), Reports());  // share kind 5: done, failed
 }
 
 TEST_F(ShareToHelperTest, WithoutPhotosALinkMessageOrTheSharePage) {
@@ -78,7 +78,7 @@ TEST_F(ShareToHelperTest, WithoutPhotosALinkMessageOrTheSharePage) {
     EXPECT_EQ("I did it", link.desc);
     EXPECT_EQ(mMsg->imLink, link.url);
     EXPECT_EQ(mMsg->pictureUrl, std::string(link.bytes.begin(), link.bytes.end())) << "the picture's address";
-    EXPECT_EQ((std::vector<std::pair<int, bool>>{{kShare, true}}), Reports());
+    EXPECT_EQ((std::vector<std::int32_t>{5}), Reports());
 
     ShareToHelper::Share2Ko(kShare, false, "my text");
     EXPECT_EQ(1u, Sent().size()) << "nothing sent";
@@ -103,8 +103,10 @@ TEST_F(ShareToHelperTest, AShareIdWithoutAMessageSendsNothing) {
 
 TEST_F(ShareToHelperTest, ToTheSocialSpaceThroughTheServer) {
     ShareToHelper::Send2Server(kShare, "hello");
-    EXPECT_EQ((std::vector<std::pair<int, std::string>>{{kShare, "hello"}}),
-              GameNetHandler::GetInstance()->mLumeoShares);
+    const auto shows = HubTest::SentRequests(708);
+    ASSERT_EQ(1u, shows.size());
+    EXPECT_EQ(5u, shows[0].Body().CSShareShowoffToLumeoReq.shareType);
+    EXPECT_STREQ("hello", shows[0].Body().CSShareShowoffToLumeoReq.text);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "GameNetHandler.h"
+#include "HubTestSupport.h"
 #include "LogicTestSupport.h"
 #include "MatchSystem.h"
 #include "PetSkillSystem.h"
@@ -46,7 +47,7 @@ protected:
         ASSERT_TRUE(Entities().AddEntity(page));
         TalumTest::EventProbe::AddProbedEntity(2, [this](Talum::Event* event) { components.push_back(event->mID); });
         hub = GameNetHandler::GetInstance();
-        hub->OnLoginSuccess("ME000001");
+        HubTest::LogIn("ME000001");
         match = hub->GetPlayer()->GetMatchSystem();
     }
     void TearDown() override {
@@ -165,7 +166,7 @@ TEST_F(MatchFixture, TheFirstDiamondAndLandlordTypesAreKeptAcrossPlayers) {
     EXPECT_EQ(MatchSystem::s_DiamondCheck, 5);
     EXPECT_EQ(MatchSystem::s_LandLordCheck, 6);
 
-    hub->OnLoginSuccess("ME000002");
+    HubTest::LogIn("ME000002");
     match = hub->GetPlayer()->GetMatchSystem();
     EXPECT_EQ(match->GetConfigById(5), nullptr);
     const PkgCS::PvpMatchRewardConfig later[] = {Reward(8, 1, 0, 1), Reward(8, 2, 0, 9)};

@@ -9,6 +9,7 @@
 
 #include "DeviceSettings.h"
 #include "GameNetHandler.h"
+#include "HubTestSupport.h"
 #include "NetDataLog.h"
 #include "TempDataRoot.h"
 #include "UserImageMgr.h"
@@ -42,7 +43,7 @@ protected:
         UserImageMgr::Create();
         hub = GameNetHandler::GetInstance();
         hub->Init();
-        hub->OnLoginSuccess("ME000001");
+        HubTest::LogIn("ME000001");
         log = NetDataLog::GetInstance();
         session = ZoCSSocketService::GetInstance();
     }

@@ -237,7 +237,7 @@ TEST_F(PetSkillSystemTest, TheWeeklyFreeSkillTakesASuitableGrid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Hub().OnLoginSuccess("petkeeper01");
+        HubTest::LogIn("petkeeper01");
         SkillCfgPage(0, 3, {{1, 5, 1}, {2, 5, 2}, {3, 3, 3}});
         WeeklySkill(2);
         EXPECT_EQ(Skills().mWeekSkillLevel, 5) << "the top level of the local table";

@@ -12,6 +12,7 @@
 #include "ConfigCenter.h"
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "GameNetHandler.h"
+#include "HubTestSupport.h"
 #include "PanelCenter.h"
 #include "PopupGUI.h"
 #include "RequestSerial.h"
@@ -65,7 +66,7 @@ protected:
         ASSERT_TRUE(Entities().AddEntity(page));
         TalumTest::EventProbe::AddProbedEntity(901,
                                                [this](Talum::Event* event) { Hear(event, mEntityHeard); });
-        VeyGame::GameNetHandler::GetInstance()->OnLoginSuccess("petkeeper01");
+        HubTest::LogIn("petkeeper01");
     }
     void TearDown() override {
         VeyGame::GameNetHandler::Release();

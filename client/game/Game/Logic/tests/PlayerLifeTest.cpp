@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameNetHandler.h"
+#include "HubTestSupport.h"
 #include "Player.h"
 
 namespace VeyGame {
@@ -8,12 +9,13 @@ namespace {
 
 class HubLogin : public ::testing::Test {
 protected:
-    void TearDown() override { GameNetHandler::Release(); }
+    void SetUp() override { HubTest::ReleaseHubAndSession(); }
+    void TearDown() override { HubTest::ReleaseHubAndSession(); }
 };
 
 TEST_F(HubLogin, LoginMakesAFreshPlayerAndLogoutDeletesIt) {
     GameNetHandler* hub = GameNetHandler::GetInstance();
-    hub->OnLoginSuccess("PLAYER0001");
+    HubTest::LogIn("PLAYER0001");
     Player* first = hub->GetPlayer();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetOpenId(), "PLAYER0001");
@@ -29,15 +31,20 @@ TEST_F(HubLogin, LoginMakesAFreshPlayerAndLogoutDeletesIt) {
     EXPECT_EQ(first->GetDailyQuest(2), nullptr);
     EXPECT_NE(first->GetMailSystem(), nullptr);
     EXPECT_NE(first->GetMarketingCenter(), nullptr);
-    EXPECT_EQ(hub->mHeartBeats, 1);
-    EXPECT_EQ(hub->mLoginRequests, 1);
-    EXPECT_EQ(hub->mHeartShareRequests, 1);
-    ASSERT_EQ(hub->mRankRequests.size(), 1u);
-    EXPECT_EQ(hub->mRankRequests[0], (std::pair<std::uint32_t, std::int32_t>(7, -1)));
+    // The session's first requests: heartbeat, player information, heart share, friends' rank.
+    EXPECT_EQ(HubTest::SentRequests(1).size(), 1u);
+    EXPECT_EQ(HubTest::SentRequests(251).size(), 1u);
+    EXPECT_EQ(HubTest::SentRequests(173).size(), 1u);
+    const auto ranks = HubTest::SentRequests(300);
+    ASSERT_EQ(ranks.size(), 1u);
+    EXPECT_EQ(ranks[0].Body().CSRankGetReq.infoMask, 7u);
+    EXPECT_EQ(ranks[0].Body().CSRankGetReq.pageIndex, -1);
+    EXPECT_EQ(ranks[0].Body().CSRankGetReq.rankKind, 0u);
+    EXPECT_TRUE(hub->IsLoginWaitArmed());
     EXPECT_EQ(hub->GetActivityData().mClears, 1);
 
     // A second log-in replaces the player.
-    hub->OnLoginSuccess("PLAYER0002");
+    HubTest::LogIn("PLAYER0002");
     ASSERT_NE(hub->GetPlayer(), nullptr);
     EXPECT_EQ(hub->GetPlayer()->GetOpenId(), "PLAYER0002");
     EXPECT_EQ(hub->GetActivityData().mClears, 2);
@@ -53,9 +60,6 @@ TEST_F(HubLogin, RequestsTakeNewIdsAndAreRecorded) {
     EXPECT_NE(a, b);
     EXPECT_EQ(hub->GetLastRequestId(), b);
     EXPECT_EQ(hub->mRateRequests, 2);
-    hub->UnRegisterCallBack(a);
-    ASSERT_EQ(hub->mUnregisteredRequests.size(), 1u);
-    EXPECT_EQ(hub->mUnregisteredRequests[0], a);
 }
 
 }  // namespace

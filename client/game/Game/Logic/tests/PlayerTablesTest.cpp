@@ -6,6 +6,7 @@
 
 #include "ConfigCenter.h"
 #include "GameNetHandler.h"
+#include "HubTestSupport.h"
 #include "LogicTestSupport.h"
 #include "Player.h"
 #include "SmallConfigTables.h"
@@ -29,7 +30,7 @@ protected:
         ConfigCenter::Create();
         ConfigCenter::self->LoadConfig(0x1 | 0x400 | 0x4000000);
         Player::SetDeviceClock(&Clock);
-        GameNetHandler::GetInstance()->OnLoginSuccess("ME000001");
+        HubTest::LogIn("ME000001");
         player = GameNetHandler::GetInstance()->GetPlayer();
     }
     void TearDown() override {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameNetHandler.h"
+#include "HubTestSupport.h"
 #include "Player.h"
 #include "TempDataRoot.h"
 
@@ -257,12 +258,16 @@ TEST_F(PlayerFixture, SmallRecords) {
     EXPECT_EQ(player.mInviteMark.inviteTime, 1u);
     EXPECT_EQ(player.mPvpRedMoney, -1);
 
+    // The pending round start's handlers are dropped at the session.
+    HubTest::ReleaseHubAndSession();
     GameNetHandler* hub = GameNetHandler::GetInstance();
     player.ClearStartBattleReqIDCallBack();
-    EXPECT_TRUE(hub->mUnregisteredRequests.empty());
-    player.mStartBattleReqId = 42;
+    player.mStartBattleReqId = hub->ReqHeartBeat();
+    ASSERT_EQ(HubTest::SentRequests(1).size(), 1u);
+    EXPECT_NE(HubTest::SentRequests(1)[0].state, RequestCallBack::kDone);
     player.ClearStartBattleReqIDCallBack();
-    EXPECT_EQ(hub->mUnregisteredRequests, std::vector<std::uint32_t>{42});
+    EXPECT_EQ(HubTest::SentRequests(1)[0].state, RequestCallBack::kDone);
+    HubTest::ReleaseHubAndSession();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "AlertView.h"
 #include "ConfigCenter.h"
 #include "GameNetHandler.h"
+#include "HubTestSupport.h"
 #include "TempDataRoot.h"
 #include "UrlOpener.h"
 
@@ -38,7 +39,7 @@ protected:
         VeyGame::Player::SetDeviceClock(&TestClock);
         RateSystem::sVersionSource = &TestVersion;
         UrlOpener::Get()->reset();
-        GameNetHandler::GetInstance()->OnLoginSuccess("rater0001");
+        HubTest::LogIn("rater0001");
         Player()->GetGold() = 500;
         Rate()->mOfferedVer = (2ull << 48) | (1ull << 32) | (5ull << 16);
         Rate()->mRewardA = 20;

@@ -7,6 +7,7 @@
 
 #include "CvPlatformUtil.h"
 #include "GameNetHandler.h"
+#include "HubTestSupport.h"
 #include "GameWebViewHook.h"
 #include "JqPlatform.h"
 #include "KestrelWebHandler.h"
@@ -45,7 +46,7 @@ protected:
         mView.setHidden(false);
         GameWebViewHook::SetView(&mView);
         VeyGame::KestrelWebHandler::GetIns()->SetTrustedHost("Games.Example");
-        VeyGame::GameNetHandler::GetInstance()->OnLoginSuccess("webber01");
+        HubTest::LogIn("webber01");
         VeyGame::GameNetHandler::GetInstance()->GetPlayer()->SetActivityWebSite("https://act.example:8443/home");
         Login(2);
         JqPlatform::GetInstance()->Reset();

@@ -85,6 +85,8 @@ using LearnSkillType = std::int32_t;
 // The player model owns it; the request hub hands it the notifications and results.
 class PetSkillSystem : public PetSkillProtocolCallBack {
 public:
+    // The pet-skill setting of the log-in configuration (type 9).
+    std::int32_t mLoginSetting = 0;
     static constexpr std::int32_t kMaxGrids = 3;
 
     PetSkillSystem() = default;
@@ -125,6 +127,11 @@ public:
     // Carries the free skill in a suitable grid, or not at all; returns the grid index or -1.
     std::int32_t EnableWeekFreeSkill(bool on);
     std::int32_t ProvidedSuitableSlotForWeekFreeSkill() const;
+    // The weekly free skill's id when it is carried in an open grid, else 0.
+    std::int32_t GetCarriedWeekFreeSkillId() const {
+        const PetSkillGrid* grid = mWeekSlot >= 0 ? GetPetSkillGridByIndex(mWeekSlot) : nullptr;
+        return grid != nullptr && grid->IsOpen() ? mWeekSkillId : 0;
+    }
     // The player model's copy of the pet attribute record; its last word is the free learns left.
     void SetPetAttr(const PkgCS::petattr& record);
     std::int32_t GetFreeSkillLearns() const { return mPetAttr.freeSkillLearns; }

@@ -1,0 +1,294 @@
+// The hub's timed-round start, in-round purchases, random pre-game item and discount look-ups.
+#include <cstring>
+#include <ctime>
+
+#include "ConfigCenter.h"
+#include "Entity/EntityManager.h"
+#include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
+#include "PetSkillSystem.h"
+#include "PetSystem.h"
+#include "PlayerData.h"
+#include "PopupGUI.h"
+#include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "ZoSystemInfo.h"
+#include "ubxTimer.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr unsigned kCmdRandomItem = 425;
+constexpr unsigned kCmdStartBattle = 600;
+constexpr unsigned kCmdTryRecharge = 604;
+constexpr unsigned kCmdBuyTime = 606;
+constexpr unsigned kCmdChangeFace = 608;
+constexpr unsigned kCmdBattleTips = 610;
+
+constexpr int kTextLoading = 100025;
+constexpr int kTextRandomItemFailed = 100024;
+constexpr std::size_t kMaxProps = 10;
+constexpr std::int32_t kMaxRatedRounds = 30;
+
+void ShowLoading(unsigned command) {
+    if (PopupGUI::self != nullptr)
+        PopupGUI::self->ShowNetworkLoad(GameNetHandlerUtil::Text(kTextLoading), command, false);
+}
+
+void HideLoading(unsigned command) {
+    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(command);
+}
+
+// A framework event with a data pointer to the entity manager.
+void PostBattleEvent(std::int32_t id, void* data) {
+    Talum::Event event(Talum::kEventTypeEntity, id, data);
+    if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
+}
+
+UserGameVO* RoundValues() { return PlayerData::self != nullptr ? &PlayerData::self->userGameVO : nullptr; }
+
+}  // namespace
+
+std::uint32_t GameNetHandler::ReqStartBattle(std::vector<std::uint32_t> props, int sameAsLastRound, bool retry) {
+    if (!mPlayer) return 0;
+    mPlayer->mPendingBonusStageId = 0;
+    ShowLoading(kCmdStartBattle);
+    mRetryProps = props;
+    mRetrySameAsLast = sameAsLastRound;
+
+    auto req = std::make_unique<PkgCS::CSBattleStartReq>();
+    req->construct();
+    req->purchase.sameAsLastRound = static_cast<std::uint32_t>(sameAsLastRound);
+    req->purchase.propIdsCount = static_cast<std::uint32_t>(std::min(props.size(), kMaxProps));
+    for (std::uint32_t i = 0; i < req->purchase.propIdsCount; ++i) req->purchase.propIds[i] = props[i];
+    int discount = 0;
+    std::uint64_t end = 0;
+    req->purchase.itemDiscountEndTime = GetItemActivity(discount, end) ? end : 0;
+    std::uint64_t heartEnd = 0;
+    req->heartActivityEndTime =
+        mActivityData.GetHeartActivity(mPlayer->GetServerMoniTime(), static_cast<int>(mPlayer->GetLevel()), heartEnd)
+            ? heartEnd
+            : 0;
+    req->flag = retry ? 1 : 0;
+    req->clientTime = static_cast<std::uint64_t>(ubxTimerGetUST());
+    UserGameVO* round = RoundValues();
+    if (round != nullptr && round->randomPropID > 0) {
+        req->randomItem.valuesCount = 1;
+        req->randomItem.values[0] = static_cast<std::uint32_t>(round->randomPropID);
+    }
+    if (mPlayer->IsChallenge()) {
+        req->pvpFlag.pvpKind = 1;
+        req->pvpFlag.pvpId = static_cast<std::uint32_t>(mPlayer->GetChallengeSystem()->GetPendingAction().value);
+    } else if (mPlayer->IsMatch()) {
+        req->pvpFlag.pvpKind = 2;
+        req->pvpFlag.pvpId = mPlayer->GetMatchSystem()->mMatchId;
+    }
+    if (round != nullptr && mPlayer->GetPetSystem() != nullptr)
+        round->newbiePetStage = mPlayer->GetPetSystem()->GetNewbieStage() == 1 ? 1 : 0;
+    FillRoundPetSkills(*req);
+    ZoSystemInfo::GetTermHardVer(req->flowStart.deviceModel, static_cast<int>(sizeof req->flowStart.deviceModel));
+    req->flowStart.skinIndex = PlayerData::self != nullptr ? static_cast<std::uint32_t>(PlayerData::self->skinIndex) : 0;
+    req->flowStart.startTime = static_cast<std::uint64_t>(std::time(nullptr));
+    const std::uint32_t id = Send(kCmdStartBattle, req.get(), sizeof *req, &GameNetHandler::HandleStartBattleSuccess,
+                                  &GameNetHandler::HandleStartBattleFailure);
+    mPlayer->mStartBattleReqId = id;
+    return id;
+}
+
+void GameNetHandler::FillRoundPetSkills(PkgCS::CSBattleStartReq& req) {
+    req.petSkillsCount = 0;
+    req.weekFreeSkillId = 0;
+    PetSkillSystem* skills = mPlayer->GetPetSkillSystem();
+    if (skills == nullptr) return;
+    // The open grids in order; the weekly free skill sits in its own grid at its full level.
+    for (const SkillInfo& skill : skills->GetCarrySkillsWithWeekFree()) {
+        if (req.petSkillsCount >= 5) break;
+        PkgCS::CheckPetSkillInfo& out = req.petSkills[req.petSkillsCount++];
+        out.skillId = static_cast<std::uint32_t>(skill.skillId);
+        out.skillLevel = static_cast<std::uint32_t>(skill.level);
+    }
+    req.weekFreeSkillId = static_cast<std::uint32_t>(skills->GetCarriedWeekFreeSkillId());
+}
+
+void GameNetHandler::HandleStartBattleSuccess(unsigned char* data, unsigned, unsigned) {
+    auto* reply = reinterpret_cast<PkgCS::CSBattleStartRes*>(data);
+    if (mPlayer) {
+        if (reply->result != 0) {
+            PostGuiEvent(263, reply, true);
+        } else {
+            SecurityFlowUtil::Instance()->init();
+            PostGuiEvent(262, &reply->battleId);
+            if (mPlayer->mRatedRounds < kMaxRatedRounds) ++mPlayer->mRatedRounds;
+            if (UserGameVO* round = RoundValues()) {
+                round->battleId = static_cast<std::int32_t>(reply->battleId);
+                round->timePrice = static_cast<std::int32_t>(reply->buyTimePrice);
+                round->timeOffered = static_cast<std::int32_t>(reply->buyTimeSeconds);
+                round->timeOfferId = static_cast<std::int32_t>(reply->buyTimeIndex);
+                round->offerMinScore = static_cast<std::int32_t>(reply->keepLifeMinScore);
+                round->smileOffered = static_cast<std::int32_t>(reply->changeFaceOffer);
+                round->smilePrice = static_cast<std::int32_t>(reply->changeFacePrice);
+                round->smileFree = reply->freeChangeFace != 0 ? 1 : 0;
+                round->smileBought = 0;
+                round->opData.ops.Reset(UserGameVO::OpData::kInitialCapacity);
+                round->opData.maxOps = static_cast<std::int32_t>(reply->opMaxCount);
+                round->opData.recordFromScore = static_cast<std::int32_t>(reply->opStartScore);
+                round->opData.reportFromScore = static_cast<std::int32_t>(reply->opReportScore);
+                round->opData.recordFlags = static_cast<std::int32_t>(reply->opFieldMask);
+                round->timeState = 1;
+            }
+        }
+    }
+    if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
+    HideLoading(kCmdStartBattle);
+}
+
+void GameNetHandler::HandleStartBattleFailure(int, unsigned requestId) {
+    if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
+    UnRegisterCallBack(requestId);
+    ShowKindZeroMessage(PopupGUI::ManageErrorStr(0), 1, &GameNetHandler::ReReqStartBattle, nullptr);
+    HideLoading(kCmdStartBattle);
+}
+
+void GameNetHandler::ReReqStartBattle(int, void*) { ReqStartBattle(mRetryProps, mRetrySameAsLast, true); }
+
+std::uint32_t GameNetHandler::ReqTryRechargeReq(int battleId) {
+    PkgCS::CSTryRechargeInBattleReq req;
+    req.construct();
+    req.battleId = static_cast<std::uint32_t>(battleId);
+    return Send(kCmdTryRecharge, &req, sizeof req, &GameNetHandler::HandleTryRechargeSuccess,
+                &GameNetHandler::IgnoreFailure);
+}
+
+void GameNetHandler::HandleTryRechargeSuccess(unsigned char* data, unsigned, unsigned) {
+    PostBattleEvent(reinterpret_cast<const PkgCS::CSTryRechargeInBattleRes*>(data)->result == 0 ? 383 : 384, nullptr);
+}
+
+std::uint32_t GameNetHandler::ReqBuyTimeInBattleReq(int battleId, int buyIndex, bool flag) {
+    PkgCS::CSBuyTimeInBattleReq req;
+    req.construct();
+    req.battleId = static_cast<std::uint32_t>(battleId);
+    req.buyIndex = static_cast<std::uint32_t>(buyIndex);
+    req.flag = flag ? 1 : 0;
+    ShowLoading(kCmdBuyTime);
+    return Send(kCmdBuyTime, &req, sizeof req, &GameNetHandler::HandleBuyTimeInBattleSuccess,
+                &GameNetHandler::HandleBuyTimeInBattleFailure);
+}
+
+void GameNetHandler::HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned, unsigned) {
+    HideLoading(kCmdBuyTime);
+    auto* reply = reinterpret_cast<PkgCS::CSBuyTimeInBattleRes*>(data);
+    if (reply->result != 0) {
+        PostBattleEvent(386, &reply->result);
+        return;
+    }
+    UserGameVO* round = RoundValues();
+    // An answer to an earlier purchase than the one on offer changes nothing.
+    if (round == nullptr || static_cast<std::int32_t>(reply->request.buyIndex) != round->timeOfferId) return;
+    PostBattleEvent(385, nullptr);
+    round->timePrice = static_cast<std::int32_t>(reply->buyTimePrice);
+    round->timeOffered = static_cast<std::int32_t>(reply->buyTimeSeconds);
+    round->timeOfferId = static_cast<std::int32_t>(reply->buyTimeIndex);
+}
+
+void GameNetHandler::HandleBuyTimeInBattleFailure(int, unsigned) {
+    HideLoading(kCmdBuyTime);
+    std::int32_t failed = -1;
+    PostBattleEvent(386, &failed);
+}
+
+std::uint32_t GameNetHandler::ReqBuySmileInBattleReq(int battleId, bool flag) {
+    PkgCS::CSChangeFaceInBattleReq req;
+    req.construct();
+    req.battleId = static_cast<std::uint32_t>(battleId);
+    req.flag = flag ? 1 : 0;
+    ShowLoading(kCmdChangeFace);
+    return Send(kCmdChangeFace, &req, sizeof req, &GameNetHandler::HandleBuySmileInBattleSuccess,
+                &GameNetHandler::HandleBuySmileInBattleFailure);
+}
+
+void GameNetHandler::HandleBuySmileInBattleSuccess(unsigned char* data, unsigned, unsigned) {
+    HideLoading(kCmdChangeFace);
+    auto* reply = reinterpret_cast<PkgCS::CSChangeFaceInBattleRes*>(data);
+    const auto result = static_cast<std::int32_t>(reply->result);
+    if (result == 0 || result == -2) {
+        if (UserGameVO* round = RoundValues()) round->SetChangeSmileRate(reply->faceWeights);
+        PostBattleEvent(387, nullptr);
+    } else {
+        PostBattleEvent(388, &reply->result);
+    }
+}
+
+void GameNetHandler::HandleBuySmileInBattleFailure(int, unsigned) {
+    HideLoading(kCmdChangeFace);
+    std::int32_t failed = -1;
+    PostBattleEvent(388, &failed);
+}
+
+std::uint32_t GameNetHandler::ReqBattleTips() {
+    if (!mPlayer) return 0;
+    PkgCS::CSBattleTipsReq req;
+    req.construct();
+    req.tipsValue = static_cast<std::uint32_t>(mPlayer->GetPlayerTips().mWaitingId);
+    return Send(kCmdBattleTips, &req, sizeof req, nullptr, &GameNetHandler::IgnoreFailure);
+}
+
+std::uint32_t GameNetHandler::ReqGetRandomItem() {
+    PkgCS::CSGetRandomItemReq req;
+    req.construct();
+    req.value = 0;
+    return Send(kCmdRandomItem, &req, sizeof req, &GameNetHandler::GetRandomItemSuccess,
+                &GameNetHandler::GetRandomItemFailure);
+}
+
+void GameNetHandler::GetRandomItemSuccess(unsigned char* data, unsigned, unsigned) {
+    auto* reply = reinterpret_cast<PkgCS::CSGetRandomItemRes*>(data);
+    const auto result = static_cast<std::int32_t>(reply->result);
+    if (result == 0) {
+        PostGuiEvent(232, &reply->randomItem);
+        return;
+    }
+    if (result == -3) {
+        PostGuiEvent(287, reply);
+    } else {
+        ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
+    }
+    PostGuiEvent(233);
+}
+
+void GameNetHandler::GetRandomItemFailure(int, unsigned) {
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
+    PostGuiEvent(233);
+}
+
+// ---- Discount look-ups ----
+
+bool GameNetHandler::GetItemActivity(int& discount, std::uint64_t& endTime) {
+    if (!mPlayer) return false;
+    return mActivityData.GetItemActivity(mPlayer->GetServerMoniTime(), static_cast<int>(mPlayer->GetLevel()), discount,
+                                         endTime);
+}
+
+bool GameNetHandler::GetShopActivity(int goodsId, int& discount, std::uint64_t& endTime) {
+    if (!mPlayer) return false;
+    return mActivityData.GetShopActivity(mPlayer->GetServerMoniTime(), goodsId, static_cast<int>(mPlayer->GetLevel()),
+                                         discount, endTime);
+}
+
+bool GameNetHandler::GetAccoutActivity(ActivityAccoutInfo& info) {
+    if (!mPlayer) return false;
+    return mActivityData.GetAccoutActivity(mPlayer->GetServerMoniTime(), static_cast<int>(mPlayer->GetLevel()), info);
+}
+
+bool GameNetHandler::GetPuzzleItemActivity(int type, int key1, int key2, int& discount) {
+    if (!mPlayer) return false;
+    double start = 0.0;
+    double end = 0.0;
+    int value = 0;
+    if (!mPlayer->GetPuzzleSystem().GetActivityDiscountData(type, key1, key2, start, end, value)) return false;
+    const double now = static_cast<double>(mPlayer->GetServerMoniTime());
+    if (!(start < now && now < end)) return false;
+    discount = value;
+    return true;
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,373 @@
+// The hub's friends, ranks, hearts, sharing and invitation requests.
+#include <algorithm>
+#include <cstring>
+
+#include "CvPlatformUtil.h"
+#include "Entity/EntityManager.h"
+#include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
+#include "PopupGUI.h"
+#include "RecordText.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr unsigned kCmdSendHeart = 171;
+constexpr unsigned kCmdFriendInfo = 325;
+constexpr unsigned kCmdGetAttr = 703;
+constexpr unsigned kCmdSetAttr = 705;
+constexpr unsigned kCmdShowOff = 708;
+constexpr unsigned kCmdShareTicket = 714;
+constexpr unsigned kCmdShareExceed = 716;
+constexpr unsigned kCmdShareFlow = 719;
+constexpr unsigned kCmdInvite = 720;
+constexpr unsigned kCmdAllFriendRank = 1208;
+constexpr unsigned kCmdSmallMapFriends = 1212;
+
+constexpr std::size_t kMaxFriendInfo = 30;
+constexpr int kTextLoading = 100025;
+constexpr std::uint32_t kSenderCardKind = 2;
+
+constexpr std::int32_t kEventRankPage = 139;
+constexpr std::int32_t kEventStageRanks = 138;
+constexpr std::int32_t kEventAllRanksDone = 162;
+constexpr std::int32_t kEventAllRanksEnd = 151;
+constexpr std::int32_t kEventHeartSent = 157;
+constexpr std::int32_t kEventHeartFailed = 158;
+constexpr std::int32_t kEventMapFriendsAsked = 173;
+constexpr std::int32_t kEventMapFriendsFailed = 174;
+constexpr std::int32_t kEventFriendInfo = 617;
+
+// The server's share code of a caller's share type (0 for types without one).
+std::uint32_t ShareCode(int type) {
+    static const std::pair<int, std::uint32_t> kCodes[] = {
+        {2, 4},   {3, 0},   {5, 5},   {6, 15},  {8, 11},  {9, 10},  {10, 14}, {11, 13},
+        {12, 12}, {13, 6},  {14, 9},  {15, 7},  {16, 8},  {17, 16}, {18, 17}, {19, 18},
+        {20, 21}, {21, 22}, {22, 20}, {23, 23}, {24, 24}, {25, 25}};
+    for (const auto& code : kCodes) {
+        if (code.first == type) return code.second;
+    }
+    return 0;
+}
+
+// The flow point of a share report.
+std::int32_t ShareFlowPoint(int type, bool success) {
+    switch (type) {
+        case 1: return 0;
+        case 2: return success ? 1 : 2;
+        case 3: return success ? 3 : 4;
+        case 5: return success ? 5 : 6;
+        case 27: return 9;
+        case 28: return 10;
+        default: break;
+    }
+    if (type == 6 || (type >= 8 && type <= 19) || (type >= 22 && type <= 25)) return success ? 7 : 8;
+    return -1;
+}
+
+int Platform() { return CvPlatformUtil::GetIns()->GetLoginPlatform(); }
+
+}  // namespace
+
+std::uint32_t GameNetHandler::ReqAllFriendRank(int stage) {
+    PkgCS::CSStageGetAllFriendsRankReq req;
+    req.construct();
+    req.value = static_cast<std::uint16_t>(stage);
+    return Send(kCmdAllFriendRank, &req, sizeof req, &GameNetHandler::ReqAllFriendRankSuccess,
+                &GameNetHandler::ReqAllFriendRankFail);
+}
+
+void GameNetHandler::ReqAllFriendRankSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    if (!mPlayer) return;
+    DeleteFromFailMap(requestId);
+    const auto* reply = reinterpret_cast<const PkgCS::CSStageGetAllFriendsRankRes*>(data);
+    if (reply->result == 0) {
+        PuzzleSystem& puzzle = mPlayer->GetPuzzleSystem();
+        puzzle.mCurrentStage[0] = reply->value1;
+        puzzle.mCurrentStage[1] = reply->value2;
+        mPlayer->GetWeekGameSystem().mRankStageValue = reply->value2;
+        if (mRankReload) {
+            mRankReload = false;
+            ClearAllRankEntries(true);
+        }
+        if (mPlayer->GetRankCount() == 0) ReqRank(7, -1);
+        const int rows = std::max(0, std::min<int>(reply->rowCount, 30));
+        if (!MergeRankRows(reply->rows, rows, kEventRankPage)) return;
+        puzzle.RefreshStageRankInfo(reply);
+        PostGuiEvent(kEventStageRanks);
+    }
+    PostGuiEvent(kEventAllRanksDone);
+    PostGuiEvent(kEventAllRanksEnd);
+}
+
+void GameNetHandler::ReqAllFriendRankFail(int, unsigned) {
+    PostGuiEvent(kEventAllRanksDone);
+    PostGuiEvent(kEventAllRanksEnd);
+}
+
+std::uint32_t GameNetHandler::ReqSmallMapFriends(int a, int b) {
+    PkgCS::CSStageGetSmallMapUnlockedFriendsReq req;
+    req.construct();
+    req.value1 = static_cast<std::uint16_t>(a);
+    req.value2 = static_cast<std::uint16_t>(b);
+    if (PopupGUI::self != nullptr)
+        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading), kCmdSmallMapFriends, false);
+    return Send(kCmdSmallMapFriends, &req, sizeof req, &GameNetHandler::ReqSmallMapFriendsSuccess,
+                &GameNetHandler::ReqSmallMapFriendsFail);
+}
+
+void GameNetHandler::ReqSmallMapFriendsSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(kCmdSmallMapFriends);
+    DeleteFromFailMap(requestId);
+    if (reinterpret_cast<const PkgCS::CSStageGetSmallMapUnlockedFriendsRes*>(data)->result == 0)
+        PostGuiEvent(kEventMapFriendsAsked);
+}
+
+void GameNetHandler::ReqSmallMapFriendsFail(int, unsigned) {
+    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(kCmdSmallMapFriends);
+    PostGuiEvent(kEventMapFriendsFailed);
+}
+
+std::uint32_t GameNetHandler::ReqFriendInfo(const std::vector<std::string>& openIds) {
+    if (openIds.empty()) return 0;
+    auto req = std::make_unique<PkgCS::CSGetFriendInfoReq>();
+    req->construct();
+    req->openIdCount = static_cast<std::int32_t>(std::min(openIds.size(), kMaxFriendInfo));
+    for (int i = 0; i < req->openIdCount; ++i) GameNetHandlerUtil::PutText(req->openIds[i], openIds[i]);
+    const std::uint32_t id = Send(kCmdFriendInfo, req.get(), sizeof *req, &GameNetHandler::ReqFriendInfoSuccess,
+                                  &GameNetHandler::HandleCommonFailure);
+    InsertFailMap(id, FailSlot(&GameNetHandler::ReqFriendInfoFailure));
+    return id;
+}
+
+void GameNetHandler::ReqFriendInfoSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    const auto* reply = reinterpret_cast<const PkgCS::CSGetFriendInfoRes*>(data);
+    if (reply->result != 0 || !mPlayer) return;
+    mPlayer->AddPuzzleFriendInfo(reply);
+    PostGuiEvent(kEventFriendInfo);
+}
+
+void GameNetHandler::ReqFriendInfoFailure(int, unsigned) {}
+
+std::uint32_t GameNetHandler::ReqSendHeart(const std::string& openId, const std::string& nickName) {
+    if (!mPlayer) return 0;
+    auto req = std::make_unique<PkgCS::CSTicketSendReq>();
+    req->construct();
+    GameNetHandlerUtil::PutText(req->receiver.openId, openId);
+    GameNetHandlerUtil::PutText(req->receiver.extraId, nickName);
+    // The sender's card from the player's own rank entry.
+    const LocalPlayerInfo& me = mPlayer->GetMyRankInfo();
+    req->userData.mailType = kSenderCardKind;
+    PkgCS::MailClientDisplayData& card = req->userData.content.MailClientDisplayData;
+    GameNetHandlerUtil::PutText(card.title, me.name);
+    GameNetHandlerUtil::PutText(card.content, me.headUrl);
+    card.value1 = static_cast<std::uint32_t>(me.detail);  // the gender
+    card.value2 = static_cast<std::uint32_t>(mPlayer->IsLandLord(mPlayer->GetPvpData()));
+    const std::uint32_t id = Send(kCmdSendHeart, req.get(), sizeof *req, &GameNetHandler::SendHeartSuccess,
+                                  &GameNetHandler::HandleCommonFailure);
+    mRequestTexts[id] = openId;
+    InsertFailMap(id, FailSlot(&GameNetHandler::SendHeartFailure));
+    return id;
+}
+
+void GameNetHandler::SendHeartSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    const auto* reply = reinterpret_cast<const PkgCS::CSTicketSendRes*>(data);
+    if (mPlayer && reply->result == 0) {
+        const std::string receiver = RecordText(reply->receiverOpenId);
+        mPlayer->UpdateSNSSwitch(receiver, reply->status.statusWords[0]);
+        mPlayer->UpdateGiveHeartCDtime(receiver, reply->heartCooldown);
+        mPlayer->UpdateSendLoading(receiver, false);
+        mPlayer->UpdatePuzzleFriendInfo(reply);
+        CommonEvent sent(Talum::kEventTypeEntity, kEventHeartSent, nullptr, false);
+        sent.Add(receiver).Add(0);
+        PostGuiEvent(sent);
+        mShareQueue.push_back(receiver);
+        if (mPlayer->mSharesToday < mPlayer->mShareLimit) {
+            const std::uint32_t status = mPlayer->GetShareStatus(receiver);
+            const int platform = Platform();
+            bool offer = true;
+            if (platform == 1) offer = status >= 2;
+            if (platform == 2) offer = status != 2 && status != 3;
+            if (offer) {
+                MessageInfo info;
+                if (platform == 1) info.type = 6;
+                if (platform == 2) info.type = 5;
+                info.kind1 = 11;
+                info.kind2 = 12;
+                info.buttonCallback = new ZoMemberSlot2<GameNetHandler, int, void*>(this, &GameNetHandler::ShareFacade);
+                if (PopupGUI::self != nullptr) {
+                    PopupGUI::self->ShowMessage(info);
+                } else {
+                    info.DeleteCallbacks();
+                }
+            }
+        }
+    }
+    mRequestTexts.erase(requestId);
+}
+
+void GameNetHandler::SendHeartFailure(int, unsigned requestId) {
+    auto found = mRequestTexts.find(requestId);
+    if (found == mRequestTexts.end()) return;
+    const std::string openId = found->second;
+    mRequestTexts.erase(found);
+    if (!mPlayer) return;
+    mPlayer->UpdateSendLoading(openId, false);
+    CommonEvent failed(Talum::kEventTypeEntity, kEventHeartFailed, nullptr, false);
+    failed.Add(openId);
+    PostGuiEvent(failed);
+}
+
+void GameNetHandler::ShareFacade(int button, void*) {
+    if (mShareQueue.empty()) return;
+    const int platform = Platform();
+    PkgCS::SHAREACTION action = 0;
+    if (platform == 2) action = button == 0 ? 2 : (button == 1 ? 3 : 0);
+    if (platform == 1) action = button == 1 ? 1 : 0;
+    const std::string openId = mShareQueue.front();
+    mShareQueue.erase(mShareQueue.begin());
+    ShareSendTicket(openId, action);
+}
+
+std::uint32_t GameNetHandler::ShareSendTicket(const std::string& openId, PkgCS::SHAREACTION action) {
+    if (!mPlayer) return 0;
+    PkgCS::CSShareTicketSendReq req;
+    req.construct();
+    GameNetHandlerUtil::PutText(req.openId, openId);
+    req.shareAction = static_cast<std::uint32_t>(action);
+    if (const LocalPlayerInfo* known = mPlayer->GetPlayerBaseInfoByUin(openId))
+        GameNetHandlerUtil::PutText(req.nickName, known->name);
+    return Send(kCmdShareTicket, &req, sizeof req, &GameNetHandler::ShareSendTicketSuccess,
+                &GameNetHandler::HandleCommonFailure);
+}
+
+void GameNetHandler::ShareSendTicketSuccess(unsigned char* data, unsigned, unsigned) {
+    if (reinterpret_cast<const PkgCS::CSShareTicketSendRes*>(data)->result == 0) ReqGetHeartShare();
+}
+
+std::uint32_t GameNetHandler::ReqControlHeartOp(bool on) {
+    if (!mPlayer) return 0;
+    PkgCS::CSSetAttrByKeywordReq req;
+    req.construct();
+    req.subKey = 0;
+    req.attr.keyword = 10;
+    PkgCS::statusmark& words = req.attr.value.statusmark;
+    words.statusWordsCount = 7;
+    const std::uint32_t flags = mPlayer->GetNewPlayer();
+    words.statusWords[0] = on ? (flags & ~1u) : (flags | 1u);
+    return Send(kCmdSetAttr, &req, sizeof req, &GameNetHandler::HandleControlHeartSuccess,
+                &GameNetHandler::HandleCommonFailure);
+}
+
+void GameNetHandler::HandleControlHeartSuccess(unsigned char* data, unsigned, unsigned) {
+    const auto* reply = reinterpret_cast<const PkgCS::CSSetAttrByKeywordRes*>(data);
+    if (reply->result != 0 || !mPlayer) return;
+    mPlayer->UpdateSNSSwitch(mPlayer->GetOpenId(), reply->attr.value.statusmark.statusWords[0]);
+    CommonEvent changed(Talum::kEventTypeEntity, kEventHeartSent, nullptr, false);
+    changed.Add(mPlayer->GetOpenId()).Add(0);
+    PostGuiEvent(changed);
+}
+
+std::uint32_t GameNetHandler::ReqShareFriendExceedMsg(const std::string& openId, const std::string& text1,
+                                                      const std::string& text2, int flag) {
+    PkgCS::CSShareFriendExceedReq req;
+    req.construct();
+    GameNetHandlerUtil::PutText(req.openId, openId);
+    GameNetHandlerUtil::PutText(req.text1, text1);
+    req.text2Length = static_cast<std::uint32_t>(GameNetHandlerUtil::PutText(req.text2, text2));
+    req.flag = static_cast<std::uint32_t>(flag);
+    return Send(kCmdShareExceed, &req, sizeof req, &GameNetHandler::ShareFriendExceedSuccess,
+                &GameNetHandler::ShareFriendExceedFailure);
+}
+
+void GameNetHandler::ShareFriendExceedSuccess(unsigned char*, unsigned, unsigned) { PostFrameworkEntityEvent(360); }
+void GameNetHandler::ShareFriendExceedFailure(int, unsigned) { PostFrameworkEntityEvent(361); }
+
+std::uint32_t GameNetHandler::ReqShareToLumeoMsg(int type, const std::string& text) {
+    PkgCS::CSShareShowoffToLumeoReq req;
+    req.construct();
+    req.shareType = ShareCode(type);
+    req.textLength = static_cast<std::uint32_t>(GameNetHandlerUtil::PutText(req.text, text));
+    return Send(kCmdShowOff, &req, sizeof req, &GameNetHandler::ShareLumeoSuccess, &GameNetHandler::ShareLumeoFailure);
+}
+
+void GameNetHandler::ShareLumeoSuccess(unsigned char* data, unsigned, unsigned) {
+    PostFrameworkEntityEvent(reinterpret_cast<const PkgCS::CSShareShowoffToLumeoRes*>(data)->result == 0 ? 362 : 363);
+}
+
+void GameNetHandler::ShareLumeoFailure(int, unsigned) { PostFrameworkEntityEvent(363); }
+
+std::uint32_t GameNetHandler::ReqGetLumeoShareStatus() {
+    PkgCS::CSGetAttrByKeywordReq req = 11;
+    return Send(kCmdGetAttr, &req, sizeof req, &GameNetHandler::GetLumeoShareStatusSuccess,
+                &GameNetHandler::IgnoreFailure);
+}
+
+void GameNetHandler::GetLumeoShareStatusSuccess(unsigned char* data, unsigned, unsigned) {
+    const auto* reply = reinterpret_cast<const PkgCS::CSGetAttrByKeywordRes*>(data);
+    if (mPlayer && reply->result == 0) {
+        std::uint32_t words[4] = {};
+        std::memcpy(words, &reply->attr.value, sizeof words);
+        mPlayer->mLumeoShareState = words[3];
+    }
+    PostFrameworkEntityEvent(364);
+}
+
+std::uint32_t GameNetHandler::ReportShareEvent(int type, bool success) {
+    PkgCS::CSClientShareFlowNtf req;
+    req.construct();
+    req.value = 0;
+    req.flowPoint = ShareFlowPoint(type, success);
+    return Send(kCmdShareFlow, &req, sizeof req, nullptr, &GameNetHandler::IgnoreFailure);
+}
+
+std::uint32_t GameNetHandler::ReqInviteFriend() {
+    PkgCS::CSFriendInviteLimitReq req;
+    req.construct();
+    return Send(kCmdInvite, &req, sizeof req, &GameNetHandler::ReqInviteFriendSuccess,
+                &GameNetHandler::ReqInviteFriendFailure);
+}
+
+void GameNetHandler::ReqInviteFriendSuccess(unsigned char* data, unsigned, unsigned) {
+    const auto* reply = reinterpret_cast<const PkgCS::CSFriendInviteLimitRes*>(data);
+    if (reply->result == 0) {
+        PostFrameworkEntityEvent(366);
+        return;
+    }
+    if (mPlayer) mPlayer->mInviteRemaining = static_cast<std::int32_t>(reply->result) - 1;
+    PostFrameworkEntityEvent(365);
+    if (reply->value >= 1) {
+        CommonEvent limit(Talum::kEventTypeEntity, 368, nullptr, false);
+        limit.Add(static_cast<int>(reply->value));
+        PostEntityEvent(limit);
+    }
+}
+
+void GameNetHandler::ReqInviteFriendFailure(int, unsigned) { PostFrameworkEntityEvent(367); }
+
+std::uint32_t GameNetHandler::ReqInviteLimitStatus() {
+    PkgCS::CSGetAttrByKeywordReq req = 14;
+    return Send(kCmdGetAttr, &req, sizeof req, &GameNetHandler::ReqInviteLimitStatusSuccess,
+                &GameNetHandler::IgnoreFailure);
+}
+
+void GameNetHandler::ReqInviteLimitStatusSuccess(unsigned char* data, unsigned, unsigned) {
+    const auto* reply = reinterpret_cast<const PkgCS::CSGetAttrByKeywordRes*>(data);
+    if (reply->result != 0 || !mPlayer || reply->attr.keyword != 14) return;
+    std::uint32_t values[3] = {};
+    std::memcpy(values, &reply->attr.value, sizeof values);
+    for (int i = 0; i < 3; ++i) mPlayer->mInviteState[i] = values[i];
+    mPlayer->mInviteRemaining = static_cast<std::int32_t>(values[2]);
+}
+
+void GameNetHandler::IgnoreFailure(int, unsigned) {}
+
+void GameNetHandler::PostFrameworkEntityEvent(std::int32_t id) {
+    Talum::Event event(Talum::kEventTypeEntity, id, nullptr);
+    if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,286 @@
+// The hub's session start, player fetch, heartbeat and log-out.
+#include <cstring>
+
+#include "BoardCastImpl.h"
+#include "CIapControl.h"
+#include "ConfigCenter.h"
+#include "Entity/EntityManager.h"
+#include "CvPayUtil.h"
+#include "FileHandler.h"
+#include "Game.h"
+#include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
+#include "MailBoxWnd.h"
+#include "PanelCenter.h"
+#include "PlayerData.h"
+#include "PopupGUI.h"
+#include "UserImageMgr.h"
+#include "VeyGameConfig.h"
+#include "VeyTutorial.h"
+#include "ZoCSSocketService.h"
+#include "ZoNetWorkUtils.h"
+#include "ZoSystemInfo.h"
+#include "ubxDebug.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr unsigned kCmdHeartBeat = 1;
+constexpr unsigned kCmdShareStatus = 173;
+constexpr unsigned kCmdPlayerInfo = 251;
+constexpr unsigned kCmdRank = 300;
+constexpr unsigned kCmdGetAttr = 703;
+constexpr unsigned kCmdPushInfo = 902;
+
+constexpr std::uint32_t kKeywordDiamond = 8;
+constexpr int kTextRetryBaseInfo = 100058;
+// The rank page's loading overlay.
+constexpr unsigned kRankLoadingKey = 20300;
+
+constexpr std::int32_t kEventLoginProgress = 132;
+constexpr std::int32_t kEventLoginDataFailed = 133;
+constexpr std::int32_t kEventFriendRanksReady = 137;
+constexpr std::int32_t kEventRankListEnd = 150;
+constexpr std::int32_t kEventRankPageEnd = 161;
+constexpr std::int32_t kEventDiamondChecked = 707;
+
+constexpr PanelType kPanelMailBox = 18;
+constexpr PanelType kPanelBroadcast = 34;
+
+constexpr std::int32_t kLoginWorld = 2;
+
+const char* const kBaseInfoLines[] = {"GetBaseInfo = %d   \n", "GetHeartBeat = %d   \n", "GetRank = %d   \n",
+                                      "GetNotice = %d   \n", "GetActivity = %d   \n"};
+
+// A text of at most 127 bytes (cut on a character boundary) in a 128-byte array with its NUL.
+void PutPushText(std::int32_t& length, std::uint8_t (&field)[128], const std::string& text) {
+    length = static_cast<std::int32_t>(
+        GameNetHandlerUtil::PutText(reinterpret_cast<char*>(field), sizeof field, text));
+}
+
+std::string VersionText() { return Game::self != nullptr ? Game::self->GetVersion() : std::string(); }
+
+// The built page of that type, or null.
+template <class Page>
+Page* BuiltPage(PanelType type) {
+    if (PanelCenter::self == nullptr) return nullptr;
+    const auto& panels = PanelCenter::self->GetPanels();
+    auto found = panels.find(type);
+    if (found == panels.end() || found->second == nullptr) return nullptr;
+    return ZoDynamicCast<Page>(found->second);
+}
+
+}  // namespace
+
+void GameNetHandler::LoginSuccess() {
+    ubxDebug("GameNetHandler::LoginSuccess()   \n");
+    DeletePlayer();
+    mLoginWaitLimit = kLoginWaitSeconds;
+    mLoginWaitStart = ZoNetWorkUtils::GetCurTime();
+    mLoginWaitArmed = true;
+    SetPlayer(new Player());
+    mPlayer->SetUin(ZoCSSocketService::GetInstance()->mOpenId);
+    ReqHeartBeat();
+    ReqLogin();
+    ReqGetHeartShare();
+    if (mPlayer) {
+        mPlayer->ClearRankInfo();
+        ReqRank(7, -1);
+        CopySystemPointers();
+    }
+    mActivityData.ClearData();
+    CIapControl* store = CIapControl::getInstance();
+    store->initIapContext();
+    store->RequesetProductList(false);
+}
+
+void GameNetHandler::CopySystemPointers() {
+    CopyPetCallBacks();
+    mPuzzleSystem = mPlayer ? &mPlayer->GetPuzzleSystem() : nullptr;
+    mCallBackSystem = mPlayer ? mPlayer->GetCallBackSystem() : nullptr;
+    mWeekGameSystem = mPlayer ? &mPlayer->GetWeekGameSystem() : nullptr;
+}
+
+void GameNetHandler::DeletePlayer() {
+    mPlayer.reset();
+    // The weekly-contest system dies with the player as well: no pointer to it may stay.
+    CopySystemPointers();
+}
+
+std::uint32_t GameNetHandler::ReqLogin() {
+    PkgCS::CSGetPlayerInfoReq req = 0;
+    return Send(kCmdPlayerInfo, &req, sizeof req, &GameNetHandler::GetPlayerSuccess,
+                &GameNetHandler::GetPlayerFailure);
+}
+
+void GameNetHandler::ReqPlayer(int, void*) {
+    PkgCS::CSGetPlayerInfoReq req = 0;
+    Send(kCmdPlayerInfo, &req, sizeof req, &GameNetHandler::GetPlayerSuccess, &GameNetHandler::HandleCommonFailure);
+}
+
+void GameNetHandler::ReGetBaseInfofacade() {
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRetryBaseInfo), 0, &GameNetHandler::ReqPlayer, nullptr);
+}
+
+void GameNetHandler::GetPlayerSuccess(unsigned char* data, unsigned, unsigned) {
+    const auto* reply = reinterpret_cast<const PkgCS::CSGetPlayerInfoRes*>(data);
+    ZoCSSocketService::GetInstance()->SetRequestID(mServerSeqFloor);
+    if (ConfigCenter::self != nullptr && ConfigCenter::self->GetVeyGameConfig() != nullptr)
+        ConfigCenter::self->GetVeyGameConfig()->RefreshNetConfig(reply);
+    if (mPlayer) mPlayer->RefreshHeartInfoBySetCD(static_cast<int>(reply->heartCooldown));
+    if (!GetBaseInfoFlag(1)) SetGetInfoMapValue(1, 1);
+    PostGuiEvent(kEventLoginProgress);
+}
+
+void GameNetHandler::GetPlayerFailure(int, unsigned) { PostGuiEvent(kEventLoginDataFailed); }
+
+std::uint32_t GameNetHandler::ReqHeartBeat() {
+    PkgCS::CSHeartBeat req = 0;
+    const std::uint32_t id = Send(kCmdHeartBeat, &req, sizeof req, &GameNetHandler::HandleHeartBeatSuccess,
+                                  &GameNetHandler::HandleCommonFailure);
+    InsertFailMap(id, FailSlot(&GameNetHandler::HandleHeartBeatFailure));
+    return id;
+}
+
+std::uint32_t GameNetHandler::ReqSpecialHeartBeat() {
+    PkgCS::CSHeartBeat req = 0;
+    return Send(kCmdHeartBeat, &req, sizeof req, &GameNetHandler::HandleHeartBeatSuccess,
+                &GameNetHandler::HandleHeartBeatFailure);
+}
+
+void GameNetHandler::HandleHeartBeatSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    PkgCS::CSHeartBeat serverTime = 0;
+    std::memcpy(&serverTime, data, sizeof serverTime);
+    if (mPlayer) {
+        mPlayer->SetServerClock(serverTime);
+        mPlayer->ComputerServerOffsetTime(serverTime);
+    }
+    if (!GetBaseInfoFlag(2)) {
+        SetGetInfoMapValue(2, 1);
+        PostGuiEvent(kEventLoginProgress);
+    }
+}
+
+void GameNetHandler::HandleHeartBeatFailure(int, unsigned) { PostGuiEvent(kEventLoginDataFailed); }
+
+void GameNetHandler::ReSendPushInfo() {
+    const char* token = ZoSystemInfo::GetDeviceTokenPn();
+    if (token == nullptr || token[0] == '\0') return;
+    PkgCS::CSPushInfoReq req;
+    req.construct();
+    mPushOpenId = ZoCSSocketService::GetInstance()->mOpenId;
+    mPushVersion = VersionText();
+    PutPushText(req.deviceTokenLength, req.deviceToken, token);
+    PutPushText(req.openIdLength, req.openId, mPushOpenId);
+    PutPushText(req.clientTextLength, req.clientText, mPushVersion);
+    Send(kCmdPushInfo, &req, sizeof req, &GameNetHandler::SendPushInfoSuccess, &GameNetHandler::SendPushInfoFailure);
+}
+
+void GameNetHandler::SendPushInfoSuccess(unsigned char* data, unsigned, unsigned) {
+    std::uint32_t result = 1;
+    std::memcpy(&result, data, sizeof result);
+    if (result != 0) return;
+    // The device's account identity: kept readable by the owner only.
+    SaveOwnerOnlyStringToFile("ios_tag", mPushVersion);
+    SaveOwnerOnlyStringToFile("ios_account", mPushOpenId);
+}
+
+void GameNetHandler::SendPushInfoFailure(int, unsigned) {}
+
+std::uint32_t GameNetHandler::ReqWhetherDiamondChanged() {
+    PkgCS::CSGetAttrByKeywordReq req = kKeywordDiamond;
+    return Send(kCmdGetAttr, &req, sizeof req, &GameNetHandler::OnDiamondChangedReqSuccess,
+                &GameNetHandler::OnDiamondChangedReqFailure);
+}
+
+void GameNetHandler::OnDiamondChangedReqSuccess(unsigned char*, unsigned, unsigned) {
+    Talum::Event changed(Talum::kEventTypeEntity, kEventDiamondChecked, nullptr);
+    if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&changed);
+}
+
+void GameNetHandler::OnDiamondChangedReqFailure(int, unsigned) {}
+
+bool GameNetHandler::GetBaseInfoFlag(int part) const {
+    auto found = mBaseInfoFlags.find(part);
+    return found != mBaseInfoFlags.end() && found->second > 0;
+}
+
+void GameNetHandler::SetGetInfoMapValue(int part, int value) {
+    if (part >= 1 && part <= 5) ubxDebug(kBaseInfoLines[part - 1], value);
+    mBaseInfoFlags[part] = value;
+}
+
+std::uint32_t GameNetHandler::ReqRank(std::uint32_t infoMask, std::int32_t pageIndex) {
+    PkgCS::CSRankGetReq req;
+    req.construct();
+    req.infoMask = infoMask;
+    req.pageIndex = pageIndex;
+    req.rankKind = 0;
+    const std::uint32_t id =
+        Send(kCmdRank, &req, sizeof req, &GameNetHandler::RankSuccess, &GameNetHandler::HandleCommonFailure);
+    InsertFailMap(id, FailSlot(&GameNetHandler::RankFailure));
+    return id;
+}
+
+void GameNetHandler::RankSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    if (!mPlayer) return;
+    const auto* reply = reinterpret_cast<const PkgCS::CSRankGetRes*>(data);
+    if (reply->result != 0) {
+        PostGuiEvent(kEventLoginDataFailed);
+    } else {
+        mPlayer->mFriendRankTotal = reply->totalCount;
+        PostGuiEvent(kEventFriendRanksReady);
+        if (!GetBaseInfoFlag(3)) {
+            SetGetInfoMapValue(3, 1);
+            PostGuiEvent(kEventLoginProgress);
+        }
+    }
+    PostGuiEvent(kEventRankPageEnd);
+    PostGuiEvent(kEventRankListEnd);
+}
+
+void GameNetHandler::RankFailure(int, unsigned) {
+    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(kRankLoadingKey);
+    PostGuiEvent(kEventRankPageEnd);
+    PostGuiEvent(kEventRankListEnd);
+    PostGuiEvent(kEventLoginDataFailed);
+}
+
+std::uint32_t GameNetHandler::ReqGetHeartShare() {
+    PkgCS::CSTicketSendGetShareStatusReq req;
+    req.construct();
+    req.value = 0;
+    return Send(kCmdShareStatus, &req, sizeof req, &GameNetHandler::GetHeartShareSuccess,
+                &GameNetHandler::HandleCommonFailure);
+}
+
+void GameNetHandler::GetHeartShareSuccess(unsigned char* data, unsigned, unsigned) {
+    const auto* reply = reinterpret_cast<const PkgCS::CSTicketSendGetShareStatusRes*>(data);
+    if (reply->result == 0 && mPlayer) mPlayer->RefreshSendTickShare(static_cast<int>(reply->value), reply->list);
+}
+
+void GameNetHandler::Logout() {
+    ++mLogoutCalls;
+    ubxDebug("GameNetHandler::Logout() will DeletePlayer  \n");
+    mRankReload = false;
+    DeletePlayer();
+    if (UserImageMgr::self != nullptr) UserImageMgr::self->Reset();
+    if (PlayerData::self != nullptr) {
+        PlayerData::self->Reset();
+        PlayerData::self->userGameVO.randomPropIndex = -1;
+        PlayerData::self->userGameVO.SetRandomPropID(-1);
+    }
+    if (CvPayUtil::Exists()) CvPayUtil::GetIns()->Clear();
+    mShareQueue.clear();
+    for (int part = 1; part <= 5; ++part) mBaseInfoFlags[part] = 0;
+    if (MailBoxWnd* mail = BuiltPage<MailBoxWnd>(kPanelMailBox)) mail->ClearLoading();
+    if (BoardCastImpl* strip = BuiltPage<BoardCastImpl>(kPanelBroadcast)) strip->Stop();
+    if (VeyTutorial::self != nullptr) VeyTutorial::self->ClearRunningAction();
+    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr)
+        Game::self->GetWorldLoader()->Load(kLoginWorld, true);
+}
+
+}  // namespace VeyGame

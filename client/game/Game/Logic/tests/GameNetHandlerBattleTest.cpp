@@ -1,0 +1,159 @@
+// The hub's timed-round start, in-round purchases, random item and discount look-ups.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "HubFixture.h"
+#include "PlayerData.h"
+
+namespace HubTest {
+namespace {
+
+class HubBattle : public HubFixture {
+protected:
+    void SetUp() override {
+        HubFixture::SetUp();
+        VeyGame::PlayerData::Create();
+        LogIn("PLAYER0001");
+        ClearBoxes();
+        mPages.clear();
+    }
+    void TearDown() override {
+        HubFixture::TearDown();
+        delete VeyGame::PlayerData::self;
+        VeyGame::PlayerData::self = nullptr;
+    }
+    static VeyGame::UserGameVO& Round() { return VeyGame::PlayerData::self->userGameVO; }
+};
+
+TEST_F(HubBattle, ARetrySendsFlagOneAndTheSameProps) {
+    Hub().GetPlayer()->mPendingBonusStageId = 77;
+    const std::uint32_t first = Hub().ReqStartBattle({3, 5}, 1, false);
+    EXPECT_EQ(0u, Hub().GetPlayer()->mPendingBonusStageId);
+    Hub().HandleStartBattleFailure(10001, first);
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(std::vector<std::string>{Text(100041)}, Boxes()[0].texts);
+    EXPECT_EQ(1, Boxes()[0].kind1);
+    Press();
+
+    const auto sent = SentRequests(600);
+    // The failed start was forgotten by the session; the retry is pending.
+    ASSERT_EQ(2u, sent.size());
+    EXPECT_EQ(RequestCallBack::kDone, sent[0].state);
+    for (const auto& start : sent) {
+        const PkgCS::CSBattleStartReq& req = start.Body().CSBattleStartReq;
+        EXPECT_EQ(2u, req.purchase.propIdsCount);
+        EXPECT_EQ(3u, req.purchase.propIds[0]);
+        EXPECT_EQ(5u, req.purchase.propIds[1]);
+        EXPECT_EQ(1u, req.purchase.sameAsLastRound);
+        // With no open pet-skill grid nothing is carried.
+        EXPECT_EQ(0u, req.petSkillsCount);
+        EXPECT_EQ(0u, req.weekFreeSkillId);
+    }
+    EXPECT_EQ(0u, sent[0].Body().CSBattleStartReq.flag);
+    EXPECT_EQ(1u, sent[1].Body().CSBattleStartReq.flag);
+}
+
+TEST_F(HubBattle, TheStartReplySetsTheRoundValues) {
+    auto reply = std::make_unique<PkgCS::CSBattleStartRes>();
+    reply->construct();
+    reply->battleId = 9;
+    reply->buyTimePrice = 30;
+    reply->buyTimeSeconds = 15;
+    reply->buyTimeIndex = 1;
+    reply->changeFacePrice = 12;
+    reply->freeChangeFace = 1;
+    reply->opMaxCount = 500;
+    Hub().HandleStartBattleSuccess(Bytes(*reply), sizeof *reply, 1);
+    ASSERT_EQ(1u, mPages.size());
+    EXPECT_EQ(262, mPages[0].id);
+    EXPECT_EQ(&reply->battleId, mPages[0].data);
+    EXPECT_EQ(30, Round().timePrice);
+    EXPECT_EQ(15, Round().timeOffered);
+    EXPECT_EQ(1, Round().timeOfferId);
+    EXPECT_EQ(12, Round().smilePrice);
+    EXPECT_EQ(1, Round().smileFree);
+    EXPECT_EQ(500, Round().opData.maxOps);
+    EXPECT_EQ(1, Hub().GetPlayer()->mRatedRounds);
+
+    mPages.clear();
+    reply->result = 4;
+    Hub().HandleStartBattleSuccess(Bytes(*reply), sizeof *reply, 1);
+    ASSERT_EQ(1u, mPages.size());
+    EXPECT_EQ(263, mPages[0].id);
+    EXPECT_FALSE(mPages[0].flag);  // posted with its flag set
+}
+
+TEST_F(HubBattle, InRoundPurchases) {
+    Round().timeOfferId = 2;
+    auto time = std::make_unique<PkgCS::CSBuyTimeInBattleRes>();
+    time->construct();
+    time->request.buyIndex = 1;  // an answer to an earlier offer
+    time->buyTimePrice = 99;
+    Hub().HandleBuyTimeInBattleSuccess(Bytes(*time), sizeof *time, 1);
+    EXPECT_TRUE(ComponentIds().empty());
+    EXPECT_EQ(2, Round().timeOfferId);
+    time->request.buyIndex = 2;
+    time->buyTimeIndex = 3;
+    Hub().HandleBuyTimeInBattleSuccess(Bytes(*time), sizeof *time, 1);
+    EXPECT_EQ((std::vector<std::int32_t>{385}), ComponentIds());
+    EXPECT_EQ(3, Round().timeOfferId);
+    EXPECT_EQ(99, Round().timePrice);
+
+    // A face change refused with -2 still counts as bought.
+    auto face = std::make_unique<PkgCS::CSChangeFaceInBattleRes>();
+    face->construct();
+    for (int i = 0; i < 7; ++i) face->faceWeights[i] = 1;
+    face->result = static_cast<std::uint32_t>(-2);
+    Hub().HandleBuySmileInBattleSuccess(Bytes(*face), sizeof *face, 1);
+    EXPECT_EQ((std::vector<std::int32_t>{387}), ComponentIds());
+    EXPECT_EQ(7, Round().changeSmileRate[7]);
+    face->result = 5;
+    Hub().HandleBuySmileInBattleSuccess(Bytes(*face), sizeof *face, 1);
+    EXPECT_EQ((std::vector<std::int32_t>{388}), ComponentIds());
+}
+
+TEST_F(HubBattle, RandomItemReplies) {
+    PkgCS::CSGetRandomItemRes reply;
+    reply.construct();
+    reply.result = static_cast<std::uint32_t>(-3);
+    Hub().GetRandomItemSuccess(Bytes(reply), sizeof reply, 1);
+    EXPECT_EQ((std::vector<std::int32_t>{287, 233}), PageIds());
+    EXPECT_TRUE(Boxes().empty());
+    reply.result = 1;
+    Hub().GetRandomItemSuccess(Bytes(reply), sizeof reply, 1);
+    EXPECT_EQ((std::vector<std::int32_t>{233}), PageIds());
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(std::vector<std::string>{Text(100024)}, Boxes()[0].texts);
+    reply.result = 0;
+    reply.randomItem = 4;
+    Hub().GetRandomItemSuccess(Bytes(reply), sizeof reply, 1);
+    ASSERT_EQ(1u, mPages.size());
+    EXPECT_EQ(232, mPages[0].id);
+}
+
+TEST_F(HubBattle, PuzzleItemDiscountsRunStrictlyInsideTheirWindow) {
+    // The device clock stands still, so that the window's edges are exact.
+    VeyGame::Player::SetDeviceClock([]() -> std::int64_t { return 1700000000; });
+    VeyGame::Player& me = *Hub().GetPlayer();
+    const double now = static_cast<double>(me.GetServerMoniTime());
+    int discount = 0;
+    EXPECT_FALSE(Hub().GetPuzzleItemActivity(1, 2, 3, discount));
+    const std::pair<double, double> windows[] = {{now, now + 100}, {now - 100, now}};
+    for (const auto& window : windows) {
+        me.GetPuzzleSystem().SetActivityDiscountData(1, 2, 3, window.first, window.second, 80);
+        EXPECT_FALSE(Hub().GetPuzzleItemActivity(1, 2, 3, discount));
+    }
+    me.GetPuzzleSystem().SetActivityDiscountData(1, 2, 3, now - 100, now + 100, 80);
+    EXPECT_TRUE(Hub().GetPuzzleItemActivity(1, 2, 3, discount));
+    EXPECT_EQ(80, discount);
+
+    Hub().Logout();
+    EXPECT_FALSE(Hub().GetPuzzleItemActivity(1, 2, 3, discount));
+    std::uint64_t end = 0;
+    EXPECT_FALSE(Hub().GetItemActivity(discount, end));
+    VeyGame::Player::SetDeviceClock(nullptr);
+}
+
+}  // namespace
+}  // namespace HubTest

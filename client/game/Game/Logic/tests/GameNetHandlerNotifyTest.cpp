@@ -1,0 +1,302 @@
+// The hub's notification table and account notifications, and the log-in sequence against the
+// fake game server.
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "BuyShopImpl.h"
+#include "FakeGameServer.h"
+#include "HubFixture.h"
+#include "WorldData.h"
+#include "ZoSocketManager.h"
+
+namespace HubTest {
+namespace {
+
+class HubNotify : public HubFixture {
+protected:
+    template <typename Record>
+    static std::unique_ptr<Record> Make() {
+        auto record = std::make_unique<Record>();
+        record->construct();
+        return record;
+    }
+    // The record goes through the session's listeners, as a notification from the network would.
+    template <typename Record>
+    static void Post(unsigned command, Record& record) {
+        Session().PostNotification(command, reinterpret_cast<unsigned char*>(&record), sizeof record);
+    }
+    static void Row(PkgCS::PlayerBaseInfo& row, const std::string& openId) {
+        row.construct();
+        std::strncpy(row.base.openId, openId.c_str(), sizeof row.base.openId - 1);
+    }
+};
+
+// Calls the hub's log-in start when the session's account log-in is accepted, as the log-in flow does.
+struct LoginFlow : public ZoVormdSocketServiceCallBack {
+    void OnAuthSuccess() override { VeyGame::GameNetHandler::GetInstance()->LoginSuccess(); }
+    void OnAuthFailed(int, const char*) override {}
+    int DoUpdateSig() override { return 0; }
+};
+
+bool PumpUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 3000; ++i) {
+        if (done()) return true;
+        ZoSocketManager::Update(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+TEST_F(HubNotify, TheLogInSequenceSetsItsFlagsFromTheFakeServer) {
+    FakeGameServer server;
+    ASSERT_TRUE(server.Started());
+    FakeGameServer::LoginSequence sequence;
+    sequence.gold = 250;
+    sequence.seqFloor = 3000;
+    sequence.rankOpenIds = {"FRIEND0001", "FRIEND0002"};
+    server.UseLoginSequence(sequence);
+    LoginFlow flow;
+    Session().mCallBack = &flow;
+    Session().SetHostInfoVec({ZoHostInfo("127.0.0.1", server.Port(), 20)});
+    Session().mOpenId = "PLAYER0001";
+    Session().Login();
+
+    ASSERT_TRUE(PumpUntil([&] {
+        return Hub().GetBaseInfoFlag(1) && Hub().GetBaseInfoFlag(2) && Hub().GetBaseInfoFlag(3) &&
+               Hub().GetBaseInfoFlag(5);
+    }));
+    EXPECT_FALSE(Hub().GetBaseInfoFlag(4));  // the notices come with their own request
+    ASSERT_NE(nullptr, Hub().GetPlayer());
+    EXPECT_EQ(250u, Hub().GetPlayer()->GetGold());
+    EXPECT_EQ(1700000000u, Hub().GetPlayer()->GetServerClock());
+    ASSERT_TRUE(PumpUntil([&] { return Hub().GetPlayer()->GetRankCount() == 2; }));
+    EXPECT_LE(0, Hub().GetPlayer()->GetIndexByOpenId("FRIEND0001"));
+    // The player information raised the session's sequence past the server's floor.
+    EXPECT_GT(Hub().ReqHeartBeat(), 3000u);
+    const auto commands = server.ReceivedCommands();
+    for (std::uint32_t cmd : {100u, 1u, 251u, 173u, 300u}) {
+        EXPECT_NE(commands.end(), std::find(commands.begin(), commands.end(), cmd)) << cmd;
+    }
+    Session().mCallBack = nullptr;
+    Session().Close(true);
+}
+
+TEST_F(HubNotify, BaseInformationSkipsUnknownKindsAndKeepsLocalChanges) {
+    LogIn("PLAYER0001");
+    auto ntf = Make<PkgCS::CSAttributeNtf>();
+    PkgCS::attribute& list = ntf->attribute;
+    list.attrCount = 3;
+    list.attrs[0].keyword = 8;
+    list.attrs[0].value.diamonddata.values[0] = 100;
+    list.attrs[1].keyword = 99;  // a kind the client does not know
+    list.attrs[2].keyword = 2;
+    list.attrs[2].value.leveldata.level = 12;
+    Post(253, *ntf);
+    VeyGame::Player& me = *Hub().GetPlayer();
+    EXPECT_EQ(100, me.GetDiamond());
+    EXPECT_EQ(12u, me.GetLevel());
+
+    // A purchase not yet confirmed (+20) survives the server's next balance.
+    me.SetDiamond(120);
+    list.attrCount = 1;
+    list.attrs[0].value.diamonddata.values[0] = 150;
+    Post(253, *ntf);
+    EXPECT_EQ(170, me.GetDiamond());
+    EXPECT_EQ(150, me.GetServerDiamond());
+
+    // Status words: the new-player word, then event 277.
+    mPages.clear();
+    list.attrs[0].keyword = 10;
+    list.attrs[0].value.statusmark.statusWordsCount = 7;
+    list.attrs[0].value.statusmark.statusWords[1] = 0x21;
+    Post(253, *ntf);
+    EXPECT_EQ(0x21u, me.GetNewPlayer());
+    EXPECT_EQ((std::vector<std::int32_t>{277}), PageIds());
+}
+
+TEST_F(HubNotify, TheBestNewlyUnlockedAchievementGoesByPriority) {
+    struct Case {
+        std::uint32_t first;
+        std::uint32_t second;
+        std::int32_t kept;
+    };
+    for (const Case& c : {Case{9, 12, 12}, Case{3, 9, 9}, Case{3, 5, 3}, Case{12, 9, 12}}) {
+        SCOPED_TRACE(c.kept);
+        LogIn("PLAYER0001");
+        Hub().mBestAchievementIndex = -1;
+        auto ntf = Make<PkgCS::achievement>();
+        ntf->achievementsCount = 2;
+        ntf->achievements[0].achievementId = c.first;
+        ntf->achievements[1].achievementId = c.second;
+        for (auto& entry : ntf->achievements) entry.valuesCount = 1;
+        Post(254, *ntf);  // known, nothing reached
+        EXPECT_EQ(-1, Hub().mBestAchievementIndex);
+        ntf->achievements[0].values[0] = 1;
+        ntf->achievements[1].values[0] = 1;
+        Post(257, *ntf);
+        EXPECT_EQ(c.kept, Hub().mBestAchievementIndex);
+        EXPECT_EQ(0, Hub().mBestAchievementValue);
+    }
+}
+
+TEST_F(HubNotify, RankPagesWithTheReloadFlag) {
+    LogIn("PLAYER0001");
+    auto ntf = Make<PkgCS::CSRankGetNtf>();
+    ntf->page.rowCount = 1;
+    Row(ntf->page.rows[0], "FRIEND0001");
+    Post(312, *ntf);
+    ASSERT_EQ(1u, Hub().GetPlayer()->GetRankCount());
+
+    // The server announces a reload: an empty page clears nothing and keeps the flag.
+    auto reload = Make<PkgCS::CSReloadNtf>();
+    Post(316, *reload);
+    auto empty = Make<PkgCS::CSRankGetNtf>();
+    mPages.clear();
+    Post(312, *empty);
+    EXPECT_TRUE(Hub().GetRankReloadFlag());
+    EXPECT_EQ(1u, Hub().GetPlayer()->GetRankCount());
+    EXPECT_TRUE(PageIds().empty());
+
+    // The next page with rows replaces every entry.
+    Row(ntf->page.rows[0], "FRIEND0002");
+    Post(312, *ntf);
+    EXPECT_FALSE(Hub().GetRankReloadFlag());
+    EXPECT_EQ(1u, Hub().GetPlayer()->GetRankCount());
+    EXPECT_LE(0, Hub().GetPlayer()->GetIndexByOpenId("FRIEND0002"));
+    EXPECT_GT(0, Hub().GetPlayer()->GetIndexByOpenId("FRIEND0001"));
+    EXPECT_EQ((std::vector<std::int32_t>{152, 195, 137, 159}), PageIds());
+
+    // A friend removed by the server leaves the list.
+    auto removed = Make<PkgCS::CSFriendDeleteNtf>();
+    removed->openIdCount = 1;
+    std::strcpy(removed->openIds[0], "FRIEND0002");
+    Post(314, *removed);
+    EXPECT_EQ(0u, Hub().GetPlayer()->GetRankCount());
+}
+
+TEST_F(HubNotify, MapAreaRanksMergeAndGoToTheLevelWorld) {
+    LogIn("PLAYER0001");
+    const std::size_t ranksAsked = SentRequests(300).size();
+    auto ntf = Make<PkgCS::CSStageSmallMapRankNtf>();
+    ntf->rowCount = 30;
+    for (int i = 0; i < 30; ++i) Row(ntf->rows[i], "FRIEND" + std::to_string(1000 + i));
+    Post(1206, *ntf);
+    EXPECT_EQ(30u, Hub().GetPlayer()->GetRankCount());
+    // With no friends' entries yet, the friends' rank was asked for again.
+    EXPECT_EQ(ranksAsked + 1, SentRequests(300).size());
+    EXPECT_EQ(1, Hub().GetPlayer()->GetPuzzleSystem().mSmallMapRankUpdates);
+
+    // A list led by a stand-in row ends before the level world hears of it.
+    auto friends = Make<PkgCS::CSStageGetSmallMapUnlockedFriendsNtf>();
+    friends->rowCount = 1;
+    Row(friends->rows[0], "npc");
+    Post(1213, *friends);
+    EXPECT_EQ(0, Hub().GetPlayer()->GetPuzzleSystem().mUnlockedFriendsUpdates);
+}
+
+TEST_F(HubNotify, LoginConfigurationAppliesAtMostSixtyFourEntries) {
+    LogIn("PLAYER0001");
+    auto ntf = Make<PkgCS::CSLoginCfgDataNtf>();
+    // The record holds 64 entries; a count of 70 applies those 64 and no more.
+    ntf->configCount = 70;
+    for (auto& entry : ntf->configs) entry.configType = 3;
+    ntf->configs[0].configType = 5;
+    ntf->configs[0].intValue = 11;
+    ntf->configs[1].configType = 8;
+    ntf->configs[1].intValue = 1;
+    ntf->configs[2].configType = 16;
+    std::strcpy(ntf->configs[2].textValue, "hello");
+    ntf->configs[63].configType = 2;
+    ntf->configs[63].intValue = 64;
+    Post(900, *ntf);
+    VeyGame::Player& me = *Hub().GetPlayer();
+    EXPECT_EQ(11, me.GetPuzzleSystem().mLoginSettings[5]);
+    EXPECT_TRUE(me.mLoginSwitch8);
+    EXPECT_EQ("hello", me.mLoginText16);
+    EXPECT_EQ(64, me.GetCallBackSystem()->GetSingleRewardConf());
+}
+
+TEST_F(HubNotify, VersionNoticeWhileLoggedOutStillReturnsToLogIn) {
+    VeyGame::WorldData::Create();
+    auto ntf = Make<PkgCS::CSVersionCheckNotify>();
+    for (const std::pair<int, int>& row : {std::pair<int, int>{1, 530009}, {-1, 530010}}) {
+        ntf->checkResult = row.first;
+        Post(804, *ntf);
+        ASSERT_EQ(1u, Boxes().size());
+        EXPECT_EQ(std::vector<std::string>{Text(row.second)}, Boxes()[0].texts);
+        EXPECT_TRUE(VeyGame::WorldData::self->mUpdateCheckPending);
+        Press();  // logs out without a player
+        EXPECT_TRUE(Boxes().empty());
+    }
+    ntf->checkResult = 2;
+    Post(804, *ntf);
+    EXPECT_TRUE(Boxes().empty());
+    delete VeyGame::WorldData::self;
+    VeyGame::WorldData::self = nullptr;
+}
+
+TEST_F(HubNotify, AnEmptyProductListResetsTheBuiltShopWithNothing) {
+    auto* shop = new VeyGame::BuyShopImpl();
+    mPanels->Hold(19, shop);
+    auto ntf = Make<PkgCS::CSProductListNtf>();
+    Post(256, *ntf);
+    EXPECT_EQ(1, shop->mDiamondResets);
+    EXPECT_EQ(0, shop->mDiamondProductCount);
+    mPanels->Hold(19, nullptr);
+    shop->DeleteThis();
+}
+
+TEST_F(HubNotify, DailyQuestsUseOnlyCompletedIndexesTheRecordHolds) {
+    LogIn("PLAYER0001");
+    auto ntf = Make<PkgCS::CSDailyStageQuestDataNtf>();
+    ntf->tasksCount = 2;
+    ntf->completedIndex = 5;  // past the tasks
+    Post(1262, *ntf);
+    EXPECT_EQ((std::vector<std::int32_t>{290}), PageIds());
+    EXPECT_EQ(-1, Hub().GetPlayer()->GetDailyQuest(0)->mCompletedTaskId);
+
+    ntf->completedIndex = 1;
+    Post(1262, *ntf);
+    EXPECT_EQ((std::vector<std::int32_t>{291, 290}), PageIds());
+}
+
+TEST_F(HubNotify, TheDailySignInBonusReadsOnlyTheRecordsEntries) {
+    LogIn("PLAYER0001");
+    auto ntf = Make<PkgCS::CSDailySignInDataNtf>();
+    ntf->value1 = 4;
+    auto* bytes = reinterpret_cast<unsigned char*>(&ntf->activity);
+    const std::uint32_t kind = 3;
+    const std::uint32_t huge = 0xFFFFFFFFu;  // a count far past the record
+    std::memcpy(bytes, &kind, 4);
+    std::memcpy(bytes + 4, &huge, 4);
+    const std::uint16_t bonusKind = 1;
+    const std::uint32_t bonus = 25;
+    std::memcpy(bytes + 8 + 8 * 2, &bonusKind, 2);
+    std::memcpy(bytes + 8 + 8 * 2 + 4, &bonus, 4);
+    Post(260, *ntf);
+    EXPECT_EQ(4, Hub().GetPlayer()->mDailySignIn[0]);
+    EXPECT_EQ(25, Hub().GetPlayer()->mSignInBonus);
+}
+
+TEST_F(HubNotify, TheServerSequenceFloorRaisesTheSessionOnThePlayerInformation) {
+    LogIn("PLAYER0001");
+    auto base = Make<PkgCS::CSAttributeNtf>();
+    base->attribute.attrCount = 1;
+    base->attribute.attrs[0].keyword = 5;
+    base->attribute.attrs[0].value.value5 = 5000;
+    Post(253, *base);
+    EXPECT_EQ(5000u, Hub().GetServerSequenceFloor());
+    auto info = Make<PkgCS::CSGetPlayerInfoRes>();
+    Hub().GetPlayerSuccess(Bytes(*info), sizeof *info, 2);
+    EXPECT_EQ(5001u, Hub().ReqHeartBeat());
+}
+
+}  // namespace
+}  // namespace HubTest

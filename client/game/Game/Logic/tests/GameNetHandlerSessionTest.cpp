@@ -1,0 +1,141 @@
+// The hub's session start, heartbeat, player information, rank reply, push registration and
+// log-out.
+#include <sys/stat.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "BoardCastImpl.h"
+#include "HubFixture.h"
+#include "MailBoxWnd.h"
+#include "ZoSystemInfo.h"
+#include "ubxFile.h"
+
+namespace HubTest {
+namespace {
+
+class HubSession : public HubFixture {};
+
+TEST_F(HubSession, OnlyTheFirstHeartbeatCountsButEveryPlayerReplyPostsProgress) {
+    LogIn("PLAYER0001");
+    EXPECT_FALSE(Hub().GetBaseInfoFlag(2));
+    PkgCS::CSHeartBeat time = 1700000123;
+    Hub().HandleHeartBeatSuccess(Bytes(time), sizeof time, 1);
+    Hub().HandleHeartBeatSuccess(Bytes(time), sizeof time, 1);
+    EXPECT_EQ((std::vector<std::int32_t>{132}), PageIds());
+    EXPECT_TRUE(Hub().GetBaseInfoFlag(2));
+    EXPECT_EQ(1700000123u, Hub().GetPlayer()->GetServerClock());
+
+    auto info = std::make_unique<PkgCS::CSGetPlayerInfoRes>();
+    info->construct();
+    info->heartCooldown = 300;
+    Hub().GetPlayerSuccess(Bytes(*info), sizeof *info, 2);
+    Hub().GetPlayerSuccess(Bytes(*info), sizeof *info, 2);
+    EXPECT_EQ((std::vector<std::int32_t>{132, 132}), PageIds());
+    EXPECT_TRUE(Hub().GetBaseInfoFlag(1));
+
+    // A part never set reads false and stays unset.
+    EXPECT_FALSE(Hub().GetBaseInfoFlag(9));
+    EXPECT_FALSE(Hub().GetBaseInfoFlag(9));
+
+    // Failures of the log-in data tell the page.
+    Hub().GetPlayerFailure(10001, 2);
+    Hub().HandleHeartBeatFailure(10001, 1);
+    EXPECT_EQ((std::vector<std::int32_t>{133, 133}), PageIds());
+}
+
+TEST_F(HubSession, RankReplies) {
+    LogIn("PLAYER0001");
+    mPages.clear();
+    const std::uint32_t id = Hub().ReqRank(7, 2);
+    PkgCS::CSRankGetRes reply;
+    reply.construct();
+    reply.result = 0;
+    reply.totalCount = 12;
+    Hub().RankSuccess(Bytes(reply), sizeof reply, id);
+    EXPECT_FALSE(Hub().HasFailSlot(id));
+    EXPECT_EQ(12u, Hub().GetPlayer()->mFriendRankTotal);
+    EXPECT_EQ((std::vector<std::int32_t>{137, 132, 161, 150}), PageIds());
+    Hub().RankSuccess(Bytes(reply), sizeof reply, id);
+    EXPECT_EQ((std::vector<std::int32_t>{137, 161, 150}), PageIds());
+    reply.result = 3;
+    Hub().RankSuccess(Bytes(reply), sizeof reply, id);
+    EXPECT_EQ((std::vector<std::int32_t>{133, 161, 150}), PageIds());
+}
+
+TEST_F(HubSession, PushRegistration) {
+    LogIn("PLAYER0001");
+    // Without a device token nothing is sent.
+    ZoSystemInfo::SetDeviceTokenPn("");
+    Hub().ReSendPushInfo();
+    EXPECT_TRUE(SentRequests(902).empty());
+
+    ZoSystemInfo::SetDeviceTokenPn(std::string(200, 'a'));
+    Hub().ReSendPushInfo();
+    const auto sent = SentRequests(902);
+    ASSERT_EQ(1u, sent.size());
+    const PkgCS::CSPushInfoReq& req = sent[0].Body().CSPushInfoReq;
+    EXPECT_EQ(127, req.deviceTokenLength);
+    EXPECT_EQ(10, req.openIdLength);
+    EXPECT_EQ(0, std::memcmp(req.openId, "PLAYER0001", 10));
+
+    // An accepted registration stores the identity readable by its owner only.
+    std::uint32_t ok = 0;
+    Hub().SendPushInfoSuccess(Bytes(ok), sizeof ok, sent[0].requestId);
+    char folder[512];
+    ASSERT_EQ(0, ubxGetAppDirectory("/Library/Caches/", "LocalData/", folder, sizeof folder));
+    struct stat info {};
+    ASSERT_EQ(0, stat((std::string(folder) + "ios_account.txt").c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777u);
+    std::ifstream account(std::string(folder) + "ios_account.txt");
+    std::string line;
+    std::getline(account, line);
+    EXPECT_EQ("PLAYER0001", line);
+    ZoSystemInfo::SetDeviceTokenPn("");
+}
+
+TEST_F(HubSession, LogoutClearsTheFlagsAndTellsTheBuiltPages) {
+    // With no player, no avatar cache and no page registry it still clears the flags.
+    delete VeyGame::PanelCenter::self;
+    VeyGame::PanelCenter::self = mPanels = nullptr;
+    Hub().SetGetInfoMapValue(1, 1);
+    Hub().Logout();
+    EXPECT_FALSE(Hub().GetBaseInfoFlag(1));
+
+    VeyGame::PanelCenter::self = mPanels = new HeldPanels();
+    auto* mail = new VeyGame::MailBoxWnd();
+    auto* strip = new VeyGame::BoardCastImpl();
+    mPanels->Hold(18, mail);
+    mPanels->Hold(34, strip);
+    LogIn("PLAYER0001");
+    for (int part = 1; part <= 5; ++part) Hub().SetGetInfoMapValue(part, 1);
+    Hub().Logout();
+    EXPECT_EQ(nullptr, Hub().GetPlayer());
+    for (int part = 1; part <= 5; ++part) EXPECT_FALSE(Hub().GetBaseInfoFlag(part)) << part;
+    EXPECT_EQ(1, mail->mClearLoadingCalls);
+    EXPECT_EQ(1, strip->mStopCalls);
+    mPanels->Hold(18, nullptr);
+    mPanels->Hold(34, nullptr);
+    mail->DeleteThis();
+    strip->DeleteThis();
+}
+
+TEST_F(HubSession, TheRetryOfferFetchesThePlayerAgain) {
+    Hub().ReGetBaseInfofacade();
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(std::vector<std::string>{Text(100058)}, Boxes()[0].texts);
+    Press();
+    EXPECT_EQ(1u, SentRequests(251).size());
+    Hub().ReqWhetherDiamondChanged();
+    const auto check = SentRequests(703);
+    ASSERT_EQ(1u, check.size());
+    EXPECT_EQ(8u, check[0].Body().CSGetAttrByKeywordReq);
+    Hub().OnDiamondChangedReqSuccess(nullptr, 0, check[0].requestId);
+    EXPECT_EQ((std::vector<std::int32_t>{707}), ComponentIds());
+}
+
+}  // namespace
+}  // namespace HubTest

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "CommonEvent.h"
+#include "ConfigCenter.h"
+#include "Entity/Component/GUI/GUIComponent.h"
+#include "GameNetHandler.h"
+#include "HubTestSupport.h"
+#include "MainQueue.h"
+#include "PanelCenter.h"
+#include "PopupGUI.h"
+#include "TalumTestSupport.h"
+#include "TranslationConfig.h"
+#include "ZoCSSocketService.h"
+
+namespace HubTest {
+
+// One game event as a page (GUI manager) or a component (entity manager) heard it: its id, its
+// data pointer and its values read as integers and as texts.
+struct Heard {
+    std::int32_t id = 0;
+    void* data = nullptr;
+    bool flag = true;
+    std::vector<int> ints;
+    std::vector<std::string> texts;
+};
+
+// A page registry that holds pages a test gives it.
+class HeldPanels : public VeyGame::PanelCenter {
+public:
+    void Hold(VeyGame::PanelType type, ZoGUIControl* page) { mPanels[type] = page; }
+};
+
+// The hub with a fresh session, the small translation table of the "hub" fixture, the pop-up
+// service's queue, a page registry, a manual session clock, and the game events heard by a page
+// and by a component.
+class HubFixture : public TalumTest::FrameworkTest {
+protected:
+    class Page : public Talum::GUIComponent {
+    public:
+        explicit Page(std::vector<Heard>* heard) : mHeard(heard) {}
+        Talum::Component* Clone() const override { return new Page(mHeard); }
+        void OnEvent(Talum::Event* event) override { Note(mHeard, event); }
+
+    private:
+        std::vector<Heard>* mHeard;
+    };
+
+    static void Note(std::vector<Heard>* heard, Talum::Event* event) {
+        Heard seen;
+        seen.id = event->mID;
+        seen.data = event->mData;
+        seen.flag = event->mFlag;
+        if (const VeyGame::CommonEvent* common = VeyGame::CommonEvent::From(event)) {
+            for (std::size_t i = 0; i < common->Count(); ++i) {
+                seen.ints.push_back(common->Get<int>(i));
+                seen.texts.push_back(common->Get<std::string>(i));
+            }
+        }
+        heard->push_back(seen);
+    }
+
+    void SetUp() override {
+        TalumTest::FrameworkTest::SetUp();
+        ReleaseHubAndSession();
+        char former[4096];
+        ASSERT_NE(nullptr, getcwd(former, sizeof(former)));
+        mFormer = former;
+        ASSERT_EQ(0, chdir((std::string(LOGIC_FIXTURES_DIR) + "/hub").c_str()));
+        VeyGame::ConfigCenter::Create();
+        VeyGame::ConfigCenter::self->LoadConfig(0x1);
+        VeyGame::PopupGUI::Create();
+        VeyGame::PanelCenter::self = mPanels = new HeldPanels();
+        MainQueue::Get()->setManualClock(true);
+        auto* page = new Talum::Entity(900, "page", nullptr);
+        ASSERT_TRUE(page->AddComponent(new Page(&mPages)));
+        ASSERT_TRUE(Entities().AddEntity(page));
+        TalumTest::EventProbe::AddProbedEntity(901, [this](Talum::Event* event) { Note(&mComponents, event); });
+        Hub().Init();
+    }
+
+    void TearDown() override {
+        ReleaseHubAndSession();
+        MainQueue::Get()->reset();
+        delete VeyGame::PanelCenter::self;
+        VeyGame::PanelCenter::self = nullptr;
+        delete VeyGame::PopupGUI::self;
+        VeyGame::PopupGUI::self = nullptr;
+        delete VeyGame::ConfigCenter::self;
+        VeyGame::ConfigCenter::self = nullptr;
+        if (!mFormer.empty()) {
+            EXPECT_EQ(0, chdir(mFormer.c_str()));
+        }
+    }
+
+    static VeyGame::GameNetHandler& Hub() { return *VeyGame::GameNetHandler::GetInstance(); }
+    static ZoCSSocketService& Session() { return *ZoCSSocketService::GetInstance(); }
+    static std::string Text(int id) {
+        return VeyGame::ConfigCenter::self->GetTranslationConfig()->GetTranslation(id);
+    }
+
+    // The ids a page heard, in order (and forgets them).
+    std::vector<std::int32_t> PageIds() {
+        std::vector<std::int32_t> ids;
+        for (const Heard& e : mPages) ids.push_back(e.id);
+        mPages.clear();
+        return ids;
+    }
+    std::vector<std::int32_t> ComponentIds() {
+        std::vector<std::int32_t> ids;
+        for (const Heard& e : mComponents) ids.push_back(e.id);
+        mComponents.clear();
+        return ids;
+    }
+
+    // The queued message boxes.
+    static const std::vector<VeyGame::MessageInfo>& Boxes() { return VeyGame::PopupGUI::self->GetQueue(); }
+    // The front box's button is pressed (result 0).
+    static void Press() { VeyGame::PopupGUI::self->OnConfirmClicked(0); }
+    // Drops every queued box without calling it.
+    static void ClearBoxes() {
+        while (!Boxes().empty()) VeyGame::PopupGUI::self->ClearSpecialMsg();
+    }
+
+    // A reply record handed to a hub handler as the session would.
+    template <typename Record>
+    static unsigned char* Bytes(Record& record) {
+        return reinterpret_cast<unsigned char*>(&record);
+    }
+
+    static void Advance(double seconds) { MainQueue::Get()->advance(static_cast<std::int64_t>(seconds * 1e6)); }
+
+    HeldPanels* mPanels = nullptr;
+    std::vector<Heard> mPages;
+    std::vector<Heard> mComponents;
+    std::string mFormer;
+};
+
+}  // namespace HubTest

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "KestrelWindow.h"
+
+namespace VeyGame {
+
+// The broadcast strip (page type 34). So far it only takes the order to stop scrolling; its
+// items come with the page's layout.
+class BoardCastImpl : public KestrelWindow {
+public:
+    static const ZoRTTI sRTTI;
+
+    const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+
+    // Stops the strip and forgets its running item (at log-out).
+    void Stop() { ++mStopCalls; }
+
+    std::int32_t mStopCalls = 0;
+};
+
+}  // namespace VeyGame
