@@ -4,8 +4,21 @@
 
 #include "UIControls.h"
 
+namespace {
+
+bool& HoldLoadsOfNewViews() {
+    static bool hold = false;
+    return hold;
+}
+
+}  // namespace
+
 WebView::WebView(const WebViewFrame& frame)
-    : mFrame(frame), mScrollView(std::make_shared<ui::ScrollView>(ui::Rect{0, 0, frame.width, frame.height})) {}
+    : mFrame(frame),
+      mScrollView(std::make_shared<ui::ScrollView>(ui::Rect{0, 0, frame.width, frame.height})),
+      mHold(HoldLoadsOfNewViews()) {}
+
+void WebView::SetHoldLoadsOfNewViews(bool hold) { HoldLoadsOfNewViews() = hold; }
 
 WebView::~WebView() = default;
 

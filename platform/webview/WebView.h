@@ -118,6 +118,8 @@ public:
     void setScriptAnswer(const std::string& script, const std::string& answer) { mAnswers[script] = answer; }
     // Held loads wait for finishLoad or failLoad; on by default loads end at once.
     void setHoldLoads(bool hold) { mHold = hold; }
+    // Tests: whether web views made from now on hold their loads (views made out of a test's reach).
+    static void SetHoldLoadsOfNewViews(bool hold);
     void finishLoad();
     // Ends a held load with an error of the domain (-1009 no connection, 102 in the page engine's
     // domain an interrupted frame load, ...).
