@@ -17,7 +17,7 @@ TEST(KoApi, InstallationFollowsTheUrlTableAndSendsAnswerTheScriptedCode) {
 
     EXPECT_EQ(-1, KoApiInterface::sendReq(nullptr));
     EXPECT_EQ(-1, KoApiInterface::sendReq(std::make_shared<KoApiReq>()));
-    auto news = KoApiNewsObject::objectWithURL("http://veygame.invalid/", "T", "D", {});
+    auto news = KoApiNewsObject::objectWithURL("http://veygame.invalid/", "T", "D", std::vector<uint8_t>());
     news->setCflag(2);
     EXPECT_EQ(0, KoApiInterface::sendReq(SendMessageToKoReq::reqWithContent(news)));
     KoApiInterface::SetSendCodeForTests(5);

@@ -1,0 +1,133 @@
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+
+#include "ArchiveValue.h"
+#include "KeyedArchive.h"
+#include "KeyedArchiver.h"
+
+namespace {
+
+const std::string kPeer = KEYED_ARCHIVE_PEER;
+
+std::string RunPeer(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+std::string TempPath(const char* name) { return std::string("/tmp/veygame_archive_") + std::to_string(getpid()) + name; }
+
+ArchiveValue Sample() {
+    return ArchiveValue::Object(
+        "Sample", {{"name", ArchiveValue::String("héllo")},
+                   {"count", ArchiveValue::Integer(42)},
+                   {"negative", ArchiveValue::Integer(-5)},
+                   {"ratio", ArchiveValue::Real(0.5)},
+                   {"flag", ArchiveValue::Bool(true)},
+                   {"blob", ArchiveValue::Data({0x00, 0x01, 0xff})},
+                   {"link", ArchiveValue::URL("https://veygame.invalid/a?b=1")},
+                   {"list", ArchiveValue::Array({ArchiveValue::Integer(7), ArchiveValue::String("two"), ArchiveValue()})},
+                   {"table", ArchiveValue::Dictionary({{"k", ArchiveValue::Integer(-3)}})},
+                   {"nothing", ArchiveValue()}});
+}
+
+}  // namespace
+
+TEST(KeyedArchiver, PlistlibReadsOurArchiveAndWritesOneWeRead) {
+    const std::string ours = TempPath("ours.plist");
+    const std::vector<uint8_t> bytes = KeyedArchiver::archivedDataWithRootObject(Sample());
+    std::ofstream(ours, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    EXPECT_EQ("{\"archiver\": \"KeyedArchive\", \"null\": \"$null\", \"root\": {\"blob\": {\"data\": \"0001ff\"}, "
+              "\"class\": \"Sample\", \"count\": 42, \"flag\": true, \"link\": {\"url\": \"https://veygame.invalid/a?b=1\"}, "
+              "\"list\": [7, \"two\", null], \"name\": \"héllo\", \"negative\": -5, \"nothing\": null, \"ratio\": 0.5, "
+              "\"table\": {\"k\": -3}}, \"version\": 100000}",
+              RunPeer("python3 " + kPeer + " read " + ours));
+    std::remove(ours.c_str());
+
+    const std::string theirs = TempPath("theirs.plist");
+    RunPeer("python3 " + kPeer + " write " + theirs);
+    std::ifstream in(theirs, std::ios::binary);
+    const std::vector<uint8_t> written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(theirs.c_str());
+    ArchiveValue root;
+    ASSERT_TRUE(KeyedUnarchiver::unarchiveObjectWithData(written, &root));
+    // A null key is recorded as a reference to "$null" and reads back as a null value under its key.
+    EXPECT_EQ(Sample(), root);
+    EXPECT_TRUE(root.has("nothing"));
+}
+
+TEST(KeyedArchiver, DamagedArchivesReadAsNothing) {
+    ArchiveValue root;
+    EXPECT_FALSE(KeyedUnarchiver::unarchiveObjectWithData({}, &root));
+    EXPECT_FALSE(KeyedUnarchiver::unarchiveObjectWithData({'b', 'p', 'l', 'i', 's', 't', '0', '0', 1, 2}, &root));
+    EXPECT_TRUE(KeyedArchiver::archivedDataWithRootObject(ArchiveValue()).empty());
+
+    // A list that holds itself, and a reference past the table: both end as null values.
+    plist_t archive = plist_new_dict();
+    plist_t objects = plist_new_array();
+    plist_array_append_item(objects, plist_new_string("$null"));
+    plist_t list = plist_new_dict();
+    plist_t members = plist_new_array();
+    plist_array_append_item(members, plist_new_uid(1));
+    plist_array_append_item(members, plist_new_uid(99));
+    plist_dict_set_item(list, "objects", members);
+    plist_dict_set_item(list, "$class", plist_new_uid(2));
+    plist_array_append_item(objects, list);
+    plist_t record = plist_new_dict();
+    plist_dict_set_item(record, "$classname", plist_new_string("Array"));
+    plist_array_append_item(objects, record);
+    plist_dict_set_item(archive, "$objects", objects);
+    plist_t top = plist_new_dict();
+    plist_dict_set_item(top, "root", plist_new_uid(1));
+    plist_dict_set_item(archive, "$top", top);
+    char* bin = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(archive, &bin, &length);
+    plist_free(archive);
+    const std::vector<uint8_t> bytes(bin, bin + length);
+    free(bin);
+    ASSERT_TRUE(KeyedUnarchiver::unarchiveObjectWithData(bytes, &root));
+    int depth = 0;
+    const ArchiveValue* node = &root;
+    while (node->kind() == ArchiveValue::kArray && !node->items().empty()) {
+        EXPECT_TRUE(node->items()[1].isNull());
+        node = &node->items()[0];
+        ++depth;
+    }
+    EXPECT_LE(depth, 70);
+}
+
+TEST(KeyedArchiver, JsonRecordsTravelAsArchivedDictionariesAndOldPlainOnesStillRead) {
+    Json::Value record(Json::objectValue);
+    record["key"] = "k";
+    record["n"] = 3;
+    Json::Value back;
+    ASSERT_TRUE(KeyedArchive::unarchiveObjectWithData(KeyedArchive::archivedDataWithRootObject(record), &back));
+    EXPECT_EQ(record, back);
+    ArchiveValue root;
+    ASSERT_TRUE(KeyedUnarchiver::unarchiveObjectWithData(KeyedArchive::archivedDataWithRootObject(record), &root));
+    EXPECT_EQ(ArchiveValue::kDictionary, root.kind());
+
+    plist_t plain = plist_new_dict();
+    plist_dict_set_item(plain, "key", plist_new_string("old"));
+    char* bin = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(plain, &bin, &length);
+    plist_free(plain);
+    ASSERT_TRUE(KeyedArchive::unarchiveObjectWithData(std::vector<uint8_t>(bin, bin + length), &back));
+    free(bin);
+    EXPECT_EQ("old", back["key"].asString());
+}

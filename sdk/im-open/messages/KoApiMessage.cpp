@@ -1,0 +1,129 @@
+#include "KoApiMessage.h"
+
+#include "KeyedArchiver.h"
+
+namespace {
+
+void PutText(ArchiveValue* coder, const char* key, const std::string& text) {
+    if (!text.empty()) coder->set(key, ArchiveValue::String(text));
+}
+
+void PutData(ArchiveValue* coder, const char* key, const std::vector<uint8_t>& bytes) {
+    if (!bytes.empty()) coder->set(key, ArchiveValue::Data(bytes));
+}
+
+std::string Text(const ArchiveValue& coder, const char* key) {
+    const ArchiveValue& value = coder[key];
+    return value.kind() == ArchiveValue::kString ? value.text() : std::string();
+}
+
+std::vector<uint8_t> Bytes(const ArchiveValue& coder, const char* key) {
+    const ArchiveValue& value = coder[key];
+    return value.kind() == ArchiveValue::kData ? value.data() : std::vector<uint8_t>();
+}
+
+std::string Url(const ArchiveValue& coder, const char* key) {
+    const ArchiveValue& value = coder[key];
+    return value.kind() == ArchiveValue::kURL ? value.text() : std::string();
+}
+
+std::shared_ptr<KoApiObject> MakeObject(const std::string& type) {
+    if (type == "KoApiTextObject") return std::make_shared<KoApiTextObject>();
+    if (type == "KoApiImageObject") return std::make_shared<KoApiImageObject>();
+    if (type == "KoApiExtendObject") return std::make_shared<KoApiExtendObject>();
+    if (type == "KoApiAudioObject") return std::make_shared<KoApiAudioObject>();
+    if (type == "KoApiVideoObject") return std::make_shared<KoApiVideoObject>();
+    if (type == "KoApiNewsObject") return std::make_shared<KoApiNewsObject>();
+    if (type == "KoApiURLObject") return std::make_shared<KoApiURLObject>();
+    if (type == "KoApiResultObject") return std::make_shared<KoApiResultObject>();
+    if (type == "KoApiObject") return std::make_shared<KoApiObject>();
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<KoApiMessage> KoApiMessage::messageWithObject(const std::shared_ptr<KoApiObject>& object,
+                                                              uint32_t type) {
+    return std::make_shared<KoApiMessage>(object, type);
+}
+
+std::shared_ptr<KoApiMessage> KoApiMessage::messageWithObject(const std::shared_ptr<KoApiObject>& object) {
+    return messageWithObject(object, 5);
+}
+
+ArchiveValue KoApiMessage::encodeWithCoder() const {
+    ArchiveValue coder = ArchiveValue::Object(
+        "KoApiMessage", {{"ApiVersion", ArchiveValue::Integer(1)}, {"type", ArchiveValue::Integer(type)}});
+    if (object) coder.set("object", ArchiveValue::Data(KoApiObjectCoderImpl(object).archive()));
+    return coder;
+}
+
+std::shared_ptr<KoApiMessage> KoApiMessage::initWithCoder(const ArchiveValue& coder) {
+    auto message = std::make_shared<KoApiMessage>();
+    if (coder["ApiVersion"].integer() <= 0) return message;
+    message->type = static_cast<uint32_t>(coder["type"].integer());
+    ArchiveValue wrapped;
+    if (KeyedUnarchiver::unarchiveObjectWithData(Bytes(coder, "object"), &wrapped) &&
+        wrapped.className() == "KoApiObjectCoderImpl") {
+        message->object = KoApiObjectCoderImpl::initWithCoder(wrapped)->obj;
+    }
+    return message;
+}
+
+const char* KoApiObjectCoderImpl::ObjectType(const KoApiObject& object) {
+    if (dynamic_cast<const KoApiTextObject*>(&object)) return "KoApiTextObject";
+    if (dynamic_cast<const KoApiImageObject*>(&object)) return "KoApiImageObject";
+    if (dynamic_cast<const KoApiExtendObject*>(&object)) return "KoApiExtendObject";
+    if (dynamic_cast<const KoApiAudioObject*>(&object)) return "KoApiAudioObject";
+    if (dynamic_cast<const KoApiVideoObject*>(&object)) return "KoApiVideoObject";
+    if (dynamic_cast<const KoApiNewsObject*>(&object)) return "KoApiNewsObject";
+    if (dynamic_cast<const KoApiURLObject*>(&object)) return "KoApiURLObject";
+    if (dynamic_cast<const KoApiResultObject*>(&object)) return "KoApiResultObject";
+    return "KoApiObject";
+}
+
+ArchiveValue KoApiObjectCoderImpl::encodeWithCoder() const {
+    ArchiveValue coder = ArchiveValue::Object("KoApiObjectCoderImpl");
+    if (!obj) return coder;
+    coder.set("objectType", ArchiveValue::String(ObjectType(*obj)));
+    coder.set("ApiVersion", ArchiveValue::Integer(1));
+    PutText(&coder, "title", obj->title);
+    PutText(&coder, "description", obj->description);
+    if (auto text = dynamic_cast<const KoApiTextObject*>(obj.get())) {
+        PutText(&coder, "text", text->text);
+    } else if (auto extend = dynamic_cast<const KoApiExtendObject*>(obj.get())) {
+        PutData(&coder, "data", extend->data);
+        PutData(&coder, "previewImageData", extend->previewImageData);
+    } else if (auto link = dynamic_cast<const KoApiURLObject*>(obj.get())) {
+        coder.set("targetContentType", ArchiveValue::Integer(link->targetContentType));
+        if (!link->url.empty()) coder.set("url", ArchiveValue::URL(link->url));
+        PutData(&coder, "previewImageData", link->previewImageData);
+    } else if (auto result = dynamic_cast<const KoApiResultObject*>(obj.get())) {
+        PutText(&coder, "error", result->error);
+        PutText(&coder, "errorDescription", result->errorDescription);
+    }
+    return coder;
+}
+
+std::shared_ptr<KoApiObjectCoderImpl> KoApiObjectCoderImpl::initWithCoder(const ArchiveValue& coder) {
+    auto impl = std::make_shared<KoApiObjectCoderImpl>();
+    impl->obj = MakeObject(Text(coder, "objectType"));
+    if (!impl->obj || coder["ApiVersion"].integer() < 1) return impl;
+    KoApiObject& object = *impl->obj;
+    object.title = Text(coder, "title");
+    object.description = Text(coder, "description");
+    if (auto text = dynamic_cast<KoApiTextObject*>(&object)) {
+        text->text = Text(coder, "text");
+    } else if (auto extend = dynamic_cast<KoApiExtendObject*>(&object)) {
+        extend->data = Bytes(coder, "data");
+        extend->previewImageData = Bytes(coder, "previewImageData");
+    } else if (auto link = dynamic_cast<KoApiURLObject*>(&object)) {
+        link->targetContentType = static_cast<int32_t>(coder["targetContentType"].integer());
+        link->url = Url(coder, "url");
+        link->previewImageData = Bytes(coder, "previewImageData");
+    } else if (auto result = dynamic_cast<KoApiResultObject*>(&object)) {
+        result->error = Text(coder, "error");
+        result->errorDescription = Text(coder, "errorDescription");
+    }
+    return impl;
+}
