@@ -1,5 +1,8 @@
 #include "HttpTestServer.h"
 
+#include <cctype>
+#include <cstdlib>
+
 #include <chrono>
 #include <thread>
 
@@ -77,6 +80,23 @@ void HttpTestServer::Handle(int fd) {
         if (n <= 0) return;
         request.append(buf, static_cast<size_t>(n));
     }
+    // The body too, as far as Content-Length announces it.
+    const size_t headEnd = request.find("\r\n\r\n");
+    size_t wanted = 0;
+    if (headEnd != std::string::npos) {
+        std::string head = request.substr(0, headEnd);
+        for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const size_t at = head.find("\r\ncontent-length:");
+        if (at != std::string::npos) wanted = std::strtoul(head.c_str() + at + 17, nullptr, 10);
+        if (wanted > kRequestMax) wanted = kRequestMax;
+        while (request.size() < headEnd + 4 + wanted && !mStop) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, kPollMs) <= 0) continue;
+            ssize_t n = recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            request.append(buf, static_cast<size_t>(n));
+        }
+    }
     std::string path;
     size_t sp1 = request.find(' ');
     size_t sp2 = sp1 == std::string::npos ? sp1 : request.find(' ', sp1 + 1);
@@ -87,6 +107,7 @@ void HttpTestServer::Handle(int fd) {
         std::lock_guard<std::mutex> guard(mLock);
         mRequests.push_back(request);
         auto it = mRoutes.find(path);
+        if (it == mRoutes.end()) it = mRoutes.find(path.substr(0, path.find('?')));  // a route without its query
         if (it == mRoutes.end()) return;  // unknown path: the connection just closes
         reply = it->second;
     }

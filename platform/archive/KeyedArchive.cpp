@@ -6,7 +6,7 @@
 #include "KeyedArchiver.h"
 #include "PlistJson.h"
 
-namespace {
+namespace KeyedArchive {
 
 ArchiveValue FromJson(const Json::Value& value) {
     switch (value.type()) {
@@ -53,10 +53,6 @@ Json::Value ToJson(const ArchiveValue& value) {
     }
     return Json::Value();
 }
-
-}  // namespace
-
-namespace KeyedArchive {
 
 std::vector<uint8_t> archivedDataWithRootObject(const Json::Value& object) {
     if (!object.isObject()) return {};

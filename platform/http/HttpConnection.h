@@ -1,10 +1,20 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+// Shared between a running transfer and its owner: the upload's progress, and a cancel flag that
+// aborts the transfer (its callback then reports a connection error).
+struct HttpTransferState {
+    std::atomic<int64_t> bytesSent{0};
+    std::atomic<int64_t> bytesExpected{0};
+    std::atomic<bool> cancelled{false};
+};
 
 // One request of the URL-connection stand-in.
 struct HttpRequest {
@@ -14,6 +24,7 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::vector<uint8_t> body;   // sent with POST
     double timeoutSeconds = 60.0;
+    std::shared_ptr<HttpTransferState> state;  // optional
 };
 
 // What came back. error is 0 when an answer (of any status) arrived.
