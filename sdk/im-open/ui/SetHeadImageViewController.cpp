@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "APIResponse.h"
 #include "AppConfiguration.h"
 #include "CwOpenSettings.h"
 #include "CwWindowMove.h"
@@ -375,6 +376,20 @@ void SetHeadImageViewController::onClickApp() {
             if (!alive.expired()) removeNotifyView();
         });
     }
+}
+
+void SetHeadImageViewController::setUserHeadPicResponse(const APIResponse* response) {
+    if (!response) {
+        ApplyUploadAnswer(false, 0, Json::Value());
+        return;
+    }
+    ApplyUploadAnswer(true, response->retCode, response->jsonResponse);
+}
+
+bool SetHeadImageViewController::setViewControllerResponse(const APIResponse* response) {
+    if (!response) return false;
+    setUserHeadPicResponse(response);
+    return true;
 }
 
 bool SetHeadImageViewController::setViewControllerData(const Json::Value& data) {
