@@ -30,7 +30,7 @@ void CwWebViewKit::setRequest(const std::string& url, const std::string& webTitl
 
 bool CwWebViewKit::openWithUrl(const std::string& url, const std::string& webTitle, CwWebViewKitDelegate* delegate) {
     setRequest(url, webTitle, delegate);
-    return open();
+    return ShowWindow();
 }
 
 std::shared_ptr<CwWebViewController> CwWebViewKit::getViewControllerWithUrl(const std::string& url,
@@ -43,7 +43,9 @@ std::shared_ptr<CwWebViewController> CwWebViewKit::getViewControllerWithUrl(cons
     return controller;
 }
 
-bool CwWebViewKit::open() {
+bool CwWebViewKit::open() { return ShowWindow(); }
+
+bool CwWebViewKit::ShowWindow() {
     if (mWindow) {
         CwWindowMove::MoveAllWindowIntoScreen(mMovedWindows, false, 0.0);
         mMovedWindows.clear();
@@ -78,7 +80,8 @@ bool CwWebViewKit::open() {
 
 void CwWebViewKit::loadURL(const std::string& url, const std::string& webTitle, CwWebViewKitDelegate* delegate) {
     if (!mWebViewController || !mWindow) {
-        openWithUrl(url, webTitle, delegate);
+        setRequest(url, webTitle, delegate);
+        ShowWindow();
         return;
     }
     setRequest(url, webTitle, delegate);

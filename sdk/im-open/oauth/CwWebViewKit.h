@@ -76,7 +76,11 @@ public:
     bool webViewControllerShouldAutorotateToInterfaceOrientation(CwWebViewController*, int32_t orientation) override;
 
 protected:
+    // Shows the window with the request set (closing a previous one at once); YES.
+    bool ShowWindow();
     void setRequest(const std::string& url, const std::string& webTitle, CwWebViewKitDelegate* delegate);
+    // Tells callbacks still queued whether the kit is there.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 
 private:
     void Close(bool animated);
@@ -93,6 +97,4 @@ private:
     std::vector<ui::Window*> mWindowsArray;
     std::vector<ui::Window*> mMovedWindows;
     ui::Window* mKeywindow = nullptr;
-    // Tells callbacks still queued whether the kit is there.
-    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
