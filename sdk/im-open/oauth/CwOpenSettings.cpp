@@ -16,7 +16,6 @@ namespace CwOpenSettings {
 std::string OAuthBaseUrl() { return Setting("VEYGAME_KO_OAUTH_BASE", "https://localhost/oauth2.0/"); }
 std::string OAuthCallbackHost() { return Setting("VEYGAME_KO_OAUTH_CALLBACK_HOST", "oauthcb"); }
 std::string WebHost() { return Setting("VEYGAME_KO_WEB_HOST", "localhost"); }
-std::string OpenApiBaseUrl() { return Setting("VEYGAME_KO_OPENAPI_BASE", "https://localhost/"); }
 std::string SocialWebHost() { return Setting("VEYGAME_KO_SOCIAL_WEB_HOST", "localhost"); }
 
 }  // namespace CwOpenSettings

@@ -13,8 +13,6 @@ std::string OAuthCallbackHost();
 // The IM service's web host: the web page's redirect host and the reachability target
 // (VEYGAME_KO_WEB_HOST, a host name without scheme).
 std::string WebHost();
-// The open API server's base address with its scheme, ending in "/" (VEYGAME_KO_OPENAPI_BASE).
-std::string OpenApiBaseUrl();
 // The social-space service's web host name (VEYGAME_KO_SOCIAL_WEB_HOST).
 std::string SocialWebHost();
 

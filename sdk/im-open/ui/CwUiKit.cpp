@@ -1,5 +1,6 @@
 #include "CwUiKit.h"
 
+#include "CwDataReport.h"
 #include "CwWindowMove.h"
 #include "Picture.h"
 
@@ -144,4 +145,4 @@ void CwUiKit::closeWindow() {
     mWindowsArray.clear();
 }
 
-void CwUiKit::Report(const std::string& action) { (void)action; }
+void CwUiKit::Report(const std::string& action) { CwDataReport::reportData(false, action, mAppId, std::string()); }

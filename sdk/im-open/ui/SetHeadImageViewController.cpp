@@ -6,6 +6,7 @@
 
 #include "APIResponse.h"
 #include "AppConfiguration.h"
+#include "CwDataReport.h"
 #include "CwOpenSettings.h"
 #include "CwWindowMove.h"
 #include "Picture.h"
@@ -411,6 +412,9 @@ void SetHeadImageViewController::viewDidUnload() {
 }
 
 void SetHeadImageViewController::Report(const std::string& action, bool timed) {
-    (void)action;
-    (void)timed;
+    if (timed) {
+        CwDataReport::reportDataWithTime(false, action, mAppId, mClickTime - mEnterTime, std::string());
+    } else {
+        CwDataReport::reportData(false, action, mAppId, std::string());
+    }
 }

@@ -1,5 +1,6 @@
 #include "UINotifyView.h"
 
+#include "PerformBlockAfterDelay.h"
 #include "Picture.h"
 #include "UIRenderer.h"
 
@@ -141,7 +142,7 @@ void UINotifyView::presentWithDuration(double duration, double speed, ui::View* 
 void UINotifyView::fadeAfter(double delay, double speed, Completion completion) {
     MainQueue::Get()->cancelTimer(mDelayTimer);
     std::weak_ptr<ui::View> weak = weak_from_this();
-    mDelayTimer = MainQueue::Get()->addTimer(Micros(delay), 0, [weak, speed, completion]() {
+    mDelayTimer = performBlock([weak, speed, completion]() {
         std::shared_ptr<ui::View> alive = weak.lock();
         if (!alive) return;
         auto* self = static_cast<UINotifyView*>(alive.get());
@@ -152,7 +153,7 @@ void UINotifyView::fadeAfter(double delay, double speed, Completion completion) 
             static_cast<UINotifyView*>(still.get())->mIsAnimating = false;
             if (completion) completion();
         });
-    });
+    }, delay);
 }
 
 void UINotifyView::removeAllAnimations() {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "AppConfiguration.h"
 #include "CwUiKit.h"
 #include "DeviceSettings.h"
+#include "HttpTestServer.h"
+#include "../../tests/ImOpenTestKit.h"
 #include "MainQueue.h"
 #include "NamedNotificationCenter.h"
 #include "Picture.h"
@@ -256,4 +260,30 @@ TEST_F(HeadPictureTest, TheKitShowsOneWindowAtATime) {
     EXPECT_EQ(nullptr, kit.window());
     EXPECT_FLOAT_EQ(0.0f, app.frame().x);
     EXPECT_TRUE(app.isKeyWindow());
+}
+
+TEST_F(HeadPictureTest, SelectReportsItsTimeOrARetry) {
+    HttpTestServer server;
+    ASSERT_TRUE(server.Started());
+    server.Route("/report/report", ImOpenTestKit::Answer("ok"));
+    setenv("VEYGAME_KO_REPORT_HOST", ("http://127.0.0.1:" + std::to_string(server.Port())).c_str(), 1);
+    screen = Screen(320, 320);
+    Select();
+    const APIResponse failed = Answer(1, Json::Value());
+    screen->setViewControllerResponse(&failed);
+    Select();  // now titled "重试"
+    ImOpenTestKit::Settle();
+    unsetenv("VEYGAME_KO_REPORT_HOST");
+    // Transfers run side by side: find each action's line.
+    std::map<std::string, std::string> byAction;
+    for (const std::string& raw : server.Requests()) {
+        const std::string line = raw.substr(0, raw.find(" HTTP/"));
+        const size_t at = line.find("nValue=");
+        if (at != std::string::npos) byAction[line.substr(at + 7, 5)] = line;
+    }
+    ASSERT_EQ(4u, byAction.size());  // shown, select, failed, retry
+    EXPECT_EQ(1u, byAction.count("10653"));
+    EXPECT_NE(std::string::npos, byAction["10655"].find("elt="));
+    EXPECT_EQ(1u, byAction.count("10660"));
+    EXPECT_EQ(std::string::npos, byAction["10657"].find("elt="));
 }
