@@ -79,7 +79,7 @@ bool CwWebViewKit::ShowWindow() {
 }
 
 void CwWebViewKit::loadURL(const std::string& url, const std::string& webTitle, CwWebViewKitDelegate* delegate) {
-    if (!mWebViewController || !mWindow) {
+    if (!mWebViewController || !mWindow || mIsClosing) {
         setRequest(url, webTitle, delegate);
         ShowWindow();
         return;
@@ -102,6 +102,12 @@ void CwWebViewKit::onClickClose() {
 void CwWebViewKit::Close(bool animated) {
     if (!mWindow || mIsClosing) return;
     mIsClosing = true;
+    // The screen goes away: it tells its last error, once.
+    if (mWebViewController) {
+        std::shared_ptr<CwWebViewController> screen = mWebViewController;
+        screen->viewDidDisappear();
+    }
+    if (!mWindow) return;
     CwWindowMove::MoveAllWindowIntoScreen(mMovedWindows, animated, kSlideSeconds);
     mMovedWindows.clear();
     mWindowsArray.clear();
