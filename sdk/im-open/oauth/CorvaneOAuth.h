@@ -184,6 +184,9 @@ public:
                                               WebViewNavigationType type) override;
     // The JSON text an "m_me" answer carries, without its "callback( ... );" wrapper.
     static std::string UnwrapCallback(const std::string& text);
+    // The head picture's upload bytes from its PNG bytes: kept up to 102,400 bytes, else the
+    // picture as JPEG at quality 0.5. False when it cannot be encoded.
+    static bool HeadPictureBytes(const Picture& picture, std::vector<uint8_t>* bytes);
 
 private:
     enum class Answer { kUserInfo, kListAlbum, kListPhoto, kAddShare, kUploadPic, kAddAlbum, kAddOneBlog,

@@ -214,12 +214,15 @@ bool CorvaneOAuth::setUserHeadpic(std::shared_ptr<const Picture> picture, const 
     return true;
 }
 
+bool CorvaneOAuth::HeadPictureBytes(const Picture& picture, std::vector<uint8_t>* bytes) {
+    if (bytes->size() <= kMaxPngBytes) return true;
+    return picture.EncodeJPEG(0.5f, bytes);
+}
+
 int32_t CorvaneOAuth::didFinishedSetUserLocalPic(SetHeadImageViewController*, std::shared_ptr<const Picture> picture,
                                                  const std::string& fileName) {
     std::vector<uint8_t> bytes;
-    if (!picture || !picture->EncodePNG(&bytes)) return -1;
-    // Larger pictures go as JPEG.
-    if (bytes.size() > kMaxPngBytes && !picture->EncodeJPEG(0.5f, &bytes)) return -1;
+    if (!picture || !picture->EncodePNG(&bytes) || !HeadPictureBytes(*picture, &bytes)) return -1;
     CorvaneParams params;
     params[PARAM_SETUSERHEAD_PIC] = CorvaneParam::Data(bytes);
     params[PARAM_SETUSERHEAD_FILENAME] = fileName.empty() ? "koPic" : fileName;
