@@ -28,6 +28,7 @@ void DeviceSettings::reset() {
     mCarrier = Env("VEYGAME_CARRIER", "");
     mCarrierCode = Env("VEYGAME_CARRIER_CODE", "");
     mVendorId = Env("VEYGAME_VENDOR_ID", "");
+    mMultitasking = Env("VEYGAME_MULTITASKING", "1") != "0";
     mWidth = 640;
     mHeight = 960;
     mScale = 2.0f;
@@ -122,4 +123,14 @@ std::string DeviceSettings::vendorIdentifier() {
 void DeviceSettings::setVendorIdentifier(const std::string& value) {
     std::lock_guard<std::mutex> guard(mLock);
     mVendorId = value;
+}
+
+bool DeviceSettings::isMultitaskingSupported() {
+    std::lock_guard<std::mutex> guard(mLock);
+    return mMultitasking;
+}
+
+void DeviceSettings::setMultitaskingSupported(bool value) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mMultitasking = value;
 }

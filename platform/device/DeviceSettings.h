@@ -51,6 +51,9 @@ public:
     void setCarrierCode(const std::string& value);
     void setVendorIdentifier(const std::string& value);
     void setScreen(int widthPixels, int heightPixels, float scale);
+    // Whether the device runs apps in the background (VEYGAME_MULTITASKING = 0 says no; yes by default).
+    bool isMultitaskingSupported();
+    void setMultitaskingSupported(bool value);
 
 private:
     DeviceSettings() { reset(); }
@@ -65,6 +68,7 @@ private:
     std::string mCarrier;
     std::string mCarrierCode;
     std::string mVendorId;
+    bool mMultitasking = true;
     int mWidth = 640;
     int mHeight = 960;
     float mScale = 2.0f;

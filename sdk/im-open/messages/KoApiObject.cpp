@@ -151,10 +151,3 @@ std::shared_ptr<KoApiGameBindingGroupObject> KoApiGameBindingGroupObject::object
     object->appDisplayName = appDisplayName;
     return object;
 }
-
-std::shared_ptr<SendMessageToKoReq> SendMessageToKoReq::reqWithContent(const std::shared_ptr<KoApiObject>& content) {
-    auto request = std::make_shared<SendMessageToKoReq>();
-    request->type = 1;
-    request->message = content;
-    return request;
-}

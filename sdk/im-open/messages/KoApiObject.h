@@ -192,29 +192,3 @@ public:
     std::string zoneID;
     std::string appDisplayName;
 };
-
-class KoApiReq {
-public:
-    virtual ~KoApiReq() = default;
-    int32_t type = 0;
-};
-
-class KoApiResp {
-public:
-    virtual ~KoApiResp() = default;
-    int32_t type = 0;
-};
-
-// A send-message request (type 1) carrying one message object, or none.
-class SendMessageToKoReq : public KoApiReq {
-public:
-    static std::shared_ptr<SendMessageToKoReq> reqWithContent(const std::shared_ptr<KoApiObject>& content);
-    std::shared_ptr<KoApiObject> message;
-};
-
-// The IM app's answer to a send-message request (type 2): "0" success, "-4" cancelled by the user,
-// anything else failure.
-class SendMessageToKoResp : public KoApiResp {
-public:
-    std::string result;
-};

@@ -165,3 +165,55 @@ TEST(CorvaneRequest, TokenMasking) {
         EXPECT_EQ(token, CwApiTool::decodeAccessToken(CwApiTool::encryAccessToken(token, key), key));
     }
 }
+
+TEST(CorvaneRequest, UploadProgressTicksAndCancelStopsTheCall) {
+    struct Progress : APIBaseDelegate {
+        std::vector<int64_t> figures;
+        void apiBase(APIBase* call, int64_t written, int64_t total, int64_t expected) override {
+            (void)call;
+            figures = {written, total, expected};
+        }
+    } progress;
+    HttpTestServer server;
+    ASSERT_TRUE(server.Started());
+    HttpTestServer::Reply silent;
+    silent.hang = true;
+    server.Route("/up", silent);
+    MainQueue::Get()->setManualClock(true);
+    int answers = 0;
+    APIBase upload(nullptr, [&](const APIResponse&) { ++answers; }, "POST", &progress, Json::Value());
+    upload.openUrl(server.Url("/up"), "", "", "", {{"pic", CorvaneParam::Data(std::vector<uint8_t>(2000, 7))}});
+    ASSERT_TRUE(PumpUntil([&]() { return server.Requests().size() == 1; }));
+    MainQueue::Get()->advance(CorvaneRequest::kStatusIntervalMicros);
+    MainQueue::Get()->Pump();
+    ASSERT_EQ(3u, progress.figures.size());
+    EXPECT_GT(progress.figures[2], 2000);
+    EXPECT_EQ(progress.figures[1], progress.figures[2]);
+    EXPECT_EQ(progress.figures[0], progress.figures[1]);
+    upload.cancel();
+    EXPECT_FALSE(upload.currentRequest()->loading());
+    MainQueue::Get()->reset();
+    EXPECT_EQ(0, answers);
+}
+
+TEST(CorvaneRequest, ResponsesTravelAsKeyedArchivesWithoutTheirUserData) {
+    APIResponse response;
+    response.detailRetCode = 3;
+    response.retCode = 1;
+    response.seq = 1005;
+    response.errorMsg = "请重新登录";
+    response.jsonResponse["ret"] = 100030;
+    response.jsonResponse["list"][0] = "a";
+    response.message = "{\"ret\":100030}";
+    response.userData = "kept here";
+    auto back = APIResponse::unarchive(response.archive());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(3, back->detailRetCode);
+    EXPECT_EQ(1, back->retCode);
+    EXPECT_EQ(1005, back->seq);
+    EXPECT_EQ(response.errorMsg, back->errorMsg);
+    EXPECT_EQ(response.jsonResponse, back->jsonResponse);
+    EXPECT_EQ(response.message, back->message);
+    EXPECT_TRUE(back->userData.isNull());
+    EXPECT_FALSE(APIResponse::unarchive({1, 2, 3}));
+}

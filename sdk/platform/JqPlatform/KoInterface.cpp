@@ -326,9 +326,9 @@ bool KoInterface::joinGroup(const std::string& groupKey) {
     return true;
 }
 
-void KoInterface::onReq(KoApiReq& request) { (void)request.type; }
+void KoInterface::onReq(KoBaseReq& request) { (void)request.type; }
 
-void KoInterface::onResp(KoApiResp& response) {
+void KoInterface::onResp(KoBaseResp& response) {
     auto send = dynamic_cast<SendMessageToKoResp*>(&response);
     if (response.type != 2 || send == nullptr) return;
     int32_t flag = eFlag_Ko_NetworkError;

@@ -64,8 +64,8 @@ public:
     void corvaneDidNotLogin(bool cancelled) override;
     void corvaneDidNotNetWork() override;
     void corvaneDidLogout() override;
-    void onReq(KoApiReq& request) override;
-    void onResp(KoApiResp& response) override;
+    void onReq(KoBaseReq& request) override;
+    void onResp(KoBaseResp& response) override;
 
     // Gives the OAuth client the record's open id, access token and expiry.
     void updateKoAuthInfo(const LoginRet& ret);

@@ -6,21 +6,27 @@
 
 #include "JqAuthRecord.h"
 #include "KoApi.h"
+#include "KoApiDatastore.h"
+#include "KoApiMessageAndUrlConverter.h"
 #include "KoInterface.h"
+#include "KoOpenApiUtility.h"
 #include "LoginPeerTest.h"
+#include "HttpTestServer.h"
 #include "UrlOpener.h"
 
 namespace {
 
-// The IM back-end of the registry with a fresh OAuth client, the IM app installed with its
-// interface, and the IM shares allowed.
+// The IM back-end of the registry with a fresh OAuth client, the IM app (a double answering its
+// schemes) installed with its interface, the game registered with it, and the IM shares allowed.
 class KoInterfaceTest : public LoginPeerTest {
 protected:
     void SetUp() override {
         LoginPeerTest::SetUp();
         UrlOpener::Get()->reset();
-        UrlOpener::Get()->setInstalledSchemes({"ko", "rvoapi"});
-        KoApiInterface::ResetForTests();
+        UrlOpener::Get()->registerApp("org.im.app", {"rvo", "rvoapi"},
+                                      [](const std::string&, const std::string&) { return true; });
+        KoApi::registerKoConnectAppId("123");
+        KoApi::registerPluginWithId("Ko0000007B");
         mKo = static_cast<KoInterface*>(JqInterfaceImpl::getLoginInstance(ePlatform_KoApp));
         mKo->doInit();
         JqInterfaceImpl::ResetForTests();
@@ -29,13 +35,24 @@ protected:
         OpenApiHttp::sharedInstance()->setPermissionWithDict(permissions);
     }
     void TearDown() override {
-        KoApiInterface::ResetForTests();
+        KoApiDatastore::instance()->scheme.clear();
+        KoApiDatastore::instance()->appId.clear();
         UrlOpener::Get()->reset();
         LoginPeerTest::TearDown();
     }
+    // What the IM app reads from the last URL it was opened with and the large-data pasteboard.
     std::shared_ptr<KoApiObject> LastSent() {
-        const auto sent = KoApiInterface::SentRequests();
-        return sent.empty() ? nullptr : sent.back()->message;
+        const auto& opened = UrlOpener::Get()->openedURLs();
+        if (opened.empty()) return nullptr;
+        auto decoder = KoApiURLDecoder::decoderWithUrl(opened.back());
+        std::shared_ptr<KoApiObject> object = KoApiMessageAndUrlConverter::getObjectByUrl(*decoder);
+        if (object) object->cflag = std::strtoull(decoder->queryItem["cflag"].c_str(), nullptr, 10);
+        return object;
+    }
+    static std::string LastQueryValue(const std::string& name) {
+        const auto& opened = UrlOpener::Get()->openedURLs();
+        if (opened.empty()) return std::string();
+        return KoApiURLDecoder::decoderWithUrl(opened.back())->queryItem[name];
     }
 
     KoInterface* mKo = nullptr;
@@ -130,12 +147,10 @@ TEST_F(KoInterfaceTest, SendCodesAndAnswersOfTheImAppBecomeShareResults) {
         int32_t flag;  // 0: no notice
     } codes[] = {{0, 0}, {7, 0}, {-1, eFlag_Ko_NetworkError}, {1, eFlag_Ko_NotInstalled},
                  {2, eFlag_Ko_ApiUnsupported}, {3, eFlag_Ko_ShareRefused3}, {6, eFlag_Ko_ShareRefused6}};
-    const std::vector<uint8_t> preview = {1, 2, 3};
     for (const auto& row : codes) {
         SCOPED_TRACE(row.code);
         mObserver.shares.clear();
-        KoApiInterface::SetSendCodeForTests(row.code);
-        EXPECT_TRUE(mKo->sendAppContent(KoScene_Chat, "T", "D", "http://x.invalid/", preview.data(), 3));
+        mKo->handleSendResult(row.code);
         if (row.flag == 0) {
             EXPECT_TRUE(mObserver.shares.empty());
         } else {
@@ -144,10 +159,16 @@ TEST_F(KoInterfaceTest, SendCodesAndAnswersOfTheImAppBecomeShareResults) {
             EXPECT_EQ(ePlatform_KoApp, mObserver.shares[0].platform);
         }
     }
+    // A real send: the IM app is opened with the news link, its scene and its preview.
+    const std::vector<uint8_t> preview = {1, 2, 3};
+    mObserver.shares.clear();
+    EXPECT_TRUE(mKo->sendAppContent(KoScene_Chat, "T", "D", "http://x.invalid/", preview.data(), 3));
+    EXPECT_TRUE(mObserver.shares.empty());
     auto news = std::dynamic_pointer_cast<KoApiNewsObject>(LastSent());
     ASSERT_TRUE(news);
     EXPECT_EQ(uint64_t(KoScene_Chat), news->cflag);
     EXPECT_EQ(preview, news->previewImageData);
+    EXPECT_EQ("http://x.invalid/", news->url);
 
     const struct {
         int32_t type;
@@ -177,27 +198,30 @@ TEST_F(KoInterfaceTest, AMusicPreviewIsAFilesBytesOrElseAUrl) {
     auto music = std::dynamic_pointer_cast<KoApiAudioObject>(LastSent());
     ASSERT_TRUE(music);
     EXPECT_EQ("PNGBYTES", std::string(music->previewImageData.begin(), music->previewImageData.end()));
-    EXPECT_EQ("", music->previewImageURL);
-    EXPECT_EQ("http://m.invalid/s", music->flashURL);
+    EXPECT_EQ("", LastQueryValue("previewimageUrl"));
+    EXPECT_EQ(KoOpenApiUtility::base64EncodedStringWithUTF8String("http://m.invalid/s"), LastQueryValue("flashurl"));
 
-    ASSERT_TRUE(mKo->sendAudioContent(KoScene_Space, "T", "D", "http://m.invalid/a", "", "http://p.invalid/p.png"));
+    // A preview by URL is fetched first (here from a closed port): the link goes out after it, with the URL.
+    const size_t before = UrlOpener::Get()->openedURLs().size();
+    const std::string previewUrl = "http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort()) + "/p.png";
+    ASSERT_TRUE(mKo->sendAudioContent(KoScene_Space, "T", "D", "http://m.invalid/a", "", previewUrl));
+    ASSERT_TRUE(PumpUntil([&] { return UrlOpener::Get()->openedURLs().size() == before + 1; }));
     music = std::dynamic_pointer_cast<KoApiAudioObject>(LastSent());
     ASSERT_TRUE(music);
-    EXPECT_EQ("http://p.invalid/p.png", music->previewImageURL);
+    EXPECT_EQ(KoOpenApiUtility::base64EncodedStringWithUTF8String(previewUrl), LastQueryValue("previewimageUrl"));
     EXPECT_TRUE(music->previewImageData.empty());
 
     // The link form has no IM message: it answers true and sends nothing.
-    const size_t sent = KoApiInterface::SentRequests().size();
+    const size_t sent = UrlOpener::Get()->openedURLs().size();
     EXPECT_TRUE(mKo->sendShareUrlContent(0, "T", "D", "u", "TAG", nullptr, 0, "EXT"));
-    EXPECT_EQ(sent, KoApiInterface::SentRequests().size());
+    EXPECT_EQ(sent, UrlOpener::Get()->openedURLs().size());
 
     // Without the IM app a picture share and joining a group stop before anything is sent.
-    UrlOpener::Get()->setInstalledSchemes({});
+    UrlOpener::Get()->unregisterApp("org.im.app");
     mObserver.shares.clear();
     EXPECT_FALSE(mKo->sendPhotoContent(0, "TAG", reinterpret_cast<const uint8_t*>("x"), 1));
     ASSERT_EQ(1u, mObserver.shares.size());
     EXPECT_EQ(eFlag_Ko_NotInstalled, mObserver.shares[0].flag);
     EXPECT_FALSE(mKo->joinGroup("KEY"));
-    EXPECT_TRUE(UrlOpener::Get()->openedURLs().empty());
-    EXPECT_EQ(sent, KoApiInterface::SentRequests().size());
+    EXPECT_EQ(sent, UrlOpener::Get()->openedURLs().size());
 }
