@@ -12,6 +12,7 @@
 #include "CwOpenSettings.h"
 #include "CwUiKit.h"
 #include "CwWebViewLoadJs.h"
+#include "KoApi.h"
 #include "OpenApi.h"
 #include "Reachability.h"
 #include "ubxDebug.h"
@@ -72,7 +73,8 @@ CorvaneOAuth::CorvaneOAuth(const std::string& appId, CorvaneSessionDelegate* del
     mRedirectURI = CwOpenSettings::WebHost();
     mUserGetUserInfo = true;
     OpenApi::registerApp(mAppId, delegate, this);
-    (void)rvoAppId;  // the IM-app message layer registers its own ids
+    KoApi::registerKoConnectAppId(mAppId);
+    KoApi::registerPluginWithId(rvoAppId);
     ConfigManager::GetInstance()->setAppid(appId);
     ConfigManager::GetInstance()->requestConfig();
     CwDataReport::ybsStart(appId);
@@ -114,9 +116,15 @@ void CorvaneOAuth::setSessionDelegate(CorvaneSessionDelegate* delegate) {
     if (!mAppId.empty()) OpenApi::registerApp(mAppId, delegate, this);
 }
 
-void CorvaneOAuth::setOpenId(const std::string& openId) { mOpenId = openId; }
+void CorvaneOAuth::setOpenId(const std::string& openId) {
+    mOpenId = openId;
+    if (!openId.empty()) KoApi::registerKoConnectOpenId(openId);
+}
 
-void CorvaneOAuth::setUin(const std::string& uin) { mUin = uin; }
+void CorvaneOAuth::setUin(const std::string& uin) {
+    mUin = uin;
+    KoApi::registerKoUin(uin);
+}
 
 void CorvaneOAuth::setEncryToken(const std::string& token) {
     mEncryToken = token;

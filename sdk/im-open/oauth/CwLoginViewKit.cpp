@@ -11,6 +11,7 @@
 #include "CorvaneRequest.h"
 #include "CwApiTool.h"
 #include "CwOpenSettings.h"
+#include "DeviceSettings.h"
 #include "MainQueue.h"
 #include "URLTools.h"
 #include "UrlOpener.h"
@@ -152,7 +153,10 @@ bool CwLoginViewKit::openWithSafariAndExtraParams(const OrderedParams& extraPara
     if (mAppId.empty() || mSerial.empty()) return false;
     const std::string tokenKey = CwApiTool::random16Str();
     OrderedParams params = PageParams(extraParams, true, tokenKey);
-    if (!CwApiTool::isRegistSchemeInfoPlistFile("corvane" + mAppId)) return false;
+    if (!CwApiTool::isRegistSchemeInfoPlistFile("corvane" + mAppId) ||
+        !DeviceSettings::Get()->isMultitaskingSupported()) {
+        return false;
+    }
     Json::Value entry(Json::objectValue);
     entry["token_key"] = tokenKey;
     entry["state"] = mState;
