@@ -7,6 +7,7 @@
 #include "CwWebViewKit.h"
 #include "DeviceSettings.h"
 #include "MainQueue.h"
+#include "../../ui/tests/ClockStep.h"
 
 namespace {
 
@@ -42,10 +43,6 @@ protected:
         MainQueue::Get()->reset();
         DeviceSettings::Get()->reset();
     }
-    static void Run(double seconds) {
-        MainQueue::Get()->advance(int64_t(seconds * 1e6));
-        MainQueue::Get()->Pump();
-    }
     std::unique_ptr<ui::Window> app;
     std::unique_ptr<ui::Window> parked;
 };
@@ -71,7 +68,7 @@ TEST_F(WebWindowTest, OpeningSlidesTheAppAsideAndClosingBringsItBack) {
     EXPECT_EQ((std::vector<std::string>{"finished"}), heard.events);
     EXPECT_TRUE(kit.isClosing());
     EXPECT_FLOAT_EQ(0.0f, app->frame().x);
-    Run(0.3);
+    RunClock(0.3);
     EXPECT_EQ(nullptr, kit.window());
     EXPECT_FALSE(kit.isClosing());
     EXPECT_TRUE(app->isKeyWindow());

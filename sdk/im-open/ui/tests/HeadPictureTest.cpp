@@ -13,6 +13,7 @@
 #include "HttpTestServer.h"
 #include "../../tests/ImOpenTestKit.h"
 #include "MainQueue.h"
+#include "ClockStep.h"
 #include "NamedNotificationCenter.h"
 #include "Picture.h"
 #include "Reachability.h"
@@ -58,21 +59,17 @@ protected:
         MainQueue::Get()->reset();
         DeviceSettings::Get()->reset();
     }
-    static void Run(double seconds) {
-        MainQueue::Get()->advance(int64_t(seconds * 1e6));
-        MainQueue::Get()->Pump();
-    }
     // A crop screen showing a picture of that size, fed by the kit's timer.
     std::shared_ptr<SetHeadImageViewController> Screen(int32_t w, int32_t h, const std::string& nick = "") {
         std::shared_ptr<SetHeadImageViewController> screen =
             kit.getHeadImageViewController(&uploader, std::make_shared<Picture>(w, h), "", nick);
-        Run(0.1);
+        RunClock(0.1);
         return screen;
     }
     void Select() {
         uploader.crops.clear();
         screen->selectBtnClick();
-        Run(0.01);
+        RunClock(0.01);
     }
     static APIResponse Answer(int32_t retCode, const Json::Value& json) {
         APIResponse response;
@@ -148,7 +145,7 @@ TEST_F(HeadPictureTest, NicknamesAreCutAtTwentyFourAndSitBesideTheLogo) {
 TEST_F(HeadPictureTest, SelectCutsTheFramedSquareAtMost640Wide) {
     screen = Screen(320, 320);
     ASSERT_TRUE(screen->selectBtn()->press());
-    Run(0.01);
+    RunClock(0.01);
     ASSERT_EQ(1u, uploader.crops.size());
     EXPECT_EQ(318, uploader.crops[0]->width());  // one point inside the frame on each side
     EXPECT_EQ("koPic", uploader.names[0]);
@@ -187,7 +184,7 @@ TEST_F(HeadPictureTest, NoNetworkAndFailedUploadsOfferARetry) {
     ASSERT_NE(nullptr, screen->notify());
     EXPECT_EQ("网络有问题，检查一下网络再重试:)", screen->notify()->text());
     EXPECT_NE(nullptr, screen->notify()->image());  // the bundle's "error" picture
-    Run(1.1);
+    RunClock(1.1);
     EXPECT_EQ(nullptr, screen->notify());
     EXPECT_TRUE(uploader.cancelled.empty());
     Reachability::ResetHosts();
@@ -213,7 +210,7 @@ TEST_F(HeadPictureTest, NoNetworkAndFailedUploadsOfferARetry) {
         ASSERT_NE(nullptr, screen->notify());
         EXPECT_EQ(row.text, screen->notify()->text());
         EXPECT_EQ(row.closes, screen->isCancelled());
-        Run(1.1);
+        RunClock(1.1);
         // A success closes the screen once its message has gone.
         EXPECT_EQ(row.closes ? 1u : 0u, uploader.cancelled.size()) << row.text;
     }
@@ -225,16 +222,16 @@ TEST_F(HeadPictureTest, SelectRunsAgainWhenTheAppComesBack) {
     Select();
     ASSERT_EQ(1u, uploader.crops.size());
     NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kDidBecomeActive);
-    Run(0.01);
+    RunClock(0.01);
     EXPECT_EQ(2u, uploader.crops.size());  // handed over again
 
     // Once answered, coming back only shows the message again.
     const APIResponse answer = Answer(0, Ret(0));
     screen->setViewControllerResponse(&answer);
     NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kDidBecomeActive);
-    Run(0.01);
+    RunClock(0.01);
     EXPECT_EQ(2u, uploader.crops.size());
-    Run(3.0);
+    RunClock(3.0);
     EXPECT_EQ(nullptr, screen->notify());
 }
 
@@ -247,7 +244,7 @@ TEST_F(HeadPictureTest, TheKitShowsOneWindowAtATime) {
     EXPECT_TRUE(window->isKeyWindow());
     EXPECT_FLOAT_EQ(320.0f, app.frame().x);
     EXPECT_FALSE(kit.popSetHeadImageViewWnd(&uploader, std::make_shared<Picture>(60, 60), "g", ""));
-    Run(0.01);
+    RunClock(0.01);
     Json::Value nick(Json::objectValue);
     nick["nick"] = "Ann";
     EXPECT_TRUE(kit.setViewControllerData(nick));

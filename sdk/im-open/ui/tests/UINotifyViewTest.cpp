@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MainQueue.h"
+#include "ClockStep.h"
 #include "Picture.h"
 #include "UINotifyView.h"
 #include "UIRenderer.h"
@@ -20,10 +21,6 @@ protected:
     void TearDown() override {
         ui::SetTextMeasurer(nullptr);
         MainQueue::Get()->reset();
-    }
-    static void Run(double seconds) {
-        MainQueue::Get()->advance(int64_t(seconds * 1e6));
-        MainQueue::Get()->Pump();
     }
 };
 
@@ -49,13 +46,13 @@ TEST_F(NotifyViewTest, FadesInStaysFadesOutThenCompletes) {
     int completions = 0;
     view->presentWithDuration(1.0, 0.5, nullptr, [&completions]() { ++completions; });
     EXPECT_TRUE(view->isAnimating());
-    Run(0.5);
+    RunClock(0.5);
     EXPECT_FLOAT_EQ(0.75f, view->currentOpacity());
     EXPECT_FLOAT_EQ(1.0f, view->textLabel()->alpha());
     EXPECT_FLOAT_EQ(0.75f, view->backgroundView()->backgroundColor.a);
-    Run(1.0);
+    RunClock(1.0);
     EXPECT_TRUE(view->isAnimating());
-    Run(0.5);
+    RunClock(0.5);
     EXPECT_FALSE(view->isAnimating());
     EXPECT_FLOAT_EQ(0.0f, view->currentOpacity());
     EXPECT_FLOAT_EQ(0.0f, view->imageView()->alpha());
@@ -66,15 +63,15 @@ TEST_F(NotifyViewTest, AnInterruptedFadeCallsNothing) {
     auto view = UINotifyView::notifyViewWithImage(std::make_shared<Picture>(4, 4), "x");
     int completions = 0;
     view->presentWithDuration(1.0, 0.5, nullptr, [&completions]() { ++completions; });
-    Run(0.2);
+    RunClock(0.2);
     view->removeAllAnimations();
-    Run(5.0);
+    RunClock(5.0);
     EXPECT_TRUE(view->isAnimating());
     EXPECT_EQ(0, completions);
 
     // A view dropped while its fade runs leaves nothing behind to fire.
     view->presentWithDuration(1.0, 0.5, nullptr, [&completions]() { ++completions; });
     view.reset();
-    Run(5.0);
+    RunClock(5.0);
     EXPECT_EQ(0, completions);
 }
