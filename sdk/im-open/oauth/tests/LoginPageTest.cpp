@@ -182,3 +182,28 @@ TEST_F(LoginPageTest, AFailedBrowserHandOverFallsBackToThePage) {
     EXPECT_EQ("https://err.test/page", shown->webview()->url());
     EXPECT_EQ("错误", shown->webTitle());
 }
+
+TEST_F(LoginPageTest, AnOutsideTokenLooksItsOpenIdUp) {
+    server.Route("/oauth2.0/m_me", ImOpenTestKit::Answer("{\"openid\":\"OUT\"}"));
+    oauth->corvaneDialogLogin("EXT", now + 60);
+    ASSERT_TRUE(ImOpenTestKit::PumpUntil([this]() { return !session.events.empty(); }));
+    EXPECT_EQ(std::vector<std::string>{"login"}, session.events);
+    EXPECT_EQ("OUT", oauth->openId());
+    const std::vector<std::string> asked = RequestsTo("/oauth2.0/m_me");
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_NE(std::string::npos, asked[0].find("access_token=EXT"));
+}
+
+TEST_F(LoginPageTest, LosingTheNetworkWhileThePageIsOpenShowsTheAlert) {
+    MainQueue::Get()->setManualClock(true);
+    ASSERT_NE(nullptr, Open());
+    EXPECT_TRUE(AlertView::visibleAlerts().empty());
+    Reachability::SetHostReachability("web.test", DeviceSettings::kNotReachable);
+    ASSERT_EQ(1u, AlertView::visibleAlerts().size());
+    EXPECT_EQ("网络连接不可用。", AlertView::visibleAlerts()[0]->message());
+    EXPECT_TRUE(session.events.empty());  // the sign-in itself goes on
+    // The watch stopped with the notice: no alert every second after it.
+    MainQueue::Get()->advance(3000000);
+    MainQueue::Get()->Pump();
+    EXPECT_EQ(1u, AlertView::visibleAlerts().size());
+}
