@@ -41,7 +41,7 @@ public:
     void request(CorvaneRequest* request, const CorvaneError& error) override;
 
     std::shared_ptr<KoApiMessage> urlMsg;
-    std::shared_ptr<CorvaneRequest> request_;
+    std::shared_ptr<CorvaneRequest> request_;  // the running request (the name request is the delegate's)
 
 protected:
     void Start(const std::string& url, const std::string& method, const CorvaneParams& params);

@@ -21,8 +21,9 @@ struct CorvaneParam {
     std::vector<uint8_t> data;
 
     CorvaneParam() = default;
-    CorvaneParam(const std::string& value) : text(value) {}  // NOLINT: texts are the usual parameters
-    CorvaneParam(const char* value) : text(value ? value : "") {}  // NOLINT
+    // Texts are the usual parameters, so a text converts to one.
+    CorvaneParam(const std::string& value) : text(value) {}
+    CorvaneParam(const char* value) : text(value ? value : "") {}
     static CorvaneParam Image(const Picture& picture);
     static CorvaneParam Data(const std::vector<uint8_t>& bytes);
     bool isFile() const { return kind != kText; }
