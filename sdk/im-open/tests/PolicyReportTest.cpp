@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -132,9 +133,13 @@ TEST_F(PolicyReportTest, ReportsAndStatisticsHooks) {
     EXPECT_FALSE(CwDataReport::reportBonuliData("", "123", ""));
     ASSERT_TRUE(PumpUntil([&]() { return RequestCount() == 2; }));
     ImOpenTestKit::Settle();
-    std::vector<std::string> requests = mServer.Requests();
-    EXPECT_EQ(0u, requests[0].find("GET /report/report?nValue=10786&qver=ios.SDK.1.5&strValue=123&tag=0 "));
-    EXPECT_EQ(0u, requests[1].find("GET /report/report?elt=17&nValue=10784&qver=2.0&strValue=123&tag=0 "));
+    // The two transfers run side by side: either may arrive first.
+    std::vector<std::string> lines;
+    for (const std::string& raw : mServer.Requests()) lines.push_back(raw.substr(0, raw.find("\r\n")));
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ((std::vector<std::string>{"GET /report/report?elt=17&nValue=10784&qver=2.0&strValue=123&tag=0 HTTP/1.1",
+                                        "GET /report/report?nValue=10786&qver=ios.SDK.1.5&strValue=123&tag=0 HTTP/1.1"}),
+              lines);
 
     CwDataReport::ybsStart("123");
     CwDataReport::ybsReportApi("get_user_info");
