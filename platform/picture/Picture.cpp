@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -177,6 +178,53 @@ Picture Picture::Scaled(int32_t width, int32_t height) const {
         }
     }
     return out;
+}
+
+Picture Picture::Cropped(int32_t x, int32_t y, int32_t width, int32_t height) const {
+    const int64_t left = x < 0 ? 0 : x;
+    const int64_t top = y < 0 ? 0 : y;
+    const int64_t right = std::min<int64_t>(int64_t(x) + width, mWidth);
+    const int64_t bottom = std::min<int64_t>(int64_t(y) + height, mHeight);
+    if (empty() || right <= left || bottom <= top) return Picture();
+    Picture out(int32_t(right - left), int32_t(bottom - top));
+    const size_t rowBytes = size_t(out.mWidth) * 4;
+    for (int64_t row = top; row < bottom; ++row) {
+        std::memcpy(&out.mPixels[size_t(row - top) * rowBytes], &mPixels[(size_t(row) * size_t(mWidth) + size_t(left)) * 4],
+                    rowBytes);
+    }
+    return out;
+}
+
+namespace {
+
+void PngWrite(png_structp png, png_bytep data, png_size_t count) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + count);
+}
+void PngFlush(png_structp) {}
+
+}  // namespace
+
+bool Picture::EncodePNG(std::vector<uint8_t>* bytes) const {
+    if (empty()) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &PngError, &PngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    std::vector<uint8_t> out;
+    std::vector<png_bytep> rows(static_cast<size_t>(mHeight));
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_set_write_fn(png, &out, &PngWrite, &PngFlush);
+    png_set_IHDR(png, info, png_uint_32(mWidth), png_uint_32(mHeight), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    for (int32_t y = 0; y < mHeight; ++y) rows[size_t(y)] = const_cast<png_bytep>(&mPixels[size_t(y) * size_t(mWidth) * 4]);
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    bytes->swap(out);
+    return true;
 }
 
 bool Picture::EncodeJPEG(float quality, std::vector<uint8_t>* bytes) const {

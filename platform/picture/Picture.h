@@ -5,7 +5,7 @@
 #include <vector>
 
 // Stands in for the phone's image object: 8-bit RGBA pixels, rows top first. Decodes PNG and JPEG,
-// scales, and encodes JPEG at a quality.
+// scales, crops, and encodes PNG, or JPEG at a quality.
 class Picture {
 public:
     Picture() = default;
@@ -29,6 +29,11 @@ public:
 
     // A bilinear copy of width x height pixels; an empty picture for sizes below 1.
     Picture Scaled(int32_t width, int32_t height) const;
+    // The pixels of the rectangle clamped to the picture; an empty picture when nothing of it is
+    // inside. Nothing outside the picture is read.
+    Picture Cropped(int32_t x, int32_t y, int32_t width, int32_t height) const;
+    // PNG bytes (RGBA, 8 bits). False for an empty picture.
+    bool EncodePNG(std::vector<uint8_t>* bytes) const;
     // JPEG bytes at quality 0.0 to 1.0 (clamped); alpha is dropped. False for an empty picture.
     bool EncodeJPEG(float quality, std::vector<uint8_t>* bytes) const;
 

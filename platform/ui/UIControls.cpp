@@ -140,11 +140,13 @@ void Button::drawContent(Renderer& renderer, const Transform& m, float alpha) {
 }
 
 void ScrollView::setContentOffset(const Point& offset, bool animated) {
-    const float maxX = std::max(0.0f, contentSize.width - bounds().width);
-    const float maxY = std::max(0.0f, contentSize.height - bounds().height);
+    const float minX = -contentInset.left;
+    const float minY = -contentInset.top;
+    const float maxX = std::max(minX, contentSize.width - bounds().width + contentInset.right);
+    const float maxY = std::max(minY, contentSize.height - bounds().height + contentInset.bottom);
     Rect b = bounds();
-    b.x = std::min(std::max(offset.x, 0.0f), maxX);
-    b.y = std::min(std::max(offset.y, 0.0f), maxY);
+    b.x = std::min(std::max(offset.x, minX), maxX);
+    b.y = std::min(std::max(offset.y, minY), maxY);
     if (animated) {
         animate(0.3, [this, b]() { setBounds(b); });
     } else {
@@ -152,7 +154,20 @@ void ScrollView::setContentOffset(const Point& offset, bool animated) {
     }
 }
 
-void ScrollView::touchesBegan(const Point& point) { mLast = Point{point.x - bounds().x, point.y - bounds().y}; }
+void ScrollView::touchesBegan(const Point& point) {
+    mLast = Point{point.x - bounds().x, point.y - bounds().y};
+    if (willBeginDragging) willBeginDragging();
+}
+
+void ScrollView::setZoomScale(float scale) {
+    mZoomScale = std::min(std::max(scale, minimumZoomScale), std::max(minimumZoomScale, maximumZoomScale));
+    View* zooming = viewForZooming ? viewForZooming() : nullptr;
+    if (!zooming) return;
+    const Rect b = zooming->bounds();
+    zooming->setTransform(Transform::Scale(mZoomScale, mZoomScale));
+    zooming->setCenter(Point{b.width * mZoomScale / 2.0f, b.height * mZoomScale / 2.0f});
+    contentSize = Size{b.width * mZoomScale, b.height * mZoomScale};
+}
 
 void ScrollView::touchesMoved(const Point& point) {
     if (!scrollEnabled) return;

@@ -96,20 +96,44 @@ private:
     bool mHighlighted = false;
 };
 
+// Margins around a scroll view's content, in points.
+struct EdgeInsets {
+    float top = 0.0f;
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+};
+
 // A view whose content (its subviews) is larger than its bounds and scrolls: the content offset is
-// the bounds' origin, kept between 0 and contentSize less the bounds. Dragging scrolls it.
+// the bounds' origin, kept between minus the top-left insets and contentSize less the bounds plus
+// the bottom-right insets. Dragging scrolls it. With a zooming view it zooms: the zoom scale, kept
+// between the minimum and the maximum, scales that view from its top-left corner and sets the
+// content size to the view's size times the scale.
 class ScrollView : public View {
 public:
     explicit ScrollView(const Rect& frame = Rect()) : View(frame) { clipsToBounds = true; }
     Size contentSize;
+    EdgeInsets contentInset;
     bool scrollEnabled = true;
+    bool showsHorizontalScrollIndicator = true;
+    bool showsVerticalScrollIndicator = true;
     Point contentOffset() const { return Point{bounds().x, bounds().y}; }
     void setContentOffset(const Point& offset, bool animated);
     void touchesBegan(const Point& point) override;
     void touchesMoved(const Point& point) override;
 
+    float minimumZoomScale = 1.0f;
+    float maximumZoomScale = 1.0f;
+    float zoomScale() const { return mZoomScale; }
+    void setZoomScale(float scale);
+    // The view that zooms (a subview; null: no zooming), asked at each zoom.
+    std::function<View*()> viewForZooming;
+    // Called when a drag begins.
+    std::function<void()> willBeginDragging;
+
 private:
     Point mLast;
+    float mZoomScale = 1.0f;
 };
 
 }  // namespace ui

@@ -56,6 +56,10 @@ Window::~Window() {
     }
 }
 
+bool Window::Exists(const Window* window) {
+    return window && std::find(Registry().begin(), Registry().end(), window) != Registry().end();
+}
+
 void Window::makeKeyAndVisible() {
     setHidden(false);
     sKeyWindow = this;

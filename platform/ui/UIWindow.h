@@ -36,6 +36,8 @@ public:
     // The visible windows, lowest level first (equal levels in creation order).
     static std::vector<Window*> WindowsByLevel();
     static Window* keyWindow() { return sKeyWindow; }
+    // Whether window is a window that still exists (shown or not).
+    static bool Exists(const Window* window);
     // The application's window, set by the shell; null when none.
     static Window* AppWindow() { return sAppWindow; }
     static void SetAppWindow(Window* window) { sAppWindow = window; }

@@ -4,8 +4,21 @@
 
 #include "UIControls.h"
 
+namespace {
+
+bool& HoldLoadsOfNewViews() {
+    static bool hold = false;
+    return hold;
+}
+
+}  // namespace
+
 WebView::WebView(const WebViewFrame& frame)
-    : mFrame(frame), mScrollView(std::make_shared<ui::ScrollView>(ui::Rect{0, 0, frame.width, frame.height})) {}
+    : mFrame(frame),
+      mScrollView(std::make_shared<ui::ScrollView>(ui::Rect{0, 0, frame.width, frame.height})),
+      mHold(HoldLoadsOfNewViews()) {}
+
+void WebView::SetHoldLoadsOfNewViews(bool hold) { HoldLoadsOfNewViews() = hold; }
 
 WebView::~WebView() = default;
 
@@ -27,7 +40,7 @@ void WebView::Start(const std::string& url, WebViewNavigationType type, bool pus
         mIndex = int32_t(mHistory.size()) - 1;
     }
     if (!CanLoad(url)) {
-        if (mDelegate) mDelegate->didFailLoadWithError(this, kErrorUnsupportedScheme);
+        if (mDelegate) mDelegate->didFailLoadWithError(this, kErrorUnsupportedScheme, kURLErrorDomain);
         return;
     }
     mLoading = true;
@@ -35,14 +48,14 @@ void WebView::Start(const std::string& url, WebViewNavigationType type, bool pus
     if (!mHold) End(true, 0);
 }
 
-void WebView::End(bool ok, int32_t code) {
+void WebView::End(bool ok, int32_t code, const std::string& domain) {
     if (!mLoading) return;
     mLoading = false;
     if (!mDelegate) return;
     if (ok) {
         mDelegate->webViewDidFinishLoad(this);
     } else {
-        mDelegate->didFailLoadWithError(this, code);
+        mDelegate->didFailLoadWithError(this, code, domain);
     }
 }
 
@@ -84,7 +97,7 @@ void WebView::clickLink(const std::string& url) {
 
 void WebView::finishLoad() { End(true, 0); }
 
-void WebView::failLoad(int32_t code) { End(false, code); }
+void WebView::failLoad(int32_t code, const std::string& domain) { End(false, code, domain); }
 
 namespace {
 

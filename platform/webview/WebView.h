@@ -44,6 +44,11 @@ public:
     virtual void webViewDidStartLoad(WebView*) {}
     virtual void webViewDidFinishLoad(WebView* webView) = 0;
     virtual void didFailLoadWithError(WebView* webView, int32_t code) = 0;
+    // The same with the error's domain; by default the question above.
+    virtual void didFailLoadWithError(WebView* webView, int32_t code, const std::string& domain) {
+        (void)domain;
+        didFailLoadWithError(webView, code);
+    }
 };
 
 // Stands in for the device's web view. There is no browser: a load is reported to the delegate,
@@ -57,6 +62,9 @@ public:
     static constexpr int32_t kErrorUnsupportedScheme = 1;
     // The code of a load stopped before it ended.
     static constexpr int32_t kErrorCancelled = -999;
+    // The domains of load errors: the URL loading system's and the page engine's.
+    static constexpr const char* kURLErrorDomain = "URLErrorDomain";
+    static constexpr const char* kWebKitErrorDomain = "WebKitErrorDomain";
 
     explicit WebView(const WebViewFrame& frame);
     ~WebView();
@@ -120,8 +128,12 @@ public:
     void setScriptAnswer(const std::string& script, const std::string& answer) { mAnswers[script] = answer; }
     // Held loads wait for finishLoad or failLoad; on by default loads end at once.
     void setHoldLoads(bool hold) { mHold = hold; }
+    // Tests: whether web views made from now on hold their loads (views made out of a test's reach).
+    static void SetHoldLoadsOfNewViews(bool hold);
     void finishLoad();
-    void failLoad(int32_t code);
+    // Ends a held load with an error of the domain (-1009 no connection, 102 in the page engine's
+    // domain an interrupted frame load, ...).
+    void failLoad(int32_t code, const std::string& domain = kURLErrorDomain);
     // The page follows a link.
     void clickLink(const std::string& url);
 
@@ -139,7 +151,7 @@ public:
 private:
     // Starts a load; push adds it to the history (dropping what lay ahead).
     void Start(const std::string& url, WebViewNavigationType type, bool push);
-    void End(bool ok, int32_t code);
+    void End(bool ok, int32_t code, const std::string& domain = kURLErrorDomain);
 
     WebViewFrame mFrame;
     bool mHasFittingSize = false;

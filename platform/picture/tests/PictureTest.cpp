@@ -71,3 +71,23 @@ TEST(Picture, DamagedOrUnknownBytesAreRefused) {
     std::vector<uint8_t> none;
     EXPECT_FALSE(Picture().EncodeJPEG(0.5f, &none));
 }
+
+TEST(Picture, CropsInsideTheBoundsAndRoundTripsThroughPng) {
+    Picture picture;
+    ASSERT_TRUE(Picture::Decode(TwoColourPng(), &picture));
+    // A rectangle reaching past the right and bottom edges keeps only what lies inside.
+    const Picture corner = picture.Cropped(6, 2, 10, 10);
+    EXPECT_EQ(2, corner.width());
+    EXPECT_EQ(2, corner.height());
+    EXPECT_EQ(picture.pixelAt(7, 3), corner.pixelAt(1, 1));
+    EXPECT_EQ(4, picture.Cropped(-3, -1, 7, 9).width());
+    EXPECT_TRUE(picture.Cropped(8, 0, 4, 4).empty());
+    EXPECT_TRUE(picture.Cropped(0, 0, 0, 4).empty());
+
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(picture.EncodePNG(&png));
+    Picture back;
+    ASSERT_TRUE(Picture::DecodePNG(png, &back));
+    EXPECT_EQ(picture.pixels(), back.pixels());
+    EXPECT_FALSE(Picture().EncodePNG(&png));
+}

@@ -348,3 +348,29 @@ TEST_F(UITest, ProgressHudShowsHidesAfterADelayAndLeavesItsSuperview) {
     EXPECT_EQ(1, hidden);
     EXPECT_EQ(host.get(), hud->superview());
 }
+
+TEST(ScrollView, ZoomsItsViewAndScrollsIntoItsInsets) {
+    ui::ScrollView scroll(ui::Rect{0, 0, 320, 480});
+    auto content = std::make_shared<ui::View>(ui::Rect{0, 0, 600, 400});
+    scroll.addSubview(content);
+    scroll.viewForZooming = [&content]() { return content.get(); };
+    scroll.minimumZoomScale = 0.8f;
+    scroll.maximumZoomScale = 1.6f;
+    scroll.setZoomScale(0.5f);  // below the minimum
+    EXPECT_FLOAT_EQ(0.8f, scroll.zoomScale());
+    EXPECT_FLOAT_EQ(480.0f, scroll.contentSize.width);
+    EXPECT_FLOAT_EQ(320.0f, scroll.contentSize.height);
+    EXPECT_FLOAT_EQ(480.0f, content->frame().width);
+    EXPECT_FLOAT_EQ(0.0f, content->frame().x);
+    scroll.setZoomScale(9.0f);
+    EXPECT_FLOAT_EQ(1.6f, scroll.zoomScale());
+
+    scroll.setZoomScale(0.8f);
+    scroll.contentInset = ui::EdgeInsets{80, 0, 81, 1};
+    scroll.setContentOffset(ui::Point{-5, -100}, false);
+    EXPECT_FLOAT_EQ(0.0f, scroll.contentOffset().x);
+    EXPECT_FLOAT_EQ(-80.0f, scroll.contentOffset().y);
+    scroll.setContentOffset(ui::Point{500, 500}, false);
+    EXPECT_FLOAT_EQ(161.0f, scroll.contentOffset().x);  // 480 - 320 + 1
+    EXPECT_FLOAT_EQ(-79.0f, scroll.contentOffset().y);  // 320 - 480 + 81
+}

@@ -104,3 +104,22 @@ TEST(WebView, PagesReadTheRegisteredUserAgentAndTheFittingSizeATestSet) {
     web.setFittingSize(300, 720);
     EXPECT_EQ(720.0f, web.sizeThatFits().height);
 }
+
+TEST(WebView, LoadErrorsCarryTheirDomain) {
+    struct Domains : Heard {
+        using Heard::didFailLoadWithError;
+        void didFailLoadWithError(WebView*, int32_t code, const std::string& domain) override {
+            events.push_back(domain + " " + std::to_string(code));
+        }
+    } heard;
+    WebView web(WebViewFrame{});
+    web.setDelegate(&heard);
+    web.setHoldLoads(true);
+    web.LoadRequest("https://a/");
+    web.failLoad(-1009);
+    web.LoadRequest("https://b/");
+    web.failLoad(102, WebView::kWebKitErrorDomain);
+    EXPECT_EQ((std::vector<std::string>{"should https://a/ 5", "start", "URLErrorDomain -1009", "should https://b/ 5",
+                                        "start", "WebKitErrorDomain 102"}),
+              heard.events);
+}

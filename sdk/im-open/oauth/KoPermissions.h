@@ -22,5 +22,5 @@ constexpr const char kOPEN_PERMISSION_UPLOAD_PIC[] = "upload_pic";
 constexpr const char kOPEN_PERMISSION_GET_VIP_INFO[] = "get_vip_info";
 constexpr const char kOPEN_PERMISSION_GET_VIP_RICH_INFO[] = "get_vip_rich_info";
 // The two permissions of the maker's microblog service.
-constexpr const char kOPEN_PERMISSION_GET_INTIMATE_FRIENDS_MBLOG[] = "get_intimate_friends_mblog";
-constexpr const char kOPEN_PERMISSION_MATCH_NICK_TIPS_MBLOG[] = "match_nick_tips_mblog";
+constexpr const char kOPEN_PERMISSION_GET_INTIMATE_FRIENDS_MICROBLOG[] = "get_intimate_friends_microblog";
+constexpr const char kOPEN_PERMISSION_MATCH_NICK_TIPS_MICROBLOG[] = "match_nick_tips_microblog";
