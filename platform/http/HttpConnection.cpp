@@ -1,6 +1,8 @@
 #include "HttpConnection.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <cctype>
 #include <mutex>
 #include <thread>
@@ -12,7 +14,22 @@
 namespace {
 
 std::atomic<int32_t> gInFlight{0};
-std::once_flag gCurlInit;
+// curl and its TLS library are set up while the program loads, on the main thread: set up late, on a
+// worker whose request runs while the process exits, they start after the TLS library's own exit
+// clean-up and crash.
+const bool gCurlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+
+// While the process exits, transfers still running on their workers are stopped and waited for
+// (a short while), before the TLS library cleans up and before the main queue they answer on is
+// destroyed. The hook is registered with the first request, after curl started and the main queue
+// was made, so it runs before both go.
+std::atomic<bool> gExiting{false};
+std::once_flag gExitHook;
+
+void StopTransfersAtExit() {
+    gExiting = true;
+    for (int i = 0; i < 200 && gInFlight.load() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* body = static_cast<std::vector<uint8_t>*>(user);
@@ -38,7 +55,9 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_off_t uploaded) {
+    if (gExiting.load()) return 1;
     auto* state = static_cast<HttpTransferState*>(user);
+    if (!state) return 0;
     state->bytesExpected = static_cast<int64_t>(uploadTotal);
     state->bytesSent = static_cast<int64_t>(uploaded);
     return state->cancelled ? 1 : 0;
@@ -64,13 +83,12 @@ std::string HttpResponse::header(const std::string& name) const {
 }
 
 HttpResponse HttpConnection::Perform(const HttpRequest& request) {
-    std::call_once(gCurlInit, []() { curl_global_init(CURL_GLOBAL_DEFAULT); });
     HttpResponse response;
     response.tag = request.tag;
-    CURL* curl = curl_easy_init();
+    CURL* curl = gCurlReady && !gExiting.load() ? curl_easy_init() : nullptr;
     if (!curl) {
         response.error = HttpResponse::kErrorConnection;
-        response.errorText = "no transfer handle";
+        response.errorText = gCurlReady ? "no transfer handle" : "the transfer library did not start";
         return response;
     }
     curl_slist* headers = nullptr;
@@ -94,11 +112,9 @@ HttpResponse HttpConnection::Perform(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
-    if (request.state) {
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, request.state.get());
-    }
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, request.state.get());
     const CURLcode code = curl_easy_perform(curl);
     if (code == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
@@ -116,12 +132,16 @@ HttpResponse HttpConnection::Perform(const HttpRequest& request) {
 
 bool HttpConnection::Send(const HttpRequest& request, Callback callback) {
     if (request.url.empty() || (request.method != "GET" && request.method != "POST")) return false;
+    MainQueue::Get();
+    std::call_once(gExitHook, []() { std::atexit(&StopTransfersAtExit); });
     ++gInFlight;
     std::thread worker([request, callback]() {
         HttpResponse response = Perform(request);
-        MainQueue::Get()->post([callback, response]() {
-            if (callback) callback(response);
-        });
+        if (!gExiting.load()) {
+            MainQueue::Get()->post([callback, response]() {
+                if (callback) callback(response);
+            });
+        }
         --gInFlight;
     });
     worker.detach();

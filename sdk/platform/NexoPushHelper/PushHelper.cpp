@@ -12,6 +12,7 @@
 #include "JqCommonMethods.h"
 #include "JqPlatform.h"
 #include "LogMask.h"
+#include "MainQueue.h"
 #include "NSDataURLCoding.h"
 #include "NexoDBHelper.h"
 #include "NexoImgManger.h"
@@ -318,7 +319,8 @@ void JqApnsInterface::JqRegisterAPNSPushNotification(const Json::Value& launchOp
     } else {
         PnqPush::startAppForNexo(accessId, key);
     }
-    PnqPush::initForReregister([] { AskForRemoteNotifications(); });
+    // The push client runs this block on its store's queue: asking for notifications is main-thread work.
+    PnqPush::initForReregister([] { DispatchMainAsync([] { AskForRemoteNotifications(); }); });
     PnqPush::handleLaunching(
         Options(launchOptions), [] { Log("JqApnsInterface::JqRegisterAPNSPushNotification:", "HandleLaunching Succeed"); },
         [] { Log("JqApnsInterface::JqRegisterAPNSPushNotification:", "HandleLaunching Failed"); });

@@ -223,6 +223,8 @@ TEST_F(NoticeListTest, EntryPointsFollowThePushSwitch) {
     config->setValue("Nexo_PUSH_SWITCH", "ON");
     JqApnsInterface::JqRegisterAPNSPushNotification(Json::Value(Json::objectValue));
     EXPECT_TRUE(PnqPush::started());
+    // The push client's store answers on its own queue, the request for notifications follows on the main queue.
+    EXPECT_TRUE(PumpUntil([] { return NotificationCenter::Get()->remoteRegistrations() >= 1u; }));
     EXPECT_EQ(NotificationCenter::Get()->remoteRegistrations(), 1u);
     ASSERT_EQ(NotificationCenter::Get()->categories().size(), 1u);
     EXPECT_EQ(NotificationCenter::Get()->categories()[0].identifier, "INVITE_CATEGORY");

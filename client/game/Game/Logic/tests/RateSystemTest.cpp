@@ -40,6 +40,9 @@ protected:
         RateSystem::sVersionSource = &TestVersion;
         UrlOpener::Get()->reset();
         HubTest::LogIn("rater0001");
+        // The platform SDK's start-up warns that no server address is configured; only the rate
+        // prompt counts here.
+        for (AlertView* alert : std::vector<AlertView*>(AlertView::visibleAlerts())) alert->dismiss();
         Player()->GetGold() = 500;
         Rate()->mOfferedVer = (2ull << 48) | (1ull << 32) | (5ull << 16);
         Rate()->mRewardA = 20;
