@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Bullet_Data.h"
-#include "Entity/Component/AI/AIComponent.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
@@ -19,21 +18,6 @@
 namespace VeyGame {
 namespace {
 
-// Keeps the bullet records the computer fires.
-class BulletRecorder : public Talum::AIComponent {
-public:
-    static inline const Talum::RTTI sRTTI{"VeyBulletRecorder", &Talum::AIComponent::sRTTI};
-    explicit BulletRecorder(std::vector<Bullet_Data>* sink) : bullets(sink) {}
-    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
-    Talum::Component* Clone() const override { return new BulletRecorder(bullets); }
-    void OnEvent(Talum::Event* event) override {
-        if (event->mType == 10 && (event->mID == kEvtMyPetBulletsFire || event->mID == kEvtEnemyBulletsFire)) {
-            bullets->push_back(*static_cast<Bullet_Data*>(event->mData));
-        }
-    }
-    std::vector<Bullet_Data>* bullets;
-};
-
 class ComputerTest : public VeyBoardTest {
 protected:
     void SetUp() override {
@@ -43,7 +27,7 @@ protected:
         for (int type : {kTimerCombo, kTimerGoodErase, kTimerPerfectErase}) TimerManager::self->InitTimerMax(type, 5.0f);
         TimerManager::self->StartTimer(kTimerCombo);
         Talum::Entity* probe = new Talum::Entity(9001, "Bullets", nullptr);
-        probe->AddComponent(new BulletRecorder(&bullets));
+        probe->AddComponent(new BulletRecorder(&bullets, {kEvtMyPetBulletsFire, kEvtEnemyBulletsFire}));
         Talum::EntityManager::self->AddEntity(probe);
         Talum::EntityManager::self->Update(0.0f);
         computer.Initialize(nullptr, board.get());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Bullet_Data.h"
-#include "Entity/Component/AI/AIComponent.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
@@ -10,25 +9,12 @@
 #include "Random.h"
 #include "SimpleGenerator.h"
 #include "TalumTestSupport.h"
-#include "VeyRoundServices.h"
 #include "VeyBoardFixture.h"
 #include "VeyEvents.h"
+#include "VeyRoundServices.h"
 
 namespace VeyGame {
 namespace {
-
-// Keeps the smile-ray records that reach the AI manager.
-class RayRecorder : public Talum::AIComponent {
-public:
-    static inline const Talum::RTTI sRTTI{"VeyRayRecorder", &Talum::AIComponent::sRTTI};
-    explicit RayRecorder(std::vector<Bullet_Data>* sink) : rays(sink) {}
-    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
-    Talum::Component* Clone() const override { return new RayRecorder(rays); }
-    void OnEvent(Talum::Event* event) override {
-        if (event->mType == 10 && event->mID == kEvtSmileRayStart) rays->push_back(*static_cast<Bullet_Data*>(event->mData));
-    }
-    std::vector<Bullet_Data>* rays;
-};
 
 class RefillTest : public VeyBoardTest {
 protected:
@@ -210,7 +196,7 @@ protected:
     void SetUp() override {
         RefillTest::SetUp();
         Talum::Entity* probe = new Talum::Entity(9004, "Rays", nullptr);
-        probe->AddComponent(new RayRecorder(&rays));
+        probe->AddComponent(new BulletRecorder(&rays, {kEvtSmileRayStart}));
         Talum::EntityManager::self->AddEntity(probe);
         Talum::EntityManager::self->Update(0.0f);
     }
