@@ -257,6 +257,18 @@ TEST_F(SmileRayTest, WhenTheAliveCellIsASmileTheRayFallsOnADrawnPieceButNeverABo
     }
 }
 
+TEST_F(SmileRayTest, ABoardOfGhostsWithNoAliveCellGetsNoRay) {
+    // Ghosts neither match nor are the dropped special here: no alive cell, and no drawn piece may take it.
+    Values().dropSpecialType = BoardItem::Gold;
+    Paint(std::vector<std::string>(7, "aG bG cG aG bG cG aG"));
+    generator.CheckAliveCell();
+    ASSERT_EQ(Board::GPosition(-1, -1), generator.GetAliveCell().cell);
+    Srand(5);
+    EXPECT_EQ(0, generator.PetSmileRaySkillItem(2));
+    EXPECT_TRUE(rays.empty());
+    for (int c = 0; c < 7; ++c) EXPECT_NE(BoardItem::Smile, board->GetItem(3, c)->special);
+}
+
 TEST_F(RefillTest, AResumedBoardTakesTheRecordersCellsRowByRow) {
     Recorder::Create();
     Recorder::self->remainCols = 3;
