@@ -5,8 +5,10 @@
 namespace {
 
 std::vector<AlertView*>& Visible() {
-    static std::vector<AlertView*> visible;
-    return visible;
+    // Never destroyed: alerts held by other statics dismiss themselves at exit, after this list
+    // would otherwise be gone.
+    static auto* visible = new std::vector<AlertView*>();
+    return *visible;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "Bullet_Data.h"
-#include "Entity/Component/AI/AIComponent.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
@@ -16,21 +18,6 @@
 namespace VeyGame {
 namespace {
 
-// Keeps the bullet records the computer fires.
-class BulletRecorder : public Talum::AIComponent {
-public:
-    static inline const Talum::RTTI sRTTI{"VeyBulletRecorder", &Talum::AIComponent::sRTTI};
-    explicit BulletRecorder(std::vector<Bullet_Data>* sink) : bullets(sink) {}
-    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
-    Talum::Component* Clone() const override { return new BulletRecorder(bullets); }
-    void OnEvent(Talum::Event* event) override {
-        if (event->mType == 10 && (event->mID == kEvtMyPetBulletsFire || event->mID == kEvtEnemyBulletsFire)) {
-            bullets->push_back(*static_cast<Bullet_Data*>(event->mData));
-        }
-    }
-    std::vector<Bullet_Data>* bullets;
-};
-
 class ComputerTest : public VeyBoardTest {
 protected:
     void SetUp() override {
@@ -40,7 +27,7 @@ protected:
         for (int type : {kTimerCombo, kTimerGoodErase, kTimerPerfectErase}) TimerManager::self->InitTimerMax(type, 5.0f);
         TimerManager::self->StartTimer(kTimerCombo);
         Talum::Entity* probe = new Talum::Entity(9001, "Bullets", nullptr);
-        probe->AddComponent(new BulletRecorder(&bullets));
+        probe->AddComponent(new BulletRecorder(&bullets, {kEvtMyPetBulletsFire, kEvtEnemyBulletsFire}));
         Talum::EntityManager::self->AddEntity(probe);
         Talum::EntityManager::self->Update(0.0f);
         computer.Initialize(nullptr, board.get());
@@ -177,6 +164,100 @@ TEST_F(ComputerTest, RandomPropsAddTheirFractions) {
     computer.UseUpUP(19);
     computer.UseUpUP(20);
     EXPECT_NEAR(0.05f, computer.propScoreFactor, 1e-6);
+}
+
+TEST_F(ComputerTest, RivalAttacksPlayBackWhenTheirConditionsHold) {
+    struct Case {
+        const char* name;
+        AttackType type;
+        std::function<void(BattlePetVO&)> prepare;
+        std::vector<std::pair<int, int>> toAI;       // event id, first word
+        std::vector<std::pair<int, int>> toEntities;  // event id, int payload
+        bool stillLogged;
+    };
+    const Case cases[] = {
+        {"normal", kAttackNormal, [](BattlePetVO&) {}, {{kEvtEnemyBulletsFire, 0}, {kEvtEnemyBulletsFire, 0}}, {}, false},
+        {"normal while the last volley flies", kAttackNormal, [](BattlePetVO& p) { p.damage = 1; }, {}, {}, true},
+        {"slipper", kAttackSlipper, [](BattlePetVO&) {}, {}, {{470, 1}}, false},
+        {"slipper while one is pending", kAttackSlipper, [](BattlePetVO& p) { p.valueL = 1; }, {}, {}, true},
+        {"pet", kAttackPet, [](BattlePetVO&) {}, {{447, 0}}, {}, false},
+        {"pet while dyed", kAttackPet, [](BattlePetVO& p) { p.timeA = 5.0f; }, {}, {}, true},
+        // A blocked pet attack ends the frame: not even the unlock below is posted.
+        {"pet blocked", kAttackPet, [](BattlePetVO& p) { p.valueH = 1; p.timeB = 0.05f; }, {}, {}, true},
+        {"dye", kAttackDye, [](BattlePetVO&) {}, {{283, 3}}, {{471, 3}}, false},
+        {"dye on a dye", kAttackDye, [](BattlePetVO& p) { p.timeA = 2.0f; }, {}, {}, false},
+        {"lock", kAttackLock, [](BattlePetVO&) {}, {{284, 1}}, {{471, 4}}, false},
+        {"lock ending this frame", kAttackLock, [](BattlePetVO& p) { p.timeB = 0.05f; }, {{284, 2}}, {}, false},
+    };
+    std::vector<std::pair<int, int>> toEntities;
+    TalumTest::EventProbe::AddProbedEntity(9005, [&toEntities](Talum::Event* event) {
+        if (event->mType == 10 && (event->mID == 470 || event->mID == 471)) {
+            toEntities.push_back({event->mID, *static_cast<int*>(event->mData)});
+        }
+    });
+    Talum::EntityManager::self->Update(0.0f);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Values().rivalPets = BattlePetVO();
+        Values().attacksOn = 1;
+        BattlePetVO& rival = Values().rivalPets;
+        rival.attackPower = 3;
+        ASSERT_TRUE(rival.AddAttacksCount(1, test.type, test.type == kAttackNormal ? 10 : 1));
+        test.prepare(rival);
+        const float dyeBefore = rival.timeA;
+        TakeAIEvents();
+        toEntities.clear();
+        computer.ComputeEneAttacks(0.1f);
+        std::vector<std::pair<int, int>> toAI;
+        for (const auto& event : TakeAIEvents()) {
+            if (event.id == 283 || event.id == 284 || event.id == 447 || event.id == kEvtEnemyBulletsFire) {
+                toAI.push_back({event.id, event.id == kEvtEnemyBulletsFire ? 0 : event.firstWord});
+            }
+        }
+        EXPECT_EQ(test.toAI, toAI);
+        EXPECT_EQ(test.toEntities, toEntities);
+        PvpAttack left;
+        EXPECT_EQ(test.stillLogged, rival.GetAttactCount(left));
+        if (test.type == kAttackNormal && !test.stillLogged) {
+            EXPECT_EQ(30, rival.damage);
+            EXPECT_EQ(10, rival.attackCount);
+        }
+        if (test.type == kAttackSlipper && !test.stillLogged) {
+            EXPECT_EQ(1, rival.valueL);
+        }
+        // Without a rival shield the dye adds nothing to a running dye.
+        if (test.type == kAttackDye) {
+            EXPECT_EQ(dyeBefore, rival.timeA);
+        }
+    }
+}
+
+TEST_F(ComputerTest, AHeldRivalAttackIsOfferedAgainAndADyeEndingThisFrameRestoresTheSkin) {
+    Values().attacksOn = 1;
+    Values().skinIndex = 2;
+    BattlePetVO& rival = Values().rivalPets;
+    rival.attackPower = 3;
+    rival.damage = 1;
+    ASSERT_TRUE(rival.AddAttacksCount(1, kAttackNormal, 10));
+    computer.ComputeEneAttacks(0.1f);
+    EXPECT_TRUE(bullets.empty());
+    rival.damageLimit = 1;
+    computer.ComputeEneAttacks(0.1f);
+    EXPECT_EQ(2u, bullets.size());
+    EXPECT_EQ(31, rival.damage);
+    TakeAIEvents();
+    rival.timeA = 0.05f;
+    computer.OnUpdate(0.1f);
+    const auto events = TakeAIEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(283, events[0].id);
+    EXPECT_EQ(2, events[0].firstWord);
+    EXPECT_EQ(0.0f, rival.timeA);
+    // Off: nothing is played back.
+    Values().attacksOn = 0;
+    ASSERT_TRUE(rival.AddAttacksCount(2, kAttackLock, 1));
+    computer.OnUpdate(0.1f);
+    EXPECT_TRUE(TakeAIEvents().empty());
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "ConfigCenter.h"
 #include "Entity/EntityManager.h"
+#include "Event/Event.h"
 #include "GameResolver.h"
 #include "ItemVisualDouble.h"
 #include "PlayerData.h"
+#include "Random.h"
+#include "TalumTestSupport.h"
 #include "VeyBoardFixture.h"
 #include "VeyEvents.h"
 #include "VeyRoundServices.h"
@@ -229,6 +233,65 @@ TEST(SnakePathTest, TheSnakeWalksItsLegsAndStopsAtItsLength) {
     const std::vector<Board::GPosition> shortOne = {{0, 0}, {0, 0}};
     EXPECT_EQ(shortOne, cut);
     EXPECT_TRUE(GameResolver::SnakeCells(path, 0).empty());
+}
+
+TEST_F(ResolverTest, TheSnakeTakesTheCellsOfADrawnPathAndSkipsGhosts) {
+    struct Case {
+        const char* name;
+        int length;
+        std::vector<std::string> top;
+        const char* taken;
+    };
+    // The fixture's paths: (1,1) to (1,4), then (7,7) up to (5,7).
+    const Case cases[] = {
+        {"whole path", 10, {"a bG c d"}, "0,0 0,2 0,3"},
+        {"cut by the length", 2, {"a b c d"}, "0,0 0,1"},
+        {"only ghosts", 10, {"aG bG cG dG"}, ""},
+        {"no length", 0, {"a b c d"}, ""},
+    };
+    ConfigCenter::self->LoadConfig(0x10000);
+    const bool made = SkillGlabolData::self == nullptr;
+    SkillGlabolData::Create();
+    std::vector<int> chosen;
+    TalumTest::EventProbe::AddProbedEntity(9006, [&chosen](Talum::Event* event) {
+        if (event->mType == 10 && event->mID == kEvtSnakePathChosen) chosen.push_back(*static_cast<int*>(event->mData));
+    });
+    Talum::EntityManager::self->Update(0.0f);
+    int seed = 1;
+    while (true) {
+        Srand(seed);
+        if (Rand() % 2 == 0) break;
+        ++seed;
+    }
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Paint({"a b c d e f g", "b c d e f g a", "c d e f g a b", "d e f g a b c", "e f g a b c d", "f g a b c d e",
+               "g a b c d e f"});
+        Paint(test.top);
+        controller->Clear();
+        SkillGlabolData::self->snakeLength = test.length;
+        chosen.clear();
+        TakeAIEvents();
+        Srand(seed);
+        resolver.ProcessSnakeEffect(4);
+        EXPECT_EQ(test.taken, TakenCells());
+        const bool fired = std::string(test.taken).size() > 0;
+        EXPECT_EQ(fired ? std::vector<int>{0} : std::vector<int>{}, chosen);
+        int notices = 0;
+        for (const auto& event : TakeAIEvents()) notices += event.id == kEvtPatchErasedNotice ? 1 : 0;
+        EXPECT_EQ(fired ? 1 : 0, notices);
+        if (!fired) continue;
+        EXPECT_TRUE(controller->patch.effectFlag);
+        EXPECT_EQ(std::vector<int>{14}, Types());
+        EXPECT_TRUE(controller->patch.keys.empty());
+        for (size_t i = 0; i < controller->patch.items.size(); ++i) {
+            EXPECT_EQ(static_cast<float>(i), controller->patch.items[i].eraseDelay);
+        }
+    }
+    if (made) {
+        delete SkillGlabolData::self;
+        SkillGlabolData::self = nullptr;
+    }
 }
 
 }  // namespace

@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
 #include "BattleRecords.h"
 #include "BaseSkill.h"
 #include "BoardController.h"
+#include "ConfigCenter.h"
 #include "GameResolver.h"
+#include "PetRecords.h"
+#include "PetSkillSystem.h"
+#include "Player.h"
 #include "ScoreComputer.h"
 #include "SimpleGenerator.h"
 #include "VeyBoardFixture.h"
 #include "VeyGameAngle.h"
+#include "VeyRound.h"
 
 namespace VeyGame {
 namespace {
@@ -77,6 +86,43 @@ TEST_F(SkillFrameworkTest, CheckParametersNeedAPlayerWhoOwnsTheSkill) {
     LogInPlayer();
     SkillController::AddCheckParams(info);
     EXPECT_EQ(0u, info.paramsCount);
+}
+
+// Hands back the first condition words and the first effect words, six in all.
+class RecordFactory : public BaseFactory {
+public:
+    BaseSkill* Create() override { return new FixedSkill(1); }
+    void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
+                        const PetSkillEffect* effect) override {
+        if (condition == nullptr || effect == nullptr) return;
+        params = {condition->values[0], condition->values[1], effect->values[0], effect->values[1], effect->values[2],
+                  effect->values[3]};
+    }
+};
+
+TEST_F(SkillFrameworkTest, CheckParametersCarryTheSkillsRecordsUpToFive) {
+    ConfigCenter::self->LoadConfig(0x10000);
+    BaseFactory::AddFactory("Fixed", new RecordFactory());
+    LogInPlayer();
+    // The server names skill 4, whose class the fixture's table gives as "Fixed".
+    PkgCS::CSPetSkillCfgNtf configured{};
+    configured.totalCount = configured.skillCount = 1;
+    configured.skills[0].skillId = 4;
+    configured.skills[0].value1 = 3;
+    VeyRound::GetPlayer()->GetPetSkillSystem()->OnPetSkillCfgNtf(&configured);
+    PkgCS::CheckPetSkillInfo info{};
+    info.skillId = 4;
+    info.skillLevel = 1;
+    SkillController::AddCheckParams(info);
+    ASSERT_EQ(5u, info.paramsCount);
+    EXPECT_EQ((std::vector<std::uint32_t>{11, 12, 21, 22, 23}),
+              std::vector<std::uint32_t>(std::begin(info.params), std::begin(info.params) + 5));
+    // No records at level 2: the factory adds nothing.
+    PkgCS::CheckPetSkillInfo other{};
+    other.skillId = 4;
+    other.skillLevel = 2;
+    SkillController::AddCheckParams(other);
+    EXPECT_EQ(0u, other.paramsCount);
 }
 
 TEST(VeyGameAngleTest, TheFactoryHandsOutTheSameServicesUntilDestroyed) {

@@ -71,6 +71,7 @@ void ItemVisualDouble::Take(ItemAction* action) {
             Terminate(action->kind);
             enter = *static_cast<ItemEnterAction*>(action);
             enter.entityId = OwnId();
+            enterStart = enter.start;
             current = &enter;
             enter.Start();
             break;

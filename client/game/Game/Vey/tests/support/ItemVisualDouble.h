@@ -50,6 +50,8 @@ public:
     Board::GPosition cell{-100, -100};
     // The start point of the last drop handed over.
     Talum::Vec2D<float> dropStart;
+    // The start point of the last fly-in handed over.
+    Talum::Vec2D<float> enterStart;
     // Event ids handed over, in order.
     std::vector<std::int32_t> received;
 

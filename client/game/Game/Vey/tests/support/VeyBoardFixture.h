@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,7 +11,10 @@
 #include "Board.h"
 #include "BoardController.h"
 #include "BoardItemEntityCreator.h"
+#include "Bullet_Data.h"
 #include "ConfigTestSupport.h"
+#include "Entity/Component/AI/AIComponent.h"
+#include "Event/Event.h"
 #include "UserGameVO.h"
 
 namespace VeyGame {
@@ -19,6 +23,24 @@ namespace VeyGame {
 struct PostedEvent {
     std::int32_t id;
     std::int32_t firstWord;
+};
+
+// Keeps the bullet records of the given game events that reach the AI manager.
+class BulletRecorder : public Talum::AIComponent {
+public:
+    static inline const Talum::RTTI sRTTI{"VeyBulletRecorder", &Talum::AIComponent::sRTTI};
+    BulletRecorder(std::vector<Bullet_Data>* sink, std::vector<std::int32_t> eventIds)
+        : bullets(sink), ids(std::move(eventIds)) {}
+    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
+    Talum::Component* Clone() const override { return new BulletRecorder(bullets, ids); }
+    void OnEvent(Talum::Event* event) override {
+        if (event->mType != 10) return;
+        for (std::int32_t id : ids) {
+            if (event->mID == id) bullets->push_back(*static_cast<Bullet_Data*>(event->mData));
+        }
+    }
+    std::vector<Bullet_Data>* bullets;
+    std::vector<std::int32_t> ids;
 };
 
 // A headless timed board: the entity framework with the "VeyItem" template (a transform and the
