@@ -2,6 +2,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "BossConfig.h"
 #include "ConfigCenter.h"
 #include "Entity/EntityManager.h"
 #include "GameNetHandler.h"
@@ -24,9 +25,11 @@ constexpr unsigned kCmdTryRecharge = 604;
 constexpr unsigned kCmdBuyTime = 606;
 constexpr unsigned kCmdChangeFace = 608;
 constexpr unsigned kCmdBattleTips = 610;
+constexpr unsigned kCmdBonusStage = 1269;
 
 constexpr int kTextLoading = 100025;
 constexpr int kTextRandomItemFailed = 100024;
+constexpr int kTextNetworkError = 100041;
 constexpr std::size_t kMaxProps = 10;
 constexpr std::int32_t kMaxRatedRounds = 30;
 
@@ -150,6 +153,60 @@ void GameNetHandler::HandleStartBattleFailure(int, unsigned requestId) {
 }
 
 void GameNetHandler::ReReqStartBattle(int, void*) { ReqStartBattle(mRetryProps, mRetrySameAsLast, true); }
+
+std::uint32_t GameNetHandler::ReqClassicBonusStage(std::uint64_t bonusStageId) {
+    if (!mPlayer) return 0;
+    ShowLoading(kCmdBonusStage);
+    PkgCS::CSBonusStageStartReq req;
+    req.construct();
+    req.bonusStageId = bonusStageId;
+    return Send(kCmdBonusStage, &req, sizeof req, &GameNetHandler::HandleBonusStartStageSuccess,
+                &GameNetHandler::HandleBonusStartStageFailure);
+}
+
+void GameNetHandler::HandleBonusStartStageSuccess(unsigned char* data, unsigned, unsigned) {
+    HideLoading(kCmdBonusStage);
+    auto* reply = reinterpret_cast<PkgCS::CSBonusStageStartRes*>(data);
+    if (mPlayer) {
+        if (reply->result != 0) {
+            PostGuiEvent(263, reply, true);
+        } else {
+            SecurityFlowUtil::Instance()->init();
+            PostGuiEvent(262, &reply->bonusStageId);
+            if (PlayerData::self != nullptr) {
+                PlayerData::self->BackupProps();
+                UserGameVO& round = PlayerData::self->userGameVO;
+                round.boughtProps.clear();
+                round.randomPropIndex = -1;
+                round.SetRandomPropID(-1);
+                round.opData.ops.Reset(UserGameVO::OpData::kInitialCapacity);
+                round.timePrice = round.timeOffered = round.timeOfferId = round.offerMinScore = 0;
+                round.smileOffered = round.smilePrice = 0;
+                round.smileFree = round.smileBought = 0;
+                round.newbiePetStage = 0;
+                round.timeState = 0;
+                round.bonusCoinCount = 0;
+                round.bonusCoinValue = reply->coinValuesCount > 0 ? static_cast<std::int32_t>(reply->coinValues[0]) : 0;
+            }
+            if (ConfigCenter::self != nullptr && ConfigCenter::self->GetBossConfig() != nullptr)
+                ConfigCenter::self->GetBossConfig()->ResetBattleBosses();
+            mPlayer->SetBonusStageConfig(*reply);
+        }
+        if (mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
+    }
+}
+
+void GameNetHandler::HandleBonusStartStageFailure(int, unsigned requestId) {
+    if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
+    HideLoading(kCmdBonusStage);
+    UnRegisterCallBack(requestId);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextNetworkError), 1, &GameNetHandler::ReReqClassicBonusStage,
+                        nullptr);
+}
+
+void GameNetHandler::ReReqClassicBonusStage(int, void*) {
+    if (mPlayer && mPlayer->mPendingBonusStageId != 0) ReqClassicBonusStage(mPlayer->mPendingBonusStageId);
+}
 
 std::uint32_t GameNetHandler::ReqTryRechargeReq(int battleId) {
     PkgCS::CSTryRechargeInBattleReq req;
