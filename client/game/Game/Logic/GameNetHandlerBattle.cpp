@@ -27,20 +27,10 @@ constexpr unsigned kCmdChangeFace = 608;
 constexpr unsigned kCmdBattleTips = 610;
 constexpr unsigned kCmdBonusStage = 1269;
 
-constexpr int kTextLoading = 100025;
 constexpr int kTextRandomItemFailed = 100024;
 constexpr int kTextNetworkError = 100041;
 constexpr std::size_t kMaxProps = 10;
 constexpr std::int32_t kMaxRatedRounds = 30;
-
-void ShowLoading(unsigned command) {
-    if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoad(GameNetHandlerUtil::Text(kTextLoading), command, false);
-}
-
-void HideLoading(unsigned command) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(command);
-}
 
 // A framework event with a data pointer to the entity manager.
 void PostBattleEvent(std::int32_t id, void* data) {
@@ -55,7 +45,7 @@ UserGameVO* RoundValues() { return PlayerData::self != nullptr ? &PlayerData::se
 std::uint32_t GameNetHandler::ReqStartBattle(std::vector<std::uint32_t> props, int sameAsLastRound, bool retry) {
     if (!mPlayer) return 0;
     mPlayer->mPendingBonusStageId = 0;
-    ShowLoading(kCmdStartBattle);
+    GameNetHandlerUtil::ShowLoading(kCmdStartBattle);
     mRetryProps = props;
     mRetrySameAsLast = sameAsLastRound;
 
@@ -142,21 +132,21 @@ void GameNetHandler::HandleStartBattleSuccess(unsigned char* data, unsigned, uns
         }
     }
     if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
-    HideLoading(kCmdStartBattle);
+    GameNetHandlerUtil::HideLoading(kCmdStartBattle);
 }
 
 void GameNetHandler::HandleStartBattleFailure(int, unsigned requestId) {
     if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
     UnRegisterCallBack(requestId);
     ShowKindZeroMessage(PopupGUI::ManageErrorStr(0), 1, &GameNetHandler::ReReqStartBattle, nullptr);
-    HideLoading(kCmdStartBattle);
+    GameNetHandlerUtil::HideLoading(kCmdStartBattle);
 }
 
 void GameNetHandler::ReReqStartBattle(int, void*) { ReqStartBattle(mRetryProps, mRetrySameAsLast, true); }
 
 std::uint32_t GameNetHandler::ReqClassicBonusStage(std::uint64_t bonusStageId) {
     if (!mPlayer) return 0;
-    ShowLoading(kCmdBonusStage);
+    GameNetHandlerUtil::ShowLoading(kCmdBonusStage);
     PkgCS::CSBonusStageStartReq req;
     req.construct();
     req.bonusStageId = bonusStageId;
@@ -165,7 +155,7 @@ std::uint32_t GameNetHandler::ReqClassicBonusStage(std::uint64_t bonusStageId) {
 }
 
 void GameNetHandler::HandleBonusStartStageSuccess(unsigned char* data, unsigned, unsigned) {
-    HideLoading(kCmdBonusStage);
+    GameNetHandlerUtil::HideLoading(kCmdBonusStage);
     auto* reply = reinterpret_cast<PkgCS::CSBonusStageStartRes*>(data);
     if (mPlayer) {
         if (reply->result != 0) {
@@ -198,7 +188,7 @@ void GameNetHandler::HandleBonusStartStageSuccess(unsigned char* data, unsigned,
 
 void GameNetHandler::HandleBonusStartStageFailure(int, unsigned requestId) {
     if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
-    HideLoading(kCmdBonusStage);
+    GameNetHandlerUtil::HideLoading(kCmdBonusStage);
     UnRegisterCallBack(requestId);
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextNetworkError), 1, &GameNetHandler::ReReqClassicBonusStage,
                         nullptr);
@@ -226,13 +216,13 @@ std::uint32_t GameNetHandler::ReqBuyTimeInBattleReq(int battleId, int buyIndex, 
     req.battleId = static_cast<std::uint32_t>(battleId);
     req.buyIndex = static_cast<std::uint32_t>(buyIndex);
     req.flag = flag ? 1 : 0;
-    ShowLoading(kCmdBuyTime);
+    GameNetHandlerUtil::ShowLoading(kCmdBuyTime);
     return Send(kCmdBuyTime, &req, sizeof req, &GameNetHandler::HandleBuyTimeInBattleSuccess,
                 &GameNetHandler::HandleBuyTimeInBattleFailure);
 }
 
 void GameNetHandler::HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned, unsigned) {
-    HideLoading(kCmdBuyTime);
+    GameNetHandlerUtil::HideLoading(kCmdBuyTime);
     auto* reply = reinterpret_cast<PkgCS::CSBuyTimeInBattleRes*>(data);
     if (reply->result != 0) {
         PostBattleEvent(386, &reply->result);
@@ -248,7 +238,7 @@ void GameNetHandler::HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned,
 }
 
 void GameNetHandler::HandleBuyTimeInBattleFailure(int, unsigned) {
-    HideLoading(kCmdBuyTime);
+    GameNetHandlerUtil::HideLoading(kCmdBuyTime);
     std::int32_t failed = -1;
     PostBattleEvent(386, &failed);
 }
@@ -258,13 +248,13 @@ std::uint32_t GameNetHandler::ReqBuySmileInBattleReq(int battleId, bool flag) {
     req.construct();
     req.battleId = static_cast<std::uint32_t>(battleId);
     req.flag = flag ? 1 : 0;
-    ShowLoading(kCmdChangeFace);
+    GameNetHandlerUtil::ShowLoading(kCmdChangeFace);
     return Send(kCmdChangeFace, &req, sizeof req, &GameNetHandler::HandleBuySmileInBattleSuccess,
                 &GameNetHandler::HandleBuySmileInBattleFailure);
 }
 
 void GameNetHandler::HandleBuySmileInBattleSuccess(unsigned char* data, unsigned, unsigned) {
-    HideLoading(kCmdChangeFace);
+    GameNetHandlerUtil::HideLoading(kCmdChangeFace);
     auto* reply = reinterpret_cast<PkgCS::CSChangeFaceInBattleRes*>(data);
     const auto result = static_cast<std::int32_t>(reply->result);
     if (result == 0 || result == -2) {
@@ -276,7 +266,7 @@ void GameNetHandler::HandleBuySmileInBattleSuccess(unsigned char* data, unsigned
 }
 
 void GameNetHandler::HandleBuySmileInBattleFailure(int, unsigned) {
-    HideLoading(kCmdChangeFace);
+    GameNetHandlerUtil::HideLoading(kCmdChangeFace);
     std::int32_t failed = -1;
     PostBattleEvent(388, &failed);
 }

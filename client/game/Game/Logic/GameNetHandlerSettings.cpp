@@ -31,7 +31,6 @@ constexpr std::uint32_t kWordSkin = 2;
 constexpr std::uint32_t kWordAchievementHide = 3;
 constexpr std::uint32_t kLevelAchievement = 9;
 
-constexpr int kTextLoading = 100025;
 constexpr int kTextRewardFailed = 100013;
 constexpr int kTextQuestUsedUp = 530078;
 constexpr int kTextQuestNone = 530079;
@@ -46,15 +45,6 @@ constexpr std::int32_t kEventTutorialSkipped = 771;
 constexpr std::int32_t kEventRewardTaken = 842;
 constexpr std::int32_t kEventRewardUsedUp = 843;
 constexpr std::int32_t kRewardUsedUp = -600001;
-
-void ShowLoading(unsigned command) {
-    if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoad(GameNetHandlerUtil::Text(kTextLoading), command, false);
-}
-
-void HideLoading(unsigned command) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(command);
-}
 
 // A status-word request: the server takes the word the sub key names.
 PkgCS::CSSetAttrByKeywordReq StatusWordRequest(std::uint32_t word, std::uint32_t value) {
@@ -160,19 +150,19 @@ std::uint32_t GameNetHandler::ReqSkipNewPlayerTutorial() {
     PkgCS::CSSkipTutorialReq req = 0;
     const std::uint32_t id = Send(kCmdSkipTutorial, &req, sizeof req, &GameNetHandler::OnSkipTutorialSuccess,
                                   &GameNetHandler::OnSkipTutorialFailure);
-    ShowLoading(kCmdSkipTutorial);
+    GameNetHandlerUtil::ShowLoading(kCmdSkipTutorial);
     return id;
 }
 
 void GameNetHandler::OnSkipTutorialSuccess(unsigned char* data, unsigned, unsigned) {
-    HideLoading(kCmdSkipTutorial);
+    GameNetHandlerUtil::HideLoading(kCmdSkipTutorial);
     if (*reinterpret_cast<const PkgCS::CSSkipTutorialRes*>(data) != 0 || !mPlayer) return;
     mPlayer->SavePlayerPersistentInfo(Player::kPropGuideTipsKey, "4");
     Talum::Event event(Talum::kEventTypeEntity, kEventTutorialSkipped, nullptr);
     if (Talum::GUIManager::self != nullptr) Talum::GUIManager::self->OnEvent(&event);
 }
 
-void GameNetHandler::OnSkipTutorialFailure(int, unsigned) { HideLoading(kCmdSkipTutorial); }
+void GameNetHandler::OnSkipTutorialFailure(int, unsigned) { GameNetHandlerUtil::HideLoading(kCmdSkipTutorial); }
 
 std::uint32_t GameNetHandler::ReqChangeTask(int quest) {
     PkgCS::CSDailyStageQuestChangeReq req;
@@ -216,14 +206,14 @@ std::uint32_t GameNetHandler::ReqSetAlreadyOpenNewPlayerRewardWindow() {
 
 std::uint32_t GameNetHandler::ReqGetNewPlayerReward(int index) {
     if (!mPlayer) return 0;
-    ShowLoading(kCmdNewPlayerReward);
+    GameNetHandlerUtil::ShowLoading(kCmdNewPlayerReward);
     PkgCS::CSGetNewPlayerRewardReq req = static_cast<std::uint32_t>(index);
     return Send(kCmdNewPlayerReward, &req, sizeof req, &GameNetHandler::ReqGetNewPlayerRewardSuccess,
                 &GameNetHandler::ReqGetNewPlayerRewardFailure);
 }
 
 void GameNetHandler::ReqGetNewPlayerRewardSuccess(unsigned char* data, unsigned, unsigned) {
-    HideLoading(kCmdNewPlayerReward);
+    GameNetHandlerUtil::HideLoading(kCmdNewPlayerReward);
     if (!mPlayer) return;
     auto* reply = reinterpret_cast<PkgCS::CSGetOneNewGiftRes*>(data);
     const auto result = static_cast<std::int32_t>(reply->result);
@@ -235,7 +225,7 @@ void GameNetHandler::ReqGetNewPlayerRewardSuccess(unsigned char* data, unsigned,
 }
 
 void GameNetHandler::ReqGetNewPlayerRewardFailure(int, unsigned requestId) {
-    HideLoading(kCmdNewPlayerReward);
+    GameNetHandlerUtil::HideLoading(kCmdNewPlayerReward);
     UnRegisterCallBack(requestId);
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRewardFailed), 0, nullptr, nullptr);
 }

@@ -15,6 +15,7 @@
 #include "MainQueue.h"
 #include "PanelCenter.h"
 #include "PopupGUI.h"
+#include "ServiceTestSupport.h"
 #include "TalumTestSupport.h"
 #include "TranslationConfig.h"
 #include "ZoCSSocketService.h"

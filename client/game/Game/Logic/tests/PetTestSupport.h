@@ -15,6 +15,7 @@
 #include "PanelCenter.h"
 #include "PopupGUI.h"
 #include "RequestSerial.h"
+#include "ServiceTestSupport.h"
 #include "TalumTestSupport.h"
 
 namespace LogicTest {
