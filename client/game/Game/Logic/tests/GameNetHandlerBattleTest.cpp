@@ -14,9 +14,7 @@ protected:
     void SetUp() override {
         HubFixture::SetUp();
         VeyGame::PlayerData::Create();
-        LogIn("PLAYER0001");
-        ClearBoxes();
-        mPages.clear();
+        LogInQuietly("PLAYER0001");
     }
     void TearDown() override {
         HubFixture::TearDown();

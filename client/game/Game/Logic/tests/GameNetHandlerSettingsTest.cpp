@@ -14,10 +14,7 @@ class HubSettings : public HubFixture {
 protected:
     void SetUp() override {
         HubFixture::SetUp();
-        LogIn("PLAYER0001");
-        ClearBoxes();
-        mPages.clear();
-        mComponents.clear();
+        LogInQuietly("PLAYER0001");
     }
     static bool Loading(unsigned command) {
         const auto& ids = VeyGame::PopupGUI::self->GetRequestIds();

@@ -84,6 +84,14 @@ protected:
         ReleaseServices(mFormer);
     }
 
+    // A signed-in player with no message box or game event left over from the log-in.
+    void LogInQuietly(const std::string& openId) {
+        LogIn(openId);
+        ClearBoxes();
+        mPages.clear();
+        mComponents.clear();
+    }
+
     static VeyGame::GameNetHandler& Hub() { return *VeyGame::GameNetHandler::GetInstance(); }
     static ZoCSSocketService& Session() { return *ZoCSSocketService::GetInstance(); }
     static std::string Text(int id) {
