@@ -177,6 +177,45 @@ public:
     void ReqInviteLimitStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
     // The failure slot of requests whose failure needs nothing.
     void IgnoreFailure(int error, unsigned requestId);
+    // The reply slot of requests whose reply needs nothing.
+    void IgnoreReply(unsigned char* data, unsigned length, unsigned requestId);
+
+    // ---- Player settings, tutorial, achievements, daily quests, rewards, developer commands ----
+    // Status words (command 705, attribute 10). The new-player word changes locally at once (only
+    // while logged in, bit 0 to 31); skin and hide mask only when the reply confirms them.
+    std::uint32_t ReqAddNewPlayerFlag(int bit, bool set);
+    std::uint32_t ReqResetNewPlayerFlag();
+    std::uint32_t ReqChangSkin(std::uint32_t skin);
+    void ChangSkinSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    std::uint32_t ReqHideAchievement(std::uint32_t mask);
+    void HideAchievementSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // The current name icon (command 705, attribute 31).
+    std::uint32_t ReqSetCurrentNameiconId(int id);
+    void SetCurrentNameiconIdSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Reports an achievement keyword's values (command 712).
+    std::uint32_t ReqSetAchievementKeyword(int keyword, int value1, int value2);
+    void HandleSetAchievementKeywordSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Skips the tutorial (command 737) under the loading overlay.
+    std::uint32_t ReqSkipNewPlayerTutorial();
+    void OnSkipTutorialSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void OnSkipTutorialFailure(int error, unsigned requestId);
+    // Exchanges a daily stage quest (command 1260).
+    std::uint32_t ReqChangeTask(int quest);
+    void ChangeTaskSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ChangeTaskFailure(int error, unsigned requestId);
+    // The weekly reward (command 825).
+    std::uint32_t ReqWeekReward();
+    // The new-player reward window was opened (command 1313); nothing is done with the answer.
+    std::uint32_t ReqSetAlreadyOpenNewPlayerRewardWindow();
+    // Claims a new-player reward (command 1311), only while logged in.
+    std::uint32_t ReqGetNewPlayerReward(int index);
+    void ReqGetNewPlayerRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqGetNewPlayerRewardFailure(int error, unsigned requestId);
+    // A developer command line (command 151), sent only while the settings' developer command
+    // switch is on; otherwise nothing goes out and game event 254 tells the page. 0 then.
+    std::uint32_t ReqGM(const std::string& command);
+    void HandleGMSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleGMFailure(int error, unsigned requestId);
 
     // ---- Timed-round start, in-round purchases, random item and discount look-ups ----
     // Starts a timed round (command 600), only while logged in; the props and value are kept
@@ -185,6 +224,12 @@ public:
     void HandleStartBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
     void HandleStartBattleFailure(int error, unsigned requestId);
     void ReReqStartBattle(int button, void* userData);
+    // Starts the pending bonus stage (command 1269), only while logged in; its failure offers a
+    // retry of the pending one.
+    std::uint32_t ReqClassicBonusStage(std::uint64_t bonusStageId);
+    void HandleBonusStartStageSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleBonusStartStageFailure(int error, unsigned requestId);
+    void ReReqClassicBonusStage(int button, void* userData);
     std::uint32_t ReqTryRechargeReq(int battleId);
     void HandleTryRechargeSuccess(unsigned char* data, unsigned length, unsigned requestId);
     std::uint32_t ReqBuyTimeInBattleReq(int battleId, int buyIndex, bool flag);

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "BossConfig.h"
 #include "ConfigCenter.h"
 #include "Entity/EntityManager.h"
 #include "GameNetHandler.h"
@@ -24,20 +25,12 @@ constexpr unsigned kCmdTryRecharge = 604;
 constexpr unsigned kCmdBuyTime = 606;
 constexpr unsigned kCmdChangeFace = 608;
 constexpr unsigned kCmdBattleTips = 610;
+constexpr unsigned kCmdBonusStage = 1269;
 
-constexpr int kTextLoading = 100025;
 constexpr int kTextRandomItemFailed = 100024;
+constexpr int kTextNetworkError = 100041;
 constexpr std::size_t kMaxProps = 10;
 constexpr std::int32_t kMaxRatedRounds = 30;
-
-void ShowLoading(unsigned command) {
-    if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoad(GameNetHandlerUtil::Text(kTextLoading), command, false);
-}
-
-void HideLoading(unsigned command) {
-    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(command);
-}
 
 // A framework event with a data pointer to the entity manager.
 void PostBattleEvent(std::int32_t id, void* data) {
@@ -52,7 +45,7 @@ UserGameVO* RoundValues() { return PlayerData::self != nullptr ? &PlayerData::se
 std::uint32_t GameNetHandler::ReqStartBattle(std::vector<std::uint32_t> props, int sameAsLastRound, bool retry) {
     if (!mPlayer) return 0;
     mPlayer->mPendingBonusStageId = 0;
-    ShowLoading(kCmdStartBattle);
+    GameNetHandlerUtil::ShowLoading(kCmdStartBattle);
     mRetryProps = props;
     mRetrySameAsLast = sameAsLastRound;
 
@@ -139,17 +132,71 @@ void GameNetHandler::HandleStartBattleSuccess(unsigned char* data, unsigned, uns
         }
     }
     if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
-    HideLoading(kCmdStartBattle);
+    GameNetHandlerUtil::HideLoading(kCmdStartBattle);
 }
 
 void GameNetHandler::HandleStartBattleFailure(int, unsigned requestId) {
     if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
     UnRegisterCallBack(requestId);
     ShowKindZeroMessage(PopupGUI::ManageErrorStr(0), 1, &GameNetHandler::ReReqStartBattle, nullptr);
-    HideLoading(kCmdStartBattle);
+    GameNetHandlerUtil::HideLoading(kCmdStartBattle);
 }
 
 void GameNetHandler::ReReqStartBattle(int, void*) { ReqStartBattle(mRetryProps, mRetrySameAsLast, true); }
+
+std::uint32_t GameNetHandler::ReqClassicBonusStage(std::uint64_t bonusStageId) {
+    if (!mPlayer) return 0;
+    GameNetHandlerUtil::ShowLoading(kCmdBonusStage);
+    PkgCS::CSBonusStageStartReq req;
+    req.construct();
+    req.bonusStageId = bonusStageId;
+    return Send(kCmdBonusStage, &req, sizeof req, &GameNetHandler::HandleBonusStartStageSuccess,
+                &GameNetHandler::HandleBonusStartStageFailure);
+}
+
+void GameNetHandler::HandleBonusStartStageSuccess(unsigned char* data, unsigned, unsigned) {
+    GameNetHandlerUtil::HideLoading(kCmdBonusStage);
+    auto* reply = reinterpret_cast<PkgCS::CSBonusStageStartRes*>(data);
+    if (mPlayer) {
+        if (reply->result != 0) {
+            PostGuiEvent(263, reply, true);
+        } else {
+            SecurityFlowUtil::Instance()->init();
+            PostGuiEvent(262, &reply->bonusStageId);
+            if (PlayerData::self != nullptr) {
+                PlayerData::self->BackupProps();
+                UserGameVO& round = PlayerData::self->userGameVO;
+                round.boughtProps.clear();
+                round.randomPropIndex = -1;
+                round.SetRandomPropID(-1);
+                round.opData.ops.Reset(UserGameVO::OpData::kInitialCapacity);
+                round.timePrice = round.timeOffered = round.timeOfferId = round.offerMinScore = 0;
+                round.smileOffered = round.smilePrice = 0;
+                round.smileFree = round.smileBought = 0;
+                round.newbiePetStage = 0;
+                round.timeState = 0;
+                round.bonusCoinCount = 0;
+                round.bonusCoinValue = reply->coinValuesCount > 0 ? static_cast<std::int32_t>(reply->coinValues[0]) : 0;
+            }
+            if (ConfigCenter::self != nullptr && ConfigCenter::self->GetBossConfig() != nullptr)
+                ConfigCenter::self->GetBossConfig()->ResetBattleBosses();
+            mPlayer->SetBonusStageConfig(*reply);
+        }
+        if (mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
+    }
+}
+
+void GameNetHandler::HandleBonusStartStageFailure(int, unsigned requestId) {
+    if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
+    GameNetHandlerUtil::HideLoading(kCmdBonusStage);
+    UnRegisterCallBack(requestId);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextNetworkError), 1, &GameNetHandler::ReReqClassicBonusStage,
+                        nullptr);
+}
+
+void GameNetHandler::ReReqClassicBonusStage(int, void*) {
+    if (mPlayer && mPlayer->mPendingBonusStageId != 0) ReqClassicBonusStage(mPlayer->mPendingBonusStageId);
+}
 
 std::uint32_t GameNetHandler::ReqTryRechargeReq(int battleId) {
     PkgCS::CSTryRechargeInBattleReq req;
@@ -169,13 +216,13 @@ std::uint32_t GameNetHandler::ReqBuyTimeInBattleReq(int battleId, int buyIndex, 
     req.battleId = static_cast<std::uint32_t>(battleId);
     req.buyIndex = static_cast<std::uint32_t>(buyIndex);
     req.flag = flag ? 1 : 0;
-    ShowLoading(kCmdBuyTime);
+    GameNetHandlerUtil::ShowLoading(kCmdBuyTime);
     return Send(kCmdBuyTime, &req, sizeof req, &GameNetHandler::HandleBuyTimeInBattleSuccess,
                 &GameNetHandler::HandleBuyTimeInBattleFailure);
 }
 
 void GameNetHandler::HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned, unsigned) {
-    HideLoading(kCmdBuyTime);
+    GameNetHandlerUtil::HideLoading(kCmdBuyTime);
     auto* reply = reinterpret_cast<PkgCS::CSBuyTimeInBattleRes*>(data);
     if (reply->result != 0) {
         PostBattleEvent(386, &reply->result);
@@ -191,7 +238,7 @@ void GameNetHandler::HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned,
 }
 
 void GameNetHandler::HandleBuyTimeInBattleFailure(int, unsigned) {
-    HideLoading(kCmdBuyTime);
+    GameNetHandlerUtil::HideLoading(kCmdBuyTime);
     std::int32_t failed = -1;
     PostBattleEvent(386, &failed);
 }
@@ -201,13 +248,13 @@ std::uint32_t GameNetHandler::ReqBuySmileInBattleReq(int battleId, bool flag) {
     req.construct();
     req.battleId = static_cast<std::uint32_t>(battleId);
     req.flag = flag ? 1 : 0;
-    ShowLoading(kCmdChangeFace);
+    GameNetHandlerUtil::ShowLoading(kCmdChangeFace);
     return Send(kCmdChangeFace, &req, sizeof req, &GameNetHandler::HandleBuySmileInBattleSuccess,
                 &GameNetHandler::HandleBuySmileInBattleFailure);
 }
 
 void GameNetHandler::HandleBuySmileInBattleSuccess(unsigned char* data, unsigned, unsigned) {
-    HideLoading(kCmdChangeFace);
+    GameNetHandlerUtil::HideLoading(kCmdChangeFace);
     auto* reply = reinterpret_cast<PkgCS::CSChangeFaceInBattleRes*>(data);
     const auto result = static_cast<std::int32_t>(reply->result);
     if (result == 0 || result == -2) {
@@ -219,7 +266,7 @@ void GameNetHandler::HandleBuySmileInBattleSuccess(unsigned char* data, unsigned
 }
 
 void GameNetHandler::HandleBuySmileInBattleFailure(int, unsigned) {
-    HideLoading(kCmdChangeFace);
+    GameNetHandlerUtil::HideLoading(kCmdChangeFace);
     std::int32_t failed = -1;
     PostBattleEvent(388, &failed);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ConfigCenter.h"
+#include "PopupGUI.h"
 #include "TranslationConfig.h"
 
 namespace VeyGame {
@@ -47,6 +48,15 @@ std::size_t GameNetHandlerUtil::PutText(char* field, std::size_t room, const std
     std::memcpy(field, text.data(), fit);
     field[fit] = '\0';
     return fit;
+}
+
+void GameNetHandlerUtil::ShowLoading(unsigned command) {
+    constexpr int kTextLoading = 100025;
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowNetworkLoad(Text(kTextLoading), command, false);
+}
+
+void GameNetHandlerUtil::HideLoading(unsigned command) {
+    if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(command);
 }
 
 }  // namespace VeyGame

@@ -16,6 +16,10 @@ public:
     static std::uint32_t& GetEmptyGold();
     static PkgCS::diamonddata& GetEmptyDiamond();
     static PkgCS::storescoredata& GetEmptyStoreScore();
+    // The loading overlay (text 100025) for a request command, and its withdrawal; nothing
+    // without a pop-up service.
+    static void ShowLoading(unsigned command);
+    static void HideLoading(unsigned command);
     // The text of a translation id; empty without a translation table.
     static std::string Text(int id);
     // How many bytes of text fit into room - 1 bytes without cutting a UTF-8 character.

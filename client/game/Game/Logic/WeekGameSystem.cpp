@@ -1,6 +1,7 @@
 #include "WeekGameSystem.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace VeyGame {
 
@@ -48,6 +49,23 @@ void WeekGameSystem::RefreshWeekGameRank(const PkgCS::RankPage& page) {
         }
     }
     SortRankInfo();
+}
+
+void WeekGameSystem::SetWeeklyMatchData(const PkgCS::weeklymatchdata& data) {
+    mMatchData = data;
+    mFinishedStageId = data.finishedStageId;
+    // Counts come from the server: never read past the arrays that hold the entries.
+    const auto bounded = [](std::uint32_t count, std::size_t room) {
+        return static_cast<std::size_t>(std::min<std::uint64_t>(count, room));
+    };
+    mSkillIds.clear();
+    for (std::size_t i = 0; i < bounded(data.skillIdsCount, std::size(data.skillIds)); ++i)
+        mSkillIds.push_back(static_cast<std::int32_t>(data.skillIds[i]));
+    const std::size_t stages = bounded(data.stageRecordsCount, std::size(data.stageRecords));
+    mStagePassValues.assign(data.stageRecords, data.stageRecords + stages);
+    mCompletedLevels = static_cast<std::int32_t>(stages);
+    const std::size_t boxes = std::min(bounded(data.collectStarsCount, std::size(data.collectStars)), kStarBoxes);
+    mStarBoxes.assign(data.collectStars, data.collectStars + boxes);
 }
 
 }  // namespace VeyGame

@@ -49,8 +49,14 @@ public:
     // The player's ticket count.
     void OnTicketsCountNtf(int count) { mTicketCount = count; }
     std::int32_t mTicketCount = 0;
-    // The contest record of the base information (attribute 42), kept whole.
-    void SetWeeklyMatchData(const PkgCS::weeklymatchdata& data) { mMatchData = data; }
+    // The contest record of the base information (attribute 42): kept whole, and taken apart
+    // into the contest's skills, its finished stages with their pass values (the list is
+    // replaced; the next level is their count + 1) and the first six star-box triples.
+    void SetWeeklyMatchData(const PkgCS::weeklymatchdata& data);
+    static constexpr std::size_t kStarBoxes = 6;
+    std::uint32_t mFinishedStageId = 0;
+    std::vector<std::uint32_t> mStagePassValues;
+    std::vector<PkgCS::weeklymatchcollectstardata> mStarBoxes;
     const PkgCS::weeklymatchdata& GetWeeklyMatchData() const { return mMatchData; }
     // The weekly rank reward (attribute 44).
     void SetWeeklyRankRewardInfo(const PkgCS::weeklymatchweekreward& reward) { mRankReward = reward; }

@@ -14,9 +14,7 @@ protected:
     void SetUp() override {
         HubFixture::SetUp();
         VeyGame::PlayerData::Create();
-        LogIn("PLAYER0001");
-        ClearBoxes();
-        mPages.clear();
+        LogInQuietly("PLAYER0001");
     }
     void TearDown() override {
         HubFixture::TearDown();
@@ -111,6 +109,56 @@ TEST_F(HubBattle, InRoundPurchases) {
     face->result = 5;
     Hub().HandleBuySmileInBattleSuccess(Bytes(*face), sizeof *face, 1);
     EXPECT_EQ((std::vector<std::int32_t>{388}), ComponentIds());
+}
+
+TEST_F(HubBattle, TheBonusStageStartAndItsRetry) {
+    VeyGame::Player& player = *Hub().GetPlayer();
+    player.mPendingBonusStageId = 41;
+    Hub().ReqClassicBonusStage(41);
+    ASSERT_EQ(1u, SentRequests(1269).size());
+    EXPECT_EQ(41u, SentRequests(1269)[0].Body().CSBonusStageStartReq.bonusStageId);
+
+    // Failure: the retry asks for the pending stage again, and for nothing once none is pending.
+    Hub().HandleBonusStartStageFailure(10001, SentRequests(1269)[0].requestId);
+    EXPECT_EQ(RequestCallBack::kDone, SentRequests(1269)[0].state);
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(std::vector<std::string>{Text(100041)}, Boxes()[0].texts);
+    Press();
+    ASSERT_EQ(2u, SentRequests(1269).size());
+    Hub().HandleBonusStartStageFailure(10001, SentRequests(1269)[1].requestId);
+    player.mPendingBonusStageId = 0;
+    Press();
+    EXPECT_EQ(2u, SentRequests(1269).size());
+
+    VeyGame::PlayerData::self->BuyProp(3, VeyGame::PropBuy::PropBuyMethod{});
+    Round().timePrice = 9;
+    Round().timeState = 1;
+    auto reply = std::make_unique<PkgCS::CSBonusStageStartRes>();
+    reply->construct();
+    reply->result = 2;
+    Hub().HandleBonusStartStageSuccess(Bytes(*reply), sizeof *reply, 1);
+    ASSERT_EQ(1u, mPages.size());
+    EXPECT_EQ(263, mPages[0].id);
+    EXPECT_EQ(9, Round().timePrice);
+    mPages.clear();
+
+    reply->result = 0;
+    reply->bonusStageId = 41;
+    reply->coinValuesCount = 2;
+    reply->coinValues[0] = 7;
+    reply->roundTime = 45;
+    Hub().HandleBonusStartStageSuccess(Bytes(*reply), sizeof *reply, 1);
+    ASSERT_EQ(1u, mPages.size());
+    EXPECT_EQ(262, mPages[0].id);
+    EXPECT_EQ(static_cast<void*>(&reply->bonusStageId), mPages[0].data);
+    EXPECT_TRUE(Round().boughtProps.empty());
+    EXPECT_EQ(0, Round().timePrice);
+    EXPECT_EQ(0, Round().timeState);
+    EXPECT_EQ(7, Round().bonusCoinValue);
+    EXPECT_EQ(45u, player.GetBonusStageConfig().roundTime);
+
+    Hub().SetPlayer(nullptr);
+    EXPECT_EQ(0u, Hub().ReqClassicBonusStage(41));
 }
 
 TEST_F(HubBattle, RandomItemReplies) {

@@ -14,9 +14,7 @@ class HubFriends : public HubFixture {
 protected:
     void SetUp() override {
         HubFixture::SetUp();
-        LogIn("PLAYER0001");
-        ClearBoxes();
-        mPages.clear();
+        LogInQuietly("PLAYER0001");
     }
     void TearDown() override {
         HubFixture::TearDown();

@@ -121,6 +121,42 @@ TEST_F(HubNotify, BaseInformationSkipsUnknownKindsAndKeepsLocalChanges) {
     EXPECT_EQ((std::vector<std::int32_t>{277}), PageIds());
 }
 
+TEST_F(HubNotify, TheContestRecordKeepsItsStagesStarBoxesAndSkills) {
+    LogIn("PLAYER0001");
+    auto ntf = Make<PkgCS::CSAttributeNtf>();
+    ntf->attribute.attrCount = 1;
+    PkgCS::attrdata& attr = ntf->attribute.attrs[0];
+    attr.keyword = 42;
+    PkgCS::weeklymatchdata& week = attr.value.weeklymatchdata;
+    week.ticketCount = 4;
+    week.finishedStageId = 17;
+    week.skillIdsCount = 2;
+    week.skillIds[0] = 5;
+    week.skillIds[1] = 9;
+    week.stageRecordsCount = 3;
+    for (std::uint32_t i = 0; i < 3; ++i) week.stageRecords[i] = 100 + i;
+    week.collectStarsCount = 8;  // only the first six boxes are kept
+    for (std::uint32_t i = 0; i < 8; ++i) week.collectStars[i] = {i + 1, 10 * (i + 1), i % 2};
+    Post(253, *ntf);
+    VeyGame::WeekGameSystem& contest = Hub().GetPlayer()->GetWeekGameSystem();
+    EXPECT_EQ(4, contest.mTicketCount);
+    EXPECT_EQ(17u, contest.mFinishedStageId);
+    EXPECT_EQ((std::vector<std::int32_t>{5, 9}), contest.mSkillIds);
+    EXPECT_EQ((std::vector<std::uint32_t>{100, 101, 102}), contest.mStagePassValues);
+    EXPECT_EQ(3, contest.mCompletedLevels);
+    ASSERT_EQ(6u, contest.mStarBoxes.size());
+    EXPECT_EQ(60u, contest.mStarBoxes[5].starThreshold);
+
+    // A newer record replaces the stages; a count past the array is bounded.
+    week.stageRecordsCount = 1000;
+    Post(253, *ntf);
+    EXPECT_EQ(10u, contest.mStagePassValues.size());
+    week.stageRecordsCount = 0;
+    Post(253, *ntf);
+    EXPECT_TRUE(contest.mStagePassValues.empty());
+    EXPECT_EQ(0, contest.mCompletedLevels);
+}
+
 TEST_F(HubNotify, TheBestNewlyUnlockedAchievementGoesByPriority) {
     struct Case {
         std::uint32_t first;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
@@ -16,6 +15,7 @@
 #include "MainQueue.h"
 #include "PanelCenter.h"
 #include "PopupGUI.h"
+#include "ServiceTestSupport.h"
 #include "TalumTestSupport.h"
 #include "TranslationConfig.h"
 #include "ZoCSSocketService.h"
@@ -30,12 +30,6 @@ struct Heard {
     bool flag = true;
     std::vector<int> ints;
     std::vector<std::string> texts;
-};
-
-// A page registry that holds pages a test gives it.
-class HeldPanels : public VeyGame::PanelCenter {
-public:
-    void Hold(VeyGame::PanelType type, ZoGUIControl* page) { mPanels[type] = page; }
 };
 
 // The hub with a fresh session, the small translation table of the "hub" fixture, the pop-up
@@ -70,10 +64,8 @@ protected:
     void SetUp() override {
         TalumTest::FrameworkTest::SetUp();
         ReleaseHubAndSession();
-        char former[4096];
-        ASSERT_NE(nullptr, getcwd(former, sizeof(former)));
-        mFormer = former;
-        ASSERT_EQ(0, chdir((std::string(LOGIC_FIXTURES_DIR) + "/hub").c_str()));
+        EnterFixtureFolder("hub", mFormer);
+        if (HasFatalFailure()) return;
         VeyGame::ConfigCenter::Create();
         VeyGame::ConfigCenter::self->LoadConfig(0x1);
         VeyGame::PopupGUI::Create();
@@ -89,15 +81,15 @@ protected:
     void TearDown() override {
         ReleaseHubAndSession();
         MainQueue::Get()->reset();
-        delete VeyGame::PanelCenter::self;
-        VeyGame::PanelCenter::self = nullptr;
-        delete VeyGame::PopupGUI::self;
-        VeyGame::PopupGUI::self = nullptr;
-        delete VeyGame::ConfigCenter::self;
-        VeyGame::ConfigCenter::self = nullptr;
-        if (!mFormer.empty()) {
-            EXPECT_EQ(0, chdir(mFormer.c_str()));
-        }
+        ReleaseServices(mFormer);
+    }
+
+    // A signed-in player with no message box or game event left over from the log-in.
+    void LogInQuietly(const std::string& openId) {
+        LogIn(openId);
+        ClearBoxes();
+        mPages.clear();
+        mComponents.clear();
     }
 
     static VeyGame::GameNetHandler& Hub() { return *VeyGame::GameNetHandler::GetInstance(); }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
@@ -16,15 +15,12 @@
 #include "PanelCenter.h"
 #include "PopupGUI.h"
 #include "RequestSerial.h"
+#include "ServiceTestSupport.h"
 #include "TalumTestSupport.h"
 
 namespace LogicTest {
 
-// A page registry that holds pages a test gives it.
-class HeldPanels : public VeyGame::PanelCenter {
-public:
-    void Hold(VeyGame::PanelType type, ZoGUIControl* page) { mPanels[type] = page; }
-};
+using HubTest::HeldPanels;
 
 // One game event as a page or an entity component heard it.
 struct HeardEvent {
@@ -51,10 +47,8 @@ protected:
 
     void SetUp() override {
         TalumTest::FrameworkTest::SetUp();
-        char former[4096];
-        ASSERT_NE(nullptr, getcwd(former, sizeof(former)));
-        mFormer = former;
-        ASSERT_EQ(0, chdir((std::string(LOGIC_FIXTURES_DIR) + "/pets").c_str()));
+        HubTest::EnterFixtureFolder("pets", mFormer);
+        if (HasFatalFailure()) return;
         VeyGame::ConfigCenter::Create();
         VeyGame::ConfigCenter::self->LoadConfig(0x1 | 0x8 | 0x10000 | 0x800000);
         VeyGame::PopupGUI::Create();
@@ -71,15 +65,7 @@ protected:
     void TearDown() override {
         VeyGame::GameNetHandler::Release();
         VeyGame::RequestSerial::SetClock(nullptr);
-        delete VeyGame::PanelCenter::self;
-        VeyGame::PanelCenter::self = nullptr;
-        delete VeyGame::PopupGUI::self;
-        VeyGame::PopupGUI::self = nullptr;
-        delete VeyGame::ConfigCenter::self;
-        VeyGame::ConfigCenter::self = nullptr;
-        if (!mFormer.empty()) {
-            EXPECT_EQ(0, chdir(mFormer.c_str()));
-        }
+        HubTest::ReleaseServices(mFormer);
     }
 
     void Hear(Talum::Event* event, std::vector<HeardEvent>& heard) {
