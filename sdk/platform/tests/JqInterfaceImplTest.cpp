@@ -60,6 +60,14 @@ protected:
         }
         return events;
     }
+    // The stored events without the session events.
+    static std::vector<Json::Value> Reports() {
+        std::vector<Json::Value> out;
+        for (const Json::Value& event : StoredStatistics()) {
+            if (event["et"] != 2) out.push_back(event);
+        }
+        return out;
+    }
     TempDataRoot mRoot;
 };
 
@@ -96,20 +104,20 @@ TEST_F(JqInterfaceImplTest, DeviceInfoIsReportedOncePerOpenId) {
     JqInterfaceImpl::UploadDeviceInfo("OPEN1");
     EXPECT_EQ(CrashReporter::sharedInstance()->getUserId(), "OPEN1");
     EXPECT_EQ(AnalyticsInterface::getUserId(), "OPEN1");
-    // No statistics server is set, so what the client was told waits in its store.
-    auto events = StoredStatistics();
-    ASSERT_EQ(events.size(), 3u);  // the session, then the account and the custom event once
-    EXPECT_EQ(events[0]["et"], 2);
-    EXPECT_EQ(events[1]["et"], 1001);
-    EXPECT_EQ(events[1]["ko"], "OPEN1");
-    EXPECT_EQ(events[2]["ei"], "jqLogin");
-    EXPECT_EQ(events[2]["kv"]["loginType"], "None");
-    EXPECT_EQ(events[2]["kv"]["nexoVersion"], "2.3.4i");
+    // No statistics server is set, so what the client was told waits in its store: the account and
+    // the custom event once (the session events of every client that started come first).
+    auto events = Reports();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["et"], 1001);
+    EXPECT_EQ(events[0]["ko"], "OPEN1");
+    EXPECT_EQ(events[1]["ei"], "jqLogin");
+    EXPECT_EQ(events[1]["kv"]["loginType"], "None");
+    EXPECT_EQ(events[1]["kv"]["nexoVersion"], "2.3.4i");
 
     // A log-out clears the reported open id, so the same account reports again.
     UserDefaults::standardUserDefaults()->removeObjectForKey("currentReportOpenId");
     JqInterfaceImpl::UploadDeviceInfo("OPEN1");
-    EXPECT_EQ(StoredStatistics().size(), 5u);
+    EXPECT_EQ(Reports().size(), 4u);
 }
 
 }  // namespace
