@@ -90,6 +90,17 @@ std::shared_ptr<CwWebViewController> CwUiKit::getWebViewController(const std::st
     return mWebViewKit->getViewControllerWithUrl(url, webTitle, delegate);
 }
 
+std::shared_ptr<ui::ViewController> CwUiKit::getLoginViewController(const std::string&, const std::vector<std::string>&,
+                                                                    const std::string&, const Json::Value&,
+                                                                    CorvaneLoginDelegate*, CorvaneLoginDelegate*) const {
+    return nullptr;
+}
+
+bool CwUiKit::popLoginWnd(const std::string&, const std::vector<std::string>&, const std::string&, const Json::Value&,
+                          CorvaneLoginDelegate*, CorvaneLoginDelegate*) const {
+    return true;
+}
+
 bool CwUiKit::setViewControllerData(const Json::Value& data) {
     if (data.isNull()) return false;
     SetHeadImageViewController* screen = Screen();

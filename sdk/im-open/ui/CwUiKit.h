@@ -12,6 +12,7 @@
 #include "UIWindow.h"
 
 class APIResponse;
+class CorvaneLoginDelegate;
 class Picture;
 
 // The head-picture and web-page kit of the OAuth client: shows the crop screen in a window of its
@@ -37,6 +38,16 @@ public:
     // A fresh web screen for the caller to present (an open web window is closed first).
     std::shared_ptr<CwWebViewController> getWebViewController(const std::string& url, const std::string& webTitle,
                                                               CwWebViewKitDelegate* delegate);
+    // The kit has no log-in screen of its own (the log-in runs through the IM app or the web page):
+    // the first hands out none, the second shows nothing and answers true.
+    std::shared_ptr<ui::ViewController> getLoginViewController(const std::string& appId,
+                                                               const std::vector<std::string>& permissions,
+                                                               const std::string& serial, const Json::Value& extraParams,
+                                                               CorvaneLoginDelegate* newloginDelegate,
+                                                               CorvaneLoginDelegate* loginDelegate) const;
+    bool popLoginWnd(const std::string& appId, const std::vector<std::string>& permissions, const std::string& serial,
+                     const Json::Value& extraParams, CorvaneLoginDelegate* newloginDelegate,
+                     CorvaneLoginDelegate* loginDelegate) const;
     bool setViewControllerData(const Json::Value& data);
     bool setViewControllerResponse(const APIResponse* response);
     void doClose();
