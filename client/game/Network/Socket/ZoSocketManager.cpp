@@ -23,6 +23,22 @@ bool Contains(const std::vector<T*>& list, T* item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+// Sockets handed back after the last pump would otherwise outlive the lists that hold them.
+// Nothing refers to a handed-back socket any more, so deleting it at exit is safe; sockets still in
+// a session's hands stay with that session. Defined after the lists, so it runs before they go.
+struct HandedBackSockets {
+    ~HandedBackSockets() {
+        std::vector<ZoBaseSocket*> doomed;
+        doomed.swap(ZoSocketManager::m_toDeleteSocketsVec);
+        for (ZoBaseSocket* socket : doomed) {
+            Erase(ZoSocketManager::m_socketsVec, socket);
+            Erase(ZoSocketManager::m_toAddSocketsVec, socket);
+            delete socket;
+        }
+    }
+};
+HandedBackSockets gHandedBackAtExit;
+
 }  // namespace
 
 ZoBaseSocket* ZoSocketManager::CreateSocket(ZoSocketCallBack* owner) {

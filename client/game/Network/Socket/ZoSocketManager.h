@@ -12,8 +12,8 @@ class ZoSocketManager {
 public:
     // A new socket reporting to owner; the manager keeps it until it is handed back.
     static ZoBaseSocket* CreateSocket(ZoSocketCallBack* owner);
-    // Hands a closed socket back: it is deleted in the next pump's deletion step, never while a
-    // session's code may still run on it.
+    // Hands a closed socket back: it is deleted in the next pump's deletion step (or at exit, if no
+    // pump comes), never while a session's code may still run on it.
     static void DeleteSocket(ZoBaseSocket* socket);
     // Sessions register themselves when made and leave when destroyed; pumped in this order.
     static void AddSocketService(ZoSocketService* service);
