@@ -400,12 +400,6 @@ bool JqPlatform::JqSendToKoWithPhoto(int32_t scene, const uint8_t* image, int32_
     return true;
 }
 
-void JqPlatform::JqFeedback(const std::string& game, const std::string& text) {
-    (void)game;
-    (void)text;
-    Deliver([](JqPlatformObserver* observer) { observer->OnFeedbackNotify(eFlag_Succ, std::string()); });
-}
-
 std::vector<JqPlatform::SentMessage> JqPlatform::SentMessages() {
     std::lock_guard<std::mutex> guard(mLock);
     return mSent;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CpMessageObjects.h"
 #include "JqPlatformObserver.h"
 #include "JqPlatformRecords.h"
 
@@ -114,7 +115,51 @@ public:
                                   int32_t imageLength, const std::string& messageExt,
                                   const std::string& messageAction);
     bool JqSendToKoWithPhoto(int32_t scene, const uint8_t* image, int32_t imageLength);
+    // Feedback through the back-end of the stored log-in's platform; the answer comes through
+    // OnFeedbackNotify. Nothing goes out without a log-in.
     void JqFeedback(const std::string& game, const std::string& text);
+    void JqFeedback(const std::string& text);
+
+    // Profiles and game friends of the stored log-in on the IM app or the chat app; the answer
+    // comes through OnRelationNotify. False when nothing went out.
+    bool JqQueryKoMyInfo();
+    bool JqQueryKoGameFriendsInfo();
+    bool JqQueryCpMyInfo();
+    bool JqQueryCpGameFriendsInfo();
+
+    // Game messages through the platform server; the answer comes through OnShareNotify. Texts
+    // are UTF-8 and NUL-terminated; the friend, title, summary, target and picture (IM), the
+    // friend, title, description and media id (chat), and the friend, title and content (card)
+    // are required: a null one sends nothing and answers false. Other null texts are left out.
+    bool JqSendToKoGameFriend(int act, const unsigned char* fopenid, const unsigned char* title,
+                              const unsigned char* summary, const unsigned char* targetUrl,
+                              const unsigned char* imgUrl, const unsigned char* previewText,
+                              const unsigned char* gameTag, const unsigned char* extInfo);
+    bool JqSendToKoGameFriend(int act, const unsigned char* fopenid, const unsigned char* title,
+                              const unsigned char* summary, const unsigned char* targetUrl,
+                              const unsigned char* imgUrl, const unsigned char* previewText,
+                              const unsigned char* gameTag);
+    bool JqSendToCpGameFriend(const unsigned char* fopenid, const unsigned char* title, const unsigned char* desc,
+                              const unsigned char* mediaId, const unsigned char* messageExt,
+                              const unsigned char* mediaTagName, const unsigned char* extNexoInfo);
+    bool JqSendToCpGameFriend(const unsigned char* fopenid, const unsigned char* title, const unsigned char* desc,
+                              const unsigned char* mediaId, const unsigned char* messageExt,
+                              const unsigned char* mediaTagName);
+    // A card in a chat friend's game centre: a text card unless typeInfo renders a typed part;
+    // the button only when it renders. Neither object is kept.
+    bool JqSendMessageToChirpyGameCenter(const unsigned char* fopenid, const unsigned char* title,
+                                         const unsigned char* content, CpMessageTypeInfo* typeInfo,
+                                         CpMessageButton* button, const unsigned char* extInfo);
+
+    // The IM app binds a group or adds a friend, when the permission table allows "JqSendToKo".
+    void JqBindKoGroup(const unsigned char* unionId, const unsigned char* unionName, const unsigned char* zoneId,
+                       const unsigned char* signature);
+    void JqAddGameFriendToKo(const unsigned char* fopenid, const unsigned char* remark,
+                             const unsigned char* description);
+    // Whether the chat app (1) or the IM app (2) takes app-to-app requests; guest (5) always.
+    bool JqIsPlatformSupportApi(int32_t platform);
+    // The installed IM app's version number.
+    int JqGetIphoneKoVersion();
 
     // The messages handed to the other apps so far, in order.
     std::vector<SentMessage> SentMessages();

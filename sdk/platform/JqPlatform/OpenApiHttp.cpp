@@ -50,6 +50,8 @@ OpenApiHttp::OpenApiHttp() {
     mTags[6021] = Logging("push report dict =");
     joinLoginTags();
     joinNoticeTags();
+    joinRelationTags();
+    joinShareTags();
 }
 
 void OpenApiHttp::setTagHandlers(int32_t tag, const TagHandlers& handlers) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -10,6 +11,7 @@
 #include <json/value.h>
 
 #include "HttpConnection.h"
+#include "JqPlatformRecords.h"
 
 // The platform server's client: builds signed POST requests whose bodies are enciphered JSON, and
 // routes each reply or failure to the handlers of the request's tag, on the main thread. It keeps
@@ -81,8 +83,56 @@ public:
     // same on every run.
     static std::string GuestKeyHash(const std::string& guestKey);
 
-    // The feedback command; answers whether it went out. Not sent yet on this platform.
+    // Profile and game-friend queries of the stored log-in (6006 and 6007 on the IM app, 6036 and
+    // 6009 on the chat app). Each answers whether it went out; the answer reaches OnRelationNotify
+    // once. Nothing goes out when the stored log-in is of another platform or has no open id, or
+    // (IM) the IM app id is missing.
+    bool sendRelationKoProfileQuery();
+    bool sendRelationKoFriendsQuery();
+    bool sendRelationCpProfileQuery();
+    bool sendRelationCpFriendsQuery();
+    // Reply handlers: a relation reply (6006, 6007, 6009), the chat profile (6036), one person
+    // appended to ret (also the nearby players' parser), the chat profile's own person, and the
+    // failure answer (-1, "Query失败").
+    void parserRelationResultWithDict(const Json::Value& reply);
+    void parserCpUserInfoInfoWithDict(const Json::Value& reply);
+    static void parserPersonInfoWithDict(const Json::Value& person, RelationRet& ret);
+    static void parserCpUserInfoInfoWithDict(const Json::Value& person, RelationRet& ret);
+    void relationFailedCallBack();
+
+    // Location commands of the stored log-in: the nearby players around the position of the
+    // nearby text (6014), the position report (6025), and the clearing of the stored position
+    // (6017). Each answers whether it went out.
+    bool sendNearbyFriendsQuery(const std::string& locationText);
+    bool sendSetLocationQuery(const std::string& locationText);
+    bool clearLocationInfo();
+    // A nearby or clear reply: the persons, or the server's code, through OnLocationNotify.
+    void parserLocationResultWithDict(const Json::Value& reply);
+    void locationFailedCallBack(int32_t flag, const std::string& desc);
+
+    // Game messages through the platform server: to IM friends (6011), to a chat friend (6012), a
+    // card to a chat friend's game centre (6019); the outcome reaches OnShareNotify once. Absent
+    // optional texts are null pointers.
+    bool sendShareToKoQuery(const std::string& title, const char* summary, const char* picUrl, const char* targetUrl,
+                            const std::vector<std::string>& openIds, const char* preview, const char* gameTag,
+                            int32_t act, const char* extInfo);
+    bool sendShareToCpQuery(const std::string& title, const char* desc, const char* mediaTag,
+                            const std::string& friendOpenId, const char* mediaId, const char* messageExt,
+                            const char* extNexoInfo);
+    bool SendMessageToCpGameCenter(const std::string& friendOpenId, const std::string& title,
+                                   const std::string& content, const std::string& messageType, const char* typeInfo,
+                                   const char* action, const char* extInfo);
+    // The player's feedback for the stored log-in (6018); the outcome reaches OnFeedbackNotify
+    // once. Answers whether it went out; context is not used, an empty text sends no question.
     bool sendFeedBack(const std::string& context, const std::string& text);
+    // Reply handlers of the shares (platform: the request's), and of the feedback.
+    void parserShareResultWithData(const std::vector<uint8_t>& body, int32_t platform);
+    void shareFailedCallBack(int32_t platform);
+    void parseFeedbackResultWithDict(const Json::Value& reply);
+    void feedbackFailedCallBack(const std::string& desc);
+
+    // The first token of record whose kind is one of types, or null.
+    static const TokenRet* FirstToken(const LoginRet& record, std::initializer_list<int32_t> types);
 
     // Reply handlers of the commands above (plain reply bytes, status 200).
     void setKoInfoWith(const std::vector<uint8_t>& body);
@@ -128,6 +178,8 @@ private:
     void joinLoginTags();
     void joinGuestTags();
     void joinNoticeTags();
+    void joinRelationTags();
+    void joinShareTags();
     // The statistics of a timed chat refresh reply (6015 or 6016) with its return code.
     void reportRefreshStat(int32_t tag, int32_t returnCode);
     bool Handlers(int32_t tag, TagHandlers* handlers);

@@ -69,15 +69,6 @@ bool StoredLogin(const char* operation, LoginRet* record, int32_t* platform) {
     return false;
 }
 
-const TokenRet* FirstToken(const LoginRet& record, std::initializer_list<int32_t> types) {
-    for (const TokenRet& token : record.token) {
-        for (int32_t type : types) {
-            if (token.type == type) return &token;
-        }
-    }
-    return nullptr;
-}
-
 // "refreshToken" from the chat refresh tokens and "accessToken" from the chat access tokens; a
 // later token of a kind wins.
 void AddChatTokens(const LoginRet& record, Json::Value* body) {
@@ -119,6 +110,15 @@ void CheckTokenReply(OpenApiHttp* client, const std::vector<uint8_t>& body, int3
 }
 
 }  // namespace
+
+const TokenRet* OpenApiHttp::FirstToken(const LoginRet& record, std::initializer_list<int32_t> types) {
+    for (const TokenRet& token : record.token) {
+        for (int32_t type : types) {
+            if (token.type == type) return &token;
+        }
+    }
+    return nullptr;
+}
 
 void OpenApiHttp::joinLoginTags() {
     auto fail = [this](int32_t platform, int32_t flag, const char* log) {
@@ -304,13 +304,6 @@ void OpenApiHttp::sendUpdatePfAndPfKeyQuery() {
     }
     body["flag"] = platform;
     sendQueryWithRequest(getHttpRequestWith("/auth/getlogin_info/", 6005, platform, std::string()), body);
-}
-
-bool OpenApiHttp::sendFeedBack(const std::string& context, const std::string& text) {
-    (void)context;
-    (void)text;
-    Log("OpenApiHttp::sendFeedBack:text:", "feedback is not sent by this version");
-    return false;
 }
 
 void OpenApiHttp::setKoInfoWith(const std::vector<uint8_t>& body) {

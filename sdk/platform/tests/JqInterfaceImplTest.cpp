@@ -242,7 +242,8 @@ TEST_F(UrlLoginTest, GuestSharesAreRefusedOnceAndTokenSettersKeepTheirKinds) {
     EXPECT_EQ(stored.token[0].value, "OLDA");
     EXPECT_EQ(stored.token[1].value, "R2");
     EXPECT_EQ(stored.token[1].expiration, -5) << "the timestamp is widened with its sign";
-    EXPECT_TRUE(base->feedBack("game", "text")) << "feedback is not sent yet";
+    ASSERT_TRUE(OpenApiCommon::getAppIdByPlatform(ePlatform_CpApp).empty());
+    EXPECT_TRUE(base->feedBack("game", "text")) << "true: without the platform's app id nothing goes out";
 }
 
 TEST_F(UrlLoginTest, ALaunchLinkWakesTheGameOrWaitsForItsObserver) {

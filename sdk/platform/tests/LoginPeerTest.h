@@ -5,12 +5,14 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "AnalyticsInterface.h"
 #include "AppConfiguration.h"
 #include "FakePlatformPeer.h"
+#include "JqAuthRecord.h"
 #include "JqInterfaceImpl.h"
 #include "JqPlatform.h"
 #include "MainQueue.h"
@@ -68,6 +70,17 @@ protected:
         NexoJobManger::sharedInstance()->clearJobs();
         MainQueue::Get()->reset();
         UserDefaults::ResetStandardUserDefaults();
+    }
+
+    // A stored log-in of platform with tokens valid for a day, each valued "tok" and its kind.
+    void Store(int32_t platform, const std::string& openId, const std::vector<int32_t>& types) {
+        LoginRet ret;
+        ret.flag = eFlag_Succ;
+        ret.platform = platform;
+        ret.open_id = openId;
+        for (int32_t type : types) ret.token.push_back({type, "tok" + std::to_string(type), mNow + 86400});
+        JqPlatform::GetInstance()->SetCurrentPlatform(platform);
+        ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(ret));
     }
 
     // The bodies of the requests the peer received on path, in order.

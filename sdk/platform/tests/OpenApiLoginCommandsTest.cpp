@@ -29,19 +29,7 @@ const TokenRet* Token(const LoginRet& ret, int32_t type) {
     return nullptr;
 }
 
-class OpenApiLoginCommandsTest : public LoginPeerTest {
-protected:
-    // A stored log-in of platform with tokens valid for a day.
-    void Store(int32_t platform, const std::string& openId, const std::vector<int32_t>& types) {
-        LoginRet ret;
-        ret.flag = eFlag_Succ;
-        ret.platform = platform;
-        ret.open_id = openId;
-        for (int32_t type : types) ret.token.push_back({type, "tok" + std::to_string(type), mNow + 86400});
-        JqPlatform::GetInstance()->SetCurrentPlatform(platform);
-        ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(ret));
-    }
-};
+class OpenApiLoginCommandsTest : public LoginPeerTest {};
 
 TEST_F(OpenApiLoginCommandsTest, ChatRepliesReachTheObserverOnceWithTheirFlag) {
     Json::Value noExpiry(Json::objectValue);
