@@ -171,10 +171,10 @@ bool AppDelegate::didFinishLaunching() {
 
     mBadgeNumber = 0;
     NotificationCenter::Get()->cancelAll();
-    mLocationManager.reset(new LocationManager());
-    mLocationManager->setDelegate(this);
-    mLocationManager->setDesiredAccuracy(0.0);
-    mLocationManager->setDistanceFilter(5.0);
+    mLocationService.reset(new DeviceLocationService());
+    mLocationService->setDelegate(this);
+    mLocationService->setDesiredAccuracy(0.0);
+    mLocationService->setDistanceFilter(5.0);
 
     const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
     mTranslator.SetViewSize(size[0] / scale, size[1] / scale);
@@ -287,9 +287,9 @@ void AppDelegate::didReceiveRemoteNotification(const PnPush::Options& userInfo) 
 }
 
 void AppDelegate::getLocation() {
-    if (mLocationManager && mLocationManager->locationServicesEnabled()) {
-        mLocationManager->requestWhenInUseAuthorization();
-        mLocationManager->startUpdatingLocation();
+    if (mLocationService && mLocationService->locationServicesEnabled()) {
+        mLocationService->requestWhenInUseAuthorization();
+        mLocationService->startUpdatingLocation();
         return;
     }
     std::function<void(int32_t)> failure;
@@ -298,7 +298,7 @@ void AppDelegate::getLocation() {
 }
 
 void AppDelegate::didUpdateToLocation(double longitude, double latitude) {
-    mLocationManager->stopUpdatingLocation();
+    mLocationService->stopUpdatingLocation();
     mLongitude = longitude;
     mLatitude = latitude;
     std::function<void()> success;
@@ -307,10 +307,10 @@ void AppDelegate::didUpdateToLocation(double longitude, double latitude) {
 }
 
 void AppDelegate::didFailWithError(int32_t code) {
-    mLocationManager->stopUpdatingLocation();
+    mLocationService->stopUpdatingLocation();
     std::function<void(int32_t)> failure;
     failure.swap(gLocationFailure);
-    if (failure) failure(code == LocationManager::kErrorDenied ? 0 : 1);
+    if (failure) failure(code == DeviceLocationService::kErrorDenied ? 0 : 1);
 }
 
 void AppDelegate::FadeInLoading() {
@@ -369,7 +369,7 @@ void AppDelegate::InjectTyping(uint32_t frame) {
 }
 
 bool AppDelegate::PumpEvents() {
-    if (mLocationManager) mLocationManager->Poll();
+    if (mLocationService) mLocationService->Poll();
     TickLoadingTimer(ViewController::NowMicros());
     if (!mViewController->context() || !mViewController->context()->IsWindow()) return true;
     if (mKeyboard) mKeyboard->SyncTextInput();

@@ -8,7 +8,7 @@
 
 #include "KestrelWebViewDelegate.h"
 #include "LoadingViewController.h"
-#include "LocationManager.h"
+#include "DeviceLocationService.h"
 #include "PnPush.h"
 #include "ShellKeyboard.h"
 #include "ShellSettings.h"
@@ -18,7 +18,7 @@
 
 // The application's delegate: runs the launch handler, answers the life-cycle calls and owns the
 // view controller for the whole run. Main thread only.
-class AppDelegate : public LocationManagerDelegate {
+class AppDelegate : public DeviceLocationServiceDelegate {
 public:
     // The application's delegate while one exists (the plain device functions reach it here).
     static AppDelegate* sShared;
@@ -62,7 +62,7 @@ public:
     double getLatitude() const { return mLatitude; }
     void didUpdateToLocation(double longitude, double latitude) override;
     void didFailWithError(int32_t code) override;
-    LocationManager* locationManager() const { return mLocationManager.get(); }
+    DeviceLocationService* locationService() const { return mLocationService.get(); }
 
     // The loading cover.
     void FadeInLoading();
@@ -112,7 +112,7 @@ private:
     std::unique_ptr<WebView> mKestrelWebView;
     std::string mDeviceTokenPn;
     std::string mLastURLSource;
-    std::unique_ptr<LocationManager> mLocationManager;
+    std::unique_ptr<DeviceLocationService> mLocationService;
     double mLongitude = 0.0;
     double mLatitude = 0.0;
     std::unique_ptr<LoadingViewController> mLoadingView;

@@ -161,6 +161,14 @@ public:
     // The installed IM app's version number.
     int JqGetIphoneKoVersion();
 
+    // The players near the device's next position fix; the answer comes through OnLocationNotify.
+    void JqGetNearbyPersonInfo();
+    // Reports the device's next position fix through OnLocationGotNotify and to the server.
+    bool JqGetLocationInfo();
+    // Clears the player's stored position on the server (OnLocationNotify); false when nothing went
+    // out.
+    bool JqCleanLocation();
+
     // The messages handed to the other apps so far, in order.
     std::vector<SentMessage> SentMessages();
     void ClearSentMessages();

@@ -1,5 +1,5 @@
 // The facade's social calls: profile and friend queries, game messages and cards through the
-// platform server, feedback, and the IM app's group and friend requests.
+// platform server, feedback, the IM app's group and friend requests, and the location calls.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "JqInterfaceImpl.h"
 #include "JqPlatform.h"
 #include "KoApi.h"
+#include "LocationManager.h"
 #include "NexoLogger.h"
 #include "OpenApiCommon.h"
 #include "OpenApiHttp.h"
@@ -128,3 +129,12 @@ bool JqPlatform::JqIsPlatformSupportApi(int32_t platform) {
 }
 
 int JqPlatform::JqGetIphoneKoVersion() { return CorvaneOAuth::iphoneKoVersion(); }
+
+void JqPlatform::JqGetNearbyPersonInfo() { LocationManager::sharedInstance()->getNearbyPersons(); }
+
+bool JqPlatform::JqGetLocationInfo() {
+    LocationManager::sharedInstance()->setLocation();
+    return true;
+}
+
+bool JqPlatform::JqCleanLocation() { return OpenApiHttp::sharedInstance()->clearLocationInfo(); }

@@ -26,7 +26,7 @@ void AskLocation(int tag) {
 }  // namespace
 
 TEST_F(LaunchedShell, LocationAnswersTheLatestCallbacksOnce) {
-    LocationManager* manager = mDelegate->locationManager();
+    DeviceLocationService* manager = mDelegate->locationService();
     ASSERT_NE(nullptr, manager);
     EXPECT_EQ(5.0, manager->distanceFilter());
     EXPECT_FALSE(manager->isUpdating());

@@ -1,17 +1,17 @@
-#include "LocationManager.h"
+#include "DeviceLocationService.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-std::string LocationManager::Setting() const {
+std::string DeviceLocationService::Setting() const {
     if (mHasSetting) return mSetting;
     const char* value = std::getenv("VEYGAME_LOCATION");
     return value ? value : "";
 }
 
-bool LocationManager::locationServicesEnabled() const { return Setting() != "off"; }
+bool DeviceLocationService::locationServicesEnabled() const { return Setting() != "off"; }
 
-void LocationManager::Poll() {
+void DeviceLocationService::Poll() {
     if (!mUpdating || !mDelegate) return;
     const std::string setting = Setting();
     int code = 0;

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-// Receives the location manager's answers, on the main thread during LocationManager::Poll.
-class LocationManagerDelegate {
+// Receives the location service's answers, on the main thread during DeviceLocationService::Poll.
+class DeviceLocationServiceDelegate {
 public:
-    virtual ~LocationManagerDelegate() {}
+    virtual ~DeviceLocationServiceDelegate() {}
     virtual void didUpdateToLocation(double longitude, double latitude) = 0;
     // code 1: access denied; any other code: the position could not be had.
     virtual void didFailWithError(int32_t code) = 0;
@@ -19,12 +19,12 @@ public:
 //   "denied"              the user refused access (error code 1);
 //   "error:N"             the service fails with code N;
 //   absent or anything else: a fix at 0,0.
-class LocationManager {
+class DeviceLocationService {
 public:
     static constexpr int32_t kErrorDenied = 1;
 
     // delegate is not owned and must outlive the manager's use.
-    void setDelegate(LocationManagerDelegate* delegate) { mDelegate = delegate; }
+    void setDelegate(DeviceLocationServiceDelegate* delegate) { mDelegate = delegate; }
     void setDesiredAccuracy(double metres) { mAccuracy = metres; }
     void setDistanceFilter(double metres) { mDistanceFilter = metres; }
     double distanceFilter() const { return mDistanceFilter; }
@@ -44,7 +44,7 @@ public:
 private:
     std::string Setting() const;
 
-    LocationManagerDelegate* mDelegate = nullptr;
+    DeviceLocationServiceDelegate* mDelegate = nullptr;
     double mAccuracy = 0.0;
     double mDistanceFilter = 0.0;
     bool mUpdating = false;
