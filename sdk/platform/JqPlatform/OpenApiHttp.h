@@ -133,6 +133,12 @@ public:
 
     // The first token of record whose kind is one of types, or null.
     static const TokenRet* FirstToken(const LoginRet& record, std::initializer_list<int32_t> types);
+    // Sets key of body to the value of that token; nothing when there is none.
+    static void AddToken(const LoginRet& record, std::initializer_list<int32_t> types, const char* key,
+                         Json::Value* body);
+    // record := the stored log-in (expiry marks applied); whether it is of platform and has an open
+    // id, logging which is missing under operation otherwise.
+    static bool StoredLoginOn(const char* operation, int32_t platform, LoginRet* record);
 
     // Reply handlers of the commands above (plain reply bytes, status 200).
     void setKoInfoWith(const std::vector<uint8_t>& body);
@@ -179,6 +185,9 @@ private:
     void joinGuestTags();
     void joinNoticeTags();
     void joinRelationTags();
+    // The IM profile or friends query (the IM app id is required).
+    bool sendKoRelationQuery(const char* operation, const char* path, int32_t tag,
+                             std::initializer_list<int32_t> tokenTypes);
     void joinShareTags();
     // The statistics of a timed chat refresh reply (6015 or 6016) with its return code.
     void reportRefreshStat(int32_t tag, int32_t returnCode);

@@ -68,8 +68,9 @@ void ReadCommon(const Json::Value& person, PersonInfo& info) {
     if (info.pictureSmall.empty()) info.pictureSmall = Text(person, "kopicture");
 }
 
-// The stored log-in when it is of platform and has an open id; logs why not otherwise.
-bool LoggedInOn(const char* operation, int32_t platform, LoginRet* record) {
+}  // namespace
+
+bool OpenApiHttp::StoredLoginOn(const char* operation, int32_t platform, LoginRet* record) {
     if (JqPlatform::GetInstance()->JqGetLoginRecord(*record) != platform) {
         Log(operation, "没有登录");
         return false;
@@ -81,11 +82,10 @@ bool LoggedInOn(const char* operation, int32_t platform, LoginRet* record) {
     return true;
 }
 
-void SetToken(const LoginRet& record, std::initializer_list<int32_t> kinds, const char* key, Json::Value* body) {
-    if (const TokenRet* token = OpenApiHttp::FirstToken(record, kinds)) (*body)[key] = token->value;
+void OpenApiHttp::AddToken(const LoginRet& record, std::initializer_list<int32_t> types, const char* key,
+                           Json::Value* body) {
+    if (const TokenRet* token = FirstToken(record, types)) (*body)[key] = token->value;
 }
-
-}  // namespace
 
 void OpenApiHttp::joinRelationTags() {
     TagHandlers relation;
@@ -134,26 +134,19 @@ void OpenApiHttp::joinRelationTags() {
 }
 
 bool OpenApiHttp::sendRelationKoProfileQuery() {
-    const char* operation = "-[OpenApiHttp sendRelationKoProfileQuery]";
-    LoginRet record;
-    if (!LoggedInOn(operation, ePlatform_KoApp, &record)) return false;
-    const std::string appId = OpenApiCommon::getAppIdByPlatform(ePlatform_KoApp);
-    if (appId.empty()) {
-        Log(operation, "~ appid 为空");
-        return false;
-    }
-    Json::Value body(Json::objectValue);
-    body["openid"] = record.open_id;
-    SetToken(record, {eToken_KoAccess}, "accessToken", &body);
-    body["appid"] = appId;
-    sendQueryWithRequest(getHttpRequestWith("/relation/koprofile/", 6006, ePlatform_KoApp, std::string()), body);
-    return true;
+    return sendKoRelationQuery("-[OpenApiHttp sendRelationKoProfileQuery]", "/relation/koprofile/", 6006,
+                               {eToken_KoAccess});
 }
 
 bool OpenApiHttp::sendRelationKoFriendsQuery() {
-    const char* operation = "-[OpenApiHttp sendRelationKoFriendsQuery]";
+    return sendKoRelationQuery("-[OpenApiHttp sendRelationKoFriendsQuery]", "/relation/kofriends_detail/", 6007,
+                               {eToken_KoAccess, eToken_CpAccess});
+}
+
+bool OpenApiHttp::sendKoRelationQuery(const char* operation, const char* path, int32_t tag,
+                                      std::initializer_list<int32_t> tokenTypes) {
     LoginRet record;
-    if (!LoggedInOn(operation, ePlatform_KoApp, &record)) return false;
+    if (!StoredLoginOn(operation, ePlatform_KoApp, &record)) return false;
     const std::string appId = OpenApiCommon::getAppIdByPlatform(ePlatform_KoApp);
     if (appId.empty()) {
         Log(operation, "~ appid 为空");
@@ -161,19 +154,18 @@ bool OpenApiHttp::sendRelationKoFriendsQuery() {
     }
     Json::Value body(Json::objectValue);
     body["openid"] = record.open_id;
-    SetToken(record, {eToken_KoAccess, eToken_CpAccess}, "accessToken", &body);
+    AddToken(record, tokenTypes, "accessToken", &body);
     body["appid"] = appId;
-    sendQueryWithRequest(getHttpRequestWith("/relation/kofriends_detail/", 6007, ePlatform_KoApp, std::string()),
-                         body);
+    sendQueryWithRequest(getHttpRequestWith(path, tag, ePlatform_KoApp, std::string()), body);
     return true;
 }
 
 bool OpenApiHttp::sendRelationCpProfileQuery() {
     LoginRet record;
-    if (!LoggedInOn("-[OpenApiHttp sendRelationCpProfileQuery]", ePlatform_CpApp, &record)) return false;
+    if (!StoredLoginOn("-[OpenApiHttp sendRelationCpProfileQuery]", ePlatform_CpApp, &record)) return false;
     Json::Value body(Json::objectValue);
     body["openid"] = record.open_id;
-    SetToken(record, {eToken_CpAccess}, "accessToken", &body);
+    AddToken(record, {eToken_CpAccess}, "accessToken", &body);
     body["appid"] = OpenApiCommon::getInfoValueWithKey("CpAppID");
     sendQueryWithRequest(getHttpRequestWith("/relation/cpuserinfo", 6036, ePlatform_CpApp, std::string()), body);
     return true;
@@ -181,10 +173,10 @@ bool OpenApiHttp::sendRelationCpProfileQuery() {
 
 bool OpenApiHttp::sendRelationCpFriendsQuery() {
     LoginRet record;
-    if (!LoggedInOn("-[OpenApiHttp sendRelationCpFriendsQuery]", ePlatform_CpApp, &record)) return false;
+    if (!StoredLoginOn("-[OpenApiHttp sendRelationCpFriendsQuery]", ePlatform_CpApp, &record)) return false;
     Json::Value body(Json::objectValue);
     body["openid"] = record.open_id;
-    SetToken(record, {eToken_CpAccess}, "accessToken", &body);
+    AddToken(record, {eToken_CpAccess}, "accessToken", &body);
     sendQueryWithRequest(getHttpRequestWith("/relation/cpfriends_profile/", 6009, ePlatform_CpApp, std::string()),
                          body);
     return true;
@@ -256,7 +248,7 @@ bool OpenApiHttp::sendNearbyFriendsQuery(const std::string& locationText) {
     Json::Value body(Json::objectValue);
     body["platform"] = platformText;
     body["openid"] = record.open_id;
-    SetToken(record, {eToken_KoAccess, eToken_CpAccess}, "accessToken", &body);
+    AddToken(record, {eToken_KoAccess, eToken_CpAccess}, "accessToken", &body);
     const std::string appId = OpenApiCommon::getAppIdByPlatform(platform);
     if (appId.empty()) {
         Log(operation, "~ appid 为空");
@@ -305,7 +297,7 @@ bool OpenApiHttp::clearLocationInfo() {
     }
     Json::Value body(Json::objectValue);
     body["openid"] = record.open_id;
-    SetToken(record, {eToken_KoAccess, eToken_CpAccess}, "accessToken", &body);
+    AddToken(record, {eToken_KoAccess, eToken_CpAccess}, "accessToken", &body);
     const std::string appId = OpenApiCommon::getAppIdByPlatform(platform);
     if (appId.empty()) {
         Log(operation, "~ appid 为空");

@@ -18,29 +18,12 @@ constexpr auto Log = &NexoLogger::LogLine;
 
 JqPlatformObserver* Observer() { return JqPlatform::GetInstance()->GetObserver(); }
 
-// The stored log-in (expiry marks applied) when it is of platform and has an open id.
-bool LoggedInOn(const char* operation, int32_t platform, LoginRet* record) {
-    if (JqPlatform::GetInstance()->JqGetLoginRecord(*record) != platform) {
-        Log(operation, "没有登录");
-        return false;
-    }
-    if (record->open_id.empty()) {
-        Log(operation, "r~~~~~et.open_id ==empty");
-        return false;
-    }
-    return true;
-}
-
 void SetIfGiven(Json::Value* body, const char* key, const char* value) {
     if (value != nullptr) (*body)[key] = value;
 }
 
 void SetIfNotEmpty(Json::Value* body, const char* key, const char* value) {
     if (value != nullptr && *value != '\0') (*body)[key] = value;
-}
-
-void SetToken(const LoginRet& record, std::initializer_list<int32_t> kinds, const char* key, Json::Value* body) {
-    if (const TokenRet* token = OpenApiHttp::FirstToken(record, kinds)) (*body)[key] = token->value;
 }
 
 // The friends as the peer wants them: the text of a pretty-printed array of {"openid", "type": 0}.
@@ -91,7 +74,7 @@ bool OpenApiHttp::sendShareToKoQuery(const std::string& title, const char* summa
     const char* operation =
         "-[OpenApiHttp sendShareToKoQuery:summary:picUrl:targetUrl:openids:preview:game_tag:andAct:extInfo:]";
     LoginRet record;
-    if (!LoggedInOn(operation, ePlatform_KoApp, &record)) return false;
+    if (!StoredLoginOn(operation, ePlatform_KoApp, &record)) return false;
     const std::string ext = extInfo != nullptr ? extInfo : "";
     HttpRequest request = getHttpRequestWith("/share/ko/", 6011, ePlatform_KoApp, ext);
     const std::string appId = OpenApiCommon::getAppIdByPlatform(ePlatform_KoApp);
@@ -104,7 +87,7 @@ bool OpenApiHttp::sendShareToKoQuery(const std::string& title, const char* summa
     Json::Value body(Json::objectValue);
     body["act"] = act;
     body["openid"] = record.open_id;
-    SetToken(record, {eToken_KoAccess}, "access_token", &body);
+    AddToken(record, {eToken_KoAccess}, "access_token", &body);
     body["appid"] = numericAppId;
     body["oauth_consumer_key"] = numericAppId;
     body["dst"] = 1001;
@@ -128,13 +111,13 @@ bool OpenApiHttp::sendShareToCpQuery(const std::string& title, const char* desc,
                                      const char* extNexoInfo) {
     const char* operation = "-[OpenApiHttp sendShareToCpQuery:desc:mediaTag:fopenid:mediaId:andExtinfo:extNexoInfo:]";
     LoginRet record;
-    if (!LoggedInOn(operation, ePlatform_CpApp, &record)) return false;
+    if (!StoredLoginOn(operation, ePlatform_CpApp, &record)) return false;
     const std::string ext = extNexoInfo != nullptr ? extNexoInfo : "";
     HttpRequest request = getHttpRequestWith("/share/cp/", 6012, ePlatform_CpApp, ext);
     Json::Value body(Json::objectValue);
     body["openid"] = record.open_id;
     body["fopenid"] = friendOpenId;
-    SetToken(record, {eToken_CpAccess}, "access_token", &body);
+    AddToken(record, {eToken_CpAccess}, "access_token", &body);
     SetIfGiven(&body, "extinfo", messageExt);
     body["title"] = title;
     SetIfGiven(&body, "description", desc);
@@ -151,14 +134,14 @@ bool OpenApiHttp::SendMessageToCpGameCenter(const std::string& friendOpenId, con
     const char* operation =
         "-[OpenApiHttp SendMessageToCpGameCenter:title:content:messageType:typeInfo:action:extInfo:]";
     LoginRet record;
-    if (!LoggedInOn(operation, ePlatform_CpApp, &record)) return false;
+    if (!StoredLoginOn(operation, ePlatform_CpApp, &record)) return false;
     const std::string ext = extInfo != nullptr ? extInfo : "";
     HttpRequest request = getHttpRequestWith("/share/cpgame", 6019, ePlatform_CpApp, ext);
     const std::string appId = OpenApiCommon::getAppIdByPlatform(ePlatform_CpApp);
     if (appId.empty()) return false;
     Json::Value body(Json::objectValue);
     body["openid"] = record.open_id;
-    SetToken(record, {eToken_CpAccess}, "access_token", &body);
+    AddToken(record, {eToken_CpAccess}, "access_token", &body);
     body["appid"] = appId;
     body["touser"] = friendOpenId;
     body["title"] = title;
@@ -189,7 +172,7 @@ bool OpenApiHttp::sendFeedBack(const std::string& context, const std::string& te
     }
     Json::Value body(Json::objectValue);
     body["openid"] = record.open_id;
-    SetToken(record, {eToken_KoAccess, eToken_CpAccess}, "accessToken", &body);
+    AddToken(record, {eToken_KoAccess, eToken_CpAccess}, "accessToken", &body);
     body["platID"] = std::atoi(OpenApiCommon::getPlatStrByType(platform).c_str());
     body["appid"] = appId;
     if (!text.empty() && TextCoding::IsValidUtf8(reinterpret_cast<const uint8_t*>(text.data()), text.size())) {

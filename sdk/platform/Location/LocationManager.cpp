@@ -115,9 +115,7 @@ std::string LocationManager::getLocationStr(double latitude, double longitude) {
     text["source"] = 12345;
     LoginRet record;
     JqPlatform::GetInstance()->JqGetLoginRecord(record);
-    if (const TokenRet* token = OpenApiHttp::FirstToken(record, {eToken_KoAccess, eToken_CpAccess})) {
-        text["access_token"] = token->value;
-    }
+    OpenApiHttp::AddToken(record, {eToken_KoAccess, eToken_CpAccess}, "access_token", &text);
     text["location"] = Position(latitude, longitude);
     return NexoLogger::CompactJson(text);
 }

@@ -4,31 +4,16 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <json/reader.h>
 
 #include "AppConfiguration.h"
 #include "CpMessageObjects.h"
 #include "HttpTestServer.h"
+#include "JsonTestSupport.h"
 #include "LoginPeerTest.h"
 
 namespace {
 
 const unsigned char* U(const char* text) { return reinterpret_cast<const unsigned char*>(text); }
-
-Json::Value ParseText(const std::string& text) {
-    Json::Value value;
-    std::string errors;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    reader->parse(text.data(), text.data() + text.size(), &value, &errors);
-    return value;
-}
-
-Json::Value Object(std::initializer_list<std::pair<const char*, Json::Value>> members) {
-    Json::Value object(Json::objectValue);
-    for (const auto& member : members) object[member.first] = member.second;
-    return object;
-}
 
 TEST(CpMessageObjectsTest, PartsRenderCompactJsonAndSetTheKindOnlyWhenComplete) {
     struct Row {
@@ -56,18 +41,18 @@ TEST(CpMessageObjectsTest, PartsRenderCompactJsonAndSetTheKindOnlyWhenComplete) 
             EXPECT_EQ(json, "");
         } else {
             EXPECT_EQ(json.find('\n'), std::string::npos);
-            EXPECT_EQ(ParseText(json), ParseText(row.json));
+            EXPECT_EQ(ParseJsonText(json), ParseJsonText(row.json));
         }
     }
 
     const std::unique_ptr<CpMessageButton> app(new ButtonApp("Play", "ext\"1\\é"));
-    EXPECT_EQ(ParseText(app->parserToJsonString()),
-              ParseText(R"({"type":"app","name":"Play","app":{"message_ext":"ext\"1\\é"}})"));
+    EXPECT_EQ(ParseJsonText(app->parserToJsonString()),
+              ParseJsonText(R"({"type":"app","name":"Play","app":{"message_ext":"ext\"1\\é"}})"));
     EXPECT_EQ(ButtonApp("Play", "").parserToJsonString(), "");
-    EXPECT_EQ(ParseText(ButtonWebview("Go", "https://w/").parserToJsonString()),
-              ParseText(R"({"type":"web","name":"Go","webview":{"url":"https://w/"}})"));
-    EXPECT_EQ(ParseText(ButtonRankView("R", "T", "B", "X").parserToJsonString()),
-              ParseText(R"({"type":"rank","name":"R","rankview":{"title":"T","button_name":"B","message_ext":"X"}})"));
+    EXPECT_EQ(ParseJsonText(ButtonWebview("Go", "https://w/").parserToJsonString()),
+              ParseJsonText(R"({"type":"web","name":"Go","webview":{"url":"https://w/"}})"));
+    EXPECT_EQ(ParseJsonText(ButtonRankView("R", "T", "B", "X").parserToJsonString()),
+              ParseJsonText(R"({"type":"rank","name":"R","rankview":{"title":"T","button_name":"B","message_ext":"X"}})"));
     EXPECT_EQ(ButtonRankView("R", "T", "", "X").parserToJsonString(), "");
 }
 
@@ -100,9 +85,9 @@ TEST_F(JqPlatformSocialTest, QueriesGoOnlyForTheirPlatformAndCarryItsTokenAndApp
     PumpUntilQuiet();
 
     const Json::Value cpProfile = Bodies("/relation/cpuserinfo").at(0);
-    EXPECT_EQ(cpProfile, Object({{"openid", "CP1"}, {"accessToken", "tok3"}, {"appid", "cpx100"}}));
-    EXPECT_EQ(Bodies("/relation/cpfriends_profile/").at(0), Object({{"openid", "CP1"}, {"accessToken", "tok3"}}));
-    EXPECT_EQ(Bodies("/relation/koprofile/").at(0), Object({{"openid", "KO1"}, {"accessToken", "tok1"}, {"appid", "1007"}}));
+    EXPECT_EQ(cpProfile, Dict({{"openid", "CP1"}, {"accessToken", "tok3"}, {"appid", "cpx100"}}));
+    EXPECT_EQ(Bodies("/relation/cpfriends_profile/").at(0), Dict({{"openid", "CP1"}, {"accessToken", "tok3"}}));
+    EXPECT_EQ(Bodies("/relation/koprofile/").at(0), Dict({{"openid", "KO1"}, {"accessToken", "tok1"}, {"appid", "1007"}}));
     EXPECT_EQ(Bodies("/relation/kofriends_detail/").at(0)["appid"], "1007");
     EXPECT_TRUE(mPeer.Requests()[0u]["sigOk"].asBool());
     EXPECT_EQ(mObserver.relations.size(), 4u) << "one answer per query";
@@ -116,11 +101,11 @@ TEST_F(JqPlatformSocialTest, QueriesGoOnlyForTheirPlatformAndCarryItsTokenAndApp
 TEST_F(JqPlatformSocialTest, RelationRepliesBecomePersons) {
     Store(ePlatform_KoApp, "KO1", {eToken_KoAccess});
     Json::Value three(Json::arrayValue);
-    three.append(Object({{"nickName", "A"}, {"openid", "o1"}, {"gender", "g"}, {"sex", 0}, {"figureurl_ko", "abc/"},
+    three.append(Dict({{"nickName", "A"}, {"openid", "o1"}, {"gender", "g"}, {"sex", 0}, {"figureurl_ko", "abc/"},
                          {"provice", "P"}, {"city", "C"}, {"language", "zh"}, {"distance", 12}}));
-    three.append(Object({{"nickName", "B"}, {"sex", 2}, {"picture", "p"}, {"is_friend", false}}));
+    three.append(Dict({{"nickName", "B"}, {"sex", 2}, {"picture", "p"}, {"is_friend", false}}));
     three.append(3);
-    three.append(Object({{"sex", 1}, {"kopicture", "kp"}}));
+    three.append(Dict({{"sex", 1}, {"kopicture", "kp"}}));
     struct Row {
         const char* name;
         long status;
@@ -130,10 +115,10 @@ TEST_F(JqPlatformSocialTest, RelationRepliesBecomePersons) {
         size_t persons;
     };
     const Row rows[] = {
-        {"lists of three objects and a number", 200, Object({{"ret", 0}, {"msg", "ok"}, {"lists", three}}), 0, "ok", 3},
-        {"no lists: the reply is the person", 200, Object({{"ret", 0}, {"nickName", "Me"}}), 0, "", 1},
-        {"server error keeps its code", 200, Object({{"ret", 1003}, {"msg", "x"}, {"lists", three}}), 1003, "x", 0},
-        {"status 500", 500, Object({{"ret", 0}}), -1, "Query失败", 0},
+        {"lists of three objects and a number", 200, Dict({{"ret", 0}, {"msg", "ok"}, {"lists", three}}), 0, "ok", 3},
+        {"no lists: the reply is the person", 200, Dict({{"ret", 0}, {"nickName", "Me"}}), 0, "", 1},
+        {"server error keeps its code", 200, Dict({{"ret", 1003}, {"msg", "x"}, {"lists", three}}), 1003, "x", 0},
+        {"status 500", 500, Dict({{"ret", 0}}), -1, "Query失败", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -147,7 +132,7 @@ TEST_F(JqPlatformSocialTest, RelationRepliesBecomePersons) {
         EXPECT_EQ(ret.persons.size(), row.persons);
     }
 
-    ASSERT_TRUE(mPeer.Script("/relation/kofriends_detail/", "json", 200, Object({{"ret", 0}, {"lists", three}})));
+    ASSERT_TRUE(mPeer.Script("/relation/kofriends_detail/", "json", 200, Dict({{"ret", 0}, {"lists", three}})));
     mObserver.relations.clear();
     ASSERT_TRUE(JqPlatform::GetInstance()->JqQueryKoGameFriendsInfo());
     ASSERT_TRUE(PumpUntilCount(mObserver.relations, 1));
@@ -171,7 +156,7 @@ TEST_F(JqPlatformSocialTest, RelationRepliesBecomePersons) {
     // The chat profile: its own spellings and the player's open id from the stored log-in.
     Store(ePlatform_CpApp, "CP9", {eToken_CpAccess});
     ASSERT_TRUE(mPeer.Script("/relation/cpuserinfo", "json", 200,
-                             Object({{"ret", 0}, {"nickname", "Me"}, {"province", "Q"}, {"openid", "ignored"}})));
+                             Dict({{"ret", 0}, {"nickname", "Me"}, {"province", "Q"}, {"openid", "ignored"}})));
     mObserver.relations.clear();
     ASSERT_TRUE(JqPlatform::GetInstance()->JqQueryCpMyInfo());
     ASSERT_TRUE(PumpUntilCount(mObserver.relations, 1));
@@ -216,7 +201,7 @@ TEST_F(JqPlatformSocialTest, GameMessagesAndCardsGoThroughTheServer) {
     EXPECT_FALSE(ko.isMember("game_tag")) << "a null one is not";
     EXPECT_EQ(ko["nexoExtInfo"], "EXT");
     EXPECT_NE(ko["fopenids"].asString().find('\n'), std::string::npos) << "pretty-printed";
-    const Json::Value friends = ParseText(ko["fopenids"].asString());
+    const Json::Value friends = ParseJsonText(ko["fopenids"].asString());
     ASSERT_EQ(friends.size(), 1u);
     EXPECT_EQ(friends[0u]["openid"], "F1");
     EXPECT_EQ(friends[0u]["type"].asInt(), 0);
@@ -236,8 +221,8 @@ TEST_F(JqPlatformSocialTest, GameMessagesAndCardsGoThroughTheServer) {
     EXPECT_FALSE(cards[0].isMember("button"));
     EXPECT_EQ(cards[0]["appid"], "cpx100");
     EXPECT_EQ(cards[1]["msgtype"], "link");
-    EXPECT_EQ(ParseText(cards[1]["type_info"].asString())["iconurl"], "icon");
-    EXPECT_EQ(ParseText(cards[1]["button"].asString())["type"], "web");
+    EXPECT_EQ(ParseJsonText(cards[1]["type_info"].asString())["iconurl"], "icon");
+    EXPECT_EQ(ParseJsonText(cards[1]["button"].asString())["type"], "web");
     EXPECT_EQ(cards[1]["touser"], "F4");
     bool urlHasExt = false;
     for (const Json::Value& request : mPeer.Requests()) {
@@ -261,7 +246,7 @@ TEST_F(JqPlatformSocialTest, ShareAndFeedbackFailures) {
     ASSERT_TRUE(mPeer.Script("/share/cp/", "json", 500, Json::Value()));
     ASSERT_TRUE(jq->JqSendToCpGameFriend(U("F"), U("T"), U("D"), U("M"), nullptr, nullptr));
     ASSERT_TRUE(PumpUntilCount(mObserver.shares, 1));  // answers come in the order they arrive
-    ASSERT_TRUE(mPeer.Script("/share/cpgame", "json", 200, Object({{"ret", 7}, {"msg", "no"}})));
+    ASSERT_TRUE(mPeer.Script("/share/cpgame", "json", 200, Dict({{"ret", 7}, {"msg", "no"}})));
     ASSERT_TRUE(jq->JqSendMessageToChirpyGameCenter(U("F"), U("T"), U("C"), nullptr, nullptr, nullptr));
     ASSERT_TRUE(PumpUntilCount(mObserver.shares, 2));
     EXPECT_EQ(mObserver.shares[0].flag, -1);

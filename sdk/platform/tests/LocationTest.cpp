@@ -1,23 +1,14 @@
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <json/reader.h>
 
+#include "JsonTestSupport.h"
 #include "LocationManager.h"
 #include "LoginPeerTest.h"
 
 namespace {
-
-Json::Value ParseText(const std::string& text) {
-    Json::Value value;
-    std::string errors;
-    std::istringstream in(text);
-    Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors);
-    return value;
-}
 
 // The device's location service answers from VEYGAME_LOCATION ("LONGITUDE,LATITUDE" or "off").
 class LocationTest : public LoginPeerTest {
@@ -61,7 +52,7 @@ TEST_F(LocationTest, ANearbyQueryThenAPositionReport) {
     EXPECT_EQ(nearby[0]["accessToken"], "tok1");
     EXPECT_EQ(nearby[0]["appid"], "1007");
     EXPECT_EQ(nearby[0]["pf"], "tessaport_ios");
-    const Json::Value text = ParseText(nearby[0]["location"].asString());
+    const Json::Value text = ParseJsonText(nearby[0]["location"].asString());
     EXPECT_EQ(text["version"], "0.1.0");
     EXPECT_EQ(text["address"].asInt(), 1);
     EXPECT_EQ(text["source"].asInt(), 12345);
@@ -69,7 +60,7 @@ TEST_F(LocationTest, ANearbyQueryThenAPositionReport) {
     EXPECT_DOUBLE_EQ(text["location"]["latitude"].asDouble(), 30.25);
     const Json::Value set = Bodies("/relation/set_location/").at(0);
     EXPECT_EQ(set["appid"], "1007");
-    EXPECT_DOUBLE_EQ(ParseText(set["locInfo"].asString())["location"]["longitude"].asDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(ParseJsonText(set["locInfo"].asString())["location"]["longitude"].asDouble(), 12.5);
 
     ASSERT_TRUE(mPeer.Script("/relation/set_location/", "json", 500, Json::Value()));
     EXPECT_TRUE(jq->JqGetLocationInfo());
@@ -90,7 +81,7 @@ TEST_F(LocationTest, NearbyRepliesAndTheGuestsText) {
     EXPECT_TRUE(mObserver.locations[0].persons.empty());
     const Json::Value guest = Bodies("/relation/nearby/").at(0);
     EXPECT_EQ(guest["platform"], "3");
-    EXPECT_FALSE(ParseText(guest["location"].asString()).isMember("access_token")) << "a guest has no such token";
+    EXPECT_FALSE(ParseJsonText(guest["location"].asString()).isMember("access_token")) << "a guest has no such token";
 
     Json::Value one(Json::objectValue);
     one["ret"] = 0;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "ImageCache.h"
+#include "JsonTestSupport.h"
 #include "NexoDBHelper.h"
 #include "NexoImgManger.h"
 #include "SafeFileName.h"
@@ -32,12 +33,6 @@ protected:
 
     TempDataRoot mRoot;
 };
-
-Json::Value Dict(std::initializer_list<std::pair<const char*, Json::Value>> entries) {
-    Json::Value out(Json::objectValue);
-    for (const auto& entry : entries) out[entry.first] = entry.second;
-    return out;
-}
 
 TEST_F(NexoDBHelperTest, AFirstStartCreatesTheTablesInAnOwnerOnlyFile) {
     KoDBHelper::shareInstance();
