@@ -16,6 +16,7 @@
 #include "GameCenter.h"
 #include "GameNetHandler.h"
 #include "GameResolver.h"
+#include "PanelCenter.h"
 #include "Player.h"
 #include "PlayerData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
@@ -27,6 +28,7 @@
 #include "VeyEvents.h"
 #include "VeyGameAngle.h"
 #include "VeyGameConfig.h"
+#include "VeyGameUIImp.h"
 #include "VeyRound.h"
 #include "VeyRoundServices.h"
 #include "VeyTutorial.h"
@@ -327,6 +329,8 @@ void VeyGameAI::Reset() {
 }
 
 void VeyGameAI::Restart() {
+    // Nothing to deal before the stage has started.
+    if (generator == nullptr) return;
     generator->ReclaimAllItemEntity();
     UseProps();
     generator->RandBoard();
@@ -354,7 +358,8 @@ void VeyGameAI::Restart() {
 // Play start, timers and go.
 
 void VeyGameAI::PlayGame() {
-    if (status != GameStatus::Ready) return;
+    // A tutorial can end before the stage has its board; the stage start plays then.
+    if (status != GameStatus::Ready || board == nullptr) return;
     InitAllTimer();
     status = GameStatus::Playing;
     SetPlayStatus(Input);
@@ -434,7 +439,14 @@ void VeyGameAI::InitAllTimer() {
 
 void VeyGameAI::OnGo() {
     clockRunning = true;
-    if (!IsMatch()) VeyRound::PostToGUI(kHudRoundGo);
+    if (IsMatch()) {
+        // A real-time match talks to the round page directly.
+        PanelCenter* panels = PanelCenter::self;
+        auto* page = panels != nullptr ? ZoDynamicCast<VeyGameUIImp>(panels->GetPanel(PanelType_VeyGameUI, true)) : nullptr;
+        if (page != nullptr) page->mRoundComponent = this;
+    } else {
+        VeyRound::PostToGUI(kHudRoundGo);
+    }
     generator->CheckAliveCell();
     const size_t moves = generator->moveCells.size() + generator->bombCells.size() + generator->specialDropCells.size();
     SetTimer(2, moves == 1 ? hintDelayOneMove : hintDelayNormal);
@@ -625,7 +637,7 @@ void VeyGameAI::ProcessFocus(const Board::GPosition& cell, bool pressOnly) {
         ++counters.failedMoves;
         ++counters.failedClicks;
         const BoardInfo* info = Info();
-        if (info != nullptr && counters.failedClicks >= info->refusedClickLimit) {
+        if (info != nullptr && info->refusedClickLimit > 0 && counters.failedClicks >= info->refusedClickLimit) {
             if (TimerManager* timers = Timers()) timers->SetTimerOver(kTimerCombo);
         }
     } else if (r == GameResolver::kSwapped) {

@@ -297,6 +297,33 @@ TEST_F(RoundDriverTest, CombosWindowComesFromTheTableAndAMissileDoesNotRestartIt
     EXPECT_FALSE(TimerManager::self->IsTimerPause(kTimerCombo));
 }
 
+TEST_F(RoundDriverTest, ABoardWithoutMovesGetsTheMissileWhileTheRoundIsFrozen) {
+    StartAndGo();
+    Board& board = *ai->board;
+    for (int r = 0; r < board.rows; ++r) {
+        for (int c = 0; c < board.cols; ++c) {
+            BoardItem* item = board.GetItem(r, c);
+            item->kind = (r + 2 * c) % 4;
+            item->special = BoardItem::Plain;
+        }
+    }
+    ai->SetPlayStatus(VeyGameAI::Resolving);
+    ai->SetPlayStatus(VeyGameAI::Input);
+    EXPECT_EQ(1, ai->counters.missiles);
+    EXPECT_TRUE(Heard(kEvtMissileLaunch));
+    EXPECT_TRUE(Heard(kEvtRoundFreeze));
+    EXPECT_TRUE(ai->timeFrozen);
+    const float left = Values().remainTime;
+    round->Step();  // the presenter lands the missile
+    EXPECT_NEAR(left, Values().remainTime, 0.001f) << "a frozen round keeps its time";
+    ASSERT_TRUE(round->StepUntil([this] { return Heard(kEvtRoundUnfreeze); }, 300));
+    EXPECT_FALSE(ai->timeFrozen);
+    EXPECT_TRUE(round->Settle());
+    EXPECT_EQ(Status::Playing, ai->status);
+    // The missile took the middle column.
+    EXPECT_NE(nullptr, board.GetItem(0, board.cols / 2));
+}
+
 // A 60-second round of scripted touches, played twice from one seed.
 std::string PlayScriptedRound(ScriptedRound& round) {
     for (int k = 0; k < 60; ++k) {
