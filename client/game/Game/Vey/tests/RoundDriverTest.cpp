@@ -18,6 +18,7 @@
 #include "VeyGameAI.h"
 #include "VeyGameAngle.h"
 #include "VeyGameIA.h"
+#include "VeyRoundServices.h"
 #include "Random.h"
 
 namespace VeyGame {
@@ -322,6 +323,61 @@ TEST_F(RoundDriverTest, ABoardWithoutMovesGetsTheMissileWhileTheRoundIsFrozen) {
     EXPECT_EQ(Status::Playing, ai->status);
     // The missile took the middle column.
     EXPECT_NE(nullptr, board.GetItem(0, board.cols / 2));
+}
+
+std::string BoardPicture(const Board& board) {
+    std::string text;
+    for (int r = 0; r < board.rows; ++r) {
+        for (int c = 0; c < board.cols; ++c) {
+            const BoardItem* item = board.GetItem(r, c);
+            text += static_cast<char>('a' + item->kind);
+            text += static_cast<char>('0' + item->special);
+            text += static_cast<char>('0' + item->attach);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+TEST_F(RoundDriverTest, ASavedSituationResumesWithItsBoardAndValues) {
+    StartAndGo();
+    for (int i = 0; i < 3; ++i) {
+        const auto move = AMove();
+        ai->ProcessSlide(move.first, move.second);
+        ASSERT_TRUE(round->Settle());
+    }
+    ai->board->GetItem(6, 6)->special = BoardItem::Bomb;
+    ai->board->GetItem(5, 1)->attach = BoardItem::TimeIcon;
+    Values().currNormalCombo = 4;
+    Values().power = 37;
+    const std::string saved = BoardPicture(*ai->board);
+    const int score = Values().score;
+    const int patches = ai->counters.playerPatches;
+    ASSERT_GT(score, 0);
+    round->Post(kEvtSaveRound);
+    const Recorder& recorder = *Recorder::self;
+    EXPECT_EQ(7, recorder.remainValues[Recorder::gridCol]);
+    EXPECT_EQ(static_cast<int>(Values().remainTime), recorder.remainValues[Recorder::remainTime]);
+    EXPECT_EQ(5, recorder.remainValues[Recorder::timePropPosX]);
+    EXPECT_EQ(1, recorder.remainValues[Recorder::timePropPosY]);
+    EXPECT_EQ(49u, recorder.remainCells.size());
+
+    round->Post(kEvtRestartRound);
+    round->Steps(3);
+    ASSERT_NE(saved, BoardPicture(*ai->board));
+    EXPECT_EQ(0, Values().score);
+
+    ai->StartSaveGame();
+    EXPECT_EQ(saved, BoardPicture(*ai->board));
+    EXPECT_EQ(score, Values().score);
+    EXPECT_EQ(4, Values().currNormalCombo);
+    EXPECT_EQ(37, Values().power);
+    EXPECT_EQ(patches, ai->counters.playerPatches);
+    EXPECT_FLOAT_EQ(static_cast<float>(recorder.remainValues[Recorder::remainTime]), Values().remainTime);
+    round->Steps(3);
+    EXPECT_EQ(Status::Playing, ai->status);
+    delete Recorder::self;
+    Recorder::self = nullptr;
 }
 
 // A 60-second round of scripted touches, played twice from one seed.
