@@ -32,6 +32,9 @@
 #include "VeyRound.h"
 #include "VeyRoundServices.h"
 #include "VeyTutorial.h"
+#include "Zo2DSActorFileMgr.h"
+#include "Zo2DSImageFile.h"
+#include "Zo2DSImageFileMgr.h"
 #include "ubxTimer.h"
 
 namespace VeyGame {
@@ -225,7 +228,15 @@ void VeyGameAI::OnInitStage() {
 }
 
 void VeyGameAI::OnLoadGameResource() {
-    // The scene and sprite files belong to the presentation; the skin is the rules' part.
+    // The scene itself is the presentation's; the items' action files are registered here so that
+    // their entities find them.
+    const VeyGameConfig* config = VeyRound::Config();
+    Zo2DSAssetFileMgr* actions = Zo2DSActorFileMgr::sInstance;
+    if (config != nullptr && actions != nullptr) {
+        for (const auto& entry : config->items) {
+            if (entry.second != nullptr) actions->GetFileID(entry.second->actionFolder, entry.second->actionFile, false);
+        }
+    }
     ChangeSkin(roundValues->skinIndex);
 }
 
@@ -247,8 +258,15 @@ void VeyGameAI::OnGamePrepared() {
 }
 
 void VeyGameAI::ChangeSkin(int index) {
-    // The sprite images follow the index in the presentation; the rules keep only the choice.
     roundValues->skinIndex = index;
+    const VeyGameConfig* config = VeyRound::Config();
+    Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
+    if (config == nullptr || images == nullptr || index < 0) return;
+    for (const VeyGameConfig::FileLocation& module : config->skinModules) {
+        const std::uint32_t id = images->GetFileID(module.folder, module.fileName, false);
+        if (id == Zo2DSAssetFileMgr::kInvalidIndex) continue;
+        if (Zo2DSImageFile* file = images->GetFile(id)) file->SetSCTexIndex(static_cast<std::uint32_t>(index));
+    }
 }
 
 bool VeyGameAI::PropBought(int normalSlot, int pvpSlot) const {
