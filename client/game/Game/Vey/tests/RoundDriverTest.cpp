@@ -19,6 +19,8 @@
 #include "VeyGameAngle.h"
 #include "VeyGameIA.h"
 #include "VeyRoundServices.h"
+#include "VeyRound.h"
+#include "VeyGameConfig.h"
 #include "Random.h"
 
 namespace VeyGame {
@@ -93,6 +95,61 @@ TEST_F(RoundDriverTest, AStageStartsReadyThenPlaysAfterTwoFramesAndRunsTheClockA
     EXPECT_TRUE(ai->clockRunning);
     round->Steps(30);
     EXPECT_NEAR(59.0f, Values().remainTime, 0.05f);
+}
+
+TEST_F(RoundDriverTest, RoundLengthComesFromTheBoardTheRandomPropOrTheBonusStage) {
+    Values().randomPropID = 2;
+    round->Start();
+    EXPECT_FLOAT_EQ(65.0f, Values().remainTime) << "random prop 2 adds 5 s";
+    EXPECT_EQ(-1, Values().randomPropID);
+
+    PkgCS::CSBonusStageStartRes bonus{};
+    bonus.bonusStageId = 9;
+    bonus.roundTime = 45;
+    Player()->SetBonusStageConfig(bonus);
+    Values().randomPropID = 2;
+    round->Post(kEvtRestartRound);
+    EXPECT_FLOAT_EQ(45.0f, Values().remainTime);
+    EXPECT_EQ(2, Values().randomPropID) << "a bonus stage leaves the prop";
+}
+
+TEST_F(RoundDriverTest, WithoutAPlayerTheBoardIsDealtButTheClockNeverRuns) {
+    GameNetHandler::GetInstance()->SetPlayer(nullptr);
+    round->Start();
+    round->Steps(40);
+    EXPECT_EQ(Status::Playing, ai->status);
+    EXPECT_TRUE(ai->clockRunning);
+    EXPECT_FLOAT_EQ(60.0f, Values().remainTime);
+    EXPECT_NE(nullptr, ai->board->GetItem(3, 3));
+    EXPECT_GE(ai->board->GetItem(3, 3)->kind, 0);
+}
+
+TEST_F(RoundDriverTest, RefusedClicksInARowEndTheComboAtTheLimit) {
+    StartAndGo();
+    BoardInfo& info = const_cast<BoardInfo&>(VeyRound::Config()->boardInfo);
+    info.refusedClickLimit = 2;
+    ai->generator->CheckAliveCell();
+    Board& board = *ai->board;
+    Board::GPosition from{-1, -1};
+    for (int r = 0; r < board.rows && from.row < 0; ++r) {
+        for (int c = 0; c + 1 < board.cols; ++c) {
+            if (board.GetItem(r, c)->special != BoardItem::Plain || board.GetItem(r, c + 1)->special != BoardItem::Plain) continue;
+            if (ai->WasAlivePos({r, c}, Board::Right) || ai->WasAlivePos({r, c + 1}, Board::Left)) continue;
+            from = {r, c};
+            break;
+        }
+    }
+    ASSERT_GE(from.row, 0);
+    TimerManager::self->InitTimerMax(kTimerCombo, 5.0f);
+    TimerManager::self->StartTimer(kTimerCombo);
+    for (int i = 0; i < 2; ++i) {
+        ai->ProcessFocus(from, false);
+        ai->ProcessFocus({from.row, from.col + 1}, false);
+        EXPECT_EQ(i + 1, ai->counters.failedClicks);
+        EXPECT_EQ(i == 1, TimerManager::self->IsTimerOver(kTimerCombo)) << i;
+        round->Steps(20);
+    }
+    EXPECT_EQ(2, ai->counters.failedMoves);
 }
 
 TEST_F(RoundDriverTest, TimeUpAtRestIsTimeOverInThatFrameAndOverLastsThreeSeconds) {
