@@ -97,16 +97,6 @@ bool IsMatch() {
 
 bool ValidCell(const Board::AliveCell& cell) { return cell.cell.row != -1 || cell.cell.col != -1; }
 
-Board::GPosition Neighbour(const Board::GPosition& cell, int direction) {
-    switch (direction) {
-        case Board::Left: return {cell.row, cell.col - 1};
-        case Board::Up: return {cell.row - 1, cell.col};
-        case Board::Right: return {cell.row, cell.col + 1};
-        case Board::Down: return {cell.row + 1, cell.col};
-        default: return cell;
-    }
-}
-
 }  // namespace
 
 VeyGameAI::~VeyGameAI() { delete board; }
@@ -553,7 +543,7 @@ void VeyGameAI::ArmHint() {
 }
 
 void VeyGameAI::ShowHintPatch() {
-    const Board::GPosition to = Neighbour(hint.cell, hint.direction);
+    const Board::GPosition to = boardController->GetNeighbor(hint.cell, hint.direction);
     if (!board->Contains(to.row, to.col) || !board->Contains(hint.cell.row, hint.cell.col)) return;
     std::vector<Board::GPosition> cells;
     std::vector<Board::GPosition> vertical;
@@ -617,9 +607,25 @@ bool VeyGameAI::RefuseBattleTutorialOp(const Board::GPosition& from, const Board
     if (tutorialAction != kBattleTutorial) return false;
     if (playStatus != Input) return true;
     const Board::AliveCell alive = generator->GetAliveCell();
-    const Board::GPosition other = Neighbour(alive.cell, alive.direction);
+    const Board::GPosition other = boardController->GetNeighbor(alive.cell, alive.direction);
     auto allowed = [&](const Board::GPosition& cell) { return cell == alive.cell || cell == other; };
     return !(allowed(from) && allowed(to));
+}
+
+void VeyGameAI::OnMoveRefused(int slot) {
+    currentPatch = slot;
+    slots[slot].moveBackPending = 2;
+    ++counters.failedMoves;
+}
+
+void VeyGameAI::OnMoveSwapped() {
+    // The resolver has reported the patch: currentPatch is its slot.
+    slots[currentPatch].exchangePending = 2;
+    if (hintShown && hintCount == 3) {
+        hintShown = false;
+        hintCount = 0;
+    }
+    if (playStatus != Resolving) playStatus = Resolving;
 }
 
 void VeyGameAI::ProcessSlide(const Board::GPosition& from, const Board::GPosition& to) {
@@ -629,17 +635,10 @@ void VeyGameAI::ProcessSlide(const Board::GPosition& from, const Board::GPositio
     if (next < 0) return;
     const int r = resolver->DoSlide(from, to, next, hintShown);
     if (r == GameResolver::kRefused) {
-        currentPatch = next;
-        slots[next].moveBackPending = 2;
-        ++counters.failedMoves;
+        OnMoveRefused(next);
         SecurityFlowUtil::Instance()->AddErrorCount(1);
     } else if (r == GameResolver::kSwapped) {
-        slots[currentPatch].exchangePending = 2;
-        if (hintShown && hintCount == 3) {
-            hintShown = false;
-            hintCount = 0;
-        }
-        if (playStatus != Resolving) playStatus = Resolving;
+        OnMoveSwapped();
     }
     VeyRound::PostToEntity(mEntity, kEvtTimedRoundSlideDone);
 }
@@ -650,21 +649,14 @@ void VeyGameAI::ProcessFocus(const Board::GPosition& cell, bool pressOnly) {
     if (next < 0) return;
     const int r = resolver->DoFocus(cell, pressOnly, next, hintShown);
     if (r == GameResolver::kRefused) {
-        currentPatch = next;
-        slots[next].moveBackPending = 2;
-        ++counters.failedMoves;
+        OnMoveRefused(next);
         ++counters.failedClicks;
         const BoardInfo* info = Info();
         if (info != nullptr && info->refusedClickLimit > 0 && counters.failedClicks >= info->refusedClickLimit) {
             if (TimerManager* timers = Timers()) timers->SetTimerOver(kTimerCombo);
         }
     } else if (r == GameResolver::kSwapped) {
-        slots[currentPatch].exchangePending = 2;
-        if (hintShown && hintCount == 3) {
-            hintShown = false;
-            hintCount = 0;
-        }
-        if (playStatus != Resolving) playStatus = Resolving;
+        OnMoveSwapped();
         counters.failedClicks = 0;
     }
 }

@@ -247,6 +247,9 @@ private:
     void CreateEffectEntities();
     unsigned CreateEffect(const char* name);
     void ShowHintPatch();
+    // Both pieces of a refused swap move back in slot.
+    void OnMoveRefused(int slot);
+    void OnMoveSwapped();
     void CountPlayerPatch();
 };
 

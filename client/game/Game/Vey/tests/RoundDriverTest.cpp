@@ -62,12 +62,34 @@ protected:
     std::pair<Board::GPosition, Board::GPosition> AMove() {
         ai->generator->CheckAliveCell();
         const Board::AliveCell move = ai->generator->GetAliveCell();
-        Board::GPosition to = move.cell;
-        if (move.direction == Board::Left) to.col -= 1;
-        if (move.direction == Board::Right) to.col += 1;
-        if (move.direction == Board::Up) to.row -= 1;
-        if (move.direction == Board::Down) to.row += 1;
-        return {move.cell, to};
+        return {move.cell, ai->boardController->GetNeighbor(move.cell, move.direction)};
+    }
+    // The left cell of two plain neighbours in a row whose swap makes no line; (-1, -1) when none.
+    Board::GPosition ARefusedSwap() {
+        ai->generator->CheckAliveCell();
+        const Board& board = *ai->board;
+        for (int r = 0; r < board.rows; ++r) {
+            for (int c = 0; c + 1 < board.cols; ++c) {
+                if (board.GetItem(r, c)->special != BoardItem::Plain || board.GetItem(r, c + 1)->special != BoardItem::Plain) {
+                    continue;
+                }
+                if (ai->WasAlivePos({r, c}, Board::Right) || ai->WasAlivePos({r, c + 1}, Board::Left)) continue;
+                return {r, c};
+            }
+        }
+        return {-1, -1};
+    }
+    // Rows alternate two kinds and columns never repeat one within four rows: no swap makes a line.
+    void PaintWithoutMoves() {
+        Board& board = *ai->board;
+        for (int r = 0; r < board.rows; ++r) {
+            for (int c = 0; c < board.cols; ++c) {
+                BoardItem* item = board.GetItem(r, c);
+                item->kind = (r + 2 * c) % 4;
+                item->special = BoardItem::Plain;
+                item->lock = BoardItem::Free;
+            }
+        }
     }
     float TimerFull(int type) const { return TimerManager::self->GetTimer(type)->mFullTime; }
 
@@ -128,17 +150,7 @@ TEST_F(RoundDriverTest, RefusedClicksInARowEndTheComboAtTheLimit) {
     StartAndGo();
     BoardInfo& info = const_cast<BoardInfo&>(VeyRound::Config()->boardInfo);
     info.refusedClickLimit = 2;
-    ai->generator->CheckAliveCell();
-    Board& board = *ai->board;
-    Board::GPosition from{-1, -1};
-    for (int r = 0; r < board.rows && from.row < 0; ++r) {
-        for (int c = 0; c + 1 < board.cols; ++c) {
-            if (board.GetItem(r, c)->special != BoardItem::Plain || board.GetItem(r, c + 1)->special != BoardItem::Plain) continue;
-            if (ai->WasAlivePos({r, c}, Board::Right) || ai->WasAlivePos({r, c + 1}, Board::Left)) continue;
-            from = {r, c};
-            break;
-        }
-    }
+    const Board::GPosition from = ARefusedSwap();
     ASSERT_GE(from.row, 0);
     TimerManager::self->InitTimerMax(kTimerCombo, 5.0f);
     TimerManager::self->StartTimer(kTimerCombo);
@@ -216,14 +228,7 @@ TEST_F(RoundDriverTest, HintDelaysFollowTheMovesLeftAndTheHintsShown) {
     // Exactly one possible move: the one-move delay.
     ASSERT_TRUE(round->Settle());
     Board& board = *ai->board;
-    for (int r = 0; r < board.rows; ++r) {
-        for (int c = 0; c < board.cols; ++c) {
-            BoardItem* item = board.GetItem(r, c);
-            item->kind = (r + 2 * c) % 4;
-            item->special = BoardItem::Plain;
-            item->lock = BoardItem::Free;
-        }
-    }
+    PaintWithoutMoves();
     board.GetItem(0, 0)->kind = 4;
     board.GetItem(0, 1)->kind = 4;
     board.GetItem(1, 2)->kind = 4;
@@ -238,17 +243,7 @@ TEST_F(RoundDriverTest, HintDelaysFollowTheMovesLeftAndTheHintsShown) {
 
 TEST_F(RoundDriverTest, ARefusedSwapCountsAFailureAndLeavesThePlayStatus) {
     StartAndGo();
-    ai->generator->CheckAliveCell();
-    Board& board = *ai->board;
-    Board::GPosition from{-1, -1};
-    for (int r = 0; r < board.rows && from.row < 0; ++r) {
-        for (int c = 0; c + 1 < board.cols; ++c) {
-            if (board.GetItem(r, c)->special != BoardItem::Plain || board.GetItem(r, c + 1)->special != BoardItem::Plain) continue;
-            if (ai->WasAlivePos({r, c}, Board::Right) || ai->WasAlivePos({r, c + 1}, Board::Left)) continue;
-            from = {r, c};
-            break;
-        }
-    }
+    const Board::GPosition from = ARefusedSwap();
     ASSERT_GE(from.row, 0);
     const int slot = ai->NextPatchSlot();
     ai->ProcessSlide(from, {from.row, from.col + 1});
@@ -358,13 +353,7 @@ TEST_F(RoundDriverTest, CombosWindowComesFromTheTableAndAMissileDoesNotRestartIt
 TEST_F(RoundDriverTest, ABoardWithoutMovesGetsTheMissileWhileTheRoundIsFrozen) {
     StartAndGo();
     Board& board = *ai->board;
-    for (int r = 0; r < board.rows; ++r) {
-        for (int c = 0; c < board.cols; ++c) {
-            BoardItem* item = board.GetItem(r, c);
-            item->kind = (r + 2 * c) % 4;
-            item->special = BoardItem::Plain;
-        }
-    }
+    PaintWithoutMoves();
     ai->SetPlayStatus(VeyGameAI::Resolving);
     ai->SetPlayStatus(VeyGameAI::Input);
     EXPECT_EQ(1, ai->counters.missiles);
