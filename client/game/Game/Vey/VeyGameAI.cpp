@@ -268,7 +268,7 @@ void VeyGameAI::UseProps() {
     if (VeyRound::GetPlayer() == nullptr) return;
     if (PropBought(4, 6)) {
         scoreComputer->UseUpUP();
-        ++counters.scorePropUses;
+        ++Counters().scorePropUses;
         SecurityFlowUtil::Instance()->AddCountItem5(1);
     }
     const int prop = roundValues->randomPropID;
@@ -306,8 +306,7 @@ void VeyGameAI::Reset() {
         superMode->Clear();
         superMode->propSeconds = 0.0f;
     }
-    counters = Counters{};
-    hintCount = 0;
+        hintCount = 0;
     hintShown = false;
     bombRunning = ghostRunning = false;
     lastPlayerPatchTime = 0;
@@ -390,7 +389,7 @@ void VeyGameAI::SetComboTimer(int combo) {
     const VeyGameConfig* config = VeyRound::Config();
     const bool longer = PropBought(3, 5);
     if (longer) {
-        ++counters.comboPropUses;
+        ++Counters().comboPropUses;
         SecurityFlowUtil::Instance()->AddCountItem4(1);
     }
     const ComboTimeType window = longer ? eComboTime_1 : eComboTime_0;
@@ -407,7 +406,7 @@ void VeyGameAI::InitAllTimer() {
     SetComboTimer(0);
     if (PropBought(0, 2)) {
         hintDelayNormal = static_cast<float>(VeyRound::Kernel(9)) / 1000.0f;
-        ++counters.hintPropUses;
+        ++Counters().hintPropUses;
     } else {
         hintDelayNormal = static_cast<float>(VeyRound::Kernel(8)) / 1000.0f;
     }
@@ -615,7 +614,7 @@ bool VeyGameAI::RefuseBattleTutorialOp(const Board::GPosition& from, const Board
 void VeyGameAI::OnMoveRefused(int slot) {
     currentPatch = slot;
     slots[slot].moveBackPending = 2;
-    ++counters.failedMoves;
+    ++Counters().failedMoves;
 }
 
 void VeyGameAI::OnMoveSwapped() {
@@ -650,14 +649,14 @@ void VeyGameAI::ProcessFocus(const Board::GPosition& cell, bool pressOnly) {
     const int r = resolver->DoFocus(cell, pressOnly, next, hintShown);
     if (r == GameResolver::kRefused) {
         OnMoveRefused(next);
-        ++counters.failedClicks;
+        ++Counters().failedClicks;
         const BoardInfo* info = Info();
-        if (info != nullptr && info->refusedClickLimit > 0 && counters.failedClicks >= info->refusedClickLimit) {
+        if (info != nullptr && info->refusedClickLimit > 0 && Counters().failedClicks >= info->refusedClickLimit) {
             if (TimerManager* timers = Timers()) timers->SetTimerOver(kTimerCombo);
         }
     } else if (r == GameResolver::kSwapped) {
         OnMoveSwapped();
-        counters.failedClicks = 0;
+        Counters().failedClicks = 0;
     }
 }
 
@@ -713,13 +712,13 @@ void VeyGameAI::CountPlayerPatch() {
     if (lastPlayerPatchTime != 0) {
         const std::int64_t interval = now - lastPlayerPatchTime;
         if (interval >= 0 && interval < 1000) {
-            ++counters.fastIntervals[interval / 100];
+            ++Counters().fastIntervals[interval / 100];
         } else if (interval >= 1000 && interval < 2800) {
-            ++counters.slowIntervals[(interval - 1000) / 300];
+            ++Counters().slowIntervals[(interval - 1000) / 300];
         }
     }
     lastPlayerPatchTime = now;
-    ++counters.playerPatches;
+    ++Counters().playerPatches;
     ++generator->patchesSinceCoin;
 }
 
@@ -730,7 +729,7 @@ void VeyGameAI::OnPatchGot(const PatchDetails& details) {
     slot.busy = true;
     slot.details = details;
     if (details.kind == 1) {
-        ++counters.cascadePatches;
+        ++Counters().cascadePatches;
     } else {
         CountPlayerPatch();
     }
@@ -739,7 +738,7 @@ void VeyGameAI::OnPatchGot(const PatchDetails& details) {
 }
 
 void VeyGameAI::OnExchangedOver(const VeyExchanged_Data& data) {
-    ++counters.itemMoves;
+    ++Counters().itemMoves;
     if (data.patch < 0 || data.patch >= kPatchSlots) return;
     PatchSlot& slot = slots[data.patch];
     if (slot.exchangePending <= 0) return;
@@ -885,7 +884,7 @@ void VeyGameAI::OnNoAliveCell() {
     std::int32_t launch[3] = {0, board->cols / 2, next};
     VeyRound::PostToEntityManager(kEvtMissileLaunch, launch);
     VeyRound::PostToEntity(mEntity, kEvtRoundFreeze);
-    ++counters.missiles;
+    ++Counters().missiles;
     SecurityFlowUtil::Instance()->AddCountItem2(1);
 }
 
@@ -908,7 +907,7 @@ void VeyGameAI::OnEvent(Talum::Event* event) {
             if (data != nullptr) OnExchangedOver(*static_cast<const VeyExchanged_Data*>(data));
             break;
         case kEvtItemMoveBackOver:
-            ++counters.itemMoves;
+            ++Counters().itemMoves;
             if (data != nullptr) {
                 const int index = static_cast<const VeyExchanged_Data*>(data)->patch;
                 if (index >= 0 && index < kPatchSlots && slots[index].moveBackPending > 0) --slots[index].moveBackPending;

@@ -58,10 +58,10 @@ void VeyGameAI::SaveRemain() {
     const bool hasIcon = board->GetItem(icon) != nullptr;
     v[Recorder::timePropPosX] = hasIcon ? icon.row : -1;
     v[Recorder::timePropPosY] = hasIcon ? icon.col : -1;
-    v[Recorder::timePropCount] = counters.timeIconsTaken;
-    v[Recorder::erasedCount] = counters.playerPatches;
+    v[Recorder::timePropCount] = Counters().timeIconsTaken;
+    v[Recorder::erasedCount] = Counters().playerPatches;
     v[Recorder::goldEraseCount] = roundValues->currErasedCoinCount;
-    v[Recorder::goldGenCount] = counters.attachmentsDropped;
+    v[Recorder::goldGenCount] = Counters().attachmentsDropped;
     recorder.remainCols = board->cols;
     recorder.remainCells.clear();
     for (int r = 0; r < board->rows; ++r) {
@@ -103,10 +103,10 @@ void VeyGameAI::StartSaveGame() {
     roundValues->superMode = v[Recorder::IsSuper] != 0;
     roundValues->SetwasSuperMode(roundValues->superMode);
     roundValues->Setpower(v[Recorder::Power]);
-    counters.timeIconsTaken = v[Recorder::timePropCount];
-    counters.playerPatches = v[Recorder::erasedCount];
+    Counters().timeIconsTaken = v[Recorder::timePropCount];
+    Counters().playerPatches = v[Recorder::erasedCount];
     roundValues->SetcurrErasedCoinCount(v[Recorder::goldEraseCount]);
-    counters.attachmentsDropped = v[Recorder::goldGenCount];
+    Counters().attachmentsDropped = v[Recorder::goldGenCount];
     VeyRound::PostToGUI(kHudReset);
     Restart();
 }

@@ -157,11 +157,11 @@ TEST_F(RoundDriverTest, RefusedClicksInARowEndTheComboAtTheLimit) {
     for (int i = 0; i < 2; ++i) {
         ai->ProcessFocus(from, false);
         ai->ProcessFocus({from.row, from.col + 1}, false);
-        EXPECT_EQ(i + 1, ai->counters.failedClicks);
+        EXPECT_EQ(i + 1, ai->Counters().failedClicks);
         EXPECT_EQ(i == 1, TimerManager::self->IsTimerOver(kTimerCombo)) << i;
         round->Steps(20);
     }
-    EXPECT_EQ(2, ai->counters.failedMoves);
+    EXPECT_EQ(2, ai->Counters().failedMoves);
 }
 
 TEST_F(RoundDriverTest, TimeUpAtRestIsTimeOverInThatFrameAndOverLastsThreeSeconds) {
@@ -248,13 +248,13 @@ TEST_F(RoundDriverTest, ARefusedSwapCountsAFailureAndLeavesThePlayStatus) {
     const int slot = ai->NextPatchSlot();
     ai->ProcessSlide(from, {from.row, from.col + 1});
     EXPECT_EQ(VeyGameAI::Input, ai->playStatus);
-    EXPECT_EQ(1, ai->counters.failedMoves);
+    EXPECT_EQ(1, ai->Counters().failedMoves);
     EXPECT_EQ(slot, ai->currentPatch);
     EXPECT_EQ(2, ai->slots[slot].moveBackPending);
     EXPECT_TRUE(Heard(kEvtTimedRoundSlideDone));
     round->Steps(30);
     EXPECT_EQ(0, ai->slots[slot].moveBackPending);
-    EXPECT_EQ(2, ai->counters.itemMoves);
+    EXPECT_EQ(2, ai->Counters().itemMoves);
 }
 
 TEST_F(RoundDriverTest, PatchSlotsSkipBusyOnesAndAFullRingRefusesMovesWithoutAFailure) {
@@ -270,7 +270,7 @@ TEST_F(RoundDriverTest, PatchSlotsSkipBusyOnesAndAFullRingRefusesMovesWithoutAFa
     const auto move = AMove();
     ai->ProcessSlide(move.first, move.second);
     EXPECT_EQ(VeyGameAI::Input, ai->playStatus);
-    EXPECT_EQ(0, ai->counters.failedMoves);
+    EXPECT_EQ(0, ai->Counters().failedMoves);
     EXPECT_EQ(0, SecurityFlowUtil::Instance()->GetErrorCount());
     EXPECT_FALSE(Heard(kEvtPatchGot));
     ai->OnDropChecks();  // waits for a free slot
@@ -290,7 +290,7 @@ TEST_F(RoundDriverTest, FortyPatchesInFlightKeepTheirOwnSlots) {
     }
     EXPECT_EQ(40, ai->activePatches);
     EXPECT_EQ(-1, ai->NextPatchSlot());
-    EXPECT_EQ(40, ai->counters.cascadePatches);
+    EXPECT_EQ(40, ai->Counters().cascadePatches);
     // One of them refills: its slot is the only one handed out.
     ai->slots[17].dropPending = 1;
     VeyDrop_Data drop{-1, -1, 17, 0, false};
@@ -356,7 +356,7 @@ TEST_F(RoundDriverTest, ABoardWithoutMovesGetsTheMissileWhileTheRoundIsFrozen) {
     PaintWithoutMoves();
     ai->SetPlayStatus(VeyGameAI::Resolving);
     ai->SetPlayStatus(VeyGameAI::Input);
-    EXPECT_EQ(1, ai->counters.missiles);
+    EXPECT_EQ(1, ai->Counters().missiles);
     EXPECT_TRUE(Heard(kEvtMissileLaunch));
     EXPECT_TRUE(Heard(kEvtRoundFreeze));
     EXPECT_TRUE(ai->timeFrozen);
@@ -398,7 +398,7 @@ TEST_F(RoundDriverTest, ASavedSituationResumesWithItsBoardAndValues) {
     Values().power = 37;
     const std::string saved = BoardPicture(*ai->board);
     const int score = Values().score;
-    const int patches = ai->counters.playerPatches;
+    const int patches = ai->Counters().playerPatches;
     ASSERT_GT(score, 0);
     round->Post(kEvtSaveRound);
     const Recorder& recorder = *Recorder::self;
@@ -418,7 +418,7 @@ TEST_F(RoundDriverTest, ASavedSituationResumesWithItsBoardAndValues) {
     EXPECT_EQ(score, Values().score);
     EXPECT_EQ(4, Values().currNormalCombo);
     EXPECT_EQ(37, Values().power);
-    EXPECT_EQ(patches, ai->counters.playerPatches);
+    EXPECT_EQ(patches, ai->Counters().playerPatches);
     EXPECT_FLOAT_EQ(static_cast<float>(recorder.remainValues[Recorder::remainTime]), Values().remainTime);
     round->Steps(3);
     EXPECT_EQ(Status::Playing, ai->status);
