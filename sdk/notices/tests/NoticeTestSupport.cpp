@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "AnalyticsInterface.h"
 #include "AnnouncementManager.h"
 #include "AppConfiguration.h"
 #include "NamedNotificationCenter.h"
+#include "PushMessageDataModel.h"
 #include "UrlOpener.h"
 
 std::string UseNoticeTestBundle() {
@@ -33,8 +35,32 @@ std::string UseNoticeTestBundle() {
     return root;
 }
 
+std::shared_ptr<PushMessageDataModel> Notice(const std::string& id, int32_t contentType, const std::string& content,
+                                             const std::string& url, int32_t showStyle, int32_t noticeType) {
+    auto notice = std::make_shared<PushMessageDataModel>();
+    notice->msgID = id;
+    notice->msgTitle = "标题" + id;
+    notice->contentType = contentType;
+    notice->msgContent = content;
+    notice->msgUrl = url;
+    notice->showStyle = showStyle;
+    notice->noticeType = noticeType;
+    return notice;
+}
+
+std::vector<std::string> NoticeEvents() {
+    std::vector<std::string> events;
+    for (const AnalyticsEvent& event : AnalyticsInterface::keptEvents()) {
+        if (event.name.compare(0, 12, "Nexo_NOTICE_") != 0) continue;
+        auto id = event.params.find("messageId");
+        events.push_back(event.name.substr(12) + ":" + (id == event.params.end() ? "" : id->second));
+    }
+    return events;
+}
+
 void NoticeTest::SetUp() {
     UseNoticeTestBundle();
+    AnalyticsInterface::ResetForTests();
     MainQueue::Get()->reset();
     MainQueue::Get()->setManualClock(true);
     ui::Orientation::reset();

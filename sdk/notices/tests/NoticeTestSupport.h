@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,13 @@
 // layout file, so that the White fall-back can be seen. Made once per process; answers the folder
 // that holds "JqPlatformResources.bundle" (the application's bundle for the tests).
 std::string UseNoticeTestBundle();
+
+class PushMessageDataModel;
+// A notice record: a pop-up notice (type 0) unless said otherwise.
+std::shared_ptr<PushMessageDataModel> Notice(const std::string& id, int32_t contentType, const std::string& content,
+                                             const std::string& url, int32_t showStyle = 1, int32_t noticeType = 0);
+// The notice events reported since the test began, as "event:messageId".
+std::vector<std::string> NoticeEvents();
 
 // A 320 by 568 point screen (system 8.0, portrait) with an application window, a manual main-queue
 // clock and a fresh data root; the notice manager is reset afterwards.
