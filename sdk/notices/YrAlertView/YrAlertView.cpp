@@ -58,8 +58,16 @@ void YrAlertView::setButtonWithTitle(const std::string& buttonTitle, const std::
     btn->setTitle(buttonTitle, ui::kStateNormal);
     ui::Button* raw = btn.get();
     btn->addTarget(ui::kTouchUpInside, [this](ui::Button* pressed) { buttonWasPressed(pressed); });
-    mBlocks.erase(std::remove_if(mBlocks.begin(), mBlocks.end(), [raw](const auto& e) { return e.first == raw; }),
-                  mBlocks.end());
+    // Blocks of buttons a rebuild dropped go too, so rebuilds do not pile them up.
+    auto stale = [this, raw](const std::pair<ui::Button*, Block>& entry) {
+        if (entry.first == raw) return true;
+        if (cancelButton.get() == entry.first || destructiveButton.get() == entry.first) return false;
+        for (const auto& other : otherButtons) {
+            if (other.get() == entry.first) return false;
+        }
+        return true;
+    };
+    mBlocks.erase(std::remove_if(mBlocks.begin(), mBlocks.end(), stale), mBlocks.end());
     mBlocks.emplace_back(raw, std::move(block));
 }
 
