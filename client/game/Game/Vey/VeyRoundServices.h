@@ -7,18 +7,11 @@
 
 #include "BaseSkill.h"
 #include "Core/Singleton.h"
+#include "Recorder.h"
 #include "VeyGameAngle.h"
 #include "VeyGameTypes.h"
 
 namespace VeyGame {
-
-// The timed round's debug recorder. So far it keeps the board to resume: cells in row order with
-// remainCols columns.
-class Recorder : public Talum::Singleton<Recorder> {
-public:
-    std::vector<GridInfo> remainCells;
-    int remainCols = 0;
-};
 
 // The pet-skill data the round's skills and the resolver share. Reset at every stage set-up.
 class SkillGlabolData : public Talum::Singleton<SkillGlabolData> {
