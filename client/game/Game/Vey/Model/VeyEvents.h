@@ -51,11 +51,22 @@ enum VeyEventId : std::int32_t {
     kEvtItemDataSet = 118,
     kEvtItemDataClear = 119,
     kEvtItemCrashIndex = 121,
+    kEvtChessBoardGenerate = 219,
+    kEvtChessBoardTrigger = 220,
+    kEvtChessSkillTriggered = 221,
+    kEvtHackSkillTriggered = 226,
     kEvtMyPetBulletsFire = 458,
     kEvtEnemyBulletsFire = 459,
+    kEvtPetSmileRay = 483,
     kEvtSmileRayStart = 484,
+    kEvtSuperTimeAdd = 486,
+    kEvtChickenTime = 487,
+    kEvtFastPower = 488,
+    kEvtSlippersAttack = 489,
+    kEvtGoldIncreaseSkill = 490,
     kEvtSnakeSkill = 491,
     kEvtSnakePathChosen = 492,
+    kEvtFruitBoomPower = 494,
 };
 
 // HUD events (kind 9) to the GUI manager.
