@@ -1,13 +1,24 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "VeyWindow.h"
 
+namespace Talum {
+class Component;
+}
+
 namespace VeyGame {
 
+// Kinds of item flying from the board to the page.
+enum FlyItemType : std::int32_t { FlyTimeIcon = 1, FlyCoin = 2 };
+
 // The timed round's page (page type 2). So far it has no layout and draws nothing: it keeps the
-// time-bar refreshes and the super-mode light calls the round's timers make, in order.
+// time-bar refreshes and the super-mode light calls the round's timers make, in order, and the
+// name of every other call in mCalls.
 class VeyGameUIImp : public VeyWindow {
 public:
     static const ZoRTTI sRTTI;
@@ -37,7 +48,67 @@ public:
     // The combo time ran out.
     void InitSuperModeLight() { mRefreshCalls.push_back({Refresh::SuperModeLight, 0.0f, 0.0f}); }
 
+    void SetGameNO(int number) { Note("SetGameNO " + std::to_string(number)); }
+    void ShowCrossBomb() { Note("ShowCrossBomb"); }
+    void HideCrossBomb() { Note("HideCrossBomb"); }
+    void EnableCrossBomb(bool enable) { Note(std::string("EnableCrossBomb ") + (enable ? "1" : "0")); }
+    void SetPower(int power) { Note("SetPower " + std::to_string(power)); }
+    void SetScore(int score) { Note("SetScore " + std::to_string(score)); }
+    void SetCoin(int coins) { Note("SetCoin " + std::to_string(coins)); }
+    void SetGoldCoinInBonusStage(int coins) { Note("SetGoldCoinInBonusStage " + std::to_string(coins)); }
+    void SetPauseVisible(bool visible) { Note(std::string("SetPauseVisible ") + (visible ? "1" : "0")); }
+    void ShowPause() { Note("ShowPause"); }
+    void HidePause() { Note("HidePause"); }
+    void InGameOut() { Note("InGameOut"); }
+    void GameOut() { Note("GameOut"); }
+    // remaining in seconds, fraction of the round left (0 to 1).
+    void RefreshTime(float remaining, float fraction) {
+        (void)fraction;
+        Note("RefreshTime " + std::to_string(static_cast<int>(remaining)));
+    }
+    void AddFlyActorRef(FlyItemType kind, int row, int column) {
+        Note("AddFlyActorRef " + std::to_string(kind) + " " + std::to_string(row) + " " + std::to_string(column));
+    }
+    void ShowSuperModel(float seconds) { Note("ShowSuperModel " + std::to_string(static_cast<int>(seconds * 10))); }
+    void HideSuperModel() { Note("HideSuperModel"); }
+    void TurnOnSMLight(int count) { Note("TurnOnSMLight " + std::to_string(count)); }
+    void ShowAddTime() { Note("ShowAddTime"); }
+    void PlayReadyGo() { Note("PlayReadyGo"); }
+    void PlayTimeOver() { Note("PlayTimeOver"); }
+    void PlayLastBlik() { Note("PlayLastBlik"); }
+    void PlayChessUIAnim(int rows) { Note("PlayChessUIAnim " + std::to_string(rows)); }
+    void HideChessUIAnim() { Note("HideChessUIAnim"); }
+    void PlaySlowTime(int seconds) { Note("PlaySlowTime " + std::to_string(seconds)); }
+    void HideSlowTime() { Note("HideSlowTime"); }
+    void ShowHandTips(int row, int column, int direction) {
+        Note("ShowHandTips " + std::to_string(row) + " " + std::to_string(column) + " " + std::to_string(direction));
+    }
+    void HideHandTips() { Note("HideHandTips"); }
+    void ShowAddTimeTips(int price, int seconds) {
+        Note("ShowAddTimeTips " + std::to_string(price) + " " + std::to_string(seconds));
+    }
+    void ShowChangeFaceTips(bool free, int price) {
+        Note(std::string("ShowChangeFaceTips ") + (free ? "1 " : "0 ") + std::to_string(price));
+    }
+    void HideKeepLifeTips() { Note("HideKeepLifeTips"); }
+    void ShowShopGuide() { Note("ShowShopGuide"); }
+    void ShowDiamondWarning() { Note("ShowDiamondWarning"); }
+    void PlayLifeKeepedAni() { Note("PlayLifeKeepedAni"); }
+    void ShowChangeColorToolsUIEffect() { Note("ShowChangeColorToolsUIEffect"); }
+
+    // What the page's own controls post (kind 10, to the AI manager): 29 at the end of ready-go,
+    // 30 after time over, 33 and 34 from the keep-life panel, 47 restart, 48 save, 73 power bar
+    // full, 74 pause panel shown (payload: board visible).
+    void PostPageEvent(std::int32_t id, void* data = nullptr);
+
     std::vector<RefreshCall> mRefreshCalls;
+    // The other calls, in order, each as its name and its int arguments.
+    std::vector<std::string> mCalls;
+    // The round component the page serves (not owned; null while no round runs).
+    Talum::Component* mRoundComponent = nullptr;
+
+private:
+    void Note(std::string call) { mCalls.push_back(std::move(call)); }
 };
 
 }  // namespace VeyGame

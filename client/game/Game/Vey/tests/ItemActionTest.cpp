@@ -114,7 +114,7 @@ TEST_F(ItemActionTest, TheVisualDoubleAnswersOnlyFromItsFrameUpdate) {
     EXPECT_EQ(BoardItem::Free, locked->lock);
     auto events = TakeAIEvents();
     ASSERT_EQ(1u, events.size());
-    EXPECT_EQ(kEvtItemLockCleared, events[0].id);
+    EXPECT_EQ(kEvtDropChecks, events[0].id);
 
     // A dying pet block reports its death after the crash and marks the pet trigger.
     const unsigned petBlock = board->GetItem(1, 0)->entityId;

@@ -176,7 +176,7 @@ void ItemVisualDouble::OnUpdate(float dt) {
             BoardItem* item = board != nullptr ? board->GetItem(cell.row, cell.col) : nullptr;
             if (item != nullptr) {
                 item->lock = BoardItem::Free;
-                Queue(kEvtItemLockCleared, {});
+                Queue(kEvtDropChecks, {});
             }
         }
     }
