@@ -16,6 +16,7 @@
 #include "GameCenter.h"
 #include "GameNetHandler.h"
 #include "GameResolver.h"
+#include "PanelCenter.h"
 #include "Player.h"
 #include "PlayerData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
@@ -27,9 +28,13 @@
 #include "VeyEvents.h"
 #include "VeyGameAngle.h"
 #include "VeyGameConfig.h"
+#include "VeyGameUIImp.h"
 #include "VeyRound.h"
 #include "VeyRoundServices.h"
 #include "VeyTutorial.h"
+#include "Zo2DSActorFileMgr.h"
+#include "Zo2DSImageFile.h"
+#include "Zo2DSImageFileMgr.h"
 #include "ubxTimer.h"
 
 namespace VeyGame {
@@ -223,7 +228,15 @@ void VeyGameAI::OnInitStage() {
 }
 
 void VeyGameAI::OnLoadGameResource() {
-    // The scene and sprite files belong to the presentation; the skin is the rules' part.
+    // The scene itself is the presentation's; the items' action files are registered here so that
+    // their entities find them.
+    const VeyGameConfig* config = VeyRound::Config();
+    Zo2DSAssetFileMgr* actions = Zo2DSActorFileMgr::sInstance;
+    if (config != nullptr && actions != nullptr) {
+        for (const auto& entry : config->items) {
+            if (entry.second != nullptr) actions->GetFileID(entry.second->actionFolder, entry.second->actionFile, false);
+        }
+    }
     ChangeSkin(roundValues->skinIndex);
 }
 
@@ -245,8 +258,15 @@ void VeyGameAI::OnGamePrepared() {
 }
 
 void VeyGameAI::ChangeSkin(int index) {
-    // The sprite images follow the index in the presentation; the rules keep only the choice.
     roundValues->skinIndex = index;
+    const VeyGameConfig* config = VeyRound::Config();
+    Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
+    if (config == nullptr || images == nullptr || index < 0) return;
+    for (const VeyGameConfig::FileLocation& module : config->skinModules) {
+        const std::uint32_t id = images->GetFileID(module.folder, module.fileName, false);
+        if (id == Zo2DSAssetFileMgr::kInvalidIndex) continue;
+        if (Zo2DSImageFile* file = images->GetFile(id)) file->SetSCTexIndex(static_cast<std::uint32_t>(index));
+    }
 }
 
 bool VeyGameAI::PropBought(int normalSlot, int pvpSlot) const {
@@ -327,6 +347,8 @@ void VeyGameAI::Reset() {
 }
 
 void VeyGameAI::Restart() {
+    // Nothing to deal before the stage has started.
+    if (generator == nullptr) return;
     generator->ReclaimAllItemEntity();
     UseProps();
     generator->RandBoard();
@@ -354,7 +376,8 @@ void VeyGameAI::Restart() {
 // Play start, timers and go.
 
 void VeyGameAI::PlayGame() {
-    if (status != GameStatus::Ready) return;
+    // A tutorial can end before the stage has its board; the stage start plays then.
+    if (status != GameStatus::Ready || board == nullptr) return;
     InitAllTimer();
     status = GameStatus::Playing;
     SetPlayStatus(Input);
@@ -434,7 +457,14 @@ void VeyGameAI::InitAllTimer() {
 
 void VeyGameAI::OnGo() {
     clockRunning = true;
-    if (!IsMatch()) VeyRound::PostToGUI(kHudRoundGo);
+    if (IsMatch()) {
+        // A real-time match talks to the round page directly.
+        PanelCenter* panels = PanelCenter::self;
+        auto* page = panels != nullptr ? ZoDynamicCast<VeyGameUIImp>(panels->GetPanel(PanelType_VeyGameUI, true)) : nullptr;
+        if (page != nullptr) page->mRoundComponent = this;
+    } else {
+        VeyRound::PostToGUI(kHudRoundGo);
+    }
     generator->CheckAliveCell();
     const size_t moves = generator->moveCells.size() + generator->bombCells.size() + generator->specialDropCells.size();
     SetTimer(2, moves == 1 ? hintDelayOneMove : hintDelayNormal);
@@ -625,7 +655,7 @@ void VeyGameAI::ProcessFocus(const Board::GPosition& cell, bool pressOnly) {
         ++counters.failedMoves;
         ++counters.failedClicks;
         const BoardInfo* info = Info();
-        if (info != nullptr && counters.failedClicks >= info->refusedClickLimit) {
+        if (info != nullptr && info->refusedClickLimit > 0 && counters.failedClicks >= info->refusedClickLimit) {
             if (TimerManager* timers = Timers()) timers->SetTimerOver(kTimerCombo);
         }
     } else if (r == GameResolver::kSwapped) {

@@ -128,8 +128,13 @@ public:
     void TryTimeOver();
     void SetAllItemFocus(bool focus);
 
-    // Saving and resuming.
+    // Saving and resuming. The recorder keeps what is saved and loaded; the remain values and the
+    // grid are written by SaveRemain and read back by StartSaveGame.
     void SaveGame();
+    void SaveRemain();
+    // The prop slots the mask covers, and the prop id bought again for slot i.
+    int RemainPropSlots() const;
+    int RemainPropId(int slot) const;
     void LoadSaveGame(const char* file);
     void LoadPredetermineGame(const char* file);
     void StartSaveGame();

@@ -12,12 +12,16 @@
 #include "ScoreComputer.h"
 #include "ScriptedRound.h"
 #include "SuperModeController.h"
+#include "TempHome.h"
 #include "TimerManager.h"
 #include "VeyBoardFixture.h"
 #include "VeyEvents.h"
 #include "VeyGameAI.h"
 #include "VeyGameAngle.h"
 #include "VeyGameIA.h"
+#include "VeyRoundServices.h"
+#include "VeyRound.h"
+#include "VeyGameConfig.h"
 #include "Random.h"
 
 namespace VeyGame {
@@ -92,6 +96,61 @@ TEST_F(RoundDriverTest, AStageStartsReadyThenPlaysAfterTwoFramesAndRunsTheClockA
     EXPECT_TRUE(ai->clockRunning);
     round->Steps(30);
     EXPECT_NEAR(59.0f, Values().remainTime, 0.05f);
+}
+
+TEST_F(RoundDriverTest, RoundLengthComesFromTheBoardTheRandomPropOrTheBonusStage) {
+    Values().randomPropID = 2;
+    round->Start();
+    EXPECT_FLOAT_EQ(65.0f, Values().remainTime) << "random prop 2 adds 5 s";
+    EXPECT_EQ(-1, Values().randomPropID);
+
+    PkgCS::CSBonusStageStartRes bonus{};
+    bonus.bonusStageId = 9;
+    bonus.roundTime = 45;
+    Player()->SetBonusStageConfig(bonus);
+    Values().randomPropID = 2;
+    round->Post(kEvtRestartRound);
+    EXPECT_FLOAT_EQ(45.0f, Values().remainTime);
+    EXPECT_EQ(2, Values().randomPropID) << "a bonus stage leaves the prop";
+}
+
+TEST_F(RoundDriverTest, WithoutAPlayerTheBoardIsDealtButTheClockNeverRuns) {
+    GameNetHandler::GetInstance()->SetPlayer(nullptr);
+    round->Start();
+    round->Steps(40);
+    EXPECT_EQ(Status::Playing, ai->status);
+    EXPECT_TRUE(ai->clockRunning);
+    EXPECT_FLOAT_EQ(60.0f, Values().remainTime);
+    EXPECT_NE(nullptr, ai->board->GetItem(3, 3));
+    EXPECT_GE(ai->board->GetItem(3, 3)->kind, 0);
+}
+
+TEST_F(RoundDriverTest, RefusedClicksInARowEndTheComboAtTheLimit) {
+    StartAndGo();
+    BoardInfo& info = const_cast<BoardInfo&>(VeyRound::Config()->boardInfo);
+    info.refusedClickLimit = 2;
+    ai->generator->CheckAliveCell();
+    Board& board = *ai->board;
+    Board::GPosition from{-1, -1};
+    for (int r = 0; r < board.rows && from.row < 0; ++r) {
+        for (int c = 0; c + 1 < board.cols; ++c) {
+            if (board.GetItem(r, c)->special != BoardItem::Plain || board.GetItem(r, c + 1)->special != BoardItem::Plain) continue;
+            if (ai->WasAlivePos({r, c}, Board::Right) || ai->WasAlivePos({r, c + 1}, Board::Left)) continue;
+            from = {r, c};
+            break;
+        }
+    }
+    ASSERT_GE(from.row, 0);
+    TimerManager::self->InitTimerMax(kTimerCombo, 5.0f);
+    TimerManager::self->StartTimer(kTimerCombo);
+    for (int i = 0; i < 2; ++i) {
+        ai->ProcessFocus(from, false);
+        ai->ProcessFocus({from.row, from.col + 1}, false);
+        EXPECT_EQ(i + 1, ai->counters.failedClicks);
+        EXPECT_EQ(i == 1, TimerManager::self->IsTimerOver(kTimerCombo)) << i;
+        round->Steps(20);
+    }
+    EXPECT_EQ(2, ai->counters.failedMoves);
 }
 
 TEST_F(RoundDriverTest, TimeUpAtRestIsTimeOverInThatFrameAndOverLastsThreeSeconds) {
@@ -295,6 +354,101 @@ TEST_F(RoundDriverTest, CombosWindowComesFromTheTableAndAMissileDoesNotRestartIt
     ai->slots[4].busy = true;
     ai->OnPatchErased(4);
     EXPECT_FALSE(TimerManager::self->IsTimerPause(kTimerCombo));
+}
+
+TEST_F(RoundDriverTest, ABoardWithoutMovesGetsTheMissileWhileTheRoundIsFrozen) {
+    StartAndGo();
+    Board& board = *ai->board;
+    for (int r = 0; r < board.rows; ++r) {
+        for (int c = 0; c < board.cols; ++c) {
+            BoardItem* item = board.GetItem(r, c);
+            item->kind = (r + 2 * c) % 4;
+            item->special = BoardItem::Plain;
+        }
+    }
+    ai->SetPlayStatus(VeyGameAI::Resolving);
+    ai->SetPlayStatus(VeyGameAI::Input);
+    EXPECT_EQ(1, ai->counters.missiles);
+    EXPECT_TRUE(Heard(kEvtMissileLaunch));
+    EXPECT_TRUE(Heard(kEvtRoundFreeze));
+    EXPECT_TRUE(ai->timeFrozen);
+    const float left = Values().remainTime;
+    round->Step();  // the presenter lands the missile
+    EXPECT_NEAR(left, Values().remainTime, 0.001f) << "a frozen round keeps its time";
+    ASSERT_TRUE(round->StepUntil([this] { return Heard(kEvtRoundUnfreeze); }, 300));
+    EXPECT_FALSE(ai->timeFrozen);
+    EXPECT_TRUE(round->Settle());
+    EXPECT_EQ(Status::Playing, ai->status);
+    // The missile took the middle column.
+    EXPECT_NE(nullptr, board.GetItem(0, board.cols / 2));
+}
+
+std::string BoardPicture(const Board& board) {
+    std::string text;
+    for (int r = 0; r < board.rows; ++r) {
+        for (int c = 0; c < board.cols; ++c) {
+            const BoardItem* item = board.GetItem(r, c);
+            text += static_cast<char>('a' + item->kind);
+            text += static_cast<char>('0' + item->special);
+            text += static_cast<char>('0' + item->attach);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+TEST_F(RoundDriverTest, ASavedSituationResumesWithItsBoardAndValues) {
+    TempHome home;
+    // The recorder goes before its home folder does, whatever the test's end.
+    struct RecorderOfTheTest {
+        RecorderOfTheTest() { Recorder::Create(); }
+        ~RecorderOfTheTest() {
+            delete Recorder::self;
+            Recorder::self = nullptr;
+        }
+    } recorderOfTheTest;
+    StartAndGo();
+    for (int i = 0; i < 3; ++i) {
+        const auto move = AMove();
+        ai->ProcessSlide(move.first, move.second);
+        ASSERT_TRUE(round->Settle());
+    }
+    ai->board->GetItem(6, 6)->special = BoardItem::Bomb;
+    ai->board->GetItem(5, 1)->attach = BoardItem::TimeIcon;
+    Values().currNormalCombo = 4;
+    Values().power = 37;
+    const std::string saved = BoardPicture(*ai->board);
+    const int score = Values().score;
+    const int patches = ai->counters.playerPatches;
+    ASSERT_GT(score, 0);
+    round->Post(kEvtSaveRound);
+    const Recorder& recorder = *Recorder::self;
+    EXPECT_EQ(7, recorder.remainValues[Recorder::kGridCol]);
+    EXPECT_EQ(static_cast<int>(Values().remainTime), recorder.remainValues[Recorder::kRemainTime]);
+    EXPECT_EQ(5, recorder.remainValues[Recorder::kTimePropPosX]);
+    EXPECT_EQ(1, recorder.remainValues[Recorder::kTimePropPosY]);
+    EXPECT_EQ(49u, recorder.grid.size());
+    // The situation went to a remain file of its own, listed by the recorder.
+    ASSERT_EQ(1u, recorder.remainList.size());
+    const std::string file = recorder.remainList[0];
+    const std::int32_t savedTime = recorder.remainValues[Recorder::kRemainTime];
+
+    round->Post(kEvtRestartRound);
+    round->Steps(3);
+    ASSERT_NE(saved, BoardPicture(*ai->board));
+    EXPECT_EQ(0, Values().score);
+
+    // Loading the file reads it back into the recorder and resumes from it.
+    Recorder::self->grid.clear();
+    round->Post(kEvtLoadSaveGame, const_cast<char*>(file.c_str()));
+    EXPECT_EQ(saved, BoardPicture(*ai->board));
+    EXPECT_EQ(score, Values().score);
+    EXPECT_EQ(4, Values().currNormalCombo);
+    EXPECT_EQ(37, Values().power);
+    EXPECT_EQ(patches, ai->counters.playerPatches);
+    EXPECT_FLOAT_EQ(static_cast<float>(savedTime), Values().remainTime);
+    round->Steps(3);
+    EXPECT_EQ(Status::Playing, ai->status);
 }
 
 // A 60-second round of scripted touches, played twice from one seed.
