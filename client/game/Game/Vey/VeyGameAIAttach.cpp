@@ -128,8 +128,7 @@ void VeyGameAI::InitBattlePet() {
     pet.scoreAddition = 0;
     pet.petIds.clear();
     if (values.attacksOn == 0) return;
-    const FruitBulletSystem& fruit = player->GetFruitBulletSystem();
-    pet.attackPower = fruit.mAttackPower + fruit.mExtraAttack;
+    pet.attackPower = player->GetFruitBulletSystem().GetFruitAttackPower();
     pet.attackPowerBonus = GetAddFruitPower();
     PetSystem* pets = player->GetPetSystem();
     if (pets == nullptr) return;

@@ -20,18 +20,6 @@ constexpr int kSlippersTimer = 15;
 // The own pet's state when its pet block died.
 constexpr int kPetBlockDied = 4;
 
-// Makes the class's factory once and registers it under its name (a taken name keeps the first).
-template <class F>
-F* RegisterOnce(BaseFactory*& instance, const char* name) {
-    if (instance == nullptr) {
-        F* factory = new F();
-        factory->instanceSlot = &instance;
-        instance = factory;
-        BaseFactory::AddFactory(name, factory);
-    }
-    return static_cast<F*>(instance);
-}
-
 // Resets a timer to a new full time in tenths of a second and starts it.
 void ArmTimer(int type, int tenths) {
     TimerManager* timers = TimerManager::self;
@@ -88,15 +76,11 @@ void RegisterPetSkillFactories() {
 const char* const SlippersAttackSkill::FactoryName = "Sword";
 BaseFactory* SlippersAttackSkill::s_pInstance = nullptr;
 
-SlippersAttackSkill::Factory* SlippersAttackSkill::Factory::GetInstance() {
-    return RegisterOnce<Factory>(s_pInstance, FactoryName);
-}
 
-void SlippersAttackSkill::Factory::AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                                                  const PetSkillEffect* effect) {
-    if (condition == nullptr || effect == nullptr) return;
-    params.push_back(ConditionWord(*condition, 6));
-    params.push_back(EffectWord(*effect, 8));
+void SlippersAttackSkill::CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                                      const PetSkillEffect& effect) {
+    params.push_back(ConditionWord(condition, 6));
+    params.push_back(EffectWord(effect, 8));
     params.push_back(OwnPet().valueI);
 }
 
@@ -125,13 +109,11 @@ int SlippersAttackSkill::ComputerAttack() {
 const char* const SnakeSkill::FactoryName = "Snake";
 BaseFactory* SnakeSkill::s_pInstance = nullptr;
 
-SnakeSkill::Factory* SnakeSkill::Factory::GetInstance() { return RegisterOnce<Factory>(s_pInstance, FactoryName); }
 
-void SnakeSkill::Factory::AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                                         const PetSkillEffect* effect) {
-    if (condition == nullptr || effect == nullptr) return;
-    params.push_back(EffectWord(*effect, 12));
-    params.push_back(ConditionWord(*condition, 10));
+void SnakeSkill::CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                             const PetSkillEffect& effect) {
+    params.push_back(EffectWord(effect, 12));
+    params.push_back(ConditionWord(condition, 10));
     params.push_back(SkillGlabolData::self != nullptr ? SkillGlabolData::self->snakesMade : 0);
 }
 
@@ -150,14 +132,10 @@ void SnakeSkill::Trigger() {
 const char* const SuperTimeAddSkill::FactoryName = "Super";
 BaseFactory* SuperTimeAddSkill::s_pInstance = nullptr;
 
-SuperTimeAddSkill::Factory* SuperTimeAddSkill::Factory::GetInstance() {
-    return RegisterOnce<Factory>(s_pInstance, FactoryName);
-}
 
-void SuperTimeAddSkill::Factory::AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                                                const PetSkillEffect* effect) {
-    if (condition == nullptr || effect == nullptr) return;
-    params.push_back(EffectWord(*effect, 9));
+void SuperTimeAddSkill::CheckParams(std::vector<int>& params, const PetSkillCondition&,
+                                    const PetSkillEffect& effect) {
+    params.push_back(EffectWord(effect, 9));
 }
 
 void SuperTimeAddSkill::Trigger() {
@@ -173,13 +151,11 @@ void SuperTimeAddSkill::Trigger() {
 const char* const ChessSkill::FactoryName = "Chess";
 BaseFactory* ChessSkill::s_pInstance = nullptr;
 
-ChessSkill::Factory* ChessSkill::Factory::GetInstance() { return RegisterOnce<Factory>(s_pInstance, FactoryName); }
 
-void ChessSkill::Factory::AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                                         const PetSkillEffect* effect) {
-    if (condition == nullptr || effect == nullptr) return;
-    params.push_back(ConditionWord(*condition, 5));
-    params.push_back(EffectWord(*effect, 5));
+void ChessSkill::CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                             const PetSkillEffect& effect) {
+    params.push_back(ConditionWord(condition, 5));
+    params.push_back(EffectWord(effect, 5));
 }
 
 void ChessSkill::PreTrigger() {
@@ -197,9 +173,6 @@ void ChessSkill::Trigger() {
 const char* const AgainPetSkill::FactoryName = "Again";
 BaseFactory* AgainPetSkill::s_pInstance = nullptr;
 
-AgainPetSkill::Factory* AgainPetSkill::Factory::GetInstance() {
-    return RegisterOnce<Factory>(s_pInstance, FactoryName);
-}
 
 bool AgainPetSkill::CanTrigger() { return OwnPet().valueF == kPetBlockDied; }
 
@@ -221,14 +194,10 @@ void AgainPetSkill::Update(float dt) {
 const char* const ChickenTimeSkill::FactoryName = "Chicken";
 BaseFactory* ChickenTimeSkill::s_pInstance = nullptr;
 
-ChickenTimeSkill::Factory* ChickenTimeSkill::Factory::GetInstance() {
-    return RegisterOnce<Factory>(s_pInstance, FactoryName);
-}
 
-void ChickenTimeSkill::Factory::AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                                               const PetSkillEffect* effect) {
-    if (condition == nullptr || effect == nullptr) return;
-    params.push_back(EffectWord(*effect, 11));
+void ChickenTimeSkill::CheckParams(std::vector<int>& params, const PetSkillCondition&,
+                                   const PetSkillEffect& effect) {
+    params.push_back(EffectWord(effect, 11));
 }
 
 void ChickenTimeSkill::PreTrigger() {
@@ -255,14 +224,10 @@ int ChickenTimeSkill::ComputerScore(const PatchDetails& details, bool lastBonus,
 const char* const FruitBoomTrigger::FactoryName = "FruitBoom";
 BaseFactory* FruitBoomTrigger::s_pInstance = nullptr;
 
-FruitBoomTrigger::Factory* FruitBoomTrigger::Factory::GetInstance() {
-    return RegisterOnce<Factory>(s_pInstance, FactoryName);
-}
 
-void FruitBoomTrigger::Factory::AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                                               const PetSkillEffect* effect) {
-    if (condition == nullptr || effect == nullptr) return;
-    params.push_back(EffectWord(*effect, 7));
+void FruitBoomTrigger::CheckParams(std::vector<int>& params, const PetSkillCondition&,
+                                   const PetSkillEffect& effect) {
+    params.push_back(EffectWord(effect, 7));
 }
 
 void FruitBoomTrigger::Trigger() {
@@ -275,13 +240,9 @@ void FruitBoomTrigger::Trigger() {
 const char* const GoldIncreaseSkill::FactoryName = "GoldFinger";
 BaseFactory* GoldIncreaseSkill::s_pInstance = nullptr;
 
-GoldIncreaseSkill::Factory* GoldIncreaseSkill::Factory::GetInstance() {
-    return RegisterOnce<Factory>(s_pInstance, FactoryName);
-}
 
-void GoldIncreaseSkill::Factory::AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                                                const PetSkillEffect* effect) {
-    if (condition == nullptr || effect == nullptr) return;
+void GoldIncreaseSkill::CheckParams(std::vector<int>& params, const PetSkillCondition&,
+                                    const PetSkillEffect&) {
     params.push_back(SkillGlabolData::self != nullptr ? SkillGlabolData::self->mGoldIncrease : 0);
 }
 
@@ -299,15 +260,11 @@ void GoldIncreaseSkill::Trigger() {
 const char* const SmileRaySkill::FactoryName = "SmileRay";
 BaseFactory* SmileRaySkill::s_pInstance = nullptr;
 
-SmileRaySkill::Factory* SmileRaySkill::Factory::GetInstance() {
-    return RegisterOnce<Factory>(s_pInstance, FactoryName);
-}
 
-void SmileRaySkill::Factory::AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                                            const PetSkillEffect* effect) {
-    if (condition == nullptr || effect == nullptr) return;
-    params.push_back(ConditionWord(*condition, 6));
-    params.push_back(ConditionWord(*condition, 7));
+void SmileRaySkill::CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                                const PetSkillEffect&) {
+    params.push_back(ConditionWord(condition, 6));
+    params.push_back(ConditionWord(condition, 7));
 }
 
 void SmileRaySkill::Trigger() {
@@ -334,13 +291,11 @@ void SmileRaySkill::Update(float dt) {
 const char* const HackSkill::FactoryName = "Hack";
 BaseFactory* HackSkill::s_pInstance = nullptr;
 
-HackSkill::Factory* HackSkill::Factory::GetInstance() { return RegisterOnce<Factory>(s_pInstance, FactoryName); }
 
-void HackSkill::Factory::AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                                        const PetSkillEffect* effect) {
-    if (condition == nullptr || effect == nullptr) return;
-    params.push_back(ConditionWord(*condition, 2));
-    params.push_back(EffectWord(*effect, 2));
+void HackSkill::CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                            const PetSkillEffect& effect) {
+    params.push_back(ConditionWord(condition, 2));
+    params.push_back(EffectWord(effect, 2));
 }
 
 void HackSkill::Update(float dt) {
@@ -359,14 +314,10 @@ void HackSkill::Update(float dt) {
 const char* const FastPowerSkill::FactoryName = "SpeedUp";
 BaseFactory* FastPowerSkill::s_pInstance = nullptr;
 
-FastPowerSkill::Factory* FastPowerSkill::Factory::GetInstance() {
-    return RegisterOnce<Factory>(s_pInstance, FactoryName);
-}
 
-void FastPowerSkill::Factory::AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                                             const PetSkillEffect* effect) {
-    if (condition == nullptr || effect == nullptr) return;
-    params.push_back(EffectWord(*effect, 6));
+void FastPowerSkill::CheckParams(std::vector<int>& params, const PetSkillCondition&,
+                                 const PetSkillEffect& effect) {
+    params.push_back(EffectWord(effect, 6));
 }
 
 void FastPowerSkill::PreTrigger() {

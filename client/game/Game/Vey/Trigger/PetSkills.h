@@ -18,9 +18,36 @@ int EffectWord(const PetSkillEffect& effect, int word);
 // Calls every skill class's Factory::GetInstance(), so the registry is complete.
 void RegisterPetSkillFactories();
 
+// The factory of one skill class: makes the skill and hands the battle report its check values
+// (Skill::CheckParams, when the class has any). Registered once under Skill::FactoryName; the
+// registry owns it.
+template <class Skill>
+class SkillFactory : public BaseFactory {
+public:
+    static SkillFactory* GetInstance() {
+        if (Skill::s_pInstance == nullptr) {
+            auto* factory = new SkillFactory();
+            factory->instanceSlot = &Skill::s_pInstance;
+            Skill::s_pInstance = factory;
+            BaseFactory::AddFactory(Skill::FactoryName, factory);
+        }
+        return static_cast<SkillFactory*>(Skill::s_pInstance);
+    }
+    BaseSkill* Create() override { return new Skill(); }
+    void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
+                        const PetSkillEffect* effect) override {
+        if (condition != nullptr && effect != nullptr) Skill::CheckParams(params, *condition, *effect);
+    }
+};
+
 // The family's shared tests.
 class PetSkillBase : public BaseSkill {
 public:
+    // Skills whose report carries no values.
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                            const PetSkillEffect& effect) {
+        (void)params; (void)condition; (void)effect;
+    }
     bool HasConditions() const { return !conditions.empty(); }
     // Some condition has a non-zero word 5.
     bool PreTriggerFlag() const;
@@ -32,15 +59,11 @@ public:
 // rival for the slipper attack value.
 class SlippersAttackSkill : public PetSkillBase {
 public:
-    class Factory : public BaseFactory {
-    public:
-        static Factory* GetInstance();
-        BaseSkill* Create() override { return new SlippersAttackSkill(); }
-        void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                            const PetSkillEffect* effect) override;
-    };
+    using Factory = SkillFactory<SlippersAttackSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                            const PetSkillEffect& effect);
 
     void Trigger() override;
     void Update(float dt) override;
@@ -52,15 +75,11 @@ public:
 // "Snake": sets the snake's length, interval (swaps) and limit for the resolver.
 class SnakeSkill : public PetSkillBase {
 public:
-    class Factory : public BaseFactory {
-    public:
-        static Factory* GetInstance();
-        BaseSkill* Create() override { return new SnakeSkill(); }
-        void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                            const PetSkillEffect* effect) override;
-    };
+    using Factory = SkillFactory<SnakeSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                            const PetSkillEffect& effect);
 
     void Trigger() override;
 };
@@ -68,15 +87,11 @@ public:
 // "Super": lengthens super mode (event 486, tenths of a second).
 class SuperTimeAddSkill : public PetSkillBase {
 public:
-    class Factory : public BaseFactory {
-    public:
-        static Factory* GetInstance();
-        BaseSkill* Create() override { return new SuperTimeAddSkill(); }
-        void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                            const PetSkillEffect* effect) override;
-    };
+    using Factory = SkillFactory<SuperTimeAddSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                            const PetSkillEffect& effect);
 
     void Trigger() override;
 };
@@ -84,15 +99,11 @@ public:
 // "Chess": builds the chess board at stage set-up (219) and shows it when play starts (221).
 class ChessSkill : public PetSkillBase {
 public:
-    class Factory : public BaseFactory {
-    public:
-        static Factory* GetInstance();
-        BaseSkill* Create() override { return new ChessSkill(); }
-        void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                            const PetSkillEffect* effect) override;
-    };
+    using Factory = SkillFactory<ChessSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                            const PetSkillEffect& effect);
 
     void PreTrigger() override;
     void Trigger() override;
@@ -101,13 +112,14 @@ public:
 // "Again": once the own pet block died (pet state 4), the first equipped pet is listed once more.
 class AgainPetSkill : public BaseSkill {
 public:
-    class Factory : public BaseFactory {
-    public:
-        static Factory* GetInstance();
-        BaseSkill* Create() override { return new AgainPetSkill(); }
-    };
+    using Factory = SkillFactory<AgainPetSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
+    // The report carries no values for it.
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                            const PetSkillEffect& effect) {
+        (void)params; (void)condition; (void)effect;
+    }
 
     bool CanTrigger() override;
     void Update(float dt) override;
@@ -119,15 +131,11 @@ public:
 // "Chicken": chicken time on the board, and a share of the swap score of patches of crazy items.
 class ChickenTimeSkill : public PetSkillBase {
 public:
-    class Factory : public BaseFactory {
-    public:
-        static Factory* GetInstance();
-        BaseSkill* Create() override { return new ChickenTimeSkill(); }
-        void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                            const PetSkillEffect* effect) override;
-    };
+    using Factory = SkillFactory<ChickenTimeSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                            const PetSkillEffect& effect);
 
     void PreTrigger() override;
     int ComputerScore(const PatchDetails& details, bool lastBonus, unsigned slideScore) override;
@@ -138,15 +146,11 @@ public:
 // "FruitBoom": more attack power for the own pet when play starts (494).
 class FruitBoomTrigger : public BaseSkill {
 public:
-    class Factory : public BaseFactory {
-    public:
-        static Factory* GetInstance();
-        BaseSkill* Create() override { return new FruitBoomTrigger(); }
-        void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                            const PetSkillEffect* effect) override;
-    };
+    using Factory = SkillFactory<FruitBoomTrigger>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                            const PetSkillEffect& effect);
 
     bool CanTrigger() override { return !conditions.empty(); }
     void Trigger() override;
@@ -155,15 +159,11 @@ public:
 // "GoldFinger": a gold increase paid when a boss, the rival's pet or shield is beaten.
 class GoldIncreaseSkill : public PetSkillBase {
 public:
-    class Factory : public BaseFactory {
-    public:
-        static Factory* GetInstance();
-        BaseSkill* Create() override { return new GoldIncreaseSkill(); }
-        void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                            const PetSkillEffect* effect) override;
-    };
+    using Factory = SkillFactory<GoldIncreaseSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                            const PetSkillEffect& effect);
 
     void Trigger() override;
 };
@@ -171,15 +171,11 @@ public:
 // "SmileRay": a number of smile rays, one per interval (timer 14).
 class SmileRaySkill : public PetSkillBase {
 public:
-    class Factory : public BaseFactory {
-    public:
-        static Factory* GetInstance();
-        BaseSkill* Create() override { return new SmileRaySkill(); }
-        void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                            const PetSkillEffect* effect) override;
-    };
+    using Factory = SkillFactory<SmileRaySkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                            const PetSkillEffect& effect);
 
     void Trigger() override;
     void Update(float dt) override;
@@ -190,15 +186,11 @@ public:
 // "Hack": once a round, when 0.5 s or less remain, rescue time (226).
 class HackSkill : public BaseSkill {
 public:
-    class Factory : public BaseFactory {
-    public:
-        static Factory* GetInstance();
-        BaseSkill* Create() override { return new HackSkill(); }
-        void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                            const PetSkillEffect* effect) override;
-    };
+    using Factory = SkillFactory<HackSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                            const PetSkillEffect& effect);
 
     bool CanTrigger() override { return !fired; }
     void Update(float dt) override;
@@ -209,15 +201,11 @@ public:
 // "SpeedUp": a share of the power of every computation (488 switches it on).
 class FastPowerSkill : public PetSkillBase {
 public:
-    class Factory : public BaseFactory {
-    public:
-        static Factory* GetInstance();
-        BaseSkill* Create() override { return new FastPowerSkill(); }
-        void AddCheckParams(std::vector<int>& params, const PetSkillCondition* condition,
-                            const PetSkillEffect* effect) override;
-    };
+    using Factory = SkillFactory<FastPowerSkill>;
     static const char* const FactoryName;
     static BaseFactory* s_pInstance;
+    static void CheckParams(std::vector<int>& params, const PetSkillCondition& condition,
+                            const PetSkillEffect& effect);
 
     void PreTrigger() override;
     int ComputerPower(unsigned power) override;

@@ -131,6 +131,16 @@ public:
     bool PageCalled(const std::string& call) const {
         return std::find(page.mCalls.begin(), page.mCalls.end(), call) != page.mCalls.end();
     }
+    // Nothing on the board for the bonus phase: no special, no attachment.
+    void PlainBoard() {
+        for (int r = 0; r < ai->board->rows; ++r) {
+            for (int c = 0; c < ai->board->cols; ++c) {
+                BoardItem* item = ai->board->GetItem(r, c);
+                item->special = BoardItem::Plain;
+                item->attach = BoardItem::None;
+            }
+        }
+    }
     // A time offer of 10 s for 5 diamonds, purchase serial 3, on battle 77.
     void OfferTime() {
         V().battleId = 77;
@@ -333,13 +343,7 @@ TEST_F(RoundEndTest, ABoardWithNothingToFireGoesFromTimeOverToOver) {
     round->Start();
     round->Steps(3);
     ASSERT_TRUE(round->Settle());
-    for (int r = 0; r < ai->board->rows; ++r) {
-        for (int c = 0; c < ai->board->cols; ++c) {
-            BoardItem* item = ai->board->GetItem(r, c);
-            item->special = BoardItem::Plain;
-            item->attach = BoardItem::None;
-        }
-    }
+    PlainBoard();
     V().remainTime = 0.01f;
     ASSERT_TRUE(round->StepUntil([&] { return ai->status == Status::Over; }, 60));
     const auto& heard = round->presenter->heard;
@@ -354,13 +358,7 @@ TEST_F(RoundEndTest, TheBonusStepsRunInOrderAndRepeatUntilNothingIsLeft) {
     round->Start();
     round->Steps(3);
     ASSERT_TRUE(round->Settle());
-    for (int r = 0; r < ai->board->rows; ++r) {
-        for (int c = 0; c < ai->board->cols; ++c) {
-            BoardItem* item = ai->board->GetItem(r, c);
-            item->special = BoardItem::Plain;
-            item->attach = BoardItem::None;
-        }
-    }
+    PlainBoard();
     // A smile and two bombs far apart; the missile prop was bought and not used.
     ai->board->GetItem(0, 0)->special = BoardItem::Smile;
     ai->board->GetItem(6, 0)->special = BoardItem::Bomb;
