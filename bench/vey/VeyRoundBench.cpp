@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BoardController.h"
 #include "GameNetHandler.h"
 #include "GameGenerator.h"
 #include "HeadlessWorld.h"
@@ -19,15 +20,6 @@
 namespace {
 
 using VeyGame::VeyGameAI;
-
-VeyGame::Board::GPosition Towards(const VeyGame::Board::AliveCell& move) {
-    VeyGame::Board::GPosition to = move.cell;
-    if (move.direction == VeyGame::Board::Left) to.col -= 1;
-    if (move.direction == VeyGame::Board::Right) to.col += 1;
-    if (move.direction == VeyGame::Board::Up) to.row -= 1;
-    if (move.direction == VeyGame::Board::Down) to.row += 1;
-    return to;
-}
 
 void BM_TimedRound(benchmark::State& state) {
     VeyGame::HeadlessWorld world(std::string(CONFIG_FIXTURES_DIR) + "/board7");
@@ -48,7 +40,7 @@ void BM_TimedRound(benchmark::State& state) {
             if (ai.status == VeyGameAI::GameStatus::Playing && ai.playStatus == VeyGameAI::Input && ai.clockRunning) {
                 const VeyGame::Board::AliveCell move = ai.generator->GetAliveCell();
                 if (move.cell.row >= 0) {
-                    ai.ProcessSlide(move.cell, Towards(move));
+                    ai.ProcessSlide(move.cell, ai.boardController->GetNeighbor(move.cell, move.direction));
                     ++moves;
                 }
             }

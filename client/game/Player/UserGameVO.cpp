@@ -83,6 +83,7 @@ void UserGameVO::reset() {
     goodCount = 0;
     std::fill(std::begin(effectPatchCounts), std::end(effectPatchCounts), 0);
     std::fill(std::begin(effectPatchLargest), std::end(effectPatchLargest), 0);
+    roundCounters = RoundCounters{};
     myPets.Reset();
     rivalPets.Reset();
 }

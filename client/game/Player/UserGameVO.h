@@ -30,6 +30,26 @@ public:
 
     static constexpr int kSmileKinds = 7;
 
+    // What the timed round's driver counts for the battle report; reset() zeroes it.
+    struct RoundCounters {
+        std::int32_t itemMoves = 0;        // finished piece moves (swaps and moves back)
+        std::int32_t playerPatches = 0;
+        std::int32_t cascadePatches = 0;
+        std::int32_t fastIntervals[10] = {};  // player patch intervals in 100 ms steps below 1 s
+        std::int32_t slowIntervals[6] = {};   // and in 300 ms steps from 1.0 s to 2.8 s
+        std::int32_t failedMoves = 0;
+        std::int32_t failedClicks = 0;     // refused clicks in a row
+        std::int32_t attachmentsDropped = 0;
+        std::int32_t timeIconsTaken = 0;
+        std::int32_t timeAddedTotal = 0;    // hundredths of a second
+        std::int32_t timeAddedLargest = 0;  // hundredths of a second
+        std::int32_t timeAddedCount = 0;
+        std::int32_t missiles = 0;
+        std::int32_t hintPropUses = 0;
+        std::int32_t comboPropUses = 0;
+        std::int32_t scorePropUses = 0;
+    };
+
     UserGameVO();
     UserGameVO(const UserGameVO&) = delete;
     UserGameVO& operator=(const UserGameVO&) = delete;
@@ -131,6 +151,7 @@ public:
     // Per-kind counts and largest sizes of ghost, bomb, wind and missile patches.
     std::int32_t effectPatchCounts[4] = {};
     std::int32_t effectPatchLargest[4] = {};
+    RoundCounters roundCounters;
 };
 
 }  // namespace VeyGame

@@ -97,16 +97,6 @@ bool IsMatch() {
 
 bool ValidCell(const Board::AliveCell& cell) { return cell.cell.row != -1 || cell.cell.col != -1; }
 
-Board::GPosition Neighbour(const Board::GPosition& cell, int direction) {
-    switch (direction) {
-        case Board::Left: return {cell.row, cell.col - 1};
-        case Board::Up: return {cell.row - 1, cell.col};
-        case Board::Right: return {cell.row, cell.col + 1};
-        case Board::Down: return {cell.row + 1, cell.col};
-        default: return cell;
-    }
-}
-
 }  // namespace
 
 VeyGameAI::~VeyGameAI() { delete board; }
@@ -278,7 +268,7 @@ void VeyGameAI::UseProps() {
     if (VeyRound::GetPlayer() == nullptr) return;
     if (PropBought(4, 6)) {
         scoreComputer->UseUpUP();
-        ++counters.scorePropUses;
+        ++Counters().scorePropUses;
         SecurityFlowUtil::Instance()->AddCountItem5(1);
     }
     const int prop = roundValues->randomPropID;
@@ -316,8 +306,7 @@ void VeyGameAI::Reset() {
         superMode->Clear();
         superMode->propSeconds = 0.0f;
     }
-    counters = Counters{};
-    hintCount = 0;
+        hintCount = 0;
     hintShown = false;
     bombRunning = ghostRunning = false;
     lastPlayerPatchTime = 0;
@@ -400,7 +389,7 @@ void VeyGameAI::SetComboTimer(int combo) {
     const VeyGameConfig* config = VeyRound::Config();
     const bool longer = PropBought(3, 5);
     if (longer) {
-        ++counters.comboPropUses;
+        ++Counters().comboPropUses;
         SecurityFlowUtil::Instance()->AddCountItem4(1);
     }
     const ComboTimeType window = longer ? eComboTime_1 : eComboTime_0;
@@ -417,7 +406,7 @@ void VeyGameAI::InitAllTimer() {
     SetComboTimer(0);
     if (PropBought(0, 2)) {
         hintDelayNormal = static_cast<float>(VeyRound::Kernel(9)) / 1000.0f;
-        ++counters.hintPropUses;
+        ++Counters().hintPropUses;
     } else {
         hintDelayNormal = static_cast<float>(VeyRound::Kernel(8)) / 1000.0f;
     }
@@ -553,7 +542,7 @@ void VeyGameAI::ArmHint() {
 }
 
 void VeyGameAI::ShowHintPatch() {
-    const Board::GPosition to = Neighbour(hint.cell, hint.direction);
+    const Board::GPosition to = boardController->GetNeighbor(hint.cell, hint.direction);
     if (!board->Contains(to.row, to.col) || !board->Contains(hint.cell.row, hint.cell.col)) return;
     std::vector<Board::GPosition> cells;
     std::vector<Board::GPosition> vertical;
@@ -617,9 +606,25 @@ bool VeyGameAI::RefuseBattleTutorialOp(const Board::GPosition& from, const Board
     if (tutorialAction != kBattleTutorial) return false;
     if (playStatus != Input) return true;
     const Board::AliveCell alive = generator->GetAliveCell();
-    const Board::GPosition other = Neighbour(alive.cell, alive.direction);
+    const Board::GPosition other = boardController->GetNeighbor(alive.cell, alive.direction);
     auto allowed = [&](const Board::GPosition& cell) { return cell == alive.cell || cell == other; };
     return !(allowed(from) && allowed(to));
+}
+
+void VeyGameAI::OnMoveRefused(int slot) {
+    currentPatch = slot;
+    slots[slot].moveBackPending = 2;
+    ++Counters().failedMoves;
+}
+
+void VeyGameAI::OnMoveSwapped() {
+    // The resolver has reported the patch: currentPatch is its slot.
+    slots[currentPatch].exchangePending = 2;
+    if (hintShown && hintCount == 3) {
+        hintShown = false;
+        hintCount = 0;
+    }
+    if (playStatus != Resolving) playStatus = Resolving;
 }
 
 void VeyGameAI::ProcessSlide(const Board::GPosition& from, const Board::GPosition& to) {
@@ -629,17 +634,10 @@ void VeyGameAI::ProcessSlide(const Board::GPosition& from, const Board::GPositio
     if (next < 0) return;
     const int r = resolver->DoSlide(from, to, next, hintShown);
     if (r == GameResolver::kRefused) {
-        currentPatch = next;
-        slots[next].moveBackPending = 2;
-        ++counters.failedMoves;
+        OnMoveRefused(next);
         SecurityFlowUtil::Instance()->AddErrorCount(1);
     } else if (r == GameResolver::kSwapped) {
-        slots[currentPatch].exchangePending = 2;
-        if (hintShown && hintCount == 3) {
-            hintShown = false;
-            hintCount = 0;
-        }
-        if (playStatus != Resolving) playStatus = Resolving;
+        OnMoveSwapped();
     }
     VeyRound::PostToEntity(mEntity, kEvtTimedRoundSlideDone);
 }
@@ -650,22 +648,15 @@ void VeyGameAI::ProcessFocus(const Board::GPosition& cell, bool pressOnly) {
     if (next < 0) return;
     const int r = resolver->DoFocus(cell, pressOnly, next, hintShown);
     if (r == GameResolver::kRefused) {
-        currentPatch = next;
-        slots[next].moveBackPending = 2;
-        ++counters.failedMoves;
-        ++counters.failedClicks;
+        OnMoveRefused(next);
+        ++Counters().failedClicks;
         const BoardInfo* info = Info();
-        if (info != nullptr && info->refusedClickLimit > 0 && counters.failedClicks >= info->refusedClickLimit) {
+        if (info != nullptr && info->refusedClickLimit > 0 && Counters().failedClicks >= info->refusedClickLimit) {
             if (TimerManager* timers = Timers()) timers->SetTimerOver(kTimerCombo);
         }
     } else if (r == GameResolver::kSwapped) {
-        slots[currentPatch].exchangePending = 2;
-        if (hintShown && hintCount == 3) {
-            hintShown = false;
-            hintCount = 0;
-        }
-        if (playStatus != Resolving) playStatus = Resolving;
-        counters.failedClicks = 0;
+        OnMoveSwapped();
+        Counters().failedClicks = 0;
     }
 }
 
@@ -721,13 +712,13 @@ void VeyGameAI::CountPlayerPatch() {
     if (lastPlayerPatchTime != 0) {
         const std::int64_t interval = now - lastPlayerPatchTime;
         if (interval >= 0 && interval < 1000) {
-            ++counters.fastIntervals[interval / 100];
+            ++Counters().fastIntervals[interval / 100];
         } else if (interval >= 1000 && interval < 2800) {
-            ++counters.slowIntervals[(interval - 1000) / 300];
+            ++Counters().slowIntervals[(interval - 1000) / 300];
         }
     }
     lastPlayerPatchTime = now;
-    ++counters.playerPatches;
+    ++Counters().playerPatches;
     ++generator->patchesSinceCoin;
 }
 
@@ -738,7 +729,7 @@ void VeyGameAI::OnPatchGot(const PatchDetails& details) {
     slot.busy = true;
     slot.details = details;
     if (details.kind == 1) {
-        ++counters.cascadePatches;
+        ++Counters().cascadePatches;
     } else {
         CountPlayerPatch();
     }
@@ -747,7 +738,7 @@ void VeyGameAI::OnPatchGot(const PatchDetails& details) {
 }
 
 void VeyGameAI::OnExchangedOver(const VeyExchanged_Data& data) {
-    ++counters.itemMoves;
+    ++Counters().itemMoves;
     if (data.patch < 0 || data.patch >= kPatchSlots) return;
     PatchSlot& slot = slots[data.patch];
     if (slot.exchangePending <= 0) return;
@@ -893,7 +884,7 @@ void VeyGameAI::OnNoAliveCell() {
     std::int32_t launch[3] = {0, board->cols / 2, next};
     VeyRound::PostToEntityManager(kEvtMissileLaunch, launch);
     VeyRound::PostToEntity(mEntity, kEvtRoundFreeze);
-    ++counters.missiles;
+    ++Counters().missiles;
     SecurityFlowUtil::Instance()->AddCountItem2(1);
 }
 
@@ -916,7 +907,7 @@ void VeyGameAI::OnEvent(Talum::Event* event) {
             if (data != nullptr) OnExchangedOver(*static_cast<const VeyExchanged_Data*>(data));
             break;
         case kEvtItemMoveBackOver:
-            ++counters.itemMoves;
+            ++Counters().itemMoves;
             if (data != nullptr) {
                 const int index = static_cast<const VeyExchanged_Data*>(data)->patch;
                 if (index >= 0 && index < kPatchSlots && slots[index].moveBackPending > 0) --slots[index].moveBackPending;

@@ -6,6 +6,7 @@
 #include "Board.h"
 #include "GameAIComponent.h"
 #include "PatchDetails.h"
+#include "UserGameVO.h"
 #include "VeyGameTime.h"
 #include "VeyGameTypes.h"
 
@@ -18,7 +19,6 @@ class GameResolver;
 class ScoreComputer;
 class SkillController;
 class SuperModeController;
-class UserGameVO;
 
 // The rules component of the timed round, on the round entity "VeyGamePlayer": it owns the board
 // and the round's status machine, wires the factory's services, counts the resolving patches down
@@ -176,6 +176,9 @@ public:
     void PetSmileRay();
     void OnHackTrigger(int seconds, int percent);
 
+    // The round's counters for the battle report, inside the round values.
+    UserGameVO::RoundCounters& Counters() { return roundValues->roundCounters; }
+
     // The round entity's effect entity ids, 0 when not made.
     unsigned CrashEffectId() const { return effectIds[0]; }
     unsigned BombEffectId() const { return effectIds[1]; }
@@ -227,25 +230,6 @@ public:
     bool windEnabled = false;
     unsigned chessValue = 0;
 
-    // Round counters the battle report carries beside the round values.
-    struct Counters {
-        int itemMoves = 0;
-        int playerPatches = 0;
-        int cascadePatches = 0;
-        int fastIntervals[10] = {};
-        int slowIntervals[6] = {};
-        int failedMoves = 0;
-        int failedClicks = 0;
-        int attachmentsDropped = 0;
-        int timeIconsTaken = 0;
-        int timeAddedTotal = 0;    // hundredths of a second
-        int timeAddedLargest = 0;  // hundredths of a second
-        int timeAddedCount = 0;
-        int missiles = 0;
-        int hintPropUses = 0;
-        int comboPropUses = 0;
-        int scorePropUses = 0;
-    } counters;
 
 private:
     // True when the battle tutorial refuses this move.
@@ -259,6 +243,9 @@ private:
     void CreateEffectEntities();
     unsigned CreateEffect(const char* name);
     void ShowHintPatch();
+    // Both pieces of a refused swap move back in slot.
+    void OnMoveRefused(int slot);
+    void OnMoveSwapped();
     void CountPlayerPatch();
 };
 

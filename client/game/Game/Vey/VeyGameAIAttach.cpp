@@ -335,7 +335,7 @@ bool VeyGameAI::OnAttachEvent(Talum::Event* event) {
                                                                                          : BoardItem::LockMark;
             item->SetItemAttachProperty(attach);
             VeyRound::PostToEntity(item->entityId, kEvtItemAttachChanged);
-            ++counters.attachmentsDropped;
+            ++Counters().attachmentsDropped;
             if (attach == BoardItem::Coin) SecurityFlowUtil::Instance()->AddGoldAnimalCount(1);
             return true;
         }
@@ -344,17 +344,17 @@ bool VeyGameAI::OnAttachEvent(Talum::Event* event) {
             const float seconds = AddedSeconds();
             clock.AddRemainTime(seconds);
             const int hundredths = static_cast<int>(seconds * 100.0f);
-            counters.timeAddedTotal += hundredths;
-            counters.timeAddedLargest = std::max(counters.timeAddedLargest, hundredths);
-            ++counters.timeAddedCount;
+            Counters().timeAddedTotal += hundredths;
+            Counters().timeAddedLargest = std::max(Counters().timeAddedLargest, hundredths);
+            ++Counters().timeAddedCount;
             SecurityFlowUtil::Instance()->AddAddTimeItem1(static_cast<int>(seconds));
             SecurityFlowUtil::Instance()->AddCountItem3(1);
             VeyRound::PostToGUI(kHudTimeAdded);
             const Board::GPosition at = boardController->GetPropItemPos(BoardItem::TimeIcon);
             FlyAttachItem(at, kFlyTimeIcon);
             EraseAttach(at, true);
-            ++counters.timeIconsTaken;
-            if (counters.timeIconsTaken >= VeyRound::Kernel(16)) timeIconEnabled = false;
+            ++Counters().timeIconsTaken;
+            if (Counters().timeIconsTaken >= VeyRound::Kernel(16)) timeIconEnabled = false;
             return true;
         }
         case kEvtCoinErased: {

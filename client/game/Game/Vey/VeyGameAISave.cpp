@@ -58,10 +58,10 @@ void VeyGameAI::SaveRemain() {
     const bool hasIcon = board->GetItem(icon) != nullptr;
     v[Recorder::kTimePropPosX] = hasIcon ? icon.row : -1;
     v[Recorder::kTimePropPosY] = hasIcon ? icon.col : -1;
-    v[Recorder::kTimePropCount] = counters.timeIconsTaken;
-    v[Recorder::kErasedCount] = counters.playerPatches;
+    v[Recorder::kTimePropCount] = Counters().timeIconsTaken;
+    v[Recorder::kErasedCount] = Counters().playerPatches;
     v[Recorder::kGoldEraseCount] = roundValues->currErasedCoinCount;
-    v[Recorder::kGoldGenCount] = counters.attachmentsDropped;
+    v[Recorder::kGoldGenCount] = Counters().attachmentsDropped;
     recorder.grid.clear();
     for (int r = 0; r < board->rows; ++r) {
         for (int c = 0; c < board->cols; ++c) {
@@ -107,10 +107,10 @@ void VeyGameAI::StartSaveGame() {
     roundValues->superMode = v[Recorder::kIsSuper] != 0;
     roundValues->SetwasSuperMode(roundValues->superMode);
     roundValues->Setpower(v[Recorder::kPower]);
-    counters.timeIconsTaken = v[Recorder::kTimePropCount];
-    counters.playerPatches = v[Recorder::kErasedCount];
+    Counters().timeIconsTaken = v[Recorder::kTimePropCount];
+    Counters().playerPatches = v[Recorder::kErasedCount];
     roundValues->SetcurrErasedCoinCount(v[Recorder::kGoldEraseCount]);
-    counters.attachmentsDropped = v[Recorder::kGoldGenCount];
+    Counters().attachmentsDropped = v[Recorder::kGoldGenCount];
     VeyRound::PostToGUI(kHudReset);
     Restart();
 }

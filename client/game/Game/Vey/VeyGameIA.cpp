@@ -19,20 +19,6 @@ namespace VeyGame {
 
 const Talum::RTTI VeyGameIA::sRTTI{"VeyGameIA", &Talum::IAComponent::sRTTI};
 
-namespace {
-
-Board::GPosition NeighbourOf(const Board::GPosition& cell, Board::NeighborType direction) {
-    switch (direction) {
-        case Board::Left: return {cell.row, cell.col - 1};
-        case Board::Up: return {cell.row - 1, cell.col};
-        case Board::Right: return {cell.row, cell.col + 1};
-        case Board::Down: return {cell.row + 1, cell.col};
-        default: return cell;
-    }
-}
-
-}  // namespace
-
 VeyGameAI* VeyGameIA::Driver() const {
     if (mEntity == nullptr) return nullptr;
     Talum::Component* component = mEntity->GetComponent(Talum::kFamilyAI);
@@ -204,7 +190,8 @@ void VeyGameIA::Slide(Point p, Board::NeighborType direction) {
     VeyGameAI* ai = Driver();
     if (ai == nullptr) return;
     const Board::GPosition from = FuzzySlide(p, direction);
-    const Board::GPosition to = NeighbourOf(from, direction);
+    if (ai->boardController == nullptr) return;
+    const Board::GPosition to = ai->boardController->GetNeighbor(from, direction);
     const Board* board = ai->board;
     if (board != nullptr && to.row >= 0 && to.row < board->rows && to.col >= 0 && to.col < board->cols) {
         ai->ProcessSlide(from, to);

@@ -119,9 +119,9 @@ TEST_F(AttachmentsTest, TakenTimeIconsAddTimeUntilTheRoundsShareIsTaken) {
         round->Post(kEvtTimeIconErased);
     }
     EXPECT_NEAR(16.0f, ai->roundValues->remainTime, 0.001f);
-    EXPECT_EQ(3, ai->counters.timeIconsTaken);
-    EXPECT_EQ(600, ai->counters.timeAddedTotal);
-    EXPECT_EQ(200, ai->counters.timeAddedLargest);
+    EXPECT_EQ(3, ai->Counters().timeIconsTaken);
+    EXPECT_EQ(600, ai->Counters().timeAddedTotal);
+    EXPECT_EQ(200, ai->Counters().timeAddedLargest);
     EXPECT_TRUE(CellsWith(BoardItem::TimeIcon).empty());
     // Kernel 16 icons a round: no new one comes.
     EXPECT_FALSE(ai->timeIconEnabled);
@@ -160,14 +160,14 @@ TEST_F(AttachmentsTest, DroppedAttachmentsAreCountedButNotPlacedInTheBonusPhase)
     ai->board->GetItem(cell)->attach = BoardItem::None;
     round->Post(kEvtCoinAttached, &cell);
     EXPECT_EQ(BoardItem::Coin, ai->board->GetItem(cell)->attach);
-    EXPECT_EQ(1, ai->counters.attachmentsDropped);
+    EXPECT_EQ(1, ai->Counters().attachmentsDropped);
     round->Post(kEvtCoinErased, &cell);
     EXPECT_EQ(BoardItem::None, ai->board->GetItem(cell)->attach);
     EXPECT_EQ(1, ai->roundValues->currErasedCoinCount);
     ai->status = Status::LastBlik;
     for (std::int32_t id : {kEvtCoinAttached, kEvtDyeAttached, kEvtLockAttached}) round->Post(id, &cell);
     EXPECT_EQ(BoardItem::None, ai->board->GetItem(cell)->attach);
-    EXPECT_EQ(1, ai->counters.attachmentsDropped);
+    EXPECT_EQ(1, ai->Counters().attachmentsDropped);
 }
 
 TEST_F(AttachmentsTest, HackRescueTimeIsScaledAndBounded) {

@@ -63,12 +63,34 @@ protected:
     std::pair<Board::GPosition, Board::GPosition> AMove() {
         ai->generator->CheckAliveCell();
         const Board::AliveCell move = ai->generator->GetAliveCell();
-        Board::GPosition to = move.cell;
-        if (move.direction == Board::Left) to.col -= 1;
-        if (move.direction == Board::Right) to.col += 1;
-        if (move.direction == Board::Up) to.row -= 1;
-        if (move.direction == Board::Down) to.row += 1;
-        return {move.cell, to};
+        return {move.cell, ai->boardController->GetNeighbor(move.cell, move.direction)};
+    }
+    // The left cell of two plain neighbours in a row whose swap makes no line; (-1, -1) when none.
+    Board::GPosition ARefusedSwap() {
+        ai->generator->CheckAliveCell();
+        const Board& board = *ai->board;
+        for (int r = 0; r < board.rows; ++r) {
+            for (int c = 0; c + 1 < board.cols; ++c) {
+                if (board.GetItem(r, c)->special != BoardItem::Plain || board.GetItem(r, c + 1)->special != BoardItem::Plain) {
+                    continue;
+                }
+                if (ai->WasAlivePos({r, c}, Board::Right) || ai->WasAlivePos({r, c + 1}, Board::Left)) continue;
+                return {r, c};
+            }
+        }
+        return {-1, -1};
+    }
+    // Rows alternate two kinds and columns never repeat one within four rows: no swap makes a line.
+    void PaintWithoutMoves() {
+        Board& board = *ai->board;
+        for (int r = 0; r < board.rows; ++r) {
+            for (int c = 0; c < board.cols; ++c) {
+                BoardItem* item = board.GetItem(r, c);
+                item->kind = (r + 2 * c) % 4;
+                item->special = BoardItem::Plain;
+                item->lock = BoardItem::Free;
+            }
+        }
     }
     float TimerFull(int type) const { return TimerManager::self->GetTimer(type)->mFullTime; }
 
@@ -129,28 +151,18 @@ TEST_F(RoundDriverTest, RefusedClicksInARowEndTheComboAtTheLimit) {
     StartAndGo();
     BoardInfo& info = const_cast<BoardInfo&>(VeyRound::Config()->boardInfo);
     info.refusedClickLimit = 2;
-    ai->generator->CheckAliveCell();
-    Board& board = *ai->board;
-    Board::GPosition from{-1, -1};
-    for (int r = 0; r < board.rows && from.row < 0; ++r) {
-        for (int c = 0; c + 1 < board.cols; ++c) {
-            if (board.GetItem(r, c)->special != BoardItem::Plain || board.GetItem(r, c + 1)->special != BoardItem::Plain) continue;
-            if (ai->WasAlivePos({r, c}, Board::Right) || ai->WasAlivePos({r, c + 1}, Board::Left)) continue;
-            from = {r, c};
-            break;
-        }
-    }
+    const Board::GPosition from = ARefusedSwap();
     ASSERT_GE(from.row, 0);
     TimerManager::self->InitTimerMax(kTimerCombo, 5.0f);
     TimerManager::self->StartTimer(kTimerCombo);
     for (int i = 0; i < 2; ++i) {
         ai->ProcessFocus(from, false);
         ai->ProcessFocus({from.row, from.col + 1}, false);
-        EXPECT_EQ(i + 1, ai->counters.failedClicks);
+        EXPECT_EQ(i + 1, ai->Counters().failedClicks);
         EXPECT_EQ(i == 1, TimerManager::self->IsTimerOver(kTimerCombo)) << i;
         round->Steps(20);
     }
-    EXPECT_EQ(2, ai->counters.failedMoves);
+    EXPECT_EQ(2, ai->Counters().failedMoves);
 }
 
 TEST_F(RoundDriverTest, TimeUpAtRestIsTimeOverInThatFrameAndOverLastsThreeSeconds) {
@@ -217,14 +229,7 @@ TEST_F(RoundDriverTest, HintDelaysFollowTheMovesLeftAndTheHintsShown) {
     // Exactly one possible move: the one-move delay.
     ASSERT_TRUE(round->Settle());
     Board& board = *ai->board;
-    for (int r = 0; r < board.rows; ++r) {
-        for (int c = 0; c < board.cols; ++c) {
-            BoardItem* item = board.GetItem(r, c);
-            item->kind = (r + 2 * c) % 4;
-            item->special = BoardItem::Plain;
-            item->lock = BoardItem::Free;
-        }
-    }
+    PaintWithoutMoves();
     board.GetItem(0, 0)->kind = 4;
     board.GetItem(0, 1)->kind = 4;
     board.GetItem(1, 2)->kind = 4;
@@ -239,28 +244,18 @@ TEST_F(RoundDriverTest, HintDelaysFollowTheMovesLeftAndTheHintsShown) {
 
 TEST_F(RoundDriverTest, ARefusedSwapCountsAFailureAndLeavesThePlayStatus) {
     StartAndGo();
-    ai->generator->CheckAliveCell();
-    Board& board = *ai->board;
-    Board::GPosition from{-1, -1};
-    for (int r = 0; r < board.rows && from.row < 0; ++r) {
-        for (int c = 0; c + 1 < board.cols; ++c) {
-            if (board.GetItem(r, c)->special != BoardItem::Plain || board.GetItem(r, c + 1)->special != BoardItem::Plain) continue;
-            if (ai->WasAlivePos({r, c}, Board::Right) || ai->WasAlivePos({r, c + 1}, Board::Left)) continue;
-            from = {r, c};
-            break;
-        }
-    }
+    const Board::GPosition from = ARefusedSwap();
     ASSERT_GE(from.row, 0);
     const int slot = ai->NextPatchSlot();
     ai->ProcessSlide(from, {from.row, from.col + 1});
     EXPECT_EQ(VeyGameAI::Input, ai->playStatus);
-    EXPECT_EQ(1, ai->counters.failedMoves);
+    EXPECT_EQ(1, ai->Counters().failedMoves);
     EXPECT_EQ(slot, ai->currentPatch);
     EXPECT_EQ(2, ai->slots[slot].moveBackPending);
     EXPECT_TRUE(Heard(kEvtTimedRoundSlideDone));
     round->Steps(30);
     EXPECT_EQ(0, ai->slots[slot].moveBackPending);
-    EXPECT_EQ(2, ai->counters.itemMoves);
+    EXPECT_EQ(2, ai->Counters().itemMoves);
 }
 
 TEST_F(RoundDriverTest, PatchSlotsSkipBusyOnesAndAFullRingRefusesMovesWithoutAFailure) {
@@ -276,7 +271,7 @@ TEST_F(RoundDriverTest, PatchSlotsSkipBusyOnesAndAFullRingRefusesMovesWithoutAFa
     const auto move = AMove();
     ai->ProcessSlide(move.first, move.second);
     EXPECT_EQ(VeyGameAI::Input, ai->playStatus);
-    EXPECT_EQ(0, ai->counters.failedMoves);
+    EXPECT_EQ(0, ai->Counters().failedMoves);
     EXPECT_EQ(0, SecurityFlowUtil::Instance()->GetErrorCount());
     EXPECT_FALSE(Heard(kEvtPatchGot));
     ai->OnDropChecks();  // waits for a free slot
@@ -296,7 +291,7 @@ TEST_F(RoundDriverTest, FortyPatchesInFlightKeepTheirOwnSlots) {
     }
     EXPECT_EQ(40, ai->activePatches);
     EXPECT_EQ(-1, ai->NextPatchSlot());
-    EXPECT_EQ(40, ai->counters.cascadePatches);
+    EXPECT_EQ(40, ai->Counters().cascadePatches);
     // One of them refills: its slot is the only one handed out.
     ai->slots[17].dropPending = 1;
     VeyDrop_Data drop{-1, -1, 17, 0, false};
@@ -359,16 +354,10 @@ TEST_F(RoundDriverTest, CombosWindowComesFromTheTableAndAMissileDoesNotRestartIt
 TEST_F(RoundDriverTest, ABoardWithoutMovesGetsTheMissileWhileTheRoundIsFrozen) {
     StartAndGo();
     Board& board = *ai->board;
-    for (int r = 0; r < board.rows; ++r) {
-        for (int c = 0; c < board.cols; ++c) {
-            BoardItem* item = board.GetItem(r, c);
-            item->kind = (r + 2 * c) % 4;
-            item->special = BoardItem::Plain;
-        }
-    }
+    PaintWithoutMoves();
     ai->SetPlayStatus(VeyGameAI::Resolving);
     ai->SetPlayStatus(VeyGameAI::Input);
-    EXPECT_EQ(1, ai->counters.missiles);
+    EXPECT_EQ(1, ai->Counters().missiles);
     EXPECT_TRUE(Heard(kEvtMissileLaunch));
     EXPECT_TRUE(Heard(kEvtRoundFreeze));
     EXPECT_TRUE(ai->timeFrozen);
@@ -419,7 +408,7 @@ TEST_F(RoundDriverTest, ASavedSituationResumesWithItsBoardAndValues) {
     Values().power = 37;
     const std::string saved = BoardPicture(*ai->board);
     const int score = Values().score;
-    const int patches = ai->counters.playerPatches;
+    const int patches = ai->Counters().playerPatches;
     ASSERT_GT(score, 0);
     round->Post(kEvtSaveRound);
     const Recorder& recorder = *Recorder::self;
@@ -445,7 +434,7 @@ TEST_F(RoundDriverTest, ASavedSituationResumesWithItsBoardAndValues) {
     EXPECT_EQ(score, Values().score);
     EXPECT_EQ(4, Values().currNormalCombo);
     EXPECT_EQ(37, Values().power);
-    EXPECT_EQ(patches, ai->counters.playerPatches);
+    EXPECT_EQ(patches, ai->Counters().playerPatches);
     EXPECT_FLOAT_EQ(static_cast<float>(savedTime), Values().remainTime);
     round->Steps(3);
     EXPECT_EQ(Status::Playing, ai->status);
