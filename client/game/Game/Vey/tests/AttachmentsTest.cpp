@@ -231,44 +231,50 @@ TEST_F(AttachmentsTest, SkillEventsReachTheBoard) {
     EXPECT_FLOAT_EQ(2.5f, ai->superMode->extraSeconds);
 }
 
-TEST_F(AttachmentsTest, TheRoundCarriesTheSkillOfEveryGridUpToFourButNotSkillNineInPvp) {
-    for (const bool pvp : {false, true}) {
-        SCOPED_TRACE(pvp ? "PvP" : "normal");
-        TearDown();
-        SetUp();
-        ConfigCenter::self->LoadConfig(0x10000);
-        VeyGame::Player* player = GameNetHandler::GetInstance()->GetPlayer();
-        player->SetPVP(pvp);
-        PetSkillSystem* owned = player->GetPetSkillSystem();
-        auto configured = std::make_unique<PkgCS::CSPetSkillCfgNtf>();
-        auto learnt = std::make_unique<PkgCS::CSPetSkillListNtf>();
-        auto grids = std::make_unique<PkgCS::CSPetSkillGridListNtf>();
-        const std::uint32_t ids[] = {4, 5, 9};
-        configured->totalCount = configured->skillCount = 3;
-        learnt->totalCount = learnt->skillCount = 3;
-        for (int i = 0; i < 3; ++i) {
-            configured->skills[i].skillId = ids[i];
-            configured->skills[i].value1 = 3;
-            learnt->skills[i].skillId = ids[i];
-            learnt->skills[i].skillLevel = 1;
-        }
-        owned->OnPetSkillCfgNtf(configured.get());
-        owned->OnPetSkillListNtf(learnt.get());
-        // Grid 1 holds a skill whose class no factory makes; the fifth grid is past what a round carries.
-        const std::uint32_t carried[] = {4, 5, 9, 5, 9};
-        grids->gridCount = 5;
-        for (int i = 0; i < 5; ++i) {
-            grids->grids[i].gridId = static_cast<std::uint32_t>(i + 1);
-            grids->grids[i].skillId = carried[i];
-        }
-        owned->OnPetSkillGridListNtf(grids.get());
-        round->Start();
-        ASSERT_NE(nullptr, ai->skills);
-        std::vector<int> made;
-        for (const BaseSkill* skill : ai->skills->skills) made.push_back(skill->skillId);
-        EXPECT_EQ(pvp ? (std::vector<int>{5, 5}) : (std::vector<int>{5, 9, 5}), made);
-        for (const BaseSkill* skill : ai->skills->skills) EXPECT_EQ(3, skill->skillLevel);
+// The skill ids of the round's skills when the player's grids hold skills 4 (a class no factory
+// makes), 5, 9, 5 and 9: the fifth grid is past what a round carries.
+std::vector<int> CarriedSkillIds(VeyGameAI*& ai, ScriptedRound& round, bool pvp) {
+    ConfigCenter::self->LoadConfig(0x10000);
+    VeyGame::Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    player->SetPVP(pvp);
+    PetSkillSystem* owned = player->GetPetSkillSystem();
+    auto configured = std::make_unique<PkgCS::CSPetSkillCfgNtf>();
+    auto learnt = std::make_unique<PkgCS::CSPetSkillListNtf>();
+    auto grids = std::make_unique<PkgCS::CSPetSkillGridListNtf>();
+    const std::uint32_t ids[] = {4, 5, 9};
+    configured->totalCount = configured->skillCount = 3;
+    learnt->totalCount = learnt->skillCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        configured->skills[i].skillId = ids[i];
+        configured->skills[i].value1 = 3;
+        learnt->skills[i].skillId = ids[i];
+        learnt->skills[i].skillLevel = 1;
     }
+    owned->OnPetSkillCfgNtf(configured.get());
+    owned->OnPetSkillListNtf(learnt.get());
+    const std::uint32_t carried[] = {4, 5, 9, 5, 9};
+    grids->gridCount = 5;
+    for (int i = 0; i < 5; ++i) {
+        grids->grids[i].gridId = static_cast<std::uint32_t>(i + 1);
+        grids->grids[i].skillId = carried[i];
+    }
+    owned->OnPetSkillGridListNtf(grids.get());
+    round.Start();
+    std::vector<int> made;
+    if (ai->skills == nullptr) return made;
+    for (const BaseSkill* skill : ai->skills->skills) {
+        EXPECT_EQ(3, skill->skillLevel);
+        made.push_back(skill->skillId);
+    }
+    return made;
+}
+
+TEST_F(AttachmentsTest, TheRoundCarriesTheSkillOfEveryGridUpToFour) {
+    EXPECT_EQ((std::vector<int>{5, 9, 5}), CarriedSkillIds(ai, *round, false));
+}
+
+TEST_F(AttachmentsTest, APvpRoundLeavesSkillNineOut) {
+    EXPECT_EQ((std::vector<int>{5, 5}), CarriedSkillIds(ai, *round, true));
 }
 
 }  // namespace

@@ -179,30 +179,37 @@ public:
     VeyGameAI* ai = nullptr;
 };
 
-TEST_F(RoundEndTest, NoOfferMeansTheBonusPhaseAtOnce) {
-    struct Case {
-        const char* name;
-        std::function<void(RoundEndTest&)> set;
-    };
-    const Case cases[] = {
-        {"score below the offer score", [](RoundEndTest& t) { t.OfferTime(); t.V().offerMinScore = 100000; }},
-        {"no offer at all", [](RoundEndTest&) {}},
-        {"six kinds in play", [](RoundEndTest& t) { t.OfferTime(); t.V().smileFree = 1; t.ai->generator->kindsInPlay = 6; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        round->Start();
-        round->Steps(3);
-        c.set(*this);
-        ASSERT_TRUE(round->Settle());
-        V().remainTime = 0.01f;
-        ASSERT_TRUE(round->StepUntil([&] { return ai->status == Status::LastBlik || ai->status == Status::Over; }, 60));
-        EXPECT_FALSE(PageCalled("ShowAddTimeTips 5 10"));
-        Pump([] { return false; }, 20);
-        EXPECT_TRUE(Commands().empty());
-    }
+// With set applied after the start, time over leads straight to the bonus phase: no offer shown,
+// no keep-life request sent.
+void ExpectNoOffer(RoundEndTest& t, const std::function<void()>& set) {
+    t.round->Start();
+    t.round->Steps(3);
+    set();
+    ASSERT_TRUE(t.round->Settle());
+    t.V().remainTime = 0.01f;
+    ASSERT_TRUE(t.round->StepUntil([&] { return t.ai->status == Status::LastBlik || t.ai->status == Status::Over; }, 60));
+    EXPECT_FALSE(t.PageCalled("ShowAddTimeTips 5 10"));
+    t.Pump([] { return false; }, 20);
+    EXPECT_TRUE(t.Commands().empty());
+}
+
+TEST_F(RoundEndTest, AScoreBelowTheOfferScoreGetsNoOffer) {
+    ExpectNoOffer(*this, [this] {
+        OfferTime();
+        V().offerMinScore = 100000;
+    });
+}
+
+TEST_F(RoundEndTest, ARoundWithoutOffersGetsNone) {
+    ExpectNoOffer(*this, [] {});
+}
+
+TEST_F(RoundEndTest, ASixKindRoundIsNeverOffered) {
+    ExpectNoOffer(*this, [this] {
+        OfferTime();
+        V().smileFree = 1;
+        ai->generator->kindsInPlay = 6;
+    });
 }
 
 TEST_F(RoundEndTest, BoughtTimeAddsTenAndAHalfSecondsAndPlayGoesOn) {
@@ -277,18 +284,23 @@ TEST_F(RoundEndTest, AFreeFaceChangeTurnsTheCommonestKindIntoSmilesThenTheBonusP
     ASSERT_TRUE(round->StepUntil([&] { return ai->status == Status::Over; }, 3000));
 }
 
-TEST_F(RoundEndTest, EachFailureShowsItsTextAndTheFirstButtonRetries) {
-    struct Case {
-        int code;
-        bool time;
-        int text;
-    };
-    const Case cases[] = {{-3, true, 530083}, {-4, true, 530084}, {-5, true, 530085}, {-6, true, 530086},
-                          {-7, true, 530081}, {-5, false, 530081}, {-3, false, 530083}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.code) + (c.time ? " time" : " face"));
-        TearDown();
-        SetUp();
+struct FailureCase {
+    int code;
+    bool time;
+    int text;
+};
+
+class RoundEndFailureTest : public RoundEndTest, public ::testing::WithParamInterface<FailureCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Codes, RoundEndFailureTest,
+                         ::testing::Values(FailureCase{-3, true, 530083}, FailureCase{-4, true, 530084},
+                                           FailureCase{-5, true, 530085}, FailureCase{-6, true, 530086},
+                                           FailureCase{-7, true, 530081}, FailureCase{-5, false, 530081},
+                                           FailureCase{-3, false, 530083}));
+
+TEST_P(RoundEndFailureTest, TheFailureShowsItsTextAndTheFirstButtonRetries) {
+    const FailureCase c = GetParam();
+    {
         OfferTime();
         if (!c.time) {
             V().smileOffered = 1;
@@ -337,6 +349,35 @@ TEST_F(RoundEndTest, ARefusalForMissingDiamondsLeadsToTheShopGuide) {
     EXPECT_TRUE(PageCalled("ShowShopGuide"));
     EXPECT_FALSE(ai->purchasePending);
     EXPECT_EQ(Status::WaitKeepLife, ai->status);
+}
+
+TEST_F(RoundEndTest, APurchaseLostWithTheConnectionFailsAsANetworkFailure) {
+    OfferTime();
+    Player()->SetDiamond(50);
+    server->ClearReply(606);
+    PlayToTheEnd();
+    round->Post(kEvtKeepLifeAccepted);
+    ASSERT_TRUE(Pump([&] { return Commands().size() == 2; }));
+    server->HangUp();
+    ASSERT_TRUE(Pump([&] { return !PopupGUI::self->GetQueue().empty(); }));
+    EXPECT_EQ(-1, ai->lastPurchaseError);
+    EXPECT_FALSE(ai->purchasePending);
+    EXPECT_EQ(ConfigCenter::self->GetTranslationConfig()->GetTranslation(530081), PopupGUI::self->GetQueue().front().texts.at(0));
+    // Giving up ends the round's keep-life wait.
+    PopupGUI::self->OnConfirmClicked(1);
+    EXPECT_TRUE(ai->status == Status::LastBlik || ai->status == Status::Over);
+}
+
+TEST_F(RoundEndTest, ADeliveredPaymentAsksTheServerForTheDiamonds) {
+    round->Start();
+    round->Steps(3);
+    int failed = 3;
+    round->Post(kEvtPayResult, &failed);
+    int delivered = 0;
+    round->Post(kEvtDiamondDelivered, &delivered);
+    ASSERT_TRUE(Pump([&] { return !server->ReceivedCommands().empty() && server->ReceivedCommands().back() == 703; }));
+    const auto commands = server->ReceivedCommands();
+    EXPECT_EQ(1, std::count(commands.begin(), commands.end(), 703u));
 }
 
 TEST_F(RoundEndTest, ABoardWithNothingToFireGoesFromTimeOverToOver) {
