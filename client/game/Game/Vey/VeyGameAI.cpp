@@ -965,7 +965,7 @@ void VeyGameAI::OnEvent(Talum::Event* event) {
         case kEvtBuySmileSuccess: OnBuySmileSuccess(); break;
         case kEvtBuySmileFailure: OnPurchaseFailed(intAt(0), false); break;
         case kEvtDiamondShopBack: OnDiamondShopBack(); break;
-        default: OnAttachEvent(event->mID, data); break;
+        default: OnAttachEvent(event); break;
     }
 }
 

@@ -61,7 +61,8 @@ public:
     static const char* const CHESSSKILL_EFFECT_ENTITY;
     static const char* const SNAKE_EFFECT_ENTITY;
 
-    VeyGameAI() = default;
+    // Registers the pet skills' factories, so every round can make its skills by name.
+    VeyGameAI();
     ~VeyGameAI() override;
     VeyGameAI(const VeyGameAI&) = delete;
     VeyGameAI& operator=(const VeyGameAI&) = delete;
@@ -146,7 +147,10 @@ public:
     void OnBuyTimeSuccess();
     void OnBuySmileSuccess();
     void OnPurchaseFailed(int code, bool boughtTime);
+    // The failure box's answer; data is the round entity's id.
     static void CbReBuyTimeAgain(int answer, void* data);
+    // Sends the face-change (face) or the time purchase of the current offer; a purchase is pending.
+    void SendKeepLifePurchase(bool face, bool retry);
     void OnCrashEffectOver(void* data);
     void LastBlik();
     bool CheckLastBlik() const;
@@ -162,7 +166,15 @@ public:
     void EraseAttach(const Board::GPosition& cell, bool notify);
     void GenerateAnotherWind();
     // Handles the attachment, pet-skill and rival-attack events; false for any other id.
-    bool OnAttachEvent(std::int32_t id, void* data);
+    bool OnAttachEvent(Talum::Event* event);
+    // Sets the attachment on the item at cell when it can take one and tells its entity.
+    bool PlaceAttach(const Board::GPosition& cell, BoardItem::ItemAttachProperty attach);
+    // A piece that may carry an attachment: plain, smile, crazy, gold or gold smile, without one.
+    bool CanTakeAttach(const BoardItem* item) const;
+    // The slipper skill's answer: a slipper on a random possible move, timer 15 again.
+    void SlippersAttackSkill();
+    void PetSmileRay();
+    void OnHackTrigger(int seconds, int percent);
 
     // The round's counters for the battle report, inside the round values.
     UserGameVO::RoundCounters& Counters() { return roundValues->roundCounters; }

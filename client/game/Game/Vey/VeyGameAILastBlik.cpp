@@ -1,43 +1,242 @@
 // The round's end: the keep-life offer with its purchases, and the closing bonus phase.
 #include "BoardController.h"
+#include "BoardItemEntityCreator.h"
+#include "ConfigCenter.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "GameNetHandler.h"
 #include "GameResolver.h"
+#include "MessageInfo.h"
+#include "PanelCenter.h"
+#include "Player.h"
 #include "PlayerData.h"
+#include "PopupGUI.h"
+#include "Random.h"
+#include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "SimpleGenerator.h"
 #include "TimerManager.h"
+#include "TranslationConfig.h"
+#include "UserGameVO.h"
 #include "VeyEvents.h"
 #include "VeyGameAI.h"
+#include "VeyGameUIImp.h"
 #include "VeyRound.h"
+#include "ubxDebug.h"
 
 namespace VeyGame {
 
+namespace {
+
+// The timed-mode page.
+constexpr PanelType kRoundPage = 2;
+// Waits between the bought face change and the bonus phase.
+constexpr int kFaceChangeTimer = 13;
+// A purchase failed on the way (no answer, a broken connection).
+constexpr int kNetworkFailure = -1;
+// The bought seconds come with half a second more, for the time the panel took to close.
+constexpr float kBoughtTimeExtra = 0.5f;
+
+VeyGameUIImp* RoundPage() {
+    if (PanelCenter::self == nullptr) return nullptr;
+    return dynamic_cast<VeyGameUIImp*>(PanelCenter::self->GetPanel(kRoundPage, false));
+}
+
+bool IsMatch() {
+    const Player* player = VeyRound::GetPlayer();
+    return player != nullptr && player->IsMatch();
+}
+
+int Diamonds() {
+    const Player* player = VeyRound::GetPlayer();
+    return player != nullptr ? player->GetDiamond() : 0;
+}
+
+// The keep-life offers as the round values stand now.
+struct KeepLifeOffer {
+    bool time = false;
+    bool face = false;
+    bool freeFace = false;
+    int price = 0;
+};
+
+KeepLifeOffer CurrentOffer(const UserGameVO& values) {
+    KeepLifeOffer offer;
+    const bool scoreReached = values.score >= values.offerMinScore;
+    offer.freeFace = values.smileFree != 0;
+    offer.time = values.timeOffered != 0 && scoreReached;
+    offer.face = offer.freeFace || (values.smileOffered != 0 && scoreReached);
+    offer.price = offer.face ? values.smilePrice : values.timePrice;
+    return offer;
+}
+
+// The text of a failed purchase's code.
+int FailureText(int code, bool boughtTime) {
+    switch (code) {
+        case -1: return 530081;
+        case -2: return 530082;
+        case -3: return 530083;
+        case -4: return 530084;
+        case -5: return boughtTime ? 530085 : 530081;
+        case -6: return boughtTime ? 530086 : 530081;
+        default: return 530081;
+    }
+}
+
+// The failure box's answer goes to the round that is live when it is pressed: the box holds the
+// round entity's id, not the component, which may be gone by then.
+class RebuySlot : public MessageSlot {
+public:
+    void Invoke(int answer, void* data) override { VeyGameAI::CbReBuyTimeAgain(answer, data); }
+    void* GetThis() override { return nullptr; }
+};
+
+VeyGameAI* RoundOfEntity(void* data) {
+    const auto id = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(data));
+    Talum::Entity* entity = Talum::EntityManager::self != nullptr ? Talum::EntityManager::self->GetEntity(id) : nullptr;
+    Talum::Component* component = entity != nullptr ? entity->GetComponent(Talum::kFamilyAI) : nullptr;
+    if (component == nullptr || !component->GetRTTI()->IsKindOf(&VeyGameAI::sRTTI)) return nullptr;
+    return static_cast<VeyGameAI*>(component);
+}
+
+}  // namespace
+
 void VeyGameAI::TryLastBlik() {
-    // No keep-life offer is made yet: the bonus phase follows the time-over display.
+    if (generator != nullptr && generator->kindsInPlay != 6 && VeyRound::GetPlayer() != nullptr) {
+        const KeepLifeOffer offer = CurrentOffer(*roundValues);
+        if (!purchasePending && (offer.time || offer.face)) {
+            status = GameStatus::WaitKeepLife;
+            if (VeyGameUIImp* page = RoundPage()) {
+                if (offer.face) {
+                    page->ShowChangeFaceTips(offer.freeFace, roundValues->smilePrice);
+                } else {
+                    page->ShowAddTimeTips(roundValues->timePrice, roundValues->timeOffered);
+                }
+            }
+            if (!offer.freeFace) GameNetHandler::GetInstance()->ReqTryRechargeReq(roundValues->battleId);
+            return;
+        }
+    }
     LastBlik();
 }
 
-void VeyGameAI::OnTryKeepLife() {}
+void VeyGameAI::SendKeepLifePurchase(bool face, bool retry) {
+    purchasePending = true;
+    if (face) {
+        GameNetHandler::GetInstance()->ReqBuySmileInBattleReq(roundValues->battleId, retry);
+    } else {
+        GameNetHandler::GetInstance()->ReqBuyTimeInBattleReq(roundValues->battleId, roundValues->timeOfferId, retry);
+    }
+}
+
+void VeyGameAI::OnTryKeepLife() {
+    const KeepLifeOffer offer = CurrentOffer(*roundValues);
+    if ((Diamonds() < offer.price || (!offer.time && !offer.face)) && !offer.freeFace) {
+        if (VeyGameUIImp* page = RoundPage()) {
+            if (IsMatch()) {
+                page->ShowDiamondWarning();
+            } else {
+                page->ShowShopGuide();
+            }
+        }
+        return;
+    }
+    SendKeepLifePurchase(offer.face, false);
+    if (offer.face && offer.price > 0) SecurityFlowUtil::Instance()->AddLastBlikCount(1);
+}
 
 void VeyGameAI::OnKeepLifeDeclined() {
     if (clock.stopped) LastBlik();
 }
 
-void VeyGameAI::OnDiamondShopBack() {}
+void VeyGameAI::OnDiamondShopBack() {
+    const KeepLifeOffer offer = CurrentOffer(*roundValues);
+    VeyGameUIImp* page = RoundPage();
+    if ((!offer.time && !offer.face && !offer.freeFace) || offer.price > Diamonds()) {
+        if (page != nullptr) page->ShowShopGuide();
+        return;
+    }
+    SendKeepLifePurchase(offer.face, false);
+}
 
-void VeyGameAI::OnBuyTimeSuccess() { purchasePending = false; }
+void VeyGameAI::OnBuyTimeSuccess() {
+    purchasePending = false;
+    // A purchase answered after the offer was left behind changes nothing.
+    if (status != GameStatus::WaitKeepLife) return;
+    clock.AddTime(static_cast<float>(roundValues->timeOffered) + kBoughtTimeExtra);
+    status = GameStatus::Playing;
+    SetAllItemFocus(false);
+    VeyRound::PostToEntity(mEntity, kEvtRoundUnfreeze);
+    if (VeyGameUIImp* page = RoundPage()) page->HideKeepLifeTips();
+}
 
-void VeyGameAI::OnBuySmileSuccess() { purchasePending = false; }
+void VeyGameAI::OnBuySmileSuccess() {
+    purchasePending = false;
+    if (status != GameStatus::WaitKeepLife) return;
+    SetAllItemFocus(false);
+    roundValues->smileBought = 1;
+    const int total = roundValues->changeSmileRate[UserGameVO::kSmileKinds];
+    const int outcome = total < 1 ? 0 : roundValues->GetChangeSmileRate(Rand() % total);
+    faceChangeItemIndex = entityCreator != nullptr ? entityCreator->GetSortedItemIndex(outcome) : 0;
+    if (auto* simple = dynamic_cast<SimpleGenerator*>(generator)) simple->PlayChangeSmileEffect(faceChangeItemIndex);
+    if (VeyGameUIImp* page = RoundPage()) {
+        page->HideKeepLifeTips();
+        page->PlayLifeKeepedAni();
+    }
+    bool visible = true;
+    VeyRound::PostToEntity(TipsEffectId(), kEvtTipsVisible, &visible);
+    SecurityFlowUtil::Instance()->AddLastBlikUseCount(1);
+}
+
+void VeyGameAI::OnCrashEffectOver(void* data) {
+    // Only the end of a bought face change's effect turns the kind into smiles, and only once.
+    if (roundValues->smileBought == 0 || bonusAfterFaceChange || status != GameStatus::WaitKeepLife) return;
+    if (data != nullptr && *static_cast<const std::int32_t*>(data) != 1) return;
+    if (auto* simple = dynamic_cast<SimpleGenerator*>(generator)) {
+        simple->SetItemsSpecialType(faceChangeItemIndex, BoardItem::Smile, true);
+    }
+    if (TimerManager* timers = TimerManager::self) {
+        timers->ResetTimer(kFaceChangeTimer);
+        timers->StartTimer(kFaceChangeTimer);
+    }
+    bonusAfterFaceChange = true;
+}
 
 void VeyGameAI::OnPurchaseFailed(int code, bool boughtTime) {
-    (void)boughtTime;
     purchasePending = false;
     lastPurchaseError = code;
+    const int textId = FailureText(code, boughtTime);
+    const TranslationConfig* texts =
+        ConfigCenter::self != nullptr ? ConfigCenter::self->GetTranslationConfig() : nullptr;
+    MessageInfo info;
+    info.type = 0;
+    info.texts = {texts != nullptr ? texts->GetTranslation(textId) : std::string()};
+    info.kind1 = 1;
+    info.kind2 = 3;
+    info.userData = reinterpret_cast<void*>(static_cast<std::uintptr_t>(mEntity != nullptr ? mEntity->GetID() : 0));
+    info.buttonCallback = new RebuySlot();
+    if (PopupGUI::self == nullptr) {
+        ubxDebug("VeyGameAI: keep-life purchase failed with %d and no message box to say so\n", code);
+        info.DeleteCallbacks();
+        return;
+    }
+    PopupGUI::self->ShowMessage(info);
 }
 
 void VeyGameAI::CbReBuyTimeAgain(int answer, void* data) {
-    (void)answer;
-    (void)data;
+    VeyGameAI* round = RoundOfEntity(data);
+    if (round == nullptr) return;
+    const int error = round->lastPurchaseError;
+    if (answer == 0 && error == -2) {
+        if (VeyGameUIImp* page = RoundPage()) page->ShowShopGuide();
+        return;
+    }
+    if (answer == 0 && error != 0) {
+        const KeepLifeOffer offer = CurrentOffer(*round->roundValues);
+        round->SendKeepLifePurchase(offer.freeFace || offer.face, true);
+        return;
+    }
+    if (round->clock.stopped) round->LastBlik();
 }
-
-void VeyGameAI::OnCrashEffectOver(void* data) { (void)data; }
 
 void VeyGameAI::LastBlik() {
     if (TimerManager::self != nullptr) TimerManager::self->StartTimer(kTimerCombo);

@@ -38,14 +38,14 @@ void VeyGameAI::SaveRemain() {
     if (Recorder::self == nullptr) Recorder::Create();
     Recorder& recorder = *Recorder::self;
     std::int32_t* v = recorder.remainValues;
-    std::fill(v, v + Recorder::kRemainValues, 0);
-    v[Recorder::gridCol] = board->cols;
-    v[Recorder::gridRow] = board->rows;
-    v[Recorder::remainTime] = static_cast<std::int32_t>(roundValues->remainTime);
-    v[Recorder::combCount] = roundValues->currNormalCombo;
-    v[Recorder::score] = roundValues->score;
-    v[Recorder::IsSuper] = roundValues->superMode ? 1 : 0;
-    v[Recorder::Power] = roundValues->power;
+    std::fill(v, v + Recorder::kRemainValueCount, 0);
+    v[Recorder::kGridCol] = board->cols;
+    v[Recorder::kGridRow] = board->rows;
+    v[Recorder::kRemainTime] = static_cast<std::int32_t>(roundValues->remainTime);
+    v[Recorder::kCombCount] = roundValues->currNormalCombo;
+    v[Recorder::kScore] = roundValues->score;
+    v[Recorder::kIsSuper] = roundValues->superMode ? 1 : 0;
+    v[Recorder::kPower] = roundValues->power;
     std::int32_t mask = 0;
     const int slots = std::min(RemainPropSlots(), 31);
     for (int i = 0; i < slots; ++i) {
@@ -53,21 +53,20 @@ void VeyGameAI::SaveRemain() {
             mask |= 1 << i;
         }
     }
-    v[Recorder::Prop] = mask;
+    v[Recorder::kProp] = mask;
     const Board::GPosition icon = boardController->GetPropItemPos(BoardItem::TimeIcon);
     const bool hasIcon = board->GetItem(icon) != nullptr;
-    v[Recorder::timePropPosX] = hasIcon ? icon.row : -1;
-    v[Recorder::timePropPosY] = hasIcon ? icon.col : -1;
-    v[Recorder::timePropCount] = Counters().timeIconsTaken;
-    v[Recorder::erasedCount] = Counters().playerPatches;
-    v[Recorder::goldEraseCount] = roundValues->currErasedCoinCount;
-    v[Recorder::goldGenCount] = Counters().attachmentsDropped;
-    recorder.remainCols = board->cols;
-    recorder.remainCells.clear();
+    v[Recorder::kTimePropPosX] = hasIcon ? icon.row : -1;
+    v[Recorder::kTimePropPosY] = hasIcon ? icon.col : -1;
+    v[Recorder::kTimePropCount] = Counters().timeIconsTaken;
+    v[Recorder::kErasedCount] = Counters().playerPatches;
+    v[Recorder::kGoldEraseCount] = roundValues->currErasedCoinCount;
+    v[Recorder::kGoldGenCount] = Counters().attachmentsDropped;
+    recorder.grid.clear();
     for (int r = 0; r < board->rows; ++r) {
         for (int c = 0; c < board->cols; ++c) {
             const BoardItem* item = board->GetItem(r, c);
-            recorder.remainCells.push_back({item->kind, item->joined, static_cast<int>(item->special),
+            recorder.grid.push_back({item->kind, item->joined, static_cast<int>(item->special),
                                             static_cast<int>(item->attach)});
         }
     }
@@ -76,14 +75,19 @@ void VeyGameAI::SaveRemain() {
 void VeyGameAI::SaveGame() {
     if (board == nullptr) return;
     SaveRemain();
+    Recorder::self->SaveRemainDataToFile();
 }
 
 void VeyGameAI::LoadSaveGame(const char* file) {
-    // The recorder reads the file into its remain values and grid.
-    (void)file;
+    // A name the recorder refuses or a file it cannot read leaves the round as it is.
+    if (file == nullptr || Recorder::self == nullptr || !Recorder::self->LoadRemainDataFromFile(file)) return;
+    StartSaveGame();
 }
 
-void VeyGameAI::LoadPredetermineGame(const char* file) { (void)file; }
+void VeyGameAI::LoadPredetermineGame(const char* file) {
+    if (file == nullptr || Recorder::self == nullptr || !Recorder::self->LoadPredetemineFromFile(file)) return;
+    StartSaveGame();
+}
 
 void VeyGameAI::StartSaveGame() {
     const Recorder* recorder = Recorder::self;
@@ -93,20 +97,20 @@ void VeyGameAI::StartSaveGame() {
     Reset();
     const int slots = std::min(RemainPropSlots(), 31);
     for (int i = 0; i < slots && PlayerData::self != nullptr; ++i) {
-        if ((v[Recorder::Prop] & (1 << i)) != 0) PlayerData::self->BuyProp(RemainPropId(i), PropBuy::kFromStock);
+        if ((v[Recorder::kProp] & (1 << i)) != 0) PlayerData::self->BuyProp(RemainPropId(i), PropBuy::kFromStock);
     }
-    roundValues->SetcurrNormalCombo(v[Recorder::combCount]);
-    roundValues->Setscore(v[Recorder::score]);
-    const float seconds = static_cast<float>(std::max(0, v[Recorder::remainTime]));
+    roundValues->SetcurrNormalCombo(v[Recorder::kCombCount]);
+    roundValues->Setscore(v[Recorder::kScore]);
+    const float seconds = static_cast<float>(std::max(0, v[Recorder::kRemainTime]));
     roundValues->maxRemainTime = std::max(roundValues->maxRemainTime, seconds);
     roundValues->SetremainTime(seconds);
-    roundValues->superMode = v[Recorder::IsSuper] != 0;
+    roundValues->superMode = v[Recorder::kIsSuper] != 0;
     roundValues->SetwasSuperMode(roundValues->superMode);
-    roundValues->Setpower(v[Recorder::Power]);
-    Counters().timeIconsTaken = v[Recorder::timePropCount];
-    Counters().playerPatches = v[Recorder::erasedCount];
-    roundValues->SetcurrErasedCoinCount(v[Recorder::goldEraseCount]);
-    Counters().attachmentsDropped = v[Recorder::goldGenCount];
+    roundValues->Setpower(v[Recorder::kPower]);
+    Counters().timeIconsTaken = v[Recorder::kTimePropCount];
+    Counters().playerPatches = v[Recorder::kErasedCount];
+    roundValues->SetcurrErasedCoinCount(v[Recorder::kGoldEraseCount]);
+    Counters().attachmentsDropped = v[Recorder::kGoldGenCount];
     VeyRound::PostToGUI(kHudReset);
     Restart();
 }

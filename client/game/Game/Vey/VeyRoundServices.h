@@ -7,25 +7,11 @@
 
 #include "BaseSkill.h"
 #include "Core/Singleton.h"
+#include "Recorder.h"
 #include "VeyGameAngle.h"
 #include "VeyGameTypes.h"
 
 namespace VeyGame {
-
-// The timed round's debug recorder. So far it keeps the board to resume: cells in row order with
-// remainCols columns, and the round's sixteen remain values.
-class Recorder : public Talum::Singleton<Recorder> {
-public:
-    // Positions in remainValues.
-    enum RemainValue {
-        gridCol = 0, gridRow, remainTime, combCount, useProperty, gridItemCount, score, IsSuper, Power, Prop,
-        timePropPosX, timePropPosY, timePropCount, erasedCount, goldEraseCount, goldGenCount, kRemainValues
-    };
-
-    std::vector<GridInfo> remainCells;
-    int remainCols = 0;
-    std::int32_t remainValues[kRemainValues] = {};
-};
 
 // The pet-skill data the round's skills and the resolver share. Reset at every stage set-up.
 class SkillGlabolData : public Talum::Singleton<SkillGlabolData> {

@@ -3,7 +3,7 @@
 #include "BoardItemEntityCreator.h"
 #include "VeyEvents.h"
 #include "VeyRound.h"
-#include "VeyRoundServices.h"
+#include "Recorder.h"
 
 namespace VeyGame {
 
@@ -26,11 +26,13 @@ void GameGenerator::Initialize(Talum::Entity* round, Board* roundBoard, BoardCon
 
 void GameGenerator::RemainBoard() {
     const Recorder* recorder = Recorder::self;
-    if (recorder == nullptr || recorder->remainCols <= 0) return;
-    const auto& cells = recorder->remainCells;
+    const int columns = recorder != nullptr ? recorder->remainValues[Recorder::kGridCol] : 0;
+    if (columns <= 0 || board == nullptr) return;
+    const auto& cells = recorder->grid;
     for (size_t i = 0; i < cells.size(); ++i) {
-        const int row = static_cast<int>(i) / recorder->remainCols;
-        const int col = static_cast<int>(i) % recorder->remainCols;
+        const int row = static_cast<int>(i) / columns;
+        const int col = static_cast<int>(i) % columns;
+        // A saved board larger than this one keeps only the cells that fit.
         BoardItem* piece = board->GetItem(row, col);
         if (piece == nullptr) continue;
         piece->Reset();

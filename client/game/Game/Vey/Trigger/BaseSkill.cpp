@@ -31,7 +31,10 @@ BaseFactory* BaseFactory::Find(const std::string& name) {
 }
 
 void BaseFactory::Release() {
-    for (auto& entry : s_Factorys) delete entry.second;
+    for (auto& entry : s_Factorys) {
+        if (entry.second->instanceSlot != nullptr) *entry.second->instanceSlot = nullptr;
+        delete entry.second;
+    }
     s_Factorys.clear();
 }
 

@@ -63,8 +63,12 @@ public:
     // Registers the factory under name unless the name is taken (then the caller keeps it).
     static bool AddFactory(const std::string& name, BaseFactory* factory);
     static BaseFactory* Find(const std::string& name);
-    // Deletes every registered factory and empties the registry.
+    // Deletes every registered factory and empties the registry; each factory's instance pointer
+    // (instanceSlot) is cleared so its class can register a new one.
     static void Release();
+
+    // The static pointer of the class that made this factory, or null.
+    BaseFactory** instanceSlot = nullptr;
 
     // Owned factories by name.
     static std::map<std::string, BaseFactory*, compare<std::string>> s_Factorys;

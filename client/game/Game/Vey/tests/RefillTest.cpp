@@ -9,6 +9,7 @@
 #include "Random.h"
 #include "SimpleGenerator.h"
 #include "TalumTestSupport.h"
+#include "TempHome.h"
 #include "VeyBoardFixture.h"
 #include "VeyEvents.h"
 #include "VeyRoundServices.h"
@@ -270,10 +271,11 @@ TEST_F(SmileRayTest, ABoardOfGhostsWithNoAliveCellGetsNoRay) {
 }
 
 TEST_F(RefillTest, AResumedBoardTakesTheRecordersCellsRowByRow) {
+    TempHome home;
     Recorder::Create();
-    Recorder::self->remainCols = 3;
+    Recorder::self->remainValues[Recorder::kGridCol] = 3;
     // kind, a value not read, special, attachment; an unknown special or attachment gives a plain piece.
-    Recorder::self->remainCells = {{1, 9, 0, 0}, {2, 9, 3, 0}, {3, 9, 0, 2}, {4, 9, 1, 0}, {0, 9, 42, 0}, {5, 9, 0, 77}};
+    Recorder::self->grid = {{1, 9, 0, 0}, {2, 9, 3, 0}, {3, 9, 0, 2}, {4, 9, 1, 0}, {0, 9, 42, 0}, {5, 9, 0, 77}};
     Paint(kSparse);
     generator.RemainBoard();
     delete Recorder::self;

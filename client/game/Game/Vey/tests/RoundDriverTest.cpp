@@ -12,6 +12,7 @@
 #include "ScoreComputer.h"
 #include "ScriptedRound.h"
 #include "SuperModeController.h"
+#include "TempHome.h"
 #include "TimerManager.h"
 #include "VeyBoardFixture.h"
 #include "VeyEvents.h"
@@ -386,6 +387,15 @@ std::string BoardPicture(const Board& board) {
 }
 
 TEST_F(RoundDriverTest, ASavedSituationResumesWithItsBoardAndValues) {
+    TempHome home;
+    // The recorder goes before its home folder does, whatever the test's end.
+    struct RecorderOfTheTest {
+        RecorderOfTheTest() { Recorder::Create(); }
+        ~RecorderOfTheTest() {
+            delete Recorder::self;
+            Recorder::self = nullptr;
+        }
+    } recorderOfTheTest;
     StartAndGo();
     for (int i = 0; i < 3; ++i) {
         const auto move = AMove();
@@ -402,28 +412,32 @@ TEST_F(RoundDriverTest, ASavedSituationResumesWithItsBoardAndValues) {
     ASSERT_GT(score, 0);
     round->Post(kEvtSaveRound);
     const Recorder& recorder = *Recorder::self;
-    EXPECT_EQ(7, recorder.remainValues[Recorder::gridCol]);
-    EXPECT_EQ(static_cast<int>(Values().remainTime), recorder.remainValues[Recorder::remainTime]);
-    EXPECT_EQ(5, recorder.remainValues[Recorder::timePropPosX]);
-    EXPECT_EQ(1, recorder.remainValues[Recorder::timePropPosY]);
-    EXPECT_EQ(49u, recorder.remainCells.size());
+    EXPECT_EQ(7, recorder.remainValues[Recorder::kGridCol]);
+    EXPECT_EQ(static_cast<int>(Values().remainTime), recorder.remainValues[Recorder::kRemainTime]);
+    EXPECT_EQ(5, recorder.remainValues[Recorder::kTimePropPosX]);
+    EXPECT_EQ(1, recorder.remainValues[Recorder::kTimePropPosY]);
+    EXPECT_EQ(49u, recorder.grid.size());
+    // The situation went to a remain file of its own, listed by the recorder.
+    ASSERT_EQ(1u, recorder.remainList.size());
+    const std::string file = recorder.remainList[0];
+    const std::int32_t savedTime = recorder.remainValues[Recorder::kRemainTime];
 
     round->Post(kEvtRestartRound);
     round->Steps(3);
     ASSERT_NE(saved, BoardPicture(*ai->board));
     EXPECT_EQ(0, Values().score);
 
-    ai->StartSaveGame();
+    // Loading the file reads it back into the recorder and resumes from it.
+    Recorder::self->grid.clear();
+    round->Post(kEvtLoadSaveGame, const_cast<char*>(file.c_str()));
     EXPECT_EQ(saved, BoardPicture(*ai->board));
     EXPECT_EQ(score, Values().score);
     EXPECT_EQ(4, Values().currNormalCombo);
     EXPECT_EQ(37, Values().power);
     EXPECT_EQ(patches, ai->Counters().playerPatches);
-    EXPECT_FLOAT_EQ(static_cast<float>(recorder.remainValues[Recorder::remainTime]), Values().remainTime);
+    EXPECT_FLOAT_EQ(static_cast<float>(savedTime), Values().remainTime);
     round->Steps(3);
     EXPECT_EQ(Status::Playing, ai->status);
-    delete Recorder::self;
-    Recorder::self = nullptr;
 }
 
 // A 60-second round of scripted touches, played twice from one seed.

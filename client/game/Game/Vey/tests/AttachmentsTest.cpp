@@ -1,0 +1,281 @@
+// Time icons, wind, attachments and the answers to pet-skill events in a scripted round.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "BoardController.h"
+#include "BaseSkill.h"
+#include "CommonEvent.h"
+#include "ConfigCenter.h"
+#include "Entity/Component/AI/AIManager.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "GameGenerator.h"
+#include "GameNetHandler.h"
+#include "PetRecords.h"
+#include "PetSkillSystem.h"
+#include "Player.h"
+#include "ScriptedRound.h"
+#include "SuperModeController.h"
+#include "TimerManager.h"
+#include "VeyBoardFixture.h"
+#include "VeyEvents.h"
+#include "VeyGameAI.h"
+#include "VeyGameAngle.h"
+#include "VeyGameIA.h"
+#include "VeyRoundServices.h"
+
+namespace VeyGame {
+namespace {
+
+using Status = VeyGameAI::GameStatus;
+
+class AttachmentsTest : public VeyBoardTest {
+protected:
+    void SetUp() override {
+        VeyBoardTest::SetUp();
+        LogInPlayer();
+        GameNetHandler::GetInstance()->GetPlayer()->SetAchValue(4, 5);
+        const int kernels[][2] = {{8, 3000}, {9, 1000}, {10, 1500}, {11, 2000}, {12, 6000}, {13, 5000}, {15, 2000},
+                                  {16, 3},   {19, 6},   {21, 100},  {22, 10},   {23, 2},    {24, 7},    {36, 5}};
+        for (const auto& k : kernels) ScriptedRound::SetKernel(k[0], k[1]);
+        round = std::make_unique<ScriptedRound>();
+        ai = round->ai;
+    }
+    void TearDown() override {
+        round.reset();
+        if (VeyGameAngle::self != nullptr) VeyGameAngle::self->Destroy();
+        VeyBoardTest::TearDown();
+    }
+    void StartAndSettle() {
+        round->Start();
+        round->Steps(3);
+        ASSERT_EQ(Status::Playing, ai->status);
+        ASSERT_TRUE(round->Settle());
+    }
+    std::vector<Board::GPosition> CellsWith(BoardItem::ItemAttachProperty attach) const {
+        std::vector<Board::GPosition> cells;
+        for (int r = 0; r < ai->board->rows; ++r) {
+            for (int c = 0; c < ai->board->cols; ++c) {
+                if (ai->board->GetItem(r, c)->attach == attach) cells.emplace_back(r, c);
+            }
+        }
+        return cells;
+    }
+    int Count(BoardItem::ItemSpecialType special) const {
+        int n = 0;
+        for (int r = 0; r < ai->board->rows; ++r) {
+            for (int c = 0; c < ai->board->cols; ++c) n += ai->board->GetItem(r, c)->special == special ? 1 : 0;
+        }
+        return n;
+    }
+    static bool Running(int timer) { return !TimerManager::self->IsTimerPause(timer); }
+
+    std::unique_ptr<ScriptedRound> round;
+    VeyGameAI* ai = nullptr;
+};
+
+TEST_F(AttachmentsTest, ATimeIconGoesToAPossibleMoveAndMovesWhenItsCellStopsBeingOne) {
+    StartAndSettle();
+    // A new icon is due every 30 s and lives 10 s.
+    TimerManager::self->InitTimerMax(7, 30.0f);
+    TimerManager::self->InitTimerMax(8, 10.0f);
+    ai->timeIconEnabled = true;
+    ai->timeIconPending = true;
+    round->Step();
+    std::vector<Board::GPosition> icons = CellsWith(BoardItem::TimeIcon);
+    ASSERT_EQ(1u, icons.size());
+    EXPECT_TRUE(ai->generator->IsAliveCell(icons[0]));
+    EXPECT_FALSE(ai->timeIconPending);
+    EXPECT_TRUE(Running(8));
+    // Put the icon where no move is: the next frame at rest moves it back onto a move.
+    ai->board->GetItem(icons[0])->attach = BoardItem::None;
+    Board::GPosition stuck(-1, -1);
+    for (int r = 0; r < ai->board->rows && stuck.row < 0; ++r) {
+        for (int c = 0; c < ai->board->cols; ++c) {
+            const BoardItem* item = ai->board->GetItem(r, c);
+            if (!ai->generator->IsAliveCell({r, c}) && ai->CanTakeAttach(item)) {
+                stuck = {r, c};
+                break;
+            }
+        }
+    }
+    ASSERT_NE(-1, stuck.row);
+    ai->board->GetItem(stuck)->attach = BoardItem::TimeIcon;
+    round->Step();
+    icons = CellsWith(BoardItem::TimeIcon);
+    ASSERT_EQ(1u, icons.size());
+    EXPECT_NE(stuck, icons[0]);
+    EXPECT_TRUE(ai->generator->IsAliveCell(icons[0]));
+}
+
+TEST_F(AttachmentsTest, TakenTimeIconsAddTimeUntilTheRoundsShareIsTaken) {
+    StartAndSettle();
+    ai->timeIconEnabled = true;
+    ai->roundValues->remainTime = 10.0f;
+    for (int i = 0; i < 3; ++i) {
+        ai->board->GetItem(0, i)->attach = BoardItem::TimeIcon;
+        round->Post(kEvtTimeIconErased);
+    }
+    EXPECT_NEAR(16.0f, ai->roundValues->remainTime, 0.001f);
+    EXPECT_EQ(3, ai->Counters().timeIconsTaken);
+    EXPECT_EQ(600, ai->Counters().timeAddedTotal);
+    EXPECT_EQ(200, ai->Counters().timeAddedLargest);
+    EXPECT_TRUE(CellsWith(BoardItem::TimeIcon).empty());
+    // Kernel 16 icons a round: no new one comes.
+    EXPECT_FALSE(ai->timeIconEnabled);
+    TimerManager::self->SetTimerOver(7);
+    round->Step();
+    EXPECT_FALSE(ai->timeIconPending);
+}
+
+TEST_F(AttachmentsTest, RandomPropTenBringsAWindAtOnceAndOneMoreAtMost) {
+    ai->roundValues->randomPropID = 10;
+    StartAndSettle();
+    ASSERT_TRUE(ai->windEnabled);
+    ASSERT_TRUE(round->StepUntil([&] { return !CellsWith(BoardItem::Wind).empty(); }, 5));
+    EXPECT_TRUE(Running(12));
+    // The wind's life (kernel 22, 10 s) ends: with kernel 21 at 100 another wind is due.
+    TimerManager::self->SetTimerOver(12);
+    round->Step();
+    EXPECT_TRUE(CellsWith(BoardItem::Wind).empty());
+    EXPECT_EQ(-1, ai->roundValues->randomPropID);
+    EXPECT_TRUE(Running(11));
+    const float wait = TimerManager::self->GetRemainTime(11);
+    EXPECT_GE(wait, 1.0f);
+    EXPECT_LE(wait, 46.0f);
+    TimerManager::self->SetTimerOver(11);
+    round->Settle();
+    ASSERT_TRUE(round->StepUntil([&] { return !CellsWith(BoardItem::Wind).empty(); }, 5));
+    TimerManager::self->SetTimerOver(12);
+    round->Step();
+    EXPECT_TRUE(CellsWith(BoardItem::Wind).empty());
+    EXPECT_FALSE(Running(11));
+}
+
+TEST_F(AttachmentsTest, DroppedAttachmentsAreCountedButNotPlacedInTheBonusPhase) {
+    StartAndSettle();
+    Board::GPosition cell(3, 3);
+    ai->board->GetItem(cell)->attach = BoardItem::None;
+    round->Post(kEvtCoinAttached, &cell);
+    EXPECT_EQ(BoardItem::Coin, ai->board->GetItem(cell)->attach);
+    EXPECT_EQ(1, ai->Counters().attachmentsDropped);
+    round->Post(kEvtCoinErased, &cell);
+    EXPECT_EQ(BoardItem::None, ai->board->GetItem(cell)->attach);
+    EXPECT_EQ(1, ai->roundValues->currErasedCoinCount);
+    ai->status = Status::LastBlik;
+    for (std::int32_t id : {kEvtCoinAttached, kEvtDyeAttached, kEvtLockAttached}) round->Post(id, &cell);
+    EXPECT_EQ(BoardItem::None, ai->board->GetItem(cell)->attach);
+    EXPECT_EQ(1, ai->Counters().attachmentsDropped);
+}
+
+TEST_F(AttachmentsTest, HackRescueTimeIsScaledAndBounded) {
+    StartAndSettle();
+    struct Case {
+        int percent;
+        int tenths;
+        float added;
+    };
+    const Case cases[] = {{25, 40, 3.0f}, {0, 600, 60.0f}, {150, 40, 4.0f}, {-5, 40, 4.0f}, {100, 40, 4.0f},
+                          {25, 0, 0.0f},  {25, 601, 0.0f}};
+    for (const Case& c : cases) {
+        ai->clock.InitGameTime(200.0f);
+        ai->roundValues->remainTime = 1.0f;
+        CommonEvent hack(10, kEvtHackSkillTriggered, nullptr, false);
+        hack.Add(c.percent);
+        hack.Add(c.tenths);
+        Talum::AIManager::self->OnEvent(&hack);
+        EXPECT_NEAR(1.0f + c.added, ai->roundValues->remainTime, 0.001f) << c.percent << " " << c.tenths;
+    }
+}
+
+TEST_F(AttachmentsTest, SkillEventsReachTheBoard) {
+    StartAndSettle();
+    // A smile ray turns a piece into a smile and restarts timer 14.
+    const int smiles = Count(BoardItem::Smile);
+    round->Post(kEvtPetSmileRay);
+    EXPECT_EQ(smiles + 1, Count(BoardItem::Smile));
+    EXPECT_TRUE(Running(14));
+    // The slipper skill puts a slipper on a possible move and restarts timer 15.
+    round->Post(kEvtSlippersAttack);
+    ASSERT_EQ(1u, CellsWith(BoardItem::Slippers).size());
+    EXPECT_TRUE(Running(15));
+    // Chess: the show freezes the round; the presenter's answer starts the effect and unfreezes it.
+    int chess = 2;
+    round->Post(kEvtChessBoardGenerate, &chess);
+    EXPECT_EQ(2u, ai->chessValue);
+    round->Post(kEvtChessSkillTriggered, &chess);
+    EXPECT_TRUE(ai->timeFrozen);
+    EXPECT_TRUE(round->ia->blocked);
+    round->Step();
+    round->Step();
+    EXPECT_FALSE(ai->timeFrozen);
+    EXPECT_FALSE(round->ia->blocked);
+    // Fruit power and the gold increase.
+    const int power = ai->roundValues->myPets.attackPower;
+    int boom = 4;
+    round->Post(kEvtFruitBoomPower, &boom);
+    EXPECT_EQ(power + 4, ai->roundValues->myPets.attackPower);
+    SkillGlabolData::Create();
+    SkillGlabolData::self->goldIncreaseOn = true;
+    SkillGlabolData::self->mGoldIncrease = 7;
+    round->Post(kEvtGoldIncreaseSkill);
+    round->Post(kEvtGoldIncreaseSkill);
+    EXPECT_EQ(14, ai->roundValues->currGoldIncreaseSkillIsCoin);
+    delete SkillGlabolData::self;
+    SkillGlabolData::self = nullptr;
+    // Super time in tenths of a second.
+    float tenths = 25.0f;
+    round->Post(kEvtSuperTimeAdd, &tenths);
+    EXPECT_FLOAT_EQ(2.5f, ai->superMode->extraSeconds);
+}
+
+// The skill ids of the round's skills when the player's grids hold skills 4 (a class no factory
+// makes), 5, 9, 5 and 9: the fifth grid is past what a round carries.
+std::vector<int> CarriedSkillIds(VeyGameAI*& ai, ScriptedRound& round, bool pvp) {
+    ConfigCenter::self->LoadConfig(0x10000);
+    VeyGame::Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    player->SetPVP(pvp);
+    PetSkillSystem* owned = player->GetPetSkillSystem();
+    auto configured = std::make_unique<PkgCS::CSPetSkillCfgNtf>();
+    auto learnt = std::make_unique<PkgCS::CSPetSkillListNtf>();
+    auto grids = std::make_unique<PkgCS::CSPetSkillGridListNtf>();
+    const std::uint32_t ids[] = {4, 5, 9};
+    configured->totalCount = configured->skillCount = 3;
+    learnt->totalCount = learnt->skillCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        configured->skills[i].skillId = ids[i];
+        configured->skills[i].value1 = 3;
+        learnt->skills[i].skillId = ids[i];
+        learnt->skills[i].skillLevel = 1;
+    }
+    owned->OnPetSkillCfgNtf(configured.get());
+    owned->OnPetSkillListNtf(learnt.get());
+    const std::uint32_t carried[] = {4, 5, 9, 5, 9};
+    grids->gridCount = 5;
+    for (int i = 0; i < 5; ++i) {
+        grids->grids[i].gridId = static_cast<std::uint32_t>(i + 1);
+        grids->grids[i].skillId = carried[i];
+    }
+    owned->OnPetSkillGridListNtf(grids.get());
+    round.Start();
+    std::vector<int> made;
+    if (ai->skills == nullptr) return made;
+    for (const BaseSkill* skill : ai->skills->skills) {
+        EXPECT_EQ(3, skill->skillLevel);
+        made.push_back(skill->skillId);
+    }
+    return made;
+}
+
+TEST_F(AttachmentsTest, TheRoundCarriesTheSkillOfEveryGridUpToFour) {
+    EXPECT_EQ((std::vector<int>{5, 9, 5}), CarriedSkillIds(ai, *round, false));
+}
+
+TEST_F(AttachmentsTest, APvpRoundLeavesSkillNineOut) {
+    EXPECT_EQ((std::vector<int>{5, 5}), CarriedSkillIds(ai, *round, true));
+}
+
+}  // namespace
+}  // namespace VeyGame
