@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(mRoot.Made());
+        // The SDK's log file lives in the Caches folder.
+        ASSERT_EQ(0, std::system(("mkdir -p '" + mRoot.Path() + "/Library/Caches'").c_str()));
         ASSERT_TRUE(AppConfiguration::Get()->setBundlePath(VEYGAME_RESOURCES_DIR));
         UserDefaults::ResetStandardUserDefaults();
         MainQueue::Get()->reset();
