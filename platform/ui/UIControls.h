@@ -24,6 +24,9 @@ public:
     TextAlignment textAlignment = kAlignLeft;
     // 1 keeps the text on one line; 0 wraps without limit.
     int32_t numberOfLines = 1;
+    // Kept for the look a caller asked for; the stand-in draws no shadow.
+    Color shadowColor;
+    Size shadowOffset{0.0f, -1.0f};
     // Resizes the bounds to the measured text (wrapped to the current width when lines wrap).
     void sizeToFit();
 
@@ -141,10 +144,14 @@ public:
     // The stand-in's content never goes on moving after a drag.
     bool isDecelerating() const { return false; }
     void touchesEnded(const Point& point, bool inside) override;
+    // Shows the indicators for a moment; the stand-in counts the requests.
+    void flashScrollIndicators() { ++mFlashes; }
+    uint32_t scrollIndicatorFlashes() const { return mFlashes; }
 
 private:
     Point mLast;
     float mZoomScale = 1.0f;
+    uint32_t mFlashes = 0;
 };
 
 }  // namespace ui

@@ -24,6 +24,7 @@ struct Animation {
     int64_t start;
     int64_t end;
     uint64_t group;
+    bool repeat;
 };
 
 std::set<View*>& LiveViews() {
@@ -51,6 +52,9 @@ const Animation* Running(const View* view, float* progress) {
     if (!found) return nullptr;
     if (now <= found->start) {
         *progress = 0.0f;
+    } else if (found->repeat && found->end > found->start) {
+        const int64_t span = found->end - found->start;
+        *progress = float(double((now - found->start) % span) / double(span));
     } else if (now >= found->end) {
         *progress = 1.0f;
     } else {
@@ -190,6 +194,19 @@ void View::drawTree(Renderer& renderer, const Transform& parent, float parentAlp
 
 void View::animate(double duration, double delay, const std::function<void()>& animations,
                    const std::function<void(bool)>& completion) {
+    animate(duration, delay, 0, animations, completion);
+}
+
+void View::removeAllAnimations() {
+    auto& animations = Animations();
+    animations.erase(std::remove_if(animations.begin(), animations.end(),
+                                    [this](const Animation& a) { return a.view == this; }),
+                     animations.end());
+}
+
+void View::animate(double duration, double delay, uint32_t options, const std::function<void()>& animations,
+                   const std::function<void(bool)>& completion) {
+    const bool repeat = (options & kAnimationRepeat) != 0 && duration > 0;
     // Changes are found on the model values; an animation starts from what is shown.
     std::map<View*, std::pair<Values, Values>> before;
     for (View* view : LiveViews()) {
@@ -210,8 +227,9 @@ void View::animate(double duration, double delay, const std::function<void()>& a
         const Values to{view->mCenter, view->mBounds, view->mTransform, view->mAlpha};
         const bool changed = model.center.x != to.center.x || model.center.y != to.center.y ||
                              model.bounds != to.bounds || model.transform != to.transform || model.alpha != to.alpha;
-        if (changed && end > queue->nowMicros()) Animations().push_back(Animation{view, from, to, start, end, group});
+        if (changed && end > queue->nowMicros()) Animations().push_back(Animation{view, from, to, start, end, group, repeat});
     }
+    if (repeat) return;  // it runs until removed
     queue->addTimer(end - queue->nowMicros(), 0, [group, completion]() {
         auto& all = Animations();
         all.erase(std::remove_if(all.begin(), all.end(), [group](const Animation& a) { return a.group == group; }),

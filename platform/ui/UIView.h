@@ -90,6 +90,18 @@ public:
                         const std::function<void(bool)>& completion = nullptr) {
         animate(duration, 0.0, animations, completion);
     }
+    // Options of an animation: kAnimationRepeat runs it again and again from its start values and
+    // never completes; the curves are recorded only (values move linearly).
+    enum AnimationOptions : uint32_t {
+        kAnimationRepeat = 1,
+        kAnimationCurveEaseIn = 2,
+        kAnimationCurveLinear = 4,
+    };
+    static void animate(double duration, double delay, uint32_t options, const std::function<void()>& animations,
+                        const std::function<void(bool)>& completion);
+    // Ends this view's running animations at once: it shows its model values; completions of
+    // repeating animations never run.
+    void removeAllAnimations();
     // The values being shown now: the model values, or in between while an animation runs.
     Point presentationCenter() const;
     Rect presentationBounds() const;

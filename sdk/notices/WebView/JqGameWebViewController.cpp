@@ -17,6 +17,7 @@
 #include "OpenApiCommon.h"
 #include "Picture.h"
 #include "ResourceUtils.h"
+#include "UIScreen.h"
 #include "UIWindow.h"
 #include "UrlOpener.h"
 #include "WebViewHost.h"
@@ -26,9 +27,6 @@ namespace {
 constexpr auto Log = &NexoLogger::LogLine;
 constexpr float kBarHeight = 44.0f;
 constexpr float kProgressHeight = 2.5f;
-
-// The status bar's orientation: 1 portrait, 2 upside down, 3 and 4 landscape.
-int32_t StatusBarOrientation() { return 1; }
 
 // The browser holding the facade's observer (not owned).
 JqGameWebViewController* gActive = nullptr;
@@ -490,8 +488,7 @@ void JqGameWebViewController::scrollViewWillBeginDragging() {
 void JqGameWebViewController::scrollViewDidScroll() {
     WebView* page = webView();
     if (!page) return;
-    const int32_t orientation = StatusBarOrientation();
-    if (orientation == 1 || orientation == 2) {
+    if (ui::IsPortrait(ui::Orientation::statusBarOrientation())) {
         showTabBar(true, true);
         return;
     }

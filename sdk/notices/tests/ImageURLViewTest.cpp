@@ -64,7 +64,8 @@ TEST_F(ImageURLViewTest, LocalFilesCacheFilesAndTheDefaultPicture) {
     EXPECT_EQ(kDefaultWidth, Width(*view));
     EXPECT_FALSE(Exists(cache));
     // A readable cache file serves without a download.
-    ASSERT_TRUE(ImageURLView::saveCache(std::vector<uint8_t>(RedPng().begin(), RedPng().end()), url));
+    const std::string png = RedPng();
+    ASSERT_TRUE(ImageURLView::saveCache(std::vector<uint8_t>(png.begin(), png.end()), url));
     view->reload();
     EXPECT_EQ(4, Width(*view));
     EXPECT_FALSE(view->isLoading());

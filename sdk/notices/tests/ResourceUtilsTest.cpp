@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "AppConfiguration.h"
+#include "NoticeTestSupport.h"
 #include "ResourceUtils.h"
 
 TEST(ResourceUtils, FindsTheSdkBundleAndItsFolders) {
-    ASSERT_TRUE(AppConfiguration::Get()->setBundlePath(VEYGAME_RESOURCES_DIR));
-    const std::string bundle = std::string(VEYGAME_RESOURCES_DIR) + "/JqPlatformResources.bundle";
+    // The tests' copy of the shipped bundle serves as the application's bundle.
+    const std::string root = UseNoticeTestBundle();
+    ASSERT_FALSE(root.empty());
+    const std::string bundle = root + "/JqPlatformResources.bundle";
     EXPECT_EQ(bundle, ResourceUtils::resourceBundle());
     for (const std::string& folder : {ResourceUtils::webResourcePath(), ResourceUtils::AnnouncementResourcePath(),
                                       ResourceUtils::AdvertisementResourcePath()}) {
