@@ -8,15 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include "AnalyticsInterface.h"
 #include "AppConfiguration.h"
 #include "DBHelper.h"
+#include "DeviceSettings.h"
 #include "JqAuthRecord.h"
 #include "JqInterfaceImpl.h"
 #include "JqPlatform.h"
 #include "MainQueue.h"
 #include "NamedNotificationCenter.h"
+#include "NoticeTestSupport.h"
 #include "OpenApiCommon.h"
 #include "TempDataRoot.h"
+#include "UIScreen.h"
 #include "UIViewController.h"
 #include "UIWindow.h"
 #include "UrlOpener.h"
@@ -37,7 +41,7 @@ public:
     std::vector<int32_t> shares;
 };
 
-// A data root of its own, the sample resources as the bundle, a 320 x 568 app window with a root
+// A data root of its own, the notice tests' copy of the sample bundle, a 320 x 568 app window with a root
 // controller, a manual main-queue clock, the facade with the game's observer, and the activity
 // centre at zms.example.
 class NoticesTestBase : public ::testing::Test {
@@ -50,11 +54,17 @@ protected:
         ASSERT_TRUE(mRoot.Made());
         // The SDK's log file lives in the Caches folder.
         ASSERT_EQ(0, std::system(("mkdir -p '" + mRoot.Path() + "/Library/Caches'").c_str()));
-        ASSERT_TRUE(AppConfiguration::Get()->setBundlePath(VEYGAME_RESOURCES_DIR));
+        // The notice tests' copy of the sample bundle: the SDK finds its bundle once per process.
+        ASSERT_TRUE(AppConfiguration::Get()->setBundlePath(UseNoticeTestBundle()));
         UserDefaults::ResetStandardUserDefaults();
         MainQueue::Get()->reset();
         MainQueue::Get()->setManualClock(true);
         UrlOpener::Get()->reset();
+        AnalyticsInterface::ResetForTests();
+        ui::Orientation::reset();
+        DeviceSettings::Get()->reset();
+        DeviceSettings::Get()->setSystemVersion("8.0");
+        DeviceSettings::Get()->setScreen(640, 1136, 2.0f);
         AppConfiguration* config = AppConfiguration::Get();
         for (const char* key : {"Nexo_URL", "Nexo_PUSH_URL", "NeedNotice", "Nexo_PUSH_SWITCH"}) {
             config->setValue(key, Json::Value());
@@ -78,6 +88,8 @@ protected:
         mWindow.reset();
         JqPlatform::GetInstance()->Reset();
         OpenApiCommon::SetClockForTests(nullptr);
+        ui::Orientation::reset();
+        DeviceSettings::Get()->reset();
         MainQueue::Get()->reset();
         DBHelper::ResetShared();
         UserDefaults::ResetStandardUserDefaults();
@@ -110,6 +122,17 @@ protected:
             queue->advance(33334);
             queue->Pump();
         }
+    }
+
+    // The ad events reported since the test began, as "kind:adid".
+    static std::vector<std::string> AdEvents() {
+        std::vector<std::string> events;
+        for (const AnalyticsEvent& event : AnalyticsInterface::keptEvents()) {
+            if (event.name.compare(0, 8, "Nexo_AD_") != 0) continue;
+            auto id = event.params.find("adid");
+            events.push_back(event.name.substr(8) + ":" + (id == event.params.end() ? "" : id->second));
+        }
+        return events;
     }
 
     // Keeps the names of the notifications posted under names, in order.

@@ -1,14 +1,17 @@
 // The facade's notice, ad and browser services.
 #include "JqPlatform.h"
 
+#include "AdvertisementAlertView.h"
 #include "AnnouncementManager.h"
 #include "JqCommonMethods.h"
 #include "JqGameWebViewController.h"
 #include "MainQueue.h"
 #include "NexoLogger.h"
+#include "NexoDBHelper.h"
 #include "OpenApiCommon.h"
 #include "PushHelper.h"
 #include "PushMessageDataModel.h"
+#include "YrAlertView.h"
 
 namespace {
 
@@ -29,6 +32,20 @@ void OpenBrowser(const std::string& url) {
 
 }  // namespace
 
+void JqPlatform::JqShowNotice(_eMSG_NOTICETYPE type, const std::string& scene) {
+    if (!JqCommonMethods::getNoticedFromInfo()) return;
+    LoginRet record;
+    JqGetLoginRecord(record);
+    std::vector<std::shared_ptr<PushMessageDataModel>> list;
+    for (auto& model : PushHelper::sharedInstance()->getMSGDataModelArrayWithOpenId(record.open_id, type, scene)) {
+        list.push_back(std::move(model));
+    }
+    DispatchMainAsync([list]() {
+        AnnouncementManager::setUrlOpener([](const std::string& url) { JqPlatform::GetInstance()->JqOpenUrl(url); });
+        AnnouncementManager::sharedInstance()->showAlertWithModelList(list);
+    });
+}
+
 std::vector<NoticeInfo> JqPlatform::JqGetNoticeData(_eMSG_NOTICETYPE type, const std::string& scene) {
     std::vector<NoticeInfo> notices;
     if (!JqCommonMethods::getNoticedFromInfo()) return notices;
@@ -42,6 +59,18 @@ std::vector<NoticeInfo> JqPlatform::JqGetNoticeData(_eMSG_NOTICETYPE type, const
 
 void JqPlatform::JqHideScrollNotice() {
     DispatchMainAsync([] { AnnouncementManager::sharedInstance()->hideAlert(1); });
+}
+
+void JqPlatform::JqShowAD(const _eADType&) {
+    if (!JqCommonMethods::shouldUpdateAdOrNot()) return;
+    const std::vector<AdvertisementInfo> ads = AdvertisementDBHelper::getPauseAdInfo();
+    if (ads.empty()) return;
+    // The window holds the card while it is shown; one refused by another pop-up goes at once.
+    AdvertisementAlertView::initWithFrame(ui::Rect{0, 0, 300, 300}, ads, 1)->show();
+}
+
+void JqPlatform::JqCloseAD(const _eADType&) {
+    if (YrAlertView* shown = YrAlertView::getPopedView()) shown->dismiss();
 }
 
 void JqPlatform::JqSetADObserver(JqADObserver* observer) {
