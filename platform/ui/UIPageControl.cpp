@@ -1,34 +1,28 @@
 #include "UIPageControl.h"
 
-#include <algorithm>
-
 namespace ui {
 
-namespace {
-
-constexpr float kDot = 6.0f;
-constexpr float kGap = 4.0f;
-
-}  // namespace
-
 void PageControl::setNumberOfPages(int32_t pages) {
-    mPages = std::max(0, pages);
+    mPages = pages > 0 ? pages : 0;
     setCurrentPage(mCurrent);
 }
 
-void PageControl::setCurrentPage(int32_t page) { mCurrent = std::max(0, std::min(page, mPages - 1)); }
+void PageControl::setCurrentPage(int32_t page) {
+    mCurrent = page < 0 || mPages == 0 ? 0 : page >= mPages ? mPages - 1 : page;
+}
 
 void PageControl::drawContent(Renderer& renderer, const Transform& m, float alpha) {
-    if (!isShown() || mPages <= 0) return;
-    const Rect b = bounds();
-    const float width = mPages * kDot + (mPages - 1) * kGap;
-    float x = b.x + (b.width - width) / 2.0f;
-    const float y = b.y + (b.height - kDot) / 2.0f;
-    for (int32_t page = 0; page < mPages; ++page) {
-        Color color = page == mCurrent ? currentPageIndicatorTintColor : pageIndicatorTintColor;
+    if (!showsDots()) return;
+    const Rect b = presentationBounds();
+    const float dot = 6.0f, gap = 4.0f;
+    const float width = float(mPages) * dot + float(mPages - 1) * gap;
+    float x = b.x + (b.width - width) / 2;
+    const float y = b.y + (b.height - dot) / 2;
+    for (int32_t i = 0; i < mPages; ++i) {
+        Color color = i == mCurrent ? currentPageIndicatorTintColor : pageIndicatorTintColor;
         color.a *= alpha;
-        renderer.fillRect(Rect{x, y, kDot, kDot}, m, color, kDot / 2.0f);
-        x += kDot + kGap;
+        renderer.fillRect(Rect{x, y, dot, dot}, m, color, dot / 2);
+        x += dot + gap;
     }
 }
 

@@ -6,23 +6,22 @@
 
 namespace ui {
 
-// A row of dots, one per page, the current one brighter; hidden for a single page when asked.
+// A row of page dots, the current one brighter. With hidesForSinglePage it shows nothing for
+// fewer than two pages.
 class PageControl : public View {
 public:
-    explicit PageControl(const Rect& frame = Rect()) : View(frame) {}
+    explicit PageControl(const Rect& frame = Rect()) : View(frame) { userInteractionEnabled = false; }
 
     int32_t numberOfPages() const { return mPages; }
+    // Negative counts read 0; the current page stays within the pages.
     void setNumberOfPages(int32_t pages);
     int32_t currentPage() const { return mCurrent; }
-    // Kept within the pages.
     void setCurrentPage(int32_t page);
-    // Hides the control while it has one page or none.
     bool hidesForSinglePage = false;
-    // Whether it draws now: not hidden, and not a single page that hides.
-    bool isShown() const { return !isHidden() && !(hidesForSinglePage && mPages <= 1); }
-
     Color pageIndicatorTintColor = Color::Rgba(1, 1, 1, 0.4f);
     Color currentPageIndicatorTintColor = Color::Rgba(1, 1, 1, 1);
+    // Whether dots are drawn now.
+    bool showsDots() const { return mPages > 1 || (mPages == 1 && !hidesForSinglePage); }
 
 protected:
     void drawContent(Renderer& renderer, const Transform& m, float alpha) override;

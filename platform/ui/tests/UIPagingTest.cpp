@@ -5,7 +5,6 @@
 
 #include "MainQueue.h"
 #include "UIControls.h"
-#include "UIPageControl.h"
 
 namespace {
 
@@ -37,18 +36,6 @@ TEST(ScrollPaging, ADragSettlesOnAWholePageAndEveryOffsetChangeIsHeard) {
     MainQueue::Get()->Pump();
     EXPECT_EQ(std::vector<float>{200}, heard);
     MainQueue::Get()->reset();
-}
-
-TEST(PageControl, KeepsItsPageWithinThePagesAndHidesForOne) {
-    PageControl dots(Rect{0, 0, 30, 10});
-    dots.hidesForSinglePage = true;
-    dots.setNumberOfPages(3);
-    dots.setCurrentPage(5);
-    EXPECT_EQ(2, dots.currentPage());
-    EXPECT_TRUE(dots.isShown());
-    dots.setNumberOfPages(1);
-    EXPECT_EQ(0, dots.currentPage());
-    EXPECT_FALSE(dots.isShown());
 }
 
 }  // namespace

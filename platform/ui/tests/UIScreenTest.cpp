@@ -8,6 +8,9 @@
 #include "NamedNotificationCenter.h"
 #include "UILayerAnimation.h"
 #include "UIScreen.h"
+#include "UIPageControl.h"
+#include "UIThinProgressBar.h"
+#include "UIToast.h"
 #include "UIView.h"
 
 namespace {
@@ -93,6 +96,43 @@ TEST_F(ScreenTest, ARepeatingViewAnimationWrapsUntilRemoved) {
     view->removeAllAnimations();
     EXPECT_FLOAT_EQ(-20.0f, view->presentationCenter().x);
     EXPECT_EQ(0u, View::RunningAnimations());
+}
+
+TEST_F(ScreenTest, ToastPageControlAndProgressBar) {
+    auto host = std::make_shared<View>(Rect{0, 0, 320, 480});
+    auto toast = std::make_shared<Toast>(Rect{80, 380, 160, 40});
+    toast->removeFromSuperViewOnHide = true;
+    host->addSubview(toast);
+    toast->setText("已复制");
+    toast->show(true);
+    toast->hide(true, 3.0);
+    MainQueue::Get()->advance(2900000);
+    MainQueue::Get()->Pump();
+    EXPECT_TRUE(toast->isShown());
+    MainQueue::Get()->advance(100000);
+    MainQueue::Get()->Pump();
+    EXPECT_FALSE(toast->isShown());
+    EXPECT_EQ(host.get(), toast->superview()) << "still fading";
+    MainQueue::Get()->advance(300000);
+    MainQueue::Get()->Pump();
+    EXPECT_EQ(nullptr, toast->superview());
+
+    PageControl dots(Rect{0, 0, 30, 10});
+    dots.hidesForSinglePage = true;
+    dots.setNumberOfPages(1);
+    EXPECT_FALSE(dots.showsDots());
+    dots.setNumberOfPages(3);
+    dots.setCurrentPage(7);
+    EXPECT_EQ(2, dots.currentPage());
+    EXPECT_TRUE(dots.showsDots());
+    dots.setNumberOfPages(-1);
+    EXPECT_EQ(0, dots.currentPage());
+
+    ThinProgressBar bar(Rect{0, 0, 320, 2.5f});
+    bar.setProgress(1.5f, true);
+    EXPECT_EQ(1.0f, bar.progress());
+    bar.setProgress(-1.0f, false);
+    EXPECT_EQ(0.0f, bar.progress());
 }
 
 }  // namespace

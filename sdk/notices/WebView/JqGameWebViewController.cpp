@@ -183,10 +183,8 @@ void JqGameWebViewController::viewDidLoad() {
     toolBar->backgroundImage = WebPicture("webview_toolbg.png");
     toolBar->backgroundTopCapHeight = 10.0f;
     if (!progressView) {
-        progressView = std::make_shared<ui::View>(
+        progressView = std::make_shared<ui::ThinProgressBar>(
             ui::Rect{0, titleBar->bounds().height - kProgressHeight, titleBar->bounds().width, kProgressHeight});
-        progressView->backgroundColor = ui::Color::Rgba(0.2f, 0.6f, 1.0f, 1.0f);
-        progressView->userInteractionEnabled = false;
     }
     RegisterBridge();
 }
@@ -410,12 +408,15 @@ bool JqGameWebViewController::shouldStartLoadWithRequest(WebView*, const std::st
 void JqGameWebViewController::webViewDidStartLoad(WebView*) {
     isLoading = true;
     if (refreshBtn) refreshBtn->customView = waittingView;
+    // The stand-in's loads tell no progress: the bar shows only start and end.
+    if (progressView) progressView->setProgress(0.1f, false);
 }
 
 void JqGameWebViewController::webViewDidFinishLoad(WebView*) {
     isLoading = false;
     UpdateButtons();
     if (refreshBtn) refreshBtn->customView = refreshView;
+    if (progressView) progressView->setProgress(1.0f, true);
 }
 
 void JqGameWebViewController::didFailLoadWithError(WebView* webView, int32_t code) {
@@ -456,28 +457,21 @@ ui::Rect JqGameWebViewController::TipFrame() const {
 void JqGameWebViewController::showTips(const std::string& text) {
     if (text.empty() || !mWebHost) return;
     if (!tipsView) {
-        // The overlay fills its superview: a holder gives it the tip's frame.
-        mTipHolder = std::make_shared<ui::View>(TipFrame());
-        mTipHolder->userInteractionEnabled = false;
-        tipsView = std::make_shared<ui::ProgressHud>();
+        tipsView = std::make_shared<ui::Toast>(TipFrame());
         tipsView->removeFromSuperViewOnHide = true;
-        tipsView->margin = 10.0f;
     }
-    if (!mTipHolder->superview()) view()->addSubview(mTipHolder);
-    if (!tipsView->superview()) mTipHolder->addSubview(tipsView);
-    mTipHolder->setFrame(TipFrame());
-    tipsView->setLabelText(text);
-    tipsView->layoutSubviews();
+    if (!tipsView->superview()) view()->addSubview(tipsView);
+    tipsView->setFrame(TipFrame());
+    tipsView->setText(text);
     tipsView->show(true);
     tipsView->hide(true, kTipSeconds);
 }
 
 void JqGameWebViewController::didRotateFromInterfaceOrientation(int32_t) {
-    if (!tipsView || !tipsView->isShowing()) return;
+    if (!tipsView || !tipsView->isShown()) return;
     const ui::Rect frame = TipFrame();
-    auto holder = mTipHolder;
     auto tip = tipsView;
-    ui::View::animate(0.3, [holder, frame]() { holder->setFrame(frame); }, [tip](bool) { tip->layoutSubviews(); });
+    ui::View::animate(0.3, [tip, frame]() { tip->setFrame(frame); });
 }
 
 void JqGameWebViewController::scrollViewWillBeginDragging() {

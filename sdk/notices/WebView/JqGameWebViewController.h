@@ -9,7 +9,8 @@
 #include "MainQueue.h"
 #include "UIBars.h"
 #include "UIControls.h"
-#include "UIProgressHud.h"
+#include "UIThinProgressBar.h"
+#include "UIToast.h"
 #include "UIViewController.h"
 #include "WebView.h"
 
@@ -114,14 +115,14 @@ public:
     std::string homeUrl;
     std::shared_ptr<ui::ImageView> waittingView, refreshView;
     std::shared_ptr<GameWebPresentViewController> presentCtl;
-    std::shared_ptr<ui::View> progressView;
+    std::shared_ptr<ui::ThinProgressBar> progressView;
     JqPlatformObserver* orgObserver = nullptr;  // not owned
     std::unique_ptr<GameWebViewObserver> webViewOb;
     bool isPresented = false;
     bool isPrensenting = false;
     bool appCtlPresented = false;
     float lastPositionY = 0.0f;
-    std::shared_ptr<ui::ProgressHud> tipsView;
+    std::shared_ptr<ui::Toast> tipsView;
 
 protected:
     JqGameWebViewController() = default;
@@ -134,7 +135,6 @@ private:
     void RegisterBridge();
 
     std::shared_ptr<WebViewHost> mWebHost;
-    std::shared_ptr<ui::View> mTipHolder;
     std::shared_ptr<JqGameWebViewController> mSelfHold;  // from show to dismiss
     MainQueue::TimerId mStoreTimer = 0;
     bool mBridgeMade = false;

@@ -127,7 +127,7 @@ TEST_F(AdvertisementAlertViewTest, ButtonEntriesWithoutConfigurationOrOutOfShape
 TEST_F(AdvertisementAlertViewTest, TheGalleryTurnsByItselfAndReportsEveryScroll) {
     auto gallery = ImageGalleryView::initWithFrame(ui::Rect{10, 10, 280, 140});
     gallery->setImgList(ThreeAds());
-    EXPECT_TRUE(gallery->pageControl()->isShown());
+    EXPECT_TRUE(gallery->pageControl()->showsDots());
     EXPECT_EQ(3, gallery->pageControl()->numberOfPages());
     EXPECT_EQ(840.0f, gallery->scrollView()->contentSize.width);
     AnalyticsInterface::ResetForTests();
@@ -147,7 +147,7 @@ TEST_F(AdvertisementAlertViewTest, TheGalleryTurnsByItselfAndReportsEveryScroll)
     // One ad: no dots, and the timer turns to page 0 again.
     gallery->setImgList({Ad("solo", "")});
     gallery->setLoopTime(1.5);
-    EXPECT_FALSE(gallery->pageControl()->isShown());
+    EXPECT_FALSE(gallery->pageControl()->showsDots());
     AnalyticsInterface::ResetForTests();
     Pump(1.9);
     EXPECT_EQ(0.0f, gallery->scrollView()->contentOffset().x);

@@ -227,7 +227,7 @@ TEST_F(JqGameWebViewControllerTest, WhileOpenResultsBecomeTipsAndClosingGivesThe
     ShareRet share;
     share.flag = eFlag_Ko_Cancelled;  // 1001
     standIn->OnShareNotify(share);
-    EXPECT_FALSE(browser->tipsView && browser->tipsView->isShowing());
+    EXPECT_FALSE(browser->tipsView && browser->tipsView->isShown());
     const struct {
         int32_t flag;
         const char* tip;
@@ -236,15 +236,15 @@ TEST_F(JqGameWebViewControllerTest, WhileOpenResultsBecomeTipsAndClosingGivesThe
         share.flag = c.flag;
         standIn->OnShareNotify(share);
         ASSERT_TRUE(browser->tipsView);
-        EXPECT_EQ(c.tip, browser->tipsView->labelText());
-        EXPECT_EQ((ui::Rect{80, 568 - 44 - 100, 160, 40}), browser->tipsView->superview()->frame());
+        EXPECT_EQ(c.tip, browser->tipsView->text());
+        EXPECT_EQ((ui::Rect{80, 568 - 44 - 100, 160, 40}), browser->tipsView->frame());
     }
     LoginRet login;
     login.flag = eFlag_Succ;
     standIn->OnLoginNotify(login);
-    EXPECT_EQ("登录成功", browser->tipsView->labelText());
+    EXPECT_EQ("登录成功", browser->tipsView->text());
     Pump(JqGameWebViewController::kTipSeconds + 0.5);
-    EXPECT_FALSE(browser->tipsView->isShowing());
+    EXPECT_FALSE(browser->tipsView->isShown());
     EXPECT_EQ(nullptr, browser->tipsView->superview());
     EXPECT_TRUE(mGame.shares.empty());
     EXPECT_EQ(0, mGame.logins);
