@@ -522,6 +522,7 @@ void JqGameWebViewController::showTabBar(bool show, bool animated) {
 }
 
 void JqGameWebViewController::show() {
+    if (mClosed) return;  // closed before its posted showing ran
     mSelfHold = std::static_pointer_cast<JqGameWebViewController>(shared_from_this());
     ui::ViewController* presenter = nullptr;
     ui::Window* window = ui::Window::keyWindow();
@@ -561,6 +562,7 @@ void JqGameWebViewController::show() {
 void JqGameWebViewController::dismiss() {
     // Kept alive until the end of this call even when the hold below was the last reference.
     const std::shared_ptr<JqGameWebViewController> keep = std::move(mSelfHold);
+    mClosed = true;
     if (progressView) progressView->removeFromSuperview();
     if (isPresented || presentingViewController()) {
         dismissViewController(true, nullptr);

@@ -138,4 +138,5 @@ private:
     std::shared_ptr<JqGameWebViewController> mSelfHold;  // from show to dismiss
     MainQueue::TimerId mStoreTimer = 0;
     bool mBridgeMade = false;
+    bool mClosed = false;
 };
