@@ -2,17 +2,20 @@
 """Makes the notice pictures of the platform SDK's four notice styles, RGBA PNGs at one pixel per point.
 
 Each style folder gets the section slices "left_", "mid_" and "right_" + "top" (40 high),
-"mid" (150 high) and "bottom" (44 high), the left and right ones 50 wide with a rounded outer
-corner, the middle ones 32 wide; the button pictures "btn_normal.png" and "btn_pressed.png"
+"mid" (150 high) and "bottom" (44 high), the left and right ones showing 50 of their 64 columns, with a rounded outer
+corner at the top and bottom, the middle ones 32 wide; the button pictures "btn_normal.png" and "btn_pressed.png"
 (32 x 44); the line's icon "notice_icon.png" (20 x 20, a speaker badge); and the retry picture
 "refresh.png" (24 x 24, a circular arrow). The styles differ only in their colours.
 """
 
 import math
 import os
-import struct
 import sys
-import zlib
+
+# The PNG writer of the IM SDK's picture tool serves here too.
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "imopenicons"))
+from imopenicons import png  # noqa: E402
 
 STYLES = {
     "WhiteAlertImages": {"face": (255, 255, 255), "bar": (240, 240, 244), "edge": (200, 200, 208)},
@@ -22,29 +25,21 @@ STYLES = {
 }
 
 
-def png(width, height, pixel):
-    rows = b""
-    for y in range(height):
-        rows += b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-            chunk(b"IEND", b""))
+# Side slices are drawn 50 points wide from the left of a picture 64 pixels wide: the columns beyond
+# repeat the fill, so that a renderer that pads pictures to powers of two blends no seam in.
+SHOWN = 50
 
 
 def slice_pixel(colour, edge, width, height, side, position):
-    """A section slice: filled, a hairline at its outer edges, a rounded corner at the pop-up's corners."""
+    """A section slice: filled, a hairline along the pop-up's top or bottom edge, a rounded corner at the
+    pop-up's corners. No side hairlines: stretched, a column at one side would bleed into the other."""
     radius = 6
 
     def pixel(x, y):
         top_corner = position == "top" and y < radius
         bottom_corner = position == "bottom" and y >= height - radius
-        if side in ("left", "right") and (top_corner or bottom_corner):
-            cx = radius if side == "left" else width - radius - 1
+        if side in ("left", "right") and (top_corner or bottom_corner) and x < SHOWN:
+            cx = radius if side == "left" else SHOWN - radius - 1
             cy = radius if top_corner else height - radius - 1
             if (side == "left" and x < cx) or (side == "right" and x > cx):
                 d = math.hypot(x - cx, y - cy)
@@ -52,8 +47,7 @@ def slice_pixel(colour, edge, width, height, side, position):
                     return (0, 0, 0, 0)
                 if d > radius - 1:
                     return edge + (255,)
-        outer = ((side == "left" and x == 0) or (side == "right" and x == width - 1) or
-                 (position == "top" and y == 0) or (position == "bottom" and y == height - 1))
+        outer = (position == "top" and y == 0) or (position == "bottom" and y == height - 1)
         return (edge if outer else colour) + (255,)
 
     return pixel
@@ -97,7 +91,7 @@ def main():
         files = {}
         for position, height in heights.items():
             fill = colours["bar"] if position != "mid" else colours["face"]
-            for side, width in (("left", 50), ("mid", 32), ("right", 50)):
+            for side, width in (("left", 64), ("mid", 32), ("right", 64)):
                 files["%s_%s.png" % (side, position)] = png(
                     width, height, slice_pixel(fill, colours["edge"], width, height, side, position))
         files["btn_normal.png"] = png(32, 44, button_pixel(colours["bar"]))

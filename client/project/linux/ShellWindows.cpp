@@ -99,10 +99,14 @@ public:
                           int32_t((box.y + box.height) * mScale));
         const std::wstring wide = ZoStringUtil::UTF8ToUnicode(text);
         ZoVector2 pen(float(area.left), float(area.top));
-        if (singleLine && alignment != ui::kAlignLeft) {
+        if (alignment != ui::kAlignLeft) {
+            // Wrapped text that fits on one line is aligned like a single line.
             const float width = float(ZoFontImpl::sInstance->MearsureSizeW(wide, font, draw));
             const float room = float(area.right - area.left) - width;
-            pen.x += alignment == ui::kAlignCenter ? room / 2 : room;
+            if (singleLine || (room >= 0.0f && wide.find(L'\n') == std::wstring::npos)) {
+                pen.x += alignment == ui::kAlignCenter ? room / 2 : room;
+                singleLine = true;
+            }
         }
         ZoFontImpl::sInstance->DrawTextW(wide, font, draw, area, singleLine, true, pen);
     }

@@ -58,8 +58,16 @@ void YrAlertView::setButtonWithTitle(const std::string& buttonTitle, const std::
     btn->setTitle(buttonTitle, ui::kStateNormal);
     ui::Button* raw = btn.get();
     btn->addTarget(ui::kTouchUpInside, [this](ui::Button* pressed) { buttonWasPressed(pressed); });
-    mBlocks.erase(std::remove_if(mBlocks.begin(), mBlocks.end(), [raw](const auto& e) { return e.first == raw; }),
-                  mBlocks.end());
+    // Blocks of buttons a rebuild dropped go too, so rebuilds do not pile them up.
+    auto stale = [this, raw](const std::pair<ui::Button*, Block>& entry) {
+        if (entry.first == raw) return true;
+        if (cancelButton.get() == entry.first || destructiveButton.get() == entry.first) return false;
+        for (const auto& other : otherButtons) {
+            if (other.get() == entry.first) return false;
+        }
+        return true;
+    };
+    mBlocks.erase(std::remove_if(mBlocks.begin(), mBlocks.end(), stale), mBlocks.end());
     mBlocks.emplace_back(raw, std::move(block));
 }
 
@@ -137,11 +145,11 @@ void YrAlertView::PresentationAnimation() {
         ui::LayerAnimation pop =
             ui::LayerAnimation::Keyframe("transform.scale", {0.01f, 1.1f, 0.9f, 1.0f}, 0.3);
         ui::LayerAnimations::add(this, pop, "transform.scale");
-        ui::LayerAnimations::add(mBackdrop.get(), ui::LayerAnimation::Basic("opacity", 0.0f, 1.0f, 0.3), "opacity");
-    } else if (presentationStyle == kPresentationFade) {
-        mBackdrop->setAlpha(0.0f);
-        ui::View* backdrop = mBackdrop.get();
-        ui::View::animate(0.3, [backdrop] { backdrop->setAlpha(1.0f); });
+        ui::LayerAnimations::add(backdrop(), ui::LayerAnimation::Basic("opacity", 0.0f, 1.0f, 0.3), "opacity");
+    } else if (presentationStyle == kPresentationFade && backdrop()) {
+        ui::View* shade = backdrop();
+        shade->setAlpha(0.0f);
+        ui::View::animate(0.3, [shade] { shade->setAlpha(1.0f); });
     }
 }
 
@@ -169,11 +177,11 @@ void YrAlertView::dismissWithStyle(int32_t style, bool notify) {
     if (mDismissing) return;  // one dismissal at a time: a second tap during the fade does nothing
     mDismissing = true;
     auto self = std::static_pointer_cast<YrAlertView>(shared_from_this());
-    std::shared_ptr<ui::View> backdrop = mBackdrop;
+    std::shared_ptr<ui::View> backdrop = mBackdrop.lock();
     auto finish = [self, backdrop, notify](bool) {
         if (backdrop) backdrop->removeFromSuperview();
         self->removeFromSuperview();
-        if (self->mBackdrop == backdrop) self->mBackdrop.reset();
+        if (self->mBackdrop.lock() == backdrop) self->mBackdrop.reset();
         self->mDismissing = false;
         if (notify) NamedNotificationCenter::defaultCenter()->postNotification(kDismissed);
     };
@@ -273,9 +281,9 @@ void YrAlertView::reposition() {
     std::weak_ptr<ui::View> weak = weak_from_this();
     auto placement = [this, target] {
         if (ui::Screen::systemVersion() >= 8.0f) {
-            if (mBackdrop && mBackdrop->superview()) {
-                const ui::Rect area = mBackdrop->superview()->bounds();
-                mBackdrop->setFrame(ui::Rect{0, 0, area.width, area.height});
+            if (ui::View* shade = backdrop(); shade && shade->superview()) {
+                const ui::Rect area = shade->superview()->bounds();
+                shade->setFrame(ui::Rect{0, 0, area.width, area.height});
             }
             Rebuild();
             const ui::Rect app = ui::Screen::applicationFrame();
@@ -283,7 +291,7 @@ void YrAlertView::reposition() {
         } else {
             setTransform(target);
             if (ui::Orientation::statusBarOrientation() == ui::kOrientationPortrait) setFrame(verticalViewFrame);
-            const ui::Rect area = mBackdrop ? mBackdrop->bounds() : ui::Rect();
+            const ui::Rect area = backdrop() ? backdrop()->bounds() : ui::Rect();
             setCenterAlignToPixel(ui::Point{area.x + area.width / 2, area.y + area.height / 2});
         }
     };

@@ -100,7 +100,7 @@ public:
     ui::EdgeInsets contentInsets;
 
     // The backdrop while shown; null otherwise.
-    ui::View* backdrop() const { return mBackdrop.get(); }
+    ui::View* backdrop() const { return mBackdrop.lock().get(); }
     uint32_t layoutCount() const { return mLayouts; }
 
 protected:
@@ -118,7 +118,8 @@ private:
     bool mRebuilding = false;
     bool mDismissing = false;
     uint32_t mLayouts = 0;
-    std::shared_ptr<ui::View> mBackdrop;
+    // The window owns the backdrop and the backdrop the shown pop-up: only pointed to here.
+    std::weak_ptr<ui::View> mBackdrop;
     NamedNotificationCenter::ObserverId mObserver = 0;
     std::vector<std::pair<ui::Button*, Block>> mBlocks;
 };

@@ -123,7 +123,8 @@ TEST_F(NoticeAssemblyTest, TextNotices) {
 }
 
 TEST_F(NoticeAssemblyTest, ARebuildKeepsTheNoticesStyle) {
-    auto blue = Manager::getAlertViewWithStyle(Manager::kStyleBlue, Manager::kCancelTitle, [] {},
+    int closed = 0;
+    auto blue = Manager::getAlertViewWithStyle(Manager::kStyleBlue, Manager::kCancelTitle, [&closed] { ++closed; },
                                                Manager::kConfirmTitle, nullptr, Notice("B1", 2, "", "", 2));
     ASSERT_TRUE(blue);
     auto titleColour = [&blue] { return blue->viewWithTag(Manager::kTitleTag)->backgroundColor; };
@@ -137,6 +138,9 @@ TEST_F(NoticeAssemblyTest, ARebuildKeepsTheNoticesStyle) {
     EXPECT_EQ(web, blue->viewWithTag(Manager::kContentTag)->subviews().back().get());
     // A web notice's pop-up is as high as the sections and the web content frame.
     EXPECT_EQ((ui::Rect{0, 0, 280, 40 + 300 + 44}), blue->verticalViewFrame);
+    blue->resizeAlertView();
+    blue->cancelButton->sendActions(ui::kTouchUpInside);
+    EXPECT_EQ(1, closed) << "the rebuilt button runs the block";
 
     // A style without a layout builds with the White one and keeps to it.
     auto custom = Manager::getAlertViewWithStyle(Manager::kStyleCustom, Manager::kCancelTitle, [] {}, "", nullptr,
