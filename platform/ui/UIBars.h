@@ -27,6 +27,9 @@ public:
     bool flexible = false;
     float width = 0.0f;
     Color tintColor;
+    // Shown in place of the title when set (not owned by the bar).
+    std::shared_ptr<View> customView;
+    EdgeInsets imageInsets;
     // Runs the action when enabled; answers whether it ran.
     bool press();
 
@@ -41,6 +44,9 @@ public:
     explicit Toolbar(const Rect& frame = Rect()) : View(frame) {}
     BarStyle barStyle = kBarStyleDefault;
     std::vector<std::shared_ptr<BarButtonItem>> items;
+    // The stretched background picture; its caps keep their size.
+    std::shared_ptr<const Picture> backgroundImage;
+    float backgroundTopCapHeight = 0.0f;
 };
 
 // What a navigation bar shows for its controller: a title and a left button.

@@ -1,6 +1,7 @@
 #include "UIControls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Picture.h"
 
@@ -148,10 +149,23 @@ void ScrollView::setContentOffset(const Point& offset, bool animated) {
     b.x = std::min(std::max(offset.x, minX), maxX);
     b.y = std::min(std::max(offset.y, minY), maxY);
     if (animated) {
-        animate(0.3, [this, b]() { setBounds(b); });
+        std::weak_ptr<View> weak = weak_from_this();
+        animate(0.3, [this, b]() { setBounds(b); }, [weak](bool) {
+            auto scroll = std::static_pointer_cast<ScrollView>(weak.lock());
+            if (scroll && scroll->didScroll) scroll->didScroll();
+        });
     } else {
         setBounds(b);
+        if (didScroll) didScroll();
     }
+}
+
+void ScrollView::touchesEnded(const Point&, bool) {
+    if (pagingEnabled && bounds().width > 0.0f) {
+        const Point offset = contentOffset();
+        setContentOffset(Point{std::round(offset.x / bounds().width) * bounds().width, offset.y}, false);
+    }
+    if (didEndDragging) didEndDragging(false);
 }
 
 void ScrollView::touchesBegan(const Point& point) {

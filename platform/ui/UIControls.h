@@ -133,6 +133,17 @@ public:
     std::function<View*()> viewForZooming;
     // Called when a drag begins.
     std::function<void()> willBeginDragging;
+    // Called after every change of the content offset (drags, code and each animation's end).
+    std::function<void()> didScroll;
+    // Called when a drag ends (decelerate: the content goes on moving, which the stand-in never
+    // does), and when a deceleration ends.
+    std::function<void(bool decelerate)> didEndDragging;
+    std::function<void()> didEndDecelerating;
+    // A paging scroll view settles on whole pages of its width when a drag ends.
+    bool pagingEnabled = false;
+    // The stand-in's content never goes on moving after a drag.
+    bool isDecelerating() const { return false; }
+    void touchesEnded(const Point& point, bool inside) override;
     // Shows the indicators for a moment; the stand-in counts the requests.
     void flashScrollIndicators() { ++mFlashes; }
     uint32_t scrollIndicatorFlashes() const { return mFlashes; }

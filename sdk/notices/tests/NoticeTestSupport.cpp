@@ -24,6 +24,7 @@ std::string UseNoticeTestBundle() {
     fs::copy(source / "JqPlatformResources.bundle", target / "JqPlatformResources.bundle",
              fs::copy_options::recursive, error);
     fs::copy_file(source / "Info.plist", target / "Info.plist", error);
+    fs::copy_file(source / "defalut.png", target / "defalut.png", error);  // the ad pictures' stand-in
     fs::remove(target / "JqPlatformResources.bundle/AnnouncementResources/CustomImages/AnnouncementViewLayout.plist",
                error);
     root = target.string();

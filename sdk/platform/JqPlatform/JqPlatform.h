@@ -101,6 +101,30 @@ public:
     // The server's register channel, else the second piece of a pf of at least three "-" pieces.
     std::string JqGetRegisterChannelId();
 
+    // Notices, ads and the in-game browser; screen work runs on the main queue.
+    // Shows the due notices of the stored log-in's user of a type and scene (any scene when empty):
+    // pop-ups one at a time, line notices in the scrolling line. Nothing while the switch is off.
+    void JqShowNotice(_eMSG_NOTICETYPE type, const std::string& scene);
+    // The due notices of the stored log-in's user of a type and scene (any scene when empty), as
+    // records; empty while the notice switch is off.
+    std::vector<NoticeInfo> JqGetNoticeData(_eMSG_NOTICETYPE type, const std::string& scene);
+    // Hides the scrolling notice line at the next pump.
+    void JqHideScrollNotice();
+    // Shows the stored pause ads as the ad card at once (type is not read); nothing while the ad
+    // switch is off, without pause ads, or while another pop-up is shown.
+    void JqShowAD(const _eADType& type);
+    // Closes the pop-up shown now, whatever it is (type is not read).
+    void JqCloseAD(const _eADType& type);
+    // The listener of ad-button taps (not owned; null for none).
+    void JqSetADObserver(JqADObserver* observer);
+    JqADObserver* GetADObserver() const;
+    // Opens the in-game browser on url at the next pump (in the open one, when one is open).
+    void JqOpenUrl(const std::string& url);
+    // Opens the activity centre with params appended to its query; false for params over 256
+    // characters, which open nothing.
+    bool JqOpenZmsCenter(const std::string& params);
+    static constexpr size_t kMaxZmsParamsLength = 256;
+
     // Whether the chat app (1) or the IM app (2) is installed; guest (5) always.
     bool JqIsPlatformInstalled(int32_t platform);
     bool JqSendToChirpix(const std::string& title, const std::string& desc, const std::string& mediaTag,

@@ -43,18 +43,7 @@ int32_t IntOf(const Json::Value& value) {
     return 0;
 }
 
-// "AdvertisementConfig.plist" of the SDK's ad resources.
-Json::Value AdConfig(const char* key) {
-    std::string bundle = AppConfiguration::Get()->pathForResource("JqPlatformResources", "bundle");
-    if (bundle.empty()) bundle = AppConfiguration::Get()->bundlePath();
-    std::string bytes;
-    Json::Value config;
-    if (!ReadWholeFile(bundle + "/AdvertisementResources/AdvertisementConfig.plist", &bytes) ||
-        !ParsePlist(bytes, &config) || !config.isObject()) {
-        return Json::Value();
-    }
-    return config[key];
-}
+Json::Value AdConfig(const char* key) { return JqCommonMethods::getAdConfigData()[key]; }
 
 bool ValidUtf8(const std::string& text) {
     size_t i = 0;
@@ -239,6 +228,18 @@ int32_t JqCommonMethods::getAdTimeFromInfo() {
     Log("JqCommonMethods::getAdTimeFromInfo",
         "No AdDataJobInternal in info.plist,default:" + std::to_string(kDefaultAdSeconds));
     return kDefaultAdSeconds;
+}
+
+Json::Value JqCommonMethods::getAdConfigData() {
+    std::string bundle = AppConfiguration::Get()->pathForResource("JqPlatformResources", "bundle");
+    if (bundle.empty()) bundle = AppConfiguration::Get()->bundlePath();
+    std::string bytes;
+    Json::Value config;
+    if (!ReadWholeFile(bundle + "/AdvertisementResources/AdvertisementConfig.plist", &bytes) ||
+        !ParsePlist(bytes, &config) || !config.isObject()) {
+        return Json::Value();
+    }
+    return config;
 }
 
 bool JqCommonMethods::shouldUpdateAdOrNot() {

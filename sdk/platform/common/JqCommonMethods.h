@@ -40,6 +40,9 @@ public:
     // "AdDataJobInternal" of the ad configuration; 900 when 0 or absent.
     static int32_t getAdTimeFromInfo();
     static bool shouldUpdateAdOrNot();
+    // "AdvertisementConfig.plist" of the SDK bundle's ad folder as a dictionary; null when the file
+    // is missing or no dictionary.
+    static Json::Value getAdConfigData();
     // "text", "image", "video", "link" for 1 to 4; empty otherwise.
     static std::string getTypeStringWith(int32_t type);
     // 1 portrait only, 2 landscape only, 0 both or neither.

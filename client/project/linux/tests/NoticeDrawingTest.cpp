@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "AdvertisementAlertView.h"
 #include "AnnouncementAlertView.h"
+#include "AppConfiguration.h"
 #include "AnnouncementManager.h"
 #include "AppDelegate.h"
 #include "HxGameScrollTextView.h"
@@ -83,4 +85,34 @@ TEST_F(LaunchedShell, ANoticePopUpAndTheLineAreDrawnOverTheFrame) {
     EXPECT_LE(strip.r + strip.g + strip.b, (plain.r + plain.g + plain.b) / 2 + 3);
     manager->reset();
     MainQueue::Get()->reset();
+}
+
+TEST_F(LaunchedShell, TheAdCardIsDrawnInTheMiddleOfTheScreen) {
+    ViewController* controller = mDelegate->viewController();
+    AdvertisementInfo first;
+    first.adID = "first";
+    first.adPicUrl = AppConfiguration::Get()->bundlePath() + "defalut.png";
+    AdvertisementInfo second = first;
+    second.adID = "second";
+    auto card = AdvertisementAlertView::initWithFrame(ui::Rect{0, 0, 300, 300}, {first, second}, 1);
+    card->showWithStyle(YrAlertView::kPresentationNone);
+    controller->ImpLoop();
+    controller->ImpLoop();  // the layout asked for at the show
+    const std::vector<uint8_t> rows = controller->view().readPixels();
+    ASSERT_EQ(size_t(640 * 960 * 4), rows.size());
+    Keep("ad_card.png", rows);
+    // 300 x 230 points centred on the 320 x 480 screen: x 10..310, y 125..355. The bottom bar is
+    // light grey beside the buttons, the separator above it a shade darker, and the gallery shows
+    // the stand-in picture's pale grey.
+    const ui::Rect frame = card->frame();
+    EXPECT_FLOAT_EQ(10.0f, frame.x);
+    EXPECT_FLOAT_EQ(125.0f, frame.y);
+    const Rgb bar = PixelAt(rows, 640, 16, 300);
+    EXPECT_NEAR(241, bar.r, 3);
+    EXPECT_NEAR(241, bar.b, 3);
+    const Rgb separator = PixelAt(rows, 640, 160, 284.25f);
+    EXPECT_NEAR(217, separator.g, 3);
+    const Rgb picture = PixelAt(rows, 640, 30, 140);
+    EXPECT_GT(picture.g, 150);
+    card->dismissWithStyle(YrAlertView::kDismissalNone);
 }
