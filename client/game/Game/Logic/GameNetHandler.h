@@ -419,6 +419,9 @@ private:
     void AddAllNotification();
     // The pet skills carried into the round (open grids in order, the weekly free one included).
     void FillRoundPetSkills(PkgCS::CSBattleStartReq& req);
+    // The round's battle bosses: the configured list, the reply's replacements and insertions in
+    // order, then the current drops.
+    void ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply);
     // One attribute of the base information.
     void ApplyAttribute(const PkgCS::attrdata& attr);
     // A newly unlocked achievement competes for the best one by priority.
