@@ -12,6 +12,7 @@
 #include "PetSystem.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "RecordText.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "ZoSystemInfo.h"
 #include "ubxTimer.h"
@@ -180,7 +181,7 @@ void GameNetHandler::ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply) {
         const PkgCS::GSPveBossCfg& boss = config.bosses[i];
         if (boss.operation == kBossReplace) {
             bosses->ReplaceBattleBoss(static_cast<std::int32_t>(boss.bossIndex), boss.bossId, boss.bossSubId,
-                                      std::string(boss.bossName, ::strnlen(boss.bossName, sizeof boss.bossName)));
+                                      RecordText(boss.bossName));
         } else if (boss.operation == kBossInsert) {
             BossInfo* inserted = bosses->InsertBattleBoss(static_cast<std::int32_t>(boss.bossIndex), boss.bossId,
                                                           boss.bossSubId, static_cast<std::int32_t>(boss.bossLevel));

@@ -1,10 +1,10 @@
 // The hub's stage configuration notifications: a stage's board, settings, conditions, drops and
 // treasures decoded into the level-session data as a level file would fill it.
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "GameNetHandler.h"
+#include "RecordText.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "ubxDebug.h"
 
@@ -19,11 +19,6 @@ constexpr std::uint16_t kBoardTall = 1;
 constexpr std::uint16_t kBoardTimeLimit = 2;
 constexpr std::uint16_t kBoardSoda = 3;
 constexpr std::uint16_t kBoardSodaDigger = 4;
-
-template <std::size_t N>
-std::string FixedText(const char (&text)[N]) {
-    return std::string(text, ::strnlen(text, N));
-}
 
 template <typename Conditions>
 void AddPasses(PuzzleBoardData& board, const Conditions& list) {
@@ -86,7 +81,7 @@ void AddStarScores(PuzzleBoardData& board, const PkgCS::StarScore& score) {
 template <typename Treasures>
 void AddTreasures(PuzzleBoardData& board, const Treasures& list) {
     const std::size_t count = std::min<std::size_t>(list.treasuresCount, sizeof list.treasures / sizeof list.treasures[0]);
-    for (std::size_t i = 0; i < count; ++i) board.PraseRandTreasure(FixedText(list.treasures[i].treasure));
+    for (std::size_t i = 0; i < count; ++i) board.PraseRandTreasure(RecordText(list.treasures[i].treasure));
 }
 
 // The session for a new configuration: board reset, no gift items, not the weekly contest.
@@ -142,11 +137,11 @@ void GameNetHandler::ExtractStageConfig(const PkgCS::StageConfigNewData& config)
     board.mCells.assign(rows * columns, PuzzleChessData());
     for (std::size_t r = 0; r < rows; ++r) {
         for (std::size_t c = 0; c < columns; ++c)
-            board.ParseChess(FixedText(config.board.cells[r * columns + c].cell), static_cast<std::int32_t>(r),
+            board.ParseChess(RecordText(config.board.cells[r * columns + c].cell), static_cast<std::int32_t>(r),
                              static_cast<std::int32_t>(c));
     }
     AddTreasures(board, config.treasures);
-    board.mNewGuide = FixedText(config.newGuideFile);
+    board.mNewGuide = RecordText(config.newGuideFile);
     session.mWeekBossHealth = static_cast<std::int32_t>(config.weekBossStatus);
     const PkgCS::NewWeekBossAttackStruct& bullets = config.bossBullets;
     const std::size_t bulletCount =
@@ -211,16 +206,16 @@ void GameNetHandler::StageConfigDataNtf(unsigned, unsigned char* data, unsigned)
     board.mCells.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), PuzzleChessData());
     if (rowsBoard) {
         for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < columns; ++c) board.ParseChess(FixedText(config.newBoard.rows[r][c].cell), r, c);
+            for (int c = 0; c < columns; ++c) board.ParseChess(RecordText(config.newBoard.rows[r][c].cell), r, c);
         }
     } else {
         for (int r = 0; r < kOldBoardSide; ++r) {
             for (int c = 0; c < kOldBoardSide; ++c)
-                board.ParseChess(FixedText(config.board.cells[r * kOldBoardSide + c].cell), r, c);
+                board.ParseChess(RecordText(config.board.cells[r * kOldBoardSide + c].cell), r, c);
         }
     }
     AddTreasures(board, config.treasure);
-    board.mNewGuide = FixedText(config.newGuideFile);
+    board.mNewGuide = RecordText(config.newGuideFile);
 }
 
 }  // namespace VeyGame

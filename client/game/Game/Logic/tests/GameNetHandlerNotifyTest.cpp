@@ -22,17 +22,6 @@ namespace {
 
 class HubNotify : public HubFixture {
 protected:
-    template <typename Record>
-    static std::unique_ptr<Record> Make() {
-        auto record = std::make_unique<Record>();
-        record->construct();
-        return record;
-    }
-    // The record goes through the session's listeners, as a notification from the network would.
-    template <typename Record>
-    static void Post(unsigned command, Record& record) {
-        Session().PostNotification(command, reinterpret_cast<unsigned char*>(&record), sizeof record);
-    }
     static void Row(PkgCS::PlayerBaseInfo& row, const std::string& openId) {
         row.construct();
         std::strncpy(row.base.openId, openId.c_str(), sizeof row.base.openId - 1);

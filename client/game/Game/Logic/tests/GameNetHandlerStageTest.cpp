@@ -38,16 +38,6 @@ protected:
         delete VeyGame::PlayerData::self;
         VeyGame::PlayerData::self = nullptr;
     }
-    template <typename Record>
-    static std::unique_ptr<Record> Make() {
-        auto record = std::make_unique<Record>();
-        record->construct();
-        return record;
-    }
-    template <typename Record>
-    static void Post(unsigned command, Record& record) {
-        Session().PostNotification(command, reinterpret_cast<unsigned char*>(&record), sizeof record);
-    }
     static VeyGame::PuzzleBoardData& Board() { return VeyGame::PuzzleGameData::GetInstance()->mBoardData; }
     static VeyGame::PuzzleSystem& Puzzle() { return Hub().GetPlayer()->GetPuzzleSystem(); }
     static void Cell(char* text, const char* value) { std::strcpy(text, value); }

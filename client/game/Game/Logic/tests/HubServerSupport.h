@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "GameNetHandler.h"
@@ -9,6 +10,21 @@
 #include "ZoSocketManager.h"
 
 namespace HubTest {
+
+// A constructed record on the heap (some records are too large for the stack).
+template <typename Record>
+std::unique_ptr<Record> Make() {
+    auto record = std::make_unique<Record>();
+    record->construct();
+    return record;
+}
+
+// The record goes through the session's listeners, as a notification from the network would.
+template <typename Record>
+void Post(unsigned command, Record& record) {
+    ZoCSSocketService::GetInstance()->PostNotification(command, reinterpret_cast<unsigned char*>(&record),
+                                                       sizeof record);
+}
 
 // Calls the hub's log-in start when the session's account log-in is accepted, as the log-in flow does.
 struct LoginFlow : public ZoVormdSocketServiceCallBack {
