@@ -21,6 +21,12 @@ public:
 
         OpData() : ops(kInitialCapacity, kInitialCapacity) {}
 
+        // The four settings go to 0 and the record empties (its array kept).
+        void Reset() {
+            maxOps = recordFromScore = reportFromScore = recordFlags = 0;
+            ops.Reset(kInitialCapacity);
+        }
+
         std::int32_t maxOps = 0;           // the recorder stops after this many operations
         std::int32_t recordFromScore = 0;  // the recorder starts once score reaches this
         std::int32_t reportFromScore = 0;  // the record goes with the report from this score on

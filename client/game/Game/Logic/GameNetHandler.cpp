@@ -69,6 +69,8 @@ GameNetHandler* GameNetHandler::GetInstance() {
     return sInstance;
 }
 
+bool GameNetHandler::Exists() { return sInstance != nullptr; }
+
 void GameNetHandler::Release() {
     delete sInstance;
     sInstance = nullptr;

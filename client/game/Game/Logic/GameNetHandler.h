@@ -19,6 +19,7 @@
 #include "PetSkillProtocolCallBack.h"
 #include "Player.h"
 #include "PvpMatchStatus.h"
+#include "StagePlayRecords.h"
 #include "ZoMemberSlot.h"
 
 namespace PkgCS {
@@ -52,6 +53,8 @@ public:
     static GameNetHandler* GetInstance();
     // Deletes the hub (and its player); the next GetInstance makes a new one.
     static void Release();
+    // Whether the hub exists (GetInstance would make one).
+    static bool Exists();
     ~GameNetHandler();
 
     // ---- Core ----
@@ -338,12 +341,101 @@ public:
     std::int32_t mUpdateCalls = 0;
     std::int32_t mLogoutCalls = 0;
 
-    // Level-mode requests, so far recorded.
-    // Requests the friends' ranking of one stage (command 685); the answer raises game event 610.
-    void ReqStageGetStageRank(std::uint32_t activityId, std::uint16_t stageId) {
-        mStageRankRequests.push_back({activityId, stageId});
-    }
-    std::vector<std::pair<std::uint32_t, std::uint16_t>> mStageRankRequests;
+    // ---- Level-mode stages: configurations, requests and the stage report ----
+    // Stage configurations (commands 751 and 693) into the level-session data. A configuration
+    // whose sizes do not fit its own cells leaves the board reset.
+    void NewStageDataNtf(unsigned command, unsigned char* data, unsigned length);
+    void StageConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
+    void ExtractStageConfig(const PkgCS::StageConfigNewData& config);
+    // The stage list (command 681); game event 733 when it arrived.
+    std::uint32_t ReqStageGetStageList(int listKey);
+    void ReceivStageGetStageListResponse(unsigned char* data, unsigned length, unsigned requestId);
+    // The friends' ranking of one stage (command 685); the answer raises game event 610.
+    std::uint32_t ReqStageGetStageRank(std::uint32_t actId, std::uint16_t stageId);
+    void ReceivStageGetStageRankResponse(unsigned char* data, unsigned length, unsigned requestId);
+    void StageGetStageRankFailure(int error, unsigned requestId);
+    // The friends' progress of a small map, one rank area of 30 stages per request (command 1205);
+    // an area fetched stays locked for 600 s of game time.
+    void ReqStageBestRank(unsigned mapFirst, unsigned smallMap);
+    void ReceivedStageBestRankResponse(unsigned char* data, unsigned length, unsigned requestId);
+    void StageBestRankFailure(int error, unsigned requestId);
+    void LockStagePageReqTimeout(unsigned timerId);
+    const std::vector<int>& GetPendingRankAreas() const { return mPendingRankAreas; }
+    bool IsRankAreaLocked(int area) const { return mLockedRankAreas.count(area) != 0; }
+    // Star-reward boxes of a small map and of an activity map (commands 1203, 1264).
+    void ReqOpenStarRewardGift(unsigned smallMapId);
+    void ReqOpenStarRewardGiftSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqOpenStarRewardGiftFail(int error, unsigned requestId);
+    void ReqOpenActStarRewardGift(unsigned smallMapId);
+    void ReqOpenActStarRewardGiftSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqOpenActStarRewardGiftFail(int error, unsigned requestId);
+    // Unlocks the next small map (command 701).
+    std::uint32_t ReqUnlockSmallMap(int smallMap);
+    void ReqUnlockSmallMapSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqUnlockSmallMapFailure(int error, unsigned requestId);
+    // Starts a stage (command 698); -1, with nothing sent, while offline.
+    std::int32_t ReqStartPuzzleGame(int actId, int stageId, const std::vector<int>& items, bool flag,
+                                    int randomItemType);
+    void StartPuzzleGameSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void StartPuzzleGameFailure(int error, unsigned requestId);
+    void ReReqStartPuzzleGame(int button, void* userData);
+    // Items and extra moves inside a stage (commands 696, 694, 683); a purchase keeps its stamp
+    // until the server answered.
+    void ReqUsePuzzleItem(int actId, int weekContestId, int propId, int useTime);
+    void UsePuzzleItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void UsePuzzleItemFailure(int error, unsigned requestId);
+    void ReqBuyPuzzleItem(int actId, int weekContestId, int propId, int itemCount);
+    void BuyPuzzleItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void BuyPuzzleItemFailure(int error, unsigned requestId);
+    std::uint64_t GetItemBuyStamp() const { return mItemBuyStamp; }
+    void ReqBuyPuzzleStep(int actId, int weekContestId, int extra);
+    void BuyPuzzleStepSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void BuyPuzzleStepFailure(int error, unsigned requestId);
+    // Short information of stages and activity stages (command 1216).
+    std::uint32_t ReqStageSimpleInfo(int firstStageId, int lastStageId);
+    std::uint32_t ReqActivityStageSimpleInfo(int firstStageId, int lastStageId, int actId);
+    void ReqStageSimpleInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqStageSimpleInfoFailure(int error, unsigned requestId);
+    // The activity-stage list (command 1250), with and without the event on success.
+    std::uint32_t ReqActivityInfo();
+    std::uint32_t RefreshActivityInfo();
+    void ReqActivityInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqActivityInfoFailure(int error, unsigned requestId);
+    void RefreshActivityInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void RefreshActivityInfoFailure(int error, unsigned requestId);
+    // Activity tickets (command 1256).
+    void BuyActivityTicketsReq(int actId, int ticketCount);
+    void BuyActivityTicketsSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void BuyActivityTicketsFailure(int error, unsigned requestId);
+    // The stage's random item (command 739); 0 without a player.
+    std::uint32_t ReqGetStageRandomItem();
+    void GetStageRandomItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetStageRandomItemFailure(int error, unsigned requestId);
+    // Level-world notifications.
+    void NotifyStageChanged(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageItemData(unsigned command, unsigned char* data, unsigned length);
+    void NotifyBuyStepData(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageScoreData(unsigned command, unsigned char* data, unsigned length);
+    void NotifyItemShop(unsigned command, unsigned char* data, unsigned length);
+    void NotifyFirstRewardCfg(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStarRewardChanged(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStarRewardDetailConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActStarRewardChanged(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActStarRewardDetailConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageActConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageActRewardConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageActDataChange(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageActData(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActivityDiscountData(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageSimpleInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageFinishList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPuzzleBossCfg(unsigned command, unsigned char* data, unsigned length);
+    void StageBigMapConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
+    // The stage report (command 687): with its overlay and reply, or sent without any handling.
+    void ReqStageReport();
+    void SendStageReportWithoutResHandle();
+    void ReceivStageReportResponse(unsigned char* data, unsigned length, unsigned requestId);
+    void StageReportFailure(int error, unsigned requestId);
 
     // ---- Pet, pet-skill, fruit and shield requests ----
     // So far each records the request record it would send and returns a new request id; the
@@ -419,6 +511,16 @@ private:
     void AddAllNotification();
     // The pet skills carried into the round (open grids in order, the weekly free one included).
     void FillRoundPetSkills(PkgCS::CSBattleStartReq& req);
+    // Registers the level-mode stage notifications and the level world's rank-clearing hook.
+    void AddStageNotifications();
+    // Queues the rank areas of a small map that are not locked.
+    void GetCurReqSmallMapIndexs(unsigned smallMap);
+    // Fills the stage report from the level-session data, the operation record and the round
+    // statistics; withExtraPower adds the three bought five-step powers.
+    void FillStageReport(PkgCS::CSStageReportReq& req, bool withExtraPower);
+    // The round's battle bosses: the configured list, the reply's replacements and insertions in
+    // order, then the current drops.
+    void ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply);
     // One attribute of the base information.
     void ApplyAttribute(const PkgCS::attrdata& attr);
     // A newly unlocked achievement competes for the best one by priority.
@@ -467,6 +569,14 @@ private:
     // The last round start's props and same-as-last value, for its retry.
     std::vector<std::uint32_t> mRetryProps;
     int mRetrySameAsLast = 0;
+
+    // Level-mode stages: rank areas still to fetch and those fetched recently with their unlock
+    // timers, the last stage start for its retry and the pending item purchase's stamp.
+    std::vector<int> mPendingRankAreas;
+    std::map<int, unsigned> mLockedRankAreas;
+    unsigned mRankLockTimer = 0;
+    std::unique_ptr<PkgCS::CSStageStartReq> mKeptStageStart;
+    std::uint64_t mItemBuyStamp = 0;
 
     std::uint32_t mServerSeqFloor = 0;
     std::map<int, int> mBaseInfoFlags;

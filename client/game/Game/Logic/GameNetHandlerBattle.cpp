@@ -7,10 +7,12 @@
 #include "Entity/EntityManager.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
+#include "PetConfigTables.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "RecordText.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "ZoSystemInfo.h"
 #include "ubxTimer.h"
@@ -39,6 +41,37 @@ void PostBattleEvent(std::int32_t id, void* data) {
 }
 
 UserGameVO* RoundValues() { return PlayerData::self != nullptr ? &PlayerData::self->userGameVO : nullptr; }
+
+constexpr std::uint32_t kBossInsert = 0;
+constexpr std::uint32_t kBossReplace = 1;
+
+// The drop table of a boss as the server configured it.
+void CopyBossDrop(BossInfo& boss, const PkgCS::GSPveBossCfgDropData& drop) {
+    boss.values[0] = static_cast<std::int32_t>(drop.dropId);
+    boss.values[1] = static_cast<std::int32_t>(drop.value1);
+    boss.values[2] = static_cast<std::int32_t>(drop.value2);
+    boss.values[3] = static_cast<std::int32_t>(drop.dropCount);
+    for (std::uint32_t i = 0; i < drop.dropCount && i < 10; ++i) {
+        boss.arrayA[i] = static_cast<std::int32_t>(drop.dropList1[i]);
+        boss.arrayB[i] = static_cast<std::int32_t>(drop.dropList2[i]);
+        boss.arrayC[i] = static_cast<std::int32_t>(drop.dropList3[i]);
+    }
+    boss.extraValue = static_cast<std::int32_t>(drop.value3);
+}
+
+// The first check value of a carried pet skill of class "Again"; 0 when none is carried.
+std::int32_t AgainCheckValue(const PkgCS::CSBattleStartRes& reply) {
+    const PetSkillConfig* skills =
+        ConfigCenter::self != nullptr ? ConfigCenter::self->GetPetSkillConfig() : nullptr;
+    std::int32_t value = 0;
+    if (skills == nullptr) return value;
+    for (std::uint32_t i = 0; i < reply.petSkillsCount; ++i) {
+        const PkgCS::CheckPetSkillInfo& skill = reply.petSkills[i];
+        if (skill.paramsCount > 0 && skills->GetSkillClass(static_cast<std::int32_t>(skill.skillId)) == "Again")
+            value = static_cast<std::int32_t>(skill.params[0]);
+    }
+    return value;
+}
 
 }  // namespace
 
@@ -114,6 +147,7 @@ void GameNetHandler::HandleStartBattleSuccess(unsigned char* data, unsigned, uns
             if (mPlayer->mRatedRounds < kMaxRatedRounds) ++mPlayer->mRatedRounds;
             if (UserGameVO* round = RoundValues()) {
                 round->battleId = static_cast<std::int32_t>(reply->battleId);
+                std::memset(round->changeSmileRate, 0, sizeof round->changeSmileRate);
                 round->timePrice = static_cast<std::int32_t>(reply->buyTimePrice);
                 round->timeOffered = static_cast<std::int32_t>(reply->buyTimeSeconds);
                 round->timeOfferId = static_cast<std::int32_t>(reply->buyTimeIndex);
@@ -122,17 +156,45 @@ void GameNetHandler::HandleStartBattleSuccess(unsigned char* data, unsigned, uns
                 round->smilePrice = static_cast<std::int32_t>(reply->changeFacePrice);
                 round->smileFree = reply->freeChangeFace != 0 ? 1 : 0;
                 round->smileBought = 0;
-                round->opData.ops.Reset(UserGameVO::OpData::kInitialCapacity);
+                round->opData.Reset();
                 round->opData.maxOps = static_cast<std::int32_t>(reply->opMaxCount);
                 round->opData.recordFromScore = static_cast<std::int32_t>(reply->opStartScore);
                 round->opData.reportFromScore = static_cast<std::int32_t>(reply->opReportScore);
                 round->opData.recordFlags = static_cast<std::int32_t>(reply->opFieldMask);
-                round->timeState = 1;
+                round->online = 1;
+                round->myPets.valueI = static_cast<std::int32_t>(reply->petValue);
             }
+            ApplyBattleBosses(*reply);
+            if (UserGameVO* round = RoundValues()) round->myPets.valueJ = AgainCheckValue(*reply);
         }
     }
     if (mPlayer && mPlayer->GetMatchSystem() != nullptr) mPlayer->GetMatchSystem()->ClearAgainStatus();
     GameNetHandlerUtil::HideLoading(kCmdStartBattle);
+}
+
+void GameNetHandler::ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply) {
+    BossConfig* bosses = ConfigCenter::self != nullptr ? ConfigCenter::self->GetBossConfig() : nullptr;
+    if (bosses == nullptr) return;
+    bosses->ResetBattleBosses();
+    const PkgCS::CSActBossCfg& config = reply.bossConfig;
+    for (std::uint32_t i = 0; i < config.bossCount; ++i) {
+        const PkgCS::GSPveBossCfg& boss = config.bosses[i];
+        if (boss.operation == kBossReplace) {
+            bosses->ReplaceBattleBoss(static_cast<std::int32_t>(boss.bossIndex), boss.bossId, boss.bossSubId,
+                                      RecordText(boss.bossName));
+        } else if (boss.operation == kBossInsert) {
+            BossInfo* inserted = bosses->InsertBattleBoss(static_cast<std::int32_t>(boss.bossIndex), boss.bossId,
+                                                          boss.bossSubId, static_cast<std::int32_t>(boss.bossLevel));
+            if (inserted != nullptr) CopyBossDrop(*inserted, config.bossDrops[i]);
+        }
+    }
+    for (std::uint32_t i = 0; i < reply.bossCurrentDropsCount; ++i) {
+        const PkgCS::BossDropEx& drop = reply.bossCurrentDrops[i];
+        if (drop.drops.dropsCount == 0) continue;
+        bosses->RefreshBossCurDrop(static_cast<std::int32_t>(drop.bossIndex),
+                                   static_cast<std::int32_t>(drop.drops.drops[0].dropKind),
+                                   static_cast<std::int32_t>(drop.drops.drops[0].dropAmount));
+    }
 }
 
 void GameNetHandler::HandleStartBattleFailure(int, unsigned requestId) {
@@ -169,13 +231,14 @@ void GameNetHandler::HandleBonusStartStageSuccess(unsigned char* data, unsigned,
                 round.boughtProps.clear();
                 round.randomPropIndex = -1;
                 round.SetRandomPropID(-1);
-                round.opData.ops.Reset(UserGameVO::OpData::kInitialCapacity);
+                round.opData.Reset();
                 round.timePrice = round.timeOffered = round.timeOfferId = round.offerMinScore = 0;
                 round.smileOffered = round.smilePrice = 0;
                 round.smileFree = round.smileBought = 0;
                 round.newbiePetStage = 0;
-                round.timeState = 0;
+                round.online = 0;
                 round.bonusCoinCount = 0;
+                round.myPets.valueJ = 0;
                 round.bonusCoinValue = reply->coinValuesCount > 0 ? static_cast<std::int32_t>(reply->coinValues[0]) : 0;
             }
             if (ConfigCenter::self != nullptr && ConfigCenter::self->GetBossConfig() != nullptr)

@@ -4,10 +4,13 @@
 #include <cstring>
 #include <ctime>
 
+#include "CommonEvent.h"
 #include "ConfigCenter.h"
+#include "Entity/Component/GUI/GUIManager.h"
 #include "GameNetHandler.h"
 #include "PersistentConfig.h"
 #include "PetShieldSystem.h"
+#include "PuzzleMapConfig.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "SafeFileName.h"
@@ -520,7 +523,118 @@ PuzzleSystem::~PuzzleSystem() {
     }
 }
 
-void PuzzleSystem::ClearRankInfo() { mStageRanks.clear(); }
+void PuzzleSystem::ClearRankInfo() {
+    mStageRanks.clear();
+    if (sOnRankInfoCleared != nullptr) sOnRankInfoCleared();
+}
+
+// ---- What the request hub hands over ----
+
+void (*PuzzleSystem::sOnRankInfoCleared)() = nullptr;
+
+namespace {
+// The first count entries of a record's list, never more than the list holds.
+template <typename Entry, std::size_t N, typename Count>
+std::vector<Entry> ListOf(const Entry (&entries)[N], Count count) {
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), N);
+    return std::vector<Entry>(entries, entries + n);
+}
+
+void PostLevelWorldEvent(std::int32_t id, int value, bool withValue) {
+    CommonEvent event(Talum::kEventTypeEntity, id, nullptr, false);
+    if (withValue) event.Add(value);
+    if (Talum::GUIManager::self != nullptr) Talum::GUIManager::self->OnEvent(&event);
+}
+}  // namespace
+
+void PuzzleSystem::OnStageFinishNtf(PkgCS::CSStageFinishedNtf* ntf) {
+    if (ntf == nullptr) return;
+    for (const PkgCS::StageData& stage : ListOf(ntf->stages, ntf->stagesCount)) mStageData[{0, stage.stageId}] = stage;
+}
+
+void PuzzleSystem::OnStageSimpleInfoNtf(PkgCS::CSStageGetSimpleInfoNtf* ntf) {
+    if (ntf != nullptr) mSimpleInfos = ListOf(ntf->stages, ntf->stagesCount);
+}
+
+void PuzzleSystem::RefreshStageRank(const PkgCS::CSStageGetStageRankRes& reply) {
+    SetStageRank(StageIDStruct{static_cast<std::int32_t>(reply.actId), reply.stageId},
+                 ListOf(reply.ranks, reply.ranksCount));
+}
+
+void PuzzleSystem::RefreshStageData(const PkgCS::CSStageChangedNtf& ntf) {
+    for (const PkgCS::StageData& stage : ListOf(ntf.stages, ntf.stagesCount)) mStageData[{0, stage.stageId}] = stage;
+}
+
+void PuzzleSystem::RefreshStageActData(const PkgCS::CSActStageActStageChangedNtf& ntf) {
+    const PkgCS::actstageinfo& act = ntf.actStage;
+    for (const PkgCS::StageData& stage : ListOf(act.stages, act.stagesCount)) mStageData[{act.actId, stage.stageId}] = stage;
+}
+
+void PuzzleSystem::RefreshStageActData(const PkgCS::CSActStageGetActStageListNtf& ntf) {
+    const PkgCS::actstageinfo& act = ntf.actStage;
+    for (const PkgCS::StageData& stage : ListOf(act.stages, act.stagesCount)) mStageData[{act.actId, stage.stageId}] = stage;
+}
+
+const PkgCS::StageData* PuzzleSystem::GetStageData(std::int32_t activityId, std::int32_t stageId) const {
+    auto it = mStageData.find({activityId > 0 ? activityId : 0, stageId});
+    return it != mStageData.end() ? &it->second : nullptr;
+}
+
+void PuzzleSystem::RefreshStarRewardData(const PkgCS::CSStageSmallMapGiftBagNtf& ntf) {
+    mStarRewardBags = ListOf(ntf.giftBags, ntf.giftBagsCount);
+}
+
+void PuzzleSystem::RefreshStarRewardDetailData(const PkgCS::CSStageSmallMapGiftBagDetailCfgNtf& ntf) {
+    mStarRewardDetails = ListOf(ntf.details, ntf.detailsCount);
+}
+
+void PuzzleSystem::RefreshActStarRewardData(const PkgCS::CSStageSmallMapActGiftBagNtf& ntf) {
+    mActStarRewardBags = ListOf(ntf.giftBags, ntf.giftBagsCount);
+}
+
+void PuzzleSystem::RefreshActStarRewardDetailData(const PkgCS::CSStageSmallMapActGiftBagDetailCfgNtf& ntf) {
+    mActStarRewardDetails = ListOf(ntf.details, ntf.detailsCount);
+}
+
+void PuzzleSystem::RefreshStageActConfig(const PkgCS::CSActStageActDataNtf& ntf) {
+    mStageActConfigs = ListOf(ntf.acts, ntf.actsCount);
+}
+
+void PuzzleSystem::RefreshStageRewardConfig(const PkgCS::CSActStageRewardCfgNtf& ntf) {
+    mStageActRewards = ListOf(ntf.rewards, ntf.rewardsCount);
+}
+
+void PuzzleSystem::RefreshActivityDiscountData(const PkgCS::CSOperaActivityInfoNtf& ntf) {
+    // The first page starts the list afresh.
+    if (ntf.pageIndex == 0) mDiscountActivities.clear();
+    for (const PkgCS::OperaActivityInfo& info : ListOf(ntf.activities, ntf.activityCount))
+        mDiscountActivities.push_back(info);
+}
+
+void PuzzleSystem::SetPuzzleBossCfg(const PkgCS::CSStageBossCfgNtf* ntf) {
+    if (ntf != nullptr) mBossConfigs = ListOf(ntf->bosses, ntf->bossesCount);
+}
+
+std::vector<PuzzleBigMapItem> PuzzleSystem::GetPuzzleBigMapItems() const {
+    if (!mBigMapItems.empty()) return mBigMapItems;
+    const PuzzleMapConfig* maps = ConfigCenter::self != nullptr ? ConfigCenter::self->GetPuzzleMapConfig() : nullptr;
+    return maps != nullptr ? maps->GetBigMapItems() : std::vector<PuzzleBigMapItem>();
+}
+
+void PuzzleSystem::RefreshSmallMapData(const PkgCS::CSStageBigMapCfgNtf& ntf) {
+    if (mBigMapItems.empty()) mBigMapItems = GetPuzzleBigMapItems();
+    for (const PkgCS::SmallMapCfg& map : ListOf(ntf.smallMaps, ntf.smallMapsCount)) {
+        for (PuzzleBigMapItem& item : mBigMapItems) {
+            if (item.smallMapId != static_cast<std::int32_t>(map.smallMapId)) continue;
+            item.value1 = static_cast<std::int32_t>(map.value1);
+            item.value2 = static_cast<std::int32_t>(map.value2);
+        }
+    }
+}
+
+void PuzzleSystem::OnOpenStarRewardSuccess() { PostLevelWorldEvent(664, 0, false); }
+
+void PuzzleSystem::OnOpenStarRewardFailed(int error) { PostLevelWorldEvent(665, error, true); }
 
 void PuzzleSystem::RefreshSmallMapRankInfo(const PkgCS::CSStageSmallMapRankNtf*) { ++mSmallMapRankUpdates; }
 

@@ -23,6 +23,9 @@
 #include "RankRecords.h"
 #include "ScoreRecords.h"
 #include "StageRecords.h"
+#include "StagePlayRecords.h"
+#include "ActivityRecords.h"
+#include "ConfigTableRecords.h"
 #include "AccountRecords.h"
 #include "TicketRecords.h"
 #include "VeyHeart.h"
@@ -31,6 +34,7 @@
 #include "MatchSystem.h"
 #include "NoticeSystem.h"
 #include "PuzzleGoldComputer.h"
+#include "PuzzleSystemCallBack.h"
 #include "RateSystem.h"
 #include "ShoppingMallSystem.h"
 #include "WeekGameSystem.h"
@@ -81,7 +85,7 @@ struct PuzzleBossCfg {
 // The player's level system. It holds the current stage, as the two numbers the level manager
 // takes, the friends' rankings per stage, the small maps' star-reward boxes and what the stage
 // being played takes from the player (purchases, allowed attacks, the pre-stage items).
-struct PuzzleSystem {
+struct PuzzleSystem : PuzzleSystemCallBack {
     // A stage's friends' ranking as the server sends it.
     struct record {
         std::uint16_t count = 0;
@@ -177,6 +181,63 @@ struct PuzzleSystem {
         mPassIds[{type, subType}] = id;
     }
 
+    // ---- What the request hub's level-mode requests and notifications hand over ----
+    void OnStageFinishNtf(PkgCS::CSStageFinishedNtf* ntf) override;
+    void OnStageSimpleInfoNtf(PkgCS::CSStageGetSimpleInfoNtf* ntf) override;
+    void OnUnlockSmallMapSuccess() override { ++mUnlockSmallMapReplies; }
+    void OnUnlockSmallMapFailure(int error, unsigned) override { mUnlockSmallMapError = error; }
+    // The friends' ranking of one stage (a reply with result 0).
+    void RefreshStageRank(const PkgCS::CSStageGetStageRankRes& reply);
+    // Stage records of the normal world and of activity worlds, each replacing its stage's entry.
+    void RefreshStageData(const PkgCS::CSStageChangedNtf& ntf);
+    void RefreshStageActData(const PkgCS::CSActStageActStageChangedNtf& ntf);
+    void RefreshStageActData(const PkgCS::CSActStageGetActStageListNtf& ntf);
+    // Null when the stage has no record.
+    const PkgCS::StageData* GetStageData(std::int32_t activityId, std::int32_t stageId) const;
+    // The server's tables of the level world, kept as given.
+    void RefreshStarRewardData(const PkgCS::CSStageSmallMapGiftBagNtf& ntf);
+    void RefreshStarRewardDetailData(const PkgCS::CSStageSmallMapGiftBagDetailCfgNtf& ntf);
+    void RefreshActStarRewardData(const PkgCS::CSStageSmallMapActGiftBagNtf& ntf);
+    void RefreshActStarRewardDetailData(const PkgCS::CSStageSmallMapActGiftBagDetailCfgNtf& ntf);
+    void RefreshStageActConfig(const PkgCS::CSActStageActDataNtf& ntf);
+    void RefreshStageRewardConfig(const PkgCS::CSActStageRewardCfgNtf& ntf);
+    void RefreshActivityDiscountData(const PkgCS::CSOperaActivityInfoNtf& ntf);
+    // The level world's boss settings; nothing for null.
+    void SetPuzzleBossCfg(const PkgCS::CSStageBossCfgNtf* ntf);
+    // The small maps of the world configuration, with the values the server updated by map id.
+    void RefreshSmallMapData(const PkgCS::CSStageBigMapCfgNtf& ntf);
+    std::vector<PuzzleBigMapItem> GetPuzzleBigMapItems() const;
+    void SetPuzzleBigMapItems(const std::vector<PuzzleBigMapItem>& items) { mBigMapItems = items; }
+    // The accepted report of the stage just played.
+    void SetStageReportRes(const PkgCS::CSStageReportRes& reply) { mStageReportRes = reply; ++mStageReports; }
+    // A star-reward box opened (game event 664) or refused (game event 665 with the code).
+    void OnOpenStarRewardSuccess();
+    void OnOpenStarRewardFailed(int error);
+    // Called after ClearRankInfo forgot the rankings (the hub unlocks its rank areas).
+    static void (*sOnRankInfoCleared)();
+
+    // Clock stamps of the pending step, ticket and random-item purchases (0: none pending).
+    std::uint64_t mStepBuyStamp = 0;
+    std::uint64_t mTicketBuyStamp = 0;
+    std::uint64_t mRandomItemStamp = 0;
+    // The server time noted at the last activity-list request.
+    std::uint64_t mActivityListTime = 0;
+    // The value a step purchase answered with when it sold no steps.
+    std::uint32_t mStepPurchaseValue = 0;
+    std::int32_t mUnlockSmallMapReplies = 0;
+    std::int32_t mUnlockSmallMapError = 0;
+    std::int32_t mStageReports = 0;
+    PkgCS::CSStageReportRes mStageReportRes{};
+    std::vector<PkgCS::SmallMapGiftBagInfo> mStarRewardBags;
+    std::vector<PkgCS::SmallMapGiftBagDetailCfg> mStarRewardDetails;
+    std::vector<PkgCS::SmallMapActGiftBagInfo> mActStarRewardBags;
+    std::vector<PkgCS::SmallMapActGiftBagDetailCfg> mActStarRewardDetails;
+    std::vector<PkgCS::StageActCfg> mStageActConfigs;
+    std::vector<PkgCS::ActStageRewardCfg> mStageActRewards;
+    std::vector<PkgCS::OperaActivityInfo> mDiscountActivities;
+    std::vector<PkgCS::StageBossCfg> mBossConfigs;
+    std::vector<PkgCS::StageSimpleInfo> mSimpleInfos;
+
 private:
     std::map<std::pair<std::int32_t, std::int32_t>, record> mStageRanks;
     std::uint64_t mRankInterval = 600;
@@ -195,6 +256,8 @@ private:
         int discount;
     };
     std::map<std::tuple<int, int, int>, Discount> mDiscounts;
+    std::map<std::pair<std::int32_t, std::int32_t>, PkgCS::StageData> mStageData;
+    std::vector<PuzzleBigMapItem> mBigMapItems;
 };
 
 // The battle tips: the tip last shown, a tip waiting to be shown (0: none) and its two texts.

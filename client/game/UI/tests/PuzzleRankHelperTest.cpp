@@ -91,14 +91,14 @@ TEST_F(PuzzleRankHelperTest, RefreshShowsTheCachedRankingOrAsksTheServer) {
     Fetched(1000);
     mPlayer->SetOnlineTime(1600);
     mHelper->Refresh(false, false, false);
-    EXPECT_TRUE(Hub()->mStageRankRequests.empty());
+    EXPECT_TRUE(HubTest::SentRequests(685).empty());
     EXPECT_EQ((std::vector<std::string>{"pal00000", "me000001"}), Rows());
     EXPECT_FALSE(mHelper->m_pLabNoFriend->mVisible);
 
     mPlayer->SetOnlineTime(1601);
     mHelper->Refresh(false, false, false);
-    ASSERT_EQ(1u, Hub()->mStageRankRequests.size());
-    EXPECT_EQ(std::uint16_t(kStage), Hub()->mStageRankRequests[0].second);
+    ASSERT_EQ(1u, HubTest::SentRequests(685).size());
+    EXPECT_EQ(std::uint16_t(kStage), HubTest::SentRequests(685)[0].Body().CSStageGetStageRankReq.stageId);
     EXPECT_TRUE(Rows().empty());  // stays empty until the ranking arrives
 }
 
@@ -108,12 +108,12 @@ TEST_F(PuzzleRankHelperTest, WinOfAnUnrankedPlayerAsksAgainInsteadOfPatching) {
     VeyGame::PuzzleGameData::GetInstance()->SetWin(true);
     VeyGame::PuzzleGameData::GetInstance()->SetScore(5000);
     mHelper->Refresh(true, true, false);
-    EXPECT_EQ(1u, Hub()->mStageRankRequests.size());
+    EXPECT_EQ(1u, HubTest::SentRequests(685).size());
 
     // A lost round of the same player shows the cached ranking.
     VeyGame::PuzzleGameData::GetInstance()->SetWin(false);
     mHelper->Refresh(true, true, false);
-    EXPECT_EQ(1u, Hub()->mStageRankRequests.size());
+    EXPECT_EQ(1u, HubTest::SentRequests(685).size());
     EXPECT_EQ(3u, Rows().size());
 }
 
@@ -146,7 +146,7 @@ TEST_F(PuzzleRankHelperTest, LocalScoreMovesUpPastLowerScoresOnlyAndRanksStayInP
     VeyGame::PuzzleGameData::GetInstance()->SetWin(true);
     VeyGame::PuzzleGameData::GetInstance()->SetScore(2000);
     mHelper->Refresh(true, true, false);
-    EXPECT_TRUE(Hub()->mStageRankRequests.empty());
+    EXPECT_TRUE(HubTest::SentRequests(685).empty());
     EXPECT_EQ("me000001", Ids(mPlayer->GetPuzzleSystem().GetStageRank(Stage())->ranks)[0]);
     EXPECT_EQ("me000001", Rows()[0]);
 }

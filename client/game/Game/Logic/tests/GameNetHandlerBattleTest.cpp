@@ -1,9 +1,13 @@
 // The hub's timed-round start, in-round purchases, random item and discount look-ups.
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "BossConfig.h"
+#include "ConfigTableRecords.h"
 #include "HubFixture.h"
+#include "PetConfigTables.h"
 #include "PlayerData.h"
 
 namespace HubTest {
@@ -82,6 +86,78 @@ TEST_F(HubBattle, TheStartReplySetsTheRoundValues) {
     EXPECT_FALSE(mPages[0].flag);  // posted with its flag set
 }
 
+TEST_F(HubBattle, TheStartReplySetsTheBattleBossesAndThePetValues) {
+    VeyGame::ConfigCenter& config = *VeyGame::ConfigCenter::self;
+    config.Initialize();
+    config.LoadConfig(0x10000);  // the pet-skill table, empty in the fixture
+    VeyGame::SkillCfg again{};
+    again.skillId = 21;
+    std::strcpy(again.className, "Again");
+    config.GetPetSkillConfig()->Skills()[21] = again;
+    VeyGame::BossConfig& bosses = *config.GetBossConfig();
+    bosses.AddPrimitiveBoss(1, 0, 100)->name = "First";
+    bosses.AddPrimitiveBoss(2, 0, 200)->name = "Second";
+
+    Round().opData.ops.Append("abc", 3);
+    Round().changeSmileRate[7] = 9;
+    auto reply = std::make_unique<PkgCS::CSBattleStartRes>();
+    reply->construct();
+    reply->petValue = 44;
+    PkgCS::CSActBossCfg& cfg = reply->bossConfig;
+    cfg.bossCount = 3;
+    // Replace boss 1, insert a boss in front of it, and an unknown kind that is skipped.
+    cfg.bosses[0] = {1, 7, 8, 0, 1, 0, "Renamed"};
+    cfg.bosses[1] = {0, 5, 6, 300, 0, 0, "Ignored"};
+    cfg.bosses[2] = {0, 9, 9, 9, 2, 0, "Skipped"};
+    cfg.bossDrops[1].dropId = 70;
+    cfg.bossDrops[1].dropCount = 2;
+    cfg.bossDrops[1].dropList1[1] = 4;
+    cfg.bossDrops[1].value3 = 12;
+    reply->bossCurrentDropsCount = 2;
+    reply->bossCurrentDrops[0].bossIndex = 2;
+    reply->bossCurrentDrops[0].drops.dropsCount = 1;
+    reply->bossCurrentDrops[0].drops.drops[0] = {3, 40};
+    reply->bossCurrentDrops[1].bossIndex = 0;  // no drop: left alone
+    // The first of two carried skills has no check values; the "Again" one gives its first.
+    reply->petSkillsCount = 2;
+    reply->petSkills[0].skillId = 21;
+    reply->petSkills[1].skillId = 21;
+    reply->petSkills[1].paramsCount = 2;
+    reply->petSkills[1].params[0] = 66;
+    Hub().HandleStartBattleSuccess(Bytes(*reply), sizeof *reply, 1);
+
+    const auto& battle = bosses.GetBattleBosses();
+    ASSERT_EQ(3u, battle.size());
+    EXPECT_EQ(5, battle[0].bossId);
+    EXPECT_EQ(300, battle[0].value);
+    EXPECT_EQ(70, battle[0].values[0]);
+    EXPECT_EQ(2, battle[0].values[3]);
+    EXPECT_EQ(4, battle[0].arrayA[1]);
+    EXPECT_EQ(12, battle[0].extraValue);
+    EXPECT_EQ(-1, battle[0].curDropKind);
+    // In the reply's order: the replacement names the second configured boss, the insertion then
+    // moves it to index 2, where the current drop lands.
+    EXPECT_EQ(1, battle[1].bossId);
+    EXPECT_EQ("First", battle[1].name);
+    EXPECT_EQ(7, battle[2].bossId);
+    EXPECT_EQ("Renamed", battle[2].name);
+    EXPECT_EQ(3, battle[2].curDropKind);
+    EXPECT_EQ(40, battle[2].curDropCount);
+    EXPECT_EQ(2u, bosses.GetPrimitiveBosses().size());
+
+    EXPECT_EQ(44, Round().myPets.valueI);
+    EXPECT_EQ(66, Round().myPets.valueJ);
+    EXPECT_EQ(1, Round().online);
+    EXPECT_EQ(0, Round().opData.ops.GetLength());
+    EXPECT_EQ(0, Round().changeSmileRate[7]);
+
+    // Without an "Again" skill the value goes back to 0.
+    reply->petSkillsCount = 0;
+    Hub().HandleStartBattleSuccess(Bytes(*reply), sizeof *reply, 1);
+    EXPECT_EQ(0, Round().myPets.valueJ);
+    EXPECT_EQ(3u, bosses.GetBattleBosses().size()) << "each reply starts from the configured list";
+}
+
 TEST_F(HubBattle, InRoundPurchases) {
     Round().timeOfferId = 2;
     auto time = std::make_unique<PkgCS::CSBuyTimeInBattleRes>();
@@ -132,7 +208,7 @@ TEST_F(HubBattle, TheBonusStageStartAndItsRetry) {
 
     VeyGame::PlayerData::self->BuyProp(3, VeyGame::PropBuy::PropBuyMethod{});
     Round().timePrice = 9;
-    Round().timeState = 1;
+    Round().online = 1;
     auto reply = std::make_unique<PkgCS::CSBonusStageStartRes>();
     reply->construct();
     reply->result = 2;
@@ -153,7 +229,7 @@ TEST_F(HubBattle, TheBonusStageStartAndItsRetry) {
     EXPECT_EQ(static_cast<void*>(&reply->bonusStageId), mPages[0].data);
     EXPECT_TRUE(Round().boughtProps.empty());
     EXPECT_EQ(0, Round().timePrice);
-    EXPECT_EQ(0, Round().timeState);
+    EXPECT_EQ(0, Round().online);
     EXPECT_EQ(7, Round().bonusCoinValue);
     EXPECT_EQ(45u, player.GetBonusStageConfig().roundTime);
 

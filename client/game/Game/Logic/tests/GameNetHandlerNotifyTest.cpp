@@ -13,6 +13,7 @@
 #include "BuyShopImpl.h"
 #include "FakeGameServer.h"
 #include "HubFixture.h"
+#include "HubServerSupport.h"
 #include "WorldData.h"
 #include "ZoSocketManager.h"
 
@@ -21,38 +22,11 @@ namespace {
 
 class HubNotify : public HubFixture {
 protected:
-    template <typename Record>
-    static std::unique_ptr<Record> Make() {
-        auto record = std::make_unique<Record>();
-        record->construct();
-        return record;
-    }
-    // The record goes through the session's listeners, as a notification from the network would.
-    template <typename Record>
-    static void Post(unsigned command, Record& record) {
-        Session().PostNotification(command, reinterpret_cast<unsigned char*>(&record), sizeof record);
-    }
     static void Row(PkgCS::PlayerBaseInfo& row, const std::string& openId) {
         row.construct();
         std::strncpy(row.base.openId, openId.c_str(), sizeof row.base.openId - 1);
     }
 };
-
-// Calls the hub's log-in start when the session's account log-in is accepted, as the log-in flow does.
-struct LoginFlow : public ZoVormdSocketServiceCallBack {
-    void OnAuthSuccess() override { VeyGame::GameNetHandler::GetInstance()->LoginSuccess(); }
-    void OnAuthFailed(int, const char*) override {}
-    int DoUpdateSig() override { return 0; }
-};
-
-bool PumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 3000; ++i) {
-        if (done()) return true;
-        ZoSocketManager::Update(0.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
 
 TEST_F(HubNotify, TheLogInSequenceSetsItsFlagsFromTheFakeServer) {
     FakeGameServer server;

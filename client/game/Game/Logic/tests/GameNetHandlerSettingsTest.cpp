@@ -80,6 +80,76 @@ TEST_F(HubSettings, SkinAndNameIconChangeOnlyWhenTheServerConfirms) {
     EXPECT_EQ(std::vector<int>{12}, mPages[0].ints);
 }
 
+TEST_F(HubSettings, ConfirmedSkinAndHideMaskTakeTheRepliesWords) {
+    VeyGame::Player& player = *Hub().GetPlayer();
+    VeyGame::LocalPlayerInfo own;
+    own.openId = "PLAYER0001";
+    own.attrs[10].statusmark.statusWordsCount = 7;
+    player.AddFriend(own);
+    auto skin = StatusReply(0, 2, 3);
+    Hub().ChangSkinSuccess(Bytes(skin), sizeof skin, 1);
+    EXPECT_EQ(3, player.GetSkinIndex());
+
+    const auto hideMask = [&player]() { return player.GetMyRankInfo().FindAttr(10)->statusmark.statusWords[3]; };
+    Hub().ReqHideAchievement(0x6);
+    ASSERT_EQ(1u, SentRequests(705).size());
+    EXPECT_EQ(3u, SentRequests(705)[0].Body().CSSetAttrByKeywordReq.subKey);
+    EXPECT_EQ(0u, hideMask()) << "nothing changes before the reply";
+    auto refused = StatusReply(4, 3, 0x6);
+    Hub().HideAchievementSuccess(Bytes(refused), sizeof refused, 1);
+    EXPECT_EQ(0u, hideMask());
+    // The server's word counts, not the one asked for.
+    auto hidden = StatusReply(0, 3, 0x2);
+    Hub().HideAchievementSuccess(Bytes(hidden), sizeof hidden, 1);
+    EXPECT_EQ(0x2u, hideMask());
+
+    Hub().SetPlayer(nullptr);
+    Hub().HideAchievementSuccess(Bytes(hidden), sizeof hidden, 1);
+}
+
+TEST_F(HubSettings, OnlyTheLevelAchievementCompetesForTheBestUnlocked) {
+    VeyGame::Player& player = *Hub().GetPlayer();
+    const auto reply = [](std::uint32_t id, std::uint32_t result) {
+        PkgCS::CSSetAchievementByKeywordRes r;
+        r.construct();
+        r.result = result;
+        r.achievement.achievementId = id;
+        r.achievement.valuesCount = 2;
+        r.achievement.values[0] = 1;
+        r.achievement.values[1] = 1;
+        return r;
+    };
+    for (std::uint32_t id : {9u, 12u, 10u}) {
+        PkgCS::achievementdata known{};
+        known.achievementId = id;
+        known.valuesCount = 2;
+        player.SetAchData(known);
+    }
+    // Refused, or another achievement: stored only when accepted, never competing.
+    auto other = reply(12, 0);
+    auto refused = reply(9, 1);
+    Hub().HandleSetAchievementKeywordSuccess(Bytes(refused), sizeof refused, 1);
+    Hub().HandleSetAchievementKeywordSuccess(Bytes(other), sizeof other, 1);
+    EXPECT_EQ(-1, Hub().mBestAchievementIndex);
+    EXPECT_EQ(1u, player.GetAchData(12).values[1]);
+    EXPECT_EQ(0u, player.GetAchData(9).values[1]);
+
+    // Id 9 (priority 3) loses to a kept priority-1 achievement and wins over a priority-100 one.
+    Hub().mBestAchievementIndex = 10;
+    auto level = reply(9, 0);
+    Hub().HandleSetAchievementKeywordSuccess(Bytes(level), sizeof level, 1);
+    EXPECT_EQ(10, Hub().mBestAchievementIndex);
+    EXPECT_EQ(1u, player.GetAchData(9).values[1]);
+    PkgCS::achievementdata unreached{};
+    unreached.achievementId = 9;
+    unreached.valuesCount = 2;
+    player.SetAchData(unreached);
+    Hub().mBestAchievementIndex = 3;
+    Hub().HandleSetAchievementKeywordSuccess(Bytes(level), sizeof level, 1);
+    EXPECT_EQ(9, Hub().mBestAchievementIndex);
+    EXPECT_EQ(1, Hub().mBestAchievementValue);
+}
+
 TEST_F(HubSettings, DailyQuestChangeReplies) {
     struct Row {
         std::int32_t result;

@@ -1,0 +1,737 @@
+// The hub's level-mode stage requests: the stage list and ranks, the map areas' friend ranks, the
+// star-reward boxes, unlocking, the stage start, items, moves, tickets, the random item, and the
+// notifications that keep the level world and the level tables up to date.
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+#include "ConfigCenter.h"
+#include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
+#include "PlayerData.h"
+#include "PopupGUI.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "SafeFormat.h"
+#include "TickManager.h"
+#include "VeyGameConfig.h"
+#include "ZoCSSocketService.h"
+#include "ZoSystemInfo.h"
+#include "ubxDebug.h"
+#include "ubxTimer.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr unsigned kCmdStageList = 681;
+constexpr unsigned kCmdBuyStep = 683;
+constexpr unsigned kCmdStageRank = 685;
+constexpr unsigned kCmdBuyItem = 694;
+constexpr unsigned kCmdUseItem = 696;
+constexpr unsigned kCmdStageStart = 698;
+constexpr unsigned kCmdUnlockSmallMap = 701;
+constexpr unsigned kCmdStageRandomItem = 739;
+constexpr unsigned kCmdStarReward = 1203;
+constexpr unsigned kCmdBestRank = 1205;
+constexpr unsigned kCmdSimpleInfo = 1216;
+constexpr unsigned kCmdActivityList = 1250;
+constexpr unsigned kCmdBuyTickets = 1256;
+constexpr unsigned kCmdActStarReward = 1264;
+
+constexpr int kStagesPerArea = 30;
+constexpr float kRankAreaLockSeconds = 600.0f;
+constexpr std::size_t kMaxStartItems = 20;
+constexpr std::int32_t kResultRefusedStart = -106;
+constexpr std::int32_t kResultItemShort = -133;
+constexpr std::int32_t kResultTicketsFull = -202;
+constexpr std::int32_t kResultRandomItemSpecial = -3;
+
+constexpr int kTextGiftFailed = 100013;
+constexpr int kTextRandomItemFailed = 100024;
+constexpr int kTextItemShort = 530261;
+
+std::int32_t Signed(std::uint32_t value) { return static_cast<std::int32_t>(value); }
+
+// A purchase stamp: the platform clock of the first attempt.
+std::uint64_t Stamp(std::uint64_t& kept) {
+    if (kept == 0) kept = static_cast<std::uint64_t>(ubxTimerGetUST());
+    return kept;
+}
+
+void ShowLoadingAtOnce(unsigned command, bool transparent) {
+    if (PopupGUI::self != nullptr)
+        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), command, transparent);
+}
+
+VeyGameConfig* LevelTables() {
+    return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+}
+
+}  // namespace
+
+void GameNetHandler::AddStageNotifications() {
+    AddNotification(1201, &GameNetHandler::NotifyStageFinishList);
+    AddNotification(1217, &GameNetHandler::NotifyStageSimpleInfo);
+    AddNotification(689, &GameNetHandler::NotifyStageChanged);
+    AddNotification(690, &GameNetHandler::NotifyStageItemData);
+    AddNotification(1100, &GameNetHandler::NotifyBuyStepData);
+    AddNotification(1215, &GameNetHandler::NotifyStageScoreData);
+    AddNotification(691, &GameNetHandler::NotifyItemShop);
+    AddNotification(1200, &GameNetHandler::NotifyPuzzleBossCfg);
+    AddNotification(693, &GameNetHandler::StageConfigDataNtf);
+    AddNotification(751, &GameNetHandler::NewStageDataNtf);
+    AddNotification(700, &GameNetHandler::StageBigMapConfigDataNtf);
+    AddNotification(1219, &GameNetHandler::NotifyFirstRewardCfg);
+    AddNotification(1202, &GameNetHandler::NotifyStarRewardChanged);
+    AddNotification(1220, &GameNetHandler::NotifyStarRewardDetailConfig);
+    AddNotification(1266, &GameNetHandler::NotifyActStarRewardChanged);
+    AddNotification(1263, &GameNetHandler::NotifyActStarRewardDetailConfig);
+    AddNotification(1253, &GameNetHandler::NotifyStageActConfig);
+    AddNotification(1258, &GameNetHandler::NotifyStageActRewardConfig);
+    AddNotification(1254, &GameNetHandler::NotifyStageActDataChange);
+    AddNotification(1251, &GameNetHandler::NotifyStageActData);
+    AddNotification(1259, &GameNetHandler::NotifyActivityDiscountData);
+    // The level world forgetting its rankings unlocks every rank area.
+    PuzzleSystem::sOnRankInfoCleared = []() {
+        if (GameNetHandler::Exists()) GameNetHandler::GetInstance()->mLockedRankAreas.clear();
+    };
+}
+
+// ---- Stage list and ranks ----
+
+std::uint32_t GameNetHandler::ReqStageGetStageList(int listKey) {
+    PkgCS::CSStageGetStageListReq req;
+    req.construct();
+    req.value = static_cast<std::uint32_t>(listKey);
+    return Send(kCmdStageList, &req, sizeof req, &GameNetHandler::ReceivStageGetStageListResponse,
+                &GameNetHandler::HandleCommonFailure);
+}
+
+void GameNetHandler::ReceivStageGetStageListResponse(unsigned char* data, unsigned, unsigned) {
+    if (reinterpret_cast<const PkgCS::CSStageGetStageListRes*>(data)->result == 0) PostEntityEvent(733);
+}
+
+std::uint32_t GameNetHandler::ReqStageGetStageRank(std::uint32_t actId, std::uint16_t stageId) {
+    PkgCS::CSStageGetStageRankReq req;
+    req.construct();
+    req.actId = actId;
+    req.stageId = stageId;
+    req.count = 8;
+    const std::uint32_t id = Send(kCmdStageRank, &req, sizeof req, &GameNetHandler::ReceivStageGetStageRankResponse,
+                                  &GameNetHandler::HandleCommonFailure);
+    InsertFailMap(id, FailSlot(&GameNetHandler::StageGetStageRankFailure));
+    return id;
+}
+
+void GameNetHandler::ReceivStageGetStageRankResponse(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    const auto* reply = reinterpret_cast<const PkgCS::CSStageGetStageRankRes*>(data);
+    if (reply->result != 0) return;
+    if (mPlayer) mPlayer->GetPuzzleSystem().RefreshStageRank(*reply);
+    CommonEvent event(Talum::kEventTypeEntity, 610, nullptr, false);
+    event.Add(static_cast<int>(reply->stageId));
+    PostEntityEvent(event);
+}
+
+void GameNetHandler::StageGetStageRankFailure(int, unsigned) {}
+
+// ---- Map areas' friend ranks ----
+
+void GameNetHandler::GetCurReqSmallMapIndexs(unsigned smallMap) {
+    if (!mPlayer) return;
+    const std::vector<PuzzleBigMapItem> maps = mPlayer->GetPuzzleSystem().GetPuzzleBigMapItems();
+    const std::size_t k = smallMap == 0 ? 1 : smallMap;
+    if (maps.size() < k) return;
+    long before = 0;
+    for (std::size_t i = 0; i + 1 < k; ++i) before += std::max(0, maps[i].stageCount);
+    const long through = before + std::max(0, maps[k - 1].stageCount);
+    const long first = before / kStagesPerArea;
+    const long end = (through + kStagesPerArea - 1) / kStagesPerArea;
+    for (long area = first; area < end; ++area) {
+        if (mLockedRankAreas.count(static_cast<int>(area)) == 0) mPendingRankAreas.push_back(static_cast<int>(area));
+    }
+}
+
+void GameNetHandler::ReqStageBestRank(unsigned, unsigned smallMap) {
+    if (mPendingRankAreas.empty()) GetCurReqSmallMapIndexs(smallMap);
+    if (mPendingRankAreas.empty()) return;
+    const int area = mPendingRankAreas.front();
+    if (mLockedRankAreas.count(area) != 0) {
+        mPendingRankAreas.erase(mPendingRankAreas.begin());
+        return;
+    }
+    if (TickManager::self != nullptr) {
+        TickManager::self->UnRegisterTimer(mRankLockTimer);
+        mRankLockTimer = TickManager::self->RegisterTimer(
+            kRankAreaLockSeconds,
+            new ZoMemberSlot1<GameNetHandler, unsigned>(this, &GameNetHandler::LockStagePageReqTimeout));
+    }
+    mLockedRankAreas[area] = mRankLockTimer;
+    ShowLoadingAtOnce(kCmdBestRank, false);
+    PkgCS::CSStageGetSmallMapRankReq req;
+    req.construct();
+    req.firstStageId = static_cast<std::uint16_t>(area * kStagesPerArea + 1);
+    req.stageCount = kStagesPerArea;
+    const std::uint32_t id =
+        Send(kCmdBestRank, &req, sizeof req, &GameNetHandler::ReceivedStageBestRankResponse, &GameNetHandler::HandleCommonFailure);
+    InsertFailMap(id, FailSlot(&GameNetHandler::StageBestRankFailure));
+}
+
+void GameNetHandler::LockStagePageReqTimeout(unsigned timerId) {
+    for (auto it = mLockedRankAreas.begin(); it != mLockedRankAreas.end();) {
+        it = it->second == timerId ? mLockedRankAreas.erase(it) : std::next(it);
+    }
+    if (mRankLockTimer == timerId) mRankLockTimer = 0;
+}
+
+void GameNetHandler::ReceivedStageBestRankResponse(unsigned char* data, unsigned, unsigned requestId) {
+    const int area = mPendingRankAreas.empty() ? -1 : mPendingRankAreas.front();
+    if (!mPendingRankAreas.empty()) mPendingRankAreas.erase(mPendingRankAreas.begin());
+    DeleteFromFailMap(requestId);
+    const auto* reply = reinterpret_cast<const PkgCS::CSStageGetSmallMapRankRes*>(data);
+    // A refused area may be asked for again on the next visit.
+    if (reply->result != 0) mLockedRankAreas.erase(area);
+    if (!mPendingRankAreas.empty()) {
+        ReqStageBestRank(0, 0);
+    } else {
+        PostGuiEvent(611);
+        if (reply->result != 0) PostGuiEvent(612);
+    }
+    GameNetHandlerUtil::HideLoading(kCmdBestRank);
+}
+
+void GameNetHandler::StageBestRankFailure(int, unsigned) {
+    if (!mPendingRankAreas.empty()) {
+        mLockedRankAreas.erase(mPendingRankAreas.front());
+        mPendingRankAreas.erase(mPendingRankAreas.begin());
+    }
+    if (!mPendingRankAreas.empty()) {
+        ReqStageBestRank(0, 0);
+    } else {
+        PostGuiEvent(612);
+    }
+    GameNetHandlerUtil::HideLoading(kCmdBestRank);
+}
+
+// ---- Star-reward boxes and unlocking ----
+
+void GameNetHandler::ReqOpenStarRewardGift(unsigned smallMapId) {
+    PkgCS::CSStageSmallMapGiftBagGetReq req;
+    req.construct();
+    req.smallMapId = smallMapId;
+    Send(kCmdStarReward, &req, sizeof req, &GameNetHandler::ReqOpenStarRewardGiftSuccess,
+         &GameNetHandler::ReqOpenStarRewardGiftFail);
+    ShowLoadingAtOnce(kCmdStarReward, true);
+}
+
+void GameNetHandler::ReqOpenActStarRewardGift(unsigned smallMapId) {
+    PkgCS::CSStageSmallMapActGiftBagGetReq req;
+    req.construct();
+    req.smallMapId = smallMapId;
+    Send(kCmdActStarReward, &req, sizeof req, &GameNetHandler::ReqOpenActStarRewardGiftSuccess,
+         &GameNetHandler::ReqOpenActStarRewardGiftFail);
+    ShowLoadingAtOnce(kCmdActStarReward, true);
+}
+
+void GameNetHandler::ReqOpenStarRewardGiftSuccess(unsigned char* data, unsigned, unsigned) {
+    GameNetHandlerUtil::HideLoading(kCmdStarReward);
+    const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSStageSmallMapGiftBagGetRes*>(data)->result);
+    if (!mPlayer) return;
+    if (result == 0) {
+        mPlayer->GetPuzzleSystem().OnOpenStarRewardSuccess();
+        return;
+    }
+    mPlayer->GetPuzzleSystem().OnOpenStarRewardFailed(result);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr);
+}
+
+void GameNetHandler::ReqOpenActStarRewardGiftSuccess(unsigned char* data, unsigned, unsigned) {
+    GameNetHandlerUtil::HideLoading(kCmdActStarReward);
+    const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSStageSmallMapActGiftBagGetRes*>(data)->result);
+    if (!mPlayer) return;
+    if (result == 0) {
+        mPlayer->GetPuzzleSystem().OnOpenStarRewardSuccess();
+        return;
+    }
+    mPlayer->GetPuzzleSystem().OnOpenStarRewardFailed(result);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr);
+}
+
+void GameNetHandler::ReqOpenStarRewardGiftFail(int error, unsigned) {
+    GameNetHandlerUtil::HideLoading(kCmdStarReward);
+    if (mPlayer) mPlayer->GetPuzzleSystem().OnOpenStarRewardFailed(error);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr);
+}
+
+void GameNetHandler::ReqOpenActStarRewardGiftFail(int error, unsigned) {
+    GameNetHandlerUtil::HideLoading(kCmdActStarReward);
+    if (mPlayer) mPlayer->GetPuzzleSystem().OnOpenStarRewardFailed(error);
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr);
+}
+
+std::uint32_t GameNetHandler::ReqUnlockSmallMap(int smallMap) {
+    PkgCS::CSStageSmallMapUnlockReq req;
+    req.construct();
+    req.smallMapId = static_cast<std::uint64_t>(static_cast<std::int64_t>(smallMap));
+    return Send(kCmdUnlockSmallMap, &req, sizeof req, &GameNetHandler::ReqUnlockSmallMapSuccess,
+                &GameNetHandler::ReqUnlockSmallMapFailure);
+}
+
+void GameNetHandler::ReqUnlockSmallMapSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdUnlockSmallMap);
+    const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSStageSmallMapUnlockRes*>(data)->result);
+    if (result != 0) {
+        ReqUnlockSmallMapFailure(result, requestId);
+    } else if (mPlayer) {
+        mPlayer->GetPuzzleSystem().OnUnlockSmallMapSuccess();
+    }
+}
+
+void GameNetHandler::ReqUnlockSmallMapFailure(int error, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdUnlockSmallMap);
+    if (mPlayer) mPlayer->GetPuzzleSystem().OnUnlockSmallMapFailure(error, requestId);
+}
+
+// ---- Stage start ----
+
+std::int32_t GameNetHandler::ReqStartPuzzleGame(int actId, int stageId, const std::vector<int>& items, bool flag,
+                                                int randomItemType) {
+    if (!mNetConnect) {
+        // Offline play: the start is answered here, with the stage id as its battle id.
+        PkgCS::CSStageStartRes local;
+        local.construct();
+        local.battleId = static_cast<std::uint32_t>(stageId);
+        StartPuzzleGameSuccess(reinterpret_cast<unsigned char*>(&local), sizeof local, 0);
+        return -1;
+    }
+    if (PopupGUI::self != nullptr)
+        PopupGUI::self->ShowNetworkLoad(GameNetHandlerUtil::Text(100025), kCmdStageStart, true);
+    auto req = std::make_unique<PkgCS::CSStageStartReq>();
+    req->construct();
+    req->actId = static_cast<std::uint32_t>(actId);
+    req->stageId = static_cast<std::uint32_t>(stageId);
+    if (items.size() > kMaxStartItems)
+        ubxLog("GameNetHandler: a stage start carries %zu items; the first %zu go out", items.size(), kMaxStartItems);
+    req->itemsCount = static_cast<std::uint32_t>(std::min(items.size(), kMaxStartItems));
+    for (std::uint32_t i = 0; i < req->itemsCount; ++i) req->items[i] = static_cast<std::uint32_t>(items[i]);
+    const PuzzleBoardData& held = PuzzleGameData::GetInstance()->mBoardData;
+    req->configVersion = held.mActId == actId && held.mStageId == stageId ? static_cast<std::uint32_t>(held.mConfigStamp) : 0;
+    req->flag = flag ? 1 : 0;
+    req->randomItemType = static_cast<std::uint32_t>(randomItemType);
+    ZoSystemInfo::GetTermHardVer(req->flowStart.deviceModel, static_cast<int>(sizeof req->flowStart.deviceModel));
+    req->flowStart.skinIndex = PlayerData::self != nullptr ? static_cast<std::uint32_t>(PlayerData::self->skinIndex) : 0;
+    req->flowStart.startTime = static_cast<std::uint64_t>(std::time(nullptr));
+    mKeptStageStart = std::make_unique<PkgCS::CSStageStartReq>(*req);
+    return static_cast<std::int32_t>(Send(kCmdStageStart, req.get(), sizeof *req, &GameNetHandler::StartPuzzleGameSuccess,
+                                          &GameNetHandler::StartPuzzleGameFailure));
+}
+
+void GameNetHandler::StartPuzzleGameSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    auto* reply = reinterpret_cast<PkgCS::CSStageStartRes*>(data);
+    if (requestId == 0) {
+        // Without the server: only the stage id goes to the level.
+        PostEntityEvent(618, &reply->battleId);
+        return;
+    }
+    const std::int32_t result = Signed(reply->result);
+    if (result == 0) {
+        SecurityFlowUtil::Instance()->init();
+        mStageBattleId = static_cast<std::uint64_t>(static_cast<std::int64_t>(Signed(reply->battleId)));
+        LogicStageStartRes help;
+        help.mResult = result;
+        help.mStageBattleId = Signed(reply->battleId);
+        help.mHelpItemCount = static_cast<std::int32_t>(std::min<std::uint32_t>(reply->helpCount, 32));
+        for (std::int32_t i = 0; i < help.mHelpItemCount; ++i) {
+            help.mHelpItemIdList[i] = Signed(reply->helpItemTypes[i]);
+            help.mHelpItemNumList[i] = Signed(reply->helpItemValues[i]);
+            help.mHelpItemStepList[i] = Signed(reply->helpSteps[i]);
+        }
+        PuzzleGameData::GetInstance()->RefreshServerHelpItemInfo(help);
+        PostEntityEvent(618, &reply->battleId);
+    } else {
+        if (result == kResultRefusedStart) PostEntityEvent(620);
+        PostEntityEvent(619);
+    }
+    GameNetHandlerUtil::HideLoading(kCmdStageStart);
+}
+
+void GameNetHandler::StartPuzzleGameFailure(int error, unsigned requestId) {
+    UnRegisterCallBack(requestId);
+    if (error == kResultRefusedStart) {
+        PostEntityEvent(620);
+    } else if (PopupGUI::self != nullptr) {
+        MessageInfo info;
+        info.type = 0;
+        info.texts = {PopupGUI::ManageErrorStr(error)};
+        info.kind1 = 1;
+        info.kind2 = 3;
+        info.buttonCallback = new ZoMemberSlot2<GameNetHandler, int, void*>(this, &GameNetHandler::ReReqStartPuzzleGame);
+        PopupGUI::self->ShowMessage(info);
+    }
+    GameNetHandlerUtil::HideLoading(kCmdStageStart);
+    PostEntityEvent(619);
+}
+
+void GameNetHandler::ReReqStartPuzzleGame(int button, void*) {
+    if (button == 1) {
+        PostEntityEvent(619);
+        return;
+    }
+    if (button != 0 || !mKeptStageStart) return;
+    if (mPlayer) mPlayer->ClearStartBattleReqIDCallBack();
+    PkgCS::CSStageStartReq again = *mKeptStageStart;
+    const std::uint32_t id = Send(kCmdStageStart, &again, sizeof again, &GameNetHandler::StartPuzzleGameSuccess,
+                                  &GameNetHandler::StartPuzzleGameFailure);
+    if (mPlayer && id != 0) mPlayer->mStartBattleReqId = id;
+}
+
+// ---- Items and moves inside a stage ----
+
+void GameNetHandler::ReqUsePuzzleItem(int actId, int weekContestId, int propId, int useTime) {
+    PkgCS::CSStageItemUseReq req;
+    req.construct();
+    req.actId = static_cast<std::uint32_t>(actId);
+    req.propId = static_cast<std::uint32_t>(propId);
+    req.useTime = static_cast<std::uint64_t>(static_cast<std::int64_t>(useTime));
+    req.weekContestId = static_cast<std::uint32_t>(weekContestId);
+    ShowLoadingAtOnce(kCmdUseItem, true);
+    Send(kCmdUseItem, &req, sizeof req, &GameNetHandler::UsePuzzleItemSuccess, &GameNetHandler::UsePuzzleItemFailure);
+}
+
+void GameNetHandler::UsePuzzleItemSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdUseItem);
+    auto* reply = reinterpret_cast<PkgCS::CSStageItemUseRes*>(data);
+    const std::int32_t result = Signed(reply->result);
+    if (result == 0) {
+        PostEntityEvent(621, &reply->propId);
+        return;
+    }
+    if (result == kResultItemShort) {
+        std::string name;
+        const VeyGameConfig* tables = LevelTables();
+        if (const auto* prop = tables != nullptr ? tables->GetPuzzlePropDataByPropID(Signed(reply->propId)) : nullptr)
+            name = GameNetHandlerUtil::Text(prop->nameText);
+        ShowKindZeroMessage(SafeFormat(GameNetHandlerUtil::Text(kTextItemShort), {FormatArg::Text(name)}), 0, nullptr,
+                            nullptr);
+    }
+    PostEntityEvent(623, reply);
+}
+
+void GameNetHandler::UsePuzzleItemFailure(int error, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdUseItem);
+    UnRegisterCallBack(requestId);
+    PostEntityEvent(623, &error);
+}
+
+void GameNetHandler::ReqBuyPuzzleItem(int actId, int weekContestId, int propId, int itemCount) {
+    PkgCS::CSStageItemBuyReq req;
+    req.construct();
+    req.actId = static_cast<std::uint32_t>(actId);
+    req.propId = static_cast<std::uint32_t>(propId);
+    req.itemCount = static_cast<std::uint32_t>(itemCount);
+    req.buyStamp = Stamp(mItemBuyStamp);
+    req.weekContestId = static_cast<std::uint32_t>(weekContestId);
+    ShowLoadingAtOnce(kCmdBuyItem, true);
+    const std::uint32_t id =
+        Send(kCmdBuyItem, &req, sizeof req, &GameNetHandler::BuyPuzzleItemSuccess, &GameNetHandler::HandleCommonFailure);
+    InsertFailMap(id, FailSlot(&GameNetHandler::BuyPuzzleItemFailure));
+}
+
+void GameNetHandler::BuyPuzzleItemSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdBuyItem);
+    mItemBuyStamp = 0;
+    auto* reply = reinterpret_cast<PkgCS::CSStageItemBuyRes*>(data);
+    if (reply->result != 0) {
+        PostEntityEvent(645, &reply->result);
+        return;
+    }
+    CommonEvent event(Talum::kEventTypeEntity, 644, nullptr, false);
+    event.Add(Signed(reply->value1));
+    event.Add(Signed(reply->value2));
+    PostEntityEvent(event);
+}
+
+void GameNetHandler::BuyPuzzleItemFailure(int error, unsigned) {
+    GameNetHandlerUtil::HideLoading(kCmdBuyItem);
+    // A purchase the server never answered keeps its stamp, so that a resend is the same purchase.
+    if (IsConnectServerSuccess(error)) mItemBuyStamp = 0;
+    PostEntityEvent(645, &error);
+}
+
+void GameNetHandler::ReqBuyPuzzleStep(int actId, int weekContestId, int extra) {
+    if (!mPlayer) return;
+    PkgCS::CSStageDiamondBuyStepReq req;
+    req.construct();
+    req.actId = static_cast<std::uint32_t>(actId);
+    req.value2 = static_cast<std::uint32_t>(extra);
+    req.buyStamp = Stamp(mPlayer->GetPuzzleSystem().mStepBuyStamp);
+    req.weekContestId = static_cast<std::uint32_t>(weekContestId);
+    ShowLoadingAtOnce(kCmdBuyStep, true);
+    Send(kCmdBuyStep, &req, sizeof req, &GameNetHandler::BuyPuzzleStepSuccess, &GameNetHandler::BuyPuzzleStepFailure);
+}
+
+void GameNetHandler::BuyPuzzleStepSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdBuyStep);
+    if (mPlayer) mPlayer->GetPuzzleSystem().mStepBuyStamp = 0;
+    auto* reply = reinterpret_cast<PkgCS::CSStageDiamondBuyStepRes*>(data);
+    if (reply->result != 0) {
+        PostEntityEvent(647);
+        return;
+    }
+    if (mPlayer) {
+        ++mPlayer->GetPuzzleSystem().mBuyStepCount;
+        if (reply->value2 == 0) mPlayer->GetPuzzleSystem().mStepPurchaseValue = reply->value3;
+    }
+    PostEntityEvent(646, &reply->value2);
+}
+
+void GameNetHandler::BuyPuzzleStepFailure(int error, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdBuyStep);
+    if (mPlayer && IsConnectServerSuccess(error)) mPlayer->GetPuzzleSystem().mStepBuyStamp = 0;
+    PostEntityEvent(647);
+}
+
+// ---- Short stage information ----
+
+std::uint32_t GameNetHandler::ReqStageSimpleInfo(int firstStageId, int lastStageId) {
+    return ReqActivityStageSimpleInfo(firstStageId, lastStageId, 0);
+}
+
+std::uint32_t GameNetHandler::ReqActivityStageSimpleInfo(int firstStageId, int lastStageId, int actId) {
+    PkgCS::CSStageGetSimpleInfoReq req;
+    req.construct();
+    req.actId = static_cast<std::uint16_t>(actId);
+    req.firstStageId = static_cast<std::uint16_t>(firstStageId);
+    req.lastStageId = static_cast<std::uint16_t>(lastStageId);
+    ShowLoadingAtOnce(kCmdSimpleInfo, true);
+    return Send(kCmdSimpleInfo, &req, sizeof req, &GameNetHandler::ReqStageSimpleInfoSuccess,
+                &GameNetHandler::ReqStageSimpleInfoFailure);
+}
+
+void GameNetHandler::ReqStageSimpleInfoSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdSimpleInfo);
+    const auto* reply = reinterpret_cast<const PkgCS::CSStageGetSimpleInfoRes*>(data);
+    if (reply->result != 0) {
+        ReqStageSimpleInfoFailure(Signed(reply->result), requestId);
+        return;
+    }
+    PostEntityEvent(reply->actId != 0 ? 654 : 658);
+}
+
+void GameNetHandler::ReqStageSimpleInfoFailure(int error, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdSimpleInfo);
+    HandleCommonFailure(error, requestId);
+    PostEntityEvent(659);
+}
+
+// ---- Activity stages ----
+
+std::uint32_t GameNetHandler::ReqActivityInfo() {
+    if (mPlayer) mPlayer->GetPuzzleSystem().mActivityListTime = mPlayer->GetServerMoniTime();
+    PkgCS::CSActStageGetActStageListReq req;
+    req.construct();
+    return Send(kCmdActivityList, &req, sizeof req, &GameNetHandler::ReqActivityInfoSuccess,
+                &GameNetHandler::ReqActivityInfoFailure);
+}
+
+std::uint32_t GameNetHandler::RefreshActivityInfo() {
+    if (mPlayer) mPlayer->GetPuzzleSystem().mActivityListTime = mPlayer->GetServerMoniTime();
+    PkgCS::CSActStageGetActStageListReq req;
+    req.construct();
+    return Send(kCmdActivityList, &req, sizeof req, &GameNetHandler::RefreshActivityInfoSuccess,
+                &GameNetHandler::RefreshActivityInfoFailure);
+}
+
+void GameNetHandler::ReqActivityInfoSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdActivityList);
+    const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSActStageGetActStageListRes*>(data)->result);
+    if (result == 0) {
+        PostEntityEvent(656);
+    } else {
+        ReqActivityInfoFailure(result, requestId);
+    }
+}
+
+void GameNetHandler::RefreshActivityInfoSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdActivityList);
+    const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSActStageGetActStageListRes*>(data)->result);
+    if (result != 0) RefreshActivityInfoFailure(result, requestId);
+}
+
+void GameNetHandler::ReqActivityInfoFailure(int error, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdActivityList);
+    HandleCommonFailure(error, requestId);
+    PostEntityEvent(657);
+}
+
+void GameNetHandler::RefreshActivityInfoFailure(int error, unsigned requestId) { ReqActivityInfoFailure(error, requestId); }
+
+void GameNetHandler::BuyActivityTicketsReq(int actId, int ticketCount) {
+    ShowLoadingAtOnce(kCmdBuyTickets, true);
+    if (!mPlayer) return;
+    PkgCS::CSActStageDiamondBuyTicketReq req;
+    req.construct();
+    req.actId = static_cast<std::uint32_t>(actId);
+    req.value1 = static_cast<std::uint16_t>(ticketCount);
+    req.buyStamp = Stamp(mPlayer->GetPuzzleSystem().mTicketBuyStamp);
+    Send(kCmdBuyTickets, &req, sizeof req, &GameNetHandler::BuyActivityTicketsSuccess,
+         &GameNetHandler::BuyActivityTicketsFailure);
+}
+
+void GameNetHandler::BuyActivityTicketsSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdBuyTickets);
+    if (mPlayer) mPlayer->GetPuzzleSystem().mTicketBuyStamp = 0;
+    const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSActStageDiamondBuyTicketRes*>(data)->result);
+    PostEntityEvent(result == 0 ? 649 : (result == kResultTicketsFull ? 651 : 650));
+}
+
+void GameNetHandler::BuyActivityTicketsFailure(int error, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdBuyTickets);
+    if (mPlayer) mPlayer->GetPuzzleSystem().mTicketBuyStamp = 0;
+    PostEntityEvent(error == kResultTicketsFull ? 651 : 650);
+}
+
+// ---- The stage's random item ----
+
+std::uint32_t GameNetHandler::ReqGetStageRandomItem() {
+    if (!mPlayer) return 0;
+    PkgCS::CSStageRandomItemReq req;
+    req.construct();
+    req.requestStamp = Stamp(mPlayer->GetPuzzleSystem().mRandomItemStamp);
+    return Send(kCmdStageRandomItem, &req, sizeof req, &GameNetHandler::GetStageRandomItemSuccess,
+                &GameNetHandler::GetStageRandomItemFailure);
+}
+
+void GameNetHandler::GetStageRandomItemSuccess(unsigned char* data, unsigned, unsigned) {
+    auto* reply = reinterpret_cast<PkgCS::CSStageRandomItemRes*>(data);
+    const std::int32_t result = Signed(reply->result);
+    if (result == 0) {
+        if (mPlayer) mPlayer->GetPuzzleSystem().mRandomItemStamp = 0;
+        PostGuiEvent(765, &reply->itemId);
+        return;
+    }
+    if (result == kResultRandomItemSpecial) {
+        PostGuiEvent(287, reply);
+    } else {
+        ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
+    }
+    PostGuiEvent(766);
+}
+
+void GameNetHandler::GetStageRandomItemFailure(int, unsigned) {
+    ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextRandomItemFailed), 0, nullptr, nullptr);
+    PostGuiEvent(766);
+}
+
+// ---- Level-world notifications ----
+
+namespace {
+
+// A notification for the signed-in player's level world; nothing without a player.
+template <typename Record>
+void ToLevelWorld(Player* player, unsigned char* data, void (PuzzleSystem::*apply)(const Record&)) {
+    if (player != nullptr && data != nullptr) (player->GetPuzzleSystem().*apply)(*reinterpret_cast<const Record*>(data));
+}
+
+// A notification for the level tables of the configuration; it applies without a player.
+template <typename Record>
+void ToLevelTables(unsigned char* data, void (VeyGameConfig::*apply)(const Record*)) {
+    if (VeyGameConfig* tables = LevelTables()) (tables->*apply)(reinterpret_cast<const Record*>(data));
+}
+
+}  // namespace
+
+void GameNetHandler::NotifyStageChanged(unsigned, unsigned char* data, unsigned) {
+    ToLevelWorld(mPlayer.get(), data, &PuzzleSystem::RefreshStageData);
+}
+
+void GameNetHandler::NotifyStageItemData(unsigned, unsigned char* data, unsigned) {
+    ToLevelTables(data, &VeyGameConfig::UpdatePuzzlePropConfig);
+}
+
+void GameNetHandler::NotifyBuyStepData(unsigned, unsigned char* data, unsigned) {
+    ToLevelTables(data, &VeyGameConfig::UpdatePuzzleBuyStepConfig);
+}
+
+void GameNetHandler::NotifyStageScoreData(unsigned, unsigned char* data, unsigned) {
+    ToLevelTables(data, &VeyGameConfig::UpdatePuzzleStageScoreConfig);
+}
+
+void GameNetHandler::NotifyItemShop(unsigned, unsigned char* data, unsigned) {
+    ToLevelTables(data, &VeyGameConfig::UpdatePuzzleShopPropConfig);
+}
+
+void GameNetHandler::NotifyFirstRewardCfg(unsigned, unsigned char* data, unsigned) {
+    ToLevelTables(data, &VeyGameConfig::UpdatePuzzleFirstPassRewardCfg);
+}
+
+void GameNetHandler::NotifyStarRewardChanged(unsigned, unsigned char* data, unsigned) {
+    ToLevelWorld(mPlayer.get(), data, &PuzzleSystem::RefreshStarRewardData);
+}
+
+void GameNetHandler::NotifyStarRewardDetailConfig(unsigned, unsigned char* data, unsigned) {
+    ToLevelWorld(mPlayer.get(), data, &PuzzleSystem::RefreshStarRewardDetailData);
+}
+
+void GameNetHandler::NotifyActStarRewardChanged(unsigned, unsigned char* data, unsigned) {
+    ToLevelWorld(mPlayer.get(), data, &PuzzleSystem::RefreshActStarRewardData);
+}
+
+void GameNetHandler::NotifyActStarRewardDetailConfig(unsigned, unsigned char* data, unsigned) {
+    ToLevelWorld(mPlayer.get(), data, &PuzzleSystem::RefreshActStarRewardDetailData);
+}
+
+void GameNetHandler::NotifyStageActConfig(unsigned, unsigned char* data, unsigned) {
+    ToLevelWorld(mPlayer.get(), data, &PuzzleSystem::RefreshStageActConfig);
+}
+
+void GameNetHandler::NotifyStageActRewardConfig(unsigned, unsigned char* data, unsigned) {
+    ToLevelWorld(mPlayer.get(), data, &PuzzleSystem::RefreshStageRewardConfig);
+}
+
+void GameNetHandler::NotifyStageActDataChange(unsigned, unsigned char* data, unsigned) {
+    ToLevelWorld<PkgCS::CSActStageActStageChangedNtf>(mPlayer.get(), data, &PuzzleSystem::RefreshStageActData);
+}
+
+void GameNetHandler::NotifyStageActData(unsigned, unsigned char* data, unsigned) {
+    ToLevelWorld<PkgCS::CSActStageGetActStageListNtf>(mPlayer.get(), data, &PuzzleSystem::RefreshStageActData);
+}
+
+void GameNetHandler::NotifyActivityDiscountData(unsigned, unsigned char* data, unsigned) {
+    ToLevelWorld(mPlayer.get(), data, &PuzzleSystem::RefreshActivityDiscountData);
+}
+
+void GameNetHandler::StageBigMapConfigDataNtf(unsigned, unsigned char* data, unsigned) {
+    ToLevelWorld(mPlayer.get(), data, &PuzzleSystem::RefreshSmallMapData);
+}
+
+void GameNetHandler::NotifyStageSimpleInfo(unsigned, unsigned char* data, unsigned) {
+    if (mPlayer && data != nullptr)
+        mPlayer->GetPuzzleSystem().OnStageSimpleInfoNtf(reinterpret_cast<PkgCS::CSStageGetSimpleInfoNtf*>(data));
+}
+
+void GameNetHandler::NotifyStageFinishList(unsigned, unsigned char* data, unsigned) {
+    if (mPlayer && data != nullptr)
+        mPlayer->GetPuzzleSystem().OnStageFinishNtf(reinterpret_cast<PkgCS::CSStageFinishedNtf*>(data));
+}
+
+void GameNetHandler::NotifyPuzzleBossCfg(unsigned, unsigned char* data, unsigned) {
+    if (mPlayer) mPlayer->GetPuzzleSystem().SetPuzzleBossCfg(reinterpret_cast<const PkgCS::CSStageBossCfgNtf*>(data));
+}
+
+}  // namespace VeyGame

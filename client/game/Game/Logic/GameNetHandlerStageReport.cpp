@@ -1,0 +1,216 @@
+// The hub's level-mode stage report: what happened in the stage, its moves, pass conditions and
+// round statistics, with its reply or sent without any handling.
+#include <algorithm>
+#include <memory>
+
+#include "Entity/EntityManager.h"
+#include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
+#include "PopupGUI.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/GameData/RecordOperate.h"
+#include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "ZoSystemInfo.h"
+#include "ubxDebug.h"
+#include "ubxTimer.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr unsigned kCmdStageReport = 687;
+constexpr std::int32_t kKeyedCondition = 8;
+constexpr std::size_t kMaxConditions = 8;
+constexpr std::size_t kMaxMoves = 200;
+
+std::uint32_t U(std::int32_t value) { return static_cast<std::uint32_t>(value); }
+
+// Game event 661 to the components: the server refused the report (0, its result) or the request
+// failed (1, the error).
+void PostReportNotTaken(int failed, int code) {
+    CommonEvent event(Talum::kEventTypeEntity, 661, nullptr, false);
+    event.Add(failed);
+    event.Add(code);
+    if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
+}
+
+void FillFlowEnd(PkgCS::SecurityFlowEnd& flow) {
+    ZoSystemInfo::GetTermHardVer(flow.deviceModel, static_cast<int>(sizeof flow.deviceModel));
+    flow.clientTime = static_cast<std::uint64_t>(ubxTimerGetUST());
+    const SecurityFlowUtil& s = *SecurityFlowUtil::Instance();
+    flow.roundTimeUse = U(s.GetRoundTimeUse());
+    flow.clientRoundTime = U(s.GetClientRoundTime());
+    flow.roundAnimalCount = U(s.GetRoundAnimalCount());
+    flow.roundKillAnimal = U(s.GetRoundKillAnimal());
+    flow.userAddTimeCount = U(s.GetUserAddTimeCount());
+    flow.userAddTimeTotal = U(s.GetUserAddTimeTotal());
+    flow.roundRunTime = U(s.GetRoundRunTime());
+    flow.roundFreezeTime = U(s.GetRoundFreezeTime());
+    flow.superModeCount = U(s.GetSuperModeCount());
+    flow.superModeTime = U(s.GetSuperModeTime());
+    flow.addTimeItem1Count = U(s.GetAddTimeItem1Count());
+    flow.addTimeItem1Use = U(s.GetAddTimeItem1Use());
+    flow.addTimeItem1 = U(s.GetAddTimeItem1());
+    flow.addTimeItem2Count = U(s.GetAddTimeItem2Count());
+    flow.addTimeItem2Use = U(s.GetAddTimeItem2Use());
+    flow.addTimeItem3Count = U(s.GetAddTimeItem3Count());
+    flow.addTimeItem3Use = U(s.GetAddTimeItem3Use());
+    flow.addTimeItem4Count = U(s.GetAddTimeItem4Count());
+    flow.addTimeItem4Use = U(s.GetAddTimeItem4Use());
+    flow.lastBlikCount = U(s.GetLastBlikCount());
+    flow.slidCount = U(s.GetSlidCount());
+    flow.slidAddScoreTotal = U(s.GetSlidAddScoreTotal());
+    flow.sharkCount = U(s.GetSharkCount());
+    flow.pigCount = U(s.GetPigCount());
+    flow.changeFaceCount = U(s.GetChangeFaceCount());
+    flow.lastBlikUseCount = U(s.GetLastBlikUseCount());
+    flow.windmillCount = U(s.GetWindmillCount());
+    flow.windmillAddScore = U(s.GetWindmillAddScore());
+    flow.goldAnimalCount = U(s.GetGoldAnimalCount());
+    flow.goldAnimalKillCount = U(s.GetGoldAnimalKillCount());
+    flow.countItem1 = U(s.GetCountItem1());
+    flow.countItem2 = U(s.GetCountItem2());
+    flow.countItem3 = U(s.GetCountItem3());
+    flow.countItem4 = U(s.GetCountItem4());
+    flow.countItem5 = U(s.GetCountItem5());
+    flow.petAttackCount = U(s.GetPetAttackCount());
+    flow.petDamage = U(s.GetPetDamage());
+    flow.roundComboCount = U(s.GetRoundComboCount());
+    flow.threeClear = U(s.GetThreeClear());
+    flow.fourClear = U(s.GetFourClear());
+    flow.fiveClear = U(s.GetFiveClear());
+    flow.specialClear = U(s.GetSpecialClear());
+    flow.perfectMax = U(s.GetPerfectMax());
+    flow.coolMax = U(s.GetCoolMax());
+    flow.goodCount = U(s.GetGoodCount());
+    flow.errorCount = U(s.GetErrorCount());
+    flow.touchCount = U(s.GetTouchCount());
+}
+
+}  // namespace
+
+void GameNetHandler::FillStageReport(PkgCS::CSStageReportReq& req, bool withExtraPower) {
+    req.construct();
+    PuzzleGameData& session = *PuzzleGameData::GetInstance();
+    if (session.GetSafeData() == nullptr) session.Init();
+    const SafeData& safe = *session.GetSafeData();
+    const RecordOperate& record = *RecordOperate::GetInstance();
+
+    req.actId = U(safe.mActId);
+    req.battleId = static_cast<std::uint32_t>(mStageBattleId);
+    req.stageData.stageId = static_cast<std::uint16_t>(safe.mStageId);
+    req.stageData.score = safe.mScore;
+    req.stageData.startTime = safe.mStartTime;
+    req.stageData.endTime = safe.mEndTime;
+
+    req.giftCount = 0;
+    for (std::size_t i = 0; i < safe.mUsedGiftItems.size() && req.giftCount < 32; ++i) {
+        if (safe.mUsedGiftItems[i] == 0) continue;
+        req.giftIds[req.giftCount] = static_cast<std::uint32_t>(i + 1);
+        req.giftCounts[req.giftCount] = U(safe.mUsedGiftItems[i]);
+        ++req.giftCount;
+    }
+
+    PkgCS::StageReportCheckData& check = req.checkData;
+    check.thirdAboveResolve = U(session.GetThridAboveResolve());
+    check.normalClear = U(safe.mNormalClearNum);
+    check.collectBalloon = U(safe.mCollectBalloonNum);
+    check.shockWave = U(safe.mShockWaveNum);
+    check.bomb = U(safe.mBombNum);
+    check.ghost = U(safe.mGhostNum);
+    check.lastBlikNormal = U(safe.mLastBlikNormalNum);
+    check.auto1 = U(safe.mAuto1Num);
+    check.auto2 = U(safe.mAuto2Num);
+    check.auto3 = U(safe.mAuto3Num);
+    check.auto4 = U(safe.mAuto4Num);
+    check.shockWave2Swap = U(safe.mShockWave2SwapNum);
+    check.bombShockWaveSwap = U(safe.mBombShockWaveSwapNum);
+    check.bomb2Swap = U(safe.mBomb2SwapNum);
+    check.ghostShockWaveSwap = U(safe.mGhostShockWaveSwapNum);
+    check.ghostBombSwap = U(safe.mGhostBombSwapNum);
+    check.ghost2Swap = U(safe.mGhost2SwapNum);
+    check.collectBalloon2 = U(safe.mCollect2BalloonNum);
+    check.mushroom = U(safe.mMushroomNum);
+    check.sweetRing = U(safe.mSweetRingNum);
+    check.tickBomb = U(safe.mTickBombNum);
+    check.timeBonus = U(safe.mTimeBonusNum + safe.mStepBonusNum);
+    check.stepBonus = U(safe.mStepBonusNum);
+    check.stepItemCount = U(safe.mStepItemCount);
+
+    PkgCS::StrongCheckStruct& op = req.opRecord;
+    op.initializeTime = U(record.GetInitializeTime());
+    op.additionScore = U(record.mAdditionScore);
+    op.winFlag = U(record.GetWinFlag());
+    op.bossLife = U(record.mBossLife);
+    op.bulletAttackPower = U(record.mBulletAttackPower);
+    op.bulletAttackCnt = U(record.mBulletAttackCnt);
+    op.petAttackPower = U(record.mPetAttackPower);
+    op.petAttackCnt = U(record.mPetAttackCnt);
+    op.randomItem.itemType = U(record.mRandomItemType);
+    op.randomItem.itemValue = U(record.mRandomItemValue);
+    // A count past the record's bound would make the whole report unpackable: the first moves
+    // and conditions go, the rest is logged.
+    if (record.mOperates.size() > kMaxMoves)
+        ubxLog("GameNetHandler: the stage report carries the first %zu of %zu moves", kMaxMoves, record.mOperates.size());
+    op.opsCount = static_cast<std::uint16_t>(std::min(record.mOperates.size(), kMaxMoves));
+    for (std::size_t i = 0; i < op.opsCount; ++i) {
+        const OperateStruct& move = record.mOperates[i];
+        op.ops[i].moveType = static_cast<std::uint8_t>(move.mType);
+        op.ops[i].fromRow = static_cast<std::uint8_t>(move.mFromRow);
+        op.ops[i].fromCol = static_cast<std::uint8_t>(move.mFromCol);
+        op.ops[i].toRow = static_cast<std::uint8_t>(move.mToRow);
+        op.ops[i].toCol = static_cast<std::uint8_t>(move.mToCol);
+    }
+    if (withExtraPower) {
+        op.buyFiveStepExtraPowerCount = 3;
+        for (int i = 0; i < 3; ++i) op.buyFiveStepExtraPower[i] = U(record.mBuyFiveStepExtraPower[i]);
+    }
+
+    const std::vector<PassConditionInfo>& passes = safe.mPassConditionInfos;
+    if (passes.size() > kMaxConditions)
+        ubxLog("GameNetHandler: the stage report carries the first %zu of %zu pass conditions", kMaxConditions,
+               passes.size());
+    req.conditions.conditionsCount = static_cast<std::uint16_t>(std::min(passes.size(), kMaxConditions));
+    for (std::size_t i = 0; i < req.conditions.conditionsCount; ++i) {
+        PkgCS::SuccessCondition& out = req.conditions.conditions[i];
+        out.type = static_cast<std::uint16_t>(passes[i].mType);
+        const bool keyed = passes[i].mType == kKeyedCondition;
+        out.value1 = U(keyed ? passes[i].mKey : passes[i].mValue);
+        out.value2 = keyed ? U(passes[i].mValue) : 0;
+    }
+    FillFlowEnd(req.flowEnd);
+}
+
+void GameNetHandler::ReqStageReport() {
+    if (PopupGUI::self != nullptr)
+        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(100025), kCmdStageReport, false);
+    auto req = std::make_unique<PkgCS::CSStageReportReq>();
+    FillStageReport(*req, false);
+    Send(kCmdStageReport, req.get(), sizeof *req, &GameNetHandler::ReceivStageReportResponse,
+         &GameNetHandler::StageReportFailure);
+}
+
+void GameNetHandler::SendStageReportWithoutResHandle() {
+    auto req = std::make_unique<PkgCS::CSStageReportReq>();
+    FillStageReport(*req, true);
+    Send(kCmdStageReport, req.get(), sizeof *req, nullptr, nullptr);
+}
+
+void GameNetHandler::ReceivStageReportResponse(unsigned char* data, unsigned, unsigned requestId) {
+    DeleteFromFailMap(requestId);
+    GameNetHandlerUtil::HideLoading(kCmdStageReport);
+    const auto* reply = reinterpret_cast<const PkgCS::CSStageReportRes*>(data);
+    if (reply->result == 0) {
+        if (mPlayer) mPlayer->GetPuzzleSystem().SetStageReportRes(*reply);
+        PostEntityEvent(660);
+        return;
+    }
+    PostReportNotTaken(0, static_cast<int>(reply->result));
+}
+
+void GameNetHandler::StageReportFailure(int error, unsigned) {
+    GameNetHandlerUtil::HideLoading(kCmdStageReport);
+    PostReportNotTaken(1, error);
+}
+
+}  // namespace VeyGame
