@@ -1,14 +1,19 @@
 // The hub's diamond-shop and score-shop requests and the store's configuration notifications.
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "FakeGameServer.h"
 #include "HubFixture.h"
 #include "LogicTestSupport.h"
 #include "RequestSerial.h"
 #include "VeyGameConfig.h"
+#include "ZoSocketManager.h"
 
 namespace HubTest {
 namespace {
@@ -236,6 +241,65 @@ TEST_F(HubShop, StoreConfigurationReachesTheMallSystem) {
     EXPECT_EQ(2u, Hub().GetPlayer()->GetShoppingMallSystem()->GetLotteryCostConfig().size());
     Hub().SetPlayer(nullptr);
     Post(1229, *goods);  // nothing to change, nothing to break
+}
+
+// Starts the player's session when the account log-in is accepted, as the log-in flow does.
+struct LoginFlow : public ZoVormdSocketServiceCallBack {
+    void OnAuthSuccess() override { VeyGame::GameNetHandler::GetInstance()->LoginSuccess(); }
+    void OnAuthFailed(int, const char*) override {}
+    int DoUpdateSig() override { return 0; }
+};
+
+bool PumpUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 3000; ++i) {
+        if (done()) return true;
+        ZoSocketManager::Update(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+TEST_F(HubShop, APurchaseOverTheNetworkCarriesItsSerialAndTheGoodsFollow) {
+    FakeGameServer server;
+    ASSERT_TRUE(server.Started());
+    server.UseLoginSequence(FakeGameServer::LoginSequence{});
+    server.SetReply(1221, [](const PkgCS::CSPKG& request) {
+        return std::vector<FakeGameServer::Step>{
+            {FakePackages::Package(1222, request.head.sequence, request.head.openId,
+                                   [](PkgCS::CSPKGBody& body) { body.CSStoreScoreBuyRes.value1 = 3; })},
+            {FakePackages::Package(1229, 0, request.head.openId, [](PkgCS::CSPKGBody& body) {
+                body.CSGoodsListConfigNtf.goodsCount = 1;
+                body.CSGoodsListConfigNtf.goods[0].goodsId = 5;
+            })}};
+    });
+    LoginFlow flow;
+    Session().mCallBack = &flow;
+    Session().SetHostInfoVec({ZoHostInfo("127.0.0.1", server.Port(), 20)});
+    Session().mOpenId = "PLAYER0001";
+    Session().Login();
+    ASSERT_TRUE(PumpUntil([&] { return Hub().GetBaseInfoFlag(1); }));
+    mPages.clear();
+
+    Hub().ReqStoreScoreBuy(5);
+    ASSERT_TRUE(PumpUntil([&] {
+        return !mPages.empty() && !Hub().GetPlayer()->GetShoppingMallSystem()->GetGoods().empty();
+    }));
+    EXPECT_EQ(747, mPages[0].id);
+    EXPECT_EQ((std::vector<int>{3, 0}), mPages[0].ints);
+    EXPECT_EQ(0u, Serial());
+    std::vector<std::uint64_t> serials;
+    for (const FakeGameServer::Received& got : server.ReceivedPackages()) {
+        if (got.head.command != 1221) continue;
+        PkgCS::CSPKG package;
+        package.construct();
+        unsigned long used = 0;
+        ASSERT_EQ(0, package.unpack(reinterpret_cast<const char*>(got.bytes.data()),
+                                    static_cast<unsigned long>(got.bytes.size()), &used, 0));
+        serials.push_back(package.body.CSStoreScoreBuyReq.serial);
+    }
+    EXPECT_EQ(std::vector<std::uint64_t>{static_cast<std::uint32_t>(1700000000123LL)}, serials);
+    Session().mCallBack = nullptr;
+    Session().Close(true);
 }
 
 }  // namespace
