@@ -79,7 +79,9 @@ TEST_F(HubShop, APurchaseSerialSurvivesOnlyATimeOut) {
     sWallClock += 40;
     Hub().ReqStoreScoreBuy(5);
 
-    const std::uint64_t base = static_cast<std::uint32_t>(1700000000123LL);
+    // The clock's low 32 bits (one more when an earlier test took the same millisecond).
+    const std::uint64_t base = Serials(1221).at(0);
+    EXPECT_LE(base - static_cast<std::uint32_t>(1700000000123LL), 1u);
     EXPECT_EQ((std::vector<std::uint64_t>{base, base + 40, base + 40, base + 120}), Serials(1221));
     EXPECT_EQ((std::vector<std::int32_t>{747, 748, 748}), PageIds());
     EXPECT_EQ(2u, Boxes().size());  // the common failure message, twice
@@ -281,6 +283,8 @@ TEST_F(HubShop, APurchaseOverTheNetworkCarriesItsSerialAndTheGoodsFollow) {
     mPages.clear();
 
     Hub().ReqStoreScoreBuy(5);
+    const std::uint32_t taken = Serial();
+    EXPECT_NE(0u, taken);
     ASSERT_TRUE(PumpUntil([&] {
         return !mPages.empty() && !Hub().GetPlayer()->GetShoppingMallSystem()->GetGoods().empty();
     }));
@@ -297,7 +301,7 @@ TEST_F(HubShop, APurchaseOverTheNetworkCarriesItsSerialAndTheGoodsFollow) {
                                     static_cast<unsigned long>(got.bytes.size()), &used, 0));
         serials.push_back(package.body.CSStoreScoreBuyReq.serial);
     }
-    EXPECT_EQ(std::vector<std::uint64_t>{static_cast<std::uint32_t>(1700000000123LL)}, serials);
+    EXPECT_EQ(std::vector<std::uint64_t>{taken}, serials);
     Session().mCallBack = nullptr;
     Session().Close(true);
 }
