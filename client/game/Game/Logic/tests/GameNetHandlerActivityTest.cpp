@@ -134,13 +134,13 @@ TEST_F(HubActivity, StepRewardRepliesAndTheHeadCheck) {
     VeyGame::MarketingCenter& center = *Hub().GetPlayer()->GetMarketingCenter();
     ASSERT_EQ(32u, center.GetActivities().size());
     Hub().ReqMarketCenterCheckAllHead();
-    const PkgCS::CSActivityHeadArrayCheckReq& check = SentRequests(763).at(0).Body().CSActivityHeadArrayCheckReq;
+    const PkgCS::CSActivityHeadArrayCheckReq check = SentRequests(763).at(0).Body().CSActivityHeadArrayCheckReq;
     ASSERT_EQ(32, check.keyCount);
     EXPECT_EQ(center.GetActivities().begin()->first.activityId, check.keys[0]);
 
     const VeyGame::ClientActivityHeadKey& key = center.GetActivities().begin()->first;
     Hub().ReqMarketCenterGetReward(&key, 0);
-    const PkgCS::CSActivityGetOneProgressRewardReq& asked =
+    const PkgCS::CSActivityGetOneProgressRewardReq asked =
         SentRequests(759).at(0).Body().CSActivityGetOneProgressRewardReq;
     EXPECT_EQ(key.activityId, asked.key.id64);
     EXPECT_EQ(key.order, asked.key.id2);
@@ -172,7 +172,7 @@ TEST_F(HubActivity, RatingClaimsItsRewardOnceRated) {
     rate.mStatus = 1;
     rate.mCounter = 12;
     Hub().ReqRate();
-    const PkgCS::CSSetAttrByKeywordReq& req = SentRequests(705).at(0).Body().CSSetAttrByKeywordReq;
+    const PkgCS::CSSetAttrByKeywordReq req = SentRequests(705).at(0).Body().CSSetAttrByKeywordReq;
     EXPECT_EQ(13u, req.attr.keyword);
     EXPECT_EQ(1u, req.attr.value.evaluatemark.value1);
     EXPECT_EQ(12u, req.attr.value.evaluatemark.value2);
@@ -209,7 +209,7 @@ TEST_F(HubActivity, ARewardTextAskingForATextIsShownAsItStands) {
 
 TEST_F(HubActivity, RecallOutcomesReachTheRecallSystem) {
     const std::uint32_t id = Hub().ReqCallBackFriend(std::string(70, 'f'), "come back");
-    const PkgCS::CSInviteLostPlayerReq& req = SentRequests(810).at(0).Body().CSInviteLostPlayerReq;
+    const PkgCS::CSInviteLostPlayerReq req = SentRequests(810).at(0).Body().CSInviteLostPlayerReq;
     EXPECT_EQ(std::string(63, 'f'), req.friendOpenId);
     EXPECT_EQ("come back", std::string(req.message));
     PkgCS::CSInviteLostPlayerRes reply;

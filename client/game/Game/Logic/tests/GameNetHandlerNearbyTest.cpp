@@ -88,7 +88,7 @@ TEST_F(HubNearby, StrangersAreAskedThirtyAtMost) {
     for (int i = 0; i < 45; ++i) ids.push_back("STRANGER" + std::to_string(i));
     ids[0] = std::string(80, 'x');
     const std::uint32_t id = Hub().ReqStrangerInfo(ids);
-    const PkgCS::CSStrangerInfoGetReq& req = SentRequests(310).at(0).Body().CSStrangerInfoGetReq;
+    const PkgCS::CSStrangerInfoGetReq req = SentRequests(310).at(0).Body().CSStrangerInfoGetReq;
     EXPECT_EQ(30, req.openIdCount);
     EXPECT_EQ(7u, req.infoMask);
     EXPECT_EQ(std::string(63, 'x'), req.openIds[0]);
@@ -108,7 +108,7 @@ TEST_F(HubNearby, AMessageCarriesTheSenderAndAtMost128BytesOfText) {
     // 127 ASCII bytes and a two-byte character: the character does not fit and is left out whole.
     const std::string text = std::string(127, 'a') + "\xC3\xA9" + "tail";
     Hub().SendMessageReq("NEAR0001", 3, text);
-    const PkgCS::CSMailSendReq& req = SentRequests(200).at(0).Body().CSMailSendReq;
+    const PkgCS::CSMailSendReq req = SentRequests(200).at(0).Body().CSMailSendReq;
     EXPECT_EQ("NEAR0001", std::string(req.receiverOpenId));
     EXPECT_EQ(5u, req.mailType);
     // The block starts with its version word, 18.

@@ -1,9 +1,6 @@
 // The hub's diamond-shop and score-shop requests and the store's configuration notifications.
 #include <algorithm>
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,7 +10,6 @@
 #include "LogicTestSupport.h"
 #include "RequestSerial.h"
 #include "VeyGameConfig.h"
-#include "ZoSocketManager.h"
 
 namespace HubTest {
 namespace {
@@ -206,13 +202,7 @@ TEST_F(HubShop, DiamondPacksByResult) {
         reply.request.entry = row.echoed;
         reply.entry = PkgCS::ShopDiamondData{11, 6, 0, 25};
         Hub().BuyShopReqSuccess(Bytes(reply), sizeof reply, sent[0].requestId);
-        if (row.box == nullptr) {
-            EXPECT_TRUE(Boxes().empty());
-        } else {
-            ASSERT_EQ(1u, Boxes().size());
-            EXPECT_EQ(row.box, Boxes()[0].texts[0]);
-        }
-        ClearBoxes();
+        ExpectOnlyBox(row.box);
         // An event to the entity manager reaches the pages' entities as well.
         const std::int32_t heard = row.pageEvent != 0 ? row.pageEvent : row.componentEvent;
         EXPECT_EQ(heard == 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{heard}, PageIds());
@@ -243,22 +233,6 @@ TEST_F(HubShop, StoreConfigurationReachesTheMallSystem) {
     EXPECT_EQ(2u, Hub().GetPlayer()->GetShoppingMallSystem()->GetLotteryCostConfig().size());
     Hub().SetPlayer(nullptr);
     Post(1229, *goods);  // nothing to change, nothing to break
-}
-
-// Starts the player's session when the account log-in is accepted, as the log-in flow does.
-struct LoginFlow : public ZoVormdSocketServiceCallBack {
-    void OnAuthSuccess() override { VeyGame::GameNetHandler::GetInstance()->LoginSuccess(); }
-    void OnAuthFailed(int, const char*) override {}
-    int DoUpdateSig() override { return 0; }
-};
-
-bool PumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 3000; ++i) {
-        if (done()) return true;
-        ZoSocketManager::Update(0.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
 }
 
 TEST_F(HubShop, APurchaseOverTheNetworkCarriesItsSerialAndTheGoodsFollow) {
