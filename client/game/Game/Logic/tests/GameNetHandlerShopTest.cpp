@@ -104,9 +104,9 @@ TEST_F(HubShop, StoreRepliesTellThePages) {
         std::int32_t event;
         std::vector<int> values;
     };
-    const Row rows[] = {{1225, 0, 745, {}},      {1225, 4, 746, {-103}}, {1221, 0, 747, {7, 9}},
-                        {1221, -8, 748, {-8}},   {1223, 0, 749, {30}},   {1223, -2, 750, {-103}},
-                        {1227, 0, 743, {}},      {1227, 1, 744, {}}};
+    const Row rows[] = {{1225, 0, 745, {}},    {1225, 4, 746, {-103}}, {1221, 0, 747, {7, 9}},
+                        {1221, -8, 748, {-8}}, {1223, 0, 749, {30}},   {1223, -2, 750, {-103}},
+                        {1227, 0, 743, {}},    {1227, 1, 744, {}}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command * 100 + row.result);
         Serial() = 55;
@@ -259,9 +259,8 @@ TEST_F(HubShop, APurchaseOverTheNetworkCarriesItsSerialAndTheGoodsFollow) {
     Hub().ReqStoreScoreBuy(5);
     const std::uint32_t taken = Serial();
     EXPECT_NE(0u, taken);
-    ASSERT_TRUE(PumpUntil([&] {
-        return !mPages.empty() && !Hub().GetPlayer()->GetShoppingMallSystem()->GetGoods().empty();
-    }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !mPages.empty() && !Hub().GetPlayer()->GetShoppingMallSystem()->GetGoods().empty(); }));
     EXPECT_EQ(747, mPages[0].id);
     EXPECT_EQ((std::vector<int>{3, 0}), mPages[0].ints);
     EXPECT_EQ(0u, Serial());
