@@ -114,6 +114,8 @@ void GameNetHandler::AddAllNotification() {
     AddNotification(1268, &GameNetHandler::NotifyBonusStageStart);
     // Level-mode stage rows of the table.
     AddStageNotifications();
+    // The shop, mail, pet, nearby-player and activity units.
+    AddFeatureNotifications();
 }
 
 // ---- Base information ----
