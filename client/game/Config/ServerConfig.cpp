@@ -108,6 +108,8 @@ bool ServerConfig::SetGameServerSetting(const std::string& hostPort) {
     return true;
 }
 
+bool ServerConfig::HasGameServerSetting() { return !GameServerSetting().mHost.empty(); }
+
 void ServerConfig::SetExtraGameHosts(const std::vector<std::string>& hosts) { ExtraGameHosts() = hosts; }
 
 void ServerConfig::ApplyGameServerSetting() {

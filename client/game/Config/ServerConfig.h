@@ -62,6 +62,7 @@ public:
     // entries (types 0 to 2) of the chosen entry at it; the update server stays. False, nothing
     // kept, for a text that is not a host, a colon and a port of 1 to 65535; empty clears it.
     static bool SetGameServerSetting(const std::string& hostPort);
+    static bool HasGameServerSetting();
     // Further hosts a log-in redirect may lead to, besides those of the table.
     static void SetExtraGameHosts(const std::vector<std::string>& hosts);
     // Whether host is a game-server host (types 0 to 2) of some entry or one of the extra hosts.

@@ -12,6 +12,7 @@
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "ResManager.h"
+#include "ServerConfig.h"
 #include "TextureManager.h"
 #include "World.h"
 
@@ -190,8 +191,8 @@ void WorldLoader::OnEventWorldLoad() {
     }
     if (mCurrentType == LOAD_GAME) StartTimedRound(first);
     if (mCurrentType == LOAD_PUZZLEGAME) StartLevel(first);
-    // Until the log-in world has its own pages, it shows the GUI toolkit's sample page.
-    if (mCurrentType == LOAD_LOGIN) {
+    // Without a game server to log in to, the log-in world also shows the GUI toolkit's sample page.
+    if (mCurrentType == LOAD_LOGIN && !ServerConfig::HasGameServerSetting()) {
         if (Game* game = Game::self) game->GetSampleScene().Open();
     }
 }
