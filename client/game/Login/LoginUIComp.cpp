@@ -459,6 +459,7 @@ void LoginUIComp::TryAutoLogin() {
         }
         LoginRet record;
         const std::int32_t kind = bridge->GetPlatformRecord(record);
+        ubxLog("LoginUIComp: stored record of platform %d, flag %d\n", int(kind), int(record.flag));
         if (kind == kPlatformNone || kind == kPlatformGuest) {
             if (page != nullptr) page->ShowQPlatforms(true);
         } else if (record.flag == 0 || record.flag == 2005) {
