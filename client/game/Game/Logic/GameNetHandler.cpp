@@ -328,9 +328,4 @@ std::uint32_t GameNetHandler::ReqMatchChat() {
     return NextRequestId();
 }
 
-std::uint32_t GameNetHandler::SetPatchMailStatus(const std::vector<std::uint64_t>& ids, int status) {
-    mMailStatusBatches.push_back({ids, status});
-    return NextRequestId();
-}
-
 }  // namespace VeyGame

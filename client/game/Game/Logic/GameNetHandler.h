@@ -12,6 +12,7 @@
 #include "CommonEvent.h"
 #include "EnvelopeRecords.h"
 #include "FruitBulletSystem.h"
+#include "MarketingCenter.h"
 #include "PetAttackQueue.h"
 #include "PetProtocolCallBack.h"
 #include "PetRecords.h"
@@ -300,12 +301,6 @@ public:
     // The operating activities the server announced.
     ActivityData& GetActivityData() { return mActivityData; }
 
-    // Sends the player's rating state; so far recorded. The new request's id.
-    std::uint32_t ReqRate() {
-        ++mRateRequests;
-        return NextRequestId();
-    }
-    std::int32_t mRateRequests = 0;
     // The id of the last request sent (each request takes the next one).
     std::uint32_t GetLastRequestId() const { return mLastRequestId; }
     // The battle id of the level about to start.
@@ -345,57 +340,15 @@ public:
     }
     std::vector<std::pair<std::uint32_t, std::uint16_t>> mStageRankRequests;
 
-    // ---- Pet, pet-skill, fruit and shield requests ----
-    // So far each records the request record it would send and returns a new request id; the
-    // replies come back through the systems' callback interfaces.
-    // Command 642: one pet of the summon type; the serial goes out as a 64-bit word.
-    std::uint32_t ReqSummonPet(std::uint8_t type, std::uint32_t serial);
-    // Command 673: ten pets at once, same layout.
-    std::uint32_t ReqSummonBatchPet(std::uint8_t type, std::uint32_t serial);
-    // Command 640: the entries whose slot id is not negative, at most three.
-    std::uint32_t ReqPetColumnSet(int pet1, int slot1, PET_COLUMN_STATE state1, int pet2, int slot2,
-                                  PET_COLUMN_STATE state2, int pet3, int slot3, PET_COLUMN_STATE state3);
-    // Command 646: the host pet and its materials (at most 20 go out).
-    std::uint32_t ReqPetSynthesis(int hostPetId, std::vector<int>& materials);
-    // Command 662: the serial widened to 64 bits with its sign.
-    std::uint32_t ReqLearnPetSkill(int serial);
-    // Command 668: the i-th grid id paired with the i-th skill id. Fewer grid ids than skill ids
-    // are refused: text 530235 in a message box, nothing sent, 0.
-    std::uint32_t ReqExPetSkillList(std::vector<int> gridIds, std::vector<int> skillIds);
-    // Command 675: the serial widened with its sign, then the skill id.
-    std::uint32_t ReqUpgradePetSkill(int serial, int skillId);
-    // Command 727: the serial as a 64-bit word.
-    std::uint32_t ReqFruitLevelUp(unsigned serial);
-    // Command 744: the serial widened to 64 bits with its sign.
-    std::uint32_t ReqShieldUpgrade(int serial);
-    std::vector<PkgCS::CSPetSummonReq> mSummonRequests;
-    std::vector<PkgCS::CSPetBatchSummonReq> mBatchSummonRequests;
-    std::vector<PkgCS::CSPetColumnSetReq> mColumnSetRequests;
-    std::vector<PkgCS::CSPetSynthesisReq> mSynthesisRequests;
-    std::vector<PkgCS::CSLearnPetSkillReq> mLearnSkillRequests;
-    std::vector<PkgCS::CSPetSkillGridChangeReq> mSkillGridRequests;
-    std::vector<PkgCS::CSAssignPetSkillUpReq> mUpgradeSkillRequests;
-    std::vector<PkgCS::CSFruitLevelUpReq> mFruitLevelUpRequests;
-    std::vector<PkgCS::CSShieldUpgradeReq> mShieldUpgradeRequests;
-    // The signed-in player's pet systems, copied at log-in; replies and notifications go to them.
-    // Null while nobody is signed in.
-    PetProtocolCallBack* mPetCallBack = nullptr;
-    PetSkillProtocolCallBack* mPetSkillCallBack = nullptr;
-    FruitBulletCallBack* mFruitCallBack = nullptr;
-    PetShieldCallBack* mShieldCallBack = nullptr;
-
-    // ---- Live matches and nearby mail ----
+    // ---- Live matches ----
     // The live-match status request (command 432) with the rival's open id; so far recorded.
     // The new request's id.
     std::uint32_t MatchHeartBeat(PkgCS::PVPMATCH_STATUS status);
     // Sends the match system's pending phrase (cut to 127 bytes) to the rival (command 439) and
     // empties it; so far recorded. 0 without a player.
     std::uint32_t ReqMatchChat();
-    // Sets the status of a batch of mails in one request; so far recorded. The new request's id.
-    std::uint32_t SetPatchMailStatus(const std::vector<std::uint64_t>& ids, int status);
     std::vector<PkgCS::PVPMATCH_STATUS> mMatchHeartBeats;
     std::vector<std::string> mMatchChats;
-    std::vector<std::pair<std::vector<std::uint64_t>, int>> mMailStatusBatches;
 
     // Key/value pairs handed to the crash reporter with a report.
     GameCustomException& GetCustomException() { return mCustomException; }
@@ -444,8 +397,6 @@ private:
     void PostFrameworkEntityEvent(std::int32_t id);
 
     std::uint32_t NextRequestId() { return ++mLastRequestId; }
-    // Points the pet callbacks at the player's pet systems (null without a player).
-    void CopyPetCallBacks();
 
     std::unique_ptr<Player> mPlayer;
     std::uint64_t mStageBattleId = 0;
@@ -479,6 +430,212 @@ private:
     bool mLoginWaitArmed = false;
     double mLoginWaitLimit = 0.0;
     double mLoginWaitStart = 0.0;
+
+    // ---- Shop, mail, pets, nearby players, activities, notices, rating and recall ----
+public:
+    // The diamond shop (command 621): a pack of hearts or gold for diamonds; discountEnd is the end
+    // of the shop discount that applies to the entry (0: none). The request id.
+    std::uint32_t BuyShopReq(const PkgCS::ShopDiamondData& entry, std::uint64_t discountEnd);
+    void BuyShopReqSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void BuyShopReqFailure(int error, unsigned requestId);
+    // The score shop: the goods list (command 1227; the goods follow as notification 1229), a
+    // lottery draw (1225), goods for store score (1221) or for diamonds (1223). The three purchases
+    // carry the mall system's purchase serial and send nothing (0) without a player.
+    std::uint32_t ReqStoreList();
+    void ReqStoreListSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqStoreListFailure(int error, unsigned requestId);
+    std::uint32_t ReqStoreLottery(int drawKind);
+    void ReqStoreLotterySuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqStoreLotteryFailure(int error, unsigned requestId);
+    std::uint32_t ReqStoreScoreBuy(int goodsId);
+    void ReqStoreScoreBuySuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqStoreScoreBuyFailure(int error, unsigned requestId);
+    std::uint32_t ReqStoreDiamonBuy(int goodsId);
+    void ReqStoreDiamonBuySuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqStoreDiamonBuyFailure(int error, unsigned requestId);
+    void NotifyGoodsList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDiamondBuyConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStoreLotteryCostConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyGiftPkgConfig(unsigned command, unsigned char* data, unsigned length);
+
+    // Mail: the counters per type (command 210), a list of a kind (204; kinds 0, 1, 2 and 5 only,
+    // else nothing and 0), status changes (208, and 216 for at most 50 ids), deletes in batches of
+    // ten (202), a system mail's attachment (212) and several mails at once (214, at most 50).
+    std::uint32_t GetMailCount();
+    void GetMailCountSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetMailCountFailure(int error, unsigned requestId);
+    std::uint32_t GetMailList(unsigned startIndex, unsigned maxCount, unsigned listKind);
+    void GetFriendMailListSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetFriendMailListFailure(int error, unsigned requestId);
+    void GetMessageMailListSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetMessageMailListFailure(int error, unsigned requestId);
+    void GetAllMailListSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetAllMailListFailure(int error, unsigned requestId);
+    std::uint32_t SetMailStatus(std::uint64_t mailId, unsigned status);
+    void SetMailStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    std::uint32_t SetPatchMailStatus(const std::vector<std::uint64_t>& mailIds, unsigned status);
+    void SetPatchMailStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void DeleteMail(const std::vector<std::uint64_t>& mailIds);
+    void DeleteMailSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void DeleteMailFailure(int error, unsigned requestId);
+    std::uint32_t ReqOpenSystemMail(std::uint64_t mailId, std::uint64_t value);
+    void OpenSystemMailSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void OpenSystemMailFailure(int error, unsigned requestId);
+    std::uint32_t ReqOpenMail(const std::vector<std::uint64_t>& mailIds, int opKind);
+    void OpenMailSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void OpenMailFailure(int error, unsigned requestId);
+
+    // Pets. Each request goes out with its own reply and failure handlers (no message, no overlay)
+    // and returns the request id; results reach the pet systems through their callback interfaces.
+    // Command 642 (and 673 for a batch): the summon type and the pet system's serial (high word 0).
+    std::uint32_t ReqSummonPet(std::uint8_t summonType, std::uint32_t serial);
+    std::uint32_t ReqSummonBatchPet(std::uint8_t summonType, std::uint32_t serial);
+    // Command 640: the (pet, slot, state) triples whose slot index is not negative, in order.
+    std::uint32_t ReqPetColumnSet(int petId1, int slot1, PET_COLUMN_STATE state1, int petId2, int slot2,
+                                  PET_COLUMN_STATE state2, int petId3, int slot3, PET_COLUMN_STATE state3);
+    // Command 646: the main pet and its materials (the first 20 go out).
+    std::uint32_t ReqPetSynthesis(int mainPetId, std::vector<int>& materials);
+    // Command 662: the learn type widened to 64 bits with its sign.
+    std::uint32_t ReqLearnPetSkill(int learnType);
+    // Command 668: grid i takes skill i (at most 5). More skills than grids are refused: message
+    // 530235, nothing sent, 0.
+    std::uint32_t ReqExPetSkillList(std::vector<int> grids, std::vector<int> skills);
+    // Command 675: the skill widened with its sign, then the value.
+    std::uint32_t ReqUpgradePetSkill(int petSkillId, int value);
+    // Command 727: the fruit id; command 744: the shield level asked for.
+    std::uint32_t ReqFruitLevelUp(unsigned fruitId);
+    std::uint32_t ReqShieldUpgrade(int level);
+    void SummonPetSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SummonPetFailure(int error, unsigned requestId);
+    void SummonBatchPetSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SummonBatchPetFailure(int error, unsigned requestId);
+    void PetColumnSetSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void PetColumnSetFailure(int error, unsigned requestId);
+    void PetSynthesisSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void PetSynthesisFailure(int error, unsigned requestId);
+    void LearnPetSkillSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void LearnPetSkillFailure(int error, unsigned requestId);
+    void ExPetSkillListSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ExPetSkillListFailure(int error, unsigned requestId);
+    void UpgradePetSkillSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void UpgradePetSkillFailure(int error, unsigned requestId);
+    void FruitLevelUpSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void FruitLevelUpFailure(int error, unsigned requestId);
+    void ShieldUpgradeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ShieldUpgradeFailure(int error, unsigned requestId);
+    void NotifyPetConfigList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetLevelConfigList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetChange(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetColumn(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetColumnConf(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetSkillChange(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetSkillList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetSkillGridList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetSkillCfg(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetSkillLevelCfg(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetSkillGridCfg(unsigned command, unsigned char* data, unsigned length);
+    void NotifyFruitInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyShieldInfoChange(unsigned command, unsigned char* data, unsigned length);
+    // Fills the configuration centre's boss table; needs no player.
+    void NotifyBossConf(unsigned command, unsigned char* data, unsigned length);
+    // The signed-in player's pet systems, copied at log-in; replies and notifications go to them.
+    // Null while nobody is signed in.
+    PetProtocolCallBack* mPetCallBack = nullptr;
+    PetSkillProtocolCallBack* mPetSkillCallBack = nullptr;
+    FruitBulletCallBack* mFruitCallBack = nullptr;
+    PetShieldCallBack* mShieldCallBack = nullptr;
+
+    // Nearby players: the position upload (command 306, which fetches the list again), the nearby
+    // list (304), deleting the position (308), strangers' details (310, at most 30 ids; nothing for
+    // none) and a message to a nearby player as a mail (200).
+    std::uint32_t SetPlayerPosition(const PkgCS::PositionInfo& position, int value);
+    void SetPlayerPositionSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SetPlayerPositionFailure(int error, unsigned requestId);
+    std::uint32_t ReqLBSRank(int infoMask, int rankType);
+    void ReqLBSRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqLBSRankFailure(int error, unsigned requestId);
+    std::uint32_t ClearLBSPositon();
+    void ClearLBSPositonSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ClearLBSPositonFailure(int error, unsigned requestId);
+    std::uint32_t ReqStrangerInfo(const std::vector<std::string>& openIds);
+    void StrangerInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void StrangerInfoFailure(int error, unsigned requestId);
+    // The text goes out cut to 128 bytes on a character boundary.
+    std::uint32_t SendMessageReq(std::string receiverOpenId, int value, const std::string& text);
+    void SendMessageSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SendMessageFailure(int error, unsigned requestId);
+    void NotifyLBSRank(unsigned command, unsigned char* data, unsigned length);
+    void NotifyReloadNeighbor(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDeleteNeighbor(unsigned command, unsigned char* data, unsigned length);
+    // The nearby list the lobby asks for: 0 everybody, 1 male players, 2 female players.
+    int GetLBSRankType() const { return mLBSRankType; }
+    void SetLBSRankType(int rankType) { mLBSRankType = rankType; }
+
+    // Activity boxes, the activity centre, notices, rating and recall. None shows the overlay.
+    std::uint32_t ReqReceiveActiveBox(int boxId);
+    void ReceiveActiveBoxSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReceiveActiveBoxFailure(int error, unsigned requestId);
+    // key is one of the activity centre's head keys; nothing (0) for null.
+    std::uint32_t ReqMarketCenterActivityValid(const ClientActivityHeadKey* key, bool flag);
+    void HandlerMarketCenterPageSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandlerMarketCenterPageFailure(int error, unsigned requestId);
+    std::uint32_t ReqMarketCenterGetReward(const ClientActivityHeadKey* key, std::uint16_t stepIndex);
+    void HandlerMarketCenterGetRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandlerMarketCenterGetRewardFailure(int error, unsigned requestId);
+    // The ids of every held head (at most 32); nothing (0) without a player.
+    std::uint32_t ReqMarketCenterCheckAllHead();
+    void HandlerMarketCenterCheckAllHeadSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandlerMarketCenterCheckAllHeadFailure(int error, unsigned requestId);
+    // The held heads are stale: the activity centre shows its default page.
+    void InvalidActivityHeadProcess();
+    // Announcements (kind 1) or broadcast items (kind 0), command 481; the answer, or its failure,
+    // tells the log-in flow by event 248.
+    std::uint32_t ReqNotice(int noticeKind);
+    void NoticeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void NoticeFailure(int error, unsigned requestId);
+    // The notices shown (command 480): the first 12 tags.
+    std::uint32_t ReqNoticeHaveOpened(const std::vector<PkgCS::NoticeTag>& tags);
+    void NoticeHaveOpened(unsigned char* data, unsigned length, unsigned requestId);
+    // The rating system's record as attribute 13 (command 705); a reply for a record in state 1
+    // claims the reward (command 807) at once.
+    std::uint32_t ReqRate();
+    void RateSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    std::uint32_t ReqRateReward();
+    void RateRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Recalls a lapsed friend (command 810); the recall system hears the outcome.
+    std::uint32_t ReqCallBackFriend(const std::string& friendOpenId, const std::string& message);
+    void ReqCallBackFriendSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqCallBackFriendFailure(int error, unsigned requestId);
+    void NotifyCurActiveBox(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActiveBoxConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActiveBoxRewardConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActiveQuestConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyMarketingCenterShow(unsigned command, unsigned char* data, unsigned length);
+    void NotifyMarketingCenterHead(unsigned command, unsigned char* data, unsigned length);
+    void NotifySubPanelData(unsigned command, unsigned char* data, unsigned length);
+    void NotifySubPanelProgress(unsigned command, unsigned char* data, unsigned length);
+    void NotifyExternIconRedPoint(unsigned command, unsigned char* data, unsigned length);
+    void RateRewardNtf(unsigned command, unsigned char* data, unsigned length);
+    // Needs only the cached recall system.
+    void NotifyCallBackRewardConf(unsigned command, unsigned char* data, unsigned length);
+
+private:
+    // Registers the notifications of the shop, mail, pet, nearby and activity units.
+    void AddFeatureNotifications();
+    // Points the pet callbacks at the player's pet systems (null without a player).
+    void CopyPetCallBacks();
+    // The mall system's serial for a store purchase, taken when none is pending.
+    std::uint32_t StorePurchaseSerial();
+    // A store purchase ended with error (0 for a reply): the serial goes unless it timed out.
+    void EndStorePurchase(int error);
+    // The refused or failed activity-box claim: the open box closes, then message text.
+    void ShowActiveBoxMessage(int text);
+    // The overlay-free common-failure send of the feature units with its fail-map slot (may be null).
+    std::uint32_t SendWithFailSlot(unsigned command, void* record, int recordSize, ReplyHandler reply,
+                                   FailHandler failSlot);
+
+    int mLBSRankType = 0;
 };
 
 }  // namespace VeyGame

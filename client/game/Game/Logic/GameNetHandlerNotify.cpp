@@ -112,6 +112,8 @@ void GameNetHandler::AddAllNotification() {
     AddNotification(327, &GameNetHandler::NotifyFriendVipInfoAdditional);
     AddNotification(1291, &GameNetHandler::NotifyBackFlowInfo);
     AddNotification(1268, &GameNetHandler::NotifyBonusStageStart);
+    // The shop, mail, pet, nearby-player and activity units.
+    AddFeatureNotifications();
 }
 
 // ---- Base information ----

@@ -50,9 +50,9 @@ std::size_t GameNetHandlerUtil::PutText(char* field, std::size_t room, const std
     return fit;
 }
 
-void GameNetHandlerUtil::ShowLoading(unsigned command) {
+void GameNetHandlerUtil::ShowLoading(unsigned command, bool transparent) {
     constexpr int kTextLoading = 100025;
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowNetworkLoad(Text(kTextLoading), command, false);
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowNetworkLoad(Text(kTextLoading), command, transparent);
 }
 
 void GameNetHandlerUtil::HideLoading(unsigned command) {

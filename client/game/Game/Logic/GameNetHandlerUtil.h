@@ -18,7 +18,7 @@ public:
     static PkgCS::storescoredata& GetEmptyStoreScore();
     // The loading overlay (text 100025) for a request command, and its withdrawal; nothing
     // without a pop-up service.
-    static void ShowLoading(unsigned command);
+    static void ShowLoading(unsigned command, bool transparent = false);
     static void HideLoading(unsigned command);
     // The text of a translation id; empty without a translation table.
     static std::string Text(int id);

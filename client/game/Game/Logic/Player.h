@@ -217,6 +217,8 @@ public:
     void ComputerServerOffsetTime(std::uint64_t serverTime);
     // The server's time now: the device's time plus the stored offset (seconds since 1970).
     std::uint64_t GetServerMoniTime() const;
+    // Server time minus the device's time (seconds).
+    std::int64_t GetServerOffsetTime() const { return mServerOffset; }
     // Recomputes the hearts from the server time.
     void ResetHeartInfo() {
         ++mHeartResets;

@@ -98,6 +98,17 @@ void RateSystem::SetEvaluateMark(const PkgCS::evaluatemark& mark) {
     mWord = mark.serverMark.value1;
 }
 
+PkgCS::evaluatemark RateSystem::GetEvaluateMark() const {
+    PkgCS::evaluatemark mark;
+    mark.construct();
+    mark.value1 = static_cast<std::uint32_t>(mStatus);
+    mark.value2 = static_cast<std::uint32_t>(mCounter);
+    mark.markTime = mPostponeTime;
+    mark.serverMark.markTime = mOfferedVer;
+    mark.serverMark.value1 = mWord;
+    return mark;
+}
+
 RateMsgBoxWrap* RateMsgBoxWrap::GetInstance() {
     static RateMsgBoxWrap* instance = new RateMsgBoxWrap();
     return instance;

@@ -52,6 +52,8 @@ public:
     void UpdateRateStatus(PkgCS::EVALUATESTATUS status);
     // The hub writes attribute 13 here.
     void SetEvaluateMark(const PkgCS::evaluatemark& mark);
+    // The rating record as the server keeps it, rebuilt from the fields below.
+    PkgCS::evaluatemark GetEvaluateMark() const;
 
     // The rating record as the server keeps it.
     std::int32_t mStatus = 0;

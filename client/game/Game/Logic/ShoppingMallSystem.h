@@ -40,6 +40,10 @@ public:
     const std::vector<PkgCS::StoreLotteryCostConfig>& GetLotteryCostConfig() const { return mLotteryCosts; }
     const std::vector<PkgCS::StoreGiftPkgConfig>& GetGiftPkgConfig() const { return mGiftPkgs; }
 
+    // The serial of the store purchase in flight (0: none). The hub takes it from RequestSerial and
+    // keeps it across a time-out, so that the purchase sent again is known as the same one.
+    std::uint32_t mPurchaseSerial = 0;
+
 private:
     std::vector<PkgCS::GoodsInfo> mGoods;
     std::vector<PkgCS::ScoreDiamondBuyInfo> mDiamondBuy;

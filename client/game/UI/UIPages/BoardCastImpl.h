@@ -16,8 +16,11 @@ public:
 
     // Stops the strip and forgets its running item (at log-out).
     void Stop() { ++mStopCalls; }
+    // Starts the strip with the broadcast notices (when new ones arrived).
+    void Start() { ++mStartCalls; }
 
     std::int32_t mStopCalls = 0;
+    std::int32_t mStartCalls = 0;
 };
 
 }  // namespace VeyGame

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GameNetHandler.h"
+#include "HubTestSupport.h"
 #include "LBSSystem.h"
 #include "LogicTestSupport.h"
 #include "MailUserDataBlock.h"
@@ -107,7 +108,17 @@ PkgCS::CSMailListInfo Message(std::uint64_t id, const char* sender, const char* 
 
 class LBSMessages : public ::testing::Test {
 protected:
-    void TearDown() override { GameNetHandler::Release(); }
+    void SetUp() override { HubTest::ReleaseHubAndSession(); }
+    void TearDown() override { HubTest::ReleaseHubAndSession(); }
+    // The status batches (command 216) the session holds: ids and status of each.
+    static std::vector<std::pair<std::vector<std::uint64_t>, std::uint32_t>> Batches() {
+        std::vector<std::pair<std::vector<std::uint64_t>, std::uint32_t>> out;
+        for (const HubTest::Sent& sent : HubTest::SentRequests(216)) {
+            const PkgCS::CSMailBatchSetStatusReq& req = sent.Body().CSMailBatchSetStatusReq;
+            out.push_back({std::vector<std::uint64_t>(req.mailIds, req.mailIds + req.mailCount), req.status});
+        }
+        return out;
+    }
     LBSSystem lbs{""};
 };
 
@@ -143,7 +154,6 @@ TEST_F(LBSMessages, ARepeatedMailIsKeptOnceEverywhere) {
 }
 
 TEST_F(LBSMessages, ReadingAndDeletingUpdateTheSendersGroups) {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
     lbs.AddOneMessage(Message(21, "SENDER01", "a", 1));
     lbs.AddOneMessage(Message(22, "SENDER02", "b", 2));
     lbs.AddOneMessage(Message(23, "SENDER01", "c", 3));
@@ -151,17 +161,17 @@ TEST_F(LBSMessages, ReadingAndDeletingUpdateTheSendersGroups) {
     EXPECT_EQ(lbs.GetUserGroups()[0].indices, (std::vector<std::int32_t>{0, 2}));
 
     lbs.SetMessageSt(0, 1);
-    ASSERT_EQ(hub->mMailStatusBatches.size(), 1u);
-    EXPECT_EQ(hub->mMailStatusBatches[0].first, (std::vector<std::uint64_t>{21, 23}));
-    EXPECT_EQ(hub->mMailStatusBatches[0].second, 1);
+    ASSERT_EQ(Batches().size(), 1u);
+    EXPECT_EQ(Batches()[0].first, (std::vector<std::uint64_t>{21, 23}));
+    EXPECT_EQ(Batches()[0].second, 1u);
     EXPECT_FALSE(lbs.WasNewMsgOfUser(0));
     EXPECT_EQ(lbs.GetNewUserMsgCnt(), 1);
     // All read already: the batch goes out empty.
     lbs.SetMessageSt(0, 1);
-    ASSERT_EQ(hub->mMailStatusBatches.size(), 2u);
-    EXPECT_TRUE(hub->mMailStatusBatches[1].first.empty());
+    ASSERT_EQ(Batches().size(), 2u);
+    EXPECT_TRUE(Batches()[1].first.empty());
     lbs.SetMessageSt(5, 1);
-    EXPECT_EQ(hub->mMailStatusBatches.size(), 2u);
+    EXPECT_EQ(Batches().size(), 2u);
 
     // The only (unread) message of a sender goes: so does his group and his badge.
     lbs.DeleteMessageMail(22);

@@ -78,15 +78,15 @@ TEST_F(PetShieldTest, TheUpgradeSerialSurvivesOnlyATimeOut) {
         {9300, 0, 9300},                           // so the next one is new
         {0xFFFFFFFFLL, 0, 0xFFFFFFFFFFFFFFFFull},  // the wire word is widened with its sign
     };
-    auto& sent = Hub().mShieldUpgradeRequests;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.clock);
         sClock = s.clock;
         mHeard.clear();
         mEntityHeard.clear();
         Shield().ReqShieldUpgrade();
+        const auto sent = HubTest::SentRequests(744);
         ASSERT_FALSE(sent.empty());
-        EXPECT_EQ(sent.back(), s.serial);
+        EXPECT_EQ(sent.back().Body().CSShieldUpgradeReq, s.serial);
         if (s.outcome == 0) {
             Shield().OnShieldUpgradeSuccess();
             // A plain event to the entity manager, then the same to the pages.
@@ -137,7 +137,9 @@ TEST_F(FruitBulletTest, TheLevelUpSerialSurvivesOnlyATimeOut) {
     sClock = 7200;
     Fruit().FruitBulletLevelUp();
     Fruit().OnFruitLevelUpSuccess();
-    EXPECT_EQ(Hub().mFruitLevelUpRequests, (std::vector<std::uint64_t>{7000, 7000, 7200}));
+    std::vector<std::uint64_t> fruits;
+    for (const auto& sent : HubTest::SentRequests(727)) fruits.push_back(sent.Body().CSFruitLevelUpReq);
+    EXPECT_EQ(fruits, (std::vector<std::uint64_t>{7000, 7000, 7200}));
     EXPECT_EQ(Fruit().mSerial, 0u);
     EXPECT_EQ(Ids(), (std::vector<std::int32_t>{412, 412, 411}));
     EXPECT_EQ(mHeard[1].data, -4);

@@ -199,14 +199,15 @@ TEST_F(PetSkillSystemTest, SkillsGoIntoTheOpenGridsOrTheHubRefuses) {
     GridCfg({1, 2, 3});
     CurrentPetLevel(5);
     EXPECT_EQ(Skills().ExPetSkillList({1, 2, 3}), 0u);
-    EXPECT_TRUE(Hub().mSkillGridRequests.empty());
+    EXPECT_TRUE(HubTest::SentRequests(668).empty());
     ASSERT_EQ(VeyGame::PopupGUI::self->GetQueue().size(), 1u);
     EXPECT_EQ(VeyGame::PopupGUI::self->GetQueue()[0].texts,
               (std::vector<std::string>{"Open more skill slots first"}));
 
     EXPECT_NE(Skills().ExPetSkillList({3, 1}), 0u);
-    ASSERT_EQ(Hub().mSkillGridRequests.size(), 1u);
-    const PkgCS::CSPetSkillGridChangeReq& req = Hub().mSkillGridRequests[0];
+    const auto sent = HubTest::SentRequests(668);
+    ASSERT_EQ(sent.size(), 1u);
+    const PkgCS::CSPetSkillGridChangeReq& req = sent[0].Body().CSPetSkillGridChangeReq;
     ASSERT_EQ(req.gridCount, 2);
     EXPECT_EQ(req.grids[0].gridId, 1u);
     EXPECT_EQ(req.grids[0].skillId, 3u);
@@ -282,7 +283,8 @@ TEST_F(PetSkillSystemTest, LearnAndUpgradeSerialsSurviveOnlyATimeOut) {
     sClock += 10;
     Skills().LearnPetSkill(0);
     Skills().OnLearnPetSkillSuccess(12);
-    const auto& learns = Hub().mLearnSkillRequests;
+    std::vector<PkgCS::CSLearnPetSkillReq> learns;
+    for (const auto& sent : HubTest::SentRequests(662)) learns.push_back(sent.Body().CSLearnPetSkillReq);
     ASSERT_EQ(learns.size(), 3u);
     EXPECT_EQ(learns[0].learnType, 0x34567890u);
     EXPECT_EQ(learns[1].learnType, learns[0].learnType);
@@ -298,7 +300,8 @@ TEST_F(PetSkillSystemTest, LearnAndUpgradeSerialsSurviveOnlyATimeOut) {
             words.assign(static_cast<int*>(event->mData), static_cast<int*>(event->mData) + 2);
     };
     Skills().OnUpgradePetSkillSuccess(5, 2);
-    const auto& upgrades = Hub().mUpgradeSkillRequests;
+    std::vector<PkgCS::CSAssignPetSkillUpReq> upgrades;
+    for (const auto& sent : HubTest::SentRequests(675)) upgrades.push_back(sent.Body().CSAssignPetSkillUpReq);
     ASSERT_EQ(upgrades.size(), 2u);
     EXPECT_EQ(upgrades[1].longValue, upgrades[0].longValue);
     EXPECT_EQ(upgrades[1].value, 2u);

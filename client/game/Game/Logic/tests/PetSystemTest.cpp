@@ -295,9 +295,10 @@ TEST_F(PetSystemTest, SummonSerialsSurviveOnlyATimeOut) {
         sClock = s.clock;
         if (s.batch) {
             Pets().SummonBatchPet(2);
-            ASSERT_FALSE(hub.mBatchSummonRequests.empty());
-            EXPECT_EQ(hub.mBatchSummonRequests.back().serial, s.serialSent);
-            EXPECT_EQ(hub.mBatchSummonRequests.back().summonType, 2);
+            const auto sent = HubTest::SentRequests(673);
+            ASSERT_FALSE(sent.empty());
+            EXPECT_EQ(sent.back().Body().CSPetBatchSummonReq.serial, s.serialSent);
+            EXPECT_EQ(sent.back().Body().CSPetBatchSummonReq.summonType, 2);
             if (s.outcome == 0) {
                 PkgCS::CSPetBatchSummonRes reply{};
                 Pets().OnSummonBatchPetSuccess(&reply);
@@ -309,8 +310,9 @@ TEST_F(PetSystemTest, SummonSerialsSurviveOnlyATimeOut) {
             }
         } else {
             Pets().SummonPet(1);
-            ASSERT_FALSE(hub.mSummonRequests.empty());
-            EXPECT_EQ(hub.mSummonRequests.back().serial, s.serialSent);
+            const auto sent = HubTest::SentRequests(642);
+            ASSERT_FALSE(sent.empty());
+            EXPECT_EQ(sent.back().Body().CSPetSummonReq.serial, s.serialSent);
             if (s.outcome == 0) {
                 Pets().OnSummonPetSuccess(55);
                 EXPECT_EQ(mHeard.back().id, 398);
@@ -337,12 +339,13 @@ TEST_F(PetSystemTest, EquipSendsOnlyIntoAnOpenSlot) {
     Columns({{0, 0, 1}});
     EXPECT_EQ(Pets().EquiptPet(1, 10), 0u);
     EXPECT_EQ(Pets().EquiptPet(4, 10), 0u);
-    EXPECT_TRUE(Hub().mColumnSetRequests.empty());
+    EXPECT_TRUE(HubTest::SentRequests(640).empty());
 
     const std::uint32_t id = Pets().EquiptPet(0, 10);
     EXPECT_NE(id, 0u);
-    ASSERT_EQ(Hub().mColumnSetRequests.size(), 1u);
-    const PkgCS::CSPetColumnSetReq& req = Hub().mColumnSetRequests[0];
+    const auto sent = HubTest::SentRequests(640);
+    ASSERT_EQ(sent.size(), 1u);
+    const PkgCS::CSPetColumnSetReq& req = sent[0].Body().CSPetColumnSetReq;
     ASSERT_EQ(req.columnCount, 1);
     EXPECT_EQ(req.columns[0].petId, 10u);
     EXPECT_EQ(req.columns[0].slotIndex, 0);
@@ -360,14 +363,14 @@ TEST_F(PetSystemTest, SynthesisConsumesItsMaterialsOnlyOnItsOwnReply) {
     PetPage(0, 4, {{1, 5, 1, 0}, {2, 5, 1, 0}, {3, 5, 1, 0}, {4, 5, 1, 0}});
     std::vector<int> tooMany(21, 2);
     EXPECT_EQ(Pets().PetSynthesis(1, tooMany), 0u);
-    EXPECT_TRUE(Hub().mSynthesisRequests.empty());
+    EXPECT_TRUE(HubTest::SentRequests(646).empty());
     std::vector<int> twenty(20, 2);
     EXPECT_NE(Pets().PetSynthesis(1, twenty), 0u);
-    EXPECT_EQ(Hub().mSynthesisRequests.back().materialCount, 20);
+    EXPECT_EQ(HubTest::SentRequests(646).back().Body().CSPetSynthesisReq.materialCount, 20);
 
     std::vector<int> materials = {2, 3};
     const std::uint32_t id = Pets().PetSynthesis(1, materials);
-    EXPECT_EQ(Hub().mSynthesisRequests.back().mainPetId, 1u);
+    EXPECT_EQ(HubTest::SentRequests(646).back().Body().CSPetSynthesisReq.mainPetId, 1u);
     mHeard.clear();
     Pets().OnPetSynthesisSucess(id + 7);
     EXPECT_TRUE(mHeard.empty());

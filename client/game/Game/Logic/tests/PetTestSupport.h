@@ -47,6 +47,7 @@ protected:
 
     void SetUp() override {
         TalumTest::FrameworkTest::SetUp();
+        HubTest::ReleaseHubAndSession();
         HubTest::EnterFixtureFolder("pets", mFormer);
         if (HasFatalFailure()) return;
         VeyGame::ConfigCenter::Create();
@@ -63,7 +64,7 @@ protected:
         HubTest::LogIn("petkeeper01");
     }
     void TearDown() override {
-        VeyGame::GameNetHandler::Release();
+        HubTest::ReleaseHubAndSession();
         VeyGame::RequestSerial::SetClock(nullptr);
         HubTest::ReleaseServices(mFormer);
     }

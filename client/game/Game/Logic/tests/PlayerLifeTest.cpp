@@ -53,13 +53,12 @@ TEST_F(HubLogin, LoginMakesAFreshPlayerAndLogoutDeletesIt) {
     EXPECT_EQ(hub->GetPlayer(), nullptr);
 }
 
-TEST_F(HubLogin, RequestsTakeNewIdsAndAreRecorded) {
+TEST_F(HubLogin, RequestsTakeNewIds) {
     GameNetHandler* hub = GameNetHandler::GetInstance();
     const std::uint32_t a = hub->ReqRate();
     const std::uint32_t b = hub->ReqRate();
     EXPECT_NE(a, b);
-    EXPECT_EQ(hub->GetLastRequestId(), b);
-    EXPECT_EQ(hub->mRateRequests, 2);
+    EXPECT_EQ(2u, HubTest::SentRequests(705).size());
 }
 
 }  // namespace

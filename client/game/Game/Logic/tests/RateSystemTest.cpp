@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override {
         for (AlertView* alert : std::vector<AlertView*>(AlertView::visibleAlerts())) alert->dismiss();
-        GameNetHandler::Release();
+        HubTest::ReleaseHubAndSession();
         delete VeyGame::ConfigCenter::self;
         VeyGame::ConfigCenter::self = nullptr;
         VeyGame::Player::SetDeviceClock(nullptr);
@@ -136,7 +136,7 @@ TEST_F(RateSystemTest, LaterTwiceDeclinesAndEveryButtonReports) {
     ASSERT_TRUE(prompt->pressButton(2));
     EXPECT_EQ(PkgCS::EVALUATE_LATER, Rate()->mStatus);
     EXPECT_EQ(std::uint64_t(sClock), Rate()->mPostponeTime);
-    EXPECT_EQ(1, GameNetHandler::GetInstance()->mRateRequests);
+    EXPECT_EQ(1u, HubTest::SentRequests(705).size());
     EXPECT_TRUE(Rate()->mOffered);
 
     sClock += 61;
@@ -147,7 +147,7 @@ TEST_F(RateSystemTest, LaterTwiceDeclinesAndEveryButtonReports) {
     ASSERT_TRUE(reminder->pressButton(0));
     EXPECT_EQ(PkgCS::EVALUATE_REFUSED, Rate()->mStatus);
     EXPECT_FALSE(Rate()->mOffered);
-    EXPECT_EQ(2, GameNetHandler::GetInstance()->mRateRequests);
+    EXPECT_EQ(2u, HubTest::SentRequests(705).size());
     EXPECT_TRUE(UrlOpener::Get()->openedURLs().empty());
 }
 
@@ -172,7 +172,7 @@ TEST_F(RateSystemTest, AlertButtonsSetTheStatusAndRateNowOpensTheStore) {
         ASSERT_NE(nullptr, Shown());
         ASSERT_TRUE(Shown()->pressButton(row.button));
         EXPECT_EQ(row.status, Rate()->mStatus);
-        EXPECT_EQ(++requests, GameNetHandler::GetInstance()->mRateRequests);
+        EXPECT_EQ(++requests, static_cast<int>(HubTest::SentRequests(705).size()));
         if (row.store) {
             ASSERT_EQ(1u, UrlOpener::Get()->openedURLs().size());
             EXPECT_EQ("itms-apps://shop.example/WebObjects/MZStore.woa/wa/viewContentsUserReviews?id=4242"

@@ -1,0 +1,268 @@
+// The hub's diamond-shop and score-shop requests and the store's configuration notifications.
+#include "ConfigCenter.h"
+#include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
+#include "PopupGUI.h"
+#include "RequestSerial.h"
+#include "VeyGameConfig.h"
+#include "ZoSocketService.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr unsigned kCmdDiamondPurchase = 621;
+constexpr unsigned kCmdStoreScoreBuy = 1221;
+constexpr unsigned kCmdStoreDiamondBuy = 1223;
+constexpr unsigned kCmdStoreLottery = 1225;
+constexpr unsigned kCmdStoreList = 1227;
+
+// Store refusals reach the lottery and diamond-buy pages as this one code.
+constexpr int kStoreRefused = -103;
+
+constexpr int kTextPackFailed = 100014;
+constexpr int kTextPackBought = 100023;
+constexpr int kTextPackRefused = 100024;
+constexpr int kTextLoading = 100025;
+constexpr int kTextPackChanged = 100032;
+
+constexpr std::int32_t kEventPackChanged = 289;
+constexpr std::int32_t kEventPackRefused = 287;
+constexpr std::int32_t kEventGoldBought = 310;
+constexpr std::int32_t kEventHeartsBought = 311;
+constexpr std::int32_t kEventStoreListed = 743;
+constexpr std::int32_t kEventStoreListFailed = 744;
+constexpr std::int32_t kEventLotteryDrawn = 745;
+constexpr std::int32_t kEventLotteryFailed = 746;
+constexpr std::int32_t kEventScoreBought = 747;
+constexpr std::int32_t kEventScoreBuyFailed = 748;
+constexpr std::int32_t kEventDiamondBought = 749;
+constexpr std::int32_t kEventDiamondBuyFailed = 750;
+
+void ShowText(int text) {
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(text)}, 0);
+}
+
+VeyGameConfig* GameConfig() {
+    return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+}
+
+}  // namespace
+
+// ---- Diamond shop ----
+
+std::uint32_t GameNetHandler::BuyShopReq(const PkgCS::ShopDiamondData& entry, std::uint64_t discountEnd) {
+    PkgCS::CSDiamondPurchaseReq req;
+    req.construct();
+    req.reserved = 0;
+    req.entry = entry;
+    req.discountEnd = discountEnd;
+    if (PopupGUI::self != nullptr)
+        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading), kCmdDiamondPurchase, true);
+    return SendWithFailSlot(kCmdDiamondPurchase, &req, sizeof req, &GameNetHandler::BuyShopReqSuccess,
+                            &GameNetHandler::BuyShopReqFailure);
+}
+
+void GameNetHandler::BuyShopReqSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    GameNetHandlerUtil::HideLoading(kCmdDiamondPurchase);
+    DeleteFromFailMap(requestId);
+    auto* reply = reinterpret_cast<PkgCS::CSDiamondPurchaseRes*>(data);
+    VeyGameConfig* config = GameConfig();
+    switch (reply->result) {
+        case 0:
+            ShowText(kTextPackBought);
+            if (reply->request.entry.hearts != 0) {
+                PostFrameworkEntityEvent(kEventHeartsBought);
+            } else if (reply->request.entry.gold != 0) {
+                PostFrameworkEntityEvent(kEventGoldBought);
+            }
+            break;
+        case -4: {
+            ShowText(kTextPackChanged);
+            if (config != nullptr) {
+                ShopDiamondData fresh{};
+                fresh.shopId = static_cast<std::int32_t>(reply->entry.key);
+                fresh.heartCount = static_cast<std::int32_t>(reply->entry.hearts);
+                fresh.goldCount = static_cast<std::int32_t>(reply->entry.gold);
+                fresh.diamondPrice = static_cast<std::int32_t>(reply->entry.price);
+                config->SetShopDiamondInfo(fresh.shopId, fresh);
+            }
+            PostGuiEvent(kEventPackChanged, reply);
+            break;
+        }
+        case -3: PostGuiEvent(kEventPackRefused, reply); break;
+        case -1:
+            ShowText(kTextPackChanged);
+            if (config != nullptr) config->EraseShopDiamondInfo(static_cast<int>(reply->request.entry.key));
+            PostGuiEvent(kEventPackChanged, reply);
+            break;
+        default: ShowText(kTextPackRefused); break;
+    }
+}
+
+void GameNetHandler::BuyShopReqFailure(int, unsigned) {
+    GameNetHandlerUtil::HideLoading(kCmdDiamondPurchase);
+    ShowText(kTextPackFailed);
+}
+
+// ---- Score shop ----
+
+std::uint32_t GameNetHandler::ReqStoreList() {
+    PkgCS::CSStoreListReq req;
+    req.construct();
+    req.reserved = 0;
+    GameNetHandlerUtil::ShowLoading(kCmdStoreList, true);
+    return SendWithFailSlot(kCmdStoreList, &req, sizeof req, &GameNetHandler::ReqStoreListSuccess,
+                            &GameNetHandler::ReqStoreListFailure);
+}
+
+void GameNetHandler::ReqStoreListSuccess(unsigned char* data, unsigned, unsigned requestId) {
+    GameNetHandlerUtil::HideLoading(kCmdStoreList);
+    DeleteFromFailMap(requestId);
+    const auto* reply = reinterpret_cast<const PkgCS::CSStoreListRes*>(data);
+    PostGuiEvent(reply->result == 0 ? kEventStoreListed : kEventStoreListFailed);
+}
+
+void GameNetHandler::ReqStoreListFailure(int, unsigned) {
+    GameNetHandlerUtil::HideLoading(kCmdStoreList);
+    PostGuiEvent(kEventStoreListFailed);
+}
+
+std::uint32_t GameNetHandler::StorePurchaseSerial() {
+    ShoppingMallSystem& mall = *mPlayer->GetShoppingMallSystem();
+    // A serial is kept until the server answered, so that a purchase sent again after a lost
+    // reply is known as the same one.
+    if (mall.mPurchaseSerial == 0) mall.mPurchaseSerial = RequestSerial::Take();
+    return mall.mPurchaseSerial;
+}
+
+void GameNetHandler::EndStorePurchase(int error) {
+    if (!mPlayer || mPlayer->GetShoppingMallSystem() == nullptr) return;
+    if (error != kZoErrTimeOut) mPlayer->GetShoppingMallSystem()->mPurchaseSerial = 0;
+}
+
+std::uint32_t GameNetHandler::ReqStoreLottery(int drawKind) {
+    if (!mPlayer || mPlayer->GetShoppingMallSystem() == nullptr) return 0;
+    GameNetHandlerUtil::ShowLoading(kCmdStoreLottery, true);
+    PkgCS::CSStoreLotteryReq req;
+    req.construct();
+    req.drawKind = static_cast<std::uint32_t>(drawKind);
+    req.serial = StorePurchaseSerial();
+    return SendWithFailSlot(kCmdStoreLottery, &req, sizeof req, &GameNetHandler::ReqStoreLotterySuccess,
+                            &GameNetHandler::ReqStoreLotteryFailure);
+}
+
+void GameNetHandler::ReqStoreLotterySuccess(unsigned char* data, unsigned, unsigned requestId) {
+    GameNetHandlerUtil::HideLoading(kCmdStoreLottery);
+    DeleteFromFailMap(requestId);
+    EndStorePurchase(0);
+    auto* reply = reinterpret_cast<PkgCS::CSStoreLotteryRes*>(data);
+    if (reply->result == 0) {
+        // The page reads the draw while the event is handled.
+        PostGuiEvent(kEventLotteryDrawn, reply);
+        return;
+    }
+    CommonEvent event(Talum::kEventTypeEntity, kEventLotteryFailed, nullptr, false);
+    event.Add(kStoreRefused);
+    PostGuiEvent(event);
+}
+
+void GameNetHandler::ReqStoreLotteryFailure(int error, unsigned) {
+    GameNetHandlerUtil::HideLoading(kCmdStoreLottery);
+    EndStorePurchase(error);
+    CommonEvent event(Talum::kEventTypeEntity, kEventLotteryFailed, nullptr, false);
+    event.Add(error);
+    PostGuiEvent(event);
+}
+
+std::uint32_t GameNetHandler::ReqStoreScoreBuy(int goodsId) {
+    if (!mPlayer || mPlayer->GetShoppingMallSystem() == nullptr) return 0;
+    GameNetHandlerUtil::ShowLoading(kCmdStoreScoreBuy, true);
+    PkgCS::CSStoreScoreBuyReq req;
+    req.construct();
+    req.goodsId = static_cast<std::uint32_t>(goodsId);
+    req.serial = StorePurchaseSerial();
+    return SendWithFailSlot(kCmdStoreScoreBuy, &req, sizeof req, &GameNetHandler::ReqStoreScoreBuySuccess,
+                            &GameNetHandler::ReqStoreScoreBuyFailure);
+}
+
+void GameNetHandler::ReqStoreScoreBuySuccess(unsigned char* data, unsigned, unsigned requestId) {
+    GameNetHandlerUtil::HideLoading(kCmdStoreScoreBuy);
+    DeleteFromFailMap(requestId);
+    EndStorePurchase(0);
+    const auto* reply = reinterpret_cast<const PkgCS::CSStoreScoreBuyRes*>(data);
+    CommonEvent event(Talum::kEventTypeEntity, reply->result == 0 ? kEventScoreBought : kEventScoreBuyFailed,
+                      nullptr, false);
+    if (reply->result == 0) {
+        event.Add(static_cast<int>(reply->value1));
+        event.Add(static_cast<int>(reply->value2));
+    } else {
+        event.Add(static_cast<int>(reply->result));
+    }
+    PostGuiEvent(event);
+}
+
+void GameNetHandler::ReqStoreScoreBuyFailure(int error, unsigned) {
+    GameNetHandlerUtil::HideLoading(kCmdStoreScoreBuy);
+    EndStorePurchase(error);
+    CommonEvent event(Talum::kEventTypeEntity, kEventScoreBuyFailed, nullptr, false);
+    event.Add(error);
+    PostGuiEvent(event);
+}
+
+std::uint32_t GameNetHandler::ReqStoreDiamonBuy(int goodsId) {
+    if (!mPlayer || mPlayer->GetShoppingMallSystem() == nullptr) return 0;
+    GameNetHandlerUtil::ShowLoading(kCmdStoreDiamondBuy, true);
+    PkgCS::CSStoreDiamondBuyReq req;
+    req.construct();
+    req.goodsId = static_cast<std::uint32_t>(goodsId);
+    req.serial = StorePurchaseSerial();
+    return SendWithFailSlot(kCmdStoreDiamondBuy, &req, sizeof req, &GameNetHandler::ReqStoreDiamonBuySuccess,
+                            &GameNetHandler::ReqStoreDiamonBuyFailure);
+}
+
+void GameNetHandler::ReqStoreDiamonBuySuccess(unsigned char* data, unsigned, unsigned requestId) {
+    GameNetHandlerUtil::HideLoading(kCmdStoreDiamondBuy);
+    DeleteFromFailMap(requestId);
+    EndStorePurchase(0);
+    const auto* reply = reinterpret_cast<const PkgCS::CSStoreDiamondBuyRes*>(data);
+    CommonEvent event(Talum::kEventTypeEntity, reply->result == 0 ? kEventDiamondBought : kEventDiamondBuyFailed,
+                      nullptr, false);
+    event.Add(reply->result == 0 ? static_cast<int>(reply->value1) : kStoreRefused);
+    PostGuiEvent(event);
+}
+
+void GameNetHandler::ReqStoreDiamonBuyFailure(int error, unsigned) {
+    GameNetHandlerUtil::HideLoading(kCmdStoreDiamondBuy);
+    EndStorePurchase(error);
+    CommonEvent event(Talum::kEventTypeEntity, kEventDiamondBuyFailed, nullptr, false);
+    event.Add(error);
+    PostGuiEvent(event);
+}
+
+// ---- Store configuration ----
+
+void GameNetHandler::NotifyGoodsList(unsigned, unsigned char* data, unsigned) {
+    if (data == nullptr || !mPlayer || mPlayer->GetShoppingMallSystem() == nullptr) return;
+    mPlayer->GetShoppingMallSystem()->RefreshShoppingMallGoodsList(
+        reinterpret_cast<const PkgCS::CSGoodsListConfigNtf*>(data));
+}
+
+void GameNetHandler::NotifyDiamondBuyConfig(unsigned, unsigned char* data, unsigned) {
+    if (data == nullptr || !mPlayer || mPlayer->GetShoppingMallSystem() == nullptr) return;
+    mPlayer->GetShoppingMallSystem()->RefreshDiamondBuyConfig(
+        reinterpret_cast<const PkgCS::CSScoreDiamondBuyConfigNtf*>(data));
+}
+
+void GameNetHandler::NotifyStoreLotteryCostConfig(unsigned, unsigned char* data, unsigned) {
+    if (data == nullptr || !mPlayer || mPlayer->GetShoppingMallSystem() == nullptr) return;
+    mPlayer->GetShoppingMallSystem()->RefreshLotteryCostConfig(
+        reinterpret_cast<const PkgCS::CSStoreLotteryCostConfigNtf*>(data));
+}
+
+void GameNetHandler::NotifyGiftPkgConfig(unsigned, unsigned char* data, unsigned) {
+    if (data == nullptr || !mPlayer || mPlayer->GetShoppingMallSystem() == nullptr) return;
+    mPlayer->GetShoppingMallSystem()->RefreshGiftPkgConfig(reinterpret_cast<const PkgCS::CSStoreGiftPkgConfigNtf*>(data));
+}
+
+}  // namespace VeyGame
