@@ -116,7 +116,8 @@ def login():
     """The log-in page: the platform buttons low on the screen, the start panel well above them (a
     headless run taps its place until it shows), the hidden developer panel, the download bar, the
     tip, the waiting time and the two backgrounds with their characters. The first child is drawn
-    on top."""
+    on top. Nothing that takes touches lies under the message box's single button (design 220 to
+    420, 590 to 655), so a headless run may tap that place to close boxes."""
     w = Writer()
     w.line("<!-- The log-in page. Written by tools/uilayouts/write_common_pages.py. -->")
     window(w, "VeyUI_LogIn", "LoginGUIImpl")
@@ -138,7 +139,7 @@ def login():
     caption(w, "Tap|to|start", 0.04)
     w.close("</ZoGUILabel>")
     panel_close(w)
-    panel_open(w, "pan_Loading", 170, 800, 300, 50, visible=False, hits=False)
+    panel_open(w, "pan_Loading", 170, 620, 300, 50, visible=False, hits=False)
     w.open('<ZoGUILabel Name="lab_Loading">')
     place(w, 0, 0, 300, 50)
     w.line("<AcceptHits>False</AcceptHits>")
@@ -160,7 +161,7 @@ def login():
     w.close("</ZoGUIProgressBar>")
     panel_close(w)
     w.open('<ZoGUIRichText Name="RichT_waiting">')
-    place(w, 120, 860, 400, 40)
+    place(w, 120, 560, 400, 40)
     w.line("<AcceptHits>False</AcceptHits>")
     w.line("<TextAlign>4</TextAlign>")
     w.line('<TextFontUnit k="0.025" b="0" />')
@@ -172,10 +173,10 @@ def login():
     w.close("</RichElemList>")
     w.close("</ZoGUIRichText>")
     label(w, "lab_LoginTips", 40, 900, 560, 40, 0.022)
-    panel_open(w, "pan_platforms", 0, 560, 640, 260, hits=False)
-    button(w, "btn_Lumeo", 60, 20, 240, 80, 0.3, 0.55, 0.95)
-    button(w, "btn_Chirpy", 340, 20, 240, 80, 0.35, 0.8, 0.35)
-    panel_open(w, "pan_Guest", 170, 130, 300, 100, hits=False)
+    panel_open(w, "pan_platforms", 0, 680, 640, 220, hits=False)
+    button(w, "btn_Lumeo", 60, 10, 240, 80, 0.3, 0.55, 0.95)
+    button(w, "btn_Chirpy", 340, 10, 240, 80, 0.35, 0.8, 0.35)
+    panel_open(w, "pan_Guest", 170, 110, 300, 100, hits=False)
     button(w, "btn_Guest", 30, 10, 240, 80, 0.7, 0.7, 0.7)
     panel_close(w)
     panel_close(w)

@@ -146,12 +146,6 @@ const ServerInfo* GameServerFor(std::int32_t kind) {
     return servers->GetCurrentServer(type);
 }
 
-// The notices of the log-in; their answer marks base-information part 4 (event 248).
-void RequestLoginNotices(GameNetHandler* hub) {
-    (void)hub;
-    ubxLog("LoginUIComp: notices of kind %d not asked for yet\n", kLoginNoticeKind);
-}
-
 void SetSessionHost(const std::string& host, int port) {
     ZoCSSocketService::GetInstance()->SetHostInfoVec({ZoHostInfo(host.c_str(), port, kGameServerTimeOut)});
 }
@@ -547,7 +541,8 @@ void LoginUIComp::OnAuthSuccess() {
     CvPlatformUtil::GetIns()->SetOpenId(ZoCSSocketService::GetInstance()->mOpenId);
     if (page != nullptr) page->ShowQPlatforms(false);
     GameNetHandler* hub = GameNetHandler::GetInstance();
-    RequestLoginNotices(hub);
+    // Their answer, or failure, marks base-information part 4 (event 248).
+    hub->ReqNotice(kLoginNoticeKind);
     hub->LoginSuccess();
     if (PhotoCreator::sInstance != nullptr) PhotoCreator::sInstance->mQuality = kJpegQuality;
 }
@@ -603,6 +598,7 @@ void LoginUIComp::OnAuthFailed(int code) {
         } else {
             message = UIText(text);
         }
+        ubxLog("LoginUIComp: the log-in was refused (%d): %s\n", code, message.c_str());
         ShowBox(0, {message}, kButtonOk, -1, &LoginUIComp::OnLoginError);
     }
     if (code == -7 || code == -8 || code == -9) {
@@ -694,11 +690,13 @@ void LoginUIComp::EnterFinished() {
         NoticeSystem* notices = player->GetNoticeSystem();
         if (pets != nullptr && notices != nullptr && pets->GetNewbieStage() <= 1) notices->SetWord(0);
         if (player->GetAchValue(4) <= 0 && !player->GetNewPlayerFlag(10)) {
+            ubxLog("LoginUIComp: a new player: the first tutorial\n");
             EnterFirstTutorial();
             return;
         }
         player->SavePlayerPersistentInfo(kTipsKey, "0");
     }
+    ubxLog("LoginUIComp: entering the lobby\n");
     World()->mMainEntered = true;
     if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) Game::self->GetWorldLoader()->EnterMain();
 }
