@@ -101,6 +101,17 @@ def panel_close(w):
     w.close("</ZoGUIPanel>")
 
 
+def text_panel(w, name, label_name, rect, text, size, visible=True, hits=True, rgba=None):
+    """A panel filled by one label with its own text."""
+    panel_open(w, name, *rect, visible=visible, hits=hits, rgba=rgba)
+    w.open('<ZoGUILabel Name="%s">' % label_name)
+    place(w, 0, 0, rect[2], rect[3])
+    w.line("<AcceptHits>False</AcceptHits>")
+    caption(w, text, size)
+    w.close("</ZoGUILabel>")
+    panel_close(w)
+
+
 def edit_box(w, name, x, y, width, height, hint):
     w.open('<ZoGUIEditBox Name="%s">' % name)
     place(w, x, y, width, height)
@@ -132,20 +143,9 @@ def login():
     caption(w, "Log|in")
     w.close("</ZoGUIButton>")
     panel_close(w)
-    panel_open(w, "pan_Press", 120, 300, 400, 160, rgba=(0.95, 0.6, 0.15))
-    w.open('<ZoGUILabel Name="lab_Press">')
-    place(w, 0, 0, 400, 160)
-    w.line("<AcceptHits>False</AcceptHits>")
-    caption(w, "Tap|to|start", 0.04)
-    w.close("</ZoGUILabel>")
-    panel_close(w)
-    panel_open(w, "pan_Loading", 170, 620, 300, 50, visible=False, hits=False)
-    w.open('<ZoGUILabel Name="lab_Loading">')
-    place(w, 0, 0, 300, 50)
-    w.line("<AcceptHits>False</AcceptHits>")
-    caption(w, "Logging|in...", 0.025)
-    w.close("</ZoGUILabel>")
-    panel_close(w)
+    text_panel(w, "pan_Press", "lab_Press", (120, 300, 400, 160), "Tap|to|start", 0.04, rgba=(0.95, 0.6, 0.15))
+    text_panel(w, "pan_Loading", "lab_Loading", (170, 620, 300, 50), "Logging|in...", 0.025, visible=False,
+               hits=False)
     panel_open(w, "pan_PBUpdate", 70, 500, 500, 50, visible=False, hits=False)
     w.open('<ZoGUIProgressBar Name="PB_Update">')
     place(w, 0, 0, 500, 50)

@@ -27,15 +27,7 @@ protected:
         unsetenv("VEYGAME_JQ_INSTALLED");
         LoginScene::TearDown();
     }
-    static void Tap(const ZoGUIControl* control) {
-        ASSERT_NE(nullptr, control);
-        const ZoVector2 at = control->GetRenderRealPTAbs();
-        const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
-        const int32_t x = int32_t(at.x + size.x / 2);
-        const int32_t y = int32_t(at.y + size.y / 2);
-        ZoGUITouchProc::sInstance->OnTouchDown(1, x, y, x, y);
-        ZoGUITouchProc::sInstance->OnTouchRise(1, x, y, x, y);
-    }
+    static void Tap(const ZoGUIControl* control) { TapControl(control); }
     float LumeoX() const { return mPage->m_btn_Lumeo->GetRenderRealPTAbs().x; }
 };
 
