@@ -1,9 +1,9 @@
 // The hub's nearby-player requests: position, nearby list, strangers and messages.
 #include <algorithm>
 
+#include "Entity/EntityManager.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
-#include "Entity/EntityManager.h"
 #include "MailUserDataBlock.h"
 #include "ubxDebug.h"
 
@@ -38,7 +38,8 @@ constexpr std::int32_t kEventMessageFailed = 245;
 template <std::size_t N>
 void PutLogged(char (&field)[N], const std::string& text, const char* what) {
     if (GameNetHandlerUtil::PutText(field, text) < text.size())
-        ubxDebug("GameNetHandler: %s of %u bytes cut to the field's %u", what, unsigned(text.size()), unsigned(N - 1));
+        ubxDebug("GameNetHandler: %s of %u bytes cut to the field's %u", what, unsigned(text.size()),
+                 unsigned(N - 1));
 }
 
 }  // namespace
@@ -131,7 +132,8 @@ void GameNetHandler::NotifyReloadNeighbor(unsigned, unsigned char*, unsigned) {
 }
 
 void GameNetHandler::NotifyDeleteNeighbor(unsigned, unsigned char* data, unsigned) {
-    if (mPlayer) mPlayer->GetLBSSystem().DeleteLBSRankInfo(reinterpret_cast<const PkgCS::CSFriendDeleteNtf*>(data));
+    if (mPlayer)
+        mPlayer->GetLBSSystem().DeleteLBSRankInfo(reinterpret_cast<const PkgCS::CSFriendDeleteNtf*>(data));
 }
 
 // ---- Strangers ----

@@ -52,7 +52,8 @@ std::uint32_t GameNetHandler::ReqSummonPet(std::uint8_t summonType, std::uint32_
     req.construct();
     req.summonType = summonType;
     req.serial = serial;
-    return Send(kCmdPetSummon, &req, sizeof req, &GameNetHandler::SummonPetSuccess, &GameNetHandler::SummonPetFailure);
+    return Send(kCmdPetSummon, &req, sizeof req, &GameNetHandler::SummonPetSuccess,
+                &GameNetHandler::SummonPetFailure);
 }
 
 std::uint32_t GameNetHandler::ReqSummonBatchPet(std::uint8_t summonType, std::uint32_t serial) {
@@ -64,8 +65,8 @@ std::uint32_t GameNetHandler::ReqSummonBatchPet(std::uint8_t summonType, std::ui
                 &GameNetHandler::SummonBatchPetFailure);
 }
 
-std::uint32_t GameNetHandler::ReqPetColumnSet(int petId1, int slot1, PET_COLUMN_STATE state1, int petId2, int slot2,
-                                              PET_COLUMN_STATE state2, int petId3, int slot3,
+std::uint32_t GameNetHandler::ReqPetColumnSet(int petId1, int slot1, PET_COLUMN_STATE state1, int petId2,
+                                              int slot2, PET_COLUMN_STATE state2, int petId3, int slot3,
                                               PET_COLUMN_STATE state3) {
     PkgCS::CSPetColumnSetReq req;
     req.construct();
@@ -89,7 +90,8 @@ std::uint32_t GameNetHandler::ReqPetSynthesis(int mainPetId, std::vector<int>& m
     req.mainPetId = static_cast<std::uint32_t>(mainPetId);
     const std::size_t count = std::min(materials.size(), kMaxMaterials);
     if (count < materials.size())
-        ubxDebug("GameNetHandler: a synthesis carries %u of %u materials", unsigned(count), unsigned(materials.size()));
+        ubxDebug("GameNetHandler: a synthesis carries %u of %u materials", unsigned(count),
+                 unsigned(materials.size()));
     for (std::size_t i = 0; i < count; ++i) req.materialPetIds[i] = static_cast<std::uint32_t>(materials[i]);
     req.materialCount = static_cast<std::uint8_t>(count);
     return Send(kCmdPetSynthesis, &req, sizeof req, &GameNetHandler::PetSynthesisSuccess,
@@ -106,14 +108,16 @@ std::uint32_t GameNetHandler::ReqLearnPetSkill(int learnType) {
 
 std::uint32_t GameNetHandler::ReqExPetSkillList(std::vector<int> grids, std::vector<int> skills) {
     if (skills.size() > grids.size()) {
-        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextTooManySkills)}, 0);
+        if (PopupGUI::self != nullptr)
+            PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextTooManySkills)}, 0);
         return 0;
     }
     PkgCS::CSPetSkillGridChangeReq req;
     req.construct();
     const std::size_t count = std::min(skills.size(), kMaxSkillGrids);
     if (count < skills.size())
-        ubxDebug("GameNetHandler: a skill-grid change carries %u of %u skills", unsigned(count), unsigned(skills.size()));
+        ubxDebug("GameNetHandler: a skill-grid change carries %u of %u skills", unsigned(count),
+                 unsigned(skills.size()));
     for (std::size_t i = 0; i < count; ++i) {
         req.grids[i].gridId = static_cast<std::uint32_t>(grids[i]);
         req.grids[i].skillId = static_cast<std::uint32_t>(skills[i]);
@@ -235,7 +239,7 @@ void GameNetHandler::UpgradePetSkillSuccess(unsigned char* data, unsigned, unsig
     const auto* reply = reinterpret_cast<const PkgCS::CSAssignPetSkillUpRes*>(data);
     if (reply->result == 0) {
         mPlayer->GetPetSkillSystem()->OnUpgradePetSkillSuccess(static_cast<int>(reply->value1),
-                                                              static_cast<int>(reply->value2));
+                                                               static_cast<int>(reply->value2));
     } else {
         mPlayer->GetPetSkillSystem()->OnUpgradePetSkillFailed(static_cast<int>(reply->result), requestId);
     }
@@ -277,7 +281,8 @@ void GameNetHandler::ShieldUpgradeFailure(int error, unsigned requestId) {
 // ---- Notifications ----
 
 void GameNetHandler::NotifyPetConfigList(unsigned, unsigned char* data, unsigned) {
-    if (mPetCallBack != nullptr) mPetCallBack->OnPetTypeListNtf(reinterpret_cast<PkgCS::CSPetConfigListNtf*>(data));
+    if (mPetCallBack != nullptr)
+        mPetCallBack->OnPetTypeListNtf(reinterpret_cast<PkgCS::CSPetConfigListNtf*>(data));
 }
 
 void GameNetHandler::NotifyPetList(unsigned, unsigned char* data, unsigned) {
@@ -290,7 +295,8 @@ void GameNetHandler::NotifyPetLevelConfigList(unsigned, unsigned char* data, uns
 }
 
 void GameNetHandler::NotifyPetChange(unsigned, unsigned char* data, unsigned) {
-    if (mPetCallBack != nullptr) mPetCallBack->OnPetChangeNotify(reinterpret_cast<PkgCS::CSPetChangeNtf*>(data));
+    if (mPetCallBack != nullptr)
+        mPetCallBack->OnPetChangeNotify(reinterpret_cast<PkgCS::CSPetChangeNtf*>(data));
 }
 
 void GameNetHandler::NotifyPetColumn(unsigned, unsigned char* data, unsigned) {
@@ -298,7 +304,8 @@ void GameNetHandler::NotifyPetColumn(unsigned, unsigned char* data, unsigned) {
 }
 
 void GameNetHandler::NotifyPetColumnConf(unsigned, unsigned char* data, unsigned) {
-    if (mPetCallBack != nullptr) mPetCallBack->OnPetColumnConfNtf(reinterpret_cast<PkgCS::CSPetColConfigNtf*>(data));
+    if (mPetCallBack != nullptr)
+        mPetCallBack->OnPetColumnConfNtf(reinterpret_cast<PkgCS::CSPetColConfigNtf*>(data));
 }
 
 void GameNetHandler::NotifyPetSkillChange(unsigned, unsigned char* data, unsigned) {
@@ -317,7 +324,8 @@ void GameNetHandler::NotifyPetSkillGridList(unsigned, unsigned char* data, unsig
 }
 
 void GameNetHandler::NotifyPetSkillCfg(unsigned, unsigned char* data, unsigned) {
-    if (mPetSkillCallBack != nullptr) mPetSkillCallBack->OnPetSkillCfgNtf(reinterpret_cast<PkgCS::CSPetSkillCfgNtf*>(data));
+    if (mPetSkillCallBack != nullptr)
+        mPetSkillCallBack->OnPetSkillCfgNtf(reinterpret_cast<PkgCS::CSPetSkillCfgNtf*>(data));
 }
 
 void GameNetHandler::NotifyPetSkillLevelCfg(unsigned, unsigned char* data, unsigned) {

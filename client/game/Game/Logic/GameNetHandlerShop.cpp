@@ -58,7 +58,8 @@ std::uint32_t GameNetHandler::BuyShopReq(const PkgCS::ShopDiamondData& entry, st
     req.entry = entry;
     req.discountEnd = discountEnd;
     if (PopupGUI::self != nullptr)
-        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading), kCmdDiamondPurchase, true);
+        PopupGUI::self->ShowNetworkLoadWithOutStop(GameNetHandlerUtil::Text(kTextLoading),
+                                                   kCmdDiamondPurchase, true);
     return SendWithFailSlot(kCmdDiamondPurchase, &req, sizeof req, &GameNetHandler::BuyShopReqSuccess,
                             &GameNetHandler::BuyShopReqFailure);
 }
@@ -90,13 +91,17 @@ void GameNetHandler::BuyShopReqSuccess(unsigned char* data, unsigned, unsigned r
             PostGuiEvent(kEventPackChanged, reply);
             break;
         }
-        case -3: PostGuiEvent(kEventPackRefused, reply); break;
+        case -3:
+            PostGuiEvent(kEventPackRefused, reply);
+            break;
         case -1:
             ShowText(kTextPackChanged);
             if (config != nullptr) config->EraseShopDiamondInfo(static_cast<int>(reply->request.entry.key));
             PostGuiEvent(kEventPackChanged, reply);
             break;
-        default: ShowText(kTextPackRefused); break;
+        default:
+            ShowText(kTextPackRefused);
+            break;
     }
 }
 
@@ -226,8 +231,8 @@ void GameNetHandler::ReqStoreDiamonBuySuccess(unsigned char* data, unsigned, uns
     DeleteFromFailMap(requestId);
     EndStorePurchase(0);
     const auto* reply = reinterpret_cast<const PkgCS::CSStoreDiamondBuyRes*>(data);
-    CommonEvent event(Talum::kEventTypeEntity, reply->result == 0 ? kEventDiamondBought : kEventDiamondBuyFailed,
-                      nullptr, false);
+    CommonEvent event(Talum::kEventTypeEntity,
+                      reply->result == 0 ? kEventDiamondBought : kEventDiamondBuyFailed, nullptr, false);
     event.Add(reply->result == 0 ? static_cast<int>(reply->value1) : kStoreRefused);
     PostGuiEvent(event);
 }
@@ -262,7 +267,8 @@ void GameNetHandler::NotifyStoreLotteryCostConfig(unsigned, unsigned char* data,
 
 void GameNetHandler::NotifyGiftPkgConfig(unsigned, unsigned char* data, unsigned) {
     if (data == nullptr || !mPlayer || mPlayer->GetShoppingMallSystem() == nullptr) return;
-    mPlayer->GetShoppingMallSystem()->RefreshGiftPkgConfig(reinterpret_cast<const PkgCS::CSStoreGiftPkgConfigNtf*>(data));
+    mPlayer->GetShoppingMallSystem()->RefreshGiftPkgConfig(
+        reinterpret_cast<const PkgCS::CSStoreGiftPkgConfigNtf*>(data));
 }
 
 }  // namespace VeyGame

@@ -76,5 +76,162 @@ TEST_F(HubActivity, ShownNoticesGoOutTwelveAtMost) {
     EXPECT_EQ(0, sent[1].Body().CSNoticePlayNtf.tagCount);
 }
 
+TEST_F(HubActivity, RefusedOrFailedBoxClaimsReplaceTheOpenBox) {
+    struct Row {
+        std::int32_t result;  // 1: a transport failure instead of a reply
+        const char* text;
+    };
+    const Row rows[] = {
+        {-105, "Box already claimed today"}, {-1, "Box not claimed"}, {1, "Reward not claimed"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.result);
+        VeyGame::PopupGUI::self->ShowMessage(0, {"Something else"}, 0);
+        if (row.result == 1) {
+            Hub().ReceiveActiveBoxFailure(10001, 1);
+        } else {
+            PkgCS::CSReceiveActiveBoxRes reply;
+            reply.construct();
+            reply.result = row.result;
+            Hub().ReceiveActiveBoxSuccess(Bytes(reply), sizeof reply, 1);
+        }
+        ASSERT_EQ(1u, Boxes().size());
+        EXPECT_EQ(row.text, Boxes()[0].texts[0]);
+        ClearBoxes();
+    }
+    PkgCS::CSReceiveActiveBoxRes reply;
+    reply.construct();
+    reply.value = 6;
+    Hub().ReceiveActiveBoxSuccess(Bytes(reply), sizeof reply, 1);
+    ASSERT_EQ(1u, mPages.size());
+    EXPECT_EQ(482, mPages[0].id);
+    EXPECT_EQ(std::vector<int>{6}, mPages[0].ints);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(HubActivity, RedPointAndShowAtStart) {
+    PkgCS::CSActivityRedPointNtf red;
+    red.construct();
+    for (std::uint32_t value : {5u, 0u}) {
+        red.value = value;
+        Post(755, red);
+        EXPECT_EQ(value != 0, Hub().GetPlayer()->mActivityCenterRedPoint);
+    }
+    EXPECT_EQ((std::vector<std::int32_t>{839, 839}), PageIds());
+    PkgCS::CSActivityFristShowNtf show;
+    show.construct();
+    show.value = 0;
+    Post(761, show);
+    EXPECT_EQ(1u, Hub().GetPlayer()->GetMarketingCenter()->mWord);
+}
+
+TEST_F(HubActivity, StepRewardRepliesAndTheHeadCheck) {
+    auto heads = LogicTest::Make<PkgCS::CSActivityHeadArrayNtf>();
+    heads->headCount = 32;
+    for (std::uint16_t i = 0; i < 32; ++i) {
+        heads->heads[i].key.id2 = i;
+        heads->heads[i].key.id64 = 1000 + i;
+    }
+    Post(752, *heads);
+    VeyGame::MarketingCenter& center = *Hub().GetPlayer()->GetMarketingCenter();
+    ASSERT_EQ(32u, center.GetActivities().size());
+    Hub().ReqMarketCenterCheckAllHead();
+    const PkgCS::CSActivityHeadArrayCheckReq check =
+        SentRequests(763).at(0).Body().CSActivityHeadArrayCheckReq;
+    ASSERT_EQ(32, check.keyCount);
+    EXPECT_EQ(center.GetActivities().begin()->first.activityId, check.keys[0]);
+
+    const VeyGame::ClientActivityHeadKey& key = center.GetActivities().begin()->first;
+    Hub().ReqMarketCenterGetReward(&key, 0);
+    const PkgCS::CSActivityGetOneProgressRewardReq asked =
+        SentRequests(759).at(0).Body().CSActivityGetOneProgressRewardReq;
+    EXPECT_EQ(key.activityId, asked.key.id64);
+    EXPECT_EQ(key.order, asked.key.id2);
+
+    // Progress for item 3 at step 0: result 2 applies the progress, result 0 takes the reward.
+    auto reply = LogicTest::Make<PkgCS::CSActivityGetOneProgressRewardRes>();
+    reply->result = 2;
+    reply->progress.key = asked.key;
+    reply->progress.value = 4;
+    reply->progress.stateCount = 1;
+    reply->progress.states[0].value1 = 3;
+    reply->progress.states[0].value3 = 9;
+    Hub().HandlerMarketCenterGetRewardSuccess(Bytes(*reply), sizeof *reply, 1);
+    const VeyGame::ClientActivityContent& content = center.GetActivities().begin()->second;
+    EXPECT_EQ(9u, content.Item(3).value3);
+    EXPECT_EQ(0u, content.Item(0).value3);
+    EXPECT_EQ(4, content.status);
+    reply->result = 0;
+    Hub().HandlerMarketCenterGetRewardSuccess(Bytes(*reply), sizeof *reply, 1);
+    EXPECT_EQ(9u, content.Item(0).value3);
+
+    EXPECT_EQ(0u, Hub().ReqMarketCenterGetReward(nullptr, 0));
+    Hub().SetPlayer(nullptr);
+    EXPECT_EQ(0u, Hub().ReqMarketCenterCheckAllHead());
+}
+
+TEST_F(HubActivity, RatingClaimsItsRewardOnceRated) {
+    VeyGame::RateSystem& rate = *Hub().GetPlayer()->GetRateSystem();
+    rate.mStatus = 1;
+    rate.mCounter = 12;
+    Hub().ReqRate();
+    const PkgCS::CSSetAttrByKeywordReq req = SentRequests(705).at(0).Body().CSSetAttrByKeywordReq;
+    EXPECT_EQ(13u, req.attr.keyword);
+    EXPECT_EQ(1u, req.attr.value.evaluatemark.value1);
+    EXPECT_EQ(12u, req.attr.value.evaluatemark.value2);
+
+    PkgCS::CSSetAttrByKeywordRes done;
+    done.construct();
+    Hub().RateSuccess(Bytes(done), sizeof done, 1);
+    EXPECT_EQ(1u, SentRequests(807).size());
+    rate.mStatus = 3;
+    Hub().RateSuccess(Bytes(done), sizeof done, 1);
+    EXPECT_EQ(1u, SentRequests(807).size());
+    EXPECT_EQ(std::vector<std::int32_t>{169}, PageIds());
+
+    rate.mRewardA = 20;
+    rate.mRewardB = 300;
+    PkgCS::CSRateRewardRes result = 0;
+    Hub().RateRewardSuccess(Bytes(result), sizeof result, 1);
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ((std::vector<std::string>{"You got 300 gold and 20 diamonds", "Thanks for rating"}),
+              Boxes()[0].texts);
+    result = 1;
+    Hub().RateRewardSuccess(Bytes(result), sizeof result, 1);
+    EXPECT_EQ((std::vector<std::int32_t>{169, 170}), PageIds());
+}
+
+TEST_F(HubActivity, ARewardTextAskingForATextIsShownAsItStands) {
+    std::string former;
+    EnterFixtureFolder("literal", former);
+    VeyGame::ConfigCenter::self->LoadConfig(0x1);
+    PkgCS::CSRateRewardRes result = 0;
+    Hub().RateRewardSuccess(Bytes(result), sizeof result, 1);
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ("Reward %s for %d", Boxes()[0].texts[0]);
+}
+
+TEST_F(HubActivity, RecallOutcomesReachTheRecallSystem) {
+    const std::uint32_t id = Hub().ReqCallBackFriend(std::string(70, 'f'), "come back");
+    const PkgCS::CSInviteLostPlayerReq req = SentRequests(810).at(0).Body().CSInviteLostPlayerReq;
+    EXPECT_EQ(std::string(63, 'f'), req.friendOpenId);
+    EXPECT_EQ("come back", std::string(req.message));
+    PkgCS::CSInviteLostPlayerRes reply;
+    reply.construct();
+    LogicTest::Copy(reply.friendOpenId, "FRIEND0001");
+    Hub().ReqCallBackFriendSuccess(Bytes(reply), sizeof reply, id);
+    reply.result = 2;
+    Hub().ReqCallBackFriendSuccess(Bytes(reply), sizeof reply, id);
+    Hub().ReqCallBackFriendFailure(10001, id);
+    const VeyGame::CallBackSystem& recall = *Hub().GetPlayer()->GetCallBackSystem();
+    EXPECT_EQ(std::vector<std::string>{"FRIEND0001"}, recall.GetRecalled());
+    EXPECT_EQ(2, recall.GetRecallFailures());
+    EXPECT_TRUE(Boxes().empty());
+
+    auto conf = LogicTest::Make<PkgCS::CSInviteLostPlayerConfigNtf>();
+    conf->configCount = 2;
+    Post(901, *conf);
+    EXPECT_EQ(2u, recall.GetRewardConf().size());
+}
+
 }  // namespace
 }  // namespace HubTest

@@ -28,7 +28,8 @@ protected:
             Nearby().SetPlayerInfo(info);
         }
     }
-    static PkgCS::CSLBSRankGetRes ListReply(std::uint32_t type, std::uint32_t count, std::uint32_t notListed) {
+    static PkgCS::CSLBSRankGetRes ListReply(std::uint32_t type, std::uint32_t count,
+                                            std::uint32_t notListed) {
         PkgCS::CSLBSRankGetRes reply;
         reply.construct();
         reply.rankType = type;
@@ -88,7 +89,7 @@ TEST_F(HubNearby, StrangersAreAskedThirtyAtMost) {
     for (int i = 0; i < 45; ++i) ids.push_back("STRANGER" + std::to_string(i));
     ids[0] = std::string(80, 'x');
     const std::uint32_t id = Hub().ReqStrangerInfo(ids);
-    const PkgCS::CSStrangerInfoGetReq& req = SentRequests(310).at(0).Body().CSStrangerInfoGetReq;
+    const PkgCS::CSStrangerInfoGetReq req = SentRequests(310).at(0).Body().CSStrangerInfoGetReq;
     EXPECT_EQ(30, req.openIdCount);
     EXPECT_EQ(7u, req.infoMask);
     EXPECT_EQ(std::string(63, 'x'), req.openIds[0]);
@@ -108,7 +109,7 @@ TEST_F(HubNearby, AMessageCarriesTheSenderAndAtMost128BytesOfText) {
     // 127 ASCII bytes and a two-byte character: the character does not fit and is left out whole.
     const std::string text = std::string(127, 'a') + "\xC3\xA9" + "tail";
     Hub().SendMessageReq("NEAR0001", 3, text);
-    const PkgCS::CSMailSendReq& req = SentRequests(200).at(0).Body().CSMailSendReq;
+    const PkgCS::CSMailSendReq req = SentRequests(200).at(0).Body().CSMailSendReq;
     EXPECT_EQ("NEAR0001", std::string(req.receiverOpenId));
     EXPECT_EQ(5u, req.mailType);
     // The block starts with its version word, 18.
@@ -147,7 +148,8 @@ TEST_F(HubNearby, MessageRepliesKeepTheHistoryAndTheCoolDown) {
     reply.cooldown = 0x100000064ull;  // only the low 32 bits count
     Hub().SendMessageSuccess(Bytes(reply), sizeof reply, 1);
     const std::int64_t offset = Hub().GetPlayer()->GetServerOffsetTime();
-    EXPECT_EQ(static_cast<std::uint64_t>(100 + offset), Nearby().FindPlayer("NEAR0000")->message.mail.mailTime);
+    EXPECT_EQ(static_cast<std::uint64_t>(100 + offset),
+              Nearby().FindPlayer("NEAR0000")->message.mail.mailTime);
     ASSERT_NE(nullptr, history.GetHistroyMsg("NEAR0000"));
     EXPECT_EQ(std::vector<std::int32_t>{243}, ComponentIds());
     Hub().SendMessageFailure(10001, 1);

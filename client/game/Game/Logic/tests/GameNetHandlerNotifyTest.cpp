@@ -38,22 +38,6 @@ protected:
     }
 };
 
-// Calls the hub's log-in start when the session's account log-in is accepted, as the log-in flow does.
-struct LoginFlow : public ZoVormdSocketServiceCallBack {
-    void OnAuthSuccess() override { VeyGame::GameNetHandler::GetInstance()->LoginSuccess(); }
-    void OnAuthFailed(int, const char*) override {}
-    int DoUpdateSig() override { return 0; }
-};
-
-bool PumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 3000; ++i) {
-        if (done()) return true;
-        ZoSocketManager::Update(0.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
-
 TEST_F(HubNotify, TheLogInSequenceSetsItsFlagsFromTheFakeServer) {
     FakeGameServer server;
     ASSERT_TRUE(server.Started());

@@ -61,7 +61,7 @@ TEST_F(HubPets, PetSlotsCarryOnlyTriplesWithASlot) {
         ReleaseHubAndSession();
         Hub().Init();
         Hub().ReqPetColumnSet(11, row.slots[0], 2, 12, row.slots[1], 2, 13, row.slots[2], 1);
-        const PkgCS::CSPetColumnSetReq& req = SentRequests(640).at(0).Body().CSPetColumnSetReq;
+        const PkgCS::CSPetColumnSetReq req = SentRequests(640).at(0).Body().CSPetColumnSetReq;
         std::vector<int> slots;
         for (int i = 0; i < req.columnCount; ++i) slots.push_back(req.columns[i].slotIndex);
         EXPECT_EQ(row.sentSlots, slots);
@@ -72,7 +72,7 @@ TEST_F(HubPets, PetSlotsCarryOnlyTriplesWithASlot) {
 
 TEST_F(HubPets, ASummonBodyIsTheTypeAndASixtyFourBitSerial) {
     const std::uint32_t id = Hub().ReqSummonPet(4, 0xFEDCBA98u);
-    const PkgCS::CSPetSummonReq& req = SentRequests(642).at(0).Body().CSPetSummonReq;
+    const PkgCS::CSPetSummonReq req = SentRequests(642).at(0).Body().CSPetSummonReq;
     const std::vector<unsigned char> wire = LogicTest::Encode(req);
     EXPECT_EQ((std::vector<unsigned char>{4, 0, 0, 0, 0, 0xFE, 0xDC, 0xBA, 0x98}), wire);
 

@@ -102,13 +102,7 @@ TEST_F(HubSettings, DailyQuestChangeReplies) {
         const std::vector<std::int32_t> expected =
             row.firstEvent != 0 ? std::vector<std::int32_t>{row.firstEvent, 292} : std::vector<std::int32_t>{292};
         EXPECT_EQ(expected, PageIds());
-        if (row.box == nullptr) {
-            EXPECT_TRUE(Boxes().empty());
-        } else {
-            ASSERT_EQ(1u, Boxes().size());
-            EXPECT_EQ(row.box, Boxes()[0].texts[0]);
-        }
-        ClearBoxes();
+        ExpectOnlyBox(row.box);
     }
     Hub().ChangeTaskFailure(10001, 1);
     ASSERT_EQ(1u, Boxes().size());

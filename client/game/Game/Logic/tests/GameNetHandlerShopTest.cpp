@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeGameServer.h"
 #include "HubFixture.h"
 #include "LogicTestSupport.h"
 #include "RequestSerial.h"
@@ -74,7 +75,9 @@ TEST_F(HubShop, APurchaseSerialSurvivesOnlyATimeOut) {
     sWallClock += 40;
     Hub().ReqStoreScoreBuy(5);
 
-    const std::uint64_t base = static_cast<std::uint32_t>(1700000000123LL);
+    // The clock's low 32 bits (one more when an earlier test took the same millisecond).
+    const std::uint64_t base = Serials(1221).at(0);
+    EXPECT_LE(base - static_cast<std::uint32_t>(1700000000123LL), 1u);
     EXPECT_EQ((std::vector<std::uint64_t>{base, base + 40, base + 40, base + 120}), Serials(1221));
     EXPECT_EQ((std::vector<std::int32_t>{747, 748, 748}), PageIds());
     EXPECT_EQ(2u, Boxes().size());  // the common failure message, twice
@@ -101,9 +104,9 @@ TEST_F(HubShop, StoreRepliesTellThePages) {
         std::int32_t event;
         std::vector<int> values;
     };
-    const Row rows[] = {{1225, 0, 745, {}},      {1225, 4, 746, {-103}}, {1221, 0, 747, {7, 9}},
-                        {1221, -8, 748, {-8}},   {1223, 0, 749, {30}},   {1223, -2, 750, {-103}},
-                        {1227, 0, 743, {}},      {1227, 1, 744, {}}};
+    const Row rows[] = {{1225, 0, 745, {}},    {1225, 4, 746, {-103}}, {1221, 0, 747, {7, 9}},
+                        {1221, -8, 748, {-8}}, {1223, 0, 749, {30}},   {1223, -2, 750, {-103}},
+                        {1227, 0, 743, {}},    {1227, 1, 744, {}}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command * 100 + row.result);
         Serial() = 55;
@@ -199,13 +202,7 @@ TEST_F(HubShop, DiamondPacksByResult) {
         reply.request.entry = row.echoed;
         reply.entry = PkgCS::ShopDiamondData{11, 6, 0, 25};
         Hub().BuyShopReqSuccess(Bytes(reply), sizeof reply, sent[0].requestId);
-        if (row.box == nullptr) {
-            EXPECT_TRUE(Boxes().empty());
-        } else {
-            ASSERT_EQ(1u, Boxes().size());
-            EXPECT_EQ(row.box, Boxes()[0].texts[0]);
-        }
-        ClearBoxes();
+        ExpectOnlyBox(row.box);
         // An event to the entity manager reaches the pages' entities as well.
         const std::int32_t heard = row.pageEvent != 0 ? row.pageEvent : row.componentEvent;
         EXPECT_EQ(heard == 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{heard}, PageIds());
@@ -236,6 +233,50 @@ TEST_F(HubShop, StoreConfigurationReachesTheMallSystem) {
     EXPECT_EQ(2u, Hub().GetPlayer()->GetShoppingMallSystem()->GetLotteryCostConfig().size());
     Hub().SetPlayer(nullptr);
     Post(1229, *goods);  // nothing to change, nothing to break
+}
+
+TEST_F(HubShop, APurchaseOverTheNetworkCarriesItsSerialAndTheGoodsFollow) {
+    FakeGameServer server;
+    ASSERT_TRUE(server.Started());
+    server.UseLoginSequence(FakeGameServer::LoginSequence{});
+    server.SetReply(1221, [](const PkgCS::CSPKG& request) {
+        return std::vector<FakeGameServer::Step>{
+            {FakePackages::Package(1222, request.head.sequence, request.head.openId,
+                                   [](PkgCS::CSPKGBody& body) { body.CSStoreScoreBuyRes.value1 = 3; })},
+            {FakePackages::Package(1229, 0, request.head.openId, [](PkgCS::CSPKGBody& body) {
+                body.CSGoodsListConfigNtf.goodsCount = 1;
+                body.CSGoodsListConfigNtf.goods[0].goodsId = 5;
+            })}};
+    });
+    LoginFlow flow;
+    Session().mCallBack = &flow;
+    Session().SetHostInfoVec({ZoHostInfo("127.0.0.1", server.Port(), 20)});
+    Session().mOpenId = "PLAYER0001";
+    Session().Login();
+    ASSERT_TRUE(PumpUntil([&] { return Hub().GetBaseInfoFlag(1); }));
+    mPages.clear();
+
+    Hub().ReqStoreScoreBuy(5);
+    const std::uint32_t taken = Serial();
+    EXPECT_NE(0u, taken);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !mPages.empty() && !Hub().GetPlayer()->GetShoppingMallSystem()->GetGoods().empty(); }));
+    EXPECT_EQ(747, mPages[0].id);
+    EXPECT_EQ((std::vector<int>{3, 0}), mPages[0].ints);
+    EXPECT_EQ(0u, Serial());
+    std::vector<std::uint64_t> serials;
+    for (const FakeGameServer::Received& got : server.ReceivedPackages()) {
+        if (got.head.command != 1221) continue;
+        PkgCS::CSPKG package;
+        package.construct();
+        unsigned long used = 0;
+        ASSERT_EQ(0, package.unpack(reinterpret_cast<const char*>(got.bytes.data()),
+                                    static_cast<unsigned long>(got.bytes.size()), &used, 0));
+        serials.push_back(package.body.CSStoreScoreBuyReq.serial);
+    }
+    EXPECT_EQ(std::vector<std::uint64_t>{taken}, serials);
+    Session().mCallBack = nullptr;
+    Session().Close(true);
 }
 
 }  // namespace

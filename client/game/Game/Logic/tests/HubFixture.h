@@ -116,6 +116,16 @@ protected:
     static const std::vector<VeyGame::MessageInfo>& Boxes() { return VeyGame::PopupGUI::self->GetQueue(); }
     // The front box's button is pressed (result 0).
     static void Press() { VeyGame::PopupGUI::self->OnConfirmClicked(0); }
+    // Exactly one box with that text is queued (none for nullptr); the queue is emptied.
+    static void ExpectOnlyBox(const char* text) {
+        if (text == nullptr) {
+            EXPECT_TRUE(Boxes().empty());
+        } else {
+            ASSERT_EQ(1u, Boxes().size());
+            EXPECT_EQ(text, Boxes()[0].texts[0]);
+        }
+        ClearBoxes();
+    }
     // Drops every queued box without calling it.
     static void ClearBoxes() {
         while (!Boxes().empty()) VeyGame::PopupGUI::self->ClearSpecialMsg();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include "CSPKG.h"
 #include "GameNetHandler.h"
 #include "ZoCSSocketService.h"
+#include "ZoSocketManager.h"
 
 namespace HubTest {
 
@@ -51,6 +55,23 @@ inline std::vector<std::int32_t> SentShareFlowPoints() {
     std::vector<std::int32_t> points;
     for (const Sent& sent : SentRequests(719)) points.push_back(sent.Body().CSClientShareFlowNtf.flowPoint);
     return points;
+}
+
+// Calls the hub's log-in start when the session's account log-in is accepted, as the log-in flow does.
+struct LoginFlow : public ZoVormdSocketServiceCallBack {
+    void OnAuthSuccess() override { VeyGame::GameNetHandler::GetInstance()->LoginSuccess(); }
+    void OnAuthFailed(int, const char*) override {}
+    int DoUpdateSig() override { return 0; }
+};
+
+// Pumps the sockets until done answers true (at most about three seconds); its last answer.
+inline bool PumpUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 3000; ++i) {
+        if (done()) return true;
+        ZoSocketManager::Update(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
 }
 
 // The hub and the session go, so that the next test starts with fresh ones.
