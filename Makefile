@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test sanitize clean
+.PHONY: deps configure build run login test sanitize clean
 
 deps:
 	bash scripts/install-deps
@@ -24,6 +24,16 @@ LEVEL_SWIPES = --touch 30:began:1:160.1:137 --touch 38:moved:1:160.1:170 --touch
 run: build
 	$(BUILD_DIR)/client/project/linux/veygame --resources resources --headless --frames 200 \
 	  --data $(abspath $(BUILD_DIR))/data --level 6:4242 $(LEVEL_SWIPES) --png $(abspath $(BUILD_DIR))/last-frame.png
+
+# Builds, then logs in to the fake game server headless: a fresh data root with a stored platform
+# record (the automatic log-in), the fake server on an ephemeral port, and the program against it
+# with --server, tapping the start panel's place (and a message box's button) until it enters the
+# lobby world; the last frame goes to build/login-frame.png and the server's record is printed.
+LOGIN_TAPS = $(foreach f,$(shell seq 100 20 1160),--touch $(f):began:1:160:190 --touch $(shell expr $(f) + 1):ended:1:160:190 \
+               --touch $(shell expr $(f) + 10):began:2:160:311 --touch $(shell expr $(f) + 11):ended:2:160:311)
+login: build
+	tools/fakeserver/login-run.sh $(BUILD_DIR) --headless --frames 1200 $(LOGIN_TAPS) \
+	  --png $(abspath $(BUILD_DIR))/login-frame.png
 
 # Builds everything and runs every test; the output ends with CTest's summary.
 test: build

@@ -91,6 +91,32 @@ void FakeGameServer::UseLoginSequence(const LoginSequence& sequence) {
         })});
         return steps;
     });
+    SetReply(481, [sequence](Request request) {
+        return std::vector<Step>{{FakePackages::Package(482, request.head.sequence, request.head.openId,
+                                                        [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSNoticeRes& reply = body.CSNoticeRes;
+            const std::size_t count = std::min<std::size_t>(sequence.notices.size(), 12);
+            reply.noticeCount = static_cast<std::int32_t>(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                reply.notices[i].tag.noticeKind = request.body.CSNoticeReq.noticeKind;
+                reply.notices[i].tag.noticeId = i + 1;
+                std::strncpy(reply.notices[i].title, sequence.notices[i].c_str(), sizeof reply.notices[i].title - 1);
+            }
+        })}};
+    });
+    SetReply(703, [sequence](Request request) {
+        return std::vector<Step>{{FakePackages::Package(704, request.head.sequence, request.head.openId,
+                                                        [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSGetAttrByKeywordRes& reply = body.CSGetAttrByKeywordRes;
+            reply.attr.keyword = request.body.CSGetAttrByKeywordReq;
+            // Keyword 8 is the diamond balance; any other keyword (11, the share status) answers
+            // an empty value.
+            if (reply.attr.keyword == 8) {
+                reply.attr.value.diamonddata.values[0] = sequence.diamonds;
+                reply.attr.value.diamonddata.values[1] = sequence.diamonds;
+            }
+        })}};
+    });
     std::vector<Step> after;
     after.push_back({FakePackages::Package(253, 0, "", [&](PkgCS::CSPKGBody& body) {
         PkgCS::attribute& list = body.CSAttributeNtf.attribute;
@@ -100,6 +126,13 @@ void FakeGameServer::UseLoginSequence(const LoginSequence& sequence) {
         list.attrs[0].value.moneydata.values[1] = sequence.gold;
         list.attrs[1].keyword = 5;
         list.attrs[1].value.value5 = sequence.seqFloor;
+        if (!sequence.newPlayer) {
+            // The new-player mark's tutorial bit: the first tutorial is behind this player.
+            PkgCS::attrdata& mark = list.attrs[list.attrCount++];
+            mark.keyword = 10;
+            mark.value.statusmark.statusWordsCount = 2;
+            mark.value.statusmark.statusWords[1] = 1u << 10;
+        }
     })});
     after.push_back({FakePackages::Package(762, 0, "")});
     std::lock_guard<std::mutex> guard(mLock);
@@ -114,6 +147,11 @@ void FakeGameServer::QueueLogin(const Login& login) {
 void FakeGameServer::SetSeqBase(std::uint32_t seqBase) {
     std::lock_guard<std::mutex> guard(mLock);
     mSeqBase = seqBase;
+}
+
+void FakeGameServer::SetDefaultLogin(const Login& login) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mDefaultLogin.reset(new Login(login));
 }
 
 void FakeGameServer::Send(const Step& step) {
@@ -323,6 +361,8 @@ std::vector<FakeGameServer::Step> FakeGameServer::AnswerLogin(const PkgCS::CSPKG
         if (!mLogins.empty()) {
             login = mLogins.front();
             mLogins.pop_front();
+        } else if (mDefaultLogin) {
+            login = *mDefaultLogin;
         } else {
             login.seqBase = mSeqBase;
         }

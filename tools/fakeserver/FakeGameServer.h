@@ -67,14 +67,19 @@ public:
 
     // What the server tells a client whose log-in it accepted: the replies to the session's first
     // requests (heartbeat 1, player information 251, heart share 173, friends' rank 300 followed by
-    // its rows as notice 312) and the pushes after the log-in reply (base information 253 with the
-    // gold and the sequence floor, and the old activities 762).
+    // its rows as notice 312, notices 481, an attribute by keyword 703: the diamonds or the share
+    // status) and the pushes after the log-in reply (base information 253 with the gold, the
+    // sequence floor and, for a player who is not new, the new-player mark's tutorial bit; and the
+    // old activities 762).
     struct LoginSequence {
         std::uint64_t serverTime = 1700000000;
         std::uint32_t heartCooldown = 480;
         std::uint32_t gold = 100;
         std::uint32_t seqFloor = 0;
         std::vector<std::string> rankOpenIds;  // the friends' rank rows, at most 30
+        bool newPlayer = false;
+        std::uint32_t diamonds = 20;
+        std::vector<std::string> notices;      // the announcements' titles, at most 12
     };
 
     // Answers one request: the steps to write back on its connection (none: no answer).
@@ -95,13 +100,15 @@ public:
     // The reply table. SetReply replaces a command's answer; ClearReply leaves it unanswered.
     void SetReply(std::uint32_t cmd, Responder responder);
     void ClearReply(std::uint32_t cmd);
-    // Answers the log-in sequence from now on (replacing the replies of 1, 251, 173 and 300); every
+    // Answers the log-in sequence from now on (replacing the replies of 1, 251, 173, 300, 481 and 703); every
     // accepted log-in is followed by the pushes.
     void UseLoginSequence(const LoginSequence& sequence);
     // Queues the outcome of the next log-in; outcomes are taken one per log-in.
     void QueueLogin(const Login& login);
     // The sequence base of accepted log-ins that have no queued outcome (default 0).
     void SetSeqBase(std::uint32_t seqBase);
+    // The outcome of every log-in that has no queued one (default: accepted with SetSeqBase's base).
+    void SetDefaultLogin(const Login& login);
 
     // Writes on the newest connection after what is already queued there (kept for the next
     // connection when none is open).
@@ -156,6 +163,7 @@ private:
     std::deque<Login> mLogins;
     std::vector<Step> mAfterLogin;  // written after every accepted log-in
     std::uint32_t mSeqBase = 0;
+    std::unique_ptr<Login> mDefaultLogin;
     std::vector<std::unique_ptr<Connection>> mConnections;
     std::vector<Step> mWaiting;  // sent while no connection was open
     std::vector<Received> mReceived;

@@ -1,5 +1,6 @@
 // veygame-fakeserver: the tests' fake game server as a program, for trying the client by hand.
-// It prints the port it listens on and answers log-ins until it is interrupted.
+// It prints the port it listens on and answers log-ins, and after an accepted log-in the whole
+// log-in sequence, until it is interrupted.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +18,12 @@ void OnSignal(int) { sStop = 1; }
 void Usage() {
     std::fprintf(stderr,
                  "usage: veygame-fakeserver [--seq-base N] [--refuse RESULT [--text TEXT]]\n"
-                 "                          [--redirect HOST:PORT] [--delay-ms N] [--hang-up]\n"
+                 "                          [--redirect HOST:PORT] [--delay-ms N] [--hang-up] [--new-player]\n"
                  "  Listens on 127.0.0.1 (an ephemeral port, printed on the first line) and answers\n"
-                 "  the account log-in (command 100): accepted, or refused as given for every log-in.\n");
+                 "  the account log-in (command 100): accepted, or refused as given for every log-in.\n"
+                 "  An accepted log-in gets the log-in sequence: the replies to 1, 251, 173, 300 (with\n"
+                 "  the rank rows 312), 481 and 703, and the pushes 253 (a player who is not new, unless\n"
+                 "  --new-player) and 762. Every package received is listed on standard error.\n");
 }
 
 bool ParseNumber(const char* text, long& out) {
@@ -32,6 +36,9 @@ bool ParseNumber(const char* text, long& out) {
 
 int main(int argc, char** argv) {
     FakeGameServer::Login login;
+    FakeGameServer::LoginSequence sequence;
+    sequence.rankOpenIds = {"FRIEND0001", "FRIEND0002"};
+    sequence.notices = {"Welcome"};
     long number = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -52,6 +59,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--hang-up") {
             login.hangUp = true;
+        } else if (arg == "--new-player") {
+            sequence.newPlayer = true;
         } else {
             Usage();
             return 2;
@@ -63,15 +72,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "veygame-fakeserver: cannot listen on 127.0.0.1\n");
         return 1;
     }
+    server.UseLoginSequence(sequence);
     // Every log-in gets the outcome of the command line.
-    server.SetReply(100, [login](const PkgCS::CSPKG& request) {
-        std::vector<FakeGameServer::Step> steps;
-        FakeGameServer::Step reply{FakeGameServer::LoginReply(request, login)};
-        reply.pauseMs = login.pauseMs;
-        reply.hangUp = login.hangUp;
-        steps.push_back(reply);
-        return steps;
-    });
+    server.SetDefaultLogin(login);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -1,6 +1,7 @@
 // Writes the sample sounds of the resource set: the sprite actor's two key-frame effects, the GUI
 // buttons' click, the message box's confirm and cancel sounds, a 16-bit sine WAV, a short stereo
-// music loop, and the level's sound effects and two music tracks. Usage: soundgen <folder>
+// music loop, the level's sound effects and two music tracks, and the log-in scene's two music
+// tracks and studio-logo sound. Usage: soundgen <folder>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -84,6 +85,12 @@ int main(int argc, char** argv) {
                                              2, kRate)});
     all.push_back({"bgm_game_puzzle2.ogg", SoundWriter::Ogg(Melody({220.0, 262.0, 330.0, 262.0, 247.0, 294.0, 370.0, 294.0}, 0.4, 2),
                                              2, kRate)});
+    // The log-in music, its holiday version a fourth higher with a bell on top, and the logo's chime.
+    all.push_back({"login.ogg", SoundWriter::Ogg(Melody({330.0, 392.0, 494.0, 392.0, 440.0, 523.0, 494.0, 392.0}, 0.35, 2),
+                                                 2, kRate)});
+    all.push_back({"loginchristmas.ogg", SoundWriter::Ogg(Melody({440.0, 523.0, 659.0, 523.0, 587.0, 698.0, 659.0, 1319.0}, 0.35, 2),
+                                                          2, kRate)});
+    all.push_back({"orvo.ogg", SoundWriter::Ogg(Melody({523.0, 659.0, 784.0, 1047.0}, 0.1, 1), 1, kRate)});
     for (const Output& output : all) {
         if (output.bytes.empty() || !SoundWriter::WriteFile(folder + output.file, output.bytes)) {
             std::fprintf(stderr, "soundgen: cannot write %s%s\n", folder.c_str(), output.file.c_str());

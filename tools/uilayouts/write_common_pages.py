@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the small common pages of the sample set as XML (the build's guibin makes their binary
 twins): the start-up logo "UI/Layout/LogIn/Vey_Logo.zoLayout", the about page
-"UI/Layout/Game/Vey_About.zoLayout", the application-update prompt
+"UI/Layout/Game/Vey_About.zoLayout", the log-in page "UI/Layout/LogIn/VeyUI_LogIn.zoLayout",
+the application-update prompt
 "UI/Layout/Game/Vey_PopUpBoxAndroid.zoLayout", the timed round's praise layer
 "UI/Layout/Game/Vey_UIEffect_InGame.zoLayout", the share dialog "UI/Layout/Game/Vey_Share.zoLayout",
 and the floating texts' label templates under "Template/ZoGUILabel/".
@@ -15,7 +16,7 @@ Usage: write_common_pages.py <resource folder>
 import os
 import sys
 
-from write_game_layouts import HEADER, Writer, button, colour, fade, font, label, place
+from write_game_layouts import HEADER, Writer, button, colour, face, fade, font, label, place
 
 # The floating texts' label templates: name, font size (fraction of the desktop height), colour.
 FLOATING_TEXTS = [
@@ -70,6 +71,130 @@ def logo():
     w.close("</ZoGUIPicture>")
     w.close("</Children>")
     w.close("</ZoGUIPanel>")
+    adaptor_close(w)
+    w.close("</Children>")
+    w.close("</Window>")
+    return w.text()
+
+
+def caption(w, text, size=0.03):
+    """A control's own text ("|" stands for a space)."""
+    w.line("<Text>%s</Text>" % text)
+    w.line("<TextAlign>4</TextAlign>")
+    font(w, size)
+
+
+def panel_open(w, name, x, y, width, height, visible=True, hits=True, rgba=None):
+    w.open('<ZoGUIPanel Name="%s">' % name)
+    place(w, x, y, width, height)
+    if rgba is not None:
+        colour(w, *rgba)
+    if not hits:
+        w.line("<AcceptHits>False</AcceptHits>")
+    if not visible:
+        w.line("<Visible>False</Visible>")
+    w.open("<Children>")
+
+
+def panel_close(w):
+    w.close("</Children>")
+    w.close("</ZoGUIPanel>")
+
+
+def text_panel(w, name, label_name, rect, text, size, visible=True, hits=True, rgba=None):
+    """A panel filled by one label with its own text."""
+    panel_open(w, name, *rect, visible=visible, hits=hits, rgba=rgba)
+    w.open('<ZoGUILabel Name="%s">' % label_name)
+    place(w, 0, 0, rect[2], rect[3])
+    w.line("<AcceptHits>False</AcceptHits>")
+    caption(w, text, size)
+    w.close("</ZoGUILabel>")
+    panel_close(w)
+
+
+def edit_box(w, name, x, y, width, height, hint):
+    w.open('<ZoGUIEditBox Name="%s">' % name)
+    place(w, x, y, width, height)
+    w.line('<ClientPD LT="4" TP="0" RT="4" BM="0" />')
+    colour(w, 0.3, 0.3, 0.35)
+    w.line('<TextFontUnit k="0.025" b="0" />')
+    w.line("<MaxLength>32</MaxLength>")
+    w.line("<HintText>%s</HintText>" % hint)
+    w.close("</ZoGUIEditBox>")
+
+
+def login():
+    """The log-in page: the platform buttons low on the screen, the start panel well above them (a
+    headless run taps its place until it shows), the hidden developer panel, the download bar, the
+    tip, the waiting time and the two backgrounds with their characters. The first child is drawn
+    on top. Nothing that takes touches lies under the message box's single button (design 220 to
+    420, 590 to 655), so a headless run may tap that place to close boxes."""
+    w = Writer()
+    w.line("<!-- The log-in page. Written by tools/uilayouts/write_common_pages.py. -->")
+    window(w, "VeyUI_LogIn", "LoginGUIImpl")
+    w.open("<Children>")
+    adaptor_open(w)
+    panel_open(w, "pan_Login", 70, 120, 500, 300, rgba=(0.16, 0.26, 0.52))
+    edit_box(w, "AccountEditBox", 30, 30, 440, 56, "Account")
+    edit_box(w, "PasswordEditBox", 30, 110, 440, 56, "Password")
+    w.open('<ZoGUIButton Name="LoginButton">')
+    place(w, 150, 200, 200, 70)
+    face(w, 0.3, 0.7, 0.4)
+    caption(w, "Log|in")
+    w.close("</ZoGUIButton>")
+    panel_close(w)
+    text_panel(w, "pan_Press", "lab_Press", (120, 300, 400, 160), "Tap|to|start", 0.04, rgba=(0.95, 0.6, 0.15))
+    text_panel(w, "pan_Loading", "lab_Loading", (170, 620, 300, 50), "Logging|in...", 0.025, visible=False,
+               hits=False)
+    panel_open(w, "pan_PBUpdate", 70, 500, 500, 50, visible=False, hits=False)
+    w.open('<ZoGUIProgressBar Name="PB_Update">')
+    place(w, 0, 0, 500, 50)
+    w.line("<AcceptHits>False</AcceptHits>")
+    w.open("<BackFrameRoot>")
+    w.line('<BackFrame><Frame Resfile="2001" Frameid="10" /><Color A="1" R="1" G="1" B="1" /></BackFrame>')
+    w.close("</BackFrameRoot>")
+    caption(w, "0%", 0.02)
+    w.line("<Type>0</Type>")
+    w.line("<Mode>0</Mode>")
+    w.line("<Speed>0.02</Speed>")
+    w.line("<Progress>0</Progress>")
+    w.close("</ZoGUIProgressBar>")
+    panel_close(w)
+    w.open('<ZoGUIRichText Name="RichT_waiting">')
+    place(w, 120, 560, 400, 40)
+    w.line("<AcceptHits>False</AcceptHits>")
+    w.line("<TextAlign>4</TextAlign>")
+    w.line('<TextFontUnit k="0.025" b="0" />')
+    w.line('<UnitHeight k="0.04" b="0" />')
+    w.open("<RichElemList>")
+    w.line("<RichElem><Text>Please|wait|</Text></RichElem>")
+    w.line("<RichElem><Text>5</Text></RichElem>")
+    w.line("<RichElem><Text>|s</Text></RichElem>")
+    w.close("</RichElemList>")
+    w.close("</ZoGUIRichText>")
+    label(w, "lab_LoginTips", 40, 900, 560, 40, 0.022)
+    panel_open(w, "pan_platforms", 0, 680, 640, 220, hits=False)
+    button(w, "btn_Lumeo", 60, 10, 240, 80, 0.3, 0.55, 0.95)
+    button(w, "btn_Chirpy", 340, 10, 240, 80, 0.35, 0.8, 0.35)
+    panel_open(w, "pan_Guest", 170, 110, 300, 100, hits=False)
+    button(w, "btn_Guest", 30, 10, 240, 80, 0.7, 0.7, 0.7)
+    panel_close(w)
+    panel_close(w)
+    panel_open(w, "pan_OrvoLogo", 120, 330, 400, 300, visible=False, hits=False)
+    panel_close(w)
+    w.open('<ZoGUIPicture Name="pic_BlackBG">')
+    place(w, 0, 540, 640, 420)
+    colour(w, 0, 0, 0, 0.35)
+    w.line("<AcceptHits>False</AcceptHits>")
+    w.close("</ZoGUIPicture>")
+    for name, rgb in (("panel_AnimalChris", (0.6, 0.15, 0.15)), ("panel_Animal", (0.35, 0.65, 0.85))):
+        panel_open(w, name, 0, 0, 640, 960, hits=False, visible=name == "panel_Animal", rgba=rgb)
+        if name == "panel_Animal":
+            for i, who in enumerate(("gouxiong", "huli", "laoshu", "mao", "tuzi", "xiaonvhai", "xiongmao")):
+                panel_open(w, who, 30 + i * 85, 40 + (i % 2) * 60, 70, 70, hits=False,
+                           rgba=(0.9, 0.75 - i * 0.05, 0.3 + i * 0.08))
+                panel_close(w)
+        panel_close(w)
     adaptor_close(w)
     w.close("</Children>")
     w.close("</Window>")
@@ -242,6 +367,7 @@ def main(argv):
     root = argv[1]
     layouts = os.path.join(root, "UI", "Layout")
     write(os.path.join(layouts, "LogIn", "Vey_Logo.zoLayout"), logo())
+    write(os.path.join(layouts, "LogIn", "VeyUI_LogIn.zoLayout"), login())
     write(os.path.join(layouts, "Game", "Vey_About.zoLayout"), about())
     write(os.path.join(layouts, "Game", "Vey_PopUpBoxAndroid.zoLayout"), update_prompt())
     write(os.path.join(layouts, "Game", "Vey_UIEffect_InGame.zoLayout"), effect_in_game())

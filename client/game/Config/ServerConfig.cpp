@@ -1,5 +1,6 @@
 #include "ServerConfig.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "ConfigTableRecords.h"
@@ -28,6 +29,19 @@ constexpr PanelLine kPanelLines[] = {
     {3, "Guest: (", kServerTypeGuest},
     {4, "Update: (", kServerTypeUpdate},
 };
+
+// The server id the "--server" setting's address takes; the tables use small positive ids.
+constexpr std::int32_t kSettingServerId = -100;
+
+ServerInfo& GameServerSetting() {
+    static ServerInfo info;
+    return info;
+}
+
+std::vector<std::string>& ExtraGameHosts() {
+    static std::vector<std::string> hosts;
+    return hosts;
+}
 
 void SetScreenLogLine(std::int32_t line) {
     if (ServerConfig::sSetScreenLogLine != nullptr) ServerConfig::sSetScreenLogLine(line);
@@ -71,6 +85,59 @@ void ServerConfig::LoadCfg(const char* listPath, const char* configPath) {
         }
     }
     TryExpectServer();
+    ApplyGameServerSetting();
+}
+
+bool ServerConfig::SetGameServerSetting(const std::string& hostPort) {
+    ServerInfo& setting = GameServerSetting();
+    if (hostPort.empty()) {
+        setting = ServerInfo();
+        return true;
+    }
+    const std::size_t colon = hostPort.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= hostPort.size()) return false;
+    const std::string host = hostPort.substr(0, colon);
+    const std::string port = hostPort.substr(colon + 1);
+    char* end = nullptr;
+    const long number = std::strtol(port.c_str(), &end, 10);
+    // The session keeps hosts in a 256-byte text.
+    if (*end != '\0' || port[0] == '-' || number < 1 || number > 65535 || host.size() > 255) return false;
+    setting.mName = "Setting";
+    setting.mHost = host;
+    setting.mPort = static_cast<std::int32_t>(number);
+    return true;
+}
+
+bool ServerConfig::HasGameServerSetting() { return !GameServerSetting().mHost.empty(); }
+
+void ServerConfig::SetExtraGameHosts(const std::vector<std::string>& hosts) { ExtraGameHosts() = hosts; }
+
+void ServerConfig::ApplyGameServerSetting() {
+    const ServerInfo& setting = GameServerSetting();
+    if (setting.mHost.empty()) return;
+    mServers[kSettingServerId] = setting;
+    if (mItems.empty()) {
+        mItems.resize(1);
+        mItems[0].mName = setting.mName;
+        mChosenIndex = 0;
+    }
+    if (mChosenIndex < 0 || std::size_t(mChosenIndex) >= mItems.size()) mChosenIndex = 0;
+    ServerItem& item = mItems[std::size_t(mChosenIndex)];
+    for (ServerType type : {kServerTypeIm, kServerTypeChat, kServerTypeGuest}) item.mServerIds[type] = kSettingServerId;
+}
+
+bool ServerConfig::IsGameServerHost(const std::string& host) const {
+    if (host.empty()) return false;
+    for (const ServerItem& item : mItems) {
+        for (ServerType type : {kServerTypeIm, kServerTypeChat, kServerTypeGuest}) {
+            auto found = mServers.find(item.mServerIds[type]);
+            if (found != mServers.end() && found->second.mHost == host) return true;
+        }
+    }
+    for (const std::string& extra : ExtraGameHosts()) {
+        if (extra == host) return true;
+    }
+    return false;
 }
 
 const ServerInfo* ServerConfig::GetServer(std::int32_t index, ServerType type) const {

@@ -58,11 +58,24 @@ public:
     // which then takes the game object's frame-rate line as well (line 0, none, otherwise).
     void TryExpectServer();
 
+    // The game server of the "--server HOST:PORT" setting: every table load points the game-server
+    // entries (types 0 to 2) of the chosen entry at it; the update server stays. False, nothing
+    // kept, for a text that is not a host, a colon and a port of 1 to 65535; empty clears it.
+    static bool SetGameServerSetting(const std::string& hostPort);
+    static bool HasGameServerSetting();
+    // Further hosts a log-in redirect may lead to, besides those of the table.
+    static void SetExtraGameHosts(const std::vector<std::string>& hosts);
+    // Whether host is a game-server host (types 0 to 2) of some entry or one of the extra hosts.
+    bool IsGameServerHost(const std::string& host) const;
+
     const std::map<std::int32_t, ServerInfo>& GetServers() const { return mServers; }
     const std::vector<ServerItem>& GetItems() const { return mItems; }
     std::int32_t GetChosenIndex() const { return mChosenIndex; }
 
 private:
+    // Points the chosen entry's game-server ids at the setting's address.
+    void ApplyGameServerSetting();
+
     std::map<std::int32_t, ServerInfo> mServers;
     std::vector<ServerItem> mItems;
     std::int32_t mChosenIndex = 0;

@@ -4,6 +4,7 @@
 
 #include "AboutUIDesign.h"
 #include "AndroidAppDownDesign.h"
+#include "LoginGUIDesign.h"
 #include "LogoUIImpl.h"
 #include "NetworkLoadGUIDesign.h"
 #include "ShareUIDesign.h"
@@ -52,6 +53,9 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_AppUpdate:
             page = AndroidAppDownDesign::CreateInstance();
+            break;
+        case PanelType_Login:
+            page = LoginGUIDesign::CreateInstance();
             break;
         case PanelType_About:
             page = AboutUIDesign::CreateInstance();

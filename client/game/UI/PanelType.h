@@ -13,6 +13,7 @@ constexpr PanelType PanelType_VeyGameUI = 2;
 constexpr PanelType PanelType_InGameEffect = 5;
 constexpr PanelType PanelType_NetworkLoad = 8;
 constexpr PanelType PanelType_AppUpdate = 9;
+constexpr PanelType PanelType_Login = 22;
 constexpr PanelType PanelType_About = 28;
 constexpr PanelType PanelType_Share = 37;
 // Level map pages 1 to 100 take the types from here on.

@@ -18,6 +18,7 @@
 #include "FrameWork.h"
 #include "LoadingScene.h"
 #include "ResManager.h"
+#include "ServerConfig.h"
 #include "SystemUtil.h"
 #include "ZoSystemInfo.h"
 #include "Game.h"
@@ -143,6 +144,9 @@ bool AppDelegate::didFinishLaunching() {
     hooks.latitude = []() { return GetLatitude(); };
     VeyGame::SystemUtil::SetPlatformHooks(hooks);
 
+    // The game server of the log-in scene, before the tables load.
+    VeyGame::ServerConfig::SetGameServerSetting(mSettings.gameServer);
+    VeyGame::ServerConfig::SetExtraGameHosts(mSettings.gameHosts);
     ubxFrameWorkStart();
     float size[2] = {0.0f, 0.0f};
     GetScreenSizeInPixels(size);

@@ -113,12 +113,35 @@ bool ShellSettings::SetLevel(const std::string& text, std::string* error) {
     return true;
 }
 
+bool ShellSettings::SetServer(const std::string& text, std::string* error) {
+    const size_t colon = text.rfind(':');
+    uint32_t port = 0;
+    const bool good = colon != std::string::npos && colon > 0 && colon < 256 &&
+                      ParseUnsigned(text.substr(colon + 1).c_str(), &port) && port >= 1 && port <= 65535;
+    if (!good) {
+        if (error) *error = "bad server \"" + text + "\" (HOST:PORT)";
+        return false;
+    }
+    gameServer = text;
+    return true;
+}
+
 bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
     if (const char* device = std::getenv("VEYGAME_DEVICE")) this->device = device;
     if (const char* id = std::getenv("VEYGAME_PUSH_ACCESS_ID")) ParseUnsigned(id, &pushAccessId);
     if (const char* key = std::getenv("VEYGAME_PUSH_APP_KEY")) pushAppKey = key;
     if (const char* key = std::getenv("VEYGAME_STAT_APP_KEY")) statAppKey = key;
     if (const char* server = std::getenv("VEYGAME_GAME_SERVER")) gameServerLabel = server;
+    if (const char* server = std::getenv("VEYGAME_SERVER")) {
+        if (*server != '\0' && !SetServer(server, error)) return false;
+    }
+    if (const char* hosts = std::getenv("VEYGAME_GAME_HOSTS")) {
+        std::stringstream list(hosts);
+        std::string host;
+        while (std::getline(list, host, ',')) {
+            if (!host.empty()) gameHosts.push_back(host);
+        }
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -155,6 +178,8 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
             }
         } else if (option == "--touch") {
             if (!needValue() || !AddTouch(value, error)) return false;
+        } else if (option == "--server") {
+            if (!needValue() || !SetServer(value, error)) return false;
         } else if (option == "--level") {
             if (!needValue() || !SetLevel(value, error)) return false;
         } else if (option == "--type") {
@@ -175,6 +200,6 @@ const char* ShellSettings::Usage() {
     return "usage: veygame [--resources DIR] [--data DIR] [--device phone|phone-retina|phone-tall|tablet|"
            "tablet-retina]\n"
            "               [--headless] [--frames N] [--unpaced] [--png FILE] [--touch FRAME:PHASE:ID:X:Y]...\n"
-           "               [--type FRAME:TEXT]... [--level STAGE:SEED]\n"
+           "               [--type FRAME:TEXT]... [--level STAGE:SEED] [--server HOST:PORT]\n"
            "       veygame --help | -h | --version\n";
 }

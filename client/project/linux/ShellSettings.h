@@ -41,12 +41,18 @@ struct ShellSettings {
     // The statistics app key (12 upper-case letters and digits).
     std::string statAppKey = "VGSTAT000001";
     std::string gameServerLabel;
+    // "--server HOST:PORT" (or VEYGAME_SERVER): the game server the log-in scene logs in to; empty
+    // keeps the server table's.
+    std::string gameServer;
+    // VEYGAME_GAME_HOSTS: further hosts (comma-separated) a log-in redirect may lead to.
+    std::vector<std::string> gameHosts;
     // The bundle's "CFBundleVersion" and "CFBuildVezazuVersion".
     std::string bundleVersion = "1.0.0";
     std::string buildVersion = "1.0.0 Build0001";
 
     // Reads the environment (VEYGAME_DEVICE, VEYGAME_PUSH_ACCESS_ID, VEYGAME_PUSH_APP_KEY,
-    // VEYGAME_STAT_APP_KEY, VEYGAME_GAME_SERVER), then the options. False with error set for a bad option.
+    // VEYGAME_STAT_APP_KEY, VEYGAME_GAME_SERVER,
+    // VEYGAME_SERVER, VEYGAME_GAME_HOSTS), then the options. False with error set for a bad option.
     bool Parse(int argc, char** argv, std::string* error);
     // "FRAME:PHASE:ID:X:Y" with PHASE one of began, moved, stationary, ended, cancelled; the previous
     // position is the last one of the same id (the position itself for a new finger).
@@ -54,6 +60,8 @@ struct ShellSettings {
     // "FRAME:TEXT" with TEXT in UTF-8, where a backslash and n is the return key, a backslash and b
     // the backspace key, and two backslashes one backslash.
     bool AddTyping(const std::string& text, std::string* error);
+    // "HOST:PORT", the port 1 to 65535.
+    bool SetServer(const std::string& text, std::string* error);
     // "STAGE:SEED", the stage a positive number, the seed any 32-bit number.
     bool SetLevel(const std::string& text, std::string* error);
     static const char* Usage();

@@ -17,6 +17,8 @@
 #include "GameNetHandler.h"
 #include "GameRoadComponent.h"
 #include "JqVisualComponent.h"
+#include "LoginAudio.h"
+#include "LoginUIComp.h"
 #include "JqVisualManager.h"
 #include "PanelCenter.h"
 #include "PlayerData.h"
@@ -181,6 +183,8 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<AnimationItemVisual>(entities);
     RegisterPrototype<CoverMovingLayerVisual>(entities);
     RegisterPrototype<GameDetectorUI>(entities);
+    RegisterPrototype<LoginUIComp>(entities);
+    RegisterPrototype<LoginAudio>(entities);
 }
 
 void Game::OnInitialize() {

@@ -22,6 +22,9 @@ public:
 
     std::vector<PkgCS::Notice>& GetAnnouncement() { return mAnnouncements; }
     std::vector<PkgCS::Notice>& GetBroadcastItem() { return mBroadcastItems; }
+    // The first word, 1 at creation; the log-in clears it for new players.
+    std::int32_t GetWord() const { return mWord; }
+    void SetWord(std::int32_t word) { mWord = word; }
 
 private:
     std::int32_t mWord = 1;

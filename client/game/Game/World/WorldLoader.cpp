@@ -12,6 +12,7 @@
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "ResManager.h"
+#include "ServerConfig.h"
 #include "TextureManager.h"
 #include "World.h"
 
@@ -182,6 +183,12 @@ void WorldLoader::OnEventWorldLoad() {
     ResManager* resources = ResManager::self;
     if (row->container && resources) resources->LoadContainer(row->container);
     if (mCurrentType == LOAD_MAINWINDOW && resources) resources->ProcessLobbyLoad();
+    // Without a game server to log in to, the log-in world shows the GUI toolkit's sample page in
+    // place of the log-in scene.
+    if (mCurrentType == LOAD_LOGIN && !ServerConfig::HasGameServerSetting()) {
+        if (Game* game = Game::self) game->GetSampleScene().Open();
+        return;
+    }
     Talum::Entity* first = nullptr;
     for (const char* name : row->entities) {
         if (!name) continue;
@@ -190,10 +197,6 @@ void WorldLoader::OnEventWorldLoad() {
     }
     if (mCurrentType == LOAD_GAME) StartTimedRound(first);
     if (mCurrentType == LOAD_PUZZLEGAME) StartLevel(first);
-    // Until the log-in world has its own pages, it shows the GUI toolkit's sample page.
-    if (mCurrentType == LOAD_LOGIN) {
-        if (Game* game = Game::self) game->GetSampleScene().Open();
-    }
 }
 
 void WorldLoader::OnLoadOver() {

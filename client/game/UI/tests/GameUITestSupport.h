@@ -112,6 +112,16 @@ protected:
         ZoGUIDesktop::sInstance->Render();
         Zo2DSRenderStep::sInstance->RenderImmediate();
     }
+    // A finger down and up on the centre of control (desktop pixels).
+    static void TapControl(const ZoGUIControl* control) {
+        ASSERT_NE(nullptr, control);
+        const ZoVector2 at = control->GetRenderRealPTAbs();
+        const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
+        const int32_t x = int32_t(at.x + size.x / 2);
+        const int32_t y = int32_t(at.y + size.y / 2);
+        ZoGUITouchProc::sInstance->OnTouchDown(1, x, y, x, y);
+        ZoGUITouchProc::sInstance->OnTouchRise(1, x, y, x, y);
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             Frame();

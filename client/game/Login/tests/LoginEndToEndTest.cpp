@@ -1,0 +1,136 @@
+// The real program, headless, against the fake game server over loopback: a fresh data root holding
+// only the platform SDK's stored record, and scripted touches on the start panel's place only.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include "FakeGameServer.h"
+
+namespace {
+
+// View points of the default screen (design pixels at scale 2): the start panel's middle, and the
+// single button of a message box (the payment SDK, without a payment server, reports its failure
+// in one), under which the log-in page has nothing to touch.
+constexpr int kPressX = 160;
+constexpr int kPressY = 190;
+constexpr int kBoxButtonX = 160;
+constexpr int kBoxButtonY = 311;
+constexpr int kFrames = 2600;
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string log;  // standard output and error
+};
+
+class LoginEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char folder[] = "/tmp/veygame-login-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folder));
+        mRoot = folder;
+        const std::string seed = std::string(VEYGAME_SEEDLOGIN) + " '" + mRoot + "/data' PLAYER0001";
+        ASSERT_EQ(0, std::system(seed.c_str()));
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(mRoot, ignored);
+    }
+    // The program for kFrames frames against port, tapping the start panel's place and then the box
+    // button's place every twenty frames.
+    ProgramRun RunProgram(int port) {
+        std::ostringstream command;
+        command << "ALSOFT_DRIVERS=null VEYGAME_CRASH_CAPTURE=off SDL_VIDEODRIVER=offscreen " << VEYGAME_PROGRAM
+                << " --resources '" << VEYGAME_RESOURCES_DIR << "' --data '" << mRoot << "/data'"
+                << " --headless --unpaced --frames " << kFrames << " --server 127.0.0.1:" << port;
+        for (int frame = 100; frame < kFrames - 30; frame += 20) {
+            command << " --touch " << frame << ":began:1:" << kPressX << ":" << kPressY << " --touch " << frame + 1
+                    << ":ended:1:" << kPressX << ":" << kPressY;
+            command << " --touch " << frame + 10 << ":began:2:" << kBoxButtonX << ":" << kBoxButtonY << " --touch "
+                    << frame + 11 << ":ended:2:" << kBoxButtonX << ":" << kBoxButtonY;
+        }
+        command << " > '" << mRoot << "/log' 2>&1";
+        ProgramRun run;
+        const int status = std::system(command.str().c_str());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(mRoot + "/log");
+        run.log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return run;
+    }
+    static std::vector<std::uint32_t> Commands(const FakeGameServer& server) {
+        std::vector<std::uint32_t> commands;
+        for (const auto& received : server.ReceivedPackages()) commands.push_back(received.head.command);
+        return commands;
+    }
+    // Whether want appears in got in this order (other commands may come between).
+    static bool InOrder(const std::vector<std::uint32_t>& got, const std::vector<std::uint32_t>& want) {
+        auto at = got.begin();
+        for (std::uint32_t command : want) {
+            at = std::find(at, got.end(), command);
+            if (at == got.end()) return false;
+            ++at;
+        }
+        return true;
+    }
+
+    std::string mRoot;
+};
+
+TEST_F(LoginEndToEnd, TheStoredRecordLogsInThroughTheWholeSequenceToTheLobby) {
+    FakeGameServer server;
+    ASSERT_TRUE(server.Started());
+    FakeGameServer::LoginSequence sequence;
+    sequence.rankOpenIds = {"FRIEND0001"};
+    sequence.notices = {"Welcome"};
+    server.UseLoginSequence(sequence);
+    const ProgramRun run = RunProgram(server.Port());
+    EXPECT_EQ(0, run.exitCode) << run.log;
+    const std::vector<std::uint32_t> commands = Commands(server);
+    // The account log-in, the session's first requests, the notices, then after the five parts the
+    // diamond check and the share status (both command 703).
+    EXPECT_EQ(100u, commands.at(0));
+    EXPECT_TRUE(InOrder(commands, {100, 1, 251, 173, 300, 703, 703})) << ::testing::PrintToString(commands);
+    EXPECT_NE(commands.end(), std::find(commands.begin(), commands.end(), 481u));
+    EXPECT_NE(std::string::npos, run.log.find("LoginUIComp: entering the lobby")) << run.log;
+    EXPECT_EQ(std::string::npos, run.log.find("LoginUIComp: the log-in was refused"));
+}
+
+TEST_F(LoginEndToEnd, ARedirectLeadsToTheSecondServer) {
+    FakeGameServer second;
+    ASSERT_TRUE(second.Started());
+    second.UseLoginSequence(FakeGameServer::LoginSequence());
+    FakeGameServer first;
+    ASSERT_TRUE(first.Started());
+    FakeGameServer::Login redirect;
+    redirect.result = -14;
+    redirect.redirectAddr = "127.0.0.1:" + std::to_string(second.Port());
+    first.SetDefaultLogin(redirect);
+    const ProgramRun run = RunProgram(first.Port());
+    EXPECT_EQ(0, run.exitCode) << run.log;
+    EXPECT_EQ(std::vector<std::uint32_t>{100}, Commands(first));
+    EXPECT_TRUE(InOrder(Commands(second), {100, 1, 251, 173, 300, 703, 703}));
+    EXPECT_NE(std::string::npos, run.log.find("LoginUIComp: entering the lobby")) << run.log;
+}
+
+TEST_F(LoginEndToEnd, ARefusalShowsTheServersText) {
+    FakeGameServer server;
+    ASSERT_TRUE(server.Started());
+    FakeGameServer::Login refusal;
+    refusal.result = -13;
+    refusal.errMsg = "Closed for the night";
+    server.SetDefaultLogin(refusal);
+    const ProgramRun run = RunProgram(server.Port());
+    EXPECT_EQ(0, run.exitCode) << run.log;
+    EXPECT_EQ(std::vector<std::uint32_t>{100}, Commands(server));
+    EXPECT_NE(std::string::npos, run.log.find("refused (-13): Closed for the night")) << run.log;
+    EXPECT_EQ(std::string::npos, run.log.find("entering the lobby"));
+}
+
+}  // namespace
