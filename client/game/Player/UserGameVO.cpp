@@ -85,6 +85,9 @@ void UserGameVO::reset() {
     std::fill(std::begin(effectPatchLargest), std::end(effectPatchLargest), 0);
     myPets.Reset();
     rivalPets.Reset();
+    // A new round starts its attack reports afresh.
+    attackReportSeq = 0;
+    rivalAttackSeq = 0;
 }
 
 }  // namespace VeyGame
