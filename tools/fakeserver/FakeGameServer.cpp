@@ -12,12 +12,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <lz4.h>
+
 #include "LoopbackListen.h"
 
 namespace {
 
 constexpr int kThreadPollMs = 5;
 constexpr std::size_t kReadChunk = 64 * 1024;
+// Command 161 carries one LZ4 block that unpacks to at most this many bytes.
+constexpr std::uint32_t kCmdCompressed = 161;
+constexpr std::size_t kCompressedBound = 40960;
 
 using Clock = std::chrono::steady_clock;
 
@@ -310,6 +315,10 @@ void FakeGameServer::Dispatch(std::unique_lock<std::mutex>& lock, Connection& co
     rec.head = mScratch->head;
     mReceived.push_back(rec);
     if (rec.unpackResult != 0) return;
+    if (rec.head.command == kCmdCompressed) {
+        DispatchCompressed(lock, conn, *mScratch);
+        return;
+    }
 
     auto it = mReplies.find(rec.head.command);
     if (it == mReplies.end()) return;
@@ -317,6 +326,36 @@ void FakeGameServer::Dispatch(std::unique_lock<std::mutex>& lock, Connection& co
     // Responders may call back into the server.
     lock.unlock();
     std::vector<Step> steps = responder(*mScratch);
+    lock.lock();
+    for (Step& s : steps) conn.out.push_back(Pending{std::move(s)});
+}
+
+void FakeGameServer::DispatchCompressed(std::unique_lock<std::mutex>& lock, Connection& conn,
+                                        const PkgCS::CSPKG& outer) {
+    const PkgCS::CSCompressedNtf& ntf = outer.body.CSCompressedNtf;
+    if (ntf.compressedLength <= 0 || static_cast<std::size_t>(ntf.compressedLength) > sizeof ntf.compressedData) return;
+    std::vector<char> plain(kCompressedBound);
+    const int length = LZ4_decompress_safe(reinterpret_cast<const char*>(ntf.compressedData), plain.data(),
+                                           ntf.compressedLength, static_cast<int>(plain.size()));
+    if (length <= 0) return;
+    auto inner = std::make_unique<PkgCS::CSPKG>();
+    inner->construct();
+    Received rec;
+    rec.connection = conn.id;
+    rec.fromCompressed = true;
+    rec.bytes.assign(plain.data(), plain.data() + length);
+    unsigned long used = 0;
+    rec.unpackResult = inner->unpack(plain.data(), static_cast<unsigned long>(length), &used, 0);
+    // The answer goes to the compressed request.
+    inner->head.sequence = outer.head.sequence;
+    rec.head = inner->head;
+    mReceived.push_back(rec);
+    if (rec.unpackResult != 0) return;
+    auto it = mReplies.find(rec.head.command);
+    if (it == mReplies.end()) return;
+    Responder responder = it->second;
+    lock.unlock();
+    std::vector<Step> steps = responder(*inner);
     lock.lock();
     for (Step& s : steps) conn.out.push_back(Pending{std::move(s)});
 }

@@ -44,6 +44,9 @@ public:
         PkgCS::CSPKGHead head{};
         Bytes bytes;               // the whole package
         int unpackResult = 0;      // the codec's result for head and body
+        // The package came LZ4-compressed inside a command 161 package; the head's sequence is
+        // that of the command 161 package, which the server's answer carries.
+        bool fromCompressed = false;
     };
 
     // The outcome of the next account log-in (command 100). Without a queued one the log-in is
@@ -148,6 +151,8 @@ private:
     void Accept();
     bool ReadFrom(std::unique_lock<std::mutex>& lock, Connection& conn);
     void Dispatch(std::unique_lock<std::mutex>& lock, Connection& conn, const char* data, std::size_t length);
+    // A command 161 package: the package inside is decompressed, recorded and answered in turn.
+    void DispatchCompressed(std::unique_lock<std::mutex>& lock, Connection& conn, const PkgCS::CSPKG& outer);
     bool WriteTo(Connection& conn, std::chrono::steady_clock::time_point now);
     void CloseConnection(Connection& conn);
     std::vector<Step> AnswerLogin(const PkgCS::CSPKG& request);

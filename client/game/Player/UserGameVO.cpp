@@ -86,6 +86,9 @@ void UserGameVO::reset() {
     roundCounters = RoundCounters{};
     myPets.Reset();
     rivalPets.Reset();
+    // A new round starts its attack reports afresh.
+    attackReportSeq = 0;
+    rivalAttackSeq = 0;
 }
 
 }  // namespace VeyGame

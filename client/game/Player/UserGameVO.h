@@ -137,6 +137,13 @@ public:
     std::int32_t currGoldIncreaseSkillIsCoin = 0;
     std::int32_t bonusCoinCount = 0;
     std::int32_t bonusCoinValue = 0;
+    // The round's final score as the result component computed it; the challenge and live-match
+    // reports send it.
+    std::int32_t finalScore = 0;
+    // Sequence of the player's last attack report in a live match, and of the rival's last one
+    // applied; a rival report not above it is a repeat.
+    std::int32_t attackReportSeq = 0;
+    std::int32_t rivalAttackSeq = 0;
 
     // Live values of the timed board's rules; reset() restores these defaults.
     bool superMode = false;             // super mode is on

@@ -15,4 +15,7 @@ enum PVPMATCH_STATUS : int {
     PVPMATCH_LEAVE = 7,
 };
 
+// Which of a challenge list the lobby asks for (the challenge system keeps the two values it uses).
+using PVPINFO_GET_MACRO = unsigned char;
+
 }  // namespace PkgCS

@@ -265,3 +265,60 @@ TEST(FakeGameServer, BuildersOfNoticesAndBrokenStreams) {
     EXPECT_EQ((Bytes{0, 6, 0, 1, 0, 0}), FakePackages::LengthWord(0x60001, 2));
     EXPECT_EQ(0xFF, FakePackages::Garbage(3)[0]);
 }
+
+// A package inside command 161 is unpacked with the LZ4 library, recorded as such and answered under
+// the sequence of the compressed package. The block is written by hand (literals only), so the
+// client's compressor plays no part.
+TEST(FakeGameServer, CompressedRequestsAreUnpackedAndAnsweredUnderTheirOwnSequence) {
+    FakeGameServer server(false);
+    server.SetReply(1, [](const PkgCS::CSPKG& request) {
+        return std::vector<FakeGameServer::Step>{
+            {FakePackages::Package(1, request.head.sequence, request.head.openId)}};
+    });
+    const Bytes inner = PkgCSTest::goldenVector("heartbeat.hex");
+    ASSERT_GE(inner.size(), 15u);
+    Bytes block{0xF0};
+    std::size_t rest = inner.size() - 15;
+    for (; rest >= 255; rest -= 255) block.push_back(255);
+    block.push_back(static_cast<std::uint8_t>(rest));
+    block.insert(block.end(), inner.begin(), inner.end());
+    const Bytes outer = FakePackages::Package(161, 9, "", [&](PkgCS::CSPKGBody& body) {
+        body.CSCompressedNtf.compressedLength = static_cast<std::int32_t>(block.size());
+        std::memcpy(body.CSCompressedNtf.compressedData, block.data(), block.size());
+    });
+    ASSERT_FALSE(outer.empty());
+
+    RawClient client(server.Port());
+    client.Write(PkgCSTest::goldenVector("account_login_req_package.hex"));
+    client.Write(outer);
+    for (int i = 0; i < 2000 && server.ReceivedPackages().size() < 3; ++i) client.ReadSome(&server);
+    const auto received = server.ReceivedPackages();
+    ASSERT_EQ(3u, received.size());
+    EXPECT_EQ(161u, received[1].head.command);
+    EXPECT_FALSE(received[1].fromCompressed);
+    EXPECT_TRUE(received[2].fromCompressed);
+    EXPECT_EQ(1u, received[2].head.command);
+    EXPECT_EQ(9u, received[2].head.sequence);
+    EXPECT_EQ(inner, received[2].bytes);
+
+    // The log-in's answer, then the heartbeat's under sequence 9.
+    auto pkg = std::make_unique<PkgCS::CSPKG>();
+    for (int i = 0; i < 2000; ++i) {
+        client.ReadSome(&server);
+        std::size_t at = 0;
+        int whole = 0;
+        while (at < client.mIn.size()) {
+            pkg->construct();
+            unsigned long used = 0;
+            if (pkg->unpack(reinterpret_cast<const char*>(client.mIn.data() + at), client.mIn.size() - at, &used, 0) != 0)
+                break;
+            at += used;
+            ++whole;
+        }
+        if (whole < 2) continue;
+        EXPECT_EQ(1u, pkg->head.command);
+        EXPECT_EQ(9u, pkg->head.sequence);
+        return;
+    }
+    FAIL() << "no answer under sequence 9";
+}

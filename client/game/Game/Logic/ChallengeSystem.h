@@ -146,6 +146,8 @@ public:
     std::uint8_t mSendListKind = 1;
     std::uint8_t mRecvListKind = 1;
     std::int32_t mOwnPvpRank = 0;
+    // Entries in the whole PvP rank list as the last rank reply counted them (30 to a page).
+    std::int32_t mPvpRankTotal = 0;
 
 private:
     std::vector<LocalChallengeInfo>::iterator FindOpen(const std::string& sender, const std::string& receiver);

@@ -316,18 +316,4 @@ void GameNetHandler::BuyPuzzleStepSuccess() {
     if (Talum::AIManager::self) Talum::AIManager::self->OnEvent(&bought);
 }
 
-std::uint32_t GameNetHandler::MatchHeartBeat(PkgCS::PVPMATCH_STATUS status) {
-    mMatchHeartBeats.push_back(status);
-    return NextRequestId();
-}
-
-std::uint32_t GameNetHandler::ReqMatchChat() {
-    if (!mPlayer) return 0;
-    std::string& pending = mPlayer->GetMatchSystem()->GetMine().chatText;
-    // The request carries at most 127 bytes and its terminator.
-    mMatchChats.push_back(pending.substr(0, 127));
-    pending.clear();
-    return NextRequestId();
-}
-
 }  // namespace VeyGame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "AccountRecords.h"
 #include "ActivityData.h"
+#include "BattleRecords.h"
 #include "CommonEvent.h"
 #include "EnvelopeRecords.h"
 #include "FruitBulletSystem.h"
@@ -19,8 +21,11 @@
 #include "PetShieldSystem.h"
 #include "PetSkillProtocolCallBack.h"
 #include "Player.h"
+#include "ScoreRecords.h"
+#include "StagePlayRecords.h"
 #include "PvpMatchStatus.h"
 #include "StagePlayRecords.h"
+#include "WeekGameNetWorkCallBack.h"
 #include "ZoMemberSlot.h"
 
 namespace PkgCS {
@@ -432,15 +437,136 @@ public:
     void ReceivStageReportResponse(unsigned char* data, unsigned length, unsigned requestId);
     void StageReportFailure(int error, unsigned requestId);
 
-    // ---- Live matches ----
-    // The live-match status request (command 432) with the rival's open id; so far recorded.
-    // The new request's id.
+    // ---- Timed-battle report and bonus stage ----
+    // The round's battle report (command 421), compressed inside command 161; the failure slot
+    // hears 10004 at the session's next update when it does not compress. Nothing (0) without a
+    // player; the request id.
+    std::uint32_t CommitBattleResult(std::uint64_t activityId);
+    void CommitBattleResultSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void CommitBattleResultFailure(int error, unsigned requestId);
+    // The bonus stage's report (command 1271); nothing (0) without a player.
+    std::uint32_t CommitBonusStage();
+    void HandleBonusStageResultSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleBonusStageResultFailure(int error, unsigned requestId);
+    // Button of the bonus-stage retry message: button 0 sends the report again.
+    void ReCommitBonusStage(int button, void* userData);
+    // The signed-in player's level, 0 without one.
+    int GetLevel() const;
+    // The battle report from the round values, the round statistics and the player's systems.
+    // Needs a player.
+    void FillBattleReport(PkgCS::CSBattleReportReq& req, std::uint64_t activityId);
+    // The round statistics part of a report, with the device model and clientTime (ms).
+    static void FillFlowEnd(PkgCS::SecurityFlowEnd& out, std::uint64_t clientTime);
+
+    // ---- Weekly contest ----
+    // Each returns the request id; replies and failures go to the contest model's callback.
+    std::uint32_t ReqStartWeekGame(int stageId);
+    void StartWeekGameSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void StartWeekGameFailure(int error, unsigned requestId);
+    std::uint32_t ReqWeekGameLevelComplete(int weekGameId, int stageId, int score, int scoreBonusKeyCount,
+                                           int bossAddKeyCount);
+    void CompleteWeekGameSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void CompleteWeekGameFailure(int error, unsigned requestId);
+    std::uint32_t ReqWeekGameReport(int weekGameId);
+    // The same report when the player quits or restarts; nothing is done with the answer.
+    std::uint32_t ReqWeekGameReportWithoutHandle(int weekGameId);
+    void WeekGameReportSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void WeekGameReportFailure(int error, unsigned requestId);
+    // A ticket bought with diamonds; the stamp stays the same when the purchase is sent again.
+    std::uint32_t ReqWeekGameDiamondBuyTicket(unsigned buyStamp);
+    void WeekGameDiamondBuyTicketeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void WeekGameDiamondBuyTicketeFailure(int error, unsigned requestId);
+    std::uint32_t ReqWeekGameOpenWeeklyRewardGift(int boxId);
+    void WeekGameOpenWeeklyRewardGiftSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void WeekGameOpenWeeklyRewardGiftFailure(int error, unsigned requestId);
+    // The weekly rank reward; nothing is done with the answer.
+    std::uint32_t ReqGetWeekRankReward();
+    void NotifyWeekMatchTime(unsigned command, unsigned char* data, unsigned length);
+    void NotifyLastWeekStarBoxInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyWeekGameDiamondBuyTicket(unsigned command, unsigned char* data, unsigned length);
+    // The level recorder's check part of a level report; at most 200 moves go.
+    static void FillStrongCheck(PkgCS::StrongCheckStruct& out);
+    // The signed-in player's contest model as its callback interface; null without a player.
+    WeekGameNetWorkCallBack* WeekCallBack() const;
+
+    // ---- Live PvP matches ----
+    // Applies for a match (command 430); with no heart left it opens the shop's buy-hearts view
+    // and sends nothing (0). Nothing (0) without a player.
+    std::uint32_t ReqMatch(int matchKind, const std::vector<unsigned>& propIds, int sameAsLastRound);
+    void MatchSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void MatchFailure(int error, unsigned requestId);
+    // The live-match status heartbeat (command 432) with the rival's open id.
     std::uint32_t MatchHeartBeat(PkgCS::PVPMATCH_STATUS status);
-    // Sends the match system's pending phrase (cut to 127 bytes) to the rival (command 439) and
-    // empties it; so far recorded. 0 without a player.
+    void MatchHeartBeatSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void MatchHeartBeatFailure(int error, unsigned requestId);
+    void MatchIdelHeartBeatFailure(int error, unsigned requestId);
+    // Sends the match system's pending phrase to the rival (command 439) and empties it; a phrase
+    // longer than 128 bytes is cut to at most 127 on a character boundary. 0 without a player.
     std::uint32_t ReqMatchChat();
-    std::vector<PkgCS::PVPMATCH_STATUS> mMatchHeartBeats;
-    std::vector<std::string> mMatchChats;
+    void MatchChatSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Reports the rival as a cheat (a mail, command 200); 0 without a player.
+    std::uint32_t ReportCheat();
+    void ReportCheatSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReportCheatFailure(int error, unsigned requestId);
+    // A round start was answered: a rematch request is over.
+    void ClearMatchAgainStatus();
+    void NotifyMatch(unsigned command, unsigned char* data, unsigned length);
+    void NotifyMatchConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyMatchTimeConfig(unsigned command, unsigned char* data, unsigned length);
+    // The match model back in its no-match state: timers, beats and polls off, the stake back.
+    static void ResetMatch(MatchSystem& match);
+    // A failed heartbeat: the event, then the match, the own status and the rival are reset.
+    void EndMatchAfterFailure(std::int32_t event);
+
+    // ---- Asynchronous PvP challenges ----
+    std::uint32_t ReqPVPRank(unsigned infoMask, unsigned pageIndex);
+    void PVPRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void PVPRankFailure(int error, unsigned requestId);
+    std::uint32_t ReqSendChallengeRank(PkgCS::PVPINFO_GET_MACRO kind);
+    void SenderChallengeRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SenderChallengeRankFailure(int error, unsigned requestId);
+    std::uint32_t ReqRecChallengeRank(PkgCS::PVPINFO_GET_MACRO kind);
+    void RecChallengeRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void RecChallengeRankFailure(int error, unsigned requestId);
+    std::uint32_t PreStartChallenge(const std::string& rivalOpenId, int stake);
+    void PreStartChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void PreStartChallengeFailure(int error, unsigned requestId);
+    // Sends the round's final score, 15 for a round without points.
+    std::uint32_t StartChallenge(const std::string& rivalOpenId, int stake);
+    void StartChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void StartChallengeFailure(int error, unsigned requestId);
+    std::uint32_t PreAcceptChallenge(const std::string& challengerOpenId);
+    void PreAcceptChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void PreAcceptChallengeFailure(int error, unsigned requestId);
+    std::uint32_t AcceptChallenge(const std::string& challengerOpenId);
+    void AcceptChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void AcceptChallengeFailure(int error, unsigned requestId);
+    // A reminder to a friend; nothing waits for its answer.
+    std::uint32_t PokeChallenge(const std::string& openId);
+    std::uint32_t ReqChallengeReward(const std::string& rivalOpenId);
+    void ChallengeRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ChallengeRewardFailure(int error, unsigned requestId);
+    // The PvP switch (command 705, status word 4: 1 when the player takes no challenges).
+    std::uint32_t ReqControlPvpOp(bool on);
+    void HandleControlPvpSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // The player's attack counts by type (at most 32 types) as the next report of the live round
+    // (command 741); -1, sending nothing, when no attack was counted.
+    std::int32_t ReqSendAttackInfo();
+    void ReqSendAttackInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqSendAttackInfoFailure(int error, unsigned requestId);
+    void SenderChallengeRankNotify(unsigned command, unsigned char* data, unsigned length);
+    void RecChallengeRankNotify(unsigned command, unsigned char* data, unsigned length);
+    void NotifyRecom(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPVPConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPVPRedMoney(unsigned command, unsigned char* data, unsigned length);
+    // The rival's attack report: each sequence is applied once, as the difference per type.
+    void NotifyEneAttackData(unsigned command, unsigned char* data, unsigned length);
+    // Sends with a session failure slot and enters the request's own failure slot in the fail map.
+    std::uint32_t SendWithFailSlot(unsigned command, void* record, int recordSize, ReplyHandler reply,
+                                   FailHandler sessionFailure, FailHandler ownFailure);
+    // A game event to the pages with integer values, or with a text and an integer.
+    void PostGuiEventWith(std::int32_t id, std::initializer_list<int> values);
+    void PostGuiEventWith(std::int32_t id, const std::string& text, int value);
 
     // Key/value pairs handed to the crash reporter with a report.
     GameCustomException& GetCustomException() { return mCustomException; }

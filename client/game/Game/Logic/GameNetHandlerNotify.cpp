@@ -116,6 +116,19 @@ void GameNetHandler::AddAllNotification() {
     AddStageNotifications();
     // The shop, mail, pet, nearby-player and activity units.
     AddFeatureNotifications();
+    // Weekly contest, live matches and challenges.
+    AddNotification(1303, &GameNetHandler::NotifyWeekMatchTime);
+    AddNotification(1315, &GameNetHandler::NotifyLastWeekStarBoxInfo);
+    AddNotification(1304, &GameNetHandler::NotifyWeekGameDiamondBuyTicket);
+    AddNotification(437, &GameNetHandler::NotifyMatchConfig);
+    AddNotification(438, &GameNetHandler::NotifyMatchTimeConfig);
+    AddNotification(436, &GameNetHandler::NotifyMatch);
+    AddNotification(471, &GameNetHandler::SenderChallengeRankNotify);
+    AddNotification(472, &GameNetHandler::RecChallengeRankNotify);
+    AddNotification(473, &GameNetHandler::NotifyRecom);
+    AddNotification(474, &GameNetHandler::NotifyPVPConfig);
+    AddNotification(441, &GameNetHandler::NotifyPVPRedMoney);
+    AddNotification(743, &GameNetHandler::NotifyEneAttackData);
 }
 
 // ---- Base information ----

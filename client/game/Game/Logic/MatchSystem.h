@@ -112,6 +112,8 @@ public:
     // Forgets the "again" status of a rematch (a round start was answered).
     void ClearAgainStatus() { mAgainPollOn = false; }
     bool mIdlePollOn = false;
+    // The last phrase the server confirmed in the match chat.
+    std::string mChatText;
     // 1: no match type chosen; 0: a type is chosen and its stake taken.
     std::int32_t mBetState = 1;
     std::int32_t mChosenType = 0;

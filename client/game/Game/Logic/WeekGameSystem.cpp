@@ -68,4 +68,9 @@ void WeekGameSystem::SetWeeklyMatchData(const PkgCS::weeklymatchdata& data) {
     mStarBoxes.assign(data.collectStars, data.collectStars + boxes);
 }
 
+void WeekGameSystem::SetLastWeekRewardStarBoxDetail(const PkgCS::CollectStarBoxConfig* boxes, std::size_t count) {
+    const std::size_t copied = std::min(count, mLastWeekStarBoxes.size());
+    for (std::size_t i = 0; i < copied; ++i) mLastWeekStarBoxes[i] = boxes[i];
+}
+
 }  // namespace VeyGame

@@ -7,11 +7,13 @@
 #include "AttributeRecords.h"
 #include "LocalPlayerInfo.h"
 #include "RankRecords.h"
+#include "WeekGameNetWorkCallBack.h"
+#include "WeekMatchRecords.h"
 
 namespace VeyGame {
 
 // The player's weekly contest: the opening window, the contest ids and the contest's ranking.
-class WeekGameSystem {
+class WeekGameSystem : public WeekGameNetWorkCallBack {
 public:
     // The opening window, seconds since 1970.
     void SetOpenDuration(std::uint64_t start, std::uint64_t end) {
@@ -47,8 +49,37 @@ public:
 
     // ---- What the server tells the contest ----
     // The player's ticket count.
-    void OnTicketsCountNtf(int count) { mTicketCount = count; }
+    void OnTicketsCountNtf(int count) override { mTicketCount = count; }
     std::int32_t mTicketCount = 0;
+    // The hub's answers to the contest's requests. So far each keeps what it was told: the last
+    // answer's kind, its value (contest or stage id) or error, and its request id.
+    enum class Answer { kNone, kTicketBought, kTicketFailed, kStarted, kStartFailed, kReported, kReportFailed,
+                        kLevelDone, kLevelFailed };
+    void OnBuyTicketWithDiamondSuccess() override { Note(Answer::kTicketBought, 0, 0); }
+    void OnBuyTicketWithDiamondFailure(int error, unsigned requestId) override {
+        Note(Answer::kTicketFailed, error, requestId);
+    }
+    void OnStartOneGameSuccess() override { Note(Answer::kStarted, 0, 0); }
+    void OnStartOneGameFailure(int error, unsigned requestId) override { Note(Answer::kStartFailed, error, requestId); }
+    void OnCommitBattleResultSuccess(int weekGameId) override { Note(Answer::kReported, weekGameId, 0); }
+    void OnCommitBattleResultFailure(int error, unsigned requestId) override {
+        Note(Answer::kReportFailed, error, requestId);
+    }
+    void OnCompleteWeekGameLevelSuccess(int stageId) override { Note(Answer::kLevelDone, stageId, 0); }
+    void OnCompleteWeekGameLevelFailure(int error, unsigned requestId) override {
+        Note(Answer::kLevelFailed, error, requestId);
+    }
+    Answer mLastAnswer = Answer::kNone;
+    std::int32_t mLastAnswerValue = 0;
+    unsigned mLastAnswerRequest = 0;
+    // The price of a ticket in diamonds and the ticket notification's other value.
+    std::int32_t mTicketPrice = 0;
+    std::int32_t mTicketValue = 0;
+    // The star box just opened, and last week's boxes (as many as the model holds).
+    void SetCurWeeklyRewardStarBoxDetail(const PkgCS::CollectStarBoxConfig& box) { mOpenedStarBox = box; }
+    void SetLastWeekRewardStarBoxDetail(const PkgCS::CollectStarBoxConfig* boxes, std::size_t count);
+    PkgCS::CollectStarBoxConfig mOpenedStarBox{};
+    std::vector<PkgCS::CollectStarBoxConfig> mLastWeekStarBoxes = std::vector<PkgCS::CollectStarBoxConfig>(kStarBoxes);
     // The contest record of the base information (attribute 42): kept whole, and taken apart
     // into the contest's skills, its finished stages with their pass values (the list is
     // replaced; the next level is their count + 1) and the first six star-box triples.
@@ -80,6 +111,12 @@ public:
     std::int32_t mCompleteLevelCalls = 0;
 
 private:
+    void Note(Answer answer, std::int32_t value, unsigned requestId) {
+        mLastAnswer = answer;
+        mLastAnswerValue = value;
+        mLastAnswerRequest = requestId;
+    }
+
     std::vector<LocalPlayerInfo> mRanks;
     std::uint64_t mOpenStart = 0;
     std::uint64_t mOpenEnd = 0;

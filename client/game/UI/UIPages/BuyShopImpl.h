@@ -23,6 +23,10 @@ public:
         mDiamondProductCount = count;
     }
 
+    // Opens the buy-hearts view of the page and brings the page to the front; so far counted.
+    void OnOpenBuyHeart() { ++mBuyHeartOpens; }
+    std::int32_t mBuyHeartOpens = 0;
+
     std::int32_t mRefreshCount = 0;
     std::int32_t mDiamondResets = 0;
     std::int32_t mDiamondProductCount = 0;

@@ -37,6 +37,24 @@ PkgCS::PvpMatchRewardConfig Reward(std::uint32_t id, std::uint32_t kind, std::ui
     return config;
 }
 
+// The statuses of the heartbeats (command 432) and the texts of the chat requests (command 439)
+// the session holds, in order.
+std::vector<PkgCS::PVPMATCH_STATUS> SentHeartBeats() {
+    std::vector<PkgCS::PVPMATCH_STATUS> out;
+    for (const HubTest::Sent& sent : HubTest::SentRequests(432))
+        out.push_back(static_cast<PkgCS::PVPMATCH_STATUS>(sent.Body().CSPvpMatchStatusGetHeartBeatReq.status.status));
+    return out;
+}
+
+std::vector<std::string> SentChats() {
+    std::vector<std::string> out;
+    for (const HubTest::Sent& sent : HubTest::SentRequests(439)) {
+        const PkgCS::ChatContent& content = sent.Body().CSPvpMatchChatReq.content;
+        out.emplace_back(reinterpret_cast<const char*>(content.text), static_cast<std::size_t>(content.length));
+    }
+    return out;
+}
+
 class MatchFixture : public TalumTest::FrameworkTest {
 protected:
     void SetUp() override {
@@ -46,12 +64,13 @@ protected:
         ASSERT_TRUE(page->AddComponent(new PageEars(&pages)));
         ASSERT_TRUE(Entities().AddEntity(page));
         TalumTest::EventProbe::AddProbedEntity(2, [this](Talum::Event* event) { components.push_back(event->mID); });
+        HubTest::ReleaseHubAndSession();
         hub = GameNetHandler::GetInstance();
         HubTest::LogIn("ME000001");
         match = hub->GetPlayer()->GetMatchSystem();
     }
     void TearDown() override {
-        GameNetHandler::Release();
+        HubTest::ReleaseHubAndSession();
         MatchSystem::ResetTimers();
     }
     // Frames of dt seconds through the player, as the hub's frame update runs them.
@@ -69,12 +88,12 @@ TEST_F(MatchFixture, UnansweredHeartbeatsEndTheMatchAfterTwentyOne) {
     match->GetRival().heartbeatOn = true;
     std::vector<int> sentAt;
     for (int frame = 0; frame < 200 && match->GetRival().heartbeatOn; ++frame) {
-        const std::size_t before = hub->mMatchHeartBeats.size();
+        const std::size_t before = SentHeartBeats().size();
         hub->Update(0.5f);
-        if (hub->mMatchHeartBeats.size() != before) sentAt.push_back(frame);
+        if (SentHeartBeats().size() != before) sentAt.push_back(frame);
     }
     ASSERT_EQ(sentAt.size(), 21u);
-    for (PkgCS::PVPMATCH_STATUS status : hub->mMatchHeartBeats) EXPECT_EQ(status, PkgCS::PVPMATCH_KNOW_RIVAL);
+    for (PkgCS::PVPMATCH_STATUS status : SentHeartBeats()) EXPECT_EQ(status, PkgCS::PVPMATCH_KNOW_RIVAL);
     // A tick acts on the frame after its time exceeds 2 s: every 6th frame of 0.5 s.
     for (std::size_t i = 1; i < sentAt.size(); ++i) EXPECT_EQ(sentAt[i] - sentAt[i - 1], 6);
     EXPECT_FALSE(match->GetRival().heartbeatOn);
@@ -103,23 +122,25 @@ TEST_F(MatchFixture, PollsRunOnlyWhileAMatchTypeIsChosen) {
     match->mChatPollOn = match->mAgainPollOn = match->mIdlePollOn = true;
     match->GetMine().chatText = std::string(200, 'x');
     Run(40, 0.5f);
-    EXPECT_TRUE(hub->mMatchHeartBeats.empty());
-    EXPECT_TRUE(hub->mMatchChats.empty());
+    EXPECT_TRUE(SentHeartBeats().empty());
+    EXPECT_TRUE(SentChats().empty());
 
     match->mBetState = 0;
     Run(8, 0.5f);  // the again poll acts once 3 s are exceeded
-    EXPECT_EQ(hub->mMatchHeartBeats, (std::vector<PkgCS::PVPMATCH_STATUS>{PkgCS::PVPMATCH_AGAIN}));
+    EXPECT_EQ(SentHeartBeats(), (std::vector<PkgCS::PVPMATCH_STATUS>{PkgCS::PVPMATCH_AGAIN}));
     Run(4, 0.5f);  // chat and idle polls once 5 s are exceeded
-    EXPECT_EQ(hub->mMatchChats, (std::vector<std::string>{std::string(127, 'x')}));
+    EXPECT_EQ(SentChats(), (std::vector<std::string>{std::string(127, 'x')}));
     EXPECT_TRUE(match->GetMine().chatText.empty());
-    EXPECT_EQ(hub->mMatchHeartBeats.back(), PkgCS::PVPMATCH_IDLE);
+    EXPECT_EQ(SentHeartBeats().back(), PkgCS::PVPMATCH_IDLE);
 
     // The result poll runs whatever the bet state.
     match->mBetState = 1;
-    hub->mMatchHeartBeats.clear();
+    const std::size_t before = SentHeartBeats().size();
     match->GetRival().waitingForResult = true;
     Run(12, 0.5f);
-    EXPECT_EQ(hub->mMatchHeartBeats, (std::vector<PkgCS::PVPMATCH_STATUS>{PkgCS::PVPMATCH_GET_REWARD}));
+    const auto beats = SentHeartBeats();
+    ASSERT_EQ(beats.size(), before + 1);
+    EXPECT_EQ(beats.back(), PkgCS::PVPMATCH_GET_REWARD);
 }
 
 TEST_F(MatchFixture, StakesGoAndComeBackOncePerCall) {
