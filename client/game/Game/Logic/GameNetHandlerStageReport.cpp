@@ -10,7 +10,6 @@
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
-#include "ZoSystemInfo.h"
 #include "ubxDebug.h"
 #include "ubxTimer.h"
 
@@ -32,59 +31,6 @@ void PostReportNotTaken(int failed, int code) {
     event.Add(failed);
     event.Add(code);
     if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
-}
-
-void FillFlowEnd(PkgCS::SecurityFlowEnd& flow) {
-    ZoSystemInfo::GetTermHardVer(flow.deviceModel, static_cast<int>(sizeof flow.deviceModel));
-    flow.clientTime = static_cast<std::uint64_t>(ubxTimerGetUST());
-    const SecurityFlowUtil& s = *SecurityFlowUtil::Instance();
-    flow.roundTimeUse = U(s.GetRoundTimeUse());
-    flow.clientRoundTime = U(s.GetClientRoundTime());
-    flow.roundAnimalCount = U(s.GetRoundAnimalCount());
-    flow.roundKillAnimal = U(s.GetRoundKillAnimal());
-    flow.userAddTimeCount = U(s.GetUserAddTimeCount());
-    flow.userAddTimeTotal = U(s.GetUserAddTimeTotal());
-    flow.roundRunTime = U(s.GetRoundRunTime());
-    flow.roundFreezeTime = U(s.GetRoundFreezeTime());
-    flow.superModeCount = U(s.GetSuperModeCount());
-    flow.superModeTime = U(s.GetSuperModeTime());
-    flow.addTimeItem1Count = U(s.GetAddTimeItem1Count());
-    flow.addTimeItem1Use = U(s.GetAddTimeItem1Use());
-    flow.addTimeItem1 = U(s.GetAddTimeItem1());
-    flow.addTimeItem2Count = U(s.GetAddTimeItem2Count());
-    flow.addTimeItem2Use = U(s.GetAddTimeItem2Use());
-    flow.addTimeItem3Count = U(s.GetAddTimeItem3Count());
-    flow.addTimeItem3Use = U(s.GetAddTimeItem3Use());
-    flow.addTimeItem4Count = U(s.GetAddTimeItem4Count());
-    flow.addTimeItem4Use = U(s.GetAddTimeItem4Use());
-    flow.lastBlikCount = U(s.GetLastBlikCount());
-    flow.slidCount = U(s.GetSlidCount());
-    flow.slidAddScoreTotal = U(s.GetSlidAddScoreTotal());
-    flow.sharkCount = U(s.GetSharkCount());
-    flow.pigCount = U(s.GetPigCount());
-    flow.changeFaceCount = U(s.GetChangeFaceCount());
-    flow.lastBlikUseCount = U(s.GetLastBlikUseCount());
-    flow.windmillCount = U(s.GetWindmillCount());
-    flow.windmillAddScore = U(s.GetWindmillAddScore());
-    flow.goldAnimalCount = U(s.GetGoldAnimalCount());
-    flow.goldAnimalKillCount = U(s.GetGoldAnimalKillCount());
-    flow.countItem1 = U(s.GetCountItem1());
-    flow.countItem2 = U(s.GetCountItem2());
-    flow.countItem3 = U(s.GetCountItem3());
-    flow.countItem4 = U(s.GetCountItem4());
-    flow.countItem5 = U(s.GetCountItem5());
-    flow.petAttackCount = U(s.GetPetAttackCount());
-    flow.petDamage = U(s.GetPetDamage());
-    flow.roundComboCount = U(s.GetRoundComboCount());
-    flow.threeClear = U(s.GetThreeClear());
-    flow.fourClear = U(s.GetFourClear());
-    flow.fiveClear = U(s.GetFiveClear());
-    flow.specialClear = U(s.GetSpecialClear());
-    flow.perfectMax = U(s.GetPerfectMax());
-    flow.coolMax = U(s.GetCoolMax());
-    flow.goodCount = U(s.GetGoodCount());
-    flow.errorCount = U(s.GetErrorCount());
-    flow.touchCount = U(s.GetTouchCount());
 }
 
 }  // namespace
@@ -178,7 +124,9 @@ void GameNetHandler::FillStageReport(PkgCS::CSStageReportReq& req, bool withExtr
         out.value1 = U(keyed ? passes[i].mKey : passes[i].mValue);
         out.value2 = keyed ? U(passes[i].mValue) : 0;
     }
-    FillFlowEnd(req.flowEnd);
+    // The battle report's counters, and the appearances of time item 1, which only this report sends.
+    GameNetHandler::FillFlowEnd(req.flowEnd, static_cast<std::uint64_t>(ubxTimerGetUST()));
+    req.flowEnd.addTimeItem1Count = U(SecurityFlowUtil::Instance()->GetAddTimeItem1Count());
 }
 
 void GameNetHandler::ReqStageReport() {
