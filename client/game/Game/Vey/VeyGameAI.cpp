@@ -507,8 +507,8 @@ void VeyGameAI::OnUpdate(float dt) {
     if (skills != nullptr) skills->Update(dt);
     attackReportDelay += dt;
     if (VeyRound::GetPlayer() != nullptr && IsPvp() && attackReportDelay > static_cast<float>(VeyRound::Kernel(36))) {
-        // The attack report goes through the request hub once it sends one.
         attackReportDelay = 0.0f;
+        if (GameNetHandler::GetInstance() != nullptr) GameNetHandler::GetInstance()->ReqSendAttackInfo();
     }
     if (status == GameStatus::Playing || status == GameStatus::PreTimeOver || status == GameStatus::TimeOver || status == GameStatus::LastBlik) scoreComputer->OnUpdate(dt);
     if (timeIconEnabled && TimerOver(7) && !timeIconPending) timeIconPending = true;
