@@ -73,14 +73,16 @@ TEST_F(GameRun, StartsItsManagersAndLoadsTheLogInWorldAtTheFirstUpdate) {
     EXPECT_FALSE(Alive("DFLogin"));
     EXPECT_EQ(VeyGame::LOAD_LOGIN, Loader().GetPendingType());
     EXPECT_TRUE(EventLog::sEvents.empty());
+    // With a game server to log in to, the log-in world is the log-in scene (without one it shows
+    // the sample page, as the shell tests see).
+    ASSERT_TRUE(VeyGame::ServerConfig::SetGameServerSetting("127.0.0.1:9"));
     Frame();
+    VeyGame::ServerConfig::SetGameServerSetting("");
     EXPECT_TRUE(Alive("DFLogin"));
     EXPECT_TRUE(Alive("GameDetector"));
     EXPECT_EQ(VeyGame::LOAD_LOGIN, Loader().GetCurrentType());
     ASSERT_EQ(1u, EventLog::sEvents.size());
     EXPECT_EQ(20, EventLog::sEvents[0]);
-    // Until the log-in world has pages of its own it shows the sample page.
-    EXPECT_NE(nullptr, TheGame().GetSampleScene().mSamplePage);
 
     ubxFrameWorkDone();
     EXPECT_FALSE(ubxFrameWorkIsStarted());

@@ -7,6 +7,7 @@
 #include "Entity/Entity.h"
 #include "GameNetHandler.h"
 #include "GameTestSupport.h"
+#include "ServerConfig.h"
 #include "LoadingScene.h"
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
@@ -26,7 +27,12 @@ using VeyGame::WorldLoaderInfo;
 // The shell's loading cover as a script: its status is what the test sets; the calls are kept.
 class WorldSwitch : public GameRun {
 protected:
+    // The "--server" setting the game starts with; empty: none, and the log-in world shows the
+    // sample page.
+    virtual const char* GameServer() const { return "127.0.0.1:9"; }
     void SetUp() override {
+        // The log-in world loads its scene only with a game server to log in to.
+        VeyGame::ServerConfig::SetGameServerSetting(GameServer());
         GameRun::SetUp();
         LoadingScene::Cover cover;
         cover.fadeIn = [this]() { mCalls.push_back("in"); };
@@ -40,6 +46,7 @@ protected:
         mCalls.clear();
     }
     void TearDown() override {
+        VeyGame::ServerConfig::SetGameServerSetting("");
         LoadingScene::SetCover(LoadingScene::Cover());
         GameRun::TearDown();
     }
@@ -125,7 +132,12 @@ TEST_F(WorldSwitch, AnImmediateSwitchIsDoneInOneUpdateAndClearsTheEntryReasonExc
     }
 }
 
-TEST_F(WorldSwitch, TypeFiveCreatesNoEntityAndTypeOneUnloadsNothing) {
+class SampleWorldSwitch : public WorldSwitch {
+protected:
+    const char* GameServer() const override { return ""; }
+};
+
+TEST_F(SampleWorldSwitch, TypeFiveCreatesNoEntityAndTypeOneUnloadsNothing) {
     Zo2DSActorFileMgr* actors = Zo2DSActorFileMgr::sInstance;
     const std::uint32_t sample = actors->GetFileID("Sprite/Actor/", "Gems.xml", false);
     ASSERT_TRUE(actors->Exsit(sample, false)) << "the sample actor plays in the log-in world";
