@@ -347,6 +347,9 @@ public:
     void NewStageDataNtf(unsigned command, unsigned char* data, unsigned length);
     void StageConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
     void ExtractStageConfig(const PkgCS::StageConfigNewData& config);
+    // The weekly contest's stage configuration (command 1294): a fresh session of the contest, the
+    // stage id and play value, the configuration, then the boss's skills (at most 10).
+    void WeekGameStageConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
     // The stage list (command 681); game event 733 when it arrived.
     std::uint32_t ReqStageGetStageList(int listKey);
     void ReceivStageGetStageListResponse(unsigned char* data, unsigned length, unsigned requestId);

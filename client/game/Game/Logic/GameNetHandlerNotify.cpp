@@ -117,6 +117,7 @@ void GameNetHandler::AddAllNotification() {
     // The shop, mail, pet, nearby-player and activity units.
     AddFeatureNotifications();
     // Weekly contest, live matches and challenges.
+    AddNotification(1294, &GameNetHandler::WeekGameStageConfigDataNtf);
     AddNotification(1303, &GameNetHandler::NotifyWeekMatchTime);
     AddNotification(1315, &GameNetHandler::NotifyLastWeekStarBoxInfo);
     AddNotification(1304, &GameNetHandler::NotifyWeekGameDiamondBuyTicket);

@@ -104,6 +104,25 @@ void GameNetHandler::NewStageDataNtf(unsigned, unsigned char* data, unsigned) {
     ExtractStageConfig(ntf->config);
 }
 
+void GameNetHandler::WeekGameStageConfigDataNtf(unsigned, unsigned char* data, unsigned) {
+    if (data == nullptr) return;
+    const auto* ntf = reinterpret_cast<const PkgCS::CSWeekMatchConfigDataNtf*>(data);
+    PuzzleGameData& session = FreshSession();
+    session.Reset();
+    session.mIsWeekGame = true;
+    session.mBoardData.mStageId = static_cast<std::int32_t>(ntf->stageId);
+    session.mBoardData.mBossStageFlag = static_cast<std::int32_t>(ntf->value1);
+    ExtractStageConfig(ntf->config);
+    const std::size_t count =
+        std::min<std::size_t>(ntf->bossSkillsCount, sizeof ntf->bossSkills / sizeof ntf->bossSkills[0]);
+    for (std::size_t i = 0; i < count; ++i) {
+        WeekGameBossSkillInfo skill;
+        skill.mType = static_cast<std::int32_t>(ntf->bossSkills[i].skillType);
+        for (std::size_t k = 0; k < 10; ++k) skill.mParams[k] = static_cast<std::int32_t>(ntf->bossSkills[i].skillParams[k]);
+        session.mWeekBossSkills.push_back(skill);
+    }
+}
+
 void GameNetHandler::ExtractStageConfig(const PkgCS::StageConfigNewData& config) {
     PuzzleGameData& session = *PuzzleGameData::GetInstance();
     PuzzleBoardData& board = session.mBoardData;

@@ -104,6 +104,41 @@ TEST_F(HubStage, ANewFormConfigurationFillsTheBoardAsALevelFileWould) {
     EXPECT_TRUE(Board().mPasses.empty());
 }
 
+TEST_F(HubStage, TheWeeklyContestsConfigurationStartsAFreshContestSessionWithTheBossSkills) {
+    VeyGame::PuzzleGameData* session = VeyGame::PuzzleGameData::GetInstance();
+    session->mWeekBossSkills.push_back({});  // left from an earlier stage
+    auto ntf = Make<PkgCS::CSWeekMatchConfigDataNtf>();
+    ntf->value1 = 6;
+    ntf->stageId = 31;
+    ntf->config.rowCount = 7;
+    ntf->config.columnCount = 7;
+    ntf->config.board.cellsCount = 49;
+    ntf->config.weekBossStatus = 500;
+    ntf->bossSkillsCount = 12;  // more than the record holds: the ten it has are read
+    for (std::uint32_t i = 0; i < 10; ++i) {
+        ntf->bossSkills[i].skillType = 100 + i;
+        ntf->bossSkills[i].skillParams[9] = i;
+    }
+    Post(1294, *ntf);
+
+    EXPECT_TRUE(session->mIsWeekGame);
+    EXPECT_EQ(31, Board().mStageId);
+    EXPECT_EQ(6, Board().mBossStageFlag);
+    EXPECT_EQ(49u, Board().mCells.size());
+    EXPECT_EQ(500, session->mWeekBossHealth);
+    ASSERT_EQ(10u, session->mWeekBossSkills.size());
+    EXPECT_EQ(100, session->mWeekBossSkills[0].mType);
+    EXPECT_EQ(9, session->mWeekBossSkills[9].mParams[9]);
+
+    // A level-mode configuration afterwards leaves the contest.
+    auto level = Make<PkgCS::CSStageConfigNewDataNtf>();
+    level->config.rowCount = 7;
+    level->config.columnCount = 7;
+    level->config.board.cellsCount = 49;
+    Post(751, *level);
+    EXPECT_FALSE(session->mIsWeekGame);
+}
+
 TEST_F(HubStage, OldFormBoardsTakeTheirTypeAndSizeFromTheBoardKind) {
     struct Row {
         std::uint16_t kind, soda, rows, columns, newRows;
