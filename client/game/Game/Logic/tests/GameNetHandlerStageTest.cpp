@@ -114,6 +114,7 @@ TEST_F(HubStage, TheWeeklyContestsConfigurationStartsAFreshContestSessionWithThe
     ntf->config.columnCount = 7;
     ntf->config.board.cellsCount = 49;
     ntf->config.weekBossStatus = 500;
+    ntf->config.value1 = 4;
     ntf->bossSkillsCount = 12;  // more than the record holds: the ten it has are read
     for (std::uint32_t i = 0; i < 10; ++i) {
         ntf->bossSkills[i].skillType = 100 + i;
@@ -123,7 +124,7 @@ TEST_F(HubStage, TheWeeklyContestsConfigurationStartsAFreshContestSessionWithThe
 
     EXPECT_TRUE(session->mIsWeekGame);
     EXPECT_EQ(31, Board().mStageId);
-    EXPECT_EQ(6, Board().mBossStageFlag);
+    EXPECT_EQ(4, Board().mBossStageFlag) << "the configuration, decoded after the notice's own value, has the last word";
     EXPECT_EQ(49u, Board().mCells.size());
     EXPECT_EQ(500, session->mWeekBossHealth);
     ASSERT_EQ(10u, session->mWeekBossSkills.size());
