@@ -13,20 +13,7 @@
 namespace HubTest {
 namespace {
 
-class HubBattle : public HubFixture {
-protected:
-    void SetUp() override {
-        HubFixture::SetUp();
-        VeyGame::PlayerData::Create();
-        LogInQuietly("PLAYER0001");
-    }
-    void TearDown() override {
-        HubFixture::TearDown();
-        delete VeyGame::PlayerData::self;
-        VeyGame::PlayerData::self = nullptr;
-    }
-    static VeyGame::UserGameVO& Round() { return VeyGame::PlayerData::self->userGameVO; }
-};
+using HubBattle = SignedInHub;
 
 TEST_F(HubBattle, ARetrySendsFlagOneAndTheSameProps) {
     Hub().GetPlayer()->mPendingBonusStageId = 77;

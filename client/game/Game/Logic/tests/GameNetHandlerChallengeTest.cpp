@@ -12,19 +12,8 @@
 namespace HubTest {
 namespace {
 
-class HubChallenge : public HubFixture {
+class HubChallenge : public SignedInHub {
 protected:
-    void SetUp() override {
-        HubFixture::SetUp();
-        VeyGame::PlayerData::Create();
-        LogInQuietly("PLAYER0001");
-    }
-    void TearDown() override {
-        HubFixture::TearDown();
-        delete VeyGame::PlayerData::self;
-        VeyGame::PlayerData::self = nullptr;
-    }
-    static VeyGame::UserGameVO& Round() { return VeyGame::PlayerData::self->userGameVO; }
     static VeyGame::ChallengeSystem& Challenges() { return *Hub().GetPlayer()->GetChallengeSystem(); }
     template <typename Record>
     static std::unique_ptr<Record> Make() {

@@ -14,6 +14,7 @@
 #include "HubTestSupport.h"
 #include "MainQueue.h"
 #include "PanelCenter.h"
+#include "PlayerData.h"
 #include "PopupGUI.h"
 #include "ServiceTestSupport.h"
 #include "TalumTestSupport.h"
@@ -143,6 +144,22 @@ protected:
     std::vector<Heard> mPages;
     std::vector<Heard> mComponents;
     std::string mFormer;
+};
+
+// The hub with a signed-in player and the round values of the game's player data.
+class SignedInHub : public HubFixture {
+protected:
+    void SetUp() override {
+        HubFixture::SetUp();
+        VeyGame::PlayerData::Create();
+        LogInQuietly("PLAYER0001");
+    }
+    void TearDown() override {
+        HubFixture::TearDown();
+        delete VeyGame::PlayerData::self;
+        VeyGame::PlayerData::self = nullptr;
+    }
+    static VeyGame::UserGameVO& Round() { return VeyGame::PlayerData::self->userGameVO; }
 };
 
 }  // namespace HubTest
