@@ -180,6 +180,13 @@ Picture Picture::Scaled(int32_t width, int32_t height) const {
     return out;
 }
 
+Picture Picture::stretchableImage(int32_t leftCap, int32_t topCap) const {
+    Picture out = *this;
+    out.leftCapWidth = leftCap > 0 ? leftCap : 0;
+    out.topCapHeight = topCap > 0 ? topCap : 0;
+    return out;
+}
+
 Picture Picture::Cropped(int32_t x, int32_t y, int32_t width, int32_t height) const {
     const int64_t left = x < 0 ? 0 : x;
     const int64_t top = y < 0 ? 0 : y;

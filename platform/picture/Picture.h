@@ -42,6 +42,15 @@ public:
     float scale = 1.0f;
     int32_t orientation = 0;
 
+    // Stretch caps in points, as a stretchable picture carries them: drawn at any size, the left
+    // and top caps keep their size, so do the right and bottom ones (what lies past one point
+    // beyond them), and that one point stretches. A zero cap stretches its axis whole, as does a
+    // cap that leaves no point to stretch.
+    int32_t leftCapWidth = 0;
+    int32_t topCapHeight = 0;
+    // A copy with these caps (negative ones count as 0).
+    Picture stretchableImage(int32_t leftCap, int32_t topCap) const;
+
 private:
     int32_t mWidth = 0;
     int32_t mHeight = 0;

@@ -4,37 +4,9 @@
 #include <cmath>
 
 #include "Picture.h"
+#include "UIPictureDrawing.h"
 
 namespace ui {
-
-namespace {
-
-void DrawStretched(Renderer& renderer, const Picture& picture, const Rect& dest, float leftCap, float topCap,
-                   const Transform& m, float alpha) {
-    const float w = float(picture.width());
-    const float h = float(picture.height());
-    if (leftCap <= 0.0f && topCap <= 0.0f) {
-        renderer.drawPicture(picture, Rect{0, 0, w, h}, dest, m, alpha);
-        return;
-    }
-    // Nine parts: the caps keep their size, the one-pixel middle stretches.
-    const float l = std::min(leftCap, w), t = std::min(topCap, h);
-    const float r = std::max(0.0f, w - l - 1.0f), b = std::max(0.0f, h - t - 1.0f);
-    const float srcX[4] = {0, l, w - r, w};
-    const float srcY[4] = {0, t, h - b, h};
-    const float dstX[4] = {dest.x, dest.x + l, dest.x + std::max(l, dest.width - r), dest.x + dest.width};
-    const float dstY[4] = {dest.y, dest.y + t, dest.y + std::max(t, dest.height - b), dest.y + dest.height};
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            const Rect source{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
-            const Rect target{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-            if (source.width <= 0 || source.height <= 0 || target.width <= 0 || target.height <= 0) continue;
-            renderer.drawPicture(picture, source, target, m, alpha);
-        }
-    }
-}
-
-}  // namespace
 
 void Label::sizeToFit() {
     const float wrap = numberOfLines == 1 ? 0.0f : bounds().width;
@@ -54,7 +26,9 @@ void Label::drawContent(Renderer& renderer, const Transform& m, float alpha) {
 
 void ImageView::drawContent(Renderer& renderer, const Transform& m, float alpha) {
     if (!image || image->empty()) return;
-    DrawStretched(renderer, *image, presentationBounds(), leftCapWidth, topCapHeight, m, alpha);
+    const Rect bounds = presentationBounds();
+    const Rect dest = ContentRect(PictureSize(*image), bounds, contentMode);
+    DrawPicture(renderer, *image, dest, clipsToBounds ? &bounds : nullptr, m, alpha);
 }
 
 uint32_t Button::state() const {
@@ -126,8 +100,7 @@ void Button::drawContent(Renderer& renderer, const Transform& m, float alpha) {
     }
     const Look* withImage = look && look->image ? look : normal;
     if (withImage && withImage->image && !withImage->image->empty()) {
-        const Picture& picture = *withImage->image;
-        renderer.drawPicture(picture, Rect{0, 0, float(picture.width()), float(picture.height())}, bounds, m, alpha);
+        DrawPicture(renderer, *withImage->image, bounds, nullptr, m, alpha);
     }
     const std::string title = currentTitle();
     if (!title.empty()) {

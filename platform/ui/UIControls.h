@@ -34,14 +34,12 @@ protected:
     void drawContent(Renderer& renderer, const Transform& m, float alpha) override;
 };
 
-// Shows a picture stretched over its bounds; with caps, the left and top cap widths (and the same
-// on the right and bottom, less one pixel) keep their size and the middle stretches.
+// Shows a picture laid into its bounds by the content mode, nine-sliced by the picture's stretch
+// caps; clipped to the bounds, the part of the picture outside them is not drawn.
 class ImageView : public View {
 public:
     explicit ImageView(const Rect& frame = Rect()) : View(frame) { userInteractionEnabled = false; }
     std::shared_ptr<const Picture> image;
-    float leftCapWidth = 0.0f;
-    float topCapHeight = 0.0f;
 
 protected:
     void drawContent(Renderer& renderer, const Transform& m, float alpha) override;
@@ -51,7 +49,8 @@ enum ControlState : uint32_t { kStateNormal = 0, kStateHighlighted = 1, kStateDi
 enum ControlEvent : uint32_t { kTouchDown = 1, kTouchUpInside = 2, kTouchUpOutside = 4 };
 
 // A button with a look per state (title, title colour, background colour and picture; a state
-// without its own look uses the normal one) and actions per event.
+// without its own look uses the normal one) and actions per event. The background picture fills
+// the bounds, nine-sliced by its stretch caps.
 class Button : public View {
 public:
     using Action = std::function<void(Button*)>;

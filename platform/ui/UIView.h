@@ -15,6 +15,10 @@ class Window;
 
 enum TouchPhase { kTouchBegan = 0, kTouchMoved = 1, kTouchEnded = 2, kTouchCancelled = 3 };
 
+// How a view lays its content (an image view its picture) into its bounds: stretched to fill them,
+// scaled whole to fit inside them, or scaled to cover them (centred in both aspect modes).
+enum ContentMode : int32_t { kContentModeScaleToFill = 0, kContentModeScaleAspectFit = 1, kContentModeScaleAspectFill = 2 };
+
 // A retained view: geometry (centre, bounds, transform), look (alpha, hidden, colours, corner
 // radius, clipping) and ordered subviews, which it owns; its superview is only pointed to.
 // Main thread.
@@ -47,6 +51,10 @@ public:
     float cornerRadius = 0.0f;
     bool clipsToBounds = false;
     bool userInteractionEnabled = true;
+    ContentMode contentMode = kContentModeScaleToFill;
+    // Pixels per point of the view's content. The renderers draw at the screen's own resolution,
+    // so the stand-in only keeps what a caller asked for.
+    float contentScaleFactor = 1.0f;
 
     // Subviews, back to front.
     const std::vector<std::shared_ptr<View>>& subviews() const { return mSubviews; }

@@ -178,10 +178,7 @@ TEST_F(UITest, WindowsDrawByLevelWithClippingStretchedPicturesAndScrolledContent
     auto scroll = std::make_shared<ScrollView>(Rect{0, 0, 50, 50});
     scroll->contentSize = Size{50, 200};
     auto image = std::make_shared<ImageView>(Rect{0, 60, 40, 40});
-    auto picture = std::make_shared<Picture>(9, 9);
-    image->image = picture;
-    image->leftCapWidth = 4;
-    image->topCapHeight = 4;
+    image->image = std::make_shared<Picture>(Picture(9, 9).stretchableImage(4, 4));
     scroll->addSubview(image);
     top.addSubview(scroll);
     scroll->setContentOffset(Point{0, 500}, false);

@@ -1,10 +1,10 @@
 #include "CustomizeView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "AnnouncementManager.h"
+#include "Picture.h"
 #include "UIScreen.h"
 #include "UrlOpener.h"
 
@@ -86,9 +86,10 @@ std::shared_ptr<ui::ImageView> CustomizeView::addImageViewAsSubview(const std::s
     if (!picture) return nullptr;
     auto view = std::make_shared<ui::ImageView>(frame);
     view->backgroundColor = ui::Color::Clear();
-    view->image = picture;
-    view->leftCapWidth = std::trunc(strenchSize.width);
-    view->topCapHeight = std::trunc(strenchSize.height);
+    view->contentMode = ui::kContentModeScaleToFill;
+    // Caps in whole points.
+    view->image = std::make_shared<Picture>(
+        picture->stretchableImage(int32_t(strenchSize.width), int32_t(strenchSize.height)));
     addSubview(view);
     return view;
 }
@@ -173,6 +174,7 @@ void CustomizeView::webViewDidStartLoad(WebView*) {
 void CustomizeView::webViewDidFinishLoad(WebView* webView) {
     if (contentWebView) {
         contentWebView->setWebFrame(ui::Rect{0, 0, bounds().width, bounds().height});
+        contentWebView->contentMode = ui::kContentModeScaleAspectFit;
         contentWebView->setWebHidden(false);
     }
     if (loadingView) loadingView->setHidden(true);

@@ -47,7 +47,8 @@ TEST_F(CustomizeViewTest, MissingSlicesAreLeftOut) {
     ASSERT_TRUE(noLeft.strechBgView && noLeft.rightBgView);
     EXPECT_EQ((ui::Rect{0, 0, 230, 40}), noLeft.strechBgView->frame());
     EXPECT_EQ((ui::Rect{230, 0, 50, 40}), noLeft.rightBgView->frame());
-    EXPECT_EQ(15.0f, noLeft.strechBgView->leftCapWidth);
+    EXPECT_EQ(15, noLeft.strechBgView->image->leftCapWidth);
+    EXPECT_EQ(15, noLeft.strechBgView->image->topCapHeight);
 
     // The fixed sections of the pop-up base take "left_bottom.png" and the like.
     CustomizeView bottom(ui::Rect{0, 0, 276, 40}, 2, 0);
