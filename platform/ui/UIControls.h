@@ -60,6 +60,11 @@ public:
     void setTitleColor(const Color& color, uint32_t state) { mLooks[state].titleColor = color; mLooks[state].hasTitleColor = true; }
     void setBackgroundColor(const Color& color, uint32_t state) { mLooks[state].background = color; mLooks[state].hasBackground = true; }
     void setBackgroundImage(std::shared_ptr<const Picture> image, uint32_t state) { mLooks[state].image = std::move(image); }
+    // The picture set for exactly this state; null when none.
+    std::shared_ptr<const Picture> backgroundImage(uint32_t state) const {
+        auto found = mLooks.find(state);
+        return found == mLooks.end() ? nullptr : found->second.image;
+    }
     float fontSize = 15.0f;
 
     // The state now: disabled, highlighted while pressed, selected.

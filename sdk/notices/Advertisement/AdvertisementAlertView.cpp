@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kButtonHeight = 50.0f;
 constexpr float kBottomHeight = 70.0f;
+// The button pictures' corners, in points, keep their size however wide the button.
+constexpr int32_t kImageCap = 6;
 
 // The entry's value when it is text, else empty.
 std::string TextOf(const Json::Value& entry, const char* key) {
@@ -85,9 +87,10 @@ void AdvertisementAlertView::Build(const std::vector<AdvertisementInfo>& ads) {
                                                  : AnnouncementViewConfig::getColorWithStr(color, 1.0),
                                    ui::kStateNormal);
         const std::string path = image.empty() ? std::string() : ResourceUtils::AdvertisementResourcePath() + "/" + image;
-        if (!path.empty() && IsFile(path)) {
-            auto picture = std::make_shared<Picture>();
-            if (Picture::Load(path, picture.get())) button->setBackgroundImage(picture, ui::kStateNormal);
+        Picture picture;
+        if (!path.empty() && IsFile(path) && Picture::Load(path, &picture)) {
+            button->setBackgroundImage(std::make_shared<Picture>(picture.stretchableImage(kImageCap, kImageCap)),
+                                       ui::kStateNormal);
         }
         if (!title.empty()) button->setTitle(title, ui::kStateNormal);
         bottomView->addSubview(button);

@@ -6,7 +6,22 @@
 #include "JqCommonMethods.h"
 #include "JqPlatform.h"
 #include "NexoLogger.h"
+#include "UIScreen.h"
 #include "YrAlertView.h"
+
+namespace {
+
+// A page's picture view: ads of any shape cover the page, cut at its edges, drawn at the screen's
+// resolution.
+std::shared_ptr<ImageURLView> MakePictureView(const ui::Rect& frame) {
+    auto picture = std::make_shared<ImageURLView>(frame);
+    picture->contentMode = ui::kContentModeScaleAspectFill;
+    picture->clipsToBounds = true;
+    picture->contentScaleFactor = ui::Screen::scale();
+    return picture;
+}
+
+}  // namespace
 
 std::shared_ptr<ImageGalleryView> ImageGalleryView::initWithFrame(const ui::Rect& frame) {
     std::shared_ptr<ImageGalleryView> gallery(new ImageGalleryView(frame));
@@ -37,7 +52,7 @@ void ImageGalleryView::Build() {
     };
     addSubview(mScrollView);
     for (int i = 0; i < 3; ++i) {
-        auto picture = std::make_shared<ImageURLView>(ui::Rect{b.width * i, 0, b.width, b.width / 2});
+        auto picture = MakePictureView(ui::Rect{b.width * i, 0, b.width, b.width / 2});
         mImageViews.push_back(picture);
         mScrollView->addSubview(picture);
     }
@@ -80,7 +95,7 @@ void ImageGalleryView::setImgList(const std::vector<AdvertisementInfo>& ads) {
     const float width = bounds().width;
     mScrollView->contentSize = ui::Size{width * ads.size(), mScrollView->bounds().height};
     for (size_t i = 0; i < ads.size() && i < 3; ++i) {
-        if (i >= mImageViews.size()) mImageViews.push_back(std::make_shared<ImageURLView>());
+        if (i >= mImageViews.size()) mImageViews.push_back(MakePictureView(ui::Rect{0, 0, width, width / 2}));
         ImageURLView* picture = mImageViews[i].get();
         picture->setUrlPath(PictureOf(ads[i]));
         const ui::Rect frame = picture->frame();

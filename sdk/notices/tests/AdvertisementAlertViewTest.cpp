@@ -6,6 +6,7 @@
 
 #include "AdvertisementAlertView.h"
 #include "AdvertisementBtn.h"
+#include "AtomicFile.h"
 #include "ImageCache.h"
 #include "ImageGalleryView.h"
 #include "ImageURLView.h"
@@ -13,6 +14,7 @@
 #include "NexoDBHelper.h"
 #include "NexoImgManger.h"
 #include "NoticesTestBase.h"
+#include "Picture.h"
 #include "PlistJson.h"
 
 namespace {
@@ -122,6 +124,38 @@ TEST_F(AdvertisementAlertViewTest, ButtonEntriesWithoutConfigurationOrOutOfShape
     config["AD_PAUSE"] = Json::Value(Json::arrayValue);
     UseAdConfig(config);
     EXPECT_TRUE(AdvertisementAlertView::initWithFrame(ui::Rect{0, 0, 300, 300}, ThreeAds(), 1)->buttons.empty());
+}
+
+TEST_F(AdvertisementAlertViewTest, ButtonPicturesStretchWithSixPointCapsAndAdsCoverTheirPage) {
+    Json::Value config(Json::objectValue);
+    Json::Value pictured(Json::objectValue);
+    pictured["tag"] = "P";
+    pictured["image"] = "ad_btn.png";
+    config["AD_PAUSE"].append(pictured);
+    Json::Value missing = pictured;
+    missing["image"] = "not_shipped.png";
+    config["AD_PAUSE"].append(missing);
+    UseAdConfig(config);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(Picture(13, 13).EncodePNG(&png));
+    ASSERT_TRUE(WriteFileAtomically(mBundle + "/JqPlatformResources.bundle/AdvertisementResources/ad_btn.png",
+                                    std::string(png.begin(), png.end()), 0600, 0700));
+
+    auto card = AdvertisementAlertView::initWithFrame(ui::Rect{0, 0, 300, 300}, ThreeAds(), 1);
+    ASSERT_EQ(2u, card->buttons.size());
+    std::shared_ptr<const Picture> image = card->buttons[0]->backgroundImage(ui::kStateNormal);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(6, image->leftCapWidth);
+    EXPECT_EQ(6, image->topCapHeight);
+    EXPECT_FALSE(card->buttons[1]->backgroundImage(ui::kStateNormal));
+
+    // Each page's picture covers it at the screen's scale (2 here), cut at its edges.
+    for (const auto& picture : card->contentView->imageViews()) {
+        EXPECT_EQ(ui::kContentModeScaleAspectFill, picture->contentMode);
+        EXPECT_TRUE(picture->clipsToBounds);
+        EXPECT_EQ(2.0f, picture->contentScaleFactor);
+        EXPECT_EQ(140.0f, picture->frame().height);
+    }
 }
 
 TEST_F(AdvertisementAlertViewTest, TheGalleryTurnsByItselfAndReportsEveryScroll) {
