@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,9 +11,12 @@
 #include "AnnouncementManager.h"
 #include "AppDelegate.h"
 #include "HxGameScrollTextView.h"
+#include "ImageGalleryView.h"
 #include "MainQueue.h"
+#include "Picture.h"
 #include "PushMessageDataModel.h"
 #include "ShellTestSupport.h"
+#include "UIControls.h"
 #include "UIWindow.h"
 
 namespace {
@@ -35,6 +39,22 @@ std::shared_ptr<PushMessageDataModel> Notice(const std::string& id, int32_t noti
     notice->showStyle = 1;
     notice->noticeType = noticeType;
     return notice;
+}
+
+// A picture coloured pixel by pixel (0xRRGGBBAA).
+Picture Banded(int32_t width, int32_t height, uint32_t (*rgbaOf)(int32_t x, int32_t y)) {
+    Picture picture(width, height);
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const uint32_t rgba = rgbaOf(x, y);
+            uint8_t* p = &picture.pixels()[(size_t(y) * size_t(width) + size_t(x)) * 4];
+            p[0] = uint8_t(rgba >> 24);
+            p[1] = uint8_t(rgba >> 16);
+            p[2] = uint8_t(rgba >> 8);
+            p[3] = uint8_t(rgba);
+        }
+    }
+    return picture;
 }
 
 // Frames for a person to look at, beside the build.
@@ -115,4 +135,55 @@ TEST_F(LaunchedShell, TheAdCardIsDrawnInTheMiddleOfTheScreen) {
     const Rgb picture = PixelAt(rows, 640, 30, 140);
     EXPECT_GT(picture.g, 150);
     card->dismissWithStyle(YrAlertView::kDismissalNone);
+}
+
+TEST_F(LaunchedShell, ButtonPicturesKeepTheirCapsAndAdPicturesCoverTheirPage) {
+    ViewController* controller = mDelegate->viewController();
+    // A button picture of six-point red caps around one green point.
+    const Picture caps = Banded(13, 13, [](int32_t x, int32_t y) { return x == 6 && y == 6 ? 0x00FF00FFu : 0xFF0000FFu; });
+    ui::Window window(ui::Rect{0, 0, 320, 480});
+    window.windowLevel = ui::Window::kLevelAlert;
+    window.makeKeyAndVisible();
+    auto button = std::make_shared<ui::Button>(ui::Rect{20, 40, 135, 50});
+    button->setBackgroundImage(std::make_shared<Picture>(caps.stretchableImage(6, 6)), ui::kStateNormal);
+    window.addSubview(button);
+
+    // A square ad in three bands, red over green over blue: on a 2:1 page only the green middle shows.
+    const Picture bands =
+        Banded(100, 100, [](int32_t, int32_t y) { return y < 25 ? 0xFF0000FFu : y < 75 ? 0x00FF00FFu : 0x0000FFFFu; });
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(bands.EncodePNG(&png));
+    const std::string adPath = mDataRoot + "/bands.png";
+    std::ofstream(adPath, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    AdvertisementInfo ad;
+    ad.adID = "bands";
+    ad.adPicUrl = adPath;
+    auto gallery = ImageGalleryView::initWithFrame(ui::Rect{20, 120, 280, 140});
+    gallery->setImgList({ad});
+    window.addSubview(gallery);
+
+    controller->ImpLoop();
+    const std::vector<uint8_t> rows = controller->view().readPixels();
+    Keep("stretched_pictures.png", rows);
+    // The button spans x 20..155, y 40..90: its caps stay six points, the green stretches between
+    // (a whole-picture stretch would put red 20 points in from the sides and 12 from the top).
+    for (const auto& point : {ui::Point{23, 65}, ui::Point{152, 65}, ui::Point{87.5f, 43}, ui::Point{87.5f, 87}}) {
+        const Rgb cap = PixelAt(rows, 640, point.x, point.y);
+        EXPECT_GT(cap.r, 200) << point.x << "," << point.y;
+        EXPECT_LT(cap.g, 60) << point.x << "," << point.y;
+    }
+    for (const auto& point : {ui::Point{40, 65}, ui::Point{87.5f, 65}, ui::Point{135, 65}, ui::Point{87.5f, 52}}) {
+        const Rgb middle = PixelAt(rows, 640, point.x, point.y);
+        EXPECT_GT(middle.g, middle.r) << point.x << "," << point.y;
+        EXPECT_LT(middle.b, 60) << point.x << "," << point.y;
+    }
+    // The page (y 120..260) is green from edge to edge; nothing of the picture reaches above it.
+    for (const auto& point : {ui::Point{160, 122}, ui::Point{160, 258}, ui::Point{22, 190}}) {
+        const Rgb page = PixelAt(rows, 640, point.x, point.y);
+        EXPECT_GT(page.g, 200) << point.x << "," << point.y;
+        EXPECT_LT(page.r + page.b, 60) << point.x << "," << point.y;
+    }
+    const Rgb above = PixelAt(rows, 640, 160, 110);
+    EXPECT_FALSE(above.r > 200 && above.g < 60 && above.b < 60) << "the picture's red band shows above the page";
+    gallery->stopTimer();
 }
