@@ -17,7 +17,11 @@ enum TouchPhase { kTouchBegan = 0, kTouchMoved = 1, kTouchEnded = 2, kTouchCance
 
 // How a view lays its content (an image view its picture) into its bounds: stretched to fill them,
 // scaled whole to fit inside them, or scaled to cover them (centred in both aspect modes).
-enum ContentMode : int32_t { kContentModeScaleToFill = 0, kContentModeScaleAspectFit = 1, kContentModeScaleAspectFill = 2 };
+enum ContentMode : int32_t {
+    kContentModeScaleToFill = 0,
+    kContentModeScaleAspectFit = 1,
+    kContentModeScaleAspectFill = 2,
+};
 
 // A retained view: geometry (centre, bounds, transform), look (alpha, hidden, colours, corner
 // radius, clipping) and ordered subviews, which it owns; its superview is only pointed to.

@@ -24,7 +24,8 @@ public:
                       box.x, box.y, box.width, box.height);
         pieces.push_back(line);
     }
-    void drawText(const std::string&, float, const Color&, const Rect&, TextAlignment, bool, const Transform&) override {}
+    void drawText(const std::string&, float, const Color&, const Rect&, TextAlignment, bool,
+                  const Transform&) override {}
     void pushClip(const Rect&) override {}
     void popClip() override {}
     std::vector<std::string> pieces;

@@ -140,7 +140,8 @@ TEST_F(LaunchedShell, TheAdCardIsDrawnInTheMiddleOfTheScreen) {
 TEST_F(LaunchedShell, ButtonPicturesKeepTheirCapsAndAdPicturesCoverTheirPage) {
     ViewController* controller = mDelegate->viewController();
     // A button picture of six-point red caps around one green point.
-    const Picture caps = Banded(13, 13, [](int32_t x, int32_t y) { return x == 6 && y == 6 ? 0x00FF00FFu : 0xFF0000FFu; });
+    const Picture caps =
+        Banded(13, 13, [](int32_t x, int32_t y) { return x == 6 && y == 6 ? 0x00FF00FFu : 0xFF0000FFu; });
     ui::Window window(ui::Rect{0, 0, 320, 480});
     window.windowLevel = ui::Window::kLevelAlert;
     window.makeKeyAndVisible();
@@ -154,7 +155,8 @@ TEST_F(LaunchedShell, ButtonPicturesKeepTheirCapsAndAdPicturesCoverTheirPage) {
     std::vector<uint8_t> png;
     ASSERT_TRUE(bands.EncodePNG(&png));
     const std::string adPath = mDataRoot + "/bands.png";
-    std::ofstream(adPath, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    std::ofstream(adPath, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     AdvertisementInfo ad;
     ad.adID = "bands";
     ad.adPicUrl = adPath;
