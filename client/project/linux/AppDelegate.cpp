@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -37,7 +38,10 @@
 #include "ShellStopSignal.h"
 #include "ShellUrlRoutes.h"
 #include "ShellWindows.h"
+#include "UIScreen.h"
 #include "UIScreenCapture.h"
+#include "UIView.h"
+#include "UIViewSnapshot.h"
 #include "Ybs.h"
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -172,6 +176,20 @@ bool AppDelegate::didFinishLaunching() {
         picture->pixels() = std::move(rgba);
         return true;
     });
+    // Page snapshots (the browser's share) are the view's part of the last frame drawn.
+    ui::SetViewDrawer([](ui::View& view, float scale, Picture* picture) {
+        Picture screen;
+        const float points = ui::Screen::bounds().width;
+        if (!ui::CaptureScreen(&screen) || !(points > 0.0f)) return false;
+        const float pixels = float(screen.width()) / points;
+        const ui::Rect box = ui::BoundingBox(view.bounds(), view.toScreen());
+        const Picture part = screen.Cropped(int32_t(box.x * pixels), int32_t(box.y * pixels),
+                                            int32_t(box.width * pixels), int32_t(box.height * pixels));
+        if (part.empty()) return false;
+        const ui::Rect frame = view.frame();
+        *picture = part.Scaled(int32_t(std::lround(frame.width * scale)), int32_t(std::lround(frame.height * scale)));
+        return !picture->empty();
+    });
 
     mBadgeNumber = 0;
     NotificationCenter::Get()->cancelAll();
@@ -248,6 +266,7 @@ void AppDelegate::applicationWillTerminate() {
     mTerminated = true;
     NamedNotificationCenter::defaultCenter()->postNotification(NamedNotificationCenter::kWillTerminate);
     ui::SetScreenCapturer(nullptr);
+    ui::SetViewDrawer(nullptr);
     if (VeyGame::PanelCenter* panels = VeyGame::PanelCenter::self) panels->SetRootViewController(nullptr);
     ShellWindowsStop();
     ShellUrlRoutesStop();

@@ -93,6 +93,12 @@ std::shared_ptr<JqGameWebViewController> JqGameWebViewController::initWithHome(c
 
 JqGameWebViewController::~JqGameWebViewController() {
     if (mStoreTimer != 0) MainQueue::Get()->cancelTimer(mStoreTimer);
+    if (mMoreTimer != 0) MainQueue::Get()->cancelTimer(mMoreTimer);
+    if (auto sheet = mSheet.lock()) {
+        // The sheet may outlive the browser on the window: it must not call back into it.
+        sheet->IconDelegate = nullptr;
+        sheet->removeFromSuperview();
+    }
     if (mWebHost) {
         mWebHost->webView()->setDelegate(nullptr);
         mWebHost->webView()->stopLoading();
@@ -144,9 +150,11 @@ std::shared_ptr<ui::View> JqGameWebViewController::loadView() {
                                                   [this](ui::BarButtonItem*) { home(); });
     recommandBtn = std::make_shared<ui::BarButtonItem>("推荐", ui::BarButtonItem::kStylePlain,
                                                        [this](ui::BarButtonItem*) { showRecommandUrl(); });
+    moreBtn = std::make_shared<ui::BarButtonItem>("分享", ui::BarButtonItem::kStylePlain,
+                                                  [this](ui::BarButtonItem*) { showMore(); });
     toolBar->items = {backBtn, ui::BarButtonItem::FlexibleSpace(), forwardBtn, ui::BarButtonItem::FlexibleSpace(),
                       refreshBtn, ui::BarButtonItem::FlexibleSpace(), homeBtn, ui::BarButtonItem::FlexibleSpace(),
-                      recommandBtn};
+                      moreBtn, ui::BarButtonItem::FlexibleSpace(), recommandBtn};
     backBtn->enabled = false;
     forwardBtn->enabled = false;
     homeBtn->enabled = isLogin();
@@ -157,6 +165,7 @@ std::shared_ptr<ui::View> JqGameWebViewController::loadView() {
 }
 
 void JqGameWebViewController::viewDidLoad() {
+    canShowMore = true;
     WebView* page = webView();
     if (page->url().empty() && !urlList.empty()) startLoad();
     if (AdvertisementDBHelper::getWebRecommAdInfo().empty()) {
@@ -384,6 +393,12 @@ bool JqGameWebViewController::shouldStartLoadWithRequest(WebView*, const std::st
     if (IsStoreLink(url)) {
         if (isPrensenting) {
             if (mStoreTimer != 0) MainQueue::Get()->cancelTimer(mStoreTimer);
+    if (mMoreTimer != 0) MainQueue::Get()->cancelTimer(mMoreTimer);
+    if (auto sheet = mSheet.lock()) {
+        // The sheet may outlive the browser on the window: it must not call back into it.
+        sheet->IconDelegate = nullptr;
+        sheet->removeFromSuperview();
+    }
             std::weak_ptr<ViewController> weak = weak_from_this();
             mStoreTimer = MainQueue::Get()->addTimer(int64_t(kStoreLinkDelaySeconds * 1e6), 0, [weak, url]() {
                 if (auto browser = std::static_pointer_cast<JqGameWebViewController>(weak.lock())) {

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "ActionSheetItem.h"
 #include "JqPlatformRecords.h"
 #include "MainQueue.h"
+#include "QdActionSheet.h"
 #include "UIBars.h"
 #include "UIControls.h"
 #include "UIThinProgressBar.h"
@@ -17,13 +19,15 @@
 class GameWebPresentViewController;
 class GameWebViewObserver;
 class JqPlatformObserver;
+class Picture;
 class WebViewHost;
 
 // The in-game browser: a full-screen page viewer over the game. It passes the player's log-in to
 // pages of the signed hosts, answers the page's script bridge, turns store links into the store's
 // product sheet and, while open, stands in for the game's platform observer so that log-in and
-// share results show as tips. Its views are built in code. Main thread.
-class JqGameWebViewController : public ui::ViewController, public WebViewDelegate {
+// share results show as tips. Its share button opens an icon sheet that shares the page to the chat
+// app, the IM app or the system browser. Its views are built in code. Main thread.
+class JqGameWebViewController : public ui::ViewController, public WebViewDelegate, public QdActionSheetDelegate {
 public:
     // Texts of the script bridge.
     static constexpr const char* kDefaultReply = "Right back atcha";
@@ -88,6 +92,33 @@ public:
     void scrollViewDidScroll();
     void showTabBar(bool show, bool animated);
 
+    // The share menu. The page's snapshot is a JPEG of at most this many bytes when a smaller
+    // factor reaches it.
+    static constexpr size_t kMaxSnapshotBytes = 32768;
+    // The share button is ignored for this long after it opened the sheet.
+    static constexpr double kShowMoreDebounceSeconds = 0.3;
+    void showMore();
+    void changeCanShowMore() { canShowMore = true; }
+    // The JPEG bytes, at quality compression (0 to 1), of image drawn at scale times its size; empty
+    // when nothing is left to draw.
+    static std::vector<uint8_t> resizeWithImage(const Picture& image, float scale, float compression);
+    // The log-in parameters the browser adds to signed addresses.
+    static std::vector<std::string> paramKeyList();
+    // url without everything from the first whole-word occurrence of a key onwards (keys in order,
+    // empty ones skipped), then without a "?" left at its end; empty for an empty url.
+    static std::string removeParamsFromUrl(const std::string& url, const std::vector<std::string>& keyList);
+    // What a chosen target receives: the page's title (or "分享链接"), its address without the
+    // log-in parameters and the snapshot, as the share entries' content.
+    ActionSheetItem::Content shareContent();
+
+    // QdActionSheetDelegate.
+    int numberOfItemsInActionSheet() override { return int(moreItemList.size()); }
+    std::shared_ptr<QdActionSheetCell> cellForActionAtIndex(int index) override;
+    void DidTapOnItemAtIndex(int index) override;
+    ui::Size cellSize() override { return ui::Size{70, 70}; }
+    void sheetBeginPop() override;
+    void sheetDidDismiss() override;
+
     // Rotation.
     bool shouldAutorotate() const { return true; }
     static constexpr uint32_t kSupportedOrientations = 30;
@@ -108,7 +139,7 @@ public:
     std::shared_ptr<ui::NavigationBar> titleBar;
     std::shared_ptr<ui::Toolbar> toolBar;
     std::shared_ptr<ui::Label> titleLbl;
-    std::shared_ptr<ui::BarButtonItem> backBtn, forwardBtn, homeBtn, refreshBtn, recommandBtn, closeBtn;
+    std::shared_ptr<ui::BarButtonItem> backBtn, forwardBtn, homeBtn, refreshBtn, recommandBtn, closeBtn, moreBtn;
 
     std::vector<std::string> urlList;
     bool isLoading = false;
@@ -123,6 +154,8 @@ public:
     bool appCtlPresented = false;
     float lastPositionY = 0.0f;
     std::shared_ptr<ui::Toast> tipsView;
+    std::vector<std::shared_ptr<ActionSheetItem>> moreItemList;
+    bool canShowMore = false;
 
 protected:
     JqGameWebViewController() = default;
@@ -133,10 +166,15 @@ private:
     void UpdateButtons();
     ui::Rect TipFrame() const;
     void RegisterBridge();
+    void BuildMoreItems();
+    std::vector<uint8_t> PageSnapshot();
+    void MoveToolBar(float top);
 
     std::shared_ptr<WebViewHost> mWebHost;
     std::shared_ptr<JqGameWebViewController> mSelfHold;  // from show to dismiss
     MainQueue::TimerId mStoreTimer = 0;
+    MainQueue::TimerId mMoreTimer = 0;
+    std::weak_ptr<QdActionSheet> mSheet;  // the share sheet while the window holds it
     bool mBridgeMade = false;
     bool mClosed = false;
 };

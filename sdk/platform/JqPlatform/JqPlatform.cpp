@@ -1,15 +1,11 @@
 #include "JqPlatform.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <sstream>
 
 #include "AnaDevicesUtil.h"
 #include "AnalyticsInterface.h"
 #include "AnnouncementManager.h"
 #include "AppConfiguration.h"
-#include "CorvaneOAuth.h"
-#include "CpApi.h"
 #include "CrashReporter.h"
 #include "JqAuthRecord.h"
 #include "JqCommonMethods.h"
@@ -140,11 +136,9 @@ JqPlatformObserver* JqPlatform::GetObserver() const {
 }
 
 void JqPlatform::JqSetObserver(JqPlatformObserver* observer) {
-    std::vector<std::function<void(JqPlatformObserver*)>> waiting;
     {
         std::lock_guard<std::mutex> guard(mLock);
         m_observer = observer;
-        if (observer != nullptr) waiting.swap(mWaiting);
     }
     if (observer == nullptr) return;
     JqInterfaceImpl::createAllInstance();
@@ -161,7 +155,6 @@ void JqPlatform::JqSetObserver(JqPlatformObserver* observer) {
     } else if (platform == ePlatform_KoApp) {
         DeliverShareCode(ePlatform_KoApp, "KoShareCode");
     }
-    for (auto& answer : waiting) answer(observer);
 }
 
 void JqPlatform::JqSetPermission(int32_t mask) {
@@ -300,138 +293,11 @@ int32_t JqPlatform::JqGetPaytokenValidTime() {
     return seconds == 0 ? kDefaultPayTokenSeconds : int32_t(seconds);
 }
 
-bool JqPlatform::JqIsPlatformInstalled(int32_t platform) {
-    if (platform == ePlatform_GuestUser) return true;
-    if (platform != ePlatform_CpApp && platform != ePlatform_KoApp) return false;
-    const char* installed = std::getenv("VEYGAME_JQ_INSTALLED");
-    if (installed == nullptr) return false;
-    std::istringstream list(installed);
-    std::string item;
-    while (std::getline(list, item, ',')) {
-        if (std::atoi(item.c_str()) == platform) return true;
-    }
-    return false;
-}
-
-void JqPlatform::Share(SentMessage message, int32_t platform) {
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        mSent.push_back(message);
-    }
-    ShareRet result;
-    result.platform = platform;
-    result.flag = JqIsPlatformInstalled(platform) ? eFlag_Succ : eFlag_Error;
-    Deliver([result](JqPlatformObserver* observer) {
-        ShareRet copy = result;
-        observer->OnShareNotify(copy);
-    });
-}
-
-namespace {
-std::vector<uint8_t> Bytes(const uint8_t* data, int32_t length) {
-    if (data == nullptr || length <= 0) return {};
-    return std::vector<uint8_t>(data, data + length);
-}
-}  // namespace
-
-bool JqPlatform::JqSendToChirpix(const std::string& title, const std::string& desc,
-                                 const std::string& mediaTag, const uint8_t* thumb, int32_t thumbLength,
-                                 const std::string& messageExt) {
-    SentMessage message;
-    message.kind = SentMessage::kToChirpix;
-    message.title = title;
-    message.desc = desc;
-    message.mediaTag = mediaTag;
-    message.messageExt = messageExt;
-    message.bytes = Bytes(thumb, thumbLength);
-    Share(message, ePlatform_CpApp);
-    return true;
-}
-
-bool JqPlatform::JqSendToChirpixWithUrl(int32_t scene, const std::string& title, const std::string& desc,
-                                        const std::string& url, const std::string& mediaTag, const uint8_t* image,
-                                        int32_t imageLength, const std::string& messageAction) {
-    SentMessage message;
-    message.kind = SentMessage::kToChirpixWithUrl;
-    message.scene = scene;
-    message.title = title;
-    message.desc = desc;
-    message.url = url;
-    message.mediaTag = mediaTag;
-    message.messageAction = messageAction;
-    message.bytes = Bytes(image, imageLength);
-    Share(message, ePlatform_CpApp);
-    return true;
-}
-
-bool JqPlatform::JqSendToKo(int32_t scene, const std::string& title, const std::string& desc,
-                            const std::string& url, const uint8_t* preview, int32_t previewLength) {
-    SentMessage message;
-    message.kind = SentMessage::kToKo;
-    message.scene = scene;
-    message.title = title;
-    message.desc = desc;
-    message.url = url;
-    message.bytes = Bytes(preview, previewLength);
-    Share(message, ePlatform_KoApp);
-    return true;
-}
-
-bool JqPlatform::JqSendToChirpixWithPhoto(int32_t scene, const std::string& mediaTag, const uint8_t* image,
-                                          int32_t imageLength, const std::string& messageExt,
-                                          const std::string& messageAction) {
-    SentMessage message;
-    message.kind = SentMessage::kToChirpixWithPhoto;
-    message.scene = scene;
-    message.mediaTag = mediaTag;
-    message.messageExt = messageExt;
-    message.messageAction = messageAction;
-    message.bytes = Bytes(image, imageLength);
-    Share(message, ePlatform_CpApp);
-    return true;
-}
-
-bool JqPlatform::JqSendToKoWithPhoto(int32_t scene, const uint8_t* image, int32_t imageLength) {
-    SentMessage message;
-    message.kind = SentMessage::kToKoWithPhoto;
-    message.scene = scene;
-    message.bytes = Bytes(image, imageLength);
-    Share(message, ePlatform_KoApp);
-    return true;
-}
-
-std::vector<JqPlatform::SentMessage> JqPlatform::SentMessages() {
-    std::lock_guard<std::mutex> guard(mLock);
-    return mSent;
-}
-
-void JqPlatform::ClearSentMessages() {
-    std::lock_guard<std::mutex> guard(mLock);
-    mSent.clear();
-}
-
-void JqPlatform::Deliver(std::function<void(JqPlatformObserver*)> answer) {
-    DispatchMainAsync([this, answer]() {
-        JqPlatformObserver* observer = nullptr;
-        {
-            std::lock_guard<std::mutex> guard(mLock);
-            observer = m_observer;
-            if (observer == nullptr) {
-                mWaiting.push_back(answer);
-                return;
-            }
-        }
-        answer(observer);
-    });
-}
-
 void JqPlatform::Reset() {
     std::lock_guard<std::mutex> guard(mLock);
     m_observer = nullptr;
     m_adObserver = nullptr;
     m_permission = 0x00FFFFFF;
-    mWaiting.clear();
-    mSent.clear();
     m_registerChannelId.clear();
     m_platform = int32_t(UserDefaults::standardUserDefaults()->integerForKey(kPlatformKey));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,24 +13,9 @@
 // The platform SDK's facade: start-up, the observer and the wake-up data that waited for it, the
 // log-ins on the chat app, the IM app or as a guest, the stored log-in record, the pf accessors,
 // event reports and the SDK switches. Results come later through the observer; without one they
-// are dropped, except wake-up data, which waits in the user defaults. Shares still answer through
-// the stand-in below: VEYGAME_JQ_INSTALLED lists the installed apps ("1", "2" or "1,2"). Main thread.
+// are dropped, except wake-up data, which waits in the user defaults. Main thread.
 class JqPlatform {
 public:
-    // One message handed to the chat or IM app.
-    struct SentMessage {
-        enum Kind { kToChirpix, kToKo, kToChirpixWithPhoto, kToKoWithPhoto, kToChirpixWithUrl };
-        Kind kind = kToChirpix;
-        int32_t scene = 0;
-        std::string title;
-        std::string desc;
-        std::string url;
-        std::string mediaTag;
-        std::string messageExt;
-        std::string messageAction;
-        std::vector<uint8_t> bytes;
-    };
-
     static constexpr const char* kVersion = "2.3.4i";
     static constexpr const char* kStatisticsVersion = "1.4.2";
     static constexpr const char* kDefaultChannel = "9528";
@@ -125,20 +109,40 @@ public:
     bool JqOpenZmsCenter(const std::string& params);
     static constexpr size_t kMaxZmsParamsLength = 256;
 
-    // Whether the chat app (1) or the IM app (2) is installed; guest (5) always.
+    // Whether the chat app (1) or the IM app (2) is installed; guest (5) always. Registers the
+    // chat app id ("CpAppID") with the chat-app SDK first, whatever the platform.
     bool JqIsPlatformInstalled(int32_t platform);
+
+    // Shares through the log-in back-ends: the chat app's for the Chirpix calls, the IM app's for
+    // the Ko calls, whoever is logged in. The outcome comes through OnShareNotify; false when the
+    // back-end refused at once (a guest log-in, a missing app, a denied permission). Byte buffers are
+    // not kept; a length of 0 or less means none. Chat scenes: 0 a chat, 1 the friends' feed; IM
+    // scenes: 1 the social space, 2 a friend.
+    // An app message to a chat (scene 0).
     bool JqSendToChirpix(const std::string& title, const std::string& desc, const std::string& mediaTag,
                          const uint8_t* thumb, int32_t thumbLength, const std::string& messageExt);
-    // A link message through the chat app: scene 0 a chat, 1 the friends' feed.
+    // An app message with a link; nothing while the permission table denies "JqSendToChirpix".
     bool JqSendToChirpixWithUrl(int32_t scene, const std::string& title, const std::string& desc,
                                 const std::string& url, const std::string& mediaTag, const uint8_t* image,
-                                int32_t imageLength, const std::string& messageAction);
-    bool JqSendToKo(int32_t scene, const std::string& title, const std::string& desc, const std::string& url,
-                    const uint8_t* preview, int32_t previewLength);
+                                int32_t imageLength, const std::string& messageExt);
+    bool JqSendToChirpixWithPhoto(int32_t scene, const std::string& mediaTag, const uint8_t* image,
+                                  int32_t imageLength);
     bool JqSendToChirpixWithPhoto(int32_t scene, const std::string& mediaTag, const uint8_t* image,
                                   int32_t imageLength, const std::string& messageExt,
                                   const std::string& messageAction);
+    // A music message; unused is not read, messageExt travels as the message's ext.
+    bool JqSendToChirpixWithMusic(int32_t scene, const std::string& title, const std::string& desc,
+                                  const std::string& musicUrl, const std::string& musicDataUrl,
+                                  const std::string& mediaTag, const uint8_t* thumb, int32_t thumbLength,
+                                  const std::string& unused, const std::string& messageExt);
+    bool JqSendToKo(int32_t scene, const std::string& title, const std::string& desc, const std::string& url,
+                    const uint8_t* preview, int32_t previewLength);
     bool JqSendToKoWithPhoto(int32_t scene, const uint8_t* image, int32_t imageLength);
+    // imageUrl: a file whose bytes become the preview when it exists, else the preview's address.
+    bool JqSendToKoWithMusic(int32_t scene, const std::string& title, const std::string& desc,
+                             const std::string& musicUrl, const std::string& musicDataUrl,
+                             const std::string& imageUrl);
+
     // Feedback through the back-end of the stored log-in's platform; the answer comes through
     // OnFeedbackNotify. Nothing goes out without a log-in.
     void JqFeedback(const std::string& game, const std::string& text);
@@ -193,11 +197,8 @@ public:
     // out.
     bool JqCleanLocation();
 
-    // The messages handed to the other apps so far, in order.
-    std::vector<SentMessage> SentMessages();
-    void ClearSentMessages();
-    // Tests: forgets the observer, queued share answers, sent messages and the register channel,
-    // and takes the current platform from the user defaults again.
+    // Tests: forgets the observer and the register channel, and takes the current platform from the
+    // user defaults again.
     void Reset();
 
     // Tests: the next GetInstance makes a new facade and runs the start-up work again.
@@ -208,16 +209,10 @@ public:
 private:
     JqPlatform();
 
-    // Delivers a share answer through the observer at the main queue's next pump, or when one is set.
-    void Deliver(std::function<void(JqPlatformObserver*)> answer);
-    void Share(SentMessage message, int32_t platform);
-
     mutable std::mutex mLock;
     int32_t m_permission = 0x00FFFFFF;
     JqPlatformObserver* m_observer = nullptr;
     JqADObserver* m_adObserver = nullptr;
     std::string m_registerChannelId;
     int32_t m_platform = ePlatform_None;
-    std::vector<std::function<void(JqPlatformObserver*)>> mWaiting;  // share answers without an observer
-    std::vector<SentMessage> mSent;
 };

@@ -1,8 +1,10 @@
-// The facade's social calls: profile and friend queries, game messages and cards through the
-// platform server, feedback, the IM app's group and friend requests, and the location calls.
+// The facade's social calls: shares through the log-in back-ends, profile and friend queries, game
+// messages and cards through the platform server, feedback, the IM app's group and friend requests,
+// which apps are installed, and the location calls.
 #include <string>
 #include <vector>
 
+#include "AppConfiguration.h"
 #include "CorvaneOAuth.h"
 #include "CpApi.h"
 #include "JqAuthRecord.h"
@@ -34,7 +36,71 @@ bool Given(const char* operation, std::initializer_list<const unsigned char*> te
     return true;
 }
 
+// The back-end that shares to platform's app; it exists for the whole run.
+JqInterfaceImpl* BackEnd(int32_t platform) { return JqInterfaceImpl::getLoginInstance(platform); }
+
 }  // namespace
+
+bool JqPlatform::JqSendToChirpixWithUrl(int32_t scene, const std::string& title, const std::string& desc,
+                                        const std::string& url, const std::string& mediaTag, const uint8_t* image,
+                                        int32_t imageLength, const std::string& messageExt) {
+    if (!JqAuthRecord::CheckPermission("JqSendToChirpix")) return false;
+    return BackEnd(ePlatform_CpApp)->sendAppContent(scene, title, desc, url, mediaTag, image, imageLength, messageExt);
+}
+
+bool JqPlatform::JqSendToChirpix(const std::string& title, const std::string& desc, const std::string& mediaTag,
+                                 const uint8_t* thumb, int32_t thumbLength, const std::string& messageExt) {
+    return BackEnd(ePlatform_CpApp)->sendAppContent(ChirpyScene_Chat, title, desc, std::string(), mediaTag, thumb,
+                                                    thumbLength, messageExt);
+}
+
+bool JqPlatform::JqSendToChirpixWithPhoto(int32_t scene, const std::string& mediaTag, const uint8_t* image,
+                                          int32_t imageLength) {
+    return JqSendToChirpixWithPhoto(scene, mediaTag, image, imageLength, std::string(), std::string());
+}
+
+bool JqPlatform::JqSendToChirpixWithPhoto(int32_t scene, const std::string& mediaTag, const uint8_t* image,
+                                          int32_t imageLength, const std::string& messageExt,
+                                          const std::string& messageAction) {
+    return BackEnd(ePlatform_CpApp)->sendPhotoContent(scene, mediaTag, image, imageLength, messageExt, messageAction);
+}
+
+bool JqPlatform::JqSendToChirpixWithMusic(int32_t scene, const std::string& title, const std::string& desc,
+                                          const std::string& musicUrl, const std::string& musicDataUrl,
+                                          const std::string& mediaTag, const uint8_t* thumb, int32_t thumbLength,
+                                          const std::string& /*unused*/, const std::string& messageExt) {
+    return BackEnd(ePlatform_CpApp)->sendAudioContent(scene, title, desc, musicUrl, musicDataUrl, thumb, thumbLength,
+                                                      mediaTag, messageExt);
+}
+
+bool JqPlatform::JqSendToKo(int32_t scene, const std::string& title, const std::string& desc, const std::string& url,
+                            const uint8_t* preview, int32_t previewLength) {
+    return BackEnd(ePlatform_KoApp)->sendAppContent(scene, title, desc, url, preview, previewLength);
+}
+
+bool JqPlatform::JqSendToKoWithPhoto(int32_t scene, const uint8_t* image, int32_t imageLength) {
+    return BackEnd(ePlatform_KoApp)->sendPhotoContent(scene, std::string(), image, imageLength);
+}
+
+bool JqPlatform::JqSendToKoWithMusic(int32_t scene, const std::string& title, const std::string& desc,
+                                     const std::string& musicUrl, const std::string& musicDataUrl,
+                                     const std::string& imageUrl) {
+    return BackEnd(ePlatform_KoApp)->sendAudioContent(scene, title, desc, musicUrl, musicDataUrl, imageUrl);
+}
+
+bool JqPlatform::JqIsPlatformInstalled(int32_t platform) {
+    CpApi::registerApp(AppConfiguration::Get()->stringForKey("CpAppID"));
+    switch (platform) {
+        case ePlatform_CpApp:
+            return CpApi::isCpAppInstalled();
+        case ePlatform_KoApp:
+            return KoApi::isKoInstalled();
+        case ePlatform_GuestUser:
+            return true;
+        default:
+            return false;
+    }
+}
 
 void JqPlatform::JqFeedback(const std::string& game, const std::string& text) {
     JqInterfaceImpl* backEnd = JqInterfaceImpl::getLoginInstance();

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,10 @@
 #include "JqAuthRecord.h"
 #include "KoApi.h"
 #include "KoApiDatastore.h"
-#include "KoApiMessageAndUrlConverter.h"
+#include "KoApiObject.h"
 #include "KoInterface.h"
 #include "KoOpenApiUtility.h"
+#include "KoStandIn.h"
 #include "LoginPeerTest.h"
 #include "HttpTestServer.h"
 #include "UrlOpener.h"
@@ -23,8 +25,7 @@ protected:
     void SetUp() override {
         LoginPeerTest::SetUp();
         UrlOpener::Get()->reset();
-        UrlOpener::Get()->registerApp("org.im.app", {"rvo", "rvoapi"},
-                                      [](const std::string&, const std::string&) { return true; });
+        mImApp = std::make_unique<KoStandIn>();
         KoApi::registerKoConnectAppId("123");
         KoApi::registerPluginWithId("Ko0000007B");
         mKo = static_cast<KoInterface*>(JqInterfaceImpl::getLoginInstance(ePlatform_KoApp));
@@ -37,24 +38,14 @@ protected:
     void TearDown() override {
         KoApiDatastore::instance()->scheme.clear();
         KoApiDatastore::instance()->appId.clear();
+        mImApp.reset();
         UrlOpener::Get()->reset();
         LoginPeerTest::TearDown();
     }
-    // What the IM app reads from the last URL it was opened with and the large-data pasteboard.
-    std::shared_ptr<KoApiObject> LastSent() {
-        const auto& opened = UrlOpener::Get()->openedURLs();
-        if (opened.empty()) return nullptr;
-        auto decoder = KoApiURLDecoder::decoderWithUrl(opened.back());
-        std::shared_ptr<KoApiObject> object = KoApiMessageAndUrlConverter::getObjectByUrl(*decoder);
-        if (object) object->cflag = std::strtoull(decoder->queryItem["cflag"].c_str(), nullptr, 10);
-        return object;
-    }
-    static std::string LastQueryValue(const std::string& name) {
-        const auto& opened = UrlOpener::Get()->openedURLs();
-        if (opened.empty()) return std::string();
-        return KoApiURLDecoder::decoderWithUrl(opened.back())->queryItem[name];
-    }
+    std::shared_ptr<KoApiObject> LastSent() const { return mImApp->lastMessage(); }
+    std::string LastQueryValue(const std::string& name) const { return mImApp->lastQueryValue(name); }
 
+    std::unique_ptr<KoStandIn> mImApp;
     KoInterface* mKo = nullptr;
 };
 
@@ -217,7 +208,7 @@ TEST_F(KoInterfaceTest, AMusicPreviewIsAFilesBytesOrElseAUrl) {
     EXPECT_EQ(sent, UrlOpener::Get()->openedURLs().size());
 
     // Without the IM app a picture share and joining a group stop before anything is sent.
-    UrlOpener::Get()->unregisterApp("org.im.app");
+    UrlOpener::Get()->unregisterApp(KoStandIn::kBundleId);
     mObserver.shares.clear();
     EXPECT_FALSE(mKo->sendPhotoContent(0, "TAG", reinterpret_cast<const uint8_t*>("x"), 1));
     ASSERT_EQ(1u, mObserver.shares.size());

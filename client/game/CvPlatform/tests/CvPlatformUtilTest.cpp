@@ -1,4 +1,5 @@
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "HubTestSupport.h"
 #include "JqAuthRecord.h"
 #include "JqPlatform.h"
+#include "KoApiObject.h"
 #include "MainQueue.h"
+#include "ShareAppsStandIn.h"
 #include "TempDataRoot.h"
 #include "UserDefaults.h"
 
@@ -258,13 +261,14 @@ TEST_F(CvPlatformUtilTest, ShareBookkeepingHappensAtThePoll) {
 }
 
 TEST_F(CvPlatformUtilTest, SendsAndTheStoredRecord) {
-    JqPlatform* jq = JqPlatform::GetInstance();
+    ShareAppsStandIn apps;
     Bridge()->mAuthData.platform = 5;
     Bridge()->InviteFriendWith("t", "d", "http://u/", "TAG", nullptr, 0);
-    ASSERT_EQ(1u, jq->SentMessages().size());
-    EXPECT_EQ(JqPlatform::SentMessage::kToKo, jq->SentMessages()[0].kind);
-    EXPECT_EQ(2, jq->SentMessages()[0].scene);
-    EXPECT_EQ("http://u/", jq->SentMessages()[0].url);
+    ASSERT_EQ(1u, apps.im().sentCount()) << "a guest of the game's own still invites through the IM app";
+    auto link = std::dynamic_pointer_cast<KoApiNewsObject>(apps.im().lastMessage());
+    ASSERT_TRUE(link);
+    EXPECT_EQ(uint64_t(KoScene_Chat), link->cflag);
+    EXPECT_EQ("http://u/", link->url);
     EXPECT_FALSE(Bridge()->SupportPhotoMsg());
 
     Bridge()->mShareEnabled = false;
@@ -272,8 +276,10 @@ TEST_F(CvPlatformUtilTest, SendsAndTheStoredRecord) {
     EXPECT_EQ(0, Bridge()->SendPhoto2Chirpy(0, "TAG", image, 1));
     EXPECT_EQ(0, Bridge()->SendMsg2Chirpy("t", "d", "TAG", image, 1, ""));
     EXPECT_EQ(1, Bridge()->SendPhoto2Ko(1, "ignored", image, 1)) << "sent whatever the switch";
-    ASSERT_EQ(2u, jq->SentMessages().size());
-    EXPECT_EQ(JqPlatform::SentMessage::kToKoWithPhoto, jq->SentMessages()[1].kind);
+    ASSERT_EQ(2u, apps.im().sentCount());
+    EXPECT_TRUE(std::dynamic_pointer_cast<KoApiImageObject>(apps.im().lastMessage()));
+    ShareAppsStandIn::settle();
+    EXPECT_TRUE(apps.chat().lastMessage.isNone()) << "nothing for the chat app while sharing is off";
 
     // A stored record with an expired mark fails; a good one logs in with record token slots.
     LoginRet record = Answer(5, eFlag_Guest_AccessExpired, {});

@@ -1,9 +1,12 @@
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "AppConfiguration.h"
+#include "ChirpyStandIn.h"
 #include "LoginAudio.h"
 #include "LoginTestSupport.h"
 #include "SoundConfig.h"
@@ -24,11 +27,13 @@ using VeyGame::LoginGUIImpl;
 class LoginPageTest : public LoginScene {
 protected:
     void TearDown() override {
-        unsetenv("VEYGAME_JQ_INSTALLED");
+        mChatApp.reset();
         LoginScene::TearDown();
     }
     static void Tap(const ZoGUIControl* control) { TapControl(control); }
     float LumeoX() const { return mPage->m_btn_Lumeo->GetRenderRealPTAbs().x; }
+
+    std::unique_ptr<ChirpyStandIn> mChatApp;  // the chat app, while installed
 };
 
 TEST_F(LoginPageTest, BindsEveryNamedControlAndStartsQuiet) {
@@ -55,7 +60,8 @@ TEST_F(LoginPageTest, TheChatButtonShowsOnlyWithTheChatAppElseTheImButtonSitsInT
     EXPECT_FALSE(mPage->m_btn_Chirpy->mVisible);
     const float width = mPage->m_btn_Lumeo->mRenderSZ.ToReal(mPage->m_btn_Lumeo->mAcceptSZLS).x;
     EXPECT_FLOAT_EQ(320.0f - width / 2.0f, LumeoX());
-    setenv("VEYGAME_JQ_INSTALLED", "1", 1);
+    AppConfiguration::Get()->setValue("CpAppID", "cpx100");
+    mChatApp = std::make_unique<ChirpyStandIn>();
     mPage->ShowQPlatforms(true);
     EXPECT_TRUE(mPage->m_btn_Chirpy->mVisible);
     EXPECT_FLOAT_EQ(60.0f, LumeoX());

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,10 +8,14 @@
 #include "HubTestSupport.h"
 #include "GameUITestSupport.h"
 #include "JqPlatform.h"
+#include "KoApiObject.h"
 #include "MainQueue.h"
+#include "PhotoCreator.h"
 #include "ShareConfig.h"
 #include "ShareToHelper.h"
+#include "ShareAppsStandIn.h"
 #include "ShareUIImpl.h"
+#include "TempDataRoot.h"
 
 namespace {
 
@@ -28,60 +33,80 @@ protected:
         // A guest: no photo messages.
         CvPlatformUtil::GetIns()->mAuthData.platform = 5;
         CvPlatformUtil::GetIns()->mShareEnabled = true;
+        ASSERT_TRUE(mRoot.Made());
+        mApps = std::make_unique<ShareAppsStandIn>();
     }
     void TearDown() override {
+        mApps.reset();
+        PhotoCreator::ShutDown();
         HubTest::ReleaseHubAndSession();
         CvPlatformUtil::Release();
         JqPlatform::GetInstance()->Reset();
         MainQueue::Get()->reset();
         PhoneScene::TearDown();
     }
-    using Sent_t = JqPlatform::SentMessage;
-    static std::vector<Sent_t> Sent() { return JqPlatform::GetInstance()->SentMessages(); }
+    // A photo of the desktop's corner, as the capture leaves it before a share.
+    static void TakePhoto() {
+        PhotoCreator::Init();
+        PhotoCreator::sInstance->Begin();
+        PhotoCreator::sInstance->End(ZoRect(0, 0, 32, 32));
+        ASSERT_GT(PhotoCreator::sInstance->GetPhoto().GetLength(), 0);
+    }
+    // The message the chat app read last, after the app switches ran.
+    const PlistValue& ChatMessage() {
+        ShareAppsStandIn::settle();
+        return mApps->chat().lastMessage;
+    }
     // The flow points of the share reports sent to the game server.
     static std::vector<std::int32_t> Reports() { return HubTest::SentShareFlowPoints(); }
 
     static constexpr int kShare = 5;
     const ShareMsg* mMsg = nullptr;
+    TempDataRoot mRoot;
+    std::unique_ptr<ShareAppsStandIn> mApps;
 };
 
 TEST_F(ShareToHelperTest, ToTheChatServiceFriendOrFeed) {
+    TakePhoto();
     ShareToHelper::Share2Chirpy(kShare, true);
+    EXPECT_EQ("2", ChatMessage()["objectType"].string()) << "a picture";
+    EXPECT_EQ("0", ChatMessage()["scene"].string());
+    EXPECT_EQ(mMsg->tag, ChatMessage()["mediaTagName"].string());
     ShareToHelper::Share2Chirpy(kShare, false);
-    ASSERT_EQ(2u, Sent().size());
-    EXPECT_EQ(Sent_t::kToChirpixWithPhoto, Sent()[0].kind);
-    EXPECT_EQ(0, Sent()[0].scene);
-    EXPECT_EQ(mMsg->tag, Sent()[0].mediaTag);
-    EXPECT_EQ(1, Sent()[1].scene);
-    EXPECT_EQ(mMsg->spare, Sent()[1].mediaTag);
+    EXPECT_EQ("1", ChatMessage()["scene"].string());
+    EXPECT_EQ(mMsg->spare, ChatMessage()["mediaTagName"].string());
     EXPECT_EQ((std::vector<std::int32_t>{5, 6}), Reports());  // share kind 5: done, failed
 }
 
 TEST_F(ShareToHelperTest, ToTheImServiceAsAPhotoWhenThePlatformCan) {
     CvPlatformUtil::GetIns()->mAuthData.platform = 2;
+    TakePhoto();
     ShareToHelper::Share2Ko(kShare, true, "ignored");
+    auto photo = std::dynamic_pointer_cast<KoApiImageObject>(mApps->im().lastMessage());
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(2u, photo->cflag);
+    EXPECT_EQ(size_t(PhotoCreator::sInstance->GetPhoto().GetLength()), photo->data.size());
     ShareToHelper::Share2Ko(kShare, false, "ignored");
-    ASSERT_EQ(2u, Sent().size());
-    EXPECT_EQ(Sent_t::kToKoWithPhoto, Sent()[0].kind);
-    EXPECT_EQ(2, Sent()[0].scene);
-    EXPECT_EQ(1, Sent()[1].scene);
+    ASSERT_EQ(2u, mApps->im().sentCount());
+    EXPECT_EQ(1u, mApps->im().lastMessage()->cflag);
     EXPECT_EQ((std::vector<std::int32_t>{5, 6}), Reports());  // share kind 5: done, failed
 }
 
 TEST_F(ShareToHelperTest, WithoutPhotosALinkMessageOrTheSharePage) {
     ShareToHelper::Share2Ko(kShare, true, "I did it");
-    ASSERT_EQ(1u, Sent().size());
-    const Sent_t link = Sent()[0];
-    EXPECT_EQ(Sent_t::kToKo, link.kind);
-    EXPECT_EQ(2, link.scene);
-    EXPECT_EQ(mMsg->Title(), link.title);
-    EXPECT_EQ("I did it", link.desc);
-    EXPECT_EQ(mMsg->imLink, link.url);
-    EXPECT_EQ(mMsg->pictureUrl, std::string(link.bytes.begin(), link.bytes.end())) << "the picture's address";
+    ASSERT_EQ(1u, mApps->im().sentCount());
+    auto link = std::dynamic_pointer_cast<KoApiNewsObject>(mApps->im().lastMessage());
+    ASSERT_TRUE(link);
+    EXPECT_EQ(2u, link->cflag);
+    EXPECT_EQ(mMsg->Title(), link->title);
+    EXPECT_EQ("I did it", link->description);
+    EXPECT_EQ(mMsg->imLink, link->url);
+    EXPECT_EQ(mMsg->pictureUrl, std::string(link->previewImageData.begin(), link->previewImageData.end()))
+        << "the picture's address";
     EXPECT_EQ((std::vector<std::int32_t>{5}), Reports());
 
     ShareToHelper::Share2Ko(kShare, false, "my text");
-    EXPECT_EQ(1u, Sent().size()) << "nothing sent";
+    EXPECT_EQ(1u, mApps->im().sentCount()) << "nothing sent";
     ShareUIImpl* page = ZoDynamicCast<ShareUIImpl>(PanelCenter::self->GetPanel(PanelType_Share, false));
     ASSERT_NE(nullptr, page);
     EXPECT_TRUE(page->mVisible);
@@ -97,7 +122,8 @@ TEST_F(ShareToHelperTest, AShareIdWithoutAMessageSendsNothing) {
     ShareToHelper::Share2Ko(404, true, "x");
     CvPlatformUtil::GetIns()->mAuthData.platform = 2;
     ShareToHelper::Share2Ko(404, false, "x");
-    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(0u, mApps->im().sentCount());
+    EXPECT_TRUE(ChatMessage().isNone());
     EXPECT_TRUE(Reports().empty());
 }
 

@@ -1,6 +1,7 @@
 #include "WebRequestProcessor.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include "GameWebViewHook.h"
 #include "JqPlatform.h"
 #include "KestrelWebHandler.h"
+#include "KoApiObject.h"
+#include "ShareAppsStandIn.h"
 #include "TempDataRoot.h"
 #include "WebView.h"
 
@@ -97,44 +100,51 @@ TEST_F(WebRequestProcessorTest, TheUrlTable) {
 }
 
 TEST_F(WebRequestProcessorTest, SharesGoToTheLoggedInAppWithTheirScene) {
+    ShareAppsStandIn apps;
     mProcessor.AnalysisURL(Share("games.example", "1", "Title", "Words", "https://x.example/").c_str());
-    std::vector<JqPlatform::SentMessage> sent = JqPlatform::GetInstance()->SentMessages();
-    ASSERT_EQ(1u, sent.size());
-    EXPECT_EQ(JqPlatform::SentMessage::kToKo, sent[0].kind);
-    EXPECT_EQ(2, sent[0].scene);
-    EXPECT_EQ("Title", sent[0].title);
-    EXPECT_EQ("Words", sent[0].desc);
-    EXPECT_EQ("https://x.example/", sent[0].url);
-    EXPECT_TRUE(sent[0].bytes.empty());  // no share icon in this data root
+    ASSERT_EQ(1u, apps.im().sentCount());
+    auto link = std::dynamic_pointer_cast<KoApiNewsObject>(apps.im().lastMessage());
+    ASSERT_TRUE(link);
+    EXPECT_EQ(uint64_t(KoScene_Chat), link->cflag);
+    EXPECT_EQ("Title", link->title);
+    EXPECT_EQ("Words", link->description);
+    EXPECT_EQ("https://x.example/", link->url);
+    EXPECT_TRUE(link->previewImageData.empty());  // no share icon in this data root
     EXPECT_EQ(1, VeyGame::CvPlatformUtil::GetIns()->mSharePurpose);
 
     Login(1);
     mProcessor.AnalysisURL(Share("games.example", "0", "T", "D", "u").c_str());
-    sent = JqPlatform::GetInstance()->SentMessages();
-    ASSERT_EQ(2u, sent.size());
-    EXPECT_EQ(JqPlatform::SentMessage::kToChirpixWithUrl, sent[1].kind);
-    EXPECT_EQ(1, sent[1].scene);
-    EXPECT_EQ("MSG_INVITE", sent[1].mediaTag);
-    EXPECT_EQ("WebShare", sent[1].messageAction);
+    ShareAppsStandIn::settle();
+    const PlistValue& chat = apps.chat().lastMessage;
+    EXPECT_EQ("1", chat["scene"].string());
+    EXPECT_EQ("T", chat["title"].string());
+    EXPECT_EQ("MSG_INVITE", chat["mediaTagName"].string());
+    EXPECT_EQ("WebShare", chat["messageExt"].string());
 
     // A guest, an untrusted page and a share of four parameters send nothing.
+    apps.chat().lastMessage = PlistValue();
     Login(5);
     mProcessor.AnalysisURL(Share("games.example", "1", "T", "D", "u").c_str());
     Login(2);
     mProcessor.AnalysisURL(Share("evil.example", "1", "T", "D", "u").c_str());
     mProcessor.AnalysisURL("https://games.example/?VeyGame=Share_1_0_VA==");
-    EXPECT_EQ(2u, JqPlatform::GetInstance()->SentMessages().size());
+    ShareAppsStandIn::settle();
+    EXPECT_EQ(1u, apps.im().sentCount());
+    EXPECT_TRUE(apps.chat().lastMessage.isNone());
 }
 
 TEST_F(WebRequestProcessorTest, ATitleOf512BytesIsSharedWholeAndALongerOneRefused) {
+    ShareAppsStandIn apps;
+    Login(1);  // the chat app takes titles of 512 bytes
     const std::string title(512, 'T');
     mProcessor.AnalysisURL(Share("games.example", "1", title, "D", "u").c_str());
-    std::vector<JqPlatform::SentMessage> sent = JqPlatform::GetInstance()->SentMessages();
-    ASSERT_EQ(1u, sent.size());
-    EXPECT_EQ(title, sent[0].title);
+    ShareAppsStandIn::settle();
+    EXPECT_EQ(title, apps.chat().lastMessage["title"].string());
+    apps.chat().lastMessage = PlistValue();
     mProcessor.AnalysisURL(Share("games.example", "1", title + "T", "D", "u").c_str());
     mProcessor.AnalysisURL(Share("games.example", "1", "T", "D", std::string(1025, 'u')).c_str());
-    EXPECT_EQ(1u, JqPlatform::GetInstance()->SentMessages().size());
+    ShareAppsStandIn::settle();
+    EXPECT_TRUE(apps.chat().lastMessage.isNone());
 }
 
 TEST(WebRequestBase64, Cases) {
