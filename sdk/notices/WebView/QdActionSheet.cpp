@@ -21,10 +21,11 @@ constexpr float kBackdropAlpha = 0.5f;
 
 const ui::Color kGridColour = ui::Color::Rgba(0, 0, 0, 0.8f);
 
-std::shared_ptr<const Picture> WebPicture(const char* name) {
-    auto picture = std::make_shared<Picture>();
-    if (!Picture::Load(ResourceUtils::webResourcePath() + "/" + name, picture.get())) return nullptr;
-    return picture;
+// The cancel button's backgrounds stretch between a 5-point left cap and its mirror.
+std::shared_ptr<const Picture> CancelPicture(const char* name) {
+    Picture picture;
+    if (!Picture::Load(ResourceUtils::webResourcePath() + "/" + name, &picture)) return nullptr;
+    return std::make_shared<Picture>(picture.stretchableImage(5, 0));
 }
 
 void SetOrigin(ui::View& view, float x, float y) {
@@ -71,8 +72,8 @@ std::shared_ptr<QdActionSheet> QdActionSheet::initwithIconSheetDelegate(QdAction
         ui::Rect{(grid.width - kCancelWidth) / 2.0f, 0, kCancelWidth, kCancelHeight});
     sheet->cancelButton->setTitle("取  消", ui::kStateNormal);
     sheet->cancelButton->setTitleColor(ui::Color::Rgba(1, 1, 1, 1), ui::kStateNormal);
-    sheet->cancelButton->setBackgroundImage(WebPicture("btn_cancel.png"), ui::kStateNormal);
-    sheet->cancelButton->setBackgroundImage(WebPicture("btn_cancel_hover.png"), ui::kStateHighlighted);
+    sheet->cancelButton->setBackgroundImage(CancelPicture("btn_cancel.png"), ui::kStateNormal);
+    sheet->cancelButton->setBackgroundImage(CancelPicture("btn_cancel_hover.png"), ui::kStateHighlighted);
     sheet->cancelButton->addTarget(ui::kTouchUpInside, [raw](ui::Button*) { raw->dismiss(); });
     sheet->footerView->addSubview(sheet->cancelButton);
     sheet->addSubview(sheet->footerView);

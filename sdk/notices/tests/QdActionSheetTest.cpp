@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "NoticesTestBase.h"
+#include "Picture.h"
 #include "QdActionSheet.h"
 
 namespace {
@@ -113,6 +114,12 @@ TEST_F(QdActionSheetTest, ACellGivesItsIndexAndTheBackdropCancelAndATurnGiveMinu
                     break;
                 case kCancel:
                     EXPECT_EQ("取  消", sheet->cancelButton->currentTitle());
+                    for (uint32_t state : {ui::kStateNormal, ui::kStateHighlighted}) {
+                        auto picture = sheet->cancelButton->backgroundImage(state);
+                        ASSERT_NE(nullptr, picture);
+                        EXPECT_EQ(5, picture->leftCapWidth);
+                        EXPECT_EQ(0, picture->topCapHeight);
+                    }
                     sheet->cancelButton->sendActions(ui::kTouchUpInside);
                     break;
                 case kTurn:
