@@ -53,6 +53,20 @@ private:
 class BattleDataConfig {
 public:
     static constexpr int kCount = 10;
+    // Indices of the values the battle layers read. The 9th value is one speed for both the PvP
+    // pets' entrance and the bosses' run; the 3rd and 7th are the boss scale and start x.
+    enum Value : int {
+        kBulletScale = 0,
+        kActorScale = 1,
+        kBossScale = 2,
+        kBulletInterval = 3,
+        kBulletSpeed = 4,
+        kIconSpeed = 5,
+        kBossStartX = 6,
+        kBossSpawnGap = 7,
+        kEnterSpeed = 8,
+        kDamageRate = 9,
+    };
 
     BattleDataConfig();
 
