@@ -1,6 +1,17 @@
 #include "BattleFx.h"
 
 #include "AudioManager.h"
+#include "BombEffectVisual.h"
+#include "BossActorAI.h"
+#include "BossActorVisual.h"
+#include "BossEffectAI.h"
+#include "BossEffectVisual.h"
+#include "CrashEffectVisual.h"
+#include "PetActorAI.h"
+#include "PetActorVisual.h"
+#include "SkillEffectVisual.h"
+#include "SmileRayEffectAI.h"
+#include "TipsEffectVisual.h"
 #include "BattleFxEvents.h"
 #include "BossConfig.h"
 #include "ConfigCenter.h"
@@ -16,6 +27,24 @@ namespace BattleFx {
 
 namespace {
 constexpr std::uint32_t kGameEvent = 10;
+}
+
+void RegisterPrototypes(Talum::EntityManager& entities) {
+    entities.AddComponentPrototype(new EffectVisual());
+    entities.AddComponentPrototype(new CrashEffectVisual());
+    entities.AddComponentPrototype(new BombEffectVisual());
+    entities.AddComponentPrototype(new TipsEffectVisual());
+    entities.AddComponentPrototype(new SmileRayEffectAI());
+    entities.AddComponentPrototype(new SmileRayEffectVisual());
+    entities.AddComponentPrototype(new ChessSkillEffectAI());
+    entities.AddComponentPrototype(new ChessSkillEffectVisual());
+    entities.AddComponentPrototype(new SnakeEffectVisual());
+    entities.AddComponentPrototype(new BossActorAI());
+    entities.AddComponentPrototype(new BossActorVisual());
+    entities.AddComponentPrototype(new PetActorAI());
+    entities.AddComponentPrototype(new PetActorVisual());
+    entities.AddComponentPrototype(new BossEffectAI());
+    entities.AddComponentPrototype(new BossEffectVisual());
 }
 
 void PostSound(std::int32_t sound) {

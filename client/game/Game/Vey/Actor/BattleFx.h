@@ -8,12 +8,16 @@
 
 namespace Talum {
 class Entity;
+class EntityManager;
 }
 
 namespace VeyGame {
 
 // Helpers the timed round's effects and actors share; main thread only.
 namespace BattleFx {
+
+// Adds the prototypes of the effect, boss, pet and attack-layer components to the entity manager.
+void RegisterPrototypes(Talum::EntityManager& entities);
 
 // Game event (kind 10) to the audio manager's entities: play sound-effect index sound.
 void PostSound(std::int32_t sound);

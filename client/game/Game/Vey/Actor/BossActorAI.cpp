@@ -17,9 +17,6 @@ using namespace BattleFx;
 
 const Talum::RTTI BossActorAI::sRTTI("BossActorAI", &Talum::AIComponent::sRTTI);
 
-namespace {
-}  // namespace
-
 void BossActorAI::OnFinalize() {
     Talum::AIComponent::OnFinalize();
     mEnabled = true;
