@@ -21,6 +21,8 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "JqVisualComponent.h"
+#include "Zo2DSActorRef.h"
 
 namespace VeyGame {
 namespace BattleFx {
@@ -45,6 +47,20 @@ void RegisterPrototypes(Talum::EntityManager& entities) {
     entities.AddComponentPrototype(new PetActorVisual());
     entities.AddComponentPrototype(new BossEffectAI());
     entities.AddComponentPrototype(new BossEffectVisual());
+}
+
+void PlayInPlace(JqVisualComponent& owner, Zo2DSActorRef* actor, std::uint32_t file, const std::string& name, bool loop) {
+    if (actor == nullptr) return;
+    const ZoVector3 trans = actor->LocalTrans;
+    const ZoVector3 scale = actor->LocalScale;
+    const float angle = actor->LocalAngle;
+    const std::uint8_t flips = actor->LocalFlips;
+    owner.PlayAnim(actor, file, name, loop);
+    actor->LocalTrans = trans;
+    actor->LocalScale = scale;
+    actor->LocalAngle = angle;
+    actor->LocalFlips = flips;
+    actor->mLocalChanged = true;
 }
 
 void PostSound(std::int32_t sound) {

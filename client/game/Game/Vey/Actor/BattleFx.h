@@ -11,13 +11,21 @@ class Entity;
 class EntityManager;
 }
 
+class Zo2DSActorRef;
+
 namespace VeyGame {
+
+class JqVisualComponent;
 
 // Helpers the timed round's effects and actors share; main thread only.
 namespace BattleFx {
 
 // Adds the prototypes of the effect, boss, pet and attack-layer components to the entity manager.
 void RegisterPrototypes(Talum::EntityManager& entities);
+
+// Plays name of the action file on actor through owner's animation table, keeping the actor's
+// place, scale and turn, which switching its animation would reset.
+void PlayInPlace(JqVisualComponent& owner, Zo2DSActorRef* actor, std::uint32_t file, const std::string& name, bool loop);
 
 // Game event (kind 10) to the audio manager's entities: play sound-effect index sound.
 void PostSound(std::int32_t sound);

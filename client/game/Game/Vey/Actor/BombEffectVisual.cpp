@@ -12,7 +12,6 @@
 #include "VeyRound.h"
 #include "Zo2DSActor.h"
 #include "Zo2DSActorFileMgr.h"
-#include "Zo2DSFrameRef.h"
 
 namespace VeyGame {
 
@@ -62,7 +61,8 @@ void BombEffectVisual::OnCreate(TiXmlNode* settings) {
     if (Zo2DSActorFileMgr::sInstance != nullptr) {
         mFile = Zo2DSActorFileMgr::sInstance->GetFileID("Game/Action/", "effect_bomb.zoAction", true);
     }
-    auto* node = new Zo2DSFrameRef(nullptr);
+    // An actor holding no animation of its own, so that the ends of the fly actors are watched.
+    auto* node = new Zo2DSActorRef(nullptr);
     SetSprite(node, 0xFFFFFFFFu);
     const float scale = DeviceScale();
     for (FlyActorRef*& actor : mActors) {
@@ -124,7 +124,7 @@ void BombEffectVisual::OnVAnimStart() {
     missile->Clear();
     missile->LocalTrans = CellPoint(0, mTargetCol);
     missile->mLocalChanged = true;
-    PlayAnim(missile, mFile, kMissileDown, false);
+    PlayInPlace(*this, missile, mFile, kMissileDown, false);
     mActors[kLeft]->Clear();
     mActors[kRight]->Clear();
 }
@@ -136,7 +136,7 @@ void BombEffectVisual::OnHAnimStart() {
         FlyActorRef* left = mActors[kLeft];
         Show(left, true);
         left->Clear();
-        PlayAnim(left, mFile, kMissileLeft, false);
+        PlayInPlace(*this, left, mFile, kMissileLeft, false);
         const ZoVector3 to(CellPoint(0, 0).x - kLeftOvershoot, from.y, 0.0f);
         left->SetTarget(from, to, kMissileSeconds, 0.0f);
     }
@@ -144,7 +144,7 @@ void BombEffectVisual::OnHAnimStart() {
         FlyActorRef* right = mActors[kRight];
         Show(right, true);
         right->Clear();
-        PlayAnim(right, mFile, kMissileRight, false);
+        PlayInPlace(*this, right, mFile, kMissileRight, false);
         const ZoVector3 to(CellPoint(0, columns - 1).x, from.y, 0.0f);
         right->SetTarget(from, to, kMissileSeconds, 0.0f);
     }
@@ -169,7 +169,7 @@ void BombEffectVisual::OnBombExplodeAnimStart() {
     actor->LocalTrans = CellPoint(mTargetRow, mTargetCol);
     actor->mLocalChanged = true;
     Show(actor, true);
-    PlayAnim(actor, mFile, kExplode, false);
+    PlayInPlace(*this, actor, mFile, kExplode, false);
 }
 
 void BombEffectVisual::OnWindAnimStart(int rows) {
@@ -194,7 +194,7 @@ void BombEffectVisual::OnWindAnimStart(int rows) {
     windmill->LocalTrans = at;
     windmill->LocalScale = ZoVector3(scale, scale, 1.0f);
     windmill->mLocalChanged = true;
-    PlayAnim(windmill, mFile, kWindmillAnim, false);
+    PlayInPlace(*this, windmill, mFile, kWindmillAnim, false);
     mActors[kLeft]->Clear();
     mActors[kRight]->Clear();
 }

@@ -10,7 +10,7 @@ class FlyActorRef;
 
 // The bomb effect of the timed round (entity "BombEffectPlayer"): the tool missile that falls down
 // a column and splits into two missiles running along the bottom row, the bomb explosion and the
-// windmill. Four fly actors below an empty visual node serve every effect. Main thread only.
+// windmill. Four fly actors below an empty visual actor serve every effect. Main thread only.
 class BombEffectVisual : public JqVisualComponent {
 public:
     static const Talum::RTTI sRTTI;

@@ -98,24 +98,24 @@ void BossActorVisual::OnEvent(Talum::Event* event) {
     const std::uint32_t effect = static_cast<std::uint32_t>(mAssets.effectActorFile);
     switch (event->mID) {
         case kBossEnter:
-            PlayAnim(mBoss, pet, mAssets.bossAnims[0], false);
+            PlayInPlace(*this, mBoss, pet, mAssets.bossAnims[0], false);
             mBoss->SetTarget(mBoss->LocalTrans, mTarget);
             mBoss->SetSpeedParam(BattleValue(BattleDataConfig::kEnterSpeed) * mFitScale, 0.0f);
             mBoss->SetVisible(true);
             break;
         case kBossIdle:
-            PlayAnim(mBoss, pet, mAssets.bossAnims[1], true);
+            PlayInPlace(*this, mBoss, pet, mAssets.bossAnims[1], true);
             mHitEffect->SetVisible(false);
             break;
         case kBossDown:
-            PlayAnim(mBoss, pet, mAssets.bossAnims[3], false);
+            PlayInPlace(*this, mBoss, pet, mAssets.bossAnims[3], false);
             mHitEffect->SetVisible(false);
             break;
         case kBossHurt: {
             const std::string hurt = mAssets.bossAnims[2] + "0" + std::to_string(Rand() % 3 + 1);
-            PlayAnim(mBoss, pet, hurt, false);
+            PlayInPlace(*this, mBoss, pet, hurt, false);
             mHitEffect->SetVisible(true);
-            PlayAnim(mHitEffect, effect, mAssets.blowAnim, false);
+            PlayInPlace(*this, mHitEffect, effect, mAssets.blowAnim, false);
             break;
         }
         case kBossDamageShown: {

@@ -1,11 +1,15 @@
 #include "EffectVisual.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
+
+#include <tinyxml.h>
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
 #include "Event/Event.h"
+#include "Zo2DSActorFileMgr.h"
 #include "Zo2DSActorRef.h"
 
 namespace VeyGame {
@@ -13,6 +17,11 @@ namespace VeyGame {
 const Talum::RTTI EffectVisual::sRTTI("EffectVisual", &JqVisualComponent::sRTTI);
 
 namespace {
+
+const char* ChildText(TiXmlNode* node, const char* name) {
+    TiXmlElement* child = node != nullptr ? node->FirstChildElement(name) : nullptr;
+    return child != nullptr && child->GetText() != nullptr ? child->GetText() : "";
+}
 
 void Unhook(ZoNode* node) {
     if (ZoNode* parent = node->GetParent()) parent->RemoveChildEntry(node);
@@ -27,7 +36,15 @@ EffectVisual::~EffectVisual() {
 }
 
 void EffectVisual::OnCreate(TiXmlNode* settings) {
-    JqVisualComponent::OnCreate(settings);
+    int layer = 0;
+    std::sscanf(ChildText(settings, "Layer"), "%d", &layer);
+    SetLayer(layer);
+    const std::uint32_t file = Zo2DSActorFileMgr::sInstance != nullptr
+                                   ? Zo2DSActorFileMgr::sInstance->GetFileID(ChildText(settings, "SpritePath"),
+                                                                            ChildText(settings, "SpriteName"), true)
+                                   : 0xFFFFFFFFu;
+    // An actor, so that the animation ends of the actors below it are watched.
+    SetSprite(new Zo2DSActorRef(nullptr), file);
     SetVisible(true);
 }
 
@@ -57,7 +74,7 @@ Zo2DSActorRef* EffectVisual::Burst(std::uint32_t file, const char* name, float x
     Zo2DSActorRef* actor = GetIdleActor();
     actor->LocalTrans = ZoVector3(x, y, 0.0f);
     actor->mLocalChanged = true;
-    PlayAnim(actor, file, name, false);
+    BattleFx::PlayInPlace(*this, actor, file, name, false);
     if (ZoNode* root = GetSprite()) root->AddChild(actor);
     return actor;
 }

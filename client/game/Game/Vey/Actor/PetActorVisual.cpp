@@ -99,7 +99,7 @@ void PetActorVisual::OnFinalize() {
         mSkillBg->LocalTrans = ZoVector3(point.x, point.y, 0.0f);
         mSkillBg->mLocalChanged = true;
     }
-    PlayAnim(mBody, static_cast<std::uint32_t>(mAssets.petActorFile), mAssets.petAnims[0], false);
+    PlayInPlace(*this, mBody, static_cast<std::uint32_t>(mAssets.petActorFile), mAssets.petAnims[0], false);
 }
 
 void PetActorVisual::ChangePos(float x, float y) {
@@ -136,18 +136,18 @@ void PetActorVisual::OnStandScene() {
     const std::uint32_t effect = static_cast<std::uint32_t>(mAssets.effectActorFile);
     mStandBg->SetVisible(true);
     mPower->SetVisible(true);
-    PlayAnim(mStandBg, effect, mAssets.effectAnims[2], true);
-    PlayAnim(mPower, effect, mAssets.effectAnims[3], true);
-    PlayAnim(mBody, static_cast<std::uint32_t>(mAssets.petActorFile), mAssets.petAnims[1], true);
+    PlayInPlace(*this, mStandBg, effect, mAssets.effectAnims[2], true);
+    PlayInPlace(*this, mPower, effect, mAssets.effectAnims[3], true);
+    PlayInPlace(*this, mBody, static_cast<std::uint32_t>(mAssets.petActorFile), mAssets.petAnims[1], true);
 }
 
 void PetActorVisual::OnAttackStart() {
     const std::uint32_t effect = static_cast<std::uint32_t>(mAssets.effectActorFile);
-    PlayAnim(mBody, static_cast<std::uint32_t>(mAssets.petActorFile), mAssets.petAnims[2], true);
+    PlayInPlace(*this, mBody, static_cast<std::uint32_t>(mAssets.petActorFile), mAssets.petAnims[2], true);
     mSkillBg->SetVisible(true);
     mSkill->SetVisible(true);
-    PlayAnim(mSkillBg, effect, mAssets.effectAnims[1], true);
-    PlayAnim(mSkill, effect, mAssets.effectAnims[0], false);
+    PlayInPlace(*this, mSkillBg, effect, mAssets.effectAnims[1], true);
+    PlayInPlace(*this, mSkill, effect, mAssets.effectAnims[0], false);
     UserGameVO& values = VeyRound::Values();
     int damage = 0;
     int sound = kSoundPetAttack;
@@ -175,11 +175,11 @@ void PetActorVisual::OnAttackOver() {
     mPower->SetVisible(false);
     if (VeyRound::Values().myPets.petIds.size() <= 1) {
         mStandBg->SetVisible(true);
-        PlayAnim(mStandBg, static_cast<std::uint32_t>(mAssets.effectActorFile), mAssets.effectAnims[2], true);
-        PlayAnim(mBody, static_cast<std::uint32_t>(mAssets.petActorFile), mAssets.petAnims[1], true);
+        PlayInPlace(*this, mStandBg, static_cast<std::uint32_t>(mAssets.effectActorFile), mAssets.effectAnims[2], true);
+        PlayInPlace(*this, mBody, static_cast<std::uint32_t>(mAssets.petActorFile), mAssets.petAnims[1], true);
     } else {
         mStandBg->SetVisible(false);
-        PlayAnim(mBody, static_cast<std::uint32_t>(mAssets.petActorFile), mAssets.petAnims[3], false);
+        PlayInPlace(*this, mBody, static_cast<std::uint32_t>(mAssets.petActorFile), mAssets.petAnims[3], false);
     }
     mAttacking = false;
     mAttackOver = true;
@@ -218,7 +218,7 @@ void PetActorVisual::OnAnimOver(void* data) {
     } else if (actor == mSkill && name == mAssets.effectAnims[0]) {
         if (mAttacking) {
             mAttackOver = true;
-            PlayAnim(mSkill, static_cast<std::uint32_t>(mAssets.effectActorFile), mAssets.effectAnims[0], true);
+            PlayInPlace(*this, mSkill, static_cast<std::uint32_t>(mAssets.effectActorFile), mAssets.effectAnims[0], true);
         } else {
             OnAttackOver();
         }

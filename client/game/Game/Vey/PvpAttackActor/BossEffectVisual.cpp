@@ -171,7 +171,7 @@ void BossEffectVisual::OnEvent(Talum::Event* event) {
 
 void BossEffectVisual::PlayAnim(EnhanceActorRef* actor, unsigned file, const std::string& name, bool loop) {
     if (actor == nullptr || file >= mActionFiles.size() || mActionFiles[file] == kNoFile) return;
-    JqVisualComponent::PlayAnim(actor, mActionFiles[file], name, loop);
+    PlayInPlace(*this, actor, mActionFiles[file], name, loop);
 }
 
 std::string BossEffectVisual::AnimName(const EnhanceActorRef* actor) const {

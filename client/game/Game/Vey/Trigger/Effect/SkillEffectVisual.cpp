@@ -151,11 +151,11 @@ void SmileRayEffectVisual::Shoot(float x, float y) {
     const float size = BattleValue(kSmileSizeValue) * mScale;
     smile->LocalScale = ZoVector3(size, size, 1.0f);
     smile->mLocalChanged = true;
-    PlayAnim(smile, mFiles[0], kSmileAnim, false);
+    PlayInPlace(*this, smile, mFiles[0], kSmileAnim, false);
     if (root != nullptr) root->AddChild(smile);
     mShooting.push_back(smile);
     PullActorRef* beam = Take(mBeamPool, mBeamPoolSize);
-    PlayAnim(beam, mFiles[0], kBeamAnim, false);
+    PlayInPlace(*this, beam, mFiles[0], kBeamAnim, false);
     beam->SetTarget(mTarget, ZoVector3(x, y, 0.0f));
     beam->SetSpeedParam(BattleValue(kBeamSpeedValue) * mScale, 0.0f);
     if (root != nullptr) root->AddChild(beam);
@@ -253,7 +253,7 @@ void SnakeEffectVisual::Run(int index) {
     const PetSkillConfig* skills = centre != nullptr ? centre->GetPetSkillConfig() : nullptr;
     mPoints.clear();
     ArrayActorRef* runner = Take(mRunnerPool, mRunnerPoolSize);
-    PlayAnim(runner, mFiles[0], kSnakeAnim, false);
+    PlayInPlace(*this, runner, mFiles[0], kSnakeAnim, false);
     std::vector<std::pair<int, int>> path;
     if (skills != nullptr && index >= 0 && static_cast<std::size_t>(index) < skills->GetSnakePaths().size()) {
         for (const auto& waypoint : skills->GetSnakePaths()[static_cast<std::size_t>(index)]) {
@@ -301,7 +301,8 @@ void SnakeEffectVisual::OnUpdate(float seconds) {
 
 void ChessSkillEffectVisual::OnCreate(TiXmlNode* settings) {
     SetLayer(LayerOf(settings));
-    SetSprite(new Zo2DSActorRef(nullptr), ActionFile(ChildText(settings, "SpritePath"), ChildText(settings, "SpriteName")));
+    mFile = ActionFile(ChildText(settings, "SpritePath"), ChildText(settings, "SpriteName"));
+    SetSprite(new Zo2DSActorRef(nullptr), mFile);
     SetVisible(true);
     const float scale = DeviceScale();
     ZoNode* root = GetSprite();
@@ -336,7 +337,7 @@ void ChessSkillEffectVisual::Start(unsigned rows) {
         actor->SetVisible(true);
         actor->LocalTrans = ZoVector3(r % 2 == 0 ? -50.0f : right, CellPoint(r, 0).y, 0.0f);
         actor->mLocalChanged = true;
-        PlayAnim(actor, ChessEffect_Anim, false);
+        PlayInPlace(*this, actor, mFile, ChessEffect_Anim, false);
     }
 }
 

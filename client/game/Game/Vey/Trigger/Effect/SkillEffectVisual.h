@@ -120,6 +120,7 @@ public:
 
 private:
     void Start(unsigned rows);
+    std::uint32_t mFile = 0xFFFFFFFFu;
 };
 
 }  // namespace VeyGame
