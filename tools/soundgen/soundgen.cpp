@@ -1,7 +1,7 @@
 // Writes the sample sounds of the resource set: the sprite actor's two key-frame effects, the GUI
 // buttons' click, the message box's confirm and cancel sounds, a 16-bit sine WAV, a short stereo
 // music loop, the level's sound effects and two music tracks, and the log-in scene's two music
-// tracks and studio-logo sound. Usage: soundgen <folder>
+// tracks and studio-logo sound, the timed round's sound effects and music. Usage: soundgen <folder>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -81,6 +81,24 @@ int main(int argc, char** argv) {
         const double pitch = 220.0 * std::pow(2.0, (sound.first % 37) / 12.0);
         all.push_back({std::string(sound.second) + ".ogg", SoundWriter::Ogg(Melody({pitch, pitch * 1.25}, 0.06, 1), 1, kRate)});
     }
+    // The timed round's sounds, short tones pitched by number as the level's; 83 (G_xray), 88, 102 to
+    // 104, 115 and 5 to 7 are shared with the level and written above.
+    const std::vector<std::pair<int, const char*>> timed = {
+        {84, "A_combo1"}, {85, "A_combo2"}, {86, "A_combo3"}, {87, "A_combo4"}, {89, "V_combo10"},
+        {90, "V_combo20"}, {91, "V_combo30"}, {92, "V_combo40"}, {93, "V_combo50"}, {94, "V_combo60"},
+        {95, "V_combo70"}, {96, "V_combo80"}, {97, "V_combo90"}, {98, "V_combo100"}, {99, "V_combo110"},
+        {100, "A_timealarm"}, {101, "V_timeover"}, {105, "V_fight"}, {106, "V_lastblik"}, {107, "A_superremove"},
+        {108, "A_newsmile"}, {109, "A_smileexplode"}, {110, "A_newdaze"}, {111, "S_daze"}, {112, "A_highlight"},
+        {113, "A_addtime"}, {114, "A_addcoin"}, {116, "S_crossbomb"}, {117, "S_bomb"}, {118, "S_newbomb"},
+        {119, "A_whirlwind"}, {120, "V_lastmore"}, {121, "S_snake"}, {152, "G_fruithitshield"},
+        {153, "G_skillhitshield"}, {154, "G_shoehitshield"}, {155, "G_shieldbreak"}, {177, "A_propattatck"},
+        {179, "A_lockprop"}, {180, "A_resetprop"}, {184, "V_coinready"}, {196, "G_luckychange"}, {197, "G_shoehit"}};
+    for (const auto& sound : timed) {
+        const double pitch = 220.0 * std::pow(2.0, (sound.first % 37) / 12.0);
+        all.push_back({std::string(sound.second) + ".ogg", SoundWriter::Ogg(Melody({pitch, pitch * 1.5}, 0.05, 1), 1, kRate)});
+    }
+    all.push_back({"bgm_game.ogg", SoundWriter::Ogg(Melody({294.0, 370.0, 440.0, 370.0, 330.0, 392.0, 494.0, 392.0}, 0.3, 2),
+                                                    2, kRate)});
     all.push_back({"bgm_game_puzzle.ogg", SoundWriter::Ogg(Melody({262.0, 330.0, 392.0, 330.0, 294.0, 349.0, 440.0, 349.0}, 0.4, 2),
                                              2, kRate)});
     all.push_back({"bgm_game_puzzle2.ogg", SoundWriter::Ogg(Melody({220.0, 262.0, 330.0, 262.0, 247.0, 294.0, 370.0, 294.0}, 0.4, 2),

@@ -9,12 +9,15 @@ Writes under the resources folder:
 - UI/Sprite/Menu/fruit.zoSprite ("Bullet_N_Normal_Frame", fruit N = 1 to 8), UI/Sprite/Menu/PET01.zoSprite
   ("Pet_N_Normal_Frame" and "Pet_N_Shadow_Frame", N = 1 to 24) and UI/Sprite/Game/UI_icon_Ingame.zoSprite
   (the boss drops "BossDrop_Item_Coin", "_Diamond", "_Pet" and "BossDrop_Item_Prop_N");
-- the action files Game/Action/special_item, effect_bomb, effect_supermode, Pet_effect, PetSkill_1,
-  PetSkill_2, DirectInjury_1, Effect and peticon, and UI/Action/Menu/pet and UI_icon_ingame.
+- the action files Game/Action/effect_bomb, effect_supermode, Pet_effect, PetSkill_1, PetSkill_2,
+  DirectInjury_1, peticon and tips, and UI/Action/Menu/pet and UI_icon_ingame;
+- the crash effect's bursts ("crash3", which carries the key-frame event "PetDead", "smile",
+  "dizziness", "timeextend"), appended to the effect file Game/Action/Effect.zoAction that veygen.py
+  writes before this runs.
 
 Actors have no lead layer: their owners place them. A boss or pet figure has three parts: its shadow,
 its picture (part 1, from PET01) and, for bosses, its drop (part 2, from UI_icon_Ingame); a fruit
-bullet's part 0 comes from fruit. The crash animations carry the key-frame event "PetDead".
+bullet's part 0 comes from fruit.
 """
 
 import argparse
@@ -192,6 +195,26 @@ def figure(name, loop, keys, drop=False):
     return (name, loop, parts)
 
 
+def append_actors(path, actors):
+    """Adds the actors that an existing actor file lacks, numbered after its own; a missing file
+    gets only these."""
+    if not os.path.exists(path):
+        write(path, actor_file(actors))
+        return
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    count = text.count("<Actor ID=")
+    missing = [a for a in actors if f'Name="{a[0]}"' not in text]
+    if not missing:
+        return
+    added = actor_file(missing).split("<ActorList>", 1)[1].rsplit("</ActorList>", 1)[0]
+    for k in range(len(missing)):
+        added = added.replace(f'<Actor ID="{k}" ', f'<Actor ID="#{count + k}" ', 1)
+    added = added.replace('<Actor ID="#', '<Actor ID="')
+    head, tail = text.rsplit("</ActorList>", 1)
+    write(path, head.rstrip("\n") + "\n" + added.strip("\n") + "\n</ActorList>" + tail)
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     tmp = path + ".tmp"
@@ -223,10 +246,7 @@ def main():
 
     action = os.path.join(root, "Game", "Action")
     menu = os.path.join(root, "UI", "Action", "Menu")
-    crashes = [f"crash{k}" for k in range(1, 8)] + [f"crash{k}x" for k in range(1, 8)] + ["crash"]
-    write(os.path.join(action, "special_item.zoAction"), actor_file(
-        [looping("dizzy", STAR), looping("SpeedJiQi_1", POWER), looping("bomb", BOMB), looping("bombgold", COIN),
-         looping("tip", TIP)] + [once(name, RING, event="PetDead") for name in crashes]))
+    write(os.path.join(action, "tips.zoAction"), actor_file([looping("tip", TIP)]))
     write(os.path.join(action, "effect_bomb.zoAction"), actor_file([
         ("missile_fire_down", False, [part_moving(SHEET_FRAMES, MISSILE, [(0, 0, 0, 1.0, 1.0), (6, 0, 600, 1.0, 1.0)])]),
         looping("missile_fire_left", MISSILE), looping("missile_fire_right", MISSILE),
@@ -234,10 +254,9 @@ def main():
         ("windmill_fly", False, [part_moving(SHEET_FRAMES, WINDMILL, [(0, 0, 0, 2.0, 1.0), (8, 600, 0, 2.0, 1.0)])])]))
     write(os.path.join(action, "effect_supermode.zoAction"), actor_file([looping("superEffect", RING,
                                                                                  [(0, 8.0, 0.4), (4, 9.0, 0.2)])]))
-    write(os.path.join(action, "Effect.zoAction"), actor_file(
-        [once("crash3", RING, event="PetDead"), once("smile", STAR), once("dizziness", STAR), once("timeextend", COIN),
-         looping("light", RING), looping("timeicon", COIN), looping("gold", COIN), looping("windmill", WINDMILL),
-         looping("Slippers", SLIPPER)]))
+    append_actors(os.path.join(action, "Effect.zoAction"),
+                  [once("crash3", RING, event="PetDead"), once("smile", STAR), once("dizziness", STAR),
+                   once("timeextend", COIN)])
     write(os.path.join(action, "peticon.zoAction"), actor_file(
         [looping("Pet_Block_Normal_Anim", GIFT), once("Pet_Block_Crush_Anim", RING),
          once("peticon_pow1", POWER), looping("peticon_pow2", POWER), once("peticon_pow3", RING)]))

@@ -39,6 +39,12 @@
 #include "TickManager.h"
 #include "TimerManager.h"
 #include "UserImageMgr.h"
+#include "ItemVisual.h"
+#include "VeyGameAI.h"
+#include "VeyGameAudio.h"
+#include "VeyGameIA.h"
+#include "VeyGameUI.h"
+#include "VeyGameVisual.h"
 #include "VeyRoundServices.h"
 #include "VeyTutorial.h"
 #include "World.h"
@@ -185,6 +191,13 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<GameDetectorUI>(entities);
     RegisterPrototype<LoginUIComp>(entities);
     RegisterPrototype<LoginAudio>(entities);
+    // The timed round: its rules, touches, board scene, sound, page glue and board items.
+    RegisterPrototype<VeyGameAI>(entities);
+    RegisterPrototype<VeyGameIA>(entities);
+    RegisterPrototype<VeyGameVisual>(entities);
+    RegisterPrototype<VeyGameAudio>(entities);
+    RegisterPrototype<VeyGameUI>(entities);
+    RegisterPrototype<ItemVisual>(entities);
 }
 
 void Game::OnInitialize() {

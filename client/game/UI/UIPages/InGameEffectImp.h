@@ -5,6 +5,10 @@
 
 #include "VeyGameUIEffectDesign.h"
 
+namespace Talum {
+class Component;
+}
+
 namespace VeyGame {
 
 // The praise animations over the timed round ("Cool", "Perfect", "Good") and the super-mode panel.
@@ -31,6 +35,9 @@ public:
     // Hides any running praise and plays the one of kind (1 cool, 2 perfect, 3 good; others none).
     // The praise labels run without text: text is not shown.
     void PlayComboAnim(std::string text, int kind);
+
+    // The round component the page serves (not owned; null while no round runs).
+    Talum::Component* mRoundComponent = nullptr;
 
 private:
     std::int32_t mReserved;

@@ -14,11 +14,27 @@ class Component;
 namespace VeyGame {
 
 // Kinds of item flying from the board to the page.
-enum FlyItemType : std::int32_t { FlyTimeIcon = 1, FlyCoin = 2 };
+enum FlyItemType : std::int32_t {
+    FlyTimeIcon = 1,
+    FlyCoin = 2,
+    FlyMissileTool = 3,
+    FlySpecialItem = 4,
+    FlySlippers = 5,
+    FlyBonusGold = 6,
+};
 
-// The timed round's page (page type 2). So far it has no layout and draws nothing: it keeps the
-// time-bar refreshes and the super-mode light calls the round's timers make, in order, and the
-// name of every other call in mCalls.
+// Told by the page when a flown item lands; the round component that the page serves is one.
+class FlyItemLandedListener {
+public:
+    virtual ~FlyItemLandedListener() = default;
+    virtual void OnFlyItemAnimOver(FlyItemType kind) = 0;
+};
+
+// The timed round's page (page type 2). It draws nothing of its own yet: it keeps the time-bar
+// refreshes and the super-mode light calls the round's timers make, in order, and the name of every
+// other call in mCalls. So that a round runs to its end, its ready-go and time-over displays answer
+// with TimedRoundGo (29) and TimedRoundTryLastBlik (30), and a flown item lands at the round
+// component, each on the page's next update, never inside the call.
 class VeyGameUIImp : public VeyWindow {
 public:
     static const ZoRTTI sRTTI;
@@ -68,13 +84,20 @@ public:
     }
     void AddFlyActorRef(FlyItemType kind, int row, int column) {
         Note("AddFlyActorRef " + std::to_string(kind) + " " + std::to_string(row) + " " + std::to_string(column));
+        mLandings.push_back(kind);
     }
     void ShowSuperModel(float seconds) { Note("ShowSuperModel " + std::to_string(static_cast<int>(seconds * 10))); }
     void HideSuperModel() { Note("HideSuperModel"); }
     void TurnOnSMLight(int count) { Note("TurnOnSMLight " + std::to_string(count)); }
     void ShowAddTime() { Note("ShowAddTime"); }
-    void PlayReadyGo() { Note("PlayReadyGo"); }
-    void PlayTimeOver() { Note("PlayTimeOver"); }
+    void PlayReadyGo() {
+        Note("PlayReadyGo");
+        mAnswers.push_back(29);
+    }
+    void PlayTimeOver() {
+        Note("PlayTimeOver");
+        mAnswers.push_back(30);
+    }
     void PlayLastBlik() { Note("PlayLastBlik"); }
     void PlayChessUIAnim(int rows) { Note("PlayChessUIAnim " + std::to_string(rows)); }
     void HideChessUIAnim() { Note("HideChessUIAnim"); }
@@ -101,6 +124,9 @@ public:
     // full, 74 pause panel shown (payload: board visible).
     void PostPageEvent(std::int32_t id, void* data = nullptr);
 
+    // Gives the answers and landings queued before this update.
+    void Update(float seconds) override;
+
     std::vector<RefreshCall> mRefreshCalls;
     // The other calls, in order, each as its name and its int arguments.
     std::vector<std::string> mCalls;
@@ -109,6 +135,10 @@ public:
 
 private:
     void Note(std::string call) { mCalls.push_back(std::move(call)); }
+
+    // Page events (29, 30) and flown items waiting for the next update.
+    std::vector<std::int32_t> mAnswers;
+    std::vector<FlyItemType> mLandings;
 };
 
 }  // namespace VeyGame

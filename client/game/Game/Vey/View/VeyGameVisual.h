@@ -1,0 +1,30 @@
+#pragma once
+
+#include "JqVisualComponent.h"
+
+class Zo2DSActorRef;
+
+namespace VeyGame {
+
+// The timed round's board scene: the board background by round kind at the screen centre and the
+// super-mode effect above it.
+class VeyGameVisual : public JqVisualComponent {
+public:
+    static const Talum::RTTI sRTTI;
+
+    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
+    Talum::Component* Clone() const override { return new VeyGameVisual(); }
+    void OnEvent(Talum::Event* event) override;
+    void OnCreate(TiXmlNode* settings) override;
+    void OnFinalize() override;
+
+    // Called by the round driver once the round's resources are loaded.
+    void InitScene();
+
+    Zo2DSActorRef* GetSuperModeActor() const { return mSuperModeActor; }
+
+private:
+    Zo2DSActorRef* mSuperModeActor = nullptr;  // owned by the visual actor, its child
+};
+
+}  // namespace VeyGame
