@@ -23,6 +23,7 @@ bullet's part 0 comes from fruit.
 import argparse
 import os
 
+from puzzlegen import write_text as write
 from spritegen import write_pzd
 
 CELL = 32
@@ -213,14 +214,6 @@ def append_actors(path, actors):
     added = added.replace('<Actor ID="#', '<Actor ID="')
     head, tail = text.rsplit("</ActorList>", 1)
     write(path, head.rstrip("\n") + "\n" + added.strip("\n") + "\n</ActorList>" + tail)
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    tmp = path + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(text)
-    os.replace(tmp, path)
 
 
 def main():

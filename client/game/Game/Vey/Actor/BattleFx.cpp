@@ -1,5 +1,10 @@
 #include "BattleFx.h"
 
+#include <cstdio>
+#include <vector>
+
+#include <tinyxml.h>
+
 #include "AudioManager.h"
 #include "BombEffectVisual.h"
 #include "BossActorAI.h"
@@ -13,6 +18,8 @@
 #include "SmileRayEffectAI.h"
 #include "TipsEffectVisual.h"
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "BossConfig.h"
 #include "ConfigCenter.h"
 #include "ControlData.h"
@@ -22,6 +29,9 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "JqVisualComponent.h"
+#include "VeyGameConfig.h"
+#include "VeyRound.h"
+#include "Zo2DSActorFileMgr.h"
 #include "Zo2DSActorRef.h"
 
 namespace VeyGame {
@@ -49,6 +59,39 @@ void RegisterPrototypes(Talum::EntityManager& entities) {
     entities.AddComponentPrototype(new BossEffectVisual());
 }
 
+const char* SettingText(TiXmlNode* settings, const char* name) {
+    TiXmlElement* child = settings != nullptr ? settings->FirstChildElement(name) : nullptr;
+    return child != nullptr && child->GetText() != nullptr ? child->GetText() : "";
+}
+
+int LayerSetting(TiXmlNode* settings) {
+    int layer = 0;
+    std::sscanf(SettingText(settings, "Layer"), "%d", &layer);
+    return layer;
+}
+
+std::uint32_t ActionFileSetting(TiXmlNode* settings) {
+    if (Zo2DSActorFileMgr::sInstance == nullptr) return 0xFFFFFFFFu;
+    return Zo2DSActorFileMgr::sInstance->GetFileID(SettingText(settings, "SpritePath"), SettingText(settings, "SpriteName"),
+                                                  true);
+}
+
+ZoVector3 CellPoint(int row, int col) {
+    const VeyGameConfig* config = VeyRound::Config();
+    const auto point = config != nullptr ? config->GridToWorld(row, col) : std::pair<float, float>{0.0f, 0.0f};
+    return ZoVector3(point.first, point.second, 0.0f);
+}
+
+void DestroyChildren(ZoNode* node) {
+    if (node == nullptr) return;
+    std::vector<ZoRenderObject*> children(node->mChildren.begin(), node->mChildren.end());
+    for (ZoRenderObject* child : children) {
+        node->RemoveChildEntry(child);
+        child->SetParent(nullptr);
+        child->DeleteThis();
+    }
+}
+
 void PlayInPlace(JqVisualComponent& owner, Zo2DSActorRef* actor, std::uint32_t file, const std::string& name, bool loop) {
     if (actor == nullptr) return;
     const ZoVector3 trans = actor->LocalTrans;
@@ -65,7 +108,7 @@ void PlayInPlace(JqVisualComponent& owner, Zo2DSActorRef* actor, std::uint32_t f
 
 void PostSound(std::int32_t sound) {
     if (AudioManager::self == nullptr) return;
-    Talum::Event event(kGameEvent, kPlaySoundEffect, &sound);
+    Talum::Event event(kGameEvent, kEvtPlaySoundEffect, &sound);
     AudioManager::self->OnEvent(&event);
 }
 
@@ -91,7 +134,7 @@ ZoVector3 ControlPosition(const std::string& name) {
     Control_Data query;
     query.pageType = kBattlePageType;
     query.name = name;
-    PostToAllEntities(kControlPositionQuery, &query);
+    PostToAllEntities(kEvtControlPositionQuery, &query);
     return ZoVector3(query.x, query.y, 0.0f);
 }
 

@@ -11,7 +11,9 @@ class Entity;
 class EntityManager;
 }
 
+class TiXmlNode;
 class Zo2DSActorRef;
+class ZoNode;
 
 namespace VeyGame {
 
@@ -22,6 +24,17 @@ namespace BattleFx {
 
 // Adds the prototypes of the effect, boss, pet and attack-layer components to the entity manager.
 void RegisterPrototypes(Talum::EntityManager& entities);
+
+// The text of a child element of a template's component settings; empty when there is none.
+const char* SettingText(TiXmlNode* settings, const char* name);
+// The "Layer" setting (decimal), 0 without one.
+int LayerSetting(TiXmlNode* settings);
+// The action file the "SpritePath" and "SpriteName" settings name, loaded; 0xFFFFFFFF for none.
+std::uint32_t ActionFileSetting(TiXmlNode* settings);
+// The world point of a cell's centre of the round's board; the origin without the tables.
+ZoVector3 CellPoint(int row, int col);
+// Takes every child off node and destroys it.
+void DestroyChildren(ZoNode* node);
 
 // Plays name of the action file on actor through owner's animation table, keeping the actor's
 // place, scale and turn, which switching its animation would reset.

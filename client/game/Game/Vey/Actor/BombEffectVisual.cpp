@@ -1,11 +1,10 @@
 #include "BombEffectVisual.h"
 
-#include <cstdio>
-
-#include <tinyxml.h>
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "Event/Event.h"
 #include "FlyActorRef.h"
 #include "VeyGameConfig.h"
@@ -31,12 +30,6 @@ constexpr float kMissileSeconds = 1.0f;
 // The left missile runs on past the first column.
 constexpr float kLeftOvershoot = 100.0f;
 
-ZoVector3 CellPoint(int row, int col) {
-    const VeyGameConfig* config = VeyRound::Config();
-    const auto point = config != nullptr ? config->GridToWorld(row, col) : std::pair<float, float>{0.0f, 0.0f};
-    return ZoVector3(point.first, point.second, 0.0f);
-}
-
 int BoardRows() {
     const VeyGameConfig* config = VeyRound::Config();
     return config != nullptr ? config->boardInfo.rows : 0;
@@ -54,10 +47,7 @@ void Show(FlyActorRef* actor, bool shown) {
 }  // namespace
 
 void BombEffectVisual::OnCreate(TiXmlNode* settings) {
-    int layer = 0;
-    TiXmlElement* layerNode = settings != nullptr ? settings->FirstChildElement("Layer") : nullptr;
-    if (layerNode != nullptr && layerNode->GetText() != nullptr) std::sscanf(layerNode->GetText(), "%d", &layer);
-    SetLayer(layer);
+    SetLayer(LayerSetting(settings));
     if (Zo2DSActorFileMgr::sInstance != nullptr) {
         mFile = Zo2DSActorFileMgr::sInstance->GetFileID("Game/Action/", "effect_bomb.zoAction", true);
     }
@@ -85,21 +75,21 @@ void BombEffectVisual::OnEvent(Talum::Event* event) {
     JqVisualComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity || event->mData == nullptr) return;
     switch (event->mID) {
-        case kToolMissileLaunch:
+        case kEvtToolMissileLaunch:
             StoreTarget(event->mData);
             OnVAnimStart();
             break;
-        case kMissileLaunch:
+        case kEvtMissileLaunch:
             StoreTarget(event->mData);
             break;
-        case kTimeBombBurst:
+        case kEvtTimeBombBurst:
             StoreTarget(event->mData);
             OnBombExplodeAnimStart();
             break;
-        case kWindErased:
+        case kEvtWindErased:
             OnWindAnimStart(*static_cast<const int*>(event->mData));
             break;
-        case kVisualAnimOver: {
+        case kEvtVisualAnimOver: {
             auto* actor = static_cast<Zo2DSActorRef*>(event->mData);
             const Zo2DSActor* played = actor->GetActor();
             const std::string name = played != nullptr ? played->mName : std::string();

@@ -4,6 +4,8 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "BossConfig.h"
 #include "DamagePayload.h"
 #include "Entity/Entity.h"
@@ -24,7 +26,7 @@ void BossActorAI::OnFinalize() {
 
 void BossActorAI::OnEvent(Talum::Event* event) {
     Talum::AIComponent::OnEvent(event);
-    if (event == nullptr || event->mType != Talum::kEventTypeEntity || event->mID != kPetAttackHit) return;
+    if (event == nullptr || event->mType != Talum::kEventTypeEntity || event->mID != kEvtPetAttackHit) return;
     const DamagePayload* payload = DamagePayload::Of(event->mData, DamagePayload::kPending);
     if (payload != nullptr) OnBossGetHurt(payload->pending);
 }
@@ -46,7 +48,7 @@ void BossActorAI::ChangeState(std::int32_t state) {
     static const std::int32_t kAnnounce[] = {0, kBossEnter, kBossIdle, kBossHurt, kBossDown};
     if (state >= kEntering && state <= kDown) VeyRound::PostToEntity(mEntity, kAnnounce[state]);
     if (state == kDown) {
-        VeyRound::PostToEntityManager(kGoldIncreaseSkill);
+        VeyRound::PostToEntityManager(kEvtGoldIncreaseSkill);
         PostSound(kSoundBossDown);
     }
 }
@@ -71,7 +73,7 @@ void BossActorAI::Absorb() {
     mLife -= d;
     mPendingDamage -= d;
     ConsumedAttack(own) += d;
-    if (mPendingDamage == 0) VeyRound::PostToAIManager(kBossDamageAbsorbed);
+    if (mPendingDamage == 0) VeyRound::PostToAIManager(kEvtBossDamageAbsorbed);
     if (mLife <= 0) ChangeState(kDown);
     ShowDamageNumbers();
 }

@@ -1,12 +1,11 @@
 #include "BossActorVisual.h"
 
-#include <cstdio>
 #include <string>
-
-#include <tinyxml.h>
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "BossConfig.h"
 #include "BossActorAI.h"
 #include "EnhanceActorRef.h"
@@ -53,10 +52,7 @@ BossActorVisual* BossActorVisual::Of(Talum::Entity* entity) {
 }
 
 void BossActorVisual::OnCreate(TiXmlNode* settings) {
-    int layer = 0;
-    TiXmlElement* layerNode = settings != nullptr ? settings->FirstChildElement("Layer") : nullptr;
-    if (layerNode != nullptr && layerNode->GetText() != nullptr) std::sscanf(layerNode->GetText(), "%d", &layer);
-    SetLayer(layer);
+    SetLayer(LayerSetting(settings));
     mAssets.Initialize();
     mFitScale = DeviceScale();
     auto* root = new Zo2DSActorRef(nullptr);
@@ -127,7 +123,7 @@ void BossActorVisual::OnEvent(Talum::Event* event) {
             VeyTextHUD::CreateInstance(ATTACK_HITS_TEXT, text);
             break;
         }
-        case kVisualAnimOver: {
+        case kEvtVisualAnimOver: {
             const std::string name = AnimName(static_cast<Zo2DSActorRef*>(event->mData));
             if (name == mAssets.bossAnims[3]) {
                 int id = static_cast<int>(mEntity->GetID());

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "BattleFx.h"
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "Event/Event.h"
 #include "PatchDetails.h"
 #include "VeyGameConfig.h"
@@ -23,11 +26,6 @@ const char* const CrashEffectVisual::TIME_EFFECT_ANIME = "timeextend";
 namespace {
 
 constexpr int kTimeIconAttach = 1;
-
-std::pair<float, float> CellPoint(int row, int col) {
-    const VeyGameConfig* config = VeyRound::Config();
-    return config != nullptr ? config->GridToWorld(row, col) : std::pair<float, float>{0.0f, 0.0f};
-}
 
 }  // namespace
 
@@ -61,16 +59,16 @@ void CrashEffectVisual::BurstAt(int special, float x, float y, int reportMark) {
 }
 
 void CrashEffectVisual::SetActorType(int special, int row, int col) {
-    const auto point = CellPoint(row, col);
-    BurstAt(special, point.first, point.second, 0);
+    const ZoVector3 point = CellPoint(row, col);
+    BurstAt(special, point.x, point.y, 0);
 }
 
 void CrashEffectVisual::OnEvent(Talum::Event* event) {
-    if (event != nullptr && event->mType == Talum::kEventTypeEntity && event->mID == kVisualAnimOver) {
+    if (event != nullptr && event->mType == Talum::kEventTypeEntity && event->mID == kEvtVisualAnimOver) {
         auto found = mReportMarks.find(static_cast<Zo2DSActorRef*>(event->mData));
         if (found != mReportMarks.end() && found->second == 1) {
             found->second = 0;
-            VeyRound::PostToAIManager(kCrashEffectOver);
+            VeyRound::PostToAIManager(kEvtCrashEffectOver);
         }
     }
     EffectVisual::OnEvent(event);
@@ -81,19 +79,19 @@ void CrashEffectVisual::OnEvent(Talum::Event* event) {
                 SetActorType(item.special, item.row, item.col);
             }
             break;
-        case kCrashEffectItem: {
+        case kEvtCrashEffectItem: {
             const auto* item = static_cast<const ItemDetails*>(event->mData);
             SetActorType(item->special, item->row, item->col);
             break;
         }
-        case kFlyAttachItem: {
+        case kEvtFlyAttachItem: {
             const auto* fly = static_cast<const std::int32_t*>(event->mData);
             if (fly[2] != kTimeIconAttach) break;
-            const auto point = CellPoint(fly[0], fly[1]);
-            mReportMarks[Burst(mEffectFile, TIME_EFFECT_ANIME, point.first, point.second)] = 0;
+            const ZoVector3 point = CellPoint(fly[0], fly[1]);
+            mReportMarks[Burst(mEffectFile, TIME_EFFECT_ANIME, point.x, point.y)] = 0;
             break;
         }
-        case kSmileChangeEffect: {
+        case kEvtSmileChangeEffect: {
             struct Record {
                 float x;
                 float y;

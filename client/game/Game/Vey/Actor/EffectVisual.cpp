@@ -1,15 +1,12 @@
 #include "EffectVisual.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <vector>
 
-#include <tinyxml.h>
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
+#include "VeyViewEvents.h"
 #include "Event/Event.h"
-#include "Zo2DSActorFileMgr.h"
 #include "Zo2DSActorRef.h"
 
 namespace VeyGame {
@@ -17,11 +14,6 @@ namespace VeyGame {
 const Talum::RTTI EffectVisual::sRTTI("EffectVisual", &JqVisualComponent::sRTTI);
 
 namespace {
-
-const char* ChildText(TiXmlNode* node, const char* name) {
-    TiXmlElement* child = node != nullptr ? node->FirstChildElement(name) : nullptr;
-    return child != nullptr && child->GetText() != nullptr ? child->GetText() : "";
-}
 
 void Unhook(ZoNode* node) {
     if (ZoNode* parent = node->GetParent()) parent->RemoveChildEntry(node);
@@ -36,13 +28,8 @@ EffectVisual::~EffectVisual() {
 }
 
 void EffectVisual::OnCreate(TiXmlNode* settings) {
-    int layer = 0;
-    std::sscanf(ChildText(settings, "Layer"), "%d", &layer);
-    SetLayer(layer);
-    const std::uint32_t file = Zo2DSActorFileMgr::sInstance != nullptr
-                                   ? Zo2DSActorFileMgr::sInstance->GetFileID(ChildText(settings, "SpritePath"),
-                                                                            ChildText(settings, "SpriteName"), true)
-                                   : 0xFFFFFFFFu;
+    SetLayer(BattleFx::LayerSetting(settings));
+    const std::uint32_t file = BattleFx::ActionFileSetting(settings);
     // An actor, so that the animation ends of the actors below it are watched.
     SetSprite(new Zo2DSActorRef(nullptr), file);
     SetVisible(true);
@@ -81,7 +68,7 @@ Zo2DSActorRef* EffectVisual::Burst(std::uint32_t file, const char* name, float x
 
 void EffectVisual::OnEvent(Talum::Event* event) {
     JqVisualComponent::OnEvent(event);
-    if (event == nullptr || event->mType != Talum::kEventTypeEntity || event->mID != BattleFx::kVisualAnimOver) return;
+    if (event == nullptr || event->mType != Talum::kEventTypeEntity || event->mID != kEvtVisualAnimOver) return;
     auto* actor = static_cast<Zo2DSActorRef*>(event->mData);
     if (actor == nullptr || actor == GetSprite() || actor->GetParent() != GetSprite()) return;
     if (std::find(mFinishedActors.begin(), mFinishedActors.end(), actor) != mFinishedActors.end()) return;
@@ -104,14 +91,7 @@ void EffectVisual::OnDestroy() {
     for (Zo2DSActorRef* actor : mIdleActors) actor->DeleteThis();
     mIdleActors.clear();
     mFinishedActors.clear();
-    if (ZoNode* root = GetSprite()) {
-        std::vector<ZoRenderObject*> children(root->mChildren.begin(), root->mChildren.end());
-        for (ZoRenderObject* child : children) {
-            root->RemoveChildEntry(child);
-            child->SetParent(nullptr);
-            child->DeleteThis();
-        }
-    }
+    BattleFx::DestroyChildren(GetSprite());
     JqVisualComponent::OnDestroy();
 }
 

@@ -1,12 +1,11 @@
 #include "PetActorVisual.h"
 
-#include <cstdio>
 #include <string>
-
-#include <tinyxml.h>
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "BossConfig.h"
 #include "ConfigCenter.h"
 #include "DamagePayload.h"
@@ -55,10 +54,7 @@ PetActorVisual* PetActorVisual::Of(Talum::Entity* entity) {
 }
 
 void PetActorVisual::OnCreate(TiXmlNode* settings) {
-    int layer = 0;
-    TiXmlElement* layerNode = settings != nullptr ? settings->FirstChildElement("Layer") : nullptr;
-    if (layerNode != nullptr && layerNode->GetText() != nullptr) std::sscanf(layerNode->GetText(), "%d", &layer);
-    SetLayer(layer);
+    SetLayer(LayerSetting(settings));
     mAssets.Initialize();
     auto* root = new Zo2DSActorRef(nullptr);
     SetSprite(root, kNoFile);
@@ -163,7 +159,7 @@ void PetActorVisual::OnAttackStart() {
     }
     LastPetAttackDamage(values.myPets) = damage;
     DamagePayload hit = DamagePayload::Amount(damage);
-    VeyRound::PostToAIManager(kBossDamage, &hit);
+    VeyRound::PostToAIManager(kEvtBossDamage, &hit);
     PostSound(sound);
     mAttacking = true;
     mAttackOver = false;
@@ -230,7 +226,7 @@ void PetActorVisual::OnAnimOver(void* data) {
 void PetActorVisual::OnEvent(Talum::Event* event) {
     JqVisualComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
-    if (event->mID == kVisualAnimOver) {
+    if (event->mID == kEvtVisualAnimOver) {
         OnAnimOver(event->mData);
     } else if (event->mID == kPetAvatarChange && event->mData != nullptr) {
         ChangeAvatar(*static_cast<const int*>(event->mData), false);

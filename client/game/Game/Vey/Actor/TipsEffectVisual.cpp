@@ -1,16 +1,14 @@
 #include "TipsEffectVisual.h"
 
-#include <cstdio>
 #include <vector>
-
-#include <tinyxml.h>
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "Core/Vec2D.h"
 #include "Event/Event.h"
 #include "FlyActorRef.h"
-#include "Zo2DSActorFileMgr.h"
 
 namespace VeyGame {
 
@@ -18,23 +16,9 @@ using namespace BattleFx;
 
 const Talum::RTTI TipsEffectVisual::sRTTI("TipsEffectVisual", &JqVisualComponent::sRTTI);
 
-namespace {
-
-const char* ChildText(TiXmlNode* node, const char* name) {
-    TiXmlElement* child = node != nullptr ? node->FirstChildElement(name) : nullptr;
-    return child != nullptr && child->GetText() != nullptr ? child->GetText() : "";
-}
-
-}  // namespace
-
 void TipsEffectVisual::OnCreate(TiXmlNode* settings) {
-    int layer = 0;
-    std::sscanf(ChildText(settings, "Layer"), "%d", &layer);
-    SetLayer(layer);
-    const std::uint32_t file = Zo2DSActorFileMgr::sInstance != nullptr
-                                   ? Zo2DSActorFileMgr::sInstance->GetFileID(ChildText(settings, "SpritePath"),
-                                                                            ChildText(settings, "SpriteName"), true)
-                                   : 0xFFFFFFFFu;
+    SetLayer(LayerSetting(settings));
+    const std::uint32_t file = ActionFileSetting(settings);
     auto* stamp = new EffectActorRef();
     SetSprite(stamp, file);
     PlayAnim(stamp, "tip", true);
@@ -50,7 +34,7 @@ void TipsEffectVisual::OnEvent(Talum::Event* event) {
     EffectActorRef* stamp = GetStamp();
     if (event == nullptr || event->mType != Talum::kEventTypeEntity || stamp == nullptr) return;
     switch (event->mID) {
-        case kHintPatchShow:
+        case kEvtHintPatchShow:
         case kHintPointsReplace: {
             SetVisible(true);
             if (event->mID == kHintPointsReplace) stamp->ClearEffects();
@@ -59,11 +43,11 @@ void TipsEffectVisual::OnEvent(Talum::Event* event) {
             for (const auto& point : *points) stamp->mPositions.emplace_back(point.x, point.y, 0.0f);
             break;
         }
-        case kTipsVisible:
+        case kEvtTipsVisible:
             if (event->mData != nullptr) stamp->ClearEffects();
             SetVisible(false);
             break;
-        case kBoardVisible:
+        case kEvtBoardVisible:
             if (event->mData != nullptr) SetVisible(*static_cast<const bool*>(event->mData));
             break;
         default:

@@ -4,6 +4,8 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "BossActorAI.h"
 #include "BossActorVisual.h"
 #include "BossConfig.h"
@@ -73,7 +75,7 @@ void BossEffectAI::OnEvent(Talum::Event* event) {
     Talum::AIComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
     switch (event->mID) {
-        case kStageStarted:
+        case kEvtStageStarted:
             OnStageStarted();
             break;
         case kPetAttackRequest:
@@ -82,7 +84,7 @@ void BossEffectAI::OnEvent(Talum::Event* event) {
         case kPetLeftScene:
             OnPetLeft(static_cast<unsigned>(IntPayload(event)));
             break;
-        case kMyPetBulletsFire: {
+        case kEvtMyPetBulletsFire: {
             const auto* fire = static_cast<const Bullet_Data*>(event->mData);
             if (fire == nullptr || fire->count < 1) break;
             BulletsData volley;
@@ -95,7 +97,7 @@ void BossEffectAI::OnEvent(Talum::Event* event) {
             mBullets.push_back(volley);
             break;
         }
-        case kBossDamage: {
+        case kEvtBossDamage: {
             const DamagePayload* damage = DamagePayload::Of(event->mData, DamagePayload::kAmount);
             if (damage == nullptr) break;
             CheckSpawnBosses();
@@ -105,7 +107,7 @@ void BossEffectAI::OnEvent(Talum::Event* event) {
         case kBossDownAnimOver:
             OnBossDownAnimOver(static_cast<unsigned>(IntPayload(event)));
             break;
-        case kBossDamageAbsorbed:
+        case kEvtBossDamageAbsorbed:
             mDamageReady = true;
             break;
         default:
@@ -218,7 +220,7 @@ void BossEffectAI::UpdateBullets(float dt) {
             shot.count = 1;
             volley.timer = 0.0f;
             --volley.remaining;
-            VeyRound::PostToEntity(mEntity, kPetBulletShot, &shot);
+            VeyRound::PostToEntity(mEntity, kEvtPetBulletShot, &shot);
         }
         if (mBullets[i].remaining <= 0) {
             mBullets.erase(mBullets.begin() + static_cast<std::ptrdiff_t>(i));
@@ -243,7 +245,7 @@ void BossEffectAI::UpdateDamage() {
     if (boss == nullptr) return;
     mDamageReady = false;
     DamagePayload hit = DamagePayload::Pending(&mPendingDamage);
-    VeyRound::PostToEntity(boss, kPetAttackHit, &hit);
+    VeyRound::PostToEntity(boss, kEvtPetAttackHit, &hit);
 }
 
 void BossEffectAI::UpdateLife() {
@@ -271,7 +273,7 @@ void BossEffectAI::CheckPetStatus() {
         avatar = player->GetPetSystem()->GetPetAvatarIndex(values.myPets.petIds.front());
     }
     VeyRound::PostToEntity(pet, kPetAvatarChange, &avatar);
-    VeyRound::PostToAIManager(kRandomPetBlock);
+    VeyRound::PostToAIManager(kEvtRandomPetBlock);
 }
 
 void BossEffectAI::InitializePvpPets() {

@@ -1,12 +1,11 @@
 #include "BossEffectVisual.h"
 
-#include <cstdio>
 #include <cstdlib>
-
-#include <tinyxml.h>
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "BossConfig.h"
 #include "Bullet_Data.h"
 #include "DamagePayload.h"
@@ -102,10 +101,7 @@ BossEffectVisual* BossEffectVisual::Of(Talum::Entity* entity) {
 }
 
 void BossEffectVisual::OnCreate(TiXmlNode* settings) {
-    int layer = 0;
-    TiXmlElement* layerNode = settings != nullptr ? settings->FirstChildElement("Layer") : nullptr;
-    if (layerNode != nullptr && layerNode->GetText() != nullptr) std::sscanf(layerNode->GetText(), "%d", &layer);
-    SetLayer(layer);
+    SetLayer(LayerSetting(settings));
     mActionFiles.assign(kFileCount, kNoFile);
     if (Zo2DSActorFileMgr::sInstance != nullptr) {
         for (unsigned i = 0; i < kFileCount; ++i) {
@@ -143,20 +139,20 @@ void BossEffectVisual::OnEvent(Talum::Event* event) {
     JqVisualComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity || event->mData == nullptr) return;
     switch (event->mID) {
-        case kVisualAnimOver:
+        case kEvtVisualAnimOver:
             OnEventAnimOver(event->mData);
             break;
-        case kPetBulletShot: {
+        case kEvtPetBulletShot: {
             const auto* shot = static_cast<const Bullet_Data*>(event->mData);
             OnBulletsShoot(shot->startX, shot->startY, shot->avatar, shot->count);
             break;
         }
-        case kPetBlockCrashed: {
+        case kEvtPetBlockCrashed: {
             const auto* point = static_cast<const float*>(event->mData);
             OnBlockExplode(point[0], point[1], 0);
             break;
         }
-        case kPetShieldItemErased: {
+        case kEvtPetShieldItemErased: {
             const auto* cell = static_cast<const std::int32_t*>(event->mData);
             const VeyGameConfig* config = VeyRound::Config();
             if (config == nullptr) break;
@@ -345,7 +341,7 @@ void BossEffectVisual::UpdateBullets() {
     for (EnhanceActorRef* actor : std::list<EnhanceActorRef*>(mBullets)) {
         if (!actor->IsArrived()) continue;
         DamagePayload hit = DamagePayload::Amount(damage);
-        VeyRound::PostToEntity(mEntity, kBossDamage, &hit);
+        VeyRound::PostToEntity(mEntity, kEvtBossDamage, &hit);
         PostSound(kSoundBulletHit);
         PlayAnim(actor, kPetEffectFile, kBulletHit, false);
         actor->mArrived = false;
@@ -368,13 +364,13 @@ void BossEffectVisual::UpdateSlipper() {
         if (!actor->IsArrived()) continue;
         PlayAnim(actor, kDirectInjuryFile, kSlipperHitAnim, false);
         actor->mArrived = false;
-        PostToAllEntities(kSlipperHit);
+        PostToAllEntities(kEvtSlipperHit);
         if (values.attacksOn == 0) return;
         BattlePetVO& own = values.myPets;
         LastSlipperDamage(own) = PendingSlipperDamage(own);
         PendingSlipperDamage(own) = 0;
         DamagePayload hit = DamagePayload::Amount(LastSlipperDamage(own));
-        VeyRound::PostToAIManager(kBossDamage, &hit);
+        VeyRound::PostToAIManager(kEvtBossDamage, &hit);
     }
 }
 

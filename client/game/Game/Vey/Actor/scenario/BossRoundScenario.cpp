@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "BattleFxTestSupport.h"
 #include "BattleScenario.h"
 #include "BattleStage.h"
@@ -32,23 +34,23 @@ void PlayBossRound(BattleStage& stage, const std::function<void(const std::strin
     Talum::Entity* bomb = stage.Create("BombEffectPlayer");
     Talum::Entity* tips = stage.Create("TipsEffectPlayer");
     Talum::Entity* ray = stage.Create("SmileRayEffectPlayer");
-    VeyRound::PostToEntity(layer, kStageStarted);
+    VeyRound::PostToEntity(layer, kEvtStageStarted);
     Frames(stage, 24);  // the first boss runs in after the spawn gap
     shot("01_boss_entered");
     std::vector<Talum::Vec2D<float>> hint = {{250.0f, 450.0f}, {350.0f, 450.0f}, {450.0f, 450.0f}};
-    VeyRound::PostToEntity(tips, kHintPatchShow, &hint);
+    VeyRound::PostToEntity(tips, kEvtHintPatchShow, &hint);
     Bullet_Data volley;
     volley.avatar = 3;
     volley.count = 6;
-    VeyRound::PostToAIManager(kMyPetBulletsFire, &volley);
+    VeyRound::PostToAIManager(kEvtMyPetBulletsFire, &volley);
     volley.avatar = 5;
-    VeyRound::PostToAIManager(kMyPetBulletsFire, &volley);
+    VeyRound::PostToAIManager(kEvtMyPetBulletsFire, &volley);
     values.myPets.damage += 12 * 20;
     values.myPets.attackCount += 12;
     Frames(stage, 4);
     shot("02_volleys_leave");
     int launch[3] = {0, 3, 1};
-    VeyRound::PostToEntity(bomb, kToolMissileLaunch, launch);
+    VeyRound::PostToEntity(bomb, kEvtToolMissileLaunch, launch);
     Frames(stage, 8);
     shot("03_bullets_hit_and_missiles_split");
     PatchDetails patch;
@@ -61,12 +63,12 @@ void PlayBossRound(BattleStage& stage, const std::function<void(const std::strin
     }
     VeyRound::PostToEntity(crash, kCrashEffectPatch, &patch);
     int burst[3] = {4, 2, 2};
-    VeyRound::PostToEntity(bomb, kTimeBombBurst, burst);
+    VeyRound::PostToEntity(bomb, kEvtTimeBombBurst, burst);
     Bullet_Data smile;
     smile.startX = 350.0f;
     smile.startY = 650.0f;
     smile.count = 2;
-    VeyRound::PostToEntity(ray, kSmileRayStart, &smile);
+    VeyRound::PostToEntity(ray, kEvtSmileRayStart, &smile);
     Frames(stage, 2);
     shot("04_row_bursts_bomb_and_smile_ray");
     Frames(stage, 30);

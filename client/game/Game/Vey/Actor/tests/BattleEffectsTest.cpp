@@ -7,6 +7,8 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "BattleFxTestSupport.h"
 #include "BombEffectVisual.h"
 #include "BossEffectVisual.h"
@@ -102,7 +104,7 @@ TEST_F(BattleEffectsTest, MissileSplitsIntoTheHalvesItsColumnLeavesRoom) {
     ASSERT_NE(nullptr, bomb);
     for (const Case& c : cases) {
         int launch[3] = {0, c.column, 5};
-        VeyRound::PostToEntity(bomb->GetEntity(), kToolMissileLaunch, launch);
+        VeyRound::PostToEntity(bomb->GetEntity(), kEvtToolMissileLaunch, launch);
         EXPECT_EQ("missile_fire_down", Playing(bomb->mActors[0]));
         Frames(8);  // the fall takes 0.6 s
         EXPECT_FALSE(bomb->mActors[0]->IsVisible()) << "column " << c.column;
@@ -141,10 +143,10 @@ TEST_F(BattleEffectsTest, ASmileChangeReportsItsEndOnceAndOnlyWhenMarked) {
         float x, y, third;
         std::int32_t mark;
     } marked{100.0f, 100.0f, 0.0f, 1}, plain{200.0f, 100.0f, 0.0f, 0};
-    VeyRound::PostToEntity(crash->GetEntity(), kSmileChangeEffect, &marked);
-    VeyRound::PostToEntity(crash->GetEntity(), kSmileChangeEffect, &plain);
+    VeyRound::PostToEntity(crash->GetEntity(), kEvtSmileChangeEffect, &marked);
+    VeyRound::PostToEntity(crash->GetEntity(), kEvtSmileChangeEffect, &plain);
     Frames(10);
-    EXPECT_EQ(1, fx->probe->Count(kCrashEffectOver));
+    EXPECT_EQ(1, fx->probe->Count(kEvtCrashEffectOver));
 }
 
 TEST_F(BattleEffectsTest, HintStampsAddUpUntilHidden) {
@@ -152,15 +154,15 @@ TEST_F(BattleEffectsTest, HintStampsAddUpUntilHidden) {
     ASSERT_NE(nullptr, tips);
     std::vector<Talum::Vec2D<float>> first = {{50.0f, 50.0f}, {150.0f, 50.0f}};
     std::vector<Talum::Vec2D<float>> second = {{250.0f, 50.0f}};
-    VeyRound::PostToEntity(tips->GetEntity(), kHintPatchShow, &first);
-    VeyRound::PostToEntity(tips->GetEntity(), kHintPatchShow, &second);
+    VeyRound::PostToEntity(tips->GetEntity(), kEvtHintPatchShow, &first);
+    VeyRound::PostToEntity(tips->GetEntity(), kEvtHintPatchShow, &second);
     EXPECT_EQ(3u, tips->GetStamp()->mPositions.size());
     EXPECT_TRUE(tips->WasVisible());
     EXPECT_EQ("tip", Playing(tips->GetStamp()));
     VeyRound::PostToEntity(tips->GetEntity(), kHintPointsReplace, &second);
     EXPECT_EQ(1u, tips->GetStamp()->mPositions.size());
     int any = 0;
-    VeyRound::PostToEntity(tips->GetEntity(), kTipsVisible, &any);
+    VeyRound::PostToEntity(tips->GetEntity(), kEvtTipsVisible, &any);
     EXPECT_TRUE(tips->GetStamp()->mPositions.empty());
     EXPECT_FALSE(tips->WasVisible());
 }
@@ -173,7 +175,7 @@ TEST_F(BattleEffectsTest, SmileRayShotsComeOneIntervalApartFromTheNextUpdate) {
     request.startX = 120.7f;
     request.startY = 80.2f;
     request.count = 3;
-    VeyRound::PostToEntity(ray, kSmileRayStart, &request);
+    VeyRound::PostToEntity(ray, kEvtSmileRayStart, &request);
     const std::vector<std::size_t> smiles = {1, 1, 2, 2, 3, 3};  // 0.05 s a frame, 0.1 s apart
     for (std::size_t expected : smiles) {
         fx->Frame(0.05f);
@@ -190,7 +192,7 @@ TEST_F(BattleEffectsTest, AThreeRowChessSweepMovesThreeMarkersAndDoesNotEnd) {
     auto* chess = VisualOf<ChessSkillEffectVisual>(fx->Create("ChessSkillEffect"));
     ASSERT_NE(nullptr, chess);
     unsigned rows = 3;
-    VeyRound::PostToEntity(chess->GetEntity(), kChessSkillEffectStart, &rows);
+    VeyRound::PostToEntity(chess->GetEntity(), kEvtChessSkillEffectStart, &rows);
     const float startX = chess->mRowActors[0]->LocalTrans.x;
     EXPECT_FLOAT_EQ(-50.0f, startX);  // bottom row 6 is even: from the left
     EXPECT_FALSE(chess->mRowActors[3]->IsVisible());
@@ -200,7 +202,7 @@ TEST_F(BattleEffectsTest, AThreeRowChessSweepMovesThreeMarkersAndDoesNotEnd) {
     EXPECT_EQ(3, chess->mRowsFinished);
     EXPECT_EQ(0, fx->probe->Count(kChessSkillEffectOver));
     rows = 9;
-    VeyRound::PostToEntity(chess->GetEntity(), kChessSkillEffectStart, &rows);
+    VeyRound::PostToEntity(chess->GetEntity(), kEvtChessSkillEffectStart, &rows);
     Frames(10);
     EXPECT_EQ(1, fx->probe->Count(kChessSkillEffectOver));
 }
@@ -256,7 +258,7 @@ TEST_F(BattleEffectsTest, APetWithAnotherQueuedLeavesAfterItsAttack) {
         Frames(6);
         EXPECT_EQ(c.leaves ? left + 1 : left, fx->probe->Count(kPetLeftScene));
     }
-    EXPECT_EQ(2, fx->probe->Count(kBossDamage));
+    EXPECT_EQ(2, fx->probe->Count(kEvtBossDamage));
 }
 
 TEST_F(BattleEffectsTest, TheLifeBarFillIsClippedToTheLifeLeft) {

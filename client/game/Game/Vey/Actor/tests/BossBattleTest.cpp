@@ -4,6 +4,8 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "BattleFxTestSupport.h"
 #include "BossActorAI.h"
 #include "BossEffectAI.h"
@@ -36,7 +38,7 @@ protected:
         Values().attacksOn = 1;
         layerEntity = fx.Create("BossEffectPlayer");
         layer = ComponentOf<BossEffectAI>(layerEntity, Talum::kFamilyAI);
-        VeyRound::PostToEntity(layerEntity, kStageStarted);
+        VeyRound::PostToEntity(layerEntity, kEvtStageStarted);
         return layer;
     }
     BossActorAI* MakeBoss(int life) {
@@ -70,7 +72,7 @@ TEST_F(BossBattleTest, BossAbsorbsAPartOfItsLifeEachFrameAndAtLeastOne) {
         }
         EXPECT_EQ(0, boss->mPendingDamage);
     }
-    EXPECT_EQ(2, fx.probe->Count(kBossDamageAbsorbed));
+    EXPECT_EQ(2, fx.probe->Count(kEvtBossDamageAbsorbed));
     EXPECT_EQ(122, Values().myPets.damageLimit);
 }
 
@@ -79,18 +81,18 @@ TEST_F(BossBattleTest, HandOverKeepsWhatTheLifeAbsorbsAndDownBossesTakeNothing) 
     boss->ChangeState(BossActorAI::kIdle);
     int hit = 1500;
     DamagePayload payload = DamagePayload::Pending(&hit);
-    VeyRound::PostToEntity(boss->GetEntity(), kPetAttackHit, &payload);
+    VeyRound::PostToEntity(boss->GetEntity(), kEvtPetAttackHit, &payload);
     EXPECT_EQ(500, hit);
     EXPECT_EQ(1000, boss->mPendingDamage);
     EXPECT_EQ(BossActorAI::kHurt, boss->mState);
     // Another payload kind on the same event is not read.
     DamagePayload amount = DamagePayload::Amount(70);
-    VeyRound::PostToEntity(boss->GetEntity(), kPetAttackHit, &amount);
+    VeyRound::PostToEntity(boss->GetEntity(), kEvtPetAttackHit, &amount);
     EXPECT_EQ(1000, boss->mPendingDamage);
     for (int i = 0; i < 20; ++i) fx.Frame();
     EXPECT_EQ(0, boss->mLife);
     EXPECT_EQ(BossActorAI::kDown, boss->mState);
-    EXPECT_EQ(1, fx.probe->Count(kBossDamageAbsorbed));
+    EXPECT_EQ(1, fx.probe->Count(kEvtBossDamageAbsorbed));
     hit = 300;
     boss->OnBossGetHurt(&hit);
     EXPECT_EQ(300, hit);
@@ -148,7 +150,7 @@ TEST_F(BossBattleTest, OverflowGoesToTheNextBossOnlyAfterTheFirstHasAbsorbed) {
     first->ChangeState(BossActorAI::kIdle);
     second->ChangeState(BossActorAI::kIdle);
     DamagePayload damage = DamagePayload::Amount(1500);
-    VeyRound::PostToAIManager(kBossDamage, &damage);
+    VeyRound::PostToAIManager(kEvtBossDamage, &damage);
     fx.Frame();
     EXPECT_EQ(500, layer->mPendingDamage);
     EXPECT_FALSE(layer->mDamageReady);
@@ -168,10 +170,10 @@ TEST_F(BossBattleTest, VolleysLeaveOneBulletPerIntervalFromTheNextUpdate) {
     three.count = 3;
     Bullet_Data none;
     none.count = 0;
-    VeyRound::PostToAIManager(kMyPetBulletsFire, &three);
-    VeyRound::PostToAIManager(kMyPetBulletsFire, &none);
+    VeyRound::PostToAIManager(kEvtMyPetBulletsFire, &three);
+    VeyRound::PostToAIManager(kEvtMyPetBulletsFire, &none);
     ASSERT_EQ(1u, layer->mBullets.size());
-    VeyRound::PostToAIManager(kMyPetBulletsFire, &three);
+    VeyRound::PostToAIManager(kEvtMyPetBulletsFire, &three);
     const std::vector<std::size_t> shot = {2, 2, 4, 4, 6, 6, 6};  // at 0.05 s a frame, 0.1 s apart
     for (std::size_t expected : shot) {
         fx.Frame(0.05f);

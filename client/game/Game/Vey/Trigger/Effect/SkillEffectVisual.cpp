@@ -1,13 +1,12 @@
 #include "SkillEffectVisual.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-
-#include <tinyxml.h>
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "Bullet_Data.h"
 #include "ConfigCenter.h"
 #include "EnhanceActorRef.h"
@@ -49,27 +48,9 @@ constexpr float kSnakeSpeed = 1000.0f;
 constexpr float kChessStep = 80.0f;
 constexpr float kChessStepSeconds = 0.01f;
 
-int LayerOf(TiXmlNode* settings) {
-    int layer = 0;
-    TiXmlElement* node = settings != nullptr ? settings->FirstChildElement("Layer") : nullptr;
-    if (node != nullptr && node->GetText() != nullptr) std::sscanf(node->GetText(), "%d", &layer);
-    return layer;
-}
-
-const char* ChildText(TiXmlNode* node, const char* name) {
-    TiXmlElement* child = node != nullptr ? node->FirstChildElement(name) : nullptr;
-    return child != nullptr && child->GetText() != nullptr ? child->GetText() : "";
-}
-
 std::uint32_t ActionFile(const char* folder, const char* name) {
     return Zo2DSActorFileMgr::sInstance != nullptr ? Zo2DSActorFileMgr::sInstance->GetFileID(folder, name, true)
                                                    : kNoFile;
-}
-
-ZoVector3 CellPoint(int row, int col) {
-    const VeyGameConfig* config = VeyRound::Config();
-    const auto point = config != nullptr ? config->GridToWorld(row, col) : std::pair<float, float>{0.0f, 0.0f};
-    return ZoVector3(point.first, point.second, 0.0f);
 }
 
 template <class Actor>
@@ -126,7 +107,7 @@ SmileRayEffectVisual::~SmileRayEffectVisual() {
 }
 
 void SmileRayEffectVisual::OnCreate(TiXmlNode* settings) {
-    SetLayer(LayerOf(settings));
+    SetLayer(LayerSetting(settings));
     mFiles.assign(1, ActionFile(kSkillFolder, kSmileFile));
     mScale = DeviceScale();
     SetSprite(new Zo2DSActorRef(nullptr), mFiles[0]);
@@ -168,7 +149,7 @@ void SmileRayEffectVisual::OnEvent(Talum::Event* event) {
     if (event->mID == kSmileRayBullet) {
         const auto* shot = static_cast<const Bullet_Data*>(event->mData);
         for (int i = 0; i < shot->count; ++i) Shoot(shot->startX, shot->startY);
-    } else if (event->mID == kVisualAnimOver) {
+    } else if (event->mID == kEvtVisualAnimOver) {
         auto* actor = static_cast<EnhanceActorRef*>(static_cast<Zo2DSActorRef*>(event->mData));
         auto found = std::find(mShooting.begin(), mShooting.end(), actor);
         if (found != mShooting.end() && AnimName(actor) == kSmileAnim) {
@@ -203,7 +184,7 @@ SnakeEffectVisual::~SnakeEffectVisual() {
 }
 
 void SnakeEffectVisual::OnCreate(TiXmlNode* settings) {
-    SetLayer(LayerOf(settings));
+    SetLayer(LayerSetting(settings));
     mFiles.assign(1, ActionFile(kSkillFolder, kSnakeFile));
     mScale = DeviceScale();
     SetSprite(new Zo2DSActorRef(nullptr), mFiles[0]);
@@ -275,7 +256,7 @@ void SnakeEffectVisual::Run(int index) {
 
 void SnakeEffectVisual::OnEvent(Talum::Event* event) {
     JqVisualComponent::OnEvent(event);
-    if (event == nullptr || event->mType != Talum::kEventTypeEntity || event->mID != kSnakePathChosen ||
+    if (event == nullptr || event->mType != Talum::kEventTypeEntity || event->mID != kEvtSnakePathChosen ||
         event->mData == nullptr) {
         return;
     }
@@ -300,8 +281,8 @@ void SnakeEffectVisual::OnUpdate(float seconds) {
 // ---- Chess-board sweep ----
 
 void ChessSkillEffectVisual::OnCreate(TiXmlNode* settings) {
-    SetLayer(LayerOf(settings));
-    mFile = ActionFile(ChildText(settings, "SpritePath"), ChildText(settings, "SpriteName"));
+    SetLayer(LayerSetting(settings));
+    mFile = ActionFileSetting(settings);
     SetSprite(new Zo2DSActorRef(nullptr), mFile);
     SetVisible(true);
     const float scale = DeviceScale();
@@ -359,9 +340,9 @@ void ChessSkillEffectVisual::OnUpdate(float seconds) {
 void ChessSkillEffectVisual::OnEvent(Talum::Event* event) {
     JqVisualComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
-    if (event->mID == kChessSkillEffectStart && event->mData != nullptr) {
+    if (event->mID == kEvtChessSkillEffectStart && event->mData != nullptr) {
         Start(*static_cast<const unsigned*>(event->mData));
-    } else if (event->mID == kVisualAnimOver) {
+    } else if (event->mID == kEvtVisualAnimOver) {
         auto* actor = static_cast<Zo2DSActorRef*>(event->mData);
         if (std::find(mRowActors.begin(), mRowActors.end(), actor) == mRowActors.end()) return;
         actor->LocalTrans = ZoVector3(1000.0f, 10000.0f, 0.0f);
@@ -382,14 +363,7 @@ void ChessSkillEffectVisual::OnEvent(Talum::Event* event) {
 
 void ChessSkillEffectVisual::OnDestroy() {
     mRowActors.clear();
-    if (ZoNode* root = GetSprite()) {
-        std::vector<ZoRenderObject*> children(root->mChildren.begin(), root->mChildren.end());
-        for (ZoRenderObject* child : children) {
-            root->RemoveChildEntry(child);
-            child->SetParent(nullptr);
-            child->DeleteThis();
-        }
-    }
+    DestroyChildren(GetSprite());
     JqVisualComponent::OnDestroy();
 }
 

@@ -2,6 +2,8 @@
 
 #include "BattleFx.h"
 #include "BattleFxEvents.h"
+#include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "Bullet_Data.h"
 #include "Event/Event.h"
 #include "VeyRound.h"
@@ -25,7 +27,7 @@ void SmileRayEffectAI::OnFinalize() {
 
 void SmileRayEffectAI::OnEvent(Talum::Event* event) {
     Talum::AIComponent::OnEvent(event);
-    if (event == nullptr || event->mType != Talum::kEventTypeEntity || event->mID != kSmileRayStart ||
+    if (event == nullptr || event->mType != Talum::kEventTypeEntity || event->mID != kEvtSmileRayStart ||
         event->mData == nullptr) {
         return;
     }
