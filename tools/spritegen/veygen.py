@@ -27,6 +27,7 @@ import argparse
 import math
 import os
 
+from puzzlegen import write_text
 from spritegen import write_pzd
 
 CELL = 32
@@ -175,14 +176,6 @@ def special_actors():
     actors += [(f"crash{k}", BURST, False, True) for k in range(1, 8)]
     actors.append(("crash1x", GOLD, False, True))
     return actors
-
-
-def write_text(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    tmp = path + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(text)
-    os.replace(tmp, path)
 
 
 def main():

@@ -9,6 +9,7 @@
 #include "NetworkLoadGUIDesign.h"
 #include "ShareUIDesign.h"
 #include "VeyGameUIEffectDesign.h"
+#include "VeyGameUIImp.h"
 #include "ZoConfig.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIWindow.h"
@@ -44,6 +45,9 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
     switch (type) {
         case PanelType_Logo:
             page = LogoUIImpl::CreateInstance();
+            break;
+        case PanelType_VeyGameUI:
+            page = VeyGameUIImp::CreateInstance();
             break;
         case PanelType_InGameEffect:
             page = VeyGameUIEffectDesign::CreateInstance();

@@ -7,6 +7,8 @@ namespace VeyGame {
 
 const ZoRTTI VeyGameUIImp::sRTTI("VeyGameUIImp", &VeyWindow::sRTTI);
 
+ZoGUIWindow* VeyGameUIImp::CreateInstance() { return LoadTopWindow(kLayout, &VeyGameUIImp::Create); }
+
 void VeyGameUIImp::PostPageEvent(std::int32_t id, void* data) {
     if (Talum::AIManager::self == nullptr) return;
     Talum::Event event(10, id, data);

@@ -38,6 +38,13 @@ public:
 class VeyGameUIImp : public VeyWindow {
 public:
     static const ZoRTTI sRTTI;
+    // The places the round's layers ask for ("pan_Pet", "pan_Boss", "pan_Block", ...).
+    static constexpr const char* kLayout = "UI/Layout/Game/Vey_GameUI.zoLayout";
+
+    // Loads the layout into the desktop; null when it cannot be loaded.
+    static ZoGUIWindow* CreateInstance();
+    // The desktop's factory.
+    static ZoGUIWindow* Create() { return new VeyGameUIImp(); }
 
     enum class Refresh { ComboTime, SuperTime, PromptTime, SuperModeLight };
     struct RefreshCall {

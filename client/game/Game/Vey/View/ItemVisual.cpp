@@ -230,41 +230,43 @@ void ItemVisual::PlayPetBlockLook() {
     PlayAnimInOtherFile(actor, assets.blockActorFile, assets.blockAnims[0], true);
 }
 
+bool ItemVisual::PlaySpecialLook(int special) {
+    switch (special) {
+        case BoardItem::Smile:
+            PlaySmileLook(ITEM_SMILE);
+            return true;
+        case BoardItem::Ghost:
+            PlayGhostLook();
+            return true;
+        case BoardItem::Bomb:
+            PlayBombLook(ITEM_BOMB);
+            return true;
+        case BoardItem::PetBlock:
+            PlayPetBlockLook();
+            return true;
+        case BoardItem::GoldSmile:
+            PlaySmileLook(ITEM_GOLD_SMILE);
+            return true;
+        case BoardItem::GoldBomb:
+            PlayBombLook(ITEM_BOMB_GOLD);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void ItemVisual::PlayInitialAnim() {
     if (mDeathRunning) {
         return;
     }
     ClearReplacements();
     const BoardItem* item = Item();
-    switch (item != nullptr ? item->special : BoardItem::Plain) {
-        case BoardItem::Smile:
-            PlaySmileLook(ITEM_SMILE);
-            break;
-        case BoardItem::Ghost:
-            PlayGhostLook();
-            break;
-        case BoardItem::Bomb:
-            PlayBombLook(ITEM_BOMB);
-            break;
-        case BoardItem::PetBlock:
-            PlayPetBlockLook();
-            break;
-        case BoardItem::Crazy:
-            JqVisualComponent::PlayAnim(std::string(ITEM_CRAZY), false);
-            break;
-        case BoardItem::Gold:
-            JqVisualComponent::PlayAnim(std::string(ITEM_GOLD), false);
-            break;
-        case BoardItem::GoldSmile:
-            PlaySmileLook(ITEM_GOLD_SMILE);
-            break;
-        case BoardItem::GoldBomb:
-            PlayBombLook(ITEM_BOMB_GOLD);
-            break;
-        default:
-            JqVisualComponent::PlayAnim(std::string(ITEM_NORMAL), false);
-            break;
+    const int special = item != nullptr ? static_cast<int>(item->special) : static_cast<int>(BoardItem::Plain);
+    if (PlaySpecialLook(special)) {
+        return;
     }
+    const char* once = special == BoardItem::Crazy ? ITEM_CRAZY : special == BoardItem::Gold ? ITEM_GOLD : ITEM_NORMAL;
+    JqVisualComponent::PlayAnim(std::string(once), false);
 }
 
 void ItemVisual::OnSpecialTypeChanged() {
@@ -272,29 +274,8 @@ void ItemVisual::OnSpecialTypeChanged() {
     if (mDeathRunning || item == nullptr) {
         return;
     }
-    switch (item->special) {
-        case BoardItem::Smile:
-            PlaySmileLook(ITEM_SMILE);
-            break;
-        case BoardItem::Ghost:
-            PlayGhostLook();
-            break;
-        case BoardItem::Bomb:
-            PlayBombLook(ITEM_BOMB);
-            break;
-        case BoardItem::PetBlock:
-            PlayPetBlockLook();
-            break;
-        case BoardItem::GoldSmile:
-            PlaySmileLook(ITEM_GOLD_SMILE);
-            break;
-        case BoardItem::GoldBomb:
-            PlayBombLook(ITEM_BOMB_GOLD);
-            break;
-        default:
-            // Crazy and gold keep their look until the next initial look or release.
-            break;
-    }
+    // Crazy and gold keep their look until the next initial look or release.
+    PlaySpecialLook(static_cast<int>(item->special));
 }
 
 void ItemVisual::OnAttachTypeChanged() {

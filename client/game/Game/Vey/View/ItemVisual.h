@@ -122,6 +122,8 @@ private:
     void ClearReplacements();
 
     void PlayInitialAnim();
+    // The looping look of specials 1 to 4, 7 and 8; false for the others.
+    bool PlaySpecialLook(int special);
     void PlaySmileLook(const char* name);
     void PlayGhostLook();
     void PlayBombLook(const char* name);

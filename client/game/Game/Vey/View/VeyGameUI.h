@@ -2,19 +2,11 @@
 
 #include <cstdint>
 
+#include "ControlData.h"
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "VeyGameUIImp.h"
 
 namespace VeyGame {
-
-// What ControlPositionQuery (462) carries: the answering page writes the named control's absolute
-// render point into x and y when the page type is its own.
-struct Control_Data {
-    float x = 0.0f;
-    float y = 0.0f;
-    std::int32_t pageType = 0;
-    std::string name;
-};
 
 // The glue between the timed round and its pages: it turns the round's game events (kind 10) and
 // HUD events (kind 9) into calls on the timed-mode page (type 2) and the in-game effect page
