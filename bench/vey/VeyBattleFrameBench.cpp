@@ -9,6 +9,7 @@
 #include <list>
 #include <memory>
 
+#include "BattleFx.h"
 #include "BattleFxEvents.h"
 #include "VeyEvents.h"
 #include "VeyViewEvents.h"
