@@ -1,0 +1,285 @@
+#!/usr/bin/env python3
+"""Makes the timed battle's sample art: plain shapes on one sheet, and the sprite and action files
+of the board effects, the pet skills, the bosses, the pets and the attack layer.
+
+Writes under the resources folder:
+- Game/Image/battle_sample.pzd (a 256 x 128 sheet of 32 x 32 cells, 8 columns, 4 rows) and its image
+  file Game/Image/BattleSample.xml, one image per cell;
+- Game/Sprite/battle_sample.zoSprite: one frame "cellN" per cell;
+- UI/Sprite/Menu/fruit.zoSprite ("Bullet_N_Normal_Frame", fruit N = 1 to 8), UI/Sprite/Menu/PET01.zoSprite
+  ("Pet_N_Normal_Frame" and "Pet_N_Shadow_Frame", N = 1 to 24) and UI/Sprite/Game/UI_icon_Ingame.zoSprite
+  (the boss drops "BossDrop_Item_Coin", "_Diamond", "_Pet" and "BossDrop_Item_Prop_N");
+- the action files Game/Action/effect_bomb, effect_supermode, Pet_effect, PetSkill_1, PetSkill_2,
+  DirectInjury_1, peticon and tips, and UI/Action/Menu/pet and UI_icon_ingame;
+- the crash effect's bursts ("crash3", which carries the key-frame event "PetDead", "smile",
+  "dizziness", "timeextend"), appended to the effect file Game/Action/Effect.zoAction that veygen.py
+  writes before this runs.
+
+Actors have no lead layer: their owners place them. A boss or pet figure has three parts: its shadow,
+its picture (part 1, from PET01) and, for bosses, its drop (part 2, from UI_icon_Ingame); a fruit
+bullet's part 0 comes from fruit.
+"""
+
+import argparse
+import os
+
+from puzzlegen import write_text as write
+from spritegen import write_pzd
+
+CELL = 32
+COLUMNS = 8
+ROWS = 4
+
+# Cells of the sheet.
+(DISC, RING, STAR, BAR_FRAME, BAR_FILL, MISSILE, BEAM, SLIPPER, COIN, DIAMOND, TIP, CHESS, SNAKE, WINDMILL,
+ BOMB, SHADOW, POWER, GIFT) = range(18)
+FRUIT_FIRST = 18  # eight fruit discs
+PET_FIRST = 26    # six pet colours
+
+FRUIT_COLOURS = [(230, 60, 60), (250, 150, 40), (240, 220, 50), (90, 200, 70), (60, 200, 210), (70, 110, 240),
+                 (170, 90, 230), (240, 110, 190)]
+PET_COLOURS = [(120, 200, 120), (200, 120, 200), (120, 160, 230), (230, 170, 90), (160, 160, 160), (90, 210, 200)]
+
+
+def cell_pixel(cell, x, y):
+    cx = x - (CELL - 1) / 2
+    cy = y - (CELL - 1) / 2
+    d = (cx * cx + cy * cy) ** 0.5
+    clear = [0, 0, 0, 0]
+    if cell == DISC:
+        return [250, 250, 250, 255] if d <= 13.5 else clear
+    if cell == RING:
+        return [255, 200, 80, 255] if abs(d - 11) <= 2.5 else clear
+    if cell == STAR:
+        return [255, 230, 60, 255] if d <= 12 and (abs(cx) < 3 or abs(cy) < 3 or abs(abs(cx) - abs(cy)) < 3) else clear
+    if cell == BAR_FRAME:
+        return [240, 240, 240, 255] if (x < 2 or x > 29 or 10 <= y <= 11 or 20 <= y <= 21) and 10 <= y <= 21 else clear
+    if cell == BAR_FILL:
+        return [220, 40, 40, 255] if 12 <= y <= 19 else clear
+    if cell == MISSILE:
+        return [250, 120, 30, 255] if abs(cx) <= 6 - cy / 4 and abs(cy) <= 14 else clear
+    if cell == BEAM:
+        return [120, 240, 255, 230] if abs(cy) <= 3 else clear
+    if cell == SLIPPER:
+        return [150, 90, 40, 255] if (cx / 9) ** 2 + (cy / 14) ** 2 <= 1 else clear
+    if cell == COIN:
+        return [250, 200, 40, 255] if d <= 10 else clear
+    if cell == DIAMOND:
+        return [80, 170, 255, 255] if abs(cx) + abs(cy) <= 11 else clear
+    if cell == TIP:
+        return [255, 255, 255, 220] if abs(d - 13) <= 1.5 else clear
+    if cell == CHESS:
+        return [40, 40, 40, 200] if (x // 8 + y // 8) % 2 == 0 else [240, 240, 240, 200]
+    if cell == SNAKE:
+        return [60, 180, 60, 255] if abs(cy - 6 * ((cx / 8) % 2 - 1)) <= 4 else clear
+    if cell == WINDMILL:
+        return [200, 230, 255, 255] if (abs(cx) <= 2 or abs(cy) <= 2) and d <= 14 else clear
+    if cell == BOMB:
+        return [30, 30, 30, 255] if d <= 11 else ([255, 90, 0, 255] if cy < -11 and abs(cx) <= 2 else clear)
+    if cell == SHADOW:
+        return [0, 0, 0, 90] if (cx / 14) ** 2 + (cy / 5) ** 2 <= 1 else clear
+    if cell == POWER:
+        return [255, 120, 200, 200] if abs(d - 14) <= 1.5 else clear
+    if cell == GIFT:
+        return [200, 60, 200, 255] if abs(cx) <= 9 and abs(cy) <= 9 else clear
+    if FRUIT_FIRST <= cell < FRUIT_FIRST + 8:
+        r, g, b = FRUIT_COLOURS[cell - FRUIT_FIRST]
+        return [r, g, b, 255] if d <= 9 else clear
+    if PET_FIRST <= cell < PET_FIRST + 6:
+        r, g, b = PET_COLOURS[cell - PET_FIRST]
+        eye = (abs(cx + 5) <= 1.5 or abs(cx - 5) <= 1.5) and abs(cy + 3) <= 1.5
+        return [20, 20, 20, 255] if eye else ([r, g, b, 255] if d <= 14 else clear)
+    return clear
+
+
+def sheet():
+    rows = []
+    for y in range(CELL * ROWS):
+        row = []
+        for x in range(CELL * COLUMNS):
+            row += cell_pixel((y // CELL) * COLUMNS + x // CELL, x % CELL, y % CELL)
+        rows.append(row)
+    return rows
+
+
+def image_file():
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
+             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
+             '    <SCTex Path="Game/Image/" File="battle_sample" />', '</SCTexList>', '<ImageList>']
+    for cell in range(COLUMNS * ROWS):
+        x, y = (cell % COLUMNS) * CELL, (cell // COLUMNS) * CELL
+        lines.append(f'    <Image ID="{cell}" Name="cell{cell}" SrcX="{x}" SrcY="{y}" SrcW="{CELL}" SrcH="{CELL}"'
+                     ' Alphablend="True" />')
+    lines.append('</ImageList>')
+    return "\n".join(lines) + "\n"
+
+
+def frame_file(frames):
+    """frames: list of (name, cell, scale x, scale y); each frame centred on its origin."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for index, (name, cell, sx, sy) in enumerate(frames):
+        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
+                  f'            <ImageRef Path="Game/Image/" File="BattleSample.xml" ID="{cell}">',
+                  f'                <LocalScale>{sx},{sy},1</LocalScale>',
+                  f'                <LocalTrans>{-CELL * sx / 2:.1f},{-CELL * sy / 2:.1f},0</LocalTrans>',
+                  '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
+    lines.append('</FrameList>')
+    return "\n".join(lines) + "\n"
+
+
+SHEET_FRAMES = ("Game/Sprite/", "battle_sample.zoSprite")
+FRUIT_FRAMES = ("UI/Sprite/Menu/", "fruit.zoSprite")
+PET_FRAMES = ("UI/Sprite/Menu/", "PET01.zoSprite")
+DROP_FRAMES = ("UI/Sprite/Game/", "UI_icon_Ingame.zoSprite")
+
+# One key of a part: (time in frames, frame index, x, y, scale, alpha).
+GROW = [(0, 0.6, 1.0), (1, 1.0, 1.0), (2, 1.3, 0.6), (3, 1.5, 0.0)]
+REST = [(0, 1.0, 1.0), (2, 1.1, 1.0)]
+
+
+def part(files, frame, keys, x=0.0, y=0.0, event=None):
+    """keys: (time, scale, alpha); the event rides on the last key."""
+    return (files, frame, [(t, x, y, s, a) for t, s, a in keys], event)
+
+
+def part_moving(files, frame, keys):
+    """keys: (time, x, y, scale, alpha)."""
+    return (files, frame, keys, None)
+
+
+def actor_file(actors):
+    """actors: list of (name, loop, parts)."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>']
+    for index, (name, loop, parts) in enumerate(actors):
+        lines += [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
+                  '        <LayerList>']
+        for p, ((folder, file), frame, keys, event) in enumerate(parts):
+            lines.append(f'            <Layer Name="Part{p}" Lead="False">')
+            for k, (time, x, y, scale, alpha) in enumerate(keys):
+                lines += [f'                <FrameRef Path="{folder}" File="{file}" Frameid="{frame}">',
+                          f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
+                          f'                    <LocalTrans>{x},{y},0</LocalTrans>',
+                          f'                    <LocalScale>{scale},{scale},1</LocalScale>',
+                          f'                    <BColor R="1" G="1" B="1" A="{alpha}" />']
+                if event and k == len(keys) - 1:
+                    lines.append(f'                    <Event>{event}</Event>')
+                lines.append('                </FrameRef>')
+            lines.append('            </Layer>')
+        lines += ['        </LayerList>', '    </Actor>']
+    lines.append('</ActorList>')
+    return "\n".join(lines) + "\n"
+
+
+def sheet_frames():
+    names = {DISC: 2.0, RING: 2.0, STAR: 2.0, BAR_FRAME: 8.0, BAR_FILL: 8.0, MISSILE: 2.5, BEAM: 1.0}
+    frames = []
+    for cell in range(COLUMNS * ROWS):
+        s = names.get(cell, 2.0)
+        frames.append((f"cell{cell}", cell, s, 2.0 if cell in (BAR_FRAME, BAR_FILL) else s))
+    return frames
+
+
+def once(name, cell, keys=GROW, event=None):
+    return (name, False, [part(SHEET_FRAMES, cell, keys, event=event)])
+
+
+def looping(name, cell, keys=REST):
+    return (name, True, [part(SHEET_FRAMES, cell, keys)])
+
+
+def figure(name, loop, keys, drop=False):
+    """A boss or pet: shadow, picture (PET01 frame 0) and, for bosses, the drop (frame 0)."""
+    parts = [part(SHEET_FRAMES, SHADOW, [(t, s, a) for t, s, a in keys], y=30.0),
+             part(PET_FRAMES, 0, keys)]
+    if drop:
+        parts.append(part(DROP_FRAMES, 0, [(t, 0.6 * s, a) for t, s, a in keys], x=40.0, y=-40.0))
+    return (name, loop, parts)
+
+
+def append_actors(path, actors):
+    """Adds the actors that an existing actor file lacks, numbered after its own; a missing file
+    gets only these."""
+    if not os.path.exists(path):
+        write(path, actor_file(actors))
+        return
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    count = text.count("<Actor ID=")
+    missing = [a for a in actors if f'Name="{a[0]}"' not in text]
+    if not missing:
+        return
+    added = actor_file(missing).split("<ActorList>", 1)[1].rsplit("</ActorList>", 1)[0]
+    for k in range(len(missing)):
+        added = added.replace(f'<Actor ID="{k}" ', f'<Actor ID="#{count + k}" ', 1)
+    added = added.replace('<Actor ID="#', '<Actor ID="')
+    head, tail = text.rsplit("</ActorList>", 1)
+    write(path, head.rstrip("\n") + "\n" + added.strip("\n") + "\n</ActorList>" + tail)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("resources", help="the resources folder")
+    root = parser.parse_args().resources
+    image = os.path.join(root, "Game", "Image")
+    os.makedirs(image, exist_ok=True)
+    write_pzd(image, "battle_sample", CELL * COLUMNS, CELL * ROWS, sheet())
+    write(os.path.join(image, "BattleSample.xml"), image_file())
+    write(os.path.join(root, "Game", "Sprite", "battle_sample.zoSprite"), frame_file(sheet_frames()))
+    write(os.path.join(root, "UI", "Sprite", "Menu", "fruit.zoSprite"),
+          frame_file([(f"Bullet_{n}_Normal_Frame", FRUIT_FIRST + (n - 1) % 8, 2.0, 2.0) for n in range(1, 9)]))
+    pets = []
+    for n in range(1, 25):
+        pets += [(f"Pet_{n}_Normal_Frame", PET_FIRST + (n - 1) % 6, 3.0, 3.0),
+                 (f"Pet_{n}_Shadow_Frame", SHADOW, 3.0, 3.0)]
+    write(os.path.join(root, "UI", "Sprite", "Menu", "PET01.zoSprite"), frame_file(pets))
+    drops = [("BossDrop_Item_Coin", COIN), ("BossDrop_Item_Diamond", DIAMOND), ("BossDrop_Item_Pet", GIFT)]
+    drops += [(f"BossDrop_Item_Prop_{n}", GIFT) for n in range(1, 9)]
+    write(os.path.join(root, "UI", "Sprite", "Game", "UI_icon_Ingame.zoSprite"),
+          frame_file([(name, cell, 1.5, 1.5) for name, cell in drops]))
+
+    action = os.path.join(root, "Game", "Action")
+    menu = os.path.join(root, "UI", "Action", "Menu")
+    write(os.path.join(action, "tips.zoAction"), actor_file([looping("tip", TIP)]))
+    write(os.path.join(action, "effect_bomb.zoAction"), actor_file([
+        ("missile_fire_down", False, [part_moving(SHEET_FRAMES, MISSILE, [(0, 0, 0, 1.0, 1.0), (6, 0, 600, 1.0, 1.0)])]),
+        looping("missile_fire_left", MISSILE), looping("missile_fire_right", MISSILE),
+        once("bomb_explode", RING, [(0, 1.0, 1.0), (2, 3.0, 0.8), (4, 4.0, 0.0)]),
+        ("windmill_fly", False, [part_moving(SHEET_FRAMES, WINDMILL, [(0, 0, 0, 2.0, 1.0), (8, 600, 0, 2.0, 1.0)])])]))
+    write(os.path.join(action, "effect_supermode.zoAction"), actor_file([looping("superEffect", RING,
+                                                                                 [(0, 8.0, 0.4), (4, 9.0, 0.2)])]))
+    append_actors(os.path.join(action, "Effect.zoAction"),
+                  [once("crash3", RING, event="PetDead"), once("smile", STAR), once("dizziness", STAR),
+                   once("timeextend", COIN)])
+    write(os.path.join(action, "peticon.zoAction"), actor_file(
+        [looping("Pet_Block_Normal_Anim", GIFT), once("Pet_Block_Crush_Anim", RING),
+         once("peticon_pow1", POWER), looping("peticon_pow2", POWER), once("peticon_pow3", RING)]))
+    write(os.path.join(action, "Pet_effect.zoAction"), actor_file(
+        [("Bullet_Spawn_Anim", False, [part(FRUIT_FRAMES, 0, [(0, 0.3, 1.0), (2, 1.0, 1.0)])]),
+         ("Bullet_Fly_Anim", True, [part(FRUIT_FRAMES, 0, [(0, 1.0, 1.0), (2, 0.9, 1.0)])]),
+         ("Bullet_Hit_Anim", False, [part(FRUIT_FRAMES, 0, GROW)]),
+         once("petBlow", RING), looping("Pet_Stand_BG_1_Anim", SHADOW), looping("Pet_Stand_BG_2_Anim", POWER),
+         ("Pet_Skill_3_BG_Anim", True, [part(SHEET_FRAMES, RING, REST), part(PET_FRAMES, 0, REST)]),
+         once("Pet_Skill_3_Anim", STAR, [(0, 1.0, 1.0), (3, 2.0, 1.0), (6, 1.0, 1.0)])]))
+    write(os.path.join(action, "PetSkill_1.zoAction"), actor_file(
+        [looping("snake", SNAKE), once("qipan_01", CHESS, [(0, 2.0, 0.8), (6, 2.0, 0.8)])]))
+    write(os.path.join(action, "PetSkill_2.zoAction"), actor_file(
+        [once("XiaoLian01", STAR), ("XiaoLian-changtiao", False, [part(SHEET_FRAMES, BEAM, [(0, 1.0, 1.0), (8, 1.0, 1.0)])])]))
+    write(os.path.join(action, "DirectInjury_1.zoAction"), actor_file(
+        [looping("Zha_1", SLIPPER), once("ShouJi_1", RING)]))
+    stand = [(0, 1.0, 1.0), (3, 1.05, 1.0)]
+    act = [(0, 1.0, 1.0), (2, 1.15, 1.0), (4, 1.0, 1.0)]
+    fade = [(0, 1.0, 1.0), (2, 1.0, 0.6), (4, 1.0, 0.0)]
+    write(os.path.join(menu, "pet.zoAction"), actor_file(
+        [figure("Pet_Enter_Anim", False, act), figure("Pet_Stand_Anim", True, stand),
+         figure("Pet_Attack_Anim", True, act), figure("Pet_Exit_Anim", False, fade),
+         figure("Boss_Run_Anim", True, act, drop=True), figure("Boss_Stand_Anim", True, stand, drop=True),
+         figure("Boss_Exit_Anim", False, fade, drop=True)]
+        + [figure(f"Boss_Hurt_Anim0{k}", False, [(0, 1.0, 1.0), (1, 0.9, 0.7), (3, 1.0, 1.0)], drop=True)
+           for k in (1, 2, 3)]))
+    write(os.path.join(menu, "UI_icon_ingame.zoAction"), actor_file(
+        [once("Life_Bar_Anim", BAR_FRAME, [(0, 1.0, 1.0), (1, 1.0, 1.0)]),
+         once("Life_Anim", BAR_FILL, [(0, 1.0, 1.0), (1, 1.0, 1.0)])]))
+
+
+if __name__ == "__main__":
+    main()
