@@ -383,6 +383,58 @@ TEST_F(PvpRoundTest, AnOwnPetLeavesAfterItsAttackOnlyWithAnotherQueued) {
     }
 }
 
+// A landed bullet hands its damage to its layer and no longer counts as in flight; a record the
+// shield absorbs lands on the shield.
+TEST_F(PvpRoundTest, LandedBulletsAddTheirDamageToTheirLayer) {
+    PvpAttackVisual* look = LayerLook(false);
+    PvpValues::NormalAttackTotal(Values().rivalPets) = 2;
+    for (const auto& [hitsPet, anim] : {std::pair<int, const char*>{1, "Bullet_Hit_Anim"}, {0, "Bullet_Hit_AnimDun"}}) {
+        seen.clear();
+        Bullet_Data shot;
+        shot.count = 1;
+        shot.damage = 4;
+        shot.hitsPet = hitsPet;
+        look->OnBulletsShoot(&shot);
+        EnhanceActorRef* bullet = look->bullets.back();
+        bullet->mArrived = true;
+        look->UpdateBullets();
+        EXPECT_EQ(anim, look->ShownAnim(bullet));
+        EXPECT_FALSE(bullet->IsArrived());
+        EXPECT_EQ(1 - hitsPet, Count(kEvtShieldHitByFruit));
+    }
+    EXPECT_EQ(8, Layer(false)->pendingDamage);
+    EXPECT_EQ(0, Layer(true)->pendingDamage);
+    EXPECT_EQ(0, PvpValues::NormalAttackTotal(Values().rivalPets));
+}
+
+// The rival's slipper lands when its animation ends: its pending damage becomes its last and goes
+// to the rival's layer, and the rival may throw again.
+TEST_F(PvpRoundTest, TheRivalsSlipperLandsWhenItsAnimationEnds) {
+    Values().attacksOn = 1;
+    PvpAttackVisual* look = LayerLook(false);
+    BattlePetVO& rival = Values().rivalPets;
+    PvpValues::SlipperFlag(rival) = 1;
+    PvpValues::PendingSlipperDamage(rival) = 12;
+    std::int32_t slipper = 1;
+    Talum::Event show(10, kEvtEnemyAttackShow, &slipper);
+    Talum::EntityManager::self->OnEvent(&show);
+    ASSERT_EQ(1u, look->attackAnims.size());
+    EnhanceActorRef* actor = look->attackAnims.front();
+    // The player's shield stands at 90: the slipper hits it.
+    EXPECT_EQ("PVP_tuoxie_dun", look->ShownAnim(actor));
+    EXPECT_EQ(1, Count(kEvtShieldHitBySlipper));
+    EXPECT_EQ(0u, LayerLook(true)->attackAnims.size());
+
+    Talum::Event over(10, kEntityEventAnimDone, actor);
+    look->OnEvent(&over);
+    EXPECT_EQ(0, PvpValues::SlipperFlag(rival));
+    EXPECT_EQ(12, PvpValues::LastSlipperDamage(rival));
+    EXPECT_EQ(0, PvpValues::PendingSlipperDamage(rival));
+    EXPECT_EQ(12, Layer(false)->pendingDamage);
+    EXPECT_EQ(1, Count(kEvtSlipperHit));
+    EXPECT_TRUE(look->attackAnims.empty());
+}
+
 class PvpSlowPetTest : public PvpRoundTest {
 protected:
     void SetUp() override { Start("slowpet"); }
