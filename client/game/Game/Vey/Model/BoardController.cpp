@@ -391,7 +391,7 @@ ItemVisualContract* BoardController::GetItemVisual(unsigned entityId) {
     if (entityId == 0 || Talum::EntityManager::self == nullptr) return nullptr;
     Talum::Entity* entity = Talum::EntityManager::self->GetEntity(entityId);
     if (entity == nullptr) return nullptr;
-    return dynamic_cast<ItemVisualContract*>(entity->GetComponent(Talum::kFamilyVisual));
+    return ItemVisualContract::Of(entity);
 }
 
 }  // namespace VeyGame

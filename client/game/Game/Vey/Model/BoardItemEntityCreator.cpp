@@ -19,6 +19,16 @@ namespace VeyGame {
 const char* const BoardItemEntityCreator::ITEM_ENTITY = "VeyItem";
 ItemVisualHelper ItemVisualContract::sVisualHelper;
 
+ItemVisualContract* ItemVisualContract::Of(const Talum::Entity* entity) {
+    if (entity == nullptr) return nullptr;
+    // The board item's sprite visual sits in the sprite visuals' family.
+    constexpr std::uint32_t kSpriteVisualFamily = 8;
+    for (std::uint32_t family : {Talum::kFamilyVisual, kSpriteVisualFamily}) {
+        if (auto* visual = dynamic_cast<ItemVisualContract*>(entity->GetComponent(family))) return visual;
+    }
+    return nullptr;
+}
+
 namespace {
 
 std::uint32_t ActionFileId(const char* name) {
@@ -40,7 +50,7 @@ BoardItemEntityCreator::~BoardItemEntityCreator() {
 }
 
 ItemVisualContract* BoardItemEntityCreator::VisualOf(Talum::Entity* entity) {
-    return entity != nullptr ? dynamic_cast<ItemVisualContract*>(entity->GetComponent(Talum::kFamilyVisual)) : nullptr;
+    return ItemVisualContract::Of(entity);
 }
 
 void BoardItemEntityCreator::Initialize() {

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace Talum {
+class Entity;
+}
+
 namespace VeyGame {
 
 class Board;
@@ -40,6 +44,10 @@ public:
     virtual void SetVisible(bool visible) = 0;
 
     static ItemVisualHelper sVisualHelper;
+
+    // The item visual of an entity, under the visual family or the sprite visuals' family (8);
+    // null when it has none.
+    static ItemVisualContract* Of(const Talum::Entity* entity);
 };
 
 }  // namespace VeyGame

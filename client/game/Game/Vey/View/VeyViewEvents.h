@@ -10,13 +10,12 @@ namespace VeyGame {
 enum VeyViewEventId : std::int32_t {
     kEvtVisualAnimOver = 12,   // payload: the actor
     kEvtVisualAnimEvent = 13,  // payload: const std::string*, the key-frame event
-    kEvtItemEnterOver = 35,
     kEvtItemDyeDropOver = 40,
-    kEvtItemDeadOccur = 41,  // payload: int patch
     kEvtItemDeadOver = 42,
     kEvtCrashEffectItem = 53,  // payload: ItemDetails
     kEvtGoldItemCrashed = 55,  // payload: int[3] row, column, -1
     kEvtTimeAlarmStart = 93,
+    kEvtItemSetPosition = 120,  // payload: float[2] world point
     kEvtPlaySoundEffect = 123,  // payload: int sound-effect index
     kEvtSoundSettingsChanged = 130,
     kEvtChessUIAnimOver = 223,

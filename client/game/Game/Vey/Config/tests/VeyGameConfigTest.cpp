@@ -35,7 +35,7 @@ TEST_F(VeyGameConfigTest, TheSampleSetLoadsWholeAndTwiceWithoutDuplicates) {
     EXPECT_EQ(7, config.boardInfo.columns);
     EXPECT_EQ(7, config.boardInfo.rows);
     EXPECT_EQ(7u, config.items.size());
-    EXPECT_EQ("Gems.xml", config.GetItem(1)->actionFile);
+    EXPECT_EQ("vey_item1.zoAction", config.GetItem(1)->actionFile);
     EXPECT_EQ(2u, config.skinModules.size());
     EXPECT_EQ(2000, config.GetKernelDataByKey(12));
     EXPECT_EQ(0, config.puzzleBuySteps.begin()->first);

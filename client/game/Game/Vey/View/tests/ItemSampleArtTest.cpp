@@ -1,0 +1,115 @@
+#include <string>
+#include <vector>
+
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include "EnhanceActorRef.h"
+#include "Zo2DSActor.h"
+#include "Zo2DSActorFile.h"
+#include "Zo2DSActorFileMgr.h"
+#include "Zo2DSFrameFile.h"
+#include "Zo2DSFrameFileMgr.h"
+#include "Zo2DSFrameRef.h"
+#include "Zo2DSLayer.h"
+#include "Zo2DSRenderStep.h"
+#include "Zo2DSSampleSetFixture.h"
+
+namespace {
+
+// The board items' sample art, loaded from the resources folder as the round loads it.
+class ItemSampleArtTest : public Zo2DSSampleSetFixture {
+protected:
+    static std::uint32_t File(const std::string& name) {
+        return Zo2DSActorFileMgr::sInstance->GetFileID("Game/Action/", name, true);
+    }
+    static Zo2DSActor* Anim(std::uint32_t file, const std::string& name) {
+        Zo2DSActorFile* actors = Zo2DSActorFileMgr::sInstance->GetFile(file);
+        const std::int32_t id = actors != nullptr ? actors->GetAssetID(name) : -1;
+        return id >= 0 ? actors->GetActor(static_cast<std::uint32_t>(id)) : nullptr;
+    }
+    static bool CarriesPetDead(Zo2DSActor* anim) {
+        for (Zo2DSLayer* layer : anim->mLayers) {
+            for (Zo2DSFrameRef* key : layer->mKeyFrames) {
+                if (key->mEvent == "PetDead") return true;
+            }
+        }
+        return false;
+    }
+    // The pixel at the view's centre after drawing the animation there.
+    ZoTestPixel Draw(std::uint32_t file, const std::string& name) {
+        VeyGame::EnhanceActorRef actor;
+        Zo2DSActorFile* actors = Zo2DSActorFileMgr::sInstance->GetFile(file);
+        actor.SetActor(file, static_cast<std::uint32_t>(actors->GetAssetID(name)));
+        actor.mPlay = true;
+        actor.Update(0.0f);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        actor.LocalTrans = ZoVector3(64, 64, 0);
+        actor.mLocalChanged = true;
+        actor.SubRender(ZoMatrix4x4(), Zo2DSTransRef::RParam::Default);
+        Zo2DSRenderStep::sInstance->RenderImmediate();
+        SaveViewForPeople("VeyItem_" + name);
+        return mGL.ReadPixel2D(64, 64);
+    }
+};
+
+TEST_F(ItemSampleArtTest, EveryNameTheItemVisualPlaysIsThereAndBurstsReportTheDeath) {
+    struct Set {
+        std::string file;
+        std::vector<std::string> looks;
+        std::vector<std::string> bursts;
+    } sets[] = {
+        {"vey_item1.zoAction", {"normal", "press", "smile", "crazy", "gold", "goldsmile", "goldpress"},
+         {"crash3", "goldcrash3"}},
+        {"vey_item7.zoAction", {"normal", "press"}, {"crash3"}},
+        {"special_item.zoAction", {"dizzy", "SpeedJiQi_1", "bomb", "bombgold"},
+         {"crash", "crash1", "crash2", "crash3", "crash4", "crash5", "crash6", "crash7", "crash1x"}},
+        {"Effect.zoAction", {"light", "timeicon", "gold", "windmill", "Slippers"}, {}},
+        {"PVP_blik_eff.zoAction", {"dark_mark", "lock_mark", "lock01", "lock02"}, {}},
+    };
+    for (const Set& set : sets) {
+        SCOPED_TRACE(set.file);
+        const std::uint32_t file = File(set.file);
+        ASSERT_NE(Zo2DSActorRef::kNone, file);
+        for (const std::string& name : set.looks) {
+            Zo2DSActor* anim = Anim(file, name);
+            ASSERT_NE(nullptr, anim) << name;
+            EXPECT_TRUE(anim->mLoop || name == "lock02") << name;
+        }
+        for (const std::string& name : set.bursts) {
+            Zo2DSActor* anim = Anim(file, name);
+            ASSERT_NE(nullptr, anim) << name;
+            EXPECT_FALSE(anim->mLoop) << name;
+            EXPECT_TRUE(CarriesPetDead(anim)) << name;
+        }
+    }
+    // The board background's frames.
+    const std::uint32_t board = Zo2DSFrameFileMgr::sInstance->GetFileID("Game/Sprite/", "vg_board_bg.zoSprite", true);
+    ASSERT_NE(Zo2DSActorRef::kNone, board);
+    for (const char* frame : {"board_bg", "board_bg1"}) {
+        EXPECT_GE(Zo2DSFrameFileMgr::sInstance->GetFile(board)->GetAssetID(frame), 0) << frame;
+    }
+}
+
+TEST_F(ItemSampleArtTest, LooksDrawInTheirOwnColours) {
+    struct Case {
+        const char* file;
+        const char* anim;
+        ZoTestPixel centre;
+    } cases[] = {
+        {"vey_item1.zoAction", "normal", {230, 60, 60, 255}},
+        {"vey_item5.zoAction", "normal", {60, 110, 235, 255}},
+        {"vey_item1.zoAction", "smile", {255, 230, 60, 255}},
+        {"special_item.zoAction", "bomb", {40, 40, 50, 255}},
+        {"vey_item2.zoAction", "gold", {250, 200, 40, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.anim);
+        const ZoTestPixel got = Draw(File(c.file), c.anim);
+        EXPECT_TRUE(got.Near(c.centre, 12)) << int(got.r) << "," << int(got.g) << "," << int(got.b);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""Makes the timed board's sample art: plain coloured shapes, one sprite file per role.
+
+Writes under the resources folder:
+- Game/Image/vey_sample.pzd: a 256 x 128 sheet of 32 x 32 cells (8 columns, 4 rows): cells 0 to 6 a
+  disc in the colour of piece kind 1 to 7, then marks: 7 smile star, 8 dizzy swirl, 9 bomb, 10 glow
+  ring, 11 clock, 12 coin, 13 windmill, 14 slipper, 15 dark mark, 16 lock mark, 17 lock, 18 broken
+  lock, 19 power spark, 20 burst ring, 21 gold disc, 22 and 23 the two board backgrounds' tile.
+- Game/Image/VeySample.xml: the image file of that sheet, one image per cell.
+- Game/Sprite/vey_sample.zoSprite: one frame per image, centred, one 80-unit board cell large.
+- Game/Sprite/vg_board_bg.zoSprite: the board backgrounds "board_bg0" (first), "board_bg" and
+  "board_bg1", a tile stretched over the 7 x 7 board.
+- Game/Action/vey_item1.zoAction to vey_item7.zoAction: the looks of each piece kind ("normal",
+  "press", "smile", "crazy", "gold", "goldsmile", "goldpress") and its bursts ("crash3",
+  "goldcrash3"), the bursts carrying the key-frame event "PetDead" halfway.
+- Game/Action/special_item.zoAction: the ghost ("dizzy", "SpeedJiQi_1"), the bombs ("bomb",
+  "bombgold") and their bursts ("crash", "crash1" to "crash7", "crash1x"), with "PetDead" too.
+- Game/Action/Effect.zoAction: the smile glow "light" and the attachment marks "timeicon", "gold",
+  "windmill", "Slippers".
+- Game/Action/PVP_blik_eff.zoAction: the rival's marks "dark_mark" and "lock_mark" and the lock
+  "lock01" with its break "lock02".
+
+Looks and marks loop over two key frames; bursts are four key frames that grow and fade, played once.
+"""
+
+import argparse
+import math
+import os
+
+from spritegen import write_pzd
+
+CELL = 32
+COLUMNS = 8
+ROWS = 4
+SHEET_W = CELL * COLUMNS
+SHEET_H = CELL * ROWS
+# Guids of the files, as listed in the resource meta.
+IMAGE_GUID = 1450
+FRAMES_GUID = 2450
+BOARD_GUID = 2451
+
+KIND_COLOURS = [(230, 60, 60), (240, 140, 40), (240, 210, 50), (60, 190, 70), (60, 110, 235),
+                (175, 80, 220), (235, 235, 235)]
+(SMILE, DIZZY, BOMB, GLOW, CLOCK, COIN, WINDMILL, SLIPPER, DARK, LOCK_MARK, LOCK, LOCK_BROKEN, SPARK,
+ BURST, GOLD, BG_1, BG_2) = range(7, 24)
+
+# The board: 7 x 7 cells of 80 design units.
+CELL_UNITS = 80
+BOARD_UNITS = 7 * CELL_UNITS
+
+
+def cell_pixel(cell, x, y):
+    cx = x - (CELL - 1) / 2
+    cy = y - (CELL - 1) / 2
+    d = math.hypot(cx, cy)
+    clear = [0, 0, 0, 0]
+    if cell < 7:
+        r, g, b = KIND_COLOURS[cell]
+        if d <= 12.5:
+            return [r, g, b, 255]
+        return [min(255, r + 60), min(255, g + 60), min(255, b + 60), 255] if d <= 14.0 else clear
+    if cell == SMILE:
+        # A five-pointed star: the radius swings between 6 and 14 with the angle.
+        a = math.atan2(cy, cx)
+        edge = 10 + 4 * math.cos(5 * a)
+        return [255, 230, 60, 255] if d <= edge else clear
+    if cell == DIZZY:
+        a = (math.atan2(cy, cx) + math.pi) / (2 * math.pi)
+        return [160, 90, 230, 255] if d <= 14 and int(d / 2.5 + a * 2) % 2 == 0 else clear
+    if cell == BOMB:
+        if d <= 10:
+            return [40, 40, 50, 255]
+        return [250, 120, 30, 255] if cx > 3 and cy < -8 and abs(cx + cy) < 5 else clear
+    if cell == GLOW:
+        return [255, 255, 180, 200] if abs(d - 14) <= 1.5 else clear
+    if cell == CLOCK:
+        if abs(d - 7) <= 1.2:
+            return [40, 200, 240, 255]
+        return [40, 200, 240, 255] if (abs(cx) <= 0.8 and -6 <= cy <= 0) or (abs(cy) <= 0.8 and 0 <= cx <= 4) else clear
+    if cell == COIN or cell == GOLD:
+        radius = 6 if cell == COIN else 13
+        return [250, 200, 40, 255] if d <= radius else clear
+    if cell == WINDMILL:
+        a = math.atan2(cy, cx)
+        return [120, 220, 255, 255] if d <= 8 and math.cos(4 * a) > 0.3 else clear
+    if cell == SLIPPER:
+        return [220, 90, 150, 255] if ((cx / 4) ** 2 + (cy / 7) ** 2) <= 1 else clear
+    if cell == DARK:
+        return [30, 10, 50, 170] if d <= 13 else clear
+    if cell == LOCK_MARK:
+        return [200, 200, 210, 255] if abs(d - 5) <= 1.2 else clear
+    if cell in (LOCK, LOCK_BROKEN):
+        body = abs(cx) <= 9 and 0 <= cy <= 11
+        shackle = abs(math.hypot(cx, cy) - 7) <= 1.5 and cy < 0
+        if cell == LOCK_BROKEN and abs(cx - cy * 0.3) <= 1.0:
+            return clear
+        return [190, 190, 200, 255] if body or shackle else clear
+    if cell == SPARK:
+        return [255, 255, 255, 255] if abs(cx) + abs(cy) <= 6 else clear
+    if cell == BURST:
+        return [255, 250, 200, 255] if abs(d - 11) <= 3 else clear
+    if cell == BG_1:
+        return [40, 50, 90, 230] if (x // 8 + y // 8) % 2 == 0 else [50, 62, 108, 230]
+    if cell == BG_2:
+        return [90, 70, 20, 230] if (x // 8 + y // 8) % 2 == 0 else [115, 90, 30, 230]
+    return clear
+
+
+def sample_sheet():
+    return [[value for x in range(SHEET_W)
+             for value in cell_pixel((y // CELL) * COLUMNS + x // CELL, x % CELL, y % CELL)]
+            for y in range(SHEET_H)]
+
+
+def image_file():
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
+             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
+             '    <SCTex Path="Game/Image/" File="vey_sample" />', '</SCTexList>', '<ImageList>']
+    for cell in range(COLUMNS * ROWS):
+        x, y = (cell % COLUMNS) * CELL, (cell // COLUMNS) * CELL
+        lines.append(f'    <Image ID="{cell}" Name="cell{cell}" SrcX="{x}" SrcY="{y}" SrcW="{CELL}" SrcH="{CELL}"'
+                     ' Alphablend="True" />')
+    lines.append('</ImageList>')
+    return "\n".join(lines) + "\n"
+
+
+def frame_file(frames, units):
+    """frames: list of (name, image id), each drawn units large and centred."""
+    scale = units / CELL
+    half = units / 2
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for index, (name, image) in enumerate(frames):
+        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
+                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
+                  f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
+                  f'                <LocalTrans>{-half:.1f},{-half:.1f},0</LocalTrans>',
+                  '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
+    lines.append('</FrameList>')
+    return "\n".join(lines) + "\n"
+
+
+REST = [(0, 1.0, 1.0), (3, 1.06, 1.0), (6, 1.0, 1.0)]
+BURST_KEYS = [(0, 1.0, 1.0), (2, 1.3, 0.8), (4, 1.6, 0.4), (6, 1.9, 0.0)]
+
+
+def actor_file(actors):
+    """actors: list of (name, frame, loop, burst). A burst grows and fades and carries "PetDead"."""
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>']
+    for index, (name, frame, loop, burst) in enumerate(actors):
+        lines += [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
+                  '        <LayerList>', '            <Layer Name="Body" Lead="True">']
+        for time, scale, alpha in (BURST_KEYS if burst else REST):
+            lines += [f'                <FrameRef Resfile="{FRAMES_GUID}" Frameid="{frame}">',
+                      f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
+                      f'                    <WorldScale>{scale},{scale},1</WorldScale>',
+                      f'                    <BColor R="1" G="1" B="1" A="{alpha}" />']
+            if burst and time == 2:
+                lines.append('                    <Event>PetDead</Event>')
+            lines.append('                </FrameRef>')
+        lines += ['            </Layer>', '        </LayerList>', '    </Actor>']
+    lines.append('</ActorList>')
+    return "\n".join(lines) + "\n"
+
+
+def kind_actors(kind):
+    disc = kind - 1
+    return [("normal", disc, True, False), ("press", disc, True, False), ("smile", SMILE, True, False),
+            ("crazy", disc, True, False), ("gold", GOLD, True, False), ("goldsmile", SMILE, True, False),
+            ("goldpress", GOLD, True, False), ("crash3", BURST, False, True), ("goldcrash3", BURST, False, True)]
+
+
+def special_actors():
+    actors = [("dizzy", DIZZY, True, False), ("SpeedJiQi_1", SPARK, True, False), ("bomb", BOMB, True, False),
+              ("bombgold", BOMB, True, False), ("crash", BURST, False, True)]
+    actors += [(f"crash{k}", BURST, False, True) for k in range(1, 8)]
+    actors.append(("crash1x", GOLD, False, True))
+    return actors
+
+
+def write_text(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, path)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("resources", help="the resources folder")
+    args = parser.parse_args()
+    root = args.resources
+    os.makedirs(os.path.join(root, "Game", "Image"), exist_ok=True)
+    write_pzd(os.path.join(root, "Game", "Image"), "vey_sample", SHEET_W, SHEET_H, sample_sheet())
+    write_text(os.path.join(root, "Game", "Image", "VeySample.xml"), image_file())
+    write_text(os.path.join(root, "Game", "Sprite", "vey_sample.zoSprite"),
+               frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)], CELL_UNITS))
+    write_text(os.path.join(root, "Game", "Sprite", "vg_board_bg.zoSprite"),
+               frame_file([("board_bg0", BG_1), ("board_bg", BG_1), ("board_bg1", BG_2)], BOARD_UNITS))
+    action = os.path.join(root, "Game", "Action")
+    for kind in range(1, 8):
+        write_text(os.path.join(action, f"vey_item{kind}.zoAction"), actor_file(kind_actors(kind)))
+    write_text(os.path.join(action, "special_item.zoAction"), actor_file(special_actors()))
+    write_text(os.path.join(action, "Effect.zoAction"),
+               actor_file([("light", GLOW, True, False), ("timeicon", CLOCK, True, False), ("gold", COIN, True, False),
+                           ("windmill", WINDMILL, True, False), ("Slippers", SLIPPER, True, False)]))
+    write_text(os.path.join(action, "PVP_blik_eff.zoAction"),
+               actor_file([("dark_mark", DARK, True, False), ("lock_mark", LOCK_MARK, True, False),
+                           ("lock01", LOCK, True, False), ("lock02", LOCK_BROKEN, False, True)]))
+
+
+if __name__ == "__main__":
+    main()
