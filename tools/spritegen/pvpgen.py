@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Makes the sample actor files of the timed round's attack layers, on the timed board's sample frames
+(veygen.py, which must run first):
+
+- Game/Action/PVP_blik_eff.zoAction gains the PvP direct attacks: the dye's flight, stay and end
+  ("dark_fly1", "dark_fly2", "dark_fly3") and the lock's flight, stay, end and the rival's lock
+  appearing on the player's board ("lock_ani1" to "lock_ani4").
+- Game/Action/peticon.zoAction: a crushed pet block's icon bursting out, flying and arriving
+  ("peticon_pow1", "peticon_pow2", "peticon_pow3").
+- UI/Action/Menu/UI_icon_ingame.zoAction: the boss life bar's frame and fill ("Life_Bar_Anim",
+  "Life_Anim").
+
+Flights and stays loop over two key frames; arrivals and ends grow and fade once.
+"""
+
+import argparse
+import os
+import re
+
+import veygen
+
+SPARK, BURST, GOLD, DARK, LOCK, LOCK_BROKEN, BG = (veygen.SPARK, veygen.BURST, veygen.GOLD, veygen.DARK,
+                                                   veygen.LOCK, veygen.LOCK_BROKEN, veygen.BG_1)
+
+PVP_ATTACKS = [("dark_fly1", DARK, True, False), ("dark_fly2", DARK, True, False), ("dark_fly3", DARK, False, True),
+               ("lock_ani1", LOCK, True, False), ("lock_ani2", LOCK, True, False),
+               ("lock_ani3", LOCK_BROKEN, False, True), ("lock_ani4", LOCK, False, True)]
+PET_ICON = [("peticon_pow1", SPARK, False, True), ("peticon_pow2", SPARK, True, False),
+            ("peticon_pow3", BURST, False, True)]
+LIFE_BAR = [("Life_Bar_Anim", BG, True, False), ("Life_Anim", GOLD, True, False)]
+
+
+def extended(path, actors):
+    """The actor file at path with actors appended after its own, numbered on; actors already in it
+    (by name) are left out, so a second run changes nothing."""
+    with open(path, encoding="utf-8") as f:
+        body, count = actors_of_text(f.read())
+    names = set(re.findall(r'<Actor ID="\d+" Name="([^"]+)"', body))
+    extra, _ = actors_of_text(veygen.actor_file([a for a in actors if a[0] not in names]))
+    extra = re.sub(r'<Actor ID="(\d+)"', lambda m: f'<Actor ID="{int(m.group(1)) + count}"', extra)
+    return ('<?xml version="1.0" encoding="UTF-8" standalone="" ?>\n<ActorList>' + body.rstrip("\n") + extra
+            + "</ActorList>\n")
+
+
+def actors_of_text(text):
+    """The actor elements of an actor file's text, and their count."""
+    body = text[text.index("<ActorList>") + len("<ActorList>"):text.index("</ActorList>")]
+    return body, len(re.findall(r"<Actor ID=", body))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("resources", help="the resources folder")
+    args = parser.parse_args()
+    root = args.resources
+    blik = os.path.join(root, "Game", "Action", "PVP_blik_eff.zoAction")
+    veygen.write_text(blik, extended(blik, PVP_ATTACKS))
+    veygen.write_text(os.path.join(root, "Game", "Action", "peticon.zoAction"), veygen.actor_file(PET_ICON))
+    veygen.write_text(os.path.join(root, "UI", "Action", "Menu", "UI_icon_ingame.zoAction"),
+                      veygen.actor_file(LIFE_BAR))
+
+
+if __name__ == "__main__":
+    main()
