@@ -23,6 +23,7 @@
 #include "PanelCenter.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "PvpPrototypes.h"
 #include "AnimationItem.h"
 #include "PuzzleGameAudio.h"
 #include "PuzzleGameHudStandIn.h"
@@ -185,6 +186,7 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<GameDetectorUI>(entities);
     RegisterPrototype<LoginUIComp>(entities);
     RegisterPrototype<LoginAudio>(entities);
+    RegisterPvpPrototypes(*entities);
 }
 
 void Game::OnInitialize() {

@@ -4,16 +4,8 @@
 
 #include <tinyxml.h>
 
-#include "BossConfig.h"
-#include "ConfigCenter.h"
-#include "ControlData.h"
-#include "DeviceAdaptor.h"
-#include "Entity/Component/Transform/TransformComponent.h"
-#include "Entity/Entity.h"
+#include "BattleFx.h"
 #include "PetShieldSystem.h"
-#include "PvpEvents.h"
-#include "VeyViewEvents.h"
-#include "VeyRound.h"
 #include "Zo2DSActorRef.h"
 
 namespace VeyGame {
@@ -47,45 +39,17 @@ void PvpActorVisualBase::PlayNamed(Zo2DSActorRef* actor, std::uint32_t file, con
     PlayAnim(actor, file, name, loop);
 }
 
-ZoVector3 PvpActorVisualBase::ControlPosition(const std::string& name) {
-    Control_Data query;
-    query.pageType = kTimedBattlePageType;
-    query.name = name;
-    VeyRound::PostToEntityManager(kEvtControlPositionQuery, &query);
-    return ZoVector3(query.x, query.y, 0.0f);
-}
-
-float PvpActorVisualBase::DeviceScale() {
-    const ConfigCenter* centre = ConfigCenter::self;
-    const DeviceAdaptor* adaptor = centre != nullptr ? centre->GetDeviceAdaptor() : nullptr;
-    return adaptor != nullptr ? adaptor->GetScale() : 1.0f;
-}
-
-float PvpActorVisualBase::BattleValue(int index) {
-    const ConfigCenter* centre = ConfigCenter::self;
-    const BattleDataConfig* battle = centre != nullptr ? centre->GetBattleDataConfig() : nullptr;
-    return battle != nullptr ? battle->GetValue(index) : 0.0f;
-}
-
 void PvpActorVisualBase::CreateRoot(TiXmlNode* settings) {
     int layer = 0;
     TiXmlElement* element = settings != nullptr ? settings->FirstChildElement("Layer") : nullptr;
     if (element != nullptr && element->GetText() != nullptr) std::sscanf(element->GetText(), "%d", &layer);
     SetLayer(layer);
-    screenScale = DeviceScale();
+    screenScale = BattleFx::DeviceScale();
     mRoot = new Zo2DSActorRef(nullptr);
     SetSprite(mRoot, kNoFile);
 }
 
-void PvpActorVisualBase::SetDepth(float depth) {
-    if (mTransform == nullptr && mEntity != nullptr) {
-        Talum::Component* transform = mEntity->GetComponent(Talum::kFamilyTransform);
-        if (transform != nullptr && transform->GetRTTI()->IsKindOf(&Talum::TransformComponent::sRTTI)) {
-            mTransform = static_cast<Talum::TransformComponent*>(transform);
-        }
-    }
-    if (mTransform != nullptr) mTransform->SetDepth(depth);
-}
+void PvpActorVisualBase::SetDepth(float depth) { BattleFx::SetDepth(mEntity, depth); }
 
 void PlaceActor(Zo2DSActorRef* actor, const ZoVector3& at) {
     if (actor == nullptr) return;

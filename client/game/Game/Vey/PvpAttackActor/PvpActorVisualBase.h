@@ -10,15 +10,11 @@
 class Zo2DSActorRef;
 class TiXmlNode;
 
-namespace Talum {
-class TransformComponent;
-}
-
 namespace VeyGame {
 
 // What the PvP pet, shield and attack-layer visuals share: a root sprite actor that holds their
 // actors, the device's screen scale, the entity's transform, the names of the animations their
-// actors play (the name tests read them) and the page positions they place actors at.
+// actors play (the name tests read them).
 class PvpActorVisualBase : public JqVisualComponent {
 public:
     static const Talum::RTTI sRTTI;
@@ -34,24 +30,16 @@ public:
     // Forgets the name an actor showed (it goes back to a pool).
     void ForgetAnim(const Zo2DSActorRef* actor) { mShown.erase(actor); }
 
-    // The absolute position of a control of the timed battle page, (0, 0) when nothing answers.
-    static ZoVector3 ControlPosition(const std::string& name);
-    // The device adaptation scale, 1 without one.
-    static float DeviceScale();
-    // A float of the battle table (index from 0), 0 without the table.
-    static float BattleValue(int index);
-
     Zo2DSActorRef* GetRoot() const { return mRoot; }
     float screenScale = 1.0f;
 
 protected:
     // Reads "Layer" and makes the root actor the component's sprite.
     void CreateRoot(TiXmlNode* settings);
-    // Takes the entity's transform and sets its depth.
+    // Sets the depth of the entity's transform.
     void SetDepth(float depth);
 
     Zo2DSActorRef* mRoot = nullptr;  // owned by the component as its sprite
-    Talum::TransformComponent* mTransform = nullptr;
 
 private:
     std::map<const Zo2DSActorRef*, std::string> mShown;

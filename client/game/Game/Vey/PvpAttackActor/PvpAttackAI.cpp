@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "BattleFx.h"
 #include "BattlePetVO.h"
 #include "BossConfig.h"
 #include "CommonEvent.h"
-#include "ConfigCenter.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
@@ -22,13 +22,13 @@
 #include "PvpAttackVisual.h"
 #include "PvpBattleValues.h"
 #include "PvpEvents.h"
-#include "VeyViewEvents.h"
 #include "PvpPetActorAI.h"
 #include "PvpPetActorVisual.h"
 #include "PvpShieldActorAI.h"
 #include "PvpShieldActorVisual.h"
 #include "VeyEvents.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 
@@ -42,11 +42,7 @@ namespace {
 
 const char* const kRivalLayerEntity = "PvpEneAttackPlayer";
 
-float BulletInterval() {
-    const ConfigCenter* centre = ConfigCenter::self;
-    const BattleDataConfig* battle = centre != nullptr ? centre->GetBattleDataConfig() : nullptr;
-    return battle != nullptr ? battle->GetValue(BattleDataConfig::kBulletInterval) : 0.0f;
-}
+float BulletInterval() { return BattleFx::BattleValue(BattleDataConfig::kBulletInterval); }
 
 const char* const kPlayerLayerEntity = "PvpMyAttackPlayer";
 
@@ -61,7 +57,7 @@ T* ComponentOf(Talum::Entity* entity, std::uint32_t family) {
 }
 
 ZoVector2 Position(const char* control) {
-    const ZoVector3 at = PvpActorVisualBase::ControlPosition(control);
+    const ZoVector3 at = BattleFx::ControlPosition(control);
     return ZoVector2(at.x, at.y);
 }
 
@@ -200,7 +196,7 @@ void PvpAttackAI::InitializePvpPets() {
         PvpPetActorVisual* visual = ComponentOf<PvpPetActorVisual>(EntityOf(sourcePet), kFamilyJqVisual);
         if (visual == nullptr) return;
         if (avatar > 0) visual->ChangeAvatar(avatar, false);
-        const ZoVector3 at = PvpActorVisualBase::ControlPosition(side ? "pan_Pet" : "pan_Boss");
+        const ZoVector3 at = BattleFx::ControlPosition(side ? "pan_Pet" : "pan_Boss");
         visual->ChangePos(static_cast<int>(at.x), static_cast<int>(at.y));
         return;
     }
@@ -214,7 +210,7 @@ void PvpAttackAI::InitializePvpShield() {
     const std::int32_t id = shield != nullptr ? shield->mId : -1;
     PvpShieldActorVisual* visual = ComponentOf<PvpShieldActorVisual>(EntityOf(sourceShield), kFamilyJqVisual);
     if (visual == nullptr) return;
-    const ZoVector3 at = PvpActorVisualBase::ControlPosition(side ? "pan_Pet" : "pan_Boss");
+    const ZoVector3 at = BattleFx::ControlPosition(side ? "pan_Pet" : "pan_Boss");
     visual->ChangePos(static_cast<int>(at.x), static_cast<int>(at.y));
     if (id > 0) visual->ChangeAvatar(id, 0);
 }
@@ -229,7 +225,7 @@ void PvpAttackAI::CalBulletTarget(Bullet_Data& fire) {
     const int ty = Scatter(targetFruitRB.y - targetFruitLT.y);
     const PetShield* shield = PvpValues::SideShield(!side);
     BattlePetVO* attacker = PvpValues::SidePets(side);
-    if (shield != nullptr && attacker != nullptr && shield->mCurValue - PvpValues::LastPetAttackDamage(*attacker) >= 1) {
+    if (shield != nullptr && attacker != nullptr && shield->mCurValue - BattleFx::LastPetAttackDamage(*attacker) >= 1) {
         fire.hitsPet = 0;
     }
     fire.targetX = targetFruitLT.x + static_cast<float>(tx);

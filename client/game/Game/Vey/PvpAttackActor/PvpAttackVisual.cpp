@@ -1,9 +1,10 @@
 #include "PvpAttackVisual.h"
-#include "BossConfig.h"
 
 #include <algorithm>
 
+#include "BattleFx.h"
 #include "BattlePetVO.h"
+#include "BossConfig.h"
 #include "Bullet_Data.h"
 #include "EnhanceActorRef.h"
 #include "Entity/Entity.h"
@@ -14,10 +15,10 @@
 #include "PlayerData.h"
 #include "PvpBattleValues.h"
 #include "PvpEvents.h"
-#include "VeyViewEvents.h"
 #include "VeyEvents.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSFrameFile.h"
 #include "Zo2DSFrameFileMgr.h"
@@ -43,7 +44,7 @@ const char* const kActionFiles[6][2] = {
 bool RoundShowsAttacks() { return PlayerData::self != nullptr && PlayerData::self->userGameVO.attacksOn != 0; }
 
 float SlipperSpeed(float screenScale) {
-    return static_cast<float>(static_cast<double>(PvpActorVisualBase::BattleValue(BattleDataConfig::kBulletSpeed)) *
+    return static_cast<float>(static_cast<double>(BattleFx::BattleValue(BattleDataConfig::kBulletSpeed)) *
                               static_cast<double>(screenScale) * 0.8);
 }
 
@@ -76,12 +77,12 @@ void PvpAttackVisual::OnFinalize() {
 
 void PvpAttackVisual::InitUI(bool layerSide) {
     side = layerSide;
-    fruitLT = ControlPosition(side ? "pan_FruitLT" : "pan_SelfFruitLT");
-    blockPanel = ControlPosition("pan_Block");
-    otherPet = ControlPosition(side ? "pan_Boss" : "pan_Pet");
-    lock = ControlPosition("pan_Lock");
-    rivalLock = ControlPosition("pan_BossLock");
-    gun = ControlPosition(side ? "pan_Gun" : "pan_BossGun");
+    fruitLT = BattleFx::ControlPosition(side ? "pan_FruitLT" : "pan_SelfFruitLT");
+    blockPanel = BattleFx::ControlPosition("pan_Block");
+    otherPet = BattleFx::ControlPosition(side ? "pan_Boss" : "pan_Pet");
+    lock = BattleFx::ControlPosition("pan_Lock");
+    rivalLock = BattleFx::ControlPosition("pan_BossLock");
+    gun = BattleFx::ControlPosition(side ? "pan_Gun" : "pan_BossGun");
 }
 
 void PvpAttackVisual::OnUpdate(float dt) {
@@ -195,7 +196,7 @@ void PvpAttackVisual::OnBulletsShoot(const Bullet_Data* shot) {
         EnhanceActorRef* actor = GetActor();
         SetBulletSkin(actor, shot->avatar);
         PlaceActor(actor, ZoVector3(shot->startX, shot->startY, 0.0f));
-        ScaleActor(actor, BattleValue(BattleDataConfig::kBulletScale) * screenScale);
+        ScaleActor(actor, BattleFx::BattleValue(BattleDataConfig::kBulletScale) * screenScale);
         actor->SetVisible(true);
         PlayAnim(actor, 0, "Bullet_Spawn_Anim");
         records[actor] = BulletRecord{shot->damage, shot->hitsPet, shot->targetX, shot->targetY};
@@ -210,7 +211,7 @@ void PvpAttackVisual::UpdateBullets() {
         if (!actor->IsArrived()) continue;
         const BulletRecord record = records[actor];
         PvpValues::SendLandedDamage(mEntity, record.damage);
-        PvpValues::PlaySound(kHitSound);
+        BattleFx::PostSound(kHitSound);
         if (record.hitsPet == 1) {
             PlayAnim(actor, 0, "Bullet_Hit_Anim");
         } else {
@@ -218,13 +219,13 @@ void PvpAttackVisual::UpdateBullets() {
             VeyRound::PostToEntityManager(kEvtShieldHitByFruit);
         }
         actor->mArrived = false;
-        if (BattlePetVO* attacker = PvpValues::SidePets(side)) --PvpValues::NormalAttackTotal(*attacker);
+        if (BattlePetVO* attacker = PvpValues::SidePets(side)) --BattleFx::NormalAttackTotal(*attacker);
     }
 }
 
 void PvpAttackVisual::OnBlockExplode(float x, float y) {
     blocks.push_back(Spawn(ZoVector3(x, y, 0.0f), screenScale, 2, "peticon_pow1"));
-    PvpValues::PlaySound(kBlockSound);
+    BattleFx::PostSound(kBlockSound);
 }
 
 void PvpAttackVisual::UpdateBlocks() {
@@ -291,7 +292,7 @@ void PvpAttackVisual::OnAttackEneBossDirect(int kind) {
             const PetShield* shield = PvpValues::SideShield(true);
             BattlePetVO* rival = PvpValues::SidePets(false);
             const std::int32_t value = shield != nullptr ? shield->mCurValue : 0;
-            const std::int32_t slipper = rival != nullptr ? PvpValues::LastSlipperDamage(*rival) : 0;
+            const std::int32_t slipper = rival != nullptr ? BattleFx::LastSlipperDamage(*rival) : 0;
             if (value - slipper < 1) {
                 PlayAnim(actor, 4, "PVP_tuoxie");
             } else {
@@ -316,8 +317,8 @@ void PvpAttackVisual::LandSlipper(bool rival) {
     VeyRound::PostToEntityManager(kEvtSlipperHit);
     if (attacker == nullptr) return;
     if (rival) PvpValues::SlipperFlag(*attacker) = 0;
-    std::int32_t& pending = PvpValues::PendingSlipperDamage(*attacker);
-    PvpValues::LastSlipperDamage(*attacker) = pending;
+    std::int32_t& pending = BattleFx::PendingSlipperDamage(*attacker);
+    BattleFx::LastSlipperDamage(*attacker) = pending;
     const std::int32_t amount = pending;
     pending = 0;
     PvpValues::SendLandedDamage(mEntity, amount);
@@ -368,7 +369,7 @@ void PvpAttackVisual::OnEventAnimOver(Talum::Event* event) {
         const BulletRecord record = records[actor];
         PlayAnim(actor, 0, "Bullet_Fly_Anim");
         actor->SetTarget(actor->LocalTrans, ZoVector3(record.targetX, record.targetY, 0.0f));
-        actor->SetSpeedParam(BattleValue(BattleDataConfig::kBulletSpeed) * screenScale, 0.0f);
+        actor->SetSpeedParam(BattleFx::BattleValue(BattleDataConfig::kBulletSpeed) * screenScale, 0.0f);
         actor->AddParticle(ParticleConfig::GetTemplate(kBulletTrail));
         actor->ParticleActive();
     } else if (name == "Bullet_Hit_Anim" || name == "Bullet_Hit_AnimDun") {
@@ -376,7 +377,7 @@ void PvpAttackVisual::OnEventAnimOver(Talum::Event* event) {
     } else if (name == "peticon_pow1") {
         PlayAnim(actor, 2, "peticon_pow2");
         actor->SetTarget(actor->LocalTrans, blockPanel);
-        actor->SetSpeedParam(BattleValue(BattleDataConfig::kIconSpeed) * screenScale, 0.0f);
+        actor->SetSpeedParam(BattleFx::BattleValue(BattleDataConfig::kIconSpeed) * screenScale, 0.0f);
         actor->AddParticle(ParticleConfig::GetTemplate(kIconTrail));
         actor->ParticleActive();
     } else if (name == "peticon_pow3") {

@@ -1,5 +1,6 @@
 #include "PvpBattleValues.h"
 
+#include "BattleFx.h"
 #include "BattlePetVO.h"
 #include "DamagePayload.h"
 #include "Event/Event.h"
@@ -8,18 +9,13 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "PvpEvents.h"
-#include "VeyViewEvents.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 namespace PvpValues {
 
 // The rules keep these values in the record's plain slots; the names say which is which.
-std::int32_t& ConsumedAttack(BattlePetVO& pets) { return pets.damageLimit; }
-std::int32_t& NormalAttackTotal(BattlePetVO& pets) { return pets.attackCount; }
-std::int32_t& LastPetAttackDamage(BattlePetVO& pets) { return pets.valueM; }
-std::int32_t& PendingSlipperDamage(BattlePetVO& pets) { return pets.valueK; }
-std::int32_t& LastSlipperDamage(BattlePetVO& pets) { return pets.valueN; }
 std::int32_t& SlipperFlag(BattlePetVO& pets) { return pets.valueL; }
 float& DyeTime(BattlePetVO& pets) { return pets.timeA; }
 float& LockTime(BattlePetVO& pets) { return pets.timeB; }
@@ -42,8 +38,8 @@ PetShield* SideShield(bool side) {
 }
 
 void ReportShownDamage(BattlePetVO& attacker, std::int32_t life, Talum::Entity* own) {
-    const std::int32_t consumed = ConsumedAttack(attacker);
-    std::int32_t& slipper = LastSlipperDamage(attacker);
+    const std::int32_t consumed = BattleFx::ConsumedAttack(attacker);
+    std::int32_t& slipper = BattleFx::LastSlipperDamage(attacker);
     if (slipper != 0) {
         const std::int32_t diff = slipper - consumed;
         if (life == 0 || diff <= 0) {
@@ -56,7 +52,7 @@ void ReportShownDamage(BattlePetVO& attacker, std::int32_t life, Talum::Entity* 
         }
     }
     if (slipper != 0) return;
-    std::int32_t& pet = LastPetAttackDamage(attacker);
+    std::int32_t& pet = BattleFx::LastPetAttackDamage(attacker);
     if (pet == 0) return;
     const std::int32_t diff = pet - consumed;
     if (life != 0 && diff >= 1 && pet < 1) return;
@@ -89,8 +85,5 @@ std::int32_t LandedDamage(const Talum::Event* event) {
     const DamagePayload* payload = DamagePayload::Of(event->mData, DamagePayload::kAmount);
     return payload != nullptr ? payload->amount : 0;
 }
-
-void PlaySound(std::int32_t sound) { VeyRound::PostToEntityManager(kEvtPlaySoundEffect, &sound); }
-
 }  // namespace PvpValues
 }  // namespace VeyGame

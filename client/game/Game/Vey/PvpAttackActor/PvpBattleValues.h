@@ -15,13 +15,7 @@ class PetShield;
 // Named views of the battle-pet values the PvP actors and attack layers share with the rules.
 namespace PvpValues {
 
-// Damage taken so far from the side's attacks.
-std::int32_t& ConsumedAttack(BattlePetVO& pets);
-// Bullets fired and not yet landed.
-std::int32_t& NormalAttackTotal(BattlePetVO& pets);
-std::int32_t& LastPetAttackDamage(BattlePetVO& pets);
-std::int32_t& PendingSlipperDamage(BattlePetVO& pets);
-std::int32_t& LastSlipperDamage(BattlePetVO& pets);
+// The named values the boss fight shares are in BattleFx; these are the PvP ones.
 // Set while the rival's slipper flies.
 std::int32_t& SlipperFlag(BattlePetVO& pets);
 // Seconds, counted down by the rules.
@@ -49,9 +43,6 @@ std::int32_t* HandedDamage(const Talum::Event* event);
 // A landed damage (BossDamage, 465) to one entity, and its amount read back (0 when absent).
 void SendLandedDamage(Talum::Entity* target, std::int32_t amount);
 std::int32_t LandedDamage(const Talum::Event* event);
-
-// Plays a sound effect through the round's audio (PlaySoundEffect, 123).
-void PlaySound(std::int32_t sound);
 
 }  // namespace PvpValues
 

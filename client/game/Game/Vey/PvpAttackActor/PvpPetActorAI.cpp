@@ -2,34 +2,23 @@
 
 #include <algorithm>
 
+#include "BattleFx.h"
 #include "BattlePetVO.h"
 #include "BossConfig.h"
-#include "ConfigCenter.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "JqVisualComponent.h"
 #include "PlayerData.h"
 #include "PvpBattleValues.h"
 #include "PvpEvents.h"
-#include "VeyViewEvents.h"
 #include "PvpPetActorVisual.h"
 #include "VeyEvents.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 
 const Talum::RTTI PvpPetActorAI::sRTTI{"PvpPetActorAI", &Talum::AIComponent::sRTTI};
-
-namespace {
-
-// The part of a hurt actor's maximum life it may lose in one update (the battle table's tenth value).
-float DamageRate() {
-    const ConfigCenter* centre = ConfigCenter::self;
-    const BattleDataConfig* battle = centre != nullptr ? centre->GetBattleDataConfig() : nullptr;
-    return battle != nullptr ? battle->GetValue(BattleDataConfig::kDamageRate) : 0.0f;
-}
-
-}  // namespace
 
 void PvpPetActorAI::OnEvent(Talum::Event* event) {
     Talum::AIComponent::OnEvent(event);
@@ -102,13 +91,13 @@ void PvpPetActorAI::UpdatePetStatus(float dt) {
 void PvpPetActorAI::TakeDamage() {
     // At least 1 a frame: a rate that rounds to 0 would keep the pet hurt for good and hold back
     // every later hand-over of its attack layer.
-    const std::int32_t rate = static_cast<std::int32_t>(static_cast<float>(maxLife) * DamageRate());
+    const std::int32_t rate = static_cast<std::int32_t>(static_cast<float>(maxLife) * BattleFx::BattleValue(BattleDataConfig::kDamageRate));
     const std::int32_t d = std::min(std::max(rate, 1), pending);
     life -= d;
     pending -= d;
     BattlePetVO* attacker = PvpValues::SidePets(!side);
     if (!side && PlayerData::self != nullptr) PlayerData::self->userGameVO.pvpAttack += d;
-    if (attacker != nullptr) PvpValues::ConsumedAttack(*attacker) += d;
+    if (attacker != nullptr) BattleFx::ConsumedAttack(*attacker) += d;
     if (pending == 0) VeyRound::PostToAIManager(kEvtBossDamageAbsorbed, &side);
     if (attacker != nullptr) PvpValues::ReportShownDamage(*attacker, life, mEntity);
 }

@@ -1,7 +1,8 @@
 #include "PvpPetActorVisual.h"
-#include "BossConfig.h"
 
+#include "BattleFx.h"
 #include "BattlePetVO.h"
+#include "BossConfig.h"
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "DeviceAdaptor.h"
@@ -18,11 +19,11 @@
 #include "PlayerData.h"
 #include "PvpBattleValues.h"
 #include "PvpEvents.h"
-#include "VeyViewEvents.h"
 #include "PvpPetActorAI.h"
 #include "Random.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 
@@ -39,7 +40,6 @@ const std::string kSkillShieldAnim = "Pet_Skill_3Dun_Anim";
 const std::string kSkillBgAnim = "Pet_Skill_3_BG_Anim";
 const std::string kStandBgAnim = "Pet_Stand_BG_1_Anim";
 const std::string kBlowAnim = "petBlow";
-
 
 EnhanceActorRef* NewChild(Zo2DSActorRef* root, bool visible) {
     EnhanceActorRef* actor = new EnhanceActorRef();
@@ -71,7 +71,7 @@ void PvpPetActorVisual::OnCreate(TiXmlNode* settings) {
 void PvpPetActorVisual::OnFinalize() {
     JqVisualComponent::OnFinalize();
     SetDepth(100.0f);
-    const float actorScale = screenScale * BattleValue(BattleDataConfig::kActorScale);
+    const float actorScale = screenScale * BattleFx::BattleValue(BattleDataConfig::kActorScale);
     ScaleActor(body, actorScale);
     ScaleActor(standBg, actorScale);
     ScaleActor(blow, screenScale);
@@ -104,7 +104,7 @@ void PvpPetActorVisual::OnEvent(Talum::Event* event) {
         case PvpEvent::kBossEnter: {
             PlayAnim(body, assets.petActorFile, kEnterAnim, side, side, 0.5f);
             body->SetTarget(body->LocalTrans, home);
-            body->SetSpeedParam(BattleValue(BattleDataConfig::kEnterSpeed) * screenScale, 0.0f);
+            body->SetSpeedParam(BattleFx::BattleValue(BattleDataConfig::kEnterSpeed) * screenScale, 0.0f);
             body->SetVisible(true);
             break;
         }
@@ -207,12 +207,12 @@ void PvpPetActorVisual::OnAttackStart() {
             power = pets->GetPetAttackPower(static_cast<PetTypeID>(rival.petSpecies), rival.petValue1);
         }
     }
-    if (BattlePetVO* attacker = PvpValues::SidePets(side)) PvpValues::LastPetAttackDamage(*attacker) = power;
+    if (BattlePetVO* attacker = PvpValues::SidePets(side)) BattleFx::LastPetAttackDamage(*attacker) = power;
     CommonEvent damage(10, PvpEvent::kPetAttackDamage, nullptr, true);
     damage.Add(side);
     damage.Add(power);
     if (Talum::AIManager::self != nullptr) Talum::AIManager::self->OnEvent(&damage);
-    PvpValues::PlaySound(sound);
+    BattleFx::PostSound(sound);
 
     attackFinished = false;
     attacking = true;

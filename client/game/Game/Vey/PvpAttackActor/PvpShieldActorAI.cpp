@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "BattleFx.h"
 #include "BattlePetVO.h"
 #include "Event/Event.h"
 #include "PetShieldSystem.h"
 #include "PvpBattleValues.h"
 #include "PvpEvents.h"
-#include "VeyViewEvents.h"
 #include "VeyEvents.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 
@@ -55,7 +56,7 @@ void PvpShieldActorAI::ChangeShieldState(PvpShieldStatus next) {
         case PvpShieldBroken:
             VeyRound::PostToEntity(mEntity, PvpEvent::kBossDown);
             VeyRound::PostToEntityManager(kEvtGoldIncreaseSkill);
-            PvpValues::PlaySound(kShieldBreakSound);
+            BattleFx::PostSound(kShieldBreakSound);
             break;
         default:
             break;
@@ -84,7 +85,7 @@ void PvpShieldActorAI::UpdateShieldStatus(float dt) {
     pending -= d;
     shield->mCurValue = std::max(0, shield->mCurValue - d);
     BattlePetVO* attacker = PvpValues::SidePets(!side);
-    if (attacker != nullptr) PvpValues::ConsumedAttack(*attacker) += d;
+    if (attacker != nullptr) BattleFx::ConsumedAttack(*attacker) += d;
     if (pending == 0) VeyRound::PostToAIManager(kEvtBossDamageAbsorbed, &side);
     if (shield->mCurValue == 0) ChangeShieldState(PvpShieldBroken);
     if (attacker != nullptr) PvpValues::ReportShownDamage(*attacker, shield->mCurValue, mEntity);

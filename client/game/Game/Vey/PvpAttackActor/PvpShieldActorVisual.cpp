@@ -1,17 +1,18 @@
 #include "PvpShieldActorVisual.h"
-#include "BossConfig.h"
 
-#include "EnhanceActorRef.h"
+#include "BattleFx.h"
+#include "BossConfig.h"
 #include "ConfigCenter.h"
+#include "EnhanceActorRef.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "PetShieldSystem.h"
 #include "PvpBattleValues.h"
 #include "PvpEvents.h"
-#include "VeyViewEvents.h"
 #include "PvpShieldActorAI.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
+#include "VeyViewEvents.h"
 
 namespace VeyGame {
 
@@ -22,7 +23,6 @@ namespace {
 const std::string kEnterAnim = "Dun_Enter_Anim";
 const std::string kStageAnims[3] = {"Dun_Stand_Anim1", "Dun_Stand_Anim2", "Dun_Stand_Anim3"};
 const std::string kBreakAnim = "Dun_Pohuai_Anim";
-
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void PvpShieldActorVisual::OnCreate(TiXmlNode* settings) {
 void PvpShieldActorVisual::OnFinalize() {
     JqVisualComponent::OnFinalize();
     SetDepth(100.0f);
-    ScaleActor(shield, screenScale * BattleValue(BattleDataConfig::kActorScale));
+    ScaleActor(shield, screenScale * BattleFx::BattleValue(BattleDataConfig::kActorScale));
     if (ConfigCenter::self != nullptr && ConfigCenter::self->GetVeyGameConfig() != nullptr) {
         assets = ConfigCenter::self->GetVeyGameConfig()->GetGameAssets().pvp;
     }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "App/App.h"
+#include "BattleFx.h"
 #include "BattlePetVO.h"
 #include "Bullet_Data.h"
 #include "CommonEvent.h"
@@ -26,12 +27,13 @@
 #include "PvpAttackVisual.h"
 #include "PvpBattleValues.h"
 #include "PvpEvents.h"
-#include "VeyViewEvents.h"
 #include "PvpPetActorAI.h"
 #include "PvpPetActorVisual.h"
+#include "PvpPrototypes.h"
 #include "PvpShieldActorAI.h"
 #include "PvpShieldActorVisual.h"
 #include "VeyEvents.h"
+#include "VeyViewEvents.h"
 #include "XpkBinLoader.h"
 
 namespace VeyGame {
@@ -90,12 +92,7 @@ protected:
         app.CreateManagers();
         app.RegisterComponentPrototypes();
         Talum::EntityManager& entities = *Talum::EntityManager::self;
-        entities.AddComponentPrototype(new PvpAttackAI());
-        entities.AddComponentPrototype(new PvpAttackVisual());
-        entities.AddComponentPrototype(new PvpPetActorAI());
-        entities.AddComponentPrototype(new PvpPetActorVisual());
-        entities.AddComponentPrototype(new PvpShieldActorAI());
-        entities.AddComponentPrototype(new PvpShieldActorVisual());
+        RegisterPvpPrototypes(entities);
         for (const std::string& text :
              {Template("PvpMyAttackPlayer", "PvpAttackAI", "PvpAttackVisual"),
               Template("PvpEneAttackPlayer", "PvpAttackAI", "PvpAttackVisual"),
@@ -265,7 +262,7 @@ TEST_F(PvpRoundTest, EachLayerTakesOnlyItsOwnSidesFireAndDamage) {
 TEST_F(PvpRoundTest, BulletsReachThePetUnlessTheShieldOutlastsTheLastPetAttack) {
     for (const auto& [shield, hitsPet] : {std::pair<int, int>{5, 1}, {6, 0}}) {
         player->GetMatchSystem()->GetRival().shield.mCurValue = shield;
-        PvpValues::LastPetAttackDamage(Values().myPets) = 5;
+        BattleFx::LastPetAttackDamage(Values().myPets) = 5;
         Bullet_Data fire;
         fire.hitsPet = 1;
         fire.count = 1;
@@ -311,7 +308,7 @@ TEST_F(PvpRoundTest, DamageBeyondTheShieldGoesToThePetAfterTheShieldBreaks) {
     pet->OnUpdate(0.03f);
     EXPECT_EQ(0, pet->pending);
     EXPECT_EQ(10000, pet->life);
-    EXPECT_EQ(50, PvpValues::ConsumedAttack(Values().myPets));
+    EXPECT_EQ(50, BattleFx::ConsumedAttack(Values().myPets));
     EXPECT_EQ(20, Values().pvpAttack);
     EXPECT_EQ(2, Count(kEvtBossDamageAbsorbed));
 
@@ -387,7 +384,7 @@ TEST_F(PvpRoundTest, AnOwnPetLeavesAfterItsAttackOnlyWithAnotherQueued) {
 // shield absorbs lands on the shield.
 TEST_F(PvpRoundTest, LandedBulletsAddTheirDamageToTheirLayer) {
     PvpAttackVisual* look = LayerLook(false);
-    PvpValues::NormalAttackTotal(Values().rivalPets) = 2;
+    BattleFx::NormalAttackTotal(Values().rivalPets) = 2;
     for (const auto& [hitsPet, anim] : {std::pair<int, const char*>{1, "Bullet_Hit_Anim"}, {0, "Bullet_Hit_AnimDun"}}) {
         seen.clear();
         Bullet_Data shot;
@@ -404,7 +401,7 @@ TEST_F(PvpRoundTest, LandedBulletsAddTheirDamageToTheirLayer) {
     }
     EXPECT_EQ(8, Layer(false)->pendingDamage);
     EXPECT_EQ(0, Layer(true)->pendingDamage);
-    EXPECT_EQ(0, PvpValues::NormalAttackTotal(Values().rivalPets));
+    EXPECT_EQ(0, BattleFx::NormalAttackTotal(Values().rivalPets));
 }
 
 // The rival's slipper lands when its animation ends: its pending damage becomes its last and goes
@@ -414,7 +411,7 @@ TEST_F(PvpRoundTest, TheRivalsSlipperLandsWhenItsAnimationEnds) {
     PvpAttackVisual* look = LayerLook(false);
     BattlePetVO& rival = Values().rivalPets;
     PvpValues::SlipperFlag(rival) = 1;
-    PvpValues::PendingSlipperDamage(rival) = 12;
+    BattleFx::PendingSlipperDamage(rival) = 12;
     std::int32_t slipper = 1;
     Talum::Event show(10, kEvtEnemyAttackShow, &slipper);
     Talum::EntityManager::self->OnEvent(&show);
@@ -428,8 +425,8 @@ TEST_F(PvpRoundTest, TheRivalsSlipperLandsWhenItsAnimationEnds) {
     Talum::Event over(10, kEntityEventAnimDone, actor);
     look->OnEvent(&over);
     EXPECT_EQ(0, PvpValues::SlipperFlag(rival));
-    EXPECT_EQ(12, PvpValues::LastSlipperDamage(rival));
-    EXPECT_EQ(0, PvpValues::PendingSlipperDamage(rival));
+    EXPECT_EQ(12, BattleFx::LastSlipperDamage(rival));
+    EXPECT_EQ(0, BattleFx::PendingSlipperDamage(rival));
     EXPECT_EQ(12, Layer(false)->pendingDamage);
     EXPECT_EQ(1, Count(kEvtSlipperHit));
     EXPECT_TRUE(look->attackAnims.empty());
