@@ -10,7 +10,9 @@
 - UI/Action/Menu/UI_icon_ingame.zoAction: the boss life bar's frame and fill ("Life_Bar_Anim",
   "Life_Anim").
 
-Flights and stays loop over two key frames; arrivals and ends grow and fade once.
+Flights and stays loop over two key frames; arrivals and ends grow and fade once. Their layers do not
+lead: the layers place and scale these actors themselves, which a leading layer would overwrite at every
+update.
 """
 
 import argparse
@@ -36,10 +38,15 @@ def extended(path, actors):
     with open(path, encoding="utf-8") as f:
         body, count = actors_of_text(f.read())
     names = set(re.findall(r'<Actor ID="\d+" Name="([^"]+)"', body))
-    extra, _ = actors_of_text(veygen.actor_file([a for a in actors if a[0] not in names]))
+    extra, _ = actors_of_text(actor_file([a for a in actors if a[0] not in names]))
     extra = re.sub(r'<Actor ID="(\d+)"', lambda m: f'<Actor ID="{int(m.group(1)) + count}"', extra)
     return ('<?xml version="1.0" encoding="UTF-8" standalone="" ?>\n<ActorList>' + body.rstrip("\n") + extra
             + "</ActorList>\n")
+
+
+def actor_file(actors):
+    """veygen's actor file of the actors, with layers that do not lead."""
+    return veygen.actor_file(actors).replace('Lead="True"', 'Lead="False"')
 
 
 def actors_of_text(text):
@@ -55,9 +62,9 @@ def main():
     root = args.resources
     blik = os.path.join(root, "Game", "Action", "PVP_blik_eff.zoAction")
     veygen.write_text(blik, extended(blik, PVP_ATTACKS))
-    veygen.write_text(os.path.join(root, "Game", "Action", "peticon.zoAction"), veygen.actor_file(PET_ICON))
+    veygen.write_text(os.path.join(root, "Game", "Action", "peticon.zoAction"), actor_file(PET_ICON))
     veygen.write_text(os.path.join(root, "UI", "Action", "Menu", "UI_icon_ingame.zoAction"),
-                      veygen.actor_file(LIFE_BAR))
+                      actor_file(LIFE_BAR))
 
 
 if __name__ == "__main__":

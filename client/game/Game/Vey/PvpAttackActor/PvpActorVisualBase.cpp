@@ -35,8 +35,15 @@ void PvpActorVisualBase::PlayNamed(Zo2DSActorRef* actor, std::uint32_t file, con
                                    bool shift, float fraction) {
     if (actor == nullptr) return;
     mShown[actor] = name;
-    if (shift) PetShieldSystem::RotateActorHorizonal(actor, fraction);
+    // Binding another animation puts the actor back at the origin at scale 1; these actors keep
+    // the place and size their layer gave them.
+    const ZoVector3 at = actor->LocalTrans;
+    const ZoVector3 scale = actor->LocalScale;
     PlayAnim(actor, file, name, loop);
+    actor->LocalTrans = at;
+    actor->LocalScale = scale;
+    actor->mLocalChanged = true;
+    if (shift) PetShieldSystem::RotateActorHorizonal(actor, fraction);
 }
 
 void PvpActorVisualBase::CreateRoot(TiXmlNode* settings) {

@@ -23,8 +23,9 @@ public:
 
     // The animation an actor was last told to play, empty when none.
     const std::string& ShownAnim(const Zo2DSActorRef* actor) const;
-    // Plays the named animation of a file on an actor, as JqVisualComponent does, and notes its
-    // name. shift places the actor's horizontal pivot at (fraction - 0.5) x its width.
+    // Plays the named animation of a file on an actor, as JqVisualComponent does, keeping the
+    // actor's place and scale, and notes its name. shift places the actor's horizontal pivot at
+    // (fraction - 0.5) x its width.
     void PlayNamed(Zo2DSActorRef* actor, std::uint32_t file, const std::string& name, bool loop, bool shift,
                    float fraction);
     // Forgets the name an actor showed (it goes back to a pool).

@@ -167,7 +167,7 @@ EnhanceActorRef* PvpAttackVisual::Spawn(const ZoVector3& at, float scale, unsign
     ScaleActor(actor, scale);
     actor->SetVisible(true);
     PlayAnim(actor, file, name);
-    actor->SetParent(mRoot);
+    mRoot->AddChild(actor);
     return actor;
 }
 
@@ -200,7 +200,7 @@ void PvpAttackVisual::OnBulletsShoot(const Bullet_Data* shot) {
         actor->SetVisible(true);
         PlayAnim(actor, 0, "Bullet_Spawn_Anim");
         records[actor] = BulletRecord{shot->damage, shot->hitsPet, shot->targetX, shot->targetY};
-        actor->SetParent(mRoot);
+        mRoot->AddChild(actor);
         bullets.push_back(actor);
     }
 }
@@ -268,7 +268,7 @@ void PvpAttackVisual::OnAttackBossDirect(unsigned x, unsigned y, int kind) {
     }
     actor->SetVisible(true);
     actor->SetSpeedParam(SlipperSpeed(screenScale), 0.0f);
-    actor->SetParent(mRoot);
+    mRoot->AddChild(actor);
     attackAnims.push_back(actor);
 }
 
@@ -308,7 +308,7 @@ void PvpAttackVisual::OnAttackEneBossDirect(int kind) {
             return;
     }
     actor->SetVisible(true);
-    actor->SetParent(mRoot);
+    mRoot->AddChild(actor);
     attackAnims.push_back(actor);
 }
 

@@ -43,7 +43,7 @@ const std::string kBlowAnim = "petBlow";
 
 EnhanceActorRef* NewChild(Zo2DSActorRef* root, bool visible) {
     EnhanceActorRef* actor = new EnhanceActorRef();
-    actor->SetParent(root);
+    root->AddChild(actor);
     actor->SetVisible(visible);
     return actor;
 }

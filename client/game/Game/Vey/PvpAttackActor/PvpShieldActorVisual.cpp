@@ -29,7 +29,7 @@ const std::string kBreakAnim = "Dun_Pohuai_Anim";
 void PvpShieldActorVisual::OnCreate(TiXmlNode* settings) {
     CreateRoot(settings);
     shield = new EnhanceActorRef();
-    shield->SetParent(mRoot);
+    mRoot->AddChild(shield);
     shield->SetVisible(false);
 }
 
