@@ -268,6 +268,10 @@ TEST_F(PvpRoundTest, BulletsReachThePetUnlessTheShieldOutlastsTheLastPetAttack) 
         fire.count = 1;
         Layer(true)->CalBulletTarget(fire);
         EXPECT_EQ(hitsPet, fire.hitsPet) << "shield " << shield;
+        // No page answered: both areas are empty, so the bullets start at the pet and land on the
+        // area's corner without scattering.
+        EXPECT_EQ(Layer(true)->sourcePetPos.x, fire.startX);
+        EXPECT_EQ(Layer(true)->targetFruitLT.y, fire.targetY);
     }
 }
 
