@@ -23,6 +23,8 @@
 #include "PanelCenter.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "BattleFx.h"
+#include "PvpPrototypes.h"
 #include "AnimationItem.h"
 #include "PuzzleGameAudio.h"
 #include "PuzzleGameHudStandIn.h"
@@ -198,6 +200,8 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<VeyGameAudio>(entities);
     RegisterPrototype<VeyGameUI>(entities);
     RegisterPrototype<ItemVisual>(entities);
+    BattleFx::RegisterPrototypes(*entities);
+    RegisterPvpPrototypes(*entities);
 }
 
 void Game::OnInitialize() {

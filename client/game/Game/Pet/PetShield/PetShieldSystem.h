@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class Zo2DSActorRef;
+
 namespace VeyGame {
 
 // One shield level; the table questions read the local shield table by its id.
@@ -71,6 +73,11 @@ public:
     std::uint32_t mSerial = 0;
     // The last notification's four words, as received.
     std::int32_t mLastNtf[4] = {0, 0, 0, 0};
+
+    // Turns a shield or pet picture about a point across its width: the actor's horizontal pivot
+    // goes to (fraction - 0.5) x its local width. Defined with the battle's PvP actors, its only
+    // callers, so that the player model needs no sprite library.
+    static void RotateActorHorizonal(Zo2DSActorRef* actor, float fraction);
 };
 
 }  // namespace VeyGame
