@@ -277,8 +277,8 @@ def main():
         + [figure(f"Boss_Hurt_Anim0{k}", False, [(0, 1.0, 1.0), (1, 0.9, 0.7), (3, 1.0, 1.0)], drop=True)
            for k in (1, 2, 3)]))
     write(os.path.join(menu, "UI_icon_ingame.zoAction"), actor_file(
-        [once("Life_Bar_Anim", BAR_FRAME, [(0, 1.0, 1.0), (1, 1.0, 1.0)]),
-         once("Life_Anim", BAR_FILL, [(0, 1.0, 1.0), (1, 1.0, 1.0)])]))
+        [looping("Life_Bar_Anim", BAR_FRAME, [(0, 1.0, 1.0), (1, 1.0, 1.0)]),
+         looping("Life_Anim", BAR_FILL, [(0, 1.0, 1.0), (1, 1.0, 1.0)])]))
 
 
 if __name__ == "__main__":
