@@ -21,6 +21,7 @@
 #include "LoginUIComp.h"
 #include "JqVisualManager.h"
 #include "PanelCenter.h"
+#include "PetHomeWindowComp.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "AnimationItem.h"
@@ -185,6 +186,7 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<GameDetectorUI>(entities);
     RegisterPrototype<LoginUIComp>(entities);
     RegisterPrototype<LoginAudio>(entities);
+    RegisterPrototype<PetHomeWindowComp>(entities);
 }
 
 void Game::OnInitialize() {
