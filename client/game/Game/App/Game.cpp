@@ -21,6 +21,7 @@
 #include "LoginUIComp.h"
 #include "JqVisualManager.h"
 #include "PanelCenter.h"
+#include "PetHomeWindowComp.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "BattleFx.h"
@@ -202,6 +203,7 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<ItemVisual>(entities);
     BattleFx::RegisterPrototypes(*entities);
     RegisterPvpPrototypes(*entities);
+    RegisterPrototype<PetHomeWindowComp>(entities);
 }
 
 void Game::OnInitialize() {
