@@ -18,6 +18,7 @@
 #include "GameRoadComponent.h"
 #include "JqVisualComponent.h"
 #include "LoginAudio.h"
+#include "PetHomeWindowAudio.h"
 #include "LoginUIComp.h"
 #include "JqVisualManager.h"
 #include "PanelCenter.h"
@@ -185,6 +186,7 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<GameDetectorUI>(entities);
     RegisterPrototype<LoginUIComp>(entities);
     RegisterPrototype<LoginAudio>(entities);
+    RegisterPrototype<PetHomeWindowAudio>(entities);
 }
 
 void Game::OnInitialize() {
