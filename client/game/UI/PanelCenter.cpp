@@ -7,6 +7,7 @@
 #include "LoginGUIDesign.h"
 #include "LogoUIImpl.h"
 #include "NetworkLoadGUIDesign.h"
+#include "PetPageDesigns.h"
 #include "ShareUIDesign.h"
 #include "VeyGameUIEffectDesign.h"
 #include "ZoConfig.h"
@@ -64,6 +65,8 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             page = ShareUIDesign::CreateInstance();
             break;
         default:
+            // The shop page, the pet pages and the level mode's common head.
+            page = CreatePetPanel(type);
             break;
     }
     if (page != nullptr && !page->GetRTTI()->IsKindOf(&ZoGUIWindow::sRTTI)) {

@@ -20,5 +20,17 @@ constexpr PanelType PanelType_Share = 37;
 constexpr PanelType PanelType_FirstLevelMap = 58;
 constexpr PanelType PanelType_LastLevelMap = 157;
 constexpr PanelType PanelType_Last = 180;
+// The shop page, the pet pages and the level mode's common head.
+constexpr PanelType PanelType_BuyShop = 19;
+constexpr PanelType PanelType_MonsterMap = 46;
+constexpr PanelType PanelType_PetHome = 47;
+constexpr PanelType PanelType_PetSynthesis = 48;
+constexpr PanelType PanelType_PetSpeciesHandbook = 49;
+constexpr PanelType PanelType_PetSummon = 50;
+constexpr PanelType PanelType_PetOverview = 51;
+constexpr PanelType PanelType_PetDetailInfo = 52;
+constexpr PanelType PanelType_PetSkillWindow = 53;
+constexpr PanelType PanelType_ShieldDetailInfo = 54;
+constexpr PanelType PanelType_PuzzleCommonHead = 160;
 
 }  // namespace VeyGame

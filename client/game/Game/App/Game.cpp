@@ -22,6 +22,7 @@
 #include "LoginUIComp.h"
 #include "JqVisualManager.h"
 #include "PanelCenter.h"
+#include "PetHomeWindowComp.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "AnimationItem.h"
@@ -186,6 +187,7 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<GameDetectorUI>(entities);
     RegisterPrototype<LoginUIComp>(entities);
     RegisterPrototype<LoginAudio>(entities);
+    RegisterPrototype<PetHomeWindowComp>(entities);
     RegisterPrototype<PetHomeWindowAudio>(entities);
 }
 

@@ -33,4 +33,19 @@ inline void ShowControlIf(ZoGUIControl* control, bool show, bool play = false) {
     }
 }
 
+// Sets a control's enabled flag and, only when it changes, runs its activate or deactivate
+// handler; null is ignored.
+inline void SetControlActive(ZoGUIControl* control, bool active) {
+    if (control == nullptr || control->mEnable == active) {
+        return;
+    }
+    control->mEnable = active;
+    ZoGUIEventArgs args(control, 0, 0);
+    if (active) {
+        control->OnActivate(args);
+    } else {
+        control->OnDeactive(args);
+    }
+}
+
 }  // namespace VeyGame

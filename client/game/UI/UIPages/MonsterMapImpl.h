@@ -1,0 +1,34 @@
+#pragma once
+
+#include "MonsterMap.h"
+#include "MonterAnimUtil.h"
+#include "PageCallLog.h"
+
+namespace VeyGame {
+
+class PetHomeWindowComp;
+
+// The pet monster map (page type 46). So far it keeps its owner and shown flag, records the
+// orders it gets, and its back button hands Back to the pet pages' controller when that owns it.
+class MonsterMapImpl : public MonsterMap, public PageCallLog {
+public:
+    static const ZoRTTI sRTTI;
+    // Game event: Back on the pet pages.
+    static constexpr std::int32_t kGameEventPetBack = 450;
+
+    const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+
+    // Shows the map for a show type.
+    void ControlShow(MonsterMapShowType type);
+    // Hides the map and clears its shown flag.
+    void ControlHide();
+    void Screenshot() { Record("Screenshot"); }
+    // "btn_Back": game event 450 without data to the entity manager while the pet pages own the map.
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+
+    // Set by the pet pages' controller when it drives the page; not owned.
+    PetHomeWindowComp* mController = nullptr;
+    bool mShown = false;
+};
+
+}  // namespace VeyGame

@@ -1,0 +1,7 @@
+#include "PetSpeciesHandbookImpl.h"
+
+namespace VeyGame {
+
+const ZoRTTI PetSpeciesHandbookImpl::sRTTI("PetSpeciesHandbookImpl", &PetSpeciesHandbookDesign::sRTTI);
+
+}  // namespace VeyGame

@@ -1,0 +1,7 @@
+#include "ShieldDetailInfoImpl.h"
+
+namespace VeyGame {
+
+const ZoRTTI ShieldDetailInfoImpl::sRTTI("ShieldDetailInfoImpl", &ShieldDetailInfoDesign::sRTTI);
+
+}  // namespace VeyGame
