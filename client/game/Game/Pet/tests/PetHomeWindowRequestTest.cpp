@@ -18,6 +18,7 @@
 #include "GameUITestSupport.h"
 #include "HubTestSupport.h"
 #include "LogicTestSupport.h"
+#include "PetHomeWindowAudio.h"
 #include "PetHomeWindowComp.h"
 #include "PetOverviewImpl.h"
 #include "PetRecords.h"
@@ -497,6 +498,22 @@ TEST_F(PetRequestsTest, EachRequestsKeyIsHiddenByItsResult) {
         ClearBoxes();
     }
     EXPECT_EQ(1u, Received(kCmdShield, 1).size());
+}
+
+TEST_F(PetRequestsTest, ThePetHomeWindowTemplateMakesTheControllerWithItsSound) {
+    Talum::EntityManager& entities = *Talum::EntityManager::self;
+    ASSERT_TRUE(entities.Initialize("Entity/EntityTemplate.xml"));
+    entities.AddComponentPrototype(new PetHomeWindowComp());
+    entities.AddComponentPrototype(new PetHomeWindowAudio());
+    Talum::Entity* entity = entities.CreateEntity(kEntityId, "PetHomeWindow", "PetHomeWindow", true);
+    ASSERT_NE(nullptr, entity);
+    mComp = dynamic_cast<PetHomeWindowComp*>(entity->GetComponent(Talum::GUIComponent::kFamily));
+    ASSERT_NE(nullptr, mComp);
+    EXPECT_NE(nullptr, dynamic_cast<PetHomeWindowAudio*>(entity->GetComponent(AudioComponent::kFamily)));
+    // The controller of the template drives the pages.
+    Post(420);
+    EXPECT_EQ((PetWndInfo{kWndOverview, 0}), mComp->GetCurrentWnd());
+    EXPECT_TRUE(mComp->SummonPet(3));
 }
 
 // ---- Synthesis confirmation counters ----
