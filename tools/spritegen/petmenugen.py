@@ -18,7 +18,7 @@ import argparse
 import math
 import os
 
-from puzzlegen import write_text
+from puzzlegen import actor_file, frame_file, image_file, write_text
 from spritegen import write_pzd
 
 CELL = 32
@@ -91,45 +91,15 @@ def sheet():
     return rows
 
 
-def image_file():
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
-             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
-             '    <SCTex Path="UI/Image/Menu/" File="pet_menu" />', '</SCTexList>', '<ImageList>']
-    for cell in range(COLUMNS * ROWS):
-        x, y = (cell % COLUMNS) * CELL, (cell // COLUMNS) * CELL
-        lines.append(f'    <Image ID="{cell}" Name="cell{cell}" SrcX="{x}" SrcY="{y}" SrcW="{CELL}" SrcH="{CELL}"'
-                     ' Alphablend="True" />')
-    lines.append('</ImageList>')
-    return "\n".join(lines) + "\n"
-
-
-def frame_file(frames):
+def pet_frame_file(frames):
     """frames: list of (name, image id); each frame centred on its origin, two design units a pixel."""
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
-    for index, (name, image) in enumerate(frames):
-        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
-                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
-                  '                <LocalScale>2,2,1</LocalScale>',
-                  f'                <LocalTrans>{-CELL},{-CELL},0</LocalTrans>',
-                  '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
-    lines.append('</FrameList>')
-    return "\n".join(lines) + "\n"
+    return frame_file(frames, image_guid=IMAGE_GUID, scale=2)
 
 
 def effect_actors(names, frame):
     """One actor per name: a ring of the pet frame file that grows and fades, played once."""
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>']
-    for index, name in enumerate(names):
-        lines += [f'    <Actor ID="{index}" Name="{name}">', '        <Loop>False</Loop>', '        <LayerList>',
-                  '            <Layer Name="Body" Lead="True">']
-        for time, scale, alpha in ((0, 0.6, 1.0), (2, 1.2, 0.8), (4, 1.6, 0.0)):
-            lines += [f'                <FrameRef Resfile="{PET_GUID}" Frameid="{frame}">',
-                      f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
-                      f'                    <WorldScale>{scale},{scale},1</WorldScale>',
-                      f'                    <BColor R="1" G="1" B="1" A="{alpha}" />', '                </FrameRef>']
-        lines += ['            </Layer>', '        </LayerList>', '    </Actor>']
-    lines.append('</ActorList>')
-    return "\n".join(lines) + "\n"
+    keys = [(0, 0.6, 1.0), (2, 1.2, 0.8), (4, 1.6, 0.0)]
+    return actor_file([(name, frame, False, keys) for name in names], frames_guid=PET_GUID)
 
 
 def pet_frames():
@@ -148,17 +118,17 @@ def main():
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
     write_pzd(image, "pet_menu", CELL * COLUMNS, CELL * ROWS, sheet())
-    write_text(os.path.join(image, "PetMenu.xml"), image_file())
+    write_text(os.path.join(image, "PetMenu.xml"), image_file("UI/Image/Menu/", "pet_menu", COLUMNS, ROWS))
     sprite = os.path.join(root, "UI", "Sprite", "Menu")
     frames = pet_frames()
-    write_text(os.path.join(sprite, "PET01.zoSprite"), frame_file(frames))
-    write_text(os.path.join(sprite, "pet07.zoSprite"), frame_file([(f"Pet_{n}_Block_Frame", HEAD) for n in PETS]))
-    write_text(os.path.join(sprite, "PET.zoSprite"), frame_file([(f"xing{n}", STAR) for n in STARS]))
-    write_text(os.path.join(sprite, "PET06.zoSprite"),
-               frame_file([(f"skillicon2_{n}", SKILL) for n in SKILLS] + [(f"10chouText_{n}", TEXT) for n in SKILLS]))
+    write_text(os.path.join(sprite, "PET01.zoSprite"), pet_frame_file(frames))
+    write_text(os.path.join(sprite, "pet07.zoSprite"), pet_frame_file([(f"Pet_{n}_Block_Frame", HEAD) for n in PETS]))
+    write_text(os.path.join(sprite, "PET.zoSprite"), pet_frame_file([(f"xing{n}", STAR) for n in STARS]))
+    skills = [(f"skillicon2_{n}", SKILL) for n in SKILLS] + [(f"10chouText_{n}", TEXT) for n in SKILLS]
+    write_text(os.path.join(sprite, "PET06.zoSprite"), pet_frame_file(skills))
     write_text(os.path.join(sprite, "fruit.zoSprite"),
-               frame_file([(f"Bullet_{n}_Normal_Frame", FRUIT) for n in FRUITS]))
-    write_text(os.path.join(sprite, "shield.zoSprite"), frame_file([(f"Dun_{n}_0", SHIELD) for n in SHIELDS]))
+               pet_frame_file([(f"Bullet_{n}_Normal_Frame", FRUIT) for n in FRUITS]))
+    write_text(os.path.join(sprite, "shield.zoSprite"), pet_frame_file([(f"Dun_{n}_0", SHIELD) for n in SHIELDS]))
     write_text(os.path.join(root, "UI", "Action", "Menu", "UIMenu_effect3.zoAction"),
                effect_actors(["pet_up00", "pet_upMAX", "petLVUP", "petLVMAX"], len(frames) - 1))
 
