@@ -472,6 +472,10 @@ TEST_F(PetPagesTest, FinishedTutorialActionsRunThePageSteps) {
     EXPECT_EQ((PetWndInfo{kWndSummon, 2}), mComp->GetCurrentWnd());
     EXPECT_EQ((PetWndInfo{kWndOverview, 0}), mComp->GetWndStack().front());
     VeyTutorial::self->ClearRunningAction();
+    // Its battle could not start: the summon page hears the code.
+    int refused = 5;
+    Post(263, &refused);
+    EXPECT_TRUE(Held<PetSummonImpl>(PanelType_PetSummon)->Has("StartBattleForNoviceFail(5)"));
 
     done.mFirst = 31;
     Post(279, &done);
