@@ -56,10 +56,11 @@ void ExpectSameImages(const Zo2DSImageFile& xml, const Zo2DSImageFile& bin) {
 TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
     // The level board's art (Game/) comes beside the sprite samples: two image files (the board's
-    // and the backdrop's), three frame and ten actor files, and the weekly boss's actor file (UI/).
-    ASSERT_EQ(6u, images->GetFileCount());
-    ASSERT_EQ(4u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(12u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    // and the backdrop's), three frame and ten actor files, and the weekly boss's actor file (UI/);
+    // so do the pet menus' (UI/): one image file, six frame files and one actor file.
+    ASSERT_EQ(7u, images->GetFileCount());
+    ASSERT_EQ(10u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(13u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());
