@@ -6,9 +6,8 @@ Writes under the resources folder:
 - Game/Image/battle_sample.pzd (a 256 x 128 sheet of 32 x 32 cells, 8 columns, 4 rows) and its image
   file Game/Image/BattleSample.xml, one image per cell;
 - Game/Sprite/battle_sample.zoSprite: one frame "cellN" per cell;
-- UI/Sprite/Menu/fruit.zoSprite ("Bullet_N_Normal_Frame", fruit N = 1 to 8), UI/Sprite/Menu/PET01.zoSprite
-  ("Pet_N_Normal_Frame" and "Pet_N_Shadow_Frame", N = 1 to 24) and UI/Sprite/Game/UI_icon_Ingame.zoSprite
-  (the boss drops "BossDrop_Item_Coin", "_Diamond", "_Pet" and "BossDrop_Item_Prop_N");
+- UI/Sprite/Game/UI_icon_Ingame.zoSprite (the boss drops "BossDrop_Item_Coin", "_Diamond", "_Pet" and
+  "BossDrop_Item_Prop_N");
 - the action files Game/Action/effect_bomb, effect_supermode, Pet_effect, PetSkill_1, PetSkill_2,
   DirectInjury_1, peticon and tips, and UI/Action/Menu/pet and UI_icon_ingame;
 - the crash effect's bursts ("crash3", which carries the key-frame event "PetDead", "smile",
@@ -17,7 +16,7 @@ Writes under the resources folder:
 
 Actors have no lead layer: their owners place them. A boss or pet figure has three parts: its shadow,
 its picture (part 1, from PET01) and, for bosses, its drop (part 2, from UI_icon_Ingame); a fruit
-bullet's part 0 comes from fruit.
+bullet's part 0 comes from fruit. PET01 and fruit are the pet menus' frame files (petmenugen.py).
 """
 
 import argparse
@@ -225,13 +224,6 @@ def main():
     write_pzd(image, "battle_sample", CELL * COLUMNS, CELL * ROWS, sheet())
     write(os.path.join(image, "BattleSample.xml"), image_file())
     write(os.path.join(root, "Game", "Sprite", "battle_sample.zoSprite"), frame_file(sheet_frames()))
-    write(os.path.join(root, "UI", "Sprite", "Menu", "fruit.zoSprite"),
-          frame_file([(f"Bullet_{n}_Normal_Frame", FRUIT_FIRST + (n - 1) % 8, 2.0, 2.0) for n in range(1, 9)]))
-    pets = []
-    for n in range(1, 25):
-        pets += [(f"Pet_{n}_Normal_Frame", PET_FIRST + (n - 1) % 6, 3.0, 3.0),
-                 (f"Pet_{n}_Shadow_Frame", SHADOW, 3.0, 3.0)]
-    write(os.path.join(root, "UI", "Sprite", "Menu", "PET01.zoSprite"), frame_file(pets))
     drops = [("BossDrop_Item_Coin", COIN), ("BossDrop_Item_Diamond", DIAMOND), ("BossDrop_Item_Pet", GIFT)]
     drops += [(f"BossDrop_Item_Prop_{n}", GIFT) for n in range(1, 9)]
     write(os.path.join(root, "UI", "Sprite", "Game", "UI_icon_Ingame.zoSprite"),

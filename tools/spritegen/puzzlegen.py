@@ -89,13 +89,14 @@ def sample_sheet():
     return rows
 
 
-def image_file():
+def image_file(folder="Game/Image/", texture="puzzle_sample", columns=COLUMNS, rows=ROWS):
+    """The image file of a sheet of CELL x CELL cells, one image "cell<n>" per cell, row by row."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
              '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
-             '    <SCTex Path="Game/Image/" File="puzzle_sample" />',
+             f'    <SCTex Path="{folder}" File="{texture}" />',
              '</SCTexList>', '<ImageList>']
-    for cell in range(COLUMNS * ROWS):
-        x, y = (cell % COLUMNS) * CELL, (cell // COLUMNS) * CELL
+    for cell in range(columns * rows):
+        x, y = (cell % columns) * CELL, (cell // columns) * CELL
         lines.append(f'    <Image ID="{cell}" Name="cell{cell}" SrcX="{x}" SrcY="{y}" SrcW="{CELL}" SrcH="{CELL}"'
                      ' Alphablend="True" />')
     lines.append('</ImageList>')
@@ -108,23 +109,23 @@ def image_file():
 CELL_SCALE = 74 / CELL
 
 
-def frame_file(frames, centred=True):
-    """frames: list of (name, image id)."""
+def frame_file(frames, centred=True, image_guid=IMAGE_GUID, scale=CELL_SCALE):
+    """frames: list of (name, image id) of the image file image_guid, each cell drawn scale times."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
-    half = CELL * CELL_SCALE / 2 if centred else 0.0
+    half = CELL * scale / 2 if centred else 0.0
     for index, (name, image) in enumerate(frames):
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
-                  f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
-                  f'                <LocalScale>{CELL_SCALE:.4f},{CELL_SCALE:.4f},1</LocalScale>',
+                  f'            <ImageRef Resfile="{image_guid}" Imageid="{image}">',
+                  f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
                   f'                <LocalTrans>{-half:.1f},{-half:.1f},0</LocalTrans>',
                   '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
     lines.append('</FrameList>')
     return "\n".join(lines) + "\n"
 
 
-def actor_file(actors):
-    """actors: list of (name, frame index, loop, effect); effect may also be the key frames themselves,
-    a list of (time, scale, alpha)."""
+def actor_file(actors, frames_guid=FRAMES_GUID):
+    """actors: list of (name, frame index, loop, effect) of the frame file frames_guid; effect may also
+    be the key frames themselves, a list of (time, scale, alpha)."""
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>']
     for index, (name, frame, loop, effect) in enumerate(actors):
         lines += [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
@@ -134,7 +135,7 @@ def actor_file(actors):
         if isinstance(effect, list):
             keys = effect
         for time, scale, alpha in keys:
-            lines += [f'                <FrameRef Resfile="{FRAMES_GUID}" Frameid="{frame}">',
+            lines += [f'                <FrameRef Resfile="{frames_guid}" Frameid="{frame}">',
                       f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
                       f'                    <WorldScale>{scale},{scale},1</WorldScale>',
                       f'                    <BColor R="1" G="1" B="1" A="{alpha}" />', '                </FrameRef>']

@@ -18,6 +18,7 @@
 #include "GameRoadComponent.h"
 #include "JqVisualComponent.h"
 #include "LoginAudio.h"
+#include "PetHomeWindowAudio.h"
 #include "LoginUIComp.h"
 #include "JqVisualManager.h"
 #include "PanelCenter.h"
@@ -204,6 +205,7 @@ void Game::RegistComponentPrototype() {
     BattleFx::RegisterPrototypes(*entities);
     RegisterPvpPrototypes(*entities);
     RegisterPrototype<PetHomeWindowComp>(entities);
+    RegisterPrototype<PetHomeWindowAudio>(entities);
 }
 
 void Game::OnInitialize() {

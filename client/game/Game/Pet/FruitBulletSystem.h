@@ -27,6 +27,10 @@ public:
     // A time-out keeps the serial for the repeat; game event 412 with the code.
     void OnFruitLevelUpFailure(int code, unsigned reqId) override;
     std::int32_t GetCurLevelAvatarNameIndex() const { return mLevel; }
+    // The bullet frame n of "fruit" in frameSlot of the control's fire animation.
+    void SetAnimationWithFruitAvatar(ZoGUIControl* control, std::int32_t frameSlot, std::int32_t n);
+    // The current level's bullet frame as the control's picture; the number is not used.
+    void SetPicWithFruitAvatar(ZoGUIControl* control, std::int32_t n);
     std::int32_t GetFruitAvatar(std::int32_t n) const { return n; }
     // The attack power in rounds: the level's plus the level scene's extra.
     std::int32_t GetFruitAttackPower() const { return mAttackPower + mExtraAttack; }

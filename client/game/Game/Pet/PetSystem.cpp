@@ -428,11 +428,4 @@ void PetSystem::AddPetLevelConfPage(const PkgCS::CSPetLevelConfigListNtf& ntf) {
     mLevelsReceived = 0;
 }
 
-void PetSystem::SetPicWithPetAvatar(ZoGUIControl* control, PetTypeID type) {
-    if (control != nullptr) {
-        mLastAvatarType = type;
-        control->Redraw();
-    }
-}
-
 }  // namespace VeyGame

@@ -122,9 +122,28 @@ public:
     // Stores a page of the level table; complete (event 406) once the pages reach the total.
     void AddPetLevelConfPage(const PkgCS::CSPetLevelConfigListNtf& ntf);
 
-    // Sets the control's background to the species' head frame; remembers the last type shown.
+    // ---- Pictures (menu sprite files; nothing for a null control, an unknown species or frame) ----
+    // Puts the species' avatar index over the two characters at position 4 of frameTemplate (the
+    // caller's string changes) and sets that frame of "PET01" as the control's picture.
+    void SetPicWithPetPicThroughTemplate(ZoGUIControl* control, PetTypeID type, std::string& frameTemplate);
     void SetPicWithPetAvatar(ZoGUIControl* control, PetTypeID type);
-    PetTypeID mLastAvatarType = -1;
+    void SetPicWithPetAvatarShadow(ZoGUIControl* control, PetTypeID type);
+    // The head frame of "pet07".
+    void SetPicWithPetHeadAvatar(ZoGUIControl* control, PetTypeID type);
+    // Animation frames: the frame shown in frameSlot of the control's fire animation.
+    void SetAnimationWithPetAvatar(ZoGUIControl* control, std::int32_t frameSlot, PetTypeID type, float scale);
+    void SetAnimationWithPetHeadAvatar(ZoGUIControl* control, std::int32_t frameSlot, PetTypeID type);
+    // The star-level frame "xing" + n of "PET".
+    void SetAnimationWithPetStartLevel(ZoGUIControl* control, std::int32_t frameSlot, std::int32_t n);
+    // The first species, by ascending type, with that avatar index; nothing when its type is 0.
+    void SetAnimationByAvatarIndex(ZoGUIControl* control, std::int32_t frameSlot, std::int32_t avatarIndex,
+                                   float scale);
+    void SetBossHeadByAvatarIndex(ZoGUIControl* control, std::int32_t avatarIndex);
+    // Replaces the control's fire animations by the named actor of actorFile (folder
+    // "UI/Action/Menu/"), playing, in place of its picture; false for a null control or a file that
+    // cannot be loaded. The control owns the new actor.
+    static bool ChangeAnimToPictureCtrl(ZoGUIControl* control, const std::string& actorFile,
+                                        const std::string& actorName);
 
     // The serial of the summon in flight (0: none); see RequestSerial.
     std::uint32_t mSummonSerial = 0;
@@ -143,6 +162,8 @@ public:
 
 private:
     std::uint32_t TakeSummonSerial();
+    // 0 when no species has that avatar index.
+    PetTypeID FindTypeByAvatarIndex(std::int32_t avatarIndex) const;
 
     std::map<PetTypeID, PetSpecies> mSpecies;
     std::map<std::int32_t, PetInfo> mPets;

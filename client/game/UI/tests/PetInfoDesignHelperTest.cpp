@@ -7,6 +7,7 @@
 #include "GameUITestSupport.h"
 #include "PetInfoDesignHelper.h"
 #include "PetInfoDesignTemplate.h"
+#include "PetPictureFrames.h"
 #include "PetRecords.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
@@ -50,6 +51,7 @@ protected:
         species.types[0].attackGrow = 10;
         species.types[0].value4 = 5;
         species.types[0].starLevel = 3;
+        species.types[0].value7 = 3;
         mPets->OnPetTypeListNtf(&species);
         // Levels (level, score bonus, gold bonus).
         const int rows[][3] = {{2, 15, 20}, {4, 30, 35}, {5, 30, 40}};
@@ -148,7 +150,10 @@ TEST_F(PetInfoDesignHelperTest, OwnPetWithDecimalAndWholeBonuses) {
     EXPECT_EQ("120", mTemplate.lab_Attack->GetTextA());
     EXPECT_EQ("0", mTemplate.lab_petmapnum->GetTextA());
     EXPECT_EQ(2u, mTemplate.picc_Star->mIndex);
-    EXPECT_EQ(kType, mPets->mLastAvatarType);
+    std::uint32_t file = 0;
+    std::int32_t frame = -1;
+    ASSERT_TRUE(VeyGame::PetPictureFrames::FindFrame("PET01.zoSprite", "Pet_3_Normal_Frame", file, frame));
+    EXPECT_EQ(ZoGUIFrameRef(file, std::uint32_t(frame)), mTemplate.pic_pethead->GetBackFrame());
     EXPECT_FALSE(mTemplate.lab_MaxLV->mVisible);
     EXPECT_TRUE(mTemplate.picc_Skill[0]->mVisible);
     EXPECT_EQ(1u, mTemplate.picc_Skill[0]->mIndex);

@@ -57,10 +57,11 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     Zo2DSImageFileMgr* images = Zo2DSImageFileMgr::sInstance;
     // The level board's art (Game/) comes beside the sprite samples: two image files (the board's
     // and the backdrop's), three frame and ten actor files, and the weekly boss's actor file (UI/);
-    // the timed board's art: one image file, two frame files and ten actor files.
-    ASSERT_EQ(7u, images->GetFileCount());
-    ASSERT_EQ(6u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(22u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    // the timed board's art (two image files, four frame files and twenty actor files) and the pet
+    // menus' (UI/: one image file, six frame files and one actor file).
+    ASSERT_EQ(9u, images->GetFileCount());
+    ASSERT_EQ(14u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(33u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());

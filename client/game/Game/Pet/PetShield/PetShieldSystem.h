@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class Zo2DSActorRef;
+class ZoGUIControl;
 
 namespace VeyGame {
 
@@ -56,6 +57,9 @@ public:
 
     // Sends the upgrade with the serial in flight (taken on the first attempt); the request id.
     std::uint32_t ReqShieldUpgrade();
+    // The shield's frame of "shield" as the control's picture (six levels share one); nothing for
+    // an id of 0 or less.
+    static void SetPicWithShieldAvatar(ZoGUIControl* control, std::int32_t shieldId);
     // Fills the records; game event 768 to the entity manager.
     void OnShieldUpgradeNtf(int level, int value, int c, int nextValue) override;
     // Game event 767 to the entity manager and the GUI manager.

@@ -10,6 +10,8 @@
 #include "PetConfigTables.h"
 #include "PetSkillProtocolCallBack.h"
 
+class ZoGUIControl;
+
 namespace PkgCS {
 struct weekfreefullskilldata;
 }  // namespace PkgCS
@@ -113,6 +115,10 @@ public:
     // Puts the skills into the open grids in order.
     std::uint32_t ExPetSkillList(std::vector<int> skillIds);
     std::uint32_t UpgradePetSkill(std::int32_t skillId);
+    // The skill icon "skillicon2_" + n and the draw text "10chouText_" + n of "PET06", in frameSlot
+    // of the control's fire animation.
+    static void SetAnimationWithPetSkillAvatar(ZoGUIControl* control, std::int32_t frameSlot, std::int32_t n);
+    static void SetAnimationWithPetSkillText(ZoGUIControl* control, std::int32_t frameSlot, std::int32_t n);
     // Diamonds a learn costs (kernel constant 31).
     std::int32_t GetLearnPetSkillPrice() const;
     // Every skill reached its maximum level (an unknown maximum counts as reached).

@@ -1,0 +1,7 @@
+#include "PetHomeWindowAudio.h"
+
+namespace VeyGame {
+
+const Talum::RTTI PetHomeWindowAudio::sRTTI("PetHomeWindowAudio", &AudioComponent::sRTTI);
+
+}  // namespace VeyGame

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Makes the pet menus' sample art: plain shapes, one sprite file per picture family.
+
+Writes under the resources folder:
+- UI/Image/Menu/pet_menu.pzd: a 256 x 64 sheet of 32 x 32 cells (8 columns, 2 rows): cells 0 to 7 a
+  pet disc in eight colours, 8 a grey shadow ellipse, 9 a framed head square, 10 a star, 11 a skill
+  icon, 12 a text bar, 13 a fruit, 14 a shield, 15 a glow ring.
+- UI/Image/Menu/PetMenu.xml: the image file of that sheet, one image per cell.
+- UI/Sprite/Menu/PET01.zoSprite (pets "Pet_<n>_Normal_Frame" and their shadows "Pet_<n>_Shadow_Frame"),
+  pet07.zoSprite (heads "Pet_<n>_Block_Frame"), PET.zoSprite (stars "xing<n>"), PET06.zoSprite (skill
+  icons "skillicon2_<n>" and draw texts "10chouText_<n>"), fruit.zoSprite (bullets
+  "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields "Dun_<n>_0"), for a few numbers each.
+- UI/Action/Menu/UIMenu_effect3.zoAction: the synthesis page's absorb and level-up effects, a glow ring
+  that grows and fades.
+"""
+
+import argparse
+import math
+import os
+
+from puzzlegen import actor_file, frame_file, image_file, write_text
+from spritegen import write_pzd
+
+CELL = 32
+COLUMNS = 8
+ROWS = 2
+
+# Guids of the files, as listed in the resource meta.
+IMAGE_GUID = 1044
+PET_GUID = 2044
+
+PET_COLOURS = [(230, 90, 80), (90, 190, 100), (80, 120, 230), (240, 200, 60), (190, 100, 220),
+               (240, 150, 60), (70, 200, 200), (220, 220, 220)]
+SHADOW, HEAD, STAR, SKILL, TEXT, FRUIT, SHIELD, GLOW = range(8, 16)
+
+PETS = range(1, 25)
+STARS = range(1, 6)
+SKILLS = range(1, 9)
+FRUITS = range(1, 11)
+SHIELDS = range(1, 6)
+
+
+def star_inside(cx, cy):
+    """A five-pointed star of radius 14 around the cell's centre."""
+    angle = math.atan2(cy, cx) + math.pi / 2
+    d = (cx * cx + cy * cy) ** 0.5
+    petal = abs(((angle * 5 / (2 * math.pi)) % 1.0) - 0.5) * 2  # 1 on a point, 0 between points
+    return d <= 6 + 8 * petal
+
+
+def cell_pixel(cell, x, y):
+    cx = x - (CELL - 1) / 2
+    cy = y - (CELL - 1) / 2
+    d = (cx * cx + cy * cy) ** 0.5
+    if cell < 8:
+        r, g, b = PET_COLOURS[cell]
+        if d <= 12.5:
+            return [r, g, b, 255]
+        return [min(255, r + 60), min(255, g + 60), min(255, b + 60), 255] if d <= 14.5 else [0, 0, 0, 0]
+    if cell == SHADOW:
+        return [20, 20, 20, 120] if (cx / 14) ** 2 + (cy / 6) ** 2 <= 1 else [0, 0, 0, 0]
+    if cell == HEAD:
+        if x < 2 or y < 2 or x >= CELL - 2 or y >= CELL - 2:
+            return [250, 220, 160, 255]
+        return [90, 110, 170, 255]
+    if cell == STAR:
+        return [250, 210, 40, 255] if star_inside(cx, cy) else [0, 0, 0, 0]
+    if cell == SKILL:
+        return [120, 80, 200, 255] if abs(cx) + abs(cy) <= 14 else [0, 0, 0, 0]
+    if cell == TEXT:
+        return [255, 255, 255, 255] if 12 <= y < 20 and 2 <= x < CELL - 2 else [0, 0, 0, 0]
+    if cell == FRUIT:
+        if d <= 11:
+            return [220, 50, 60, 255]
+        return [60, 170, 60, 255] if -16 <= cy <= -11 and abs(cx) <= 2 else [0, 0, 0, 0]
+    if cell == SHIELD:
+        inside = abs(cx) <= 12 and -13 <= cy <= 4 or (cy > 4 and abs(cx) <= 12 - (cy - 4) * 1.2)
+        return [150, 160, 180, 255] if inside else [0, 0, 0, 0]
+    if cell == GLOW:
+        return [255, 240, 150, 255] if abs(d - 12) <= 2 else [0, 0, 0, 0]
+    return [0, 0, 0, 0]
+
+
+def sheet():
+    rows = []
+    for y in range(CELL * ROWS):
+        row = []
+        for x in range(CELL * COLUMNS):
+            row += cell_pixel((y // CELL) * COLUMNS + x // CELL, x % CELL, y % CELL)
+        rows.append(row)
+    return rows
+
+
+def pet_frame_file(frames):
+    """frames: list of (name, image id); each frame centred on its origin, two design units a pixel."""
+    return frame_file(frames, image_guid=IMAGE_GUID, scale=2)
+
+
+def effect_actors(names, frame):
+    """One actor per name: a ring of the pet frame file that grows and fades, played once."""
+    keys = [(0, 0.6, 1.0), (2, 1.2, 0.8), (4, 1.6, 0.0)]
+    return actor_file([(name, frame, False, keys) for name in names], frames_guid=PET_GUID)
+
+
+def pet_frames():
+    frames = [(f"Pet_{n}_Normal_Frame", (n - 1) % 8) for n in PETS]
+    frames += [(f"Pet_{n}_Shadow_Frame", SHADOW) for n in PETS]
+    # The effects' ring, last so that the pet frames keep their order.
+    frames.append(("Pet_Glow_Frame", GLOW))
+    return frames
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("resources", help="the resources folder")
+    args = parser.parse_args()
+    root = args.resources
+    image = os.path.join(root, "UI", "Image", "Menu")
+    os.makedirs(image, exist_ok=True)
+    write_pzd(image, "pet_menu", CELL * COLUMNS, CELL * ROWS, sheet())
+    write_text(os.path.join(image, "PetMenu.xml"), image_file("UI/Image/Menu/", "pet_menu", COLUMNS, ROWS))
+    sprite = os.path.join(root, "UI", "Sprite", "Menu")
+    frames = pet_frames()
+    write_text(os.path.join(sprite, "PET01.zoSprite"), pet_frame_file(frames))
+    write_text(os.path.join(sprite, "pet07.zoSprite"), pet_frame_file([(f"Pet_{n}_Block_Frame", HEAD) for n in PETS]))
+    write_text(os.path.join(sprite, "PET.zoSprite"), pet_frame_file([(f"xing{n}", STAR) for n in STARS]))
+    skills = [(f"skillicon2_{n}", SKILL) for n in SKILLS] + [(f"10chouText_{n}", TEXT) for n in SKILLS]
+    write_text(os.path.join(sprite, "PET06.zoSprite"), pet_frame_file(skills))
+    write_text(os.path.join(sprite, "fruit.zoSprite"),
+               pet_frame_file([(f"Bullet_{n}_Normal_Frame", FRUIT) for n in FRUITS]))
+    write_text(os.path.join(sprite, "shield.zoSprite"), pet_frame_file([(f"Dun_{n}_0", SHIELD) for n in SHIELDS]))
+    write_text(os.path.join(root, "UI", "Action", "Menu", "UIMenu_effect3.zoAction"),
+               effect_actors(["pet_up00", "pet_upMAX", "petLVUP", "petLVMAX"], len(frames) - 1))
+
+
+if __name__ == "__main__":
+    main()
