@@ -97,6 +97,11 @@ bool IsMatch() {
 
 bool ValidCell(const Board::AliveCell& cell) { return cell.cell.row != -1 || cell.cell.col != -1; }
 
+// The battle tutorial's page follows the round: each move, discard and return to input is a step.
+void StepBattleTutorial(int tutorialAction) {
+    if (tutorialAction == kBattleTutorial && VeyTutorial::self != nullptr) VeyTutorial::self->StepAction(kBattleTutorial);
+}
+
 }  // namespace
 
 VeyGameAI::~VeyGameAI() { delete board; }
@@ -624,7 +629,10 @@ void VeyGameAI::OnMoveSwapped() {
         hintShown = false;
         hintCount = 0;
     }
-    if (playStatus != Resolving) playStatus = Resolving;
+    if (playStatus != Resolving) {
+        playStatus = Resolving;
+        StepBattleTutorial(tutorialAction);
+    }
 }
 
 void VeyGameAI::ProcessSlide(const Board::GPosition& from, const Board::GPosition& to) {
@@ -702,6 +710,7 @@ void VeyGameAI::OnPlayStatusChanged(PlayStatus oldValue, PlayStatus newValue) {
         ArmHint();
         if (!ValidCell(generator->GetAliveCell())) VeyRound::PostToAIManager(kEvtNoAliveCell);
     }
+    if (newValue == Input || newValue == Resolving) StepBattleTutorial(tutorialAction);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -763,6 +772,7 @@ void VeyGameAI::OnPatchErased(int index) {
 
 void VeyGameAI::DoDiscard(int index) {
     playStatus = Resolving;
+    StepBattleTutorial(tutorialAction);
     PatchSlot& slot = slots[index];
     slot.deadPending = resolver->DiscardDummy(slot.details);
     hint = GameGenerator::NoCell();

@@ -23,6 +23,9 @@
 #include "VeyRound.h"
 #include "VeyGameConfig.h"
 #include "Random.h"
+#include "PanelCenter.h"
+#include "TutorialUIImpl.h"
+#include "VeyTutorial.h"
 
 namespace VeyGame {
 namespace {
@@ -256,6 +259,60 @@ TEST_F(RoundDriverTest, ARefusedSwapCountsAFailureAndLeavesThePlayStatus) {
     round->Steps(30);
     EXPECT_EQ(0, ai->slots[slot].moveBackPending);
     EXPECT_EQ(2, ai->Counters().itemMoves);
+}
+
+// The battle tutorial: only the hinted move is taken, and the overlay page follows the round's
+// steps: the move lifts the first hint, the board's return to rest shows the closing one.
+TEST_F(RoundDriverTest, TheBattleTutorialStepsItsPageWithTheRound) {
+    struct Pages : PanelCenter {
+        void Put(PanelType type, ZoGUIControl* page) { mPanels[type] = page; }
+    };
+    auto* pages = new Pages();
+    PanelCenter::self = pages;
+    TutorialUIImpl page;
+    page.Hide(false);
+    pages->Put(TutorialUIImpl::kPanelType, &page);
+    VeyTutorial::Create();
+    ai->roundValues = &VeyRound::Values();
+    VeyRound::Values().tutorial = 1;
+
+    StartAndGo();
+    EXPECT_EQ(25, VeyTutorial::self->GetRunningAction());
+    EXPECT_EQ(25, ai->tutorialAction);
+    ASSERT_TRUE(page.mVisible);
+    EXPECT_TRUE(page.mPrevMoveTipsShown);
+
+    // A move elsewhere is refused before it reaches the board.
+    const Board::GPosition other = ARefusedSwap();
+    ASSERT_GE(other.row, 0);
+    ai->ProcessSlide(other, {other.row, other.col + 1});
+    EXPECT_EQ(0, ai->Counters().failedMoves);
+    EXPECT_TRUE(page.mPrevMoveTipsShown);
+
+    // The move the tutorial lets through is drawn among the possible ones at each try.
+    for (int tries = 0; tries < 50 && ai->playStatus == VeyGameAI::Input; ++tries) {
+        const auto move = AMove();
+        ai->ProcessSlide(move.first, move.second);
+    }
+    ASSERT_EQ(VeyGameAI::Resolving, ai->playStatus);
+    EXPECT_EQ(0, ai->Counters().failedMoves);
+    EXPECT_FALSE(page.mPrevMoveTipsShown);
+    EXPECT_TRUE(page.mAcceptHits);
+    ASSERT_TRUE(round->Settle());
+    EXPECT_TRUE(page.mPostMoveTipsShown);
+
+    ActionEvent done;
+    done.mFirst = 25;
+    VeyTutorial::self->FinishAction(&done);
+    round->Steps(1);
+    EXPECT_EQ(0, ai->tutorialAction);
+    EXPECT_FALSE(page.mVisible);
+
+    VeyRound::Values().tutorial = 0;
+    delete VeyTutorial::self;
+    VeyTutorial::self = nullptr;
+    delete PanelCenter::self;
+    PanelCenter::self = nullptr;
 }
 
 TEST_F(RoundDriverTest, PatchSlotsSkipBusyOnesAndAFullRingRefusesMovesWithoutAFailure) {
