@@ -35,7 +35,6 @@
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSImageFile.h"
 #include "Zo2DSImageFileMgr.h"
-#include "ubxTimer.h"
 
 namespace VeyGame {
 
@@ -717,7 +716,7 @@ void VeyGameAI::OnPlayStatusChanged(PlayStatus oldValue, PlayStatus newValue) {
 // Patch life cycle.
 
 void VeyGameAI::CountPlayerPatch() {
-    const std::int64_t now = ubxTimerGetUST();
+    const std::int64_t now = VeyRound::NowMilliseconds();
     if (lastPlayerPatchTime != 0) {
         const std::int64_t interval = now - lastPlayerPatchTime;
         if (interval >= 0 && interval < 1000) {

@@ -315,6 +315,48 @@ TEST_F(RoundDriverTest, TheBattleTutorialStepsItsPageWithTheRound) {
     PanelCenter::self = nullptr;
 }
 
+std::int64_t sRhythmClock = 0;
+std::int64_t RhythmClock() { return sRhythmClock; }
+
+// The time between two of the player's patches goes into ten 100 ms buckets below 1 s and six
+// 300 ms buckets below 2.8 s; cascades neither count nor restart the interval.
+TEST_F(RoundDriverTest, PlayerPatchIntervalsFillTheRhythmBuckets) {
+    const struct {
+        std::int64_t gapMs;
+        int fast;  // bucket index, -1 none
+        int slow;
+    } rows[] = {
+        {0, 0, -1},    {99, 0, -1},   {100, 1, -1},  {999, 9, -1}, {1000, -1, 0},
+        {1299, -1, 0}, {1300, -1, 1}, {2799, -1, 5}, {2800, -1, -1}, {-5, -1, -1},
+    };
+    StartAndGo();
+    VeyRound::SetClock(&RhythmClock);
+    sRhythmClock = 50000;
+    int slot = 0;
+    auto patch = [&](int kind) {
+        PatchDetails details;
+        details.index = slot++;
+        details.kind = kind;
+        ai->OnPatchGot(details);
+    };
+    patch(0);  // the first has nothing before it
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "gap " << row.gapMs);
+        const UserGameVO::RoundCounters before = ai->Counters();
+        sRhythmClock += row.gapMs / 2;
+        patch(1);
+        sRhythmClock += row.gapMs - row.gapMs / 2;
+        patch(0);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(before.fastIntervals[i] + (i == row.fast ? 1 : 0), ai->Counters().fastIntervals[i]) << i;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(before.slowIntervals[i] + (i == row.slow ? 1 : 0), ai->Counters().slowIntervals[i]) << i;
+    }
+    EXPECT_EQ(11, ai->Counters().playerPatches);
+    EXPECT_EQ(10, ai->Counters().cascadePatches);
+    VeyRound::SetClock(nullptr);
+}
+
 TEST_F(RoundDriverTest, PatchSlotsSkipBusyOnesAndAFullRingRefusesMovesWithoutAFailure) {
     StartAndGo();
     ai->currentPatch = 5;
