@@ -7,12 +7,14 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
 #include <SDL.h>
 
 #include "AnalyticsInterface.h"
+#include "AppConfiguration.h"
 #include "CrashReporter.h"
 #include "DeviceServices.h"
 #include "DeviceSettings.h"
@@ -224,6 +226,10 @@ void AppDelegate::initAppPath() {
     if (chdir(folder.c_str()) != 0) {
         ubxLog("cannot enter the resources folder \"%s\"", folder.c_str());
         return;
+    }
+    // The platform server's address is a setting; the bundle's "Nexo_URL" is its default.
+    if (const char* nexo = std::getenv("VEYGAME_NEXO_URL")) {
+        if (*nexo != '\0') AppConfiguration::Get()->setValue("Nexo_URL", nexo);
     }
     char documents[1024];
     if (ubxGetAppDirectory("/Documents", nullptr, documents, sizeof documents) != 0) return;

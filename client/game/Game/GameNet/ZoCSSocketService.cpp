@@ -228,10 +228,12 @@ void ZoCSSocketService::SendLoginArea() {
             PutToken(req.openAuth.token4, token4.text, token4.time);
         }
     }
-    SendCrsMsg(kLoginCmd, reinterpret_cast<unsigned char*>(&req), static_cast<int>(sizeof req),
-               new ZoMemberSlot3<ZoCSSocketService, unsigned char*, unsigned, unsigned>(
-                   this, &ZoCSSocketService::HandleLoginAreaSuccess),
-               new ZoMemberSlot2<ZoCSSocketService, int, unsigned>(this, &ZoCSSocketService::HandleLoginAreaFailure));
+    const int seq = SendCrsMsg(
+        kLoginCmd, reinterpret_cast<unsigned char*>(&req), static_cast<int>(sizeof req),
+        new ZoMemberSlot3<ZoCSSocketService, unsigned char*, unsigned, unsigned>(
+            this, &ZoCSSocketService::HandleLoginAreaSuccess),
+        new ZoMemberSlot2<ZoCSSocketService, int, unsigned>(this, &ZoCSSocketService::HandleLoginAreaFailure));
+    mLoginSeq = static_cast<unsigned>(seq);
 }
 
 void ZoCSSocketService::HandleLoginAreaSuccess(unsigned char* body, unsigned, unsigned) {
@@ -286,7 +288,13 @@ void ZoCSSocketService::HandleLoginAreaSuccess(unsigned char* body, unsigned, un
     }
 }
 
-void ZoCSSocketService::HandleLoginAreaFailure(int, unsigned) {
+void ZoCSSocketService::HandleLoginAreaFailure(int err, unsigned seq) {
+    // A log-in sent on a connection dropped since then times out 20 s after it went out, when a
+    // later log-in may be waiting on a new connection or already accepted: that one decides.
+    if (seq != mLoginSeq || mAuthState != 1) {
+        ubxDebug("game session: an earlier log-in %u failed (%d); the session keeps its connection", seq, err);
+        return;
+    }
     if (mConnectState == 2) HandleError(kZoErrConnectFailed);
 }
 

@@ -63,7 +63,8 @@ public:
 
     // Fills and sends the account log-in (command 100).
     void SendLoginArea();
-    // The log-in request's reply and failure callbacks.
+    // The log-in request's reply and failure callbacks. Only the failure of the newest log-in, while
+    // the session still waits for it, ends the connection.
     void HandleLoginAreaSuccess(unsigned char* body, unsigned len, unsigned seq);
     void HandleLoginAreaFailure(int err, unsigned seq);
     // Listener of command 160: the server already has the request whose sequence is the body.
@@ -89,6 +90,8 @@ private:
     // Whether seq is the account log-in that is waiting for its answer.
     bool IsPendingLogin(unsigned seq) const;
 
+    // Sequence id of the newest log-in request; 0 before the first.
+    unsigned mLoginSeq = 0;
     // The package being packed (too large for the stack).
     std::unique_ptr<PkgCS::CSPKG> mSendPkg;
 };

@@ -28,7 +28,7 @@ constexpr int kTextReportRefused = 100048;
 constexpr std::int32_t kResultAlsoAccepted = -2;
 // The report carries the attack totals of this many attack types.
 constexpr int kAttackTypes = 58;
-// Grids looked at for carried skills, and the report's room for them.
+// The report's room for carried skills.
 constexpr int kMaxReportGrids = 5;
 constexpr std::uint32_t kMaxAttackLog = 16;
 constexpr std::uint32_t kMaxBonusCoins = 3;
@@ -56,11 +56,12 @@ void FillAttackData(const BattlePetVO& pets, PkgCS::AttackDataArr& out) {
     }
 }
 
-// The carried skills: every grid in order, the week's free skill in its own grid at its full level.
+// The carried skills: every grid the round carried, in order, the week's free skill in its own
+// grid at its full level; a reported skill is one that played.
 void FillReportSkills(const PetSkillSystem* skills, PkgCS::CSBattleReportReq& req) {
     req.petSkillsCount = 0;
     if (skills == nullptr) return;
-    const int grids = std::min(skills->GetPetSkillGridCount(), kMaxReportGrids);
+    const int grids = std::min(skills->GetCarriedGridCount(), kMaxReportGrids);
     for (int n = 0; n < grids; ++n) {
         std::int32_t id = 0;
         std::int32_t level = 0;

@@ -2,6 +2,8 @@
 
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "PanelCenter.h"
+#include "TutorialUIImpl.h"
 
 namespace VeyGame {
 
@@ -13,6 +15,12 @@ void PostTutorialEvent(void* data) {
     }
     Talum::Event event(Talum::kEventTypeEntity, kGameEventTutorialDone, data);
     Talum::EntityManager::self->OnEvent(&event);
+}
+
+// The overlay page, built when missing and create is set; null without a registry or a page.
+TutorialUIImpl* OverlayPage(bool create) {
+    if (PanelCenter::self == nullptr) return nullptr;
+    return ZoDynamicCast<TutorialUIImpl>(PanelCenter::self->GetPanel(TutorialUIImpl::kPanelType, create));
 }
 
 }  // namespace
@@ -47,7 +55,14 @@ void VeyTutorial::StartAction(TutorialAction action) {
         ActionEvent event;
         event.mFirst = action;
         FinishAction(&event);
+        return;
     }
+    if (TutorialUIImpl* page = OverlayPage(true)) page->ShowAction(action);
+}
+
+void VeyTutorial::StepAction(TutorialAction action) {
+    if (action == 0 || action != mRunningAction) return;
+    if (TutorialUIImpl* page = OverlayPage(false)) page->StepAction();
 }
 
 void VeyTutorial::FinishAction(ActionEvent* event) {
@@ -55,6 +70,7 @@ void VeyTutorial::FinishAction(ActionEvent* event) {
         return;
     }
     mRunningAction = 0;
+    if (TutorialUIImpl* page = OverlayPage(false)) page->Hide(false);
     if (event->mSecond == 0) {
         PostTutorialEvent(event);
     }

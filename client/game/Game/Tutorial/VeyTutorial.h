@@ -33,10 +33,15 @@ enum TutorialRecord {
 // world switches until it is finished. Main thread.
 class VeyTutorial : public Talum::Singleton<VeyTutorial> {
 public:
-    // Nothing while an action runs. Actions without an overlay step finish at once.
+    // Nothing while an action runs. Actions without an overlay step finish at once; the others
+    // are shown on the tutorial overlay page.
     void StartAction(TutorialAction action);
-    // The running action ends; posts event 279 (data: event) unless event->mSecond is not 0.
+    // The running action ends and the overlay page hides; posts event 279 (data: event) unless
+    // event->mSecond is not 0.
     void FinishAction(ActionEvent* event);
+    // Moves the overlay page to the next step of action when action is the running one; otherwise
+    // nothing.
+    void StepAction(TutorialAction action);
     // Posts event 279 with data pointing to the integer 1.
     void SendSkipEvent();
 

@@ -35,7 +35,6 @@
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSImageFile.h"
 #include "Zo2DSImageFileMgr.h"
-#include "ubxTimer.h"
 
 namespace VeyGame {
 
@@ -96,6 +95,11 @@ bool IsMatch() {
 }
 
 bool ValidCell(const Board::AliveCell& cell) { return cell.cell.row != -1 || cell.cell.col != -1; }
+
+// The battle tutorial's page follows the round: each move, discard and return to input is a step.
+void StepBattleTutorial(int tutorialAction) {
+    if (tutorialAction == kBattleTutorial && VeyTutorial::self != nullptr) VeyTutorial::self->StepAction(kBattleTutorial);
+}
 
 }  // namespace
 
@@ -624,7 +628,10 @@ void VeyGameAI::OnMoveSwapped() {
         hintShown = false;
         hintCount = 0;
     }
-    if (playStatus != Resolving) playStatus = Resolving;
+    if (playStatus != Resolving) {
+        playStatus = Resolving;
+        StepBattleTutorial(tutorialAction);
+    }
 }
 
 void VeyGameAI::ProcessSlide(const Board::GPosition& from, const Board::GPosition& to) {
@@ -702,13 +709,14 @@ void VeyGameAI::OnPlayStatusChanged(PlayStatus oldValue, PlayStatus newValue) {
         ArmHint();
         if (!ValidCell(generator->GetAliveCell())) VeyRound::PostToAIManager(kEvtNoAliveCell);
     }
+    if (newValue == Input || newValue == Resolving) StepBattleTutorial(tutorialAction);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Patch life cycle.
 
 void VeyGameAI::CountPlayerPatch() {
-    const std::int64_t now = ubxTimerGetUST();
+    const std::int64_t now = VeyRound::NowMilliseconds();
     if (lastPlayerPatchTime != 0) {
         const std::int64_t interval = now - lastPlayerPatchTime;
         if (interval >= 0 && interval < 1000) {
@@ -763,6 +771,7 @@ void VeyGameAI::OnPatchErased(int index) {
 
 void VeyGameAI::DoDiscard(int index) {
     playStatus = Resolving;
+    StepBattleTutorial(tutorialAction);
     PatchSlot& slot = slots[index];
     slot.deadPending = resolver->DiscardDummy(slot.details);
     hint = GameGenerator::NoCell();

@@ -43,8 +43,6 @@ constexpr int kSmileRayTimer = 14;
 constexpr int kSlippersTimer = 15;
 // The skill that rounds against another player never carry.
 constexpr int kSkillNotInPvp = 9;
-// Pet skill grids a round carries: as many as the battle report can list.
-constexpr int kMaxSkillGrids = 4;
 // The random props that add fruit power (23 gives 1 ... 27 gives 5) and the one that brings winds.
 constexpr int kFirstFruitProp = 23;
 constexpr int kLastFruitProp = 27;
@@ -156,7 +154,7 @@ void VeyGameAI::InitSkillController() {
     const PetSkillSystem* system = player->GetPetSkillSystem();
     if (system == nullptr) return;
     PetSkillConfig* tables = ConfigCenter::self != nullptr ? ConfigCenter::self->GetPetSkillConfig() : nullptr;
-    for (int i = 0; i < kMaxSkillGrids; ++i) {
+    for (int i = 0; i < PetSkillSystem::kMaxCarriedGrids; ++i) {
         const PetSkillGrid* grid = system->GetPetSkillGridByIndex(i);
         if (grid == nullptr) break;
         const PetSkill* owned = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,7 +13,11 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include "AtomicFile.h"
+#include "CSPKG.h"
 #include "FakeGameServer.h"
+#include "PeerProcess.h"
+#include "PlistJson.h"
 
 namespace {
 
@@ -24,6 +29,9 @@ constexpr int kPressY = 190;
 constexpr int kBoxButtonX = 160;
 constexpr int kBoxButtonY = 311;
 constexpr int kFrames = 2600;
+// The guest button among the platform buttons, shown when no platform log-in is stored.
+constexpr int kGuestX = 160;
+constexpr int kGuestY = 420;
 
 struct ProgramRun {
     int exitCode = -1;
@@ -44,15 +52,22 @@ protected:
         std::filesystem::remove_all(mRoot, ignored);
     }
     // The program for kFrames frames against port, tapping the start panel's place and then the box
-    // button's place every twenty frames.
-    ProgramRun RunProgram(int port) {
+    // button's place every twenty frames (and, with guest, the guest button's place between them),
+    // with the settings in env and the data root folder under the test's root.
+    ProgramRun RunProgram(int port, const std::string& env = "", const std::string& data = "data",
+                          bool guest = false) {
         std::ostringstream command;
-        command << "ALSOFT_DRIVERS=null VEYGAME_CRASH_CAPTURE=off SDL_VIDEODRIVER=offscreen " << VEYGAME_PROGRAM
-                << " --resources '" << VEYGAME_RESOURCES_DIR << "' --data '" << mRoot << "/data'"
+        command << "ALSOFT_DRIVERS=null VEYGAME_CRASH_CAPTURE=off SDL_VIDEODRIVER=offscreen " << env << " "
+                << VEYGAME_PROGRAM << " --resources '" << VEYGAME_RESOURCES_DIR << "' --data '" << mRoot << "/"
+                << data << "'"
                 << " --headless --unpaced --frames " << kFrames << " --server 127.0.0.1:" << port;
         for (int frame = 100; frame < kFrames - 30; frame += 20) {
             command << " --touch " << frame << ":began:1:" << kPressX << ":" << kPressY << " --touch " << frame + 1
                     << ":ended:1:" << kPressX << ":" << kPressY;
+            if (guest) {
+                command << " --touch " << frame + 5 << ":began:3:" << kGuestX << ":" << kGuestY << " --touch "
+                        << frame + 6 << ":ended:3:" << kGuestX << ":" << kGuestY;
+            }
             command << " --touch " << frame + 10 << ":began:2:" << kBoxButtonX << ":" << kBoxButtonY << " --touch "
                     << frame + 11 << ":ended:2:" << kBoxButtonX << ":" << kBoxButtonY;
         }
@@ -131,6 +146,54 @@ TEST_F(LoginEndToEnd, ARefusalShowsTheServersText) {
     EXPECT_EQ(std::vector<std::uint32_t>{100}, Commands(server));
     EXPECT_NE(std::string::npos, run.log.find("refused (-13): Closed for the night")) << run.log;
     EXPECT_EQ(std::string::npos, run.log.find("entering the lobby"));
+}
+
+// A fresh data root without a stored log-in: the guest button, through the platform server peer
+// with the app key of the shipped configuration, then the account log-in as a guest and the lobby.
+TEST_F(LoginEndToEnd, TheGuestButtonLogsInThroughThePlatformServer) {
+    // The shipped configuration's IM app, whose id and key the guest app shares.
+    std::string bytes;
+    Json::Value info;
+    ASSERT_TRUE(ReadWholeFile(std::string(VEYGAME_RESOURCES_DIR) + "/Info.plist", &bytes));
+    ASSERT_TRUE(ParsePlist(bytes, &info));
+    const std::string koAppId = info["KoAppID"].asString();
+    const std::string koAppKey = info["KoAppKey"].asString();
+    ASSERT_FALSE(koAppKey.empty());
+    PeerProcess platform({VEYGAME_FAKEPLATFORM, "--app", koAppId + "=" + koAppKey, "--app",
+                          "G_" + koAppId + "=" + koAppKey});
+    ASSERT_TRUE(platform.Started());
+    FakeGameServer server;
+    ASSERT_TRUE(server.Started());
+    server.UseLoginSequence(FakeGameServer::LoginSequence());
+    const ProgramRun run = RunProgram(server.Port(), "VEYGAME_NEXO_URL=" + platform.Url(), "guest", true);
+    EXPECT_EQ(0, run.exitCode) << run.log;
+
+    // The guest's registration, signed with the app key and readable by the server.
+    const Json::Value requests = platform.GetJson("/_peer/requests");
+    bool registered = false;
+    for (const Json::Value& request : requests) {
+        if (request["path"].asString() != "/auth/guest_register/") continue;
+        registered = true;
+        EXPECT_TRUE(request["sigOk"].asBool());
+        EXPECT_EQ("G_" + koAppId, request["query"]["appid"].asString());
+    }
+    EXPECT_TRUE(registered) << requests.toStyledString() << run.log;
+
+    // The account log-in carries the guest's access token alone.
+    const auto received = server.ReceivedPackages();
+    ASSERT_FALSE(received.empty()) << run.log;
+    EXPECT_EQ(100u, received[0].head.command);
+    auto login = std::make_unique<PkgCS::CSPKG>();
+    login->construct();
+    unsigned long used = 0;
+    ASSERT_EQ(0, login->unpack(reinterpret_cast<const char*>(received[0].bytes.data()), received[0].bytes.size(),
+                               &used, 0));
+    const PkgCS::OpenAuth& auth = login->body.CSAccountLoginReq.openAuth;
+    EXPECT_GT(auth.token3.tokenLength, 0);
+    EXPECT_EQ(0, auth.token4.tokenLength);
+    EXPECT_EQ(0, auth.token1.tokenLength);
+    EXPECT_TRUE(InOrder(Commands(server), {100, 1, 251, 173, 300, 703, 703})) << ::testing::PrintToString(Commands(server));
+    EXPECT_NE(std::string::npos, run.log.find("LoginUIComp: entering the lobby")) << run.log;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The game-server session against the fake game server on loopback.
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -404,6 +405,59 @@ TEST_F(GameSessionTest, LoginTimeOutWhileConnected) {
     EXPECT_EQ((std::vector<std::pair<int, unsigned>>{{10002, cached}}), mHeard.failures);
     EXPECT_EQ(std::vector<int>{10002}, mHeard.errors);
     EXPECT_EQ(0, mSession->GetConnectState());
+}
+
+// A log-in left behind on a dropped connection times out 20 s after it went out; by then a later
+// log-in may be waiting on a new connection, or may have been accepted. That stale time-out must
+// leave the new connection alone.
+TEST_F(GameSessionTest, AStaleLoginTimeOutLeavesTheNewConnection) {
+    for (const bool acceptedFirst : {false, true}) {
+        SCOPED_TRACE(acceptedFirst ? "the new log-in was accepted" : "the new log-in still waits");
+        mHeard = Heard();
+        mSession->Close(true);
+        MainQueue::Get()->setManualClock(true);
+        FakeGameServer::Login silent;
+        silent.answer = false;
+        mServer.QueueLogin(silent);
+        FakeGameServer::Login held;
+        held.hold = !acceptedFirst;
+        mServer.QueueLogin(held);
+        const int connections = mServer.Connections();
+        auto logins = [this] {
+            const auto commands = mServer.ReceivedCommands();
+            return std::count(commands.begin(), commands.end(), 100u);
+        };
+        const auto loginsBefore = logins();
+
+        mSession->Login();
+        ASSERT_TRUE(PumpUntil([&] { return logins() == loginsBefore + 1; }));
+        // The log-in flow drops the connection (another host, a failed fetch) and logs in again.
+        mSession->Close(false);
+        MainQueue::Get()->advance(5000000);
+        mSession->Login();
+        if (acceptedFirst) {
+            ASSERT_TRUE(PumpUntil([&] { return mSession->GetAuthState() == 2; }));
+        }
+        ASSERT_TRUE(PumpUntil([&] { return logins() == loginsBefore + 2; }));
+        EXPECT_EQ(connections + 2, mServer.Connections());
+
+        // The first log-in's 20 s run out.
+        MainQueue::Get()->advance(15010000);
+        PumpIdle(5);
+        mServer.Release();
+        ASSERT_TRUE(PumpUntil([&] { return mSession->GetAuthState() == 2; }));
+        EXPECT_TRUE(mHeard.errors.empty());
+        EXPECT_EQ(2, mSession->GetConnectState());
+        Heartbeat();
+        ASSERT_TRUE(PumpUntil([&] { return mHeard.replies.size() == 1; }));
+        EXPECT_TRUE(mHeard.failures.empty());
+        // The new log-in's own clock still runs: nothing more fails at its 20 s either.
+        MainQueue::Get()->advance(20010000);
+        PumpIdle(3);
+        EXPECT_TRUE(mHeard.errors.empty());
+        EXPECT_EQ(2, mSession->GetConnectState());
+        MainQueue::Get()->reset();
+    }
 }
 
 // The session frames a package exactly as the hand-written heartbeat.

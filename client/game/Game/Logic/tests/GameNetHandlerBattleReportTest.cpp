@@ -245,6 +245,23 @@ TEST_F(HubBattleReport, CarriedSkillsTakeTheWeeklyFreeSkillInItsGrid) {
     skills.OnPetSkillGridListNtf(&grids);
     report = Report();
     EXPECT_EQ(2u, report->petSkillsCount);
+
+    // Five grids: the report lists the four the round played, though the pages count three.
+    grids.gridCount = 5;
+    for (int i = 0; i < 5; ++i) {
+        grids.grids[i].gridId = static_cast<std::uint32_t>(i + 1);
+        grids.grids[i].skillId = static_cast<std::uint32_t>(i % 3 + 1);
+    }
+    skills.OnPetSkillGridListNtf(&grids);
+    EXPECT_EQ(3, skills.GetPetSkillGridCount());
+    report = Report();
+    ASSERT_EQ(4u, report->petSkillsCount);
+    EXPECT_EQ(1u, report->petSkills[3].skillId);
+    EXPECT_EQ(2u, report->petSkills[3].skillLevel);
+    std::vector<std::uint32_t> started;
+    for (const VeyGame::SkillInfo& s : skills.GetCarrySkillsWithWeekFree())
+        started.push_back(static_cast<std::uint32_t>(s.skillId));
+    EXPECT_EQ((std::vector<std::uint32_t>{1, 9, 3, 1}), started);
 }
 
 TEST_F(HubBattleReport, RepliesAndFailures) {

@@ -240,9 +240,14 @@ void PetSkillSystem::SetWeekFreeSkillInfo(const PkgCS::weekfreefullskilldata& da
     PostPetGuiEvent(kEventWeekFreeSkill);
 }
 
+std::int32_t PetSkillSystem::GetCarriedGridCount() const {
+    return std::min(kMaxCarriedGrids, static_cast<std::int32_t>(mGrids.size()));
+}
+
 std::vector<SkillInfo> PetSkillSystem::GetCarrySkillsWithWeekFree() const {
     std::vector<SkillInfo> carried;
-    for (std::int32_t i = 0; i < GetPetSkillGridCount(); ++i) {
+    // A round plays the skill of every grid up to four; the pages show three.
+    for (std::int32_t i = 0; i < GetCarriedGridCount(); ++i) {
         const PetSkillGrid* grid = GetPetSkillGridByIndex(i);
         if (grid == nullptr || !grid->IsOpen()) continue;
         if (i == mWeekSlot) {

@@ -90,6 +90,8 @@ public:
     // The pet-skill setting of the log-in configuration (type 9).
     std::int32_t mLoginSetting = 0;
     static constexpr std::int32_t kMaxGrids = 3;
+    // Grids whose skills a round carries (and the start request and the battle report list).
+    static constexpr std::int32_t kMaxCarriedGrids = 4;
 
     PetSkillSystem() = default;
     PetSkillSystem(const PetSkillSystem&) = delete;
@@ -128,7 +130,9 @@ public:
 
     // The weekly free skill from the base information; posts game event 789.
     void SetWeekFreeSkillInfo(const PkgCS::weekfreefullskilldata& data);
-    // The skills carried into a round, the weekly free skill in its grid.
+    // The number of grids a round carries the skills of, at most four.
+    std::int32_t GetCarriedGridCount() const;
+    // The skills carried into a round (the first four grids), the weekly free skill in its grid.
     std::vector<SkillInfo> GetCarrySkillsWithWeekFree() const;
     // Carries the free skill in a suitable grid, or not at all; returns the grid index or -1.
     std::int32_t EnableWeekFreeSkill(bool on);

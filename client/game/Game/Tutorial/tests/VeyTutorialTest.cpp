@@ -5,7 +5,9 @@
 
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "PanelCenter.h"
 #include "TalumTestSupport.h"
+#include "TutorialUIImpl.h"
 #include "VeyTutorial.h"
 
 namespace VeyGame {
@@ -93,6 +95,83 @@ TEST_F(VeyTutorialTest, SkipEventCarriesOne) {
     ASSERT_EQ(mHeard.size(), 1u);
     EXPECT_EQ(mHeard[0].id, 279);
     EXPECT_EQ(mHeard[0].skip, 1);
+}
+
+// The overlay page in the registry, as the registry keeps it: built, hidden.
+class VeyTutorialPageTest : public VeyTutorialTest {
+protected:
+    class PlacedPanels : public PanelCenter {
+    public:
+        void Place(PanelType type, ZoGUIControl* page) { mPanels[type] = page; }
+    };
+
+    void SetUp() override {
+        VeyTutorialTest::SetUp();
+        mPanels = new PlacedPanels();
+        PanelCenter::self = mPanels;
+        mPanels->Place(TutorialUIImpl::kPanelType, &mPage);
+        mPage.Hide(false);
+    }
+    void TearDown() override {
+        delete PanelCenter::self;
+        PanelCenter::self = nullptr;
+        VeyTutorialTest::TearDown();
+    }
+
+    PlacedPanels* mPanels = nullptr;
+    TutorialUIImpl mPage;
+};
+
+// The battle tutorial: the first step lifts the hint before the move, the next shows the closing
+// hint; steps of another action, or after the end, change nothing.
+TEST_F(VeyTutorialPageTest, StepsMoveTheRunningActionOnly) {
+    mTutorial.StartAction(25);
+    ASSERT_TRUE(mPage.mVisible);
+    EXPECT_EQ(mPage.mCurrentAction, 25);
+    EXPECT_TRUE(mPage.mPrevMoveTipsShown);
+    EXPECT_FALSE(mPage.mAcceptHits);
+
+    mTutorial.StepAction(26);
+    mTutorial.StepAction(0);
+    EXPECT_TRUE(mPage.mPrevMoveTipsShown);
+
+    mTutorial.StepAction(25);
+    EXPECT_FALSE(mPage.mPrevMoveTipsShown);
+    EXPECT_TRUE(mPage.mAcceptHits);
+    EXPECT_FALSE(mPage.mPostMoveTipsShown);
+    mTutorial.StepAction(25);
+    EXPECT_TRUE(mPage.mPostMoveTipsShown);
+
+    ActionEvent done;
+    done.mFirst = 25;
+    mTutorial.FinishAction(&done);
+    EXPECT_FALSE(mPage.mVisible);
+    EXPECT_EQ(mTutorial.GetRunningAction(), 0);
+    mPage.mPostMoveTipsShown = false;
+    mTutorial.StepAction(25);
+    EXPECT_FALSE(mPage.mPostMoveTipsShown);
+}
+
+TEST_F(VeyTutorialPageTest, OnlyTheGuidedActionsHaveSteps) {
+    for (TutorialAction action : {26, 33, 21}) {
+        mTutorial.StartAction(action);
+        mTutorial.StepAction(action);
+        ActionEvent done;
+        done.mFirst = action;
+        mTutorial.FinishAction(&done);
+    }
+    EXPECT_EQ(mPage.mPetVersionSteps, 1);
+    EXPECT_EQ(mPage.mPetSynSteps, 1);
+    // An action without an overlay step never shows the page.
+    mTutorial.StartAction(18);
+    EXPECT_FALSE(mPage.mVisible);
+}
+
+TEST_F(VeyTutorialPageTest, AStepWhileThePageIsHiddenDoesNothing) {
+    mTutorial.StartAction(33);
+    mPage.Hide(false);
+    mTutorial.StepAction(33);
+    EXPECT_EQ(mPage.mPetSynSteps, 0);
 }
 
 TEST(VeyTutorialRecordTest, WhatEachActionRecordsOnTheServer) {

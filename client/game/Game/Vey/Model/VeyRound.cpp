@@ -11,6 +11,7 @@
 #include "PlayerData.h"
 #include "Random.h"
 #include "VeyGameConfig.h"
+#include "ubxTimer.h"
 
 namespace VeyGame {
 namespace VeyRound {
@@ -19,6 +20,8 @@ namespace {
 
 constexpr std::uint32_t kGameEvent = 10;
 constexpr std::uint32_t kHudEvent = 9;
+
+std::int64_t (*sClock)() = nullptr;
 
 // Values used when no player data singleton exists (headless tools).
 UserGameVO& FallbackValues() {
@@ -86,6 +89,10 @@ int RandMod(int n) {
     if (n <= 0) return 0;
     return static_cast<int>(static_cast<unsigned>(Rand()) % static_cast<unsigned>(n));
 }
+
+std::int64_t NowMilliseconds() { return sClock != nullptr ? sClock() : ubxTimerGetUST(); }
+
+void SetClock(std::int64_t (*clock)()) { sClock = clock; }
 
 }  // namespace VeyRound
 }  // namespace VeyGame

@@ -38,6 +38,12 @@ void PostToGUI(std::int32_t id, void* data = nullptr);
 // A draw of the game's generator reduced by n (n > 0), as the rules draw.
 int RandMod(int n);
 
+// The platform's millisecond clock (ubxTimerGetUST), or the clock a test set; the rules time the
+// player's rhythm with it.
+std::int64_t NowMilliseconds();
+// Tests: a clock they advance themselves; null returns to the platform's.
+void SetClock(std::int64_t (*clock)());
+
 }  // namespace VeyRound
 
 }  // namespace VeyGame

@@ -23,6 +23,9 @@
 #include "VeyRound.h"
 #include "VeyGameConfig.h"
 #include "Random.h"
+#include "PanelCenter.h"
+#include "TutorialUIImpl.h"
+#include "VeyTutorial.h"
 
 namespace VeyGame {
 namespace {
@@ -256,6 +259,102 @@ TEST_F(RoundDriverTest, ARefusedSwapCountsAFailureAndLeavesThePlayStatus) {
     round->Steps(30);
     EXPECT_EQ(0, ai->slots[slot].moveBackPending);
     EXPECT_EQ(2, ai->Counters().itemMoves);
+}
+
+// The battle tutorial: only the hinted move is taken, and the overlay page follows the round's
+// steps: the move lifts the first hint, the board's return to rest shows the closing one.
+TEST_F(RoundDriverTest, TheBattleTutorialStepsItsPageWithTheRound) {
+    struct Pages : PanelCenter {
+        void Put(PanelType type, ZoGUIControl* page) { mPanels[type] = page; }
+    };
+    auto* pages = new Pages();
+    PanelCenter::self = pages;
+    TutorialUIImpl page;
+    page.Hide(false);
+    pages->Put(TutorialUIImpl::kPanelType, &page);
+    VeyTutorial::Create();
+    ai->roundValues = &VeyRound::Values();
+    VeyRound::Values().tutorial = 1;
+
+    StartAndGo();
+    EXPECT_EQ(25, VeyTutorial::self->GetRunningAction());
+    EXPECT_EQ(25, ai->tutorialAction);
+    ASSERT_TRUE(page.mVisible);
+    EXPECT_TRUE(page.mPrevMoveTipsShown);
+
+    // A move elsewhere is refused before it reaches the board.
+    const Board::GPosition other = ARefusedSwap();
+    ASSERT_GE(other.row, 0);
+    ai->ProcessSlide(other, {other.row, other.col + 1});
+    EXPECT_EQ(0, ai->Counters().failedMoves);
+    EXPECT_TRUE(page.mPrevMoveTipsShown);
+
+    // The move the tutorial lets through is drawn among the possible ones at each try.
+    for (int tries = 0; tries < 50 && ai->playStatus == VeyGameAI::Input; ++tries) {
+        const auto move = AMove();
+        ai->ProcessSlide(move.first, move.second);
+    }
+    ASSERT_EQ(VeyGameAI::Resolving, ai->playStatus);
+    EXPECT_EQ(0, ai->Counters().failedMoves);
+    EXPECT_FALSE(page.mPrevMoveTipsShown);
+    EXPECT_TRUE(page.mAcceptHits);
+    ASSERT_TRUE(round->Settle());
+    EXPECT_TRUE(page.mPostMoveTipsShown);
+
+    ActionEvent done;
+    done.mFirst = 25;
+    VeyTutorial::self->FinishAction(&done);
+    round->Steps(1);
+    EXPECT_EQ(0, ai->tutorialAction);
+    EXPECT_FALSE(page.mVisible);
+
+    VeyRound::Values().tutorial = 0;
+    delete VeyTutorial::self;
+    VeyTutorial::self = nullptr;
+    delete PanelCenter::self;
+    PanelCenter::self = nullptr;
+}
+
+std::int64_t sRhythmClock = 0;
+std::int64_t RhythmClock() { return sRhythmClock; }
+
+// The time between two of the player's patches goes into ten 100 ms buckets below 1 s and six
+// 300 ms buckets below 2.8 s; cascades neither count nor restart the interval.
+TEST_F(RoundDriverTest, PlayerPatchIntervalsFillTheRhythmBuckets) {
+    const struct {
+        std::int64_t gapMs;
+        int fast;  // bucket index, -1 none
+        int slow;
+    } rows[] = {
+        {0, 0, -1},    {99, 0, -1},   {100, 1, -1},  {999, 9, -1}, {1000, -1, 0},
+        {1299, -1, 0}, {1300, -1, 1}, {2799, -1, 5}, {2800, -1, -1}, {-5, -1, -1},
+    };
+    StartAndGo();
+    VeyRound::SetClock(&RhythmClock);
+    sRhythmClock = 50000;
+    int slot = 0;
+    auto patch = [&](int kind) {
+        PatchDetails details;
+        details.index = slot++;
+        details.kind = kind;
+        ai->OnPatchGot(details);
+    };
+    patch(0);  // the first has nothing before it
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "gap " << row.gapMs);
+        const UserGameVO::RoundCounters before = ai->Counters();
+        sRhythmClock += row.gapMs / 2;
+        patch(1);
+        sRhythmClock += row.gapMs - row.gapMs / 2;
+        patch(0);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(before.fastIntervals[i] + (i == row.fast ? 1 : 0), ai->Counters().fastIntervals[i]) << i;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(before.slowIntervals[i] + (i == row.slow ? 1 : 0), ai->Counters().slowIntervals[i]) << i;
+    }
+    EXPECT_EQ(11, ai->Counters().playerPatches);
+    EXPECT_EQ(10, ai->Counters().cascadePatches);
+    VeyRound::SetClock(nullptr);
 }
 
 TEST_F(RoundDriverTest, PatchSlotsSkipBusyOnesAndAFullRingRefusesMovesWithoutAFailure) {
