@@ -313,21 +313,29 @@ void FakeGameServer::Dispatch(std::unique_lock<std::mutex>& lock, Connection& co
     unsigned long used = 0;
     rec.unpackResult = mScratch->unpack(data, length, &used, 0);
     rec.head = mScratch->head;
-    mReceived.push_back(rec);
-    if (rec.unpackResult != 0) return;
-    if (rec.head.command == kCmdCompressed) {
+    if (rec.unpackResult == 0 && rec.head.command == kCmdCompressed) {
+        mReceived.push_back(rec);
         DispatchCompressed(lock, conn, *mScratch);
         return;
     }
+    auto it = rec.unpackResult == 0 ? mReplies.find(rec.head.command) : mReplies.end();
+    if (it == mReplies.end()) {
+        mReceived.push_back(rec);
+        return;
+    }
+    Respond(lock, conn, it->second, *mScratch, std::move(rec));
+}
 
-    auto it = mReplies.find(rec.head.command);
-    if (it == mReplies.end()) return;
-    Responder responder = it->second;
+void FakeGameServer::Respond(std::unique_lock<std::mutex>& lock, Connection& conn, Responder responder,
+                             const PkgCS::CSPKG& request, Received rec) {
     // Responders may call back into the server.
     lock.unlock();
-    std::vector<Step> steps = responder(*mScratch);
+    std::vector<Step> steps = responder(request);
     lock.lock();
     for (Step& s : steps) conn.out.push_back(Pending{std::move(s)});
+    // Recorded once its answers are queued: a test that sees the request and then calls Release()
+    // releases those answers too.
+    mReceived.push_back(std::move(rec));
 }
 
 void FakeGameServer::DispatchCompressed(std::unique_lock<std::mutex>& lock, Connection& conn,
@@ -349,15 +357,12 @@ void FakeGameServer::DispatchCompressed(std::unique_lock<std::mutex>& lock, Conn
     // The answer goes to the compressed request.
     inner->head.sequence = outer.head.sequence;
     rec.head = inner->head;
-    mReceived.push_back(rec);
-    if (rec.unpackResult != 0) return;
-    auto it = mReplies.find(rec.head.command);
-    if (it == mReplies.end()) return;
-    Responder responder = it->second;
-    lock.unlock();
-    std::vector<Step> steps = responder(*inner);
-    lock.lock();
-    for (Step& s : steps) conn.out.push_back(Pending{std::move(s)});
+    auto it = rec.unpackResult == 0 ? mReplies.find(rec.head.command) : mReplies.end();
+    if (it == mReplies.end()) {
+        mReceived.push_back(rec);
+        return;
+    }
+    Respond(lock, conn, it->second, *inner, std::move(rec));
 }
 
 bool FakeGameServer::WriteTo(Connection& conn, Clock::time_point now) {

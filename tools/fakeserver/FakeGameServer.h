@@ -153,6 +153,8 @@ private:
     void Dispatch(std::unique_lock<std::mutex>& lock, Connection& conn, const char* data, std::size_t length);
     // A command 161 package: the package inside is decompressed, recorded and answered in turn.
     void DispatchCompressed(std::unique_lock<std::mutex>& lock, Connection& conn, const PkgCS::CSPKG& outer);
+    void Respond(std::unique_lock<std::mutex>& lock, Connection& conn, Responder responder,
+                 const PkgCS::CSPKG& request, Received rec);
     bool WriteTo(Connection& conn, std::chrono::steady_clock::time_point now);
     void CloseConnection(Connection& conn);
     std::vector<Step> AnswerLogin(const PkgCS::CSPKG& request);
