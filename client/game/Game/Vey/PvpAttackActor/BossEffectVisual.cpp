@@ -1,5 +1,7 @@
 #include "BossEffectVisual.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "BattleFx.h"
@@ -246,8 +248,10 @@ void BossEffectVisual::ShowLifeBar(int life, int maxLife) {
     }
     const ZoRect bounds = mLifeFill->GetFinalBounding();
     const int left = static_cast<int>(bounds.left);
-    const int width = static_cast<int>(bounds.right) - left;
-    mLifeFill->mClipRect = ZoRect(left, static_cast<int>(bounds.top), left + width * life / maxLife,
+    // Wide bounds (a fill not laid out yet) must not overflow the share; life is kept within 0..max.
+    const std::int64_t width = static_cast<std::int64_t>(bounds.right) - left;
+    const std::int64_t shown = width * std::min(std::max(life, 0), maxLife) / maxLife;
+    mLifeFill->mClipRect = ZoRect(left, static_cast<int>(bounds.top), static_cast<int>(left + shown),
                                   static_cast<int>(bounds.bottom));
     mLifeFill->mClipOn = true;
     mLifeFill->SetVisible(true);
