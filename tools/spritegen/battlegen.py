@@ -22,7 +22,7 @@ bullet's part 0 comes from fruit. PET01 and fruit are the pet menus' frame files
 import argparse
 import os
 
-from puzzlegen import write_text as write
+from puzzlegen import image_file, write_text as write
 from spritegen import write_pzd
 
 CELL = 32
@@ -99,18 +99,6 @@ def sheet():
             row += cell_pixel((y // CELL) * COLUMNS + x // CELL, x % CELL, y % CELL)
         rows.append(row)
     return rows
-
-
-def image_file():
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
-             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
-             '    <SCTex Path="Game/Image/" File="battle_sample" />', '</SCTexList>', '<ImageList>']
-    for cell in range(COLUMNS * ROWS):
-        x, y = (cell % COLUMNS) * CELL, (cell // COLUMNS) * CELL
-        lines.append(f'    <Image ID="{cell}" Name="cell{cell}" SrcX="{x}" SrcY="{y}" SrcW="{CELL}" SrcH="{CELL}"'
-                     ' Alphablend="True" />')
-    lines.append('</ImageList>')
-    return "\n".join(lines) + "\n"
 
 
 def frame_file(frames):
@@ -222,7 +210,7 @@ def main():
     image = os.path.join(root, "Game", "Image")
     os.makedirs(image, exist_ok=True)
     write_pzd(image, "battle_sample", CELL * COLUMNS, CELL * ROWS, sheet())
-    write(os.path.join(image, "BattleSample.xml"), image_file())
+    write(os.path.join(image, "BattleSample.xml"), image_file("Game/Image/", "battle_sample", COLUMNS, ROWS))
     write(os.path.join(root, "Game", "Sprite", "battle_sample.zoSprite"), frame_file(sheet_frames()))
     drops = [("BossDrop_Item_Coin", COIN), ("BossDrop_Item_Diamond", DIAMOND), ("BossDrop_Item_Pet", GIFT)]
     drops += [(f"BossDrop_Item_Prop_{n}", GIFT) for n in range(1, 9)]

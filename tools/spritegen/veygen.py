@@ -27,7 +27,7 @@ import argparse
 import math
 import os
 
-from puzzlegen import write_text
+from puzzlegen import image_file, write_text
 from spritegen import write_pzd
 
 CELL = 32
@@ -113,18 +113,6 @@ def sample_sheet():
             for y in range(SHEET_H)]
 
 
-def image_file():
-    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>',
-             '<SCTexList SCTexAuto="True" SCTexAsyn="False" SCTexManaged="True" SCTexIndex="0">',
-             '    <SCTex Path="Game/Image/" File="vey_sample" />', '</SCTexList>', '<ImageList>']
-    for cell in range(COLUMNS * ROWS):
-        x, y = (cell % COLUMNS) * CELL, (cell // COLUMNS) * CELL
-        lines.append(f'    <Image ID="{cell}" Name="cell{cell}" SrcX="{x}" SrcY="{y}" SrcW="{CELL}" SrcH="{CELL}"'
-                     ' Alphablend="True" />')
-    lines.append('</ImageList>')
-    return "\n".join(lines) + "\n"
-
-
 def frame_file(frames, units):
     """frames: list of (name, image id), each drawn units large and centred."""
     scale = units / CELL
@@ -185,7 +173,8 @@ def main():
     root = args.resources
     os.makedirs(os.path.join(root, "Game", "Image"), exist_ok=True)
     write_pzd(os.path.join(root, "Game", "Image"), "vey_sample", SHEET_W, SHEET_H, sample_sheet())
-    write_text(os.path.join(root, "Game", "Image", "VeySample.xml"), image_file())
+    write_text(os.path.join(root, "Game", "Image", "VeySample.xml"),
+               image_file("Game/Image/", "vey_sample", COLUMNS, ROWS))
     write_text(os.path.join(root, "Game", "Sprite", "vey_sample.zoSprite"),
                frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)], CELL_UNITS))
     write_text(os.path.join(root, "Game", "Sprite", "vg_board_bg.zoSprite"),
