@@ -22,7 +22,7 @@ bullet's part 0 comes from fruit. PET01 and fruit are the pet menus' frame files
 import argparse
 import os
 
-from puzzlegen import image_file, write_text as write
+from puzzlegen import cell_sheet, image_file, write_text as write
 from spritegen import write_pzd
 
 CELL = 32
@@ -92,13 +92,7 @@ def cell_pixel(cell, x, y):
 
 
 def sheet():
-    rows = []
-    for y in range(CELL * ROWS):
-        row = []
-        for x in range(CELL * COLUMNS):
-            row += cell_pixel((y // CELL) * COLUMNS + x // CELL, x % CELL, y % CELL)
-        rows.append(row)
-    return rows
+    return cell_sheet(cell_pixel, COLUMNS, ROWS)
 
 
 def frame_file(frames):

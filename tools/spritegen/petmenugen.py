@@ -18,7 +18,7 @@ import argparse
 import math
 import os
 
-from puzzlegen import actor_file, frame_file, image_file, write_text
+from puzzlegen import actor_file, cell_sheet, frame_file, image_file, write_text
 from spritegen import write_pzd
 
 CELL = 32
@@ -82,13 +82,7 @@ def cell_pixel(cell, x, y):
 
 
 def sheet():
-    rows = []
-    for y in range(CELL * ROWS):
-        row = []
-        for x in range(CELL * COLUMNS):
-            row += cell_pixel((y // CELL) * COLUMNS + x // CELL, x % CELL, y % CELL)
-        rows.append(row)
-    return rows
+    return cell_sheet(cell_pixel, COLUMNS, ROWS)
 
 
 def pet_frame_file(frames):

@@ -78,15 +78,16 @@ def cell_pixel(cell, x, y):
     return [0, 0, 0, 0]
 
 
+def cell_sheet(cell_pixel, columns, rows):
+    """The pixel rows of a sheet of CELL x CELL cells, columns wide and rows high: cell_pixel(cell, x, y)
+    gives the RGBA values of pixel (x, y) of cell number cell, counted row by row."""
+    return [[value for x in range(CELL * columns)
+             for value in cell_pixel((y // CELL) * columns + x // CELL, x % CELL, y % CELL)]
+            for y in range(CELL * rows)]
+
+
 def sample_sheet():
-    rows = []
-    for y in range(SHEET_H):
-        row = []
-        for x in range(SHEET_W):
-            cell = (y // CELL) * COLUMNS + x // CELL
-            row += cell_pixel(cell, x % CELL, y % CELL)
-        rows.append(row)
-    return rows
+    return cell_sheet(cell_pixel, COLUMNS, ROWS)
 
 
 def image_file(folder="Game/Image/", texture="puzzle_sample", columns=COLUMNS, rows=ROWS):

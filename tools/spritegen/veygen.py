@@ -27,7 +27,7 @@ import argparse
 import math
 import os
 
-from puzzlegen import image_file, write_text
+from puzzlegen import cell_sheet, image_file, write_text
 from spritegen import write_pzd
 
 CELL = 32
@@ -108,9 +108,7 @@ def cell_pixel(cell, x, y):
 
 
 def sample_sheet():
-    return [[value for x in range(SHEET_W)
-             for value in cell_pixel((y // CELL) * COLUMNS + x // CELL, x % CELL, y % CELL)]
-            for y in range(SHEET_H)]
+    return cell_sheet(cell_pixel, COLUMNS, ROWS)
 
 
 def frame_file(frames, units):
