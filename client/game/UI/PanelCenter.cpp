@@ -8,6 +8,7 @@
 #include "LogoUIImpl.h"
 #include "NetworkLoadGUIDesign.h"
 #include "PetPageDesigns.h"
+#include "PuzzleGameUIDesign.h"
 #include "ShareUIDesign.h"
 #include "VeyGameUIEffectDesign.h"
 #include "VeyGameUIImp.h"
@@ -67,6 +68,9 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_Share:
             page = ShareUIDesign::CreateInstance();
+            break;
+        case PanelType_PuzzleGameUI:
+            page = PuzzleGameUIDesign::CreateInstance();
             break;
         default:
             // The shop page, the pet pages and the level mode's common head.

@@ -32,5 +32,6 @@ constexpr PanelType PanelType_PetDetailInfo = 52;
 constexpr PanelType PanelType_PetSkillWindow = 53;
 constexpr PanelType PanelType_ShieldDetailInfo = 54;
 constexpr PanelType PanelType_PuzzleCommonHead = 160;
+constexpr PanelType PanelType_PuzzleGameUI = 167;
 
 }  // namespace VeyGame

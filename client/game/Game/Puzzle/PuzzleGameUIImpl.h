@@ -1,0 +1,227 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GUIFlyController.h"
+#include "NumberScroll.h"
+#include "PuzzleBoardData.h"
+#include "PuzzleGameUIDesign.h"
+#include "RemoveLogic/LayerData/PuzzleItemTypes.h"
+#include "RemoveLogic/LogicCommon/PuzzleLogicTypes.h"
+
+class Zo2DSActorRef;
+
+namespace VeyGame {
+
+class PuzzleGameUIComp;
+
+// One flying label of the HUD: the board cell it started from (0, 0 off the board), the label and
+// its fly controller, which the record owns.
+class FlyingUpBallon {
+public:
+    FlyingUpBallon() = default;
+    virtual ~FlyingUpBallon();
+    FlyingUpBallon(const FlyingUpBallon&) = delete;
+    FlyingUpBallon& operator=(const FlyingUpBallon&) = delete;
+
+    std::int32_t mRow = 0;
+    std::int32_t mCol = 0;
+    ZoGUIControl* mLabel = nullptr;               // not owned
+    GUIFlyController* mFlyController = nullptr;   // owned
+};
+
+// The level stage's head-up display (page type 167): steps or clock, rolling score, score bar and
+// stars, pass conditions and the target tip, the tool bar, the buy pages and the pause panel,
+// banners and the labels that fly over it, the weekly-contest variant and the tutorial overlay.
+// The level UI component drives it; it posts game events back when the player presses a button or
+// an animation ends. Main thread only.
+//
+// In mode 2 (the weekly contest) the step label, stage-number label, score label, score bar and
+// star pictures are those of the weekly half, otherwise those of the normal half.
+class PuzzleGameUIImpl : public PuzzleGameUIDesign, public GUIFlyControllerReachCallBack {
+public:
+    static const ZoRTTI sRTTI;
+
+    PuzzleGameUIImpl();
+    ~PuzzleGameUIImpl() override;
+
+    const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+
+    // ---- Frame, drawing, show hook and touches ----
+    void Update(float seconds) override;
+    void Render() override;
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    void OnEventHide(ZoGUIEventArgs& args) override;
+    void OnEventRenderBack(ZoGUIEventArgs& args) override;
+    void OnEventMouseDown(ZoGUIEventArgs& args) override;
+    void OnEventMouseRise(ZoGUIEventArgs& args) override;
+    void OnEventMouseDrag(ZoGUIEventArgs& args) override;
+    void OnEventMouseClick(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    void OnFlyTargetReach(ZoGUIControl* label) override;
+    virtual void ShootOneRay(GridPosition& cell);
+
+    // One sprite actor of the named actor file, invisible, scaled and centred by the device
+    // adaptation; owned by the caller.
+    Zo2DSActorRef* CreateActor(std::string folder, std::string file, std::string actor);
+    // Gives a page kept from an earlier stage the state of a freshly built one.
+    void ResetForNewStage();
+
+    // ---- Plain displays ----
+    void SetStepNumNoAction(int steps);
+    void SetStepActionNum(int steps);
+    void SetStepLabelNum(int steps);
+    void SetTimeNum(int seconds);
+    int SwipTimeNumLab(int index);
+    void SetScoreNum(int score);
+    void SetScrollScore(int shown);
+    void SetPassScore(const std::vector<int>& scores);
+    void PlayStarAnim(int star);
+    void SetStageNo(int stage);
+    void ShowPassMessage(bool win, int batchId);
+    void ChangeUIToTimeLimit(int seconds);
+    void SetDebugInfo(int a, int b, int c);
+
+    // ---- Pass conditions and target tips ----
+    void SetPassCondition(const std::vector<PuzzlePass>& conditions);
+    void SetPassWord(const std::string& text);
+    void InitTargetTips(const std::vector<PuzzlePass>& conditions);
+    void PlayTargetTipsAni();
+    void UpdatePassUI(PuzzlePassType type, int value, int subKind);
+    void SetPicConditionData(ZoGUIPictureCondition* picture, PuzzlePassType type, int subKind);
+    ZoGUIControl* GetPassConditionControl(void* key);
+    // A target tip that cannot play still starts the stage: the ready-go request it would have
+    // posted goes out one frame late, from Update.
+    void PostPendingReadyGo();
+
+    // ---- Tool bar and item use ----
+    // Binds "pan_Down", its slots and "pic_add3shining" (from OnLoadChildren).
+    void BindToolBar();
+    int IsGameUse(int propId);
+    void InitItemUseState();
+    void RefreshItem();
+    void RefreshItem(int kind, int bought);
+    void ShowAddGiftItem(int kind, int count);
+    void UpdateItemUseState(int kind);
+    void OnDisableTool(int kind);
+    void OnEnableTool(int kind);
+    void OnDisableAllTool();
+    void OnEnableAllTool();
+    int OnUseItem(ZoGUIEventArgs& args);
+    void UseToolSuccess(int kind);
+    void UseToolFaile();
+    void ShowItemUseLimitedMsgBox(int kind);
+
+    // ---- Buy pages and pause panel ----
+    void RefreshBuyPage(int propId);
+    void CloseBuyPage();
+    int OnBuyItem(ZoGUIEventArgs& args);
+    void RefreshLimitTime();
+    void RefreshBuyPageForBack();
+    void RefreshBuyStepPage(int costType, int price, int reserved, bool bomb);
+    void RefreshBuyTimePage(int costType, int price, int seconds, int popNumber);
+    void ShowBuyStepPage();
+    void CloseBuyStepPage(int reserved);
+    int OnBuyStep(ZoGUIEventArgs& args);
+    int OnBuyTime(ZoGUIEventArgs& args);
+    void OpenPausePanel();
+    void ClosePausePanel();
+
+    // ---- Animations, banners and flights ----
+    void PlayReadyGo();
+    void PlayRollBackAnim(bool show, int batchId);
+    void PlayChangeAnim(bool show, int batchId);
+    void PlayRemain10StepsAnim();
+    void PlayRemain5StepsAnim();
+    void ShowStepPrize(int batchId);
+    void ShowBombWarning();
+    void PlayAddThreeStepAnim(bool show, int batchId);
+    void ShowAddThreeStepShine();
+    // kind 0 a balloon, 1 a candy.
+    void OnCollectReach(GridPosition* cell, int kind);
+    void OnSodaBottleChessCrush(GridPosition* cell);
+    void OnTimeBonusChessCrush(GridPosition* cell);
+    void OnStepBonusChessCrush(GridPosition* cell);
+    void PlayGiftShexianAnim(int row, int column, int toolKind);
+
+    // ---- Weekly contest and boss-fight bars ----
+    void ChangeUIToWeekGame();
+    void Reset4WeekGame();
+    void UpdateWeekGameBossHealth(int percent, int value);
+    void UpdateWeekGameBossSkillCount(int count);
+    void UpdateFightBossUIStatus();
+
+    // ---- Tutorial overlay and move-hint hands ----
+    void ShowTouchCover(bool show);
+    void ShowAllUIShadow(bool show);
+    void ShowNewGuidePanel();
+    void HideNewGuidePanel();
+    void ShowNewGuideDialog(int icon, float x, float y, const std::string& text);
+    void HideNewGuideDialog();
+    void ShowNewGuideTouchAnim(float x, float y);
+    void HideNewGuideTouchAnim();
+    void ShowHollowShadow(int n);
+    void HideHollowShadow(int n);
+    int CheckTouchinHLRect(int x, int y, int n);
+    ZoVector2 GetMaskPanelHLCenter(int n);
+    void AcceptPassedButtonClick(ZoGUIEventArgs& args);
+    void ShowHandTips(GridPosition cell, int type);
+    void HideHandTips(bool forget);
+    bool isHandTipRecord() const;
+
+    // ---- State (fields in the order of the page's record) ----
+    PuzzleGameUIComp* mGameUIComp = nullptr;        // set by the component; not owned
+    Zo2DSActorRef* mHandActors[4] = {};             // help_left, help_right, help_up, help_down; owned
+    std::int32_t mGameMode = 0;                     // 0 steps, 1 time limit, 2 weekly contest
+    std::int32_t mTimeLimit = 0;
+    std::int32_t mScoreBarMax = 0;
+    std::int32_t mPassConditionCount = 0;
+    std::int32_t mStepCount = 0;
+    NumberScroll mStepScroll;
+    std::int32_t mScoreTarget = 0;
+    NumberScroll mScoreScroll;
+    ZoGUIPictureCondition* mBalloonTargetPic = nullptr;
+    ZoGUIPictureCondition* mSugarTargetPic = nullptr;
+    ZoGUIPictureCondition* mSodaTargetPic = nullptr;
+    ZoGUIPictureCondition* mIceBearTargetPic = nullptr;
+    std::vector<FlyingUpBallon*> mFlights;          // owned
+    std::vector<FlyingUpBallon*> mRayFlights;       // owned
+    std::vector<bool> mToolEnabled;
+    bool mCoverPressed = false;
+    std::map<int, int> mToolUsesLeft;
+    std::int32_t mTargetCard = -1;
+    std::int32_t mTargetScaleFrames = 0;
+    float mTargetTipSeconds = 1.0f;
+    float mTargetTipTimer = 1.0f;
+    bool mTargetTipRunning = false;
+    bool mRollbackBlocked = false;
+    std::int32_t mCounterGoal = 0;
+    std::int32_t mPendingGiftTool = -1;
+    bool mTimeLabelHeld = false;
+    std::int32_t mTimeLabelIndex = -1;
+    bool mTimeLabelSwap = false;
+    std::int32_t mPassBatchId = -1;
+    std::int32_t mChangeBatchId = -1;
+    std::int32_t mRollbackBatchId = -1;
+    std::int32_t mStepPrizeBatchId = -1;
+    std::int32_t mAddThreeBatchId = -1;
+    std::vector<int> mWeeklyScoreSegments;
+
+    // ---- Further state of the pass conditions and target tips ----
+    bool mReadyGoPending = false;
+
+    // ---- Further state of the tool bar and the buy pages ----
+
+    // ---- Further state of the animations and flights ----
+
+    // ---- Further state of the weekly contest and boss-fight bars ----
+
+    // ---- Further state of the tutorial overlay ----
+};
+
+}  // namespace VeyGame
