@@ -13,6 +13,7 @@
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "PuzzleGameUIImpl.h"
+#include "Zo2DSActorRef.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -153,6 +154,14 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
     EXPECT_EQ("0:00", p.m_lab_TimeNum_2->GetTextA());
     EXPECT_FALSE(Playing(p.m_lab_TimeWarn)) << "the warning waits for its call";
     EXPECT_EQ(6u, p.m_lab_Cloud_anim->mFireAnimList.size());
+
+    // The four hands wait hidden at the screen's centre, even while the action file lacks them.
+    for (const Zo2DSActorRef* hand : p.mHandActors) {
+        ASSERT_NE(nullptr, hand);
+        EXPECT_FALSE(hand->IsVisible());
+        EXPECT_FLOAT_EQ(320.0f, hand->LocalTrans.x);
+        EXPECT_FLOAT_EQ(480.0f, hand->LocalTrans.y);
+    }
 }
 
 TEST_F(PuzzleHudPage, MissingOrMistypedControlsBindNullAndRowsKeepTheirPlaces) {
