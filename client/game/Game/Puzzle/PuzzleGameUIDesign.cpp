@@ -26,19 +26,11 @@ std::string Numbered(const char* format, int n) {
     return name;
 }
 
-// First states after binding; a control that was not found is left alone.
-void Shown(ZoGUIControl* control) {
-    if (control != nullptr) control->Show(true);
-}
-void Hidden(ZoGUIControl* control) {
-    if (control != nullptr) control->Hide(true);
-}
-void ShownAtOnce(ZoGUIControl* control) {
-    if (control != nullptr) control->Show(false);
-}
-void HiddenAtOnce(ZoGUIControl* control) {
-    if (control != nullptr) control->Hide(false);
-}
+// First states after binding, with or without the show or hide animation; a control that was
+// not found is left alone.
+void Shown(ZoGUIControl* control) { VeyGame::ShowControlIf(control, true, true); }
+void Hidden(ZoGUIControl* control) { VeyGame::ShowControlIf(control, false, true); }
+void ShownAtOnce(ZoGUIControl* control) { VeyGame::ShowControlIf(control, true); }
 void SetInitialText(ZoGUILabel* label, const char* text) {
     if (label != nullptr) label->SetTextA(text);
 }
@@ -77,11 +69,11 @@ void PuzzleGameUIDesign::OnLoadChildren(ZoGUIEventArgs& args) {
 
 void PuzzleGameUIDesign::InitCloudTipsPanUIModel() {
     m_pan_Cloud = FindControl<ZoGUIPanel>(this, "pan_Cloud");
-    HiddenAtOnce(m_pan_Cloud);
+    VeyGame::HideControl(m_pan_Cloud);
     m_lab_Cloud_anim = FindControl<ZoGUILabel>(this, "lab_Cloud_anim");
-    HiddenAtOnce(m_lab_Cloud_anim);
+    VeyGame::HideControl(m_lab_Cloud_anim);
     m_pan_TargetTip = FindControl<ZoGUIPanel>(this, "pan_TargetTip");
-    HiddenAtOnce(m_pan_TargetTip);
+    VeyGame::HideControl(m_pan_TargetTip);
     m_lab_Target = FindControl<ZoGUILabel>(m_pan_TargetTip, "lab_Target");
     m_lab_TimeTarget = FindControl<ZoGUILabel>(m_pan_TargetTip, "lab_TimeTarget");
     m_lab_WeeklyTarget = FindControl<ZoGUILabel>(m_pan_TargetTip, "lab_WeeklyTarget");
@@ -90,11 +82,11 @@ void PuzzleGameUIDesign::InitCloudTipsPanUIModel() {
     for (int r = 1; r <= 5; ++r) {
         NormalGameCloudConditionSingleUIModel row;
         row.panel = FindControl<ZoGUIPanel>(this, Numbered("pan_Passcondition%d", r));
-        HiddenAtOnce(row.panel);
+        VeyGame::HideControl(row.panel);
         row.boss = FindControl<ZoGUIPicture>(row.panel, "pic_Boss_1");
-        HiddenAtOnce(row.boss);
+        VeyGame::HideControl(row.boss);
         row.scoreNumber = FindControl<ZoGUILabel>(row.panel, "lab_Scorenumber_1");
-        HiddenAtOnce(row.scoreNumber);
+        VeyGame::HideControl(row.scoreNumber);
         for (int j = 1; j <= 3; ++j) {
             auto* target = FindControl<ZoGUIPictureCondition>(row.panel, Numbered("picc_Target_%d", j));
             auto* number = FindControl<ZoGUILabel>(row.panel, Numbered("lab_Targetnumber_%d", j));
@@ -112,7 +104,7 @@ void PuzzleGameUIDesign::InitCloudTipsPanUIModel() {
     for (int r = 1; r <= 3; ++r) {
         WeekGameCloudConditionSingleUIModel row;
         row.panel = FindControl<ZoGUIPanel>(this, Numbered("pan_WeeklyPasscondition%d", r));
-        HiddenAtOnce(row.panel);
+        VeyGame::HideControl(row.panel);
         for (int j = 1; j <= 3; ++j) {
             if (auto* target = FindControl<ZoGUIPictureCondition>(row.panel, Numbered("picc_WeeklyTarget%d", j))) {
                 row.targets.push_back(target);
@@ -156,16 +148,16 @@ void PuzzleGameUIDesign::InitFullScreenAnimationContainerUIModel() {
     };
     for (const auto& flight : flights) {
         *flight.labelField = FindControl<ZoGUILabel>(this, flight.label);
-        HiddenAtOnce(*flight.labelField);
+        VeyGame::HideControl(*flight.labelField);
         *flight.panelField = FindControl<ZoGUIPanel>(this, flight.panel);
         Shown(*flight.panelField);
     }
 
     // Ray.
     m_lab_Ray_anim = FindControl<ZoGUILabel>(this, "lab_Ray_anim");
-    HiddenAtOnce(m_lab_Ray_anim);
+    VeyGame::HideControl(m_lab_Ray_anim);
     m_lab_Shine_anim = FindControl<ZoGUILabel>(this, "lab_Shine_anim");
-    HiddenAtOnce(m_lab_Shine_anim);
+    VeyGame::HideControl(m_lab_Shine_anim);
     m_pan_Ray = FindControl<ZoGUIPanel>(this, "pan_Ray");
     Shown(m_pan_Ray);
 
@@ -197,9 +189,9 @@ void PuzzleGameUIDesign::InitFullScreenAnimationContainerUIModel() {
 
     // Step reward.
     m_pan_Stepreward = FindControl<ZoGUIPanel>(this, "pan_Stepreward");
-    HiddenAtOnce(m_pan_Stepreward);
+    VeyGame::HideControl(m_pan_Stepreward);
     m_lab_Stepreward_anim = FindControl<ZoGUILabel>(m_pan_Stepreward, "lab_Stepreward_anim");
-    HiddenAtOnce(m_lab_Stepreward_anim);
+    VeyGame::HideControl(m_lab_Stepreward_anim);
 
     // The time warning must not start by itself.
     m_lab_TimeWarn = FindControl<ZoGUILabel>(this, "lab_TimeWarn");
@@ -382,17 +374,17 @@ void PuzzleGameUIDesign::InitNewGuidePanUIModel() {
     ShownAtOnce(m_pan_NewGuide);
     ZoGUIPanel* guide = m_pan_NewGuide;
     m_pic_Passuntouch = FindControl<ZoGUIPicture>(guide, "pic_Passuntouch");
-    HiddenAtOnce(m_pic_Passuntouch);
+    VeyGame::HideControl(m_pic_Passuntouch);
     m_pic_GuideBlackBG = FindControl<ZoGUIPicture>(guide, "pic_BlackBG");
-    HiddenAtOnce(m_pic_GuideBlackBG);
+    VeyGame::HideControl(m_pic_GuideBlackBG);
     m_pan_NewGuideText = FindControl<ZoGUIPanel>(guide, "pan_NewGuideText");
-    HiddenAtOnce(m_pan_NewGuideText);
+    VeyGame::HideControl(m_pan_NewGuideText);
     m_picc_NewGuideicon = FindControl<ZoGUIPictureCondition>(guide, "picc_NewGuideicon");
     m_lab_NewGuide = FindControl<ZoGUILabel>(guide, "lab_NewGuide");
     m_lab_AniGuide.clear();
     for (int n = 0; n < 5; ++n) {
         ZoGUILabel* touch = FindControl<ZoGUILabel>(guide, Numbered("lab_AniGuide%d", n));
-        HiddenAtOnce(touch);
+        VeyGame::HideControl(touch);
         m_lab_AniGuide.push_back(touch);
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ConfigCenter.h"
+#include "ControlLookup.h"
 #include "ControlAdaptor.h"
 #include "DeviceAdaptor.h"
 #include "PuzzleGamePost.h"
@@ -74,14 +75,6 @@ void SetVisibleFlag(ZoGUIControl* control, bool visible) {
     } else {
         control->OnHide(args);
     }
-}
-
-void ShowCtl(ZoGUIControl* control, bool animated) {
-    if (control != nullptr) control->Show(animated);
-}
-
-void HideCtl(ZoGUIControl* control, bool animated) {
-    if (control != nullptr) control->Hide(animated);
 }
 
 void SetLabelText(ZoGUILabel* label, const std::string& text) {
@@ -246,19 +239,19 @@ void PuzzleGameUIImpl::OnEventShow(ZoGUIEventArgs& args) {
     PuzzleGameUIDesign::OnEventShow(args);
     if (args.mSender != this) return;
     if (mGameMode == 2) {
-        for (WeekGamePassConSingleUIModel& row : m_WeeklyPassConditions) HideCtl(row.panel, true);
+        for (WeekGamePassConSingleUIModel& row : m_WeeklyPassConditions) ShowControlIf(row.panel, false, true);
         for (ZoGUIPicture* star : m_pic_WeeklyStar) StopFireAnim(star, 0);
         SetBar(m_proBar_WeeklyScore, 0.0f);
     } else {
-        for (NormalGamePassConSingleUIModel& row : m_PassConditions) HideCtl(row.panel, true);
+        for (NormalGamePassConSingleUIModel& row : m_PassConditions) ShowControlIf(row.panel, false, true);
         for (ZoGUIPicture* star : m_pic_Star) StopFireAnim(star, 0);
-        HideCtl(m_lab_Word, true);
+        ShowControlIf(m_lab_Word, false, true);
         SetBar(m_proBar_Score, 0.0f);
     }
     for (std::size_t k = 0; k < m_Tools.size(); ++k) {
         SingleCommonToolUIModel& slot = m_Tools[k];
-        HideCtl(slot.noUse, true);
-        HideCtl(slot.weeklyNoUse, true);
+        ShowControlIf(slot.noUse, false, true);
+        ShowControlIf(slot.weeklyNoUse, false, true);
         const std::string kind = std::to_string(k + 4);
         if (slot.tool != nullptr) slot.tool->mUserText = kind;
         if (slot.weeklyTool != nullptr) slot.weeklyTool->mUserText = kind;
@@ -342,17 +335,17 @@ void PuzzleGameUIImpl::ResetForNewStage() {
 
     // The controls back as the binder left them: the normal half with steps, the clock at its
     // first label, no page, banner or tip open.
-    ShowCtl(m_pan_Up, false);
-    ShowCtl(m_pan_Step, false);
-    HideCtl(m_pan_Time, false);
-    ShowCtl(m_pan_Top, false);
-    HideCtl(m_pan_WeeklyRankUp, false);
-    HideCtl(m_pan_WeeklyRankTop, false);
+    ShowControlIf(m_pan_Up, true, false);
+    ShowControlIf(m_pan_Step, true, false);
+    ShowControlIf(m_pan_Time, false, false);
+    ShowControlIf(m_pan_Top, true, false);
+    ShowControlIf(m_pan_WeeklyRankUp, false, false);
+    ShowControlIf(m_pan_WeeklyRankTop, false, false);
     SetVisibleFlag(m_lab_TimeNum, true);
     SetVisibleFlag(m_lab_TimeNum_1, false);
     SetVisibleFlag(m_lab_TimeNum_2, false);
     for (ZoGUILabel* clock : {m_lab_TimeNum, m_lab_TimeNum_1, m_lab_TimeNum_2}) SetLabelText(clock, "0:00");
-    HideCtl(m_lab_Box_anim, false);
+    ShowControlIf(m_lab_Box_anim, false, false);
     SetLabelText(m_lab_StepNum, "0");
     SetLabelText(m_lab_WeeklyStepNum, "0");
     SetLabelText(m_lab_Score, "0");
@@ -367,17 +360,17 @@ void PuzzleGameUIImpl::ResetForNewStage() {
           static_cast<ZoGUIControl*>(m_panel_WeeklyPause), static_cast<ZoGUIControl*>(m_pan_TimeStageBegin),
           static_cast<ZoGUIControl*>(m_pan_Stepreward), static_cast<ZoGUIControl*>(m_panel_Tenstep),
           static_cast<ZoGUIControl*>(m_panel_Fivestep), static_cast<ZoGUIControl*>(m_lab_TimeWarn)}) {
-        HideCtl(open, false);
+        ShowControlIf(open, false, false);
     }
     for (std::size_t k = 0; k < m_Tools.size(); ++k) {
         SingleCommonToolUIModel& slot = m_Tools[k];
-        ShowCtl(slot.tool, false);
-        HideCtl(slot.weeklyTool, false);
-        ShowCtl(slot.toolNumber, false);
-        HideCtl(slot.weeklyToolNumber, false);
-        HideCtl(slot.noUse, false);
-        HideCtl(slot.weeklyNoUse, false);
-        HideCtl(slot.selectAnim, false);
+        ShowControlIf(slot.tool, true, false);
+        ShowControlIf(slot.weeklyTool, false, false);
+        ShowControlIf(slot.toolNumber, true, false);
+        ShowControlIf(slot.weeklyToolNumber, false, false);
+        ShowControlIf(slot.noUse, false, false);
+        ShowControlIf(slot.weeklyNoUse, false, false);
+        ShowControlIf(slot.selectAnim, false, false);
         if (slot.toolIcon != nullptr) slot.toolIcon->SetIndex(static_cast<unsigned long>(2 * k));
     }
     for (Zo2DSActorRef* hand : mHandActors) {
@@ -404,12 +397,12 @@ void PuzzleGameUIImpl::SetTimeNum(int seconds) {
     const std::string text = ClockText(seconds);
     for (ZoGUILabel* clock : {m_lab_TimeNum, m_lab_TimeNum_1, m_lab_TimeNum_2}) SetLabelText(clock, text);
     if (seconds < 11) {
-        ShowCtl(m_lab_Box_anim, false);
+        ShowControlIf(m_lab_Box_anim, true, false);
         PlayFireAnim(m_lab_Box_anim, 0);
         PlayFireAnim(m_lab_Time, 0);
         if (!mTimeLabelHeld && SwipTimeNumLab(1) == 1) mTimeLabelIndex = 1;
     } else {
-        HideCtl(m_lab_Box_anim, true);
+        ShowControlIf(m_lab_Box_anim, false, true);
         StopFireAnim(m_lab_Time, 0);
         if (!mTimeLabelHeld && SwipTimeNumLab(0) == 1) mTimeLabelIndex = 0;
     }
@@ -493,15 +486,15 @@ void PuzzleGameUIImpl::SetStageNo(int stage) {
 
 void PuzzleGameUIImpl::ShowPassMessage(bool win, int batchId) {
     mPassBatchId = batchId;
-    ShowCtl(m_pan_PassOrNot, true);
-    HideCtl(m_lab_Lost_anim, true);
-    HideCtl(m_lab_Win_anim, true);
+    ShowControlIf(m_pan_PassOrNot, true, true);
+    ShowControlIf(m_lab_Lost_anim, false, true);
+    ShowControlIf(m_lab_Win_anim, false, true);
     ZoGUILabel* banner = win ? m_lab_Win_anim : m_lab_Lost_anim;
-    ShowCtl(banner, true);
+    ShowControlIf(banner, true, true);
     PlayFireAnim(banner, 0);
     if (m_pic_PauseBG != nullptr) {
-        ShowCtl(m_pic_PauseBG->mParent, true);
-        ShowCtl(m_pic_PauseBG, true);
+        ShowControlIf(m_pic_PauseBG->mParent, true, true);
+        ShowControlIf(m_pic_PauseBG, true, true);
     }
 }
 
@@ -510,16 +503,16 @@ void PuzzleGameUIImpl::ChangeUIToTimeLimit(int seconds) {
     mTimeLimit = seconds;
     OnDisableTool(8);
     OnDisableTool(9);
-    ShowCtl(m_pan_Up, true);
-    ShowCtl(m_pan_Time, true);
-    HideCtl(m_pan_Step, true);
-    HideCtl(m_pan_WeeklyRankUp, true);
-    ShowCtl(m_pan_Top, true);
-    HideCtl(m_pan_WeeklyRankTop, true);
+    ShowControlIf(m_pan_Up, true, true);
+    ShowControlIf(m_pan_Time, true, true);
+    ShowControlIf(m_pan_Step, false, true);
+    ShowControlIf(m_pan_WeeklyRankUp, false, true);
+    ShowControlIf(m_pan_Top, true, true);
+    ShowControlIf(m_pan_WeeklyRankTop, false, true);
 }
 
 void PuzzleGameUIImpl::SetDebugInfo(int a, int b, int c) {
-    ShowCtl(m_pan_Debug, true);
+    ShowControlIf(m_pan_Debug, true, true);
     SetLabelText(m_lab_Debug1, std::to_string(a));
     SetLabelText(m_lab_Debug2, std::to_string(b));
     SetLabelText(m_lab_Debugssss, std::to_string(c + 1));
