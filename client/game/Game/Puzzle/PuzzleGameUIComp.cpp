@@ -25,6 +25,7 @@
 #include "TranslationConfig.h"
 #include "WorldLoader.h"
 #include "ZoGUIControl.h"
+#include "ZoGUILabel.h"
 #include "ZoMemberSlot.h"
 
 namespace VeyGame {
@@ -131,7 +132,8 @@ void CentreOf(const ZoGUIControl* control, float& x, float& y) {
     y = at.y + size.y * 0.5f;
 }
 
-// One pass-progress event: the pass type it names, the page's sub-kind and the report's key.
+// One pass-progress event: the pass type it names, the page's sub-kind and the report's key. The
+// report keeps balloons and candies under the key of their sub-kind, as the board enters them.
 struct PassRow {
     std::int32_t event;
     std::int32_t type;
@@ -142,7 +144,7 @@ struct PassRow {
 constexpr PassRow kPassRows[] = {
     {666, 6, -1, 0},   {667, 30, -1, 0},  {668, 31, -1, 0},  {669, 32, -1, 0}, {670, 33, -1, 0},
     {671, 34, -1, 0},  {672, 35, -1, 0},  {673, 36, -1, 0},  {674, 37, -1, 0}, {675, 38, -1, 0},
-    {676, 14, -1, 0},  {677, 7, -1, 0},   {678, 13, -1, 0},  {679, 8, 0, 1},   {764, 8, 1, 2},
+    {676, 14, -1, 0},  {677, 7, -1, 0},   {678, 13, -1, 0},  {679, 8, 0, 0},   {764, 8, 1, 1},
     {680, 17, -1, 0},  {681, 16, -1, 0},  {682, 15, -1, 0},  {683, 39, -1, 0}, {772, 12, -1, 0},
     {773, 12, -1, 0},
 };
@@ -155,6 +157,17 @@ const PassRow* FindPassRow(std::int32_t event) {
 }
 
 WorldLoader* Loader() { return Game::self ? Game::self->GetWorldLoader() : nullptr; }
+
+using BoxSlot = ZoMemberSlot2<PuzzleGameUIComp, int, void*>;
+
+// A message box of type 0 with one text; the queue owns the callback from here on.
+void ShowBox(std::int32_t text, std::int32_t kind1, std::int32_t kind2, BoxSlot* callback) {
+    if (PopupGUI::self == nullptr) {
+        delete callback;
+        return;
+    }
+    PopupGUI::self->ShowMessage(0, {Text(text)}, kind1, kind2, callback, nullptr);
+}
 
 }  // namespace
 
@@ -241,18 +254,14 @@ void PuzzleGameUIComp::OnEvent(Talum::Event* event) {
             GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
             return;
         case LevelStepBuyFailed:
-            PopupGUI::self->ShowMessage(0, {Text(kTextStepBuyFailed)}, kButtonOk);
+            ShowBox(kTextStepBuyFailed, kButtonOk, -1, nullptr);
             return;
         case WeeklyTimeOut:
-            PopupGUI::self->ShowMessage(
-                0, {Text(kTextWeeklyTimeOut)}, kButtonFirst, kButtonSecond,
-                new ZoMemberSlot2<PuzzleGameUIComp, int, void*>(this, &PuzzleGameUIComp::DealWithWeekGameTimeOut),
-                nullptr);
+            ShowBox(kTextWeeklyTimeOut, kButtonFirst, kButtonSecond,
+                    new BoxSlot(this, &PuzzleGameUIComp::DealWithWeekGameTimeOut));
             return;
         case LevelItemUseFailed:
-            PopupGUI::self->ShowMessage(
-                0, {Text(kTextUseRetry)}, kButtonFirst, kButtonSecond,
-                new ZoMemberSlot2<PuzzleGameUIComp, int, void*>(this, &PuzzleGameUIComp::ReUseItem), nullptr);
+            ShowBox(kTextUseRetry, kButtonFirst, kButtonSecond, new BoxSlot(this, &PuzzleGameUIComp::ReUseItem));
             return;
         case LevelReadyGoRequest:
             ReadyGoStart();
@@ -348,8 +357,7 @@ void PuzzleGameUIComp::OnEvent(Talum::Event* event) {
                 current->RefreshItem();
                 current->CloseBuyPage();
             }
-            if (code == 10001 || code == 10002 || code == 10003)
-                PopupGUI::self->ShowMessage(0, {Text(kTextBuyNetError)}, kButtonOk);
+            if (code == 10001 || code == 10002 || code == 10003) ShowBox(kTextBuyNetError, kButtonOk, -1, nullptr);
             break;
         }
         case EVENT_PUZZLE_BUY_STEP_SUCCESS:
@@ -534,32 +542,38 @@ void PuzzleGameUIComp::WeeklyReset() {
 
 // ---- Start and end of a stage ----
 
-void PuzzleGameUIComp::StartGame(const PuzzleBoard* board, bool weekly) {
-    if (board == nullptr) return;
-    mWeekly = weekly;
-    const PuzzleBoardData* data = board->GetBoardData();
-    if (data == nullptr) return;
-    const std::vector<PuzzlePass>& passes = data->mPasses;
-    const std::vector<PuzzlePass> weeklyPasses = data->mWeekGameBullets;
-
-    std::vector<PuzzlePass> targets;
+PuzzleGameUIComp::StageTargets PuzzleGameUIComp::SortStageTargets(const std::vector<PuzzlePass>& passes) {
+    StageTargets sorted;
     std::vector<PuzzlePass> scores;
     for (const PuzzlePass& pass : passes) {
+        // The boss and the steps left are shown elsewhere.
         if (pass.mType == PASS_BOSS || pass.mType == PASS_STEPS_LEFT) continue;
         if (pass.mType == PASS_SCORE) {
             scores.push_back(pass);
         } else {
-            targets.push_back(pass);
+            sorted.targets.push_back(pass);
         }
     }
+    sorted.scoreOnly = sorted.targets.empty() && !scores.empty();
+    if (sorted.scoreOnly)
+        sorted.scoreText = SafeFormat(Text(kTextScoreTarget), {FormatArg::Integer(scores.front().mValue)});
+    return sorted;
+}
 
+void PuzzleGameUIComp::StartGame(const PuzzleBoard* board, bool weekly) {
+    if (board == nullptr) return;
+    mWeekly = weekly;
+    const PuzzleBoardData* data = board->GetBoardData();
     PuzzleGameUIImpl* page = Page();
-    if (page == nullptr) return;
-    if (targets.empty()) {
-        if (!scores.empty())
-            page->SetPassWord(SafeFormat(Text(kTextScoreTarget), {FormatArg::Integer(scores.front().mValue)}));
-    } else {
-        page->SetPassCondition(targets);
+    if (data == nullptr || page == nullptr) return;
+    const std::vector<PuzzlePass>& passes = data->mPasses;
+    const std::vector<PuzzlePass> weeklyPasses = data->mWeekGameBullets;
+
+    const StageTargets sorted = SortStageTargets(passes);
+    if (!sorted.targets.empty()) {
+        page->SetPassCondition(sorted.targets);
+    } else if (sorted.scoreOnly) {
+        page->SetPassWord(sorted.scoreText);
     }
     if (weekly) {
         page->InitTargetTips(weeklyPasses);

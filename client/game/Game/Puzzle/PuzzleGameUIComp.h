@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ControlData.h"
 #include "GameUIComponent.h"
+#include "PuzzleBoardData.h"
 #include "ZoVector2.h"
 
 class ZoGUIEventArgs;
@@ -33,6 +35,15 @@ public:
     void OnFinalize() override;
     void OnDestroy() override;
     void OnUpdate(float seconds) override;
+
+    // What the HUD shows of a stage's pass conditions: the targets (neither score, boss nor steps)
+    // and, when there is none but a score condition, the score line of the first one.
+    struct StageTargets {
+        std::vector<PuzzlePass> targets;
+        bool scoreOnly = false;
+        std::string scoreText;
+    };
+    static StageTargets SortStageTargets(const std::vector<PuzzlePass>& passes);
 
     // Sets the HUD up for a stage; nothing for a null board.
     void StartGame(const PuzzleBoard* board, bool weekly);
