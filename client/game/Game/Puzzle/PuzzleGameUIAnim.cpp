@@ -476,13 +476,15 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         return;
     }
     if (sender == m_panel_Pause || sender == m_panel_WeeklyPause) {
+        // The tag is spent before the stage ends or restarts, which may take the page with it.
         const std::string tag = sender->mUserText;
-        if (tag == "1") {
-            if (mGameUIComp) mGameUIComp->EndGame();
-        } else if (tag == "2" && sender == m_panel_Pause) {
-            if (mGameUIComp) mGameUIComp->ReStartGame();
-        }
         sender->mUserText = "0";
+        if (!mGameUIComp) return;
+        if (tag == "1") {
+            mGameUIComp->EndGame();
+        } else if (tag == "2" && sender == m_panel_Pause) {
+            mGameUIComp->ReStartGame();
+        }
         return;
     }
     if (sender == m_lab_Return_anim) {
