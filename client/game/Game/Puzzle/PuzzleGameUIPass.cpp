@@ -186,6 +186,8 @@ void PuzzleGameUIImpl::SetPassCondition(const std::vector<PuzzlePass>& condition
             number->SetTextA(condition.mType == PASS_BLUEBERRY ? "x0" : "x" + std::to_string(condition.mValue));
             number->mUserText = std::to_string(condition.mType) + ";" + std::to_string(condition.mSubType) + ";";
         }
+        // A page kept from an earlier stage may still tick this place.
+        SetVisibleAtOnce(At(row.ticks, i), false);
         ZoGUIPictureCondition* icon = At(row.icons, i);
         ShowAnimated(icon);
         SetPicConditionData(icon, static_cast<PuzzlePassType>(condition.mType), condition.mSubType);
