@@ -470,12 +470,17 @@ TEST_F(HudComponent, TwoStagesInARowWithTheHudPageKeptOrRebuilt) {
     EXPECT_EQ(first, page->mGameUIComp);
     EXPECT_TRUE(page->mVisible);
 
-    // The next stage keeps the page: the old component lets go of it, the new one takes it.
+    // The next stage keeps the page: the old component lets go of it, the new one takes it and
+    // gives it the state of a new page.
+    page->mGameMode = 2;
+    page->mRollbackBlocked = true;
     RemoveComp();
     EXPECT_EQ(nullptr, page->mGameUIComp) << "a kept page must not call a dead component";
     PuzzleGameUIComp* second = MakeComp();
     EXPECT_EQ(page, RegistryPage());
     EXPECT_EQ(second, page->mGameUIComp);
+    EXPECT_EQ(0, page->mGameMode);
+    EXPECT_FALSE(page->mRollbackBlocked);
 
     // The registry deletes the page while the component lives (a new world's page list).
     VeyGame::PanelCenter::self->DelPanel(VeyGame::PanelType_PuzzleGameUI);
