@@ -109,6 +109,11 @@ std::int32_t ValueAt(const Talum::Event* event, std::size_t i, std::int32_t fall
     return common->Get<std::int32_t>(i);
 }
 
+// The tool events carry the tool type in the data word itself.
+std::int32_t ToolOf(const Talum::Event* event) {
+    return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(event->mData));
+}
+
 bool BoolAt(const Talum::Event* event, std::size_t i, bool fallback) {
     const CommonEvent* common = CommonEvent::From(event);
     if (!common || i >= common->Count() || !common->mArgs[i].is<bool>()) return fallback;
@@ -299,19 +304,18 @@ void PuzzleGameUIComp::OnEvent(Talum::Event* event) {
         case EVENT_PUZZLE_TOOL_USE_END:
             if (page) page->UseToolFaile();
             break;
-        // The tool events carry the tool type in the data word itself.
         case EVENT_PUZZLE_TOOL_DISABLE_A:
         case EVENT_PUZZLE_TOOL_DISABLE_B:
-            if (page) page->OnDisableTool(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(event->mData)));
+            if (page) page->OnDisableTool(ToolOf(event));
             break;
         case EVENT_PUZZLE_TOOL_ENABLE_A:
             if (page) {
-                page->OnEnableTool(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(event->mData)));
+                page->OnEnableTool(ToolOf(event));
                 page->mRollbackBlocked = false;
             }
             break;
         case EVENT_PUZZLE_TOOL_ENABLE_B:
-            if (page) page->OnEnableTool(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(event->mData)));
+            if (page) page->OnEnableTool(ToolOf(event));
             break;
         case LevelToolsOn:
             if (page) page->OnEnableAllTool();

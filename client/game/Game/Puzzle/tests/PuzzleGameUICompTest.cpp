@@ -1,18 +1,17 @@
 // The level UI component on the headless game: its event table, the tool use through the request
 // hub with its retry dialog, the end of a stage with its report (the requests reach the fake game
 // server on loopback), the control positions and the HUD page it binds through the page registry.
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "CvPlatformUtil.h"
 #include "FakeGameServer.h"
 #include "FakePackages.h"
 #include "GameCenter.h"
+#include "HubTestSupport.h"
 #include "LevelTestSupport.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
@@ -123,15 +122,6 @@ protected:
         ZoCSSocketService::GetInstance()->mOpenId = "PLAYER0001";
         VeyGame::CvPlatformUtil::GetIns()->SetToken(VeyGame::kTokenAccess, "access-1", 1700000000, false);
     }
-    // Pumps the sockets until done answers true (loopback only, a few seconds at most).
-    static bool Pump(const std::function<bool()>& done) {
-        for (int i = 0; i < 3000; ++i) {
-            if (done()) return true;
-            ZoSocketManager::Update(0.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     // The requests of a command the server received, in order, each unpacked and read by `take`.
     template <typename T>
     std::vector<T> Received(std::uint32_t command, const std::function<T(const PkgCS::CSPKGBody&)>& take) const {
@@ -157,7 +147,7 @@ protected:
         return n;
     }
     bool Arrived(std::uint32_t command, std::size_t count = 1) const {
-        return Pump([&] { return Count(command) >= count; });
+        return HubTest::PumpUntil([&] { return Count(command) >= count; });
     }
     // The world switch last asked of the loader (queued ones after the pending one).
     std::int32_t LastLoad() const {
@@ -298,13 +288,13 @@ TEST_F(HudComponent, AToolIsUsedThroughTheServerAndARetryKeepsItsStamp) {
 
     Post(VeyGame::EVENT_PUZZLE_TOOL_CHOSEN_7);
     comp->RequestUseItem(31, 0, 7);
-    ASSERT_TRUE(Pump([&] { return !Boxes().empty(); })) << "the refusal asks whether to try again";
+    ASSERT_TRUE(HubTest::PumpUntil([&] { return !Boxes().empty(); })) << "the refusal asks whether to try again";
     EXPECT_EQ(Text(530308), Boxes()[0].texts[0]);
     EXPECT_EQ(1, Boxes()[0].kind1);
     EXPECT_EQ(3, Boxes()[0].kind2);
     VeyGame::GameCenter::self->mTotalGameMs = 6000;
     VeyGame::PopupGUI::self->OnConfirmClicked(0);
-    ASSERT_TRUE(Pump([&] { return mHeard->Count(624) == 1; })) << "the second attempt is accepted";
+    ASSERT_TRUE(HubTest::PumpUntil([&] { return mHeard->Count(624) == 1; })) << "the second attempt is accepted";
     EXPECT_EQ(7, comp->mToolUse[0]);
     EXPECT_EQ(0, comp->mRequestStamp);
 
