@@ -30,6 +30,7 @@
 #include "AnimationItem.h"
 #include "PuzzleGameAudio.h"
 #include "PuzzleGameHudStandIn.h"
+#include "PuzzleGameUIComp.h"
 #include "PuzzleGameVisual.h"
 #include "PuzzleGameIA.h"
 #include "State/StateManage.h"
@@ -206,6 +207,8 @@ void Game::RegistComponentPrototype() {
     RegisterPvpPrototypes(*entities);
     RegisterPrototype<PetHomeWindowComp>(entities);
     RegisterPrototype<PetHomeWindowAudio>(entities);
+    // The level HUD's interface component.
+    RegisterPrototype<PuzzleGameUIComp>(entities);
 }
 
 void Game::OnInitialize() {

@@ -76,10 +76,11 @@ struct PuzzleStageSimpleInfo {
     std::int32_t bossId = 0;
 };
 
-// The settings of a level boss.
+// The settings of a level boss; its skin is the avatar index of its pictures.
 struct PuzzleBossCfg {
     std::int32_t bossId = 0;
     std::int32_t bossLife = 0;
+    std::int32_t skin = 0;
 };
 
 // The player's level system. It holds the current stage, as the two numbers the level manager

@@ -94,10 +94,18 @@ public:
     void PlayTargetTipsAni();
     void UpdatePassUI(PuzzlePassType type, int value, int subKind);
     void SetPicConditionData(ZoGUIPictureCondition* picture, PuzzlePassType type, int subKind);
+    // key: the flight tag carried as the pointer's value (reinterpret_cast<void*>(48) for the
+    // balloon picture); null for an unknown key or a control the layout lacks.
     ZoGUIControl* GetPassConditionControl(void* key);
     // A target tip that cannot play still starts the stage: the ready-go request it would have
     // posted goes out one frame late, from Update.
     void PostPendingReadyGo();
+    // The target-tip sequence, for the animation-end handler: "pan_TargetTip" ending its show or
+    // hide animation, or a fire animation of "lab_Cloud_anim" stopping. args are the toolkit's
+    // animation-stop arguments; false (and nothing done) when they are about another control.
+    bool OnTargetTipAnimStop(ZoGUIEventArgs& args);
+    // The cloud has left: the card is put away and the level is asked for its ready-go (725).
+    void FinishTargetTips();
 
     // ---- Tool bar and item use ----
     // Binds "pan_Down", its slots and "pic_add3shining" (from OnLoadChildren).
@@ -148,6 +156,9 @@ public:
     void OnTimeBonusChessCrush(GridPosition* cell);
     void OnStepBonusChessCrush(GridPosition* cell);
     void PlayGiftShexianAnim(int row, int column, int toolKind);
+    // The end of an animation of a flown label that has a record in mFlights: moves the flight on
+    // or retires it. False when the label has no record or its state waits for nothing here.
+    bool OnFlightAnimStop(ZoGUIControl* label);
 
     // ---- Weekly contest and boss-fight bars ----
     void ChangeUIToWeekGame();
