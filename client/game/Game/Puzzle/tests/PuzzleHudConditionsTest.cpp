@@ -26,27 +26,14 @@ namespace {
 using VeyGame::PuzzleGameUIImpl;
 using VeyGame::PuzzlePass;
 
-// The ids of the game events that reach it: one listens as an AI component, the other as a
-// plain component of a family of its own, which the entity manager reaches.
-class AIListener : public Talum::AIComponent {
+// The ids of the game events that reach it: as an AI component on an entity it hears both the
+// AI manager and the entity manager.
+class EventListener : public Talum::AIComponent {
 public:
-    inline static const Talum::RTTI sRTTI{"HudAIListener", &Talum::AIComponent::sRTTI};
-    explicit AIListener(std::vector<std::int32_t>* seen) : mSeen(seen) {}
+    inline static const Talum::RTTI sRTTI{"HudEventListener", &Talum::AIComponent::sRTTI};
+    explicit EventListener(std::vector<std::int32_t>* seen) : mSeen(seen) {}
     const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
-    Talum::Component* Clone() const override { return new AIListener(mSeen); }
-    void OnEvent(Talum::Event* event) override {
-        if (event != nullptr && event->mType == Talum::kEventTypeEntity) mSeen->push_back(event->mID);
-    }
-    std::vector<std::int32_t>* mSeen;
-};
-
-class EntityListener : public Talum::Component {
-public:
-    inline static const Talum::RTTI sRTTI{"HudEntityListener", &Talum::Component::sRTTI};
-    explicit EntityListener(std::vector<std::int32_t>* seen) : mSeen(seen) {}
-    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
-    Talum::Component* Clone() const override { return new EntityListener(mSeen); }
-    std::uint32_t GetFamily() const override { return 15; }
+    Talum::Component* Clone() const override { return new EventListener(mSeen); }
     void OnEvent(Talum::Event* event) override {
         if (event != nullptr && event->mType == Talum::kEventTypeEntity) mSeen->push_back(event->mID);
     }
@@ -68,7 +55,7 @@ PuzzlePass Pass(std::int32_t type, std::int32_t value, std::int32_t subType = -1
 }
 
 // The level HUD page built by the page registry from the sample layout, shown, with a signed-in
-// player on stage (0, 5) and listeners on both event managers.
+// player on stage (0, 5) and a listener for the game events.
 class HudConditions : public GameTest::GameRun {
 protected:
     void SetUp() override {
@@ -77,16 +64,14 @@ protected:
         VeyGame::GameNetHandler::GetInstance()->SetPlayer(mPlayer);
         mPlayer->GetPuzzleSystem().mCurrentStage[1] = 5;
         Talum::Entity* listeners = new Talum::Entity(9101, "HudListeners", nullptr);
-        listeners->AddComponent(new AIListener(&mAIEvents));
-        listeners->AddComponent(new EntityListener(&mEntityEvents));
+        listeners->AddComponent(new EventListener(&mEvents));
         ASSERT_TRUE(Talum::EntityManager::self->AddEntity(listeners));
         Talum::EntityManager::self->Update(0.0f);
         mPage = ZoDynamicCast<PuzzleGameUIImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleGameUI, true));
         ASSERT_NE(nullptr, mPage);
         mPage->Show(false);
-        mAIEvents.clear();
-        mEntityEvents.clear();
+        mEvents.clear();
     }
     void TearDown() override {
         VeyGame::GameNetHandler::GetInstance()->SetPlayer(nullptr);
@@ -127,8 +112,7 @@ protected:
 
     VeyGame::Player* mPlayer = nullptr;
     PuzzleGameUIImpl* mPage = nullptr;
-    std::vector<std::int32_t> mAIEvents;
-    std::vector<std::int32_t> mEntityEvents;
+    std::vector<std::int32_t> mEvents;
 };
 
 TEST_F(HudConditions, ThreeConditionsShowTheirCountsPicturesAndTick) {
@@ -259,18 +243,18 @@ TEST_F(HudConditions, TheNormalTipRunsFromCardToReadyGo) {
     EXPECT_TRUE(mPage->mTargetTipRunning);
     EXPECT_FLOAT_EQ(1.0f, mPage->mTargetTipTimer);
     EXPECT_TRUE(EndTipAnimation(ZoGUIEvent_Hide));
-    EXPECT_EQ(1, Count(mEntityEvents, 615));
+    EXPECT_EQ(1, Count(mEvents, 615));
     EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 1));
     EXPECT_FALSE(Playing(mPage->m_lab_Cloud_anim, 0));
-    EXPECT_EQ(0, Count(mAIEvents, 725));
+    EXPECT_EQ(0, Count(mEvents, 725));
 
     EXPECT_TRUE(StopFireAnim(mPage->m_lab_Cloud_anim, 1));
-    EXPECT_EQ(1, Count(mAIEvents, 725));
+    EXPECT_EQ(1, Count(mEvents, 725));
     EXPECT_FALSE(Visible(mPage->m_pan_Cloud));
     EXPECT_FALSE(Visible(mPage->m_pic_PauseBG));
     EXPECT_FALSE(Visible(mPage->m_pan_TargetTip));
     Frame();
-    EXPECT_EQ(1, Count(mAIEvents, 725)) << "and only once";
+    EXPECT_EQ(1, Count(mEvents, 725)) << "and only once";
 }
 
 TEST_F(HudConditions, AnActivityStageLeavesWithItsOwnCloud) {
@@ -282,7 +266,7 @@ TEST_F(HudConditions, AnActivityStageLeavesWithItsOwnCloud) {
     EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 2));
     EXPECT_FALSE(Playing(mPage->m_lab_Cloud_anim, 1));
     StopFireAnim(mPage->m_lab_Cloud_anim, 2);
-    EXPECT_EQ(1, Count(mAIEvents, 725));
+    EXPECT_EQ(1, Count(mEvents, 725));
 }
 
 TEST_F(HudConditions, TheWeeklyTipPlaysItsThreeClouds) {
@@ -305,13 +289,13 @@ TEST_F(HudConditions, TheWeeklyTipPlaysItsThreeClouds) {
     EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 4));
     EndTipAnimation(ZoGUIEvent_Show);
     EndTipAnimation(ZoGUIEvent_Hide);
-    EXPECT_EQ(1, Count(mEntityEvents, 615));
+    EXPECT_EQ(1, Count(mEvents, 615));
     EXPECT_FALSE(Playing(mPage->m_lab_Cloud_anim, 1)) << "the normal leaving cloud is not the weekly one";
     StopFireAnim(mPage->m_lab_Cloud_anim, 4);
     EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 5));
-    EXPECT_EQ(0, Count(mAIEvents, 725));
+    EXPECT_EQ(0, Count(mEvents, 725));
     StopFireAnim(mPage->m_lab_Cloud_anim, 5);
-    EXPECT_EQ(1, Count(mAIEvents, 725));
+    EXPECT_EQ(1, Count(mEvents, 725));
 }
 
 TEST_F(HudConditions, AWeeklyStageWithoutPiecesStillStartsOnTheNextFrame) {
@@ -319,13 +303,13 @@ TEST_F(HudConditions, AWeeklyStageWithoutPiecesStillStartsOnTheNextFrame) {
     mPage->InitTargetTips({Pass(5, 100)});
     EXPECT_EQ(0, mPage->mTargetCard);
     mPage->PlayTargetTipsAni();
-    EXPECT_EQ(0, Count(mAIEvents, 725)) << "not from inside the level's own event";
+    EXPECT_EQ(0, Count(mEvents, 725)) << "not from inside the level's own event";
     EXPECT_FALSE(Visible(mPage->m_pan_Cloud));
     EXPECT_FALSE(Visible(mPage->m_pic_PauseBG));
     Frame();
-    EXPECT_EQ(1, Count(mAIEvents, 725));
+    EXPECT_EQ(1, Count(mEvents, 725));
     Frame();
-    EXPECT_EQ(1, Count(mAIEvents, 725));
+    EXPECT_EQ(1, Count(mEvents, 725));
 }
 
 TEST_F(HudConditions, OtherAnimationEndsAreNotTheTips) {
