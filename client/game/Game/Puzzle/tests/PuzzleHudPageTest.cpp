@@ -13,6 +13,7 @@
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "PuzzleGameUIImpl.h"
+#include "Zo2DSActorRef.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -50,12 +51,12 @@ protected:
         ASSERT_NE(nullptr, mPage);
     }
 
-    // Listens to the AI manager from the next frame on.
+    // Listens to the AI manager from now on.
     void ListenToAI() {
         Talum::Entity* listener = new Talum::Entity(9046, "HudListener", nullptr);
         listener->AddComponent(new AIEventLog(&mAIEvents));
         ASSERT_TRUE(Talum::EntityManager::self->AddEntity(listener));
-        Frame();
+        Talum::EntityManager::self->Update(0.0f);
         mAIEvents.clear();
     }
 
@@ -153,6 +154,14 @@ TEST_F(PuzzleHudPage, TheSampleLayoutBindsEveryControlAndTheWindowStartsHidden) 
     EXPECT_EQ("0:00", p.m_lab_TimeNum_2->GetTextA());
     EXPECT_FALSE(Playing(p.m_lab_TimeWarn)) << "the warning waits for its call";
     EXPECT_EQ(6u, p.m_lab_Cloud_anim->mFireAnimList.size());
+
+    // The four hands wait hidden at the screen's centre, even while the action file lacks them.
+    for (const Zo2DSActorRef* hand : p.mHandActors) {
+        ASSERT_NE(nullptr, hand);
+        EXPECT_FALSE(hand->IsVisible());
+        EXPECT_FLOAT_EQ(320.0f, hand->LocalTrans.x);
+        EXPECT_FLOAT_EQ(480.0f, hand->LocalTrans.y);
+    }
 }
 
 TEST_F(PuzzleHudPage, MissingOrMistypedControlsBindNullAndRowsKeepTheirPlaces) {
