@@ -35,6 +35,7 @@
 #include "PuzzleGameIA.h"
 #include "State/StateManage.h"
 #include "PuzzleGameManager.h"
+#include "PuzzleFightBossData.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "RUSocketService.h"

@@ -74,12 +74,15 @@ static_assert(sizeof(SmallMapStarRewardDetail) == 48, "one box detail is 48 byte
 struct PuzzleStageSimpleInfo {
     std::int32_t stageId = 0;
     std::int32_t bossId = 0;
+    // The score of the first star.
+    std::int32_t oneStarScore = 0;
 };
 
-// The settings of a level boss; its skin is the avatar index of its pictures.
+// The settings of a level boss.
 struct PuzzleBossCfg {
     std::int32_t bossId = 0;
     std::int32_t bossLife = 0;
+    // The number of the boss's picture.
     std::int32_t skin = 0;
 };
 
@@ -141,6 +144,14 @@ struct PuzzleSystem : PuzzleSystemCallBack {
     std::int32_t mAllFriendsRankUpdates = 0;
     // The level-mode settings of the log-in configuration, by type 5, 6, 7 and 12.
     std::map<std::int32_t, std::int32_t> mLoginSettings;
+    // The level boss fight's divisors of the one-star score: score per pet attack (type 5,
+    // default 2) and per fruit bullet (type 6, default 60).
+    std::int32_t GetBossPetDivisor() const { return LoginSetting(5, 2); }
+    std::int32_t GetBossFruitDivisor() const { return LoginSetting(6, 60); }
+    std::int32_t LoginSetting(std::int32_t type, std::int32_t fallback) const {
+        auto it = mLoginSettings.find(type);
+        return it != mLoginSettings.end() ? it->second : fallback;
+    }
     // A running discount activity of the level mode for (type, key1, key2): its start and end
     // (seconds since 1970) and its discount; false when none is known.
     bool GetActivityDiscountData(int type, int key1, int key2, double& start, double& end, int& discount) const;

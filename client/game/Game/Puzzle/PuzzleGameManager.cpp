@@ -5,6 +5,7 @@
 #include "DeveloperSwitch.h"
 #include "Game.h"
 #include "PuzzleChessRes.h"
+#include "PuzzleFightBossData.h"
 #include "PuzzleGamePost.h"
 #include "PuzzleGameVisual.h"
 #include "PuzzleGameSources.h"
@@ -229,7 +230,8 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
         mWeekBossController = new WeekGameBossAnimationController();
         mWeekBossController->InitBackgroundAnimationItem();
         mWeekBossController->InitBossAnimationItem(0);
-    } else if (entities && entities->GetEntityTemplate("PuzzleFightBoss")) {
+    } else if (entities && entities->GetEntityTemplate("PuzzleFightBoss") && !entities->GetLiveEntity("PuzzleFightBoss")) {
+        // The fight of an earlier stage of this scene sets itself up again on the stage start.
         entities->CreateEntity("PuzzleFightBoss", "PuzzleFightBoss", true);
     }
     PuzzlePost::Entities(EVENT_PUZZLE_STAGE_READY);
@@ -746,7 +748,12 @@ void PuzzleGameManager::OnBuyStepSuccess() {
         player ? PuzzleSources::BuyStepRow(timeBoard ? 3 : 0, n - 1) : nullptr;
     if (row) {
         player->GetFruitBulletSystem().mExtraAttack += row->amount;
-        // The boss fight's extra pet attack comes with the boss fight.
+        // In a boss fight the purchase also grants a pet attack and the next bullet level, whose
+        // power includes the bonus just added.
+        PuzzleFightBossData* fight = PuzzleFightBossData::self;
+        if (fight && fight->mBossFound && !PuzzleGameData::GetInstance()->mIsWeekGame) {
+            fight->IncreaseExtraPetValidAttackNum();
+        }
     }
     RecordOperation(OPERATE_BUY_FIVE_STEPS, GridPosition(0, 0), GridPosition(0, 0));
     const float timeValue = player ? static_cast<float>(player->GetPuzzleSystem().mTimePurchaseValue) : 0.0f;

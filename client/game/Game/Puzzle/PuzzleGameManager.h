@@ -329,7 +329,4 @@ private:
     std::string mLocalRecordPath;
 };
 
-// The level boss fight's data. So far it holds nothing.
-class PuzzleFightBossData : public Talum::Singleton<PuzzleFightBossData> {};
-
 }  // namespace VeyGame

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "ControlLookup.h"
 #include "PetSystem.h"
 #include "Player.h"
 #include "PuzzleGamePost.h"
@@ -68,18 +69,6 @@ bool IsItemCondition(std::int32_t type) {
 int CardPictureIndex(const PuzzlePass& item) {
     if (item.mType == PASS_COLLECT) return item.mSubType == 1 ? 4 : 2;
     return ConditionPictureIndex(item.mType, item.mSubType);
-}
-
-// Sets the flag and runs the show or hide handler, without animation; nothing when unchanged.
-void SetVisibleAtOnce(ZoGUIControl* control, bool visible) {
-    if (control == nullptr || control->mVisible == visible) return;
-    control->mVisible = visible;
-    ZoGUIEventArgs args(control, 0, 0);
-    if (visible) {
-        control->OnShow(args);
-    } else {
-        control->OnHide(args);
-    }
 }
 
 void ShowAnimated(ZoGUIControl* control) {

@@ -1,26 +1,95 @@
 // The level HUD page: the weekly-contest variant and the boss-fight bars.
-// Skeleton bodies: each does nothing yet.
 
+#include <algorithm>
+#include <string>
+
+#include "ControlLookup.h"
+#include "PuzzleFightBossData.h"
 #include "PuzzleGameUIImpl.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
 
 namespace VeyGame {
 
+namespace {
+
+// The pet's anger bar turns red above this share of a full charge.
+constexpr float kAngerRedShare = 0.66f;
+constexpr int kRollbackTool = 8;
+constexpr int kAddThreeStepsTool = 9;
+
+void SetProgress(ZoGUIProgressBar* bar, float value) {
+    if (bar != nullptr) bar->SetProgress(value);
+}
+
+}  // namespace
+
 void PuzzleGameUIImpl::ChangeUIToWeekGame() {
+    mGameMode = 2;
+    ShowControlIf(m_pan_Up, false, true);
+    ShowControlIf(m_pan_Top, false, true);
+    ShowControlIf(m_pan_WeeklyRankUp, true, true);
+    ShowControlIf(m_pan_WeeklyRankTop, true, true);
+    for (WeekGamePassConSingleUIModel& row : m_WeeklyPassConditions) ShowControlIf(row.panel, false, true);
+    SetProgress(m_proBar_WeeklyScore, 0.0f);
+    for (SingleCommonToolUIModel& slot : m_Tools) {
+        ShowControlIf(slot.tool, false, true);
+        ShowControlIf(slot.weeklyTool, true, true);
+        ShowControlIf(slot.toolNumber, false, true);
+        ShowControlIf(slot.weeklyToolNumber, true, true);
+        ShowControlIf(slot.noUse, false, true);
+    }
+    // Rollback and +3 steps start greyed in the weekly contest.
+    RefreshItem();
+    OnDisableTool(kRollbackTool);
+    OnDisableTool(kAddThreeStepsTool);
 }
 
 void PuzzleGameUIImpl::Reset4WeekGame() {
+    InitItemUseState();
+    RefreshItem();
+    CloseBuyPage();
+    OnDisableTool(kRollbackTool);
+    OnDisableTool(kAddThreeStepsTool);
 }
 
 void PuzzleGameUIImpl::UpdateWeekGameBossHealth(int percent, int value) {
-    (void)percent;
-    (void)value;
+    if (m_proBar_WeeklyBossBlood == nullptr) return;
+    m_proBar_WeeklyBossBlood->SetProgress(static_cast<float>(percent) / 100.0f);
+    m_proBar_WeeklyBossBlood->SetTextA(std::to_string(value));
 }
 
 void PuzzleGameUIImpl::UpdateWeekGameBossSkillCount(int count) {
-    (void)count;
+    if (m_lab_WeeklySkillCount != nullptr) m_lab_WeeklySkillCount->SetTextA(std::to_string(count));
 }
 
 void PuzzleGameUIImpl::UpdateFightBossUIStatus() {
+    const PuzzleFightBossData* fight = PuzzleFightBossData::self;
+    if (fight == nullptr) return;
+    const int life = fight->GetBossLife();
+    const int maxLife = fight->GetBossMaxLife();
+    const int anger = fight->GetPetAngerValue();
+    const int maxAnger = fight->GetPetMaxAngerValue();
+
+    // A boss that is down (or a stage without one) shows no life bar.
+    ShowControlIf(m_proBar_Blood, life >= 1, true);
+    ShowControlIf(m_pic_Blood, life >= 1, true);
+    if (life >= 1 && maxLife != 0) {
+        SetProgress(m_proBar_Blood, static_cast<float>(life) / static_cast<float>(maxLife));
+    }
+
+    if (maxAnger == 0) {
+        SetProgress(m_proBar_Gas, 0.0f);
+        return;
+    }
+    const float share = std::min(1.0f, static_cast<float>(anger) / static_cast<float>(maxAnger));
+    const bool red = share > kAngerRedShare;
+    ShowControlIf(m_proBar_Gas, !red, true);
+    ShowControlIf(m_proBar_Gas_Red, red, true);
+    SetProgress(red ? m_proBar_Gas_Red : m_proBar_Gas, share);
 }
 
 }  // namespace VeyGame

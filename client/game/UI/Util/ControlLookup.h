@@ -33,6 +33,22 @@ inline void ShowControlIf(ZoGUIControl* control, bool show, bool play = false) {
     }
 }
 
+// Makes a control visible or invisible at once: the flag changes and the show or hide handler
+// runs, with no animation and nothing else; nothing when the flag already has that value or the
+// control is null.
+inline void SetVisibleAtOnce(ZoGUIControl* control, bool visible) {
+    if (control == nullptr || control->mVisible == visible) {
+        return;
+    }
+    control->mVisible = visible;
+    ZoGUIEventArgs args(control, 0, 0);
+    if (visible) {
+        control->OnShow(args);
+    } else {
+        control->OnHide(args);
+    }
+}
+
 // Sets a control's enabled flag and, only when it changes, runs its activate or deactivate
 // handler; null is ignored.
 inline void SetControlActive(ZoGUIControl* control, bool active) {

@@ -1,0 +1,416 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Entity/Component/AI/AIComponent.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "GameNetHandler.h"
+#include "GameTestSupport.h"
+#include "PanelCenter.h"
+#include "PanelType.h"
+#include "Player.h"
+#include "PuzzleFightBossData.h"
+#include "PuzzleGameUIImpl.h"
+#include "ZoGUIActorRef.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
+
+namespace {
+
+using VeyGame::PuzzleGameUIImpl;
+using VeyGame::PuzzlePass;
+
+// The ids of the game events that reach it: as an AI component on an entity it hears both the
+// AI manager and the entity manager.
+class EventListener : public Talum::AIComponent {
+public:
+    inline static const Talum::RTTI sRTTI{"HudEventListener", &Talum::AIComponent::sRTTI};
+    explicit EventListener(std::vector<std::int32_t>* seen) : mSeen(seen) {}
+    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
+    Talum::Component* Clone() const override { return new EventListener(mSeen); }
+    void OnEvent(Talum::Event* event) override {
+        if (event != nullptr && event->mType == Talum::kEventTypeEntity) mSeen->push_back(event->mID);
+    }
+    std::vector<std::int32_t>* mSeen;
+};
+
+int Count(const std::vector<std::int32_t>& seen, std::int32_t id) {
+    int n = 0;
+    for (std::int32_t each : seen) n += each == id ? 1 : 0;
+    return n;
+}
+
+PuzzlePass Pass(std::int32_t type, std::int32_t value, std::int32_t subType = -1) {
+    PuzzlePass pass;
+    pass.mType = type;
+    pass.mValue = value;
+    pass.mSubType = subType;
+    return pass;
+}
+
+// The level HUD page built by the page registry from the sample layout, shown, with a signed-in
+// player on stage (0, 5) and a listener for the game events.
+class HudConditions : public GameTest::GameRun {
+protected:
+    void SetUp() override {
+        GameRun::SetUp();
+        mPlayer = new VeyGame::Player();
+        VeyGame::GameNetHandler::GetInstance()->SetPlayer(mPlayer);
+        mPlayer->GetPuzzleSystem().mCurrentStage[1] = 5;
+        Talum::Entity* listeners = new Talum::Entity(9101, "HudListeners", nullptr);
+        listeners->AddComponent(new EventListener(&mEvents));
+        ASSERT_TRUE(Talum::EntityManager::self->AddEntity(listeners));
+        Talum::EntityManager::self->Update(0.0f);
+        mPage = ZoDynamicCast<PuzzleGameUIImpl>(
+            VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleGameUI, true));
+        ASSERT_NE(nullptr, mPage);
+        mPage->Show(false);
+        mEvents.clear();
+    }
+    void TearDown() override {
+        VeyGame::GameNetHandler::GetInstance()->SetPlayer(nullptr);
+        GameRun::TearDown();
+    }
+
+    // A boss of skin 4 on the current stage.
+    void GiveStageABoss() {
+        VeyGame::PuzzleSystem& puzzle = mPlayer->GetPuzzleSystem();
+        puzzle.SetStageSimpleInfo({0, 5}, {5, 7});
+        VeyGame::PuzzleBossCfg boss;
+        boss.bossId = 7;
+        boss.skin = 4;
+        boss.bossLife = 900;
+        puzzle.SetPuzzleBossCfg(boss);
+    }
+
+    static bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
+    static std::string Text(const ZoGUILabel* label) { return label != nullptr ? label->GetTextA() : "(none)"; }
+    static bool Playing(ZoGUIControl* control, int n) {
+        if (control == nullptr || n >= static_cast<int>(control->mFireAnimList.size())) return false;
+        return (*std::next(control->mFireAnimList.begin(), n))->mPlay;
+    }
+    // The toolkit's report that fire animation n of control stopped.
+    bool StopFireAnim(ZoGUIControl* control, int n) {
+        if (control == nullptr || n >= static_cast<int>(control->mFireAnimList.size())) return false;
+        ZoGUIActorRef* anim = *std::next(control->mFireAnimList.begin(), n);
+        anim->mPlay = false;
+        ZoGUIAnimEventArgs args(control, anim, anim->mFireEvent);
+        return mPage->OnTargetTipAnimStop(args);
+    }
+    // The toolkit's report that the tip panel's show or hide animation ended.
+    bool EndTipAnimation(std::uint32_t which) {
+        if (which == ZoGUIEvent_Hide) mPage->m_pan_TargetTip->mVisible = false;
+        ZoGUIAnimEventArgs args(mPage->m_pan_TargetTip, nullptr, which);
+        return mPage->OnTargetTipAnimStop(args);
+    }
+
+    VeyGame::Player* mPlayer = nullptr;
+    PuzzleGameUIImpl* mPage = nullptr;
+    std::vector<std::int32_t> mEvents;
+};
+
+TEST_F(HudConditions, ThreeConditionsShowTheirCountsPicturesAndTick) {
+    const std::vector<PuzzlePass> conditions = {Pass(8, 20, 0), Pass(14, 10), Pass(30, 5)};
+    mPage->SetPassCondition(conditions);
+    mPage->InitTargetTips(conditions);
+
+    ASSERT_EQ(3u, mPage->m_PassConditions.size());
+    const NormalGamePassConSingleUIModel& row = mPage->m_PassConditions[2];
+    EXPECT_TRUE(Visible(row.panel));
+    EXPECT_FALSE(Visible(mPage->m_PassConditions[1].panel));
+    ASSERT_EQ(3u, row.numbers.size());
+    ASSERT_EQ(3u, row.icons.size());
+    const char* counts[] = {"x20", "x0", "x5"};
+    const unsigned pictures[] = {2, 16, 7};
+    const char* tags[] = {"8;0;", "14;-1;", "30;-1;"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(counts[i], Text(row.numbers[i])) << i;
+        EXPECT_EQ(tags[i], row.numbers[i]->mUserText) << i;
+        ASSERT_NE(nullptr, row.icons[i]);
+        EXPECT_EQ(pictures[i], row.icons[i]->mIndex) << i;
+        EXPECT_TRUE(Visible(row.icons[i])) << i;
+    }
+    // Flying balloons aim at the balloon picture.
+    EXPECT_EQ(row.icons[0], mPage->GetPassConditionControl(reinterpret_cast<void*>(48)));
+    EXPECT_EQ(nullptr, mPage->GetPassConditionControl(reinterpret_cast<void*>(53)));
+    EXPECT_EQ(mPage->m_lab_StepNum, mPage->GetPassConditionControl(reinterpret_cast<void*>(70)));
+
+    // The counting-up condition goes past its goal of 10: it is met.
+    mPage->UpdatePassUI(VeyGame::PASS_BLUEBERRY, 12, -1);
+    EXPECT_EQ("12/10", Text(row.numbers[1]));
+    EXPECT_FALSE(Visible(row.numbers[1]));
+    EXPECT_TRUE(Visible(row.ticks[1]));
+    // A count-down condition with pieces left keeps its number; a negative count reads 0 and ticks.
+    mPage->UpdatePassUI(VeyGame::PASS_ANIMAL_0, 3, -1);
+    EXPECT_EQ("x3", Text(row.numbers[2]));
+    EXPECT_TRUE(Visible(row.numbers[2]));
+    EXPECT_FALSE(Visible(row.ticks[2]));
+    mPage->UpdatePassUI(VeyGame::PASS_ANIMAL_0, -2, -1);
+    EXPECT_EQ("x0", Text(row.numbers[2]));
+    EXPECT_TRUE(Visible(row.ticks[2]));
+    EXPECT_EQ("x20", Text(row.numbers[0])) << "other conditions are untouched";
+}
+
+TEST_F(HudConditions, CollectProgressTicksOnlyTheMatchingSubKind) {
+    mPage->SetPassCondition({Pass(8, 20, 0), Pass(8, 15, 1)});
+    const NormalGamePassConSingleUIModel& row = mPage->m_PassConditions[1];
+    mPage->UpdatePassUI(VeyGame::PASS_COLLECT, 0, 1);
+    EXPECT_TRUE(Visible(row.ticks[1]));
+    EXPECT_FALSE(Visible(row.numbers[1]));
+    EXPECT_EQ("x20", Text(row.numbers[0]));
+    EXPECT_TRUE(Visible(row.numbers[0]));
+    EXPECT_FALSE(Visible(row.ticks[0]));
+    EXPECT_EQ(row.icons[1], mPage->GetPassConditionControl(reinterpret_cast<void*>(53)));
+}
+
+TEST_F(HudConditions, NoConditionShowsNoPanelAndIgnoresProgress) {
+    mPage->SetPassCondition({});
+    for (const NormalGamePassConSingleUIModel& row : mPage->m_PassConditions) EXPECT_FALSE(Visible(row.panel));
+    mPage->UpdatePassUI(VeyGame::PASS_ICE, 0, -1);  // nothing to tick, and nothing read out of bounds
+    EXPECT_EQ(0, mPage->mPassConditionCount);
+}
+
+struct CardCase {
+    const char* name;
+    bool boss;
+    std::vector<PuzzlePass> conditions;
+    std::int32_t card;
+    int pieces;
+    const char* score;  // null: the score label stays hidden
+};
+
+TEST_F(HudConditions, TheTargetCardFitsTheStage) {
+    const std::vector<CardCase> cases = {
+        {"boss, two pieces and a score", true, {Pass(9, 1), Pass(6, 12), Pass(8, 9, 1), Pass(5, 12500)}, 4, 2, "12,500"},
+        {"score only", false, {Pass(5, 800)}, 3, 0, "800"},
+        {"boss alone", true, {Pass(9, 1), Pass(5, 3000)}, 2, 0, "3,000"},
+        {"boss condition without a configured boss", false, {Pass(9, 1), Pass(5, 3000)}, 3, 0, "3,000"},
+        {"pieces without a boss", false, {Pass(7, 4), Pass(13, 2), Pass(5, 2000)}, 4, 2, "2,000"},
+        {"one piece", false, {Pass(12, 4)}, 1, 1, nullptr},
+        {"three pieces and a boss", true, {Pass(30, 4), Pass(15, 2), Pass(9, 1), Pass(16, 3)}, 5, 3, nullptr},
+    };
+    for (const CardCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        mPlayer->GetPuzzleSystem().SetStageSimpleInfo({0, 5}, {5, 0});
+        if (c.boss) GiveStageABoss();
+        mPage->InitTargetTips(c.conditions);
+        ASSERT_EQ(c.card, mPage->mTargetCard);
+        const NormalGameCloudConditionSingleUIModel& card = mPage->m_CloudConditions[c.card - 1];
+        for (const NormalGameCloudConditionSingleUIModel& each : mPage->m_CloudConditions)
+            EXPECT_FALSE(Visible(each.panel)) << "cards wait for the tip";
+        ASSERT_GE(card.targets.size(), static_cast<std::size_t>(c.pieces));
+        for (int i = 0; i < c.pieces; ++i) {
+            EXPECT_TRUE(Visible(card.targets[i])) << i;
+            EXPECT_TRUE(Visible(card.targetNumbers[i])) << i;
+        }
+        EXPECT_EQ(c.boss, Visible(card.boss));
+        EXPECT_EQ(c.score != nullptr, Visible(card.scoreNumber));
+        if (c.score != nullptr) {
+            EXPECT_EQ(c.score, Text(card.scoreNumber));
+        }
+        EXPECT_TRUE(Visible(mPage->m_pan_Cloud));
+        EXPECT_TRUE(Visible(mPage->m_pic_PauseBG));
+        EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 0));
+    }
+    // The pieces of the two-piece card: a wall count and a candy picture.
+    const NormalGameCloudConditionSingleUIModel& four = mPage->m_CloudConditions[3];
+    mPage->InitTargetTips({Pass(6, 12), Pass(8, 9, 1)});
+    EXPECT_EQ("x12", Text(four.targetNumbers[0]));
+    EXPECT_EQ(0u, four.targets[0]->mIndex);
+    EXPECT_EQ(4u, four.targets[1]->mIndex);
+    EXPECT_EQ(nullptr, mPage->GetPassConditionControl(reinterpret_cast<void*>(53)))
+        << "the card's pictures are not flight targets";
+}
+
+TEST_F(HudConditions, TheNormalTipRunsFromCardToReadyGo) {
+    mPage->InitTargetTips({Pass(6, 12), Pass(5, 1000)});
+    mPage->PlayTargetTipsAni();
+    ZoGUIControl* card = mPage->m_CloudConditions[0].panel;
+    EXPECT_TRUE(Visible(card));
+    EXPECT_FLOAT_EQ(0.1f, card->mScale.x);
+    EXPECT_TRUE(Visible(mPage->m_lab_Target));
+    EXPECT_FALSE(Visible(mPage->m_lab_TimeTarget));
+    EXPECT_FALSE(Visible(mPage->m_lab_WeeklyTarget));
+    EXPECT_EQ(5, mPage->mTargetScaleFrames);
+
+    EXPECT_TRUE(EndTipAnimation(ZoGUIEvent_Show));
+    EXPECT_TRUE(mPage->mTargetTipRunning);
+    EXPECT_FLOAT_EQ(1.0f, mPage->mTargetTipTimer);
+    EXPECT_TRUE(EndTipAnimation(ZoGUIEvent_Hide));
+    EXPECT_EQ(1, Count(mEvents, 615));
+    EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 1));
+    EXPECT_FALSE(Playing(mPage->m_lab_Cloud_anim, 0));
+    EXPECT_EQ(0, Count(mEvents, 725));
+
+    EXPECT_TRUE(StopFireAnim(mPage->m_lab_Cloud_anim, 1));
+    EXPECT_EQ(1, Count(mEvents, 725));
+    EXPECT_FALSE(Visible(mPage->m_pan_Cloud));
+    EXPECT_FALSE(Visible(mPage->m_pic_PauseBG));
+    EXPECT_FALSE(Visible(mPage->m_pan_TargetTip));
+    Frame();
+    EXPECT_EQ(1, Count(mEvents, 725)) << "and only once";
+}
+
+TEST_F(HudConditions, AnActivityStageLeavesWithItsOwnCloud) {
+    mPlayer->GetPuzzleSystem().mCurrentStage[0] = 3;
+    mPage->InitTargetTips({Pass(5, 1000)});
+    mPage->PlayTargetTipsAni();
+    EndTipAnimation(ZoGUIEvent_Show);
+    EndTipAnimation(ZoGUIEvent_Hide);
+    EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 2));
+    EXPECT_FALSE(Playing(mPage->m_lab_Cloud_anim, 1));
+    StopFireAnim(mPage->m_lab_Cloud_anim, 2);
+    EXPECT_EQ(1, Count(mEvents, 725));
+}
+
+TEST_F(HudConditions, TheWeeklyTipPlaysItsThreeClouds) {
+    mPage->ChangeUIToWeekGame();
+    mPage->InitTargetTips({Pass(14, 30), Pass(8, 5, 0), Pass(5, 100)});
+    ASSERT_EQ(2, mPage->mTargetCard);
+    EXPECT_EQ(30, mPage->mCounterGoal);
+    const WeekGameCloudConditionSingleUIModel& card = mPage->m_WeeklyCloudConditions[1];
+    ASSERT_GE(card.targets.size(), 2u);
+    EXPECT_EQ(16u, card.targets[0]->mIndex);
+    EXPECT_EQ(2u, card.targets[1]->mIndex);
+    EXPECT_FALSE(Playing(mPage->m_lab_Cloud_anim, 0)) << "the weekly cloud does not wait";
+
+    mPage->PlayTargetTipsAni();
+    EXPECT_TRUE(Visible(card.panel));
+    EXPECT_TRUE(Visible(mPage->m_lab_WeeklyTarget));
+    EXPECT_FALSE(Visible(mPage->m_lab_Target));
+    EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 3));
+    StopFireAnim(mPage->m_lab_Cloud_anim, 3);
+    EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 4));
+    EndTipAnimation(ZoGUIEvent_Show);
+    EndTipAnimation(ZoGUIEvent_Hide);
+    EXPECT_EQ(1, Count(mEvents, 615));
+    EXPECT_FALSE(Playing(mPage->m_lab_Cloud_anim, 1)) << "the normal leaving cloud is not the weekly one";
+    StopFireAnim(mPage->m_lab_Cloud_anim, 4);
+    EXPECT_TRUE(Playing(mPage->m_lab_Cloud_anim, 5));
+    EXPECT_EQ(0, Count(mEvents, 725));
+    StopFireAnim(mPage->m_lab_Cloud_anim, 5);
+    EXPECT_EQ(1, Count(mEvents, 725));
+}
+
+TEST_F(HudConditions, AWeeklyStageWithoutPiecesStillStartsOnTheNextFrame) {
+    mPage->ChangeUIToWeekGame();
+    mPage->InitTargetTips({Pass(5, 100)});
+    EXPECT_EQ(0, mPage->mTargetCard);
+    mPage->PlayTargetTipsAni();
+    EXPECT_EQ(0, Count(mEvents, 725)) << "not from inside the level's own event";
+    EXPECT_FALSE(Visible(mPage->m_pan_Cloud));
+    EXPECT_FALSE(Visible(mPage->m_pic_PauseBG));
+    Frame();
+    EXPECT_EQ(1, Count(mEvents, 725));
+    Frame();
+    EXPECT_EQ(1, Count(mEvents, 725));
+}
+
+TEST_F(HudConditions, OtherAnimationEndsAreNotTheTips) {
+    ZoGUIAnimEventArgs other(mPage->m_lab_Word, nullptr, ZoGUIEvent_Show);
+    EXPECT_FALSE(mPage->OnTargetTipAnimStop(other));
+    ZoGUIAnimEventArgs none(nullptr, nullptr, ZoGUIEvent_Show);
+    EXPECT_FALSE(mPage->OnTargetTipAnimStop(none));
+}
+
+TEST_F(HudConditions, TheWeeklySwitchUsesTheWeeklyHalf) {
+    mPage->ChangeUIToWeekGame();
+    EXPECT_EQ(2, mPage->mGameMode);
+    EXPECT_FALSE(Visible(mPage->m_pan_Up));
+    EXPECT_FALSE(Visible(mPage->m_pan_Top));
+    EXPECT_TRUE(Visible(mPage->m_pan_WeeklyRankUp));
+    EXPECT_TRUE(Visible(mPage->m_pan_WeeklyRankTop));
+    // Every bound tool slot takes its weekly button and counter.
+    for (const SingleCommonToolUIModel& slot : mPage->m_Tools) {
+        EXPECT_FALSE(Visible(slot.tool));
+        EXPECT_TRUE(Visible(slot.weeklyTool));
+        EXPECT_FALSE(Visible(slot.toolNumber));
+        EXPECT_TRUE(Visible(slot.weeklyToolNumber));
+    }
+    // The weekly panel shows the conditions, and the pass word stays away.
+    mPage->SetPassCondition({Pass(31, 4), Pass(16, 2)});
+    const WeekGamePassConSingleUIModel& row = mPage->m_WeeklyPassConditions[1];
+    EXPECT_TRUE(Visible(row.panel));
+    ASSERT_EQ(2u, row.icons.size());
+    EXPECT_EQ(8u, row.icons[0]->mIndex);
+    EXPECT_EQ(19u, row.icons[1]->mIndex);
+    EXPECT_EQ(row.icons[1], mPage->GetPassConditionControl(reinterpret_cast<void*>(65)));
+    for (const NormalGamePassConSingleUIModel& normal : mPage->m_PassConditions) EXPECT_FALSE(Visible(normal.panel));
+    mPage->SetPassWord("reach 100");
+    EXPECT_FALSE(Visible(mPage->m_lab_Word));
+
+    mPage->Reset4WeekGame();
+    EXPECT_EQ(2, mPage->mGameMode) << "the weekly mode lasts for the page";
+
+    mPage->UpdateWeekGameBossHealth(45, 900);
+    EXPECT_FLOAT_EQ(0.45f, mPage->m_proBar_WeeklyBossBlood->mProgress);
+    EXPECT_EQ("900", Text(mPage->m_proBar_WeeklyBossBlood));
+    mPage->UpdateWeekGameBossSkillCount(3);
+    EXPECT_EQ("3", Text(mPage->m_lab_WeeklySkillCount));
+}
+
+// The boss fight's values as the page reads them each frame.
+void SetFight(int life, int maxLife, int anger, int maxAnger) {
+    VeyGame::PuzzleFightBossData::Create();
+    VeyGame::PuzzleFightBossData& fight = *VeyGame::PuzzleFightBossData::self;
+    fight.Reset();
+    fight.mBossLife = life;
+    fight.mBossMaxLife = maxLife;
+    fight.mPetAnger = anger;
+    fight.mPetMaxAnger = maxAnger;
+}
+
+TEST_F(HudConditions, TheBossBarsFollowTheFight) {
+    ZoGUIProgressBar* blood = mPage->m_proBar_Blood;
+    ZoGUIProgressBar* gas = mPage->m_proBar_Gas;
+    ZoGUIProgressBar* red = mPage->m_proBar_Gas_Red;
+    ASSERT_NE(nullptr, blood);
+    ASSERT_NE(nullptr, gas);
+    ASSERT_NE(nullptr, red);
+    ASSERT_NE(nullptr, mPage->m_pic_Blood);
+
+    struct Anger {
+        int anger;
+        int maxAnger;
+        bool red;
+        float share;
+    };
+    // 0.66 is the last share on the normal bar; past the limit the red bar is full.
+    for (const Anger& a : {Anger{66, 100, false, 0.66f}, Anger{67, 100, true, 0.67f}, Anger{990, 1500, false, 0.66f},
+                           Anger{250, 100, true, 1.0f}, Anger{0, 100, false, 0.0f}}) {
+        SCOPED_TRACE(a.anger);
+        SetFight(600, 900, a.anger, a.maxAnger);
+        mPage->UpdateFightBossUIStatus();
+        EXPECT_EQ(!a.red, Visible(gas));
+        EXPECT_EQ(a.red, Visible(red));
+        EXPECT_FLOAT_EQ(a.share, (a.red ? red : gas)->mProgress);
+    }
+    EXPECT_TRUE(Visible(blood));
+    EXPECT_TRUE(Visible(mPage->m_pic_Blood));
+    EXPECT_FLOAT_EQ(600.0f / 900.0f, blood->mProgress);
+
+    // No anger limit: the normal bar empties and the bars stay as they are.
+    SetFight(600, 900, 40, 0);
+    mPage->UpdateFightBossUIStatus();
+    EXPECT_FLOAT_EQ(0.0f, gas->mProgress);
+    EXPECT_TRUE(Visible(gas));
+
+    // A boss that is down hides its life bar; a life without a maximum shows it unchanged.
+    SetFight(0, 900, 0, 100);
+    mPage->UpdateFightBossUIStatus();
+    EXPECT_FALSE(Visible(blood));
+    EXPECT_FALSE(Visible(mPage->m_pic_Blood));
+    SetFight(300, 0, 0, 100);
+    mPage->UpdateFightBossUIStatus();
+    EXPECT_TRUE(Visible(blood));
+    EXPECT_TRUE(Visible(mPage->m_pic_Blood));
+    EXPECT_FLOAT_EQ(600.0f / 900.0f, blood->mProgress);
+}
+
+}  // namespace
