@@ -542,6 +542,9 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         SetVisibleNow(m_lab_Stepreward_anim, false);
         return;
     }
+    if (OnTargetTipAnimStop(args)) {
+        return;
+    }
     if (sender == m_lab_TimeNum_2) {
         mTimeLabelHeld = false;
         SwipTimeNumLab(mTimeLabelIndex);
