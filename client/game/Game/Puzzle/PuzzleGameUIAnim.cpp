@@ -13,6 +13,7 @@
 
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
+#include "ControlLookup.h"
 #include "GameNetHandler.h"
 #include "LevelPassConfig.h"
 #include "PuzzleGamePost.h"
@@ -122,16 +123,12 @@ void RestartFireAnim(ZoGUIControl* control, std::size_t index) {
     }
 }
 
-void ShowAnimated(ZoGUIControl* control) {
-    if (control) control->Show(true);
-}
+void ShowAnimated(ZoGUIControl* control) { ShowControlIf(control, true, true); }
 
-void HideAnimated(ZoGUIControl* control) {
-    if (control) control->Hide(true);
-}
+void HideAnimated(ZoGUIControl* control) { ShowControlIf(control, false, true); }
 
 // Sets the visible flag at once, without animation; the show or hide handler runs on a change.
-void SetVisibleNow(ZoGUIControl* control, bool visible) {
+void SetControlVisible(ZoGUIControl* control, bool visible) {
     if (!control || control->mVisible == visible) {
         return;
     }
@@ -180,16 +177,27 @@ void RetireLabel(ZoGUIControl* label, ZoGUIPanel* panel) {
     }
 }
 
-// A flight record for label with its own cleared fly controller, appended to list.
-FlyingUpBallon* AddFlight(std::vector<FlyingUpBallon*>& list, ZoGUIControl* label, std::int32_t row,
-                           std::int32_t column, GUIFlyControllerReachCallBack* callback) {
+// Puts label in the state tag and gives it a flight record of its own in list, with a cleared fly
+// controller that reports to callback; the label is then shown, with its show animation when
+// animated. Null (and nothing done) without a label.
+FlyingUpBallon* AddFlight(std::vector<FlyingUpBallon*>& list, ZoGUIControl* label, std::int32_t tag,
+                          const GridPosition& cell, GUIFlyControllerReachCallBack* callback, bool animated = true) {
+    if (!label) {
+        return nullptr;
+    }
+    label->mUserValue = tag;
     FlyingUpBallon* flight = new FlyingUpBallon();
-    flight->mRow = row;
-    flight->mCol = column;
+    flight->mRow = cell.mRow;
+    flight->mCol = cell.mCol;
     flight->mLabel = label;
     flight->mFlyController = new GUIFlyController(label, callback);
     flight->mFlyController->Clear();
     list.push_back(flight);
+    if (animated) {
+        label->Show(true);
+    } else {
+        SetControlVisible(label, true);
+    }
     return flight;
 }
 
@@ -203,19 +211,16 @@ void PuzzleGameUIImpl::ShootOneRay(GridPosition& cell) {
     }
     PuzzlePost::AI(kLevelRayShot, &cell);
     PuzzlePost::Entities(kLevelRayShotSound);
-    ZoGUIControl* label = CloneInto(m_lab_Ray_anim, m_pan_Ray);
-    if (!label) {
+    FlyingUpBallon* flight = AddFlight(mRayFlights, CloneInto(m_lab_Ray_anim, m_pan_Ray), kTagRay, cell, this);
+    if (!flight) {
         return;
     }
-    label->mUserValue = kTagRay;
-    FlyingUpBallon* flight = AddFlight(mRayFlights, label, cell.mRow, cell.mCol, this);
-    label->Show(true);
     const ZoVector2 start = m_lab_Shine_anim ? m_lab_Shine_anim->GetRenderRealPTAbs() : ZoVector2(0.0f, 0.0f);
     const ZoVector2 target = CellPoint(cell.mRow, cell.mCol);
     const float dx = target.x - start.x;
     const float dy = target.y - start.y;
     // The ray art points right; it turns to face its cell in every direction.
-    if (ZoGUIActorRef* ray = FireAnim(label, 0)) {
+    if (ZoGUIActorRef* ray = FireAnim(flight->mLabel, 0)) {
         ray->LocalAngle = std::atan2(dy, dx) * kDegreesPerRadian;
         ray->mLocalChanged = true;
     }
@@ -227,13 +232,11 @@ void PuzzleGameUIImpl::OnCollectReach(GridPosition* cell, int kind) {
     if (mGameMode == 2 || !cell) {
         return;
     }
-    ZoGUIControl* label = CloneInto(kind == 0 ? m_lab_Ballon_anim_5 : m_lab_Sugar_anim_5, m_pan_Ballon);
-    if (!label) {
+    FlyingUpBallon* flight = AddFlight(mFlights, CloneInto(kind == 0 ? m_lab_Ballon_anim_5 : m_lab_Sugar_anim_5, m_pan_Ballon),
+                                       kind == 0 ? kTagBalloonFirstLeg : kTagSugarFirstLeg, *cell, this);
+    if (!flight) {
         return;
     }
-    label->mUserValue = kind == 0 ? kTagBalloonFirstLeg : kTagSugarFirstLeg;
-    FlyingUpBallon* flight = AddFlight(mFlights, label, cell->mRow, cell->mCol, this);
-    label->Show(true);
     const ZoVector2 from = CellPoint(cell->mRow, cell->mCol);
     flight->mFlyController->SetTarget(from, from + ZoVector2(0.0f, 50.0f), kFlightSeconds, 0.0f);
 }
@@ -242,14 +245,12 @@ void PuzzleGameUIImpl::OnSodaBottleChessCrush(GridPosition* cell) {
     if (mGameMode == 2 || !cell || !mSodaTargetPic) {
         return;
     }
-    ZoGUIControl* label = CloneInto(m_lab_Bubble_anim_5, m_pan_Bubble);
-    if (!label) {
+    FlyingUpBallon* flight =
+        AddFlight(mFlights, CloneInto(m_lab_Bubble_anim_5, m_pan_Bubble), kTagSodaFirstAnim, *cell, this, false);
+    if (!flight) {
         return;
     }
-    label->mUserValue = kTagSodaFirstAnim;
-    FlyingUpBallon* flight = AddFlight(mFlights, label, cell->mRow, cell->mCol, this);
-    SetVisibleNow(label, true);
-    PlayFireAnim(label, 1);
+    PlayFireAnim(flight->mLabel, 1);
     // The bottle pops in place first; the flight starts when that animation ends.
     flight->mFlyController->PreSetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(mSodaTargetPic), kFlightSeconds,
                                          0.0f);
@@ -260,13 +261,11 @@ void PuzzleGameUIImpl::OnTimeBonusChessCrush(GridPosition* cell) {
     if (mGameMode == 2 || !cell || !m_lab_TimeNum) {
         return;
     }
-    ZoGUIControl* label = CloneInto(m_lab_TimeBonus_anim_5, m_pan_TimeBonus);
-    if (!label) {
+    FlyingUpBallon* flight =
+        AddFlight(mFlights, CloneInto(m_lab_TimeBonus_anim_5, m_pan_TimeBonus), kTagTimeBonus, *cell, this);
+    if (!flight) {
         return;
     }
-    label->mUserValue = kTagTimeBonus;
-    FlyingUpBallon* flight = AddFlight(mFlights, label, cell->mRow, cell->mCol, this);
-    label->Show(true);
     flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(m_lab_TimeNum), kFlightSeconds,
                                       0.0f);
     PuzzlePost::Entities(kLevelTimeBonusFlySound);
@@ -276,13 +275,11 @@ void PuzzleGameUIImpl::OnStepBonusChessCrush(GridPosition* cell) {
     if (!cell || !m_lab_StepNum) {
         return;
     }
-    ZoGUIControl* label = CloneInto(m_lab_StepBonus_anim_5, m_pan_StepBonus);
-    if (!label) {
+    FlyingUpBallon* flight =
+        AddFlight(mFlights, CloneInto(m_lab_StepBonus_anim_5, m_pan_StepBonus), kTagStepBonus, *cell, this);
+    if (!flight) {
         return;
     }
-    label->mUserValue = kTagStepBonus;
-    FlyingUpBallon* flight = AddFlight(mFlights, label, cell->mRow, cell->mCol, this);
-    label->Show(true);
     flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(m_lab_StepNum), kFlightSeconds,
                                       0.0f);
     PuzzlePost::Entities(kLevelStepBonusFlySound);
@@ -294,13 +291,12 @@ void PuzzleGameUIImpl::PlayGiftShexianAnim(int row, int column, int toolKind) {
         !m_Tools[static_cast<std::size_t>(slot)].toolIcon) {
         return;
     }
-    ZoGUIControl* label = CloneInto(m_lab_HelpBoxShine, m_pan_HelpBoxShine);
-    if (!label) {
+    // The shine starts on the board, but its record keeps no cell.
+    FlyingUpBallon* flight =
+        AddFlight(mFlights, CloneInto(m_lab_HelpBoxShine, m_pan_HelpBoxShine), kTagGiftShine, GridPosition(), this);
+    if (!flight) {
         return;
     }
-    label->mUserValue = kTagGiftShine;
-    FlyingUpBallon* flight = AddFlight(mFlights, label, 0, 0, this);
-    label->Show(true);
     flight->mFlyController->SetTarget(CellPoint(row, column), CentreOf(m_Tools[static_cast<std::size_t>(slot)].toolIcon),
                                       kFlightSeconds, 0.0f);
 }
@@ -319,9 +315,7 @@ void PuzzleGameUIImpl::PlayAddThreeStepAnim(bool show, int batchId) {
                                 : CentreOf(label);
     ZoGUIControl* stepLabel = mGameMode == 2 ? m_lab_WeeklyStepNum : m_lab_StepNum;
     const ZoVector2 target = stepLabel ? CentreOf(stepLabel) : start;
-    label->mUserValue = kTagAddThreeFlying;
-    FlyingUpBallon* flight = AddFlight(mFlights, label, 0, 0, this);
-    label->Show(true);
+    FlyingUpBallon* flight = AddFlight(mFlights, label, kTagAddThreeFlying, GridPosition(), this);
     flight->mFlyController->SetTarget(start, target, kFlightSeconds, 0.0f);
 }
 
@@ -520,7 +514,7 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     }
     if (sender == m_pan_TimeStageBegin) {
         if (hideEnd) return;
-        SetVisibleNow(m_pan_TimeStageBegin, false);
+        SetControlVisible(m_pan_TimeStageBegin, false);
         mTimeLabelSwap = true;
         HideAnimated(m_lab_TimeNumAct);
         PuzzlePost::Entities(kLevelReadyGoDone);
@@ -539,7 +533,10 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         if (hideEnd) return;
         PostCommonToAI(kLevelStepPrizeDone);
         PostBatchDone(mStepPrizeBatchId);
-        SetVisibleNow(m_lab_Stepreward_anim, false);
+        SetControlVisible(m_lab_Stepreward_anim, false);
+        return;
+    }
+    if (OnTargetTipAnimStop(args)) {
         return;
     }
     if (sender == m_lab_TimeNum_2) {
@@ -557,7 +554,7 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
 // ---- Banners ----
 
 void PuzzleGameUIImpl::PlayReadyGo() {
-    SetVisibleNow(m_pan_Stepreward, false);
+    SetControlVisible(m_pan_Stepreward, false);
     ShowAnimated(m_pan_Readygo);
     if (mGameMode == 1) {
         const int seconds = mTimeLimit;
@@ -569,15 +566,15 @@ void PuzzleGameUIImpl::PlayReadyGo() {
         ZoGUIControl* parts[] = {m_pan_TimeStageBegin, m_lab_TimeNumAct, m_pic_TimeLOGO, m_lab_TimeWordAct};
         for (ZoGUIControl* part : parts) {
             if (!part) continue;
-            SetVisibleNow(part, true);
+            SetControlVisible(part, true);
             if (part == m_lab_TimeNumAct) m_lab_TimeNumAct->SetTextA(text);
             part->SetShowAnimPlay();
         }
         HideAnimated(m_panel_ReadyAni);
         HideAnimated(m_panel_WeeklyReadyAni);
-        SetVisibleNow(m_lab_TimeNum, false);
-        SetVisibleNow(m_lab_TimeNum_1, false);
-        SetVisibleNow(m_lab_TimeNum_2, false);
+        SetControlVisible(m_lab_TimeNum, false);
+        SetControlVisible(m_lab_TimeNum_1, false);
+        SetControlVisible(m_lab_TimeNum_2, false);
         PuzzlePost::Entities(kLevelTimeStageBeginSound);
     } else if (mGameMode == 2) {
         HideAnimated(m_pan_TimeStageBegin);
@@ -642,7 +639,7 @@ void PuzzleGameUIImpl::ShowStepPrize(int batchId) {
 void PuzzleGameUIImpl::ShowBombWarning() {
     if (!m_lab_TimeWarn) return;
     m_lab_TimeWarn->mAcceptHits = false;
-    SetVisibleNow(m_lab_TimeWarn, true);
+    SetControlVisible(m_lab_TimeWarn, true);
     RestartFireAnim(m_lab_TimeWarn, 0);
 }
 

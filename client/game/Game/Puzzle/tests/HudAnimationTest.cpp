@@ -231,6 +231,19 @@ TEST_F(HudAnimation, ReadyGoStartsPlayOnceItsAnimationStops) {
     EXPECT_TRUE(mAILog->seen.empty());
 }
 
+// The target tip's animation ends reach its sequence, which ends in the ready-go request.
+TEST_F(HudAnimation, TargetTipEndsInTheReadyGoRequest) {
+    VeyGame::PuzzlePass score;
+    score.mType = 5;
+    score.mValue = 1000;
+    mPage->InitTargetTips({score});
+    mPage->PlayTargetTipsAni();
+    int frames = 0;
+    while (Count(mAILog->seen, 725) == 0 && frames++ < 200) Step(1, 1.0f / 30.0f);
+    Step(30, 1.0f / 30.0f);
+    EXPECT_EQ(1, Count(mAILog->seen, 725));
+}
+
 // Each banner hands its batch back once its animation has stopped, with the events that go with it.
 TEST_F(HudAnimation, BannersHandBackTheirBatchOnce) {
     struct Case {
