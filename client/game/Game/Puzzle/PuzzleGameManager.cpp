@@ -8,6 +8,7 @@
 #include "PuzzleGamePost.h"
 #include "PuzzleGameVisual.h"
 #include "PuzzleGameSources.h"
+#include "PuzzleGameUIComp.h"
 #include "PuzzleGesture.h"
 #include "RemoveLogic/Compute/PuzzleCompute.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
@@ -193,6 +194,8 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
                 PuzzlePost::ToEntities(info);
             }
         }
+        if (hud->GetRTTI()->IsKindOf(&PuzzleGameUIComp::sRTTI))
+            static_cast<PuzzleGameUIComp*>(hud)->StartGame(mGameAI->GetPuzzleBoard(), weekly);
     }
 
     OpenStageRecords();
