@@ -53,7 +53,7 @@ struct Seen {
 };
 
 // Answers the level manager's queries for the HUD (tool state, input allowed) and records the
-// events the HUD posts to the entity manager.
+// other events the HUD posts to the entity manager.
 class ManagerProbe : public Talum::Component {
 public:
     inline static const Talum::RTTI sRTTI{"HudManagerProbe", &Talum::Component::sRTTI};
@@ -62,14 +62,17 @@ public:
     std::uint32_t GetFamily() const override { return 15; }
     void OnEvent(Talum::Event* event) override {
         if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
-        std::int32_t value = 0;
         if (event->mID == VeyGame::EVENT_PUZZLE_QUERY_TOOL_STATE && event->mData != nullptr) {
             *static_cast<std::int32_t*>(event->mData) = toolState;
-        } else if (event->mID == VeyGame::EVENT_PUZZLE_QUERY_BUTTON_CLICKABLE && event->mData != nullptr) {
-            *static_cast<bool*>(event->mData) = inputAllowed;
-        } else if (event->mID == VeyGame::EVENT_PUZZLE_TOOL_BUTTON && event->mData != nullptr) {
-            value = *static_cast<std::int32_t*>(event->mData);
+            return;
         }
+        if (event->mID == VeyGame::EVENT_PUZZLE_QUERY_BUTTON_CLICKABLE && event->mData != nullptr) {
+            *static_cast<bool*>(event->mData) = inputAllowed;
+            return;
+        }
+        std::int32_t value = 0;
+        if (event->mID == VeyGame::EVENT_PUZZLE_TOOL_BUTTON && event->mData != nullptr)
+            value = *static_cast<std::int32_t*>(event->mData);
         seen.push_back({event->mID, value});
     }
     std::int32_t toolState = -1;
@@ -147,8 +150,7 @@ protected:
         mAI = new AIProbe();
         ASSERT_TRUE(probes->AddComponent(mManager));
         ASSERT_TRUE(probes->AddComponent(mAI));
-        ASSERT_TRUE(entities->AddEntity(probes));
-        probes->OnFinalize();
+        ASSERT_TRUE(entities->AddEntity(probes));  // goes live at once
 
         mPage = ZoDynamicCast<PuzzleGameUIImpl>(VeyGame::PanelCenter::self->GetPanel(kHudPage, true));
         ASSERT_NE(nullptr, mPage);
@@ -380,7 +382,7 @@ TEST_F(HudTools, PressingAToolArmsItOrOffersToBuyOrRefuses) {
         if (c.buyPage) EXPECT_EQ(std::to_string(c.kind), mPage->m_pan_Buytool->mUserText);
         EXPECT_EQ(boxes + (c.message ? 1 : 0), VeyGame::PopupGUI::self->GetQueue().size());
         Frames(2);
-        EXPECT_EQ(c.armed, Visible(Slot(c.kind).selectAnim));
+        EXPECT_EQ(c.armed || c.buyPage, Visible(Slot(c.kind).selectAnim)) << "highlighted until the page closes";
         // The click sound, except for the rollback tool, which plays its own.
         const bool sound = c.kind != 8 && (c.armed || c.buyPage || c.message || !c.input);
         EXPECT_EQ(sound ? 1 : 0, Count(mManager->seen, 298));
