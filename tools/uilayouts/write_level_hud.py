@@ -542,5 +542,28 @@ def main(argv):
     return 0
 
 
+# ---- What the page's banner and flight animations need of the controls above ----
+
+def _find(nodes, name):
+    for node in nodes:
+        if node.name == name:
+            return node
+        found = _find(node.children, name)
+        if found:
+            return found
+    return None
+
+
+_banners_as_laid_out = banners
+
+
+def banners():
+    """The step-reward label starts hidden: the page shows it with its show animation, whose end
+    reports the reward, and a label that is already visible would not play it."""
+    nodes = _banners_as_laid_out()
+    _find(nodes, "lab_Stepreward_anim").visible = False
+    return nodes
+
+
 if __name__ == "__main__":
     sys.exit(main(sys.argv))

@@ -1,77 +1,654 @@
 // The level HUD page: banners, the animation-end handler and the labels that fly over the HUD.
-// Skeleton bodies: each does nothing yet.
+//
+// A flown label's state is its int tag; the table of tags sits in kTag* below. Flights run at
+// constant speed (acceleration 0); the frame update advances them and reports arrivals through
+// OnFlyTargetReach. A banner that belongs to an animation batch hands the batch id back with
+// event 813 when its animation ends.
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "CommonEvent.h"
+#include "ConfigCenter.h"
+#include "GameNetHandler.h"
+#include "LevelPassConfig.h"
+#include "PuzzleGamePost.h"
+#include "PuzzleGameUIComp.h"
 #include "PuzzleGameUIImpl.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "ZoGUIActorRef.h"
+#include "ZoGUIControl.h"
+#include "ZoGUIDesktop.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
 
 namespace VeyGame {
 
+namespace {
+
+// Game events of the banners and flights.
+constexpr std::int32_t kLevelBalloonCollectedSound = 325;
+constexpr std::int32_t kLevelRayShotSound = 357;
+constexpr std::int32_t kLevelStepPrizeDone = 687;
+constexpr std::int32_t kLevelWinBannerDone = 688;
+constexpr std::int32_t kLevelLoseBannerDone = 689;
+constexpr std::int32_t kLevelAddThreeStepsShine = 702;
+constexpr std::int32_t kLevelBalloonFlying = 710;
+constexpr std::int32_t kLevelSugarFlying = 712;
+constexpr std::int32_t kLevelRayHit = 713;
+constexpr std::int32_t kLevelRayShot = 714;
+constexpr std::int32_t kLevelReadyGoSound = 726;
+constexpr std::int32_t kLevelReadyGoDone = 728;
+constexpr std::int32_t kLevelPlayStart = 729;
+constexpr std::int32_t kWeeklyBossEnter = 730;
+constexpr std::int32_t kLevelSugarCollectedSound = 757;
+constexpr std::int32_t kLevelAddThreeStepsSound = 781;
+constexpr std::int32_t kLevelGiftShotArrivedSound = 794;
+constexpr std::int32_t kLevelTimeBonusFlySound = 799;
+constexpr std::int32_t kLevelTimeBonusArrivedSound = 800;
+constexpr std::int32_t kLevelStepBonusFlySound = 801;
+constexpr std::int32_t kLevelStepBonusArrivedSound = 802;
+constexpr std::int32_t kLevelTimeStageBeginSound = 803;
+constexpr std::int32_t kLevelTimeBonusDone = 805;
+constexpr std::int32_t kLevelStepBonusDone = 807;
+constexpr std::int32_t kLevelUiBatchDone = 813;
+constexpr std::int32_t kLevelSodaBottleFlySound = 816;
+constexpr std::int32_t kLevelSodaBottleArrivedSound = 817;
+constexpr std::int32_t kWeeklyReadyGoSound = 848;
+
+// States of a flown label (its int tag).
+constexpr std::int32_t kTagBalloonFirstLeg = 48;
+constexpr std::int32_t kTagBalloonSecondLeg = 49;
+constexpr std::int32_t kTagBalloonArrived = 50;
+constexpr std::int32_t kTagRay = 51;
+constexpr std::int32_t kTagAddThreeFlying = 52;
+constexpr std::int32_t kTagSugarFirstLeg = 53;
+constexpr std::int32_t kTagSugarSecondLeg = 54;
+constexpr std::int32_t kTagSugarArrived = 55;
+constexpr std::int32_t kTagTimeBonus = 57;
+constexpr std::int32_t kTagGiftShine = 64;
+constexpr std::int32_t kTagSodaArrived = 66;
+constexpr std::int32_t kTagSodaFirstAnim = 67;
+constexpr std::int32_t kTagSodaFlying = 68;
+constexpr std::int32_t kTagStepBonus = 71;
+
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kSecondLegSeconds = 1.0f;
+// Rays fly 1000 screen units per second.
+constexpr float kRaySpeed = 1000.0f;
+constexpr float kDegreesPerRadian = 180.0f / 3.14159265358979f;
+// Rays reach the cells of an 8 x 8 board.
+constexpr std::int32_t kRayCells = 8;
+// The +3 steps tool sits in slot 5 (tool kind 9); slot k holds tool kind k + 4.
+constexpr std::size_t kAddThreeSlot = 5;
+constexpr int kFirstToolKind = 4;
+
+const char* const kSugarLabel = "lab_Sugar_anim_5";
+const char* const kAddThreeLabel = "lab_add3_anim_5";
+
+bool HasPlayer() { return GameNetHandler::GetInstance()->GetPlayer() != nullptr; }
+
+void PostCommonToAI(std::int32_t id) {
+    CommonEvent event(Talum::kEventTypeEntity, id, nullptr, false);
+    PuzzlePost::ToAI(event);
+}
+
+void PostBatchDone(std::int32_t batchId) { PuzzlePost::AI(kLevelUiBatchDone, &batchId); }
+
+ZoGUIActorRef* FireAnim(ZoGUIControl* control, std::size_t index) {
+    if (!control || index >= control->mFireAnimList.size()) {
+        return nullptr;
+    }
+    return *std::next(control->mFireAnimList.begin(), static_cast<std::ptrdiff_t>(index));
+}
+
+// Starts fire animation index from its first frame unless it already plays.
+void PlayFireAnim(ZoGUIControl* control, std::size_t index) {
+    if (ZoGUIActorRef* anim = FireAnim(control, index)) {
+        ZoGUIAnimEventArgs args(control, anim, anim->mFireEvent);
+        control->OnAnimPlay(args);
+    }
+}
+
+// Rewinds fire animation index and plays it, running or not.
+void RestartFireAnim(ZoGUIControl* control, std::size_t index) {
+    if (ZoGUIActorRef* anim = FireAnim(control, index)) {
+        anim->Reset();
+        anim->mPlay = true;
+    }
+}
+
+void ShowAnimated(ZoGUIControl* control) {
+    if (control) control->Show(true);
+}
+
+void HideAnimated(ZoGUIControl* control) {
+    if (control) control->Hide(true);
+}
+
+// Sets the visible flag at once, without animation; the show or hide handler runs on a change.
+void SetVisibleNow(ZoGUIControl* control, bool visible) {
+    if (!control || control->mVisible == visible) {
+        return;
+    }
+    control->mVisible = visible;
+    ZoGUIEventArgs args(control, 0, 0);
+    if (visible) {
+        control->OnShow(args);
+    } else {
+        control->OnHide(args);
+    }
+}
+
+// The control's absolute render position plus half its rendered size, in screen units.
+ZoVector2 CentreOf(const ZoGUIControl* control) {
+    const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS) * control->GetRenderRealScale();
+    return control->GetRenderRealPTAbs() + size * 0.5f;
+}
+
+ZoVector2 CellPoint(std::int32_t row, std::int32_t column) {
+    const Talum::Vec2D<float> point = ConfigCenter::self->GetLevelPassConfig()->Grid2Trans(row, column);
+    return ZoVector2(point.x, point.y);
+}
+
+// A new label with the template's properties, appended as the last child of panel; null without
+// either.
+ZoGUIControl* CloneInto(ZoGUIControl* pattern, ZoGUIPanel* panel) {
+    if (!pattern || !panel) {
+        return nullptr;
+    }
+    ZoGUILabel* label = new ZoGUILabel();
+    label->CloneFrom(pattern);
+    panel->AddChild(label, true);
+    return label;
+}
+
+// A label cloned for one flight leaves its panel and is freed once the toolkit has finished
+// with it: the animation-end notice that led here still runs inside the label's own update.
+// A label that is not the panel's child (the layout's own +3 steps label) stays where it is.
+void RetireLabel(ZoGUIControl* label, ZoGUIPanel* panel) {
+    if (!label || !panel || label->mParent != panel) {
+        return;
+    }
+    panel->DelChild(label, false);
+    if (ZoGUIDesktop::sInstance) {
+        ZoGUIDesktop::sInstance->PostGUIMsg(ZoGUIMsg(label, ZoGUIMsg::kDelete, 0, 0));
+    }
+}
+
+// A flight record for label with its own cleared fly controller, appended to list.
+FlyingUpBallon* AddFlight(std::vector<FlyingUpBallon*>& list, ZoGUIControl* label, std::int32_t row,
+                           std::int32_t column, GUIFlyControllerReachCallBack* callback) {
+    FlyingUpBallon* flight = new FlyingUpBallon();
+    flight->mRow = row;
+    flight->mCol = column;
+    flight->mLabel = label;
+    flight->mFlyController = new GUIFlyController(label, callback);
+    flight->mFlyController->Clear();
+    list.push_back(flight);
+    return flight;
+}
+
+}  // namespace
+
+// ---- Flights ----
+
 void PuzzleGameUIImpl::ShootOneRay(GridPosition& cell) {
-    (void)cell;
+    if (cell.mRow < 0 || cell.mRow >= kRayCells || cell.mCol < 0 || cell.mCol >= kRayCells) {
+        return;
+    }
+    PuzzlePost::AI(kLevelRayShot, &cell);
+    PuzzlePost::Entities(kLevelRayShotSound);
+    ZoGUIControl* label = CloneInto(m_lab_Ray_anim, m_pan_Ray);
+    if (!label) {
+        return;
+    }
+    label->mUserValue = kTagRay;
+    FlyingUpBallon* flight = AddFlight(mRayFlights, label, cell.mRow, cell.mCol, this);
+    label->Show(true);
+    const ZoVector2 start = m_lab_Shine_anim ? m_lab_Shine_anim->GetRenderRealPTAbs() : ZoVector2(0.0f, 0.0f);
+    const ZoVector2 target = CellPoint(cell.mRow, cell.mCol);
+    const float dx = target.x - start.x;
+    const float dy = target.y - start.y;
+    // The ray art points right; it turns to face its cell in every direction.
+    if (ZoGUIActorRef* ray = FireAnim(label, 0)) {
+        ray->LocalAngle = std::atan2(dy, dx) * kDegreesPerRadian;
+        ray->mLocalChanged = true;
+    }
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    flight->mFlyController->SetTarget(start, target, distance / kRaySpeed, 0.0f);
+}
+
+void PuzzleGameUIImpl::OnCollectReach(GridPosition* cell, int kind) {
+    if (mGameMode == 2 || !cell) {
+        return;
+    }
+    ZoGUIControl* label = CloneInto(kind == 0 ? m_lab_Ballon_anim_5 : m_lab_Sugar_anim_5, m_pan_Ballon);
+    if (!label) {
+        return;
+    }
+    label->mUserValue = kind == 0 ? kTagBalloonFirstLeg : kTagSugarFirstLeg;
+    FlyingUpBallon* flight = AddFlight(mFlights, label, cell->mRow, cell->mCol, this);
+    label->Show(true);
+    const ZoVector2 from = CellPoint(cell->mRow, cell->mCol);
+    flight->mFlyController->SetTarget(from, from + ZoVector2(0.0f, 50.0f), kFlightSeconds, 0.0f);
+}
+
+void PuzzleGameUIImpl::OnSodaBottleChessCrush(GridPosition* cell) {
+    if (mGameMode == 2 || !cell || !mSodaTargetPic) {
+        return;
+    }
+    ZoGUIControl* label = CloneInto(m_lab_Bubble_anim_5, m_pan_Bubble);
+    if (!label) {
+        return;
+    }
+    label->mUserValue = kTagSodaFirstAnim;
+    FlyingUpBallon* flight = AddFlight(mFlights, label, cell->mRow, cell->mCol, this);
+    SetVisibleNow(label, true);
+    PlayFireAnim(label, 1);
+    // The bottle pops in place first; the flight starts when that animation ends.
+    flight->mFlyController->PreSetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(mSodaTargetPic), kFlightSeconds,
+                                         0.0f);
+    PuzzlePost::Entities(kLevelSodaBottleFlySound);
+}
+
+void PuzzleGameUIImpl::OnTimeBonusChessCrush(GridPosition* cell) {
+    if (mGameMode == 2 || !cell || !m_lab_TimeNum) {
+        return;
+    }
+    ZoGUIControl* label = CloneInto(m_lab_TimeBonus_anim_5, m_pan_TimeBonus);
+    if (!label) {
+        return;
+    }
+    label->mUserValue = kTagTimeBonus;
+    FlyingUpBallon* flight = AddFlight(mFlights, label, cell->mRow, cell->mCol, this);
+    label->Show(true);
+    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(m_lab_TimeNum), kFlightSeconds,
+                                      0.0f);
+    PuzzlePost::Entities(kLevelTimeBonusFlySound);
+}
+
+void PuzzleGameUIImpl::OnStepBonusChessCrush(GridPosition* cell) {
+    if (!cell || !m_lab_StepNum) {
+        return;
+    }
+    ZoGUIControl* label = CloneInto(m_lab_StepBonus_anim_5, m_pan_StepBonus);
+    if (!label) {
+        return;
+    }
+    label->mUserValue = kTagStepBonus;
+    FlyingUpBallon* flight = AddFlight(mFlights, label, cell->mRow, cell->mCol, this);
+    label->Show(true);
+    flight->mFlyController->SetTarget(CellPoint(cell->mRow, cell->mCol), CentreOf(m_lab_StepNum), kFlightSeconds,
+                                      0.0f);
+    PuzzlePost::Entities(kLevelStepBonusFlySound);
+}
+
+void PuzzleGameUIImpl::PlayGiftShexianAnim(int row, int column, int toolKind) {
+    const int slot = toolKind - kFirstToolKind;
+    if (!m_lab_HelpBoxShine || slot < 0 || static_cast<std::size_t>(slot) >= m_Tools.size() ||
+        !m_Tools[static_cast<std::size_t>(slot)].toolIcon) {
+        return;
+    }
+    ZoGUIControl* label = CloneInto(m_lab_HelpBoxShine, m_pan_HelpBoxShine);
+    if (!label) {
+        return;
+    }
+    label->mUserValue = kTagGiftShine;
+    FlyingUpBallon* flight = AddFlight(mFlights, label, 0, 0, this);
+    label->Show(true);
+    flight->mFlyController->SetTarget(CellPoint(row, column), CentreOf(m_Tools[static_cast<std::size_t>(slot)].toolIcon),
+                                      kFlightSeconds, 0.0f);
+}
+
+void PuzzleGameUIImpl::PlayAddThreeStepAnim(bool show, int batchId) {
+    mAddThreeBatchId = batchId;
+    if (!show || !m_lab_add3_anim_5) {
+        return;
+    }
+    OnDisableTool(9);
+    PuzzlePost::Entities(kLevelAddThreeStepsSound);
+    ZoGUIControl* label = m_lab_add3_anim_5;
+    // Without a +3 slot the label flies from where it stands, so the batch still ends.
+    const ZoVector2 start = kAddThreeSlot < m_Tools.size() && m_Tools[kAddThreeSlot].toolIcon
+                                ? CentreOf(m_Tools[kAddThreeSlot].toolIcon)
+                                : CentreOf(label);
+    ZoGUIControl* stepLabel = mGameMode == 2 ? m_lab_WeeklyStepNum : m_lab_StepNum;
+    const ZoVector2 target = stepLabel ? CentreOf(stepLabel) : start;
+    label->mUserValue = kTagAddThreeFlying;
+    FlyingUpBallon* flight = AddFlight(mFlights, label, 0, 0, this);
+    label->Show(true);
+    flight->mFlyController->SetTarget(start, target, kFlightSeconds, 0.0f);
 }
 
 void PuzzleGameUIImpl::OnFlyTargetReach(ZoGUIControl* label) {
-    (void)label;
+    if (!label) {
+        return;
+    }
+    const bool sugar = label->mName == kSugarLabel;
+    switch (label->mUserValue) {
+        case kTagBalloonFirstLeg:
+        case kTagSugarFirstLeg: {
+            const bool balloon = label->mUserValue == kTagBalloonFirstLeg;
+            ZoGUIControl* target = balloon ? mBalloonTargetPic : mSugarTargetPic;
+            if (!target) {
+                return;
+            }
+            const ZoVector2 centre = CentreOf(target);
+            for (FlyingUpBallon* flight : mFlights) {
+                if (flight->mLabel != label) continue;
+                flight->mFlyController->SetTarget(centre, kSecondLegSeconds, 0.0f);
+                GridPosition cell(flight->mRow, flight->mCol);
+                PuzzlePost::AI(sugar ? kLevelSugarFlying : kLevelBalloonFlying, &cell);
+            }
+            label->mUserValue = balloon ? kTagBalloonSecondLeg : kTagSugarSecondLeg;
+            break;
+        }
+        case kTagBalloonSecondLeg:
+        case kTagSugarSecondLeg:
+            label->Hide(true);
+            mRollbackBlocked = false;
+            if (sugar) {
+                label->mUserValue = kTagSugarArrived;
+                PuzzlePost::Entities(kLevelSugarCollectedSound);
+            } else {
+                label->mUserValue = kTagBalloonArrived;
+                PuzzlePost::Entities(kLevelBalloonCollectedSound);
+            }
+            break;
+        case kTagRay:
+            label->Hide(true);
+            for (FlyingUpBallon* flight : mRayFlights) {
+                if (flight->mLabel != label) continue;
+                GridPosition cell(flight->mRow, flight->mCol);
+                PuzzlePost::AI(kLevelRayHit, &cell);
+            }
+            break;
+        case kTagAddThreeFlying:
+            label->Hide(true);
+            label->mUserValue = kTagBalloonArrived;
+            if (label->mName == kAddThreeLabel) {
+                PuzzlePost::AI(kLevelAddThreeStepsShine);
+            }
+            break;
+        case kTagTimeBonus:
+            label->Hide(true);
+            SwipTimeNumLab(2);
+            mTimeLabelHeld = true;
+            PuzzlePost::Entities(kLevelTimeBonusArrivedSound);
+            break;
+        case kTagGiftShine:
+            label->Hide(true);
+            PuzzlePost::Entities(kLevelGiftShotArrivedSound);
+            break;
+        case kTagSodaFlying:
+            PlayFireAnim(label, 2);
+            label->mUserValue = kTagSodaArrived;
+            PuzzlePost::Entities(kLevelSodaBottleArrivedSound);
+            break;
+        case kTagStepBonus:
+            label->Hide(true);
+            PuzzlePost::Entities(kLevelStepBonusArrivedSound);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Animation ends ----
+
+// The end of a flown label's animation; false when the label has no record in mFlights.
+bool PuzzleGameUIImpl::OnFlightAnimStop(ZoGUIControl* label) {
+    auto it = mFlights.begin();
+    while (it != mFlights.end() && (*it)->mLabel != label) ++it;
+    if (it == mFlights.end()) {
+        return false;
+    }
+    FlyingUpBallon* flight = *it;
+    switch (label->mUserValue) {
+        case kTagBalloonArrived:
+        case kTagSugarArrived: {
+            const bool sugar = label->mUserValue == kTagSugarArrived;
+            const bool addThree = label->mName == kAddThreeLabel;
+            RetireLabel(label, m_pan_Ballon);
+            mFlights.erase(it);
+            delete flight;
+            if (!addThree) {
+                PuzzleGameData::GetInstance()->AddPassConditionInfo(8, sugar ? 1 : 0, 1, false);
+            }
+            mRollbackBlocked = false;
+            return true;
+        }
+        case kTagTimeBonus:
+            RetireLabel(label, m_pan_TimeBonus);
+            mFlights.erase(it);
+            delete flight;
+            PuzzlePost::Entities(kLevelTimeBonusDone);
+            return true;
+        case kTagSodaFirstAnim:
+            PlayFireAnim(label, 0);
+            label->mUserValue = kTagSodaFlying;
+            flight->mFlyController->SetTarget(flight->mFlyController->mTargetPoint, kFlightSeconds, 0.0f);
+            return true;
+        case kTagSodaArrived:
+            RetireLabel(label, m_pan_Bubble);
+            mFlights.erase(it);
+            delete flight;
+            return true;
+        case kTagStepBonus:
+            RetireLabel(label, m_pan_StepBonus);
+            mFlights.erase(it);
+            delete flight;
+            PuzzlePost::Entities(kLevelStepBonusDone);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     PuzzleGameUIDesign::OnEventAnimStop(args);
+    if (!HasPlayer()) {
+        return;
+    }
+    ZoGUIControl* sender = args.mSender;
+    if (!sender) {
+        return;
+    }
+    // The toolkit raises animation ends with animation arguments; their event id tells a show
+    // animation's end from a hide animation's end.
+    const ZoGUIAnimEventArgs* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
+    const std::uint32_t kind = anim ? anim->mEventID : 0;
+    // The banners hide themselves when they end; the end of that hide must not report them again.
+    const bool hideEnd = kind == ZoGUIEvent_Hide;
+
+    if (sender == m_lab_Win_anim || sender == m_lab_Lost_anim) {
+        if (hideEnd) return;
+        HideAnimated(sender);
+        PostCommonToAI(sender == m_lab_Win_anim ? kLevelWinBannerDone : kLevelLoseBannerDone);
+        PostBatchDone(mPassBatchId);
+        if (m_pic_PauseBG) HideAnimated(m_pic_PauseBG->mParent);
+        HideAnimated(m_pic_PauseBG);
+        return;
+    }
+    if (sender == m_panel_Pause || sender == m_panel_WeeklyPause) {
+        const std::string tag = sender->mUserText;
+        if (tag == "1") {
+            if (mGameUIComp) mGameUIComp->EndGame();
+        } else if (tag == "2" && sender == m_panel_Pause) {
+            if (mGameUIComp) mGameUIComp->ReStartGame();
+        }
+        sender->mUserText = "0";
+        return;
+    }
+    if (sender == m_lab_Return_anim) {
+        if (kind != ZoGUIEvent_Show) return;
+        PostBatchDone(mRollbackBatchId);
+        PlayRollBackAnim(false, -1);
+        return;
+    }
+    if (sender == m_lab_Change_anim) {
+        if (hideEnd) return;
+        if (mGameUIComp) mGameUIComp->SetBackupOperateUnableFlag(false);
+        OnDisableTool(8);
+        PostBatchDone(mChangeBatchId);
+        PlayChangeAnim(false, -1);
+        return;
+    }
+    if (sender == m_panel_ReadyAni) {
+        if (hideEnd) return;
+        HideAnimated(m_pan_Readygo);
+        HideAnimated(m_panel_ReadyAni);
+        PuzzlePost::Entities(kLevelReadyGoDone);
+        PuzzlePost::AI(kLevelPlayStart);
+        return;
+    }
+    if (sender == m_panel_WeeklyReadyAni) {
+        if (hideEnd) return;
+        HideAnimated(m_pan_WeeklyReadygo);
+        HideAnimated(m_panel_WeeklyReadyAni);
+        PuzzlePost::Entities(kLevelReadyGoDone);
+        PuzzlePost::AI(kLevelPlayStart);
+        PuzzlePost::AI(kWeeklyBossEnter);
+        return;
+    }
+    if (sender == m_pan_TimeStageBegin) {
+        if (hideEnd) return;
+        SetVisibleNow(m_pan_TimeStageBegin, false);
+        mTimeLabelSwap = true;
+        HideAnimated(m_lab_TimeNumAct);
+        PuzzlePost::Entities(kLevelReadyGoDone);
+        PuzzlePost::AI(kLevelPlayStart);
+        SetTimeNum(mTimeLimit);
+        return;
+    }
+    if (sender == m_panel_Tenstep || sender == m_panel_Fivestep) {
+        HideAnimated(sender);
+        return;
+    }
+    if (OnFlightAnimStop(sender)) {
+        return;
+    }
+    if (sender == m_lab_Stepreward_anim) {
+        if (hideEnd) return;
+        PostCommonToAI(kLevelStepPrizeDone);
+        PostBatchDone(mStepPrizeBatchId);
+        SetVisibleNow(m_lab_Stepreward_anim, false);
+        return;
+    }
+    if (sender == m_lab_TimeNum_2) {
+        mTimeLabelHeld = false;
+        SwipTimeNumLab(mTimeLabelIndex);
+        return;
+    }
+    if (sender->mName == "lab_ShineNumber" && sender->mParent && sender->mParent->mName == "pan_ShineNumberPanel") {
+        if (hideEnd) return;
+        PostBatchDone(mAddThreeBatchId);
+        return;
+    }
 }
 
+// ---- Banners ----
+
 void PuzzleGameUIImpl::PlayReadyGo() {
+    SetVisibleNow(m_pan_Stepreward, false);
+    ShowAnimated(m_pan_Readygo);
+    if (mGameMode == 1) {
+        const int seconds = mTimeLimit;
+        const int minutes = seconds / 60;
+        int rest = seconds - 60 * minutes;
+        if (rest < 0) rest = 0;
+        char text[32];
+        std::snprintf(text, sizeof(text), "%d:%02d", minutes, rest);
+        ZoGUIControl* parts[] = {m_pan_TimeStageBegin, m_lab_TimeNumAct, m_pic_TimeLOGO, m_lab_TimeWordAct};
+        for (ZoGUIControl* part : parts) {
+            if (!part) continue;
+            SetVisibleNow(part, true);
+            if (part == m_lab_TimeNumAct) m_lab_TimeNumAct->SetTextA(text);
+            part->SetShowAnimPlay();
+        }
+        HideAnimated(m_panel_ReadyAni);
+        HideAnimated(m_panel_WeeklyReadyAni);
+        SetVisibleNow(m_lab_TimeNum, false);
+        SetVisibleNow(m_lab_TimeNum_1, false);
+        SetVisibleNow(m_lab_TimeNum_2, false);
+        PuzzlePost::Entities(kLevelTimeStageBeginSound);
+    } else if (mGameMode == 2) {
+        HideAnimated(m_pan_TimeStageBegin);
+        HideAnimated(m_panel_ReadyAni);
+        ShowAnimated(m_pan_WeeklyReadygo);
+        ShowAnimated(m_panel_WeeklyReadyAni);
+        PlayFireAnim(m_panel_WeeklyReadyAni, 0);
+        PuzzlePost::Entities(kWeeklyReadyGoSound);
+    } else {
+        HideAnimated(m_pan_TimeStageBegin);
+        HideAnimated(m_panel_WeeklyReadyAni);
+        ShowAnimated(m_panel_ReadyAni);
+        PlayFireAnim(m_panel_ReadyAni, 0);
+        PuzzlePost::Entities(kLevelReadyGoSound);
+    }
 }
 
 void PuzzleGameUIImpl::PlayRollBackAnim(bool show, int batchId) {
-    (void)show;
-    (void)batchId;
+    mRollbackBatchId = batchId;
+    ZoGUIControl* parts[] = {m_pic_PauseBG, m_lab_Return_anim, m_pan_Return};
+    for (ZoGUIControl* part : parts) {
+        if (show) {
+            ShowAnimated(part);
+        } else {
+            HideAnimated(part);
+        }
+    }
+    if (show) PlayFireAnim(m_lab_Return_anim, 0);
 }
 
 void PuzzleGameUIImpl::PlayChangeAnim(bool show, int batchId) {
-    (void)show;
-    (void)batchId;
+    mChangeBatchId = batchId;
+    ZoGUIControl* parts[] = {m_pic_PauseBG, m_lab_Change_anim, m_pan_Change};
+    for (ZoGUIControl* part : parts) {
+        if (show) {
+            ShowAnimated(part);
+        } else {
+            HideAnimated(part);
+        }
+    }
+    if (show) PlayFireAnim(m_lab_Change_anim, 0);
 }
 
 void PuzzleGameUIImpl::PlayRemain10StepsAnim() {
+    if (!m_panel_Tenstep) return;
+    m_panel_Tenstep->Hide(false);
+    m_panel_Tenstep->Show(true);
 }
 
 void PuzzleGameUIImpl::PlayRemain5StepsAnim() {
+    if (!m_panel_Fivestep) return;
+    m_panel_Fivestep->Hide(false);
+    m_panel_Fivestep->Show(true);
 }
 
 void PuzzleGameUIImpl::ShowStepPrize(int batchId) {
-    (void)batchId;
+    mStepPrizeBatchId = batchId;
+    ShowAnimated(m_pan_Stepreward);
+    ShowAnimated(m_lab_Stepreward_anim);
 }
 
 void PuzzleGameUIImpl::ShowBombWarning() {
-}
-
-void PuzzleGameUIImpl::PlayAddThreeStepAnim(bool show, int batchId) {
-    (void)show;
-    (void)batchId;
+    if (!m_lab_TimeWarn) return;
+    m_lab_TimeWarn->mAcceptHits = false;
+    SetVisibleNow(m_lab_TimeWarn, true);
+    RestartFireAnim(m_lab_TimeWarn, 0);
 }
 
 void PuzzleGameUIImpl::ShowAddThreeStepShine() {
-}
-
-void PuzzleGameUIImpl::OnCollectReach(GridPosition* cell, int kind) {
-    (void)cell;
-    (void)kind;
-}
-
-void PuzzleGameUIImpl::OnSodaBottleChessCrush(GridPosition* cell) {
-    (void)cell;
-}
-
-void PuzzleGameUIImpl::OnTimeBonusChessCrush(GridPosition* cell) {
-    (void)cell;
-}
-
-void PuzzleGameUIImpl::OnStepBonusChessCrush(GridPosition* cell) {
-    (void)cell;
-}
-
-void PuzzleGameUIImpl::PlayGiftShexianAnim(int row, int column, int toolKind) {
-    (void)row;
-    (void)column;
-    (void)toolKind;
+    ZoGUIControl* panel = RecChildByName("pan_ShineNumberPanel");
+    if (!panel) return;
+    panel->Show(true);
+    if (ZoGUIControl* number = panel->RecChildByName("lab_ShineNumber")) number->SetShowAnimPlay();
 }
 
 }  // namespace VeyGame

@@ -149,6 +149,9 @@ public:
     void OnTimeBonusChessCrush(GridPosition* cell);
     void OnStepBonusChessCrush(GridPosition* cell);
     void PlayGiftShexianAnim(int row, int column, int toolKind);
+    // The end of an animation of a flown label that has a record in mFlights: moves the flight on
+    // or retires it. False when the label has no record or its state waits for nothing here.
+    bool OnFlightAnimStop(ZoGUIControl* label);
 
     // ---- Weekly contest and boss-fight bars ----
     void ChangeUIToWeekGame();
