@@ -16,6 +16,7 @@
 #include "PuzzleGameUIComp.h"
 #include "PuzzleGameUIImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "VeyGameConfig.h"
 #include "VeyViewEvents.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"

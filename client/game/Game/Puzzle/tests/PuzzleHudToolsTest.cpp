@@ -29,6 +29,7 @@
 #include "PuzzleGameUIImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "VeyGameConfig.h"
+#include "WorldLoader.h"
 #include "ZoCSSocketService.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -119,7 +120,7 @@ bool Visible(const ZoGUIControl* control) { return control != nullptr && control
 // The HUD page of a signed-in player, shown as a stage shows it, with the level tools 4 to 9 (after
 // a timed-mode prop that the bar skips) and their shop rows.
 class HudTools : public GameTest::GameRun {
-protected:
+public:
     void SetUp() override {
         GameRun::SetUp();
         VeyGame::VeyGameConfig* tables = Tables();
@@ -209,7 +210,7 @@ protected:
         ZoGUIEventArgs args(sender, 0, 0);
         mPage->OnEventButtonClick(args);
     }
-    VeyGame::SingleCommonToolUIModel& Slot(int kind) { return mPage->m_Tools.at(static_cast<std::size_t>(kind - 4)); }
+    SingleCommonToolUIModel& Slot(int kind) { return mPage->m_Tools.at(static_cast<std::size_t>(kind - 4)); }
     ZoGUIControl* BuyTool(int row) { return mPage->m_ToolPrices.at(static_cast<std::size_t>(row - 1)).buy; }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
@@ -253,6 +254,15 @@ protected:
         const bool sent = count > mTaken[command];
         mTaken[command] = count;
         return sent;
+    }
+    // The level map was asked for, now or after the switch under way.
+    VeyGame::WorldLoader& World() const { return Loader(); }
+    bool LeaveRequested() const {
+        const VeyGame::WorldLoader& loader = World();
+        if (loader.GetPendingType() == VeyGame::LOAD_PUZZLEWINDOW) return true;
+        for (const VeyGame::WorldLoaderInfo& task : loader.GetTasks())
+            if (task.mLoadType == VeyGame::LOAD_PUZZLEWINDOW) return true;
+        return false;
     }
     VeyGame::BuyShopImpl* Shop() {
         return ZoDynamicCast<VeyGame::BuyShopImpl>(VeyGame::PanelCenter::self->GetPanel(kShopPage, false));
@@ -374,12 +384,15 @@ TEST_F(HudTools, PressingAToolArmsItOrOffersToBuyOrRefuses) {
         Clear();
         Click(Slot(c.kind).tool);
         EXPECT_EQ(c.armed ? 1 : 0, Count(mManager->seen, VeyGame::EVENT_PUZZLE_TOOL_BUTTON));
-        if (c.armed) {
-            for (const Seen& s : mManager->seen)
-                if (s.id == VeyGame::EVENT_PUZZLE_TOOL_BUTTON) EXPECT_EQ(c.kind, s.value);
+        for (const Seen& s : mManager->seen) {
+            if (s.id == VeyGame::EVENT_PUZZLE_TOOL_BUTTON) {
+                EXPECT_EQ(c.kind, s.value);
+            }
         }
         EXPECT_EQ(c.buyPage ? 1 : 0, Count(mManager->seen, VeyGame::EVENT_PUZZLE_BUY_PAGE_OPEN));
-        if (c.buyPage) EXPECT_EQ(std::to_string(c.kind), mPage->m_pan_Buytool->mUserText);
+        if (c.buyPage) {
+            EXPECT_EQ(std::to_string(c.kind), mPage->m_pan_Buytool->mUserText);
+        }
         EXPECT_EQ(boxes + (c.message ? 1 : 0), VeyGame::PopupGUI::self->GetQueue().size());
         Frames(2);
         EXPECT_EQ(c.armed || c.buyPage, Visible(Slot(c.kind).selectAnim)) << "highlighted until the page closes";
@@ -477,7 +490,7 @@ TEST_F(HudTools, ADiscountShowsAndChargesItsPriceAndZeroPercentIsTheNormalPrice)
         Me().SetDiamond(c.diamonds);
         mPage->RefreshBuyPage(4);
         Frames(2);
-        VeyGame::ToolPrice& row = mPage->m_ToolPrices[1];
+        ToolPrice& row = mPage->m_ToolPrices[1];
         EXPECT_EQ(c.discountShown, Visible(row.discount));
         EXPECT_EQ(!c.discountShown, Visible(row.price));
         if (c.discountShown) {
@@ -621,22 +634,31 @@ TEST_F(HudTools, PauseIsRefusedWhileAToolWaitsOrInputIsLocked) {
     }
 }
 
-TEST_F(HudTools, QuitAndReplayWaitInThePanelUntilItHides) {
-    for (const auto& choice : {std::make_pair(std::string("quit"), std::string("1")), std::make_pair(std::string("replay"), std::string("2"))}) {
-        SCOPED_TRACE(choice.first);
-        Click(mPage->m_btn_Pause);
-        Frames(2);
-        ASSERT_TRUE(Visible(mPage->m_panel_Pause));
-        Clear();
-        Click(choice.first == "quit" ? mPage->m_btn_quit : mPage->m_btn_replay);
-        EXPECT_EQ(choice.second, mPage->m_panel_Pause->mUserText);
-        EXPECT_EQ(1, Count(mAI->seen, VeyGame::EVENT_PUZZLE_PAUSE_CLOSE));
-        EXPECT_EQ(0, Count(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH));
-        EXPECT_EQ(choice.first == "quit" ? 1 : 0, Count(mManager->seen, 297));
-        Frames(3);
-        EXPECT_FALSE(Visible(mPage->m_panel_Pause));
-        mPage->m_panel_Pause->mUserText = "0";
-    }
+// Quit (tag "1") or replay (tag "2") from the pause panel: nothing leaves the stage until the
+// panel's hide animation ends; then the level map is asked for with the entry reason.
+void LeaveThroughPause(HudTools& t, ZoGUIControl* button, const std::string& tag, int reason) {
+    PuzzleGameUIImpl* page = t.mPage;
+    t.Click(page->m_btn_Pause);
+    t.Frames(2);
+    ASSERT_TRUE(Visible(page->m_panel_Pause));
+    t.Clear();
+    t.Click(button);
+    EXPECT_EQ(tag, page->m_panel_Pause->mUserText);
+    EXPECT_EQ(1, Count(t.mAI->seen, VeyGame::EVENT_PUZZLE_PAUSE_CLOSE));
+    EXPECT_EQ(0, Count(t.mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH));
+    EXPECT_EQ(tag == "1" ? 1 : 0, Count(t.mManager->seen, 297));
+    EXPECT_EQ(tag == "1" ? 0 : 1, Count(t.mManager->seen, 298));
+    EXPECT_FALSE(t.LeaveRequested()) << "the stage stays while the panel hides";
+    // Only the page runs on, so the world switch it asks for stays pending.
+    for (int i = 0; i < 5 && Visible(page->m_panel_Pause); ++i) page->Update(1.0f / 30.0f);
+    EXPECT_FALSE(Visible(page->m_panel_Pause));
+    EXPECT_TRUE(t.LeaveRequested());
+    EXPECT_EQ(reason, t.World().GetEntryReason());
+    EXPECT_EQ("0", page->m_panel_Pause->mUserText);
 }
+
+TEST_F(HudTools, QuitLeavesTheStageAfterThePanelHid) { LeaveThroughPause(*this, mPage->m_btn_quit, "1", 1); }
+
+TEST_F(HudTools, ReplayRestartsTheStageAfterThePanelHid) { LeaveThroughPause(*this, mPage->m_btn_replay, "2", 5); }
 
 }  // namespace
