@@ -175,13 +175,13 @@ void PuzzleGameUIImpl::OnPausePressed() {
 
 void PuzzleGameUIImpl::OpenPausePanel() {
     PuzzlePost::AI(EVENT_PUZZLE_PAUSE_OPEN);
-    PlayShowAnim(mGameMode == 2 ? m_panel_WeeklyPause : m_panel_Pause);
+    PlayShowKeys(mGameMode == 2 ? m_panel_WeeklyPause : m_panel_Pause);
     ShowControlIf(m_pic_PauseBG, true, true);
 }
 
 void PuzzleGameUIImpl::ClosePausePanel() {
     PuzzlePost::AI(EVENT_PUZZLE_PAUSE_CLOSE);
-    PlayHideAnim(mGameMode == 2 ? m_panel_WeeklyPause : m_panel_Pause);
+    PlayHideKeys(mGameMode == 2 ? m_panel_WeeklyPause : m_panel_Pause);
     ShowControlIf(m_pic_PauseBG, false, true);
 }
 
@@ -194,7 +194,7 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
         if (!m_pan_Buytool->mVisible) m_pan_Buytool->SetShowAnimPlay();
         m_pan_Buytool->mUserText = std::to_string(propId);
     }
-    SetPictureFrame(m_picc_Toolicon, propId - 4);
+    PutFrame(m_picc_Toolicon, propId - 4);
     if (const VeyGameConfig::PuzzleShopPropData* shop = ShopRecord(propId)) {
         ZoGUILabel* tips = FindControl<ZoGUILabel>(this, "lab_Tooltips");
         for (int row = 1; row <= 3; ++row) {
@@ -218,16 +218,16 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
             }
             if (i >= m_ToolPrices.size()) continue;
             ToolPrice& prices = m_ToolPrices[i];
-            SetLabelText(prices.number, std::to_string(quantity));
-            SetLabelText(prices.price, std::to_string(price));
+            PutText(prices.number, std::to_string(quantity));
+            PutText(prices.price, std::to_string(price));
             const int percent = DiscountPercent(kToolDiscountActivity, propId, row);
             ShowControlIf(prices.discount, percent != 0, true);
             if (percent != 0) {
                 ShowControlIf(prices.activityItem, true, true);
                 ShowControlIf(prices.price, false, true);
-                SetLabelText(prices.oldPrice, std::to_string(price));
+                PutText(prices.oldPrice, std::to_string(price));
                 ShowControlIf(prices.oldPrice, true, true);
-                SetLabelText(prices.nowPrice, std::to_string(price * percent / 100));
+                PutText(prices.nowPrice, std::to_string(price * percent / 100));
                 ShowControlIf(prices.nowPrice, true, true);
             } else {
                 ShowControlIf(prices.price, true, true);
@@ -236,11 +236,11 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
     }
     const VeyGameConfig* tables = Tables();
     if (const auto* prop = tables != nullptr ? tables->GetPuzzlePropDataByPropID(propId) : nullptr) {
-        SetLabelText(m_lab_Toolname, GameNetHandlerUtil::Text(prop->nameText));
-        SetLabelText(m_lab_Toolexplain, GameNetHandlerUtil::Text(prop->infoText));
-        SetLabelText(m_lab_Tooltipsmore, std::to_string(prop->useLimit));
+        PutText(m_lab_Toolname, GameNetHandlerUtil::Text(prop->nameText));
+        PutText(m_lab_Toolexplain, GameNetHandlerUtil::Text(prop->infoText));
+        PutText(m_lab_Tooltipsmore, std::to_string(prop->useLimit));
     }
-    SetLabelText(m_lab_ToolDiamondnumber, std::to_string(static_cast<std::uint32_t>(player->GetDiamond())));
+    PutText(m_lab_ToolDiamondnumber, std::to_string(static_cast<std::uint32_t>(player->GetDiamond())));
     ShowControlIf(m_pic_PauseBG, true, true);
 }
 
@@ -320,9 +320,9 @@ void PuzzleGameUIImpl::RefreshBuyPageForBack() {
     if (m_pan_Buytool != nullptr && m_pan_Buytool->mVisible) RefreshBuyPage(TagNumber(m_pan_Buytool->mUserText));
     if (SignedIn() == nullptr) return;
     if (m_lab_Goldexplain != nullptr && m_lab_Goldexplain->mVisible) {
-        SetLabelText(m_lab_Diamondnumber, std::to_string(Gold()));
+        PutText(m_lab_Diamondnumber, std::to_string(Gold()));
     } else if (m_lab_Diamondexplain != nullptr && m_lab_Diamondexplain->mVisible) {
-        SetLabelText(m_lab_Diamondnumber, std::to_string(Diamonds()));
+        PutText(m_lab_Diamondnumber, std::to_string(Diamonds()));
     }
 }
 
@@ -334,13 +334,13 @@ void PuzzleGameUIImpl::ShowBuyMovesPrice(int price) {
     if (percent != 0) {
         ShowControlIf(m_lab_Pricenumber, false, true);
         ShowControlIf(m_lab_Activityitem, true, true);
-        SetLabelText(m_lab_Pricenumberforgamepass, "X" + std::to_string(price));
+        PutText(m_lab_Pricenumberforgamepass, "X" + std::to_string(price));
         ShowControlIf(m_lab_Pricenumberforgamepass, true, true);
         ShowControlIf(m_lab_Toolthrough, true, true);
-        SetLabelText(m_lab_Toolnowprice, std::to_string(price * percent / 100));
+        PutText(m_lab_Toolnowprice, std::to_string(price * percent / 100));
         ShowControlIf(m_lab_Toolnowprice, true, true);
     } else {
-        SetLabelText(m_lab_Pricenumber, "X" + std::to_string(price));
+        PutText(m_lab_Pricenumber, "X" + std::to_string(price));
         ShowControlIf(m_lab_Pricenumber, true, true);
     }
 }
@@ -348,17 +348,17 @@ void PuzzleGameUIImpl::ShowBuyMovesPrice(int price) {
 void PuzzleGameUIImpl::ShowBuyMovesCurrency(int costType) {
     if (costType != kCurrencyDiamond && costType != kCurrencyGold) return;
     const bool diamonds = costType == kCurrencyDiamond;
-    SetPictureFrame(m_picc_Diamond, diamonds ? 1 : 0);
-    SetPictureFrame(m_picc_dia, diamonds ? 1 : 0);
+    PutFrame(m_picc_Diamond, diamonds ? 1 : 0);
+    PutFrame(m_picc_dia, diamonds ? 1 : 0);
     ShowControlIf(m_lab_Goldexplain, !diamonds);
     ShowControlIf(m_lab_Diamondexplain, diamonds);
-    if (SignedIn() != nullptr) SetLabelText(m_lab_Diamondnumber, std::to_string(diamonds ? Diamonds() : Gold()));
+    if (SignedIn() != nullptr) PutText(m_lab_Diamondnumber, std::to_string(diamonds ? Diamonds() : Gold()));
 }
 
 void PuzzleGameUIImpl::RefreshBuyStepPage(int costType, int price, int reserved, bool bomb) {
     ubxDebug("======WeekGame Failed not Go on======/n  RefreshBuyStepPage, costType:%d, moldId:%d /n", costType, reserved);
     PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_OPEN);
-    PlayShowAnim(m_pan_Morestep);
+    PlayShowKeys(m_pan_Morestep);
     ShowControlIf(m_pan_PopStep, true, true);
     ShowControlIf(m_pan_PopTime, false, true);
     ShowControlIf(m_lab_Baofa, mGameMode != 2, true);
@@ -379,7 +379,7 @@ void PuzzleGameUIImpl::RefreshBuyStepPage(int costType, int price, int reserved,
 void PuzzleGameUIImpl::RefreshBuyTimePage(int costType, int price, int seconds, int popNumber) {
     SwitchClock(false);
     PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_OPEN);
-    PlayShowAnim(m_pan_Morestep);
+    PlayShowKeys(m_pan_Morestep);
     ShowControlIf(m_pan_PopStep, false, true);
     ShowControlIf(m_pan_PopTime, true, true);
     ShowControlIf(m_lab_Baofa, mGameMode != 2, true);
@@ -388,8 +388,8 @@ void PuzzleGameUIImpl::RefreshBuyTimePage(int costType, int price, int seconds, 
     for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_pic_HelpmeTime), static_cast<ZoGUIControl*>(m_pic_Time),
                                   static_cast<ZoGUIControl*>(m_lab_TimeNumber)})
         ShowControlIf(control, true, true);
-    SetLabelText(m_lab_TimeNumber, std::to_string(seconds));
-    SetLabelText(m_lab_PopDecNum, std::to_string(popNumber));
+    PutText(m_lab_TimeNumber, std::to_string(seconds));
+    PutText(m_lab_PopDecNum, std::to_string(popNumber));
     ShowBuyMovesPrice(price);
     ShowBuyMovesCurrency(costType);
     ShowControlIf(m_pic_PauseBG, false, true);
@@ -397,7 +397,7 @@ void PuzzleGameUIImpl::RefreshBuyTimePage(int costType, int price, int seconds, 
 }
 
 void PuzzleGameUIImpl::ShowBuyStepPage() {
-    PlayShowAnim(m_pan_Morestep);
+    PlayShowKeys(m_pan_Morestep);
     ShowControlIf(m_pic_PauseBG, true, true);
 }
 
@@ -405,7 +405,7 @@ void PuzzleGameUIImpl::CloseBuyStepPage(int reserved) {
     ubxDebug("======WeekGame Failed not Go on======/n  CloseBuyStepPage, moldId:%d /n", reserved);
     if (mGameMode == 1) SwitchClock(true);
     PuzzlePost::Entities(EVENT_PUZZLE_BUY_PAGE_CLOSE);
-    PlayHideAnim(m_pan_Morestep);
+    PlayHideKeys(m_pan_Morestep);
     ShowControlIf(m_pic_PauseBG, false, true);
 }
 

@@ -243,10 +243,10 @@ public:
     static int TagNumber(const std::string& tag);
     // Null-safe steps on controls: a label's text, a condition picture's frame (none below 0),
     // the show or hide key animation.
-    static void SetLabelText(ZoGUILabel* label, const std::string& text);
-    static void SetPictureFrame(ZoGUIPictureCondition* picture, int frame);
-    static void PlayShowAnim(ZoGUIControl* control);
-    static void PlayHideAnim(ZoGUIControl* control);
+    static void PutText(ZoGUILabel* label, const std::string& text);
+    static void PutFrame(ZoGUIPictureCondition* picture, int frame);
+    static void PlayShowKeys(ZoGUIControl* control);
+    static void PlayHideKeys(ZoGUIControl* control);
 
     // ---- Further state of the animations and flights ----
 

@@ -44,19 +44,19 @@ int PuzzleGameUIImpl::TagNumber(const std::string& tag) {
     return static_cast<int>(std::strtol(tag.c_str(), nullptr, 10));
 }
 
-void PuzzleGameUIImpl::SetLabelText(ZoGUILabel* label, const std::string& text) {
+void PuzzleGameUIImpl::PutText(ZoGUILabel* label, const std::string& text) {
     if (label != nullptr) label->SetTextA(text);
 }
 
-void PuzzleGameUIImpl::SetPictureFrame(ZoGUIPictureCondition* picture, int frame) {
+void PuzzleGameUIImpl::PutFrame(ZoGUIPictureCondition* picture, int frame) {
     if (picture != nullptr && frame >= 0) picture->SetIndex(static_cast<unsigned long>(frame));
 }
 
-void PuzzleGameUIImpl::PlayShowAnim(ZoGUIControl* control) {
+void PuzzleGameUIImpl::PlayShowKeys(ZoGUIControl* control) {
     if (control != nullptr) control->SetShowAnimPlay();
 }
 
-void PuzzleGameUIImpl::PlayHideAnim(ZoGUIControl* control) {
+void PuzzleGameUIImpl::PlayHideKeys(ZoGUIControl* control) {
     if (control != nullptr) control->SetHideAnimPlay();
 }
 
@@ -118,7 +118,7 @@ void PuzzleGameUIImpl::UpdateItemUseState(int kind) {
 }
 
 void PuzzleGameUIImpl::ShowOwnedToolCount(SingleCommonToolUIModel& slot, int owned) {
-    SetLabelText(mGameMode == 2 ? slot.weeklyToolNumber : slot.toolNumber, owned < 1 ? "+" : std::to_string(owned));
+    PutText(mGameMode == 2 ? slot.weeklyToolNumber : slot.toolNumber, owned < 1 ? "+" : std::to_string(owned));
 }
 
 void PuzzleGameUIImpl::RefreshItem() {
@@ -145,13 +145,13 @@ void PuzzleGameUIImpl::RefreshItem() {
             ShowControlIf(slot.onlyToolTip, false, true);
             ShowOwnedToolCount(slot, player->GetPuzzleItemCountById(prop.propId));
         } else {
-            SetLabelText(slot.onlyToolNumber, std::to_string(gift));
+            PutText(slot.onlyToolNumber, std::to_string(gift));
             ShowControlIf(slot.onlyToolNumber, true, true);
             ShowControlIf(slot.onlyToolTip, true, true);
             ShowControlIf(slot.toolNumber, false, true);
         }
         const bool greyed = k < mToolEnabled.size() && !mToolEnabled[k];
-        SetPictureFrame(slot.toolIcon, (prop.propId - kFirstToolKind) + static_cast<int>(k) + (greyed ? 1 : 0));
+        PutFrame(slot.toolIcon, (prop.propId - kFirstToolKind) + static_cast<int>(k) + (greyed ? 1 : 0));
         ++k;
     }
 }
@@ -165,24 +165,24 @@ void PuzzleGameUIImpl::RefreshItem(int kind, int bought) {
     ShowControlIf(effect, false, true);
     ShowControlIf(effect, true, true);
     ZoGUILabel* number = FindControl<ZoGUILabel>(slot->panel, "lab_Shinenumber");
-    SetLabelText(number, "+" + std::to_string(bought));
-    PlayShowAnim(number);
-    PlayShowAnim(FindControl<ZoGUIControl>(slot->panel, "lab_Shineboard"));
+    PutText(number, "+" + std::to_string(bought));
+    PlayShowKeys(number);
+    PlayShowKeys(FindControl<ZoGUIControl>(slot->panel, "lab_Shineboard"));
     const std::size_t k = static_cast<std::size_t>(kind - kFirstToolKind);
     const bool greyed = k < mToolEnabled.size() && !mToolEnabled[k];
-    SetPictureFrame(slot->toolIcon, 2 * static_cast<int>(k) + (greyed ? 1 : 0));
+    PutFrame(slot->toolIcon, 2 * static_cast<int>(k) + (greyed ? 1 : 0));
 }
 
 void PuzzleGameUIImpl::ShowAddGiftItem(int kind, int count) {
     ZoGUIPanel* panel = FindControl<ZoGUIPanel>(m_pan_Down, "pan_tool" + std::to_string(kind - 3));
     if (panel == nullptr) return;
-    PlayShowAnim(FindControl<ZoGUIControl>(panel, "pan_Effect"));
+    PlayShowKeys(FindControl<ZoGUIControl>(panel, "pan_Effect"));
     ZoGUILabel* number = FindControl<ZoGUILabel>(panel, "lab_Shinenumber");
-    SetLabelText(number, std::to_string(count));
-    PlayShowAnim(number);
+    PutText(number, std::to_string(count));
+    PlayShowKeys(number);
     ZoGUIControl* once = FindControl<ZoGUIControl>(panel, "lab_Shineonce");
     ShowControlIf(once, false, true);
-    PlayShowAnim(once);
+    PlayShowKeys(once);
 }
 
 void PuzzleGameUIImpl::ShowToolSlotState(std::size_t slot, bool enabled) {
@@ -191,7 +191,7 @@ void PuzzleGameUIImpl::ShowToolSlotState(std::size_t slot, bool enabled) {
     const bool weekly = mGameMode == 2;
     ShowControlIf(weekly ? tool.weeklyTool : tool.tool, enabled, true);
     ShowControlIf(weekly ? static_cast<ZoGUIControl*>(tool.weeklyNoUse) : tool.noUse, !enabled, true);
-    SetPictureFrame(tool.toolIcon, 2 * static_cast<int>(slot) + (enabled ? 0 : 1));
+    PutFrame(tool.toolIcon, 2 * static_cast<int>(slot) + (enabled ? 0 : 1));
 }
 
 void PuzzleGameUIImpl::RefreshAddThreeShine() {

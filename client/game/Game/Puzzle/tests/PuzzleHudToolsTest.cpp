@@ -81,7 +81,8 @@ public:
     std::vector<Seen> seen;
 };
 
-// Records the events the HUD posts to the AI manager; the clock switch with its flag.
+// Records the game events that reach it (those of the AI manager and, as a component of the probe
+// entity, those of the entity manager); the clock switch with its flag.
 class AIProbe : public Talum::AIComponent {
 public:
     inline static const Talum::RTTI sRTTI{"HudAIProbe", &Talum::AIComponent::sRTTI};
@@ -97,6 +98,13 @@ public:
     }
     std::vector<Seen> seen;
 };
+
+// The value of the last event of that id; -1 when none came.
+std::int32_t Last(const std::vector<Seen>& seen, std::int32_t id) {
+    for (auto it = seen.rbegin(); it != seen.rend(); ++it)
+        if (it->id == id) return it->value;
+    return -1;
+}
 
 int Count(const std::vector<Seen>& seen, std::int32_t id) {
     int n = 0;
@@ -145,6 +153,9 @@ public:
         ZoCSSocketService::GetInstance()->mOpenId = "PLAYER0001";
         VeyGame::CvPlatformUtil::GetIns()->SetToken(VeyGame::kTokenAccess, "access-1", 1700000000, false);
 
+        // The start's world load settles first: it drops the entities and the pages its world
+        // does not list.
+        for (int i = 0; i < 3; ++i) Frame();
         Talum::EntityManager* entities = Talum::EntityManager::self;
         auto* probes = new Talum::Entity(entities->GenerateEntityID(), "HudProbes", nullptr);
         mManager = new ManagerProbe();
@@ -194,6 +205,12 @@ public:
         Puzzle().mDiscountActivities.push_back(offer);
     }
     // The player owns count of a tool kind and nothing else.
+    // The stage holds count gift items of a kind and none of the others.
+    static void SetGift(int kind, int count) {
+        VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
+        data->ClearStageGiftItemData();
+        data->AddStageGiftItem(kind, count);
+    }
     static void SetOwned(int kind, int count) {
         PkgCS::stageitemdata items{};
         items.itemCountsCount = 10;
@@ -213,7 +230,10 @@ public:
     SingleCommonToolUIModel& Slot(int kind) { return mPage->m_Tools.at(static_cast<std::size_t>(kind - 4)); }
     ZoGUIControl* BuyTool(int row) { return mPage->m_ToolPrices.at(static_cast<std::size_t>(row - 1)).buy; }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
+        for (int i = 0; i < n; ++i) {
+            Frame();
+            ASSERT_EQ(mPage, VeyGame::PanelCenter::self->GetPanel(kHudPage, false)) << "the page stays";
+        }
     }
     // The packages of a command the server has received, unpacked, oldest first.
     std::vector<std::unique_ptr<PkgCS::CSPKG>> Received(std::uint32_t command) const {
@@ -371,9 +391,8 @@ TEST_F(HudTools, PressingAToolArmsItOrOffersToBuyOrRefuses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        VeyGame::PuzzleGameData::GetInstance()->Reset();
         SetOwned(c.kind, c.owned);
-        if (c.gift > 0) VeyGame::PuzzleGameData::GetInstance()->AddStageGiftItem(c.kind, c.gift);
+        SetGift(c.kind, c.gift);
         mPage->mToolUsesLeft.erase(c.kind);
         if (c.usesLeft >= 0) mPage->mToolUsesLeft[c.kind] = c.usesLeft;
         mPage->mRollbackBlocked = c.blockRollback;
@@ -406,7 +425,7 @@ TEST_F(HudTools, PressingAToolArmsItOrOffersToBuyOrRefuses) {
 }
 
 TEST_F(HudTools, AGiftToolIsReportedNextFrameWithoutARequest) {
-    VeyGame::PuzzleGameData::GetInstance()->AddStageGiftItem(4, 1);
+    SetGift(4, 1);
     mPage->UseToolSuccess(4);
     EXPECT_EQ(4, mPage->mPendingGiftTool);
     Clear();
@@ -419,7 +438,7 @@ TEST_F(HudTools, AGiftToolIsReportedNextFrameWithoutARequest) {
 TEST_F(HudTools, CountsShowGiftsOwnedItemsAndPurchases) {
     SetOwned(4, 0);
     SetOwned(5, 7);
-    VeyGame::PuzzleGameData::GetInstance()->AddStageGiftItem(6, 2);
+    SetGift(6, 2);
     LimitedOffer(7, 2, kNow + 3600, 2, 5);
     mPage->RefreshItem();
     Frames(2);
@@ -598,7 +617,7 @@ TEST_F(HudTools, WeeklyAndTimePurchasesNameTheirContestAndCurrency) {
     Click(mPage->m_btn_cancel);
     EXPECT_EQ(1, Count(mAI->seen, VeyGame::EVENT_PUZZLE_BUY_STEP_CANCEL));
     EXPECT_EQ(1, Count(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH));
-    EXPECT_EQ(1, mAI->seen.front().value);
+    EXPECT_EQ(1, Last(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH));
     EXPECT_EQ(1, Count(mManager->seen, VeyGame::EVENT_PUZZLE_BUY_PAGE_CLOSE));
     EXPECT_EQ(1, Count(mManager->seen, 297));
 }
@@ -623,11 +642,10 @@ TEST_F(HudTools, PauseIsRefusedWhileAToolWaitsOrInputIsLocked) {
         Frames(2);
         EXPECT_EQ(c.opens, Visible(mPage->m_panel_Pause));
         if (c.opens) {
-            EXPECT_EQ(0, mAI->seen.back().value) << "the clock stops";
+            EXPECT_EQ(0, Last(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH)) << "the clock stops";
             Click(mPage->m_btn_continue);
             EXPECT_EQ("0", mPage->m_panel_Pause->mUserText);
-            EXPECT_EQ(VeyGame::EVENT_PUZZLE_CLOCK_SWITCH, mAI->seen.back().id);
-            EXPECT_EQ(1, mAI->seen.back().value);
+            EXPECT_EQ(1, Last(mAI->seen, VeyGame::EVENT_PUZZLE_CLOCK_SWITCH)) << "the clock runs again";
             Frames(2);
             EXPECT_FALSE(Visible(mPage->m_panel_Pause));
         }
