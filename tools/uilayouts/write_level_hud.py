@@ -10,8 +10,9 @@ that fly to the HUD with their container panels, the target tip with its cards, 
 and the tutorial panel with its four hollow covers. Every control carries an id of its own (so
 that the automatic ids can never take 32) and one-frame show and hide key sets that leave the
 control as it is; controls the page animates carry fire animations of the sample actor file
-(actor 1, which does not loop): bound to the show event (329), or to the hide event (336) where
-the page waits for the end of an animated hide.
+(actor 1, which does not loop, or actor 0, which does, for the one the page sets to loop): bound
+to the show event (329), or to the hide event (336) where the page waits for the end of an
+animated hide.
 
 The first child of a container is drawn on top. The full-screen "pic_BlackBG" comes before the
 tutorial panel, so that a window-wide lookup finds it and not the tutorial's own; the tutorial
@@ -37,7 +38,7 @@ TOP_PANEL_ID = 32
 
 class Node:
     def __init__(self, cls, name, rect, children=None, visible=True, hits=False, fires=(), count=0, rgba=None,
-                 text=None, size=None, button_face=None, rich=None, progress=None, fixed_id=None):
+                 text=None, size=None, button_face=None, rich=None, progress=None, fixed_id=None, looped=()):
         self.cls = cls
         self.name = name
         self.rect = rect
@@ -53,6 +54,9 @@ class Node:
         self.rich = rich
         self.progress = progress
         self.fixed_id = fixed_id
+        # Fire animations the page sets to loop: they take the looping sample actor (0), as the
+        # loop flag belongs to the actor shared by every reference to it.
+        self.looped = looped
 
 
 def panel(name, rect, children=None, **kw):
@@ -136,8 +140,9 @@ def emit(w, node, ids):
         w.close("</RichElemList>")
     if node.fires:
         w.open("<FireAnimList>")
-        for event in node.fires:
-            w.line('<FireAnim Resfile="3001" Actorid="1" FireEvent="%d" DrawFrame="True" />' % event)
+        for index, event in enumerate(node.fires):
+            actor = 0 if index in node.looped else 1
+            w.line('<FireAnim Resfile="3001" Actorid="%d" FireEvent="%d" DrawFrame="True" />' % (actor, event))
         w.close("</FireAnimList>")
     keys(w)
     if node.children:
@@ -448,7 +453,7 @@ def target_tip():
     children += [weekly_cloud_card(r) for r in (1, 2, 3)]
     return [
         panel("pan_Cloud", (0, 260, 640, 420), [
-            label("lab_Cloud_anim", (0, 0, 640, 420), fires=(SHOW,) * 6),
+            label("lab_Cloud_anim", (0, 0, 640, 420), fires=(SHOW,) * 6, looped=(0,)),
         ]),
         panel("pan_TargetTip", (20, 300, 600, 280), children, rgba=(0.95, 0.95, 1.0, 0.9)),
     ]

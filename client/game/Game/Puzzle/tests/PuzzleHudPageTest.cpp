@@ -50,12 +50,12 @@ protected:
         ASSERT_NE(nullptr, mPage);
     }
 
-    // Listens to the AI manager from the next frame on.
+    // Listens to the AI manager from now on.
     void ListenToAI() {
         Talum::Entity* listener = new Talum::Entity(9046, "HudListener", nullptr);
         listener->AddComponent(new AIEventLog(&mAIEvents));
         ASSERT_TRUE(Talum::EntityManager::self->AddEntity(listener));
-        Frame();
+        Talum::EntityManager::self->Update(0.0f);
         mAIEvents.clear();
     }
 
