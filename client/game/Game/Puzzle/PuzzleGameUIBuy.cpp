@@ -112,19 +112,16 @@ void PuzzleGameUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         OnPausePressed();
         return;
     }
-    if (sender == m_btn_quit || sender == m_btn_WeeklyQuit) {
-        ZoGUIControl* panel = sender == m_btn_quit ? m_panel_Pause : m_panel_WeeklyPause;
-        if (panel != nullptr) panel->mUserText = "1";
+    const bool quit = sender == m_btn_quit || sender == m_btn_WeeklyQuit;
+    const bool carryOn = sender == m_btn_continue || sender == m_btn_WeeklyContinue;
+    if (quit || carryOn) {
+        // The panel keeps the choice until its hide animation ends.
+        const bool normal = sender == m_btn_quit || sender == m_btn_continue;
+        ZoGUIControl* panel = normal ? m_panel_Pause : m_panel_WeeklyPause;
+        if (panel != nullptr) panel->mUserText = quit ? "1" : "0";
         ClosePausePanel();
-        Sound(kEvtUiCloseSound);
-        return;
-    }
-    if (sender == m_btn_continue || sender == m_btn_WeeklyContinue) {
-        ZoGUIControl* panel = sender == m_btn_continue ? m_panel_Pause : m_panel_WeeklyPause;
-        if (panel != nullptr) panel->mUserText = "0";
-        ClosePausePanel();
-        SwitchClock(true);
-        Sound(kEvtUiClickSound);
+        if (carryOn) SwitchClock(true);
+        Sound(quit ? kEvtUiCloseSound : kEvtUiClickSound);
         return;
     }
     if (sender == m_btn_replay) {
