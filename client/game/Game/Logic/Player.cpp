@@ -654,6 +654,24 @@ bool PuzzleSystem::GetActivityDiscountData(int type, int key1, int key2, double&
     return true;
 }
 
+int PuzzleSystem::CheckExistActProp(int propId, int row, ActPropInfo& info) const {
+    const Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    if (player == nullptr) return 0;
+    const std::uint64_t now = player->GetServerMoniTime();
+    for (const PkgCS::OperaActivityInfo& activity : mDiscountActivities) {
+        if (activity.activityType != kActPropActivity || static_cast<int>(activity.targetId) != propId) continue;
+        const std::int32_t key = static_cast<std::int32_t>(activity.extraKey);
+        if (key != -1 && key != row) continue;
+        // Only the first matching offer counts, running or not.
+        if (!(activity.startTime < now && now < activity.endTime)) return 0;
+        info.endTime = static_cast<double>(activity.endTime);
+        info.quantity = static_cast<std::int32_t>(activity.value5);
+        info.price = static_cast<std::int32_t>(activity.value6);
+        return 1;
+    }
+    return 0;
+}
+
 const PuzzleStageSimpleInfo* PuzzleSystem::GetStageSimpleInfo(const StageIDStruct& stage) const {
     auto it = mStageInfos.find({stage.activityId, stage.stageId});
     return it != mStageInfos.end() ? &it->second : nullptr;

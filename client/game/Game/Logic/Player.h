@@ -159,6 +159,21 @@ struct PuzzleSystem : PuzzleSystemCallBack {
         mDiscounts[{type, key1, key2}] = {start, end, discount};
     }
 
+    // A limited-time offer of one price row of a level tool's shop page: its end (server seconds)
+    // and the quantity and price (diamonds) it sells instead of the shop record's.
+    struct ActPropInfo {
+        double endTime = 0.0;
+        std::int32_t quantity = 0;
+        std::int32_t price = 0;
+    };
+    // The operations activity kind of those offers.
+    static constexpr std::uint32_t kActPropActivity = 114;
+    // 1 with info filled when the first offer of that kind for (propId, row) among the announced
+    // operations activities runs now (strictly between its start and end on the signed-in player's
+    // server clock); 0 otherwise, or without a signed-in player. The activity's target is the prop,
+    // its extra key the row (-1 any row), its fifth and sixth values the quantity and price.
+    int CheckExistActProp(int propId, int row, ActPropInfo& info) const;
+
     // Called when any level system is destroyed (the ranking helper's fetch times are cleared).
     static void (*sOnDestroyed)();
 

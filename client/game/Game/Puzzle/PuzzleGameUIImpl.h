@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -227,6 +228,33 @@ public:
     bool mReadyGoPending = false;
 
     // ---- Further state of the tool bar and the buy pages ----
+    // The slot of a tool kind (slot k holds kind k + 4); null outside the bar.
+    SingleCommonToolUIModel* ToolSlot(int kind);
+    // Shows a slot's button of the current mode and hides its cover, or the reverse, and sets its
+    // icon frame (2 × slot, plus 1 when greyed); the slot's enabled flag is left alone.
+    void ShowToolSlotState(std::size_t slot, bool enabled);
+    // The +3 steps marker follows the uses left of the +3 steps tool (none outside time limits).
+    void RefreshAddThreeShine();
+    // The owned-count label of the current mode shows the player's count, or "+" when none.
+    void ShowOwnedToolCount(SingleCommonToolUIModel& slot, int owned);
+    // The extra-moves purchase of OnBuyStep and OnBuyTime with the offer list of that key.
+    int BuyMoves(ZoGUIEventArgs& args, int offerKey);
+    // The price block of the buy-moves page for the next purchase.
+    void ShowBuyMovesPrice(int price);
+    // The currency block of the buy-moves page: 1 diamonds, 0 gold.
+    void ShowBuyMovesCurrency(int costType);
+    // Pressing the pause button: refused while a tool is armed or input is locked.
+    void OnPausePressed();
+    // The discount percentage of an activity when one runs with a percentage other than 0, else 0.
+    int DiscountPercent(int activityType, int key1, int key2);
+    // The decimal number of a text tag; 0 when it holds none.
+    static int TagNumber(const std::string& tag);
+    // Null-safe steps on controls: a label's text, a condition picture's frame (none below 0),
+    // the show or hide key animation.
+    static void PutText(ZoGUILabel* label, const std::string& text);
+    static void PutFrame(ZoGUIPictureCondition* picture, int frame);
+    static void PlayShowKeys(ZoGUIControl* control);
+    static void PlayHideKeys(ZoGUIControl* control);
 
     // ---- Further state of the animations and flights ----
 

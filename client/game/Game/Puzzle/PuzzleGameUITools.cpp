@@ -1,66 +1,312 @@
 // The level HUD page: the tool bar and item use.
-// Skeleton bodies: each does nothing yet.
 
+#include <cstdlib>
+#include <string>
+
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "PuzzleGameManager.h"
+#include "PuzzleGamePost.h"
+#include "PuzzleGameUIComp.h"
 #include "PuzzleGameUIImpl.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "SafeFormat.h"
+#include "VeyGameConfig.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
 
 namespace VeyGame {
 
+namespace {
+
+constexpr int kFirstToolKind = 4;
+constexpr int kRollbackSlot = 4;
+constexpr int kSwapSlot = 1;
+constexpr int kAddThreeKind = 9;
+constexpr int kRollbackKind = 8;
+constexpr int kTextUseLimited = 530261;
+
+const VeyGameConfig* Tables() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
+
+Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
+
+int GiftCount(int kind) { return PuzzleGameData::GetInstance()->GetPuzzleGiftItemCountById(kind); }
+
+}  // namespace
+
+int PuzzleGameUIImpl::TagNumber(const std::string& tag) {
+    return static_cast<int>(std::strtol(tag.c_str(), nullptr, 10));
+}
+
+void PuzzleGameUIImpl::PutText(ZoGUILabel* label, const std::string& text) {
+    if (label != nullptr) label->SetTextA(text);
+}
+
+void PuzzleGameUIImpl::PutFrame(ZoGUIPictureCondition* picture, int frame) {
+    if (picture != nullptr && frame >= 0) picture->SetIndex(static_cast<unsigned long>(frame));
+}
+
+void PuzzleGameUIImpl::PlayShowKeys(ZoGUIControl* control) {
+    if (control != nullptr) control->SetShowAnimPlay();
+}
+
+void PuzzleGameUIImpl::PlayHideKeys(ZoGUIControl* control) {
+    if (control != nullptr) control->SetHideAnimPlay();
+}
+
+SingleCommonToolUIModel* PuzzleGameUIImpl::ToolSlot(int kind) {
+    const int slot = kind - kFirstToolKind;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= m_Tools.size()) return nullptr;
+    return &m_Tools[static_cast<std::size_t>(slot)];
+}
+
 void PuzzleGameUIImpl::BindToolBar() {
+    m_pan_Down = FindControl<ZoGUIPanel>(this, "pan_Down");
+    m_pic_add3shining = FindControl<ZoGUIPicture>(this, "pic_add3shining");
+    ShowControlIf(m_pic_add3shining, false, true);
+    m_Tools.clear();
+    mToolEnabled.clear();
+    const VeyGameConfig* tables = Tables();
+    if (tables == nullptr) return;
+    int number = 1;
+    for (const VeyGameConfig::PuzzlePropData& prop : tables->GetPuzzlePropConfig()) {
+        if (IsGameUse(prop.propId) == 0) continue;
+        ZoGUIPanel* panel = FindControl<ZoGUIPanel>(m_pan_Down, "pan_tool" + std::to_string(number++));
+        if (panel == nullptr) continue;
+        SingleCommonToolUIModel slot;
+        slot.panel = panel;
+        slot.sales = FindControl<ZoGUILabel>(panel, "lab_sales");
+        slot.onlyToolTip = FindControl<ZoGUILabel>(panel, "lab_Onlytooltip");
+        slot.onlyToolNumber = FindControl<ZoGUILabel>(panel, "lab_Onlytoolnumber");
+        slot.weeklyToolNumber = FindControl<ZoGUILabel>(panel, "lab_WeeklyToolnumber");
+        slot.toolNumber = FindControl<ZoGUILabel>(panel, "lab_Toolnumber");
+        slot.weeklyTool = FindControl<ZoGUIButton>(panel, "btn_WeeklyTool");
+        slot.tool = FindControl<ZoGUIButton>(panel, "btn_Tool");
+        slot.noUse = FindControl<ZoGUIPicture>(panel, "pic_Nouse");
+        slot.weeklyNoUse = FindControl<ZoGUIPicture>(panel, "pic_WeeklyNouse");
+        slot.toolIcon = FindControl<ZoGUIPictureCondition>(panel, "picc_Toolicon");
+        slot.selectAnim = FindControl<ZoGUILabel>(panel, "lab_select_anim");
+        ShowControlIf(slot.selectAnim, false, true);
+        m_Tools.push_back(slot);
+        mToolEnabled.push_back(true);
+    }
 }
 
 int PuzzleGameUIImpl::IsGameUse(int propId) {
-    (void)propId;
-    return 0;
+    const VeyGameConfig* tables = Tables();
+    const VeyGameConfig::PuzzlePropData* prop = tables != nullptr ? tables->GetPuzzlePropDataByPropID(propId) : nullptr;
+    return prop != nullptr && prop->extra == 1 ? 1 : 0;
 }
 
 void PuzzleGameUIImpl::InitItemUseState() {
-}
-
-void PuzzleGameUIImpl::RefreshItem() {
-}
-
-void PuzzleGameUIImpl::RefreshItem(int kind, int bought) {
-    (void)kind;
-    (void)bought;
-}
-
-void PuzzleGameUIImpl::ShowAddGiftItem(int kind, int count) {
-    (void)kind;
-    (void)count;
+    const VeyGameConfig* tables = Tables();
+    if (SignedIn() == nullptr || tables == nullptr) return;
+    for (const VeyGameConfig::PuzzlePropData& prop : tables->GetPuzzlePropConfig()) {
+        if (IsGameUse(prop.propId) != 0) mToolUsesLeft[prop.propId] = prop.useLimit;
+    }
 }
 
 void PuzzleGameUIImpl::UpdateItemUseState(int kind) {
-    (void)kind;
+    auto left = mToolUsesLeft.find(kind);
+    if (left != mToolUsesLeft.end() && left->second > 0) --left->second;
+}
+
+void PuzzleGameUIImpl::ShowOwnedToolCount(SingleCommonToolUIModel& slot, int owned) {
+    PutText(mGameMode == 2 ? slot.weeklyToolNumber : slot.toolNumber, owned < 1 ? "+" : std::to_string(owned));
+}
+
+void PuzzleGameUIImpl::RefreshItem() {
+    Player* player = SignedIn();
+    const VeyGameConfig* tables = Tables();
+    if (player == nullptr || tables == nullptr) return;
+    std::size_t k = 0;
+    for (const VeyGameConfig::PuzzlePropData& prop : tables->GetPuzzlePropConfig()) {
+        if (IsGameUse(prop.propId) == 0) continue;
+        if (k >= m_Tools.size()) break;
+        SingleCommonToolUIModel& slot = m_Tools[k];
+        ShowControlIf(slot.sales, false, true);
+        for (int row = 1; row <= 3; ++row) {
+            PuzzleSystem::ActPropInfo offer;
+            if (player->GetPuzzleSystem().CheckExistActProp(prop.propId, row, offer) == 1) {
+                ShowControlIf(slot.sales, true, true);
+                break;
+            }
+        }
+        const int gift = GiftCount(prop.propId);
+        if (gift < 1) {
+            ShowControlIf(slot.toolNumber, true, true);
+            ShowControlIf(slot.onlyToolNumber, false, true);
+            ShowControlIf(slot.onlyToolTip, false, true);
+            ShowOwnedToolCount(slot, player->GetPuzzleItemCountById(prop.propId));
+        } else {
+            PutText(slot.onlyToolNumber, std::to_string(gift));
+            ShowControlIf(slot.onlyToolNumber, true, true);
+            ShowControlIf(slot.onlyToolTip, true, true);
+            ShowControlIf(slot.toolNumber, false, true);
+        }
+        const bool greyed = k < mToolEnabled.size() && !mToolEnabled[k];
+        PutFrame(slot.toolIcon, (prop.propId - kFirstToolKind) + static_cast<int>(k) + (greyed ? 1 : 0));
+        ++k;
+    }
+}
+
+void PuzzleGameUIImpl::RefreshItem(int kind, int bought) {
+    Player* player = SignedIn();
+    SingleCommonToolUIModel* slot = ToolSlot(kind);
+    if (player == nullptr || slot == nullptr) return;
+    ShowOwnedToolCount(*slot, player->GetPuzzleItemCountById(kind));
+    ZoGUIControl* effect = FindControl<ZoGUIControl>(slot->panel, "pan_Effect");
+    ShowControlIf(effect, false, true);
+    ShowControlIf(effect, true, true);
+    ZoGUILabel* number = FindControl<ZoGUILabel>(slot->panel, "lab_Shinenumber");
+    PutText(number, "+" + std::to_string(bought));
+    PlayShowKeys(number);
+    PlayShowKeys(FindControl<ZoGUIControl>(slot->panel, "lab_Shineboard"));
+    const std::size_t k = static_cast<std::size_t>(kind - kFirstToolKind);
+    const bool greyed = k < mToolEnabled.size() && !mToolEnabled[k];
+    PutFrame(slot->toolIcon, 2 * static_cast<int>(k) + (greyed ? 1 : 0));
+}
+
+void PuzzleGameUIImpl::ShowAddGiftItem(int kind, int count) {
+    ZoGUIPanel* panel = FindControl<ZoGUIPanel>(m_pan_Down, "pan_tool" + std::to_string(kind - 3));
+    if (panel == nullptr) return;
+    PlayShowKeys(FindControl<ZoGUIControl>(panel, "pan_Effect"));
+    ZoGUILabel* number = FindControl<ZoGUILabel>(panel, "lab_Shinenumber");
+    PutText(number, std::to_string(count));
+    PlayShowKeys(number);
+    ZoGUIControl* once = FindControl<ZoGUIControl>(panel, "lab_Shineonce");
+    ShowControlIf(once, false, true);
+    PlayShowKeys(once);
+}
+
+void PuzzleGameUIImpl::ShowToolSlotState(std::size_t slot, bool enabled) {
+    if (slot >= m_Tools.size()) return;
+    SingleCommonToolUIModel& tool = m_Tools[slot];
+    const bool weekly = mGameMode == 2;
+    ShowControlIf(weekly ? tool.weeklyTool : tool.tool, enabled, true);
+    ShowControlIf(weekly ? static_cast<ZoGUIControl*>(tool.weeklyNoUse) : tool.noUse, !enabled, true);
+    PutFrame(tool.toolIcon, 2 * static_cast<int>(slot) + (enabled ? 0 : 1));
+}
+
+void PuzzleGameUIImpl::RefreshAddThreeShine() {
+    if (mGameMode == 1) return;
+    const auto left = mToolUsesLeft.find(kAddThreeKind);
+    if (left == mToolUsesLeft.end() || left->second > 0) ShowControlIf(m_pic_add3shining, true, true);
 }
 
 void PuzzleGameUIImpl::OnDisableTool(int kind) {
-    (void)kind;
+    const int slot = kind - kFirstToolKind;
+    // The hammer's slot is never greyed by the level scene.
+    if (slot >= 1 && static_cast<std::size_t>(slot) < m_Tools.size() &&
+        static_cast<std::size_t>(slot) < mToolEnabled.size()) {
+        const std::size_t k = static_cast<std::size_t>(slot);
+        ShowControlIf(m_Tools[k].selectAnim, false, true);
+        ShowToolSlotState(k, false);
+        mToolEnabled[k] = false;
+    }
+    if (kind == kAddThreeKind) ShowControlIf(m_pic_add3shining, false, true);
 }
 
 void PuzzleGameUIImpl::OnEnableTool(int kind) {
-    (void)kind;
+    // Rollback and +3 steps are not offered on a clock.
+    if (mGameMode == 1 && (kind == kRollbackKind || kind == kAddThreeKind)) return;
+    const int slot = kind - kFirstToolKind;
+    if (slot >= 0 && static_cast<std::size_t>(slot) < m_Tools.size() &&
+        static_cast<std::size_t>(slot) < mToolEnabled.size()) {
+        const std::size_t k = static_cast<std::size_t>(slot);
+        ShowToolSlotState(k, true);
+        mToolEnabled[k] = true;
+    }
+    if (kind == kAddThreeKind) RefreshAddThreeShine();
 }
 
 void PuzzleGameUIImpl::OnDisableAllTool() {
+    // The flags stay, so that enabling all again restores what was enabled before.
+    for (std::size_t k = 0; k < m_Tools.size(); ++k) ShowToolSlotState(k, false);
 }
 
 void PuzzleGameUIImpl::OnEnableAllTool() {
+    for (std::size_t k = 0; k < m_Tools.size(); ++k) {
+        if (k < mToolEnabled.size() && mToolEnabled[k]) ShowToolSlotState(k, true);
+    }
+    RefreshAddThreeShine();
 }
 
 int PuzzleGameUIImpl::OnUseItem(ZoGUIEventArgs& args) {
-    (void)args;
-    return 0;
+    Player* player = SignedIn();
+    if (player == nullptr) return 0;
+    bool allowed = false;
+    PuzzlePost::Entities(EVENT_PUZZLE_QUERY_BUTTON_CLICKABLE, &allowed);
+    if (!allowed) return 1;
+    ZoGUIControl* sender = args.mSender;
+    bool selected = false;
+    for (std::size_t k = 0; k < m_Tools.size(); ++k) {
+        SingleCommonToolUIModel& slot = m_Tools[k];
+        const bool pressed = sender != nullptr && (sender == slot.tool || sender == slot.weeklyTool);
+        if (!pressed) {
+            ShowControlIf(slot.selectAnim, false, true);
+            continue;
+        }
+        if (mRollbackBlocked && k == kRollbackSlot) return 1;
+        const ZoGUIControl* cover = mGameMode == 2 ? slot.weeklyNoUse : slot.noUse;
+        if (cover == nullptr || !cover->mVisible) {
+            selected = true;
+            ShowControlIf(slot.selectAnim, true, true);
+            if (k == kSwapSlot) ShowControlIf(m_pic_BlackBG, false, true);
+        }
+    }
+    std::int32_t state = -1;
+    PuzzlePost::Entities(EVENT_PUZZLE_QUERY_TOOL_STATE, &state);
+    if (!selected) return 0;
+    int kind = TagNumber(sender->mUserText);
+    // No tool state, or one past the three that pick a target.
+    const bool idle = static_cast<std::uint32_t>(state) >= 3;
+    if (GiftCount(kind) < 1) {
+        if (player->GetPuzzleItemCountById(kind) < 1 && idle) {
+            RefreshBuyPage(kind);
+            return 1;
+        }
+        const auto left = mToolUsesLeft.find(kind);
+        if (left != mToolUsesLeft.end() && left->second < 1 && idle) {
+            ShowItemUseLimitedMsgBox(kind);
+            UseToolFaile();
+            return 1;
+        }
+    }
+    PuzzlePost::Entities(EVENT_PUZZLE_TOOL_BUTTON, &kind);
+    return 1;
 }
 
 void PuzzleGameUIImpl::UseToolSuccess(int kind) {
-    (void)kind;
+    Player* player = SignedIn();
+    const int weeklyGameId =
+        mGameMode == 2 && player != nullptr ? static_cast<int>(player->GetWeekGameSystem().GetWeekGameId()) : 0;
+    if (GiftCount(kind) < 1) {
+        if (mGameUIComp != nullptr) mGameUIComp->RequestUseItem(PuzzleGameData::GetInstance()->GetActID(), weeklyGameId, kind);
+    } else {
+        // The next frame reports the gift item as used.
+        mPendingGiftTool = kind;
+    }
+    ShowControlIf(m_pic_BlackBG, false, true);
 }
 
 void PuzzleGameUIImpl::UseToolFaile() {
+    for (SingleCommonToolUIModel& slot : m_Tools) ShowControlIf(slot.selectAnim, false, true);
+    ShowControlIf(m_pic_BlackBG, false, true);
 }
 
 void PuzzleGameUIImpl::ShowItemUseLimitedMsgBox(int kind) {
-    (void)kind;
+    const VeyGameConfig* tables = Tables();
+    const VeyGameConfig::PuzzlePropData* prop = tables != nullptr ? tables->GetPuzzlePropDataByPropID(kind) : nullptr;
+    const std::string name = prop != nullptr ? GameNetHandlerUtil::Text(prop->nameText) : std::string();
+    const std::string text = SafeFormat(GameNetHandlerUtil::Text(kTextUseLimited), {FormatArg::Text(name)});
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {text});
 }
 
 }  // namespace VeyGame
