@@ -44,6 +44,7 @@
 #include "TimerManager.h"
 #include "UserImageMgr.h"
 #include "ItemVisual.h"
+#include "NewGuideHandTipVisual.h"
 #include "VeyGameAI.h"
 #include "VeyGameAudio.h"
 #include "VeyGameIA.h"
@@ -206,6 +207,8 @@ void Game::RegistComponentPrototype() {
     RegisterPvpPrototypes(*entities);
     RegisterPrototype<PetHomeWindowComp>(entities);
     RegisterPrototype<PetHomeWindowAudio>(entities);
+    // The level tutorial's hand.
+    RegisterPrototype<NewGuideHandTipVisual>(entities);
 }
 
 void Game::OnInitialize() {

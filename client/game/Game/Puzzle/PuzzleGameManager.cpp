@@ -7,6 +7,8 @@
 #include "PuzzleChessRes.h"
 #include "PuzzleGamePost.h"
 #include "PuzzleGameVisual.h"
+#include "PuzzleGameUIComp.h"
+#include "PuzzleNewBieSys.h"
 #include "PuzzleGameSources.h"
 #include "PuzzleGesture.h"
 #include "RemoveLogic/Compute/PuzzleCompute.h"
@@ -64,6 +66,7 @@ PuzzleGameManager::PuzzleGameManager()
 
 PuzzleGameManager::~PuzzleGameManager() {
     if (Player* player = CurrentPlayer()) player->GetFruitBulletSystem().mExtraAttack = 0;
+    delete mNewBieSys;
     delete mGameAI;
     delete mBatchPlayer;
     delete mWeekBossController;
@@ -75,7 +78,7 @@ PuzzleGameManager::~PuzzleGameManager() {
 
 void PuzzleGameManager::ResetExceptObject() {
     mPressed = false;
-    // The tutorial is made only once its class exists.
+    delete mNewBieSys;
     mNewBieSys = nullptr;
     delete mWeekBossController;
     mWeekBossController = nullptr;
@@ -194,6 +197,8 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
             }
         }
     }
+
+    CreateNewBieSys(hud);
 
     OpenStageRecords();
 
@@ -358,6 +363,36 @@ void PuzzleGameManager::DoAllItemPlayerFinish() {
     mIdle = true;
     mButtonReady = false;
     mButtonLockFrames = kButtonLockFrames;
+    if (mNewBieSys && mNewBieSys->IsActive() && mNewBieSys->CanNewGuideContinue()) mNewBieSys->StarNewGuideScene();
+}
+
+// ---- The tutorial of a guide stage ----
+
+void PuzzleGameManager::CreateNewBieSys(Talum::Component* hud) {
+    delete mNewBieSys;
+    mNewBieSys = nullptr;
+    Player* player = CurrentPlayer();
+    PuzzleBoard* board = mGameAI->GetPuzzleBoard();
+    if (!player || !board) return;
+    const PuzzleSystem& puzzle = player->GetPuzzleSystem();
+    const std::string script = board->GetNewGuideFile();
+    if (!puzzle.IsInNewGuideStage(puzzle.GetCurrentStage()) || script.empty()) return;
+    PuzzleGameUIComp* page =
+        hud && hud->GetRTTI()->IsKindOf(&PuzzleGameUIComp::sRTTI) ? static_cast<PuzzleGameUIComp*>(hud) : nullptr;
+    mNewBieSys = new PuzzleNewBieSys();
+    mNewBieSys->Init(script, page, this);
+}
+
+void PuzzleGameManager::PassGuideTouch(std::int32_t id, void* data) {
+    if (!mNewBieSys || !data) return;
+    ZoGUIEventArgs& args = *static_cast<ZoGUIEventArgs*>(data);
+    switch (id) {
+        case EVENT_PUZZLE_GUIDE_MOUSE_DOWN: mNewBieSys->OnMouseDown(args); break;
+        case EVENT_PUZZLE_GUIDE_MOUSE_UP: mNewBieSys->OnMouseUp(args); break;
+        case EVENT_PUZZLE_GUIDE_MOUSE_CLICK: mNewBieSys->OnMouseClick(args); break;
+        case EVENT_PUZZLE_GUIDE_MOUSE_DRAG: mNewBieSys->OnMouseDrag(args); break;
+        default: break;
+    }
 }
 
 bool PuzzleGameManager::GetUIButtonClickable() const {
@@ -594,6 +629,13 @@ void PuzzleGameManager::OnEvent(Talum::Event* event) {
             break;
         case EVENT_PUZZLE_READY_GO_OVER:
             StartPlay();
+            if (mNewBieSys && mNewBieSys->CanNewGuideContinue()) mNewBieSys->OnStartNewBieWizard();
+            break;
+        case EVENT_PUZZLE_GUIDE_MOUSE_DOWN:
+        case EVENT_PUZZLE_GUIDE_MOUSE_UP:
+        case EVENT_PUZZLE_GUIDE_MOUSE_CLICK:
+        case EVENT_PUZZLE_GUIDE_MOUSE_DRAG:
+            PassGuideTouch(event->mID, event->mData);
             break;
         case EVENT_WEEK_GAME_BOSS_ENTER:
             if (mWeekBossController) mWeekBossController->BossEnterBattleField();
