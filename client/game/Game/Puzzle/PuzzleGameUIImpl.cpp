@@ -1,134 +1,528 @@
 // The level HUD page: construction, frame, drawing, show hook, touches and the plain displays.
-// Skeleton bodies: each does nothing yet.
 
 #include "PuzzleGameUIImpl.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "ConfigCenter.h"
+#include "ControlAdaptor.h"
+#include "DeviceAdaptor.h"
+#include "PuzzleGamePost.h"
+#include "StringHelpers.h"
+#include "Zo2DSActorFile.h"
+#include "Zo2DSActorFileMgr.h"
 #include "Zo2DSActorRef.h"
+#include "ZoGUIActorRef.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
 
 namespace VeyGame {
 
 const ZoRTTI PuzzleGameUIImpl::sRTTI("PuzzleGameUIImpl", &PuzzleGameUIDesign::sRTTI);
 
+namespace {
+
+// Game events of the page's own concern.
+constexpr std::int32_t kLevelItemUseConfirmed = 621;
+constexpr std::int32_t kLevelGuideTouchDown = 738;
+constexpr std::int32_t kLevelGuideTouchUp = 739;
+constexpr std::int32_t kLevelGuideClick = 740;
+constexpr std::int32_t kLevelGuideDrag = 741;
+
+// Frames over which the step count rolls (about a second) and the share of the gap the shown
+// score closes per frame.
+constexpr std::int32_t kStepScrollFrames = 30;
+constexpr std::int32_t kScoreScrollFrames = 5;
+
+const char* const kHandNames[4] = {"help_left", "help_right", "help_up", "help_down"};
+
+// Fire animation n of a control; null when the control or the animation is missing.
+ZoGUIActorRef* FireAnim(ZoGUIControl* control, std::size_t n) {
+    if (control == nullptr || n >= control->mFireAnimList.size()) return nullptr;
+    return *std::next(control->mFireAnimList.begin(), static_cast<std::ptrdiff_t>(n));
+}
+
+void PlayFireAnim(ZoGUIControl* control, std::size_t n) {
+    if (ZoGUIActorRef* anim = FireAnim(control, n)) anim->mPlay = true;
+}
+
+void StopFireAnim(ZoGUIControl* control, std::size_t n) {
+    if (ZoGUIActorRef* anim = FireAnim(control, n)) anim->mPlay = false;
+}
+
+void RestartFireAnim(ZoGUIControl* control, std::size_t n) {
+    if (ZoGUIActorRef* anim = FireAnim(control, n)) {
+        anim->Reset();
+        anim->mPlay = true;
+    }
+}
+
+// Sets the visible flag without animation, running the show or hide handler only on a change.
+void SetVisibleFlag(ZoGUIControl* control, bool visible) {
+    if (control == nullptr || control->mVisible == visible) return;
+    control->mVisible = visible;
+    ZoGUIEventArgs args(control, 0, 0);
+    if (visible) {
+        control->OnShow(args);
+    } else {
+        control->OnHide(args);
+    }
+}
+
+void ShowCtl(ZoGUIControl* control, bool animated) {
+    if (control != nullptr) control->Show(animated);
+}
+
+void HideCtl(ZoGUIControl* control, bool animated) {
+    if (control != nullptr) control->Hide(animated);
+}
+
+void SetLabelText(ZoGUILabel* label, const std::string& text) {
+    if (label != nullptr) label->SetTextA(text);
+}
+
+void SetBar(ZoGUIProgressBar* bar, float value) {
+    if (bar != nullptr) bar->SetProgress(value);
+}
+
+void SetFullScale(ZoGUIControl* control) {
+    if (control == nullptr || (control->mScale.x == 1.0f && control->mScale.y == 1.0f)) return;
+    control->mScale = ZoVector2(1.0f, 1.0f);
+    control->RecalcRecur();
+}
+
+// Minutes, ":" and two-digit seconds; a negative rest shows as 00.
+std::string ClockText(int seconds) {
+    const int minutes = seconds / 60;
+    int rest = seconds - 60 * minutes;
+    if (rest < 0) rest = 0;
+    char text[32];
+    std::snprintf(text, sizeof(text), "%d:%02d", minutes, rest);
+    return text;
+}
+
+// Destroys flight records; their labels, clones made for the flight, leave their panels and go
+// with them, while a label of the layout itself is only hidden.
+void DropFlights(std::vector<FlyingUpBallon*>& flights, const ZoGUIControl* layoutLabel) {
+    for (FlyingUpBallon* flight : flights) {
+        ZoGUIControl* label = flight->mLabel;
+        delete flight;
+        if (label == nullptr) continue;
+        if (label == layoutLabel) {
+            label->Hide(false);
+            label->mUserValue = 0;
+            continue;
+        }
+        if (label->mParent != nullptr) label->mParent->DelChild(label, false);
+        delete label;
+    }
+    flights.clear();
+}
+
+}  // namespace
+
 FlyingUpBallon::~FlyingUpBallon() { delete mFlyController; }
 
-PuzzleGameUIImpl::PuzzleGameUIImpl() = default;
+PuzzleGameUIImpl::PuzzleGameUIImpl() {
+    for (int i = 0; i < 4; ++i) {
+        mHandActors[i] = CreateActor("Game/Action/", "pveEff_1.zoAction", kHandNames[i]);
+    }
+}
 
 PuzzleGameUIImpl::~PuzzleGameUIImpl() {
     for (FlyingUpBallon* flight : mFlights) {
         delete flight;
     }
+    mFlights.clear();
     for (FlyingUpBallon* flight : mRayFlights) {
         delete flight;
     }
-    for (Zo2DSActorRef* hand : mHandActors) {
+    mRayFlights.clear();
+    for (Zo2DSActorRef*& hand : mHandActors) {
         delete hand;
+        hand = nullptr;
     }
 }
 
-void PuzzleGameUIImpl::Update(float seconds) {
-    PuzzleGameUIDesign::Update(seconds);
-}
-
-void PuzzleGameUIImpl::Render() {
-    PuzzleGameUIDesign::Render();
+Zo2DSActorRef* PuzzleGameUIImpl::CreateActor(std::string folder, std::string file, std::string actor) {
+    auto* ref = new Zo2DSActorRef(nullptr);
+    Zo2DSActorFileMgr* files = Zo2DSActorFileMgr::sInstance;
+    if (files != nullptr) {
+        const std::uint32_t fileId = files->GetFileID(folder, file, true);
+        Zo2DSActorFile* actors = fileId != Zo2DSAssetFileMgr::kInvalidIndex ? files->GetFile(fileId) : nullptr;
+        // An action file without that actor leaves the reference empty: it draws nothing.
+        const std::int32_t actorId = actors != nullptr ? actors->GetAssetID(actor) : -1;
+        if (actorId >= 0) ref->SetActor(fileId, static_cast<std::uint32_t>(actorId));
+    }
+    ref->SetVisible(false);
+    const DeviceAdaptor* adaptor = ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
+    if (adaptor != nullptr) {
+        ref->LocalScale = ZoVector3(adaptor->GetScale(), adaptor->GetScale(), 1.0f);
+        ref->LocalTrans = ZoVector3(static_cast<float>(adaptor->GetScreenWidth() / 2),
+                                    static_cast<float>(adaptor->GetScreenHeight() / 2), 0.0f);
+    }
+    ref->mLocalChanged = true;
+    return ref;
 }
 
 void PuzzleGameUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     PuzzleGameUIDesign::OnLoadChildren(args);
+    BindToolBar();
+}
+
+void PuzzleGameUIImpl::Update(float seconds) {
+    if (mPendingGiftTool != -1) {
+        PuzzlePost::Entities(kLevelItemUseConfirmed, &mPendingGiftTool);
+        mPendingGiftTool = -1;
+    }
+    PuzzleGameUIDesign::Update(seconds);
+    RefreshLimitTime();
+    mStepScroll.Update();
+    SetStepLabelNum(mStepScroll.GetCurrent());
+    mScoreScroll.Update();
+    SetScrollScore(mScoreScroll.GetCurrent());
+    for (FlyingUpBallon* flight : mFlights) {
+        if (flight->mFlyController != nullptr) flight->mFlyController->Update(seconds);
+    }
+    for (auto it = mRayFlights.begin(); it != mRayFlights.end();) {
+        FlyingUpBallon* ray = *it;
+        if (ray->mFlyController != nullptr) ray->mFlyController->Update(seconds);
+        ZoGUIControl* label = ray->mLabel;
+        if (label != nullptr && label->mVisible) {
+            ++it;
+            continue;
+        }
+        // A spent ray's label is a clone of the template: out of the panel and gone.
+        delete ray;
+        it = mRayFlights.erase(it);
+        if (label != nullptr) {
+            if (label->mParent != nullptr) label->mParent->DelChild(label, false);
+            delete label;
+        }
+    }
+    UpdateFightBossUIStatus();
+    for (Zo2DSActorRef* hand : mHandActors) {
+        if (hand != nullptr) hand->Update(seconds);
+    }
+    if (mTargetScaleFrames > 0 && --mTargetScaleFrames == 0) {
+        if (mGameMode == 2) {
+            if (mTargetCard >= 1 && mTargetCard <= 3 &&
+                static_cast<std::size_t>(mTargetCard) <= m_WeeklyCloudConditions.size()) {
+                SetFullScale(m_WeeklyCloudConditions[static_cast<std::size_t>(mTargetCard - 1)].panel);
+            }
+        } else if (mTargetCard >= 1 && mTargetCard <= 5 &&
+                   static_cast<std::size_t>(mTargetCard) <= m_CloudConditions.size()) {
+            SetFullScale(m_CloudConditions[static_cast<std::size_t>(mTargetCard - 1)].panel);
+        }
+        SetFullScale(m_lab_TimeTarget);
+        SetFullScale(m_lab_Target);
+        SetFullScale(m_lab_WeeklyTarget);
+    }
+    if (mTargetTipRunning) {
+        mTargetTipTimer -= seconds;
+        if (mTargetTipTimer <= 0.0f) {
+            if (m_pan_TargetTip != nullptr) m_pan_TargetTip->SetHideAnimPlay();
+            mTargetTipRunning = false;
+        }
+    }
+    PostPendingReadyGo();
+}
+
+void PuzzleGameUIImpl::Render() {
+    PuzzleGameUIDesign::Render();
+    for (Zo2DSActorRef* hand : mHandActors) {
+        if (hand != nullptr && hand->IsVisible()) hand->Render();
+    }
 }
 
 void PuzzleGameUIImpl::OnEventShow(ZoGUIEventArgs& args) {
     PuzzleGameUIDesign::OnEventShow(args);
+    if (args.mSender != this) return;
+    if (mGameMode == 2) {
+        for (WeekGamePassConSingleUIModel& row : m_WeeklyPassConditions) HideCtl(row.panel, true);
+        for (ZoGUIPicture* star : m_pic_WeeklyStar) StopFireAnim(star, 0);
+        SetBar(m_proBar_WeeklyScore, 0.0f);
+    } else {
+        for (NormalGamePassConSingleUIModel& row : m_PassConditions) HideCtl(row.panel, true);
+        for (ZoGUIPicture* star : m_pic_Star) StopFireAnim(star, 0);
+        HideCtl(m_lab_Word, true);
+        SetBar(m_proBar_Score, 0.0f);
+    }
+    for (std::size_t k = 0; k < m_Tools.size(); ++k) {
+        SingleCommonToolUIModel& slot = m_Tools[k];
+        HideCtl(slot.noUse, true);
+        HideCtl(slot.weeklyNoUse, true);
+        const std::string kind = std::to_string(k + 4);
+        if (slot.tool != nullptr) slot.tool->mUserText = kind;
+        if (slot.weeklyTool != nullptr) slot.weeklyTool->mUserText = kind;
+    }
+    for (std::size_t i = 0; i < m_ToolPrices.size(); ++i) {
+        if (m_ToolPrices[i].buy != nullptr) m_ToolPrices[i].buy->mUserText = std::to_string(i + 1);
+    }
+    InitItemUseState();
+    RefreshItem();
+    CloseBuyPage();
+    OnDisableTool(8);
+    OnDisableTool(9);
 }
 
-void PuzzleGameUIImpl::OnEventHide(ZoGUIEventArgs& args) {
-    PuzzleGameUIDesign::OnEventHide(args);
-}
+void PuzzleGameUIImpl::OnEventHide(ZoGUIEventArgs& args) { PuzzleGameUIDesign::OnEventHide(args); }
 
-void PuzzleGameUIImpl::OnEventRenderBack(ZoGUIEventArgs& args) {
-    PuzzleGameUIDesign::OnEventRenderBack(args);
-}
+void PuzzleGameUIImpl::OnEventRenderBack(ZoGUIEventArgs& args) { PuzzleGameUIDesign::OnEventRenderBack(args); }
 
 void PuzzleGameUIImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
     PuzzleGameUIDesign::OnEventMouseDown(args);
+    if (m_pic_Passuntouch == nullptr || args.mSender != m_pic_Passuntouch) return;
+    PuzzlePost::AI(kLevelGuideTouchDown, &args);
+    mCoverPressed = true;
 }
 
 void PuzzleGameUIImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
     PuzzleGameUIDesign::OnEventMouseRise(args);
+    if (m_pic_Passuntouch == nullptr || args.mSender != m_pic_Passuntouch) return;
+    PuzzlePost::AI(kLevelGuideTouchUp, &args);
+    mCoverPressed = false;
 }
 
 void PuzzleGameUIImpl::OnEventMouseDrag(ZoGUIEventArgs& args) {
-    PuzzleGameUIDesign::OnEventMouseDrag(args);
+    // Every drag of a press goes to the tutorial: a swipe that starts slowly only passes the
+    // runner's distance test on a later drag. The runner itself takes one swipe per press.
+    if (m_pic_Passuntouch == nullptr || args.mSender != m_pic_Passuntouch || !mCoverPressed) return;
+    PuzzlePost::AI(kLevelGuideDrag, &args);
 }
 
 void PuzzleGameUIImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     PuzzleGameUIDesign::OnEventMouseClick(args);
-}
-
-Zo2DSActorRef* PuzzleGameUIImpl::CreateActor(std::string folder, std::string file, std::string actor) {
-    (void)folder;
-    (void)file;
-    (void)actor;
-    return nullptr;
+    if (m_pic_Passuntouch == nullptr || args.mSender != m_pic_Passuntouch) return;
+    PuzzlePost::AI(kLevelGuideClick, &args);
 }
 
 void PuzzleGameUIImpl::ResetForNewStage() {
+    mGameMode = 0;
+    mTimeLimit = 0;
+    mScoreBarMax = 0;
+    mPassConditionCount = 0;
+    mStepCount = 0;
+    mStepScroll = NumberScroll();
+    mScoreTarget = 0;
+    mScoreScroll = NumberScroll();
+    mBalloonTargetPic = nullptr;
+    mSugarTargetPic = nullptr;
+    mSodaTargetPic = nullptr;
+    mIceBearTargetPic = nullptr;
+    DropFlights(mFlights, m_lab_add3_anim_5);
+    DropFlights(mRayFlights, nullptr);
+    std::fill(mToolEnabled.begin(), mToolEnabled.end(), true);
+    mCoverPressed = false;
+    mToolUsesLeft.clear();
+    mTargetCard = -1;
+    mTargetScaleFrames = 0;
+    mTargetTipTimer = mTargetTipSeconds;
+    mTargetTipRunning = false;
+    mRollbackBlocked = false;
+    mCounterGoal = 0;
+    mPendingGiftTool = -1;
+    mTimeLabelHeld = false;
+    mTimeLabelIndex = -1;
+    mTimeLabelSwap = false;
+    mPassBatchId = -1;
+    mChangeBatchId = -1;
+    mRollbackBatchId = -1;
+    mStepPrizeBatchId = -1;
+    mAddThreeBatchId = -1;
+    mWeeklyScoreSegments.clear();
+    mReadyGoPending = false;
+
+    // The controls back as the binder left them: the normal half with steps, the clock at its
+    // first label, no page, banner or tip open.
+    ShowCtl(m_pan_Up, false);
+    ShowCtl(m_pan_Step, false);
+    HideCtl(m_pan_Time, false);
+    ShowCtl(m_pan_Top, false);
+    HideCtl(m_pan_WeeklyRankUp, false);
+    HideCtl(m_pan_WeeklyRankTop, false);
+    SetVisibleFlag(m_lab_TimeNum, true);
+    SetVisibleFlag(m_lab_TimeNum_1, false);
+    SetVisibleFlag(m_lab_TimeNum_2, false);
+    for (ZoGUILabel* clock : {m_lab_TimeNum, m_lab_TimeNum_1, m_lab_TimeNum_2}) SetLabelText(clock, "0:00");
+    HideCtl(m_lab_Box_anim, false);
+    SetLabelText(m_lab_StepNum, "0");
+    SetLabelText(m_lab_WeeklyStepNum, "0");
+    SetLabelText(m_lab_Score, "0");
+    SetLabelText(m_lab_WeeklyScore, "0");
+    SetBar(m_proBar_Score, 0.0f);
+    SetBar(m_proBar_WeeklyScore, 0.0f);
+    for (ZoGUIControl* open :
+         {static_cast<ZoGUIControl*>(m_pan_Cloud), static_cast<ZoGUIControl*>(m_lab_Cloud_anim),
+          static_cast<ZoGUIControl*>(m_pan_TargetTip), static_cast<ZoGUIControl*>(m_pic_PauseBG),
+          static_cast<ZoGUIControl*>(m_pan_PassOrNot), static_cast<ZoGUIControl*>(m_pan_Buytool),
+          static_cast<ZoGUIControl*>(m_pan_Morestep), static_cast<ZoGUIControl*>(m_panel_Pause),
+          static_cast<ZoGUIControl*>(m_panel_WeeklyPause), static_cast<ZoGUIControl*>(m_pan_TimeStageBegin),
+          static_cast<ZoGUIControl*>(m_pan_Stepreward), static_cast<ZoGUIControl*>(m_panel_Tenstep),
+          static_cast<ZoGUIControl*>(m_panel_Fivestep), static_cast<ZoGUIControl*>(m_lab_TimeWarn)}) {
+        HideCtl(open, false);
+    }
+    for (std::size_t k = 0; k < m_Tools.size(); ++k) {
+        SingleCommonToolUIModel& slot = m_Tools[k];
+        ShowCtl(slot.tool, false);
+        HideCtl(slot.weeklyTool, false);
+        ShowCtl(slot.toolNumber, false);
+        HideCtl(slot.weeklyToolNumber, false);
+        HideCtl(slot.noUse, false);
+        HideCtl(slot.weeklyNoUse, false);
+        HideCtl(slot.selectAnim, false);
+        if (slot.toolIcon != nullptr) slot.toolIcon->SetIndex(static_cast<unsigned long>(2 * k));
+    }
+    for (Zo2DSActorRef* hand : mHandActors) {
+        if (hand != nullptr) hand->SetVisible(false);
+    }
 }
 
 void PuzzleGameUIImpl::SetStepNumNoAction(int steps) {
-    (void)steps;
+    mStepCount = steps;
+    mStepScroll.Init(steps, steps, kStepScrollFrames);
+    SetStepLabelNum(steps);
 }
 
 void PuzzleGameUIImpl::SetStepActionNum(int steps) {
-    (void)steps;
+    mStepScroll.Init(mStepCount, steps, kStepScrollFrames);
+    mStepCount = steps;
 }
 
 void PuzzleGameUIImpl::SetStepLabelNum(int steps) {
-    (void)steps;
+    SetLabelText(mGameMode == 2 ? m_lab_WeeklyStepNum : m_lab_StepNum, std::to_string(steps));
 }
 
 void PuzzleGameUIImpl::SetTimeNum(int seconds) {
-    (void)seconds;
+    const std::string text = ClockText(seconds);
+    for (ZoGUILabel* clock : {m_lab_TimeNum, m_lab_TimeNum_1, m_lab_TimeNum_2}) SetLabelText(clock, text);
+    if (seconds < 11) {
+        ShowCtl(m_lab_Box_anim, false);
+        PlayFireAnim(m_lab_Box_anim, 0);
+        PlayFireAnim(m_lab_Time, 0);
+        if (!mTimeLabelHeld && SwipTimeNumLab(1) == 1) mTimeLabelIndex = 1;
+    } else {
+        HideCtl(m_lab_Box_anim, true);
+        StopFireAnim(m_lab_Time, 0);
+        if (!mTimeLabelHeld && SwipTimeNumLab(0) == 1) mTimeLabelIndex = 0;
+    }
 }
 
 int PuzzleGameUIImpl::SwipTimeNumLab(int index) {
-    (void)index;
-    return 0;
+    if (!mTimeLabelSwap || mTimeLabelIndex == index) return 0;
+    ZoGUILabel* clocks[3] = {m_lab_TimeNum, m_lab_TimeNum_1, m_lab_TimeNum_2};
+    for (int i = 0; i < 3; ++i) {
+        if (clocks[i] == nullptr) continue;
+        if (i == index) {
+            SetVisibleFlag(clocks[i], true);
+            clocks[i]->SetShowAnimPlay();
+        } else {
+            SetVisibleFlag(clocks[i], false);
+        }
+    }
+    return 1;
 }
 
 void PuzzleGameUIImpl::SetScoreNum(int score) {
-    (void)score;
+    mScoreTarget = score;
+    if (mScoreBarMax <= 0) return;
+    if (mGameMode == 2) {
+        if (mWeeklyScoreSegments.size() < 4) return;
+        int rest = score;
+        std::size_t i = 0;
+        while (i < 3 && rest > mWeeklyScoreSegments[i]) {
+            rest -= mWeeklyScoreSegments[i];
+            ++i;
+        }
+        const int segment = mWeeklyScoreSegments[i];
+        // A segment of no length (a three-star score under 10 makes the last one 0) is full.
+        float fill = segment > 0 ? 0.25f * static_cast<float>(i) +
+                                       0.25f * static_cast<float>(rest) / static_cast<float>(segment)
+                                 : 0.25f * static_cast<float>(i + 1);
+        fill = std::min(1.0f, std::max(0.0f, fill));
+        SetBar(m_proBar_WeeklyScore, fill);
+    } else {
+        SetBar(m_proBar_Score, static_cast<float>(score) / static_cast<float>(mScoreBarMax));
+    }
 }
 
 void PuzzleGameUIImpl::SetScrollScore(int shown) {
-    (void)shown;
+    mScoreScroll.Init(shown, mScoreTarget, kScoreScrollFrames);
+    SetLabelText(mGameMode == 2 ? m_lab_WeeklyScore : m_lab_Score, addSplit(mScoreScroll.GetCurrent(), 3));
 }
 
 void PuzzleGameUIImpl::SetPassScore(const std::vector<int>& scores) {
-    (void)scores;
+    if (scores.size() < 3) return;
+    mScoreBarMax = static_cast<std::int32_t>(static_cast<float>(scores[2]) * 1.1f);
+    if (mGameMode == 2) {
+        mWeeklyScoreSegments = {scores[0], scores[1] - scores[0], scores[2] - scores[1], scores[2] / 10};
+        return;
+    }
+    if (mScoreBarMax <= 0 || m_proBar_Score == nullptr) return;
+    const float barX = m_proBar_Score->mRenderPT.ToReal(m_proBar_Score->mAcceptPTLS).x;
+    const float barWidth = m_proBar_Score->mRenderSZ.ToReal(m_proBar_Score->mAcceptSZLS).x;
+    for (int k = 0; k < 3; ++k) {
+        ZoGUIPicture* star = m_pic_Star[k];
+        if (star == nullptr) continue;
+        const float starWidth = star->mRenderSZ.ToReal(star->mAcceptSZLS).x;
+        const float x = barX + barWidth * static_cast<float>(scores[static_cast<std::size_t>(k)]) /
+                                   static_cast<float>(mScoreBarMax) -
+                        starWidth / 2.0f;
+        const float y = star->mRenderPT.ToReal(star->mAcceptPTLS).y;
+        ControlAdaptor::SetRenderPosition(star, ZoVector2(x, y));
+    }
 }
 
 void PuzzleGameUIImpl::PlayStarAnim(int star) {
-    (void)star;
+    if (star < 1 || star > 3) return;
+    ZoGUIPicture* picture = mGameMode == 2 ? m_pic_WeeklyStar[star - 1] : m_pic_Star[star - 1];
+    SetVisibleFlag(picture, true);
+    RestartFireAnim(picture, 0);
 }
 
 void PuzzleGameUIImpl::SetStageNo(int stage) {
-    (void)stage;
+    SetLabelText(mGameMode == 2 ? m_lab_WeeklyNum : m_lab_Num, std::to_string(stage));
 }
 
 void PuzzleGameUIImpl::ShowPassMessage(bool win, int batchId) {
-    (void)win;
-    (void)batchId;
+    mPassBatchId = batchId;
+    ShowCtl(m_pan_PassOrNot, true);
+    HideCtl(m_lab_Lost_anim, true);
+    HideCtl(m_lab_Win_anim, true);
+    ZoGUILabel* banner = win ? m_lab_Win_anim : m_lab_Lost_anim;
+    ShowCtl(banner, true);
+    PlayFireAnim(banner, 0);
+    if (m_pic_PauseBG != nullptr) {
+        ShowCtl(m_pic_PauseBG->mParent, true);
+        ShowCtl(m_pic_PauseBG, true);
+    }
 }
 
 void PuzzleGameUIImpl::ChangeUIToTimeLimit(int seconds) {
-    (void)seconds;
+    mGameMode = 1;
+    mTimeLimit = seconds;
+    OnDisableTool(8);
+    OnDisableTool(9);
+    ShowCtl(m_pan_Up, true);
+    ShowCtl(m_pan_Time, true);
+    HideCtl(m_pan_Step, true);
+    HideCtl(m_pan_WeeklyRankUp, true);
+    ShowCtl(m_pan_Top, true);
+    HideCtl(m_pan_WeeklyRankTop, true);
 }
 
 void PuzzleGameUIImpl::SetDebugInfo(int a, int b, int c) {
-    (void)a;
-    (void)b;
-    (void)c;
+    ShowCtl(m_pan_Debug, true);
+    SetLabelText(m_lab_Debug1, std::to_string(a));
+    SetLabelText(m_lab_Debug2, std::to_string(b));
+    SetLabelText(m_lab_Debugssss, std::to_string(c + 1));
 }
 
 }  // namespace VeyGame
