@@ -10,6 +10,7 @@
 #include "PuzzleGameUIComp.h"
 #include "PuzzleNewBieSys.h"
 #include "PuzzleGameSources.h"
+#include "PuzzleGameUIComp.h"
 #include "PuzzleGesture.h"
 #include "RemoveLogic/Compute/PuzzleCompute.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
@@ -196,6 +197,8 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
                 PuzzlePost::ToEntities(info);
             }
         }
+        if (hud->GetRTTI()->IsKindOf(&PuzzleGameUIComp::sRTTI))
+            static_cast<PuzzleGameUIComp*>(hud)->StartGame(mGameAI->GetPuzzleBoard(), weekly);
     }
 
     CreateNewBieSys(hud);

@@ -75,6 +75,8 @@ public:
     ZoVector2 GetMaskPanelHLCenter(int n);
 
     PuzzleGameUIImpl* GetPage() const { return mPage; }
+    // The HUD page bound by OnFinalize while the page registry still holds it; null otherwise.
+    PuzzleGameUIImpl* Page();
     // The page forgets a component that goes before it.
     void DetachPage();
 
@@ -87,6 +89,20 @@ public:
     std::int32_t mRequestActivityId = 0;
     std::int32_t mRequestWeeklyGameId = 0;
     bool mWeekly = false;
+
+private:
+    // The HUD page the page registry holds (built when create is set), null without one.
+    static PuzzleGameUIImpl* RegistryPage(bool create);
+    void StepsLeft(std::int32_t steps);
+    // kind: the tool type; aim: the tool states' aim record, or null.
+    void ToolChosen(std::int32_t kind, const void* aim);
+    void ItemSpent(std::int32_t kind);
+    void ReadyGoStart();
+    void WeeklyReset();
+    // entryKind: how the level map is entered after an ordinary stage (1 after it, 5 to replay it).
+    void LeaveStage(std::int32_t entryKind);
+    std::int32_t NewStamp() const;
+    void SendUseItem();
 };
 
 }  // namespace VeyGame
