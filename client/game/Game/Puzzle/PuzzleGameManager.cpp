@@ -7,7 +7,6 @@
 #include "PuzzleChessRes.h"
 #include "PuzzleGamePost.h"
 #include "PuzzleGameVisual.h"
-#include "PuzzleGameUIComp.h"
 #include "PuzzleNewBieSys.h"
 #include "PuzzleGameSources.h"
 #include "PuzzleGameUIComp.h"

@@ -8,59 +8,59 @@
 namespace VeyGame {
 
 void PuzzleGameUIComp::CoverNewBieTouchPanel(bool show) {
-    if (PuzzleGameUIImpl* page = GetPage()) page->ShowTouchCover(show);
+    if (PuzzleGameUIImpl* page = Page()) page->ShowTouchCover(show);
 }
 
 void PuzzleGameUIComp::ShowAllUIShadow(bool show) {
-    if (PuzzleGameUIImpl* page = GetPage()) page->ShowAllUIShadow(show);
+    if (PuzzleGameUIImpl* page = Page()) page->ShowAllUIShadow(show);
 }
 
 void PuzzleGameUIComp::ShowNewGuideDialog(int icon, float x, float y, int textId) {
-    PuzzleGameUIImpl* page = GetPage();
+    PuzzleGameUIImpl* page = Page();
     if (!page) return;
     const TranslationConfig* texts = ConfigCenter::self ? ConfigCenter::self->GetTranslationConfig() : nullptr;
     page->ShowNewGuideDialog(icon, x, y, texts ? texts->GetTranslation(textId) : std::string());
 }
 
 void PuzzleGameUIComp::HideNewGuideDialog() {
-    if (PuzzleGameUIImpl* page = GetPage()) page->HideNewGuideDialog();
+    if (PuzzleGameUIImpl* page = Page()) page->HideNewGuideDialog();
 }
 
 void PuzzleGameUIComp::ShowNewGuideTouchAnim(float x, float y) {
-    if (PuzzleGameUIImpl* page = GetPage()) page->ShowNewGuideTouchAnim(x, y);
+    if (PuzzleGameUIImpl* page = Page()) page->ShowNewGuideTouchAnim(x, y);
 }
 
 void PuzzleGameUIComp::HideNewGuideTouchAnim() {
-    if (PuzzleGameUIImpl* page = GetPage()) page->HideNewGuideTouchAnim();
+    if (PuzzleGameUIImpl* page = Page()) page->HideNewGuideTouchAnim();
 }
 
 void PuzzleGameUIComp::ShowNewGuidePanel() {
-    if (PuzzleGameUIImpl* page = GetPage()) page->ShowNewGuidePanel();
+    if (PuzzleGameUIImpl* page = Page()) page->ShowNewGuidePanel();
 }
 
 void PuzzleGameUIComp::HideNewGuidePanel() {
-    if (PuzzleGameUIImpl* page = GetPage()) page->HideNewGuidePanel();
+    if (PuzzleGameUIImpl* page = Page()) page->HideNewGuidePanel();
 }
 
 void PuzzleGameUIComp::ShowHollowShadow(int n) {
-    if (PuzzleGameUIImpl* page = GetPage()) page->ShowHollowShadow(n);
+    if (PuzzleGameUIImpl* page = Page()) page->ShowHollowShadow(n);
 }
 
 void PuzzleGameUIComp::HideHollowShadow(int n) {
-    if (PuzzleGameUIImpl* page = GetPage()) page->HideHollowShadow(n);
+    if (PuzzleGameUIImpl* page = Page()) page->HideHollowShadow(n);
 }
 
 int PuzzleGameUIComp::CheckTouchinHLRect(int x, int y, int n) {
-    PuzzleGameUIImpl* page = GetPage();
+    PuzzleGameUIImpl* page = Page();
     return page ? page->CheckTouchinHLRect(x, y, n) : 0;
 }
 
 void PuzzleGameUIComp::PassButtonClickToUI(ZoGUIEventArgs& args) {
-    if (PuzzleGameUIImpl* page = GetPage()) page->AcceptPassedButtonClick(args);
+    if (PuzzleGameUIImpl* page = Page()) page->AcceptPassedButtonClick(args);
 }
 
 ZoVector2 PuzzleGameUIComp::GetMaskPanelHLCenter(int n) {
-    PuzzleGameUIImpl* page = GetPage();
+    PuzzleGameUIImpl* page = Page();
     return page ? page->GetMaskPanelHLCenter(n) : ZoVector2(0.0f, 0.0f);
 }
 
