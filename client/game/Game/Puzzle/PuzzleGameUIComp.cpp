@@ -25,6 +25,7 @@
 #include "TranslationConfig.h"
 #include "WorldLoader.h"
 #include "ZoGUIControl.h"
+#include "ZoGUILabel.h"
 #include "ZoMemberSlot.h"
 
 namespace VeyGame {
