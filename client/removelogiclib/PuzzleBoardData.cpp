@@ -69,6 +69,7 @@ PuzzleBoardData::PuzzleBoardData() {
 
 void PuzzleBoardData::Reset() {
   mVersion.clear();
+  mNewGuide.clear();
   mBoardType = 0;
   mStageId = 0;
   mConfigStamp = 0;

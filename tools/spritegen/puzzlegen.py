@@ -337,6 +337,37 @@ def with_clouds(actor_text, first_id):
     return head + "\n".join(cloud_actors(first_id)) + "\n</ActorList>" + tail
 
 
+# The hands of the level's move hint and of the tutorial (in pveEff_1): "help_left", "help_right",
+# "help_up" and "help_down" slide one cell (74 design units) from the hinted cell and back, "help_click"
+# presses in place; all loop.
+HAND_STEP = 74
+HAND_MOVES = [("help_left", -1, 0), ("help_right", 1, 0), ("help_up", 0, -1), ("help_down", 0, 1)]
+
+
+def hand_actors(first_id):
+    lines = []
+    actors = [(name, [(0, 0, 0, 1.0), (12, dx * HAND_STEP, dy * HAND_STEP, 1.0), (18, 0, 0, 1.0)])
+              for name, dx, dy in HAND_MOVES]
+    actors.append(("help_click", [(0, 0, 0, 1.0), (6, 0, 0, 0.7), (12, 0, 0, 1.0)]))
+    for index, (name, keys) in enumerate(actors):
+        lines += [f'    <Actor ID="{first_id + index}" Name="{name}">', '        <Loop>True</Loop>',
+                  '        <LayerList>', '            <Layer Name="Hand" Lead="False">']
+        for time, x, y, scale in keys:
+            lines += [f'                <FrameRef Resfile="{FRAMES_GUID}" Frameid="{EFFECT_B}">',
+                      f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
+                      f'                    <LocalTrans>{x},{y},0</LocalTrans>',
+                      f'                    <LocalScale>{scale},{scale},1</LocalScale>',
+                      '                    <BColor R="1" G="1" B="1" A="1" />', '                </FrameRef>']
+        lines += ['            </Layer>', '        </LayerList>', '    </Actor>']
+    return lines
+
+
+def with_hands(actor_text, first_id):
+    """Appends the hand actors to an actor file's text."""
+    head, tail = actor_text.rsplit('</ActorList>', 1)
+    return head + "\n".join(hand_actors(first_id)) + "\n</ActorList>" + tail
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
@@ -357,7 +388,8 @@ def main():
                    actor_file(with_frame(kind_actors(), kind, EFFECT_B)))
     effects = [(n, False, True) for n in EFFECT_ONCE] + [(n, True, True) for n in EFFECT_LOOP]
     write_text(os.path.join(action, "pveEff_1.zoAction"),
-               with_clouds(actor_file(with_frame(effects, EFFECT_A)), len(effects)))
+               with_hands(with_clouds(actor_file(with_frame(effects, EFFECT_A)), len(effects)),
+                          len(effects) + CLOUD_COUNT))
     soda = ([(n, WATER, False, False) for n in WATER_ONCE] + [(n, WATER, True, False) for n in WATER_LOOP])
     soda += [(n + "_odd", WATER, loop, effect) for n, _, loop, effect in soda]
     soda += [(n, BUBBLE, True, False) for n in BUBBLES]

@@ -46,6 +46,7 @@
 #include "TimerManager.h"
 #include "UserImageMgr.h"
 #include "ItemVisual.h"
+#include "NewGuideHandTipVisual.h"
 #include "VeyGameAI.h"
 #include "VeyGameAudio.h"
 #include "VeyGameIA.h"
@@ -210,6 +211,8 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<PetHomeWindowAudio>(entities);
     // The level HUD's interface component.
     RegisterPrototype<PuzzleGameUIComp>(entities);
+    // The level tutorial's hand.
+    RegisterPrototype<NewGuideHandTipVisual>(entities);
 }
 
 void Game::OnInitialize() {

@@ -8,6 +8,7 @@
 #include "PuzzleFightBossData.h"
 #include "PuzzleGamePost.h"
 #include "PuzzleGameVisual.h"
+#include "PuzzleNewBieSys.h"
 #include "PuzzleGameSources.h"
 #include "PuzzleGameUIComp.h"
 #include "PuzzleGesture.h"
@@ -66,6 +67,7 @@ PuzzleGameManager::PuzzleGameManager()
 
 PuzzleGameManager::~PuzzleGameManager() {
     if (Player* player = CurrentPlayer()) player->GetFruitBulletSystem().mExtraAttack = 0;
+    delete mNewBieSys;
     delete mGameAI;
     delete mBatchPlayer;
     delete mWeekBossController;
@@ -77,7 +79,7 @@ PuzzleGameManager::~PuzzleGameManager() {
 
 void PuzzleGameManager::ResetExceptObject() {
     mPressed = false;
-    // The tutorial is made only once its class exists.
+    delete mNewBieSys;
     mNewBieSys = nullptr;
     delete mWeekBossController;
     mWeekBossController = nullptr;
@@ -198,6 +200,8 @@ void PuzzleGameManager::InitPuzzleData(std::int32_t act, std::int32_t stage, std
         if (hud->GetRTTI()->IsKindOf(&PuzzleGameUIComp::sRTTI))
             static_cast<PuzzleGameUIComp*>(hud)->StartGame(mGameAI->GetPuzzleBoard(), weekly);
     }
+
+    CreateNewBieSys(hud);
 
     OpenStageRecords();
 
@@ -363,6 +367,36 @@ void PuzzleGameManager::DoAllItemPlayerFinish() {
     mIdle = true;
     mButtonReady = false;
     mButtonLockFrames = kButtonLockFrames;
+    if (mNewBieSys && mNewBieSys->IsActive() && mNewBieSys->CanNewGuideContinue()) mNewBieSys->StarNewGuideScene();
+}
+
+// ---- The tutorial of a guide stage ----
+
+void PuzzleGameManager::CreateNewBieSys(Talum::Component* hud) {
+    delete mNewBieSys;
+    mNewBieSys = nullptr;
+    Player* player = CurrentPlayer();
+    PuzzleBoard* board = mGameAI->GetPuzzleBoard();
+    if (!player || !board) return;
+    const PuzzleSystem& puzzle = player->GetPuzzleSystem();
+    const std::string script = board->GetNewGuideFile();
+    if (!puzzle.IsInNewGuideStage(puzzle.GetCurrentStage()) || script.empty()) return;
+    PuzzleGameUIComp* page =
+        hud && hud->GetRTTI()->IsKindOf(&PuzzleGameUIComp::sRTTI) ? static_cast<PuzzleGameUIComp*>(hud) : nullptr;
+    mNewBieSys = new PuzzleNewBieSys();
+    mNewBieSys->Init(script, page, this);
+}
+
+void PuzzleGameManager::PassGuideTouch(std::int32_t id, void* data) {
+    if (!mNewBieSys || !data) return;
+    ZoGUIEventArgs& args = *static_cast<ZoGUIEventArgs*>(data);
+    switch (id) {
+        case EVENT_PUZZLE_GUIDE_MOUSE_DOWN: mNewBieSys->OnMouseDown(args); break;
+        case EVENT_PUZZLE_GUIDE_MOUSE_UP: mNewBieSys->OnMouseUp(args); break;
+        case EVENT_PUZZLE_GUIDE_MOUSE_CLICK: mNewBieSys->OnMouseClick(args); break;
+        case EVENT_PUZZLE_GUIDE_MOUSE_DRAG: mNewBieSys->OnMouseDrag(args); break;
+        default: break;
+    }
 }
 
 bool PuzzleGameManager::GetUIButtonClickable() const {
@@ -599,6 +633,13 @@ void PuzzleGameManager::OnEvent(Talum::Event* event) {
             break;
         case EVENT_PUZZLE_READY_GO_OVER:
             StartPlay();
+            if (mNewBieSys && mNewBieSys->CanNewGuideContinue()) mNewBieSys->OnStartNewBieWizard();
+            break;
+        case EVENT_PUZZLE_GUIDE_MOUSE_DOWN:
+        case EVENT_PUZZLE_GUIDE_MOUSE_UP:
+        case EVENT_PUZZLE_GUIDE_MOUSE_CLICK:
+        case EVENT_PUZZLE_GUIDE_MOUSE_DRAG:
+            PassGuideTouch(event->mID, event->mData);
             break;
         case EVENT_WEEK_GAME_BOSS_ENTER:
             if (mWeekBossController) mWeekBossController->BossEnterBattleField();

@@ -193,6 +193,8 @@ public:
     bool GetUIButtonClickable() const;
     StateManage* GetStateManage() const;
     AnalysisAnimationBatch* GetAnaslysisAnimationBatch() const { return mBatchPlayer; }
+    // The tutorial runner of a guide stage, null on other stages.
+    PuzzleNewBieSys* GetNewBieSys() const { return mNewBieSys; }
     WeekGameBossAnimationController* GetWeekGameBossAnimationController() const {
         return mWeekBossController;
     }
@@ -265,6 +267,11 @@ private:
     void StartPlay();
     void DiggerViewReset();
     void NextWeekGameLevel();
+    // The tutorial runner of a guide stage whose board names a script, for the signed-in player;
+    // none otherwise. hud is the level entity's interface component, if any.
+    void CreateNewBieSys(Talum::Component* hud);
+    // Events 738 to 741 of the tutorial's touch cover, data the page's event arguments.
+    void PassGuideTouch(std::int32_t id, void* data);
     void OnBuyStepSuccess();
     void OnBuyStepCancel();
     void HandleItemAnimOver(const void* data);

@@ -1,77 +1,182 @@
 // The level HUD page: the tutorial overlay and the move-hint hands.
-// Skeleton bodies: each does nothing yet.
 
 #include "PuzzleGameUIImpl.h"
 
+#include <string>
+
+#include "ConfigCenter.h"
+#include "ControlAdaptor.h"
+#include "DeviceAdaptor.h"
+#include "LevelPassConfig.h"
+#include "Zo2DSActorRef.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
 namespace VeyGame {
 
+namespace {
+
+void ShowOrHide(ZoGUIControl* control, bool show, bool animated) {
+    if (!control) return;
+    if (show) {
+        control->Show(animated);
+    } else {
+        control->Hide(animated);
+    }
+}
+
+// Shows a control animated on top of its siblings.
+void ShowInFront(ZoGUIControl* control) {
+    if (!control) return;
+    control->Show(true);
+    control->BringToFront();
+}
+
+// Moves a control to the screen point of a design point (its handler runs only on a change).
+void PlaceAtDesignPoint(ZoGUIControl* control, float x, float y) {
+    const DeviceAdaptor* adaptor = ConfigCenter::self ? ConfigCenter::self->GetDeviceAdaptor() : nullptr;
+    if (!control || !adaptor) return;
+    const AdaptorPoint point = adaptor->GetAdaptorPos(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+    ControlAdaptor::SetRenderPosition(control, ZoVector2(point.x, point.y));
+}
+
+// A picture's rectangle on the screen: its absolute position and a size (render or client) scaled
+// by its render scale, all truncated to whole units.
+ZoRect PictureRect(const ZoGUIControl* picture, const ZoGUIUnitVec2& size) {
+    const ZoVector2 real = size.ToReal(picture->mAcceptSZLS);
+    const ZoVector2 scale = picture->GetRenderRealScale();
+    const ZoVector2& abs = picture->GetRenderRealPTAbs();
+    const std::int32_t left = static_cast<std::int32_t>(abs.x);
+    const std::int32_t top = static_cast<std::int32_t>(abs.y);
+    const std::int32_t width = static_cast<std::int32_t>(static_cast<float>(static_cast<std::int32_t>(real.x)) * scale.x);
+    const std::int32_t height = static_cast<std::int32_t>(static_cast<float>(static_cast<std::int32_t>(real.y)) * scale.y);
+    return ZoRect(left, top, left + width, top + height);
+}
+
+// Picture "pic_Cover<k>" of a cover panel, null when the layout lacks it.
+ZoGUIControl* CoverPicture(const ZoGUIControl* cover, int k) {
+    ZoGUIControl* picture = cover->RecChildByName("pic_Cover" + std::to_string(k));
+    return picture && picture->GetRTTI()->IsKindOf(&ZoGUIPicture::sRTTI) ? picture : nullptr;
+}
+
+// The hand of a hint type of the level's hint (1 left, 4 right, 2 up, 8 down), -1 for others.
+int HandOfType(int type) {
+    switch (type) {
+        case 1: return 0;
+        case 4: return 1;
+        case 2: return 2;
+        case 8: return 3;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+ZoGUIControl* PuzzleGameUIImpl::GuideCover(int n) const {
+    if (!m_pan_NewGuide) return nullptr;
+    ZoGUIControl* cover = m_pan_NewGuide->RecChildByName("pan_GuideCover" + std::to_string(n));
+    return cover && cover->GetRTTI()->IsKindOf(&ZoGUIPanel::sRTTI) ? cover : nullptr;
+}
+
 void PuzzleGameUIImpl::ShowTouchCover(bool show) {
-    (void)show;
+    if (!m_pic_Passuntouch) return;
+    if (show) {
+        m_pic_Passuntouch->Show(false);
+        m_pic_Passuntouch->BringToFront();
+    } else {
+        m_pic_Passuntouch->Hide(false);
+    }
 }
 
-void PuzzleGameUIImpl::ShowAllUIShadow(bool show) {
-    (void)show;
-}
+void PuzzleGameUIImpl::ShowAllUIShadow(bool show) { ShowOrHide(m_pic_GuideBlackBG, show, false); }
 
-void PuzzleGameUIImpl::ShowNewGuidePanel() {
-}
+void PuzzleGameUIImpl::ShowNewGuidePanel() { ShowInFront(m_pan_NewGuide); }
 
-void PuzzleGameUIImpl::HideNewGuidePanel() {
-}
+void PuzzleGameUIImpl::HideNewGuidePanel() { ShowOrHide(m_pan_NewGuide, false, false); }
 
 void PuzzleGameUIImpl::ShowNewGuideDialog(int icon, float x, float y, const std::string& text) {
-    (void)icon;
-    (void)x;
-    (void)y;
-    (void)text;
+    if (m_picc_NewGuideicon) m_picc_NewGuideicon->SetIndex(static_cast<unsigned long>(icon < 0 ? 0 : icon));
+    if (m_lab_NewGuide) m_lab_NewGuide->SetTextA(text);
+    PlaceAtDesignPoint(m_pan_NewGuideText, x, y);
+    ShowInFront(m_pan_NewGuideText);
 }
 
-void PuzzleGameUIImpl::HideNewGuideDialog() {
-}
+void PuzzleGameUIImpl::HideNewGuideDialog() { ShowOrHide(m_pan_NewGuideText, false, false); }
 
 void PuzzleGameUIImpl::ShowNewGuideTouchAnim(float x, float y) {
-    (void)x;
-    (void)y;
+    ZoGUILabel* label = m_lab_AniGuide.empty() ? nullptr : m_lab_AniGuide[0];
+    PlaceAtDesignPoint(label, x, y);
+    ShowInFront(label);
 }
 
 void PuzzleGameUIImpl::HideNewGuideTouchAnim() {
+    ShowOrHide(m_lab_AniGuide.empty() ? nullptr : m_lab_AniGuide[0], false, false);
 }
 
-void PuzzleGameUIImpl::ShowHollowShadow(int n) {
-    (void)n;
-}
+void PuzzleGameUIImpl::ShowHollowShadow(int n) { ShowOrHide(GuideCover(n), true, true); }
 
-void PuzzleGameUIImpl::HideHollowShadow(int n) {
-    (void)n;
-}
+void PuzzleGameUIImpl::HideHollowShadow(int n) { ShowOrHide(GuideCover(n), false, true); }
 
 int PuzzleGameUIImpl::CheckTouchinHLRect(int x, int y, int n) {
-    (void)x;
-    (void)y;
-    (void)n;
-    return 0;
+    const ZoGUIControl* cover = GuideCover(n);
+    if (!cover || !cover->mVisible) return 0;
+    for (int k = 1; k <= 4; ++k) {
+        const ZoGUIControl* picture = CoverPicture(cover, k);
+        // A cover without one of its pictures has no known hole: nothing counts as inside it.
+        if (!picture) return 0;
+        const ZoRect rect = PictureRect(picture, picture->mRenderSZ);
+        if (rect.left <= x && x < rect.right && rect.top <= y && y < rect.bottom) return 0;
+    }
+    return 1;
 }
 
 ZoVector2 PuzzleGameUIImpl::GetMaskPanelHLCenter(int n) {
-    (void)n;
-    return ZoVector2(0.0f, 0.0f);
+    const ZoGUIControl* cover = GuideCover(n);
+    if (!cover || !cover->mVisible) return ZoVector2(0.0f, 0.0f);
+    const ZoGUIControl* right = CoverPicture(cover, 2);
+    const ZoGUIControl* left = CoverPicture(cover, 4);
+    if (!right || !left) return ZoVector2(0.0f, 0.0f);
+    const ZoRect a = PictureRect(right, right->mClientSZ);
+    const ZoRect b = PictureRect(left, left->mClientSZ);
+    return ZoVector2(static_cast<float>((a.right + b.left) / 2), static_cast<float>((a.top + b.bottom) / 2));
 }
 
-void PuzzleGameUIImpl::AcceptPassedButtonClick(ZoGUIEventArgs& args) {
-    (void)args;
-}
+void PuzzleGameUIImpl::AcceptPassedButtonClick(ZoGUIEventArgs& args) { OnEventButtonClick(args); }
 
 void PuzzleGameUIImpl::ShowHandTips(GridPosition cell, int type) {
-    (void)cell;
-    (void)type;
+    HideHandTips(false);
+    int hand = -1;
+    if (mHandTipIndex != -1) {
+        hand = mHandTipIndex;
+        mHandTipIndex = -1;
+    } else {
+        hand = HandOfType(type);
+    }
+    if (hand < 0 || hand > 3 || !mHandActors[hand]) return;
+    Zo2DSActorRef* actor = mHandActors[hand];
+    if (type != 0) {
+        const LevelPassConfig* geometry = ConfigCenter::self ? ConfigCenter::self->GetLevelPassConfig() : nullptr;
+        if (geometry) {
+            const Talum::Vec2D<float> point = geometry->Grid2Trans(cell.mRow, cell.mCol);
+            actor->LocalTrans = ZoVector3(point.x, point.y, 0.0f);
+            actor->mLocalChanged = true;
+        }
+    }
+    actor->SetVisible(true);
+    actor->mPlay = true;
 }
 
 void PuzzleGameUIImpl::HideHandTips(bool forget) {
-    (void)forget;
+    for (int i = 0; i < 4; ++i) {
+        Zo2DSActorRef* actor = mHandActors[i];
+        if (!actor || !actor->IsVisible()) continue;
+        actor->SetVisible(false);
+        if (!forget) mHandTipIndex = i;
+    }
+    if (forget) mHandTipIndex = -1;
 }
 
-bool PuzzleGameUIImpl::isHandTipRecord() const {
-    return false;
-}
+bool PuzzleGameUIImpl::isHandTipRecord() const { return mHandTipIndex != -1; }
 
 }  // namespace VeyGame

@@ -261,6 +261,10 @@ public:
     // ---- Further state of the weekly contest and boss-fight bars ----
 
     // ---- Further state of the tutorial overlay ----
+    // The move-hint hand last hidden while shown (0 to 3), -1 when none is remembered.
+    std::int32_t mHandTipIndex = -1;
+    // Cover panel "pan_GuideCover<n>" of the tutorial panel, null when missing or not a panel.
+    ZoGUIControl* GuideCover(int n) const;
 };
 
 }  // namespace VeyGame

@@ -1,0 +1,107 @@
+// The HUD page's tutorial overlay on the sample layout: the cover, the dialog, the highlights and
+// the tests of a point against a highlight's hole.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ConfigCenter.h"
+#include "DeviceAdaptor.h"
+#include "GameTestSupport.h"
+#include "PanelCenter.h"
+#include "PanelType.h"
+#include "PuzzleGameUIImpl.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace {
+
+using VeyGame::PuzzleGameUIImpl;
+
+class NewGuideOverlayTest : public GameTest::GameRun {
+protected:
+    void SetUp() override {
+        GameRun::SetUp();
+        mPage = ZoDynamicCast<PuzzleGameUIImpl>(
+            VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleGameUI, true));
+        ASSERT_NE(nullptr, mPage);
+        ASSERT_NE(nullptr, mPage->m_pan_NewGuide);
+        mCover = mPage->m_pan_NewGuide->RecChildByName("pan_GuideCover1");
+        ASSERT_NE(nullptr, mCover);
+    }
+
+    // The sample's first highlight leaves the hole (10, 872) to (110, 956) open: the first tool slot.
+    PuzzleGameUIImpl* mPage = nullptr;
+    ZoGUIControl* mCover = nullptr;
+};
+
+TEST_F(NewGuideOverlayTest, CoverShadowPanelAndDialog) {
+    PuzzleGameUIImpl& p = *mPage;
+    p.m_pic_GuideBlackBG->BringToFront();
+    p.ShowTouchCover(true);
+    EXPECT_TRUE(p.m_pic_Passuntouch->mVisible);
+    EXPECT_EQ(p.m_pic_Passuntouch, p.m_pan_NewGuide->mChildren.front()) << "the cover lies on top";
+    p.ShowTouchCover(false);
+    EXPECT_FALSE(p.m_pic_Passuntouch->mVisible);
+
+    p.ShowAllUIShadow(false);
+    EXPECT_FALSE(p.m_pic_GuideBlackBG->mVisible);
+    p.ShowAllUIShadow(true);
+    EXPECT_TRUE(p.m_pic_GuideBlackBG->mVisible);
+
+    p.HideNewGuidePanel();
+    EXPECT_FALSE(p.m_pan_NewGuide->mVisible);
+    p.ShowNewGuidePanel();
+    EXPECT_TRUE(p.m_pan_NewGuide->mVisible);
+
+    p.ShowNewGuideDialog(2, 320.0f, 200.0f, "Swipe down");
+    EXPECT_TRUE(p.m_pan_NewGuideText->mVisible);
+    EXPECT_EQ("Swipe down", p.m_lab_NewGuide->GetTextA());
+    const VeyGame::AdaptorPoint at = VeyGame::ConfigCenter::self->GetDeviceAdaptor()->GetAdaptorPos(320, 200);
+    const ZoVector2 placed = p.m_pan_NewGuideText->mRenderPT.ToReal(p.m_pan_NewGuideText->mAcceptPTLS);
+    EXPECT_FLOAT_EQ(at.x, placed.x);
+    EXPECT_FLOAT_EQ(at.y, placed.y);
+    p.HideNewGuideDialog();
+    EXPECT_FALSE(p.m_pan_NewGuideText->mVisible);
+
+    p.ShowNewGuideTouchAnim(100.0f, 100.0f);
+    EXPECT_TRUE(p.m_lab_AniGuide[0]->mVisible);
+    p.HideNewGuideTouchAnim();
+    EXPECT_FALSE(p.m_lab_AniGuide[0]->mVisible);
+}
+
+TEST_F(NewGuideOverlayTest, APointCountsInAHighlightOnlyInsideItsHole) {
+    PuzzleGameUIImpl& p = *mPage;
+    EXPECT_EQ(0, p.CheckTouchinHLRect(60, 900, 1)) << "a hidden highlight takes no touch";
+    EXPECT_EQ(0.0f, p.GetMaskPanelHLCenter(1).x) << "nor has it a centre";
+
+    p.ShowHollowShadow(1);
+    EXPECT_TRUE(mCover->mVisible);
+    struct Case {
+        int x;
+        int y;
+        int inside;
+    } const kPoints[] = {{60, 900, 1}, {10, 872, 1}, {109, 955, 1}, {9, 900, 0},
+                         {110, 900, 0}, {60, 871, 0}, {60, 956, 0}, {300, 500, 0}};
+    for (const Case& c : kPoints) {
+        EXPECT_EQ(c.inside, p.CheckTouchinHLRect(c.x, c.y, 1)) << c.x << ", " << c.y;
+    }
+    const ZoVector2 centre = p.GetMaskPanelHLCenter(1);
+    EXPECT_EQ(60.0f, centre.x);
+    EXPECT_EQ(914.0f, centre.y);
+    EXPECT_EQ(0, p.CheckTouchinHLRect(60, 900, 9)) << "no such highlight";
+    EXPECT_EQ(0.0f, p.GetMaskPanelHLCenter(9).y);
+
+    // A highlight that lost one of its pictures has no known hole.
+    ZoGUIControl* side = mCover->RecChildByName("pic_Cover4");
+    ASSERT_NE(nullptr, side);
+    mCover->DelChild(side, true);
+    EXPECT_EQ(0, p.CheckTouchinHLRect(60, 900, 1));
+    EXPECT_EQ(0.0f, p.GetMaskPanelHLCenter(1).x);
+
+    p.HideHollowShadow(1);
+    EXPECT_FALSE(mCover->mVisible);
+}
+
+}  // namespace
