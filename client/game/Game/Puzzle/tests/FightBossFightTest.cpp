@@ -155,6 +155,16 @@ TEST_F(FightRun, ANextStageInTheSceneSetsTheSameFightUpAgain) {
     EXPECT_EQ(5000, Fight().GetBossLife());
 }
 
+TEST_F(FightRun, BoughtStepsInABossStageGrantAPetAttackAndTheNextBulletLevel) {
+    Tables()->puzzleBuySteps[0] = {{0, 1, 30, 5}};
+    StartBossStage();
+    mPlayer->GetPuzzleSystem().mBuyStepCount = 1;
+    VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_BUY_STEP_SUCCESS);
+    EXPECT_EQ(1, Fight().mExtraPetAttacks);
+    EXPECT_EQ(1, Fight().mBulletLevel);
+    EXPECT_EQ(15, Fight().GetCurrentBulletPower()) << "the fruit's power with the purchase's bonus";
+}
+
 TEST_F(FightRun, WithoutPetOrBossThePetIsMissingAndNothingFires) {
     BossStage stage;
     stage.bossId = 0;
