@@ -250,6 +250,13 @@ def main():
          figure("Boss_Exit_Anim", False, fade, drop=True)]
         + [figure(f"Boss_Hurt_Anim0{k}", False, [(0, 1.0, 1.0), (1, 0.9, 0.7), (3, 1.0, 1.0)], drop=True)
            for k in (1, 2, 3)]))
+    # The level boss: the same figure without a drop, lying down (a flat, faint figure) when beaten.
+    down = [(0, 1.0, 0.5), (4, 1.0, 0.4)]
+    append_actors(os.path.join(menu, "pet.zoAction"),
+                  [figure("puzzleBoss_Run_Anim", False, act), figure("puzzleBoss_Stand_Anim", True, stand),
+                   figure("puzzleBoos_DieMubei", True, down)]
+                  + [figure(f"puzzleBoss_Hurt_Anim0{k}", False, [(0, 1.0, 1.0), (1, 0.9, 0.7), (3, 1.0, 1.0)])
+                     for k in (1, 2, 3)])
     write(os.path.join(menu, "UI_icon_ingame.zoAction"), actor_file(
         [looping("Life_Bar_Anim", BAR_FRAME, [(0, 1.0, 1.0), (1, 1.0, 1.0)]),
          looping("Life_Anim", BAR_FILL, [(0, 1.0, 1.0), (1, 1.0, 1.0)])]))

@@ -35,7 +35,13 @@
 #include "PuzzleGameIA.h"
 #include "State/StateManage.h"
 #include "PuzzleGameManager.h"
+#include "PuzzleBossActorAI.h"
+#include "PuzzleBossActorVisual.h"
+#include "PuzzleFightBossAI.h"
 #include "PuzzleFightBossData.h"
+#include "PuzzleFightBossVisual.h"
+#include "PuzzlePetActorAI.h"
+#include "PuzzlePetActorVisual.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "RUSocketService.h"
@@ -207,6 +213,13 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<ItemVisual>(entities);
     BattleFx::RegisterPrototypes(*entities);
     RegisterPvpPrototypes(*entities);
+    // The level boss fight: the fight with its bullets, the pet and the boss.
+    RegisterPrototype<PuzzleFightBossAI>(entities);
+    RegisterPrototype<PuzzleFightBossVisual>(entities);
+    RegisterPrototype<PuzzlePetActorAI>(entities);
+    RegisterPrototype<PuzzlePetActorVisual>(entities);
+    RegisterPrototype<PuzzleBossActorAI>(entities);
+    RegisterPrototype<PuzzleBossActorVisual>(entities);
     RegisterPrototype<PetHomeWindowComp>(entities);
     RegisterPrototype<PetHomeWindowAudio>(entities);
     // The level HUD's interface component.

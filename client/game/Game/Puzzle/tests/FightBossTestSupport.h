@@ -89,7 +89,10 @@ struct SeenList {
         if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
         Seen s;
         s.id = event->mID;
-        if (const auto* damage = VeyGame::DamagePayload::Of(event->mData, VeyGame::DamagePayload::kSequenced)) {
+        const bool damageEvent = event->mID == 465 || event->mID == 473;
+        const VeyGame::DamagePayload* damage =
+            damageEvent ? VeyGame::DamagePayload::Of(event->mData, VeyGame::DamagePayload::kSequenced) : nullptr;
+        if (damage != nullptr) {
             s.amount = damage->amount;
             s.sequence = damage->sequence;
         } else if ((event->mID == 458 || event->mID == 460) && event->mData != nullptr) {

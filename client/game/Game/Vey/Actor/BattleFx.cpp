@@ -1,6 +1,7 @@
 #include "BattleFx.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <tinyxml.h>
@@ -130,12 +131,17 @@ float DeviceScale() {
     return adaptor != nullptr ? adaptor->GetScale() : 1.0f;
 }
 
-ZoVector3 ControlPosition(const std::string& name) {
+ZoVector3 ControlPosition(const std::string& name, std::int32_t pageType) {
     Control_Data query;
-    query.pageType = kBattlePageType;
+    query.pageType = pageType;
     query.name = name;
     PostToAllEntities(kEvtControlPositionQuery, &query);
     return ZoVector3(query.x, query.y, 0.0f);
+}
+
+int RandBelow(float n) {
+    const int range = static_cast<int>(n);
+    return range >= 1 ? std::rand() % range : 0;
 }
 
 Talum::Entity* FindEntity(unsigned id) {

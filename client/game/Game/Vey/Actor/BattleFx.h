@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "BattleFxEvents.h"
 #include "BattlePetVO.h"
 #include "ZoVector3.h"
 
@@ -50,9 +51,11 @@ float BattleValue(int index);
 // The device adaptation scale; 1 without the tables.
 float DeviceScale();
 
-// The absolute render point of a control of the display page (ControlPositionQuery); (0, 0, 0)
-// when nobody answers.
-ZoVector3 ControlPosition(const std::string& name);
+// The absolute render point of a control of the display page, or of the page of pageType
+// (ControlPositionQuery); (0, 0, 0) when nobody answers.
+ZoVector3 ControlPosition(const std::string& name, std::int32_t pageType = kBattlePageType);
+// A draw of the standard generator below n; 0 for n under one (no room to scatter in).
+int RandBelow(float n);
 
 // The entity of id, or null.
 Talum::Entity* FindEntity(unsigned id);

@@ -75,18 +75,21 @@ void PetActorVisual::OnCreate(TiXmlNode* settings) {
 
 void PetActorVisual::OnFinalize() {
     JqVisualComponent::OnFinalize();
+    EnterStage("pan_Pet", kBattlePageType, DeviceScale() * BattleValue(BattleDataConfig::kActorScale));
+}
+
+void PetActorVisual::EnterStage(const std::string& panel, std::int32_t pageType, float petScale) {
     mAttackPending = false;
     mAttacking = false;
     mAttackOver = false;
     mTransform = Talum::TransformComponent::FromEntity(mEntity);
     if (mTransform != nullptr) mTransform->SetDepth(100.0f);
     const float fit = DeviceScale();
-    const float petScale = fit * BattleValue(BattleDataConfig::kActorScale);
     SetScale(mBody, petScale);
     SetScale(mStandBg, petScale);
     SetScale(mSkill, fit);
     SetScale(mSkillBg, fit);
-    const ZoVector3 at = ControlPosition("pan_Pet");
+    const ZoVector3 at = ControlPosition(panel, pageType);
     ChangePos(static_cast<float>(static_cast<int>(at.x)), static_cast<float>(static_cast<int>(at.y)));
     const ConfigCenter* centre = ConfigCenter::self;
     const DeviceAdaptor* adaptor = centre != nullptr ? centre->GetDeviceAdaptor() : nullptr;
@@ -137,13 +140,17 @@ void PetActorVisual::OnStandScene() {
     PlayInPlace(*this, mBody, static_cast<std::uint32_t>(mAssets.petActorFile), mAssets.petAnims[1], true);
 }
 
-void PetActorVisual::OnAttackStart() {
+void PetActorVisual::PlayAttack() {
     const std::uint32_t effect = static_cast<std::uint32_t>(mAssets.effectActorFile);
     PlayInPlace(*this, mBody, static_cast<std::uint32_t>(mAssets.petActorFile), mAssets.petAnims[2], true);
     mSkillBg->SetVisible(true);
     mSkill->SetVisible(true);
     PlayInPlace(*this, mSkillBg, effect, mAssets.effectAnims[1], true);
     PlayInPlace(*this, mSkill, effect, mAssets.effectAnims[0], false);
+}
+
+void PetActorVisual::OnAttackStart() {
+    PlayAttack();
     UserGameVO& values = VeyRound::Values();
     int damage = 0;
     int sound = kSoundPetAttack;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "GameAssets.h"
 #include "JqVisualComponent.h"
@@ -53,10 +54,17 @@ public:
     bool mAttacking = false;
     bool mAttackOver = false;
 
-private:
-    void OnAttackStart();
-    void OnStandScene();
-    void OnAttackOver();
+protected:
+    // Resets the attack flags, sets the depth and scales (body and stand background petScale, the
+    // skill actors the fit scale), moves the pet to the panel of the page of pageType and plays
+    // its entrance.
+    void EnterStage(const std::string& panel, std::int32_t pageType, float petScale);
+    // The body attacks and the skill and its background play.
+    void PlayAttack();
+    // The steps of an attack, which the level's pet plays its own way.
+    virtual void OnAttackStart();
+    virtual void OnStandScene();
+    virtual void OnAttackOver();
     void OnLeaveScene();
     void OnAnimOver(void* actor);
 };

@@ -75,13 +75,6 @@ void Unhook(EnhanceActorRef* actor) {
     actor->SetParent(nullptr);
 }
 
-// A draw of the standard generator below n; 0 for areas under one unit, which have no room to
-// scatter in.
-int RandBelow(float n) {
-    const int range = static_cast<int>(n);
-    return range >= 1 ? std::rand() % range : 0;
-}
-
 bool Drop(std::list<EnhanceActorRef*>& list, EnhanceActorRef* actor) {
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (*it == actor) {
@@ -96,6 +89,16 @@ bool Drop(std::list<EnhanceActorRef*>& list, EnhanceActorRef* actor) {
 
 BossEffectVisual::~BossEffectVisual() { ReleaseActorListElements(); }
 
+std::vector<unsigned> BossEffectVisual::LoadActionFiles() {
+    std::vector<unsigned> files(kFileCount, kNoFile);
+    if (Zo2DSActorFileMgr::sInstance != nullptr) {
+        for (unsigned i = 0; i < kFileCount; ++i) {
+            files[i] = Zo2DSActorFileMgr::sInstance->GetFileID(kActionFiles[i][0], kActionFiles[i][1], true);
+        }
+    }
+    return files;
+}
+
 BossEffectVisual* BossEffectVisual::Of(Talum::Entity* entity) {
     auto* component = entity != nullptr ? entity->GetComponent(kFamilyJqVisual) : nullptr;
     return component != nullptr && component->GetRTTI()->IsKindOf(&sRTTI) ? static_cast<BossEffectVisual*>(component)
@@ -104,12 +107,7 @@ BossEffectVisual* BossEffectVisual::Of(Talum::Entity* entity) {
 
 void BossEffectVisual::OnCreate(TiXmlNode* settings) {
     SetLayer(LayerSetting(settings));
-    mActionFiles.assign(kFileCount, kNoFile);
-    if (Zo2DSActorFileMgr::sInstance != nullptr) {
-        for (unsigned i = 0; i < kFileCount; ++i) {
-            mActionFiles[i] = Zo2DSActorFileMgr::sInstance->GetFileID(kActionFiles[i][0], kActionFiles[i][1], true);
-        }
-    }
+    mActionFiles = LoadActionFiles();
     mScreenScale = DeviceScale();
     SetSprite(new Zo2DSActorRef(nullptr), kNoFile);
     ReleaseActorListElements();

@@ -46,6 +46,9 @@ public:
     // a file that did not load.
     void PlayAnim(EnhanceActorRef* actor, unsigned file, const std::string& name, bool loop);
 
+    // The ids of the action files, by ActionFile index; 0xFFFFFFFF for a file that did not load.
+    static std::vector<unsigned> LoadActionFiles();
+
     void OnBulletsShoot(float x, float y, int avatar, int count);
     void OnBlockExplode(float x, float y, int unused);
     void OnAttackBossDirect(unsigned x, unsigned y, int unused);
@@ -56,7 +59,7 @@ public:
     void ReturnActor(EnhanceActorRef* actor);
     void Expand(int n);
     // The fruit avatar's bullet picture in place of the actor's first part.
-    void SetBulletSkin(EnhanceActorRef* actor, int avatar);
+    static void SetBulletSkin(EnhanceActorRef* actor, int avatar);
     void ReleaseActorListElements();
 
     // The visual of an entity, or null.
