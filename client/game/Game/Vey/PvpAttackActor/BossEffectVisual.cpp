@@ -94,8 +94,6 @@ bool Drop(std::list<EnhanceActorRef*>& list, EnhanceActorRef* actor) {
 
 }  // namespace
 
-BossEffectVisual::~BossEffectVisual() { ReleaseActorListElements(); }
-
 BossEffectVisual* BossEffectVisual::Of(Talum::Entity* entity) {
     auto* component = entity != nullptr ? entity->GetComponent(kFamilyJqVisual) : nullptr;
     return component != nullptr && component->GetRTTI()->IsKindOf(&sRTTI) ? static_cast<BossEffectVisual*>(component)
@@ -112,9 +110,7 @@ void BossEffectVisual::OnCreate(TiXmlNode* settings) {
     }
     mScreenScale = DeviceScale();
     SetSprite(new Zo2DSActorRef(nullptr), kNoFile);
-    ReleaseActorListElements();
-    mPoolSize = 0;
-    Expand(kPoolStart);
+    mPool.Refill(kPoolStart);
 }
 
 void BossEffectVisual::OnFinalize() {
@@ -178,9 +174,7 @@ std::string BossEffectVisual::AnimName(const EnhanceActorRef* actor) const {
 }
 
 EnhanceActorRef* BossEffectVisual::GetActor() {
-    if (mFreeActors.empty()) Expand(1);
-    EnhanceActorRef* actor = mFreeActors.front();
-    mFreeActors.pop_front();
+    EnhanceActorRef* actor = mPool.Take();
     actor->Clear();
     return actor;
 }
@@ -188,21 +182,10 @@ EnhanceActorRef* BossEffectVisual::GetActor() {
 void BossEffectVisual::ReturnActor(EnhanceActorRef* actor) {
     if (actor == nullptr) return;
     actor->Clear();
-    mFreeActors.push_back(actor);
+    mPool.Give(actor);
 }
 
-void BossEffectVisual::Expand(int n) {
-    for (int i = 0; i < n; ++i) mFreeActors.push_back(new EnhanceActorRef());
-    mPoolSize += n;
-}
-
-void BossEffectVisual::ReleaseActorListElements() {
-    for (EnhanceActorRef* actor : mFreeActors) {
-        actor->Clear();
-        actor->DeleteThis();
-    }
-    mFreeActors.clear();
-}
+void BossEffectVisual::Expand(int n) { mPool.Expand(n); }
 
 EnhanceActorRef* BossEffectVisual::Launch(const ZoVector3& at, float scale, unsigned file, const char* name) {
     EnhanceActorRef* actor = GetActor();

@@ -185,7 +185,7 @@ TEST_F(BattleEffectsTest, SmileRayShotsComeOneIntervalApartFromTheNextUpdate) {
     Frames(12);
     EXPECT_TRUE(visual->mShooting.empty());
     EXPECT_TRUE(visual->mActiveBeams.empty());
-    EXPECT_EQ(static_cast<std::size_t>(visual->mBeamPoolSize), visual->mBeamPool.size());
+    EXPECT_EQ(static_cast<std::size_t>(visual->mBeamPool.Made()), visual->mBeamPool.IdleCount());
 }
 
 TEST_F(BattleEffectsTest, AThreeRowChessSweepMovesThreeMarkersAndDoesNotEnd) {
