@@ -131,6 +131,8 @@ protected:
     }
 
     VeyGameAI* ai = nullptr;
+    // Entities that stand on the board's side after the moves.
+    std::vector<const char*> midRoundActors;
 };
 
 // The round's life as a person sees it: ready-go, moveCount moves (a picture in the middle of
@@ -157,6 +159,7 @@ void WholeRoundTest::PlayWholeRound(const std::string& picture, int moveCount) {
     EXPECT_GT(values.score, 0);
     EXPECT_GE(ai->Counters().playerPatches, moves);
     EXPECT_FALSE(ai->scoreComputer->patchLog.empty());
+    for (const char* actor : midRoundActors) EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity(actor)) << actor;
 
     values.remainTime = 0.01f;
     ASSERT_TRUE(FramesUntil([&] { return ai->status == Status::Over; }, 3000)) << static_cast<int>(ai->status);
@@ -188,6 +191,7 @@ TEST_F(WholeRoundTest, ABossRoundPlaysFromReadyGoThroughTimeOverToItsEnd) {
     bosses.AddPrimitiveBoss(1, 0, 60);
     bosses.AddPrimitiveBoss(2, 0, 90);
     bosses.ResetBattleBosses();
+    midRoundActors = {"BossActor", "PetActor"};
     PlayWholeRound("whole_round_boss_mid.png", 2);
     ASSERT_NE(nullptr, ai);
     EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity("BossEffectPlayer"));
@@ -197,6 +201,7 @@ TEST_F(WholeRoundTest, ABossRoundPlaysFromReadyGoThroughTimeOverToItsEnd) {
 TEST_F(WholeRoundTest, APvpRoundPlaysFromReadyGoThroughTimeOverToItsEnd) {
     PlayerData::self->userGameVO.attacksOn = 1;
     GameNetHandler::GetInstance()->GetPlayer()->GetMatchSystem()->mBetState = 0;
+    midRoundActors = {"PvpMyPetActor", "PvpEnePetActor", "PvpMyShieldActor", "PvpEneShieldActor"};
     PlayWholeRound("whole_round_pvp_mid.png", 6);
     ASSERT_NE(nullptr, ai);
     EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity("PvpMyAttackPlayer"));
