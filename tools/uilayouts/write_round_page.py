@@ -6,7 +6,8 @@ It holds the places the round's layers ask the page for: the own pet "pan_Pet" a
 rival pet "pan_Boss", the pet block "pan_Block" and life bar "pan_Life", the fruit areas (the
 player's "pan_FruitLT" / "pan_FruitRB", in a match "pan_SelfFruitLT" / "pan_SelfFruitRB" and the
 rival's "pan_OtherFruitLT" / "pan_OtherFruitRB"), the locks "pan_Lock" / "pan_BossLock" and the
-guns "pan_Gun" / "pan_BossGun". The panels are transparent; the board stands below them.
+guns "pan_Gun" / "pan_BossGun". The page and its panels are transparent and take no touches: the
+board stands below them and is played through them.
 
 Designed for a 640 x 960 portrait screen; positions and sizes are design pixels.
 
@@ -43,6 +44,7 @@ def round_page():
     w.line("<!-- The timed round's page: the places its layers fly to and from. Written by")
     w.line("     tools/uilayouts/write_round_page.py. -->")
     window(w, "Vey_GameUI", "VeyGameUIImp")
+    w.line("<AcceptHits>False</AcceptHits>")
     w.open("<Children>")
     adaptor_open(w)
     for name, x, y, width, height in PLACES:

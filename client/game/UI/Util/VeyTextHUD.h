@@ -26,8 +26,8 @@ struct VeyTextHUDData {
     // Screen pixels: the text is centred on x and placed at y.
     ZoVector2 position = ZoVector2(0.0f, 0.0f);
     // Seconds until the text removes itself.
-    float lifeTime = 0.0f;
-    ZoColor color;
+    float lifeTime = 0.2f;
+    ZoColor color = ZoColor(1.0f, 0.0f, 0.0f, 1.0f);
 };
 
 // A short-lived text over everything: a full-screen window that lets touches through and holds one

@@ -105,3 +105,22 @@ TEST_F(FloatingTextTest, AnUnknownTemplateStillShowsAndExpires) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text asked for with nothing but its words shows red for a fifth of a second.
+TEST_F(FloatingTextTest, ATextLeftAtItsDefaultsShowsRedAndGoesAfterAFifthOfASecond) {
+    VeyTextHUDData data;
+    EXPECT_TRUE(data.text.empty());
+    EXPECT_EQ(ZoVector2(0.0f, 0.0f), data.position);
+    data.text = "12";
+    VeyTextHUD* text = VeyTextHUD::CreateInstance(VeyGame::ATTACK_HITS_TEXT, data);
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(ZoColor(1.0f, 0.0f, 0.0f, 1.0f), text->GetLabel()->mColor);
+    Frames(5);  // 0.17 s
+    EXPECT_TRUE(OnDesktop(text));
+    Frames(4);
+    EXPECT_FALSE(OnDesktop(text));
+}
+
+}  // namespace

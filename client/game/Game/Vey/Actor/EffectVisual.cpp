@@ -22,10 +22,14 @@ void Unhook(ZoNode* node) {
 
 }  // namespace
 
-EffectVisual::~EffectVisual() {
-    for (Zo2DSActorRef* actor : mIdleActors) actor->DeleteThis();
-    mIdleActors.clear();
-}
+EffectVisual::EffectVisual()
+    : mIdleActors([] {
+          auto* actor = new Zo2DSActorRef(nullptr);
+          const float scale = BattleFx::DeviceScale();
+          actor->LocalScale = ZoVector3(scale, scale, 1.0f);
+          actor->mLocalChanged = true;
+          return actor;
+      }) {}
 
 void EffectVisual::OnCreate(TiXmlNode* settings) {
     SetLayer(BattleFx::LayerSetting(settings));
@@ -37,22 +41,11 @@ void EffectVisual::OnCreate(TiXmlNode* settings) {
 
 void EffectVisual::OnFinalize() {
     JqVisualComponent::OnFinalize();
-    for (int i = 0; i < kPoolStart; ++i) mIdleActors.push_back(MakeActor());
-}
-
-Zo2DSActorRef* EffectVisual::MakeActor() {
-    auto* actor = new Zo2DSActorRef(nullptr);
-    const float scale = BattleFx::DeviceScale();
-    actor->LocalScale = ZoVector3(scale, scale, 1.0f);
-    actor->mLocalChanged = true;
-    ++mPoolSize;
-    return actor;
+    mIdleActors.Expand(kPoolStart);
 }
 
 Zo2DSActorRef* EffectVisual::GetIdleActor() {
-    if (mIdleActors.empty()) mIdleActors.push_back(MakeActor());
-    Zo2DSActorRef* actor = mIdleActors.front();
-    mIdleActors.pop_front();
+    Zo2DSActorRef* actor = mIdleActors.Take();
     actor->SetVisible(true);
     return actor;
 }
@@ -82,14 +75,13 @@ void EffectVisual::OnUpdate(float seconds) {
     finished.swap(mFinishedActors);
     for (Zo2DSActorRef* actor : finished) {
         Unhook(actor);
-        mIdleActors.push_back(actor);
+        mIdleActors.Give(actor);
         OnEffectAnimOver(actor);
     }
 }
 
 void EffectVisual::OnDestroy() {
-    for (Zo2DSActorRef* actor : mIdleActors) actor->DeleteThis();
-    mIdleActors.clear();
+    mIdleActors.Release();
     mFinishedActors.clear();
     BattleFx::DestroyChildren(GetSprite());
     JqVisualComponent::OnDestroy();

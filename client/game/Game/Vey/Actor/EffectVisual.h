@@ -2,7 +2,9 @@
 
 #include <list>
 
+#include "ActorPool.h"
 #include "JqVisualComponent.h"
+#include "Zo2DSActorRef.h"
 
 namespace VeyGame {
 
@@ -15,8 +17,8 @@ public:
     static const Talum::RTTI sRTTI;
     static constexpr int kPoolStart = 50;
 
-    EffectVisual() = default;
-    ~EffectVisual() override;
+    EffectVisual();
+    ~EffectVisual() override = default;
     EffectVisual(const EffectVisual&) = delete;
     EffectVisual& operator=(const EffectVisual&) = delete;
 
@@ -36,19 +38,15 @@ public:
     // visual actor.
     Zo2DSActorRef* GetIdleActor();
     // Actors made for the pool so far.
-    int GetPoolSize() const { return mPoolSize; }
-    std::size_t GetIdleCount() const { return mIdleActors.size(); }
+    int GetPoolSize() const { return mIdleActors.Made(); }
+    std::size_t GetIdleCount() const { return mIdleActors.IdleCount(); }
 
 protected:
     // Plays name of the action file on a pooled actor placed at (x, y) below the visual actor.
     Zo2DSActorRef* Burst(std::uint32_t file, const char* name, float x, float y);
 
-    std::list<Zo2DSActorRef*> mIdleActors;      // owned
+    ActorPool<Zo2DSActorRef> mIdleActors;       // scaled by the device adaptation when made
     std::list<Zo2DSActorRef*> mFinishedActors;  // below the visual actor until the next update
-
-private:
-    Zo2DSActorRef* MakeActor();
-    int mPoolSize = 0;
 };
 
 }  // namespace VeyGame

@@ -359,6 +359,8 @@ void SimpleComputer::ShowScore(const std::vector<ItemDetails>& items, int amount
     data.text = std::to_string(amount);
     data.position = ZoVector2(point.first, point.second);
     data.lifeTime = 2.0f;
+    // Scores show white, not the floating text's red.
+    data.color = ZoColor(1.0f, 1.0f, 1.0f, 1.0f);
     VeyTextHUD::CreateInstance(SCORE_COMPUTE_TEXT, data);
 }
 

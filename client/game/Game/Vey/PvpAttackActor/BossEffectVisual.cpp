@@ -87,8 +87,6 @@ bool Drop(std::list<EnhanceActorRef*>& list, EnhanceActorRef* actor) {
 
 }  // namespace
 
-BossEffectVisual::~BossEffectVisual() { ReleaseActorListElements(); }
-
 std::vector<unsigned> BossEffectVisual::LoadActionFiles() {
     std::vector<unsigned> files(kFileCount, kNoFile);
     if (Zo2DSActorFileMgr::sInstance != nullptr) {
@@ -110,9 +108,7 @@ void BossEffectVisual::OnCreate(TiXmlNode* settings) {
     mActionFiles = LoadActionFiles();
     mScreenScale = DeviceScale();
     SetSprite(new Zo2DSActorRef(nullptr), kNoFile);
-    ReleaseActorListElements();
-    mPoolSize = 0;
-    Expand(kPoolStart);
+    mPool.Refill(kPoolStart);
 }
 
 void BossEffectVisual::OnFinalize() {
@@ -176,9 +172,7 @@ std::string BossEffectVisual::AnimName(const EnhanceActorRef* actor) const {
 }
 
 EnhanceActorRef* BossEffectVisual::GetActor() {
-    if (mFreeActors.empty()) Expand(1);
-    EnhanceActorRef* actor = mFreeActors.front();
-    mFreeActors.pop_front();
+    EnhanceActorRef* actor = mPool.Take();
     actor->Clear();
     return actor;
 }
@@ -186,21 +180,10 @@ EnhanceActorRef* BossEffectVisual::GetActor() {
 void BossEffectVisual::ReturnActor(EnhanceActorRef* actor) {
     if (actor == nullptr) return;
     actor->Clear();
-    mFreeActors.push_back(actor);
+    mPool.Give(actor);
 }
 
-void BossEffectVisual::Expand(int n) {
-    for (int i = 0; i < n; ++i) mFreeActors.push_back(new EnhanceActorRef());
-    mPoolSize += n;
-}
-
-void BossEffectVisual::ReleaseActorListElements() {
-    for (EnhanceActorRef* actor : mFreeActors) {
-        actor->Clear();
-        actor->DeleteThis();
-    }
-    mFreeActors.clear();
-}
+void BossEffectVisual::Expand(int n) { mPool.Expand(n); }
 
 EnhanceActorRef* BossEffectVisual::Launch(const ZoVector3& at, float scale, unsigned file, const char* name) {
     EnhanceActorRef* actor = GetActor();

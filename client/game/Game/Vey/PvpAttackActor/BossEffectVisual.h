@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ActorPool.h"
+#include "EnhanceActorRef.h"
 #include "JqVisualComponent.h"
 #include "ZoVector3.h"
 
@@ -14,8 +16,6 @@ class TransformComponent;
 }
 
 namespace VeyGame {
-
-class EnhanceActorRef;
 
 // The sprites of the boss attack layer (entity "BossEffectPlayer"): fruit bullets bursting out
 // near the pet and flying into the boss area, pet icons flying from crushed pet blocks to the
@@ -30,7 +30,7 @@ public:
     enum ActionFile : unsigned { kPetEffectFile = 0, kPetFile, kPetIconFile, kIngameIconFile, kDirectInjuryFile, kFileCount };
 
     BossEffectVisual() = default;
-    ~BossEffectVisual() override;
+    ~BossEffectVisual() override = default;
     BossEffectVisual(const BossEffectVisual&) = delete;
     BossEffectVisual& operator=(const BossEffectVisual&) = delete;
 
@@ -60,13 +60,11 @@ public:
     void Expand(int n);
     // The fruit avatar's bullet picture in place of the actor's first part.
     static void SetBulletSkin(EnhanceActorRef* actor, int avatar);
-    void ReleaseActorListElements();
 
     // The visual of an entity, or null.
     static BossEffectVisual* Of(Talum::Entity* entity);
 
-    int mPoolSize = 0;
-    std::list<EnhanceActorRef*> mFreeActors;  // owned
+    ActorPool<EnhanceActorRef> mPool;
     Talum::TransformComponent* mTransform = nullptr;
     float mScreenScale = 1.0f;
     std::vector<unsigned> mActionFiles;

@@ -50,12 +50,6 @@ float SlipperSpeed(float screenScale) {
 
 }  // namespace
 
-PvpAttackVisual::~PvpAttackVisual() {
-    // Actors in use hang below the root, which the base deletes; free ones belong to the pool.
-    for (EnhanceActorRef* actor : freeActors) delete actor;
-    freeActors.clear();
-}
-
 void PvpAttackVisual::OnCreate(TiXmlNode* settings) {
     CreateRoot(settings);
     actionFiles.clear();
@@ -64,10 +58,7 @@ void PvpAttackVisual::OnCreate(TiXmlNode* settings) {
                                   ? Zo2DSActorFileMgr::sInstance->GetFileID(file[0], file[1], true)
                                   : kNoFile);
     }
-    for (EnhanceActorRef* actor : freeActors) delete actor;
-    freeActors.clear();
-    poolSize = 0;
-    Expand(kInitialPool);
+    pool.Refill(kInitialPool);
 }
 
 void PvpAttackVisual::OnFinalize() {
@@ -134,9 +125,7 @@ void PvpAttackVisual::PlayAnim(EnhanceActorRef* actor, unsigned file, const std:
 }
 
 EnhanceActorRef* PvpAttackVisual::GetActor() {
-    if (freeActors.empty()) Expand(1);
-    EnhanceActorRef* actor = freeActors.front();
-    freeActors.pop_front();
+    EnhanceActorRef* actor = pool.Take();
     actor->Clear();
     return actor;
 }
@@ -144,13 +133,10 @@ EnhanceActorRef* PvpAttackVisual::GetActor() {
 void PvpAttackVisual::ReturnActor(EnhanceActorRef* actor) {
     if (actor == nullptr) return;
     actor->Clear();
-    freeActors.push_back(actor);
+    pool.Give(actor);
 }
 
-void PvpAttackVisual::Expand(int n) {
-    for (int i = 0; i < n; ++i) freeActors.push_back(new EnhanceActorRef());
-    poolSize += n;
-}
+void PvpAttackVisual::Expand(int n) { pool.Expand(n); }
 
 void PvpAttackVisual::SetBulletSkin(EnhanceActorRef* actor, int avatar) {
     Zo2DSFrameFileMgr* frames = Zo2DSFrameFileMgr::sInstance;

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "ActorPool.h"
+#include "EnhanceActorRef.h"
 #include "PvpActorVisualBase.h"
 #include "ZoVector3.h"
 
 namespace VeyGame {
 
-class EnhanceActorRef;
 struct Bullet_Data;
 
 // The sprites of one side's PvP attack layer: fruit bullets from spawn to hit, pet icons flying to
@@ -32,7 +33,7 @@ public:
     };
 
     PvpAttackVisual() = default;
-    ~PvpAttackVisual() override;
+    ~PvpAttackVisual() override = default;
 
     void OnEvent(Talum::Event* event) override;
     const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
@@ -65,8 +66,8 @@ public:
     void UpdateBlocks();
     void UpdateAttackAnim();
 
-    int poolSize = 0;
-    std::list<EnhanceActorRef*> freeActors;  // owned while free
+    // Actors in use hang below the root, which the base deletes; idle ones belong to the pool.
+    ActorPool<EnhanceActorRef> pool;
     std::vector<std::uint32_t> actionFiles;
     std::list<EnhanceActorRef*> bullets;
     std::list<EnhanceActorRef*> blocks;

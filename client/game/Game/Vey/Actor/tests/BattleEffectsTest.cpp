@@ -17,10 +17,16 @@
 #include "CrashEffectVisual.h"
 #include "EnhanceActorRef.h"
 #include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "AudioComponent.h"
+#include "AudioManager.h"
 #include "FlyActorRef.h"
+#include "GameNetHandler.h"
 #include "JqVisualManager.h"
 #include "PatchDetails.h"
 #include "PetActorVisual.h"
+#include "PetSystem.h"
+#include "Player.h"
 #include "PlayerData.h"
 #include "SkillEffectVisual.h"
 #include "SmileRayEffectAI.h"
@@ -44,6 +50,20 @@ template <class T>
 T* VisualOf(Talum::Entity* entity) {
     return entity != nullptr ? dynamic_cast<T*>(entity->GetComponent(kFamilyJqVisual)) : nullptr;
 }
+
+// Keeps the sound effects that reach the audio manager.
+class SoundProbe : public AudioComponent {
+public:
+    static inline const Talum::RTTI sRTTI{"BattleFxSoundProbe", &AudioComponent::sRTTI};
+    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
+    Talum::Component* Clone() const override { return new SoundProbe(); }
+    void OnEvent(Talum::Event* event) override {
+        if (event->mType == 10 && event->mID == kEvtPlaySoundEffect && event->mData != nullptr) {
+            sounds.push_back(*static_cast<const std::int32_t*>(event->mData));
+        }
+    }
+    std::vector<std::int32_t> sounds;
+};
 
 std::string Playing(const Zo2DSActorRef* actor) {
     const Zo2DSActor* played = actor != nullptr ? actor->GetActor() : nullptr;
@@ -185,7 +205,7 @@ TEST_F(BattleEffectsTest, SmileRayShotsComeOneIntervalApartFromTheNextUpdate) {
     Frames(12);
     EXPECT_TRUE(visual->mShooting.empty());
     EXPECT_TRUE(visual->mActiveBeams.empty());
-    EXPECT_EQ(static_cast<std::size_t>(visual->mBeamPoolSize), visual->mBeamPool.size());
+    EXPECT_EQ(static_cast<std::size_t>(visual->mBeamPool.Made()), visual->mBeamPool.IdleCount());
 }
 
 TEST_F(BattleEffectsTest, AThreeRowChessSweepMovesThreeMarkersAndDoesNotEnd) {
@@ -280,6 +300,51 @@ TEST_F(BattleEffectsTest, TheLifeBarFillIsClippedToTheLifeLeft) {
         EXPECT_TRUE(layer->mLifeFill->mClipOn);
         EXPECT_EQ(c.clipped, static_cast<int>(layer->mLifeFill->mClipRect.right - layer->mLifeFill->mClipRect.left));
     }
+}
+
+// The attack's sound follows the star level of the pet at the head of the queue.
+TEST_F(BattleEffectsTest, APetsAttackSoundFollowsItsStarLevel) {
+    Player::SetDeviceClock([]() -> std::int64_t { return 0; });
+    auto* player = new Player();
+    GameNetHandler::GetInstance()->SetPlayer(player);
+    AudioManager::Create();
+    auto* ear = new Talum::Entity(900001u, "ear", nullptr);
+    auto* probe = new SoundProbe();
+    ear->AddComponent(probe);
+    Talum::EntityManager::self->AddEntity(ear);
+    Talum::EntityManager::self->Update(0.0f);
+    struct Case {
+        std::int32_t star;  // 0: the pet is not among the player's pets
+        std::int32_t sound;
+    };
+    const Case cases[] = {{0, 135}, {1, 135}, {2, 136}, {3, 137}, {5, 137}};
+    std::int32_t petId = 40;
+    for (const Case& c : cases) {
+        ++petId;
+        if (c.star != 0) {
+            PkgCS::CSPetConfigListNtf species{};
+            species.totalCount = 1;
+            species.typeCount = 1;
+            species.types[0].petType = petId;
+            species.types[0].starLevel = c.star;
+            player->GetPetSystem()->AddPetTypePage(species);
+            std::string name = "pet";
+            player->GetPetSystem()->AddPetInfo(petId, petId, 1, 0, name);
+        }
+        PlayerData::self->userGameVO.myPets.petIds = {petId};
+        probe->sounds.clear();
+        Talum::Entity* entity = fx->Create("PetActor");
+        VeyRound::PostToEntity(entity, kPetAttackCommand);
+        Frames(6);  // the entrance takes 0.4 s
+        EXPECT_EQ(std::vector<std::int32_t>{c.sound}, probe->sounds) << "star " << c.star;
+        RemoveEntity(entity->GetID());
+    }
+    Talum::EntityManager::self->RemoveEntity(ear, true);
+    Talum::EntityManager::self->Update(0.0f);
+    delete AudioManager::self;
+    AudioManager::self = nullptr;
+    GameNetHandler::GetInstance()->SetPlayer(nullptr);
+    Player::SetDeviceClock(nullptr);
 }
 
 }  // namespace

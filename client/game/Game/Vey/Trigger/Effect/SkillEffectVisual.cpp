@@ -61,35 +61,18 @@ void Unhook(Actor* actor) {
 
 // An actor out of the pool, cleared; the pool grows by one when empty.
 template <class Actor>
-Actor* Take(std::list<Actor*>& pool, int& size) {
-    if (pool.empty()) {
-        pool.push_back(new Actor());
-        ++size;
-    }
-    Actor* actor = pool.front();
-    pool.pop_front();
+Actor* Take(ActorPool<Actor>& pool) {
+    Actor* actor = pool.Take();
     actor->Clear();
     return actor;
 }
 
 template <class Actor>
-void GiveBack(std::list<Actor*>& pool, Actor* actor) {
+void GiveBack(ActorPool<Actor>& pool, Actor* actor) {
     Unhook(actor);
     actor->ClearReplaceFrames();
     actor->Clear();
-    pool.push_back(actor);
-}
-
-template <class Actor>
-void Fill(std::list<Actor*>& pool, int& size, int count) {
-    for (int i = 0; i < count; ++i) pool.push_back(new Actor());
-    size += count;
-}
-
-template <class Actor>
-void DeleteAll(std::list<Actor*>& pool) {
-    for (Actor* actor : pool) actor->DeleteThis();
-    pool.clear();
+    pool.Give(actor);
 }
 
 std::string AnimName(const Zo2DSActorRef* actor) {
@@ -101,21 +84,15 @@ std::string AnimName(const Zo2DSActorRef* actor) {
 
 // ---- Smile ray ----
 
-SmileRayEffectVisual::~SmileRayEffectVisual() {
-    DeleteAll(mSmilePool);
-    DeleteAll(mBeamPool);
-}
+SmileRayEffectVisual::~SmileRayEffectVisual() = default;
 
 void SmileRayEffectVisual::OnCreate(TiXmlNode* settings) {
     SetLayer(LayerSetting(settings));
     mFiles.assign(1, ActionFile(kSkillFolder, kSmileFile));
     mScale = DeviceScale();
     SetSprite(new Zo2DSActorRef(nullptr), mFiles[0]);
-    DeleteAll(mSmilePool);
-    DeleteAll(mBeamPool);
-    mSmilePoolSize = mBeamPoolSize = 0;
-    Fill(mSmilePool, mSmilePoolSize, kSmilePoolStart);
-    Fill(mBeamPool, mBeamPoolSize, 1);
+    mSmilePool.Refill(kSmilePoolStart);
+    mBeamPool.Refill(1);
 }
 
 void SmileRayEffectVisual::OnFinalize() {
@@ -127,7 +104,7 @@ void SmileRayEffectVisual::OnFinalize() {
 
 void SmileRayEffectVisual::Shoot(float x, float y) {
     ZoNode* root = GetSprite();
-    EnhanceActorRef* smile = Take(mSmilePool, mSmilePoolSize);
+    EnhanceActorRef* smile = Take(mSmilePool);
     smile->LocalTrans = ZoVector3(x, y, 0.0f);
     const float size = BattleValue(kSmileSizeValue) * mScale;
     smile->LocalScale = ZoVector3(size, size, 1.0f);
@@ -135,7 +112,7 @@ void SmileRayEffectVisual::Shoot(float x, float y) {
     PlayInPlace(*this, smile, mFiles[0], kSmileAnim, false);
     if (root != nullptr) root->AddChild(smile);
     mShooting.push_back(smile);
-    PullActorRef* beam = Take(mBeamPool, mBeamPoolSize);
+    PullActorRef* beam = Take(mBeamPool);
     PlayInPlace(*this, beam, mFiles[0], kBeamAnim, false);
     beam->SetTarget(mTarget, ZoVector3(x, y, 0.0f));
     beam->SetSpeedParam(BattleValue(kBeamSpeedValue) * mScale, 0.0f);
@@ -178,21 +155,15 @@ void SmileRayEffectVisual::OnUpdate(float seconds) {
 
 // ---- Snake ----
 
-SnakeEffectVisual::~SnakeEffectVisual() {
-    DeleteAll(mSmilePool);
-    DeleteAll(mRunnerPool);
-}
+SnakeEffectVisual::~SnakeEffectVisual() = default;
 
 void SnakeEffectVisual::OnCreate(TiXmlNode* settings) {
     SetLayer(LayerSetting(settings));
     mFiles.assign(1, ActionFile(kSkillFolder, kSnakeFile));
     mScale = DeviceScale();
     SetSprite(new Zo2DSActorRef(nullptr), mFiles[0]);
-    DeleteAll(mSmilePool);
-    DeleteAll(mRunnerPool);
-    mSmilePoolSize = mRunnerPoolSize = 0;
-    Fill(mSmilePool, mSmilePoolSize, kSmilePoolStart);
-    Fill(mRunnerPool, mRunnerPoolSize, 1);
+    mSmilePool.Refill(kSmilePoolStart);
+    mRunnerPool.Refill(1);
 }
 
 void SnakeEffectVisual::OnFinalize() {
@@ -233,7 +204,7 @@ void SnakeEffectVisual::Run(int index) {
     const ConfigCenter* centre = ConfigCenter::self;
     const PetSkillConfig* skills = centre != nullptr ? centre->GetPetSkillConfig() : nullptr;
     mPoints.clear();
-    ArrayActorRef* runner = Take(mRunnerPool, mRunnerPoolSize);
+    ArrayActorRef* runner = Take(mRunnerPool);
     PlayInPlace(*this, runner, mFiles[0], kSnakeAnim, false);
     std::vector<std::pair<int, int>> path;
     if (skills != nullptr && index >= 0 && static_cast<std::size_t>(index) < skills->GetSnakePaths().size()) {

@@ -4,6 +4,7 @@
 #include <list>
 #include <vector>
 
+#include "ActorPool.h"
 #include "JqVisualComponent.h"
 #include "ZoVector3.h"
 
@@ -39,12 +40,10 @@ public:
     Talum::TransformComponent* mTransform = nullptr;
     float mScale = 1.0f;
     std::vector<std::uint32_t> mFiles;
-    std::list<EnhanceActorRef*> mSmilePool;  // owned
-    int mSmilePoolSize = 0;
+    ActorPool<EnhanceActorRef> mSmilePool;
     std::list<EnhanceActorRef*> mShooting;
     std::list<EnhanceActorRef*> mRecycle;
-    std::list<PullActorRef*> mBeamPool;  // owned
-    int mBeamPoolSize = 0;
+    ActorPool<PullActorRef> mBeamPool;
     std::list<PullActorRef*> mActiveBeams;
     std::list<PullActorRef*> mFinishedBeams;
     ZoVector3 mTarget;  // the beams' start: the pet block panel
@@ -78,10 +77,8 @@ public:
     Talum::TransformComponent* mTransform = nullptr;
     float mScale = 1.0f;
     std::vector<std::uint32_t> mFiles;
-    std::list<EnhanceActorRef*> mSmilePool;  // owned; unused by the snake, kept with the layout
-    int mSmilePoolSize = 0;
-    std::list<ArrayActorRef*> mRunnerPool;  // owned
-    int mRunnerPoolSize = 0;
+    ActorPool<EnhanceActorRef> mSmilePool;  // unused by the snake, kept with the layout
+    ActorPool<ArrayActorRef> mRunnerPool;
     std::list<ArrayActorRef*> mActive;
     std::list<ArrayActorRef*> mFinished;
     std::vector<ZoVector3> mPoints;  // shared by all runs

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include "BoardItemEntityCreator.h"
+#include "ConfigCenter.h"
+#include "DeviceAdaptor.h"
 #include "EnhanceActorRef.h"
 #include "Entity/Component/AI/AIComponent.h"
 #include "Entity/Component/Transform/TransformComponent.h"
@@ -173,6 +176,27 @@ protected:
     std::vector<ItemVisual*> items;
     std::vector<Heard> heard;
 };
+
+// The entity creator hands the device adaptation on to every item, which takes its scale: on a
+// 320 x 480 screen an item is drawn at half the design size, on its cell all the same.
+TEST_F(ItemVisualTest, AnItemTakesTheScaleOfTheDeviceAdaptation) {
+    Paint({"a a a a a a a"});
+    ConfigCenter::self->LoadConfig(0x4);
+    DeviceAdaptor* adaptor = ConfigCenter::self->GetDeviceAdaptor();
+    ASSERT_NE(nullptr, adaptor);
+    adaptor->Adaptor(320, 480);
+    adaptor->ComputeScale();
+    ASSERT_FLOAT_EQ(0.5f, adaptor->GetScale());
+    BoardItemEntityCreator roundCreator(board.get());
+    EXPECT_EQ(adaptor, ItemVisualContract::sVisualHelper.adaptation);
+    ItemVisual* visual = Place(0, 3);
+    const Talum::Transform& placed = Talum::TransformComponent::FromEntity(visual->GetEntity())->GetTransform();
+    EXPECT_EQ(Talum::Vec2D<float>(0.5f, 0.5f), placed.mScale);
+    const auto* drawn = static_cast<const Zo2DSTransRef*>(visual->GetSprite());
+    EXPECT_FLOAT_EQ(0.5f, drawn->WorldScale.x);
+    EXPECT_FLOAT_EQ(0.5f, drawn->WorldScale.y);
+    EXPECT_EQ(World(0, 3), placed.mPosition);
+}
 
 TEST_F(ItemVisualTest, LooksFollowTheSpecialType) {
     Paint({"a aS aG aB aC aO aM", "aX aP . . . . ."});

@@ -1,0 +1,248 @@
+// A whole timed round in the game started headless: the world loader makes the round entity from
+// the sample templates with every real presentation component (items, board scene, sound on
+// OpenAL's null output, the timed-mode page, board and skill effects, the boss layer), and the
+// round is played with touches through the game's input path from ready-go to its end.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BoardController.h"
+#include "BoardItem.h"
+#include "BossConfig.h"
+#include "BossEffectVisual.h"
+#include "ConfigCenter.h"
+#include "EnhanceActorRef.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "GameNetHandler.h"
+#include "GameTestSupport.h"
+#include "ItemVisualContract.h"
+#include "MatchSystem.h"
+#include "PanelCenter.h"
+#include "PanelType.h"
+#include "Player.h"
+#include "PlayerData.h"
+#include "ScoreComputer.h"
+#include "SimpleGenerator.h"
+#include "VeyGameAI.h"
+#include "VeyGameConfig.h"
+#include "VeyGameUIImp.h"
+#include "VeyRound.h"
+#include "VeyTextHUD.h"
+#include "VeyViewEvents.h"
+#include "WorldLoader.h"
+#include "ZoGUIDesktop.h"
+#include "ZoGUILabel.h"
+
+namespace VeyGame {
+namespace {
+
+using Status = VeyGameAI::GameStatus;
+
+class WholeRoundTest : public GameTest::GameRun {
+protected:
+    void SetUp() override {
+        GameRun::SetUp();
+        Frame();  // the log-in world
+        Player::SetDeviceClock([]() -> std::int64_t { return 0; });
+        auto* player = new Player();
+        player->ComputerServerOffsetTime(1000);
+        GameNetHandler::GetInstance()->SetPlayer(player);
+    }
+    void TearDown() override {
+        GameNetHandler::GetInstance()->SetPlayer(nullptr);
+        Player::SetDeviceClock(nullptr);
+        GameRun::TearDown();
+    }
+
+    // Loads the round's world (the loader starts the round) and returns its driver.
+    VeyGameAI* EnterRound() {
+        Loader().Load(LOAD_GAME, false);
+        Frame();
+        Talum::Entity* round = Talum::EntityManager::self->GetLiveEntity("VeyGamePlayer");
+        if (round == nullptr) return nullptr;
+        auto* ai = dynamic_cast<VeyGameAI*>(round->GetComponent(Talum::kFamilyAI));
+        return ai;
+    }
+    template <class Pred>
+    bool FramesUntil(Pred pred, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (pred()) return true;
+            Frame();
+        }
+        return pred();
+    }
+    static void Touch(std::uint16_t type, int x, int y, int prevX, int prevY) {
+        Talum::Singleton<Talum::App>::self->ProcessInput(type, 1, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                                                          static_cast<std::int16_t>(prevX), static_cast<std::int16_t>(prevY));
+    }
+    // Slides the first possible move's piece onto its neighbour, a frame between the touches.
+    bool PlayAMove(VeyGameAI& ai) {
+        ai.generator->CheckAliveCell();
+        const Board::AliveCell move = ai.generator->GetAliveCell();
+        if (move.cell.row < 0) return false;
+        const Board::GPosition to = ai.boardController->GetNeighbor(move.cell, move.direction);
+        const VeyGameConfig* config = VeyRound::Config();
+        const auto a = config->GridToWorld(move.cell.row, move.cell.col);
+        const auto b = config->GridToWorld(to.row, to.col);
+        const int ax = static_cast<int>(a.first), ay = static_cast<int>(a.second);
+        const int bx = static_cast<int>(b.first), by = static_cast<int>(b.second);
+        Touch(Talum::App::kTouchDown, ax, ay, ax, ay);
+        Frame();
+        Touch(Talum::App::kTouchMove, (ax + bx) / 2, (ay + by) / 2, ax, ay);
+        Frame();
+        Touch(Talum::App::kTouchMove, bx, by, (ax + bx) / 2, (ay + by) / 2);
+        Frame();
+        Touch(Talum::App::kTouchUp, bx, by, bx, by);
+        return true;
+    }
+    static bool Resting(const VeyGameAI& ai) {
+        return ai.status != Status::Playing || ai.playStatus == VeyGameAI::Input;
+    }
+    static VeyGameUIImp* Page() {
+        return PanelCenter::self != nullptr ? ZoDynamicCast<VeyGameUIImp>(PanelCenter::self->GetPanel(PanelType_VeyGameUI, false))
+                                            : nullptr;
+    }
+    static bool PageCalled(const std::string& call) {
+        const VeyGameUIImp* page = Page();
+        if (page == nullptr) return false;
+        for (const std::string& c : page->mCalls) {
+            if (c == call) return true;
+        }
+        return false;
+    }
+    void PlayWholeRound(const std::string& picture, int moveCount);
+    // The floating texts on the desktop.
+    static std::vector<VeyTextHUD*> Texts() {
+        std::vector<VeyTextHUD*> texts;
+        for (ZoGUIControl* window : ZoGUIDesktop::sInstance->mChildren) {
+            if (auto* text = dynamic_cast<VeyTextHUD*>(window)) texts.push_back(text);
+        }
+        return texts;
+    }
+    void Keep(const std::string& name) {
+        const std::string folder = VEYGAME_VISUAL_DIR;
+        mkdir(folder.c_str(), 0755);
+        EXPECT_TRUE(mGL.WritePNG(folder + "/" + name));
+    }
+
+    VeyGameAI* ai = nullptr;
+    // Entities that stand on the board's side after the moves.
+    std::vector<const char*> midRoundActors;
+};
+
+// The round's life as a person sees it: ready-go, moveCount moves (a picture in the middle of
+// the first), then time over; the round ends with its values and every item action over.
+void WholeRoundTest::PlayWholeRound(const std::string& picture, int moveCount) {
+    ai = EnterRound();
+    ASSERT_NE(nullptr, ai);
+    ASSERT_TRUE(FramesUntil([&] { return ai->status == Status::Playing; }, 120)) << static_cast<int>(ai->status);
+    EXPECT_TRUE(PageCalled("PlayReadyGo"));
+    ASSERT_TRUE(FramesUntil([&] { return Resting(*ai); }, 300));
+
+    int moves = 0;
+    for (int i = 0; i < moveCount; ++i) {
+        ASSERT_TRUE(PlayAMove(*ai));
+        ++moves;
+        if (i == 0) {
+            // Pieces swap, burst and fall.
+            for (int f = 0; f < 6; ++f) Frame();
+            Keep(picture);
+        }
+        ASSERT_TRUE(FramesUntil([&] { return Resting(*ai); }, 600)) << "move " << i;
+    }
+    UserGameVO& values = *ai->roundValues;
+    EXPECT_GT(values.score, 0);
+    EXPECT_GE(ai->Counters().playerPatches, moves);
+    EXPECT_FALSE(ai->scoreComputer->patchLog.empty());
+    for (const char* actor : midRoundActors) EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity(actor)) << actor;
+
+    values.remainTime = 0.01f;
+    ASSERT_TRUE(FramesUntil([&] { return ai->status == Status::Over; }, 3000)) << static_cast<int>(ai->status);
+    EXPECT_TRUE(PageCalled("PlayTimeOver"));
+    const int score = values.score;
+    ASSERT_TRUE(FramesUntil([&] { return ai->status == Status::Ready; }, 200));
+    Frame();
+    EXPECT_TRUE(PageCalled("GameOut"));
+    EXPECT_EQ(score, values.score) << "the round's end keeps its score for the report";
+
+    // Every item action has ended: no piece is busy and no item visual still runs one.
+    for (int r = 0; r < ai->board->rows; ++r) {
+        for (int c = 0; c < ai->board->cols; ++c) {
+            const BoardItem* item = ai->board->GetItem(r, c);
+            EXPECT_FALSE(item->busy) << r << "," << c;
+            const ItemVisualContract* visual = ItemVisualContract::Of(Talum::EntityManager::self->GetEntity(item->entityId));
+            ASSERT_NE(nullptr, visual) << r << "," << c;
+            EXPECT_FALSE(visual->IsActionRunning()) << r << "," << c;
+        }
+    }
+    for (const VeyGameAI::PatchSlot& slot : ai->slots) EXPECT_FALSE(slot.busy);
+}
+
+TEST_F(WholeRoundTest, ABossRoundPlaysFromReadyGoThroughTimeOverToItsEnd) {
+    PlayerData::self->userGameVO.attacksOn = 1;
+    ASSERT_NE(nullptr, ConfigCenter::self->GetBossConfig());
+    BossConfig& bosses = *ConfigCenter::self->GetBossConfig();
+    bosses = BossConfig();
+    bosses.AddPrimitiveBoss(1, 0, 60);
+    bosses.AddPrimitiveBoss(2, 0, 90);
+    bosses.ResetBattleBosses();
+    midRoundActors = {"BossActor", "PetActor"};
+    PlayWholeRound("whole_round_boss_mid.png", 2);
+    ASSERT_NE(nullptr, ai);
+    EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity("BossEffectPlayer"));
+    EXPECT_EQ(nullptr, Talum::EntityManager::self->GetLiveEntity("PvpMyAttackPlayer"));
+}
+
+TEST_F(WholeRoundTest, APvpRoundPlaysFromReadyGoThroughTimeOverToItsEnd) {
+    PlayerData::self->userGameVO.attacksOn = 1;
+    GameNetHandler::GetInstance()->GetPlayer()->GetMatchSystem()->mBetState = 0;
+    midRoundActors = {"PvpMyPetActor", "PvpEnePetActor", "PvpMyShieldActor", "PvpEneShieldActor"};
+    PlayWholeRound("whole_round_pvp_mid.png", 6);
+    ASSERT_NE(nullptr, ai);
+    EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity("PvpMyAttackPlayer"));
+    EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity("PvpEneAttackPlayer"));
+    EXPECT_EQ(nullptr, Talum::EntityManager::self->GetLiveEntity("BossEffectPlayer"));
+}
+
+// A fruit bullet's hit shows the power of one bullet, in the bonus label only while the attack
+// power has a bonus.
+TEST_F(WholeRoundTest, ABulletsHitTextTakesTheBonusLabelOnlyWithABonus) {
+    ai = EnterRound();
+    ASSERT_NE(nullptr, ai);
+    BossEffectVisual* layer = BossEffectVisual::Of(Talum::EntityManager::self->GetEntity(ai->effectIds[3]));
+    ASSERT_NE(nullptr, layer) << "a signed-in player's round outside a match has the boss layer";
+    struct Case {
+        std::int32_t bonus;
+        const char* label;
+        const char* text;
+    };
+    const Case cases[] = {{0, "AttackHitsLabel", "20"}, {3, "AttackExHitsLabel", "23"}, {-2, "AttackHitsLabel", "18"}};
+    for (const Case& c : cases) {
+        BattlePetVO& own = ai->roundValues->myPets;
+        own.attackPower = 20;
+        own.attackPowerBonus = c.bonus;
+        EnhanceActorRef* bullet = layer->GetActor();
+        layer->GetSprite()->AddChild(bullet);
+        layer->PlayAnim(bullet, BossEffectVisual::kPetEffectFile, "Bullet_Hit_Anim", false);
+        layer->mBullets.push_back(bullet);
+        Talum::Event over(10, kEvtVisualAnimOver, static_cast<Zo2DSActorRef*>(bullet));
+        const std::vector<VeyTextHUD*> before = Texts();
+        layer->GetEntity()->OnEvent(&over);
+        VeyTextHUD* text = nullptr;
+        for (VeyTextHUD* shown : Texts()) {
+            if (std::find(before.begin(), before.end(), shown) == before.end()) text = shown;
+        }
+        ASSERT_NE(nullptr, text) << c.bonus;
+        EXPECT_EQ(c.label, text->GetLabel()->mName) << c.bonus;
+        EXPECT_EQ(c.text, text->GetLabel()->GetTextA()) << c.bonus;
+        EXPECT_TRUE(layer->mBullets.empty());
+    }
+}
+
+}  // namespace
+}  // namespace VeyGame
