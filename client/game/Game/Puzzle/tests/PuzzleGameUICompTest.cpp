@@ -286,7 +286,7 @@ TEST_F(HudComponent, AToolIsUsedThroughTheServerAndARetryKeepsItsStamp) {
     VeyGame::GameCenter::self->mTotalGameMs = 5000;
     mUseResults = {1, 0};
 
-    Post(VeyGame::EVENT_PUZZLE_TOOL_CHOSEN_7);
+    // The component is asked directly: a chosen tool would have the page send its own request.
     comp->RequestUseItem(31, 0, 7);
     ASSERT_TRUE(HubTest::PumpUntil([&] { return !Boxes().empty(); })) << "the refusal asks whether to try again";
     EXPECT_EQ(Text(530308), Boxes()[0].texts[0]);
