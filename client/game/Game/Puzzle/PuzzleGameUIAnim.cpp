@@ -100,13 +100,6 @@ void PostCommonToAI(std::int32_t id) {
 
 void PostBatchDone(std::int32_t batchId) { PuzzlePost::AI(kLevelUiBatchDone, &batchId); }
 
-ZoGUIActorRef* FireAnim(ZoGUIControl* control, std::size_t index) {
-    if (!control || index >= control->mFireAnimList.size()) {
-        return nullptr;
-    }
-    return *std::next(control->mFireAnimList.begin(), static_cast<std::ptrdiff_t>(index));
-}
-
 // Starts fire animation index from its first frame unless it already plays.
 void PlayFireAnim(ZoGUIControl* control, std::size_t index) {
     if (ZoGUIActorRef* anim = FireAnim(control, index)) {
@@ -115,31 +108,9 @@ void PlayFireAnim(ZoGUIControl* control, std::size_t index) {
     }
 }
 
-// Rewinds fire animation index and plays it, running or not.
-void RestartFireAnim(ZoGUIControl* control, std::size_t index) {
-    if (ZoGUIActorRef* anim = FireAnim(control, index)) {
-        anim->Reset();
-        anim->mPlay = true;
-    }
-}
-
 void ShowAnimated(ZoGUIControl* control) { ShowControlIf(control, true, true); }
 
 void HideAnimated(ZoGUIControl* control) { ShowControlIf(control, false, true); }
-
-// Sets the visible flag at once, without animation; the show or hide handler runs on a change.
-void SetControlVisible(ZoGUIControl* control, bool visible) {
-    if (!control || control->mVisible == visible) {
-        return;
-    }
-    control->mVisible = visible;
-    ZoGUIEventArgs args(control, 0, 0);
-    if (visible) {
-        control->OnShow(args);
-    } else {
-        control->OnHide(args);
-    }
-}
 
 // The control's absolute render position plus half its rendered size, in screen units.
 ZoVector2 CentreOf(const ZoGUIControl* control) {
@@ -196,7 +167,7 @@ FlyingUpBallon* AddFlight(std::vector<FlyingUpBallon*>& list, ZoGUIControl* labe
     if (animated) {
         label->Show(true);
     } else {
-        SetControlVisible(label, true);
+        SetVisibleAtOnce(label, true);
     }
     return flight;
 }
@@ -514,7 +485,7 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     }
     if (sender == m_pan_TimeStageBegin) {
         if (hideEnd) return;
-        SetControlVisible(m_pan_TimeStageBegin, false);
+        SetVisibleAtOnce(m_pan_TimeStageBegin, false);
         mTimeLabelSwap = true;
         HideAnimated(m_lab_TimeNumAct);
         PuzzlePost::Entities(kLevelReadyGoDone);
@@ -533,7 +504,7 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         if (hideEnd) return;
         PostCommonToAI(kLevelStepPrizeDone);
         PostBatchDone(mStepPrizeBatchId);
-        SetControlVisible(m_lab_Stepreward_anim, false);
+        SetVisibleAtOnce(m_lab_Stepreward_anim, false);
         return;
     }
     if (OnTargetTipAnimStop(args)) {
@@ -554,7 +525,7 @@ void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
 // ---- Banners ----
 
 void PuzzleGameUIImpl::PlayReadyGo() {
-    SetControlVisible(m_pan_Stepreward, false);
+    SetVisibleAtOnce(m_pan_Stepreward, false);
     ShowAnimated(m_pan_Readygo);
     if (mGameMode == 1) {
         const int seconds = mTimeLimit;
@@ -566,15 +537,15 @@ void PuzzleGameUIImpl::PlayReadyGo() {
         ZoGUIControl* parts[] = {m_pan_TimeStageBegin, m_lab_TimeNumAct, m_pic_TimeLOGO, m_lab_TimeWordAct};
         for (ZoGUIControl* part : parts) {
             if (!part) continue;
-            SetControlVisible(part, true);
+            SetVisibleAtOnce(part, true);
             if (part == m_lab_TimeNumAct) m_lab_TimeNumAct->SetTextA(text);
             part->SetShowAnimPlay();
         }
         HideAnimated(m_panel_ReadyAni);
         HideAnimated(m_panel_WeeklyReadyAni);
-        SetControlVisible(m_lab_TimeNum, false);
-        SetControlVisible(m_lab_TimeNum_1, false);
-        SetControlVisible(m_lab_TimeNum_2, false);
+        SetVisibleAtOnce(m_lab_TimeNum, false);
+        SetVisibleAtOnce(m_lab_TimeNum_1, false);
+        SetVisibleAtOnce(m_lab_TimeNum_2, false);
         PuzzlePost::Entities(kLevelTimeStageBeginSound);
     } else if (mGameMode == 2) {
         HideAnimated(m_pan_TimeStageBegin);
@@ -639,7 +610,7 @@ void PuzzleGameUIImpl::ShowStepPrize(int batchId) {
 void PuzzleGameUIImpl::ShowBombWarning() {
     if (!m_lab_TimeWarn) return;
     m_lab_TimeWarn->mAcceptHits = false;
-    SetControlVisible(m_lab_TimeWarn, true);
+    SetVisibleAtOnce(m_lab_TimeWarn, true);
     RestartFireAnim(m_lab_TimeWarn, 0);
 }
 

@@ -44,37 +44,8 @@ constexpr std::int32_t kScoreScrollFrames = 5;
 
 const char* const kHandNames[4] = {"help_left", "help_right", "help_up", "help_down"};
 
-// Fire animation n of a control; null when the control or the animation is missing.
-ZoGUIActorRef* FireAnim(ZoGUIControl* control, std::size_t n) {
-    if (control == nullptr || n >= control->mFireAnimList.size()) return nullptr;
-    return *std::next(control->mFireAnimList.begin(), static_cast<std::ptrdiff_t>(n));
-}
-
 void PlayFireAnim(ZoGUIControl* control, std::size_t n) {
     if (ZoGUIActorRef* anim = FireAnim(control, n)) anim->mPlay = true;
-}
-
-void StopFireAnim(ZoGUIControl* control, std::size_t n) {
-    if (ZoGUIActorRef* anim = FireAnim(control, n)) anim->mPlay = false;
-}
-
-void RestartFireAnim(ZoGUIControl* control, std::size_t n) {
-    if (ZoGUIActorRef* anim = FireAnim(control, n)) {
-        anim->Reset();
-        anim->mPlay = true;
-    }
-}
-
-// Sets the visible flag without animation, running the show or hide handler only on a change.
-void SetVisibleFlag(ZoGUIControl* control, bool visible) {
-    if (control == nullptr || control->mVisible == visible) return;
-    control->mVisible = visible;
-    ZoGUIEventArgs args(control, 0, 0);
-    if (visible) {
-        control->OnShow(args);
-    } else {
-        control->OnHide(args);
-    }
 }
 
 void SetLabelText(ZoGUILabel* label, const std::string& text) {
@@ -299,6 +270,7 @@ void PuzzleGameUIImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
 
 void PuzzleGameUIImpl::ResetForNewStage() {
     mGameMode = 0;
+    mHandTipIndex = -1;
     mTimeLimit = 0;
     mScoreBarMax = 0;
     mPassConditionCount = 0;
@@ -341,9 +313,9 @@ void PuzzleGameUIImpl::ResetForNewStage() {
     ShowControlIf(m_pan_Top, true, false);
     ShowControlIf(m_pan_WeeklyRankUp, false, false);
     ShowControlIf(m_pan_WeeklyRankTop, false, false);
-    SetVisibleFlag(m_lab_TimeNum, true);
-    SetVisibleFlag(m_lab_TimeNum_1, false);
-    SetVisibleFlag(m_lab_TimeNum_2, false);
+    SetVisibleAtOnce(m_lab_TimeNum, true);
+    SetVisibleAtOnce(m_lab_TimeNum_1, false);
+    SetVisibleAtOnce(m_lab_TimeNum_2, false);
     for (ZoGUILabel* clock : {m_lab_TimeNum, m_lab_TimeNum_1, m_lab_TimeNum_2}) SetLabelText(clock, "0:00");
     ShowControlIf(m_lab_Box_anim, false, false);
     SetLabelText(m_lab_StepNum, "0");
@@ -414,10 +386,10 @@ int PuzzleGameUIImpl::SwipTimeNumLab(int index) {
     for (int i = 0; i < 3; ++i) {
         if (clocks[i] == nullptr) continue;
         if (i == index) {
-            SetVisibleFlag(clocks[i], true);
+            SetVisibleAtOnce(clocks[i], true);
             clocks[i]->SetShowAnimPlay();
         } else {
-            SetVisibleFlag(clocks[i], false);
+            SetVisibleAtOnce(clocks[i], false);
         }
     }
     return 1;
@@ -476,7 +448,7 @@ void PuzzleGameUIImpl::SetPassScore(const std::vector<int>& scores) {
 void PuzzleGameUIImpl::PlayStarAnim(int star) {
     if (star < 1 || star > 3) return;
     ZoGUIPicture* picture = mGameMode == 2 ? m_pic_WeeklyStar[star - 1] : m_pic_Star[star - 1];
-    SetVisibleFlag(picture, true);
+    SetVisibleAtOnce(picture, true);
     RestartFireAnim(picture, 0);
 }
 

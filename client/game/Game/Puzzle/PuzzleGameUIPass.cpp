@@ -85,23 +85,6 @@ void SetScale(ZoGUIControl* control, float scale) {
     control->RecalcRecur();
 }
 
-// Fire animation n of control, null when it has fewer.
-ZoGUIActorRef* FireAnim(ZoGUIControl* control, int n) {
-    if (control == nullptr || n < 0 || n >= static_cast<int>(control->mFireAnimList.size())) return nullptr;
-    return *std::next(control->mFireAnimList.begin(), n);
-}
-
-void RestartFireAnim(ZoGUIControl* control, int n) {
-    if (ZoGUIActorRef* anim = FireAnim(control, n)) {
-        anim->Reset();
-        anim->mPlay = true;
-    }
-}
-
-void StopFireAnim(ZoGUIControl* control, int n) {
-    if (ZoGUIActorRef* anim = FireAnim(control, n)) anim->mPlay = false;
-}
-
 // Position of anim among control's fire animations, -1 when it is not one of them.
 int FireAnimIndex(const ZoGUIControl* control, const ZoGUIActorRef* anim) {
     int n = 0;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 
+#include "ZoGUIActorRef.h"
 #include "ZoGUIControl.h"
 
 namespace VeyGame {
@@ -61,6 +64,29 @@ inline void SetControlActive(ZoGUIControl* control, bool active) {
         control->OnActivate(args);
     } else {
         control->OnDeactive(args);
+    }
+}
+
+// Fire animation n of a control (0 the first); null when the control or the animation is missing.
+inline ZoGUIActorRef* FireAnim(const ZoGUIControl* control, std::size_t n) {
+    if (control == nullptr || n >= control->mFireAnimList.size()) {
+        return nullptr;
+    }
+    return *std::next(control->mFireAnimList.begin(), static_cast<std::ptrdiff_t>(n));
+}
+
+// Rewinds fire animation n and plays it, running or not; nothing when it is missing.
+inline void RestartFireAnim(const ZoGUIControl* control, std::size_t n) {
+    if (ZoGUIActorRef* anim = FireAnim(control, n)) {
+        anim->Reset();
+        anim->mPlay = true;
+    }
+}
+
+// Stops fire animation n where it stands; nothing when it is missing.
+inline void StopFireAnim(const ZoGUIControl* control, std::size_t n) {
+    if (ZoGUIActorRef* anim = FireAnim(control, n)) {
+        anim->mPlay = false;
     }
 }
 
