@@ -259,10 +259,14 @@ TEST_F(HubShop, APurchaseOverTheNetworkCarriesItsSerialAndTheGoodsFollow) {
     Hub().ReqStoreScoreBuy(5);
     const std::uint32_t taken = Serial();
     EXPECT_NE(0u, taken);
-    ASSERT_TRUE(PumpUntil(
-        [&] { return !mPages.empty() && !Hub().GetPlayer()->GetShoppingMallSystem()->GetGoods().empty(); }));
-    EXPECT_EQ(747, mPages[0].id);
-    EXPECT_EQ((std::vector<int>{3, 0}), mPages[0].ints);
+    // Late log-in notices may tell the pages too; the purchase's answer is the one posted as 747.
+    const auto bought = [&] {
+        return std::find_if(mPages.begin(), mPages.end(), [](const auto& page) { return page.id == 747; });
+    };
+    ASSERT_TRUE(PumpUntil([&] {
+        return bought() != mPages.end() && !Hub().GetPlayer()->GetShoppingMallSystem()->GetGoods().empty();
+    }));
+    EXPECT_EQ((std::vector<int>{3, 0}), bought()->ints);
     EXPECT_EQ(0u, Serial());
     std::vector<std::uint64_t> serials;
     for (const FakeGameServer::Received& got : server.ReceivedPackages()) {

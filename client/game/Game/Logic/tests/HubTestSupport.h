@@ -64,9 +64,11 @@ struct LoginFlow : public ZoVormdSocketServiceCallBack {
     int DoUpdateSig() override { return 0; }
 };
 
-// Pumps the sockets until done answers true (at most about three seconds); its last answer.
+// Pumps the sockets until done answers true (at most thirty seconds of wall time, so that a loaded
+// machine running many suites at once still gets there); its last answer.
 inline bool PumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 3000; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
         if (done()) return true;
         ZoSocketManager::Update(0.0f);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
