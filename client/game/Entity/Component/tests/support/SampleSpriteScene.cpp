@@ -1,8 +1,8 @@
 #include "SampleSpriteScene.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
+
+#include <unistd.h>
 
 #include "JqVisualManager.h"
 #include "TextureManager.h"

@@ -133,15 +133,16 @@ protected:
         return texts;
     }
     static InGameEffectImp* EffectPage() {
-        return PanelCenter::self != nullptr
-                   ? ZoDynamicCast<InGameEffectImp>(PanelCenter::self->GetPanel(PanelType_InGameEffect, false))
-                   : nullptr;
+        return PanelCenter::self != nullptr ? ZoDynamicCast<InGameEffectImp>(
+                                                  PanelCenter::self->GetPanel(PanelType_InGameEffect, false))
+                                            : nullptr;
     }
     // The effect page's super-mode panel or its background shows.
     static bool SuperModePanelShown() {
         const InGameEffectImp* page = EffectPage();
-        return page != nullptr && ((page->m_pan_effect_supermode != nullptr && page->m_pan_effect_supermode->mVisible) ||
-                                   (page->m_pic_supermodeBG != nullptr && page->m_pic_supermodeBG->mVisible));
+        return page != nullptr &&
+               ((page->m_pan_effect_supermode != nullptr && page->m_pan_effect_supermode->mVisible) ||
+                (page->m_pic_supermodeBG != nullptr && page->m_pic_supermodeBG->mVisible));
     }
     // An actor that shows an animation in a shown part of the sprite layers, with its screen bounds
     // as last drawn.
@@ -151,7 +152,8 @@ protected:
     };
     static void CollectDrawn(ZoRenderObject* object, std::vector<DrawnActor>& drawn) {
         if (object == nullptr || !object->IsVisible()) return;
-        if (auto* actor = dynamic_cast<Zo2DSActorRef*>(object); actor != nullptr && actor->GetActor() != nullptr) {
+        if (auto* actor = dynamic_cast<Zo2DSActorRef*>(object);
+            actor != nullptr && actor->GetActor() != nullptr) {
             drawn.push_back({actor->GetActor()->mName, actor->GetFinalBounding()});
         }
         if (auto* node = dynamic_cast<ZoNode*>(object)) {
@@ -161,7 +163,8 @@ protected:
     static std::vector<DrawnActor> DrawnActors() {
         std::vector<DrawnActor> drawn;
         for (int layer = 0; layer < kJqVisualLayerCount; ++layer) {
-            for (const bool above : {false, true}) CollectDrawn(JqVisualManager::self->GetLayerNode(layer, above), drawn);
+            for (const bool above : {false, true})
+                CollectDrawn(JqVisualManager::self->GetLayerNode(layer, above), drawn);
         }
         return drawn;
     }
@@ -171,14 +174,18 @@ protected:
         const VeyGameConfig* config = VeyRound::Config();
         const auto first = config->GridToWorld(0, 0);
         const auto last = config->GridToWorld(ai->board->rows - 1, ai->board->cols - 1);
+        const std::size_t left = static_cast<std::size_t>(std::min(first.first, last.first));
+        const std::size_t right = static_cast<std::size_t>(std::max(first.first, last.first));
+        const std::size_t top = static_cast<std::size_t>(std::min(first.second, last.second));
+        const std::size_t bottom = static_cast<std::size_t>(std::max(first.second, last.second));
+        const std::size_t width = static_cast<std::size_t>(mGL.GetWidth());
         const std::vector<std::uint8_t> rgba = mGL.ReadRGBA();
-        const int width = mGL.GetWidth();
         std::map<std::uint32_t, int> counts;
         int total = 0;
-        for (int y = static_cast<int>(std::min(first.second, last.second)); y <= static_cast<int>(std::max(first.second, last.second)); ++y) {
-            for (int x = static_cast<int>(std::min(first.first, last.first)); x <= static_cast<int>(std::max(first.first, last.first)); ++x) {
-                const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-                ++counts[static_cast<std::uint32_t>(rgba[at] << 16 | rgba[at + 1] << 8 | rgba[at + 2])];
+        for (std::size_t y = top; y <= bottom; ++y) {
+            for (std::size_t x = left; x <= right; ++x) {
+                const std::uint8_t* pixel = &rgba[(y * width + x) * 4];
+                ++counts[static_cast<std::uint32_t>(pixel[0] << 16 | pixel[1] << 8 | pixel[2])];
                 ++total;
             }
         }
