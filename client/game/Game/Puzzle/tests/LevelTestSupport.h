@@ -145,12 +145,12 @@ protected:
         mLevel = entities->CreateEntity("PuzzleGame", "PuzzleGame", true);
         ASSERT_NE(nullptr, mLevel);
         mController = static_cast<VeyGame::PuzzleGameManager*>(mLevel->GetComponent(Talum::kFamilyAI));
+        ASSERT_NE(nullptr, mController);
         Talum::Component* hud = mLevel->GetComponent(Talum::kFamilyGUI);
         ASSERT_NE(nullptr, hud);
         ASSERT_TRUE(hud->GetRTTI()->IsKindOf(&VeyGame::PuzzleGameUIComp::sRTTI));
         mHud = static_cast<VeyGame::PuzzleGameUIComp*>(hud);
         ASSERT_NE(nullptr, mHud->Page()) << "the component binds the HUD page when the entity goes live";
-        ASSERT_NE(nullptr, mController);
         mEvents = new EventRecorder();
         mLevel->AddComponent(mEvents);
         Talum::Entity* tips = entities->GetEntity(mController->GetTipsEntityId());
@@ -212,6 +212,8 @@ protected:
         }
     }
 
+    static constexpr float kHudFrameSeconds = 0.033f;
+
     // Frames of the GUI desktop (the HUD page's animations, one frame each, and its timers) until
     // `done` holds, at most `most` of them; whether it came to hold. `done` is asked before each frame.
     static bool HudFrames(const std::function<bool()>& done, int most = 200) {
@@ -272,8 +274,6 @@ protected:
 
     Talum::Entity* mLevel = nullptr;
     VeyGame::PuzzleGameManager* mController = nullptr;
-    static constexpr float kHudFrameSeconds = 0.033f;
-
     VeyGame::PuzzleGameUIComp* mHud = nullptr;
     EventRecorder* mEvents = nullptr;
     EventRecorder* mTipsEvents = nullptr;
