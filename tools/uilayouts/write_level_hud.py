@@ -34,11 +34,14 @@ from write_game_layouts import Writer, colour, face, font, frames, place
 SHOW = 329
 HIDE = 336
 TOP_PANEL_ID = 32
+# The stars' markers along the score bar.
+STAR = (1.0, 0.85, 0.2)
 
 
 class Node:
     def __init__(self, cls, name, rect, children=None, visible=True, hits=False, fires=(), count=0, rgba=None,
-                 text=None, size=None, button_face=None, rich=None, progress=None, fixed_id=None, looped=()):
+                 text=None, size=None, button_face=None, rich=None, progress=None, fixed_id=None, looped=(),
+                 face_frame=6):
         self.cls = cls
         self.name = name
         self.rect = rect
@@ -51,6 +54,7 @@ class Node:
         self.text = text
         self.size = size
         self.button_face = button_face
+        self.face_frame = face_frame
         self.rich = rich
         self.progress = progress
         self.fixed_id = fixed_id
@@ -81,7 +85,9 @@ def btn(name, rect, text=None, tint=(1, 1, 1), **kw):
 
 
 def bar(name, rect, rgba, **kw):
-    return Node("ZoGUIProgressBar", name, rect, rgba=rgba, size=0.018, progress=0.0, **kw)
+    # A bar draws only its back frame, clipped to the progress; the control's colour tints it.
+    return Node("ZoGUIProgressBar", name, rect, rgba=rgba, size=0.018, progress=0.0, button_face=(1, 1, 1),
+                face_frame=10, **kw)
 
 
 def rich(name, rect, **kw):
@@ -117,7 +123,7 @@ def emit(w, node, ids):
     w.open('<%s ID="%d" Name="%s">' % (node.cls, ids.take(node), node.name))
     place(w, *node.rect)
     if node.button_face is not None:
-        face(w, *node.button_face)
+        face(w, *node.button_face, frame=node.face_frame)
     if node.rgba is not None:
         colour(w, *node.rgba)
     if not node.hits:
@@ -168,7 +174,7 @@ def pass_condition_row(r):
 
 def star_pictures():
     # Placed along the score bar by the page; these are the places before the star scores come.
-    return [pic("pic_Star%d" % k, (150 + 120 * k, 86, 28, 28), fires=(SHOW,)) for k in (1, 2, 3)]
+    return [pic("pic_Star%d" % k, (150 + 120 * k, 86, 28, 28), fires=(SHOW,), rgba=STAR) for k in (1, 2, 3)]
 
 
 def normal_upper_bar():
@@ -207,7 +213,7 @@ def weekly_pass_condition_row(r):
 
 def weekly_upper_bar():
     children = [weekly_pass_condition_row(r) for r in (1, 2, 3)]
-    children += [pic("pic_Star%d" % k, (150 + 120 * k, 86, 28, 28), fires=(SHOW,)) for k in (1, 2, 3)]
+    children += [pic("pic_Star%d" % k, (150 + 120 * k, 86, 28, 28), fires=(SHOW,), rgba=STAR) for k in (1, 2, 3)]
     children += [
         bar("proBar_WeeklyScore", (150, 90, 220, 20), (0.9, 0.45, 0.85)),
         label("lab_WeeklyScore", (150, 46, 220, 40), "0", size=0.032),

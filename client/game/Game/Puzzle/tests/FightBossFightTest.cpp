@@ -392,8 +392,10 @@ TEST_F(FightRun, AFruitAreaUnderOneUnitScattersNothing) {
 
 TEST_F(FightRun, ABossStageFrameShowsPetAndBossAboveTheBoard) {
     StartBossStage();
-    // Only the level's drawing: the sample page of the first world would cover the board.
+    // Only the level's drawing: the sample page of the first world would cover the board, and the
+    // HUD's target tip dims everything until the stage has started.
     TheGame().GetSampleScene().Close();
+    Ready();
     Frame(33);
     const ZoVector3 target = mBossVisual->mTarget;
     const ZoTestPixel empty = mGL.ReadPixel2D(static_cast<int>(target.x), static_cast<int>(target.y));

@@ -378,6 +378,23 @@ TEST_F(HudComponent, TheWeeklyTimeOutAsksToReportAgainOrLeaves) {
     EXPECT_TRUE(Arrived(1297));
 }
 
+TEST_F(HudComponent, BoxesAnsweredAfterTheComponentIsGoneCallNobody) {
+    MakeComp();
+    VeyGame::CommonEvent failed(Talum::kEventTypeEntity, 623, nullptr, false);
+    VeyGame::PuzzlePost::ToEntities(failed);
+    Post(831);
+    ASSERT_EQ(2u, Boxes().size());
+    RemoveComp();
+    const std::int32_t load = LastLoad();
+
+    // Giving up the tool would post 626; leaving the contest would switch the world.
+    VeyGame::PopupGUI::self->OnConfirmClicked(1);
+    VeyGame::PopupGUI::self->OnConfirmClicked(1);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(0, mHeard->Count(626));
+    EXPECT_EQ(load, LastLoad());
+}
+
 TEST_F(HudComponent, FailedPurchasesAndDeliveredDiamondsAreAnswered) {
     Serve();
     MakeComp();
