@@ -379,7 +379,8 @@ def banners():
             label("lab_Change_anim", (0, 0, 400, 160), "Shuffle", size=0.05, fires=(SHOW,)),
         ], visible=False),
         panel("pan_Stepreward", (120, 400, 400, 160), [
-            label("lab_Stepreward_anim", (0, 0, 400, 160), "Bonus time", size=0.05, fires=(SHOW,)),
+            # Hidden: the page shows it with its show animation, whose end reports the reward.
+            label("lab_Stepreward_anim", (0, 0, 400, 160), "Bonus time", size=0.05, visible=False, fires=(SHOW,)),
         ], visible=False),
         panel("panel_Tenstep", (170, 420, 300, 120), [
             label("lab_TenstepWord", (0, 0, 300, 120), "10 moves left", size=0.036),
@@ -496,6 +497,20 @@ def tutorial_panel():
     return panel("pan_NewGuide", (0, 0, 640, 960), children)
 
 
+def fight_places():
+    """Places the level boss fight asks the page for: the pet on the left and the boss on the right
+    of the band between the top bars and the board, the bullets' landing area around the boss, the
+    boss's life and the board. Nothing is drawn for them."""
+    return [
+        panel("lab_Pet_Pos", (100, 205, 1, 1)),
+        panel("lab_Boss_Pos", (540, 205, 1, 1)),
+        panel("pan_FruitLT", (450, 180, 1, 1)),
+        panel("pan_FruitRB", (600, 232, 1, 1)),
+        panel("pan_Life", (430, 150, 1, 1)),
+        panel("pan_Block", (0, 240, 640, 600)),
+    ]
+
+
 def level_hud():
     w = Writer()
     w.line("<!-- The level stage's head-up display: bars, tool bar, buy pages, pause, banners, flights,")
@@ -537,6 +552,7 @@ def level_hud():
         pic("pic_BlackBG", (0, 0, 640, 960), visible=False, rgba=(0, 0, 0, 0.6)),
         tutorial_panel(),
     ]
+    top += fight_places()
     for node in top:
         emit(w, node, ids)
     adaptor_close(w)
@@ -551,29 +567,6 @@ def main(argv):
         return 2
     write(os.path.join(argv[1], "UI", "Layout", "Game", "VeyUI_Puzzle.zoLayout"), level_hud())
     return 0
-
-
-# ---- What the page's banner and flight animations need of the controls above ----
-
-def _find(nodes, name):
-    for node in nodes:
-        if node.name == name:
-            return node
-        found = _find(node.children, name)
-        if found:
-            return found
-    return None
-
-
-_banners_as_laid_out = banners
-
-
-def banners():
-    """The step-reward label starts hidden: the page shows it with its show animation, whose end
-    reports the reward, and a label that is already visible would not play it."""
-    nodes = _banners_as_laid_out()
-    _find(nodes, "lab_Stepreward_anim").visible = False
-    return nodes
 
 
 if __name__ == "__main__":
