@@ -189,6 +189,21 @@ std::vector<FakeGameServer::Received> FakeGameServer::ReceivedPackages() const {
     return mReceived;
 }
 
+std::vector<std::unique_ptr<PkgCS::CSPKG>> FakeGameServer::ReceivedOf(std::uint32_t command) const {
+    std::vector<std::unique_ptr<PkgCS::CSPKG>> out;
+    for (const Received& r : ReceivedPackages()) {
+        if (r.head.command != command) continue;
+        auto package = std::make_unique<PkgCS::CSPKG>();
+        package->construct();
+        unsigned long used = 0;
+        if (package->unpack(reinterpret_cast<const char*>(r.bytes.data()), static_cast<unsigned long>(r.bytes.size()),
+                            &used, 0) == 0) {
+            out.push_back(std::move(package));
+        }
+    }
+    return out;
+}
+
 std::vector<std::uint32_t> FakeGameServer::ReceivedCommands() const {
     std::lock_guard<std::mutex> guard(mLock);
     std::vector<std::uint32_t> cmds;

@@ -123,6 +123,9 @@ public:
     void Release();
 
     std::vector<Received> ReceivedPackages() const;
+    // The packages of one command received so far, oldest first, each unpacked whole (a package
+    // is too large for the stack); a package that does not unpack is left out.
+    std::vector<std::unique_ptr<PkgCS::CSPKG>> ReceivedOf(std::uint32_t command) const;
     std::vector<std::uint32_t> ReceivedCommands() const;
     // Connections accepted so far, and those still open.
     int Connections() const;

@@ -269,15 +269,7 @@ TEST_F(HubShop, APurchaseOverTheNetworkCarriesItsSerialAndTheGoodsFollow) {
     EXPECT_EQ((std::vector<int>{3, 0}), bought()->ints);
     EXPECT_EQ(0u, Serial());
     std::vector<std::uint64_t> serials;
-    for (const FakeGameServer::Received& got : server.ReceivedPackages()) {
-        if (got.head.command != 1221) continue;
-        PkgCS::CSPKG package;
-        package.construct();
-        unsigned long used = 0;
-        ASSERT_EQ(0, package.unpack(reinterpret_cast<const char*>(got.bytes.data()),
-                                    static_cast<unsigned long>(got.bytes.size()), &used, 0));
-        serials.push_back(package.body.CSStoreScoreBuyReq.serial);
-    }
+    for (const auto& package : server.ReceivedOf(1221)) serials.push_back(package->body.CSStoreScoreBuyReq.serial);
     EXPECT_EQ(std::vector<std::uint64_t>{taken}, serials);
     Session().mCallBack = nullptr;
     Session().Close(true);

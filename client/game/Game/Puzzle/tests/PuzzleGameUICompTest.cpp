@@ -126,16 +126,7 @@ protected:
     template <typename T>
     std::vector<T> Received(std::uint32_t command, const std::function<T(const PkgCS::CSPKGBody&)>& take) const {
         std::vector<T> out;
-        for (const FakeGameServer::Received& r : mServer->ReceivedPackages()) {
-            if (r.head.command != command) continue;
-            // A whole package is too large for the stack.
-            auto package = std::make_unique<PkgCS::CSPKG>();
-            package->construct();
-            unsigned long used = 0;
-            EXPECT_EQ(0, package->unpack(reinterpret_cast<const char*>(r.bytes.data()),
-                                         static_cast<unsigned long>(r.bytes.size()), &used, 0));
-            out.push_back(take(package->body));
-        }
+        for (const auto& package : mServer->ReceivedOf(command)) out.push_back(take(package->body));
         return out;
     }
     std::vector<PkgCS::CSStageItemUseReq> UseRequests() const {

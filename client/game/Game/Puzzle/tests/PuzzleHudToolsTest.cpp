@@ -237,17 +237,7 @@ public:
     }
     // The packages of a command the server has received, unpacked, oldest first.
     std::vector<std::unique_ptr<PkgCS::CSPKG>> Received(std::uint32_t command) const {
-        std::vector<std::unique_ptr<PkgCS::CSPKG>> out;
-        for (const FakeGameServer::Received& r : mServer->ReceivedPackages()) {
-            if (r.head.command != command) continue;
-            auto package = std::make_unique<PkgCS::CSPKG>();
-            package->construct();
-            unsigned long used = 0;
-            EXPECT_EQ(0, package->unpack(reinterpret_cast<const char*>(r.bytes.data()),
-                                         static_cast<unsigned long>(r.bytes.size()), &used, 0));
-            out.push_back(std::move(package));
-        }
-        return out;
+        return mServer->ReceivedOf(command);
     }
     // Pumps the frames until the server has received one more package of that command than the
     // test took before; that package, or null when none came.
