@@ -230,8 +230,9 @@ def normal_top_bar():
         btn("btn_Pause", (570, 4, 60, 48), "II", (0.9, 0.9, 0.6)),
         bar("proBar_Gas", (20, 8, 200, 16), (0.3, 0.8, 0.95)),
         bar("proBar_Gas_Red", (20, 8, 200, 16), (0.95, 0.3, 0.25), visible=False),
-        bar("proBar_Blood", (330, 30, 200, 16), (0.85, 0.15, 0.2)),
-        pic("pic_Blood", (296, 26, 28, 24), rgba=(0.85, 0.15, 0.2)),
+        # Along the top edge, clear of the boss, who stands lower in the band.
+        bar("proBar_Blood", (330, 8, 200, 16), (0.85, 0.15, 0.2)),
+        pic("pic_Blood", (296, 4, 28, 24), rgba=(0.85, 0.15, 0.2)),
     ], fixed_id=TOP_PANEL_ID)
 
 
