@@ -119,13 +119,26 @@ def keys(w):
         w.close("</%s>" % tag)
 
 
+def backing(node):
+    """A panel's colour as a picture beneath its children: a control's colour tints its children,
+    so a coloured panel would dim every label and marker it holds."""
+    x, y, width, height = node.rect
+    return Node("ZoGUIPicture", node.name + "_back", (0, 0, width, height), rgba=node.rgba)
+
+
 def emit(w, node, ids):
     w.open('<%s ID="%d" Name="%s">' % (node.cls, ids.take(node), node.name))
     place(w, *node.rect)
     if node.button_face is not None:
         face(w, *node.button_face, frame=node.face_frame)
-    if node.rgba is not None:
+    children = node.children
+    if node.rgba is not None and children and node.cls == "ZoGUIPanel":
+        children = children + [backing(node)]
+    elif node.rgba is not None:
         colour(w, *node.rgba)
+        # The colour's own alpha is not drawn: a see-through control takes it as its alpha.
+        if len(node.rgba) == 4 and node.rgba[3] < 1:
+            w.line("<Alpha>%g</Alpha>" % node.rgba[3])
     if not node.hits:
         w.line("<AcceptHits>False</AcceptHits>")
     if not node.visible:
@@ -151,9 +164,9 @@ def emit(w, node, ids):
             w.line('<FireAnim Resfile="3001" Actorid="%d" FireEvent="%d" DrawFrame="True" />' % (actor, event))
         w.close("</FireAnimList>")
     keys(w)
-    if node.children:
+    if children:
         w.open("<Children>")
-        for child in node.children:
+        for child in children:
             emit(w, child, ids)
         w.close("</Children>")
     w.close("</%s>" % node.cls)
@@ -536,15 +549,16 @@ def level_hud():
         buy_step_page(),
         pause_panel("panel_Pause"),
         pause_panel("panel_WeeklyPause"),
-        # The backdrop of pages and banners; its own panel, which the banners show and hide with it.
-        panel("pan_PauseBG", (0, 0, 640, 960), [
-            pic("pic_PauseBG", (0, 0, 640, 960), visible=False, rgba=(0, 0, 0, 0.55)),
-        ]),
     ]
     top += banners()
     top += flights()
     top += target_tip()
     top += [
+        # The backdrop of pages, banners and the target tip, beneath them (a window's first child is
+        # drawn on top); its own panel, which the banners show and hide with it.
+        panel("pan_PauseBG", (0, 0, 640, 960), [
+            pic("pic_PauseBG", (0, 0, 640, 960), visible=False, rgba=(0, 0, 0, 0.55)),
+        ]),
         tool_bar(),
         weekly_top_bar(),
         normal_top_bar(),
