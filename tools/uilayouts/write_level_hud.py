@@ -34,11 +34,14 @@ from write_game_layouts import Writer, colour, face, font, frames, place
 SHOW = 329
 HIDE = 336
 TOP_PANEL_ID = 32
+# The stars' markers along the score bar.
+STAR = (1.0, 0.85, 0.2)
 
 
 class Node:
     def __init__(self, cls, name, rect, children=None, visible=True, hits=False, fires=(), count=0, rgba=None,
-                 text=None, size=None, button_face=None, rich=None, progress=None, fixed_id=None, looped=()):
+                 text=None, size=None, button_face=None, rich=None, progress=None, fixed_id=None, looped=(),
+                 face_frame=6):
         self.cls = cls
         self.name = name
         self.rect = rect
@@ -51,6 +54,7 @@ class Node:
         self.text = text
         self.size = size
         self.button_face = button_face
+        self.face_frame = face_frame
         self.rich = rich
         self.progress = progress
         self.fixed_id = fixed_id
@@ -81,7 +85,9 @@ def btn(name, rect, text=None, tint=(1, 1, 1), **kw):
 
 
 def bar(name, rect, rgba, **kw):
-    return Node("ZoGUIProgressBar", name, rect, rgba=rgba, size=0.018, progress=0.0, **kw)
+    # A bar draws only its back frame, clipped to the progress; the control's colour tints it.
+    return Node("ZoGUIProgressBar", name, rect, rgba=rgba, size=0.018, progress=0.0, button_face=(1, 1, 1),
+                face_frame=10, **kw)
 
 
 def rich(name, rect, **kw):
@@ -117,7 +123,7 @@ def emit(w, node, ids):
     w.open('<%s ID="%d" Name="%s">' % (node.cls, ids.take(node), node.name))
     place(w, *node.rect)
     if node.button_face is not None:
-        face(w, *node.button_face)
+        face(w, *node.button_face, frame=node.face_frame)
     if node.rgba is not None:
         colour(w, *node.rgba)
     if not node.hits:
@@ -168,7 +174,7 @@ def pass_condition_row(r):
 
 def star_pictures():
     # Placed along the score bar by the page; these are the places before the star scores come.
-    return [pic("pic_Star%d" % k, (150 + 120 * k, 86, 28, 28), fires=(SHOW,)) for k in (1, 2, 3)]
+    return [pic("pic_Star%d" % k, (150 + 120 * k, 86, 28, 28), fires=(SHOW,), rgba=STAR) for k in (1, 2, 3)]
 
 
 def normal_upper_bar():
@@ -207,7 +213,7 @@ def weekly_pass_condition_row(r):
 
 def weekly_upper_bar():
     children = [weekly_pass_condition_row(r) for r in (1, 2, 3)]
-    children += [pic("pic_Star%d" % k, (150 + 120 * k, 86, 28, 28), fires=(SHOW,)) for k in (1, 2, 3)]
+    children += [pic("pic_Star%d" % k, (150 + 120 * k, 86, 28, 28), fires=(SHOW,), rgba=STAR) for k in (1, 2, 3)]
     children += [
         bar("proBar_WeeklyScore", (150, 90, 220, 20), (0.9, 0.45, 0.85)),
         label("lab_WeeklyScore", (150, 46, 220, 40), "0", size=0.032),
@@ -373,7 +379,8 @@ def banners():
             label("lab_Change_anim", (0, 0, 400, 160), "Shuffle", size=0.05, fires=(SHOW,)),
         ], visible=False),
         panel("pan_Stepreward", (120, 400, 400, 160), [
-            label("lab_Stepreward_anim", (0, 0, 400, 160), "Bonus time", size=0.05, fires=(SHOW,)),
+            # Hidden: the page shows it with its show animation, whose end reports the reward.
+            label("lab_Stepreward_anim", (0, 0, 400, 160), "Bonus time", size=0.05, visible=False, fires=(SHOW,)),
         ], visible=False),
         panel("panel_Tenstep", (170, 420, 300, 120), [
             label("lab_TenstepWord", (0, 0, 300, 120), "10 moves left", size=0.036),
@@ -490,6 +497,20 @@ def tutorial_panel():
     return panel("pan_NewGuide", (0, 0, 640, 960), children)
 
 
+def fight_places():
+    """Places the level boss fight asks the page for: the pet on the left and the boss on the right
+    of the band between the top bars and the board, the bullets' landing area around the boss, the
+    boss's life and the board. Nothing is drawn for them."""
+    return [
+        panel("lab_Pet_Pos", (100, 205, 1, 1)),
+        panel("lab_Boss_Pos", (540, 205, 1, 1)),
+        panel("pan_FruitLT", (450, 180, 1, 1)),
+        panel("pan_FruitRB", (600, 232, 1, 1)),
+        panel("pan_Life", (430, 150, 1, 1)),
+        panel("pan_Block", (0, 240, 640, 600)),
+    ]
+
+
 def level_hud():
     w = Writer()
     w.line("<!-- The level stage's head-up display: bars, tool bar, buy pages, pause, banners, flights,")
@@ -531,6 +552,7 @@ def level_hud():
         pic("pic_BlackBG", (0, 0, 640, 960), visible=False, rgba=(0, 0, 0, 0.6)),
         tutorial_panel(),
     ]
+    top += fight_places()
     for node in top:
         emit(w, node, ids)
     adaptor_close(w)
@@ -545,29 +567,6 @@ def main(argv):
         return 2
     write(os.path.join(argv[1], "UI", "Layout", "Game", "VeyUI_Puzzle.zoLayout"), level_hud())
     return 0
-
-
-# ---- What the page's banner and flight animations need of the controls above ----
-
-def _find(nodes, name):
-    for node in nodes:
-        if node.name == name:
-            return node
-        found = _find(node.children, name)
-        if found:
-            return found
-    return None
-
-
-_banners_as_laid_out = banners
-
-
-def banners():
-    """The step-reward label starts hidden: the page shows it with its show animation, whose end
-    reports the reward, and a label that is already visible would not play it."""
-    nodes = _banners_as_laid_out()
-    _find(nodes, "lab_Stepreward_anim").visible = False
-    return nodes
 
 
 if __name__ == "__main__":

@@ -29,7 +29,6 @@
 #include "PvpPrototypes.h"
 #include "AnimationItem.h"
 #include "PuzzleGameAudio.h"
-#include "PuzzleGameHudStandIn.h"
 #include "PuzzleGameUIComp.h"
 #include "PuzzleGameVisual.h"
 #include "PuzzleGameIA.h"
@@ -194,7 +193,6 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<GameRoadComponent>(entities);
     RegisterPrototype<PuzzleGameManager>(entities);
     RegisterPrototype<PuzzleGameIA>(entities);
-    RegisterPrototype<PuzzleGameHudStandIn>(entities);
     RegisterPrototype<PuzzleGameVisual>(entities);
     RegisterPrototype<PuzzleGameAudio>(entities);
     RegisterPrototype<StateManage>(entities);

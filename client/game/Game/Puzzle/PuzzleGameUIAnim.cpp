@@ -14,7 +14,6 @@
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
 #include "LevelPassConfig.h"
 #include "PuzzleGamePost.h"
 #include "PuzzleGameUIComp.h"
@@ -90,8 +89,6 @@ constexpr int kFirstToolKind = 4;
 
 const char* const kSugarLabel = "lab_Sugar_anim_5";
 const char* const kAddThreeLabel = "lab_add3_anim_5";
-
-bool HasPlayer() { return GameNetHandler::GetInstance()->GetPlayer() != nullptr; }
 
 void PostCommonToAI(std::int32_t id) {
     CommonEvent event(Talum::kEventTypeEntity, id, nullptr, false);
@@ -417,9 +414,8 @@ bool PuzzleGameUIImpl::OnFlightAnimStop(ZoGUIControl* label) {
 
 void PuzzleGameUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     PuzzleGameUIDesign::OnEventAnimStop(args);
-    if (!HasPlayer()) {
-        return;
-    }
+    // Offline play of a stored stage has nobody signed in and still needs its ready-go, banners
+    // and flights to end; what follows reads the player only where it checks for one.
     ZoGUIControl* sender = args.mSender;
     if (!sender) {
         return;

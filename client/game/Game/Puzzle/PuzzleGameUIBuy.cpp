@@ -53,6 +53,21 @@ int ActProp(int propId, int row, PuzzleSystem::ActPropInfo& offer) {
     return player != nullptr ? player->GetPuzzleSystem().CheckExistActProp(propId, row, offer) : 0;
 }
 
+// What a buy row offers: the shop's pack, or a running limited offer's quantity and price.
+struct RowDeal {
+    int quantity = 0;
+    int price = 0;
+    bool limited = false;
+};
+
+RowDeal DealOf(const VeyGameConfig::PuzzleShopPropData& shop, int propId, int row) {
+    const std::size_t i = static_cast<std::size_t>(row - 1);
+    RowDeal deal{shop.packCounts[i], shop.packPrices[i], false};
+    PuzzleSystem::ActPropInfo offer;
+    if (ActProp(propId, row, offer) == 1) deal = RowDeal{offer.quantity, offer.price, true};
+    return deal;
+}
+
 // Balances read as 0 without a signed-in player.
 std::int64_t Diamonds() {
     Player* player = SignedIn();
@@ -200,12 +215,10 @@ void PuzzleGameUIImpl::RefreshBuyPage(int propId) {
             ZoGUIRichText* countdown = m_rt_ToolTime[i];
             ShowControlIf(timeLabel, false, true);
             ShowControlIf(countdown, false, true);
-            int quantity = shop->packCounts[i];
-            int price = shop->packPrices[i];
-            PuzzleSystem::ActPropInfo offer;
-            if (ActProp(propId, row, offer) == 1) {
-                quantity = offer.quantity;
-                price = offer.price;
+            const RowDeal deal = DealOf(*shop, propId, row);
+            const int quantity = deal.quantity;
+            const int price = deal.price;
+            if (deal.limited) {
                 ShowControlIf(timeLabel, true, true);
                 if (countdown != nullptr) countdown->mUserValue = propId;
                 ShowControlIf(countdown, true, true);
@@ -259,15 +272,10 @@ int PuzzleGameUIImpl::OnBuyItem(ZoGUIEventArgs& args) {
     const int row = TagNumber(args.mSender->mUserText);
     const VeyGameConfig::PuzzleShopPropData* shop = ShopRecord(propId);
     if (shop == nullptr || row < 1 || row > 3) return 0;
-    const std::size_t i = static_cast<std::size_t>(row - 1);
-    int quantity = shop->packCounts[i];
-    int price = shop->packPrices[i];
     // A running limited offer is bought as the page shows it.
-    PuzzleSystem::ActPropInfo offer;
-    if (ActProp(propId, row, offer) == 1) {
-        quantity = offer.quantity;
-        price = offer.price;
-    }
+    const RowDeal deal = DealOf(*shop, propId, row);
+    const int quantity = deal.quantity;
+    int price = deal.price;
     if (quantity <= 0) return 1;
     if (const int percent = DiscountPercent(kToolDiscountActivity, propId, row)) price = price * percent / 100;
     if (Diamonds() < price) {

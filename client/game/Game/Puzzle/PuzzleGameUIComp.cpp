@@ -180,6 +180,8 @@ PuzzleGameUIComp::PuzzleGameUIComp() : mToolUse(new std::int32_t[6]{-1, -1, -1, 
 
 PuzzleGameUIComp::~PuzzleGameUIComp() {
     DetachPage();
+    // A retry or time-out box still queued must not call back into a destroyed component.
+    if (PopupGUI::self != nullptr) PopupGUI::self->ForgetCallbacksOf(this);
     delete[] mToolUse;
 }
 

@@ -306,7 +306,6 @@ void VeyGameAI::OnHackTrigger(int tenths, int percent) {
 bool VeyGameAI::OnAttachEvent(Talum::Event* event) {
     void* data = event->mData;
     const bool beforeBonus = static_cast<int>(status) < static_cast<int>(GameStatus::LastBlik);
-    BattlePetVO& own = roundValues->myPets;
     switch (event->mID) {
         case kEvtTimeBombBurst:
             if (TimerManager* timers = Timers()) timers->PauseTimer(kTimerCombo);
@@ -367,6 +366,8 @@ bool VeyGameAI::OnAttachEvent(Talum::Event* event) {
         case kEvtLockErased: {
             const bool dye = event->mID == kEvtDyeErased;
             const Board::GPosition cell = CellOf(data);
+            // Bound here, not for every event: the round's values exist only once a round started.
+            BattlePetVO& own = roundValues->myPets;
             std::int32_t erased[3] = {cell.row, cell.col, dye ? 5 : 6};
             VeyRound::PostToEntityManager(kEvtPetShieldItemErased, erased);
             EraseAttach(cell, true);
@@ -386,6 +387,7 @@ bool VeyGameAI::OnAttachEvent(Talum::Event* event) {
             std::int32_t erased[3] = {IntAt(data, 0), IntAt(data, 1), 4};
             VeyRound::PostToEntityManager(kEvtPetShieldItemErased, erased);
             if (roundValues->attacksOn != 0) {
+                BattlePetVO& own = roundValues->myPets;
                 const int attack = skills != nullptr ? skills->ComputerAttack() : 0;
                 own.valueK += attack;
                 own.damage += attack;
@@ -474,7 +476,7 @@ bool VeyGameAI::OnAttachEvent(Talum::Event* event) {
             return true;
         }
         case kEvtFruitBoomPower:
-            own.attackPower += IntAt(data, 0);
+            roundValues->myPets.attackPower += IntAt(data, 0);
             return true;
         default:
             return false;

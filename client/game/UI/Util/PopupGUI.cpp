@@ -35,6 +35,15 @@ NetworkLoadGUIImpl* IndicatorPage(bool create) {
     return panels ? ZoDynamicCast<NetworkLoadGUIImpl>(panels->GetPanel(PanelType_NetworkLoad, create)) : nullptr;
 }
 
+// Deletes a callback that calls into owner.
+template <class Slot>
+void ForgetSlotOf(Slot*& slot, const void* owner) {
+    if (slot != nullptr && slot->GetThis() == owner) {
+        delete slot;
+        slot = nullptr;
+    }
+}
+
 }  // namespace
 
 PopupGUI::PopupGUI()
@@ -168,6 +177,18 @@ void PopupGUI::ClearSpecialMsg() {
     }
     mQueue.front().DeleteCallbacks();
     mQueue.erase(mQueue.begin());
+}
+
+void PopupGUI::ForgetCallbacksOf(const void* owner) {
+    if (owner == nullptr) {
+        return;
+    }
+    for (MessageInfo& info : mQueue) {
+        ForgetSlotOf(info.buttonCallback, owner);
+        ForgetSlotOf(info.stayOpenCallback, owner);
+        ForgetSlotOf(info.listItemCallback, owner);
+        ForgetSlotOf(info.animCallback, owner);
+    }
 }
 
 void PopupGUI::CreateMessageBox() {

@@ -57,6 +57,9 @@ public:
     void Exit();
     // Drops the front request without calling it and without showing the next.
     void ClearSpecialMsg();
+    // Deletes the queued callbacks that call into owner (an object going away); its boxes stay
+    // queued and close without calling anyone.
+    void ForgetCallbacksOf(const void* owner);
 
     // Creates the message-box window once.
     void CreateMessageBox();

@@ -17,7 +17,10 @@
 #include "Entity/EntityManager.h"
 #include "GameNetHandler.h"
 #include "LevelPassConfig.h"
+#include "PanelCenter.h"
+#include "PanelType.h"
 #include "PuzzleGameManager.h"
+#include "PuzzleGameUIImpl.h"
 #include "RUFileUtility.h"
 #include "RemoveLogic/Compute/PuzzleCompute.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
@@ -28,6 +31,7 @@
 #include "ShellTestSupport.h"
 #include "ViewController.h"
 #include "WorldLoader.h"
+#include "ZoGUIButton.h"
 
 namespace {
 
@@ -123,7 +127,30 @@ protected:
         Frame();
     }
 
-    // Plays the stage to its end: at each idle frame the rules' hint is swiped. The moves played.
+    // The cancel button of the HUD's buy-steps page while that page is up; null otherwise.
+    static ZoGUIControl* ShownBuyPageCancel() {
+        ZoGUIControl* panel = VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleGameUI, false);
+        auto* page = panel ? ZoDynamicCast<VeyGame::PuzzleGameUIImpl>(panel) : nullptr;
+        if (!page || !page->m_pan_Morestep || !page->m_pan_Morestep->mVisible) return nullptr;
+        return page->m_btn_cancel;
+    }
+    // A finger down and up on a control's centre.
+    void Tap(const ZoGUIControl* control) {
+        const ZoVector2 centre =
+            control->GetRenderRealPTAbs() + control->mRenderSZ.ToReal(control->mAcceptSZLS) * control->GetRenderRealScale() * 0.5f;
+        const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
+        const float x = centre.x / scale;
+        const float y = centre.y / scale;
+        const ShellTouch down{kTouchBegan, 8, x, y, x, y};
+        const ShellTouch up{kTouchEnded, 8, x, y, x, y};
+        mDelegate->viewController()->touchedProcess(&down, 1);
+        Frame();
+        mDelegate->viewController()->touchedProcess(&up, 1);
+        Frame();
+    }
+
+    // Plays the stage to its end: at each idle frame the rules' hint is swiped, and a failure's
+    // purchase offer is declined on the HUD's buy page. The moves played.
     std::vector<Move> PlayToEnd(Outcome* outcome) {
         std::vector<Move> played;
         for (int frame = 0; frame < 6000; ++frame) {
@@ -138,6 +165,12 @@ protected:
                 outcome->score = VeyGame::PuzzleCompute::GetInstance()->GetScore();
                 outcome->state = ai->GetGameState();
                 return played;
+            }
+            if (ai->IsFailPending()) {
+                if (const ZoGUIControl* cancel = ShownBuyPageCancel()) {
+                    Tap(cancel);
+                    continue;
+                }
             }
             if (controller->IsPlayStarted() && controller->IsIdle() &&
                 !controller->GetAnaslysisAnimationBatch()->IsPlaying() && !ai->IsFailPending()) {
@@ -177,7 +210,7 @@ protected:
             for (const Move& move : moves) {
                 headless.RunOneSlideStep(move.first, move.second);
                 settle();
-                // A failure's purchase offer is declined, as the display stand-in does.
+                // A failure's purchase offer is declined, as the scene's player does.
                 if (headless.IsFailPending()) {
                     headless.BuyStepCallBack(false, -1);
                     settle();

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
-#include <unistd.h>
 
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "Entity/Component/InterAction/IAData.h"
@@ -15,13 +14,10 @@
 #include "Event/Event.h"
 #include "JqVisualComponent.h"
 #include "JqVisualManager.h"
-#include "TextureManager.h"
+#include "SampleSpriteScene.h"
 #include "Zo2DSActorRef.h"
-#include "Zo2DSLib.h"
-#include "ZoConfig.h"
 #include "ZoGLTest.h"
-#include "ZoRender.h"
-#include "ubxFile.h"
+#include "ZoRenderObject.h"
 
 namespace VeyGame {
 namespace {
@@ -62,17 +58,7 @@ class JqVisualTest : public ZoGLTest {
 protected:
     void SetUp() override {
         ZoGLTest::SetUp();
-        char* here = getcwd(nullptr, 0);
-        mFormer = here != nullptr ? here : ".";
-        free(here);
-        ASSERT_EQ(0, chdir(VEYGAME_RESOURCES_DIR));
-        ubxFileInit();
-        mActionTime = ZoConfig::mActionTime;
-        ZoConfig::mActionTime = 100;
-        ZoRender::Init();
-        Zo2DSLib::Init();
-        TextureManager::Init();
-        JqVisualManager::Create();
+        ASSERT_TRUE(mScene.Open());
     }
     void TearDown() override {
         for (auto& entity : mEntities) {
@@ -80,13 +66,7 @@ protected:
                 static_cast<JqVisualComponent*>(entity->GetComponent(kFamilyJqVisual)));
         }
         mEntities.clear();
-        delete JqVisualManager::self;
-        JqVisualManager::self = nullptr;
-        TextureManager::ShutDown();
-        Zo2DSLib::ShutDown();
-        ZoRender::ShutDown();
-        ZoConfig::mActionTime = mActionTime;
-        EXPECT_EQ(0, chdir(mFormer.c_str()));
+        EXPECT_TRUE(mScene.Close());
         ZoGLTest::TearDown();
     }
 
@@ -140,8 +120,7 @@ protected:
         return ids;
     }
 
-    std::string mFormer;
-    uint16_t mActionTime = 0;
+    SampleSpriteScene mScene;
     EventLog mLog;
     std::vector<std::unique_ptr<Talum::Entity>> mEntities;
     std::vector<Recorder*> mRecorders;

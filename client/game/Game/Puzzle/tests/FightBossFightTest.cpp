@@ -50,6 +50,9 @@ protected:
         LevelRun::SetUp();
         // The first world the game loads replaces every entity: let it settle before the level.
         for (int i = 0; i < 3; ++i) Frame(33);
+        // The level before the stand-in: entities hear events in the order they were made, so the
+        // stand-in's places for the fight come after the HUD's own and are the ones the fight gets.
+        MakeLevel();
         Talum::EntityManager* entities = Talum::EntityManager::self;
         auto* standIn = new Talum::Entity(entities->GenerateEntityID(), "FightStandIn", nullptr);
         mStandIn = new FightStandIn();
@@ -391,9 +394,13 @@ TEST_F(FightRun, AFruitAreaUnderOneUnitScattersNothing) {
 }
 
 TEST_F(FightRun, ABossStageFrameShowsPetAndBossAboveTheBoard) {
+    // Drawn under the real HUD: the fight stands where the HUD's layout puts it.
+    mStandIn->answersPlaces = false;
     StartBossStage();
-    // Only the level's drawing: the sample page of the first world would cover the board.
+    // Only the level's drawing: the sample page of the first world would cover the board, and the
+    // HUD's target tip dims everything until the stage has started.
     TheGame().GetSampleScene().Close();
+    Ready();
     Frame(33);
     const ZoVector3 target = mBossVisual->mTarget;
     const ZoTestPixel empty = mGL.ReadPixel2D(static_cast<int>(target.x), static_cast<int>(target.y));

@@ -149,7 +149,7 @@ public:
             return;
         }
         auto* query = static_cast<VeyGame::Control_Data*>(event->mData);
-        if (query == nullptr || query->pageType != VeyGame::FightBoss::kLevelHudPageType) return;
+        if (query == nullptr || query->pageType != VeyGame::FightBoss::kLevelHudPageType || !answersPlaces) return;
         Panel(query->name, query->x, query->y);
         if (flatFruitArea && query->name == "pan_FruitRB") {
             // A fruit area narrower and lower than one unit.
@@ -159,6 +159,8 @@ public:
     }
 
     bool flatFruitArea = false;
+    // Off: the fight takes the places the level HUD's layout gives.
+    bool answersPlaces = true;
 };
 
 // Records the game events that reach its entity (a family of its own, so it sits beside the

@@ -221,14 +221,14 @@ TEST_F(HudAnimation, ReadyGoStartsPlayOnceItsAnimationStops) {
         }
     }
 
-    // Nobody signed in: the animation still ends, but play is not started from here.
+    // Nobody signed in (a stored stage played offline): the ready-go starts play all the same.
     VeyGame::GameNetHandler::GetInstance()->SetPlayer(nullptr);
     ClearLogs();
     mPage->mGameMode = 0;
     mPage->PlayReadyGo();
     Step(12);
-    EXPECT_EQ(0, Count(mEntityLog->seen, 728));
-    EXPECT_TRUE(mAILog->seen.empty());
+    EXPECT_EQ((std::vector<std::int32_t>{726, 728}), Ids(mEntityLog->seen));
+    EXPECT_EQ(std::vector<std::int32_t>{729}, Ids(mAILog->seen));
 }
 
 // The target tip's animation ends reach its sequence, which ends in the ready-go request.

@@ -94,13 +94,15 @@ TEST_F(LevelEvents, TranslationsBecomeGameEvents) {
             EXPECT_EQ(3, first.args[2].get<int>());
         }
         if (c.block) {
-            // The display stand-in reports the batch back at once.
-            ASSERT_EQ(collected + 1, Player()->GetReportCount());
+            // The HUD reports the batch back once its banner's animation has played.
+            EXPECT_EQ(collected, Player()->GetReportCount());
+            ASSERT_TRUE(HudFrames([&] { return Player()->GetReportCount() > collected; }));
+            EXPECT_EQ(collected + 1, Player()->GetReportCount());
             EXPECT_EQ(41, Player()->GetLastReport().first);
         }
     }
     EXPECT_EQ(1, VeyGame::SecurityFlowUtil::Instance()->GetLastBlikUseCount());
-    EXPECT_TRUE(mController->IsLeaveDelayActive()) << "the display ends a lost stage after its banner";
+    EXPECT_TRUE(mController->IsLeaveDelayActive()) << "the HUD ends a lost stage after its banner";
 }
 
 TEST_F(LevelEvents, ANumberFloatsOverItsCell) {

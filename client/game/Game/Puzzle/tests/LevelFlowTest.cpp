@@ -31,16 +31,19 @@ TEST_F(LevelFlow, AStageStartsWithItsSeedAndWaitsForTheReadyGo) {
     EXPECT_TRUE(Player()->IsPlaying());
     EXPECT_TRUE(Player()->GetToolStateAtEnd());
 
-    // The display waits for the build-up before its ready-go ends.
-    EXPECT_TRUE(mHud->IsWaitingForBuildUp());
-    mHud->OnUpdate(0.0f);
-    EXPECT_FALSE(mController->IsPlayStarted()) << "starting now would clear the unplayed build-up";
+    // Play waits for the HUD: its target tip once the level world is loaded, then its ready-go.
     PlayBatches();
-    EXPECT_FALSE(mController->IsPlayStarted());
-    mHud->OnUpdate(0.0f);
-    EXPECT_TRUE(mController->IsPlayStarted());
+    HudFrames(60);
+    EXPECT_FALSE(mController->IsPlayStarted()) << "nothing starts before the world's load is over";
+    WorldLoaded();
+    EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_TARGET_TIPS));
+    ASSERT_TRUE(HudFrames([this] { return mController->IsPlayStarted(); }));
+    EXPECT_EQ(1, mEvents->Count(728)) << "the ready-go's end";
+    EXPECT_EQ(0, mEvents->Count(VeyGame::EVENT_PUZZLE_DIGGER_VIEW_RESET));
     EXPECT_TRUE(mController->IsIdle());
     EXPECT_FALSE(mController->IsClockRunning()) << "a step board has no clock";
+    HudFrames(60);
+    EXPECT_EQ(1, mEvents->Count(728)) << "once";
 }
 
 TEST_F(LevelFlow, ButtonsStayLockedForFiveFramesAfterEveryOperation) {
@@ -233,8 +236,7 @@ TEST_F(LevelFlow, TouchesAreIgnoredBeforePlayInReplayAndAfterFailure) {
     ASSERT_TRUE(FindMove(from, to));
     mController->OnMouseDown(PointOf(from));
     EXPECT_FALSE(mController->IsPressed()) << "before the ready-go ended";
-    mHud->OnUpdate(0.0f);
-    PlayBatches();
+    Ready();
 
     RecordOperate* record = RecordOperate::GetInstance();
     record->mReplay = true;
@@ -256,11 +258,16 @@ namespace {
 TEST_F(LevelFlow, ADiggerBoardRedrawsItsViewBeforeTheReadyGo) {
     Start("digger_stage.txt");
     ASSERT_TRUE(AI()->IsReady());
-    EXPECT_FALSE(mHud->IsWaitingForBuildUp()) << "the display asks for the view reset instead";
+    PlayBatches();
+    WorldLoaded();
+    ASSERT_TRUE(HudFrames([this] { return mEvents->Count(VeyGame::EVENT_PUZZLE_DIGGER_VIEW_RESET) > 0; }))
+        << "the HUD asks for the view reset in place of its ready-go";
+    EXPECT_EQ(0, mEvents->Count(VeyGame::EVENT_PUZZLE_READY_GO));
     EXPECT_FALSE(mController->IsPlayStarted());
     PlayBatches();
-    EXPECT_TRUE(mController->IsPlayStarted()) << "translation 18's ready-go ended";
-    EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_READY_GO));
+    EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_READY_GO)) << "translation 18 asks for the ready-go";
+    EXPECT_FALSE(mController->IsPlayStarted());
+    EXPECT_TRUE(HudFrames([this] { return mController->IsPlayStarted(); })) << "the ready-go ended";
     std::int32_t type = -1;
     VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_QUERY_BOARD_TYPE, &type);
     EXPECT_EQ(1, type);
@@ -301,7 +308,10 @@ TEST_F(LevelFlow, TheNextWeeklyLevelStartsAfreshFromTheContestsProgress) {
     EXPECT_EQ(7012, info->args[1].get<int>()) << "skill ids as base-1000 digits";
     EXPECT_EQ(3, info->args[2].get<int>());
     EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_TARGET_TIPS));
-    EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_WEEK_GAME_BOSS_ENTER)) << "the display lets the boss enter";
+    EXPECT_TRUE(HudFrames([this] { return mEvents->Count(VeyGame::EVENT_WEEK_GAME_BOSS_ENTER) > 0; }))
+        << "the HUD's weekly ready-go lets the boss enter";
+    HudFrames(30);
+    EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_WEEK_GAME_BOSS_ENTER));
 
     VeyGame::PuzzlePost::AI(VeyGame::EVENT_WEEK_GAME_TIME_OUT);
     mController->UIEventHandler(VeyGame::UI_EVENT_WEEK_LEVEL_DONE, {});

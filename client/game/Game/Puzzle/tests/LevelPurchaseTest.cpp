@@ -47,13 +47,14 @@ TEST_F(LevelPurchase, TheBuyPageShowsTheRowOfThePurchaseCountAfterResumingInput)
         ASSERT_FALSE(ids.empty());
         EXPECT_EQ(VeyGame::EVENT_PUZZLE_INPUT_RESUME, ids.front());
         const LevelTest::Seen* page = mEvents->Last(VeyGame::EVENT_PUZZLE_BUY_STEP_PAGE);
-        // The display stand-in declines every page.
-        EXPECT_EQ(c.page ? 1 : 0, mEvents->Count(VeyGame::EVENT_PUZZLE_BUY_STEP_CANCEL));
         if (!c.page) {
             EXPECT_EQ(nullptr, page);
             continue;
         }
         ASSERT_NE(nullptr, page);
+        EXPECT_EQ(0, mEvents->Count(VeyGame::EVENT_PUZZLE_BUY_STEP_CANCEL)) << "the page waits for the player";
+        DeclineBuyPage();
+        EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_BUY_STEP_CANCEL));
         ASSERT_EQ(3u, page->args.size());
         EXPECT_EQ(1, page->args[0].get<int>());
         EXPECT_EQ(c.price, page->args[1].get<int>());
@@ -140,7 +141,9 @@ TEST_F(LevelPurchase, TheTimeBoardOffersTimeAndItsClockRuns) {
     EXPECT_EQ(20, page->args[1].get<int>());
     EXPECT_EQ(60, page->args[2].get<int>());
     EXPECT_EQ(30, page->args[3].get<int>());
-    EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_BUY_STEP_CANCEL)) << "the display stand-in declines";
+    EXPECT_EQ(0, mEvents->Count(VeyGame::EVENT_PUZZLE_BUY_STEP_CANCEL)) << "the page waits for the player";
+    DeclineBuyPage();
+    EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_BUY_STEP_CANCEL));
     EXPECT_EQ(VeyGame::GAME_STATE_LOST, AI()->GetGameState()) << "declined time ends the stage";
     PlayBatches();
 
@@ -158,6 +161,7 @@ TEST_F(LevelPurchase, TimeUpRunsThePassCheckOnce) {
     Ready();
     mController->OnUpdate(61.0f);
     EXPECT_TRUE(mController->IsTimeUpHandled());
+    DeclineBuyPage();
     EXPECT_FALSE(mController->IsIdle());
     EXPECT_TRUE(Player()->IsPlaying());
     VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_INPUT_RESUME);

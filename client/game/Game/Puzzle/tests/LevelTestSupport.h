@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,9 +18,10 @@
 #include "GameNetHandler.h"
 #include "GameTestSupport.h"
 #include "LevelPassConfig.h"
-#include "PuzzleGameHudStandIn.h"
 #include "PuzzleGameManager.h"
 #include "PuzzleGamePost.h"
+#include "PuzzleGameUIComp.h"
+#include "PuzzleGameUIImpl.h"
 #include "RemoveLogic/Compute/PuzzleCompute.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
@@ -31,6 +33,8 @@
 #include "TimerManager.h"
 #include "VeyGameConfig.h"
 #include "VeyGameRecords.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIDesktop.h"
 
 namespace LevelTest {
 
@@ -85,9 +89,10 @@ public:
 };
 
 // The game headless with a level entity made from the shell's "PuzzleGame" template (controller,
-// touch component, display stand-in) and the real rules, timers and tables. The batch player's part
-// is played by PlayBatches: it hands the rules' translations to the controller, runs the rules'
-// rounds and ends with DoAllItemPlayerFinish.
+// touch component, the HUD's interface component with its page) and the real rules, timers and
+// tables. The batch player's part is played by PlayBatches: it hands the rules' translations to the
+// controller, runs the rules' rounds and ends with DoAllItemPlayerFinish. The HUD page's animations
+// run in the GUI desktop's frames, which HudFrames steps.
 class LevelRun : public GameTest::GameRun {
 protected:
     void SetUp() override {
@@ -140,9 +145,12 @@ protected:
         mLevel = entities->CreateEntity("PuzzleGame", "PuzzleGame", true);
         ASSERT_NE(nullptr, mLevel);
         mController = static_cast<VeyGame::PuzzleGameManager*>(mLevel->GetComponent(Talum::kFamilyAI));
-        mHud = static_cast<VeyGame::PuzzleGameHudStandIn*>(mLevel->GetComponent(Talum::kFamilyGUI));
         ASSERT_NE(nullptr, mController);
-        ASSERT_NE(nullptr, mHud);
+        Talum::Component* hud = mLevel->GetComponent(Talum::kFamilyGUI);
+        ASSERT_NE(nullptr, hud);
+        ASSERT_TRUE(hud->GetRTTI()->IsKindOf(&VeyGame::PuzzleGameUIComp::sRTTI));
+        mHud = static_cast<VeyGame::PuzzleGameUIComp*>(hud);
+        ASSERT_NE(nullptr, mHud->Page()) << "the component binds the HUD page when the entity goes live";
         mEvents = new EventRecorder();
         mLevel->AddComponent(mEvents);
         Talum::Entity* tips = entities->GetEntity(mController->GetTipsEntityId());
@@ -204,11 +212,47 @@ protected:
         }
     }
 
-    // The build-up played and the ready-go over: play has started.
+    static constexpr float kHudFrameSeconds = 0.033f;
+
+    // Frames of the GUI desktop (the HUD page's animations, one frame each, and its timers) until
+    // `done` holds, at most `most` of them; whether it came to hold. `done` is asked before each frame.
+    static bool HudFrames(const std::function<bool()>& done, int most = 200) {
+        for (int frame = 0; frame < most; ++frame) {
+            if (done()) return true;
+            ZoGUIDesktop::sInstance->Update(kHudFrameSeconds);
+        }
+        return done();
+    }
+    static void HudFrames(int count) {
+        HudFrames([] { return false; }, count);
+    }
+
+    // The level world's load is over, as the world loader reports it: the HUD shows the stage's
+    // targets, then its ready-go, which starts play.
+    static void WorldLoaded() { VeyGame::PuzzlePost::AI(VeyGame::EVENT_WORLD_LOAD_OVER); }
+
+    // The build-up played, the level world's load over, the HUD's target tip and ready-go played
+    // (a digger board scrolls in first): play has started.
     void Ready() {
         PlayBatches();
-        mHud->OnUpdate(0.0f);
+        WorldLoaded();
+        ASSERT_TRUE(HudFrames([this] {
+            PlayBatches();
+            return mController->IsPlayStarted();
+        })) << "the HUD's ready-go ends";
         PlayBatches();
+    }
+
+    // The buy-steps or buy-time page that the HUD shows after a failure, declined with its cancel
+    // button once it is up.
+    void DeclineBuyPage() {
+        VeyGame::PuzzleGameUIImpl* page = mHud->Page();
+        ASSERT_NE(nullptr, page);
+        ASSERT_NE(nullptr, page->m_pan_Morestep);
+        ASSERT_NE(nullptr, page->m_btn_cancel);
+        ASSERT_TRUE(HudFrames([page] { return page->m_pan_Morestep->mVisible; })) << "the buy page shows";
+        ZoGUIEventArgs press(page->m_btn_cancel, 0, 0);
+        page->OnEventButtonClick(press);
     }
 
     // A swap the resolver finds on the board.
@@ -230,7 +274,7 @@ protected:
 
     Talum::Entity* mLevel = nullptr;
     VeyGame::PuzzleGameManager* mController = nullptr;
-    VeyGame::PuzzleGameHudStandIn* mHud = nullptr;
+    VeyGame::PuzzleGameUIComp* mHud = nullptr;
     EventRecorder* mEvents = nullptr;
     EventRecorder* mTipsEvents = nullptr;
 };

@@ -378,6 +378,23 @@ TEST_F(HudComponent, TheWeeklyTimeOutAsksToReportAgainOrLeaves) {
     EXPECT_TRUE(Arrived(1297));
 }
 
+TEST_F(HudComponent, BoxesAnsweredAfterTheComponentIsGoneCallNobody) {
+    MakeComp();
+    VeyGame::CommonEvent failed(Talum::kEventTypeEntity, 623, nullptr, false);
+    VeyGame::PuzzlePost::ToEntities(failed);
+    Post(831);
+    ASSERT_EQ(2u, Boxes().size());
+    RemoveComp();
+    const std::int32_t load = LastLoad();
+
+    // Giving up the tool would post 626; leaving the contest would switch the world.
+    VeyGame::PopupGUI::self->OnConfirmClicked(1);
+    VeyGame::PopupGUI::self->OnConfirmClicked(1);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(0, mHeard->Count(626));
+    EXPECT_EQ(load, LastLoad());
+}
+
 TEST_F(HudComponent, FailedPurchasesAndDeliveredDiamondsAreAnswered) {
     Serve();
     MakeComp();
@@ -443,6 +460,29 @@ TEST_F(HudComponent, ControlPositionsAreAnsweredOnlyForTheHudsControls) {
         EXPECT_EQ(-3.0f, unanswered.x) << other.second;
         EXPECT_EQ(-4.0f, unanswered.y) << other.second;
     }
+
+    // The boss fight's places: the pet left of the boss, both above the board, the bullets'
+    // landing area a real rectangle.
+    const auto place = [&](const char* name) {
+        VeyGame::Control_Data fight;
+        fight.x = fight.y = -1.0f;
+        fight.pageType = VeyGame::PanelType_PuzzleGameUI;
+        fight.name = name;
+        Post(462, &fight);
+        EXPECT_GE(fight.x, 0.0f) << name;
+        return fight;
+    };
+    const VeyGame::Control_Data pet = place("lab_Pet_Pos");
+    const VeyGame::Control_Data boss = place("lab_Boss_Pos");
+    const VeyGame::Control_Data board = place("pan_Block");
+    const VeyGame::Control_Data fruitTop = place("pan_FruitLT");
+    const VeyGame::Control_Data fruitBottom = place("pan_FruitRB");
+    place("pan_Life");
+    EXPECT_LT(pet.x, boss.x);
+    EXPECT_LT(pet.y, board.y);
+    EXPECT_LT(boss.y, board.y);
+    EXPECT_LT(fruitTop.x, fruitBottom.x);
+    EXPECT_LT(fruitTop.y, fruitBottom.y);
 
     // Events whose payload may be missing take their defaults; queries without a point are left.
     Post(VeyGame::EVENT_PUZZLE_HAND_TIPS_SHOW);

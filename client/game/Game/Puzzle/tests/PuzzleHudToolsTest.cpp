@@ -347,6 +347,30 @@ TEST_F(HudTools, ATimeLimitStageKeepsRollbackAndThreeStepsGreyed) {
     EXPECT_FALSE(Visible(mPage->m_pic_add3shining));
 }
 
+TEST_F(HudTools, TheWeeklyContestShowsItsOwnButtonsWithRollbackAndThreeStepsGreyed) {
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset);
+        mPage->OnEnableAllTool();
+        for (int kind = 4; kind <= 9; ++kind) mPage->OnEnableTool(kind);
+        if (reset) {
+            mPage->Reset4WeekGame();
+        } else {
+            mPage->ChangeUIToWeekGame();
+        }
+        Frames(2);
+        for (int kind = 4; kind <= 9; ++kind) {
+            SCOPED_TRACE(kind);
+            const bool greyed = kind == 8 || kind == 9;
+            EXPECT_EQ(!greyed, mPage->mToolEnabled[static_cast<std::size_t>(kind - 4)]);
+            EXPECT_FALSE(Visible(Slot(kind).tool));
+            EXPECT_FALSE(Visible(Slot(kind).noUse));
+            EXPECT_EQ(!greyed, Visible(Slot(kind).weeklyTool));
+            EXPECT_EQ(greyed, Visible(Slot(kind).weeklyNoUse));
+            EXPECT_EQ(static_cast<std::uint32_t>(2 * (kind - 4) + (greyed ? 1 : 0)), Slot(kind).toolIcon->mIndex);
+        }
+    }
+}
+
 TEST_F(HudTools, EnablingAllAfterDisablingAllRestoresOnlyWhatWasEnabled) {
     for (int kind = 4; kind <= 9; ++kind) mPage->OnEnableTool(kind);
     mPage->OnDisableTool(6);

@@ -133,6 +133,7 @@ protected:
     // Plays the stage on screen, then the same seed and moves without a scene, and compares.
     void PlayAndCompare(const std::string& stage, int moves, std::int32_t seed = 4242) {
         Start(stage, seed);
+        WorldLoaded();
         ASSERT_TRUE(PlayToIdle());
         ExpectBoardDrawn();
         const auto played = PlayHints(moves);
@@ -195,6 +196,7 @@ bool Near(const ZoTestPixel& p, const SampleColour& c, int tolerance) {
 
 TEST_F(SceneAgainstRules, OneFrameReadBackShowsTilesAndPiecesAtTheirCells) {
     Start("step_stage.txt", 4242);
+    WorldLoaded();
     ASSERT_TRUE(PlayToIdle());
     // Only the level's drawing: the sample page of the first world would cover the board.
     TheGame().GetSampleScene().Close();

@@ -38,7 +38,7 @@ public:
     bool mAnswer = true;
 };
 
-// A weekly-contest stage in play: the controller made the boss, the display stand-in let it enter.
+// A weekly-contest stage in play: the controller made the boss, the HUD's weekly ready-go let it enter.
 class WeeklyBoss : public LevelRun {
 protected:
     void SetUp() override {
@@ -130,7 +130,7 @@ TEST_F(WeeklyBoss, StandsWhereTheDisplaySaysBehindABackgroundAndEntersOnItsCue) 
         EXPECT_FLOAT_EQ(adaptor->GetScreenHeight() / 2.0f, centre.y);
     }
 
-    // The display's cue (730, sent by the stand-in once the stage is ready) queued the entrance.
+    // The HUD's cue (730, at the end of its weekly ready-go) queued the entrance.
     EXPECT_TRUE(Boss()->IsEntered());
     Entered();
 
@@ -347,6 +347,7 @@ protected:
         // The first world the game loads replaces every entity: let it settle before the level.
         for (int i = 0; i < 3; ++i) LevelRun::Frame(33);
         StartWeekly();
+        WorldLoaded();
         ASSERT_NE(nullptr, Boss());
     }
     // Frames until control is back, noting what the boss showed; false when it never is.

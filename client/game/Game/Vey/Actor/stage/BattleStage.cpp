@@ -1,7 +1,5 @@
 #include "BattleStage.h"
 
-#include <unistd.h>
-
 #include <GLES2/gl2.h>
 
 #include "BattleFxTestSupport.h"
@@ -11,12 +9,9 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "JqVisualManager.h"
-#include "TextureManager.h"
-#include "Zo2DSLib.h"
+#include "SampleSpriteScene.h"
 #include "Zo2DSRenderStep.h"
-#include "ZoConfig.h"
 #include "ZoRender.h"
-#include "ubxFile.h"
 
 namespace VeyGame {
 
@@ -62,20 +57,10 @@ ZoVector3 BattleStage::Panel(const std::string& name) {
 
 BattleStage::BattleStage(int width, int height) {
     if (!mGL.Create(width, height)) return;
-    char* here = getcwd(nullptr, 0);
-    mFormer = here != nullptr ? here : ".";
-    free(here);
     fx = std::make_unique<BattleFxWorld>();
-    if (chdir(VEYGAME_RESOURCES_DIR) != 0) return;
-    ubxFileInit();
-    mActionTime = ZoConfig::mActionTime;
-    ZoConfig::mActionTime = 100;
-    ZoRender::Init();
+    if (!mScene.Open()) return;
     ZoRender::sInstance->SetResolutionW(static_cast<std::uint32_t>(width));
     ZoRender::sInstance->SetResolutionH(static_cast<std::uint32_t>(height));
-    Zo2DSLib::Init();
-    TextureManager::Init();
-    JqVisualManager::Create();
     // The stand-in page is an entity of the manager, which owns it, so that broadcasts reach it.
     auto* page = new Talum::Entity(Talum::EntityManager::self->GenerateEntityID(), "BattleStagePage", nullptr);
     page->AddComponent(new PageStandIn());
@@ -87,13 +72,7 @@ BattleStage::BattleStage(int width, int height) {
 BattleStage::~BattleStage() {
     if (!mValid) return;
     fx.reset();
-    delete JqVisualManager::self;
-    JqVisualManager::self = nullptr;
-    TextureManager::ShutDown();
-    Zo2DSLib::ShutDown();
-    ZoRender::ShutDown();
-    ZoConfig::mActionTime = mActionTime;
-    if (chdir(mFormer.c_str()) != 0) return;
+    if (!mScene.Close()) return;
     mGL.Destroy();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleSpriteScene.h"
 #include "ZoTestGLContext.h"
 #include "ZoVector3.h"
 
@@ -42,8 +43,8 @@ public:
 
 private:
     ZoTestGLContext mGL;
-    std::string mFormer;
-    std::uint16_t mActionTime = 0;
+    // Remembers the working folder before the world moves it.
+    SampleSpriteScene mScene;
     bool mValid = false;
 };
 

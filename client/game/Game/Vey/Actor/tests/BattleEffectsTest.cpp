@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -28,18 +27,14 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "PlayerData.h"
+#include "SampleSpriteScene.h"
 #include "SkillEffectVisual.h"
 #include "SmileRayEffectAI.h"
-#include "TextureManager.h"
 #include "TipsEffectVisual.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
 #include "Zo2DSActor.h"
-#include "Zo2DSLib.h"
-#include "ZoConfig.h"
 #include "ZoGLTest.h"
-#include "ZoRender.h"
-#include "ubxFile.h"
 
 namespace VeyGame {
 namespace {
@@ -76,28 +71,12 @@ class BattleEffectsTest : public ZoGLTest {
 protected:
     void SetUp() override {
         ZoGLTest::SetUp();
-        char* here = getcwd(nullptr, 0);
-        former = here != nullptr ? here : ".";
-        free(here);
         fx = std::make_unique<BattleFxWorld>();
-        ASSERT_EQ(0, chdir(VEYGAME_RESOURCES_DIR));
-        ubxFileInit();
-        actionTime = ZoConfig::mActionTime;
-        ZoConfig::mActionTime = 100;
-        ZoRender::Init();
-        Zo2DSLib::Init();
-        TextureManager::Init();
-        JqVisualManager::Create();
+        ASSERT_TRUE(scene.Open());
     }
     void TearDown() override {
         fx.reset();
-        delete JqVisualManager::self;
-        JqVisualManager::self = nullptr;
-        TextureManager::ShutDown();
-        Zo2DSLib::ShutDown();
-        ZoRender::ShutDown();
-        ZoConfig::mActionTime = actionTime;
-        EXPECT_EQ(0, chdir(former.c_str()));
+        EXPECT_TRUE(scene.Close());
         ZoGLTest::TearDown();
     }
     void Frames(int count, float dt = 0.1f) {
@@ -108,9 +87,9 @@ protected:
         }
     }
 
+    // Remembers the working folder before the world moves it.
+    SampleSpriteScene scene;
     std::unique_ptr<BattleFxWorld> fx;
-    std::string former;
-    uint16_t actionTime = 0;
 };
 
 TEST_F(BattleEffectsTest, MissileSplitsIntoTheHalvesItsColumnLeavesRoom) {

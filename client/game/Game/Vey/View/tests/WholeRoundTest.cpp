@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@
 #include "Event/Event.h"
 #include "GameNetHandler.h"
 #include "GameTestSupport.h"
+#include "InGameEffectImp.h"
 #include "ItemVisualContract.h"
+#include "JqVisualManager.h"
 #include "MatchSystem.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
@@ -35,8 +38,13 @@
 #include "VeyTextHUD.h"
 #include "VeyViewEvents.h"
 #include "WorldLoader.h"
+#include "Zo2DSActor.h"
+#include "Zo2DSActorRef.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoNode.h"
 
 namespace VeyGame {
 namespace {
@@ -124,6 +132,79 @@ protected:
         }
         return texts;
     }
+    static InGameEffectImp* EffectPage() {
+        return PanelCenter::self != nullptr ? ZoDynamicCast<InGameEffectImp>(
+                                                  PanelCenter::self->GetPanel(PanelType_InGameEffect, false))
+                                            : nullptr;
+    }
+    // The effect page's super-mode panel or its background shows.
+    static bool SuperModePanelShown() {
+        const InGameEffectImp* page = EffectPage();
+        return page != nullptr &&
+               ((page->m_pan_effect_supermode != nullptr && page->m_pan_effect_supermode->mVisible) ||
+                (page->m_pic_supermodeBG != nullptr && page->m_pic_supermodeBG->mVisible));
+    }
+    // An actor that shows an animation in a shown part of the sprite layers, with its screen bounds
+    // as last drawn.
+    struct DrawnActor {
+        std::string animation;
+        ZoRect bounds;
+    };
+    static void CollectDrawn(ZoRenderObject* object, std::vector<DrawnActor>& drawn) {
+        if (object == nullptr || !object->IsVisible()) return;
+        if (auto* actor = dynamic_cast<Zo2DSActorRef*>(object);
+            actor != nullptr && actor->GetActor() != nullptr) {
+            drawn.push_back({actor->GetActor()->mName, actor->GetFinalBounding()});
+        }
+        if (auto* node = dynamic_cast<ZoNode*>(object)) {
+            for (ZoRenderObject* child : node->mChildren) CollectDrawn(child, drawn);
+        }
+    }
+    static std::vector<DrawnActor> DrawnActors() {
+        std::vector<DrawnActor> drawn;
+        for (int layer = 0; layer < kJqVisualLayerCount; ++layer) {
+            for (const bool above : {false, true})
+                CollectDrawn(JqVisualManager::self->GetLayerNode(layer, above), drawn);
+        }
+        return drawn;
+    }
+    // The share of the board's area (between its corner cells' centres) that the drawn frame's
+    // most common colour covers.
+    double BoardShareOfOneColour() const {
+        const VeyGameConfig* config = VeyRound::Config();
+        const auto first = config->GridToWorld(0, 0);
+        const auto last = config->GridToWorld(ai->board->rows - 1, ai->board->cols - 1);
+        const std::size_t left = static_cast<std::size_t>(std::min(first.first, last.first));
+        const std::size_t right = static_cast<std::size_t>(std::max(first.first, last.first));
+        const std::size_t top = static_cast<std::size_t>(std::min(first.second, last.second));
+        const std::size_t bottom = static_cast<std::size_t>(std::max(first.second, last.second));
+        const std::size_t width = static_cast<std::size_t>(mGL.GetWidth());
+        const std::vector<std::uint8_t> rgba = mGL.ReadRGBA();
+        std::map<std::uint32_t, int> counts;
+        int total = 0;
+        for (std::size_t y = top; y <= bottom; ++y) {
+            for (std::size_t x = left; x <= right; ++x) {
+                const std::uint8_t* pixel = &rgba[(y * width + x) * 4];
+                ++counts[static_cast<std::uint32_t>(pixel[0] << 16 | pixel[1] << 8 | pixel[2])];
+                ++total;
+            }
+        }
+        int most = 0;
+        for (const auto& count : counts) most = std::max(most, count.second);
+        return total > 0 ? static_cast<double>(most) / total : 1.0;
+    }
+    // One frame; while the moves play, keeps the drawn actor that is largest against the screen.
+    void Frame() {
+        GameRun::Frame();
+        if (!watchSizes) return;
+        const auto share = [this](const ZoRect& bounds) {
+            return std::max(static_cast<double>(bounds.Width()) / mGL.GetWidth(),
+                            static_cast<double>(bounds.Height()) / mGL.GetHeight());
+        };
+        for (const DrawnActor& actor : DrawnActors()) {
+            if (share(actor.bounds) > share(largest.bounds)) largest = actor;
+        }
+    }
     void Keep(const std::string& name) {
         const std::string folder = VEYGAME_VISUAL_DIR;
         mkdir(folder.c_str(), 0755);
@@ -131,6 +212,8 @@ protected:
     }
 
     VeyGameAI* ai = nullptr;
+    bool watchSizes = false;
+    DrawnActor largest{"", ZoRect(0, 0, 0, 0)};
     // Entities that stand on the board's side after the moves.
     std::vector<const char*> midRoundActors;
 };
@@ -142,9 +225,12 @@ void WholeRoundTest::PlayWholeRound(const std::string& picture, int moveCount) {
     ASSERT_NE(nullptr, ai);
     ASSERT_TRUE(FramesUntil([&] { return ai->status == Status::Playing; }, 120)) << static_cast<int>(ai->status);
     EXPECT_TRUE(PageCalled("PlayReadyGo"));
+    ASSERT_NE(nullptr, EffectPage());
+    EXPECT_FALSE(SuperModePanelShown()) << "the super-mode panel waits hidden for the super mode";
     ASSERT_TRUE(FramesUntil([&] { return Resting(*ai); }, 300));
 
     int moves = 0;
+    watchSizes = true;
     for (int i = 0; i < moveCount; ++i) {
         ASSERT_TRUE(PlayAMove(*ai));
         ++moves;
@@ -152,9 +238,16 @@ void WholeRoundTest::PlayWholeRound(const std::string& picture, int moveCount) {
             // Pieces swap, burst and fall.
             for (int f = 0; f < 6; ++f) Frame();
             Keep(picture);
+            EXPECT_LT(BoardShareOfOneColour(), 0.9) << "the board is seen, not covered by one colour";
+            if (!ai->roundValues->superMode) {
+                EXPECT_FALSE(SuperModePanelShown());
+            }
         }
         ASSERT_TRUE(FramesUntil([&] { return Resting(*ai); }, 600)) << "move " << i;
     }
+    watchSizes = false;
+    EXPECT_LE(largest.bounds.Width(), mGL.GetWidth()) << largest.animation;
+    EXPECT_LE(largest.bounds.Height(), mGL.GetHeight()) << largest.animation;
     UserGameVO& values = *ai->roundValues;
     EXPECT_GT(values.score, 0);
     EXPECT_GE(ai->Counters().playerPatches, moves);
