@@ -22,7 +22,6 @@
 #include "AppDelegate.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "EnhanceActorRef.h"
 #include "FightBossTestSupport.h"
 #include "FrameWork.h"
 #include "GameNetHandler.h"
@@ -40,7 +39,6 @@
 #include "Zo2DSRenderStep.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIPicture.h"
-#include "ZoGUIWindow.h"
 #include "ZoRender.h"
 
 namespace {
@@ -53,7 +51,6 @@ constexpr std::int32_t kStage = 1;
 constexpr std::int32_t kSeed = 4242;
 constexpr std::size_t kBulletsInFlight = 5;
 constexpr int kShotFrames = 3;  // a shot every 0.1 s
-constexpr float kBulletSpeed = 700.0f;  // units a second at the fit scale 1
 
 using Clock = std::chrono::steady_clock;
 
@@ -201,28 +198,26 @@ void PlayUntilStill(AppDelegate& delegate) {
     }
 }
 
-// The shell's stored level, then a boss stage started through the level scene with a player
-// signed in who has a pet and meets a boss. The sample HUD layout has no places for the fight
-// (pet, boss, fruit area): the fight tests' stand-in answers for them while the fight is made,
-// and the fight the first stage made without a player is dropped so that the boss stage makes it
-// anew. The level template of the sample resources carries the HUD's stand-in, which leaves the
-// page the registry built hidden: the bench shows that page over the level itself.
+// A player who has a pet and meets a boss on the shell's stored stage, signed in before the level
+// world loads: the level starts that stage as a boss stage.
+void SignInForBossStage() {
+    VeyGame::Player* player = FightBossTest::SignIn(FightBossTest::BossStage());
+    VeyGame::PuzzleSystem& puzzle = player->GetPuzzleSystem();
+    VeyGame::PuzzleStageSimpleInfo info = *puzzle.GetStageSimpleInfo(puzzle.GetCurrentStage());
+    info.stageId = kStage;
+    puzzle.mCurrentStage[1] = kStage;
+    puzzle.SetStageSimpleInfo(puzzle.GetCurrentStage(), info);
+}
+
+// The boss stage in the running level, once its build-up and ready-go are over and the boss has
+// run in to stand at its place for the rest of the stage; its HUD page shows over the board.
 BossStage StartBossStage(AppDelegate& delegate) {
     BossStage stage;
     PlayUntilStill(delegate);
     stage.controller = Controller();
-    if (!stage.controller) return stage;
     Talum::EntityManager* entities = Talum::EntityManager::self;
-    auto* standIn = new Talum::Entity(entities->GenerateEntityID(), "FightStandIn", nullptr);
-    standIn->AddComponent(new FightBossTest::FightStandIn());
-    entities->AddEntity(standIn);
-    FightBossTest::SignIn(FightBossTest::BossStage());
-    entities->RemoveEntity(entities->GetLiveEntity("PuzzleFightBoss"), true);
-    stage.controller->InitPuzzleData(1, kStage, kSeed);
     Talum::Entity* fight = entities->GetLiveEntity("PuzzleFightBoss");
     auto* fightAI = fight ? dynamic_cast<VeyGame::PuzzleFightBossAI*>(fight->GetComponent(Talum::kFamilyAI)) : nullptr;
-    entities->RemoveEntity(standIn, true);
-    PlayUntilStill(delegate);
     stage.bullets = VeyGame::PuzzleFightBossVisual::Of(fight);
     Talum::Entity* boss = fightAI ? entities->GetEntity(fightAI->mBossEntity) : nullptr;
     stage.bossAI = VeyGame::PuzzleBossActorAI::Of(boss);
@@ -231,27 +226,14 @@ BossStage StartBossStage(AppDelegate& delegate) {
     ZoGUIControl* panel = pages ? pages->GetPanel(VeyGame::PanelType_PuzzleGameUI, true) : nullptr;
     stage.page = panel ? ZoDynamicCast<VeyGame::PuzzleGameUIImpl>(panel) : nullptr;
     if (!stage.Complete()) return stage;
-    stage.page->Show(false);
-    stage.page->BringToFront();
     AimBalloons(stage.page);
-    // The sample battle settings run the boss in at one unit a second: it is hurried to its place,
-    // where it stands for the rest of the stage.
-    for (int i = 0; i < 60 && stage.bossAI->mState == VeyGame::PuzzleBossActorAI::kWaiting; ++i) ShellFrame(delegate);
-    stage.boss->mBoss->SetSpeedParam(1200.0f, 0.0f);
     for (int i = 0; i < 60 && stage.bossAI->mState != VeyGame::PuzzleBossActorAI::kIdle; ++i) ShellFrame(delegate);
     return stage;
 }
 
-// A shot every 0.1 s while fewer than five bullets fly, as the fight's logic fires them. The
-// sample battle settings give a bullet scale of 600 (one bullet covers the screen) and a speed of
-// 1.2 units a second (no bullet ever lands): the bench draws bullets at the fit scale and flies
-// them at kBulletSpeed, so that they cross to the fruit area in about half a second and hit.
+// A shot every 0.1 s while fewer than five bullets fly, as the fight's logic fires them.
 void KeepShooting(const BossStage& stage, int frame) {
     VeyGame::PuzzleFightBossVisual& visual = *stage.bullets;
-    const float speed = kBulletSpeed * visual.mFitScale;
-    for (auto& bullet : visual.mBullets) {
-        if (bullet.first->IsMoving() && bullet.first->mSpeed < 0.5f * speed) bullet.first->SetSpeedParam(speed, 0.0f);
-    }
     if (frame % kShotFrames != 0 || visual.mBullets.size() >= kBulletsInFlight) return;
     VeyGame::PuzzleFightBossData* fight = VeyGame::PuzzleFightBossData::self;
     VeyGame::Player* player = VeyGame::GameNetHandler::GetInstance()->GetPlayer();
@@ -261,10 +243,6 @@ void KeepShooting(const BossStage& stage, int frame) {
     shot.power = fight ? fight->GetCurrentBulletPower() : 0;
     shot.damageSequence = fight ? fight->mDamageSequence : 0;
     visual.OnBulletShot(shot);
-    for (auto& bullet : visual.mBullets) {
-        bullet.first->LocalScale = ZoVector3(visual.mFitScale, visual.mFitScale, 1.0f);
-        bullet.first->mLocalChanged = true;
-    }
 }
 
 void BM_HudQuietFrame(benchmark::State& state) { RunHud(state, false); }
@@ -274,6 +252,7 @@ void BM_HudBusyBossStageFrame(benchmark::State& state) {
     const std::string root = "/tmp/veygame-hud-bench-boss";
     gNow = 1000000;
     ubxFrameWorkSetClock(&BenchClock);
+    SignInForBossStage();
     std::unique_ptr<AppDelegate> delegate = Launch(StoredLevelBenchSettings(root, kStage, kSeed));
     const BossStage stage = StartBossStage(*delegate);
     if (!stage.Complete()) {
