@@ -44,13 +44,7 @@ using Clock = std::chrono::steady_clock;
 
 std::unique_ptr<AppDelegate> Launch(std::int32_t seed) {
     setenv("ALSOFT_DRIVERS", "null", 0);
-    const std::string root = "/tmp/veygame-level-bench";
-    const std::string stages = root + "/Documents/LocalGame/PassGame/Stage";
-    std::system(("rm -rf '" + root + "' && mkdir -p '" + stages + "' && cp '" VEYGAME_RESOURCES_DIR
-                 "'/LocalGame/PassGame/Stage/*.bin '" + stages + "'").c_str());
-    ShellSettings settings = HeadlessBenchSettings(root);
-    settings.levelStage = kStage;
-    settings.levelSeed = seed;
+    ShellSettings settings = StoredLevelBenchSettings("/tmp/veygame-level-bench", kStage, seed);
     gNow = 1000000;
     ubxFrameWorkSetClock(&BenchClock);
     std::unique_ptr<AppDelegate> delegate(new AppDelegate(settings));
