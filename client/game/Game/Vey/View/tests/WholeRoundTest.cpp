@@ -27,6 +27,8 @@
 #include "ItemVisualContract.h"
 #include "JqVisualManager.h"
 #include "MatchSystem.h"
+#include "PetAttackQueue.h"
+#include "PetSystem.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "Player.h"
@@ -296,7 +298,12 @@ TEST_F(WholeRoundTest, ABossRoundPlaysFromReadyGoThroughTimeOverToItsEnd) {
 
 TEST_F(WholeRoundTest, APvpRoundPlaysFromReadyGoThroughTimeOverToItsEnd) {
     PlayerData::self->userGameVO.attacksOn = 1;
-    GameNetHandler::GetInstance()->GetPlayer()->GetMatchSystem()->mBetState = 0;
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    player->GetMatchSystem()->mBetState = 0;
+    // A pet in the attack queue gives both sides' pets their places on the page.
+    PetAttackQueue& queue = player->GetPetSystem()->GetAttackQueue();
+    ASSERT_TRUE(queue.AddSlot(0, 10, 0));
+    ASSERT_TRUE(queue.SetSlotStateAndPetID(0, kSlotEquipped, 1));
     midRoundActors = {"PvpMyPetActor", "PvpEnePetActor", "PvpMyShieldActor", "PvpEneShieldActor"};
     PlayWholeRound("whole_round_pvp_mid.png", 6);
     ASSERT_NE(nullptr, ai);
