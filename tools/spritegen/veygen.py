@@ -9,7 +9,9 @@ Writes under the resources folder:
 - Game/Image/VeySample.xml: the image file of that sheet, one image per cell.
 - Game/Sprite/vey_sample.zoSprite: one frame per image, centred, one 80-unit board cell large.
 - Game/Sprite/vg_board_bg.zoSprite: the board backgrounds "board_bg0" (first), "board_bg" and
-  "board_bg1", a tile stretched over the 7 x 7 board.
+  "board_bg1", a tile stretched over the 7 x 7 board. The round scene stands at the screen's centre,
+  so these frames' origin is the centre of the 640 x 960 design and the tile lies where the board's
+  cells do (the origin of the sample "BoardInfo" table).
 - Game/Action/vey_item1.zoAction to vey_item7.zoAction: the looks of each piece kind ("normal",
   "press", "smile", "crazy", "gold", "goldsmile", "goldpress") and its bursts ("crash3",
   "goldcrash3"), the bursts carrying the key-frame event "PetDead" halfway.
@@ -45,9 +47,14 @@ KIND_COLOURS = [(230, 60, 60), (240, 140, 40), (240, 210, 50), (60, 190, 70), (6
 (SMILE, DIZZY, BOMB, GLOW, CLOCK, COIN, WINDMILL, SLIPPER, DARK, LOCK_MARK, LOCK, LOCK_BROKEN, SPARK,
  BURST, GOLD, BG_1, BG_2) = range(7, 24)
 
-# The board: 7 x 7 cells of 80 design units.
+# The board: 7 x 7 cells of 80 design units, its top-left corner at the sample "BoardInfo" table's
+# origin in the 640 x 960 design.
 CELL_UNITS = 80
 BOARD_UNITS = 7 * CELL_UNITS
+BOARD_LEFT = 40
+BOARD_TOP = 348
+DESIGN_W = 640
+DESIGN_H = 960
 
 
 def cell_pixel(cell, x, y):
@@ -111,16 +118,17 @@ def sample_sheet():
     return cell_sheet(cell_pixel, COLUMNS, ROWS)
 
 
-def frame_file(frames, units):
-    """frames: list of (name, image id), each drawn units large and centred."""
+def frame_file(frames, units, corner=None):
+    """frames: list of (name, image id), each drawn units large with its top-left corner at corner
+    (x, y) from the frame's origin; centred without a corner."""
     scale = units / CELL
-    half = units / 2
+    left, top = corner if corner is not None else (-units / 2, -units / 2)
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     for index, (name, image) in enumerate(frames):
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
                   f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
                   f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
-                  f'                <LocalTrans>{-half:.1f},{-half:.1f},0</LocalTrans>',
+                  f'                <LocalTrans>{left:.1f},{top:.1f},0</LocalTrans>',
                   '            </ImageRef>', '        </ImageRefList>', '    </Frame>']
     lines.append('</FrameList>')
     return "\n".join(lines) + "\n"
@@ -176,7 +184,8 @@ def main():
     write_text(os.path.join(root, "Game", "Sprite", "vey_sample.zoSprite"),
                frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)], CELL_UNITS))
     write_text(os.path.join(root, "Game", "Sprite", "vg_board_bg.zoSprite"),
-               frame_file([("board_bg0", BG_1), ("board_bg", BG_1), ("board_bg1", BG_2)], BOARD_UNITS))
+               frame_file([("board_bg0", BG_1), ("board_bg", BG_1), ("board_bg1", BG_2)], BOARD_UNITS,
+                          (BOARD_LEFT - DESIGN_W / 2, BOARD_TOP - DESIGN_H / 2)))
     action = os.path.join(root, "Game", "Action")
     for kind in range(1, 8):
         write_text(os.path.join(action, f"vey_item{kind}.zoAction"), actor_file(kind_actors(kind)))

@@ -20,11 +20,11 @@ import sys
 from write_common_pages import adaptor_close, adaptor_open, window, write
 from write_game_layouts import Writer, place
 
-# Name, x, y, width, height. The board covers (76, 348) to (636, 908).
+# Name, x, y, width, height. The board covers (40, 348) to (600, 908).
 PLACES = [
     ("pan_Pet", 40, 150, 120, 120),
     ("pan_Boss", 480, 150, 120, 120),
-    ("pan_Block", 76, 300, 560, 40),
+    ("pan_Block", 40, 300, 560, 40),
     ("pan_Life", 380, 110, 220, 24),
     ("pan_FruitLT", 180, 170, 40, 40),
     ("pan_FruitRB", 440, 250, 40, 40),

@@ -20,6 +20,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
+#include "RoundSceneContract.h"
 #include "ScoreComputer.h"
 #include "SimpleGenerator.h"
 #include "SuperModeController.h"
@@ -222,8 +223,9 @@ void VeyGameAI::OnInitStage() {
 }
 
 void VeyGameAI::OnLoadGameResource() {
-    // The scene itself is the presentation's; the items' action files are registered here so that
-    // their entities find them.
+    // The board scene is the presentation's: the driver only tells it when to set itself up.
+    if (RoundSceneContract* scene = RoundSceneContract::Of(mEntity)) scene->InitScene();
+    // The items' action files are registered here so that their entities find them.
     const VeyGameConfig* config = VeyRound::Config();
     Zo2DSAssetFileMgr* actions = Zo2DSActorFileMgr::sInstance;
     if (config != nullptr && actions != nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JqVisualComponent.h"
+#include "RoundSceneContract.h"
 
 class Zo2DSActorRef;
 
@@ -8,7 +9,7 @@ namespace VeyGame {
 
 // The timed round's board scene: the board background by round kind at the screen centre and the
 // super-mode effect above it.
-class VeyGameVisual : public JqVisualComponent {
+class VeyGameVisual : public JqVisualComponent, public RoundSceneContract {
 public:
     static const Talum::RTTI sRTTI;
 
@@ -19,7 +20,7 @@ public:
     void OnFinalize() override;
 
     // Called by the round driver once the round's resources are loaded.
-    void InitScene();
+    void InitScene() override;
 
     Zo2DSActorRef* GetSuperModeActor() const { return mSuperModeActor; }
 

@@ -15,7 +15,9 @@
 #include "BossConfig.h"
 #include "BossEffectVisual.h"
 #include "ConfigCenter.h"
+#include "DeviceAdaptor.h"
 #include "EnhanceActorRef.h"
+#include "Entity/Component/Transform/TransformComponent.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
@@ -25,6 +27,8 @@
 #include "ItemVisualContract.h"
 #include "JqVisualManager.h"
 #include "MatchSystem.h"
+#include "PetAttackQueue.h"
+#include "PetSystem.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "Player.h"
@@ -34,6 +38,7 @@
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
 #include "VeyGameUIImp.h"
+#include "VeyGameVisual.h"
 #include "VeyRound.h"
 #include "VeyTextHUD.h"
 #include "VeyViewEvents.h"
@@ -293,13 +298,62 @@ TEST_F(WholeRoundTest, ABossRoundPlaysFromReadyGoThroughTimeOverToItsEnd) {
 
 TEST_F(WholeRoundTest, APvpRoundPlaysFromReadyGoThroughTimeOverToItsEnd) {
     PlayerData::self->userGameVO.attacksOn = 1;
-    GameNetHandler::GetInstance()->GetPlayer()->GetMatchSystem()->mBetState = 0;
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    player->GetMatchSystem()->mBetState = 0;
+    // A pet in the attack queue gives both sides' pets their places on the page.
+    PetAttackQueue& queue = player->GetPetSystem()->GetAttackQueue();
+    ASSERT_TRUE(queue.AddSlot(0, 10, 0));
+    ASSERT_TRUE(queue.SetSlotStateAndPetID(0, kSlotEquipped, 1));
     midRoundActors = {"PvpMyPetActor", "PvpEnePetActor", "PvpMyShieldActor", "PvpEneShieldActor"};
     PlayWholeRound("whole_round_pvp_mid.png", 6);
     ASSERT_NE(nullptr, ai);
     EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity("PvpMyAttackPlayer"));
     EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity("PvpEneAttackPlayer"));
     EXPECT_EQ(nullptr, Talum::EntityManager::self->GetLiveEntity("BossEffectPlayer"));
+}
+
+// Once the round's resources are loaded the board scene stands at the screen's centre, scaled by
+// the device adaptation, and its background is drawn under the board's cells and nowhere beside
+// them: inside each corner of the board, off the pieces, the background's colour; just outside, the
+// clear colour.
+TEST_F(WholeRoundTest, TheLoadedRoundsBackgroundLiesUnderTheBoard) {
+    ai = EnterRound();
+    ASSERT_NE(nullptr, ai);
+    Talum::Entity* round = ai->GetEntity();
+    ASSERT_NE(nullptr, dynamic_cast<VeyGameVisual*>(RoundSceneContract::Of(round)));
+    const DeviceAdaptor* adaptor = ConfigCenter::self->GetDeviceAdaptor();
+    const Talum::Transform& placed = Talum::TransformComponent::FromEntity(round)->GetTransform();
+    EXPECT_FLOAT_EQ(adaptor->GetScreenWidth() / 2.0f, placed.mPosition.x);
+    EXPECT_FLOAT_EQ(adaptor->GetScreenHeight() / 2.0f, placed.mPosition.y);
+    EXPECT_FLOAT_EQ(adaptor->GetScale(), placed.mScale.x);
+    EXPECT_FLOAT_EQ(adaptor->GetScale(), placed.mScale.y);
+
+    Frame();
+    Keep("round_scene_loaded.png");
+    const VeyGameConfig* config = VeyRound::Config();
+    const int rows = ai->board->rows;
+    const int cols = ai->board->cols;
+    const float halfW = config->cellWidth / 2.0f;
+    const float halfH = config->cellHeight / 2.0f;
+    const std::vector<std::uint8_t> rgba = mGL.ReadRGBA();
+    const auto colour = [&](float x, float y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(mGL.GetWidth()) +
+                                static_cast<std::size_t>(x)) * 4;
+        return std::vector<std::uint8_t>{rgba[at], rgba[at + 1], rgba[at + 2]};
+    };
+    const std::vector<std::uint8_t> clear = colour(2.0f, static_cast<float>(mGL.GetHeight() - 2));
+    struct Corner {
+        int row, col;
+        float dx, dy;  // towards the board's outer corner, in half cells
+    };
+    for (const Corner& c : {Corner{0, 0, -1, -1}, Corner{0, cols - 1, 1, -1}, Corner{rows - 1, 0, -1, 1},
+                            Corner{rows - 1, cols - 1, 1, 1}}) {
+        const auto centre = config->GridToWorld(c.row, c.col);
+        const float x = centre.first + c.dx * halfW;
+        const float y = centre.second + c.dy * halfH;
+        EXPECT_NE(clear, colour(x - c.dx * 4, y - c.dy * 4)) << "inside the board by " << c.row << "," << c.col;
+        EXPECT_EQ(clear, colour(x + c.dx * 4, y + c.dy * 4)) << "outside the board by " << c.row << "," << c.col;
+    }
 }
 
 // A fruit bullet's hit shows the power of one bullet, in the bonus label only while the attack
