@@ -11,6 +11,7 @@
 #include "VeyEvents.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
+#include "VisualContractOf.h"
 #include "Zo2DSActorFileMgr.h"
 #include "ubxDebug.h"
 
@@ -20,13 +21,7 @@ const char* const BoardItemEntityCreator::ITEM_ENTITY = "VeyItem";
 ItemVisualHelper ItemVisualContract::sVisualHelper;
 
 ItemVisualContract* ItemVisualContract::Of(const Talum::Entity* entity) {
-    if (entity == nullptr) return nullptr;
-    // The board item's sprite visual sits in the sprite visuals' family.
-    constexpr std::uint32_t kSpriteVisualFamily = 8;
-    for (std::uint32_t family : {Talum::kFamilyVisual, kSpriteVisualFamily}) {
-        if (auto* visual = dynamic_cast<ItemVisualContract*>(entity->GetComponent(family))) return visual;
-    }
-    return nullptr;
+    return VisualContractOf<ItemVisualContract>(entity);
 }
 
 namespace {
