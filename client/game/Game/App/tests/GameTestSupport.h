@@ -11,6 +11,7 @@
 
 #include "App/App.h"
 #include "Entity/Component/AI/AIComponent.h"
+#include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "FrameWork.h"
@@ -34,6 +35,32 @@ public:
     void OnEvent(Talum::Event* event) override {
         if (event && event->mType == Talum::kEventTypeEntity) sEvents.push_back(event->mID);
     }
+};
+
+// Keeps the ids of the entity events that reach it in the test's list: as an AI component on a
+// live entity it hears both the AI manager and the entity manager.
+class EventIds : public Talum::AIComponent {
+public:
+    inline static const Talum::RTTI sRTTI{"TestEventIds", &Talum::AIComponent::sRTTI};
+
+    explicit EventIds(std::vector<std::int32_t>* ids) : mIds(ids) {}
+    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
+    Talum::Component* Clone() const override { return new EventIds(mIds); }
+    void OnEvent(Talum::Event* event) override {
+        if (event && event->mType == Talum::kEventTypeEntity) mIds->push_back(event->mID);
+    }
+
+    // Adds a live entity that lists into ids from the next event on.
+    static void Listen(std::uint32_t id, std::vector<std::int32_t>* ids) {
+        Talum::Entity* listener = new Talum::Entity(id, "EventIds" + std::to_string(id), nullptr);
+        listener->AddComponent(new EventIds(ids));
+        ASSERT_TRUE(Talum::EntityManager::self->AddEntity(listener));
+        Talum::EntityManager::self->Update(0.0f);
+        ids->clear();
+    }
+
+private:
+    std::vector<std::int32_t>* mIds;
 };
 
 inline std::int64_t& ClockNow() {

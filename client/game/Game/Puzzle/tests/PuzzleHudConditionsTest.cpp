@@ -26,20 +26,6 @@ namespace {
 using VeyGame::PuzzleGameUIImpl;
 using VeyGame::PuzzlePass;
 
-// The ids of the game events that reach it: as an AI component on an entity it hears both the
-// AI manager and the entity manager.
-class EventListener : public Talum::AIComponent {
-public:
-    inline static const Talum::RTTI sRTTI{"HudEventListener", &Talum::AIComponent::sRTTI};
-    explicit EventListener(std::vector<std::int32_t>* seen) : mSeen(seen) {}
-    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
-    Talum::Component* Clone() const override { return new EventListener(mSeen); }
-    void OnEvent(Talum::Event* event) override {
-        if (event != nullptr && event->mType == Talum::kEventTypeEntity) mSeen->push_back(event->mID);
-    }
-    std::vector<std::int32_t>* mSeen;
-};
-
 int Count(const std::vector<std::int32_t>& seen, std::int32_t id) {
     int n = 0;
     for (std::int32_t each : seen) n += each == id ? 1 : 0;
@@ -63,10 +49,7 @@ protected:
         mPlayer = new VeyGame::Player();
         VeyGame::GameNetHandler::GetInstance()->SetPlayer(mPlayer);
         mPlayer->GetPuzzleSystem().mCurrentStage[1] = 5;
-        Talum::Entity* listeners = new Talum::Entity(9101, "HudListeners", nullptr);
-        listeners->AddComponent(new EventListener(&mEvents));
-        ASSERT_TRUE(Talum::EntityManager::self->AddEntity(listeners));
-        Talum::EntityManager::self->Update(0.0f);
+        GameTest::EventIds::Listen(9101, &mEvents);
         mPage = ZoDynamicCast<PuzzleGameUIImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleGameUI, true));
         ASSERT_NE(nullptr, mPage);

@@ -28,20 +28,6 @@ using VeyGame::PuzzleGameUIImpl;
 
 constexpr float kDt = 1.0f / 30.0f;
 
-// Keeps the ids of the game events that reach the AI manager.
-class AIEventLog : public Talum::AIComponent {
-public:
-    explicit AIEventLog(std::vector<std::int32_t>* ids) : mIds(ids) {}
-    Talum::Component* Clone() const override { return new AIEventLog(mIds); }
-    void OnEvent(Talum::Event* event) override {
-        Talum::AIComponent::OnEvent(event);
-        if (event->mType == Talum::kEventTypeEntity) mIds->push_back(event->mID);
-    }
-
-private:
-    std::vector<std::int32_t>* mIds;
-};
-
 class PuzzleHudPage : public GameTest::GameRun {
 protected:
     void SetUp() override {
@@ -52,13 +38,7 @@ protected:
     }
 
     // Listens to the AI manager from now on.
-    void ListenToAI() {
-        Talum::Entity* listener = new Talum::Entity(9046, "HudListener", nullptr);
-        listener->AddComponent(new AIEventLog(&mAIEvents));
-        ASSERT_TRUE(Talum::EntityManager::self->AddEntity(listener));
-        Talum::EntityManager::self->Update(0.0f);
-        mAIEvents.clear();
-    }
+    void ListenToAI() { GameTest::EventIds::Listen(9046, &mAIEvents); }
 
     int Count(std::int32_t id) const {
         int n = 0;
