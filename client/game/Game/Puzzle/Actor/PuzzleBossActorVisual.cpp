@@ -15,7 +15,6 @@
 #include "VeyRound.h"
 #include "VeyTextHUD.h"
 #include "VeyViewEvents.h"
-#include "Zo2DSActor.h"
 
 namespace VeyGame {
 
@@ -33,11 +32,6 @@ constexpr int kRun = 0;
 constexpr int kStand = 1;
 constexpr int kHurt = 2;
 constexpr int kDown = 3;
-
-std::string AnimName(const Zo2DSActorRef* actor) {
-    const Zo2DSActor* played = actor != nullptr ? actor->GetActor() : nullptr;
-    return played != nullptr ? played->mName : std::string();
-}
 
 }  // namespace
 

@@ -16,7 +16,6 @@
 #include "VeyRound.h"
 #include "VeyTextHUD.h"
 #include "VeyViewEvents.h"
-#include "Zo2DSActor.h"
 
 namespace VeyGame {
 
@@ -34,11 +33,6 @@ constexpr float kDepth = 300.0f;
 const char kBulletSpawn[] = "Bullet_Spawn_Anim";
 const char kBulletFly[] = "Bullet_Fly_Anim";
 const char kBulletHit[] = "Bullet_Hit_Anim";
-
-std::string AnimName(const Zo2DSActorRef* actor) {
-    const Zo2DSActor* played = actor != nullptr ? actor->GetActor() : nullptr;
-    return played != nullptr ? played->mName : std::string();
-}
 
 ZoVector3 LevelControl(const char* name) { return ControlPosition(name, FightBoss::kLevelHudPageType); }
 

@@ -32,6 +32,7 @@
 #include "JqVisualComponent.h"
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
+#include "Zo2DSActor.h"
 #include "Zo2DSActorFileMgr.h"
 #include "Zo2DSActorRef.h"
 
@@ -123,6 +124,11 @@ float BattleValue(int index) {
     const ConfigCenter* centre = ConfigCenter::self;
     const BattleDataConfig* battle = centre != nullptr ? centre->GetBattleDataConfig() : nullptr;
     return battle != nullptr ? battle->GetValue(index) : 0.0f;
+}
+
+std::string AnimName(const Zo2DSActorRef* actor) {
+    const Zo2DSActor* played = actor != nullptr ? actor->GetActor() : nullptr;
+    return played != nullptr ? played->mName : std::string();
 }
 
 float DeviceScale() {

@@ -41,6 +41,9 @@ void DestroyChildren(ZoNode* node);
 // place, scale and turn, which switching its animation would reset.
 void PlayInPlace(JqVisualComponent& owner, Zo2DSActorRef* actor, std::uint32_t file, const std::string& name, bool loop);
 
+// The name of the animation actor plays; empty when it plays none.
+std::string AnimName(const Zo2DSActorRef* actor);
+
 // Game event (kind 10) to the audio manager's entities: play sound-effect index sound.
 void PostSound(std::int32_t sound);
 // Broadcast to every entity.

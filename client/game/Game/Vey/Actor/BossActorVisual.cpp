@@ -15,7 +15,6 @@
 #include "Random.h"
 #include "VeyRound.h"
 #include "VeyTextHUD.h"
-#include "Zo2DSActor.h"
 
 namespace VeyGame {
 
@@ -36,11 +35,6 @@ BossActorAI* BossAI(Talum::Entity* entity) {
     return component != nullptr && component->GetRTTI()->IsKindOf(&BossActorAI::sRTTI)
                ? static_cast<BossActorAI*>(component)
                : nullptr;
-}
-
-std::string AnimName(const Zo2DSActorRef* actor) {
-    const Zo2DSActor* played = actor != nullptr ? actor->GetActor() : nullptr;
-    return played != nullptr ? played->mName : std::string();
 }
 
 }  // namespace

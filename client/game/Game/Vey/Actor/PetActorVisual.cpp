@@ -19,7 +19,6 @@
 #include "Player.h"
 #include "UserGameVO.h"
 #include "VeyRound.h"
-#include "Zo2DSActor.h"
 
 namespace VeyGame {
 
@@ -34,11 +33,6 @@ constexpr int kPicturePart = 1;
 // Design point of the skill background, below the pet panel.
 constexpr int kSkillBgDesignX = 0;
 constexpr int kSkillBgDesignY = -90;
-
-std::string AnimName(const Zo2DSActorRef* actor) {
-    const Zo2DSActor* played = actor != nullptr ? actor->GetActor() : nullptr;
-    return played != nullptr ? played->mName : std::string();
-}
 
 void SetScale(EnhanceActorRef* actor, float scale) {
     actor->LocalScale = ZoVector3(scale, scale, 1.0f);

@@ -16,7 +16,6 @@
 #include "VeyGameConfig.h"
 #include "VeyRound.h"
 #include "VeyRoundServices.h"
-#include "Zo2DSActor.h"
 #include "Zo2DSActorFileMgr.h"
 #include "ZoRender.h"
 
@@ -73,11 +72,6 @@ void GiveBack(ActorPool<Actor>& pool, Actor* actor) {
     actor->ClearReplaceFrames();
     actor->Clear();
     pool.Give(actor);
-}
-
-std::string AnimName(const Zo2DSActorRef* actor) {
-    const Zo2DSActor* played = actor != nullptr ? actor->GetActor() : nullptr;
-    return played != nullptr ? played->mName : std::string();
 }
 
 }  // namespace
