@@ -48,6 +48,10 @@ std::vector<YbsEventPtr> gPreStart;
 
 std::atomic<bool> gAdditionSent{false};
 
+// Instant sends still on their way: while any is, later instant events follow it through the
+// dispatcher, so that one that fails is stored before them.
+std::atomic<uint32_t> gInstantInFlight{0};
+
 bool Enabled() { return YbsConfig::getInstance()->statEnable(); }
 bool Allowed() { return YbsHelper::getInstance()->checkYbsEnable(); }
 
@@ -649,16 +653,19 @@ void Ybs::Route(const YbsEventPtr& event) {
 
 void Ybs::SendInstantly(const YbsEventPtr& event) {
     YbsStore* store = YbsStore::getInstance();
-    if (store->storedEventCount() != 0) {
+    if (gInstantInFlight == 0 && store->storedEventCount() != 0) {
         // Behind the events already waiting, so that they all go out in order.
         store->storeEvent(event, [store]() { store->sendCachedEvents(-1); });
         return;
     }
+    // A failed send counts as landed only once it is stored, so no later event can be stored first.
+    ++gInstantInFlight;
     YbsDispatcher::getInstance()->sendEvent(event, [store, event](bool delivered) {
         if (delivered) {
             store->sendCachedEvents(-1);
+            --gInstantInFlight;
         } else {
-            store->storeEvent(event, nullptr);
+            store->storeEvent(event, []() { --gInstantInFlight; });
         }
     });
 }
@@ -747,6 +754,7 @@ void Ybs::ResetForTests() {
         gPreStart.clear();
     }
     gAdditionSent = false;
+    gInstantInFlight = 0;
     YbsConfig::getInstance()->reset();
     YbsStore::getInstance()->resetForTests();
     YbsDataConfigHolder::DestroyForTests();

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DeviceSettings.h"
@@ -137,6 +139,26 @@ TEST_F(YbsRoutingTest, ASessionRoutesAtMostItsCap) {
     Settle();
     EXPECT_EQ(StoredIds(), (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(Types(StoredEvents()), (std::vector<int>{2, 1000, 2, 1000}));
+}
+
+// The first upload fails and is stored while the second is still on its way: the third must not be
+// stored ahead of the second.
+TEST_F(YbsRoutingTest, AnInstantEventStaysBehindOneStillOnItsWay) {
+    Ybs::startWithAppkey("A");
+    Settle();
+    ASSERT_TRUE(StoredEvents().empty());
+    Json::Value refused(Json::objectValue);
+    refused["ret"] = 1;
+    ASSERT_TRUE(mPeer.Script("rc4", 200, refused, 1.0));
+    Custom("first", true);
+    Custom("second", true);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (StoredIds().empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(StoredIds(), std::vector<std::string>{"first"});
+    Custom("third", true);
+    Settle();
+    EXPECT_EQ(StoredIds(), (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST_F(YbsRoutingTest, AnInstantEventGoesOutBehindTheWaitingOnes) {
