@@ -400,7 +400,9 @@ void AppDelegate::InjectTyping(uint32_t frame) {
 bool AppDelegate::PumpEvents() {
     if (mLocationService) mLocationService->Poll();
     TickLoadingTimer(ViewController::NowMicros());
-    if (!mViewController->context() || !mViewController->context()->IsWindow()) return true;
+    // SDL's queue runs wherever SDL's video does: a window on a desktop, or its offscreen driver in
+    // tests; a headless run without it has no events to take.
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return true;
     if (mKeyboard) mKeyboard->SyncTextInput();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

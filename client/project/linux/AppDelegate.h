@@ -80,7 +80,8 @@ public:
     // Runs frames until the frame count is reached or the window is closed, then terminates.
     // Returns the process's exit code.
     int Run();
-    // Takes the window's events (touches, keys, focus, minimise, close); false once it should quit.
+    // Takes the events of SDL's queue while SDL's video runs (touches, keys, focus, minimise, close,
+    // resizing); false once it should quit.
     bool PumpEvents();
     // One window event; false when it asks to quit.
     bool HandleEvent(const SDL_Event& event);
@@ -130,5 +131,6 @@ void DeviceGetLocation(const std::function<void()>& success, const std::function
 double GetLongitude();
 double GetLatitude();
 
-// Writes width x height RGBA rows (top row first) as an 8-bit RGBA PNG. False on any error.
+// Writes width x height RGBA rows (top row first) as an 8-bit RGBA PNG, every pixel opaque as a
+// screen shows it. False on any error.
 bool WriteFramePNG(const std::string& path, const uint8_t* rgba, int32_t width, int32_t height);

@@ -18,7 +18,7 @@ public:
     // Types UTF-8 text as the keyboard would: a line feed is the return key, a backspace character
     // (U+0008) the backspace key.
     void Type(const std::string& utf8);
-    // With a window only: starts SDL text input while the bridge is open and stops it otherwise.
+    // While SDL's video runs: starts SDL text input while the bridge is open and stops it otherwise.
     void SyncTextInput();
 
     // Code points of UTF-8 text; a malformed byte is dropped.

@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ShellTestSupport.h"
+#include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIEditBox.h"
+#include "ZoGUIWindow.h"
 #include "ZoGUIImeManager.h"
 #include "ZoGUIImeManagerLinux.h"
 #include "ubxImeController.h"
@@ -85,6 +89,111 @@ TEST_F(ShellKeyboardTest, ScriptedTypingOfAHeadlessRunIsTypedBeforeItsFrame) {
     mDelegate->InjectTyping(0);
     EXPECT_EQ(L"abd", box.mText);
     EXPECT_FALSE(ubxImeController::sharedInstance()->IsOpen());
+}
+
+namespace {
+
+SDL_Event Mouse(Uint32 type, int32_t x, int32_t y) {
+    SDL_Event event = {};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+// The launched shell with SDL's video running on its offscreen driver, so that events pushed into
+// SDL's queue take the shell's own way: the run loop's pump, the keyboard and the touch translator.
+class ShellWindowTypingTest : public LaunchedShell {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+        LaunchedShell::SetUp();
+    }
+    void TearDown() override {
+        LaunchedShell::TearDown();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Pushes the events into SDL's queue, lets the run loop take them, then runs one frame.
+    void Deliver(std::vector<SDL_Event> events) {
+        for (SDL_Event& event : events) ASSERT_EQ(1, SDL_PushEvent(&event)) << SDL_GetError();
+        ASSERT_TRUE(mDelegate->PumpEvents());
+        mDelegate->viewController()->ImpLoop();
+    }
+
+    // Pixels of the box drawn in a dark ink on its light fill: the typed text as a person sees it
+    // (colours only, as a window shows them; the blue caret is not ink).
+    int InkIn(const ZoGUIControl& box) {
+        EAGLView& view = mDelegate->viewController()->view();
+        const std::vector<uint8_t> rows = view.readPixels();
+        const ZoRect& area = box.GetClipedRealRTAbs();
+        int ink = 0;
+        for (int32_t y = std::max(area.top, 0); y < std::min(area.bottom, view.getFramebufferHeight()); ++y) {
+            for (int32_t x = std::max(area.left, 0); x < std::min(area.right, view.getFramebufferWidth()); ++x) {
+                const uint8_t* p = rows.data() + (size_t(y) * size_t(view.getFramebufferWidth()) + size_t(x)) * 4;
+                if (p[0] < 110 && p[1] < 110 && p[2] < 110) ++ink;
+            }
+        }
+        return ink;
+    }
+};
+
+}  // namespace
+
+TEST_F(ShellWindowTypingTest, TypedTextReachesTheTappedEditBoxAndIsDrawn) {
+    mDelegate->viewController()->ImpLoop();
+    ZoGUIWindow* page = Sample().mSamplePage;
+    ASSERT_NE(nullptr, page);
+    // The page's show keys are played to their end at once.
+    ZoGUIControl* body = page->RecChildByName("Page");
+    ASSERT_NE(nullptr, body);
+    body->mAnimKeyCtrl->Update(1.0f);
+    ZoGUIEditBox* edit = ZoDynamicCast<ZoGUIEditBox>(page->RecChildByName("Edit"));
+    ASSERT_NE(nullptr, edit);
+    Deliver({Mouse(SDL_MOUSEBUTTONDOWN, 60, 170), Mouse(SDL_MOUSEBUTTONUP, 60, 170)});
+    ASSERT_TRUE(ubxImeController::sharedInstance()->IsOpen()) << "the tap gives the box the keyboard";
+    ASSERT_TRUE(mDelegate->PumpEvents());
+    EXPECT_EQ(SDL_TRUE, SDL_IsTextInputActive()) << "the next pump starts SDL's text input";
+    const int empty = InkIn(*edit);
+
+    struct Step {
+        const char* what;
+        std::vector<SDL_Event> events;
+        const wchar_t* text;
+        bool open;
+    };
+    const Step steps[] = {
+        {"plain text, one key at a time", {TextInput("A"), TextInput("d"), TextInput("a")}, L"Ada", true},
+        {"a character of two bytes", {TextInput("\xc3\xa9")}, L"Ada\u00e9", true},
+        {"a character of three bytes", {TextInput("\xe2\x82\xac")}, L"Ada\u00e9\u20ac", true},
+        {"backspace takes one character", {Key(SDLK_BACKSPACE)}, L"Ada\u00e9", true},
+        {"return ends the input and keeps the text", {Key(SDLK_RETURN)}, L"Ada\u00e9", false},
+        {"text after return goes nowhere", {TextInput("z")}, L"Ada\u00e9", false},
+    };
+    int before = empty;
+    std::wstring shown;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        Deliver(step.events);
+        EXPECT_EQ(step.text, edit->mText);
+        EXPECT_EQ(step.open, ubxImeController::sharedInstance()->IsOpen());
+        const int ink = InkIn(*edit);
+        // More characters draw more ink; fewer draw less; the same text the same.
+        if (edit->mText.size() > shown.size()) {
+            EXPECT_GT(ink, before);
+        } else if (edit->mText.size() < shown.size()) {
+            EXPECT_LT(ink, before);
+        } else if (edit->mText == shown) {
+            EXPECT_EQ(ink, before);
+        }
+        before = ink;
+        shown = edit->mText;
+    }
+    EXPECT_GT(before, empty + 40) << "the text stands out from the box";
+    EXPECT_EQ(SDL_FALSE, SDL_IsTextInputActive()) << "stopped with the keyboard closed";
+    EXPECT_EQ(2u, Sample().mTouches.size()) << "only the tap became touches";
 }
 
 TEST(ShellSettingsTyping, FrameAndEscapesAreRead) {
