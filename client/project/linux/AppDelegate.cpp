@@ -202,6 +202,10 @@ bool AppDelegate::didFinishLaunching() {
 
     const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
     mTranslator.SetViewSize(size[0] / scale, size[1] / scale);
+    int windowW = 0;
+    int windowH = 0;
+    if (mViewController->context() && mViewController->context()->GetWindowSize(&windowW, &windowH))
+        mTranslator.SetWindowSize(float(windowW), float(windowH));
     return true;
 }
 
@@ -423,6 +427,10 @@ bool AppDelegate::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED: applicationWillEnterForeground(); applicationDidBecomeActive(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: applicationDidBecomeActive(); break;
         case SDL_WINDOWEVENT_CLOSE: return false;
+        // The picture follows the window's size, and so do touches.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            mTranslator.SetWindowSize(float(event.window.data1), float(event.window.data2));
+            break;
         default: break;
         }
         return true;

@@ -13,11 +13,18 @@ public:
     virtual bool Present(unsigned framebuffer, int width, int height) = 0;
     // True for a window, whose events the run loop must take.
     virtual bool IsWindow() const = 0;
+    // The window's size in window units (those of mouse positions); false without a window.
+    virtual bool GetWindowSize(int* width, int* height) const {
+        (void)width;
+        (void)height;
+        return false;
+    }
 
     // EGL on Mesa without a display: surfaceless, or a 1 x 1 pbuffer where that is not offered.
     // Null, with error set, when no ES 2.0 context can be had.
     static std::unique_ptr<GLContext> CreateHeadless(std::string* error);
-    // A window of width x height pixels with an ES 2.0 context. Null, with error set, when there is
-    // no display or no such context.
+    // A resizable window with an ES 2.0 context for a picture of width x height pixels: that size
+    // where the screen's usable area holds it, else scaled down to fit; Present keeps the picture's
+    // aspect with bars. Null, with error set, when there is no display or no such context.
     static std::unique_ptr<GLContext> CreateWindow(const char* title, int width, int height, std::string* error);
 };

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -5,6 +6,7 @@
 #include <SDL.h>
 
 #include "GLContext.h"
+#include "ShellWindowScale.h"
 
 namespace {
 
@@ -31,17 +33,31 @@ public:
         int windowW = 0;
         int windowH = 0;
         SDL_GL_GetDrawableSize(mWindow, &windowW, &windowH);
+        const ShellPictureRect picture = ShellFitPicture(float(windowW), float(windowH), float(width), float(height));
         // The blit is clipped by the scissor box like any drawing: the last clipped batch must
         // not cut the frame.
         glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(kReadFramebuffer, framebuffer);
         glBindFramebuffer(kDrawFramebuffer, 0);
-        mBlit(0, 0, width, height, 0, 0, windowW, windowH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        // The bars where the window's shape differs from the picture's are black.
+        GLfloat clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(clear[0], clear[1], clear[2], clear[3]);
+        const GLint left = GLint(std::lround(picture.x));
+        const GLint bottom = GLint(std::lround(picture.y));
+        mBlit(0, 0, width, height, left, bottom, left + GLint(std::lround(picture.width)),
+              bottom + GLint(std::lround(picture.height)), GL_COLOR_BUFFER_BIT, GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         SDL_GL_SwapWindow(mWindow);
         return true;
     }
     bool IsWindow() const override { return true; }
+    bool GetWindowSize(int* width, int* height) const override {
+        SDL_GetWindowSize(mWindow, width, height);
+        return true;
+    }
 
 private:
     SDL_Window* mWindow;
@@ -67,12 +83,29 @@ std::unique_ptr<GLContext> GLContext::CreateWindow(const char* title, int width,
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The design size in pixels where the screen is tall enough, else scaled to its usable area.
+    SDL_Rect usable = {0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    int windowW = width;
+    int windowH = height;
+    ShellChooseWindowSize(width, height, usable.w, usable.h, &windowW, &windowH);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (!window) {
         if (error) *error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
+    }
+    // The window manager's frame takes part of the usable height too, where it is known.
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (usable.h > 0 && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom > 0) {
+        int framedW = windowW;
+        int framedH = windowH;
+        ShellChooseWindowSize(width, height, usable.w - left - right, usable.h - top - bottom, &framedW, &framedH);
+        if (framedH < windowH) SDL_SetWindowSize(window, framedW, framedH);
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {

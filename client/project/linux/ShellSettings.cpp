@@ -201,5 +201,8 @@ const char* ShellSettings::Usage() {
            "tablet-retina]\n"
            "               [--headless] [--frames N] [--unpaced] [--png FILE] [--touch FRAME:PHASE:ID:X:Y]...\n"
            "               [--type FRAME:TEXT]... [--level STAGE:SEED] [--server HOST:PORT]\n"
-           "       veygame --help | -h | --version\n";
+           "       veygame --help | -h | --version\n"
+           "The window opens at the device's size in pixels (phone 320 x 480, phone-retina 640 x 960,\n"
+           "phone-tall 640 x 1136, tablet 768 x 1024, tablet-retina 1536 x 2048), scaled down to fit a\n"
+           "screen too short for it; it can be resized, the picture keeping its shape with black bars.\n";
 }

@@ -40,8 +40,7 @@ void ViewController::viewDidLoad() {
     GetScreenSizeInPixels(size);
     std::string error;
     if (!mHeadless) {
-        const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
-        mContext = GLContext::CreateWindow("VeyGame", int(size[0] / scale), int(size[1] / scale), &error);
+        mContext = GLContext::CreateWindow("VeyGame", int(size[0]), int(size[1]), &error);
         if (!mContext) {
             // Said on standard error: a run meant for a window must not silently become a
             // headless one.
