@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -107,6 +108,9 @@ SDL_Event Mouse(Uint32 type, int32_t x, int32_t y) {
 class ShellWindowTypingTest : public LaunchedShell {
 protected:
     void SetUp() override {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        mHadDriver = driver != nullptr;
+        if (driver) mDriver = driver;
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
         LaunchedShell::SetUp();
@@ -114,6 +118,12 @@ protected:
     void TearDown() override {
         LaunchedShell::TearDown();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The programs later tests start must not inherit the driver.
+        if (mHadDriver) {
+            setenv("SDL_VIDEODRIVER", mDriver.c_str(), 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
     }
 
     // Pushes the events into SDL's queue, lets the run loop take them, then runs one frame.
@@ -138,6 +148,9 @@ protected:
         }
         return ink;
     }
+
+    bool mHadDriver = false;
+    std::string mDriver;
 };
 
 }  // namespace
