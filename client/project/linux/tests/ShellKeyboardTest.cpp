@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ShellEvents.h"
 #include "ShellTestSupport.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIEditBox.h"
@@ -12,21 +13,11 @@
 #include "ZoGUIImeManagerLinux.h"
 #include "ubxImeController.h"
 
+using shell_events::Key;
+using shell_events::Mouse;
+using shell_events::TextInput;
+
 namespace {
-
-SDL_Event TextInput(const char* utf8) {
-    SDL_Event event = {};
-    event.type = SDL_TEXTINPUT;
-    std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
-    return event;
-}
-
-SDL_Event Key(SDL_Keycode key) {
-    SDL_Event event = {};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    return event;
-}
 
 // A launched shell with the GUI's text-input manager and one edit box that can be attached.
 class ShellKeyboardTest : public LaunchedShell {
@@ -93,15 +84,6 @@ TEST_F(ShellKeyboardTest, ScriptedTypingOfAHeadlessRunIsTypedBeforeItsFrame) {
 }
 
 namespace {
-
-SDL_Event Mouse(Uint32 type, int32_t x, int32_t y) {
-    SDL_Event event = {};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = x;
-    event.button.y = y;
-    return event;
-}
 
 // The launched shell with SDL's video running on its offscreen driver, so that events pushed into
 // SDL's queue take the shell's own way: the run loop's pump, the keyboard and the touch translator.

@@ -1,39 +1,12 @@
 #include <vector>
 
 #include "ScreenGeometry.h"
+#include "ShellEvents.h"
 #include "ShellTestSupport.h"
 #include "ShellTouch.h"
 
-namespace {
-
-SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
-    SDL_Event event = {};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.which = which;
-    } else {
-        event.button.x = x;
-        event.button.y = y;
-        event.button.button = button;
-        event.button.which = which;
-    }
-    return event;
-}
-
-SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, float dx = 0, float dy = 0) {
-    SDL_Event event = {};
-    event.type = type;
-    event.tfinger.fingerId = finger;
-    event.tfinger.x = x;
-    event.tfinger.y = y;
-    event.tfinger.dx = dx;
-    event.tfinger.dy = dy;
-    return event;
-}
-
-}  // namespace
+using shell_events::Finger;
+using shell_events::Mouse;
 
 TEST(ShellTouchTranslator, MouseIsOneFingerWhileTheButtonIsHeld) {
     ShellTouchTranslator translator;

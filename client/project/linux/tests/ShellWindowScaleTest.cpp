@@ -1,36 +1,14 @@
 #include <iterator>
 #include <vector>
 
+#include "ShellEvents.h"
 #include "ShellTestSupport.h"
 #include "ShellTouch.h"
 #include "ShellWindowScale.h"
 
-namespace {
-
-SDL_Event Press(Uint32 type, int x, int y) {
-    SDL_Event event = {};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.x = x;
-        event.button.y = y;
-        event.button.button = SDL_BUTTON_LEFT;
-    }
-    return event;
-}
-
-SDL_Event Resized(int width, int height) {
-    SDL_Event event = {};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-    event.window.data1 = width;
-    event.window.data2 = height;
-    return event;
-}
-
-}  // namespace
+using shell_events::Finger;
+using shell_events::Mouse;
+using shell_events::Resized;
 
 TEST(ShellWindowScale, TheWindowOpensAtTheDesignSizeWhereTheScreenHoldsIt) {
     struct Row {
@@ -84,10 +62,10 @@ TEST(ShellWindowScale, AMousePositionBecomesTheDesignPointShownUnderIt) {
         translator.SetViewSize(320, 480);
         translator.SetWindowSize(row.windowW, row.windowH);
         std::vector<ShellTouch> out;
-        EXPECT_EQ(row.touches, translator.Translate(Press(SDL_MOUSEBUTTONDOWN, row.x, row.y), &out));
+        EXPECT_EQ(row.touches, translator.Translate(Mouse(SDL_MOUSEBUTTONDOWN, row.x, row.y), &out));
         if (!row.touches) {
             // A press on a bar is no touch, and nor is its release.
-            EXPECT_FALSE(translator.Translate(Press(SDL_MOUSEBUTTONUP, row.x, row.y), &out));
+            EXPECT_FALSE(translator.Translate(Mouse(SDL_MOUSEBUTTONUP, row.x, row.y), &out));
             EXPECT_TRUE(out.empty());
             continue;
         }
@@ -103,9 +81,9 @@ TEST(ShellWindowScale, ADragFromThePictureFollowsTheMouseOntoABar) {
     translator.SetViewSize(320, 480);
     translator.SetWindowSize(1000, 960);
     std::vector<ShellTouch> out;
-    ASSERT_TRUE(translator.Translate(Press(SDL_MOUSEBUTTONDOWN, 200, 480), &out));
-    ASSERT_TRUE(translator.Translate(Press(SDL_MOUSEMOTION, 160, 480), &out));
-    ASSERT_TRUE(translator.Translate(Press(SDL_MOUSEBUTTONUP, 140, 480), &out));
+    ASSERT_TRUE(translator.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 200, 480), &out));
+    ASSERT_TRUE(translator.Translate(Mouse(SDL_MOUSEMOTION, 160, 480), &out));
+    ASSERT_TRUE(translator.Translate(Mouse(SDL_MOUSEBUTTONUP, 140, 480), &out));
     ASSERT_EQ(3u, out.size());
     EXPECT_FLOAT_EQ(10.0f, out[0].x);
     EXPECT_FLOAT_EQ(-10.0f, out[1].x);
@@ -120,22 +98,11 @@ TEST(ShellWindowScale, AFingerOnABarIsIgnoredUntilLifted) {
     translator.SetViewSize(320, 480);
     translator.SetWindowSize(1000, 960);
     std::vector<ShellTouch> out;
-    SDL_Event finger = {};
-    finger.type = SDL_FINGERDOWN;
-    finger.tfinger.fingerId = 7;
-    finger.tfinger.x = 0.05f;  // on the left bar
-    finger.tfinger.y = 0.5f;
-    EXPECT_FALSE(translator.Translate(finger, &out));
-    finger.type = SDL_FINGERMOTION;
-    finger.tfinger.x = 0.5f;
-    finger.tfinger.dx = 0.45f;
-    EXPECT_FALSE(translator.Translate(finger, &out));
-    finger.type = SDL_FINGERUP;
-    EXPECT_FALSE(translator.Translate(finger, &out));
+    EXPECT_FALSE(translator.Translate(Finger(SDL_FINGERDOWN, 7, 0.05f, 0.5f), &out));  // on the left bar
+    EXPECT_FALSE(translator.Translate(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f, 0.45f, 0.0f), &out));
+    EXPECT_FALSE(translator.Translate(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f), &out));
     // Put down again on the picture, it is a touch at the design point under it.
-    finger.type = SDL_FINGERDOWN;
-    finger.tfinger.dx = 0.0f;
-    EXPECT_TRUE(translator.Translate(finger, &out));
+    EXPECT_TRUE(translator.Translate(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), &out));
     ASSERT_EQ(1u, out.size());
     EXPECT_FLOAT_EQ(160.0f, out[0].x);
     EXPECT_FLOAT_EQ(240.0f, out[0].y);
@@ -145,9 +112,9 @@ TEST_F(LaunchedShell, AResizedWindowTakesTouchesThroughItsNewScale) {
     Sample().mTouches.clear();
     // Four times the view's 320 x 480 points and wider: the picture is 1280 x 1920, bars of 160 beside it.
     ASSERT_TRUE(mDelegate->HandleEvent(Resized(1600, 1920)));
-    ASSERT_TRUE(mDelegate->HandleEvent(Press(SDL_MOUSEBUTTONDOWN, 400, 400)));
-    ASSERT_TRUE(mDelegate->HandleEvent(Press(SDL_MOUSEBUTTONUP, 400, 400)));
-    ASSERT_TRUE(mDelegate->HandleEvent(Press(SDL_MOUSEBUTTONDOWN, 100, 400)));  // on a bar
+    ASSERT_TRUE(mDelegate->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 400, 400)));
+    ASSERT_TRUE(mDelegate->HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 400, 400)));
+    ASSERT_TRUE(mDelegate->HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 100, 400)));  // on a bar
     ASSERT_EQ(2u, Sample().mTouches.size());
     // Game pixels of the retina phone: view points times 2.
     EXPECT_EQ(120, Sample().mTouches[0].x);
