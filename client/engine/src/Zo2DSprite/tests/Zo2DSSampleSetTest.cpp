@@ -58,9 +58,10 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // The level board's art (Game/) comes beside the sprite samples: two image files (the board's
     // and the backdrop's), three frame and ten actor files, and the weekly boss's actor file (UI/);
     // the timed board's art (two image files, four frame files and twenty actor files) and the pet
-    // menus' (UI/: one image file, six frame files and one actor file).
-    ASSERT_EQ(9u, images->GetFileCount());
-    ASSERT_EQ(14u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    // menus' (UI/: one image file, six frame files and one actor file) and the lobby's background
+    // (UI/: one image file and one frame file).
+    ASSERT_EQ(10u, images->GetFileCount());
+    ASSERT_EQ(15u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(33u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
