@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -300,5 +301,61 @@ TEST_F(ShellLevelLost, AStageLostWhenThePurchaseIsDeclined) {
     EXPECT_EQ(rules.state, scene.state);
     ExpectLevelWorldLeft();
 }
+
+// The swipes of the Makefile's run command (LEVEL_SWIPES), one --touch value each.
+std::vector<std::string> MakeRunSwipes() {
+    std::ifstream makefile(VEYGAME_RESOURCES_DIR "/../Makefile");
+    std::vector<std::string> swipes;
+    std::string line;
+    bool inside = false;
+    while (std::getline(makefile, line)) {
+        if (line.rfind("LEVEL_SWIPES =", 0) == 0) inside = true;
+        if (!inside) continue;
+        std::istringstream words(line);
+        std::string word;
+        while (words >> word) {
+            if (word == "--touch" && words >> word) swipes.push_back(word);
+        }
+        if (line.empty() || line.back() != '\\') break;
+    }
+    return swipes;
+}
+
+// The run loop's clock for a paced run that waits on no real second: a wait moves it on.
+std::int64_t gRunMicros = 0;
+std::int64_t RunClock() { return gRunMicros; }
+void RunWait(std::int64_t micros) { gRunMicros += micros > 0 ? micros : 1; }
+std::int64_t PacedGameClock() { return gRunMicros / 1000; }
+
+// The Makefile's run command: the short stage, its three scripted swipes, 200 frames, paced at 30
+// frames a second or unpaced.
+class ShellMakeRun : public ShellLevel, public ::testing::WithParamInterface<bool> {
+protected:
+    void Configure(ShellSettings* settings) override {
+        mStage = 6;
+        mSeed = 4242;
+        ShellLevel::Configure(settings);
+        settings->touches.clear();
+        std::string error;
+        const std::vector<std::string> swipes = MakeRunSwipes();
+        ASSERT_EQ(9u, swipes.size());
+        for (const std::string& touch : swipes) ASSERT_TRUE(settings->AddTouch(touch, &error)) << error;
+        settings->frames = 200;
+        settings->unpaced = GetParam();
+        // A paced run on the test's clock: the game reads the same clock as the run loop.
+        gRunMicros = 1000000000;
+        if (!settings->unpaced) ubxFrameWorkSetClock(&PacedGameClock);
+    }
+};
+
+TEST_P(ShellMakeRun, EveryScriptedSwipeIsAMoveOfTheRecord) {
+    if (!GetParam()) mDelegate->SetRunClock(&RunClock, &RunWait);
+    EXPECT_EQ(0, mDelegate->Run());
+    EXPECT_EQ(200u, mDelegate->framesRun());
+    EXPECT_EQ(3u, VeyGame::RecordOperate::GetInstance()->mOperates.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(PacedAndUnpaced, ShellMakeRun, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Unpaced" : "Paced"; });
 
 }  // namespace
