@@ -243,9 +243,10 @@ def normal_top_bar():
         btn("btn_Pause", (570, 4, 60, 48), "II", (0.9, 0.9, 0.6)),
         bar("proBar_Gas", (20, 8, 200, 16), (0.3, 0.8, 0.95)),
         bar("proBar_Gas_Red", (20, 8, 200, 16), (0.95, 0.3, 0.25), visible=False),
-        # Along the top edge, clear of the boss, who stands lower in the band.
-        bar("proBar_Blood", (330, 8, 200, 16), (0.85, 0.15, 0.2)),
-        pic("pic_Blood", (296, 4, 28, 24), rgba=(0.85, 0.15, 0.2)),
+        # Along the top edge, clear of the boss, who stands lower in the band; hidden until the page
+        # shows a boss's life, so that a stage's first frame shows no life marker.
+        bar("proBar_Blood", (330, 8, 200, 16), (0.85, 0.15, 0.2), visible=False),
+        pic("pic_Blood", (296, 4, 28, 24), rgba=(0.85, 0.15, 0.2), visible=False),
     ], fixed_id=TOP_PANEL_ID)
 
 
@@ -472,11 +473,13 @@ def target_tip():
     ]
     children += [cloud_card(r) for r in (1, 2, 3, 4, 5)]
     children += [weekly_cloud_card(r) for r in (1, 2, 3)]
+    # The cloud's animations draw from their control's top-left corner: it sits at the middle of the
+    # tip's upper edge, not at the screen's left edge. The tip is dark so that its white texts read.
     return [
         panel("pan_Cloud", (0, 260, 640, 420), [
-            label("lab_Cloud_anim", (0, 0, 640, 420), fires=(SHOW,) * 6, looped=(0,)),
+            label("lab_Cloud_anim", (310, 20, 20, 20), fires=(SHOW,) * 6, looped=(0,)),
         ]),
-        panel("pan_TargetTip", (20, 300, 600, 280), children, rgba=(0.95, 0.95, 1.0, 0.9)),
+        panel("pan_TargetTip", (20, 300, 600, 280), children, rgba=(0.1, 0.14, 0.3, 0.92)),
     ]
 
 
