@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <initializer_list>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "ZoMBuffer.h"
 #include "ZoRectangle.h"
 #include "ZoCommonTexture.h"
+#include "ZoDefaultShaders.h"
 #include "ZoGLStateCache.h"
 #include "ZoRender.h"
 #include "ZoBenchScene.h"
@@ -105,24 +107,9 @@ public:
     static constexpr int64_t kMaxQuads = 16000;
 
     RawQuads() {
-        const GLuint vertex = Compile(GL_VERTEX_SHADER,
-                                      "attribute vec4 POSITION;\n"
-                                      "attribute vec2 TEXCOORD0;\n"
-                                      "attribute vec4 COLOR;\n"
-                                      "varying highp vec2 texcoord0;\n"
-                                      "varying lowp vec4 color;\n"
-                                      "uniform mat4 matrixMVP;\n"
-                                      "void main() {\n"
-                                      "    gl_Position = matrixMVP * POSITION;\n"
-                                      "    texcoord0 = TEXCOORD0;\n"
-                                      "    color = COLOR / 255.0;\n"
-                                      "}\n");
-        const GLuint pixel = Compile(GL_FRAGMENT_SHADER,
-                                     "precision mediump float;\n"
-                                     "varying highp vec2 texcoord0;\n"
-                                     "varying lowp vec4 color;\n"
-                                     "uniform sampler2D texture0;\n"
-                                     "void main() { gl_FragColor = texture2D(texture0, texcoord0) * color; }\n");
+        // The step's own shaders: its vertex shader and its modulating pixel shader.
+        const GLuint vertex = Compile(GL_VERTEX_SHADER, DefaultVS);
+        const GLuint pixel = Compile(GL_FRAGMENT_SHADER, DefaultPS_Modulate);
         mProgram = glCreateProgram();
         glAttachShader(mProgram, vertex);
         glAttachShader(mProgram, pixel);
@@ -227,30 +214,37 @@ RawQuads& GetRaw() {
 
 void DrawRaw(const Scene&, const std::vector<Vertex>& quads) { GetRaw().Draw(quads); }
 
-double SecondsOf(void (*draw)(const Scene&, const std::vector<Vertex>&), const Scene& scene,
-                 const std::vector<Vertex>& quads) {
+using DrawFn = void (*)(const Scene&, const std::vector<Vertex>&);
+
+double SecondsOf(DrawFn draw, const Scene& scene, const std::vector<Vertex>& quads) {
     const auto start = std::chrono::steady_clock::now();
     draw(scene, quads);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The benchmark's quads, after one untimed frame of each drawing (the GL compiles its code for these
+// states on first use); false, the benchmark skipped, without a GL context.
+bool Prepare(benchmark::State& state, std::initializer_list<DrawFn> draws, std::vector<Vertex>* quads) {
+    if (!GetScene().ready) {
+        state.SkipWithError("no GL context");
+        return false;
+    }
+    *quads = MakeQuads(state.range(0));
+    for (DrawFn draw : draws) draw(GetScene(), *quads);
+    return true;
 }
 
 // The engine's frame against the raw frame of the same quads in one draw: each iteration draws one
 // of each, the engine's is the one timed.
 template <void (*Draw)(const Scene&, const std::vector<Vertex>&)>
 void BM_AgainstRaw(benchmark::State& state) {
-    Scene& scene = GetScene();
-    if (!scene.ready) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    const std::vector<Vertex> quads = MakeQuads(state.range(0));
-    Draw(scene, quads);
-    DrawRaw(scene, quads);
+    std::vector<Vertex> quads;
+    if (!Prepare(state, {Draw, &DrawRaw}, &quads)) return;
     double engine = 0;
     double raw = 0;
     for (auto _ : state) {
-        raw += SecondsOf(&DrawRaw, scene, quads);
-        const double seconds = SecondsOf(Draw, scene, quads);
+        raw += SecondsOf(&DrawRaw, GetScene(), quads);
+        const double seconds = SecondsOf(Draw, GetScene(), quads);
         engine += seconds;
         state.SetIterationTime(seconds);
     }
@@ -261,17 +255,9 @@ void BM_AgainstRaw(benchmark::State& state) {
 
 template <void (*Draw)(const Scene&, const std::vector<Vertex>&)>
 void BM_Quads(benchmark::State& state) {
-    Scene& scene = GetScene();
-    if (!scene.ready) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    const std::vector<Vertex> quads = MakeQuads(state.range(0));
-    // One untimed frame first: the GL compiles its code for these states on first use.
-    Draw(scene, quads);
-    for (auto _ : state) {
-        Draw(scene, quads);
-    }
+    std::vector<Vertex> quads;
+    if (!Prepare(state, {Draw}, &quads)) return;
+    for (auto _ : state) Draw(GetScene(), quads);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
