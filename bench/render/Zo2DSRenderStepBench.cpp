@@ -143,34 +143,43 @@ public:
                      GL_STREAM_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-        // The scene's grey texture, the same texels and size, as a texture of its own.
+        // The scene's two grey sheets, the same texels and size, as textures of their own.
         std::vector<uint8_t> texels(8 * 8 * 4, 200);
-        glGenTextures(1, &mTexture);
-        glBindTexture(GL_TEXTURE_2D, mTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenTextures(2, mTextures);
+        for (GLuint texture : mTextures) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
         glBindTexture(GL_TEXTURE_2D, 0);
     }
     ~RawQuads() {
         glDeleteProgram(mProgram);
         glDeleteBuffers(1, &mIndices);
         glDeleteBuffers(1, &mVertices);
-        glDeleteTextures(1, &mTexture);
+        glDeleteTextures(2, mTextures);
     }
 
     // One frame of the quads. The engine's state cache is told nothing: its own draws set what they
     // need, and the raw frame leaves the GL's bindings as it found them.
-    void Draw(const std::vector<Vertex>& quads) {
+    // perDraw 0 draws every quad with one call; otherwise blended draws of perDraw quads each, the
+    // sheet changing from one draw to the next, as the engine's separate batches are.
+    void Draw(const std::vector<Vertex>& quads, GLsizei perDraw = 0) {
         const GLsizei count = static_cast<GLsizei>(std::min<size_t>(quads.size() / 4, kMaxQuads));
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
+        if (perDraw > 0) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
         glUseProgram(mProgram);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, mTexture);
+        glBindTexture(GL_TEXTURE_2D, mTextures[0]);
         glBindBuffer(GL_ARRAY_BUFFER, mVertices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices);
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count) * 4 * sizeof(Vertex), quads.data());
@@ -182,7 +191,17 @@ public:
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsetof(Vertex, r)));
-        glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+        if (perDraw <= 0) {
+            glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+        } else {
+            for (GLsizei first = 0, n = 0; first < count; first += perDraw, ++n) {
+                glBindTexture(GL_TEXTURE_2D, mTextures[n % 2]);
+                const GLsizei quadsNow = std::min(perDraw, count - first);
+                glDrawElements(GL_TRIANGLES, quadsNow * 6, GL_UNSIGNED_SHORT,
+                               reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * 6 * sizeof(uint16_t)));
+            }
+        }
+        glDisable(GL_BLEND);
         glDisableVertexAttribArray(0);
         glDisableVertexAttribArray(1);
         glDisableVertexAttribArray(2);
@@ -204,7 +223,7 @@ private:
     GLuint mProgram = 0;
     GLuint mIndices = 0;
     GLuint mVertices = 0;
-    GLuint mTexture = 0;
+    GLuint mTextures[2] = {0, 0};
 };
 
 RawQuads& GetRaw() {
@@ -213,6 +232,9 @@ RawQuads& GetRaw() {
 }
 
 void DrawRaw(const Scene&, const std::vector<Vertex>& quads) { GetRaw().Draw(quads); }
+
+// The raw GL's own cost of separate draws: blended draws of 10 quads, the sheet changing each time.
+void DrawRawTens(const Scene&, const std::vector<Vertex>& quads) { GetRaw().Draw(quads, 10); }
 
 using DrawFn = void (*)(const Scene&, const std::vector<Vertex>&);
 
@@ -269,7 +291,10 @@ BENCHMARK_TEMPLATE(BM_AgainstRaw, DrawBatched)->Name("QuadsThroughTheBatch")->Ar
 BENCHMARK_TEMPLATE(BM_Quads, DrawEach)->Name("QuadsOneDrawCallEach")->Arg(250)->Arg(1000)->Arg(4000)
     ->UseRealTime()->Unit(benchmark::kMicrosecond);
 // 100 batches of 10 quads: the frame's time against the 33 ms a frame may take at 30 per second.
-// Its share is of the raw frame drawing the same 1000 quads in one draw call.
+// Its share is of the raw frame drawing the same 1000 quads in one draw call; the raw GL's own 100
+// draws of 10 (QuadsRawDrawsOfTen) show what separate draws cost without the engine.
+BENCHMARK_TEMPLATE(BM_Quads, DrawRawTens)->Name("QuadsRawDrawsOfTen")->Arg(1000)->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_AgainstRaw, DrawBatches)->Name("FrameOfHundredBatchesOfTenQuads")->Arg(1000)
     ->UseManualTime()->Unit(benchmark::kMicrosecond);
 
