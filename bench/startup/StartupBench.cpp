@@ -2,8 +2,9 @@
 // the bare program (an EGL pbuffer context, one clear) and the program on the sample stored stage
 // 6 with seed 4242, headless. Each iteration starts the bare program and then the level, one after
 // the other, so that both see the same machine load; the level's wall time is the one timed.
-// Counters: the bare program's time ("bare_s") and the level's time over it ("over_bare_s"), the peak
-// resident memory of both in MB ("peak_rss_mb", "bare_rss_mb") and the difference ("over_bare_mb").
+// Counters: the bare program's time ("bare_s") and the level's time over it ("over_bare_s"), the CPU
+// time (user and system) of both ("bare_cpu_s", "cpu_s"), the peak resident memory of both in MB
+// ("peak_rss_mb", "bare_rss_mb") and the difference ("over_bare_mb").
 // BM_LevelFirstFrame runs one frame; BM_LevelThousandFrames runs 1000 frames unpaced. Further builds
 // of the program named in VEYGAME_STARTUP_PROGRAMS (colon-separated paths) are measured in the same
 // run, one benchmark each, e.g. an earlier build for a before-and-after comparison.
@@ -28,6 +29,8 @@ namespace {
 struct Outcome {
     bool ok = false;
     double seconds = 0;
+    // User and system time of the process: on a busy machine, what its own work cost.
+    double cpuSeconds = 0;
     double peakMegabytes = 0;
 };
 
@@ -54,6 +57,8 @@ Outcome RunProcess(const std::vector<std::string>& command) {
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outcome.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     outcome.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    outcome.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return outcome;
 }
 
@@ -76,6 +81,8 @@ void BM_Level(benchmark::State& state, const std::string& program, const char* f
                                             "--headless", "--unpaced", "--level", "6:4242", "--frames", frames};
     double bareSeconds = 0;
     double levelSeconds = 0;
+    double bareCpu = 0;
+    double levelCpu = 0;
     double bareMegabytes = 0;
     double levelMegabytes = 0;
     for (auto _ : state) {
@@ -88,6 +95,8 @@ void BM_Level(benchmark::State& state, const std::string& program, const char* f
         state.SetIterationTime(run.seconds);
         bareSeconds += base.seconds;
         levelSeconds += run.seconds;
+        bareCpu += base.cpuSeconds;
+        levelCpu += run.cpuSeconds;
         bareMegabytes = std::max(bareMegabytes, base.peakMegabytes);
         levelMegabytes = std::max(levelMegabytes, run.peakMegabytes);
     }
@@ -95,6 +104,8 @@ void BM_Level(benchmark::State& state, const std::string& program, const char* f
     const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
     state.counters["bare_s"] = bareSeconds / n;
     state.counters["over_bare_s"] = (levelSeconds - bareSeconds) / n;
+    state.counters["bare_cpu_s"] = bareCpu / n;
+    state.counters["cpu_s"] = levelCpu / n;
     state.counters["bare_rss_mb"] = bareMegabytes;
     state.counters["peak_rss_mb"] = levelMegabytes;
     state.counters["over_bare_mb"] = levelMegabytes - bareMegabytes;
