@@ -239,14 +239,21 @@ protected:
     }
 };
 
-class ShellLevelWon : public ShellLevel {
+// The short stage the README's run command plays, with its seed.
+class ShellShortStage : public ShellLevel {
 protected:
     void Configure(ShellSettings* settings) override {
-        // The short stage the README's run command plays.
         mStage = 6;
         mSeed = 4242;
-        mDeveloper = VeyGame::DeveloperSwitchesBuilt();
         ShellLevel::Configure(settings);
+    }
+};
+
+class ShellLevelWon : public ShellShortStage {
+protected:
+    void Configure(ShellSettings* settings) override {
+        mDeveloper = VeyGame::DeveloperSwitchesBuilt();
+        ShellShortStage::Configure(settings);
     }
 };
 
@@ -304,14 +311,7 @@ TEST_F(ShellLevelLost, AStageLostWhenThePurchaseIsDeclined) {
     ExpectLevelWorldLeft();
 }
 
-class ShellLevelRefill : public ShellLevel {
-protected:
-    void Configure(ShellSettings* settings) override {
-        mStage = 6;
-        mSeed = 4242;
-        ShellLevel::Configure(settings);
-    }
-};
+class ShellLevelRefill : public ShellShortStage {};
 
 // Pieces that fall in from above the board show only inside it: while they fall, the band between
 // the head-up display's bar and the board, over the column they fall into, shows what it showed
@@ -388,12 +388,10 @@ std::int64_t PacedGameClock() { return gRunMicros / 1000; }
 
 // The Makefile's run command: the short stage, its three scripted swipes, 200 frames, paced at 30
 // frames a second or unpaced.
-class ShellMakeRun : public ShellLevel, public ::testing::WithParamInterface<bool> {
+class ShellMakeRun : public ShellShortStage, public ::testing::WithParamInterface<bool> {
 protected:
     void Configure(ShellSettings* settings) override {
-        mStage = 6;
-        mSeed = 4242;
-        ShellLevel::Configure(settings);
+        ShellShortStage::Configure(settings);
         settings->touches.clear();
         std::string error;
         const std::vector<std::string> swipes = MakeRunSwipes();
