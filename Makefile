@@ -16,12 +16,13 @@ build: configure
 
 # Builds and plays the sample stored stage 6 with seed 4242 headless, offline, from the data root
 # build/data (where the build writes the sample stored stages): three scripted swipes between cell
-# centres (view points), the first once the HUD's target tip and ready-go are over (about frame 36),
-# the last one's cascade settled by frame 200 (about 7 s at 30 per second); the last frame, with the
-# board under the HUD, is written to build/last-frame.png for a person to look at.
-LEVEL_SWIPES = --touch 50:began:1:160.1:137 --touch 58:moved:1:160.1:170 --touch 59:ended:1:160.1:170 \
-               --touch 90:began:1:258.7:137 --touch 98:moved:1:258.7:170 --touch 99:ended:1:258.7:170 \
-               --touch 150:began:1:94.3:170 --touch 158:moved:1:127.2:170 --touch 159:ended:1:127.2:170
+# centres (view points), the first once the HUD's target tip and ready-go are over (frame 56), the
+# last one's cascade settled by frame 200 (the run takes about 8 s at 30 frames a second, after the
+# build's own up-to-date checks); the last frame, with the board under the HUD, is written to
+# build/last-frame.png for a person to look at. The same swipes play the same moves with --unpaced.
+LEVEL_SWIPES = --touch 65:began:1:160.1:137 --touch 73:moved:1:160.1:170 --touch 74:ended:1:160.1:170 \
+               --touch 105:began:1:258.7:137 --touch 113:moved:1:258.7:170 --touch 114:ended:1:258.7:170 \
+               --touch 165:began:1:94.3:170 --touch 173:moved:1:127.2:170 --touch 174:ended:1:127.2:170
 run: build
 	$(BUILD_DIR)/client/project/linux/veygame --resources resources --headless --frames 200 \
 	  --data $(abspath $(BUILD_DIR))/data --level 6:4242 $(LEVEL_SWIPES) --png $(abspath $(BUILD_DIR))/last-frame.png

@@ -1,7 +1,7 @@
 // Headless speed of the level rules: one move (swap and its whole cascade) and one stage start, on
-// every sample stage; BM_MoveLatency also times 20,000 single moves in thread CPU time and reports their
-// mean, median, 99th percentile and worst, in microseconds: of the first play, and ("_least3") of each
-// move's least time over three replays of the same play.
+// each of the six sample stored stages; BM_MoveLatency also times 20,000 single moves in thread CPU
+// time and reports their mean, median, 99th percentile and worst, in microseconds: of the first play,
+// and ("_least3") of each move's least time over three replays of the same play.
 #include <algorithm>
 #include <ctime>
 #include <string>
@@ -20,8 +20,10 @@ namespace {
 
 using namespace VeyGame;
 
-const char* const kStages[] = {"step_stage.txt", "soda_stage.txt", "digger_stage.txt", "time_stage.txt",
-                               "soda_digger_stage.txt"};
+// The readable sources of the sample stored stages 1 to 6, in stage order (the build writes them).
+const char* const kStages[] = {"step_stage.txt", "time_stage.txt",        "digger_stage.txt",
+                               "soda_stage.txt", "soda_digger_stage.txt", "short_stage.txt"};
+constexpr int kLastStage = static_cast<int>(sizeof(kStages) / sizeof(kStages[0])) - 1;
 
 bool LoadStage(const std::string& name) {
   std::vector<NewBoardConfig> rows;
@@ -74,7 +76,9 @@ void BM_Move(benchmark::State& state) {
   state.SetLabel(std::string(stage) + (headless ? " headless" : " with batches"));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Move)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Move)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kLastStage, 1), {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_MoveLatency(benchmark::State& state) {
   const char* stage = kStages[state.range(0)];
@@ -149,7 +153,7 @@ void BM_MoveLatency(benchmark::State& state) {
   report(least, "_least3");
   state.SetLabel(std::string(stage) + " headless");
 }
-BENCHMARK(BM_MoveLatency)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveLatency)->DenseRange(0, kLastStage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Init(benchmark::State& state) {
   const char* stage = kStages[state.range(0)];
@@ -164,6 +168,6 @@ void BM_Init(benchmark::State& state) {
   }
   state.SetLabel(stage);
 }
-BENCHMARK(BM_Init)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Init)->DenseRange(0, kLastStage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

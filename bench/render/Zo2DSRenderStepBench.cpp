@@ -1,7 +1,14 @@
 // Quads per second through the 2D batch against the same quads drawn one draw call each, on the
-// headless GL context (Mesa llvmpipe), and a frame made of 100 separate batches of 10 quads. All run
-// in one program run so that their ratios are meaningful; each frame ends with glFinish so that the
-// GL's own work is counted.
+// headless GL context (Mesa llvmpipe), and a frame made of 100 separate batches of 10 quads. The
+// baseline is the fastest plain OpenGL ES 2.0 allows here: the same quads, shaders and texture
+// streamed into one vertex buffer and drawn by one draw call ("QuadsRawOneDraw"). Each batch
+// benchmark also draws the raw frame before each of its own frames and reports "share_of_raw", the
+// raw frame's time as a share of its own (1 = as fast as raw), so that both sides see the same
+// machine load. Each frame ends with glFinish so that the GL's own work is counted.
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <initializer_list>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -16,6 +23,7 @@
 #include "ZoMBuffer.h"
 #include "ZoRectangle.h"
 #include "ZoCommonTexture.h"
+#include "ZoDefaultShaders.h"
 #include "ZoGLStateCache.h"
 #include "ZoRender.h"
 #include "ZoBenchScene.h"
@@ -92,29 +100,202 @@ void DrawEach(const Scene& scene, const std::vector<Vertex>& quads) {
     glFinish();
 }
 
+// Plain OpenGL ES 2.0: the step's vertex layout and its modulating shaders, one vertex buffer the
+// frame's quads are streamed into with one call, one index buffer made once, one draw call.
+class RawQuads {
+public:
+    static constexpr int64_t kMaxQuads = 16000;
+
+    RawQuads() {
+        // The step's own shaders: its vertex shader and its modulating pixel shader.
+        const GLuint vertex = Compile(GL_VERTEX_SHADER, DefaultVS);
+        const GLuint pixel = Compile(GL_FRAGMENT_SHADER, DefaultPS_Modulate);
+        mProgram = glCreateProgram();
+        glAttachShader(mProgram, vertex);
+        glAttachShader(mProgram, pixel);
+        glBindAttribLocation(mProgram, 0, "POSITION");
+        glBindAttribLocation(mProgram, 1, "TEXCOORD0");
+        glBindAttribLocation(mProgram, 2, "COLOR");
+        glLinkProgram(mProgram);
+        glDeleteShader(vertex);
+        glDeleteShader(pixel);
+        // The view in pixels, y downwards, onto clip space.
+        const float s = 2.0f / static_cast<float>(kViewSize);
+        const float mvp[16] = {s, 0, 0, 0, 0, -s, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
+        glUseProgram(mProgram);
+        glUniformMatrix4fv(glGetUniformLocation(mProgram, "matrixMVP"), 1, GL_FALSE, mvp);
+        glUniform1i(glGetUniformLocation(mProgram, "texture0"), 0);
+        glUseProgram(0);
+
+        std::vector<uint16_t> indices;
+        // 16-bit indices reach 16384 quads; the index pattern repeats over the buffer's windows.
+        for (int64_t q = 0; q < kMaxQuads && q * 4 + 3 < 65536; ++q) {
+            const uint16_t v = static_cast<uint16_t>(q * 4);
+            for (uint16_t i : {0, 1, 2, 0, 3, 1}) indices.push_back(static_cast<uint16_t>(v + i));
+        }
+        glGenBuffers(1, &mIndices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &mVertices);
+        glBindBuffer(GL_ARRAY_BUFFER, mVertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex)), nullptr,
+                     GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        // The scene's two grey sheets, the same texels and size, as textures of their own.
+        std::vector<uint8_t> texels(8 * 8 * 4, 200);
+        glGenTextures(2, mTextures);
+        for (GLuint texture : mTextures) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    ~RawQuads() {
+        glDeleteProgram(mProgram);
+        glDeleteBuffers(1, &mIndices);
+        glDeleteBuffers(1, &mVertices);
+        glDeleteTextures(2, mTextures);
+    }
+
+    // One frame of the quads. The engine's state cache is told nothing: its own draws set what they
+    // need, and the raw frame leaves the GL's bindings as it found them.
+    // perDraw 0 draws every quad with one call; otherwise blended draws of perDraw quads each, the
+    // sheet changing from one draw to the next, as the engine's separate batches are.
+    void Draw(const std::vector<Vertex>& quads, GLsizei perDraw = 0) {
+        const GLsizei count = static_cast<GLsizei>(std::min<size_t>(quads.size() / 4, kMaxQuads));
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        if (perDraw > 0) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        glUseProgram(mProgram);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, mTextures[0]);
+        glBindBuffer(GL_ARRAY_BUFFER, mVertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count) * 4 * sizeof(Vertex), quads.data());
+        const GLsizei stride = sizeof(Vertex);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(Vertex, r)));
+        if (perDraw <= 0) {
+            glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+        } else {
+            for (GLsizei first = 0, n = 0; first < count; first += perDraw, ++n) {
+                glBindTexture(GL_TEXTURE_2D, mTextures[n % 2]);
+                const GLsizei quadsNow = std::min(perDraw, count - first);
+                glDrawElements(GL_TRIANGLES, quadsNow * 6, GL_UNSIGNED_SHORT,
+                               reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * 6 * sizeof(uint16_t)));
+            }
+        }
+        glDisable(GL_BLEND);
+        glDisableVertexAttribArray(0);
+        glDisableVertexAttribArray(1);
+        glDisableVertexAttribArray(2);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glUseProgram(0);
+        glFinish();
+    }
+
+private:
+    static GLuint Compile(GLenum kind, const char* text) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &text, nullptr);
+        glCompileShader(shader);
+        return shader;
+    }
+
+    GLuint mProgram = 0;
+    GLuint mIndices = 0;
+    GLuint mVertices = 0;
+    GLuint mTextures[2] = {0, 0};
+};
+
+RawQuads& GetRaw() {
+    static RawQuads raw;
+    return raw;
+}
+
+void DrawRaw(const Scene&, const std::vector<Vertex>& quads) { GetRaw().Draw(quads); }
+
+// The raw GL's own cost of separate draws: blended draws of 10 quads, the sheet changing each time.
+void DrawRawTens(const Scene&, const std::vector<Vertex>& quads) { GetRaw().Draw(quads, 10); }
+
+using DrawFn = void (*)(const Scene&, const std::vector<Vertex>&);
+
+double SecondsOf(DrawFn draw, const Scene& scene, const std::vector<Vertex>& quads) {
+    const auto start = std::chrono::steady_clock::now();
+    draw(scene, quads);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The benchmark's quads, after one untimed frame of each drawing (the GL compiles its code for these
+// states on first use); false, the benchmark skipped, without a GL context.
+bool Prepare(benchmark::State& state, std::initializer_list<DrawFn> draws, std::vector<Vertex>* quads) {
+    if (!GetScene().ready) {
+        state.SkipWithError("no GL context");
+        return false;
+    }
+    *quads = MakeQuads(state.range(0));
+    for (DrawFn draw : draws) draw(GetScene(), *quads);
+    return true;
+}
+
+// The engine's frame against the raw frame of the same quads in one draw: each iteration draws one
+// of each, the engine's is the one timed.
+template <void (*Draw)(const Scene&, const std::vector<Vertex>&)>
+void BM_AgainstRaw(benchmark::State& state) {
+    std::vector<Vertex> quads;
+    if (!Prepare(state, {Draw, &DrawRaw}, &quads)) return;
+    double engine = 0;
+    double raw = 0;
+    for (auto _ : state) {
+        raw += SecondsOf(&DrawRaw, GetScene(), quads);
+        const double seconds = SecondsOf(Draw, GetScene(), quads);
+        engine += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["raw_us"] = 1e6 * raw / static_cast<double>(state.iterations());
+    state.counters["share_of_raw"] = engine > 0 ? raw / engine : 0;
+}
+
 template <void (*Draw)(const Scene&, const std::vector<Vertex>&)>
 void BM_Quads(benchmark::State& state) {
-    Scene& scene = GetScene();
-    if (!scene.ready) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    const std::vector<Vertex> quads = MakeQuads(state.range(0));
-    // One untimed frame first: the GL compiles its code for these states on first use.
-    Draw(scene, quads);
-    for (auto _ : state) {
-        Draw(scene, quads);
-    }
+    std::vector<Vertex> quads;
+    if (!Prepare(state, {Draw}, &quads)) return;
+    for (auto _ : state) Draw(GetScene(), quads);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // GL drawing runs partly on llvmpipe's own threads, so wall-clock time is the measure.
-BENCHMARK_TEMPLATE(BM_Quads, DrawBatched)->Name("QuadsThroughTheBatch")->Arg(250)->Arg(1000)->Arg(4000)
+BENCHMARK_TEMPLATE(BM_Quads, DrawRaw)->Name("QuadsRawOneDraw")->Arg(250)->Arg(1000)->Arg(4000)
     ->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AgainstRaw, DrawBatched)->Name("QuadsThroughTheBatch")->Arg(250)->Arg(1000)->Arg(4000)
+    ->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Quads, DrawEach)->Name("QuadsOneDrawCallEach")->Arg(250)->Arg(1000)->Arg(4000)
     ->UseRealTime()->Unit(benchmark::kMicrosecond);
 // 100 batches of 10 quads: the frame's time against the 33 ms a frame may take at 30 per second.
-BENCHMARK_TEMPLATE(BM_Quads, DrawBatches)->Name("FrameOfHundredBatchesOfTenQuads")->Arg(1000)->UseRealTime()
+// Its share is of the raw frame drawing the same 1000 quads in one draw call; the raw GL's own 100
+// draws of 10 (QuadsRawDrawsOfTen) show what separate draws cost without the engine.
+BENCHMARK_TEMPLATE(BM_Quads, DrawRawTens)->Name("QuadsRawDrawsOfTen")->Arg(1000)->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_AgainstRaw, DrawBatches)->Name("FrameOfHundredBatchesOfTenQuads")->Arg(1000)
+    ->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -307,7 +307,11 @@ def backdrop_art(root):
 
 
 # The backdrop's clouds (in pveEff_1): cloud n drifts across the upper screen, looping, with n puffs.
+# Each pass starts with the puffs waiting wholly beyond the screen's left edge (CLOUD_WAIT), so that a
+# stage's opening (target tip, ready-go) shows no puff cut by the edge; then they drift across and out.
 CLOUD_COUNT = 4
+CLOUD_WAIT = 60
+CLOUD_DRIFT = 240
 
 
 def cloud_actors(first_id):
@@ -317,12 +321,13 @@ def cloud_actors(first_id):
                   '        <LayerList>']
         for puff in range(n):
             y = -330 + puff * 70
-            start, end = -380 + puff * 160, 380 + puff * 160
+            start = -460 - puff * 160
+            end = start + 920 + (n - 1) * 160
             # No lead layer: the actor itself stays where the backdrop puts it, each puff moves.
             lines.append(f'            <Layer Name="Puff{puff}" Lead="False">')
-            for time, x in ((0, start), (240, end)):
+            for time, x, smooth in ((0, start, False), (CLOUD_WAIT, start, True), (CLOUD_WAIT + CLOUD_DRIFT, end, True)):
                 lines += [f'                <FrameRef Resfile="{FRAMES_GUID}" Frameid="{CLOUD}">',
-                          f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
+                          f'                    <Time>{time}</Time>', f'                    <Smooth>{smooth}</Smooth>',
                           f'                    <LocalTrans>{x},{y},0</LocalTrans>',
                           '                    <LocalScale>1.5,1.5,1</LocalScale>',
                           '                    <BColor R="1" G="1" B="1" A="0.8" />', '                </FrameRef>']

@@ -61,9 +61,18 @@ bool IsFolder(const char* path) {
     return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The game's clock of an unpaced run, in microseconds; 0 outside one.
+int64_t gUnpacedMicros = 0;
+// A frame's length when no display link gives one: 30 frames a second.
+constexpr int64_t kUnpacedFrameMicros = 33334;
+
+int64_t UnpacedMilliseconds() { return gUnpacedMicros / 1000; }
+
+void SleepMicros(int64_t micros) { std::this_thread::sleep_for(std::chrono::microseconds(micros)); }
+
 }  // namespace
 
-AppDelegate::AppDelegate(const ShellSettings& settings) : mSettings(settings) { sShared = this; }
+AppDelegate::AppDelegate(const ShellSettings& settings) : mSettings(settings), mRunWait(&SleepMicros) { sShared = this; }
 
 AppDelegate::~AppDelegate() {
     if (!mTerminated && ubxFrameWorkIsStarted()) applicationWillTerminate();
@@ -403,7 +412,7 @@ void AppDelegate::InjectTyping(uint32_t frame) {
 
 bool AppDelegate::PumpEvents() {
     if (mLocationService) mLocationService->Poll();
-    TickLoadingTimer(ViewController::NowMicros());
+    TickLoadingTimer(mSettings.unpaced && gUnpacedMicros > 0 ? gUnpacedMicros : mRunNow());
     // SDL's queue runs wherever SDL's video does: a window on a desktop, or its offscreen driver in
     // tests; a headless run without it has no events to take.
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return true;
@@ -442,26 +451,42 @@ bool AppDelegate::HandleEvent(const SDL_Event& event) {
     return true;
 }
 
+void AppDelegate::SetRunClock(int64_t (*now)(), void (*wait)(int64_t micros)) {
+    mRunNow = now ? now : &ViewController::NowMicros;
+    mRunWait = wait ? wait : &SleepMicros;
+}
+
 int AppDelegate::Run() {
+    // Scripted touches and typing follow frame numbers; so does the game's clock in an unpaced run,
+    // one frame length a frame, so that a scripted run plays the same however fast it runs.
+    if (mSettings.unpaced) {
+        gUnpacedMicros = ubxFrameWorkNow() * 1000;
+        ubxFrameWorkSetClock(&UnpacedMilliseconds);
+    }
     bool running = true;
     while (running && !ShellStopRequested() && (mSettings.frames == 0 || mFramesRun < mSettings.frames)) {
         running = PumpEvents();
         if (!running) break;
-        const int64_t now = ViewController::NowMicros();
+        const int64_t now = mRunNow();
         DisplayLink* link = mViewController->displayLink();
         if (!mViewController->isAnimating()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            mRunWait(20000);
             continue;
         }
         if (!mSettings.unpaced && !mViewController->displayLinkFires(now)) {
             const int64_t wait = link ? link->GetNextMicros() - now : 1000;
-            std::this_thread::sleep_for(std::chrono::microseconds(wait > 0 ? wait : 0));
+            mRunWait(wait > 0 ? wait : 0);
             continue;
         }
+        if (mSettings.unpaced) gUnpacedMicros += link ? link->GetPeriodMicros() : kUnpacedFrameMicros;
         InjectTouches(mFramesRun);
         InjectTyping(mFramesRun);
         mViewController->ImpLoop();
         ++mFramesRun;
+    }
+    if (mSettings.unpaced) {
+        ubxFrameWorkSetClock(nullptr);
+        gUnpacedMicros = 0;
     }
     int code = 0;
     if (!mSettings.pngPath.empty()) {

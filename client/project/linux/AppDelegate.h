@@ -80,6 +80,9 @@ public:
     // Runs frames until the frame count is reached or the window is closed, then terminates.
     // Returns the process's exit code.
     int Run();
+    // The run loop's clock and wait, in microseconds (null: the steady clock and a real sleep); a
+    // test's wait advances its own clock.
+    void SetRunClock(int64_t (*now)(), void (*wait)(int64_t micros));
     // Takes the events of SDL's queue while SDL's video runs (touches, keys, focus, minimise, close,
     // resizing); false once it should quit.
     bool PumpEvents();
@@ -123,6 +126,8 @@ private:
     bool mActive = true;
     bool mTerminated = false;
     uint32_t mFramesRun = 0;
+    int64_t (*mRunNow)() = &ViewController::NowMicros;
+    void (*mRunWait)(int64_t micros);
 };
 
 // Stores both callbacks (replacing earlier ones) and asks the delegate for the position. success

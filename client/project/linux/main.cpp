@@ -5,6 +5,7 @@
 #include "AppDelegate.h"
 #include "ShellCommandLine.h"
 #include "ShellSettings.h"
+#include "ShellSoundOutput.h"
 #include "ShellStopSignal.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     const int exitCode = ShellReadCommandLine(argc, argv, &settings, stdout, stderr);
     if (exitCode != kShellRunProgram) return exitCode;
     ShellCatchStopSignals();
+    ShellChooseSoundOutput(ShellSoundPlaces::OfThisMachine());
     AppDelegate delegate(settings);
     delegate.didFinishLaunching();
     return delegate.Run();

@@ -1,6 +1,7 @@
 #include "PuzzleGameAudio.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "ConfigCenter.h"
 #include "Event/Event.h"
@@ -14,14 +15,22 @@ namespace VeyGame {
 namespace {
 
 // Sound effects the level preloads, in this order.
-void PreloadOrder(PuzzleGameAudio& audio) {
-    for (int id : {104, 102, 88, 7, 6, 5, 128, 127, 122, 123, 124, 125, 126, 135, 139}) audio.AddSFX(id);
-    for (int id = 51; id <= 83; ++id) audio.AddSFX(id);
-    for (int id : {115, 132, 142, 143, 144, 145, 149, 150, 151}) audio.AddSFX(id);
-    for (int id = 156; id <= 176; ++id) audio.AddSFX(id);
-    for (int id : {181, 182, 183, 200, 199}) audio.AddSFX(id);
-    for (int id = 201; id <= 208; ++id) audio.AddSFX(id);
+const std::vector<int>& PreloadOrder() {
+    static const std::vector<int> order = [] {
+        std::vector<int> ids = {104, 102, 88, 7, 6, 5, 128, 127, 122, 123, 124, 125, 126, 135, 139};
+        for (int id = 51; id <= 83; ++id) ids.push_back(id);
+        for (int id : {115, 132, 142, 143, 144, 145, 149, 150, 151}) ids.push_back(id);
+        for (int id = 156; id <= 176; ++id) ids.push_back(id);
+        for (int id : {181, 182, 183, 200, 199}) ids.push_back(id);
+        for (int id = 201; id <= 208; ++id) ids.push_back(id);
+        return ids;
+    }();
+    return order;
 }
+
+// Effects preloaded per frame: the whole list is in before a stage's opening (target tip and
+// ready-go) is over, and the stage's first frame waits for none of them.
+constexpr std::size_t kPreloadPerFrame = 3;
 
 // The level's events that play one sound at once: event id -> sound id.
 int ImmediateSound(std::int32_t event) {
@@ -99,7 +108,7 @@ void PuzzleGameAudio::OnFinalize() {
     mGasIntroTime = 1.0f;
     mSpecialGasIntroTime = 1.0f;
     mMultiSoundLimit = 1;
-    PreloadOrder(*this);
+    mPreloaded = 0;
 }
 
 void PuzzleGameAudio::OnDestroy() {
@@ -108,6 +117,9 @@ void PuzzleGameAudio::OnDestroy() {
 }
 
 void PuzzleGameAudio::OnUpdate(float seconds) {
+    // A sound played before its turn is registered by its play.
+    const std::vector<int>& order = PreloadOrder();
+    for (std::size_t n = 0; n < kPreloadPerFrame && mPreloaded < order.size(); ++n) AddSFX(order[mPreloaded++]);
     PlayAllMultiSound();
     GasStep(seconds, mSpecialGasLoopOn, mSpecialGasIntroLeft, 72, 73);
     GasStep(seconds, mGasLoopOn, mGasIntroLeft, 70, 71);

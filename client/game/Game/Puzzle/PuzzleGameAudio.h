@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 
@@ -20,11 +21,13 @@ public:
     void OnEvent(Talum::Event* event) override;
     const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
     Talum::Component* Clone() const override { return new PuzzleGameAudio(); }
-    // Registers with the audio manager, starts music 4 or 5 and preloads the level's effects.
+    // Registers with the audio manager and starts music 4 or 5; the level's effects are preloaded
+    // a few a frame from the next update on.
     void OnFinalize() override;
     // Stops all sound, then gives the music the volume it had when the level began.
     void OnDestroy() override;
-    // Plays the collected sounds and turns finished gas openings into loops.
+    // Preloads the next few effects, plays the collected sounds and turns finished gas openings
+    // into loops.
     void OnUpdate(float seconds) override;
     int SFXControl(int id) override {
         (void)id;
@@ -47,6 +50,8 @@ public:
     bool mGasLoopOn = false;
     float mGasIntroTime = 1.0f;
     float mGasIntroLeft = 0.0f;
+    // Effects of the preload list registered so far.
+    std::size_t mPreloaded = 0;
 
 private:
     void Play(int sound) { PlaySFX(sound, false); }

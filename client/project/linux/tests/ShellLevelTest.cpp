@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,7 @@
 #include "ViewController.h"
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
+#include "ZoRender.h"
 
 namespace {
 
@@ -236,14 +239,21 @@ protected:
     }
 };
 
-class ShellLevelWon : public ShellLevel {
+// The short stage the README's run command plays, with its seed.
+class ShellShortStage : public ShellLevel {
 protected:
     void Configure(ShellSettings* settings) override {
-        // The short stage the README's run command plays.
         mStage = 6;
         mSeed = 4242;
-        mDeveloper = VeyGame::DeveloperSwitchesBuilt();
         ShellLevel::Configure(settings);
+    }
+};
+
+class ShellLevelWon : public ShellShortStage {
+protected:
+    void Configure(ShellSettings* settings) override {
+        mDeveloper = VeyGame::DeveloperSwitchesBuilt();
+        ShellShortStage::Configure(settings);
     }
 };
 
@@ -300,5 +310,109 @@ TEST_F(ShellLevelLost, AStageLostWhenThePurchaseIsDeclined) {
     EXPECT_EQ(rules.state, scene.state);
     ExpectLevelWorldLeft();
 }
+
+class ShellLevelRefill : public ShellShortStage {};
+
+// Pieces that fall in from above the board show only inside it: while they fall, the band between
+// the head-up display's bar and the board, over the column they fall into, shows what it showed
+// before the move.
+TEST_F(ShellLevelRefill, RefillPiecesAreClippedToTheBoard) {
+    for (int i = 0; i < 200; ++i) {
+        Frame();
+        VeyGame::PuzzleGameManager* controller = Controller();
+        if (controller && controller->IsPlayStarted() && controller->IsIdle() &&
+            !controller->GetAnaslysisAnimationBatch()->IsPlaying())
+            break;
+    }
+    ASSERT_NE(nullptr, Controller());
+    ASSERT_TRUE(Controller()->IsPlayStarted());
+    EAGLView& view = mDelegate->viewController()->view();
+    const std::int32_t width = view.getFramebufferWidth();
+    ASSERT_EQ(width, std::int32_t(ZoRender::sInstance->GetResolutionW())) << "game points are pixels";
+    const std::vector<std::uint8_t> before = view.readPixels();
+
+    // The column's three pieces match; three new ones fall in from above.
+    Swipe({GridPosition(0, 4), GridPosition(1, 4)});
+    ASSERT_EQ(1u, VeyGame::RecordOperate::GetInstance()->mOperates.size());
+    Talum::Vec2D<float> topLeft;
+    Talum::Vec2D<float> bottomRight;
+    VeyGame::ConfigCenter::self->GetLevelPassConfig()->GetBoardScissorRect(topLeft, bottomRight);
+    const Talum::Vec2D<float> left = VeyGame::ConfigCenter::self->GetLevelPassConfig()->Grid2Trans(0, 4);
+    const Talum::Vec2D<float> right = VeyGame::ConfigCenter::self->GetLevelPassConfig()->Grid2Trans(0, 5);
+    const float half = (right.x - left.x) / 2.0f;
+    // Below the bar of the head-up display (its upper 120 design pixels), above the board's area.
+    const std::int32_t top = 124;
+    const std::int32_t bottom = std::int32_t(topLeft.y);
+    ASSERT_LT(top, bottom);
+    // Every frame while the batch plays: the pieces fall in within the first half second.
+    int frames = 0;
+    for (; frames < 30 && Controller()->GetAnaslysisAnimationBatch()->IsPlaying(); ++frames) {
+        Frame();
+        const std::vector<std::uint8_t> during = view.readPixels();
+        int differing = 0;
+        for (std::int32_t y = top; y < bottom; ++y) {
+            for (std::int32_t x = std::int32_t(left.x - half); x < std::int32_t(left.x + half); ++x) {
+                const std::size_t at = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+                for (int c = 0; c < 3; ++c) differing += std::abs(int(before[at + c]) - int(during[at + c])) > 2 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(0, differing) << "colour values above the board differ from the backdrop's at frame " << frames;
+    }
+    EXPECT_GE(frames, 10) << "the refill was seen while it fell";
+}
+
+// The swipes of the Makefile's run command (LEVEL_SWIPES), one --touch value each.
+std::vector<std::string> MakeRunSwipes() {
+    std::ifstream makefile(VEYGAME_RESOURCES_DIR "/../Makefile");
+    std::vector<std::string> swipes;
+    std::string line;
+    bool inside = false;
+    while (std::getline(makefile, line)) {
+        if (line.rfind("LEVEL_SWIPES =", 0) == 0) inside = true;
+        if (!inside) continue;
+        std::istringstream words(line);
+        std::string word;
+        while (words >> word) {
+            if (word == "--touch" && words >> word) swipes.push_back(word);
+        }
+        if (line.empty() || line.back() != '\\') break;
+    }
+    return swipes;
+}
+
+// The run loop's clock for a paced run that waits on no real second: a wait moves it on.
+std::int64_t gRunMicros = 0;
+std::int64_t RunClock() { return gRunMicros; }
+void RunWait(std::int64_t micros) { gRunMicros += micros > 0 ? micros : 1; }
+std::int64_t PacedGameClock() { return gRunMicros / 1000; }
+
+// The Makefile's run command: the short stage, its three scripted swipes, 200 frames, paced at 30
+// frames a second or unpaced.
+class ShellMakeRun : public ShellShortStage, public ::testing::WithParamInterface<bool> {
+protected:
+    void Configure(ShellSettings* settings) override {
+        ShellShortStage::Configure(settings);
+        settings->touches.clear();
+        std::string error;
+        const std::vector<std::string> swipes = MakeRunSwipes();
+        ASSERT_EQ(9u, swipes.size());
+        for (const std::string& touch : swipes) ASSERT_TRUE(settings->AddTouch(touch, &error)) << error;
+        settings->frames = 200;
+        settings->unpaced = GetParam();
+        // A paced run on the test's clock: the game reads the same clock as the run loop.
+        gRunMicros = 1000000000;
+        if (!settings->unpaced) ubxFrameWorkSetClock(&PacedGameClock);
+    }
+};
+
+TEST_P(ShellMakeRun, EveryScriptedSwipeIsAMoveOfTheRecord) {
+    if (!GetParam()) mDelegate->SetRunClock(&RunClock, &RunWait);
+    EXPECT_EQ(0, mDelegate->Run());
+    EXPECT_EQ(200u, mDelegate->framesRun());
+    EXPECT_EQ(3u, VeyGame::RecordOperate::GetInstance()->mOperates.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(PacedAndUnpaced, ShellMakeRun, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Unpaced" : "Paced"; });
 
 }  // namespace

@@ -110,8 +110,10 @@ AnalysisAnimationBatch::PointCount AnalysisAnimationBatch::HandleDrop(int batch,
     const GridPosition last{drop.mPathRows[cells - 1], drop.mPathCols[cells - 1]};
     AnimationItem* piece = nullptr;
     if (drop.mNewItem) {
+        // A new piece enters from outside the board: it shows only inside the board's area. Its
+        // landing redraws it unclipped.
         piece = CreateMovingAnimationItem(first.mRow, first.mCol, type, attr, drop.mTickBomb.mTicksLeft,
-                                          drop.mTimeBonus, drop.mStepBonus, false);
+                                          drop.mTimeBonus, drop.mStepBonus, true);
         if (mGameManager) mGameManager->PlayGenerateSound(type, attr, STATIC_NONE);
     } else {
         piece = FindCurMovingItemAnimationItem(first.mRow, first.mCol);

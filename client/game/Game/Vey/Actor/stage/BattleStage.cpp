@@ -1,5 +1,7 @@
 #include "BattleStage.h"
 
+#include <cstdio>
+
 #include <GLES2/gl2.h>
 
 #include "BattleFxTestSupport.h"
@@ -57,7 +59,11 @@ ZoVector3 BattleStage::Panel(const std::string& name) {
 
 BattleStage::BattleStage(int width, int height) {
     if (!mGL.Create(width, height)) return;
-    fx = std::make_unique<BattleFxWorld>();
+    fx = std::make_unique<BattleFxWorld>(VEYGAME_RESOURCES_DIR);
+    if (!fx->IsTableSetComplete()) {
+        std::fprintf(stderr, "BattleStage: the table set under %s is incomplete or damaged\n", VEYGAME_RESOURCES_DIR);
+        return;
+    }
     if (!mScene.Open()) return;
     ZoRender::sInstance->SetResolutionW(static_cast<std::uint32_t>(width));
     ZoRender::sInstance->SetResolutionH(static_cast<std::uint32_t>(height));

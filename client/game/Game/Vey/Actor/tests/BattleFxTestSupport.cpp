@@ -22,9 +22,13 @@ int EventProbe::Count(std::int32_t id) const {
     return static_cast<int>(std::count_if(seen.begin(), seen.end(), [id](const auto& e) { return e.first == id; }));
 }
 
-BattleFxWorld::BattleFxWorld() {
-    world = std::make_unique<HeadlessWorld>(std::string(BATTLEFX_FIXTURES_DIR) + "/board7");
+BattleFxWorld::BattleFxWorld() : BattleFxWorld(std::string(BATTLEFX_FIXTURES_DIR) + "/board7") {}
+
+BattleFxWorld::BattleFxWorld(const std::string& tableRoot) {
+    world = std::make_unique<HeadlessWorld>(tableRoot);
     ConfigCenter::self->LoadConfig(0x8000);
+    // The loader marks the set unusable at any missing, unreadable or short table.
+    tableSetComplete = ConfigCenter::self->IsUsable();
     Talum::EntityManager& entities = *Talum::EntityManager::self;
     BattleFx::RegisterPrototypes(entities);
     entities.Initialize(std::string(VEYGAME_RESOURCES_DIR) + "/Entity/EntityTemplate.xml");

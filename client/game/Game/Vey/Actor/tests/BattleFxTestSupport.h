@@ -26,12 +26,19 @@ public:
 };
 
 // The headless timed board's fixtures with the battle settings (bullet interval 0.1 s, boss spawn
-// gap 2 s, damage rate 0.05 of the maximum life per frame), the sample entity templates with the
-// effect, boss, pet and attack-layer components, an empty boss list and an AI-manager probe.
+// gap 2 s, damage rate 0.05 of the maximum life per frame), or another table set, the sample entity
+// templates with the effect, boss, pet and attack-layer components, an empty boss list and an
+// AI-manager probe.
 class BattleFxWorld {
 public:
+    // The battle fixtures' tables.
     BattleFxWorld();
+    // The tables of the resources root tableRoot (its GenedBin/client).
+    explicit BattleFxWorld(const std::string& tableRoot);
     ~BattleFxWorld();
+
+    // False when a table of the set was missing, unreadable or cut short at load.
+    bool IsTableSetComplete() const { return tableSetComplete; }
 
     // Replaces the battle boss list by bosses of these lives.
     void SetBosses(const std::vector<std::int32_t>& lives);
@@ -44,6 +51,7 @@ public:
 
 private:
     std::unique_ptr<Talum::Entity> probeEntity;
+    bool tableSetComplete = false;
 };
 
 }  // namespace VeyGame
