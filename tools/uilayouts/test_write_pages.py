@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""Tests of write_pages.py: every fault of a description stops the writer with its file and line and
+writes nothing; a good description becomes the XML the toolkit reads; the project's own descriptions
+are all good and their written files are ignored by git."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(os.path.dirname(HERE))
+WRITER = os.path.join(HERE, "write_pages.py")
+META = os.path.join(REPO, "resources", "2DSResource.meta")
+
+WINDOW = "window W WImpl\n  ZoGUIPanel AdaptorPanel 0 0 640 960 nohits\n"
+
+# (case, description, line of the fault, words of the message)
+BAD = [
+    ("unknown class", WINDOW + "    ZoGUIBogus a 0 0 10 10\n", 3, "unknown class"),
+    ("unknown flag", WINDOW + "    ZoGUIPanel a 0 0 10 10 shiny\n", 3, "unknown word"),
+    ("unknown value word", WINDOW + "    ZoGUIPanel a 0 0 10 10 wobble=3\n", 3, "unknown word"),
+    ("window-only word on a control", WINDOW + "    ZoGUIPanel a 0 0 10 10 modal\n", 3, "unknown word"),
+    ("odd indent", WINDOW + "   ZoGUIPanel a 0 0 10 10\n", 3, "bad indent"),
+    ("tab indent", WINDOW + "\tZoGUIPanel a 0 0 10 10\n", 3, "bad indent"),
+    ("two levels deeper", "window W WImpl\n      ZoGUIPanel a 0 0 10 10\n", 2, "bad indent"),
+    ("name repeated", WINDOW + "    ZoGUIPanel a 0 0 10 10\n    ZoGUIPanel a 20 0 10 10\n", 4, "repeats"),
+    ("repeat without {i}", WINDOW + "    ZoGUIPanel a 0 0 10 10 repeat=1..2 step=20,0\n", 3, "repeats"),
+    ("child outside its parent",
+     WINDOW + "    ZoGUIPanel p 0 0 100 100\n      ZoGUIPanel c 50 50 60 10\n", 4, "outside"),
+    ("outside the window", WINDOW + "    ZoGUIPanel a 600 0 100 10\n", 3, "outside"),
+    ("negative place", WINDOW + "    ZoGUIPanel a -1 0 10 10\n", 3, "outside"),
+    ("overlapping siblings", WINDOW + "    ZoGUIPanel a 0 0 100 100\n    ZoGUIPanel b 50 50 100 100\n",
+     4, "overlaps"),
+    ("overlap in a repeat", WINDOW + "    ZoGUIPanel a{i} 0 0 100 100 repeat=1..2 step=50,0\n", 3, "overlaps"),
+    ("text id missing", WINDOW + "    ZoGUILabel a 0 0 10 10 text=999999999\n", 3, "text id"),
+    ("bad align", WINDOW + "    ZoGUILabel a 0 0 10 10 align=middle\n", 3, "align"),
+    ("colour out of range", WINDOW + "    ZoGUIPanel a 0 0 10 10 colour=1,2,0\n", 3, "colour"),
+    ("colour of two values", WINDOW + "    ZoGUIPanel a 0 0 10 10 colour=1,1\n", 3, "colour"),
+    ("unknown motion", WINDOW + "    ZoGUIPanel a 0 0 10 10 show=spin\n", 3, "fade, pop or slide"),
+    ("unknown key frames", WINDOW + "    ZoGUIPanel a 0 0 10 10 keyframes=wobble\n", 3, "key frames"),
+    ("unknown sprite file", WINDOW + "    ZoGUIPicture a 0 0 10 10 image=Nowhere.xml:0\n", 3, "sprite file"),
+    ("image without a frame", WINDOW + "    ZoGUIPicture a 0 0 10 10 image=Sprite/Frame/Gems.xml\n", 3,
+     "sprite file"),
+    ("unknown action file", WINDOW + "    ZoGUIPicture a 0 0 10 10 actor=Nowhere.xml:1\n", 3, "action file"),
+    ("bad actor binding", WINDOW + "    ZoGUIPicture a 0 0 10 10 actor=Sprite/Actor/Gems.xml:1:later\n", 3,
+     "actor wants"),
+    ("images on a picture", WINDOW + "    ZoGUIPicture a 0 0 10 10 images=Sprite/Frame/Gems.xml:0\n", 3,
+     "ZoGUIPictureCondition"),
+    ("row on a panel", WINDOW + "    ZoGUIPanel a 0 0 10 10 row=SampleRow\n", 3, "list"),
+    ("rect not a number", WINDOW + "    ZoGUIPanel a 0 0 ten 10\n", 3, "not a number"),
+    ("too few rect values", WINDOW + "    ZoGUIPanel a 0 0 10\n", 3, "wants"),
+    ("quote not closed", WINDOW + '    ZoGUILabel a 0 0 10 10 caption="open\n', 3, "quote"),
+    ("text and caption", WINDOW + '    ZoGUILabel a 0 0 10 10 text=100054 caption="x"\n', 3, "both"),
+    ("window not first", "template T 10 10\nwindow W WImpl\n", 2, "window line comes first"),
+    ("control at indent 0", "ZoGUIPanel a 0 0 10 10\n", 1, "window or template"),
+    ("bad template line", WINDOW + "template T 10\n", 3, "template"),
+    ("template name repeated", "template T 10 10\ntemplate T 10 10 panel\n", 2, "repeats"),
+    ("child outside a template", "template T 100 40\n  ZoGUILabel a 0 0 120 40\n", 2, "outside"),
+    ("bad repeat", WINDOW + "    ZoGUIPanel a{i} 0 0 10 10 repeat=3..1\n", 3, "repeat"),
+]
+
+
+def run(pages, resources, *extra):
+    return subprocess.run([sys.executable, WRITER, pages, resources, "--meta", META] + list(extra),
+                          capture_output=True, text=True)
+
+
+class Folder:
+    """A pages folder and a resource folder in a temporary place."""
+
+    def __init__(self, files):
+        self.root = tempfile.mkdtemp()
+        self.pages = os.path.join(self.root, "pages")
+        self.resources = os.path.join(self.root, "resources")
+        for name, text in files.items():
+            path = os.path.join(self.pages, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+
+    def read(self, relative):
+        with open(os.path.join(self.resources, relative), encoding="utf-8") as f:
+            return f.read()
+
+    def close(self):
+        shutil.rmtree(self.root)
+
+
+class BadDescriptions(unittest.TestCase):
+    def test_each_fault_names_its_file_and_line_and_nothing_is_written(self):
+        for case, text, line, words in BAD:
+            with self.subTest(case=case):
+                # A good description beside the bad one must not be written either.
+                folder = Folder({"Bad/Page.page": text, "A/Good.page": WINDOW})
+                try:
+                    result = run(folder.pages, folder.resources)
+                    self.assertEqual(1, result.returncode, result.stderr)
+                    where = "%s:%d:" % (os.path.join(folder.pages, "Bad", "Page.page"), line)
+                    self.assertIn(where, result.stderr)
+                    self.assertIn(words, result.stderr)
+                    self.assertFalse(os.path.exists(folder.resources))
+                finally:
+                    folder.close()
+
+
+class GoodDescriptions(unittest.TestCase):
+    def write(self, files):
+        folder = Folder(files)
+        self.addCleanup(folder.close)
+        result = run(folder.pages, folder.resources)
+        self.assertEqual(0, result.returncode, result.stderr)
+        return folder
+
+    def test_overlaps_allowed_by_over_and_stack_and_names_per_parent(self):
+        text = WINDOW + ("    ZoGUIPanel a 0 0 100 100\n"
+                         "      ZoGUILabel lab_Name 0 0 50 50\n"
+                         "    ZoGUIPicture badge 50 50 20 20 over\n"
+                         "    ZoGUIPanel b 200 0 100 100 stack\n"
+                         "      ZoGUILabel lab_Name 0 0 100 100\n"
+                         "      ZoGUILabel lab_Other 0 0 100 100\n")
+        layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
+        self.assertEqual(2, layout.count('Name="lab_Name"'))
+
+    def test_the_written_xml(self):
+        text = WINDOW + (
+            '    ZoGUILabel lab_T 0 0 640 60 text=100054 font=48 align=right textcolour=1,0,0\n'
+            '    ZoGUIButton btn_Go{i} 10 100 100 60 repeat=1..3 step=120,10 image=Sprite/Frame/Gems.xml:6'
+            ' colour=0.5,0.25,1\n'
+            '    ZoGUIPanel pan_P 0 300 640 100 hidden inactive colour=0,0,0,0.5 show=fade:4 hide=slide\n'
+            '    ZoGUIPicture pic_A\\x1fB 0 500 10 10 nohits actor=Sprite/Actor/Gems.xml:1,Sprite/Actor/Gems.xml:0:hide'
+            ' id=32\n'
+            '    ZoGUIPictureCondition picc_I 100 500 10 10 images=Sprite/Frame/Gems.xml:3,4\n'
+            '    ZoGUILabel lab_C 200 500 100 30 caption="Tap to start"\n')
+        layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
+        expected = [
+            '<Window ID="4294967295" Name="W">',
+            "<ClassName>WImpl</ClassName>",
+            "<Text>Settings</Text>",
+            "<TextAlign>5</TextAlign>",
+            '<TextFontUnit k="0.05" b="0" />',
+            '<NormalColor A="1" R="1" G="0" B="0" />',
+            # The repeat copies the line, names and places stepped.
+            'Name="btn_Go3">',
+            '<RenderPT xk="0" xb="250" yk="0" yb="120" />',
+            # A button's colour tints its face.
+            '<BackFrame><Frame Resfile="2001" Frameid="6" /><Color A="1" R="0.5" G="0.25" B="1" /></BackFrame>',
+            "<Visible>False</Visible>",
+            "<Enable>False</Enable>",
+            '<Color A="0.5" R="0" G="0" B="0" />',
+            "<Alpha>0.5</Alpha>",
+            "<FrameRoot><Frame>0</Frame><Frame>4</Frame></FrameRoot>",
+            '<TransRoot><Trans xk="0" xb="0" yk="0" yb="300" /><Trans xk="0" xb="0" yk="0" yb="360" /></TransRoot>',
+            # Fixed ids keep theirs; every other control takes the next free one.
+            '<ZoGUIPicture ID="32" Name="pic_A&#x1F;B">',
+            '<ZoGUIPanel ID="1" Name="AdaptorPanel">',
+            '<FireAnim Resfile="3001" Actorid="1" FireEvent="329" DrawFrame="True" />',
+            '<FireAnim Resfile="3001" Actorid="0" FireEvent="336" DrawFrame="True" />',
+            '<RenderData><Frame Resfile="2001" Frameid="4" /></RenderData>',
+            "<Text>Tap|to|start</Text>",
+        ]
+        for piece in expected:
+            self.assertIn(piece, layout)
+        self.assertNotIn('Name="btn_Go4"', layout)
+        self.assertNotIn("{i}", layout)
+
+    def test_templates_and_their_maps(self):
+        text = ("template RowOne 600 80\n  ZoGUILabel lab_Row 0 0 600 80 caption=\"Row\"\n"
+                "template CardOne 200 100 panel\n  ZoGUIPanel pan_In 0 0 200 100\n")
+        folder = Folder({"T/Rows.page": text})
+        self.addCleanup(folder.close)
+        os.makedirs(os.path.join(folder.resources, "Template", "ZoGUIPanel"))
+        with open(os.path.join(folder.resources, "Template", "ZoGUIPanel", "ZoGUIPanel.zoMap"), "w") as f:
+            f.write('<?xml version="1.0" ?>\n<TempList>\n    <Item>Template/ZoGUIPanel/Old.zoTemplate</Item>\n'
+                    '</TempList>\n')
+        for _ in range(2):
+            result = run(folder.pages, folder.resources)
+            self.assertEqual(0, result.returncode, result.stderr)
+        row = folder.read("Template/ZoGUIListBoxAdvItem/RowOne.zoTemplate")
+        self.assertIn('<ZoGUIListBoxAdvItem ID="4294967295" Name="RowOne">', row)
+        self.assertIn('<RenderSZ xk="0" xb="600" yk="0" yb="80" />', row)
+        self.assertIn("<Item>Template/ZoGUIListBoxAdvItem/RowOne.zoTemplate</Item>",
+                      folder.read("Template/ZoGUIListBoxAdvItem/ZoGUIListBoxAdvItem.zoMap"))
+        panel_map = folder.read("Template/ZoGUIPanel/ZoGUIPanel.zoMap")
+        self.assertIn("Old.zoTemplate", panel_map)
+        self.assertEqual(1, panel_map.count("CardOne.zoTemplate"))
+        self.assertNotIn("UI/Layout", "".join(os.listdir(folder.resources)))
+
+    def test_list_names_what_the_descriptions_write(self):
+        folder = Folder({"A/B.page": WINDOW + "template Cell 10 10 panel\n", "C.page": "template R 10 10\n"})
+        self.addCleanup(folder.close)
+        result = run(folder.pages, folder.resources, "--list")
+        self.assertEqual(["UI/Layout/A/B.zoLayout", "Template/ZoGUIPanel/Cell.zoTemplate",
+                          "Template/ZoGUIListBoxAdvItem/R.zoTemplate"], result.stdout.split())
+
+
+class ProjectDescriptions(unittest.TestCase):
+    def test_they_are_good_and_git_ignores_what_they_write(self):
+        out = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, out)
+        for pages in (os.path.join(HERE, "pages"), os.path.join(REPO, "testdata", "pages")):
+            result = run(pages, out)
+            self.assertEqual(0, result.returncode, result.stderr)
+        listed = run(os.path.join(HERE, "pages"), out, "--list").stdout.split()
+        self.assertTrue(listed)
+        if shutil.which("git") and os.path.isdir(os.path.join(REPO, ".git")) or \
+                os.path.isfile(os.path.join(REPO, ".git")):
+            for written in listed:
+                check = subprocess.run(["git", "-C", REPO, "check-ignore", "-q", "resources/" + written])
+                self.assertEqual(0, check.returncode, "git does not ignore resources/" + written)
+
+
+if __name__ == "__main__":
+    unittest.main()

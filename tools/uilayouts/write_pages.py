@@ -1,0 +1,770 @@
+#!/usr/bin/env python3
+"""Writes the GUI layouts of the sample set from their page descriptions.
+
+A description tools/uilayouts/pages/<path>.page becomes resources/UI/Layout/<path>.zoLayout (the
+XML the toolkit reads; the build's guibin makes its binary twin); its `template` blocks become
+templates under resources/Template/. The README describes the format. Every fault stops the writer
+with the description's file and line, and nothing is written then.
+
+Usage: write_pages.py <pages folder> <resource folder> [--list] [--meta <file>]
+  --list  print the files the descriptions write (relative to the resource folder) and stop.
+  --meta  the resource meta that gives sprite and action files their ids (default: the resource
+          folder's 2DSResource.meta).
+"""
+
+import csv
+import os
+import re
+import sys
+from xml.sax.saxutils import escape, quoteattr
+
+HEADER = '<?xml version="1.0" encoding="UTF-8" standalone="" ?>\n'
+DESIGN_W, DESIGN_H = 640, 960
+
+# The toolkit's control classes (its control factory).
+CLASSES = {
+    "ZoGUIPanel", "ZoGUIPage", "ZoGUIPicture", "ZoGUIRemotePicture", "ZoGUIPictureCondition", "ZoGUILabel",
+    "ZoGUILabelCondition", "ZoGUIRichLabel", "ZoGUIRichText", "ZoGUIButton", "ZoGUIToggle", "ZoGUICheckBox",
+    "ZoGUISwitch", "ZoGUISlider", "ZoGUIRadioBox", "ZoGUIProgressBar", "ZoGUIScrollPanel", "ZoGUIEditBox",
+    "ZoGUIMultiEditBox", "ZoGUISwiper", "ZoGUIComboBoxDropList", "ZoGUIComboBox", "ZoGUITab", "ZoGUITabPage",
+    "ZoGUIListBoxAdvItem", "ZoGUIListBoxCol", "ZoGUIListBoxRow", "ZoGUICamera",
+}
+# The button family tints its face with the control's colour.
+BUTTONS = {"ZoGUIButton", "ZoGUIToggle", "ZoGUICheckBox", "ZoGUIRadioBox", "ZoGUISwitch"}
+EDITS = {"ZoGUIEditBox", "ZoGUIMultiEditBox"}
+LISTS = {"ZoGUIListBoxCol", "ZoGUIListBoxRow"}
+RICH = {"ZoGUIRichText", "ZoGUIRichLabel"}
+# The panels the page's screen fitting moves onto the device screen.
+ADAPTORS = {"AdaptorPanel", "FullAdaptorPanel"}
+
+FLAGS = {"hidden", "nohits", "inactive", "over", "stack", "modal"}
+VALUES = {"text", "caption", "font", "align", "colour", "textcolour", "image", "images", "show", "hide",
+          "keyframes", "actor", "row", "head", "tail", "repeat", "step", "id", "user", "progress", "rich",
+          "unit", "hint", "maxlength", "pad", "check"}
+WINDOW_WORDS = {"nohits", "modal", "colour", "show", "hide", "keyframes", "stack"}
+ALIGN = {"left": 3, "centre": 4, "right": 5}
+SHOW_EVENT = 329
+HIDE_EVENT = 336
+KEYFRAMES = {"instant"}
+MOTIONS = {"fade", "pop", "slide"}
+SLIDE = 60  # design pixels a slide travels
+DEFAULT_FRAMES = 6
+
+
+class Fault(Exception):
+    def __init__(self, path, line, message):
+        super().__init__("%s:%d: %s" % (path, line, message))
+
+
+class Line:
+    """One description line: its place, indent depth and words."""
+
+    def __init__(self, path, number, depth, tokens):
+        self.path = path
+        self.number = number
+        self.depth = depth
+        self.tokens = tokens
+        self.children = []
+
+    def fault(self, message):
+        return Fault(self.path, self.number, message)
+
+
+class Node:
+    """A control (or the window, or a template root) ready to be written."""
+
+    def __init__(self, line, cls, name, rect, flags, values):
+        self.line = line
+        self.cls = cls
+        self.name = name
+        self.rect = rect
+        self.flags = flags
+        self.values = values
+        self.children = []
+        self.id = None
+
+
+def split_words(text, path, number):
+    """Splits at spaces outside double quotes; quotes are removed."""
+    words, word, quoted, started = [], [], False, False
+    for c in text:
+        if c == '"':
+            quoted = not quoted
+            started = True
+        elif c == " " and not quoted:
+            if started:
+                words.append("".join(word))
+            word, started = [], False
+        else:
+            word.append(c)
+            started = True
+    if quoted:
+        raise Fault(path, number, "a quote is not closed")
+    if started:
+        words.append("".join(word))
+    return words
+
+
+def read_lines(path):
+    with open(path, encoding="utf-8") as f:
+        raw = f.read().split("\n")
+    lines = []
+    for number, text in enumerate(raw, 1):
+        text = text.rstrip()
+        stripped = text.lstrip(" ")
+        if not stripped or stripped.startswith("#"):
+            continue
+        indent = len(text) - len(stripped)
+        if "\t" in text[:indent + 1] or indent % 2:
+            raise Fault(path, number, "bad indent: two spaces a level")
+        lines.append(Line(path, number, indent // 2, split_words(stripped, path, number)))
+    return lines
+
+
+def nest(lines):
+    """Hangs every line under the nearest less-indented line above it."""
+    roots, stack = [], []
+    for line in lines:
+        if line.depth == 0:
+            roots.append(line)
+            stack = [line]
+            continue
+        if not stack or line.depth > stack[-1].depth + 1:
+            raise line.fault("bad indent: deeper than one level below its parent")
+        while stack[-1].depth >= line.depth:
+            stack.pop()
+        stack[-1].children.append(line)
+        stack.append(line)
+    return roots
+
+
+def substitute(line, i):
+    copy = Line(line.path, line.number, line.depth, [t.replace("{i}", str(i)) for t in line.tokens])
+    copy.children = [c if has_repeat(c) else substitute(c, i) for c in line.children]
+    return copy
+
+
+def has_repeat(line):
+    return any(t.startswith("repeat=") for t in line.tokens)
+
+
+def number(line, text, what):
+    try:
+        return float(text)
+    except ValueError:
+        raise line.fault("%s %r is not a number" % (what, text))
+
+
+def whole(line, text, what):
+    try:
+        return int(text)
+    except ValueError:
+        raise line.fault("%s %r is not a whole number" % (what, text))
+
+
+def parse_words(line, words, allowed):
+    flags, values = set(), {}
+    for word in words:
+        key, eq, value = word.partition("=")
+        if not eq:
+            if word not in FLAGS or word not in allowed:
+                raise line.fault("unknown word %r" % word)
+            flags.add(word)
+        else:
+            if key not in VALUES or key not in allowed:
+                raise line.fault("unknown word %r" % key)
+            values[key] = value
+    return flags, values
+
+
+def control_name(text):
+    return text.replace("\\x1f", "\x1f")
+
+
+class Writer:
+    def __init__(self, texts, meta):
+        self.texts = texts
+        self.meta = meta
+
+    # ---- Reading ----
+
+    def expand(self, lines):
+        """Copies repeated lines and their children, {i} replaced."""
+        out = []
+        for line in lines:
+            line.children = self.expand(line.children)
+            repeat = [t for t in line.tokens if t.startswith("repeat=")]
+            if not repeat:
+                out.append(line)
+                continue
+            m = re.fullmatch(r"repeat=(-?\d+)\.\.(-?\d+)", repeat[0])
+            if not m or int(m.group(1)) > int(m.group(2)):
+                raise line.fault("repeat wants a..b with a <= b")
+            step = [t for t in line.tokens if t.startswith("step=")]
+            dx, dy = 0, 0
+            if step:
+                parts = step[0][5:].split(",")
+                if len(parts) != 2:
+                    raise line.fault("step wants dx,dy")
+                dx, dy = number(line, parts[0], "step"), number(line, parts[1], "step")
+            first = int(m.group(1))
+            for i in range(first, int(m.group(2)) + 1):
+                copy = substitute(line, i)
+                copy.tokens = [t for t in copy.tokens if not t.startswith(("repeat=", "step="))]
+                if len(copy.tokens) >= 6:
+                    copy.tokens[2] = "%g" % (number(line, copy.tokens[2], "x") + dx * (i - first))
+                    copy.tokens[3] = "%g" % (number(line, copy.tokens[3], "y") + dy * (i - first))
+                out.append(copy)
+        return out
+
+    def control(self, line):
+        if len(line.tokens) < 6:
+            raise line.fault("a control wants <class> <name> <x> <y> <w> <h>")
+        cls = line.tokens[0]
+        if cls not in CLASSES:
+            raise line.fault("unknown class %r" % cls)
+        rect = tuple(number(line, t, "rect value") for t in line.tokens[2:6])
+        if rect[2] < 0 or rect[3] < 0:
+            raise line.fault("a size is negative")
+        flags, values = parse_words(line, line.tokens[6:], (FLAGS | VALUES) - {"modal"})
+        node = Node(line, cls, control_name(line.tokens[1]), rect, flags, values)
+        self.check_values(node)
+        node.children = [self.control(c) for c in line.children]
+        self.check_children(node)
+        return node
+
+    def window(self, line):
+        if len(line.tokens) < 3:
+            raise line.fault("the window line wants window <Name> <PageClass>")
+        flags, values = parse_words(line, line.tokens[3:], WINDOW_WORDS)
+        node = Node(line, "Window", control_name(line.tokens[1]), (0, 0, DESIGN_W, DESIGN_H), flags, values)
+        node.page_class = line.tokens[2]
+        self.check_values(node)
+        node.children = [self.control(c) for c in line.children]
+        self.check_children(node)
+        return node
+
+    def template(self, line):
+        if len(line.tokens) not in (4, 5) or (len(line.tokens) == 5 and line.tokens[4] != "panel"):
+            raise line.fault("a template line wants template <Name> <w> <h> [panel]")
+        w, h = number(line, line.tokens[2], "width"), number(line, line.tokens[3], "height")
+        panel = len(line.tokens) == 5
+        node = Node(line, "ZoGUIPanel" if panel else "ZoGUIListBoxAdvItem", control_name(line.tokens[1]),
+                    (0, 0, w, h), set(), {})
+        node.folder = "ZoGUIPanel" if panel else "ZoGUIListBoxAdvItem"
+        node.children = [self.control(c) for c in line.children]
+        self.check_children(node)
+        return node
+
+    def check_values(self, node):
+        line, values = node.line, node.values
+        if "text" in values and "caption" in values:
+            raise line.fault("text= and caption= both given")
+        if "text" in values and values["text"] not in self.texts:
+            raise line.fault("text id %s is not in the sample translation table" % values["text"])
+        if "font" in values:
+            number(line, values["font"], "font")
+        if "align" in values and values["align"] not in ALIGN:
+            raise line.fault("align wants left, centre or right")
+        for key in ("colour", "textcolour"):
+            if key in values:
+                self.colour(line, values[key])
+        for key in ("show", "hide"):
+            if key in values:
+                self.motion(line, values[key])
+        if "keyframes" in values and values["keyframes"] not in KEYFRAMES:
+            raise line.fault("unknown key frames %r" % values["keyframes"])
+        if "image" in values:
+            self.frames(line, values["image"])
+        if "images" in values:
+            self.frames(line, values["images"])
+        if "check" in values:
+            self.frames(line, values["check"])
+        if "actor" in values:
+            self.actors(line, values["actor"])
+        if "id" in values:
+            whole(line, values["id"], "id")
+        if "progress" in values:
+            parts = values["progress"].split(",")
+            if len(parts) not in (1, 4):
+                raise line.fault("progress wants <value> or <value>,<type>,<mode>,<speed>")
+            for p in parts:
+                number(line, p, "progress")
+        for key in ("unit", "maxlength"):
+            if key in values:
+                number(line, values[key], key)
+        if "pad" in values:
+            parts = values["pad"].split(",")
+            if len(parts) != 4:
+                raise line.fault("pad wants left,top,right,bottom")
+            for p in parts:
+                whole(line, p, "pad")
+        if "images" in values and node.cls != "ZoGUIPictureCondition":
+            raise line.fault("images= belongs to a ZoGUIPictureCondition")
+        for key in ("row", "head", "tail"):
+            if key in values and node.cls not in LISTS:
+                raise line.fault("%s= belongs to a list (ZoGUIListBoxRow or ZoGUIListBoxCol)" % key)
+
+    def check_children(self, node):
+        seen = {}
+        _, _, pw, ph = node.rect
+        for child in node.children:
+            if child.name in seen:
+                raise child.line.fault("name %r repeats a sibling's (line %d)" % (child.name, seen[child.name]))
+            seen[child.name] = child.line.number
+            x, y, w, h = child.rect
+            if x < 0 or y < 0 or x + w > pw or y + h > ph:
+                raise child.line.fault("%r lies outside its parent %r (%gx%g)" % (child.name, node.name, pw, ph))
+        if "stack" in node.flags:
+            return
+        for i, a in enumerate(node.children):
+            for b in node.children[i + 1:]:
+                if "over" in a.flags or "over" in b.flags:
+                    continue
+                if overlap(a.rect, b.rect):
+                    raise b.line.fault("%r overlaps its sibling %r (line %d): say over, or stack on the parent"
+                                       % (b.name, a.name, a.line.number))
+
+    def colour(self, line, text):
+        parts = text.split(",")
+        if len(parts) not in (3, 4):
+            raise line.fault("colour wants r,g,b[,a]")
+        values = [number(line, p, "colour value") for p in parts]
+        if any(v < 0 or v > 1 for v in values):
+            raise line.fault("colour values run from 0 to 1")
+        return values + [1.0] * (4 - len(values))
+
+    def motion(self, line, text):
+        kind, _, frames = text.partition(":")
+        if kind not in MOTIONS:
+            raise line.fault("show and hide want fade, pop or slide")
+        count = whole(line, frames, "frame count") if frames else DEFAULT_FRAMES
+        if count < 1:
+            raise line.fault("a motion lasts at least one frame")
+        return kind, count
+
+    def frames(self, line, text):
+        """image lists: <sprite file>:<frame>, a bare frame reusing the file before it."""
+        refs, guid = [], None
+        for entry in text.split(","):
+            path, colon, frame = entry.rpartition(":")
+            if colon:
+                guid = self.meta["Sprite"].get(path)
+                if guid is None:
+                    raise line.fault("sprite file %r is not in the resource meta" % path)
+            elif guid is None:
+                raise line.fault("an image wants <sprite file>:<frame>")
+            refs.append((guid, whole(line, frame, "frame")))
+        return refs
+
+    def actors(self, line, text):
+        refs = []
+        for entry in text.split(","):
+            parts = entry.split(":")
+            hide = len(parts) == 3 and parts[2] == "hide"
+            if len(parts) not in (2, 3) or (len(parts) == 3 and not hide):
+                raise line.fault("actor wants <action file>:<actor>[:hide]")
+            guid = self.meta["Action"].get(parts[0])
+            if guid is None:
+                raise line.fault("action file %r is not in the resource meta" % parts[0])
+            refs.append((guid, whole(line, parts[1], "actor"), HIDE_EVENT if hide else SHOW_EVENT))
+        return refs
+
+    # ---- Writing ----
+
+    def number_ids(self, root):
+        """When a page fixes ids of its own, every other control takes the next free one in order."""
+        nodes = []
+        walk(root, nodes)
+        fixed = {int(n.values["id"]) for n in nodes if "id" in n.values}
+        if not fixed:
+            return
+        next_id = 1
+        for n in nodes[1:]:
+            if "id" in n.values:
+                n.id = int(n.values["id"])
+                continue
+            while next_id in fixed:
+                next_id += 1
+            n.id = next_id
+            next_id += 1
+
+    def write_window(self, node, source):
+        self.number_ids(node)
+        out = Out()
+        out.line("<!-- Written by tools/uilayouts/write_pages.py from %s. -->" % escape(source))
+        out.open('<Window ID="4294967295" Name=%s>' % attr(node.name))
+        out.line('<RenderSZ xk="1" xb="0" yk="1" yb="0" />')
+        out.line("<AcceptPTLS>True</AcceptPTLS>")
+        out.line("<AcceptSZLS>True</AcceptSZLS>")
+        if "nohits" in node.flags:
+            out.line("<AcceptHits>False</AcceptHits>")
+        out.line("<Modal>%s</Modal>" % ("True" if "modal" in node.flags else "False"))
+        out.line("<ClassName>%s</ClassName>" % escape(node.page_class))
+        self.write_look(out, node)
+        self.write_children(out, node, window=True)
+        out.close("</Window>")
+        return out.text()
+
+    def write_template(self, node, source):
+        out = Out()
+        out.line("<!-- Written by tools/uilayouts/write_pages.py from %s. -->" % escape(source))
+        out.open('<%s ID="4294967295" Name=%s>' % (node.cls, attr(node.name)))
+        out.line('<RenderSZ xk="0" xb="%g" yk="0" yb="%g" />' % (node.rect[2], node.rect[3]))
+        self.write_children(out, node)
+        out.close("</%s>" % node.cls)
+        return out.text()
+
+    def write_children(self, out, node, window=False):
+        if not node.children:
+            return
+        out.open("<Children>")
+        for child in node.children:
+            self.write_control(out, child, window)
+        out.close("</Children>")
+
+    def write_control(self, out, node, under_window):
+        ident = ' ID="%d"' % node.id if node.id is not None else ""
+        out.open("<%s%s Name=%s>" % (node.cls, ident, attr(node.name)))
+        x, y, w, h = node.rect
+        if under_window and node.name not in ADAPTORS and node.rect == (0, 0, DESIGN_W, DESIGN_H):
+            # Outside the fitted panels a full-area control stretches with the window over the screen.
+            out.line('<RenderSZ xk="1" xb="0" yk="1" yb="0" />')
+            out.line("<AcceptSZLS>True</AcceptSZLS>")
+        else:
+            out.line('<RenderPT xk="0" xb="%g" yk="0" yb="%g" />' % (x, y))
+            out.line('<RenderSZ xk="0" xb="%g" yk="0" yb="%g" />' % (w, h))
+        v = node.values
+        if "nohits" in node.flags:
+            out.line("<AcceptHits>False</AcceptHits>")
+        if "hidden" in node.flags:
+            out.line("<Visible>False</Visible>")
+        if "inactive" in node.flags:
+            out.line("<Enable>False</Enable>")
+        if "user" in v:
+            out.line("<UserText>%s</UserText>" % escape(v["user"]))
+        self.write_look(out, node)
+        if "pad" in v:
+            out.line('<ClientPD LT="%s" TP="%s" RT="%s" BM="%s" />' % tuple(v["pad"].split(",")))
+        if "progress" in v:
+            parts = v["progress"].split(",")
+            if len(parts) == 4:
+                out.line("<Type>%s</Type>" % parts[1])
+                out.line("<Mode>%s</Mode>" % parts[2])
+                out.line("<Speed>%s</Speed>" % parts[3])
+            out.line("<Progress>%s</Progress>" % parts[0])
+        self.write_text(out, node)
+        if "check" in v:
+            guid, frame = self.frames(node.line, v["check"])[0]
+            out.line('<CheckFrame Resfile="%d" Frameid="%d" />' % (guid, frame))
+        for key, tag in (("row", "ItemTemplate"), ("head", "HeadTemplate"), ("tail", "TailTemplate")):
+            if key in v:
+                out.line("<%s>%s</%s>" % (tag, escape(v[key]), tag))
+        self.write_children(out, node)
+        out.close("</%s>" % node.cls)
+
+    def write_look(self, out, node):
+        v = node.values
+        line = node.line
+        rgba = self.colour(line, v["colour"]) if "colour" in v else None
+        image = self.frames(line, v["image"]) if "image" in v else None
+        if image:
+            tint = rgba if (rgba and node.cls in BUTTONS) else [1.0, 1.0, 1.0, 1.0]
+            guid, frame = image[0]
+            out.open("<BackFrameRoot>")
+            out.line('<BackFrame><Frame Resfile="%d" Frameid="%d" /><Color A="%g" R="%g" G="%g" B="%g" /></BackFrame>'
+                     % (guid, frame, tint[3], tint[0], tint[1], tint[2]))
+            out.close("</BackFrameRoot>")
+        if rgba and not (image and node.cls in BUTTONS):
+            out.line('<Color A="%g" R="%g" G="%g" B="%g" />' % (rgba[3], rgba[0], rgba[1], rgba[2]))
+            out.line("<DrawColor>True</DrawColor>")
+            # The toolkit draws no colour alpha: a see-through control takes it as its own alpha
+            # (one with children keeps its own, which would fade them too).
+            if rgba[3] < 1 and not node.children and node.cls != "Window":
+                out.line("<Alpha>%g</Alpha>" % rgba[3])
+        if "images" in v:
+            write_render_list(out, self.frames(line, v["images"]))
+        for key, tag, start, end in (("show", "ShowAnimData", 0, 1), ("hide", "HideAnimData", 1, 0)):
+            if key in v:
+                kind, frames = self.motion(line, v[key])
+                write_motion(out, tag, kind, frames, start, end, node.rect)
+        if v.get("keyframes") == "instant":
+            for tag in ("ShowAnimData", "HideAnimData"):
+                if tag == "ShowAnimData" and "show" in v or tag == "HideAnimData" and "hide" in v:
+                    continue
+                out.open('<%s Soft="False" Loop="False">' % tag)
+                out.line("<FrameRoot><Frame>0</Frame><Frame>1</Frame></FrameRoot>")
+                out.close("</%s>" % tag)
+        if "actor" in v:
+            out.open("<FireAnimList>")
+            for guid, actor, event in self.actors(line, v["actor"]):
+                out.line('<FireAnim Resfile="%d" Actorid="%d" FireEvent="%d" DrawFrame="True" />'
+                         % (guid, actor, event))
+            out.close("</FireAnimList>")
+
+    def write_text(self, out, node):
+        v = node.values
+        text = None
+        if "text" in v:
+            text = self.texts[v["text"]]
+        elif "caption" in v:
+            text = v["caption"]
+        if text is not None:
+            # The toolkit reads "|" as a space.
+            out.line("<Text>%s</Text>" % escape(text.replace(" ", "|")))
+        if "hint" in v:
+            out.line("<HintText>%s</HintText>" % escape(v["hint"].replace(" ", "|")))
+        if "maxlength" in v:
+            out.line("<MaxLength>%d</MaxLength>" % int(float(v["maxlength"])))
+        if "align" in v or ((text is not None or "font" in v) and node.cls not in EDITS):
+            out.line("<TextAlign>%d</TextAlign>" % ALIGN[v.get("align", "centre")])
+        if "font" in v:
+            out.line('<TextFontUnit k="%g" b="0" />' % (float(v["font"]) / DESIGN_H))
+            # Edit boxes and rich texts draw their texts their own way.
+            if node.cls not in EDITS and node.cls not in RICH:
+                r, g, b, _ = self.colour(node.line, v["textcolour"]) if "textcolour" in v else (1, 1, 1, 1)
+                out.open('<TextBackDraw DrawFlag="0" HorzGrap="0" VertGrap="0" ShadowOrien="0" ShadowWidth="2"'
+                         ' StrokeWidth="1">')
+                out.line('<NormalColor A="1" R="%g" G="%g" B="%g" />' % (r, g, b))
+                out.line('<ShadowColor A="1" R="0" G="0" B="0" />')
+                out.line('<StrokeColor A="1" R="0" G="0" B="0" />')
+                out.close("</TextBackDraw>")
+        if "unit" in v:
+            out.line('<UnitHeight k="%g" b="0" />' % (float(v["unit"]) / DESIGN_H))
+        if "rich" in v:
+            out.open("<RichElemList>")
+            for piece in v["rich"].split(";"):
+                out.line("<RichElem><Text>%s</Text></RichElem>" % escape(piece.replace(" ", "|")))
+            out.close("</RichElemList>")
+
+
+class Out:
+    def __init__(self):
+        self.lines = []
+        self.depth = 0
+
+    def line(self, text):
+        self.lines.append("    " * self.depth + text)
+
+    def open(self, text):
+        self.line(text)
+        self.depth += 1
+
+    def close(self, text):
+        self.depth -= 1
+        self.line(text)
+
+    def text(self):
+        return HEADER + "\n".join(self.lines) + "\n"
+
+
+def attr(name):
+    # A control character cannot stand in XML as it is; the toolkit's reader takes the reference.
+    return quoteattr(name).replace("\x1f", "&#x1F;")
+
+
+def walk(node, nodes):
+    nodes.append(node)
+    for child in node.children:
+        walk(child, nodes)
+
+
+def overlap(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def write_render_list(out, refs):
+    out.open("<RenderDataList>")
+    for guid, frame in refs:
+        out.line('<RenderData><Frame Resfile="%d" Frameid="%d" /></RenderData>' % (guid, frame))
+    out.close("</RenderDataList>")
+
+
+def write_motion(out, tag, kind, frames, start, end, rect):
+    """A fade runs the alpha; a pop also the scale; a slide moves up into place from below."""
+    out.open('<%s Soft="False" Loop="False">' % tag)
+    if kind == "pop":
+        mid = max(1, frames * 2 // 3)
+        out.line("<FrameRoot><Frame>0</Frame><Frame>%d</Frame><Frame>%d</Frame></FrameRoot>" % (mid, frames))
+        scales = (0.5, 1.1, 1.0) if start == 0 else (1.0, 1.1, 0.5)
+        out.line("<ScaleRoot>%s</ScaleRoot>" % "".join('<Scale x="%g" y="%g" />' % (s, s) for s in scales))
+        alphas = (start, (start + end) / 2 if start == 1 else 1, end)
+        out.line("<AlphaRoot>%s</AlphaRoot>" % "".join("<Alpha>%g</Alpha>" % a for a in alphas))
+    else:
+        out.line("<FrameRoot><Frame>0</Frame><Frame>%d</Frame></FrameRoot>" % frames)
+        if kind == "slide":
+            x, y = rect[0], rect[1]
+            places = ((x, y + SLIDE), (x, y)) if start == 0 else ((x, y), (x, y + SLIDE))
+            out.line("<TransRoot>%s</TransRoot>" % "".join(
+                '<Trans xk="0" xb="%g" yk="0" yb="%g" />' % p for p in places))
+        out.line("<AlphaRoot><Alpha>%g</Alpha><Alpha>%g</Alpha></AlphaRoot>" % (start, end))
+    out.close("</%s>" % tag)
+
+
+def read_meta(path):
+    """The resource meta's file guids by section and path ("Sprite/Frame/Gems.xml" -> 2001)."""
+    meta = {"Module": {}, "Sprite": {}, "Action": {}}
+    section = None
+    try:
+        with open(path, encoding="utf-8") as f:
+            for text in f:
+                m = re.match(r"\s*<(Module|Sprite|Action)>", text)
+                if m:
+                    section = m.group(1)
+                    continue
+                m = re.search(r'<Meta Guid="(\d+)" Path="([^"]*)" File="([^"]*)"', text)
+                if m and section:
+                    meta[section][m.group(2) + m.group(3)] = int(m.group(1))
+    except OSError:
+        pass
+    return meta
+
+
+def read_texts(path):
+    texts = {}
+    with open(path, encoding="utf-8", newline="") as f:
+        for row in csv.DictReader(f):
+            texts[row["id"]] = row["text"]
+    return texts
+
+
+def descriptions(pages):
+    found = []
+    for folder, _, files in os.walk(pages):
+        for name in files:
+            if name.endswith(".page"):
+                found.append(os.path.relpath(os.path.join(folder, name), pages))
+    return sorted(found)
+
+
+def read_page(writer, pages, relative):
+    """The files a description writes: list of (path below the resource folder, text)."""
+    path = os.path.join(pages, relative)
+    roots = nest(read_lines(path))
+    if not roots:
+        raise Fault(path, 1, "an empty description")
+    source = shown_path(path)
+    outputs = []
+    names = {}
+    for index, root in enumerate(roots):
+        kind = root.tokens[0]
+        if kind == "window":
+            if index != 0:
+                raise root.fault("the window line comes first, once")
+            root.children = writer.expand(root.children)
+            node = writer.window(root)
+            layout = os.path.join("UI", "Layout", relative[:-len(".page")] + ".zoLayout")
+            outputs.append((layout, writer.write_window(node, source)))
+        elif kind == "template":
+            root.children = writer.expand(root.children)
+            node = writer.template(root)
+            if node.name in names:
+                raise root.fault("template %r repeats line %d's" % (node.name, names[node.name]))
+            names[node.name] = root.number
+            outputs.append((os.path.join("Template", node.folder, safe_file(root, node.name) + ".zoTemplate"),
+                            writer.write_template(node, source)))
+        else:
+            raise root.fault("a description starts with window or template lines at indent 0")
+    return outputs
+
+
+def shown_path(path):
+    """A description's path as the repository names it, where it lies inside the repository."""
+    repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    relative = os.path.relpath(os.path.abspath(path), repo)
+    return path if relative.startswith("..") else relative.replace(os.sep, "/")
+
+
+def safe_file(line, name):
+    if not re.fullmatch(r"[A-Za-z0-9_]+", name):
+        raise line.fault("a template's name %r must make a plain file name" % name)
+    return name
+
+
+def planned(pages):
+    """What the descriptions write, from their indent-0 lines alone (the build's list)."""
+    files = []
+    for relative in descriptions(pages):
+        with open(os.path.join(pages, relative), encoding="utf-8") as f:
+            for text in f:
+                words = text.split()
+                if text.startswith("window "):
+                    files.append("UI/Layout/" + relative[:-len(".page")].replace(os.sep, "/") + ".zoLayout")
+                elif text.startswith("template ") and len(words) >= 2:
+                    folder = "ZoGUIPanel" if words[-1] == "panel" else "ZoGUIListBoxAdvItem"
+                    files.append("Template/%s/%s.zoTemplate" % (folder, words[1]))
+    return files
+
+
+def add_to_map(resources, template):
+    """A template is found through its folder's map: add the entry when it lacks it."""
+    folder = os.path.dirname(template)
+    map_path = os.path.join(resources, folder, os.path.basename(folder) + ".zoMap")
+    item = "<Item>%s</Item>" % template.replace(os.sep, "/")
+    lines = []
+    if os.path.exists(map_path):
+        with open(map_path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+    if any(item in line for line in lines):
+        return
+    if not any("</TempList>" in line for line in lines):
+        lines = [HEADER.rstrip("\n"), "<TempList>", "</TempList>", ""]
+    end = max(i for i, line in enumerate(lines) if "</TempList>" in line)
+    lines.insert(end, "    " + item)
+    write_file(map_path, "\n".join(lines))
+
+
+def write_file(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return  # unchanged: keep the time stamp, so the binary twins are not redone
+    except OSError:
+        pass
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, path)
+
+
+def main(argv):
+    args, meta, listing = [], None, False
+    rest = argv[1:]
+    while rest:
+        word = rest.pop(0)
+        if word == "--list":
+            listing = True
+        elif word == "--meta" and rest:
+            meta = rest.pop(0)
+        else:
+            args.append(word)
+    if len(args) != 2:
+        sys.stderr.write("usage: write_pages.py <pages folder> <resource folder> [--list] [--meta <file>]\n")
+        return 2
+    pages, resources = args
+    if listing:
+        for f in planned(pages):
+            print(f)
+        return 0
+    here = os.path.dirname(os.path.abspath(__file__))
+    texts = read_texts(os.path.join(here, "..", "gen_tables", "sample", "TextConfig.csv"))
+    writer = Writer(texts, read_meta(meta or os.path.join(resources, "2DSResource.meta")))
+    outputs = []
+    try:
+        for relative in descriptions(pages):
+            outputs += read_page(writer, pages, relative)
+    except Fault as fault:
+        sys.stderr.write("%s\n" % fault)
+        return 1
+    for path, text in outputs:
+        write_file(os.path.join(resources, path), text)
+        if path.startswith("Template"):
+            add_to_map(resources, path)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
