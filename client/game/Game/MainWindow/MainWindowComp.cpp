@@ -47,6 +47,13 @@ namespace VeyGame {
 
 const Talum::RTTI MainWindowComp::sRTTI("MainWindowComp", &Talum::GUIComponent::sRTTI);
 
+void MainWindowComp::Remember(PanelType type, Unlinker unlink) {
+    for (const auto& linked : mLinked) {
+        if (linked.first == type) return;
+    }
+    mLinked.emplace_back(type, unlink);
+}
+
 // ---- Life cycle ----
 
 void MainWindowComp::OnFinalize() {

@@ -65,11 +65,4 @@ T* MainWindowComp::Link(PanelType type) {
     return page;
 }
 
-void MainWindowComp::Remember(PanelType type, Unlinker unlink) {
-    for (const auto& linked : mLinked) {
-        if (linked.first == type) return;
-    }
-    mLinked.emplace_back(type, unlink);
-}
-
 }  // namespace VeyGame
