@@ -287,7 +287,7 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
             if (mMainWindow != nullptr) mMainWindow->RefreshGiftBoxInMainWindow();
             return true;
         case 658:
-            if (Game::self != nullptr) EnterPuzzle(Game::self->GetWorldLoader()->GetEntryReason());
+            EnterPuzzle(Game::self != nullptr ? Game::self->GetWorldLoader()->GetEntryReason() : 0);
             return true;
         case 733: {
             int stage = 0;
