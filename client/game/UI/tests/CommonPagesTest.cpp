@@ -63,9 +63,7 @@ protected:
     }
     static void Tap(const ZoGUIControl* control) {
         ASSERT_NE(nullptr, control);
-        const ZoVector2 at = control->GetRenderRealPTAbs();
-        const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
-        Tap(int32_t(at.x + size.x / 2), int32_t(at.y + size.y / 2));
+        PageTest::Tap(control);
     }
     static std::string Text(int32_t id) {
         return ConfigCenter::self->GetTranslationConfig()->GetTranslation(id);
