@@ -245,8 +245,9 @@ void MainWindowComp::TryInviteTalk() {
     Player* player = SignedIn();
     if (mInviteTalkTried || player == nullptr) return;
     mInviteTalkTried = true;
-    if (player->mInviteMark.inviteTime == 0) {
-        const std::int64_t since = std::int64_t(std::time(nullptr)) - std::int64_t(player->mInviteMark.value3);
+    // The mark's first word says whether inviting is allowed now; its time is when that was last asked.
+    if (player->mInviteMark.value1 == 0) {
+        const std::int64_t since = std::int64_t(std::time(nullptr)) - std::int64_t(player->mInviteMark.inviteTime);
         if (since >= kInviteRecheckSeconds || since < 0) GameNetHandler::GetInstance()->ReqInviteLimitStatus();
         return;
     }

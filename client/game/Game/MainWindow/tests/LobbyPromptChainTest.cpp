@@ -94,6 +94,7 @@ TEST_F(LobbyPromptChainTest, InviteBandsTakeTheLowerBoundExclusiveAndTheUpperInc
     Config().inviteTalkValueLimit = 0;
     Config().inviteTalkSkipPercent = 0;
     Config().inviteTalkIntervals = {{0, 10, 50}, {10, -1, 100}};
+    Player()->mInviteMark.value1 = 1;
     // A seed whose second draw misses the first band: only the second band could show it.
     std::int32_t seed = 1;
     for (;; ++seed) {
@@ -127,10 +128,10 @@ TEST_F(LobbyPromptChainTest, TheInviteLimitIsAskedAgainOnlyAfterADayAndASecond) 
         SCOPED_TRACE(c.age);
         HubTest::ReleaseHubAndSession();
         SignIn();
-        Player()->mInviteMark.inviteTime = 0;
+        Player()->mInviteMark.value1 = 0;
         mLobby->mInviteTalkTried = false;
         const std::time_t before = std::time(nullptr);
-        Player()->mInviteMark.value3 = std::uint64_t(std::int64_t(before) - c.age);
+        Player()->mInviteMark.inviteTime = std::uint64_t(std::int64_t(before) - c.age);
         mLobby->TryInviteTalk();
         if (std::time(nullptr) != before) continue;  // the second turned over: the age is off by one
         EXPECT_EQ(c.requests, HubTest::SentRequests(kCmdInviteLimit).size());

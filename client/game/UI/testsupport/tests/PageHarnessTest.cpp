@@ -67,7 +67,7 @@ TEST_F(PageHarnessTest, EnterWorldRunsTheSwitchToItsEnd) {
     ASSERT_TRUE(EnterWorld(VeyGame::LOAD_MAINWINDOW));
     EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
     EXPECT_FALSE(Loader().IsScreened());
-    EXPECT_TRUE(VeyGame::WorldData::self->mMainEntered);
+    EXPECT_FALSE(VeyGame::WorldData::self->mMainEntered) << "the lobby took the first-entry mark";
     EXPECT_FALSE(Alive("DFLogin")) << "the log-in world went";
 }
 
