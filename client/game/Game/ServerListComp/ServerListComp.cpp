@@ -39,7 +39,12 @@ void ServerListComp::OnFinalize() {
 
 void ServerListComp::OnDestroy() {
     GUIComponent::OnDestroy();
-    if (mServerListWnd != nullptr && mServerListWnd->mOwner == this) mServerListWnd->mOwner = nullptr;
+    // The world switch may have had the registry let go of the page already: ask it again.
+    ZoGUIControl* held = PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_ServerList, false) : nullptr;
+    if (mServerListWnd != nullptr && held == mServerListWnd && mServerListWnd->mOwner == this) {
+        mServerListWnd->mOwner = nullptr;
+    }
+    mServerListWnd = nullptr;
 }
 
 bool ServerListComp::StartLogin(int index) {

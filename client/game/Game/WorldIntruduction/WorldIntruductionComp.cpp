@@ -22,4 +22,11 @@ void WorldIntruductionComp::OnFinalize() {
     mPage->BringToFront();
 }
 
+void WorldIntruductionComp::OnDestroy() {
+    // The world switch may have had the registry let go of the page already: ask it again.
+    ZoGUIControl* held = PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_WorldIntruduction, false) : nullptr;
+    if (mPage != nullptr && held == mPage && mPage->mOwner == this) mPage->mOwner = nullptr;
+    mPage = nullptr;
+}
+
 }  // namespace VeyGame

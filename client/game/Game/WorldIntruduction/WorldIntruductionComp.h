@@ -18,7 +18,8 @@ public:
     void OnCreate(TiXmlNode*) override {}
     // Takes the page from the registry, becomes its owner, shows it in front.
     void OnFinalize() override;
-    void OnDestroy() override {}
+    // The page forgets its owner, which goes with the scene.
+    void OnDestroy() override;
     void OnUpdate(float seconds) override { GUIComponent::OnUpdate(seconds); }
     void OnEvent(Talum::Event* event) override { GUIComponent::OnEvent(event); }
 
