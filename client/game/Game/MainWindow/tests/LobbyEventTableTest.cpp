@@ -29,7 +29,7 @@ struct Data {
 };
 Data None() { return {}; }
 Data Int(std::int32_t n) { return {Data::kInt, n, {}, {}}; }
-Data Text(const std::string& text) { return {Data::kText, 0, text, {}}; }
+Data TextData(const std::string& text) { return {Data::kText, 0, text, {}}; }
 Data Values(std::vector<std::int32_t> values, const std::string& first = "") {
     return {Data::kValues, 0, first, std::move(values)};
 }
@@ -108,10 +108,10 @@ TEST_F(LobbyEventTableTest, EachRowCallsItsPageAndQueuesItsBoxes) {
         {256, Int(2), PanelType_LBSRank, {"HideLoading"}, 0},
         {287, None(), PanelType_MainWindow, {}, 1},
         {289, None(), PanelType_BuyShop, {"ResetShopData"}},
-        {376, Text("4"), PanelType_KoVip, {"OnOpenKoVipSuccess"}},
-        {376, Text("5"), PanelType_KoVip, {}},
+        {376, TextData("4"), PanelType_KoVip, {"OnOpenKoVipSuccess"}},
+        {376, TextData("5"), PanelType_KoVip, {}},
         {376, None(), PanelType_KoVip, {}},
-        {377, Text("6"), PanelType_KoVip, {"OnOpenKoSuperVipFail"}},
+        {377, TextData("6"), PanelType_KoVip, {"OnOpenKoSuperVipFail"}},
         {379, None(), PanelType_BuyShop, {"RefreshMpData"}},
         {407, None(), PanelType_MainWindow, {"OnPlayerPetChanged"}},
         {493, None(), PanelType_MainWindow, {"RefreshGiftBoxInMainWindow"}},
@@ -139,8 +139,7 @@ TEST_F(LobbyEventTableTest, TheFirst159OnlySetsTheMarkAndLaterOnesPositionTheLis
     EnterLobby();
     Lobby().ClearCalls();
     Post(159);
-    Talum::Event plain(Talum::kEventTypeEntity, 159, nullptr);
-    Talum::GUIManager::self->OnEvent(&plain);
+    PostPlain(159);
     EXPECT_EQ(1, Lobby().Count("PositionMyItem")) << "only the common event positions the list";
 }
 
@@ -152,7 +151,8 @@ TEST_F(LobbyEventTableTest, TheStartReplyEntersTheRoundThroughTheHeartAnimation)
     EXPECT_FALSE(mLobby->mBattleRequested);
     EXPECT_TRUE(mLobby->mLaterCalls.Has("ReturnItemCost"));
     EXPECT_TRUE(Lobby().Has("PlaySubHeartAct"));
-    EXPECT_EQ(41, PlayerData::self != nullptr ? PlayerData::self->userGameVO.battleId : 41);
+    ASSERT_NE(nullptr, PlayerData::self);
+    EXPECT_EQ(41, PlayerData::self->userGameVO.battleId);
 }
 
 }  // namespace

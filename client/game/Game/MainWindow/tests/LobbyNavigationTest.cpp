@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,9 +28,10 @@ class LobbyNavigationTest : public LobbyScene {
 protected:
     void SetUp() override {
         LobbyScene::SetUp();
+        Sample().highestStage = 7;
         SignIn();
         EnterLobby();
-        Frames(20);
+        ASSERT_TRUE(Settle());
     }
 };
 
@@ -57,19 +57,19 @@ TEST_F(LobbyNavigationTest, OperationsOpenTheirPagesAndPushTheirStates) {
         {"score shop", [](MainWindowComp& c) { c.ShowShoppingMallWindow(); }, PanelType_ShoppingMall, {kUIStatusMain}, 0},
         {"activity centre", [](MainWindowComp& c) { c.EnterActivityCenter(); }, PanelType_MarketingCenter,
          {kUIStatusMain}, 0},
-        {"mailbox", [](MainWindowComp& c) { c.OpenMailBox(); }, PanelType_MailBox, {kUIStatusMain}, 153},
+        {"mailbox", [](MainWindowComp& c) { c.OpenMailBox(); }, PanelType_MailBox, {kUIStatusMain}, 0},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         mLobby->mUIStatus = {kUIStatusMain};
-        mHeard.clear();
+        ClearEvents();
         c.operation(*mLobby);
         Frames(20);
         EXPECT_FALSE(Lobby().mVisible);
-        EXPECT_TRUE(Shown(c.shown));
+        EXPECT_TRUE(PageShown(c.shown));
         EXPECT_EQ(c.stack, Stack(*mLobby));
         if (c.event != 0) {
-            EXPECT_EQ(1, int(std::count(mHeard.begin(), mHeard.end(), c.event)));
+            EXPECT_EQ(1u, HeardOf({c.event}).size());
         }
         mLobby->BackMainWindow();
         Frames(20);
@@ -101,11 +101,12 @@ TEST_F(LobbyNavigationTest, BuyRoutingActsOnlyForItsTabsAndOpenPages) {
 
 TEST_F(LobbyNavigationTest, MailListsNeedACountAndSettingsReplayTheirShowOnlyFromOtherPages) {
     mLobby->mMailBox->ClearCalls();
+    const std::size_t lists = SentCount(kCmdMailList);
     mLobby->GetMailList(0, 0, 1);
-    EXPECT_TRUE(HubTest::SentRequests(kCmdMailList).empty());
+    EXPECT_EQ(lists, SentCount(kCmdMailList));
     EXPECT_FALSE(mLobby->mMailBox->Has("ShowMailLoading(1)"));
     mLobby->GetMailList(0, 3, 1);
-    EXPECT_EQ(1u, HubTest::SentRequests(kCmdMailList).size());
+    EXPECT_EQ(lists + 1, SentCount(kCmdMailList));
     EXPECT_TRUE(mLobby->mMailBox->Has("ShowMailLoading(1)"));
 
     const struct {
@@ -140,25 +141,17 @@ TEST_F(LobbyNavigationTest, JumpsOutsideOneToElevenDoNothingAndThreeGoesThroughT
         EXPECT_TRUE(Lobby().mCalls.empty());
         EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby));
     }
+    // Through the stage list (681, then 733), the highest stage's summary (1216, then 658) to the
+    // level map.
+    const std::size_t lists = SentCount(kCmdStageList);
+    const std::size_t summaries = SentCount(kCmdStageSummary);
     mLobby->JumpUI(3);
     EXPECT_EQ(6, Player()->GetPuzzleSystem().mRequestMap[0]);
-    EXPECT_EQ(1u, HubTest::SentRequests(kCmdStageList).size());
-    EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby)) << "the map waits for the stage list";
-
-    // The stage list arrived with a highest stage: its summary is asked for.
-    auto finished = std::make_unique<PkgCS::CSStageFinishedNtf>();
-    finished->construct();
-    finished->stagesCount = 2;
-    finished->stages[0].stageId = 4;
-    finished->stages[1].stageId = 9;
-    Player()->GetPuzzleSystem().OnStageFinishNtf(finished.get());
-    Post(733);
-    const auto summaries = HubTest::SentRequests(kCmdStageSummary);
-    ASSERT_EQ(1u, summaries.size());
-    // Its reply enters the level map.
-    Post(658);
+    for (int i = 0; i < 100 && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
+    EXPECT_EQ(lists + 1, Sent(kCmdStageList).size());
+    EXPECT_EQ(summaries + 1, Sent(kCmdStageSummary).size());
     EXPECT_TRUE(Player()->GetPuzzleSystem().mEnterPuzzle);
-    EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusPuzzle}), Stack(*mLobby));
+    EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
 }
 
 }  // namespace

@@ -24,31 +24,27 @@ constexpr unsigned kCmdInviteLimit = 703;
 
 class LobbyPromptChainTest : public LobbyScene {
 protected:
-    void SetUp() override {
-        LobbyScene::SetUp();
+    // Signs the sample player in, the pet tutorial behind him so that the chain starts with the
+    // daily prompts.
+    void Start() {
         SignIn();
-        // The pet tutorial is behind the player, so the chain starts with the daily prompts.
         PkgCS::petattr attr{};
         attr.value1 = 0x18;
         Player()->GetPetSystem()->SetPetAttr(attr);
-        if (ConfigCenter::self->GetVeyGameConfig() == nullptr) ConfigCenter::self->LoadConfig(0x8);
+        ASSERT_NE(nullptr, ConfigCenter::self->GetVeyGameConfig());
     }
     void TearDown() override {
         CvPlatformUtil::GetIns()->mAuthData.platform = 0;
         LobbyScene::TearDown();
     }
-    static void Level(std::uint32_t level) {
-        PkgCS::leveldata data = Player()->GetLevelData();
-        data.level = level;
-        Player()->SetLevelData(data);
-    }
     static VeyGameConfig& Config() { return *ConfigCenter::self->GetVeyGameConfig(); }
 };
 
 TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPagesInOrder) {
-    Player()->mDailySignIn[0] = 3;
-    Player()->mReturningWord = 2;
-    Player()->mChatCard = 100;
+    Sample().signInDay = 3;
+    Sample().returningValue = 2;
+    Sample().cardMoney = 100;
+    Start();
     EnterLobby();
     auto* signIn = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
     auto* backFlow = Page<BackFlowImpl>(PanelType_BackFlow);
@@ -70,6 +66,7 @@ TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPage
 }
 
 TEST_F(LobbyPromptChainTest, ASignInDayWhileTheLobbyPageIsHiddenIsConsumedUnseen) {
+    Start();
     EnterLobby();
     mLobby->ControlMainWin(false);
     Player()->mDailySignIn[0] = 4;
@@ -80,10 +77,11 @@ TEST_F(LobbyPromptChainTest, ASignInDayWhileTheLobbyPageIsHiddenIsConsumedUnseen
 }
 
 TEST_F(LobbyPromptChainTest, ALevelThreeGuestGetsNeitherTheTutorialNorTheInvitePrompt) {
-    Level(3);
+    Sample().level = 3;
+    Sample().newPlayerFlags = {12, 22};
+    Start();
     CvPlatformUtil::GetIns()->mAuthData.platform = 5;
     Config().inviteTalkIntervals = {{-1, -1, 100}};
-    WorldData::self->mMainEntered = true;
     EnterLobby();
     EXPECT_EQ(0, VeyTutorial::self->GetRunningAction());
     EXPECT_FALSE(Lobby().Has("ShowInviteTalk"));
@@ -91,6 +89,7 @@ TEST_F(LobbyPromptChainTest, ALevelThreeGuestGetsNeitherTheTutorialNorTheInviteP
 }
 
 TEST_F(LobbyPromptChainTest, InviteBandsTakeTheLowerBoundExclusiveAndTheUpperInclusive) {
+    Start();
     Config().inviteTalkValueLimit = 0;
     Config().inviteTalkSkipPercent = 0;
     Config().inviteTalkIntervals = {{0, 10, 50}, {10, -1, 100}};
@@ -119,6 +118,7 @@ TEST_F(LobbyPromptChainTest, InviteBandsTakeTheLowerBoundExclusiveAndTheUpperInc
 }
 
 TEST_F(LobbyPromptChainTest, TheInviteLimitIsAskedAgainOnlyAfterADayAndASecond) {
+    Start();
     EnterLobby();
     const struct {
         std::int64_t age;
@@ -126,21 +126,22 @@ TEST_F(LobbyPromptChainTest, TheInviteLimitIsAskedAgainOnlyAfterADayAndASecond) 
     } kCases[] = {{86400, 0}, {86401, 1}, {-5, 1}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.age);
-        HubTest::ReleaseHubAndSession();
-        SignIn();
+        const std::size_t sent = SentCount(kCmdInviteLimit);
         Player()->mInviteMark.value1 = 0;
         mLobby->mInviteTalkTried = false;
         const std::time_t before = std::time(nullptr);
         Player()->mInviteMark.inviteTime = std::uint64_t(std::int64_t(before) - c.age);
         mLobby->TryInviteTalk();
-        if (std::time(nullptr) != before) continue;  // the second turned over: the age is off by one
-        EXPECT_EQ(c.requests, HubTest::SentRequests(kCmdInviteLimit).size());
+        const bool sameSecond = std::time(nullptr) == before;
+        const std::size_t asked = SentCount(kCmdInviteLimit) - sent;
+        if (!sameSecond) continue;  // the second turned over: the age is off by one
+        EXPECT_EQ(c.requests, asked);
     }
 }
 
 TEST_F(LobbyPromptChainTest, TutorialActionsReachTheirHooksAndOthersDoNothing) {
+    Start();
     EnterLobby();
-    mHeard.clear();
     mLobby->OnTutorialActionOver(16);
     mLobby->OnTutorialActionOver(24);
     EXPECT_TRUE(Lobby().Has("UnlockProp(1)")) << "an item slot's tutorial ends in its unlock";

@@ -1,8 +1,8 @@
 #pragma once
 
-// The lobby's controller on its "MainWindow" entity over the real pages (headless, the sample
-// layouts), with a signed-in player whose requests the session keeps unsent, and a listener that
-// hears the game events posted to the GUI manager and to the entities.
+// The lobby's controller in the whole game, driven through the page harness: the sample player
+// signed in against the fake game server, the lobby world entered as the log-in scene enters it,
+// and the controller of its "MainWindow" entity at hand.
 
 #include <algorithm>
 #include <cstdint>
@@ -11,104 +11,80 @@
 
 #include <gtest/gtest.h>
 
-#include "App/App.h"
-#include "CommonEvent.h"
-#include "Entity/Component/GUI/GUIComponent.h"
-#include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "GameNetHandler.h"
-#include "GameUITestSupport.h"
-#include "HubTestSupport.h"
 #include "MainWindow.h"
 #include "MainWindowBG.h"
 #include "MainWindowComp.h"
+#include "PageHarness.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "VeyTutorial.h"
 #include "WorldData.h"
+#include "WorldLoader.h"
 
 namespace LobbyTest {
 
-// Hears every game event the GUI manager or the entity manager hands to GUI components.
-class EventEar : public Talum::GUIComponent {
-public:
-    inline static const Talum::RTTI sRTTI{"LobbyTestEventEar", &Talum::GUIComponent::sRTTI};
-    explicit EventEar(std::vector<std::int32_t>* ids) : mIds(ids) {}
-    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
-    Talum::Component* Clone() const override { return new EventEar(mIds); }
-    void OnEvent(Talum::Event* event) override {
-        if (event != nullptr && event->mType == Talum::kEventTypeEntity) mIds->push_back(event->mID);
-    }
-
-private:
-    std::vector<std::int32_t>* mIds;
-};
-
-class LobbyScene : public PhoneScene {
+class LobbyScene : public PageTest::PageHarness {
 protected:
-    static constexpr std::uint32_t kLobbyId = 60;
-    static constexpr std::uint32_t kEarId = 901;
+    // The id of the lobby entity a test builds by hand for a second visit.
+    static constexpr std::uint32_t kSecondVisitId = 6000;
 
-    void SetUp() override {
-        PhoneScene::SetUp();
-        mApp.CreateManagers();
-        VeyGame::VeyTutorial::Create();
-        VeyGame::WorldData::Create();
-        HubTest::ReleaseHubAndSession();
-        auto* ear = new Talum::Entity(kEarId, "Ear", nullptr);
-        ear->AddComponent(new EventEar(&mHeard));
-        ASSERT_TRUE(Talum::EntityManager::self->AddEntity(ear));
-    }
-    void TearDown() override {
-        mApp.ReleaseManagers();
-        delete VeyGame::WorldData::self;
-        VeyGame::WorldData::self = nullptr;
-        delete VeyGame::VeyTutorial::self;
-        VeyGame::VeyTutorial::self = nullptr;
-        HubTest::ReleaseHubAndSession();
-        PhoneScene::TearDown();
-    }
-
-    static void SignIn(const std::string& openId = "lobby0001") {
-        HubTest::LogIn(openId);
-        ASSERT_NE(nullptr, Player());
-    }
+    void SignIn() { ASSERT_TRUE(PageHarness::SignIn()); }
     static VeyGame::Player* Player() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
 
-    // Adds the lobby entity with its controller; adding it finalises it.
+    // Enters the lobby world as the log-in scene does and takes its controller.
     void EnterLobby() {
-        auto* entity = new Talum::Entity(kLobbyId, "MainWindow", nullptr);
+        ASSERT_TRUE(EnterWorld(VeyGame::LOAD_MAINWINDOW));
+        Talum::Entity* lobby = Talum::EntityManager::self->GetLiveEntity("MainWindow");
+        ASSERT_NE(nullptr, lobby);
+        mLobby = LobbyOf(lobby);
+        ASSERT_NE(nullptr, mLobby);
+    }
+    // The lobby's entity goes (its controller is destroyed at the next update).
+    void LeaveLobby() {
+        Talum::Entity* lobby = Talum::EntityManager::self->GetLiveEntity("MainWindow");
+        ASSERT_NE(nullptr, lobby);
+        Talum::EntityManager::self->RemoveEntity(lobby->GetID(), true);
+        Frames(1);
+        mLobby = nullptr;
+    }
+    // A second visit of the lobby in the same world: a new controller on a new entity.
+    void EnterLobbyAgain() {
+        auto* entity = new Talum::Entity(kSecondVisitId, "MainWindow", nullptr);
         mLobby = new VeyGame::MainWindowComp();
         ASSERT_TRUE(entity->AddComponent(mLobby));
         ASSERT_TRUE(Talum::EntityManager::self->AddEntity(entity));
     }
-    void LeaveLobby() {
-        Talum::EntityManager::self->RemoveEntity(kLobbyId, true);
-        Talum::EntityManager::self->Update(0.0f);
-        mLobby = nullptr;
-    }
 
-    // A game event to every GUI component, as the hub posts it; data is not owned.
-    static void Post(std::int32_t id, void* data = nullptr) {
-        VeyGame::CommonEvent event(Talum::kEventTypeEntity, id, data, false);
+    // A plain game event to every GUI component; data is not owned.
+    static void PostPlain(std::int32_t id, void* data = nullptr) {
+        Talum::Event event(Talum::kEventTypeEntity, id, data);
         Talum::GUIManager::self->OnEvent(&event);
     }
-    static void PostInt(std::int32_t id, std::int32_t value) { Post(id, &value); }
+    static void PostInt(std::int32_t id, std::int32_t value) { PostPlain(id, &value); }
+
+    // How many requests of a command the server has received once the session had two frames to
+    // send what is queued.
+    std::size_t SentCount(std::uint32_t command) {
+        Frames(2);
+        return Sent(command).size();
+    }
 
     template <class T>
     static T* Page(VeyGame::PanelType type) {
         return ZoDynamicCast<T>(VeyGame::PanelCenter::self->GetPanel(type, false));
     }
-    static bool Shown(VeyGame::PanelType type) {
+    static bool PageShown(VeyGame::PanelType type) {
         ZoGUIControl* page = VeyGame::PanelCenter::self->GetPanel(type, false);
         return page != nullptr && page->mVisible;
     }
     VeyGame::MainWindow& Lobby() const { return *mLobby->mMainWindow; }
-    // The ids heard, in order, from the given ones only.
+    // The ids heard since the start (or ClearEvents), in order, from the given ones only.
     std::vector<std::int32_t> HeardOf(const std::vector<std::int32_t>& ids) const {
         std::vector<std::int32_t> out;
-        for (std::int32_t id : mHeard) {
+        for (std::int32_t id : EventIds()) {
             if (std::find(ids.begin(), ids.end(), id) != ids.end()) out.push_back(id);
         }
         return out;
@@ -117,9 +93,15 @@ protected:
         return {lobby.GetUIStatus().begin(), lobby.GetUIStatus().end()};
     }
 
-    Talum::App mApp;
     VeyGame::MainWindowComp* mLobby = nullptr;
-    std::vector<std::int32_t> mHeard;
+
+private:
+    static VeyGame::MainWindowComp* LobbyOf(Talum::Entity* entity) {
+        Talum::Component* component = entity->GetComponent(VeyGame::MainWindowComp::kFamily);
+        return component != nullptr && component->GetRTTI()->IsKindOf(&VeyGame::MainWindowComp::sRTTI)
+                   ? static_cast<VeyGame::MainWindowComp*>(component)
+                   : nullptr;
+    }
 };
 
 }  // namespace LobbyTest

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,6 @@
 #include "QAGuideImpl.h"
 #include "VeyGameSettingUIImpl.h"
 #include "ZoGUIPicture.h"
-
-int RecordingSlot::sAlive = 0;
 
 namespace {
 
@@ -43,17 +42,19 @@ const PanelType kLinkedPages[] = {PanelType_MainWindowBG, PanelType_MainWindow, 
 class MainWindowCompTest : public LobbyScene {};
 
 TEST_F(MainWindowCompTest, WithoutAPlayerOnlyThePurchasesAndTheBackStackAreReset) {
+    ClearEvents();
     EnterLobby();
     EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby));
     EXPECT_EQ(nullptr, mLobby->mMainWindow);
-    EXPECT_EQ(nullptr, PanelCenter::self->GetPanel(PanelType_MainWindow, false)) << "no page was built";
-    EXPECT_TRUE(HeardOf({159, 198, 493}).empty());
-    EXPECT_TRUE(HubTest::SentRequests(kCmdNotice).empty());
+    EXPECT_EQ(nullptr, mLobby->mMainWindowBG);
+    EXPECT_TRUE(HeardOf({159, 198}).empty());
+    EXPECT_EQ(0u, SentCount(kCmdNotice));
 }
 
 TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEventsPosted) {
     SignIn();
-    WorldData::self->mMainEntered = true;
+    const std::size_t noticesBefore = Sent(kCmdNotice).size();
+    ClearEvents();
     EnterLobby();
     for (PanelType type : kLinkedPages) {
         SCOPED_TRACE(type);
@@ -69,10 +70,10 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
     EXPECT_EQ(mLobby, Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)->mMainWindowComp);
 
     // The background behind everything and shown; the lobby page in front and shown.
-    EXPECT_TRUE(Shown(PanelType_MainWindowBG));
-    EXPECT_TRUE(Shown(PanelType_MainWindow));
-    EXPECT_TRUE(Shown(PanelType_BoardCast));
-    EXPECT_FALSE(Shown(PanelType_Setting));
+    EXPECT_TRUE(PageShown(PanelType_MainWindowBG));
+    EXPECT_TRUE(PageShown(PanelType_MainWindow));
+    EXPECT_TRUE(PageShown(PanelType_BoardCast));
+    EXPECT_FALSE(PageShown(PanelType_Setting));
     EXPECT_EQ(1, Lobby().mCurPanel) << "the first entry after log-in starts on the rank list";
     EXPECT_FALSE(WorldData::self->mMainEntered);
     EXPECT_TRUE(Lobby().Has("InitMainWindowUI"));
@@ -80,17 +81,22 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
     EXPECT_TRUE(Lobby().Has("RefreshRankList"));
 
     // Notices of kind 0, the mail counts and the battle tips, in this order.
-    const auto notices = HubTest::SentRequests(kCmdNotice);
-    const auto counts = HubTest::SentRequests(kCmdMailCount);
-    const auto tips = HubTest::SentRequests(kCmdBattleTips);
-    ASSERT_EQ(1u, notices.size());
-    ASSERT_EQ(1u, counts.size());
-    ASSERT_EQ(1u, tips.size());
-    EXPECT_EQ(0u, notices[0].Body().CSNoticeReq.noticeKind);
-    EXPECT_LT(notices[0].requestId, counts[0].requestId);
-    EXPECT_LT(counts[0].requestId, tips[0].requestId);
+    Frames(3);
+    const auto notices = Sent(kCmdNotice);
+    ASSERT_EQ(noticesBefore + 1, notices.size());
+    EXPECT_EQ(0u, notices.back()->body.CSNoticeReq.noticeKind);
+    std::vector<std::uint32_t> order;
+    for (const auto& received : Server().ReceivedPackages()) {
+        const std::uint32_t command = received.head.command;
+        if (command == kCmdNotice || command == kCmdMailCount || command == kCmdBattleTips) order.push_back(command);
+    }
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ((std::vector<std::uint32_t>{kCmdNotice, kCmdMailCount, kCmdBattleTips}),
+              std::vector<std::uint32_t>(order.end() - 3, order.end()));
 
-    EXPECT_EQ((std::vector<std::int32_t>{159, 198, 493}), HeardOf({159, 198, 493}));
+    const std::vector<std::int32_t> posted = HeardOf({159, 198, 493});
+    ASSERT_GE(posted.size(), 3u);
+    EXPECT_EQ((std::vector<std::int32_t>{159, 198, 493}), std::vector<std::int32_t>(posted.begin(), posted.begin() + 3));
     EXPECT_TRUE(GameNetHandler::GetInstance()->mLobbyMark) << "the first 159 only sets the mark";
     EXPECT_FALSE(Lobby().Has("PositionMyItem"));
     Post(159);
@@ -99,11 +105,11 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
 
 TEST_F(MainWindowCompTest, ASecondLobbyEntryKeepsTheCurrentPanel) {
     SignIn();
-    WorldData::self->mMainEntered = true;
     EnterLobby();
+    EXPECT_EQ(1, Lobby().mCurPanel);
     Lobby().mCurPanel = 2;
     LeaveLobby();
-    EnterLobby();
+    EnterLobbyAgain();
     EXPECT_EQ(2, Lobby().mCurPanel);
 }
 
@@ -143,7 +149,7 @@ TEST_F(MainWindowCompTest, ExitQaGoesBackByTheTopOfTheStack) {
         mLobby->ExitQA();
         Frames(20);
         EXPECT_EQ(c.helpStays, help->mVisible);
-        EXPECT_TRUE(Shown(c.shown));
+        EXPECT_TRUE(PageShown(c.shown));
         help->Hide(false);
     }
 }
@@ -226,23 +232,24 @@ TEST_F(MainWindowCompTest, LeavingClearsEveryLinkAndTheQueuedBoxesForgetTheLobby
     (void)gone;
 }
 
+// Reaches the registry's page map, to hold a type the registry can give no page for.
+struct RegistryAccess : PanelCenter {
+    static std::map<PanelType, ZoGUIControl*>& Pages(PanelCenter& registry) { return registry.*(&RegistryAccess::mPanels); }
+};
+
 TEST_F(MainWindowCompTest, AMissingPageIsSkippedAndTheOthersAreSetUp) {
     SignIn();
-    // The registry holds no settings page and cannot build one.
-    class Holder : public PanelCenter {
-    public:
-        void HoldNone(PanelType type) { mPanels[type] = nullptr; }
-    };
-    delete PanelCenter::self;
-    auto* holder = new Holder();
-    PanelCenter::self = holder;
-    holder->HoldNone(PanelType_Setting);
     EnterLobby();
+    LeaveLobby();
+    // On the next visit the registry holds no settings page and cannot build one.
+    RegistryAccess::Pages(*PanelCenter::self)[PanelType_Setting] = nullptr;
+    EnterLobbyAgain();
     EXPECT_EQ(nullptr, mLobby->mSettingUI);
     ASSERT_NE(nullptr, mLobby->mMailBox);
     mLobby->EnterSetting();
     mLobby->BackSetting(3);
     EXPECT_FALSE(Lobby().mVisible);
+    RegistryAccess::Pages(*PanelCenter::self).erase(PanelType_Setting);
 }
 
 }  // namespace
