@@ -1,36 +1,26 @@
-// The lobby's and the world introduction's sound over a loopback sound device, on the sample
-// sound set: the effects each game event plays, in order, and the music each scene picks.
-#include <unistd.h>
-
+// The lobby's and the world introduction's sound in the whole game, on the sample sound set: the
+// effects each game event plays, in order, and the music each scene picks.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "App/App.h"
-#include "App/AppListener.h"
-#include "AudioManager.h"
 #include "ConfigCenter.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "MainWindowAudio.h"
+#include "PageHarness.h"
 #include "SoundConfig.h"
-#include "TempHome.h"
 #include "WorldIntruductionAudio.h"
-#include "ZoAudio.h"
 #include "ZoAudioManager.h"
 #include "ZoBGMManagerNew.h"
-#include "ZoSFXManagerNew.h"
-#include "ZoSoundTestSupport.h"
 
 namespace VeyGame {
 namespace {
 
-class Listener : public Talum::AppListener {};
-
-// A scene sound that lists the effects it is asked to play.
+// A scene sound that lists the effects it is asked to play, in order.
 template <class Audio>
 class Heard : public Audio {
 public:
@@ -44,34 +34,9 @@ private:
     std::vector<int>* mPlayed;
 };
 
-class SceneSound : public ::testing::Test {
+// The game headless (its audio on OpenAL's null driver) with a scene sound on an entity of its own.
+class SceneSound : public PageTest::PageHarness {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(mAudio.IsOpen());
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        mOldDir = cwd;
-        ASSERT_EQ(chdir(VEYGAME_RESOURCES_DIR), 0);
-        SoundConfig::InitCfg();
-        ZoAudio::Init();
-        Talum::App::Create();
-        ASSERT_TRUE(Talum::App::self->Initialize(&mListener, false, 0.03f));
-        AudioManager::Create();
-        ConfigCenter::Create();
-    }
-    void TearDown() override {
-        delete Talum::App::self;
-        Talum::App::self = nullptr;
-        delete AudioManager::self;
-        AudioManager::self = nullptr;
-        delete ConfigCenter::self;
-        ConfigCenter::self = nullptr;
-        ZoAudio::ShutDown();
-        if (!mOldDir.empty()) {
-            EXPECT_EQ(chdir(mOldDir.c_str()), 0);
-        }
-    }
-
     template <class Audio>
     Heard<Audio>* Enter(std::uint32_t id) {
         auto* entity = new Talum::Entity(id, "Scene" + std::to_string(id), nullptr);
@@ -81,11 +46,11 @@ protected:
         mEntity = entity;
         return sound;
     }
-    void Post(std::int32_t id, void* data = nullptr, std::uint32_t kind = Talum::kEventTypeEntity) {
+    void PostTo(std::int32_t id, void* data = nullptr, std::uint32_t kind = Talum::kEventTypeEntity) {
         Talum::Event event(kind, id, data);
         mEntity->OnEvent(&event);
     }
-    void PostWord(std::int32_t id, std::int32_t word) { Post(id, reinterpret_cast<void*>(std::intptr_t(word))); }
+    void PostWord(std::int32_t id, std::int32_t word) { PostTo(id, reinterpret_cast<void*>(std::intptr_t(word))); }
     // The channel music id would take: the one the component plays when it is that music.
     static int MusicChannel(int id) {
         return ZoAudioManager::sInstance->mBGMManager->AddBGM(SoundConfig::GetBgmSound(id), 1);
@@ -96,15 +61,11 @@ protected:
         return played;
     }
 
-    zo_sound_test::LoopbackAudio mAudio{22050};
-    std::string mOldDir;
-    Listener mListener;
     Talum::Entity* mEntity = nullptr;
     std::vector<int> mPlayed;
 };
 
 TEST_F(SceneSound, LobbyEventsPlayTheirEffectsInOrder) {
-    TempHome home;
     Enter<MainWindowAudio>(61);
     const struct {
         std::int32_t event;
@@ -123,24 +84,22 @@ TEST_F(SceneSound, LobbyEventsPlayTheirEffectsInOrder) {
         PostWord(c.event, c.word);
         EXPECT_EQ(c.sounds, Take());
     }
-    Post(293, nullptr, 3);
+    PostTo(293, nullptr, 3);
     EXPECT_TRUE(Take().empty()) << "only game events are looked at";
 }
 
 TEST_F(SceneSound, TheSearchLoopLoopsAndTheLobbyMusicComesBack) {
-    TempHome home;
     auto* sound = Enter<MainWindowAudio>(62);
     EXPECT_EQ(MusicChannel(MainWindowAudio::kMusicLobby), sound->mCurrentBGM);
-    Post(395);
+    PostTo(395);
     EXPECT_EQ(-1, sound->mCurrentBGM) << "the search loop stops the music";
-    Post(396);
+    PostTo(396);
     EXPECT_EQ(MusicChannel(MainWindowAudio::kMusicLobby), sound->mCurrentBGM) << "396 restarts the lobby music";
-    Post(396);
+    PostTo(396);
     EXPECT_EQ(MusicChannel(MainWindowAudio::kMusicLobby), sound->mCurrentBGM) << "even without a search loop";
 }
 
 TEST_F(SceneSound, TheHolidayWindowPicksTheHolidayMusicAlsoOnResume) {
-    TempHome home;
     ConfigCenter::SetHoliday(eHoliday_Christmas, 0, 0x7FFFFFFFFFFFull);
     auto* lobby = Enter<MainWindowAudio>(63);
     EXPECT_EQ(MusicChannel(MainWindowAudio::kMusicHoliday), lobby->mCurrentBGM);
@@ -156,10 +115,9 @@ TEST_F(SceneSound, TheHolidayWindowPicksTheHolidayMusicAlsoOnResume) {
 }
 
 TEST_F(SceneSound, TheIntroductionPlaysItsThreeButtonSounds) {
-    TempHome home;
     Enter<WorldIntruductionAudio>(65);
     Take();
-    for (std::int32_t id : {296, 297, 298, 299, 293}) Post(id);
+    for (std::int32_t id : {296, 297, 298, 299, 293}) PostTo(id);
     EXPECT_EQ((std::vector<int>{5, 6, 7}), Take());
 }
 
