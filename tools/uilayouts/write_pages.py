@@ -33,7 +33,6 @@ CLASSES = {
 BUTTONS = {"ZoGUIButton", "ZoGUIToggle", "ZoGUICheckBox", "ZoGUIRadioBox", "ZoGUISwitch"}
 EDITS = {"ZoGUIEditBox", "ZoGUIMultiEditBox"}
 LISTS = {"ZoGUIListBoxCol", "ZoGUIListBoxRow"}
-RICH = {"ZoGUIRichText", "ZoGUIRichLabel"}
 # The panels the page's screen fitting moves onto the device screen.
 ADAPTORS = {"AdaptorPanel", "FullAdaptorPanel"}
 
@@ -520,15 +519,15 @@ class Writer:
             out.line("<TextAlign>%d</TextAlign>" % ALIGN[v.get("align", "centre")])
         if "font" in v:
             out.line('<TextFontUnit k="%g" b="0" />' % (float(v["font"]) / DESIGN_H))
-            # Edit boxes and rich texts draw their texts their own way.
-            if node.cls not in EDITS and node.cls not in RICH:
-                r, g, b, _ = self.colour(node.line, v["textcolour"]) if "textcolour" in v else (1, 1, 1, 1)
-                out.open('<TextBackDraw DrawFlag="0" HorzGrap="0" VertGrap="0" ShadowOrien="0" ShadowWidth="2"'
-                         ' StrokeWidth="1">')
-                out.line('<NormalColor A="1" R="%g" G="%g" B="%g" />' % (r, g, b))
-                out.line('<ShadowColor A="1" R="0" G="0" B="0" />')
-                out.line('<StrokeColor A="1" R="0" G="0" B="0" />')
-                out.close("</TextBackDraw>")
+        if "textcolour" in v:
+            # The rest of the text drawing keeps the toolkit's defaults (black shadow and stroke).
+            r, g, b, _ = self.colour(node.line, v["textcolour"])
+            out.open('<TextBackDraw DrawFlag="0" HorzGrap="0" VertGrap="0" ShadowOrien="0" ShadowWidth="2"'
+                     ' StrokeWidth="1">')
+            out.line('<NormalColor A="1" R="%g" G="%g" B="%g" />' % (r, g, b))
+            out.line('<ShadowColor A="1" R="0" G="0" B="0" />')
+            out.line('<StrokeColor A="1" R="0" G="0" B="0" />')
+            out.close("</TextBackDraw>")
         if "unit" in v:
             out.line('<UnitHeight k="%g" b="0" />' % (float(v["unit"]) / DESIGN_H))
         if "rich" in v:
