@@ -243,8 +243,12 @@ void PageHarness::ListenForEvents() {
 }
 
 ::testing::AssertionResult PageHarness::EnterWorld(std::int32_t type) {
-    if (type == VeyGame::LOAD_MAINWINDOW) {
-        // As the log-in scene's end enters the lobby.
+    Talum::Entity* login = Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::LOGIN_ENTITY);
+    Talum::Component* scene = login != nullptr ? login->GetComponent(Talum::kFamilyGUI) : nullptr;
+    if (type == VeyGame::LOAD_MAINWINDOW && scene != nullptr && scene->GetRTTI()->IsKindOf(&VeyGame::LoginUIComp::sRTTI)) {
+        // The log-in scene's own end, as its start panel's press runs it.
+        static_cast<VeyGame::LoginUIComp*>(scene)->EnterFinished();
+    } else if (type == VeyGame::LOAD_MAINWINDOW) {
         VeyGame::WorldData::self->mMainEntered = true;
         Loader().EnterMain();
     } else {
@@ -256,7 +260,11 @@ void PageHarness::ListenForEvents() {
             const VeyGame::WorldLoader& loader = Loader();
             if (loader.GetCurrentType() != type || loader.GetPendingType() != VeyGame::LOAD_NONE || loader.IsScreened())
                 return false;
-            return entity == nullptr || Alive(entity);
+            // A world whose entity has no template yet has nothing more to wait for.
+            Talum::EntityManager* entities = Talum::EntityManager::self;
+            if (entity == nullptr || entities->GetEntityTemplate(entity) == nullptr) return true;
+            const Talum::Entity* live = entities->GetLiveEntity(entity);
+            return live != nullptr && live->GetState() == Talum::Entity::kStateLive;
         },
         kMostWorldFrames, "entering world " + std::to_string(type));
 }

@@ -59,7 +59,8 @@ protected:
     // base-information parts have arrived (at most a few thousand frames).
     ::testing::AssertionResult SignIn();
     // Enters a world by its load type (VeyGame::LoadType) and runs frames until its load is over
-    // and its world entity is live; the lobby (6) is entered as the log-in scene enters it.
+    // and its world entity is live, its components finalised. The lobby (6) is entered as the
+    // log-in scene enters it: through the scene's end when the scene is there.
     ::testing::AssertionResult EnterWorld(std::int32_t type);
     // The registry's page of that type (created when missing), shown and brought to the front.
     ZoGUIControl* Open(VeyGame::PanelType type);
