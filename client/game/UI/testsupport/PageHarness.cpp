@@ -30,7 +30,10 @@
 #include "UserDefaults.h"
 #include "WorldData.h"
 #include "WorldLoader.h"
+#include "ZoAudioChannel.h"
+#include "ZoAudioChannelCache.h"
 #include "ZoAudioManager.h"
+#include "ZoBGMManagerNew.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIRichText.h"
@@ -374,21 +377,37 @@ void PageHarness::Advance(std::int32_t ms) {
 }
 
 void PageHarness::PollSounds() {
-    ZoSFXManagerNew* effects = ZoAudioManager::sInstance != nullptr ? ZoAudioManager::sInstance->mSFXManager : nullptr;
-    if (effects == nullptr) return;
-    mSfxPlaying.resize(effects->mSounds.size(), false);
-    for (std::size_t id = 1; id < effects->mSounds.size(); ++id) {
-        const _ubxSoundInfo* info = effects->mSounds[id];
-        const bool now = info != nullptr && effects->GetState(static_cast<std::int32_t>(id)) == kPlaying;
-        if (now && !mSfxPlaying[id] && info->path != nullptr) {
-            for (int sound = 0; sound < VeyGame::SoundConfig::kSfxCount; ++sound) {
-                if (VeyGame::SoundConfig::GetSfxSound(sound) == info->path) {
-                    mSounds.push_back(sound);
-                    break;
-                }
-            }
+    ZoAudioManager* audio = ZoAudioManager::sInstance;
+    if (audio == nullptr) return;
+    // A sound's id in its table, by the file it was registered from; -1 for another file.
+    auto idOf = [](const _ubxSoundInfo* info, int count, const std::string& (*file)(int)) {
+        for (int sound = 0; info != nullptr && info->path != nullptr && sound < count; ++sound) {
+            if (file(sound) == info->path) return sound;
         }
-        mSfxPlaying[id] = now;
+        return -1;
+    };
+    if (ZoSFXManagerNew* effects = audio->mSFXManager) {
+        mSfxPlaying.resize(effects->mSounds.size(), false);
+        for (std::size_t id = 1; id < effects->mSounds.size(); ++id) {
+            const _ubxSoundInfo* info = effects->mSounds[id];
+            const bool now = info != nullptr && effects->GetState(static_cast<std::int32_t>(id)) == kPlaying;
+            const int sound = now && !mSfxPlaying[id] ? idOf(info, VeyGame::SoundConfig::kSfxCount, &VeyGame::SoundConfig::GetSfxSound) : -1;
+            if (sound >= 0) mSounds.push_back(sound);
+            mSfxPlaying[id] = now;
+        }
+    }
+    ZoBGMManagerNew* music = audio->mBGMManager;
+    ZoAudioChannelCache* channels = music != nullptr ? music->mCache : nullptr;
+    if (channels == nullptr) return;
+    mMusicPlaying.resize(static_cast<std::size_t>(channels->GetSlotCount()), nullptr);
+    for (std::int32_t slot = 0; slot < channels->GetSlotCount(); ++slot) {
+        ZoAudioChannel* channel = channels->GetSlot(slot);
+        const _ubxSoundInfo* info = channel != nullptr && channel->GetState() == kPlaying ? channel->GetCurrentSoundInfo() : nullptr;
+        if (info != nullptr && info != mMusicPlaying[slot]) {
+            const int sound = idOf(info, VeyGame::SoundConfig::kBgmCount, &VeyGame::SoundConfig::GetBgmSound);
+            if (sound >= 0) mMusic.push_back(sound);
+        }
+        mMusicPlaying[slot] = info;
     }
 }
 

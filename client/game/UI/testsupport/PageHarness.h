@@ -113,6 +113,8 @@ protected:
 
     // The sound effects (their ids in the sound table) that started playing, in order.
     const std::vector<std::int32_t>& Sounds() const { return mSounds; }
+    // The music (ids in the music table) that started playing, in order.
+    const std::vector<std::int32_t>& Music() const { return mMusic; }
     // The translation of id; a failure when the table lacks it.
     static std::string Text(std::int32_t id);
     // Writes the last drawn frame to build/pages/<name>.png.
@@ -134,7 +136,9 @@ private:
     std::int32_t mCoverStatus = 0;
     EventRecorder* mEvents = nullptr;
     std::vector<std::int32_t> mSounds;
+    std::vector<std::int32_t> mMusic;
     std::vector<bool> mSfxPlaying;
+    std::vector<const void*> mMusicPlaying;  // the sound each music channel played at the last poll
 };
 
 }  // namespace PageTest

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "GameNetHandler.h"
+#include "LoginAudio.h"
 #include "LoginGUIImpl.h"
 #include "LoginUIComp.h"
 #include "MainQueue.h"
 #include "MessageBoxGUIImpl.h"
+#include "PanelType.h"
 #include "PageHarness.h"
 #include "Player.h"
 #include "PopupGUI.h"
@@ -58,6 +61,7 @@ TEST_F(PageHarnessTest, SignInLogsTheSamplePlayerInThroughTheLogInScene) {
     // The start panel waits for the player; pressing it enters the lobby.
     EXPECT_TRUE(Shown("pan_Press"));
     EXPECT_TRUE(Snapshot("harness-login"));
+    EXPECT_EQ(std::vector<std::int32_t>{VeyGame::LoginAudio::kMusicLogin}, Music()) << "the log-in scene's music";
     EXPECT_TRUE(Press("pan_Press"));
     EXPECT_TRUE(VeyGame::WorldData::self->mMainEntered);
 }
@@ -144,8 +148,20 @@ TEST_F(PageHarnessTest, EventsListWhatThePagesHearWithTheirValues) {
     EXPECT_EQ(2, Events()[0].args[1].get<int>());
 }
 
+TEST_F(PageHarnessTest, OpenShowsARegistryPageWhoseControlsArePressedByPage) {
+    Frames(1);
+    ASSERT_NE(nullptr, Open(VeyGame::PanelType_About));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shown("btn_link"));
+    EXPECT_NE(nullptr, Find(VeyGame::PanelType_About, "btn_link"));
+    EXPECT_EQ(nullptr, Find(VeyGame::PanelType_Login, "btn_link")) << "not on the log-in page";
+    EXPECT_TRUE(Press(VeyGame::PanelType_About, "btn_link"));
+    EXPECT_FALSE(Press(VeyGame::PanelType_Login, "btn_link"));
+}
+
 TEST_F(PageHarnessTest, TextsComeFromTheTranslationTable) {
     EXPECT_FALSE(Text(100025).empty());
+    EXPECT_NONFATAL_FAILURE(PageHarness::Text(999999), "the translation table has no text 999999");
 }
 
 }  // namespace
