@@ -64,6 +64,7 @@ void FakeGameServer::ClearReply(std::uint32_t cmd) {
 void FakeGameServer::UseLoginSequence(const LoginSequence& sequence) {
     // The sequence is a sample player with only these values set; its notices are of both kinds.
     SampleData data;
+    data.name.clear();  // the rank rows are the listed ones alone
     data.serverTime = sequence.serverTime;
     data.heartCooldown = sequence.heartCooldown;
     data.gold = sequence.gold;

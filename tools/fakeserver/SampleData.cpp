@@ -197,8 +197,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
         if (name == "player.json") {
             ReadPlayer(root, d, &fault);
         } else if (name == "friends.json") {
-            // Thirty rows fill one rank page.
-            ReadList(root, "friends", 30, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
+            // Thirty rows fill one rank page, the last the player's own.
+            ReadList(root, "friends", 29, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
                 e.Text("openId", f.openId);
                 e.Text("name", f.name);
                 e.Text("head", f.head);

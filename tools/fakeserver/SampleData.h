@@ -39,6 +39,7 @@ struct SampleMail {
 struct SampleData {
     // ---- player.json ----
     std::string openId = "PLAYER0001";
+    // With a name the friends' rank page ends with the player's own row.
     std::string name = "Sample Player";
     std::uint32_t level = 1;
     std::uint32_t levelExp = 0;
@@ -72,6 +73,7 @@ struct SampleData {
     std::uint64_t inviteTime = 0;      // the invite mark's time (seconds)
 
     // ---- friends.json, notices.json, mail.json ----
+    // At most 29: the rank page ends with the player's own row.
     std::vector<SampleFriend> friends;
     std::vector<SampleNotice> notices;
     std::vector<SampleMail> mails;

@@ -118,7 +118,9 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
         {300, {}, {301, 312}, [](const Packages& p) {
              EXPECT_EQ(3u, p[0]->body.CSRankGetRes.totalCount);
              const PkgCS::RankPage& page = p[1]->body.CSRankGetNtf.page;
-             ASSERT_EQ(3, page.rowCount);
+             ASSERT_EQ(4, page.rowCount) << "the friends and the player";
+             EXPECT_STREQ("PLAYER0001", page.rows[3].base.openId);
+             EXPECT_STREQ("Sample Player", page.rows[3].infos[0].info.detailinfo.nickName);
              EXPECT_STREQ("FRIEND0002", page.rows[1].base.openId);
              EXPECT_EQ(9u, page.rows[1].base.attributes.attrs[0].value.leveldata.level);
              ASSERT_EQ(1, page.rows[1].infoCount);

@@ -51,6 +51,8 @@ TEST_F(PageHarnessTest, SignInLogsTheSamplePlayerInThroughTheLogInScene) {
     EXPECT_EQ(777u, Me()->GetGold());
     EXPECT_EQ(9u, Me()->GetLevel());
     EXPECT_EQ(Sample().highestStage, Me()->GetMaxStageData().maxStageId);
+    EXPECT_EQ(Sample().friends.size() + 1, Me()->GetRankCount()) << "the friends and the player";
+    EXPECT_LE(0, Me()->GetIndexByOpenId("FRIEND0003"));
     // The account log-in carried the stored record's open id; the scene asked its notices (kind 1).
     const auto logins = Sent(100);
     ASSERT_EQ(1u, logins.size());
