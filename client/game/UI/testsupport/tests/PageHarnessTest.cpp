@@ -70,7 +70,11 @@ TEST_F(PageHarnessTest, SignInLogsTheSamplePlayerInThroughTheLogInScene) {
 
 TEST_F(PageHarnessTest, EnterWorldRunsTheSwitchToItsEnd) {
     ASSERT_TRUE(SignIn());
+    ClearEvents();
     ASSERT_TRUE(EnterWorld(VeyGame::LOAD_MAINWINDOW));
+    const std::vector<std::int32_t> ids = EventIds();
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), VeyGame::WorldLoader::kEventWorldLoaded))
+        << "the events' listener outlives the world switch";
     EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
     EXPECT_FALSE(Loader().IsScreened());
     EXPECT_TRUE(VeyGame::WorldData::self->mMainEntered);
