@@ -160,6 +160,13 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         p.Number("cardMoney", d.cardMoney);
         p.Number("inviteAllowed", d.inviteAllowed);
         p.Number("inviteTime", d.inviteTime);
+        std::uint32_t medal = 3;
+        p.Number("medal", medal);
+        if (medal <= 2) {
+            d.medal = static_cast<std::int32_t>(medal);
+        } else if (root["prompts"].isMember("medal") && fault->empty()) {
+            *fault = "player.prompts.medal must be a grade from 0 to 2";
+        }
     });
     r.Done();
 }

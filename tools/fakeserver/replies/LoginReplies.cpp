@@ -135,6 +135,14 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
     if (data.cardMoney != 0) {
         server.AddLoginPush(Push(726, [&](PkgCS::CSPKGBody& body) { body.CSCpWoCardNtf = data.cardMoney; }));
     }
+    if (data.medal >= 0) {
+        server.AddLoginPush(Push(303, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSRankRewardNotify& ntf = body.CSRankRewardNotify;
+            ntf.result = 0;
+            ntf.medal = static_cast<std::uint32_t>(data.medal);
+            FillRankPage(ntf.page, data);
+        }));
+    }
     // Last: the old activities mark the fifth part of the log-in.
     server.AddLoginPush(Push(762));
 }

@@ -95,12 +95,16 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.signInDay = 3;
     mSample.returningValue = 2;
     mSample.cardMoney = 50;
-    const Packages pushes = LogIn(5);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 762}), Commands(pushes));
+    mSample.medal = 1;
+    const Packages pushes = LogIn(6);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762}), Commands(pushes));
     EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value1);
     EXPECT_EQ(1u, pushes[2]->body.CSInviteBackFlowInfoNtf.value1);
     EXPECT_EQ(2u, pushes[2]->body.CSInviteBackFlowInfoNtf.value2);
     EXPECT_EQ(50u, pushes[3]->body.CSCpWoCardNtf);
+    EXPECT_EQ(0, pushes[4]->body.CSRankRewardNotify.result);
+    EXPECT_EQ(1u, pushes[4]->body.CSRankRewardNotify.medal);
+    EXPECT_EQ(4, pushes[4]->body.CSRankRewardNotify.page.rowCount) << "the friends and the player";
 }
 
 TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
