@@ -8,7 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <json/json.h>
+
 #include "ConfigCenter.h"
+#include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Entity/EntityTemplate.h"
@@ -34,17 +37,13 @@
 #include "ZoAudioChannelCache.h"
 #include "ZoAudioManager.h"
 #include "ZoBGMManagerNew.h"
+#include "ZoCSSocketService.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIRichText.h"
 #include "ZoSFXManagerNew.h"
 #include "ZoStringUtil.h"
 #include "ZoTestGLContext.h"
-#include "ZoCSSocketService.h"
-#include "CvPlatformUtil.h"
-#include "ubxFile.h"
-
-#include <json/json.h>
 
 namespace PageTest {
 

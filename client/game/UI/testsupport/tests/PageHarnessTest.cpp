@@ -96,6 +96,7 @@ TEST_F(PageHarnessTest, PressRefusesWhatAFingerCouldNotReach) {
         EXPECT_FALSE(pressed) << row.name;
         EXPECT_NE(std::string::npos, std::string(pressed.message()).find(row.fault)) << pressed.message();
     }
+    EXPECT_FALSE(Swipe("btn_Guest", 0, 100)) << "a hidden control is not swiped either";
     Find("pan_Press")->mEnable = true;
     // A message box lies over the page and takes the touch.
     ShowBox("covering", 5, -1);
