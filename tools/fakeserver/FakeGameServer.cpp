@@ -64,6 +64,7 @@ void FakeGameServer::ClearReply(std::uint32_t cmd) {
 void FakeGameServer::UseLoginSequence(const LoginSequence& sequence) {
     // The sequence is a sample player with only these values set; its notices are of both kinds.
     SampleData data;
+    data.name.clear();  // the rank rows are the listed ones alone
     data.serverTime = sequence.serverTime;
     data.heartCooldown = sequence.heartCooldown;
     data.gold = sequence.gold;
@@ -75,26 +76,24 @@ void FakeGameServer::UseLoginSequence(const LoginSequence& sequence) {
         std::uint64_t id = 0;
         for (const std::string& title : sequence.notices) data.notices.push_back(SampleNotice{++id, kind, title, "", 0});
     }
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        mAfterLogin.clear();
-        mSetReplies.clear();
-    }
+    ForgetReplySets();
     AddLoginReplies(*this, data);
     AddNoticeReplies(*this, data);
 }
 
 void FakeGameServer::UseSampleData(const SampleData& data) {
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        mAfterLogin.clear();
-        mSetReplies.clear();
-    }
+    ForgetReplySets();
     FakeReplies::AddAll(*this, data);
     std::lock_guard<std::mutex> guard(mLock);
     mSampleLogin.settingSwitch = data.settingSwitch;
     mSampleLogin.shareEnabled = data.shareEnabled;
     mSampleLogin.platformValue = data.platformValue;
+}
+
+void FakeGameServer::ForgetReplySets() {
+    std::lock_guard<std::mutex> guard(mLock);
+    mAfterLogin.clear();
+    mSetReplies.clear();
 }
 
 bool FakeGameServer::AddReply(std::uint32_t cmd, Responder responder) {

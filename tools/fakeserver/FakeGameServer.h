@@ -72,10 +72,11 @@ public:
 
     // What the server tells a client whose log-in it accepted: the replies to the session's first
     // requests (heartbeat 1, player information 251, heart share 173, friends' rank 300 followed by
-    // its rows as notice 312, notices 481, an attribute by keyword 703: the diamonds or the share
-    // status) and the pushes after the log-in reply (base information 253 with the gold, the
-    // sequence floor and, for a player who is not new, the new-player mark's tutorial bit; and the
-    // old activities 762).
+    // its rows as notice 312, notices 481 of either kind, an attribute by keyword 703: the diamonds
+    // or the share status) and the pushes after the log-in reply (base information 253 with the
+    // gold, the sequence floor and, for a player who is not new, the new-player mark's tutorial bit,
+    // beside the sample player's other defaults; and the old activities 762). It is served as a
+    // sample player with these values, by the log-in and notice reply sets alone.
     struct LoginSequence {
         std::uint64_t serverTime = 1700000000;
         std::uint32_t heartCooldown = 480;
@@ -164,6 +165,8 @@ private:
     };
 
     void Run();
+    // A new round of reply sets: no command is taken, no log-in push queued.
+    void ForgetReplySets();
     void Accept();
     bool ReadFrom(std::unique_lock<std::mutex>& lock, Connection& conn);
     void Dispatch(std::unique_lock<std::mutex>& lock, Connection& conn, const char* data, std::size_t length);

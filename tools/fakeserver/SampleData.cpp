@@ -61,6 +61,15 @@ public:
     }
     // The nested object under key, or null when absent.
     const Json::Value* Nested(const char* key) { return Take(key); }
+    // Reads the nested object under key, when present, with read(its reader).
+    template <typename Read>
+    void Object(const char* key, Read read) {
+        if (const Json::Value* v = Take(key)) {
+            ObjectReader nested(*v, Where(key), mFault);
+            read(nested);
+            nested.Done();
+        }
+    }
     std::string Where(const char* key) const { return mWhere + "." + key; }
 
     // Call last: faults on the keys nobody asked for.
@@ -121,20 +130,16 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
     r.Text("name", d.name);
     r.Number("level", d.level);
     r.Number("levelExp", d.levelExp);
-    if (const Json::Value* v = r.Nested("currencies")) {
-        ObjectReader c(*v, r.Where("currencies"), fault);
+    r.Object("currencies", [&](ObjectReader& c) {
         c.Number("gold", d.gold);
         c.Number("diamonds", d.diamonds);
         c.Number("storeScore", d.storeScore);
-        c.Done();
-    }
-    if (const Json::Value* v = r.Nested("hearts")) {
-        ObjectReader h(*v, r.Where("hearts"), fault);
+    });
+    r.Object("hearts", [&](ObjectReader& h) {
         h.Number("count", d.hearts);
         h.Number("refillTime", d.heartTime);
         h.Number("cooldown", d.heartCooldown);
-        h.Done();
-    }
+    });
     r.Numbers("stock", d.stock, 10);
     r.Flag("newPlayer", d.newPlayer);
     r.Numbers("newPlayerFlags", d.newPlayerFlags, 32);
@@ -144,22 +149,25 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
     r.Number("highestStage", d.highestStage);
     r.Number("serverTime", d.serverTime);
     r.Number("seqFloor", d.seqFloor);
-    if (const Json::Value* v = r.Nested("loginSwitches")) {
-        ObjectReader s(*v, r.Where("loginSwitches"), fault);
-        s.Number("setting", d.settingSwitch);
-        s.Number("share", d.shareEnabled);
-        s.Number("platform", d.platformValue);
-        s.Done();
-    }
-    if (const Json::Value* v = r.Nested("prompts")) {
-        ObjectReader p(*v, r.Where("prompts"), fault);
+    r.Object("loginSwitches", [&](ObjectReader& w) {
+        w.Number("setting", d.settingSwitch);
+        w.Number("share", d.shareEnabled);
+        w.Number("platform", d.platformValue);
+    });
+    r.Object("prompts", [&](ObjectReader& p) {
         p.Number("signInDay", d.signInDay);
         p.Number("returning", d.returningValue);
         p.Number("cardMoney", d.cardMoney);
         p.Number("inviteAllowed", d.inviteAllowed);
         p.Number("inviteTime", d.inviteTime);
-        p.Done();
-    }
+        std::uint32_t medal = 3;
+        p.Number("medal", medal);
+        if (medal <= 2) {
+            d.medal = static_cast<std::int32_t>(medal);
+        } else if (root["prompts"].isMember("medal") && fault->empty()) {
+            *fault = "player.prompts.medal must be a grade from 0 to 2";
+        }
+    });
     r.Done();
 }
 
@@ -196,8 +204,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
         if (name == "player.json") {
             ReadPlayer(root, d, &fault);
         } else if (name == "friends.json") {
-            // Thirty rows fill one rank page.
-            ReadList(root, "friends", 30, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
+            // Thirty rows fill one rank page, the last the player's own.
+            ReadList(root, "friends", 29, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
                 e.Text("openId", f.openId);
                 e.Text("name", f.name);
                 e.Text("head", f.head);

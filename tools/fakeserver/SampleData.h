@@ -39,6 +39,7 @@ struct SampleMail {
 struct SampleData {
     // ---- player.json ----
     std::string openId = "PLAYER0001";
+    // With a name the friends' rank page ends with the player's own row.
     std::string name = "Sample Player";
     std::uint32_t level = 1;
     std::uint32_t levelExp = 0;
@@ -70,8 +71,10 @@ struct SampleData {
     std::uint32_t cardMoney = 0;       // the chat-service card notification
     std::uint32_t inviteAllowed = 0;   // the invite mark's first word
     std::uint64_t inviteTime = 0;      // the invite mark's time (seconds)
+    std::int32_t medal = -1;           // the weekly medal's grade, 0 to 2, with the rank rows (303); -1 none
 
     // ---- friends.json, notices.json, mail.json ----
+    // At most 29: the rank page ends with the player's own row.
     std::vector<SampleFriend> friends;
     std::vector<SampleNotice> notices;
     std::vector<SampleMail> mails;

@@ -14,12 +14,15 @@ namespace {
 
 constexpr std::size_t kRankRows = 30;
 
-// The friends' rank rows: open id, name, head and level of each friend.
+// The friends' rank rows (open id, name, head and level of each friend), then the player's own
+// when the sample names him.
 void FillRankPage(PkgCS::RankPage& page, const SampleData& data) {
-    const std::size_t rows = std::min(data.friends.size(), kRankRows);
-    page.rowCount = static_cast<std::int32_t>(rows);
-    for (std::size_t i = 0; i < rows; ++i) {
-        const SampleFriend& f = data.friends[i];
+    std::vector<SampleFriend> rows(data.friends.begin(),
+                                   data.friends.begin() + static_cast<long>(std::min(data.friends.size(), kRankRows - 1)));
+    if (!data.name.empty()) rows.push_back(SampleFriend{data.openId, data.name, "", data.level});
+    page.rowCount = static_cast<std::int32_t>(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SampleFriend& f = rows[i];
         PkgCS::PlayerBaseInfo& row = page.rows[i];
         FakePackages::CopyText(row.base.openId, f.openId);
         row.base.attributes.attrCount = 1;
@@ -98,7 +101,7 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
     server.AddReply(300, [data](Request request) {
         Steps steps;
         steps.push_back(Answer(request, 301, [&](PkgCS::CSPKGBody& body) {
-            body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(std::min(data.friends.size(), kRankRows));
+            body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(std::min(data.friends.size(), kRankRows - 1));
         }));
         steps.push_back({FakePackages::Package(312, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
             FillRankPage(body.CSRankGetNtf.page, data);
@@ -131,6 +134,14 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
     }
     if (data.cardMoney != 0) {
         server.AddLoginPush(Push(726, [&](PkgCS::CSPKGBody& body) { body.CSCpWoCardNtf = data.cardMoney; }));
+    }
+    if (data.medal >= 0) {
+        server.AddLoginPush(Push(303, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSRankRewardNotify& ntf = body.CSRankRewardNotify;
+            ntf.result = 0;
+            ntf.medal = static_cast<std::uint32_t>(data.medal);
+            FillRankPage(ntf.page, data);
+        }));
     }
     // Last: the old activities mark the fifth part of the log-in.
     server.AddLoginPush(Push(762));

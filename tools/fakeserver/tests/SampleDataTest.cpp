@@ -47,6 +47,7 @@ TEST(SampleData, BadFilesAreRefusedWithFileAndKeyAndChangeNothing) {
         {"player.json", R"({"stock": [1,2,3,4,5,6,7,8,9,10,11]})", "player.json: player.stock must be a list of at most 10"},
         {"player.json", R"({"newPlayerFlags": [40]})", "player.json: player.newPlayerFlags holds bit 40"},
         {"player.json", R"({"prompts": {"signinday": 2}})", "player.json: player.prompts.signinday is not a known key"},
+        {"player.json", R"({"prompts": {"medal": 3}})", "player.json: player.prompts.medal must be a grade from 0 to 2"},
         {"friends.json", R"({"friends": [{"openId": "ab"}]})", "friends.json: friends: open id \"ab\" is shorter"},
         {"friends.json", R"({"friends": [{"openId": "FRIEND9", "nick": "x"}]})", "friends.json: friends[0].nick is not a known key"},
         {"notices.json", R"([])", "notices.json: notices must be an object"},

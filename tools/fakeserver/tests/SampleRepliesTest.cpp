@@ -95,12 +95,16 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.signInDay = 3;
     mSample.returningValue = 2;
     mSample.cardMoney = 50;
-    const Packages pushes = LogIn(5);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 762}), Commands(pushes));
+    mSample.medal = 1;
+    const Packages pushes = LogIn(6);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762}), Commands(pushes));
     EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value1);
     EXPECT_EQ(1u, pushes[2]->body.CSInviteBackFlowInfoNtf.value1);
     EXPECT_EQ(2u, pushes[2]->body.CSInviteBackFlowInfoNtf.value2);
     EXPECT_EQ(50u, pushes[3]->body.CSCpWoCardNtf);
+    EXPECT_EQ(0, pushes[4]->body.CSRankRewardNotify.result);
+    EXPECT_EQ(1u, pushes[4]->body.CSRankRewardNotify.medal);
+    EXPECT_EQ(4, pushes[4]->body.CSRankRewardNotify.page.rowCount) << "the friends and the player";
 }
 
 TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
@@ -118,7 +122,9 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
         {300, {}, {301, 312}, [](const Packages& p) {
              EXPECT_EQ(3u, p[0]->body.CSRankGetRes.totalCount);
              const PkgCS::RankPage& page = p[1]->body.CSRankGetNtf.page;
-             ASSERT_EQ(3, page.rowCount);
+             ASSERT_EQ(4, page.rowCount) << "the friends and the player";
+             EXPECT_STREQ("PLAYER0001", page.rows[3].base.openId);
+             EXPECT_STREQ("Sample Player", page.rows[3].infos[0].info.detailinfo.nickName);
              EXPECT_STREQ("FRIEND0002", page.rows[1].base.openId);
              EXPECT_EQ(9u, page.rows[1].base.attributes.attrs[0].value.leveldata.level);
              ASSERT_EQ(1, page.rows[1].infoCount);

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <json/json.h>
+
 #include "ConfigCenter.h"
+#include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Entity/EntityTemplate.h"
@@ -30,18 +33,17 @@
 #include "UserDefaults.h"
 #include "WorldData.h"
 #include "WorldLoader.h"
+#include "ZoAudioChannel.h"
+#include "ZoAudioChannelCache.h"
 #include "ZoAudioManager.h"
+#include "ZoBGMManagerNew.h"
+#include "ZoCSSocketService.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIRichText.h"
 #include "ZoSFXManagerNew.h"
 #include "ZoStringUtil.h"
 #include "ZoTestGLContext.h"
-#include "ZoCSSocketService.h"
-#include "CvPlatformUtil.h"
-#include "ubxFile.h"
-
-#include <json/json.h>
 
 namespace PageTest {
 
@@ -243,8 +245,12 @@ void PageHarness::ListenForEvents() {
 }
 
 ::testing::AssertionResult PageHarness::EnterWorld(std::int32_t type) {
-    if (type == VeyGame::LOAD_MAINWINDOW) {
-        // As the log-in scene's end enters the lobby.
+    Talum::Entity* login = Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::LOGIN_ENTITY);
+    Talum::Component* scene = login != nullptr ? login->GetComponent(Talum::kFamilyGUI) : nullptr;
+    if (type == VeyGame::LOAD_MAINWINDOW && scene != nullptr && scene->GetRTTI()->IsKindOf(&VeyGame::LoginUIComp::sRTTI)) {
+        // The log-in scene's own end, as its start panel's press runs it.
+        static_cast<VeyGame::LoginUIComp*>(scene)->EnterFinished();
+    } else if (type == VeyGame::LOAD_MAINWINDOW) {
         VeyGame::WorldData::self->mMainEntered = true;
         Loader().EnterMain();
     } else {
@@ -256,7 +262,11 @@ void PageHarness::ListenForEvents() {
             const VeyGame::WorldLoader& loader = Loader();
             if (loader.GetCurrentType() != type || loader.GetPendingType() != VeyGame::LOAD_NONE || loader.IsScreened())
                 return false;
-            return entity == nullptr || Alive(entity);
+            // A world whose entity has no template yet has nothing more to wait for.
+            Talum::EntityManager* entities = Talum::EntityManager::self;
+            if (entity == nullptr || entities->GetEntityTemplate(entity) == nullptr) return true;
+            const Talum::Entity* live = entities->GetLiveEntity(entity);
+            return live != nullptr && live->GetState() == Talum::Entity::kStateLive;
         },
         kMostWorldFrames, "entering world " + std::to_string(type));
 }
@@ -366,21 +376,37 @@ void PageHarness::Advance(std::int32_t ms) {
 }
 
 void PageHarness::PollSounds() {
-    ZoSFXManagerNew* effects = ZoAudioManager::sInstance != nullptr ? ZoAudioManager::sInstance->mSFXManager : nullptr;
-    if (effects == nullptr) return;
-    mSfxPlaying.resize(effects->mSounds.size(), false);
-    for (std::size_t id = 1; id < effects->mSounds.size(); ++id) {
-        const _ubxSoundInfo* info = effects->mSounds[id];
-        const bool now = info != nullptr && effects->GetState(static_cast<std::int32_t>(id)) == kPlaying;
-        if (now && !mSfxPlaying[id] && info->path != nullptr) {
-            for (int sound = 0; sound < VeyGame::SoundConfig::kSfxCount; ++sound) {
-                if (VeyGame::SoundConfig::GetSfxSound(sound) == info->path) {
-                    mSounds.push_back(sound);
-                    break;
-                }
-            }
+    ZoAudioManager* audio = ZoAudioManager::sInstance;
+    if (audio == nullptr) return;
+    // A sound's id in its table, by the file it was registered from; -1 for another file.
+    auto idOf = [](const _ubxSoundInfo* info, int count, const std::string& (*file)(int)) {
+        for (int sound = 0; info != nullptr && info->path != nullptr && sound < count; ++sound) {
+            if (file(sound) == info->path) return sound;
         }
-        mSfxPlaying[id] = now;
+        return -1;
+    };
+    if (ZoSFXManagerNew* effects = audio->mSFXManager) {
+        mSfxPlaying.resize(effects->mSounds.size(), false);
+        for (std::size_t id = 1; id < effects->mSounds.size(); ++id) {
+            const _ubxSoundInfo* info = effects->mSounds[id];
+            const bool now = info != nullptr && effects->GetState(static_cast<std::int32_t>(id)) == kPlaying;
+            const int sound = now && !mSfxPlaying[id] ? idOf(info, VeyGame::SoundConfig::kSfxCount, &VeyGame::SoundConfig::GetSfxSound) : -1;
+            if (sound >= 0) mSounds.push_back(sound);
+            mSfxPlaying[id] = now;
+        }
+    }
+    ZoBGMManagerNew* music = audio->mBGMManager;
+    ZoAudioChannelCache* channels = music != nullptr ? music->mCache : nullptr;
+    if (channels == nullptr) return;
+    mMusicPlaying.resize(static_cast<std::size_t>(channels->GetSlotCount()), nullptr);
+    for (std::int32_t slot = 0; slot < channels->GetSlotCount(); ++slot) {
+        ZoAudioChannel* channel = channels->GetSlot(slot);
+        const _ubxSoundInfo* info = channel != nullptr && channel->GetState() == kPlaying ? channel->GetCurrentSoundInfo() : nullptr;
+        if (info != nullptr && info != mMusicPlaying[slot]) {
+            const int sound = idOf(info, VeyGame::SoundConfig::kBgmCount, &VeyGame::SoundConfig::GetBgmSound);
+            if (sound >= 0) mMusic.push_back(sound);
+        }
+        mMusicPlaying[slot] = info;
     }
 }
 

@@ -59,7 +59,8 @@ protected:
     // base-information parts have arrived (at most a few thousand frames).
     ::testing::AssertionResult SignIn();
     // Enters a world by its load type (VeyGame::LoadType) and runs frames until its load is over
-    // and its world entity is live; the lobby (6) is entered as the log-in scene enters it.
+    // and its world entity is live, its components finalised. The lobby (6) is entered as the
+    // log-in scene enters it: through the scene's end when the scene is there.
     ::testing::AssertionResult EnterWorld(std::int32_t type);
     // The registry's page of that type (created when missing), shown and brought to the front.
     ZoGUIControl* Open(VeyGame::PanelType type);
@@ -112,6 +113,8 @@ protected:
 
     // The sound effects (their ids in the sound table) that started playing, in order.
     const std::vector<std::int32_t>& Sounds() const { return mSounds; }
+    // The music (ids in the music table) that started playing, in order.
+    const std::vector<std::int32_t>& Music() const { return mMusic; }
     // The translation of id; a failure when the table lacks it.
     static std::string Text(std::int32_t id);
     // Writes the last drawn frame to build/pages/<name>.png.
@@ -133,7 +136,9 @@ private:
     std::int32_t mCoverStatus = 0;
     EventRecorder* mEvents = nullptr;
     std::vector<std::int32_t> mSounds;
+    std::vector<std::int32_t> mMusic;
     std::vector<bool> mSfxPlaying;
+    std::vector<const void*> mMusicPlaying;  // the sound each music channel played at the last poll
 };
 
 }  // namespace PageTest

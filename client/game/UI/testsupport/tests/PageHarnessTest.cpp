@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "GameNetHandler.h"
+#include "LoginAudio.h"
 #include "LoginGUIImpl.h"
 #include "LoginUIComp.h"
 #include "MainQueue.h"
 #include "MessageBoxGUIImpl.h"
+#include "PanelType.h"
 #include "PageHarness.h"
 #include "Player.h"
 #include "PopupGUI.h"
@@ -48,6 +51,8 @@ TEST_F(PageHarnessTest, SignInLogsTheSamplePlayerInThroughTheLogInScene) {
     EXPECT_EQ(777u, Me()->GetGold());
     EXPECT_EQ(9u, Me()->GetLevel());
     EXPECT_EQ(Sample().highestStage, Me()->GetMaxStageData().maxStageId);
+    EXPECT_EQ(Sample().friends.size() + 1, Me()->GetRankCount()) << "the friends and the player";
+    EXPECT_LE(0, Me()->GetIndexByOpenId("FRIEND0003"));
     // The account log-in carried the stored record's open id; the scene asked its notices (kind 1).
     const auto logins = Sent(100);
     ASSERT_EQ(1u, logins.size());
@@ -58,13 +63,18 @@ TEST_F(PageHarnessTest, SignInLogsTheSamplePlayerInThroughTheLogInScene) {
     // The start panel waits for the player; pressing it enters the lobby.
     EXPECT_TRUE(Shown("pan_Press"));
     EXPECT_TRUE(Snapshot("harness-login"));
+    EXPECT_EQ(std::vector<std::int32_t>{VeyGame::LoginAudio::kMusicLogin}, Music()) << "the log-in scene's music";
     EXPECT_TRUE(Press("pan_Press"));
     EXPECT_TRUE(VeyGame::WorldData::self->mMainEntered);
 }
 
 TEST_F(PageHarnessTest, EnterWorldRunsTheSwitchToItsEnd) {
     ASSERT_TRUE(SignIn());
+    ClearEvents();
     ASSERT_TRUE(EnterWorld(VeyGame::LOAD_MAINWINDOW));
+    const std::vector<std::int32_t> ids = EventIds();
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), VeyGame::WorldLoader::kEventWorldLoaded))
+        << "the events' listener outlives the world switch";
     EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
     EXPECT_FALSE(Loader().IsScreened());
     EXPECT_FALSE(VeyGame::WorldData::self->mMainEntered) << "the lobby took the first-entry mark";
@@ -86,6 +96,7 @@ TEST_F(PageHarnessTest, PressRefusesWhatAFingerCouldNotReach) {
         EXPECT_FALSE(pressed) << row.name;
         EXPECT_NE(std::string::npos, std::string(pressed.message()).find(row.fault)) << pressed.message();
     }
+    EXPECT_FALSE(Swipe("btn_Guest", 0, 100)) << "a hidden control is not swiped either";
     Find("pan_Press")->mEnable = true;
     // A message box lies over the page and takes the touch.
     ShowBox("covering", 5, -1);
@@ -144,8 +155,20 @@ TEST_F(PageHarnessTest, EventsListWhatThePagesHearWithTheirValues) {
     EXPECT_EQ(2, Events()[0].args[1].get<int>());
 }
 
+TEST_F(PageHarnessTest, OpenShowsARegistryPageWhoseControlsArePressedByPage) {
+    Frames(1);
+    ASSERT_NE(nullptr, Open(VeyGame::PanelType_About));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shown("btn_link"));
+    EXPECT_NE(nullptr, Find(VeyGame::PanelType_About, "btn_link"));
+    EXPECT_EQ(nullptr, Find(VeyGame::PanelType_Login, "btn_link")) << "not on the log-in page";
+    EXPECT_TRUE(Press(VeyGame::PanelType_About, "btn_link"));
+    EXPECT_FALSE(Press(VeyGame::PanelType_Login, "btn_link"));
+}
+
 TEST_F(PageHarnessTest, TextsComeFromTheTranslationTable) {
     EXPECT_FALSE(Text(100025).empty());
+    EXPECT_NONFATAL_FAILURE(PageHarness::Text(999999), "the translation table has no text 999999");
 }
 
 }  // namespace
