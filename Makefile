@@ -27,8 +27,9 @@ run: build
 	$(BUILD_DIR)/client/project/linux/veygame --resources resources --headless --frames 200 \
 	  --data $(abspath $(BUILD_DIR))/data --level 6:4242 $(LEVEL_SWIPES) --png $(abspath $(BUILD_DIR))/last-frame.png
 
-# Builds, then logs in to the fake game server headless: a fresh data root with a stored platform
-# record (the automatic log-in), the fake server on an ephemeral port, and the program against it
+# Builds, then logs in to the fake game server headless as the sample player of
+# tools/fakeserver/sample (the one the page tests see): a fresh data root with his stored platform
+# record (the automatic log-in), the fake server serving the sample on an ephemeral port, and the program against it
 # with --server, tapping the start panel's place (and a message box's button) until it enters the
 # lobby world; the last frame goes to build/login-frame.png and the server's record is printed.
 LOGIN_TAPS = $(foreach f,$(shell seq 100 20 1160),--touch $(f):began:1:160:190 --touch $(shell expr $(f) + 1):ended:1:160:190 \

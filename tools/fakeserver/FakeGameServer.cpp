@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <arpa/inet.h>
@@ -15,6 +16,8 @@
 #include <lz4.h>
 
 #include "LoopbackListen.h"
+#include "SampleData.h"
+#include "replies/ReplySets.h"
 
 namespace {
 
@@ -25,11 +28,6 @@ constexpr std::uint32_t kCmdCompressed = 161;
 constexpr std::size_t kCompressedBound = 40960;
 
 using Clock = std::chrono::steady_clock;
-
-void CopyText(char* dst, std::size_t size, const std::string& text) {
-    std::strncpy(dst, text.c_str(), size - 1);
-    dst[size - 1] = '\0';
-}
 
 }  // namespace
 
@@ -64,84 +62,54 @@ void FakeGameServer::ClearReply(std::uint32_t cmd) {
 }
 
 void FakeGameServer::UseLoginSequence(const LoginSequence& sequence) {
-    using Request = const PkgCS::CSPKG&;
-    SetReply(1, [sequence](Request request) {
-        return std::vector<Step>{{FakePackages::Package(1, request.head.sequence, request.head.openId,
-                                                        [&](PkgCS::CSPKGBody& body) {
-                                                            body.CSHeartBeat = sequence.serverTime;
-                                                        })}};
-    });
-    SetReply(251, [sequence](Request request) {
-        return std::vector<Step>{{FakePackages::Package(
-            252, request.head.sequence, request.head.openId,
-            [&](PkgCS::CSPKGBody& body) { body.CSGetPlayerInfoRes.heartCooldown = sequence.heartCooldown; })}};
-    });
-    SetReply(173, [](Request request) {
-        return std::vector<Step>{{FakePackages::Package(174, request.head.sequence, request.head.openId)}};
-    });
-    SetReply(300, [sequence](Request request) {
-        const std::size_t rows = std::min<std::size_t>(sequence.rankOpenIds.size(), 30);
-        std::vector<Step> steps;
-        steps.push_back({FakePackages::Package(301, request.head.sequence, request.head.openId,
-                                               [&](PkgCS::CSPKGBody& body) {
-                                                   body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(rows);
-                                               })});
-        steps.push_back({FakePackages::Package(312, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
-            PkgCS::RankPage& page = body.CSRankGetNtf.page;
-            page.rowCount = static_cast<std::int32_t>(rows);
-            for (std::size_t i = 0; i < rows; ++i) {
-                std::strncpy(page.rows[i].base.openId, sequence.rankOpenIds[i].c_str(),
-                             sizeof page.rows[i].base.openId - 1);
-            }
-        })});
-        return steps;
-    });
-    SetReply(481, [sequence](Request request) {
-        return std::vector<Step>{{FakePackages::Package(482, request.head.sequence, request.head.openId,
-                                                        [&](PkgCS::CSPKGBody& body) {
-            PkgCS::CSNoticeRes& reply = body.CSNoticeRes;
-            const std::size_t count = std::min<std::size_t>(sequence.notices.size(), 12);
-            reply.noticeCount = static_cast<std::int32_t>(count);
-            for (std::size_t i = 0; i < count; ++i) {
-                reply.notices[i].tag.noticeKind = request.body.CSNoticeReq.noticeKind;
-                reply.notices[i].tag.noticeId = i + 1;
-                std::strncpy(reply.notices[i].title, sequence.notices[i].c_str(), sizeof reply.notices[i].title - 1);
-            }
-        })}};
-    });
-    SetReply(703, [sequence](Request request) {
-        return std::vector<Step>{{FakePackages::Package(704, request.head.sequence, request.head.openId,
-                                                        [&](PkgCS::CSPKGBody& body) {
-            PkgCS::CSGetAttrByKeywordRes& reply = body.CSGetAttrByKeywordRes;
-            reply.attr.keyword = request.body.CSGetAttrByKeywordReq;
-            // Keyword 8 is the diamond balance; any other keyword (11, the share status) answers
-            // an empty value.
-            if (reply.attr.keyword == 8) {
-                reply.attr.value.diamonddata.values[0] = sequence.diamonds;
-                reply.attr.value.diamonddata.values[1] = sequence.diamonds;
-            }
-        })}};
-    });
-    std::vector<Step> after;
-    after.push_back({FakePackages::Package(253, 0, "", [&](PkgCS::CSPKGBody& body) {
-        PkgCS::attribute& list = body.CSAttributeNtf.attribute;
-        list.attrCount = 2;
-        list.attrs[0].keyword = 1;
-        list.attrs[0].value.moneydata.values[0] = sequence.gold;
-        list.attrs[0].value.moneydata.values[1] = sequence.gold;
-        list.attrs[1].keyword = 5;
-        list.attrs[1].value.value5 = sequence.seqFloor;
-        if (!sequence.newPlayer) {
-            // The new-player mark's tutorial bit: the first tutorial is behind this player.
-            PkgCS::attrdata& mark = list.attrs[list.attrCount++];
-            mark.keyword = 10;
-            mark.value.statusmark.statusWordsCount = 2;
-            mark.value.statusmark.statusWords[1] = 1u << 10;
-        }
-    })});
-    after.push_back({FakePackages::Package(762, 0, "")});
+    // The sequence is a sample player with only these values set; its notices are of both kinds.
+    SampleData data;
+    data.name.clear();  // the rank rows are the listed ones alone
+    data.serverTime = sequence.serverTime;
+    data.heartCooldown = sequence.heartCooldown;
+    data.gold = sequence.gold;
+    data.seqFloor = sequence.seqFloor;
+    data.newPlayer = sequence.newPlayer;
+    data.diamonds = sequence.diamonds;
+    for (const std::string& openId : sequence.rankOpenIds) data.friends.push_back(SampleFriend{openId, "", "", 1});
+    for (std::uint32_t kind : {0u, 1u}) {
+        std::uint64_t id = 0;
+        for (const std::string& title : sequence.notices) data.notices.push_back(SampleNotice{++id, kind, title, "", 0});
+    }
+    ForgetReplySets();
+    AddLoginReplies(*this, data);
+    AddNoticeReplies(*this, data);
+}
+
+void FakeGameServer::UseSampleData(const SampleData& data) {
+    ForgetReplySets();
+    FakeReplies::AddAll(*this, data);
     std::lock_guard<std::mutex> guard(mLock);
-    mAfterLogin = std::move(after);
+    mSampleLogin.settingSwitch = data.settingSwitch;
+    mSampleLogin.shareEnabled = data.shareEnabled;
+    mSampleLogin.platformValue = data.platformValue;
+}
+
+void FakeGameServer::ForgetReplySets() {
+    std::lock_guard<std::mutex> guard(mLock);
+    mAfterLogin.clear();
+    mSetReplies.clear();
+}
+
+bool FakeGameServer::AddReply(std::uint32_t cmd, Responder responder) {
+    std::lock_guard<std::mutex> guard(mLock);
+    if (std::find(mSetReplies.begin(), mSetReplies.end(), cmd) != mSetReplies.end()) {
+        std::fprintf(stderr, "FakeGameServer: command %u already has its reply; a second one is refused\n", cmd);
+        return false;
+    }
+    mSetReplies.push_back(cmd);
+    mReplies[cmd] = std::move(responder);
+    return true;
+}
+
+void FakeGameServer::AddLoginPush(const Step& step) {
+    std::lock_guard<std::mutex> guard(mLock);
+    mAfterLogin.push_back(step);
 }
 
 void FakeGameServer::QueueLogin(const Login& login) {
@@ -423,6 +391,7 @@ std::vector<FakeGameServer::Step> FakeGameServer::AnswerLogin(const PkgCS::CSPKG
         } else if (mDefaultLogin) {
             login = *mDefaultLogin;
         } else {
+            login = mSampleLogin;
             login.seqBase = mSeqBase;
         }
     }
@@ -459,8 +428,8 @@ FakeGameServer::Bytes FakeGameServer::LoginReply(const PkgCS::CSPKG& request, co
         res.platformValue = login.platformValue;
         res.shareEnabled = login.shareEnabled;
         res.settingSwitch = login.settingSwitch;
-        CopyText(res.errMsg, sizeof res.errMsg, login.errMsg);
-        CopyText(res.redirectAddr, sizeof res.redirectAddr, login.redirectAddr);
+        FakePackages::CopyText(res.errMsg, sizeof res.errMsg, login.errMsg);
+        FakePackages::CopyText(res.redirectAddr, sizeof res.redirectAddr, login.redirectAddr);
         const std::size_t count = std::min<std::size_t>(login.pveAttacks.size(), 128);
         res.pveAttackData.attackCount = static_cast<std::int32_t>(count);
         std::copy(login.pveAttacks.begin(), login.pveAttacks.begin() + static_cast<long>(count),

@@ -16,6 +16,8 @@
 #include "CSPKGStream.h"
 #include "FakePackages.h"
 
+struct SampleData;
+
 // A game server of our own for the client's tests: it listens on 127.0.0.1 (an ephemeral port),
 // cuts bare packages out of what it receives with the protocol library, records them and answers
 // each command from a table of replies (command 100, the account log-in, answers 101). Tests script
@@ -70,10 +72,11 @@ public:
 
     // What the server tells a client whose log-in it accepted: the replies to the session's first
     // requests (heartbeat 1, player information 251, heart share 173, friends' rank 300 followed by
-    // its rows as notice 312, notices 481, an attribute by keyword 703: the diamonds or the share
-    // status) and the pushes after the log-in reply (base information 253 with the gold, the
-    // sequence floor and, for a player who is not new, the new-player mark's tutorial bit; and the
-    // old activities 762).
+    // its rows as notice 312, notices 481 of either kind, an attribute by keyword 703: the diamonds
+    // or the share status) and the pushes after the log-in reply (base information 253 with the
+    // gold, the sequence floor and, for a player who is not new, the new-player mark's tutorial bit,
+    // beside the sample player's other defaults; and the old activities 762). It is served as a
+    // sample player with these values, by the log-in and notice reply sets alone.
     struct LoginSequence {
         std::uint64_t serverTime = 1700000000;
         std::uint32_t heartCooldown = 480;
@@ -106,11 +109,22 @@ public:
     // Answers the log-in sequence from now on (replacing the replies of 1, 251, 173, 300, 481 and 703); every
     // accepted log-in is followed by the pushes.
     void UseLoginSequence(const LoginSequence& sequence);
+    // Serves the sample player from now on: every reply set of replies/ReplySets.cpp installs its
+    // replies and log-in pushes from data, and accepted log-ins carry its switches. A test changes
+    // a reply afterwards with SetReply, holds it with ClearReply or pushes with Send.
+    void UseSampleData(const SampleData& data);
+    // For the reply sets: installs a command's reply unless an earlier set of the same
+    // UseSampleData answers it already (then false, with a line on standard error: a command has
+    // one reply, which later sets extend rather than replace).
+    bool AddReply(std::uint32_t cmd, Responder responder);
+    // For the reply sets: written after every accepted log-in, after the pushes added before.
+    void AddLoginPush(const Step& step);
     // Queues the outcome of the next log-in; outcomes are taken one per log-in.
     void QueueLogin(const Login& login);
     // The sequence base of accepted log-ins that have no queued outcome (default 0).
     void SetSeqBase(std::uint32_t seqBase);
-    // The outcome of every log-in that has no queued one (default: accepted with SetSeqBase's base).
+    // The outcome of every log-in that has no queued one (default: accepted with SetSeqBase's base
+    // and the sample player's switches).
     void SetDefaultLogin(const Login& login);
 
     // Writes on the newest connection after what is already queued there (kept for the next
@@ -151,6 +165,8 @@ private:
     };
 
     void Run();
+    // A new round of reply sets: no command is taken, no log-in push queued.
+    void ForgetReplySets();
     void Accept();
     bool ReadFrom(std::unique_lock<std::mutex>& lock, Connection& conn);
     void Dispatch(std::unique_lock<std::mutex>& lock, Connection& conn, const char* data, std::size_t length);
@@ -172,8 +188,10 @@ private:
     std::map<std::uint32_t, Responder> mReplies;
     std::deque<Login> mLogins;
     std::vector<Step> mAfterLogin;  // written after every accepted log-in
+    std::vector<std::uint32_t> mSetReplies;  // the commands the reply sets answer
     std::uint32_t mSeqBase = 0;
     std::unique_ptr<Login> mDefaultLogin;
+    Login mSampleLogin;  // the switches of the sample player's accepted log-ins
     std::vector<std::unique_ptr<Connection>> mConnections;
     std::vector<Step> mWaiting;  // sent while no connection was open
     std::vector<Received> mReceived;

@@ -64,4 +64,10 @@ Bytes Join(const std::vector<Bytes>& pieces) {
     return out;
 }
 
+void CopyText(char* field, std::size_t size, const std::string& text) {
+    if (size == 0) return;
+    std::strncpy(field, text.c_str(), size - 1);
+    field[size - 1] = '\0';
+}
+
 }  // namespace FakePackages

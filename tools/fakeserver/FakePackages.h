@@ -29,5 +29,11 @@ Bytes LengthWord(std::uint32_t word, std::size_t tail = 16);
 Bytes Garbage(std::size_t n);
 // Several pieces written as one.
 Bytes Join(const std::vector<Bytes>& pieces);
+// Copies text into a record's fixed text field of size bytes, cut to fit and always ended.
+void CopyText(char* field, std::size_t size, const std::string& text);
+template <std::size_t N>
+void CopyText(char (&field)[N], const std::string& text) {
+    CopyText(field, N, text);
+}
 
 }  // namespace FakePackages

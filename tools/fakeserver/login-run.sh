@@ -1,18 +1,22 @@
 #!/bin/bash
-# Logs in to the fake game server: stores a platform log-in record in a fresh data root
-# (BUILD_DIR/login-data) for the automatic log-in, starts veygame-fakeserver on an ephemeral port of
-# 127.0.0.1, runs the program against it with the options given, then stops the server and shows
-# the packages it received (also kept in BUILD_DIR/login-server.log).
+# Logs in to the fake game server as the sample player: stores the player's platform log-in record
+# in a fresh data root (BUILD_DIR/login-data) for the automatic log-in, starts veygame-fakeserver on
+# an ephemeral port of 127.0.0.1 serving the sample (SAMPLE_DIR, tools/fakeserver/sample by default:
+# the player the page tests see), runs the program against it with the options given, then stops
+# the server and shows the packages it received (also kept in BUILD_DIR/login-server.log).
 #
-#   login-run.sh BUILD_DIR [veygame options...]
+#   [SAMPLE_DIR=DIR] login-run.sh BUILD_DIR [veygame options...]
 set -u
 build=$1
 shift
 data="$build/login-data"
+sample=${SAMPLE_DIR:-tools/fakeserver/sample}
+openid=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get("openId", "PLAYER0001"))' \
+         "$sample/player.json") || exit 1
 rm -rf "$data"
-"$build/tools/fakeserver/veygame-seedlogin" "$data" || exit 1
+"$build/tools/fakeserver/veygame-seedlogin" "$data" "$openid" || exit 1
 portfile=$(mktemp)
-"$build/tools/fakeserver/veygame-fakeserver" > "$portfile" 2> "$build/login-server.log" &
+"$build/tools/fakeserver/veygame-fakeserver" --sample "$sample" > "$portfile" 2> "$build/login-server.log" &
 server=$!
 trap 'kill $server 2> /dev/null; wait $server 2> /dev/null; rm -f "$portfile"' EXIT
 port=""

@@ -1,6 +1,7 @@
 // veygame-fakeserver: the tests' fake game server as a program, for trying the client by hand.
 // It prints the port it listens on and answers log-ins, and after an accepted log-in the whole
-// log-in sequence, until it is interrupted.
+// log-in sequence, until it is interrupted. With --sample it serves the sample player of a folder
+// with every reply set, as the tests' page harness does.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "FakeGameServer.h"
+#include "SampleData.h"
 
 namespace {
 
@@ -17,13 +19,15 @@ void OnSignal(int) { sStop = 1; }
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: veygame-fakeserver [--seq-base N] [--refuse RESULT [--text TEXT]]\n"
+                 "usage: veygame-fakeserver [--sample DIR] [--seq-base N] [--refuse RESULT [--text TEXT]]\n"
                  "                          [--redirect HOST:PORT] [--delay-ms N] [--hang-up] [--new-player]\n"
                  "  Listens on 127.0.0.1 (an ephemeral port, printed on the first line) and answers\n"
                  "  the account log-in (command 100): accepted, or refused as given for every log-in.\n"
                  "  An accepted log-in gets the log-in sequence: the replies to 1, 251, 173, 300 (with\n"
                  "  the rank rows 312), 481 and 703, and the pushes 253 (a player who is not new, unless\n"
-                 "  --new-player) and 762. Every package received is listed on standard error.\n");
+                 "  --new-player) and 762. With --sample DIR the player of DIR's player.json,\n"
+                 "  friends.json, notices.json and mail.json is served with every reply set instead\n"
+                 "  (--new-player then does not apply). Every package received is listed on standard error.\n");
 }
 
 bool ParseNumber(const char* text, long& out) {
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
     FakeGameServer::LoginSequence sequence;
     sequence.rankOpenIds = {"FRIEND0001", "FRIEND0002"};
     sequence.notices = {"Welcome"};
+    std::string sampleFolder;
     long number = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -59,6 +64,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--hang-up") {
             login.hangUp = true;
+        } else if (arg == "--sample" && hasValue) {
+            sampleFolder = argv[++i];
         } else if (arg == "--new-player") {
             sequence.newPlayer = true;
         } else {
@@ -72,7 +79,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "veygame-fakeserver: cannot listen on 127.0.0.1\n");
         return 1;
     }
-    server.UseLoginSequence(sequence);
+    if (sampleFolder.empty()) {
+        server.UseLoginSequence(sequence);
+    } else {
+        SampleData sample;
+        std::string error;
+        if (!sample.Load(sampleFolder, &error)) {
+            std::fprintf(stderr, "veygame-fakeserver: %s\n", error.c_str());
+            return 1;
+        }
+        server.UseSampleData(sample);
+        login.settingSwitch = sample.settingSwitch;
+        login.shareEnabled = sample.shareEnabled;
+        login.platformValue = sample.platformValue;
+    }
     // Every log-in gets the outcome of the command line.
     server.SetDefaultLogin(login);
 

@@ -3,15 +3,46 @@
 #include <cstdio>
 
 #include "AboutUIDesign.h"
+#include "AchievementImpl.h"
+#include "AchievementImplLBS.h"
+#include "AchievementSpecialShowImpl.h"
 #include "AndroidAppDownDesign.h"
+#include "BackFlowImpl.h"
+#include "BoardCastImpl.h"
+#include "BulletinImpl.h"
+#include "CallBackWindowImpl.h"
+#include "ChallengeRankImpl.h"
+#include "CpCardGiftImpl.h"
+#include "EveryDayAwardImpl.h"
+#include "GetMedalImpl.h"
+#include "KoVipUIImpl.h"
+#include "LBSRankCallYouImp.h"
 #include "LoginGUIDesign.h"
 #include "LogoUIImpl.h"
+#include "MailBoxWnd.h"
+#include "MainWindow.h"
+#include "MainWindowBG.h"
+#include "MainWindowLBSRank.h"
+#include "MarketingCenterImpl.h"
+#include "MasterWindowImpl.h"
 #include "NetworkLoadGUIDesign.h"
+#include "NewPlayerRewardWindowImpl.h"
 #include "PetPageDesigns.h"
 #include "PuzzleGameUIDesign.h"
+#include "PvpNewMatchImpl.h"
+#include "PVPScoreAccountsImpl.h"
+#include "QAGuideImpl.h"
+#include "ServerListWnd.h"
 #include "ShareUIDesign.h"
+#include "ShoppingMallUIImpl.h"
+#include "StatisticImpl.h"
+#include "StyleSelectionUIImpl.h"
+#include "TutorialUIImpl.h"
+#include "VeyGameSettingUIImpl.h"
 #include "VeyGameUIEffectDesign.h"
 #include "VeyGameUIImp.h"
+#include "WeekRankImpl.h"
+#include "WorldIntruductionImpl.h"
 #include "ZoConfig.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIWindow.h"
@@ -41,8 +72,8 @@ ZoGUIControl* PanelCenter::GetPanel(PanelType type, bool create) {
 }
 
 ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
-    // The page table, in type order. Types whose page class is not part of the program yet,
-    // 33, 39 and 166, and every value outside 1 to 180 build nothing.
+    // The page table. Types whose page class is not part of the program yet, among them 33, 39
+    // and 166, and every value outside 1 to 180 build nothing.
     ZoGUIControl* page = nullptr;
     switch (type) {
         case PanelType_Logo:
@@ -71,6 +102,99 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_PuzzleGameUI:
             page = PuzzleGameUIDesign::CreateInstance();
+            break;
+        case PanelType_MainWindow:
+            page = MainWindowUI::CreateInstance();
+            break;
+        case PanelType_ServerList:
+            page = ServerListWndUI::CreateInstance();
+            break;
+        case PanelType_Setting:
+            page = VeyGameSettingUIDesign::CreateInstance();
+            break;
+        case PanelType_Achievement:
+            page = AchievementDesign::CreateInstance();
+            break;
+        case PanelType_AchievementLBS:
+            page = AchievementDesignLBS::CreateInstance();
+            break;
+        case PanelType_GetMedal:
+            page = GetMedalDesign::CreateInstance();
+            break;
+        case PanelType_MailBox:
+            page = MailBoxWindowUI::CreateInstance();
+            break;
+        case PanelType_EveryDayAward:
+            page = EveryDayAwardDesign::CreateInstance();
+            break;
+        case PanelType_MainWindowBG:
+            page = MainWindowBGUI::CreateInstance();
+            break;
+        case PanelType_QAGuide:
+            page = QAGuideDesign::CreateInstance();
+            break;
+        case PanelType_StyleSelection:
+            page = StyleSelectionUIDesign::CreateInstance();
+            break;
+        case PanelType_Statistic:
+            page = StatisticUI::CreateInstance();
+            break;
+        case PanelType_WeekRank:
+            page = WeekRankDesign::CreateInstance();
+            break;
+        case PanelType_LBSRank:
+            page = MainWindowLBSRankUI::CreateInstance();
+            break;
+        case PanelType_LBSCallYou:
+            page = LBSCallYouDesign::CreateInstance();
+            break;
+        case PanelType_BoardCast:
+            page = BoardCastUI::CreateInstance();
+            break;
+        case PanelType_Bulletin:
+            page = BulletinUI::CreateInstance();
+            break;
+        case PanelType_MasterWindow:
+            page = MasterWindowUI::CreateInstance();
+            break;
+        case PanelType_KoVip:
+            page = KoVipUIDesign::CreateInstance();
+            break;
+        case PanelType_SpecialShow:
+            page = AchievementSpecialShow::CreateInstance();
+            break;
+        case PanelType_PVPScoreAccounts:
+            page = PVPScoreAccountsDesign::CreateInstance();
+            break;
+        case PanelType_ChallengeRank:
+            page = ChallengeRank::CreateInstance();
+            break;
+        case PanelType_CpCardGift:
+            page = CpCardGiftDesign::CreateInstance();
+            break;
+        case PanelType_PvpNewMatch:
+            page = PvpNewMatch::CreateInstance();
+            break;
+        case PanelType_WorldIntruduction:
+            page = WorldIntruductionDesign::CreateInstance();
+            break;
+        case PanelType_CallBackWindow:
+            page = CallBackWndDesign::CreateInstance();
+            break;
+        case PanelType_ShoppingMall:
+            page = ShoppingMallUIDesign::CreateInstance();
+            break;
+        case PanelType_MarketingCenter:
+            page = MarketingCenterUIDesign::CreateInstance();
+            break;
+        case PanelType_BackFlow:
+            page = BackFlowDesign::CreateInstance();
+            break;
+        case PanelType_NewPlayerReward:
+            page = NewPlayerRewardWindowDesign::CreateInstance();
+            break;
+        case PanelType_Tutorial:
+            page = TutorialUIDesign::CreateInstance();
             break;
         default:
             // The shop page, the pet pages and the level mode's common head.

@@ -33,5 +33,37 @@ constexpr PanelType PanelType_PetSkillWindow = 53;
 constexpr PanelType PanelType_ShieldDetailInfo = 54;
 constexpr PanelType PanelType_PuzzleCommonHead = 160;
 constexpr PanelType PanelType_PuzzleGameUI = 167;
+// The lobby's pages, the server chooser and the world introduction.
+constexpr PanelType PanelType_MainWindow = 6;
+constexpr PanelType PanelType_ServerList = 7;
+constexpr PanelType PanelType_Setting = 10;
+constexpr PanelType PanelType_Achievement = 12;
+constexpr PanelType PanelType_AchievementLBS = 13;
+constexpr PanelType PanelType_GetMedal = 15;
+constexpr PanelType PanelType_MailBox = 18;
+constexpr PanelType PanelType_EveryDayAward = 20;
+constexpr PanelType PanelType_MainWindowBG = 23;
+constexpr PanelType PanelType_QAGuide = 24;
+constexpr PanelType PanelType_StyleSelection = 25;
+constexpr PanelType PanelType_Statistic = 26;
+constexpr PanelType PanelType_WeekRank = 27;
+constexpr PanelType PanelType_Tutorial = 30;
+constexpr PanelType PanelType_LBSRank = 31;
+constexpr PanelType PanelType_LBSCallYou = 32;
+constexpr PanelType PanelType_BoardCast = 34;
+constexpr PanelType PanelType_Bulletin = 35;
+constexpr PanelType PanelType_MasterWindow = 36;
+constexpr PanelType PanelType_KoVip = 38;
+constexpr PanelType PanelType_SpecialShow = 40;
+constexpr PanelType PanelType_PVPScoreAccounts = 41;
+constexpr PanelType PanelType_ChallengeRank = 42;
+constexpr PanelType PanelType_CpCardGift = 43;
+constexpr PanelType PanelType_PvpNewMatch = 44;
+constexpr PanelType PanelType_WorldIntruduction = 55;
+constexpr PanelType PanelType_CallBackWindow = 56;
+constexpr PanelType PanelType_ShoppingMall = 173;
+constexpr PanelType PanelType_MarketingCenter = 174;
+constexpr PanelType PanelType_BackFlow = 175;
+constexpr PanelType PanelType_NewPlayerReward = 180;
 
 }  // namespace VeyGame

@@ -18,11 +18,16 @@
 #include "GameRoadComponent.h"
 #include "JqVisualComponent.h"
 #include "LoginAudio.h"
+#include "MainWindowAudio.h"
+#include "MainWindowComp.h"
 #include "PetHomeWindowAudio.h"
 #include "LoginUIComp.h"
 #include "JqVisualManager.h"
 #include "PanelCenter.h"
 #include "PetHomeWindowComp.h"
+#include "ServerListComp.h"
+#include "WorldIntruductionAudio.h"
+#include "WorldIntruductionComp.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "BattleFx.h"
@@ -220,6 +225,12 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<PuzzleBossActorVisual>(entities);
     RegisterPrototype<PetHomeWindowComp>(entities);
     RegisterPrototype<PetHomeWindowAudio>(entities);
+    // The lobby, the server list and the world introduction.
+    RegisterPrototype<MainWindowComp>(entities);
+    RegisterPrototype<MainWindowAudio>(entities);
+    RegisterPrototype<ServerListComp>(entities);
+    RegisterPrototype<WorldIntruductionComp>(entities);
+    RegisterPrototype<WorldIntruductionAudio>(entities);
     // The level HUD's interface component.
     RegisterPrototype<PuzzleGameUIComp>(entities);
     // The level tutorial's hand.

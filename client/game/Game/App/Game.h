@@ -64,6 +64,9 @@ public:
     WorldLoader* GetWorldLoader() const { return mWorldLoader.get(); }
     bool IsRoundPaused() const { return mRoundPaused; }
     void SetRoundPaused(bool paused) { mRoundPaused = paused; }
+    // The stand-alone flag: nothing sets it yet; the server list clears it when it starts a log-in
+    // or the offline start, and the lobby reads it.
+    std::uint8_t mStandAlone = 0;
     std::int64_t GetPausedAt() const { return mPausedAt; }
     const std::string& GetVersion() const { return mVersion; }
     const std::string& GetUpdateVersion() const { return mUpdateVersion; }

@@ -810,6 +810,9 @@ public:
     // The nearby list the lobby asks for: 0 everybody, 1 male players, 2 female players.
     int GetLBSRankType() const { return mLBSRankType; }
     void SetLBSRankType(int rankType) { mLBSRankType = rankType; }
+    // Set by the lobby's first rank refresh after a log-in; clear when the hub starts and after
+    // every log-out, so that the first lobby entry does not reposition the rank list.
+    bool mLobbyMark = false;
 
     // Activity boxes, the activity centre, notices, rating and recall. None shows the overlay.
     std::uint32_t ReqReceiveActiveBox(int boxId);

@@ -266,6 +266,7 @@ void GameNetHandler::Logout() {
     ++mLogoutCalls;
     ubxDebug("GameNetHandler::Logout() will DeletePlayer  \n");
     mRankReload = false;
+    mLobbyMark = false;
     DeletePlayer();
     if (UserImageMgr::self != nullptr) UserImageMgr::self->Reset();
     if (PlayerData::self != nullptr) {

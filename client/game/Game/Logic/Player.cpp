@@ -547,6 +547,16 @@ void PostLevelWorldEvent(std::int32_t id, int value, bool withValue) {
 }
 }  // namespace
 
+bool PuzzleSystem::GetMaxStageId(int& stage) const {
+    bool found = false;
+    for (const auto& entry : mStageData) {
+        if (entry.first.first != 0) continue;
+        if (!found || entry.first.second > stage) stage = entry.first.second;
+        found = true;
+    }
+    return found;
+}
+
 void PuzzleSystem::OnStageFinishNtf(PkgCS::CSStageFinishedNtf* ntf) {
     if (ntf == nullptr) return;
     for (const PkgCS::StageData& stage : ListOf(ntf->stages, ntf->stagesCount)) mStageData[{0, stage.stageId}] = stage;

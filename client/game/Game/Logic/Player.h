@@ -104,6 +104,12 @@ struct PuzzleSystem : PuzzleSystemCallBack {
     ~PuzzleSystem();
 
     std::int32_t mCurrentStage[2] = {0, 0};
+    // Set by the lobby before it switches to the level map.
+    bool mEnterPuzzle = false;
+    // The map the level map opens when the stage list arrives: kind and index.
+    std::int32_t mRequestMap[2] = {0, 0};
+    // The largest stage id of the normal world's stage records; false when none is held.
+    bool GetMaxStageId(int& stage) const;
     // The signed-in player's open id.
     std::string mUin;
     void SetUin(const std::string& openId) { mUin = openId; }

@@ -1,7 +1,292 @@
 #include "MainWindowComp.h"
 
+#include "AboutUIImpl.h"
+#include "AchievementImpl.h"
+#include "AchievementImplLBS.h"
+#include "AchievementSpecialShowImpl.h"
+#include "BackFlowImpl.h"
+#include "BoardCastImpl.h"
+#include "BulletinImpl.h"
+#include "BuyShopImpl.h"
+#include "CallBackWindowImpl.h"
+#include "ChallengeRankImpl.h"
+#include "ControlLookup.h"
+#include "CpCardGiftImpl.h"
+#include "EveryDayAwardImpl.h"
+#include "Game.h"
+#include "GameNetHandler.h"
+#include "GetMedalImpl.h"
+#include "LBSRankCallYouImp.h"
+#include "MailBoxWnd.h"
+#include "MainWindow.h"
+#include "MainWindowBG.h"
+#include "MainWindowCompPages.h"
+#include "MainWindowLBSRank.h"
+#include "MarketingCenterImpl.h"
+#include "MasterWindowImpl.h"
+#include "MonsterMapImpl.h"
+#include "NewPlayerRewardWindowImpl.h"
+#include "PVPScoreAccountsImpl.h"
+#include "PanelCenter.h"
+#include "PetEvents.h"
+#include "Player.h"
+#include "PlayerData.h"
+#include "PopupGUI.h"
+#include "PuzzleCommonHeadImpl.h"
+#include "PvpNewMatchImpl.h"
+#include "QAGuideImpl.h"
+#include "ShoppingMallUIImpl.h"
+#include "StatisticImpl.h"
+#include "StyleSelectionUIImpl.h"
+#include "VeyGameSettingUIImpl.h"
+#include "WeekRankImpl.h"
+#include "WorldData.h"
+#include "ubxDebug.h"
+
 namespace VeyGame {
 
-void MainWindowComp::BackSetting(std::int32_t step) { mBackSettingSteps.push_back(step); }
+const Talum::RTTI MainWindowComp::sRTTI("MainWindowComp", &Talum::GUIComponent::sRTTI);
+
+void MainWindowComp::Remember(PanelType type, Unlinker unlink) {
+    for (const auto& linked : mLinked) {
+        if (linked.first == type) return;
+    }
+    mLinked.emplace_back(type, unlink);
+}
+
+// ---- Life cycle ----
+
+void MainWindowComp::OnFinalize() {
+    GUIComponent::OnFinalize();
+    mInviteTalkTried = false;
+    mInviteWaiting = false;
+    mOpenMessagesOnMail = false;
+    mFirstItemInit = true;
+    mLBSRankType = 0;
+    GameNetHandler::GetInstance()->SetLBSRankType(0);
+    mBattleRequested = false;
+    mUIStatus.clear();
+    mUIStatus.push_back(kUIStatusMain);
+
+    if (PlayerData::self != nullptr) {
+        UserGameVO& round = PlayerData::self->userGameVO;
+        round.boughtProps.clear();
+        round.randomPropIndex = -1;
+        round.SetRandomPropID(-1);
+    }
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    if (Game::self != nullptr && Game::self->mStandAlone != 0 && player != nullptr && player->GetGold() == 0) {
+        player->SetGold(kStandAloneGold);
+    }
+    if (player == nullptr) return;
+
+    SetUpPages(*player);
+    CheckPreRank();
+    PostPetGuiEvent(kEventRankRefresh);
+    PostPetGuiEvent(kEventLobbyEntered);
+    PostPetGuiEvent(kEventGiftBoxes);
+}
+
+void MainWindowComp::SetUpPages(Player& player) {
+    if ((mMainWindowBG = Link<MainWindowBG>(PanelType_MainWindowBG)) != nullptr) {
+        mMainWindowBG->BringToBack();
+        mMainWindowBG->Show(true);
+    }
+    SetUpMainWindow(player);
+    if ((mLBSRank = Link<MainWindowLBSRank>(PanelType_LBSRank)) != nullptr) mLBSRank->Hide(true);
+    if ((mLBSCallYou = Link<LBSRankCallYouImp>(PanelType_LBSCallYou)) != nullptr) mLBSCallYou->Hide(true);
+    if ((mSettingUI = Link<VeyGameSettingUIImpl>(PanelType_Setting)) != nullptr) {
+        mSettingUI->mPuzzleWindowComp = nullptr;
+        SetVisibleAtOnce(mSettingUI, false);
+    }
+    if ((mMailBox = Link<MailBoxWnd>(PanelType_MailBox)) != nullptr) {
+        mMailBox->mPuzzleWindowComp = nullptr;
+        SetVisibleAtOnce(mMailBox, false);
+        mMailBox->BringToFront();
+    }
+    if (auto* profile = Link<AchievementImpl>(PanelType_Achievement)) profile->Hide(true);
+    if (auto* nearby = Link<AchievementImplLBS>(PanelType_AchievementLBS)) nearby->Hide(true);
+    if (auto* shop = Link<BuyShopImpl>(PanelType_BuyShop)) {
+        shop->BringToFront();
+        shop->mContext = -1;
+        shop->Hide(true);
+    }
+    if ((mEveryDayAward = Link<EveryDayAwardImpl>(PanelType_EveryDayAward)) != nullptr) {
+        mEveryDayAward->BringToFront();
+        mEveryDayAward->Hide(true);
+    }
+    if ((mQAGuide = Link<QAGuideImpl>(PanelType_QAGuide)) != nullptr) {
+        mQAGuide->mPuzzleWindowComp = nullptr;
+        mQAGuide->BringToFront();
+        mQAGuide->Hide(true);
+    }
+    if ((mStyleSelection = Link<StyleSelectionUIImpl>(PanelType_StyleSelection)) != nullptr) {
+        mStyleSelection->mPuzzleWindowComp = nullptr;
+        mStyleSelection->BringToFront();
+        mStyleSelection->Hide(true);
+    }
+    if ((mStatistic = Link<StatisticImpl>(PanelType_Statistic)) != nullptr) {
+        mStatistic->mPuzzleWindowComp = nullptr;
+        mStatistic->BringToFront();
+        mStatistic->Hide(true);
+    }
+    if ((mAboutUI = Link<AboutUIImpl>(PanelType_About)) != nullptr) {
+        mAboutUI->mPuzzleWindowComp = nullptr;
+        mAboutUI->BringToFront();
+        mAboutUI->Hide(true);
+    }
+    if ((mBoardCast = Link<BoardCastImpl>(PanelType_BoardCast)) != nullptr) {
+        SetControlActive(mBoardCast, true);
+        mBoardCast->BringToFront();
+        mBoardCast->Show(true);
+    }
+    if ((mMonsterMap = Link<MonsterMapImpl>(PanelType_MonsterMap)) != nullptr) {
+        mMonsterMap->BringToFront();
+        mMonsterMap->ControlHide();
+    }
+    if (auto* head = Panel<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)) {
+        head->mPuzzleWindowComp = nullptr;
+        head->mPetHomeWindowComp = nullptr;
+        head->mAccountsComp = nullptr;
+        lobby_links::SetLobbyLink(head, this);
+        Remember(PanelType_PuzzleCommonHead, &lobby_links::Unlink<PuzzleCommonHeadImpl>);
+        head->Show(true);
+    }
+    if ((mMasterWindow = Link<MasterWindowImpl>(PanelType_MasterWindow)) != nullptr) {
+        mMasterWindow->BringToFront();
+        mMasterWindow->Hide(true);
+    }
+    if ((mSpecialShow = Link<AchievementSpecialShowImpl>(PanelType_SpecialShow)) != nullptr) mSpecialShow->Hide(true);
+
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    hub->ReqNotice(0);
+    hub->GetMailCount();
+    hub->ReqBattleTips();
+    if (mMainWindow != nullptr) mMainWindow->RefreshRankList();
+
+    if ((mPVPScoreAccounts = Link<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts)) != nullptr) {
+        mPVPScoreAccounts->Hide(true);
+    }
+    if ((mChallengeRank = Link<ChallengeRankImpl>(PanelType_ChallengeRank)) != nullptr) mChallengeRank->Hide(true);
+    if ((mPvpNewMatch = Link<PvpNewMatchImpl>(PanelType_PvpNewMatch)) != nullptr) mPvpNewMatch->Hide(true);
+    if ((mCpCardGift = Link<CpCardGiftImpl>(PanelType_CpCardGift)) != nullptr) {
+        mCpCardGift->BringToFront();
+        mCpCardGift->Hide(true);
+    }
+    if ((mCallBackWindow = Link<CallBackWindowImpl>(PanelType_CallBackWindow)) != nullptr) {
+        mCallBackWindow->BringToFront();
+        mCallBackWindow->Hide(true);
+    }
+    if ((mShoppingMall = Link<ShoppingMallUIImpl>(PanelType_ShoppingMall)) != nullptr) {
+        mShoppingMall->mPuzzleWindowComp = nullptr;
+        mShoppingMall->BringToFront();
+        mShoppingMall->Hide(true);
+    }
+    if ((mMarketingCenter = Link<MarketingCenterImpl>(PanelType_MarketingCenter)) != nullptr) {
+        mMarketingCenter->mPuzzleWindowComp = nullptr;
+        mMarketingCenter->BringToFront();
+        mMarketingCenter->Hide(true);
+    }
+    if ((mBackFlow = Link<BackFlowImpl>(PanelType_BackFlow)) != nullptr) {
+        mBackFlow->BringToFront();
+        mBackFlow->Hide(true);
+    }
+    if ((mBulletin = Link<BulletinImpl>(PanelType_Bulletin)) != nullptr) {
+        mBulletin->BringToFront();
+        mBulletin->Hide(true);
+    }
+}
+
+void MainWindowComp::SetUpMainWindow(Player& player) {
+    mMainWindow = Link<MainWindow>(PanelType_MainWindow);
+    if (mMainWindow == nullptr) return;
+    if (WorldData::self != nullptr && WorldData::self->mMainEntered) {
+        mMainWindow->mCurPanel = 1;
+        WorldData::self->mMainEntered = false;
+    }
+    mMainWindow->InitMainWindowUI();
+    mMainWindow->BringToFront();
+    mMainWindow->Hide(true);
+    mMainWindow->Show(true);
+    mMainWindow->SetStartBtnStatus(true);
+    mMainWindow->SetDropHeartPanStatus(false);
+    mMainWindow->SetSwiperCanMove(true);
+    mMainWindow->SetAchieveSpBtnVisible(player.mSpecialAchievement);
+    mMainWindow->ShowActivityCenterTip(player.mActivityCenterRedPoint);
+}
+
+void MainWindowComp::OnDestroy() {
+    GUIComponent::OnDestroy();
+    if (PanelCenter::self != nullptr) {
+        for (const auto& linked : mLinked) linked.second(PanelCenter::self->GetPanel(linked.first, false), this);
+    }
+    mLinked.clear();
+    if (PopupGUI::self != nullptr) PopupGUI::self->ForgetCallbacksOf(this);
+}
+
+// ---- Lobby show state ----
+
+void MainWindowComp::ControlMainWin(bool show) {
+    mMainWinShown = show;
+    SetVisibleAtOnce(mMainWindow, show);
+    SetShowCommonHeart(show);
+}
+
+void MainWindowComp::SetPanelAnimPlay(bool play) {
+    if (play) {
+        mMainWinShown = true;
+        SetVisibleAtOnce(mMainWindow, true);
+        if (mMainWindow != nullptr) mMainWindow->SetSwiperChildAnimPlay(true);
+        CheckCatAnim();
+        return;
+    }
+    if (mMainWindow != nullptr) mMainWindow->SetSwiperChildAnimPlay(false);
+    SetCatAnim(true);
+}
+
+void MainWindowComp::CheckCatAnim() {
+    if (mMainWindow == nullptr) return;
+    switch (mMainWindow->mCurPanel) {
+        case 1:
+            SetCatAnim(false);
+            break;
+        case 2:
+        case 3:
+            SetCatAnim(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindowComp::SetCatAnim(bool on) {
+    if (mMainWindowBG != nullptr) mMainWindowBG->SetCatAnim(on);
+}
+
+void MainWindowComp::SetMainWindowBGShow() {
+    if (mMainWindowBG != nullptr) mMainWindowBG->Show(true);
+}
+
+void MainWindowComp::SetShowCommonHeart(bool show) {
+    auto* head = Panel<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead);
+    if (head == nullptr) return;
+    if (show) {
+        head->Show(true);
+    } else {
+        head->Hide(true);
+    }
+}
+
+void MainWindowComp::SetShowType(int action) {
+    if (mMainWindow != nullptr) mMainWindow->mPendingAction = action;
+}
+
+void MainWindowComp::ResetMainState() {
+    if (mMainWindow != nullptr) mMainWindow->mCurPanel = 1;
+}
+
+void MainWindowComp::PopUIStatus() {
+    if (!mUIStatus.empty()) mUIStatus.pop_back();
+}
 
 }  // namespace VeyGame

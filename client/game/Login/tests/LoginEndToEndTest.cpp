@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -55,12 +56,13 @@ protected:
     // button's place every twenty frames (and, with guest, the guest button's place between them),
     // with the settings in env and the data root folder under the test's root.
     ProgramRun RunProgram(int port, const std::string& env = "", const std::string& data = "data",
-                          bool guest = false) {
+                          bool guest = false, const std::string& png = "") {
         std::ostringstream command;
         command << "ALSOFT_DRIVERS=null VEYGAME_CRASH_CAPTURE=off SDL_VIDEODRIVER=offscreen " << env << " "
                 << VEYGAME_PROGRAM << " --resources '" << VEYGAME_RESOURCES_DIR << "' --data '" << mRoot << "/"
                 << data << "'"
                 << " --headless --unpaced --frames " << kFrames << " --server 127.0.0.1:" << port;
+        if (!png.empty()) command << " --png '" << mRoot << "/" << png << "'";
         for (int frame = 100; frame < kFrames - 30; frame += 20) {
             command << " --touch " << frame << ":began:1:" << kPressX << ":" << kPressY << " --touch " << frame + 1
                     << ":ended:1:" << kPressX << ":" << kPressY;
@@ -95,6 +97,34 @@ protected:
         return true;
     }
 
+    // The RGBA pixels of a PNG file under the test's root, with its width; empty when unreadable.
+    std::vector<unsigned char> ReadPng(const std::string& name, png_uint_32& width) const {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        std::vector<unsigned char> pixels;
+        if (png_image_begin_read_from_file(&image, (mRoot + "/" + name).c_str()) == 0) return pixels;
+        image.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(image));
+        if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) pixels.clear();
+        width = image.width;
+        return pixels;
+    }
+    // The package of the last received command, unpacked.
+    static std::unique_ptr<PkgCS::CSPKG> LastOf(const FakeGameServer& server, std::uint32_t command) {
+        const auto received = server.ReceivedPackages();
+        for (auto it = received.rbegin(); it != received.rend(); ++it) {
+            if (it->head.command != command) continue;
+            auto package = std::make_unique<PkgCS::CSPKG>();
+            package->construct();
+            unsigned long used = 0;
+            if (package->unpack(reinterpret_cast<const char*>(it->bytes.data()), it->bytes.size(), &used, 0) != 0) {
+                return nullptr;
+            }
+            return package;
+        }
+        return nullptr;
+    }
+
     std::string mRoot;
 };
 
@@ -105,16 +135,30 @@ TEST_F(LoginEndToEnd, TheStoredRecordLogsInThroughTheWholeSequenceToTheLobby) {
     sequence.rankOpenIds = {"FRIEND0001"};
     sequence.notices = {"Welcome"};
     server.UseLoginSequence(sequence);
-    const ProgramRun run = RunProgram(server.Port());
+    const ProgramRun run = RunProgram(server.Port(), "", "data", false, "lobby.png");
     EXPECT_EQ(0, run.exitCode) << run.log;
     const std::vector<std::uint32_t> commands = Commands(server);
     // The account log-in, the session's first requests, the notices, then after the five parts the
-    // diamond check and the share status (both command 703).
+    // diamond check and the share status (both command 703); then the lobby's start-up requests:
+    // the notices of kind 0, the mail counts and the battle tips.
     EXPECT_EQ(100u, commands.at(0));
-    EXPECT_TRUE(InOrder(commands, {100, 1, 251, 173, 300, 703, 703})) << ::testing::PrintToString(commands);
-    EXPECT_NE(commands.end(), std::find(commands.begin(), commands.end(), 481u));
+    EXPECT_TRUE(InOrder(commands, {100, 1, 251, 173, 300, 703, 703, 481, 210, 610})) << ::testing::PrintToString(commands);
+    const auto notices = LastOf(server, 481);
+    ASSERT_NE(nullptr, notices);
+    EXPECT_EQ(0u, notices->body.CSNoticeReq.noticeKind);
     EXPECT_NE(std::string::npos, run.log.find("LoginUIComp: entering the lobby")) << run.log;
     EXPECT_EQ(std::string::npos, run.log.find("LoginUIComp: the log-in was refused"));
+
+    // The last frame shows the lobby's background: a sky over hills, neither black nor one colour.
+    png_uint_32 width = 0;
+    const std::vector<unsigned char> pixels = ReadPng("lobby.png", width);
+    ASSERT_FALSE(pixels.empty());
+    const std::size_t rows = pixels.size() / (4 * width);
+    auto at = [&](std::size_t x, std::size_t y) { return &pixels[4 * (y * width + x)]; };
+    const unsigned char* top = at(width / 2, rows / 10);
+    const unsigned char* bottom = at(width / 2, rows - rows / 10);
+    EXPECT_GT(int(top[0]) + top[1] + top[2], 60) << "not black";
+    EXPECT_NE(std::vector<unsigned char>(top, top + 3), std::vector<unsigned char>(bottom, bottom + 3));
 }
 
 TEST_F(LoginEndToEnd, ARedirectLeadsToTheSecondServer) {

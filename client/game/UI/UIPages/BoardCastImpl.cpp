@@ -2,6 +2,6 @@
 
 namespace VeyGame {
 
-const ZoRTTI BoardCastImpl::sRTTI("BoardCastImpl", &KestrelWindow::sRTTI);
+const ZoRTTI BoardCastImpl::sRTTI("BoardCastImpl", &BoardCastUI::sRTTI);
 
 }  // namespace VeyGame

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
-#include "KestrelWindow.h"
+#include "BoardCastUI.h"
+#include "ControllerLinks.h"
 
 namespace VeyGame {
 
-// The broadcast strip (page type 34). So far it only takes the order to stop scrolling; its
-// items come with the page's layout.
-class BoardCastImpl : public KestrelWindow {
+// The broadcast strip (page type 34). So far it counts its starts and stops and keeps the
+// controllers it reports to; its items come with the page's layout.
+class BoardCastImpl : public BoardCastUI, public ControllerLinks {
 public:
     static const ZoRTTI sRTTI;
 

@@ -2,6 +2,6 @@
 
 namespace VeyGame {
 
-const ZoRTTI MailBoxWnd::sRTTI("MailBoxWnd", &KestrelWindow::sRTTI);
+const ZoRTTI MailBoxWnd::sRTTI("MailBoxWnd", &MailBoxWindowUI::sRTTI);
 
 }  // namespace VeyGame

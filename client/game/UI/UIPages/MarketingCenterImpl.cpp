@@ -2,7 +2,7 @@
 
 namespace VeyGame {
 
-const ZoRTTI MarketingCenterImpl::sRTTI("MarketingCenterImpl", &KestrelWindow::sRTTI);
+const ZoRTTI MarketingCenterImpl::sRTTI("MarketingCenterImpl", &MarketingCenterUIDesign::sRTTI);
 
 void MarketingCenterImpl::ResetControllerHead(MarketingCenter*) {}
 
@@ -12,8 +12,8 @@ void MarketingCenterImpl::ReceiveReward(const ClientActivityHeadKey&, unsigned s
 
 void MarketingCenterImpl::DisplayDefaultPage(MarketingCenter*) {}
 
-void MarketingCenterImpl::UpdateTaskContent() {}
+void MarketingCenterImpl::UpdateTaskContent() { RecordCall("UpdateTaskContent"); }
 
-void MarketingCenterImpl::EnableRefreshButton(bool) {}
+void MarketingCenterImpl::EnableRefreshButton(bool enable) { RecordCall("EnableRefreshButton", enable); }
 
 }  // namespace VeyGame

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "KestrelWindow.h"
+#include "ControllerLinks.h"
+#include "MarketingCenterUIDesign.h"
 #include "PanelType.h"
 
 namespace VeyGame {
@@ -9,9 +10,9 @@ class MarketingCenter;
 struct ClientActivityContent;
 struct ClientActivityHeadKey;
 
-// The activity-centre page. The registry builds no page of this type yet, so the model's calls
-// find none; the operations it offers the model do nothing so far.
-class MarketingCenterImpl : public KestrelWindow {
+// The activity-centre page (page type 174). So far the operations it offers the model do
+// nothing, and it keeps the controllers it reports to and records their orders.
+class MarketingCenterImpl : public MarketingCenterUIDesign, public ControllerLinks {
 public:
     static const ZoRTTI sRTTI;
     static constexpr PanelType kPanelType = 174;

@@ -6,6 +6,7 @@
 
 namespace VeyGame {
 
+class MainWindowComp;
 class PetHomeWindowComp;
 
 // The pet monster map (page type 46). So far it keeps its owner and shown flag, records the
@@ -28,6 +29,8 @@ public:
 
     // Set by the pet pages' controller when it drives the page; not owned.
     PetHomeWindowComp* mController = nullptr;
+    // Set by the lobby's controller when it takes the page; not owned.
+    MainWindowComp* mMainWindowComp = nullptr;
     bool mShown = false;
 };
 

@@ -10,7 +10,13 @@ constexpr TutorialAction kPetSynthesis = 33;
 
 }  // namespace
 
-const ZoRTTI TutorialUIImpl::sRTTI("TutorialUIImpl", &KestrelWindow::sRTTI);
+const ZoRTTI TutorialUIImpl::sRTTI("TutorialUIImpl", &TutorialUIDesign::sRTTI);
+
+void TutorialUIImpl::SkipAll() {
+    ++mSkipAllCalls;
+    mCurrentAction = 0;
+    Hide(false);
+}
 
 void TutorialUIImpl::ShowAction(TutorialAction id) {
     mDisplayTime = 0.0f;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "KestrelWindow.h"
 #include "PanelType.h"
+#include "TutorialUIDesign.h"
 #include "VeyTutorial.h"
 
 namespace VeyGame {
@@ -12,7 +12,7 @@ namespace VeyGame {
 // time. The registry builds no page of this type yet (it has no layout): so far the page keeps the
 // running action and the battle tutorial's two move hints as flags, and counts the steps of the
 // other guided actions.
-class TutorialUIImpl : public KestrelWindow {
+class TutorialUIImpl : public TutorialUIDesign {
 public:
     static const ZoRTTI sRTTI;
     static constexpr PanelType kPanelType = 30;
@@ -30,6 +30,8 @@ public:
     void StepPetBattleAction();
     void StepPetVersionAction() { ++mPetVersionSteps; }
     void StepPetSynAAction() { ++mPetSynSteps; }
+    // Hides the overlay and lets go of the running action.
+    void SkipAll();
 
     // The action now shown; 0: none.
     TutorialAction mCurrentAction = 0;
@@ -44,6 +46,7 @@ public:
     float mDisplayTime = 0.0f;
     std::int32_t mPetVersionSteps = 0;
     std::int32_t mPetSynSteps = 0;
+    std::int32_t mSkipAllCalls = 0;
 };
 
 }  // namespace VeyGame

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class ZoGUIButton;
@@ -10,10 +11,26 @@ namespace VeyGame {
 struct LocalPlayerInfo;
 struct PetInfoDesignTemplate;
 
-// Where a profiled player's entry comes from.
-enum UIStatus {
-    kUIStatusFriendRank = 3,  // the friends' rank entries
-    kUIStatusNearby = 4,      // the nearby players
+// The lobby's back-stack states (32-bit). The profile pages also read 3 and 4 as where a profiled
+// player's entry comes from.
+enum UIStatus : std::int32_t {
+    kUIStatusMain = 0,                // the lobby
+    kUIStatusFriendRank = 3,          // profile of the player or a friend (the friends' rank entries)
+    kUIStatusNearby = 4,              // profile of a nearby player (the nearby players)
+    kUIStatusLBSRank = 5,             // the nearby rank page
+    kUIStatusLBSMessage = 6,          // the nearby message page
+    kUIStatusQAPVP = 7,               // help opened from a PvP page or a locating failure
+    kUIStatusSetting = 8,             // the settings
+    kUIStatusPve = 13,                // the PvE window
+    kUIStatusMasterFromProfile = 14,  // the master list opened from a profile page
+    kUIStatusSpecialShow = 15,        // the special-achievement show
+    kUIStatusMatch = 16,              // the real-time match page
+    kUIStatusChallenge = 17,          // the PvP challenge page
+    kUIStatusPetHome = 18,            // the pet pages
+    kUIStatusMonsterMap = 19,         // the pet monster map
+    kUIStatusCallBack = 20,           // the recall-friends window
+    kUIStatusPuzzle = 21,             // the level map
+    kUIStatusShoppingMall = 22,       // the score shop
 };
 
 // Fills, folds and unfolds the pet panel of the profile pages: the profiled player's pet (the

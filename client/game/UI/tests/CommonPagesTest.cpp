@@ -17,6 +17,7 @@
 #include "LoginUIComp.h"
 #include "LogoUIImpl.h"
 #include "MainWindowComp.h"
+#include "VeyGameSettingUIImpl.h"
 #include "PuzzleWindowComp.h"
 #include "SystemUtil.h"
 #include "TalumTestSupport.h"
@@ -62,9 +63,7 @@ protected:
     }
     static void Tap(const ZoGUIControl* control) {
         ASSERT_NE(nullptr, control);
-        const ZoVector2 at = control->GetRenderRealPTAbs();
-        const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
-        Tap(int32_t(at.x + size.x / 2), int32_t(at.y + size.y / 2));
+        PageTest::Tap(control);
     }
     static std::string Text(int32_t id) {
         return ConfigCenter::self->GetTranslationConfig()->GetTranslation(id);
@@ -264,9 +263,13 @@ TEST_F(AboutTest, TheBackgroundGoesBackToTheLobbyFirstElseTheLevelMap) {
     mAbout->mPuzzleWindowComp = &levelMap;
     Tap(10, 10);
     EXPECT_EQ(1, levelMap.mRollBackCalls);
+    // The lobby goes back to its settings page, without its show animation.
+    VeyGameSettingUIImpl settings;
+    lobby.mSettingUI = &settings;
     mAbout->mMainWindowComp = &lobby;
     Tap(10, 10);
-    EXPECT_EQ(std::vector<std::int32_t>{5}, lobby.mBackSettingSteps);
+    EXPECT_TRUE(settings.mVisible);
+    EXPECT_FALSE(settings.Has("SettingShowPlay"));
     EXPECT_EQ(1, levelMap.mRollBackCalls);
     mAbout->mMainWindowComp = nullptr;
     mAbout->mPuzzleWindowComp = nullptr;

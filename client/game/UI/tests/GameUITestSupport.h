@@ -28,6 +28,9 @@
 #include "ZoRender.h"
 #include "ubxFile.h"
 
+// The page harness's touch helpers, shared with the page tests.
+#include "../testsupport/PageTouch.h"
+
 // A slot that records its calls and counts the slots of its kind alive.
 struct RecordingSlot : public VeyGame::MessageSlot {
     explicit RecordingSlot(std::vector<std::pair<int, void*>>* calls) : mCalls(calls) { ++sAlive; }
@@ -115,12 +118,7 @@ protected:
     // A finger down and up on the centre of control (desktop pixels).
     static void TapControl(const ZoGUIControl* control) {
         ASSERT_NE(nullptr, control);
-        const ZoVector2 at = control->GetRenderRealPTAbs();
-        const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
-        const int32_t x = int32_t(at.x + size.x / 2);
-        const int32_t y = int32_t(at.y + size.y / 2);
-        ZoGUITouchProc::sInstance->OnTouchDown(1, x, y, x, y);
-        ZoGUITouchProc::sInstance->OnTouchRise(1, x, y, x, y);
+        PageTest::Tap(control);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -56,12 +56,7 @@ protected:
     void Tap(const ZoGUIControl* control) {
         ASSERT_NE(nullptr, control);
         ASSERT_TRUE(control->mVisible);
-        const ZoVector2 at = control->GetRenderRealPTAbs();
-        const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
-        const int32_t x = int32_t(at.x + size.x / 2);
-        const int32_t y = int32_t(at.y + size.y / 2);
-        ZoGUITouchProc::sInstance->OnTouchDown(1, x, y, x, y);
-        ZoGUITouchProc::sInstance->OnTouchRise(1, x, y, x, y);
+        PageTest::Tap(control);
     }
     static bool Shown(const ZoGUIControl* c) { return c != nullptr && c->mVisible; }
     static std::string Caption(int kind) { return PopupGUI::GetButtonTypeStr(kind); }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +16,8 @@
 #include "Entity/Entity.h"
 #include "GameNetHandler.h"
 #include "GameTestSupport.h"
+// The page harness's event recorder, shared with the page tests.
+#include "../../../UI/testsupport/GameEventRecorder.h"
 #include "LevelPassConfig.h"
 #include "PuzzleGameManager.h"
 #include "PuzzleGamePost.h"
@@ -38,54 +39,11 @@
 
 namespace LevelTest {
 
-// One game event as a recorder saw it: id, the int its data pointed to (for the events whose data
-// is an int), the data word, and the values of a common event.
-struct Seen {
-    std::int32_t id = 0;
-    std::int32_t value = 0;
-    void* data = nullptr;
-    std::vector<VeyGame::Any> args;
-};
-
-// Records every game event that reaches its entity (a family of its own, so it sits beside the
-// level entity's components).
-class EventRecorder : public Talum::Component {
+// The game events a level test hears, with the ids whose data is an int: the page harness's recorder.
+using Seen = PageTest::Seen;
+class EventRecorder : public PageTest::EventRecorder {
 public:
-    inline static const Talum::RTTI sRTTI{"EventRecorder", &Talum::Component::sRTTI};
-    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
-    Talum::Component* Clone() const override { return new EventRecorder(); }
-    std::uint32_t GetFamily() const override { return 15; }
-    void OnEvent(Talum::Event* event) override {
-        if (!event || event->mType != Talum::kEventTypeEntity) return;
-        static const std::set<std::int32_t> kIntData = {519, 520, 528, 530, 636, 684, 685,
-                                                        686, 698, 700, 701, 813, 814};
-        Seen seen;
-        seen.id = event->mID;
-        seen.data = event->mData;
-        if (kIntData.count(event->mID) && event->mData)
-            seen.value = *static_cast<std::int32_t*>(event->mData);
-        if (const VeyGame::CommonEvent* common = VeyGame::CommonEvent::From(event)) seen.args = common->mArgs;
-        mSeen.push_back(seen);
-    }
-    std::vector<Seen> mSeen;
-
-    std::vector<std::int32_t> Ids() const {
-        std::vector<std::int32_t> ids;
-        for (const Seen& s : mSeen) ids.push_back(s.id);
-        return ids;
-    }
-    // The last event of that id, null when none.
-    const Seen* Last(std::int32_t id) const {
-        for (auto it = mSeen.rbegin(); it != mSeen.rend(); ++it) {
-            if (it->id == id) return &*it;
-        }
-        return nullptr;
-    }
-    int Count(std::int32_t id) const {
-        int n = 0;
-        for (const Seen& s : mSeen) n += s.id == id ? 1 : 0;
-        return n;
-    }
+    EventRecorder() : PageTest::EventRecorder({519, 520, 528, 530, 636, 684, 685, 686, 698, 700, 701, 813, 814}) {}
 };
 
 // The game headless with a level entity made from the shell's "PuzzleGame" template (controller,

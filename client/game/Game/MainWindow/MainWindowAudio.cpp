@@ -1,0 +1,108 @@
+#include "MainWindowAudio.h"
+
+#include "ConfigCenter.h"
+#include "Event/Event.h"
+#include "SettingConfig.h"
+
+namespace VeyGame {
+
+namespace {
+
+// The effects preloaded when the lobby starts, in this order.
+constexpr int kPreloaded[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21, 22, 23, 24, 25, 26, 146, 147, 29, 148};
+constexpr int kEffectPetBorn = 34;
+constexpr int kEffectGift = 198;
+
+// Game events that play one effect once.
+struct EventSound {
+    std::int32_t event;
+    int sound;
+};
+constexpr EventSound kEventSounds[] = {
+    {108, 20},  {109, 20},  {230, 22},  {293, 2},   {294, 3},   {295, 4},   {296, 5},   {297, 6},
+    {298, 7},   {299, 5},   {300, 8},   {301, 9},   {302, 10},  {309, 11},  {310, 12},  {311, 13},
+    {312, 21},  {358, 198}, {398, 30},  {400, 31},  {411, 28},  {413, 32},  {415, 33},  {432, 44},
+    {496, 198}, {758, 146}, {759, 147}, {760, 148}, {767, 29},
+};
+
+// The data word of events 409, 439 and 440, read as a signed 32-bit number.
+std::int32_t DataWord(const Talum::Event* event) {
+    return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(event->mData));
+}
+
+}  // namespace
+
+const Talum::RTTI MainWindowAudio::sRTTI("MainWindowAudio", &AudioComponent::sRTTI);
+
+void MainWindowAudio::ApplyUserVolumes(AudioComponent& audio) {
+    const SettingConfig* settings = ConfigCenter::self != nullptr ? ConfigCenter::self->GetSettingConfig() : nullptr;
+    if (settings == nullptr) return;
+    audio.SetBGMVolumn(static_cast<unsigned long>(settings->mMusicVolume));
+    audio.SetSFXVolumn(static_cast<unsigned long>(settings->mSfxVolume));
+}
+
+void MainWindowAudio::PlaySceneMusic(AudioComponent& audio) {
+    const bool holiday = ConfigCenter::self != nullptr && ConfigCenter::self->GetHoliday();
+    audio.PlayBGM(holiday ? kMusicHoliday : kMusicLobby);
+}
+
+void MainWindowAudio::OnFinalize() {
+    AudioComponent::OnFinalize();
+    ApplyUserVolumes(*this);
+    PlaySceneMusic(*this);
+    for (int sound : kPreloaded) AddSFX(sound);
+}
+
+void MainWindowAudio::PlayPetBorn(std::int32_t stars) {
+    PlaySFX(stars >= 1 && stars <= 9 ? kEffectPetBorn + stars : kEffectPetBorn, false);
+    PlaySFX(kEffectGift, false);
+}
+
+void MainWindowAudio::OnEvent(Talum::Event* event) {
+    AudioComponent::OnEvent(event);
+    if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
+    for (const EventSound& row : kEventSounds) {
+        if (row.event == event->mID) {
+            PlaySFX(row.sound, false);
+            return;
+        }
+    }
+    switch (event->mID) {
+        case 130:
+            ApplyUserVolumes(*this);
+            break;
+        case 391:
+            PlaySFX(26, false);
+            StopBGM();
+            break;
+        case 392:
+        case 393:
+        case 394:
+        case 397: {
+            static constexpr int kEndSounds[] = {24, 25, 23};
+            StopSFX(AddSFX(kEffectSearchLoop));
+            PlaySFX(event->mID == 397 ? 26 : kEndSounds[event->mID - 392], false);
+            break;
+        }
+        case 395:
+            PlaySFX(kEffectSearchLoop, true);
+            StopBGM();
+            break;
+        case 396:
+            StopSFX(AddSFX(kEffectSearchLoop));
+            PlaySceneMusic(*this);
+            break;
+        case 409:
+        case 439:
+            PlayPetBorn(DataWord(event));
+            break;
+        case 440:
+            PlaySFX(45, false);
+            PlayPetBorn(DataWord(event));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace VeyGame

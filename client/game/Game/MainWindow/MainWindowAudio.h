@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "AudioComponent.h"
+
+namespace VeyGame {
+
+// The lobby's sound, a second component of the "MainWindow" entity: the lobby music from the
+// entity's finalisation on, and the lobby's effects for the game events that reach the entity,
+// whoever posted them. Main thread only.
+class MainWindowAudio : public AudioComponent {
+public:
+    static const Talum::RTTI sRTTI;
+    // Sound numbers of the sound table: the lobby music and its holiday version.
+    static constexpr int kMusicLobby = 1;
+    static constexpr int kMusicHoliday = 6;
+    // The match search loop.
+    static constexpr int kEffectSearchLoop = 27;
+
+    const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
+    Talum::Component* Clone() const override { return new MainWindowAudio(); }
+    // Volumes from the user settings, the lobby music, the lobby's effects preloaded.
+    void OnFinalize() override;
+    // Kind 10 only, by the lobby's sound table; other events are ignored.
+    void OnEvent(Talum::Event* event) override;
+    void ResumeAudio() override { PlaySceneMusic(*this); }
+
+    // Shared with the other scenes that play the lobby music: the music and effect volumes of the
+    // user settings, and the lobby music (its holiday version in the holiday window).
+    static void ApplyUserVolumes(AudioComponent& audio);
+    static void PlaySceneMusic(AudioComponent& audio);
+
+private:
+    // Sound 34 + n for a pet born with n stars 1 to 9, else 34; then the gift sound.
+    void PlayPetBorn(std::int32_t stars);
+};
+
+}  // namespace VeyGame

@@ -1,0 +1,547 @@
+// The lobby's game-event table: what the controller does with each game event of kind 10 that it
+// reacts to, whether a reply or notification of the request hub, a game system, a bridge, the
+// tutorial runner or a page posted it.
+
+#include "BuyShopImpl.h"
+#include "CallBackWindowImpl.h"
+#include "ChallengeRankImpl.h"
+#include "CommonEvent.h"
+#include "ControlAdaptor.h"
+#include "ControlLookup.h"
+#include "EveryDayAwardImpl.h"
+#include "Event/Event.h"
+#include "Game.h"
+#include "GameNetHandler.h"
+#include "GiftController.h"
+#include "KoVipUIImpl.h"
+#include "LBSRankCallYouImp.h"
+#include "Entity/Entity.h"
+#include "LBSSystem.h"
+#include "MonsterMapImpl.h"
+#include "AchievementImpl.h"
+#include "AchievementImplLBS.h"
+#include "MailBoxWnd.h"
+#include "MailSystem.h"
+#include "MainWindow.h"
+#include "MainWindowComp.h"
+#include "MainWindowCompPages.h"
+#include "MainWindowLBSRank.h"
+#include "MarketingCenterImpl.h"
+#include "MatchSystem.h"
+#include "NewPlayerRewardWindowImpl.h"
+#include "PanelCenter.h"
+#include "PetEvents.h"
+#include "Player.h"
+#include "PlayerData.h"
+#include "PopupGUI.h"
+#include "PuzzleCommonHeadImpl.h"
+#include "ShoppingMallUIImpl.h"
+#include "TutorialUIImpl.h"
+#include "UIText.h"
+#include "ZoMemberSlot.h"
+
+namespace VeyGame {
+
+namespace {
+
+// Translations of the lobby's message boxes.
+constexpr int kTextPositionCleared = 100073;
+constexpr int kTextPositionClearFailed = 100074;
+constexpr int kTextLocateTimedOut = 100078;
+constexpr int kTextLocateFailedTitle = 100068;
+constexpr int kTextLocateFailed = 100067;
+constexpr int kTextLocateSettings = 100069;
+constexpr int kTextPveNoReward = 100117;
+constexpr int kTextNoDiamondTitle = 100130;
+constexpr int kTextNoDiamond = 100129;
+
+// The int the event's data points to; 0 without data.
+std::int32_t IntData(const Talum::Event* event) {
+    return event->mData != nullptr ? *static_cast<const std::int32_t*>(event->mData) : 0;
+}
+
+// Value i of a common event as an int32 (0 when of another type or missing).
+std::int32_t IntValue(const CommonEvent* event, std::size_t i) {
+    return event != nullptr ? event->Get<std::int32_t>(i) : 0;
+}
+
+std::string TextValue(const CommonEvent* event, std::size_t i) {
+    return event != nullptr ? event->Get<std::string>(i) : std::string();
+}
+
+// A message box of kind with the texts of the translation ids and one or two buttons.
+void ShowBox(std::uint32_t kind, std::vector<int> texts, int button1, int button2, MessageSlot* callback) {
+    if (PopupGUI::self == nullptr) {
+        delete callback;
+        return;
+    }
+    std::vector<std::string> lines;
+    for (int id : texts) lines.push_back(UIText(id));
+    PopupGUI::self->ShowMessage(kind, lines, button1, button2, callback);
+}
+
+}  // namespace
+
+void MainWindowComp::OnEvent(Talum::Event* event) {
+    GUIComponent::OnEvent(event);
+    if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
+    OnLobbyEvent(event) || OnMailEvent(event) || OnNearbyEvent(event) || OnShopEvent(event);
+    ProcessEvent(event);
+}
+
+bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
+    const CommonEvent* values = CommonEvent::From(event);
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    switch (event->mID) {
+        case 20:
+            ControlAdaptor::InitializeMaskLayer(false);
+            if (mEveryDayAward != nullptr) mEveryDayAward->TriggerAnimation();
+            return true;
+        case 108:
+            if (mMainWindow != nullptr) mMainWindow->UnlockProp(IntData(event));
+            return true;
+        case 109:
+            if (mMainWindow != nullptr) mMainWindow->UnlockRandomProp();
+            return true;
+        case 136:
+            if (values != nullptr && mMainWindow != nullptr) {
+                mMainWindow->AddRankList(unsigned(IntValue(values, 0)), unsigned(IntValue(values, 1)));
+            }
+            return true;
+        case 137:
+            if (mMainWindow != nullptr) mMainWindow->RefreshRankList();
+            return true;
+        case 150:
+            if (mMainWindow != nullptr) {
+                mMainWindow->SetRankLoad(0, false);
+                mMainWindow->SetRankLoad(1, false);
+            }
+            return true;
+        case 152:
+            if (mMainWindow != nullptr) mMainWindow->ClearRankList();
+            return true;
+        case 156:
+            if (!mBattleRequested) {
+                RefreshItemPanel();
+                InitItemUI();
+            }
+            return true;
+        case 157:
+            if (values == nullptr) return true;
+            if (mMainWindow != nullptr) mMainWindow->UpdateRankStatus(TextValue(values, 0), IntValue(values, 1));
+            if (IntValue(values, 1) == 1 && mChallengeRank != nullptr) {
+                mChallengeRank->UpdatePVPRankStatus(TextValue(values, 0), 1);
+            }
+            return true;
+        case 158:
+            if (values != nullptr && mMainWindow != nullptr) mMainWindow->UpdateRankStatusError(TextValue(values, 0));
+            return true;
+        case kEventRankRefresh: {
+            GameNetHandler* hub = GameNetHandler::GetInstance();
+            if (!hub->mLobbyMark) {
+                hub->mLobbyMark = true;
+            } else if (values != nullptr && mMainWindow != nullptr) {
+                mMainWindow->PositionMyItem();
+            }
+            return true;
+        }
+        case 161:
+            if (mMainWindow != nullptr) mMainWindow->mRankListReady = true;
+            return true;
+        case 169:
+            if (auto* shop = Panel<BuyShopImpl>(PanelType_BuyShop)) shop->ControlRateBtn(false);
+            return true;
+        case 171:
+            if (auto* profile = Panel<AchievementImpl>(PanelType_Achievement)) profile->Close();
+            return true;
+        case 230:
+            if (mMainWindow != nullptr) mMainWindow->StartRandomItemRoll();
+            return true;
+        case 232:
+            if (mMainWindow != nullptr) mMainWindow->SetRandomProp(IntData(event));
+            return true;
+        case 233:
+            if (mMainWindow != nullptr) mMainWindow->CloseRandomItemPanel();
+            if (GetEntity() != nullptr) {
+                Talum::Event closed(Talum::kEventTypeEntity, kEventRandomItemClosed, nullptr);
+                GetEntity()->OnEvent(&closed);
+            }
+            return true;
+        case 247:
+            // The lobby has no PvE window to refresh; only the message remains.
+            if (IntData(event) == 0) ShowBox(0, {kTextPveNoReward}, 0, -1, nullptr);
+            return true;
+        case 253:
+        case 254:
+            if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {event->mID == 253 ? "GM success" : "GM fail"}, 0);
+            return true;
+        case 258:
+            PostPetGuiPlainEvent(kEventNameIconSet);
+            return true;
+        case 262:
+            if (TopUIStatus() == kUIStatusPetHome) return true;
+            ReturnItemCost();
+            if (player != nullptr && player->GetMatchSystem() != nullptr) player->GetMatchSystem()->CancelABet();
+            if (PlayerData::self != nullptr) PlayerData::self->userGameVO.battleId = IntData(event);
+            mBattleRequested = false;
+            if (mMainWindow != nullptr && mMainWindow->mVisible) {
+                mMainWindow->PlaySubHeartAct();
+            } else if (Game::self != nullptr) {
+                Game::self->GetWorldLoader()->EnterGame();
+            }
+            return true;
+        case 263:
+            OnStartBattleFailed(IntData(event));
+            return true;
+        case 264:
+            if (auto* head = Panel<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, false); head && head->mVisible) {
+                head->SetHeartButton(true);
+            }
+            if (mMainWindow != nullptr) {
+                mMainWindow->SetStartBtnStatus(true);
+                mMainWindow->mInputEnabled = true;
+                mMainWindow->SetSwiperCanMove(true);
+            }
+            mBattleRequested = false;
+            return true;
+        case 279:
+            OnTutorialActionOver(IntData(event));
+            return true;
+        case 362:
+        case 363:
+            if (PanelCenter::self != nullptr) {
+                PanelCenter::self->Notify(event->mID == 362 ? KestrelCtrlMsg_ShareSucceeded : KestrelCtrlMsg_ShareFailed,
+                                          nullptr);
+            }
+            return true;
+        case 365:
+            mInviteWaiting = false;
+            if (mMainWindow != nullptr) mMainWindow->ShowInviteWaittingStyle(false);
+            StartInviteFriend();
+            return true;
+        case 366:
+            OnRefuseInviteFriend();
+            return true;
+        case 367:
+            mInviteWaiting = false;
+            if (mMainWindow != nullptr) mMainWindow->ShowInviteWaittingStyle(false);
+            return true;
+        case 368:
+            if (values != nullptr) ShowInviteRewardBox(IntValue(values, 0));
+            return true;
+        case 372:
+            if (mMainWindow != nullptr) mMainWindow->EnableSharePerformance(true);
+            if (PanelCenter::self != nullptr) PanelCenter::self->Notify(KestrelCtrlMsg_ShareSucceeded, nullptr);
+            return true;
+        case 373:
+            OnShareFailed(event->mData);
+            return true;
+        case 374:
+            if (IntData(event) == 0) GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
+            return true;
+        case 376:
+        case 377: {
+            if (event->mData == nullptr) return true;
+            const std::string& kind = *static_cast<const std::string*>(event->mData);
+            auto* vip = Panel<KoVipUIImpl>(PanelType_KoVip);
+            if (vip == nullptr) return true;
+            const bool success = event->mID == 376;
+            if (kind == "4") success ? vip->OnOpenKoVipSuccess() : vip->OnOpenKoVipFail();
+            if (kind == "6") success ? vip->OnOpenKoSuperVipSuccess() : vip->OnOpenKoSuperVipFail();
+            if (kind == "7") success ? vip->OnUpgradeKoVipSuccess() : vip->OnUpgradeKoVipFail();
+            return true;
+        }
+        case 378:
+            OnPayLoginInvalid();
+            return true;
+        case 407:
+            if (mMainWindow != nullptr) mMainWindow->OnPlayerPetChanged();
+            return true;
+        case 412:
+        case 482:
+            GiftController::UpdateGiftBoxButtonState(GiftController::CanContinue(1) ? 1 : 2);
+            return true;
+        case 427:
+            PopUIStatus();
+            SetPanelAnimPlay(true);
+            SetMainWindowBGShow();
+            return true;
+        case 450:
+            if (TopUIStatus() != kUIStatusMonsterMap) return true;
+            PopUIStatus();
+            if (mMonsterMap != nullptr) mMonsterMap->ControlHide();
+            if (TopUIStatus() == kUIStatusFriendRank) ShowAchievement(0);
+            if (TopUIStatus() == kUIStatusMain) SetPanelAnimPlay(true);
+            return true;
+        case 455:
+            if ((mMailBox = Panel<MailBoxWnd>(PanelType_MailBox)) != nullptr) {
+                mMailBox->mMainWindowComp = this;
+                mMailBox->mPuzzleWindowComp = nullptr;
+            }
+            PopUIStatus();
+            SetPanelAnimPlay(true);
+            SetMainWindowBGShow();
+            if (mMainWindow != nullptr) mMainWindow->OnPlayerPetChanged();
+            return true;
+        case kEventGiftBoxes:
+            if (mMainWindow != nullptr) mMainWindow->RefreshGiftBoxInMainWindow();
+            return true;
+        case 658:
+            EnterPuzzle(Game::self != nullptr ? Game::self->GetWorldLoader()->GetEntryReason() : 0);
+            return true;
+        case 733: {
+            int stage = 0;
+            if (player != nullptr && player->GetPuzzleSystem().GetMaxStageId(stage)) {
+                GameNetHandler::GetInstance()->ReqStageSimpleInfo(1, stage);
+            }
+            return true;
+        }
+        case 771:
+            if (auto* tutorial = Panel<TutorialUIImpl>(PanelType_Tutorial, false)) tutorial->SkipAll();
+            if (mMainWindow != nullptr) {
+                mMainWindow->SetPetButtonShow(true);
+                mMainWindow->ResetFruitShow();
+                mMainWindow->RefreshRankList();
+            }
+            return true;
+        case 786:
+            EnterPetSkill();
+            return true;
+        case 788:
+            if (mMainWindow != nullptr) mMainWindow->OnPlayerVipInfoChanged();
+            return true;
+        case 789:
+            if (mMainWindow != nullptr) mMainWindow->RefreshPetSkill();
+            return true;
+        case 839:
+            if (player != nullptr && mMainWindow != nullptr) mMainWindow->ShowActivityCenterTip(player->mActivityCenterRedPoint);
+            return true;
+        case 840:
+            JumpUI(static_cast<unsigned long long>(static_cast<std::uint32_t>(IntData(event))));
+            return true;
+        case 842:
+        case 843:
+            if (auto* reward = Panel<NewPlayerRewardWindowImpl>(PanelType_NewPlayerReward, false)) {
+                if (event->mID == 842) {
+                    reward->mMainWindowComp = this;
+                    reward->GetNewPlayerRewardSuccess(IntData(event));
+                } else {
+                    reward->GetNewPlayerRewardFailed(IntData(event));
+                }
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool MainWindowComp::OnMailEvent(Talum::Event* event) {
+    const CommonEvent* values = CommonEvent::From(event);
+    switch (event->mID) {
+        case kEventMailEmpty:
+            if (mMailBox != nullptr) mMailBox->RefreshMailListInfo();
+            return true;
+        case 154:
+            if (mMailBox != nullptr) mMailBox->ShowMailLoading(false);
+            return true;
+        case 155:
+            if (mMailBox != nullptr) mMailBox->RefreshMailListInfo();
+            UpdateNewMailCount();
+            return true;
+        case 160:
+            if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) {
+                UpdateNewMailCount();
+                ShowSenderCounts(*player);
+            }
+            return true;
+        case 163:
+            if (values != nullptr && mMailBox != nullptr) {
+                mMailBox->RecvSystemMailConfirm(IntValue(values, 0), IntValue(values, 1), IntValue(values, 2),
+                                                IntValue(values, 3));
+            }
+            return true;
+        case 164:
+            if (mMailBox != nullptr) mMailBox->RecvSystemMailFail();
+            return true;
+        case 165:
+            if (mMailBox != nullptr) mMailBox->SetSystemMailInfoDirty(true);
+            return true;
+        case 167:
+            if (values != nullptr && mMailBox != nullptr) mMailBox->RecvAllMailConfirm(IntValue(values, 0));
+            return true;
+        case 168:
+            if (mMailBox != nullptr) {
+                mMailBox->ResetRecvAllMailConfirm();
+                mMailBox->ResetButtonState();
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MainWindowComp::ShowSenderCounts(Player& player) {
+    LBSSystem& nearby = player.GetLBSSystem();
+    const int messages = nearby.GetNewUserMsgCnt();
+    if (mMainWindow != nullptr) {
+        const MailSystem* mail = player.GetMailSystem();
+        const int count = !nearby.GetUserGroups().empty() ? messages
+                          : mail != nullptr             ? mail->GetMailCountInfoByType(5).unreadCount
+                                                        : 0;
+        mMainWindow->SetMailSenderCount(count);
+    }
+    if (mLBSRank != nullptr) mLBSRank->SetMailSenderCount(messages);
+}
+
+bool MainWindowComp::OnNearbyEvent(Talum::Event* event) {
+    const CommonEvent* values = CommonEvent::From(event);
+    switch (event->mID) {
+        case 234:
+            if (values != nullptr && mLBSRank != nullptr) {
+                mLBSRank->HideLoading();
+                mLBSRank->AddRankList(unsigned(IntValue(values, 0)), unsigned(IntValue(values, 1)));
+                mLBSRank->mListLoaded = true;
+            }
+            return true;
+        case 236:
+            ShowBox(0, {kTextPositionCleared}, 0, -1,
+                    new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnClearLBSSuccess));
+            return true;
+        case 237:
+            ShowBox(0, {kTextPositionClearFailed}, 0, -1,
+                    new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnClearLBSFail));
+            return true;
+        case 238:
+            OnClearLBSSuccess(0, nullptr);
+            return true;
+        case 239:
+            if (values == nullptr) return true;
+            if (mOpenMessagesOnMail) {
+                if (mLBSRank != nullptr) mLBSRank->Hide(true);
+                if (mLBSCallYou != nullptr) mLBSCallYou->AddPeopleList();
+                PushUIStatus(kUIStatusLBSMessage);
+                if (mLBSCallYou != nullptr) {
+                    mLBSCallYou->Show(true);
+                    mLBSCallYou->BringToFront();
+                }
+            }
+            if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) ShowSenderCounts(*player);
+            return true;
+        case 240:
+            if (mLBSRank != nullptr) mLBSRank->SetCanTouch();
+            return true;
+        case 241:
+            if (values != nullptr && mLBSCallYou != nullptr) mLBSCallYou->RefreshAchivement();
+            return true;
+        case 242:
+            if (mLBSRank != nullptr) mLBSRank->HideLoading();
+            return true;
+        case 243:
+        case 244:
+        case 245: {
+            auto* profile = Panel<AchievementImplLBS>(PanelType_AchievementLBS);
+            if (profile == nullptr) return true;
+            if (event->mID == 243) profile->MessageSendSuccess();
+            if (event->mID == 244) profile->MessageSendRefused(IntData(event));
+            if (event->mID == 245) profile->MessageSendFailure();
+            return true;
+        }
+        case 255:
+            RequestLBS(IntData(event) != 0);
+            if (mMainWindow != nullptr) mMainWindow->SetLBSBtnEnable();
+            return true;
+        case 256: {
+            if (mLBSRank != nullptr) mLBSRank->HideLoading();
+            const std::int32_t code = IntData(event);
+            if (code == 1) {
+                ShowBox(0, {kTextLocateTimedOut}, 1, 3,
+                        new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnLocationTimeOut));
+            } else if (code == 0) {
+                ShowBox(4, {kTextLocateFailedTitle, kTextLocateFailed, kTextLocateSettings}, 1, 4,
+                        new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnLocateFail));
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool MainWindowComp::OnShopEvent(Talum::Event* event) {
+    switch (event->mID) {
+        case 285:
+        case 286:
+            if (auto* shop = Panel<BuyShopImpl>(PanelType_BuyShop)) shop->RefreshAllShop();
+            if (mMainWindow != nullptr) mMainWindow->RefreshItemActivity();
+            RefreshItemCost(true);
+            return true;
+        case 287:
+            ShowBox(8, {kTextNoDiamondTitle, kTextNoDiamond}, 0, 3,
+                    new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnNoEnoughDiamond));
+            return true;
+        case 288:
+            if (mMarketingCenter != nullptr && mMarketingCenter->mVisible) mMarketingCenter->Hide(true);
+            ShowNotEnoughMoney();
+            return true;
+        case 289:
+            if (auto* shop = Panel<BuyShopImpl>(PanelType_BuyShop)) shop->ResetShopData();
+            return true;
+        case 290:
+            if (mMarketingCenter != nullptr) mMarketingCenter->UpdateTaskContent();
+            return true;
+        case 292:
+            if (mMarketingCenter != nullptr) mMarketingCenter->EnableRefreshButton(true);
+            return true;
+        case 379:
+            if (auto* shop = Panel<BuyShopImpl>(PanelType_BuyShop)) shop->RefreshMpData();
+            return true;
+        case 442:
+            if (mCallBackWindow != nullptr) mCallBackWindow->OnCallBackFriendSuc(static_cast<const std::string*>(event->mData));
+            return true;
+        case 443:
+            if (mCallBackWindow != nullptr) mCallBackWindow->OnCallBackFriendFailed();
+            return true;
+        case 444:
+            if (mCallBackWindow != nullptr) {
+                mCallBackWindow->OnCallBackFriendBonus(static_cast<CallBackRewardInfo*>(event->mData));
+            }
+            return true;
+        case 743:
+            PushUIStatus(kUIStatusShoppingMall);
+            if (mShoppingMall != nullptr) mShoppingMall->SetHadEnterShoppingMall(true);
+            ShowShoppingMallWindow();
+            return true;
+        case 744:
+            if (mMainWindow != nullptr) mMainWindow->BackMainWindow();
+            return true;
+        case 745:
+        case 746:
+        case 747:
+        case 748:
+        case 749:
+        case 750:
+            if (mShoppingMall == nullptr) return true;
+            switch (event->mID) {
+                case 745: mShoppingMall->HandleLotterySuccess(event); break;
+                case 746: mShoppingMall->HandleLotteryFail(event); break;
+                case 747: mShoppingMall->HandleBuyGoodsWithScoreSuccess(event); break;
+                case 748: mShoppingMall->HandleBuyGoodsWithScoreFail(event); break;
+                case 749: mShoppingMall->HandleBuyScoreWithDiamondSuccess(event); break;
+                default: mShoppingMall->HandleBuyScoreWithDiamondFail(event); break;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MainWindowComp::OnClearLBSSuccess(int, void*) { mLaterCalls.RecordCall("OnClearLBSSuccess"); }
+void MainWindowComp::OnClearLBSFail(int, void*) { mLaterCalls.RecordCall("OnClearLBSFail"); }
+void MainWindowComp::OnLocationTimeOut(int button, void*) { mLaterCalls.RecordCall("OnLocationTimeOut", button); }
+void MainWindowComp::OnLocateFail(int button, void*) { mLaterCalls.RecordCall("OnLocateFail", button); }
+
+void MainWindowComp::OnNoEnoughDiamond(int button, void*) {
+    if (button == 0) OnlyForShowBuy(5);
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,68 @@
+#pragma once
+
+// How the lobby's controller takes, links and unlinks its pages; included by its sources only.
+
+#include <type_traits>
+
+#include "BuyShopImpl.h"
+#include "GetMedalImpl.h"
+#include "MainWindow.h"
+#include "MainWindowBG.h"
+#include "MainWindowComp.h"
+#include "MainWindowLBSRank.h"
+#include "PanelCenter.h"
+#include "ubxDebug.h"
+
+namespace VeyGame {
+
+namespace lobby_links {
+
+// How each kind of page holds the lobby's controller: most keep it in mMainWindowComp, the lobby
+// page and the nearby rank page take it through SetComponent, the medal page through
+// AttachMainWindow.
+template <class T>
+void SetLobbyLink(T* page, MainWindowComp* lobby) {
+    page->mMainWindowComp = lobby;
+}
+inline void SetLobbyLink(MainWindow* page, MainWindowComp* lobby) { page->SetComponent(lobby); }
+inline void SetLobbyLink(MainWindowLBSRank* page, MainWindowComp* lobby) { page->SetComponent(lobby); }
+inline void SetLobbyLink(GetMedalImpl* page, MainWindowComp* lobby) { page->AttachMainWindow(lobby); }
+
+template <class T>
+const MainWindowComp* LobbyLinkOf(const T* page) {
+    return page->mMainWindowComp;
+}
+inline const MainWindowComp* LobbyLinkOf(const MainWindow* page) { return page->GetComponent(); }
+inline const MainWindowComp* LobbyLinkOf(const MainWindowLBSRank* page) { return page->GetComponent(); }
+
+// Clears the link when it still names this lobby; the buy shop also forgets where it returns to
+// and the background goes to the back.
+template <class T>
+void Unlink(ZoGUIControl* control, const MainWindowComp* lobby) {
+    T* page = ZoDynamicCast<T>(control);
+    if (page == nullptr || LobbyLinkOf(page) != lobby) return;
+    SetLobbyLink(page, nullptr);
+    if constexpr (std::is_same_v<T, BuyShopImpl>) page->mContext = -1;
+    if constexpr (std::is_same_v<T, MainWindowBG>) page->BringToBack();
+}
+
+}  // namespace lobby_links
+
+template <class T>
+T* MainWindowComp::Panel(PanelType type, bool create) {
+    PanelCenter* pages = PanelCenter::self;
+    T* page = pages != nullptr ? ZoDynamicCast<T>(pages->GetPanel(type, create)) : nullptr;
+    if (page == nullptr && create) ubxLog("MainWindowComp: page type %d is missing; skipped\n", int(type));
+    return page;
+}
+
+template <class T>
+T* MainWindowComp::Link(PanelType type) {
+    T* page = Panel<T>(type);
+    if (page == nullptr) return nullptr;
+    lobby_links::SetLobbyLink(page, this);
+    Remember(type, &lobby_links::Unlink<T>);
+    return page;
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,158 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AchievementImplLBS.h"
+#include "BuyShopImpl.h"
+#include "ChallengeRankImpl.h"
+#include "KoVipUIImpl.h"
+#include "LobbyTestSupport.h"
+#include "MailBoxWnd.h"
+#include "PlayerData.h"
+#include "MainWindowLBSRank.h"
+#include "PopupGUI.h"
+#include "ShoppingMallUIImpl.h"
+
+namespace {
+
+using namespace VeyGame;
+using LobbyTest::LobbyScene;
+
+// What an event carries: nothing, a pointer to an int, a pointer to a text, or common-event values.
+struct Data {
+    enum Kind { kNone, kInt, kText, kValues } kind = kNone;
+    std::int32_t number = 0;
+    std::string text;
+    std::vector<std::int32_t> values;
+};
+Data None() { return {}; }
+Data Int(std::int32_t n) { return {Data::kInt, n, {}, {}}; }
+Data TextData(const std::string& text) { return {Data::kText, 0, text, {}}; }
+Data Values(std::vector<std::int32_t> values, const std::string& first = "") {
+    return {Data::kValues, 0, first, std::move(values)};
+}
+
+// One row: an event in, the calls a page got and the message boxes queued out.
+struct Row {
+    std::int32_t id;
+    Data data;
+    PanelType page;
+    std::vector<std::string> calls;
+    int boxes = 0;
+};
+
+class LobbyEventTableTest : public LobbyScene {
+protected:
+    static void PostData(std::int32_t id, const Data& data) {
+        std::int32_t number = data.number;
+        std::string text = data.text;
+        void* pointer = data.kind == Data::kInt ? static_cast<void*>(&number)
+                        : data.kind == Data::kText ? static_cast<void*>(&text)
+                                                   : nullptr;
+        if (data.kind != Data::kValues) {
+            Talum::Event event(Talum::kEventTypeEntity, id, pointer);
+            Talum::GUIManager::self->OnEvent(&event);
+            return;
+        }
+        CommonEvent event(Talum::kEventTypeEntity, id, nullptr, false);
+        if (!data.text.empty()) event.Add(data.text);
+        for (std::int32_t value : data.values) event.Add(value);
+        Talum::GUIManager::self->OnEvent(&event);
+    }
+    static PageCallLog* LogOf(PanelType type) {
+        return dynamic_cast<PageCallLog*>(PanelCenter::self->GetPanel(type, true));
+    }
+};
+
+TEST_F(LobbyEventTableTest, EachRowCallsItsPageAndQueuesItsBoxes) {
+    SignIn();
+    EnterLobby();
+    const Row kRows[] = {
+        {108, Int(3), PanelType_MainWindow, {"UnlockProp(3)"}},
+        {109, None(), PanelType_MainWindow, {"UnlockRandomProp"}},
+        {136, Values({4, 9}), PanelType_MainWindow, {"AddRankList(4,9)"}},
+        {136, None(), PanelType_MainWindow, {}},
+        {150, None(), PanelType_MainWindow, {"SetRankLoad(0,0)", "SetRankLoad(1,0)"}},
+        {152, None(), PanelType_MainWindow, {"ClearRankList"}},
+        {153, None(), PanelType_MailBox, {"RefreshMailListInfo"}},
+        {154, None(), PanelType_MailBox, {"ShowMailLoading(0)"}},
+        {157, Values({1}, "friend7"), PanelType_MainWindow, {"UpdateRankStatus(friend7,1)"}},
+        {157, Values({1}, "friend7"), PanelType_ChallengeRank, {"UpdatePVPRankStatus(friend7,1)"}},
+        {157, Values({2}, "friend7"), PanelType_ChallengeRank, {}},
+        {158, Values({}, "friend7"), PanelType_MainWindow, {"UpdateRankStatusError(friend7)"}},
+        {163, Values({1, 2, 3, 4}), PanelType_MailBox, {"RecvSystemMailConfirm(1,2,3,4)"}},
+        {164, None(), PanelType_MailBox, {"RecvSystemMailFail"}},
+        {165, None(), PanelType_MailBox, {"SetSystemMailInfoDirty(1)"}},
+        {167, Values({6}), PanelType_MailBox, {"RecvAllMailConfirm(6)"}},
+        {168, None(), PanelType_MailBox, {"ResetRecvAllMailConfirm", "ResetButtonState"}},
+        {169, None(), PanelType_BuyShop, {"ControlRateBtn(0)"}},
+        {171, None(), PanelType_Achievement, {"Close"}},
+        {230, None(), PanelType_MainWindow, {"StartRandomItemRoll"}},
+        {232, Int(12), PanelType_MainWindow, {"SetRandomProp(12)"}},
+        {233, None(), PanelType_MainWindow, {"CloseRandomItemPanel"}},
+        {234, Values({0, 5}), PanelType_LBSRank, {"HideLoading", "AddRankList(0,5)"}},
+        {236, None(), PanelType_MainWindow, {}, 1},
+        {237, None(), PanelType_MainWindow, {}, 1},
+        {240, None(), PanelType_LBSRank, {"SetCanTouch"}},
+        {242, None(), PanelType_LBSRank, {"HideLoading"}},
+        {243, None(), PanelType_AchievementLBS, {"MessageSendSuccess"}},
+        {244, Int(-3), PanelType_AchievementLBS, {"MessageSendRefused(-3)"}},
+        {245, None(), PanelType_AchievementLBS, {"MessageSendFailure"}},
+        {247, Int(0), PanelType_MainWindow, {}, 1},
+        {247, Int(1), PanelType_MainWindow, {}, 0},
+        {253, None(), PanelType_MainWindow, {}, 1},
+        {256, Int(0), PanelType_LBSRank, {"HideLoading"}, 1},
+        {256, Int(1), PanelType_LBSRank, {"HideLoading"}, 1},
+        {256, Int(2), PanelType_LBSRank, {"HideLoading"}, 0},
+        {287, None(), PanelType_MainWindow, {}, 1},
+        {289, None(), PanelType_BuyShop, {"ResetShopData"}},
+        {376, TextData("4"), PanelType_KoVip, {"OnOpenKoVipSuccess"}},
+        {376, TextData("5"), PanelType_KoVip, {}},
+        {376, None(), PanelType_KoVip, {}},
+        {377, TextData("6"), PanelType_KoVip, {"OnOpenKoSuperVipFail"}},
+        {379, None(), PanelType_BuyShop, {"RefreshMpData"}},
+        {407, None(), PanelType_MainWindow, {"OnPlayerPetChanged"}},
+        {493, None(), PanelType_MainWindow, {"RefreshGiftBoxInMainWindow"}},
+        {745, None(), PanelType_ShoppingMall, {"HandleLotterySuccess"}},
+        {750, None(), PanelType_ShoppingMall, {"HandleBuyScoreWithDiamondFail"}},
+        {771, None(), PanelType_MainWindow, {"SetPetButtonShow(1)", "ResetFruitShow", "RefreshRankList"}},
+        {788, None(), PanelType_MainWindow, {"OnPlayerVipInfoChanged"}},
+        {789, None(), PanelType_MainWindow, {"RefreshPetSkill"}},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(testing::Message() << "event " << row.id << " page " << row.page);
+        PageCallLog* log = LogOf(row.page);
+        ASSERT_NE(nullptr, log);
+        log->ClearCalls();
+        const std::size_t boxes = PopupGUI::self->GetQueue().size();
+        PostData(row.id, row.data);
+        EXPECT_EQ(row.calls, log->mCalls);
+        EXPECT_EQ(boxes + std::size_t(row.boxes), PopupGUI::self->GetQueue().size());
+    }
+}
+
+TEST_F(LobbyEventTableTest, TheFirst159OnlySetsTheMarkAndLaterOnesPositionTheList) {
+    SignIn();
+    GameNetHandler::GetInstance()->mLobbyMark = false;
+    EnterLobby();
+    Lobby().ClearCalls();
+    Post(159);
+    PostPlain(159);
+    EXPECT_EQ(1, Lobby().Count("PositionMyItem")) << "only the common event positions the list";
+}
+
+TEST_F(LobbyEventTableTest, TheStartReplyEntersTheRoundThroughTheHeartAnimation) {
+    SignIn();
+    EnterLobby();
+    mLobby->mBattleRequested = true;
+    PostInt(262, 41);
+    EXPECT_FALSE(mLobby->mBattleRequested);
+    EXPECT_TRUE(mLobby->mLaterCalls.Has("ReturnItemCost"));
+    EXPECT_TRUE(Lobby().Has("PlaySubHeartAct"));
+    ASSERT_NE(nullptr, PlayerData::self);
+    EXPECT_EQ(41, PlayerData::self->userGameVO.battleId);
+}
+
+}  // namespace

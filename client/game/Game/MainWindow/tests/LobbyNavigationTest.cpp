@@ -1,0 +1,157 @@
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BuyShopImpl.h"
+#include "Game.h"
+#include "LobbyTestSupport.h"
+#include "MailBoxWnd.h"
+#include "PopupGUI.h"
+#include "PuzzleCommonHeadImpl.h"
+#include "UIText.h"
+#include "VeyGameSettingUIImpl.h"
+
+namespace {
+
+using namespace VeyGame;
+using LobbyTest::LobbyScene;
+
+constexpr unsigned kCmdMailList = 204;
+constexpr unsigned kCmdStageList = 681;
+constexpr unsigned kCmdStageSummary = 1216;
+
+class LobbyNavigationTest : public LobbyScene {
+protected:
+    void SetUp() override {
+        LobbyScene::SetUp();
+        Sample().highestStage = 7;
+        SignIn();
+        EnterLobby();
+        ASSERT_TRUE(Settle());
+    }
+};
+
+TEST_F(LobbyNavigationTest, OperationsOpenTheirPagesAndPushTheirStates) {
+    const struct {
+        const char* name;
+        std::function<void(MainWindowComp&)> operation;
+        PanelType shown;
+        std::vector<UIStatus> stack;
+        std::int32_t event;
+    } kCases[] = {
+        {"pet home", [](MainWindowComp& c) { c.EnterPetHome(); }, PanelType_PuzzleCommonHead,
+         {kUIStatusMain, kUIStatusPetHome}, 420},
+        {"pet skill", [](MainWindowComp& c) { c.EnterPetSkill(); }, PanelType_PuzzleCommonHead,
+         {kUIStatusMain, kUIStatusPetHome}, 787},
+        {"pet summon", [](MainWindowComp& c) { c.EnterPetSummon(); }, PanelType_PuzzleCommonHead,
+         {kUIStatusMain, kUIStatusPetHome}, 841},
+        {"recall", [](MainWindowComp& c) { c.EnterCallBackWnd(); }, PanelType_CallBackWindow,
+         {kUIStatusMain, kUIStatusCallBack}, 0},
+        {"settings", [](MainWindowComp& c) { c.EnterSetting(); }, PanelType_Setting, {kUIStatusMain}, 0},
+        {"help from PvP", [](MainWindowComp& c) { c.EnterQAPVP(); }, PanelType_QAGuide,
+         {kUIStatusMain, kUIStatusQAPVP}, 0},
+        {"score shop", [](MainWindowComp& c) { c.ShowShoppingMallWindow(); }, PanelType_ShoppingMall, {kUIStatusMain}, 0},
+        {"activity centre", [](MainWindowComp& c) { c.EnterActivityCenter(); }, PanelType_MarketingCenter,
+         {kUIStatusMain}, 0},
+        {"mailbox", [](MainWindowComp& c) { c.OpenMailBox(); }, PanelType_MailBox, {kUIStatusMain}, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        mLobby->mUIStatus = {kUIStatusMain};
+        ClearEvents();
+        c.operation(*mLobby);
+        Frames(20);
+        EXPECT_FALSE(Lobby().mVisible);
+        EXPECT_TRUE(PageShown(c.shown));
+        EXPECT_EQ(c.stack, Stack(*mLobby));
+        if (c.event != 0) {
+            EXPECT_EQ(1u, HeardOf({c.event}).size());
+        }
+        mLobby->BackMainWindow();
+        Frames(20);
+        EXPECT_TRUE(Lobby().mVisible);
+    }
+}
+
+TEST_F(LobbyNavigationTest, BuyRoutingActsOnlyForItsTabsAndOpenPages) {
+    auto* shop = Page<BuyShopImpl>(PanelType_BuyShop);
+    auto* head = Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead);
+    mLobby->SetShowCommonHeart(false);
+    Frames(20);
+    shop->ClearCalls();
+    mLobby->OnlyForShowBuy(2);
+    Frames(20);
+    EXPECT_TRUE(shop->mCalls.empty());
+    EXPECT_FALSE(head->mVisible) << "tab 2 does nothing, not even the currency bar";
+    mLobby->OnlyForShowBuy(5);
+    EXPECT_TRUE(shop->Has("OnOpenBuyDiamond"));
+    EXPECT_TRUE(head->mVisible);
+
+    EXPECT_FALSE(mLobby->HideMailBoxForBuy(4)) << "the mailbox is not open";
+    EXPECT_FALSE(mLobby->HidePetHomeForBuy(4));
+    mLobby->OpenMailBox();
+    Frames(20);
+    EXPECT_TRUE(mLobby->HideMailBoxForBuy(4));
+    EXPECT_EQ(4, mLobby->mMailBox->mBuyTab);
+}
+
+TEST_F(LobbyNavigationTest, MailListsNeedACountAndSettingsReplayTheirShowOnlyFromOtherPages) {
+    mLobby->mMailBox->ClearCalls();
+    const std::size_t lists = SentCount(kCmdMailList);
+    mLobby->GetMailList(0, 0, 1);
+    EXPECT_EQ(lists, SentCount(kCmdMailList));
+    EXPECT_FALSE(mLobby->mMailBox->Has("ShowMailLoading(1)"));
+    mLobby->GetMailList(0, 3, 1);
+    EXPECT_EQ(lists + 1, SentCount(kCmdMailList));
+    EXPECT_TRUE(mLobby->mMailBox->Has("ShowMailLoading(1)"));
+
+    const struct {
+        int from;
+        bool replayed;
+    } kCases[] = {{5, false}, {4, false}, {3, true}, {2, true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.from);
+        mLobby->mSettingUI->ClearCalls();
+        mLobby->BackSetting(c.from);
+        Frames(20);
+        EXPECT_TRUE(mLobby->mSettingUI->mVisible);
+        EXPECT_EQ(c.replayed, mLobby->mSettingUI->Has("SettingShowPlay"));
+    }
+    EXPECT_TRUE(Lobby().Has("SetFeedBackContactPanel(0)")) << "after a feedback was sent";
+}
+
+TEST_F(LobbyNavigationTest, FeedbackOfBlanksSendsNothing) {
+    Lobby().ClearCalls();
+    const std::size_t boxes = PopupGUI::self->GetQueue().size();
+    mLobby->Feedback("  ");
+    ASSERT_EQ(boxes + 1, PopupGUI::self->GetQueue().size());
+    EXPECT_EQ(UIText(100044), PopupGUI::self->GetQueue().back().texts.at(0));
+    EXPECT_EQ(nullptr, PopupGUI::self->GetQueue().back().buttonCallback);
+    EXPECT_TRUE(Lobby().Has("SetSendFeedbackBtnEnable"));
+}
+
+TEST_F(LobbyNavigationTest, JumpsOutsideOneToElevenDoNothingAndThreeGoesThroughTheStageList) {
+    for (unsigned long long target : {0ull, 12ull}) {
+        Lobby().ClearCalls();
+        mLobby->JumpUI(target);
+        EXPECT_TRUE(Lobby().mCalls.empty());
+        EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby));
+    }
+    // Through the stage list (681, then 733), the highest stage's summary (1216, then 658) to the
+    // level map.
+    const std::size_t lists = SentCount(kCmdStageList);
+    const std::size_t summaries = SentCount(kCmdStageSummary);
+    mLobby->JumpUI(3);
+    EXPECT_EQ(6, Player()->GetPuzzleSystem().mRequestMap[0]);
+    for (int i = 0; i < 100 && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
+    EXPECT_EQ(lists + 1, Sent(kCmdStageList).size());
+    EXPECT_EQ(summaries + 1, Sent(kCmdStageSummary).size());
+    EXPECT_TRUE(Player()->GetPuzzleSystem().mEnterPuzzle);
+    EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BackFlowImpl.h"
+#include "ConfigCenter.h"
+#include "CpCardGiftImpl.h"
+#include "CvPlatformUtil.h"
+#include "EveryDayAwardImpl.h"
+#include "LobbyTestSupport.h"
+#include "PetSystem.h"
+#include "Random.h"
+#include "VeyGameConfig.h"
+
+namespace {
+
+using namespace VeyGame;
+using LobbyTest::LobbyScene;
+
+constexpr unsigned kCmdInviteLimit = 703;
+
+class LobbyPromptChainTest : public LobbyScene {
+protected:
+    // Signs the sample player in, the pet tutorial behind him so that the chain starts with the
+    // daily prompts.
+    void Start() {
+        SignIn();
+        PkgCS::petattr attr{};
+        attr.value1 = 0x18;
+        Player()->GetPetSystem()->SetPetAttr(attr);
+        ASSERT_NE(nullptr, ConfigCenter::self->GetVeyGameConfig());
+    }
+    void TearDown() override {
+        CvPlatformUtil::GetIns()->mAuthData.platform = 0;
+        LobbyScene::TearDown();
+    }
+    static VeyGameConfig& Config() { return *ConfigCenter::self->GetVeyGameConfig(); }
+};
+
+TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPagesInOrder) {
+    Sample().signInDay = 3;
+    Sample().returningValue = 2;
+    Sample().cardMoney = 100;
+    Start();
+    EnterLobby();
+    auto* signIn = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
+    auto* backFlow = Page<BackFlowImpl>(PanelType_BackFlow);
+    auto* card = Page<CpCardGiftImpl>(PanelType_CpCardGift);
+    EXPECT_TRUE(signIn->Has("SetLoginDay(3)"));
+    EXPECT_FALSE(Lobby().mVisible);
+    EXPECT_FALSE(backFlow->Has("OnInit"));
+    backFlow->mGiftDays[2] = 5;
+
+    EXPECT_EQ(1, mLobby->CheckPreRank());
+    EXPECT_TRUE(backFlow->Has("OnInit"));
+    EXPECT_FALSE(card->Has("SetGiftMoney(100)"));
+    EXPECT_EQ(1, mLobby->CheckPreRank());
+    EXPECT_TRUE(card->Has("SetGiftMoney(100)"));
+    EXPECT_EQ(0, mLobby->CheckPreRank()) << "nothing more is waiting";
+    EXPECT_TRUE(Lobby().mVisible);
+    EXPECT_EQ(1, signIn->Count("SetLoginDay(3)"));
+    EXPECT_EQ(1, backFlow->Count("OnInit"));
+}
+
+TEST_F(LobbyPromptChainTest, ASignInDayWhileTheLobbyPageIsHiddenIsConsumedUnseen) {
+    Start();
+    EnterLobby();
+    mLobby->ControlMainWin(false);
+    Player()->mDailySignIn[0] = 4;
+    EXPECT_EQ(1, mLobby->CheckPreRank());
+    EXPECT_EQ(0, Player()->mDailySignIn[0]);
+    EXPECT_FALSE(Page<EveryDayAwardImpl>(PanelType_EveryDayAward)->Has("SetLoginDay(4)"));
+    EXPECT_FALSE(Lobby().mVisible) << "the chain stopped there";
+}
+
+TEST_F(LobbyPromptChainTest, ALevelThreeGuestGetsNeitherTheTutorialNorTheInvitePrompt) {
+    Sample().level = 3;
+    Sample().newPlayerFlags = {12, 22};
+    Start();
+    CvPlatformUtil::GetIns()->mAuthData.platform = 5;
+    Config().inviteTalkIntervals = {{-1, -1, 100}};
+    EnterLobby();
+    EXPECT_EQ(0, VeyTutorial::self->GetRunningAction());
+    EXPECT_FALSE(Lobby().Has("ShowInviteTalk"));
+    EXPECT_FALSE(mLobby->mInviteTalkTried);
+}
+
+TEST_F(LobbyPromptChainTest, InviteBandsTakeTheLowerBoundExclusiveAndTheUpperInclusive) {
+    Start();
+    Config().inviteTalkValueLimit = 0;
+    Config().inviteTalkSkipPercent = 0;
+    Config().inviteTalkIntervals = {{0, 10, 50}, {10, -1, 100}};
+    Player()->mInviteMark.value1 = 1;
+    // A seed whose second draw misses the first band: only the second band could show it.
+    std::int32_t seed = 1;
+    for (;; ++seed) {
+        Srand(seed);
+        Rand();
+        if (Rand() % 100 >= 50) break;
+    }
+    EnterLobby();
+    const struct {
+        std::uint32_t friends;
+        bool shown;
+    } kCases[] = {{10, false}, {11, true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.friends);
+        Player()->mFriendRankTotal = c.friends;
+        mLobby->mInviteTalkTried = false;
+        Lobby().ClearCalls();
+        Srand(seed);
+        mLobby->TryInviteTalk();
+        EXPECT_EQ(c.shown, Lobby().Has("ShowInviteTalk"));
+    }
+}
+
+TEST_F(LobbyPromptChainTest, TheInviteLimitIsAskedAgainOnlyAfterADayAndASecond) {
+    Start();
+    EnterLobby();
+    const struct {
+        std::int64_t age;
+        std::size_t requests;
+    } kCases[] = {{86400, 0}, {86401, 1}, {-5, 1}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.age);
+        const std::size_t sent = SentCount(kCmdInviteLimit);
+        Player()->mInviteMark.value1 = 0;
+        mLobby->mInviteTalkTried = false;
+        const std::time_t before = std::time(nullptr);
+        Player()->mInviteMark.inviteTime = std::uint64_t(std::int64_t(before) - c.age);
+        mLobby->TryInviteTalk();
+        const bool sameSecond = std::time(nullptr) == before;
+        const std::size_t asked = SentCount(kCmdInviteLimit) - sent;
+        if (!sameSecond) continue;  // the second turned over: the age is off by one
+        EXPECT_EQ(c.requests, asked);
+    }
+}
+
+TEST_F(LobbyPromptChainTest, TutorialActionsReachTheirHooksAndOthersDoNothing) {
+    Start();
+    EnterLobby();
+    mLobby->OnTutorialActionOver(16);
+    mLobby->OnTutorialActionOver(24);
+    EXPECT_TRUE(Lobby().Has("UnlockProp(1)")) << "an item slot's tutorial ends in its unlock";
+    EXPECT_TRUE(Lobby().Has("UnlockRandomProp"));
+    const auto stack = Stack(*mLobby);
+    mLobby->mLaterCalls.ClearCalls();
+    for (int action : {20, 23}) mLobby->OnTutorialActionOver(action);
+    EXPECT_EQ(stack, Stack(*mLobby));
+    EXPECT_TRUE(mLobby->mLaterCalls.mCalls.empty());
+    mLobby->OnTutorialActionOver(30);
+    EXPECT_EQ(kUIStatusPetHome, mLobby->TopUIStatus());
+}
+
+}  // namespace

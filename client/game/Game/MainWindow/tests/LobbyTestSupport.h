@@ -1,0 +1,107 @@
+#pragma once
+
+// The lobby's controller in the whole game, driven through the page harness: the sample player
+// signed in against the fake game server, the lobby world entered as the log-in scene enters it,
+// and the controller of its "MainWindow" entity at hand.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "GameNetHandler.h"
+#include "MainWindow.h"
+#include "MainWindowBG.h"
+#include "MainWindowComp.h"
+#include "PageHarness.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "VeyTutorial.h"
+#include "WorldData.h"
+#include "WorldLoader.h"
+
+namespace LobbyTest {
+
+class LobbyScene : public PageTest::PageHarness {
+protected:
+    // The id of the lobby entity a test builds by hand for a second visit.
+    static constexpr std::uint32_t kSecondVisitId = 6000;
+
+    void SignIn() { ASSERT_TRUE(PageHarness::SignIn()); }
+    static VeyGame::Player* Player() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
+
+    // Enters the lobby world as the log-in scene does and takes its controller.
+    void EnterLobby() {
+        ASSERT_TRUE(EnterWorld(VeyGame::LOAD_MAINWINDOW));
+        Talum::Entity* lobby = Talum::EntityManager::self->GetLiveEntity("MainWindow");
+        ASSERT_NE(nullptr, lobby);
+        mLobby = LobbyOf(lobby);
+        ASSERT_NE(nullptr, mLobby);
+    }
+    // The lobby's entity goes (its controller is destroyed at the next update).
+    void LeaveLobby() {
+        Talum::Entity* lobby = Talum::EntityManager::self->GetLiveEntity("MainWindow");
+        ASSERT_NE(nullptr, lobby);
+        Talum::EntityManager::self->RemoveEntity(lobby->GetID(), true);
+        Frames(1);
+        mLobby = nullptr;
+    }
+    // A second visit of the lobby in the same world: a new controller on a new entity.
+    void EnterLobbyAgain() {
+        auto* entity = new Talum::Entity(kSecondVisitId, "MainWindow", nullptr);
+        mLobby = new VeyGame::MainWindowComp();
+        ASSERT_TRUE(entity->AddComponent(mLobby));
+        ASSERT_TRUE(Talum::EntityManager::self->AddEntity(entity));
+    }
+
+    // A plain game event to every GUI component; data is not owned.
+    static void PostPlain(std::int32_t id, void* data = nullptr) {
+        Talum::Event event(Talum::kEventTypeEntity, id, data);
+        Talum::GUIManager::self->OnEvent(&event);
+    }
+    static void PostInt(std::int32_t id, std::int32_t value) { PostPlain(id, &value); }
+
+    // How many requests of a command the server has received once the session had two frames to
+    // send what is queued.
+    std::size_t SentCount(std::uint32_t command) {
+        Frames(2);
+        return Sent(command).size();
+    }
+
+    template <class T>
+    static T* Page(VeyGame::PanelType type) {
+        return ZoDynamicCast<T>(VeyGame::PanelCenter::self->GetPanel(type, false));
+    }
+    static bool PageShown(VeyGame::PanelType type) {
+        ZoGUIControl* page = VeyGame::PanelCenter::self->GetPanel(type, false);
+        return page != nullptr && page->mVisible;
+    }
+    VeyGame::MainWindow& Lobby() const { return *mLobby->mMainWindow; }
+    // The ids heard since the start (or ClearEvents), in order, from the given ones only.
+    std::vector<std::int32_t> HeardOf(const std::vector<std::int32_t>& ids) const {
+        std::vector<std::int32_t> out;
+        for (std::int32_t id : EventIds()) {
+            if (std::find(ids.begin(), ids.end(), id) != ids.end()) out.push_back(id);
+        }
+        return out;
+    }
+    static std::vector<VeyGame::UIStatus> Stack(const VeyGame::MainWindowComp& lobby) {
+        return {lobby.GetUIStatus().begin(), lobby.GetUIStatus().end()};
+    }
+
+    VeyGame::MainWindowComp* mLobby = nullptr;
+
+private:
+    static VeyGame::MainWindowComp* LobbyOf(Talum::Entity* entity) {
+        Talum::Component* component = entity->GetComponent(VeyGame::MainWindowComp::kFamily);
+        return component != nullptr && component->GetRTTI()->IsKindOf(&VeyGame::MainWindowComp::sRTTI)
+                   ? static_cast<VeyGame::MainWindowComp*>(component)
+                   : nullptr;
+    }
+};
+
+}  // namespace LobbyTest

@@ -1,0 +1,99 @@
+// The lobby world in the whole game against the fake server's sample player, driven through the
+// page harness.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CpCardGiftImpl.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "EveryDayAwardImpl.h"
+#include "GameNetHandler.h"
+#include "MainWindow.h"
+#include "MainWindowAudio.h"
+#include "MainWindowBG.h"
+#include "MainWindowComp.h"
+#include "PageHarness.h"
+#include "PanelCenter.h"
+#include "PetSystem.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "WorldLoader.h"
+
+namespace {
+
+using namespace VeyGame;
+using PageTest::PageHarness;
+
+class LobbyWorldTest : public PageHarness {
+protected:
+    template <class T>
+    static T* LobbyComponent() {
+        Talum::Entity* lobby = Talum::EntityManager::self->GetLiveEntity("MainWindow");
+        Talum::Component* component = lobby != nullptr ? lobby->GetComponent(T::kFamily) : nullptr;
+        return component != nullptr && component->GetRTTI()->IsKindOf(&T::sRTTI) ? static_cast<T*>(component) : nullptr;
+    }
+    std::vector<std::int32_t> EventsOf(const std::vector<std::int32_t>& ids) const {
+        std::vector<std::int32_t> out;
+        for (std::int32_t id : EventIds()) {
+            if (std::find(ids.begin(), ids.end(), id) != ids.end()) out.push_back(id);
+        }
+        return out;
+    }
+};
+
+TEST_F(LobbyWorldTest, TheSignedInPlayerEntersTheLobbyOnItsBackground) {
+    ASSERT_TRUE(SignIn());
+    const std::size_t noticesBefore = Sent(481).size();
+    ClearEvents();
+    ASSERT_TRUE(EnterWorld(LOAD_MAINWINDOW));
+    auto* lobby = LobbyComponent<MainWindowComp>();
+    ASSERT_NE(nullptr, lobby);
+    auto* sound = LobbyComponent<MainWindowAudio>();
+    ASSERT_NE(nullptr, sound);
+    EXPECT_NE(-1, sound->mCurrentBGM) << "the lobby music plays";
+
+    auto* background = ZoDynamicCast<MainWindowBG>(PanelCenter::self->GetPanel(PanelType_MainWindowBG, false));
+    ASSERT_NE(nullptr, background);
+    EXPECT_TRUE(background->mVisible);
+    EXPECT_TRUE(Shown("pic_Background"));
+    EXPECT_FALSE(Shown("pic_cats"));
+    EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain},
+              std::vector<UIStatus>(lobby->GetUIStatus().begin(), lobby->GetUIStatus().end()));
+    EXPECT_EQ((std::vector<std::int32_t>{159, 198, 493}), EventsOf({159, 198, 493}));
+
+    // The start-up requests reach the server in the next frames.
+    Frames(5);
+    const auto notices = Sent(481);
+    ASSERT_EQ(noticesBefore + 1, notices.size());
+    EXPECT_EQ(0u, notices.back()->body.CSNoticeReq.noticeKind);
+    EXPECT_EQ(1u, Sent(210).size());
+    EXPECT_EQ(1u, Sent(610).size());
+    EXPECT_TRUE(Snapshot("lobby-background"));
+}
+
+TEST_F(LobbyWorldTest, TheSamplePlayersDailyPromptsComeOneAtATime) {
+    Sample().signInDay = 2;
+    Sample().cardMoney = 300;
+    ASSERT_TRUE(SignIn());
+    // The pet tutorial is behind the player, so the chain starts with the daily prompts.
+    PkgCS::petattr pets{};
+    pets.value1 = 0x18;
+    GameNetHandler::GetInstance()->GetPlayer()->GetPetSystem()->SetPetAttr(pets);
+    ASSERT_TRUE(EnterWorld(LOAD_MAINWINDOW));
+    auto* lobby = LobbyComponent<MainWindowComp>();
+    ASSERT_NE(nullptr, lobby);
+    auto* signIn = ZoDynamicCast<EveryDayAwardImpl>(PanelCenter::self->GetPanel(PanelType_EveryDayAward, false));
+    auto* card = ZoDynamicCast<CpCardGiftImpl>(PanelCenter::self->GetPanel(PanelType_CpCardGift, false));
+    ASSERT_NE(nullptr, signIn);
+    ASSERT_NE(nullptr, card);
+    EXPECT_TRUE(signIn->Has("SetLoginDay(2)"));
+    EXPECT_FALSE(card->Has("SetGiftMoney(300)"));
+    // The sign-in page closes: the chain goes on with the card.
+    EXPECT_EQ(1, lobby->CheckPreRank());
+    EXPECT_TRUE(card->Has("SetGiftMoney(300)"));
+}
+
+}  // namespace

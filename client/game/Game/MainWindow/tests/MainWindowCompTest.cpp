@@ -1,0 +1,255 @@
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AchievementImpl.h"
+#include "BuyShopImpl.h"
+#include "ChallengeRankImpl.h"
+#include "LobbyTestSupport.h"
+#include "MailBoxWnd.h"
+#include "MainWindowLBSRank.h"
+#include "MonsterMapImpl.h"
+#include "ControlLookup.h"
+#include "PopupGUI.h"
+#include "PuzzleCommonHeadImpl.h"
+#include "PvpNewMatchImpl.h"
+#include "QAGuideImpl.h"
+#include "VeyGameSettingUIImpl.h"
+#include "ZoGUIPicture.h"
+
+namespace {
+
+using namespace VeyGame;
+using LobbyTest::LobbyScene;
+
+constexpr unsigned kCmdNotice = 481;
+constexpr unsigned kCmdMailCount = 210;
+constexpr unsigned kCmdBattleTips = 610;
+
+// The pages the controller links when it starts, with the page type.
+const PanelType kLinkedPages[] = {PanelType_MainWindowBG, PanelType_MainWindow, PanelType_LBSRank, PanelType_LBSCallYou,
+                                  PanelType_Setting, PanelType_MailBox, PanelType_Achievement, PanelType_AchievementLBS,
+                                  PanelType_BuyShop, PanelType_EveryDayAward, PanelType_QAGuide, PanelType_StyleSelection,
+                                  PanelType_Statistic, PanelType_About, PanelType_BoardCast, PanelType_MonsterMap,
+                                  PanelType_PuzzleCommonHead, PanelType_MasterWindow, PanelType_SpecialShow,
+                                  PanelType_PVPScoreAccounts, PanelType_ChallengeRank, PanelType_PvpNewMatch,
+                                  PanelType_CpCardGift, PanelType_CallBackWindow, PanelType_ShoppingMall,
+                                  PanelType_MarketingCenter, PanelType_BackFlow, PanelType_Bulletin};
+
+class MainWindowCompTest : public LobbyScene {};
+
+TEST_F(MainWindowCompTest, WithoutAPlayerOnlyThePurchasesAndTheBackStackAreReset) {
+    ClearEvents();
+    EnterLobby();
+    EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby));
+    EXPECT_EQ(nullptr, mLobby->mMainWindow);
+    EXPECT_EQ(nullptr, mLobby->mMainWindowBG);
+    EXPECT_TRUE(HeardOf({159, 198}).empty());
+    EXPECT_EQ(0u, SentCount(kCmdNotice));
+}
+
+TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEventsPosted) {
+    SignIn();
+    const std::size_t noticesBefore = Sent(kCmdNotice).size();
+    ClearEvents();
+    EnterLobby();
+    for (PanelType type : kLinkedPages) {
+        SCOPED_TRACE(type);
+        EXPECT_NE(nullptr, PanelCenter::self->GetPanel(type, false));
+    }
+    ASSERT_NE(nullptr, mLobby->mMainWindow);
+    EXPECT_EQ(mLobby, Lobby().GetComponent());
+    EXPECT_EQ(mLobby, mLobby->mLBSRank->GetComponent());
+    EXPECT_EQ(mLobby, mLobby->mMainWindowBG->mMainWindowComp);
+    EXPECT_EQ(mLobby, mLobby->mMailBox->mMainWindowComp);
+    EXPECT_EQ(mLobby, Page<BuyShopImpl>(PanelType_BuyShop)->mMainWindowComp);
+    EXPECT_EQ(-1, Page<BuyShopImpl>(PanelType_BuyShop)->mContext);
+    EXPECT_EQ(mLobby, Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)->mMainWindowComp);
+
+    // The background behind everything and shown; the lobby page in front and shown.
+    EXPECT_TRUE(PageShown(PanelType_MainWindowBG));
+    EXPECT_TRUE(PageShown(PanelType_MainWindow));
+    EXPECT_TRUE(PageShown(PanelType_BoardCast));
+    EXPECT_FALSE(PageShown(PanelType_Setting));
+    EXPECT_EQ(1, Lobby().mCurPanel) << "the first entry after log-in starts on the rank list";
+    EXPECT_FALSE(WorldData::self->mMainEntered);
+    EXPECT_TRUE(Lobby().Has("InitMainWindowUI"));
+    EXPECT_TRUE(Lobby().Has("SetStartBtnStatus(1)"));
+    EXPECT_TRUE(Lobby().Has("RefreshRankList"));
+
+    // Notices of kind 0, the mail counts and the battle tips, in this order.
+    Frames(3);
+    const auto notices = Sent(kCmdNotice);
+    ASSERT_EQ(noticesBefore + 1, notices.size());
+    EXPECT_EQ(0u, notices.back()->body.CSNoticeReq.noticeKind);
+    std::vector<std::uint32_t> order;
+    for (const auto& received : Server().ReceivedPackages()) {
+        const std::uint32_t command = received.head.command;
+        if (command == kCmdNotice || command == kCmdMailCount || command == kCmdBattleTips) order.push_back(command);
+    }
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ((std::vector<std::uint32_t>{kCmdNotice, kCmdMailCount, kCmdBattleTips}),
+              std::vector<std::uint32_t>(order.end() - 3, order.end()));
+
+    const std::vector<std::int32_t> posted = HeardOf({159, 198, 493});
+    ASSERT_GE(posted.size(), 3u);
+    EXPECT_EQ((std::vector<std::int32_t>{159, 198, 493}), std::vector<std::int32_t>(posted.begin(), posted.begin() + 3));
+    EXPECT_TRUE(GameNetHandler::GetInstance()->mLobbyMark) << "the first 159 only sets the mark";
+    EXPECT_FALSE(Lobby().Has("PositionMyItem"));
+    Post(159);
+    EXPECT_TRUE(Lobby().Has("PositionMyItem"));
+}
+
+TEST_F(MainWindowCompTest, ASecondLobbyEntryKeepsTheCurrentPanel) {
+    SignIn();
+    EnterLobby();
+    EXPECT_EQ(1, Lobby().mCurPanel);
+    Lobby().mCurPanel = 2;
+    LeaveLobby();
+    EnterLobbyAgain();
+    EXPECT_EQ(2, Lobby().mCurPanel);
+}
+
+TEST_F(MainWindowCompTest, OtherKindsReachNoTableAndUnknownGameEventsReachThePvpTable) {
+    SignIn();
+    EnterLobby();
+    mLobby->mLaterCalls.ClearCalls();
+    Talum::Event other(3, 137, nullptr);
+    mLobby->OnEvent(&other);
+    EXPECT_TRUE(mLobby->mLaterCalls.mCalls.empty());
+    Lobby().ClearCalls();
+    Post(137);
+    EXPECT_TRUE(Lobby().Has("RefreshRankList"));
+    EXPECT_TRUE(mLobby->mLaterCalls.Has("ProcessEvent(137)")) << "a handled event goes on to the PvP table";
+    Post(99999);
+    EXPECT_TRUE(mLobby->mLaterCalls.Has("ProcessEvent(99999)"));
+}
+
+TEST_F(MainWindowCompTest, ExitQaGoesBackByTheTopOfTheStack) {
+    SignIn();
+    EnterLobby();
+    auto* help = Page<QAGuideImpl>(PanelType_QAGuide);
+    const struct {
+        UIStatus top;
+        bool helpStays;
+        PanelType shown;
+    } kCases[] = {{kUIStatusMain, false, PanelType_MainWindow},     {kUIStatusSetting, false, PanelType_Setting},
+                  {kUIStatusMatch, false, PanelType_PvpNewMatch},   {kUIStatusChallenge, false, PanelType_ChallengeRank},
+                  {kUIStatusPetHome, true, PanelType_QAGuide},      {kUIStatusLBSRank, true, PanelType_QAGuide}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.top);
+        mLobby->mUIStatus = {kUIStatusMain};
+        if (c.top != kUIStatusMain) mLobby->PushUIStatus(c.top);
+        mLobby->EnterQA();
+        Frames(20);
+        ASSERT_TRUE(help->mVisible);
+        mLobby->ExitQA();
+        Frames(20);
+        EXPECT_EQ(c.helpStays, help->mVisible);
+        EXPECT_TRUE(PageShown(c.shown));
+        help->Hide(false);
+    }
+}
+
+TEST_F(MainWindowCompTest, BackStackEventsPopAndThePetPagesKeepTheirs) {
+    SignIn();
+    EnterLobby();
+    // 450 pops the monster map, then shows the profile under it or the lobby.
+    mLobby->mUIStatus = {kUIStatusMain, kUIStatusFriendRank, kUIStatusMonsterMap};
+    Post(450);
+    EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusFriendRank}), Stack(*mLobby));
+    EXPECT_TRUE(Page<AchievementImpl>(PanelType_Achievement)->Has("ShowAnim"));
+    mLobby->mUIStatus = {kUIStatusMain, kUIStatusMonsterMap};
+    SetVisibleAtOnce(mLobby->mMainWindow, false);
+    Post(450);
+    EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby));
+    EXPECT_TRUE(Lobby().mVisible);
+    // Any other top: nothing.
+    mLobby->mUIStatus = {kUIStatusMain, kUIStatusCallBack};
+    Post(450);
+    EXPECT_EQ(2u, Stack(*mLobby).size());
+
+    // 427 and 455 pop one state whatever it is.
+    for (std::int32_t id : {427, 455}) {
+        mLobby->mUIStatus = {kUIStatusMain, kUIStatusCallBack};
+        Post(id);
+        EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby)) << id;
+    }
+
+    // With the pet pages on top the round start and 450 are theirs.
+    mLobby->mUIStatus = {kUIStatusMain, kUIStatusPetHome};
+    mLobby->mBattleRequested = true;
+    mLobby->mLaterCalls.ClearCalls();
+    PostInt(262, 7);
+    Post(450);
+    EXPECT_TRUE(mLobby->mBattleRequested);
+    EXPECT_FALSE(mLobby->mLaterCalls.Has("ReturnItemCost"));
+    EXPECT_EQ(2u, Stack(*mLobby).size());
+}
+
+TEST_F(MainWindowCompTest, TheCatShowsOnAnySetCatAnimAndCheckCatAnimFollowsThePanel) {
+    SignIn();
+    EnterLobby();
+    ZoGUIPicture* cat = mLobby->mMainWindowBG->m_pic_cats;
+    ASSERT_NE(nullptr, cat);
+    EXPECT_FALSE(cat->mVisible) << "the cat starts hidden";
+    mLobby->SetCatAnim(false);
+    EXPECT_TRUE(cat->mVisible);
+    cat->mVisible = false;
+    Lobby().mCurPanel = 0;
+    mLobby->CheckCatAnim();
+    EXPECT_FALSE(cat->mVisible) << "panel 0 changes nothing";
+    Lobby().mCurPanel = 3;
+    mLobby->CheckCatAnim();
+    EXPECT_TRUE(cat->mVisible);
+}
+
+TEST_F(MainWindowCompTest, LeavingClearsEveryLinkAndTheQueuedBoxesForgetTheLobby) {
+    SignIn();
+    EnterLobby();
+    MainWindowComp* gone = mLobby;
+    mLobby->CheckGetMedal();  // links nothing without a medal
+    // A box whose button calls back into the lobby, queued behind another.
+    PopupGUI::self->ShowMessage(0, {"first"}, 0);
+    Post(236);
+    ASSERT_EQ(2u, PopupGUI::self->GetQueue().size());
+    LeaveLobby();
+    EXPECT_EQ(nullptr, Page<MainWindow>(PanelType_MainWindow)->GetComponent());
+    EXPECT_EQ(nullptr, Page<MainWindowLBSRank>(PanelType_LBSRank)->GetComponent());
+    EXPECT_EQ(nullptr, Page<MainWindowBG>(PanelType_MainWindowBG)->mMainWindowComp);
+    EXPECT_EQ(nullptr, Page<MailBoxWnd>(PanelType_MailBox)->mMainWindowComp);
+    EXPECT_EQ(nullptr, Page<VeyGameSettingUIImpl>(PanelType_Setting)->mMainWindowComp);
+    EXPECT_EQ(nullptr, Page<BuyShopImpl>(PanelType_BuyShop)->mMainWindowComp);
+    EXPECT_EQ(nullptr, Page<MonsterMapImpl>(PanelType_MonsterMap)->mMainWindowComp);
+    EXPECT_EQ(nullptr, Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)->mMainWindowComp);
+    // Both boxes close; the second one's callback is gone with the lobby.
+    PopupGUI::self->OnConfirmClicked(0);
+    PopupGUI::self->OnConfirmClicked(0);
+    EXPECT_TRUE(PopupGUI::self->GetQueue().empty());
+    (void)gone;
+}
+
+// Reaches the registry's page map, to hold a type the registry can give no page for.
+struct RegistryAccess : PanelCenter {
+    static std::map<PanelType, ZoGUIControl*>& Pages(PanelCenter& registry) { return registry.*(&RegistryAccess::mPanels); }
+};
+
+TEST_F(MainWindowCompTest, AMissingPageIsSkippedAndTheOthersAreSetUp) {
+    SignIn();
+    EnterLobby();
+    LeaveLobby();
+    // On the next visit the registry holds no settings page and cannot build one.
+    RegistryAccess::Pages(*PanelCenter::self)[PanelType_Setting] = nullptr;
+    EnterLobbyAgain();
+    EXPECT_EQ(nullptr, mLobby->mSettingUI);
+    ASSERT_NE(nullptr, mLobby->mMailBox);
+    mLobby->EnterSetting();
+    mLobby->BackSetting(3);
+    EXPECT_FALSE(Lobby().mVisible);
+    RegistryAccess::Pages(*PanelCenter::self).erase(PanelType_Setting);
+}
+
+}  // namespace

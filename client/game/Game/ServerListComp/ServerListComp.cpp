@@ -1,0 +1,94 @@
+#include "ServerListComp.h"
+
+#include <cstring>
+#include <vector>
+
+#include "ConfigCenter.h"
+#include "CvPlatformUtil.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "Game.h"
+#include "PanelCenter.h"
+#include "ServerConfig.h"
+#include "ServerListWnd.h"
+#include "ZoCSSocketService.h"
+#include "ZoHostInfo.h"
+#include "ubxDebug.h"
+
+namespace VeyGame {
+
+namespace {
+// Log-in kinds of the platform bridge that have a server type of their own.
+constexpr std::int32_t kLoginChat = 1;
+constexpr std::int32_t kLoginGuest = 5;
+}  // namespace
+
+const Talum::RTTI ServerListComp::sRTTI("ServerListComp", &Talum::GUIComponent::sRTTI);
+
+void ServerListComp::OnFinalize() {
+    GUIComponent::OnFinalize();
+    PanelCenter* pages = PanelCenter::self;
+    mServerListWnd = pages != nullptr ? ZoDynamicCast<ServerListWnd>(pages->GetPanel(PanelType_ServerList, true)) : nullptr;
+    if (mServerListWnd == nullptr) {
+        ubxLog("ServerListComp: the server chooser is missing\n");
+        return;
+    }
+    mServerListWnd->mOwner = this;
+    mServerListWnd->Show(true);
+}
+
+void ServerListComp::OnDestroy() {
+    GUIComponent::OnDestroy();
+    // The world switch may have had the registry let go of the page already: ask it again.
+    ZoGUIControl* held = PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_ServerList, false) : nullptr;
+    if (mServerListWnd != nullptr && held == mServerListWnd && mServerListWnd->mOwner == this) {
+        mServerListWnd->mOwner = nullptr;
+    }
+    mServerListWnd = nullptr;
+}
+
+bool ServerListComp::StartLogin(int index) {
+    const std::int32_t kind = CvPlatformUtil::GetIns()->GetLoginPlatform();
+    const ServerType type = kind == kLoginChat ? kServerTypeChat : kind == kLoginGuest ? kServerTypeGuest : kServerTypeIm;
+    const ServerConfig* servers = ConfigCenter::self != nullptr ? ConfigCenter::self->GetServerConfig() : nullptr;
+    const ServerInfo* entry = servers != nullptr ? servers->GetServer(index, type) : nullptr;
+    if (entry == nullptr) {
+        ubxLog("ServerListComp::StartLogin: no server entry %d of type %d\n", index, int(type));
+        return false;
+    }
+    ZoHostInfo host;
+    if (entry->mHost.size() >= sizeof host.host) {
+        ubxLog("ServerListComp::StartLogin: the host of entry %d is longer than %d bytes\n", index,
+               int(sizeof host.host - 1));
+        return false;
+    }
+    host.SetHost(entry->mHost.c_str());
+    host.port = entry->mPort;
+    host.timeOut = kConnectTimeOut;
+    if (Game::self != nullptr) Game::self->mStandAlone = 0;
+    ZoCSSocketService::GetInstance()->SetHostInfoVec(std::vector<ZoHostInfo>{host});
+    RemoveScene();
+    if (Game::self != nullptr) Game::self->GetWorldLoader()->Load(LOAD_LOGIN, true);
+    return true;
+}
+
+void ServerListComp::StartOfflineLogin() {
+    if (Game::self != nullptr) Game::self->mStandAlone = 0;
+    RemoveScene();
+    if (Game::self != nullptr) Game::self->GetWorldLoader()->Load(LOAD_MAINWINDOW, true);
+}
+
+void ServerListComp::StartGame() {
+    RemoveScene();
+    if (Game::self == nullptr) return;
+    Game::self->GetWorldLoader()->SetEntryReason(1);
+    Game::self->GetWorldLoader()->EnterPuzzleGame();
+}
+
+void ServerListComp::RemoveScene() {
+    if (GetEntity() != nullptr && Talum::EntityManager::self != nullptr) {
+        Talum::EntityManager::self->RemoveEntity(GetEntity()->GetID(), true);
+    }
+}
+
+}  // namespace VeyGame

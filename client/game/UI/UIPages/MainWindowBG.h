@@ -1,0 +1,38 @@
+#pragma once
+
+#include "MainWindowBGUI.h"
+#include "PanelType.h"
+
+namespace VeyGame {
+
+class MainWindowComp;
+
+// The lobby's background page (page type 23): lies behind the lobby with the background picture
+// and the cat picture. Main thread only.
+class MainWindowBG : public MainWindowBGUI {
+public:
+    inline static const ZoRTTI sRTTI{"MainWindowBG", &MainWindowBGUI::sRTTI};
+    static constexpr PanelType kPanelType = 23;
+    // Where the background picture's module file lies.
+    static constexpr const char* kModuleFolder = "UI/Module/Menu/";
+    static constexpr const char* kModuleFile = "game_out_bg.zoModule";
+
+    MainWindowBG() = default;
+    ~MainWindowBG() override = default;
+
+    const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+
+    // The binder's loading, then the background module is fetched so that it is in memory when
+    // the page shows; a missing module only loads later, when first drawn.
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnLoadProperty(ZoGUIEventArgs& args) override { MainWindowBGUI::OnLoadProperty(args); }
+    void Update(float seconds) override { MainWindowBGUI::Update(seconds); }
+
+    // Makes the cat visible when it is hidden, whatever the flag: once shown the cat stays.
+    void SetCatAnim(bool on);
+
+    // The lobby's controller while it holds the page; not owned.
+    MainWindowComp* mMainWindowComp = nullptr;
+};
+
+}  // namespace VeyGame

@@ -1,0 +1,453 @@
+#include "PageHarness.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <json/json.h>
+
+#include "ConfigCenter.h"
+#include "CvPlatformUtil.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "Entity/EntityTemplate.h"
+#include "GameNetHandler.h"
+#include "JqAuthRecord.h"
+#include "JqPlatform.h"
+#include "LoadingScene.h"
+#include "LoginUIComp.h"
+#include "MainQueue.h"
+#include "MessageBoxGUIImpl.h"
+#include "PageTouch.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "ServerConfig.h"
+#include "SoundConfig.h"
+#include "TranslationConfig.h"
+#include "UrlOpener.h"
+#include "UserDefaults.h"
+#include "WorldData.h"
+#include "WorldLoader.h"
+#include "ZoAudioChannel.h"
+#include "ZoAudioChannelCache.h"
+#include "ZoAudioManager.h"
+#include "ZoBGMManagerNew.h"
+#include "ZoCSSocketService.h"
+#include "ZoGUIActorKeyCtrl.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIRichText.h"
+#include "ZoSFXManagerNew.h"
+#include "ZoStringUtil.h"
+#include "ZoTestGLContext.h"
+
+namespace PageTest {
+
+namespace {
+
+// The frames the log-in and a world switch may take at most (a screened switch fades its cover
+// in and out over a few dozen frames).
+constexpr int kMostSignInFrames = 3000;
+constexpr int kMostWorldFrames = 600;
+constexpr int kMostSettleFrames = 300;
+// The channel state of a playing sound.
+constexpr std::uint32_t kPlaying = 4;
+// The loading cover's states: over the screen, and gone after its fade.
+constexpr std::int32_t kCovered = 2;
+constexpr std::int32_t kUncovered = 4;
+// The update step's state once it is over.
+constexpr std::int32_t kUpdateFinished = 3;
+// The chat service's platform, whose stored record logs in by itself.
+constexpr std::int32_t kPlatformChat = 1;
+// The constant template of the events' listener: world switches keep its entity.
+constexpr const char* kListenerTemplate = "PageHarnessEvents";
+constexpr std::uint32_t kListenerId = 900000;
+
+// The wall clock the player's server clock follows, in milliseconds; starts at the sample's
+// server time.
+std::int64_t sWallMs = 0;
+std::int64_t WallSeconds() { return sWallMs / 1000; }
+
+// The world entity whose life marks a world as entered.
+const char* WorldEntity(std::int32_t type) {
+    switch (type) {
+        case VeyGame::LOAD_SERVERLIST: return VeyGame::WorldLoader::SERVERLIST_ENTITY;
+        case VeyGame::LOAD_LOGIN: return VeyGame::WorldLoader::LOGIN_ENTITY;
+        case VeyGame::LOAD_WORLDINTRUD: return VeyGame::WorldLoader::WORLDINTRUD_ENTITY;
+        case VeyGame::LOAD_MAINWINDOW: return VeyGame::WorldLoader::MAINWINDOW_ENTITY;
+        case VeyGame::LOAD_PUZZLEWINDOW: return VeyGame::WorldLoader::PUZZLEWINDOW_ENTITY;
+        default: return nullptr;
+    }
+}
+
+// A 4 x 4 picture for every head the avatar peer serves.
+std::string HeadPicture() {
+    char path[] = "/tmp/veygame-head-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return "";
+    close(fd);
+    const std::vector<std::uint8_t> rgba(4 * 4 * 4, 0xC0);
+    std::string bytes;
+    if (ZoTestWritePNG(path, rgba.data(), 4, 4)) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        bytes = read.str();
+    }
+    std::remove(path);
+    return bytes;
+}
+
+}  // namespace
+
+void PageHarness::SetUp() {
+    unsetenv("VEYGAME_LOCATION");
+    UrlOpener::Get()->reset();
+    UserDefaults::ResetStandardUserDefaults();
+    JqPlatform::GetInstance()->Reset();
+    MainQueue::Get()->reset();
+    MainQueue::Get()->setManualClock(true);
+    // The first log-in scene of a run logs in from the stored record.
+    VeyGame::LoginUIComp::ResetFirstEnter();
+
+    std::string error;
+    ASSERT_TRUE(mSample.Load(SampleData::DefaultFolder(), &error)) << error;
+    sWallMs = static_cast<std::int64_t>(mSample.serverTime) * 1000;
+    VeyGame::Player::SetDeviceClock(&WallSeconds);
+
+    mServer = std::make_unique<FakeGameServer>(false);
+    ASSERT_TRUE(mServer->Started());
+    mAvatars = std::make_unique<HttpTestServer>();
+    ASSERT_TRUE(mAvatars->Started());
+    mSample.headBase = "http://127.0.0.1:" + std::to_string(mAvatars->Port());
+    ServeSample();
+    ASSERT_TRUE(VeyGame::ServerConfig::SetGameServerSetting("127.0.0.1:" + std::to_string(mServer->Port())));
+
+    GameRun::SetUp();
+    if (HasFatalFailure()) return;
+    // The shell's loading cover: it covers and uncovers at once, so a screened world switch takes
+    // a few frames.
+    VeyGame::LoadingScene::Cover cover;
+    cover.fadeIn = [this]() { mCoverStatus = kCovered; };
+    cover.fadeOut = [this]() { mCoverStatus = kUncovered; };
+    cover.hide = [this]() { mCoverStatus = 0; };
+    cover.status = [this]() { return mCoverStatus; };
+    VeyGame::LoadingScene::SetCover(cover);
+    // The game's start registered the log-in scene; the game start's own listener took its name.
+    Talum::EntityManager::self->AddComponentPrototype(new VeyGame::LoginUIComp());
+    // The game starts with its logo (during which the session connects) and its update check;
+    // there is no update server to ask: the check counts as done.
+    VeyGame::WorldData::self->mUpdateCheckPending = false;
+    VeyGame::WorldData::self->mUpdateState = kUpdateFinished;
+    ListenForEvents();
+}
+
+void PageHarness::TearDown() {
+    GameRun::TearDown();
+    VeyGame::LoadingScene::SetCover(VeyGame::LoadingScene::Cover());
+    VeyGame::ServerConfig::SetGameServerSetting("");
+    VeyGame::GameNetHandler::Release();
+    ZoCSSocketService::Release();
+    VeyGame::CvPlatformUtil::Release();
+    VeyGame::Player::SetDeviceClock(nullptr);
+    JqPlatform::GetInstance()->Reset();
+    MainQueue::Get()->reset();
+    UserDefaults::ResetStandardUserDefaults();
+    UrlOpener::Get()->reset();
+    mAvatars.reset();
+    mServer.reset();
+}
+
+void PageHarness::PrepareDataRoot() { StoreLoginRecord(); }
+
+void PageHarness::StoreLoginRecord() {
+    // The record the platform SDK keeps after a log-in, so that the log-in scene logs in by itself.
+    LoginRet record;
+    record.flag = eFlag_Succ;
+    record.platform = kPlatformChat;
+    record.open_id = mSample.openId;
+    TokenRet access;
+    access.type = eToken_CpAccess;
+    access.value = "sample-access";
+    access.expiration = 4102444800;  // 2100
+    record.token.push_back(access);
+    JqPlatform::GetInstance()->SetCurrentPlatform(kPlatformChat);
+    ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(record));
+    UserDefaults* defaults = UserDefaults::standardUserDefaults();
+    defaults->setInteger("currentPlatformType", kPlatformChat);
+    defaults->synchronize();
+    mStoredOpenId = mSample.openId;
+}
+
+void PageHarness::ServeSample() {
+    mServer->UseSampleData(mSample);
+    HttpTestServer::Reply head;
+    const std::string picture = HeadPicture();
+    head.chunks = {"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + std::to_string(picture.size()) +
+                   "\r\nConnection: close\r\n\r\n" + picture};
+    for (const SampleFriend& f : mSample.friends) {
+        if (!f.head.empty()) mAvatars->Route(f.head, head);
+    }
+}
+
+void PageHarness::ListenForEvents() {
+    Talum::EntityManager* entities = Talum::EntityManager::self;
+    ASSERT_NE(nullptr, entities);
+    Json::Value source;
+    source["TemplateName"] = kListenerTemplate;
+    source["TemplateType"] = Talum::EntityTemplate::kConstantType;
+    entities->AddEntityTemplate(new Talum::EntityTemplate(source));
+    auto* listener = new Talum::Entity(kListenerId, kListenerTemplate, entities->GetEntityTemplate(kListenerTemplate));
+    // A GUI component puts the entity on the GUI manager's list, which the GUI events go through.
+    listener->AddComponent(new Talum::GUIComponent());
+    mEvents = new EventRecorder();
+    listener->AddComponent(mEvents);
+    ASSERT_TRUE(entities->AddEntity(listener));
+}
+
+::testing::AssertionResult PageHarness::FramesUntil(const std::function<bool()>& done, int most,
+                                                     const std::string& what) {
+    for (int frame = 0; frame < most; ++frame) {
+        if (done()) return ::testing::AssertionSuccess();
+        Advance(kFrameMs);
+    }
+    if (done()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << " did not happen within " << most << " frames";
+}
+
+::testing::AssertionResult PageHarness::SignIn() {
+    if (mSample.openId != mStoredOpenId) StoreLoginRecord();
+    ServeSample();
+    ::testing::AssertionResult done = FramesUntil(
+        [] {
+            VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
+            if (hub == nullptr || hub->GetPlayer() == nullptr) return false;
+            for (int part = 1; part <= 5; ++part) {
+                if (!hub->GetBaseInfoFlag(part)) return false;
+            }
+            return true;
+        },
+        kMostSignInFrames, "the log-in's five base-information parts");
+    if (!done) {
+        done << "; the server received";
+        for (std::uint32_t command : mServer->ReceivedCommands()) done << " " << command;
+        VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
+        done << "; parts arrived:";
+        for (int part = 1; part <= 5; ++part) {
+            if (hub != nullptr && hub->GetBaseInfoFlag(part)) done << " " << part;
+        }
+    }
+    return done;
+}
+
+::testing::AssertionResult PageHarness::EnterWorld(std::int32_t type) {
+    Talum::Entity* login = Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::LOGIN_ENTITY);
+    Talum::Component* scene = login != nullptr ? login->GetComponent(Talum::kFamilyGUI) : nullptr;
+    if (type == VeyGame::LOAD_MAINWINDOW && scene != nullptr && scene->GetRTTI()->IsKindOf(&VeyGame::LoginUIComp::sRTTI)) {
+        // The log-in scene's own end, as its start panel's press runs it.
+        static_cast<VeyGame::LoginUIComp*>(scene)->EnterFinished();
+    } else if (type == VeyGame::LOAD_MAINWINDOW) {
+        VeyGame::WorldData::self->mMainEntered = true;
+        Loader().EnterMain();
+    } else {
+        Loader().Load(type, true);
+    }
+    const char* entity = WorldEntity(type);
+    return FramesUntil(
+        [this, type, entity] {
+            const VeyGame::WorldLoader& loader = Loader();
+            if (loader.GetCurrentType() != type || loader.GetPendingType() != VeyGame::LOAD_NONE || loader.IsScreened())
+                return false;
+            // A world whose entity has no template yet has nothing more to wait for.
+            Talum::EntityManager* entities = Talum::EntityManager::self;
+            if (entity == nullptr || entities->GetEntityTemplate(entity) == nullptr) return true;
+            const Talum::Entity* live = entities->GetLiveEntity(entity);
+            return live != nullptr && live->GetState() == Talum::Entity::kStateLive;
+        },
+        kMostWorldFrames, "entering world " + std::to_string(type));
+}
+
+ZoGUIControl* PageHarness::Open(VeyGame::PanelType type) {
+    ZoGUIControl* page = VeyGame::PanelCenter::self != nullptr ? VeyGame::PanelCenter::self->GetPanel(type, true) : nullptr;
+    if (page == nullptr) {
+        ADD_FAILURE() << "the page registry gives no page of type " << type;
+        return nullptr;
+    }
+    page->Show(true);
+    page->BringToFront();
+    return page;
+}
+
+ZoGUIControl* PageHarness::Find(const std::string& name) const { return FrontMost(ZoGUIDesktop::sInstance, name); }
+
+ZoGUIControl* PageHarness::Find(VeyGame::PanelType page, const std::string& name) const {
+    if (VeyGame::PanelCenter::self == nullptr) return nullptr;
+    return FrontMost(VeyGame::PanelCenter::self->GetPanel(page, false), name);
+}
+
+::testing::AssertionResult PageHarness::Press(const std::string& name) {
+    ZoGUIControl* control = Find(name);
+    ::testing::AssertionResult touchable = Touchable(control, name);
+    if (touchable) Tap(control);
+    return touchable;
+}
+
+::testing::AssertionResult PageHarness::Press(VeyGame::PanelType page, const std::string& name) {
+    ZoGUIControl* control = Find(page, name);
+    ::testing::AssertionResult touchable = Touchable(control, name);
+    if (touchable) Tap(control);
+    return touchable;
+}
+
+::testing::AssertionResult PageHarness::Swipe(const std::string& name, float dx, float dy) {
+    ZoGUIControl* control = Find(name);
+    ::testing::AssertionResult touchable = Touchable(control, name);
+    if (!touchable) return touchable;
+    constexpr int kSteps = 4;
+    const ZoVector2 from = CentreOf(control);
+    ZoGUITouchProc* touches = ZoGUITouchProc::sInstance;
+    auto at = [&](int step) {
+        return ZoVector2(from.x + dx * float(step) / kSteps, from.y + dy * float(step) / kSteps);
+    };
+    touches->OnTouchDown(1, int32_t(from.x), int32_t(from.y), int32_t(from.x), int32_t(from.y));
+    for (int step = 1; step <= kSteps; ++step) {
+        const ZoVector2 p = at(step);
+        const ZoVector2 q = at(step - 1);
+        touches->OnTouchMove(1, int32_t(p.x), int32_t(p.y), int32_t(q.x), int32_t(q.y));
+        Advance(kFrameMs);
+    }
+    const ZoVector2 end = at(kSteps);
+    touches->OnTouchRise(1, int32_t(end.x), int32_t(end.y), int32_t(end.x), int32_t(end.y));
+    return ::testing::AssertionSuccess();
+}
+
+std::string PageHarness::Label(const std::string& name) const {
+    const ZoGUIControl* control = Find(name);
+    if (control == nullptr) {
+        ADD_FAILURE() << "no control \"" << name << "\"";
+        return "";
+    }
+    if (const auto* rich = dynamic_cast<const ZoGUIRichText*>(control)) {
+        std::wstring text;
+        for (const auto& elem : rich->mRichElemList) text += elem.mText;
+        return ZoStringUtil::UnicodeToUTF8(text);
+    }
+    if (const auto* label = dynamic_cast<const ZoGUILabel*>(control)) return label->GetTextA();
+    ADD_FAILURE() << "\"" << name << "\" shows no text";
+    return "";
+}
+
+bool PageHarness::Shown(const std::string& name) const {
+    const ZoGUIControl* control = Find(name);
+    return control != nullptr && ShownUp(control);
+}
+
+void PageHarness::Frames(int n) {
+    for (int i = 0; i < n; ++i) Advance(kFrameMs);
+}
+
+::testing::AssertionResult PageHarness::Settle() {
+    auto playing = [](auto& self, const ZoGUIControl* c) -> bool {
+        if (!c->mVisible) return false;
+        if (c->mAnimKeyCtrl != nullptr && c->mAnimKeyCtrl->mPlay && !c->mAnimKeyCtrl->mLoop) return true;
+        for (const ZoGUIControl* child : c->mChildren) {
+            if (self(self, child)) return true;
+        }
+        return false;
+    };
+    return FramesUntil(
+        [&] { return ZoGUIDesktop::sInstance == nullptr || !playing(playing, ZoGUIDesktop::sInstance); },
+        kMostSettleFrames, "the pages' animations ending");
+}
+
+void PageHarness::Advance(std::int32_t ms) {
+    // Answers to what the last frame sent, then the frame, then what it sent goes out.
+    mServer->Poll(0);
+    sWallMs += ms;
+    MainQueue::Get()->advance(std::int64_t{ms} * 1000);
+    MainQueue::Get()->Pump();
+    Frame(ms);
+    mServer->Poll(0);
+    PollSounds();
+}
+
+void PageHarness::PollSounds() {
+    ZoAudioManager* audio = ZoAudioManager::sInstance;
+    if (audio == nullptr) return;
+    // A sound's id in its table, by the file it was registered from; -1 for another file.
+    auto idOf = [](const _ubxSoundInfo* info, int count, const std::string& (*file)(int)) {
+        for (int sound = 0; info != nullptr && info->path != nullptr && sound < count; ++sound) {
+            if (file(sound) == info->path) return sound;
+        }
+        return -1;
+    };
+    if (ZoSFXManagerNew* effects = audio->mSFXManager) {
+        mSfxPlaying.resize(effects->mSounds.size(), false);
+        for (std::size_t id = 1; id < effects->mSounds.size(); ++id) {
+            const _ubxSoundInfo* info = effects->mSounds[id];
+            const bool now = info != nullptr && effects->GetState(static_cast<std::int32_t>(id)) == kPlaying;
+            const int sound = now && !mSfxPlaying[id] ? idOf(info, VeyGame::SoundConfig::kSfxCount, &VeyGame::SoundConfig::GetSfxSound) : -1;
+            if (sound >= 0) mSounds.push_back(sound);
+            mSfxPlaying[id] = now;
+        }
+    }
+    ZoBGMManagerNew* music = audio->mBGMManager;
+    ZoAudioChannelCache* channels = music != nullptr ? music->mCache : nullptr;
+    if (channels == nullptr) return;
+    mMusicPlaying.resize(static_cast<std::size_t>(channels->GetSlotCount()), nullptr);
+    for (std::int32_t slot = 0; slot < channels->GetSlotCount(); ++slot) {
+        ZoAudioChannel* channel = channels->GetSlot(slot);
+        const _ubxSoundInfo* info = channel != nullptr && channel->GetState() == kPlaying ? channel->GetCurrentSoundInfo() : nullptr;
+        if (info != nullptr && info != mMusicPlaying[slot]) {
+            const int sound = idOf(info, VeyGame::SoundConfig::kBgmCount, &VeyGame::SoundConfig::GetBgmSound);
+            if (sound >= 0) mMusic.push_back(sound);
+        }
+        mMusicPlaying[slot] = info;
+    }
+}
+
+std::vector<Box> PageHarness::Boxes() const {
+    std::vector<Box> boxes;
+    if (VeyGame::PopupGUI::self == nullptr) return boxes;
+    for (const VeyGame::MessageInfo& info : VeyGame::PopupGUI::self->GetQueue())
+        boxes.push_back(Box{info.type, info.texts, info.kind1, info.kind2});
+    return boxes;
+}
+
+::testing::AssertionResult PageHarness::AnswerBox(int button) {
+    VeyGame::PopupGUI* popup = VeyGame::PopupGUI::self;
+    if (popup == nullptr || !popup->IsBoxOpen() || popup->GetMessageBox() == nullptr)
+        return ::testing::AssertionFailure() << "no message box is shown";
+    // The box shows its panel with an animation; the buttons take touches once it is up.
+    ::testing::AssertionResult settled = Settle();
+    if (!settled) return settled;
+    ZoGUIControl* panel = popup->GetMessageBox()->GetCurrentPanel();
+    const char* name = button == 0 ? "btn_ConfirmQu" : "btn_CancelQu";
+    if (button == 0 && !ShownUp(FrontMost(panel, name))) name = "btn_ConfirmCon";
+    if (button != 0 && button != 1) return ::testing::AssertionFailure() << "a box has no button " << button;
+    ZoGUIControl* control = FrontMost(panel, name);
+    ::testing::AssertionResult touchable = Touchable(control, name);
+    if (!touchable) return touchable;
+    Tap(control);
+    return Settle();
+}
+
+std::string PageHarness::Text(std::int32_t id) {
+    const std::string& text = VeyGame::ConfigCenter::self->GetTranslationConfig()->GetTranslation(id);
+    if (text.empty()) ADD_FAILURE() << "the translation table has no text " << id;
+    return text;
+}
+
+::testing::AssertionResult PageHarness::Snapshot(const std::string& name) {
+    std::error_code ignored;
+    std::filesystem::create_directories(VEYGAME_PAGES_DIR, ignored);
+    const std::string path = std::string(VEYGAME_PAGES_DIR) + "/" + name + ".png";
+    if (!mGL.WritePNG(path)) return ::testing::AssertionFailure() << "cannot write " << path;
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace PageTest

@@ -1,0 +1,144 @@
+#pragma once
+
+// The page harness: the whole game started headless against the fake game server's sample player,
+// driven the way a player drives it (press by name, read the label) with every clock in the
+// test's hand. Page tests derive their fixture from PageHarness.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CSPKG.h"
+#include "CommonEvent.h"
+#include "Entity/Component/GUI/GUIManager.h"
+#include "FakeGameServer.h"
+#include "GameEventRecorder.h"
+#include "GameTestSupport.h"
+#include "HttpTestServer.h"
+#include "PanelType.h"
+#include "SampleData.h"
+
+class ZoGUIControl;
+
+namespace PageTest {
+
+// A message box as the queue holds it: its panel type, texts and button kinds.
+struct Box {
+    std::uint32_t type = 0;
+    std::vector<std::string> texts;
+    std::int32_t kind1 = -1;
+    std::int32_t kind2 = -1;
+};
+
+// The game headless on the sample resources: the GUI toolkit on an EGL pbuffer of 640 x 960, the
+// sound device OpenAL's null driver, a fresh data root holding the platform log-in record of the
+// sample player, the URL and location stand-ins reset, the fake game server with the sample data
+// on loopback (polled between frames, so answers arrive in the next frame) and an avatar peer
+// whose paths are the sample players' head pictures. No frame has run when a test starts.
+//
+// Operations that can fail return an AssertionResult saying why: wrap them in ASSERT_TRUE or
+// EXPECT_TRUE (or EXPECT_FALSE for a failure a test expects).
+class PageHarness : public GameTest::GameRun {
+protected:
+    // A frame as the display link runs it: 33 ms.
+    static constexpr std::int32_t kFrameMs = 33;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The sample player the fake server serves; changes count until SignIn.
+    SampleData& Sample() { return mSample; }
+
+    // Logs in as the log-in scene does after its start panel: from the stored platform record, the
+    // account log-in and the session's first requests, frame by frame, until the five
+    // base-information parts have arrived (at most a few thousand frames).
+    ::testing::AssertionResult SignIn();
+    // Enters a world by its load type (VeyGame::LoadType) and runs frames until its load is over
+    // and its world entity is live, its components finalised. The lobby (6) is entered as the
+    // log-in scene enters it: through the scene's end when the scene is there.
+    ::testing::AssertionResult EnterWorld(std::int32_t type);
+    // The registry's page of that type (created when missing), shown and brought to the front.
+    ZoGUIControl* Open(VeyGame::PanelType type);
+
+    // The front-most shown control of that name on the desktop (or on one page), else the first of
+    // that name, null when none.
+    ZoGUIControl* Find(const std::string& name) const;
+    ZoGUIControl* Find(VeyGame::PanelType page, const std::string& name) const;
+    // A finger down and up at the centre of the front-most shown control of that name; fails when
+    // there is none, it is hidden or inactive, or another control takes the touch.
+    ::testing::AssertionResult Press(const std::string& name);
+    ::testing::AssertionResult Press(VeyGame::PanelType page, const std::string& name);
+    // A finger down at the control's centre, moved by dx, dy (desktop pixels) over a few frames, up.
+    ::testing::AssertionResult Swipe(const std::string& name, float dx, float dy);
+    // The UTF-8 text of a label, button or rich text; empty (and a failure) when there is no such
+    // control or it shows no text.
+    std::string Label(const std::string& name) const;
+    // Whether a control of that name is shown (it and every parent visible).
+    bool Shown(const std::string& name) const;
+
+    // n frames of 33 ms each.
+    void Frames(int n);
+    // Frames until no animation of a shown control plays (looping ones aside); fails after 300.
+    ::testing::AssertionResult Settle();
+    // One frame of ms milliseconds on the frame clock, the wall clock (and so the server clock)
+    // and the main queue's timers.
+    void Advance(std::int32_t ms);
+
+    FakeGameServer& Server() { return *mServer; }
+    // The requests of a command the server received so far, oldest first, unpacked.
+    std::vector<std::unique_ptr<PkgCS::CSPKG>> Sent(std::uint32_t command) const { return mServer->ReceivedOf(command); }
+
+    // The game events posted to the GUI and entity managers since the start (or ClearEvents).
+    const std::vector<Seen>& Events() const { return mEvents->mSeen; }
+    std::vector<std::int32_t> EventIds() const { return mEvents->Ids(); }
+    void ClearEvents() { mEvents->mSeen.clear(); }
+    // Posts a game event carrying values (a common event) to the GUI manager, as the request hub does.
+    template <typename... Values>
+    void Post(std::int32_t id, Values&&... values) {
+        VeyGame::CommonEvent event(Talum::kEventTypeEntity, id, nullptr, false);
+        (event.Add(std::forward<Values>(values)), ...);
+        if (Talum::GUIManager::self != nullptr) Talum::GUIManager::self->OnEvent(&event);
+    }
+
+    // The message boxes queued, the shown one first.
+    std::vector<Box> Boxes() const;
+    // Presses a button of the shown box (0 the confirming one, 1 the cancelling one) and lets the
+    // box close; fails when no box is shown or it has no such button.
+    ::testing::AssertionResult AnswerBox(int button);
+
+    // The sound effects (their ids in the sound table) that started playing, in order.
+    const std::vector<std::int32_t>& Sounds() const { return mSounds; }
+    // The music (ids in the music table) that started playing, in order.
+    const std::vector<std::int32_t>& Music() const { return mMusic; }
+    // The translation of id; a failure when the table lacks it.
+    static std::string Text(std::int32_t id);
+    // Writes the last drawn frame to build/pages/<name>.png.
+    ::testing::AssertionResult Snapshot(const std::string& name);
+
+    void PrepareDataRoot() override;
+
+private:
+    void StoreLoginRecord();
+    void ServeSample();
+    void ListenForEvents();
+    void PollSounds();
+    ::testing::AssertionResult FramesUntil(const std::function<bool()>& done, int most, const std::string& what);
+
+    SampleData mSample;
+    std::unique_ptr<FakeGameServer> mServer;
+    std::unique_ptr<HttpTestServer> mAvatars;
+    std::string mStoredOpenId;
+    std::int32_t mCoverStatus = 0;
+    EventRecorder* mEvents = nullptr;
+    std::vector<std::int32_t> mSounds;
+    std::vector<std::int32_t> mMusic;
+    std::vector<bool> mSfxPlaying;
+    std::vector<const void*> mMusicPlaying;  // the sound each music channel played at the last poll
+};
+
+}  // namespace PageTest

@@ -1,0 +1,174 @@
+// The page harness on the pages the game has from its start: the log-in page and the message box.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "GameNetHandler.h"
+#include "LoginAudio.h"
+#include "LoginGUIImpl.h"
+#include "LoginUIComp.h"
+#include "MainQueue.h"
+#include "MessageBoxGUIImpl.h"
+#include "PanelType.h"
+#include "PageHarness.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "ZoGUILabel.h"
+#include "WorldData.h"
+#include "WorldLoader.h"
+#include "ZoMemberSlot.h"
+
+namespace {
+
+using PageTest::PageHarness;
+
+// A box callback that keeps the results it gets.
+struct ResultSlot : public VeyGame::MessageSlot {
+    explicit ResultSlot(std::vector<int>* results) : mResults(results) {}
+    void Invoke(int result, void*) override { mResults->push_back(result); }
+    void* GetThis() override { return mResults; }
+    std::vector<int>* mResults;
+};
+
+class PageHarnessTest : public PageHarness {
+protected:
+    static VeyGame::Player* Me() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
+    // A box with one text and the given buttons, answered into mResults.
+    void ShowBox(const std::string& text, int kind1, int kind2) {
+        VeyGame::PopupGUI::self->ShowMessage(0, {text}, kind1, kind2, new ResultSlot(&mResults));
+    }
+    std::vector<int> mResults;
+};
+
+TEST_F(PageHarnessTest, SignInLogsTheSamplePlayerInThroughTheLogInScene) {
+    Sample().gold = 777;
+    Sample().level = 9;
+    ASSERT_TRUE(SignIn());
+    ASSERT_NE(nullptr, Me());
+    EXPECT_EQ(777u, Me()->GetGold());
+    EXPECT_EQ(9u, Me()->GetLevel());
+    EXPECT_EQ(Sample().highestStage, Me()->GetMaxStageData().maxStageId);
+    EXPECT_EQ(Sample().friends.size() + 1, Me()->GetRankCount()) << "the friends and the player";
+    EXPECT_LE(0, Me()->GetIndexByOpenId("FRIEND0003"));
+    // The account log-in carried the stored record's open id; the scene asked its notices (kind 1).
+    const auto logins = Sent(100);
+    ASSERT_EQ(1u, logins.size());
+    EXPECT_EQ(Sample().openId, std::string(logins[0]->head.openId));
+    const auto notices = Sent(481);
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(1u, notices[0]->body.CSNoticeReq.noticeKind);
+    // The start panel waits for the player; pressing it enters the lobby.
+    EXPECT_TRUE(Shown("pan_Press"));
+    EXPECT_TRUE(Snapshot("harness-login"));
+    EXPECT_EQ(std::vector<std::int32_t>{VeyGame::LoginAudio::kMusicLogin}, Music()) << "the log-in scene's music";
+    EXPECT_TRUE(Press("pan_Press"));
+    EXPECT_TRUE(VeyGame::WorldData::self->mMainEntered);
+}
+
+TEST_F(PageHarnessTest, EnterWorldRunsTheSwitchToItsEnd) {
+    ASSERT_TRUE(SignIn());
+    ClearEvents();
+    ASSERT_TRUE(EnterWorld(VeyGame::LOAD_MAINWINDOW));
+    const std::vector<std::int32_t> ids = EventIds();
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), VeyGame::WorldLoader::kEventWorldLoaded))
+        << "the events' listener outlives the world switch";
+    EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
+    EXPECT_FALSE(Loader().IsScreened());
+    EXPECT_FALSE(VeyGame::WorldData::self->mMainEntered) << "the lobby took the first-entry mark";
+    EXPECT_FALSE(Alive("DFLogin")) << "the log-in world went";
+}
+
+TEST_F(PageHarnessTest, PressRefusesWhatAFingerCouldNotReach) {
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(Shown("pan_Press"));
+    struct Row {
+        const char* name;
+        const char* fault;
+    };
+    // The platform buttons are hidden once the account is logged in.
+    Find("pan_Press")->mEnable = false;
+    const Row rows[] = {{"no_such_control", "no control"}, {"btn_Guest", "is hidden"}, {"pan_Press", "is inactive"}};
+    for (const Row& row : rows) {
+        const ::testing::AssertionResult pressed = Press(row.name);
+        EXPECT_FALSE(pressed) << row.name;
+        EXPECT_NE(std::string::npos, std::string(pressed.message()).find(row.fault)) << pressed.message();
+    }
+    EXPECT_FALSE(Swipe("btn_Guest", 0, 100)) << "a hidden control is not swiped either";
+    Find("pan_Press")->mEnable = true;
+    // A message box lies over the page and takes the touch.
+    ShowBox("covering", 5, -1);
+    ASSERT_TRUE(Settle());
+    const ::testing::AssertionResult covered = Press("pan_Press");
+    EXPECT_FALSE(covered);
+    EXPECT_NE(std::string::npos, std::string(covered.message()).find("takes the touch")) << covered.message();
+    EXPECT_FALSE(VeyGame::WorldData::self->mMainEntered);
+}
+
+TEST_F(PageHarnessTest, BoxesAreReadAndAnsweredByTheirButtons) {
+    Frames(1);
+    ShowBox("first", 13, 3);
+    ShowBox("second", 5, -1);
+    const std::vector<PageTest::Box> boxes = Boxes();
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_EQ(std::vector<std::string>{"first"}, boxes[0].texts);
+    EXPECT_EQ(13, boxes[0].kind1);
+    EXPECT_EQ(3, boxes[0].kind2);
+    // The shown box's text, by the name of its label.
+    ASSERT_TRUE(Settle());
+    const ZoGUILabel* text = VeyGame::PopupGUI::self->GetMessageTextControl(0, 0);
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ("first", Label(text->mName));
+
+    ASSERT_TRUE(AnswerBox(1));
+    ASSERT_TRUE(AnswerBox(0));
+    EXPECT_EQ((std::vector<int>{1, 0}), mResults) << "the cancel button, then the single one";
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_FALSE(AnswerBox(0)) << "no box left";
+    const auto& sounds = Sounds();
+    EXPECT_NE(sounds.end(), std::find(sounds.begin(), sounds.end(), VeyGame::MessageBoxGUIImpl::kSfxCancel));
+}
+
+TEST_F(PageHarnessTest, AdvanceMovesTheFrameWallAndServerClocksTogether) {
+    ASSERT_TRUE(SignIn());
+    const std::uint64_t server = Me()->GetServerMoniTime();
+    const std::int64_t frame = GameTest::ClockNow();
+    const std::int64_t queue = MainQueue::Get()->nowMicros();
+    Advance(5000);
+    EXPECT_EQ(server + 5, Me()->GetServerMoniTime());
+    EXPECT_EQ(frame + 5000, GameTest::ClockNow());
+    EXPECT_EQ(queue + 5000000, MainQueue::Get()->nowMicros());
+}
+
+TEST_F(PageHarnessTest, EventsListWhatThePagesHearWithTheirValues) {
+    ASSERT_TRUE(SignIn());
+    const std::vector<std::int32_t> ids = EventIds();
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), 132)) << "the log-in progress the hub posted";
+    ClearEvents();
+    Post(376, std::string("5"), 2);
+    ASSERT_EQ(1u, Events().size());
+    EXPECT_EQ(376, Events()[0].id);
+    ASSERT_EQ(2u, Events()[0].args.size());
+    EXPECT_EQ("5", Events()[0].args[0].get<std::string>());
+    EXPECT_EQ(2, Events()[0].args[1].get<int>());
+}
+
+TEST_F(PageHarnessTest, OpenShowsARegistryPageWhoseControlsArePressedByPage) {
+    Frames(1);
+    ASSERT_NE(nullptr, Open(VeyGame::PanelType_About));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shown("btn_link"));
+    EXPECT_NE(nullptr, Find(VeyGame::PanelType_About, "btn_link"));
+    EXPECT_EQ(nullptr, Find(VeyGame::PanelType_Login, "btn_link")) << "not on the log-in page";
+    EXPECT_TRUE(Press(VeyGame::PanelType_About, "btn_link"));
+    EXPECT_FALSE(Press(VeyGame::PanelType_Login, "btn_link"));
+}
+
+TEST_F(PageHarnessTest, TextsComeFromTheTranslationTable) {
+    EXPECT_FALSE(Text(100025).empty());
+    EXPECT_NONFATAL_FAILURE(PageHarness::Text(999999), "the translation table has no text 999999");
+}
+
+}  // namespace

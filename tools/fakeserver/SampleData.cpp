@@ -1,0 +1,286 @@
+#include "SampleData.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include <json/json.h>
+
+namespace {
+
+// Reads the keys of one JSON object, remembering the first fault; unknown keys are faults too, so
+// that a misspelt key does not pass silently.
+class ObjectReader {
+public:
+    ObjectReader(const Json::Value& value, std::string where, std::string* fault)
+        : mValue(value), mWhere(std::move(where)), mFault(fault) {
+        if (!value.isObject()) Fail("", "must be an object");
+    }
+
+    void Text(const char* key, std::string& out) {
+        if (const Json::Value* v = Take(key)) {
+            if (v->isString()) {
+                out = v->asString();
+            } else {
+                Fail(key, "must be a text");
+            }
+        }
+    }
+    void Flag(const char* key, bool& out) {
+        if (const Json::Value* v = Take(key)) {
+            if (v->isBool()) {
+                out = v->asBool();
+            } else {
+                Fail(key, "must be true or false");
+            }
+        }
+    }
+    template <typename T>
+    void Number(const char* key, T& out) {
+        if (const Json::Value* v = Take(key)) Whole(*v, key, out);
+    }
+    template <typename T>
+    void Numbers(const char* key, std::vector<T>& out, std::size_t most) {
+        const Json::Value* v = Take(key);
+        if (v == nullptr) return;
+        if (!v->isArray() || v->size() > most) {
+            Fail(key, "must be a list of at most " + std::to_string(most) + " numbers");
+            return;
+        }
+        std::vector<T> read;
+        for (const Json::Value& item : *v) {
+            T number{};
+            if (!Whole(item, key, number)) return;
+            read.push_back(number);
+        }
+        out = std::move(read);
+    }
+    // The nested object under key, or null when absent.
+    const Json::Value* Nested(const char* key) { return Take(key); }
+    // Reads the nested object under key, when present, with read(its reader).
+    template <typename Read>
+    void Object(const char* key, Read read) {
+        if (const Json::Value* v = Take(key)) {
+            ObjectReader nested(*v, Where(key), mFault);
+            read(nested);
+            nested.Done();
+        }
+    }
+    std::string Where(const char* key) const { return mWhere + "." + key; }
+
+    // Call last: faults on the keys nobody asked for.
+    bool Done() {
+        if (mValue.isObject()) {
+            for (const std::string& name : mValue.getMemberNames()) {
+                if (mKnown.count(name) == 0) Fail(name.c_str(), "is not a known key");
+            }
+        }
+        return mFault->empty();
+    }
+
+private:
+    const Json::Value* Take(const char* key) {
+        mKnown.insert(key);
+        if (!mValue.isObject() || !mValue.isMember(key)) return nullptr;
+        return &mValue[key];
+    }
+    template <typename T>
+    bool Whole(const Json::Value& v, const char* key, T& out) {
+        if (!v.isIntegral() || (v.isInt64() && v.asInt64() < 0) ||
+            v.asLargestUInt() > static_cast<Json::LargestUInt>(std::numeric_limits<T>::max())) {
+            Fail(key, "must be a whole number from 0 to " + std::to_string(std::numeric_limits<T>::max()));
+            return false;
+        }
+        out = static_cast<T>(v.asLargestUInt());
+        return true;
+    }
+    void Fail(const char* key, const std::string& what) {
+        if (!mFault->empty()) return;
+        *mFault = (key[0] == '\0' ? mWhere : mWhere + "." + key) + " " + what;
+    }
+
+    const Json::Value& mValue;
+    std::string mWhere;
+    std::string* mFault;
+    std::set<std::string> mKnown;
+};
+
+bool Parse(const std::string& text, Json::Value& root, std::string* fault) {
+    // Strict: no comments, trailing commas or repeated keys, so that a slip never reads as data.
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
+        // The reader's first line names the line and column.
+        *fault = "does not parse: " + errors.substr(0, errors.find('\n', errors.find('\n') + 1));
+        while (!fault->empty() && fault->back() == '\n') fault->pop_back();
+        return false;
+    }
+    return true;
+}
+
+void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
+    ObjectReader r(root, "player", fault);
+    r.Text("openId", d.openId);
+    r.Text("name", d.name);
+    r.Number("level", d.level);
+    r.Number("levelExp", d.levelExp);
+    r.Object("currencies", [&](ObjectReader& c) {
+        c.Number("gold", d.gold);
+        c.Number("diamonds", d.diamonds);
+        c.Number("storeScore", d.storeScore);
+    });
+    r.Object("hearts", [&](ObjectReader& h) {
+        h.Number("count", d.hearts);
+        h.Number("refillTime", d.heartTime);
+        h.Number("cooldown", d.heartCooldown);
+    });
+    r.Numbers("stock", d.stock, 10);
+    r.Flag("newPlayer", d.newPlayer);
+    r.Numbers("newPlayerFlags", d.newPlayerFlags, 32);
+    for (std::uint32_t bit : d.newPlayerFlags) {
+        if (bit > 31 && fault->empty()) *fault = "player.newPlayerFlags holds bit " + std::to_string(bit) + " past 31";
+    }
+    r.Number("highestStage", d.highestStage);
+    r.Number("serverTime", d.serverTime);
+    r.Number("seqFloor", d.seqFloor);
+    r.Object("loginSwitches", [&](ObjectReader& w) {
+        w.Number("setting", d.settingSwitch);
+        w.Number("share", d.shareEnabled);
+        w.Number("platform", d.platformValue);
+    });
+    r.Object("prompts", [&](ObjectReader& p) {
+        p.Number("signInDay", d.signInDay);
+        p.Number("returning", d.returningValue);
+        p.Number("cardMoney", d.cardMoney);
+        p.Number("inviteAllowed", d.inviteAllowed);
+        p.Number("inviteTime", d.inviteTime);
+        std::uint32_t medal = 3;
+        p.Number("medal", medal);
+        if (medal <= 2) {
+            d.medal = static_cast<std::int32_t>(medal);
+        } else if (root["prompts"].isMember("medal") && fault->empty()) {
+            *fault = "player.prompts.medal must be a grade from 0 to 2";
+        }
+    });
+    r.Done();
+}
+
+// A list of objects under key (at most most of them), each read by one.
+template <typename T, typename ReadOne>
+void ReadList(const Json::Value& root, const char* key, std::size_t most, std::vector<T>& out, std::string* fault,
+              ReadOne one) {
+    ObjectReader r(root, key, fault);
+    const Json::Value* list = r.Nested(key);
+    r.Done();
+    if (list == nullptr || !fault->empty()) return;
+    if (!list->isArray() || list->size() > most) {
+        *fault = std::string(key) + " must be a list of at most " + std::to_string(most) + " entries";
+        return;
+    }
+    std::vector<T> read;
+    for (Json::ArrayIndex i = 0; i < list->size(); ++i) {
+        T item;
+        ObjectReader e((*list)[i], std::string(key) + "[" + std::to_string(i) + "]", fault);
+        one(e, item);
+        if (!e.Done()) return;
+        read.push_back(item);
+    }
+    out = std::move(read);
+}
+
+}  // namespace
+
+bool SampleData::LoadText(const std::string& name, const std::string& text, std::string* error) {
+    std::string fault;
+    Json::Value root;
+    SampleData d = *this;
+    if (Parse(text, root, &fault)) {
+        if (name == "player.json") {
+            ReadPlayer(root, d, &fault);
+        } else if (name == "friends.json") {
+            // Thirty rows fill one rank page, the last the player's own.
+            ReadList(root, "friends", 29, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
+                e.Text("openId", f.openId);
+                e.Text("name", f.name);
+                e.Text("head", f.head);
+                e.Number("level", f.level);
+            });
+            for (const SampleFriend& f : d.friends) {
+                if (f.openId.size() < 4 && fault.empty()) fault = "friends: open id \"" + f.openId + "\" is shorter than 4";
+            }
+        } else if (name == "notices.json") {
+            ReadList(root, "notices", 12, d.notices, &fault, [](ObjectReader& e, SampleNotice& n) {
+                e.Number("id", n.id);
+                e.Number("kind", n.kind);
+                e.Text("title", n.title);
+                e.Text("content", n.content);
+                e.Number("displayKind", n.displayKind);
+            });
+        } else if (name == "mail.json") {
+            ReadList(root, "mails", 50, d.mails, &fault, [](ObjectReader& e, SampleMail& m) {
+                e.Number("id", m.id);
+                e.Number("type", m.type);
+                e.Text("from", m.from);
+                e.Text("title", m.title);
+                e.Text("content", m.content);
+            });
+            if (fault.empty() && d.MailTypes().size() > 20) fault = "mails: more than 20 mail types";
+        } else {
+            fault = "is not a sample file";
+        }
+    }
+    if (!fault.empty()) {
+        if (error != nullptr) *error = name + ": " + fault;
+        return false;
+    }
+    *this = std::move(d);
+    return true;
+}
+
+bool SampleData::Load(const std::string& folder, std::string* error) {
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored)) {
+        if (error != nullptr) *error = folder + ": is not a folder";
+        return false;
+    }
+    SampleData d = *this;
+    for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json"}) {
+        std::ifstream in(folder + "/" + name, std::ios::binary);
+        if (!in) continue;
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!d.LoadText(name, text.str(), error)) {
+            if (error != nullptr) *error = folder + "/" + *error;
+            return false;
+        }
+    }
+    *this = std::move(d);
+    return true;
+}
+
+std::uint32_t SampleData::NewPlayerWord() const {
+    std::uint32_t word = newPlayer ? 0u : 1u << 10;
+    for (std::uint32_t bit : newPlayerFlags) word |= 1u << bit;
+    return word;
+}
+
+std::uint32_t SampleData::MailCount(std::uint32_t type) const {
+    return static_cast<std::uint32_t>(
+        std::count_if(mails.begin(), mails.end(), [type](const SampleMail& m) { return m.type == type; }));
+}
+
+std::vector<std::uint32_t> SampleData::MailTypes() const {
+    std::vector<std::uint32_t> types;
+    for (const SampleMail& m : mails) {
+        if (std::find(types.begin(), types.end(), m.type) == types.end()) types.push_back(m.type);
+    }
+    return types;
+}
+
+std::string SampleData::DefaultFolder() { return VEYGAME_FAKESERVER_SAMPLE_DIR; }

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One friend of the sample player (friends.json): a row of the friends' rank list.
+struct SampleFriend {
+    std::string openId;
+    std::string name;
+    // A path on the avatar peer ("/heads/f1.png"); the rank row carries SampleData::headBase + head.
+    std::string head;
+    std::uint32_t level = 1;
+};
+
+// One announcement (notices.json), answered to the notice request of its kind.
+struct SampleNotice {
+    std::uint64_t id = 0;
+    std::uint32_t kind = 0;
+    std::string title;
+    std::string content;
+    std::uint32_t displayKind = 0;  // 0 or 1 rich text, 2 or 3 a web page
+};
+
+// One mail in the sample player's mailbox (mail.json).
+struct SampleMail {
+    std::uint64_t id = 0;
+    std::uint32_t type = 1;  // the mail type the counts group by
+    std::string from;
+    std::string title;
+    std::string content;
+};
+
+// The player that the fake game server serves, read from readable JSON files (player.json,
+// friends.json, notices.json, mail.json in one folder). Defaults are those of a player who is not
+// new, has nothing waiting in the lobby and has no friends, notices or mail. Every key of a file is
+// optional; an unknown key, a value of the wrong type or out of range, or a file that does not
+// parse refuses the whole folder with the file and the key in the error.
+struct SampleData {
+    // ---- player.json ----
+    std::string openId = "PLAYER0001";
+    // With a name the friends' rank page ends with the player's own row.
+    std::string name = "Sample Player";
+    std::uint32_t level = 1;
+    std::uint32_t levelExp = 0;
+    // "currencies"
+    std::uint32_t gold = 100;
+    std::uint32_t diamonds = 20;
+    std::uint32_t storeScore = 0;
+    // "hearts": the count, the server time of the last refill and the refill cooldown in seconds.
+    std::uint32_t hearts = 5;
+    std::uint64_t heartTime = 0;
+    std::uint32_t heartCooldown = 480;
+    // "stock": the pre-game item counts in item order (at most 10).
+    std::vector<std::uint32_t> stock;
+    // "newPlayer" and "newPlayerFlags": the bits of the new-player flag word. A player who is not new
+    // also has bit 10 (the first tutorial is behind him).
+    bool newPlayer = false;
+    std::vector<std::uint32_t> newPlayerFlags;
+    // "highestStage": the level world's highest finished stage (0 none).
+    std::uint32_t highestStage = 0;
+    std::uint64_t serverTime = 1700000000;
+    std::uint32_t seqFloor = 0;
+    // "loginSwitches": the switches of the log-in reply.
+    std::uint32_t settingSwitch = 0;
+    std::uint32_t shareEnabled = 0;
+    std::uint32_t platformValue = 0;
+    // "prompts": what waits for the lobby's start-up chain. Zero is nothing waiting.
+    std::uint32_t signInDay = 0;       // the daily sign-in notification's first value
+    std::uint32_t returningValue = 0;  // the returning-player notification's word
+    std::uint32_t cardMoney = 0;       // the chat-service card notification
+    std::uint32_t inviteAllowed = 0;   // the invite mark's first word
+    std::uint64_t inviteTime = 0;      // the invite mark's time (seconds)
+    std::int32_t medal = -1;           // the weekly medal's grade, 0 to 2, with the rank rows (303); -1 none
+
+    // ---- friends.json, notices.json, mail.json ----
+    // At most 29: the rank page ends with the player's own row.
+    std::vector<SampleFriend> friends;
+    std::vector<SampleNotice> notices;
+    std::vector<SampleMail> mails;
+
+    // Put before every friend's head path in the rank rows (a test's avatar peer); empty: the path alone.
+    std::string headBase;
+
+    // Reads the four files of folder (a missing file keeps its defaults). On failure returns false
+    // with a line naming the file and the fault in error, and leaves this unchanged.
+    bool Load(const std::string& folder, std::string* error);
+    // The same for one file's text; name is the file's name (it selects the reader).
+    bool LoadText(const std::string& name, const std::string& text, std::string* error);
+
+    // The new-player flag word as the server sends it.
+    std::uint32_t NewPlayerWord() const;
+    // The mails of one type.
+    std::uint32_t MailCount(std::uint32_t type) const;
+    // The mail types in first-seen order.
+    std::vector<std::uint32_t> MailTypes() const;
+
+    // The folder of the shipped sample (tools/fakeserver/sample of the checkout).
+    static std::string DefaultFolder();
+};

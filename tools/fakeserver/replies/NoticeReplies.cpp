@@ -1,0 +1,26 @@
+// Notices (481): the sample notices of the asked kind (0 the lobby's broadcast strip, 1 the
+// announcements), at most twelve.
+#include "ReplySets.h"
+
+using FakeReplies::Answer;
+using FakeReplies::Request;
+using FakeReplies::Steps;
+
+void AddNoticeReplies(FakeGameServer& server, const SampleData& data) {
+    server.AddReply(481, [data](Request request) {
+        return Steps{Answer(request, 482, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSNoticeRes& reply = body.CSNoticeRes;
+            const std::uint32_t kind = request.body.CSNoticeReq.noticeKind;
+            reply.noticeCount = 0;
+            for (const SampleNotice& n : data.notices) {
+                if (n.kind != kind || reply.noticeCount >= 12) continue;
+                PkgCS::Notice& out = reply.notices[reply.noticeCount++];
+                out.tag.noticeKind = n.kind;
+                out.tag.noticeId = n.id;
+                out.displayKind = n.displayKind;
+                FakePackages::CopyText(out.title, n.title);
+                FakePackages::CopyText(out.content, n.content);
+            }
+        })};
+    });
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "FakeGameServer.h"
+#include "FakePackages.h"
+#include "SampleData.h"
+
+// The fake game server's replies by topic, each set made from the sample player. A set installs
+// the replies of the commands it answers (FakeGameServer::AddReply) and the pushes that follow an
+// accepted log-in (FakeGameServer::AddLoginPush). A command belongs to the first set that answers
+// it; a later feature extends that set's reply rather than adding a second one.
+void AddLoginReplies(FakeGameServer& server, const SampleData& data);
+void AddNoticeReplies(FakeGameServer& server, const SampleData& data);
+void AddMailReplies(FakeGameServer& server, const SampleData& data);
+void AddStageReplies(FakeGameServer& server, const SampleData& data);
+void AddLobbyReplies(FakeGameServer& server, const SampleData& data);
+
+namespace FakeReplies {
+
+using Request = const PkgCS::CSPKG&;
+using Steps = std::vector<FakeGameServer::Step>;
+
+// Every set of ReplySets.cpp, in its order.
+void AddAll(FakeGameServer& server, const SampleData& data);
+
+// The answer to request: command cmd with the request's sequence and open id.
+inline FakeGameServer::Step Answer(Request request, std::uint32_t cmd, const FakePackages::BodyFill& fill = {}) {
+    return FakeGameServer::Step{FakePackages::Package(cmd, request.head.sequence, request.head.openId, fill)};
+}
+// A push of the server (sequence 0).
+inline FakeGameServer::Step Push(std::uint32_t cmd, const FakePackages::BodyFill& fill = {}) {
+    return FakeGameServer::Step{FakePackages::Package(cmd, 0, "", fill)};
+}
+
+}  // namespace FakeReplies

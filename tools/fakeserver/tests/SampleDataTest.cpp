@@ -1,0 +1,73 @@
+// The sample player's files: the shipped ones read whole, bad ones refused with file and key.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "SampleData.h"
+
+namespace {
+
+TEST(SampleData, TheShippedSampleReadsWhole) {
+    SampleData data;
+    std::string error;
+    ASSERT_TRUE(data.Load(SampleData::DefaultFolder(), &error)) << error;
+    EXPECT_EQ("PLAYER0001", data.openId);
+    EXPECT_EQ(12u, data.level);
+    EXPECT_EQ(5000u, data.gold);
+    EXPECT_EQ(120u, data.diamonds);
+    EXPECT_EQ(5u, data.hearts);
+    EXPECT_EQ((std::vector<std::uint32_t>{3, 2, 1, 0, 1}), data.stock);
+    EXPECT_EQ(8u, data.highestStage);
+    EXPECT_EQ(1u, data.shareEnabled);
+    // Not new: the first tutorial's bit with the listed ones.
+    EXPECT_EQ((1u << 10) | (1u << 12) | (1u << 21) | (1u << 22), data.NewPlayerWord());
+    ASSERT_EQ(3u, data.friends.size());
+    EXPECT_EQ("FRIEND0001", data.friends[0].openId);
+    EXPECT_EQ("/heads/FRIEND0001.png", data.friends[0].head);
+    ASSERT_EQ(1u, data.notices.size());
+    EXPECT_EQ("Welcome", data.notices[0].title);
+    EXPECT_EQ((std::vector<std::uint32_t>{1, 2}), data.MailTypes());
+    EXPECT_EQ(2u, data.MailCount(1));
+    EXPECT_EQ(1u, data.MailCount(2));
+}
+
+TEST(SampleData, BadFilesAreRefusedWithFileAndKeyAndChangeNothing) {
+    struct Row {
+        const char* file;
+        const char* text;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"player.json", R"({"level": 3,})", "player.json: does not parse"},
+        {"player.json", R"({"levle": 3})", "player.json: player.levle is not a known key"},
+        {"player.json", R"({"level": -1})", "player.json: player.level must be a whole number"},
+        {"player.json", R"({"level": 4294967296})", "player.json: player.level must be a whole number"},
+        {"player.json", R"({"newPlayer": 1})", "player.json: player.newPlayer must be true or false"},
+        {"player.json", R"({"currencies": {"gold": "a lot"}})", "player.json: player.currencies.gold must be"},
+        {"player.json", R"({"stock": [1,2,3,4,5,6,7,8,9,10,11]})", "player.json: player.stock must be a list of at most 10"},
+        {"player.json", R"({"newPlayerFlags": [40]})", "player.json: player.newPlayerFlags holds bit 40"},
+        {"player.json", R"({"prompts": {"signinday": 2}})", "player.json: player.prompts.signinday is not a known key"},
+        {"player.json", R"({"prompts": {"medal": 3}})", "player.json: player.prompts.medal must be a grade from 0 to 2"},
+        {"friends.json", R"({"friends": [{"openId": "ab"}]})", "friends.json: friends: open id \"ab\" is shorter"},
+        {"friends.json", R"({"friends": [{"openId": "FRIEND9", "nick": "x"}]})", "friends.json: friends[0].nick is not a known key"},
+        {"notices.json", R"([])", "notices.json: notices must be an object"},
+        {"mail.json", R"({"mails": 3})", "mail.json: mails must be a list of at most 50"},
+        {"other.json", R"({})", "other.json: is not a sample file"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        SampleData data;
+        data.gold = 42;
+        std::string error;
+        EXPECT_FALSE(data.LoadText(row.file, row.text, &error));
+        EXPECT_EQ(0u, error.find(row.error)) << error;
+        EXPECT_EQ(42u, data.gold);
+        EXPECT_EQ(1u, data.level);
+    }
+    SampleData data;
+    std::string error;
+    EXPECT_FALSE(data.Load("/nonexistent/sample", &error));
+    EXPECT_EQ("/nonexistent/sample: is not a folder", error);
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+// The fake game server serving the sample player: the log-in sequence and every reply set, read
+// back with the protocol's unpacker over a bare loopback client; and the program's --sample.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FakeServerTestSupport.h"
+#include "ProtocolTestSupport.h"
+#include "SampleData.h"
+
+namespace {
+
+using FakeServerTest::Bytes;
+using FakeServerTest::DecodeAll;
+using FakeServerTest::RawClient;
+using Packages = std::vector<std::unique_ptr<PkgCS::CSPKG>>;
+
+// A client logged in to a server (polled by the test) that serves the shipped sample.
+class SampleServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(mSample.Load(SampleData::DefaultFolder(), &error)) << error;
+        mSample.headBase = "http://127.0.0.1:9";
+    }
+    // Serves the sample, logs in and returns what followed the log-in reply.
+    Packages LogIn(std::size_t pushes) {
+        mServer.UseSampleData(mSample);
+        mClient = std::make_unique<RawClient>(mServer.Port());
+        EXPECT_TRUE(mClient->Ok());
+        Packages got = Exchange(PkgCSTest::goldenVector("account_login_req_package.hex"), 1 + pushes);
+        EXPECT_FALSE(got.empty());
+        if (!got.empty()) {
+            EXPECT_EQ(101u, got[0]->head.command);
+            EXPECT_EQ(mSample.shareEnabled, got[0]->body.CSAccountLoginRes.shareEnabled);
+            got.erase(got.begin());
+        }
+        return got;
+    }
+    // Writes bytes and reads until count more whole packages arrived (or a bounded wait ended).
+    Packages Exchange(const Bytes& bytes, std::size_t count) {
+        mClient->Write(bytes);
+        for (int i = 0; i < 2000 && DecodeAll(mClient->mIn).size() < mSeen + count; ++i) mClient->ReadSome(&mServer);
+        Packages all = DecodeAll(mClient->mIn);
+        Packages fresh;
+        for (std::size_t i = mSeen; i < all.size(); ++i) fresh.push_back(std::move(all[i]));
+        mSeen = all.size();
+        return fresh;
+    }
+    static Bytes Request(std::uint32_t cmd, const FakePackages::BodyFill& fill = {}) {
+        static std::uint32_t sequence = 100;
+        return FakePackages::Package(cmd, ++sequence, "p1", fill);
+    }
+    static std::vector<std::uint32_t> Commands(const Packages& packages) {
+        std::vector<std::uint32_t> out;
+        for (const auto& p : packages) out.push_back(p->head.command);
+        return out;
+    }
+
+    SampleData mSample;
+    FakeGameServer mServer{false};
+    std::unique_ptr<RawClient> mClient;
+    std::size_t mSeen = 0;
+};
+
+TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
+    const Packages pushes = LogIn(2);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 762}), Commands(pushes)) << "nothing waits for the lobby";
+    const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
+    std::map<std::uint32_t, const PkgCS::attrdataunion*> attrs;
+    for (int i = 0; i < list.attrCount; ++i) attrs[list.attrs[i].keyword] = &list.attrs[i].value;
+    ASSERT_EQ(10u, attrs.size());
+    EXPECT_EQ(5u, attrs[0]->heartdata.heartCount);
+    EXPECT_EQ(5000u, attrs[1]->moneydata.values[0]);
+    EXPECT_EQ(12u, attrs[2]->leveldata.level);
+    EXPECT_EQ(340u, attrs[2]->leveldata.levelExp);
+    ASSERT_EQ(5u, attrs[3]->itemdata.itemCountsCount);
+    EXPECT_EQ(3u, attrs[3]->itemdata.itemCounts[0]);
+    EXPECT_EQ(120u, attrs[8]->diamonddata.values[0]);
+    EXPECT_EQ(mSample.NewPlayerWord(), attrs[10]->statusmark.statusWords[1]);
+    EXPECT_EQ(1699990000u, attrs[14]->invitemark.inviteTime);
+    EXPECT_EQ(8u, attrs[23]->maxstageinfo.maxStageId);
+    EXPECT_EQ(30u, attrs[27]->storescoredata.values[0]);
+}
+
+TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
+    mSample.signInDay = 3;
+    mSample.returningValue = 2;
+    mSample.cardMoney = 50;
+    mSample.medal = 1;
+    const Packages pushes = LogIn(6);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762}), Commands(pushes));
+    EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value1);
+    EXPECT_EQ(1u, pushes[2]->body.CSInviteBackFlowInfoNtf.value1);
+    EXPECT_EQ(2u, pushes[2]->body.CSInviteBackFlowInfoNtf.value2);
+    EXPECT_EQ(50u, pushes[3]->body.CSCpWoCardNtf);
+    EXPECT_EQ(0, pushes[4]->body.CSRankRewardNotify.result);
+    EXPECT_EQ(1u, pushes[4]->body.CSRankRewardNotify.medal);
+    EXPECT_EQ(4, pushes[4]->body.CSRankRewardNotify.page.rowCount) << "the friends and the player";
+}
+
+TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
+    LogIn(2);
+    struct Row {
+        std::uint32_t cmd;
+        FakePackages::BodyFill fill;
+        std::vector<std::uint32_t> answers;
+        std::function<void(const Packages&)> check;
+    };
+    const Row rows[] = {
+        {1, {}, {1}, [](const Packages& p) { EXPECT_EQ(1700000000u, p[0]->body.CSHeartBeat); }},
+        {251, {}, {252}, [](const Packages& p) { EXPECT_EQ(480u, p[0]->body.CSGetPlayerInfoRes.heartCooldown); }},
+        {173, {}, {174}, [](const Packages&) {}},
+        {300, {}, {301, 312}, [](const Packages& p) {
+             EXPECT_EQ(3u, p[0]->body.CSRankGetRes.totalCount);
+             const PkgCS::RankPage& page = p[1]->body.CSRankGetNtf.page;
+             ASSERT_EQ(4, page.rowCount) << "the friends and the player";
+             EXPECT_STREQ("PLAYER0001", page.rows[3].base.openId);
+             EXPECT_STREQ("Sample Player", page.rows[3].infos[0].info.detailinfo.nickName);
+             EXPECT_STREQ("FRIEND0002", page.rows[1].base.openId);
+             EXPECT_EQ(9u, page.rows[1].base.attributes.attrs[0].value.leveldata.level);
+             ASSERT_EQ(1, page.rows[1].infoCount);
+             EXPECT_STREQ("Bruno", page.rows[1].infos[0].info.detailinfo.nickName);
+             EXPECT_STREQ("http://127.0.0.1:9/heads/FRIEND0002.png", page.rows[1].infos[0].info.detailinfo.avatarUrl);
+         }},
+        {481, [](PkgCS::CSPKGBody& b) { b.CSNoticeReq.noticeKind = 0; }, {482}, [](const Packages& p) {
+             const PkgCS::CSNoticeRes& reply = p[0]->body.CSNoticeRes;
+             ASSERT_EQ(1, reply.noticeCount);
+             EXPECT_EQ(0u, reply.notices[0].tag.noticeKind);
+             EXPECT_EQ(1u, reply.notices[0].tag.noticeId);
+             EXPECT_STREQ("Welcome", reply.notices[0].title);
+         }},
+        {481, [](PkgCS::CSPKGBody& b) { b.CSNoticeReq.noticeKind = 1; }, {482},
+         [](const Packages& p) { EXPECT_EQ(0, p[0]->body.CSNoticeRes.noticeCount) << "no announcements"; }},
+        {703, [](PkgCS::CSPKGBody& b) { b.CSGetAttrByKeywordReq = 8; }, {704}, [](const Packages& p) {
+             EXPECT_EQ(8u, p[0]->body.CSGetAttrByKeywordRes.attr.keyword);
+             EXPECT_EQ(120u, p[0]->body.CSGetAttrByKeywordRes.attr.value.diamonddata.values[0]);
+         }},
+        {210, {}, {211}, [](const Packages& p) {
+             const PkgCS::CSMailGetCountRes& reply = p[0]->body.CSMailGetCountRes;
+             EXPECT_EQ(0, reply.result);
+             ASSERT_EQ(2u, reply.typeCount);
+             EXPECT_EQ(1u, reply.types[0].mailType);
+             EXPECT_EQ(2u, reply.types[0].mailCount);
+             EXPECT_EQ(2u, reply.types[1].mailType);
+             EXPECT_EQ(1u, reply.types[1].mailCount);
+         }},
+        {681, {}, {1201, 682}, [](const Packages& p) {
+             const PkgCS::CSStageFinishedNtf& ntf = p[0]->body.CSStageFinishedNtf;
+             ASSERT_EQ(8u, ntf.stagesCount);
+             EXPECT_EQ(1u, ntf.stages[0].stageId);
+             EXPECT_EQ(8u, ntf.stages[7].stageId);
+             EXPECT_EQ(3u, ntf.stages[7].stars);
+             EXPECT_EQ(0u, p[1]->body.CSStageGetStageListRes.result);
+         }},
+        {1216,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSStageGetSimpleInfoReq.firstStageId = 1;
+             b.CSStageGetSimpleInfoReq.lastStageId = 20;
+         },
+         {1217, 1218}, [](const Packages& p) {
+             const PkgCS::CSStageGetSimpleInfoNtf& ntf = p[0]->body.CSStageGetSimpleInfoNtf;
+             ASSERT_EQ(8u, ntf.stagesCount) << "up to the highest stage";
+             EXPECT_EQ(8u, ntf.stages[7].stageId);
+             EXPECT_EQ(0u, p[1]->body.CSStageGetSimpleInfoRes.result);
+             EXPECT_EQ(1u, p[1]->body.CSStageGetSimpleInfoRes.value1);
+             EXPECT_EQ(20u, p[1]->body.CSStageGetSimpleInfoRes.value2);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cmd);
+        const Bytes request = Request(row.cmd, row.fill);
+        const Packages got = Exchange(request, row.answers.size());
+        ASSERT_EQ(row.answers, Commands(got));
+        // The answer carries the request's sequence; the pushes carry none.
+        const std::uint32_t sequence = DecodeAll(request)[0]->head.sequence;
+        EXPECT_EQ(1, std::count_if(got.begin(), got.end(), [&](const auto& p) { return p->head.sequence == sequence; }));
+        EXPECT_EQ(0, std::count_if(got.begin(), got.end(), [&](const auto& p) {
+                      return p->head.sequence != sequence && p->head.sequence != 0;
+                  }));
+        row.check(got);
+    }
+    // The battle tips stay unanswered: the heartbeat after them is answered first.
+    const Packages got = Exchange(FakePackages::Join({Request(610), Request(1)}), 1);
+    EXPECT_EQ(std::vector<std::uint32_t>{1}, Commands(got));
+    const auto received = mServer.ReceivedCommands();
+    EXPECT_NE(received.end(), std::find(received.begin(), received.end(), 610u));
+}
+
+TEST_F(SampleServer, ACommandKeepsTheReplyOfTheFirstSet) {
+    mServer.UseSampleData(mSample);
+    EXPECT_FALSE(mServer.AddReply(210, [](const PkgCS::CSPKG&) { return std::vector<FakeGameServer::Step>{}; }));
+    EXPECT_TRUE(mServer.AddReply(9999, [](const PkgCS::CSPKG&) { return std::vector<FakeGameServer::Step>{}; }));
+    // A test's own reply still replaces it; serving the sample again starts the sets afresh.
+    mServer.SetReply(210, [](const PkgCS::CSPKG&) { return std::vector<FakeGameServer::Step>{}; });
+    mServer.UseSampleData(mSample);
+    EXPECT_FALSE(mServer.AddReply(210, [](const PkgCS::CSPKG&) { return std::vector<FakeGameServer::Step>{}; }));
+}
+
+// The program started with --sample DIR: its first line is the port, and a log-in gets the
+// sample player; a folder that is no sample stops it with the reason.
+TEST(FakeServerProgram, SampleServesTheFolderAndRefusesABadOne) {
+    const std::string command = std::string(VEYGAME_FAKESERVER) + " --sample /nonexistent/sample 2>&1";
+    FILE* refused = popen(command.c_str(), "r");
+    ASSERT_NE(nullptr, refused);
+    char line[256] = {};
+    ASSERT_NE(nullptr, std::fgets(line, sizeof line, refused));
+    EXPECT_NE(nullptr, std::strstr(line, "/nonexistent/sample: is not a folder")) << line;
+    EXPECT_EQ(1, WEXITSTATUS(pclose(refused)));
+
+    int out[2];
+    ASSERT_EQ(0, pipe(out));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        execl(VEYGAME_FAKESERVER, VEYGAME_FAKESERVER, "--sample", SampleData::DefaultFolder().c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    FILE* portLine = fdopen(out[0], "r");
+    ASSERT_NE(nullptr, std::fgets(line, sizeof line, portLine));
+    const int port = std::atoi(line);
+    ASSERT_GT(port, 0);
+    {
+        RawClient client(port);
+        ASSERT_TRUE(client.Ok());
+        client.Write(PkgCSTest::goldenVector("account_login_req_package.hex"));
+        for (int i = 0; i < 2000 && DecodeAll(client.mIn).size() < 2; ++i) client.ReadSome(nullptr);
+        const Packages got = DecodeAll(client.mIn);
+        ASSERT_GE(got.size(), 2u);
+        EXPECT_EQ(253u, got[1]->head.command);
+        const PkgCS::attribute& list = got[1]->body.CSAttributeNtf.attribute;
+        bool level = false;
+        for (int i = 0; i < list.attrCount; ++i) {
+            if (list.attrs[i].keyword == 2) level = list.attrs[i].value.leveldata.level == 12;
+        }
+        EXPECT_TRUE(level) << "the sample player's level";
+    }
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    fclose(portLine);
+    EXPECT_TRUE(WIFEXITED(status));
+}
+
+}  // namespace
