@@ -6,6 +6,8 @@
 
 #include <plist/plist.h>
 
+#include "PlistJson.h"
+
 namespace {
 
 constexpr const char* kArrayClass = "Array";
@@ -299,8 +301,7 @@ bool KeyedUnarchiver::unarchiveObjectWithData(const std::vector<uint8_t>& bytes,
     *root = ArchiveValue();
     static const char kMagic[] = "bplist00";
     if (bytes.size() < 8 || std::string(bytes.begin(), bytes.begin() + 8) != kMagic) return false;
-    plist_t archive = nullptr;
-    plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &archive);
+    plist_t archive = ParsePlistBytes(std::string(bytes.begin(), bytes.end()), "keyed archive");
     if (!archive) return false;
     bool ok = false;
     if (plist_get_node_type(archive) == PLIST_DICT) {
