@@ -245,18 +245,9 @@ private:
             return text.kind() == ArchiveValue::kString ? ArchiveValue::URL(text.text()) : ArchiveValue();
         }
         ArchiveValue object = ArchiveValue::Object(name);
-        plist_dict_iter iter = nullptr;
-        plist_dict_new_iter(node, &iter);
-        for (;;) {
-            char* key = nullptr;
-            plist_t item = nullptr;
-            plist_dict_next_item(node, iter, &key, &item);
-            if (!key) break;
-            const std::string name2 = key;
-            free(key);
-            if (!name2.empty() && name2[0] != '$') object.set(name2, Field(item, depth));
-        }
-        free(iter);
+        ForEachPlistEntry(node, [&](const char* key, plist_t item) {
+            if (key[0] != '\0' && key[0] != '$') object.set(key, Field(item, depth));
+        });
         return object;
     }
 

@@ -94,20 +94,11 @@ const char* TreeRefusal(plist_t root) {
             for (uint32_t i = 0; i < count; ++i) pending.emplace_back(plist_array_get_item(node, i), depth + 1);
             break;
         }
-        case PLIST_DICT: {
-            plist_dict_iter it = nullptr;
-            plist_dict_new_iter(node, &it);
-            for (;;) {
-                char* key = nullptr;
-                plist_t item = nullptr;
-                plist_dict_next_item(node, it, &key, &item);
-                if (!key) break;
-                std::free(key);
+        case PLIST_DICT:
+            ForEachPlistEntry(node, [&](const char*, plist_t item) {
                 if (item) pending.emplace_back(item, depth + 1);
-            }
-            std::free(it);
+            });
             break;
-        }
         default:
             break;
         }
@@ -162,17 +153,7 @@ Json::Value ToJsonAt(plist_t node, int depth) {
     }
     case PLIST_DICT: {
         Json::Value out(Json::objectValue);
-        plist_dict_iter it = nullptr;
-        plist_dict_new_iter(node, &it);
-        for (;;) {
-            char* key = nullptr;
-            plist_t item = nullptr;
-            plist_dict_next_item(node, it, &key, &item);
-            if (!key) break;
-            out[key] = ToJsonAt(item, depth + 1);
-            std::free(key);
-        }
-        std::free(it);
+        ForEachPlistEntry(node, [&](const char* key, plist_t item) { out[key] = ToJsonAt(item, depth + 1); });
         return out;
     }
     default:

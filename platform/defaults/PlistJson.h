@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdlib>
 #include <string>
 
 #include <json/value.h>
@@ -9,6 +10,23 @@
 
 // Deepest nesting a property list read from outside may have (the top node is level 1).
 constexpr int kPlistMaxDepth = 128;
+
+// Calls visit(key, item) for each entry of a dictionary node, in the library's order; key is
+// valid during the call only.
+template <class Visit>
+void ForEachPlistEntry(plist_t dict, Visit visit) {
+    plist_dict_iter it = nullptr;
+    plist_dict_new_iter(dict, &it);
+    for (;;) {
+        char* key = nullptr;
+        plist_t item = nullptr;
+        plist_dict_next_item(dict, it, &key, &item);
+        if (!key) break;
+        visit(static_cast<const char*>(key), item);
+        std::free(key);
+    }
+    std::free(it);
+}
 
 // Property-list values as JSON values, the form the SDKs read dictionaries in. Data becomes a
 // string of its bytes and a date its seconds since 1970; the reverse makes the plain types. Nodes

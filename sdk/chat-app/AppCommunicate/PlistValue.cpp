@@ -100,17 +100,7 @@ PlistValue FromNode(plist_t node) {
         }
         case PLIST_DICT: {
             PlistValue out = PlistValue::NewDictionary();
-            plist_dict_iter it = nullptr;
-            plist_dict_new_iter(node, &it);
-            for (;;) {
-                char* key = nullptr;
-                plist_t item = nullptr;
-                plist_dict_next_item(node, it, &key, &item);
-                if (key == nullptr) break;
-                out.dictionary()[key] = FromNode(item);
-                std::free(key);
-            }
-            std::free(it);
+            ForEachPlistEntry(node, [&](const char* key, plist_t item) { out.dictionary()[key] = FromNode(item); });
             return out;
         }
         default:
