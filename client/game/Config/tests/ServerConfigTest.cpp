@@ -1,7 +1,5 @@
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,11 +91,7 @@ TEST_F(ServerConfigTest, TheEntryCountIsCheckedAgainstTheRecordsPresent) {
     TempHome home;
     EnterCopy("servers");
     const std::string path = "GenedBin/client/ServerConfig.bin";
-    std::string original;
-    {
-        std::ifstream in(path, std::ios::binary);
-        original.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::string original = FileBytes(path);
     ASSERT_GT(original.size(), 16u);
     struct Case {
         std::int32_t count;
@@ -111,7 +105,7 @@ TEST_F(ServerConfigTest, TheEntryCountIsCheckedAgainstTheRecordsPresent) {
         SCOPED_TRACE(c.count);
         std::string bytes = original;
         std::memcpy(&bytes[12], &c.count, sizeof c.count);
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        WriteFileBytes(path, bytes);
         delete ConfigCenter::self;
         ConfigCenter::self = nullptr;
         ConfigCenter::Create();

@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -152,11 +150,7 @@ TEST_F(TextAndScreenTest, ShareRectanglesOfOutOfRangeValuesSaturate) {
     };
     EnterCopy("full");
     const std::string path = "GenedBin/client/ShareDataConfig.bin";
-    std::string original;
-    {
-        std::ifstream in(path, std::ios::binary);
-        original.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::string original = FileBytes(path);
     size_t record = XpkBinLoader::kHeaderSize;
     while (record + sizeof(ShareDataConfig) <= original.size()) {
         ShareDataConfig row;
@@ -170,7 +164,7 @@ TEST_F(TextAndScreenTest, ShareRectanglesOfOutOfRangeValuesSaturate) {
         std::string bytes = original;
         const std::int32_t values[] = {c.x, c.y, c.width, c.height};
         std::memcpy(&bytes[record + offsetof(ShareDataConfig, x)], values, sizeof values);
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        WriteFileBytes(path, bytes);
         delete ConfigCenter::self;
         ConfigCenter::self = nullptr;
         ConfigCenter::Create();

@@ -4,8 +4,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -99,17 +97,11 @@ TEST_F(XpkBinLoaderTest, TextWithoutTerminatorReadsToTheFieldEnd) {
     EXPECT_EQ(1, seen);
 }
 
-// The bytes of a file in the current folder, and a copy of them under another name with the
-// 32-bit header field at offset set to value.
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
+// A copy of a file under another name with the 32-bit header field at offset set to value.
 void WritePatched(const std::string& from, const std::string& to, std::size_t offset, std::int32_t value) {
     std::string bytes = FileBytes(from);
     std::memcpy(&bytes[offset], &value, sizeof value);
-    std::ofstream(to, std::ios::binary) << bytes;
+    WriteFileBytes(to, bytes);
 }
 
 TEST_F(XpkBinLoaderTest, FoldersAndOversizedFilesAreRefusedUnread) {
@@ -117,7 +109,7 @@ TEST_F(XpkBinLoaderTest, FoldersAndOversizedFilesAreRefusedUnread) {
     ASSERT_EQ(0, mkdir("GenedBin", 0700));
     ASSERT_EQ(0, mkdir("GenedBin/client", 0700));
     // A sparse file: its stated size costs no disk.
-    std::ofstream("huge.bin", std::ios::binary) << FileBytes("fewer.bin");
+    WriteFileBytes("huge.bin", FileBytes("fewer.bin"));
     ASSERT_EQ(0, truncate("huge.bin", off_t(XpkBinLoader::kMaxFileBytes) + 1));
     struct Case {
         const char* path;
