@@ -6,6 +6,8 @@
 
 #include <plist/plist.h>
 
+#include "PlistJson.h"
+
 namespace {
 
 constexpr const char* kArrayClass = "Array";
@@ -243,18 +245,9 @@ private:
             return text.kind() == ArchiveValue::kString ? ArchiveValue::URL(text.text()) : ArchiveValue();
         }
         ArchiveValue object = ArchiveValue::Object(name);
-        plist_dict_iter iter = nullptr;
-        plist_dict_new_iter(node, &iter);
-        for (;;) {
-            char* key = nullptr;
-            plist_t item = nullptr;
-            plist_dict_next_item(node, iter, &key, &item);
-            if (!key) break;
-            const std::string name2 = key;
-            free(key);
-            if (!name2.empty() && name2[0] != '$') object.set(name2, Field(item, depth));
-        }
-        free(iter);
+        ForEachPlistEntry(node, [&](const char* key, plist_t item) {
+            if (key[0] != '\0' && key[0] != '$') object.set(key, Field(item, depth));
+        });
         return object;
     }
 
@@ -299,8 +292,7 @@ bool KeyedUnarchiver::unarchiveObjectWithData(const std::vector<uint8_t>& bytes,
     *root = ArchiveValue();
     static const char kMagic[] = "bplist00";
     if (bytes.size() < 8 || std::string(bytes.begin(), bytes.begin() + 8) != kMagic) return false;
-    plist_t archive = nullptr;
-    plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &archive);
+    plist_t archive = ParsePlistBytes(std::string(bytes.begin(), bytes.end()), "keyed archive");
     if (!archive) return false;
     bool ok = false;
     if (plist_get_node_type(archive) == PLIST_DICT) {

@@ -1,11 +1,113 @@
 #include "PlistJson.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "AtomicFile.h"
 
-Json::Value PlistToJson(plist_t node) {
-    if (!node) return Json::Value();
+namespace {
+
+uint64_t BigEndian(const unsigned char* p, unsigned width) {
+    uint64_t value = 0;
+    for (unsigned i = 0; i < width; ++i) value = (value << 8) | p[i];
+    return value;
+}
+
+// Walks the object references of a binary property list without recursion, the way the library's
+// reader will follow them (every reference read anew), and tells why the reader must not see it:
+// nesting deeper than kPlistMaxDepth (a reference cycle is endless nesting), or more objects than
+// the file has bytes. Bytes the walk cannot follow are left for the library to refuse.
+const char* BinaryPlistRefusal(const std::string& bytes) {
+    constexpr size_t kHeader = 8;
+    constexpr size_t kTrailer = 32;
+    if (bytes.size() < kHeader + kTrailer) return nullptr;
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t size = bytes.size();
+    const unsigned char* trailer = data + size - kTrailer;
+    const unsigned offsetWidth = trailer[6];
+    const unsigned refWidth = trailer[7];
+    const uint64_t objects = BigEndian(trailer + 8, 8);
+    const uint64_t top = BigEndian(trailer + 16, 8);
+    const uint64_t table = BigEndian(trailer + 24, 8);
+    if (offsetWidth < 1 || offsetWidth > 8 || refWidth < 1 || refWidth > 8 || top >= objects ||
+        table >= size || objects > (size - table) / offsetWidth) {
+        return nullptr;
+    }
+    std::vector<std::pair<uint64_t, int>> pending{{top, 1}};
+    size_t visits = 0;
+    while (!pending.empty()) {
+        const uint64_t index = pending.back().first;
+        const int depth = pending.back().second;
+        pending.pop_back();
+        if (depth > kPlistMaxDepth) return "nests too deep";
+        ++visits;
+        if (index >= objects) continue;
+        const uint64_t at = BigEndian(data + table + index * offsetWidth, offsetWidth);
+        if (at >= size) continue;
+        const unsigned type = data[at] >> 4;
+        // Arrays, sets and dictionaries; a dictionary lists its key references, then its values.
+        if (type != 0xA && type != 0xC && type != 0xD) continue;
+        uint64_t count = data[at] & 0x0F;
+        uint64_t refs = at + 1;
+        if (count == 0x0F) {
+            if (refs >= size || (data[refs] >> 4) != 0x1) continue;
+            const unsigned width = 1u << (data[refs] & 0x0F);
+            if (width > 8 || refs + 1 + width > size) continue;
+            count = BigEndian(data + refs + 1, width);
+            refs += 1 + width;
+        }
+        if (type == 0xD) {
+            if (count > size) continue;
+            count *= 2;
+        }
+        if (count > (size - refs) / refWidth) continue;
+        // Every pending reference is a visit to come.
+        if (count > size - visits - pending.size()) return "refers to more objects than it holds";
+        for (uint64_t i = 0; i < count; ++i) {
+            pending.emplace_back(BigEndian(data + refs + i * refWidth, refWidth), depth + 1);
+        }
+    }
+    return nullptr;
+}
+
+// Checks a parsed tree without recursion: its depth, and texts the library's accessors would
+// abort on (they assert that a text has no NUL byte).
+const char* TreeRefusal(plist_t root) {
+    std::vector<std::pair<plist_t, int>> pending{{root, 1}};
+    while (!pending.empty()) {
+        const plist_t node = pending.back().first;
+        const int depth = pending.back().second;
+        pending.pop_back();
+        if (depth > kPlistMaxDepth) return "nests too deep";
+        switch (plist_get_node_type(node)) {
+        case PLIST_STRING: {
+            uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            if (text && std::strlen(text) != length) return "holds a text with a NUL byte";
+            break;
+        }
+        case PLIST_ARRAY: {
+            const uint32_t count = plist_array_get_size(node);
+            for (uint32_t i = 0; i < count; ++i) pending.emplace_back(plist_array_get_item(node, i), depth + 1);
+            break;
+        }
+        case PLIST_DICT:
+            ForEachPlistEntry(node, [&](const char*, plist_t item) {
+                if (item) pending.emplace_back(item, depth + 1);
+            });
+            break;
+        default:
+            break;
+        }
+    }
+    return nullptr;
+}
+
+Json::Value ToJsonAt(plist_t node, int depth) {
+    if (!node || depth > kPlistMaxDepth) return Json::Value();
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
         uint8_t b = 0;
@@ -24,11 +126,9 @@ Json::Value PlistToJson(plist_t node) {
         return Json::Value(v);
     }
     case PLIST_STRING: {
-        char* text = nullptr;
-        plist_get_string_val(node, &text);
-        Json::Value out(text ? text : "");
-        std::free(text);
-        return out;
+        uint64_t length = 0;
+        const char* text = plist_get_string_ptr(node, &length);
+        return Json::Value(text ? std::string(text, size_t(length)) : std::string());
     }
     case PLIST_DATA: {
         char* bytes = nullptr;
@@ -48,28 +148,22 @@ Json::Value PlistToJson(plist_t node) {
     case PLIST_ARRAY: {
         Json::Value out(Json::arrayValue);
         const uint32_t count = plist_array_get_size(node);
-        for (uint32_t i = 0; i < count; ++i) out.append(PlistToJson(plist_array_get_item(node, i)));
+        for (uint32_t i = 0; i < count; ++i) out.append(ToJsonAt(plist_array_get_item(node, i), depth + 1));
         return out;
     }
     case PLIST_DICT: {
         Json::Value out(Json::objectValue);
-        plist_dict_iter it = nullptr;
-        plist_dict_new_iter(node, &it);
-        for (;;) {
-            char* key = nullptr;
-            plist_t item = nullptr;
-            plist_dict_next_item(node, it, &key, &item);
-            if (!key) break;
-            out[key] = PlistToJson(item);
-            std::free(key);
-        }
-        std::free(it);
+        ForEachPlistEntry(node, [&](const char* key, plist_t item) { out[key] = ToJsonAt(item, depth + 1); });
         return out;
     }
     default:
         return Json::Value();
     }
 }
+
+}  // namespace
+
+Json::Value PlistToJson(plist_t node) { return ToJsonAt(node, 1); }
 
 plist_t JsonToPlist(const Json::Value& value) {
     switch (value.type()) {
@@ -99,15 +193,37 @@ plist_t JsonToPlist(const Json::Value& value) {
     return nullptr;
 }
 
+plist_t ParsePlistBytes(const std::string& bytes, const std::string& source) {
+    // The library takes 32-bit lengths.
+    if (bytes.empty() || bytes.size() > 0xFFFFFFFFu) return nullptr;
+    const bool binary = plist_is_binary(bytes.data(), uint32_t(bytes.size())) != 0;
+    const char* refusal = nullptr;
+    if (binary) {
+        refusal = BinaryPlistRefusal(bytes);
+    } else if (bytes.find('\0') != std::string::npos) {
+        // XML has no NUL character; the library would keep it inside a text.
+        refusal = "holds a NUL byte";
+    }
+    plist_t root = nullptr;
+    if (!refusal) {
+        if (binary) {
+            plist_from_bin(bytes.data(), uint32_t(bytes.size()), &root);
+        } else {
+            plist_from_xml(bytes.data(), uint32_t(bytes.size()), &root);
+        }
+        if (root) refusal = TreeRefusal(root);
+    }
+    if (refusal) {
+        if (root) plist_free(root);
+        std::fprintf(stderr, "PlistJson: property list \"%s\" refused: %s\n", source.c_str(), refusal);
+        return nullptr;
+    }
+    return root;
+}
+
 bool ParsePlist(const std::string& bytes, Json::Value* value) {
     *value = Json::Value();
-    if (bytes.empty()) return false;
-    plist_t root = nullptr;
-    if (plist_is_binary(bytes.data(), uint32_t(bytes.size()))) {
-        plist_from_bin(bytes.data(), uint32_t(bytes.size()), &root);
-    } else {
-        plist_from_xml(bytes.data(), uint32_t(bytes.size()), &root);
-    }
+    plist_t root = ParsePlistBytes(bytes, "in memory");
     if (!root) return false;
     *value = PlistToJson(root);
     plist_free(root);
@@ -118,14 +234,7 @@ plist_t ReadPlistFile(const std::string& path, bool* damaged) {
     if (damaged) *damaged = false;
     std::string bytes;
     if (!ReadWholeFile(path, &bytes)) return nullptr;
-    plist_t root = nullptr;
-    if (!bytes.empty()) {
-        if (plist_is_binary(bytes.data(), uint32_t(bytes.size()))) {
-            plist_from_bin(bytes.data(), uint32_t(bytes.size()), &root);
-        } else {
-            plist_from_xml(bytes.data(), uint32_t(bytes.size()), &root);
-        }
-    }
+    plist_t root = ParsePlistBytes(bytes, path);
     if (!root && damaged) *damaged = true;
     return root;
 }

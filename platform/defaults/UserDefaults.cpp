@@ -59,12 +59,7 @@ void UserDefaults::Load() {
     Clear();
     std::string bytes;
     if (!mPath.empty() && ReadWholeFile(mPath, &bytes) && !bytes.empty()) {
-        plist_t root = nullptr;
-        if (plist_is_binary(bytes.data(), uint32_t(bytes.size()))) {
-            plist_from_bin(bytes.data(), uint32_t(bytes.size()), &root);
-        } else {
-            plist_from_xml(bytes.data(), uint32_t(bytes.size()), &root);
-        }
+        plist_t root = ParsePlistBytes(bytes, mPath);
         if (root && plist_get_node_type(root) == PLIST_DICT) {
             mRoot = root;
         } else {

@@ -20,7 +20,7 @@ plist_t LoadItems(const std::string& path, bool* damaged = nullptr) {
     std::string bytes;
     plist_t root = nullptr;
     if (!path.empty() && ReadWholeFile(path, &bytes) && !bytes.empty()) {
-        plist_from_bin(bytes.data(), uint32_t(bytes.size()), &root);
+        if (plist_is_binary(bytes.data(), uint32_t(bytes.size()))) root = ParsePlistBytes(bytes, path);
         if (root && plist_get_node_type(root) != PLIST_DICT) {
             plist_free(root);
             root = nullptr;

@@ -129,8 +129,9 @@ void DeviceAdaptor::ComputeScale() {
 
 AdaptorPoint DeviceAdaptor::GetAdaptorPos(std::int32_t x, std::int32_t y) const {
     const AdaptorData& record = GetAdaptor();
-    return {mOffsetX + mScale * static_cast<float>(x + 36 - record.originX),
-            mOffsetY + mScale * static_cast<float>(y + 88 - record.originY)};
+    // In 64 bits: positions come from tables and may sit at the ends of the 32-bit range.
+    return {mOffsetX + mScale * static_cast<float>(std::int64_t(x) + 36 - record.originX),
+            mOffsetY + mScale * static_cast<float>(std::int64_t(y) + 88 - record.originY)};
 }
 
 AdaptorPoint DeviceAdaptor::GetFullAdaptorPos(std::int32_t x, std::int32_t y) const {

@@ -1,5 +1,6 @@
 #include "ServerConfig.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -63,18 +64,20 @@ void ServerConfig::LoadCfg(const char* listPath, const char* configPath) {
         info.mPort = record.port;
     });
 
-    // The entry list has as many items as the file says, even when fewer records can be read.
+    // One item per record the file holds: the header's count alone may claim millions (a file
+    // cut short is reported by the loader).
     XpkBinLoader& loader = XpkBinLoader::Instance();
-    const std::int32_t count = loader.LoadBinFile(configPath);
+    const std::int32_t count = loader.LoadTable(configPath, sizeof(ServerConfigData));
     if (count > 0) {
-        mItems.resize(std::size_t(count));
+        mItems.reserve(std::min(std::size_t(count), loader.GetRemainingBytes() / sizeof(ServerConfigData)));
     }
     for (std::int32_t i = 0; i < count; ++i) {
         ServerConfigData record{};
         if (!loader.GetOneUnitData(&record, sizeof record)) {
             break;
         }
-        ServerItem& item = mItems[std::size_t(i)];
+        mItems.emplace_back();
+        ServerItem& item = mItems.back();
         item.mName = FixedText(record.name);
         item.mText = FixedText(record.text);
         for (int type = 0; type < kServerTypeCount; ++type) {

@@ -7,6 +7,7 @@
 #include "DeviceAdaptor.h"
 #include "TranslationConfig.h"
 #include "XpkBinLoader.h"
+#include "ZoMathWrap.h"
 
 namespace VeyGame {
 
@@ -47,21 +48,22 @@ void ShareConfig::LoadCfg(const char* path) {
         if (!msg.wholeArea) {
             msg.captureWidth = r.width;
             msg.captureHeight = r.height;
+            // Table values can be anything: pixels are clamped before they are added.
             const AdaptorPoint p = device.GetAdaptorPos(r.x, r.y);
-            rect.left = static_cast<std::int32_t>(p.x);
-            rect.top = static_cast<std::int32_t>(p.y);
-            rect.right = rect.left + static_cast<std::int32_t>(static_cast<float>(r.width) * scale);
-            rect.bottom = rect.top + static_cast<std::int32_t>(static_cast<float>(r.height) * scale);
+            rect.left = ZoMathWrap::ToPixel(p.x);
+            rect.top = ZoMathWrap::ToPixel(p.y);
+            rect.right = rect.left + ZoMathWrap::ToPixel(static_cast<float>(r.width) * scale);
+            rect.bottom = rect.top + ZoMathWrap::ToPixel(static_cast<float>(r.height) * scale);
         } else {
             const AdaptorRect& c = device.GetContentRect();
-            rect.left = static_cast<std::int32_t>(c.left);
-            rect.top = static_cast<std::int32_t>(c.top);
-            rect.right = rect.left + static_cast<std::int32_t>(c.right - c.left);
-            rect.bottom = rect.top + static_cast<std::int32_t>(c.bottom - c.top);
+            rect.left = ZoMathWrap::ToPixel(c.left);
+            rect.top = ZoMathWrap::ToPixel(c.top);
+            rect.right = rect.left + ZoMathWrap::ToPixel(c.right - c.left);
+            rect.bottom = rect.top + ZoMathWrap::ToPixel(c.bottom - c.top);
             // A zero scale would divide by zero: the size then stays in screen pixels.
             const float s = scale > 0.0f ? scale : 1.0f;
-            msg.captureWidth = static_cast<std::int32_t>((c.right - c.left) / s);
-            msg.captureHeight = static_cast<std::int32_t>((c.bottom - c.top) / s);
+            msg.captureWidth = ZoMathWrap::ToPixel((c.right - c.left) / s);
+            msg.captureHeight = ZoMathWrap::ToPixel((c.bottom - c.top) / s);
         }
         if (rect.right - rect.left < msg.captureWidth) {
             msg.captureWidth = rect.right - rect.left;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include "ConfigCenter.h"
 #include "Core/FileStream.h"
@@ -47,6 +49,24 @@ std::int32_t XpkBinLoader::LoadBinFile(const char* path) {
     return LoadHeader();
 }
 
+std::int32_t XpkBinLoader::LoadTable(const char* path, std::size_t recordSize) {
+    const std::int32_t count = LoadBinFile(path);
+    if (mCursor.length < kHeaderSize) {
+        return count;  // already refused
+    }
+    const std::int64_t size = mHeader4;
+    if (mHeader0 == kFormatVersion && size == std::int64_t(recordSize) && mHeader8 >= 1 && mHeader8 <= size) {
+        return count;
+    }
+    const std::string why = "of another layout (version " + std::to_string(mHeader0) + ", record size " +
+                            std::to_string(mHeader4) + ", " + std::to_string(mHeader8) +
+                            " fields; expected version " + std::to_string(kFormatVersion) +
+                            ", record size " + std::to_string(recordSize) + ")";
+    resetData();
+    ReportBadFile(path, why);
+    return 0;
+}
+
 std::int32_t XpkBinLoader::LoadFileDirectly(const char* path) {
     if (ReadWholeFile(path) != nullptr) {
         return 0;
@@ -60,13 +80,25 @@ const char* XpkBinLoader::ReadWholeFile(const char* path) {
     if (path == nullptr || !file.Open(path, "rb")) {
         return "missing";
     }
-    const unsigned long size = file.GetSize();
+    // The stated size is only the size to expect: a folder opens too and may state 2^63-1 bytes.
+    const unsigned long stated = file.GetSize();
+    if (stated > kMaxFileBytes) {
+        return "not a plain file of at most 64 MB";
+    }
+    // One byte more than stated, so that a file that grew is seen.
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[stated + 1]);
+    if (!buffer) {
+        return "too large to hold";
+    }
+    // Reading a folder fails here whatever size it stated.
+    const bool read = file.Read(buffer.get(), stated + 1);
+    const long held = file.GetOffset();
+    if (!read || held < 0 || static_cast<unsigned long>(held) > stated) {
+        return "unreadable or not a plain file";
+    }
+    const std::size_t size = static_cast<std::size_t>(held);
     if (size > 0) {
-        mBuffer.reset(new char[size]);
-        if (!file.Read(mBuffer.get(), size)) {
-            mBuffer.reset();
-            return "unreadable";
-        }
+        mBuffer = std::move(buffer);
         mPeakBytes = std::max<std::size_t>(mPeakBytes, size);
     }
     mCursor = PkgCS::XpkReadBuf(mBuffer.get(), mBuffer ? size : 0);
@@ -113,8 +145,8 @@ void XpkBinLoader::ClearHeader() {
     std::memset(mHeader96, 0, sizeof mHeader96);
 }
 
-void XpkBinLoader::ReportBadFile(const char* path, const char* why) {
-    ubxLog("XpkBinLoader: table file %s is %s", path == nullptr ? "(none)" : path, why);
+void XpkBinLoader::ReportBadFile(const char* path, const std::string& why) {
+    ubxLog("XpkBinLoader: table file %s is %s", path == nullptr ? "(none)" : path, why.c_str());
     if (ConfigCenter::self != nullptr) {
         ConfigCenter::self->SetUnusable();
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include "../../defaults/tests/HostilePlists.h"
 #include "ArchiveValue.h"
 #include "KeyedArchive.h"
 #include "KeyedArchiver.h"
@@ -108,6 +109,25 @@ TEST(KeyedArchiver, DamagedArchivesReadAsNothing) {
         ++depth;
     }
     EXPECT_LE(depth, 70);
+}
+
+TEST(KeyedArchiver, DeepListsAreRefusedBeforeAnyReaderRecurses) {
+    for (int depth : {10000, 100000}) {
+        SCOPED_TRACE(depth);
+        const std::string list = HostilePlists::BinaryNested(depth);
+        const std::vector<uint8_t> bytes(list.begin(), list.end());
+        ArchiveValue root;
+        Json::Value object;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(KeyedUnarchiver::unarchiveObjectWithData(bytes, &root));
+        EXPECT_FALSE(KeyedArchive::unarchiveObjectWithData(bytes, &object));
+        EXPECT_EQ("PlistJson: property list \"keyed archive\" refused: nests too deep\n"
+                  "PlistJson: property list \"keyed archive\" refused: nests too deep\n"
+                  "PlistJson: property list \"in memory\" refused: nests too deep\n",
+                  testing::internal::GetCapturedStderr());
+        EXPECT_TRUE(root.isNull());
+        EXPECT_TRUE(object.isNull());
+    }
 }
 
 TEST(KeyedArchiver, JsonRecordsTravelAsArchivedDictionariesAndOldPlainOnesStillRead) {

@@ -4,6 +4,8 @@
 
 #include <plist/plist.h>
 
+#include "PlistJson.h"
+
 namespace {
 
 // Property-list dates count from 2001-01-01.
@@ -98,17 +100,7 @@ PlistValue FromNode(plist_t node) {
         }
         case PLIST_DICT: {
             PlistValue out = PlistValue::NewDictionary();
-            plist_dict_iter it = nullptr;
-            plist_dict_new_iter(node, &it);
-            for (;;) {
-                char* key = nullptr;
-                plist_t item = nullptr;
-                plist_dict_next_item(node, it, &key, &item);
-                if (key == nullptr) break;
-                out.dictionary()[key] = FromNode(item);
-                std::free(key);
-            }
-            std::free(it);
+            ForEachPlistEntry(node, [&](const char* key, plist_t item) { out.dictionary()[key] = FromNode(item); });
             return out;
         }
         default:
@@ -204,8 +196,7 @@ std::vector<uint8_t> PlistValue::toBinary() const {
 bool PlistValue::FromBytes(const std::vector<uint8_t>& bytes, PlistValue* value) {
     *value = PlistValue();
     if (bytes.empty() || bytes.size() > 0xFFFFFFFFu) return false;
-    plist_t node = nullptr;
-    plist_from_memory(reinterpret_cast<const char*>(bytes.data()), uint32_t(bytes.size()), &node);
+    plist_t node = ParsePlistBytes(std::string(bytes.begin(), bytes.end()), "message dictionary");
     if (node == nullptr) return false;
     *value = FromNode(node);
     plist_free(node);

@@ -3,7 +3,6 @@
 #include <memory>
 #include <typeinfo>
 
-#include <json/reader.h>
 #include <json/writer.h>
 
 #include "CwApiTool.h"
@@ -12,6 +11,7 @@
 #include "KoApiDatastore.h"
 #include "KoApiLog.h"
 #include "KoOpenApiUtility.h"
+#include "SdkJson.h"
 #include "UrlOpener.h"
 #include "ubxDebug.h"
 
@@ -101,11 +101,9 @@ std::shared_ptr<KoApiMessage> KoWebViewKit::messageWithSafariUrl(const std::stri
 }
 
 Json::Value KoWebViewKit::JSONValue(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) {
+    if (!SdkJson::Parse(text, &value, &errors)) {
         ubxLog("-JSONValue failed. Error trace is: %s", errors.c_str());
         return Json::Value();
     }

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <cstdlib>
 
-#include <json/reader.h>
-
 #include "AlertView.h"
 #include "ConfigManager.h"
 #include "CvAppidConvert.h"
@@ -15,6 +13,7 @@
 #include "KoApi.h"
 #include "OpenApi.h"
 #include "Reachability.h"
+#include "SdkJson.h"
 #include "ubxDebug.h"
 
 namespace {
@@ -25,9 +24,7 @@ std::function<double()>& Clock() {
 }
 
 bool ParseJson(const std::string& text, Json::Value* out) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(text.data(), text.data() + text.size(), out, nullptr);
+    return SdkJson::Parse(text, out);
 }
 
 // The dictionary of an "m_me" answer: its JSON, or the JSON inside a "callback( ... );" wrapper.

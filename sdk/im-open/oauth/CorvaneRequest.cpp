@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include <json/reader.h>
-
+#include "SdkJson.h"
 #include "TextCoding.h"
 
 namespace {
@@ -277,11 +276,8 @@ bool CorvaneRequest::parseJsonResponse(const std::vector<uint8_t>& data, Json::V
         *error = ServiceError(10000, info);
         return false;
     }
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value parsed;
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &parsed, &errors)) return true;
+    if (!SdkJson::Parse(text, &parsed)) return true;
     if (parsed.isObject()) {
         if (parsed.isMember("error")) {
             *error = ServiceError(10000, parsed);

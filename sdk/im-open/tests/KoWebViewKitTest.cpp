@@ -105,3 +105,14 @@ TEST_F(KoWebViewKitTest, ThePagesReturnBecomesAResponse) {
     }
     EXPECT_TRUE(KoWebViewKit::JSONValue("{").isNull());
 }
+
+TEST(KoWebViewKitJson, DeepPageMessagesAreRefusedWithTheReasonLogged) {
+    for (int depth : {1001, 100000}) {
+        SCOPED_TRACE(depth);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(KoWebViewKit::JSONValue(std::string(depth, '[') + std::string(depth, ']')).isNull());
+        EXPECT_EQ("-JSONValue failed. Error trace is: nested deeper than 128 levels\n",
+                  testing::internal::GetCapturedStderr());
+    }
+    EXPECT_EQ(2, KoWebViewKit::JSONValue("{\"a\":[[2]]}")["a"][0][0].asInt());
+}

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <json/reader.h>
-
 #include "GameWebPresentViewController.h"
 #include "GameWebViewObserver.h"
 #include "JqCommonMethods.h"
@@ -17,6 +15,7 @@
 #include "OpenApiCommon.h"
 #include "Picture.h"
 #include "ResourceUtils.h"
+#include "SdkJson.h"
 #include "UIScreen.h"
 #include "UIWindow.h"
 #include "UrlOpener.h"
@@ -220,10 +219,7 @@ void JqGameWebViewController::RegisterBridge() {
         // Only pages of the signed hosts may learn which apps the player has.
         if (IsSignedHost(page->url())) {
             Json::Value message;
-            Json::CharReaderBuilder builder;
-            std::string errors;
-            std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-            if (reader->parse(data.data(), data.data() + data.size(), &message, &errors) && message.isObject() &&
+            if (SdkJson::Parse(data, &message) && message.isObject() &&
                 message["packageUrl"].isString()) {
                 installed = UrlOpener::Get()->canOpenURL(message["packageUrl"].asString());
             }

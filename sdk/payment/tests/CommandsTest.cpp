@@ -300,3 +300,22 @@ TEST_F(CommandsTest, ConfigReplyIsDecipheredIntoTheGlobals) {
         EXPECT_EQ("", failed->EorrorMessage);
     }
 }
+
+TEST(VqJsonTest, DeepOrBrokenRepliesAreRefusedWithoutThrowing) {
+    const std::string cases[] = {
+        std::string(1001, '[') + std::string(1001, ']'),                 // threw out of the parser
+        "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+        std::string(100000, '{'),
+        "{\"ret\":0} trailing",
+        "",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 20));
+        Json::Value value(1);
+        EXPECT_FALSE(VqParseJson(text, &value));
+        EXPECT_TRUE(value.isNull());
+    }
+    Json::Value value;
+    ASSERT_TRUE(VqParseJson(std::string(100, '[') + std::string(100, ']'), &value));
+    EXPECT_TRUE(value.isArray());
+}

@@ -1,8 +1,5 @@
 #include "OpenApiHttp.h"
 
-#include <sstream>
-
-#include <json/reader.h>
 #include <json/writer.h>
 
 #include "JqCommonMethods.h"
@@ -10,6 +7,7 @@
 #include "MainQueue.h"
 #include "NexoLogger.h"
 #include "OpenApiCommon.h"
+#include "SdkJson.h"
 #include "TeaCipher.h"
 #include "UserDefaults.h"
 
@@ -137,11 +135,9 @@ void OpenApiHttp::sendQueryWithRequest(HttpRequest request, const std::vector<ui
 }
 
 bool OpenApiHttp::ParseJsonObject(const std::vector<uint8_t>& bytes, Json::Value* object) {
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream in(Text(bytes));
+    const std::string text = Text(bytes);
     Json::Value parsed;
-    if (bytes.empty() || !Json::parseFromStream(builder, in, &parsed, &errors) || !parsed.isObject()) return false;
+    if (!SdkJson::Parse(text, &parsed) || !parsed.isObject()) return false;
     *object = parsed;
     return true;
 }

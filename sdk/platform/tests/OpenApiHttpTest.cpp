@@ -208,3 +208,14 @@ TEST_F(OpenApiHttpTest, AFailedLogInStepKeepsThePlatformForMinusTwoOnly) {
 }
 
 }  // namespace
+
+TEST(OpenApiHttpJson, DeepOrBrokenBodiesAreNoObject) {
+    const std::string cases[] = {"{\"a\":" + std::string(1001, '[') + std::string(1001, ']') + "}",
+                                 std::string(100000, '{'), "{\"a\":", ""};
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 20));
+        Json::Value object(1);
+        EXPECT_FALSE(OpenApiHttp::ParseJsonObject(std::vector<uint8_t>(text.begin(), text.end()), &object));
+        EXPECT_EQ(1, object.asInt());  // untouched
+    }
+}

@@ -2,13 +2,13 @@
 
 #include <ctime>
 
-#include <json/reader.h>
 #include <json/writer.h>
 
 #include "AppConfiguration.h"
 #include "DeviceSettings.h"
 #include "PnConfig.h"
 #include "PnqHelper.h"
+#include "SdkJson.h"
 #include "TextCoding.h"
 #include "UserDefaults.h"
 #include "YbsClock.h"
@@ -94,11 +94,8 @@ std::optional<std::string> PnHelper::getJson(const Json::Value& object) const {
 }
 
 Json::Value PnHelper::json2Obj(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return Json::Value();
+    if (!SdkJson::Parse(text, &value)) return Json::Value();
     ubxLog("Successfully deserialized...");
     if (value.isObject()) {
         ubxLog("Dersialized JSON Dictionary = %s", text.c_str());

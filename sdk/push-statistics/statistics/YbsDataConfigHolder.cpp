@@ -1,8 +1,7 @@
 #include "YbsDataConfigHolder.h"
 
-#include <json/reader.h>
-
 #include "DeviceSettings.h"
+#include "SdkJson.h"
 #include "Ybs.h"
 #include "YbsConfig.h"
 #include "YbsDispatcher.h"
@@ -107,10 +106,7 @@ void YbsDataConfigHolder::setConfig(const std::shared_ptr<YbsDataConfig>& config
     if (!config) return;
     Json::Value parsed;
     std::string errors;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    const char* begin = config->content.data();
-    if (!reader->parse(begin, begin + config->content.size(), &parsed, &errors)) {
+    if (!SdkJson::Parse(config->content, &parsed, &errors)) {
         const std::string text = "Decode response config JSON error :" + errors;
         ubxLog("%s", text.c_str());
         Ybs::trackError(text);

@@ -18,10 +18,9 @@
 #include <sstream>
 #include <thread>
 
-#include <json/reader.h>
-
 #include "DeviceSettings.h"
 #include "HttpConnection.h"
+#include "SdkJson.h"
 #include "YbsClock.h"
 #include "YbsConfig.h"
 #include "YbsDataConfigHolder.h"
@@ -31,10 +30,8 @@
 namespace {
 
 bool ParseJson(const std::vector<uint8_t>& bytes, Json::Value* value, std::string* errors) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     const char* begin = reinterpret_cast<const char*>(bytes.data());
-    return reader->parse(begin, begin + bytes.size(), value, errors);
+    return SdkJson::Parse(begin, begin + bytes.size(), value, errors);
 }
 
 std::string Lower(std::string text) {

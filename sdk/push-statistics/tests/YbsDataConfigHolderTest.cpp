@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LoopbackListen.h"
+#include "PnHelper.h"
 #include "StatisticsFixture.h"
 #include "Ybs.h"
 #include "YbsConfig.h"
@@ -118,6 +119,24 @@ TEST_F(YbsDataConfigHolderTest, StoredContentThatDoesNotParseIsReportedAsAnError
     }
     EXPECT_EQ(errors, (std::vector<std::string>{"Decode response conf", "Not NSDictionary for", "drains the early rep"}));
     EXPECT_EQ(Holder()->getConfig(1), nullptr);
+}
+
+TEST_F(YbsDataConfigHolderTest, StoredContentNestedTooDeepIsReportedAndNotApplied) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string insert = "insert into config values(1, '" + deep + "', 'd', 4)";
+    YbsStore::getInstance()->execute(insert.c_str(), {}, nullptr);
+    Ybs::startWithAppkey("A");
+    Ybs::trackError("drains the early reports");
+    Settle();
+    std::vector<std::string> errors;
+    for (const Json::Value& event : StoredEvents()) {
+        if (event["et"] == 3) errors.push_back(event["er"].asString());
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{"Decode response config JSON error :nested deeper than 128 levels",
+                                                "drains the early reports"}));
+    EXPECT_EQ(Holder()->getConfig(1), nullptr);
+    EXPECT_TRUE(PnHelper::json2Obj(deep).isNull());
+    EXPECT_TRUE(PnHelper::json2Obj("{\"a\":" + std::string(1001, '[') + std::string(1001, ']') + "}").isNull());
 }
 
 TEST_F(YbsDataConfigHolderTest, SpeedTestTargetsAndTheirMeasurement) {

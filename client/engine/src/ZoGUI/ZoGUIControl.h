@@ -104,8 +104,9 @@ public:
     virtual void SaveXmlProperty(TiXmlNode* node);
     virtual void LoadXmlChildren(TiXmlNode* node);
     virtual void SaveXmlChildren(TiXmlNode* node);
-    // The binary readers return false at the first short read or unknown class; what was read
-    // stays, the rest of the stream is not to be trusted.
+    // The binary readers return false at the first short read, unknown class or control nested
+    // deeper than kZoXmlMaxDepth below the one loading; what was read stays, the rest of the
+    // stream is not to be trusted.
     virtual bool LoadBinProperty(ZoStream* stream);
     virtual void SaveBinProperty(ZoStream* stream);
     virtual bool LoadBinChildren(ZoStream* stream);
@@ -382,6 +383,8 @@ private:
     void InsertChild(ZoGUIControl* child, bool back);
     // The children loaders of both XML forms; editor selects the Ex operations.
     void LoadXmlChildList(TiXmlNode* node, bool editor);
+    // The binary children loader; depth counts this control (1 for the one loading).
+    bool LoadBinChildList(ZoStream* stream, int depth);
     // Calls the hook of id; unknown ids call none.
     void CallHook(unsigned long id, ZoGUIEventArgs& args);
 };

@@ -10,10 +10,15 @@
 #include "Zo2DSLayer.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIControl.h"
+#include "ZoMathWrap.h"
 
 namespace {
 
-float RoundHalfAway(float v) { return float(int64_t(v > 0.0f ? v + 0.5f : v - 0.5f)); }
+// From 2^23 on every float is whole already (and past 2^63 the cast would be undefined).
+float RoundHalfAway(float v) {
+    if (!(v > -8388608.0f && v < 8388608.0f)) return v;
+    return float(int64_t(v > 0.0f ? v + 0.5f : v - 0.5f));
+}
 
 bool IsEmptyRect(const ZoRect& r) { return !(r.right > r.left && r.bottom > r.top); }
 
@@ -101,11 +106,11 @@ ZoVector2 ZoGUIControl::GetRenderViewPivot() const {
 ZoRect ZoGUIControl::GetOwnRealRTAbs() const {
     const ZoVector2 size = mRenderSZ.ToReal(mAcceptSZLS);
     const ZoVector2 scale = GetRenderRealScale();
-    const int32_t width = int32_t(float(int32_t(size.x)) * scale.x);
-    const int32_t height = int32_t(float(int32_t(size.y)) * scale.y);
+    const int32_t width = ZoMathWrap::ToPixel(float(ZoMathWrap::ToPixel(size.x)) * scale.x);
+    const int32_t height = ZoMathWrap::ToPixel(float(ZoMathWrap::ToPixel(size.y)) * scale.y);
     const ZoVector2& abs = GetRenderRealPTAbs();
-    const int32_t left = int32_t(abs.x);
-    const int32_t top = int32_t(abs.y);
+    const int32_t left = ZoMathWrap::ToPixel(abs.x);
+    const int32_t top = ZoMathWrap::ToPixel(abs.y);
     return ZoRect(left, top, left + width, top + height);
 }
 
@@ -131,8 +136,8 @@ bool ZoGUIControl::HitTest(const ZoVector2& point) const {
     if (IsEmptyRect(r)) {
         return false;
     }
-    const int32_t x = int32_t(point.x);
-    const int32_t y = int32_t(point.y);
+    const int32_t x = ZoMathWrap::ToPixel(point.x);
+    const int32_t y = ZoMathWrap::ToPixel(point.y);
     return r.left <= x && x < r.right && r.top <= y && y < r.bottom;
 }
 
@@ -186,7 +191,7 @@ void ZoGUIControl::PerformLayout() {
 void ZoGUIControl::LayoutAlignHorz() {
     const ZoVector2 size = mRenderSZ.ToReal(mAcceptSZLS);
     const float left = float(mClientPD.left);
-    const float right = float(int32_t(size.x) - mClientPD.right);
+    const float right = float(int64_t(ZoMathWrap::ToPixel(size.x)) - mClientPD.right);
     const ControlList children = mChildren;
     for (ZoGUIControl* child : children) {
         if (child->mAlignHorz == 0) {
@@ -215,7 +220,7 @@ void ZoGUIControl::LayoutAlignHorz() {
 void ZoGUIControl::LayoutAlignVert() {
     const ZoVector2 size = mRenderSZ.ToReal(mAcceptSZLS);
     const float top = float(mClientPD.top);
-    const float bottom = float(int32_t(size.y) - mClientPD.bottom);
+    const float bottom = float(int64_t(ZoMathWrap::ToPixel(size.y)) - mClientPD.bottom);
     const ControlList children = mChildren;
     for (ZoGUIControl* child : children) {
         if (child->mAlignVert == 0) {

@@ -8,7 +8,9 @@
 #include "ZoGUIActorRef.h"
 #include "ZoGUIControl.h"
 #include "ZoGUIKey.h"
+#include "ZoXmlFile.h"
 #include "ZoXmlHelper.h"
+#include "ubxDebug.h"
 
 namespace {
 
@@ -390,7 +392,9 @@ void ZoGUIControl::SaveBinProperty(ZoStream* stream) {
     }
 }
 
-bool ZoGUIControl::LoadBinChildren(ZoStream* stream) {
+bool ZoGUIControl::LoadBinChildren(ZoStream* stream) { return LoadBinChildList(stream, 1); }
+
+bool ZoGUIControl::LoadBinChildList(ZoStream* stream, int depth) {
     ZoGUIEventArgs args(this, 0, 0);
     OnLoadProperty(args);
     bool ok = true;
@@ -404,6 +408,12 @@ bool ZoGUIControl::LoadBinChildren(ZoStream* stream) {
             if (!ok) {
                 break;
             }
+            // The same bound as the XML form: loading, laying out and destroying a tree recurse.
+            if (depth >= kZoXmlMaxDepth) {
+                ubxLog("ZoGUI: binary layout refused: controls nest deeper than %d", kZoXmlMaxDepth);
+                ok = false;
+                break;
+            }
             // The binary form has no lengths: a class that cannot be read leaves the rest
             // misaligned, so the load stops here.
             ZoGUIControl* child = NewControl(className.c_str());
@@ -413,7 +423,7 @@ bool ZoGUIControl::LoadBinChildren(ZoStream* stream) {
             }
             ok = child->LoadBinProperty(stream);
             AddChild(child, true);
-            ok = ok && child->LoadBinChildren(stream);
+            ok = ok && child->LoadBinChildList(stream, depth + 1);
         }
     }
     OnLoadChildren(args);

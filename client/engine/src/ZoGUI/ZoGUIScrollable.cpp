@@ -188,10 +188,10 @@ void ZoGUIScrollable::UpdateScrollRange() {
     const ZoVector2 client = mClientSZ.ToReal(mAcceptSZLS);
     const ZoVector2 render = mRenderSZ.ToReal(mAcceptSZLS);
     const ZoRect& pd = mClientPD;
-    mHMaxScrollValue = int32_t(client.x - float(pd.left) - float(pd.right)) -
-                       int32_t((render.x - float(pd.right)) - float(pd.left));
-    mVMaxScrollValue = int32_t(client.y - float(pd.top) - float(pd.bottom)) -
-                       int32_t((render.y - float(pd.bottom)) - float(pd.top));
+    mHMaxScrollValue = ZoMathWrap::ToPixel(client.x - float(pd.left) - float(pd.right)) -
+                       ZoMathWrap::ToPixel((render.x - float(pd.right)) - float(pd.left));
+    mVMaxScrollValue = ZoMathWrap::ToPixel(client.y - float(pd.top) - float(pd.bottom)) -
+                       ZoMathWrap::ToPixel((render.y - float(pd.bottom)) - float(pd.top));
 }
 
 void ZoGUIScrollable::OnClientSZChanged(ZoGUIEventArgs& args) {
@@ -434,8 +434,8 @@ void ZoGUIScrollable::RenderTail() {
     const ZoVector2 render = mRenderSZ.ToReal(mAcceptSZLS);
     const int32_t left = mClientPD.left;
     const int32_t top = mClientPD.top;
-    const int32_t right = int32_t(render.x) - mClientPD.right;
-    const int32_t bottom = int32_t(render.y) - mClientPD.bottom;
+    const int32_t right = ZoMathWrap::ToPixel(render.x) - mClientPD.right;
+    const int32_t bottom = ZoMathWrap::ToPixel(render.y) - mClientPD.bottom;
     if (mHScrollEnable && hAlpha != 0.0f) {
         const ZoColor color(1, 1, 1, hAlpha);
         if (mHScrollBarFrame.GetFrame()) {

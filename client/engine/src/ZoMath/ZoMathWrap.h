@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Single-precision maths: wrappers of the C library, sine and cosine tables, interpolation.
 // Angles are in radians unless a name says otherwise.
 class ZoMathWrap {
@@ -29,6 +31,19 @@ public:
 
     // Fills the two tables; the renderer calls it once at start-up.
     static void SetupLUT();
+
+    // Whole pixels: sizes and positions past this are clamped to it before they become integers.
+    // No screen or layout comes near it, and sums and differences of a few such values stay far
+    // inside 32 bits.
+    static constexpr int32_t kMaxPixel = 1 << 24;
+    // Truncates toward zero as a cast does, within [-kMaxPixel, kMaxPixel]; NaN gives 0. A value
+    // read from a file can be anything, and casting a float past the 32-bit range is undefined.
+    static constexpr int32_t ToPixel(float value) {
+        if (!(value == value)) return 0;
+        if (value >= float(kMaxPixel)) return kMaxPixel;
+        if (value <= -float(kMaxPixel)) return -kMaxPixel;
+        return int32_t(value);
+    }
 
     // a + (b - a) * t, for the vector types.
     template <class T>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,15 @@ namespace VeyGame {
 // A fixture root written by tools/gen_tables from tests/fixtures.
 inline std::string FixtureRoot(const std::string& name) {
     return std::string(CONFIG_FIXTURES_DIR) + "/" + name;
+}
+
+// The bytes of a file (empty when it cannot be read), and a file made of bytes.
+inline std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // Runs a test inside a resources root (table paths are relative to it) with a fresh configuration

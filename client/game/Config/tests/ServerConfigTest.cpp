@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -73,18 +75,51 @@ TEST_F(ServerConfigTest, AddressesEntriesAndTheLastDefaultMark) {
     EXPECT_EQ(servers.GetServer(-1, 0), nullptr);
 }
 
-TEST_F(ServerConfigTest, BlankEntriesFillTheRecordCountAndNoMarkChoosesTheFirst) {
+TEST_F(ServerConfigTest, ACountBeyondTheRecordsMakesNoBlankEntriesAndNoMarkChoosesTheFirst) {
     TempHome home;
+    // The header counts three entries; the file holds one.
     ServerConfig& servers = Load("servers_nomark");
-    ASSERT_EQ(servers.GetItems().size(), 3u);
+    ASSERT_EQ(servers.GetItems().size(), 1u);
     EXPECT_EQ(servers.GetChosenIndex(), 0);
-    EXPECT_EQ(servers.GetItems()[2].mName, "");
-    // A blank entry names server id 0 for every type.
-    const ServerInfo* blank = servers.GetServer(2, kServerTypeUpdate);
-    ASSERT_NE(blank, nullptr);
-    EXPECT_EQ(blank->mName, "Zero");
+    EXPECT_EQ(servers.GetItems()[0].mName, "Only");
+    EXPECT_EQ(servers.GetServer(2, kServerTypeUpdate), nullptr);
     // Type outside 0 to 3 looks up id -1.
     EXPECT_EQ(servers.GetServer(0, 4), nullptr);
+}
+
+TEST_F(ServerConfigTest, TheEntryCountIsCheckedAgainstTheRecordsPresent) {
+    TempHome home;
+    EnterCopy("servers");
+    const std::string path = "GenedBin/client/ServerConfig.bin";
+    const std::string original = FileBytes(path);
+    ASSERT_GT(original.size(), 16u);
+    struct Case {
+        std::int32_t count;
+        std::size_t items;
+        bool cutShort;
+    };
+    // 16M once asked for 1.5 GB before a record was read.
+    const Case cases[] = {{3, 3, false},         {0, 0, false},          {-1, 0, false},
+                          {INT32_MIN, 0, false}, {16 << 20, 3, true},     {INT32_MAX, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        std::string bytes = original;
+        std::memcpy(&bytes[12], &c.count, sizeof c.count);
+        WriteFileBytes(path, bytes);
+        delete ConfigCenter::self;
+        ConfigCenter::self = nullptr;
+        ConfigCenter::Create();
+        testing::internal::CaptureStderr();
+        ConfigCenter::self->LoadConfig(0x40);
+        const std::string log = testing::internal::GetCapturedStderr();
+        const ServerConfig* servers = ConfigCenter::self->GetServerConfig();
+        ASSERT_NE(servers, nullptr);
+        EXPECT_EQ(c.items, servers->GetItems().size());
+        EXPECT_LE(servers->GetItems().capacity(), 3u);
+        EXPECT_EQ(c.cutShort, log.find("XpkBinLoader: table file the current table is cut short before its last "
+                                       "record\n") != std::string::npos)
+            << log;
+    }
 }
 
 TEST_F(ServerConfigTest, TheMarkerChoosesAnEntryAndShowsItInPanel100) {

@@ -1,4 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +11,8 @@
 #include "DeviceAdaptor.h"
 #include "ShareConfig.h"
 #include "TranslationConfig.h"
+#include "XpkBinLoader.h"
+#include "ZoMathWrap.h"
 #include "ZoRender.h"
 
 namespace VeyGame {
@@ -125,6 +132,48 @@ TEST_F(TextAndScreenTest, ShareRectanglesFollowTheAdaptation) {
     ShareConfig::LoadImgSrcData("missing.jpg", picture);
     EXPECT_EQ(0, picture.size);
     EXPECT_EQ(nullptr, picture.data);
+}
+
+// Positions and sizes of a share rectangle come from the table as they stand: the rectangle is
+// made of clamped pixels, never of a sum that wraps.
+TEST_F(TextAndScreenTest, ShareRectanglesOfOutOfRangeValuesSaturate) {
+    const int32_t max = ZoMathWrap::kMaxPixel;
+    struct Case {
+        std::int32_t x, y, width, height;
+        ZoRect rect;
+    };
+    const Case cases[] = {
+        {0, 0, 100, 50, ZoRect(36, 88, 136, 138)},
+        {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, ZoRect(max, max, 2 * max, 2 * max)},
+        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, ZoRect(-max, -max, -2 * max, -2 * max)},
+        {0, 0, -1, INT32_MAX, ZoRect(36, 88, 35, 88 + max)},
+    };
+    EnterCopy("full");
+    const std::string path = "GenedBin/client/ShareDataConfig.bin";
+    const std::string original = FileBytes(path);
+    size_t record = XpkBinLoader::kHeaderSize;
+    while (record + sizeof(ShareDataConfig) <= original.size()) {
+        ShareDataConfig row;
+        std::memcpy(&row, &original[record], sizeof row);
+        if (row.id == 2) break;
+        record += sizeof(ShareDataConfig);
+    }
+    ASSERT_LE(record + sizeof(ShareDataConfig), original.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        std::string bytes = original;
+        const std::int32_t values[] = {c.x, c.y, c.width, c.height};
+        std::memcpy(&bytes[record + offsetof(ShareDataConfig, x)], values, sizeof values);
+        WriteFileBytes(path, bytes);
+        delete ConfigCenter::self;
+        ConfigCenter::self = nullptr;
+        ConfigCenter::Create();
+        ConfigCenter::self->LoadConfig(0x1 | 0x4 | 0x20);
+        const ShareMsg* msg = ConfigCenter::self->GetShareConfig()->GetMsg(2);
+        ASSERT_NE(nullptr, msg);
+        EXPECT_EQ(c.rect, msg->captureRect);
+        EXPECT_LE(msg->captureWidth, std::max(c.rect.right - c.rect.left, c.width));
+    }
 }
 
 }  // namespace

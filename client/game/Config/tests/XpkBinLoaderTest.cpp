@@ -1,4 +1,10 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +95,97 @@ TEST_F(XpkBinLoaderTest, TextWithoutTerminatorReadsToTheFieldEnd) {
         ++seen;
     });
     EXPECT_EQ(1, seen);
+}
+
+// A copy of a file under another name with the 32-bit header field at offset set to value.
+void WritePatched(const std::string& from, const std::string& to, std::size_t offset, std::int32_t value) {
+    std::string bytes = FileBytes(from);
+    std::memcpy(&bytes[offset], &value, sizeof value);
+    WriteFileBytes(to, bytes);
+}
+
+TEST_F(XpkBinLoaderTest, FoldersAndOversizedFilesAreRefusedUnread) {
+    ConfigCenter& centre = EnterCopy("loader");
+    ASSERT_EQ(0, mkdir("GenedBin", 0700));
+    ASSERT_EQ(0, mkdir("GenedBin/client", 0700));
+    // A sparse file: its stated size costs no disk.
+    WriteFileBytes("huge.bin", FileBytes("fewer.bin"));
+    ASSERT_EQ(0, truncate("huge.bin", off_t(XpkBinLoader::kMaxFileBytes) + 1));
+    struct Case {
+        const char* path;
+        const char* log;
+    };
+    const Case cases[] = {
+        // A zeroed byte in the file path table once made a table path this folder.
+        {"GenedBin/client/", "not a plain file"},
+        {"GenedBin/client", "not a plain file"},
+        {"huge.bin", "XpkBinLoader: table file huge.bin is not a plain file of at most 64 MB\n"},
+    };
+    XpkBinLoader& loader = XpkBinLoader::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(0, loader.LoadBinFile(c.path));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(0, log.rfind(std::string("XpkBinLoader: table file ") + c.path + " is ", 0)) << log;
+        EXPECT_NE(std::string::npos, log.find(c.log)) << log;
+        EXPECT_EQ(0u, loader.GetRemainingBytes());
+        EXPECT_EQ(0u, loader.GetPeakBufferBytes());
+        EXPECT_FALSE(centre.IsUsable());
+    }
+    // The next table loads as before.
+    EXPECT_EQ(2, loader.LoadBinFile("fewer.bin"));
+    EXPECT_EQ(140u + 3 * sizeof(LBSMessageData), loader.GetPeakBufferBytes());
+}
+
+TEST_F(XpkBinLoaderTest, HeadersOfAnotherLayoutAreRefusedAsAMissingFileIs) {
+    EnterCopy("loader");
+    const std::int32_t recordSize = std::int32_t(sizeof(LBSMessageData));
+    struct Case {
+        std::size_t offset;  // version 0, record size 4, field count 8
+        std::int32_t value;
+        const char* header;
+    };
+    const Case cases[] = {
+        {0, 0, "version 0, record size 8, 2 fields"},
+        {0, -1, "version -1, record size 8, 2 fields"},
+        {0, 99, "version 99, record size 8, 2 fields"},
+        {0, INT32_MIN, "version -2147483648, record size 8, 2 fields"},
+        {4, 0, "version 1, record size 0, 2 fields"},
+        {4, 3, "version 1, record size 3, 2 fields"},
+        {4, -1, "version 1, record size -1, 2 fields"},
+        {4, recordSize + 1, "version 1, record size 9, 2 fields"},
+        {4, INT32_MIN, "version 1, record size -2147483648, 2 fields"},
+        {8, 0, "version 1, record size 8, 0 fields"},
+        {8, -1, "version 1, record size 8, -1 fields"},
+        {8, recordSize + 1, "version 1, record size 8, 9 fields"},
+        {8, INT32_MIN, "version 1, record size 8, -2147483648 fields"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        WritePatched("fewer.bin", "patched.bin", c.offset, c.value);
+        const std::string bytes = FileBytes("patched.bin");
+        delete ConfigCenter::self;
+        ConfigCenter::self = nullptr;
+        ConfigCenter::Create();
+        int read = 0;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(0, ReadTableRecords<LBSMessageData>("patched.bin", [&](const LBSMessageData&) { ++read; }));
+        EXPECT_EQ(std::string("XpkBinLoader: table file patched.bin is of another layout (") + c.header +
+                      "; expected version 1, record size 8)\n",
+                  testing::internal::GetCapturedStderr());
+        EXPECT_EQ(0, read);
+        EXPECT_FALSE(ConfigCenter::self->IsUsable());
+        EXPECT_EQ(0u, XpkBinLoader::Instance().GetRemainingBytes());
+        EXPECT_EQ(bytes, FileBytes("patched.bin"));
+    }
+    // The table as written loads, through the checked load too.
+    delete ConfigCenter::self;
+    ConfigCenter::self = nullptr;
+    ConfigCenter::Create();
+    EXPECT_EQ(2, XpkBinLoader::Instance().LoadTable("fewer.bin", sizeof(LBSMessageData)));
+    EXPECT_EQ(2, ReadTableRecords<LBSMessageData>("fewer.bin", [](const LBSMessageData&) {}));
+    EXPECT_TRUE(ConfigCenter::self->IsUsable());
 }
 
 TEST(ConfigTableRecordsTest, UnitsConstructToZero) {

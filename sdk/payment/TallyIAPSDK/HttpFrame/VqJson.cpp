@@ -1,29 +1,16 @@
 #include "VqJson.h"
 
-#include <memory>
-
-#include <json/reader.h>
 #include <json/writer.h>
 
 #include "PayEntities.h"
+#include "SdkJson.h"
 
 namespace Corvane {
 namespace Tally {
 namespace IAP {
 
 bool VqParseJson(const std::string& text, Json::Value* value) {
-    *value = Json::Value();
-    if (text.empty()) return false;
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["failIfExtra"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), value, &errors)) {
-        *value = Json::Value();
-        return false;
-    }
-    return true;
+    return SdkJson::Parse(text, value, nullptr, true);
 }
 
 bool VqJsonText(const Json::Value& value, std::string* text) {

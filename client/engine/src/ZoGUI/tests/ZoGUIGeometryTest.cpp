@@ -1,4 +1,8 @@
+#include <cstdint>
+#include <limits>
+
 #include "ZoGUITestSupport.h"
+#include "ZoMathWrap.h"
 
 namespace {
 
@@ -101,6 +105,38 @@ TEST_F(ZoGUIGeometryTest, UnitsFollowTheScreenOnTheWideCases) {
     p.mClientSZ = p.mRenderSZ;
     p.SetAcceptSZLS(true);
     EXPECT_EQ(ZoVector2(160, 160), p.mRenderSZ.ToReal(true));
+}
+
+// Sizes, positions and scales come from layout files: past the pixel range they saturate.
+TEST_F(ZoGUIGeometryTest, OutOfRangeSizesAndPositionsSaturateInsteadOfWrapping) {
+    const int32_t max = ZoMathWrap::kMaxPixel;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        float x, size, scale;
+        int32_t left, right;
+    };
+    const Case cases[] = {
+        {"huge size", 10, 1e30f, 1, 10, 10 + max},
+        {"huge negative size", 10, -1e30f, 1, 10, 10 - max},
+        {"size past 2^31", 0, 3e9f, 1, 0, max},
+        {"huge scale", 10, 20, 1e30f, 10, 10 + max},
+        {"huge position", 3e9f, 20, 1, max, max + 20},
+        {"huge negative position", -1e30f, 20, 1, -max, 20 - max},
+        {"not a number", nan, nan, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZoGUIPanel panel;
+        Place(&panel, c.x, 5, c.size, 20);
+        panel.mScale = ZoVector2(c.scale, 1);
+        panel.RecalcRecur();
+        const ZoRect r = panel.GetOwnRealRTAbs();
+        EXPECT_EQ(c.left, r.left);
+        EXPECT_EQ(c.right, r.right);
+        EXPECT_FALSE(panel.HitTest(ZoVector2(-1e30f, 1e30f)));
+        panel.PerformLayout();
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <tinyxml.h>
@@ -8,6 +9,7 @@
 #include "ZoGUILib.h"
 #include "ZoGUITemplateStore.h"
 #include "ZoGUITestSupport.h"
+#include "ZoXmlFile.h"
 
 namespace {
 
@@ -243,6 +245,61 @@ TEST_F(ZoGUIPropertyTest, TemplateStoreRefusesDuplicatesAndKeepsWithdrawnTemplat
     ZoGUIControl* u = source->AddTemplate();
     EXPECT_EQ(u, page.GetTemplate("T"));
     delete source;
+}
+
+
+// A binary layout of depth panels, each the only child of the one above, made byte by byte so that
+// no deep tree exists in memory before the reader builds one.
+ZoMemStream NestedBinaryLayout(int depth) {
+    ZoGUIPanel one;
+    ZoMemStream property;
+    one.SaveBinProperty(&property);
+    ZoMemStream bytes;
+    bytes.Write(property.mBytes.data(), property.mBytes.size());
+    for (int level = 1; level < depth; ++level) {
+        ZoBinHelper::ExportValue(&bytes, uint32_t(1));
+        ZoBinHelper::ExportValue(&bytes, std::string("ZoGUIPanel"));
+        bytes.Write(property.mBytes.data(), property.mBytes.size());
+    }
+    ZoBinHelper::ExportValue(&bytes, uint32_t(0));
+    return bytes;
+}
+
+int TreeDepth(const ZoGUIControl* c) {
+    int depth = 1;
+    while (!c->mChildren.empty()) {
+        c = c->mChildren.front();
+        ++depth;
+    }
+    return depth;
+}
+
+TEST_F(ZoGUIPropertyTest, BinaryLayoutsNestNoDeeperThanTheXmlForm) {
+    struct Case {
+        int depth;
+        bool loads;
+    };
+    const Case cases[] = {{kZoXmlMaxDepth, true},
+                          {kZoXmlMaxDepth + 1, false},
+                          {10000, false},  // overflowed the stack when its window was destroyed
+                          {100000, false}};  // overflowed it while loading
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        ZoMemStream bytes = NestedBinaryLayout(c.depth);
+        ZoGUIPanel* root = new ZoGUIPanel();
+        testing::internal::CaptureStderr();
+        const bool ok = root->LoadBinProperty(&bytes) && root->LoadBinChildren(&bytes);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(c.loads, ok);
+        EXPECT_EQ(std::min(c.depth, kZoXmlMaxDepth), TreeDepth(root));
+        if (c.loads) {
+            EXPECT_EQ(bytes.mBytes.size(), bytes.mPos);
+            EXPECT_EQ("", log);
+        } else {
+            EXPECT_EQ("ZoGUI: binary layout refused: controls nest deeper than 256\n", log);
+        }
+        delete root;
+    }
 }
 
 }  // namespace

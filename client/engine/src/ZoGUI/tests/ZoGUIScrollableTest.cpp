@@ -1,6 +1,10 @@
+#include <cstdint>
+#include <limits>
+
 #include "ZoGUIActorKeyCtrlScroll.h"
 #include "ZoGUIScrollable.h"
 #include "ZoGUITestSupport.h"
+#include "ZoMathWrap.h"
 
 namespace {
 
@@ -201,6 +205,33 @@ TEST_F(ZoGUIScrollableTest, ScrollPanelClientFollowsItsChildren) {
     ASSERT_NE(nullptr, copy);
     EXPECT_FALSE(static_cast<ZoGUIScrollable*>(copy)->mHScrollEnable);
     delete copy;
+}
+
+TEST_F(ZoGUIScrollableTest, OutOfRangeSizesGiveSaturatedScrollRanges) {
+    const int32_t max = ZoMathWrap::kMaxPixel;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        float client, render;
+        int32_t range;
+    };
+    const Case cases[] = {
+        {"huge client", 1e30f, 300, max - 300},
+        {"huge negative client", -1e30f, 300, -max - 300},
+        {"client not a number", nan, 300, -300},
+        // Once 0 - INT_MIN.
+        {"huge view", 0, 1e30f, -max},
+        {"huge negative view", 0, -1e30f, max},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZoGUIScrollable s;
+        Place(&s, 0, 0, c.render, 400);
+        s.mClientSZ = ZoGUIUnitVec2(0, c.client, 0, 400);
+        s.UpdateScrollRange();
+        EXPECT_EQ(c.range, s.mHMaxScrollValue);
+        EXPECT_EQ(0, s.mVMaxScrollValue);
+    }
 }
 
 }  // namespace

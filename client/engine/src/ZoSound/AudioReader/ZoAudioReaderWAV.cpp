@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "ubxDebug.h"
 #include "ubxSoundNew.h"
 
 namespace {
@@ -84,6 +85,13 @@ bool ZoAudioReaderWAV::Read(ubxFile* file, uint32_t& dataOffset, uint32_t& dataS
     if (frame) dataSize -= dataSize % frame;
 
     if (dataOffset == 0 || dataSize == 0 || frequency == 0 || format == 0) {
+        ubxFileClose(file);
+        return false;
+    }
+    // Streaming sizes its buffers by the byte rate: it must be what the format plays per second.
+    if (uint64_t(byteRate) != uint64_t(frequency) * frame) {
+        ubxLog("ZoAudioReaderWAV: sound refused: byte rate %u disagrees with %u Hz of %u-byte frames", byteRate,
+               frequency, frame);
         ubxFileClose(file);
         return false;
     }

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -244,3 +246,135 @@ TEST_F(ZoAudioReaderTest, OggHoleIsSkippedAndNeverCountedAsBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ogg pages carry a CRC-32 (polynomial 0x04C11DB7, no reflection) over the page with the checksum
+// field zeroed; an edited page needs a new one, or the demuxer drops it before the decoder sees it.
+void FixOggChecksums(std::vector<uint8_t>& bytes) {
+    size_t at = 0;
+    while (at + 27 <= bytes.size() && std::memcmp(&bytes[at], "OggS", 4) == 0) {
+        const size_t segments = bytes[at + 26];
+        size_t length = 27 + segments;
+        for (size_t i = 0; i < segments && at + 27 + i < bytes.size(); ++i) length += bytes[at + 27 + i];
+        if (at + length > bytes.size()) break;
+        std::memset(&bytes[at + 22], 0, 4);
+        uint32_t crc = 0;
+        for (size_t i = 0; i < length; ++i) {
+            crc ^= uint32_t(bytes[at + i]) << 24;
+            for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+        }
+        for (int i = 0; i < 4; ++i) bytes[at + 22 + i] = uint8_t(crc >> (8 * i));
+        at += length;
+    }
+}
+
+size_t FindText(const std::vector<uint8_t>& bytes, const std::string& text, size_t from = 0) {
+    for (size_t i = from; i + text.size() <= bytes.size(); ++i) {
+        if (std::memcmp(&bytes[i], text.data(), text.size()) == 0) return i;
+    }
+    return bytes.size();
+}
+
+}  // namespace
+
+// Bit flips across the setup header, with correct page checksums: the decoder accepts some while
+// reading the headers and refuses them only when it builds the decoder; a rewind after that once
+// divided by zero inside it. Each stream is opened and read the way a looping channel does.
+TEST_F(ZoAudioReaderTest, OggWhoseSetupHeaderTheDecoderRefusesIsRefusedAtOpen) {
+    const std::vector<uint8_t> good = SoundWriter::Ogg(SoundWriter::Sine(440, 8000, 8000, 1, 0.5), 1, 8000);
+    const size_t setup = FindText(good, std::string("\x05vorbis", 7));
+    const size_t end = FindText(good, "OggS", setup);
+    ASSERT_LT(setup, end);
+    int refused = 0;
+    int played = 0;
+    for (size_t bit = (setup + 8) * 8; bit < end * 8; bit += 37) {
+        std::vector<uint8_t> bytes = good;
+        bytes[bit / 8] ^= uint8_t(1u << (bit % 8));
+        FixOggChecksums(bytes);
+        const std::string path = mFolder.Write("flipped.ogg", bytes);
+        OggVorbis_File vorbis;
+        testing::internal::CaptureStderr();
+        const int opened = ov_ubxFileOpen(path.c_str(), &vorbis);
+        const std::string log = testing::internal::GetCapturedStderr();
+        if (log == "ubxVorbis: stream refused: the decoder rejects its setup header\n") {
+            EXPECT_EQ(OV_EBADHEADER, opened);
+            ++refused;
+            continue;
+        }
+        EXPECT_EQ("", log) << bit;
+        if (opened != 0) continue;
+        std::vector<uint8_t> chunk(16000);
+        ubxVorbisRead(&vorbis, chunk.data(), uint32_t(chunk.size()));
+        ov_pcm_seek(&vorbis, 0);
+        ubxVorbisRead(&vorbis, chunk.data(), uint32_t(chunk.size()));
+        ov_clear(&vorbis);
+        ++played;
+    }
+    EXPECT_GT(refused, 10);
+    EXPECT_GT(played, 0);
+    // The unflipped stream opens and plays.
+    EXPECT_EQ(16000u, Stream(mFolder.Write("good.ogg", good), 16000).size());
+}
+
+// A stream whose last page claims a billion samples (two gigabytes) for the twenty seconds it
+// holds: the whole read holds what decodes.
+TEST_F(ZoAudioReaderTest, OggWholeReadHoldsWhatDecodesNotWhatTheStreamClaims) {
+    std::vector<uint8_t> bytes = SoundWriter::Ogg(SoundWriter::Sine(440, 8000, 160000, 1, 0.5), 1, 8000);
+    size_t last = 0;
+    for (size_t at = FindText(bytes, "OggS"); at < bytes.size(); at = FindText(bytes, "OggS", at + 4)) last = at;
+    const uint64_t claimed = 1000000000;
+    for (int i = 0; i < 8; ++i) bytes[last + 6 + i] = uint8_t(claimed >> (8 * i));
+    FixOggChecksums(bytes);
+    const std::string path = mFolder.Write("liar.ogg", bytes);
+    // Streamed, the claim costs nothing: buffers are one second each.
+    const ReadResult streamed = Read("liar.ogg", bytes, false);
+    ASSERT_TRUE(streamed.ok);
+    EXPECT_EQ(2000000000u, streamed.info.dataSize);
+    const std::vector<uint8_t> decoded = Stream(path, streamed.info.byteRate);
+    // The last block is no longer cut at the claimed end.
+    ASSERT_GE(decoded.size(), 320000u);
+    ASSERT_LE(decoded.size(), 320000u + 4096u);
+
+    testing::internal::CaptureStderr();
+    const ReadResult whole = Read("liar.ogg", bytes, true);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(whole.ok);
+    ASSERT_EQ(decoded.size(), whole.info.dataSize);
+    EXPECT_EQ(0, std::memcmp(whole.info.data, decoded.data(), decoded.size()));
+    EXPECT_EQ("ZoAudioReaderOGG: sound states 2000000000 bytes but decodes to " + std::to_string(decoded.size()) +
+                  "\n",
+              log);
+}
+
+TEST_F(ZoAudioReaderTest, WavByteRateMustAgreeWithTheFormat) {
+    const Chunk data = SoundWriter::DataChunk(Triangle(400));
+    struct Row {
+        uint32_t byteRate;
+        bool ok;
+    };
+    // 8000 Hz mono 16-bit plays 16000 bytes a second.
+    const Row rows[] = {{16000, true},        {0, false},           {0xFFFFFFFFu, false},
+                        {0x80000000u, false}, {16001, false},       {8000, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.byteRate);
+        Chunk format = SoundWriter::FormatChunk(1, 1, 8000, 16);
+        for (int i = 0; i < 4; ++i) format.bytes[8 + i] = uint8_t(row.byteRate >> (8 * i));
+        for (bool loadAll : {true, false}) {
+            testing::internal::CaptureStderr();
+            const ReadResult r = Read("rate.wav", SoundWriter::Wav({format, data}), loadAll);
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(row.ok, r.ok);
+            if (row.ok) {
+                EXPECT_EQ("", log);
+                EXPECT_EQ(16000u, r.info.byteRate);
+                EXPECT_EQ(800u, r.info.dataSize);
+            } else {
+                EXPECT_EQ("ZoAudioReaderWAV: sound refused: byte rate " + std::to_string(row.byteRate) +
+                              " disagrees with 8000 Hz of 2-byte frames\n",
+                          log);
+                EXPECT_EQ(nullptr, r.info.data);
+            }
+        }
+    }
+}

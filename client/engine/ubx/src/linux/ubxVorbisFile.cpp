@@ -1,6 +1,9 @@
 #include "ubxVorbisFile.h"
 
+#include <climits>
 #include <cstdio>
+
+#include "ubxDebug.h"
 
 namespace {
 
@@ -18,14 +21,39 @@ int CloseCallback(void* source) { return ubxFileClose(static_cast<ubxFile*>(sour
 
 long TellCallback(void* source) { return ubxFileTell(static_cast<ubxFile*>(source)); }
 
+// vorbisfile builds the decoder of a link only at its first read, and a setup header it accepted
+// while reading may still be refused then; a rewind after that refusal divides by zero inside the
+// library. Building each link's decoder once here refuses such a stream before anything decodes.
+bool DecodersBuild(OggVorbis_File* vorbis) {
+    const long links = ov_streams(vorbis);
+    for (long link = 0; link < links; ++link) {
+        vorbis_info* info = ov_info(vorbis, int(link));
+        if (!info || info->channels < 1 || info->rate < 1) return false;
+        vorbis_dsp_state decoder;
+        // On failure the library clears the half-built decoder itself.
+        if (vorbis_synthesis_init(&decoder, info) != 0) return false;
+        vorbis_dsp_clear(&decoder);
+    }
+    return links > 0;
+}
+
 }  // namespace
 
 int ov_open_ubx(ubxFile* file, OggVorbis_File* vorbis, const char* initial, long initialBytes) {
     const ov_callbacks callbacks = {ReadCallback, SeekCallback, CloseCallback, TellCallback};
     const int result = ov_open_callbacks(file, vorbis, initial, initialBytes, callbacks);
     // On failure the decoder leaves the file to its caller.
-    if (result != 0) ubxFileClose(file);
-    return result;
+    if (result != 0) {
+        ubxFileClose(file);
+        return result;
+    }
+    if (!DecodersBuild(vorbis)) {
+        ubxLog("ubxVorbis: stream refused: the decoder rejects its setup header");
+        // Closes the file too.
+        ov_clear(vorbis);
+        return OV_EBADHEADER;
+    }
+    return 0;
 }
 
 int ov_ubxFileOpen(const char* path, OggVorbis_File* vorbis) {
@@ -41,11 +69,14 @@ uint32_t ubxVorbisRead(OggVorbis_File* vorbis, uint8_t* out, uint32_t size) {
     int holes = 0;
     while (filled < size) {
         int bitstream = 0;
-        const long got =
-            ov_read(vorbis, reinterpret_cast<char*>(out + filled), int(size - filled), 0, 2, 1, &bitstream);
+        // The decoder takes an int length; a larger request would turn negative.
+        const uint32_t left = size - filled;
+        const int ask = left > uint32_t(INT_MAX) ? INT_MAX : int(left);
+        const long got = ov_read(vorbis, reinterpret_cast<char*>(out + filled), ask, 0, 2, 1, &bitstream);
         if (got == 0) break;
         if (got == OV_HOLE && ++holes <= kMaxHolesInARow) continue;
-        if (got < 0) break;
+        // Never count more than was asked for, whatever the decoder answers.
+        if (got < 0 || got > ask) break;
         holes = 0;
         filled += uint32_t(got);
     }

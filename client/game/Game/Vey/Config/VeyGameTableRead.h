@@ -37,8 +37,9 @@ template <class Record>
 bool VeyGameConfig::ReadSingle(const char* key, Record& record) const {
     const std::string path = GetFilePath(key);
     XpkBinLoader& loader = XpkBinLoader::Instance();
-    // The record count is not looked at: a file holding a record is read whatever its header says.
-    loader.LoadBinFile(path.c_str());
+    // The record count is not looked at: a file of this layout holding a record is read whatever
+    // count its header states.
+    loader.LoadTable(path.c_str(), sizeof(Record));
     Record read{};
     if (!loader.GetOneUnitData(&read, sizeof read)) {
         return false;
