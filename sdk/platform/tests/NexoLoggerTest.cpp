@@ -44,6 +44,13 @@ TEST(NexoLogger, MaskTable) {
         {"DeviceToken=0a0b", "DeviceToken=[MASKED]"},
         {"tokens are fine in prose; encode=1", "tokens are fine in prose; encode=1"},
         {"authorization_code=zz authCode=yy", "authorization_code=[MASKED] authCode=[MASKED]"},
+        {"openKey=ok1&openkey=ok2", "openKey=[MASKED]&openkey=[MASKED]"},
+        {R"({"session_key":"s1","sessionKey":"s2"})", R"({"session_key":"[MASKED]","sessionKey":"[MASKED]"})"},
+        {"skey=sk1; signature=si1", "skey=[MASKED]; signature=[MASKED]"},
+        {"Authorization: Bearer eyJabc.def", "Authorization: Bearer [MASKED]"},
+        {"authorization: basic dXNlcjpwdw==", "authorization: basic [MASKED]"},
+        {"Authorization: eyJabc", "Authorization: [MASKED]"},
+        {"diskey=1 keys=2", "diskey=1 keys=2"},
     };
     for (const auto& row : rows) EXPECT_EQ(row.out, LogMask::Mask(row.in)) << row.in;
 }
