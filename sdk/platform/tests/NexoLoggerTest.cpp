@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -77,6 +79,9 @@ TEST(NexoLogger, RecordsReachNexoLogMaskedWithTheConfiguredIds) {
     EXPECT_EQ(std::string::npos, log.find("qorvqorv"));
     EXPECT_EQ(std::string::npos, log.find("guest-secret"));
     EXPECT_EQ(0u, log.find("\nLogReportStart#"));
+    struct stat info {};
+    EXPECT_EQ(0, stat(NexoLogger::LogFilePath().c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777) << "the log names the player's ids";
 
     AppConfiguration::Get()->setValue("KoAppID", Json::Value());
     UserDefaults::standardUserDefaults()->removeObjectForKey("current_openid");
