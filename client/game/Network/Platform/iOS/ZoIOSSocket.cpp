@@ -59,7 +59,8 @@ void ZoIOSSocket::CloseSocket() {
 
 void ZoIOSSocket::Update() {
     mRetired.clear();
-    if (mSocket) mSocket->poll();
+    // An owner still busy with what came earlier is not handed more this frame (once connected).
+    if (mSocket && (!connected || !mOwner || mOwner->WantsData())) mSocket->poll();
 }
 
 void ZoIOSSocket::OnSocketDidReadData(unsigned char* data, int len) {
