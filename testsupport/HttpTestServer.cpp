@@ -115,14 +115,20 @@ void HttpTestServer::Handle(int fd) {
         while (!mStop) std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
         return;
     }
-    for (size_t i = 0; i < reply.chunks.size() && !mStop; ++i) {
-        if (i > 0 && reply.pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.pauseMs));
-        const std::string& c = reply.chunks[i];
+    auto sendAll = [&](const std::string& c) {
         size_t sent = 0;
-        while (sent < c.size()) {
+        while (sent < c.size() && !mStop) {
             ssize_t n = send(fd, c.data() + sent, c.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
+            if (n <= 0) return false;
             sent += static_cast<size_t>(n);
         }
+        return !mStop;
+    };
+    for (size_t i = 0; i < reply.chunks.size() && !mStop; ++i) {
+        if (i > 0 && reply.pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.pauseMs));
+        if (!sendAll(reply.chunks[i])) return;
+    }
+    // Until the client gives up (or the server stops).
+    while (!reply.repeat.empty() && sendAll(reply.repeat)) {
     }
 }

@@ -10,13 +10,14 @@
 
 // A scripted HTTP peer on 127.0.0.1 (an ephemeral port) for the client's tests. Each connection
 // carries one request; the answer for a path is sent as written, in chunks with a pause between
-// them, or withheld until the server stops.
+// them, followed by an endless repetition when one is given, or withheld until the server stops.
 class HttpTestServer {
 public:
     struct Reply {
         std::vector<std::string> chunks;  // raw bytes, status line included
         int pauseMs = 0;                  // between two chunks
         bool hang = false;                // read the request, answer nothing
+        std::string repeat = std::string();  // after the chunks, sent again and again until the peer leaves
     };
 
     HttpTestServer();

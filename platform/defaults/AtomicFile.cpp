@@ -52,3 +52,16 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode
     }
     return true;
 }
+
+bool AppendToFile(const std::string& path, const std::string& bytes, mode_t mode) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, mode);
+    if (fd < 0) return false;
+    bool ok = fchmod(fd, mode) == 0;
+    size_t written = 0;
+    while (ok && written < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0) ok = false;
+        else written += size_t(n);
+    }
+    return (close(fd) == 0) && ok;
+}

@@ -13,3 +13,6 @@ bool ReadWholeFile(const std::string& path, std::string* bytes);
 // intact, on any failure.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode_t mode = 0644,
                          mode_t folderMode = 0755);
+// Appends bytes to path, making the file when absent; the file (an older one too) ends with exactly
+// the given permission bits. False when it cannot be opened or written.
+bool AppendToFile(const std::string& path, const std::string& bytes, mode_t mode);

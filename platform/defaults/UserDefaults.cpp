@@ -167,7 +167,8 @@ bool UserDefaults::synchronize() {
     uint32_t length = 0;
     plist_to_xml(static_cast<plist_t>(mRoot), &xml, &length);
     if (!xml) return false;
-    const bool written = WriteFileAtomically(mPath, std::string(xml, length));
+    // It holds the report open id and a device id: the owner's alone.
+    const bool written = WriteFileAtomically(mPath, std::string(xml, length), 0600, 0700);
     std::free(xml);
     if (!written) std::fprintf(stderr, "UserDefaults: cannot write \"%s\"\n", mPath.c_str());
     return written;

@@ -31,10 +31,23 @@ void StopTransfersAtExit() {
     for (int i = 0; i < 200 && gInFlight.load() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
+// Where a transfer's body goes, and how much of it may come.
+struct BodySink {
+    std::vector<uint8_t>* body;
+    std::size_t limit;
+    bool overflowed;
+};
+
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::vector<uint8_t>*>(user);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(user);
+    const size_t bytes = size * count;
+    if (sink->body->size() + bytes > sink->limit) {
+        // Fewer bytes taken than offered ends the transfer.
+        sink->overflowed = true;
+        return 0;
+    }
+    sink->body->insert(sink->body->end(), data, data + bytes);
+    return bytes;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -109,7 +122,9 @@ HttpResponse HttpConnection::Perform(const HttpRequest& request) {
     }
     if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    BodySink sink{&response.body, request.maxBodyBytes != 0 ? request.maxBodyBytes : HttpRequest::kDefaultMaxBodyBytes,
+                  false};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -118,6 +133,12 @@ HttpResponse HttpConnection::Perform(const HttpRequest& request) {
     const CURLcode code = curl_easy_perform(curl);
     if (code == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    } else if (sink.overflowed) {
+        response.error = HttpResponse::kErrorBodyTooLarge;
+        response.errorText = "the answer's body is longer than " + std::to_string(sink.limit) + " bytes";
+        response.status = 0;
+        response.headers.clear();
+        response.body.clear();
     } else {
         response.error = code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::kErrorTimeout : HttpResponse::kErrorConnection;
         response.errorText = curl_easy_strerror(code);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,13 +25,19 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::vector<uint8_t> body;   // sent with POST
     double timeoutSeconds = 60.0;
+    // Bodies longer than this fail the transfer with kErrorBodyTooLarge; 0 takes the default.
+    std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
     std::shared_ptr<HttpTransferState> state;  // optional
+
+    // The SDKs speak small JSON documents; a peer that streams more is refused long before this.
+    static constexpr std::size_t kDefaultMaxBodyBytes = 16u * 1024u * 1024u;
 };
 
 // What came back. error is 0 when an answer (of any status) arrived.
 struct HttpResponse {
     static constexpr int32_t kErrorConnection = 1;
     static constexpr int32_t kErrorTimeout = 2;
+    static constexpr int32_t kErrorBodyTooLarge = 3;
 
     int32_t tag = 0;
     int32_t error = 0;

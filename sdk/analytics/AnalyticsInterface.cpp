@@ -233,13 +233,9 @@ bool AnalyticsInterface::onAppLogUploadAction(const std::string& logText, bool i
     {
         std::lock_guard<std::mutex> guard(S().lock);
         S().appLogPath = savePath;
-        FILE* file = std::fopen(savePath.c_str(), "ab");
-        if (!file) {
+        // The log names the player's ids: readable by the owner only, an older file included.
+        if (!AppendToFile(savePath, "\n" + logText, 0600)) {
             std::fprintf(stderr, "AnalyticsInterface: cannot open the app-log file \"%s\"\n", savePath.c_str());
-        } else {
-            std::fputc('\n', file);
-            std::fwrite(logText.data(), 1, logText.size(), file);
-            std::fclose(file);
         }
     }
     if (isRealTime) UploadAppLog(savePath);

@@ -42,7 +42,8 @@ public:
     // Compared without regard to case; empty trusts no host.
     void SetTrustedHost(const std::string& host) { mTrustedHost = host; }
     const std::string& GetTrustedHost() const { return mTrustedHost; }
-    // The host of url (no user part, no port), lower case; empty when it has none.
+    // The host of an http or https url (no user part, no port), lower case; empty for any other
+    // scheme and for a url without an authority.
     static std::string HostOf(const std::string& url);
 
     void OnWebRequest(const std::string& url) override;

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "KestrelWebHandler.h"
+
 namespace {
 
 // The game's web handler: registered once for the whole run, shared by every delegate.
@@ -28,7 +30,11 @@ std::string KestrelWebViewDelegate::Marker() {
 }
 
 bool KestrelWebViewDelegate::shouldStartLoadWithRequest(WebView*, const std::string& url) {
-    if (url.find(Marker()) != std::string::npos) Forward(Event::kRequest, url, 0);
+    // Only a web page (http or https with a host) may speak to the game; the game's handler then
+    // checks that the host is its own.
+    if (url.find(Marker()) != std::string::npos && !VeyGame::KestrelWebHandler::HostOf(url).empty()) {
+        Forward(Event::kRequest, url, 0);
+    }
     return true;
 }
 

@@ -7,7 +7,8 @@
 #include "WebView.h"
 
 // The delegate of the in-game web view. It keeps no state: what it hears goes to the callback
-// registered for the game's web handler, and every load is allowed.
+// registered for the game's web handler (marked requests only from http or https pages with a
+// host), and every load is allowed.
 class KestrelWebViewDelegate : public WebViewDelegate {
 public:
     enum class Event { kRequest, kLoadEnd, kLoadError };

@@ -56,6 +56,11 @@ TEST_F(UserDefaultsTest, TypedValuesSurviveARestartOnlyAfterSynchronize) {
     EXPECT_FALSE(again.hasKey("blob"));
     struct stat info;
     EXPECT_NE(0, stat((path + ".tmp").c_str(), &info));
+    // It holds the player's ids: the file and the folders made for it are the owner's alone.
+    ASSERT_EQ(0, stat(path.c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777);
+    ASSERT_EQ(0, stat((mRoot + "/Library/Preferences").c_str(), &info));
+    EXPECT_EQ(0700u, info.st_mode & 0777);
 }
 
 TEST_F(UserDefaultsTest, ReadsConvertBetweenTypesAndMissingKeysGiveZeroValues) {

@@ -119,3 +119,48 @@ TEST_F(HttpConnectionTest, AShortenedTimeOutGivesError2) {
 }
 
 }  // namespace
+
+TEST_F(HttpConnectionTest, BodiesPastTheCapFailOnceWithTheirOwnError) {
+    HttpTestServer server;
+    ASSERT_TRUE(server.Started());
+    const std::string kilobyte(1024, 'b');
+    auto sized = [&](size_t bytes) {
+        return Answer("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(bytes) + "\r\nConnection: close\r\n\r\n" +
+                      std::string(bytes, 'b'));
+    };
+    server.Route("/4k", sized(4096));
+    server.Route("/4k1", sized(4097));
+    HttpTestServer::Reply endless;
+    endless.chunks.push_back("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+    endless.repeat = "400\r\n" + kilobyte + "\r\n";
+    server.Route("/endless", endless);
+    struct Row {
+        const char* path;
+        size_t cap;  // 0: the default
+        int32_t error;
+        size_t bodyBytes;
+    } rows[] = {
+        {"/4k", 4096, 0, 4096},
+        {"/4k1", 4096, HttpResponse::kErrorBodyTooLarge, 0},
+        {"/4k1", 0, 0, 4097},
+        {"/endless", 64 * 1024, HttpResponse::kErrorBodyTooLarge, 0},
+        {"/endless", 0, HttpResponse::kErrorBodyTooLarge, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.path) + " cap " + std::to_string(row.cap));
+        mHeard.clear();
+        HttpRequest request;
+        request.url = server.Url(row.path);
+        request.maxBodyBytes = row.cap;
+        ASSERT_TRUE(HttpConnection::Send(request, Hear()));
+        PumpUntil(1, &mHeard);
+        while (HttpConnection::InFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        MainQueue::Get()->Pump();
+        ASSERT_EQ(1u, mHeard.size()) << "the caller hears once";
+        EXPECT_EQ(row.error, mHeard[0].error) << mHeard[0].errorText;
+        EXPECT_EQ(row.bodyBytes, mHeard[0].body.size());
+        if (row.error != 0) {
+            EXPECT_NE(std::string::npos, mHeard[0].errorText.find("longer than"));
+        }
+    }
+}

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -174,10 +175,32 @@ TEST_F(H5PageTest, OnlyTheMarkerHostFromAPageOfThisScreenIsACallback) {
 }
 
 TEST_F(H5PageTest, TheBackLinkReturnsToTheGameAndPostsNoPayment) {
-    Open("/list/200");
-    mHeard.events.clear();
-    mPage->webView()->clickLink("objc://back");
-    EXPECT_EQ((std::vector<std::string>{"close"}), mHeard.events);
+    struct Row {
+        const char* link;
+        bool foreignPage;  // clicked on a page of another origin
+        bool closes;
+    };
+    const Row rows[] = {
+        {"objc://back", false, true},
+        {"OBJC://Back/", false, true},
+        {"objc://back", true, false},
+        {"https://other.example/?next=objc://back", false, false},
+        {"about:blank#objc://back", false, false},
+        {"objc://backdoor", false, false},
+        {"objc://back@other.example/", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.link);
+        Open("/list/200");
+        if (row.foreignPage) mPage->webView()->clickLink("https://other.example/page");
+        mHeard.events.clear();
+        mPage->webView()->clickLink(row.link);
+        const bool closed = std::find(mHeard.events.begin(), mHeard.events.end(), "close") != mHeard.events.end();
+        EXPECT_EQ(row.closes, closed) << ::testing::PrintToString(mHeard.events);
+        if (row.closes) {
+            EXPECT_EQ((std::vector<std::string>{"close"}), mHeard.events);
+        }
+    }
 }
 
 TEST_F(H5PageTest, TheLocalErrorPagesControlsRefreshOrReturn) {

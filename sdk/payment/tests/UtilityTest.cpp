@@ -72,6 +72,18 @@ TEST(VqEncryptorAES, CommonEncryptChoosesByKeyLengthAndRefusesPartialBlocks) {
         EXPECT_EQ(c.ok, ok) << c.keyLength << " " << c.dataLength;
         EXPECT_EQ(c.ok ? c.dataLength : 0u, out.size());
     }
+    // A key of 16 two-byte characters is 32 bytes on both sides and comes back.
+    std::string wide;
+    for (int i = 0; i < 16; ++i) wide += "\xC3\xA9";
+    const VqBytes plainBlock(32, 'p');
+    VqBytes wideCipher;
+    VqBytes wideBack;
+    ASSERT_TRUE(VqEncryptorAES::commonEncryptData(plainBlock, wide, nullptr, &wideCipher));
+    ASSERT_TRUE(VqEncryptorAES::decryptData(wideCipher, wide, nullptr, &wideBack));
+    EXPECT_EQ(plainBlock, wideBack);
+    VqBytes wide256;
+    ASSERT_TRUE(VqEncryptorAES::encryptUsingCBCModeForData(plainBlock, wide, nullptr, &wide256));
+    EXPECT_EQ(wide256, wideCipher);
     // The key is a text: what follows a NUL is not part of it.
     VqBytes out;
     EXPECT_FALSE(VqEncryptorAES::commonEncryptData(VqBytes(16, 'x'), std::string("0123456789\0abcdef", 17),

@@ -65,13 +65,16 @@ size_t ValueEnd(const std::string& text, size_t at, char* quote) {
 
 bool IsCredentialName(const std::string& name) {
     const std::string key = Lower(name);
-    static const char* kContains[] = {"token",   "password", "secret",   "appkey", "app_key",
-                                      "guestkey", "guest_key", "bodykey", "body_key", "pf_key",
-                                      "pfkey",   "nexoencodeparam", "authcode", "auth_code", "authorization_code"};
+    // Names holding one of these anywhere are credentials (openKey, session_key, sessionKey, ...).
+    static const char* kContains[] = {"token",      "password",  "secret",   "appkey",   "app_key",
+                                      "guestkey",   "guest_key", "bodykey",  "body_key", "pf_key",
+                                      "pfkey",      "nexoencodeparam", "authcode", "auth_code",
+                                      "authorization", "openkey", "open_key", "sessionkey", "session_key",
+                                      "signature"};
     for (const char* part : kContains) {
         if (key.find(part) != std::string::npos) return true;
     }
-    static const char* kExact[] = {"code", "sig", "reqid", "key", "pwd"};
+    static const char* kExact[] = {"code", "sig", "reqid", "key", "pwd", "skey"};
     for (const char* exact : kExact) {
         if (key == exact) return true;
     }
@@ -111,6 +114,17 @@ std::string Mask(const std::string& input) {
         ++at;
         while (at < text.size() && text[at] == ' ') ++at;
         char quote = 0;
+        // An authorization value names its scheme first ("Bearer ...", "Basic ..."): the scheme
+        // stays readable, the credential after it is hidden.
+        if (at < text.size() && text[at] != '"' && text[at] != '\'') {
+            size_t word = at;
+            while (word < text.size() && std::isalpha(static_cast<unsigned char>(text[word]))) ++word;
+            const std::string scheme = Lower(text.substr(at, word - at));
+            if ((scheme == "bearer" || scheme == "basic") && word < text.size() && text[word] == ' ') {
+                while (word < text.size() && text[word] == ' ') ++word;
+                at = word;
+            }
+        }
         const size_t valueEnd = ValueEnd(text, at, &quote);
         const size_t valueStart = quote ? at + 1 : at;
         if (valueEnd <= valueStart) continue;  // an empty value hides nothing

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -44,6 +46,13 @@ TEST(NexoLogger, MaskTable) {
         {"DeviceToken=0a0b", "DeviceToken=[MASKED]"},
         {"tokens are fine in prose; encode=1", "tokens are fine in prose; encode=1"},
         {"authorization_code=zz authCode=yy", "authorization_code=[MASKED] authCode=[MASKED]"},
+        {"openKey=ok1&openkey=ok2", "openKey=[MASKED]&openkey=[MASKED]"},
+        {R"({"session_key":"s1","sessionKey":"s2"})", R"({"session_key":"[MASKED]","sessionKey":"[MASKED]"})"},
+        {"skey=sk1; signature=si1", "skey=[MASKED]; signature=[MASKED]"},
+        {"Authorization: Bearer eyJabc.def", "Authorization: Bearer [MASKED]"},
+        {"authorization: basic dXNlcjpwdw==", "authorization: basic [MASKED]"},
+        {"Authorization: eyJabc", "Authorization: [MASKED]"},
+        {"diskey=1 keys=2", "diskey=1 keys=2"},
     };
     for (const auto& row : rows) EXPECT_EQ(row.out, LogMask::Mask(row.in)) << row.in;
 }
@@ -70,6 +79,9 @@ TEST(NexoLogger, RecordsReachNexoLogMaskedWithTheConfiguredIds) {
     EXPECT_EQ(std::string::npos, log.find("qorvqorv"));
     EXPECT_EQ(std::string::npos, log.find("guest-secret"));
     EXPECT_EQ(0u, log.find("\nLogReportStart#"));
+    struct stat info {};
+    EXPECT_EQ(0, stat(NexoLogger::LogFilePath().c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777) << "the log names the player's ids";
 
     AppConfiguration::Get()->setValue("KoAppID", Json::Value());
     UserDefaults::standardUserDefaults()->removeObjectForKey("current_openid");

@@ -1,5 +1,6 @@
 #include "ZoHttpClient.h"
 
+#include <cctype>
 #include <cstring>
 #include <sstream>
 
@@ -193,8 +194,11 @@ void ZoHTTPClient::RunTransfer(uint32_t generation) {
     curl_easy_setopt(handle, CURLOPT_URL, mUrl.c_str());
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &ZoHTTPClient::ReceiveHeader);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 2L);
+    // Addresses come from the server (avatars): nothing but the web, and redirects only within the
+    // host asked for, followed here rather than by the library.
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &ZoHTTPClient::ReceiveBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
@@ -203,7 +207,32 @@ void ZoHTTPClient::RunTransfer(uint32_t generation) {
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(mTimeoutMs));
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(mConnectTimeoutMs));
 
+    std::string current = mUrl;
     CURLcode rc = curl_easy_perform(handle);
+    for (int hops = 0; rc == CURLE_OK; ++hops) {
+        long status = 0;
+        char* location = nullptr;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        if (status < 300 || status > 399 || curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location) != CURLE_OK ||
+            !location) {
+            break;
+        }
+        const std::string target = location;
+        if (hops >= kMaxRedirects || !SameHostRedirect(current, target)) {
+            ubxDebug("ZoHTTPClient: GET %s: redirect to %s refused", mUrl.c_str(), target.c_str());
+            curl_easy_cleanup(handle);
+            Finish(generation, 1);
+            return;
+        }
+        {
+            // The redirect's own body is not the resource; its headers stay in the text.
+            std::lock_guard<std::mutex> guard(mLock);
+            mBody.clear();
+        }
+        current = target;
+        curl_easy_setopt(handle, CURLOPT_URL, current.c_str());
+        rc = curl_easy_perform(handle);
+    }
     if (rc != CURLE_OK) {
         ubxDebug("ZoHTTPClient: GET %s failed: %s", mUrl.c_str(), curl_easy_strerror(rc));
         curl_easy_cleanup(handle);
@@ -247,6 +276,25 @@ void ZoHTTPClient::RunTransfer(uint32_t generation) {
         ParseHeaders();
     }
     Finish(generation, 0);
+}
+
+bool ZoHTTPClient::SameHostRedirect(const std::string& from, const std::string& target) {
+    auto part = [](const std::string& url, CURLUPart which) {
+        std::string out;
+        CURLU* parsed = curl_url();
+        char* text = nullptr;
+        if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+            curl_url_get(parsed, which, &text, 0) == CURLUE_OK && text) {
+            out = text;
+        }
+        curl_free(text);
+        curl_url_cleanup(parsed);
+        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    const std::string scheme = part(target, CURLUPART_SCHEME);
+    const std::string host = part(target, CURLUPART_HOST);
+    return (scheme == "http" || scheme == "https") && !host.empty() && host == part(from, CURLUPART_HOST);
 }
 
 bool ZoHTTPClient::ResponseComplete(void* handle) {

@@ -39,6 +39,8 @@ public:
     static constexpr size_t kDefaultMaxBodyBytes = 128u * 1024 * 1024;
     // The most response header bytes a request accepts (all responses of a redirect together).
     static constexpr size_t kMaxHeaderBytes = 1024 * 1024;
+    // Redirects followed per request; only http and https, and only to the same host.
+    static constexpr int kMaxRedirects = 2;
 
     ZoHTTPClient();
     // Waits for a running worker to end; never delete the client from inside its own callback.
@@ -95,6 +97,8 @@ private:
     // Until the last worker has ended; the caller holds guard on mLock.
     void WaitForWorker(std::unique_lock<std::mutex>& guard);
     bool OnWorkerThread();
+    // Whether target (an absolute URL a redirect names) is http or https on the host of from.
+    static bool SameHostRedirect(const std::string& from, const std::string& target);
     // Whether the header text holds a whole header block and the body matches a Content-Length.
     bool ResponseComplete(void* handle);  // the library's easy handle
     // Fills the headers map from the header text; the caller holds the lock.

@@ -2,6 +2,8 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "ubxFile.h"
@@ -116,6 +118,47 @@ TEST(ubxDirectory, InitPreparesTheHomeFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(folders.Home() / "Documents"));
     EXPECT_TRUE(std::filesystem::is_directory(folders.Home() / "Library/Caches"));
     EXPECT_TRUE(std::filesystem::is_directory(folders.UpdateFolder()));
+}
+
+// The data root and what the program writes below it are the owner's alone, whatever the umask;
+// files elsewhere keep the usual bits.
+TEST(ubxDirectory, TheDataRootAndItsFilesAreTheOwnersAlone) {
+    TempFolder folder;
+    const std::filesystem::path root = folder.Path() / "share/veygame";
+    ubxSetUserDirectory(root.c_str());
+    ubxFileInit();
+    auto bits = [](const std::filesystem::path& path) {
+        struct stat info {};
+        return stat(path.c_str(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    EXPECT_EQ(0700, bits(root));
+    EXPECT_TRUE(std::filesystem::is_directory(root / "Documents"));
+    WriteTextFile(root / "Documents/old.sav", "old");
+    std::filesystem::permissions(root / "Documents/old.sav", std::filesystem::perms(0644));
+    const mode_t before = umask(022);
+    struct Row {
+        std::filesystem::path path;
+        const char* mode;
+        int bits;
+    };
+    const Row rows[] = {
+        {root / "Documents/save.sav", "wb", 0600},
+        {root / "Documents/old.sav", "wb", 0600},
+        {root / "Library/Caches/log.txt", "ab", 0600},
+        {folder.Path() / "outside.txt", "wb", 0644},
+    };
+    for (const Row& row : rows) {
+        ubxFile* file = ubxFileOpen(row.path.c_str(), row.mode, nullptr);
+        ASSERT_NE(nullptr, file) << row.path;
+        ubxFileClose(file);
+        EXPECT_EQ(row.bits, bits(row.path)) << row.path;
+    }
+    umask(before);
+    // A data root that is already there is left as the user made it.
+    std::filesystem::permissions(root, std::filesystem::perms(0755));
+    ubxFileInit();
+    EXPECT_EQ(0755, bits(root));
+    ubxSetUserDirectory(nullptr);
 }
 
 }  // namespace

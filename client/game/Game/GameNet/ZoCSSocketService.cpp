@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <new>
+#include <vector>
 
+#include "CSCompress.h"
 #include "CSPKG.h"
 #include "CSPKGStream.h"
 #include "ConfigCenter.h"
@@ -25,6 +28,37 @@ constexpr unsigned kDuplicateSeqCmd = 160;
 constexpr unsigned kCmdCompressed = 161;
 constexpr unsigned kBattleStartCmd = 600;
 constexpr unsigned kBattleReportCmd = 421;
+constexpr unsigned kHeartBeatCmd = 1;
+constexpr unsigned kNoticePlayedCmd = 480;
+constexpr unsigned kShareFlowCmd = 719;
+// Byte offset of the command word in a packed package head (length u32, magic u16, version u16).
+constexpr std::size_t kHeadCommandOffset = 8;
+
+bool EndsWith(const std::string& text, const char* tail) {
+    const std::size_t n = std::strlen(tail);
+    return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
+}
+
+// Request command -> reply command, from the command table's record names.
+std::map<unsigned, unsigned> BuildReplyTable() {
+    std::map<std::string, unsigned> byName;
+    for (std::size_t i = 0; i < PkgCS::kCSPKGBodyCommandCount; ++i) {
+        const PkgCS::CSPKGBodyCommand& row = PkgCS::kCSPKGBodyCommands[i];
+        if (row.record[0] != '\0') byName.emplace(row.record, row.command);
+    }
+    std::map<unsigned, unsigned> table;
+    for (std::size_t i = 0; i < PkgCS::kCSPKGBodyCommandCount; ++i) {
+        const PkgCS::CSPKGBodyCommand& row = PkgCS::kCSPKGBodyCommands[i];
+        const std::string name = row.record;
+        if (!EndsWith(name, "Req")) continue;
+        auto reply = byName.find(name.substr(0, name.size() - 3) + "Res");
+        table[row.command] = reply != byName.end() ? reply->second : row.command + 1;
+    }
+    table[kHeartBeatCmd] = kHeartBeatCmd;
+    table[kNoticePlayedCmd] = ZoSocketService::kAnyReplyCmd;
+    table[kShareFlowCmd] = ZoSocketService::kAnyReplyCmd;
+    return table;
+}
 
 ZoCSSocketService* sInstance = nullptr;
 
@@ -83,6 +117,28 @@ void ZoCSSocketService::OnVormdSuccess() { SendLoginArea(); }
 int ZoCSSocketService::ShouldIgnoreCmd(unsigned cmd) { return cmd == kLoginCmd ? 1 : 0; }
 
 bool ZoCSSocketService::IsValidSequenceID(unsigned seq) { return seq != 0; }
+
+unsigned ZoCSSocketService::ReplyCmdOfPlain(unsigned cmd) {
+    static const std::map<unsigned, unsigned> table = BuildReplyTable();
+    auto found = table.find(cmd);
+    // A command the table does not list as a request is answered under the next id.
+    return found != table.end() ? found->second : cmd + 1;
+}
+
+unsigned ZoCSSocketService::ReplyCmdOf(unsigned cmd, const unsigned char* body, int bodyLen) {
+    if (cmd != kCmdCompressed) return ReplyCmdOfPlain(cmd);
+    // The answer to a compressed request is the answer to the package inside it.
+    if (!body || bodyLen < static_cast<int>(sizeof(PkgCS::CSCompressedNtf))) return kAnyReplyCmd;
+    const auto& record = *reinterpret_cast<const PkgCS::CSCompressedNtf*>(body);
+    std::vector<char> inner(PkgCS::kCompressedPackageLimit);
+    std::size_t used = 0;
+    if (PkgCS::decompressPackage(record, inner.data(), inner.size(), &used) != 0 || used < kHeadCommandOffset + 4) {
+        return kAnyReplyCmd;
+    }
+    const auto* word = reinterpret_cast<const unsigned char*>(inner.data()) + kHeadCommandOffset;
+    const unsigned innerCmd = (unsigned(word[0]) << 24) | (unsigned(word[1]) << 16) | (unsigned(word[2]) << 8) | word[3];
+    return ReplyCmdOfPlain(innerCmd);
+}
 
 int ZoCSSocketService::PackCrsMsg(unsigned cmd, unsigned char* body, int bodyLen, unsigned seq,
                                   unsigned char* out, int& outLen) {
@@ -178,7 +234,7 @@ void ZoCSSocketService::HandlePacket(unsigned char* data, unsigned len) {
     flow.recTimes += 1;
     flow.totalRec += len;
     if (IsValidSequenceID(seq)) {
-        HandleRequestResponse(seq, mBodyBuf, static_cast<unsigned>(bodyLen));
+        HandleRequestResponse(seq, cmd, mBodyBuf, static_cast<unsigned>(bodyLen));
     } else {
         PostNotification(cmd, mBodyBuf, static_cast<unsigned>(bodyLen));
     }

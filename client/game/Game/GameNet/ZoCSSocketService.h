@@ -51,6 +51,13 @@ public:
     int ShouldIgnoreCmd(unsigned cmd) override;
     // Sequence 0 marks a notification.
     bool IsValidSequenceID(unsigned seq) override;
+    // A request's reply carries the command of the record named like the request's with Res for
+    // Req, else the next command id; the heartbeat is answered under its own command; a compressed
+    // request is answered as the request inside it; the client's own notifications (480, 719) may
+    // be answered under any command, as their handlers read nothing.
+    unsigned ReplyCmdOf(unsigned cmd, const unsigned char* body, int bodyLen) override;
+    // The reply command of a plain (not compressed) request of cmd.
+    static unsigned ReplyCmdOfPlain(unsigned cmd);
     // Packs one package: head (command, version 123, mOpenId, seq) and the body record given in
     // its in-memory form. 0, or -2 when it does not pack into outLen bytes.
     int PackMsg(unsigned cmd, unsigned seq, unsigned char* body, int bodyLen, unsigned char* out,

@@ -101,6 +101,12 @@ void GameNetHandler::Update(float seconds) {
     if (mPlayer) mPlayer->Update(seconds);
     if (NetDataLog::Exists()) NetDataLog::GetInstance()->Update(seconds);
     CheckLoginWait();
+    // A frame without announcements ends their burst.
+    if (!mActivityThisFrame && mActivityBurst > 0) {
+        if (mActivityBurst > 1) ubxDebug("GameNetHandler: a burst of %d activity announcements", mActivityBurst);
+        mActivityBurst = 0;
+    }
+    mActivityThisFrame = false;
 }
 
 void GameNetHandler::CheckLoginWait() {

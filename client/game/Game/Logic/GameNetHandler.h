@@ -264,6 +264,8 @@ public:
     void NotifyAchievement(unsigned command, unsigned char* data, unsigned length);
     void NotifyDailySignIn(unsigned command, unsigned char* data, unsigned length);
     void NotifyDailySignInConf(unsigned command, unsigned char* data, unsigned length);
+    // Every announcement updates the activities; a burst of them (frame after frame) marks the
+    // base information, tells the pages and is logged once.
     void NotifyAddOldActivity(unsigned command, unsigned char* data, unsigned length);
     void NotifyActivityMark(unsigned command, unsigned char* data, unsigned length);
     void NotifyIapProductList(unsigned command, unsigned char* data, unsigned length);
@@ -660,6 +662,9 @@ private:
 
     std::uint32_t mServerSeqFloor = 0;
     std::map<int, int> mBaseInfoFlags;
+    // Activity announcements of the burst under way, and whether one came since the last Update.
+    std::int32_t mActivityBurst = 0;
+    bool mActivityThisFrame = false;
     std::map<std::uint32_t, ZoSlotBase2<int, unsigned>*> mFailMap;
     std::map<std::uint32_t, std::string> mRequestTexts;
     std::vector<std::string> mShareQueue;

@@ -389,9 +389,10 @@ void GameNetHandler::NotifyMatchTimeConfig(unsigned, unsigned char* data, unsign
     const auto* ntf = reinterpret_cast<const PkgCS::CSPvpMatchTimeConfig*>(data);
     if (ntf->windowCount == 0 || !mPlayer) return;
     MatchSystem& match = *mPlayer->GetMatchSystem();
-    match.mMinDiamonds = static_cast<std::int32_t>(ntf->value1);
+    // The world match's thresholds come in the order level, gold, diamonds.
+    match.mMinLevel = static_cast<std::int32_t>(ntf->value1);
     match.mMinGold = static_cast<std::int32_t>(ntf->value2);
-    match.mMinLevel = static_cast<std::int32_t>(ntf->value3);
+    match.mMinDiamonds = static_cast<std::int32_t>(ntf->value3);
     const int windows = std::clamp<std::int32_t>(ntf->windowCount, 0, static_cast<std::int32_t>(std::size(ntf->windows)));
     match.RefreshTimeConfig(windows, ntf->windows);
     const int rich =

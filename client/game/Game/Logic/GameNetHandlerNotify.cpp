@@ -418,6 +418,8 @@ void GameNetHandler::NotifyIapProductList(unsigned, unsigned char* data, unsigne
 
 void GameNetHandler::NotifyAddOldActivity(unsigned command, unsigned char* data, unsigned length) {
     mActivityData.NotifyAddOldActivity(command, data, length);
+    mActivityThisFrame = true;
+    if (mActivityBurst++ > 0) return;
     SetGetInfoMapValue(5, 1);
     PostGuiEvent(kEventLoginProgress);
 }

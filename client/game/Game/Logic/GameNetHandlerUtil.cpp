@@ -36,10 +36,18 @@ std::string GameNetHandlerUtil::Text(int id) {
 std::size_t GameNetHandlerUtil::Utf8Fit(const std::string& text, std::size_t room) {
     if (room == 0) return 0;
     std::size_t fit = text.size() < room - 1 ? text.size() : room - 1;
-    if (fit == text.size()) return fit;
     // Step back over continuation bytes to the start of the character that does not fit.
-    while (fit > 0 && (static_cast<unsigned char>(text[fit]) & 0xC0) == 0x80) --fit;
-    return fit;
+    if (fit < text.size()) {
+        while (fit > 0 && (static_cast<unsigned char>(text[fit]) & 0xC0) == 0x80) --fit;
+    }
+    // A text that arrived already cut (a server field filled to its last byte) may end inside a
+    // character: that part is dropped too.
+    std::size_t start = fit;
+    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+    if (start == 0) return fit;
+    const auto lead = static_cast<unsigned char>(text[start - 1]);
+    const std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return fit - (start - 1) < need ? start - 1 : fit;
 }
 
 std::size_t GameNetHandlerUtil::PutText(char* field, std::size_t room, const std::string& text) {

@@ -165,6 +165,9 @@ TEST_F(LoginFlowTest, RefusalTexts) {
     const Row rows[] = {
         {-1, "", Text(530004)},   {-12, "", Text(530014)},        {-13, "", Text(530015)},
         {-13, "Closed today", "Closed today"}, {-13, longText, longText.substr(0, 126)},
+        // A server text that arrives cut inside its last character.
+        {-13, longText.substr(0, 125), longText.substr(0, 124)},
+        {-13, "Closed \xE6\x97", "Closed "},
         {0, "", Text(530016)},    {-2, "", Text(530016)},         {-99, "", Text(530016)},
     };
     for (const Row& row : rows) {

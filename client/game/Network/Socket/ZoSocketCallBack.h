@@ -17,5 +17,8 @@ public:
     // data is valid only during the call.
     virtual void OnSocketDidReadData(ZoBaseSocket* socket, unsigned char* data, int len) = 0;
     virtual void OnSocketError(ZoBaseSocket* socket, ZoSocketError kind) = 0;
+    // False while the owner still holds more received bytes than it wants: the socket leaves the
+    // next ones in the connection until a later pump.
+    virtual bool WantsData() const { return true; }
     virtual ~ZoSocketCallBack() {}
 };

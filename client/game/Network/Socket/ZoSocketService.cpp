@@ -53,13 +53,16 @@ int ZoSocketService::SendCrsMsg(unsigned cmd, unsigned char* body, int bodyLen,
         mPackFailedList.push_back(seq);
         return static_cast<int>(seq);
     }
+    const unsigned replyCmd = ReplyCmdOf(cmd, body, bodyLen);
     if (mAuthState == 2) {
         AddRequestCallBack(seq, cmd, buf, outLen, ok, fail);
+        SetReplyCmd(seq, replyCmd);
         SendRequest(seq);
         mHasSent = true;
     } else {
         const bool exempt = ShouldIgnoreCmd(cmd) != 0;
         AddRequestCallBack(seq, cmd, buf, outLen, ok, fail);
+        SetReplyCmd(seq, replyCmd);
         if (exempt) {
             SendRequest(seq);
             mHasSent = true;
@@ -98,6 +101,11 @@ void ZoSocketService::AddRequestCallBack(unsigned seq, unsigned cmd, unsigned ch
     } else {
         mRequestMap[seq] = record;
     }
+}
+
+void ZoSocketService::SetReplyCmd(unsigned seq, unsigned replyCmd) {
+    auto found = mRequestMap.find(seq);
+    if (found != mRequestMap.end()) found->second->replyCmdID = replyCmd;
 }
 
 void ZoSocketService::SendRequest(unsigned seq) {
@@ -189,6 +197,9 @@ void ZoSocketService::Close(bool markAllDone) {
     mConnectState = 0;
     mNetType = -1;
     mClosed = true;
+    // Bytes of a dropped connection that no frame has handled yet are never handled.
+    mRecvStream.Clear();
+    mRecvSize = 0;
 }
 
 void ZoSocketService::Login() {
@@ -226,6 +237,8 @@ void ZoSocketService::OnAuthFailed() { HandleError(kZoErrAuthFailed); }
 
 int ZoSocketService::ShouldIgnoreCmd(unsigned) { return 0; }
 
+unsigned ZoSocketService::ReplyCmdOf(unsigned, const unsigned char*, int) { return kAnyReplyCmd; }
+
 void ZoSocketService::HandleError(int err) {
     RemoveAllRequest(err, false);
     Close(false);
@@ -256,8 +269,14 @@ void ZoSocketService::OnSocketDidReadData(ZoBaseSocket* socket, unsigned char* d
     mRecvStream.setPosition(mRecvStream.GetSize());
     mRecvStream.WriteBytes(data, 0, static_cast<unsigned>(len));
     mRecvStream.setPosition(position);
+    if (mRecvSize > kMaxBacklogBytes) {
+        OnStreamFault("more bytes waiting than the bound");
+        return;
+    }
     ProcessPackets();
 }
+
+bool ZoSocketService::WantsData() const { return mRecvSize < kReadPauseBytes; }
 
 void ZoSocketService::OnStreamFault(const char* why) {
     ubxDebug("session: corrupt stream (%s), %u bytes dropped", why, mRecvSize);
@@ -270,7 +289,7 @@ void ZoSocketService::ProcessPackets() {
     if (mRecvSize == 0) return;
     mClosed = false;
     unsigned char stackBuf[kMaxRequestLen];
-    while (!mClosed && mRecvSize > 0) {
+    while (!mClosed && mRecvSize > 0 && mPacketsThisFrame < kMaxPacketsPerFrame) {
         // Only the head is looked at until the whole packet is there, so each byte is copied out
         // of the stream once, however many reads the packet took.
         unsigned char head[kSplitHeadBytes];
@@ -302,15 +321,30 @@ void ZoSocketService::ProcessPackets() {
         mRecvStream.ReadBytes(packet, 0, packetLen);
         mRecvStream.UselessClean();
         mRecvSize -= packetLen;
+        ++mPacketsThisFrame;
         HandlePacket(packet, packetLen);
     }
 }
 
 void ZoSocketService::HandleRequestResponse(unsigned seq, unsigned char* body, unsigned len) {
+    HandleRequestResponse(seq, kAnyReplyCmd, body, len);
+}
+
+void ZoSocketService::HandleRequestResponse(unsigned seq, unsigned cmd, unsigned char* body, unsigned len) {
     auto found = mRequestMap.find(seq);
     if (found == mRequestMap.end()) return;
     RequestCallBack* record = found->second;
     if (record->state == RequestCallBack::kFailed || record->state == RequestCallBack::kDone) return;
+    if (cmd != kAnyReplyCmd && record->replyCmdID != kAnyReplyCmd && cmd != record->replyCmdID) {
+        // A reply under another command holds another record (or none at all): the request's
+        // handler must never read it as its own.
+        ubxDebug("session: request %u (command %u) answered with command %u, not %u", seq, record->cmdID, cmd,
+                 record->replyCmdID);
+        record->state = RequestCallBack::kFailed;
+        if (record->failCallBack) record->failCallBack->Invoke(kZoErrMessage, seq);
+        if (mGlobalErrorSlot) mGlobalErrorSlot->Invoke(kZoErrMessage, std::vector<unsigned>{seq});
+        return;
+    }
     record->state = RequestCallBack::kDone;
     if (record->okCallBack) record->okCallBack->Invoke(body, len, seq);
 }
@@ -321,6 +355,8 @@ const RequestCallBack* ZoSocketService::FindRequest(unsigned seq) const {
 }
 
 void ZoSocketService::Update(float) {
+    // What the last frames' budgets left waiting.
+    if (mRecvSize > 0 && mPacketsThisFrame < kMaxPacketsPerFrame) ProcessPackets();
     for (auto it = mRequestMap.begin(); it != mRequestMap.end();) {
         if (it->second->state == RequestCallBack::kDone) {
             DeleteRecord(it->second);
@@ -369,4 +405,5 @@ void ZoSocketService::Update(float) {
         mHasSent = false;
         if (mAuthState == 2 && !ZoNetWorkUtils::IsNetworkAvailable()) HandleError(kZoErrNoNetwork);
     }
+    mPacketsThisFrame = 0;
 }

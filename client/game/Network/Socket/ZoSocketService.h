@@ -25,6 +25,8 @@ struct RequestCallBack {
 
     unsigned requestID = 0;
     unsigned cmdID = 0;
+    // The command a reply must carry; kAnyReplyCmd when the framing cannot tell.
+    unsigned replyCmdID = 0xFFFFFFFFu;
     int state = kCached;
     std::vector<unsigned char> data;  // the framed request as it goes on the wire
     int dataLen = 0;
@@ -56,6 +58,15 @@ public:
     static constexpr unsigned kSplitHeadBytes = 32;
     // Packets are never longer than this unless a subclass says otherwise.
     static constexpr unsigned kDefaultMaxPacketLen = 0x60000;
+    // A request whose reply may carry any command (the framing names none).
+    static constexpr unsigned kAnyReplyCmd = 0xFFFFFFFFu;
+    // Packets handled per frame at most; the rest wait for the next frames, so that a flood of
+    // pushes cannot stall a frame.
+    static constexpr unsigned kMaxPacketsPerFrame = 100;
+    // While more received bytes than this wait to be handled, the socket reads no further.
+    static constexpr unsigned kReadPauseBytes = 1u << 20;
+    // More waiting bytes than this is a peer flooding the session: it fails with 10004.
+    static constexpr unsigned kMaxBacklogBytes = 64u << 20;
 
     ZoSocketService();
     ~ZoSocketService() override;
@@ -65,7 +76,9 @@ public:
     void OnSocketDidConnectToHost(ZoBaseSocket* socket, const char* host, int port) override;
     void OnSocketDidReadData(ZoBaseSocket* socket, unsigned char* data, int len) override;
     void OnSocketError(ZoBaseSocket* socket, ZoSocketError kind) override;
-    // Deletes finished requests, fails timed-out ones and reports requests that could not be framed.
+    bool WantsData() const override;
+    // Handles packets left over from earlier frames, deletes finished requests, fails timed-out
+    // ones and reports requests that could not be framed; then a new frame's packet budget starts.
     virtual void Update(float dt);
     // Starts authentication (the state is already 1).
     virtual void DoAuth() = 0;
@@ -86,6 +99,9 @@ public:
     virtual void OnAuthFailed();
     // Nonzero for a command that may be sent before authentication.
     virtual int ShouldIgnoreCmd(unsigned cmd);
+    // The command a reply to a request of cmd (body as handed to SendCrsMsg) must carry, or
+    // kAnyReplyCmd; the base names none.
+    virtual unsigned ReplyCmdOf(unsigned cmd, const unsigned char* body, int bodyLen);
     // Fails every pending request with err and closes.
     virtual void HandleError(int err);
 
@@ -115,9 +131,15 @@ public:
     void AddRequestCallBack(unsigned seq, unsigned cmd, unsigned char* data, int len,
                             ZoSlotBase3<unsigned char*, unsigned, unsigned>* ok, ZoSlotBase2<int, unsigned>* fail);
     void SendAllCachedMsg();
+    // Sets the command a reply to that request must carry (unknown ids are ignored).
+    void SetReplyCmd(unsigned seq, unsigned replyCmd);
+    // Cuts and handles whole packets from the received bytes, as many as this frame's budget allows.
     void ProcessPackets();
     // Hands a reply to its request; replies to unknown, failed or finished requests are dropped.
     void HandleRequestResponse(unsigned seq, unsigned char* body, unsigned len);
+    // The same for a reply that carries cmd: a command other than the request's reply command is a
+    // protocol error that fails the request with 10004, and its body is never handed on.
+    void HandleRequestResponse(unsigned seq, unsigned cmd, unsigned char* body, unsigned len);
     void GlobalReqErrorHandler(int err, const std::vector<unsigned>& seqs);
 
     unsigned GetRequestID() const { return mRequestID; }
@@ -161,4 +183,6 @@ protected:
     std::vector<unsigned> mPackFailedList;
     // Longest packet the stream accepts.
     unsigned mMaxPacketLen = kDefaultMaxPacketLen;
+    // Packets handled since the last Update.
+    unsigned mPacketsThisFrame = 0;
 };

@@ -72,6 +72,8 @@ class FramedSession : public Base {
 public:
     SessionLog log;
     bool failPack = false;
+    // Nonzero: a reply must carry the request's command plus this.
+    unsigned replyOffset = 0;
     // Called for every packet before it is handled (a test may close the session here).
     std::function<void(unsigned seq)> onPacket;
 
@@ -109,13 +111,16 @@ public:
         const unsigned cmd = testframe::GetU32(data + 8);
         if (onPacket) onPacket(seq);
         if (seq != 0) {
-            this->HandleRequestResponse(seq, data + testframe::kHead, len - testframe::kHead);
+            this->HandleRequestResponse(seq, cmd, data + testframe::kHead, len - testframe::kHead);
         } else {
             log.notices.emplace_back(cmd, std::string(reinterpret_cast<char*>(data + testframe::kHead), len - testframe::kHead));
             Notify(cmd, data + testframe::kHead, len - testframe::kHead);
         }
     }
     int ShouldIgnoreCmd(unsigned cmd) override { return cmd == testframe::kLoginCmd; }
+    unsigned ReplyCmdOf(unsigned cmd, const unsigned char*, int) override {
+        return replyOffset != 0 ? cmd + replyOffset : ZoSocketService::kAnyReplyCmd;
+    }
 
     int Send(unsigned cmd, const std::string& body) {
         return this->SendCrsMsg(cmd, reinterpret_cast<unsigned char*>(const_cast<char*>(body.data())),

@@ -105,6 +105,78 @@ TEST_F(SessionTest, PackagesJoinedAndSplitAcrossReads) {
     EXPECT_EQ(0u, session.GetRecvSize());
 }
 
+TEST_F(SessionTest, AReplyUnderAnotherCommandFailsItsRequestAndIsNeverRead) {
+    struct Row {
+        const char* name;
+        unsigned replyCmd;
+        bool answered;
+    };
+    const Row rows[] = {
+        {"the reply command", 8, true},
+        {"the request's own command", 7, false},
+        {"a command nobody knows", 9999, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestSession fresh;
+        fresh.replyOffset = 1;
+        fresh.Send(7, "q");
+        fresh.OnAuthSuccess();
+        fresh.Feed(Frame(row.replyCmd, 1, "body"));
+        // A second answer, right or wrong, changes nothing once the first has decided.
+        fresh.Feed(Frame(8, 1, "again"));
+        if (row.answered) {
+            EXPECT_EQ((std::vector<std::pair<unsigned, std::string>>{{1, "body"}}), fresh.log.replies);
+            EXPECT_TRUE(fresh.log.failures.empty());
+        } else {
+            EXPECT_TRUE(fresh.log.replies.empty());
+            EXPECT_EQ((std::vector<std::pair<int, unsigned>>{{10004, 1}}), fresh.log.failures);
+            ASSERT_EQ(1u, fresh.log.globals.size());
+            EXPECT_EQ(10004, fresh.log.globals[0].first);
+            EXPECT_EQ(std::vector<unsigned>{1}, fresh.log.globals[0].second);
+        }
+        ZoSocketManager::Update(0.0f);
+        EXPECT_EQ(nullptr, fresh.FindRequest(1));
+        fresh.Close(true);
+    }
+}
+
+TEST_F(SessionTest, AFloodOfPacketsIsHandledABoundedNumberPerFrame) {
+    SendAuthenticated(0);
+    constexpr unsigned kFlood = 250;
+    std::vector<unsigned char> flood;
+    for (unsigned i = 0; i < kFlood; ++i) {
+        const std::vector<unsigned char> one = Frame(9, 0, "push");
+        flood.insert(flood.end(), one.begin(), one.end());
+    }
+    session.Feed(flood);
+    std::vector<std::size_t> perFrame{session.log.notices.size()};
+    while (session.log.notices.size() < kFlood && perFrame.size() < 10) {
+        const std::size_t before = session.log.notices.size();
+        ZoSocketManager::Update(0.0f);
+        perFrame.push_back(session.log.notices.size() - before);
+    }
+    EXPECT_EQ(kFlood, session.log.notices.size());
+    for (std::size_t handled : perFrame) EXPECT_LE(handled, std::size_t(ZoSocketService::kMaxPacketsPerFrame));
+    EXPECT_EQ(0u, session.GetRecvSize());
+    EXPECT_TRUE(session.WantsData());
+
+    // More waiting than the read pause: the socket reads no further until it drains; past the
+    // backlog bound the stream is refused.
+    std::vector<unsigned char> big;
+    const std::vector<unsigned char> one = Frame(9, 0, std::string(4096, 'p'));
+    while (big.size() <= ZoSocketService::kReadPauseBytes + ZoSocketService::kMaxPacketsPerFrame * one.size()) {
+        big.insert(big.end(), one.begin(), one.end());
+    }
+    session.Feed(big);
+    EXPECT_FALSE(session.WantsData());
+    std::vector<unsigned char> flooding;
+    while (flooding.size() <= ZoSocketService::kMaxBacklogBytes) flooding.insert(flooding.end(), one.begin(), one.end());
+    session.Feed(flooding);
+    EXPECT_EQ(0u, session.GetRecvSize());
+    EXPECT_EQ(0, session.GetConnectState());
+}
+
 TEST_F(SessionTest, AHandlerThatClosesTheSessionStopsTheRead) {
     SendAuthenticated(2);
     session.onPacket = [this](unsigned seq) {

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -102,16 +103,26 @@ TEST_F(PlayerDataPropsTest, RestorePropsKeepsWhatIsStillUsable) {
 }
 
 TEST_F(PlayerDataPropsTest, RestorePropsDropsPaidPropsHighestIdFirstUntilAffordable) {
-    LogIn(false, 20);
-    data().propStock[3] = 1;
-    data().backupProps = {{1, kGold}, {2, kGold}, {5, kGold}, {3, kStock}};
-
-    data().RestoreProps(20);
-
+    struct Row {
+        std::uint32_t gold;
+        std::vector<PropBuy> kept;
+    };
     // Restored whole, the list is the old one and costs 5 x (5 + 2 + 1) = 40 discounted. Without 5
-    // it is no longer the old list: 10 x (2 + 1) = 30 at full price. Without 2: 10.
-    const std::vector<PropBuy> expected = {{3, kStock}, {1, kGold}};
-    EXPECT_EQ(bought(), expected);
+    // it is no longer the old list: 10 x (2 + 1) = 30 at full price. Without 2: 10. Gold equal to
+    // a cost is enough.
+    const Row rows[] = {
+        {20, {{3, kStock}, {1, kGold}}},
+        {30, {{3, kStock}, {2, kGold}, {1, kGold}}},
+        {40, {{5, kGold}, {3, kStock}, {2, kGold}, {1, kGold}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.gold);
+        LogIn(false, row.gold);
+        data().propStock[3] = 1;
+        data().backupProps = {{1, kGold}, {2, kGold}, {5, kGold}, {3, kStock}};
+        data().RestoreProps(20);
+        EXPECT_EQ(bought(), row.kept);
+    }
 }
 
 TEST_F(PlayerDataPropsTest, RestorePropsNeverDropsFreeProps) {
@@ -144,15 +155,25 @@ TEST_F(PlayerDataPropsTest, RestorePropsInPvpKeepsThePvpProps) {
 }
 
 TEST_F(PlayerDataPropsTest, CheckPropsWithTooLittleGoldDropsAllPaidPropsAtOnce) {
-    LogIn(false, 15);
-    data().propStock[3] = 1;
-    bought() = {{5, kGold}, {1, kGold}, {3, kStock}};
-
-    // 50 + 10 exceeds 15, although prop 1 alone would fit.
-    data().CheckProps(20);
-
-    const std::vector<PropBuy> expected = {{3, kStock}};
-    EXPECT_EQ(bought(), expected);
+    struct Row {
+        std::uint32_t gold;
+        std::vector<PropBuy> kept;
+    };
+    // 50 + 10 = 60 at full price: gold below it drops every paid prop, although prop 1 alone
+    // would fit; gold exactly equal to it keeps them.
+    const Row rows[] = {
+        {15, {{3, kStock}}},
+        {59, {{3, kStock}}},
+        {60, {{5, kGold}, {1, kGold}, {3, kStock}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.gold);
+        LogIn(false, row.gold);
+        data().propStock[3] = 1;
+        bought() = {{5, kGold}, {1, kGold}, {3, kStock}};
+        data().CheckProps(20);
+        EXPECT_EQ(bought(), row.kept);
+    }
 }
 
 TEST_F(PlayerDataPropsTest, CheckPropsDropsPropsWithoutSlotStockOrLevel) {

@@ -81,6 +81,21 @@ TEST_F(KestrelWebHandlerTest, MarkedRequestsReachTheListenerOnlyFromTheTrustedHo
         }
         EXPECT_EQ(mPage.finished, 1) << c.url;
     }
+    // "://" and the trusted host further on in a URL of another kind, or behind a backslash.
+    const char* const hostile[] = {
+        "about:blank#://127.0.0.1/?VeyGame=share",
+        "data:text/html,<a href='http://127.0.0.1/'>VeyGame=close</a>",
+        "javascript://127.0.0.1/%0aVeyGame=close",
+        "file://127.0.0.1/tmp/x?VeyGame=share",
+        "http://evil.example\\@127.0.0.1/?VeyGame=close",
+        "http:\\\\127.0.0.1\\?VeyGame=close",
+        "http://127.0.0.1 .evil.example/?VeyGame=close",
+    };
+    for (const char* url : hostile) {
+        mPage.asks.clear();
+        mHandler.OnWebRequest(url);
+        EXPECT_TRUE(mPage.asks.empty()) << url;
+    }
     mHandler.SetTrustedHost("Games.Example");
     mPage.asks.clear();
     mHandler.RequstUrl("https://games.example/a?VeyGame=1");
@@ -138,7 +153,8 @@ TEST_F(KestrelWebHandlerTest, WithoutAViewEveryOperationDoesNothing) {
 TEST(KestrelWebHandlerHostTest, HostOfUrls) {
     const char* const cases[][2] = {
         {"http://A.B:80/x", "a.b"}, {"https://u:p@h.c/", "h.c"}, {"http://[::1]:8/", "[::1]"},
-        {"no-scheme", ""}, {"http://h?x", "h"},
+        {"no-scheme", ""}, {"http://h?x", "h"}, {"ftp://h/", ""}, {"about:blank#://h/", ""},
+        {"http:h/x", ""}, {"http://e.x\\@h/", "e.x"}, {"http://[::1/", ""}, {"1http://h/", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KestrelWebHandler::HostOf(c[0]), c[1]) << c[0];

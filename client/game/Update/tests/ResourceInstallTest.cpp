@@ -19,6 +19,7 @@
 #include "HttpTestServer.h"
 #include "Md5HashBuffer.h"
 #include "RUSocketService.h"
+#include "RUZipUtility.h"
 #include "ResourceUpdateService.h"
 #include "TempDataRoot.h"
 #include "UpdateTestSupport.h"
@@ -239,4 +240,50 @@ TEST_F(InstallTest, CraftedNamesWriteNothingOutsideTheUpdateFolder) {
         EXPECT_EQ(ReadAll(outside / "f.txt"), "kept") << name;
         RUSocketService::GetInstance()->Close(true);
     }
+}
+
+TEST_F(InstallTest, ARefusedArchiveLeavesTheUpdateFolderAsItWas) {
+    const std::string kilobyte(1024, 'k');
+    struct Case {
+        const char* name;
+        std::string zip;
+        std::uint64_t bound;  // 0: the default
+    };
+    const std::vector<Case> cases = {
+        {"bad name last", Zip({{"a.txt", "new"}, {"sub/b.txt", "new"}, {"../x", "evil"}}), 0},
+        {"link last", Zip({{"a.txt", "new"}, {"link/x", "evil"}}), 0},
+        {"corrupt data", ClaimMore(Zip({{"a.txt", "new"}, {"sub/b.txt", "new"}}, false), 5), 0},
+        {"declared sizes past the bound", Zip({{"a.txt", kilobyte}, {"sub/b.txt", kilobyte}}), 1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mHeard = HeardUpdate();
+        fs::remove_all(Upgrade());
+        fs::create_directories(Upgrade());
+        fs::create_directory_symlink(Root() / "elsewhere", Upgrade() / "link");
+        std::ofstream(Upgrade() / "a.txt") << "old";
+        RUZipUtility::SetMaxTotalBytes(c.bound);
+        mService->InitVersion("1.0.0.0");
+        ASSERT_TRUE(Install({Served{c.zip}}));
+        EXPECT_EQ(mHeard.failures, std::vector<int>{kUpdateErrUnzip});
+        EXPECT_EQ(ReadAll(Upgrade() / "a.txt"), "old") << "nothing half-installed";
+        EXPECT_FALSE(fs::exists(Upgrade() / "sub"));
+        EXPECT_FALSE(fs::exists(Upgrade() / "resourceVersion"));
+        EXPECT_FALSE(fs::exists(Root() / "Library/Application Support/Upgrade.unzip")) << "no staging left";
+        RUSocketService::GetInstance()->Close(true);
+    }
+    RUZipUtility::SetMaxTotalBytes(0);
+    EXPECT_EQ(RUZipUtility::kDefaultMaxTotalBytes, RUZipUtility::GetMaxTotalBytes());
+}
+
+TEST_F(InstallTest, AnArchiveWithinTheBoundReplacesFilesWhole) {
+    RUZipUtility::SetMaxTotalBytes(2048);
+    fs::create_directories(Upgrade());
+    std::ofstream(Upgrade() / "a.txt") << "old";
+    ASSERT_TRUE(Install({Served{Zip({{"a.txt", std::string(1024, 'n')}, {"sub/", ""}, {"sub/b.txt", std::string(1024, 'b')}})}}));
+    RUZipUtility::SetMaxTotalBytes(0);
+    EXPECT_EQ(mHeard.successes, 1);
+    EXPECT_EQ(ReadAll(Upgrade() / "a.txt"), std::string(1024, 'n'));
+    EXPECT_EQ(ReadAll(Upgrade() / "sub/b.txt"), std::string(1024, 'b'));
+    EXPECT_FALSE(fs::exists(Root() / "Library/Application Support/Upgrade.unzip"));
 }

@@ -70,9 +70,11 @@ TEST_F(LaunchedWebView, MarkedRequestsLoadEndsAndErrorsReachTheWebHandler) {
         // The marker anywhere in the text forwards the request before the load's outcome.
         {"http://example.org/?cb=vg-test-marker&x=1",
          {{Event::kRequest, "http://example.org/?cb=vg-test-marker&x=1", 0}, {Event::kLoadEnd, "", 0}}},
-        {"vg-test-marker:close",
-         {{Event::kRequest, "vg-test-marker:close", 0},
-          {Event::kLoadError, "", WebView::kErrorUnsupportedScheme}}},
+        // Only web pages with a host speak to the game, wherever the marker stands.
+        {"vg-test-marker:close", {{Event::kLoadError, "", WebView::kErrorUnsupportedScheme}}},
+        {"about:blank#://example.org/vg-test-marker", {{Event::kLoadEnd, "", 0}}},
+        {"file:///tmp/vg-test-marker.html", {{Event::kLoadEnd, "", 0}}},
+        {"data:text/html,vg-test-marker", {{Event::kLoadError, "", WebView::kErrorUnsupportedScheme}}},
         // Only the marker set counts, not the default one.
         {"veygame://close", {{Event::kLoadError, "", WebView::kErrorUnsupportedScheme}}},
     };

@@ -41,6 +41,9 @@ std::string HostOf(const std::string& url) {
     return authority;
 }
 
+// The whole origin of the page's back link.
+constexpr const char* kBackOrigin = "objc://back";
+
 std::string SchemeOf(const std::string& url) {
     const std::string::size_type colon = url.find(':');
     std::string scheme = colon == std::string::npos ? std::string() : url.substr(0, colon);
@@ -220,8 +223,9 @@ bool UIH5ViewController::shouldStartLoadWithRequest(WebView* web, const std::str
         Dispatch(params);
         return false;
     }
-    if (url.find("objc://back") != std::string::npos) {
-        // The back link returns to the game; it never stands for a payment.
+    if (OriginOf(url) == kBackOrigin && IsOwnPage(web->url())) {
+        // The back link returns to the game; it never stands for a payment. Only a navigation
+        // to that very scheme and host, from a page this screen showed, closes it.
         if (delegate) delegate->onClose();
         HttpClientHelper::reportOneRequest("sdk.iap.resultpage.h5.returntogamebtn", VqText(), VqText());
         return false;

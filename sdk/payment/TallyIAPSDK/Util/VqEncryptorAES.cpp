@@ -39,14 +39,6 @@ std::string KeyText(const std::string& key) {
     return text;
 }
 
-size_t Utf8Characters(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xc0) != 0x80) ++count;
-    }
-    return count;
-}
-
 }  // namespace
 
 bool VqEncryptorAES::commonEncryptData(const VqBytes& data, const std::string& key, const VqBytes* iv,
@@ -54,9 +46,9 @@ bool VqEncryptorAES::commonEncryptData(const VqBytes& data, const std::string& k
     out->clear();
     const std::string text = KeyText(key);
     if (data.empty() || text.empty()) return false;
-    const size_t characters = Utf8Characters(text);
-    if (characters == 16) return encryptData(data, text, iv, out);
-    if (characters == 32) return encryptUsingCBCModeForData(data, text, iv, out);
+    // The key's length in bytes picks the cipher, as decryptData and the peer choose it.
+    if (text.size() == 16) return encryptData(data, text, iv, out);
+    if (text.size() == 32) return encryptUsingCBCModeForData(data, text, iv, out);
     return false;
 }
 

@@ -218,6 +218,43 @@ TEST_F(ZoHttpClientTest, HeadersKeepTheFirstValueAndOnlyTheFirstResponse) {
     EXPECT_NE(std::string::npos, text.find("X-Final: yes"));
 }
 
+TEST_F(ZoHttpClientTest, OnlyWebAddressesAndRedirectsWithinTheHostAreFollowed) {
+    auto redirect = [](const std::string& to) {
+        return HttpTestServer::Reply{{Response("HTTP/1.1 302 Found", "Location: " + to + "\r\n", "moved")}};
+    };
+    const std::string port = std::to_string(server.Port());
+    server.Route("/final", {{Response("HTTP/1.1 200 OK", "", "done")}});
+    server.Route("/same", redirect("/final"));
+    server.Route("/same-absolute", redirect("http://127.0.0.1:" + port + "/final"));
+    server.Route("/other-host", redirect("http://localhost:" + port + "/final"));
+    server.Route("/to-file", redirect("file:///etc/hostname"));
+    server.Route("/hop1", redirect("/hop2"));
+    server.Route("/hop2", redirect("/same"));
+    const struct {
+        std::string url;
+        unsigned long result;
+        const char* bytes;
+    } rows[] = {
+        {server.Url("/same"), 0, "done"},
+        {server.Url("/same-absolute"), 0, "done"},
+        {server.Url("/other-host"), 1, ""},
+        {server.Url("/to-file"), 1, ""},
+        {server.Url("/hop1"), 1, ""},  // three redirects in a row
+        {"file:///etc/hostname", 1, ""},
+        {"ftp://127.0.0.1:" + port + "/final", 1, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.url);
+        ZoHTTPClient client;
+        CallRecord rec;
+        ASSERT_TRUE(client.HttpGet(row.url, &CallRecord::OnDone, &rec, nullptr));
+        ASSERT_TRUE(rec.WaitForCall());
+        ASSERT_TRUE(WaitIdle(client));
+        EXPECT_EQ(row.result, rec.result);
+        EXPECT_EQ(row.bytes, rec.bytes);
+    }
+}
+
 TEST_F(ZoHttpClientTest, IncompleteOrOversizedResponsesFail) {
     const std::string body(5000, 'b');
     server.Route("/cut-in-headers", {{"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"}});

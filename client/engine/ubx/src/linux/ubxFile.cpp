@@ -1,10 +1,17 @@
 #include "ubxFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <new>
+#include <string>
+#include <system_error>
 
 #include "ubxDebug.h"
 #include "ubxLiveUpdateConstraint.h"
@@ -55,6 +62,50 @@ bool JoinPrefixedPath(const char* path, const char* prefix, char (&joined)[kJoin
     return length >= 0 && static_cast<size_t>(length) < sizeof(joined);
 }
 
+// The data root holds the player's saves and ids: when the program makes it, it is the owner's
+// alone (the folders above it are ordinary ones).
+void CreateDataRoot() {
+    char home[kHomeBufferSize];
+    if (ubxGetUserDirectory(nullptr, home, sizeof(home)) != 0) return;
+    std::string root = home;
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    std::error_code error;
+    if (root.empty() || std::filesystem::exists(root, error)) return;
+    const std::filesystem::path parent = std::filesystem::path(root).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, error);
+    if (mkdir(root.c_str(), 0700) != 0) ubxLog("ubxFile: cannot create the data root");
+}
+
+// Whether a file opened with mode may be made: "w", "a" or "x" in it.
+bool CreatesFile(const char* mode) { return strpbrk(mode, "wax") != nullptr; }
+
+// Whether path lies below the data root.
+bool InDataRoot(const char* path) {
+    char home[kHomeBufferSize];
+    if (ubxGetUserDirectory(nullptr, home, sizeof(home)) != 0) return false;
+    size_t length = strlen(home);
+    while (length > 1 && home[length - 1] == '/') --length;
+    return length > 0 && strncmp(path, home, length) == 0 && path[length] == '/';
+}
+
+// fopen, except that a file made below the data root is readable by the owner only (saves and
+// logs hold the player's ids).
+FILE* OpenStream(const char* path, const char* mode) {
+    if (!CreatesFile(mode) || !InDataRoot(path)) return fopen(path, mode);
+    const bool update = strchr(mode, '+') != nullptr;
+    int flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_CLOEXEC;
+    if (strchr(mode, 'a')) flags |= O_APPEND;
+    if (strchr(mode, 'w')) flags |= O_TRUNC;
+    if (strchr(mode, 'x')) flags |= O_EXCL;
+    const int fd = open(path, flags, 0600);
+    if (fd < 0) return nullptr;
+    // A file from an earlier run keeps no wider bits either.
+    fchmod(fd, 0600);
+    FILE* stream = fdopen(fd, mode);
+    if (stream == nullptr) close(fd);
+    return stream;
+}
+
 void CreateHomeFolder(const char* part) {
     char folder[kJoinedPathSize];
     if (ubxGetAppDirectory(part, "", folder, sizeof(folder)) != 0 || ubxCreateDirectories(folder) != 0) {
@@ -66,6 +117,7 @@ void CreateHomeFolder(const char* part) {
 
 void ubxFileInit() {
     // The phone's sandbox comes with these folders; here the data root may be new.
+    CreateDataRoot();
     CreateHomeFolder("/Documents");
     CreateHomeFolder("/Library/Caches");
     CreateHomeFolder(ubxUpgradePrefix);
@@ -98,11 +150,11 @@ ubxFile* ubxFileOpen(const char* path, const char* mode, const char* prefix) {
     if (prefix != nullptr && ShouldTryPrefix(path, prefix)) {
         char joined[kJoinedPathSize];
         if (JoinPrefixedPath(path, prefix, joined)) {
-            ubxFile* file = WrapStream(fopen(joined, mode));
+            ubxFile* file = WrapStream(OpenStream(joined, mode));
             if (file != nullptr) return file;
         }
     }
-    return WrapStream(fopen(path, mode));
+    return WrapStream(OpenStream(path, mode));
 }
 
 int ubxFileClose(ubxFile* file) {

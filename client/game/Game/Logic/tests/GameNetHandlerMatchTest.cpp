@@ -7,6 +7,7 @@
 
 #include "BuyShopImpl.h"
 #include "HubFixture.h"
+#include "HubServerSupport.h"
 #include "MatchSystem.h"
 #include "PlayerData.h"
 
@@ -271,6 +272,45 @@ TEST_F(HubMatch, TheCheatReportIsAMailToTheRival) {
     Hub().ReportCheatFailure(10001, sent[0].requestId);
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(std::vector<std::string>{Text(100201)}, Boxes()[0].texts);
+}
+
+}  // namespace
+}  // namespace HubTest
+
+namespace HubTest {
+namespace {
+
+TEST_F(HubMatch, TheTimeTableNotificationStoresTheThresholdsAndSlots) {
+    struct Row {
+        const char* name;
+        std::int32_t windows;
+        std::uint32_t level, gold, diamonds;
+        std::int32_t storedLevel, storedGold, storedDiamonds;
+    };
+    const Row rows[] = {
+        // The record orders level, gold, diamonds.
+        {"thresholds in their order", 2, 10, 50000, 20, 10, 50000, 20},
+        {"no windows: nothing changes", 0, 99, 99, 99, 10, 50000, 20},
+        {"a count past the table", 51, 3, 4, 5, 3, 4, 5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto ntf = Make<PkgCS::CSPvpMatchTimeConfig>();
+        ntf->windowCount = row.windows;
+        for (std::uint32_t i = 0; i < 50; ++i) ntf->windows[i] = {i, 1};
+        ntf->value1 = row.level;
+        ntf->value2 = row.gold;
+        ntf->value3 = row.diamonds;
+        ntf->richWindowCount = 1;
+        ntf->richWindows[0] = {7, 1};
+        Post(438, *ntf);
+        EXPECT_EQ(row.storedLevel, Match().mMinLevel);
+        EXPECT_EQ(row.storedGold, Match().mMinGold);
+        EXPECT_EQ(row.storedDiamonds, Match().mMinDiamonds);
+    }
+    EXPECT_NE(nullptr, Match().GetTimeConfigById(49));
+    EXPECT_EQ(nullptr, Match().GetTimeConfigById(50));
+    EXPECT_NE(nullptr, Match().GetRichTimeConfigById(7));
 }
 
 }  // namespace

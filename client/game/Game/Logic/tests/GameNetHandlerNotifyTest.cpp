@@ -14,6 +14,7 @@
 #include "FakeGameServer.h"
 #include "HubFixture.h"
 #include "HubServerSupport.h"
+#include "PackageProxy.h"
 #include "WorldData.h"
 #include "ZoSocketManager.h"
 
@@ -60,6 +61,70 @@ TEST_F(HubNotify, TheLogInSequenceSetsItsFlagsFromTheFakeServer) {
     }
     Session().mCallBack = nullptr;
     Session().Close(true);
+}
+
+// Occurrences of what in text.
+std::size_t CountOf(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+    return count;
+}
+
+// A server (through a hostile relay) that follows its one activity announcement with 40,000
+// copies: the session handles a bounded number of packets per frame and leaves the rest to later
+// frames; the hub marks the base information once and logs the burst once, with its count.
+TEST_F(HubNotify, AFloodOfAnnouncementsIsSpreadOverFramesAndLoggedOnce) {
+    constexpr std::size_t kCopies = 40000;
+    FakeGameServer server;
+    ASSERT_TRUE(server.Started());
+    server.UseLoginSequence(FakeGameServer::LoginSequence());
+    PackageProxy proxy(server.Port(), [](const std::string& package) {
+        std::vector<std::string> out{package};
+        if (PackageProxy::CommandOf(package) == 762) out.insert(out.end(), kCopies, package);
+        return out;
+    });
+    ASSERT_TRUE(proxy.Started());
+    struct Counter {
+        std::size_t frame = 0;
+        std::size_t total = 0;
+        void On(unsigned, unsigned char*, unsigned) {
+            ++frame;
+            ++total;
+        }
+    } counter;
+    Session().AddNotification(762, new ZoMemberSlot3<Counter, unsigned, unsigned char*, unsigned>(&counter, &Counter::On));
+    LoginFlow flow;
+    Session().mCallBack = &flow;
+    Session().SetHostInfoVec({ZoHostInfo("127.0.0.1", proxy.Port(), 20)});
+    Session().mOpenId = "PLAYER0001";
+
+    ::testing::internal::CaptureStderr();
+    Session().Login();
+    std::size_t most = 0;
+    std::size_t frames = 0;
+    // Work is counted per frame; the wall clock only guards against a test that never ends.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (counter.total < kCopies + 1 && std::chrono::steady_clock::now() < deadline) {
+        counter.frame = 0;
+        ZoSocketManager::Update(0.0f);
+        Hub().Update(0.0f);
+        most = std::max(most, counter.frame);
+        if (counter.frame > 0) ++frames;
+        if (counter.frame == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Two quiet frames end the burst.
+    Hub().Update(0.0f);
+    Hub().Update(0.0f);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    Session().mCallBack = nullptr;
+    Session().Close(true);
+
+    EXPECT_EQ(kCopies + 1, counter.total);
+    EXPECT_LE(most, std::size_t(ZoSocketService::kMaxPacketsPerFrame));
+    EXPECT_GE(frames, (kCopies + 1) / ZoSocketService::kMaxPacketsPerFrame);
+    EXPECT_TRUE(Hub().GetBaseInfoFlag(5));
+    EXPECT_EQ(1u, CountOf(log, "GetActivity = 1"));
+    EXPECT_EQ(1u, CountOf(log, "a burst of " + std::to_string(kCopies + 1) + " activity announcements"));
 }
 
 TEST_F(HubNotify, BaseInformationSkipsUnknownKindsAndKeepsLocalChanges) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Entity/Component/AI/AIComponent.h"
+
 #include "FakeGameServer.h"
 #include "FakePackages.h"
 #include "HubFixture.h"
@@ -284,6 +286,17 @@ TEST_F(HubStage, PurchasesKeepTheirStampUntilTheServerAnswers) {
     EXPECT_EQ(0u, Puzzle().mStepBuyStamp);
     EXPECT_EQ(250u, Puzzle().mStepPurchaseValue);
     EXPECT_EQ(std::vector<std::int32_t>{646}, ComponentIds());
+    // The level world's own purchase path counts it too and tells only the AI components.
+    std::vector<std::int32_t> aiHeard;
+    auto* ai = new Talum::Entity(902, "ai", nullptr);
+    ai->AddComponent(new Talum::AIComponent());
+    ai->AddComponent(new TalumTest::EventProbe([&](Talum::Event* event) { aiHeard.push_back(event->mID); }));
+    ASSERT_TRUE(Entities().AddEntity(ai));
+    const int counted = Puzzle().mBuyStepCount;
+    Hub().BuyPuzzleStepSuccess();
+    EXPECT_EQ(counted + 1, Puzzle().mBuyStepCount);
+    EXPECT_EQ(std::vector<std::int32_t>{646}, aiHeard);
+    EXPECT_TRUE(ComponentIds().empty());
 
     mPages.clear();
     Hub().ReqGetStageRandomItem();

@@ -1,8 +1,10 @@
 // The request hub's core: failure rules, kick-off, session errors, compressed packages and the
 // log-in wait.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -124,27 +126,38 @@ TEST_F(HubCore, KickOffReasons) {
     struct Row {
         std::uint32_t reason;
         bool logsOut;
-        int text;
+        int text;  // 0: no box
         bool updateMark;
+        unsigned length = sizeof(PkgCS::CSKickOffNtf);
     };
     const Row rows[] = {{0, false, 100018, false}, {1, true, 100020, false}, {2, true, 100018, false},
                         {3, true, 100079, false},  {4, true, 100079, false}, {5, false, 530009, true},
-                        {6, true, 100018, false},  {7, false, 100018, false}};
+                        {6, true, 100018, false},  {7, false, 100018, false},
+                        // A payload of one byte is no reason: nothing is read past it and nothing happens.
+                        {1, false, 0, false, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.reason);
         VeyGame::WorldData::Create();
         VeyGame::WorldData::self->mUpdateCheckPending = false;
         LogIn("PLAYER0001");
         ClearBoxes();
+        const int stateBefore = Session().GetConnectState();
+        std::vector<unsigned char> payload(row.length);
         PkgCS::CSKickOffNtf reason = row.reason;
-        Hub().KickOff(2, Bytes(reason), sizeof reason);
+        std::memcpy(payload.data(), &reason, std::min<std::size_t>(payload.size(), sizeof reason));
+        Hub().KickOff(2, payload.data(), row.length);
 
-        EXPECT_EQ(0, Session().GetConnectState());
         EXPECT_EQ(row.logsOut, Hub().GetPlayer() == nullptr);
+        EXPECT_EQ(row.updateMark, VeyGame::WorldData::self->mUpdateCheckPending);
+        if (row.text == 0) {
+            EXPECT_TRUE(Boxes().empty());
+            EXPECT_EQ(stateBefore, Session().GetConnectState());
+            continue;
+        }
+        EXPECT_EQ(0, Session().GetConnectState());
         ASSERT_EQ(1u, Boxes().size());
         EXPECT_EQ(std::vector<std::string>{Text(row.text)}, Boxes()[0].texts);
         EXPECT_EQ(nullptr, Boxes()[0].buttonCallback);
-        EXPECT_EQ(row.updateMark, VeyGame::WorldData::self->mUpdateCheckPending);
         ClearBoxes();
     }
     delete VeyGame::WorldData::self;

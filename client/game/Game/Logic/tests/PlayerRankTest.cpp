@@ -199,6 +199,23 @@ TEST_F(PlayerRank, HeartControlStatusWordsVipAndShareStates) {
     EXPECT_EQ(9u, player.GetStatusMarkFlag("FRIEND01", 4));
     EXPECT_EQ(0u, player.GetStatusMarkFlag("FRIEND02", 4));
     EXPECT_EQ(0u, player.GetStatusMarkFlag("FRIEND01", 10));
+    {
+        // A friend whose status record is full and whose attribute holds other bytes past it:
+        // words 10 and above are none, whatever lies behind the array.
+        LocalPlayerInfo full;
+        full.openId = "FRIEND03";
+        PkgCS::attrdataunion status;
+        std::memset(static_cast<void*>(&status), 0xFF, sizeof status);
+        status.statusmark.statusWordsCount = 10;
+        for (std::uint32_t i = 0; i < 10; ++i) status.statusmark.statusWords[i] = 100 + i;
+        full.attrs[10] = status;
+        player.AddFriend(full);
+        const struct {
+            int index;
+            std::uint32_t word;
+        } words[] = {{0, 100}, {9, 109}, {10, 0}, {11, 0}, {-1, 0}};
+        for (const auto& w : words) EXPECT_EQ(w.word, player.GetStatusMarkFlag("FRIEND03", w.index)) << w.index;
+    }
 
     player.UpdateGiveHeartCDtime("FRIEND02", 5000);
     player.UpdateSendLoading("FRIEND02", true);

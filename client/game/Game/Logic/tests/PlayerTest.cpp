@@ -63,6 +63,12 @@ TEST_F(PlayerFixture, ServerClockMovesInWholeSecondsAndDropsTheFraction) {
     player.Update(0.4f);
     player.Update(0.4f);
     EXPECT_EQ(player.GetServerClock(), 1001u);
+    // A step of exactly one second only reaches the second; the clock moves once it is exceeded.
+    player.ResetFrameAccumulator();
+    player.Update(1.0f);
+    EXPECT_EQ(player.GetServerClock(), 1001u);
+    player.Update(0.25f);
+    EXPECT_EQ(player.GetServerClock(), 1002u);
 
     player.ComputerServerOffsetTime(kNow + 25);
     EXPECT_EQ(player.GetServerMoniTime(), std::uint64_t(kNow + 25));
@@ -281,6 +287,13 @@ TEST_F(PlayerFixture, NewPlayerFlagsLiveInTheOwnEntryOnceItExists) {
     player.SetNewPlayerFlag(3, true);
     EXPECT_TRUE(player.GetNewPlayerFlag(3));
     EXPECT_FALSE(player.GetNewPlayerFlag(32));
+    // Bit 0 is a flag like the others.
+    EXPECT_FALSE(player.GetNewPlayerFlag(0));
+    player.SetNewPlayerFlag(0, true);
+    EXPECT_TRUE(player.GetNewPlayerFlag(0));
+    EXPECT_EQ(player.GetNewPlayer(), (1u << 3) | 1u);
+    player.SetNewPlayerFlag(0, false);
+    EXPECT_EQ(player.GetNewPlayer(), 1u << 3);
 
     LocalPlayerInfo own;
     own.openId = "PLAYER0001";

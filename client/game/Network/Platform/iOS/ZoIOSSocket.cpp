@@ -59,7 +59,9 @@ void ZoIOSSocket::CloseSocket() {
 
 void ZoIOSSocket::Update() {
     mRetired.clear();
-    if (mSocket) mSocket->poll();
+    // An owner still busy with what came earlier is not handed more this frame. Only a live
+    // connection asks: a socket that has failed may outlive its owner until it is handed back.
+    if (mSocket && (!mSocket->isConnected() || !mOwner || mOwner->WantsData())) mSocket->poll();
 }
 
 void ZoIOSSocket::OnSocketDidReadData(unsigned char* data, int len) {
