@@ -26,19 +26,118 @@ function(veygame_add_library name)
   endif()
 endfunction()
 
-# veygame_add_test(<module> SOURCES ... [DEPS ...])
+# What the tests cost to build. A clean build on a small CI machine is mostly test objects: each
+# parses GoogleTest and much of the game's headers again, at full optimisation and debug level.
+#  - The test executables' sources compile in batches (unity build). A batch shares one translation
+#    unit, so two sources of one executable that define the same name in an anonymous namespace
+#    (or at file scope) cannot share it: give that executable NO_UNITY in its veygame_add_test
+#    line, or rename the helper.
+#  - GoogleTest, GoogleMock and the standard headers they pull in are precompiled once and every
+#    test executable reuses that header.
+#  - Test objects carry line tables only (-g1): enough for a failure's stack, much less to write
+#    and link. They are optimised less (-O1) than the modules they test, which keep the build
+#    type's level: GoogleTest's expanded assertions cost far more to optimise than they gain.
+option(VEYGAME_UNITY_TESTS "Compile each test executable's sources in batches (unity build)" ON)
+set(VEYGAME_UNITY_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one batch")
+option(VEYGAME_TEST_PCH "Precompile the GoogleTest headers once for every test executable" ON)
+set(VEYGAME_TEST_COMPILE_OPTIONS -g1 -O1)
+if(CCACHE_PROGRAM)
+  # Keeps the precompiled header's name in the preprocessed form, for ccache's preprocessor mode.
+  list(APPEND VEYGAME_TEST_COMPILE_OPTIONS -fpch-preprocess)
+endif()
+
+# The target whose precompiled header every test executable reuses: the same compile options as
+# the tests, so that the header stays valid for them. It has none of their definitions: they hold
+# the checkout's folders, which would tie the cached header to one checkout, and the headers it
+# holds do not read them.
+function(veygame_test_pch_target out)
+  set(pch veygame_test_pch)
+  if(NOT TARGET ${pch})
+    set(source ${PROJECT_BINARY_DIR}/veygame_test_pch.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header of the tests is built with this file.\n")
+    add_library(${pch} STATIC ${source})
+    target_link_libraries(${pch} PRIVATE GTest::gmock GTest::gtest Threads::Threads)
+    target_compile_options(${pch} PRIVATE ${VEYGAME_TEST_COMPILE_OPTIONS})
+    target_precompile_headers(${pch} PRIVATE
+      <gtest/gtest.h> <gmock/gmock.h>
+      <algorithm> <cstdint> <functional> <map> <memory> <string> <utility> <vector>)
+  endif()
+  set(${out} ${pch} PARENT_SCOPE)
+endfunction()
+
+function(veygame_test_definitions target)
+  target_compile_definitions(${target} PRIVATE
+    VEYGAME_TESTDATA_DIR="${VEYGAME_TESTDATA_DIR}"
+    VEYGAME_RESOURCES_DIR="${VEYGAME_RESOURCES_DIR}")
+endfunction()
+
+# veygame_unity_batches(<target> <sources variable> <file names to leave out>)
+# Replaces the checkout's C++ sources in the list by batch files that include them, a batch per
+# VEYGAME_UNITY_BATCH_SIZE sources in the list's order (the compiler's dependency files still
+# track each source). A batch names its sources from the checkout's root, not by absolute paths,
+# so that its text and its cache entry are the same in every checkout.
+function(veygame_unity_batches target sources_var skip)
+  set(batched)
+  set(rest)
+  foreach(source IN LISTS ${sources_var})
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    get_filename_component(name ${path} NAME)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+    # Generated sources (in the build folder) compile on their own.
+    string(FIND "${path}/" "${PROJECT_BINARY_DIR}/" in_build)
+    if(path MATCHES "\\.(cpp|cc)$" AND NOT relative MATCHES "^\\.\\." AND NOT in_build EQUAL 0
+       AND NOT name IN_LIST skip)
+      list(APPEND batched ${relative})
+    else()
+      list(APPEND rest ${path})
+    endif()
+  endforeach()
+  list(LENGTH batched count)
+  set(index 0)
+  set(batch 0)
+  set(text "")
+  foreach(relative IN LISTS batched)
+    string(APPEND text "#include \"${relative}\"\n")
+    math(EXPR index "${index} + 1")
+    math(EXPR in_batch "${index} % ${VEYGAME_UNITY_BATCH_SIZE}")
+    if(in_batch EQUAL 0 OR index EQUAL count)
+      set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/batch_${batch}.cpp)
+      file(CONFIGURE OUTPUT ${file} CONTENT "// Generated: test sources compiled together.\n${text}")
+      list(APPEND rest ${file})
+      math(EXPR batch "${batch} + 1")
+      set(text "")
+    endif()
+  endforeach()
+  set(${sources_var} ${rest} PARENT_SCOPE)
+endfunction()
+
+# veygame_add_test(<module> SOURCES ... [DEPS ...] [NO_UNITY] [UNITY_SKIP <file name> ...] [NO_PCH])
 # One test executable per module, registered with CTest and labelled by the module's name.
+# NO_UNITY compiles its sources one by one; UNITY_SKIP names (by file name) sources that compile
+# on their own, out of the batches; NO_PCH is for executables whose dependencies define macros
+# the shared precompiled header was not made with (see the build cost notes above).
 function(veygame_add_test module)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY;NO_PCH" "" "SOURCES;DEPS;UNITY_SKIP" ${ARGN})
   if(NOT VEYGAME_TESTS)
     return()
   endif()
   set(target ${module}_tests)
-  add_executable(${target} ${ARG_SOURCES})
+  set(sources ${ARG_SOURCES})
+  if(VEYGAME_UNITY_TESTS AND NOT ARG_NO_UNITY)
+    veygame_unity_batches(${target} sources "${ARG_UNITY_SKIP}")
+  endif()
+  add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
-  target_compile_definitions(${target} PRIVATE
-    VEYGAME_TESTDATA_DIR="${VEYGAME_TESTDATA_DIR}"
-    VEYGAME_RESOURCES_DIR="${VEYGAME_RESOURCES_DIR}")
+  target_compile_options(${target} PRIVATE ${VEYGAME_TEST_COMPILE_OPTIONS})
+  veygame_test_definitions(${target})
+  if(VEYGAME_UNITY_TESTS AND NOT ARG_NO_UNITY)
+    # The batches name their sources from the checkout's root.
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  endif()
+  if(VEYGAME_TEST_PCH AND NOT ARG_NO_PCH)
+    veygame_test_pch_target(pch)
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+  endif()
   gtest_discover_tests(${target}
     TEST_PREFIX "${module}."
     # Crash capture stays off, so that sanitizer runs keep their own signal handlers.

@@ -72,6 +72,12 @@ bool DataEncryptor::InitEncryptData() {
         EncryptData entry;
         entry.id = ReadU16(list, at);
         entry.md5 = ResolveMD5(mOrderIndex, list, at + 2);
+        // A digest that is not 32 hexadecimal digits would check every file against garbage.
+        if (entry.md5 == nullptr) {
+            ubxLog("DataEncryptor: digest %zu of the list is not hexadecimal", i);
+            mEntries.clear();
+            return false;
+        }
         mEntries.push_back(std::move(entry));
     }
     std::vector<char> second;

@@ -26,7 +26,8 @@ public:
     DataEncryptor();
 
     // Reads both files; false (entries of the first file kept when only the second is wrong)
-    // when a file is missing or its size disagrees with its contents.
+    // when a file is missing or its size disagrees with its contents, and false with no entries
+    // when a digest of the first is not hexadecimal.
     bool InitEncryptData();
     // A new 16-byte digest from the 32 stored characters at offset; null when they are not
     // hexadecimal digits or do not fit.

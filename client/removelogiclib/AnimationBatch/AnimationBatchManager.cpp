@@ -250,6 +250,27 @@ int AnimationBatchManager::GenerateLastBlikRayCrushBatch(BatchParentRelationStru
   return id;
 }
 
+int AnimationBatchManager::GenerateSkillRayBatches(int waitId, int row, int col, MovingItemType type,
+                                                  CMovingItemAttr attr, int tickCount,
+                                                  const std::vector<OnePointAnimation>& points) {
+  // Skill rays start at the boss; the start cell is not read for that face.
+  const int rayId = GetIncrementCrushLittleBatchIndex();
+  const int rayPoint = GetIncrementPointAnimationId();
+  GenerateLastBlikBigAnimationBatch(waitId, rayId, rayPoint, -1, -1, row, col, RAY_FACE_BOSS, type, attr, tickCount);
+  const int crushId = GetIncrementCrushLittleBatchIndex();
+  const int crushPoint = GetIncrementPointAnimationId();
+  GenerateLastBlikRayCrushBatch(BatchParentRelationStruct(rayId, 0, BatchParentRelationStruct::PARENT_RELATION_AFTER_END),
+                                crushId, crushPoint, row, col, RAY_FACE_BOSS);
+  OneAnimationBatch change;
+  change.mType = BATCH_SKILL_RAY;
+  change.mBatchId = GetIncrementCrushLittleBatchIndex();
+  change.mWaitAllBefore = true;
+  SetNewBatchWaitAnotherBatch(change, rayId);
+  change.mPoints = points;
+  AppendAnimationBatch(change);
+  return rayId;
+}
+
 bool CanAnimationBatchStart(const std::vector<OneAnimationBatch>& batches, std::size_t index, int64_t nowMs) {
   if (index >= batches.size()) return false;
   const OneAnimationBatch& batch = batches[index];

@@ -65,6 +65,11 @@ class AnimationBatchManager {
   /// The hit of a ray (BATCH_RAY with the given parent). Returns `id`; 1 while closed.
   int GenerateLastBlikRayCrushBatch(BatchParentRelationStruct parent, int id, int pointId, int row, int col,
                                     RayFaceType face);
+  /// A skill's ray from the boss to (row, col): the ray (after `waitId` as above), its hit, and then,
+  /// once everything before it has played, the cell's change `points` (BATCH_SKILL_RAY). The piece
+  /// the ray carries is (type, attr, tickCount). Returns the ray's id, for the next ray to wait on.
+  int GenerateSkillRayBatches(int waitId, int row, int col, MovingItemType type, CMovingItemAttr attr, int tickCount,
+                              const std::vector<OnePointAnimation>& points);
 
   // UI events and sounds: each waits for everything recorded before it.
   void GenerateStepChangeAnimation(int steps);

@@ -200,6 +200,23 @@ TEST(HolidayTest, WindowFromTheCacheFileOrTheBuiltInOne) {
 
     home.WriteDocument(ConfigCenter::kHolidayCacheFile, std::string("\x01", 1));  // end missing: 0
     EXPECT_FALSE(centre.GetHoliday());
+
+    // Windows a few seconds around now: only a cache read to its lowest byte places them.
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    struct Window {
+        std::int64_t start;
+        std::int64_t end;
+        bool holiday;
+    };
+    const Window windows[] = {
+        {now - 10, now + 100, true},
+        {now + 100, now + 1000, false},
+        {now - 1000, now - 100, false},
+    };
+    for (const Window& w : windows) {
+        ConfigCenter::SetHoliday(eHoliday_Christmas, static_cast<std::uint64_t>(w.start), static_cast<std::uint64_t>(w.end));
+        EXPECT_EQ(w.holiday, centre.GetHoliday()) << w.start - now << " to " << w.end - now;
+    }
 }
 
 }  // namespace

@@ -121,6 +121,13 @@ TEST_F(SoundBaseDigestTest, DigestFileSizesMustAgree) {
         {zero + zero + zero + "x", "", false, 0},                  // one byte too long
         {std::string("\xFF\xFF", 2) + zero + zero, "", false, 0},  // negative filler length
         {std::string("\x02\x00", 2) + zero + "ab" + zero, "", true, 0},
+        // One entry (id 5) in plain order: each quarter of the text stored backwards.
+        {zero + zero + std::string("\x01\x00\x05\x00", 4) + "0000000f" + std::string(24, '0'), std::string(32, 'x'),
+         true, 1},
+        {zero + zero + std::string("\x01\x00\x05\x00", 4) + "000000g0" + std::string(24, '0'), std::string(32, 'x'),
+         false, 0},  // a bad low digit of the first byte
+        {zero + zero + std::string("\x01\x00\x05\x00", 4) + "0000000g" + std::string(24, '0'), std::string(32, 'x'),
+         false, 0},  // a bad high digit
     };
     for (const Case& c : cases) {
         EnterCopy("digest");

@@ -293,25 +293,8 @@ int32_t PuzzleMovingLayer::RecordSkillRay(int32_t previousRay, int32_t row, int3
                                           const OnePointAnimation& change, int32_t newType, int32_t newAttr,
                                           int32_t ticks) {
   if (!mBatches) return previousRay;
-  // Skill rays start at the boss; the start cell is not read for that face.
-  const int32_t rayId = mBatches->GetIncrementCrushLittleBatchIndex();
-  const int32_t rayPoint = mBatches->GetIncrementPointAnimationId();
-  mBatches->GenerateLastBlikBigAnimationBatch(previousRay, rayId, rayPoint, -1, -1, row, col, RAY_FACE_BOSS,
-                                              static_cast<MovingItemType>(newType),
-                                              static_cast<CMovingItemAttr>(newAttr), ticks);
-  const int32_t crushId = mBatches->GetIncrementCrushLittleBatchIndex();
-  const int32_t crushPoint = mBatches->GetIncrementPointAnimationId();
-  mBatches->GenerateLastBlikRayCrushBatch(
-      BatchParentRelationStruct(rayId, 0, BatchParentRelationStruct::PARENT_RELATION_AFTER_END), crushId, crushPoint,
-      row, col, RAY_FACE_BOSS);
-  OneAnimationBatch changeBatch;
-  changeBatch.mType = BATCH_SKILL_RAY;
-  changeBatch.mBatchId = mBatches->GetIncrementCrushLittleBatchIndex();
-  changeBatch.mWaitAllBefore = true;
-  mBatches->SetNewBatchWaitAnotherBatch(changeBatch, rayId);
-  changeBatch.mPoints.push_back(change);
-  mBatches->AppendAnimationBatch(changeBatch);
-  return rayId;
+  return mBatches->GenerateSkillRayBatches(previousRay, row, col, static_cast<MovingItemType>(newType),
+                                           static_cast<CMovingItemAttr>(newAttr), ticks, {change});
 }
 
 void PuzzleMovingLayer::WeekGameSkill_Special2NormalChess() {

@@ -437,25 +437,8 @@ int32_t PuzzleBoard::RecordSkillCell(int32_t waitId, int32_t row, int32_t col,
   const int32_t type = piece ? piece->mType : MOVING_NONE;
   const int32_t attr = piece ? piece->mAttr : ATTR_NONE;
   const int32_t ticks = piece ? piece->mTickBombAttr.mTicksLeft : 0;
-  // Skill rays start at the boss; the start cell is not read for that face.
-  const int32_t rayId = mBatchManager->GetIncrementCrushLittleBatchIndex();
-  const int32_t rayPoint = mBatchManager->GetIncrementPointAnimationId();
-  mBatchManager->GenerateLastBlikBigAnimationBatch(waitId, rayId, rayPoint, -1, -1, row, col, RAY_FACE_BOSS,
-                                                   static_cast<MovingItemType>(type),
-                                                   static_cast<CMovingItemAttr>(attr), ticks);
-  const int32_t crushId = mBatchManager->GetIncrementCrushLittleBatchIndex();
-  const int32_t crushPoint = mBatchManager->GetIncrementPointAnimationId();
-  mBatchManager->GenerateLastBlikRayCrushBatch(
-      BatchParentRelationStruct(rayId, 0, BatchParentRelationStruct::PARENT_RELATION_AFTER_END), crushId, crushPoint,
-      row, col, RAY_FACE_BOSS);
-  OneAnimationBatch change;
-  change.mType = BATCH_SKILL_RAY;
-  change.mBatchId = mBatchManager->GetIncrementCrushLittleBatchIndex();
-  change.mWaitAllBefore = true;
-  mBatchManager->SetNewBatchWaitAnotherBatch(change, rayId);
-  change.mPoints = points;
-  mBatchManager->AppendAnimationBatch(change);
-  return rayId;
+  return mBatchManager->GenerateSkillRayBatches(waitId, row, col, static_cast<MovingItemType>(type),
+                                                static_cast<CMovingItemAttr>(attr), ticks, points);
 }
 
 void PuzzleBoard::WeekGameSkill_Special2NormalChess() {

@@ -226,7 +226,14 @@ TYPED_TEST(ZoGUIListGeometryTest, FreeSizesStackAlongTheList) {
     }
     const ZoVector2 size = list->GetItem(1ul)->mRenderSZ.ToReal(false);
     EXPECT_FLOAT_EQ(50.0f, vert ? size.y : size.x);
-    EXPECT_EQ(1, list->GetItemIndex(120));
+    // The pixel on an item's far edge still belongs to it.
+    const struct {
+        long pixel;
+        long index;
+    } hits[] = {{99, 0}, {100, 0}, {101, 1}, {120, 1}, {150, 1}, {151, 2}, {400, 2}};
+    for (const auto& h : hits) {
+        EXPECT_EQ(h.index, list->GetItemIndex(h.pixel)) << h.pixel;
+    }
 }
 
 TYPED_TEST(ZoGUIListGeometryTest, PulledHeadRaisesOnceAndHoldsOpenUntilCleared) {

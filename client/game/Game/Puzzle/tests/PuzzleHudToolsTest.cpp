@@ -454,6 +454,7 @@ TEST_F(HudTools, CountsShowGiftsOwnedItemsAndPurchases) {
     SetOwned(5, 7);
     SetGift(6, 2);
     LimitedOffer(7, 2, kNow + 3600, 2, 5);
+    LimitedOffer(6, 3, kNow + 3600, 1, 3);  // the offers' last row
     mPage->RefreshItem();
     Frames(2);
     EXPECT_EQ("+", Text(Slot(4).toolNumber));
@@ -466,6 +467,7 @@ TEST_F(HudTools, CountsShowGiftsOwnedItemsAndPurchases) {
     EXPECT_FALSE(Visible(Slot(6).toolNumber));
     EXPECT_TRUE(Visible(Slot(7).sales)) << "a limited offer runs for the rearrange tool";
     EXPECT_FALSE(Visible(Slot(5).sales));
+    EXPECT_TRUE(Visible(Slot(6).sales)) << "an offer in row 3";
 
     SetOwned(5, 10);
     mPage->RefreshItem(5, 3);

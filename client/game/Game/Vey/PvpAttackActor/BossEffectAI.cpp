@@ -87,14 +87,7 @@ void BossEffectAI::OnEvent(Talum::Event* event) {
         case kEvtMyPetBulletsFire: {
             const auto* fire = static_cast<const Bullet_Data*>(event->mData);
             if (fire == nullptr || fire->count < 1) break;
-            BulletsData volley;
-            volley.startX = static_cast<std::int32_t>(fire->startX);
-            volley.startY = static_cast<std::int32_t>(fire->startY);
-            volley.avatar = fire->avatar;
-            volley.remaining = fire->count;
-            // The first bullet leaves with the next update.
-            volley.timer = BattleValue(BattleDataConfig::kBulletInterval);
-            mBullets.push_back(volley);
+            mBullets.push_back(BulletVolley::From(*fire, BattleValue(BattleDataConfig::kBulletInterval)));
             break;
         }
         case kEvtBossDamage: {
@@ -208,26 +201,8 @@ void BossEffectAI::CheckSpawnBosses() {
 }
 
 void BossEffectAI::UpdateBullets(float dt) {
-    const float interval = BattleValue(BattleDataConfig::kBulletInterval);
-    for (std::size_t i = 0; i < mBullets.size();) {
-        BulletsData& volley = mBullets[i];
-        volley.timer += dt;
-        if (volley.timer >= interval) {
-            Bullet_Data shot;
-            shot.startX = static_cast<float>(volley.startX);
-            shot.startY = static_cast<float>(volley.startY);
-            shot.avatar = volley.avatar;
-            shot.count = 1;
-            volley.timer = 0.0f;
-            --volley.remaining;
-            VeyRound::PostToEntity(mEntity, kEvtPetBulletShot, &shot);
-        }
-        if (mBullets[i].remaining <= 0) {
-            mBullets.erase(mBullets.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
-        }
-    }
+    UpdateBulletVolleys(mBullets, dt, BattleValue(BattleDataConfig::kBulletInterval),
+                        [this](Bullet_Data& shot) { VeyRound::PostToEntity(mEntity, kEvtPetBulletShot, &shot); });
 }
 
 Talum::Entity* BossEffectAI::FirstHurtableBoss() const {

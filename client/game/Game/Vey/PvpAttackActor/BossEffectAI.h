@@ -4,6 +4,7 @@
 #include <list>
 #include <vector>
 
+#include "BulletVolley.h"
 #include "Entity/Component/AI/AIComponent.h"
 
 namespace VeyGame {
@@ -18,15 +19,6 @@ public:
     static const Talum::RTTI sRTTI;
     static const char* const PET_ACTOR_ENTITY;
     static const char* const BOSS_ACTOR_ENTITY;
-
-    // One volley of fruit bullets.
-    struct BulletsData {
-        std::int32_t startX = 0;
-        std::int32_t startY = 0;
-        std::int32_t avatar = 0;
-        std::int32_t remaining = 0;
-        float timer = 0.0f;  // seconds since the last bullet
-    };
 
     BossEffectAI() = default;
 
@@ -49,7 +41,7 @@ public:
     // The summed life of the first count battle bosses; those past the list count as the last.
     std::int32_t GetTotalLife(std::int32_t count) const;
 
-    std::vector<BulletsData> mBullets;
+    std::vector<BulletVolley> mBullets;  // the fruit volleys still leaving
     unsigned mPetEntity = 0;
     unsigned mRivalPetEntity = 0;
     std::list<unsigned> mBosses;  // in spawn order

@@ -80,6 +80,56 @@ TEST_F(ComputerTest, CombosGradeGoodThenPerfectThenCoolAfterDrops) {
     EXPECT_EQ(1, Values().coolCount);
 }
 
+TEST_F(ComputerTest, TheBestPerfectStreakOutlastsACoolMove) {
+    struct Step {
+        int kind;
+        int perfectStreak;
+        int bestStreak;
+    };
+    const Step steps[] = {
+        {0, 0, 0},  // good: the combo starts
+        {0, 1, 1},  // perfect
+        {0, 2, 2},  // perfect again: the best streak grows with it
+        {1, 0, 2},  // a cool move after drops ends the streak, not the best
+        {0, 1, 2},
+    };
+    for (const Step& s : steps) {
+        computer.Compute(Patch(s.kind, {0}, 3), false);
+        EXPECT_EQ(s.perfectStreak, Values().counters4[0]) << Values().currNormalCombo;
+        EXPECT_EQ(s.bestStreak, Values().counters4[1]) << Values().currNormalCombo;
+    }
+    EXPECT_EQ(3, Values().perfectCount);
+}
+
+TEST_F(ComputerTest, TheClosingBonusCountsAComboForKindsOneToFive) {
+    for (int kind = 0; kind <= 6; ++kind) {
+        Values().currNormalCombo = 4;
+        computer.Compute(Patch(kind, {0}, 3), true);
+        EXPECT_EQ(kind >= 1 && kind <= 5 ? 5 : 4, Values().currNormalCombo) << kind;
+        EXPECT_EQ(0, Values().goodCount + Values().perfectCount + Values().coolCount) << kind;
+    }
+}
+
+TEST_F(ComputerTest, ADizzyAddsFiveHundredAPieceFromASpreadOfFive) {
+    PatchDetails::PatchTypeDetail detail;
+    detail.type = 9;
+    const int base = computer.ComputeDizzy(detail);
+    const struct {
+        int spread;
+        int extra;
+    } rows[] = {{0, 0}, {4, 0}, {5, 500}, {6, 1000}};
+    for (const auto& r : rows) {
+        detail.superSpread = r.spread;
+        EXPECT_EQ(base + r.extra, computer.ComputeDizzy(detail)) << r.spread;
+    }
+    // A windmill's further type details add their dizzies; its own first one does not.
+    PatchDetails wind = Patch(0, {11, 9}, 3);
+    wind.types[0].superSpread = 6;
+    wind.types[1].superSpread = 6;
+    const int alone = computer.ComputeWind(Patch(0, {11}, 3));
+    EXPECT_EQ(alone + base + 1000, computer.ComputeWind(wind));
+}
+
 TEST_F(ComputerTest, EveryTenthComboAndABrokenComboAreAnnounced) {
     std::vector<int> announced;
     TalumTest::EventProbe::AddProbedEntity(9002, [&announced](Talum::Event* event) {

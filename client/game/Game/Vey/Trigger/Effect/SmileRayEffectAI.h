@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "BulletVolley.h"
 #include "Entity/Component/AI/AIComponent.h"
 
 namespace VeyGame {
@@ -13,14 +14,6 @@ class SmileRayEffectAI : public Talum::AIComponent {
 public:
     static const Talum::RTTI sRTTI;
 
-    struct PendingRay {
-        std::int32_t x = 0;
-        std::int32_t y = 0;
-        std::int32_t third = 0;
-        std::int32_t shotsLeft = 0;
-        float sinceShot = 0.0f;  // seconds
-    };
-
     SmileRayEffectAI() = default;
 
     void OnEvent(Talum::Event* event) override;
@@ -30,7 +23,7 @@ public:
     void OnFinalize() override;
     void OnUpdate(float dt) override;
 
-    std::vector<PendingRay> mRays;
+    std::vector<BulletVolley> mRays;  // the rays still shooting
 };
 
 // Takes part in the AI update of the chess-board skill's entity ("ChessSkillEffect").
