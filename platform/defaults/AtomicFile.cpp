@@ -19,6 +19,17 @@ bool MakeFolders(const std::string& folder, mode_t mode) {
     return mkdir(folder.c_str(), mode) == 0 || (stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
 }
 
+// Writes every byte, going on after short writes; false on the first failing write.
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0) return false;
+        written += size_t(n);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string* bytes) {
@@ -37,13 +48,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return false;
     // The mode given to open is narrowed by the umask; the file gets exactly the asked bits.
-    bool ok = fchmod(fd, mode) == 0;
-    size_t written = 0;
-    while (ok && written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) ok = false;
-        else written += size_t(n);
-    }
+    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
     ok = ok && fsync(fd) == 0;
     ok = (close(fd) == 0) && ok;
     if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -56,12 +61,6 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode
 bool AppendToFile(const std::string& path, const std::string& bytes, mode_t mode) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, mode);
     if (fd < 0) return false;
-    bool ok = fchmod(fd, mode) == 0;
-    size_t written = 0;
-    while (ok && written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) ok = false;
-        else written += size_t(n);
-    }
+    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
     return (close(fd) == 0) && ok;
 }
