@@ -41,6 +41,11 @@ option(VEYGAME_UNITY_TESTS "Compile each test executable's sources in batches (u
 set(VEYGAME_UNITY_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one batch")
 option(VEYGAME_TEST_PCH "Precompile the GoogleTest headers once for every test executable" ON)
 set(VEYGAME_TEST_COMPILE_OPTIONS -g1 -O1)
+if(VEYGAME_UNITY_TESTS)
+  # A batch includes its sources, so the compiler takes a fixture in a source's anonymous namespace
+  # for one declared in a header; in one translation unit that is harmless.
+  list(APPEND VEYGAME_TEST_COMPILE_OPTIONS -Wno-subobject-linkage)
+endif()
 if(CCACHE_PROGRAM)
   # Keeps the precompiled header's name in the preprocessed form, for ccache's preprocessor mode.
   list(APPEND VEYGAME_TEST_COMPILE_OPTIONS -fpch-preprocess)

@@ -1,5 +1,22 @@
 #include "OqsValue.h"
 
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A number read from a peer may be any double: out-of-range values saturate and NaN reads as 0,
+// where a plain conversion would be undefined.
+int64_t SaturatedInt(double value) {
+    if (std::isnan(value)) return 0;
+    // 2^63 is the first double past the largest int64.
+    if (value >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
+    if (value < -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(value);
+}
+
+}  // namespace
+
 OqsValue OqsValue::Int(int64_t value) {
     OqsValue v;
     v.mKind = kNumber;
@@ -14,7 +31,7 @@ OqsValue OqsValue::Float(float value) {
     v.mKind = kNumber;
     v.mNumberType = 'f';
     v.mDouble = value;
-    v.mInt = static_cast<int64_t>(value);
+    v.mInt = SaturatedInt(value);
     return v;
 }
 
@@ -22,7 +39,7 @@ OqsValue OqsValue::Double(double value) {
     OqsValue v = Float(0.0f);
     v.mNumberType = 'd';
     v.mDouble = value;
-    v.mInt = static_cast<int64_t>(value);
+    v.mInt = SaturatedInt(value);
     return v;
 }
 

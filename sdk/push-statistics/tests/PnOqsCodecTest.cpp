@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 
+#include "OqsValue.h"
 #include "OxnsRecords.h"
 #include "PnOqsStream.h"
 #include "TextCoding.h"
@@ -92,6 +94,21 @@ TEST(PnOqsCodec, IntegersOfEveryFormReadBackSignExtended) {
     PnOqsInputStream floats(Bytes({0x04, 0x3F, 0x80, 0, 0, 0x15, 0x3F, 0xF0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(1.0, floats.readNumber(0, true).doubleValue());
     EXPECT_EQ(1.0, floats.readNumber(1, true).doubleValue());
+}
+
+TEST(PnOqsCodec, ADoubleOutsideTheIntegersSaturatesItsIntegerForm) {
+    struct Row { double value; int64_t expected; };
+    const Row rows[] = {
+        {-5.83432e+20, std::numeric_limits<int64_t>::min()},
+        {1e30, std::numeric_limits<int64_t>::max()},
+        {9223372036854775808.0, std::numeric_limits<int64_t>::max()},
+        {std::nan(""), 0},
+        {-2.75, -2},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.expected, OqsValue::Double(row.value).intValue()) << row.value;
+        EXPECT_EQ(row.expected, OqsValue::Float(static_cast<float>(row.value)).intValue()) << row.value;
+    }
 }
 
 TEST(PnOqsCodec, StringsAreMeasuredInBytesAndInvalidUtf8ReadsEmpty) {
