@@ -57,7 +57,8 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
-// A number read into a field takes the field's width and signedness.
+// A number read into a field takes the field's width and signedness; a double's integer form is
+// already saturated.
 OqsValue ToFieldType(const OqsValue& value, char code) {
     const int64_t v = value.intValue();
     switch (code) {
@@ -72,7 +73,7 @@ OqsValue ToFieldType(const OqsValue& value, char code) {
         case 'B': return OqsValue::Int(v != 0 ? 1 : 0);
         case 'f': return OqsValue::Float(static_cast<float>(value.doubleValue()));
         case 'd': return OqsValue::Double(value.doubleValue());
-        default: return OqsValue::Int(value.numberType() == 'q' ? v : static_cast<int64_t>(value.doubleValue()));
+        default: return OqsValue::Int(v);
     }
 }
 
