@@ -160,6 +160,7 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         p.Number("cardMoney", d.cardMoney);
         p.Number("inviteAllowed", d.inviteAllowed);
         p.Number("inviteTime", d.inviteTime);
+        p.Number("petFlags", d.petFlags);
         std::uint32_t medal = 3;
         p.Number("medal", medal);
         if (medal <= 2) {

@@ -72,6 +72,9 @@ struct SampleData {
     std::uint32_t inviteAllowed = 0;   // the invite mark's first word
     std::uint64_t inviteTime = 0;      // the invite mark's time (seconds)
     std::int32_t medal = -1;           // the weekly medal's grade, 0 to 2, with the rank rows (303); -1 none
+    // The pet attribute's flag word: 0x1 first pet stage, 0x8 newbie pet sent, 0x10 the pet tutorial done. The
+    // default has the pet tutorial behind the player.
+    std::uint32_t petFlags = 0x18;
 
     // ---- friends.json, notices.json, mail.json ----
     // At most 29: the rank page ends with the player's own row.

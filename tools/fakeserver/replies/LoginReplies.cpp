@@ -76,6 +76,9 @@ void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     invite.keyword = 14;
     invite.value.invitemark.value1 = data.inviteAllowed;
     invite.value.invitemark.inviteTime = data.inviteTime;
+    PkgCS::attrdata& pets = next();
+    pets.keyword = 21;
+    pets.value.petattr.value1 = data.petFlags;
     PkgCS::attrdata& stage = next();
     stage.keyword = 23;
     stage.value.maxstageinfo.maxStageId = data.highestStage;

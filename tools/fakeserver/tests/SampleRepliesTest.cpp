@@ -77,7 +77,7 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
     std::map<std::uint32_t, const PkgCS::attrdataunion*> attrs;
     for (int i = 0; i < list.attrCount; ++i) attrs[list.attrs[i].keyword] = &list.attrs[i].value;
-    ASSERT_EQ(10u, attrs.size());
+    ASSERT_EQ(11u, attrs.size());
     EXPECT_EQ(5u, attrs[0]->heartdata.heartCount);
     EXPECT_EQ(5000u, attrs[1]->moneydata.values[0]);
     EXPECT_EQ(12u, attrs[2]->leveldata.level);
@@ -87,6 +87,7 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     EXPECT_EQ(120u, attrs[8]->diamonddata.values[0]);
     EXPECT_EQ(mSample.NewPlayerWord(), attrs[10]->statusmark.statusWords[1]);
     EXPECT_EQ(1699990000u, attrs[14]->invitemark.inviteTime);
+    EXPECT_EQ(0x18u, attrs[21]->petattr.value1) << "the pet tutorial is behind the sample player";
     EXPECT_EQ(8u, attrs[23]->maxstageinfo.maxStageId);
     EXPECT_EQ(30u, attrs[27]->storescoredata.values[0]);
 }

@@ -60,7 +60,8 @@ Player::Player()
     for (PkgCS::achievementdata& slot : mAchSlots) {
         slot = EmptyAchSlot();
     }
-    mInviteMark.inviteTime = 1;
+    // Inviting is allowed until the server says otherwise (its first word is the allowed flag).
+    mInviteMark.value1 = 1;
     mDailyQuests[0].Init(0);
     mDailyQuests[1].Init(1);
     // Asynchronous challenges and live matches.

@@ -261,7 +261,8 @@ TEST_F(PlayerFixture, SmallRecords) {
     EXPECT_TRUE(player.mWeekRewardConsumed);
     player.SetWeekRewardInfo(PkgCS::weekreward{});
     EXPECT_FALSE(player.mWeekRewardConsumed);
-    EXPECT_EQ(player.mInviteMark.inviteTime, 1u);
+    EXPECT_EQ(player.mInviteMark.value1, 1u);
+    EXPECT_EQ(player.mInviteMark.inviteTime, 0u);
     EXPECT_EQ(player.mPvpRedMoney, -1);
 
     // The pending round start's handlers are dropped at the session.

@@ -24,13 +24,10 @@ constexpr unsigned kCmdInviteLimit = 703;
 
 class LobbyPromptChainTest : public LobbyScene {
 protected:
-    // Signs the sample player in, the pet tutorial behind him so that the chain starts with the
-    // daily prompts.
+    // Signs the sample player in; the sample's pet tutorial is behind him, so the chain starts with the daily
+    // prompts.
     void Start() {
         SignIn();
-        PkgCS::petattr attr{};
-        attr.value1 = 0x18;
-        Player()->GetPetSystem()->SetPetAttr(attr);
         ASSERT_NE(nullptr, ConfigCenter::self->GetVeyGameConfig());
     }
     void TearDown() override {
@@ -52,7 +49,6 @@ TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPage
     EXPECT_TRUE(signIn->Has("SetLoginDay(3)"));
     EXPECT_FALSE(Lobby().mVisible);
     EXPECT_FALSE(backFlow->Has("OnInit"));
-    backFlow->mGiftDays[2] = 5;
 
     EXPECT_EQ(1, mLobby->CheckPreRank());
     EXPECT_TRUE(backFlow->Has("OnInit"));
@@ -63,6 +59,23 @@ TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPage
     EXPECT_TRUE(Lobby().mVisible);
     EXPECT_EQ(1, signIn->Count("SetLoginDay(3)"));
     EXPECT_EQ(1, backFlow->Count("OnInit"));
+}
+
+TEST_F(LobbyPromptChainTest, TheReturningPlayerPromptWaitsForADayWithinTheThirdGift) {
+    Sample().returningValue = 8;
+    Start();
+    EnterLobby();
+    auto* backFlow = Page<BackFlowImpl>(PanelType_BackFlow);
+    const std::int32_t days[3] = {backFlow->mGiftDays[0], backFlow->mGiftDays[1], backFlow->mGiftDays[2]};
+    EXPECT_EQ((std::vector<std::int32_t>{1, 3, 7}), std::vector<std::int32_t>(days, days + 3)) << "the sample table";
+    EXPECT_EQ(1000, backFlow->mGiftRewards[1][1].amount);
+    EXPECT_FALSE(backFlow->Has("OnInit")) << "day 8 lies past the third gift";
+    EXPECT_EQ(8u, Player()->mReturningWord) << "not consumed";
+
+    Player()->mReturningWord = 7;
+    EXPECT_EQ(1, mLobby->CheckPreRank());
+    EXPECT_TRUE(backFlow->Has("OnInit"));
+    EXPECT_EQ(0u, Player()->mReturningWord);
 }
 
 TEST_F(LobbyPromptChainTest, ASignInDayWhileTheLobbyPageIsHiddenIsConsumedUnseen) {
@@ -138,6 +151,29 @@ TEST_F(LobbyPromptChainTest, TheInviteLimitIsAskedAgainOnlyAfterADayAndASecond) 
         EXPECT_EQ(c.requests, asked);
     }
 }
+
+// The sample's pet flags and the tutorial the lobby starts before every other prompt (0 none).
+struct PetStageCase {
+    std::uint32_t petFlags;
+    int action;
+};
+
+class LobbyPetStageTest : public LobbyPromptChainTest, public ::testing::WithParamInterface<PetStageCase> {};
+
+TEST_P(LobbyPetStageTest, TheSamplePetStageChoosesThePetTutorialBeforeTheDailyPrompts) {
+    Sample().petFlags = GetParam().petFlags;
+    Sample().signInDay = 2;
+    Start();
+    EnterLobby();
+    EXPECT_EQ(GetParam().action, VeyTutorial::self->GetRunningAction());
+    EXPECT_EQ(GetParam().action == 0, Page<EveryDayAwardImpl>(PanelType_EveryDayAward)->Has("SetLoginDay(2)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, LobbyPetStageTest,
+                         ::testing::Values(PetStageCase{0x0, 26}, PetStageCase{0x8, 35}, PetStageCase{0x18, 0}),
+                         [](const ::testing::TestParamInfo<PetStageCase>& info) {
+                             return "Flags" + std::to_string(info.param.petFlags);
+                         });
 
 TEST_F(LobbyPromptChainTest, TutorialActionsReachTheirHooksAndOthersDoNothing) {
     Start();
