@@ -16,7 +16,7 @@ build: configure
 
 # Builds and plays the sample stored stage 6 with seed 4242 headless, offline, from the data root
 # build/data (where the build writes the sample stored stages): three scripted swipes between cell
-# centres (view points), the first once the HUD's target tip and ready-go are over (frame 56), the
+# centres (view points), the first once the HUD's target tip and ready-go are over (frame 55), the
 # last one's cascade settled by frame 200 (the run takes about 8 s at 30 frames a second, after the
 # build's own up-to-date checks); the last frame, with the board under the HUD, is written to
 # build/last-frame.png for a person to look at. The same swipes play the same moves with --unpaced.

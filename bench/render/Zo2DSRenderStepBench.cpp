@@ -4,13 +4,17 @@
 // streamed into one vertex buffer and drawn by one draw call ("QuadsRawOneDraw"). Each batch
 // benchmark also draws the raw frame before each of its own frames and reports "share_of_raw", the
 // raw frame's time as a share of its own (1 = as fast as raw), so that both sides see the same
-// machine load. Each frame ends with glFinish so that the GL's own work is counted.
+// machine load; the frame of separate batches also against raw GL's own separate draws
+// ("share_of_raw2"). "cpu_us" and "raw_cpu_us" are what the drawing thread itself spent: on a busy
+// machine they show the engine's own cost better than wall time. Each frame ends with glFinish so
+// that the GL's own work is counted.
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <initializer_list>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -163,8 +167,8 @@ public:
         glDeleteTextures(2, mTextures);
     }
 
-    // One frame of the quads. The engine's state cache is told nothing: its own draws set what they
-    // need, and the raw frame leaves the GL's bindings as it found them.
+    // One frame of the quads. The raw frame sets GL state with plain calls, so the engine's state
+    // cache forgets what it knew: the engine's next frame sets everything it needs again.
     // perDraw 0 draws every quad with one call; otherwise blended draws of perDraw quads each, the
     // sheet changing from one draw to the next, as the engine's separate batches are.
     void Draw(const std::vector<Vertex>& quads, GLsizei perDraw = 0) {
@@ -210,6 +214,7 @@ public:
         glBindTexture(GL_TEXTURE_2D, 0);
         glUseProgram(0);
         glFinish();
+        ZoGLStateCache::Invalidate();
     }
 
 private:
@@ -238,10 +243,24 @@ void DrawRawTens(const Scene&, const std::vector<Vertex>& quads) { GetRaw().Draw
 
 using DrawFn = void (*)(const Scene&, const std::vector<Vertex>&);
 
-double SecondsOf(DrawFn draw, const Scene& scene, const std::vector<Vertex>& quads) {
+// A drawing's wall time and the CPU time of the calling thread (what the caller itself spends; the
+// rasteriser's threads are not in it), in seconds.
+struct Cost {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+Cost CostOf(DrawFn draw, const Scene& scene, const std::vector<Vertex>& quads) {
+    const double cpu = ThreadCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     draw(scene, quads);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), ThreadCpuSeconds() - cpu};
 }
 
 // The benchmark's quads, after one untimed frame of each drawing (the GL compiles its code for these
@@ -256,26 +275,46 @@ bool Prepare(benchmark::State& state, std::initializer_list<DrawFn> draws, std::
     return true;
 }
 
-// The engine's frame against the raw frame of the same quads in one draw: each iteration draws one
-// of each, the engine's is the one timed.
-template <void (*Draw)(const Scene&, const std::vector<Vertex>&)>
+// The engine's frame against raw frames of the same quads: each iteration draws each raw frame and
+// then the engine's, the engine's is the one timed. "share_of_raw" is the raw frame in one draw as a
+// share of the engine's time (1 = as fast as raw); with a second raw drawing (Raw2), "share_of_raw2"
+// is that one's share. "*_cpu_us" are the calling thread's CPU times per frame.
+template <DrawFn Draw, DrawFn Raw2 = nullptr>
 void BM_AgainstRaw(benchmark::State& state) {
     std::vector<Vertex> quads;
     if (!Prepare(state, {Draw, &DrawRaw}, &quads)) return;
-    double engine = 0;
-    double raw = 0;
+    if (Raw2) Raw2(GetScene(), quads);
+    Cost engine;
+    Cost raw;
+    Cost raw2;
     for (auto _ : state) {
-        raw += SecondsOf(&DrawRaw, GetScene(), quads);
-        const double seconds = SecondsOf(Draw, GetScene(), quads);
-        engine += seconds;
-        state.SetIterationTime(seconds);
+        const Cost one = CostOf(&DrawRaw, GetScene(), quads);
+        raw.wall += one.wall;
+        raw.cpu += one.cpu;
+        if (Raw2) {
+            const Cost two = CostOf(Raw2, GetScene(), quads);
+            raw2.wall += two.wall;
+            raw2.cpu += two.cpu;
+        }
+        const Cost mine = CostOf(Draw, GetScene(), quads);
+        engine.wall += mine.wall;
+        engine.cpu += mine.cpu;
+        state.SetIterationTime(mine.wall);
     }
+    const double n = static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["raw_us"] = 1e6 * raw / static_cast<double>(state.iterations());
-    state.counters["share_of_raw"] = engine > 0 ? raw / engine : 0;
+    state.counters["raw_us"] = 1e6 * raw.wall / n;
+    state.counters["share_of_raw"] = engine.wall > 0 ? raw.wall / engine.wall : 0;
+    state.counters["cpu_us"] = 1e6 * engine.cpu / n;
+    state.counters["raw_cpu_us"] = 1e6 * raw.cpu / n;
+    if (Raw2) {
+        state.counters["raw2_us"] = 1e6 * raw2.wall / n;
+        state.counters["share_of_raw2"] = engine.wall > 0 ? raw2.wall / engine.wall : 0;
+        state.counters["raw2_cpu_us"] = 1e6 * raw2.cpu / n;
+    }
 }
 
-template <void (*Draw)(const Scene&, const std::vector<Vertex>&)>
+template <DrawFn Draw>
 void BM_Quads(benchmark::State& state) {
     std::vector<Vertex> quads;
     if (!Prepare(state, {Draw}, &quads)) return;
@@ -291,11 +330,12 @@ BENCHMARK_TEMPLATE(BM_AgainstRaw, DrawBatched)->Name("QuadsThroughTheBatch")->Ar
 BENCHMARK_TEMPLATE(BM_Quads, DrawEach)->Name("QuadsOneDrawCallEach")->Arg(250)->Arg(1000)->Arg(4000)
     ->UseRealTime()->Unit(benchmark::kMicrosecond);
 // 100 batches of 10 quads: the frame's time against the 33 ms a frame may take at 30 per second.
-// Its share is of the raw frame drawing the same 1000 quads in one draw call; the raw GL's own 100
-// draws of 10 (QuadsRawDrawsOfTen) show what separate draws cost without the engine.
+// "share_of_raw" is of the raw frame drawing the same 1000 quads in one draw call; "share_of_raw2"
+// of the raw GL's own 100 draws of 10 with the sheet changing between them (the fastest plain
+// OpenGL ES 2.0 draws separate batches), both in the same run.
 BENCHMARK_TEMPLATE(BM_Quads, DrawRawTens)->Name("QuadsRawDrawsOfTen")->Arg(1000)->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_AgainstRaw, DrawBatches)->Name("FrameOfHundredBatchesOfTenQuads")->Arg(1000)
+BENCHMARK_TEMPLATE(BM_AgainstRaw, DrawBatches, DrawRawTens)->Name("FrameOfHundredBatchesOfTenQuads")->Arg(1000)
     ->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

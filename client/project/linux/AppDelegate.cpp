@@ -225,7 +225,12 @@ void AppDelegate::StartStoredLevel(int32_t stage, int32_t seed) {
     hub->SetNetConnect(false);
     hub->SetCurrentStage(1, stage);
     hub->SetStageBattleId(uint64_t(uint32_t(seed)));
-    if (VeyGame::Game* game = VeyGame::Game::self) game->GetWorldLoader()->Load(VeyGame::LOAD_PUZZLEGAME, false);
+    VeyGame::Game* game = VeyGame::Game::self;
+    if (!game) return;
+    // The loader enters a world after the frame's entity updates; entered now, before the first
+    // frame, the level's entities update in that frame and it already shows the board.
+    game->GetWorldLoader()->Load(VeyGame::LOAD_PUZZLEGAME, false);
+    game->GetWorldLoader()->Update(0.0f);
 }
 
 void AppDelegate::initAppPath() {

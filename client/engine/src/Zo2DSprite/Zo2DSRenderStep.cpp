@@ -1,6 +1,7 @@
 #include "Zo2DSRenderStep.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <GLES2/gl2.h>
 
@@ -36,12 +37,12 @@ Zo2DSRenderStep::Zo2DSRenderStep()
       mListIndexBuffer(nullptr),
       mQuadIndexBuffer(nullptr),
       mVertexCount(0),
-      mStaging(kMaxVertices),
+      mStaging(new Vertex[kMaxVertices]),
       mPrograms(),
       mNAPackCount(0),
-      mNAPacks(kMaxNAPacks),
+      mNAPacks(new Pack[kMaxNAPacks]),
       mHAPackCount(0),
-      mHAPacks(kMaxHAPacks),
+      mHAPacks(new Pack[kMaxHAPacks]),
       mElementCounter(0),
       mDepthTest(true) {
     CreateMesh();

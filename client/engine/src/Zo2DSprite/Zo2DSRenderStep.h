@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Zo2DSRenderPool.h"
@@ -153,12 +154,15 @@ private:
     ZoMBuffer* mListIndexBuffer;  // owned
     ZoMBuffer* mQuadIndexBuffer;  // owned
     uint16_t mVertexCount;
-    std::vector<Vertex> mStaging;
+    // The staging array and the packs are allocated once, uninitialised: StartPack and Stage write
+    // what is read, and memory never written (most of the 5 MB of pack element lists in a usual
+    // frame) is never made resident.
+    std::unique_ptr<Vertex[]> mStaging;
     ZoShaderProgram* mPrograms[kProgramCount];  // owned
     uint16_t mNAPackCount;
-    std::vector<Pack> mNAPacks;
+    std::unique_ptr<Pack[]> mNAPacks;
     uint16_t mHAPackCount;
-    std::vector<Pack> mHAPacks;
+    std::unique_ptr<Pack[]> mHAPacks;
     uint16_t mElementCounter;
     bool mDepthTest;
 };

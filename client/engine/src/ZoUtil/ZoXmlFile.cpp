@@ -36,18 +36,22 @@ const char* After(const char* p, const char* end, const char* key) {
 }
 
 // Ends CR LF and lone CR lines with LF, as the parser's file loading does.
-std::string NormalizeNewlines(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            out.push_back('\n');
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+// Turns "\r\n" and lone "\r" into "\n" in place; most files have none, and are left as they are.
+void NormalizeNewlines(std::string& text) {
+    size_t from = text.find('\r');
+    if (from == std::string::npos) {
+        return;
+    }
+    size_t to = from;
+    for (; from < text.size(); ++from) {
+        if (text[from] == '\r') {
+            text[to++] = '\n';
+            if (from + 1 < text.size() && text[from + 1] == '\n') ++from;
         } else {
-            out.push_back(text[i]);
+            text[to++] = text[from];
         }
     }
-    return out;
+    text.resize(to);
 }
 
 }  // namespace
@@ -139,8 +143,8 @@ bool ZoXmlLoadFile(TiXmlDocument& document, const std::string& path) {
         return false;
     }
     document.Clear();
-    const std::string normalized = NormalizeNewlines(text);
-    document.Parse(normalized.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    NormalizeNewlines(text);
+    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return !document.Error();
 }
 

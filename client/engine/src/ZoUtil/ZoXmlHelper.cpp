@@ -1,9 +1,11 @@
 #include "ZoXmlHelper.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <locale>
 #include <sstream>
+#include <system_error>
 #include <type_traits>
 
 #include "ZoStringUtil.h"
@@ -13,9 +15,51 @@ namespace {
 // Standard formatted stream input of T: leading white space skipped, reading stops at the first
 // character that cannot continue the number. Text that does not start with a number of T, or a
 // number outside T's range, leaves value unchanged.
+// The usual spelling of a number of T read without a stream, which costs a locale and a buffer
+// for every value of a layout: an optional '-' (not for unsigned T), digits and, for a floating T,
+// a fraction. False, with value unchanged, for anything else (white space, '+', an exponent, a
+// number outside T's range); the stream then reads the text, so both paths give the same value.
+template <class T>
+bool QuickRead(const char* text, T& value) {
+    const char* end = text;
+    if (*end == '-') {
+        if constexpr (std::is_unsigned_v<T>) {
+            return false;
+        }
+        ++end;
+    }
+    const char* digits = end;
+    while (*end >= '0' && *end <= '9') {
+        ++end;
+    }
+    bool any = end > digits;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (*end == '.') {
+            const char* fraction = ++end;
+            while (*end >= '0' && *end <= '9') {
+                ++end;
+            }
+            any = any || end > fraction;
+        }
+        if (*end == 'e' || *end == 'E') {
+            return false;
+        }
+    }
+    if (!any) {
+        return false;
+    }
+    T parsed;
+    const std::from_chars_result read = std::from_chars(text, end, parsed);
+    if (read.ec != std::errc() || read.ptr != end) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
 template <class T>
 void StreamRead(const char* text, T& value) {
-    if (!text) {
+    if (!text || QuickRead(text, value)) {
         return;
     }
     std::istringstream in(text);

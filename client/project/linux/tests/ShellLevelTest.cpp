@@ -361,6 +361,33 @@ TEST_F(ShellLevelRefill, RefillPiecesAreClippedToTheBoard) {
     EXPECT_GE(frames, 10) << "the refill was seen while it fell";
 }
 
+// The first frame already shows the board: the pieces of its bottom row, clear of the target tip,
+// stand where they stand once the stage has begun (nothing falls during the opening).
+TEST_F(ShellLevelRefill, TheFirstFrameShowsTheBoard) {
+    Frame();
+    ASSERT_NE(nullptr, Controller());
+    EAGLView& view = mDelegate->viewController()->view();
+    const std::int32_t width = view.getFramebufferWidth();
+    ASSERT_EQ(width, std::int32_t(ZoRender::sInstance->GetResolutionW())) << "game points are pixels";
+    const std::vector<std::uint8_t> first = view.readPixels();
+    for (int i = 0; i < 10; ++i) Frame();
+    const std::vector<std::uint8_t> later = view.readPixels();
+    ASSERT_EQ(first.size(), later.size());
+    const VeyGame::LevelPassConfig* board = VeyGame::ConfigCenter::self->GetLevelPassConfig();
+    const std::int32_t row = Controller()->GetPuzzleGameAI()->GetPuzzleBoard()->GetRows() - 1;
+    const std::int32_t columns = Controller()->GetPuzzleGameAI()->GetPuzzleBoard()->GetCols();
+    ASSERT_GT(columns, 0);
+    for (std::int32_t column = 0; column < columns; ++column) {
+        const Talum::Vec2D<float> centre = board->Grid2Trans(row, column);
+        const std::size_t at = (std::size_t(centre.y) * std::size_t(width) + std::size_t(centre.x)) * 4;
+        ASSERT_LT(at + 3, first.size());
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_LE(std::abs(int(first[at + c]) - int(later[at + c])), 2)
+                << "cell (" << row << ", " << column << ") colour value " << c << " at the first frame";
+        }
+    }
+}
+
 // The swipes of the Makefile's run command (LEVEL_SWIPES), one --touch value each.
 std::vector<std::string> MakeRunSwipes() {
     std::ifstream makefile(VEYGAME_RESOURCES_DIR "/../Makefile");

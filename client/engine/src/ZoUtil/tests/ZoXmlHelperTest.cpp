@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <locale>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,6 +91,42 @@ TEST(ZoXmlHelper, ScalarTextForms) {
     TiXmlElement* e = ZoXmlHelper::ExportValue(&doc, "U8", uint8_t(200));
     ASSERT_NE(e, nullptr);
     EXPECT_STREQ(e->GetText(), "200");
+}
+
+// What formatted stream input makes of text, starting from initial (unchanged when it fails).
+template <class T>
+T StreamReference(const char* text, T initial) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    T parsed;
+    in >> parsed;
+    return in.fail() ? initial : parsed;
+}
+
+template <class T>
+T FromText(const char* text, T initial) {
+    T value = initial;
+    ZoXmlHelper::FromText(text, value);
+    return value;
+}
+
+// Numbers read as stream input reads them, common spellings and odd ones alike (signed types here;
+// unsigned ones refuse negative text on their own, above).
+TEST(ZoXmlHelper, NumbersReadAsStreamInputReadsThem) {
+    const char* const texts[] = {"1", "-1", "0", "-0", "+5", " 7", "\t8", "1.5", "-.5", "5.", ".", "-", "-x",
+                                 "1e3", "1E-3", "1e", "1.5e", "1.5.2", "12abc", "0x10", "007", "", "3.40282347e38",
+                                 "99999999999999999999999999999999999999999", "340282356779733661637539395458142568448",
+                                 "0.000000000000000000000000000000000000000000001", "1.99999999999999999999",
+                                 "-2147483648", "2147483648", "65535", "65536", "-32768", "-32769", "123456789.125"};
+    for (const char* text : texts) {
+        EXPECT_EQ(StreamReference(text, 7.25f), FromText(text, 7.25f)) << '"' << text << '"';
+        EXPECT_EQ(StreamReference(text, int32_t(7)), FromText(text, int32_t(7))) << '"' << text << '"';
+        EXPECT_EQ(StreamReference(text, int16_t(7)), FromText(text, int16_t(7))) << '"' << text << '"';
+    }
+    for (const char* text : {"1", "0", "+5", " 7", "12abc", "65535", "65536", "4294967295", "4294967296", "1.5"}) {
+        EXPECT_EQ(StreamReference(text, uint16_t(7)), FromText(text, uint16_t(7))) << '"' << text << '"';
+        EXPECT_EQ(StreamReference(text, uint32_t(7)), FromText(text, uint32_t(7))) << '"' << text << '"';
+    }
 }
 
 TEST(ZoXmlHelper, MissingElementsAndAttributesLeaveValues) {
