@@ -144,7 +144,7 @@ TEST_F(Bars, ThePlusButtonsFollowTheBarsOwner) {
     ASSERT_TRUE(Press("btn_addcoin"));
     EXPECT_EQ(PuzzleWindowComp::kWndBuyGold, mComp->mCurWndType) << "level mode opens its own shop page";
     EXPECT_EQ(VeyGame::BuyShopImpl::kTabGold, shop->mShownTab);
-    EXPECT_NE(EventIds().end(), std::find(EventIds().begin(), EventIds().end(), 298));
+    EXPECT_TRUE(Heard(298));
     mComp->RollBack();
 
     // The timed round's result as the only owner: hearts play the sound and nothing else.

@@ -60,6 +60,11 @@ protected:
         ZoGUIControl* page = VeyGame::PanelCenter::self->GetPanel(type, false);
         return page != nullptr && page->mVisible;
     }
+    // Whether game event id was posted since the start (or ClearEvents).
+    bool Heard(std::int32_t id) const {
+        const std::vector<std::int32_t> ids = EventIds();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
     // The page's recorded calls, and forgets them.
     template <class T>
     static std::vector<std::string> Calls(T* page) {

@@ -156,7 +156,7 @@ TEST_F(WindowStack, SettingsAndShopsOpenOverTheMapWithADarkBottomBar) {
     EXPECT_FALSE(HeadShown()) << "the top bar goes with the map";
     EXPECT_TRUE(down->Has("SetBlackBgVisible(1)"));
     EXPECT_TRUE(down->Has("LeaveSmallMap"));
-    EXPECT_EQ(298, EventIds().empty() ? 0 : 298);
+    EXPECT_TRUE(Heard(298)) << "the button sound";
 
     mComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
     auto* shop = Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop);
@@ -336,7 +336,7 @@ TEST_F(WindowStack, LeavingForTheLevelGameLeavesNoPageOrBoxNamingTheComponent) {
     ClearEvents();
     ZoGUIEventArgs click(down->m_btn_setting, 0, 0);
     down->OnEventButtonClick(click);
-    EXPECT_EQ(EventIds().end(), std::find(EventIds().begin(), EventIds().end(), 298));
+    EXPECT_FALSE(Heard(298));
     // The box still closes, without reaching the gone component.
     ASSERT_FALSE(Boxes().empty());
     EXPECT_TRUE(AnswerBox(0));
