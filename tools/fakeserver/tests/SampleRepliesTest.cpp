@@ -72,6 +72,8 @@ protected:
 };
 
 TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
+    // The level world's pushes and replies are tested with their set (LevelWorldRepliesTest).
+    mSample.levelWorld = SampleLevelWorld();
     const Packages pushes = LogIn(2);
     ASSERT_EQ((std::vector<std::uint32_t>{253, 762}), Commands(pushes)) << "nothing waits for the lobby";
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
@@ -87,7 +89,7 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     EXPECT_EQ(120u, attrs[8]->diamonddata.values[0]);
     EXPECT_EQ(mSample.NewPlayerWord(), attrs[10]->statusmark.statusWords[1]);
     EXPECT_EQ(1699990000u, attrs[14]->invitemark.inviteTime);
-    EXPECT_EQ(8u, attrs[23]->maxstageinfo.maxStageId);
+    EXPECT_EQ(5u, attrs[23]->maxstageinfo.maxStageId);
     EXPECT_EQ(30u, attrs[27]->storescoredata.values[0]);
 }
 
@@ -96,6 +98,7 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.returningValue = 2;
     mSample.cardMoney = 50;
     mSample.medal = 1;
+    mSample.levelWorld = SampleLevelWorld();
     const Packages pushes = LogIn(6);
     ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762}), Commands(pushes));
     EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value1);
@@ -108,6 +111,8 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
 }
 
 TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
+    // Without a level world the stage list and the summaries run to the highest stage.
+    mSample.levelWorld = SampleLevelWorld();
     LogIn(2);
     struct Row {
         std::uint32_t cmd;
@@ -155,10 +160,10 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
          }},
         {681, {}, {1201, 682}, [](const Packages& p) {
              const PkgCS::CSStageFinishedNtf& ntf = p[0]->body.CSStageFinishedNtf;
-             ASSERT_EQ(8u, ntf.stagesCount);
+             ASSERT_EQ(5u, ntf.stagesCount);
              EXPECT_EQ(1u, ntf.stages[0].stageId);
-             EXPECT_EQ(8u, ntf.stages[7].stageId);
-             EXPECT_EQ(3u, ntf.stages[7].stars);
+             EXPECT_EQ(5u, ntf.stages[4].stageId);
+             EXPECT_EQ(3u, ntf.stages[4].stars);
              EXPECT_EQ(0u, p[1]->body.CSStageGetStageListRes.result);
          }},
         {1216,
@@ -168,8 +173,8 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
          },
          {1217, 1218}, [](const Packages& p) {
              const PkgCS::CSStageGetSimpleInfoNtf& ntf = p[0]->body.CSStageGetSimpleInfoNtf;
-             ASSERT_EQ(8u, ntf.stagesCount) << "up to the highest stage";
-             EXPECT_EQ(8u, ntf.stages[7].stageId);
+             ASSERT_EQ(5u, ntf.stagesCount) << "up to the highest stage";
+             EXPECT_EQ(5u, ntf.stages[4].stageId);
              EXPECT_EQ(0u, p[1]->body.CSStageGetSimpleInfoRes.result);
              EXPECT_EQ(1u, p[1]->body.CSStageGetSimpleInfoRes.value1);
              EXPECT_EQ(20u, p[1]->body.CSStageGetSimpleInfoRes.value2);

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeGameServer.h"
 #include "GameCenter.h"
 #include "HubFixture.h"
 #include "LevelWorldFill.h"
 #include "Player.h"
 #include "PuzzleSystem.h"
+#include "SampleData.h"
 
 namespace HubTest {
 namespace {
@@ -403,6 +405,68 @@ TEST_F(LevelWorld, ReportResultsScoreRewardsAndGuideStages) {
     mMe->SetMaxStageData(top);
     EXPECT_FALSE(World().IsInNewGuideStage({0, 3}));
     EXPECT_FALSE(World().NeedPuzzleNewbieGuid());
+}
+
+// The sample player of the fake game server on loopback: the log-in's pushes fill the model.
+class LevelWorldOnTheFakeServer : public HubFixture {};
+
+TEST_F(LevelWorldOnTheFakeServer, TheSamplePlayersWorldFillsFromTheLogIn) {
+    SampleData sample;
+    std::string error;
+    ASSERT_TRUE(sample.Load(SampleData::DefaultFolder(), &error)) << error;
+    // The test runs without the game object, whose version text is then empty.
+    sample.levelWorld.activity.clientVersion = "";
+    sample.levelWorld.petDivisor = 3;
+    FakeGameServer server;
+    ASSERT_TRUE(server.Started());
+    server.UseSampleData(sample);
+    // The configured world: three small maps of 37 stages, whose counts the server corrects.
+    LevelWorldFill::SmallMaps({{1, 10}, {2, 10}, {3, 17}});
+    LoginFlow flow;
+    Session().mCallBack = &flow;
+    Session().SetHostInfoVec({ZoHostInfo("127.0.0.1", server.Port(), 20)});
+    Session().mOpenId = sample.openId;
+    Session().Login();
+
+    // The log-in configuration is the last push.
+    ASSERT_TRUE(PumpUntil(
+        [&] { return Hub().GetPlayer() != nullptr && Hub().GetPlayer()->GetPuzzleSystem().mPetAttackDivisor == 3; }));
+    const PuzzleSystem& world = Hub().GetPlayer()->GetPuzzleSystem();
+    const std::vector<VeyGame::PuzzleBigMapItem> maps = world.GetPuzzleBigMapItems();
+    ASSERT_EQ(3u, maps.size());
+    EXPECT_EQ(12, maps[1].stageCount);
+    EXPECT_EQ(24, maps[1].value1);
+    EXPECT_EQ(2, world.GetMapIdByStageId(11));
+    PkgCS::StageData stage{};
+    ASSERT_TRUE(world.GetStageData({0, 5}, stage));
+    EXPECT_EQ(1u, stage.stars);
+    CurPuzzleInfo me;
+    ASSERT_TRUE(world.GetSelfCurPuzzleInfo(0, me));
+    EXPECT_EQ(5, me.maxStageId);
+    EXPECT_EQ(1, me.curMapId);
+    EXPECT_EQ(1, me.stars) << "1400 against 1000 / 2000 / 3000";
+    EXPECT_EQ(20, me.unlockStarNum);
+    ASSERT_NE(nullptr, world.GetStageSimpleInfo({0, 1}));
+    EXPECT_EQ(1, world.GetStageSimpleInfo({0, 1})->guideFlag);
+    ASSERT_NE(nullptr, world.GetStageSimpleInfo({0, 37}));
+    EXPECT_TRUE(world.IsInTimeLimitStage({0, 4}));
+    ASSERT_NE(nullptr, world.GetStageSimpleInfo({0, 5}));
+    const PkgCS::StageBossCfg* boss = world.GetPuzzleBossCfgByBossID(static_cast<int>(world.GetStageSimpleInfo({0, 5})->bossId));
+    ASSERT_NE(nullptr, boss);
+    EXPECT_EQ(5000u, boss->value3);
+    ASSERT_NE(nullptr, world.GetSmallMapStarRewardInfo(1));
+    EXPECT_EQ(1u, world.GetSmallMapStarRewardInfo(1)->value2);
+    ASSERT_NE(nullptr, world.GetSmallMapStarRewardDetailInfo(2));
+    EXPECT_EQ(36u, world.GetSmallMapStarRewardDetailInfo(2)->back().value2);
+    EXPECT_EQ(12, world.GetTotalStarNum(1, 0)) << "3 + 3 + 2 + 3 + 1 stars on map 1";
+    EXPECT_EQ(15, world.GetActivityStageNum(6));
+    EXPECT_TRUE(world.CheckHasStageAct(6));
+    VeyGame::VeyGameConfig::ActStageInfo act;
+    ASSERT_TRUE(world.GetActStageInfoByActId(6, act));
+    EXPECT_EQ(30, act.value2);
+    EXPECT_EQ(20, world.GetStageExpUpValue());
+    Session().mCallBack = nullptr;
+    Session().Close(true);
 }
 
 }  // namespace
