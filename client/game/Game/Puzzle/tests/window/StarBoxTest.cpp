@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "FakePackages.h"
 #include "LevelModeTestSupport.h"
 #include "LevelWorldFill.h"
 #include "PuzzleCommonDownImpl.h"
@@ -35,8 +34,8 @@ protected:
         ASSERT_NE(nullptr, mDown);
         mBoxes = mDown->mStarReward.get();
         ASSERT_NE(nullptr, mBoxes);
-        // Small map 1 of 18 stages, whose stars the stage records give.
-        LevelWorldFill::SmallMaps({{1, 30}, {2, 12}});
+        // The sample's maps 1 to 3 (the first two with boxes) and a fourth without.
+        LevelWorldFill::SmallMaps({{1, 10}, {2, 12}, {3, 15}, {4, 5}});
     }
     // The index of the one playing fill actor of the box button, -1 when none plays.
     int PlayingFill() const {
@@ -48,10 +47,10 @@ protected:
         }
         return playing;
     }
-    // Stage records of map 1 giving that many stars (three a stage, the rest on the next).
-    void StarsOnMapOne(int stars) {
+    // Stage records of map 3 (stages 23 on; the server made it 15 stages long) giving that many stars (three a stage, the rest on the next).
+    void StarsOnMapThree(int stars) {
         std::map<int, int> records;
-        for (int stage = 1; stars > 0; ++stage, stars -= 3) records[stage] = stars >= 3 ? 3 : stars;
+        for (int stage = 23; stars > 0; ++stage, stars -= 3) records[stage] = stars >= 3 ? 3 : stars;
         LevelWorldFill::Stages(Player()->GetPuzzleSystem(), records);
     }
     static std::string Label(ZoGUILabel* label) { return label != nullptr ? label->GetTextA() : "(none)"; }
@@ -104,13 +103,13 @@ TEST_F(StarBoxes, TheCountersShowTheStarsAgainstTheNextBox) {
         {"none earned", 0, 3, 0, 0, {15, 45, 90}, "0/15", false, ""},
         {"two earned, one opened", 44, 3, 2, 1, {15, 30, 90}, "44/90", true, "1"},
         {"earned past the details", 45, 5, 4, 1, {15, 45}, "45/90", true, "3"},
-        {"every box earned", 90, 3, 3, 3, {15, 45, 90}, "90/90", false, ""},
+        {"every box earned", 45, 3, 3, 3, {15, 30, 45}, "45/90", false, ""},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        StarsOnMapOne(c.stars);
-        LevelWorldFill::StarBoxes(world, false, 1, c.boxes, c.earned, c.opened, c.thresholds);
-        mDown->EnterSmallMap(1, 0);
+        StarsOnMapThree(c.stars);
+        LevelWorldFill::StarBoxes(world, false, 3, c.boxes, c.earned, c.opened, c.thresholds);
+        mDown->EnterSmallMap(3, 0);
         EXPECT_TRUE(mBoxes->mStarPanel->mVisible);
         EXPECT_EQ(std::to_string(c.stars), Label(mBoxes->m_lab_starnum));
         EXPECT_EQ(c.counter, Label(mBoxes->m_lab_starnumcur));
@@ -120,60 +119,41 @@ TEST_F(StarBoxes, TheCountersShowTheStarsAgainstTheNextBox) {
             EXPECT_EQ(c.waitingCount, Label(mBoxes->m_lab_giftnumTips));
         }
     }
-    mDown->EnterSmallMap(2, 0);
+    mDown->EnterSmallMap(4, 0);
     EXPECT_FALSE(mBoxes->mStarPanel->mVisible) << "a map without a box record shows no boxes";
     mDown->LeaveSmallMap();
     EXPECT_EQ(-1, mBoxes->mSmallMapId);
 }
 
 TEST_F(StarBoxes, AnOpenedBoxPlaysItsOpeningThenShowsItsItems) {
-    VeyGame::PuzzleSystem& world = Player()->GetPuzzleSystem();
-    StarsOnMapOne(20);
-    LevelWorldFill::StarBoxes(world, false, 1, 3, 1, 0, {15, 45, 90});
+    // The sample player's first map: 12 stars, one box earned (10 stars: two gold and a pet), none opened.
     mDown->EnterSmallMap(1, 0);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(1, mBoxes->GetGiftBoxAmount());
-    // The server opens the box: its reply, then the new counters and the box's items.
-    Server().SetReply(1203, [](const PkgCS::CSPKG& request) {
-        return std::vector<FakeGameServer::Step>{{FakePackages::Package(1204, request.head.sequence, "", [](PkgCS::CSPKGBody& body) {
-            body.CSStageSmallMapGiftBagGetRes.result = 0;
-        })}};
-    });
-    auto details = LevelWorldFill::Zeroed<PkgCS::CSStageSmallMapGiftBagDetailCfgNtf>();
-    auto& box = details->details[details->detailsCount++];
-    box.smallMapId = 1;
-    box.value1 = 1;
-    box.value2 = 15;
-    box.rewardCount = 2;
-    box.rewardIds[0] = 1;
-    box.rewardAmounts[0] = 300;
-    box.rewardIds[1] = 2;
-    box.rewardAmounts[1] = 5;
-    world.RefreshStarRewardDetailData(*details);
+    EXPECT_EQ("12/20", Label(mBoxes->m_lab_starnumcur));
     ClearEvents();
     ASSERT_TRUE(Press("btn_collectstar"));
     EXPECT_TRUE(Heard(751)) << "the box button's own sound";
     EXPECT_FALSE(Heard(298));
-    LevelWorldFill::StarBoxes(world, false, 1, 3, 1, 1, {});
-    world.RefreshStarRewardDetailData(*details);
     for (int i = 0; i < 10 && !Heard(664); ++i) Frames(1);
     EXPECT_EQ(1u, Sent(1203).size()) << "the open request went out";
-    EXPECT_TRUE(Heard(664)) << "the reply reports the opening";
+    ASSERT_TRUE(Heard(664)) << "the server opened the box";
     EXPECT_TRUE(Heard(752)) << "the opening's sound";
     auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
     EXPECT_FALSE(head->m_btn_addheart->mEnable) << "the bar's buttons wait for the result";
     EXPECT_TRUE(mBoxes->mResultPanel->mVisible);
     EXPECT_TRUE(mBoxes->m_lab_gift_anim_first->mVisible);
     EXPECT_FALSE(mBoxes->m_btn_giftanim->mVisible);
+    EXPECT_FALSE(mBoxes->m_lab_giftnumTips->mVisible) << "redrawn with the box opened";
     for (int i = 0; i < 60 && !mBoxes->m_btn_giftanim->mVisible; ++i) Frames(1);
     ASSERT_TRUE(mBoxes->m_btn_giftanim->mVisible) << "the opening effect ended in the result";
     EXPECT_TRUE(mBoxes->mSlots[0].panel->mVisible);
     EXPECT_TRUE(mBoxes->mSlots[1].panel->mVisible);
     EXPECT_FALSE(mBoxes->mSlots[2].panel->mVisible);
-    EXPECT_EQ("x300", Label(mBoxes->mSlots[0].count));
-    EXPECT_EQ("x5", Label(mBoxes->mSlots[1].count));
-    EXPECT_EQ(0u, mBoxes->mSlots[0].picture->mIndex);
-    EXPECT_EQ(1u, mBoxes->mSlots[1].picture->mIndex);
+    EXPECT_EQ("x2", Label(mBoxes->mSlots[0].count));
+    EXPECT_EQ(0u, mBoxes->mSlots[0].picture->mIndex) << "gold";
+    EXPECT_EQ("x1", Label(mBoxes->mSlots[1].count)) << "a pet counts one";
+    EXPECT_TRUE(mBoxes->mSlots[1].pet->mVisible);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-mode-star-box"));
     ClearEvents();
