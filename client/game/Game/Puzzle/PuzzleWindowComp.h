@@ -197,6 +197,9 @@ private:
     // A roll-back step: pops the top and leaves it for the window below; false when the stack was
     // empty. stopAtCard: true when the card was left for the small map (nothing is shown then).
     bool StepBack(bool& stopAtCard);
+    // The bars fetched again from the registry and shown (in front or not) or hidden.
+    void ShowBottomBar(bool show, bool toFront);
+    void ShowTopBar(bool show, bool toFront);
     void HideBottomBar();
     void ShowBottomBarDark();
     bool OnPageEvent(Talum::Event* event);

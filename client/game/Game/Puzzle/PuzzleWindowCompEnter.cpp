@@ -1,5 +1,6 @@
 // The level-mode window component's enter operations, bars and requests.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -295,7 +296,7 @@ void PuzzleWindowComp::EnterPuzzleScrollMapAfterUnlock() {
 
 // ---- The bars ----
 
-void PuzzleWindowComp::SetShowCommonDown(bool show) {
+void PuzzleWindowComp::ShowBottomBar(bool show, bool toFront) {
     mCommonDown = Own<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown);
     if (mCommonDown == nullptr) return;
     if (!show) {
@@ -304,11 +305,15 @@ void PuzzleWindowComp::SetShowCommonDown(bool show) {
     }
     PuzzleSystem* model = Model();
     const int activity = model != nullptr ? model->mCurMapID.activityId : 0;
-    mCommonDown->ControlShow(activity);
+    if (toFront) {
+        mCommonDown->ControlShow(activity);
+    } else {
+        mCommonDown->ControlShowButNotBringToFront(activity);
+    }
     if (activity <= 0) mCommonDown->SetNewMailCount(mNewMailCount);
 }
 
-void PuzzleWindowComp::SetShowCommonHead(bool show, int) {
+void PuzzleWindowComp::ShowTopBar(bool show, bool toFront) {
     mCommonHead = Own<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead);
     if (mCommonHead == nullptr) return;
     if (!show) {
@@ -316,34 +321,18 @@ void PuzzleWindowComp::SetShowCommonHead(bool show, int) {
         return;
     }
     PuzzleSystem* model = Model();
-    const int activity = model != nullptr ? model->mCurMapID.activityId : 0;
-    mCommonHead->ControlShow(activity < 0 ? 0 : activity);
+    const int activity = model != nullptr ? std::max(model->mCurMapID.activityId, 0) : 0;
+    if (toFront) {
+        mCommonHead->ControlShow(activity);
+    } else {
+        mCommonHead->ControlShowButNotBringToFront(activity);
+    }
 }
 
-void PuzzleWindowComp::SetShowCommonDownButNotBringToFront(bool show) {
-    mCommonDown = Own<PuzzleCommonDownImpl>(PanelType_PuzzleCommonDown);
-    if (mCommonDown == nullptr) return;
-    if (!show) {
-        mCommonDown->Hide(true);
-        return;
-    }
-    PuzzleSystem* model = Model();
-    const int activity = model != nullptr ? model->mCurMapID.activityId : 0;
-    mCommonDown->ControlShowButNotBringToFront(activity);
-    if (activity <= 0) mCommonDown->SetNewMailCount(mNewMailCount);
-}
-
-void PuzzleWindowComp::SetShowCommonHeadButNotBringToFront(bool show, int) {
-    mCommonHead = Own<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead);
-    if (mCommonHead == nullptr) return;
-    if (!show) {
-        mCommonHead->ControlHide();
-        return;
-    }
-    PuzzleSystem* model = Model();
-    const int activity = model != nullptr ? model->mCurMapID.activityId : 0;
-    mCommonHead->ControlShowButNotBringToFront(activity < 0 ? 0 : activity);
-}
+void PuzzleWindowComp::SetShowCommonDown(bool show) { ShowBottomBar(show, true); }
+void PuzzleWindowComp::SetShowCommonHead(bool show, int) { ShowTopBar(show, true); }
+void PuzzleWindowComp::SetShowCommonDownButNotBringToFront(bool show) { ShowBottomBar(show, false); }
+void PuzzleWindowComp::SetShowCommonHeadButNotBringToFront(bool show, int) { ShowTopBar(show, false); }
 
 void PuzzleWindowComp::SetCommonHeadEnable(bool enable) {
     if (mCommonHead != nullptr) mCommonHead->SetHeartButton(enable);

@@ -73,14 +73,16 @@ void PuzzleCommonDownImpl::ControlShowButNotBringToFront(std::int32_t activityId
     ApplyActivityButtons(activityId);
 }
 
+void PuzzleCommonDownImpl::ShowActivityShop() {
+    ShowControlIf(m_pan_shop, true);
+    ShowControlIf(m_btn_Activitytips, true);
+    HideControl(m_btn_giveheart);
+    HideControl(m_btn_mailbox);
+    HideControl(m_lab_mailboxTips);
+}
+
 void PuzzleCommonDownImpl::ApplyActivityButtons(std::int32_t activityId) {
-    if (activityId > 0) {
-        ShowControlIf(m_pan_shop, true);
-        ShowControlIf(m_btn_Activitytips, true);
-        HideControl(m_btn_giveheart);
-        HideControl(m_btn_mailbox);
-        HideControl(m_lab_mailboxTips);
-    }
+    if (activityId > 0) ShowActivityShop();
     PuzzleSystem* model = Model();
     SetControlActive(m_btn_giveheart, !(model != nullptr && model->NeedPuzzleNewbieGuid()));
 }
@@ -104,11 +106,7 @@ void PuzzleCommonDownImpl::EnterSmallMap(std::int32_t smallMap, std::int32_t act
     RecordCall("EnterSmallMap", smallMap, activityId);
     if (activityId != 0) HideControl(m_btn_Activity);
     if (activityId > 0) {
-        ShowControlIf(m_pan_shop, true);
-        ShowControlIf(m_btn_Activitytips, true);
-        HideControl(m_btn_giveheart);
-        HideControl(m_btn_mailbox);
-        HideControl(m_lab_mailboxTips);
+        ShowActivityShop();
     } else {
         HideControl(m_pan_shop);
         HideControl(m_btn_Activitytips);

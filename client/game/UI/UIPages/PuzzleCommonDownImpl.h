@@ -79,6 +79,8 @@ public:
     bool mClockLoggedOut = false;
 
 private:
+    // An activity map's look: shop and tips in place of mail and send hearts.
+    void ShowActivityShop();
     void ApplyActivityButtons(std::int32_t activityId);
     void WeekGameEntranceContoller();
     void HideAllPassOnTouch(const ZoGUIEventArgs& args);

@@ -23,6 +23,7 @@
 #include "PuzzlePropImpl.h"
 #include "PuzzleScrollMapImpl.h"
 #include "PuzzleSendHeartImpl.h"
+#include "PuzzleSystem.h"
 #include "ShoppingMallUIImpl.h"
 #include "VeyGameSettingUIImpl.h"
 #include "ZoGUIButton.h"
@@ -313,6 +314,28 @@ TEST_F(WindowStack, FeedbackOfOneLineFeedIsEmptyAndASentOneStepsBack) {
     ASSERT_TRUE(AnswerBox(0));
     EXPECT_EQ((std::vector<std::string>{"SetSendFeedbackBtnEnable", "SetFeedBackContactPanel(0)"}), Calls(feedback));
     EXPECT_EQ((Stack{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting}), mComp->mWndStack);
+}
+
+TEST_F(WindowStack, AnUnlockGoesOutWhenTheDiamondsCoverTheMissingStars) {
+    // The sample's first map needs 20 stars and holds 12: 8 are missing.
+    VeyGame::PuzzleSystem& world = Player()->GetPuzzleSystem();
+    auto* unlock = Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock);
+    world.mCurMapID = VeyGame::MapIDStruct{0, -1};
+    EXPECT_FALSE(mComp->UnlockSmallMap()) << "the model's starting map -1 has nothing to unlock";
+    world.mCurMapID = VeyGame::MapIDStruct{0, 4};
+    EXPECT_FALSE(mComp->UnlockSmallMap()) << "past the list";
+    world.mCurMapID = VeyGame::MapIDStruct{0, 1};
+    Player()->SetDiamond(7);
+    unlock->ClearCalls();
+    EXPECT_FALSE(mComp->UnlockSmallMap());
+    EXPECT_EQ(std::vector<std::string>{"UnlockSmallMapFail(0)"}, Calls(unlock));
+    EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType) << "one star short: the diamond shop";
+    Frames(2);
+    EXPECT_TRUE(Sent(701).empty());
+    Player()->SetDiamond(8);
+    EXPECT_TRUE(mComp->UnlockSmallMap());
+    Frames(3);
+    EXPECT_EQ(1u, Sent(701).size()) << "as many missing stars as diamonds: the request goes out";
 }
 
 TEST_F(WindowStack, LeavingForTheLevelGameLeavesNoPageOrBoxNamingTheComponent) {
