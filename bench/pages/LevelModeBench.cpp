@@ -2,7 +2,8 @@
 // run (LobbyFrameBench.cpp). BM_LevelModeOpeningFrame times the slowest frame of each opening (the
 // frame in which the "PuzzleWindow" scene is built and its pages are fetched); BM_LevelModeEnterLeave
 // goes into level mode and back to the lobby 100 times and reports the resident memory and the
-// loaded textures before and after, which should stay flat.
+// loaded textures before and after, which should stay flat (a lobby entered again 100 times on its
+// own grows its memory about as much: compare with that before blaming level mode).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -59,6 +60,7 @@ public:
     }
     void Stop() { TearDown(); }
     void TestBody() override {}
+    void ForgetEvents() { ClearEvents(); }
 
     bool EnterLobby() { return static_cast<bool>(EnterWorld(VeyGame::LOAD_MAINWINDOW)) && static_cast<bool>(Settle()); }
 
@@ -138,6 +140,8 @@ void BM_LevelModeEnterLeave(benchmark::State& state) {
     const double texturesBefore = LoadedTextures();
     for (auto _ : state) {
         for (int visit = 0; visit < 100; ++visit) {
+            // The harness's own record of game events is not the game's memory.
+            run.ForgetEvents();
             if (run.OpenLevelMode() < 0.0 || !run.LeaveLevelMode()) {
                 state.SkipWithError("a visit of level mode failed");
                 break;
