@@ -171,22 +171,19 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
     r.Done();
 }
 
-// A list of objects under key (at most most of them), each read by one.
+// The entries of list (at most most of them, named where in faults), each an object read by one.
 template <typename T, typename ReadOne>
-void ReadList(const Json::Value& root, const char* key, std::size_t most, std::vector<T>& out, std::string* fault,
-              ReadOne one) {
-    ObjectReader r(root, key, fault);
-    const Json::Value* list = r.Nested(key);
-    r.Done();
+void ReadEntries(const Json::Value* list, const std::string& where, std::size_t most, std::vector<T>& out,
+                 std::string* fault, ReadOne one) {
     if (list == nullptr || !fault->empty()) return;
     if (!list->isArray() || list->size() > most) {
-        *fault = std::string(key) + " must be a list of at most " + std::to_string(most) + " entries";
+        *fault = where + " must be a list of at most " + std::to_string(most) + " entries";
         return;
     }
     std::vector<T> read;
     for (Json::ArrayIndex i = 0; i < list->size(); ++i) {
         T item;
-        ObjectReader e((*list)[i], std::string(key) + "[" + std::to_string(i) + "]", fault);
+        ObjectReader e((*list)[i], where + "[" + std::to_string(i) + "]", fault);
         one(e, item);
         if (!e.Done()) return;
         read.push_back(item);
@@ -194,25 +191,21 @@ void ReadList(const Json::Value& root, const char* key, std::size_t most, std::v
     out = std::move(read);
 }
 
-// A list of objects under key of r (at most most of them), each read by one.
+// A list of objects under key (at most most of them), each read by one.
+template <typename T, typename ReadOne>
+void ReadList(const Json::Value& root, const char* key, std::size_t most, std::vector<T>& out, std::string* fault,
+              ReadOne one) {
+    ObjectReader r(root, key, fault);
+    const Json::Value* list = r.Nested(key);
+    r.Done();
+    ReadEntries(list, key, most, out, fault, one);
+}
+
+// A list of objects under key of r, each read by one.
 template <typename T, typename ReadOne>
 void ReadObjects(ObjectReader& r, const char* key, std::size_t most, std::vector<T>& out, std::string* fault,
                  ReadOne one) {
-    const Json::Value* list = r.Nested(key);
-    if (list == nullptr || !fault->empty()) return;
-    if (!list->isArray() || list->size() > most) {
-        *fault = r.Where(key) + " must be a list of at most " + std::to_string(most) + " entries";
-        return;
-    }
-    std::vector<T> read;
-    for (Json::ArrayIndex i = 0; i < list->size(); ++i) {
-        T item;
-        ObjectReader e((*list)[i], r.Where(key) + "[" + std::to_string(i) + "]", fault);
-        one(e, item);
-        if (!e.Done()) return;
-        read.push_back(item);
-    }
-    out = std::move(read);
+    ReadEntries(r.Nested(key), r.Where(key), most, out, fault, one);
 }
 
 void ReadStage(ObjectReader& e, SampleStage& s) {

@@ -11,57 +11,19 @@
 #include "ProtocolTestSupport.h"
 #include "ReadableStage.h"
 #include "SampleData.h"
+#include "SampleServerFixture.h"
 
 namespace {
 
 using FakeServerTest::Bytes;
-using FakeServerTest::DecodeAll;
-using FakeServerTest::RawClient;
-using Packages = std::vector<std::unique_ptr<PkgCS::CSPKG>>;
+using FakeServerTest::Packages;
 
 std::string StagePath(const std::string& name) {
     return SampleData::DefaultFolder() + "/../../../testdata/removelogic/" + name;
 }
 
-// A client logged in to a server (polled by the test) that serves the shipped sample.
-class LevelWorldServer : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(mSample.Load(SampleData::DefaultFolder(), &error)) << error;
-    }
-    Packages LogIn(std::size_t pushes) {
-        mServer.UseSampleData(mSample);
-        mClient = std::make_unique<RawClient>(mServer.Port());
-        EXPECT_TRUE(mClient->Ok());
-        Packages got = Exchange(PkgCSTest::goldenVector("account_login_req_package.hex"), 1 + pushes);
-        if (!got.empty()) got.erase(got.begin());
-        return got;
-    }
-    Packages Exchange(const Bytes& bytes, std::size_t count) {
-        mClient->Write(bytes);
-        for (int i = 0; i < 2000 && DecodeAll(mClient->mIn).size() < mSeen + count; ++i) mClient->ReadSome(&mServer);
-        Packages all = DecodeAll(mClient->mIn);
-        Packages fresh;
-        for (std::size_t i = mSeen; i < all.size(); ++i) fresh.push_back(std::move(all[i]));
-        mSeen = all.size();
-        return fresh;
-    }
-    static Bytes Request(std::uint32_t cmd, const FakePackages::BodyFill& fill = {}) {
-        static std::uint32_t sequence = 500;
-        return FakePackages::Package(cmd, ++sequence, "p1", fill);
-    }
-    static std::vector<std::uint32_t> Commands(const Packages& packages) {
-        std::vector<std::uint32_t> out;
-        for (const auto& p : packages) out.push_back(p->head.command);
-        return out;
-    }
-
-    SampleData mSample;
-    FakeGameServer mServer{false};
-    std::unique_ptr<RawClient> mClient;
-    std::size_t mSeen = 0;
-};
+// The shipped sample, its level world included.
+class LevelWorldServer : public FakeServerTest::SampleServer {};
 
 // The login set's base information and old activities, then the level world.
 const std::vector<std::uint32_t> kLogInPushes = {253,  762,  700,  689,  253,  1217, 1217, 1200,

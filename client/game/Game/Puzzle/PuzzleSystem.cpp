@@ -145,8 +145,7 @@ struct LocalPlayerInfoStageBestRankComp {
 PuzzleSystem::PuzzleSystem() : mGoldComputer(new PuzzleGoldComputer()) {}
 
 PuzzleSystem::~PuzzleSystem() {
-    delete mGoldComputer;
-    mGoldComputer = nullptr;
+    mGoldComputer.reset();
     ClearRankInfo();
     PuzzleRankHelper::ClearFetchRankTime();
 }

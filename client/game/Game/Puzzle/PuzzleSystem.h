@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -224,8 +225,8 @@ public:
     int mConditionFailSetting = 0;
     // Server seconds of the last activity-time refresh.
     std::uint64_t mActTimeRefreshMark = 0;
-    // Gold and experience of a finished stage; owned.
-    PuzzleGoldComputer* mGoldComputer = nullptr;
+    // Gold and experience of a finished stage, made and deleted with the model.
+    std::unique_ptr<PuzzleGoldComputer> mGoldComputer;
 
     // Values of the stage being played that the hub and the level flow park here: purchases of
     // extra moves or time, the time bought per purchase (per mille of the limit), the value a step

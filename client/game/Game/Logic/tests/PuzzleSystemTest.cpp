@@ -230,17 +230,18 @@ TEST_F(LevelWorld, FriendsRankByTopStageExtraValueOwnEntryThenOpenId) {
     Friend("OWN00001", 20, 2, 0, 5);
     Friend("bbbb0001", 20, 2, 0, 5);
     Friend("aaaa0001", 20, 2, 0, 5);
+    Friend("ZZZZ0001", 20, 2, 0, 5);  // upper case sorts before lower case byte by byte
     Friend("cccc0001", 20, 2, 0, 9);
     Friend("dddd0001", 30, 3, 0, 0);
     Friend("eeee0001", -1, 0, 0, 0);  // no record: top stage 0
     Friend("npc", 40, 3, 0, 0);       // a computer rival: left out
     World().mRankPage = 1;
-    AllFriends({"eeee0001", "bbbb0001", "OWN00001", "npc", "aaaa0001", "cccc0001", "dddd0001", "nobody00"});
-    const char* order[] = {"dddd0001", "cccc0001", "OWN00001", "aaaa0001", "bbbb0001", "eeee0001"};
+    AllFriends({"eeee0001", "bbbb0001", "OWN00001", "npc", "aaaa0001", "cccc0001", "dddd0001", "nobody00", "ZZZZ0001"});
+    const char* order[] = {"dddd0001", "cccc0001", "OWN00001", "ZZZZ0001", "aaaa0001", "bbbb0001", "eeee0001"};
     std::map<std::string, int> places;
     for (const VeyGame::LocalPlayerInfo* entry : World().GetFriendInfoVec(0, 99)) places[entry->openId] = entry->rankNum;
-    ASSERT_EQ(6u, places.size());
-    for (int k = 0; k < 6; ++k) {
+    ASSERT_EQ(7u, places.size());
+    for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(k, World().GetIndexByOpenId(order[k])) << order[k];
         EXPECT_EQ(30 + k, places[order[k]]) << order[k];
     }
@@ -248,14 +249,14 @@ TEST_F(LevelWorld, FriendsRankByTopStageExtraValueOwnEntryThenOpenId) {
 
     // Friends who reached map 3; keep at most 1, chosen at random.
     EXPECT_EQ(1u, World().GetFriendInfoVec(3, 5).size());
-    EXPECT_EQ(5u, World().GetFriendInfoVec(2, 9).size());
+    EXPECT_EQ(6u, World().GetFriendInfoVec(2, 9).size());
     EXPECT_EQ(2u, World().GetFriendInfoVec(0, 2).size());
 
     // A later reply without a friend drops him from the order only.
     AllFriends({"aaaa0001"});
     EXPECT_EQ(0, World().GetIndexByOpenId("aaaa0001"));
     EXPECT_EQ(-1, World().GetIndexByOpenId("dddd0001"));
-    EXPECT_EQ(6u, World().GetFriendInfoVec(0, 9).size());
+    EXPECT_EQ(7u, World().GetFriendInfoVec(0, 9).size());
 }
 
 TEST_F(LevelWorld, ActivityWindowsAndDiscounts) {
@@ -304,6 +305,9 @@ TEST_F(LevelWorld, ActivityWindowsAndDiscounts) {
     EXPECT_TRUE(World().GetActivityDiscountData(1, 7, 12, out));   // stored -1 matches any key
     EXPECT_TRUE(World().GetActivityDiscountData(114, 4, -1, out));  // asked -1 matches any key
     EXPECT_FALSE(World().GetActivityDiscountData(114, 4, 5, out));
+    // The expired entry is gone: the first of (114, 3) is now the one that starts now.
+    ASSERT_TRUE(World().GetActivityDiscountData(114, 3, 0, out));
+    EXPECT_EQ(static_cast<double>(kNow), out.startTime);
 }
 
 TEST_F(LevelWorld, StarBoxDetailsAreReplacedByBoxAndSortedByStars) {
