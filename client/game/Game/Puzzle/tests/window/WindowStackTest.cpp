@@ -20,6 +20,7 @@
 #include "PuzzleDetailImpl.h"
 #include "PuzzleFeedBackImpl.h"
 #include "PuzzleMapUnlockImpl.h"
+#include "PuzzleMonsterMapImpl.h"
 #include "PuzzlePropImpl.h"
 #include "PuzzleScrollMapImpl.h"
 #include "PuzzleSendHeartImpl.h"
@@ -336,6 +337,60 @@ TEST_F(WindowStack, AnUnlockGoesOutWhenTheDiamondsCoverTheMissingStars) {
     EXPECT_TRUE(mComp->UnlockSmallMap());
     Frames(3);
     EXPECT_EQ(1u, Sent(701).size()) << "as many missing stars as diamonds: the request goes out";
+}
+
+TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
+    using W = PuzzleWindowComp;
+    auto* down = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
+    auto* gift = Page<VeyGame::CommonGiftBoxImpl>(VeyGame::PanelType_CommonGiftBox);
+    // A closed activity steps back with its text.
+    Start({W::kWndScrollMap, W::kWndSetting});
+    mComp->EnterActivityMap(9, 1, 0, false, true);
+    EXPECT_EQ((Stack{W::kWndScrollMap}), mComp->mWndStack);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(530344), Boxes().front().texts.at(0));
+    // The sample's activity 6 is open: its map with the activity's bottom bar.
+    down->ClearCalls();
+    Post(656);
+    EXPECT_EQ((Stack{W::kWndScrollMap, W::kWndActivityMap}), mComp->mWndStack);
+    EXPECT_EQ(6, Player()->GetPuzzleSystem().mCurMapID.activityId);
+    ASSERT_NE(nullptr, mComp->mMonsterMap);
+    EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(0,0)"));
+    EXPECT_TRUE(down->Has("EnterSmallMap(1,6)"));
+    EXPECT_TRUE(down->Has("ShowActivityTime(1)"));
+    EXPECT_FALSE(mComp->ReqStageBestRank(Player()->GetPuzzleSystem().mCurMapID)) << "no ranks for an activity map";
+    mComp->RollBack();
+    EXPECT_EQ((Stack{W::kWndScrollMap}), mComp->mWndStack);
+    EXPECT_TRUE(down->Has("ShowActivityTime(0)"));
+    EXPECT_EQ(-1, Player()->GetPuzzleSystem().mCurMapID.mapId) << "leaving the activity map forgets it";
+
+    // Mail without any mail: the empty list event.
+    ClearEvents();
+    mComp->EnterMail(true);
+    EXPECT_EQ(W::kWndMail, mComp->mCurWndType);
+    EXPECT_TRUE(PageShown(VeyGame::PanelType_MailBox));
+    mComp->RollBack();
+    // The pet home: not pushed, the scene changes by event 424.
+    ClearEvents();
+    mComp->EnterPetHome();
+    EXPECT_EQ(W::kWndPetHome, mComp->mCurWndType);
+    EXPECT_EQ((Stack{W::kWndScrollMap}), mComp->mWndStack);
+    EXPECT_TRUE(Heard(424));
+    auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
+    EXPECT_TRUE(head->Has("ControlHide"));
+    EXPECT_NE(nullptr, head->mPetHomeWindowComp) << "the pet pages of the scene took the bar over";
+    EXPECT_EQ(nullptr, head->mPuzzleWindowComp);
+    // A swipe to map 2: the bars and the gift box shown without coming to the front.
+    gift->ClearCalls();
+    down->ClearCalls();
+    mComp->SwipSmallMap(2);
+    EXPECT_EQ(2, mComp->mShownSmallMap);
+    EXPECT_TRUE(gift->Has("ControlShowButNotBringToFront"));
+    EXPECT_TRUE(down->Has("EnterSmallMap(2,0)"));
+    EXPECT_TRUE(down->Has("ControlShowButNotBringToFront(0)"));
+    EXPECT_TRUE(PageShown(VeyGame::PanelType_PuzzleCommonHead));
+    EXPECT_EQ(mComp, head->mPuzzleWindowComp) << "and level mode takes it back";
+    EXPECT_TRUE(mComp->ReqStageBestRank(VeyGame::MapIDStruct{0, 2}));
 }
 
 TEST_F(WindowStack, LeavingForTheLevelGameLeavesNoPageOrBoxNamingTheComponent) {
