@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlShowHide.h"
 #include "ControllerLinks.h"
 #include "PuzzlePropDesign.h"
 
@@ -7,20 +8,12 @@ namespace VeyGame {
 
 // The item choice page (page type 164). So far it keeps the controllers it reports to and records
 // the orders it gets; its controls come with its layout.
-class PuzzlePropImpl : public PuzzlePropDesign, public ControllerLinks {
+class PuzzlePropImpl : public PuzzlePropDesign, public ControllerLinks, public ControlShowHide<PuzzlePropImpl> {
 public:
     inline static const ZoRTTI sRTTI{"PuzzlePropImpl", &PuzzlePropDesign::sRTTI};
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void ControlShow() {
-        RecordCall("ControlShow");
-        Show(true);
-    }
-    void ControlHide() {
-        RecordCall("ControlHide");
-        Hide(true);
-    }
     // Leaves the page after a refused start.
     void Leave() { RecordCall("Leave"); }
     void EnableStartGameBtn(bool enable) { RecordCall("EnableStartGameBtn", enable); }

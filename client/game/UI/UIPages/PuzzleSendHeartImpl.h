@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ControlShowHide.h"
 #include "ControllerLinks.h"
 #include "PuzzleSendHeartDesign.h"
 
@@ -9,20 +10,12 @@ namespace VeyGame {
 
 // The send-hearts page (page type 168). So far it keeps the controllers it reports to and records
 // the orders it gets; its controls come with its layout.
-class PuzzleSendHeartImpl : public PuzzleSendHeartDesign, public ControllerLinks {
+class PuzzleSendHeartImpl : public PuzzleSendHeartDesign, public ControllerLinks, public ControlShowHide<PuzzleSendHeartImpl> {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleSendHeartImpl", &PuzzleSendHeartDesign::sRTTI};
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void ControlShow() {
-        RecordCall("ControlShow");
-        Show(true);
-    }
-    void ControlHide() {
-        RecordCall("ControlHide");
-        Hide(true);
-    }
     void RefreshRankList() { RecordCall("RefreshRankList"); }
     // part 0 the head row, 1 the tail row.
     void SetRankLoad(int part, bool loading) { RecordCall("SetRankLoad", part, loading); }
