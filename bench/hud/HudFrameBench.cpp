@@ -203,10 +203,9 @@ void PlayUntilStill(AppDelegate& delegate) {
 void SignInForBossStage() {
     VeyGame::Player* player = FightBossTest::SignIn(FightBossTest::BossStage());
     VeyGame::PuzzleSystem& puzzle = player->GetPuzzleSystem();
-    VeyGame::PuzzleStageSimpleInfo info = *puzzle.GetStageSimpleInfo(puzzle.GetCurrentStage());
-    info.stageId = kStage;
-    puzzle.mCurrentStage[1] = kStage;
-    puzzle.SetStageSimpleInfo(puzzle.GetCurrentStage(), info);
+    const VeyGame::CSStageSimpleInfo info = *puzzle.GetStageSimpleInfo(puzzle.mCurStageID);
+    puzzle.mCurStageID.stageId = kStage;
+    LevelWorldFill::Summary(puzzle, puzzle.mCurStageID, info.bossId, info.oneStarScore);
 }
 
 // The boss stage in the running level, once its build-up and ready-go are over and the boss has

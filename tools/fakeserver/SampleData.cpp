@@ -172,6 +172,26 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
     r.Done();
 }
 
+// The entries of list (at most most of them, named where in faults), each an object read by one.
+template <typename T, typename ReadOne>
+void ReadEntries(const Json::Value* list, const std::string& where, std::size_t most, std::vector<T>& out,
+                 std::string* fault, ReadOne one) {
+    if (list == nullptr || !fault->empty()) return;
+    if (!list->isArray() || list->size() > most) {
+        *fault = where + " must be a list of at most " + std::to_string(most) + " entries";
+        return;
+    }
+    std::vector<T> read;
+    for (Json::ArrayIndex i = 0; i < list->size(); ++i) {
+        T item;
+        ObjectReader e((*list)[i], where + "[" + std::to_string(i) + "]", fault);
+        one(e, item);
+        if (!e.Done()) return;
+        read.push_back(item);
+    }
+    out = std::move(read);
+}
+
 // A list of objects under key (at most most of them), each read by one.
 template <typename T, typename ReadOne>
 void ReadList(const Json::Value& root, const char* key, std::size_t most, std::vector<T>& out, std::string* fault,
@@ -179,20 +199,109 @@ void ReadList(const Json::Value& root, const char* key, std::size_t most, std::v
     ObjectReader r(root, key, fault);
     const Json::Value* list = r.Nested(key);
     r.Done();
-    if (list == nullptr || !fault->empty()) return;
-    if (!list->isArray() || list->size() > most) {
-        *fault = std::string(key) + " must be a list of at most " + std::to_string(most) + " entries";
-        return;
+    ReadEntries(list, key, most, out, fault, one);
+}
+
+// A list of objects under key of r, each read by one.
+template <typename T, typename ReadOne>
+void ReadObjects(ObjectReader& r, const char* key, std::size_t most, std::vector<T>& out, std::string* fault,
+                 ReadOne one) {
+    ReadEntries(r.Nested(key), r.Where(key), most, out, fault, one);
+}
+
+void ReadStage(ObjectReader& e, SampleStage& s) {
+    e.Number("id", s.id);
+    e.Number("stars", s.stars);
+    e.Number("score", s.score);
+}
+
+void ReadStarBoxes(ObjectReader& b, SampleStarBoxes& boxes, std::string* fault) {
+    b.Number("map", boxes.map);
+    b.Number("earned", boxes.earned);
+    b.Number("opened", boxes.opened);
+    ReadObjects(b, "boxes", 64, boxes.boxes, fault, [fault](ObjectReader& e, SampleStarBox& box) {
+        e.Number("id", box.id);
+        e.Number("stars", box.stars);
+        ReadObjects(e, "items", 4, box.items, fault, [](ObjectReader& i, SampleStarBox::Item& item) {
+            i.Number("id", item.id);
+            i.Number("count", item.count);
+        });
+    });
+}
+
+void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* fault) {
+    ObjectReader r(root, "levelWorld", fault);
+    ReadObjects(r, "smallMaps", 64, w.smallMaps, fault, [](ObjectReader& e, SampleSmallMap& m) {
+        e.Number("id", m.id);
+        e.Number("stages", m.stages);
+        e.Number("unlockStars", m.unlockStars);
+    });
+    r.Number("reachedMaps", w.reachedMaps);
+    ReadObjects(r, "stages", 32, w.stages, fault, ReadStage);
+    r.Text("stageFolder", w.stageFolder);
+    if (const Json::Value* files = r.Nested("stageFiles")) {
+        w.stageFiles.clear();
+        for (const Json::Value& file : *files) {
+            if (!files->isArray() || !file.isString()) {
+                if (fault->empty()) *fault = r.Where("stageFiles") + " must be a list of file names";
+                break;
+            }
+            w.stageFiles.push_back(file.asString());
+        }
     }
-    std::vector<T> read;
-    for (Json::ArrayIndex i = 0; i < list->size(); ++i) {
-        T item;
-        ObjectReader e((*list)[i], std::string(key) + "[" + std::to_string(i) + "]", fault);
-        one(e, item);
-        if (!e.Done()) return;
-        read.push_back(item);
+    r.Numbers("guideStages", w.guideStages, 64);
+    ReadObjects(r, "bosses", 64, w.bosses, fault, [](ObjectReader& e, SampleBoss& b) {
+        e.Number("id", b.id);
+        e.Number("skin", b.skin);
+        e.Number("life", b.life);
+        e.Text("name", b.name);
+    });
+    ReadObjects(r, "bossStages", 64, w.bossStages, fault, [](ObjectReader& e, SampleBossStage& b) {
+        e.Number("stage", b.stage);
+        e.Number("boss", b.boss);
+    });
+    ReadObjects(r, "starBoxes", 64, w.starBoxes, fault,
+                [fault](ObjectReader& e, SampleStarBoxes& boxes) { ReadStarBoxes(e, boxes, fault); });
+    ReadObjects(r, "friendStages", 30, w.friendStages, fault, [](ObjectReader& e, SampleFriendStage& f) {
+        e.Text("openId", f.openId);
+        e.Number("stage", f.stage);
+    });
+    r.Object("activity", [&](ObjectReader& a) {
+        a.Number("id", w.activity.id);
+        a.Number("start", w.activity.start);
+        a.Number("end", w.activity.end);
+        a.Numbers("limits", w.activity.limits, 3);
+        a.Text("clientVersion", w.activity.clientVersion);
+        a.Number("stages", w.activity.stages);
+        a.Number("plays", w.activity.plays);
+        a.Number("coins", w.activity.coins);
+        ReadObjects(a, "records", 64, w.activity.records, fault, ReadStage);
+        a.Object("starBoxes", [&](ObjectReader& b) { ReadStarBoxes(b, w.activity.starBoxes, fault); });
+    });
+    ReadObjects(r, "discounts", 10, w.discounts, fault, [](ObjectReader& e, SampleDiscount& d) {
+        e.Number("kind", d.kind);
+        e.Number("start", d.start);
+        e.Number("end", d.end);
+        e.Numbers("words", d.words, 6);
+    });
+    r.Object("loginConfig", [&](ObjectReader& c) {
+        c.Number("petDivisor", w.petDivisor);
+        c.Number("fruitDivisor", w.fruitDivisor);
+        c.Number("rankCacheSeconds", w.rankCacheSeconds);
+        c.Number("conditionFail", w.conditionFail);
+    });
+    r.Object("stageStart", [&](ObjectReader& s) {
+        s.Number("battleId", w.battleId);
+        s.Numbers("refusedStages", w.refusedStages, 64);
+    });
+    r.Text("unlock", w.unlock);
+    r.Done();
+    if (fault->empty() && w.unlock != "accept" && w.unlock != "refuse" && w.unlock != "none")
+        *fault = "levelWorld.unlock must be \"accept\", \"refuse\" or \"none\"";
+    for (const SampleStage& stage : w.stages) {
+        if (fault->empty() && (stage.stars > 3 || stage.id == 0 || stage.id > 0xFFFF))
+            *fault = "levelWorld.stages: stage " + std::to_string(stage.id) + " needs an id from 1 and 0 to 3 stars";
     }
-    out = std::move(read);
 }
 
 }  // namespace
@@ -232,6 +341,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Text("content", m.content);
             });
             if (fault.empty() && d.MailTypes().size() > 20) fault = "mails: more than 20 mail types";
+        } else if (name == "levelworld.json") {
+            ReadLevelWorld(root, d.levelWorld, &fault);
         } else {
             fault = "is not a sample file";
         }
@@ -251,7 +362,8 @@ bool SampleData::Load(const std::string& folder, std::string* error) {
         return false;
     }
     SampleData d = *this;
-    for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json"}) {
+    d.folder = folder;
+    for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "levelworld.json"}) {
         std::ifstream in(folder + "/" + name, std::ios::binary);
         if (!in) continue;
         std::ostringstream text;

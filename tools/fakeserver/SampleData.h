@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "SampleLevelWorld.h"
+
 // One friend of the sample player (friends.json): a row of the friends' rank list.
 struct SampleFriend {
     std::string openId;
@@ -32,7 +34,7 @@ struct SampleMail {
 };
 
 // The player that the fake game server serves, read from readable JSON files (player.json,
-// friends.json, notices.json, mail.json in one folder). Defaults are those of a player who is not
+// friends.json, notices.json, mail.json, levelworld.json in one folder). Defaults are those of a player who is not
 // new, has nothing waiting in the lobby and has no friends, notices or mail. Every key of a file is
 // optional; an unknown key, a value of the wrong type or out of range, or a file that does not
 // parse refuses the whole folder with the file and the key in the error.
@@ -84,6 +86,11 @@ struct SampleData {
 
     // Put before every friend's head path in the rank rows (a test's avatar peer); empty: the path alone.
     std::string headBase;
+
+    // ---- levelworld.json ----
+    SampleLevelWorld levelWorld;
+    // The folder Load read (relative stage paths of the level world start there); empty: none.
+    std::string folder;
 
     // Reads the four files of folder (a missing file keeps its defaults). On failure returns false
     // with a line naming the file and the fault in error, and leaves this unchanged.

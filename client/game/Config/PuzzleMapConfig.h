@@ -16,6 +16,11 @@ public:
 
     const std::vector<PuzzleBigMapItem>& GetBigMapItems() const { return mBigMapItems; }
     const std::map<std::int32_t, PuzzleStageItem>& GetStageItems() const { return mStageItems; }
+    // Replaces both containers (test and tool helper).
+    void SetItems(const std::vector<PuzzleBigMapItem>& maps, const std::map<std::int32_t, PuzzleStageItem>& stages) {
+        mBigMapItems = maps;
+        mStageItems = stages;
+    }
 
 private:
     std::vector<PuzzleBigMapItem> mBigMapItems;

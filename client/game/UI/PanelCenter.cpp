@@ -11,6 +11,7 @@
 #include "BoardCastImpl.h"
 #include "BulletinImpl.h"
 #include "CallBackWindowImpl.h"
+#include "CommonGiftBoxImpl.h"
 #include "ChallengeRankImpl.h"
 #include "CpCardGiftImpl.h"
 #include "EveryDayAwardImpl.h"
@@ -25,10 +26,20 @@
 #include "MainWindowLBSRank.h"
 #include "MarketingCenterImpl.h"
 #include "MasterWindowImpl.h"
+#include "MaxStarWindowImpl.h"
 #include "NetworkLoadGUIDesign.h"
 #include "NewPlayerRewardWindowImpl.h"
 #include "PetPageDesigns.h"
+#include "PuzzleBigMapImpl.h"
+#include "PuzzleCommonDownImpl.h"
+#include "PuzzleDetailImpl.h"
+#include "PuzzleFeedBackImpl.h"
 #include "PuzzleGameUIDesign.h"
+#include "PuzzleMapUnlockImpl.h"
+#include "PuzzleMonsterMapImpl.h"
+#include "PuzzlePropImpl.h"
+#include "PuzzleScrollMapDesign.h"
+#include "PuzzleSendHeartImpl.h"
 #include "PvpNewMatchImpl.h"
 #include "PVPScoreAccountsImpl.h"
 #include "QAGuideImpl.h"
@@ -195,6 +206,39 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_Tutorial:
             page = TutorialUIDesign::CreateInstance();
+            break;
+        case PanelType_PuzzleFeedBack:
+            page = PuzzleFeedBackDesign::CreateInstance();
+            break;
+        case PanelType_PuzzleMonsterMap:
+            page = PuzzleMonsterMapDesign::CreateInstance(PuzzleMonsterMapDesign::kActivityLayout, true);
+            break;
+        case PanelType_PuzzleScrollMap:
+            page = PuzzleScrollMapDesign::CreateInstance(PuzzleScrollMapDesign::kLayout, false);
+            break;
+        case PanelType_CommonGiftBox:
+            page = CommonGiftBoxDesign::CreateInstance();
+            break;
+        case PanelType_PuzzleCommonDown:
+            page = PuzzleCommonDownDesign::CreateInstance();
+            break;
+        case PanelType_PuzzleDetail:
+            page = PuzzleDetailDesign::CreateInstance();
+            break;
+        case PanelType_PuzzleProp:
+            page = PuzzlePropDesign::CreateInstance();
+            break;
+        case PanelType_PuzzleSendHeart:
+            page = PuzzleSendHeartDesign::CreateInstance();
+            break;
+        case PanelType_PuzzleBigMap:
+            page = PuzzleBigMapDesign::CreateInstance();
+            break;
+        case PanelType_PuzzleMapUnlock:
+            page = PuzzleMapUnlockDesign::CreateInstance();
+            break;
+        case PanelType_MaxStarWindow:
+            page = MaxStarWindowDesign::CreateInstance();
             break;
         default:
             // The shop page, the pet pages and the level mode's common head.

@@ -65,5 +65,17 @@ constexpr PanelType PanelType_ShoppingMall = 173;
 constexpr PanelType PanelType_MarketingCenter = 174;
 constexpr PanelType PanelType_BackFlow = 175;
 constexpr PanelType PanelType_NewPlayerReward = 180;
+// Level mode's pages.
+constexpr PanelType PanelType_PuzzleFeedBack = 29;
+constexpr PanelType PanelType_PuzzleMonsterMap = 158;
+constexpr PanelType PanelType_PuzzleScrollMap = 159;
+constexpr PanelType PanelType_CommonGiftBox = 161;
+constexpr PanelType PanelType_PuzzleCommonDown = 162;
+constexpr PanelType PanelType_PuzzleDetail = 163;
+constexpr PanelType PanelType_PuzzleProp = 164;
+constexpr PanelType PanelType_PuzzleSendHeart = 168;
+constexpr PanelType PanelType_PuzzleBigMap = 169;
+constexpr PanelType PanelType_PuzzleMapUnlock = 170;
+constexpr PanelType PanelType_MaxStarWindow = 176;
 
 }  // namespace VeyGame

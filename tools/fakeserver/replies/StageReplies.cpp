@@ -1,8 +1,12 @@
-// The level world's stages from the sample player's highest stage: the stage list (681) pushes
-// the finished stages 1 to the highest (1201, twenty a push) before its reply; the short stage
-// information (1216) pushes the asked stages up to the highest (1217) before its reply.
+// The level world's stages: the stage list (681) pushes the finished stages (1201, twenty a push)
+// before its reply, and the short stage information (1216) pushes the asked stages (1217) before
+// its reply. With a level world in the sample they are its stage records and the summaries of the
+// readable stages its stages are made of, clipped to that world (the normal one or the activity);
+// without one, stages 1 to the sample player's highest stage with three stars and bare summaries.
 #include <algorithm>
+#include <memory>
 
+#include "LevelWorld.h"
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
@@ -24,21 +28,41 @@ void FillStage(PkgCS::StageData& stage, std::uint32_t id) {
 }  // namespace
 
 void AddStageReplies(FakeGameServer& server, const SampleData& data) {
-    const std::uint32_t highest = std::min<std::uint32_t>(data.highestStage, 0xFFFF);
-    server.AddReply(681, [highest](Request request) {
+    auto world = std::make_shared<LevelWorld>(data);
+    // The finished stages: the level world's records, or 1 to the highest with three stars.
+    std::vector<PkgCS::StageData> finished;
+    if (world->Present()) {
+        for (const SampleStage& sample : world->Stages()) {
+            PkgCS::StageData stage{};
+            stage.stageId = static_cast<std::uint16_t>(sample.id);
+            stage.stars = sample.stars;
+            stage.score = sample.score;
+            finished.push_back(stage);
+        }
+    } else {
+        const std::uint32_t highest = std::min<std::uint32_t>(data.highestStage, 0xFFFF);
+        for (std::uint32_t id = 1; id <= highest; ++id) {
+            PkgCS::StageData stage{};
+            FillStage(stage, id);
+            finished.push_back(stage);
+        }
+    }
+    server.AddReply(681, [finished](Request request) {
         Steps steps;
-        for (std::uint32_t first = 1; first <= highest; first += kStagesPerPush) {
-            const std::uint32_t last = std::min(highest, first + kStagesPerPush - 1);
+        for (std::size_t first = 0; first < finished.size(); first += kStagesPerPush) {
+            const std::size_t count = std::min<std::size_t>(finished.size() - first, kStagesPerPush);
             steps.push_back(Push(1201, [&](PkgCS::CSPKGBody& body) {
                 PkgCS::CSStageFinishedNtf& ntf = body.CSStageFinishedNtf;
-                ntf.stagesCount = static_cast<std::uint16_t>(last - first + 1);
-                for (std::uint32_t id = first; id <= last; ++id) FillStage(ntf.stages[id - first], id);
+                ntf.stagesCount = static_cast<std::uint16_t>(count);
+                std::copy(finished.begin() + static_cast<long>(first), finished.begin() + static_cast<long>(first + count),
+                          ntf.stages);
             }));
         }
         steps.push_back(Answer(request, 682, [](PkgCS::CSPKGBody& body) { body.CSStageGetStageListRes.result = 0; }));
         return steps;
     });
-    server.AddReply(1216, [highest](Request request) {
+    const std::uint32_t highest = std::min<std::uint32_t>(data.highestStage, 0xFFFF);
+    server.AddReply(1216, [highest, world](Request request) {
         const PkgCS::CSStageGetSimpleInfoReq& req = request.body.CSStageGetSimpleInfoReq;
         Steps steps;
         steps.push_back(Push(1217, [&](PkgCS::CSPKGBody& body) {
@@ -47,6 +71,13 @@ void AddStageReplies(FakeGameServer& server, const SampleData& data) {
             ntf.value1 = req.firstStageId;
             ntf.value2 = req.lastStageId;
             ntf.stagesCount = 0;
+            if (world->Present()) {
+                const std::vector<PkgCS::StageSimpleInfo> infos =
+                    world->Summaries(req.actId, req.firstStageId, req.lastStageId);
+                ntf.stagesCount = static_cast<std::uint16_t>(std::min<std::size_t>(infos.size(), kStagesPerPush));
+                std::copy(infos.begin(), infos.begin() + ntf.stagesCount, ntf.stages);
+                return;
+            }
             for (std::uint32_t id = std::max<std::uint32_t>(req.firstStageId, 1);
                  id <= std::min<std::uint32_t>(req.lastStageId, highest) && ntf.stagesCount < kStagesPerPush; ++id) {
                 ntf.stages[ntf.stagesCount++].stageId = static_cast<std::uint16_t>(id);

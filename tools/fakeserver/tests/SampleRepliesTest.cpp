@@ -15,6 +15,7 @@
 #include "FakeServerTestSupport.h"
 #include "ProtocolTestSupport.h"
 #include "SampleData.h"
+#include "SampleServerFixture.h"
 
 namespace {
 
@@ -23,55 +24,11 @@ using FakeServerTest::DecodeAll;
 using FakeServerTest::RawClient;
 using Packages = std::vector<std::unique_ptr<PkgCS::CSPKG>>;
 
-// A client logged in to a server (polled by the test) that serves the shipped sample.
-class SampleServer : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(mSample.Load(SampleData::DefaultFolder(), &error)) << error;
-        mSample.headBase = "http://127.0.0.1:9";
-    }
-    // Serves the sample, logs in and returns what followed the log-in reply.
-    Packages LogIn(std::size_t pushes) {
-        mServer.UseSampleData(mSample);
-        mClient = std::make_unique<RawClient>(mServer.Port());
-        EXPECT_TRUE(mClient->Ok());
-        Packages got = Exchange(PkgCSTest::goldenVector("account_login_req_package.hex"), 1 + pushes);
-        EXPECT_FALSE(got.empty());
-        if (!got.empty()) {
-            EXPECT_EQ(101u, got[0]->head.command);
-            EXPECT_EQ(mSample.shareEnabled, got[0]->body.CSAccountLoginRes.shareEnabled);
-            got.erase(got.begin());
-        }
-        return got;
-    }
-    // Writes bytes and reads until count more whole packages arrived (or a bounded wait ended).
-    Packages Exchange(const Bytes& bytes, std::size_t count) {
-        mClient->Write(bytes);
-        for (int i = 0; i < 2000 && DecodeAll(mClient->mIn).size() < mSeen + count; ++i) mClient->ReadSome(&mServer);
-        Packages all = DecodeAll(mClient->mIn);
-        Packages fresh;
-        for (std::size_t i = mSeen; i < all.size(); ++i) fresh.push_back(std::move(all[i]));
-        mSeen = all.size();
-        return fresh;
-    }
-    static Bytes Request(std::uint32_t cmd, const FakePackages::BodyFill& fill = {}) {
-        static std::uint32_t sequence = 100;
-        return FakePackages::Package(cmd, ++sequence, "p1", fill);
-    }
-    static std::vector<std::uint32_t> Commands(const Packages& packages) {
-        std::vector<std::uint32_t> out;
-        for (const auto& p : packages) out.push_back(p->head.command);
-        return out;
-    }
-
-    SampleData mSample;
-    FakeGameServer mServer{false};
-    std::unique_ptr<RawClient> mClient;
-    std::size_t mSeen = 0;
-};
+using FakeServerTest::SampleServer;
 
 TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
+    // The level world's pushes and replies are tested with their set (LevelWorldRepliesTest).
+    mSample.levelWorld = SampleLevelWorld();
     const Packages pushes = LogIn(2);
     ASSERT_EQ((std::vector<std::uint32_t>{253, 762}), Commands(pushes)) << "nothing waits for the lobby";
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
@@ -88,7 +45,7 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     EXPECT_EQ(mSample.NewPlayerWord(), attrs[10]->statusmark.statusWords[1]);
     EXPECT_EQ(1699990000u, attrs[14]->invitemark.inviteTime);
     EXPECT_EQ(0x18u, attrs[21]->petattr.value1) << "the pet tutorial is behind the sample player";
-    EXPECT_EQ(8u, attrs[23]->maxstageinfo.maxStageId);
+    EXPECT_EQ(5u, attrs[23]->maxstageinfo.maxStageId);
     EXPECT_EQ(30u, attrs[27]->storescoredata.values[0]);
 }
 
@@ -97,6 +54,7 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.returningValue = 2;
     mSample.cardMoney = 50;
     mSample.medal = 1;
+    mSample.levelWorld = SampleLevelWorld();
     const Packages pushes = LogIn(6);
     ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762}), Commands(pushes));
     EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value1);
@@ -109,6 +67,8 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
 }
 
 TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
+    // Without a level world the stage list and the summaries run to the highest stage.
+    mSample.levelWorld = SampleLevelWorld();
     LogIn(2);
     struct Row {
         std::uint32_t cmd;
@@ -156,10 +116,10 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
          }},
         {681, {}, {1201, 682}, [](const Packages& p) {
              const PkgCS::CSStageFinishedNtf& ntf = p[0]->body.CSStageFinishedNtf;
-             ASSERT_EQ(8u, ntf.stagesCount);
+             ASSERT_EQ(5u, ntf.stagesCount);
              EXPECT_EQ(1u, ntf.stages[0].stageId);
-             EXPECT_EQ(8u, ntf.stages[7].stageId);
-             EXPECT_EQ(3u, ntf.stages[7].stars);
+             EXPECT_EQ(5u, ntf.stages[4].stageId);
+             EXPECT_EQ(3u, ntf.stages[4].stars);
              EXPECT_EQ(0u, p[1]->body.CSStageGetStageListRes.result);
          }},
         {1216,
@@ -169,8 +129,8 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
          },
          {1217, 1218}, [](const Packages& p) {
              const PkgCS::CSStageGetSimpleInfoNtf& ntf = p[0]->body.CSStageGetSimpleInfoNtf;
-             ASSERT_EQ(8u, ntf.stagesCount) << "up to the highest stage";
-             EXPECT_EQ(8u, ntf.stages[7].stageId);
+             ASSERT_EQ(5u, ntf.stagesCount) << "up to the highest stage";
+             EXPECT_EQ(5u, ntf.stages[4].stageId);
              EXPECT_EQ(0u, p[1]->body.CSStageGetSimpleInfoRes.result);
              EXPECT_EQ(1u, p[1]->body.CSStageGetSimpleInfoRes.value1);
              EXPECT_EQ(20u, p[1]->body.CSStageGetSimpleInfoRes.value2);

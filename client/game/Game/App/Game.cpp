@@ -35,6 +35,8 @@
 #include "AnimationItem.h"
 #include "PuzzleGameAudio.h"
 #include "PuzzleGameUIComp.h"
+#include "PuzzleWindowAudio.h"
+#include "PuzzleWindowComp.h"
 #include "PuzzleGameVisual.h"
 #include "PuzzleGameIA.h"
 #include "State/StateManage.h"
@@ -233,6 +235,9 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<WorldIntruductionAudio>(entities);
     // The level HUD's interface component.
     RegisterPrototype<PuzzleGameUIComp>(entities);
+    // Level mode's window stack and its sound.
+    RegisterPrototype<PuzzleWindowComp>(entities);
+    RegisterPrototype<PuzzleWindowAudio>(entities);
     // The level tutorial's hand.
     RegisterPrototype<NewGuideHandTipVisual>(entities);
 }

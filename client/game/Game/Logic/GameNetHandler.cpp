@@ -317,7 +317,7 @@ void GameNetHandler::SetPlayer(Player* player) {
 }
 
 void GameNetHandler::BuyPuzzleStepSuccess() {
-    if (mPlayer) ++mPlayer->GetPuzzleSystem().mBuyStepCount;
+    if (mPlayer) ++mPlayer->GetPuzzleSystem().mBuyTimes;
     Talum::Event bought(Talum::kEventTypeEntity, 646, nullptr);
     if (Talum::AIManager::self) Talum::AIManager::self->OnEvent(&bought);
 }

@@ -391,13 +391,11 @@ bool GameNetHandler::GetAccoutActivity(ActivityAccoutInfo& info) {
 
 bool GameNetHandler::GetPuzzleItemActivity(int type, int key1, int key2, int& discount) {
     if (!mPlayer) return false;
-    double start = 0.0;
-    double end = 0.0;
-    int value = 0;
-    if (!mPlayer->GetPuzzleSystem().GetActivityDiscountData(type, key1, key2, start, end, value)) return false;
+    PuzzleSystem::ActivityDiscountInfo info;
+    if (!mPlayer->GetPuzzleSystem().GetActivityDiscountData(type, key1, key2, info)) return false;
     const double now = static_cast<double>(mPlayer->GetServerMoniTime());
-    if (!(start < now && now < end)) return false;
-    discount = value;
+    if (!(info.startTime < now && now < info.endTime)) return false;
+    discount = info.w2;
     return true;
 }
 

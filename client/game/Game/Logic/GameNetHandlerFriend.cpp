@@ -84,8 +84,8 @@ void GameNetHandler::ReqAllFriendRankSuccess(unsigned char* data, unsigned, unsi
     const auto* reply = reinterpret_cast<const PkgCS::CSStageGetAllFriendsRankRes*>(data);
     if (reply->result == 0) {
         PuzzleSystem& puzzle = mPlayer->GetPuzzleSystem();
-        puzzle.mCurrentStage[0] = reply->value1;
-        puzzle.mCurrentStage[1] = reply->value2;
+        puzzle.mRankTotal = reply->value1;
+        puzzle.mRankPage = reply->value2;
         mPlayer->GetWeekGameSystem().mRankStageValue = reply->value2;
         if (mRankReload) {
             mRankReload = false;

@@ -328,10 +328,10 @@ void GameNetHandler::NotifyLoginConfig(unsigned, unsigned char* data, unsigned) 
                 ConfigCenter::SetHoliday(static_cast<eHolidayDef>(value), entry.longValue1, entry.longValue2);
                 PostGuiEvent(kEventHoliday);
                 break;
-            case 5:
-            case 6:
-            case 7:
-            case 12: mPlayer->GetPuzzleSystem().mLoginSettings[static_cast<int>(entry.configType)] = value; break;
+            case 5: mPlayer->GetPuzzleSystem().mPetAttackDivisor = value; break;
+            case 6: mPlayer->GetPuzzleSystem().mFruitAttackDivisor = value; break;
+            case 7: mPlayer->GetPuzzleSystem().mRankCacheSeconds = value; break;
+            case 12: mPlayer->GetPuzzleSystem().mConditionFailSetting = value; break;
             case 8:
                 if (value == 1) mPlayer->mLoginSwitch8 = true;
                 break;

@@ -79,6 +79,9 @@ void GameNetHandler::LoginSuccess() {
     mLoginWaitLimit = kLoginWaitSeconds;
     mLoginWaitStart = ZoNetWorkUtils::GetCurTime();
     mLoginWaitArmed = true;
+    // Signed in to the game server: stages start on it from now on (a run without a log-in, such
+    // as a stored stage played at once, stays offline).
+    mNetConnect = true;
     SetPlayer(new Player());
     mPlayer->SetUin(ZoCSSocketService::GetInstance()->mOpenId);
     ReqHeartBeat();

@@ -239,7 +239,7 @@ void GameNetHandler::ReqOpenStarRewardGiftSuccess(unsigned char* data, unsigned,
     const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSStageSmallMapGiftBagGetRes*>(data)->result);
     if (!mPlayer) return;
     if (result == 0) {
-        mPlayer->GetPuzzleSystem().OnOpenStarRewardSuccess();
+        mPlayer->GetPuzzleSystem().OnOpenStarRewardSuccess(0);
         return;
     }
     mPlayer->GetPuzzleSystem().OnOpenStarRewardFailed(result);
@@ -251,7 +251,7 @@ void GameNetHandler::ReqOpenActStarRewardGiftSuccess(unsigned char* data, unsign
     const std::int32_t result = Signed(reinterpret_cast<const PkgCS::CSStageSmallMapActGiftBagGetRes*>(data)->result);
     if (!mPlayer) return;
     if (result == 0) {
-        mPlayer->GetPuzzleSystem().OnOpenStarRewardSuccess();
+        mPlayer->GetPuzzleSystem().OnOpenStarRewardSuccess(0);
         return;
     }
     mPlayer->GetPuzzleSystem().OnOpenStarRewardFailed(result);
@@ -486,7 +486,7 @@ void GameNetHandler::BuyPuzzleStepSuccess(unsigned char* data, unsigned, unsigne
         return;
     }
     if (mPlayer) {
-        ++mPlayer->GetPuzzleSystem().mBuyStepCount;
+        ++mPlayer->GetPuzzleSystem().mBuyTimes;
         if (reply->value2 == 0) mPlayer->GetPuzzleSystem().mStepPurchaseValue = reply->value3;
     }
     PostEntityEvent(646, &reply->value2);
@@ -731,7 +731,8 @@ void GameNetHandler::NotifyStageFinishList(unsigned, unsigned char* data, unsign
 }
 
 void GameNetHandler::NotifyPuzzleBossCfg(unsigned, unsigned char* data, unsigned) {
-    if (mPlayer) mPlayer->GetPuzzleSystem().SetPuzzleBossCfg(reinterpret_cast<const PkgCS::CSStageBossCfgNtf*>(data));
+    if (mPlayer && data != nullptr)
+        mPlayer->GetPuzzleSystem().SetPuzzleBossCfg(*reinterpret_cast<const PkgCS::CSStageBossCfgNtf*>(data));
 }
 
 }  // namespace VeyGame

@@ -28,6 +28,7 @@ void ShoppingMallSystem::RefreshShoppingMallGoodsList(const PkgCS::CSGoodsListCo
         mGoods.clear();
     }
     AppendFirst(mGoods, ntf->goods, ntf->goodsCount, kMaxGoodsPerPart);
+    mGoodsListReceived = true;
 }
 
 void ShoppingMallSystem::RefreshDiamondBuyConfig(const PkgCS::CSScoreDiamondBuyConfigNtf* ntf) {

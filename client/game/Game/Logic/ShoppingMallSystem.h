@@ -36,6 +36,8 @@ public:
 
     std::uint32_t GetGoodsListVersion() const { return mGoodsVersion; }
     const std::vector<PkgCS::GoodsInfo>& GetGoods() const { return mGoods; }
+    // False until the first goods list arrived.
+    bool mGoodsListReceived = false;
     const std::vector<PkgCS::ScoreDiamondBuyInfo>& GetDiamondBuyConfig() const { return mDiamondBuy; }
     const std::vector<PkgCS::StoreLotteryCostConfig>& GetLotteryCostConfig() const { return mLotteryCosts; }
     const std::vector<PkgCS::StoreGiftPkgConfig>& GetGiftPkgConfig() const { return mGiftPkgs; }

@@ -20,6 +20,9 @@ public:
         mOpenStart = start;
         mOpenEnd = end;
     }
+    // Whether the weekly contest may be entered now: 1 open; the contest's times do not decide it
+    // yet, so it answers 0 for every kind.
+    int CheckIsWeekGameOpenTime(int) const { return 0; }
     std::uint64_t GetOpenStart() const { return mOpenStart; }
     std::uint64_t GetOpenEnd() const { return mOpenEnd; }
 

@@ -387,7 +387,7 @@ void PetHomeWindowComp::SetShowCommonHead(bool show, int) {
         return;
     }
     Player* player = Me();
-    const std::int32_t activity = player != nullptr ? player->GetPuzzleSystem().GetCurrentStage().activityId : 0;
+    const std::int32_t activity = player != nullptr ? player->GetPuzzleSystem().mCurStageID.activityId : 0;
     head->ControlShow(std::max(activity, 0));
     SetControlActive(head, true);
     head->SetHeartButton(true);

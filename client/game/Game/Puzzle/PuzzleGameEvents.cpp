@@ -243,7 +243,7 @@ void PuzzleGameManager::BlockUIEventHandler(UIEventTranslation event, const std:
 void PuzzleGameManager::PassGameConditionFailed(bool tickBomb) {
     PuzzlePost::AI(EVENT_PUZZLE_INPUT_RESUME);
     Player* player = CurrentPlayer();
-    const std::int32_t n = player ? player->GetPuzzleSystem().mBuyStepCount : 0;
+    const std::int32_t n = player ? player->GetPuzzleSystem().mBuyTimes : 0;
     if (IsTimeLimitBoard()) {
         const VeyGameConfig::PuzzleBuyStepData* row = BuyStepRow(3, n);
         if (!row) return;

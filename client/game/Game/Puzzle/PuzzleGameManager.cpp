@@ -380,7 +380,7 @@ void PuzzleGameManager::CreateNewBieSys(Talum::Component* hud) {
     if (!player || !board) return;
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
     const std::string script = board->GetNewGuideFile();
-    if (!puzzle.IsInNewGuideStage(puzzle.GetCurrentStage()) || script.empty()) return;
+    if (!puzzle.IsInNewGuideStage(puzzle.mCurStageID) || script.empty()) return;
     PuzzleGameUIComp* page =
         hud && hud->GetRTTI()->IsKindOf(&PuzzleGameUIComp::sRTTI) ? static_cast<PuzzleGameUIComp*>(hud) : nullptr;
     mNewBieSys = new PuzzleNewBieSys();
@@ -690,11 +690,11 @@ void PuzzleGameManager::NextWeekGameLevel() {
     Player* player = CurrentPlayer();
     if (!player) return;
     PuzzleSystem& puzzle = player->GetPuzzleSystem();
-    puzzle.mBuyStepCount = 0;
-    puzzle.mCurrentStage[0] = 100000;
-    puzzle.mCurrentStage[1] = player->GetWeekGameSystem().mCompletedLevels + 1;
+    puzzle.mBuyTimes = 0;
+    puzzle.mCurStageID.activityId = 100000;
+    puzzle.mCurStageID.stageId = player->GetWeekGameSystem().mCompletedLevels + 1;
     RecordOperate::GetInstance()->SetFastReplay(false);
-    InitPuzzleData(100000, puzzle.mCurrentStage[1],
+    InitPuzzleData(100000, puzzle.mCurStageID.stageId,
                    static_cast<std::int32_t>(GameNetHandler::GetInstance()->GetStageBattleId()));
     Talum::Event targets(Talum::kEventTypeEntity, EVENT_PUZZLE_TARGET_TIPS, nullptr);
     PuzzlePost::ToEntity(mEntity, targets);
@@ -783,7 +783,7 @@ void PuzzleGameManager::TimeUpStep() {
 
 void PuzzleGameManager::OnBuyStepSuccess() {
     Player* player = CurrentPlayer();
-    const std::int32_t n = player ? player->GetPuzzleSystem().mBuyStepCount : 0;
+    const std::int32_t n = player ? player->GetPuzzleSystem().mBuyTimes : 0;
     const bool timeBoard = IsTimeLimitBoard();
     const VeyGameConfig::PuzzleBuyStepData* row =
         player ? PuzzleSources::BuyStepRow(timeBoard ? 3 : 0, n - 1) : nullptr;

@@ -97,18 +97,18 @@ std::int32_t PuzzleGameManager::GetBossLife() {
     Player* player = CurrentPlayer();
     if (!player) return 0;
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
-    const PuzzleStageSimpleInfo* info = puzzle.GetStageSimpleInfo(puzzle.GetCurrentStage());
+    const CSStageSimpleInfo* info = puzzle.GetStageSimpleInfo(puzzle.mCurStageID);
     if (!info) return 0;
-    const PuzzleBossCfg* boss = puzzle.GetPuzzleBossCfgByBossID(info->bossId);
-    return boss ? boss->bossLife : 0;
+    const PkgCS::StageBossCfg* boss = puzzle.GetPuzzleBossCfgByBossID(info->bossId);
+    return boss ? static_cast<std::int32_t>(boss->value3) : 0;
 }
 
 void PuzzleGameManager::GetGameRandomPropValue(std::int32_t& type, std::int32_t& value) {
     Player* player = CurrentPlayer();
     if (!player) return;
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
-    if (puzzle.IsInNewGuideStage(puzzle.GetCurrentStage())) return;
-    type = puzzle.mRandomItemType;
+    if (puzzle.IsInNewGuideStage(puzzle.mCurStageID)) return;
+    type = puzzle.mStageRandomItem;
     if (type == 12 || type == 13) {
         value = 0;
     } else {
@@ -150,7 +150,7 @@ void PuzzleGameManager::GetPlayerRemoveParam(UserStageParamStruct& params) {
         params.mRandomScoreBonus = params.mRandomItemValue;
     }
 
-    if (player) params.mStartProps = player->GetPuzzleSystem().mStartProps;
+    if (player) params.mStartProps = player->GetPuzzleSystem().mChooseItems;
 
     HelpItemBlock& help = params;
     help = HelpItemBlock();

@@ -48,9 +48,9 @@ const VeyGameConfig::PuzzleShopPropData* ShopRecord(int propId) {
     return tables != nullptr ? tables->GetPuzzleShopPropDataByPropID(propId) : nullptr;
 }
 
-int ActProp(int propId, int row, PuzzleSystem::ActPropInfo& offer) {
+int ActProp(int propId, int row, PuzzleSystem::ActivityDiscountInfo& offer) {
     Player* player = SignedIn();
-    return player != nullptr ? player->GetPuzzleSystem().CheckExistActProp(propId, row, offer) : 0;
+    return player != nullptr && player->GetPuzzleSystem().CheckExistActProp(propId, row, offer) ? 1 : 0;
 }
 
 // What a buy row offers: the shop's pack, or a running limited offer's quantity and price.
@@ -63,8 +63,8 @@ struct RowDeal {
 RowDeal DealOf(const VeyGameConfig::PuzzleShopPropData& shop, int propId, int row) {
     const std::size_t i = static_cast<std::size_t>(row - 1);
     RowDeal deal{shop.packCounts[i], shop.packPrices[i], false};
-    PuzzleSystem::ActPropInfo offer;
-    if (ActProp(propId, row, offer) == 1) deal = RowDeal{offer.quantity, offer.price, true};
+    PuzzleSystem::ActivityDiscountInfo offer;
+    if (ActProp(propId, row, offer) == 1) deal = RowDeal{offer.w2, offer.w3, true};
     return deal;
 }
 
@@ -301,7 +301,7 @@ void PuzzleGameUIImpl::RefreshLimitTime() {
         if (countdown == nullptr || !countdown->mVisible) continue;
         const int propId = countdown->mUserValue;
         if (ShopRecord(propId) == nullptr) return;
-        PuzzleSystem::ActPropInfo offer;
+        PuzzleSystem::ActivityDiscountInfo offer;
         if (ActProp(propId, row, offer) != 1) {
             // The offer ended: the page shows the normal offer again.
             RefreshBuyPage(propId);
@@ -333,7 +333,7 @@ void PuzzleGameUIImpl::RefreshBuyPageForBack() {
 
 void PuzzleGameUIImpl::ShowBuyMovesPrice(int price) {
     Player* player = SignedIn();
-    const int purchase = (player != nullptr ? player->GetPuzzleSystem().mBuyStepCount : 0) + 1;
+    const int purchase = (player != nullptr ? player->GetPuzzleSystem().mBuyTimes : 0) + 1;
     const int percent = DiscountPercent(kMovesDiscountActivity, 0, purchase);
     ShowControlIf(m_pan_Discount, percent != 0, true);
     if (percent != 0) {
@@ -429,7 +429,7 @@ int PuzzleGameUIImpl::BuyMoves(ZoGUIEventArgs& args, int offerKey) {
     Player* player = SignedIn();
     const VeyGameConfig* tables = Tables();
     if (tables == nullptr) return 0;
-    const int bought = player != nullptr ? player->GetPuzzleSystem().mBuyStepCount : 0;
+    const int bought = player != nullptr ? player->GetPuzzleSystem().mBuyTimes : 0;
     const auto offers = tables->GetPuzzleBuyStepConfig().find(offerKey);
     if (bought < 0 || offers == tables->GetPuzzleBuyStepConfig().end() ||
         offers->second.size() <= static_cast<std::size_t>(bought))
@@ -453,7 +453,7 @@ int PuzzleGameUIImpl::BuyMoves(ZoGUIEventArgs& args, int offerKey) {
     if (mGameMode == 2) {
         GameNetHandler::GetInstance()->ReqBuyPuzzleStep(0, WeeklyGameId(), 0);
     } else {
-        const int activityId = player != nullptr ? player->GetPuzzleSystem().GetCurrentStage().activityId : 0;
+        const int activityId = player != nullptr ? player->GetPuzzleSystem().mCurStageID.activityId : 0;
         GameNetHandler::GetInstance()->ReqBuyPuzzleStep(activityId, 0, 0);
     }
     return 1;

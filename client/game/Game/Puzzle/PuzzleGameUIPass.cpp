@@ -101,11 +101,11 @@ T* At(const std::vector<T*>& list, std::size_t i) {
 }
 
 // The boss of the current stage, null without a player, a stage summary or a boss configuration.
-const PuzzleBossCfg* CurrentStageBoss() {
+const PkgCS::StageBossCfg* CurrentStageBoss() {
     Player* player = PuzzleSources::CurrentPlayer();
     if (player == nullptr) return nullptr;
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
-    const PuzzleStageSimpleInfo* info = puzzle.GetStageSimpleInfo(puzzle.GetCurrentStage());
+    const CSStageSimpleInfo* info = puzzle.GetStageSimpleInfo(puzzle.mCurStageID);
     return info != nullptr ? puzzle.GetPuzzleBossCfgByBossID(info->bossId) : nullptr;
 }
 
@@ -127,7 +127,7 @@ void PutAwayCloud(ZoGUIControl* tip, ZoGUIControl* cloud, ZoGUIControl* backdrop
 // Activity id of the stage being played; 0 (a normal map) without a player.
 std::int32_t CurrentActivityId() {
     Player* player = PuzzleSources::CurrentPlayer();
-    return player != nullptr ? player->GetPuzzleSystem().GetCurrentStage().activityId : 0;
+    return player != nullptr ? player->GetPuzzleSystem().mCurStageID.activityId : 0;
 }
 
 }  // namespace
@@ -229,7 +229,7 @@ ZoGUIControl* PuzzleGameUIImpl::GetPassConditionControl(void* key) {
 }
 
 void PuzzleGameUIImpl::InitTargetTips(const std::vector<PuzzlePass>& conditions) {
-    const PuzzleBossCfg* boss = CurrentStageBoss();
+    const PkgCS::StageBossCfg* boss = CurrentStageBoss();
     std::int32_t score = -1;
     bool hasBoss = false;
     std::vector<PuzzlePass> items;
@@ -282,7 +282,7 @@ void PuzzleGameUIImpl::InitTargetTips(const std::vector<PuzzlePass>& conditions)
                 }
             }
             if (hasBoss) {
-                ShowBossHead(card->boss, boss->skin);
+                ShowBossHead(card->boss, static_cast<std::int32_t>(boss->value2));
             } else {
                 SetVisibleAtOnce(card->boss, false);
             }

@@ -132,7 +132,7 @@ void PuzzleGameUIImpl::RefreshItem() {
         SingleCommonToolUIModel& slot = m_Tools[k];
         ShowControlIf(slot.sales, false, true);
         for (int row = 1; row <= 3; ++row) {
-            PuzzleSystem::ActPropInfo offer;
+            PuzzleSystem::ActivityDiscountInfo offer;
             if (player->GetPuzzleSystem().CheckExistActProp(prop.propId, row, offer) == 1) {
                 ShowControlIf(slot.sales, true, true);
                 break;

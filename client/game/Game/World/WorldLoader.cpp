@@ -91,8 +91,8 @@ void StartLevel(Talum::Entity* entity) {
         stage[0] = hub->GetCurrentAct();
         stage[1] = hub->GetCurrentStage();
         if (Player* player = hub->GetPlayer()) {
-            stage[0] = player->GetPuzzleSystem().mCurrentStage[0];
-            stage[1] = player->GetPuzzleSystem().mCurrentStage[1];
+            stage[0] = player->GetPuzzleSystem().mCurStageID.activityId;
+            stage[1] = player->GetPuzzleSystem().mCurStageID.stageId;
         }
     }
     // The battle id is the rules' seed: its low 32 bits.

@@ -1,37 +1,255 @@
 #include "PuzzleCommonHeadImpl.h"
 
+#include <algorithm>
 #include <string>
 
+#include "BuyShopImpl.h"
+#include "ControlAdaptor.h"
 #include "ControlLookup.h"
+#include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
+#include "MainWindowComp.h"
+#include "PanelCenter.h"
+#include "PetEvents.h"
 #include "PetHomeWindowComp.h"
+#include "Player.h"
+#include "PuzzleSystem.h"
+#include "PuzzleWindowComp.h"
+#include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPicture.h"
 
 namespace VeyGame {
 
+namespace {
+
+// The toolkit's alignment 4: centred horizontally and vertically.
+constexpr std::uint8_t kAlignCentre = 4;
+constexpr std::int32_t kHeartsFull = 5;
+constexpr std::int32_t kHeartsShownMost = 9999;
+
+std::int32_t PlayerGold(Player* player) {
+    return static_cast<std::int32_t>(player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold());
+}
+
+std::int32_t PlayerDiamonds(Player* player) {
+    return player != nullptr ? player->GetDiamond() : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
+}
+
+void SetLabel(ZoGUILabel* label, const std::string& text) {
+    if (label != nullptr) label->SetTextA(text);
+}
+
+// Hides and shows a control at once, which starts its show animation again.
+void Replay(ZoGUIControl* control) {
+    if (control == nullptr) return;
+    control->Hide(false);
+    control->Show(false);
+}
+
+}  // namespace
+
 const ZoRTTI PuzzleCommonHeadImpl::sRTTI("PuzzleCommonHeadImpl", &PuzzleCommonHeadDesign::sRTTI);
 
+void PuzzleCommonHeadImpl::OnLoadChildren(ZoGUIEventArgs& args) {
+    PuzzleCommonHeadDesign::OnLoadChildren(args);
+    // The bar stands at the screen's top edge, above the fitting's top margin.
+    const ZoVector2 pixels = mRenderPT.ToReal(mAcceptPTLS);
+    ControlAdaptor::SetRenderPosition(this, ZoVector2(pixels.x, -static_cast<float>(GetTopMargin())));
+}
+
+void PuzzleCommonHeadImpl::Update(float seconds) {
+    PuzzleCommonHeadDesign::Update(seconds);
+    CheckChanged();
+    RefreshCoin();
+    UpdateDiamod();
+    RefreshHeartStatus();
+}
+
+void PuzzleCommonHeadImpl::OnEventShow(ZoGUIEventArgs& args) {
+    PuzzleCommonHeadDesign::OnEventShow(args);
+    if (args.mSender != this) return;
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    if (player == nullptr) return;
+    BringToFront();
+    const std::int32_t diamonds = player->GetDiamond();
+    SetDimondActionNum(diamonds, diamonds, kScrollSteps);
+}
+
 void PuzzleCommonHeadImpl::ControlShow(std::int32_t activityId) {
-    Record("ControlShow(" + std::to_string(activityId) + ")");
+    RecordCall("ControlShow", activityId);
     mActivityId = activityId;
     Show(true);
     BringToFront();
 }
 
+void PuzzleCommonHeadImpl::ControlShowButNotBringToFront(std::int32_t activityId) {
+    RecordCall("ControlShowButNotBringToFront", activityId);
+    mActivityId = activityId;
+    Show(true);
+}
+
+void PuzzleCommonHeadImpl::ControlHide() {
+    RecordCall("ControlHide");
+    Hide(true);
+}
+
 void PuzzleCommonHeadImpl::SetHeartButton(bool enabled) {
-    Record(enabled ? "SetHeartButton(1)" : "SetHeartButton(0)");
-    for (ZoGUIButton* button : {m_btn_AddHeart, m_btn_AddGold, m_btn_AddDiamond}) SetControlActive(button, enabled);
+    RecordCall("SetHeartButton", enabled);
+    for (ZoGUIButton* button : {m_btn_addcoin, m_btn_adddiamond, m_btn_addheart}) SetControlActive(button, enabled);
+}
+
+ZoVector2 PuzzleCommonHeadImpl::GetHeartPos() const {
+    return m_lab_Fuheart1 != nullptr ? m_lab_Fuheart1->GetRenderRealPTAbs() : ZoVector2(0.0f, 0.0f);
+}
+
+void PuzzleCommonHeadImpl::SetCoinActionNum(std::int32_t from, std::int32_t to, std::int32_t steps) {
+    if (from != to && to != mShownCoin) Replay(m_pic_AniCoin);
+    mCoinScroll.Init(to == mShownCoin ? to : from, to, steps);
+    mShownCoin = to;
+}
+
+void PuzzleCommonHeadImpl::SetDimondActionNum(std::int32_t from, std::int32_t to, std::int32_t steps) {
+    if (from != to && to != mShownDiamond) Replay(m_pic_AniDiamond);
+    mDiamondScroll.Init(to == mShownDiamond ? to : from, to, steps);
+    mShownDiamond = to;
+}
+
+void PuzzleCommonHeadImpl::CheckChanged() {
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    const std::int32_t gold = PlayerGold(player);
+    const std::int32_t diamonds = PlayerDiamonds(player);
+    if (!mCountersPrimed) {
+        SetCoinActionNum(0, gold, kScrollSteps);
+        SetDimondActionNum(0, diamonds, kScrollSteps);
+        mCountersPrimed = true;
+    }
+    if (!mTrackPlayerValues) return;
+    if (mShownCoin != gold) SetCoinActionNum(mShownCoin, gold, kScrollSteps);
+    if (mShownDiamond != diamonds) SetDimondActionNum(mShownDiamond, diamonds, kScrollSteps);
+}
+
+void PuzzleCommonHeadImpl::RefreshCoin() {
+    if (mCoinScroll.Update() == 0) SetLabel(m_label_coin, std::to_string(mCoinScroll.GetCurrent()));
+}
+
+void PuzzleCommonHeadImpl::UpdateDiamod() {
+    if (mDiamondScroll.Update() == 0) SetLabel(m_label_crystal, std::to_string(mDiamondScroll.GetCurrent()));
+}
+
+void PuzzleCommonHeadImpl::RefreshHeartStatus() {
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    if (player == nullptr) return;
+    if (m_lab_Newtime != nullptr) {
+        if (m_lab_Newtime->mTextAlign != kAlignCentre) {
+            m_lab_Newtime->mTextAlign = kAlignCentre;
+            m_lab_Newtime->Redraw();
+        }
+        m_lab_Newtime->Show(false);
+    }
+    if (mActivityId == 0) {
+        HideControl(m_pic_snow);
+        VeyHeart& heart = player->GetHeart();
+        const std::int32_t total = heart.GetHeartNum() + player->GetGoldHeartNum();
+        if (total == kHeartsFull) {
+            SetLabel(m_lab_Nowtime, "5");
+            if (m_picc_heart != nullptr) m_picc_heart->SetIndex(1);
+            ShowControlIf(m_picc_heart, true);
+            SetLabel(m_lab_Newtime, "MAX");
+        } else if (total > kHeartsFull) {
+            SetLabel(m_lab_Nowtime, "");
+            HideControl(m_lab_Nowtime);
+            if (m_picc_heart != nullptr) m_picc_heart->SetIndex(0);
+            ShowControlIf(m_picc_heart, true);
+            SetLabel(m_lab_Newtime, total > kHeartsShownMost ? ">9999" : std::to_string(total));
+        } else {
+            SetLabel(m_lab_Nowtime, std::to_string(total));
+            ShowControlIf(m_lab_Nowtime, true);
+            if (m_picc_heart != nullptr) m_picc_heart->SetIndex(1);
+            ShowControlIf(m_picc_heart, true);
+            const std::int32_t left = std::min(heart.GetInterval(), static_cast<std::int32_t>(heart.GetCountdown() + 1.0f));
+            const std::int32_t seconds = left % 60;
+            SetLabel(m_lab_Newtime,
+                     std::to_string(left / 60) + ":" + (seconds <= 9 ? "0" : "") + std::to_string(seconds));
+        }
+        ShowControlIf(m_btn_addheart, true);
+        return;
+    }
+    VeyGameConfig::ActStageInfo activity;
+    if (player->GetPuzzleSystem().GetActStageInfoByActId(mActivityId, activity)) {
+        SetLabel(m_lab_Newtime, std::to_string(activity.value2));
+        ShowControlIf(m_pic_snow, true);
+        HideControl(m_lab_Nowtime);
+        HideControl(m_picc_heart);
+    }
+    HideControl(m_btn_addheart);
 }
 
 void PuzzleCommonHeadImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    PostPetEntityEvent(kEventButtonSound);
     PuzzleCommonHeadDesign::OnEventButtonClick(args);
-    if (mPetHomeWindowComp == nullptr || args.mSender == nullptr) return;
-    if (args.mSender == m_btn_AddHeart) {
-        mPetHomeWindowComp->EnterPuzzleBuyShop(kWndShopHeart, true);
-    } else if (args.mSender == m_btn_AddGold) {
-        mPetHomeWindowComp->EnterPuzzleBuyShop(kWndShopGold, true);
-    } else if (args.mSender == m_btn_AddDiamond) {
-        mPetHomeWindowComp->EnterPuzzleBuyShop(kWndShopDiamond, true);
+    if (args.mSender == nullptr) return;
+    if (args.mSender == m_btn_addcoin) {
+        BuyFor(PuzzleWindowComp::kWndBuyGold, 4);
+    } else if (args.mSender == m_btn_adddiamond) {
+        BuyFor(PuzzleWindowComp::kWndBuyDiamond, 5);
+    } else if (args.mSender == m_btn_addheart) {
+        BuyFor(PuzzleWindowComp::kWndBuyHeart, 3);
     }
+}
+
+void PuzzleCommonHeadImpl::BuyFor(std::int32_t page, std::int32_t showType) {
+    if (mPuzzleWindowComp != nullptr) {
+        mPuzzleWindowComp->EnterBuyShop(page, true);
+        return;
+    }
+    if (mPetHomeWindowComp != nullptr) {
+        mPetHomeWindowComp->EnterPuzzleBuyShop(page, true);
+        return;
+    }
+    const bool heart = page == PuzzleWindowComp::kWndBuyHeart;
+    if (mMainWindowComp != nullptr) {
+        // The lobby's pop-ups that take a purchase over, each asked with its own show type.
+        const bool diamond = page == PuzzleWindowComp::kWndBuyDiamond;
+        const std::int32_t other = heart ? 3 : 4;
+        bool all = mMainWindowComp->HideMailBoxForBuy(showType);
+        all = mMainWindowComp->HideChallengeForBuy(other) && all;
+        all = mMainWindowComp->HideMatchForBuy(other) && all;
+        all = mMainWindowComp->HidePetHomeForBuy(showType) && all;
+        all = mMainWindowComp->HideCallBackWndForBuy(showType) && all;
+        all = mMainWindowComp->HideShoppingMallForBuy(diamond ? 4 : other) && all;
+        Hide(true);
+        if (all) return;
+        mMainWindowComp->HideRandomItemPanelForBuy();
+    } else if (heart || mAccountsComp == nullptr) {
+        return;
+    }
+    auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self != nullptr
+                                                 ? PanelCenter::self->GetPanel(PanelType_BuyShop, true)
+                                                 : nullptr);
+    if (shop == nullptr) return;
+    auto open = [shop, page] {
+        if (page == PuzzleWindowComp::kWndBuyGold) {
+            shop->OnOpenBuyCoin();
+        } else if (page == PuzzleWindowComp::kWndBuyDiamond) {
+            shop->OnOpenBuyDiamond();
+        } else {
+            shop->OnOpenBuyHeart();
+        }
+    };
+    if (shop->mVisible) {
+        open();
+        Show(true);
+        return;
+    }
+    if (mMainWindowComp != nullptr) {
+        mMainWindowComp->SetShowType(showType);
+        mMainWindowComp->SetPanelAnimPlay(false);
+        return;
+    }
+    shop->BringToFront();
+    open();
 }
 
 }  // namespace VeyGame

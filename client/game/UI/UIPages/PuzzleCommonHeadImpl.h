@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "NumberScroll.h"
 #include "PageCallLog.h"
 #include "PuzzleCommonHeadDesign.h"
+#include "ZoVector2.h"
 
 namespace VeyGame {
 
@@ -12,31 +14,66 @@ class MainWindowComp;
 class PetHomeWindowComp;
 class PuzzleWindowComp;
 
-// The level mode's common head (page type 160): gold, diamonds and hearts with their buy
-// buttons. So far it keeps its owners, activity and flags and records the orders it gets; its
-// buy buttons open the shop tabs through the pet pages' controller when that owns it.
+// The top bar of the level-mode pages (page type 160), shared with the lobby, the pet pages and the
+// timed round's result: hearts (or an activity's coins), gold and diamonds with their "+" buttons.
+// Gold and diamonds roll to the player's values; the owner decides where a "+" leads. Built once,
+// then only shown and hidden; it updates every frame, hidden or not. Main thread only.
 class PuzzleCommonHeadImpl : public PuzzleCommonHeadDesign, public PageCallLog {
 public:
     static const ZoRTTI sRTTI;
+    // Steps of a rolling change (two thirds of a second at 30 frames a second).
+    static constexpr std::int32_t kScrollSteps = 20;
+    // Game event: the button sound.
+    static constexpr std::int32_t kEventButtonSound = 298;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Stores the activity id, shows the bar and brings it to the front.
-    void ControlShow(std::int32_t activityId);
-    // Enables or disables the three buy buttons.
-    void SetHeartButton(bool enabled);
-    // The heart, gold and diamond buttons: the shop page's tabs 19, 20 and 21.
+    // Binds the controls, then moves the bar to the screen's top edge.
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    // The counters and the hearts, after the base update.
+    void Update(float seconds) override;
+    // With a player, brings the bar to the front and sets the diamond counter without its effect.
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    // The button sound, then the "+" buttons by owner.
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs&) override {}
 
-    // The owners, none owned: the level map's controller, the pet pages' controller, the lobby's
-    // controller and the timed-round result's controller.
+    // Stores the activity id (0 the normal world), shows the bar and brings it to the front.
+    void ControlShow(std::int32_t activityId);
+    void ControlShowButNotBringToFront(std::int32_t activityId);
+    void ControlHide();
+    // Enables or disables the three "+" buttons.
+    void SetHeartButton(bool enabled);
+    // Where flying hearts land: the absolute position of lab_Fuheart1, in pixels.
+    ZoVector2 GetHeartPos() const;
+    // Start a rolling change of the gold or diamond counter.
+    void SetCoinActionNum(std::int32_t from, std::int32_t to, std::int32_t steps);
+    void SetDimondActionNum(std::int32_t from, std::int32_t to, std::int32_t steps);
+
+    // The owners, none owned; whoever takes the bar over sets its own and clears the others.
     PuzzleWindowComp* mPuzzleWindowComp = nullptr;
     PetHomeWindowComp* mPetHomeWindowComp = nullptr;
     MainWindowComp* mMainWindowComp = nullptr;
     AccountsComp* mAccountsComp = nullptr;
+
+    NumberScroll mCoinScroll;
+    NumberScroll mDiamondScroll;
+    // The values the counters were last sent towards.
+    std::int32_t mShownCoin = 0;
+    std::int32_t mShownDiamond = 0;
+    bool mCountersPrimed = false;
+    // Cleared by the lobby while a timed round starts, so that the spent cost does not roll.
+    bool mTrackPlayerValues = true;
+    // The activity whose map is shown; 0 the normal world.
     std::int32_t mActivityId = 0;
-    // Set: the bar follows the player's shown gold and diamonds.
-    bool mFollowCurrency = false;
+
+private:
+    void CheckChanged();
+    void RefreshCoin();
+    void UpdateDiamod();
+    void RefreshHeartStatus();
+    // Opens the shop page for a "+" button: its level-mode page (19 to 21) and lobby show type.
+    void BuyFor(std::int32_t page, std::int32_t showType);
 };
 
 }  // namespace VeyGame

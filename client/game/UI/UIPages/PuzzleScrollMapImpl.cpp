@@ -22,7 +22,7 @@ void PuzzleScrollMapImpl::SwipSmallMap(int mapId) {
     mSwipCalls.push_back(mapId);
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
     if (player != nullptr) {
-        player->GetPuzzleSystem().mCurSmallMapId = mapId;
+        player->GetPuzzleSystem().mCurMapID.mapId = mapId;
     }
 }
 

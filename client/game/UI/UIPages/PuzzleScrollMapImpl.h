@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "ControllerLinks.h"
 #include "ScrollMapHelper.h"
 #include "SmallMapUI.h"
 #include "VeyWindow.h"
@@ -13,8 +15,9 @@ namespace VeyGame {
 // The scrolling level map page (page type 159). So far it owns the world-map scroll helper and the
 // per-map control records the helper fills, initialises the helper from its map container
 // "pan_ScrollMap" once the layout has loaded, drives it every frame, and records the three calls
-// the helper makes into it; the level-map pages' issue fills in their content.
-class PuzzleScrollMapImpl : public VeyWindow {
+// the helper makes into it; the level-map pages' issue fills in their content. The level-mode window
+// component's orders are recorded.
+class PuzzleScrollMapImpl : public VeyWindow, public ControllerLinks {
 public:
     static const ZoRTTI sRTTI;
     static constexpr const char* kMapContainer = "pan_ScrollMap";
@@ -34,6 +37,22 @@ public:
     void RefreshStageUI(bool refresh, bool moveToCurrent);
     // Has the level-mode window component ask for the friends' best ranks of the map.
     void ReqMapStageBestReank(int mapId);
+
+    // The level-mode window component's orders. ControlShow shows the page for an entry type (a
+    // CrossPuzzleWorldType value).
+    void ControlShow(int worldType) {
+        RecordCall("ControlShow", worldType);
+        Show(true);
+    }
+    void ControlHide() {
+        RecordCall("ControlHide");
+        Hide(true);
+    }
+    void CheckShowNewbie() { RecordCall("CheckShowNewbie"); }
+    void UpdateRankStatus(const std::string& openId, int status) { RecordCall("UpdateRankStatus", openId, status); }
+    void UpdateRankStatusError(const std::string& openId) { RecordCall("UpdateRankStatusError", openId); }
+    void LockMonsterMap(bool lock) { RecordCall("LockMonsterMap", lock); }
+    void StopScrollMap() { RecordCall("StopScrollMap"); }
 
     ScrollMapHelper& GetScrollMapHelper() { return m_ScrollMapHelper; }
     std::map<int, SmallMapUI>& GetSmallMapUIs() { return m_SmallMapUIs; }

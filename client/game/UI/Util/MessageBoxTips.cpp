@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ControlLookup.h"
 #include "DecimalText.h"
@@ -64,18 +65,32 @@ void MessageBoxGUIImpl::InitStarCollectTip(const MessageInfo& info) {
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
     const int total = puzzle.GetTotalStarNum(mapId, activityId);
     const bool activity = activityId >= 1;
-    const SmallMapStarRewardInfo& state = activity ? puzzle.GetActSmallMapStarRewardInfo(uint32_t(activityId))
-                                                   : puzzle.GetSmallMapStarRewardInfo(uint32_t(mapId));
-    const PuzzleSystem::StarDetails& details =
-        activity ? puzzle.GetActSmallMapStarRewardDetailInfo(uint32_t(activityId))
-                 : puzzle.GetSmallMapStarRewardDetailInfo(uint32_t(mapId));
+    // Boxes of the map and boxes earned; the next threshold is that of detail entry number earned.
+    std::uint32_t boxes = 0;
+    std::uint32_t earned = 0;
+    std::vector<std::uint32_t> thresholds;
+    if (activity) {
+        if (const PkgCS::SmallMapActGiftBagInfo* state = puzzle.GetActSmallMapStarRewardInfo(uint32_t(activityId))) {
+            boxes = state->value1;
+            earned = state->value2;
+        }
+        if (const PuzzleSystem::ActStarDetails* details = puzzle.GetActSmallMapStarRewardDetailInfo(uint32_t(activityId)))
+            for (const auto& detail : *details) thresholds.push_back(detail.value2);
+    } else {
+        if (const PkgCS::SmallMapGiftBagInfo* state = puzzle.GetSmallMapStarRewardInfo(uint32_t(mapId))) {
+            boxes = state->value1;
+            earned = state->value2;
+        }
+        if (const PuzzleSystem::StarDetails* details = puzzle.GetSmallMapStarRewardDetailInfo(uint32_t(mapId)))
+            for (const auto& detail : *details) thresholds.push_back(detail.value2);
+    }
     int target = kAllBoxesTarget;
-    if (state.boxCount > state.nextBox) {
-        if (state.nextBox < details.size()) {
-            target = int(details[state.nextBox].starNeed);
+    if (boxes > earned) {
+        if (earned < thresholds.size()) {
+            target = int(thresholds[earned]);
         } else {
             // The next box has no detail entry: the bar shows full rather than reading past the list.
-            ubxLog("message box: star box %u of map %d has no detail entry", state.nextBox, mapId);
+            ubxLog("message box: star box %u of map %d has no detail entry", earned, mapId);
             target = total;
         }
     }

@@ -29,6 +29,12 @@ std::string RankOpenId(const PkgCS::StageRank& entry) {
     return std::string(entry.openId, strnlen(entry.openId, sizeof entry.openId));
 }
 
+// The entries a stored ranking holds, never more than its list.
+std::vector<PkgCS::StageRank> RanksOf(const PkgCS::CSStageGetStageRankRes& ranking) {
+    const std::size_t n = std::min<std::size_t>(ranking.ranksCount, sizeof ranking.ranks / sizeof ranking.ranks[0]);
+    return std::vector<PkgCS::StageRank>(ranking.ranks, ranking.ranks + n);
+}
+
 void PostButtonSound() {
     if (Talum::EntityManager::self == nullptr) {
         return;
@@ -47,10 +53,7 @@ PuzzleRankHelper::PuzzleRankHelper()
       m_pRankList(nullptr),
       m_pLabNoFriend(nullptr),
       m_pfnImageCallBack(nullptr),
-      m_bWeekGame(false) {
-    // The fetch times belong to one session: the level system clears them when it goes.
-    PuzzleSystem::sOnDestroyed = &PuzzleRankHelper::ClearFetchRankTime;
-}
+      m_bWeekGame(false) {}
 
 PuzzleRankHelper::~PuzzleRankHelper() { m_RankEntries.clear(); }
 
@@ -75,7 +78,7 @@ bool PuzzleRankHelper::IsRankTimeOut(int stageId) {
     if (it == m_FetchRankTimeMap.end() || player == nullptr) {
         return true;
     }
-    return player->GetOnlineTime() > it->second + player->GetPuzzleSystem().GetRankInterval();
+    return player->GetOnlineTime() > it->second + static_cast<std::uint64_t>(player->GetPuzzleSystem().mRankCacheSeconds);
 }
 
 void PuzzleRankHelper::UpdateFetchRankTime(int stageId) {
@@ -110,7 +113,7 @@ void PuzzleRankHelper::Refresh(bool afterGame, bool updateOwnScore, bool weekGam
     if (player == nullptr) {
         return;
     }
-    const StageIDStruct stage = player->GetPuzzleSystem().GetCurrentStage();
+    const StageIDStruct stage = player->GetPuzzleSystem().mCurStageID;
     if (!IsRankTimeOut(stage.stageId)) {
         if (!afterGame) {
             InitBaseRank();
@@ -134,11 +137,11 @@ void PuzzleRankHelper::UpdateRankOffline(const StageIDStruct& stage, int score) 
     if (player == nullptr) {
         return;
     }
-    const PuzzleSystem::record* ranking = player->GetPuzzleSystem().GetStageRank(stage);
+    const PkgCS::CSStageGetStageRankRes* ranking = player->GetPuzzleSystem().GetStageRank(stage);
     if (ranking == nullptr) {
         return;
     }
-    m_RankEntries = ranking->ranks;
+    m_RankEntries = RanksOf(*ranking);
     if (m_RankEntries.empty()) {
         return;
     }
@@ -176,12 +179,12 @@ bool PuzzleRankHelper::SelfInRank() const {
         return false;
     }
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
-    const PuzzleSystem::record* ranking = puzzle.GetStageRank(puzzle.GetCurrentStage());
+    const PkgCS::CSStageGetStageRankRes* ranking = puzzle.GetStageRank(puzzle.mCurStageID);
     if (ranking == nullptr) {
         return false;
     }
-    return std::any_of(ranking->ranks.begin(), ranking->ranks.end(),
-                       [&](const PkgCS::StageRank& e) { return IsOwn(RankOpenId(e)); });
+    const std::vector<PkgCS::StageRank> ranks = RanksOf(*ranking);
+    return std::any_of(ranks.begin(), ranks.end(), [&](const PkgCS::StageRank& e) { return IsOwn(RankOpenId(e)); });
 }
 
 int PuzzleRankHelper::GetSelfRank() const {
@@ -199,11 +202,11 @@ void PuzzleRankHelper::InitBaseRank() {
         return;
     }
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
-    const PuzzleSystem::record* ranking = puzzle.GetStageRank(puzzle.GetCurrentStage());
+    const PkgCS::CSStageGetStageRankRes* ranking = puzzle.GetStageRank(puzzle.mCurStageID);
     if (ranking == nullptr) {
         return;
     }
-    m_RankEntries = ranking->ranks;
+    m_RankEntries = RanksOf(*ranking);
     std::vector<std::string> unknown;
     for (const PkgCS::StageRank& entry : m_RankEntries) {
         if (player->GetPuzzleFriendInfoByUin(RankOpenId(entry)) == nullptr) {

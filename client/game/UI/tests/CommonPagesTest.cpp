@@ -260,9 +260,12 @@ TEST_F(AboutTest, TheBackgroundGoesBackToTheLobbyFirstElseTheLevelMap) {
     PuzzleWindowComp levelMap;
     mAbout->Show(false);
     Frame();
+    // The level map steps back from the about page to the settings page below it.
+    levelMap.mWndStack = {PuzzleWindowComp::kWndSetting, PuzzleWindowComp::kWndAbout};
+    levelMap.mCurWndType = PuzzleWindowComp::kWndAbout;
     mAbout->mPuzzleWindowComp = &levelMap;
     Tap(10, 10);
-    EXPECT_EQ(1, levelMap.mRollBackCalls);
+    EXPECT_EQ(std::vector<WndType>{PuzzleWindowComp::kWndSetting}, levelMap.mWndStack);
     // The lobby goes back to its settings page, without its show animation.
     VeyGameSettingUIImpl settings;
     lobby.mSettingUI = &settings;
@@ -270,9 +273,11 @@ TEST_F(AboutTest, TheBackgroundGoesBackToTheLobbyFirstElseTheLevelMap) {
     Tap(10, 10);
     EXPECT_TRUE(settings.mVisible);
     EXPECT_FALSE(settings.Has("SettingShowPlay"));
-    EXPECT_EQ(1, levelMap.mRollBackCalls);
+    EXPECT_EQ(std::vector<WndType>{PuzzleWindowComp::kWndSetting}, levelMap.mWndStack);
     mAbout->mMainWindowComp = nullptr;
     mAbout->mPuzzleWindowComp = nullptr;
+    // The level map goes: no page it took keeps naming it.
+    levelMap.OnDestroy();
 }
 
 TEST_F(AboutTest, TheBackgroundClosesWithTheCloseSoundAndTheLinkOpensTheWebPage) {

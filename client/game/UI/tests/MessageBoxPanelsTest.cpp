@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LevelWorldFill.h"
 #include "AvatarTestSupport.h"
 #include "BossConfig.h"
 #include "GameNetHandler.h"
@@ -276,18 +277,22 @@ TEST_F(MessageBoxPanelsTest, BonusTipPictureAndPetNote) {
 
 class CollectStarTest : public MessageBoxPanelsTest {
 protected:
-    void SetStars(bool activity, std::uint32_t id, std::uint32_t boxes, std::uint32_t next,
+    // The star boxes of a map: boxes, earned (the next box to reach) and each box's stars needed.
+    void SetStars(bool activity, std::uint32_t id, std::uint32_t boxes, std::uint32_t earned,
                   std::vector<std::uint32_t> needs) {
-        VeyGame::PuzzleSystem::StarDetails details;
-        for (std::uint32_t need : needs) {
-            VeyGame::SmallMapStarRewardDetail d;
-            d.starNeed = need;
-            details.push_back(d);
+        LevelWorldFill::StarBoxes(mPlayer->GetPuzzleSystem(), activity, id, boxes, earned, 0, needs);
+    }
+    // The stars collected on a map: five small maps of 40 stages, or the activity's stage list.
+    void SetTotalStarNum(int map, int activity, int total) {
+        std::map<int, int> stars;
+        const int first = activity > 0 ? 1 : (map - 1) * 40 + 1;
+        for (int stage = first; total > 0; ++stage, total -= 3) stars[stage] = std::min(3, total);
+        if (activity > 0) {
+            LevelWorldFill::ActivityStages(mPlayer->GetPuzzleSystem(), activity, stars);
+            return;
         }
-        VeyGame::SmallMapStarRewardInfo info;
-        info.boxCount = boxes;
-        info.nextBox = next;
-        mPlayer->GetPuzzleSystem().SetStarReward(activity, id, info, details);
+        LevelWorldFill::SmallMaps({{1, 40}, {2, 40}, {3, 40}, {4, 40}, {5, 40}});
+        LevelWorldFill::Stages(mPlayer->GetPuzzleSystem(), stars);
     }
     void ShowTip(std::int32_t activity, std::int32_t map) {
         mIds[0] = activity;
@@ -301,7 +306,7 @@ protected:
 
 TEST_F(CollectStarTest, ProgressTowardsTheNextBox) {
     SetStars(false, 3, 3, 1, {10, 25, 40});
-    mPlayer->GetPuzzleSystem().SetTotalStarNum(3, 0, 20);
+    SetTotalStarNum(3, 0, 20);
     Box()->GetMaxStarHelper()->mStageCount = 4;
     ShowTip(0, 3);
     EXPECT_EQ("20/25", Bar()->GetTextA());
@@ -315,14 +320,14 @@ TEST_F(CollectStarTest, ProgressTowardsTheNextBox) {
 
     // An activity map reads the activity's boxes.
     SetStars(true, 7, 2, 0, {12, 30});
-    mPlayer->GetPuzzleSystem().SetTotalStarNum(3, 7, 6);
+    SetTotalStarNum(3, 7, 6);
     ShowTip(7, 3);
     EXPECT_EQ("6/12", Bar()->GetTextA());
 }
 
 TEST_F(CollectStarTest, AllBoxesOpenAndNoStageLeft) {
     SetStars(false, 2, 3, 3, {10, 25, 40});
-    mPlayer->GetPuzzleSystem().SetTotalStarNum(2, 0, 95);
+    SetTotalStarNum(2, 0, 95);
     Box()->GetMaxStarHelper()->mStageCount = 0;
     ShowTip(0, 2);
     EXPECT_EQ("95/90", Bar()->GetTextA());
@@ -338,13 +343,13 @@ TEST_F(CollectStarTest, AllBoxesOpenAndNoStageLeft) {
 
 TEST_F(CollectStarTest, MissingDetailOrZeroTargetShowsAFullBar) {
     SetStars(false, 4, 3, 2, {10, 25});  // the next box has no detail entry
-    mPlayer->GetPuzzleSystem().SetTotalStarNum(4, 0, 30);
+    SetTotalStarNum(4, 0, 30);
     ShowTip(0, 4);
     EXPECT_FLOAT_EQ(1.0f, Bar()->mProgress);
     EXPECT_EQ("0", Left());
 
     SetStars(false, 5, 1, 0, {0});
-    mPlayer->GetPuzzleSystem().SetTotalStarNum(5, 0, 3);
+    SetTotalStarNum(5, 0, 3);
     ShowTip(0, 5);
     EXPECT_EQ("3/0", Bar()->GetTextA());
     EXPECT_FLOAT_EQ(1.0f, Bar()->mProgress);

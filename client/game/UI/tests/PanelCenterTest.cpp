@@ -28,9 +28,9 @@ protected:
 };
 
 TEST_F(PanelCenterTest, TypesWithoutAPageClassBuildNothingAndStoreNothing) {
-    // 33, 39 and 166 never have a page; 0 and 181 lie outside the table; the level maps (58 to
-    // 159) have no page class in the program yet and answer the same way.
-    for (VeyGame::PanelType type : {33, 39, 166, 0, 181, -1, 58, 157, 158, 159}) {
+    // 33, 39 and 166 never have a page; 0 and 181 lie outside the table; the numbered level maps
+    // (58 to 157) have no page class in the program yet and answer the same way.
+    for (VeyGame::PanelType type : {33, 39, 166, 0, 181, -1, 58, 157}) {
         EXPECT_EQ(nullptr, Panels()->GetPanel(type, true)) << type;
     }
     EXPECT_TRUE(Panels()->GetPanels().empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LevelWorldFill.h"
 #include "Entity/Component/Component.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
@@ -25,8 +26,7 @@ protected:
         PuzzleRankHelper::ClearFetchRankTime();
         mHelper.reset(new PuzzleRankHelper());
         mHelper->OnLoadChildren(mPage);
-        mPlayer->GetPuzzleSystem().mCurrentStage[0] = 0;
-        mPlayer->GetPuzzleSystem().mCurrentStage[1] = kStage;
+        mPlayer->GetPuzzleSystem().mCurStageID = {0, kStage};
         mPlayer->SetNewPlayerFlag(PuzzleRankHelper::kHeartTutorialFlag, true);
         VeyGame::PuzzleGameData::GetInstance()->Reset();
     }
@@ -48,7 +48,7 @@ protected:
             mPlayer->AddFriend(Friend(id));
             ranks.push_back(Rank(id, std::uint32_t(1000 - 100 * i), std::uint32_t(i + 1)));
         }
-        mPlayer->GetPuzzleSystem().SetStageRank(Stage(), ranks);
+        LevelWorldFill::StageRank(mPlayer->GetPuzzleSystem(), Stage(), ranks);
     }
     void Fetched(std::uint64_t at) {
         mPlayer->SetOnlineTime(at);
@@ -67,6 +67,12 @@ protected:
     bool Click(ZoGUIControl* sender) {
         ZoGUIEventArgs args(sender, 0, 0);
         return mHelper->HandleButtonClick(args);
+    }
+    // The ranking the level world holds for the stage, as a list.
+    std::vector<PkgCS::StageRank> Stored() const {
+        const PkgCS::CSStageGetStageRankRes* ranking = mPlayer->GetPuzzleSystem().GetStageRank(Stage());
+        if (ranking == nullptr) return {};
+        return std::vector<PkgCS::StageRank>(ranking->ranks, ranking->ranks + ranking->ranksCount);
     }
     static std::vector<std::string> Ids(const std::vector<PkgCS::StageRank>& ranks) {
         std::vector<std::string> ids;
@@ -120,20 +126,20 @@ TEST_F(PuzzleRankHelperTest, WinOfAnUnrankedPlayerAsksAgainInsteadOfPatching) {
 TEST_F(PuzzleRankHelperTest, LocalScoreMovesUpPastLowerScoresOnlyAndRanksStayInPlace) {
     // Scores 1000, 900, 900, 700 (me), 600.
     Ranking(5, 3);
-    std::vector<PkgCS::StageRank> ranks = mPlayer->GetPuzzleSystem().GetStageRank(Stage())->ranks;
+    std::vector<PkgCS::StageRank> ranks = Stored();
     ranks[2].score = 900;
-    mPlayer->GetPuzzleSystem().SetStageRank(Stage(), ranks);
+    LevelWorldFill::StageRank(mPlayer->GetPuzzleSystem(), Stage(), ranks);
 
     mHelper->UpdateRankOffline(Stage(), 650);  // lower: nothing
-    EXPECT_EQ(700u, mPlayer->GetPuzzleSystem().GetStageRank(Stage())->ranks[3].score);
+    EXPECT_EQ(700u, Stored()[3].score);
 
     mHelper->UpdateRankOffline(Stage(), 900);  // equal scores do not overtake
-    const auto& after = mPlayer->GetPuzzleSystem().GetStageRank(Stage())->ranks;
+    const auto& after = Stored();
     EXPECT_EQ((std::vector<std::string>{"pal00000", "pal00001", "pal00002", "me000001", "pal00004"}),
               Ids(after));
 
     mHelper->UpdateRankOffline(Stage(), 950);
-    const auto& moved = mPlayer->GetPuzzleSystem().GetStageRank(Stage())->ranks;
+    const auto& moved = Stored();
     EXPECT_EQ((std::vector<std::string>{"pal00000", "me000001", "pal00001", "pal00002", "pal00004"}),
               Ids(moved));
     for (size_t i = 0; i < moved.size(); ++i) {
@@ -147,7 +153,7 @@ TEST_F(PuzzleRankHelperTest, LocalScoreMovesUpPastLowerScoresOnlyAndRanksStayInP
     VeyGame::PuzzleGameData::GetInstance()->SetScore(2000);
     mHelper->Refresh(true, true, false);
     EXPECT_TRUE(HubTest::SentRequests(685).empty());
-    EXPECT_EQ("me000001", Ids(mPlayer->GetPuzzleSystem().GetStageRank(Stage())->ranks)[0]);
+    EXPECT_EQ("me000001", Ids(Stored())[0]);
     EXPECT_EQ("me000001", Rows()[0]);
 }
 
@@ -167,7 +173,7 @@ TEST_F(PuzzleRankHelperTest, SelfAndFirstViewsOfFiveEntries) {
         mHelper->OnShowSelfRank(false);
         EXPECT_EQ(c.selfView, Rows());
         mHelper->OnShowFirstRank(false);
-        EXPECT_EQ(Ids(mPlayer->GetPuzzleSystem().GetStageRank(Stage())->ranks).at(0), Rows().at(0));
+        EXPECT_EQ(Ids(Stored()).at(0), Rows().at(0));
         EXPECT_EQ(3u, Rows().size());
     }
 }
@@ -199,7 +205,7 @@ TEST_F(PuzzleRankHelperTest, ButtonsSwitchViewsOnlyWhenThePlayerIsBelowTheTopThr
 TEST_F(PuzzleRankHelperTest, UnknownFriendsAreAskedBeforeTheDetails) {
     mPlayer->AddFriend(Friend("me000001"));
     std::vector<PkgCS::StageRank> ranks = {Rank("me000001", 10, 1), Rank("stranger", 5, 2)};
-    mPlayer->GetPuzzleSystem().SetStageRank(Stage(), ranks);
+    LevelWorldFill::StageRank(mPlayer->GetPuzzleSystem(), Stage(), ranks);
     mHelper->InitBaseRank();
     const auto asked = HubTest::SentRequests(325);
     ASSERT_EQ(1u, asked.size());
@@ -217,7 +223,7 @@ TEST_F(PuzzleRankHelperTest, UnknownFriendsAreAskedBeforeTheDetails) {
 TEST_F(PuzzleRankHelperTest, EmptyRankingShowsTheTipAndNoRankingChangesNothing) {
     mHelper->InitBaseRank();  // no record
     EXPECT_FALSE(mHelper->m_pLabNoFriend->mVisible);
-    mPlayer->GetPuzzleSystem().SetStageRank(Stage(), {});
+    LevelWorldFill::StageRank(mPlayer->GetPuzzleSystem(), Stage(), {});
     mHelper->InitBaseRank();
     Frames(10);
     EXPECT_TRUE(mHelper->m_pLabNoFriend->mVisible);

@@ -277,7 +277,7 @@ TEST_F(ScrollMapTest, EqualCoversGoToTheLowerMapId) {
     // The level world records the marker's map.
     VeyGame::GameNetHandler::GetInstance()->SetPlayer(new VeyGame::Player());
     ScrollTo(4500);
-    EXPECT_EQ(1, VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetPuzzleSystem().mCurSmallMapId);
+    EXPECT_EQ(1, VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetPuzzleSystem().mCurMapID.mapId);
 }
 
 TEST_F(ScrollMapTest, ReturnsToTheLastSeenPointAndReloadsAroundIt) {

@@ -250,13 +250,22 @@ TEST_F(HubBattle, PuzzleItemDiscountsRunStrictlyInsideTheirWindow) {
     const double now = static_cast<double>(me.GetServerMoniTime());
     int discount = 0;
     EXPECT_FALSE(Hub().GetPuzzleItemActivity(1, 2, 3, discount));
-    const std::pair<double, double> windows[] = {{now, now + 100}, {now - 100, now}};
-    for (const auto& window : windows) {
-        me.GetPuzzleSystem().SetActivityDiscountData(1, 2, 3, window.first, window.second, 80);
-        EXPECT_FALSE(Hub().GetPuzzleItemActivity(1, 2, 3, discount));
+    // Each window is an entry of its own key; the hub takes an entry only strictly inside it.
+    PkgCS::CSOperaActivityInfoNtf ntf{};
+    const std::pair<double, double> windows[] = {{now, now + 100}, {now - 100, now}, {now - 100, now + 100}};
+    for (int i = 0; i < 3; ++i) {
+        PkgCS::OperaActivityInfo& entry = ntf.activities[ntf.activityCount++];
+        entry.startTime = static_cast<std::uint64_t>(windows[i].first);
+        entry.endTime = static_cast<std::uint64_t>(windows[i].second);
+        entry.activityType = 1;
+        entry.targetId = static_cast<std::uint32_t>(2 + i);
+        entry.extraKey = 3;
+        entry.discount = 80;
     }
-    me.GetPuzzleSystem().SetActivityDiscountData(1, 2, 3, now - 100, now + 100, 80);
-    EXPECT_TRUE(Hub().GetPuzzleItemActivity(1, 2, 3, discount));
+    me.GetPuzzleSystem().RefreshActivityDiscountData(ntf);
+    EXPECT_FALSE(Hub().GetPuzzleItemActivity(1, 2, 3, discount));
+    EXPECT_FALSE(Hub().GetPuzzleItemActivity(1, 3, 3, discount));
+    EXPECT_TRUE(Hub().GetPuzzleItemActivity(1, 4, 3, discount));
     EXPECT_EQ(80, discount);
 
     Hub().Logout();

@@ -161,7 +161,7 @@ TEST_F(HubFriends, AllFriendsRanksOfAStage) {
     Hub().ReqAllFriendRankSuccess(Bytes(*reply), sizeof *reply, 1);
     EXPECT_EQ((std::vector<std::int32_t>{139, 138, 162, 151}), PageIds());
     EXPECT_EQ(30u, Hub().GetPlayer()->GetRankCount());
-    EXPECT_EQ(17, Hub().GetPlayer()->GetPuzzleSystem().mCurrentStage[1]);
+    EXPECT_EQ(17, Hub().GetPlayer()->GetPuzzleSystem().mRankPage);
     EXPECT_EQ(17, Hub().GetPlayer()->GetWeekGameSystem().mRankStageValue);
     reply->result = 1;
     Hub().ReqAllFriendRankSuccess(Bytes(*reply), sizeof *reply, 1);

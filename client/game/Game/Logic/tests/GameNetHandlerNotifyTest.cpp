@@ -266,14 +266,15 @@ TEST_F(HubNotify, MapAreaRanksMergeAndGoToTheLevelWorld) {
     EXPECT_EQ(30u, Hub().GetPlayer()->GetRankCount());
     // With no friends' entries yet, the friends' rank was asked for again.
     EXPECT_EQ(ranksAsked + 1, SentRequests(300).size());
-    EXPECT_EQ(1, Hub().GetPlayer()->GetPuzzleSystem().mSmallMapRankUpdates);
+    // Stage leaders that the player model does not know stay out of the level world's lists.
+    EXPECT_EQ(nullptr, Hub().GetPlayer()->GetPuzzleSystem().GetSmallMapPlayerInfoByStageID(0));
 
     // A list led by a stand-in row ends before the level world hears of it.
     auto friends = Make<PkgCS::CSStageGetSmallMapUnlockedFriendsNtf>();
     friends->rowCount = 1;
     Row(friends->rows[0], "npc");
     Post(1213, *friends);
-    EXPECT_EQ(0, Hub().GetPlayer()->GetPuzzleSystem().mUnlockedFriendsUpdates);
+    EXPECT_EQ(-1, Hub().GetPlayer()->GetPuzzleSystem().GetIndexByOpenId("npc"));
 }
 
 TEST_F(HubNotify, LoginConfigurationAppliesAtMostSixtyFourEntries) {
@@ -292,7 +293,8 @@ TEST_F(HubNotify, LoginConfigurationAppliesAtMostSixtyFourEntries) {
     ntf->configs[63].intValue = 64;
     Post(900, *ntf);
     VeyGame::Player& me = *Hub().GetPlayer();
-    EXPECT_EQ(11, me.GetPuzzleSystem().mLoginSettings[5]);
+    EXPECT_EQ(11, me.GetPuzzleSystem().mPetAttackDivisor);
+    EXPECT_EQ(60, me.GetPuzzleSystem().mFruitAttackDivisor);
     EXPECT_TRUE(me.mLoginSwitch8);
     EXPECT_EQ("hello", me.mLoginText16);
     EXPECT_EQ(64, me.GetCallBackSystem()->GetSingleRewardConf());

@@ -14,6 +14,7 @@
 #include "HubFixture.h"
 #include "HubServerSupport.h"
 #include "PlayerData.h"
+#include "PuzzleMapConfig.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "TickManager.h"
@@ -43,6 +44,11 @@ protected:
     static VeyGame::PuzzleBoardData& Board() { return VeyGame::PuzzleGameData::GetInstance()->mBoardData; }
     static VeyGame::PuzzleSystem& Puzzle() { return Hub().GetPlayer()->GetPuzzleSystem(); }
     static void Cell(char* text, const char* value) { std::strcpy(text, value); }
+    // The level world's configured small maps (no stages configured).
+    static void SetSmallMaps(const std::vector<VeyGame::PuzzleBigMapItem>& maps) {
+        VeyGame::ConfigCenter::self->LoadConfig(0x80000);
+        VeyGame::ConfigCenter::self->GetPuzzleMapConfig()->SetItems(maps, {});
+    }
 };
 
 TEST_F(HubStage, ANewFormConfigurationFillsTheBoardAsALevelFileWould) {
@@ -175,7 +181,7 @@ TEST_F(HubStage, OldFormBoardsTakeTheirTypeAndSizeFromTheBoardKind) {
 }
 
 TEST_F(HubStage, RankAreasAreFetchedOnceAndStayLockedForTenMinutes) {
-    Puzzle().SetPuzzleBigMapItems({{1, "", 20, 0, 0}, {2, "", 20, 0, 0}});
+    SetSmallMaps({{1, "", 20, 0, 0}, {2, "", 20, 0, 0}});
     Hub().ReqStageBestRank(0, 2);  // stages 21 to 40: areas 0 and 1
     ASSERT_EQ(1u, SentRequests(1205).size());
     EXPECT_EQ(1u, SentRequests(1205)[0].Body().CSStageGetSmallMapRankReq.firstStageId);
@@ -292,9 +298,9 @@ TEST_F(HubStage, PurchasesKeepTheirStampUntilTheServerAnswers) {
     ai->AddComponent(new Talum::AIComponent());
     ai->AddComponent(new TalumTest::EventProbe([&](Talum::Event* event) { aiHeard.push_back(event->mID); }));
     ASSERT_TRUE(Entities().AddEntity(ai));
-    const int counted = Puzzle().mBuyStepCount;
+    const int counted = Puzzle().mBuyTimes;
     Hub().BuyPuzzleStepSuccess();
-    EXPECT_EQ(counted + 1, Puzzle().mBuyStepCount);
+    EXPECT_EQ(counted + 1, Puzzle().mBuyTimes);
     EXPECT_EQ(std::vector<std::int32_t>{646}, aiHeard);
     EXPECT_TRUE(ComponentIds().empty());
 
@@ -366,7 +372,8 @@ TEST_F(HubStage, TheStageReportCarriesTheSessionCappedToTheRecordsBounds) {
     reply.firstPass = 1;
     Hub().ReceivStageReportResponse(Bytes(reply), sizeof reply, sent[0].requestId);
     EXPECT_EQ(std::vector<std::int32_t>{660}, ComponentIds());
-    EXPECT_EQ(1u, Puzzle().mStageReportRes.firstPass);
+    // The report belongs to the stage being played; an activity map hides its first pass.
+    EXPECT_TRUE(Puzzle().IsStageFirstPass(Puzzle().mCurStageID.stageId));
 }
 
 TEST_F(HubStage, RepliesAndNotificationsReachTheLevelWorld) {
@@ -403,18 +410,21 @@ TEST_F(HubStage, RepliesAndNotificationsReachTheLevelWorld) {
     act->actStage.stages[0].stageId = 7;
     act->actStage.stages[0].stars = 2;
     Post(1254, *act);
-    ASSERT_NE(nullptr, Puzzle().GetStageData(0, 5));
-    EXPECT_EQ(800u, Puzzle().GetStageData(0, 5)->score);
-    ASSERT_NE(nullptr, Puzzle().GetStageData(3, 7));
-    EXPECT_EQ(2u, Puzzle().GetStageData(3, 7)->stars);
+    PkgCS::StageData stage{};
+    ASSERT_TRUE(Puzzle().GetStageData({0, 5}, stage));
+    EXPECT_EQ(800u, stage.score);
+    ASSERT_TRUE(Puzzle().GetStageData({3, 7}, stage));
+    EXPECT_EQ(2u, stage.stars);
 
-    Puzzle().SetPuzzleBigMapItems({{1, "", 20, 0, 0}, {2, "", 20, 0, 0}});
+    SetSmallMaps({{1, "", 20, 0, 0}, {2, "", 20, 0, 0}});
     auto maps = Make<PkgCS::CSStageBigMapCfgNtf>();
     maps->smallMapsCount = 1;
     maps->smallMaps[0].smallMapId = 2;
     maps->smallMaps[0].value1 = 9;
+    maps->smallMaps[0].value2 = 24;
     Post(700, *maps);
-    EXPECT_EQ(9, Puzzle().GetPuzzleBigMapItems()[1].value1);
+    EXPECT_EQ(9, Puzzle().GetPuzzleBigMapItems()[1].stageCount);
+    EXPECT_EQ(24, Puzzle().GetPuzzleBigMapItems()[1].value1);
 
     PkgCS::CSStageGetStageRankRes rank;
     rank.construct();
@@ -422,19 +432,24 @@ TEST_F(HubStage, RepliesAndNotificationsReachTheLevelWorld) {
     rank.ranksCount = 2;
     Hub().ReceivStageGetStageRankResponse(Bytes(rank), sizeof rank, 1);
     ASSERT_NE(nullptr, Puzzle().GetStageRank({0, 5}));
-    EXPECT_EQ(2u, Puzzle().GetStageRank({0, 5})->ranks.size());
+    EXPECT_EQ(2u, Puzzle().GetStageRank({0, 5})->ranksCount);
     ASSERT_EQ(1u, mComponents.size());
     EXPECT_EQ(610, mComponents[0].id);
     EXPECT_EQ(std::vector<int>{5}, mComponents[0].ints);
     mComponents.clear();
 
+    mPages.clear();
     PkgCS::CSStageSmallMapUnlockRes unlock;
     unlock.construct();
     Hub().ReqUnlockSmallMapSuccess(Bytes(unlock), sizeof unlock, 1);
     unlock.result = 4;
     Hub().ReqUnlockSmallMapSuccess(Bytes(unlock), sizeof unlock, 1);
-    EXPECT_EQ(1, Puzzle().mUnlockSmallMapReplies);
-    EXPECT_EQ(4, Puzzle().mUnlockSmallMapError);
+    // The level world tells the pages: unlocked, then refused with the code.
+    ASSERT_EQ(2u, mPages.size());
+    EXPECT_EQ(652, mPages[0].id);
+    EXPECT_EQ(653, mPages[1].id);
+    EXPECT_EQ(std::vector<int>{4}, mPages[1].ints);
+    mPages.clear();
 
     // Short information: 654 for an activity, 658 for the world, 659 after a refusal.
     PkgCS::CSStageGetSimpleInfoRes info;

@@ -19,7 +19,7 @@ TEST_F(HubLogin, LoginMakesAFreshPlayerAndLogoutDeletesIt) {
     Player* first = hub->GetPlayer();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetOpenId(), "PLAYER0001");
-    EXPECT_EQ(first->GetPuzzleSystem().mUin, "PLAYER0001");
+    EXPECT_EQ(first->GetPuzzleSystem().GetUin(), "PLAYER0001");
     EXPECT_EQ(first->GetWeekGameSystem().GetUin(), "PLAYER0001");
     ASSERT_NE(first->GetCallBackSystem(), nullptr);
     EXPECT_EQ(first->GetCallBackSystem()->GetUin(), "PLAYER0001");

@@ -372,7 +372,7 @@ TEST_F(PetPagesTest, TheLevelModeEntryBindsTheHeadAndShopWhoseTabsReplaceEachOth
     EXPECT_TRUE(head->mVisible);
 
     // The head's diamond button, then its gold button: one shop entry, on the gold tab.
-    TapControl(head->m_btn_AddDiamond);
+    TapControl(head->m_btn_adddiamond);
     EXPECT_EQ(BuyShopImpl::kTabDiamond, shop->mShownTab);
     mComp->EnterPuzzleBuyShop(kWndShopGold, true);
     EXPECT_EQ(BuyShopImpl::kTabGold, shop->mShownTab);

@@ -101,15 +101,15 @@ void PuzzleFightBossAI::InitBoss() {
     Player* player = SignedInPlayer();
     if (player == nullptr) return;
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
-    const PuzzleStageSimpleInfo* stage = puzzle.GetStageSimpleInfo(puzzle.GetCurrentStage());
+    const CSStageSimpleInfo* stage = puzzle.GetStageSimpleInfo(puzzle.mCurStageID);
     if (stage == nullptr || stage->bossId == 0) return;
     Talum::Entity* boss = CreateFromTemplate("PuzzleBossActor");
     if (boss == nullptr) return;
     mBossEntity = boss->GetID();
     if (PuzzleBossActorAI* ai = PuzzleBossActorAI::Of(boss)) ai->mEnterDelay = kBossEnterDelay;
-    const PuzzleBossCfg* config = puzzle.GetPuzzleBossCfgByBossID(stage->bossId);
+    const PkgCS::StageBossCfg* config = puzzle.GetPuzzleBossCfgByBossID(stage->bossId);
     PuzzleBossActorVisual* visual = PuzzleBossActorVisual::Of(boss);
-    if (config != nullptr && visual != nullptr) visual->SetSkin(config->skin);
+    if (config != nullptr && visual != nullptr) visual->SetSkin(static_cast<std::int32_t>(config->value2));
 }
 
 void PuzzleFightBossAI::HandleBulletAttack() {

@@ -75,17 +75,17 @@ void PuzzleFightBossData::Init() {
     mPetPower = pet != nullptr ? pet->GetAttackPower() : 0;
 
     const PuzzleSystem& puzzle = player->GetPuzzleSystem();
-    const PuzzleStageSimpleInfo* stage = puzzle.GetStageSimpleInfo(puzzle.GetCurrentStage());
+    const CSStageSimpleInfo* stage = puzzle.GetStageSimpleInfo(puzzle.mCurStageID);
     if (stage != nullptr) {
-        const PuzzleBossCfg* boss = puzzle.GetPuzzleBossCfgByBossID(stage->bossId);
+        const PkgCS::StageBossCfg* boss = puzzle.GetPuzzleBossCfgByBossID(stage->bossId);
         mBossFound = boss != nullptr;
-        mBossMaxLife = boss != nullptr ? boss->bossLife : 0;
+        mBossMaxLife = boss != nullptr ? static_cast<std::int32_t>(boss->value3) : 0;
     }
     mBossLife = mBossMaxLife;
 
     const std::int32_t oneStar = stage != nullptr ? stage->oneStarScore : 0;
-    mPetOneAttackScore = Share(oneStar, puzzle.GetBossPetDivisor());
-    mFruitOneAttackScore = Share(oneStar, puzzle.GetBossFruitDivisor());
+    mPetOneAttackScore = Share(oneStar, puzzle.mPetAttackDivisor);
+    mFruitOneAttackScore = Share(oneStar, puzzle.mFruitAttackDivisor);
     mPetMaxAnger = mPetOneAttackScore;
     mFireInterval = kFireInterval;
     mBulletPowers[0] = player->GetFruitBulletSystem().GetFruitAttackPower();

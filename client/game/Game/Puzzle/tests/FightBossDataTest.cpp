@@ -44,8 +44,8 @@ TEST_F(FightBossData, InitDividesTheOneStarScoreAndFindsPetBossAndBullet) {
         BossStage stage;
         stage.oneStarScore = c.oneStar;
         mPlayer = SignIn(stage);
-        if (c.petDivisor >= 0) mPlayer->GetPuzzleSystem().mLoginSettings[5] = c.petDivisor;
-        if (c.fruitDivisor >= 0) mPlayer->GetPuzzleSystem().mLoginSettings[6] = c.fruitDivisor;
+        if (c.petDivisor >= 0) mPlayer->GetPuzzleSystem().mPetAttackDivisor = c.petDivisor;
+        if (c.fruitDivisor >= 0) mPlayer->GetPuzzleSystem().mFruitAttackDivisor = c.fruitDivisor;
         mFight.Init();
         EXPECT_EQ(c.petScore, mFight.mPetOneAttackScore);
         EXPECT_EQ(c.petScore, mFight.GetPetMaxAngerValue());

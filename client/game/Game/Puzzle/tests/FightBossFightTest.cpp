@@ -161,7 +161,7 @@ TEST_F(FightRun, ANextStageInTheSceneSetsTheSameFightUpAgain) {
 TEST_F(FightRun, BoughtStepsInABossStageGrantAPetAttackAndTheNextBulletLevel) {
     Tables()->puzzleBuySteps[0] = {{0, 1, 30, 5}};
     StartBossStage();
-    mPlayer->GetPuzzleSystem().mBuyStepCount = 1;
+    mPlayer->GetPuzzleSystem().mBuyTimes = 1;
     VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_BUY_STEP_SUCCESS);
     EXPECT_EQ(1, Fight().mExtraPetAttacks);
     EXPECT_EQ(1, Fight().mBulletLevel);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelWorldFill.h"
 #include "ControlData.h"
 #include "DamagePayload.h"
 #include "Entity/Component/AI/AIComponent.h"
@@ -33,18 +34,12 @@ inline VeyGame::Player* SignIn(const BossStage& stage) {
     auto* player = new VeyGame::Player();
     VeyGame::GameNetHandler::GetInstance()->SetPlayer(player);
     VeyGame::PuzzleSystem& puzzle = player->GetPuzzleSystem();
-    puzzle.mCurrentStage[1] = 5;
-    VeyGame::PuzzleStageSimpleInfo info;
-    info.stageId = 5;
-    info.bossId = stage.bossId;
-    info.oneStarScore = stage.oneStarScore;
-    puzzle.SetStageSimpleInfo({0, 5}, info);
+    puzzle.mCurStageID = {0, 5};
+    LevelWorldFill::Summary(puzzle, {0, 5}, static_cast<std::uint32_t>(stage.bossId),
+                            static_cast<std::uint32_t>(stage.oneStarScore));
     if (stage.bossId != 0) {
-        VeyGame::PuzzleBossCfg boss;
-        boss.bossId = stage.bossId;
-        boss.bossLife = stage.bossLife;
-        boss.skin = stage.bossSkin;
-        puzzle.SetPuzzleBossCfg(boss);
+        LevelWorldFill::Bosses(puzzle, {{static_cast<std::uint32_t>(stage.bossId), static_cast<std::uint32_t>(stage.bossSkin),
+                                         static_cast<std::uint32_t>(stage.bossLife)}});
     }
     player->GetFruitBulletSystem().mAttackPower = stage.fruitAttack;
     player->GetFruitBulletSystem().mLevel = 3;

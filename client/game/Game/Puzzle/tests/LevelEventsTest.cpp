@@ -120,11 +120,8 @@ TEST_F(LevelEvents, ANumberFloatsOverItsCell) {
 
 TEST_F(LevelEvents, TheWinFlagTakesTheMostImportantFailedCondition) {
     VeyGame::GameNetHandler::GetInstance()->SetPlayer(new VeyGame::Player());
-    VeyGame::PuzzleSystem& puzzle = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetPuzzleSystem();
-    puzzle.SetPuzzlePassTypeID(5, 0, 501);
-    puzzle.SetPuzzlePassTypeID(6, 0, 502);
-    Tables()->puzzlePasses.push_back({501, "", "", 3});
-    Tables()->puzzlePasses.push_back({502, "", "", 7});
+    // Condition types 5 and 6 are pass entries 2 (priority 2 in the sample table) and 5.
+    Tables()->puzzlePasses.push_back({5, "", "", 7});
     struct Case {
         const char* name;
         std::vector<Any> args;
@@ -134,7 +131,7 @@ TEST_F(LevelEvents, TheWinFlagTakesTheMostImportantFailedCondition) {
         {"empty leaves it", {}, 55},
         {"passed", {Any(true)}, 1},
         {"two reasons", {Any(false), Any(2), Any(5), Any(0), Any(6), Any(0)}, 8},
-        {"one reason", {Any(false), Any(1), Any(5), Any(0)}, 4},
+        {"one reason", {Any(false), Any(1), Any(5), Any(0)}, 3},
         {"two announced, four values", {Any(false), Any(2), Any(5), Any(0)}, 55},
         {"no known reason", {Any(false), Any(1), Any(9), Any(9)}, 0},
         {"no count", {Any(false)}, 0},

@@ -288,7 +288,7 @@ TEST_F(LevelFlow, TheNextWeeklyLevelStartsAfreshFromTheContestsProgress) {
     Start("step_stage.txt");
     Ready();
     RecordOperate::GetInstance()->SetFastReplay(true);
-    hub->GetPlayer()->GetPuzzleSystem().mBuyStepCount = 2;
+    hub->GetPlayer()->GetPuzzleSystem().mBuyTimes = 2;
 
     LoadStage("step_stage.txt");
     VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = true;
@@ -296,7 +296,7 @@ TEST_F(LevelFlow, TheNextWeeklyLevelStartsAfreshFromTheContestsProgress) {
     VeyGame::PuzzlePost::AI(VeyGame::EVENT_WEEK_GAME_START_SUCCESS);
     VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
     EXPECT_FALSE(mController->IsPlayStarted()) << "the flags start again";
-    EXPECT_EQ(0, hub->GetPlayer()->GetPuzzleSystem().mBuyStepCount);
+    EXPECT_EQ(0, hub->GetPlayer()->GetPuzzleSystem().mBuyTimes);
     EXPECT_FALSE(RecordOperate::GetInstance()->IsFastReplay());
     EXPECT_EQ(100000, RecordOperate::GetInstance()->GetActId());
     EXPECT_EQ(3, RecordOperate::GetInstance()->GetStageId());

@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "LevelWorldFill.h"
 #include "LevelTestSupport.h"
 #include "PetRecords.h"
 #include "PetSystem.h"
@@ -18,7 +19,7 @@ protected:
         MakeLevel();
         mPlayer = new VeyGame::Player();
         VeyGame::GameNetHandler::GetInstance()->SetPlayer(mPlayer);
-        mPlayer->GetPuzzleSystem().mCurrentStage[1] = 5;
+        mPlayer->GetPuzzleSystem().mCurStageID = {0, 5};
         mPets = mPlayer->GetPetSystem();
         // Pet 11 of species 5 (attack 40), pet 12 of species 6 (attack 90), both at level 1 with
         // gold bonus 3 and score bonus 4; attack-queue slots 0 and 1 configured.
@@ -73,11 +74,11 @@ protected:
 TEST_F(LevelParams, PetsBossScoreTableAndProps) {
     Equip(1, 11);
     VeyGame::PuzzleSystem& puzzle = mPlayer->GetPuzzleSystem();
-    puzzle.SetStageSimpleInfo({0, 5}, {5, 7});
-    puzzle.SetPuzzleBossCfg({7, 900});
+    LevelWorldFill::Summary(puzzle, {0, 5}, 7, 0);
+    LevelWorldFill::Bosses(puzzle, {{7, 0, 900}});
     puzzle.mPetAttackCnt = 3;
     puzzle.mBulletAttackCnt = 4;
-    puzzle.mStartProps = {2, 3};
+    puzzle.mChooseItems = {2, 3};
     mPlayer->GetFruitBulletSystem().mAttackPower = 20;
     mPlayer->GetFruitBulletSystem().mExtraAttack = 2;
     VeyGame::LogicStageStartRes& start = VeyGame::PuzzleGameData::GetInstance()->mStageStartRes;
@@ -123,7 +124,7 @@ TEST_F(LevelParams, RandomPreStageItems) {
     };
     for (const Case& c : {Case{5, 35, 35, 0}, Case{8, 38, 0, 38}, Case{12, 0, 0, 0}, Case{13, 0, 0, 0}}) {
         SCOPED_TRACE(c.type);
-        puzzle.mRandomItemType = c.type;
+        puzzle.mStageRandomItem = c.type;
         mPlayer->GetFruitBulletSystem().mExtraAttack = 0;
         const UserStageParamStruct p = Params();
         EXPECT_EQ(c.type, p.mRandomItemType);
@@ -132,7 +133,7 @@ TEST_F(LevelParams, RandomPreStageItems) {
         EXPECT_EQ(c.scoreBonus, p.mRandomScoreBonus);
         EXPECT_EQ(c.attackBonus, mPlayer->GetFruitBulletSystem().mExtraAttack);
     }
-    puzzle.SetNewGuideStage({0, 5});
+    LevelWorldFill::GuideStage(puzzle, {0, 5});
     const UserStageParamStruct guide = Params();
     EXPECT_EQ(-1, guide.mRandomItemType) << "a guide stage never gets a random item";
     EXPECT_EQ(0, guide.mRandomItemValue);
@@ -176,7 +177,7 @@ TEST_F(LevelParams, AWeeklyStageClearsTheAttackPowers) {
 namespace {
 
 TEST_F(LevelParams, PreStagePropsAreRecordedAsTheFirstOperations) {
-    mPlayer->GetPuzzleSystem().mStartProps = {1, 3, 7};
+    mPlayer->GetPuzzleSystem().mChooseItems = {1, 3, 7};
     LoadStage("step_stage.txt");
     mController->InitPuzzleData(1, 5, 99);
     ASSERT_TRUE(AI()->IsReady());

@@ -40,7 +40,7 @@ TEST_F(LevelPurchase, TheBuyPageShowsTheRowOfThePurchaseCountAfterResumingInput)
     };
     for (const Case& c : {Case{0, true, 30}, Case{1, true, 60}, Case{2, false, 0}}) {
         SCOPED_TRACE(c.count);
-        Puzzle().mBuyStepCount = c.count;
+        Puzzle().mBuyTimes = c.count;
         mEvents->mSeen.clear();
         mController->UIEventHandler(VeyGame::UI_EVENT_PASS_FAILED, {Any(true)});
         const std::vector<std::int32_t> ids = mEvents->Ids();
@@ -66,7 +66,7 @@ TEST_F(LevelPurchase, BoughtStepsContinueTheStageAndDeclinedOnesEndIt) {
     Start("step_stage.txt");
     Ready();
     Bullet().mExtraAttack = 1;
-    Puzzle().mBuyStepCount = 2;
+    Puzzle().mBuyTimes = 2;
     const int steps = Compute()->GetRemainStep();
     mEvents->mSeen.clear();
     VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_BUY_STEP_SUCCESS);
@@ -81,7 +81,7 @@ TEST_F(LevelPurchase, BoughtStepsContinueTheStageAndDeclinedOnesEndIt) {
     EXPECT_EQ(10000, mController->GetLastRemainTime());
     PlayBatches();
 
-    Puzzle().mBuyStepCount = 9;
+    Puzzle().mBuyTimes = 9;
     VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_BUY_STEP_SUCCESS);
     EXPECT_EQ(8, Bullet().mExtraAttack) << "no row: no extra attack, the purchase still goes on";
     EXPECT_EQ(steps + 10, Compute()->GetRemainStep());
@@ -131,7 +131,7 @@ TEST_F(LevelPurchase, TheTimeBoardOffersTimeAndItsClockRuns) {
     EXPECT_EQ(1, mEvents->Count(VeyGame::EVENT_PUZZLE_TIME_CHANGED));
 
     // The buy-time page: cost type, price, the initial limit and the seconds a purchase adds.
-    Puzzle().mBuyStepCount = 0;
+    Puzzle().mBuyTimes = 0;
     mEvents->mSeen.clear();
     mController->UIEventHandler(VeyGame::UI_EVENT_PASS_FAILED, {});
     const LevelTest::Seen* page = mEvents->Last(VeyGame::EVENT_PUZZLE_BUY_TIME_PAGE);
@@ -148,7 +148,7 @@ TEST_F(LevelPurchase, TheTimeBoardOffersTimeAndItsClockRuns) {
     PlayBatches();
 
     // Bought time: 500 per mille of the limit, and the clock shows it.
-    Puzzle().mBuyStepCount = 1;
+    Puzzle().mBuyTimes = 1;
     VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_BUY_STEP_SUCCESS);
     EXPECT_EQ(30, Compute()->GetRemainTime());
     EXPECT_EQ(9, Bullet().mExtraAttack);
@@ -236,7 +236,7 @@ TEST_F(LevelPurchase, TheServersPurchaseReplyCountsThePurchaseAndContinuesTheSta
     Ready();
     const int steps = Compute()->GetRemainStep();
     VeyGame::GameNetHandler::GetInstance()->BuyPuzzleStepSuccess();
-    EXPECT_EQ(1, Puzzle().mBuyStepCount);
+    EXPECT_EQ(1, Puzzle().mBuyTimes);
     EXPECT_EQ(steps + 5, Compute()->GetRemainStep());
     EXPECT_EQ(5, Bullet().mExtraAttack) << "row 0 for the first purchase";
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LevelWorldFill.h"
 #include "LevelTestSupport.h"
 #include "NewGuideRows.h"
 #include "Player.h"
@@ -193,9 +194,8 @@ protected:
         items.itemCountsCount = 9;
         mPlayer->SetStageItemData(items);
         VeyGame::PuzzleSystem& puzzle = mPlayer->GetPuzzleSystem();
-        puzzle.mCurrentStage[0] = 1;
-        puzzle.mCurrentStage[1] = 5;
-        puzzle.SetNewGuideStage({1, 5});
+        puzzle.mCurStageID = {1, 5};
+        LevelWorldFill::GuideStage(puzzle, {1, 5});
     }
 
     static void Post(std::int32_t id, ZoGUIEventArgs& args) { VeyGame::PuzzlePost::AI(id, &args); }
@@ -302,10 +302,10 @@ TEST_F(GuideStageTest, TheScriptShowsItsScenesOnTheHudPage) {
 }
 
 TEST_F(GuideStageTest, AStageOutsideThePlayersGuideStagesHasNoTutorial) {
-    mPlayer->GetPuzzleSystem().mCurrentStage[1] = 6;
+    mPlayer->GetPuzzleSystem().mCurStageID.stageId = 6;
     Start("guide_stage.txt", 4242, 6);
     EXPECT_EQ(nullptr, mController->GetNewBieSys());
-    mPlayer->GetPuzzleSystem().mCurrentStage[1] = 5;
+    mPlayer->GetPuzzleSystem().mCurStageID.stageId = 5;
     Start("step_stage.txt");
     EXPECT_EQ(nullptr, mController->GetNewBieSys()) << "a board without a script name";
 }

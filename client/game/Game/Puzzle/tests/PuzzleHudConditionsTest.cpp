@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LevelWorldFill.h"
 #include "Entity/Component/AI/AIComponent.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
@@ -48,7 +49,7 @@ protected:
         GameRun::SetUp();
         mPlayer = new VeyGame::Player();
         VeyGame::GameNetHandler::GetInstance()->SetPlayer(mPlayer);
-        mPlayer->GetPuzzleSystem().mCurrentStage[1] = 5;
+        mPlayer->GetPuzzleSystem().mCurStageID = {0, 5};
         GameTest::EventIds::Listen(9101, &mEvents);
         mPage = ZoDynamicCast<PuzzleGameUIImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleGameUI, true));
@@ -64,12 +65,8 @@ protected:
     // A boss of skin 4 on the current stage.
     void GiveStageABoss() {
         VeyGame::PuzzleSystem& puzzle = mPlayer->GetPuzzleSystem();
-        puzzle.SetStageSimpleInfo({0, 5}, {5, 7});
-        VeyGame::PuzzleBossCfg boss;
-        boss.bossId = 7;
-        boss.skin = 4;
-        boss.bossLife = 900;
-        puzzle.SetPuzzleBossCfg(boss);
+        LevelWorldFill::Summary(puzzle, {0, 5}, 7, 0);
+        LevelWorldFill::Bosses(puzzle, {{7, 4, 900}});
     }
 
     static bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
@@ -180,7 +177,7 @@ TEST_F(HudConditions, TheTargetCardFitsTheStage) {
     };
     for (const CardCase& c : cases) {
         SCOPED_TRACE(c.name);
-        mPlayer->GetPuzzleSystem().SetStageSimpleInfo({0, 5}, {5, 0});
+        LevelWorldFill::Summary(mPlayer->GetPuzzleSystem(), {0, 5}, 0, 0);
         if (c.boss) GiveStageABoss();
         mPage->InitTargetTips(c.conditions);
         ASSERT_EQ(c.card, mPage->mTargetCard);
@@ -241,7 +238,7 @@ TEST_F(HudConditions, TheNormalTipRunsFromCardToReadyGo) {
 }
 
 TEST_F(HudConditions, AnActivityStageLeavesWithItsOwnCloud) {
-    mPlayer->GetPuzzleSystem().mCurrentStage[0] = 3;
+    mPlayer->GetPuzzleSystem().mCurStageID.activityId = 3;
     mPage->InitTargetTips({Pass(5, 1000)});
     mPage->PlayTargetTipsAni();
     EndTipAnimation(ZoGUIEvent_Show);

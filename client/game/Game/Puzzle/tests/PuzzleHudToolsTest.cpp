@@ -188,21 +188,39 @@ public:
         device = serverTime - kNow;
         VeyGame::Player::SetDeviceClock([]() -> std::int64_t { return device; });
     }
-    // A discount activity of the level mode that runs now.
-    static void Discount(int type, int key1, int key2, int percent) {
-        Puzzle().SetActivityDiscountData(type, key1, key2, kNow - 100, kNow + 100, percent);
+    // A discount activity of the level mode that runs now. The level world keeps the first entry
+    // of a key, so the clock moves on past the earlier announcements, which then end and go.
+    static void Discount(int type, int key1, int key2, int percent, bool replace = true) {
+        static std::int64_t now = kNow;
+        if (replace) {
+            now += 1000;
+            SetClock(now);
+        }
+        PkgCS::CSOperaActivityInfoNtf ntf{};
+        ntf.activityCount = 1;
+        PkgCS::OperaActivityInfo& entry = ntf.activities[0];
+        entry.startTime = static_cast<std::uint64_t>(now - 100);
+        entry.endTime = static_cast<std::uint64_t>(now + 100);
+        entry.activityType = static_cast<std::uint32_t>(type);
+        entry.targetId = static_cast<std::uint32_t>(key1);
+        entry.extraKey = static_cast<std::uint32_t>(key2);
+        entry.discount = static_cast<std::uint32_t>(percent);
+        Puzzle().RefreshActivityDiscountData(ntf);
     }
     // A limited offer (activity kind 114) of a tool's row.
     static void LimitedOffer(int propId, int row, std::uint64_t end, int quantity, int price) {
-        PkgCS::OperaActivityInfo offer{};
+        // Words in order: the prop, quantity, price, the row.
+        PkgCS::CSOperaActivityInfoNtf ntf{};
+        ntf.activityCount = 1;
+        PkgCS::OperaActivityInfo& offer = ntf.activities[0];
         offer.startTime = kNow - 60;
         offer.endTime = end;
-        offer.activityType = VeyGame::PuzzleSystem::kActPropActivity;
+        offer.activityType = 114;
         offer.targetId = static_cast<std::uint32_t>(propId);
-        offer.extraKey = static_cast<std::uint32_t>(row);
-        offer.value5 = static_cast<std::uint32_t>(quantity);
-        offer.value6 = static_cast<std::uint32_t>(price);
-        Puzzle().mDiscountActivities.push_back(offer);
+        offer.discount = static_cast<std::uint32_t>(quantity);
+        offer.extraKey = static_cast<std::uint32_t>(price);
+        offer.value5 = static_cast<std::uint32_t>(row);
+        Puzzle().RefreshActivityDiscountData(ntf);
     }
     // The player owns count of a tool kind and nothing else.
     // The stage holds count gift items of a kind and none of the others.
@@ -566,10 +584,10 @@ TEST_F(HudTools, BackClosesTheToolPageAndAnUnsoldRowBuysNothing) {
 // ---- The buy-moves page ----
 
 TEST_F(HudTools, EachStepsPurchaseUsesItsOfferAndDiscount) {
-    Puzzle().mCurrentStage[0] = 12;
-    Puzzle().mBuyStepCount = 1;
+    Puzzle().mCurStageID.activityId = 12;
+    Puzzle().mBuyTimes = 1;
     Discount(111, 0, 1, 10);  // the first purchase's: not this one
-    Discount(111, 0, 2, 50);
+    Discount(111, 0, 2, 50, false);
     mPage->RefreshBuyStepPage(1, 60, 0, false);
     Frames(2);
     EXPECT_TRUE(Visible(mPage->m_pan_Discount));
@@ -599,7 +617,7 @@ TEST_F(HudTools, EachStepsPurchaseUsesItsOfferAndDiscount) {
     EXPECT_EQ(VeyGame::BuyShopImpl::kTabDiamond, Shop()->mShownTab);
 
     // Past the configured offers the button does nothing.
-    Puzzle().mBuyStepCount = 2;
+    Puzzle().mBuyTimes = 2;
     Clear();
     Click(mPage->m_btn_use);
     EXPECT_EQ(0, Count(mManager->seen, 298));

@@ -44,6 +44,32 @@ public:
         std::string fileName;
     };
 
+    // An activity's stage list as the level-world model keeps it: the plays used (first counter),
+    // a server time, the activity coins (second counter), the highest stage and the stage records.
+    struct ActStageInfo {
+        std::int32_t actId = 0;
+        std::int32_t value1 = 0;
+        double time = 0.0;
+        std::int32_t value2 = 0;
+        std::int32_t maxStageId = 0;
+        std::map<std::int32_t, PkgCS::StageData> stages;
+    };
+
+    // An operations-activity entry: three server times, its kind and six words in the notified
+    // order (kind 114: w1 the stage or prop, w4 the item or row).
+    struct ActivityDiscountInfo {
+        double firstTime = 0.0;
+        double startTime = 0.0;
+        double endTime = 0.0;
+        std::int32_t kind = 0;
+        std::int32_t w1 = 0;
+        std::int32_t w2 = 0;
+        std::int32_t w3 = 0;
+        std::int32_t w4 = 0;
+        std::int32_t w5 = 0;
+        std::int32_t w6 = 0;
+    };
+
     // An invite-talk interval written by the server.
     struct InviteTalkInterval {
         std::int32_t lowerBound;

@@ -166,8 +166,7 @@ TEST_F(WorldSwitch, TheLevelWorldStartsItsLevelInTheLoadStep) {
     VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
     hub->SetNetConnect(true);
     hub->SetPlayer(new VeyGame::Player());
-    hub->GetPlayer()->GetPuzzleSystem().mCurrentStage[0] = 3;
-    hub->GetPlayer()->GetPuzzleSystem().mCurrentStage[1] = 14;
+    hub->GetPlayer()->GetPuzzleSystem().mCurStageID = {3, 14};
     hub->SetStageBattleId(0x100000007ull);
     Loader().EnterPuzzleGame();
     mStatus = 2;

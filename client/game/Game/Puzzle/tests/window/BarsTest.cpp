@@ -1,0 +1,229 @@
+// Level mode's top and bottom bars in the whole game: the hearts and their refill time, the rolling
+// gold, the "+" buttons by owner; the mail badge, the small map's and activity map's buttons, the
+// activity clock with its texts and score, the weekly entrance.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BuyShopImpl.h"
+#include "Game.h"
+#include "LevelModeTestSupport.h"
+#include "LevelWorldFill.h"
+#include "PuzzleCommonDownImpl.h"
+#include "PuzzleCommonHeadImpl.h"
+#include "PuzzleSystem.h"
+#include "SafeFormat.h"
+#include "StringHelpers.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace LevelModeTest {
+namespace {
+
+using VeyGame::PuzzleWindowComp;
+
+class Bars : public LevelMode {
+protected:
+    void SetUp() override {
+        LevelMode::SetUp();
+        ASSERT_TRUE(EnterLevelMode());
+        mHead = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
+        mDown = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
+        ASSERT_NE(nullptr, mHead);
+        ASSERT_NE(nullptr, mDown);
+    }
+    void SetHearts(std::uint32_t hearts, std::uint32_t golden) {
+        PkgCS::heartdata data{};
+        data.heartCount = hearts;
+        Player()->GetHeart().SetHeartInfo(data);
+        PkgCS::goldenheartdata gold{};
+        gold.values[0] = golden;
+        Player()->SetGoldHeartNum(gold);
+    }
+    // An activity configured for this client, open from an hour ago for left more seconds.
+    void OpenActivity(int activity, std::int64_t left, std::uint32_t plays) {
+        auto ntf = std::make_unique<PkgCS::CSActStageActDataNtf>();
+        std::memset(ntf.get(), 0, sizeof(*ntf));
+        const auto now = static_cast<std::int64_t>(Player()->GetServerMoniTime());
+        PkgCS::StageActCfg& act = ntf->acts[ntf->actsCount++];
+        act.actId = static_cast<std::uint32_t>(activity);
+        act.startTime = static_cast<std::uint64_t>(now - 3600);
+        act.endTime = static_cast<std::uint64_t>(now + left);
+        act.value1 = plays;
+        act.clientVersionsCount = 1;
+        const std::string version = VeyGame::Game::self->GetVersion();
+        std::strncpy(act.clientVersions[0].clientVersion, version.c_str(), sizeof(act.clientVersions[0].clientVersion) - 1);
+        act.clientVersions[0].value1 = 10;
+        Player()->GetPuzzleSystem().RefreshStageActConfig(*ntf);
+    }
+    static std::string LabelText(ZoGUILabel* label) { return label != nullptr ? label->GetTextA() : "(none)"; }
+
+    VeyGame::PuzzleCommonHeadImpl* mHead = nullptr;
+    VeyGame::PuzzleCommonDownImpl* mDown = nullptr;
+};
+
+TEST_F(Bars, TheHeartsShowTheirCountAndRefillTime) {
+    const struct {
+        std::uint32_t hearts;
+        std::uint32_t golden;
+        float toNext;
+        std::string count;
+        bool countShown;
+        std::string time;
+        unsigned icon;
+    } kCases[] = {
+        {3, 2, 100.0f, "5", true, "MAX", 1},        {6, 0, 100.0f, "", false, "6", 0},
+        {9000, 1000, 1.0f, "", false, ">9999", 0},  {4, 0, 59.3f, "4", true, "1:00", 1},
+        {2, 1, 0.2f, "3", true, "0:01", 1},          {0, 0, 300.0f, "0", true, "5:00", 1},
+    };
+    mHead->ControlShow(0);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.time);
+        SetHearts(c.hearts, c.golden);
+        Player()->GetHeart().SetInterval(300);
+        Player()->GetHeart().SetCountdown(c.toNext);
+        mHead->Update(0.0f);
+        EXPECT_EQ(c.count, LabelText(mHead->m_lab_Nowtime));
+        EXPECT_EQ(c.countShown, mHead->m_lab_Nowtime->mVisible);
+        EXPECT_EQ(c.time, LabelText(mHead->m_lab_Newtime));
+        EXPECT_EQ(c.icon, mHead->m_picc_heart->mIndex);
+        EXPECT_TRUE(mHead->m_btn_addheart->mVisible);
+        EXPECT_FALSE(mHead->m_pic_snow->mVisible);
+    }
+}
+
+TEST_F(Bars, GoldRollsInTwentyStepsAndASettledTargetDoesNotRoll) {
+    mHead->mTrackPlayerValues = false;
+    mHead->SetCoinActionNum(0, 100, 20);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 18; ++i) {
+        mHead->Update(0.0f);
+        shown.push_back(LabelText(mHead->m_label_coin));
+    }
+    EXPECT_EQ("6", shown[0]);
+    EXPECT_EQ("12", shown[1]);
+    EXPECT_EQ("96", shown[15]);
+    EXPECT_EQ("100", shown[16]) << "on the seventeenth frame";
+    EXPECT_EQ("100", shown[17]);
+    mHead->SetCoinActionNum(100, 0, 20);
+    mHead->Update(0.0f);
+    EXPECT_EQ("94", LabelText(mHead->m_label_coin));
+    // Sent towards the value already targeted: no effect and no rolling.
+    mHead->m_pic_AniCoin->Hide(false);
+    mHead->SetCoinActionNum(50, 0, 20);
+    EXPECT_FALSE(mHead->m_pic_AniCoin->mVisible);
+    EXPECT_EQ(0, mHead->mCoinScroll.GetCurrent());
+}
+
+TEST_F(Bars, AnActivityMapShowsItsCoinsInPlaceOfHearts) {
+    LevelWorldFill::ActivityStages(Player()->GetPuzzleSystem(), 6, {{1, 3}});
+    mHead->ControlShow(6);
+    mHead->Update(0.0f);
+    EXPECT_FALSE(mHead->m_btn_addheart->mVisible);
+    EXPECT_TRUE(mHead->m_pic_snow->mVisible);
+    EXPECT_FALSE(mHead->m_picc_heart->mVisible);
+    EXPECT_EQ("0", LabelText(mHead->m_lab_Newtime)) << "the stage list's coin counter";
+    // An activity without a stage list leaves the labels and only hides the "+".
+    mHead->ControlShow(9);
+    mHead->m_btn_addheart->Show(false);
+    mHead->Update(0.0f);
+    EXPECT_FALSE(mHead->m_btn_addheart->mVisible);
+    EXPECT_EQ("0", LabelText(mHead->m_lab_Newtime));
+}
+
+TEST_F(Bars, ThePlusButtonsFollowTheBarsOwner) {
+    auto* shop = Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop);
+    ASSERT_TRUE(Settle());
+    ClearEvents();
+    ASSERT_TRUE(Press("btn_addcoin"));
+    EXPECT_EQ(PuzzleWindowComp::kWndBuyGold, mComp->mCurWndType) << "level mode opens its own shop page";
+    EXPECT_EQ(VeyGame::BuyShopImpl::kTabGold, shop->mShownTab);
+    EXPECT_TRUE(Heard(298));
+    mComp->RollBack();
+
+    // The timed round's result as the only owner: hearts play the sound and nothing else.
+    mHead->mPuzzleWindowComp = nullptr;
+    mHead->mAccountsComp = reinterpret_cast<VeyGame::AccountsComp*>(mHead);  // only compared with null
+    shop->Hide(false);
+    shop->mShownTab = VeyGame::BuyShopImpl::kTabNone;
+    ClearEvents();
+    ZoGUIEventArgs hearts(mHead->m_btn_addheart, 0, 0);
+    mHead->OnEventButtonClick(hearts);
+    EXPECT_EQ(VeyGame::BuyShopImpl::kTabNone, shop->mShownTab);
+    EXPECT_EQ(std::vector<std::int32_t>{298}, EventIds());
+    ZoGUIEventArgs diamonds(mHead->m_btn_adddiamond, 0, 0);
+    mHead->OnEventButtonClick(diamonds);
+    EXPECT_EQ(VeyGame::BuyShopImpl::kTabDiamond, shop->mShownTab) << "the result screen opens the shop itself";
+    mHead->mAccountsComp = nullptr;
+    mHead->mPuzzleWindowComp = mComp;
+}
+
+TEST_F(Bars, TheMailBadgeAndTheMapsButtons) {
+    mDown->SetNewMailCount(0);
+    EXPECT_FALSE(mDown->m_lab_mailboxTips->mVisible);
+    Player()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
+    mDown->SetNewMailCount(3);
+    EXPECT_EQ("3", LabelText(mDown->m_lab_mailboxTips));
+    EXPECT_FALSE(mDown->m_lab_mailboxTips->mVisible) << "not on an activity map";
+    Player()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{0, 1};
+    mDown->LeaveSmallMap();
+    EXPECT_TRUE(mDown->m_lab_mailboxTips->mVisible) << "the stored count shows it again";
+
+    mDown->EnterSmallMap(4, 0);
+    EXPECT_FALSE(mDown->m_pan_shop->mVisible);
+    EXPECT_FALSE(mDown->m_btn_Activitytips->mVisible);
+    EXPECT_TRUE(mDown->m_btn_mailbox->mVisible);
+    EXPECT_TRUE(mDown->m_btn_giveheart->mVisible);
+    mDown->EnterSmallMap(1, 7);
+    EXPECT_TRUE(mDown->m_pan_shop->mVisible);
+    EXPECT_TRUE(mDown->m_btn_Activitytips->mVisible);
+    EXPECT_FALSE(mDown->m_btn_mailbox->mVisible);
+    EXPECT_FALSE(mDown->m_lab_mailboxTips->mVisible);
+    EXPECT_FALSE(mDown->m_btn_giveheart->mVisible);
+    EXPECT_EQ(7, mDown->mStarReward->mActivityId);
+
+    // The weekly contest's check answers 0: its entrance stays hidden on every show.
+    for (int i = 0; i < 2; ++i) {
+        mDown->Hide(false);
+        mDown->ControlShow(0);
+        EXPECT_FALSE(mDown->m_btn_WeeklyRank->mVisible);
+    }
+}
+
+TEST_F(Bars, TheActivityClockFormatsItsTimePlaysAndScore) {
+    VeyGame::PuzzleSystem& world = Player()->GetPuzzleSystem();
+    OpenActivity(6, 86400 + 3600 + 60 + 1, 5);
+    LevelWorldFill::ActivityStages(world, 6, {{1, 2}});
+    Player()->SetStoreScore(1234567);
+    world.mCurMapID = VeyGame::MapIDStruct{6, 1};
+    mDown->ShowActivityTime(true);
+    mDown->RefreshActivityTime(6);
+    EXPECT_EQ(VeyGame::SafeFormat(Text(530341), {VeyGame::FormatArg::Integer(1), VeyGame::FormatArg::Integer(1),
+                                                 VeyGame::FormatArg::Integer(1)}),
+              LabelText(mDown->m_lab_ACleftDate));
+    EXPECT_EQ("5", LabelText(mDown->m_lab_AClefttime)) << "five plays, none used";
+    EXPECT_EQ("1,234,567", LabelText(mDown->m_lab_shopscore));
+    OpenActivity(6, 3599, 5);
+    mDown->RefreshActivityTime(6);
+    EXPECT_EQ(VeyGame::SafeFormat(Text(530342), {VeyGame::FormatArg::Integer(0), VeyGame::FormatArg::Integer(59),
+                                                 VeyGame::FormatArg::Integer(59)}),
+              LabelText(mDown->m_lab_ACleftDate));
+}
+
+TEST_F(Bars, AClockWithoutItsTimePanelLogsOutOnce) {
+    mDown->Show(false);
+    mDown->ShowActivityTime(true);
+    mDown->m_pan_LeftDate->Hide(false);
+    const std::int32_t before = VeyGame::GameNetHandler::GetInstance()->mLogoutCalls;
+    for (int i = 0; i < 3; ++i) mDown->Update(0.0f);
+    EXPECT_EQ(before + 1, VeyGame::GameNetHandler::GetInstance()->mLogoutCalls);
+}
+
+}  // namespace
+}  // namespace LevelModeTest

@@ -1,0 +1,79 @@
+#pragma once
+
+// Level mode in the whole game, driven through the page harness: the sample player signed in
+// against the fake game server, the lobby entered, level mode opened from it as its level button
+// opens it, and the "PuzzleWindow" scene's window component at hand.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "GameNetHandler.h"
+#include "MainWindowComp.h"
+#include "PageHarness.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PuzzleWindowComp.h"
+#include "WorldLoader.h"
+
+namespace LevelModeTest {
+
+class LevelMode : public PageTest::PageHarness {
+protected:
+    static VeyGame::Player* Player() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
+
+    // Signs in, enters the lobby and opens level mode through the lobby's level button.
+    ::testing::AssertionResult EnterLevelMode() {
+        if (auto signedIn = SignIn(); !signedIn) return signedIn;
+        if (auto lobby = EnterWorld(VeyGame::LOAD_MAINWINDOW); !lobby) return lobby;
+        VeyGame::MainWindowComp* lobbyComp = ComponentOf<VeyGame::MainWindowComp>("MainWindow");
+        if (lobbyComp == nullptr) return ::testing::AssertionFailure() << "no lobby controller";
+        lobbyComp->EnterPuzzle(0);
+        for (int i = 0; i < 400; ++i) {
+            Frames(1);
+            mComp = ComponentOf<VeyGame::PuzzleWindowComp>("PuzzleWindow");
+            if (mComp != nullptr && Loader().GetCurrentType() == VeyGame::LOAD_PUZZLEWINDOW && !Loader().IsScreened() &&
+                mComp->mCurWndType == VeyGame::PuzzleWindowComp::kWndScrollMap) {
+                return ::testing::AssertionSuccess();
+            }
+        }
+        return ::testing::AssertionFailure() << "level mode did not open its scroll map";
+    }
+
+    template <class T>
+    static T* ComponentOf(const char* entityName) {
+        Talum::Entity* entity = Talum::EntityManager::self->GetLiveEntity(entityName);
+        if (entity == nullptr) return nullptr;
+        Talum::Component* component = entity->GetComponent(T::kFamily);
+        return component != nullptr && component->GetRTTI()->IsKindOf(&T::sRTTI) ? static_cast<T*>(component) : nullptr;
+    }
+    template <class T>
+    static T* Page(VeyGame::PanelType type) {
+        return ZoDynamicCast<T>(VeyGame::PanelCenter::self->GetPanel(type, false));
+    }
+    static bool PageShown(VeyGame::PanelType type) {
+        ZoGUIControl* page = VeyGame::PanelCenter::self->GetPanel(type, false);
+        return page != nullptr && page->mVisible;
+    }
+    // Whether game event id was posted since the start (or ClearEvents).
+    bool Heard(std::int32_t id) const {
+        const std::vector<std::int32_t> ids = EventIds();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
+    // The page's recorded calls, and forgets them.
+    template <class T>
+    static std::vector<std::string> Calls(T* page) {
+        std::vector<std::string> calls;
+        if (page != nullptr) calls.swap(page->mCalls);
+        return calls;
+    }
+
+    VeyGame::PuzzleWindowComp* mComp = nullptr;
+};
+
+}  // namespace LevelModeTest

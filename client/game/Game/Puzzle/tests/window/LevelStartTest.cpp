@@ -1,0 +1,87 @@
+// A stage started from level mode end to end on loopback: the sample player signs in, opens level
+// mode from the lobby, chooses a stage and its items, the stage start (698) goes to the fake server,
+// and its configuration and battle id bring the level scene up on the board of the readable stage
+// the server built it from. A refused start returns to the lobby.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LevelModeTestSupport.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "PuzzleSystem.h"
+#include "ReadableStage.h"
+
+namespace LevelModeTest {
+namespace {
+
+using VeyGame::PuzzleWindowComp;
+
+class LevelStart : public LevelMode {
+protected:
+    void SetUp() override {
+        LevelMode::SetUp();
+        ASSERT_TRUE(EnterLevelMode());
+    }
+    // The card of a stage, then the item choice, then the start asked of the server.
+    void ChooseAndStart(int stage, const std::vector<int>& items) {
+        mComp->EnterPuzzleDetail(stage, 0, true);
+        mComp->EnterPuzzleProp(true);
+        Player()->GetPuzzleSystem().mChooseItems = items;
+        ClearEvents();
+        mComp->EnterPuzzleSelect(false);
+        for (int i = 0; i < 20 && !Heard(618) && !Heard(620); ++i) Frames(1);
+    }
+};
+
+TEST_F(LevelStart, TheStageStartBringsTheLevelSceneUpOnTheServersStage) {
+    ChooseAndStart(3, {1, 2});
+    const auto sent = Sent(698);
+    ASSERT_EQ(1u, sent.size());
+    const PkgCS::CSStageStartReq& asked = sent[0]->body.CSStageStartReq;
+    EXPECT_EQ(0u, asked.actId) << "the normal world";
+    EXPECT_EQ(3u, asked.stageId);
+    ASSERT_EQ(2u, asked.itemsCount);
+    EXPECT_EQ(1u, asked.items[0]);
+    EXPECT_EQ(2u, asked.items[1]);
+    EXPECT_EQ(static_cast<std::uint32_t>(Player()->GetStageRandomItemType(0)), asked.randomItemType);
+    ASSERT_TRUE(Heard(618)) << "the server accepted the start";
+    EXPECT_NE(0u, Player()->mStartBattleReqId);
+    EXPECT_EQ(3, Player()->GetPuzzleSystem().mCurStageID.stageId);
+
+    mComp->StartPuzzleGame();
+    for (int i = 0; i < 200 && (Loader().GetCurrentType() != VeyGame::LOAD_PUZZLEGAME || Loader().IsScreened()); ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(VeyGame::LOAD_PUZZLEGAME, Loader().GetCurrentType());
+    ASSERT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::PUZZLEGAME_ENTITY));
+    // Stage 3 is the sample's third readable stage.
+    ReadableStage readable;
+    std::string error;
+    ASSERT_TRUE(readable.Load(std::string(VEYGAME_TESTDATA_DIR) + "/removelogic/short_stage.txt", &error)) << error;
+    const VeyGame::PuzzleBoardData& board = VeyGame::PuzzleGameData::GetInstance()->mBoardData;
+    EXPECT_EQ(3, board.mStageId);
+    EXPECT_EQ(readable.rows, board.mRows);
+    EXPECT_EQ(readable.columns, board.mCols);
+    EXPECT_EQ(readable.chessCount, board.mAnimalCount);
+    ASSERT_EQ(3u, board.mStarThresholds.size());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(static_cast<std::int32_t>(readable.scores[i]), board.mStarThresholds[i]);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-mode-stage-3"));
+}
+
+TEST_F(LevelStart, ARefusedStartShowsItsTextAndReturnsToTheLobby) {
+    ChooseAndStart(37, {});
+    ASSERT_TRUE(Heard(620)) << "stage 37 is refused";
+    EXPECT_TRUE(mComp->mWndStack.empty());
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(100013), Boxes().front().texts.at(0));
+    for (int i = 0; i < 200 && (Loader().GetCurrentType() != VeyGame::LOAD_MAINWINDOW || Loader().IsScreened()); ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
+}
+
+}  // namespace
+}  // namespace LevelModeTest

@@ -1,0 +1,424 @@
+// Level mode's window stack in the whole game: the pages it takes from the lobby's level button
+// on, the enter and roll-back sequences with the front window, the bars and the calls the pages
+// get, the game events it routes, and what it leaves behind when its scene goes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AboutUIImpl.h"
+#include "BuyShopImpl.h"
+#include "CommonEvent.h"
+#include "CommonGiftBoxImpl.h"
+#include "LevelModeTestSupport.h"
+#include "MailBoxWnd.h"
+#include "MaxStarWindowImpl.h"
+#include "PuzzleBigMapImpl.h"
+#include "PuzzleCommonDownImpl.h"
+#include "PuzzleCommonHeadImpl.h"
+#include "PuzzleDetailImpl.h"
+#include "PuzzleFeedBackImpl.h"
+#include "PuzzleMapUnlockImpl.h"
+#include "PuzzleMonsterMapImpl.h"
+#include "PuzzlePropImpl.h"
+#include "PuzzleScrollMapImpl.h"
+#include "PuzzleSendHeartImpl.h"
+#include "PuzzleSystem.h"
+#include "ShoppingMallUIImpl.h"
+#include "VeyGameSettingUIImpl.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIPicture.h"
+
+namespace LevelModeTest {
+namespace {
+
+using VeyGame::PuzzleWindowComp;
+using VeyGame::WndType;
+using Stack = std::vector<WndType>;
+
+class WindowStack : public LevelMode {
+protected:
+    void SetUp() override {
+        LevelMode::SetUp();
+        ASSERT_TRUE(EnterLevelMode());
+    }
+    // The stack as a test sets it up: its windows, the last in front.
+    void Start(const Stack& stack) {
+        mComp->mWndStack = stack;
+        mComp->mCurWndType = stack.empty() ? 0 : stack.back();
+    }
+    bool HeadShown() const { return PageShown(VeyGame::PanelType_PuzzleCommonHead); }
+    bool DownShown() const { return PageShown(VeyGame::PanelType_PuzzleCommonDown); }
+    bool LobbyAsked() const { return Loader().GetPendingType() == VeyGame::LOAD_MAINWINDOW || Loader().GetCurrentType() == VeyGame::LOAD_MAINWINDOW || Loader().IsScreened(); }
+};
+
+TEST_F(WindowStack, TheLobbyButtonOpensTheScrollMapWithBothBarsAndOwnsEveryPage) {
+    EXPECT_EQ((Stack{PuzzleWindowComp::kWndScrollMap}), mComp->mWndStack);
+    auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
+    ASSERT_NE(nullptr, scroll);
+    EXPECT_TRUE(scroll->mVisible);
+    EXPECT_TRUE(scroll->Has("ControlShow(0)")) << "entered from the lobby";
+    EXPECT_TRUE(scroll->Has("CheckShowNewbie"));
+    EXPECT_TRUE(HeadShown());
+    EXPECT_TRUE(DownShown());
+    EXPECT_FALSE(PageShown(VeyGame::PanelType_PuzzleBigMap)) << "the world overview stays hidden";
+    auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
+    auto* down = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
+    EXPECT_EQ(mComp, head->mPuzzleWindowComp);
+    EXPECT_EQ(nullptr, head->mMainWindowComp) << "the lobby let go of the bar";
+    EXPECT_EQ(mComp, down->mPuzzleWindowComp);
+    EXPECT_EQ(mComp, Page<VeyGame::PuzzleDetailImpl>(VeyGame::PanelType_PuzzleDetail)->mPuzzleWindowComp);
+    EXPECT_EQ(mComp, Page<VeyGame::MailBoxWnd>(VeyGame::PanelType_MailBox)->mPuzzleWindowComp);
+    EXPECT_EQ(mComp, Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop)->mPuzzleWindowComp);
+    EXPECT_EQ(mComp, Page<VeyGame::PuzzleBigMapImpl>(VeyGame::PanelType_PuzzleBigMap)->mPuzzleWindowComp);
+    EXPECT_EQ(mComp, Page<VeyGame::PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack)->mPuzzleWindowComp);
+    EXPECT_TRUE(Page<VeyGame::PuzzleSendHeartImpl>(VeyGame::PanelType_PuzzleSendHeart)->Has("RefreshRankList"));
+    EXPECT_TRUE(Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock)->Has("ControlHide"));
+    EXPECT_EQ(1u, Sent(210).size() > 0 ? 1u : 0u) << "the mail counts were asked for";
+    EXPECT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-mode-scroll-map"));
+}
+
+TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
+    using W = PuzzleWindowComp;
+    auto* detail = Page<VeyGame::PuzzleDetailImpl>(VeyGame::PanelType_PuzzleDetail);
+    auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
+    auto* settings = Page<VeyGame::VeyGameSettingUIImpl>(VeyGame::PanelType_Setting);
+    auto* shop = Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop);
+    const struct {
+        const char* name;
+        Stack start;
+        void (*run)(PuzzleWindowComp&);
+        Stack stack;
+        WndType front;
+        bool head;
+        std::vector<std::string> scrollCalls;
+        std::vector<std::string> detailCalls;
+    } kCases[] = {
+        {"card over the scroll map", {W::kWndScrollMap}, [](PuzzleWindowComp& c) { c.EnterPuzzleDetail(5, 0, true); },
+         {W::kWndScrollMap, W::kWndDetail}, W::kWndDetail, true, {}, {"Refresh", "ControlShow(0)"}},
+        {"card back to the scroll map", {W::kWndScrollMap, W::kWndDetail}, [](PuzzleWindowComp& c) { c.RollBack(); },
+         {W::kWndScrollMap}, W::kWndScrollMap, true, {"ControlShow(2)", "CheckShowNewbie"}, {"ControlHide"}},
+        {"card back to a small map shows nothing", {W::kWndSmallMap, W::kWndDetail}, [](PuzzleWindowComp& c) { c.RollBack(); },
+         {W::kWndSmallMap}, W::kWndSmallMap, false, {}, {"ControlHide"}},
+        {"unpushed card leaves first", {W::kWndScrollMap},
+         [](PuzzleWindowComp& c) {
+             c.EnterPuzzleDetail(3, 1, false);
+             c.RollBack();
+         },
+         {}, 0, false, {}, {"Refresh", "ControlShow(1)", "ControlHide"}},
+        {"gold over hearts is one shop entry", {W::kWndScrollMap, W::kWndBuyHeart},
+         [](PuzzleWindowComp& c) { c.EnterBuyShop(W::kWndBuyGold, true); }, {W::kWndScrollMap, W::kWndBuyGold}, W::kWndBuyGold,
+         true, {}, {}},
+        {"the unlock returns to the scroll map", {W::kWndScrollMap, W::kWndSetting, W::kWndAbout},
+         [](PuzzleWindowComp& c) { c.EnterPuzzleScrollMapAfterUnlock(); }, {W::kWndScrollMap}, W::kWndScrollMap, true,
+         {"ControlShow(2)", "CheckShowNewbie", "ControlShow(4)", "CheckShowNewbie"}, {}},
+        {"no unlock return without the scroll map", {W::kWndActivityMap, W::kWndSetting},
+         [](PuzzleWindowComp& c) { c.EnterPuzzleScrollMapAfterUnlock(); }, {W::kWndActivityMap, W::kWndSetting},
+         W::kWndSetting, true, {}, {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Start(c.start);
+        Calls(scroll);
+        Calls(detail);
+        const bool lookedUp = mComp->IsWndInStack(W::kWndProp);
+        EXPECT_FALSE(lookedUp);
+        EXPECT_EQ(c.start, mComp->mWndStack) << "IsWndInStack leaves the stack alone";
+        c.run(*mComp);
+        Frames(1);
+        EXPECT_EQ(c.stack, mComp->mWndStack);
+        if (!c.stack.empty()) {
+            EXPECT_EQ(c.front, mComp->mCurWndType);
+        }
+        if (c.stack.empty()) {
+            EXPECT_TRUE(LobbyAsked()) << "an empty stack returns to the lobby";
+        }
+        if (c.head) {
+            EXPECT_TRUE(HeadShown());
+        }
+        EXPECT_EQ(c.scrollCalls, Calls(scroll));
+        EXPECT_EQ(c.detailCalls, Calls(detail));
+        if (c.stack.empty()) break;  // the lobby is on its way: the last row
+    }
+    (void)settings;
+    (void)shop;
+}
+
+TEST_F(WindowStack, SettingsAndShopsOpenOverTheMapWithADarkBottomBar) {
+    auto* down = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
+    auto* settings = Page<VeyGame::VeyGameSettingUIImpl>(VeyGame::PanelType_Setting);
+    Calls(down);
+    ASSERT_TRUE(Press("btn_setting"));
+    EXPECT_EQ((Stack{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting}), mComp->mWndStack);
+    EXPECT_TRUE(settings->mVisible);
+    EXPECT_TRUE(settings->Has("LoadSettingConfig"));
+    EXPECT_TRUE(settings->Has("SettingShowPlay"));
+    EXPECT_FALSE(HeadShown()) << "the top bar goes with the map";
+    EXPECT_TRUE(down->Has("SetBlackBgVisible(1)"));
+    EXPECT_TRUE(down->Has("LeaveSmallMap"));
+    EXPECT_TRUE(Heard(298)) << "the button sound";
+
+    mComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
+    auto* shop = Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop);
+    EXPECT_EQ(VeyGame::BuyShopImpl::kTabDiamond, shop->mShownTab);
+    EXPECT_TRUE(HeadShown());
+    mComp->RollBack();
+    EXPECT_EQ(PuzzleWindowComp::kWndSetting, mComp->mCurWndType);
+    mComp->RollBack();
+    EXPECT_EQ((Stack{PuzzleWindowComp::kWndScrollMap}), mComp->mWndStack);
+    EXPECT_TRUE(HeadShown());
+    EXPECT_TRUE(DownShown());
+}
+
+TEST_F(WindowStack, RefusedStartsAndClosedActivitiesUnwindToTheLobby) {
+    using W = PuzzleWindowComp;
+    auto* prop = Page<VeyGame::PuzzlePropImpl>(VeyGame::PanelType_PuzzleProp);
+    Start({W::kWndScrollMap, W::kWndDetail, W::kWndProp});
+    Calls(prop);
+    Post(620);
+    EXPECT_TRUE(mComp->mWndStack.empty()) << "12 is never on the stack: 620 unwinds it all";
+    EXPECT_TRUE(LobbyAsked());
+    EXPECT_EQ((std::vector<std::string>{"ControlHide", "Leave"}), Calls(prop));
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(100013), Boxes().front().texts.at(0));
+}
+
+TEST_F(WindowStack, AClosedActivityUnwindsAndForgetsTheMap) {
+    using W = PuzzleWindowComp;
+    Start({W::kWndScrollMap, W::kWndDetail});
+    Post(651);
+    EXPECT_TRUE(mComp->mWndStack.empty());
+    EXPECT_TRUE(LobbyAsked());
+    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurMapID.activityId);
+    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurMapID.mapId);
+    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(530344), Boxes().front().texts.at(0));
+}
+
+TEST_F(WindowStack, EveryEventReachesItsPage) {
+    auto* send = Page<VeyGame::PuzzleSendHeartImpl>(VeyGame::PanelType_PuzzleSendHeart);
+    auto* mail = Page<VeyGame::MailBoxWnd>(VeyGame::PanelType_MailBox);
+    auto* unlock = Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock);
+    auto* prop = Page<VeyGame::PuzzlePropImpl>(VeyGame::PanelType_PuzzleProp);
+    auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
+    auto* mall = Page<VeyGame::ShoppingMallUIImpl>(VeyGame::PanelType_ShoppingMall);
+    auto* gift = Page<VeyGame::CommonGiftBoxImpl>(VeyGame::PanelType_CommonGiftBox);
+    auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
+    for (VeyGame::PageCallLog* page : std::vector<VeyGame::PageCallLog*>{send, mail, unlock, prop, head, mall, gift, scroll}) {
+        page->ClearCalls();
+    }
+    struct Row {
+        std::int32_t event;
+        VeyGame::PageCallLog* page;
+        std::vector<std::string> calls;
+    };
+    const Row kRows[] = {
+        {138, send, {"RefreshRankList"}},
+        {151, send, {"SetRankLoad(0,0)", "SetRankLoad(1,0)"}},
+        {153, mail, {"RefreshMailListInfo"}},
+        {154, mail, {"ShowMailLoading(0)"}},
+        {164, mail, {"RecvSystemMailFail"}},
+        {165, mail, {"SetSystemMailInfoDirty(1)"}},
+        {168, mail, {"ResetRecvAllMailConfirm", "ResetButtonState"}},
+        {173, unlock, {"ReqSmallMapFriendsSuccess"}},
+        {174, unlock, {"ReqSmallMapFriendsFail"}},
+        {493, prop, {"RefreshGiftBox"}},
+        {619, prop, {"EnableStartGameBtn(1)"}},
+        {649, prop, {"BuyActivityCoinResult(1)"}},
+        {650, prop, {"BuyActivityCoinResult(0)"}},
+        {652, unlock, {"UnlockSmallMapSuccess"}},
+        {653, unlock, {"UnlockSmallMapFail(1)"}},
+        {664, head, {"SetHeartButton(0)"}},
+        {753, head, {"SetHeartButton(1)"}},
+        {766, prop, {"CloseGetRandomItemPanel"}},
+        {745, mall, {"HandleLotterySuccess"}},
+        {750, mall, {"HandleBuyScoreWithDiamondFail"}},
+        {482, gift, {"UpdateGiftBoxButtonState(2)"}},
+        {158, scroll, {}},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.event);
+        Post(row.event);
+        std::vector<std::string> calls;
+        calls.swap(row.page->mCalls);
+        if (row.event == 158) {
+            ASSERT_EQ(1u, calls.size());
+            EXPECT_EQ("UpdateRankStatusError(", calls[0].substr(0, 22));
+        } else {
+            EXPECT_EQ(row.calls, calls);
+        }
+    }
+    // Values travel with the events that carry them.
+    Post(163, 1, 2, 3, 4);
+    EXPECT_EQ((std::vector<std::string>{"RecvSystemMailConfirm(1,2,3,4)"}), Calls(mail));
+    Post(157, std::string("friend-7"), 1);
+    EXPECT_EQ((std::vector<std::string>{"UpdateRankStatus(friend-7,1)"}), Calls(send));
+    EXPECT_EQ((std::vector<std::string>{"UpdateRankStatus(friend-7,1)"}), Calls(scroll)) << "the scroll map is shown";
+    std::int32_t item = 7;
+    VeyGame::CommonEvent random(Talum::kEventTypeEntity, 765, &item, false);
+    Talum::GUIManager::self->OnEvent(&random);
+    EXPECT_EQ(std::vector<std::string>{"ShowRandomItemResultAni(7)"}, Calls(prop));
+    bool locked = true;
+    VeyGame::CommonEvent lock(Talum::kEventTypeEntity, 456, &locked, false);
+    Talum::GUIManager::self->OnEvent(&lock);
+    EXPECT_TRUE(Find("pic_Passuntouch")->mVisible);
+    EXPECT_EQ(std::vector<std::string>{"LockUI(1)"}, Calls(gift));
+    locked = false;
+    Talum::GUIManager::self->OnEvent(&lock);
+    EXPECT_FALSE(Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown)->m_pic_Passuntouch->mVisible);
+
+    // A page the component does not hold is skipped.
+    mComp->mMailBox = nullptr;
+    mComp->mMapUnlock = nullptr;
+    Post(153);
+    Post(652);
+    EXPECT_TRUE(Calls(mail).empty());
+    EXPECT_TRUE(Calls(unlock).empty());
+}
+
+TEST_F(WindowStack, ThePromptsForDiamondsAndGoldOfferTheShops) {
+    Player()->SetDiamond(9);
+    mComp->ShowNotEnoughMoney();
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(14u, Boxes().front().type);
+    EXPECT_EQ(std::string::npos, Boxes().front().texts.at(0).find("$coin$")) << "the shop's offer is quoted";
+    ASSERT_TRUE(AnswerBox(0));
+    EXPECT_EQ(PuzzleWindowComp::kWndBuyGold, mComp->mCurWndType) << "any button opens the gold shop";
+    Player()->SetDiamond(10);
+    mComp->ShowNotEnoughMoney();
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(100035), Boxes().front().texts.at(0));
+    ASSERT_TRUE(AnswerBox(0));
+
+    Post(287);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(8u, Boxes().front().type);
+    ASSERT_TRUE(AnswerBox(0));
+    EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType);
+}
+
+TEST_F(WindowStack, FeedbackOfOneLineFeedIsEmptyAndASentOneStepsBack) {
+    auto* feedback = Page<VeyGame::PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack);
+    Start({PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting, PuzzleWindowComp::kWndFeedBack});
+    feedback->ClearCalls();
+    mComp->Feedback("\n");
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(Text(100044), Boxes().front().texts.at(0));
+    EXPECT_EQ(std::vector<std::string>{"SetSendFeedbackBtnEnable"}, Calls(feedback));
+    ASSERT_TRUE(AnswerBox(0));
+    mComp->Feedback("  the map is nice  ");
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(100042), Boxes().front().texts.at(0));
+    ASSERT_TRUE(AnswerBox(0));
+    EXPECT_EQ((std::vector<std::string>{"SetSendFeedbackBtnEnable", "SetFeedBackContactPanel(0)"}), Calls(feedback));
+    EXPECT_EQ((Stack{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting}), mComp->mWndStack);
+}
+
+TEST_F(WindowStack, AnUnlockGoesOutWhenTheDiamondsCoverTheMissingStars) {
+    // The sample's first map needs 20 stars and holds 12: 8 are missing.
+    VeyGame::PuzzleSystem& world = Player()->GetPuzzleSystem();
+    auto* unlock = Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock);
+    world.mCurMapID = VeyGame::MapIDStruct{0, -1};
+    EXPECT_FALSE(mComp->UnlockSmallMap()) << "the model's starting map -1 has nothing to unlock";
+    world.mCurMapID = VeyGame::MapIDStruct{0, 4};
+    EXPECT_FALSE(mComp->UnlockSmallMap()) << "past the list";
+    world.mCurMapID = VeyGame::MapIDStruct{0, 1};
+    Player()->SetDiamond(7);
+    unlock->ClearCalls();
+    EXPECT_FALSE(mComp->UnlockSmallMap());
+    EXPECT_EQ(std::vector<std::string>{"UnlockSmallMapFail(0)"}, Calls(unlock));
+    EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType) << "one star short: the diamond shop";
+    Frames(2);
+    EXPECT_TRUE(Sent(701).empty());
+    Player()->SetDiamond(8);
+    EXPECT_TRUE(mComp->UnlockSmallMap());
+    Frames(3);
+    EXPECT_EQ(1u, Sent(701).size()) << "as many missing stars as diamonds: the request goes out";
+}
+
+TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
+    using W = PuzzleWindowComp;
+    auto* down = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
+    auto* gift = Page<VeyGame::CommonGiftBoxImpl>(VeyGame::PanelType_CommonGiftBox);
+    // A closed activity steps back with its text.
+    Start({W::kWndScrollMap, W::kWndSetting});
+    mComp->EnterActivityMap(9, 1, 0, false, true);
+    EXPECT_EQ((Stack{W::kWndScrollMap}), mComp->mWndStack);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(530344), Boxes().front().texts.at(0));
+    // The sample's activity 6 is open: its map with the activity's bottom bar.
+    down->ClearCalls();
+    Post(656);
+    EXPECT_EQ((Stack{W::kWndScrollMap, W::kWndActivityMap}), mComp->mWndStack);
+    EXPECT_EQ(6, Player()->GetPuzzleSystem().mCurMapID.activityId);
+    ASSERT_NE(nullptr, mComp->mMonsterMap);
+    EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(0,0)"));
+    EXPECT_TRUE(down->Has("EnterSmallMap(1,6)"));
+    EXPECT_TRUE(down->Has("ShowActivityTime(1)"));
+    EXPECT_FALSE(mComp->ReqStageBestRank(Player()->GetPuzzleSystem().mCurMapID)) << "no ranks for an activity map";
+    mComp->RollBack();
+    EXPECT_EQ((Stack{W::kWndScrollMap}), mComp->mWndStack);
+    EXPECT_TRUE(down->Has("ShowActivityTime(0)"));
+    EXPECT_EQ(-1, Player()->GetPuzzleSystem().mCurMapID.mapId) << "leaving the activity map forgets it";
+
+    // Mail without any mail: the empty list event.
+    ClearEvents();
+    mComp->EnterMail(true);
+    EXPECT_EQ(W::kWndMail, mComp->mCurWndType);
+    EXPECT_TRUE(PageShown(VeyGame::PanelType_MailBox));
+    mComp->RollBack();
+    // The pet home: not pushed, the scene changes by event 424.
+    ClearEvents();
+    mComp->EnterPetHome();
+    EXPECT_EQ(W::kWndPetHome, mComp->mCurWndType);
+    EXPECT_EQ((Stack{W::kWndScrollMap}), mComp->mWndStack);
+    EXPECT_TRUE(Heard(424));
+    auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
+    EXPECT_TRUE(head->Has("ControlHide"));
+    EXPECT_NE(nullptr, head->mPetHomeWindowComp) << "the pet pages of the scene took the bar over";
+    EXPECT_EQ(nullptr, head->mPuzzleWindowComp);
+    // A swipe to map 2: the bars and the gift box shown without coming to the front.
+    gift->ClearCalls();
+    down->ClearCalls();
+    mComp->SwipSmallMap(2);
+    EXPECT_EQ(2, mComp->mShownSmallMap);
+    EXPECT_TRUE(gift->Has("ControlShowButNotBringToFront"));
+    EXPECT_TRUE(down->Has("EnterSmallMap(2,0)"));
+    EXPECT_TRUE(down->Has("ControlShowButNotBringToFront(0)"));
+    EXPECT_TRUE(PageShown(VeyGame::PanelType_PuzzleCommonHead));
+    EXPECT_EQ(mComp, head->mPuzzleWindowComp) << "and level mode takes it back";
+    EXPECT_TRUE(mComp->ReqStageBestRank(VeyGame::MapIDStruct{0, 2}));
+}
+
+TEST_F(WindowStack, LeavingForTheLevelGameLeavesNoPageOrBoxNamingTheComponent) {
+    // A box whose button calls back into the component waits in the queue.
+    mComp->Feedback("queued");
+    ASSERT_FALSE(Boxes().empty());
+    mComp->StartPuzzleGame();
+    EXPECT_EQ(VeyGame::LOAD_PUZZLEGAME, Loader().GetPendingType() != 0 ? Loader().GetPendingType() : Loader().GetCurrentType());
+    Frames(1);
+    ASSERT_EQ(nullptr, ComponentOf<PuzzleWindowComp>("PuzzleWindow")) << "the scene's entity went";
+    // The pages live on in the registry, none naming the gone component.
+    auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
+    auto* down = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
+    auto* feedback = Page<VeyGame::PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack);
+    ASSERT_NE(nullptr, down);
+    EXPECT_EQ(nullptr, head->mPuzzleWindowComp);
+    EXPECT_EQ(nullptr, down->mPuzzleWindowComp);
+    EXPECT_EQ(nullptr, feedback->mPuzzleWindowComp);
+    // A bar without an owner ignores its buttons.
+    down->Show(false);
+    ClearEvents();
+    ZoGUIEventArgs click(down->m_btn_setting, 0, 0);
+    down->OnEventButtonClick(click);
+    EXPECT_FALSE(Heard(298));
+    // The box still closes, without reaching the gone component.
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_TRUE(AnswerBox(0));
+}
+
+}  // namespace
+}  // namespace LevelModeTest

@@ -1,0 +1,7 @@
+#include "PuzzleBigMapImpl.h"
+
+namespace VeyGame {
+
+const ZoRTTI PuzzleBigMapImpl::sRTTI("PuzzleBigMapImpl", &PuzzleBigMapDesign::sRTTI);
+
+}  // namespace VeyGame

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One stage record of the level world: id, stars (0 to 3) and best score.
+struct SampleStage {
+    std::uint32_t id = 0;
+    std::uint32_t stars = 0;
+    std::uint32_t score = 0;
+};
+
+// A small map of the normal world: id, number of stages, stars that unlock the next map.
+struct SampleSmallMap {
+    std::uint32_t id = 0;
+    std::uint32_t stages = 0;
+    std::uint32_t unlockStars = 0;
+};
+
+// One star-reward box: its id, the stars it needs and up to four items (id, count).
+struct SampleStarBox {
+    struct Item {
+        std::uint32_t id = 0;
+        std::uint32_t count = 0;
+    };
+    std::uint32_t id = 0;
+    std::uint32_t stars = 0;
+    std::vector<Item> items;
+};
+
+// The star boxes of a small map (or of the activity): boxes earned and opened so far.
+struct SampleStarBoxes {
+    std::uint32_t map = 0;
+    std::uint32_t earned = 0;
+    std::uint32_t opened = 0;
+    std::vector<SampleStarBox> boxes;
+};
+
+struct SampleBoss {
+    std::uint32_t id = 0;
+    std::uint32_t skin = 0;
+    std::uint32_t life = 0;
+    std::string name;
+};
+
+// A stage whose summary names a boss.
+struct SampleBossStage {
+    std::uint32_t stage = 0;
+    std::uint32_t boss = 0;
+};
+
+// An operations-activity entry: kind, window (server seconds) and its six words in order.
+struct SampleDiscount {
+    std::uint32_t kind = 0;
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
+    std::vector<std::uint32_t> words;
+};
+
+// A friend shown on a stage of the small maps.
+struct SampleFriendStage {
+    std::string openId;
+    std::uint32_t stage = 0;
+};
+
+// The sample player's level world (levelworld.json). Without the file the world is empty and the
+// level-world reply set pushes nothing at log-in.
+struct SampleLevelWorld {
+    std::vector<SampleSmallMap> smallMaps;
+    // Small maps the player has reached (the top-stage record's count).
+    std::uint32_t reachedMaps = 1;
+    std::vector<SampleStage> stages;
+    // Stage n is made of file n of stageFiles (read from stageFolder, relative to the sample folder
+    // unless absolute); stages past the list reuse its last file.
+    std::string stageFolder;
+    std::vector<std::string> stageFiles;
+    std::vector<std::uint32_t> guideStages;
+    std::vector<SampleBoss> bosses;
+    std::vector<SampleBossStage> bossStages;
+    std::vector<SampleStarBoxes> starBoxes;
+    std::vector<SampleFriendStage> friendStages;
+
+    // The activity world (id 0: none).
+    struct Activity {
+        std::uint32_t id = 0;
+        std::uint64_t start = 0;
+        std::uint64_t end = 0;
+        std::vector<std::uint32_t> limits;  // three
+        std::string clientVersion;
+        std::uint32_t stages = 0;
+        std::uint32_t plays = 0;  // the list's first counter
+        std::uint32_t coins = 0;  // the list's second counter
+        std::vector<SampleStage> records;
+        SampleStarBoxes starBoxes;
+    } activity;
+
+    std::vector<SampleDiscount> discounts;
+
+    // The log-in configuration's level-mode kinds 5, 6, 7 and 12.
+    std::uint32_t petDivisor = 2;
+    std::uint32_t fruitDivisor = 60;
+    std::uint32_t rankCacheSeconds = 600;
+    std::uint32_t conditionFail = 0;
+
+    // The stage start: the battle id of accepted starts; stages refused with -106.
+    std::uint32_t battleId = 1;
+    std::vector<std::uint32_t> refusedStages;
+
+    // How the small-map unlock is answered: "accept", "refuse" or "none" (no answer).
+    std::string unlock = "accept";
+};

@@ -1,0 +1,330 @@
+// The sample player's level world (levelworld.json): what the server pushes after the log-in (small
+// maps 700, changed stages 689, the top-stage attribute 253, stage summaries 1217, bosses 1200, star
+// boxes 1220/1202 and 1263/1266, the activity 1253/1251, discounts 1259 and the level-mode log-in
+// configuration 900), and its replies: small-map friends 1205 (1206, 1207), star boxes 1203 and
+// 1264, the small-map unlock 701, the activity list 1250 and the stage start 698 (the stage's
+// configuration 751 before the answer). The stage list 681 and the summaries 1216 are the stage
+// set's, read from the same world.
+#include <algorithm>
+#include <memory>
+
+#include "LevelWorld.h"
+#include "ReplySets.h"
+
+using FakeReplies::Answer;
+using FakeReplies::Push;
+using FakeReplies::Request;
+using FakeReplies::Steps;
+
+namespace {
+
+constexpr std::uint32_t kSummariesPerPush = 20;
+constexpr std::int32_t kBoxRefused = 1;
+constexpr std::int32_t kUnlockRefused = 2;
+constexpr std::int32_t kStartRefused = -106;
+
+std::uint32_t U(std::int32_t value) { return static_cast<std::uint32_t>(value); }
+
+template <typename State>
+void FillBoxState(State& state, const SampleStarBoxes& boxes, std::uint32_t id) {
+    state.smallMapId = id;
+    state.value1 = static_cast<std::uint32_t>(boxes.boxes.size());
+    state.value2 = boxes.earned;
+    state.value3 = boxes.opened;
+}
+
+template <typename Detail>
+void FillBoxDetail(Detail& detail, const SampleStarBox& box, std::uint32_t id) {
+    detail.smallMapId = box.id;
+    detail.value1 = id;
+    detail.value2 = box.stars;
+    detail.rewardCount = static_cast<std::uint32_t>(std::min<std::size_t>(box.items.size(), 4));
+    for (std::uint32_t i = 0; i < detail.rewardCount; ++i) {
+        detail.rewardIds[i] = box.items[i].id;
+        detail.rewardAmounts[i] = box.items[i].count;
+    }
+}
+
+void FillStage(PkgCS::StageData& stage, const SampleStage& sample) {
+    stage.stageId = static_cast<std::uint16_t>(sample.id);
+    stage.stars = sample.stars;
+    stage.score = sample.score;
+}
+
+// The normal world's top stage: the highest stage record and its score.
+const SampleStage* TopStage(const SampleLevelWorld& world) {
+    const auto top = std::max_element(world.stages.begin(), world.stages.end(),
+                                      [](const SampleStage& a, const SampleStage& b) { return a.id < b.id; });
+    return top != world.stages.end() ? &*top : nullptr;
+}
+
+// The small map a normal stage lies on (1-based; the last map past the world).
+std::uint32_t MapOf(const SampleLevelWorld& world, std::uint32_t stage) {
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < world.smallMaps.size(); ++i) {
+        sum += world.smallMaps[i].stages;
+        if (sum >= stage) return static_cast<std::uint32_t>(i + 1);
+    }
+    return static_cast<std::uint32_t>(world.smallMaps.size());
+}
+
+void AddLoginPushes(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world) {
+    const SampleLevelWorld& w = world->Sample();
+    server.AddLoginPush(Push(700, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSStageBigMapCfgNtf& ntf = body.CSStageBigMapCfgNtf;
+        ntf.smallMapsCount = static_cast<std::uint16_t>(std::min<std::size_t>(w.smallMaps.size(), 64));
+        for (std::size_t i = 0; i < ntf.smallMapsCount; ++i) {
+            ntf.smallMaps[i].smallMapId = w.smallMaps[i].id;
+            ntf.smallMaps[i].value1 = w.smallMaps[i].stages;
+            ntf.smallMaps[i].value2 = w.smallMaps[i].unlockStars;
+        }
+    }));
+    server.AddLoginPush(Push(689, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSStageChangedNtf& ntf = body.CSStageChangedNtf;
+        ntf.stagesCount = static_cast<std::uint16_t>(std::min<std::size_t>(w.stages.size(), 32));
+        for (std::size_t i = 0; i < ntf.stagesCount; ++i) FillStage(ntf.stages[i], w.stages[i]);
+    }));
+    server.AddLoginPush(Push(253, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::attribute& list = body.CSAttributeNtf.attribute;
+        list.attrCount = 1;
+        list.attrs[0].keyword = 23;
+        PkgCS::maxstageinfo& top = list.attrs[0].value.maxstageinfo;
+        const SampleStage* stage = TopStage(w);
+        top.maxStageId = stage != nullptr ? stage->id : 0;
+        top.stageFlagCount = std::min<std::uint32_t>(w.reachedMaps, 64);
+        for (std::uint32_t i = 0; i < top.stageFlagCount; ++i) top.stageFlags[i] = 1;
+        top.value1 = stage != nullptr ? stage->score : 0;
+        top.value2 = 0;
+    }));
+    const std::uint32_t stages = world->StageCount(0);
+    for (std::uint32_t first = 1; first <= stages; first += kSummariesPerPush) {
+        const std::vector<PkgCS::StageSimpleInfo> infos = world->Summaries(0, first, first + kSummariesPerPush - 1);
+        server.AddLoginPush(Push(1217, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStageGetSimpleInfoNtf& ntf = body.CSStageGetSimpleInfoNtf;
+            ntf.actId = 0;
+            ntf.stagesCount = static_cast<std::uint16_t>(infos.size());
+            std::copy(infos.begin(), infos.end(), ntf.stages);
+        }));
+    }
+    server.AddLoginPush(Push(1200, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSStageBossCfgNtf& ntf = body.CSStageBossCfgNtf;
+        ntf.bossesCount = static_cast<std::uint16_t>(std::min<std::size_t>(w.bosses.size(), 512));
+        for (std::size_t i = 0; i < ntf.bossesCount; ++i) {
+            ntf.bosses[i].value1 = w.bosses[i].id;
+            ntf.bosses[i].value2 = w.bosses[i].skin;
+            FakePackages::CopyText(ntf.bosses[i].bossName, w.bosses[i].name);
+            ntf.bosses[i].value3 = w.bosses[i].life;
+        }
+    }));
+    server.AddLoginPush(Push(1220, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSStageSmallMapGiftBagDetailCfgNtf& ntf = body.CSStageSmallMapGiftBagDetailCfgNtf;
+        ntf.detailsCount = 0;
+        for (const SampleStarBoxes& boxes : w.starBoxes)
+            for (const SampleStarBox& box : boxes.boxes)
+                if (ntf.detailsCount < 64) FillBoxDetail(ntf.details[ntf.detailsCount++], box, boxes.map);
+    }));
+    server.AddLoginPush(Push(1202, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSStageSmallMapGiftBagNtf& ntf = body.CSStageSmallMapGiftBagNtf;
+        ntf.giftBagsCount = 0;
+        for (const SampleStarBoxes& boxes : w.starBoxes)
+            if (ntf.giftBagsCount < 64) FillBoxState(ntf.giftBags[ntf.giftBagsCount++], boxes, boxes.map);
+    }));
+    if (w.activity.id == 0) return;
+    const SampleLevelWorld::Activity& act = w.activity;
+    server.AddLoginPush(Push(1263, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSStageSmallMapActGiftBagDetailCfgNtf& ntf = body.CSStageSmallMapActGiftBagDetailCfgNtf;
+        ntf.detailsCount = 0;
+        for (const SampleStarBox& box : act.starBoxes.boxes)
+            if (ntf.detailsCount < 64) FillBoxDetail(ntf.details[ntf.detailsCount++], box, act.id);
+    }));
+    server.AddLoginPush(Push(1266, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSStageSmallMapActGiftBagNtf& ntf = body.CSStageSmallMapActGiftBagNtf;
+        ntf.giftBagsCount = 1;
+        FillBoxState(ntf.giftBags[0], act.starBoxes, act.id);
+    }));
+    server.AddLoginPush(Push(1253, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSActStageActDataNtf& ntf = body.CSActStageActDataNtf;
+        ntf.actsCount = 1;
+        PkgCS::StageActCfg& cfg = ntf.acts[0];
+        cfg.actId = act.id;
+        cfg.startTime = act.start;
+        cfg.endTime = act.end;
+        cfg.value1 = act.limits.size() > 0 ? act.limits[0] : 0;
+        cfg.value2 = act.limits.size() > 1 ? act.limits[1] : 0;
+        cfg.value3 = act.limits.size() > 2 ? act.limits[2] : 0;
+        // An older client's entry first: only the entry of the client's own version counts.
+        cfg.clientVersionsCount = 2;
+        cfg.clientVersions[0].value1 = act.stages + 1;
+        FakePackages::CopyText(cfg.clientVersions[0].clientVersion, "0.0.0");
+        cfg.clientVersions[1].value1 = act.stages;
+        FakePackages::CopyText(cfg.clientVersions[1].clientVersion, act.clientVersion);
+    }));
+}
+
+// The activity's stage list (1251).
+void FillActivityList(PkgCS::CSActStageGetActStageListNtf& ntf, const SampleLevelWorld::Activity& act,
+                      std::uint64_t serverTime) {
+    PkgCS::actstageinfo& list = ntf.actStage;
+    list.actId = static_cast<std::uint16_t>(act.id);
+    list.value1 = static_cast<std::uint16_t>(act.plays);
+    list.value64 = serverTime;
+    list.value2 = static_cast<std::uint16_t>(act.coins);
+    list.stagesCount = static_cast<std::uint16_t>(std::min<std::size_t>(act.records.size(), 64));
+    for (std::size_t i = 0; i < list.stagesCount; ++i) FillStage(list.stages[i], act.records[i]);
+}
+
+void AddLoginTail(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world, const SampleData& data) {
+    const SampleLevelWorld& w = world->Sample();
+    if (w.activity.id != 0) {
+        server.AddLoginPush(Push(1251, [&](PkgCS::CSPKGBody& body) {
+            FillActivityList(body.CSActStageGetActStageListNtf, w.activity, data.serverTime);
+        }));
+    }
+    server.AddLoginPush(Push(1259, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSOperaActivityInfoNtf& ntf = body.CSOperaActivityInfoNtf;
+        ntf.pageIndex = 0;
+        ntf.activityCount = static_cast<std::uint16_t>(std::min<std::size_t>(w.discounts.size(), 10));
+        ntf.totalCount = ntf.activityCount;
+        for (std::size_t i = 0; i < ntf.activityCount; ++i) {
+            const SampleDiscount& d = w.discounts[i];
+            PkgCS::OperaActivityInfo& e = ntf.activities[i];
+            e.value64 = d.start;
+            e.startTime = d.start;
+            e.endTime = d.end;
+            e.activityType = d.kind;
+            std::uint32_t* words[] = {&e.targetId, &e.discount, &e.extraKey, &e.value5, &e.value6, &e.value7};
+            for (std::size_t k = 0; k < 6; ++k) *words[k] = k < d.words.size() ? d.words[k] : 0;
+        }
+    }));
+    server.AddLoginPush(Push(900, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSLoginCfgDataNtf& ntf = body.CSLoginCfgDataNtf;
+        const std::pair<std::uint32_t, std::uint32_t> kinds[] = {
+            {5, w.petDivisor}, {6, w.fruitDivisor}, {7, w.rankCacheSeconds}, {12, w.conditionFail}};
+        ntf.configCount = 0;
+        for (const auto& kind : kinds) {
+            ntf.configs[ntf.configCount].configType = kind.first;
+            ntf.configs[ntf.configCount].intValue = kind.second;
+            ++ntf.configCount;
+        }
+    }));
+}
+
+// A star box opens when one is earned and not yet opened: the new state, then the answer.
+template <typename StateNtf, typename Res>
+Steps OpenBox(Request request, LevelWorld& world, bool activity, std::uint32_t id, std::uint32_t pushCmd,
+              std::uint32_t replyCmd, StateNtf PkgCS::CSPKGBody::*stateOf, Res PkgCS::CSPKGBody::*replyOf) {
+    SampleStarBoxes* boxes = world.Boxes(activity, id);
+    Steps steps;
+    if (boxes == nullptr || boxes->earned <= boxes->opened) {
+        steps.push_back(Answer(request, replyCmd, [&](PkgCS::CSPKGBody& body) { (body.*replyOf).result = U(kBoxRefused); }));
+        return steps;
+    }
+    ++boxes->opened;
+    steps.push_back(Push(pushCmd, [&](PkgCS::CSPKGBody& body) {
+        auto& ntf = body.*stateOf;
+        ntf.giftBagsCount = 1;
+        FillBoxState(ntf.giftBags[0], *boxes, id);
+    }));
+    steps.push_back(Answer(request, replyCmd, [&](PkgCS::CSPKGBody& body) { (body.*replyOf).result = 0; }));
+    return steps;
+}
+
+}  // namespace
+
+void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
+    auto world = std::make_shared<LevelWorld>(data);
+    if (!world->Present()) return;
+    AddLoginPushes(server, world);
+    AddLoginTail(server, world, data);
+
+    const std::vector<SampleFriend> friends = data.friends;
+    server.AddReply(1205, [world, friends](Request request) {
+        const PkgCS::CSStageGetSmallMapRankReq& req = request.body.CSStageGetSmallMapRankReq;
+        const std::uint32_t first = req.firstStageId;
+        const std::uint32_t last = first + req.stageCount;  // exclusive
+        Steps steps;
+        steps.push_back(Push(1206, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStageSmallMapRankNtf& ntf = body.CSStageSmallMapRankNtf;
+            ntf.firstStageId = req.firstStageId;
+            ntf.stageCount = req.stageCount;
+            ntf.stageLeaderCount = 0;
+            ntf.rowCount = 0;
+            for (const SampleFriendStage& f : world->Sample().friendStages) {
+                if (f.stage < first || f.stage >= last || ntf.stageLeaderCount >= 30) continue;
+                PkgCS::SmallMapRank& leader = ntf.stageLeaders[ntf.stageLeaderCount++];
+                leader.stageId = f.stage;
+                FakePackages::CopyText(leader.openId, f.openId);
+                PkgCS::PlayerBaseInfo& row = ntf.rows[ntf.rowCount++];
+                row.construct();
+                FakePackages::CopyText(row.base.openId, f.openId);
+                row.base.attributes.attrCount = 1;
+                row.base.attributes.attrs[0].keyword = 23;
+                PkgCS::maxstageinfo& top = row.base.attributes.attrs[0].value.maxstageinfo;
+                top.maxStageId = f.stage;
+                top.stageFlagCount = MapOf(world->Sample(), f.stage);
+                const auto known = std::find_if(friends.begin(), friends.end(),
+                                                [&](const SampleFriend& s) { return s.openId == f.openId; });
+                if (known != friends.end()) {
+                    row.infoCount = 1;
+                    row.infos[0].infoKind = 2;
+                    FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, known->name);
+                }
+            }
+        }));
+        steps.push_back(Answer(request, 1207, [&](PkgCS::CSPKGBody& body) {
+            body.CSStageGetSmallMapRankRes.result = 0;
+            body.CSStageGetSmallMapRankRes.firstStageId = req.firstStageId;
+            body.CSStageGetSmallMapRankRes.stageCount = req.stageCount;
+        }));
+        return steps;
+    });
+    server.AddReply(1203, [world](Request request) {
+        return OpenBox(request, *world, false, request.body.CSStageSmallMapGiftBagGetReq.smallMapId, 1202, 1204,
+                       &PkgCS::CSPKGBody::CSStageSmallMapGiftBagNtf, &PkgCS::CSPKGBody::CSStageSmallMapGiftBagGetRes);
+    });
+    server.AddReply(1264, [world](Request request) {
+        return OpenBox(request, *world, true, request.body.CSStageSmallMapActGiftBagGetReq.smallMapId, 1266, 1265,
+                       &PkgCS::CSPKGBody::CSStageSmallMapActGiftBagNtf,
+                       &PkgCS::CSPKGBody::CSStageSmallMapActGiftBagGetRes);
+    });
+    server.AddReply(701, [world](Request request) {
+        const std::string& unlock = world->Sample().unlock;
+        if (unlock == "none") return Steps{};
+        return Steps{Answer(request, 702, [&](PkgCS::CSPKGBody& body) {
+            body.CSStageSmallMapUnlockRes.result = unlock == "accept" ? 0 : U(kUnlockRefused);
+        })};
+    });
+    const std::uint64_t serverTime = data.serverTime;
+    server.AddReply(1250, [world, serverTime](Request request) {
+        Steps steps;
+        if (world->Sample().activity.id != 0) {
+            steps.push_back(Push(1251, [&](PkgCS::CSPKGBody& body) {
+                FillActivityList(body.CSActStageGetActStageListNtf, world->Sample().activity, serverTime);
+            }));
+        }
+        steps.push_back(Answer(request, 1252, [](PkgCS::CSPKGBody& body) { body.CSActStageGetActStageListRes.result = 0; }));
+        return steps;
+    });
+    server.AddReply(698, [world](Request request) {
+        const PkgCS::CSStageStartReq& req = request.body.CSStageStartReq;
+        const SampleLevelWorld& w = world->Sample();
+        Steps steps;
+        if (std::find(w.refusedStages.begin(), w.refusedStages.end(), req.stageId) != w.refusedStages.end()) {
+            steps.push_back(Answer(request, 699, [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = U(kStartRefused); }));
+            return steps;
+        }
+        if (const ReadableStage* stage = world->StageOf(req.stageId)) {
+            steps.push_back(Push(751, [&](PkgCS::CSPKGBody& body) {
+                PkgCS::CSStageConfigNewDataNtf& ntf = body.CSStageConfigNewDataNtf;
+                ntf.actId = req.actId;
+                ntf.stageId = static_cast<std::uint16_t>(req.stageId);
+                stage->FillConfig(ntf.config, req.actId == 0 ? world->BossOf(req.stageId) : 0);
+            }));
+        }
+        steps.push_back(Answer(request, 699, [&](PkgCS::CSPKGBody& body) {
+            body.CSStageStartRes.result = 0;
+            body.CSStageStartRes.battleId = w.battleId;
+        }));
+        return steps;
+    });
+}

@@ -1,0 +1,307 @@
+// The fake game server's level world: the shipped sample's world read whole, the readable stages
+// read as the server sends them, the log-in pushes and every reply of the set over a loopback client.
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "FakeServerTestSupport.h"
+#include "ProtocolTestSupport.h"
+#include "ReadableStage.h"
+#include "SampleData.h"
+#include "SampleServerFixture.h"
+
+namespace {
+
+using FakeServerTest::Bytes;
+using FakeServerTest::Packages;
+
+std::string StagePath(const std::string& name) {
+    return SampleData::DefaultFolder() + "/../../../testdata/removelogic/" + name;
+}
+
+// The shipped sample, its level world included.
+class LevelWorldServer : public FakeServerTest::SampleServer {};
+
+// The login set's base information and old activities, then the level world.
+const std::vector<std::uint32_t> kLogInPushes = {253,  762,  700,  689,  253,  1217, 1217, 1200,
+                                                 1220, 1202, 1263, 1266, 1253, 1251, 1259, 900};
+
+TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
+    SampleData data;
+    std::string error;
+    ASSERT_TRUE(data.Load(SampleData::DefaultFolder(), &error)) << error;
+    const SampleLevelWorld& w = data.levelWorld;
+    ASSERT_EQ(3u, w.smallMaps.size());
+    EXPECT_EQ(10u + 12u + 15u, w.smallMaps[0].stages + w.smallMaps[1].stages + w.smallMaps[2].stages);
+    EXPECT_EQ(5u, w.stages.size());
+    EXPECT_EQ(6u, w.activity.id);
+    EXPECT_EQ("1.0.0", w.activity.clientVersion);
+    EXPECT_EQ(3u, w.starBoxes[0].boxes.size());
+
+    const struct {
+        const char* text;
+        const char* error;
+    } rows[] = {
+        {R"({"smallMap": []})", "levelworld.json: levelWorld.smallMap is not a known key"},
+        {R"({"stages": [{"id": 1, "stars": 4}]})", "levelworld.json: levelWorld.stages: stage 1 needs"},
+        {R"({"unlock": "maybe"})", "levelworld.json: levelWorld.unlock must be"},
+        {R"({"starBoxes": [{"map": 1, "boxes": [{"id": 1, "items": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}]}]}]})",
+         "levelworld.json: levelWorld.starBoxes[0].boxes[0].items must be a list of at most 4"},
+        {R"({"activity": {"limits": [1, 2, 3, 4]}})", "levelworld.json: levelWorld.activity.limits must be a list"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        SampleData bad;
+        std::string why;
+        EXPECT_FALSE(bad.LoadText("levelworld.json", row.text, &why));
+        EXPECT_EQ(0u, why.find(row.error)) << why;
+        EXPECT_TRUE(bad.levelWorld.smallMaps.empty());
+    }
+}
+
+TEST(LevelWorldSample, ReadableStagesReadAsTheServerSendsThem) {
+    ReadableStage time;
+    std::string error;
+    ASSERT_TRUE(time.Load(StagePath("time_stage.txt"), &error)) << error;
+    EXPECT_EQ(9, time.rows);
+    EXPECT_EQ(9, time.columns);
+    EXPECT_EQ(6, time.chessCount);
+    EXPECT_EQ(2, time.boardType);
+    ASSERT_EQ(1u, time.settings.size());
+    EXPECT_EQ(1, time.settings[0].key);
+    EXPECT_EQ(60, time.settings[0].value);
+    ASSERT_EQ(1u, time.conditions.size());
+    EXPECT_EQ(5, time.conditions[0].type);
+    EXPECT_EQ(3000u, time.conditions[0].value1);
+    EXPECT_EQ(8000u, time.scores[2]);
+    ASSERT_EQ(81u, time.cells.size());
+    EXPECT_EQ("(A,0)(F,0)", time.cells[0]);
+
+    ReadableStage soda;
+    ASSERT_TRUE(soda.Load(StagePath("soda_digger_stage.txt"), &error)) << error;
+    EXPECT_EQ(3, soda.boardType);
+    EXPECT_EQ(5, soda.sodaLine);
+    ASSERT_EQ(1u, soda.conditions.size());
+    EXPECT_EQ(8, soda.conditions[0].type);
+    EXPECT_EQ(0u, soda.conditions[0].value1);  // the key
+    EXPECT_EQ(2u, soda.conditions[0].value2);  // the value
+
+    ReadableStage guide;
+    ASSERT_TRUE(guide.Load(StagePath("guide_stage.txt"), &error)) << error;
+    EXPECT_EQ("NewGuide_1", guide.newGuide);
+
+    // A board the record cannot hold, or none, is refused; a short row leaves empty cells.
+    ReadableStage bad;
+    EXPECT_FALSE(bad.Parse("GRID|40|40\n", &error));
+    EXPECT_FALSE(bad.Parse("SCORE|1|2|3\n", &error));
+    ASSERT_TRUE(bad.Parse("GRID|1|2\nROW1|(A,0)\n", &error));
+    EXPECT_EQ((std::vector<std::string>{"(A,0)", "NULL"}), bad.cells);
+    EXPECT_FALSE(ReadableStage().Load(StagePath("missing.txt"), &error));
+}
+
+TEST_F(LevelWorldServer, TheLogInPushesFillTheLevelWorld) {
+    const Packages p = LogIn(kLogInPushes.size());
+    ASSERT_EQ(kLogInPushes, Commands(p));
+
+    const PkgCS::CSStageBigMapCfgNtf& maps = p[2]->body.CSStageBigMapCfgNtf;
+    ASSERT_EQ(3, maps.smallMapsCount);
+    EXPECT_EQ(2u, maps.smallMaps[1].smallMapId);
+    EXPECT_EQ(12u, maps.smallMaps[1].value1);
+    EXPECT_EQ(24u, maps.smallMaps[1].value2);
+
+    const PkgCS::CSStageChangedNtf& stages = p[3]->body.CSStageChangedNtf;
+    ASSERT_EQ(5, stages.stagesCount);
+    EXPECT_EQ(2u, stages.stages[2].stars);
+
+    const PkgCS::attribute& attrs = p[4]->body.CSAttributeNtf.attribute;
+    ASSERT_EQ(1, attrs.attrCount);
+    EXPECT_EQ(23u, attrs.attrs[0].keyword);
+    EXPECT_EQ(5u, attrs.attrs[0].value.maxstageinfo.maxStageId);
+    EXPECT_EQ(1u, attrs.attrs[0].value.maxstageinfo.stageFlagCount);
+    EXPECT_EQ(1400u, attrs.attrs[0].value.maxstageinfo.value1);
+
+    // Summaries of every stage of the world, twenty a push, from the readable stages.
+    const PkgCS::CSStageGetSimpleInfoNtf& first = p[5]->body.CSStageGetSimpleInfoNtf;
+    const PkgCS::CSStageGetSimpleInfoNtf& second = p[6]->body.CSStageGetSimpleInfoNtf;
+    ASSERT_EQ(20, first.stagesCount);
+    ASSERT_EQ(17, second.stagesCount);
+    EXPECT_EQ(37u, second.stages[16].stageId);
+    const PkgCS::StageSimpleInfo& guide = first.stages[0];
+    EXPECT_EQ(1, guide.value1) << "the guide flag";
+    EXPECT_EQ(0, guide.value3);
+    EXPECT_EQ(2000u, guide.score.twoStarScore);
+    ASSERT_EQ(2, guide.conditions.conditionsCount);
+    EXPECT_EQ(6, guide.conditions.conditions[1].type);
+    EXPECT_EQ(2, first.stages[3].value3) << "a time-limit board";
+    EXPECT_EQ(3000u, first.stages[3].score.oneStarScore);
+    EXPECT_EQ(7u, first.stages[4].value2) << "the boss stage";
+    EXPECT_EQ(0, first.stages[1].value1);
+
+    const PkgCS::CSStageBossCfgNtf& bosses = p[7]->body.CSStageBossCfgNtf;
+    ASSERT_EQ(1, bosses.bossesCount);
+    EXPECT_EQ(7u, bosses.bosses[0].value1);
+    EXPECT_EQ(5000u, bosses.bosses[0].value3);
+    EXPECT_STREQ("Grumbler", bosses.bosses[0].bossName);
+
+    const PkgCS::CSStageSmallMapGiftBagDetailCfgNtf& details = p[8]->body.CSStageSmallMapGiftBagDetailCfgNtf;
+    ASSERT_EQ(6, details.detailsCount);
+    EXPECT_EQ(101u, details.details[0].smallMapId) << "the box id";
+    EXPECT_EQ(1u, details.details[0].value1) << "its map";
+    EXPECT_EQ(10u, details.details[0].value2) << "its stars";
+    EXPECT_EQ(2u, details.details[0].rewardCount);
+    const PkgCS::CSStageSmallMapGiftBagNtf& states = p[9]->body.CSStageSmallMapGiftBagNtf;
+    ASSERT_EQ(2, states.giftBagsCount);
+    EXPECT_EQ(3u, states.giftBags[0].value1);
+    EXPECT_EQ(1u, states.giftBags[0].value2);
+    EXPECT_EQ(0u, states.giftBags[0].value3);
+    EXPECT_EQ(6u, p[10]->body.CSStageSmallMapActGiftBagDetailCfgNtf.details[0].value1);
+    EXPECT_EQ(6u, p[11]->body.CSStageSmallMapActGiftBagNtf.giftBags[0].smallMapId);
+
+    const PkgCS::StageActCfg& act = p[12]->body.CSActStageActDataNtf.acts[0];
+    EXPECT_EQ(6u, act.actId);
+    EXPECT_EQ(5u, act.value1);
+    ASSERT_EQ(2, act.clientVersionsCount);
+    EXPECT_STREQ("1.0.0", act.clientVersions[1].clientVersion);
+    EXPECT_EQ(15u, act.clientVersions[1].value1);
+    const PkgCS::actstageinfo& list = p[13]->body.CSActStageGetActStageListNtf.actStage;
+    EXPECT_EQ(6, list.actId);
+    EXPECT_EQ(1, list.value1);
+    EXPECT_EQ(30, list.value2);
+    EXPECT_EQ(2, list.stagesCount);
+
+    const PkgCS::CSOperaActivityInfoNtf& discounts = p[14]->body.CSOperaActivityInfoNtf;
+    ASSERT_EQ(2, discounts.activityCount);
+    EXPECT_EQ(114u, discounts.activities[0].activityType);
+    EXPECT_EQ(1u, discounts.activities[0].value5);
+    const PkgCS::CSLoginCfgDataNtf& config = p[15]->body.CSLoginCfgDataNtf;
+    ASSERT_EQ(4, config.configCount);
+    EXPECT_EQ(7u, config.configs[2].configType);
+    EXPECT_EQ(600u, config.configs[2].intValue);
+}
+
+TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
+    LogIn(kLogInPushes.size());
+    ReadableStage step;
+    std::string error;
+    ASSERT_TRUE(step.Load(StagePath("step_stage.txt"), &error)) << error;
+    struct Row {
+        const char* name;
+        std::uint32_t cmd;
+        FakePackages::BodyFill fill;
+        std::vector<std::uint32_t> answers;
+        std::function<void(const Packages&)> check;
+    };
+    const Row rows[] = {
+        {"the stage list", 681, {}, {1201, 682}, [](const Packages& p) {
+             const PkgCS::CSStageFinishedNtf& ntf = p[0]->body.CSStageFinishedNtf;
+             ASSERT_EQ(5, ntf.stagesCount) << "the world's records";
+             EXPECT_EQ(1u, ntf.stages[4].stars);
+         }},
+        {"activity summaries", 1216,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSStageGetSimpleInfoReq.actId = 6;
+             b.CSStageGetSimpleInfoReq.firstStageId = 1;
+             b.CSStageGetSimpleInfoReq.lastStageId = 20;
+         },
+         {1217, 1218}, [](const Packages& p) {
+             const PkgCS::CSStageGetSimpleInfoNtf& ntf = p[0]->body.CSStageGetSimpleInfoNtf;
+             EXPECT_EQ(6, ntf.actId);
+             ASSERT_EQ(15, ntf.stagesCount) << "the activity's stages";
+             EXPECT_EQ(0, ntf.stages[0].value1) << "no guide in an activity";
+             EXPECT_EQ(1000u, ntf.stages[0].score.oneStarScore);
+         }},
+        {"summaries past the world", 1216,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSStageGetSimpleInfoReq.firstStageId = 30;
+             b.CSStageGetSimpleInfoReq.lastStageId = 45;
+         },
+         {1217, 1218}, [](const Packages& p) {
+             const PkgCS::CSStageGetSimpleInfoNtf& ntf = p[0]->body.CSStageGetSimpleInfoNtf;
+             ASSERT_EQ(8, ntf.stagesCount);
+             EXPECT_EQ(37u, ntf.stages[7].stageId);
+         }},
+        {"small-map friends", 1205,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSStageGetSmallMapRankReq.firstStageId = 1;
+             b.CSStageGetSmallMapRankReq.stageCount = 30;
+         },
+         {1206, 1207}, [](const Packages& p) {
+             const PkgCS::CSStageSmallMapRankNtf& ntf = p[0]->body.CSStageSmallMapRankNtf;
+             ASSERT_EQ(2, ntf.stageLeaderCount);
+             EXPECT_STREQ("FRIEND0002", ntf.stageLeaders[1].openId);
+             EXPECT_EQ(5u, ntf.stageLeaders[1].stageId);
+             ASSERT_EQ(2, ntf.rowCount);
+             EXPECT_EQ(3u, ntf.rows[0].base.attributes.attrs[0].value.maxstageinfo.maxStageId);
+             EXPECT_STREQ("Ada", ntf.rows[0].infos[0].info.detailinfo.nickName);
+             EXPECT_EQ(0, p[1]->body.CSStageGetSmallMapRankRes.result);
+         }},
+        {"a box opens", 1203, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapGiftBagGetReq.smallMapId = 1; }, {1202, 1204},
+         [](const Packages& p) {
+             EXPECT_EQ(1u, p[0]->body.CSStageSmallMapGiftBagNtf.giftBags[0].value3) << "one opened";
+             EXPECT_EQ(0u, p[1]->body.CSStageSmallMapGiftBagGetRes.result);
+         }},
+        {"no box left", 1203, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapGiftBagGetReq.smallMapId = 1; }, {1204},
+         [](const Packages& p) { EXPECT_NE(0u, p[0]->body.CSStageSmallMapGiftBagGetRes.result); }},
+        {"an unknown map", 1203, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapGiftBagGetReq.smallMapId = 9; }, {1204},
+         [](const Packages& p) { EXPECT_NE(0u, p[0]->body.CSStageSmallMapGiftBagGetRes.result); }},
+        {"an activity box opens", 1264, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapActGiftBagGetReq.smallMapId = 6; },
+         {1266, 1265}, [](const Packages& p) { EXPECT_EQ(0u, p[1]->body.CSStageSmallMapActGiftBagGetRes.result); }},
+        {"no activity box left", 1264, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapActGiftBagGetReq.smallMapId = 6; },
+         {1265}, [](const Packages& p) { EXPECT_NE(0u, p[0]->body.CSStageSmallMapActGiftBagGetRes.result); }},
+        {"an unlock", 701, {}, {702}, [](const Packages& p) { EXPECT_EQ(0u, p[0]->body.CSStageSmallMapUnlockRes.result); }},
+        {"the activity list", 1250, {}, {1251, 1252}, [](const Packages& p) {
+             EXPECT_EQ(6, p[0]->body.CSActStageGetActStageListNtf.actStage.actId);
+             EXPECT_EQ(0u, p[1]->body.CSActStageGetActStageListRes.result);
+         }},
+        {"a stage start", 698, [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 2; }, {751, 699},
+         [&step](const Packages& p) {
+             const PkgCS::CSStageConfigNewDataNtf& ntf = p[0]->body.CSStageConfigNewDataNtf;
+             EXPECT_EQ(2, ntf.stageId);
+             EXPECT_EQ(9, ntf.config.rowCount);
+             ASSERT_EQ(81, ntf.config.board.cellsCount);
+             for (std::size_t i = 0; i < 81; ++i) EXPECT_EQ(step.cells[i], ntf.config.board.cells[i].cell) << i;
+             EXPECT_EQ(2, ntf.config.conditions.conditionsCount);
+             EXPECT_EQ(25, ntf.config.settings.settings[0].value);
+             EXPECT_EQ(0u, p[1]->body.CSStageStartRes.result);
+             EXPECT_EQ(424242u, p[1]->body.CSStageStartRes.battleId);
+         }},
+        {"the boss stage", 698, [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 5; }, {751, 699},
+         [](const Packages& p) { EXPECT_EQ(7u, p[0]->body.CSStageConfigNewDataNtf.config.bossEntry); }},
+        {"a stage past the files", 698, [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 30; }, {751, 699},
+         [](const Packages& p) { EXPECT_EQ(25, p[0]->body.CSStageConfigNewDataNtf.config.settings.settings[0].value); }},
+        {"a refused start", 698, [](PkgCS::CSPKGBody& b) { b.CSStageStartReq.stageId = 37; }, {699},
+         [](const Packages& p) { EXPECT_EQ(-106, static_cast<std::int32_t>(p[0]->body.CSStageStartRes.result)); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Packages got = Exchange(Request(row.cmd, row.fill), row.answers.size());
+        ASSERT_EQ(row.answers, Commands(got));
+        row.check(got);
+    }
+}
+
+TEST_F(LevelWorldServer, AnUnlockIsRefusedOrLeftUnansweredAsTheSampleSays) {
+    mSample.levelWorld.unlock = "refuse";
+    LogIn(kLogInPushes.size());
+    Packages got = Exchange(Request(701), 1);
+    ASSERT_EQ(std::vector<std::uint32_t>{702}, Commands(got));
+    EXPECT_EQ(2u, got[0]->body.CSStageSmallMapUnlockRes.result);
+
+    mSample.levelWorld.unlock = "none";
+    mServer.UseSampleData(mSample);
+    got = Exchange(FakePackages::Join({Request(701), Request(1)}), 1);
+    EXPECT_EQ(std::vector<std::uint32_t>{1}, Commands(got)) << "the heartbeat after it is answered alone";
+}
+
+TEST_F(LevelWorldServer, ASampleWithoutALevelWorldPushesNothingOfIt) {
+    mSample.levelWorld = SampleLevelWorld();
+    const Packages p = LogIn(2);
+    EXPECT_EQ((std::vector<std::uint32_t>{253, 762}), Commands(p));
+    const Packages got = Exchange(FakePackages::Join({Request(1203), Request(1)}), 1);
+    EXPECT_EQ(std::vector<std::uint32_t>{1}, Commands(got)) << "no box reply without a world";
+}
+
+}  // namespace
