@@ -72,7 +72,7 @@ bool ActorPlaying(const ZoGUIControl* control) {
 }
 
 void ShowGuestRefusal() {
-    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextGuestRefused)});
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextGuestRefused)}, 0);
 }
 
 // Only web addresses leave the game for the system browser; any other scheme (a file, a local
