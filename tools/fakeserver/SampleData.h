@@ -72,6 +72,10 @@ struct SampleData {
     std::uint32_t inviteAllowed = 0;   // the invite mark's first word
     std::uint64_t inviteTime = 0;      // the invite mark's time (seconds)
     std::int32_t medal = -1;           // the weekly medal's grade, 0 to 2, with the rank rows (303); -1 none
+    // "lobby": what the lobby page shows from log-in pushes. Zero or empty is nothing.
+    std::uint32_t loginSwitch8 = 0;    // the log-in configuration's item 8 (900)
+    std::uint32_t battleTip = 0;       // the id of the battle tip waiting (612)
+    std::string battleTipText;         // its caption
 
     // ---- friends.json, notices.json, mail.json ----
     // At most 29: the rank page ends with the player's own row.

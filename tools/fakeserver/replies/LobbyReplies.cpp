@@ -1,11 +1,33 @@
-// What the lobby asks at its start beyond the notices and the mail counts.
+// What the lobby asks at its start beyond the notices and the mail counts, and what the log-in
+// pushes for the lobby page: the log-in configuration's item 8 and a waiting battle tip.
 #include "ReplySets.h"
 
+using FakeReplies::Push;
 using FakeReplies::Request;
 using FakeReplies::Steps;
 
-void AddLobbyReplies(FakeGameServer& server, const SampleData&) {
-    // The battle tips (610) stay unanswered: the sample player has none waiting, and the tips
-    // arrive, when there are any, as a push of their own.
+namespace {
+
+// The log-in configuration's item that moves the lobby to its second sub-menu.
+constexpr std::uint32_t kLoginItemSwitch8 = 8;
+
+}  // namespace
+
+void AddLobbyReplies(FakeGameServer& server, const SampleData& data) {
+    // The battle tips (610) stay unanswered: a waiting tip arrives as a push of its own (612).
     server.AddReply(610, [](Request) { return Steps{}; });
+    if (data.loginSwitch8 != 0) {
+        server.AddLoginPush(Push(900, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSLoginCfgDataNtf& ntf = body.CSLoginCfgDataNtf;
+            ntf.configCount = 1;
+            ntf.configs[0].configType = kLoginItemSwitch8;
+            ntf.configs[0].intValue = data.loginSwitch8;
+        }));
+    }
+    if (data.battleTip != 0) {
+        server.AddLoginPush(Push(612, [&](PkgCS::CSPKGBody& body) {
+            body.CSBattleTipsNtf.tipsId = data.battleTip;
+            FakePackages::CopyText(body.CSBattleTipsNtf.caption, data.battleTipText);
+        }));
+    }
 }

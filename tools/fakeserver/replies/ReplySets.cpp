@@ -11,6 +11,7 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddMailReplies,
     &AddStageReplies,
     &AddLobbyReplies,
+    &AddShopReplies,
 };
 
 }  // namespace

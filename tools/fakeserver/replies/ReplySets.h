@@ -16,6 +16,7 @@ void AddNoticeReplies(FakeGameServer& server, const SampleData& data);
 void AddMailReplies(FakeGameServer& server, const SampleData& data);
 void AddStageReplies(FakeGameServer& server, const SampleData& data);
 void AddLobbyReplies(FakeGameServer& server, const SampleData& data);
+void AddShopReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 

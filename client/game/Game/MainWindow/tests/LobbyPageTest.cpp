@@ -244,16 +244,51 @@ TEST_F(LobbyPageTest, TheMailButtonAsksForBothMailLists) {
 
 TEST_F(LobbyPageTest, TheShopAsksForItsGoodsFirstAndOpensWhenTheyCome) {
     Open();
-    Server().ClearReply(kCmdStoreList);
     const std::size_t lists = SentNow(kCmdStoreList);
     ASSERT_TRUE(Press("btn_Shop"));
     ASSERT_TRUE(Settle());
+    EXPECT_EQ(lists + 1, SentNow(kCmdStoreList)) << "the first press only asks for the goods";
+    Frames(3);
+    EXPECT_TRUE(PageShown(PanelType_ShoppingMall)) << "the goods' answer opens the shop";
+    EXPECT_EQ(2u, Player()->GetShoppingMallSystem()->GetGoods().size());
+
+    // With the goods here, the next press opens the shop after the panel's hide animation.
+    BackToLobby();
+    if (ZoGUIControl* shop = PanelCenter::self->GetPanel(PanelType_ShoppingMall, false)) shop->Hide(false);
+    ASSERT_TRUE(Press("btn_Shop"));
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(lists + 1, SentNow(kCmdStoreList));
-    EXPECT_FALSE(PageShown(PanelType_ShoppingMall)) << "nothing opens before the goods";
-    // Held: the hub's time-out brings the lobby back.
-    Frames(400);
+    EXPECT_EQ(kUIStatusShoppingMall, mLobby->TopUIStatus());
+    EXPECT_TRUE(PageShown(PanelType_ShoppingMall));
+}
+
+TEST_F(LobbyPageTest, AHeldGoodsListBringsTheLobbyBackAfterTheTimeOut) {
+    Open();
+    Server().ClearReply(kCmdStoreList);
+    ASSERT_TRUE(Press("btn_Shop"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Page().mVisible && Page().m_pan_ChallengeList->mVisible) << "the panel hid for the shop";
+    ClearEvents();
+    for (int i = 0; i < 90 && HeardOf({744}).empty(); ++i) Advance(1000);
+    EXPECT_EQ(std::vector<std::int32_t>{744}, HeardOf({744}));
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(Page().mVisible);
+    EXPECT_TRUE(Page().m_pan_ChallengeList->mVisible);
     EXPECT_FALSE(PageShown(PanelType_ShoppingMall));
+}
+
+TEST_F(LobbyPageTest, TheSamplesSwitch8AndBattleTipArriveWithTheLogIn) {
+    Sample().loginSwitch8 = 1;
+    Sample().battleTip = 7;
+    Sample().battleTipText = "Match four for a line blast.";
+    Open();
+    EXPECT_TRUE(Player()->mLoginSwitch8);
+    EXPECT_FALSE(Shown("btn_more"));
+    EXPECT_EQ(7, Player()->GetPlayerTips().mWaitingId);
+    ToItemPage();
+    ASSERT_TRUE(PressOn(Page().mPages[1].start, "item page btn_start"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ("Match four for a line blast.", Label("lab_HighTips"));
 }
 
 TEST_F(LobbyPageTest, ACodeAbove15IsClearedAndACodeWithoutControllerWaits) {
