@@ -127,6 +127,8 @@ public:
     void SetFeedBackContactPanel(bool on);
     void SetSendFeedbackBtnEnable();
     void ResetFruitShow();
+    // Whether a contact link may go to the system browser: only http and https addresses do.
+    static bool IsWebAddress(const std::string& address);
 
     // ---- Item panel, random item, hearts, rank list and gift boxes (so far they record the call) ----
     void SetAchieveSpBtnVisible(bool) {}

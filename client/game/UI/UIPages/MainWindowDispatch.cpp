@@ -1,6 +1,7 @@
 // The lobby page's input: button clicks, released touches on item slots, taps on panels and the
 // ends of animations.
 
+#include <cctype>
 #include <string>
 
 #include "CallBackSystem.h"
@@ -75,25 +76,11 @@ void ShowGuestRefusal() {
     if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextGuestRefused)}, 0);
 }
 
-// Only web addresses leave the game for the system browser; any other scheme (a file, a local
-// program) is refused.
-bool IsWebAddress(const std::string& address) {
-    auto startsWith = [&address](const char* scheme) {
-        const std::string s(scheme);
-        if (address.size() <= s.size()) return false;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(address[i])) != s[i]) return false;
-        }
-        return true;
-    };
-    return startsWith("http://") || startsWith("https://");
-}
-
 void OpenWebAddress(int n) {
     GameBaseConfig* base = ConfigCenter::self != nullptr ? ConfigCenter::self->GetGameBaseConfig() : nullptr;
     if (base == nullptr) return;
     const std::string& address = base->GetText(n);
-    if (!IsWebAddress(address)) {
+    if (!MainWindow::IsWebAddress(address)) {
         ubxLog("MainWindow: contact link %d is not a web address; not opened\n", n);
         return;
     }
@@ -111,6 +98,17 @@ void RequestStageList(Player* player, std::int32_t kind) {
 }
 
 }  // namespace
+
+bool MainWindow::IsWebAddress(const std::string& address) {
+    auto startsWith = [&address](const std::string& scheme) {
+        if (address.size() <= scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
+        }
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
+}
 
 bool MainWindow::IsStartButton(const ZoGUIControl* control) const {
     return control != nullptr && (control == mPages[0].start || control == mPages[1].start || control == m_btn_startPVP);

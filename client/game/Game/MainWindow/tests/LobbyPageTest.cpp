@@ -670,12 +670,21 @@ TEST_F(LobbyPageTest, ContactLinksOpenOnlyWebAddresses) {
     mLobby->EnterFeedBack();
     ASSERT_TRUE(Settle());
     const std::string web = ConfigCenter::self->GetGameBaseConfig()->GetText(1);
+    ASSERT_EQ(0u, web.rfind("http://", 0)) << "the sample's web site";
     const std::size_t opened = UrlOpener::Get()->openedURLs().size();
     ASSERT_TRUE(Press("btn_web"));
-    if (web.rfind("http", 0) == 0) {
-        ASSERT_EQ(opened + 1, UrlOpener::Get()->openedURLs().size());
-        EXPECT_EQ(web, UrlOpener::Get()->openedURLs().back());
-    }
+    ASSERT_EQ(opened + 1, UrlOpener::Get()->openedURLs().size());
+    EXPECT_EQ(web, UrlOpener::Get()->openedURLs().back());
+
+    const struct {
+        const char* address;
+        bool opens;
+    } kAddresses[] = {
+        {"http://127.0.0.1/faq", true}, {"HTTPS://example.test/", true},   {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false}, {"itms-apps://app/1", false},      {"http://", false},
+        {"", false},                    {" http://example.test/", false},
+    };
+    for (const auto& c : kAddresses) EXPECT_EQ(c.opens, MainWindow::IsWebAddress(c.address)) << c.address;
 }
 
 TEST_F(LobbyPageTest, ARivalsNameIsDrawnAsText) {
