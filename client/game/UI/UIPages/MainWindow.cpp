@@ -40,16 +40,6 @@ constexpr const char* kWeekFreeSkillKey = "WeekFreeSkillID";
 
 bool StandAlone() { return Game::self != nullptr && Game::self->mStandAlone != 0; }
 
-// Shows a panel with its scale put back to 1.0 on both axes (a hide animation may have shrunk it).
-void ShowAtFullScale(ZoGUIControl* panel) {
-    if (panel == nullptr) return;
-    panel->Show(true);
-    if (panel->mScale.x != 1.0f || panel->mScale.y != 1.0f) {
-        panel->mScale = ZoVector2(1.0f, 1.0f);
-        panel->RecalcRecur();
-    }
-}
-
 // Measures the label texts of a subtree, children first.
 void ProcessLabelText(ZoGUIControl* control) {
     if (control == nullptr) return;
@@ -64,6 +54,15 @@ void ProcessLabelText(ZoGUIControl* control) {
 float sHeartSplashSeconds = 0.0f;
 
 }  // namespace
+
+void MainWindow::ShowAtFullScale(ZoGUIControl* panel) {
+    if (panel == nullptr) return;
+    panel->Show(true);
+    if (panel->mScale.x != 1.0f || panel->mScale.y != 1.0f) {
+        panel->mScale = ZoVector2(1.0f, 1.0f);
+        panel->RecalcRecur();
+    }
+}
 
 MainWindow::MainWindow() { mCurPanel = StandAlone() ? 2 : 1; }
 

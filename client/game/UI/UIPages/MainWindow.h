@@ -370,6 +370,10 @@ private:
     ZoGUIControl* CurrentPagePanel() const;
     // The current page's panel plays its hide animation; its end runs the deferred action.
     void HideCurrentPanel();
+    // A button that leaves the lobby: its sound, then the action once the panel has hidden.
+    void LeaveAfterPanel(std::int32_t action);
+    // Shows a panel with its scale put back to 1.0 (a hide animation may have shrunk it).
+    static void ShowAtFullScale(ZoGUIControl* panel);
     void PlaySound(std::int32_t sound) const;
     void ShowCommonHead(bool show) const;
     void SetCommonHeadFollow(bool follow) const;

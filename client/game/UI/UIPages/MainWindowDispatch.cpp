@@ -110,6 +110,12 @@ bool MainWindow::IsWebAddress(const std::string& address) {
     return startsWith("http://") || startsWith("https://");
 }
 
+void MainWindow::LeaveAfterPanel(std::int32_t action) {
+    PlaySound(kSoundButton);
+    mPendingAction = action;
+    HideCurrentPanel();
+}
+
 bool MainWindow::IsStartButton(const ZoGUIControl* control) const {
     return control != nullptr && (control == mPages[0].start || control == mPages[1].start || control == m_btn_startPVP);
 }
@@ -201,9 +207,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     // 10 and 11. The shop and the mail buttons leave after the panel's hide animation.
     if (sender == m_btn_Shop || sender == mPages[0].mailbox || sender == mPages[1].mailbox) {
-        PlaySound(kSoundButton);
-        mPendingAction = sender == m_btn_Shop ? 14 : 2;
-        HideCurrentPanel();
+        LeaveAfterPanel(sender == m_btn_Shop ? 14 : 2);
         return;
     }
     // 12. The item panels' close buttons.
@@ -267,9 +271,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     // 20. The pet home.
     if (sender == m_btn_PetHome) {
-        PlaySound(kSoundButton);
-        mPendingAction = 11;
-        HideCurrentPanel();
+        LeaveAfterPanel(11);
         return;
     }
     // 21. The special achievements.
@@ -320,9 +322,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     // 25. The activity centre.
     if (sender == m_btn_ActivityCenter) {
-        PlaySound(kSoundButton);
-        mPendingAction = 15;
-        HideCurrentPanel();
+        LeaveAfterPanel(15);
         return;
     }
     // 26. The gift boxes of the two pages.

@@ -314,11 +314,7 @@ void MainWindow::OnEventSwiperChanged(ZoGUIEventArgs& args) {
             mComponent->OnEnterItemUI();
             mComponent->SetCatAnim(true);
         }
-        SetVisibleAtOnce(m_ChallengeListBK, true);
-        if (m_ChallengeListBK != nullptr && (m_ChallengeListBK->mScale.x != 1.0f || m_ChallengeListBK->mScale.y != 1.0f)) {
-            m_ChallengeListBK->mScale = ZoVector2(1.0f, 1.0f);
-            m_ChallengeListBK->RecalcRecur();
-        }
+        ShowAtFullScale(m_ChallengeListBK);
         if (mFreeSkill != nullptr) mFreeSkill->RefreshFreeSkillUI();
         if (player == nullptr) return;
         StartRating(*player);
@@ -332,11 +328,7 @@ void MainWindow::OnEventSwiperChanged(ZoGUIEventArgs& args) {
             mComponent->OnExitItemUI();
             mComponent->SetCatAnim(false);
         }
-        SetVisibleAtOnce(m_pan_ChallengeList, true);
-        if (m_pan_ChallengeList != nullptr && (m_pan_ChallengeList->mScale.x != 1.0f || m_pan_ChallengeList->mScale.y != 1.0f)) {
-            m_pan_ChallengeList->mScale = ZoVector2(1.0f, 1.0f);
-            m_pan_ChallengeList->RecalcRecur();
-        }
+        ShowAtFullScale(m_pan_ChallengeList);
         if (player != nullptr) {
             StartRating(*player);
             DropPendingChallenge(*player);
