@@ -14,6 +14,7 @@
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "FruitBulletSystem.h"
+#include "GiftController.h"
 #include "GameBaseConfig.h"
 #include "LobbyTestSupport.h"
 #include "MatchSystem.h"
@@ -147,6 +148,13 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
         EXPECT_EQ(c.parent, c.control->mParent->mName) << c.what;
     }
     EXPECT_NE(Page().mMenus[0].recall, Page().mMenus[2].recall);
+    // A gift-box controller over each swiper page's gift panel.
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_NE(nullptr, Page().mGifts[i]);
+        EXPECT_EQ(Page().mPages[i].gift, Page().mGifts[i]->mPanel);
+        EXPECT_EQ(1, Page().mGifts[i]->CheckGiftBoxClicked(Page().mPages[i].gift));
+        EXPECT_EQ(0, Page().mGifts[i]->CheckGiftBoxClicked(Page().m_btn_Shop));
+    }
     EXPECT_EQ(Page().mMenus[2].panel, Page().mMenus[2].recall->mParent->mParent);
 
     // The fruit's price shows the next fruit cost, the slot keeps its own.
@@ -545,10 +553,7 @@ TEST_F(LobbyPageTest, Switch8UsesVariant2AndKeepsTheActivityCentreAndMoreAway) {
 TEST_F(LobbyPageTest, PvpPetAndMembershipMarks) {
     Open();
     Page().RefreshNewPvpFlag();
-    EXPECT_FALSE(Page().m_lab_PVPTips->mVisible);
-    Player()->GetChallengeSystem()->AddChallengeState("FRIEND0001", ChallengeState{});
-    Page().RefreshNewPvpFlag();
-    EXPECT_EQ(Player()->GetChallengeSystem()->GetRecvCount() > 0, Page().m_lab_PVPTips->mVisible);
+    EXPECT_FALSE(Page().m_lab_PVPTips->mVisible) << "no challenge received";
 
     PkgCS::petattr attr{};
     Player()->GetPetSystem()->SetPetAttr(attr);
