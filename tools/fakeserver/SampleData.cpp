@@ -172,6 +172,8 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         l.Number("switch8", d.loginSwitch8);
         l.Number("battleTip", d.battleTip);
         l.Text("battleTipText", d.battleTipText);
+        l.Number("activityDot", d.activityDot);
+        l.Number("newPlayerGiftDays", d.newPlayerGiftDays);
     });
     r.Done();
 }

@@ -76,6 +76,8 @@ struct SampleData {
     std::uint32_t loginSwitch8 = 0;    // the log-in configuration's item 8 (900)
     std::uint32_t battleTip = 0;       // the id of the battle tip waiting (612)
     std::string battleTipText;         // its caption
+    std::uint32_t activityDot = 0;     // the activity centre's red dot (755)
+    std::uint32_t newPlayerGiftDays = 0;  // days the new-player gift stays valid (attribute 43 in 253)
 
     // ---- friends.json, notices.json, mail.json ----
     // At most 29: the rank page ends with the player's own row.

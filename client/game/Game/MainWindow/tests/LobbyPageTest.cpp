@@ -118,6 +118,7 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
         {"lab_ActivityTips", false}, {"pan_InviteForce", false},  {"pan_Anistart", false},      {"ItemSPFirst_Panel", false},
         {"ItemSPSecond_Panel", false}, {"ItemSP_Tutorial", false}, {"pan_FeedBack", false},     {"pan_itemhelp", false},
         {"pan_HighTips", false},     {"pan_weeklymatch", false},  {"pan_dayactivity", false},   {"lab_Fuheart1", false},
+        {"btn_Reward", false},
     };
     for (const auto& c : kLoaded) EXPECT_EQ(c.shown, Shown(c.name)) << c.name;
 
@@ -548,6 +549,15 @@ TEST_F(LobbyPageTest, Switch8UsesVariant2AndKeepsTheActivityCentreAndMoreAway) {
     Player()->mLoginSwitch8 = false;
     Page().ShowActivityCenterTip(true);
     EXPECT_TRUE(Page().m_lab_ActivityTips->mVisible);
+}
+
+TEST_F(LobbyPageTest, TheSamplesActivityDotAndNewPlayerGiftShowOnTheLobby) {
+    Sample().activityDot = 1;
+    Sample().newPlayerGiftDays = 7;
+    Open();
+    EXPECT_TRUE(Player()->mActivityCenterRedPoint);
+    EXPECT_TRUE(Shown("lab_ActivityTips"));
+    EXPECT_TRUE(Shown("btn_Reward"));
 }
 
 TEST_F(LobbyPageTest, PvpPetAndMembershipMarks) {
