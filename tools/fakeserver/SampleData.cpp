@@ -174,6 +174,7 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         l.Text("battleTipText", d.battleTipText);
         l.Number("activityDot", d.activityDot);
         l.Number("newPlayerGiftDays", d.newPlayerGiftDays);
+        l.Number("challengesReceived", d.challengesReceived);
     });
     r.Done();
 }

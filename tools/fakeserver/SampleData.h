@@ -78,6 +78,7 @@ struct SampleData {
     std::string battleTipText;         // its caption
     std::uint32_t activityDot = 0;     // the activity centre's red dot (755)
     std::uint32_t newPlayerGiftDays = 0;  // days the new-player gift stays valid (attribute 43 in 253)
+    std::uint32_t challengesReceived = 0;  // open PvP challenges from the first friends (472)
 
     // ---- friends.json, notices.json, mail.json ----
     // At most 29: the rank page ends with the player's own row.

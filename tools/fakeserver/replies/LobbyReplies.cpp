@@ -1,6 +1,8 @@
 // What the lobby asks at its start beyond the notices and the mail counts, and what the log-in
 // pushes for the lobby page: the log-in configuration's item 8, a waiting battle tip, the activity
-// centre's red dot and the new-player gift.
+// centre's red dot, the new-player gift and the PvP challenges the player received.
+#include <algorithm>
+
 #include "ReplySets.h"
 
 using FakeReplies::Push;
@@ -36,6 +38,22 @@ void AddLobbyReplies(FakeGameServer& server, const SampleData& data) {
     }
     if (data.activityDot != 0) {
         server.AddLoginPush(Push(755, [&](PkgCS::CSPKGBody& body) { body.CSActivityRedPointNtf.value = data.activityDot; }));
+    }
+    if (data.challengesReceived != 0 && !data.friends.empty()) {
+        // Open challenges (no winner yet) from the first friends to the player.
+        server.AddLoginPush(Push(472, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSPvpChallengeRecvGetNtf& ntf = body.CSPvpChallengeRecvGetNtf;
+            const std::size_t count = std::min<std::size_t>({data.challengesReceived, data.friends.size(), 50});
+            ntf.challengeCount = static_cast<std::int32_t>(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                PkgCS::challengesimpleinfo& challenge = ntf.challenges[i];
+                FakePackages::CopyText(challenge.senderOpenId, data.friends[i].openId);
+                FakePackages::CopyText(challenge.receiverOpenId, data.openId);
+                challenge.challengeId = 1000 + i;
+                challenge.challengeTime = data.serverTime;
+                FakePackages::CopyText(ntf.partners[i].nickName, data.friends[i].name);
+            }
+        }));
     }
     if (data.newPlayerGiftDays != 0) {
         server.AddLoginPush(Push(253, [&](PkgCS::CSPKGBody& body) {

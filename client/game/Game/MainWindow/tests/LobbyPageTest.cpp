@@ -551,10 +551,14 @@ TEST_F(LobbyPageTest, Switch8UsesVariant2AndKeepsTheActivityCentreAndMoreAway) {
     EXPECT_TRUE(Page().m_lab_ActivityTips->mVisible);
 }
 
-TEST_F(LobbyPageTest, TheSamplesActivityDotAndNewPlayerGiftShowOnTheLobby) {
+TEST_F(LobbyPageTest, TheSamplesActivityDotGiftAndChallengesShowOnTheLobby) {
     Sample().activityDot = 1;
     Sample().newPlayerGiftDays = 7;
+    Sample().challengesReceived = 2;
     Open();
+    EXPECT_EQ(2, Player()->GetChallengeSystem()->GetRecvCount());
+    Page().RefreshNewPvpFlag();
+    EXPECT_TRUE(Shown("lab_PVPTips"));
     EXPECT_TRUE(Player()->mActivityCenterRedPoint);
     EXPECT_TRUE(Shown("lab_ActivityTips"));
     EXPECT_TRUE(Shown("btn_Reward"));
