@@ -169,6 +169,14 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
             *fault = "player.prompts.medal must be a grade from 0 to 2";
         }
     });
+    r.Object("lobby", [&](ObjectReader& l) {
+        l.Number("switch8", d.loginSwitch8);
+        l.Number("battleTip", d.battleTip);
+        l.Text("battleTipText", d.battleTipText);
+        l.Number("activityDot", d.activityDot);
+        l.Number("newPlayerGiftDays", d.newPlayerGiftDays);
+        l.Number("challengesReceived", d.challengesReceived);
+    });
     r.Done();
 }
 

@@ -77,6 +77,13 @@ struct SampleData {
     // The pet attribute's flag word: 0x1 first pet stage, 0x8 newbie pet sent, 0x10 the pet tutorial done. The
     // default has the pet tutorial behind the player.
     std::uint32_t petFlags = 0x18;
+    // "lobby": what the lobby page shows from log-in pushes. Zero or empty is nothing.
+    std::uint32_t loginSwitch8 = 0;    // the log-in configuration's item 8 (900)
+    std::uint32_t battleTip = 0;       // the id of the battle tip waiting (612)
+    std::string battleTipText;         // its caption
+    std::uint32_t activityDot = 0;     // the activity centre's red dot (755)
+    std::uint32_t newPlayerGiftDays = 0;  // days the new-player gift stays valid (attribute 43 in 253)
+    std::uint32_t challengesReceived = 0;  // open PvP challenges from the first friends (472)
 
     // ---- friends.json, notices.json, mail.json ----
     // At most 29: the rank page ends with the player's own row.

@@ -12,6 +12,7 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddStageReplies,
     &AddLobbyReplies,
     &AddLevelWorldReplies,
+    &AddShopReplies,
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ void AddMailReplies(FakeGameServer& server, const SampleData& data);
 void AddStageReplies(FakeGameServer& server, const SampleData& data);
 void AddLobbyReplies(FakeGameServer& server, const SampleData& data);
 void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data);
+void AddShopReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 

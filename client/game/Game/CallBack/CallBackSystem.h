@@ -29,6 +29,9 @@ public:
     const std::vector<PkgCS::CSInviteLostPlayerConfig>& GetRewardConf() const { return mRewardConf; }
     const std::vector<std::string>& GetRecalled() const { return mRecalled; }
     std::int32_t GetRecallFailures() const { return mRecallFailures; }
+    // Looks the lapsed friends up for the recall window; so far it counts the searches.
+    void SearchCallBackCandidates() { ++mSearches; }
+    std::int32_t mSearches = 0;
 
 private:
     std::string mOpenId;

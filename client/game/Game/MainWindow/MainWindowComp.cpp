@@ -285,6 +285,11 @@ void MainWindowComp::ResetMainState() {
     if (mMainWindow != nullptr) mMainWindow->mCurPanel = 1;
 }
 
+void MainWindowComp::ControlStartGameBtn(bool enable) {
+    mLaterCalls.RecordCall("ControlStartGameBtn", enable);
+    if (mMainWindow != nullptr) mMainWindow->ControlStartGameBtn(enable);
+}
+
 void MainWindowComp::PopUIStatus() {
     if (!mUIStatus.empty()) mUIStatus.pop_back();
 }

@@ -173,7 +173,8 @@ public:
     // ---- Operations of the item, PvP, nearby and invite parts of the lobby ----
     // So far each records that it was asked (mLaterCalls); the start button control is the one
     // the chain needs.
-    void ControlStartGameBtn(bool enable) { mLaterCalls.RecordCall("ControlStartGameBtn", enable); }
+    // Records the call and hands it to the lobby page's start group.
+    void ControlStartGameBtn(bool enable);
     void OpenPVPMatch() { mLaterCalls.RecordCall("OpenPVPMatch"); }
     void ReturnItemCost() { mLaterCalls.RecordCall("ReturnItemCost"); }
     void RefreshItemPanel() { mLaterCalls.RecordCall("RefreshItemPanel"); }
@@ -193,6 +194,30 @@ public:
     void OnShareFailed(void* result) { mLaterCalls.RecordCall("OnShareFailed", result != nullptr); }
     // The PvP event table: every game event reaches it after the lobby table.
     void ProcessEvent(Talum::Event* event) { mLaterCalls.RecordCall("ProcessEvent", event->mID); }
+    // What the lobby page asks: the item page and the round start, the random item, the PvP pages,
+    // the nearby players and the invites. So far each records that it was asked; the item page's
+    // entry answers 0.
+    int OnEnterItemUI() {
+        mLaterCalls.RecordCall("OnEnterItemUI");
+        return 0;
+    }
+    void OnExitItemUI() { mLaterCalls.RecordCall("OnExitItemUI"); }
+    void StartBattle() { mLaterCalls.RecordCall("StartBattle"); }
+    void StartGame() { mLaterCalls.RecordCall("StartGame"); }
+    void AddProp(int slot) { mLaterCalls.RecordCall("AddProp", slot); }
+    // 1 when a press on the slot while the page slides counts as choosing it.
+    int CheckPropTouchType(int slot) {
+        mLaterCalls.RecordCall("CheckPropTouchType", slot);
+        return 0;
+    }
+    void SelectUnlockProp(int slot) { mLaterCalls.RecordCall("SelectUnlockProp", slot); }
+    void StartRollRandomItem() { mLaterCalls.RecordCall("StartRollRandomItem"); }
+    void OpenRandomItemGetPanel() { mLaterCalls.RecordCall("OpenRandomItemGetPanel"); }
+    void BackPVPMatch() { mLaterCalls.RecordCall("BackPVPMatch"); }
+    void BackFriendList() { mLaterCalls.RecordCall("BackFriendList"); }
+    void EnterLBS() { mLaterCalls.RecordCall("EnterLBS"); }
+    void ShowLBSWindow(int kind) { mLaterCalls.RecordCall("ShowLBSWindow", kind); }
+    void TryInviteFriend() { mLaterCalls.RecordCall("TryInviteFriend"); }
 
     // Pages, borrowed from the registry; null until taken or when the registry has none.
     MainWindowBG* mMainWindowBG = nullptr;

@@ -5,6 +5,7 @@
 #include "MessageBoxGUIImpl.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "ZoGUIControl.h"
 
 namespace VeyGame {
 
@@ -18,6 +19,11 @@ bool GiftController::CanContinue(GiftButtonState state) {
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
     ActivitySystem* activity = player != nullptr ? player->GetActivitySystem() : nullptr;
     return activity != nullptr && activity->mReadyBoxes > 0;
+}
+
+int GiftController::CheckGiftBoxClicked(const ZoGUIControl* control) const {
+    if (mPanel == nullptr || control == nullptr) return 0;
+    return control == mPanel || mPanel->WasDescendant(control) ? 1 : 0;
 }
 
 int GiftController::UpdateGiftBoxButtonState(GiftButtonState state) {

@@ -1,14 +1,35 @@
 #pragma once
 
+#include <cstdint>
+
+class ZoGUIControl;
+
 namespace VeyGame {
 
 // The state of the gift message's confirm button: 0 ready to open, 1 another box, 2 done.
 using GiftButtonState = int;
 
-// The activity gift-box flow of a page. So far only its two class operations, which the scene
-// controllers call when a box was claimed. Main thread only.
+// The activity gift-box flow over a panel of the owning page (the page owns the controller; the
+// panel is not owned). So far it knows its panel, tells a click on it, and counts the boxes it was
+// asked to open; the scene controllers call its two class operations when a box was claimed.
+// Main thread only.
 class GiftController {
 public:
+    GiftController(ZoGUIControl* panel, int kind) : mPanel(panel), mKind(kind) {}
+
+    // 1 when the control is the gift panel or lies inside it, else 0.
+    int CheckGiftBoxClicked(const ZoGUIControl* control) const;
+    // Opens gift box n.
+    void OpenGiftBox(int n) {
+        mLastOpened = n;
+        ++mOpened;
+    }
+
+    ZoGUIControl* mPanel;
+    int mKind;
+    std::int32_t mOpened = 0;
+    std::int32_t mLastOpened = -1;
+
     // True when the state is 0 or the signed-in player has boxes ready to open.
     static bool CanContinue(GiftButtonState state);
     // Labels the open message box's confirm button for state and returns the button kind used:

@@ -1,81 +1,177 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ControllerLinks.h"
 #include "MainWindowUI.h"
 #include "PanelType.h"
 
+class ZoGUIButton;
+class ZoGUIControl;
+class ZoGUILabel;
+class ZoGUILabelCondition;
+class ZoGUIListBoxCol;
+class ZoGUIMultiEditBox;
+class ZoGUIPanel;
+class ZoGUIPicture;
+class ZoGUIPictureCondition;
+class ZoGUISwiper;
+
 namespace VeyGame {
 
+class FreeSkillController;
+class GiftController;
 class MainWindowComp;
+class Player;
 
-// The lobby page (page type 6): two swiper pages (the rank list and the item page) with their
-// panels. So far it keeps the state its controller and the player's systems set on it and
-// records the orders it gets; its controls come with its layout.
+// The lobby page (page type 6): a swiper of two pages (the main page with the friends' rank list
+// and the lobby's entries, the item page with the pre-game items) and the panels over it. The
+// page lives for the whole run; its controller (MainWindowComp) attaches itself and receives
+// every request the page makes. The page records the orders it gets (PageCallLog), so that its
+// drivers can be checked. Main thread only.
 class MainWindow : public MainWindowUI, public PageCallLog {
 public:
     inline static const ZoRTTI sRTTI{"MainWindow", &MainWindowUI::sRTTI};
     static constexpr PanelType kPanelType = 6;
+    // Slots of the item panel and of the PvP item panel.
+    static constexpr int kItemSlots = 5;
+    static constexpr int kPvpItemSlots = 7;
+    // Game events of the lobby's sounds, played by its audio component.
+    static constexpr std::int32_t kSoundStart = 293;
+    static constexpr std::int32_t kSoundGiveHeart = 294;
+    static constexpr std::int32_t kSoundGiveOwnHeart = 295;
+    static constexpr std::int32_t kSoundSend = 296;
+    static constexpr std::int32_t kSoundClose = 297;
+    static constexpr std::int32_t kSoundButton = 298;
+    // Seconds of hearts between two heart splashes; milliseconds a random-item roll runs.
+    static constexpr float kHeartSplashPeriod = 2.0f;
+    static constexpr std::int64_t kRollMs = 1501;
+
+    MainWindow();
+    ~MainWindow() override;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // The lobby's controller; not owned, null when none.
-    void SetComponent(MainWindowComp* component) { mComponent = component; }
+    // ---- Window hooks ----
+    void Update(float seconds) override;
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    void OnEventHide(ZoGUIEventArgs& args) override;
+    void OnEventMouseDown(ZoGUIEventArgs& args) override;
+    void OnEventMouseRise(ZoGUIEventArgs& args) override;
+    void OnEventMouseClick(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    void OnEventSwiperChanged(ZoGUIEventArgs& args) override;
+    void OnEventCheckBoxChanged(ZoGUIEventArgs& args) override;
+    void OnEventVScrollChanged(ZoGUIEventArgs& args) override;
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
+
+    // ---- Structure and life cycle ----
+    // The lobby's controller (not owned, null when none); puts the panel back to 1 unless it is 1 or 2.
+    void SetComponent(MainWindowComp* component);
     MainWindowComp* GetComponent() const { return mComponent; }
+    // Prepares the page before the controller shows it.
+    void InitMainWindowUI();
+    void RefreshPetSkill();
+    // Measures every label text of the swiper, so that the fonts have their glyphs before a slide.
+    void PrepareSwiperMain();
+    // Whether the week's free pet skill is new to this player; stores it when it is.
+    bool CheckWhetherNewWeekFreeSkillID();
 
-    // ---- Set-up and panels ----
-    void InitMainWindowUI() { RecordCall("InitMainWindowUI"); }
-    void SetStartBtnStatus(bool enabled) { RecordCall("SetStartBtnStatus", enabled); }
-    void SetDropHeartPanStatus(bool on) { RecordCall("SetDropHeartPanStatus", on); }
-    void SetSwiperCanMove(bool canMove) {
-        mSwiperCanMove = canMove;
-        RecordCall("SetSwiperCanMove", canMove);
-    }
-    void SetSwiperChildAnimPlay(bool play) { RecordCall("SetSwiperChildAnimPlay", play); }
+    // ---- Swiper, panels, deferred actions and round start ----
+    // page 0 the main page, 1 the item page.
+    void SetCurrPage(long page, bool animate);
+    void SetSwiperCanMove(bool canMove);
+    // The current swiper page's panel plays its show (true) or hide (false) animation.
+    void SetSwiperChildAnimPlay(bool show);
+    // Binds the random-item slot and its neighbours from the item panel (true) or the PvP one.
+    void bindSPChild(bool itemPanel);
+    int ShowPropPanel();
+    int ShowChallengeListPanel();
+    void ShowPropHelp();
+    void showClassicItem();
+    void BackMainWindow();
+    void ChallToItemPage();
+    void MatchToItemPage();
+    void ControlStartGameBtn(bool pvp);
+    void SetStartBtnStatus(bool on);
+    void StartBattle();
+    void RealStartBattle();
+    bool TryBattleTips();
+    void RealOpenPVPMatch();
+    void showBuyHeartUI();
+    // Runs the deferred action (mPendingAction) and clears it.
+    void AfterSwiperChildrenHideAnim();
+
+    // ---- Badges, marks, sub-menu and side panels ----
+    void SetNewMailCount(int count);
+    void SetMailSenderCount(int count);
+    void CheckActivityDot();
+    void ShowActivityCenterTip(bool on);
+    void RefreshNewPvpFlag();
+    bool CheckShowInviteBonusRedPoint();
+    void SetPetButtonShow(bool on);
+    void SetDropHeartPanStatus(bool on);
+    void SetLBSBtnEnable();
+    void EnableSharePerformance(bool on);
+    void ShowInviteWaittingStyle(bool waiting);
+    void ShowInviteTalk();
+    void OpenSubMenuButtons();
+    void CloseSubMenuButtons();
+    void ShowFeedbackPanel();
+    void SetFeedBackContactPanel(bool on);
+    void SetSendFeedbackBtnEnable();
+    void ResetFruitShow();
+    // Whether a contact link may go to the system browser: only http and https addresses do.
+    static bool IsWebAddress(const std::string& address);
+
+    // ---- Item panel, random item, hearts, rank list and gift boxes (so far they record the call) ----
     void SetAchieveSpBtnVisible(bool) {}
-    void ShowActivityCenterTip(bool on) { RecordCall("ShowActivityCenterTip", on); }
-    void CheckActivityDot() { RecordCall("CheckActivityDot"); }
-    // Back to the lobby's main state from a sub-page.
-    void BackMainWindow() { RecordCall("BackMainWindow"); }
-    void SetPetButtonShow(bool on) { RecordCall("SetPetButtonShow", on); }
-    void ResetFruitShow() { RecordCall("ResetFruitShow"); }
-    void RefreshPetSkill() { RecordCall("RefreshPetSkill"); }
-    void showClassicItem() { RecordCall("showClassicItem"); }
-    void RealOpenPVPMatch() { RecordCall("RealOpenPVPMatch"); }
-    void ShowInviteTalk() { RecordCall("ShowInviteTalk"); }
-    void ShowInviteWaittingStyle(bool on) { RecordCall("ShowInviteWaittingStyle", on); }
-    void EnableSharePerformance(bool on) { RecordCall("EnableSharePerformance", on); }
-    void SetLBSBtnEnable() { RecordCall("SetLBSBtnEnable"); }
-    // Plays the heart leaving the counter; the page then starts the round.
     void PlaySubHeartAct() { RecordCall("PlaySubHeartAct"); }
-
-    // ---- Feedback, mail and message counters ----
-    void ShowFeedbackPanel() { RecordCall("ShowFeedbackPanel"); }
-    void SetFeedBackContactPanel(bool on) { RecordCall("SetFeedBackContactPanel", on); }
-    void SetSendFeedbackBtnEnable() { RecordCall("SetSendFeedbackBtnEnable"); }
-    void SetNewMailCount(int count) { RecordCall("SetNewMailCount", count); }
-    void SetMailSenderCount(int count) { RecordCall("SetMailSenderCount", count); }
-
-    // ---- Item panel and random item ----
     void UnlockProp(int slot) { RecordCall("UnlockProp", slot); }
     void UnlockRandomProp() { RecordCall("UnlockRandomProp"); }
     void RefreshItemActivity() { RecordCall("RefreshItemActivity"); }
     void StartRandomItemRoll() { RecordCall("StartRandomItemRoll"); }
     void SetRandomProp(int item) { RecordCall("SetRandomProp", item); }
+    void ShowRandomItemPanel() { RecordCall("ShowRandomItemPanel"); }
     void CloseRandomItemPanel() {
         mRandomItemPanelShown = false;
         RecordCall("CloseRandomItemPanel");
     }
     bool IsRandomItemPanelShow() const { return mRandomItemPanelShown; }
-
-    // ---- Friends' rank list and gift boxes ----
+    void ReqRandomItem(int kind) { RecordCall("ReqRandomItem", kind); }
+    void ShowSelectRandomItem() { RecordCall("ShowSelectRandomItem"); }
+    void SetRandomItem() { RecordCall("SetRandomItem"); }
+    void OpenRandomItemTutorial() { RecordCall("OpenRandomItemTutorial"); }
+    void CloseRandomItemTutorial() { RecordCall("CloseRandomItemTutorial"); }
+    void ProcessPropTutorial() { RecordCall("ProcessPropTutorial"); }
+    void PressItem(int slot, bool chosen, bool update) { RecordCall("PressItem", slot, chosen, update); }
+    // 1 when the animation that ended is a slot's unlock (slot set then).
+    bool CheckPropUnlockAnim(ZoGUIEventArgs&, int&) { return false; }
+    void InitWeekGameTicketNumber() { RecordCall("InitWeekGameTicketNumber"); }
+    int GetHeartNum() const { return 0; }
+    void RandOneHeartSplash(int hearts) { RecordCall("RandOneHeartSplash", hearts); }
+    void RefreshHeartStatus(const std::vector<ZoGUILabel*>&, const std::vector<ZoGUILabel*>&, ZoGUILabel*, bool splash) {
+        if (splash) RecordCall("RefreshHeartStatus", splash);
+    }
+    void UpdateDropHeart(float) {}
+    void UpdateChallengeList() {}
+    void RefreshRankTimeReset() {}
     void RefreshRankList() { RecordCall("RefreshRankList"); }
     void ClearRankList() { RecordCall("ClearRankList"); }
     void AddRankList(unsigned from, unsigned to) { RecordCall("AddRankList", from, to); }
     // end 0 the loading row at the top, 1 at the bottom.
     void SetRankLoad(int end, bool shown) { RecordCall("SetRankLoad", end, shown); }
+    void ShowRankList(ZoGUIEventArgs&) { RecordCall("ShowRankList"); }
+    void ShowItemIntroList(ZoGUIEventArgs&) { RecordCall("ShowItemIntroList"); }
+    // Non-zero when a rank row's button was handled; 1 when it was a row's achievement button.
+    int RankListButtonClick(ZoGUIEventArgs&) { return 0; }
+    int RankAchievementButton(ZoGUIListBoxCol*, ZoGUIEventArgs&) { return 0; }
     void UpdateRankStatus(const std::string& openId, int status) { RecordCall("UpdateRankStatus", openId, status); }
     void UpdateRankStatusError(const std::string& openId) { RecordCall("UpdateRankStatusError", openId); }
     void PositionMyItem() { RecordCall("PositionMyItem"); }
@@ -83,20 +179,215 @@ public:
     void OnPlayerVipInfoChanged() { RecordCall("OnPlayerVipInfoChanged"); }
     void RefreshGiftBoxInMainWindow() { RecordCall("RefreshGiftBoxInMainWindow"); }
 
-    // The swiper page shown: 0 none yet, 1 the rank list, 2 and 3 the item pages.
-    std::int32_t mCurPanel = 0;
-    // The action the page runs when the current panel's hide animation ends; 0 none.
+    // ---- State ----
+    // The deferred action run when the current swiper page's panel ends its hide animation; 0 none.
     std::int32_t mPendingAction = 0;
-    // A rank page arrived; the page clears it when it asks for another.
-    bool mRankListReady = false;
+    bool mStartAnimRunning = false;
+    std::int32_t mInviteRowIndex = 0;
+    // Invite friends when the invite prompt's hide animation ends.
+    bool mInviteOnClose = false;
+    // 1 the rank-list panel, 2 the item panel, 3 the item help list.
+    std::int32_t mCurPanel = 1;
     bool mInputEnabled = true;
-    bool mSwiperCanMove = true;
-    bool mRandomItemPanelShown = false;
-    // Set when a pet tutorial stage completes: the next show of the main page runs the lobby's
-    // start-up prompts again and clears it.
+    bool mFeedbackBackToSetting = false;
+    // The item page was opened by a button rather than a swipe.
+    bool mEnteredByStart = false;
+    bool mBattleStarting = false;
+    // Cleared while another page of the friends' rank list is on its way.
+    bool mRankListReady = true;
+    // Game-clock milliseconds at which the random-item roll started; -1 none.
+    std::int64_t mRollStartMs = -1;
+    bool mRollResultReady = false;
+    // The next show of the main page asks the controller to check the previous rank.
     bool mCheckPreRankOnShow = false;
+    bool mRandomItemPanelShown = false;
+
+    // ---- Controls (null when the layout lacks them) ----
+    ZoGUISwiper* m_swip_main = nullptr;
+    ZoGUIControl* m_page1 = nullptr;
+    ZoGUIControl* m_page2 = nullptr;
+    ZoGUIButton* m_btn_Reward = nullptr;
+    ZoGUIButton* m_btn_more = nullptr;
+    ZoGUIButton* m_btn_touchmore = nullptr;
+    ZoGUILabel* m_lab_moreTips = nullptr;
+    ZoGUILabel* m_lab_PZAcTips = nullptr;
+    ZoGUIButton* m_btn_ActivityCenter = nullptr;
+    ZoGUILabel* m_lab_ActivityTips = nullptr;
+    ZoGUIPicture* m_pic_ACNTips = nullptr;
+    ZoGUILabel* m_lab_Actground = nullptr;
+    ZoGUIPanel* m_pan_ChallengeList = nullptr;
+    ZoGUIListBoxCol* m_ChallengeList = nullptr;
+    ZoGUIPanel* m_pan_weeklymatch = nullptr;
+    ZoGUIButton* m_btn_weeklymatch = nullptr;
+    ZoGUIPanel* m_pan_dayactivity = nullptr;
+    ZoGUIButton* m_btn_activity = nullptr;
+    ZoGUIPanel* m_pan_item = nullptr;
+    ZoGUIPanel* m_pan_item_inner = nullptr;
+    ZoGUIPanel* m_pan_item_PVP = nullptr;
+    std::array<ZoGUIControl*, kItemSlots> m_itemSelect{};
+    std::array<ZoGUIControl*, kItemSlots> m_itemRight{};
+    std::array<ZoGUIControl*, kItemSlots> m_itemChosen{};
+    std::array<ZoGUIControl*, kItemSlots> m_itemUnlock{};
+    std::array<ZoGUIControl*, kPvpItemSlots> m_pvpSelect{};
+    std::array<ZoGUIControl*, kPvpItemSlots> m_pvpRight{};
+    std::array<ZoGUIControl*, kPvpItemSlots> m_pvpChosen{};
+    std::array<ZoGUIControl*, kPvpItemSlots> m_pvpUnlock{};
+    // Bound from the item panel in use (bindSPChild).
+    ZoGUIPanel* m_ChallengeListBK = nullptr;
+    ZoGUIControl* m_pan_itemtips = nullptr;
+    ZoGUIButton* m_btn_itemhelp = nullptr;
+    std::array<ZoGUIPictureCondition*, 3> m_piccon_item{};
+    ZoGUIPictureCondition* m_piccon_itemSP = nullptr;
+    ZoGUIPanel* m_pan_Sheld = nullptr;
+    ZoGUIPicture* m_pic_Sheld = nullptr;
+    ZoGUILabel* m_lab_Sheld = nullptr;
+    ZoGUILabel* m_lab_Sheldnum = nullptr;
+    ZoGUIPanel* m_spSelectitem = nullptr;
+    ZoGUIControl* m_pan_seleced = nullptr;
+    ZoGUILabel* m_lab_itemSPname = nullptr;
+    ZoGUIControl* m_pan_price = nullptr;
+    ZoGUILabel* m_spPricenum = nullptr;
+    ZoGUIControl* m_spItemselect = nullptr;
+    ZoGUIControl* m_pic_AniGotShine = nullptr;
+    ZoGUIPicture* m_pic_Anilock = nullptr;
+    ZoGUIControl* m_pan_itemlocked = nullptr;
+    ZoGUIControl* m_lab_newitem = nullptr;
+    // The random-item panel and its tutorial.
+    ZoGUIPanel* m_ItemSP_Panel = nullptr;
+    ZoGUIPanel* m_ItemSPFirst_Panel = nullptr;
+    ZoGUIPanel* m_ItemSPSecond_Panel = nullptr;
+    ZoGUIPanel* m_ItemSP_Tutorial = nullptr;
+    ZoGUIControl* m_ItemSP_Tutorial_Anim = nullptr;
+    // The cost line.
+    ZoGUILabel* m_lab_totalmoney = nullptr;
+    // Item help, feedback and contact.
+    ZoGUIPanel* m_pan_itemhelp = nullptr;
+    ZoGUIButton* m_helpClose = nullptr;
+    ZoGUIListBoxCol* m_ListBox_itemIntro = nullptr;
+    ZoGUIPanel* m_pan_FeedBack = nullptr;
+    ZoGUIButton* m_btn_Closed = nullptr;
+    ZoGUIButton* m_btn_Send = nullptr;
+    ZoGUIMultiEditBox* m_MultiEdit_Text = nullptr;
+    ZoGUIPanel* m_pan_Contact = nullptr;
+    std::array<ZoGUIButton*, 5> m_webButtons{};
+    ZoGUILabel* m_lab_phonenum = nullptr;
+    ZoGUILabel* m_lab_velkefunum = nullptr;
+    ZoGUILabelCondition* m_labc_velkefuname = nullptr;
+    std::array<ZoGUIButton*, 2> m_btn_setting{};
+    std::array<ZoGUIButton*, 2> m_itemClose{};
+    ZoGUIPanel* m_pan_mailbox = nullptr;
+    ZoGUIPanel* m_pan_Anistart = nullptr;
+    ZoGUIControl* m_pan_Anibreak = nullptr;
+    ZoGUIButton* m_btn_Shop = nullptr;
+    // The invite prompt.
+    ZoGUIPanel* m_pan_InviteForce = nullptr;
+    ZoGUIPanel* m_pan_Force = nullptr;
+    ZoGUIButton* m_btn_CpInviteForce = nullptr;
+    ZoGUIButton* m_btn_KoInviteForce = nullptr;
+    ZoGUIButton* m_btn_Close = nullptr;
+    // The sub-menu: variant 1 (normal), 2 (switch 8 on) and 3 (membership).
+    struct SubMenu {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUIPanel* lbsPanel = nullptr;
+        ZoGUIButton* lbs = nullptr;
+        ZoGUILabel* lbsTips = nullptr;
+        ZoGUIPanel* addPanel = nullptr;
+        ZoGUIButton* recall = nullptr;
+        ZoGUILabel* addTips = nullptr;
+        ZoGUIControl* line1 = nullptr;
+        ZoGUIControl* line2 = nullptr;
+        ZoGUIControl* line3 = nullptr;
+        ZoGUIControl* background = nullptr;
+        ZoGUIButton* special = nullptr;
+        ZoGUIPanel* vipPanel = nullptr;
+        ZoGUIButton* vip = nullptr;
+        ZoGUILabel* vipTips = nullptr;
+    };
+    std::array<SubMenu, 3> mMenus{};
+    ZoGUIButton* m_btn_Speical = nullptr;
+    ZoGUIButton* m_btn_PetHome = nullptr;
+    ZoGUILabel* m_lab_PetHomeground = nullptr;
+    ZoGUILabel* m_lab_AniFreePet = nullptr;
+    ZoGUILabel* m_lab_AniFreeSkill = nullptr;
+    ZoGUIButton* m_btn_Puzzle = nullptr;
+    ZoGUIPanel* m_Pane_PVP = nullptr;
+    ZoGUILabel* m_lab_PVPTips = nullptr;
+    ZoGUIButton* m_btn_PVP = nullptr;
+    ZoGUIButton* m_btn_Up = nullptr;
+    ZoGUIButton* m_btn_Down = nullptr;
+    // Each swiper page's controls: 0 the main page, 1 the item page.
+    struct SwiperPage {
+        ZoGUIButton* addHeart = nullptr;
+        ZoGUIButton* start = nullptr;
+        ZoGUIButton* mailbox = nullptr;
+        ZoGUILabel* mailTips = nullptr;
+        ZoGUILabel* time = nullptr;
+        ZoGUIPanel* gift = nullptr;
+        std::vector<ZoGUILabel*> hearts;
+        std::vector<ZoGUILabel*> goldenHearts;
+    };
+    std::array<SwiperPage, 2> mPages{};
+    ZoGUIButton* m_btn_Koadd2 = nullptr;
+    ZoGUIPanel* m_Panel_LoadingHeart = nullptr;
+    ZoGUIControl* m_pan_FirstArrow = nullptr;
+    ZoGUIPanel* m_pan_HighTips = nullptr;
+    ZoGUILabel* m_lab_HighTips = nullptr;
+    ZoGUIControl* m_pic_HighTipsCover = nullptr;
+    ZoGUIPanel* m_pan_Skillinfo = nullptr;
+    std::array<ZoGUIButton*, 2> m_btn_Mypet{};
+    // The PvP start group.
+    ZoGUIPanel* m_pan_startPVP = nullptr;
+    ZoGUIButton* m_btn_startPVP = nullptr;
+    ZoGUIPanel* m_pan_Ani = nullptr;
+    ZoGUIPanel* m_pan_PVP = nullptr;
+    ZoGUILabel* m_lab_name = nullptr;
+    ZoGUIPanel* m_pan_PVPMatch = nullptr;
+    ZoGUILabel* m_lab_changnum = nullptr;
+    ZoGUIPictureCondition* m_picc_chang = nullptr;
+    // The fruit, pet and shield figures.
+    ZoGUIButton* m_btn_FuritUP = nullptr;
+    ZoGUIPanel* m_pan_Fruit = nullptr;
+    ZoGUILabel* m_fruitAt = nullptr;
+    ZoGUIPicture* m_pic_petselect = nullptr;
+    ZoGUILabel* m_lab_PetMoney = nullptr;
+    ZoGUILabel* m_lab_PetScore = nullptr;
+    ZoGUIPanel* m_pan_petnum = nullptr;
+    ZoGUIPicture* m_pic_Fruit = nullptr;
+    ZoGUILabel* m_lab_pricenum = nullptr;
+    ZoGUILabel* m_lab_lvnum = nullptr;
+    ZoGUIPanel* m_pan_NextFruit = nullptr;
+    ZoGUILabel* m_nextFruitAt = nullptr;
+    ZoGUIPicture* m_pic_snow1 = nullptr;
+
+    // Owned: the two gift-box controllers (main page, item page) and the free pet-skill panel
+    // (only when a player existed at loading).
+    std::array<std::unique_ptr<GiftController>, 2> mGifts;
+    std::unique_ptr<FreeSkillController> mFreeSkill;
 
 private:
+    static Player* SignedIn();
+    // The current swiper page's panel: ChallengeListBK on page 1, pan_ChallengeList on page 0.
+    ZoGUIControl* CurrentPagePanel() const;
+    // The current page's panel plays its hide animation; its end runs the deferred action.
+    void HideCurrentPanel();
+    // A button that leaves the lobby: its sound, then the action once the panel has hidden.
+    void LeaveAfterPanel(std::int32_t action);
+    // Shows a panel with its scale put back to 1.0 (a hide animation may have shrunk it).
+    static void ShowAtFullScale(ZoGUIControl* panel);
+    void PlaySound(std::int32_t sound) const;
+    void ShowCommonHead(bool show) const;
+    void SetCommonHeadFollow(bool follow) const;
+    // Drops the challenge system's prepared action as a swipe to the main page does.
+    static void DropPendingChallenge(Player& player);
+    void BindSubMenu(int variant, const char* panel);
+    void BindSwiperPage(int index, ZoGUIControl* page);
+    void OnItemPanelClose();
+    void OnRecallClicked();
+    void OnPvpStartGroupShown();
+    void OnSubMenuPartShown(ZoGUIControl* sender);
+    // Main-page controls that the dispatch needs but the Parts bind elsewhere.
+    bool IsStartButton(const ZoGUIControl* control) const;
+
     MainWindowComp* mComponent = nullptr;
 };
 

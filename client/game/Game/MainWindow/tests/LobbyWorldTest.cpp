@@ -59,7 +59,7 @@ TEST_F(LobbyWorldTest, TheSignedInPlayerEntersTheLobbyOnItsBackground) {
     ASSERT_NE(nullptr, background);
     EXPECT_TRUE(background->mVisible);
     EXPECT_TRUE(Shown("pic_Background"));
-    EXPECT_FALSE(Shown("pic_cats"));
+    EXPECT_TRUE(Shown("pic_cats")) << "the lobby page's show checks the cat, which stays once shown";
     EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain},
               std::vector<UIStatus>(lobby->GetUIStatus().begin(), lobby->GetUIStatus().end()));
     EXPECT_EQ((std::vector<std::int32_t>{159, 198, 493}), EventsOf({159, 198, 493}));

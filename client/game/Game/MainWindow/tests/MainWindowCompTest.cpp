@@ -195,7 +195,8 @@ TEST_F(MainWindowCompTest, TheCatShowsOnAnySetCatAnimAndCheckCatAnimFollowsThePa
     EnterLobby();
     ZoGUIPicture* cat = mLobby->mMainWindowBG->m_pic_cats;
     ASSERT_NE(nullptr, cat);
-    EXPECT_FALSE(cat->mVisible) << "the cat starts hidden";
+    EXPECT_TRUE(cat->mVisible) << "the lobby page's show checked the cat";
+    cat->mVisible = false;
     mLobby->SetCatAnim(false);
     EXPECT_TRUE(cat->mVisible);
     cat->mVisible = false;

@@ -1,0 +1,755 @@
+// The lobby page in the whole game: its controls as the description lays them out, its swiper and
+// panels, the deferred actions, the round start, the badges and side panels.
+
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CallBackSystem.h"
+#include "ChallengeSystem.h"
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "CvPlatformUtil.h"
+#include "FruitBulletSystem.h"
+#include "GiftController.h"
+#include "GameBaseConfig.h"
+#include "LobbyTestSupport.h"
+#include "MatchSystem.h"
+#include "PageTouch.h"
+#include "PetShieldSystem.h"
+#include "PetSystem.h"
+#include "PopupGUI.h"
+#include "PvpConfigTables.h"
+#include "UIText.h"
+#include "UrlOpener.h"
+#include "ZoGUIActorKeyCtrl.h"
+#include "ZoGUIActorRef.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIMultiEditBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUISwiper.h"
+
+namespace LobbyTest {
+namespace {
+
+using namespace VeyGame;
+
+constexpr unsigned kCmdMailList = 204;
+constexpr unsigned kCmdMatchApply = 430;
+constexpr unsigned kCmdMatchHeartBeat = 432;
+constexpr unsigned kCmdPreAccept = 455;
+constexpr unsigned kCmdPreStart = 465;
+constexpr unsigned kCmdStageList = 681;
+constexpr unsigned kCmdStoreList = 1227;
+constexpr std::int32_t kPlatformChat = 1;
+constexpr std::int32_t kPlatformGuest = 5;
+
+class LobbyPageTest : public LobbyScene {
+public:
+    bool Asked(const std::string& call) const { return mLobby->mLaterCalls.Has(call); }
+
+protected:
+    void TearDown() override {
+        CvPlatformUtil::GetIns()->mAuthData.platform = kPlatformChat;
+        LobbyScene::TearDown();
+    }
+    void Open() {
+        SignIn();
+        EnterLobby();
+        ASSERT_TRUE(Settle());
+    }
+    MainWindow& Page() const { return Lobby(); }
+    int SwiperPage() const { return Page().m_swip_main != nullptr ? Page().m_swip_main->mCurrPage : -1; }
+    // A finger on this very control (of two of one name, the one a test means).
+    ::testing::AssertionResult PressOn(ZoGUIControl* control, const std::string& what) {
+        ::testing::AssertionResult touchable = PageTest::Touchable(control, what);
+        if (touchable) PageTest::Tap(control);
+        return touchable;
+    }
+    // The main page's start button moves to the item page.
+    void ToItemPage() {
+        ASSERT_TRUE(PressOn(Page().mPages[0].start, "main page btn_start"));
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(1, SwiperPage());
+    }
+    static void SetPlatform(std::int32_t platform) { CvPlatformUtil::GetIns()->mAuthData.platform = platform; }
+    std::size_t SentNow(unsigned command) {
+        Frames(2);
+        return Sent(command).size();
+    }
+    // Back on the lobby's main page with an empty back stack and no recorded calls.
+    void BackToLobby() {
+        mLobby->ResetMainState();
+        mLobby->BackMainWindow();
+        mLobby->mUIStatus.assign(1, kUIStatusMain);
+        mLobby->mLaterCalls.ClearCalls();
+        if (ZoGUIControl* centre = PanelCenter::self->GetPanel(PanelType_MarketingCenter, false)) centre->Hide(false);
+        Frames(1);
+        ASSERT_TRUE(Settle());
+        if (SwiperPage() != 0) {
+            Page().SetCurrPage(0, true);
+            ASSERT_TRUE(Settle());
+        }
+    }
+};
+
+// ---- Structure and loading ----
+
+TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
+    Open();
+    EXPECT_EQ(0, SwiperPage());
+    EXPECT_EQ(1, Page().mCurPanel);
+    EXPECT_TRUE(Page().mVisible);
+    EXPECT_TRUE(mLobby->GetMainWin());
+    ASSERT_TRUE(Snapshot("lobby-main"));
+
+    const struct {
+        const char* name;
+        bool shown;
+    } kLoaded[] = {
+        {"pan_ChallengeList", true}, {"btn_Shop", true},          {"btn_Puzzle", true},         {"btn_PVP", true},
+        {"btn_more", true},          {"btn_touchmore", false},    {"pan_more1", false},         {"pan_more2", false},
+        {"pan_moreVIPKo", false},    {"lab_moreTips", false},     {"lab_mailboxTips", false},   {"lab_PZAcTips", false},
+        {"lab_ActivityTips", false}, {"pan_InviteForce", false},  {"pan_Anistart", false},      {"ItemSPFirst_Panel", false},
+        {"ItemSPSecond_Panel", false}, {"ItemSP_Tutorial", false}, {"pan_FeedBack", false},     {"pan_itemhelp", false},
+        {"pan_HighTips", false},     {"pan_weeklymatch", false},  {"pan_dayactivity", false},   {"lab_Fuheart1", false},
+        {"btn_Reward", false},
+    };
+    for (const auto& c : kLoaded) EXPECT_EQ(c.shown, Shown(c.name)) << c.name;
+
+    // Where a name repeats, the page holds the control its part means.
+    const struct {
+        const char* what;
+        const ZoGUIControl* control;
+        const char* parent;
+    } kRepeated[] = {
+        {"the fruit's price", Page().m_lab_pricenum, "ZoGUIPage2"},
+        {"the slot's price", Page().m_spPricenum, "pan_price"},
+        {"the PvP badge", Page().m_lab_PVPTips, "Pane_PVP"},
+        {"the cost line", Page().m_lab_totalmoney, "ZoGUIPage2"},
+        {"the inner item panel", Page().m_pan_item_inner, "pan_item"},
+        {"the item help's close", Page().m_helpClose, "pan_itemhelp"},
+        {"the item panel's close", Page().m_itemClose[0], "pan_item"},
+        {"the item page's pet button", Page().m_btn_Mypet[0], "ZoGUIPage2"},
+        {"variant 1's recall", Page().mMenus[0].recall, "Panel_Add"},
+        {"variant 3's recall", Page().mMenus[2].recall, "Panel_Add"},
+        {"the special achievements", Page().m_btn_Speical, "pan_more1"},
+        {"the main page's hearts", Page().mPages[0].hearts[4], "ZoGUIPage1"},
+        {"the item page's hearts", Page().mPages[1].hearts[0], "ZoGUIPage2"},
+        {"the fruit's attack", Page().m_fruitAt, "pan_Fruit"},
+        {"the next fruit's attack", Page().m_nextFruitAt, "pan_NextFruit"},
+    };
+    for (const auto& c : kRepeated) {
+        ASSERT_NE(nullptr, c.control) << c.what;
+        EXPECT_EQ(c.parent, c.control->mParent->mName) << c.what;
+    }
+    EXPECT_NE(Page().mMenus[0].recall, Page().mMenus[2].recall);
+    // A gift-box controller over each swiper page's gift panel.
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_NE(nullptr, Page().mGifts[i]);
+        EXPECT_EQ(Page().mPages[i].gift, Page().mGifts[i]->mPanel);
+        EXPECT_EQ(1, Page().mGifts[i]->CheckGiftBoxClicked(Page().mPages[i].gift));
+        EXPECT_EQ(0, Page().mGifts[i]->CheckGiftBoxClicked(Page().m_btn_Shop));
+    }
+    EXPECT_EQ(Page().mMenus[2].panel, Page().mMenus[2].recall->mParent->mParent);
+
+    // The fruit's price shows the next fruit cost, the slot keeps its own.
+    Player()->GetFruitBulletSystem().mNextCost = 777;
+    Page().ResetFruitShow();
+    EXPECT_EQ("777", Page().m_lab_pricenum->GetTextA());
+    EXPECT_NE("777", Page().m_spPricenum->GetTextA());
+
+    ToItemPage();
+    ASSERT_TRUE(Snapshot("lobby-items"));
+}
+
+// ---- Swiper ----
+
+TEST_F(LobbyPageTest, TheSwiperEntersAndLeavesTheItemPage) {
+    Open();
+    ToItemPage();
+    EXPECT_EQ(2, Page().mCurPanel);
+    EXPECT_TRUE(Asked("OnEnterItemUI"));
+    EXPECT_TRUE(mLobby->mMainWindowBG->m_pic_cats->mVisible);
+
+    // Back to the main page: a prepared challenge is dropped, a chosen match kept.
+    ChallengeSystem& challenges = *Player()->GetChallengeSystem();
+    challenges.GetPendingAction() = LocalRecord{5, 0, "FRIEND0001"};
+    Player()->GetMatchSystem()->mBetState = 0;
+    Page().SetCurrPage(0, true);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(1, Page().mCurPanel);
+    EXPECT_TRUE(Asked("OnExitItemUI"));
+    EXPECT_EQ(-1, challenges.GetPendingAction().kind);
+    EXPECT_TRUE(challenges.GetPendingAction().openId.empty());
+    EXPECT_EQ(0, Player()->GetMatchSystem()->mBetState);
+}
+
+TEST_F(LobbyPageTest, ASwipeBeforeTheBaseInformationSwipesBackAndAsksAgain) {
+    Open();
+    GameNetHandler::GetInstance()->SetGetInfoMapValue(1, 0);
+    const std::size_t boxes = Boxes().size();
+    ASSERT_TRUE(Swipe("ChallengeList", -400, 0));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(0, SwiperPage());
+    EXPECT_EQ(1, Page().mCurPanel);
+    EXPECT_EQ(boxes + 1, Boxes().size()) << "the box whose button asks again";
+    EXPECT_FALSE(Asked("OnEnterItemUI"));
+}
+
+// ---- Deferred actions ----
+
+TEST_F(LobbyPageTest, ButtonsThatLeaveTheLobbyLetThePanelHideFirst) {
+    Open();
+    const struct {
+        const char* button;
+        bool itemPage;
+        std::int32_t code;
+        std::vector<UIStatus> stack;
+        std::function<bool(LobbyPageTest&)> done;
+    } kRows[] = {
+        {"btn_setting", true, 1, {kUIStatusMain, kUIStatusSetting}, [](LobbyPageTest& t) { return t.PageShown(PanelType_Setting); }},
+        {"btn_mailbox", false, 2, {kUIStatusMain}, [](LobbyPageTest& t) { return t.PageShown(PanelType_MailBox); }},
+        {"btn_PVP", false, 10, {kUIStatusMain, kUIStatusMatch}, [](LobbyPageTest& t) { return t.Asked("OpenPVPMatch"); }},
+        {"btn_ActivityCenter", false, 15, {kUIStatusMain},
+         [](LobbyPageTest& t) { return t.PageShown(PanelType_MarketingCenter); }},
+        // Last: the pet pages stay over the lobby.
+        {"btn_PetHome", false, 11, {kUIStatusMain, kUIStatusPetHome}, [](LobbyPageTest&) { return true; }},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.button);
+        BackToLobby();
+        if (row.itemPage) ToItemPage();
+        Page().SetPetButtonShow(true);
+        ClearEvents();
+        ASSERT_TRUE(Press(row.button));
+        EXPECT_EQ(row.code, Page().mPendingAction) << "set until the panel has hidden";
+        EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(0, Page().mPendingAction);
+        EXPECT_EQ(row.stack, Stack(*mLobby));
+        EXPECT_TRUE(row.done(*this));
+        EXPECT_EQ(std::vector<std::int32_t>{MainWindow::kSoundButton}, HeardOf({MainWindow::kSoundButton}));
+        Page().SetCurrPage(0, false);
+    }
+}
+
+TEST_F(LobbyPageTest, TheMailButtonAsksForBothMailLists) {
+    Open();
+    const std::size_t lists = SentNow(kCmdMailList);
+    ASSERT_TRUE(Press("btn_mailbox"));
+    ASSERT_TRUE(Settle());
+    Frames(2);
+    const auto sent = Sent(kCmdMailList);
+    ASSERT_EQ(lists + 2, sent.size()) << "hearts and system mail";
+    EXPECT_EQ(1u, sent[lists]->body.CSMailGetListReq.listKind);
+    EXPECT_EQ(2u, sent[lists + 1]->body.CSMailGetListReq.listKind);
+}
+
+TEST_F(LobbyPageTest, TheShopAsksForItsGoodsFirstAndOpensWhenTheyCome) {
+    Open();
+    const std::size_t lists = SentNow(kCmdStoreList);
+    ASSERT_TRUE(Press("btn_Shop"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(lists + 1, SentNow(kCmdStoreList)) << "the first press only asks for the goods";
+    Frames(3);
+    EXPECT_TRUE(PageShown(PanelType_ShoppingMall)) << "the goods' answer opens the shop";
+    EXPECT_EQ(2u, Player()->GetShoppingMallSystem()->GetGoods().size());
+
+    // With the goods here, the next press opens the shop after the panel's hide animation.
+    BackToLobby();
+    if (ZoGUIControl* shop = PanelCenter::self->GetPanel(PanelType_ShoppingMall, false)) shop->Hide(false);
+    ASSERT_TRUE(Press("btn_Shop"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(lists + 1, SentNow(kCmdStoreList));
+    EXPECT_EQ(kUIStatusShoppingMall, mLobby->TopUIStatus());
+    EXPECT_TRUE(PageShown(PanelType_ShoppingMall));
+}
+
+TEST_F(LobbyPageTest, AHeldGoodsListBringsTheLobbyBackAfterTheTimeOut) {
+    Open();
+    Server().ClearReply(kCmdStoreList);
+    ASSERT_TRUE(Press("btn_Shop"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Page().mVisible && Page().m_pan_ChallengeList->mVisible) << "the panel hid for the shop";
+    ClearEvents();
+    for (int i = 0; i < 90 && HeardOf({744}).empty(); ++i) Advance(1000);
+    EXPECT_EQ(std::vector<std::int32_t>{744}, HeardOf({744}));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Page().mVisible);
+    EXPECT_TRUE(Page().m_pan_ChallengeList->mVisible);
+    EXPECT_FALSE(PageShown(PanelType_ShoppingMall));
+}
+
+TEST_F(LobbyPageTest, TheSamplesSwitch8AndBattleTipArriveWithTheLogIn) {
+    Sample().loginSwitch8 = 1;
+    Sample().battleTip = 7;
+    Sample().battleTipText = "Match four for a line blast.";
+    Open();
+    EXPECT_TRUE(Player()->mLoginSwitch8);
+    EXPECT_FALSE(Shown("btn_more"));
+    EXPECT_EQ(7, Player()->GetPlayerTips().mWaitingId);
+    ToItemPage();
+    ASSERT_TRUE(PressOn(Page().mPages[1].start, "item page btn_start"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ("Match four for a line blast.", Label("lab_HighTips"));
+}
+
+TEST_F(LobbyPageTest, ACodeAbove15IsClearedAndACodeWithoutControllerWaits) {
+    Open();
+    Page().mPendingAction = 16;
+    Page().AfterSwiperChildrenHideAnim();
+    EXPECT_EQ(0, Page().mPendingAction);
+    EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby));
+}
+
+TEST_F(LobbyPageTest, TheLevelWorldButtonAsksForTheStageListFirst) {
+    Open();
+    const std::size_t lists = SentNow(kCmdStageList);
+    ASSERT_TRUE(Press("btn_Puzzle"));
+    EXPECT_EQ(lists + 1, SentNow(kCmdStageList));
+    EXPECT_EQ(0, Player()->GetPuzzleSystem().mRequestMap[0]);
+    // The list's answer leads on to the level-map world.
+    for (int i = 0; i < 600 && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
+    EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
+}
+
+TEST_F(LobbyPageTest, TheLevelWorldButtonOpensTheMapAtOnceWithTheStageList) {
+    Open();
+    Player()->GetPuzzleSystem().mEnterPuzzle = true;
+    const std::size_t lists = SentNow(kCmdStageList);
+    ASSERT_TRUE(Press("btn_Puzzle"));
+    EXPECT_EQ(kUIStatusPuzzle, mLobby->TopUIStatus());
+    EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetPendingType());
+    EXPECT_EQ(lists, SentNow(kCmdStageList));
+}
+
+TEST_F(LobbyPageTest, AGuestGetsTheNoticeForSpecialAchievementsAndRecall) {
+    Open();
+    SetPlatform(kPlatformGuest);
+    for (const char* button : {"btn_Speical", "btn_Koadd"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(Press("btn_more"));
+        ASSERT_TRUE(Settle());
+        const std::size_t boxes = Boxes().size();
+        ASSERT_TRUE(Press(button));
+        ASSERT_EQ(boxes + 1, Boxes().size());
+        EXPECT_EQ(Text(530310), Boxes().back().texts.at(0));
+        EXPECT_EQ(0, Page().mPendingAction);
+        ASSERT_TRUE(AnswerBox(0));
+    }
+}
+
+// ---- Blocking ----
+
+TEST_F(LobbyPageTest, ClicksWaitWhileTheSwiperSlidesOrTheRandomItemUnlocks) {
+    Open();
+    const struct {
+        const char* what;
+        std::function<void(MainWindow&)> block;
+        std::function<void(MainWindow&)> unblock;
+    } kBlocks[] = {
+        {"sliding", [](MainWindow& p) { p.m_page1->mAnimKeyCtrl->mPlay = true; },
+         [](MainWindow& p) { p.m_page1->mAnimKeyCtrl->mPlay = false; }},
+        {"unlocking", [](MainWindow& p) { FireAnim(p.m_pic_Anilock, 0)->mPlay = true; },
+         [](MainWindow& p) { FireAnim(p.m_pic_Anilock, 0)->mPlay = false; }},
+        {"no controller", [](MainWindow& p) { p.SetComponent(nullptr); },
+         [this](MainWindow& p) { p.SetComponent(mLobby); }},
+    };
+    for (const auto& b : kBlocks) {
+        SCOPED_TRACE(b.what);
+        const std::size_t sounds = Sounds().size();
+        b.block(Page());
+        ASSERT_TRUE(Press("btn_more"));
+        b.block(Page());
+        ASSERT_TRUE(Press("btn_Shop"));
+        b.unblock(Page());
+        Frames(2);
+        EXPECT_FALSE(Page().mMenus[0].panel->mVisible);
+        EXPECT_EQ(0, Page().mPendingAction);
+        EXPECT_EQ(sounds, Sounds().size());
+    }
+}
+
+// ---- Item panel closes, battle tip, round start ----
+
+TEST_F(LobbyPageTest, TheItemPanelClosesToWhereItCameFrom) {
+    Open();
+    ToItemPage();
+    ASSERT_TRUE(PressOn(Page().m_itemClose[0], "btn_close"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(0, SwiperPage()) << "no PvP: back to the rank list";
+    EXPECT_EQ(1, Page().mCurPanel);
+
+    // A chosen match: its stake back, back to the match page.
+    ToItemPage();
+    MatchSystem& match = *Player()->GetMatchSystem();
+    match.mBetState = 0;
+    match.mChosenType = 3;
+    mLobby->mUIStatus.assign(1, kUIStatusMain);
+    ASSERT_TRUE(PressOn(Page().m_itemClose[0], "btn_close"));
+    EXPECT_EQ(1, match.mBetState);
+    EXPECT_EQ(0, match.mChosenType);
+    EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusMatch}), Stack(*mLobby));
+    EXPECT_TRUE(Asked("BackPVPMatch"));
+
+    // A prepared challenge: back to the friend list.
+    BackToLobby();
+    ToItemPage();
+    Player()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
+    ASSERT_TRUE(PressOn(Page().m_pan_item_PVP->mVisible ? Page().m_itemClose[1] : Page().m_itemClose[0], "btn_close"));
+    EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusMatch, kUIStatusChallenge}), Stack(*mLobby));
+    EXPECT_TRUE(Asked("BackFriendList"));
+    EXPECT_EQ(-1, Player()->GetChallengeSystem()->GetPendingAction().kind);
+}
+
+TEST_F(LobbyPageTest, ATouchOnASlotsPictureChoosesThatSlot) {
+    Open();
+    ToItemPage();
+    ASSERT_TRUE(PressOn(Page().m_itemRight[3], "slot 3's pic_right"));
+    EXPECT_TRUE(Asked("AddProp(3)"));
+    Page().mInputEnabled = false;
+    mLobby->mLaterCalls.ClearCalls();
+    ASSERT_TRUE(PressOn(Page().m_itemRight[2], "slot 2's pic_right"));
+    EXPECT_FALSE(Asked("AddProp(2)")) << "input is off while a challenge starts";
+}
+
+TEST_F(LobbyPageTest, AWaitingBattleTipShowsAndItsTapStartsTheRound) {
+    Open();
+    ToItemPage();
+    PlayerTips& tips = Player()->GetPlayerTips();
+    tips.mWaitingId = 4;
+    tips.mText = "Combos fill the super bar.";
+    ASSERT_TRUE(PressOn(Page().mPages[1].start, "item page btn_start"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shown("pan_HighTips"));
+    EXPECT_EQ(tips.mText, Label("lab_HighTips"));
+    EXPECT_EQ(4, tips.mLastShownId);
+    EXPECT_FALSE(Asked("StartBattle"));
+    ASSERT_TRUE(PressOn(Page().m_pic_HighTipsCover, "pic_HighTipsCover"));
+    EXPECT_TRUE(Asked("StartBattle"));
+    EXPECT_TRUE(Page().mBattleStarting);
+}
+
+TEST_F(LobbyPageTest, StartBattleTakesTheRoundTheMatchOrTheChallenge) {
+    Open();
+    PkgCS::CSPvpChallengeConfigNtf config{};
+    config.rewardCount = 1;
+    config.rewards[0].rewardId = 2;
+    config.rewards[0].values[0] = 300;
+    ConfigCenter::self->GetChallengeConfig()->RefreshNetCfg(config);
+    MatchSystem& match = *Player()->GetMatchSystem();
+    LocalRecord& pending = Player()->GetChallengeSystem()->GetPendingAction();
+    auto pvpStake = [this](std::uint32_t key) {
+        PkgCS::pvpdata pvp = Player()->GetPvpData();
+        pvp.value2 = key;
+        Player()->RefreshPVPData(pvp);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        std::vector<unsigned> sent;
+        std::vector<unsigned> notSent;
+        bool inputOn;
+    } kCases[] = {
+        {"plain", [] {}, {}, {kCmdMatchApply, kCmdPreAccept, kCmdPreStart}, true},
+        {"match with rematch", [&] { match.mBetState = 0; match.mRematch = true; }, {kCmdMatchHeartBeat}, {kCmdMatchApply}, true},
+        {"match", [&] { match.mBetState = 0; match.mRematch = false; }, {kCmdMatchApply}, {kCmdMatchHeartBeat}, true},
+        {"accept", [&] { pending = LocalRecord{0, 1, "FRIEND0001"}; }, {kCmdPreAccept}, {kCmdPreStart}, false},
+        {"start with a reward", [&] { pending = LocalRecord{0, 0, "FRIEND0001"}; pvpStake(2); }, {kCmdPreStart}, {}, false},
+        {"start without", [&] { pending = LocalRecord{0, 0, "FRIEND0001"}; pvpStake(9); }, {}, {kCmdPreStart}, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        match.mBetState = 1;
+        match.mRematch = false;
+        pending = LocalRecord{};
+        Page().mInputEnabled = true;
+        Page().mEnable = true;
+        mLobby->mLaterCalls.ClearCalls();
+        ClearEvents();
+        c.prepare();
+        std::vector<std::size_t> before;
+        for (unsigned command : c.sent) before.push_back(SentNow(command));
+        std::vector<std::size_t> quiet;
+        for (unsigned command : c.notSent) quiet.push_back(SentNow(command));
+        Page().StartBattle();
+        for (std::size_t i = 0; i < c.sent.size(); ++i) EXPECT_EQ(before[i] + 1, SentNow(c.sent[i])) << c.sent[i];
+        for (std::size_t i = 0; i < c.notSent.size(); ++i) EXPECT_EQ(quiet[i], SentNow(c.notSent[i])) << c.notSent[i];
+        EXPECT_EQ(c.inputOn, Page().mInputEnabled);
+        EXPECT_EQ(std::string(c.what) == "plain", Asked("StartBattle"));
+        if (std::string(c.what) == "match with rematch") {
+            EXPECT_EQ(std::vector<std::int32_t>{215}, HeardOf({215}));
+            EXPECT_EQ(std::uint32_t{PkgCS::PVPMATCH_AGAIN}, Sent(kCmdMatchHeartBeat).back()->body.CSPvpMatchStatusGetHeartBeatReq.status.status);
+        }
+    }
+}
+
+// ---- Badges and marks ----
+
+TEST_F(LobbyPageTest, MailAndSenderBadgesFollowTheirCounts) {
+    Open();
+    Page().SetNewMailCount(12);
+    EXPECT_EQ("12", Page().mPages[0].mailTips->GetTextA());
+    EXPECT_TRUE(Page().mPages[0].mailTips->mVisible && Page().mPages[1].mailTips->mVisible);
+    Page().SetNewMailCount(0);
+    EXPECT_FALSE(Page().mPages[0].mailTips->mVisible || Page().mPages[1].mailTips->mVisible);
+
+    // Only open variants show the sender count; with none open nothing changes.
+    Page().SetMailSenderCount(3);
+    EXPECT_FALSE(Page().mMenus[0].lbsTips->mVisible);
+    SetVisibleAtOnce(Page().mMenus[1].panel, true);
+    Page().SetMailSenderCount(3);
+    EXPECT_TRUE(Page().mMenus[1].lbsTips->mVisible);
+    EXPECT_EQ("3", Page().mMenus[1].lbsTips->GetTextA());
+    EXPECT_FALSE(Page().mMenus[0].lbsTips->mVisible);
+    Page().SetMailSenderCount(0);
+    EXPECT_FALSE(Page().mMenus[1].lbsTips->mVisible);
+}
+
+TEST_F(LobbyPageTest, TheReturningDotComesBackOnANewCalendarDay) {
+    Open();
+    Player()->mReturningFlag = true;
+    EXPECT_TRUE(Page().CheckShowInviteBonusRedPoint()) << "never followed";
+    // 23:59 local time on the server's day, then 00:01 the next day.
+    const std::time_t now = static_cast<std::time_t>(Player()->GetServerMoniTime());
+    std::tm day{};
+    localtime_r(&now, &day);
+    day.tm_hour = 23;
+    day.tm_min = 59;
+    day.tm_sec = 0;
+    const std::time_t lateEvening = std::mktime(&day);
+    Player()->SavePlayerPersistentInfo("BackFlowTime", std::to_string(lateEvening));
+    Player()->ComputerServerOffsetTime(static_cast<std::uint64_t>(lateEvening + 30));
+    EXPECT_FALSE(Page().CheckShowInviteBonusRedPoint()) << "the same day";
+    Player()->ComputerServerOffsetTime(static_cast<std::uint64_t>(lateEvening + 120));
+    EXPECT_TRUE(Page().CheckShowInviteBonusRedPoint()) << "00:01 the next day";
+    Player()->mReturningFlag = false;
+    EXPECT_FALSE(Page().CheckShowInviteBonusRedPoint());
+}
+
+TEST_F(LobbyPageTest, Switch8UsesVariant2AndKeepsTheActivityCentreAndMoreAway) {
+    Open();
+    Player()->mLoginSwitch8 = true;
+    Page().ShowChallengeListPanel();
+    EXPECT_FALSE(Page().m_btn_more->mVisible);
+    Page().ShowActivityCenterTip(true);
+    EXPECT_FALSE(Page().m_lab_ActivityTips->mVisible);
+    Page().OpenSubMenuButtons();
+    EXPECT_TRUE(Page().mMenus[1].panel->mVisible);
+    EXPECT_FALSE(Page().mMenus[0].panel->mVisible);
+    EXPECT_FALSE(Page().mMenus[2].panel->mVisible);
+    Page().ShowInviteTalk();
+    EXPECT_FALSE(Page().m_pan_InviteForce->mVisible);
+    Player()->mLoginSwitch8 = false;
+    Page().ShowActivityCenterTip(true);
+    EXPECT_TRUE(Page().m_lab_ActivityTips->mVisible);
+}
+
+TEST_F(LobbyPageTest, TheSamplesActivityDotGiftAndChallengesShowOnTheLobby) {
+    Sample().activityDot = 1;
+    Sample().newPlayerGiftDays = 7;
+    Sample().challengesReceived = 2;
+    Open();
+    EXPECT_EQ(2, Player()->GetChallengeSystem()->GetRecvCount());
+    Page().RefreshNewPvpFlag();
+    EXPECT_TRUE(Shown("lab_PVPTips"));
+    EXPECT_TRUE(Player()->mActivityCenterRedPoint);
+    EXPECT_TRUE(Shown("lab_ActivityTips"));
+    EXPECT_TRUE(Shown("btn_Reward"));
+}
+
+TEST_F(LobbyPageTest, PvpPetAndMembershipMarks) {
+    Open();
+    Page().RefreshNewPvpFlag();
+    EXPECT_FALSE(Page().m_lab_PVPTips->mVisible) << "no challenge received";
+
+    PkgCS::petattr attr{};
+    Player()->GetPetSystem()->SetPetAttr(attr);
+    Page().Hide(false);
+    Page().Show(false);
+    EXPECT_FALSE(Page().m_lab_AniFreePet->mVisible || Page().m_lab_AniFreeSkill->mVisible);
+
+    // The membership page clears its red dot.
+    SetVisibleAtOnce(Page().mMenus[2].panel, true);
+    SetVisibleAtOnce(Page().mMenus[2].vipTips, true);
+    ASSERT_TRUE(PressOn(Page().mMenus[2].vip, "btn_VIPKo"));
+    EXPECT_FALSE(Page().mMenus[2].vipTips->mVisible);
+    EXPECT_FALSE(Player()->GetPlayerPersistentInfoByKey("KoVipRedDotTime").empty());
+}
+
+// ---- Sub-menu ----
+
+TEST_F(LobbyPageTest, TheSubMenuTakesTouchesOnlyOnceItsPanelsAreUp) {
+    Open();
+    ASSERT_TRUE(Press("btn_more"));
+    EXPECT_TRUE(Shown("btn_touchmore"));
+    EXPECT_FALSE(Page().mMenus[0].lbs->mAcceptHits) << "while the panel shows";
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Page().mMenus[0].lbs->mAcceptHits);
+    EXPECT_TRUE(Page().mMenus[0].recall->mAcceptHits);
+    EXPECT_TRUE(Page().mMenus[0].special->mAcceptHits);
+    ASSERT_TRUE(Press("btn_touchmore"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Shown("btn_touchmore"));
+    EXPECT_FALSE(Shown("btn_LBS"));
+}
+
+TEST_F(LobbyPageTest, RecallClearsTheDotsAndStoresTheTime) {
+    Open();
+    Player()->mReturningFlag = true;
+    ASSERT_TRUE(Press("btn_more"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Page().mMenus[0].addTips->mVisible) << "the returning-player dot";
+    ASSERT_TRUE(Press("btn_Koadd"));
+    EXPECT_FALSE(Page().mMenus[0].addTips->mVisible);
+    EXPECT_EQ(std::to_string(Player()->GetServerMoniTime()), Player()->GetPlayerPersistentInfoByKey("BackFlowTime"));
+    EXPECT_EQ(1, Player()->GetCallBackSystem()->mSearches);
+    EXPECT_EQ(kUIStatusCallBack, mLobby->TopUIStatus());
+    EXPECT_FALSE(Page().m_lab_moreTips->mVisible);
+}
+
+// ---- Feedback and invites ----
+
+TEST_F(LobbyPageTest, FeedbackOfAGuestCarriesTheOpenIdAndClosingReturnsToSettings) {
+    Open();
+    SetPlatform(kPlatformGuest);
+    mLobby->EnterFeedBack();
+    ASSERT_TRUE(Settle());
+    const std::string text = Page().m_MultiEdit_Text->GetTextA();
+    EXPECT_EQ(0u, text.rfind(Text(530309) + Player()->GetOpenId(), 0)) << text;
+    EXPECT_FALSE(Page().m_swip_main->mVisible);
+    EXPECT_TRUE(Page().m_pan_Contact->mVisible);
+
+    // An empty text is refused with its notice.
+    Page().m_MultiEdit_Text->SetTextA("");
+    SetPlatform(kPlatformChat);
+    const std::size_t boxes = Boxes().size();
+    ASSERT_TRUE(Press("btn_Send"));
+    ASSERT_EQ(boxes + 1, Boxes().size());
+    EXPECT_EQ(Text(100044), Boxes().back().texts.at(0));
+    ASSERT_TRUE(AnswerBox(0));
+
+    ASSERT_TRUE(Press("btn_Closed"));
+    EXPECT_FALSE(PageShown(PanelType_Setting)) << "the settings wait for the hide animation";
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(PageShown(PanelType_Setting));
+    EXPECT_FALSE(Page().m_pan_Contact->mVisible);
+}
+
+TEST_F(LobbyPageTest, TheInvitePromptInvitesOnlyFromItsInviteButtons) {
+    Open();
+    for (const char* button : {"btn_Close", "btn_CpInviteForce"}) {
+        SCOPED_TRACE(button);
+        mLobby->mLaterCalls.ClearCalls();
+        Page().ShowInviteTalk();
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(Press(button));
+        EXPECT_FALSE(Asked("TryInviteFriend")) << "not before the hide animation";
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(Page().m_pan_InviteForce->mVisible);
+        EXPECT_EQ(std::string(button) != "btn_Close", Asked("TryInviteFriend"));
+    }
+    SetPlatform(kPlatformGuest);
+    Page().ShowInviteTalk();
+    EXPECT_FALSE(Page().m_pan_InviteForce->mVisible) << "a guest never sees it";
+}
+
+// ---- Figures ----
+
+TEST_F(LobbyPageTest, TheFiguresShowThePetFruitAndShield) {
+    Open();
+    Page().ResetFruitShow();
+    EXPECT_EQ("+0%", Page().m_lab_PetScore->GetTextA()) << "no pet";
+    EXPECT_EQ("+0%", Page().m_lab_PetMoney->GetTextA());
+    FruitBulletSystem& fruit = Player()->GetFruitBulletSystem();
+    fruit.OnFruitInfoNtf(4, 40, 900, 55);
+    fruit.mExtraAttack = 5;
+    PetShieldSystem& shield = *Player()->GetPetShieldSystem();
+    shield.mLastNtf[0] = 3;
+    shield.mLastNtf[1] = 250;
+    Page().ResetFruitShow();
+    EXPECT_EQ("4", Page().m_lab_lvnum->GetTextA());
+    EXPECT_EQ("900", Page().m_lab_pricenum->GetTextA());
+    EXPECT_EQ("45", Page().m_fruitAt->GetTextA());
+    EXPECT_EQ("10", Page().m_nextFruitAt->GetTextA()) << "the next level's gain";
+    EXPECT_EQ("250", Page().m_lab_Sheld->GetTextA());
+    EXPECT_EQ("3", Page().m_lab_Sheldnum->GetTextA());
+}
+
+// ---- Mends ----
+
+TEST_F(LobbyPageTest, ContactLinksOpenOnlyWebAddresses) {
+    Open();
+    mLobby->EnterFeedBack();
+    ASSERT_TRUE(Settle());
+    const std::string web = ConfigCenter::self->GetGameBaseConfig()->GetText(1);
+    ASSERT_EQ(0u, web.rfind("http://", 0)) << "the sample's web site";
+    const std::size_t opened = UrlOpener::Get()->openedURLs().size();
+    ASSERT_TRUE(Press("btn_web"));
+    ASSERT_EQ(opened + 1, UrlOpener::Get()->openedURLs().size());
+    EXPECT_EQ(web, UrlOpener::Get()->openedURLs().back());
+
+    const struct {
+        const char* address;
+        bool opens;
+    } kAddresses[] = {
+        {"http://127.0.0.1/faq", true}, {"HTTPS://example.test/", true},   {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false}, {"itms-apps://app/1", false},      {"http://", false},
+        {"", false},                    {" http://example.test/", false},
+    };
+    for (const auto& c : kAddresses) EXPECT_EQ(c.opens, MainWindow::IsWebAddress(c.address)) << c.address;
+}
+
+TEST_F(LobbyPageTest, ARivalsNameIsDrawnAsText) {
+    Open();
+    ChallengeSystem& challenges = *Player()->GetChallengeSystem();
+    challenges.GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
+    LocalPlayerInfo* rival = challenges.GetPlayerBaseInfoPtrByUin("FRIEND0001");
+    if (rival == nullptr) GTEST_SKIP() << "the sample's first friend is not in the PvP ranks";
+    rival->name = "%s<b>x";
+    Page().ChallToItemPage();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ("%s<b>x", Page().m_lab_name->GetTextA());
+}
+
+// ---- Start-up chain and frame update ----
+
+TEST_F(LobbyPageTest, APendingChallengeLocksTheSwiperAndShowsThePvpStart) {
+    Open();
+    // The pet tutorial is over (its last stage reached, the newbie pet sent), so the chain
+    // reaches the PvP steps.
+    PkgCS::petattr attr{};
+    attr.value1 = 0x18;
+    Player()->GetPetSystem()->SetPetAttr(attr);
+    Player()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
+    mLobby->CheckPreRank();
+    EXPECT_FALSE(Page().m_swip_main->mCanMove);
+    EXPECT_TRUE(Page().m_pan_startPVP->mVisible);
+    Player()->GetChallengeSystem()->mPendingDropped = true;
+    mLobby->CheckPreRank();
+    EXPECT_EQ(kUIStatusMatch, mLobby->TopUIStatus());
+    EXPECT_TRUE(Asked("OpenPVPMatch"));
+}
+
+TEST_F(LobbyPageTest, TheHeartSplashComesOnTheFirstFrameAfterTwoSeconds) {
+    Open();
+    // Quarter seconds add up exactly: eight of them make 2.0, the ninth goes past.
+    auto splashes = [this] { return Page().Count("RandOneHeartSplash(0)"); };
+    int before = splashes();
+    for (int i = 0; i < 12 && splashes() == before; ++i) Advance(250);
+    ASSERT_LT(before, splashes());
+    before = splashes();
+    for (int i = 0; i < 8; ++i) Advance(250);
+    EXPECT_EQ(before, splashes()) << "2.0 s have added up, not more";
+    Advance(250);
+    EXPECT_EQ(before + 1, splashes());
+}
+
+}  // namespace
+}  // namespace LobbyTest

@@ -1,0 +1,323 @@
+// The lobby page's badges and marks, the sub-menu of btn_more, the invite prompt, the feedback
+// panel with its contact block, and the fruit, pet and shield figures of the item page.
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "ChallengeSystem.h"
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "CvPlatformUtil.h"
+#include "FruitBulletSystem.h"
+#include "GameBaseConfig.h"
+#include "GameNetHandler.h"
+#include "MainWindow.h"
+#include "MainWindowComp.h"
+#include "MainWindowLevelWorld.h"
+#include "PetAttackQueue.h"
+#include "PetInfo.h"
+#include "PetShieldSystem.h"
+#include "PetSystem.h"
+#include "Player.h"
+#include "UIText.h"
+#include "ZoCSSocketService.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIMultiEditBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUISwiper.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr std::int32_t kPlatformChat = 1;
+constexpr std::int32_t kPlatformGuest = 5;
+constexpr std::int32_t kTextGuestFeedback = 530309;
+// The game base configuration's texts: the phone number and the two support accounts.
+constexpr int kTextPhone = 6;
+constexpr int kTextChatAccount = 7;
+constexpr int kTextSecondAccount = 8;
+
+std::int32_t LoginPlatform() { return CvPlatformUtil::GetIns()->GetLoginPlatform(); }
+
+// A bonus in tenths of a per cent as the figures show it: "+12%" for 125.
+std::string BonusText(std::int32_t tenths) {
+    char text[32];
+    std::snprintf(text, sizeof text, "+%d%%", tenths / 10);
+    return text;
+}
+
+void SetLabel(ZoGUILabel* label, const std::string& text) {
+    if (label != nullptr) label->SetTextA(text);
+}
+
+// Makes a control visible, untouchable, and plays its show animation.
+void ShowPart(ZoGUIControl* control, bool touchable = true) {
+    if (control == nullptr) return;
+    SetVisibleAtOnce(control, true);
+    if (!touchable) control->mAcceptHits = false;
+    control->SetShowAnimPlay();
+}
+
+void HidePart(ZoGUIControl* control) {
+    if (control != nullptr && control->mVisible) control->SetHideAnimPlay();
+}
+
+}  // namespace
+
+// ---- Badges ----
+
+void MainWindow::SetNewMailCount(int count) {
+    RecordCall("SetNewMailCount", count);
+    for (SwiperPage& page : mPages) {
+        if (count < 1) {
+            HideControl(page.mailTips);
+        } else {
+            ShowControlIf(page.mailTips, true);
+            SetLabel(page.mailTips, std::to_string(count));
+        }
+    }
+}
+
+void MainWindow::SetMailSenderCount(int count) {
+    RecordCall("SetMailSenderCount", count);
+    const bool open1 = mMenus[0].panel != nullptr && mMenus[0].panel->mVisible;
+    const bool open2 = mMenus[1].panel != nullptr && mMenus[1].panel->mVisible;
+    if (!open1 && !open2) return;
+    for (SubMenu& menu : mMenus) {
+        if (count < 1) {
+            HideControl(menu.lbsTips);
+        } else if (menu.panel != nullptr && menu.panel->mVisible) {
+            ShowControlIf(menu.lbsTips, true);
+            SetLabel(menu.lbsTips, std::to_string(count));
+        }
+    }
+}
+
+bool MainWindow::CheckShowInviteBonusRedPoint() {
+    Player* player = SignedIn();
+    if (m_btn_more == nullptr || !m_btn_more->mVisible || player == nullptr || !player->mReturningFlag) return false;
+    const std::string stored = player->GetPlayerPersistentInfoByKey("BackFlowTime");
+    if (stored.empty()) return true;
+    long seen = 0;
+    if (std::sscanf(stored.c_str(), "%ld", &seen) != 1) return true;
+    // A new calendar day on the device's own calendar since the dot was last followed.
+    const std::time_t then = static_cast<std::time_t>(seen);
+    const std::time_t now = static_cast<std::time_t>(player->GetServerMoniTime());
+    std::tm a{};
+    std::tm b{};
+    localtime_r(&then, &a);
+    localtime_r(&now, &b);
+    return a.tm_year != b.tm_year || a.tm_yday != b.tm_yday;
+}
+
+void MainWindow::CheckActivityDot() {
+    RecordCall("CheckActivityDot");
+    Player* player = SignedIn();
+    if (player == nullptr) {
+        // Nobody signed in: the session is over.
+        ZoCSSocketService::GetInstance()->Close(true);
+        GameNetHandler::GetInstance()->Logout();
+        return;
+    }
+    ShowControlIf(m_lab_PZAcTips, !LevelWorldActivities(player->GetPuzzleSystem()).empty());
+}
+
+void MainWindow::ShowActivityCenterTip(bool on) {
+    RecordCall("ShowActivityCenterTip", on);
+    Player* player = SignedIn();
+    ShowControlIf(m_lab_ActivityTips, on && player != nullptr && !player->mLoginSwitch8);
+}
+
+void MainWindow::RefreshNewPvpFlag() {
+    Player* player = SignedIn();
+    const ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
+    if (challenges == nullptr) return;
+    ShowControlIf(m_lab_PVPTips, challenges->GetRecvCount() > 0);
+}
+
+void MainWindow::SetPetButtonShow(bool on) {
+    RecordCall("SetPetButtonShow", on);
+    SetVisibleAtOnce(m_btn_PetHome, on);
+    SetVisibleAtOnce(m_lab_PetHomeground, on);
+}
+
+void MainWindow::SetDropHeartPanStatus(bool on) {
+    RecordCall("SetDropHeartPanStatus", on);
+    SetVisibleAtOnce(m_pan_Anistart, on);
+}
+
+void MainWindow::SetLBSBtnEnable() {
+    RecordCall("SetLBSBtnEnable");
+    for (int v = 0; v < 2; ++v) {
+        if (mMenus[v].panel != nullptr && mMenus[v].panel->mVisible) SetControlActive(mMenus[v].lbs, true);
+    }
+}
+
+void MainWindow::EnableSharePerformance(bool on) {
+    RecordCall("EnableSharePerformance", on);
+    Player* player = SignedIn();
+    const bool active = on && CvPlatformUtil::GetIns()->mShareEnabled;
+    ZoGUIButton* recall = player != nullptr && player->mLoginSwitch8 ? m_btn_Koadd2 : mMenus[0].recall;
+    SetControlActive(recall, active);
+}
+
+void MainWindow::ShowInviteWaittingStyle(bool waiting) {
+    RecordCall("ShowInviteWaittingStyle", waiting);
+    ZoGUIControl* rowMark = nullptr;
+    if (m_ChallengeList != nullptr && mInviteRowIndex >= 0) {
+        ZoGUIControl* row = m_ChallengeList->GetItem(static_cast<unsigned long>(mInviteRowIndex));
+        rowMark = FindControl<ZoGUIControl>(FindControl<ZoGUIControl>(row, "InviteItem"), "Panel_LoadingHeart");
+    }
+    ShowControlIf(m_Panel_LoadingHeart, waiting);
+    ShowControlIf(rowMark, waiting);
+}
+
+void MainWindow::ShowInviteTalk() {
+    RecordCall("ShowInviteTalk");
+    Player* player = SignedIn();
+    if ((player != nullptr && player->mLoginSwitch8) || m_pan_InviteForce == nullptr || LoginPlatform() == kPlatformGuest)
+        return;
+    m_pan_InviteForce->Show(true);
+    ShowControlIf(m_pan_Force, true);
+    if (m_pan_Force != nullptr) m_pan_Force->SetShowAnimPlay();
+    const bool chat = LoginPlatform() == kPlatformChat;
+    ShowControlIf(m_btn_CpInviteForce, chat);
+    ShowControlIf(m_btn_KoInviteForce, !chat);
+}
+
+// ---- The sub-menu ----
+
+void MainWindow::OpenSubMenuButtons() {
+    Player* player = SignedIn();
+    const bool switch8 = player != nullptr && player->mLoginSwitch8;
+    SubMenu& open = mMenus[switch8 ? 1 : 0];
+    SetVisibleAtOnce(mMenus[switch8 ? 0 : 1].panel, false);
+    SetVisibleAtOnce(mMenus[2].panel, false);
+    if (open.panel != nullptr) open.panel->mAcceptHits = true;
+    ShowPart(open.panel);
+    // The buttons take touches once their own panel's show animation has ended.
+    ShowPart(open.lbsPanel);
+    ShowPart(open.lbs, false);
+    if (open.recall != nullptr) open.recall->mAcceptHits = false;
+    ShowPart(open.addPanel);
+    ShowPart(open.line1);
+    ShowPart(open.background);
+    if (!switch8) {
+        ShowPart(open.line2);
+        ShowPart(open.special, false);
+    }
+    ShowControlIf(m_btn_touchmore, true);
+}
+
+void MainWindow::CloseSubMenuButtons() {
+    HideControl(m_btn_touchmore);
+    Player* player = SignedIn();
+    const bool switch8 = player != nullptr && player->mLoginSwitch8;
+    SubMenu& open = mMenus[switch8 ? 1 : 0];
+    if (open.panel != nullptr) open.panel->mAcceptHits = false;
+    HidePart(open.lbsPanel);
+    HidePart(open.addPanel);
+    if (!switch8) {
+        ShowControlIf(open.line1, true);
+    }
+    HidePart(open.line1);
+    HidePart(open.background);
+    if (!switch8) {
+        HidePart(open.line2);
+        HidePart(open.special);
+    }
+}
+
+// ---- Feedback and contact ----
+
+void MainWindow::ShowFeedbackPanel() {
+    RecordCall("ShowFeedbackPanel");
+    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(m_swip_main), static_cast<ZoGUIControl*>(m_pan_ChallengeList),
+                            static_cast<ZoGUIControl*>(m_pan_item), static_cast<ZoGUIControl*>(m_pan_item_PVP)}) {
+        SetVisibleAtOnce(c, false);
+    }
+    if (m_pan_FeedBack != nullptr) {
+        SetVisibleAtOnce(m_pan_FeedBack, true);
+        m_pan_FeedBack->SetShowAnimPlay();
+    }
+    Player* player = SignedIn();
+    std::string text;
+    if (player != nullptr && LoginPlatform() == kPlatformGuest) text = UIText(kTextGuestFeedback) + player->GetOpenId();
+    if (m_MultiEdit_Text != nullptr) m_MultiEdit_Text->SetTextA(text);
+    SetFeedBackContactPanel(true);
+    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(m_pan_itemhelp), static_cast<ZoGUIControl*>(mPages[0].start),
+                            static_cast<ZoGUIControl*>(m_btn_startPVP), static_cast<ZoGUIControl*>(m_btn_setting[0]),
+                            static_cast<ZoGUIControl*>(m_btn_setting[1]), static_cast<ZoGUIControl*>(m_pan_mailbox),
+                            static_cast<ZoGUIControl*>(m_btn_more)}) {
+        SetVisibleAtOnce(c, false);
+    }
+    if (mComponent != nullptr) mComponent->SetShowCommonHeart(false);
+}
+
+void MainWindow::SetFeedBackContactPanel(bool on) {
+    RecordCall("SetFeedBackContactPanel", on);
+    if (m_pan_Contact == nullptr) return;
+    SetVisibleAtOnce(m_pan_Contact, on);
+    if (!on) return;
+    GameBaseConfig* base = ConfigCenter::self != nullptr ? ConfigCenter::self->GetGameBaseConfig() : nullptr;
+    if (base == nullptr) return;
+    SetLabel(m_lab_phonenum, base->GetText(kTextPhone));
+    const bool chat = LoginPlatform() == kPlatformChat;
+    if (m_labc_velkefuname != nullptr) m_labc_velkefuname->SetIndex(chat ? 0 : 1);
+    SetLabel(m_lab_velkefunum, base->GetText(chat ? kTextChatAccount : kTextSecondAccount));
+    ShowControlIf(m_labc_velkefuname, chat);
+    ShowControlIf(m_lab_velkefunum, chat);
+}
+
+void MainWindow::SetSendFeedbackBtnEnable() {
+    RecordCall("SetSendFeedbackBtnEnable");
+    SetControlActive(m_btn_Send, true);
+}
+
+// ---- Fruit, pet and shield figures ----
+
+void MainWindow::ResetFruitShow() {
+    RecordCall("ResetFruitShow");
+    Player* player = SignedIn();
+    if (player == nullptr) return;
+    // The pet of the first attack slot and its bonuses.
+    std::string score = BonusText(0);
+    std::string gold = BonusText(0);
+    PetSystem* pets = player->GetPetSystem();
+    const PetAttackQueue queue = pets != nullptr ? pets->GetAttackQueue() : PetAttackQueue();
+    PetInfo* pet = pets != nullptr && queue.IsEquipted(0) ? pets->FindPetInfo(queue.GetEquiptPet(0)) : nullptr;
+    if (pet != nullptr) {
+        pets->SetAnimationWithPetHeadAvatar(m_pic_petselect, 0, pet->typeId);
+        score = BonusText(pet->GetScoreAddtion());
+        gold = BonusText(pet->GetMoneyAddtion());
+        ShowControlIf(m_pic_petselect, true);
+    } else {
+        HideControl(m_pic_petselect);
+    }
+    SetLabel(m_lab_PetScore, score);
+    SetLabel(m_lab_PetMoney, gold);
+    // The fruit bullet and the gain of its next level.
+    FruitBulletSystem& fruit = player->GetFruitBulletSystem();
+    fruit.SetPicWithFruitAvatar(m_pic_Fruit, fruit.mLevel);
+    SetLabel(m_lab_lvnum, std::to_string(fruit.mLevel));
+    SetLabel(m_lab_pricenum, std::to_string(fruit.mNextCost));
+    SetLabel(m_fruitAt, std::to_string(fruit.mAttackPower + fruit.mExtraAttack));
+    SetLabel(m_nextFruitAt, std::to_string(fruit.mNextAttackPower - fruit.mAttackPower - fruit.mExtraAttack));
+    ShowControlIf(m_pan_Fruit, true);
+    // The shield: its level and value from the last shield notification.
+    if (PetShieldSystem* shield = player->GetPetShieldSystem()) {
+        const std::int32_t level = shield->mLastNtf[0];
+        const std::int32_t value = shield->mLastNtf[1];
+        PetShieldSystem::SetPicWithShieldAvatar(m_pic_Sheld, level);
+        SetLabel(m_lab_Sheld, std::to_string(value));
+        SetLabel(m_lab_Sheldnum, std::to_string(level));
+    }
+}
+
+}  // namespace VeyGame

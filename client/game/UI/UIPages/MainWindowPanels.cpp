@@ -1,0 +1,489 @@
+// The lobby page's swiper and panels, the deferred actions run after a panel's hide animation,
+// and the start of a round from the item page.
+
+#include <vector>
+
+#include "ChallengeSystem.h"
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "FreeSkillController.h"
+#include "Game.h"
+#include "GameNetHandler.h"
+#include "MainWindow.h"
+#include "MainWindowComp.h"
+#include "MatchSystem.h"
+#include "PanelCenter.h"
+#include "PetEvents.h"
+#include "Player.h"
+#include "PlayerData.h"
+#include "PuzzleCommonHeadImpl.h"
+#include "PvpConfigTables.h"
+#include "RateSystem.h"
+#include "ShoppingMallSystem.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUISwiper.h"
+#include "ubxDebug.h"
+
+namespace VeyGame {
+
+namespace {
+
+bool StandAlone() { return Game::self != nullptr && Game::self->mStandAlone != 0; }
+
+// The currency bar; null when the registry has none (the lobby then goes without it).
+PuzzleCommonHeadImpl* CommonHead() {
+    if (PanelCenter::self == nullptr) return nullptr;
+    return ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true));
+}
+
+void StartRating(Player& player) {
+    if (RateSystem* rate = player.GetRateSystem()) rate->StartRate();
+}
+
+// Makes a hidden control visible and plays its show animation.
+void PlayShow(ZoGUIControl* control) {
+    if (control == nullptr) return;
+    SetVisibleAtOnce(control, true);
+    control->SetShowAnimPlay();
+}
+
+// Match status of a rematch and of a match left.
+constexpr PkgCS::PVPMATCH_STATUS kStatusAgain = PkgCS::PVPMATCH_AGAIN;
+// The common event a rematch start posts.
+constexpr std::int32_t kEventRematchStart = 215;
+
+}  // namespace
+
+// ---- Helpers ----
+
+ZoGUIControl* MainWindow::CurrentPagePanel() const {
+    if (m_swip_main == nullptr) return nullptr;
+    if (m_swip_main->mCurrPage == 1) return m_ChallengeListBK;
+    if (m_swip_main->mCurrPage == 0) return m_pan_ChallengeList;
+    return nullptr;
+}
+
+void MainWindow::HideCurrentPanel() {
+    if (ZoGUIControl* panel = CurrentPagePanel()) panel->SetHideAnimPlay();
+}
+
+void MainWindow::PlaySound(std::int32_t sound) const { PostPetEntityEvent(sound); }
+
+void MainWindow::ShowCommonHead(bool show) const {
+    PuzzleCommonHeadImpl* head = CommonHead();
+    if (head == nullptr) return;
+    if (show) {
+        head->SetHeartButton(true);
+        head->Show(true);
+    } else {
+        head->Hide(true);
+    }
+}
+
+void MainWindow::SetCommonHeadFollow(bool follow) const {
+    PuzzleCommonHeadImpl* head = CommonHead();
+    if (head != nullptr && head->mVisible) head->mFollowCurrency = follow;
+}
+
+void MainWindow::DropPendingChallenge(Player& player) {
+    ChallengeSystem* challenges = player.GetChallengeSystem();
+    if (challenges == nullptr) return;
+    LocalRecord& pending = challenges->GetPendingAction();
+    if (pending.openId == challenges->mPendingRival) challenges->mPendingRival.clear();
+    pending.value = 0;
+    pending.kind = -1;
+    pending.openId.clear();
+}
+
+// ---- Swiper and panels ----
+
+void MainWindow::SetCurrPage(long page, bool animate) {
+    RecordCall("SetCurrPage", page, animate);
+    Player* player = SignedIn();
+    const bool pvp = player != nullptr && player->IsPVP();
+    bindSPChild(!pvp);
+    SetVisibleAtOnce(m_pan_item, !pvp);
+    SetVisibleAtOnce(m_pan_item_PVP, pvp);
+    if (mComponent != nullptr) mComponent->SetShowCommonHeart(false);
+    // The currency bar follows the lobby; without one the lobby goes on without it.
+    if (PuzzleCommonHeadImpl* head = CommonHead()) {
+        head->mPuzzleWindowComp = nullptr;
+        head->mPetHomeWindowComp = nullptr;
+        head->mAccountsComp = nullptr;
+        head->mMainWindowComp = mComponent;
+        head->BringToFront();
+        head->SetHeartButton(true);
+        head->Show(true);
+    }
+    if (m_swip_main != nullptr) m_swip_main->SetCurrPage(page, animate);
+    ResetFruitShow();
+}
+
+void MainWindow::SetSwiperCanMove(bool canMove) {
+    RecordCall("SetSwiperCanMove", canMove);
+    if (m_swip_main != nullptr) m_swip_main->mCanMove = canMove;
+}
+
+void MainWindow::SetSwiperChildAnimPlay(bool show) {
+    RecordCall("SetSwiperChildAnimPlay", show);
+    ZoGUIControl* panel = CurrentPagePanel();
+    if (panel == nullptr) return;
+    if (show) {
+        PlayShow(panel);
+    } else {
+        panel->SetHideAnimPlay();
+    }
+}
+
+void MainWindow::bindSPChild(bool itemPanel) {
+    ZoGUIControl* slot = FindControl<ZoGUIControl>(itemPanel ? m_pan_item_inner : m_pan_item_PVP, "pan_itemSP");
+    if (slot == nullptr) return;
+    ZoGUIControl* container = itemPanel ? m_pan_item : m_pan_item_PVP;
+    m_ChallengeListBK = FindControl<ZoGUIPanel>(container, "ChallengeListBK");
+    m_pan_itemtips = FindControl<ZoGUIControl>(container, "pan_itemtips");
+    m_btn_itemhelp = FindControl<ZoGUIButton>(container, "btn_itemhelp");
+    ShowControlIf(m_pan_itemtips, true);
+    ShowControlIf(m_btn_itemhelp, true);
+    for (std::size_t i = 0; i < m_piccon_item.size(); ++i)
+        m_piccon_item[i] = FindControl<ZoGUIPictureCondition>(container, "piccon_item" + std::to_string(i));
+    m_piccon_itemSP = FindControl<ZoGUIPictureCondition>(container, "piccon_itemSP");
+    SetVisibleAtOnce(m_piccon_itemSP, true);
+    m_pan_Sheld = FindControl<ZoGUIPanel>(container, "pan_Sheld");
+    m_pic_Sheld = FindControl<ZoGUIPicture>(m_pan_Sheld, "pic_Sheld");
+    m_lab_Sheld = FindControl<ZoGUILabel>(m_pan_Sheld, "lab_Sheld");
+    m_lab_Sheldnum = FindControl<ZoGUILabel>(m_pan_Sheld, "lab_Sheldnum");
+    m_spSelectitem = FindControl<ZoGUIPanel>(slot, "pan_Selectitem");
+    m_pic_Anilock = FindControl<ZoGUIPicture>(slot, "pic_Anilock");
+    m_pan_itemlocked = FindControl<ZoGUIControl>(slot, "pan_itemlocked");
+    m_lab_newitem = FindControl<ZoGUIControl>(slot, "lab_newitem");
+    m_pan_seleced = FindControl<ZoGUIControl>(m_spSelectitem, "pan_seleced");
+    m_lab_itemSPname = FindControl<ZoGUILabel>(m_spSelectitem, "lab_itemSPname");
+    m_pan_price = FindControl<ZoGUIControl>(m_spSelectitem, "pan_price");
+    m_spPricenum = FindControl<ZoGUILabel>(m_pan_price, "lab_pricenum");
+    m_spItemselect = FindControl<ZoGUIControl>(m_spSelectitem, "picc_itemselect");
+    m_pic_AniGotShine = FindControl<ZoGUIControl>(m_spSelectitem, "pic_AniGotShine");
+}
+
+// Shared by the two panel switches: the item panel of the mode, the feedback panel away, the
+// buttons back.
+static void ShowItemPanelOfMode(MainWindow& page, Player& player) {
+    const bool pvp = player.IsPVP();
+    SetVisibleAtOnce(page.m_pan_item, !pvp);
+    SetVisibleAtOnce(page.m_pan_item_PVP, pvp);
+    SetVisibleAtOnce(page.m_pan_FeedBack, false);
+}
+
+int MainWindow::ShowChallengeListPanel() {
+    RecordCall("ShowChallengeListPanel");
+    SetVisibleAtOnce(m_swip_main, true);
+    SetVisibleAtOnce(m_pan_ChallengeList, true);
+    Player* player = SignedIn();
+    if (player == nullptr) return 0;
+    ShowItemPanelOfMode(*this, *player);
+    SetVisibleAtOnce(m_pan_itemhelp, false);
+    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mPages[0].start), static_cast<ZoGUIControl*>(m_btn_startPVP),
+                            static_cast<ZoGUIControl*>(m_btn_setting[0]), static_cast<ZoGUIControl*>(m_btn_setting[1]),
+                            static_cast<ZoGUIControl*>(m_pan_mailbox)}) {
+        SetVisibleAtOnce(c, true);
+    }
+    SetVisibleAtOnce(m_btn_more, !player->mLoginSwitch8);
+    if (mComponent != nullptr) mComponent->SetShowCommonHeart(true);
+    mCurPanel = 1;
+    return 0;
+}
+
+int MainWindow::ShowPropPanel() {
+    RecordCall("ShowPropPanel");
+    SetVisibleAtOnce(m_swip_main, true);
+    SetVisibleAtOnce(m_pan_ChallengeList, true);
+    Player* player = SignedIn();
+    if (player == nullptr) return 0;
+    ShowItemPanelOfMode(*this, *player);
+    if (m_pan_itemhelp != nullptr && m_pan_itemhelp->mVisible) m_pan_itemhelp->SetHideAnimPlay();
+    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mPages[0].start), static_cast<ZoGUIControl*>(mPages[1].start),
+                            static_cast<ZoGUIControl*>(m_btn_startPVP), static_cast<ZoGUIControl*>(m_btn_setting[0]),
+                            static_cast<ZoGUIControl*>(m_btn_setting[1]), static_cast<ZoGUIControl*>(m_itemClose[0]),
+                            static_cast<ZoGUIControl*>(m_itemClose[1]), static_cast<ZoGUIControl*>(m_pan_mailbox)}) {
+        SetVisibleAtOnce(c, true);
+    }
+    SetVisibleAtOnce(m_btn_more, !player->mLoginSwitch8);
+    ShowCommonHead(true);
+    mCurPanel = 2;
+    return mComponent != nullptr ? mComponent->OnEnterItemUI() : 0;
+}
+
+void MainWindow::ShowPropHelp() {
+    RecordCall("ShowPropHelp");
+    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(m_swip_main), static_cast<ZoGUIControl*>(m_pan_ChallengeList),
+                            static_cast<ZoGUIControl*>(m_pan_item), static_cast<ZoGUIControl*>(m_pan_item_PVP),
+                            static_cast<ZoGUIControl*>(m_pan_FeedBack)}) {
+        SetVisibleAtOnce(c, false);
+    }
+    SetVisibleAtOnce(m_pan_itemhelp, true);
+    for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mPages[0].start), static_cast<ZoGUIControl*>(m_btn_startPVP),
+                            static_cast<ZoGUIControl*>(m_btn_setting[0]), static_cast<ZoGUIControl*>(m_btn_setting[1]),
+                            static_cast<ZoGUIControl*>(m_pan_mailbox), static_cast<ZoGUIControl*>(mMenus[0].panel),
+                            static_cast<ZoGUIControl*>(mMenus[1].panel)}) {
+        SetVisibleAtOnce(c, false);
+    }
+    mCurPanel = 3;
+    if (mComponent != nullptr) mComponent->SetShowCommonHeart(false);
+}
+
+void MainWindow::showClassicItem() {
+    RecordCall("showClassicItem");
+    mEnteredByStart = true;
+    ShowPropPanel();
+    SetCurrPage(1, true);
+}
+
+void MainWindow::ChallToItemPage() {
+    ShowPropPanel();
+    SetCurrPage(1, true);
+    ControlStartGameBtn(true);
+}
+
+void MainWindow::MatchToItemPage() { ChallToItemPage(); }
+
+void MainWindow::BackMainWindow() {
+    RecordCall("BackMainWindow");
+    SetCommonHeadFollow(true);
+    if (!StandAlone()) {
+        if (mCurPanel == 2) {
+            ShowPropPanel();
+        } else if (mCurPanel == 1) {
+            ShowChallengeListPanel();
+        }
+    }
+    if (Player* player = SignedIn()) SetAchieveSpBtnVisible(player->mSpecialAchievement);
+}
+
+void MainWindow::ControlStartGameBtn(bool pvp) {
+    RecordCall("ControlStartGameBtn", pvp);
+    if (!pvp) {
+        HideControl(m_pan_startPVP);
+        ShowControlIf(m_pan_petnum, true);
+        HideControl(m_pan_Sheld);
+        return;
+    }
+    ShowControlIf(m_pan_startPVP, true);
+    HideControl(m_pan_Ani);
+    Player* player = SignedIn();
+    // The end of the group's show animation fills in the rival's name or the stake.
+    if (player != nullptr && (player->IsChallenge() || player->IsMatch())) PlayShow(m_pan_Ani);
+    if (m_lab_name != nullptr) m_lab_name->SetTextA("");
+    HideControl(m_pan_petnum);
+    ShowControlIf(m_pan_Sheld, true);
+}
+
+void MainWindow::SetStartBtnStatus(bool on) {
+    RecordCall("SetStartBtnStatus", on);
+    SetControlActive(mPages[0].start, on);
+    SetControlActive(m_btn_startPVP, on);
+}
+
+void MainWindow::showBuyHeartUI() {
+    mPendingAction = 3;
+    HideCurrentPanel();
+}
+
+void MainWindow::RealOpenPVPMatch() {
+    RecordCall("RealOpenPVPMatch");
+    mPendingAction = 10;
+    if (mComponent != nullptr) mComponent->SetPanelAnimPlay(false);
+}
+
+void MainWindow::OnEventSwiperChanged(ZoGUIEventArgs& args) {
+    MainWindowUI::OnEventSwiperChanged(args);
+    mEnteredByStart = false;
+    if (m_swip_main == nullptr || args.mSender != m_swip_main) return;
+    Player* player = SignedIn();
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    if (m_swip_main->mCurrPage == 1) {
+        // The item page needs the player's base information; without it, ask again and go back.
+        if (!StandAlone() && !hub->GetBaseInfoFlag(1)) {
+            hub->ReGetBaseInfofacade();
+            SetCurrPage(0, true);
+            return;
+        }
+        mCurPanel = 2;
+        if (mComponent != nullptr) {
+            mComponent->OnEnterItemUI();
+            mComponent->SetCatAnim(true);
+        }
+        ShowAtFullScale(m_ChallengeListBK);
+        if (mFreeSkill != nullptr) mFreeSkill->RefreshFreeSkillUI();
+        if (player == nullptr) return;
+        StartRating(*player);
+        const ChallengeSystem* challenges = player->GetChallengeSystem();
+        const MatchSystem* match = player->GetMatchSystem();
+        if ((challenges == nullptr || challenges->GetPendingAction().kind == -1) && (match == nullptr || match->mBetState == 1))
+            ControlStartGameBtn(false);
+    } else if (m_swip_main->mCurrPage == 0) {
+        mCurPanel = 1;
+        if (mComponent != nullptr) {
+            mComponent->OnExitItemUI();
+            mComponent->SetCatAnim(false);
+        }
+        ShowAtFullScale(m_pan_ChallengeList);
+        if (player != nullptr) {
+            StartRating(*player);
+            DropPendingChallenge(*player);
+        }
+        if (mComponent != nullptr) mComponent->TryInviteTalk();
+    }
+}
+
+// ---- Deferred actions ----
+
+void MainWindow::AfterSwiperChildrenHideAnim() {
+    const std::int32_t action = mPendingAction;
+    if (action == 0) return;
+    mPendingAction = 0;
+    MainWindowComp* lobby = mComponent;
+    if (lobby == nullptr) return;
+    switch (action) {
+        case 1:
+            lobby->PushUIStatus(kUIStatusSetting);
+            lobby->EnterSetting();
+            break;
+        case 2:
+            lobby->OpenMailBox();
+            break;
+        case 3:
+        case 4:
+        case 5:
+            CloseSubMenuButtons();
+            lobby->OnlyForShowBuy(action);
+            break;
+        case 6:
+            lobby->PushUIStatus(kUIStatusFriendRank);
+            lobby->ControlMainWin(false);
+            lobby->ShowAchievement(0);
+            break;
+        case 7:
+            lobby->PushUIStatus(kUIStatusPve);
+            lobby->ShowPveWindow();
+            break;
+        case 8:
+            lobby->PushUIStatus(kUIStatusLBSRank);
+            lobby->ControlMainWin(false);
+            lobby->ShowLBSWindow(1);
+            break;
+        case 9:
+            lobby->PushUIStatus(kUIStatusSpecialShow);
+            lobby->EnterAchievementSpecialShow();
+            break;
+        case 10:
+            lobby->PushUIStatus(kUIStatusMatch);
+            lobby->OpenPVPMatch();
+            break;
+        case 11:
+            lobby->EnterPetHome();
+            break;
+        case 12:
+            lobby->PushUIStatus(kUIStatusMonsterMap);
+            lobby->ShowMonsterWindow();
+            break;
+        case 13:
+            lobby->EnterPuzzle(0);
+            break;
+        case 14: {
+            // The score shop opens once its goods list is here; the first press only asks for it.
+            Player* player = SignedIn();
+            const ShoppingMallSystem* mall = player != nullptr ? player->GetShoppingMallSystem() : nullptr;
+            if (mall != nullptr && mall->GetGoodsListVersion() == 0 && mall->GetGoods().empty()) {
+                GameNetHandler::GetInstance()->ReqStoreList();
+                break;
+            }
+            lobby->PushUIStatus(kUIStatusShoppingMall);
+            lobby->ShowShoppingMallWindow();
+            break;
+        }
+        case 15:
+            lobby->EnterActivityCenter();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Round start ----
+
+void MainWindow::StartBattle() {
+    RecordCall("StartBattle");
+    SetCommonHeadFollow(false);
+    Player* player = SignedIn();
+    if (player == nullptr) return;
+    ChallengeSystem* challenges = player->GetChallengeSystem();
+    MatchSystem* match = player->GetMatchSystem();
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    LocalRecord none;
+    LocalRecord& pending = challenges != nullptr ? challenges->GetPendingAction() : none;
+    if (pending.kind == -1) {
+        if (match == nullptr || match->mBetState == 1) {
+            RealStartBattle();
+            return;
+        }
+        std::vector<unsigned> items;
+        bool old = false;
+        if (PlayerData::self != nullptr) {
+            for (const PropBuy& prop : PlayerData::self->userGameVO.boughtProps) items.push_back(static_cast<unsigned>(prop.propId));
+            old = PlayerData::self->IsBuyOldProps();
+        }
+        if (match->mRematch) {
+            PostPetGuiEvent(kEventRematchStart);
+            hub->MatchHeartBeat(kStatusAgain);
+            match->MakeABet();
+        } else {
+            hub->ReqMatch(match->mChosenType, items, old ? 1 : 0);
+            mEnable = false;
+            if (PuzzleCommonHeadImpl* head = CommonHead(); head != nullptr && head->mVisible) head->SetHeartButton(false);
+        }
+        return;
+    }
+    if (pending.kind == 1) {
+        hub->PreAcceptChallenge(pending.openId);
+        mInputEnabled = false;
+    }
+    // An accept the server turned into a start goes on here as well.
+    if (pending.kind == 0) {
+        const ChallengeConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
+        const PkgCS::PvpReward* reward =
+            config != nullptr ? config->GetServerPvpReward(static_cast<std::int32_t>(player->GetPvpData().value2)) : nullptr;
+        if (reward != nullptr) {
+            hub->PreStartChallenge(pending.openId, static_cast<int>(reward->values[0]));
+            mInputEnabled = false;
+        }
+    }
+}
+
+void MainWindow::RealStartBattle() {
+    RecordCall("RealStartBattle");
+    mBattleStarting = true;
+    SetControlActive(mPages[0].start, false);
+    SetControlActive(m_btn_startPVP, false);
+    if (mComponent != nullptr) mComponent->StartBattle();
+    if (Player* player = SignedIn()) StartRating(*player);
+    if (PuzzleCommonHeadImpl* head = CommonHead(); head != nullptr && head->mVisible) {
+        head->SetHeartButton(false);
+        head->mFollowCurrency = false;
+    }
+}
+
+bool MainWindow::TryBattleTips() {
+    Player* player = SignedIn();
+    if (player == nullptr) return false;
+    PlayerTips& tips = player->GetPlayerTips();
+    if (tips.mWaitingId == 0) return false;
+    if (m_lab_HighTips != nullptr) m_lab_HighTips->SetTextA(tips.mText);
+    PlayShow(m_pan_HighTips);
+    tips.mLastShownId = tips.mWaitingId;
+    tips.mWaitingId = 0;
+    return true;
+}
+
+}  // namespace VeyGame
