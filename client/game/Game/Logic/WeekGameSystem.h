@@ -15,10 +15,6 @@ namespace VeyGame {
 // The player's weekly contest: the opening window, the contest ids and the contest's ranking.
 class WeekGameSystem : public WeekGameNetWorkCallBack {
 public:
-    // Whether the contest's entrances show at that time; the contest stays closed to every
-    // entrance, whatever the time.
-    static bool CheckIsWeekGameOpenTime(std::uint64_t) { return false; }
-
     // The opening window, seconds since 1970.
     void SetOpenDuration(std::uint64_t start, std::uint64_t end) {
         mOpenStart = start;

@@ -13,12 +13,12 @@
 #include "GameNetHandler.h"
 #include "GiftController.h"
 #include "MainWindowComp.h"
-#include "MainWindowLevelWorld.h"
 #include "PanelCenter.h"
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "Player.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "PuzzleSystem.h"
 #include "SmallConfigTables.h"
 #include "WeekGameSystem.h"
 #include "ZoFontImpl.h"
@@ -424,8 +424,8 @@ void MainWindow::OnEventShow(ZoGUIEventArgs& args) {
     if (CheckShowInviteBonusRedPoint()) SetVisibleAtOnce(m_lab_moreTips, true);
     // 9. The weekly contest and daily activity entries.
     InitWeekGameTicketNumber();
-    ShowControlIf(m_pan_weeklymatch, WeekGameSystem::CheckIsWeekGameOpenTime(0));
-    const bool daily = LevelWorldHasStageAct(player->GetPuzzleSystem(), 6);
+    ShowControlIf(m_pan_weeklymatch, player->GetWeekGameSystem().CheckIsWeekGameOpenTime(0) == 1);
+    const bool daily = player->GetPuzzleSystem().CheckHasStageAct(6);
     ShowControlIf(m_pan_dayactivity, daily);
     ShowControlIf(m_btn_activity, daily);
 }
@@ -443,7 +443,7 @@ void MainWindow::InitMainWindowUI() {
     auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self != nullptr
                                                          ? PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false)
                                                          : nullptr);
-    if (head != nullptr && head->mVisible) head->mFollowCurrency = true;
+    if (head != nullptr && head->mVisible) head->mTrackPlayerValues = true;
     if (Player* player = SignedIn()) {
         player->SetGold(player->GetServerGold());
         player->SetDiamond(player->GetServerDiamond());

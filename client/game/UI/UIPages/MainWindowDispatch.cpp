@@ -17,13 +17,14 @@
 #include "LabelText.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
-#include "MainWindowLevelWorld.h"
 #include "MatchSystem.h"
 #include "NewPlayerRewardWindowImpl.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "PuzzleSystem.h"
 #include "SystemUtil.h"
+#include "ubxDebug.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "WorldLoader.h"
@@ -37,7 +38,6 @@
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUISwiper.h"
-#include "ubxDebug.h"
 
 namespace VeyGame {
 
@@ -297,7 +297,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     // 23. The level world: at once when its stage list is here, else after it arrives.
     if (sender == m_btn_Puzzle) {
         PlaySound(kSoundStart);
-        if (LevelWorldStageListReceived(player->GetPuzzleSystem())) {
+        if (player->GetPuzzleSystem().mEnterPuzzle) {
             mComponent->EnterPuzzle(0);
         } else {
             RequestStageList(player, kMapNormal);

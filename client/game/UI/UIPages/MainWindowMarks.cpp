@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
@@ -14,12 +15,12 @@
 #include "GameNetHandler.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
-#include "MainWindowLevelWorld.h"
 #include "PetAttackQueue.h"
 #include "PetInfo.h"
 #include "PetShieldSystem.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "PuzzleSystem.h"
 #include "UIText.h"
 #include "ZoCSSocketService.h"
 #include "ZoGUIButton.h"
@@ -34,6 +35,13 @@
 namespace VeyGame {
 
 namespace {
+
+// Whether the level world runs any activity.
+bool HasRunningActivity(const PuzzleSystem& world) {
+    std::vector<int> running;
+    world.GetAllActivity(running);
+    return !running.empty();
+}
 
 constexpr std::int32_t kPlatformChat = 1;
 constexpr std::int32_t kPlatformGuest = 5;
@@ -125,7 +133,7 @@ void MainWindow::CheckActivityDot() {
         GameNetHandler::GetInstance()->Logout();
         return;
     }
-    ShowControlIf(m_lab_PZAcTips, !LevelWorldActivities(player->GetPuzzleSystem()).empty());
+    ShowControlIf(m_lab_PZAcTips, HasRunningActivity(player->GetPuzzleSystem()));
 }
 
 void MainWindow::ShowActivityCenterTip(bool on) {

@@ -85,7 +85,7 @@ void MainWindow::ShowCommonHead(bool show) const {
 
 void MainWindow::SetCommonHeadFollow(bool follow) const {
     PuzzleCommonHeadImpl* head = CommonHead();
-    if (head != nullptr && head->mVisible) head->mFollowCurrency = follow;
+    if (head != nullptr && head->mVisible) head->mTrackPlayerValues = follow;
 }
 
 void MainWindow::DropPendingChallenge(Player& player) {
@@ -470,7 +470,7 @@ void MainWindow::RealStartBattle() {
     if (Player* player = SignedIn()) StartRating(*player);
     if (PuzzleCommonHeadImpl* head = CommonHead(); head != nullptr && head->mVisible) {
         head->SetHeartButton(false);
-        head->mFollowCurrency = false;
+        head->mTrackPlayerValues = false;
     }
 }
 
