@@ -253,7 +253,8 @@ struct PuzzleBigMapItem {
     std::int32_t smallMapId;
     char name[32];
     std::int32_t stageCount;
-    std::int32_t value1;
+    // The stars to collect on this small map before the next one can be unlocked.
+    std::int32_t unlockStarNum;
     std::int32_t value2;
 };
 
