@@ -254,7 +254,7 @@ struct PuzzleBigMapItem {
     char name[32];
     std::int32_t stageCount;
     // The stars to collect on this small map before the next one can be unlocked.
-    std::int32_t unlockStarNum;
+    std::int32_t value1;
     std::int32_t value2;
 };
 

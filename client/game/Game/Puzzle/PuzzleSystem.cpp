@@ -371,7 +371,7 @@ std::vector<PuzzleBigMapItem> PuzzleSystem::GetPuzzleBigMapItems() const {
                                [&entry](const PuzzleBigMapItem& item) { return item.smallMapId == entry.first; });
         if (it == maps.end()) continue;
         it->stageCount = entry.second.first;
-        it->unlockStarNum = entry.second.second;
+        it->value1 = entry.second.second;
     }
     return maps;
 }
@@ -520,7 +520,7 @@ bool PuzzleSystem::GetCurPuzzleInfo(std::string openId, int activity, CurPuzzleI
         out.curMapName = TextOf(item.name);
         auto top = stages.find(out.maxStageId);
         out.maxStageName = top != stages.end() ? TextOf(top->second.name) : std::string();
-        out.unlockStarNum = item.unlockStarNum;
+        out.unlockStarNum = item.value1;
         // A map whose last stage is not configured still has one: the computed id.
         const std::int64_t last = sum + item.stageCount;
         auto lastStage = stages.find(static_cast<int>(last));

@@ -424,7 +424,7 @@ TEST_F(HubStage, RepliesAndNotificationsReachTheLevelWorld) {
     maps->smallMaps[0].value2 = 24;
     Post(700, *maps);
     EXPECT_EQ(9, Puzzle().GetPuzzleBigMapItems()[1].stageCount);
-    EXPECT_EQ(24, Puzzle().GetPuzzleBigMapItems()[1].unlockStarNum);
+    EXPECT_EQ(24, Puzzle().GetPuzzleBigMapItems()[1].value1);
 
     PkgCS::CSStageGetStageRankRes rank;
     rank.construct();

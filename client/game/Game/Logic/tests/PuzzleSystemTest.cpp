@@ -55,7 +55,7 @@ protected:
         auto* config = VeyGame::ConfigCenter::self->GetPuzzleMapConfig();
         std::vector<VeyGame::PuzzleBigMapItem> items = config->GetBigMapItems();
         for (std::size_t i = 0; i < items.size(); ++i) {
-            items[i].unlockStarNum = rows[i].unlockStars;
+            items[i].value1 = rows[i].unlockStars;
             std::snprintf(items[i].name, sizeof items[i].name, "Map %d", rows[i].id);
         }
         std::map<std::int32_t, VeyGame::PuzzleStageItem> stages = config->GetStageItems();
@@ -108,7 +108,7 @@ TEST_F(LevelWorld, SmallMapsNumberTheirStagesWithTheServersOverrides) {
     const std::vector<VeyGame::PuzzleBigMapItem> maps = World().GetPuzzleBigMapItems();
     ASSERT_EQ(3u, maps.size());
     EXPECT_EQ(13, maps[1].stageCount);
-    EXPECT_EQ(26, maps[1].unlockStarNum);
+    EXPECT_EQ(26, maps[1].value1);
 
     struct Case {
         int stage;
@@ -439,7 +439,7 @@ TEST_F(LevelWorldOnTheFakeServer, TheSamplePlayersWorldFillsFromTheLogIn) {
     const std::vector<VeyGame::PuzzleBigMapItem> maps = world.GetPuzzleBigMapItems();
     ASSERT_EQ(3u, maps.size());
     EXPECT_EQ(12, maps[1].stageCount);
-    EXPECT_EQ(24, maps[1].unlockStarNum);
+    EXPECT_EQ(24, maps[1].value1);
     EXPECT_EQ(2, world.GetMapIdByStageId(11));
     PkgCS::StageData stage{};
     ASSERT_TRUE(world.GetStageData({0, 5}, stage));
