@@ -253,6 +253,7 @@ struct PuzzleBigMapItem {
     std::int32_t smallMapId;
     char name[32];
     std::int32_t stageCount;
+    // The stars to collect on this small map before the next one can be unlocked.
     std::int32_t value1;
     std::int32_t value2;
 };

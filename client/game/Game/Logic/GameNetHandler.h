@@ -374,8 +374,8 @@ public:
     void ReqOpenActStarRewardGift(unsigned smallMapId);
     void ReqOpenActStarRewardGiftSuccess(unsigned char* data, unsigned length, unsigned requestId);
     void ReqOpenActStarRewardGiftFail(int error, unsigned requestId);
-    // Unlocks the next small map (command 701).
-    std::uint32_t ReqUnlockSmallMap(int smallMap);
+    // Unlocks the next small map (command 701); the request carries the level world's unlock stamp.
+    std::uint32_t ReqUnlockSmallMap(int stamp);
     void ReqUnlockSmallMapSuccess(unsigned char* data, unsigned length, unsigned requestId);
     void ReqUnlockSmallMapFailure(int error, unsigned requestId);
     // Starts a stage (command 698); -1, with nothing sent, while offline.

@@ -270,10 +270,10 @@ void GameNetHandler::ReqOpenActStarRewardGiftFail(int error, unsigned) {
     ShowKindZeroMessage(GameNetHandlerUtil::Text(kTextGiftFailed), 0, nullptr, nullptr);
 }
 
-std::uint32_t GameNetHandler::ReqUnlockSmallMap(int smallMap) {
+std::uint32_t GameNetHandler::ReqUnlockSmallMap(int stamp) {
     PkgCS::CSStageSmallMapUnlockReq req;
     req.construct();
-    req.smallMapId = static_cast<std::uint64_t>(static_cast<std::int64_t>(smallMap));
+    req.smallMapId = static_cast<std::uint64_t>(static_cast<std::int64_t>(stamp));
     return Send(kCmdUnlockSmallMap, &req, sizeof req, &GameNetHandler::ReqUnlockSmallMapSuccess,
                 &GameNetHandler::ReqUnlockSmallMapFailure);
 }
