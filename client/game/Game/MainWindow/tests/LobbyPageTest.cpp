@@ -117,10 +117,12 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
         {"pan_moreVIPKo", false},    {"lab_moreTips", false},     {"lab_mailboxTips", false},   {"lab_PZAcTips", false},
         {"lab_ActivityTips", false}, {"pan_InviteForce", false},  {"pan_Anistart", false},      {"ItemSPFirst_Panel", false},
         {"ItemSPSecond_Panel", false}, {"ItemSP_Tutorial", false}, {"pan_FeedBack", false},     {"pan_itemhelp", false},
-        {"pan_HighTips", false},     {"pan_weeklymatch", false},  {"pan_dayactivity", false},   {"lab_Fuheart1", false},
-        {"btn_Reward", false},
+        {"pan_HighTips", false},     {"pan_weeklymatch", false},  {"pan_dayactivity", true},    {"btn_Reward", false},
     };
     for (const auto& c : kLoaded) EXPECT_EQ(c.shown, Shown(c.name)) << c.name;
+    // The currency bar over the page has golden hearts of the same name: the page's own stay hidden.
+    ASSERT_FALSE(Page().mPages[0].goldenHearts.empty());
+    EXPECT_FALSE(Page().mPages[0].goldenHearts[0]->mVisible);
 
     // Where a name repeats, the page holds the control its part means.
     const struct {
