@@ -119,33 +119,21 @@ PlistValue PlistValue::FromNodeAt(plist_t node, int depth) {
     }
 }
 
-PlistValue PlistValue::Integer(int64_t value) {
+PlistValue PlistValue::Number(Type type, int64_t integer, double real) {
     PlistValue out;
-    out.mType = kInteger;
-    out.mInteger = value;
+    out.mType = type;
+    out.mInteger = integer;
+    out.mReal = real;
     return out;
 }
 
-PlistValue PlistValue::Real(double value) {
-    PlistValue out;
-    out.mType = kReal;
-    out.mReal = value;
-    return out;
-}
+PlistValue PlistValue::Integer(int64_t value) { return Number(kInteger, value, 0.0); }
 
-PlistValue PlistValue::Boolean(bool value) {
-    PlistValue out;
-    out.mType = kBoolean;
-    out.mInteger = value ? 1 : 0;
-    return out;
-}
+PlistValue PlistValue::Real(double value) { return Number(kReal, 0, value); }
 
-PlistValue PlistValue::Date(double seconds) {
-    PlistValue out;
-    out.mType = kDate;
-    out.mReal = seconds;
-    return out;
-}
+PlistValue PlistValue::Boolean(bool value) { return Number(kBoolean, value ? 1 : 0, 0.0); }
+
+PlistValue PlistValue::Date(double seconds) { return Number(kDate, 0, seconds); }
 
 PlistValue PlistValue::URL(std::string absolute) {
     PlistValue out;

@@ -89,6 +89,8 @@ public:
 
 private:
     static PlistValue FromNodeAt(plist_t node, int depth);
+    // A number, a flag or a date.
+    static PlistValue Number(Type type, int64_t integer, double real);
 
     Type mType = kNone;
     std::string mText;  // a text, a URL, or an object's class name
