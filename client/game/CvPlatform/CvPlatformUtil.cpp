@@ -14,12 +14,46 @@
 #include "Event/Event.h"
 #include "GameNetHandler.h"
 #include "JqPlatform.h"
+#include "ZoCSSocketService.h"
 
 namespace VeyGame {
 
 namespace {
 
 CvPlatformUtil* sInstance = nullptr;
+
+// The bridge is the platform account the game server's log-in speaks for. It is registered with
+// the session wherever the bridge is linked in, and reaches the bridge through GetIns as the
+// session's calls come.
+class BridgeLoginAccount : public ZoCSLoginAccount {
+public:
+    std::int32_t Platform() override { return CvPlatformUtil::GetIns()->mAuthData.platform; }
+    std::uint32_t ChannelId() override { return static_cast<std::uint32_t>(CvPlatformUtil::GetIns()->GetChannelID()); }
+    Token GetToken(Slot slot) override {
+        const TAuthData::Token& token = CvPlatformUtil::GetIns()->mAuthData.tokens[SlotOf(slot)];
+        return Token{token.text, token.time};
+    }
+    void AcceptLogin(const std::string& openId, const Token (&renewed)[kSlotCount], std::int32_t accountValue,
+                     bool shareEnabled) override {
+        CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
+        bridge->SetOpenId(openId);
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            bridge->SetToken(SlotOf(static_cast<Slot>(slot)), renewed[slot].text, renewed[slot].time, false);
+        }
+        bridge->mAccountValue = accountValue;
+        bridge->mShareEnabled = shareEnabled;
+    }
+    void Logout() override { CvPlatformUtil::GetIns()->LogoutPlatform(); }
+
+private:
+    static TTokenType SlotOf(Slot slot) {
+        static constexpr TTokenType kSlots[kSlotCount] = {kTokenSlot1, kTokenSlot2, kTokenAccess, kTokenPay};
+        return kSlots[slot];
+    }
+};
+
+BridgeLoginAccount sLoginAccount;
+[[maybe_unused]] const bool sLoginAccountRegistered = (ZoCSSocketService::sLoginAccount = &sLoginAccount, true);
 
 // Permissions asked for at log-in: user information, sharing, friends.
 constexpr std::int32_t kPermissions = 8388740;
