@@ -3,6 +3,18 @@
 set(VEYGAME_TESTDATA_DIR ${PROJECT_SOURCE_DIR}/testdata)
 set(VEYGAME_RESOURCES_DIR ${PROJECT_SOURCE_DIR}/resources)
 
+# A one-file change relinks every test program above it, and the default linker spends most of
+# that time on the libraries' debug information: LLVM's linker does the same links four to five
+# times faster. Without it (not installed) the default linker is used.
+option(VEYGAME_LLD "Link with LLVM's linker when the compiler can use it" ON)
+if(VEYGAME_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld VEYGAME_HAS_LLD)
+  if(VEYGAME_HAS_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 # veygame_add_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE_DIRS ...])
 # One static library per module. The module's folder (or the given folders) is its public include path.
 function(veygame_add_library name)
