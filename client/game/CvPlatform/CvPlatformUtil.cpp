@@ -3,10 +3,7 @@
 #include <cstdlib>
 
 #include "AppConfiguration.h"
-#include "CIapControl.h"
-#include "CvPayUtil.h"
 #include "PanelCenter.h"
-#include "PopupGUI.h"
 #include "VqTallyInterface.h"
 #include "CvPlatformObserver.h"
 #include "Entity/Component/GUI/GUIManager.h"
@@ -93,6 +90,9 @@ TTokenType TokenSlotOf(std::int32_t sdkType, bool liveAnswer) {
             return kTokenOther;
     }
 }
+
+std::string (*CvPlatformUtil::sCustomPfSource)() = nullptr;
+void (*CvPlatformUtil::sPayUnavailable)() = nullptr;
 
 CvPlatformUtil* CvPlatformUtil::GetIns() {
     if (sInstance == nullptr) sInstance = new CvPlatformUtil();
@@ -309,8 +309,7 @@ void CvPlatformUtil::RegisterPay() {
 void CvPlatformUtil::Pay(const std::string& productId, const std::string& payItem) {
     Corvane::Tally::IAP::VqTallyInterface* pay = Corvane::Tally::IAP::VqTallyInterface::GetInstance();
     if (!pay->IsSupprotIapPay()) {
-        if (PopupGUI* popup = Talum::Singleton<PopupGUI>::self) popup->HideNetworkLoad(CIapControl::kLoadingId);
-        CIapControl::getInstance()->FailedMessage();
+        if (sPayUnavailable) sPayUnavailable();
         return;
     }
     PanelCenter* pages = Talum::Singleton<PanelCenter>::self;
@@ -319,7 +318,7 @@ void CvPlatformUtil::Pay(const std::string& productId, const std::string& payIte
     const std::string offerId = AppConfiguration::Get()->stringForKey("Nexo_OfferId");
     const std::string pf = sdk->JqGetPf();
     const std::string pfKey = sdk->JqGetPfKey();
-    const std::string customPf = CvPayUtil::GetIns()->GetCustomPf();
+    const std::string customPf = sCustomPfSource ? sCustomPfSource() : std::string();
     pay->Pay(offerId.c_str(), mAuthData.openId.c_str(), mOpenKey.c_str(), mSessionId.c_str(), mSessionType.c_str(),
              payItem.c_str(), productId.c_str(), pf.c_str(), pfKey.c_str(), true, 0, "1", productId.c_str(),
              customPf.c_str());
