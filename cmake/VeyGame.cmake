@@ -3,6 +3,18 @@
 set(VEYGAME_TESTDATA_DIR ${PROJECT_SOURCE_DIR}/testdata)
 set(VEYGAME_RESOURCES_DIR ${PROJECT_SOURCE_DIR}/resources)
 
+# A one-file change relinks every test program above it, and the default linker spends most of
+# that time on the libraries' debug information: LLVM's linker does the same links four to five
+# times faster. Without it (not installed) the default linker is used.
+option(VEYGAME_LLD "Link with LLVM's linker when the compiler can use it" ON)
+if(VEYGAME_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld VEYGAME_HAS_LLD)
+  if(VEYGAME_HAS_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 # veygame_add_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE_DIRS ...])
 # One static library per module. The module's folder (or the given folders) is its public include path.
 function(veygame_add_library name)
@@ -52,9 +64,8 @@ if(CCACHE_PROGRAM)
 endif()
 
 # The target whose precompiled header every test executable reuses: the same compile options as
-# the tests, so that the header stays valid for them. It has none of their definitions: they hold
-# the checkout's folders, which would tie the cached header to one checkout, and the headers it
-# holds do not read them.
+# the tests, so that the header stays valid for them. It has none of their definitions, and it
+# holds the header that finds the tests' folders at run time (below).
 function(veygame_test_pch_target out)
   set(pch veygame_test_pch)
   if(NOT TARGET ${pch})
@@ -63,17 +74,72 @@ function(veygame_test_pch_target out)
     add_library(${pch} STATIC ${source})
     target_link_libraries(${pch} PRIVATE GTest::gmock GTest::gtest Threads::Threads)
     target_compile_options(${pch} PRIVATE ${VEYGAME_TEST_COMPILE_OPTIONS})
+    target_include_directories(${pch} PRIVATE ${VEYGAME_TEST_PATHS_INCLUDE})
     target_precompile_headers(${pch} PRIVATE
       <gtest/gtest.h> <gmock/gmock.h>
-      <algorithm> <cstdint> <functional> <map> <memory> <string> <utility> <vector>)
+      <algorithm> <cstdint> <functional> <map> <memory> <string> <utility> <vector>
+      <VeyGameTestPaths.h>)
   endif()
   set(${out} ${pch} PARENT_SCOPE)
 endfunction()
 
+# The folders the tests and benchmarks read are found at run time (testsupport/VeyGameTestPaths.h):
+# a path compiled into an object would tie its cache entry to one checkout's folder. Each folder is
+# still named by a macro, which now expands to a run-time path that joins with string literals.
+set(VEYGAME_TEST_PATHS_INCLUDE ${PROJECT_SOURCE_DIR}/testsupport)
+
+# veygame_test_paths_header(<target>)
+# Makes the run-time path header available ahead of every source of a target that does not get it
+# from the tests' precompiled header. (Included by name, so that no checkout path is in the command.)
+function(veygame_test_paths_header target)
+  get_target_property(has ${target} VEYGAME_TEST_PATHS_HEADER)
+  if(has)
+    return()
+  endif()
+  set_property(TARGET ${target} PROPERTY VEYGAME_TEST_PATHS_HEADER TRUE)
+  target_include_directories(${target} PRIVATE ${VEYGAME_TEST_PATHS_INCLUDE})
+  get_target_property(pch_from ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(NOT pch_from)
+    target_compile_options(${target} PRIVATE "SHELL:-include VeyGameTestPaths.h")
+  endif()
+endfunction()
+
+# veygame_runtime_paths(<target> <PRIVATE|PUBLIC> <macro> <path> [<macro> <path> ...])
+# Defines each macro as the given folder or file, found at run time. A path lies in the build
+# folder or the checkout; a generator expression's path (a program's $<TARGET_FILE:...>) is
+# taken as lying in the build folder. PUBLIC macros reach only tests and benchmarks, which
+# always have the header.
+function(veygame_runtime_paths target scope)
+  set(pairs ${ARGN})
+  set(definitions)
+  while(pairs)
+    list(POP_FRONT pairs name path)
+    if(path MATCHES "^\\$<")
+      set(relative "$<PATH:RELATIVE_PATH,${path},${PROJECT_BINARY_DIR}>")
+      set(root Build)
+    else()
+      cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${path}" NORMALIZE in_build)
+      cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${path}" NORMALIZE in_source)
+      if(in_build)
+        set(root Build)
+        file(RELATIVE_PATH relative ${PROJECT_BINARY_DIR} ${path})
+      elseif(in_source)
+        set(root Source)
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+      else()
+        message(FATAL_ERROR "${target}: ${name} (${path}) lies neither in the checkout nor in the build folder")
+      endif()
+    endif()
+    list(APPEND definitions "${name}=VEYGAME_RUNTIME_PATH(${root},\"${relative}\")")
+  endwhile()
+  target_compile_definitions(${target} ${scope} ${definitions})
+  veygame_test_paths_header(${target})
+endfunction()
+
 function(veygame_test_definitions target)
-  target_compile_definitions(${target} PRIVATE
-    VEYGAME_TESTDATA_DIR="${VEYGAME_TESTDATA_DIR}"
-    VEYGAME_RESOURCES_DIR="${VEYGAME_RESOURCES_DIR}")
+  veygame_runtime_paths(${target} PRIVATE
+    VEYGAME_TESTDATA_DIR ${VEYGAME_TESTDATA_DIR}
+    VEYGAME_RESOURCES_DIR ${VEYGAME_RESOURCES_DIR})
 endfunction()
 
 # veygame_unity_batches(<target> <sources variable> <file names to leave out>)
@@ -134,7 +200,6 @@ function(veygame_add_test module)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main Threads::Threads)
   target_compile_options(${target} PRIVATE ${VEYGAME_TEST_COMPILE_OPTIONS})
-  veygame_test_definitions(${target})
   if(VEYGAME_UNITY_TESTS AND NOT ARG_NO_UNITY)
     # The batches name their sources from the checkout's root.
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -143,6 +208,7 @@ function(veygame_add_test module)
     veygame_test_pch_target(pch)
     target_precompile_headers(${target} REUSE_FROM ${pch})
   endif()
+  veygame_test_definitions(${target})
   gtest_discover_tests(${target}
     TEST_PREFIX "${module}."
     # Crash capture stays off, so that sanitizer runs keep their own signal handlers.
@@ -156,9 +222,7 @@ function(veygame_add_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/common)
-  target_compile_definitions(${name} PRIVATE
-    VEYGAME_TESTDATA_DIR="${VEYGAME_TESTDATA_DIR}"
-    VEYGAME_RESOURCES_DIR="${VEYGAME_RESOURCES_DIR}")
+  veygame_test_definitions(${name})
 endfunction()
 
 find_package(Threads REQUIRED)

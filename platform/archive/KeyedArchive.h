@@ -5,16 +5,10 @@
 
 #include <json/value.h>
 
-#include "ArchiveValue.h"
 
 // Keyed archives of plain records whose coded keys and values sit in a JSON dictionary: the
 // dictionary is archived as the root of a keyed archive (KeyedArchiver.h).
 namespace KeyedArchive {
-
-// JSON values as archive values (objects as dictionaries) and back (data as strings of their bytes,
-// URLs as their text, keyed objects as dictionaries of their keys).
-ArchiveValue FromJson(const Json::Value& value);
-Json::Value ToJson(const ArchiveValue& value);
 
 // The archive of a dictionary; empty for anything else.
 std::vector<uint8_t> archivedDataWithRootObject(const Json::Value& object);

@@ -28,44 +28,44 @@ public:
         if (mObjects) plist_free(mObjects);
     }
 
-    uint64_t Add(const ArchiveValue& value) {
-        switch (value.kind()) {
-            case ArchiveValue::kNull: return 0;
-            case ArchiveValue::kString: {
-                auto found = mStrings.find(value.text());
+    uint64_t Add(const PlistValue& value) {
+        switch (value.type()) {
+            case PlistValue::kNone: return 0;
+            case PlistValue::kString: {
+                auto found = mStrings.find(value.string());
                 if (found != mStrings.end()) return found->second;
-                const uint64_t index = Append(plist_new_string(value.text().c_str()));
-                mStrings[value.text()] = index;
+                const uint64_t index = Append(plist_new_string(value.string().c_str()));
+                mStrings[value.string()] = index;
                 return index;
             }
-            case ArchiveValue::kInteger: return Append(plist_new_uint(static_cast<uint64_t>(value.integer())));
-            case ArchiveValue::kReal: return Append(plist_new_real(value.real()));
-            case ArchiveValue::kBool: return Append(plist_new_bool(value.integer() != 0));
-            case ArchiveValue::kData:
-                return Append(plist_new_data(reinterpret_cast<const char*>(value.data().data()), value.data().size()));
-            case ArchiveValue::kURL: {
+            case PlistValue::kInteger:
+            case PlistValue::kReal:
+            case PlistValue::kBoolean:
+            case PlistValue::kDate:
+            case PlistValue::kData: return Append(value.toNode());
+            case PlistValue::kURL: {
                 const uint64_t index = Reserve();
                 plist_t node = plist_new_dict();
                 plist_dict_set_item(node, "base", plist_new_uid(0));
-                plist_dict_set_item(node, "relative", plist_new_uid(Add(ArchiveValue::String(value.text()))));
+                plist_dict_set_item(node, "relative", plist_new_uid(Add(PlistValue::String(value.string()))));
                 plist_dict_set_item(node, "$class", plist_new_uid(ClassRecord(kURLClass)));
                 return Fill(index, node);
             }
-            case ArchiveValue::kArray: {
+            case PlistValue::kArray: {
                 const uint64_t index = Reserve();
                 plist_t list = plist_new_array();
-                for (const ArchiveValue& item : value.items()) plist_array_append_item(list, plist_new_uid(Add(item)));
+                for (const PlistValue& item : value.array()) plist_array_append_item(list, plist_new_uid(Add(item)));
                 plist_t node = plist_new_dict();
                 plist_dict_set_item(node, "objects", list);
                 plist_dict_set_item(node, "$class", plist_new_uid(ClassRecord(kArrayClass)));
                 return Fill(index, node);
             }
-            case ArchiveValue::kDictionary: {
+            case PlistValue::kDictionary: {
                 const uint64_t index = Reserve();
                 plist_t keys = plist_new_array();
                 plist_t objects = plist_new_array();
                 for (const auto& entry : value.entries()) {
-                    plist_array_append_item(keys, plist_new_uid(Add(ArchiveValue::String(entry.first))));
+                    plist_array_append_item(keys, plist_new_uid(Add(PlistValue::String(entry.first))));
                     plist_array_append_item(objects, plist_new_uid(Add(entry.second)));
                 }
                 plist_t node = plist_new_dict();
@@ -74,22 +74,15 @@ public:
                 plist_dict_set_item(node, "$class", plist_new_uid(ClassRecord(kDictionaryClass)));
                 return Fill(index, node);
             }
-            case ArchiveValue::kObject: {
+            case PlistValue::kObject: {
                 const uint64_t index = Reserve();
                 plist_t node = plist_new_dict();
                 for (const auto& entry : value.entries()) {
                     if (entry.first.empty() || entry.first[0] == '$') continue;  // reserved for the archive
-                    const ArchiveValue& field = entry.second;
-                    plist_t item = nullptr;
-                    if (field.kind() == ArchiveValue::kInteger) {
-                        item = plist_new_uint(static_cast<uint64_t>(field.integer()));
-                    } else if (field.kind() == ArchiveValue::kReal) {
-                        item = plist_new_real(field.real());
-                    } else if (field.kind() == ArchiveValue::kBool) {
-                        item = plist_new_bool(field.integer() != 0);
-                    } else {
-                        item = plist_new_uid(Add(field));
-                    }
+                    const PlistValue& field = entry.second;
+                    const bool inPlace = field.type() == PlistValue::kInteger || field.type() == PlistValue::kReal ||
+                                         field.type() == PlistValue::kBoolean;
+                    plist_t item = inPlace ? field.toNode() : plist_new_uid(Add(field));
                     plist_dict_set_item(node, entry.first.c_str(), item);
                 }
                 plist_dict_set_item(node, "$class", plist_new_uid(ClassRecord(RecordedName(value.className()))));
@@ -144,16 +137,16 @@ class Reader {
 public:
     explicit Reader(plist_t objects) : mObjects(objects) {}
 
-    ArchiveValue Resolve(uint64_t index, int depth) {
-        if (index == 0 || index >= plist_array_get_size(mObjects) || depth > kMaxDepth) return ArchiveValue();
+    PlistValue Resolve(uint64_t index, int depth) {
+        if (index == 0 || index >= plist_array_get_size(mObjects) || depth > kMaxDepth) return PlistValue();
         // Entries shared many times over would otherwise multiply without end.
-        if (++mResolved > kMaxResolved) return ArchiveValue();
+        if (++mResolved > kMaxResolved) return PlistValue();
         return Read(plist_array_get_item(mObjects, static_cast<uint32_t>(index)), depth);
     }
 
 private:
     // A value found in place: a reference is followed, anything else read as it stands.
-    ArchiveValue Field(plist_t node, int depth) {
+    PlistValue Field(plist_t node, int depth) {
         if (plist_get_node_type(node) == PLIST_UID) {
             uint64_t index = 0;
             plist_get_uid_val(node, &index);
@@ -178,73 +171,48 @@ private:
         return out;
     }
 
-    std::vector<ArchiveValue> List(plist_t list, int depth) {
-        std::vector<ArchiveValue> out;
+    std::vector<PlistValue> List(plist_t list, int depth) {
+        std::vector<PlistValue> out;
         if (!list || plist_get_node_type(list) != PLIST_ARRAY) return out;
         for (uint32_t i = 0; i < plist_array_get_size(list); ++i) out.push_back(Field(plist_array_get_item(list, i), depth));
         return out;
     }
 
-    ArchiveValue Read(plist_t node, int depth) {
-        if (depth > kMaxDepth) return ArchiveValue();
+    PlistValue Read(plist_t node, int depth) {
+        if (depth > kMaxDepth) return PlistValue();
         switch (plist_get_node_type(node)) {
-            case PLIST_STRING: {
-                char* text = nullptr;
-                plist_get_string_val(node, &text);
-                ArchiveValue value = ArchiveValue::String(text ? text : "");
-                free(text);
-                return value;
-            }
-            case PLIST_UINT: {
-                uint64_t number = 0;
-                plist_get_uint_val(node, &number);
-                return ArchiveValue::Integer(static_cast<int64_t>(number));
-            }
-            case PLIST_REAL: {
-                double number = 0.0;
-                plist_get_real_val(node, &number);
-                return ArchiveValue::Real(number);
-            }
-            case PLIST_BOOLEAN: {
-                uint8_t flag = 0;
-                plist_get_bool_val(node, &flag);
-                return ArchiveValue::Bool(flag != 0);
-            }
-            case PLIST_DATA: {
-                char* bytes = nullptr;
-                uint64_t length = 0;
-                plist_get_data_val(node, &bytes, &length);
-                ArchiveValue value = ArchiveValue::Data(std::vector<uint8_t>(bytes, bytes + length));
-                free(bytes);
-                return value;
-            }
+            case PLIST_STRING:
+            case PLIST_UINT:
+            case PLIST_REAL:
+            case PLIST_BOOLEAN:
+            case PLIST_DATA: return PlistValue::FromNode(node);
             case PLIST_UID: return Field(node, depth);
             case PLIST_DICT: break;
-            default: return ArchiveValue();
+            default: return PlistValue();
         }
         std::string name = ClassName(node);
-        if (name.empty()) return ArchiveValue();
+        if (name.empty()) return PlistValue();
         {
             std::lock_guard<std::mutex> lock(gNamesLock);
             auto found = gReadNames.find(name);
             if (found != gReadNames.end()) name = found->second;
         }
-        if (name == kArrayClass) return ArchiveValue::Array(List(plist_dict_get_item(node, "objects"), depth));
+        if (name == kArrayClass) return PlistValue::NewArray(List(plist_dict_get_item(node, "objects"), depth));
         if (name == kDictionaryClass) {
-            const std::vector<ArchiveValue> keys = List(plist_dict_get_item(node, "keys"), depth);
-            const std::vector<ArchiveValue> objects = List(plist_dict_get_item(node, "objects"), depth);
-            ArchiveValue dictionary = ArchiveValue::Dictionary();
+            const std::vector<PlistValue> keys = List(plist_dict_get_item(node, "keys"), depth);
+            const std::vector<PlistValue> objects = List(plist_dict_get_item(node, "objects"), depth);
+            PlistValue dictionary = PlistValue::NewDictionary();
             for (size_t i = 0; i < keys.size() && i < objects.size(); ++i) {
-                if (keys[i].kind() == ArchiveValue::kString) dictionary.set(keys[i].text(), objects[i]);
+                if (keys[i].type() == PlistValue::kString) dictionary.set(keys[i].string(), objects[i]);
             }
             return dictionary;
         }
         if (name == kURLClass) {
             plist_t relative = plist_dict_get_item(node, "relative");
-            const ArchiveValue text = relative ? Field(relative, depth) : ArchiveValue();
-            return text.kind() == ArchiveValue::kString ? ArchiveValue::URL(text.text()) : ArchiveValue();
+            const PlistValue text = relative ? Field(relative, depth) : PlistValue();
+            return text.type() == PlistValue::kString ? PlistValue::URL(text.string()) : PlistValue();
         }
-        ArchiveValue object = ArchiveValue::Object(name);
+        PlistValue object = PlistValue::Object(name);
         ForEachPlistEntry(node, [&](const char* key, plist_t item) {
             if (key[0] != '\0' && key[0] != '$') object.set(key, Field(item, depth));
         });
@@ -257,8 +225,8 @@ private:
 
 }  // namespace
 
-std::vector<uint8_t> KeyedArchiver::archivedDataWithRootObject(const ArchiveValue& root) {
-    if (root.isNull()) return {};
+std::vector<uint8_t> KeyedArchiver::archivedDataWithRootObject(const PlistValue& root) {
+    if (root.isNone()) return {};
     Writer writer;
     const uint64_t rootIndex = writer.Add(root);
     plist_t archive = plist_new_dict();
@@ -288,8 +256,8 @@ void KeyedUnarchiver::setClass(const std::string& className, const std::string& 
     gReadNames[recordedName] = className;
 }
 
-bool KeyedUnarchiver::unarchiveObjectWithData(const std::vector<uint8_t>& bytes, ArchiveValue* root) {
-    *root = ArchiveValue();
+bool KeyedUnarchiver::unarchiveObjectWithData(const std::vector<uint8_t>& bytes, PlistValue* root) {
+    *root = PlistValue();
     static const char kMagic[] = "bplist00";
     if (bytes.size() < 8 || std::string(bytes.begin(), bytes.begin() + 8) != kMagic) return false;
     plist_t archive = ParsePlistBytes(std::string(bytes.begin(), bytes.end()), "keyed archive");
@@ -305,7 +273,7 @@ bool KeyedUnarchiver::unarchiveObjectWithData(const std::vector<uint8_t>& bytes,
             plist_get_uid_val(rootRef, &index);
             Reader reader(objects);
             *root = reader.Resolve(index, 0);
-            ok = !root->isNull();
+            ok = !root->isNone();
         }
     }
     plist_free(archive);

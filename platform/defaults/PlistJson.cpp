@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AtomicFile.h"
+#include "PlistValue.h"
 
 namespace {
 
@@ -106,92 +107,12 @@ const char* TreeRefusal(plist_t root) {
     return nullptr;
 }
 
-Json::Value ToJsonAt(plist_t node, int depth) {
-    if (!node || depth > kPlistMaxDepth) return Json::Value();
-    switch (plist_get_node_type(node)) {
-    case PLIST_BOOLEAN: {
-        uint8_t b = 0;
-        plist_get_bool_val(node, &b);
-        return Json::Value(b != 0);
-    }
-    case PLIST_UINT: {
-        uint64_t v = 0;
-        plist_get_uint_val(node, &v);
-        // libplist keeps negative integers in the same node type, two's complement.
-        return Json::Value(Json::Int64(v));
-    }
-    case PLIST_REAL: {
-        double v = 0.0;
-        plist_get_real_val(node, &v);
-        return Json::Value(v);
-    }
-    case PLIST_STRING: {
-        uint64_t length = 0;
-        const char* text = plist_get_string_ptr(node, &length);
-        return Json::Value(text ? std::string(text, size_t(length)) : std::string());
-    }
-    case PLIST_DATA: {
-        char* bytes = nullptr;
-        uint64_t length = 0;
-        plist_get_data_val(node, &bytes, &length);
-        Json::Value out(bytes ? std::string(bytes, size_t(length)) : std::string());
-        std::free(bytes);
-        return out;
-    }
-    case PLIST_DATE: {
-        int32_t sec = 0;
-        int32_t usec = 0;
-        plist_get_date_val(node, &sec, &usec);
-        // Property-list dates count from 2001-01-01.
-        return Json::Value(double(sec) + double(usec) / 1e6 + 978307200.0);
-    }
-    case PLIST_ARRAY: {
-        Json::Value out(Json::arrayValue);
-        const uint32_t count = plist_array_get_size(node);
-        for (uint32_t i = 0; i < count; ++i) out.append(ToJsonAt(plist_array_get_item(node, i), depth + 1));
-        return out;
-    }
-    case PLIST_DICT: {
-        Json::Value out(Json::objectValue);
-        ForEachPlistEntry(node, [&](const char* key, plist_t item) { out[key] = ToJsonAt(item, depth + 1); });
-        return out;
-    }
-    default:
-        return Json::Value();
-    }
-}
-
 }  // namespace
 
-Json::Value PlistToJson(plist_t node) { return ToJsonAt(node, 1); }
+// One conversion of nodes to values: PlistValue's.
+Json::Value PlistToJson(plist_t node) { return PlistValue::FromNode(node).toJson(); }
 
-plist_t JsonToPlist(const Json::Value& value) {
-    switch (value.type()) {
-    case Json::nullValue: return nullptr;
-    case Json::booleanValue: return plist_new_bool(value.asBool() ? 1 : 0);
-    case Json::intValue: return plist_new_uint(uint64_t(value.asInt64()));
-    case Json::uintValue: return plist_new_uint(value.asUInt64());
-    case Json::realValue: return plist_new_real(value.asDouble());
-    case Json::stringValue: return plist_new_string(value.asCString());
-    case Json::arrayValue: {
-        plist_t out = plist_new_array();
-        for (const Json::Value& item : value) {
-            plist_t node = JsonToPlist(item);
-            if (node) plist_array_append_item(out, node);
-        }
-        return out;
-    }
-    case Json::objectValue: {
-        plist_t out = plist_new_dict();
-        for (const std::string& key : value.getMemberNames()) {
-            plist_t node = JsonToPlist(value[key]);
-            if (node) plist_dict_set_item(out, key.c_str(), node);
-        }
-        return out;
-    }
-    }
-    return nullptr;
-}
+plist_t JsonToPlist(const Json::Value& value) { return PlistValue::FromJson(value).toNode(); }
 
 plist_t ParsePlistBytes(const std::string& bytes, const std::string& source) {
     // The library takes 32-bit lengths.

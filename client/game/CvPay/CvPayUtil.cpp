@@ -15,6 +15,11 @@ namespace {
 
 CvPayUtil* sInstance = nullptr;
 
+// The platform bridge's purchases carry this bridge's custom pf; registered wherever the payment
+// bridge is linked in.
+std::string CustomPf() { return CvPayUtil::GetIns()->GetCustomPf(); }
+[[maybe_unused]] const bool sCustomPfRegistered = (CvPlatformUtil::sCustomPfSource = &CustomPf, true);
+
 void HideLoading() {
     if (PopupGUI* popup = Talum::Singleton<PopupGUI>::self) popup->HideNetworkLoad(CvPayObserver::kPayLoadingId);
 }

@@ -3,10 +3,7 @@
 #include <cstdlib>
 
 #include "AppConfiguration.h"
-#include "CIapControl.h"
-#include "CvPayUtil.h"
 #include "PanelCenter.h"
-#include "PopupGUI.h"
 #include "VqTallyInterface.h"
 #include "CvPlatformObserver.h"
 #include "Entity/Component/GUI/GUIManager.h"
@@ -14,12 +11,46 @@
 #include "Event/Event.h"
 #include "GameNetHandler.h"
 #include "JqPlatform.h"
+#include "ZoCSSocketService.h"
 
 namespace VeyGame {
 
 namespace {
 
 CvPlatformUtil* sInstance = nullptr;
+
+// The bridge is the platform account the game server's log-in speaks for. It is registered with
+// the session wherever the bridge is linked in, and reaches the bridge through GetIns as the
+// session's calls come.
+class BridgeLoginAccount : public ZoCSLoginAccount {
+public:
+    std::int32_t Platform() override { return CvPlatformUtil::GetIns()->mAuthData.platform; }
+    std::uint32_t ChannelId() override { return static_cast<std::uint32_t>(CvPlatformUtil::GetIns()->GetChannelID()); }
+    Token GetToken(Slot slot) override {
+        const TAuthData::Token& token = CvPlatformUtil::GetIns()->mAuthData.tokens[SlotOf(slot)];
+        return Token{token.text, token.time};
+    }
+    void AcceptLogin(const std::string& openId, const Token (&renewed)[kSlotCount], std::int32_t accountValue,
+                     bool shareEnabled) override {
+        CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
+        bridge->SetOpenId(openId);
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            bridge->SetToken(SlotOf(static_cast<Slot>(slot)), renewed[slot].text, renewed[slot].time, false);
+        }
+        bridge->mAccountValue = accountValue;
+        bridge->mShareEnabled = shareEnabled;
+    }
+    void Logout() override { CvPlatformUtil::GetIns()->LogoutPlatform(); }
+
+private:
+    static TTokenType SlotOf(Slot slot) {
+        static constexpr TTokenType kSlots[kSlotCount] = {kTokenSlot1, kTokenSlot2, kTokenAccess, kTokenPay};
+        return kSlots[slot];
+    }
+};
+
+BridgeLoginAccount sLoginAccount;
+[[maybe_unused]] const bool sLoginAccountRegistered = (ZoCSSocketService::sLoginAccount = &sLoginAccount, true);
 
 // Permissions asked for at log-in: user information, sharing, friends.
 constexpr std::int32_t kPermissions = 8388740;
@@ -59,6 +90,9 @@ TTokenType TokenSlotOf(std::int32_t sdkType, bool liveAnswer) {
             return kTokenOther;
     }
 }
+
+std::string (*CvPlatformUtil::sCustomPfSource)() = nullptr;
+void (*CvPlatformUtil::sPayUnavailable)() = nullptr;
 
 CvPlatformUtil* CvPlatformUtil::GetIns() {
     if (sInstance == nullptr) sInstance = new CvPlatformUtil();
@@ -275,8 +309,7 @@ void CvPlatformUtil::RegisterPay() {
 void CvPlatformUtil::Pay(const std::string& productId, const std::string& payItem) {
     Corvane::Tally::IAP::VqTallyInterface* pay = Corvane::Tally::IAP::VqTallyInterface::GetInstance();
     if (!pay->IsSupprotIapPay()) {
-        if (PopupGUI* popup = Talum::Singleton<PopupGUI>::self) popup->HideNetworkLoad(CIapControl::kLoadingId);
-        CIapControl::getInstance()->FailedMessage();
+        if (sPayUnavailable) sPayUnavailable();
         return;
     }
     PanelCenter* pages = Talum::Singleton<PanelCenter>::self;
@@ -285,7 +318,7 @@ void CvPlatformUtil::Pay(const std::string& productId, const std::string& payIte
     const std::string offerId = AppConfiguration::Get()->stringForKey("Nexo_OfferId");
     const std::string pf = sdk->JqGetPf();
     const std::string pfKey = sdk->JqGetPfKey();
-    const std::string customPf = CvPayUtil::GetIns()->GetCustomPf();
+    const std::string customPf = sCustomPfSource ? sCustomPfSource() : std::string();
     pay->Pay(offerId.c_str(), mAuthData.openId.c_str(), mOpenKey.c_str(), mSessionId.c_str(), mSessionType.c_str(),
              payItem.c_str(), productId.c_str(), pf.c_str(), pfKey.c_str(), true, 0, "1", productId.c_str(),
              customPf.c_str());

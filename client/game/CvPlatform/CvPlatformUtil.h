@@ -101,6 +101,11 @@ public:
     void RegisterPay();
     // Starts a purchase of the store's productId under the server's payItem number.
     void Pay(const std::string& productId, const std::string& payItem);
+    // What a purchase takes from the layers above the bridge, each registered by its layer: the
+    // payment bridge's custom pf text (empty when unset), and the store control's answer to a
+    // store that cannot pay.
+    static std::string (*sCustomPfSource)();
+    static void (*sPayUnavailable)();
 
     // The platform the game is logged in with; 0 when none.
     std::int32_t GetLoginPlatform() const { return mAuthData.platform; }

@@ -9,7 +9,7 @@
 #include <plist/plist.h>
 
 #include "../../defaults/tests/HostilePlists.h"
-#include "ArchiveValue.h"
+#include "PlistValue.h"
 #include "KeyedArchive.h"
 #include "KeyedArchiver.h"
 
@@ -31,18 +31,18 @@ std::string RunPeer(const std::string& command) {
 
 std::string TempPath(const char* name) { return std::string("/tmp/veygame_archive_") + std::to_string(getpid()) + name; }
 
-ArchiveValue Sample() {
-    return ArchiveValue::Object(
-        "Sample", {{"name", ArchiveValue::String("héllo")},
-                   {"count", ArchiveValue::Integer(42)},
-                   {"negative", ArchiveValue::Integer(-5)},
-                   {"ratio", ArchiveValue::Real(0.5)},
-                   {"flag", ArchiveValue::Bool(true)},
-                   {"blob", ArchiveValue::Data({0x00, 0x01, 0xff})},
-                   {"link", ArchiveValue::URL("https://veygame.invalid/a?b=1")},
-                   {"list", ArchiveValue::Array({ArchiveValue::Integer(7), ArchiveValue::String("two"), ArchiveValue()})},
-                   {"table", ArchiveValue::Dictionary({{"k", ArchiveValue::Integer(-3)}})},
-                   {"nothing", ArchiveValue()}});
+PlistValue Sample() {
+    return PlistValue::Object(
+        "Sample", {{"name", PlistValue::String("héllo")},
+                   {"count", PlistValue::Integer(42)},
+                   {"negative", PlistValue::Integer(-5)},
+                   {"ratio", PlistValue::Real(0.5)},
+                   {"flag", PlistValue::Boolean(true)},
+                   {"blob", PlistValue::Data({0x00, 0x01, 0xff})},
+                   {"link", PlistValue::URL("https://veygame.invalid/a?b=1")},
+                   {"list", PlistValue::NewArray({PlistValue::Integer(7), PlistValue::String("two"), PlistValue()})},
+                   {"table", PlistValue::NewDictionary({{"k", PlistValue::Integer(-3)}})},
+                   {"nothing", PlistValue()}});
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ TEST(KeyedArchiver, PlistlibReadsOurArchiveAndWritesOneWeRead) {
     std::ifstream in(theirs, std::ios::binary);
     const std::vector<uint8_t> written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::remove(theirs.c_str());
-    ArchiveValue root;
+    PlistValue root;
     ASSERT_TRUE(KeyedUnarchiver::unarchiveObjectWithData(written, &root));
     // A null key is recorded as a reference to "$null" and reads back as a null value under its key.
     EXPECT_EQ(Sample(), root);
@@ -71,10 +71,10 @@ TEST(KeyedArchiver, PlistlibReadsOurArchiveAndWritesOneWeRead) {
 }
 
 TEST(KeyedArchiver, DamagedArchivesReadAsNothing) {
-    ArchiveValue root;
+    PlistValue root;
     EXPECT_FALSE(KeyedUnarchiver::unarchiveObjectWithData({}, &root));
     EXPECT_FALSE(KeyedUnarchiver::unarchiveObjectWithData({'b', 'p', 'l', 'i', 's', 't', '0', '0', 1, 2}, &root));
-    EXPECT_TRUE(KeyedArchiver::archivedDataWithRootObject(ArchiveValue()).empty());
+    EXPECT_TRUE(KeyedArchiver::archivedDataWithRootObject(PlistValue()).empty());
 
     // A list that holds itself, and a reference past the table: both end as null values.
     plist_t archive = plist_new_dict();
@@ -102,10 +102,10 @@ TEST(KeyedArchiver, DamagedArchivesReadAsNothing) {
     free(bin);
     ASSERT_TRUE(KeyedUnarchiver::unarchiveObjectWithData(bytes, &root));
     int depth = 0;
-    const ArchiveValue* node = &root;
-    while (node->kind() == ArchiveValue::kArray && !node->items().empty()) {
-        EXPECT_TRUE(node->items()[1].isNull());
-        node = &node->items()[0];
+    const PlistValue* node = &root;
+    while (node->type() == PlistValue::kArray && !node->array().empty()) {
+        EXPECT_TRUE(node->array()[1].isNone());
+        node = &node->array()[0];
         ++depth;
     }
     EXPECT_LE(depth, 70);
@@ -116,7 +116,7 @@ TEST(KeyedArchiver, DeepListsAreRefusedBeforeAnyReaderRecurses) {
         SCOPED_TRACE(depth);
         const std::string list = HostilePlists::BinaryNested(depth);
         const std::vector<uint8_t> bytes(list.begin(), list.end());
-        ArchiveValue root;
+        PlistValue root;
         Json::Value object;
         testing::internal::CaptureStderr();
         EXPECT_FALSE(KeyedUnarchiver::unarchiveObjectWithData(bytes, &root));
@@ -125,7 +125,7 @@ TEST(KeyedArchiver, DeepListsAreRefusedBeforeAnyReaderRecurses) {
                   "PlistJson: property list \"keyed archive\" refused: nests too deep\n"
                   "PlistJson: property list \"in memory\" refused: nests too deep\n",
                   testing::internal::GetCapturedStderr());
-        EXPECT_TRUE(root.isNull());
+        EXPECT_TRUE(root.isNone());
         EXPECT_TRUE(object.isNull());
     }
 }
@@ -137,9 +137,9 @@ TEST(KeyedArchiver, JsonRecordsTravelAsArchivedDictionariesAndOldPlainOnesStillR
     Json::Value back;
     ASSERT_TRUE(KeyedArchive::unarchiveObjectWithData(KeyedArchive::archivedDataWithRootObject(record), &back));
     EXPECT_EQ(record, back);
-    ArchiveValue root;
+    PlistValue root;
     ASSERT_TRUE(KeyedUnarchiver::unarchiveObjectWithData(KeyedArchive::archivedDataWithRootObject(record), &root));
-    EXPECT_EQ(ArchiveValue::kDictionary, root.kind());
+    EXPECT_EQ(PlistValue::kDictionary, root.type());
 
     plist_t plain = plist_new_dict();
     plist_dict_set_item(plain, "key", plist_new_string("old"));

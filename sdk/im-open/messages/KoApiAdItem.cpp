@@ -1,20 +1,20 @@
 #include "KoApiAdItem.h"
 
-ArchiveValue KoApiAdItem::encodeWithCoder() const {
-    ArchiveValue coder = ArchiveValue::Object("KoApiAdItem", {{"version", ArchiveValue::Integer(1)}});
-    if (!title.empty()) coder.set("title", ArchiveValue::String(title));
-    if (!description.empty()) coder.set("desc", ArchiveValue::String(description));
-    if (!imageData.empty()) coder.set("imgdata", ArchiveValue::Data(imageData));
-    if (!target.empty()) coder.set("target", ArchiveValue::URL(target));
+PlistValue KoApiAdItem::encodeWithCoder() const {
+    PlistValue coder = PlistValue::Object("KoApiAdItem", {{"version", PlistValue::Integer(1)}});
+    if (!title.empty()) coder.set("title", PlistValue::String(title));
+    if (!description.empty()) coder.set("desc", PlistValue::String(description));
+    if (!imageData.empty()) coder.set("imgdata", PlistValue::Data(imageData));
+    if (!target.empty()) coder.set("target", PlistValue::URL(target));
     return coder;
 }
 
-std::shared_ptr<KoApiAdItem> KoApiAdItem::initWithCoder(const ArchiveValue& coder) {
+std::shared_ptr<KoApiAdItem> KoApiAdItem::initWithCoder(const PlistValue& coder) {
     auto item = std::make_shared<KoApiAdItem>();
-    if (coder["version"].kind() != ArchiveValue::kInteger || coder["version"].integer() != 1) return item;
-    if (coder["title"].kind() == ArchiveValue::kString) item->title = coder["title"].text();
-    if (coder["desc"].kind() == ArchiveValue::kString) item->description = coder["desc"].text();
-    if (coder["imgdata"].kind() == ArchiveValue::kData) item->imageData = coder["imgdata"].data();
-    if (coder["target"].kind() == ArchiveValue::kURL) item->target = coder["target"].text();
+    if (coder["version"].type() != PlistValue::kInteger || coder["version"].integer() != 1) return item;
+    if (coder["title"].type() == PlistValue::kString) item->title = coder["title"].string();
+    if (coder["desc"].type() == PlistValue::kString) item->description = coder["desc"].string();
+    if (coder["imgdata"].type() == PlistValue::kData) item->imageData = coder["imgdata"].data();
+    if (coder["target"].type() == PlistValue::kURL) item->target = coder["target"].string();
     return item;
 }

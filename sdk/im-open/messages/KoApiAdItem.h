@@ -11,9 +11,9 @@
 class KoApiAdItem : public KoArchivable {
 public:
     // "version" 1, "title", "desc", "imgdata", "target".
-    ArchiveValue encodeWithCoder() const override;
+    PlistValue encodeWithCoder() const override;
     // Fields are read only from an archive of "version" 1; any other gives an empty item.
-    static std::shared_ptr<KoApiAdItem> initWithCoder(const ArchiveValue& coder);
+    static std::shared_ptr<KoApiAdItem> initWithCoder(const PlistValue& coder);
 
     std::string title;
     std::string description;

@@ -67,8 +67,8 @@ int32_t KoApiDatastore::setApiMessage(const std::shared_ptr<KoApiMessage>& messa
 std::shared_ptr<KoApiMessage> KoApiDatastore::getApiMessage() {
     KoObjectPasteboard* board = KoPasteboardMgr::instance()->getObjectPasteboardByName(kMessageBoard);
     if (!board) return nullptr;
-    const ArchiveValue stored = board->object();
-    if (stored.kind() != ArchiveValue::kObject || stored.className() != "KoApiMessage") return nullptr;
+    const PlistValue stored = board->object();
+    if (stored.type() != PlistValue::kObject || stored.className() != "KoApiMessage") return nullptr;
     return KoApiMessage::initWithCoder(stored);
 }
 
@@ -78,10 +78,10 @@ void KoApiDatastore::clearApiMessage() {
     }
 }
 
-int32_t KoApiDatastore::setApiLargeData(const ArchiveValue& dictionary) {
+int32_t KoApiDatastore::setApiLargeData(const PlistValue& dictionary) {
     KoObjectPasteboard* board = KoPasteboardMgr::instance()->getObjectPasteboardByName(kLargeDataBoard);
     if (!board) return -1;
-    if (dictionary.isNull()) {
+    if (dictionary.isNone()) {
         board->clear();
     } else if (isKoSupportApiGeneralPastboard()) {
         board->setObjectByGeneralPastboard(dictionary);
@@ -91,14 +91,14 @@ int32_t KoApiDatastore::setApiLargeData(const ArchiveValue& dictionary) {
     return 0;
 }
 
-ArchiveValue KoApiDatastore::getApiLargeData() {
+PlistValue KoApiDatastore::getApiLargeData() {
     KoObjectPasteboard* board = KoPasteboardMgr::instance()->getObjectPasteboardByName(kLargeDataBoard);
-    return board ? board->object() : ArchiveValue();
+    return board ? board->object() : PlistValue();
 }
 
-ArchiveValue KoApiDatastore::getApiLargeDataByGeneralPastboard() {
+PlistValue KoApiDatastore::getApiLargeDataByGeneralPastboard() {
     KoObjectPasteboard* board = KoPasteboardMgr::instance()->getObjectPasteboardByName(kLargeDataBoard);
-    return board ? board->objectFromGeneralPastboard() : ArchiveValue();
+    return board ? board->objectFromGeneralPastboard() : PlistValue();
 }
 
 void KoApiDatastore::clearApiLargeData() {

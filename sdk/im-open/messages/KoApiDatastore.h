@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveValue.h"
+#include "PlistValue.h"
 #include "KoApiAdItem.h"
 #include "KoApiMessage.h"
 #include "KoPluginMetadata.h"
@@ -34,9 +34,9 @@ public:
     void clearApiMessage();
     // A null value clears the board; otherwise the dictionary goes to the general pasteboard when the
     // IM app reads it there, else to the named board.
-    int32_t setApiLargeData(const ArchiveValue& dictionary);
-    ArchiveValue getApiLargeData();
-    ArchiveValue getApiLargeDataByGeneralPastboard();
+    int32_t setApiLargeData(const PlistValue& dictionary);
+    PlistValue getApiLargeData();
+    PlistValue getApiLargeDataByGeneralPastboard();
     // Clears the named board and the general pasteboard's item of that type.
     void clearApiLargeData();
     // Whether the system can open "rvoopensdkapiV2://".

@@ -4,27 +4,27 @@
 
 namespace {
 
-void PutText(ArchiveValue* coder, const char* key, const std::string& text) {
-    if (!text.empty()) coder->set(key, ArchiveValue::String(text));
+void PutText(PlistValue* coder, const char* key, const std::string& text) {
+    if (!text.empty()) coder->set(key, PlistValue::String(text));
 }
 
-void PutData(ArchiveValue* coder, const char* key, const std::vector<uint8_t>& bytes) {
-    if (!bytes.empty()) coder->set(key, ArchiveValue::Data(bytes));
+void PutData(PlistValue* coder, const char* key, const std::vector<uint8_t>& bytes) {
+    if (!bytes.empty()) coder->set(key, PlistValue::Data(bytes));
 }
 
-std::string Text(const ArchiveValue& coder, const char* key) {
-    const ArchiveValue& value = coder[key];
-    return value.kind() == ArchiveValue::kString ? value.text() : std::string();
+std::string Text(const PlistValue& coder, const char* key) {
+    const PlistValue& value = coder[key];
+    return value.type() == PlistValue::kString ? value.string() : std::string();
 }
 
-std::vector<uint8_t> Bytes(const ArchiveValue& coder, const char* key) {
-    const ArchiveValue& value = coder[key];
-    return value.kind() == ArchiveValue::kData ? value.data() : std::vector<uint8_t>();
+std::vector<uint8_t> Bytes(const PlistValue& coder, const char* key) {
+    const PlistValue& value = coder[key];
+    return value.type() == PlistValue::kData ? value.data() : std::vector<uint8_t>();
 }
 
-std::string Url(const ArchiveValue& coder, const char* key) {
-    const ArchiveValue& value = coder[key];
-    return value.kind() == ArchiveValue::kURL ? value.text() : std::string();
+std::string Url(const PlistValue& coder, const char* key) {
+    const PlistValue& value = coder[key];
+    return value.type() == PlistValue::kURL ? value.string() : std::string();
 }
 
 std::shared_ptr<KoApiObject> MakeObject(const std::string& type) {
@@ -51,18 +51,18 @@ std::shared_ptr<KoApiMessage> KoApiMessage::messageWithObject(const std::shared_
     return messageWithObject(object, 5);
 }
 
-ArchiveValue KoApiMessage::encodeWithCoder() const {
-    ArchiveValue coder = ArchiveValue::Object(
-        "KoApiMessage", {{"ApiVersion", ArchiveValue::Integer(1)}, {"type", ArchiveValue::Integer(type)}});
-    if (object) coder.set("object", ArchiveValue::Data(KoApiObjectCoderImpl(object).archive()));
+PlistValue KoApiMessage::encodeWithCoder() const {
+    PlistValue coder = PlistValue::Object(
+        "KoApiMessage", {{"ApiVersion", PlistValue::Integer(1)}, {"type", PlistValue::Integer(type)}});
+    if (object) coder.set("object", PlistValue::Data(KoApiObjectCoderImpl(object).archive()));
     return coder;
 }
 
-std::shared_ptr<KoApiMessage> KoApiMessage::initWithCoder(const ArchiveValue& coder) {
+std::shared_ptr<KoApiMessage> KoApiMessage::initWithCoder(const PlistValue& coder) {
     auto message = std::make_shared<KoApiMessage>();
     if (coder["ApiVersion"].integer() <= 0) return message;
     message->type = static_cast<uint32_t>(coder["type"].integer());
-    ArchiveValue wrapped;
+    PlistValue wrapped;
     if (KeyedUnarchiver::unarchiveObjectWithData(Bytes(coder, "object"), &wrapped) &&
         wrapped.className() == "KoApiObjectCoderImpl") {
         message->object = KoApiObjectCoderImpl::initWithCoder(wrapped)->obj;
@@ -82,11 +82,11 @@ const char* KoApiObjectCoderImpl::ObjectType(const KoApiObject& object) {
     return "KoApiObject";
 }
 
-ArchiveValue KoApiObjectCoderImpl::encodeWithCoder() const {
-    ArchiveValue coder = ArchiveValue::Object("KoApiObjectCoderImpl");
+PlistValue KoApiObjectCoderImpl::encodeWithCoder() const {
+    PlistValue coder = PlistValue::Object("KoApiObjectCoderImpl");
     if (!obj) return coder;
-    coder.set("objectType", ArchiveValue::String(ObjectType(*obj)));
-    coder.set("ApiVersion", ArchiveValue::Integer(1));
+    coder.set("objectType", PlistValue::String(ObjectType(*obj)));
+    coder.set("ApiVersion", PlistValue::Integer(1));
     PutText(&coder, "title", obj->title);
     PutText(&coder, "description", obj->description);
     if (auto text = dynamic_cast<const KoApiTextObject*>(obj.get())) {
@@ -95,8 +95,8 @@ ArchiveValue KoApiObjectCoderImpl::encodeWithCoder() const {
         PutData(&coder, "data", extend->data);
         PutData(&coder, "previewImageData", extend->previewImageData);
     } else if (auto link = dynamic_cast<const KoApiURLObject*>(obj.get())) {
-        coder.set("targetContentType", ArchiveValue::Integer(link->targetContentType));
-        if (!link->url.empty()) coder.set("url", ArchiveValue::URL(link->url));
+        coder.set("targetContentType", PlistValue::Integer(link->targetContentType));
+        if (!link->url.empty()) coder.set("url", PlistValue::URL(link->url));
         PutData(&coder, "previewImageData", link->previewImageData);
     } else if (auto result = dynamic_cast<const KoApiResultObject*>(obj.get())) {
         PutText(&coder, "error", result->error);
@@ -105,7 +105,7 @@ ArchiveValue KoApiObjectCoderImpl::encodeWithCoder() const {
     return coder;
 }
 
-std::shared_ptr<KoApiObjectCoderImpl> KoApiObjectCoderImpl::initWithCoder(const ArchiveValue& coder) {
+std::shared_ptr<KoApiObjectCoderImpl> KoApiObjectCoderImpl::initWithCoder(const PlistValue& coder) {
     auto impl = std::make_shared<KoApiObjectCoderImpl>();
     impl->obj = MakeObject(Text(coder, "objectType"));
     if (!impl->obj || coder["ApiVersion"].integer() < 1) return impl;

@@ -16,9 +16,9 @@ public:
     static std::shared_ptr<KoApiMessage> messageWithObject(const std::shared_ptr<KoApiObject>& object);
 
     // "ApiVersion" 1, "type", and "object": the archive of the object's wrapper.
-    ArchiveValue encodeWithCoder() const override;
+    PlistValue encodeWithCoder() const override;
     // An "ApiVersion" of 0 or less leaves the message empty (type 0, no object).
-    static std::shared_ptr<KoApiMessage> initWithCoder(const ArchiveValue& coder);
+    static std::shared_ptr<KoApiMessage> initWithCoder(const PlistValue& coder);
 
     // Whether a preview task has resent this message (it is then sent without a new download).
     bool isAssociatedWithTask() const { return mAssociatedTask; }
@@ -38,9 +38,9 @@ class KoApiObjectCoderImpl : public KoArchivable {
 public:
     explicit KoApiObjectCoderImpl(const std::shared_ptr<KoApiObject>& obj = nullptr) : obj(obj) {}
 
-    ArchiveValue encodeWithCoder() const override;
+    PlistValue encodeWithCoder() const override;
     // An unknown "objectType" leaves obj empty; an "ApiVersion" below 1 gives an object with empty fields.
-    static std::shared_ptr<KoApiObjectCoderImpl> initWithCoder(const ArchiveValue& coder);
+    static std::shared_ptr<KoApiObjectCoderImpl> initWithCoder(const PlistValue& coder);
     static const char* ObjectType(const KoApiObject& object);
 
     std::shared_ptr<KoApiObject> obj;

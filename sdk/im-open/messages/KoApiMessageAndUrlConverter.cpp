@@ -87,9 +87,9 @@ std::shared_ptr<KoApiMessage> ResponseFromKo(const KoApiURLDecoder& decoder) {
     return KoApiMessage::messageWithObject(result, 6);
 }
 
-std::vector<uint8_t> LargeBytes(const ArchiveValue& payload, const char* key) {
-    const ArchiveValue& value = payload[key];
-    return value.kind() == ArchiveValue::kData ? value.data() : std::vector<uint8_t>();
+std::vector<uint8_t> LargeBytes(const PlistValue& payload, const char* key) {
+    const PlistValue& value = payload[key];
+    return value.type() == PlistValue::kData ? value.data() : std::vector<uint8_t>();
 }
 
 }  // namespace
@@ -355,9 +355,9 @@ void KoApiMessageAndUrlConverter::setURL(const std::string& url, const std::stri
 
 void KoApiMessageAndUrlConverter::setPasteBoardPrevImageData(const std::vector<uint8_t>& preview,
                                                              const std::vector<uint8_t>& fileData) {
-    ArchiveValue payload = ArchiveValue::Dictionary();
-    if (!preview.empty()) payload.set("previewimagedata", ArchiveValue::Data(preview));
-    if (!fileData.empty()) payload.set("file_data", ArchiveValue::Data(fileData));
+    PlistValue payload = PlistValue::NewDictionary();
+    if (!preview.empty()) payload.set("previewimagedata", PlistValue::Data(preview));
+    if (!fileData.empty()) payload.set("file_data", PlistValue::Data(fileData));
     KoApiDatastore::instance()->setApiLargeData(payload);
 }
 
@@ -399,7 +399,7 @@ std::shared_ptr<KoApiObject> KoApiMessageAndUrlConverter::getObjectByUrl(const K
         return text;
     }
     if (fileType.empty()) return nullptr;
-    const ArchiveValue payload = KoApiDatastore::instance()->getApiLargeData();
+    const PlistValue payload = KoApiDatastore::instance()->getApiLargeData();
     const std::vector<uint8_t> preview = LargeBytes(payload, "previewimagedata");
     if (fileType == "img" || fileType == "image") {
         return KoApiImageObject::objectWithData(LargeBytes(payload, "file_data"), preview, title, description);

@@ -90,42 +90,42 @@ std::shared_ptr<KoApiCommonContentObject> KoApiCommonContentObject::objectWithLa
 }
 
 std::shared_ptr<KoApiCommonContentObject> KoApiCommonContentObject::objectWithDictionary(
-    const ArchiveValue& dictionary) {
-    if (dictionary.kind() != ArchiveValue::kDictionary) return nullptr;
-    const ArchiveValue& texts = dictionary["textArray"];
-    const ArchiveValue& pictures = dictionary["pictureArray"];
-    if (texts.isNull() && pictures.isNull()) return nullptr;
+    const PlistValue& dictionary) {
+    if (dictionary.type() != PlistValue::kDictionary) return nullptr;
+    const PlistValue& texts = dictionary["textArray"];
+    const PlistValue& pictures = dictionary["pictureArray"];
+    if (texts.isNone() && pictures.isNone()) return nullptr;
     std::vector<std::string> textArray;
     std::vector<std::vector<uint8_t>> pictureArray;
-    if (!texts.isNull()) {
-        if (texts.kind() != ArchiveValue::kArray) return nullptr;
-        for (const ArchiveValue& text : texts.items()) {
-            if (text.kind() != ArchiveValue::kString) return nullptr;
-            textArray.push_back(text.text());
+    if (!texts.isNone()) {
+        if (texts.type() != PlistValue::kArray) return nullptr;
+        for (const PlistValue& text : texts.array()) {
+            if (text.type() != PlistValue::kString) return nullptr;
+            textArray.push_back(text.string());
         }
     }
-    if (!pictures.isNull()) {
-        if (pictures.kind() != ArchiveValue::kArray) return nullptr;
-        for (const ArchiveValue& picture : pictures.items()) {
-            if (picture.kind() != ArchiveValue::kData) return nullptr;
+    if (!pictures.isNone()) {
+        if (pictures.type() != PlistValue::kArray) return nullptr;
+        for (const PlistValue& picture : pictures.array()) {
+            if (picture.type() != PlistValue::kData) return nullptr;
             pictureArray.push_back(picture.data());
         }
     }
-    const ArchiveValue& preview = dictionary["previewimageData"];
-    if (!preview.isNull() && preview.kind() != ArchiveValue::kData) return nullptr;
+    const PlistValue& preview = dictionary["previewimageData"];
+    if (!preview.isNone() && preview.type() != PlistValue::kData) return nullptr;
     return objectWithLayoutType(static_cast<uint32_t>(dictionary["layoutType"].integer()), textArray, pictureArray,
                                 preview.data());
 }
 
-ArchiveValue KoApiCommonContentObject::toDictionary() const {
-    std::vector<ArchiveValue> texts;
-    for (const std::string& text : textArray) texts.push_back(ArchiveValue::String(text));
-    std::vector<ArchiveValue> pictures;
-    for (const auto& picture : pictureDataArray) pictures.push_back(ArchiveValue::Data(picture));
-    ArchiveValue dictionary = ArchiveValue::Dictionary({{"textArray", ArchiveValue::Array(texts)},
-                                                        {"pictureArray", ArchiveValue::Array(pictures)},
-                                                        {"layoutType", ArchiveValue::Integer(layoutType)}});
-    if (!previewImageData.empty()) dictionary.set("previewimageData", ArchiveValue::Data(previewImageData));
+PlistValue KoApiCommonContentObject::toDictionary() const {
+    std::vector<PlistValue> texts;
+    for (const std::string& text : textArray) texts.push_back(PlistValue::String(text));
+    std::vector<PlistValue> pictures;
+    for (const auto& picture : pictureDataArray) pictures.push_back(PlistValue::Data(picture));
+    PlistValue dictionary = PlistValue::NewDictionary({{"textArray", PlistValue::NewArray(texts)},
+                                                        {"pictureArray", PlistValue::NewArray(pictures)},
+                                                        {"layoutType", PlistValue::Integer(layoutType)}});
+    if (!previewImageData.empty()) dictionary.set("previewimageData", PlistValue::Data(previewImageData));
     return dictionary;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveValue.h"
+#include "PlistValue.h"
 
 // The message objects the app and the IM app exchange. Plain value records: creation only stores
 // the arguments, and checks happen when a message is sent. An empty text, URL or byte list stands
@@ -153,9 +153,9 @@ public:
         const std::vector<std::vector<uint8_t>>& pictureArray, const std::vector<uint8_t>& previewImageData);
     // The object of a dictionary form; none when it has neither "textArray" nor "pictureArray", or
     // when a value is of the wrong kind.
-    static std::shared_ptr<KoApiCommonContentObject> objectWithDictionary(const ArchiveValue& dictionary);
+    static std::shared_ptr<KoApiCommonContentObject> objectWithDictionary(const PlistValue& dictionary);
     // "textArray", "pictureArray", "layoutType" and "previewimageData" (the payload's spelling).
-    ArchiveValue toDictionary() const;
+    PlistValue toDictionary() const;
 
     uint32_t layoutType = 0;
     std::vector<uint8_t> previewImageData;

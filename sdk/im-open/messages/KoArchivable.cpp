@@ -11,13 +11,13 @@ std::vector<uint8_t> KoArchivable::archive() const {
 }
 
 std::shared_ptr<KoArchivable> KoArchivable::unarchive(const std::vector<uint8_t>& bytes) {
-    ArchiveValue coder;
+    PlistValue coder;
     if (!KeyedUnarchiver::unarchiveObjectWithData(bytes, &coder)) return nullptr;
     return initWithCoder(coder);
 }
 
-std::shared_ptr<KoArchivable> KoArchivable::initWithCoder(const ArchiveValue& coder) {
-    if (coder.kind() != ArchiveValue::kObject) return nullptr;
+std::shared_ptr<KoArchivable> KoArchivable::initWithCoder(const PlistValue& coder) {
+    if (coder.type() != PlistValue::kObject) return nullptr;
     const std::string& name = coder.className();
     if (name == "KoApiMessage") return KoApiMessage::initWithCoder(coder);
     if (name == "KoApiAdItem") return KoApiAdItem::initWithCoder(coder);

@@ -8,29 +8,29 @@ std::shared_ptr<KoDataArray> KoDataArray::arrayWithObjectArray(const std::vector
     return std::make_shared<KoDataArray>(objects);
 }
 
-ArchiveValue KoDataArray::Entry(const Element& object) {
+PlistValue KoDataArray::Entry(const Element& object) {
     const std::vector<uint8_t> bytes = object ? object->archive() : std::vector<uint8_t>();
-    return bytes.empty() ? ArchiveValue() : ArchiveValue::Data(bytes);
+    return bytes.empty() ? PlistValue() : PlistValue::Data(bytes);
 }
 
-ArchiveValue KoDataArray::encodeWithCoder() const {
-    return ArchiveValue::Object("KoDataArray", {{"array", ArchiveValue::Array(mEntries)}});
+PlistValue KoDataArray::encodeWithCoder() const {
+    return PlistValue::Object("KoDataArray", {{"array", PlistValue::NewArray(mEntries)}});
 }
 
-std::shared_ptr<KoDataArray> KoDataArray::initWithCoder(const ArchiveValue& coder) {
+std::shared_ptr<KoDataArray> KoDataArray::initWithCoder(const PlistValue& coder) {
     auto array = std::make_shared<KoDataArray>();
-    const ArchiveValue& entries = coder["array"];
-    if (entries.kind() != ArchiveValue::kArray) return array;
-    for (const ArchiveValue& entry : entries.items()) {
-        array->mEntries.push_back(entry.kind() == ArchiveValue::kData ? entry : ArchiveValue());
+    const PlistValue& entries = coder["array"];
+    if (entries.type() != PlistValue::kArray) return array;
+    for (const PlistValue& entry : entries.array()) {
+        array->mEntries.push_back(entry.type() == PlistValue::kData ? entry : PlistValue());
     }
     return array;
 }
 
 std::vector<KoDataArray::Element> KoDataArray::objectArray() const {
     std::vector<Element> objects;
-    for (const ArchiveValue& entry : mEntries) {
-        objects.push_back(entry.isNull() ? nullptr : KoArchivable::unarchive(entry.data()));
+    for (const PlistValue& entry : mEntries) {
+        objects.push_back(entry.isNone() ? nullptr : KoArchivable::unarchive(entry.data()));
     }
     return objects;
 }

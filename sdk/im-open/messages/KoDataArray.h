@@ -17,9 +17,9 @@ public:
     static std::shared_ptr<KoDataArray> arrayWithObjectArray(const std::vector<Element>& objects);
 
     // "array": the entries.
-    ArchiveValue encodeWithCoder() const override;
+    PlistValue encodeWithCoder() const override;
     // The entries of "array", or none when it is missing.
-    static std::shared_ptr<KoDataArray> initWithCoder(const ArchiveValue& coder);
+    static std::shared_ptr<KoDataArray> initWithCoder(const PlistValue& coder);
 
     // The unarchived elements in order; null for an entry that is null or cannot be unarchived.
     std::vector<Element> objectArray() const;
@@ -32,7 +32,7 @@ public:
     void removeAllObjects() { mEntries.clear(); }
 
 private:
-    static ArchiveValue Entry(const Element& object);
+    static PlistValue Entry(const Element& object);
 
-    std::vector<ArchiveValue> mEntries;  // data or null values
+    std::vector<PlistValue> mEntries;  // data or null values
 };

@@ -44,22 +44,22 @@ void KoPasteboard::clear() {
     if (Pasteboard* general = Pasteboard::generalPasteboard()) RemoveType(general, mName);
 }
 
-void KoObjectPasteboard::setObject(const ArchiveValue& object) {
+void KoObjectPasteboard::setObject(const PlistValue& object) {
     SetData(KeyedArchiver::archivedDataWithRootObject(object), false);
 }
 
-void KoObjectPasteboard::setObjectByGeneralPastboard(const ArchiveValue& object) {
+void KoObjectPasteboard::setObjectByGeneralPastboard(const PlistValue& object) {
     SetData(KeyedArchiver::archivedDataWithRootObject(object), true);
 }
 
-ArchiveValue KoObjectPasteboard::object() const {
-    ArchiveValue value;
+PlistValue KoObjectPasteboard::object() const {
+    PlistValue value;
     KeyedUnarchiver::unarchiveObjectWithData(Data(false), &value);
     return value;
 }
 
-ArchiveValue KoObjectPasteboard::objectFromGeneralPastboard() const {
-    ArchiveValue value;
+PlistValue KoObjectPasteboard::objectFromGeneralPastboard() const {
+    PlistValue value;
     KeyedUnarchiver::unarchiveObjectWithData(Data(true), &value);
     return value;
 }

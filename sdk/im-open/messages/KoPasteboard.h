@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ArchiveValue.h"
+#include "PlistValue.h"
 #include "KoArchivable.h"
 
 class Pasteboard;
@@ -36,11 +36,11 @@ class KoObjectPasteboard : public KoPasteboard {
 public:
     using KoPasteboard::KoPasteboard;
     // A null value stores nothing, which empties the board.
-    void setObject(const ArchiveValue& object);
-    void setObjectByGeneralPastboard(const ArchiveValue& object);
+    void setObject(const PlistValue& object);
+    void setObjectByGeneralPastboard(const PlistValue& object);
     // The stored object; a null value when there is none.
-    ArchiveValue object() const;
-    ArchiveValue objectFromGeneralPastboard() const;
+    PlistValue object() const;
+    PlistValue objectFromGeneralPastboard() const;
 };
 
 // A board holding a list (KoDataArray) of archived records.

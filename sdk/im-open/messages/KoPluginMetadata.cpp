@@ -2,29 +2,29 @@
 
 #include <cstdio>
 
-ArchiveValue KoPluginMetadata::encodeWithCoder() const {
-    ArchiveValue icons = ArchiveValue::Dictionary();
-    for (const auto& icon : iconFiles) icons.set(icon.first, ArchiveValue::Data(icon.second));
-    return ArchiveValue::Object("KoPluginMetadata", {{"ApiVersion", ArchiveValue::Integer(ApiVersion)},
-                                                     {"scheme", ArchiveValue::String(scheme)},
-                                                     {"displayName", ArchiveValue::String(displayName)},
-                                                     {"bundleIdentifier", ArchiveValue::String(bundleIdentifier)},
-                                                     {"version", ArchiveValue::String(version)},
+PlistValue KoPluginMetadata::encodeWithCoder() const {
+    PlistValue icons = PlistValue::NewDictionary();
+    for (const auto& icon : iconFiles) icons.set(icon.first, PlistValue::Data(icon.second));
+    return PlistValue::Object("KoPluginMetadata", {{"ApiVersion", PlistValue::Integer(ApiVersion)},
+                                                     {"scheme", PlistValue::String(scheme)},
+                                                     {"displayName", PlistValue::String(displayName)},
+                                                     {"bundleIdentifier", PlistValue::String(bundleIdentifier)},
+                                                     {"version", PlistValue::String(version)},
                                                      {"iconFiles", icons}});
 }
 
-std::shared_ptr<KoPluginMetadata> KoPluginMetadata::initWithCoder(const ArchiveValue& coder) {
+std::shared_ptr<KoPluginMetadata> KoPluginMetadata::initWithCoder(const PlistValue& coder) {
     auto metadata = std::make_shared<KoPluginMetadata>();
     metadata->ApiVersion = static_cast<int32_t>(coder["ApiVersion"].integer());
     if (metadata->ApiVersion <= 0) return metadata;
-    metadata->scheme = coder["scheme"].text();
-    metadata->displayName = coder["displayName"].text();
-    metadata->bundleIdentifier = coder["bundleIdentifier"].text();
-    metadata->version = coder["version"].text();
-    const ArchiveValue& icons = coder["iconFiles"];
-    if (icons.kind() == ArchiveValue::kDictionary) {
+    metadata->scheme = coder["scheme"].string();
+    metadata->displayName = coder["displayName"].string();
+    metadata->bundleIdentifier = coder["bundleIdentifier"].string();
+    metadata->version = coder["version"].string();
+    const PlistValue& icons = coder["iconFiles"];
+    if (icons.type() == PlistValue::kDictionary) {
         for (const auto& icon : icons.entries()) {
-            if (icon.second.kind() == ArchiveValue::kData) metadata->iconFiles[icon.first] = icon.second.data();
+            if (icon.second.type() == PlistValue::kData) metadata->iconFiles[icon.first] = icon.second.data();
         }
     }
     return metadata;

@@ -12,9 +12,9 @@
 class KoPluginMetadata : public KoArchivable {
 public:
     // "ApiVersion", "scheme", "displayName", "bundleIdentifier", "version", "iconFiles".
-    ArchiveValue encodeWithCoder() const override;
+    PlistValue encodeWithCoder() const override;
     // The other fields are read only when "ApiVersion" is above 0.
-    static std::shared_ptr<KoPluginMetadata> initWithCoder(const ArchiveValue& coder);
+    static std::shared_ptr<KoPluginMetadata> initWithCoder(const PlistValue& coder);
     // The fields as lines of text, each icon by its name and byte count.
     std::string description() const;
 

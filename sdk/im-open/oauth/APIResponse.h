@@ -7,7 +7,7 @@
 
 #include <json/value.h>
 
-#include "ArchiveValue.h"
+#include "PlistValue.h"
 
 // The result of an open API call or of an answer of the IM app.
 class APIResponse {
@@ -21,8 +21,8 @@ public:
     Json::Value userData;       // the caller's value, handed back; never archived
 
     // "detailRetCode", "retCode", "seq", "errorMsg", "jsonResponse", "message".
-    ArchiveValue encodeWithCoder() const;
-    static std::shared_ptr<APIResponse> initWithCoder(const ArchiveValue& coder);
+    PlistValue encodeWithCoder() const;
+    static std::shared_ptr<APIResponse> initWithCoder(const PlistValue& coder);
     std::vector<uint8_t> archive() const;
     // The response of an archive; null for anything else.
     static std::shared_ptr<APIResponse> unarchive(const std::vector<uint8_t>& bytes);

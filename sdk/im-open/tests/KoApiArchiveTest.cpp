@@ -23,7 +23,7 @@ std::shared_ptr<KoApiMessage> RoundTrip(const std::shared_ptr<KoApiObject>& obje
 // An element the archiver refuses.
 class Unarchivable : public KoArchivable {
 public:
-    ArchiveValue encodeWithCoder() const override { return ArchiveValue(); }
+    PlistValue encodeWithCoder() const override { return PlistValue(); }
 };
 
 }  // namespace
@@ -91,16 +91,16 @@ TEST(KoApiArchive, EveryMessageClassTravelsWithItsOwnKeysOnly) {
 
 TEST(KoApiArchive, OldOrUnknownRecordsReadAsEmptyObjects) {
     // A message of API version 0 stays empty; an unknown object type leaves no object.
-    ArchiveValue coder = KoApiMessage::messageWithObject(KoApiTextObject::objectWithText("x"))->encodeWithCoder();
-    coder.set("ApiVersion", ArchiveValue::Integer(0));
+    PlistValue coder = KoApiMessage::messageWithObject(KoApiTextObject::objectWithText("x"))->encodeWithCoder();
+    coder.set("ApiVersion", PlistValue::Integer(0));
     auto message = KoApiMessage::initWithCoder(coder);
     EXPECT_EQ(0u, message->type);
     EXPECT_FALSE(message->object);
-    ArchiveValue wrapper = KoApiObjectCoderImpl(KoApiTextObject::objectWithText("x")).encodeWithCoder();
-    wrapper.set("objectType", ArchiveValue::String("KoApiSomethingNew"));
+    PlistValue wrapper = KoApiObjectCoderImpl(KoApiTextObject::objectWithText("x")).encodeWithCoder();
+    wrapper.set("objectType", PlistValue::String("KoApiSomethingNew"));
     EXPECT_FALSE(KoApiObjectCoderImpl::initWithCoder(wrapper)->obj);
-    wrapper.set("objectType", ArchiveValue::String("KoApiTextObject"));
-    wrapper.set("ApiVersion", ArchiveValue::Integer(0));
+    wrapper.set("objectType", PlistValue::String("KoApiTextObject"));
+    wrapper.set("ApiVersion", PlistValue::Integer(0));
     auto empty = std::dynamic_pointer_cast<KoApiTextObject>(KoApiObjectCoderImpl::initWithCoder(wrapper)->obj);
     ASSERT_TRUE(empty);
     EXPECT_EQ("", empty->text);
@@ -109,12 +109,12 @@ TEST(KoApiArchive, OldOrUnknownRecordsReadAsEmptyObjects) {
     item.title = "Ad";
     item.imageData = {1};
     item.target = "https://ad.invalid/";
-    ArchiveValue itemCoder = item.encodeWithCoder();
+    PlistValue itemCoder = item.encodeWithCoder();
     auto back = std::dynamic_pointer_cast<KoApiAdItem>(KoArchivable::unarchive(item.archive()));
     ASSERT_TRUE(back);
     EXPECT_EQ("Ad", back->title);
     EXPECT_EQ("https://ad.invalid/", back->target);
-    itemCoder.set("version", ArchiveValue::Integer(2));
+    itemCoder.set("version", PlistValue::Integer(2));
     back = KoApiAdItem::initWithCoder(itemCoder);
     EXPECT_EQ("", back->title);
     EXPECT_TRUE(back->imageData.empty());
@@ -140,7 +140,7 @@ TEST(KoApiArchive, DataArrayKeepsNullForARefusedElementAndChecksItsIndexes) {
     EXPECT_FALSE(read->removeObjectAtIndex(2));
     EXPECT_TRUE(read->removeObjectAtIndex(0));
     EXPECT_EQ(1, read->count());
-    EXPECT_EQ(0, KoDataArray::initWithCoder(ArchiveValue::Object("KoDataArray"))->count());
+    EXPECT_EQ(0, KoDataArray::initWithCoder(PlistValue::Object("KoDataArray"))->count());
 }
 
 TEST(KoApiArchive, PluginMetadataAndCommonContentDictionaries) {
@@ -156,21 +156,21 @@ TEST(KoApiArchive, PluginMetadataAndCommonContentDictionaries) {
     EXPECT_EQ("ApiVersion: 1\nscheme: Ko0000007B\ndisplayName: Game\nbundleIdentifier: org.veygame.game\n"
               "version: 1.0\niconFiles:\n{\niconname: icon.png\niconsize: 5\n}",
               back->description());
-    ArchiveValue coder = metadata.encodeWithCoder();
-    coder.set("ApiVersion", ArchiveValue::Integer(0));
+    PlistValue coder = metadata.encodeWithCoder();
+    coder.set("ApiVersion", PlistValue::Integer(0));
     EXPECT_EQ("", KoPluginMetadata::initWithCoder(coder)->scheme);
 
     auto pictures = KoApiCommonContentObject::objectWithDictionary(
-        ArchiveValue::Dictionary({{"pictureArray", ArchiveValue::Array({ArchiveValue::Data({1})})},
-                                  {"layoutType", ArchiveValue::Integer(2)}}));
+        PlistValue::NewDictionary({{"pictureArray", PlistValue::NewArray({PlistValue::Data({1})})},
+                                  {"layoutType", PlistValue::Integer(2)}}));
     ASSERT_TRUE(pictures);
     EXPECT_TRUE(pictures->textArray.empty());
     EXPECT_EQ(1u, pictures->pictureDataArray.size());
     EXPECT_EQ(2u, pictures->layoutType);
     EXPECT_FALSE(KoApiCommonContentObject::objectWithDictionary(
-        ArchiveValue::Dictionary({{"layoutType", ArchiveValue::Integer(2)}})));
+        PlistValue::NewDictionary({{"layoutType", PlistValue::Integer(2)}})));
     EXPECT_FALSE(KoApiCommonContentObject::objectWithDictionary(
-        ArchiveValue::Dictionary({{"textArray", ArchiveValue::String("not a list")}})));
+        PlistValue::NewDictionary({{"textArray", PlistValue::String("not a list")}})));
     auto content = KoApiCommonContentObject::objectWithLayoutType(3, {"t"}, {{4, 5}}, {6});
     auto again = KoApiCommonContentObject::objectWithDictionary(content->toDictionary());
     ASSERT_TRUE(again);

@@ -214,7 +214,7 @@ TEST_F(KoApiSendTest, PreviewPicturesAreFetchedBeforeTheSend) {
     EXPECT_EQ(7, Send(Link(server.Url("/p.jpg"))));
     EXPECT_TRUE(mReceived.empty());
     ASSERT_TRUE(PumpUntil([&]() { return mReceived.size() == 1; }));
-    EXPECT_EQ(ArchiveValue::Data(jpeg), KoApiDatastore::instance()->getApiLargeData()["previewimagedata"]);
+    EXPECT_EQ(PlistValue::Data(jpeg), KoApiDatastore::instance()->getApiLargeData()["previewimagedata"]);
     EXPECT_FALSE(KoApiTask::CurrentTask());
 
     // Text in place of a picture: sent without bytes.
@@ -236,7 +236,7 @@ TEST_F(KoApiSendTest, PreviewPicturesAreFetchedBeforeTheSend) {
     ASSERT_TRUE(PumpUntil([&]() { return mReceived.size() == 4; }));
     EXPECT_EQ(KoOpenApiUtility::base64EncodedStringWithUTF8String("https://n.invalid/a"), Query(mReceived[2])["url"]);
     EXPECT_EQ(KoOpenApiUtility::base64EncodedStringWithUTF8String("https://n.invalid/second"), Query(mReceived[3])["url"]);
-    EXPECT_EQ(ArchiveValue::Data(jpeg), KoApiDatastore::instance()->getApiLargeData()["previewimagedata"]);
+    EXPECT_EQ(PlistValue::Data(jpeg), KoApiDatastore::instance()->getApiLargeData()["previewimagedata"]);
 }
 
 TEST_F(KoApiSendTest, PreviewUploadGivesTheLinkAUrl) {

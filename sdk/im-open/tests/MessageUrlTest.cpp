@@ -138,21 +138,21 @@ TEST_F(MessageUrlTest, ShareQueriesAndPayloads) {
     EXPECT_EQ("1", query["generalpastboard"]);
     EXPECT_EQ("18446744073709551614", query["cflag"]);
     EXPECT_EQ(KoOpenApiUtility::base64EncodedStringWithUTF8String("https://l.invalid/p.png"), query["previewimageUrl"]);
-    EXPECT_EQ(ArchiveValue::Dictionary(), KoApiDatastore::instance()->getApiLargeDataByGeneralPastboard());
+    EXPECT_EQ(PlistValue::NewDictionary(), KoApiDatastore::instance()->getApiLargeDataByGeneralPastboard());
     UrlOpener::Get()->reset();
     auto music = KoApiAudioObject::objectWithURL("https://m.invalid/", "t", "", std::vector<uint8_t>{9});
     music->setFlashURL("https://m.invalid/s");
     query = Query(Url(music));
     EXPECT_EQ("audio", query["file_type"]);
     EXPECT_EQ(KoOpenApiUtility::base64EncodedStringWithUTF8String("https://m.invalid/s"), query["flashurl"]);
-    EXPECT_EQ(ArchiveValue::Dictionary({{"previewimagedata", ArchiveValue::Data({9})}}),
+    EXPECT_EQ(PlistValue::NewDictionary({{"previewimagedata", PlistValue::Data({9})}}),
               KoApiDatastore::instance()->getApiLargeData());
 
     // Common content travels as the archive of its dictionary form.
     auto content = KoApiCommonContentObject::objectWithLayoutType(2, {"x"}, {}, {5});
     EXPECT_EQ("common", Query(Url(content))["file_type"]);
-    const ArchiveValue payload = KoApiDatastore::instance()->getApiLargeData();
-    ArchiveValue form;
+    const PlistValue payload = KoApiDatastore::instance()->getApiLargeData();
+    PlistValue form;
     ASSERT_TRUE(KeyedUnarchiver::unarchiveObjectWithData(payload["file_data"].data(), &form));
     EXPECT_EQ(content->toDictionary(), form);
 
@@ -200,8 +200,8 @@ TEST_F(MessageUrlTest, IncomingUrls) {
     EXPECT_EQ("héllo", back->text);
     EXPECT_EQ("T", back->title);
 
-    KoApiDatastore::instance()->setApiLargeData(ArchiveValue::Dictionary(
-        {{"file_data", ArchiveValue::Data({1, 2})}, {"previewimagedata", ArchiveValue::Data({3})}}));
+    KoApiDatastore::instance()->setApiLargeData(PlistValue::NewDictionary(
+        {{"file_data", PlistValue::Data({1, 2})}, {"previewimagedata", PlistValue::Data({3})}}));
     const std::string url = KoOpenApiUtility::base64EncodedStringWithUTF8String("https://v.invalid/");
     struct Row {
         const char* fileType;

@@ -79,10 +79,10 @@ TEST_F(PasteboardLogTest, RegistrationsAdItemsMessagesAndLargeData) {
 
     // Without the IM app's general-pasteboard scheme the payload goes to the named board, with it
     // to the general pasteboard; clearing empties both.
-    const ArchiveValue payload = ArchiveValue::Dictionary({{"file_data", ArchiveValue::Data({1, 2})}});
+    const PlistValue payload = PlistValue::NewDictionary({{"file_data", PlistValue::Data({1, 2})}});
     store->setApiLargeData(payload);
     EXPECT_EQ(payload, store->getApiLargeData());
-    EXPECT_TRUE(store->getApiLargeDataByGeneralPastboard().isNull());
+    EXPECT_TRUE(store->getApiLargeDataByGeneralPastboard().isNone());
     UrlOpener::Get()->setInstalledSchemes({"rvoopensdkapiV2"});
     store->setApiLargeData(payload);
     EXPECT_EQ(payload, store->getApiLargeDataByGeneralPastboard());
@@ -90,9 +90,9 @@ TEST_F(PasteboardLogTest, RegistrationsAdItemsMessagesAndLargeData) {
     std::vector<Pasteboard::Item> general = Pasteboard::generalPasteboard()->items();
     general[0]["public.other"] = {7};  // another app's item beside ours
     Pasteboard::generalPasteboard()->setItems(general);
-    store->setApiLargeData(ArchiveValue());
-    EXPECT_TRUE(store->getApiLargeData().isNull());
-    EXPECT_TRUE(store->getApiLargeDataByGeneralPastboard().isNull());
+    store->setApiLargeData(PlistValue());
+    EXPECT_TRUE(store->getApiLargeData().isNone());
+    EXPECT_TRUE(store->getApiLargeDataByGeneralPastboard().isNone());
     EXPECT_EQ(std::vector<uint8_t>{7}, Pasteboard::generalPasteboard()->dataForPasteboardType("public.other"));
 
     // The boards are kept by name and kind.

@@ -283,9 +283,9 @@ TEST_F(PnPushRulesTest, TokenItemsAreKeyedArchivesUnderEachCopysNames) {
         query.account = item.service;
         std::vector<uint8_t> data;
         ASSERT_TRUE(Keychain::Get()->genericPassword(&query, &data)) << item.service;
-        ArchiveValue root;
+        PlistValue root;
         ASSERT_TRUE(KeyedUnarchiver::unarchiveObjectWithData(data, &root)) << item.service;
-        const Json::Value entry = KeyedArchive::ToJson(root);
+        const Json::Value entry = root.toJson();
         EXPECT_EQ(item.token, entry[item.entry].asString()) << item.service;
     }
     EXPECT_EQ("0a0b", PnStore::getInstance()->getLocalToken().value_or(""));

@@ -12,7 +12,6 @@
 #include "CSPKGStream.h"
 #include "ConfigCenter.h"
 #include "Core/FileStream.h"
-#include "CvPlatformUtil.h"
 #include "SettingConfig.h"
 #include "UserImageMgr.h"
 #include "VeyGameConfig.h"
@@ -84,6 +83,7 @@ void CopyText(char* dst, std::size_t size, const std::string& text) {
 }  // namespace
 
 const std::string& (*ZoCSSocketService::sResVersionSource)() = nullptr;
+ZoCSLoginAccount* ZoCSSocketService::sLoginAccount = nullptr;
 
 ZoCSSocketService* ZoCSSocketService::GetInstance() {
     if (!sInstance) sInstance = new ZoCSSocketService();
@@ -251,7 +251,7 @@ void ZoCSSocketService::FillClientInfo(PkgCS::LoginClientInfo& info) {
     info.screenWidth = ZoSystemInfo::GetScreenWidth();
     info.screenHeight = ZoSystemInfo::GetScreenHeight();
     info.density = 0;
-    info.channelId = static_cast<std::uint32_t>(VeyGame::CvPlatformUtil::GetIns()->GetChannelID());
+    info.channelId = sLoginAccount ? sLoginAccount->ChannelId() : 0;
     info.macAddress[0] = '\0';
     ZoSystemInfo::GetCpuHardware(info.cpuHardware, static_cast<int>(sizeof info.cpuHardware));
     info.memory = ZoSystemInfo::GetMemory();
@@ -266,22 +266,24 @@ void ZoCSSocketService::SendLoginArea() {
     FillClientInfo(req.clientInfo);
 
     // The tokens of the current platform log-in, in the clear as the server expects them.
-    const VeyGame::TAuthData& auth = VeyGame::CvPlatformUtil::GetIns()->mAuthData;
-    if (auth.platform == 1) {
-        // The chat service: its renewed token when there is one, else the first.
-        const auto& token2 = auth.tokens[VeyGame::kTokenSlot2];
-        if (!token2.text.empty()) {
-            PutToken(req.openAuth.token2, token2.text, token2.time);
+    if (ZoCSLoginAccount* account = sLoginAccount) {
+        const std::int32_t platform = account->Platform();
+        if (platform == 1) {
+            // The chat service: its renewed token when there is one, else the first.
+            const ZoCSLoginAccount::Token token2 = account->GetToken(ZoCSLoginAccount::kSlot2);
+            if (!token2.text.empty()) {
+                PutToken(req.openAuth.token2, token2.text, token2.time);
+            } else {
+                const ZoCSLoginAccount::Token token1 = account->GetToken(ZoCSLoginAccount::kSlot1);
+                PutToken(req.openAuth.token1, token1.text, token1.time);
+            }
         } else {
-            const auto& token1 = auth.tokens[VeyGame::kTokenSlot1];
-            PutToken(req.openAuth.token1, token1.text, token1.time);
-        }
-    } else {
-        const auto& token3 = auth.tokens[VeyGame::kTokenAccess];
-        PutToken(req.openAuth.token3, token3.text, token3.time);
-        if (auth.platform != 5) {
-            const auto& token4 = auth.tokens[VeyGame::kTokenPay];
-            PutToken(req.openAuth.token4, token4.text, token4.time);
+            const ZoCSLoginAccount::Token token3 = account->GetToken(ZoCSLoginAccount::kAccess);
+            PutToken(req.openAuth.token3, token3.text, token3.time);
+            if (platform != 5) {
+                const ZoCSLoginAccount::Token token4 = account->GetToken(ZoCSLoginAccount::kPay);
+                PutToken(req.openAuth.token4, token4.text, token4.time);
+            }
         }
     }
     const int seq = SendCrsMsg(
@@ -297,17 +299,16 @@ void ZoCSSocketService::HandleLoginAreaSuccess(unsigned char* body, unsigned, un
     SetRequestID(res.seqBase);
 
     if (res.result == 0) {
-        VeyGame::CvPlatformUtil* bridge = VeyGame::CvPlatformUtil::GetIns();
-        bridge->SetOpenId(mOpenId);
-        const PkgCS::OpenToken* renewed[] = {&res.openAuth.token1, &res.openAuth.token2, &res.openAuth.token3,
-                                             &res.openAuth.token4};
-        const VeyGame::TTokenType slots[] = {VeyGame::kTokenSlot1, VeyGame::kTokenSlot2, VeyGame::kTokenAccess,
-                                             VeyGame::kTokenPay};
-        for (int i = 0; i < 4; ++i) {
-            bridge->SetToken(slots[i], TokenText(*renewed[i]), static_cast<int>(renewed[i]->expireTime), false);
+        if (ZoCSLoginAccount* account = sLoginAccount) {
+            const PkgCS::OpenToken* renewed[] = {&res.openAuth.token1, &res.openAuth.token2, &res.openAuth.token3,
+                                                 &res.openAuth.token4};
+            ZoCSLoginAccount::Token tokens[ZoCSLoginAccount::kSlotCount];
+            for (int i = 0; i < ZoCSLoginAccount::kSlotCount; ++i) {
+                tokens[i].text = TokenText(*renewed[i]);
+                tokens[i].time = static_cast<std::int32_t>(renewed[i]->expireTime);
+            }
+            account->AcceptLogin(mOpenId, tokens, static_cast<std::int32_t>(res.platformValue), res.shareEnabled != 0);
         }
-        bridge->mAccountValue = static_cast<std::int32_t>(res.platformValue);
-        bridge->mShareEnabled = res.shareEnabled != 0;
         VeyGame::ConfigCenter* config = VeyGame::ConfigCenter::self;
         VeyGame::SettingConfig* settings = config ? config->GetSettingConfig() : nullptr;
         if (settings) {
@@ -334,7 +335,7 @@ void ZoCSSocketService::HandleLoginAreaSuccess(unsigned char* body, unsigned, un
     }
     const int before = mLoginFailCount++;
     if (before >= kMaxLoginFailures - 1 || res.result == -13 || res.result == -10 || res.result == -6) {
-        VeyGame::CvPlatformUtil::GetIns()->LogoutPlatform();
+        if (sLoginAccount) sLoginAccount->Logout();
         mLoginFailCount = 0;
     }
     if (mCallBack) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ZoCSLoginAccount.h"
 #include "ZoMemberSlot.h"
 #include "ZoVormdSocketService.h"
 
@@ -33,6 +34,9 @@ public:
     // Where the game's current resource version text comes from (the game object registers it);
     // unset, the log-in sends the record's default.
     static const std::string& (*sResVersionSource)();
+    // The platform account the log-in speaks for (the platform bridge registers it; not owned).
+    // Unset, the log-in goes out without channel and tokens and its reply renews nothing.
+    static ZoCSLoginAccount* sLoginAccount;
 
     ZoCSSocketService();
     ~ZoCSSocketService() override;

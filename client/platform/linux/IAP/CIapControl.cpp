@@ -26,6 +26,16 @@ constexpr int kMsgException = 500005;
 // The shop page's type.
 constexpr int kShopPanel = 19;
 
+// A store that cannot pay ends the purchase the store control started. Registered with the
+// platform bridge wherever the store control is linked in.
+void PayUnavailable() {
+    if (VeyGame::PopupGUI* popup = Talum::Singleton<VeyGame::PopupGUI>::self) {
+        popup->HideNetworkLoad(CIapControl::kLoadingId);
+    }
+    CIapControl::getInstance()->FailedMessage();
+}
+[[maybe_unused]] const bool sPayUnavailableRegistered = (VeyGame::CvPlatformUtil::sPayUnavailable = &PayUnavailable, true);
+
 }  // namespace
 
 CIapControl* CIapControl::getInstance() {

@@ -1,6 +1,7 @@
 #include "BattleStage.h"
 
 #include <cstdio>
+#include <string>
 
 #include <GLES2/gl2.h>
 
@@ -59,9 +60,10 @@ ZoVector3 BattleStage::Panel(const std::string& name) {
 
 BattleStage::BattleStage(int width, int height) {
     if (!mGL.Create(width, height)) return;
-    fx = std::make_unique<BattleFxWorld>(VEYGAME_RESOURCES_DIR);
+    const std::string resources = VEYGAME_RESOURCES_DIR;
+    fx = std::make_unique<BattleFxWorld>(resources);
     if (!fx->IsTableSetComplete()) {
-        std::fprintf(stderr, "BattleStage: the table set under %s is incomplete or damaged\n", VEYGAME_RESOURCES_DIR);
+        std::fprintf(stderr, "BattleStage: the table set under %s is incomplete or damaged\n", resources.c_str());
         return;
     }
     if (!mScene.Open()) return;
