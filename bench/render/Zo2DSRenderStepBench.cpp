@@ -283,7 +283,8 @@ template <DrawFn Draw, DrawFn Raw2 = nullptr>
 void BM_AgainstRaw(benchmark::State& state) {
     std::vector<Vertex> quads;
     if (!Prepare(state, {Draw, &DrawRaw}, &quads)) return;
-    if (Raw2) Raw2(GetScene(), quads);
+    constexpr bool kHasRaw2 = Raw2 != nullptr;
+    if constexpr (kHasRaw2) Raw2(GetScene(), quads);
     Cost engine;
     Cost raw;
     Cost raw2;
@@ -291,7 +292,7 @@ void BM_AgainstRaw(benchmark::State& state) {
         const Cost one = CostOf(&DrawRaw, GetScene(), quads);
         raw.wall += one.wall;
         raw.cpu += one.cpu;
-        if (Raw2) {
+        if constexpr (kHasRaw2) {
             const Cost two = CostOf(Raw2, GetScene(), quads);
             raw2.wall += two.wall;
             raw2.cpu += two.cpu;
@@ -307,7 +308,7 @@ void BM_AgainstRaw(benchmark::State& state) {
     state.counters["share_of_raw"] = engine.wall > 0 ? raw.wall / engine.wall : 0;
     state.counters["cpu_us"] = 1e6 * engine.cpu / n;
     state.counters["raw_cpu_us"] = 1e6 * raw.cpu / n;
-    if (Raw2) {
+    if constexpr (kHasRaw2) {
         state.counters["raw2_us"] = 1e6 * raw2.wall / n;
         state.counters["share_of_raw2"] = engine.wall > 0 ? raw2.wall / engine.wall : 0;
         state.counters["raw2_cpu_us"] = 1e6 * raw2.cpu / n;
