@@ -28,6 +28,7 @@
 #include "GameNetHandler.h"
 #include "GameWebViewHook.h"
 #include "WorldLoader.h"
+#include "ZoAudioLoader.h"
 #include "JqInterface.h"
 #include "NamedNotificationCenter.h"
 #include "NotificationCenter.h"
@@ -162,6 +163,8 @@ bool AppDelegate::didFinishLaunching() {
     // The game server of the log-in scene, before the tables load.
     VeyGame::ServerConfig::SetGameServerSetting(mSettings.gameServer);
     VeyGame::ServerConfig::SetExtraGameHosts(mSettings.gameHosts);
+    ubxFrameWorkPreferBinaryResources(mSettings.binaryResources);
+    ZoAudioLoader::sReadInBackground = mSettings.soundsInBackground;
     ubxFrameWorkStart();
     float size[2] = {0.0f, 0.0f};
     GetScreenSizeInPixels(size);

@@ -5,10 +5,12 @@
 #include "ZoAudioReaderOGG.h"
 #include "ZoAudioReaderWAV.h"
 #include "ZoFileName.h"
+#include "ubxSoundNew.h"
 #include "ubxFile.h"
 
 const ZoRTTI ZoAudioLoader::sRTTI("ZoAudioLoader", &ZoObjectRef::sRTTI);
 ZoAudioLoader* ZoAudioLoader::sInstance = nullptr;
+bool ZoAudioLoader::sReadInBackground = false;
 
 void ZoAudioLoader::Init() {
     if (sInstance) return;
@@ -24,6 +26,15 @@ int ZoAudioLoader::ShutDown() {
 }
 
 ZoAudioLoader::~ZoAudioLoader() {
+    {
+        std::lock_guard<std::mutex> lock(mQueueMutex);
+        mStopping = true;
+        // Reads not begun are over, failed: whoever waits for one stops waiting.
+        for (const std::shared_ptr<ZoAudioPendingRead>& read : mQueue) read->done = true;
+        mQueue.clear();
+    }
+    mQueueChanged.notify_all();
+    if (mWorker.joinable()) mWorker.join();
     for (ZoAudioReader* reader : mReaders) delete reader;
 }
 
@@ -56,4 +67,61 @@ bool ZoAudioLoader::Read(const std::string& path, uint32_t& dataOffset, uint32_t
         }
     }
     return false;
+}
+
+std::shared_ptr<ZoAudioPendingRead> ZoAudioLoader::ReadLater(const std::string& path, bool loadAll) {
+    auto read = std::make_shared<ZoAudioPendingRead>();
+    read->path = path;
+    read->loadAll = loadAll;
+    {
+        std::lock_guard<std::mutex> lock(mQueueMutex);
+        if (mStopping) {
+            read->done = true;
+            return read;
+        }
+        mQueue.push_back(read);
+        if (!mWorker.joinable()) mWorker = std::thread([this]() { Work(); });
+    }
+    mQueueChanged.notify_all();
+    return read;
+}
+
+void ZoAudioLoader::Work() {
+    std::unique_lock<std::mutex> lock(mQueueMutex);
+    while (true) {
+        mQueueChanged.wait(lock, [this]() { return mStopping || !mQueue.empty(); });
+        if (mStopping) return;
+        std::shared_ptr<ZoAudioPendingRead> read = mQueue.front();
+        mQueue.pop_front();
+        lock.unlock();
+        // The readers keep no state of their own between reads, so one may run here while the main
+        // thread registers the next sound.
+        ZoAudioPendingRead& r = *read;
+        uint8_t* data = nullptr;
+        const bool ok = Read(r.path, r.dataOffset, r.dataSize, r.frequency, r.format, r.byteRate, r.channels,
+                             r.codec, r.bits, data, r.loadAll);
+        lock.lock();
+        r.data = data;
+        r.ok = ok;
+        r.done = true;
+        mQueueChanged.notify_all();
+    }
+}
+
+bool ZoAudioLoader::TakeRead(ZoAudioPendingRead& read, _ubxSoundInfo* info) {
+    std::unique_lock<std::mutex> lock(mQueueMutex);
+    mQueueChanged.wait(lock, [&read]() { return read.done; });
+    if (!read.ok || !info) return false;
+    info->dataOffset = read.dataOffset;
+    info->dataSize = read.dataSize;
+    info->frequency = read.frequency;
+    info->format = read.format;
+    info->byteRate = read.byteRate;
+    info->channels = read.channels;
+    info->codec = read.codec;
+    info->bits = read.bits;
+    delete[] info->data;
+    info->data = read.data;
+    read.data = nullptr;
+    return true;
 }

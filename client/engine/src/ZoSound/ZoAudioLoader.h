@@ -1,12 +1,33 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ZoObjectRef.h"
 
 class ZoAudioReader;
+struct _ubxSoundInfo;
+
+// A sound file read on the loader's worker: what the reader found, kept here until the main thread
+// takes it over. The worker writes only into this record.
+struct ZoAudioPendingRead {
+    std::string path;
+    bool loadAll = false;
+    // Set by the worker under the loader's lock once the read is over (or was dropped).
+    bool done = false;
+    bool ok = false;
+    uint32_t dataOffset = 0, dataSize = 0, frequency = 0, format = 0, byteRate = 0, channels = 0, codec = 0,
+             bits = 0;
+    // Owned until taken over.
+    uint8_t* data = nullptr;
+    ~ZoAudioPendingRead() { delete[] data; }
+};
 
 // Turns a sound file path into the fields of a sound description through the reader registered
 // for its extension (WAV and Ogg Vorbis).
@@ -37,6 +58,25 @@ public:
               uint32_t& format, uint32_t& byteRate, uint32_t& channels, uint32_t& codec, uint32_t& bits,
               uint8_t*& data, bool loadAll);
 
+    // Queues the reading of path on the loader's worker (one thread, reads in order). The record
+    // is shared: dropping it before the read ends only throws the result away.
+    std::shared_ptr<ZoAudioPendingRead> ReadLater(const std::string& path, bool loadAll);
+    // Waits until read is over, then moves its fields (and data) into info. False when it failed.
+    bool TakeRead(ZoAudioPendingRead& read, _ubxSoundInfo* info);
+
+    // On: sounds registered by the managers are read on the loader's worker and taken over at
+    // their first use, so that registering many sounds costs the caller next to nothing; off (the
+    // default): read at once.
+    static bool sReadInBackground;
+
 private:
+    void Work();
+
     std::vector<ZoAudioReader*> mReaders;
+    std::mutex mQueueMutex;
+    std::condition_variable mQueueChanged;
+    std::deque<std::shared_ptr<ZoAudioPendingRead>> mQueue;
+    bool mStopping = false;
+    // Started with the first queued read; joined by the destructor.
+    std::thread mWorker;
 };

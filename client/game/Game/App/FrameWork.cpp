@@ -57,6 +57,7 @@ std::int32_t gPostProcessIndex = -1;
 
 std::string gSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
 std::int64_t (*gClock)() = nullptr;
+bool gPreferBinaryResources = false;
 
 std::int64_t Now() { return gClock ? gClock() : ubxTimerGetUST(); }
 
@@ -90,6 +91,8 @@ void ubxFrameWorkSetSystemFontFolder(const std::string& folder) { gSystemFontFol
 
 void ubxFrameWorkSetClock(std::int64_t (*clock)()) { gClock = clock; }
 
+void ubxFrameWorkPreferBinaryResources(bool prefer) { gPreferBinaryResources = prefer; }
+
 std::int64_t ubxFrameWorkNow() { return Now(); }
 
 bool ubxFrameWorkIsStarted() { return gInitCompleted; }
@@ -101,6 +104,7 @@ void ubxFrameWorkInit(int width, int height, int buildVersion) {
     ZoSystemInfo::GetSystemInfo(GLText(GL_RENDERER), GLText(GL_VERSION));
     ubxFileInit();
     ZoConfig::LoadConfig("ZoEngine.zoConfig");
+    if (gPreferBinaryResources) ZoConfig::mBinaryLoad = true;
     ResolveSystemFonts();
     ZoConfig::mTexLoadFobbiden = true;
     ZoConfig::mVezazuBuildVersion = buildVersion;
