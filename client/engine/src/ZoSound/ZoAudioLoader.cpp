@@ -69,21 +69,58 @@ bool ZoAudioLoader::Read(const std::string& path, uint32_t& dataOffset, uint32_t
     return false;
 }
 
+ZoAudioPendingRead::~ZoAudioPendingRead() {
+    delete[] data;
+    ubxSoundFreePrimed(primed);
+}
+
 std::shared_ptr<ZoAudioPendingRead> ZoAudioLoader::ReadLater(const std::string& path, bool loadAll) {
     auto read = std::make_shared<ZoAudioPendingRead>();
     read->path = path;
     read->loadAll = loadAll;
+    Queue(read);
+    return read;
+}
+
+std::shared_ptr<ZoAudioPendingRead> ZoAudioLoader::PrimeLater(const _ubxSoundInfo& info) {
+    auto read = std::make_shared<ZoAudioPendingRead>();
+    read->prime = true;
+    read->path = info.path ? info.path : "";
+    read->mode = info.mode;
+    read->format = info.format;
+    read->byteRate = info.byteRate;
+    read->codec = info.codec;
+    read->frequency = info.frequency;
+    read->channels = info.channels;
+    read->bits = info.bits;
+    Queue(read);
+    return read;
+}
+
+bool ZoAudioLoader::IsDone(const ZoAudioPendingRead& read) {
+    std::lock_guard<std::mutex> lock(mQueueMutex);
+    return read.done;
+}
+
+ubxSoundPrimed* ZoAudioLoader::TakePrimed(ZoAudioPendingRead& read) {
+    std::lock_guard<std::mutex> lock(mQueueMutex);
+    if (!read.done) return nullptr;
+    ubxSoundPrimed* primed = read.primed;
+    read.primed = nullptr;
+    return primed;
+}
+
+void ZoAudioLoader::Queue(const std::shared_ptr<ZoAudioPendingRead>& read) {
     {
         std::lock_guard<std::mutex> lock(mQueueMutex);
         if (mStopping) {
             read->done = true;
-            return read;
+            return;
         }
         mQueue.push_back(read);
         if (!mWorker.joinable()) mWorker = std::thread([this]() { Work(); });
     }
     mQueueChanged.notify_all();
-    return read;
 }
 
 void ZoAudioLoader::Work() {
@@ -98,10 +135,24 @@ void ZoAudioLoader::Work() {
         // thread registers the next sound.
         ZoAudioPendingRead& r = *read;
         uint8_t* data = nullptr;
-        const bool ok = Read(r.path, r.dataOffset, r.dataSize, r.frequency, r.format, r.byteRate, r.channels,
-                             r.codec, r.bits, data, r.loadAll);
+        ubxSoundPrimed* primed = nullptr;
+        bool ok = false;
+        if (r.prime) {
+            _ubxSoundInfo info;
+            info.path = const_cast<char*>(r.path.c_str());
+            info.mode = r.mode;
+            info.format = r.format;
+            info.byteRate = r.byteRate;
+            info.codec = r.codec;
+            primed = ubxSoundPrimeStream(&info);
+            ok = primed != nullptr;
+        } else {
+            ok = Read(r.path, r.dataOffset, r.dataSize, r.frequency, r.format, r.byteRate, r.channels, r.codec,
+                      r.bits, data, r.loadAll);
+        }
         lock.lock();
         r.data = data;
+        r.primed = primed;
         r.ok = ok;
         r.done = true;
         mQueueChanged.notify_all();

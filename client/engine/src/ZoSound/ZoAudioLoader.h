@@ -16,9 +16,14 @@ struct _ubxSoundInfo;
 
 // A sound file read on the loader's worker: what the reader found, kept here until the main thread
 // takes it over. The worker writes only into this record.
+struct ubxSoundPrimed;
+
 struct ZoAudioPendingRead {
     std::string path;
     bool loadAll = false;
+    // A stream's start to decode ahead (PrimeLater) rather than a file to read.
+    bool prime = false;
+    uint32_t mode = 0;
     // Set by the worker under the loader's lock once the read is over (or was dropped).
     bool done = false;
     bool ok = false;
@@ -26,7 +31,8 @@ struct ZoAudioPendingRead {
              bits = 0;
     // Owned until taken over.
     uint8_t* data = nullptr;
-    ~ZoAudioPendingRead() { delete[] data; }
+    ubxSoundPrimed* primed = nullptr;
+    ~ZoAudioPendingRead();
 };
 
 // Turns a sound file path into the fields of a sound description through the reader registered
@@ -61,6 +67,12 @@ public:
     // Queues the reading of path on the loader's worker (one thread, reads in order). The record
     // is shared: dropping it before the read ends only throws the result away.
     std::shared_ptr<ZoAudioPendingRead> ReadLater(const std::string& path, bool loadAll);
+    // Queues the opening and decoding of the first buffers of info's stream on the worker.
+    std::shared_ptr<ZoAudioPendingRead> PrimeLater(const _ubxSoundInfo& info);
+    // True once the worker is done with read.
+    bool IsDone(const ZoAudioPendingRead& read);
+    // The primed start of a finished PrimeLater, handed to the caller; null when none was made.
+    ubxSoundPrimed* TakePrimed(ZoAudioPendingRead& read);
     // Waits until read is over, then moves its fields (and data) into info. False when it failed.
     bool TakeRead(ZoAudioPendingRead& read, _ubxSoundInfo* info);
 
@@ -70,6 +82,7 @@ public:
     static bool sReadInBackground;
 
 private:
+    void Queue(const std::shared_ptr<ZoAudioPendingRead>& read);
     void Work();
 
     std::vector<ZoAudioReader*> mReaders;

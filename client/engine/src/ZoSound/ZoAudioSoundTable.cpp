@@ -120,16 +120,24 @@ bool ZoAudioResumeSlot(ZoAudioChannelCache& cache, int32_t id) {
     return false;
 }
 
-bool ZoAudioPlayOnCache(ZoAudioChannelCache& cache, _ubxSoundInfo* info, uint32_t volume, bool loop) {
+bool ZoAudioPlayOnCache(ZoAudioChannelCache& cache, _ubxSoundInfo* info, uint32_t volume, bool loop,
+                        ubxSoundPrimed* primed) {
     ZoAudioChannel* channel = cache.getReplayReadyChannel(info->id);
     if (!channel) channel = cache.getLRUIdleChannel();
     if (!channel) {
         channel = cache.getLRUChannel();
-        if (!channel) return false;
+        if (!channel) {
+            ubxSoundFreePrimed(primed);
+            return false;
+        }
         channel->Stop();
     }
     _ubxSoundInfo* held = channel->GetCurrentSoundInfo();
-    if (!held || held->id != info->id || info->mode == ubxSoundModeStream) channel->PrepareAudio(info);
+    if (!held || held->id != info->id || info->mode == ubxSoundModeStream) {
+        channel->PrepareAudio(info, primed);
+    } else {
+        ubxSoundFreePrimed(primed);
+    }
     channel->SetVolumn(volume);
     channel->Play(loop);
     return true;

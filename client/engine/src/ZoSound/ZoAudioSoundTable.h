@@ -40,7 +40,9 @@ bool ZoAudioResumeSlot(ZoAudioChannelCache& cache, int32_t id);
 // Plays info on the cache's channel of choice: one ready to replay it, else an idle one, else the
 // one started last (stopped first). The channel is prepared again unless it holds this whole
 // sound already; a stream always starts from its beginning. False when no channel can be had.
-bool ZoAudioPlayOnCache(ZoAudioChannelCache& cache, _ubxSoundInfo* info, uint32_t volume, bool loop);
+// With primed (taken), a stream starts from the buffers decoded ahead.
+bool ZoAudioPlayOnCache(ZoAudioChannelCache& cache, _ubxSoundInfo* info, uint32_t volume, bool loop,
+                        ubxSoundPrimed* primed = nullptr);
 // Calls fn on every channel of the cache's slots, and of its preserved slots when asked.
 template <class Fn>
 void ZoAudioForEachChannel(ZoAudioChannelCache& cache, bool preserved, Fn fn) {

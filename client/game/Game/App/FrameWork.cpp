@@ -23,6 +23,7 @@
 #include "Zo2DSRenderStep.h"
 #include "ZoAudio.h"
 #include "ZoAudioManager.h"
+#include "ZoBGMManagerNew.h"
 #include "ZoColor.h"
 #include "ZoConfig.h"
 #include "ZoFTDraw.h"
@@ -155,6 +156,10 @@ void ubxFrameWorkUpdate() {
     const bool halted = centre && centre->mState == VeyGame::GameCenter::kHalted;
     Talum::App* app = Talum::Singleton<Talum::App>::self;
     if (app && !halted) app->Update(seconds);
+    // Music whose start was decoded ahead starts here, on the main thread.
+    if (ZoAudioManager* audio = ZoAudioManager::sInstance) {
+        if (audio->mBGMManager) audio->mBGMManager->Update(seconds);
+    }
     if (centre) centre->PostProcessAfterUpdate();
     // Even while the game is halted, the camera's pictures keep coming.
     if (ZoGUICameraManager::sInstance) ZoGUICameraManager::sInstance->Update();
