@@ -70,7 +70,7 @@ bool ZoAudioLoader::Read(const std::string& path, uint32_t& dataOffset, uint32_t
 }
 
 ZoAudioPendingRead::~ZoAudioPendingRead() {
-    delete[] data;
+    delete[] sound.data;
     ubxSoundFreePrimed(primed);
 }
 
@@ -86,13 +86,9 @@ std::shared_ptr<ZoAudioPendingRead> ZoAudioLoader::PrimeLater(const _ubxSoundInf
     auto read = std::make_shared<ZoAudioPendingRead>();
     read->prime = true;
     read->path = info.path ? info.path : "";
-    read->mode = info.mode;
-    read->format = info.format;
-    read->byteRate = info.byteRate;
-    read->codec = info.codec;
-    read->frequency = info.frequency;
-    read->channels = info.channels;
-    read->bits = info.bits;
+    read->sound = info;
+    read->sound.path = nullptr;
+    read->sound.data = nullptr;
     Queue(read);
     return read;
 }
@@ -138,20 +134,17 @@ void ZoAudioLoader::Work() {
         ubxSoundPrimed* primed = nullptr;
         bool ok = false;
         if (r.prime) {
-            _ubxSoundInfo info;
-            info.path = const_cast<char*>(r.path.c_str());
-            info.mode = r.mode;
-            info.format = r.format;
-            info.byteRate = r.byteRate;
-            info.codec = r.codec;
-            primed = ubxSoundPrimeStream(&info);
+            _ubxSoundInfo stream = r.sound;
+            stream.path = const_cast<char*>(r.path.c_str());
+            primed = ubxSoundPrimeStream(&stream);
             ok = primed != nullptr;
         } else {
-            ok = Read(r.path, r.dataOffset, r.dataSize, r.frequency, r.format, r.byteRate, r.channels, r.codec,
-                      r.bits, data, r.loadAll);
+            _ubxSoundInfo& f = r.sound;
+            ok = Read(r.path, f.dataOffset, f.dataSize, f.frequency, f.format, f.byteRate, f.channels, f.codec,
+                      f.bits, data, r.loadAll);
         }
         lock.lock();
-        r.data = data;
+        r.sound.data = data;
         r.primed = primed;
         r.ok = ok;
         r.done = true;
@@ -163,16 +156,15 @@ bool ZoAudioLoader::TakeRead(ZoAudioPendingRead& read, _ubxSoundInfo* info) {
     std::unique_lock<std::mutex> lock(mQueueMutex);
     mQueueChanged.wait(lock, [&read]() { return read.done; });
     if (!read.ok || !info) return false;
-    info->dataOffset = read.dataOffset;
-    info->dataSize = read.dataSize;
-    info->frequency = read.frequency;
-    info->format = read.format;
-    info->byteRate = read.byteRate;
-    info->channels = read.channels;
-    info->codec = read.codec;
-    info->bits = read.bits;
+    // The record keeps its own path, id and mode.
+    char* path = info->path;
+    const uint32_t id = info->id;
+    const uint32_t mode = info->mode;
     delete[] info->data;
-    info->data = read.data;
-    read.data = nullptr;
+    *info = read.sound;
+    info->path = path;
+    info->id = id;
+    info->mode = mode;
+    read.sound.data = nullptr;
     return true;
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ZoObjectRef.h"
+#include "ubxSoundNew.h"
 
 class ZoAudioReader;
-struct _ubxSoundInfo;
 
 // A sound file read on the loader's worker: what the reader found, kept here until the main thread
 // takes it over. The worker writes only into this record.
@@ -23,15 +23,17 @@ struct ZoAudioPendingRead {
     bool loadAll = false;
     // A stream's start to decode ahead (PrimeLater) rather than a file to read.
     bool prime = false;
-    uint32_t mode = 0;
     // Set by the worker under the loader's lock once the read is over (or was dropped).
     bool done = false;
     bool ok = false;
-    uint32_t dataOffset = 0, dataSize = 0, frequency = 0, format = 0, byteRate = 0, channels = 0, codec = 0,
-             bits = 0;
-    // Owned until taken over.
-    uint8_t* data = nullptr;
+    // The fields the reader found (or, to decode ahead, those of the stream); its data is owned
+    // until taken over, its path unused.
+    _ubxSoundInfo sound;
     ubxSoundPrimed* primed = nullptr;
+
+    ZoAudioPendingRead() = default;
+    ZoAudioPendingRead(const ZoAudioPendingRead&) = delete;
+    ZoAudioPendingRead& operator=(const ZoAudioPendingRead&) = delete;
     ~ZoAudioPendingRead();
 };
 
