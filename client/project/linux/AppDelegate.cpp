@@ -28,6 +28,7 @@
 #include "GameNetHandler.h"
 #include "GameWebViewHook.h"
 #include "WorldLoader.h"
+#include "ZoAudioLoader.h"
 #include "JqInterface.h"
 #include "NamedNotificationCenter.h"
 #include "NotificationCenter.h"
@@ -162,6 +163,8 @@ bool AppDelegate::didFinishLaunching() {
     // The game server of the log-in scene, before the tables load.
     VeyGame::ServerConfig::SetGameServerSetting(mSettings.gameServer);
     VeyGame::ServerConfig::SetExtraGameHosts(mSettings.gameHosts);
+    ubxFrameWorkPreferBinaryResources(mSettings.binaryResources);
+    ZoAudioLoader::sReadInBackground = mSettings.soundsInBackground;
     ubxFrameWorkStart();
     float size[2] = {0.0f, 0.0f};
     GetScreenSizeInPixels(size);
@@ -169,7 +172,10 @@ bool AppDelegate::didFinishLaunching() {
     std::fflush(stdout);
     ubxFrameWorkInit(int(size[0]), int(size[1]), buildNumber);
     DeviceSettings::Get()->setScreen(int(size[0]), int(size[1]), GetScreen().scale);
-    if (VeyGame::ResManager* resources = VeyGame::ResManager::self) resources->ProcessInitialLoad();
+    // A start straight into a stage shows neither the log-in page nor the message box at first:
+    // they are built after the first frame.
+    mStartPagesLate = mSettings.levelStage > 0;
+    if (VeyGame::ResManager* resources = VeyGame::ResManager::self) resources->ProcessInitialLoad(!mStartPagesLate);
     if (mSettings.levelStage > 0) StartStoredLevel(mSettings.levelStage, mSettings.levelSeed);
     ShellWindowsStart(size[0] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f),
                       size[1] / (GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f));
@@ -486,6 +492,10 @@ int AppDelegate::Run() {
         if (mSettings.unpaced) gUnpacedMicros += link ? link->GetPeriodMicros() : kUnpacedFrameMicros;
         InjectTouches(mFramesRun);
         InjectTyping(mFramesRun);
+        if (mStartPagesLate && mFramesRun > 0) {
+            mStartPagesLate = false;
+            if (VeyGame::ResManager* resources = VeyGame::ResManager::self) resources->BuildStartPages();
+        }
         mViewController->ImpLoop();
         ++mFramesRun;
     }

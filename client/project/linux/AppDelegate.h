@@ -103,6 +103,8 @@ public:
     WebView* GetKestrelWebView() const { return mKestrelWebView.get(); }
     bool isTerminated() const { return mTerminated; }
     uint32_t framesRun() const { return mFramesRun; }
+    // True while the log-in page and the message box wait for the end of a stage start's first frame.
+    bool startPagesLate() const { return mStartPagesLate; }
 
 private:
     ShellSettings mSettings;
@@ -126,6 +128,8 @@ private:
     bool mActive = true;
     bool mTerminated = false;
     uint32_t mFramesRun = 0;
+    // The log-in page and the message box are still to be built, after the first frame.
+    bool mStartPagesLate = false;
     int64_t (*mRunNow)() = &ViewController::NowMicros;
     void (*mRunWait)(int64_t micros);
 };

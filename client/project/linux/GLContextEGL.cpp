@@ -1,3 +1,8 @@
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <EGL/egl.h>
@@ -14,7 +19,42 @@ bool HasExtension(const char* list, const char* name) {
     return all.find(std::string(" ") + name + " ") != std::string::npos;
 }
 
+// The software driver carries a compiler with many thousands of symbols of its own. Loaded as EGL
+// loads it, each of them is first looked up through every library of the program; loaded here
+// beforehand with its own libraries searched first, the same driver relocates in a fraction of the
+// time, and EGL finds it loaded. Best effort: without the driver file nothing changes. Sanitizer
+// runtimes refuse that way of loading, so their builds leave it to EGL.
+void PreloadSoftwareDriver() {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    static bool tried = false;
+    if (tried) return;
+    tried = true;
+    const char* chosen = std::getenv("MESA_LOADER_DRIVER_OVERRIDE");
+    if (chosen && *chosen && std::strcmp(chosen, "swrast") != 0) return;
+    std::string folders = "/usr/lib/x86_64-linux-gnu/dri:/usr/lib/aarch64-linux-gnu/dri:/usr/lib64/dri:/usr/lib/dri";
+    if (const char* set = std::getenv("LIBGL_DRIVERS_PATH")) {
+        if (*set) folders = set;
+    }
+    size_t from = 0;
+    while (from <= folders.size()) {
+        const size_t colon = folders.find(':', from);
+        const std::string folder = folders.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
+        const std::string driver = folder + "/swrast_dri.so";
+        if (!folder.empty() && access(driver.c_str(), R_OK) == 0) {
+            // Kept loaded for the process's life, as EGL keeps it.
+            if (dlopen(driver.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND)) {
+                dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+            }
+            return;
+        }
+        if (colon == std::string::npos) break;
+        from = colon + 1;
+    }
+#endif
+}
+
 EGLDisplay OpenDisplay() {
+    PreloadSoftwareDriver();
     // Surfaceless first: it needs neither a display server nor a device node.
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (HasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {

@@ -65,5 +65,13 @@ int ShellReadCommandLine(int argc, char** argv, ShellSettings* settings, FILE* o
                      settings->resources.c_str(), problem.c_str());
         return kExitNoResources;
     }
+    // A resources folder that was never built has only the XML forms.
+    const std::string twins = settings->resources + (settings->resources.back() == '/' ? "" : "/") +
+                              "Template/GUITemplate.bin";
+    if (settings->binaryResources && access(twins.c_str(), R_OK) != 0) {
+        std::fprintf(err, "veygame: the resources folder has no binary twins (%s); reading the XML forms\n",
+                     twins.c_str());
+        settings->binaryResources = false;
+    }
     return kShellRunProgram;
 }

@@ -142,6 +142,8 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
             if (!host.empty()) gameHosts.push_back(host);
         }
     }
+    binaryResources = true;
+    soundsInBackground = true;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -158,6 +160,8 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
             headless = true;
         } else if (option == "--unpaced") {
             unpaced = true;
+        } else if (option == "--xml-resources") {
+            binaryResources = false;
         } else if (option == "--resources") {
             if (!needValue()) return false;
             resources = value;
@@ -201,8 +205,11 @@ const char* ShellSettings::Usage() {
            "tablet-retina]\n"
            "               [--headless] [--frames N] [--unpaced] [--png FILE] [--touch FRAME:PHASE:ID:X:Y]...\n"
            "               [--type FRAME:TEXT]... [--level STAGE:SEED] [--server HOST:PORT]\n"
+           "               [--xml-resources]\n"
            "       veygame --help | -h | --version\n"
            "The window opens at the device's size in pixels (phone 320 x 480, phone-retina 640 x 960,\n"
            "phone-tall 640 x 1136, tablet 768 x 1024, tablet-retina 1536 x 2048), scaled down to fit a\n"
-           "screen too short for it; it can be resized, the picture keeping its shape with black bars.\n";
+           "screen too short for it; it can be resized, the picture keeping its shape with black bars.\n"
+           "Layouts, templates and sprite files are read from the build's binary twins; --xml-resources\n"
+           "reads their XML instead.\n";
 }

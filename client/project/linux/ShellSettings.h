@@ -29,6 +29,13 @@ struct ShellSettings {
     // Run frames back to back instead of at 30 per second (tests).
     bool unpaced = false;
     std::string pngPath;
+    // Read the build's binary twins of layouts, templates, sprite files and the language table in
+    // place of their XML: the program's command line turns it on unless "--xml-resources" is given
+    // or the resources folder lacks them; settings made in code keep the XML.
+    bool binaryResources = false;
+    // Read sound files on the audio loader's worker, each taken over at its first use, instead of
+    // at registration: on for the program's command line, off for settings made in code.
+    bool soundsInBackground = false;
     std::vector<ScriptedTouch> touches;
     std::vector<ScriptedTyping> typing;
     // "--level STAGE:SEED": the level world starts at once, offline, on the stored stage of that

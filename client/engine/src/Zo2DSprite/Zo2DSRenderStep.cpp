@@ -46,18 +46,25 @@ Zo2DSRenderStep::Zo2DSRenderStep()
       mElementCounter(0),
       mDepthTest(true) {
     CreateMesh();
-    const char* const pixelShaders[kProgramCount] = {DefaultPS_Tex, DefaultPS_Modulate, DefaultPS_Add,
-                                                     DefaultPS_Color, DefaultPS_Vtx};
-    for (uint32_t i = 0; i < kProgramCount; ++i) {
+}
+
+ZoShaderProgram* Zo2DSRenderStep::GetProgram(uint32_t texEnv) const {
+    if (texEnv >= kProgramCount) return nullptr;
+    if (!mPrograms[texEnv]) {
+        static const char* const kPixelShaders[kProgramCount] = {DefaultPS_Tex, DefaultPS_Modulate, DefaultPS_Add,
+                                                                 DefaultPS_Color, DefaultPS_Vtx};
         ZoVShader* vertexShader = new ZoVShader();
         vertexShader->CompilerFromText(DefaultVS);
         ZoPShader* pixelShader = new ZoPShader();
-        pixelShader->CompilerFromText(pixelShaders[i]);
-        mPrograms[i] = new ZoShaderProgram();
-        mPrograms[i]->SetVShader(vertexShader);
-        mPrograms[i]->SetPShader(pixelShader);
-        mPrograms[i]->DoLink();
+        pixelShader->CompilerFromText(kPixelShaders[texEnv]);
+        ZoShaderProgram* program = new ZoShaderProgram();
+        program->SetVShader(vertexShader);
+        program->SetPShader(pixelShader);
+        // Linking binds through the state cache and leaves no program bound; the draw binds its own.
+        program->DoLink();
+        mPrograms[texEnv] = program;
     }
+    return mPrograms[texEnv];
 }
 
 Zo2DSRenderStep::~Zo2DSRenderStep() {
@@ -328,7 +335,7 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended) {
         texture = Zo2DSTextureCache::sInstance->GetTexture(pack.mTexture);
     }
     mesh->SetBaseTexture(texture);
-    mesh->SetProgram(mPrograms[pack.mTexEnv]);
+    mesh->SetProgram(GetProgram(pack.mTexEnv));
     mesh->SetFilter(pack.mFilter);
     mesh->SetAlphaBlend(blended);
     if (blended) {

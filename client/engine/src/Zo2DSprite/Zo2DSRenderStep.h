@@ -116,7 +116,8 @@ public:
     const Pack& GetHAPack(uint32_t i) const { return mHAPacks[i]; }
     uint16_t GetElementCounter() const { return mElementCounter; }
     const Vertex& GetStagedVertex(uint32_t i) const { return mStaging[i]; }
-    ZoShaderProgram* GetProgram(uint32_t texEnv) const { return texEnv < kProgramCount ? mPrograms[texEnv] : nullptr; }
+    // The program of a texture environment, compiled and linked at its first use; null out of range.
+    ZoShaderProgram* GetProgram(uint32_t texEnv) const;
     Zo2DSRenderMesh* GetListMesh() const { return mListMesh; }
     Zo2DSRenderMesh* GetQuadMesh() const { return mQuadMesh; }
     ZoMBuffer* GetVertexBuffer() const { return mVertexBuffer; }
@@ -158,7 +159,8 @@ private:
     // what is read, and memory never written (most of the 5 MB of pack element lists in a usual
     // frame) is never made resident.
     std::unique_ptr<Vertex[]> mStaging;
-    ZoShaderProgram* mPrograms[kProgramCount];  // owned
+    // Owned; each made when first drawn with, since a frame seldom uses them all.
+    mutable ZoShaderProgram* mPrograms[kProgramCount];
     uint16_t mNAPackCount;
     std::unique_ptr<Pack[]> mNAPacks;
     uint16_t mHAPackCount;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ZoStream.h"
 
 struct ubxFile;
 
 // A byte stream over one platform file (opened through the update overlay of the platform layer).
-// The file is owned: Close or the destructor closes it.
+// The file is owned: Close or the destructor closes it. A file opened for reading only is read a
+// block at a time, so that the many small reads of a binary resource cost a copy each.
 class ZoFile : public ZoStream {
 public:
     // Open-mode flags, combined as bits.
@@ -53,5 +56,14 @@ public:
     bool End();
 
 private:
+    // Drops what is left of the block, moving the file back to the stream's position.
+    void DropBlock();
+
     ubxFile* mFile;
+    // Read-only files: the block read ahead and the next byte of it the stream gives.
+    bool mBlocked = false;
+    std::vector<uint8_t> mBlock;
+    size_t mBlockAt = 0;
+    // A read came short: the end of the file was met.
+    bool mMetEnd = false;
 };

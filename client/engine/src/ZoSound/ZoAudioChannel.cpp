@@ -21,13 +21,19 @@ ZoAudioChannel::~ZoAudioChannel() {
     ubxSoundReleaseChannel(mSoundChannel);
 }
 
-bool ZoAudioChannel::PrepareAudio(_ubxSoundInfo* info) {
+bool ZoAudioChannel::PrepareAudio(_ubxSoundInfo* info) { return PrepareAudio(info, nullptr); }
+
+bool ZoAudioChannel::PrepareAudio(_ubxSoundInfo* info, ubxSoundPrimed* primed) {
     if (ubxSoundGetCurrentInfo(mSoundChannel)) {
         const uint32_t state = ubxSoundGetState(mSoundChannel);
         if (state == ubxSoundStatePlaying || state == ubxSoundStatePaused) ubxSoundChannelStop(mSoundChannel);
         ubxSoundUnPrepareChannel(mSoundChannel);
     }
-    ubxSoundPrepareChannel(mSoundChannel, info);
+    if (primed) {
+        ubxSoundPrepareChannelPrimed(mSoundChannel, info, primed);
+    } else {
+        ubxSoundPrepareChannel(mSoundChannel, info);
+    }
     return true;
 }
 

@@ -17,6 +17,8 @@ public:
     // Replaces what the channel holds (stopping it first) by info, which is not owned and must
     // outlive the channel's use of it. Returns true.
     bool PrepareAudio(_ubxSoundInfo* info);
+    // PrepareAudio for a stream whose start was decoded ahead; takes primed (null opens it here).
+    bool PrepareAudio(_ubxSoundInfo* info, ubxSoundPrimed* primed);
     // The description last prepared; null when the channel holds none.
     _ubxSoundInfo* GetCurrentSoundInfo();
     // One of the layer's states (1 initial, 2 prepared, 4 playing, 8 paused, 16 stopped; 0 none).

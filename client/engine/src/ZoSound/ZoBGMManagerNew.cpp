@@ -4,6 +4,7 @@
 
 #include "ZoAudioChannel.h"
 #include "ZoAudioChannelCache.h"
+#include "ZoAudioLoader.h"
 #include "ZoAudioSoundTable.h"
 #include "ZoIDAllocator.h"
 #include "ubxDebug.h"
@@ -41,11 +42,47 @@ bool ZoBGMManagerNew::Play(int32_t id, bool loop) {
     if (!mCache || !info) return false;
     if (Resume(id)) return true;
     if (PlayPreserved(id, loop)) return true;
+    DropPendingStart();
+    ZoAudioLoader* loader = ZoAudioLoader::sInstance;
+    if (loader && ZoAudioLoader::sReadInBackground && info->mode == ubxSoundModeStream &&
+        info->codec == ubxSoundCodecOGG) {
+        // What played stops now; the new music starts once its start is decoded.
+        ZoAudioForEachChannel(*mCache, false, [](ZoAudioChannel* channel) { channel->Stop(); });
+        mPendingStart = loader->PrimeLater(*info);
+        mPendingId = id;
+        mPendingLoop = loop;
+        mPendingPaused = false;
+        return true;
+    }
     return ZoAudioPlayOnCache(*mCache, info, mVolume, loop);
+}
+
+void ZoBGMManagerNew::DropPendingStart() {
+    mPendingStart.reset();
+    mPendingId = -1;
+}
+
+void ZoBGMManagerNew::Update(float /*dt*/) {
+    ZoAudioLoader* loader = ZoAudioLoader::sInstance;
+    if (!mPendingStart || mPendingPaused || !mCache || !loader || !loader->IsDone(*mPendingStart)) return;
+    ubxSoundPrimed* primed = loader->TakePrimed(*mPendingStart);
+    _ubxSoundInfo* info = ZoAudioFindSound(mSounds, mPendingId);
+    const bool loop = mPendingLoop;
+    DropPendingStart();
+    if (!info) {
+        ubxSoundFreePrimed(primed);
+        return;
+    }
+    // A start that could not be decoded ahead is opened here.
+    ZoAudioPlayOnCache(*mCache, info, mVolume, loop, primed);
 }
 
 bool ZoBGMManagerNew::Resume(int32_t id) {
     if (!mCache) return false;
+    if (mPendingStart && mPendingId == id && mPendingPaused) {
+        mPendingPaused = false;
+        return true;
+    }
     ResumePreserved(id);
     return ZoAudioResumeSlot(*mCache, id);
 }
@@ -57,15 +94,18 @@ void ZoBGMManagerNew::SetAllVolumn(uint32_t volume) {
 }
 
 void ZoBGMManagerNew::StopAll() {
+    DropPendingStart();
     if (mCache) ZoAudioForEachChannel(*mCache, true, [](ZoAudioChannel* channel) { channel->Stop(); });
 }
 
 void ZoBGMManagerNew::PauseAll() {
+    mPendingPaused = true;
     if (mCache) ZoAudioForEachChannel(*mCache, true, [](ZoAudioChannel* channel) { channel->Pause(); });
 }
 
 void ZoBGMManagerNew::ResumeAll() {
     if (!mCache) return;
+    mPendingPaused = false;
     ZoAudioForEachChannel(*mCache, true, [](ZoAudioChannel* channel) {
         if (channel->GetState() == ubxSoundStatePaused) channel->Resume();
     });
@@ -139,6 +179,7 @@ void ZoBGMManagerNew::AcquireAudioResource() {
 }
 
 void ZoBGMManagerNew::ReleaseAudioResource() {
+    DropPendingStart();
     if (!mCache) return;
     {
         std::lock_guard<std::mutex> lock(mWaitMutex);
@@ -150,7 +191,6 @@ void ZoBGMManagerNew::ReleaseAudioResource() {
     mCache = nullptr;
 }
 
-void ZoBGMManagerNew::Update(float /*dt*/) {}
 
 void* ZoBGMManagerNew::UpdateSoundThreadNew(void* argument) {
     ZoBGMManagerNew* manager = static_cast<ZoBGMManagerNew*>(argument);

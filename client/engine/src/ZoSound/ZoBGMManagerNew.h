@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 class ZoAudioChannel;
 class ZoAudioChannelCache;
 class ZoIDAllocator;
+struct ZoAudioPendingRead;
 
 // Music: registered by path under ids 1-255, streamed from the file (mode 1) on one channel that a
 // thread of the manager refills every 300 ms. All operations run on the main thread.
@@ -60,8 +62,10 @@ public:
     void AcquireAudioResource();
     // Stops and joins the thread, then deletes the cache. Registrations stay.
     void ReleaseAudioResource();
-    // Nothing: the thread refills.
+    // Starts the music whose start was being decoded ahead once it is ready (the thread refills).
     void Update(float dt);
+    // True while a play waits for its start to be decoded ahead.
+    bool IsStartPending() const { return mPendingStart != nullptr; }
     // Refill passes the thread has finished since the manager was made (for diagnostics and tests).
     uint32_t GetUpdatePasses() const { return mPasses.load(); }
 
@@ -75,6 +79,15 @@ public:
     ZoAudioChannelCache* mCache;
 
 private:
+    void DropPendingStart();
+
+    // While the loader reads in the background, an Ogg stream's start is decoded on its worker and
+    // played from Update: the id, loop and pause of that play, and the decoding.
+    std::shared_ptr<ZoAudioPendingRead> mPendingStart;
+    int32_t mPendingId = -1;
+    bool mPendingLoop = false;
+    bool mPendingPaused = false;
+
     // The refill thread: every 300 ms updates the cache's slot channels until told to stop.
     static void* UpdateSoundThreadNew(void* manager);
 

@@ -92,6 +92,15 @@ int ubxSoundChannelStop(ubxSoundChannel* ch);
 // fills them: the whole data, or the first three seconds of the stream. The channel must be
 // unprepared. Returns 0.
 int ubxSoundPrepareChannel(ubxSoundChannel* ch, _ubxSoundInfo* info);
+// The start of an Ogg stream opened and decoded ahead, on any thread: the open decoder and the PCM
+// of the first three streaming buffers. Null for a sound that is no Ogg stream or does not open.
+struct ubxSoundPrimed;
+ubxSoundPrimed* ubxSoundPrimeStream(const _ubxSoundInfo* info);
+// ubxSoundPrepareChannel for a stream whose start was decoded ahead: the buffers are queued and
+// the stream goes on from the handed-over decoder. Takes primed (which may be null: the stream is
+// then opened here). Returns 0.
+int ubxSoundPrepareChannelPrimed(ubxSoundChannel* ch, _ubxSoundInfo* info, ubxSoundPrimed* primed);
+void ubxSoundFreePrimed(ubxSoundPrimed* primed);
 // Releases the source, the buffers and an open stream; the channel returns to state 1. Returns 0.
 int ubxSoundUnPrepareChannel(ubxSoundChannel* ch);
 // Refills the processed buffers of a playing stream, and stops a channel whose source ran out.

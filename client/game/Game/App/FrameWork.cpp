@@ -23,6 +23,7 @@
 #include "Zo2DSRenderStep.h"
 #include "ZoAudio.h"
 #include "ZoAudioManager.h"
+#include "ZoBGMManagerNew.h"
 #include "ZoColor.h"
 #include "ZoConfig.h"
 #include "ZoFTDraw.h"
@@ -57,6 +58,7 @@ std::int32_t gPostProcessIndex = -1;
 
 std::string gSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
 std::int64_t (*gClock)() = nullptr;
+bool gPreferBinaryResources = false;
 
 std::int64_t Now() { return gClock ? gClock() : ubxTimerGetUST(); }
 
@@ -90,6 +92,8 @@ void ubxFrameWorkSetSystemFontFolder(const std::string& folder) { gSystemFontFol
 
 void ubxFrameWorkSetClock(std::int64_t (*clock)()) { gClock = clock; }
 
+void ubxFrameWorkPreferBinaryResources(bool prefer) { gPreferBinaryResources = prefer; }
+
 std::int64_t ubxFrameWorkNow() { return Now(); }
 
 bool ubxFrameWorkIsStarted() { return gInitCompleted; }
@@ -101,6 +105,7 @@ void ubxFrameWorkInit(int width, int height, int buildVersion) {
     ZoSystemInfo::GetSystemInfo(GLText(GL_RENDERER), GLText(GL_VERSION));
     ubxFileInit();
     ZoConfig::LoadConfig("ZoEngine.zoConfig");
+    if (gPreferBinaryResources) ZoConfig::mBinaryLoad = true;
     ResolveSystemFonts();
     ZoConfig::mTexLoadFobbiden = true;
     ZoConfig::mVezazuBuildVersion = buildVersion;
@@ -151,6 +156,10 @@ void ubxFrameWorkUpdate() {
     const bool halted = centre && centre->mState == VeyGame::GameCenter::kHalted;
     Talum::App* app = Talum::Singleton<Talum::App>::self;
     if (app && !halted) app->Update(seconds);
+    // Music whose start was decoded ahead starts here, on the main thread.
+    if (ZoAudioManager* audio = ZoAudioManager::sInstance) {
+        if (audio->mBGMManager) audio->mBGMManager->Update(seconds);
+    }
     if (centre) centre->PostProcessAfterUpdate();
     // Even while the game is halted, the camera's pictures keep coming.
     if (ZoGUICameraManager::sInstance) ZoGUICameraManager::sInstance->Update();

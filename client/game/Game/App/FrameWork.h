@@ -26,3 +26,7 @@ std::int64_t ubxFrameWorkNow();
 // Folder searched for a system font that the resources do not carry (default: the system's
 // DejaVu folder).
 void ubxFrameWorkSetSystemFontFolder(const std::string& folder);
+// True reads the generated binary twins of layouts, templates, sprite files and the language table
+// even where "ZoEngine.zoConfig" says otherwise (the shipped program); false leaves the choice to the
+// configuration file.
+void ubxFrameWorkPreferBinaryResources(bool prefer);

@@ -54,16 +54,11 @@ void ResManager::Initialize() {
     for (const char* key : keys) mContainers[key].reset(new KeyContainers(key));
 }
 
-void ResManager::ProcessInitialLoad() {
+void ResManager::ProcessInitialLoad(bool buildPages) {
     if (ConfigCenter* config = ConfigCenter::self) config->LoadEncryptorData();
     LoadGroups(ConfigCenter::StartupLoadOrder());
     ControlAdaptor::Initialize();
-    // The log-in page and the message box are built now; their textures load when they show.
-    const bool banned = ZoConfig::mTexLoadFobbiden;
-    ZoConfig::mTexLoadFobbiden = true;
-    if (PanelCenter::self) PanelCenter::self->GetPanel(kLoginPage, true);
-    if (PopupGUI::self) PopupGUI::self->CreateMessageBox();
-    ZoConfig::mTexLoadFobbiden = banned;
+    if (buildPages) BuildStartPages();
     ProcessBgmLoad(true);
     if (ZoSFXManagerNew* effects = Effects()) {
         for (std::int32_t id : kEarlySfx) effects->AddSFX(SoundConfig::GetSfxSound(id), 0);
@@ -73,6 +68,15 @@ void ResManager::ProcessInitialLoad() {
     if (Zo2DSFrameFileMgr* frames = Zo2DSFrameFileMgr::sInstance) {
         frames->GetFileID("UI/Sprite/Menu/", "game_out_ui.zoSprite", true);
     }
+}
+
+void ResManager::BuildStartPages() {
+    // Their textures load when they show.
+    const bool banned = ZoConfig::mTexLoadFobbiden;
+    ZoConfig::mTexLoadFobbiden = true;
+    if (PanelCenter::self) PanelCenter::self->GetPanel(kLoginPage, true);
+    if (PopupGUI::self) PopupGUI::self->CreateMessageBox();
+    ZoConfig::mTexLoadFobbiden = banned;
 }
 
 void ResManager::ProcessUpdateLoad(bool all) {

@@ -39,8 +39,12 @@ public:
     // Builds the bundles of the nine keys that have lists.
     void Initialize();
     // Once, right after the frame entry point's start-up: tables, first pages, music and the first
-    // sound effects; the other sound effects follow one a frame.
-    void ProcessInitialLoad();
+    // sound effects; the other sound effects follow one a frame. Without buildPages the first pages
+    // (the log-in page and the message box) wait for BuildStartPages: a start straight into a stage
+    // draws its first frame without them.
+    void ProcessInitialLoad(bool buildPages = true);
+    // The log-in page and the message box, built without their textures; nothing when built.
+    void BuildStartPages();
     // After a resource update: with all every table group, otherwise only the late ones.
     void ProcessUpdateLoad(bool all);
     // After the platform log-in: the texture table, then frame files, sound effects and particle

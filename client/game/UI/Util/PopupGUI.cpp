@@ -121,6 +121,9 @@ void PopupGUI::ShowNextMessage() {
         mBoxOpen = false;
         return;
     }
+    // A start straight into a stage builds the box after its first frame; a message asked for
+    // before that gets it now.
+    if (mMessageBox == nullptr) CreateMessageBox();
     if (mMessageBox == nullptr) {
         ubxLog("PopupGUI: the message box does not exist; the request stays queued");
         return;

@@ -64,6 +64,19 @@ protected:
     Calls mCalls;
 };
 
+// A start straight into a stage builds the message box after its first frame: a message asked for
+// before that builds the box and shows at once.
+class MessageBoxBuiltLateTest : public PhoneScene {};
+
+TEST_F(MessageBoxBuiltLateTest, AMessageAskedForBeforeTheBoxIsBuiltBuildsItAndShows) {
+    ASSERT_EQ(nullptr, PopupGUI::self->GetMessageBox());
+    PopupGUI::self->ShowMessage(0, {"hello"});
+    MessageBoxGUIImpl* box = PopupGUI::self->GetMessageBox();
+    ASSERT_NE(nullptr, box);
+    EXPECT_TRUE(box->mVisible);
+    EXPECT_TRUE(box->GetMessagePanel(0)->mVisible);
+}
+
 TEST_F(MessageBoxTest, TheLayoutHoldsEveryPanelAndTheGiftBoxes) {
     for (uint32_t type = 0; type < MessageBoxGUIImpl::kTypeCount; ++type) {
         ZoGUIPanel* panel = Box()->GetMessagePanel(type);

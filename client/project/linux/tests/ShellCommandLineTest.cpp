@@ -184,3 +184,42 @@ TEST(ShellStopSignal, TheRunLoopStopsOnceAStopIsAsked) {
     EXPECT_TRUE(ShellStopRequested());
     RequestShellStop(false);
 }
+
+// The program reads the build's binary twins of its layouts and sprite files unless told to read
+// the XML, or unless the resources folder was never built and has only the XML.
+TEST_F(ShellProgram, TheProgramReadsTheBinaryTwinsWhereTheResourcesHaveThem) {
+    ASSERT_EQ(0, mkdir((mFolder + "/xmlonly").c_str(), 0755));
+    std::ofstream(mFolder + "/xmlonly/ZoEngine.zoConfig") << "<BinaryLoad>False</BinaryLoad>\n";
+    const struct {
+        std::vector<std::string> args;
+        bool binary;
+        const char* err;  // expected in standard error ("" for nothing at all)
+    } rows[] = {
+        {{"--resources", VEYGAME_RESOURCES_DIR}, true, ""},
+        {{"--resources", VEYGAME_RESOURCES_DIR, "--xml-resources"}, false, ""},
+        {{"--resources", mFolder + "/xmlonly"}, false, "has no binary twins"},
+        {{"--xml-resources", "--resources", mFolder + "/xmlonly"}, false, ""},
+    };
+    for (const auto& row : rows) {
+        std::vector<char*> argv = {const_cast<char*>("veygame")};
+        for (const std::string& arg : row.args) argv.push_back(const_cast<char*>(arg.c_str()));
+        ShellSettings settings;
+        char* errText = nullptr;
+        size_t errSize = 0;
+        FILE* err = open_memstream(&errText, &errSize);
+        ASSERT_NE(nullptr, err);
+        EXPECT_EQ(kShellRunProgram, ShellReadCommandLine(int(argv.size()), argv.data(), &settings, stdout, err));
+        std::fclose(err);
+        const std::string said = errText ? errText : "";
+        std::free(errText);
+        const std::string what = row.args.back();
+        EXPECT_EQ(row.binary, settings.binaryResources) << what;
+        if (*row.err) {
+            EXPECT_TRUE(Contains(said, row.err)) << what << ": " << said;
+        } else {
+            EXPECT_EQ("", said) << what;
+        }
+    }
+    // Settings made in code, as the in-process tests make them, keep the XML.
+    EXPECT_FALSE(ShellSettings().binaryResources);
+}

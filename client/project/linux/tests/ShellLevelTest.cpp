@@ -21,6 +21,7 @@
 #include "LevelPassConfig.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
+#include "PopupGUI.h"
 #include "PuzzleGameManager.h"
 #include "PuzzleGameUIImpl.h"
 #include "RUFileUtility.h"
@@ -438,6 +439,27 @@ TEST_P(ShellMakeRun, EveryScriptedSwipeIsAMoveOfTheRecord) {
     EXPECT_EQ(200u, mDelegate->framesRun());
     EXPECT_EQ(3u, VeyGame::RecordOperate::GetInstance()->mOperates.size());
 }
+
+// A start straight into a stage draws its first frame without the log-in page and the message box;
+// they are built before the second.
+class ShellLevelStartPages : public ShellShortStage, public ::testing::WithParamInterface<uint32_t> {
+protected:
+    void Configure(ShellSettings* settings) override {
+        ShellShortStage::Configure(settings);
+        settings->frames = GetParam();
+        settings->unpaced = true;
+    }
+};
+
+TEST_P(ShellLevelStartPages, TheLogInPageAndTheMessageBoxFollowTheFirstFrame) {
+    EXPECT_EQ(nullptr, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_Login, false));
+    EXPECT_EQ(nullptr, VeyGame::PopupGUI::self->GetMessageBox());
+    EXPECT_TRUE(mDelegate->startPagesLate());
+    EXPECT_EQ(0, mDelegate->Run());
+    EXPECT_EQ(GetParam() == 1, mDelegate->startPagesLate());
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoFrames, ShellLevelStartPages, ::testing::Values(1u, 2u));
 
 INSTANTIATE_TEST_SUITE_P(PacedAndUnpaced, ShellMakeRun, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Unpaced" : "Paced"; });

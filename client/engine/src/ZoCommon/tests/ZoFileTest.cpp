@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -120,6 +121,53 @@ TEST_F(ZoFileTest, SeekTakesSigned32BitOffsets) {
     char rest[4];
     EXPECT_EQ(file.Read(rest, sizeof(rest)), 1u);
     EXPECT_TRUE(file.End());
+}
+
+// A file opened for reading only is read ahead a block at a time: small reads, long reads, skips
+// and seeks across the block's edges give the file's bytes and positions, and the end is met only
+// by a read that comes short.
+TEST_F(ZoFileTest, ReadingAheadGivesTheFilesBytesAndPositions) {
+    std::string bytes(100000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 7919) >> 3);
+    Put("big.bin", bytes);
+    ZoFile file;
+    ASSERT_TRUE(file.Open(PathOf("big.bin"), ZoFile::kRead | ZoFile::kBinary, nullptr));
+    unsigned long at = 0;
+    auto expectRead = [&](unsigned long count) {
+        std::string got(count, '\0');
+        const unsigned long read = file.Read(got.data(), count);
+        const unsigned long expected = std::min<unsigned long>(count, bytes.size() - at);
+        ASSERT_EQ(expected, read) << "at " << at;
+        EXPECT_EQ(bytes.substr(at, read), got.substr(0, read)) << "at " << at;
+        at += read;
+        EXPECT_EQ(at, file.Tell());
+    };
+    for (int i = 0; i < 5000; ++i) expectRead(3);  // across the first block's edge
+    expectRead(40000);                             // longer than a block
+    EXPECT_EQ(file.Skip(10), 0u);
+    at += 10;
+    expectRead(5);
+    EXPECT_EQ(file.Skip(40000), 0u);  // past the block
+    at += 40000;
+    expectRead(2);
+    file.Seek(static_cast<unsigned long>(-100L), ZoFile::FROM_CURRENT);
+    at -= 100;
+    expectRead(100);
+    file.Seek(10, ZoFile::FROM_START);
+    at = 10;
+    expectRead(1);
+    file.Seek(static_cast<unsigned long>(-4L), ZoFile::FROM_END);
+    at = bytes.size() - 4;
+    expectRead(4);
+    EXPECT_FALSE(file.End()) << "every byte asked for was there";
+    expectRead(1);
+    EXPECT_TRUE(file.End());
+    file.Seek(0, ZoFile::FROM_START);
+    at = 0;
+    EXPECT_FALSE(file.End());
+    expectRead(8);
+    EXPECT_EQ(file.Size(), bytes.size());
+    EXPECT_EQ(file.Tell(), 8u);
 }
 
 TEST_F(ZoFileTest, LinesRoundTrip) {

@@ -154,6 +154,39 @@ TEST_F(ZoAudioManagerTest, PausedMusicIsResumedNotRestarted) {
     EXPECT_FALSE(mBGM->Resume(id));
 }
 
+// Read in the background, registration only checks that the file opens; the read is taken over
+// at the first use and plays as a read at once would, and a file that turns out unreadable plays
+// nothing. Sounds still queued when audio shuts down are dropped with it.
+TEST_F(ZoAudioManagerTest, SoundsReadInTheBackgroundPlayAsSoundsReadAtOnce) {
+    struct Restore {
+        ~Restore() { ZoAudioLoader::sReadInBackground = false; }
+    } restore;
+    ZoAudioLoader::sReadInBackground = true;
+    const int16_t fx = mSFX->AddSFX(Wav("fx.wav", 0.25), 0);
+    const int16_t bad = mSFX->AddSFX(mFolder.Write("bad.wav", {1, 2, 3}), 0);
+    const int16_t music = mBGM->AddBGM(Wav("music.wav", 2.0), 1);
+    EXPECT_EQ(1, fx);
+    EXPECT_EQ(2, bad);
+    EXPECT_EQ(1, music);
+    EXPECT_EQ(fx, mSFX->AddSFX(mFolder.Path() + "fx.wav", 0));
+    EXPECT_EQ(-1, mSFX->AddSFX(mFolder.Path() + "missing.wav", 0));
+    EXPECT_EQ(-1, mSFX->AddSFX(mFolder.Write("a.mp3", {1, 2, 3}), 0));
+
+    ASSERT_TRUE(mSFX->Play(fx, false));
+    ASSERT_NE(nullptr, mSFX->mSounds[fx]->data);
+    EXPECT_EQ(uint32_t(kRate / 4 * 2), mSFX->mSounds[fx]->dataSize);
+    EXPECT_EQ(ubxSoundStatePlaying, mSFX->GetState(fx));
+    ASSERT_TRUE(mBGM->Play(music, false));
+    EXPECT_EQ(nullptr, mBGM->mSounds[music]->data);
+    EXPECT_EQ(ubxSoundStatePlaying, mBGM->mCache->GetSlot(0)->GetState());
+    mAudio.Advance(2.1);
+    EXPECT_EQ(ubxSoundStateStopped, mBGM->mCache->GetSlot(0)->GetState());
+    EXPECT_FALSE(mSFX->Play(bad, false));
+    EXPECT_FALSE(mSFX->Play(bad, false));
+
+    for (int i = 0; i < 20; ++i) mSFX->AddSFX(Wav("q" + std::to_string(i) + ".wav", 1.0), 0);
+}
+
 TEST_F(ZoAudioManagerTest, MusicVolumeOfAnIdNoChannelHolds) {
     const int16_t a = mBGM->AddBGM(Wav("a.wav", 2.0), 1);
     const int16_t b = mBGM->AddBGM(Wav("b.wav", 2.0), 1);

@@ -1,5 +1,6 @@
 // The music thread against the main thread, over a loopback device: audio time advances only as
 // the test renders, and the test waits for the thread's passes rather than for the clock.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "ZoAudio.h"
 #include "ZoAudioChannel.h"
 #include "ZoAudioChannelCache.h"
+#include "ZoAudioLoader.h"
 #include "ZoAudioManager.h"
 #include "ZoBGMManagerNew.h"
 #include "ZoSoundTestSupport.h"
@@ -59,6 +61,65 @@ TEST_F(ZoBGMThreadTest, ThreadRefillsAStreamPastItsFirstThreeSeconds) {
     EXPECT_LT(MixError(mixed, expected, 100), 40.0);
     // The pass after the end found the source stopped and ended the channel.
     EXPECT_EQ(ubxSoundStateStopped, mBGM->mCache->GetSlot(0)->GetState());
+}
+
+// While sounds are read in the background, an Ogg stream's start is decoded on the loader's worker
+// and the music starts at the next update: the same sound as music started at once. A pause
+// before it starts holds it back until the resume; a stop drops it.
+TEST_F(ZoBGMThreadTest, MusicDecodedAheadStartsAtTheNextUpdateAndSoundsTheSame) {
+    const int16_t id = mBGM->AddBGM(
+        mFolder.Write("m.ogg", SoundWriter::Ogg(SoundWriter::Sine(330, kRate, kRate * 5 / 2, 2, 0.4), 2, kRate)),
+        1);
+    ASSERT_GT(id, 0);
+    // A first play at once, so that both plays compared below find the device as it then is.
+    ASSERT_TRUE(mBGM->Play(id, false));
+    mAudio.Render(kRate * 2);
+    mBGM->StopAll();
+
+    struct Restore {
+        ~Restore() { ZoAudioLoader::sReadInBackground = false; }
+    } restore;
+    ZoAudioLoader::sReadInBackground = true;
+    ZoAudioChannel* channel = mBGM->mCache->GetSlot(0);
+    auto startWhenDecoded = [this]() {
+        for (int i = 0; i < 5000 && mBGM->IsStartPending(); ++i) {
+            mBGM->Update(0.0f);
+            if (mBGM->IsStartPending()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    ASSERT_TRUE(mBGM->Play(id, false));
+    EXPECT_TRUE(mBGM->IsStartPending());
+    EXPECT_EQ(ubxSoundStateStopped, channel->GetState());
+    startWhenDecoded();
+    ASSERT_FALSE(mBGM->IsStartPending());
+    EXPECT_EQ(ubxSoundStatePlaying, channel->GetState());
+    const std::vector<int16_t> ahead = mAudio.Render(kRate * 2);
+    mBGM->StopAll();
+    // Played again at once: a render of the same music matches sample for sample but for rounding.
+    ZoAudioLoader::sReadInBackground = false;
+    ASSERT_TRUE(mBGM->Play(id, false));
+    const std::vector<int16_t> atOnceAgain = mAudio.Render(kRate * 2);
+    mBGM->StopAll();
+    ZoAudioLoader::sReadInBackground = true;
+    ASSERT_EQ(atOnceAgain.size(), ahead.size());
+    int worst = 0;
+    for (size_t i = 0; i < ahead.size(); ++i) worst = std::max(worst, std::abs(int(ahead[i]) - int(atOnceAgain[i])));
+    EXPECT_LE(worst, 4) << "the same samples as music started at once";
+    EXPECT_GT(*std::max_element(ahead.begin(), ahead.end()), 1000) << "music sounds";
+
+    ASSERT_TRUE(mBGM->Play(id, true));
+    mBGM->PauseAll();
+    for (int i = 0; i < 20; ++i) {
+        mBGM->Update(0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(mBGM->IsStartPending()) << "held back by the pause";
+    mBGM->ResumeAll();
+    startWhenDecoded();
+    EXPECT_EQ(ubxSoundStatePlaying, channel->GetState());
+    ASSERT_TRUE(mBGM->Play(id, false));
+    mBGM->StopAll();
+    EXPECT_FALSE(mBGM->IsStartPending());
 }
 
 TEST_F(ZoBGMThreadTest, MainThreadPlaysPausesStopsAndVolumesAgainstTheRefills) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -22,7 +23,8 @@ struct ubxSoundChannel {
     bool dry = false;
     // The open WAV file while a WAV sound streams.
     ubxFile* file = nullptr;
-    OggVorbis_File vorbis{};
+    // Held on the heap so that a stream opened ahead elsewhere can be handed over.
+    OggVorbis_File* vorbis = nullptr;
     bool vorbisOpen = false;
     uint32_t state = ubxSoundStateInitial;
     // Bytes per streaming buffer, or the data size of a whole sound.
@@ -66,12 +68,16 @@ ALint SourceState(ALuint source) {
     return state;
 }
 
+// Closes the file too.
+void CloseVorbis(OggVorbis_File*& vorbis, bool open) {
+    if (vorbis && open) ov_clear(vorbis);
+    delete vorbis;
+    vorbis = nullptr;
+}
+
 void CloseStream(ubxSoundChannel* ch) {
-    if (ch->vorbisOpen) {
-        // Closes the file too.
-        ov_clear(&ch->vorbis);
-        ch->vorbisOpen = false;
-    }
+    CloseVorbis(ch->vorbis, ch->vorbisOpen);
+    ch->vorbisOpen = false;
     if (ch->file) {
         ubxFileClose(ch->file);
         ch->file = nullptr;
@@ -84,13 +90,15 @@ void OpenStream(ubxSoundChannel* ch) {
         ch->file = ubxFileOpen(ch->copy.path, "rb", ubxUpgradePrefix);
         if (ch->file) ubxFileSeek(ch->file, long(ch->copy.dataOffset), ubxFileSeekSet);
     } else if (ch->copy.codec == ubxSoundCodecOGG) {
-        ch->vorbisOpen = ov_ubxFileOpen(ch->copy.path, &ch->vorbis) == 0;
+        CloseVorbis(ch->vorbis, ch->vorbisOpen);
+        ch->vorbis = new OggVorbis_File();
+        ch->vorbisOpen = ov_ubxFileOpen(ch->copy.path, ch->vorbis) == 0;
     }
 }
 
 void RewindStream(ubxSoundChannel* ch) {
     if (ch->vorbisOpen) {
-        ov_pcm_seek(&ch->vorbis, 0);
+        ov_pcm_seek(ch->vorbis, 0);
     } else if (ch->file) {
         ubxFileSeek(ch->file, long(ch->copy.dataOffset), ubxFileSeekSet);
         ch->wavRead = 0;
@@ -105,7 +113,7 @@ uint32_t ReadStream(ubxSoundChannel* ch, uint8_t* out, uint32_t size) {
         ch->wavRead += uint32_t(got);
         return uint32_t(got);
     }
-    return ch->vorbisOpen ? ubxVorbisRead(&ch->vorbis, out, size) : 0;
+    return ch->vorbisOpen ? ubxVorbisRead(ch->vorbis, out, size) : 0;
 }
 
 // Fills the chunk buffer. For a looping stream the chunk that hits the end is completed from the
@@ -289,10 +297,8 @@ int ubxSoundChannelPause(ubxSoundChannel* ch) {
 int ubxSoundChannelStop(ubxSoundChannel* ch) {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
     if (!ch || !ch->source) return 1;
-    if (ch->vorbisOpen) {
-        ov_clear(&ch->vorbis);
-        ch->vorbisOpen = false;
-    }
+    CloseVorbis(ch->vorbis, ch->vorbisOpen);
+    ch->vorbisOpen = false;
     delete[] ch->copy.path;
     ch->copy.path = nullptr;
     alSourceStop(ch->source);
@@ -300,8 +306,20 @@ int ubxSoundChannelStop(ubxSoundChannel* ch) {
     return 0;
 }
 
-int ubxSoundPrepareChannel(ubxSoundChannel* ch, _ubxSoundInfo* info) {
-    std::lock_guard<std::recursive_mutex> lock(SoundMutex());
+struct ubxSoundPrimed {
+    OggVorbis_File* vorbis = nullptr;
+    std::vector<uint8_t> buffers[kStreamBuffers];
+};
+
+namespace {
+
+// Bytes per streaming buffer: a second of sound in whole sample frames, so that no buffer splits one.
+uint32_t StreamChunkBytes(const _ubxSoundInfo& info) {
+    const uint32_t frame = ubxSoundFrameBytes(info.format);
+    return frame ? info.byteRate / frame * frame : info.byteRate;
+}
+
+int PrepareChannel(ubxSoundChannel* ch, _ubxSoundInfo* info, ubxSoundPrimed* primed) {
     if (!ch || !info) return 0;
     // A channel prepared twice would leak its source and buffers.
     if (ch->source) ubxSoundUnPrepareChannel(ch);
@@ -313,13 +331,7 @@ int ubxSoundPrepareChannel(ubxSoundChannel* ch, _ubxSoundInfo* info) {
     alGenSources(1, &ch->source);
     const bool stream = IsStream(ch);
     const int bufferCount = stream ? kStreamBuffers : 1;
-    if (stream) {
-        // Whole sample frames, so that no buffer splits one.
-        const uint32_t frame = ubxSoundFrameBytes(info->format);
-        ch->chunkSize = frame ? info->byteRate / frame * frame : info->byteRate;
-    } else {
-        ch->chunkSize = info->dataSize;
-    }
+    ch->chunkSize = stream ? StreamChunkBytes(*info) : info->dataSize;
     alGenBuffers(bufferCount, ch->buffers);
     delete[] ch->chunk;
     ch->chunk = nullptr;
@@ -327,14 +339,28 @@ int ubxSoundPrepareChannel(ubxSoundChannel* ch, _ubxSoundInfo* info) {
     if (stream) {
         ch->chunk = new (std::nothrow) uint8_t[ch->chunkSize ? ch->chunkSize : 1];
         if (!ch->chunk) ch->chunkSize = 0;
-        OpenStream(ch);
         ch->endOfData = false;
         ch->dry = false;
-        for (int i = 0; i < kStreamBuffers; ++i) {
-            const uint32_t got = ch->chunk ? ReadStream(ch, ch->chunk, ch->chunkSize) : 0;
-            alBufferData(ch->buffers[i], ALenum(info->format), ch->chunk, ALsizei(got),
-                         ALsizei(info->frequency));
-            alSourceQueueBuffers(ch->source, 1, &ch->buffers[i]);
+        if (primed && primed->vorbis) {
+            // Opened and decoded ahead: the stream goes on where the decoded buffers end.
+            ch->wavRead = 0;
+            ch->vorbis = primed->vorbis;
+            ch->vorbisOpen = true;
+            primed->vorbis = nullptr;
+            for (int i = 0; i < kStreamBuffers; ++i) {
+                const std::vector<uint8_t>& pcm = primed->buffers[i];
+                alBufferData(ch->buffers[i], ALenum(info->format), pcm.data(), ALsizei(pcm.size()),
+                             ALsizei(info->frequency));
+                alSourceQueueBuffers(ch->source, 1, &ch->buffers[i]);
+            }
+        } else {
+            OpenStream(ch);
+            for (int i = 0; i < kStreamBuffers; ++i) {
+                const uint32_t got = ch->chunk ? ReadStream(ch, ch->chunk, ch->chunkSize) : 0;
+                alBufferData(ch->buffers[i], ALenum(info->format), ch->chunk, ALsizei(got),
+                             ALsizei(info->frequency));
+                alSourceQueueBuffers(ch->source, 1, &ch->buffers[i]);
+            }
         }
     } else {
         alBufferData(ch->buffers[0], ALenum(info->format), info->data, ALsizei(info->dataSize),
@@ -344,6 +370,43 @@ int ubxSoundPrepareChannel(ubxSoundChannel* ch, _ubxSoundInfo* info) {
     alSourceRewind(ch->source);
     ch->state = ubxSoundStatePrepared;
     return 0;
+}
+
+}  // namespace
+
+int ubxSoundPrepareChannel(ubxSoundChannel* ch, _ubxSoundInfo* info) {
+    std::lock_guard<std::recursive_mutex> lock(SoundMutex());
+    return PrepareChannel(ch, info, nullptr);
+}
+
+ubxSoundPrimed* ubxSoundPrimeStream(const _ubxSoundInfo* info) {
+    if (!info || !info->path || info->mode != ubxSoundModeStream || info->codec != ubxSoundCodecOGG) return nullptr;
+    ubxSoundPrimed* primed = new ubxSoundPrimed();
+    primed->vorbis = new OggVorbis_File();
+    if (ov_ubxFileOpen(info->path, primed->vorbis) != 0) {
+        CloseVorbis(primed->vorbis, false);
+        delete primed;
+        return nullptr;
+    }
+    const uint32_t chunk = StreamChunkBytes(*info);
+    for (std::vector<uint8_t>& pcm : primed->buffers) {
+        pcm.resize(chunk);
+        pcm.resize(ubxVorbisRead(primed->vorbis, pcm.data(), chunk));
+    }
+    return primed;
+}
+
+int ubxSoundPrepareChannelPrimed(ubxSoundChannel* ch, _ubxSoundInfo* info, ubxSoundPrimed* primed) {
+    std::lock_guard<std::recursive_mutex> lock(SoundMutex());
+    const int result = PrepareChannel(ch, info, primed);
+    ubxSoundFreePrimed(primed);
+    return result;
+}
+
+void ubxSoundFreePrimed(ubxSoundPrimed* primed) {
+    if (!primed) return;
+    CloseVorbis(primed->vorbis, true);
+    delete primed;
 }
 
 int ubxSoundUnPrepareChannel(ubxSoundChannel* ch) {
