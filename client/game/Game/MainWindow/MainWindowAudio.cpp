@@ -53,9 +53,48 @@ void MainWindowAudio::OnFinalize() {
     for (int sound : kPreloaded) AddSFX(sound);
 }
 
-void MainWindowAudio::PlayPetBorn(std::int32_t stars) {
-    PlaySFX(stars >= 1 && stars <= 9 ? kEffectPetBorn + stars : kEffectPetBorn, false);
-    PlaySFX(kEffectGift, false);
+void MainWindowAudio::PlayPetBorn(AudioComponent& audio, std::int32_t stars) {
+    audio.PlaySFX(stars >= 1 && stars <= 9 ? kEffectPetBorn + stars : kEffectPetBorn, false);
+    audio.PlaySFX(kEffectGift, false);
+}
+
+bool MainWindowAudio::PlaySharedEventSound(AudioComponent& audio, const Talum::Event& event) {
+    switch (event.mID) {
+        case 130:
+            ApplyUserVolumes(audio);
+            return true;
+        case 391:
+            audio.PlaySFX(26, false);
+            audio.StopBGM();
+            return true;
+        case 392:
+        case 393:
+        case 394:
+        case 397: {
+            static constexpr int kEndSounds[] = {24, 25, 23};
+            audio.StopSFX(audio.AddSFX(kEffectSearchLoop));
+            audio.PlaySFX(event.mID == 397 ? 26 : kEndSounds[event.mID - 392], false);
+            return true;
+        }
+        case 395:
+            audio.PlaySFX(kEffectSearchLoop, true);
+            audio.StopBGM();
+            return true;
+        case 396:
+            audio.StopSFX(audio.AddSFX(kEffectSearchLoop));
+            PlaySceneMusic(audio);
+            return true;
+        case 440:
+            audio.PlaySFX(45, false);
+            PlayPetBorn(audio, DataWord(&event));
+            return true;
+        case 409:
+        case 439:
+            PlayPetBorn(audio, DataWord(&event));
+            return true;
+        default:
+            return false;
+    }
 }
 
 void MainWindowAudio::OnEvent(Talum::Event* event) {
@@ -67,42 +106,7 @@ void MainWindowAudio::OnEvent(Talum::Event* event) {
             return;
         }
     }
-    switch (event->mID) {
-        case 130:
-            ApplyUserVolumes(*this);
-            break;
-        case 391:
-            PlaySFX(26, false);
-            StopBGM();
-            break;
-        case 392:
-        case 393:
-        case 394:
-        case 397: {
-            static constexpr int kEndSounds[] = {24, 25, 23};
-            StopSFX(AddSFX(kEffectSearchLoop));
-            PlaySFX(event->mID == 397 ? 26 : kEndSounds[event->mID - 392], false);
-            break;
-        }
-        case 395:
-            PlaySFX(kEffectSearchLoop, true);
-            StopBGM();
-            break;
-        case 396:
-            StopSFX(AddSFX(kEffectSearchLoop));
-            PlaySceneMusic(*this);
-            break;
-        case 409:
-        case 439:
-            PlayPetBorn(DataWord(event));
-            break;
-        case 440:
-            PlaySFX(45, false);
-            PlayPetBorn(DataWord(event));
-            break;
-        default:
-            break;
-    }
+    PlaySharedEventSound(*this, *event);
 }
 
 }  // namespace VeyGame

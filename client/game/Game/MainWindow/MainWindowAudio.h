@@ -30,10 +30,13 @@ public:
     // user settings, and the lobby music (its holiday version in the holiday window).
     static void ApplyUserVolumes(AudioComponent& audio);
     static void PlaySceneMusic(AudioComponent& audio);
+    // The events the lobby and level mode sound alike: the user volumes (130), the match search
+    // (391 to 397) and a pet born (409, 439, 440). False for any other event.
+    static bool PlaySharedEventSound(AudioComponent& audio, const Talum::Event& event);
 
 private:
     // Sound 34 + n for a pet born with n stars 1 to 9, else 34; then the gift sound.
-    void PlayPetBorn(std::int32_t stars);
+    static void PlayPetBorn(AudioComponent& audio, std::int32_t stars);
 };
 
 }  // namespace VeyGame
