@@ -7,56 +7,18 @@
 #include <gtest/gtest.h>
 
 #include "ConfigCenter.h"
-#include "Entity/Entity.h"
-#include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "PageHarness.h"
 #include "PuzzleWindowAudio.h"
+#include "SceneSoundHarness.h"
 #include "SoundConfig.h"
 #include "ZoAudioManager.h"
-#include "ZoBGMManagerNew.h"
 
 namespace VeyGame {
 namespace {
 
-// Level mode's sound listing the effects it is asked to play, in order.
-class HeardLevel : public PuzzleWindowAudio {
-public:
-    explicit HeardLevel(std::vector<int>* played) : mPlayed(played) {}
-    int SFXControl(int id) override {
-        mPlayed->push_back(id);
-        return 0;
-    }
-
-private:
-    std::vector<int>* mPlayed;
-};
-
-class LevelSound : public PageTest::PageHarness {
+class LevelSound : public PageTest::SceneSound {
 protected:
-    HeardLevel* Enter(std::uint32_t id) {
-        auto* entity = new Talum::Entity(id, "Level" + std::to_string(id), nullptr);
-        auto* sound = new HeardLevel(&mPlayed);
-        entity->AddComponent(sound);
-        EXPECT_TRUE(Talum::EntityManager::self->AddEntity(entity));
-        mEntity = entity;
-        return sound;
-    }
-    void PostWord(std::int32_t id, std::int32_t word, std::uint32_t kind = Talum::kEventTypeEntity) {
-        Talum::Event event(kind, id, reinterpret_cast<void*>(std::intptr_t(word)));
-        mEntity->OnEvent(&event);
-    }
-    static int MusicChannel(int id) {
-        return ZoAudioManager::sInstance->mBGMManager->AddBGM(SoundConfig::GetBgmSound(id), 1);
-    }
-    std::vector<int> Take() {
-        std::vector<int> played;
-        played.swap(mPlayed);
-        return played;
-    }
-
-    Talum::Entity* mEntity = nullptr;
-    std::vector<int> mPlayed;
+    PageTest::Heard<PuzzleWindowAudio>* Enter(std::uint32_t id) { return SceneSound::Enter<PuzzleWindowAudio>(id); }
 };
 
 TEST_F(LevelSound, LevelEventsPlayTheirEffectsInOrder) {
