@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include "Entity/Entity.h"
@@ -62,6 +63,13 @@ public:
     void TestBody() override {}
     void ForgetEvents() { ClearEvents(); }
 
+    // A frame as the display shows it: the drawing finished, as the buffer swap would have it
+    // (without it the software renderer keeps every frame's commands queued).
+    void Frame() {
+        Frames(1);
+        glFinish();
+    }
+
     bool EnterLobby() { return static_cast<bool>(EnterWorld(VeyGame::LOAD_MAINWINDOW)) && static_cast<bool>(Settle()); }
 
     // Presses the lobby's level entry and runs frames until the scroll map is in front; the slowest
@@ -73,7 +81,7 @@ public:
         double slowest = 0.0;
         for (int i = 0; i < 400; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            Frames(1);
+            Frame();
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             slowest = std::max(slowest, took.count());
             auto* level = ComponentOf<VeyGame::PuzzleWindowComp>("PuzzleWindow");
@@ -90,7 +98,7 @@ public:
         if (level == nullptr) return false;
         level->RollBack();
         for (int i = 0; i < 400; ++i) {
-            Frames(1);
+            Frame();
             if (Loader().GetCurrentType() == VeyGame::LOAD_MAINWINDOW && !Loader().IsScreened() &&
                 ComponentOf<VeyGame::MainWindowComp>("MainWindow") != nullptr) {
                 return true;
