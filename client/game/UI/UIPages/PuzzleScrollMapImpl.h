@@ -15,7 +15,7 @@ namespace VeyGame {
 // The scrolling level map page (page type 159). So far it owns the world-map scroll helper and the
 // per-map control records the helper fills, initialises the helper from its map container
 // "pan_ScrollMap" once the layout has loaded, drives it every frame, and records the three calls
-// the helper makes into it; the level-map pages' issue fills in their content. The level-mode window
+// the helper makes into it; the map pages' content is still to come. The level-mode window
 // component's orders are recorded.
 class PuzzleScrollMapImpl : public VeyWindow, public ControllerLinks {
 public:
