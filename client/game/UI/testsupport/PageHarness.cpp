@@ -2,21 +2,27 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <json/json.h>
 
+#include "AppConfiguration.h"
 #include "ConfigCenter.h"
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Entity/EntityTemplate.h"
+#include "FakePlatformPeer.h"
 #include "GameNetHandler.h"
+#include "HttpConnection.h"
 #include "JqAuthRecord.h"
+#include "JqInterfaceImpl.h"
 #include "JqPlatform.h"
 #include "LoadingScene.h"
 #include "LoginUIComp.h"
@@ -54,6 +60,8 @@ namespace {
 constexpr int kMostSignInFrames = 3000;
 constexpr int kMostWorldFrames = 600;
 constexpr int kMostSettleFrames = 300;
+// The frames the platform SDK's requests may take to be answered on loopback.
+constexpr int kMostPlatformFrames = 300;
 // The channel state of a playing sound.
 constexpr std::uint32_t kPlaying = 4;
 // The loading cover's states: over the screen, and gone after its fade.
@@ -104,6 +112,9 @@ std::string HeadPicture() {
 
 }  // namespace
 
+PageHarness::PageHarness() = default;
+PageHarness::~PageHarness() = default;
+
 void PageHarness::SetUp() {
     unsetenv("VEYGAME_LOCATION");
     UrlOpener::Get()->reset();
@@ -148,6 +159,7 @@ void PageHarness::SetUp() {
 
 void PageHarness::TearDown() {
     GameRun::TearDown();
+    LeavePlatformPeer();
     VeyGame::LoadingScene::SetCover(VeyGame::LoadingScene::Cover());
     VeyGame::ServerConfig::SetGameServerSetting("");
     VeyGame::GameNetHandler::Release();
@@ -163,6 +175,57 @@ void PageHarness::TearDown() {
 }
 
 void PageHarness::PrepareDataRoot() { StoreLoginRecord(); }
+
+::testing::AssertionResult PageHarness::UsePlatformPeer() {
+    if (mPlatform != nullptr) return ::testing::AssertionSuccess();
+    auto peer = std::make_unique<FakePlatformPeer>(
+        std::vector<std::string>{std::string(kPeerChatAppId) + "=" + kPeerChatAppKey});
+    if (!peer->Started()) return ::testing::AssertionFailure() << "the platform peer did not start";
+    AppConfiguration* config = AppConfiguration::Get();
+    mFormerNexoUrl = config->objectForInfoDictionaryKey("Nexo_URL");
+    mFormerChatKey = config->objectForInfoDictionaryKey("CpAppKey");
+    config->setValue("Nexo_URL", peer->Url());
+    config->setValue("CpAppKey", kPeerChatAppKey);
+    // The back-ends read their app ids once, when the SDK first makes them; choosing one does not
+    // change which platform the SDK takes for the stored log-in.
+    const std::int32_t chosen = JqInterfaceImpl::platformID();
+    JqInterfaceImpl* chat = JqInterfaceImpl::getLoginInstance(ePlatform_CpApp);
+    mFormerChatAppId = chat->appID();
+    chat->setAppID(kPeerChatAppId);
+    JqInterfaceImpl::getLoginInstance(chosen);
+    mPlatform = std::move(peer);
+    return ::testing::AssertionSuccess();
+}
+
+void PageHarness::LeavePlatformPeer() {
+    if (mPlatform == nullptr) return;
+    const std::int32_t chosen = JqInterfaceImpl::platformID();
+    JqInterfaceImpl::getLoginInstance(ePlatform_CpApp)->setAppID(mFormerChatAppId);
+    JqInterfaceImpl::getLoginInstance(chosen);
+    AppConfiguration* config = AppConfiguration::Get();
+    config->setValue("Nexo_URL", mFormerNexoUrl);
+    config->setValue("CpAppKey", mFormerChatKey);
+    mPlatform.reset();
+}
+
+std::vector<Json::Value> PageHarness::PlatformRequests(const std::string& path) {
+    std::vector<Json::Value> requests;
+    if (mPlatform == nullptr) {
+        ADD_FAILURE() << "no platform peer: UsePlatformPeer first";
+        return requests;
+    }
+    // The requests travel on loopback: a frame, and a short yield to the connection's thread.
+    for (int frame = 0; frame < kMostPlatformFrames && HttpConnection::InFlight() > 0; ++frame) {
+        Advance(kFrameMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(0, HttpConnection::InFlight()) << "the platform SDK's requests were not answered";
+    Advance(kFrameMs);
+    for (const Json::Value& request : mPlatform->Requests()) {
+        if (request["path"].asString() == path) requests.push_back(request);
+    }
+    return requests;
+}
 
 void PageHarness::StoreLoginRecord() {
     // The record the platform SDK keeps after a log-in, so that the log-in scene logs in by itself.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 #include "CSPKG.h"
 #include "CommonEvent.h"
@@ -23,6 +24,7 @@
 #include "PanelType.h"
 #include "SampleData.h"
 
+class FakePlatformPeer;
 class ZoGUIControl;
 
 namespace PageTest {
@@ -47,6 +49,9 @@ class PageHarness : public GameTest::GameRun {
 protected:
     // A frame as the display link runs it: 33 ms.
     static constexpr std::int32_t kFrameMs = 33;
+
+    PageHarness();
+    ~PageHarness() override;
 
     void SetUp() override;
     void TearDown() override;
@@ -111,6 +116,20 @@ protected:
     // box close; fails when no box is shown or it has no such button.
     ::testing::AssertionResult AnswerBox(int button);
 
+    // The platform server peer (tools/fakeplatform) for what the platform SDK sends: it knows the
+    // chat app below, and the SDK is pointed at it as the SDK's own tests point it (the server
+    // address and the chat app's key in the configuration, the app's id on the chat back-end).
+    // The signed-in platform account stays the stored chat record. The SDK's settings are put
+    // back when the test ends.
+    static constexpr const char* kPeerChatAppId = "cppages01";
+    static constexpr const char* kPeerChatAppKey = "cppageskey-0123456";
+    ::testing::AssertionResult UsePlatformPeer();
+    // The requests the platform peer received on path as it recorded them ("query", "body",
+    // "sigOk": whether the signature is the app key's), oldest first, once every
+    // request the SDK started has been answered and its answer handled (frame by frame, a few
+    // hundred at most).
+    std::vector<Json::Value> PlatformRequests(const std::string& path);
+
     // The sound effects (their ids in the sound table) that started playing, in order.
     const std::vector<std::int32_t>& Sounds() const { return mSounds; }
     // The music (ids in the music table) that started playing, in order.
@@ -124,6 +143,7 @@ protected:
 
 private:
     void StoreLoginRecord();
+    void LeavePlatformPeer();
     void ServeSample();
     void ListenForEvents();
     void PollSounds();
@@ -132,6 +152,11 @@ private:
     SampleData mSample;
     std::unique_ptr<FakeGameServer> mServer;
     std::unique_ptr<HttpTestServer> mAvatars;
+    // The platform peer and the SDK settings it replaced, when a test uses it.
+    std::unique_ptr<FakePlatformPeer> mPlatform;
+    Json::Value mFormerNexoUrl;
+    Json::Value mFormerChatKey;
+    std::string mFormerChatAppId;
     std::string mStoredOpenId;
     std::int32_t mCoverStatus = 0;
     EventRecorder* mEvents = nullptr;

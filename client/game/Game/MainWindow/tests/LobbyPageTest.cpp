@@ -644,6 +644,33 @@ TEST_F(LobbyPageTest, FeedbackOfAGuestCarriesTheOpenIdAndClosingReturnsToSetting
     EXPECT_FALSE(Page().m_pan_Contact->mVisible);
 }
 
+TEST_F(LobbyPageTest, ASentFeedbackReachesThePlatformServerForTheSignedInAccount) {
+    Open();
+    ASSERT_TRUE(UsePlatformPeer());
+    mLobby->EnterFeedBack();
+    ASSERT_TRUE(Settle());
+    // A blank text stops at the lobby.
+    Page().m_MultiEdit_Text->SetTextA("   ");
+    ASSERT_TRUE(Press("btn_Send"));
+    ASSERT_TRUE(AnswerBox(0));
+
+    Page().m_MultiEdit_Text->SetTextA("  the third world is too hard  ");
+    ASSERT_TRUE(Press("btn_Send"));
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(100042), Boxes().front().texts.at(0));
+    const std::vector<Json::Value> sent = PlatformRequests("/feedback/views/");
+    ASSERT_EQ(1u, sent.size()) << "the blank text went nowhere";
+    EXPECT_TRUE(sent[0]["sigOk"].asBool()) << "signed with the chat app's key";
+    EXPECT_EQ(kPeerChatAppId, sent[0]["query"]["appid"].asString());
+    // The stored chat log-in speaks for the player.
+    const Json::Value& body = sent[0]["body"];
+    EXPECT_EQ("the third world is too hard", body["question"].asString());
+    EXPECT_EQ(Sample().openId, body["openid"].asString());
+    EXPECT_EQ("sample-access", body["accessToken"].asString());
+    EXPECT_EQ(1, body["platID"].asInt());
+    EXPECT_EQ(kPeerChatAppId, body["appid"].asString());
+}
+
 TEST_F(LobbyPageTest, TheInvitePromptInvitesOnlyFromItsInviteButtons) {
     Open();
     for (const char* button : {"btn_Close", "btn_CpInviteForce"}) {
