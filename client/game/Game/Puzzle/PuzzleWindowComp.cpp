@@ -12,6 +12,7 @@
 #include "GameNetHandler.h"
 #include "MailBoxWnd.h"
 #include "MaxStarWindowImpl.h"
+#include "MessageBoxGUIImpl.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "Player.h"
@@ -49,6 +50,14 @@ void BringToFrontAndHide(ZoGUIControl* page) {
     if (page == nullptr) return;
     page->BringToFront();
     page->Hide(true);
+}
+
+// The message boxes and the pages share the desktop's top layer, so a page brought forward after a
+// box was shown would cover it: an open box is brought back in front of them.
+void KeepBoxInFront() {
+    PopupGUI* popup = PopupGUI::self;
+    if (popup == nullptr || !popup->IsBoxOpen() || popup->GetMessageBox() == nullptr) return;
+    popup->GetMessageBox()->BringToFront();
 }
 
 }  // namespace
@@ -209,6 +218,9 @@ void PuzzleWindowComp::ShowWndAfterRollBack() {
         default:
             break;
     }
+    // A box shown before the roll-back (a closed activity, a refused start) stays readable over the
+    // window shown again.
+    KeepBoxInFront();
 }
 
 void PuzzleWindowComp::HideBottomBar() {

@@ -15,11 +15,14 @@
 #include "Entity/EntityManager.h"
 #include "GameNetHandler.h"
 #include "MainWindowComp.h"
+#include "MessageBoxGUIImpl.h"
 #include "PageHarness.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "PopupGUI.h"
 #include "PuzzleWindowComp.h"
 #include "WorldLoader.h"
+#include "ZoGUIDesktop.h"
 
 namespace LevelModeTest {
 
@@ -59,6 +62,19 @@ protected:
     static bool PageShown(VeyGame::PanelType type) {
         ZoGUIControl* page = VeyGame::PanelCenter::self->GetPanel(type, false);
         return page != nullptr && page->mVisible;
+    }
+    // Whether a message box is shown with no shown page in front of it on the desktop.
+    static ::testing::AssertionResult BoxInFront() {
+        VeyGame::PopupGUI* popup = VeyGame::PopupGUI::self;
+        ZoGUIControl* box = popup != nullptr && popup->IsBoxOpen() ? popup->GetMessageBox() : nullptr;
+        if (box == nullptr || !box->mVisible) return ::testing::AssertionFailure() << "no message box is shown";
+        for (const ZoGUIControl* window : ZoGUIDesktop::sInstance->mChildren) {
+            if (window == box) return ::testing::AssertionSuccess();
+            if (window->mVisible) {
+                return ::testing::AssertionFailure() << "\"" << window->mName << "\" stands in front of the message box";
+            }
+        }
+        return ::testing::AssertionFailure() << "the message box is not on the desktop";
     }
     // Whether game event id was posted since the start (or ClearEvents).
     bool Heard(std::int32_t id) const {

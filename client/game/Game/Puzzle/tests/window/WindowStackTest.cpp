@@ -185,6 +185,22 @@ TEST_F(WindowStack, RefusedStartsAndClosedActivitiesUnwindToTheLobby) {
     EXPECT_EQ(Text(100013), Boxes().front().texts.at(0));
 }
 
+TEST_F(WindowStack, ARefusedStartInAnActivityReturnsToItsMapUnderTheBox) {
+    using W = PuzzleWindowComp;
+    Player()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
+    Start({W::kWndScrollMap, W::kWndActivityMap, W::kWndDetail, W::kWndProp});
+    Post(620);
+    EXPECT_EQ((Stack{W::kWndScrollMap, W::kWndActivityMap}), mComp->mWndStack);
+    EXPECT_EQ(6, Player()->GetPuzzleSystem().mCurStageID.activityId);
+    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    ASSERT_NE(nullptr, mComp->mMonsterMap);
+    EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(0,2)")) << "the activity map shown again";
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(100013), Boxes().front().texts.at(0));
+    EXPECT_TRUE(BoxInFront());
+    EXPECT_TRUE(AnswerBox(0));
+}
+
 TEST_F(WindowStack, AClosedActivityUnwindsAndForgetsTheMap) {
     using W = PuzzleWindowComp;
     Start({W::kWndScrollMap, W::kWndDetail});
@@ -349,6 +365,9 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     EXPECT_EQ((Stack{W::kWndScrollMap}), mComp->mWndStack);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(530344), Boxes().front().texts.at(0));
+    EXPECT_TRUE(Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap)->mVisible);
+    EXPECT_TRUE(BoxInFront()) << "the scroll map shown again stays behind the box";
+    EXPECT_TRUE(AnswerBox(0));
     // The sample's activity 6 is open: its map with the activity's bottom bar.
     down->ClearCalls();
     Post(656);
