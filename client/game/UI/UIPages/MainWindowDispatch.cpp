@@ -371,10 +371,13 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
         }
         return;
     }
-    // 31. The weekly contest: leaving it returns to the lobby, since the loader keeps no return mark.
+    // 31. The weekly contest, entered from the lobby: leaving it returns here, not to the level world.
     if (sender == m_btn_weeklymatch) {
         PlaySound(kSoundButton);
-        if (Game::self != nullptr) Game::self->GetWorldLoader()->EnterWeekGame();
+        if (Game::self != nullptr) {
+            Game::self->GetWorldLoader()->EnterWeekGame();
+            Game::self->GetWorldLoader()->SetBackToLevelMap(0);
+        }
         return;
     }
     // 32. The daily activity stage.

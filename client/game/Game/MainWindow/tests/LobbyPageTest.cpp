@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "LobbyTestSupport.h"
 #include "MatchSystem.h"
 #include "PageTouch.h"
+#include "PanelCenter.h"
 #include "PetShieldSystem.h"
 #include "PetSystem.h"
 #include "PopupGUI.h"
@@ -192,6 +194,18 @@ TEST_F(LobbyPageTest, TheSwiperEntersAndLeavesTheItemPage) {
     EXPECT_EQ(0, Player()->GetMatchSystem()->mBetState);
 }
 
+TEST_F(LobbyPageTest, WithoutTheCurrencyBarTheSwiperStillMoves) {
+    Open();
+    std::map<PanelType, ZoGUIControl*>& pages = RegistryAccess::Pages(*PanelCenter::self);
+    ZoGUIControl* bar = pages[PanelType_PuzzleCommonHead];
+    pages[PanelType_PuzzleCommonHead] = nullptr;
+    Page().SetCurrPage(1, false);
+    EXPECT_EQ(1, SwiperPage());
+    Page().SetCurrPage(0, false);
+    EXPECT_EQ(0, SwiperPage());
+    pages[PanelType_PuzzleCommonHead] = bar;
+}
+
 TEST_F(LobbyPageTest, ASwipeBeforeTheBaseInformationSwipesBackAndAsksAgain) {
     Open();
     GameNetHandler::GetInstance()->SetGetInfoMapValue(1, 0);
@@ -329,6 +343,15 @@ TEST_F(LobbyPageTest, TheLevelWorldButtonOpensTheMapAtOnceWithTheStageList) {
     EXPECT_EQ(kUIStatusPuzzle, mLobby->TopUIStatus());
     EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetPendingType());
     EXPECT_EQ(lists, SentNow(kCmdStageList));
+}
+
+TEST_F(LobbyPageTest, TheWeeklyContestEnteredFromTheLobbyReturnsToTheLobby) {
+    Open();
+    Loader().SetBackToLevelMap(1);
+    Find("pan_weeklymatch")->mVisible = true;  // the contest's opening check never opens it by itself
+    ASSERT_TRUE(Press("btn_weeklymatch"));
+    EXPECT_EQ(LOAD_WEEKGAME, Loader().GetPendingType());
+    EXPECT_EQ(0, Loader().GetBackToLevelMap());
 }
 
 TEST_F(LobbyPageTest, AGuestGetsTheNoticeForSpecialAchievementsAndRecall) {

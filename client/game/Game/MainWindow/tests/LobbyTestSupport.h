@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@
 #include "WorldLoader.h"
 
 namespace LobbyTest {
+
+// Reaches the registry's page map, to hold a type the registry can give no page for.
+struct RegistryAccess : VeyGame::PanelCenter {
+    static std::map<VeyGame::PanelType, ZoGUIControl*>& Pages(VeyGame::PanelCenter& registry) {
+        return registry.*(&RegistryAccess::mPanels);
+    }
+};
 
 class LobbyScene : public PageTest::PageHarness {
 protected:

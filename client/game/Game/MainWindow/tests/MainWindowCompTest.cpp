@@ -24,6 +24,7 @@ namespace {
 
 using namespace VeyGame;
 using LobbyTest::LobbyScene;
+using LobbyTest::RegistryAccess;
 
 constexpr unsigned kCmdNotice = 481;
 constexpr unsigned kCmdMailCount = 210;
@@ -232,11 +233,6 @@ TEST_F(MainWindowCompTest, LeavingClearsEveryLinkAndTheQueuedBoxesForgetTheLobby
     EXPECT_TRUE(PopupGUI::self->GetQueue().empty());
     (void)gone;
 }
-
-// Reaches the registry's page map, to hold a type the registry can give no page for.
-struct RegistryAccess : PanelCenter {
-    static std::map<PanelType, ZoGUIControl*>& Pages(PanelCenter& registry) { return registry.*(&RegistryAccess::mPanels); }
-};
 
 TEST_F(MainWindowCompTest, AMissingPageIsSkippedAndTheOthersAreSetUp) {
     SignIn();
