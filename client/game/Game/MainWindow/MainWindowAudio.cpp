@@ -14,11 +14,7 @@ constexpr int kEffectPetBorn = 34;
 constexpr int kEffectGift = 198;
 
 // Game events that play one effect once.
-struct EventSound {
-    std::int32_t event;
-    int sound;
-};
-constexpr EventSound kEventSounds[] = {
+constexpr MainWindowAudio::EventSound kEventSounds[] = {
     {108, 20},  {109, 20},  {230, 22},  {293, 2},   {294, 3},   {295, 4},   {296, 5},   {297, 6},
     {298, 7},   {299, 5},   {300, 8},   {301, 9},   {302, 10},  {309, 11},  {310, 12},  {311, 13},
     {312, 21},  {358, 198}, {398, 30},  {400, 31},  {411, 28},  {413, 32},  {415, 33},  {432, 44},
@@ -100,12 +96,7 @@ bool MainWindowAudio::PlaySharedEventSound(AudioComponent& audio, const Talum::E
 void MainWindowAudio::OnEvent(Talum::Event* event) {
     AudioComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
-    for (const EventSound& row : kEventSounds) {
-        if (row.event == event->mID) {
-            PlaySFX(row.sound, false);
-            return;
-        }
-    }
+    if (PlayTableSound(*this, kEventSounds, event->mID)) return;
     PlaySharedEventSound(*this, *event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "AudioComponent.h"
@@ -30,6 +31,22 @@ public:
     // user settings, and the lobby music (its holiday version in the holiday window).
     static void ApplyUserVolumes(AudioComponent& audio);
     static void PlaySceneMusic(AudioComponent& audio);
+    // A game event that plays one effect once.
+    struct EventSound {
+        std::int32_t event;
+        int sound;
+    };
+    // Plays the effect table gives event once; false when the table has no row for it.
+    template <std::size_t N>
+    static bool PlayTableSound(AudioComponent& audio, const EventSound (&table)[N], std::int32_t event) {
+        for (const EventSound& row : table) {
+            if (row.event == event) {
+                audio.PlaySFX(row.sound, false);
+                return true;
+            }
+        }
+        return false;
+    }
     // The events the lobby and level mode sound alike: the user volumes (130), the match search
     // (391 to 397) and a pet born (409, 439, 440). False for any other event.
     static bool PlaySharedEventSound(AudioComponent& audio, const Talum::Event& event);
