@@ -152,7 +152,7 @@ class GoodDescriptions(unittest.TestCase):
             '<Color A="0.5" R="0" G="0" B="0" />',
             "<Alpha>0.5</Alpha>",
             "<FrameRoot><Frame>0</Frame><Frame>4</Frame></FrameRoot>",
-            '<TransRoot><Trans xk="0" xb="0" yk="0" yb="300" /><Trans xk="0" xb="0" yk="0" yb="360" /></TransRoot>',
+            '<TransRoot><Trans xk="0" xb="0" yk="0.46875" yb="0" /><Trans xk="0" xb="0" yk="0.5625" yb="0" /></TransRoot>',
             # Fixed ids keep theirs; every other control takes the next free one.
             '<ZoGUIPicture ID="32" Name="pic_A&#x1F;B">',
             '<ZoGUIPanel ID="1" Name="AdaptorPanel">',

@@ -486,7 +486,7 @@ class Writer:
         for key, tag, start, end in (("show", "ShowAnimData", 0, 1), ("hide", "HideAnimData", 1, 0)):
             if key in v:
                 kind, frames = self.motion(line, v[key])
-                write_motion(out, tag, kind, frames, start, end, node.rect)
+                write_motion(out, tag, kind, frames, start, end, node.rect, node.cls == "Window")
         if v.get("keyframes") == "instant":
             for tag in ("ShowAnimData", "HideAnimData"):
                 if tag == "ShowAnimData" and "show" in v or tag == "HideAnimData" and "hide" in v:
@@ -581,7 +581,7 @@ def write_render_list(out, refs):
     out.close("</RenderDataList>")
 
 
-def write_motion(out, tag, kind, frames, start, end, rect):
+def write_motion(out, tag, kind, frames, start, end, rect, per_axis=False):
     """A fade runs the alpha; a pop also the scale; a slide moves up into place from below."""
     out.open('<%s Soft="False" Loop="False">' % tag)
     if kind == "pop":
@@ -596,8 +596,11 @@ def write_motion(out, tag, kind, frames, start, end, rect):
         if kind == "slide":
             x, y = rect[0], rect[1]
             places = ((x, y + SLIDE), (x, y)) if start == 0 else ((x, y), (x, y + SLIDE))
+            # Keys are fractions of the design width (a window's y of its height): the fitting step
+            # reads them that way and rewrites the fraction for the screen, keeping any pixel part.
+            down = DESIGN_H if per_axis else DESIGN_W
             out.line("<TransRoot>%s</TransRoot>" % "".join(
-                '<Trans xk="0" xb="%g" yk="0" yb="%g" />' % p for p in places))
+                '<Trans xk="%g" xb="0" yk="%g" yb="0" />' % (px / DESIGN_W, py / down) for px, py in places))
         out.line("<AlphaRoot><Alpha>%g</Alpha><Alpha>%g</Alpha></AlphaRoot>" % (start, end))
     out.close("</%s>" % tag)
 

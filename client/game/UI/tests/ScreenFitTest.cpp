@@ -208,6 +208,27 @@ TEST_F(TallFitTest, LabelsAndKeysFollowTheFittedArea) {
     EXPECT_FLOAT_EQ(40.0f / 640, key.y.k);
 }
 
+// A slide as the page kit writes it: keys are fractions of the design width, from 60 below the
+// control's place up into it. Fitted on a taller screen, it must end exactly where the control stands.
+TEST_F(TallFitTest, AKitSlideEndsWhereTheControlStands) {
+    ZoConfig::mGUIAdapter = 1;  // as the shipped configuration fits
+    VeyWindow* page = NewPage();
+    ZoGUIPanel* area = Add(page, "AdaptorPanel", 0, 0, 640, 960);
+    ZoGUIPanel* card = Add(area, "Card", 70, 260, 500, 420);
+    ZoGUIActorKeyData& show = card->mAnimData[ZoGUIControl::kAnimShow];
+    show.mFrame = {0, 6};
+    show.mTrans = {ZoGUIUnitVec2(70.0f / 640, 0, 320.0f / 640, 0), ZoGUIUnitVec2(70.0f / 640, 0, 260.0f / 640, 0)};
+    show.mAlpha = {0.0f, 1.0f};
+    Fit(page);
+    const ZoVector2 placed = Abs(card);
+    EXPECT_EQ(ZoVector2(70, 260 + 88), placed);  // the design area sits 88 below the top
+    card->SetShowAnimPlay();
+    card->mAnimKeyCtrl->Update(0.0f);
+    EXPECT_EQ(ZoVector2(placed.x, placed.y + 60), Abs(card));
+    for (int i = 0; i < 20; ++i) card->mAnimKeyCtrl->Update(0.033f);
+    EXPECT_EQ(placed, Abs(card));
+}
+
 TEST_F(TallFitTest, ActorFramesAreScaledOnceHoweverOftenTheyAreFitted) {
     ZoConfig::mOriDesktop = ZoVector2(320, 480);  // the desktop is twice the design: frames halve
     const uint32_t file = Zo2DSActorFileMgr::sInstance->GetFileID("Sprite/Actor/", "Gems.xml", true);

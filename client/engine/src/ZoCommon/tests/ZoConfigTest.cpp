@@ -77,8 +77,9 @@ TEST_F(ZoConfigTest, SampleConfigurationLoads) {
     EXPECT_EQ(ZoConfig::m2DSResourceMeta, "./");
     EXPECT_EQ(ZoConfig::mGUITemplatePath, "./");
     EXPECT_EQ(ZoConfig::mGUILanguagePath, "./");
-    EXPECT_EQ(ZoConfig::mGUIDesktop, ZoVector2(960, 640));
-    EXPECT_EQ(ZoConfig::mOriDesktop, ZoVector2(960, 640));
+    // The pages are laid out on a 640 x 960 upright screen: fractions and fitting measure against it.
+    EXPECT_EQ(ZoConfig::mGUIDesktop, ZoVector2(640, 960));
+    EXPECT_EQ(ZoConfig::mOriDesktop, ZoVector2(640, 960));
     EXPECT_EQ(ZoConfig::mGUIAdapter, 1u);
     EXPECT_EQ(ZoConfig::mActionTime, 60);
     EXPECT_FALSE(ZoConfig::mBinaryLoad);

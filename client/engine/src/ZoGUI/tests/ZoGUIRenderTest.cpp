@@ -183,7 +183,7 @@ TEST_F(ZoGUIRenderTest, TheSampleLayoutsLoadAlikeFromXmlAndFromTheirTwins) {
     page->SetShowAnimPlay();
     for (int i = 0; i < 3; ++i) Frame();
     SaveViewForPeople("gui_sample_page");
-    EXPECT_FALSE(Black(40, 18));  // the header
+    EXPECT_FALSE(Black(40, 12));  // the header
 
     ZoConfig::mBinaryLoad = true;
     ZoGUILib_AllTempLoadFor(true);

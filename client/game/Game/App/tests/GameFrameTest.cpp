@@ -288,6 +288,10 @@ TEST_F(GameRun, AHaltStopsTheGameUpdateWhileDrawingTouchesAndBridgesGoOn) {
 
 TEST_F(GameRun, ATouchUnderAModalWindowNeverReachesTheFramework) {
     Frame();
+    // The sample page covers the screen; without it the touch falls through to the framework.
+    ZoGUIControl* sample = ZoGUIDesktop::sInstance->RecChildByName("SamplePage");
+    ASSERT_NE(nullptr, sample);
+    sample->mVisible = false;
     EXPECT_FALSE(TheGame().BeforeProcessInput(0, 1, 600, 900, 600, 900));
     TheGame().BeforeProcessInput(2, 1, 600, 900, 600, 900);
     ZoGUIWindow* modal = ZoGUIDesktop::sInstance->AddWindowFromFile("UI/Layout/Sample/SampleModal.zoLayout", nullptr);
