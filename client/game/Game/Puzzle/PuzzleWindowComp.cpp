@@ -52,14 +52,6 @@ void BringToFrontAndHide(ZoGUIControl* page) {
     page->Hide(true);
 }
 
-// The message boxes and the pages share the desktop's top layer, so a page brought forward after a
-// box was shown would cover it: an open box is brought back in front of them.
-void KeepBoxInFront() {
-    PopupGUI* popup = PopupGUI::self;
-    if (popup == nullptr || !popup->IsBoxOpen() || popup->GetMessageBox() == nullptr) return;
-    popup->GetMessageBox()->BringToFront();
-}
-
 }  // namespace
 
 const Talum::RTTI PuzzleWindowComp::sRTTI("PuzzleWindowComp", &Talum::GUIComponent::sRTTI);
@@ -78,6 +70,11 @@ void PuzzleWindowComp::OnFinalize() {
 }
 
 void PuzzleWindowComp::FetchPages() {
+    // The bars show what the server last said the player holds.
+    if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) {
+        player->SetGold(player->GetServerGold());
+        player->SetDiamond(player->GetServerDiamond());
+    }
     mDetail = Own<PuzzleDetailImpl>(PanelType_PuzzleDetail);
     mProp = Own<PuzzlePropImpl>(PanelType_PuzzleProp);
     if ((mCommonHead = Own<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)) != nullptr) {
@@ -218,9 +215,6 @@ void PuzzleWindowComp::ShowWndAfterRollBack() {
         default:
             break;
     }
-    // A box shown before the roll-back (a closed activity, a refused start) stays readable over the
-    // window shown again.
-    KeepBoxInFront();
 }
 
 void PuzzleWindowComp::HideBottomBar() {

@@ -345,7 +345,11 @@ void PuzzleWindowComp::StartPuzzleGame() {
     if (Talum::EntityManager::self != nullptr && GetEntity() != nullptr) {
         Talum::EntityManager::self->RemoveEntity(GetEntity(), true);
     }
-    if (model != nullptr) model->mBuyTimes = 0;
+    if (model != nullptr) {
+        // A new stage starts its purchases afresh: the price index and the ticket purchase's stamp.
+        model->mBuyTimes = 0;
+        model->mTicketBuyStamp = 0;
+    }
     ControlAdaptor::SetMaskLayerUsed(false);
     if (Game::self == nullptr) return;
     if (model != nullptr) Game::self->GetWorldLoader()->SetEntryReason(model->mCurStageID.stageId);

@@ -3,6 +3,7 @@
 #include "ControlLookup.h"
 #include "GameNetHandler.h"
 #include "MaxStarHelperController.h"
+#include "PanelCenter.h"
 #include "PopupGUI.h"
 #include "SoundConfig.h"
 #include "ZoAudioManager.h"
@@ -64,6 +65,25 @@ MessageBoxGUIImpl::~MessageBoxGUIImpl() {
 }
 
 ZoGUIWindow* MessageBoxGUIImpl::Create() { return new MessageBoxGUIImpl(); }
+
+// Pages and boxes share the desktop's top layer, so a page that comes forward after a box opened
+// (a scene switch building its pages, a window stack re-showing a map) would hide the question the
+// player must answer. While the box is shown it steps back in front of any page standing before it.
+void MessageBoxGUIImpl::UpdateSelf(float seconds) {
+    VeyWindow::UpdateSelf(seconds);
+    if (!mVisible || mParent == nullptr || PanelCenter::self == nullptr) return;
+    const auto& pages = PanelCenter::self->GetPanels();
+    for (ZoGUIControl* c : mParent->mChildren) {  // front first
+        if (c == this) return;
+        if (!c->mVisible) continue;
+        for (const auto& entry : pages) {
+            if (entry.second == c) {
+                BringToFront();
+                return;
+            }
+        }
+    }
+}
 
 ZoGUIWindow* MessageBoxGUIImpl::CreateInstance() { return LoadTopWindow(kLayout, &MessageBoxGUIImpl::Create); }
 

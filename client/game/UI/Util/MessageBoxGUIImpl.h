@@ -55,6 +55,9 @@ public:
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
+    // Keeps an open box in front of the registry's pages (see the definition).
+    void UpdateSelf(float seconds) override;
+
     // The desktop's factory.
     static ZoGUIWindow* Create();
     // Loads the layout, always on top; null when it cannot be loaded.

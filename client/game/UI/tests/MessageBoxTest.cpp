@@ -7,6 +7,7 @@
 #include "GameNetHandler.h"
 #include "GameUITestSupport.h"
 #include "MessageBoxGUIImpl.h"
+#include "PanelCenter.h"
 #include "PopupGUI.h"
 #include "TranslationConfig.h"
 #include "ZoGUIActorKeyCtrl.h"
@@ -502,6 +503,32 @@ TEST_F(MessageBoxTest, AShownBoxIsDrawn) {
     Frame();
     const ZoTestPixel after = mGL.ReadPixel2D(int32_t(at.x) + 6, int32_t(at.y) + 80);
     EXPECT_LT(after.r + after.g + after.b, 30);
+}
+
+// A page that comes forward after the box opened (a scene switch building its pages) would hide the
+// question; at the next frame the box stands in front of it again. A page outside the registry and a
+// hidden one leave the order alone.
+TEST_F(MessageBoxTest, AnOpenBoxStepsBackInFrontOfPagesBroughtForward) {
+    ZoGUIControl* page = VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_About, true);
+    ASSERT_NE(nullptr, page);
+    Popup()->ShowMessage(Request(0, 0, 3));
+    Settle();
+    ZoGUIWindow* stranger = ZoGUIDesktop::sInstance->AddWindowFromFile("UI/Layout/Sample/SampleModal.zoLayout");
+    ASSERT_NE(nullptr, stranger);
+    stranger->mModal = false;
+    stranger->mAlwaysTop = true;  // in the pages' layer, as a top window would be
+    page->mVisible = true;
+    page->BringToFront();
+    ASSERT_EQ(page, ZoGUIDesktop::sInstance->mChildren.front());
+    Frame();
+    EXPECT_EQ(Box(), ZoGUIDesktop::sInstance->mChildren.front());
+
+    page->mVisible = false;
+    stranger->BringToFront();
+    page->BringToFront();
+    Frame();
+    EXPECT_EQ(page, ZoGUIDesktop::sInstance->mChildren.front());
+    EXPECT_EQ(stranger, *std::next(ZoGUIDesktop::sInstance->mChildren.begin()));
 }
 
 }  // namespace

@@ -50,7 +50,11 @@ TEST_F(LevelStart, TheStageStartBringsTheLevelSceneUpOnTheServersStage) {
     EXPECT_NE(0u, Player()->mStartBattleReqId);
     EXPECT_EQ(3, Player()->GetPuzzleSystem().mCurStageID.stageId);
 
+    Player()->GetPuzzleSystem().mBuyTimes = 2;
+    Player()->GetPuzzleSystem().mTicketBuyStamp = 77;
     mComp->StartPuzzleGame();
+    EXPECT_EQ(0, Player()->GetPuzzleSystem().mBuyTimes);
+    EXPECT_EQ(0u, Player()->GetPuzzleSystem().mTicketBuyStamp);
     for (int i = 0; i < 200 && (Loader().GetCurrentType() != VeyGame::LOAD_PUZZLEGAME || Loader().IsScreened()); ++i) {
         Frames(1);
     }

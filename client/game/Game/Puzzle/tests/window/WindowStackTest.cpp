@@ -80,6 +80,23 @@ TEST_F(WindowStack, TheLobbyButtonOpensTheScrollMapWithBothBarsAndOwnsEveryPage)
     EXPECT_TRUE(Snapshot("level-mode-scroll-map"));
 }
 
+// Coming back into level mode (as a stage's return does), the bars show what the server last sent.
+TEST_F(WindowStack, LevelModeShowsTheGoldAndDiamondsTheServerLastSent) {
+    ASSERT_NE(1u, Player()->GetServerGold());
+    Player()->SetGold(1);
+    Player()->SetDiamond(2);
+    Loader().EnterPuzzle();
+    bool opened = false;
+    for (int i = 0; i < 400 && !opened; ++i) {
+        Frames(1);
+        opened = Loader().GetCurrentType() == VeyGame::LOAD_PUZZLEWINDOW && !Loader().IsScreened() &&
+                 ComponentOf<PuzzleWindowComp>("PuzzleWindow") != nullptr;
+    }
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Player()->GetServerGold(), Player()->GetGold());
+    EXPECT_EQ(Player()->GetServerDiamond(), Player()->GetDiamond());
+}
+
 TEST_F(WindowStack, EnterAndRollBackSequencesMoveTheFrontWindowAndTheBars) {
     using W = PuzzleWindowComp;
     auto* detail = Page<VeyGame::PuzzleDetailImpl>(VeyGame::PanelType_PuzzleDetail);
@@ -197,6 +214,7 @@ TEST_F(WindowStack, ARefusedStartInAnActivityReturnsToItsMapUnderTheBox) {
     EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(0,2)")) << "the activity map shown again";
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(100013), Boxes().front().texts.at(0));
+    Frames(1);  // the open box steps back in front of the pages shown again
     EXPECT_TRUE(BoxInFront());
     EXPECT_TRUE(AnswerBox(0));
 }
@@ -366,6 +384,7 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(530344), Boxes().front().texts.at(0));
     EXPECT_TRUE(Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap)->mVisible);
+    Frames(1);
     EXPECT_TRUE(BoxInFront()) << "the scroll map shown again stays behind the box";
     EXPECT_TRUE(AnswerBox(0));
     // The sample's activity 6 is open: its map with the activity's bottom bar.
