@@ -12,6 +12,9 @@
 
 namespace {
 
+// Three full rank pages less the player's own row, with room for a rival.
+constexpr std::size_t kMostFriends = 89;
+
 // Reads the keys of one JSON object, remembering the first fault; unknown keys are faults too, so
 // that a misspelt key does not pass silently.
 class ObjectReader {
@@ -322,15 +325,37 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
         if (name == "player.json") {
             ReadPlayer(root, d, &fault);
         } else if (name == "friends.json") {
-            // Thirty rows fill one rank page, the last the player's own.
-            ReadList(root, "friends", 29, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
+            ObjectReader r(root, "friends", &fault);
+            r.Number("ownScore", d.ownScore);
+            r.Number("ownLastScore", d.ownLastScore);
+            r.Number("weekResetIn", d.weekResetIn);
+            r.Number("heartSendCooldown", d.heartSendCooldown);
+            const Json::Value* list = r.Nested("friends");
+            r.Done();
+            ReadEntries(list, "friends", kMostFriends, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
                 e.Text("openId", f.openId);
                 e.Text("name", f.name);
                 e.Text("head", f.head);
                 e.Number("level", f.level);
+                e.Number("score", f.score);
+                e.Number("lastScore", f.lastScore);
+                e.Number("vip", f.vip);
+                e.Flag("rival", f.rival);
+                e.Flag("refusesHearts", f.refusesHearts);
+                e.Flag("heartRefused", f.heartRefused);
+                e.Flag("landlord", f.landlord);
+                e.Number("pet", f.pet);
+                e.Number("heartWait", f.heartWait);
             });
             for (const SampleFriend& f : d.friends) {
-                if (f.openId.size() < 4 && fault.empty()) fault = "friends: open id \"" + f.openId + "\" is shorter than 4";
+                if (!fault.empty()) break;
+                if (f.rival != (f.openId.size() < 4))
+                    fault = "friends: open id \"" + f.openId + (f.rival ? "\" of a rival is not shorter than 4"
+                                                                         : "\" is shorter than 4");
+                else if (f.vip > 2)
+                    fault = "friends: membership of \"" + f.openId + "\" is not 0, 1 or 2";
+                else if (f.pet > 0xFFFF)
+                    fault = "friends: pet of \"" + f.openId + "\" is not a species";
             }
         } else if (name == "notices.json") {
             ReadList(root, "notices", 12, d.notices, &fault, [](ObjectReader& e, SampleNotice& n) {

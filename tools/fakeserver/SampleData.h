@@ -13,6 +13,23 @@ struct SampleFriend {
     // A path on the avatar peer ("/heads/f1.png"); the rank row carries SampleData::headBase + head.
     std::string head;
     std::uint32_t level = 1;
+    // This week's score (rank kind 0) and the best of earlier weeks; the rank pages are in score order.
+    std::uint32_t score = 0;
+    std::uint32_t lastScore = 0;
+    // Membership 0 none, 1 or 2 (sent as badge kinds 1 and 3).
+    std::uint32_t vip = 0;
+    // A computer rival: its open id is shorter than 4 characters.
+    bool rival = false;
+    // The friend does not accept hearts (bit 0 of his social switch word).
+    bool refusesHearts = false;
+    // The server refuses a heart sent to him.
+    bool heartRefused = false;
+    // The friend is a landlord (PvP mark valid for a day after the server time).
+    bool landlord = false;
+    // The species of the friend's first pet; 0 none.
+    std::uint32_t pet = 0;
+    // Seconds after the server time until a heart may be sent to him again; 0 ready.
+    std::uint32_t heartWait = 0;
 };
 
 // One announcement (notices.json), answered to the notice request of its kind.
@@ -86,8 +103,14 @@ struct SampleData {
     std::uint32_t challengesReceived = 0;  // open PvP challenges from the first friends (472)
 
     // ---- friends.json, notices.json, mail.json ----
-    // At most 29: the rank page ends with the player's own row.
+    // The friends in any order; the rank pages (30 rows each) hold them and the player by score.
     std::vector<SampleFriend> friends;
+    // friends.json: the player's own weekly score and last score in the rank list, the seconds from
+    // the server time to the weekly reset, and the heart cool-down a sent heart starts.
+    std::uint32_t ownScore = 0;
+    std::uint32_t ownLastScore = 0;
+    std::uint32_t weekResetIn = 259200;
+    std::uint32_t heartSendCooldown = 3600;
     std::vector<SampleNotice> notices;
     std::vector<SampleMail> mails;
 
