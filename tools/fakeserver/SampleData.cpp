@@ -376,6 +376,28 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             if (fault.empty() && d.MailTypes().size() > 20) fault = "mails: more than 20 mail types";
         } else if (name == "levelworld.json") {
             ReadLevelWorld(root, d.levelWorld, &fault);
+        } else if (name == "nearby.json") {
+            ObjectReader r(root, "nearby", &fault);
+            r.Text("position", d.nearbyPosition);
+            r.Text("clear", d.nearbyClear);
+            const Json::Value* list = r.Nested("players");
+            r.Done();
+            ReadEntries(list, "players", 30, d.nearby, &fault, [](ObjectReader& e, SampleNearby& n) {
+                e.Text("openId", n.openId);
+                e.Text("name", n.name);
+                e.Text("head", n.head);
+                e.Number("level", n.level);
+                e.Number("sex", n.sex);
+                e.Number("x", n.x);
+                e.Number("y", n.y);
+                e.Number("flag", n.flag);
+                e.Number("score", n.score);
+                e.Number("lastScore", n.lastScore);
+            });
+            if (fault.empty() && d.nearbyPosition != "accept" && d.nearbyPosition != "refuse")
+                fault = "nearby.position must be \"accept\" or \"refuse\"";
+            if (fault.empty() && d.nearbyClear != "accept" && d.nearbyClear != "refuse" && d.nearbyClear != "fail")
+                fault = "nearby.clear must be \"accept\", \"refuse\" or \"fail\"";
         } else {
             fault = "is not a sample file";
         }
@@ -396,7 +418,7 @@ bool SampleData::Load(const std::string& folder, std::string* error) {
     }
     SampleData d = *this;
     d.folder = folder;
-    for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "levelworld.json"}) {
+    for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "levelworld.json", "nearby.json"}) {
         std::ifstream in(folder + "/" + name, std::ios::binary);
         if (!in) continue;
         std::ostringstream text;

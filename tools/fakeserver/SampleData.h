@@ -32,6 +32,21 @@ struct SampleFriend {
     std::uint32_t heartWait = 0;
 };
 
+// One player near the sample player (nearby.json): a row of the nearby rank.
+struct SampleNearby {
+    std::string openId;
+    std::string name;
+    std::string head;
+    std::uint32_t level = 1;
+    std::uint32_t sex = 0;  // 0 not given, 1 man, 2 woman
+    // The two position values and the location flag (0: the player is away).
+    std::uint32_t x = 0;
+    std::uint32_t y = 0;
+    std::uint32_t flag = 1;
+    std::uint32_t score = 0;
+    std::uint32_t lastScore = 0;
+};
+
 // One announcement (notices.json), answered to the notice request of its kind.
 struct SampleNotice {
     std::uint64_t id = 0;
@@ -51,7 +66,7 @@ struct SampleMail {
 };
 
 // The player that the fake game server serves, read from readable JSON files (player.json,
-// friends.json, notices.json, mail.json, levelworld.json in one folder). Defaults are those of a player who is not
+// friends.json, notices.json, mail.json, levelworld.json, nearby.json in one folder). Defaults are those of a player who is not
 // new, has nothing waiting in the lobby and has no friends, notices or mail. Every key of a file is
 // optional; an unknown key, a value of the wrong type or out of range, or a file that does not
 // parse refuses the whole folder with the file and the key in the error.
@@ -111,6 +126,12 @@ struct SampleData {
     std::uint32_t ownLastScore = 0;
     std::uint32_t weekResetIn = 259200;
     std::uint32_t heartSendCooldown = 3600;
+    // nearby.json: the players near the sample player (his own row among them when listed), in
+    // rank order; what the position upload and the clearing of the stored position answer
+    // ("accept", "refuse"; clearing also "fail", which never answers).
+    std::vector<SampleNearby> nearby;
+    std::string nearbyPosition = "accept";
+    std::string nearbyClear = "accept";
     std::vector<SampleNotice> notices;
     std::vector<SampleMail> mails;
 

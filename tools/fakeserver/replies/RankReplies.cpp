@@ -1,5 +1,7 @@
-// The friends' rank list's own requests: a heart sent to a friend (171) and the player's heart
-// option (705 with attribute 10). The rank pages themselves are the log-in set's reply to 300.
+// The rank lists' own requests: a heart sent to a friend (171), the player's heart option (705 with
+// attribute 10), and the nearby players: the position upload (306), the nearby rank (304, its rows
+// pushed as 313 before the reply) and the clearing of the stored position (308). The friends' rank
+// pages themselves are the log-in set's reply to 300.
 #include <algorithm>
 #include <cstring>
 
@@ -12,6 +14,26 @@ using FakeReplies::Steps;
 namespace {
 
 constexpr std::int32_t kHeartRefused = 1;
+constexpr std::int32_t kRefused = 1;
+
+void FillNearbyRow(PkgCS::PlayerBaseInfo& row, const SampleNearby& n, const SampleData& data) {
+    FakePackages::CopyText(row.base.openId, n.openId);
+    row.base.attributes.attrCount = 1;
+    row.base.attributes.attrs[0].keyword = 2;
+    row.base.attributes.attrs[0].value.leveldata.level = n.level;
+    row.base.scores.scoreCount = 1;
+    row.base.scores.scores[0].score = n.score;
+    row.base.scores.historyScores[0].score = n.lastScore;
+    row.infoCount = 2;
+    row.infos[0].infoKind = 2;
+    row.infos[0].info.detailinfo.gender = n.sex;
+    FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, n.name);
+    FakePackages::CopyText(row.infos[0].info.detailinfo.avatarUrl, n.head.empty() ? "" : data.headBase + n.head);
+    row.infos[1].infoKind = 3;
+    row.infos[1].info.lbsinfo.value1 = n.x;
+    row.infos[1].info.lbsinfo.value2 = n.y;
+    row.infos[1].info.lbsinfo.flag = static_cast<std::uint8_t>(n.flag);
+}
 
 }  // namespace
 
@@ -42,6 +64,33 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
         return Steps{Answer(request, 706, [&](PkgCS::CSPKGBody& body) {
             body.CSSetAttrByKeywordRes.result = 0;
             body.CSSetAttrByKeywordRes.attr = request.body.CSSetAttrByKeywordReq.attr;
+        })};
+    });
+    server.AddReply(306, [data](Request request) {
+        return Steps{Answer(request, 307, [&](PkgCS::CSPKGBody& body) {
+            body.CSSetPlayerPositionRes.result = data.nearbyPosition == "accept" ? 0 : kRefused;
+        })};
+    });
+    // Every nearby player, whatever the filter: the client sorts and counts them by sex.
+    server.AddReply(304, [data](Request request) {
+        Steps steps;
+        steps.push_back({FakePackages::Package(313, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::RankPage& page = body.CSLBSRankGetNtf.page;
+            page.rowCount = static_cast<std::int32_t>(std::min<std::size_t>(data.nearby.size(), 30));
+            for (std::int32_t i = 0; i < page.rowCount; ++i) FillNearbyRow(page.rows[i], data.nearby[std::size_t(i)], data);
+        })});
+        steps.push_back(Answer(request, 305, [&](PkgCS::CSPKGBody& body) {
+            body.CSLBSRankGetRes.playerCount = static_cast<std::uint32_t>(std::min<std::size_t>(data.nearby.size(), 30));
+            body.CSLBSRankGetRes.rankType = request.body.CSLBSRankGetReq.rankType;
+            body.CSLBSRankGetRes.notListed = 0;
+        }));
+        return steps;
+    });
+    // "fail" never answers: the client's request times out.
+    server.AddReply(308, [data](Request request) {
+        if (data.nearbyClear == "fail") return Steps{};
+        return Steps{Answer(request, 309, [&](PkgCS::CSPKGBody& body) {
+            body.CSDelPlayerPositionRes.result = data.nearbyClear == "accept" ? 0 : kRefused;
         })};
     });
 }

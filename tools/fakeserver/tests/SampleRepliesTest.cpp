@@ -116,6 +116,20 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
          }},
         {171, [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0038"); }, {172},
          [](const Packages& p) { EXPECT_NE(0, p[0]->body.CSTicketSendRes.result) << "refused"; }},
+        {306, {}, {307}, [](const Packages& p) { EXPECT_EQ(0, p[0]->body.CSSetPlayerPositionRes.result); }},
+        // The nearby rows come before the reply, whatever the filter.
+        {304, [](PkgCS::CSPKGBody& b) { b.CSLBSRankGetReq.rankType = 2; }, {313, 305}, [](const Packages& p) {
+             const PkgCS::RankPage& page = p[0]->body.CSLBSRankGetNtf.page;
+             ASSERT_EQ(6, page.rowCount);
+             EXPECT_STREQ("NEAR0002", page.rows[1].base.openId);
+             ASSERT_EQ(2, page.rows[1].infoCount);
+             EXPECT_EQ(1u, page.rows[1].infos[0].info.detailinfo.gender);
+             EXPECT_EQ(1099u, page.rows[1].infos[1].info.lbsinfo.value1);
+             EXPECT_EQ(0u, page.rows[4].infos[1].info.lbsinfo.flag) << "away";
+             EXPECT_EQ(6u, p[1]->body.CSLBSRankGetRes.playerCount);
+             EXPECT_EQ(2u, p[1]->body.CSLBSRankGetRes.rankType);
+         }},
+        {308, {}, {309}, [](const Packages& p) { EXPECT_EQ(0, p[0]->body.CSDelPlayerPositionRes.result); }},
         {705,
          [](PkgCS::CSPKGBody& b) {
              b.CSSetAttrByKeywordReq.attr.keyword = 10;
