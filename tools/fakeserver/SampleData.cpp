@@ -381,7 +381,18 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             r.Text("position", d.nearbyPosition);
             r.Text("clear", d.nearbyClear);
             const Json::Value* list = r.Nested("players");
+            const Json::Value* messages = r.Nested("messages");
             r.Done();
+            ReadEntries(messages, "messages", 50, d.nearbyMessages, &fault, [](ObjectReader& e, SampleNearbyMessage& m) {
+                e.Number("id", m.id);
+                e.Text("from", m.from);
+                e.Text("name", m.name);
+                e.Text("head", m.head);
+                e.Number("sex", m.sex);
+                e.Number("time", m.time);
+                e.Text("text", m.text);
+                e.Flag("read", m.read);
+            });
             ReadEntries(list, "players", 30, d.nearby, &fault, [](ObjectReader& e, SampleNearby& n) {
                 e.Text("openId", n.openId);
                 e.Text("name", n.name);

@@ -47,6 +47,18 @@ struct SampleNearby {
     std::uint32_t lastScore = 0;
 };
 
+// A message a nearby player left (nearby.json): a mail of the nearby-message type 5.
+struct SampleNearbyMessage {
+    std::uint64_t id = 0;
+    std::string from;
+    std::string name;
+    std::string head;
+    std::uint32_t sex = 0;
+    std::uint32_t time = 0;  // server seconds
+    std::string text;
+    bool read = false;
+};
+
 // One announcement (notices.json), answered to the notice request of its kind.
 struct SampleNotice {
     std::uint64_t id = 0;
@@ -130,6 +142,7 @@ struct SampleData {
     // rank order; what the position upload and the clearing of the stored position answer
     // ("accept", "refuse"; clearing also "fail", which never answers).
     std::vector<SampleNearby> nearby;
+    std::vector<SampleNearbyMessage> nearbyMessages;
     std::string nearbyPosition = "accept";
     std::string nearbyClear = "accept";
     std::vector<SampleNotice> notices;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "MailUserDataBlock.h"
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
@@ -36,6 +37,35 @@ void FillNearbyRow(PkgCS::PlayerBaseInfo& row, const SampleNearby& n, const Samp
 }
 
 }  // namespace
+
+namespace FakeReplies {
+
+void FillNearbyMessages(PkgCS::CSMailGetListRes& reply, const PkgCS::CSMailGetListReq& ask, const SampleData& data) {
+    const std::uint32_t most = std::min<std::uint32_t>(ask.maxCount, 50);
+    for (std::size_t i = ask.startIndex; i < data.nearbyMessages.size() && reply.mailCount < most; ++i) {
+        const SampleNearbyMessage& m = data.nearbyMessages[i];
+        PkgCS::CSMailListInfo& entry = reply.mails[reply.mailCount++];
+        entry.mailId = m.id;
+        entry.mailType = kNearbyMessageType;
+        entry.status = m.read ? 1 : 0;
+        entry.value2 = m.time;
+        FakePackages::CopyText(entry.senderOpenId, m.from);
+        PkgCS::MailUserData user;
+        user.construct();
+        user.mailType = 1;
+        PkgCS::MailMessageData& message = user.content.MailMessageData;
+        FakePackages::CopyText(message.display.title, m.name);
+        FakePackages::CopyText(message.display.content, m.head.empty() ? "" : data.headBase + m.head);
+        message.display.value1 = m.sex;
+        message.dataLength = static_cast<std::uint32_t>(std::min<std::size_t>(m.text.size(), sizeof message.data));
+        std::copy_n(m.text.begin(), message.dataLength, message.data);
+        std::uint32_t length = sizeof entry.userData;
+        if (PkgCS::MailUserDataBlock::pack(user, PkgCS::MailUserDataBlock::kWriteVersion, entry.userData, &length) == 0)
+            entry.userDataLength = length;
+    }
+}
+
+}  // namespace FakeReplies
 
 void AddRankReplies(FakeGameServer& server, const SampleData& data) {
     // Accepted: the friend's switch word and the end of his cool-down; a friend marked
@@ -91,6 +121,52 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
         if (data.nearbyClear == "fail") return Steps{};
         return Steps{Answer(request, 309, [&](PkgCS::CSPKGBody& body) {
             body.CSDelPlayerPositionRes.result = data.nearbyClear == "accept" ? 0 : kRefused;
+        })};
+    });
+    // Deleting mails and marking them read: every id is accepted.
+    server.AddReply(202, [](Request request) {
+        return Steps{Answer(request, 203, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSMailDelRes& reply = body.CSMailDelRes;
+            reply.request = request.body.CSMailDelReq;
+            for (std::int32_t i = 0; i < reply.request.mailCount && i < 10; ++i) reply.results[i] = 0;
+        })};
+    });
+    server.AddReply(216, [](Request request) {
+        return Steps{Answer(request, 217, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSMailBatchSetStatusRes& reply = body.CSMailBatchSetStatusRes;
+            reply.result = 0;
+            reply.mailCount = request.body.CSMailBatchSetStatusReq.mailCount;
+            for (std::int32_t i = 0; i < reply.mailCount && i < 50; ++i)
+                reply.mailIds[i] = request.body.CSMailBatchSetStatusReq.mailIds[i];
+        })};
+    });
+    // A stranger's details: the nearby player of that open id, else a message's sender.
+    server.AddReply(310, [data](Request request) {
+        const PkgCS::CSStrangerInfoGetReq& ask = request.body.CSStrangerInfoGetReq;
+        return Steps{Answer(request, 311, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStrangerInfoGetRes& reply = body.CSStrangerInfoGetRes;
+            reply.rowCount = 0;
+            for (std::int32_t i = 0; i < ask.openIdCount && i < 30; ++i) {
+                const std::string openId(ask.openIds[i], strnlen(ask.openIds[i], sizeof ask.openIds[i]));
+                SampleNearby known;
+                known.openId = openId;
+                bool found = false;
+                for (const SampleNearby& n : data.nearby) {
+                    if (n.openId == openId) {
+                        known = n;
+                        found = true;
+                    }
+                }
+                for (const SampleNearbyMessage& m : data.nearbyMessages) {
+                    if (!found && m.from == openId) {
+                        known.name = m.name;
+                        known.head = m.head;
+                        known.sex = m.sex;
+                        found = true;
+                    }
+                }
+                if (found) FillNearbyRow(reply.rows[reply.rowCount++], known, data);
+            }
         })};
     });
 }

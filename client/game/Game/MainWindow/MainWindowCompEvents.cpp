@@ -421,7 +421,7 @@ bool MainWindowComp::OnNearbyEvent(Talum::Event* event) {
                 if (mLBSCallYou != nullptr) mLBSCallYou->AddPeopleList();
                 PushUIStatus(kUIStatusLBSMessage);
                 if (mLBSCallYou != nullptr) {
-                    mLBSCallYou->Show(true);
+                    mLBSCallYou->Show();
                     mLBSCallYou->BringToFront();
                 }
             }

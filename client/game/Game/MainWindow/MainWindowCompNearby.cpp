@@ -232,7 +232,7 @@ void MainWindowComp::BackLBS() {
 
 void MainWindowComp::ShowCallYou() {
     if (mLBSCallYou == nullptr) return;
-    mLBSCallYou->Show(false);
+    mLBSCallYou->Show();
     mLBSCallYou->BringToFront();
 }
 

@@ -19,6 +19,10 @@ public:
     void ShowAnim() { RecordCall("ShowAnim"); }
     // Fills the page with a nearby player's entry; so far it records whose.
     void RefreshData(const LocalPlayerInfo& entry) { RecordCall("RefreshData", entry.openId); }
+    // The message view (1) or the profile (0); so far recorded.
+    void SetShowType(int type) { RecordCall("SetShowType", type); }
+    // The value of the message the player answers.
+    void SetMessageValue(int value) { RecordCall("SetMessageValue", value); }
     void MessageSendSuccess() { RecordCall("MessageSendSuccess"); }
     void MessageSendRefused(int code) { RecordCall("MessageSendRefused", code); }
     void MessageSendFailure() { RecordCall("MessageSendFailure"); }

@@ -3,6 +3,8 @@
 // filter, badges and the clearing of the stored position.
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +13,9 @@
 
 #include "ControlLookup.h"
 #include "LobbyTestSupport.h"
+#include "LBSRankCallYouImp.h"
+#include "LBSSystem.h"
+#include "MailSystem.h"
 #include "MainWindowLBSRank.h"
 #include "SystemUtil.h"
 #include "UIText.h"
@@ -32,6 +37,9 @@ constexpr unsigned kCmdMailList = 204;
 constexpr unsigned kCmdLBSRank = 304;
 constexpr unsigned kCmdPosition = 306;
 constexpr unsigned kCmdClearPosition = 308;
+constexpr unsigned kCmdMailDelete = 202;
+constexpr unsigned kCmdMailBatchStatus = 216;
+constexpr unsigned kCmdStranger = 310;
 
 class LobbyNearbyTest : public LobbyScene {
 protected:
@@ -301,6 +309,117 @@ TEST_F(LobbyNearbyTest, ARefusedClearingKeepsThePage) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Nearby().mCanTouch);
     EXPECT_TRUE(Nearby().mVisible);
+}
+
+// ---- The message page ----
+
+TEST(NearbyMessageDate, IsReadAsUtcWhateverTheTimeZone) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old != nullptr ? old : "";
+    setenv("TZ", "America/Los_Angeles", 1);
+    tzset();
+    // 1:00 UTC on 1 March (the last day of February in that zone).
+    const std::string date = LBSRankCallYouImp::MessageDate(1709254800);
+    if (old != nullptr) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(0u, date.find("3")) << date;
+    EXPECT_NE(std::string::npos, date.find("1")) << date;
+    EXPECT_EQ(std::string::npos, date.find("29")) << date;
+}
+
+class LobbyMessageTest : public LobbyNearbyTest {
+protected:
+    LBSRankCallYouImp& Messages() const { return *mLobby->mLBSCallYou; }
+    // The nearby page's message button, as the player presses it.
+    void OpenMessages() {
+        Locator(true);
+        Open();
+        OpenNearby();
+        ASSERT_NE(nullptr, mLobby->mLBSCallYou);
+        Click(Nearby().m_btn_check);
+        for (int i = 0; i < 30 && !Messages().mVisible; ++i) Frames(1);
+        ASSERT_TRUE(Messages().mVisible);
+        ASSERT_TRUE(Settle());
+    }
+    ZoGUIListBoxAdvItem* MessageRow(unsigned i) {
+        Messages().m_ChallengeList->SetVScrollValue(static_cast<long>(i) * 100);
+        Frames(1);
+        return Messages().m_ChallengeList->GetItem(static_cast<unsigned long>(i));
+    }
+    void ClickMessages(ZoGUIControl* control) {
+        ASSERT_NE(nullptr, control);
+        ZoGUIEventArgs args(control, 0, 0);
+        Messages().OnEventButtonClick(args);
+    }
+};
+
+TEST_F(LobbyMessageTest, ThreeSendersTheFirstWithTwoMessages) {
+    OpenMessages();
+    EXPECT_EQ(kUIStatusLBSMessage, mLobby->TopUIStatus());
+    EXPECT_FALSE(Nearby().mVisible);
+    EXPECT_EQ(3ul, Messages().m_ChallengeList->GetItemCount());
+    EXPECT_FALSE(Messages().m_lab_NoShow->mVisible);
+    EXPECT_TRUE(Messages().m_btn_clear->mVisible);
+    ZoGUIListBoxAdvItem* first = MessageRow(0);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ("NEAR0001", first->mUserText);
+    EXPECT_EQ(Text(LBSRankCallYouImp::kTextUnread), TextOf(first, "lab_ItemText"));
+    EXPECT_EQ(LBSRankCallYouImp::MessageDate(1709254800), TextOf(first, "lab_lefttime")) << "the first of its two";
+    EXPECT_EQ("", TextOf(MessageRow(1), "lab_ItemText")) << "read";
+    EXPECT_TRUE(Snapshot("lobby-nearby-messages"));
+
+    // Opening the first sender marks both his messages read in one request and opens his profile.
+    ClickMessages(FindControl<ZoGUIControl>(MessageRow(0), "btn_LBSMessage"));
+    Frames(4);
+    const auto marked = Sent(kCmdMailBatchStatus);
+    ASSERT_EQ(1u, marked.size());
+    EXPECT_EQ(2, marked[0]->body.CSMailBatchSetStatusReq.mailCount);
+    EXPECT_EQ("", TextOf(Messages().m_ChallengeList->GetItem(0ul), "lab_ItemText"));
+    EXPECT_EQ(kUIStatusNearby, mLobby->TopUIStatus()) << "a nearby player is a known stranger";
+}
+
+TEST_F(LobbyMessageTest, AnUnknownSenderIsFetchedBeforeHisProfileOpens) {
+    OpenMessages();
+    const std::size_t asked = Sent(kCmdStranger).size();
+    ClickMessages(FindControl<ZoGUIControl>(MessageRow(2), "btn_LBSMessage"));
+    EXPECT_NE(kUIStatusNearby, mLobby->TopUIStatus()) << "not before the details";
+    Frames(6);
+    const auto strangers = Sent(kCmdStranger);
+    ASSERT_LT(asked, strangers.size());
+    EXPECT_STREQ("STRANGER9", strangers.back()->body.CSStrangerInfoGetReq.openIds[0]);
+    EXPECT_EQ(kUIStatusNearby, mLobby->TopUIStatus());
+}
+
+TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
+    OpenMessages();
+    ClickMessages(Messages().m_btn_clear);
+    Frames(4);
+    const auto deleted = Sent(kCmdMailDelete);
+    ASSERT_EQ(1u, deleted.size());
+    EXPECT_EQ(4, deleted[0]->body.CSMailDelReq.mailCount);
+    EXPECT_EQ(5001u, deleted[0]->body.CSMailDelReq.mailIds[0]);
+    EXPECT_TRUE(Player()->GetLBSSystem().GetMessages().empty());
+    EXPECT_EQ(0, Player()->GetMailSystem()->GetMailCountInfoByType(5).unreadCount);
+    EXPECT_EQ(0, Player()->GetMailSystem()->GetMailCountInfoByType(5).sendableCount);
+    EXPECT_EQ(0ul, Messages().m_ChallengeList->GetItemCount());
+    EXPECT_TRUE(Messages().m_lab_NoShow->mVisible);
+    EXPECT_FALSE(Messages().m_btn_clear->mVisible);
+    // Back to the nearby page.
+    ClickMessages(Messages().m_btn_Back);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Nearby().mVisible);
+    EXPECT_EQ(kUIStatusLBSRank, mLobby->TopUIStatus());
+}
+
+TEST_F(LobbyMessageTest, NoMessagesShowTheEmptyState) {
+    Sample().nearbyMessages.clear();
+    OpenMessages();
+    EXPECT_EQ(0ul, Messages().m_ChallengeList->GetItemCount());
+    EXPECT_TRUE(Messages().m_lab_NoShow->mVisible);
+    EXPECT_FALSE(Messages().m_btn_clear->mVisible);
+    EXPECT_FALSE(Messages().m_lab_AddTips->mVisible);
+    EXPECT_FALSE(Messages().m_pic_UpArrow->mVisible);
+    EXPECT_FALSE(Messages().m_pic_DownArrow->mVisible);
 }
 
 }  // namespace
