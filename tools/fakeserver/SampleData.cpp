@@ -376,6 +376,17 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             if (fault.empty() && d.MailTypes().size() > 20) fault = "mails: more than 20 mail types";
         } else if (name == "levelworld.json") {
             ReadLevelWorld(root, d.levelWorld, &fault);
+        } else if (name == "leaders.json") {
+            ReadList(root, "leaders", 31, d.leaders, &fault, [](ObjectReader& e, SampleLeader& l) {
+                e.Number("achievement", l.achievement);
+                e.Text("openId", l.openId);
+                e.Text("name", l.name);
+                e.Text("head", l.head);
+                e.Number("value", l.value);
+                e.Numbers("grades", l.grades, 5);
+                e.Number("hideMask", l.hideMask);
+                e.Flag("noMask", l.noMask);
+            });
         } else if (name == "nearby.json") {
             ObjectReader r(root, "nearby", &fault);
             r.Text("position", d.nearbyPosition);
@@ -429,7 +440,7 @@ bool SampleData::Load(const std::string& folder, std::string* error) {
     }
     SampleData d = *this;
     d.folder = folder;
-    for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "levelworld.json", "nearby.json"}) {
+    for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "levelworld.json", "nearby.json", "leaders.json"}) {
         std::ifstream in(folder + "/" + name, std::ios::binary);
         if (!in) continue;
         std::ostringstream text;

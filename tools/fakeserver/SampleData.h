@@ -59,6 +59,19 @@ struct SampleNearbyMessage {
     bool read = false;
 };
 
+// The leader of one achievement (leaders.json), pushed as 718 after the log-in.
+struct SampleLeader {
+    std::uint32_t achievement = 0;
+    std::string openId;
+    std::string name;
+    std::string head;
+    std::uint32_t value = 0;
+    std::vector<std::uint32_t> grades;  // the grade states, 1 unlocked
+    // The hide mask (attribute 10, bit n hides achievement n); noMask sends none.
+    std::uint32_t hideMask = 0;
+    bool noMask = false;
+};
+
 // One announcement (notices.json), answered to the notice request of its kind.
 struct SampleNotice {
     std::uint64_t id = 0;
@@ -78,7 +91,7 @@ struct SampleMail {
 };
 
 // The player that the fake game server serves, read from readable JSON files (player.json,
-// friends.json, notices.json, mail.json, levelworld.json, nearby.json in one folder). Defaults are those of a player who is not
+// friends.json, notices.json, mail.json, levelworld.json, nearby.json, leaders.json in one folder). Defaults are those of a player who is not
 // new, has nothing waiting in the lobby and has no friends, notices or mail. Every key of a file is
 // optional; an unknown key, a value of the wrong type or out of range, or a file that does not
 // parse refuses the whole folder with the file and the key in the error.
@@ -143,6 +156,8 @@ struct SampleData {
     // ("accept", "refuse"; clearing also "fail", which never answers).
     std::vector<SampleNearby> nearby;
     std::vector<SampleNearbyMessage> nearbyMessages;
+    // leaders.json: the achievement leaders.
+    std::vector<SampleLeader> leaders;
     std::string nearbyPosition = "accept";
     std::string nearbyClear = "accept";
     std::vector<SampleNotice> notices;

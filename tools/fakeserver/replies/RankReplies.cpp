@@ -68,6 +68,40 @@ void FillNearbyMessages(PkgCS::CSMailGetListRes& reply, const PkgCS::CSMailGetLi
 }  // namespace FakeReplies
 
 void AddRankReplies(FakeGameServer& server, const SampleData& data) {
+    // The achievement leaders with their rows, after the log-in.
+    if (!data.leaders.empty()) {
+        server.AddLoginPush(FakeReplies::Push(718, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSAchievementLeader& ntf = body.CSAchievementLeader;
+            ntf.leaderCount = 0;
+            ntf.rowCount = 0;
+            for (const SampleLeader& l : data.leaders) {
+                if (ntf.leaderCount >= 31) break;
+                PkgCS::AchievementLeaderData& pair = ntf.leaders[ntf.leaderCount++];
+                pair.achievementId = l.achievement;
+                FakePackages::CopyText(pair.openId, l.openId);
+                PkgCS::PlayerBaseInfo& row = ntf.rows[ntf.rowCount++];
+                FakePackages::CopyText(row.base.openId, l.openId);
+                row.base.attributes.attrCount = 0;
+                if (!l.noMask) {
+                    PkgCS::attrdata& mask = row.base.attributes.attrs[row.base.attributes.attrCount++];
+                    mask.keyword = 10;
+                    mask.value.statusmark.statusWordsCount = 1;
+                    mask.value.statusmark.statusWords[0] = l.hideMask;
+                }
+                row.infoCount = 2;
+                row.infos[0].infoKind = 2;
+                FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, l.name);
+                FakePackages::CopyText(row.infos[0].info.detailinfo.avatarUrl, l.head.empty() ? "" : data.headBase + l.head);
+                row.infos[1].infoKind = 1;
+                PkgCS::fachievement& list = row.infos[1].info.fachievement;
+                list.achievementCount = 1;
+                list.achievements[0].achievementId = l.achievement;
+                list.achievements[0].value1 = l.value;
+                list.achievements[0].valuesCount = static_cast<std::uint32_t>(std::min<std::size_t>(l.grades.size(), 5));
+                for (std::size_t g = 0; g < l.grades.size() && g < 5; ++g) list.achievements[0].values[g] = l.grades[g];
+            }
+        }));
+    }
     // Accepted: the friend's switch word and the end of his cool-down; a friend marked
     // heartRefused, or one the sample does not know, is refused.
     server.AddReply(171, [data](Request request) {

@@ -29,6 +29,7 @@ using FakeServerTest::SampleServer;
 TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     // The level world's pushes and replies are tested with their set (LevelWorldRepliesTest).
     mSample.levelWorld = SampleLevelWorld();
+    mSample.leaders.clear();
     const Packages pushes = LogIn(2);
     ASSERT_EQ((std::vector<std::uint32_t>{253, 762}), Commands(pushes)) << "nothing waits for the lobby";
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
@@ -55,6 +56,7 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.cardMoney = 50;
     mSample.medal = 1;
     mSample.levelWorld = SampleLevelWorld();
+    mSample.leaders.clear();
     const Packages pushes = LogIn(6);
     ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762}), Commands(pushes));
     EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value1);
@@ -67,9 +69,24 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     EXPECT_STREQ("FRIEND0001", pushes[4]->body.CSRankRewardNotify.page.rows[0].base.openId);
 }
 
+TEST_F(SampleServer, TheAchievementLeadersArePushedAfterTheLogIn) {
+    mSample.levelWorld = SampleLevelWorld();
+    const Packages pushes = LogIn(3);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 718}), Commands(pushes));
+    const PkgCS::CSAchievementLeader& ntf = pushes[2]->body.CSAchievementLeader;
+    ASSERT_EQ(4, ntf.leaderCount);
+    EXPECT_EQ(16u, ntf.leaders[3].achievementId);
+    EXPECT_STREQ("FRIEND0003", ntf.leaders[3].openId);
+    ASSERT_EQ(4, ntf.rowCount);
+    EXPECT_EQ(0, ntf.rows[2].base.attributes.attrCount) << "a leader without a hide mask";
+    EXPECT_EQ(512u, ntf.rows[1].base.attributes.attrs[0].value.statusmark.statusWords[0]);
+    EXPECT_EQ(3u, ntf.rows[3].infos[1].info.fachievement.achievements[0].valuesCount);
+}
+
 TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
     // Without a level world the stage list and the summaries run to the highest stage.
     mSample.levelWorld = SampleLevelWorld();
+    mSample.leaders.clear();
     LogIn(2);
     struct Row {
         std::uint32_t cmd;

@@ -15,6 +15,7 @@
 class ZoGUIControl;
 
 namespace PkgCS {
+struct achievementdata;
 // The nearby rank's filter (as the request hub declares it).
 using LBSRANKTYPE = std::uint32_t;
 }  // namespace PkgCS
@@ -240,6 +241,14 @@ public:
     void ShowCallYou();
     // The consent file's path; empty without a home folder.
     static std::string LBSConfigPath();
+
+    // ---- Achievement values (MainWindowCompValues.cpp) ----
+    // The display text of an achievement value (type 15 counts thousandths); flag keeps it whole.
+    static std::string GetAchievementValueStr(int type, int value, int flag);
+    // The highest grade index whose state is 1; -1 when none.
+    static int GetAchievementUnlockLevel(const PkgCS::achievementdata& record);
+    // True when bit `bit` of the hide mask is clear (the achievement is shown).
+    static bool CheckAchievementHideFlag(int mask, int bit);
     void TryInviteFriend() { mLaterCalls.RecordCall("TryInviteFriend"); }
 
     // Pages, borrowed from the registry; null until taken or when the registry has none.
