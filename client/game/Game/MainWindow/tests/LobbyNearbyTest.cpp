@@ -296,6 +296,23 @@ TEST_F(LobbyNearbyTest, BadgesAndProfilesAndClearingThePosition) {
     EXPECT_FALSE(Nearby().mVisible) << "closed";
 }
 
+TEST_F(LobbyNearbyTest, TheOwnRowOpensThePlayersProfileAndButtonsWaitForAnimations) {
+    Locator(true);
+    Open();
+    OpenNearby();
+    // While the list panel plays its hide animation the buttons do nothing.
+    Nearby().CloseLBSRankList();
+    Click(Nearby().m_btn_more);
+    EXPECT_FALSE(Nearby().m_panel_Pause->mVisible);
+    mLobby->ShowLBSWindow(2);
+    ASSERT_TRUE(Settle());
+    // The own row: the player's profile (status 3).
+    ZoGUIListBoxAdvItem* own = Row(2);
+    ASSERT_EQ(Sample().openId, own->mUserText);
+    Click(FindControl<ZoGUIControl>(own, "btn_Achievement1"));
+    EXPECT_EQ(kUIStatusFriendRank, mLobby->TopUIStatus());
+}
+
 TEST_F(LobbyNearbyTest, ARefusedClearingKeepsThePage) {
     Locator(true);
     Sample().nearbyClear = "refuse";
