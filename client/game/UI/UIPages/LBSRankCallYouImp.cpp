@@ -152,7 +152,8 @@ void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     SetIndex(border, 0);
     HideControl(FindControl<ZoGUIControl>(row, "pic_User"));
     ShowControlIf(FindControl<ZoGUIControl>(row, "pic_Defaule"), true);
-    if (UserImageMgr::self != nullptr)
+    // A sender without a picture address keeps the placeholder (no request for a bare size text).
+    if (UserImageMgr::self != nullptr && !m.pictureUrl.empty())
         UserImageMgr::self->SetContent(&LBSRankCallYouImp::UserImage_CallBack, m.senderOpenId,
                                        PlayerUrlUtil::GetPlayerUrl(m.pictureUrl, m.builtIn, false));
 

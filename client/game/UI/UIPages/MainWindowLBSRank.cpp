@@ -357,7 +357,8 @@ void MainWindowLBSRank::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     auto* avatar = FindControl<ZoGUIRemotePicture>(row, "pic_User");
     HideControl(avatar);
     ShowControlIf(FindControl<ZoGUIControl>(row, "pic_Defaule"), true);
-    if (UserImageMgr::self != nullptr)
+    // A player without a picture address keeps the placeholder (no request for a bare size text).
+    if (UserImageMgr::self != nullptr && !e.headUrl.empty())
         UserImageMgr::self->SetContent(&MainWindowLBSRank::UserImage_CallBack, e.openId,
                                        PlayerUrlUtil::GetPlayerUrl(e.headUrl, e.isNpc, false));
 

@@ -283,7 +283,8 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     auto* avatar = FindControl<ZoGUIRemotePicture>(normal, "pic_User");
     HideControl(avatar);
     ShowControlIf(FindControl<ZoGUIControl>(normal, "pic_Defaule"), true);
-    if (UserImageMgr::self != nullptr)
+    // A player without a picture address keeps the placeholder (no request for a bare size text).
+    if (UserImageMgr::self != nullptr && !entry.headUrl.empty())
         UserImageMgr::self->SetContent(&MainWindow::UserImage_CallBack, entry.openId,
                                        PlayerUrlUtil::GetPlayerUrl(entry.headUrl, entry.isNpc, false));
 

@@ -159,7 +159,8 @@ void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
         }
     }
     SetIndex(icon, IconFrame(id, grade));
-    if (UserImageMgr::self != nullptr)
+    // A leader without a picture address keeps the placeholder (no request for a bare size text).
+    if (UserImageMgr::self != nullptr && !leader.headUrl.empty())
         UserImageMgr::self->SetContent(&MasterWindowImpl::Image_CallBack, openId,
                                        PlayerUrlUtil::GetPlayerUrl(leader.headUrl, leader.platformFlag != 0, false));
 }
