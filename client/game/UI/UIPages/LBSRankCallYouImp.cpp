@@ -18,6 +18,7 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PlayerUrlUtil.h"
+#include "RankRows.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUIActorKeyCtrl.h"
@@ -121,9 +122,7 @@ void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     LBSCallYouDesign::OnEventListBoxItemShow(args);
     ZoGUIListBoxCol* list = m_ChallengeList;
     if (list == nullptr || args.mSender != list) return;
-    const unsigned long rows = list->GetItemCount();
-    SetVisibleAtOnce(m_pic_UpArrow, list->GetItem(0ul) == nullptr);
-    SetVisibleAtOnce(m_pic_DownArrow, rows == 0 || list->GetItem(rows - 1) == nullptr);
+    RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     Player* player = MessagePlayer();
     if (row == nullptr || player == nullptr) return;
@@ -150,12 +149,7 @@ void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     HideControl(rich);
     ShowControlIf(border, true);
     SetIndex(border, 0);
-    HideControl(FindControl<ZoGUIControl>(row, "pic_User"));
-    ShowControlIf(FindControl<ZoGUIControl>(row, "pic_Defaule"), true);
-    // A sender without a picture address keeps the placeholder (no request for a bare size text).
-    if (UserImageMgr::self != nullptr && !m.pictureUrl.empty())
-        UserImageMgr::self->SetContent(&LBSRankCallYouImp::UserImage_CallBack, m.senderOpenId,
-                                       PlayerUrlUtil::GetPlayerUrl(m.pictureUrl, m.builtIn, false));
+    RankRows::AskAvatar(row, &LBSRankCallYouImp::UserImage_CallBack, m.senderOpenId, m.pictureUrl, m.builtIn);
 
     std::string name = m.nickname;
     if (const LocalPlayerInfo* known = player->GetPlayerBaseInfoByUin(m.senderOpenId)) {
@@ -272,15 +266,6 @@ void LBSRankCallYouImp::UserImage_CallBack(const char* openId, int) {
         page->SetImageContent(openId);
 }
 
-void LBSRankCallYouImp::SetImageContent(const std::string& openId) {
-    if (m_ChallengeList == nullptr || UserImageMgr::self == nullptr) return;
-    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
-        if (row == nullptr || row->mUserText != openId) continue;
-        auto* avatar = FindControl<ZoGUIRemotePicture>(row, "pic_User");
-        ShowControlIf(avatar, true);
-        UserImageMgr::self->setPic(openId, avatar, FindControl<ZoGUIPicture>(row, "pic_Defaule"));
-    }
-}
+void LBSRankCallYouImp::SetImageContent(const std::string& openId) { RankRows::PutAvatar(m_ChallengeList, openId); }
 
 }  // namespace VeyGame

@@ -20,6 +20,7 @@
 #include "Player.h"
 #include "PlayerUrlUtil.h"
 #include "PuzzleSystem.h"
+#include "RankRows.h"
 #include "SafeFormat.h"
 #include "StringHelpers.h"
 #include "UIText.h"
@@ -52,7 +53,6 @@ constexpr std::size_t kMaxFormatted = 255;
 constexpr int kMaxBadge = 50;
 constexpr unsigned kMessageMailType = 5;
 constexpr unsigned kMessageMailCount = 50;
-constexpr int kStatusPetHidden = 6;
 
 Player* LBSPlayer() {
     GameNetHandler* hub = GameNetHandler::GetInstance();
@@ -330,9 +330,7 @@ void MainWindowLBSRank::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     MainWindowLBSRankUI::OnEventListBoxItemShow(args);
     ZoGUIListBoxCol* list = m_ChallengeList;
     if (list == nullptr || args.mSender != list) return;
-    const unsigned long rows = list->GetItemCount();
-    SetVisibleAtOnce(m_pic_UpArrow, list->GetItem(0ul) == nullptr);
-    SetVisibleAtOnce(m_pic_DownArrow, rows == 0 || list->GetItem(rows - 1) == nullptr);
+    RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
     Player* player = LBSPlayer();
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     const auto index = static_cast<std::size_t>(args.mParam1);
@@ -354,13 +352,7 @@ void MainWindowLBSRank::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     ShowControlIf(top, topThree);
     if (topThree) SetIndex(top, static_cast<unsigned long>(e.rankNum));
 
-    auto* avatar = FindControl<ZoGUIRemotePicture>(row, "pic_User");
-    HideControl(avatar);
-    ShowControlIf(FindControl<ZoGUIControl>(row, "pic_Defaule"), true);
-    // A player without a picture address keeps the placeholder (no request for a bare size text).
-    if (UserImageMgr::self != nullptr && !e.headUrl.empty())
-        UserImageMgr::self->SetContent(&MainWindowLBSRank::UserImage_CallBack, e.openId,
-                                       PlayerUrlUtil::GetPlayerUrl(e.headUrl, e.isNpc, false));
+    RankRows::AskAvatar(row, &MainWindowLBSRank::UserImage_CallBack, e.openId, e.headUrl, e.isNpc);
 
     // Name and suffix, drawn as text; the sex mark follows them.
     if (auto* name = FindControl<ZoGUIRichText>(row, "lab_name"); name != nullptr && name->mRichElemList.size() >= 2) {
@@ -383,48 +375,7 @@ void MainWindowLBSRank::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
         }
     }
 
-    // Score and landlord.
-    auto* last = FindControl<ZoGUILabelCondition>(row, "labc_last");
-    auto* lastText = FindControl<ZoGUILabelCondition>(row, "labc_lasttext");
-    HideControl(last);
-    HideControl(lastText);
-    ZoGUIControl* border = FindControl<ZoGUIControl>(row, "picc_bordercover");
-    ShowControlIf(border, true);
-    SetIndex(border, 0);
-    ZoGUIControl* rich = FindControl<ZoGUIControl>(row, "pic_RichIcon");
-    HideControl(rich);
-    if (player->IsLandLord(own ? player->GetPvpData() : player->GetOtherPvpData(e)) != 0) {
-        ShowControlIf(rich, true);
-        SetIndex(border, 1);
-    }
-    ZoGUIControl* score = FindControl<ZoGUIControl>(row, "lab_Integration");
-    ZoGUIControl* none = FindControl<ZoGUIControl>(row, "pic_NoResult");
-    const std::int64_t week = Player::GetScoreByType(e, 0);
-    const std::int64_t history = Player::GetHistoryScoreByType(e, 0);
-    auto grouped = [](std::int64_t v) { return addSplit(static_cast<int>(std::min<std::int64_t>(v, 0x7FFFFFFF)), 3); };
-    if (week > 0) {
-        HideControl(none);
-        ShowControlIf(score, true);
-        SetText(score, grouped(week));
-    } else {
-        if (history > 0) {
-            const unsigned long k = own ? 0 : 1;
-            ShowControlIf(last, true);
-            ShowControlIf(lastText, true);
-            if (last != nullptr && k < last->mRenderTextList.size()) {
-                ZoGUILabelCondition::RenderText text = last->mRenderTextList[k];
-                text.mText = Wide(grouped(history));
-                text.mTextKey.clear();
-                last->SetRenderText(k, text);
-            }
-            if (last != nullptr) last->SetIndex(k);
-            if (lastText != nullptr) lastText->SetIndex(k);
-            HideControl(none);
-        } else {
-            ShowControlIf(none, true);
-        }
-        HideControl(score);
-    }
+    RankRows::FillScore(row, e, own, *player);
 
     // Distance, in 64 bits from the page's own position.
     const std::int64_t dx = static_cast<std::int64_t>(static_cast<std::int32_t>(e.lbs.value1)) - mOwnPosition[0];
@@ -434,41 +385,8 @@ void MainWindowLBSRank::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     SetText(FindControl<ZoGUIControl>(row, "lab_miles"), miles);
     SetIndex(FindControl<ZoGUIControl>(row, "PicCon_BG"), own ? 1 : 0);
 
-    ZoGUIControl* passedLabel = FindControl<ZoGUIControl>(row, "lab_passed");
-    ShowControlIf(passedLabel, true);
-    CurPuzzleInfo progress;
-    if (player->GetPuzzleSystem().GetCurPuzzleInfo(e.openId, 0, progress)) {
-        ZoGUIControl* notPassed = FindControl<ZoGUIControl>(row, "pan_nopassed");
-        ZoGUIControl* passed = FindControl<ZoGUIControl>(row, "pan_passed");
-        if (e.isNpc) {
-            HideControl(notPassed);
-            HideControl(passed);
-        } else if (progress.maxStageId < 1) {
-            ShowControlIf(notPassed, true);
-            HideControl(passed);
-        } else {
-            HideControl(notPassed);
-            ShowControlIf(passed, true);
-            SetText(passedLabel, std::to_string(progress.maxStageId));
-        }
-    }
-
-    ZoGUIControl* pet = FindControl<ZoGUIControl>(row, "pic_petselected");
-    PetSystem* pets = player->GetPetSystem();
-    PetTypeID species = 0;
-    if (own && pets != nullptr) {
-        const std::int32_t id = pets->GetAttackQueue().GetEquiptPet(0);
-        const PetInfo* info = id != -1 ? pets->FindPetInfo(id) : nullptr;
-        species = info != nullptr ? info->typeId : 0;
-    } else if (!own && (player->GetStatusMarkFlag(e.openId, kStatusPetHidden) & 1u) == 0 && !e.rankPets.empty()) {
-        species = e.rankPets.front().petType;
-    }
-    if (species != 0 && pets != nullptr && pet != nullptr) {
-        ShowControlIf(pet, true);
-        pets->SetPicWithPetHeadAvatar(pet, species);
-    } else {
-        HideControl(pet);
-    }
+    RankRows::FillProgress(row, e, *player);
+    RankRows::FillPet(row, e, own, *player);
 }
 
 // ---- Avatars ----
@@ -479,15 +397,6 @@ void MainWindowLBSRank::UserImage_CallBack(const char* key, int) {
         page->SetRankImageContent(key);
 }
 
-void MainWindowLBSRank::SetRankImageContent(const std::string& key) {
-    if (m_ChallengeList == nullptr || UserImageMgr::self == nullptr) return;
-    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
-        if (row == nullptr || row->mUserText != key) continue;
-        auto* avatar = FindControl<ZoGUIRemotePicture>(row, "pic_User");
-        ShowControlIf(avatar, true);
-        UserImageMgr::self->setPic(key, avatar, FindControl<ZoGUIPicture>(row, "pic_Defaule"));
-    }
-}
+void MainWindowLBSRank::SetRankImageContent(const std::string& key) { RankRows::PutAvatar(m_ChallengeList, key); }
 
 }  // namespace VeyGame

@@ -23,6 +23,7 @@
 #include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
+#include "RankRows.h"
 #include "SafeFormat.h"
 #include "StringHelpers.h"
 #include "UIText.h"
@@ -69,8 +70,6 @@ constexpr unsigned long kHeartOwnOff = 3;
 constexpr unsigned long kHeartNone = 5;
 // Seconds a tap during the cool-down shows the countdown.
 constexpr std::uint64_t kCountdownOnTap = 3;
-// Element 6 of a friend's status marks: bit 0 hides his pet.
-constexpr int kStatusPetHidden = 6;
 constexpr int kRankKindWeek = 0;
 constexpr std::uint64_t kDay = 86400;
 constexpr std::uint64_t kHour = 3600;
@@ -120,16 +119,6 @@ bool NameIconValid(const Player& player, std::uint32_t icon) {
             return Player::GetDeviceTime() - player.GetNameIconTime() <= static_cast<std::int64_t>(data.icons[i].iconTime);
     }
     return false;
-}
-
-// The species of the pet in slot 0 of the player's attack queue; 0 when none.
-PetTypeID OwnFrontPet(Player& player) {
-    PetSystem* pets = player.GetPetSystem();
-    if (pets == nullptr) return 0;
-    const std::int32_t id = pets->GetAttackQueue().GetEquiptPet(0);
-    if (id == -1) return 0;
-    const PetInfo* info = pets->FindPetInfo(id);
-    return info != nullptr ? info->typeId : 0;
 }
 
 }  // namespace
@@ -215,9 +204,7 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     if (list == nullptr || row == nullptr) return;
     const unsigned long index = static_cast<unsigned long>(args.mParam1);
     // Scroll hints: shown while the first (last) row is off screen.
-    const unsigned long rowCount = list->GetItemCount();
-    SetVisibleAtOnce(m_pic_UpArrow, list->GetItem(0ul) == nullptr);
-    SetVisibleAtOnce(m_pic_DownArrow, rowCount == 0 || list->GetItem(rowCount - 1) == nullptr);
+    RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
 
     Player* player = RankPlayer();
     if (player == nullptr) return;
@@ -280,13 +267,7 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
 
     // Avatar: the placeholder until the picture arrives.
     row->mUserText = entry.openId;
-    auto* avatar = FindControl<ZoGUIRemotePicture>(normal, "pic_User");
-    HideControl(avatar);
-    ShowControlIf(FindControl<ZoGUIControl>(normal, "pic_Defaule"), true);
-    // A player without a picture address keeps the placeholder (no request for a bare size text).
-    if (UserImageMgr::self != nullptr && !entry.headUrl.empty())
-        UserImageMgr::self->SetContent(&MainWindow::UserImage_CallBack, entry.openId,
-                                       PlayerUrlUtil::GetPlayerUrl(entry.headUrl, entry.isNpc, false));
+    RankRows::AskAvatar(normal, &MainWindow::UserImage_CallBack, entry.openId, entry.headUrl, entry.isNpc);
 
     // The name as plain text, cut with dots to the label.
     if (auto* name = FindControl<ZoGUILabel>(normal, "lab_name")) {
@@ -304,26 +285,13 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     SetVisibleAtOnce(vip, entry.vipKind == 1 || entry.vipKind == 2);
     if (entry.vipKind == 1 || entry.vipKind == 2) SetIndex(vip, entry.vipKind == 2 ? 1 : 0);
 
-    auto* lastScore = FindControl<ZoGUILabelCondition>(normal, "labc_last");
-    auto* lastCaption = FindControl<ZoGUILabelCondition>(normal, "labc_lasttext");
-    HideControl(lastScore);
-    HideControl(lastCaption);
-    auto* border = FindControl<ZoGUIPictureCondition>(normal, "picc_bordercover");
-    ShowControlIf(border, true);
-    SetIndex(border, 0);
-    auto* rich = FindControl<ZoGUIControl>(normal, "pic_RichIcon");
-    HideControl(rich);
+    RankRows::FillScore(normal, entry, own, *player);
     auto* nameIcon = FindControl<ZoGUIPictureCondition>(normal, "picc_buysocre");
     HideControl(nameIcon);
     auto* iconAnim1 = FindControl<ZoGUIControl>(normal, "pic_Anibuyscore1");
     auto* iconAnim2 = FindControl<ZoGUIControl>(normal, "pic_Anibuyscore2");
     ShowControlIf(iconAnim1, false, true);
     ShowControlIf(iconAnim2, false, true);
-    const PkgCS::pvpdata& pvp = own ? player->GetPvpData() : player->GetOtherPvpData(entry);
-    if (player->IsLandLord(pvp) != 0) {
-        ShowControlIf(rich, true);
-        SetIndex(border, 1);
-    }
     if (own) {
         if (NameIconValid(*player, 2)) {
             ShowControlIf(nameIcon, true);
@@ -334,39 +302,6 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
             SetIndex(nameIcon, 1);
             ShowControlIf(iconAnim2, true, true);
         }
-    }
-
-    // Score: this week's, else the last one with its caption, else the no-score mark.
-    auto* score = FindControl<ZoGUILabel>(normal, "lab_Integration");
-    auto* noResult = FindControl<ZoGUIControl>(normal, "pic_NoResult");
-    const std::int64_t week = Player::GetScoreByType(entry, kRankKindWeek);
-    const std::int64_t history = Player::GetHistoryScoreByType(entry, kRankKindWeek);
-    auto grouped = [](std::int64_t value) {
-        return addSplit(static_cast<int>(std::min<std::int64_t>(value, 0x7FFFFFFF)), 3);
-    };
-    if (week > 0) {
-        HideControl(noResult);
-        ShowControlIf(score, true);
-        SetText(score, grouped(week));
-    } else {
-        if (history > 0) {
-            const unsigned long k = own ? 0 : 1;
-            ShowControlIf(lastCaption, true);
-            ShowControlIf(lastScore, true);
-            if (lastScore != nullptr && k < lastScore->mRenderTextList.size()) {
-                ZoGUILabelCondition::RenderText text = lastScore->mRenderTextList[k];
-                const std::string value = grouped(history);
-                text.mText.assign(value.begin(), value.end());
-                text.mTextKey.clear();
-                lastScore->SetRenderText(k, text);
-            }
-            if (lastScore != nullptr) lastScore->SetIndex(k);
-            if (lastCaption != nullptr) lastCaption->SetIndex(k);
-            HideControl(noResult);
-        } else {
-            ShowControlIf(noResult, true);
-        }
-        HideControl(score);
     }
 
     // Heart button and its countdown.
@@ -392,41 +327,8 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     auto* background = FindControl<ZoGUIPictureCondition>(normal, "PicCon_BG");
     SetIndex(background, own ? 1 : 0);
 
-    // Level-world progress; kept as it was when the model does not know it.
-    auto* passedLabel = FindControl<ZoGUIControl>(normal, "lab_passed");
-    ShowControlIf(passedLabel, true);
-    CurPuzzleInfo progress;
-    if (player->GetPuzzleSystem().GetCurPuzzleInfo(entry.openId, 0, progress)) {
-        auto* none = FindControl<ZoGUIControl>(normal, "pan_nopassed");
-        auto* passed = FindControl<ZoGUIControl>(normal, "pan_passed");
-        if (entry.isNpc) {
-            HideControl(none);
-            HideControl(passed);
-        } else if (progress.maxStageId < 1) {
-            ShowControlIf(none, true);
-            HideControl(passed);
-        } else {
-            HideControl(none);
-            ShowControlIf(passed, true);
-            SetText(passedLabel, std::to_string(progress.maxStageId));
-        }
-    }
-
-    // The pet in front.
-    auto* pet = FindControl<ZoGUIControl>(normal, "pic_petselected");
-    PetTypeID species = 0;
-    if (own) {
-        species = OwnFrontPet(*player);
-    } else if ((player->GetStatusMarkFlag(entry.openId, kStatusPetHidden) & 1u) == 0 && !entry.rankPets.empty()) {
-        species = entry.rankPets.front().petType;
-    }
-    PetSystem* pets = player->GetPetSystem();
-    if (species != 0 && pets != nullptr && pet != nullptr) {
-        ShowControlIf(pet, true);
-        pets->SetPicWithPetHeadAvatar(pet, species);
-    } else {
-        HideControl(pet);
-    }
+    RankRows::FillProgress(normal, entry, *player);
+    RankRows::FillPet(normal, entry, own, *player);
 }
 
 // ---- Row clicks ----
@@ -644,28 +546,18 @@ void MainWindow::PositionMyItem() {
 
 // ---- Avatars, pets, memberships, gift boxes ----
 
-void MainWindow::UserImage_CallBack(const char* key, int r) {
+void MainWindow::UserImage_CallBack(const char* key, int) {
     if (key == nullptr || PanelCenter::self == nullptr) return;
     auto* lobby = ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(kPanelType, false));
     if (lobby != nullptr) lobby->SetRankImageContent(key);
 }
 
-void MainWindow::SetRankImageContent(const std::string& key) {
-    if (m_ChallengeList == nullptr || UserImageMgr::self == nullptr) return;
-    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
-        if (row == nullptr || row->mUserText != key) continue;
-        ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
-        auto* avatar = FindControl<ZoGUIRemotePicture>(normal, "pic_User");
-        ShowControlIf(avatar, true);
-        UserImageMgr::self->setPic(key, avatar, FindControl<ZoGUIPicture>(normal, "pic_Defaule"));
-    }
-}
+void MainWindow::SetRankImageContent(const std::string& key) { RankRows::PutAvatar(m_ChallengeList, key); }
 
 void MainWindow::UpdatePetHeadIcon(ZoGUIListBoxAdvItem* row) {
     Player* player = RankPlayer();
     if (player == nullptr || row == nullptr) return;
-    const PetTypeID species = OwnFrontPet(*player);
+    const int species = RankRows::OwnFrontPet(*player);
     PetSystem* pets = player->GetPetSystem();
     auto* pet = FindControl<ZoGUIControl>(FindControl<ZoGUIControl>(row, "NormalItem"), "pic_petselected");
     if (species == 0 || pets == nullptr || pet == nullptr) return;

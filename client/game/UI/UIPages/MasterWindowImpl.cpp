@@ -11,6 +11,7 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PlayerUrlUtil.h"
+#include "RankRows.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUIButton.h"
@@ -96,9 +97,7 @@ void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     MasterWindowUI::OnEventListBoxItemShow(args);
     ZoGUIListBoxCol* list = m_ListCol_Mail;
     if (list == nullptr || args.mSender != list) return;
-    const unsigned long rows = list->GetItemCount();
-    SetVisibleAtOnce(m_pic_UpArrow, list->GetItem(0ul) == nullptr);
-    SetVisibleAtOnce(m_pic_DownArrow, rows == 0 || list->GetItem(rows - 1) == nullptr);
+    RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     Player* player = MasterPlayer();
     const auto index = static_cast<std::size_t>(args.mParam1);
@@ -159,7 +158,6 @@ void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
         }
     }
     SetIndex(icon, IconFrame(id, grade));
-    // A leader without a picture address keeps the placeholder (no request for a bare size text).
     if (UserImageMgr::self != nullptr && !leader.headUrl.empty())
         UserImageMgr::self->SetContent(&MasterWindowImpl::Image_CallBack, openId,
                                        PlayerUrlUtil::GetPlayerUrl(leader.headUrl, leader.platformFlag != 0, false));
@@ -171,15 +169,6 @@ void MasterWindowImpl::Image_CallBack(const char* key, int) {
         page->SetRankImageContent(key);
 }
 
-void MasterWindowImpl::SetRankImageContent(const std::string& key) {
-    if (m_ListCol_Mail == nullptr || UserImageMgr::self == nullptr) return;
-    for (unsigned long i = 0; i < m_ListCol_Mail->GetItemCount(); ++i) {
-        ZoGUIListBoxAdvItem* row = m_ListCol_Mail->GetItem(i);
-        if (row == nullptr || row->mUserText != key) continue;
-        auto* avatar = FindControl<ZoGUIRemotePicture>(row, "pic_User");
-        ShowControlIf(avatar, true, true);
-        UserImageMgr::self->setPic(key, avatar, FindControl<ZoGUIPicture>(row, "pic_Defaule"));
-    }
-}
+void MasterWindowImpl::SetRankImageContent(const std::string& key) { RankRows::PutAvatar(m_ListCol_Mail, key, true); }
 
 }  // namespace VeyGame
