@@ -6,20 +6,34 @@
 //   ratio to the empty frame of the same run.
 // - BM_LobbySettingsRoundTrip: the lobby to the settings and back, a hundred times, with the growth
 //   of resident memory and of live textures over the last ninety (the first ten warm the caches).
+// - BM_FriendsPageFrame, BM_NearbyOpenFrame, BM_NearbyScrollFrame: the frame laying out a full
+//   friends' page, the frame opening the nearby page over 500 players, and a frame scrolling a
+//   list of 500 or of 10 nearby players, each with its ratio to the empty frame.
+// - BM_RankPagingAndNearbyTrips: the friends' list paged down and up and the nearby page opened
+//   and closed, a hundred times, with the growth of resident memory and live textures.
 // Each frame waits for its drawing to finish, as the display's buffer swap does.
 #include <unistd.h>
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <cstdio>
 
 #include <benchmark/benchmark.h>
 
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
+#include "GameNetHandler.h"
+#include "LBSSystem.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
+#include "MainWindowLBSRank.h"
+#include "Player.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIEvent.h"
+#include "ZoGUIListBox.h"
 #include "PageHarness.h"
 #include "WorldLoader.h"
 
@@ -150,5 +164,158 @@ void BM_LobbySettingsRoundTrip(benchmark::State& state) {
     run.Stop();
 }
 BENCHMARK(BM_LobbySettingsRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- The rank lists ----
+
+// The lobby with the nearby page at hand and n nearby players in the model.
+class RankRun : public LobbyRun {
+public:
+    VeyGame::MainWindowLBSRank& Nearby() const { return *mLobby->mLBSRank; }
+    void FillNearby(int n) {
+        VeyGame::LBSSystem& nearby = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetLBSSystem();
+        nearby.ClearLBSRankInfo();
+        for (int i = 0; i < n; ++i) {
+            VeyGame::LocalPlayerInfo info;
+            info.openId = "NEARBY" + std::to_string(100000 + i);
+            info.name = "Player " + std::to_string(i);
+            info.detail = 1 + i % 2;
+            nearby.SetPlayerInfo(info);
+        }
+    }
+    // The nearby page open over n players, its animations over.
+    void OpenNearby(int n) {
+        FillNearby(n);
+        mLobby->ShowLBSWindow(2);
+        Nearby().AddRankList(0, static_cast<unsigned>(n));
+        Nearby().mListLoaded = true;
+        Settle();
+    }
+    void Click(ZoGUIControl* control) {
+        ZoGUIEventArgs args(control, 0, 0);
+        mLobby->mMainWindow->OnEventButtonClick(args);
+    }
+    // Runs frames until the friends' list takes clicks again (a page arrived); at most 60.
+    void AwaitPage() {
+        for (int i = 0; i < 60 && !mLobby->mMainWindow->mRankListReady; ++i) Frame();
+        Run(2);
+    }
+};
+
+void Ratio(benchmark::State& state, double totalMs) {
+    const double mean = state.iterations() > 0 ? totalMs / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["frame_ms"] = mean;
+    if (sEmptyFrameMs > 0.0) state.counters["ratio_to_empty"] = mean / sEmptyFrameMs;
+}
+
+void BM_FriendsPageFrame(benchmark::State& state) {
+    RankRun run;
+    if (!run.Start()) {
+        state.SkipWithError("the lobby could not be entered");
+        run.Stop();
+        return;
+    }
+    run.Run(4);
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        run.mLobby->mMainWindow->RefreshRankList();
+        run.Frame();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["rows"] = static_cast<double>(run.mLobby->mMainWindow->m_ChallengeList->GetItemCount());
+    Ratio(state, total);
+    run.Stop();
+}
+BENCHMARK(BM_FriendsPageFrame)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3);
+
+void BM_NearbyOpenFrame(benchmark::State& state) {
+    RankRun run;
+    if (!run.Start()) {
+        state.SkipWithError("the lobby could not be entered");
+        run.Stop();
+        return;
+    }
+    run.FillNearby(500);
+    double total = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Nearby().Hide(false);
+        run.Nearby().ClearRankList();
+        run.Run(2);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        run.Nearby().ShowAnim();
+        run.Nearby().AddRankList(0, 500);
+        run.Frame();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    Ratio(state, total);
+    run.Stop();
+}
+BENCHMARK(BM_NearbyOpenFrame)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3);
+
+void BM_NearbyScrollFrame(benchmark::State& state) {
+    RankRun run;
+    if (!run.Start()) {
+        state.SkipWithError("the lobby could not be entered");
+        run.Stop();
+        return;
+    }
+    const int players = static_cast<int>(state.range(0));
+    run.OpenNearby(players);
+    ZoGUIListBoxCol& list = *run.Nearby().m_ChallengeList;
+    const long range = std::max<long>(list.mVMaxScrollValue, 1);
+    long value = 0;
+    double total = 0.0;
+    for (auto _ : state) {
+        value = (value + 37) % (range + 1);
+        const auto start = std::chrono::steady_clock::now();
+        list.SetVScrollValue(value);
+        run.Frame();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    Ratio(state, total);
+    run.Stop();
+}
+BENCHMARK(BM_NearbyScrollFrame)->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
+
+void BM_RankPagingAndNearbyTrips(benchmark::State& state) {
+    RankRun run;
+    if (!run.Start()) {
+        state.SkipWithError("the lobby could not be entered");
+        run.Stop();
+        return;
+    }
+    run.FillNearby(30);
+    constexpr int kTrips = 100;
+    constexpr int kWarm = 10;
+    long rssWarm = 0;
+    long texturesWarm = 0;
+    VeyGame::MainWindow& lobby = *run.mLobby->mMainWindow;
+    for (auto _ : state) {
+        for (int trip = 0; trip < kTrips; ++trip) {
+            if (trip == kWarm) {
+                state.PauseTiming();
+                rssWarm = ResidentKb();
+                texturesWarm = LiveTextures();
+                state.ResumeTiming();
+            }
+            run.Click(lobby.m_btn_Down);
+            run.AwaitPage();
+            run.Click(lobby.m_btn_Up);
+            run.AwaitPage();
+            run.mLobby->ShowLBSWindow(2);
+            run.Nearby().AddRankList(0, 30);
+            run.Run(8);
+            run.Nearby().CloseLBSRankList();
+            run.Run(8);
+        }
+    }
+    state.counters["rss_growth_kb"] = static_cast<double>(ResidentKb() - rssWarm);
+    state.counters["texture_growth"] = static_cast<double>(LiveTextures() - texturesWarm);
+    state.counters["textures"] = static_cast<double>(LiveTextures());
+    run.Stop();
+}
+BENCHMARK(BM_RankPagingAndNearbyTrips)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Three full rank pages less the player's own row, with room for a rival.
+constexpr std::size_t kMostFriends = 89;
+
 // Reads the keys of one JSON object, remembering the first fault; unknown keys are faults too, so
 // that a misspelt key does not pass silently.
 class ObjectReader {
@@ -322,15 +325,37 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
         if (name == "player.json") {
             ReadPlayer(root, d, &fault);
         } else if (name == "friends.json") {
-            // Thirty rows fill one rank page, the last the player's own.
-            ReadList(root, "friends", 29, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
+            ObjectReader r(root, "friends", &fault);
+            r.Number("ownScore", d.ownScore);
+            r.Number("ownLastScore", d.ownLastScore);
+            r.Number("weekResetIn", d.weekResetIn);
+            r.Number("heartSendCooldown", d.heartSendCooldown);
+            const Json::Value* list = r.Nested("friends");
+            r.Done();
+            ReadEntries(list, "friends", kMostFriends, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
                 e.Text("openId", f.openId);
                 e.Text("name", f.name);
                 e.Text("head", f.head);
                 e.Number("level", f.level);
+                e.Number("score", f.score);
+                e.Number("lastScore", f.lastScore);
+                e.Number("vip", f.vip);
+                e.Flag("rival", f.rival);
+                e.Flag("refusesHearts", f.refusesHearts);
+                e.Flag("heartRefused", f.heartRefused);
+                e.Flag("landlord", f.landlord);
+                e.Number("pet", f.pet);
+                e.Number("heartWait", f.heartWait);
             });
             for (const SampleFriend& f : d.friends) {
-                if (f.openId.size() < 4 && fault.empty()) fault = "friends: open id \"" + f.openId + "\" is shorter than 4";
+                if (!fault.empty()) break;
+                if (f.rival != (f.openId.size() < 4))
+                    fault = "friends: open id \"" + f.openId + (f.rival ? "\" of a rival is not shorter than 4"
+                                                                         : "\" is shorter than 4");
+                else if (f.vip > 2)
+                    fault = "friends: membership of \"" + f.openId + "\" is not 0, 1 or 2";
+                else if (f.pet > 0xFFFF)
+                    fault = "friends: pet of \"" + f.openId + "\" is not a species";
             }
         } else if (name == "notices.json") {
             ReadList(root, "notices", 12, d.notices, &fault, [](ObjectReader& e, SampleNotice& n) {
@@ -351,6 +376,50 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             if (fault.empty() && d.MailTypes().size() > 20) fault = "mails: more than 20 mail types";
         } else if (name == "levelworld.json") {
             ReadLevelWorld(root, d.levelWorld, &fault);
+        } else if (name == "leaders.json") {
+            ReadList(root, "leaders", 31, d.leaders, &fault, [](ObjectReader& e, SampleLeader& l) {
+                e.Number("achievement", l.achievement);
+                e.Text("openId", l.openId);
+                e.Text("name", l.name);
+                e.Text("head", l.head);
+                e.Number("value", l.value);
+                e.Numbers("grades", l.grades, 5);
+                e.Number("hideMask", l.hideMask);
+                e.Flag("noMask", l.noMask);
+            });
+        } else if (name == "nearby.json") {
+            ObjectReader r(root, "nearby", &fault);
+            r.Text("position", d.nearbyPosition);
+            r.Text("clear", d.nearbyClear);
+            const Json::Value* list = r.Nested("players");
+            const Json::Value* messages = r.Nested("messages");
+            r.Done();
+            ReadEntries(messages, "messages", 50, d.nearbyMessages, &fault, [](ObjectReader& e, SampleNearbyMessage& m) {
+                e.Number("id", m.id);
+                e.Text("from", m.from);
+                e.Text("name", m.name);
+                e.Text("head", m.head);
+                e.Number("sex", m.sex);
+                e.Number("time", m.time);
+                e.Text("text", m.text);
+                e.Flag("read", m.read);
+            });
+            ReadEntries(list, "players", 30, d.nearby, &fault, [](ObjectReader& e, SampleNearby& n) {
+                e.Text("openId", n.openId);
+                e.Text("name", n.name);
+                e.Text("head", n.head);
+                e.Number("level", n.level);
+                e.Number("sex", n.sex);
+                e.Number("x", n.x);
+                e.Number("y", n.y);
+                e.Number("flag", n.flag);
+                e.Number("score", n.score);
+                e.Number("lastScore", n.lastScore);
+            });
+            if (fault.empty() && d.nearbyPosition != "accept" && d.nearbyPosition != "refuse")
+                fault = "nearby.position must be \"accept\" or \"refuse\"";
+            if (fault.empty() && d.nearbyClear != "accept" && d.nearbyClear != "refuse" && d.nearbyClear != "fail")
+                fault = "nearby.clear must be \"accept\", \"refuse\" or \"fail\"";
         } else {
             fault = "is not a sample file";
         }
@@ -371,7 +440,7 @@ bool SampleData::Load(const std::string& folder, std::string* error) {
     }
     SampleData d = *this;
     d.folder = folder;
-    for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "levelworld.json"}) {
+    for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "levelworld.json", "nearby.json", "leaders.json"}) {
         std::ifstream in(folder + "/" + name, std::ios::binary);
         if (!in) continue;
         std::ostringstream text;

@@ -13,6 +13,63 @@ struct SampleFriend {
     // A path on the avatar peer ("/heads/f1.png"); the rank row carries SampleData::headBase + head.
     std::string head;
     std::uint32_t level = 1;
+    // This week's score (rank kind 0) and the best of earlier weeks; the rank pages are in score order.
+    std::uint32_t score = 0;
+    std::uint32_t lastScore = 0;
+    // Membership 0 none, 1 or 2 (sent as badge kinds 1 and 3).
+    std::uint32_t vip = 0;
+    // A computer rival: its open id is shorter than 4 characters.
+    bool rival = false;
+    // The friend does not accept hearts (bit 0 of his social switch word).
+    bool refusesHearts = false;
+    // The server refuses a heart sent to him.
+    bool heartRefused = false;
+    // The friend is a landlord (PvP mark valid for a day after the server time).
+    bool landlord = false;
+    // The species of the friend's first pet; 0 none.
+    std::uint32_t pet = 0;
+    // Seconds after the server time until a heart may be sent to him again; 0 ready.
+    std::uint32_t heartWait = 0;
+};
+
+// One player near the sample player (nearby.json): a row of the nearby rank.
+struct SampleNearby {
+    std::string openId;
+    std::string name;
+    std::string head;
+    std::uint32_t level = 1;
+    std::uint32_t sex = 0;  // 0 not given, 1 man, 2 woman
+    // The two position values and the location flag (0: the player is away).
+    std::uint32_t x = 0;
+    std::uint32_t y = 0;
+    std::uint32_t flag = 1;
+    std::uint32_t score = 0;
+    std::uint32_t lastScore = 0;
+};
+
+// A message a nearby player left (nearby.json): a mail of the nearby-message type 5.
+struct SampleNearbyMessage {
+    std::uint64_t id = 0;
+    std::string from;
+    std::string name;
+    std::string head;
+    std::uint32_t sex = 0;
+    std::uint32_t time = 0;  // server seconds
+    std::string text;
+    bool read = false;
+};
+
+// The leader of one achievement (leaders.json), pushed as 718 after the log-in.
+struct SampleLeader {
+    std::uint32_t achievement = 0;
+    std::string openId;
+    std::string name;
+    std::string head;
+    std::uint32_t value = 0;
+    std::vector<std::uint32_t> grades;  // the grade states, 1 unlocked
+    // The hide mask (attribute 10, bit n hides achievement n); noMask sends none.
+    std::uint32_t hideMask = 0;
+    bool noMask = false;
 };
 
 // One announcement (notices.json), answered to the notice request of its kind.
@@ -34,7 +91,7 @@ struct SampleMail {
 };
 
 // The player that the fake game server serves, read from readable JSON files (player.json,
-// friends.json, notices.json, mail.json, levelworld.json in one folder). Defaults are those of a player who is not
+// friends.json, notices.json, mail.json, levelworld.json, nearby.json, leaders.json in one folder). Defaults are those of a player who is not
 // new, has nothing waiting in the lobby and has no friends, notices or mail. Every key of a file is
 // optional; an unknown key, a value of the wrong type or out of range, or a file that does not
 // parse refuses the whole folder with the file and the key in the error.
@@ -86,8 +143,23 @@ struct SampleData {
     std::uint32_t challengesReceived = 0;  // open PvP challenges from the first friends (472)
 
     // ---- friends.json, notices.json, mail.json ----
-    // At most 29: the rank page ends with the player's own row.
+    // The friends in any order; the rank pages (30 rows each) hold them and the player by score.
     std::vector<SampleFriend> friends;
+    // friends.json: the player's own weekly score and last score in the rank list, the seconds from
+    // the server time to the weekly reset, and the heart cool-down a sent heart starts.
+    std::uint32_t ownScore = 0;
+    std::uint32_t ownLastScore = 0;
+    std::uint32_t weekResetIn = 259200;
+    std::uint32_t heartSendCooldown = 3600;
+    // nearby.json: the players near the sample player (his own row among them when listed), in
+    // rank order; what the position upload and the clearing of the stored position answer
+    // ("accept", "refuse"; clearing also "fail", which never answers).
+    std::vector<SampleNearby> nearby;
+    std::vector<SampleNearbyMessage> nearbyMessages;
+    // leaders.json: the achievement leaders.
+    std::vector<SampleLeader> leaders;
+    std::string nearbyPosition = "accept";
+    std::string nearbyClear = "accept";
     std::vector<SampleNotice> notices;
     std::vector<SampleMail> mails;
 

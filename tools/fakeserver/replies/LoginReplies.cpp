@@ -13,26 +13,116 @@ using FakeReplies::Steps;
 namespace {
 
 constexpr std::size_t kRankRows = 30;
+// The friends' rank kind of command 300 and 312; the PvP rank is kind 2.
+constexpr std::uint32_t kRankFriendsKind = 0;
+constexpr std::uint32_t kRankPvpKind = 2;
 
-// The friends' rank rows (open id, name, head and level of each friend), then the player's own
-// when the sample names him.
-void FillRankPage(PkgCS::RankPage& page, const SampleData& data) {
-    std::vector<SampleFriend> rows(data.friends.begin(),
-                                   data.friends.begin() + static_cast<long>(std::min(data.friends.size(), kRankRows - 1)));
-    if (!data.name.empty()) rows.push_back(SampleFriend{data.openId, data.name, "", data.level});
-    page.rowCount = static_cast<std::int32_t>(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const SampleFriend& f = rows[i];
-        PkgCS::PlayerBaseInfo& row = page.rows[i];
-        FakePackages::CopyText(row.base.openId, f.openId);
-        row.base.attributes.attrCount = 1;
-        row.base.attributes.attrs[0].keyword = 2;
-        row.base.attributes.attrs[0].value.leveldata.level = f.level;
-        row.infoCount = 1;
-        row.infos[0].infoKind = 2;
-        FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, f.name);
-        FakePackages::CopyText(row.infos[0].info.detailinfo.avatarUrl, f.head.empty() ? "" : data.headBase + f.head);
+// The friends and the player (when the sample names him) in rank order: the higher weekly score
+// first, then the smaller open id, as the client sorts them.
+std::vector<SampleFriend> RankedRows(const SampleData& data) {
+    std::vector<SampleFriend> rows = data.friends;
+    if (!data.name.empty()) {
+        SampleFriend me{data.openId, data.name, "", data.level};
+        me.score = data.ownScore;
+        me.lastScore = data.ownLastScore;
+        rows.push_back(me);
     }
+    std::stable_sort(rows.begin(), rows.end(), [](const SampleFriend& a, const SampleFriend& b) {
+        return a.score != b.score ? a.score > b.score : a.openId < b.openId;
+    });
+    return rows;
+}
+
+std::size_t PageCount(std::size_t rows) { return rows == 0 ? 1 : (rows + kRankRows - 1) / kRankRows; }
+
+// The page that holds the player; the first when he is not ranked.
+std::size_t OwnPage(const std::vector<SampleFriend>& rows, const SampleData& data) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].openId == data.openId) return i / kRankRows;
+    }
+    return 0;
+}
+
+void FillRankRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const SampleData& data) {
+    FakePackages::CopyText(row.base.openId, f.openId);
+    PkgCS::fattribute& attrs = row.base.attributes;
+    attrs.attrCount = 0;
+    PkgCS::attrdata& level = attrs.attrs[attrs.attrCount++];
+    level.keyword = 2;
+    level.value.leveldata.level = f.level;
+    // The social switch word: bit 0 refuses hearts.
+    PkgCS::attrdata& status = attrs.attrs[attrs.attrCount++];
+    status.keyword = 10;
+    status.value.statusmark.statusWordsCount = 1;
+    status.value.statusmark.statusWords[0] = f.refusesHearts ? 1u : 0u;
+    if (f.landlord) {
+        PkgCS::attrdata& pvp = attrs.attrs[attrs.attrCount++];
+        pvp.keyword = 16;
+        pvp.value.pvpdata.landlordMark = 1;
+        pvp.value.pvpdata.landlordEndTime = data.serverTime + 86400;
+    }
+    row.base.scores.scoreCount = 1;
+    row.base.scores.scores[0].score = f.score;
+    row.base.scores.scores[0].scoreTime = data.serverTime + data.weekResetIn;
+    row.base.scores.historyScores[0].score = f.lastScore;
+    row.base.snsStatus.value1 = f.heartWait != 0 ? data.serverTime + f.heartWait : 0;
+    row.base.badgeKind = static_cast<std::uint8_t>(f.vip == 2 ? 3 : f.vip);
+    if (f.pet != 0) {
+        row.base.petCount = 1;
+        row.base.pets[0].petType = static_cast<std::uint16_t>(f.pet);
+        row.base.pets[0].level = 1;
+    }
+    row.infoCount = 1;
+    row.infos[0].infoKind = 2;
+    FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, f.name);
+    FakePackages::CopyText(row.infos[0].info.detailinfo.avatarUrl, f.head.empty() ? "" : data.headBase + f.head);
+}
+
+// One page of the friends' rank rows (30 to a page, the player's own among them).
+void FillRankPage(PkgCS::RankPage& page, const std::vector<SampleFriend>& rows, std::size_t index,
+                  const SampleData& data) {
+    const std::size_t first = std::min(rows.size(), index * kRankRows);
+    const std::size_t last = std::min(rows.size(), first + kRankRows);
+    page.rowCount = static_cast<std::int32_t>(last - first);
+    for (std::size_t i = first; i < last; ++i) FillRankRow(page.rows[i - first], rows[i], data);
+}
+
+// The friends' rank (kind 0): the reply with the number of ranked players, then the asked page as
+// 312 (page -1: the player's). A page asked by its index is pushed after the reload notice 316, so
+// that the client drops the page it holds.
+Steps FriendRankSteps(Request request, const SampleData& data) {
+    const std::vector<SampleFriend> rows = RankedRows(data);
+    const std::int32_t asked = request.body.CSRankGetReq.pageIndex;
+    const std::size_t pages = PageCount(rows.size());
+    const std::size_t index = asked < 0 ? OwnPage(rows, data) : std::min<std::size_t>(std::size_t(asked), pages - 1);
+    Steps steps;
+    if (asked >= 0) steps.push_back(Push(316));
+    steps.push_back(Answer(request, 301, [&](PkgCS::CSPKGBody& body) {
+        body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(rows.size());
+    }));
+    steps.push_back({FakePackages::Package(312, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSRankGetNtf& ntf = body.CSRankGetNtf;
+        FillRankPage(ntf.page, rows, index, data);
+        ntf.rankKind = kRankFriendsKind;
+        ntf.firstPlayerValue = static_cast<std::int32_t>(index);
+        if (ntf.page.rowCount > 0) FakePackages::CopyText(ntf.firstPlayer.openId, ntf.page.rows[0].base.openId);
+    })});
+    return steps;
+}
+
+// The PvP rank (kind 2) has no data of its own yet: it answers the friends' first page under its
+// kind. Its own rows go here.
+Steps PvpRankSteps(Request request, const SampleData& data) {
+    const std::vector<SampleFriend> rows = RankedRows(data);
+    Steps steps;
+    steps.push_back(Answer(request, 301, [&](PkgCS::CSPKGBody& body) {
+        body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(std::min(rows.size(), kRankRows));
+    }));
+    steps.push_back({FakePackages::Package(312, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
+        FillRankPage(body.CSRankGetNtf.page, rows, 0, data);
+        body.CSRankGetNtf.rankKind = kRankPvpKind;
+    })});
+    return steps;
 }
 
 // The base information (253): hearts, gold, level, stock, the sequence floor, diamonds, the
@@ -100,16 +190,10 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
         })};
     });
     server.AddReply(173, [](Request request) { return Steps{Answer(request, 174)}; });
-    // Every rank request gets the friends: the reply with their number, then their rows as 312.
+    // The rank request answers by its kind: the friends' pages, or the PvP rank.
     server.AddReply(300, [data](Request request) {
-        Steps steps;
-        steps.push_back(Answer(request, 301, [&](PkgCS::CSPKGBody& body) {
-            body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(std::min(data.friends.size(), kRankRows - 1));
-        }));
-        steps.push_back({FakePackages::Package(312, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
-            FillRankPage(body.CSRankGetNtf.page, data);
-        })});
-        return steps;
+        return request.body.CSRankGetReq.rankKind == kRankPvpKind ? PvpRankSteps(request, data)
+                                                                  : FriendRankSteps(request, data);
     });
     server.AddReply(703, [data](Request request) {
         return Steps{Answer(request, 704, [&](PkgCS::CSPKGBody& body) {
@@ -143,7 +227,7 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
             PkgCS::CSRankRewardNotify& ntf = body.CSRankRewardNotify;
             ntf.result = 0;
             ntf.medal = static_cast<std::uint32_t>(data.medal);
-            FillRankPage(ntf.page, data);
+            FillRankPage(ntf.page, RankedRows(data), 0, data);
         }));
     }
     // Last: the old activities mark the fifth part of the log-in.

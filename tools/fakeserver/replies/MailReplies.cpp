@@ -7,6 +7,8 @@
 using FakeReplies::Answer;
 using FakeReplies::Request;
 using FakeReplies::Steps;
+using FakeReplies::FillNearbyMessages;
+using FakeReplies::kNearbyMessageType;
 
 namespace {
 
@@ -49,6 +51,8 @@ void AddMailReplies(FakeGameServer& server, const SampleData& data) {
                 std::copy_n(mail.content.begin(), length, entry.userData);
                 entry.userDataLength = static_cast<std::uint32_t>(length);
             }
+            // The nearby players' messages (type 5) are the rank set's.
+            if (ask.listKind == kNearbyMessageType) FillNearbyMessages(reply, ask, data);
         })};
     });
 }

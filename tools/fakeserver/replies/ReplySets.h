@@ -18,8 +18,14 @@ void AddStageReplies(FakeGameServer& server, const SampleData& data);
 void AddLobbyReplies(FakeGameServer& server, const SampleData& data);
 void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data);
 void AddShopReplies(FakeGameServer& server, const SampleData& data);
+void AddRankReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
+
+// The mail type of the nearby players' messages, answered from nearby.json.
+constexpr std::uint32_t kNearbyMessageType = 5;
+// Appends the nearby messages from the asked index on to a mail list reply (the rank set's data).
+void FillNearbyMessages(PkgCS::CSMailGetListRes& reply, const PkgCS::CSMailGetListReq& ask, const SampleData& data);
 
 using Request = const PkgCS::CSPKG&;
 using Steps = std::vector<FakeGameServer::Step>;

@@ -21,9 +21,17 @@ TEST(SampleData, TheShippedSampleReadsWhole) {
     EXPECT_EQ(1u, data.shareEnabled);
     // Not new: the first tutorial's bit with the listed ones.
     EXPECT_EQ((1u << 10) | (1u << 12) | (1u << 21) | (1u << 22), data.NewPlayerWord());
-    ASSERT_EQ(3u, data.friends.size());
+    ASSERT_EQ(76u, data.friends.size()) << "75 friends and a computer rival";
     EXPECT_EQ("FRIEND0001", data.friends[0].openId);
     EXPECT_EQ("/heads/FRIEND0001.png", data.friends[0].head);
+    EXPECT_EQ("FRIEND0075", data.friends[74].openId);
+    EXPECT_TRUE(data.friends[75].rival);
+    EXPECT_EQ(2u, data.friends[31].vip);
+    EXPECT_TRUE(data.friends[32].refusesHearts);
+    EXPECT_EQ(65500u, data.ownScore);
+    ASSERT_EQ(6u, data.nearby.size());
+    EXPECT_EQ("PLAYER0001", data.nearby[2].openId);
+    EXPECT_EQ("accept", data.nearbyClear);
     ASSERT_EQ(1u, data.notices.size());
     EXPECT_EQ("Welcome", data.notices[0].title);
     EXPECT_EQ((std::vector<std::uint32_t>{1, 2}), data.MailTypes());
@@ -50,6 +58,11 @@ TEST(SampleData, BadFilesAreRefusedWithFileAndKeyAndChangeNothing) {
         {"player.json", R"({"prompts": {"medal": 3}})", "player.json: player.prompts.medal must be a grade from 0 to 2"},
         {"friends.json", R"({"friends": [{"openId": "ab"}]})", "friends.json: friends: open id \"ab\" is shorter"},
         {"friends.json", R"({"friends": [{"openId": "FRIEND9", "nick": "x"}]})", "friends.json: friends[0].nick is not a known key"},
+        {"friends.json", R"({"friends": [{"openId": "FRIEND9", "rival": true}]})", "friends.json: friends: open id \"FRIEND9\" of a rival"},
+        {"friends.json", R"({"friends": [{"openId": "FRIEND9", "vip": 3}]})", "friends.json: friends: membership"},
+        {"friends.json", R"({"ownScore": -1})", "friends.json: friends.ownScore must be a whole number"},
+        {"nearby.json", R"({"clear": "maybe"})", "nearby.json: nearby.clear must be"},
+        {"nearby.json", R"({"players": [{"openId": "N1", "sex": "m"}]})", "nearby.json: players[0].sex must be a whole number"},
         {"notices.json", R"([])", "notices.json: notices must be an object"},
         {"mail.json", R"({"mails": 3})", "mail.json: mails must be a list of at most 50"},
         {"other.json", R"({})", "other.json: is not a sample file"},

@@ -29,6 +29,7 @@ using FakeServerTest::SampleServer;
 TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     // The level world's pushes and replies are tested with their set (LevelWorldRepliesTest).
     mSample.levelWorld = SampleLevelWorld();
+    mSample.leaders.clear();
     const Packages pushes = LogIn(2);
     ASSERT_EQ((std::vector<std::uint32_t>{253, 762}), Commands(pushes)) << "nothing waits for the lobby";
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
@@ -55,6 +56,7 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.cardMoney = 50;
     mSample.medal = 1;
     mSample.levelWorld = SampleLevelWorld();
+    mSample.leaders.clear();
     const Packages pushes = LogIn(6);
     ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762}), Commands(pushes));
     EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value1);
@@ -63,12 +65,28 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     EXPECT_EQ(50u, pushes[3]->body.CSCpWoCardNtf);
     EXPECT_EQ(0, pushes[4]->body.CSRankRewardNotify.result);
     EXPECT_EQ(1u, pushes[4]->body.CSRankRewardNotify.medal);
-    EXPECT_EQ(4, pushes[4]->body.CSRankRewardNotify.page.rowCount) << "the friends and the player";
+    EXPECT_EQ(30, pushes[4]->body.CSRankRewardNotify.page.rowCount) << "the first rank page";
+    EXPECT_STREQ("FRIEND0001", pushes[4]->body.CSRankRewardNotify.page.rows[0].base.openId);
+}
+
+TEST_F(SampleServer, TheAchievementLeadersArePushedAfterTheLogIn) {
+    mSample.levelWorld = SampleLevelWorld();
+    const Packages pushes = LogIn(3);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 718}), Commands(pushes));
+    const PkgCS::CSAchievementLeader& ntf = pushes[2]->body.CSAchievementLeader;
+    ASSERT_EQ(4, ntf.leaderCount);
+    EXPECT_EQ(16u, ntf.leaders[3].achievementId);
+    EXPECT_STREQ("FRIEND0003", ntf.leaders[3].openId);
+    ASSERT_EQ(4, ntf.rowCount);
+    EXPECT_EQ(0, ntf.rows[2].base.attributes.attrCount) << "a leader without a hide mask";
+    EXPECT_EQ(512u, ntf.rows[1].base.attributes.attrs[0].value.statusmark.statusWords[0]);
+    EXPECT_EQ(3u, ntf.rows[3].infos[1].info.fachievement.achievements[0].valuesCount);
 }
 
 TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
     // Without a level world the stage list and the summaries run to the highest stage.
     mSample.levelWorld = SampleLevelWorld();
+    mSample.leaders.clear();
     LogIn(2);
     struct Row {
         std::uint32_t cmd;
@@ -80,17 +98,64 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
         {1, {}, {1}, [](const Packages& p) { EXPECT_EQ(1700000000u, p[0]->body.CSHeartBeat); }},
         {251, {}, {252}, [](const Packages& p) { EXPECT_EQ(480u, p[0]->body.CSGetPlayerInfoRes.heartCooldown); }},
         {173, {}, {174}, [](const Packages&) {}},
+        // The player's page (the second of three: 75 friends, a rival and the player).
         {300, {}, {301, 312}, [](const Packages& p) {
-             EXPECT_EQ(3u, p[0]->body.CSRankGetRes.totalCount);
-             const PkgCS::RankPage& page = p[1]->body.CSRankGetNtf.page;
-             ASSERT_EQ(4, page.rowCount) << "the friends and the player";
-             EXPECT_STREQ("PLAYER0001", page.rows[3].base.openId);
-             EXPECT_STREQ("Sample Player", page.rows[3].infos[0].info.detailinfo.nickName);
-             EXPECT_STREQ("FRIEND0002", page.rows[1].base.openId);
-             EXPECT_EQ(9u, page.rows[1].base.attributes.attrs[0].value.leveldata.level);
-             ASSERT_EQ(1, page.rows[1].infoCount);
-             EXPECT_STREQ("Bruno", page.rows[1].infos[0].info.detailinfo.nickName);
-             EXPECT_STREQ("http://127.0.0.1:9/heads/FRIEND0002.png", page.rows[1].infos[0].info.detailinfo.avatarUrl);
+             EXPECT_EQ(77u, p[0]->body.CSRankGetRes.totalCount);
+             const PkgCS::CSRankGetNtf& ntf = p[1]->body.CSRankGetNtf;
+             const PkgCS::RankPage& page = ntf.page;
+             ASSERT_EQ(30, page.rowCount);
+             EXPECT_EQ(1, ntf.firstPlayerValue);
+             EXPECT_STREQ("FRIEND0031", ntf.firstPlayer.openId);
+             EXPECT_STREQ("PLAYER0001", page.rows[4].base.openId);
+             EXPECT_STREQ("Sample Player", page.rows[4].infos[0].info.detailinfo.nickName);
+             EXPECT_EQ(65500u, page.rows[4].base.scores.scores[0].score);
+             EXPECT_STREQ("FRIEND0032", page.rows[1].base.openId);
+             EXPECT_EQ(3u, page.rows[1].base.badgeKind) << "membership 2";
+             EXPECT_STREQ("http://127.0.0.1:9/heads/FRIEND0032.png", page.rows[1].infos[0].info.detailinfo.avatarUrl);
+             EXPECT_EQ(1u, page.rows[2].base.attributes.attrs[1].value.statusmark.statusWords[0]) << "refuses hearts";
+         }},
+        // A page asked by its index comes after the reload notice; the last holds the rival.
+        {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.pageIndex = 2; }, {316, 301, 312}, [](const Packages& p) {
+             const PkgCS::CSRankGetNtf& ntf = p[2]->body.CSRankGetNtf;
+             ASSERT_EQ(17, ntf.page.rowCount);
+             EXPECT_EQ(2, ntf.firstPlayerValue);
+             EXPECT_STREQ("901", ntf.page.rows[10].base.openId);
+         }},
+        {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.pageIndex = 9; }, {316, 301, 312},
+         [](const Packages& p) { EXPECT_EQ(2, p[2]->body.CSRankGetNtf.firstPlayerValue) << "past the end: the last"; }},
+        {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.rankKind = 2; }, {301, 312},
+         [](const Packages& p) { EXPECT_EQ(2u, p[1]->body.CSRankGetNtf.rankKind) << "the PvP rank's kind"; }},
+        {171, [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0034"); }, {172},
+         [](const Packages& p) {
+             EXPECT_EQ(0, p[0]->body.CSTicketSendRes.result);
+             EXPECT_STREQ("FRIEND0034", p[0]->body.CSTicketSendRes.receiverOpenId);
+             EXPECT_EQ(1700000000u + 3600u, p[0]->body.CSTicketSendRes.heartCooldown);
+         }},
+        {171, [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0038"); }, {172},
+         [](const Packages& p) { EXPECT_NE(0, p[0]->body.CSTicketSendRes.result) << "refused"; }},
+        {306, {}, {307}, [](const Packages& p) { EXPECT_EQ(0, p[0]->body.CSSetPlayerPositionRes.result); }},
+        // The nearby rows come before the reply, whatever the filter.
+        {304, [](PkgCS::CSPKGBody& b) { b.CSLBSRankGetReq.rankType = 2; }, {313, 305}, [](const Packages& p) {
+             const PkgCS::RankPage& page = p[0]->body.CSLBSRankGetNtf.page;
+             ASSERT_EQ(6, page.rowCount);
+             EXPECT_STREQ("NEAR0002", page.rows[1].base.openId);
+             ASSERT_EQ(2, page.rows[1].infoCount);
+             EXPECT_EQ(1u, page.rows[1].infos[0].info.detailinfo.gender);
+             EXPECT_EQ(1099u, page.rows[1].infos[1].info.lbsinfo.value1);
+             EXPECT_EQ(0u, page.rows[4].infos[1].info.lbsinfo.flag) << "away";
+             EXPECT_EQ(6u, p[1]->body.CSLBSRankGetRes.playerCount);
+             EXPECT_EQ(2u, p[1]->body.CSLBSRankGetRes.rankType);
+         }},
+        {308, {}, {309}, [](const Packages& p) { EXPECT_EQ(0, p[0]->body.CSDelPlayerPositionRes.result); }},
+        {705,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSSetAttrByKeywordReq.attr.keyword = 10;
+             b.CSSetAttrByKeywordReq.attr.value.statusmark.statusWordsCount = 1;
+             b.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[0] = 1;
+         },
+         {706}, [](const Packages& p) {
+             EXPECT_EQ(10u, p[0]->body.CSSetAttrByKeywordRes.attr.keyword);
+             EXPECT_EQ(1u, p[0]->body.CSSetAttrByKeywordRes.attr.value.statusmark.statusWords[0]);
          }},
         {481, [](PkgCS::CSPKGBody& b) { b.CSNoticeReq.noticeKind = 0; }, {482}, [](const Packages& p) {
              const PkgCS::CSNoticeRes& reply = p[0]->body.CSNoticeRes;

@@ -31,6 +31,8 @@
 namespace PkgCS {
 // What a share after a heart does: 0 none; 1 to 3 by platform and button.
 using SHAREACTION = std::uint32_t;
+// The nearby rank's filter: 0 everybody, 1 men, 2 women.
+using LBSRANKTYPE = std::uint32_t;
 }  // namespace PkgCS
 
 namespace VeyGame {

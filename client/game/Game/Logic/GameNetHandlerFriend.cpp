@@ -8,6 +8,7 @@
 #include "GameNetHandlerUtil.h"
 #include "PopupGUI.h"
 #include "RecordText.h"
+#include "ubxDebug.h"
 
 namespace VeyGame {
 
@@ -175,6 +176,12 @@ std::uint32_t GameNetHandler::ReqSendHeart(const std::string& openId, const std:
 void GameNetHandler::SendHeartSuccess(unsigned char* data, unsigned, unsigned requestId) {
     DeleteFromFailMap(requestId);
     const auto* reply = reinterpret_cast<const PkgCS::CSTicketSendRes*>(data);
+    if (reply->result != 0) {
+        // A refused heart ends like a failed one, so that the friend's row waits no longer.
+        ubxDebug("GameNetHandler: heart refused (%d)\n", reply->result);
+        SendHeartFailure(reply->result, requestId);
+        return;
+    }
     if (mPlayer && reply->result == 0) {
         const std::string receiver = RecordText(reply->receiverOpenId);
         mPlayer->UpdateSNSSwitch(receiver, reply->status.statusWords[0]);

@@ -14,6 +14,12 @@
 
 class ZoGUIControl;
 
+namespace PkgCS {
+struct achievementdata;
+// The nearby rank's filter (as the request hub declares it).
+using LBSRANKTYPE = std::uint32_t;
+}  // namespace PkgCS
+
 namespace VeyGame {
 
 class AboutUIImpl;
@@ -182,7 +188,8 @@ public:
     void RefreshItemCost(bool shown) { mLaterCalls.RecordCall("RefreshItemCost", shown); }
     void ShowNotEnoughMoney() { mLaterCalls.RecordCall("ShowNotEnoughMoney"); }
     void OnStartBattleFailed(int code) { mLaterCalls.RecordCall("OnStartBattleFailed", code); }
-    void RequestLBS(bool detail) { mLaterCalls.RecordCall("RequestLBS", detail); }
+    // Hides the lobby's panel; its end opens the nearby page (action 8).
+    void OpenNearbyAfterPanel();
     void OnClearLBSSuccess(int button, void* data);
     void OnClearLBSFail(int button, void* data);
     void OnLocationTimeOut(int button, void* data);
@@ -215,8 +222,33 @@ public:
     void OpenRandomItemGetPanel() { mLaterCalls.RecordCall("OpenRandomItemGetPanel"); }
     void BackPVPMatch() { mLaterCalls.RecordCall("BackPVPMatch"); }
     void BackFriendList() { mLaterCalls.RecordCall("BackFriendList"); }
-    void EnterLBS() { mLaterCalls.RecordCall("EnterLBS"); }
-    void ShowLBSWindow(int kind) { mLaterCalls.RecordCall("ShowLBSWindow", kind); }
+
+    // ---- Nearby players (MainWindowCompNearby.cpp) ----
+    // The lobby's nearby button: the consent message once per account, then the nearby page.
+    void EnterLBS();
+    // True while this account has not confirmed the consent on this device (Documents/LBSCfg.dat).
+    bool CheckFirstLBS();
+    // Remembers this account's consent; the file then holds this account alone.
+    void WriteLBSConfig();
+    void OnFirstEnterLBS(int button, void* data);
+    // 0 after the lobby's panel hides, 1 open and locate, 2 open without locating.
+    void ShowLBSWindow(int kind);
+    // Sends the last fix and asks the nearby messages and the mail counts; false without a player.
+    bool RequestLBS(bool flag);
+    void LBSSearch(PkgCS::LBSRANKTYPE type);
+    void ClearLBS();
+    void BackLBS();
+    void ShowCallYou();
+    // The consent file's path; empty without a home folder.
+    static std::string LBSConfigPath();
+
+    // ---- Achievement values (MainWindowCompValues.cpp) ----
+    // The display text of an achievement value (type 15 counts thousandths); flag keeps it whole.
+    static std::string GetAchievementValueStr(int type, int value, int flag);
+    // The highest grade index whose state is 1; -1 when none.
+    static int GetAchievementUnlockLevel(const PkgCS::achievementdata& record);
+    // True when bit `bit` of the hide mask is clear (the achievement is shown).
+    static bool CheckAchievementHideFlag(int mask, int bit);
     void TryInviteFriend() { mLaterCalls.RecordCall("TryInviteFriend"); }
 
     // Pages, borrowed from the registry; null until taken or when the registry has none.

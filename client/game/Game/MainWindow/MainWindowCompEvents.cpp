@@ -421,7 +421,7 @@ bool MainWindowComp::OnNearbyEvent(Talum::Event* event) {
                 if (mLBSCallYou != nullptr) mLBSCallYou->AddPeopleList();
                 PushUIStatus(kUIStatusLBSMessage);
                 if (mLBSCallYou != nullptr) {
-                    mLBSCallYou->Show(true);
+                    mLBSCallYou->Show();
                     mLBSCallYou->BringToFront();
                 }
             }
@@ -535,10 +535,6 @@ bool MainWindowComp::OnShopEvent(Talum::Event* event) {
     }
 }
 
-void MainWindowComp::OnClearLBSSuccess(int, void*) { mLaterCalls.RecordCall("OnClearLBSSuccess"); }
-void MainWindowComp::OnClearLBSFail(int, void*) { mLaterCalls.RecordCall("OnClearLBSFail"); }
-void MainWindowComp::OnLocationTimeOut(int button, void*) { mLaterCalls.RecordCall("OnLocationTimeOut", button); }
-void MainWindowComp::OnLocateFail(int button, void*) { mLaterCalls.RecordCall("OnLocateFail", button); }
 
 void MainWindowComp::OnNoEnoughDiamond(int button, void*) {
     if (button == 0) OnlyForShowBuy(5);

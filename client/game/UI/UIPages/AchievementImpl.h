@@ -2,6 +2,7 @@
 
 #include "ControllerLinks.h"
 #include "AchievementDesign.h"
+#include "LocalPlayerInfo.h"
 
 namespace VeyGame {
 
@@ -15,6 +16,8 @@ public:
 
     void ShowAnim() { RecordCall("ShowAnim"); }
     void Close() { RecordCall("Close"); }
+    // Fills the page with a player's entry; so far it records whose.
+    void RefreshData(const LocalPlayerInfo& entry) { RecordCall("RefreshData", entry.openId); }
 };
 
 }  // namespace VeyGame

@@ -24,11 +24,14 @@ public:
         mLastOpened = n;
         ++mOpened;
     }
+    // Redraws the panel for the current activity box; so far it counts the redraws.
+    void RefreshGiftBox() { ++mRefreshed; }
 
     ZoGUIControl* mPanel;
     int mKind;
     std::int32_t mOpened = 0;
     std::int32_t mLastOpened = -1;
+    std::int32_t mRefreshed = 0;
 
     // True when the state is 0 or the signed-in player has boxes ready to open.
     static bool CanContinue(GiftButtonState state);

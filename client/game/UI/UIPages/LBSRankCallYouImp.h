@@ -1,20 +1,63 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "ControllerLinks.h"
 #include "LBSCallYouDesign.h"
 
+class ZoGUIButton;
+class ZoGUILabel;
+class ZoGUIListBoxCol;
+class ZoGUIPanel;
+class ZoGUIPicture;
+
 namespace VeyGame {
 
-// The nearby players' message page (page type 32). So far it keeps the controllers it reports to and records the orders
-// it gets; its controls come with its layout.
+// The nearby players' message page (page type 32): one row per sender with his first message,
+// the clear-all button, and a sender's profile in its message view. The lobby's controller
+// (mMainWindowComp) opens it when the message mails arrive. Main thread only.
 class LBSRankCallYouImp : public LBSCallYouDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"LBSRankCallYouImp", &LBSCallYouDesign::sRTTI};
+    // The unread mark of a row.
+    static constexpr std::int32_t kTextUnread = 510005;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void AddPeopleList() { RecordCall("AddPeopleList"); }
-    void RefreshAchivement() { RecordCall("RefreshAchivement"); }
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventHide(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
+
+    // Shows the page in its empty or filled state.
+    void Show();
+    using LBSCallYouDesign::Show;
+    // One row per sender.
+    void AddPeopleList();
+    void ClearRankList();
+    // Opens the chosen sender's profile, or asks the server for his details first.
+    void RefreshAchivement();
+    bool RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& args);
+    void SetImageContent(const std::string& openId);
+    static void UserImage_CallBack(const char* openId, int result);
+    // The date of a message (server seconds, read as UTC): "<month><100029><day><100030>".
+    static std::string MessageDate(std::int64_t seconds);
+
+    // The message of the sender last chosen; -1 none.
+    std::int32_t mSelectedMessage = -1;
+
+    ZoGUIPanel* m_pan_Setting = nullptr;
+    ZoGUIListBoxCol* m_ChallengeList = nullptr;
+    ZoGUIButton* m_btn_Back = nullptr;
+    ZoGUIPicture* m_pic_UpArrow = nullptr;
+    ZoGUIPicture* m_pic_DownArrow = nullptr;
+    ZoGUILabel* m_lab_NoShow = nullptr;
+    ZoGUIButton* m_btn_clear = nullptr;
+    ZoGUILabel* m_lab_AddTips = nullptr;
+
+private:
+    void ShowEmpty(bool empty);
 };
 
 }  // namespace VeyGame

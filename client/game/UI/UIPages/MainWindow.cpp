@@ -300,6 +300,8 @@ void MainWindow::OnLoadChildren(ZoGUIEventArgs& args) {
     // 12. Rank paging, the battle tip, the pet buttons, the fruit and pet figures.
     m_btn_Up = FindControl<ZoGUIButton>(this, "btn_Up");
     m_btn_Down = FindControl<ZoGUIButton>(this, "btn_Down");
+    m_pic_UpArrow = FindControl<ZoGUIPicture>(m_pan_ChallengeList, "pic_UpArrow");
+    m_pic_DownArrow = FindControl<ZoGUIPicture>(m_pan_ChallengeList, "pic_DownArrow");
     m_pan_HighTips = FindControl<ZoGUIPanel>(this, "pan_HighTips");
     m_lab_HighTips = FindControl<ZoGUILabel>(m_pan_HighTips, "lab_HighTips");
     m_pic_HighTipsCover = FindControl<ZoGUIControl>(m_pan_HighTips, "pic_HighTipsCover");

@@ -14,6 +14,7 @@ class ZoGUIButton;
 class ZoGUIControl;
 class ZoGUILabel;
 class ZoGUILabelCondition;
+class ZoGUIListBoxAdvItem;
 class ZoGUIListBoxCol;
 class ZoGUIMultiEditBox;
 class ZoGUIPanel;
@@ -160,24 +161,44 @@ public:
         if (splash) RecordCall("RefreshHeartStatus", splash);
     }
     void UpdateDropHeart(float) {}
-    void UpdateChallengeList() {}
-    void RefreshRankTimeReset() {}
-    void RefreshRankList() { RecordCall("RefreshRankList"); }
-    void ClearRankList() { RecordCall("ClearRankList"); }
-    void AddRankList(unsigned from, unsigned to) { RecordCall("AddRankList", from, to); }
-    // end 0 the loading row at the top, 1 at the bottom.
-    void SetRankLoad(int end, bool shown) { RecordCall("SetRankLoad", end, shown); }
-    void ShowRankList(ZoGUIEventArgs&) { RecordCall("ShowRankList"); }
     void ShowItemIntroList(ZoGUIEventArgs&) { RecordCall("ShowItemIntroList"); }
-    // Non-zero when a rank row's button was handled; 1 when it was a row's achievement button.
-    int RankListButtonClick(ZoGUIEventArgs&) { return 0; }
-    int RankAchievementButton(ZoGUIListBoxCol*, ZoGUIEventArgs&) { return 0; }
-    void UpdateRankStatus(const std::string& openId, int status) { RecordCall("UpdateRankStatus", openId, status); }
-    void UpdateRankStatusError(const std::string& openId) { RecordCall("UpdateRankStatusError", openId); }
-    void PositionMyItem() { RecordCall("PositionMyItem"); }
-    void OnPlayerPetChanged() { RecordCall("OnPlayerPetChanged"); }
-    void OnPlayerVipInfoChanged() { RecordCall("OnPlayerVipInfoChanged"); }
-    void RefreshGiftBoxInMainWindow() { RecordCall("RefreshGiftBoxInMainWindow"); }
+
+    // ---- The friends' rank list (MainWindowRank.cpp) ----
+    // Rows of a rank page; the page's rows are followed by the invite row.
+    static constexpr unsigned kRankPageRows = 30;
+    // Lays out the current rank page from the player model.
+    void RefreshRankList();
+    void ClearRankList();
+    // Inserts empty rows from start, one per rank entry past it (none when start is past the entries).
+    void AddRankList(unsigned start, unsigned unused);
+    // Fills the row the list asks for (args: the row index and the row control).
+    void ShowRankList(ZoGUIEventArgs& args);
+    // Row clicks: true when the click was consumed.
+    bool RankListButtonClick(ZoGUIEventArgs& args);
+    bool RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& args);
+    // A heart request's result (status 0 the heart went out or the option changed) and its failure.
+    void UpdateRankStatus(const std::string& openId, int status);
+    void UpdateRankStatusError(const std::string& openId);
+    // Per-frame heart states and countdowns of the rows on screen; the weekly reset text.
+    void UpdateChallengeList();
+    void RefreshRankTimeReset();
+    // which 0 the head row, 1 the tail row: the loading look (true) or the button.
+    void SetRankLoad(int which, bool loading);
+    // Scrolls the list to the player's own row.
+    void PositionMyItem();
+    // The avatar manager's completion callback; hands the key to the lobby when it exists.
+    static void UserImage_CallBack(const char* key, int result);
+    void SetRankImageContent(const std::string& key);
+    // The own row's heart-switch confirmation: the first button switches receiving hearts off.
+    void UnAcceptHeartConform(int button, void* data);
+    void OnPlayerPetChanged();
+    void UpdatePetHeadIcon(ZoGUIListBoxAdvItem* row);
+    void OnPlayerVipInfoChanged();
+    void RefreshGiftBoxInMainWindow();
+    // The weekly reset text for the own score time and the server clock (empty: a week or more).
+    static std::string RankResetText(std::uint64_t scoreTime, std::uint64_t serverTime);
+    // Hours, minutes and seconds of a countdown, "1:02:05".
+    static std::string CountdownText(std::uint64_t seconds);
 
     // ---- State ----
     // The deferred action run when the current swiper page's panel ends its hide animation; 0 none.
@@ -315,6 +336,8 @@ public:
     ZoGUIButton* m_btn_PVP = nullptr;
     ZoGUIButton* m_btn_Up = nullptr;
     ZoGUIButton* m_btn_Down = nullptr;
+    ZoGUIPicture* m_pic_UpArrow = nullptr;
+    ZoGUIPicture* m_pic_DownArrow = nullptr;
     // Each swiper page's controls: 0 the main page, 1 the item page.
     struct SwiperPage {
         ZoGUIButton* addHeart = nullptr;

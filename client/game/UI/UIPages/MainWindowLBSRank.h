@@ -1,39 +1,104 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "MainWindowLBSRankUI.h"
 #include "PageCallLog.h"
 #include "PanelType.h"
+
+class ZoGUIButton;
+class ZoGUILabel;
+class ZoGUIListBoxCol;
+class ZoGUIPanel;
+class ZoGUIPicture;
+class ZoGUIPictureCondition;
+class ZoGUIToggle;
 
 namespace VeyGame {
 
 class MainWindowComp;
 
-// The nearby players' rank page (page type 31). So far it keeps its controller and the state the
-// lobby reads, and records the orders it gets; its list comes with its layout.
+// The nearby players' rank page (page type 31): the players around the player's position with
+// rank, sex, avatar, name, distance, score, landlord mark, progress and pet; the sex filter, the
+// messages button with its badge, and the menu that clears the stored position. The lobby's
+// controller opens it, locates, sends the requests and hands the results on. It records the
+// orders it gets (PageCallLog). Main thread only.
 class MainWindowLBSRank : public MainWindowLBSRankUI, public PageCallLog {
 public:
     inline static const ZoRTTI sRTTI{"MainWindowLBSRank", &MainWindowLBSRankUI::sRTTI};
     static constexpr PanelType kPanelType = 31;
+    // The tail hint row shows below this many players; the top-three marks from it on.
+    static constexpr unsigned kShortList = 5;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    void OnEventHide(ZoGUIEventArgs& args) override;
+    void OnEventMouseClick(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
 
     // The lobby's controller; not owned, null when none.
     void SetComponent(MainWindowComp* component) { mComponent = component; }
     MainWindowComp* GetComponent() const { return mComponent; }
 
-    void ShowAnim() { RecordCall("ShowAnim"); }
-    void CloseLBSRankList() { RecordCall("CloseLBSRankList"); }
-    void ClearRankList() { RecordCall("ClearRankList"); }
-    void AddRankList(unsigned from, unsigned to) { RecordCall("AddRankList", from, to); }
-    void ShowLoading() { RecordCall("ShowLoading"); }
-    void HideLoading() { RecordCall("HideLoading"); }
-    void SetCanTouch() { RecordCall("SetCanTouch"); }
-    void SetMailSenderCount(int count) { RecordCall("SetMailSenderCount", count); }
+    void ShowAnim();
+    void CloseLBSRankList();
+    void ClearRankList();
+    // Rows start..end of the nearby list (none when end is not above start).
+    void AddRankList(unsigned start, unsigned end);
+    void ShowLoading();
+    void HideLoading();
+    void SetCanTouch();
+    // The unread-sender badges: hidden at 0, at most 50.
+    void SetMailSenderCount(int count);
+    void SetSexPanVisible(bool open);
+    void PushAllToggle();
+    void PushMaleToggle();
+    void PushFemaleToggle();
+    bool RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& args);
+    static void UserImage_CallBack(const char* key, int result);
+    void SetRankImageContent(const std::string& key);
+    // The distance text's number for a distance: rounded up to the next hundred above it.
+    static std::int64_t DistanceShown(std::int64_t dx, std::int64_t dy);
 
-    // The list of the last rank reply is in.
+    // The list of the last rank reply is in (set and cleared by the controller).
     bool mListLoaded = false;
+    bool mCanTouch = true;
+    // The player's own position values, from his nearby entry.
+    std::int32_t mOwnPosition[2] = {0, 0};
+
+    ZoGUIPanel* m_pan_ChallengeList = nullptr;
+    ZoGUIListBoxCol* m_ChallengeList = nullptr;
+    ZoGUIButton* m_btn_Back = nullptr;
+    ZoGUIPicture* m_pic_UpArrow = nullptr;
+    ZoGUIPicture* m_pic_DownArrow = nullptr;
+    ZoGUILabel* m_lab_AccTitle = nullptr;
+    ZoGUIPictureCondition* m_Piccon_UPDownL = nullptr;
+    ZoGUIPictureCondition* m_Piccon_UPDownS = nullptr;
+    ZoGUIPanel* m_pan_SexChoose = nullptr;
+    ZoGUIToggle* m_tog_All = nullptr;
+    ZoGUIToggle* m_tog_Man = nullptr;
+    ZoGUIToggle* m_tog_Woman = nullptr;
+    ZoGUIPicture* m_pic_PauseBG = nullptr;
+    ZoGUIButton* m_btn_more = nullptr;
+    ZoGUIPanel* m_panel_Pause = nullptr;
+    ZoGUIButton* m_btn_clearquit = nullptr;
+    ZoGUIButton* m_btn_check = nullptr;
+    ZoGUIButton* m_btn_cancel = nullptr;
+    ZoGUILabel* m_lab_messageTipsbtn = nullptr;
+    ZoGUILabel* m_lab_messageTips = nullptr;
+    ZoGUIPicture* m_pic_Loading = nullptr;
+    ZoGUILabel* m_lab_Loadingtip = nullptr;
 
 private:
+    // The menu or the list panel plays its show or hide animation.
+    bool Animating() const;
+    void PostSound(std::int32_t id) const;
+    void PushToggle(ZoGUIToggle* chosen, bool longArrow, std::int32_t title);
+
     MainWindowComp* mComponent = nullptr;
 };
 

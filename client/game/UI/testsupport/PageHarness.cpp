@@ -31,6 +31,7 @@
 #include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
 #include "ServerConfig.h"
 #include "SoundConfig.h"
@@ -252,8 +253,17 @@ void PageHarness::ServeSample() {
     const std::string picture = HeadPicture();
     head.chunks = {"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + std::to_string(picture.size()) +
                    "\r\nConnection: close\r\n\r\n" + picture};
+    // Heads are asked with the log-in platform's size text behind the path.
+    const char* const sizes[] = {"",
+                                 VeyGame::PlayerUrlUtil::c_KoImageSizeLow,
+                                 VeyGame::PlayerUrlUtil::c_KoImageSizeHigh,
+                                 VeyGame::PlayerUrlUtil::c_KoImageSizeHD,
+                                 VeyGame::PlayerUrlUtil::c_CpImageSizeLow,
+                                 VeyGame::PlayerUrlUtil::c_CpImageSizeHigh,
+                                 VeyGame::PlayerUrlUtil::c_CpImageSizeHD};
     for (const SampleFriend& f : mSample.friends) {
-        if (!f.head.empty()) mAvatars->Route(f.head, head);
+        if (f.head.empty()) continue;
+        for (const char* size : sizes) mAvatars->Route(f.head + size, head);
     }
 }
 

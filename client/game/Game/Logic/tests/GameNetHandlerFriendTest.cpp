@@ -94,15 +94,18 @@ TEST_F(HubFriends, HeartRepliesAndTheShareOffer) {
     }
 }
 
-TEST_F(HubFriends, ARefusedHeartForgetsItsFriendAndPostsNothing) {
+TEST_F(HubFriends, ARefusedHeartEndsLikeAFailedOne) {
     const std::uint32_t id = Hub().ReqSendHeart("FRIEND0001", "Ada");
     auto reply = std::make_unique<PkgCS::CSTicketSendRes>();
     reply->construct();
     reply->result = 4;
     Hub().SendHeartSuccess(Bytes(*reply), sizeof *reply, id);
-    EXPECT_TRUE(mPages.empty());
+    ASSERT_EQ(1u, mPages.size()) << "the row is given back";
+    EXPECT_EQ(158, mPages[0].id);
+    EXPECT_EQ("FRIEND0001", mPages[0].texts[0]);
     EXPECT_TRUE(Hub().GetShareQueue().empty());
     // The request's open id is gone: a late failure tells nobody.
+    mPages.clear();
     Hub().SendHeartFailure(10001, id);
     EXPECT_TRUE(mPages.empty());
 

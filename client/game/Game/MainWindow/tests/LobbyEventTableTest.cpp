@@ -117,7 +117,7 @@ TEST_F(LobbyEventTableTest, EachRowCallsItsPageAndQueuesItsBoxes) {
         {493, None(), PanelType_MainWindow, {"RefreshGiftBoxInMainWindow"}},
         {745, None(), PanelType_ShoppingMall, {"HandleLotterySuccess"}},
         {750, None(), PanelType_ShoppingMall, {"HandleBuyScoreWithDiamondFail"}},
-        {771, None(), PanelType_MainWindow, {"SetPetButtonShow(1)", "ResetFruitShow", "RefreshRankList"}},
+        {771, None(), PanelType_MainWindow, {"SetPetButtonShow(1)", "ResetFruitShow", "RefreshRankList", "CheckActivityDot"}},
         {788, None(), PanelType_MainWindow, {"OnPlayerVipInfoChanged"}},
         {789, None(), PanelType_MainWindow, {"RefreshPetSkill"}},
     };

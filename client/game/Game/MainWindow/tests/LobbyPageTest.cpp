@@ -116,11 +116,12 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
     } kLoaded[] = {
         {"pan_ChallengeList", true}, {"btn_Shop", true},          {"btn_Puzzle", true},         {"btn_PVP", true},
         {"btn_more", true},          {"btn_touchmore", false},    {"pan_more1", false},         {"pan_more2", false},
-        {"pan_moreVIPKo", false},    {"lab_moreTips", false},     {"lab_mailboxTips", false},   {"lab_PZAcTips", false},
+        {"pan_moreVIPKo", false},    {"lab_moreTips", false},     {"lab_mailboxTips", false},   {"lab_PZAcTips", true},
         {"lab_ActivityTips", false}, {"pan_InviteForce", false},  {"pan_Anistart", false},      {"ItemSPFirst_Panel", false},
         {"ItemSPSecond_Panel", false}, {"ItemSP_Tutorial", false}, {"pan_FeedBack", false},     {"pan_itemhelp", false},
         {"pan_HighTips", false},     {"pan_weeklymatch", false},  {"pan_dayactivity", true},    {"btn_Reward", false},
     };
+    // The level world's activity dot: the sample's activity runs, and the rank page's layout checks it.
     for (const auto& c : kLoaded) EXPECT_EQ(c.shown, Shown(c.name)) << c.name;
     // The currency bar over the page has golden hearts of the same name: the page's own stay hidden.
     ASSERT_FALSE(Page().mPages[0].goldenHearts.empty());
@@ -210,7 +211,8 @@ TEST_F(LobbyPageTest, ASwipeBeforeTheBaseInformationSwipesBackAndAsksAgain) {
     Open();
     GameNetHandler::GetInstance()->SetGetInfoMapValue(1, 0);
     const std::size_t boxes = Boxes().size();
-    ASSERT_TRUE(Swipe("ChallengeList", -400, 0));
+    // A finger on a rank row drags the swiper as well.
+    ASSERT_TRUE(Swipe("RankRow", -400, 0));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(0, SwiperPage());
     EXPECT_EQ(1, Page().mCurPanel);

@@ -51,8 +51,9 @@ TEST_F(PageHarnessTest, SignInLogsTheSamplePlayerInThroughTheLogInScene) {
     EXPECT_EQ(777u, Me()->GetGold());
     EXPECT_EQ(9u, Me()->GetLevel());
     EXPECT_EQ(Sample().highestStage, Me()->GetMaxStageData().maxStageId);
-    EXPECT_EQ(Sample().friends.size() + 1, Me()->GetRankCount()) << "the friends and the player";
-    EXPECT_LE(0, Me()->GetIndexByOpenId("FRIEND0003"));
+    EXPECT_EQ(30u, Me()->GetRankCount()) << "the rank page that holds the player";
+    EXPECT_LE(0, Me()->GetIndexByOpenId(Sample().openId));
+    EXPECT_LE(0, Me()->GetIndexByOpenId("FRIEND0031"));
     // The account log-in carried the stored record's open id; the scene asked its notices (kind 1).
     const auto logins = Sent(100);
     ASSERT_EQ(1u, logins.size());

@@ -1,0 +1,444 @@
+// The lobby's nearby players in the whole game: the consent file, locating through the platform's
+// location hook, the position and rank requests to the fake server, the nearby rank page's rows,
+// filter, badges and the clearing of the stored position.
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ControlLookup.h"
+#include "LobbyTestSupport.h"
+#include "LBSRankCallYouImp.h"
+#include "LBSSystem.h"
+#include "MailSystem.h"
+#include "MainWindowLBSRank.h"
+#include "SystemUtil.h"
+#include "UIText.h"
+#include "ZoGUIEvent.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIToggle.h"
+
+namespace LobbyTest {
+namespace Nearby {
+namespace {
+
+using namespace VeyGame;
+
+constexpr unsigned kCmdMailCount = 210;
+constexpr unsigned kCmdMailList = 204;
+constexpr unsigned kCmdLBSRank = 304;
+constexpr unsigned kCmdPosition = 306;
+constexpr unsigned kCmdClearPosition = 308;
+constexpr unsigned kCmdMailDelete = 202;
+constexpr unsigned kCmdMailBatchStatus = 216;
+constexpr unsigned kCmdStranger = 310;
+
+class LobbyNearbyTest : public LobbyScene {
+protected:
+    void TearDown() override {
+        SystemUtil::SetPlatformHooks(SystemUtil::PlatformHooks{});
+        LobbyScene::TearDown();
+    }
+    // The device answers a fix at (12.5, 41.9), or fails with code.
+    static void Locator(bool found, std::int32_t code = 0) {
+        SystemUtil::PlatformHooks hooks;
+        hooks.getLocation = [found, code](std::function<void()> success, std::function<void(std::int32_t)> failure) {
+            if (found) {
+                success();
+            } else {
+                failure(code);
+            }
+        };
+        hooks.longitude = [] { return 12.5; };
+        hooks.latitude = [] { return 41.9; };
+        SystemUtil::SetPlatformHooks(hooks);
+    }
+    void Open() {
+        SignIn();
+        EnterLobby();
+        ASSERT_TRUE(Settle());
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void WriteFile(const std::string& path, const std::string& text) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+    MainWindowLBSRank& Nearby() const { return *mLobby->mLBSRank; }
+    // The page opened as the lobby's nearby button opens it, with the consent given earlier.
+    void OpenNearby() {
+        WriteFile(MainWindowComp::LBSConfigPath(), Sample().openId + "\n");
+        mLobby->EnterLBS();
+        for (int i = 0; i < 60 && !Nearby().mListLoaded; ++i) Frames(1);
+        ASSERT_TRUE(Nearby().mListLoaded);
+        ASSERT_TRUE(Settle());
+    }
+    ZoGUIListBoxAdvItem* Row(unsigned i) {
+        Nearby().m_ChallengeList->SetVScrollValue(static_cast<long>(i) * 100);
+        Frames(1);
+        return Nearby().m_ChallengeList->GetItem(static_cast<unsigned long>(i));
+    }
+    static std::string TextOf(ZoGUIControl* row, const char* name) {
+        auto* label = ZoDynamicCast<ZoGUILabel>(FindControl<ZoGUIControl>(row, name));
+        return label != nullptr ? label->GetTextA() : std::string("<none>");
+    }
+    void Click(ZoGUIControl* control) {
+        ASSERT_NE(nullptr, control);
+        ZoGUIEventArgs args(control, 0, 0);
+        Nearby().OnEventButtonClick(args);
+    }
+    void Tap(ZoGUIControl* control) {
+        ASSERT_NE(nullptr, control);
+        ZoGUIEventArgs args(control, 0, 0);
+        Nearby().OnEventMouseClick(args);
+    }
+};
+
+TEST(NearbyDistance, RoundsUpToTheNextHundredWithoutOverflow) {
+    EXPECT_EQ(100, MainWindowLBSRank::DistanceShown(0, 0));
+    EXPECT_EQ(100, MainWindowLBSRank::DistanceShown(99, 0));
+    EXPECT_EQ(200, MainWindowLBSRank::DistanceShown(100, 0));
+    EXPECT_EQ(300, MainWindowLBSRank::DistanceShown(150, 200));
+    // Positions at the ends of the 32-bit range: the square does not overflow.
+    const std::int64_t far = std::int64_t(0x7FFFFFFF) - std::int64_t(-0x7FFFFFFF - 1);
+    EXPECT_LT(far, MainWindowLBSRank::DistanceShown(far, far));
+}
+
+TEST_F(LobbyNearbyTest, TheConsentFileRemembersTheLastAccountThatConfirmed) {
+    Open();
+    const std::string path = MainWindowComp::LBSConfigPath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(std::string::npos, path.find("//"));
+    struct Case {
+        const char* file;  // null: no file
+        bool due;
+    };
+    const std::string me = Sample().openId;
+    const Case cases[] = {
+        {nullptr, true},
+        {"ACCOUNT_A\nPLAYER0001\n", false},
+        {"PLAYER0001\nACCOUNT_B\n", false},
+        {"PLAYER0001\r\n", true},
+        {"ACCOUNT_A\nACCOUNT_B\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file != nullptr ? c.file : "(none)");
+        std::remove(path.c_str());
+        if (c.file != nullptr) WriteFile(path, c.file);
+        EXPECT_EQ(c.due, mLobby->CheckFirstLBS());
+    }
+    // Refusing writes nothing and opens nothing.
+    WriteFile(path, "ACCOUNT_A\nACCOUNT_B\n");
+    mLobby->EnterLBS();
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(2u, Boxes().back().type);
+    mLobby->OnFirstEnterLBS(1, nullptr);
+    EXPECT_EQ("ACCOUNT_A\nACCOUNT_B\n", ReadFile(path));
+    EXPECT_EQ(0, Lobby().mPendingAction);
+    // Confirming leaves this account alone in the file.
+    mLobby->OnFirstEnterLBS(0, nullptr);
+    EXPECT_EQ(me + "\n", ReadFile(path));
+    EXPECT_EQ(8, Lobby().mPendingAction);
+}
+
+TEST_F(LobbyNearbyTest, LocatingSendsThePositionAndListsThePlayers) {
+    Locator(true);
+    Open();
+    OpenNearby();
+    EXPECT_TRUE(Nearby().mVisible);
+    EXPECT_EQ(kUIStatusLBSRank, mLobby->TopUIStatus());
+    const auto positions = Sent(kCmdPosition);
+    ASSERT_EQ(1u, positions.size());
+    EXPECT_DOUBLE_EQ(41.9, positions[0]->body.CSSetPlayerPositionReq.position.location.latitude);
+    EXPECT_DOUBLE_EQ(12.5, positions[0]->body.CSSetPlayerPositionReq.position.location.longitude);
+    EXPECT_EQ(1u, positions[0]->body.CSSetPlayerPositionReq.position.flag);
+    const auto mails = Sent(kCmdMailList);
+    ASSERT_FALSE(mails.empty());
+    EXPECT_EQ(0u, mails.back()->body.CSMailGetListReq.startIndex);
+    EXPECT_EQ(50u, mails.back()->body.CSMailGetListReq.maxCount);
+    EXPECT_EQ(5u, mails.back()->body.CSMailGetListReq.listKind);
+    EXPECT_FALSE(Sent(kCmdMailCount).empty());
+    EXPECT_FALSE(Sent(kCmdLBSRank).empty());
+    EXPECT_EQ(6ul, Nearby().m_ChallengeList->GetItemCount());
+    EXPECT_FALSE(Nearby().m_pic_Loading->mVisible);
+    EXPECT_FALSE(Nearby().m_ChallengeList->mTailShown) << "no hint under 5 or more players";
+
+    // Distances from the own position (1000, 1000): 0, 99, 0, 100, 250, 300.
+    const char* const shown[] = {"100", "100", "100", "200", "300", "400"};
+    for (unsigned i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        ZoGUIListBoxAdvItem* row = Row(i);
+        ASSERT_NE(nullptr, row);
+        EXPECT_EQ(std::string(shown[i]) + " m", TextOf(row, "lab_miles"));
+        EXPECT_EQ(std::to_string(i + 1), TextOf(row, "lab_Rank"));
+        EXPECT_EQ(i < 3, FindControl<ZoGUIControl>(row, "picc_past5")->mVisible) << "top three of five or more";
+    }
+    EXPECT_EQ(Sample().openId, Row(2)->mUserText);
+    EXPECT_TRUE(Snapshot("lobby-nearby"));
+}
+
+TEST_F(LobbyNearbyTest, AShortListShowsTheHintAndNoTopMarks) {
+    Locator(true);
+    Sample().nearby.resize(3);
+    Open();
+    OpenNearby();
+    EXPECT_EQ(3ul, Nearby().m_ChallengeList->GetItemCount());
+    EXPECT_TRUE(Nearby().m_ChallengeList->mTailShown);
+    EXPECT_FALSE(FindControl<ZoGUIControl>(Row(0), "picc_past5")->mVisible);
+    // A start past the end, or an end not above it, adds nothing.
+    Nearby().AddRankList(5, 3);
+    EXPECT_EQ(0ul, Nearby().m_ChallengeList->GetItemCount());
+    Nearby().AddRankList(0, 40);
+    EXPECT_EQ(3ul, Nearby().m_ChallengeList->GetItemCount()) << "never more rows than players";
+}
+
+TEST_F(LobbyNearbyTest, LocatingFailuresOfferTheirAnswers) {
+    struct Case {
+        std::int32_t code;
+        std::uint32_t box;  // 99: none
+    };
+    const Case cases[] = {{0, 4}, {1, 0}, {2, 99}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Locator(false, c.code);
+        if (mLobby == nullptr) {
+            Open();
+        }
+        const std::size_t before = Boxes().size();
+        ClearEvents();
+        PostInt(256, c.code);
+        Frames(2);
+        if (c.box == 99) {
+            EXPECT_EQ(before, Boxes().size());
+        } else {
+            ASSERT_EQ(before + 1, Boxes().size());
+            EXPECT_EQ(c.box, Boxes().back().type);
+        }
+        EXPECT_TRUE(Nearby().Has("HideLoading"));
+        Nearby().ClearCalls();
+    }
+    // Retrying locates again with the loading marks shown.
+    mLobby->OnLocationTimeOut(0, nullptr);
+    EXPECT_TRUE(Nearby().Has("ShowLoading"));
+    mLobby->OnLocateFail(1, nullptr);
+    EXPECT_EQ(kUIStatusQAPVP, mLobby->TopUIStatus());
+}
+
+TEST_F(LobbyNearbyTest, TheFilterSearchesAgainAndClosesTheDropDown) {
+    Locator(true);
+    Open();
+    OpenNearby();
+    Tap(Nearby().m_Piccon_UPDownS);
+    EXPECT_TRUE(Nearby().m_pan_SexChoose->mVisible);
+    const std::size_t asked = Sent(kCmdLBSRank).size();
+    Tap(Nearby().m_tog_Woman);
+    EXPECT_EQ(0ul, Nearby().m_ChallengeList->GetItemCount()) << "emptied before the search";
+    EXPECT_FALSE(Nearby().m_pan_SexChoose->mVisible);
+    EXPECT_EQ(2, mLobby->mLBSRankType);
+    EXPECT_EQ(Text(100066), Nearby().m_lab_AccTitle->GetTextA());
+    Frames(4);
+    const auto ranks = Sent(kCmdLBSRank);
+    ASSERT_EQ(asked + 1, ranks.size());
+    EXPECT_EQ(2u, ranks.back()->body.CSLBSRankGetReq.rankType);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(3ul, Nearby().m_ChallengeList->GetItemCount()) << "the three women";
+    // A tap elsewhere closes the drop-down.
+    Tap(Nearby().m_Piccon_UPDownL);
+    EXPECT_TRUE(Nearby().m_pan_SexChoose->mVisible);
+    Tap(Nearby().m_lab_AccTitle);
+    EXPECT_FALSE(Nearby().m_pan_SexChoose->mVisible);
+}
+
+TEST_F(LobbyNearbyTest, BadgesAndProfilesAndClearingThePosition) {
+    Locator(true);
+    Open();
+    OpenNearby();
+    Nearby().SetMailSenderCount(51);
+    EXPECT_EQ("50", Nearby().m_lab_messageTips->GetTextA());
+    EXPECT_TRUE(Nearby().m_lab_messageTipsbtn->mVisible);
+    Nearby().SetMailSenderCount(0);
+    EXPECT_FALSE(Nearby().m_lab_messageTips->mVisible);
+    EXPECT_FALSE(Nearby().m_lab_messageTipsbtn->mVisible);
+
+    // Another player's row opens the nearby profile (status 4).
+    Click(FindControl<ZoGUIControl>(Row(0), "btn_Achievement1"));
+    EXPECT_EQ(kUIStatusNearby, mLobby->TopUIStatus());
+    ASSERT_TRUE(Settle());
+    mLobby->PopUIStatus();
+    mLobby->ShowLBSWindow(2);
+    ASSERT_TRUE(Settle());
+
+    // Clearing: the request, the message, the page closes.
+    Click(Nearby().m_btn_more);
+    ASSERT_TRUE(Settle());
+    ClearEvents();
+    Click(Nearby().m_btn_clearquit);
+    EXPECT_FALSE(Nearby().mCanTouch);
+    Frames(4);
+    EXPECT_EQ(1u, Sent(kCmdClearPosition).size());
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(100073), Boxes().back().texts[0]);
+    ASSERT_TRUE(AnswerBox(0));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Nearby().mCanTouch);
+    EXPECT_FALSE(Nearby().mVisible) << "closed";
+}
+
+TEST_F(LobbyNearbyTest, TheOwnRowOpensThePlayersProfileAndButtonsWaitForAnimations) {
+    Locator(true);
+    Open();
+    OpenNearby();
+    // While the list panel plays its hide animation the buttons do nothing.
+    Nearby().CloseLBSRankList();
+    Click(Nearby().m_btn_more);
+    EXPECT_FALSE(Nearby().m_panel_Pause->mVisible);
+    mLobby->ShowLBSWindow(2);
+    ASSERT_TRUE(Settle());
+    // The own row: the player's profile (status 3).
+    ZoGUIListBoxAdvItem* own = Row(2);
+    ASSERT_EQ(Sample().openId, own->mUserText);
+    Click(FindControl<ZoGUIControl>(own, "btn_Achievement1"));
+    EXPECT_EQ(kUIStatusFriendRank, mLobby->TopUIStatus());
+}
+
+TEST_F(LobbyNearbyTest, ARefusedClearingKeepsThePage) {
+    Locator(true);
+    Sample().nearbyClear = "refuse";
+    Open();
+    OpenNearby();
+    Click(Nearby().m_btn_clearquit);
+    Frames(4);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(100074), Boxes().back().texts[0]);
+    ASSERT_TRUE(AnswerBox(0));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Nearby().mCanTouch);
+    EXPECT_TRUE(Nearby().mVisible);
+}
+
+// ---- The message page ----
+
+TEST(NearbyMessageDate, IsReadAsUtcWhateverTheTimeZone) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old != nullptr ? old : "";
+    setenv("TZ", "America/Los_Angeles", 1);
+    tzset();
+    // 1:00 UTC on 1 March (the last day of February in that zone).
+    const std::string date = LBSRankCallYouImp::MessageDate(1709254800);
+    if (old != nullptr) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(0u, date.find("3")) << date;
+    EXPECT_NE(std::string::npos, date.find("1")) << date;
+    EXPECT_EQ(std::string::npos, date.find("29")) << date;
+}
+
+class LobbyMessageTest : public LobbyNearbyTest {
+protected:
+    LBSRankCallYouImp& Messages() const { return *mLobby->mLBSCallYou; }
+    // The nearby page's message button, as the player presses it.
+    void OpenMessages() {
+        Locator(true);
+        Open();
+        OpenNearby();
+        ASSERT_NE(nullptr, mLobby->mLBSCallYou);
+        Click(Nearby().m_btn_check);
+        for (int i = 0; i < 30 && !Messages().mVisible; ++i) Frames(1);
+        ASSERT_TRUE(Messages().mVisible);
+        ASSERT_TRUE(Settle());
+    }
+    ZoGUIListBoxAdvItem* MessageRow(unsigned i) {
+        Messages().m_ChallengeList->SetVScrollValue(static_cast<long>(i) * 100);
+        Frames(1);
+        return Messages().m_ChallengeList->GetItem(static_cast<unsigned long>(i));
+    }
+    void ClickMessages(ZoGUIControl* control) {
+        ASSERT_NE(nullptr, control);
+        ZoGUIEventArgs args(control, 0, 0);
+        Messages().OnEventButtonClick(args);
+    }
+};
+
+TEST_F(LobbyMessageTest, ThreeSendersTheFirstWithTwoMessages) {
+    OpenMessages();
+    EXPECT_EQ(kUIStatusLBSMessage, mLobby->TopUIStatus());
+    EXPECT_FALSE(Nearby().mVisible);
+    EXPECT_EQ(3ul, Messages().m_ChallengeList->GetItemCount());
+    EXPECT_FALSE(Messages().m_lab_NoShow->mVisible);
+    EXPECT_TRUE(Messages().m_btn_clear->mVisible);
+    ZoGUIListBoxAdvItem* first = MessageRow(0);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ("NEAR0001", first->mUserText);
+    EXPECT_EQ(Text(LBSRankCallYouImp::kTextUnread), TextOf(first, "lab_ItemText"));
+    EXPECT_EQ(LBSRankCallYouImp::MessageDate(1709254800), TextOf(first, "lab_lefttime")) << "the first of its two";
+    EXPECT_EQ("", TextOf(MessageRow(1), "lab_ItemText")) << "read";
+    EXPECT_TRUE(Snapshot("lobby-nearby-messages"));
+
+    // Opening the first sender marks both his messages read in one request and opens his profile.
+    ClickMessages(FindControl<ZoGUIControl>(MessageRow(0), "btn_LBSMessage"));
+    Frames(4);
+    const auto marked = Sent(kCmdMailBatchStatus);
+    ASSERT_EQ(1u, marked.size());
+    EXPECT_EQ(2, marked[0]->body.CSMailBatchSetStatusReq.mailCount);
+    EXPECT_EQ("", TextOf(Messages().m_ChallengeList->GetItem(0ul), "lab_ItemText"));
+    EXPECT_EQ(kUIStatusNearby, mLobby->TopUIStatus()) << "a nearby player is a known stranger";
+}
+
+TEST_F(LobbyMessageTest, AnUnknownSenderIsFetchedBeforeHisProfileOpens) {
+    OpenMessages();
+    const std::size_t asked = Sent(kCmdStranger).size();
+    ClickMessages(FindControl<ZoGUIControl>(MessageRow(2), "btn_LBSMessage"));
+    EXPECT_NE(kUIStatusNearby, mLobby->TopUIStatus()) << "not before the details";
+    Frames(6);
+    const auto strangers = Sent(kCmdStranger);
+    ASSERT_LT(asked, strangers.size());
+    EXPECT_STREQ("STRANGER9", strangers.back()->body.CSStrangerInfoGetReq.openIds[0]);
+    EXPECT_EQ(kUIStatusNearby, mLobby->TopUIStatus());
+}
+
+TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
+    OpenMessages();
+    ClickMessages(Messages().m_btn_clear);
+    Frames(4);
+    const auto deleted = Sent(kCmdMailDelete);
+    ASSERT_EQ(1u, deleted.size());
+    EXPECT_EQ(4, deleted[0]->body.CSMailDelReq.mailCount);
+    EXPECT_EQ(5001u, deleted[0]->body.CSMailDelReq.mailIds[0]);
+    EXPECT_TRUE(Player()->GetLBSSystem().GetMessages().empty());
+    EXPECT_EQ(0, Player()->GetMailSystem()->GetMailCountInfoByType(5).unreadCount);
+    EXPECT_EQ(0, Player()->GetMailSystem()->GetMailCountInfoByType(5).sendableCount);
+    EXPECT_EQ(0ul, Messages().m_ChallengeList->GetItemCount());
+    EXPECT_TRUE(Messages().m_lab_NoShow->mVisible);
+    EXPECT_FALSE(Messages().m_btn_clear->mVisible);
+    // Back to the nearby page.
+    ClickMessages(Messages().m_btn_Back);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Nearby().mVisible);
+    EXPECT_EQ(kUIStatusLBSRank, mLobby->TopUIStatus());
+}
+
+TEST_F(LobbyMessageTest, NoMessagesShowTheEmptyState) {
+    Sample().nearbyMessages.clear();
+    OpenMessages();
+    EXPECT_EQ(0ul, Messages().m_ChallengeList->GetItemCount());
+    EXPECT_TRUE(Messages().m_lab_NoShow->mVisible);
+    EXPECT_FALSE(Messages().m_btn_clear->mVisible);
+    EXPECT_FALSE(Messages().m_lab_AddTips->mVisible);
+    EXPECT_FALSE(Messages().m_pic_UpArrow->mVisible);
+    EXPECT_FALSE(Messages().m_pic_DownArrow->mVisible);
+}
+
+}  // namespace
+}  // namespace Nearby
+}  // namespace LobbyTest

@@ -1,0 +1,268 @@
+// The weekly free pet-skill panels of the lobby page.
+
+#include <algorithm>
+#include <string>
+
+#include "ControlLookup.h"
+#include "FreeSkillController.h"
+#include "GameNetHandler.h"
+#include "MessageInfo.h"
+#include "PetAttackQueue.h"
+#include "PetEvents.h"
+#include "PetInfo.h"
+#include "PetSkillSystem.h"
+#include "PetSystem.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "UIText.h"
+#include "ZoGUIActorRef.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
+#include "ZoGUIRichText.h"
+#include "ZoGUIToggle.h"
+
+namespace VeyGame {
+
+namespace {
+
+Player* SkillPlayer() {
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    return hub != nullptr ? hub->GetPlayer() : nullptr;
+}
+
+void SetText(ZoGUILabel* label, const std::string& text) {
+    if (label != nullptr) label->SetTextA(text);
+}
+
+void SetIndex(ZoGUIPictureCondition* picture, int index) {
+    if (picture != nullptr) picture->SetIndex(static_cast<unsigned long>(index));
+}
+
+void SetValue(ZoGUIRichText* text, const ZoGUIRichText* style, int value) {
+    if (text == nullptr || text->mRichElemList.size() < 2) return;
+    ZoGUIRichText::RichElem elem = style != nullptr && style->mRichElemList.size() >= 2 ? style->mRichElemList[1]
+                                                                                        : text->mRichElemList[1];
+    const std::string digits = std::to_string(value);
+    elem.mText.assign(digits.begin(), digits.end());
+    elem.mTextKey.clear();
+    text->SetRichElem(1, elem);
+    text->SplitElem();
+}
+
+void Refuse() {
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(FreeSkillController::kTextNoFreeSkill)}, -1);
+}
+
+}  // namespace
+
+FreeSkillController::FreeSkillController(ZoGUIControl* pveRoot, ZoGUIControl* pvpRoot, ZoGUIControl* detailRoot) {
+    GetPveFreeSkillUI(pveRoot, mPve);
+    GetPvPFreeSkillUI(pvpRoot, mPvp);
+    GetFreeSkillDetailUI(detailRoot, mDetail);
+}
+
+void FreeSkillController::GetPveFreeSkillUI(ZoGUIControl* root, PveFreeSkillUIModel& model) {
+    model.root = root;
+    model.gotoSkill = FindControl<ZoGUIButton>(root, "btn_GotoSkill");
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        PveFreeSkillSlotUIModel& slot = model.slots[static_cast<std::size_t>(i)];
+        slot.aniChange = FindControl<ZoGUIPicture>(root, "pic_AniChange" + n);
+        slot.skill = FindControl<ZoGUIPictureCondition>(root, "picc_Skill" + n);
+        slot.lockLvPanel = FindControl<ZoGUIPanel>(root, "pan_lockLv" + n);
+        slot.lockLv = FindControl<ZoGUILabel>(root, "lab_lockLv" + n);
+        slot.lock = FindControl<ZoGUILabel>(root, "lab_lock" + n);
+        slot.noLearn = FindControl<ZoGUILabel>(root, "lab_nolearn" + n);
+        slot.bottom = FindControl<ZoGUIPicture>(root, "pic_bottom" + n);
+        slot.petLv = FindControl<ZoGUILabel>(root, "lab_petlv" + n);
+        slot.petLvTips = FindControl<ZoGUILabel>(root, "lab_petlvtips" + n);
+    }
+    model.intro = FindControl<ZoGUIButton>(root, "btn_IntroFreeSkill");
+    model.freeSkill = FindControl<ZoGUIPictureCondition>(root, "picc_FreeSkill");
+    model.leftTime = FindControl<ZoGUIRichText>(root, "RT_LeftTimeSkill");
+    model.checkBox = FindControl<ZoGUICheckBox>(root, "CB_FreeSkill");
+}
+
+void FreeSkillController::GetPvPFreeSkillUI(ZoGUIControl* root, PvpFreeSkillUIModel& model) {
+    model.root = root;
+    model.intro = FindControl<ZoGUIButton>(root, "btn_IntroFreeSkill");
+    model.freeSkill = FindControl<ZoGUIPictureCondition>(root, "picc_FreeSkill");
+    model.leftTime = FindControl<ZoGUIRichText>(root, "RT_LeftTimeSkill");
+    model.checkBox = FindControl<ZoGUICheckBox>(root, "CB_FreeSkill");
+}
+
+void FreeSkillController::GetFreeSkillDetailUI(ZoGUIControl* root, FreeSkillDetailUIModel& model) {
+    model.root = root;
+    model.skill = FindControl<ZoGUIPictureCondition>(root, "picc_Skill");
+    model.description = FindControl<ZoGUILabel>(root, "lab_SkillDes");
+    model.levelProgress = FindControl<ZoGUIPanel>(root, "pan_levelprogress");
+    model.level = FindControl<ZoGUILabel>(root, "lab_lv");
+    model.skillExp = FindControl<ZoGUIPanel>(root, "pan_SkillEXP");
+    model.maxExp = FindControl<ZoGUILabel>(root, "lab_MAXEXP");
+    model.curExp = FindControl<ZoGUILabel>(root, "lab_CurEXP");
+    model.allExpTips = FindControl<ZoGUILabel>(root, "lab_AllEXPtips");
+    model.allExp = FindControl<ZoGUILabel>(root, "lab_AllEXP");
+    model.progress = FindControl<ZoGUIProgressBar>(root, "ProgressBar_level");
+    model.notLearn = FindControl<ZoGUIPanel>(root, "pan_notlearn");
+    model.confirm = FindControl<ZoGUIButton>(root, "btn_Comfirm");
+}
+
+void FreeSkillController::SetBothChecked(bool checked) {
+    if (mPve.checkBox != nullptr) mPve.checkBox->SetChecked(checked, true);
+    if (mPvp.checkBox != nullptr) mPvp.checkBox->SetChecked(checked, true);
+}
+
+void FreeSkillController::InitFreeSkillUI(bool on) {
+    RecordCall("InitFreeSkillUI", on);
+    SetBothChecked(on);
+    RefreshFreeSkillUI();
+}
+
+void FreeSkillController::RefreshFreeSkillUI() {
+    RecordCall("RefreshFreeSkillUI");
+    Player* player = SkillPlayer();
+    PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
+    if (skills == nullptr) return;
+    // A leading pet of an unknown species leaves the panel as it was.
+    if (PetSystem* pets = player->GetPetSystem()) {
+        const std::int32_t id = pets->GetAttackQueue().GetEquiptPet(0);
+        const PetInfo* pet = id != -1 ? pets->FindPetInfo(id) : nullptr;
+        if (pet != nullptr && pets->FindPetSpecies(pet->typeId) == nullptr) return;
+    }
+    const int grids = std::min(skills->GetPetSkillGridCount(), 3);
+    for (int n = 0; n < grids; ++n) {
+        PveFreeSkillSlotUIModel& slot = mPve.slots[static_cast<std::size_t>(n)];
+        const PetSkillGrid* grid = skills->GetPetSkillGridByIndex(n);
+        const bool closed = grid != nullptr && !grid->IsOpen();
+        const PetSkill* skill = grid != nullptr && grid->IsOpen() && grid->HasPetSkill() ? grid->GetPetSkill() : nullptr;
+        ShowControlIf(slot.skill, skill != nullptr);
+        if (skill != nullptr) SetIndex(slot.skill, skill->displayValue - 1);
+        ShowControlIf(slot.lockLvPanel, closed);
+        ShowControlIf(slot.lockLv, closed);
+        ShowControlIf(slot.lock, closed);
+        if (closed) SetText(slot.lockLv, std::to_string(grid->GetOpenLevelReq()));
+        ShowControlIf(slot.noLearn, !closed);
+        HideControl(slot.bottom);
+        ShowControlIf(slot.petLv, skill != nullptr);
+        ShowControlIf(slot.petLvTips, skill != nullptr);
+        if (skill != nullptr) SetText(slot.petLv, std::to_string(skill->level));
+    }
+    const PetSkill* weekly = skills->GetPetSkillById(skills->mWeekSkillId);
+    if (weekly == nullptr) return;
+    SetIndex(mPve.freeSkill, weekly->displayValue - 1);
+    SetIndex(mPvp.freeSkill, weekly->displayValue - 1);
+    SetValue(mPve.leftTime, mPve.leftTime, skills->mWeekValue);
+    SetValue(mPvp.leftTime, mPve.leftTime, skills->mWeekValue);
+    if (mPve.checkBox == nullptr || !mPve.checkBox->mChecked) return;
+    const std::int32_t s = skills->EnableWeekFreeSkill(true);
+    if (s < 0 || s >= 3) return;
+    PveFreeSkillSlotUIModel& slot = mPve.slots[static_cast<std::size_t>(s)];
+    ShowControlIf(slot.skill, true);
+    SetIndex(slot.skill, weekly->displayValue - 1);
+    HideControl(slot.lockLvPanel);
+    HideControl(slot.lockLv);
+    HideControl(slot.lock);
+    HideControl(slot.noLearn);
+    ShowControlIf(slot.bottom, true);
+    ShowControlIf(slot.petLv, true);
+    ShowControlIf(slot.petLvTips, true);
+    SetText(slot.petLv, std::to_string(weekly->GetMaxSkillLevel()));
+}
+
+void FreeSkillController::ShowFreeSkillDetail() {
+    RecordCall("ShowFreeSkillDetail");
+    if (mDetail.root == nullptr) return;
+    mDetail.root->BringToFront();
+    mDetail.root->Show(true);
+    Player* player = SkillPlayer();
+    PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
+    const PetSkill* weekly = skills != nullptr ? skills->GetPetSkillById(skills->mWeekSkillId) : nullptr;
+    if (weekly == nullptr) return;
+    const int maxLevel = weekly->GetMaxSkillLevel();
+    SetIndex(mDetail.skill, 2 * weekly->displayValue - 2);
+    SetText(mDetail.description, PetSkillSystem::GetSkillDetail(skills->mWeekSkillId, maxLevel));
+    ShowControlIf(mDetail.levelProgress, true);
+    SetText(mDetail.level, "Lv." + std::to_string(maxLevel));
+    ShowControlIf(mDetail.skillExp, true);
+    ShowControlIf(mDetail.maxExp, true);
+    HideControl(mDetail.curExp);
+    HideControl(mDetail.allExpTips);
+    HideControl(mDetail.allExp);
+    if (mDetail.progress != nullptr) mDetail.progress->SetProgress(1.0f);
+    HideControl(mDetail.notLearn);
+    ShowControlIf(mDetail.confirm, true);
+}
+
+void FreeSkillController::HideFreeSkillDetail() { SetVisibleAtOnce(mDetail.root, false); }
+
+void FreeSkillController::SetCheckBoxEnable(bool enable) {
+    RecordCall("SetCheckBoxEnable", enable);
+    SetControlActive(mPve.checkBox, enable);
+    SetControlActive(mPvp.checkBox, enable);
+}
+
+void FreeSkillController::SwitchOn(bool checkFirst) {
+    Player* player = SkillPlayer();
+    PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
+    if (skills == nullptr) return;
+    if (checkFirst) SetBothChecked(true);
+    const std::int32_t s = skills->EnableWeekFreeSkill(true);
+    RefreshFreeSkillUI();
+    if (!checkFirst) SetBothChecked(true);
+    if (s < 0 || s >= 3) return;
+    ZoGUIPicture* change = mPve.slots[static_cast<std::size_t>(s)].aniChange;
+    SetVisibleAtOnce(change, true);
+    RestartFireAnim(change, 0);
+}
+
+bool FreeSkillController::CheckButtonClick(ZoGUIControl* control) {
+    if (control == nullptr) return false;
+    if (control == mPve.gotoSkill) {
+        PostPetEntityEvent(kEventGotoSkill);
+        return true;
+    }
+    if (control == mPve.intro || control == mPvp.intro) {
+        ShowFreeSkillDetail();
+        return true;
+    }
+    if (control == mDetail.confirm) {
+        HideFreeSkillDetail();
+        Player* player = SkillPlayer();
+        PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
+        const bool bothOff = (mPve.checkBox == nullptr || !mPve.checkBox->mChecked) &&
+                             (mPvp.checkBox == nullptr || !mPvp.checkBox->mChecked);
+        if (skills != nullptr && bothOff) {
+            if (skills->mWeekValue > 0) {
+                SwitchOn(false);
+            } else {
+                Refuse();
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+bool FreeSkillController::CheckSelectStateChanged(ZoGUIControl* control) {
+    auto* box = ZoDynamicCast<ZoGUICheckBox>(control);
+    if (box == nullptr || (box != mPve.checkBox && box != mPvp.checkBox)) return false;
+    Player* player = SkillPlayer();
+    PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
+    if (skills == nullptr) return false;
+    if (!box->mChecked) {
+        SetBothChecked(false);
+        skills->EnableWeekFreeSkill(false);
+        RefreshFreeSkillUI();
+    } else if (skills->mWeekValue > 0) {
+        SwitchOn(true);
+    } else {
+        Refuse();
+        SetBothChecked(false);
+    }
+    return true;
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,271 @@
+// The nearby players' message page: senders, their first message, clearing, and the sender's
+// profile in its message view.
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "AchievementImplLBS.h"
+#include "ControlLookup.h"
+#include "GameNetHandler.h"
+#include "HistroyMessageBox.h"
+#include "LBSRankCallYouImp.h"
+#include "LBSSystem.h"
+#include "LabelText.h"
+#include "MailSystem.h"
+#include "MainWindowComp.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PlayerUrlUtil.h"
+#include "RankRows.h"
+#include "UIText.h"
+#include "UserImageMgr.h"
+#include "ZoGUIActorKeyCtrl.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIEvent.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIRemotePicture.h"
+#include "ZoGUIRichText.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr std::int32_t kTextMonth = 100029;
+constexpr std::int32_t kTextDay = 100030;
+constexpr int kMessageMailType = 5;
+
+Player* MessagePlayer() {
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    return hub != nullptr ? hub->GetPlayer() : nullptr;
+}
+
+bool Playing(const ZoGUIControl* control) {
+    return control != nullptr && control->mAnimKeyCtrl != nullptr && control->mAnimKeyCtrl->mPlay;
+}
+
+void SetText(ZoGUIControl* control, const std::string& text) {
+    if (auto* label = ZoDynamicCast<ZoGUILabel>(control)) label->SetTextA(text);
+}
+
+void SetIndex(ZoGUIControl* control, unsigned long index) {
+    if (auto* picture = ZoDynamicCast<ZoGUIPictureCondition>(control)) picture->SetIndex(index);
+}
+
+}  // namespace
+
+std::string LBSRankCallYouImp::MessageDate(std::int64_t seconds) {
+    const std::time_t when = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    if (gmtime_r(&when, &utc) == nullptr) return std::string();
+    return std::to_string(utc.tm_mon + 1) + UIText(kTextMonth) + std::to_string(utc.tm_mday) + UIText(kTextDay);
+}
+
+void LBSRankCallYouImp::OnLoadChildren(ZoGUIEventArgs& args) {
+    LBSCallYouDesign::OnLoadChildren(args);
+    m_pan_Setting = FindControl<ZoGUIPanel>(this, "pan_Setting");
+    m_ChallengeList = FindControl<ZoGUIListBoxCol>(this, "ChallengeList");
+    m_btn_Back = FindControl<ZoGUIButton>(this, "btn_Back");
+    m_pic_UpArrow = FindControl<ZoGUIPicture>(this, "pic_UpArrow");
+    m_pic_DownArrow = FindControl<ZoGUIPicture>(this, "pic_DownArrow");
+    m_lab_NoShow = FindControl<ZoGUILabel>(this, "lab_NoShow");
+    m_btn_clear = FindControl<ZoGUIButton>(this, "btn_clear");
+    m_lab_AddTips = FindControl<ZoGUILabel>(this, "lab_AddTips");
+    HideControl(m_lab_NoShow);
+}
+
+void LBSRankCallYouImp::ShowEmpty(bool empty) {
+    ShowControlIf(m_lab_NoShow, empty);
+    ShowControlIf(m_lab_AddTips, !empty);
+    ShowControlIf(m_btn_clear, !empty);
+}
+
+void LBSRankCallYouImp::Show() {
+    RecordCall("Show");
+    LBSCallYouDesign::Show(true);
+    Player* player = MessagePlayer();
+    if (player == nullptr) return;
+    ShowControlIf(m_pan_Setting, true, true);
+    const bool empty = player->GetLBSSystem().GetMessages().empty();
+    ShowEmpty(empty);
+    if (empty) {
+        HideControl(m_pic_UpArrow);
+        HideControl(m_pic_DownArrow);
+    }
+}
+
+void LBSRankCallYouImp::AddPeopleList() {
+    RecordCall("AddPeopleList");
+    if (m_pan_Setting != nullptr && (m_pan_Setting->mScale.x != 1.0f || m_pan_Setting->mScale.y != 1.0f)) {
+        m_pan_Setting->mScale = ZoVector2(1.0f, 1.0f);
+        m_pan_Setting->RecalcRecur();
+    }
+    mSelectedMessage = -1;
+    Player* player = MessagePlayer();
+    if (player == nullptr || m_ChallengeList == nullptr) return;
+    m_ChallengeList->DelItemAll();
+    const std::size_t groups = player->GetLBSSystem().GetUserGroups().size();
+    if (groups > 0) m_ChallengeList->AddItem(0, groups);
+}
+
+void LBSRankCallYouImp::ClearRankList() {
+    RecordCall("ClearRankList");
+    if (m_ChallengeList != nullptr) m_ChallengeList->DelItemAll();
+    ShowEmpty(true);
+}
+
+void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
+    LBSCallYouDesign::OnEventListBoxItemShow(args);
+    ZoGUIListBoxCol* list = m_ChallengeList;
+    if (list == nullptr || args.mSender != list) return;
+    RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
+    auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
+    Player* player = MessagePlayer();
+    if (row == nullptr || player == nullptr) return;
+    LBSSystem& nearby = player->GetLBSSystem();
+    const auto& messages = nearby.GetMessages();
+    if (messages.empty()) {
+        ShowEmpty(true);
+        return;
+    }
+    ShowEmpty(false);
+    const auto& groups = nearby.GetUserGroups();
+    const auto group = static_cast<std::size_t>(args.mParam1);
+    if (group >= groups.size() || groups[group].indices.empty()) return;
+    const std::int32_t first = groups[group].indices.front();
+    if (first < 0 || static_cast<std::size_t>(first) >= messages.size()) return;
+    const LBSMessageInfo& m = messages[static_cast<std::size_t>(first)];
+
+    ZoGUIControl* sex = FindControl<ZoGUIControl>(row, "PicCon_Sex");
+    ShowControlIf(sex, m.value == 1 || m.value == 2);
+    if (m.value == 1 || m.value == 2) SetIndex(sex, m.value == 1 ? 0 : 1);
+    row->mUserText = m.senderOpenId;
+    ZoGUIControl* rich = FindControl<ZoGUIControl>(row, "pic_RichIcon");
+    ZoGUIControl* border = FindControl<ZoGUIControl>(row, "picc_bordercover");
+    HideControl(rich);
+    ShowControlIf(border, true);
+    SetIndex(border, 0);
+    RankRows::AskAvatar(row, &LBSRankCallYouImp::UserImage_CallBack, m.senderOpenId, m.pictureUrl, m.builtIn);
+
+    std::string name = m.nickname;
+    if (const LocalPlayerInfo* known = player->GetPlayerBaseInfoByUin(m.senderOpenId)) {
+        name = known->name;
+        if (player->IsLandLord(player->GetOtherPvpData(*known)) != 0) {
+            ShowControlIf(rich, true);
+            SetIndex(border, 1);
+        }
+    }
+    if (auto* label = FindControl<ZoGUIRichText>(row, "lab_name"); label != nullptr && label->mRichElemList.size() >= 2) {
+        ZoGUIRichText::RichElem first = label->mRichElemList[0];
+        const float width = label->mRenderSZ.ToReal(label->mAcceptSZLS).x;
+        first.mText = AddDotStringSet(label, 0, name, width > 0 ? static_cast<unsigned>(width) : 0, 3);
+        first.mTextKey.clear();
+        label->SetRichElem(0, first);
+        ZoGUIRichText::RichElem second = label->mRichElemList[1];
+        second.mText.clear();
+        second.mTextKey.clear();
+        label->SetRichElem(1, second);
+        label->SplitElem();
+    }
+    SetText(FindControl<ZoGUIControl>(row, "lab_lefttime"), MessageDate(m.time));
+    SetText(FindControl<ZoGUIControl>(row, "lab_ItemText"), m.status == 0 ? UIText(kTextUnread) : std::string());
+}
+
+void LBSRankCallYouImp::OnEventButtonClick(ZoGUIEventArgs& args) {
+    LBSCallYouDesign::OnEventButtonClick(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr || Playing(m_pan_Setting) || !mVisible) return;
+    if (sender == m_btn_Back) {
+        ShowControlIf(m_pan_Setting, false, true);
+        if (mMainWindowComp != nullptr) {
+            mMainWindowComp->PopUIStatus();
+            mMainWindowComp->BackLBS();
+        }
+        return;
+    }
+    if (sender == m_btn_clear) {
+        Player* player = MessagePlayer();
+        GameNetHandler* hub = GameNetHandler::GetInstance();
+        if (player == nullptr || hub == nullptr) return;
+        LBSSystem& nearby = player->GetLBSSystem();
+        std::vector<std::uint64_t> ids;
+        for (const LBSMessageInfo& m : nearby.GetMessages()) ids.push_back(m.mailId);
+        hub->DeleteMail(ids);
+        nearby.ClearMessageMail();
+        nearby.GetMessageBox().DeleteAllMsg();
+        if (MailSystem* mail = player->GetMailSystem()) {
+            const MailTypeInfo counts = mail->GetMailCountInfoByType(kMessageMailType);
+            mail->CalMailSendCountByType(kMessageMailType, static_cast<unsigned>(std::max(0, counts.sendableCount)));
+            mail->CalMailNewCountByType(kMessageMailType, static_cast<unsigned>(std::max(0, counts.unreadCount)));
+        }
+        ClearRankList();
+        return;
+    }
+    RankAchievementButton(m_ChallengeList, args);
+}
+
+bool LBSRankCallYouImp::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& args) {
+    ZoGUIControl* sender = args.mSender;
+    if (list == nullptr || sender == nullptr || !list->WasDescendant(sender) || sender->mName != "btn_LBSMessage")
+        return false;
+    ZoGUIListBoxAdvItem* row = list->GetItem(sender);
+    Player* player = MessagePlayer();
+    if (row == nullptr || player == nullptr) return false;
+    LBSSystem& nearby = player->GetLBSSystem();
+    const int group = row->GetIndex();
+    if (group < 0 || static_cast<std::size_t>(group) >= nearby.GetUserGroups().size()) return false;
+    if (nearby.WasNewMsgOfUser(group)) nearby.SetMessageSt(group, 1);
+    const auto& indices = nearby.GetUserGroups()[static_cast<std::size_t>(group)].indices;
+    mSelectedMessage = indices.empty() ? -1 : indices.front();
+    RefreshAchivement();
+    if (mSelectedMessage >= 0 && static_cast<std::size_t>(mSelectedMessage) < nearby.GetMessages().size())
+        SetText(FindControl<ZoGUIControl>(row, "lab_ItemText"), std::string());
+    return true;
+}
+
+void LBSRankCallYouImp::RefreshAchivement() {
+    RecordCall("RefreshAchivement");
+    Player* player = MessagePlayer();
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    if (player == nullptr || hub == nullptr || mSelectedMessage < 0) return;
+    LBSSystem& nearby = player->GetLBSSystem();
+    if (static_cast<std::size_t>(mSelectedMessage) >= nearby.GetMessages().size()) return;
+    const LBSMessageInfo& m = nearby.GetMessages()[static_cast<std::size_t>(mSelectedMessage)];
+    LocalPlayerInfoLBS* stranger = nearby.GetStrangerInfo(m.senderOpenId);
+    if (stranger == nullptr) {
+        hub->ReqStrangerInfo({m.senderOpenId});
+        return;
+    }
+    if (mMainWindowComp == nullptr || mMainWindowComp->TopUIStatus() == kUIStatusNearby || PanelCenter::self == nullptr)
+        return;
+    if (auto* profile = ZoDynamicCast<AchievementImplLBS>(PanelCenter::self->GetPanel(PanelType_AchievementLBS, true))) {
+        profile->SetMessageValue(m.value2);
+        profile->RefreshData(*stranger);
+        profile->SetShowType(1);
+    }
+    Hide(false);
+    mMainWindowComp->PushUIStatus(kUIStatusNearby);
+    mMainWindowComp->ShowAchievement(1);
+}
+
+void LBSRankCallYouImp::OnEventHide(ZoGUIEventArgs& args) {
+    LBSCallYouDesign::OnEventHide(args);
+    if (args.mSender != m_pan_Setting || m_pan_Setting == nullptr || mMainWindowComp == nullptr) return;
+    if (mMainWindowComp->TopUIStatus() != kUIStatusLBSRank) return;
+    mMainWindowComp->BackLBS();
+    if (Player* player = MessagePlayer()) player->GetLBSSystem().ClearMessageMail();
+}
+
+void LBSRankCallYouImp::UserImage_CallBack(const char* openId, int) {
+    if (openId == nullptr || PanelCenter::self == nullptr) return;
+    if (auto* page = ZoDynamicCast<LBSRankCallYouImp>(PanelCenter::self->GetPanel(PanelType_LBSCallYou, false)))
+        page->SetImageContent(openId);
+}
+
+void LBSRankCallYouImp::SetImageContent(const std::string& openId) { RankRows::PutAvatar(m_ChallengeList, openId); }
+
+}  // namespace VeyGame

@@ -1,0 +1,599 @@
+// The lobby page's friends' rank list: a page of 30 friends (and the player) by weekly score with
+// the invite row after them, the heart buttons and their countdowns, the weekly reset text, the
+// load-more rows, the own row's scroll position, avatars, pets and memberships.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "AchievementImpl.h"
+#include "ControlLookup.h"
+#include "CvPlatformUtil.h"
+#include "GameNetHandler.h"
+#include "GiftController.h"
+#include "LabelText.h"
+#include "MainWindow.h"
+#include "MainWindowComp.h"
+#include "MessageInfo.h"
+#include "PanelCenter.h"
+#include "PetAttackQueue.h"
+#include "PetInfo.h"
+#include "PetSystem.h"
+#include "Player.h"
+#include "PlayerUrlUtil.h"
+#include "PopupGUI.h"
+#include "PuzzleSystem.h"
+#include "RankRows.h"
+#include "SafeFormat.h"
+#include "StringHelpers.h"
+#include "UIText.h"
+#include "UserImageMgr.h"
+#include "VeyTutorial.h"
+#include "ZoGUIActorKeyCtrl.h"
+#include "ZoGUIActorKeyCtrlScroll.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIEvent.h"
+#include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIRemotePicture.h"
+#include "ZoMemberSlot.h"
+#include "ubxDebug.h"
+
+namespace VeyGame {
+
+namespace {
+
+// Weekly reset texts: days left, hours left.
+constexpr std::int32_t kTextResetDays = 100007;
+constexpr std::int32_t kTextResetHours = 100008;
+// The own row's heart switch: confirmation texts.
+constexpr std::int32_t kTextHeartOffTitle = 100052;
+constexpr std::int32_t kTextHeartOffBody = 100056;
+constexpr std::int32_t kTextGuestRefused = 530310;
+// The formatted texts are cut to this many bytes.
+constexpr std::size_t kMaxFormatted = 255;
+// Log-in platforms: the chat app, the IM app, a guest.
+constexpr std::int32_t kPlatformChat = 1;
+constexpr std::int32_t kPlatformIm = 2;
+constexpr std::int32_t kPlatformGuest = 5;
+// New-player flags: the heart tutorial and the invite tutorial are behind the player.
+constexpr int kFlagHeartTutorial = 13;
+constexpr int kFlagInviteTutorial = 14;
+// Heart-button picture indices.
+constexpr unsigned long kHeartReady = 0;
+constexpr unsigned long kHeartCooling = 1;
+constexpr unsigned long kHeartOwnOn = 2;
+constexpr unsigned long kHeartOwnOff = 3;
+constexpr unsigned long kHeartNone = 5;
+// Seconds a tap during the cool-down shows the countdown.
+constexpr std::uint64_t kCountdownOnTap = 3;
+constexpr int kRankKindWeek = 0;
+constexpr std::uint64_t kDay = 86400;
+constexpr std::uint64_t kHour = 3600;
+
+Player* RankPlayer() {
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    return hub != nullptr ? hub->GetPlayer() : nullptr;
+}
+
+bool IsGuest() { return CvPlatformUtil::GetIns()->GetLoginPlatform() == kPlatformGuest; }
+
+// A translation with its one placeholder filled, within the byte limit.
+std::string FormatText(std::int32_t id, const std::string& value) {
+    std::string text = SafeFormat(UIText(id), {FormatArg::Text(value)});
+    if (text.size() > kMaxFormatted) text.resize(kMaxFormatted);
+    return text;
+}
+
+void SetText(ZoGUIControl* control, const std::string& text) {
+    if (auto* label = ZoDynamicCast<ZoGUILabel>(control)) label->SetTextA(text);
+}
+
+void SetIndex(ZoGUIPictureCondition* picture, unsigned long index) {
+    if (picture != nullptr) picture->SetIndex(index);
+}
+
+ZoGUIListBoxAdvItem* RowOf(ZoGUIEventArgs& args) {
+    return ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
+}
+
+bool HeartReady(const LocalPlayerInfo& entry, const Player& player) {
+    return entry.sendticketcd <= player.GetServerMoniTime();
+}
+
+// The item of the list (a row) that holds control, or null.
+ZoGUIListBoxAdvItem* RowHolding(ZoGUIListBoxCol* list, ZoGUIControl* control) {
+    return list != nullptr && control != nullptr ? list->GetItem(control) : nullptr;
+}
+
+// A player's name icon is valid while the local time since it was set is within its validity.
+bool NameIconValid(const Player& player, std::uint32_t icon) {
+    const PkgCS::nameicondata& data = player.GetNameIconData();
+    if (data.currentIconId != icon) return false;
+    const std::uint32_t count = std::min<std::uint32_t>(data.iconsCount, 10);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (data.icons[i].iconId == icon)
+            return Player::GetDeviceTime() - player.GetNameIconTime() <= static_cast<std::int64_t>(data.icons[i].iconTime);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string MainWindow::CountdownText(std::uint64_t seconds) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%llu:%02u:%02u", static_cast<unsigned long long>(seconds / kHour),
+                  static_cast<unsigned>(seconds % kHour / 60), static_cast<unsigned>(seconds % 60));
+    return text;
+}
+
+std::string MainWindow::RankResetText(std::uint64_t scoreTime, std::uint64_t serverTime) {
+    if (scoreTime <= serverTime) return FormatText(kTextResetHours, "1");
+    const std::uint64_t left = scoreTime - serverTime;
+    const std::uint64_t days = left / kDay + 1;
+    if (days >= 8) return std::string();
+    if (days >= 2) return FormatText(kTextResetDays, std::to_string(days));
+    return FormatText(kTextResetHours, std::to_string(left / kHour + 1));
+}
+
+// ---- Page layout ----
+
+void MainWindow::ClearRankList() {
+    RecordCall("ClearRankList");
+    if (m_ChallengeList != nullptr) m_ChallengeList->DelItemAll();
+}
+
+void MainWindow::AddRankList(unsigned start, unsigned unused) {
+    RecordCall("AddRankList", start, unused);
+    Player* player = RankPlayer();
+    if (player == nullptr || m_ChallengeList == nullptr) return;
+    // A start at or past the entries adds nothing (the count would wrap around).
+    const std::size_t entries = player->GetRankCount();
+    if (start >= entries) return;
+    m_ChallengeList->AddItem(start, entries - start);
+}
+
+void MainWindow::RefreshRankList() {
+    RecordCall("RefreshRankList");
+    Player* player = RankPlayer();
+    if (player == nullptr) return;
+    CheckActivityDot();
+    ZoGUIListBoxCol* list = m_ChallengeList;
+    if (list == nullptr) return;
+    list->DelItemAll();
+    list->SetVScrollValue(0);
+    if (list->mVScrollCtrl != nullptr) list->mVScrollCtrl->mPlay = false;
+    list->mUserText = "-1";
+
+    const std::int32_t page = player->GetFirstRankPage();
+    const std::uint32_t total = player->mFriendRankTotal;
+    const std::int64_t pages = total / kRankPageRows + (total % kRankPageRows != 0 ? 1 : 0);
+    ShowControlIf(list->mHeadItem, true);
+    ShowControlIf(list->mTailItem, true);
+    list->mHeadShown = true;
+    list->mTailShown = true;
+    if (page <= 0) {
+        list->mHeadShown = false;
+        HideControl(list->mHeadItem);
+    }
+    const bool lastPage = page == pages - 1;
+    if (lastPage) {
+        list->mTailShown = false;
+        HideControl(list->mTailItem);
+    }
+
+    const int first = player->GetIndexByOpenId(player->GetFirstRankOpenId());
+    if (first < 0) return;
+    const std::size_t count = player->GetRankCount();
+    const std::size_t rows = count < static_cast<std::size_t>(first) + kRankPageRows
+                                 ? count - static_cast<std::size_t>(first) + 1
+                                 : kRankPageRows + 1;
+    list->mUserText = std::to_string(rows);
+    list->AddItem(0, rows);
+    list->mTailShown = !lastPage;
+}
+
+// ---- Row content ----
+
+void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
+    ZoGUIListBoxCol* list = m_ChallengeList;
+    ZoGUIListBoxAdvItem* row = RowOf(args);
+    if (list == nullptr || row == nullptr) return;
+    const unsigned long index = static_cast<unsigned long>(args.mParam1);
+    // Scroll hints: shown while the first (last) row is off screen.
+    RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
+
+    Player* player = RankPlayer();
+    if (player == nullptr) return;
+    const int first = player->GetIndexByOpenId(player->GetFirstRankOpenId());
+    if (first < 0) return;
+    const std::size_t entryIndex = static_cast<std::size_t>(first) + index;
+    const std::size_t rows = static_cast<std::size_t>(std::max(0L, std::atol(list->mUserText.c_str())));
+    ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
+    ZoGUIControl* invite = FindControl<ZoGUIControl>(row, "InviteItem");
+    ZoGUIControl* profile = FindControl<ZoGUIControl>(row, "btn_Achievement1");
+
+    if (rows > 0 && entryIndex == static_cast<std::size_t>(first) + rows - 1) {
+        HideControl(normal);
+        ShowControlIf(invite, true);
+        mInviteRowIndex = static_cast<std::int32_t>(index);
+        row->mUserText = "0";
+        HideControl(profile);
+        const std::int32_t platform = CvPlatformUtil::GetIns()->GetLoginPlatform();
+        auto* kind = FindControl<ZoGUIPictureCondition>(invite, "picc_Defult");
+        if (platform == kPlatformChat) SetIndex(kind, 0);
+        if (platform == kPlatformIm) SetIndex(kind, 1);
+        if (player->mLoginSwitch8) {
+            HideControl(invite);
+            HideControl(FindControl<ZoGUIControl>(row, "ZoGUIPicture"));
+        }
+        return;
+    }
+    if (entryIndex >= player->GetRankCount()) return;
+    LocalPlayerInfo& entry = player->GetPlayerBaseInfoByIndex(static_cast<unsigned>(entryIndex));
+    const bool own = entry.openId == player->GetOpenId();
+
+    ShowControlIf(normal, true);
+    HideControl(invite);
+    ShowControlIf(profile, true);
+
+    // Rank: medals for the first three, the number beside them.
+    const std::int32_t rank = entry.rankNum;
+    auto* medals = FindControl<ZoGUILabel>(normal, "lab_Medals");
+    auto* rankLabel = FindControl<ZoGUILabel>(normal, "lab_Rank");
+    auto* rankLarge = FindControl<ZoGUILabel>(normal, "lab_RankL");
+    HideControl(FindControl<ZoGUIControl>(normal, "lab_Nolist"));
+    const std::string number = std::to_string(static_cast<std::int64_t>(rank) + 1);
+    if (rank < 3) {
+        ShowControlIf(medals, true);
+        SetText(medals, number);
+        HideControl(rankLabel);
+        HideControl(rankLarge);
+    } else {
+        HideControl(medals);
+        ShowControlIf(rankLabel, rank < 99);
+        ShowControlIf(rankLarge, rank >= 99);
+        SetText(rank < 99 ? rankLabel : rankLarge, number);
+    }
+    auto* medal = FindControl<ZoGUIPictureCondition>(normal, "PicCon_Medals");
+    ShowControlIf(medal, rank >= 0 && rank <= 2);
+    if (rank >= 0 && rank <= 2) medal->SetIndex(static_cast<unsigned long>(rank));
+    auto* past30 = FindControl<ZoGUIPictureCondition>(normal, "picc_past30");
+    ShowControlIf(past30, rank >= 30 && index < 3);
+    if (rank >= 30 && index < 3) SetIndex(past30, index);
+
+    // Avatar: the placeholder until the picture arrives.
+    row->mUserText = entry.openId;
+    RankRows::AskAvatar(normal, &MainWindow::UserImage_CallBack, entry.openId, entry.headUrl, entry.isNpc);
+
+    // The name as plain text, cut with dots to the label.
+    if (auto* name = FindControl<ZoGUILabel>(normal, "lab_name")) {
+        const unsigned width = static_cast<unsigned>(std::max(0.0f, name->mRenderSZ.ToReal(name->mAcceptSZLS).x));
+        const std::wstring cut = AddDotStringSet(name, entry.name, width, 3);
+        if (cut != name->mText) {
+            name->mText = cut;
+            name->mTextKey.clear();
+            name->Retext();
+        }
+    }
+    SetText(FindControl<ZoGUIControl>(normal, "lab_level"), std::to_string(Player::GetBaseInfoLevel(entry)));
+    ShowControlIf(FindControl<ZoGUIControl>(normal, "Panel_LoadingHeart"), entry.sending);
+    auto* vip = FindControl<ZoGUIPictureCondition>(normal, "picc_KoVIPIcon");
+    SetVisibleAtOnce(vip, entry.vipKind == 1 || entry.vipKind == 2);
+    if (entry.vipKind == 1 || entry.vipKind == 2) SetIndex(vip, entry.vipKind == 2 ? 1 : 0);
+
+    RankRows::FillScore(normal, entry, own, *player);
+    auto* nameIcon = FindControl<ZoGUIPictureCondition>(normal, "picc_buysocre");
+    HideControl(nameIcon);
+    auto* iconAnim1 = FindControl<ZoGUIControl>(normal, "pic_Anibuyscore1");
+    auto* iconAnim2 = FindControl<ZoGUIControl>(normal, "pic_Anibuyscore2");
+    ShowControlIf(iconAnim1, false, true);
+    ShowControlIf(iconAnim2, false, true);
+    if (own) {
+        if (NameIconValid(*player, 2)) {
+            ShowControlIf(nameIcon, true);
+            SetIndex(nameIcon, 0);
+            ShowControlIf(iconAnim1, true, true);
+        } else if (NameIconValid(*player, 1)) {
+            ShowControlIf(nameIcon, true);
+            SetIndex(nameIcon, 1);
+            ShowControlIf(iconAnim2, true, true);
+        }
+    }
+
+    // Heart button and its countdown.
+    auto* heart = FindControl<ZoGUIPictureCondition>(normal, "PicCon_giveheart");
+    const bool accepts = player->GetHeartControl(entry.openId);
+    const std::uint64_t now = player->GetServerMoniTime();
+    if (entry.isNpc) {
+        SetIndex(heart, kHeartNone);
+    } else if (own) {
+        SetIndex(heart, accepts ? kHeartOwnOn : kHeartOwnOff);
+    } else if (accepts) {
+        SetIndex(heart, entry.sendticketcd <= now ? kHeartReady : kHeartCooling);
+    } else {
+        SetIndex(heart, kHeartNone);
+    }
+    auto* countdown = FindControl<ZoGUILabel>(normal, "lab_lefttime");
+    if (own || entry.sendticketcd <= now) {
+        HideControl(countdown);
+    } else {
+        SetText(countdown, std::to_string(entry.sendticketcd - now));
+        ShowControlIf(countdown, true);
+    }
+    auto* background = FindControl<ZoGUIPictureCondition>(normal, "PicCon_BG");
+    SetIndex(background, own ? 1 : 0);
+
+    RankRows::FillProgress(normal, entry, *player);
+    RankRows::FillPet(normal, entry, own, *player);
+}
+
+// ---- Row clicks ----
+
+bool MainWindow::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& args) {
+    ZoGUIControl* sender = args.mSender;
+    if (!mRankListReady || list == nullptr || sender == nullptr || !list->WasDescendant(sender)) return false;
+    if (sender->mName == "btn_Achievement1") {
+        ZoGUIListBoxAdvItem* row = RowHolding(list, sender);
+        if (row == nullptr) return false;
+        Player* player = RankPlayer();
+        LocalPlayerInfo* entry = player != nullptr ? player->GetPlayerBaseInfoByUin(row->mUserText) : nullptr;
+        if (entry != nullptr && !entry->isNpc && PanelCenter::self != nullptr) {
+            if (auto* profile = ZoDynamicCast<AchievementImpl>(PanelCenter::self->GetPanel(PanelType_Achievement, true)))
+                profile->RefreshData(*entry);
+            mPendingAction = 6;
+            SetSwiperChildAnimPlay(false);
+        }
+        return true;
+    }
+    if (sender->mName == "btn_invite") {
+        if (m_Panel_LoadingHeart != nullptr && m_Panel_LoadingHeart->mVisible) return true;
+        if (IsGuest()) {
+            if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextGuestRefused)}, -1);
+            return true;
+        }
+        Player* player = RankPlayer();
+        const bool tutorialDone = player == nullptr || player->GetNewPlayerFlag(kFlagInviteTutorial);
+        if (tutorialDone) {
+            if (CvPlatformUtil::GetIns()->mShareEnabled && mComponent != nullptr) mComponent->TryInviteFriend();
+        } else if (VeyTutorial::self != nullptr) {
+            VeyTutorial::self->StartAction(kFlagInviteTutorial);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool MainWindow::RankListButtonClick(ZoGUIEventArgs& args) {
+    ZoGUIControl* sender = args.mSender;
+    ZoGUIListBoxCol* list = m_ChallengeList;
+    if (!mRankListReady || list == nullptr || sender == nullptr || !list->WasDescendant(sender)) return false;
+    Player* player = RankPlayer();
+    if (player == nullptr) return false;
+    if (sender->mName != "btn_giveheart") return true;
+    ZoGUIListBoxAdvItem* row = RowHolding(list, sender);
+    if (row == nullptr) return true;
+    const std::string openId = row->mUserText;
+    LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(openId);
+    if (entry == nullptr) return true;
+    if (openId == player->GetOpenId()) {
+        GameNetHandler* hub = GameNetHandler::GetInstance();
+        if (player->GetHeartControl(openId)) {
+            MessageInfo info;
+            info.type = 1;
+            info.texts = {UIText(kTextHeartOffTitle), "", UIText(kTextHeartOffBody)};
+            info.kind1 = 2;
+            info.kind2 = 3;
+            info.imageName = player->GetOpenId();
+            info.buttonCallback = new ZoMemberSlot2<MainWindow, int, void*>(this, &MainWindow::UnAcceptHeartConform);
+            if (PopupGUI::self != nullptr) {
+                PopupGUI::self->ShowMessage(info);
+            } else {
+                info.DeleteCallbacks();
+            }
+        } else if (hub != nullptr) {
+            hub->ReqControlHeartOp(true);
+        }
+        return true;
+    }
+    if (!player->GetNewPlayerFlag(kFlagHeartTutorial)) {
+        if (!IsGuest() && VeyTutorial::self != nullptr) VeyTutorial::self->StartAction(kFlagHeartTutorial);
+        return true;
+    }
+    if (entry->isNpc || !player->GetHeartControl(openId)) return true;
+    if (HeartReady(*entry, *player)) {
+        ShowControlIf(FindControl<ZoGUIControl>(FindControl<ZoGUIControl>(row, "NormalItem"), "Panel_LoadingHeart"), true);
+        entry->sending = true;
+        SetControlActive(sender, false);
+        if (GameNetHandler* hub = GameNetHandler::GetInstance()) {
+            hub->ReqHeartBeat();
+            hub->ReqSendHeart(openId, entry->name);
+        }
+    } else {
+        entry->displayStamp = player->GetServerMoniTime() + kCountdownOnTap;
+    }
+    return true;
+}
+
+void MainWindow::UnAcceptHeartConform(int button, void*) {
+    if (button != 0) return;
+    if (GameNetHandler* hub = GameNetHandler::GetInstance()) {
+        if (hub->GetPlayer() != nullptr) hub->ReqControlHeartOp(false);
+    }
+}
+
+// ---- Heart results and the per-frame refresh ----
+
+void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
+    RecordCall("UpdateRankStatus", openId, status);
+    Player* player = RankPlayer();
+    if (player == nullptr || m_ChallengeList == nullptr || status != 0) return;
+    LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(openId);
+    if (entry == nullptr) return;
+    const std::uint64_t now = player->GetServerMoniTime();
+    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+        if (row == nullptr || row->mUserText != openId) continue;
+        ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
+        auto* heart = FindControl<ZoGUIPictureCondition>(normal, "PicCon_giveheart");
+        if (openId == player->GetOpenId()) {
+            SetIndex(heart, player->GetHeartControl(openId) ? kHeartOwnOn : kHeartOwnOff);
+            continue;
+        }
+        if (player->GetHeartControl(openId)) {
+            if (entry->sendticketcd <= now) {
+                SetIndex(heart, kHeartReady);
+            } else {
+                SetIndex(heart, kHeartCooling);
+                auto* countdown = FindControl<ZoGUILabel>(normal, "lab_lefttime");
+                SetText(countdown, CountdownText(entry->sendticketcd - now));
+                ShowControlIf(countdown, true);
+                ShowControlIf(FindControl<ZoGUIControl>(normal, "lab_Send"), true, true);
+            }
+        } else {
+            SetIndex(heart, kHeartNone);
+        }
+        HideControl(FindControl<ZoGUIControl>(normal, "Panel_LoadingHeart"));
+        entry->sending = false;
+        SetControlActive(FindControl<ZoGUIControl>(normal, "btn_giveheart"), true);
+    }
+}
+
+void MainWindow::UpdateRankStatusError(const std::string& openId) {
+    RecordCall("UpdateRankStatusError", openId);
+    Player* player = RankPlayer();
+    if (player == nullptr || m_ChallengeList == nullptr) return;
+    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+        if (row == nullptr || row->mUserText != openId) continue;
+        ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
+        HideControl(FindControl<ZoGUIControl>(normal, "Panel_LoadingHeart"));
+        if (LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(openId)) entry->sending = false;
+        SetControlActive(FindControl<ZoGUIControl>(normal, "btn_giveheart"), true);
+    }
+}
+
+void MainWindow::UpdateChallengeList() {
+    Player* player = RankPlayer();
+    if (player == nullptr || m_ChallengeList == nullptr) return;
+    const std::uint64_t now = player->GetServerMoniTime();
+    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+        if (row == nullptr) continue;
+        const LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(row->mUserText);
+        if (entry == nullptr) return;
+        if (entry->openId == player->GetOpenId()) continue;
+        ZoGUIControl* normal = FindControl<ZoGUIControl>(row, "NormalItem");
+        if (!entry->isNpc && player->GetHeartControl(entry->openId) && entry->sendticketcd <= now)
+            SetIndex(FindControl<ZoGUIPictureCondition>(normal, "PicCon_giveheart"), kHeartReady);
+        auto* countdown = FindControl<ZoGUILabel>(normal, "lab_lefttime");
+        if (entry->sendticketcd > now && now < entry->displayStamp) {
+            SetText(countdown, CountdownText(entry->sendticketcd - now));
+            ShowControlIf(countdown, true);
+        } else {
+            HideControl(countdown);
+        }
+    }
+}
+
+void MainWindow::RefreshRankTimeReset() {
+    Player* player = RankPlayer();
+    if (player == nullptr) return;
+    const LocalPlayerInfo& own = player->GetMyRankInfo();
+    if (&own == &LocalPlayerInfo::NullInfo) return;
+    auto* label = FindControl<ZoGUILabel>(this, "lab_lefttime_rank");
+    if (label == nullptr) return;
+    const std::string text = RankResetText(Player::GetScoreTimeByType(own, kRankKindWeek), player->GetServerClock());
+    if (label->GetTextA() != text) label->SetTextA(text);
+}
+
+// ---- Load-more rows and the own row's position ----
+
+void MainWindow::SetRankLoad(int which, bool loading) {
+    RecordCall("SetRankLoad", which, loading);
+    if (m_ChallengeList == nullptr || (which != 0 && which != 1)) return;
+    ZoGUIControl* item = which == 0 ? static_cast<ZoGUIControl*>(m_ChallengeList->mHeadItem)
+                                    : static_cast<ZoGUIControl*>(m_ChallengeList->mTailItem);
+    ShowControlIf(FindControl<ZoGUIControl>(item, "pic_Loading"), loading);
+    ShowControlIf(FindControl<ZoGUIControl>(item, "lab_Loadingtip"), loading);
+    ShowControlIf(FindControl<ZoGUIControl>(item, which == 0 ? "btn_Up" : "btn_Down"), !loading);
+}
+
+void MainWindow::PositionMyItem() {
+    RecordCall("PositionMyItem");
+    Player* player = RankPlayer();
+    ZoGUIListBoxCol* list = m_ChallengeList;
+    if (player == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;
+    const LocalPlayerInfo& own = player->GetMyRankInfo();
+    const unsigned long rows = list->GetItemCount();
+    if (&own == &LocalPlayerInfo::NullInfo || rows == 0) return;
+    const long rowHeight = static_cast<long>(
+        list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
+    const long listHeight = static_cast<long>(list->mRenderSZ.ToReal(list->mAcceptSZLS).y);
+    if (rowHeight <= 0) return;
+    const std::int32_t m = own.rankNum % static_cast<std::int32_t>(kRankPageRows);
+    unsigned long target = m < 1 ? 0 : static_cast<unsigned long>(m - 1);
+    // The lowest row that still fills the list; a negative bound lowers nothing (unsigned).
+    const long visible = (listHeight + rowHeight - 1) / rowHeight;
+    const unsigned long bound = static_cast<unsigned long>(static_cast<long>(rows) - visible + 2);
+    target = std::min(target, bound);
+    if (list->mVScrollCtrl != nullptr) list->mVScrollCtrl->mPlay = false;
+    list->SetVScrollValue(static_cast<long>(target) * rowHeight);
+}
+
+// ---- Avatars, pets, memberships, gift boxes ----
+
+void MainWindow::UserImage_CallBack(const char* key, int) {
+    if (key == nullptr || PanelCenter::self == nullptr) return;
+    auto* lobby = ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(kPanelType, false));
+    if (lobby != nullptr) lobby->SetRankImageContent(key);
+}
+
+void MainWindow::SetRankImageContent(const std::string& key) { RankRows::PutAvatar(m_ChallengeList, key); }
+
+void MainWindow::UpdatePetHeadIcon(ZoGUIListBoxAdvItem* row) {
+    Player* player = RankPlayer();
+    if (player == nullptr || row == nullptr) return;
+    const int species = RankRows::OwnFrontPet(*player);
+    PetSystem* pets = player->GetPetSystem();
+    auto* pet = FindControl<ZoGUIControl>(FindControl<ZoGUIControl>(row, "NormalItem"), "pic_petselected");
+    if (species == 0 || pets == nullptr || pet == nullptr) return;
+    ShowControlIf(pet, true);
+    pets->SetPicWithPetHeadAvatar(pet, species);
+}
+
+void MainWindow::OnPlayerPetChanged() {
+    RecordCall("OnPlayerPetChanged");
+    Player* player = RankPlayer();
+    if (player == nullptr || m_ChallengeList == nullptr) return;
+    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+        if (row != nullptr && row->mUserText == player->GetOpenId()) UpdatePetHeadIcon(row);
+    }
+}
+
+void MainWindow::OnPlayerVipInfoChanged() {
+    RecordCall("OnPlayerVipInfoChanged");
+    Player* player = RankPlayer();
+    if (player == nullptr || m_ChallengeList == nullptr) return;
+    for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
+        if (row == nullptr) continue;
+        const LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(row->mUserText);
+        if (entry == nullptr) continue;
+        auto* vip = FindControl<ZoGUIPictureCondition>(FindControl<ZoGUIControl>(row, "NormalItem"), "picc_KoVIPIcon");
+        SetVisibleAtOnce(vip, entry->vipKind == 1 || entry->vipKind == 2);
+        if (entry->vipKind == 1 || entry->vipKind == 2) SetIndex(vip, entry->vipKind == 2 ? 1 : 0);
+    }
+}
+
+void MainWindow::RefreshGiftBoxInMainWindow() {
+    RecordCall("RefreshGiftBoxInMainWindow");
+    if (mGifts[1] != nullptr) mGifts[1]->RefreshGiftBox();
+    if (mGifts[0] != nullptr) mGifts[0]->RefreshGiftBox();
+}
+
+}  // namespace VeyGame
