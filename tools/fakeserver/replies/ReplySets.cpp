@@ -13,6 +13,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddLobbyReplies,
     &AddLevelWorldReplies,
     &AddShopReplies,
+    // The item page's round start.
+    &AddItemReplies,
 };
 
 }  // namespace

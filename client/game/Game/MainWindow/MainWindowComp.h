@@ -68,6 +68,11 @@ public:
     static constexpr std::int32_t kEventPetSkill = 787;
     static constexpr std::int32_t kEventPetSummon = 841;
     static constexpr std::int32_t kEventPetPagesClose = 430;
+    // An item chosen and taken back on the item page; the heart burst; the round start asked.
+    static constexpr std::int32_t kEventPropChosen = 301;
+    static constexpr std::int32_t kEventPropTakenBack = 302;
+    static constexpr std::int32_t kEventHeartBurst = 300;
+    static constexpr std::int32_t kEventBattleRequested = 423;
     // The gold a stand-alone start gives a player who has none.
     static constexpr std::uint32_t kStandAloneGold = 500000;
 
@@ -170,18 +175,12 @@ public:
     void OnRankGotTutorialOver();
     void OnPuzzleTutorialOver();
 
-    // ---- Operations of the item, PvP, nearby and invite parts of the lobby ----
+    // ---- Operations of the PvP, nearby and invite parts of the lobby ----
     // So far each records that it was asked (mLaterCalls); the start button control is the one
     // the chain needs.
     // Records the call and hands it to the lobby page's start group.
     void ControlStartGameBtn(bool enable);
     void OpenPVPMatch() { mLaterCalls.RecordCall("OpenPVPMatch"); }
-    void ReturnItemCost() { mLaterCalls.RecordCall("ReturnItemCost"); }
-    void RefreshItemPanel() { mLaterCalls.RecordCall("RefreshItemPanel"); }
-    void InitItemUI() { mLaterCalls.RecordCall("InitItemUI"); }
-    void RefreshItemCost(bool shown) { mLaterCalls.RecordCall("RefreshItemCost", shown); }
-    void ShowNotEnoughMoney() { mLaterCalls.RecordCall("ShowNotEnoughMoney"); }
-    void OnStartBattleFailed(int code) { mLaterCalls.RecordCall("OnStartBattleFailed", code); }
     void RequestLBS(bool detail) { mLaterCalls.RecordCall("RequestLBS", detail); }
     void OnClearLBSSuccess(int button, void* data);
     void OnClearLBSFail(int button, void* data);
@@ -194,25 +193,49 @@ public:
     void OnShareFailed(void* result) { mLaterCalls.RecordCall("OnShareFailed", result != nullptr); }
     // The PvP event table: every game event reaches it after the lobby table.
     void ProcessEvent(Talum::Event* event) { mLaterCalls.RecordCall("ProcessEvent", event->mID); }
-    // What the lobby page asks: the item page and the round start, the random item, the PvP pages,
-    // the nearby players and the invites. So far each records that it was asked; the item page's
-    // entry answers 0.
-    int OnEnterItemUI() {
-        mLaterCalls.RecordCall("OnEnterItemUI");
-        return 0;
-    }
-    void OnExitItemUI() { mLaterCalls.RecordCall("OnExitItemUI"); }
-    void StartBattle() { mLaterCalls.RecordCall("StartBattle"); }
-    void StartGame() { mLaterCalls.RecordCall("StartGame"); }
-    void AddProp(int slot) { mLaterCalls.RecordCall("AddProp", slot); }
-    // 1 when a press on the slot while the page slides counts as choosing it.
-    int CheckPropTouchType(int slot) {
-        mLaterCalls.RecordCall("CheckPropTouchType", slot);
-        return 0;
-    }
-    void SelectUnlockProp(int slot) { mLaterCalls.RecordCall("SelectUnlockProp", slot); }
-    void StartRollRandomItem() { mLaterCalls.RecordCall("StartRollRandomItem"); }
-    void OpenRandomItemGetPanel() { mLaterCalls.RecordCall("OpenRandomItemGetPanel"); }
+    // What the lobby page asks of the PvP pages, the nearby players and the invites. So far each
+    // records that it was asked.
+
+    // ---- Pre-game items and the round start (each records its call in mLaterCalls too) ----
+    // Recounts the unlocked slots and the stock of each slot's item into the round's purchases.
+    void RefreshItemPanel();
+    // Redraws the item page from the round's purchases; the first set-up of a visit restores
+    // last round's items.
+    void InitItemUI();
+    // Reserves the chosen items' gold while the item page is open; 0.
+    int OnEnterItemUI();
+    void OnExitItemUI();
+    // The discounted total of the chosen items; payable (which the caller zeroes) gets what the
+    // player pays: the repeat price when last round's set is chosen again, else the total.
+    int GetTotalCost(int& payable);
+    // The gold one toggle of the item charges or refunds (toggle true), or its plain price.
+    int GetItemCost(int item, bool toggle);
+    void SetItemCost();
+    void ReturnItemCost();
+    void RefreshItemCost(bool flag);
+    // -1 locked, 1 already chosen, -2 three items chosen, 0 free.
+    int CheckPropTouchType(int slot);
+    // Chooses or takes back the slot's item, paying or refunding its gold.
+    void AddProp(int slot);
+    void ClearSelectedProps();
+    void SelectUnlockProp(int slot);
+    // The item discount in percent: 100 without the discount activity.
+    int GetPropDiscount() const;
+    // The item tutorial action due at the player's level; 0 none.
+    int GetPropTutorial() const;
+    void OpenRandomItemGetPanel();
+    void StartRollRandomItem();
+    void ShowNotEnoughMoney();
+    void OnBuyCoin(int button, void* data);
+    void OnBuyDiamond(int button, void* data);
+    void StartGame();
+    void RealStartGame();
+    // Sends the round's start request (600, or 1269 for a pending bonus stage).
+    void StartBattle();
+    void OnStartBattleFailed(int code);
+    // Posts the heart-burst event (300) to the lobby entity.
+    void PlayHeartExplode();
+
     void BackPVPMatch() { mLaterCalls.RecordCall("BackPVPMatch"); }
     void BackFriendList() { mLaterCalls.RecordCall("BackFriendList"); }
     void EnterLBS() { mLaterCalls.RecordCall("EnterLBS"); }
@@ -285,6 +308,8 @@ private:
     void ShowSubPageFront(ZoGUIControl* page);
     void ShowSenderCounts(Player& player);
     void EnterPetPages(std::int32_t event);
+    // A plain game event to the lobby entity.
+    void PostToLobby(std::int32_t id);
     bool OnLobbyEvent(Talum::Event* event);
     bool OnMailEvent(Talum::Event* event);
     bool OnNearbyEvent(Talum::Event* event);

@@ -237,6 +237,7 @@ void MainWindow::OnLoadChildren(ZoGUIEventArgs& args) {
     m_pan_mailbox = FindControl<ZoGUIPanel>(this, "pan_mailbox");
     m_pan_Anistart = FindControl<ZoGUIPanel>(this, "pan_Anistart");
     m_pan_Anibreak = FindControl<ZoGUIControl>(m_pan_Anistart, "pan_Anibreak");
+    m_pic_AniHeart = FindControl<ZoGUIControl>(m_pan_Anistart, "pic_AniHeart");
     SetVisibleAtOnce(m_pan_Anistart, false);
 
     // 9. The shop, the main page's controls and hearts, the invite prompt.
@@ -490,8 +491,6 @@ void MainWindow::OnEventCheckBoxChanged(ZoGUIEventArgs& args) {
     MainWindowUI::OnEventCheckBoxChanged(args);
     if (mFreeSkill != nullptr && mFreeSkill->CheckSelectStateChanged(args.mSender)) PlaySound(kSoundButton);
 }
-
-void MainWindow::OnEventVScrollChanged(ZoGUIEventArgs& args) { MainWindowUI::OnEventVScrollChanged(args); }
 
 void MainWindow::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     MainWindowUI::OnEventListBoxItemShow(args);

@@ -9,6 +9,7 @@
 #include "ControllerLinks.h"
 #include "MainWindowUI.h"
 #include "PanelType.h"
+#include "ZoVector2.h"
 
 class ZoGUIButton;
 class ZoGUIControl;
@@ -130,12 +131,48 @@ public:
     // Whether a contact link may go to the system browser: only http and https addresses do.
     static bool IsWebAddress(const std::string& address);
 
-    // ---- Item panel, random item, hearts, rank list and gift boxes (so far they record the call) ----
+    // ---- Item panels (the controller decides, the page draws; slots index the panel in use) ----
+    // Draws one slot of the PvP panel (true) or the item page from scratch.
+    void SetPropItem(bool pvpPanel, int slot);
+    // Switches a slot of the visible panel between the chosen and the normal look.
+    void PressItem(int slot, bool chosen, bool animate);
+    void SetSelectNum(bool added);
+    void InitSelectNum(int count);
+    // Writes both cost bars and stores total as the round's reserved item cost.
+    void SetItemCostUI(int total, int otherTotal, bool flag);
+    void RefreshItemActivity();
+    void SetPropInfoList();
+    void ShowItemIntroList(ZoGUIEventArgs& args);
+    void CalItemIntroList();
+    void UnlockProp(int slot);
+    // True when the animation that ended is a slot's unlock; slot is set then.
+    bool CheckPropUnlockAnim(ZoGUIEventArgs& args, int& slot);
+    void ProcessPropTutorial();
+    void InitWeekGameTicketNumber();
+    // Changes nothing that is shown.
+    void SetPropShortInfo(int) {}
+
+    // ---- Hearts ----
+    // Hearts plus golden hearts; 0 without a player.
+    int GetHeartNum() const;
+    // Seconds to the next heart (at most the interval) and the interval (at least 1); both left
+    // as they are without a player.
+    void GetHeartTime(int& seconds, int& interval) const;
+    void RefreshHeartView(const std::vector<ZoGUILabel*>& hearts, const std::vector<ZoGUILabel*>& splashes,
+                          bool playSplash);
+    void RefreshHeartStatus(const std::vector<ZoGUILabel*>& hearts, const std::vector<ZoGUILabel*>& splashes,
+                            ZoGUILabel* timeLabel, bool playSplash);
+    void RandOneHeartSplash(int heartCount);
+    // Starts the heart's flight from the currency bar's counter onto the item page's start button.
+    void PlaySubHeartAct();
+    // The currency bar's heart counter in absolute pixels; the last known one when the bar is hidden.
+    ZoVector2 GetHeartPos();
+    void UpdateDropHeart(float seconds);
     void SetAchieveSpBtnVisible(bool) {}
-    void PlaySubHeartAct() { RecordCall("PlaySubHeartAct"); }
-    void UnlockProp(int slot) { RecordCall("UnlockProp", slot); }
+
+    // ---- Random item, rank list and gift boxes (so far they record the call) ----
+    void ClearRandomProp() { RecordCall("ClearRandomProp"); }
     void UnlockRandomProp() { RecordCall("UnlockRandomProp"); }
-    void RefreshItemActivity() { RecordCall("RefreshItemActivity"); }
     void StartRandomItemRoll() { RecordCall("StartRandomItemRoll"); }
     void SetRandomProp(int item) { RecordCall("SetRandomProp", item); }
     void ShowRandomItemPanel() { RecordCall("ShowRandomItemPanel"); }
@@ -149,17 +186,6 @@ public:
     void SetRandomItem() { RecordCall("SetRandomItem"); }
     void OpenRandomItemTutorial() { RecordCall("OpenRandomItemTutorial"); }
     void CloseRandomItemTutorial() { RecordCall("CloseRandomItemTutorial"); }
-    void ProcessPropTutorial() { RecordCall("ProcessPropTutorial"); }
-    void PressItem(int slot, bool chosen, bool update) { RecordCall("PressItem", slot, chosen, update); }
-    // 1 when the animation that ended is a slot's unlock (slot set then).
-    bool CheckPropUnlockAnim(ZoGUIEventArgs&, int&) { return false; }
-    void InitWeekGameTicketNumber() { RecordCall("InitWeekGameTicketNumber"); }
-    int GetHeartNum() const { return 0; }
-    void RandOneHeartSplash(int hearts) { RecordCall("RandOneHeartSplash", hearts); }
-    void RefreshHeartStatus(const std::vector<ZoGUILabel*>&, const std::vector<ZoGUILabel*>&, ZoGUILabel*, bool splash) {
-        if (splash) RecordCall("RefreshHeartStatus", splash);
-    }
-    void UpdateDropHeart(float) {}
     void UpdateChallengeList() {}
     void RefreshRankTimeReset() {}
     void RefreshRankList() { RecordCall("RefreshRankList"); }
@@ -168,7 +194,6 @@ public:
     // end 0 the loading row at the top, 1 at the bottom.
     void SetRankLoad(int end, bool shown) { RecordCall("SetRankLoad", end, shown); }
     void ShowRankList(ZoGUIEventArgs&) { RecordCall("ShowRankList"); }
-    void ShowItemIntroList(ZoGUIEventArgs&) { RecordCall("ShowItemIntroList"); }
     // Non-zero when a rank row's button was handled; 1 when it was a row's achievement button.
     int RankListButtonClick(ZoGUIEventArgs&) { return 0; }
     int RankAchievementButton(ZoGUIListBoxCol*, ZoGUIEventArgs&) { return 0; }
@@ -201,6 +226,14 @@ public:
     // The next show of the main page asks the controller to check the previous rank.
     bool mCheckPreRankOnShow = false;
     bool mRandomItemPanelShown = false;
+    // The items of the slots last drawn available, in drawing order; the controller empties it.
+    std::vector<int> mUnlockedItems;
+    // The glittering heart; the heart in flight, its seconds and its absolute start and end.
+    int mSplashHeart = 0;
+    bool mDropHeartPlaying = false;
+    float mDropHeartTime = 0.0f;
+    ZoVector2 mDropHeartFrom;
+    ZoVector2 mDropHeartTo;
 
     // ---- Controls (null when the layout lacks them) ----
     ZoGUISwiper* m_swip_main = nullptr;
@@ -277,6 +310,7 @@ public:
     std::array<ZoGUIButton*, 2> m_itemClose{};
     ZoGUIPanel* m_pan_mailbox = nullptr;
     ZoGUIPanel* m_pan_Anistart = nullptr;
+    ZoGUIControl* m_pic_AniHeart = nullptr;
     ZoGUIControl* m_pan_Anibreak = nullptr;
     ZoGUIButton* m_btn_Shop = nullptr;
     // The invite prompt.
@@ -387,6 +421,11 @@ private:
     void OnSubMenuPartShown(ZoGUIControl* sender);
     // Main-page controls that the dispatch needs but the Parts bind elsewhere.
     bool IsStartButton(const ZoGUIControl* control) const;
+    int GetPropDiscount() const;
+    bool IsPvpPanelShown() const;
+    // The slot control of the visible panel (the item page first); null out of its range.
+    ZoGUIControl* VisibleSlot(int slot) const;
+    int VisibleSlotCount() const;
 
     MainWindowComp* mComponent = nullptr;
 };

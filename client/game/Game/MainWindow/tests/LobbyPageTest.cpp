@@ -482,7 +482,7 @@ TEST_F(LobbyPageTest, StartBattleTakesTheRoundTheMatchOrTheChallenge) {
         std::vector<unsigned> notSent;
         bool inputOn;
     } kCases[] = {
-        {"plain", [] {}, {}, {kCmdMatchApply, kCmdPreAccept, kCmdPreStart}, true},
+        {"plain", [] {}, {kCmdStartBattle}, {kCmdMatchApply, kCmdPreAccept, kCmdPreStart}, false},
         {"match with rematch", [&] { match.mBetState = 0; match.mRematch = true; }, {kCmdMatchHeartBeat}, {kCmdMatchApply}, true},
         {"match", [&] { match.mBetState = 0; match.mRematch = false; }, {kCmdMatchApply}, {kCmdMatchHeartBeat}, true},
         {"accept", [&] { pending = LocalRecord{0, 1, "FRIEND0001"}; }, {kCmdPreAccept}, {kCmdPreStart}, false},
@@ -792,7 +792,7 @@ TEST_F(LobbyPageTest, APendingChallengeLocksTheSwiperAndShowsThePvpStart) {
 TEST_F(LobbyPageTest, TheHeartSplashComesOnTheFirstFrameAfterTwoSeconds) {
     Open();
     // Quarter seconds add up exactly: eight of them make 2.0, the ninth goes past.
-    auto splashes = [this] { return Page().Count("RandOneHeartSplash(0)"); };
+    auto splashes = [this] { return Page().Count("RandOneHeartSplash(" + std::to_string(Page().GetHeartNum()) + ")"); };
     int before = splashes();
     for (int i = 0; i < 12 && splashes() == before; ++i) Advance(250);
     ASSERT_LT(before, splashes());
