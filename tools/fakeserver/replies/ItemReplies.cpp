@@ -1,8 +1,14 @@
 // The round start from the lobby's item page: 600 (a timed round) and 1269 (a classic bonus
-// stage), each accepted with a battle id. Tests hold or refuse them with SetReply and ClearReply.
+// stage), each accepted with a battle id; and the random item's roll (425): the player's new
+// random-item record (attribute 17) with the drawn item, then the accepted reply. Tests hold or
+// refuse them with SetReply and ClearReply.
+#include <cstddef>
+#include <memory>
+
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
+using FakeReplies::Push;
 using FakeReplies::Request;
 using FakeReplies::Steps;
 
@@ -10,6 +16,11 @@ namespace {
 
 // The battle id an accepted timed round gets.
 constexpr std::uint32_t kBattleId = 7001;
+
+// The random-item record's attribute, and the items the rolls draw in turn (all in the sample
+// random-item table); the rolls are free.
+constexpr std::uint32_t kAttrRandomItem = 17;
+constexpr std::uint32_t kDraws[] = {3, 5, 1};
 
 }  // namespace
 
@@ -27,5 +38,23 @@ void AddItemReplies(FakeGameServer& server, const SampleData&) {
             body.CSBonusStageStartRes.bonusStageId = stage;
         })};
     });
+    auto rolls = std::make_shared<std::size_t>(0);
+    server.AddReply(425, [rolls](Request request) {
+        const std::uint32_t drawn = kDraws[(*rolls)++ % std::size(kDraws)];
+        Steps steps;
+        steps.push_back(Push(253, [drawn](PkgCS::CSPKGBody& body) {
+            PkgCS::attribute& list = body.CSAttributeNtf.attribute;
+            list.attrCount = 1;
+            list.attrs[0].keyword = kAttrRandomItem;
+            PkgCS::inneritem& offer = list.attrs[0].value.randomitem.items[0];
+            offer.valuesCount = 1;
+            offer.values[0] = drawn;
+            offer.extra = 0;
+        }));
+        steps.push_back(Answer(request, 426, [drawn](PkgCS::CSPKGBody& body) {
+            body.CSGetRandomItemRes.result = 0;
+            body.CSGetRandomItemRes.randomItem = drawn;
+        }));
+        return steps;
+    });
 }
-

@@ -218,7 +218,7 @@ void MainWindow::OnLoadChildren(ZoGUIEventArgs& args) {
     m_ItemSP_Tutorial = FindControl<ZoGUIPanel>(this, "ItemSP_Tutorial");
     m_ItemSP_Tutorial_Anim = FindControl<ZoGUIControl>(this, "ItemSP_Tutorial_Anim");
     HideControl(m_ItemSP_Tutorial);
-    m_lab_totalmoney = FindControl<ZoGUILabel>(this, "lab_totalmoney");
+    m_lab_totalmoney = FindControl<ZoGUILabel>(m_page2, "lab_totalmoney");
     m_pan_itemhelp = FindControl<ZoGUIPanel>(this, "pan_itemhelp");
     m_helpClose = FindControl<ZoGUIButton>(m_pan_itemhelp, "btn_close");
     m_ListBox_itemIntro = FindControl<ZoGUIListBoxCol>(m_pan_itemhelp, "ListBox_itemIntro");
@@ -466,11 +466,7 @@ void MainWindow::InitMainWindowUI() {
 void MainWindow::Update(float seconds) {
     MainWindowUI::Update(seconds);
     // 1. The random-item roll ends after its time; a result already there is shown.
-    if (mRollStartMs != -1 && GameCenter::self != nullptr &&
-        std::int64_t{GameCenter::self->mTotalGameMs} - mRollStartMs >= kRollMs) {
-        mRollStartMs = -1;
-        if (mRollResultReady) ShowSelectRandomItem();
-    }
+    UpdateRandomItemRoll();
     // 2. The hearts of both pages; a splash on the first frame past the period.
     const int hearts = GetHeartNum();
     bool splash = false;

@@ -48,9 +48,10 @@ public:
     static constexpr std::int32_t kSoundSend = 296;
     static constexpr std::int32_t kSoundClose = 297;
     static constexpr std::int32_t kSoundButton = 298;
-    // Seconds of hearts between two heart splashes; milliseconds a random-item roll runs.
+    // Seconds of hearts between two heart splashes; milliseconds a random-item roll runs at least
+    // (the result shows once more have passed).
     static constexpr float kHeartSplashPeriod = 2.0f;
-    static constexpr std::int64_t kRollMs = 1501;
+    static constexpr std::int64_t kRollMs = 1500;
 
     MainWindow();
     ~MainWindow() override;
@@ -170,22 +171,26 @@ public:
     void UpdateDropHeart(float seconds);
     void SetAchieveSpBtnVisible(bool) {}
 
-    // ---- Random item, rank list and gift boxes (so far they record the call) ----
-    void ClearRandomProp() { RecordCall("ClearRandomProp"); }
-    void UnlockRandomProp() { RecordCall("UnlockRandomProp"); }
-    void StartRandomItemRoll() { RecordCall("StartRandomItemRoll"); }
-    void SetRandomProp(int item) { RecordCall("SetRandomProp", item); }
-    void ShowRandomItemPanel() { RecordCall("ShowRandomItemPanel"); }
-    void CloseRandomItemPanel() {
-        mRandomItemPanelShown = false;
-        RecordCall("CloseRandomItemPanel");
-    }
-    bool IsRandomItemPanelShow() const { return mRandomItemPanelShown; }
-    void ReqRandomItem(int kind) { RecordCall("ReqRandomItem", kind); }
-    void ShowSelectRandomItem() { RecordCall("ShowSelectRandomItem"); }
-    void SetRandomItem() { RecordCall("SetRandomItem"); }
-    void OpenRandomItemTutorial() { RecordCall("OpenRandomItemTutorial"); }
-    void CloseRandomItemTutorial() { RecordCall("CloseRandomItemTutorial"); }
+    // ---- Random item ----
+    // Opens the panel on the offer, or on the drawn item when there is one.
+    void ShowRandomItemPanel();
+    // Sends the roll request: again 0 from the offer, 1 to roll again.
+    void ReqRandomItem(int again);
+    void StartRandomItemRoll();
+    // The server accepted the roll; the value is not used.
+    void SetRandomProp(int value);
+    void ShowSelectRandomItem();
+    void CloseRandomItemPanel();
+    // Draws the item page's random slot.
+    void SetRandomItem();
+    void ClearRandomProp() { SetRandomItem(); }
+    void UnlockRandomProp();
+    void OpenRandomItemTutorial();
+    void CloseRandomItemTutorial();
+    bool IsRandomItemPanelShow() const;
+
+    // ---- Rank list and gift boxes (so far they record the call) ----
+
     void UpdateChallengeList() {}
     void RefreshRankTimeReset() {}
     void RefreshRankList() { RecordCall("RefreshRankList"); }
@@ -221,11 +226,12 @@ public:
     // Cleared while another page of the friends' rank list is on its way.
     bool mRankListReady = true;
     // Game-clock milliseconds at which the random-item roll started; -1 none.
-    std::int64_t mRollStartMs = -1;
-    bool mRollResultReady = false;
+    std::int64_t mRandomRollStartTime = -1;
+    // The server accepted the roll; the roll started from the offer (not a roll again).
+    bool mRandomRollArrived = false;
+    bool mRandomRollFirst = false;
     // The next show of the main page asks the controller to check the previous rank.
     bool mCheckPreRankOnShow = false;
-    bool mRandomItemPanelShown = false;
     // The items of the slots last drawn available, in drawing order; the controller empties it.
     std::vector<int> mUnlockedItems;
     // The glittering heart; the heart in flight, its seconds and its absolute start and end.
@@ -426,6 +432,13 @@ private:
     // The slot control of the visible panel (the item page first); null out of its range.
     ZoGUIControl* VisibleSlot(int slot) const;
     int VisibleSlotCount() const;
+    int RandomItemCost() const;
+    // The currency bar's heart button, when the bar is shown.
+    void SetMapHeartButton(bool on) const;
+    // Hides (or shows again) what the random-item panel covers.
+    void ShowRandomPanelCovered(bool covered);
+    // Ends the roll animation after its time; a result already there is shown.
+    void UpdateRandomItemRoll();
 
     MainWindowComp* mComponent = nullptr;
 };
