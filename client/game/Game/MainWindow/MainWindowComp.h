@@ -175,12 +175,51 @@ public:
     void OnRankGotTutorialOver();
     void OnPuzzleTutorialOver();
 
+    // ---- Challenges and real-time matches ----
+    // The PvP event table: every game event reaches it after the lobby table.
+    void ProcessEvent(Talum::Event* event);
+    void OpenPVPMatch();
+    void OpenChallengeRank();
+    void EnterMatchRoom();
+    void BackPVPMatch();
+    void BackShoppingMallWnd();
+    void BackFriendList();
+    void ChallToItemPage();
+    void MatchToItemPage();
+    // Challenges the rival of the finished challenge last shown again.
+    void ChallengeAgain();
+    void ReqPvpServerInfo();
+    void CheckRewardChallenge();
+    void SetPvpBtnOpen();
+    void HidePvpMatch();
+    void ShowGetChallengeListFailedMsgBox();
+    void ShowMatchTooManey();
+    void ShowChallengeErrorPopUp();
+    // type 1 or 2: how far the round was won or lost (2 by less than 100001 points when won).
+    void ShowRewardChallResult(bool won, const std::string& rival, int type);
+    void RejectChallengeMsgBox();
+    void ShowStartMatchFailedMsgBox(int code);
+    void ShowMatchFailedMsgBox();
+    void ShowMatchHeartBeatError();
+    void ShowRivalLeave();
+    void OnUpdateAgainMatchTooMuch();
+    // Offers the finished challenge against rival (its name cut to the box).
+    void ShowRewardChallMsgBox(const std::string& rival);
+    void OnUpdateRivalChat();
+    void OnUpdateRivalLeaveStatus();
+    void OnUpdateRivalReadyStatus();
+    void OnUpdateMyReadyStatus();
+    void OnCloseReturn();
+    void OnGetChallengeError(int button, void* data);
+    void OnMatchError(int button, void* data);
+    void OnMatchFailed(int button, void* data);
+    void OnCheckRewardResult(int button, void* data);
+
     // ---- Operations of the PvP, nearby and invite parts of the lobby ----
     // So far each records that it was asked (mLaterCalls); the start button control is the one
     // the chain needs.
     // Records the call and hands it to the lobby page's start group.
     void ControlStartGameBtn(bool enable);
-    void OpenPVPMatch() { mLaterCalls.RecordCall("OpenPVPMatch"); }
     void RequestLBS(bool detail) { mLaterCalls.RecordCall("RequestLBS", detail); }
     void OnClearLBSSuccess(int button, void* data);
     void OnClearLBSFail(int button, void* data);
@@ -191,8 +230,6 @@ public:
     void OnRefuseInviteFriend() { mLaterCalls.RecordCall("OnRefuseInviteFriend"); }
     void ShowInviteRewardBox(int value) { mLaterCalls.RecordCall("ShowInviteRewardBox", value); }
     void OnShareFailed(void* result) { mLaterCalls.RecordCall("OnShareFailed", result != nullptr); }
-    // The PvP event table: every game event reaches it after the lobby table.
-    void ProcessEvent(Talum::Event* event) { mLaterCalls.RecordCall("ProcessEvent", event->mID); }
     // What the lobby page asks of the PvP pages, the nearby players and the invites. So far each
     // records that it was asked.
 
@@ -236,8 +273,6 @@ public:
     // Posts the heart-burst event (300) to the lobby entity.
     void PlayHeartExplode();
 
-    void BackPVPMatch() { mLaterCalls.RecordCall("BackPVPMatch"); }
-    void BackFriendList() { mLaterCalls.RecordCall("BackFriendList"); }
     void EnterLBS() { mLaterCalls.RecordCall("EnterLBS"); }
     void ShowLBSWindow(int kind) { mLaterCalls.RecordCall("ShowLBSWindow", kind); }
     void TryInviteFriend() { mLaterCalls.RecordCall("TryInviteFriend"); }
@@ -314,6 +349,14 @@ private:
     bool OnMailEvent(Talum::Event* event);
     bool OnNearbyEvent(Talum::Event* event);
     bool OnShopEvent(Talum::Event* event);
+    // The finished challenge's result (event 187).
+    void OnChallengeRewarded(const std::string& rival);
+    // After the PvP page's lists arrived: its reward check once they all are in.
+    void CheckPvpData();
+    // The lobby page active again and the currency bar's heart button on.
+    void RestoreLobbyAfterMatch();
+    // True while the lobby world is loaded.
+    static bool InLobbyWorld();
 
     std::vector<std::pair<PanelType, Unlinker>> mLinked;
 };

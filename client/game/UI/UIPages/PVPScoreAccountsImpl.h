@@ -21,6 +21,16 @@ public:
     void RefreshPVPScoreInfo(int flag, const std::string& text, int value) {
         RecordCall("RefreshPVPScoreInfo", flag, text, value);
     }
+    void RefreshMatchScoreInfo(int flag, const std::string& text, int value) {
+        RecordCall("RefreshMatchScoreInfo", flag, text, value);
+    }
+    void RefreshRivalInfo() { RecordCall("RefreshRivalInfo"); }
+    void RefreshRivalInfoAgain() { RecordCall("RefreshRivalInfoAgain"); }
+    void UpdateRivalChat() { RecordCall("UpdateRivalChat"); }
+    void UpdateRivalLeaveStatusMain() { RecordCall("UpdateRivalLeaveStatusMain"); }
+    void UpdateRivalReadyStatus() { RecordCall("UpdateRivalReadyStatus"); }
+    void UpdateMyReadyStatus() { RecordCall("UpdateMyReadyStatus"); }
+    void CloseReturn() { RecordCall("CloseReturn"); }
 };
 
 }  // namespace VeyGame
