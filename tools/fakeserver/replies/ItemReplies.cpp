@@ -1,7 +1,8 @@
 // The round start from the lobby's item page: 600 (a timed round) and 1269 (a classic bonus
 // stage), each accepted with a battle id; and the random item's roll (425): the player's new
 // random-item record (attribute 17) with the drawn item, then the accepted reply. Tests hold or
-// refuse them with SetReply and ClearReply.
+// refuse them with SetReply and ClearReply. The invite-permission request (720) is granted with
+// three invites left and no reward.
 #include <cstddef>
 #include <memory>
 
@@ -56,5 +57,8 @@ void AddItemReplies(FakeGameServer& server, const SampleData&) {
             body.CSGetRandomItemRes.randomItem = drawn;
         }));
         return steps;
+    });
+    server.AddReply(720, [](Request request) {
+        return Steps{Answer(request, 721, [](PkgCS::CSPKGBody& body) { body.CSFriendInviteLimitRes.result = 4; })};
     });
 }

@@ -14,6 +14,10 @@
 
 class ZoGUIControl;
 
+namespace PkgCS {
+struct achievementdata;
+}
+
 namespace VeyGame {
 
 class AboutUIImpl;
@@ -215,6 +219,27 @@ public:
     void OnMatchFailed(int button, void* data);
     void OnCheckRewardResult(int button, void* data);
 
+    // ---- Invites, shares and achievement values ----
+    // Asks the server whether the player may invite (answered by events 365 and 366).
+    void TryInviteFriend();
+    // Sends the invitation through the platform; reported as shared only when the platform took it.
+    void StartInviteFriend();
+    void OnRefuseInviteFriend();
+    // Tells what the invite reward of the key brought; nothing for an unknown key or no amount.
+    void ShowInviteRewardBox(int key);
+    // result: the share result, its second 32-bit value the platform's code; not owned.
+    void OnShareFailed(void* result);
+    void Share2Chirpy(int kind, bool flag);
+    void Share2Ko(int kind, bool flag);
+    std::int64_t GetNumberBySpecialAchType(int kind);
+    static std::string GetAchievementValueStr(int type, int value, int flag);
+    // The highest unlocked grade, -1 none.
+    static int GetAchievementUnlockLevel(const PkgCS::achievementdata& data);
+    // True when the achievement shows (its bit of mask is clear).
+    static bool CheckAchievementHideFlag(int mask, int bit);
+    static int GetPveResult(int index);
+    static int GetPveHighestLevel();
+
     // ---- Operations of the PvP, nearby and invite parts of the lobby ----
     // So far each records that it was asked (mLaterCalls); the start button control is the one
     // the chain needs.
@@ -226,10 +251,6 @@ public:
     void OnLocationTimeOut(int button, void* data);
     void OnLocateFail(int button, void* data);
     void OnNoEnoughDiamond(int button, void* data);
-    void StartInviteFriend() { mLaterCalls.RecordCall("StartInviteFriend"); }
-    void OnRefuseInviteFriend() { mLaterCalls.RecordCall("OnRefuseInviteFriend"); }
-    void ShowInviteRewardBox(int value) { mLaterCalls.RecordCall("ShowInviteRewardBox", value); }
-    void OnShareFailed(void* result) { mLaterCalls.RecordCall("OnShareFailed", result != nullptr); }
     // What the lobby page asks of the PvP pages, the nearby players and the invites. So far each
     // records that it was asked.
 
@@ -275,7 +296,6 @@ public:
 
     void EnterLBS() { mLaterCalls.RecordCall("EnterLBS"); }
     void ShowLBSWindow(int kind) { mLaterCalls.RecordCall("ShowLBSWindow", kind); }
-    void TryInviteFriend() { mLaterCalls.RecordCall("TryInviteFriend"); }
 
     // Pages, borrowed from the registry; null until taken or when the registry has none.
     MainWindowBG* mMainWindowBG = nullptr;
