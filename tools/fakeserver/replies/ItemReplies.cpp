@@ -2,9 +2,11 @@
 // stage), each accepted with a battle id; and the random item's roll (425): the player's new
 // random-item record (attribute 17) with the drawn item, then the accepted reply. Tests hold or
 // refuse them with SetReply and ClearReply. The invite-permission request (720) is granted with
-// three invites left and no reward.
+// three invites left and no reward; a recall of a lapsed friend (810) is accepted for him.
 #include <cstddef>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "ReplySets.h"
 
@@ -60,5 +62,13 @@ void AddItemReplies(FakeGameServer& server, const SampleData&) {
     });
     server.AddReply(720, [](Request request) {
         return Steps{Answer(request, 721, [](PkgCS::CSPKGBody& body) { body.CSFriendInviteLimitRes.result = 4; })};
+    });
+    server.AddReply(810, [](Request request) {
+        const auto& asked = request.body.CSInviteLostPlayerReq.friendOpenId;
+        const std::string friendOpenId(asked, strnlen(asked, sizeof asked));
+        return Steps{Answer(request, 811, [friendOpenId](PkgCS::CSPKGBody& body) {
+            FakePackages::CopyText(body.CSInviteLostPlayerRes.friendOpenId, friendOpenId);
+            body.CSInviteLostPlayerRes.result = 0;
+        })};
     });
 }

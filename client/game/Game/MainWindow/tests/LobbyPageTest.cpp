@@ -628,13 +628,17 @@ TEST_F(LobbyPageTest, TheSubMenuTakesTouchesOnlyOnceItsPanelsAreUp) {
 TEST_F(LobbyPageTest, RecallClearsTheDotsAndStoresTheTime) {
     Open();
     Player()->mReturningFlag = true;
+    ASSERT_LT(0u, Player()->GetRankCount());
+    LocalPlayerInfo& lapsed = Player()->GetPlayerBaseInfoByIndex(0);
+    lapsed.lostPlayer.value1 = 1;
     ASSERT_TRUE(Press("btn_more"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Page().mMenus[0].addTips->mVisible) << "the returning-player dot";
     ASSERT_TRUE(Press("btn_Koadd"));
     EXPECT_FALSE(Page().mMenus[0].addTips->mVisible);
     EXPECT_EQ(std::to_string(Player()->GetServerMoniTime()), Player()->GetPlayerPersistentInfoByKey("BackFlowTime"));
-    EXPECT_EQ(1, Player()->GetCallBackSystem()->mSearches);
+    EXPECT_EQ(std::vector<std::string>{lapsed.openId}, Player()->GetCallBackSystem()->GetCandidates())
+        << "the recall window opens on the lapsed friends";
     EXPECT_EQ(kUIStatusCallBack, mLobby->TopUIStatus());
     EXPECT_FALSE(Page().m_lab_moreTips->mVisible);
 }
