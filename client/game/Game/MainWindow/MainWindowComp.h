@@ -377,6 +377,8 @@ private:
     void RestoreLobbyAfterMatch();
     // True while the lobby world is loaded.
     static bool InLobbyWorld();
+    // Back from the PvP page to the lobby page.
+    void LeaveChallengeRank();
 
     std::vector<std::pair<PanelType, Unlinker>> mLinked;
 };

@@ -331,13 +331,17 @@ void MainWindowComp::OnCheckRewardResult(int button, void* data) {
         const std::string* rival = static_cast<const std::string*>(data);
         GameNetHandler::GetInstance()->ReqChallengeReward(rival != nullptr ? *rival : mRewardRival);
     } else if (button == 1) {
-        PopUIStatus();
-        ResetMainState();
-        ControlMainWin(true);
-        if (mChallengeRank != nullptr) {
-            mChallengeRank->CloseAnim();
-            mChallengeRank->Hide(false);
-        }
+        LeaveChallengeRank();
+    }
+}
+
+void MainWindowComp::LeaveChallengeRank() {
+    PopUIStatus();
+    ResetMainState();
+    ControlMainWin(true);
+    if (mChallengeRank != nullptr) {
+        mChallengeRank->CloseAnim();
+        mChallengeRank->Hide(false);
     }
 }
 
@@ -536,13 +540,7 @@ void MainWindowComp::OnCloseReturn() {
 
 void MainWindowComp::OnGetChallengeError(int, void*) {
     if (SignedIn() == nullptr || !InLobbyWorld()) return;
-    PopUIStatus();
-    ResetMainState();
-    ControlMainWin(true);
-    if (mChallengeRank != nullptr) {
-        mChallengeRank->CloseAnim();
-        mChallengeRank->Hide(false);
-    }
+    LeaveChallengeRank();
 }
 
 void MainWindowComp::OnMatchError(int, void*) {
