@@ -13,8 +13,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddLobbyReplies,
     &AddLevelWorldReplies,
     &AddShopReplies,
-    // The item page's round start.
-    &AddItemReplies,
+    // The item page's round start, the random item, invites, recalls, challenges and matches.
+    &AddPreGameReplies,
 };
 
 }  // namespace

@@ -18,8 +18,8 @@ void AddStageReplies(FakeGameServer& server, const SampleData& data);
 void AddLobbyReplies(FakeGameServer& server, const SampleData& data);
 void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data);
 void AddShopReplies(FakeGameServer& server, const SampleData& data);
-// The round start from the item page.
-void AddItemReplies(FakeGameServer& server, const SampleData& data);
+// The round start from the item page, the random item, invites, recalls, challenges and matches.
+void AddPreGameReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 

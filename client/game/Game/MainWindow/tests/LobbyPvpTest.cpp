@@ -185,17 +185,17 @@ TEST_F(LobbyPvpTest, AChallengeGoesThroughTheItemPageToItsStart) {
     EXPECT_EQ(kRival, Player()->GetChallengeSystem()->GetPendingAction().openId);
     EXPECT_TRUE(Lobby().m_pan_item_PVP->mVisible);
     EXPECT_FALSE(Lobby().m_swip_main->mCanMove);
-    // Its start asks the challenge's pre-start; the answer (177) starts the round, whose reply
-    // shows the result page's stage 0 before the round.
+    // Its start asks the challenge's pre-start; the fake server's answer (177) starts the round,
+    // whose reply flies the heart; then the result page shows the challenge's stage 0.
     const std::size_t before = Sent(kCmdChallengePreStart).size();
     Lobby().StartBattle();
-    Frames(2);
+    Frames(4);
     ASSERT_EQ(before + 1, Sent(kCmdChallengePreStart).size());
-    PostPlain(177);
-    Frames(3);
     EXPECT_EQ(1u, Sent(kCmdRoundStart).size());
+    EXPECT_EQ(9001, Player()->GetChallengeSystem()->GetPendingAction().value) << "the challenge's key";
     Result().ClearCalls();
-    mLobby->StartGame();
+    for (int i = 0; i < 15 && Result().mCalls.empty(); ++i) Advance(100);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ((std::vector<std::string>{"ControlModule(0)", "RefreshPVPScoreInfo(0,,0)"}), Result().mCalls);
 }
 
@@ -214,6 +214,14 @@ TEST_F(LobbyPvpTest, TheFinishedChallengeBoxCarriesTheRivalsNameAsTextCutToTheBo
     EXPECT_LT(box.texts[0].size(), name.size()) << "cut to the box";
     EXPECT_EQ("...", box.texts[0].substr(box.texts[0].size() - 3));
     EXPECT_EQ(kRival, mLobby->mRewardRival);
+
+    // Collecting asks the reward of the fake server, whose answer shows the won stage.
+    Result().ClearCalls();
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(3);
+    ASSERT_EQ(1u, Sent(467).size());
+    EXPECT_EQ(kRival, std::string(Sent(467).back()->body.CSPvpChallengeGetRewardReq.openId));
+    EXPECT_TRUE(Result().Has("ControlModule(5)"));
 }
 
 }  // namespace
