@@ -212,15 +212,14 @@ std::int32_t CvPlatformUtil::GetChannelID() {
     return std::int32_t(std::strtol(JqPlatform::GetInstance()->JqGetChannelId().c_str(), nullptr, 10));
 }
 
-void CvPlatformUtil::InviteFriendWith(const std::string& title, const std::string& desc,
+bool CvPlatformUtil::InviteFriendWith(const std::string& title, const std::string& desc,
                                       const std::string& url, const std::string& mediaTag,
                                       const std::uint8_t* thumb, std::int32_t thumbLen) {
-    if (!mShareEnabled) return;
+    if (!mShareEnabled) return false;
     if (mAuthData.platform == ePlatform_CpApp) {
-        SendMsg2Chirpy(title, desc, mediaTag, thumb, thumbLen, "");
-    } else {
-        SendMsg2Ko(KoScene_Chat, title, desc, url, mediaTag, thumb, thumbLen);
+        return SendMsg2Chirpy(title, desc, mediaTag, thumb, thumbLen, "") != 0;
     }
+    return SendMsg2Ko(KoScene_Chat, title, desc, url, mediaTag, thumb, thumbLen) != 0;
 }
 
 int CvPlatformUtil::SendMsg2Chirpy(const std::string& title, const std::string& desc,

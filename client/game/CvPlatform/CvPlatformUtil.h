@@ -77,7 +77,8 @@ public:
     std::string GetAppID();
     // The SDK's channel id as a number.
     std::int32_t GetChannelID();
-    void InviteFriendWith(const std::string& title, const std::string& desc, const std::string& url,
+    // True when the invitation was handed to the chat or IM app (false while sharing is off).
+    bool InviteFriendWith(const std::string& title, const std::string& desc, const std::string& url,
                           const std::string& mediaTag, const std::uint8_t* thumb, std::int32_t thumbLen);
     // The sends below do nothing (0) while sharing is off, except SendPhoto2Ko.
     int SendMsg2Chirpy(const std::string& title, const std::string& desc, const std::string& mediaTag,

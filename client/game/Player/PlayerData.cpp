@@ -69,22 +69,26 @@ bool PlayerData::IsBuyOldProps() const {
     return true;
 }
 
-bool PlayerData::FindUnusedProp(int slot) const {
-    int propId = 0;
+int PlayerData::GetPropIdOfSlot(int slot) {
     const Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    if (player != nullptr) {
-        const VeyGameConfig* tables = TimedTables();
-        const std::size_t rows = tables != nullptr ? tables->shopItems.size() : 0;
-        const bool pvp = player->IsPVP();
-        if (static_cast<std::size_t>(static_cast<unsigned>(slot)) >= rows) {
-            propId = pvp ? 8 : 6;
-        } else if (pvp) {
-            // PvP shows its own two props first.
-            propId = slot == 0 ? 6 : slot == 1 ? 7 : slot - 1;
-        } else {
-            propId = slot + 1;
-        }
+    if (player == nullptr) {
+        return 0;
     }
+    const VeyGameConfig* tables = TimedTables();
+    const std::size_t rows = tables != nullptr ? tables->shopItems.size() : 0;
+    const bool pvp = player->IsPVP();
+    if (static_cast<std::size_t>(static_cast<unsigned>(slot)) >= rows) {
+        return pvp ? 8 : 6;
+    }
+    if (pvp) {
+        // PvP shows its own two props first.
+        return slot == 0 ? 6 : slot == 1 ? 7 : slot - 1;
+    }
+    return slot + 1;
+}
+
+bool PlayerData::FindUnusedProp(int slot) const {
+    const int propId = GetPropIdOfSlot(slot);
     const std::vector<PropBuy>& bought = userGameVO.boughtProps;
     return std::any_of(bought.begin(), bought.end(),
                        [propId](const PropBuy& p) { return p.propId == propId; });

@@ -39,6 +39,9 @@ public:
 
     // Whether a prop of the item panel's slot (0-based, display order) is among the bought ones.
     bool FindUnusedProp(int slot) const;
+    // The prop shown in the item panel's slot (0-based, display order): 1 to 5 outside PvP, 6, 7,
+    // then 1 to 5 in PvP; 6 (8 in PvP) past the price table; 0 while nobody is logged in.
+    static int GetPropIdOfSlot(int slot);
     // 0 while the player owns free props of the id; else the table's price, the discounted column
     // when discounted is set (0 without the timed-mode tables).
     int GetCost(int propId, bool discounted) const;

@@ -14,6 +14,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddLevelWorldReplies,
     &AddShopReplies,
     &AddRankReplies,
+    // The item page's round start, the random item, invites, recalls, challenges and matches.
+    &AddPreGameReplies,
 };
 
 }  // namespace

@@ -19,6 +19,8 @@ void AddLobbyReplies(FakeGameServer& server, const SampleData& data);
 void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data);
 void AddShopReplies(FakeGameServer& server, const SampleData& data);
 void AddRankReplies(FakeGameServer& server, const SampleData& data);
+// The round start from the item page, the random item, invites, recalls, challenges and matches.
+void AddPreGameReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 

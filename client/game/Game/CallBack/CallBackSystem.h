@@ -8,44 +8,75 @@
 
 namespace VeyGame {
 
-// Recalling lapsed friends; made and deleted with the player, it knows the player's open id and
-// how long a fetched friend's details stay fresh.
+struct LocalPlayerInfo;
+
+// One reward step of recalling lapsed friends: reached when the recall tally equals step.
+struct CallBackRewardInfo {
+    std::int32_t step = 0;
+    std::string text;
+    std::int32_t rewardKind = 0;
+    std::int32_t rewardId = 0;
+    std::int32_t value4 = 0;
+    std::int32_t value5 = 0;
+};
+
+// Orders reward steps by their step, ascending.
+struct CallBackRewardComp {
+    bool operator()(const CallBackRewardInfo& a, const CallBackRewardInfo& b) const { return a.step < b.step; }
+};
+
+// Recalling lapsed friends; made and deleted with the player. It keeps today's candidates, the
+// reward steps the server configures and the tally before the last recall, sends the recalls
+// through the request hub and tells the recall window (events 442, 443 and 444 to the GUI
+// manager). Main thread only.
 class CallBackSystem : public CallBackSystemCallBack {
 public:
+    // Game events to the GUI manager: a friend recalled (data: his open id), a recall failed, a
+    // reward step reached (data: the step).
+    static constexpr std::int32_t kEventRecalled = 442;
+    static constexpr std::int32_t kEventRecallFailed = 443;
+    static constexpr std::int32_t kEventRecallBonus = 444;
     // Seconds a fetched friend's details stay fresh.
     static constexpr std::uint64_t kFriendInfoLifetime = 600;
+    // The player's achievement value that counts the friends recalled.
+    static constexpr int kRecallTally = 29;
 
     void SetUin(const std::string& openId) { mOpenId = openId; }
     const std::string& GetUin() const { return mOpenId; }
     std::uint64_t GetFriendInfoLifetime() const { return mFriendInfoLifetime; }
-    // The single recall reward the log-in configuration announces.
-    void OnCallBackSingleRewardConf(int reward) override { mSingleReward = reward; }
+
+    // Appends every lapsed friend of the friends' rank list, in ascending order of open id; true.
+    bool SearchCallBackCandidates();
+    void ResetCandidates() { mCandidates.clear(); }
+    // The candidate's current rank entry; null when he is no candidate or no longer in the list
+    // (the list is rebuilt by rank notifications, so entries are looked up, not kept).
+    LocalPlayerInfo* GetTodayCandidate(const std::string& openId) const;
+    const std::vector<std::string>& GetCandidates() const { return mCandidates; }
+    // Remembers the tally and asks the server to recall the friend (command 810).
+    void CallBackFriend(const std::string& openId, const std::string& name);
+    // The recall tally: the player's achievement value 29 (0 without a player).
+    int GetCalledBackTotalCnt() const;
+    const std::vector<CallBackRewardInfo>& GetRewardSteps() const { return mRewards; }
     std::int32_t GetSingleRewardConf() const { return mSingleReward; }
-    // Keeps the configured recall rewards (at most 64).
+    std::int32_t GetTallyBeforeCall() const { return mTallyBeforeCall; }
+
+    // ---- What the request hub tells ----
+    // Rebuilds the reward steps from the server's list (the record lives for the call), sorted.
     void OnRewardConfRefresh(PkgCS::CSInviteLostPlayerConfigNtf* ntf) override;
-    // The friends recalled this session, in order; and how many recalls failed.
-    void OnCallBackFriendSuccess(std::string openId) override { mRecalled.push_back(std::move(openId)); }
-    void OnCallBackFriendFailure() override { ++mRecallFailures; }
-    const std::vector<PkgCS::CSInviteLostPlayerConfig>& GetRewardConf() const { return mRewardConf; }
-    const std::vector<std::string>& GetRecalled() const { return mRecalled; }
-    std::int32_t GetRecallFailures() const { return mRecallFailures; }
-    // Looks the lapsed friends up for the recall window; so far it counts the searches.
-    void SearchCallBackCandidates() { ++mSearches; }
-    std::int32_t mSearches = 0;
+    void OnCallBackSingleRewardConf(int reward) override { mSingleReward = reward; }
+    // Marks the friend recalled, posts 444 when the grown tally reaches a step, then 442.
+    void OnCallBackFriendSuccess(std::string openId) override;
+    // Resets the tally before the call and posts 443.
+    void OnCallBackFriendFailure() override;
 
 private:
     std::string mOpenId;
     std::uint64_t mFriendInfoLifetime = kFriendInfoLifetime;
+    std::vector<CallBackRewardInfo> mRewards;
     std::int32_t mSingleReward = 0;
-    std::vector<PkgCS::CSInviteLostPlayerConfig> mRewardConf;
-    std::vector<std::string> mRecalled;
-    std::int32_t mRecallFailures = 0;
+    // Open ids of today's candidates.
+    std::vector<std::string> mCandidates;
+    std::int32_t mTallyBeforeCall = 0;
 };
-
-inline void CallBackSystem::OnRewardConfRefresh(PkgCS::CSInviteLostPlayerConfigNtf* ntf) {
-    if (ntf == nullptr) return;
-    const std::int32_t count = ntf->configCount < 0 ? 0 : (ntf->configCount > 64 ? 64 : ntf->configCount);
-    mRewardConf.assign(ntf->configs, ntf->configs + count);
-}
 
 }  // namespace VeyGame

@@ -74,6 +74,11 @@ public:
     static constexpr std::int32_t kEventPetSkill = 787;
     static constexpr std::int32_t kEventPetSummon = 841;
     static constexpr std::int32_t kEventPetPagesClose = 430;
+    // An item chosen and taken back on the item page; the heart burst; the round start asked.
+    static constexpr std::int32_t kEventPropChosen = 301;
+    static constexpr std::int32_t kEventPropTakenBack = 302;
+    static constexpr std::int32_t kEventHeartBurst = 300;
+    static constexpr std::int32_t kEventBattleRequested = 423;
     // The gold a stand-alone start gives a player who has none.
     static constexpr std::uint32_t kStandAloneGold = 500000;
 
@@ -176,18 +181,72 @@ public:
     void OnRankGotTutorialOver();
     void OnPuzzleTutorialOver();
 
-    // ---- Operations of the item, PvP, nearby and invite parts of the lobby ----
+    // ---- Challenges and real-time matches ----
+    // The PvP event table: every game event reaches it after the lobby table.
+    void ProcessEvent(Talum::Event* event);
+    void OpenPVPMatch();
+    void OpenChallengeRank();
+    void EnterMatchRoom();
+    void BackPVPMatch();
+    void BackShoppingMallWnd();
+    void BackFriendList();
+    void ChallToItemPage();
+    void MatchToItemPage();
+    // Challenges the rival of the finished challenge last shown again.
+    void ChallengeAgain();
+    void ReqPvpServerInfo();
+    void CheckRewardChallenge();
+    void SetPvpBtnOpen();
+    void HidePvpMatch();
+    void ShowGetChallengeListFailedMsgBox();
+    void ShowMatchTooManey();
+    void ShowChallengeErrorPopUp();
+    // type 1 or 2: how far the round was won or lost (2 by less than 100001 points when won).
+    void ShowRewardChallResult(bool won, const std::string& rival, int type);
+    void RejectChallengeMsgBox();
+    void ShowStartMatchFailedMsgBox(int code);
+    void ShowMatchFailedMsgBox();
+    void ShowMatchHeartBeatError();
+    void ShowRivalLeave();
+    void OnUpdateAgainMatchTooMuch();
+    // Offers the finished challenge against rival (its name cut to the box).
+    void ShowRewardChallMsgBox(const std::string& rival);
+    void OnUpdateRivalChat();
+    void OnUpdateRivalLeaveStatus();
+    void OnUpdateRivalReadyStatus();
+    void OnUpdateMyReadyStatus();
+    void OnCloseReturn();
+    void OnGetChallengeError(int button, void* data);
+    void OnMatchError(int button, void* data);
+    void OnMatchFailed(int button, void* data);
+    void OnCheckRewardResult(int button, void* data);
+
+    // ---- Invites, shares and achievement values ----
+    // Asks the server whether the player may invite (answered by events 365 and 366).
+    void TryInviteFriend();
+    // Sends the invitation through the platform; reported as shared only when the platform took it.
+    void StartInviteFriend();
+    void OnRefuseInviteFriend();
+    // Tells what the invite reward of the key brought; nothing for an unknown key or no amount.
+    void ShowInviteRewardBox(int key);
+    // result: the share result, its second 32-bit value the platform's code; not owned.
+    void OnShareFailed(void* result);
+    void Share2Chirpy(int kind, bool flag);
+    void Share2Ko(int kind, bool flag);
+    std::int64_t GetNumberBySpecialAchType(int kind);
+    static std::string GetAchievementValueStr(int type, int value, int flag);
+    // The highest unlocked grade, -1 none.
+    static int GetAchievementUnlockLevel(const PkgCS::achievementdata& data);
+    // True when the achievement shows (its bit of mask is clear).
+    static bool CheckAchievementHideFlag(int mask, int bit);
+    static int GetPveResult(int index);
+    static int GetPveHighestLevel();
+
+    // ---- Operations of the PvP, nearby and invite parts of the lobby ----
     // So far each records that it was asked (mLaterCalls); the start button control is the one
     // the chain needs.
     // Records the call and hands it to the lobby page's start group.
     void ControlStartGameBtn(bool enable);
-    void OpenPVPMatch() { mLaterCalls.RecordCall("OpenPVPMatch"); }
-    void ReturnItemCost() { mLaterCalls.RecordCall("ReturnItemCost"); }
-    void RefreshItemPanel() { mLaterCalls.RecordCall("RefreshItemPanel"); }
-    void InitItemUI() { mLaterCalls.RecordCall("InitItemUI"); }
-    void RefreshItemCost(bool shown) { mLaterCalls.RecordCall("RefreshItemCost", shown); }
-    void ShowNotEnoughMoney() { mLaterCalls.RecordCall("ShowNotEnoughMoney"); }
-    void OnStartBattleFailed(int code) { mLaterCalls.RecordCall("OnStartBattleFailed", code); }
     // Hides the lobby's panel; its end opens the nearby page (action 8).
     void OpenNearbyAfterPanel();
     void OnClearLBSSuccess(int button, void* data);
@@ -195,33 +254,45 @@ public:
     void OnLocationTimeOut(int button, void* data);
     void OnLocateFail(int button, void* data);
     void OnNoEnoughDiamond(int button, void* data);
-    void StartInviteFriend() { mLaterCalls.RecordCall("StartInviteFriend"); }
-    void OnRefuseInviteFriend() { mLaterCalls.RecordCall("OnRefuseInviteFriend"); }
-    void ShowInviteRewardBox(int value) { mLaterCalls.RecordCall("ShowInviteRewardBox", value); }
-    void OnShareFailed(void* result) { mLaterCalls.RecordCall("OnShareFailed", result != nullptr); }
-    // The PvP event table: every game event reaches it after the lobby table.
-    void ProcessEvent(Talum::Event* event) { mLaterCalls.RecordCall("ProcessEvent", event->mID); }
-    // What the lobby page asks: the item page and the round start, the random item, the PvP pages,
-    // the nearby players and the invites. So far each records that it was asked; the item page's
-    // entry answers 0.
-    int OnEnterItemUI() {
-        mLaterCalls.RecordCall("OnEnterItemUI");
-        return 0;
-    }
-    void OnExitItemUI() { mLaterCalls.RecordCall("OnExitItemUI"); }
-    void StartBattle() { mLaterCalls.RecordCall("StartBattle"); }
-    void StartGame() { mLaterCalls.RecordCall("StartGame"); }
-    void AddProp(int slot) { mLaterCalls.RecordCall("AddProp", slot); }
-    // 1 when a press on the slot while the page slides counts as choosing it.
-    int CheckPropTouchType(int slot) {
-        mLaterCalls.RecordCall("CheckPropTouchType", slot);
-        return 0;
-    }
-    void SelectUnlockProp(int slot) { mLaterCalls.RecordCall("SelectUnlockProp", slot); }
-    void StartRollRandomItem() { mLaterCalls.RecordCall("StartRollRandomItem"); }
-    void OpenRandomItemGetPanel() { mLaterCalls.RecordCall("OpenRandomItemGetPanel"); }
-    void BackPVPMatch() { mLaterCalls.RecordCall("BackPVPMatch"); }
-    void BackFriendList() { mLaterCalls.RecordCall("BackFriendList"); }
+    // ---- Pre-game items and the round start (each records its call in mLaterCalls too) ----
+    // Recounts the unlocked slots and the stock of each slot's item into the round's purchases.
+    void RefreshItemPanel();
+    // Redraws the item page from the round's purchases; the first set-up of a visit restores
+    // last round's items.
+    void InitItemUI();
+    // Reserves the chosen items' gold while the item page is open; 0.
+    int OnEnterItemUI();
+    void OnExitItemUI();
+    // The discounted total of the chosen items; payable (which the caller zeroes) gets what the
+    // player pays: the repeat price when last round's set is chosen again, else the total.
+    int GetTotalCost(int& payable);
+    // The gold one toggle of the item charges or refunds (toggle true), or its plain price.
+    int GetItemCost(int item, bool toggle);
+    void SetItemCost();
+    void ReturnItemCost();
+    void RefreshItemCost(bool flag);
+    // -1 locked, 1 already chosen, -2 three items chosen, 0 free.
+    int CheckPropTouchType(int slot);
+    // Chooses or takes back the slot's item, paying or refunding its gold.
+    void AddProp(int slot);
+    void ClearSelectedProps();
+    void SelectUnlockProp(int slot);
+    // The item discount in percent: 100 without the discount activity.
+    int GetPropDiscount() const;
+    // The item tutorial action due at the player's level; 0 none.
+    int GetPropTutorial() const;
+    void OpenRandomItemGetPanel();
+    void StartRollRandomItem();
+    void ShowNotEnoughMoney();
+    void OnBuyCoin(int button, void* data);
+    void OnBuyDiamond(int button, void* data);
+    void StartGame();
+    void RealStartGame();
+    // Sends the round's start request (600, or 1269 for a pending bonus stage).
+    void StartBattle();
+    void OnStartBattleFailed(int code);
+    // Posts the heart-burst event (300) to the lobby entity.
+    void PlayHeartExplode();
 
     // ---- Nearby players (MainWindowCompNearby.cpp) ----
     // The lobby's nearby button: the consent message once per account, then the nearby page.
@@ -241,15 +312,6 @@ public:
     void ShowCallYou();
     // The consent file's path; empty without a home folder.
     static std::string LBSConfigPath();
-
-    // ---- Achievement values (MainWindowCompValues.cpp) ----
-    // The display text of an achievement value (type 15 counts thousandths); flag keeps it whole.
-    static std::string GetAchievementValueStr(int type, int value, int flag);
-    // The highest grade index whose state is 1; -1 when none.
-    static int GetAchievementUnlockLevel(const PkgCS::achievementdata& record);
-    // True when bit `bit` of the hide mask is clear (the achievement is shown).
-    static bool CheckAchievementHideFlag(int mask, int bit);
-    void TryInviteFriend() { mLaterCalls.RecordCall("TryInviteFriend"); }
 
     // Pages, borrowed from the registry; null until taken or when the registry has none.
     MainWindowBG* mMainWindowBG = nullptr;
@@ -317,10 +379,22 @@ private:
     void ShowSubPageFront(ZoGUIControl* page);
     void ShowSenderCounts(Player& player);
     void EnterPetPages(std::int32_t event);
+    // A plain game event to the lobby entity.
+    void PostToLobby(std::int32_t id);
     bool OnLobbyEvent(Talum::Event* event);
     bool OnMailEvent(Talum::Event* event);
     bool OnNearbyEvent(Talum::Event* event);
     bool OnShopEvent(Talum::Event* event);
+    // The finished challenge's result (event 187).
+    void OnChallengeRewarded(const std::string& rival);
+    // After the PvP page's lists arrived: its reward check once they all are in.
+    void CheckPvpData();
+    // The lobby page active again and the currency bar's heart button on.
+    void RestoreLobbyAfterMatch();
+    // True while the lobby world is loaded.
+    static bool InLobbyWorld();
+    // Back from the PvP page to the lobby page.
+    void LeaveChallengeRank();
 
     std::vector<std::pair<PanelType, Unlinker>> mLinked;
 };

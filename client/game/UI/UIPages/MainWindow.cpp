@@ -218,7 +218,7 @@ void MainWindow::OnLoadChildren(ZoGUIEventArgs& args) {
     m_ItemSP_Tutorial = FindControl<ZoGUIPanel>(this, "ItemSP_Tutorial");
     m_ItemSP_Tutorial_Anim = FindControl<ZoGUIControl>(this, "ItemSP_Tutorial_Anim");
     HideControl(m_ItemSP_Tutorial);
-    m_lab_totalmoney = FindControl<ZoGUILabel>(this, "lab_totalmoney");
+    m_lab_totalmoney = FindControl<ZoGUILabel>(m_page2, "lab_totalmoney");
     m_pan_itemhelp = FindControl<ZoGUIPanel>(this, "pan_itemhelp");
     m_helpClose = FindControl<ZoGUIButton>(m_pan_itemhelp, "btn_close");
     m_ListBox_itemIntro = FindControl<ZoGUIListBoxCol>(m_pan_itemhelp, "ListBox_itemIntro");
@@ -237,6 +237,7 @@ void MainWindow::OnLoadChildren(ZoGUIEventArgs& args) {
     m_pan_mailbox = FindControl<ZoGUIPanel>(this, "pan_mailbox");
     m_pan_Anistart = FindControl<ZoGUIPanel>(this, "pan_Anistart");
     m_pan_Anibreak = FindControl<ZoGUIControl>(m_pan_Anistart, "pan_Anibreak");
+    m_pic_AniHeart = FindControl<ZoGUIControl>(m_pan_Anistart, "pic_AniHeart");
     SetVisibleAtOnce(m_pan_Anistart, false);
 
     // 9. The shop, the main page's controls and hearts, the invite prompt.
@@ -467,11 +468,7 @@ void MainWindow::InitMainWindowUI() {
 void MainWindow::Update(float seconds) {
     MainWindowUI::Update(seconds);
     // 1. The random-item roll ends after its time; a result already there is shown.
-    if (mRollStartMs != -1 && GameCenter::self != nullptr &&
-        std::int64_t{GameCenter::self->mTotalGameMs} - mRollStartMs >= kRollMs) {
-        mRollStartMs = -1;
-        if (mRollResultReady) ShowSelectRandomItem();
-    }
+    UpdateRandomItemRoll();
     // 2. The hearts of both pages; a splash on the first frame past the period.
     const int hearts = GetHeartNum();
     bool splash = false;
@@ -492,8 +489,6 @@ void MainWindow::OnEventCheckBoxChanged(ZoGUIEventArgs& args) {
     MainWindowUI::OnEventCheckBoxChanged(args);
     if (mFreeSkill != nullptr && mFreeSkill->CheckSelectStateChanged(args.mSender)) PlaySound(kSoundButton);
 }
-
-void MainWindow::OnEventVScrollChanged(ZoGUIEventArgs& args) { MainWindowUI::OnEventVScrollChanged(args); }
 
 void MainWindow::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     MainWindowUI::OnEventListBoxItemShow(args);

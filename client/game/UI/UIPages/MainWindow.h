@@ -9,6 +9,7 @@
 #include "ControllerLinks.h"
 #include "MainWindowUI.h"
 #include "PanelType.h"
+#include "ZoVector2.h"
 
 class ZoGUIButton;
 class ZoGUIControl;
@@ -48,9 +49,10 @@ public:
     static constexpr std::int32_t kSoundSend = 296;
     static constexpr std::int32_t kSoundClose = 297;
     static constexpr std::int32_t kSoundButton = 298;
-    // Seconds of hearts between two heart splashes; milliseconds a random-item roll runs.
+    // Seconds of hearts between two heart splashes; milliseconds a random-item roll runs at least
+    // (the result shows once more have passed).
     static constexpr float kHeartSplashPeriod = 2.0f;
-    static constexpr std::int64_t kRollMs = 1501;
+    static constexpr std::int64_t kRollMs = 1500;
 
     MainWindow();
     ~MainWindow() override;
@@ -131,37 +133,62 @@ public:
     // Whether a contact link may go to the system browser: only http and https addresses do.
     static bool IsWebAddress(const std::string& address);
 
-    // ---- Item panel, random item, hearts, rank list and gift boxes (so far they record the call) ----
+    // ---- Item panels (the controller decides, the page draws; slots index the panel in use) ----
+    // Draws one slot of the PvP panel (true) or the item page from scratch.
+    void SetPropItem(bool pvpPanel, int slot);
+    // Switches a slot of the visible panel between the chosen and the normal look.
+    void PressItem(int slot, bool chosen, bool animate);
+    void SetSelectNum(bool added);
+    void InitSelectNum(int count);
+    // Writes both cost bars and stores total as the round's reserved item cost.
+    void SetItemCostUI(int total, int otherTotal, bool flag);
+    void RefreshItemActivity();
+    void SetPropInfoList();
+    void ShowItemIntroList(ZoGUIEventArgs& args);
+    void CalItemIntroList();
+    void UnlockProp(int slot);
+    // True when the animation that ended is a slot's unlock; slot is set then.
+    bool CheckPropUnlockAnim(ZoGUIEventArgs& args, int& slot);
+    void ProcessPropTutorial();
+    void InitWeekGameTicketNumber();
+    // Changes nothing that is shown.
+    void SetPropShortInfo(int) {}
+
+    // ---- Hearts ----
+    // Hearts plus golden hearts; 0 without a player.
+    int GetHeartNum() const;
+    // Seconds to the next heart (at most the interval) and the interval (at least 1); both left
+    // as they are without a player.
+    void GetHeartTime(int& seconds, int& interval) const;
+    void RefreshHeartView(const std::vector<ZoGUILabel*>& hearts, const std::vector<ZoGUILabel*>& splashes,
+                          bool playSplash);
+    void RefreshHeartStatus(const std::vector<ZoGUILabel*>& hearts, const std::vector<ZoGUILabel*>& splashes,
+                            ZoGUILabel* timeLabel, bool playSplash);
+    void RandOneHeartSplash(int heartCount);
+    // Starts the heart's flight from the currency bar's counter onto the item page's start button.
+    void PlaySubHeartAct();
+    // The currency bar's heart counter in absolute pixels; the last known one when the bar is hidden.
+    ZoVector2 GetHeartPos();
+    void UpdateDropHeart(float seconds);
     void SetAchieveSpBtnVisible(bool) {}
-    void PlaySubHeartAct() { RecordCall("PlaySubHeartAct"); }
-    void UnlockProp(int slot) { RecordCall("UnlockProp", slot); }
-    void UnlockRandomProp() { RecordCall("UnlockRandomProp"); }
-    void RefreshItemActivity() { RecordCall("RefreshItemActivity"); }
-    void StartRandomItemRoll() { RecordCall("StartRandomItemRoll"); }
-    void SetRandomProp(int item) { RecordCall("SetRandomProp", item); }
-    void ShowRandomItemPanel() { RecordCall("ShowRandomItemPanel"); }
-    void CloseRandomItemPanel() {
-        mRandomItemPanelShown = false;
-        RecordCall("CloseRandomItemPanel");
-    }
-    bool IsRandomItemPanelShow() const { return mRandomItemPanelShown; }
-    void ReqRandomItem(int kind) { RecordCall("ReqRandomItem", kind); }
-    void ShowSelectRandomItem() { RecordCall("ShowSelectRandomItem"); }
-    void SetRandomItem() { RecordCall("SetRandomItem"); }
-    void OpenRandomItemTutorial() { RecordCall("OpenRandomItemTutorial"); }
-    void CloseRandomItemTutorial() { RecordCall("CloseRandomItemTutorial"); }
-    void ProcessPropTutorial() { RecordCall("ProcessPropTutorial"); }
-    void PressItem(int slot, bool chosen, bool update) { RecordCall("PressItem", slot, chosen, update); }
-    // 1 when the animation that ended is a slot's unlock (slot set then).
-    bool CheckPropUnlockAnim(ZoGUIEventArgs&, int&) { return false; }
-    void InitWeekGameTicketNumber() { RecordCall("InitWeekGameTicketNumber"); }
-    int GetHeartNum() const { return 0; }
-    void RandOneHeartSplash(int hearts) { RecordCall("RandOneHeartSplash", hearts); }
-    void RefreshHeartStatus(const std::vector<ZoGUILabel*>&, const std::vector<ZoGUILabel*>&, ZoGUILabel*, bool splash) {
-        if (splash) RecordCall("RefreshHeartStatus", splash);
-    }
-    void UpdateDropHeart(float) {}
-    void ShowItemIntroList(ZoGUIEventArgs&) { RecordCall("ShowItemIntroList"); }
+
+    // ---- Random item ----
+    // Opens the panel on the offer, or on the drawn item when there is one.
+    void ShowRandomItemPanel();
+    // Sends the roll request: again 0 from the offer, 1 to roll again.
+    void ReqRandomItem(int again);
+    void StartRandomItemRoll();
+    // The server accepted the roll; the value is not used.
+    void SetRandomProp(int value);
+    void ShowSelectRandomItem();
+    void CloseRandomItemPanel();
+    // Draws the item page's random slot.
+    void SetRandomItem();
+    void ClearRandomProp() { SetRandomItem(); }
+    void UnlockRandomProp();
+    void OpenRandomItemTutorial();
+    void CloseRandomItemTutorial();
+    bool IsRandomItemPanelShow() const;
 
     // ---- The friends' rank list (MainWindowRank.cpp) ----
     // Rows of a rank page; the page's rows are followed by the invite row.
@@ -217,11 +244,20 @@ public:
     // Cleared while another page of the friends' rank list is on its way.
     bool mRankListReady = true;
     // Game-clock milliseconds at which the random-item roll started; -1 none.
-    std::int64_t mRollStartMs = -1;
-    bool mRollResultReady = false;
+    std::int64_t mRandomRollStartTime = -1;
+    // The server accepted the roll; the roll started from the offer (not a roll again).
+    bool mRandomRollArrived = false;
+    bool mRandomRollFirst = false;
     // The next show of the main page asks the controller to check the previous rank.
     bool mCheckPreRankOnShow = false;
-    bool mRandomItemPanelShown = false;
+    // The items of the slots last drawn available, in drawing order; the controller empties it.
+    std::vector<int> mUnlockedItems;
+    // The glittering heart; the heart in flight, its seconds and its absolute start and end.
+    int mSplashHeart = 0;
+    bool mDropHeartPlaying = false;
+    float mDropHeartTime = 0.0f;
+    ZoVector2 mDropHeartFrom;
+    ZoVector2 mDropHeartTo;
 
     // ---- Controls (null when the layout lacks them) ----
     ZoGUISwiper* m_swip_main = nullptr;
@@ -298,6 +334,7 @@ public:
     std::array<ZoGUIButton*, 2> m_itemClose{};
     ZoGUIPanel* m_pan_mailbox = nullptr;
     ZoGUIPanel* m_pan_Anistart = nullptr;
+    ZoGUIControl* m_pic_AniHeart = nullptr;
     ZoGUIControl* m_pan_Anibreak = nullptr;
     ZoGUIButton* m_btn_Shop = nullptr;
     // The invite prompt.
@@ -410,6 +447,18 @@ private:
     void OnSubMenuPartShown(ZoGUIControl* sender);
     // Main-page controls that the dispatch needs but the Parts bind elsewhere.
     bool IsStartButton(const ZoGUIControl* control) const;
+    int GetPropDiscount() const;
+    bool IsPvpPanelShown() const;
+    // The slot control of the visible panel (the item page first); null out of its range.
+    ZoGUIControl* VisibleSlot(int slot) const;
+    int VisibleSlotCount() const;
+    int RandomItemCost() const;
+    // The currency bar's heart button, when the bar is shown.
+    void SetMapHeartButton(bool on) const;
+    // Hides (or shows again) what the random-item panel covers.
+    void ShowRandomPanelCovered(bool covered);
+    // Ends the roll animation after its time; a result already there is shown.
+    void UpdateRandomItemRoll();
 
     MainWindowComp* mComponent = nullptr;
 };

@@ -44,11 +44,7 @@ void StartRating(Player& player) {
 }
 
 // Makes a hidden control visible and plays its show animation.
-void PlayShow(ZoGUIControl* control) {
-    if (control == nullptr) return;
-    SetVisibleAtOnce(control, true);
-    control->SetShowAnimPlay();
-}
+void PlayShow(ZoGUIControl* control) { PlayShowKeys(control); }
 
 // Match status of a rematch and of a match left.
 constexpr PkgCS::PVPMATCH_STATUS kStatusAgain = PkgCS::PVPMATCH_AGAIN;

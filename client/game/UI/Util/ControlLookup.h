@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIControl.h"
 
@@ -49,6 +50,25 @@ inline void SetVisibleAtOnce(ZoGUIControl* control, bool visible) {
         control->OnShow(args);
     } else {
         control->OnHide(args);
+    }
+}
+
+// Makes a control visible at once and plays its key-frame show animation (a replay when it was
+// visible already); null is ignored.
+inline void PlayShowKeys(ZoGUIControl* control) {
+    if (control == nullptr) {
+        return;
+    }
+    SetVisibleAtOnce(control, true);
+    control->SetShowAnimPlay();
+}
+
+// Plays a visible control's key-frame hide animation, at whose end it hides; null, a hidden
+// control or one whose key frames run already is ignored (so that callers each frame do not
+// restart it).
+inline void PlayHideKeys(ZoGUIControl* control) {
+    if (control != nullptr && control->mVisible && (control->mAnimKeyCtrl == nullptr || !control->mAnimKeyCtrl->mPlay)) {
+        control->SetHideAnimPlay();
     }
 }
 

@@ -223,14 +223,13 @@ TEST_F(HubActivity, RecallOutcomesReachTheRecallSystem) {
     Hub().ReqCallBackFriendSuccess(Bytes(reply), sizeof reply, id);
     Hub().ReqCallBackFriendFailure(10001, id);
     const VeyGame::CallBackSystem& recall = *Hub().GetPlayer()->GetCallBackSystem();
-    EXPECT_EQ(std::vector<std::string>{"FRIEND0001"}, recall.GetRecalled());
-    EXPECT_EQ(2, recall.GetRecallFailures());
+    EXPECT_EQ((std::vector<std::int32_t>{442, 443, 443}), PageIds()) << "recalled, refused, failed";
     EXPECT_TRUE(Boxes().empty());
 
     auto conf = LogicTest::Make<PkgCS::CSInviteLostPlayerConfigNtf>();
     conf->configCount = 2;
     Post(901, *conf);
-    EXPECT_EQ(2u, recall.GetRewardConf().size());
+    EXPECT_EQ(2u, recall.GetRewardSteps().size());
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(LobbyEventTableTest, EachRowCallsItsPageAndQueuesItsBoxes) {
     EnterLobby();
     const Row kRows[] = {
         {108, Int(3), PanelType_MainWindow, {"UnlockProp(3)"}},
-        {109, None(), PanelType_MainWindow, {"UnlockRandomProp"}},
+        {109, None(), PanelType_MainWindow, {"UnlockRandomProp", "SetSwiperCanMove(0)"}},
         {136, Values({4, 9}), PanelType_MainWindow, {"AddRankList(4,9)"}},
         {136, None(), PanelType_MainWindow, {}},
         {150, None(), PanelType_MainWindow, {"SetRankLoad(0,0)", "SetRankLoad(1,0)"}},
@@ -89,9 +89,9 @@ TEST_F(LobbyEventTableTest, EachRowCallsItsPageAndQueuesItsBoxes) {
         {168, None(), PanelType_MailBox, {"ResetRecvAllMailConfirm", "ResetButtonState"}},
         {169, None(), PanelType_BuyShop, {"ControlRateBtn(0)"}},
         {171, None(), PanelType_Achievement, {"Close"}},
-        {230, None(), PanelType_MainWindow, {"StartRandomItemRoll"}},
+        {230, None(), PanelType_MainWindow, {"StartRandomItemRoll", "SetSwiperCanMove(0)"}},
         {232, Int(12), PanelType_MainWindow, {"SetRandomProp(12)"}},
-        {233, None(), PanelType_MainWindow, {"CloseRandomItemPanel"}},
+        {233, None(), PanelType_MainWindow, {"CloseRandomItemPanel", "SetSwiperCanMove(1)", "SetRandomItem"}},
         {234, Values({0, 5}), PanelType_LBSRank, {"HideLoading", "AddRankList(0,5)"}},
         {236, None(), PanelType_MainWindow, {}, 1},
         {237, None(), PanelType_MainWindow, {}, 1},

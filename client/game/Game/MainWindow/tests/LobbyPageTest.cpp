@@ -484,7 +484,7 @@ TEST_F(LobbyPageTest, StartBattleTakesTheRoundTheMatchOrTheChallenge) {
         std::vector<unsigned> notSent;
         bool inputOn;
     } kCases[] = {
-        {"plain", [] {}, {}, {kCmdMatchApply, kCmdPreAccept, kCmdPreStart}, true},
+        {"plain", [] {}, {kCmdStartBattle}, {kCmdMatchApply, kCmdPreAccept, kCmdPreStart}, false},
         {"match with rematch", [&] { match.mBetState = 0; match.mRematch = true; }, {kCmdMatchHeartBeat}, {kCmdMatchApply}, true},
         {"match", [&] { match.mBetState = 0; match.mRematch = false; }, {kCmdMatchApply}, {kCmdMatchHeartBeat}, true},
         {"accept", [&] { pending = LocalRecord{0, 1, "FRIEND0001"}; }, {kCmdPreAccept}, {kCmdPreStart}, false},
@@ -630,13 +630,17 @@ TEST_F(LobbyPageTest, TheSubMenuTakesTouchesOnlyOnceItsPanelsAreUp) {
 TEST_F(LobbyPageTest, RecallClearsTheDotsAndStoresTheTime) {
     Open();
     Player()->mReturningFlag = true;
+    ASSERT_LT(0u, Player()->GetRankCount());
+    LocalPlayerInfo& lapsed = Player()->GetPlayerBaseInfoByIndex(0);
+    lapsed.lostPlayer.value1 = 1;
     ASSERT_TRUE(Press("btn_more"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Page().mMenus[0].addTips->mVisible) << "the returning-player dot";
     ASSERT_TRUE(Press("btn_Koadd"));
     EXPECT_FALSE(Page().mMenus[0].addTips->mVisible);
     EXPECT_EQ(std::to_string(Player()->GetServerMoniTime()), Player()->GetPlayerPersistentInfoByKey("BackFlowTime"));
-    EXPECT_EQ(1, Player()->GetCallBackSystem()->mSearches);
+    EXPECT_EQ(std::vector<std::string>{lapsed.openId}, Player()->GetCallBackSystem()->GetCandidates())
+        << "the recall window opens on the lapsed friends";
     EXPECT_EQ(kUIStatusCallBack, mLobby->TopUIStatus());
     EXPECT_FALSE(Page().m_lab_moreTips->mVisible);
 }
@@ -794,7 +798,7 @@ TEST_F(LobbyPageTest, APendingChallengeLocksTheSwiperAndShowsThePvpStart) {
 TEST_F(LobbyPageTest, TheHeartSplashComesOnTheFirstFrameAfterTwoSeconds) {
     Open();
     // Quarter seconds add up exactly: eight of them make 2.0, the ninth goes past.
-    auto splashes = [this] { return Page().Count("RandOneHeartSplash(0)"); };
+    auto splashes = [this] { return Page().Count("RandOneHeartSplash(" + std::to_string(Page().GetHeartNum()) + ")"); };
     int before = splashes();
     for (int i = 0; i < 12 && splashes() == before; ++i) Advance(250);
     ASSERT_LT(before, splashes());

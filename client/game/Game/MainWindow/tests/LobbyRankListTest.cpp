@@ -108,7 +108,7 @@ TEST(RankTexts, WeeklyResetAndCountdowns) {
         } else {
             // Without tables the translation is empty; the placeholder is what varies.
             const std::string templ = UIText(row.text);
-            if (!templ.empty()) EXPECT_NE(std::string::npos, text.find(row.value)) << text;
+            if (!templ.empty()) { EXPECT_NE(std::string::npos, text.find(row.value)) << text; }
         }
     }
     EXPECT_EQ("1:02:05", MainWindow::CountdownText(3725));
@@ -182,15 +182,16 @@ TEST_F(LobbyRankListTest, RankPositionsShowMedalsAndNumbers) {
         ZoGUIListBoxAdvItem* row = Row(0);
         ASSERT_NE(nullptr, row);
         EXPECT_EQ(c.medalText != nullptr, Visible(row, "lab_Medals"));
-        if (c.medalText != nullptr) EXPECT_EQ(c.medalText, TextOf(row, "lab_Medals"));
+        if (c.medalText != nullptr) { EXPECT_EQ(c.medalText, TextOf(row, "lab_Medals")); }
         EXPECT_EQ(c.medal >= 0, Visible(row, "PicCon_Medals"));
-        if (c.medal >= 0)
+        if (c.medal >= 0) {
             EXPECT_EQ(static_cast<unsigned long>(c.medal),
                       ZoDynamicCast<ZoGUIPictureCondition>(In(row, "PicCon_Medals"))->mIndex);
+        }
         EXPECT_EQ(c.rankText != nullptr, Visible(row, "lab_Rank"));
-        if (c.rankText != nullptr) EXPECT_EQ(c.rankText, TextOf(row, "lab_Rank"));
+        if (c.rankText != nullptr) { EXPECT_EQ(c.rankText, TextOf(row, "lab_Rank")); }
         EXPECT_EQ(c.largeText != nullptr, Visible(row, "lab_RankL"));
-        if (c.largeText != nullptr) EXPECT_EQ(c.largeText, TextOf(row, "lab_RankL"));
+        if (c.largeText != nullptr) { EXPECT_EQ(c.largeText, TextOf(row, "lab_RankL")); }
         EXPECT_EQ(c.rank >= 30, Visible(row, "picc_past30"));
     }
 }

@@ -27,6 +27,9 @@
 
 namespace LobbyTest {
 
+// The round-start request the lobby's item page and PvP table send.
+constexpr unsigned kCmdStartBattle = 600;
+
 // Reaches the registry's page map, to hold a type the registry can give no page for.
 struct RegistryAccess : VeyGame::PanelCenter {
     static std::map<VeyGame::PanelType, ZoGUIControl*>& Pages(VeyGame::PanelCenter& registry) {

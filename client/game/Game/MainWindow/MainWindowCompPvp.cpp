@@ -1,0 +1,582 @@
+// The lobby controller's side of asynchronous challenges and real-time matches: the PvP event
+// table, the moves between the lobby and the PvP pages, and the PvP messages whose answers bring
+// the lobby or the match lobby back.
+
+#include <string>
+#include <vector>
+
+#include "ChallengeRankImpl.h"
+#include "ChallengeSystem.h"
+#include "CommonEvent.h"
+#include "ControlLookup.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "Game.h"
+#include "GameNetHandler.h"
+#include "LabelText.h"
+#include "MainWindow.h"
+#include "MainWindowComp.h"
+#include "MainWindowCompPages.h"
+#include "MatchSystem.h"
+#include "MessageBoxGUIImpl.h"
+#include "PVPScoreAccountsImpl.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PlayerData.h"
+#include "PopupGUI.h"
+#include "PuzzleCommonHeadImpl.h"
+#include "PvpNewMatchImpl.h"
+#include "SafeFormat.h"
+#include "UIText.h"
+#include "WorldData.h"
+#include "WorldLoader.h"
+#include "ZoGUILabel.h"
+#include "ZoMemberSlot.h"
+#include "ZoStringUtil.h"
+#include "ubxDebug.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr int kTextChallengeError = 100165;
+constexpr int kTextRewardFailed = 100166;
+constexpr int kTextChallengeRefused = 100167;
+constexpr int kTextListsFailed = 100169;
+constexpr int kTextMatchEntry = 100170;
+constexpr int kTextMatchFailed = 100171;
+constexpr int kTextMatchTooMany = 100180;
+constexpr int kTextMatchClosed = 100182;
+constexpr int kTextMatchRefused = 100183;
+constexpr int kTextMatchBusy = 100190;
+constexpr int kTextRivalLeft = 100200;
+constexpr int kTextAgainTooMany = 100202;
+// Match refusals and the challenge limit.
+constexpr int kCodeChallengeTooMany = -1009;
+constexpr int kCodeMatchTooMany = -117;
+constexpr int kCodeMatchEntry = -103;
+constexpr int kCodeMatchClosed = -111;
+constexpr int kCodeMatchBusy = -115;
+// A finished challenge won or lost by more than this many points is a clear result.
+constexpr int kClearMargin = 100001;
+// Message box kinds: the finished challenge's, and the buttons of the match failure.
+constexpr std::uint32_t kBoxFinishedChallenge = 10;
+constexpr int kButtonTryAgain = 17;
+constexpr int kButtonGiveUp = 16;
+constexpr int kButtonCollect = 3;
+// Events to the entity manager: back to the PvP result page, a match given up.
+constexpr std::int32_t kEventMatchPageBack = 395;
+constexpr std::int32_t kEventMatchGivenUp = 396;
+constexpr std::int32_t kLoadLobby = 6;
+
+Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
+
+std::int32_t FirstInt(const CommonEvent* values) { return values != nullptr ? values->Get<std::int32_t>(0) : 0; }
+std::string FirstText(const CommonEvent* values) { return values != nullptr ? values->Get<std::string>(0) : std::string(); }
+
+void Box(int text, MessageSlot* callback) {
+    if (PopupGUI::self == nullptr) {
+        delete callback;
+        return;
+    }
+    PopupGUI::self->ShowMessage(0, {UIText(text)}, 0, callback);
+}
+
+void PostToEntities(std::int32_t id) {
+    if (Talum::EntityManager::self == nullptr) return;
+    Talum::Event event(Talum::kEventTypeEntity, id, nullptr);
+    Talum::EntityManager::self->OnEvent(&event);
+}
+
+void HeartButtonOn() {
+    auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(
+        PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false) : nullptr);
+    if (head != nullptr && head->mVisible) head->SetHeartButton(true);
+}
+
+}  // namespace
+
+bool MainWindowComp::InLobbyWorld() {
+    return Game::self != nullptr && Game::self->GetWorldLoader()->GetCurrentType() == kLoadLobby;
+}
+
+// ---- The PvP event table ----
+
+void MainWindowComp::ProcessEvent(Talum::Event* event) {
+    mLaterCalls.RecordCall("ProcessEvent", event->mID);
+    const CommonEvent* values = CommonEvent::From(event);
+    Player* player = SignedIn();
+    auto* rank = Panel<ChallengeRankImpl>(PanelType_ChallengeRank, false);
+    switch (event->mID) {
+        case 177:
+        case 181:
+            if (mMainWindow != nullptr) mMainWindow->RealStartBattle();
+            break;
+        case 178: {
+            if (FirstInt(values) == kCodeChallengeTooMany) {
+                ShowMatchTooManey();
+            } else {
+                ShowChallengeErrorPopUp();
+            }
+            if (mMainWindow != nullptr) mMainWindow->mInputEnabled = true;
+            break;
+        }
+        case 180:
+            // Accepting a challenge failed: the lobby takes input again and tells it.
+            ShowChallengeErrorPopUp();
+            if (mMainWindow != nullptr) mMainWindow->mInputEnabled = true;
+            break;
+        case 182:
+            ShowChallengeErrorPopUp();
+            if (mMainWindow != nullptr) mMainWindow->mInputEnabled = true;
+            break;
+        case 183:
+            if (player != nullptr && values != nullptr && rank != nullptr) {
+                rank->UpdatePVPListStatus(FirstText(values), 5);
+                rank->UpdatePVPRankStatus(FirstText(values), 2);
+            }
+            break;
+        case 185:
+            if (rank != nullptr) rank->RefreshChallInfo();
+            break;
+        case 186:
+            RejectChallengeMsgBox();
+            break;
+        case 187:
+            if (values != nullptr) OnChallengeRewarded(FirstText(values));
+            break;
+        case 188:
+            ShowRewardChallResult(false, std::string(), 1);
+            break;
+        case 189:
+        case 191:
+            if (rank != nullptr) {
+                rank->RefreshChallInfo();
+                rank->RefreshRankInfo();
+            }
+            break;
+        case 190:
+        case 192:
+        case 194:
+            ShowGetChallengeListFailedMsgBox();
+            break;
+        case 193:
+            if (rank != nullptr) {
+                rank->RefreshRankInfo();
+                rank->SetChallengeData(0);
+            }
+            CheckPvpData();
+            break;
+        case 195:
+            if (rank != nullptr) rank->ClearRankList();
+            break;
+        case 196:
+        case 197:
+            if (rank != nullptr) rank->ClearChallInfo();
+            break;
+        case kEventLobbyEntered:
+            if (mMainWindow != nullptr) mMainWindow->RefreshNewPvpFlag();
+            break;
+        case 199:
+        case 200:
+            if (FirstInt(values) != 0) {
+                if (rank != nullptr) rank->SetChallengeData(event->mID == 199 ? 2 : 1);
+                if (player != nullptr && player->GetChallengeSystem() != nullptr) {
+                    (event->mID == 199 ? player->GetChallengeSystem()->mRecvListKind
+                                       : player->GetChallengeSystem()->mSendListKind) = 0;
+                }
+            } else {
+                ShowGetChallengeListFailedMsgBox();
+            }
+            CheckPvpData();
+            break;
+        case 201: {
+            if (values == nullptr) break;
+            if (player != nullptr && player->GetMatchSystem() != nullptr) player->GetMatchSystem()->StartMatch(true, FirstInt(values));
+            if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts)) {
+                result->ControlModule(8);
+                result->RefreshMatchScoreInfo(0, "", 0);
+            }
+            RestoreLobbyAfterMatch();
+            break;
+        }
+        case 202: {
+            const std::int32_t code = FirstInt(values);
+            if (code == kCodeMatchTooMany) {
+                ShowMatchTooManey();
+            } else {
+                ShowStartMatchFailedMsgBox(code);
+            }
+            RestoreLobbyAfterMatch();
+            break;
+        }
+        case 203:
+            if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts)) result->RefreshRivalInfo();
+            break;
+        case 204:
+            HeartButtonOn();
+            if (player != nullptr && player->GetMatchSystem() != nullptr) player->GetMatchSystem()->StartMatch(false, 0);
+            ShowMatchFailedMsgBox();
+            break;
+        case 205:
+            if (InLobbyWorld() && mMainWindow != nullptr) mMainWindow->RealStartBattle();
+            break;
+        case 207:
+            ShowMatchHeartBeatError();
+            if (mMainWindow != nullptr) mMainWindow->ControlStartGameBtn(false);
+            break;
+        case 210:
+            OnUpdateRivalLeaveStatus();
+            if (player != nullptr && player->GetMatchSystem() != nullptr) player->GetMatchSystem()->mIdlePollOn = false;
+            break;
+        case 211:
+            OnUpdateRivalReadyStatus();
+            break;
+        case 213:
+            OnUpdateMyReadyStatus();
+            break;
+        case 214:
+            OnUpdateRivalChat();
+            break;
+        case 215:
+            if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts)) result->RefreshRivalInfoAgain();
+            break;
+        case 216:
+            ShowRivalLeave();
+            break;
+        case 217:
+            OnUpdateAgainMatchTooMuch();
+            break;
+        case 218:
+            OnCloseReturn();
+            break;
+        case 282: {
+            auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false);
+            if (player != nullptr && player->IsMatch() && result != nullptr && result->mVisible) {
+                PostToEntities(kEventMatchPageBack);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void MainWindowComp::CheckPvpData() {
+    auto* rank = Panel<ChallengeRankImpl>(PanelType_ChallengeRank, false);
+    if (rank == nullptr || rank->CheckChallengeDataSuccess() != 1) return;
+    rank->CheckRewardChallenge();
+    rank->PositionMyItem();
+}
+
+void MainWindowComp::RestoreLobbyAfterMatch() {
+    if (mMainWindow != nullptr) SetControlActive(mMainWindow, true);
+    HeartButtonOn();
+}
+
+// ---- Finished challenges ----
+
+void MainWindowComp::OnChallengeRewarded(const std::string& rival) {
+    Player* player = SignedIn();
+    ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
+    if (challenges == nullptr) return;
+    const LocalChallengeInfo& finished = challenges->GetChallResultInfoByUin(player->GetOpenId(), rival);
+    if (finished.winner == player->GetOpenId()) {
+        const int margin = finished.senderScore - finished.receiverScore;
+        ShowRewardChallResult(true, rival, margin < kClearMargin ? 2 : 1);
+    } else {
+        const int margin = finished.receiverScore - finished.senderScore;
+        ShowRewardChallResult(false, rival, margin < kClearMargin ? 1 : 2);
+    }
+}
+
+void MainWindowComp::ShowRewardChallResult(bool won, const std::string& rival, int type) {
+    mLaterCalls.RecordCall("ShowRewardChallResult", won, rival, type);
+    if (rival.empty()) {
+        Box(kTextRewardFailed, nullptr);
+        return;
+    }
+    if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts)) {
+        result->ControlModule(won ? (type == 2 ? 5 : 4) : (type == 1 ? 6 : 7));
+        result->RefreshPVPScoreInfo(1, rival, 0);
+    }
+    if (Player* player = SignedIn(); player != nullptr && player->GetChallengeSystem() != nullptr) {
+        player->GetChallengeSystem()->UpdateSendCall(rival);
+    }
+}
+
+void MainWindowComp::ShowRewardChallMsgBox(const std::string& rival) {
+    Player* player = SignedIn();
+    if (player == nullptr || player->GetChallengeSystem() == nullptr || PopupGUI::self == nullptr) return;
+    mRewardRival = rival;
+    std::string name = player->GetChallengeSystem()->GetChallResultInfoByUin(player->GetOpenId(), rival).name;
+    MessageBoxGUIImpl* box = PopupGUI::self->GetMessageBox();
+    if (ZoGUILabel* text = box != nullptr ? box->GetMessageTextControl(kBoxFinishedChallenge, 0) : nullptr) {
+        const unsigned width = static_cast<unsigned>(text->GetOwnRealRTAbs().Width());
+        name = ZoStringUtil::UnicodeToUTF8(AddDotStringSet(text, name, width, 3));
+    }
+    MessageInfo info;
+    info.type = kBoxFinishedChallenge;
+    info.texts = {name};
+    info.kind1 = 0;
+    info.kind2 = kButtonCollect;
+    info.imageName = rival;
+    info.userData = &mRewardRival;
+    info.buttonCallback = new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnCheckRewardResult);
+    PopupGUI::self->ShowMessage(info);
+}
+
+void MainWindowComp::OnCheckRewardResult(int button, void* data) {
+    if (button == 0) {
+        const std::string* rival = static_cast<const std::string*>(data);
+        GameNetHandler::GetInstance()->ReqChallengeReward(rival != nullptr ? *rival : mRewardRival);
+    } else if (button == 1) {
+        LeaveChallengeRank();
+    }
+}
+
+void MainWindowComp::LeaveChallengeRank() {
+    PopUIStatus();
+    ResetMainState();
+    ControlMainWin(true);
+    if (mChallengeRank != nullptr) {
+        mChallengeRank->CloseAnim();
+        mChallengeRank->Hide(false);
+    }
+}
+
+void MainWindowComp::ChallengeAgain() {
+    Player* player = SignedIn();
+    if (player == nullptr || player->GetChallengeSystem() == nullptr) return;
+    if (mChallengeRank != nullptr) mChallengeRank->Hide(false);
+    // The challenge is pending before the item page opens, so that it opens on the PvP panel.
+    player->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, mRewardRival};
+    ChallToItemPage();
+    if (mMainWindow != nullptr) mMainWindow->ControlStartGameBtn(true);
+}
+
+// ---- Page moves ----
+
+void MainWindowComp::OpenPVPMatch() {
+    mLaterCalls.RecordCall("OpenPVPMatch");
+    HideMainWindow();
+    if (mPvpNewMatch != nullptr) mPvpNewMatch->Show(true);
+}
+
+void MainWindowComp::OpenChallengeRank() {
+    HideMainWindow();
+    if (mChallengeRank != nullptr) mChallengeRank->ShowAnim();
+}
+
+void MainWindowComp::EnterMatchRoom() {
+    PushUIStatus(kUIStatusChallenge);
+    if (mChallengeRank != nullptr) mChallengeRank->Show(true);
+    if (mPvpNewMatch != nullptr) mPvpNewMatch->Hide(true);
+}
+
+void MainWindowComp::BackPVPMatch() {
+    mLaterCalls.RecordCall("BackPVPMatch");
+    SetMainWin(false);
+    SetVisibleAtOnce(mMainWindow, false);
+    if (mPvpNewMatch != nullptr) mPvpNewMatch->Show(true);
+    if (mMainWindow != nullptr) mMainWindow->SetSwiperCanMove(true);
+    Player* player = SignedIn();
+    if (MatchSystem* match = player != nullptr ? player->GetMatchSystem() : nullptr) {
+        match->CancelABet();
+        match->mBetState = 1;
+        match->mChosenType = 0;
+        match->mRematch = false;
+        match->mRematchStage = -1;
+    }
+}
+
+void MainWindowComp::BackShoppingMallWnd() {
+    SetMainWin(false);
+    SetVisibleAtOnce(mMainWindow, false);
+    ShowShoppingMallWindow();
+    if (mMainWindow != nullptr) mMainWindow->SetSwiperCanMove(true);
+}
+
+void MainWindowComp::BackFriendList() {
+    mLaterCalls.RecordCall("BackFriendList");
+    SetMainWin(false);
+    SetVisibleAtOnce(mMainWindow, false);
+    if (mChallengeRank != nullptr) mChallengeRank->ShowAnim();
+    if (mMainWindow != nullptr) mMainWindow->SetSwiperCanMove(true);
+    Player* player = SignedIn();
+    if (ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr) {
+        if (challenges->GetPendingAction().openId == challenges->mPendingRival) challenges->mPendingRival.clear();
+        challenges->GetPendingAction() = LocalRecord{0, -1, ""};
+    }
+}
+
+void MainWindowComp::ChallToItemPage() {
+    PopUIStatus();
+    ControlMainWin(true);
+    if (mMainWindow != nullptr) {
+        mMainWindow->ChallToItemPage();
+        mMainWindow->SetSwiperCanMove(false);
+    }
+}
+
+void MainWindowComp::MatchToItemPage() {
+    ControlMainWin(true);
+    if (mMainWindow != nullptr) {
+        mMainWindow->MatchToItemPage();
+        mMainWindow->SetSwiperCanMove(false);
+    }
+}
+
+void MainWindowComp::HidePvpMatch() {
+    if (mPvpNewMatch != nullptr && mPvpNewMatch->mVisible) mPvpNewMatch->Hide(true);
+}
+
+void MainWindowComp::ReqPvpServerInfo() {
+    Player* player = SignedIn();
+    if (player == nullptr || player->GetChallengeSystem() == nullptr) return;
+    if (mChallengeRank != nullptr) mChallengeRank->mFailedMessageShown = false;
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    hub->ReqPVPRank(7, static_cast<unsigned>(-1));
+    hub->ReqSendChallengeRank(static_cast<PkgCS::PVPINFO_GET_MACRO>(player->GetChallengeSystem()->mSendListKind));
+    hub->ReqRecChallengeRank(static_cast<PkgCS::PVPINFO_GET_MACRO>(player->GetChallengeSystem()->mRecvListKind));
+}
+
+void MainWindowComp::CheckRewardChallenge() {
+    if (mChallengeRank != nullptr) mChallengeRank->CheckRewardChallenge();
+}
+
+void MainWindowComp::SetPvpBtnOpen() {
+    if (mChallengeRank != nullptr) mChallengeRank->mOpenedFromButton = true;
+}
+
+// ---- Messages ----
+
+void MainWindowComp::ShowGetChallengeListFailedMsgBox() {
+    auto* rank = Panel<ChallengeRankImpl>(PanelType_ChallengeRank, false);
+    if (rank != nullptr) {
+        rank->ResetType();
+        if (rank->mFailedMessageShown) return;
+        rank->mFailedMessageShown = true;
+    }
+    Box(kTextListsFailed, new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnGetChallengeError));
+}
+
+void MainWindowComp::ShowMatchTooManey() {
+    Box(kTextMatchTooMany, new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnMatchError));
+}
+
+void MainWindowComp::ShowChallengeErrorPopUp() {
+    if (SignedIn() != nullptr) Box(kTextChallengeError, nullptr);
+}
+
+void MainWindowComp::RejectChallengeMsgBox() { Box(kTextChallengeRefused, nullptr); }
+
+void MainWindowComp::ShowStartMatchFailedMsgBox(int code) {
+    std::string text;
+    switch (code) {
+        case kCodeMatchClosed:
+            text = UIText(kTextMatchClosed);
+            break;
+        case kCodeMatchEntry: {
+            text = UIText(kTextMatchEntry);
+            Player* player = SignedIn();
+            if (MatchSystem* match = player != nullptr ? player->GetMatchSystem() : nullptr) {
+                // The translation is data: only the three values given reach it.
+                text = SafeFormat(text, {FormatArg::Text(std::to_string(match->mMinLevel)),
+                                         FormatArg::Text(std::to_string(match->mMinGold)),
+                                         FormatArg::Text(std::to_string(match->mMinDiamonds))});
+            }
+            break;
+        }
+        case kCodeMatchBusy:
+            text = UIText(kTextMatchBusy);
+            break;
+        default:
+            text = UIText(kTextMatchRefused);
+            break;
+    }
+    if (PopupGUI::self == nullptr) return;
+    PopupGUI::self->ShowMessage(0, {text}, 0,
+                                new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnMatchError));
+}
+
+void MainWindowComp::ShowMatchFailedMsgBox() {
+    if (PopupGUI::self == nullptr) return;
+    PopupGUI::self->ShowMessage(0, {UIText(kTextMatchFailed)}, kButtonTryAgain, kButtonGiveUp,
+                                new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnMatchFailed));
+}
+
+void MainWindowComp::ShowMatchHeartBeatError() {
+    Box(kTextChallengeError, new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnMatchError));
+}
+
+void MainWindowComp::ShowRivalLeave() {
+    Box(kTextRivalLeft, new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnMatchError));
+}
+
+void MainWindowComp::OnUpdateAgainMatchTooMuch() {
+    Box(kTextAgainTooMany, new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnMatchError));
+}
+
+// ---- Result-page forwards: only a page the registry has already made ----
+
+void MainWindowComp::OnUpdateRivalChat() {
+    if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false)) result->UpdateRivalChat();
+}
+void MainWindowComp::OnUpdateRivalLeaveStatus() {
+    if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false)) result->UpdateRivalLeaveStatusMain();
+}
+void MainWindowComp::OnUpdateRivalReadyStatus() {
+    if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false)) result->UpdateRivalReadyStatus();
+}
+void MainWindowComp::OnUpdateMyReadyStatus() {
+    if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false)) result->UpdateMyReadyStatus();
+}
+void MainWindowComp::OnCloseReturn() {
+    if (auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false)) result->CloseReturn();
+}
+
+// ---- Message answers ----
+
+void MainWindowComp::OnGetChallengeError(int, void*) {
+    if (SignedIn() == nullptr || !InLobbyWorld()) return;
+    LeaveChallengeRank();
+}
+
+void MainWindowComp::OnMatchError(int, void*) {
+    if (SignedIn() == nullptr || !InLobbyWorld()) return;
+    auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false);
+    if (result != nullptr && result->mVisible) result->Hide(false);
+    PushUIStatus(kUIStatusMatch);
+    HeartButtonOn();
+    BackPVPMatch();
+}
+
+void MainWindowComp::OnMatchFailed(int button, void*) {
+    if (!InLobbyWorld()) return;
+    Player* player = SignedIn();
+    auto* result = Panel<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, false);
+    if (button == 1) {
+        HeartButtonOn();
+        if (player == nullptr) return;
+        if (result != nullptr) result->Hide(false);
+        PushUIStatus(kUIStatusMatch);
+        BackPVPMatch();
+        PostToEntities(kEventMatchGivenUp);
+        return;
+    }
+    if (player == nullptr) {
+        if (result != nullptr) result->Hide(false);
+        return;
+    }
+    std::vector<unsigned> items;
+    bool repeat = false;
+    if (PlayerData::self != nullptr) {
+        for (const PropBuy& entry : PlayerData::self->userGameVO.boughtProps) items.push_back(static_cast<unsigned>(entry.propId));
+        repeat = PlayerData::self->IsBuyOldProps();
+    }
+    const int type = player->GetMatchSystem() != nullptr ? player->GetMatchSystem()->mChosenType : 0;
+    GameNetHandler::GetInstance()->ReqMatch(type, items, repeat ? 1 : 0);
+}
+
+}  // namespace VeyGame

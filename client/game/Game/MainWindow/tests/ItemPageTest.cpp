@@ -1,0 +1,508 @@
+// The lobby's item page in the whole game: choosing items and what they cost in gold, the slots'
+// looks, the choice marks and cost bars, the information list, and the round start it sends.
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BuyShopImpl.h"
+#include "ChallengeSystem.h"
+#include "ControlLookup.h"
+#include "Game.h"
+#include "WorldLoader.h"
+#include "LobbyTestSupport.h"
+#include "PageTouch.h"
+#include "PlayerData.h"
+#include "FakePackages.h"
+#include <memory>
+#include "TimedTables.h"
+#include "UIText.h"
+#include "VeyGameConfig.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUISwiper.h"
+
+namespace LobbyTest {
+namespace {
+
+using namespace VeyGame;
+
+
+class ItemPageTest : public LobbyScene {
+protected:
+    void SetUp() override {
+        LobbyScene::SetUp();
+        Sample().stock = {0, 0, 0, 0, 0};
+        Sample().gold = 10000;
+    }
+    void TearDown() override {
+        if (mSavedItems) Tables().shopItems = mItems;
+        LobbyScene::TearDown();
+    }
+    static VeyGameConfig& Tables() { return *const_cast<VeyGameConfig*>(TimedTables()); }
+    // Sets an item's normal and repeat price (kept until the test ends).
+    void SetPrices(int item, int normal, int repeat) {
+        if (!mSavedItems) {
+            mItems = Tables().shopItems;
+            mSavedItems = true;
+        }
+        for (VeyGameConfig::ShopItemData& row : Tables().shopItems) {
+            if (row.propId == item) {
+                row.prices[0] = normal;
+                row.prices[1] = repeat;
+            }
+        }
+    }
+    void SetUnlockLevel(int item, int level) {
+        if (!mSavedItems) {
+            mItems = Tables().shopItems;
+            mSavedItems = true;
+        }
+        for (VeyGameConfig::ShopItemData& row : Tables().shopItems) {
+            if (row.propId == item) row.unlockValues[0] = level;
+        }
+    }
+    void Open() {
+        SignIn();
+        EnterLobby();
+        ASSERT_TRUE(Settle());
+    }
+    void ToItemPage() {
+        ASSERT_TRUE(PressOn(Lobby().mPages[0].start, "main page btn_start"));
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(1, Lobby().m_swip_main->mCurrPage);
+    }
+    ::testing::AssertionResult PressOn(ZoGUIControl* control, const std::string& what) {
+        ::testing::AssertionResult touchable = PageTest::Touchable(control, what);
+        if (touchable) PageTest::Tap(control);
+        return touchable;
+    }
+    ::testing::AssertionResult PressSlot(int slot) {
+        return PressOn(Lobby().m_itemRight[static_cast<std::size_t>(slot)], "slot " + std::to_string(slot));
+    }
+    static std::int64_t Gold() { return static_cast<std::int32_t>(Player()->GetGold()); }
+    static std::vector<PropBuy>& Bought() { return PlayerData::self->userGameVO.boughtProps; }
+    static std::vector<int> BoughtIds() {
+        std::vector<int> ids;
+        for (const PropBuy& entry : Bought()) ids.push_back(entry.propId);
+        return ids;
+    }
+    ZoGUIControl* SlotChild(int slot, const char* name) const {
+        return FindControl<ZoGUIControl>(Lobby().m_itemSelect[static_cast<std::size_t>(slot)], name);
+    }
+    std::string SlotLabel(int slot, const char* name) const {
+        auto* label = ZoDynamicCast<ZoGUILabel>(SlotChild(slot, name));
+        return label != nullptr ? label->GetTextA() : "<none>";
+    }
+    bool SlotShown(int slot, const char* name) const {
+        ZoGUIControl* control = SlotChild(slot, name);
+        return control != nullptr && control->mVisible;
+    }
+    std::string LastBoxText() const {
+        std::vector<PageTest::Box> boxes = Boxes();
+        return boxes.empty() || boxes.back().texts.empty() ? std::string() : boxes.back().texts.back();
+    }
+    // A choice the gold does not cover: undone, and the prompt's buy button opens the shop's tab.
+    void NotEnoughGold(std::uint32_t diamonds, int text, std::int32_t tab);
+    // The item discount activity (762, kind 0) for every level, from an hour ago to an hour ahead,
+    // as the request hub hands it to the activity model.
+    static void SetDiscount(std::uint32_t percent) {
+        const std::uint64_t now = Player()->GetServerMoniTime();
+        auto ntf = std::make_unique<PkgCS::CSActivityCenterAddOldActNtf>();
+        ntf->construct();
+        ntf->activityCount = 1;
+        PkgCS::CSActivityData& activity = ntf->activities[0];
+        activity.elem.activityType = 0;
+        activity.elem.activity.construct(0);
+        activity.elem.activity.VeyPurchaseDiscount.value2 = percent;
+        activity.longValue1 = now - 3600;
+        activity.longValue2 = now + 3600;
+        activity.longValue3 = 71;
+        activity.value2 = 1000;
+        std::vector<unsigned char> bytes(PkgCS::CSActivityCenterAddOldActNtf::kMaxPackedSize);
+        PkgCS::XpkWriteBuf buf(reinterpret_cast<char*>(bytes.data()), bytes.size());
+        ASSERT_EQ(PkgCS::kXpkOk, ntf->pack(buf, PkgCS::kProtocolVersion));
+        GameNetHandler::GetInstance()->GetActivityData().NotifyAddOldActivity(762, bytes.data(),
+                                                                               static_cast<unsigned>(buf.position));
+    }
+
+private:
+    std::vector<VeyGameConfig::ShopItemData> mItems;
+    bool mSavedItems = false;
+};
+
+// ---- Costs ----
+
+TEST_F(ItemPageTest, LastRoundsSetCostsItsRepeatPriceAndTakingOneBackTheNormalPrice) {
+    for (int item = 1; item <= 3; ++item) SetPrices(item, 100, 60);
+    Open();
+    ToItemPage();
+    PlayerData::self->backupProps = {{1, PropBuy::kPaidWithGold}, {2, PropBuy::kPaidWithGold}, {3, PropBuy::kPaidWithGold}};
+    const std::int64_t start = Gold();
+    std::vector<std::int64_t> charges;
+    for (int slot = 0; slot < 3; ++slot) {
+        const std::int64_t before = Gold();
+        ASSERT_TRUE(PressSlot(slot));
+        charges.push_back(before - Gold());
+    }
+    EXPECT_EQ((std::vector<std::int64_t>{100, 100, -20}), charges);
+    EXPECT_EQ(180, start - Gold());
+    EXPECT_EQ("300", Lobby().Count("SetItemCostUI(300,180)") > 0 ? "300" : "");
+    EXPECT_EQ(300, PlayerData::self->userGameVO.itemCost);
+    ASSERT_TRUE(PressSlot(2));
+    EXPECT_EQ(200, start - Gold()) << "taking C back costs 20 more";
+    EXPECT_EQ((std::vector<int>{1, 2}), BoughtIds());
+    EXPECT_TRUE(Lobby().Has("SetItemCostUI(200,200)"));
+    // Choosing and taking back are told to the lobby entity, whose sound plays their effects.
+
+}
+
+TEST_F(ItemPageTest, DiscountsTruncateTheirPrices) {
+    Open();
+    ToItemPage();
+    const struct {
+        std::uint32_t percent;
+        int price;
+        int cost;
+    } kCases[] = {{100, 7, 7}, {50, 7, 3}, {80, 35, 28}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.percent);
+        SetPrices(2, c.price, c.price);
+        SetDiscount(c.percent);
+        EXPECT_EQ(static_cast<int>(c.percent), mLobby->GetPropDiscount());
+        EXPECT_EQ(c.cost, mLobby->GetItemCost(2, true));
+        Lobby().SetPropItem(false, 1);
+        EXPECT_EQ(std::to_string(c.cost), SlotLabel(1, "lab_pricenumse"));
+        EXPECT_EQ(c.percent != 100, SlotShown(1, "lab_discount"));
+        EXPECT_EQ(c.percent != 100, SlotShown(1, "lab_Strikey"));
+        if (c.percent != 100) { EXPECT_EQ(std::to_string(c.cost), SlotLabel(1, "lab_discount")); }
+    }
+}
+
+TEST_F(ItemPageTest, AFourthItemIsRefusedAndAStockedItemIsFree) {
+    Sample().stock = {0, 0, 0, 2, 0};
+    Open();
+    ToItemPage();
+    for (int slot = 0; slot < 3; ++slot) { ASSERT_TRUE(PressSlot(slot)); }
+    const std::int64_t gold = Gold();
+    const std::size_t boxes = Boxes().size();
+    ASSERT_TRUE(PressSlot(4));
+    EXPECT_EQ(gold, Gold());
+    ASSERT_EQ(boxes + 1, Boxes().size());
+    EXPECT_EQ(Text(100009), LastBoxText());
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), BoughtIds());
+
+    // Item 4 is held twice: it costs nothing and is taken from the stock.
+    ASSERT_TRUE(AnswerBox(0));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PressSlot(0));
+    const std::int64_t before = Gold();
+    ASSERT_TRUE(PressSlot(3));
+    EXPECT_EQ(before, Gold());
+    ASSERT_EQ(3u, Bought().size());
+    EXPECT_EQ(PropBuy::kFromStock, Bought().back().method);
+    EXPECT_EQ(0, mLobby->GetItemCost(4, true));
+    EXPECT_TRUE(SlotShown(3, "pic_free"));
+    EXPECT_FALSE(SlotShown(3, "lab_pricenumse"));
+}
+
+void ItemPageTest::NotEnoughGold(std::uint32_t diamonds, int text, std::int32_t tab) {
+    Sample().diamonds = diamonds;
+    Sample().gold = 50;
+    Open();
+    ToItemPage();
+    ASSERT_TRUE(PressSlot(4));
+    EXPECT_TRUE(Bought().empty());
+    EXPECT_EQ(50, Gold());
+    std::string expected = Text(text);
+    const ShopDiamondData offer = Tables().GetShopDiamondData(0, 2);
+    const std::size_t at = expected.find("$coin$");
+    if (at != std::string::npos) expected.replace(at, 6, std::to_string(offer.goldCount));
+    EXPECT_EQ(expected, LastBoxText());
+    ASSERT_TRUE(AnswerBox(0));
+    auto* shop = Page<BuyShopImpl>(PanelType_BuyShop);
+    ASSERT_NE(nullptr, shop);
+    EXPECT_EQ(tab, shop->mShownTab);
+}
+
+TEST_F(ItemPageTest, TooLittleGoldWithFewDiamondsOffersDiamonds) { NotEnoughGold(5, 530029, BuyShopImpl::kTabDiamond); }
+
+TEST_F(ItemPageTest, TooLittleGoldOffersGold) { NotEnoughGold(50, 100035, BuyShopImpl::kTabGold); }
+
+TEST_F(ItemPageTest, GoldBelowZeroAfterARefundTakesEveryItemBack) {
+    for (int item = 1; item <= 3; ++item) SetPrices(item, 100, 60);
+    Open();
+    ToItemPage();
+    PlayerData::self->backupProps = {{1, PropBuy::kPaidWithGold}, {2, PropBuy::kPaidWithGold}, {3, PropBuy::kPaidWithGold}};
+    for (int slot = 0; slot < 3; ++slot) { ASSERT_TRUE(PressSlot(slot)); }
+    // Prices changed meanwhile: taking C back would cost more gold than there is.
+    Player()->SetGold(10);
+    ASSERT_TRUE(PressSlot(2));
+    EXPECT_TRUE(Bought().empty());
+    EXPECT_EQ(10 - 20 + 100 + 100, Gold());
+}
+
+// ---- Slots ----
+
+TEST_F(ItemPageTest, PvpSlotsShowItsOwnTwoItemsFirst) {
+    Open();
+    Player()->GetChallengeSystem()->GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
+    std::vector<int> items;
+    for (int slot = 0; slot < 7; ++slot) items.push_back(PlayerData::GetPropIdOfSlot(slot));
+    EXPECT_EQ((std::vector<int>{6, 7, 1, 2, 3, 4, 5}), items);
+    Player()->GetChallengeSystem()->GetPendingAction() = LocalRecord{};
+    items.clear();
+    for (int slot = 0; slot < 5; ++slot) items.push_back(PlayerData::GetPropIdOfSlot(slot));
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5}), items);
+}
+
+TEST_F(ItemPageTest, TheFirstEntryBringsLastRoundsItemsBack) {
+    Open();
+    PlayerData::self->backupProps = {{2, PropBuy::kPaidWithGold}, {4, PropBuy::kPaidWithGold}};
+    const std::int64_t gold = Gold();
+    ToItemPage();
+    EXPECT_EQ((std::vector<int>{4, 2}), BoughtIds());
+    EXPECT_TRUE(Lobby().Has("PressItem(3,1,0)"));
+    EXPECT_TRUE(Lobby().Has("PressItem(1,1,0)"));
+    EXPECT_TRUE(SlotShown(1, "pan_seleced"));
+    EXPECT_EQ(1u, Lobby().m_piccon_item[1]->mIndex);
+    EXPECT_EQ(0u, Lobby().m_piccon_item[2]->mIndex);
+    const int payable = Tables().GetPropPrice(2, 1) + Tables().GetPropPrice(4, 1);
+    EXPECT_EQ(payable, gold - Gold()) << "last round's set again, reserved at its repeat price";
+    // Leaving the item page returns the reservation.
+    ASSERT_TRUE(PressOn(Lobby().m_itemClose[0], "btn_close"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(gold, Gold());
+}
+
+TEST_F(ItemPageTest, LockedSlotsShowTheirLevelAndAnOwnedItemIsDrawnAvailable) {
+    Sample().stock = {0, 0, 1, 0, 0};
+    for (int item = 1; item <= 7; ++item) SetUnlockLevel(item, 50);
+    Open();
+    ToItemPage();
+    EXPECT_EQ(0, PlayerData::self->unlockedPropSlots);
+    for (int slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot);
+        const bool owned = slot == 2;
+        const ZoColor colour = Lobby().m_itemSelect[static_cast<std::size_t>(slot)]->mColor;
+        EXPECT_FLOAT_EQ(owned ? 1.0f : 0.5f, colour.r);
+        EXPECT_EQ(!owned, SlotShown(slot, "lab_locked"));
+        EXPECT_EQ(!owned, SlotShown(slot, "picc_itemlock"));
+        EXPECT_EQ(owned, SlotShown(slot, "picc_itemunlock"));
+        if (!owned) { EXPECT_EQ("Lv.50", SlotLabel(slot, "lab_locked")); }
+    }
+    EXPECT_EQ("1", SlotLabel(2, "lab_ItemNum"));
+    EXPECT_TRUE(SlotShown(2, "pic_free"));
+    EXPECT_EQ(std::vector<int>{3}, Lobby().mUnlockedItems);
+    const std::int64_t gold = Gold();
+    ASSERT_TRUE(PressSlot(0));
+    EXPECT_TRUE(Bought().empty()) << "a locked slot takes nothing";
+    EXPECT_EQ(gold, Gold());
+}
+
+TEST_F(ItemPageTest, TheNewestItemIsMarkedForThreeLevels) {
+    for (int item = 1; item <= 7; ++item) SetUnlockLevel(item, 10);
+    Open();
+    ToItemPage();
+    const int newest = PlayerData::self->unlockedPropSlots - 1;
+    ASSERT_GE(newest, 0);
+    for (std::uint32_t level : {10u, 11u, 12u, 13u}) {
+        SCOPED_TRACE(level);
+        PkgCS::leveldata data = Player()->GetLevelData();
+        data.level = level;
+        Player()->SetLevelData(data);
+        Lobby().SetPropItem(false, newest);
+        EXPECT_EQ(level < 13, SlotShown(newest, "lab_newitem"));
+    }
+}
+
+TEST_F(ItemPageTest, TheInformationListHasARowPerAvailableItemAndItsArrowsFollowTheScroll) {
+    Open();
+    ToItemPage();
+    ZoGUIListBoxCol* list = Lobby().m_ListBox_itemIntro;
+    ASSERT_NE(nullptr, list);
+    const bool randomOpen = static_cast<int>(Player()->GetLevel()) >= Tables().GetRandomPropUnlockLevel();
+    EXPECT_EQ(Lobby().mUnlockedItems.size() + (randomOpen ? 1u : 0u), list->GetItemCount());
+    EXPECT_TRUE(Lobby().m_btn_itemhelp->mEnable);
+    ASSERT_TRUE(PressOn(Lobby().m_btn_itemhelp, "btn_itemhelp"));
+    ASSERT_TRUE(Settle());
+    ZoGUIControl* row = list->GetItem(0ul);
+    ASSERT_NE(nullptr, row);
+    const char* first = randomOpen ? "pan_UnlockItemSP" : "pan_UnlockItem1";
+    EXPECT_TRUE(FindControl<ZoGUIControl>(row, first)->mVisible);
+    EXPECT_FALSE(FindControl<ZoGUIControl>(row, "pan_UnlockItemPVP1")->mVisible);
+
+    auto* up = FindControl<ZoGUIControl>(Lobby().m_pan_itemhelp, "pic_UpArrow");
+    auto* down = FindControl<ZoGUIControl>(Lobby().m_pan_itemhelp, "pic_DownArrow");
+    const struct {
+        std::int32_t value;
+        std::int32_t max;
+        bool up;
+        bool down;
+    } kScrolls[] = {{10, 20, false, false}, {11, 22, true, true}, {0, 100, false, true}};
+    for (const auto& s : kScrolls) {
+        SCOPED_TRACE(s.value);
+        list->mVScrollValue = s.value;
+        list->mVMaxScrollValue = s.max;
+        Lobby().CalItemIntroList();
+        EXPECT_EQ(s.up, up->mVisible);
+        EXPECT_EQ(s.down, down->mVisible);
+    }
+
+    // No row at all: the help button is off.
+    Lobby().mUnlockedItems.clear();
+    PkgCS::leveldata data = Player()->GetLevelData();
+    data.level = 1;
+    Player()->SetLevelData(data);
+    SetUnlockLevel(0, 0);
+    if (Tables().GetRandomPropUnlockLevel() > 1) {
+        Lobby().SetPropInfoList();
+        EXPECT_EQ(0u, list->GetItemCount());
+        EXPECT_FALSE(Lobby().m_btn_itemhelp->mEnable);
+    }
+}
+
+// ---- The round start ----
+
+TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesForTheRound) {
+    Open();
+    ToItemPage();
+    ASSERT_TRUE(PressSlot(0));
+    ASSERT_TRUE(PressSlot(2));
+    const std::int64_t reserved = Gold();
+    ASSERT_TRUE(PressOn(Lobby().mPages[1].start, "item page btn_start"));
+    ASSERT_EQ(1u, SentCount(kCmdStartBattle));
+    Frames(1);
+    const auto& purchase = Sent(kCmdStartBattle).back()->body.CSBattleStartReq.purchase;
+    ASSERT_EQ(2u, purchase.propIdsCount);
+    EXPECT_EQ(1u, purchase.propIds[0]);
+    EXPECT_EQ(3u, purchase.propIds[1]);
+    EXPECT_EQ(0u, purchase.sameAsLastRound);
+    EXPECT_EQ(std::vector<std::int32_t>{423}, HeardOf({423}));
+    // The reply came with the sending frames: the reservation is back and the heart flies.
+    EXPECT_FALSE(mLobby->mBattleRequested);
+    EXPECT_EQ(reserved + Tables().GetPropPrice(1, 0) + Tables().GetPropPrice(3, 0), Gold());
+    ASSERT_TRUE(Lobby().mDropHeartPlaying);
+    EXPECT_EQ(7001, PlayerData::self->userGameVO.battleId);
+
+    // Frames of game time up to a millisecond before the second is over (a frame is cut at a
+    // quarter second), then past it.
+    for (int left = static_cast<int>((1.0f - Lobby().mDropHeartTime) * 1000.0f) - 1; left > 0; left -= 100) {
+        Advance(left < 100 ? left : 100);
+    }
+    EXPECT_TRUE(Lobby().mDropHeartPlaying) << "a second of game time, not less";
+    Advance(2);
+    ASSERT_FALSE(Lobby().mDropHeartPlaying);
+    const ZoGUIButton* start = Lobby().mPages[1].start;
+    const ZoRect button = start->GetOwnRealRTAbs();
+    const ZoVector2& burst = Lobby().m_pan_Anibreak->GetRenderRealPTAbs();
+    EXPECT_NEAR(button.left + button.Width() / 2.0f, burst.x, 1.0f);
+    EXPECT_NEAR(button.top + button.Height() / 2.0f, burst.y, 1.0f);
+    EXPECT_FALSE(Lobby().m_pic_AniHeart->mVisible);
+    EXPECT_TRUE(Lobby().m_pan_Anibreak->mVisible);
+
+
+    // The burst ends: the lobby goes and the timed-battle world loads.
+    MainWindow& page = Lobby();
+    mLobby = nullptr;  // the controller goes with its entity
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page.m_pan_Anistart->mVisible);
+    EXPECT_EQ(nullptr, Talum::EntityManager::self->GetLiveEntity("MainWindow"));
+    const WorldLoader& loader = *Game::self->GetWorldLoader();
+    EXPECT_TRUE(loader.GetPendingType() == LOAD_GAME || loader.GetCurrentType() == LOAD_GAME);
+    EXPECT_EQ((std::vector<int>{1, 3}), [] {
+        std::vector<int> ids;
+        for (const PropBuy& entry : PlayerData::self->backupProps) ids.push_back(entry.propId);
+        return ids;
+    }());
+}
+
+TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
+    const struct {
+        const char* what;
+        std::int32_t code;
+        std::int32_t hearts;
+        int text;  // 0: no message
+        bool heartShop;
+    } kCases[] = {
+        {"bonus stage gone", -900005, 5, 530030, false},
+        {"no gold", -1, 5, 100035, false},
+        {"no hearts", -3, 0, 0, true},
+        {"two hearts", -3, 2, 0, false},
+        {"other", -7, 5, 530030, false},
+    };
+    Sample().diamonds = 50;
+    Open();
+    ToItemPage();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const auto result = static_cast<std::uint32_t>(c.code);
+        Server().SetReply(kCmdStartBattle, [result](const PkgCS::CSPKG& request) {
+            return std::vector<FakeGameServer::Step>{FakeGameServer::Step{FakePackages::Package(
+                601, request.head.sequence, request.head.openId,
+                [result](PkgCS::CSPKGBody& body) { body.CSBattleStartRes.result = result; })}};
+        });
+        Server().SetReply(1269, [result](const PkgCS::CSPKG& request) {
+            return std::vector<FakeGameServer::Step>{FakeGameServer::Step{FakePackages::Package(
+                1270, request.head.sequence, request.head.openId,
+                [result](PkgCS::CSPKGBody& body) { body.CSBonusStageStartRes.result = result; })}};
+        });
+        PkgCS::heartdata hearts{};
+        hearts.heartCount = static_cast<std::uint32_t>(c.hearts);
+        hearts.heartTime = Player()->GetServerMoniTime();
+        Player()->GetHeart().SetHeartInfo(hearts);
+        Player()->mPendingBonusStageId = c.code == -900005 ? 0x0000000500000003ull : 0;
+        auto* shop = Page<BuyShopImpl>(PanelType_BuyShop);
+        if (shop != nullptr) shop->mShownTab = BuyShopImpl::kTabNone;
+        const std::size_t boxes = Boxes().size();
+        mLobby->StartBattle();
+        Frames(3);
+        EXPECT_FALSE(mLobby->mBattleRequested);
+        EXPECT_TRUE(Lobby().mInputEnabled);
+        EXPECT_TRUE(Lobby().m_swip_main->mCanMove);
+        EXPECT_TRUE(Lobby().mPages[0].start->mEnable);
+        EXPECT_FALSE(Lobby().mDropHeartPlaying);
+        if (c.text != 0) {
+            ASSERT_LT(boxes, Boxes().size());
+            EXPECT_EQ(Text(c.text), LastBoxText());
+            ASSERT_TRUE(AnswerBox(1) || AnswerBox(0));
+        } else {
+            EXPECT_EQ(boxes, Boxes().size());
+        }
+        EXPECT_EQ(c.heartShop, shop != nullptr && shop->mShownTab == BuyShopImpl::kTabHeart);
+        if (c.code == -900005) {
+            EXPECT_EQ(0u, Player()->mPendingBonusStageId);
+            EXPECT_EQ(1u, Sent(1269).size()) << "a pending bonus stage asks 1269 with its 64-bit id";
+            EXPECT_EQ(0x0000000500000003ull, Sent(1269).back()->body.CSBonusStageStartReq.bonusStageId);
+        }
+        ASSERT_TRUE(Settle());
+    }
+}
+
+TEST_F(ItemPageTest, AReplyWhileThePetPagesAreUpChangesNothingAndTheItemPageWaitsForTheReply) {
+    Open();
+    ToItemPage();
+    ASSERT_TRUE(PressSlot(1));
+    Server().ClearReply(kCmdStartBattle);
+    mLobby->StartBattle();
+    Frames(2);
+    ASSERT_TRUE(mLobby->mBattleRequested);
+    mLobby->mLaterCalls.ClearCalls();
+    PostPlain(156);
+    EXPECT_FALSE(mLobby->mLaterCalls.Has("InitItemUI")) << "156 waits while the start is asked";
+    mLobby->PushUIStatus(kUIStatusPetHome);
+    const std::int64_t gold = Gold();
+    PostInt(262, 9);
+    EXPECT_TRUE(mLobby->mBattleRequested);
+    EXPECT_EQ(gold, Gold());
+    EXPECT_FALSE(Lobby().mDropHeartPlaying);
+}
+
+}  // namespace
+}  // namespace LobbyTest

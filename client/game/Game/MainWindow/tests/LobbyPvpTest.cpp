@@ -1,0 +1,228 @@
+// The lobby's side of challenges and real-time matches in the whole game: the PvP event table's
+// results and messages, the match lobby's way back, and a challenge started through the item page.
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ChallengeRankImpl.h"
+#include "ChallengeSystem.h"
+#include "ConfigCenter.h"
+#include "LobbyTestSupport.h"
+#include "MatchSystem.h"
+#include "MessageBoxGUIImpl.h"
+#include "PVPScoreAccountsImpl.h"
+#include "PageTouch.h"
+#include "PlayerData.h"
+#include "PopupGUI.h"
+#include "PvpConfigTables.h"
+#include "PvpNewMatchImpl.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+
+namespace LobbyTest {
+namespace {
+
+using namespace VeyGame;
+
+constexpr unsigned kCmdMatchRequest = 430;
+constexpr unsigned kCmdChallengePreStart = 465;
+constexpr unsigned kCmdRoundStart = 600;
+constexpr const char* kRival = "FRIEND0002";
+
+class LobbyPvpTest : public LobbyScene {
+protected:
+    void Open() {
+        SignIn();
+        EnterLobby();
+        ASSERT_TRUE(Settle());
+    }
+    static PVPScoreAccountsImpl& Result() { return *Page<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
+    static ChallengeRankImpl& Rank() {
+        return *ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, true));
+    }
+    // A finished challenge the player sent to the rival, with both scores and its winner.
+    static void Finish(const std::string& rival, std::uint32_t mine, std::uint32_t theirs, bool won) {
+        PkgCS::challengesimpleinfo summary{};
+        std::strncpy(summary.senderOpenId, Player()->GetOpenId().c_str(), sizeof summary.senderOpenId - 1);
+        std::strncpy(summary.receiverOpenId, rival.c_str(), sizeof summary.receiverOpenId - 1);
+        summary.senderScore = mine;
+        summary.receiverScore = theirs;
+        const std::string winner = won ? Player()->GetOpenId() : rival;
+        std::strncpy(summary.winnerOpenId, winner.c_str(), sizeof summary.winnerOpenId - 1);
+        summary.challengeId = 1;
+        Player()->GetChallengeSystem()->RefreshChallengeInfo(1, &summary, nullptr);
+    }
+    std::string LastBoxText() const {
+        std::vector<PageTest::Box> boxes = Boxes();
+        return boxes.empty() || boxes.back().texts.empty() ? std::string() : boxes.back().texts.back();
+    }
+};
+
+TEST_F(LobbyPvpTest, AFinishedChallengeShowsItsStageByTheMargin) {
+    Open();
+    const struct {
+        std::uint32_t mine;
+        std::uint32_t theirs;
+        bool won;
+        int stage;
+    } kCases[] = {{200000, 100000, true, 5}, {200001, 100000, true, 4}, {100000, 200000, false, 6}, {100000, 200001, false, 7}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.stage);
+        Finish(kRival, c.mine, c.theirs, c.won);
+        Result().ClearCalls();
+        Post(187, std::string(kRival));
+        EXPECT_EQ((std::vector<std::string>{"ControlModule(" + std::to_string(c.stage) + ")",
+                                            std::string("RefreshPVPScoreInfo(1,") + kRival + ",0)"}),
+                  Result().mCalls);
+    }
+    // Without values, or without a rival: no stage.
+    Result().ClearCalls();
+    const std::size_t boxes = Boxes().size();
+    PostPlain(187);
+    PostPlain(188);
+    EXPECT_TRUE(Result().mCalls.empty());
+    ASSERT_EQ(boxes + 1, Boxes().size());
+    EXPECT_EQ(Text(100166), LastBoxText());
+}
+
+TEST_F(LobbyPvpTest, ChallengeAndMatchRefusalsShowTheirMessages) {
+    Open();
+    MatchSystem& match = *Player()->GetMatchSystem();
+    match.mMinLevel = 10;
+    match.mMinGold = 50000;
+    match.mMinDiamonds = 20;
+    const struct {
+        const char* what;
+        std::function<void()> post;
+        std::string text;
+    } kCases[] = {
+        {"178 without values", [] { PostPlain(178); }, Text(100165)},
+        {"178 too many", [this] { Post(178, std::int32_t{-1009}); }, Text(100180)},
+        {"202 entry", [this] { Post(202, std::int32_t{-103}); }, "You need level 10, 50000 gold and 20 diamonds to enter."},
+        {"202 too many", [this] { Post(202, std::int32_t{-117}); }, Text(100180)},
+        {"202 closed", [this] { Post(202, std::int32_t{-111}); }, Text(100182)},
+        {"202 busy", [this] { Post(202, std::int32_t{-115}); }, Text(100190)},
+        {"202 other", [this] { Post(202, std::int32_t{-5}); }, Text(100183)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Lobby().mInputEnabled = false;
+        const std::size_t boxes = Boxes().size();
+        c.post();
+        ASSERT_EQ(boxes + 1, Boxes().size());
+        EXPECT_EQ(c.text, LastBoxText());
+        if (std::string(c.what).rfind("178", 0) == 0) { EXPECT_TRUE(Lobby().mInputEnabled); }
+        ASSERT_TRUE(AnswerBox(0));
+        ASSERT_TRUE(Settle());
+    }
+    // After a match refusal the answer goes back to the match lobby with the bet dropped.
+    EXPECT_EQ(kUIStatusMatch, mLobby->TopUIStatus());
+    EXPECT_EQ(1, match.mBetState);
+    EXPECT_TRUE(Page<PvpNewMatchImpl>(PanelType_PvpNewMatch)->mVisible);
+}
+
+TEST_F(LobbyPvpTest, TwoListFailuresShowOneMessageUntilTheListsAreAskedAgain) {
+    Open();
+    mLobby->mChallengeRank = &Rank();
+    const std::size_t boxes = Boxes().size();
+    PostPlain(190);
+    PostPlain(192);
+    EXPECT_EQ(boxes + 1, Boxes().size());
+    EXPECT_EQ(Text(100169), LastBoxText());
+    mLobby->ReqPvpServerInfo();
+    PostPlain(194);
+    EXPECT_EQ(boxes + 2, Boxes().size());
+}
+
+TEST_F(LobbyPvpTest, AMatchHeartbeatStartsTheRoundInTheLobbyWorld) {
+    Open();
+    Lobby().ClearCalls();
+    PostPlain(205);
+    EXPECT_TRUE(Lobby().Has("RealStartBattle"));
+}
+
+TEST_F(LobbyPvpTest, AFailedMatchIsGivenUpOrTriedAgainWithTheItems) {
+    Open();
+    MatchSystem& match = *Player()->GetMatchSystem();
+    match.mChosenType = 2;
+    PlayerData::self->userGameVO.boughtProps = {{2, PropBuy::kPaidWithGold}};
+    PostPlain(204);
+    ASSERT_EQ(Text(100171), LastBoxText());
+    const std::size_t before = Sent(kCmdMatchRequest).size();
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(2);
+    ASSERT_EQ(before + 1, Sent(kCmdMatchRequest).size());
+    const auto& apply = Sent(kCmdMatchRequest).back()->body.CSPvpMatchApplyReq;
+    EXPECT_EQ(2u, apply.matchKind);
+
+    ClearEvents();
+    PostPlain(204);
+    ASSERT_TRUE(AnswerBox(1));
+    EXPECT_EQ(std::vector<std::int32_t>{396}, HeardOf({396}));
+    EXPECT_EQ(kUIStatusMatch, mLobby->TopUIStatus());
+    EXPECT_EQ(0, match.mChosenType);
+}
+
+TEST_F(LobbyPvpTest, AChallengeGoesThroughTheItemPageToItsStart) {
+    PkgCS::CSPvpChallengeConfigNtf config{};
+    config.rewardCount = 1;
+    config.rewards[0].rewardId = 2;
+    config.rewards[0].values[0] = 300;
+    Open();
+    ConfigCenter::self->GetChallengeConfig()->RefreshNetCfg(config);
+    PkgCS::pvpdata pvp = Player()->GetPvpData();
+    pvp.value2 = 2;
+    Player()->RefreshPVPData(pvp);
+    // The PvP page prepared a challenge of the rival; the lobby takes it to the item page.
+    mLobby->mRewardRival = kRival;
+    mLobby->PushUIStatus(kUIStatusChallenge);
+    mLobby->ChallengeAgain();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(0, Player()->GetChallengeSystem()->GetPendingAction().kind);
+    EXPECT_EQ(kRival, Player()->GetChallengeSystem()->GetPendingAction().openId);
+    EXPECT_TRUE(Lobby().m_pan_item_PVP->mVisible);
+    EXPECT_FALSE(Lobby().m_swip_main->mCanMove);
+    // Its start asks the challenge's pre-start; the fake server's answer (177) starts the round,
+    // whose reply flies the heart; then the result page shows the challenge's stage 0.
+    const std::size_t before = Sent(kCmdChallengePreStart).size();
+    Lobby().StartBattle();
+    Frames(4);
+    ASSERT_EQ(before + 1, Sent(kCmdChallengePreStart).size());
+    EXPECT_EQ(1u, Sent(kCmdRoundStart).size());
+    EXPECT_EQ(9001, Player()->GetChallengeSystem()->GetPendingAction().value) << "the challenge's key";
+    Result().ClearCalls();
+    for (int i = 0; i < 15 && Result().mCalls.empty(); ++i) Advance(100);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ((std::vector<std::string>{"ControlModule(0)", "RefreshPVPScoreInfo(0,,0)"}), Result().mCalls);
+}
+
+TEST_F(LobbyPvpTest, TheFinishedChallengeBoxCarriesTheRivalsNameAsTextCutToTheBox) {
+    Open();
+    Finish(kRival, 10, 5, true);
+    const std::string name(200, 'W');
+    const_cast<LocalChallengeInfo&>(Player()->GetChallengeSystem()->GetChallResultInfoByUin(Player()->GetOpenId(), kRival))
+        .name = "%s" + name;
+    mLobby->ShowRewardChallMsgBox(kRival);
+    ASSERT_FALSE(Boxes().empty());
+    const PageTest::Box box = Boxes().back();
+    EXPECT_EQ(10u, box.type);
+    ASSERT_EQ(1u, box.texts.size());
+    EXPECT_EQ(0u, box.texts[0].rfind("%s", 0)) << "the name is text, not a template";
+    EXPECT_LT(box.texts[0].size(), name.size()) << "cut to the box";
+    EXPECT_EQ("...", box.texts[0].substr(box.texts[0].size() - 3));
+    EXPECT_EQ(kRival, mLobby->mRewardRival);
+
+    // Collecting asks the reward of the fake server, whose answer shows the won stage.
+    Result().ClearCalls();
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(3);
+    ASSERT_EQ(1u, Sent(467).size());
+    EXPECT_EQ(kRival, std::string(Sent(467).back()->body.CSPvpChallengeGetRewardReq.openId));
+    EXPECT_TRUE(Result().Has("ControlModule(5)"));
+}
+
+}  // namespace
+}  // namespace LobbyTest
