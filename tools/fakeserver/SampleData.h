@@ -33,6 +33,13 @@ struct SampleMail {
     std::string content;
 };
 
+// One answer of the diamond shop (shop.json): the result a purchase of that goods id gets (0 bought,
+// -1 the offer is gone, -3 not enough diamonds, -4 the offer changed).
+struct SampleShopAnswer {
+    std::uint32_t goodsId = 0;
+    std::int32_t result = 0;
+};
+
 // The player that the fake game server serves, read from readable JSON files (player.json,
 // friends.json, notices.json, mail.json, levelworld.json in one folder). Defaults are those of a player who is not
 // new, has nothing waiting in the lobby and has no friends, notices or mail. Every key of a file is
@@ -91,6 +98,10 @@ struct SampleData {
     std::vector<SampleNotice> notices;
     std::vector<SampleMail> mails;
 
+    // ---- shop.json ----
+    // Purchases of goods ids not listed succeed.
+    std::vector<SampleShopAnswer> shopAnswers;
+
     // Put before every friend's head path in the rank rows (a test's avatar peer); empty: the path alone.
     std::string headBase;
 
@@ -111,6 +122,8 @@ struct SampleData {
     std::uint32_t MailCount(std::uint32_t type) const;
     // The mail types in first-seen order.
     std::vector<std::uint32_t> MailTypes() const;
+    // The result a diamond-shop purchase of goodsId gets.
+    std::int32_t ShopResult(std::uint32_t goodsId) const;
 
     // The folder of the shipped sample (tools/fakeserver/sample of the checkout).
     static std::string DefaultFolder();

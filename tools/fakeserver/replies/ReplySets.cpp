@@ -13,6 +13,7 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddLobbyReplies,
     &AddLevelWorldReplies,
     &AddShopReplies,
+    &AddBuyShopReplies,
 };
 
 }  // namespace

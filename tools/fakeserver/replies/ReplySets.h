@@ -18,6 +18,7 @@ void AddStageReplies(FakeGameServer& server, const SampleData& data);
 void AddLobbyReplies(FakeGameServer& server, const SampleData& data);
 void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data);
 void AddShopReplies(FakeGameServer& server, const SampleData& data);
+void AddBuyShopReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 

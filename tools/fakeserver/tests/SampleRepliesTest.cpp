@@ -29,8 +29,8 @@ using FakeServerTest::SampleServer;
 TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     // The level world's pushes and replies are tested with their set (LevelWorldRepliesTest).
     mSample.levelWorld = SampleLevelWorld();
-    const Packages pushes = LogIn(2);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 762}), Commands(pushes)) << "nothing waits for the lobby";
+    const Packages pushes = LogIn(3);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 256}), Commands(pushes)) << "nothing waits for the lobby";
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
     std::map<std::uint32_t, const PkgCS::attrdataunion*> attrs;
     for (int i = 0; i < list.attrCount; ++i) attrs[list.attrs[i].keyword] = &list.attrs[i].value;
@@ -55,8 +55,8 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.cardMoney = 50;
     mSample.medal = 1;
     mSample.levelWorld = SampleLevelWorld();
-    const Packages pushes = LogIn(6);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762}), Commands(pushes));
+    const Packages pushes = LogIn(7);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762, 256}), Commands(pushes));
     EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value1);
     EXPECT_EQ(1u, pushes[2]->body.CSInviteBackFlowInfoNtf.value1);
     EXPECT_EQ(2u, pushes[2]->body.CSInviteBackFlowInfoNtf.value2);

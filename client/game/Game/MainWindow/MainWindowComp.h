@@ -215,6 +215,8 @@ public:
     void OpenRandomItemGetPanel() { mLaterCalls.RecordCall("OpenRandomItemGetPanel"); }
     void BackPVPMatch() { mLaterCalls.RecordCall("BackPVPMatch"); }
     void BackFriendList() { mLaterCalls.RecordCall("BackFriendList"); }
+    void BackShoppingMallWnd() { mLaterCalls.RecordCall("BackShoppingMallWnd"); }
+    void HidePvpMatch() { mLaterCalls.RecordCall("HidePvpMatch"); }
     void EnterLBS() { mLaterCalls.RecordCall("EnterLBS"); }
     void ShowLBSWindow(int kind) { mLaterCalls.RecordCall("ShowLBSWindow", kind); }
     void TryInviteFriend() { mLaterCalls.RecordCall("TryInviteFriend"); }

@@ -82,13 +82,13 @@ TEST_F(LobbyNavigationTest, BuyRoutingActsOnlyForItsTabsAndOpenPages) {
     auto* head = Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead);
     mLobby->SetShowCommonHeart(false);
     Frames(20);
-    shop->ClearCalls();
     mLobby->OnlyForShowBuy(2);
     Frames(20);
-    EXPECT_TRUE(shop->mCalls.empty());
+    EXPECT_FALSE(shop->mVisible);
+    EXPECT_EQ(BuyShopImpl::kPageNone, shop->mOpenPage);
     EXPECT_FALSE(head->mVisible) << "tab 2 does nothing, not even the currency bar";
     mLobby->OnlyForShowBuy(5);
-    EXPECT_TRUE(shop->Has("OnOpenBuyDiamond"));
+    EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
     EXPECT_TRUE(head->mVisible);
 
     EXPECT_FALSE(mLobby->HideMailBoxForBuy(4)) << "the mailbox is not open";

@@ -67,7 +67,7 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
     EXPECT_EQ(mLobby, mLobby->mMainWindowBG->mMainWindowComp);
     EXPECT_EQ(mLobby, mLobby->mMailBox->mMainWindowComp);
     EXPECT_EQ(mLobby, Page<BuyShopImpl>(PanelType_BuyShop)->mMainWindowComp);
-    EXPECT_EQ(-1, Page<BuyShopImpl>(PanelType_BuyShop)->mContext);
+    EXPECT_EQ(BuyShopImpl::kPageNone, Page<BuyShopImpl>(PanelType_BuyShop)->mOpenPage);
     EXPECT_EQ(mLobby, Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)->mMainWindowComp);
 
     // The background behind everything and shown; the lobby page in front and shown.

@@ -162,7 +162,7 @@ TEST_F(WindowStack, SettingsAndShopsOpenOverTheMapWithADarkBottomBar) {
 
     mComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
     auto* shop = Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop);
-    EXPECT_EQ(VeyGame::BuyShopImpl::kTabDiamond, shop->mShownTab);
+    EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, shop->mOpenPage);
     EXPECT_TRUE(HeadShown());
     mComp->RollBack();
     EXPECT_EQ(PuzzleWindowComp::kWndSetting, mComp->mCurWndType);
