@@ -356,8 +356,18 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Number("type", m.type);
                 e.Text("from", m.from);
                 e.Text("title", m.title);
-                e.Text("content", m.content);
+                e.Text("extra", m.extra);
+                e.Number("age", m.age);
+                e.Number("expiresIn", m.expiresIn);
+                e.Text("displayName", m.displayName);
+                e.Text("displayHead", m.displayHead);
+                e.Number("landlord", m.landlord);
+                e.Numbers("attachment", m.attachment, 4);
             });
+            for (const SampleMail& m : d.mails) {
+                if (!m.attachment.empty() && m.attachment.size() != 4 && fault.empty())
+                    fault = "mails: an attachment is kind, type, id and count";
+            }
             if (fault.empty() && d.MailTypes().size() > 20) fault = "mails: more than 20 mail types";
         } else if (name == "shop.json") {
             ReadList(root, "answers", 20, d.shopAnswers, &fault, [](ObjectReader& e, SampleShopAnswer& a) {

@@ -27,10 +27,18 @@ struct SampleNotice {
 // One mail in the sample player's mailbox (mail.json).
 struct SampleMail {
     std::uint64_t id = 0;
-    std::uint32_t type = 1;  // the mail type the counts group by
+    std::uint32_t type = 1;  // the mail type the counts group by (1 the game's own mail)
     std::string from;
-    std::string title;
-    std::string content;
+    std::string title;       // the mail's text; a system mail's title and content joined by '#'
+    std::string extra;       // a system mail's key/value pairs: key$value joined by '#'
+    std::uint32_t age = 0;         // seconds sent before the server time
+    std::uint32_t expiresIn = 0;   // seconds after the server time it expires
+    // The sender's display data (user data of kind 2) when displayName is set.
+    std::string displayName;
+    std::string displayHead;
+    std::uint32_t landlord = 0;
+    // The first attachment (user data of kind 0) as kind, type, id and count, when given.
+    std::vector<std::uint32_t> attachment;
 };
 
 // One answer of the diamond shop (shop.json): the result a purchase of that goods id gets (0 bought,

@@ -110,9 +110,9 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              EXPECT_EQ(0, reply.result);
              ASSERT_EQ(2u, reply.typeCount);
              EXPECT_EQ(1u, reply.types[0].mailType);
-             EXPECT_EQ(2u, reply.types[0].mailCount);
+             EXPECT_EQ(4u, reply.types[0].mailCount);
              EXPECT_EQ(2u, reply.types[1].mailType);
-             EXPECT_EQ(1u, reply.types[1].mailCount);
+             EXPECT_EQ(3u, reply.types[1].mailCount);
          }},
         {681, {}, {1201, 682}, [](const Packages& p) {
              const PkgCS::CSStageFinishedNtf& ntf = p[0]->body.CSStageFinishedNtf;

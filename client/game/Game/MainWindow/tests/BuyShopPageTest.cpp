@@ -19,6 +19,7 @@
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "PageHarness.h"
+#include "PageRowsSupport.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
@@ -37,23 +38,8 @@ using PageTest::PageHarness;
 
 class BuyShopPageTest : public PageHarness {
 protected:
-    void SetUp() override {
-        PageHarness::SetUp();
-        // Promotion end texts are local times: one zone for every run.
-        const char* zone = std::getenv("TZ");
-        mZone = zone != nullptr ? zone : "";
-        mHadZone = zone != nullptr;
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
     void TearDown() override {
         CvPayUtil::GetIns()->Clear();
-        if (mHadZone) {
-            setenv("TZ", mZone.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
         PageHarness::TearDown();
     }
 
@@ -73,22 +59,6 @@ protected:
         const ZoGUIPanel* frame = Shop()->m_pan_buyItem;
         return frame->mAnimKeyCtrl != nullptr && frame->mAnimKeyCtrl->mPlay;
     }
-    // The row of a list showing index i; null when none does.
-    static ZoGUIListBoxAdvItem* Row(ZoGUIListBoxBase* list, int i) {
-        for (unsigned long k = 0; k < list->GetItemCount(); ++k) {
-            ZoGUIListBoxAdvItem* row = list->GetItem(k);
-            if (row != nullptr && row->GetIndex() == i) return row;
-        }
-        return nullptr;
-    }
-    static std::string RowText(ZoGUIListBoxAdvItem* row, const std::string& name) {
-        auto* label = FindControl<ZoGUILabel>(row, name);
-        return label != nullptr ? label->GetTextA() : "(none)";
-    }
-    static bool RowShown(ZoGUIListBoxAdvItem* row, const std::string& name) {
-        ZoGUIControl* control = row != nullptr ? row->RecChildByName(name) : nullptr;
-        return control != nullptr && control->mVisible;
-    }
     // Opens the shop from the lobby's currency bar and lets its frame settle.
     ::testing::AssertionResult OpenFromBar(const char* plus) {
         if (auto r = Press(plus); !r) return r;
@@ -105,8 +75,8 @@ protected:
         return text;
     }
 
-    std::string mZone;
-    bool mHadZone = false;
+    // Promotion end texts and mail dates are local times: one zone for every run.
+    PageRows::FixedTimeZone mZone{"UTC"};
 };
 
 TEST_F(BuyShopPageTest, TheBarsPlusOpensTheShopWhoseFrameAnimatesOnlyWhenItWasClosed) {
@@ -155,13 +125,13 @@ TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
     ASSERT_TRUE(OpenFromBar("btn_addheart"));
     BuyShopImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
-    ZoGUIListBoxAdvItem* hearts0 = Row(shop->m_ListBoxCol_Heart, 0);
+    ZoGUIListBoxAdvItem* hearts0 = PageRows::Row(shop->m_ListBoxCol_Heart, 0);
     ASSERT_NE(nullptr, hearts0);
-    EXPECT_TRUE(RowShown(hearts0, "Pan_buyheart")) << "no discount runs";
-    EXPECT_FALSE(RowShown(hearts0, "Pan_buydiscount"));
-    EXPECT_EQ("5", RowText(hearts0, "Lab_heart"));
-    EXPECT_EQ("10", RowText(hearts0, "Lab_buyheartdiamond"));
-    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(Row(shop->m_ListBoxCol_Heart, 1), "picc_heart")->mIndex);
+    EXPECT_TRUE(PageRows::RowShown(hearts0, "Pan_buyheart")) << "no discount runs";
+    EXPECT_FALSE(PageRows::RowShown(hearts0, "Pan_buydiscount"));
+    EXPECT_EQ("5", PageRows::RowText(hearts0, "Lab_heart"));
+    EXPECT_EQ("10", PageRows::RowText(hearts0, "Lab_buyheartdiamond"));
+    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(PageRows::Row(shop->m_ListBoxCol_Heart, 1), "picc_heart")->mIndex);
 
     // The sample's answers by goods id: 11 bought, 12 not enough diamonds, 21 changed, 22 gone.
     struct Case {
@@ -185,7 +155,7 @@ TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
         ASSERT_TRUE(Settle());
         ZoGUIListBoxBase* list = c.page == BuyShopImpl::kPageGold ? static_cast<ZoGUIListBoxBase*>(shop->m_ListBoxCol_Gold)
                                                                    : shop->m_ListBoxCol_Heart;
-        ZoGUIListBoxAdvItem* row = Row(list, c.row);
+        ZoGUIListBoxAdvItem* row = PageRows::Row(list, c.row);
         ASSERT_NE(nullptr, row);
         const std::size_t before = Sent(621).size();
         ClearEvents();
@@ -210,10 +180,10 @@ TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
     // The changed offer shows the server's record; the gone one left the gold list.
     ASSERT_TRUE(Settle());
     EXPECT_EQ(1u, shop->m_ListBoxCol_Gold->GetItemCount());
-    ZoGUIListBoxAdvItem* gold0 = Row(shop->m_ListBoxCol_Gold, 0);
+    ZoGUIListBoxAdvItem* gold0 = PageRows::Row(shop->m_ListBoxCol_Gold, 0);
     ASSERT_NE(nullptr, gold0);
-    EXPECT_EQ("5001", RowText(gold0, "Lab_gold"));
-    EXPECT_EQ("11", RowText(gold0, "lad_diamond"));
+    EXPECT_EQ("5001", PageRows::RowText(gold0, "Lab_gold"));
+    EXPECT_EQ("11", PageRows::RowText(gold0, "lad_diamond"));
 }
 
 TEST_F(BuyShopPageTest, TheClosingShopReturnsByTheLobbysStatus) {
@@ -291,21 +261,21 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     ASSERT_NE(nullptr, shop);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
     ASSERT_EQ(static_cast<unsigned long>(config->GetIapProductCount()), shop->m_ListBoxCol_Diamond->GetItemCount());
-    ZoGUIListBoxAdvItem* row = Row(shop->m_ListBoxCol_Diamond, 1);
+    ZoGUIListBoxAdvItem* row = PageRows::Row(shop->m_ListBoxCol_Diamond, 1);
     ASSERT_NE(nullptr, row);
-    EXPECT_EQ("300", RowText(row, "Lab_diamondnum"));
-    EXPECT_EQ("6.00", RowText(row, "lab_rmbicon"));
-    EXPECT_EQ("", RowText(row, "lab_rmb"));
+    EXPECT_EQ("300", PageRows::RowText(row, "Lab_diamondnum"));
+    EXPECT_EQ("6.00", PageRows::RowText(row, "lab_rmbicon"));
+    EXPECT_EQ("", PageRows::RowText(row, "lab_rmb"));
     EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(row, "picc_diamond")->mIndex) << "product number 2";
-    for (int tag = 0; tag <= 3; ++tag) EXPECT_FALSE(RowShown(row, "lab_buydiamondtag" + std::to_string(tag)));
+    for (int tag = 0; tag <= 3; ++tag) EXPECT_FALSE(PageRows::RowShown(row, "lab_buydiamondtag" + std::to_string(tag)));
 
     // A tag from the server's product list marks its row with that mark only.
-    ZoGUIListBoxAdvItem* tagged = Row(shop->m_ListBoxCol_Diamond, 2);
+    ZoGUIListBoxAdvItem* tagged = PageRows::Row(shop->m_ListBoxCol_Diamond, 2);
     ASSERT_NE(nullptr, tagged);
     FindControl<ZoGUILabel>(tagged, "lab_buydiamondtag0")->Show(false);
     shop->RefreshBuyDiamod(tagged, 2);
-    EXPECT_FALSE(RowShown(tagged, "lab_buydiamondtag0")) << "every tag mark is hidden first";
-    EXPECT_TRUE(RowShown(tagged, "lab_buydiamondtag2"));
+    EXPECT_FALSE(PageRows::RowShown(tagged, "lab_buydiamondtag0")) << "every tag mark is hidden first";
+    EXPECT_TRUE(PageRows::RowShown(tagged, "lab_buydiamondtag2"));
     EXPECT_TRUE(Snapshot("buyshop-diamonds"));
 }
 
