@@ -349,6 +349,9 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Text("title", n.title);
                 e.Text("content", n.content);
                 e.Number("displayKind", n.displayKind);
+                e.Number("passes", n.passes);
+                e.Signed("priority", n.priority);
+                e.Number("speed", n.speed);
             });
         } else if (name == "mail.json") {
             ReadList(root, "mails", 50, d.mails, &fault, [](ObjectReader& e, SampleMail& m) {

@@ -22,6 +22,10 @@ struct SampleNotice {
     std::string title;
     std::string content;
     std::uint32_t displayKind = 0;  // 0 or 1 rich text, 2 or 3 a web page
+    // A broadcast item's passes across the strip, its priority (lower first) and speed index.
+    std::uint32_t passes = 1;
+    std::int32_t priority = 0;
+    std::uint32_t speed = 0;
 };
 
 // One mail in the sample player's mailbox (mail.json).

@@ -24,7 +24,7 @@ TEST(SampleData, TheShippedSampleReadsWhole) {
     ASSERT_EQ(3u, data.friends.size());
     EXPECT_EQ("FRIEND0001", data.friends[0].openId);
     EXPECT_EQ("/heads/FRIEND0001.png", data.friends[0].head);
-    ASSERT_EQ(1u, data.notices.size());
+    ASSERT_EQ(5u, data.notices.size());
     EXPECT_EQ("Welcome", data.notices[0].title);
     EXPECT_EQ((std::vector<std::uint32_t>{1, 2}), data.MailTypes());
     EXPECT_EQ(4u, data.MailCount(1));

@@ -94,10 +94,13 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
          }},
         {481, [](PkgCS::CSPKGBody& b) { b.CSNoticeReq.noticeKind = 0; }, {482}, [](const Packages& p) {
              const PkgCS::CSNoticeRes& reply = p[0]->body.CSNoticeRes;
-             ASSERT_EQ(1, reply.noticeCount);
+             ASSERT_EQ(5, reply.noticeCount);
              EXPECT_EQ(0u, reply.notices[0].tag.noticeKind);
              EXPECT_EQ(1u, reply.notices[0].tag.noticeId);
              EXPECT_STREQ("Welcome", reply.notices[0].title);
+             EXPECT_EQ(2u, reply.notices[0].value2) << "passes";
+             EXPECT_EQ(9, reply.notices[0].value4) << "priority";
+             EXPECT_EQ(2u, reply.notices[1].flag2) << "speed index";
          }},
         {481, [](PkgCS::CSPKGBody& b) { b.CSNoticeReq.noticeKind = 1; }, {482},
          [](const Packages& p) { EXPECT_EQ(0, p[0]->body.CSNoticeRes.noticeCount) << "no announcements"; }},

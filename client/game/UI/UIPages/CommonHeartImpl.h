@@ -13,17 +13,18 @@ namespace VeyGame {
 class CommonHeartImpl : public CommonHeartDesign {
 public:
     static const ZoRTTI sRTTI;
+    // Frames an amount takes to roll to a new value.
     static constexpr std::int32_t kScrollSteps = 20;
-    // Game event: the button sound.
+    // The sound a "+" press posts (game event, kind 10).
     static constexpr std::int32_t kEventButtonSound = 298;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Binds, then moves the bar to the screen's top edge.
+    // After binding, the bar moves up against the top edge of the screen.
     void OnLoadChildren(ZoGUIEventArgs& args) override;
-    // The rolling numbers, after the base update.
+    // Each frame: follow the player's amounts, then step both rolls.
     void Update(float seconds) override;
-    // With a player, the diamond label jumps to the current amount.
+    // The diamonds jump to the player's amount when the bar shows.
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventAnimStop(ZoGUIEventArgs&) override {}
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
