@@ -15,6 +15,7 @@
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "CIapControl.h"
 #include "CvPayUtil.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
@@ -29,6 +30,7 @@
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
+#include "StoreProducts.h"
 #include "ZoGUIPicture.h"
 
 namespace {
@@ -40,6 +42,7 @@ class BuyShopPageTest : public PageHarness {
 protected:
     void TearDown() override {
         CvPayUtil::GetIns()->Clear();
+        StoreProducts::Get()->Reset();
         PageHarness::TearDown();
     }
 
@@ -277,6 +280,29 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     EXPECT_FALSE(PageRows::RowShown(tagged, "lab_buydiamondtag0")) << "every tag mark is hidden first";
     EXPECT_TRUE(PageRows::RowShown(tagged, "lab_buydiamondtag2"));
     EXPECT_TRUE(Snapshot("buyshop-diamonds"));
+}
+
+TEST_F(BuyShopPageTest, TheStoresPricesFillTheRowsAndABuyGoesToTheStore) {
+    StoreProducts::Get()->SetProduct("vg.diamonds.60", 6.0);
+    StoreProducts::Get()->SetProduct("vg.diamonds.300", 30.0);
+    StoreProducts::Get()->SetProduct("vg.diamonds.980", 98.0);
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
+    Frames(5);
+    ASSERT_TRUE(Settle());
+    BuyShopImpl* shop = Shop();
+    ASSERT_NE(nullptr, shop);
+    ZoGUIListBoxAdvItem* row = PageRows::Row(shop->m_ListBoxCol_Diamond, 1);
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ(CIapControl::FormatPrice(30.0), PageRows::RowText(row, "lab_rmbicon")) << "the store's price";
+    const std::vector<std::string>& known = CIapControl::getInstance()->mStoreProductIds;
+    EXPECT_NE(known.end(), std::find(known.begin(), known.end(), "vg.diamonds.300"));
+    ClearEvents();
+    PageTest::Tap(row->RecChildByName("btn_buyDiamond"));
+    const auto ids = EventIds();
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), BuyShopImpl::kEventBuySound));
+    // The store knows the product: no list error, the purchase goes on to the payment bridge.
+    for (const PageTest::Box& box : Boxes()) EXPECT_NE(std::vector<std::string>{Text(500003)}, box.texts);
 }
 
 TEST_F(BuyShopPageTest, EndTextsReadAsLocalTimes) {
