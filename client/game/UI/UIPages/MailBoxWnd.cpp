@@ -197,6 +197,7 @@ bool MailBoxWnd::CalAllMailElapse() const {
 
 void MailBoxWnd::RefreshHeartMailListInfo() {
     mNameFitPasses = 0;
+    mSortedValid = false;
     if (m_ListCol_Mail != nullptr) m_ListCol_Mail->DelItemAll();
     const std::int32_t count = static_cast<std::int32_t>(HeartMails().size());
     HideControl(m_pan_Tips);
@@ -283,6 +284,18 @@ std::vector<MailShowInfo> MailBoxWnd::SortedHeartMails() const {
     return rows;
 }
 
+const std::vector<MailShowInfo>& MailBoxWnd::HeartRows() {
+    MailSystem* mails = Mails();
+    const std::size_t count = mails != nullptr ? mails->GetMails().size() : 0;
+    // Sorting every held mail for each row shown made scrolling a long list dear.
+    if (!mSortedValid || count != mSortedFromCount) {
+        mSortedHearts = SortedHeartMails();
+        mSortedFromCount = count;
+        mSortedValid = true;
+    }
+    return mSortedHearts;
+}
+
 void MailBoxWnd::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     MailBoxWindowUI::OnEventListBoxItemShow(args);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
@@ -301,7 +314,7 @@ void MailBoxWnd::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 
 void MailBoxWnd::HeartMailListItemShow(ZoGUIListBoxAdvItem* row, int index) {
     UpdateArrow(m_ListCol_Mail);
-    const std::vector<MailShowInfo> rows = SortedHeartMails();
+    const std::vector<MailShowInfo>& rows = HeartRows();
     if (rows.empty() || row == nullptr || index < 0 || static_cast<std::size_t>(index) >= rows.size()) return;
     const PkgCS::CSMailListInfo& mail = rows[static_cast<std::size_t>(index)].mail;
     const std::string sender = Text(mail.senderOpenId, sizeof mail.senderOpenId);
@@ -372,7 +385,6 @@ void MailBoxWnd::Render() {
     MailBoxWindowUI::Render();
     if (mCurTab != 0 || mNameFitPasses > 3) return;
     // Label widths settle only after layout: fit the names again in the first frames.
-    const std::vector<MailShowInfo> rows = SortedHeartMails();
     ForShownRows(m_ListCol_Mail, [&](ZoGUIListBoxAdvItem* row) {
         auto* name = FindControl<ZoGUILabel>(row, "lab_NameText");
         if (name != nullptr) FitLabelText(name, name->GetTextA());

@@ -111,6 +111,11 @@ public:
     std::vector<CSMailListInfoEx> mSystemMails;
     bool mSystemMailsValid = false;
     bool mSystemMailsDirty = false;
+    // The heart rows in shown order, taken again at each heart rebuild and whenever the mail
+    // system's mail count changed since.
+    std::vector<MailShowInfo> mSortedHearts;
+    std::size_t mSortedFromCount = 0;
+    bool mSortedValid = false;
     // The mail whose detail box is open.
     CSMailListInfoEx mDetailMail{};
     std::uint64_t mDetailMask = 0;
@@ -148,6 +153,8 @@ public:
 private:
     void HeartMailListItemShow(ZoGUIListBoxAdvItem* row, int index);
     std::vector<MailShowInfo> SortedHeartMails() const;
+    // The cached heart rows, taken again when stale.
+    const std::vector<MailShowInfo>& HeartRows();
     void HideMailWnd();
     void PressHeartRow(ZoGUIButton* button);
     void ReceiveAll();
