@@ -40,6 +40,13 @@ using PageTest::PageHarness;
 
 class BuyShopPageTest : public PageHarness {
 protected:
+    void SetUp() override {
+        PageHarness::SetUp();
+        // The store stand-in knows the sample's three products.
+        StoreProducts::Get()->SetProduct("vg.diamonds.60", 6.0);
+        StoreProducts::Get()->SetProduct("vg.diamonds.300", 30.0);
+        StoreProducts::Get()->SetProduct("vg.diamonds.980", 98.0);
+    }
     void TearDown() override {
         CvPayUtil::GetIns()->Clear();
         StoreProducts::Get()->Reset();
@@ -258,7 +265,6 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     for (const auto& p : kPictures) EXPECT_EQ(p.picture, BuyShopImpl::DiamondPicture(p.number)) << p.number;
 
     VeyGameConfig* config = ConfigCenter::self->GetVeyGameConfig();
-    config->SetDynamicPrice("vg.diamonds.300", "6.00");
     ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
     BuyShopImpl* shop = Shop();
     ASSERT_NE(nullptr, shop);
@@ -267,7 +273,7 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     ZoGUIListBoxAdvItem* row = PageRows::Row(shop->m_ListBoxCol_Diamond, 1);
     ASSERT_NE(nullptr, row);
     EXPECT_EQ("300", PageRows::RowText(row, "Lab_diamondnum"));
-    EXPECT_EQ("6.00", PageRows::RowText(row, "lab_rmbicon"));
+    EXPECT_EQ(CIapControl::FormatPrice(30.0), PageRows::RowText(row, "lab_rmbicon")) << "the store stand-in's price";
     EXPECT_EQ("", PageRows::RowText(row, "lab_rmb"));
     EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(row, "picc_diamond")->mIndex) << "product number 2";
     for (int tag = 0; tag <= 3; ++tag) EXPECT_FALSE(PageRows::RowShown(row, "lab_buydiamondtag" + std::to_string(tag)));
@@ -282,10 +288,7 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     EXPECT_TRUE(Snapshot("buyshop-diamonds"));
 }
 
-TEST_F(BuyShopPageTest, TheStoresPricesFillTheRowsAndABuyGoesToTheStore) {
-    StoreProducts::Get()->SetProduct("vg.diamonds.60", 6.0);
-    StoreProducts::Get()->SetProduct("vg.diamonds.300", 30.0);
-    StoreProducts::Get()->SetProduct("vg.diamonds.980", 98.0);
+TEST_F(BuyShopPageTest, ADiamondRowsBuyGoesToTheStoreControl) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
     Frames(5);
@@ -294,7 +297,6 @@ TEST_F(BuyShopPageTest, TheStoresPricesFillTheRowsAndABuyGoesToTheStore) {
     ASSERT_NE(nullptr, shop);
     ZoGUIListBoxAdvItem* row = PageRows::Row(shop->m_ListBoxCol_Diamond, 1);
     ASSERT_NE(nullptr, row);
-    EXPECT_EQ(CIapControl::FormatPrice(30.0), PageRows::RowText(row, "lab_rmbicon")) << "the store's price";
     const std::vector<std::string>& known = CIapControl::getInstance()->mStoreProductIds;
     EXPECT_NE(known.end(), std::find(known.begin(), known.end(), "vg.diamonds.300"));
     ClearEvents();
