@@ -57,6 +57,7 @@ TEST_F(BroadcastStripPageTest, ThreeNoticesScrollByPriorityAndEachIsReportedOnce
     EXPECT_TRUE(strip->mRunning);
     EXPECT_EQ("Gold offers are cheaper this week.", strip->mContext->GetTextA());
     Frames(20);
+    Frames(1);
     EXPECT_TRUE(Snapshot("broadcast-strip"));
 
     // Until every notice has been reported: the two-pass one scrolls across twice before its report.

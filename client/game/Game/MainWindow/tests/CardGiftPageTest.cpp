@@ -55,6 +55,7 @@ TEST_F(CardGiftPageTest, TheCardPromptOpensShowsTheAmountAndHandsOnWhenClosed) {
     EXPECT_TRUE(card->mVisible) << "the award panel is still animating";
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(card->m_pan_Award->mVisible);
+    Frames(1);
     EXPECT_TRUE(Snapshot("card-gift"));
 
     ClearEvents();

@@ -48,6 +48,7 @@ TEST_F(CurrencyBarPageTest, AmountsRollToThePlayersValues) {
     EXPECT_EQ("1178", up[18]);
     EXPECT_EQ("1234", up[19]) << "the 20th frame lands on the amount";
     EXPECT_EQ("500", bar->m_label_crystal->GetTextA()) << "the shown bar's diamonds jump to the amount";
+    Frames(1);
     EXPECT_TRUE(Snapshot("currency-bar"));
 
     // 500 gold down to 480: the coin's show animation replays, the label steps by -2.

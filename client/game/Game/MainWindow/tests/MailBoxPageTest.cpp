@@ -122,6 +122,8 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_EQ(1, box->mCurTab);
     ASSERT_TRUE(Press("btn_HeartTab"));
     EXPECT_EQ(0, box->mCurTab);
+    EXPECT_TRUE(box->m_MailBoxTabPage1->mVisible);
+    EXPECT_FALSE(box->m_MailBoxTabPage2->mVisible);
     ASSERT_EQ(3u, box->m_ListCol_Mail->GetItemCount());
     EXPECT_TRUE(box->m_btn_ReceiveAll->mVisible);
     EXPECT_TRUE(box->m_pan_Tips->mVisible) << "one heart mail is four days old";
@@ -142,6 +144,7 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(strangerRow, "picc_bordercover")->mIndex);
     EXPECT_EQ(Text(100027), PageRows::RowText(strangerRow, "lab_lefttime")) << "sent 36 hours ago";
     EXPECT_EQ(MailBoxWnd::GetMailDateWords(Now(), Now() - 4 * kDay), PageRows::RowText(oldRow, "lab_lefttime"));
+    Frames(1);
     EXPECT_TRUE(Snapshot("mailbox-hearts"));
 
     // The system tab: the game's four mails, without receive-all.
@@ -161,6 +164,7 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     ASSERT_NE(nullptr, none);
     EXPECT_FALSE(none->m_btn_ReceiveMailBtn->mVisible) << "no attachment, no button";
     EXPECT_EQ(0u, none->m_pc_SystemPic->mIndex);
+    Frames(1);
     EXPECT_TRUE(Snapshot("mailbox-system"));
 }
 
@@ -386,6 +390,7 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     EXPECT_FALSE(box->m_MainPanel->mEnable);
     EXPECT_EQ(10u, box->m_ItemPictureCondition->mIndex);
     EXPECT_EQ("2", box->m_lab_RewardItemNum->GetTextA());
+    Frames(1);
     EXPECT_TRUE(Snapshot("mailbox-receipt"));
     ASSERT_TRUE(Press("btn_ConfirmReceiveItem"));
     EXPECT_FALSE(box->m_MailReceiveTipPanel->mVisible);

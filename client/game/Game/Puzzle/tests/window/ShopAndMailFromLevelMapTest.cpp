@@ -69,6 +69,7 @@ TEST_F(ShopAndMailFromLevelMap, TheShopOpensOnItsPagesShowsADiscountAndRollsBack
     EXPECT_FALSE(row->RecChildByName("Pan_buyheart")->mVisible);
     EXPECT_EQ("x15", RowText(row, "Lab_heartnow"));
     EXPECT_EQ(VeyGame::UIText(BuyShopImpl::kTextBonus) + "5", RowText(row, "lab_heartgift"));
+    Frames(1);
     EXPECT_TRUE(Snapshot("buyshop-discount"));
     PageTest::Tap(row->RecChildByName("btn_buyheart"));
     Frames(3);
