@@ -7,10 +7,6 @@
 // - BM_BuyShopOpenFrame: the frame in which the buy shop opens on its heart page.
 // - BM_MailShopRoundTrips: a hundred opens and closes of each page, with the growth of resident
 //   memory and of live textures over the last ninety.
-#include <unistd.h>
-
-#include <GLES2/gl2.h>
-
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -18,16 +14,11 @@
 #include <benchmark/benchmark.h>
 
 #include "BuyShopImpl.h"
-#include "Entity/Entity.h"
-#include "Entity/EntityManager.h"
 #include "GameNetHandler.h"
 #include "MailBoxWnd.h"
-#include "MainWindow.h"
-#include "MainWindowComp.h"
-#include "PageHarness.h"
+#include "PageBenchSupport.h"
 #include "PanelCenter.h"
 #include "Player.h"
-#include "WorldLoader.h"
 #include "ZoGUIListBox.h"
 
 namespace {
@@ -36,26 +27,16 @@ namespace {
 // ratios do not depend on the order the benchmarks run in.
 double sEmptyMs = 0.0;
 
-class MailShopRun : public PageTest::PageHarness {
+class MailShopRun : public PageBench::LobbyRun {
 public:
-    bool Start() {
-        SetUp();
-        if (!SignIn() || !EnterWorld(VeyGame::LOAD_MAINWINDOW) || !Settle()) return false;
-        Talum::Entity* entity = Talum::EntityManager::self->GetLiveEntity("MainWindow");
-        Talum::Component* component = entity != nullptr ? entity->GetComponent(VeyGame::MainWindowComp::kFamily) : nullptr;
-        if (component == nullptr || !component->GetRTTI()->IsKindOf(&VeyGame::MainWindowComp::sRTTI)) return false;
-        mLobby = static_cast<VeyGame::MainWindowComp*>(component);
+    bool StartOr(benchmark::State& state) {
+        if (!LobbyRun::StartOr(state)) return false;
         mBox = mLobby->mMailBox;
         mShop = ZoDynamicCast<VeyGame::BuyShopImpl>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_BuyShop, true));
-        return mLobby->mMainWindow != nullptr && mBox != nullptr && mShop != nullptr;
-    }
-    void Stop() { TearDown(); }
-    void Frame() {
-        Frames(1);
-        glFinish();
-    }
-    void Run(int n) {
-        for (int i = 0; i < n; ++i) Frame();
+        if (mBox != nullptr && mShop != nullptr) return true;
+        state.SkipWithError("the mailbox or the buy shop is missing");
+        Stop();
+        return false;
     }
     // The mail system holds exactly `count` heart mails, sent an hour ago.
     void HoldHeartMails(int count) {
@@ -84,28 +65,12 @@ public:
         mBox->mCurTab = 0;
         mBox->RefreshMailListInfo();
     }
-    void TestBody() override {}
-
-    VeyGame::MainWindowComp* mLobby = nullptr;
     VeyGame::MailBoxWnd* mBox = nullptr;
     VeyGame::BuyShopImpl* mShop = nullptr;
 };
 
-long ResidentKb() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-long LiveTextures() {
-    long live = 0;
-    for (GLuint name = 1; name < 8192; ++name) live += glIsTexture(name) == GL_TRUE ? 1 : 0;
-    return live;
-}
+using PageBench::LiveTextures;
+using PageBench::ResidentKb;
 
 double Ms(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -113,11 +78,7 @@ double Ms(std::chrono::steady_clock::time_point start) {
 
 void BM_MailShopEmptyLobbyFrame(benchmark::State& state) {
     MailShopRun run;
-    if (!run.Start()) {
-        state.SkipWithError("the lobby could not be entered");
-        run.Stop();
-        return;
-    }
+    if (!run.StartOr(state)) return;
     run.mLobby->mMainWindow->Hide(false);
     run.Run(2);
     double total = 0.0;
@@ -133,11 +94,7 @@ BENCHMARK(BM_MailShopEmptyLobbyFrame)->Unit(benchmark::kMillisecond)->Iterations
 
 void BM_MailboxOpenFrame(benchmark::State& state) {
     MailShopRun run;
-    if (!run.Start()) {
-        state.SkipWithError("the lobby could not be entered");
-        run.Stop();
-        return;
-    }
+    if (!run.StartOr(state)) return;
     run.HoldHeartMails(static_cast<int>(state.range(0)));
     double total = 0.0;
     for (auto _ : state) {
@@ -159,11 +116,7 @@ BENCHMARK(BM_MailboxOpenFrame)->Arg(500)->Unit(benchmark::kMillisecond)->Iterati
 
 void BM_MailboxScrollFrame(benchmark::State& state) {
     MailShopRun run;
-    if (!run.Start()) {
-        state.SkipWithError("the lobby could not be entered");
-        run.Stop();
-        return;
-    }
+    if (!run.StartOr(state)) return;
     run.HoldHeartMails(static_cast<int>(state.range(0)));
     run.OpenMailbox();
     run.Run(20);
@@ -185,11 +138,7 @@ BENCHMARK(BM_MailboxScrollFrame)->Arg(10)->Arg(500)->Unit(benchmark::kMillisecon
 
 void BM_BuyShopOpenFrame(benchmark::State& state) {
     MailShopRun run;
-    if (!run.Start()) {
-        state.SkipWithError("the lobby could not be entered");
-        run.Stop();
-        return;
-    }
+    if (!run.StartOr(state)) return;
     double total = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -211,11 +160,7 @@ BENCHMARK(BM_BuyShopOpenFrame)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_MailShopRoundTrips(benchmark::State& state) {
     MailShopRun run;
-    if (!run.Start()) {
-        state.SkipWithError("the lobby could not be entered");
-        run.Stop();
-        return;
-    }
+    if (!run.StartOr(state)) return;
     run.HoldHeartMails(500);
     constexpr int kTrips = 100;
     constexpr int kWarm = 10;
