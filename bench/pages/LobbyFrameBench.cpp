@@ -30,6 +30,7 @@
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "MainWindowLBSRank.h"
+#include "PageBenchSupport.h"
 #include "Player.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEvent.h"
@@ -42,50 +43,9 @@ namespace {
 // The mean empty frame of this run, in milliseconds; 0 until measured.
 double sEmptyFrameMs = 0.0;
 
-// The page harness outside a test: set up, signed in and in the lobby.
-class LobbyRun : public PageTest::PageHarness {
-public:
-    bool Start() {
-        SetUp();
-        if (!SignIn() || !EnterWorld(VeyGame::LOAD_MAINWINDOW) || !Settle()) return false;
-        Talum::Entity* entity = Talum::EntityManager::self->GetLiveEntity("MainWindow");
-        Talum::Component* component = entity != nullptr ? entity->GetComponent(VeyGame::MainWindowComp::kFamily) : nullptr;
-        if (component == nullptr || !component->GetRTTI()->IsKindOf(&VeyGame::MainWindowComp::sRTTI)) return false;
-        mLobby = static_cast<VeyGame::MainWindowComp*>(component);
-        return mLobby->mMainWindow != nullptr;
-    }
-    void Stop() { TearDown(); }
-    // A frame as the display shows it: the drawing finished, as the buffer swap would have it
-    // (without it the software renderer keeps every frame's commands queued).
-    void Frame() {
-        Frames(1);
-        glFinish();
-    }
-    void Run(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    void TestBody() override {}
-
-    VeyGame::MainWindowComp* mLobby = nullptr;
-};
-
-// Resident memory in kilobytes.
-long ResidentKb() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// Live GL textures: the names the driver still knows (names are handed out from 1 on).
-long LiveTextures() {
-    long live = 0;
-    for (GLuint name = 1; name < 8192; ++name) live += glIsTexture(name) == GL_TRUE ? 1 : 0;
-    return live;
-}
+using PageBench::LiveTextures;
+using PageBench::LobbyRun;
+using PageBench::ResidentKb;
 
 void BM_EmptyLobbyFrame(benchmark::State& state) {
     LobbyRun run;

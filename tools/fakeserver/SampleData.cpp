@@ -46,6 +46,16 @@ public:
     void Number(const char* key, T& out) {
         if (const Json::Value* v = Take(key)) Whole(*v, key, out);
     }
+    // A signed 32-bit number, negative ones included.
+    void Signed(const char* key, std::int32_t& out) {
+        const Json::Value* v = Take(key);
+        if (v == nullptr) return;
+        if (!v->isIntegral() || !v->isInt()) {
+            Fail(key, "must be a whole number from -2147483648 to 2147483647");
+            return;
+        }
+        out = v->asInt();
+    }
     template <typename T>
     void Numbers(const char* key, std::vector<T>& out, std::size_t most) {
         const Json::Value* v = Take(key);
@@ -364,6 +374,9 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Text("title", n.title);
                 e.Text("content", n.content);
                 e.Number("displayKind", n.displayKind);
+                e.Number("passes", n.passes);
+                e.Signed("priority", n.priority);
+                e.Number("speed", n.speed);
             });
         } else if (name == "mail.json") {
             ReadList(root, "mails", 50, d.mails, &fault, [](ObjectReader& e, SampleMail& m) {
@@ -371,9 +384,24 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Number("type", m.type);
                 e.Text("from", m.from);
                 e.Text("title", m.title);
-                e.Text("content", m.content);
+                e.Text("extra", m.extra);
+                e.Number("age", m.age);
+                e.Number("expiresIn", m.expiresIn);
+                e.Text("displayName", m.displayName);
+                e.Text("displayHead", m.displayHead);
+                e.Number("landlord", m.landlord);
+                e.Numbers("attachment", m.attachment, 4);
             });
+            for (const SampleMail& m : d.mails) {
+                if (!m.attachment.empty() && m.attachment.size() != 4 && fault.empty())
+                    fault = "mails: an attachment is kind, type, id and count";
+            }
             if (fault.empty() && d.MailTypes().size() > 20) fault = "mails: more than 20 mail types";
+        } else if (name == "shop.json") {
+            ReadList(root, "answers", 20, d.shopAnswers, &fault, [](ObjectReader& e, SampleShopAnswer& a) {
+                e.Number("goodsId", a.goodsId);
+                e.Signed("result", a.result);
+            });
         } else if (name == "levelworld.json") {
             ReadLevelWorld(root, d.levelWorld, &fault);
         } else if (name == "leaders.json") {
@@ -440,7 +468,8 @@ bool SampleData::Load(const std::string& folder, std::string* error) {
     }
     SampleData d = *this;
     d.folder = folder;
-    for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "levelworld.json", "nearby.json", "leaders.json"}) {
+    for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "shop.json", "levelworld.json",
+                             "nearby.json", "leaders.json"}) {
         std::ifstream in(folder + "/" + name, std::ios::binary);
         if (!in) continue;
         std::ostringstream text;
@@ -471,6 +500,13 @@ std::vector<std::uint32_t> SampleData::MailTypes() const {
         if (std::find(types.begin(), types.end(), m.type) == types.end()) types.push_back(m.type);
     }
     return types;
+}
+
+std::int32_t SampleData::ShopResult(std::uint32_t goodsId) const {
+    for (const SampleShopAnswer& a : shopAnswers) {
+        if (a.goodsId == goodsId) return a.result;
+    }
+    return 0;
 }
 
 std::string SampleData::DefaultFolder() { return VEYGAME_FAKESERVER_SAMPLE_DIR; }

@@ -79,15 +79,34 @@ struct SampleNotice {
     std::string title;
     std::string content;
     std::uint32_t displayKind = 0;  // 0 or 1 rich text, 2 or 3 a web page
+    // A broadcast item's passes across the strip, its priority (lower first) and speed index.
+    std::uint32_t passes = 1;
+    std::int32_t priority = 0;
+    std::uint32_t speed = 0;
 };
 
 // One mail in the sample player's mailbox (mail.json).
 struct SampleMail {
     std::uint64_t id = 0;
-    std::uint32_t type = 1;  // the mail type the counts group by
+    std::uint32_t type = 1;  // the mail type the counts group by (1 the game's own mail)
     std::string from;
-    std::string title;
-    std::string content;
+    std::string title;       // the mail's text; a system mail's title and content joined by '#'
+    std::string extra;       // a system mail's key/value pairs: key$value joined by '#'
+    std::uint32_t age = 0;         // seconds sent before the server time
+    std::uint32_t expiresIn = 0;   // seconds after the server time it expires
+    // The sender's display data (user data of kind 2) when displayName is set.
+    std::string displayName;
+    std::string displayHead;
+    std::uint32_t landlord = 0;
+    // The first attachment (user data of kind 0) as kind, type, id and count, when given.
+    std::vector<std::uint32_t> attachment;
+};
+
+// One answer of the diamond shop (shop.json): the result a purchase of that goods id gets (0 bought,
+// -1 the offer is gone, -3 not enough diamonds, -4 the offer changed).
+struct SampleShopAnswer {
+    std::uint32_t goodsId = 0;
+    std::int32_t result = 0;
 };
 
 // The player that the fake game server serves, read from readable JSON files (player.json,
@@ -163,6 +182,10 @@ struct SampleData {
     std::vector<SampleNotice> notices;
     std::vector<SampleMail> mails;
 
+    // ---- shop.json ----
+    // Purchases of goods ids not listed succeed.
+    std::vector<SampleShopAnswer> shopAnswers;
+
     // Put before every friend's head path in the rank rows (a test's avatar peer); empty: the path alone.
     std::string headBase;
 
@@ -183,6 +206,8 @@ struct SampleData {
     std::uint32_t MailCount(std::uint32_t type) const;
     // The mail types in first-seen order.
     std::vector<std::uint32_t> MailTypes() const;
+    // The result a diamond-shop purchase of goodsId gets.
+    std::int32_t ShopResult(std::uint32_t goodsId) const;
 
     // The folder of the shipped sample (tools/fakeserver/sample of the checkout).
     static std::string DefaultFolder();

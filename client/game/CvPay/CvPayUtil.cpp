@@ -52,6 +52,7 @@ void CvPayUtil::Clear() {
     mPromotionReady = false;
     mPromotionCount = 0;
     mPromotionTable.clear();
+    mPromotionEndTime.clear();
 }
 
 std::string CvPayUtil::GetCustomPf() {

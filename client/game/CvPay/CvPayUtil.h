@@ -68,9 +68,12 @@ public:
     void LaunchMp() {}
 
     CvPayObserver* mObserver;  // owned
+    // The top-up promotion the diamond page shows: known, a plain bonus count, top-up amount to
+    // bonus amount, and its end as "Y-M-D h-m-s" in local time. Clear empties them.
     bool mPromotionReady = false;
     std::int32_t mPromotionCount = 0;
-    std::map<std::int32_t, std::string> mPromotionTable;
+    std::map<std::int32_t, std::int32_t> mPromotionTable;
+    std::string mPromotionEndTime;
 
     // Frames polled and the last frame time, for the frame entry's checks.
     std::int32_t mUpdateCalls = 0;

@@ -12,6 +12,7 @@
 #include "BulletinImpl.h"
 #include "CallBackWindowImpl.h"
 #include "CommonGiftBoxImpl.h"
+#include "CommonHeartDesign.h"
 #include "ChallengeRankImpl.h"
 #include "CpCardGiftImpl.h"
 #include "EveryDayAwardImpl.h"
@@ -182,6 +183,9 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_CpCardGift:
             page = CpCardGiftDesign::CreateInstance();
+            break;
+        case PanelType_CommonHeart:
+            page = CommonHeartDesign::CreateInstance();
             break;
         case PanelType_PvpNewMatch:
             page = PvpNewMatch::CreateInstance();

@@ -42,6 +42,8 @@ constexpr PanelType PanelType_AchievementLBS = 13;
 constexpr PanelType PanelType_GetMedal = 15;
 constexpr PanelType PanelType_MailBox = 18;
 constexpr PanelType PanelType_EveryDayAward = 20;
+// The gold and diamond bar.
+constexpr PanelType PanelType_CommonHeart = 21;
 constexpr PanelType PanelType_MainWindowBG = 23;
 constexpr PanelType PanelType_QAGuide = 24;
 constexpr PanelType PanelType_StyleSelection = 25;

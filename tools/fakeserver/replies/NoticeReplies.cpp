@@ -1,5 +1,6 @@
 // Notices (481): the sample notices of the asked kind (0 the lobby's broadcast strip, 1 the
-// announcements), at most twelve.
+// announcements), at most twelve, with a broadcast item's passes, priority and speed index. The seen
+// reports of the strip (480) are only recorded.
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
@@ -18,6 +19,9 @@ void AddNoticeReplies(FakeGameServer& server, const SampleData& data) {
                 out.tag.noticeKind = n.kind;
                 out.tag.noticeId = n.id;
                 out.displayKind = n.displayKind;
+                out.value2 = n.passes;
+                out.value4 = n.priority;
+                out.flag2 = static_cast<std::uint8_t>(n.speed);
                 FakePackages::CopyText(out.title, n.title);
                 FakePackages::CopyText(out.content, n.content);
             }

@@ -16,6 +16,7 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddRankReplies,
     // The item page's round start, the random item, invites, recalls, challenges and matches.
     &AddPreGameReplies,
+    &AddBuyShopReplies,
 };
 
 }  // namespace

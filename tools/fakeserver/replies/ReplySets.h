@@ -21,6 +21,7 @@ void AddShopReplies(FakeGameServer& server, const SampleData& data);
 void AddRankReplies(FakeGameServer& server, const SampleData& data);
 // The round start from the item page, the random item, invites, recalls, challenges and matches.
 void AddPreGameReplies(FakeGameServer& server, const SampleData& data);
+void AddBuyShopReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 

@@ -32,11 +32,11 @@ TEST(SampleData, TheShippedSampleReadsWhole) {
     ASSERT_EQ(6u, data.nearby.size());
     EXPECT_EQ("PLAYER0001", data.nearby[2].openId);
     EXPECT_EQ("accept", data.nearbyClear);
-    ASSERT_EQ(1u, data.notices.size());
+    ASSERT_EQ(5u, data.notices.size());
     EXPECT_EQ("Welcome", data.notices[0].title);
     EXPECT_EQ((std::vector<std::uint32_t>{1, 2}), data.MailTypes());
-    EXPECT_EQ(2u, data.MailCount(1));
-    EXPECT_EQ(1u, data.MailCount(2));
+    EXPECT_EQ(4u, data.MailCount(1));
+    EXPECT_EQ(3u, data.MailCount(2));
 }
 
 TEST(SampleData, BadFilesAreRefusedWithFileAndKeyAndChangeNothing) {

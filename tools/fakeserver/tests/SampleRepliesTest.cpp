@@ -30,8 +30,8 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     // The level world's pushes and replies are tested with their set (LevelWorldRepliesTest).
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
-    const Packages pushes = LogIn(2);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 762}), Commands(pushes)) << "nothing waits for the lobby";
+    const Packages pushes = LogIn(3);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 256}), Commands(pushes)) << "nothing waits for the lobby";
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
     std::map<std::uint32_t, const PkgCS::attrdataunion*> attrs;
     for (int i = 0; i < list.attrCount; ++i) attrs[list.attrs[i].keyword] = &list.attrs[i].value;
@@ -57,8 +57,8 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.medal = 1;
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
-    const Packages pushes = LogIn(6);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762}), Commands(pushes));
+    const Packages pushes = LogIn(7);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762, 256}), Commands(pushes));
     EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value1);
     EXPECT_EQ(1u, pushes[2]->body.CSInviteBackFlowInfoNtf.value1);
     EXPECT_EQ(2u, pushes[2]->body.CSInviteBackFlowInfoNtf.value2);
@@ -159,10 +159,13 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
          }},
         {481, [](PkgCS::CSPKGBody& b) { b.CSNoticeReq.noticeKind = 0; }, {482}, [](const Packages& p) {
              const PkgCS::CSNoticeRes& reply = p[0]->body.CSNoticeRes;
-             ASSERT_EQ(1, reply.noticeCount);
+             ASSERT_EQ(5, reply.noticeCount);
              EXPECT_EQ(0u, reply.notices[0].tag.noticeKind);
              EXPECT_EQ(1u, reply.notices[0].tag.noticeId);
              EXPECT_STREQ("Welcome", reply.notices[0].title);
+             EXPECT_EQ(2u, reply.notices[0].value2) << "passes";
+             EXPECT_EQ(9, reply.notices[0].value4) << "priority";
+             EXPECT_EQ(2u, reply.notices[1].flag2) << "speed index";
          }},
         {481, [](PkgCS::CSPKGBody& b) { b.CSNoticeReq.noticeKind = 1; }, {482},
          [](const Packages& p) { EXPECT_EQ(0, p[0]->body.CSNoticeRes.noticeCount) << "no announcements"; }},
@@ -175,9 +178,9 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              EXPECT_EQ(0, reply.result);
              ASSERT_EQ(2u, reply.typeCount);
              EXPECT_EQ(1u, reply.types[0].mailType);
-             EXPECT_EQ(2u, reply.types[0].mailCount);
+             EXPECT_EQ(4u, reply.types[0].mailCount);
              EXPECT_EQ(2u, reply.types[1].mailType);
-             EXPECT_EQ(1u, reply.types[1].mailCount);
+             EXPECT_EQ(3u, reply.types[1].mailCount);
          }},
         {681, {}, {1201, 682}, [](const Packages& p) {
              const PkgCS::CSStageFinishedNtf& ntf = p[0]->body.CSStageFinishedNtf;

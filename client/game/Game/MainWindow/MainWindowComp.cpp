@@ -108,7 +108,7 @@ void MainWindowComp::SetUpPages(Player& player) {
     if (auto* nearby = Link<AchievementImplLBS>(PanelType_AchievementLBS)) nearby->Hide(true);
     if (auto* shop = Link<BuyShopImpl>(PanelType_BuyShop)) {
         shop->BringToFront();
-        shop->mContext = -1;
+        shop->mOpenPage = BuyShopImpl::kPageNone;
         shop->Hide(true);
     }
     if ((mEveryDayAward = Link<EveryDayAwardImpl>(PanelType_EveryDayAward)) != nullptr) {

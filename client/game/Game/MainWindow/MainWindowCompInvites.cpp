@@ -174,8 +174,8 @@ std::string MainWindowComp::GetAchievementValueStr(int type, int value, int flag
 
 int MainWindowComp::GetAchievementUnlockLevel(const PkgCS::achievementdata& data) {
     // The grade count is the server's word: no state past the record's own list is read.
-    const std::int64_t listed = std::min<std::int64_t>(data.valuesCount, static_cast<std::int64_t>(std::size(data.values)));
-    const std::int64_t count = std::min<std::int64_t>(static_cast<std::int32_t>(data.value1), listed);
+    const std::int64_t count = std::min<std::int64_t>(static_cast<std::int32_t>(data.valuesCount),
+                                                      static_cast<std::int64_t>(std::size(data.values)));
     for (std::int64_t i = count - 1; i >= 0; --i) {
         if (data.values[i] == 1) return static_cast<int>(i);
     }

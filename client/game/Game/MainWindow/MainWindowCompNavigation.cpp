@@ -307,7 +307,7 @@ void MainWindowComp::OnlyForShowBuy(int tab) {
 bool MainWindowComp::HideMailBoxForBuy(int tab) {
     if (mMailBox == nullptr || !mMailBox->mVisible) return false;
     mMailBox->HideMailBox(true);
-    mMailBox->mBuyTab = tab;
+    mMailBox->mShowType = tab;
     return true;
 }
 

@@ -42,7 +42,7 @@ void Unlink(ZoGUIControl* control, const MainWindowComp* lobby) {
     T* page = ZoDynamicCast<T>(control);
     if (page == nullptr || LobbyLinkOf(page) != lobby) return;
     SetLobbyLink(page, nullptr);
-    if constexpr (std::is_same_v<T, BuyShopImpl>) page->mContext = -1;
+    if constexpr (std::is_same_v<T, BuyShopImpl>) page->mOpenPage = BuyShopImpl::kPageNone;
     if constexpr (std::is_same_v<T, MainWindowBG>) page->BringToBack();
 }
 

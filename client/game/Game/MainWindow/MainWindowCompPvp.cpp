@@ -391,6 +391,7 @@ void MainWindowComp::BackPVPMatch() {
 }
 
 void MainWindowComp::BackShoppingMallWnd() {
+    mLaterCalls.RecordCall("BackShoppingMallWnd");
     SetMainWin(false);
     SetVisibleAtOnce(mMainWindow, false);
     ShowShoppingMallWindow();

@@ -711,8 +711,7 @@ void PetHomeWindowComp::BindLevelModePages() {
         shop->mMainWindowComp = nullptr;
         shop->mPuzzleWindowComp = nullptr;
         shop->mAccountsComp = nullptr;
-        shop->mPuzzleAccountsComp = nullptr;
-        shop->mContext = -1;
+        shop->mOpenPage = BuyShopImpl::kPageNone;
     }
 }
 

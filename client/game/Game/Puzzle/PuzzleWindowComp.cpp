@@ -88,7 +88,7 @@ void PuzzleWindowComp::FetchPages() {
     if ((mShoppingMall = Own<ShoppingMallUIImpl>(PanelType_ShoppingMall)) != nullptr) BringToFrontAndHide(mShoppingMall);
     if ((mMailBox = Own<MailBoxWnd>(PanelType_MailBox)) != nullptr) HideAtOnce(mMailBox);
     if (auto* shop = Own<BuyShopImpl>(PanelType_BuyShop)) {
-        shop->mContext = -1;
+        shop->mOpenPage = BuyShopImpl::kPageNone;
         shop->Hide(true);
     }
     if ((mBigMap = Own<PuzzleBigMapImpl>(PanelType_PuzzleBigMap)) != nullptr) mBigMap->Hide(true);

@@ -1,70 +1,102 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "BuyShopDesign.h"
-#include "PageCallLog.h"
+
+class ZoGUIListBoxAdvItem;
+class ZoGUIListBoxBase;
 
 namespace VeyGame {
 
 class AccountsComp;
 class MainWindowComp;
 class PetHomeWindowComp;
-class PuzzleAccountsComp;
 class PuzzleWindowComp;
 
-// The shop page (page type 19) with its heart, diamond and gold tabs. So far it keeps its return
-// context and shown tab and takes the orders to open, close and refresh itself; the lists come
-// with the page's layout.
-class BuyShopImpl : public BuyShopDesign, public PageCallLog {
+// The buy shop (page type 19): hearts and gold for diamonds, diamonds from the store, behind one
+// animated frame. Opened on one of its pages by the scene controller that owns it, which gets the
+// page back when the frame's hide animation ends. Main thread only.
+class BuyShopImpl : public BuyShopDesign {
 public:
     static const ZoRTTI sRTTI;
-    // The shown tab: none, hearts, diamonds, gold.
-    static constexpr std::int32_t kTabNone = -1;
-    static constexpr std::int32_t kTabHeart = 0;
-    static constexpr std::int32_t kTabDiamond = 1;
-    static constexpr std::int32_t kTabGold = 2;
+    // The open page: none (closed), hearts, diamonds, gold.
+    static constexpr std::int32_t kPageNone = -1;
+    static constexpr std::int32_t kPageHeart = 0;
+    static constexpr std::int32_t kPageDiamond = 1;
+    static constexpr std::int32_t kPageGold = 2;
+    // Game events to the entity manager.
+    static constexpr std::int32_t kEventBuySound = 296;
+    static constexpr std::int32_t kEventCloseSound = 297;
+    static constexpr std::int32_t kEventHidden = 390;
+    static constexpr std::int32_t kEventBackToPets = 431;
+    // The discounted row's bonus text.
+    static constexpr std::int32_t kTextBonus = 100128;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Refreshes every list of the page, prices included.
-    void RefreshAllShop() { ++mRefreshCount; }
+    // Binds, gives the lists their rows and registers the show, hide and frame handlers.
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
+    // Ignored while the frame animates; the close button, then the row and panel buttons.
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    // Fills the shown row of the heart, gold or diamond list.
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
 
-    // The diamond shop takes a new product list of count products (from the server's list).
-    void ResetDiamodShop(int count) {
-        ++mDiamondResets;
-        mDiamondProductCount = count;
-    }
-
-    // Show the page on its heart, gold or diamond tab.
+    // Show the page on its heart, gold or diamond page, telling the owner.
     void OnOpenBuyHeart();
     void OnOpenBuyCoin();
     void OnOpenBuyDiamond();
-    // Rebuilds the gold and heart lists from the diamond offers.
-    void ResetShopData() { Record("ResetShopData"); }
-    void ControlRateBtn(bool show) { Record(show ? "ControlRateBtn(1)" : "ControlRateBtn(0)"); }
-    // Refreshes the diamond tab's top-up bonus panels.
-    void RefreshMpData() { Record("RefreshMpData"); }
-    // Closes the page; bound only to the pet pages' controller, it hands Back to that controller.
-    void CloseShop();
+    // Switches to page 0 to 2 (others show none); the frame's show animation plays only when the
+    // shop was closed.
+    void SetPageVisible(std::int32_t page);
+    // The heart and gold lists rebuilt from the configuration's offers.
+    void ResetShopData();
+    // Refills the shown heart and gold rows and rebuilds the diamond list.
+    void RefreshAllShop();
+    // Hides btn_Rate (every caller passes false).
+    void ControlRateBtn(bool show);
+    // The diamond list rebuilt with count rows (the server's product list arrived).
+    void ResetDiamodShop(int count);
+    // The bonus panels again, when the diamond page is visible.
+    void RefreshMpData();
+    void RefreshMp4Diamond();
+    void ShowPayPresentView();
+    void HideAllMpPages();
+    // An end text "Y-M-D h-m-s" as seconds since the epoch in the device's local standard time.
+    static std::int64_t GetAnsTime(const std::string& text);
+    // The picture index of a product number.
+    static std::int32_t DiamondPicture(std::uint32_t productNumber);
 
-    std::int32_t mBuyHeartOpens = 0;
-    std::int32_t mRefreshCount = 0;
-    std::int32_t mDiamondResets = 0;
-    std::int32_t mDiamondProductCount = 0;
+    void RefreshBuyDiamod(ZoGUIListBoxAdvItem* row, int index);
+    // Takes a buy click of the diamond list: true when the sender's row was found.
+    bool BuyDiamondButton(ZoGUIListBoxBase* list, ZoGUIEventArgs& args);
 
-    // The scene controllers that opened the page, none owned; at most one is set at a time.
+    // The page's own show and hide, and the frame's animation end.
+    void CbOnShopEnter(ZoGUIEventArgs& args);
+    void CbOnShopExit(ZoGUIEventArgs& args);
+    void CbOnShopHideOver(ZoGUIEventArgs& args);
+
+    // The scene controller that owns the page, none owned; the taker sets itself and clears the
+    // others, and they are tried in this order.
     MainWindowComp* mMainWindowComp = nullptr;
     PuzzleWindowComp* mPuzzleWindowComp = nullptr;
     PetHomeWindowComp* mPetHomeWindowComp = nullptr;
     AccountsComp* mAccountsComp = nullptr;
-    PuzzleAccountsComp* mPuzzleAccountsComp = nullptr;
-    // The opener's context number; -1 none.
-    std::int32_t mContext = -1;
-    std::int32_t mShownTab = kTabNone;
+    std::int32_t mOpenPage = kPageNone;
 
 private:
-    void Open(std::int32_t tab, const char* call);
+    // Shows the gold or diamond page and tells the lobby owner to step aside.
+    void OpenPaidPage(std::int32_t page);
+    // Offer kind 1 (hearts) or 2 (gold).
+    void RefreshOfferRow(ZoGUIListBoxAdvItem* row, int index, int kind);
+    void RefreshOfferList(ZoGUIListBoxBase* list, int kind);
+    void RebuildDiamondList();
+    // A heart (kind 1) or gold (kind 2) buy click: true when taken.
+    bool BuyOffer(ZoGUIListBoxBase* list, const char* button, int kind, ZoGUIEventArgs& args);
+    bool FrameAnimating() const;
+    void CloseToLobby();
 };
 
 }  // namespace VeyGame

@@ -1,19 +1,38 @@
 #pragma once
 
-#include "ControllerLinks.h"
+#include <cstdint>
+#include <string>
+
 #include "CpCardGiftDesign.h"
 
 namespace VeyGame {
 
-// The chat service's card gift page (page type 43). So far it keeps the controllers it reports to and records the orders
-// it gets; its controls come with its layout.
-class CpCardGiftImpl : public CpCardGiftDesign, public ControllerLinks {
+class MainWindowComp;
+
+// The chat service's card gift page (page type 43): one of the lobby's start-up prompts. It shows
+// the granted amount, animates its award panel in and, closed, hands on to the next prompt.
+class CpCardGiftImpl : public CpCardGiftDesign {
 public:
     inline static const ZoRTTI sRTTI{"CpCardGiftImpl", &CpCardGiftDesign::sRTTI};
+    // The close's sound (game event, kind 10).
+    static constexpr std::int32_t kEventCloseSound = 296;
+    static constexpr std::int32_t kTextSentence = 530017;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void SetGiftMoney(int money) { RecordCall("SetGiftMoney", money); }
+    // Starts the award panel's animation on the second update after SetGiftMoney.
+    void Update(float seconds) override;
+    // btn_close once the award panel has started and stands still.
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+
+    // Fills the page for an amount and rewinds its animation.
+    void SetGiftMoney(int amount);
+    // "+" and the amount with "," between groups of three digits.
+    static std::string AmountText(int amount);
+
+    // The lobby controller, not owned.
+    MainWindowComp* mMainWindowComp = nullptr;
+    std::int32_t mFrameCount = 0;
 };
 
 }  // namespace VeyGame

@@ -1,40 +1,165 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
-#include "ControllerLinks.h"
 #include "MailBoxWindowUI.h"
+#include "MailSystem.h"
+
+class ZoGUIButton;
+class ZoGUILabel;
+class ZoGUILabelCondition;
+class ZoGUIListBoxAdvItem;
+class ZoGUIListBoxCol;
+class ZoGUIPanel;
+class ZoGUIPicture;
+class ZoGUIPictureCondition;
+class ZoGUITabPage;
 
 namespace VeyGame {
 
-// The mailbox page (page type 18). So far it keeps the controllers it reports to and records the
-// orders it gets; its lists come with the page's layout.
-class MailBoxWnd : public MailBoxWindowUI, public ControllerLinks {
+class MainWindowComp;
+class PuzzleWindowComp;
+
+// The record behind one heart row: the first of each run of equal day counts is flagged.
+struct MailShowInfo {
+    std::uint8_t firstOfDay = 0;
+    std::int32_t days = 0;
+    PkgCS::CSMailListInfo mail{};
+};
+
+// Heart rows: mail type ascending, then send time descending.
+bool MailDateCompare(const MailShowInfo& a, const MailShowInfo& b);
+
+// The mailbox (page type 18): hearts and other players' mail on one tab, the game's own mail
+// (type 1) on the other. Opened and fed by the lobby's or the level map's controller, whichever is
+// attached; its requests go through the request hub. Main thread only.
+class MailBoxWnd : public MailBoxWindowUI {
 public:
     static const ZoRTTI sRTTI;
+    // At most this many rows a list shows.
+    static constexpr std::int32_t kMostRows = 50;
+    // Receive-all sends the held mail in batches of this many.
+    static constexpr std::size_t kOpenBatch = 50;
 
+    ~MailBoxWnd() override;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Stops the page's wait for a mail list (at log-out).
-    void ClearLoading() { ++mClearLoadingCalls; }
+    void Render() override;
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnShow(ZoGUIEventArgs& args) override;
+    void OnHide(ZoGUIEventArgs& args) override;
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
 
-    void ResetButtonState() { RecordCall("ResetButtonState"); }
-    // Counts nested waits for mail lists: shows the loading panel on the first, hides it on the last.
-    void ShowMailLoading(bool show) { RecordCall("ShowMailLoading", show); }
-    void RefreshMailListInfo() { RecordCall("RefreshMailListInfo"); }
-    void RecvSystemMailConfirm(int a, int b, int c, int d) { RecordCall("RecvSystemMailConfirm", a, b, c, d); }
-    void RecvSystemMailFail() { RecordCall("RecvSystemMailFail"); }
-    void SetSystemMailInfoDirty(bool dirty) { RecordCall("SetSystemMailInfoDirty", dirty); }
-    void RecvAllMailConfirm(int count) { RecordCall("RecvAllMailConfirm", count); }
-    void ResetRecvAllMailConfirm() { RecordCall("ResetRecvAllMailConfirm"); }
-    void HideMailBox(bool play) {
-        RecordCall("HideMailBox", play);
-        Hide(play);
-    }
+    // ---- Called by the controllers ----
+    // Rebuilds the current tab's list; only system mail held switches to the system tab.
+    void RefreshMailListInfo();
+    // Nested waits for mail lists: the loading mark shows from the first to the last.
+    void ShowMailLoading(bool show);
+    // Ends every wait at once (log-out).
+    void ClearLoading();
+    void SetSystemMailInfoDirty(bool dirty) { mSystemMailsDirty = dirty; }
+    // Closes the page; animated, the close's after-steps follow the frame's hide animation.
+    void HideMailBox(bool play);
+    void ResetButtonState();
+    void RecvAllMailConfirm(int opened);
+    void ResetRecvAllMailConfirm();
+    void RecvSystemMailConfirm(int kind, int type, int id, int count);
+    void RecvSystemMailFail() {}
 
-    std::int32_t mClearLoadingCalls = 0;
-    // The buy tab the mailbox opens when its hiding ends; -1 none.
-    std::int32_t mBuyTab = -1;
+    // ---- Inner steps, public for the rows and the tests ----
+    void RefreshHeartMailListInfo();
+    void RefreshSystemMailListInfo();
+    void RefreshSystemMailInfoVec();
+    bool IsHeartMailEmpty() const;
+    bool IsSystemMailEmpty();
+    void ControlNoMail(bool none);
+    bool CalAllMailElapse() const;
+    void UpdateArrow(ZoGUIListBoxCol* list);
+    // The date words of a heart row sent at `sent`, for the server time `now`.
+    static std::string GetMailDateWords(std::int64_t now, std::int64_t sent);
+    // The remaining-time words of an expiry `when` for the server time `now`.
+    static std::string GetMailItemTimeWords(std::int64_t now, std::int64_t when);
+    // The picture and name indices of a received kind-0 attachment.
+    static void RewardIndices(int type, int id, int& picture, int& name);
+    // A system row's detail box, answered with this copy of its mail.
+    void ShowMailDetail(const CSMailListInfoEx& mail, std::uint64_t mask, const std::string& title,
+                        const std::string& content);
+    void MailDetailInfoConfirm(int button, void* data);
+    void RecvAllMailCallBack(int button, void* data);
+    void ShowMainPanel();
+    // The avatar manager's callback: rows of that sender show the picture.
+    static void Image_CallBack(const char* key, int status);
+
+    MainWindowComp* mMainWindowComp = nullptr;
+    PuzzleWindowComp* mPuzzleWindowComp = nullptr;
+    std::int32_t mLoadingCount = 0;
+    // After closing: 0 the previous window, 3 to 5 the shop's heart, gold or diamond page.
+    std::int32_t mShowType = 0;
+    std::int32_t mNameFitPasses = 0;
+    std::int32_t mPendingOpenCount = 0;
+    // What the replies of the running receive-all removed so far.
+    std::int32_t mOpenedTotal = 0;
+    bool mSummaryShown = false;
+    bool mReceiveAllBusy = false;
+    std::vector<std::uint64_t> mPressedMailIds;
+    std::uint8_t mCurTab = 0;
+    std::vector<CSMailListInfoEx> mSystemMails;
+    bool mSystemMailsValid = false;
+    bool mSystemMailsDirty = false;
+    // The heart rows in shown order, taken again at each heart rebuild and whenever the mail
+    // system's mail count changed since.
+    std::vector<MailShowInfo> mSortedHearts;
+    std::size_t mSortedFromCount = 0;
+    bool mSortedValid = false;
+    // The mail whose detail box is open.
+    CSMailListInfoEx mDetailMail{};
+    std::uint64_t mDetailMask = 0;
+
+    ZoGUIPanel* m_DerivedPanel = nullptr;
+    ZoGUIPanel* m_MainPanel = nullptr;
+    ZoGUIPanel* m_pan_Setting = nullptr;
+    ZoGUITabPage* m_MailBoxTabPage1 = nullptr;
+    ZoGUITabPage* m_MailBoxTabPage2 = nullptr;
+    ZoGUIListBoxCol* m_ListCol_Mail = nullptr;
+    ZoGUIListBoxCol* m_ListCol_SysMail = nullptr;
+    ZoGUIPictureCondition* m_piccon_BtnBG = nullptr;
+    ZoGUIButton* m_btn_Closed = nullptr;
+    ZoGUIButton* m_btn_ReceiveAll = nullptr;
+    ZoGUIButton* m_btn_HeartTab = nullptr;
+    ZoGUIButton* m_btn_SystemTab = nullptr;
+    ZoGUILabel* m_lab_nomail1 = nullptr;
+    ZoGUILabel* m_lab_nomail2 = nullptr;
+    ZoGUIPicture* m_pic_UpArrow = nullptr;
+    ZoGUIPicture* m_pic_DownArrow = nullptr;
+    ZoGUIPicture* m_pic_Aninomail = nullptr;
+    ZoGUIPanel* m_pan_Tips = nullptr;
+    ZoGUIPicture* m_pic_Loading = nullptr;
+    ZoGUILabel* m_lab_Loadingtip = nullptr;
+    ZoGUIPanel* m_MailReceiveTipPanel = nullptr;
+    ZoGUIPanel* m_pan_RewardItem = nullptr;
+    ZoGUIPictureCondition* m_ItemPictureCondition = nullptr;
+    ZoGUILabelCondition* m_labc_RewardItemName = nullptr;
+    ZoGUILabel* m_lab_PetItemTips = nullptr;
+    ZoGUIPicture* m_pic_PetHead = nullptr;
+    ZoGUIButton* m_btn_ConfirmReceiveItem = nullptr;
+    ZoGUILabel* m_lab_RewardItemNum = nullptr;
+    ZoGUIPicture* m_pic_CoverBG = nullptr;
+
+private:
+    void HeartMailListItemShow(ZoGUIListBoxAdvItem* row, int index);
+    std::vector<MailShowInfo> SortedHeartMails() const;
+    // The cached heart rows, taken again when stale.
+    const std::vector<MailShowInfo>& HeartRows();
+    void HideMailWnd();
+    void PressHeartRow(ZoGUIButton* button);
+    void ReceiveAll();
+    void ShowMailReceiveMessageBox(int kind, int type, int id, int count);
+    void SwitchTab(std::uint8_t tab);
 };
 
 }  // namespace VeyGame

@@ -47,7 +47,8 @@ TEST_F(HubActivity, NoticesReachTheNoticeSystemTheStripAndTheLogInFlow) {
     Hub().NoticeSuccess(Bytes(*reply), sizeof *reply, id);
     EXPECT_FALSE(Hub().HasFailSlot(id));
     ASSERT_EQ(1u, Hub().GetPlayer()->GetNoticeSystem()->GetBroadcastItem().size());
-    EXPECT_EQ(1, strip->mStartCalls);
+    ASSERT_EQ(1u, strip->mNotices.size()) << "the strip queued the notice";
+    EXPECT_EQ(77u, strip->mNotices[0].tag.noticeId);
     EXPECT_EQ(std::vector<std::int32_t>{248}, PageIds());
 
     // Without a player the answer still tells the log-in flow; a failure tells it twice over.

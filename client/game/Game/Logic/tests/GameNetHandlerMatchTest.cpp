@@ -54,7 +54,7 @@ TEST_F(HubMatch, WithoutHeartsTheBuyPageOpensAndNothingIsSent) {
     PkgCS::heartdata none{};
     Hub().GetPlayer()->GetHeart().SetHeartInfo(none);
     EXPECT_EQ(0u, Hub().ReqMatch(1, {}, 0));
-    EXPECT_EQ(1, shop->mBuyHeartOpens);
+    EXPECT_EQ(VeyGame::BuyShopImpl::kPageHeart, shop->mOpenPage);
     EXPECT_TRUE(SentRequests(430).empty());
     mPanels->Hold(19, nullptr);
     shop->DeleteThis();

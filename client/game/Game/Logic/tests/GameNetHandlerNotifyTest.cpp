@@ -16,6 +16,7 @@
 #include "HubServerSupport.h"
 #include "PackageProxy.h"
 #include "WorldData.h"
+#include "ZoGUIListBox.h"
 #include "ZoSocketManager.h"
 
 namespace HubTest {
@@ -321,11 +322,14 @@ TEST_F(HubNotify, VersionNoticeWhileLoggedOutStillReturnsToLogIn) {
 
 TEST_F(HubNotify, AnEmptyProductListResetsTheBuiltShopWithNothing) {
     auto* shop = new VeyGame::BuyShopImpl();
+    auto* list = new ZoGUIListBoxCol();
+    shop->AddChild(list);
+    shop->m_ListBoxCol_Diamond = list;
+    list->AddItem(0, 3);
     mPanels->Hold(19, shop);
     auto ntf = Make<PkgCS::CSProductListNtf>();
     Post(256, *ntf);
-    EXPECT_EQ(1, shop->mDiamondResets);
-    EXPECT_EQ(0, shop->mDiamondProductCount);
+    EXPECT_EQ(0u, list->GetItemCount());
     mPanels->Hold(19, nullptr);
     shop->DeleteThis();
 }

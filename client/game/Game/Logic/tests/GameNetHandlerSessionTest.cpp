@@ -107,7 +107,9 @@ TEST_F(HubSession, LogoutClearsTheFlagsAndTellsTheBuiltPages) {
 
     VeyGame::PanelCenter::self = mPanels = new HeldPanels();
     auto* mail = new VeyGame::MailBoxWnd();
+    mail->mLoadingCount = 2;
     auto* strip = new VeyGame::BoardCastImpl();
+    strip->mRunning = true;
     mPanels->Hold(18, mail);
     mPanels->Hold(34, strip);
     LogIn("PLAYER0001");
@@ -115,8 +117,8 @@ TEST_F(HubSession, LogoutClearsTheFlagsAndTellsTheBuiltPages) {
     Hub().Logout();
     EXPECT_EQ(nullptr, Hub().GetPlayer());
     for (int part = 1; part <= 5; ++part) EXPECT_FALSE(Hub().GetBaseInfoFlag(part)) << part;
-    EXPECT_EQ(1, mail->mClearLoadingCalls);
-    EXPECT_EQ(1, strip->mStopCalls);
+    EXPECT_EQ(0, mail->mLoadingCount) << "the log-out ends the mailbox's waits";
+    EXPECT_FALSE(strip->mRunning) << "the log-out stops the strip";
     mPanels->Hold(18, nullptr);
     mPanels->Hold(34, nullptr);
     mail->DeleteThis();

@@ -196,8 +196,7 @@ TEST_F(LobbyInvitesTest, AchievementValuesReadAsTheirPagesShowThem) {
     } kGrades[] = {{3, {1, 0, 1}, 2}, {3, {0, 0, 0}, -1}, {0, {1}, -1}, {40, {1, 1}, 1}, {2, {1, 0, 1}, 0}};
     for (const auto& g : kGrades) {
         PkgCS::achievementdata data{};
-        data.value1 = g.count;
-        data.valuesCount = static_cast<std::uint32_t>(g.states.size());
+        data.valuesCount = g.count;
         for (std::size_t i = 0; i < g.states.size(); ++i) data.values[i] = g.states[i];
         EXPECT_EQ(g.level, MainWindowComp::GetAchievementUnlockLevel(data)) << g.count;
     }

@@ -12,6 +12,7 @@
 #include "MasterWindowImpl.h"
 #include "ScoreRecords.h"
 #include "UIText.h"
+#include "ZoGUIButton.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"

@@ -82,13 +82,13 @@ TEST_F(LobbyNavigationTest, BuyRoutingActsOnlyForItsTabsAndOpenPages) {
     auto* head = Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead);
     mLobby->SetShowCommonHeart(false);
     Frames(20);
-    shop->ClearCalls();
     mLobby->OnlyForShowBuy(2);
     Frames(20);
-    EXPECT_TRUE(shop->mCalls.empty());
+    EXPECT_FALSE(shop->mVisible);
+    EXPECT_EQ(BuyShopImpl::kPageNone, shop->mOpenPage);
     EXPECT_FALSE(head->mVisible) << "tab 2 does nothing, not even the currency bar";
     mLobby->OnlyForShowBuy(5);
-    EXPECT_TRUE(shop->Has("OnOpenBuyDiamond"));
+    EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
     EXPECT_TRUE(head->mVisible);
 
     EXPECT_FALSE(mLobby->HideMailBoxForBuy(4)) << "the mailbox is not open";
@@ -96,18 +96,18 @@ TEST_F(LobbyNavigationTest, BuyRoutingActsOnlyForItsTabsAndOpenPages) {
     mLobby->OpenMailBox();
     Frames(20);
     EXPECT_TRUE(mLobby->HideMailBoxForBuy(4));
-    EXPECT_EQ(4, mLobby->mMailBox->mBuyTab);
+    EXPECT_EQ(4, mLobby->mMailBox->mShowType);
 }
 
 TEST_F(LobbyNavigationTest, MailListsNeedACountAndSettingsReplayTheirShowOnlyFromOtherPages) {
-    mLobby->mMailBox->ClearCalls();
+    mLobby->mMailBox->ClearLoading();
     const std::size_t lists = SentCount(kCmdMailList);
     mLobby->GetMailList(0, 0, 1);
     EXPECT_EQ(lists, SentCount(kCmdMailList));
-    EXPECT_FALSE(mLobby->mMailBox->Has("ShowMailLoading(1)"));
+    EXPECT_EQ(0, mLobby->mMailBox->mLoadingCount);
     mLobby->GetMailList(0, 3, 1);
+    EXPECT_EQ(1, mLobby->mMailBox->mLoadingCount);
     EXPECT_EQ(lists + 1, SentCount(kCmdMailList));
-    EXPECT_TRUE(mLobby->mMailBox->Has("ShowMailLoading(1)"));
 
     const struct {
         int from;

@@ -14,6 +14,7 @@
 #include "PetSystem.h"
 #include "Random.h"
 #include "VeyGameConfig.h"
+#include "ZoGUILabel.h"
 
 namespace {
 
@@ -52,9 +53,10 @@ TEST_F(LobbyPromptChainTest, ThreeReturnsShowTheSignInReturningPlayerAndCardPage
 
     EXPECT_EQ(1, mLobby->CheckPreRank());
     EXPECT_TRUE(backFlow->Has("OnInit"));
-    EXPECT_FALSE(card->Has("SetGiftMoney(100)"));
+    EXPECT_FALSE(card->mVisible);
     EXPECT_EQ(1, mLobby->CheckPreRank());
-    EXPECT_TRUE(card->Has("SetGiftMoney(100)"));
+    EXPECT_TRUE(card->mVisible);
+    EXPECT_EQ("+100", card->m_lab_num->GetTextA());
     EXPECT_EQ(0, mLobby->CheckPreRank()) << "nothing more is waiting";
     EXPECT_TRUE(Lobby().mVisible);
     EXPECT_EQ(1, signIn->Count("SetLoginDay(3)"));

@@ -21,6 +21,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "WorldLoader.h"
+#include "ZoGUILabel.h"
 
 namespace {
 
@@ -90,10 +91,11 @@ TEST_F(LobbyWorldTest, TheSamplePlayersDailyPromptsComeOneAtATime) {
     ASSERT_NE(nullptr, signIn);
     ASSERT_NE(nullptr, card);
     EXPECT_TRUE(signIn->Has("SetLoginDay(2)"));
-    EXPECT_FALSE(card->Has("SetGiftMoney(300)"));
+    EXPECT_FALSE(card->mVisible);
     // The sign-in page closes: the chain goes on with the card.
     EXPECT_EQ(1, lobby->CheckPreRank());
-    EXPECT_TRUE(card->Has("SetGiftMoney(300)"));
+    EXPECT_TRUE(card->mVisible);
+    EXPECT_EQ("+300", card->m_lab_num->GetTextA());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "AchievementImpl.h"
+#include "BoardCastImpl.h"
 #include "BuyShopImpl.h"
 #include "ChallengeRankImpl.h"
 #include "LobbyTestSupport.h"
@@ -67,13 +68,15 @@ TEST_F(MainWindowCompTest, WithAPlayerThePagesAreLinkedTheRequestsSentAndTheEven
     EXPECT_EQ(mLobby, mLobby->mMainWindowBG->mMainWindowComp);
     EXPECT_EQ(mLobby, mLobby->mMailBox->mMainWindowComp);
     EXPECT_EQ(mLobby, Page<BuyShopImpl>(PanelType_BuyShop)->mMainWindowComp);
-    EXPECT_EQ(-1, Page<BuyShopImpl>(PanelType_BuyShop)->mContext);
+    EXPECT_EQ(BuyShopImpl::kPageNone, Page<BuyShopImpl>(PanelType_BuyShop)->mOpenPage);
     EXPECT_EQ(mLobby, Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)->mMainWindowComp);
 
     // The background behind everything and shown; the lobby page in front and shown.
     EXPECT_TRUE(PageShown(PanelType_MainWindowBG));
     EXPECT_TRUE(PageShown(PanelType_MainWindow));
-    EXPECT_TRUE(PageShown(PanelType_BoardCast));
+    ASSERT_NE(nullptr, mLobby->mBoardCast);
+    EXPECT_EQ(mLobby, mLobby->mBoardCast->mMainWindowComp);
+    EXPECT_FALSE(PageShown(PanelType_BoardCast)) << "shown by the lobby, the strip hides itself while no notice is queued";
     EXPECT_FALSE(PageShown(PanelType_Setting));
     EXPECT_EQ(1, Lobby().mCurPanel) << "the first entry after log-in starts on the rank list";
     EXPECT_FALSE(WorldData::self->mMainEntered);

@@ -189,7 +189,7 @@ TEST_F(RandomItemTest, RefusedRollsCloseThePanelAndKeepTheSlot) {
         if (c.result == static_cast<std::uint32_t>(-3)) {
             auto* shop = Page<BuyShopImpl>(PanelType_BuyShop);
             ASSERT_NE(nullptr, shop);
-            EXPECT_EQ(BuyShopImpl::kTabDiamond, shop->mShownTab);
+            EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
             shop->Hide(false);
         }
         ASSERT_TRUE(Settle());
@@ -207,7 +207,7 @@ TEST_F(RandomItemTest, TooFewDiamondsOpensNothingAndOffersTheDiamondShop) {
     ASSERT_TRUE(AnswerBox(0));
     auto* shop = Page<BuyShopImpl>(PanelType_BuyShop);
     ASSERT_NE(nullptr, shop);
-    EXPECT_EQ(BuyShopImpl::kTabDiamond, shop->mShownTab);
+    EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
 }
 
 TEST_F(RandomItemTest, AtItsUnlockLevelTheSlotWaitsForItsAnimationAndTutorial) {

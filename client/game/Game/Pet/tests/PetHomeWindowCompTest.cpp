@@ -368,19 +368,24 @@ TEST_F(PetPagesTest, TheLevelModeEntryBindsTheHeadAndShopWhoseTabsReplaceEachOth
     ASSERT_NE(nullptr, shop);
     EXPECT_EQ(mComp, head->mPetHomeWindowComp);
     EXPECT_EQ(mComp, shop->mPetHomeWindowComp);
-    EXPECT_EQ(-1, shop->mContext);
+    EXPECT_EQ(BuyShopImpl::kPageNone, shop->mOpenPage);
     EXPECT_TRUE(head->mVisible);
 
     // The head's diamond button, then its gold button: one shop entry, on the gold tab.
     TapControl(head->m_btn_adddiamond);
-    EXPECT_EQ(BuyShopImpl::kTabDiamond, shop->mShownTab);
+    EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
     mComp->EnterPuzzleBuyShop(kWndShopGold, true);
-    EXPECT_EQ(BuyShopImpl::kTabGold, shop->mShownTab);
+    EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);
     EXPECT_EQ((std::vector<WndType>{kWndOverview, kWndShopGold}), StackTypes());
     EXPECT_FALSE(Shown(PanelType_PetOverview));
 
-    // Closing the shop bound only to the controller goes back to the overview.
-    shop->CloseShop();
+    // Closing the shop bound only to the controller goes back to the overview once the frame has
+    // played its hide animation.
+    Frames(15);
+    ZoGUIEventArgs close(shop->m_btn_cancel, 0, 0);
+    shop->OnEventButtonClick(close);
+    EXPECT_EQ(BuyShopImpl::kPageNone, shop->mOpenPage);
+    Frames(15);
     EXPECT_FALSE(shop->mVisible);
     EXPECT_TRUE(Shown(PanelType_PetOverview));
     EXPECT_EQ((std::vector<WndType>{kWndOverview}), StackTypes());

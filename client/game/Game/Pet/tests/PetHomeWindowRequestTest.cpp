@@ -336,14 +336,14 @@ TEST_F(PetRequestsTest, AShortageOfGoldOpensTheGoldTabOnlyForAPlayerWithTenDiamo
         Me().SetDiamond(c.diamonds);
         auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true));
         auto* overview = Held<PetOverviewImpl>(PanelType_PetOverview);
-        shop->ClearCalls();
+        shop->mOpenPage = BuyShopImpl::kPageNone;
         overview->ClearCalls();
         EXPECT_FALSE(mComp->FruitBulletLevelUp());
         EXPECT_EQ(0u, Queued(kCmdFruit));
         EXPECT_FALSE(Pending(727));
         if (c.entry == 420) {
             // The lobby's pet pages show the shop page over themselves.
-            EXPECT_TRUE(shop->Has(c.goldTab ? "OnOpenBuyCoin" : "OnOpenBuyDiamond"));
+            EXPECT_EQ(c.goldTab ? BuyShopImpl::kPageGold : BuyShopImpl::kPageDiamond, shop->mOpenPage);
             EXPECT_EQ(kWndOverview, mComp->GetCurrentWnd().type);
         } else {
             // The level mode's enter the shop tab as one of their windows.

@@ -552,7 +552,7 @@ TEST_F(HudTools, ADiscountShowsAndChargesItsPriceAndZeroPercentIsTheNormalPrice)
         } else {
             EXPECT_EQ(c.shownPrice, Text(row.price));
         }
-        if (VeyGame::BuyShopImpl* shop = Shop()) shop->mShownTab = VeyGame::BuyShopImpl::kTabNone;
+        if (VeyGame::BuyShopImpl* shop = Shop()) shop->mOpenPage = VeyGame::BuyShopImpl::kPageNone;
         Click(BuyTool(2));
         if (c.sent) {
             auto request = Request(694);
@@ -561,7 +561,7 @@ TEST_F(HudTools, ADiscountShowsAndChargesItsPriceAndZeroPercentIsTheNormalPrice)
         } else {
             EXPECT_FALSE(Sent(694));
             ASSERT_NE(nullptr, Shop());
-            EXPECT_EQ(VeyGame::BuyShopImpl::kTabDiamond, Shop()->mShownTab);
+            EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, Shop()->mOpenPage);
         }
     }
 }
@@ -614,7 +614,7 @@ TEST_F(HudTools, EachStepsPurchaseUsesItsOfferAndDiscount) {
     Click(mPage->m_btn_use);
     EXPECT_FALSE(Sent(683));
     ASSERT_NE(nullptr, Shop());
-    EXPECT_EQ(VeyGame::BuyShopImpl::kTabDiamond, Shop()->mShownTab);
+    EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, Shop()->mOpenPage);
 
     // Past the configured offers the button does nothing.
     Puzzle().mBuyTimes = 2;
@@ -644,7 +644,7 @@ TEST_F(HudTools, WeeklyAndTimePurchasesNameTheirContestAndCurrency) {
     Click(mPage->m_btn_use);
     EXPECT_FALSE(Sent(683));
     ASSERT_NE(nullptr, Shop());
-    EXPECT_EQ(VeyGame::BuyShopImpl::kTabGold, Shop()->mShownTab);
+    EXPECT_EQ(VeyGame::BuyShopImpl::kPageGold, Shop()->mOpenPage);
 
     // Cancelling loses the stage and lets the clock run again.
     Clear();

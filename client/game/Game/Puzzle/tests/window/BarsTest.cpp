@@ -143,7 +143,7 @@ TEST_F(Bars, ThePlusButtonsFollowTheBarsOwner) {
     ClearEvents();
     ASSERT_TRUE(Press("btn_addcoin"));
     EXPECT_EQ(PuzzleWindowComp::kWndBuyGold, mComp->mCurWndType) << "level mode opens its own shop page";
-    EXPECT_EQ(VeyGame::BuyShopImpl::kTabGold, shop->mShownTab);
+    EXPECT_EQ(VeyGame::BuyShopImpl::kPageGold, shop->mOpenPage);
     EXPECT_TRUE(Heard(298));
     mComp->RollBack();
 
@@ -151,15 +151,15 @@ TEST_F(Bars, ThePlusButtonsFollowTheBarsOwner) {
     mHead->mPuzzleWindowComp = nullptr;
     mHead->mAccountsComp = reinterpret_cast<VeyGame::AccountsComp*>(mHead);  // only compared with null
     shop->Hide(false);
-    shop->mShownTab = VeyGame::BuyShopImpl::kTabNone;
+    shop->mOpenPage = VeyGame::BuyShopImpl::kPageNone;
     ClearEvents();
     ZoGUIEventArgs hearts(mHead->m_btn_addheart, 0, 0);
     mHead->OnEventButtonClick(hearts);
-    EXPECT_EQ(VeyGame::BuyShopImpl::kTabNone, shop->mShownTab);
+    EXPECT_EQ(VeyGame::BuyShopImpl::kPageNone, shop->mOpenPage);
     EXPECT_EQ(std::vector<std::int32_t>{298}, EventIds());
     ZoGUIEventArgs diamonds(mHead->m_btn_adddiamond, 0, 0);
     mHead->OnEventButtonClick(diamonds);
-    EXPECT_EQ(VeyGame::BuyShopImpl::kTabDiamond, shop->mShownTab) << "the result screen opens the shop itself";
+    EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, shop->mOpenPage) << "the result screen opens the shop itself";
     mHead->mAccountsComp = nullptr;
     mHead->mPuzzleWindowComp = mComp;
 }

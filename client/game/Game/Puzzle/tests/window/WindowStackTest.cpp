@@ -179,7 +179,7 @@ TEST_F(WindowStack, SettingsAndShopsOpenOverTheMapWithADarkBottomBar) {
 
     mComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
     auto* shop = Page<VeyGame::BuyShopImpl>(VeyGame::PanelType_BuyShop);
-    EXPECT_EQ(VeyGame::BuyShopImpl::kTabDiamond, shop->mShownTab);
+    EXPECT_EQ(VeyGame::BuyShopImpl::kPageDiamond, shop->mOpenPage);
     EXPECT_TRUE(HeadShown());
     mComp->RollBack();
     EXPECT_EQ(PuzzleWindowComp::kWndSetting, mComp->mCurWndType);
@@ -234,14 +234,13 @@ TEST_F(WindowStack, AClosedActivityUnwindsAndForgetsTheMap) {
 
 TEST_F(WindowStack, EveryEventReachesItsPage) {
     auto* send = Page<VeyGame::PuzzleSendHeartImpl>(VeyGame::PanelType_PuzzleSendHeart);
-    auto* mail = Page<VeyGame::MailBoxWnd>(VeyGame::PanelType_MailBox);
     auto* unlock = Page<VeyGame::PuzzleMapUnlockImpl>(VeyGame::PanelType_PuzzleMapUnlock);
     auto* prop = Page<VeyGame::PuzzlePropImpl>(VeyGame::PanelType_PuzzleProp);
     auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
     auto* mall = Page<VeyGame::ShoppingMallUIImpl>(VeyGame::PanelType_ShoppingMall);
     auto* gift = Page<VeyGame::CommonGiftBoxImpl>(VeyGame::PanelType_CommonGiftBox);
     auto* scroll = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
-    for (VeyGame::PageCallLog* page : std::vector<VeyGame::PageCallLog*>{send, mail, unlock, prop, head, mall, gift, scroll}) {
+    for (VeyGame::PageCallLog* page : std::vector<VeyGame::PageCallLog*>{send, unlock, prop, head, mall, gift, scroll}) {
         page->ClearCalls();
     }
     struct Row {
@@ -252,11 +251,6 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     const Row kRows[] = {
         {138, send, {"RefreshRankList"}},
         {151, send, {"SetRankLoad(0,0)", "SetRankLoad(1,0)"}},
-        {153, mail, {"RefreshMailListInfo"}},
-        {154, mail, {"ShowMailLoading(0)"}},
-        {164, mail, {"RecvSystemMailFail"}},
-        {165, mail, {"SetSystemMailInfoDirty(1)"}},
-        {168, mail, {"ResetRecvAllMailConfirm", "ResetButtonState"}},
         {173, unlock, {"ReqSmallMapFriendsSuccess"}},
         {174, unlock, {"ReqSmallMapFriendsFail"}},
         {493, prop, {"RefreshGiftBox"}},
@@ -285,9 +279,12 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
             EXPECT_EQ(row.calls, calls);
         }
     }
-    // Values travel with the events that carry them.
+    // Values travel with the events that carry them: the mailbox's receipt shows the count.
+    auto* mail = Page<VeyGame::MailBoxWnd>(VeyGame::PanelType_MailBox);
     Post(163, 1, 2, 3, 4);
-    EXPECT_EQ((std::vector<std::string>{"RecvSystemMailConfirm(1,2,3,4)"}), Calls(mail));
+    EXPECT_TRUE(mail->m_MailReceiveTipPanel->mVisible);
+    EXPECT_EQ("4", mail->m_lab_RewardItemNum->GetTextA());
+    mail->ShowMainPanel();
     Post(157, std::string("friend-7"), 1);
     EXPECT_EQ((std::vector<std::string>{"UpdateRankStatus(friend-7,1)"}), Calls(send));
     EXPECT_EQ((std::vector<std::string>{"UpdateRankStatus(friend-7,1)"}), Calls(scroll)) << "the scroll map is shown";
@@ -307,9 +304,9 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     // A page the component does not hold is skipped.
     mComp->mMailBox = nullptr;
     mComp->mMapUnlock = nullptr;
-    Post(153);
+    Post(163, 1, 2, 3, 9);
     Post(652);
-    EXPECT_TRUE(Calls(mail).empty());
+    EXPECT_EQ("4", mail->m_lab_RewardItemNum->GetTextA());
     EXPECT_TRUE(Calls(unlock).empty());
 }
 

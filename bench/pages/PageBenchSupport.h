@@ -1,0 +1,74 @@
+#pragma once
+
+// What the page benchmarks share: the page harness outside a test, signed in and in the lobby, its
+// frames with their drawing finished, and the process's resident memory and live textures.
+
+#include <unistd.h>
+
+#include <GLES2/gl2.h>
+
+#include <cstdio>
+
+#include <benchmark/benchmark.h>
+
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "MainWindow.h"
+#include "MainWindowComp.h"
+#include "PageHarness.h"
+#include "WorldLoader.h"
+
+namespace PageBench {
+
+class LobbyRun : public PageTest::PageHarness {
+public:
+    bool Start() {
+        SetUp();
+        if (!SignIn() || !EnterWorld(VeyGame::LOAD_MAINWINDOW) || !Settle()) return false;
+        Talum::Entity* entity = Talum::EntityManager::self->GetLiveEntity("MainWindow");
+        Talum::Component* component = entity != nullptr ? entity->GetComponent(VeyGame::MainWindowComp::kFamily) : nullptr;
+        if (component == nullptr || !component->GetRTTI()->IsKindOf(&VeyGame::MainWindowComp::sRTTI)) return false;
+        mLobby = static_cast<VeyGame::MainWindowComp*>(component);
+        return mLobby->mMainWindow != nullptr;
+    }
+    // Starts the run, or marks the benchmark skipped and tears the run down: false then.
+    bool StartOr(benchmark::State& state) {
+        if (Start()) return true;
+        state.SkipWithError("the lobby could not be entered");
+        Stop();
+        return false;
+    }
+    void Stop() { TearDown(); }
+    // A frame as the display shows it: the drawing finished, as the buffer swap would have it
+    // (without it the software renderer keeps every frame's commands queued).
+    void Frame() {
+        Frames(1);
+        glFinish();
+    }
+    void Run(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    void TestBody() override {}
+
+    VeyGame::MainWindowComp* mLobby = nullptr;
+};
+
+// Resident memory in kilobytes.
+inline long ResidentKb() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Live GL textures: the names the driver still knows (names are handed out from 1 on).
+inline long LiveTextures() {
+    long live = 0;
+    for (GLuint name = 1; name < 8192; ++name) live += glIsTexture(name) == GL_TRUE ? 1 : 0;
+    return live;
+}
+
+}  // namespace PageBench

@@ -1,0 +1,121 @@
+// The lobby's broadcast strip on the fake server's five broadcast notices (priorities 9, 1, 5, 2 and
+// 7), driven through the page harness: the order it scrolls them in, their passes, the seen reports
+// (480), a second notice reply while one scrolls, and the speed indices.
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BoardCastImpl.h"
+#include "ControlAdaptor.h"
+#include "GameNetHandler.h"
+#include "NoticeSystem.h"
+#include "PageHarness.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "ZoGUILabel.h"
+
+namespace {
+
+using namespace VeyGame;
+using PageTest::PageHarness;
+
+class BroadcastStripPageTest : public PageHarness {
+protected:
+    ::testing::AssertionResult InLobby() {
+        if (auto r = SignIn(); !r) return r;
+        if (auto r = EnterWorld(6); !r) return r;
+        Frames(5);
+        return ::testing::AssertionSuccess();
+    }
+    static BoardCastImpl* Strip() {
+        return ZoDynamicCast<BoardCastImpl>(PanelCenter::self->GetPanel(PanelType_BoardCast, false));
+    }
+    static std::vector<std::uint64_t> QueuedIds(const BoardCastImpl* strip) {
+        std::vector<std::uint64_t> ids;
+        for (const PkgCS::Notice& n : strip->mNotices) ids.push_back(n.tag.noticeId);
+        return ids;
+    }
+    std::vector<std::uint64_t> ReportedIds() const {
+        std::vector<std::uint64_t> ids;
+        for (const auto& p : Sent(480)) {
+            const PkgCS::CSNoticePlayNtf& seen = p->body.CSNoticePlayNtf;
+            for (std::int32_t i = 0; i < seen.tagCount; ++i) ids.push_back(seen.tags[i].noticeId);
+        }
+        return ids;
+    }
+    static float TextX(const BoardCastImpl* strip) { return strip->mContext->mRenderPT.ToReal(strip->mContext->mAcceptPTLS).x; }
+};
+
+TEST_F(BroadcastStripPageTest, ThreeNoticesScrollByPriorityAndEachIsReportedOnceWhenItsPassesAreDone) {
+    ASSERT_TRUE(InLobby());
+    BoardCastImpl* strip = Strip();
+    ASSERT_NE(nullptr, strip);
+    ASSERT_EQ(5u, GameNetHandler::GetInstance()->GetPlayer()->GetNoticeSystem()->GetBroadcastItem().size());
+    EXPECT_EQ((std::vector<std::uint64_t>{2, 3, 1}), QueuedIds(strip)) << "the first three, lowest priority first";
+    EXPECT_TRUE(strip->mVisible);
+    EXPECT_TRUE(strip->mRunning);
+    EXPECT_EQ("Gold offers are cheaper this week.", strip->mContext->GetTextA());
+    Frames(20);
+    Frames(1);
+    EXPECT_TRUE(Snapshot("broadcast-strip"));
+
+    // Until every notice has been reported: the two-pass one scrolls across twice before its report.
+    int frames = 0;
+    while (ReportedIds().size() < 3 && frames < 4000) {
+        Frames(10);
+        frames += 10;
+    }
+    EXPECT_EQ((std::vector<std::uint64_t>{2, 3, 1}), ReportedIds());
+    EXPECT_TRUE(strip->mNotices.empty());
+    Frames(20);
+    EXPECT_FALSE(strip->mVisible) << "an empty queue hides the strip";
+    EXPECT_EQ(3u, ReportedIds().size()) << "each notice is reported once";
+}
+
+TEST_F(BroadcastStripPageTest, ANoticeReplyWhileOneScrollsKeepsItFirstAndQueuesNothingTwice) {
+    ASSERT_TRUE(InLobby());
+    BoardCastImpl* strip = Strip();
+    ASSERT_NE(nullptr, strip);
+    Frames(30);
+    const float x = TextX(strip);
+    // The server's list again, now led by an urgent notice.
+    std::vector<PkgCS::Notice>& items = GameNetHandler::GetInstance()->GetPlayer()->GetNoticeSystem()->GetBroadcastItem();
+    PkgCS::Notice urgent = items.front();
+    urgent.tag.noticeId = 99;
+    urgent.value4 = -5;
+    items.insert(items.begin(), urgent);
+    strip->Start();
+    EXPECT_EQ((std::vector<std::uint64_t>{2, 99, 3, 1}), QueuedIds(strip))
+        << "the scrolling notice stays first; the urgent one leads the waiting ones; 1 and 2 are not queued twice";
+    Frames(4);
+    EXPECT_LT(TextX(strip), x) << "the scrolling text keeps moving";
+    EXPECT_EQ("Gold offers are cheaper this week.", strip->mContext->GetTextA());
+    strip->Start();
+    EXPECT_EQ(4u, strip->mNotices.size());
+}
+
+TEST_F(BroadcastStripPageTest, SpeedIndicesAboveTwoScrollAtTheFirstSpeed) {
+    ASSERT_TRUE(InLobby());
+    BoardCastImpl* strip = Strip();
+    ASSERT_NE(nullptr, strip);
+    const struct {
+        std::uint8_t speed;
+        float perStep;
+    } kCases[] = {{0, 4.0f}, {1, 8.0f}, {2, 12.0f}, {5, 4.0f}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.speed));
+        PkgCS::Notice notice = strip->mNotices.front();
+        notice.flag2 = c.speed;
+        strip->mNotices = {notice};
+        strip->mRunning = false;
+        strip->StartNextOneItem();
+        BoardCastImpl::sElapsed = 0.0f;
+        const float start = TextX(strip);
+        // 33 ms frames: a step falls on every second frame, the first on the third.
+        Frames(7);
+        EXPECT_FLOAT_EQ(start - 3 * c.perStep, TextX(strip));
+    }
+}
+
+}  // namespace

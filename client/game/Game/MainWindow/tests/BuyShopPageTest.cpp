@@ -1,0 +1,375 @@
+// The buy shop opened from the lobby on the fake server's sample player, driven through the page
+// harness: its pages and frame animation, its rows, the heart and gold purchases (621) with the
+// server's answers, its return to the lobby by the lobby's status, and the diamond page's products
+// and top-up bonus panels.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BuyShopImpl.h"
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "CIapControl.h"
+#include "CvPayUtil.h"
+#include "MainWindow.h"
+#include "MainWindowComp.h"
+#include "PageHarness.h"
+#include "PageRowsSupport.h"
+#include "PageTouch.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "VeyGameConfig.h"
+#include "ZoGUIActorKeyCtrl.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "StoreProducts.h"
+#include "ZoGUIPicture.h"
+
+namespace {
+
+using namespace VeyGame;
+using PageTest::PageHarness;
+
+class BuyShopPageTest : public PageHarness {
+protected:
+    void SetUp() override {
+        PageHarness::SetUp();
+        // The store stand-in knows the sample's three products.
+        StoreProducts::Get()->SetProduct("vg.diamonds.60", 6.0);
+        StoreProducts::Get()->SetProduct("vg.diamonds.300", 30.0);
+        StoreProducts::Get()->SetProduct("vg.diamonds.980", 98.0);
+    }
+    void TearDown() override {
+        CvPayUtil::GetIns()->Clear();
+        StoreProducts::Get()->Reset();
+        PageHarness::TearDown();
+    }
+
+    ::testing::AssertionResult InLobby() {
+        if (auto r = SignIn(); !r) return r;
+        if (auto r = EnterWorld(6); !r) return r;
+        return Settle();
+    }
+    static BuyShopImpl* Shop() {
+        return ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, false));
+    }
+    static MainWindowComp* Lobby() {
+        auto* page = ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, false));
+        return page != nullptr ? page->GetComponent() : nullptr;
+    }
+    static bool FrameAnimating() {
+        const ZoGUIPanel* frame = Shop()->m_pan_buyItem;
+        return frame->mAnimKeyCtrl != nullptr && frame->mAnimKeyCtrl->mPlay;
+    }
+    // Opens the shop from the lobby's currency bar and lets its frame settle.
+    ::testing::AssertionResult OpenFromBar(const char* plus) {
+        if (auto r = Press(plus); !r) return r;
+        return Settle();
+    }
+    // Local "Y-M-D h-m-s" of a time.
+    static std::string EndText(std::int64_t when) {
+        const std::time_t t = static_cast<std::time_t>(when);
+        std::tm parts{};
+        localtime_r(&t, &parts);
+        char text[64];
+        std::snprintf(text, sizeof text, "%d-%d-%d %d-%d-%d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                      parts.tm_hour, parts.tm_min, parts.tm_sec);
+        return text;
+    }
+
+    // Promotion end texts and mail dates are local times: one zone for every run.
+    PageRows::FixedTimeZone mZone{"UTC"};
+};
+
+TEST_F(BuyShopPageTest, TheBarsPlusOpensTheShopWhoseFrameAnimatesOnlyWhenItWasClosed) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(Press("btn_addcoin"));
+    Frames(8);
+    BuyShopImpl* shop = Shop();
+    ASSERT_NE(nullptr, shop);
+    EXPECT_EQ(Lobby(), shop->mMainWindowComp);
+    EXPECT_TRUE(shop->mVisible);
+    EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);
+    EXPECT_TRUE(FrameAnimating()) << "the closed shop's frame plays its show animation";
+    ClearEvents();
+    // A close during the show animation is not taken.
+    PageTest::Tap(shop->m_btn_cancel);
+    EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(shop->m_TabPage_Gold->mVisible);
+    EXPECT_FALSE(shop->m_TabPage_Heart->mVisible);
+    EXPECT_GE(Sent(703).size(), 1u) << "the shown shop asks whether the diamonds changed";
+
+    // The lobby's heart page while the shop is open: a switch without the animation.
+    shop->OnOpenBuyHeart();
+    EXPECT_FALSE(FrameAnimating());
+    EXPECT_EQ(BuyShopImpl::kPageHeart, shop->mOpenPage);
+    EXPECT_TRUE(shop->m_TabPage_Heart->mVisible);
+    EXPECT_FALSE(shop->m_TabPage_Gold->mVisible);
+    Frames(1);
+    EXPECT_TRUE(Snapshot("buyshop-hearts"));
+
+    // After the animation the close is taken at once; the lobby comes back when the frame is gone.
+    ClearEvents();
+    ASSERT_TRUE(Press("btn_cancel"));
+    EXPECT_EQ(BuyShopImpl::kPageNone, shop->mOpenPage);
+    EXPECT_TRUE(shop->mVisible);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(shop->mVisible);
+    const auto ids = EventIds();
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), BuyShopImpl::kEventCloseSound));
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), BuyShopImpl::kEventHidden));
+    auto* lobbyPage = PanelCenter::self->GetPanel(PanelType_MainWindow, false);
+    EXPECT_TRUE(lobbyPage->mVisible) << "the lobby page is back";
+}
+
+TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromBar("btn_addheart"));
+    BuyShopImpl* shop = Shop();
+    ASSERT_NE(nullptr, shop);
+    ZoGUIListBoxAdvItem* hearts0 = PageRows::Row(shop->m_ListBoxCol_Heart, 0);
+    ASSERT_NE(nullptr, hearts0);
+    EXPECT_TRUE(PageRows::RowShown(hearts0, "Pan_buyheart")) << "no discount runs";
+    EXPECT_FALSE(PageRows::RowShown(hearts0, "Pan_buydiscount"));
+    EXPECT_EQ("5", PageRows::RowText(hearts0, "Lab_heart"));
+    EXPECT_EQ("10", PageRows::RowText(hearts0, "Lab_buyheartdiamond"));
+    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(PageRows::Row(shop->m_ListBoxCol_Heart, 1), "picc_heart")->mIndex);
+
+    // The sample's answers by goods id: 11 bought, 12 not enough diamonds, 21 changed, 22 gone.
+    struct Case {
+        const char* name;
+        int page;
+        int row;
+        std::uint32_t key;
+        std::vector<std::string> box;
+        std::int32_t event;
+    };
+    const Case kCases[] = {
+        {"bought hearts", BuyShopImpl::kPageHeart, 0, 11, {Text(100023)}, 311},
+        {"changed gold offer", BuyShopImpl::kPageGold, 0, 21, {Text(100032)}, 289},
+        {"gone gold offer", BuyShopImpl::kPageGold, 1, 22, {Text(100032)}, 289},
+        {"not enough diamonds", BuyShopImpl::kPageHeart, 1, 12, {Text(100130), Text(100129)}, 287},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (c.page == BuyShopImpl::kPageGold) shop->OnOpenBuyCoin();
+        if (c.page == BuyShopImpl::kPageHeart) shop->OnOpenBuyHeart();
+        ASSERT_TRUE(Settle());
+        ZoGUIListBoxBase* list = c.page == BuyShopImpl::kPageGold ? static_cast<ZoGUIListBoxBase*>(shop->m_ListBoxCol_Gold)
+                                                                   : shop->m_ListBoxCol_Heart;
+        ZoGUIListBoxAdvItem* row = PageRows::Row(list, c.row);
+        ASSERT_NE(nullptr, row);
+        const std::size_t before = Sent(621).size();
+        ClearEvents();
+        PageTest::Tap(row->RecChildByName(c.page == BuyShopImpl::kPageGold ? "btn_buy" : "btn_buyheart"));
+        Frames(3);
+        const auto sent = Sent(621);
+        ASSERT_EQ(before + 1, sent.size());
+        EXPECT_EQ(c.key, sent.back()->body.CSDiamondPurchaseReq.entry.key);
+        EXPECT_EQ(0u, sent.back()->body.CSDiamondPurchaseReq.discountEnd) << "no activity runs";
+        const auto ids = EventIds();
+        EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), BuyShopImpl::kEventBuySound));
+        EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), c.event));
+        ASSERT_FALSE(Boxes().empty());
+        EXPECT_EQ(c.box, Boxes()[0].texts);
+        ASSERT_TRUE(AnswerBox(0));
+        Frames(2);
+        if (c.event == 287) {
+            EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage) << "the lobby's prompt opens the diamond page";
+            EXPECT_TRUE(shop->m_TabPage_Diamond->mVisible);
+        }
+    }
+    // The changed offer shows the server's record; the gone one left the gold list.
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(1u, shop->m_ListBoxCol_Gold->GetItemCount());
+    ZoGUIListBoxAdvItem* gold0 = PageRows::Row(shop->m_ListBoxCol_Gold, 0);
+    ASSERT_NE(nullptr, gold0);
+    EXPECT_EQ("5001", PageRows::RowText(gold0, "Lab_gold"));
+    EXPECT_EQ("11", PageRows::RowText(gold0, "lad_diamond"));
+}
+
+TEST_F(BuyShopPageTest, TheClosingShopReturnsByTheLobbysStatus) {
+    ASSERT_TRUE(InLobby());
+    MainWindowComp* lobby = Lobby();
+    ASSERT_NE(nullptr, lobby);
+    struct Case {
+        UIStatus status;
+        const char* call;
+        bool backToPets;
+    };
+    const Case kCases[] = {
+        {kUIStatusMatch, "BackPVPMatch", false},
+        {kUIStatusChallenge, "BackFriendList", false},
+        {kUIStatusPetHome, nullptr, true},
+        {kUIStatusShoppingMall, "BackShoppingMallWnd", false},
+        {kUIStatusSetting, nullptr, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        lobby->OnlyForShowBuy(3);
+        ASSERT_TRUE(Settle());
+        lobby->PushUIStatus(c.status);
+        lobby->mLaterCalls.ClearCalls();
+        ClearEvents();
+        ASSERT_TRUE(Press("btn_cancel"));
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(Shop()->mVisible);
+        if (c.call != nullptr) {
+            EXPECT_TRUE(lobby->mLaterCalls.Has(c.call));
+        }
+        const auto ids = EventIds();
+        EXPECT_EQ(c.backToPets, std::find(ids.begin(), ids.end(), BuyShopImpl::kEventBackToPets) != ids.end());
+        auto* lobbyPage = PanelCenter::self->GetPanel(PanelType_MainWindow, false);
+        if (c.status == kUIStatusSetting) {
+            EXPECT_TRUE(lobbyPage->mVisible) << "any other status: the lobby page";
+        }
+        lobby->PopUIStatus();
+    }
+}
+
+TEST_F(BuyShopPageTest, LobbyEventsRefreshTheShop) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
+    BuyShopImpl* shop = Shop();
+    ASSERT_NE(nullptr, shop);
+    // 169 (rated): the rate button goes.
+    shop->m_btn_Rate->Show(false);
+    Post(169);
+    Frames(10);
+    EXPECT_FALSE(shop->m_btn_Rate->mVisible);
+    // 289 (an offer changed): the lists are rebuilt from the configuration.
+    ConfigCenter::self->GetVeyGameConfig()->EraseShopDiamondInfo(11);
+    Post(289);
+    Frames(2);
+    EXPECT_EQ(1u, shop->m_ListBoxCol_Heart->GetItemCount());
+    // 379 (promotion data arrived) with the diamond page open: the plain panel without a promotion.
+    Post(379);
+    Frames(10);
+    EXPECT_TRUE(shop->m_pan_AndroidCharge4->mVisible);
+}
+
+TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
+    ASSERT_TRUE(InLobby());
+    const struct {
+        std::uint32_t number;
+        std::int32_t picture;
+    } kPictures[] = {{0, 0}, {1, 1}, {3, 2}, {7, 3}, {10, 4}, {11, 0}, {12, 0}, {13, 4}, {0xFFFFFFFFu, 4}};
+    for (const auto& p : kPictures) EXPECT_EQ(p.picture, BuyShopImpl::DiamondPicture(p.number)) << p.number;
+
+    VeyGameConfig* config = ConfigCenter::self->GetVeyGameConfig();
+    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
+    BuyShopImpl* shop = Shop();
+    ASSERT_NE(nullptr, shop);
+    EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
+    ASSERT_EQ(static_cast<unsigned long>(config->GetIapProductCount()), shop->m_ListBoxCol_Diamond->GetItemCount());
+    ZoGUIListBoxAdvItem* row = PageRows::Row(shop->m_ListBoxCol_Diamond, 1);
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ("300", PageRows::RowText(row, "Lab_diamondnum"));
+    EXPECT_EQ(CIapControl::FormatPrice(30.0), PageRows::RowText(row, "lab_rmbicon")) << "the store stand-in's price";
+    EXPECT_EQ("", PageRows::RowText(row, "lab_rmb"));
+    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(row, "picc_diamond")->mIndex) << "product number 2";
+    for (int tag = 0; tag <= 3; ++tag) EXPECT_FALSE(PageRows::RowShown(row, "lab_buydiamondtag" + std::to_string(tag)));
+
+    // A tag from the server's product list marks its row with that mark only.
+    ZoGUIListBoxAdvItem* tagged = PageRows::Row(shop->m_ListBoxCol_Diamond, 2);
+    ASSERT_NE(nullptr, tagged);
+    FindControl<ZoGUILabel>(tagged, "lab_buydiamondtag0")->Show(false);
+    shop->RefreshBuyDiamod(tagged, 2);
+    EXPECT_FALSE(PageRows::RowShown(tagged, "lab_buydiamondtag0")) << "every tag mark is hidden first";
+    EXPECT_TRUE(PageRows::RowShown(tagged, "lab_buydiamondtag2"));
+    Frames(1);
+    EXPECT_TRUE(Snapshot("buyshop-diamonds"));
+}
+
+TEST_F(BuyShopPageTest, ADiamondRowsBuyGoesToTheStoreControl) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
+    Frames(5);
+    ASSERT_TRUE(Settle());
+    BuyShopImpl* shop = Shop();
+    ASSERT_NE(nullptr, shop);
+    ZoGUIListBoxAdvItem* row = PageRows::Row(shop->m_ListBoxCol_Diamond, 1);
+    ASSERT_NE(nullptr, row);
+    const std::vector<std::string>& known = CIapControl::getInstance()->mStoreProductIds;
+    EXPECT_NE(known.end(), std::find(known.begin(), known.end(), "vg.diamonds.300"));
+    ClearEvents();
+    PageTest::Tap(row->RecChildByName("btn_buyDiamond"));
+    const auto ids = EventIds();
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), BuyShopImpl::kEventBuySound));
+    // The store knows the product: no list error, the purchase goes on to the payment bridge.
+    for (const PageTest::Box& box : Boxes()) EXPECT_NE(std::vector<std::string>{Text(500003)}, box.texts);
+}
+
+TEST_F(BuyShopPageTest, EndTextsReadAsLocalTimes) {
+    const struct {
+        const char* text;
+        std::int64_t seconds;
+    } kCases[] = {
+        {"2014-12-31 23-59-59", 1420070399},
+        {"2014-12-31 23:59:59", 1420066800},  // another separator: hour 23, minute and second 0
+        {"2014-12-31", 1420070400 - 86400 + 2014 * 3600 + 12 * 60 + 31},  // no blank: both halves the same
+    };
+    for (const auto& c : kCases) EXPECT_EQ(c.seconds, BuyShopImpl::GetAnsTime(c.text)) << c.text;
+}
+
+TEST_F(BuyShopPageTest, BonusPanelsFollowThePromotion) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
+    BuyShopImpl* shop = Shop();
+    ASSERT_NE(nullptr, shop);
+    CvPayUtil* pay = CvPayUtil::GetIns();
+    const std::int64_t now = Player::GetDeviceTime();
+    auto shown = [shop] {
+        std::vector<int> panels;
+        const ZoGUIPanel* all[] = {shop->m_pan_AndroidCharge1, shop->m_pan_AndroidCharge2, shop->m_pan_AndroidCharge3,
+                                   shop->m_pan_AndroidCharge4, shop->m_pan_AndroidCharge5};
+        for (int i = 0; i < 5; ++i) {
+            if (all[i]->mVisible) panels.push_back(i + 1);
+        }
+        return panels;
+    };
+    EXPECT_TRUE(shown().empty()) << "opening the diamond page hides the panels";
+
+    // Four tiers show the lowest three, with the days left rounded up.
+    pay->mPromotionReady = true;
+    pay->mPromotionTable = {{60, 6}, {30, 3}, {300, 40}, {10, 1}};
+    pay->mPromotionEndTime = EndText(now + 90000);
+    shop->RefreshMpData();
+    EXPECT_EQ(std::vector<int>{3}, shown());
+    EXPECT_EQ("10", shop->m_lab_BuyNum3[0]->GetTextA());
+    EXPECT_EQ("30", shop->m_lab_BuyNum3[1]->GetTextA());
+    EXPECT_EQ("60", shop->m_lab_BuyNum3[2]->GetTextA());
+    EXPECT_EQ("6", shop->m_lab_GiveNum3[2]->GetTextA());
+    EXPECT_EQ("2", shop->m_lab_LeftTime3->GetTextA());
+    pay->mPromotionTable = {{10, 1}};
+    pay->mPromotionEndTime = EndText(now + 86399);
+    shop->RefreshMpData();
+    EXPECT_EQ(std::vector<int>{1}, shown());
+    EXPECT_EQ("1", shop->m_lab_LeftTime1->GetTextA());
+
+    // A bonus count wins over tiers.
+    pay->mPromotionCount = 3;
+    shop->RefreshMpData();
+    EXPECT_EQ(std::vector<int>{5}, shown());
+    EXPECT_EQ("3", shop->m_lab_GiveNum5->GetTextA());
+
+    // A promotion that ran out is cleared and the plain panel shows.
+    pay->mPromotionCount = 0;
+    pay->mPromotionEndTime = EndText(now - 1);
+    shop->RefreshMpData();
+    EXPECT_EQ(std::vector<int>{4}, shown());
+    EXPECT_FALSE(pay->mPromotionReady);
+    EXPECT_TRUE(pay->mPromotionTable.empty());
+    EXPECT_TRUE(pay->mPromotionEndTime.empty());
+}
+
+}  // namespace

@@ -1,0 +1,416 @@
+// The mailbox opened from the lobby on the fake server's sample mail, driven through the page
+// harness: its heart and system lists, the date and remaining-time words, loading, closing into the
+// shop, taking hearts one by one and all at once, the system mail's holding checks and the receipt.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BuyShopImpl.h"
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "GameNetHandler.h"
+#include "MailBoxWnd.h"
+#include "MailUserDataBlock.h"
+#include "MainWindow.h"
+#include "MainWindowComp.h"
+#include "PageHarness.h"
+#include "PageRowsSupport.h"
+#include "PageTouch.h"
+#include "PanelCenter.h"
+#include "PetSystem.h"
+#include "Player.h"
+#include "SafeFormat.h"
+#include "SystemMailVisual.h"
+#include "VeyGameConfig.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUITab.h"
+
+namespace {
+
+using namespace VeyGame;
+using PageTest::PageHarness;
+
+constexpr std::int64_t kDay = 86400;
+
+class MailBoxPageTest : public PageHarness {
+protected:
+
+    ::testing::AssertionResult InLobby() {
+        if (auto r = SignIn(); !r) return r;
+        if (auto r = EnterWorld(6); !r) return r;
+        return Settle();
+    }
+    ::testing::AssertionResult OpenFromLobby() {
+        if (auto r = Press("btn_mailbox"); !r) return r;
+        Frames(5);
+        return Settle();
+    }
+    static MailBoxWnd* Box() { return ZoDynamicCast<MailBoxWnd>(PanelCenter::self->GetPanel(PanelType_MailBox, false)); }
+    static MainWindowComp* Lobby() {
+        auto* page = ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, false));
+        return page != nullptr ? page->GetComponent() : nullptr;
+    }
+    static MailSystem* Mails() { return GameNetHandler::GetInstance()->GetPlayer()->GetMailSystem(); }
+    static std::int64_t Now() { return static_cast<std::int64_t>(GameNetHandler::GetInstance()->GetPlayer()->GetServerMoniTime()); }
+    // Gives the mail system `count` mails of a type from id `first` on, sent an hour ago.
+    static void AddMails(std::uint64_t first, int count, std::uint32_t type) {
+        for (int done = 0; done < count;) {
+            auto reply = std::make_unique<PkgCS::CSMailGetListRes>();
+            reply->construct();
+            const int n = std::min(50, count - done);
+            reply->mailCount = static_cast<std::uint32_t>(n);
+            for (int i = 0; i < n; ++i) {
+                PkgCS::CSMailListInfo& mail = reply->mails[i];
+                mail.mailId = first + static_cast<std::uint64_t>(done + i);
+                mail.mailType = type;
+                mail.value2 = static_cast<std::uint32_t>(Now() - 3600);
+                mail.value3 = static_cast<std::uint32_t>(Now() + kDay);
+            }
+            int added = 0;
+            Mails()->AddMailInfo(*reply, added);
+            done += n;
+        }
+    }
+    // The system row showing that mail, null when none does.
+    static SystemMailVisual* SystemRow(MailBoxWnd* box, std::uint64_t id) {
+        for (unsigned long k = 0; k < box->m_ListCol_SysMail->GetItemCount(); ++k) {
+            auto* row = ZoDynamicCast<SystemMailVisual>(box->m_ListCol_SysMail->GetItem(k));
+            if (row != nullptr && row->GetIndex() >= 0 && row->mMail.mailId == id) return row;
+        }
+        return nullptr;
+    }
+    // A mail with one attachment, as the mail system keeps it.
+    static CSMailListInfoEx Attached(std::uint64_t id, std::uint32_t kind, std::uint32_t type, std::uint32_t item,
+                                     std::uint32_t count) {
+        CSMailListInfoEx mail{};
+        mail.mailId = id;
+        mail.mailType = 1;
+        mail.decodedUserData.mailType = 0;
+        mail.decodedUserData.content.MailAccessory.accessoriesCount = 1;
+        PkgCS::MailAccessoryElem& first = mail.decodedUserData.content.MailAccessory.accessories[0];
+        first.value1 = kind;
+        first.value2 = type;
+        first.value3 = item;
+        first.value4 = count;
+        return mail;
+    }
+
+    // Promotion end texts and mail dates are local times: one zone for every run.
+    PageRows::FixedTimeZone mZone{"UTC"};
+};
+
+TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromLobby());
+    MailBoxWnd* box = Box();
+    ASSERT_NE(nullptr, box);
+    EXPECT_TRUE(box->mVisible);
+    EXPECT_EQ(Lobby(), box->mMainWindowComp);
+    EXPECT_EQ(2u, Sent(204).size()) << "one list request per mail type";
+    EXPECT_EQ(0, box->mLoadingCount);
+    EXPECT_FALSE(box->m_pic_Loading->mVisible);
+    // The game's own mail is answered first: with no heart held yet, the page takes the system tab.
+    EXPECT_EQ(1, box->mCurTab);
+    ASSERT_TRUE(Press("btn_HeartTab"));
+    EXPECT_EQ(0, box->mCurTab);
+    EXPECT_TRUE(box->m_MailBoxTabPage1->mVisible);
+    EXPECT_FALSE(box->m_MailBoxTabPage2->mVisible);
+    ASSERT_EQ(3u, box->m_ListCol_Mail->GetItemCount());
+    EXPECT_TRUE(box->m_btn_ReceiveAll->mVisible);
+    EXPECT_TRUE(box->m_pan_Tips->mVisible) << "one heart mail is four days old";
+
+    // Newest first: the friend's heart of an hour ago, the stranger's display data, the old one.
+    ZoGUIListBoxAdvItem* friendRow = PageRows::Row(box->m_ListCol_Mail, 0);
+    ZoGUIListBoxAdvItem* strangerRow = PageRows::Row(box->m_ListCol_Mail, 1);
+    ZoGUIListBoxAdvItem* oldRow = PageRows::Row(box->m_ListCol_Mail, 2);
+    ASSERT_NE(nullptr, friendRow);
+    ASSERT_NE(nullptr, strangerRow);
+    ASSERT_NE(nullptr, oldRow);
+    EXPECT_EQ("101", friendRow->mUserText);
+    EXPECT_EQ("Ada", PageRows::RowText(friendRow, "lab_NameText"));
+    EXPECT_EQ(SafeFormat(Text(100060), {FormatArg::Text("30" + Text(100034))}), PageRows::RowText(friendRow, "lab_ItemText"));
+    EXPECT_FALSE(PageRows::RowShown(friendRow, "pic_RichIcon"));
+    EXPECT_EQ("Wanderer", PageRows::RowText(strangerRow, "lab_NameText")) << "a sender known only by the mail's display data";
+    EXPECT_TRUE(PageRows::RowShown(strangerRow, "pic_RichIcon")) << "its landlord mark";
+    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(strangerRow, "picc_bordercover")->mIndex);
+    EXPECT_EQ(Text(100027), PageRows::RowText(strangerRow, "lab_lefttime")) << "sent 36 hours ago";
+    EXPECT_EQ(MailBoxWnd::GetMailDateWords(Now(), Now() - 4 * kDay), PageRows::RowText(oldRow, "lab_lefttime"));
+    Frames(1);
+    EXPECT_TRUE(Snapshot("mailbox-hearts"));
+
+    // The system tab: the game's four mails, without receive-all.
+    ASSERT_TRUE(Press("btn_SystemTab"));
+    EXPECT_EQ(1, box->mCurTab);
+    EXPECT_FALSE(box->m_btn_ReceiveAll->mVisible);
+    ASSERT_EQ(4u, box->m_ListCol_SysMail->GetItemCount());
+    auto* prop = ZoDynamicCast<SystemMailVisual>(PageRows::Row(box->m_ListCol_SysMail, 0));
+    ASSERT_NE(nullptr, prop);
+    EXPECT_EQ("Weekly reward", prop->mTitle);
+    EXPECT_EQ("Your weekly medal reward.", prop->mContent);
+    EXPECT_EQ(2u, prop->m_pc_SystemPic->mIndex) << "the icon key wins over the attachment";
+    EXPECT_EQ(1u, prop->mAttachMask);
+    EXPECT_TRUE(prop->m_pic_unRead->mVisible);
+    EXPECT_EQ("(" + Text(100173) + SafeFormat(Text(100175), {FormatArg::Integer(7)}) + ")", prop->m_lab_lefttime->GetTextA());
+    auto* none = ZoDynamicCast<SystemMailVisual>(PageRows::Row(box->m_ListCol_SysMail, 3));
+    ASSERT_NE(nullptr, none);
+    EXPECT_FALSE(none->m_btn_ReceiveMailBtn->mVisible) << "no attachment, no button";
+    EXPECT_EQ(0u, none->m_pc_SystemPic->mIndex);
+    Frames(1);
+    EXPECT_TRUE(Snapshot("mailbox-system"));
+}
+
+TEST_F(MailBoxPageTest, DateAndRemainingTimeWords) {
+    ASSERT_TRUE(InLobby());
+    // 2023-11-14 22:13:20 UTC is the sample's server time.
+    const std::int64_t now = 1700000000;
+    const struct {
+        std::int64_t sent;
+        std::string words;
+    } kDates[] = {
+        {now - 3 * kDay, "11" + Text(100029) + "11" + Text(100030)},
+        {now - 2 * kDay, Text(100028)},
+        {now - 36 * 3600, Text(100027)},
+        {now - 3600, Text(100026)},
+        {now - 23 * 3600, Text(100027)},  // under a day, but on the previous calendar day
+    };
+    for (const auto& c : kDates) EXPECT_EQ(c.words, MailBoxWnd::GetMailDateWords(now, c.sent)) << now - c.sent;
+    const struct {
+        std::int64_t left;
+        std::string word;
+    } kLefts[] = {
+        {1800, "30" + Text(100034)},
+        {5 * 3600, "5" + Text(100033)},
+        {2 * kDay, "2" + Text(100051)},
+        {-kDay - 1, ""},
+    };
+    for (const auto& c : kLefts) {
+        EXPECT_EQ(SafeFormat(Text(100060), {FormatArg::Text(c.word)}), MailBoxWnd::GetMailItemTimeWords(now, now + c.left))
+            << c.left;
+    }
+}
+
+TEST_F(MailBoxPageTest, OnlySystemMailSwitchesTabsAndManyHeartsShowFiftyRowsAndTheTip) {
+    std::vector<SampleMail> system;
+    for (const SampleMail& mail : Sample().mails) {
+        if (mail.type == 1) system.push_back(mail);
+    }
+    Sample().mails = system;
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromLobby());
+    MailBoxWnd* box = Box();
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(1, box->mCurTab);
+    EXPECT_TRUE(box->m_MailBoxTabPage2->mVisible);
+    EXPECT_FALSE(box->m_MailBoxTabPage1->mVisible);
+    EXPECT_FALSE(box->m_btn_ReceiveAll->mVisible);
+
+    AddMails(1000, 51, 2);
+    ASSERT_TRUE(Press("btn_HeartTab"));
+    EXPECT_EQ(0, box->mCurTab);
+    EXPECT_EQ(50u, box->m_ListCol_Mail->GetItemCount());
+    EXPECT_TRUE(box->m_pan_Tips->mVisible);
+}
+
+TEST_F(MailBoxPageTest, LoadingLastsUntilTheLastListAndClosingWithAShopTypeOpensTheShop) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromLobby());
+    MailBoxWnd* box = Box();
+    ASSERT_NE(nullptr, box);
+    box->ShowMailLoading(true);
+    box->ShowMailLoading(true);
+    EXPECT_TRUE(box->m_pic_Loading->mVisible);
+    EXPECT_FALSE(box->m_ListCol_Mail->mEnable);
+    Post(154);
+    Frames(1);
+    EXPECT_TRUE(box->m_pic_Loading->mVisible) << "one list is still on its way";
+    Post(154);
+    Frames(1);
+    EXPECT_FALSE(box->m_pic_Loading->mVisible);
+    EXPECT_TRUE(box->m_ListCol_Mail->mEnable);
+
+    // Closed by its own button: back to the lobby page.
+    ASSERT_TRUE(Press("btn_Closed"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(box->mVisible);
+    EXPECT_TRUE(PanelCenter::self->GetPanel(PanelType_MainWindow, false)->mVisible);
+
+    // The currency bar's gold "+" while the mailbox is open: it closes, then the gold page opens.
+    ASSERT_TRUE(OpenFromLobby());
+    ASSERT_TRUE(Lobby()->HideMailBoxForBuy(4));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(box->mVisible);
+    EXPECT_EQ(0, box->mShowType);
+    auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, false));
+    ASSERT_NE(nullptr, shop);
+    EXPECT_EQ(BuyShopImpl::kPageGold, shop->mOpenPage);
+}
+
+TEST_F(MailBoxPageTest, HeartsAreTakenOneByOneOrAllAtOnce) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromLobby());
+    MailBoxWnd* box = Box();
+    ASSERT_NE(nullptr, box);
+    ASSERT_TRUE(Press("btn_HeartTab"));
+    // A heart row's button twice: one request.
+    ZoGUIListBoxAdvItem* row = PageRows::Row(box->m_ListCol_Mail, 0);
+    ASSERT_NE(nullptr, row);
+    auto* button = FindControl<ZoGUIButton>(row, "btn_MailBtn");
+    box->mPressedMailIds.push_back(0);  // a stale entry changes nothing
+    ZoGUIEventArgs press(button, 0, 0);
+    box->OnEventButtonClick(press);
+    box->OnEventButtonClick(press);
+    EXPECT_FALSE(button->mEnable) << "the second press leaves the button disabled";
+    Frames(3);
+    const auto one = Sent(214);
+    ASSERT_EQ(1u, one.size());
+    EXPECT_EQ(1, one[0]->body.CSMailTypeOpReq.mailCount);
+    EXPECT_EQ(101u, one[0]->body.CSMailTypeOpReq.mails[0].mailId);
+    EXPECT_EQ(2u, one[0]->body.CSMailTypeOpReq.opKind);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Boxes().empty()) << "a single heart shows no summary";
+
+    // 120 held mails: three batches, one summary with every removed mail.
+    Mails()->ClearMail();
+    AddMails(5000, 120, 2);
+    box->ResetButtonState();
+    box->RefreshMailListInfo();
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_ReceiveAll"));
+    ASSERT_TRUE(Press("btn_ReceiveAll")) << "the second press sends nothing";
+    Frames(5);
+    const auto batches = Sent(214);
+    ASSERT_EQ(4u, batches.size());
+    EXPECT_EQ(50, batches[1]->body.CSMailTypeOpReq.mailCount);
+    EXPECT_EQ(50, batches[2]->body.CSMailTypeOpReq.mailCount);
+    EXPECT_EQ(20, batches[3]->body.CSMailTypeOpReq.mailCount);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(std::vector<std::string>{SafeFormat(Text(100132), {FormatArg::Integer(120)})}, Boxes()[0].texts);
+    EXPECT_TRUE(box->mSummaryShown);
+    ASSERT_TRUE(AnswerBox(0));
+    EXPECT_FALSE(box->mSummaryShown);
+    EXPECT_TRUE(box->m_lab_nomail1->mVisible);
+}
+
+TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromLobby());
+    MailBoxWnd* box = Box();
+    ASSERT_NE(nullptr, box);
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    struct Case {
+        const char* name;
+        CSMailListInfoEx mail;
+        std::vector<std::string> box;  // empty: the attachments are requested
+    };
+    VeyGameConfig* config = ConfigCenter::self->GetVeyGameConfig();
+    const std::string propName = config->GetPropName(3);
+    const bool propLocked = static_cast<int>(player->GetLevel()) < config->GetPropUnlockValue(3, 0);
+    const Case kCases[] = {
+        {"prop", Attached(201, 0, 3, 2, 1),
+         propLocked ? std::vector<std::string>{SafeFormat(Text(100187), {FormatArg::Text(propName)})}
+                    : std::vector<std::string>{}},
+        {"prop over its maximum", Attached(201, 0, 3, 2, 100000),
+         {SafeFormat(Text(propLocked ? 100187 : 100178), {FormatArg::Text(propName)})}},
+        {"stage item 10", Attached(202, 0, 24, 10, 1), {Text(530208), Text(530207)}},
+    };
+    player->GetPetSystem()->mPackCapacity = static_cast<std::uint32_t>(player->GetPetSystem()->GetPetCount());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = Sent(212).size();
+        const std::uint64_t mask = 1;
+        if (SystemMailVisual::IsUnknownMailType(c.mail, mask)) {
+            SystemMailVisual::ShowUnknownMailTypeMessageBox();
+        } else {
+            SystemMailVisual::GetAccessory(c.mail, mask);
+        }
+        Frames(3);
+        if (c.box.empty()) {
+            EXPECT_EQ(before + 1, Sent(212).size());
+        } else {
+            EXPECT_EQ(before, Sent(212).size()) << "nothing is requested";
+            ASSERT_FALSE(Boxes().empty());
+            EXPECT_EQ(c.box, Boxes()[0].texts);
+            ASSERT_TRUE(AnswerBox(0));
+        }
+    }
+
+    // A pet of a known species with a full pet space.
+    PetSystem* pets = player->GetPetSystem();
+    if (pets->GetPetSpeciesCount() > 0) {
+        const CSMailListInfoEx pet = Attached(203, 2, static_cast<std::uint32_t>(pets->GetPetSpeciesByIndex(0)->typeId), 0, 1);
+        EXPECT_FALSE(SystemMailVisual::IsUnknownMailType(pet, 1));
+        const std::size_t before = Sent(212).size();
+        SystemMailVisual::GetAccessory(pet, 1);
+        Frames(3);
+        EXPECT_EQ(before, Sent(212).size());
+        ASSERT_FALSE(Boxes().empty());
+        EXPECT_EQ(std::vector<std::string>{Text(530202)}, Boxes()[0].texts);
+        ASSERT_TRUE(AnswerBox(0));
+    }
+    EXPECT_TRUE(SystemMailVisual::IsUnknownMailType(Attached(203, 2, 999999, 0, 1), 1)) << "an unknown species";
+    ASSERT_TRUE(Settle());
+    if (box->m_MailReceiveTipPanel->mVisible) {
+        ASSERT_TRUE(Press("btn_ConfirmReceiveItem"));
+    }
+
+    // The mail without attachments: its detail box offers deleting, which its first button does.
+    ASSERT_TRUE(Press("btn_SystemTab"));
+    SystemMailVisual* none = SystemRow(box, 204);
+    ASSERT_NE(nullptr, none);
+    PageTest::Tap(none->m_lab_ItemName);
+    Frames(3);
+    EXPECT_GE(Sent(208).size(), 1u) << "the mail is marked read";
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(19, Boxes()[0].kind1);
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(3);
+    ASSERT_EQ(1u, Sent(202).size());
+    EXPECT_EQ(204u, Sent(202)[0]->body.CSMailDelReq.mailIds[0]);
+
+    // The stage-item mail taken: its receipt shows picture 10 and name 4 with the count.
+    SystemMailVisual* stage = SystemRow(box, 202);
+    ASSERT_NE(nullptr, stage);
+    ZoGUIEventArgs take(stage->m_btn_ReceiveMailBtn, 0, 0);
+    stage->OnEventButtonClick(take);
+    Frames(3);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(202u, Sent(212).back()->body.CSMailAccessoryFetchReq.mailId);
+    EXPECT_TRUE(box->m_MailReceiveTipPanel->mVisible);
+    EXPECT_TRUE(box->m_pic_CoverBG->mVisible);
+    EXPECT_FALSE(box->m_MainPanel->mEnable);
+    EXPECT_EQ(10u, box->m_ItemPictureCondition->mIndex);
+    EXPECT_EQ("2", box->m_lab_RewardItemNum->GetTextA());
+    Frames(1);
+    EXPECT_TRUE(Snapshot("mailbox-receipt"));
+    ASSERT_TRUE(Press("btn_ConfirmReceiveItem"));
+    EXPECT_FALSE(box->m_MailReceiveTipPanel->mVisible);
+    EXPECT_TRUE(box->m_MainPanel->mEnable);
+
+    // The receipt indices of the other kind-0 types.
+    const struct {
+        int type;
+        int id;
+        int picture;
+        int name;
+    } kIndices[] = {{0, 0, 2, 2}, {1, 0, 1, 1}, {3, 5, 19, 3}, {3, 9, 0, 3}, {8, 0, 0, 0},
+                    {24, 3, 10, 4}, {27, 0, 18, 6}, {41, 1, 22, 7}, {41, 3, 21, 7}, {99, 0, -1, -1}};
+    for (const auto& c : kIndices) {
+        int picture = 0;
+        int name = 0;
+        MailBoxWnd::RewardIndices(c.type, c.id, picture, name);
+        EXPECT_EQ(c.picture, picture) << c.type << "/" << c.id;
+        EXPECT_EQ(c.name, name) << c.type << "/" << c.id;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "CommonHeartImpl.h"
+
+#include <string>
+
+#include "BuyShopImpl.h"
+#include "ControlAdaptor.h"
+#include "GameNetHandler.h"
+#include "PanelCenter.h"
+#include "PetEvents.h"
+#include "Player.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPicture.h"
+
+namespace VeyGame {
+
+namespace {
+
+std::int32_t PlayerGold() {
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    return player != nullptr ? static_cast<std::int32_t>(player->GetGold()) : 0;
+}
+
+std::int32_t PlayerDiamonds() {
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    return player != nullptr ? player->GetDiamond() : 0;
+}
+
+}  // namespace
+
+const ZoRTTI CommonHeartImpl::sRTTI("CommonHeartImpl", &CommonHeartDesign::sRTTI);
+
+void CommonHeartImpl::OnLoadChildren(ZoGUIEventArgs& args) {
+    CommonHeartDesign::OnLoadChildren(args);
+    const ZoVector2 pixels = mRenderPT.ToReal(mAcceptPTLS);
+    ControlAdaptor::SetRenderPosition(this, ZoVector2(pixels.x, -static_cast<float>(GetTopMargin())));
+}
+
+void CommonHeartImpl::Update(float seconds) {
+    CommonHeartDesign::Update(seconds);
+    CheckChanged();
+    RefreshCoin();
+    UpdateDiamod();
+}
+
+void CommonHeartImpl::CheckChanged() {
+    const std::int32_t gold = PlayerGold();
+    const std::int32_t diamonds = PlayerDiamonds();
+    if (!mRollStarted) {
+        SetCoinActionNum(0, gold, kScrollSteps);
+        SetDimondActionNum(0, diamonds, kScrollSteps);
+        mRollStarted = true;
+    }
+    if (!mAutoRefresh) return;
+    if (mShownCoin != gold) SetCoinActionNum(mShownCoin, gold, kScrollSteps);
+    if (mShownDiamond != diamonds) SetDimondActionNum(mShownDiamond, diamonds, kScrollSteps);
+}
+
+void CommonHeartImpl::SetCoinActionNum(std::int32_t from, std::int32_t to, std::int32_t steps) {
+    if (from != to && to != mShownCoin && m_pic_AniCoin != nullptr) {
+        m_pic_AniCoin->Hide(true);
+        m_pic_AniCoin->Show(true);
+    }
+    mCoinScroll.Init(to == mShownCoin ? to : from, to, steps);
+    mShownCoin = to;
+}
+
+void CommonHeartImpl::SetDimondActionNum(std::int32_t from, std::int32_t to, std::int32_t steps) {
+    mDiamondScroll.Init(to == mShownDiamond ? to : from, to, steps);
+    mShownDiamond = to;
+}
+
+void CommonHeartImpl::RefreshCoin() {
+    if (mCoinScroll.Update() == 0 && m_label_coin != nullptr) m_label_coin->SetTextA(std::to_string(mCoinScroll.GetCurrent()));
+}
+
+void CommonHeartImpl::UpdateDiamod() {
+    if (mDiamondScroll.Update() == 0 && m_label_crystal != nullptr)
+        m_label_crystal->SetTextA(std::to_string(mDiamondScroll.GetCurrent()));
+}
+
+void CommonHeartImpl::OnEventShow(ZoGUIEventArgs& args) {
+    CommonHeartDesign::OnEventShow(args);
+    if (args.mSender != this || GameNetHandler::GetInstance()->GetPlayer() == nullptr) return;
+    const std::int32_t diamonds = PlayerDiamonds();
+    SetDimondActionNum(diamonds, diamonds, kScrollSteps);
+}
+
+void CommonHeartImpl::Show() {
+    CommonHeartDesign::Show(true);
+    BringToFront();
+}
+
+void CommonHeartImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    PostPetEntityEvent(kEventButtonSound);
+    CommonHeartDesign::OnEventButtonClick(args);
+    const bool coin = args.mSender != nullptr && args.mSender == m_btn_addcoin;
+    const bool diamond = args.mSender != nullptr && args.mSender == m_btn_adddiamond;
+    if (!coin && !diamond) return;
+    auto* shop = PanelCenter::self != nullptr ? ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true))
+                                              : nullptr;
+    if (shop == nullptr || !shop->mVisible) return;
+    if (coin) {
+        shop->OnOpenBuyCoin();
+    } else {
+        shop->OnOpenBuyDiamond();
+    }
+    Show();
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,284 @@
+#include "SystemMailVisual.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "GameNetHandler.h"
+#include "LabelText.h"
+#include "MailBoxWnd.h"
+#include "PanelCenter.h"
+#include "PetEvents.h"
+#include "PetSystem.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "SafeFormat.h"
+#include "UIText.h"
+#include "VeyGameConfig.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPicture.h"
+#include "ZoStringUtil.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr std::int32_t kEventPress = 294;
+constexpr std::uint32_t kDots = 3;
+// Attachment kinds and the kind-0 types the client can show.
+constexpr std::uint32_t kKindItem = 0;
+constexpr std::uint32_t kKindPet = 2;
+constexpr std::uint32_t kKindOther = 3;
+constexpr std::uint32_t kTypeProp = 3;
+constexpr std::uint32_t kTypeStageItem = 24;
+constexpr std::uint32_t kTypeTicket = 41;
+
+constexpr std::int32_t kTextUnknown1 = 530208;
+constexpr std::int32_t kTextUnknown2 = 530207;
+constexpr std::int32_t kTextItemLocked = 100187;
+constexpr std::int32_t kTextTooMany = 100178;
+constexpr std::int32_t kTextPetsFull = 530202;
+constexpr std::int32_t kTextExpiresIn = 100173;
+constexpr std::int32_t kTextMonths = 100174;
+constexpr std::int32_t kTextDays = 100175;
+constexpr std::int32_t kTextHours = 100176;
+constexpr std::int32_t kTextMinutes = 100177;
+
+Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
+VeyGameConfig* Config() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
+
+const PkgCS::MailAccessoryElem& FirstOf(const CSMailListInfoEx& mail) {
+    return mail.decodedUserData.content.MailAccessory.accessories[0];
+}
+
+}  // namespace
+
+void FitLabelText(ZoGUILabel* label, const std::string& text) {
+    if (label == nullptr) return;
+    const ZoVector2 size = label->mRenderSZ.ToReal(label->mAcceptSZLS);
+    label->SetTextA(ZoStringUtil::UnicodeToUTF8(AddDotStringSet(label, text, static_cast<unsigned>(size.x), kDots)));
+}
+
+namespace {
+
+void Say(std::vector<std::string> texts) {
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, std::move(texts), 0);
+}
+
+bool StillHeld(std::uint64_t id) {
+    Player* player = SignedIn();
+    return player != nullptr && player->GetMailSystem() != nullptr && player->GetMailSystem()->GetMailInfo(id) != nullptr;
+}
+
+// The prop's name for a text of the form "... %s ...".
+std::string PropText(std::int32_t textId, std::uint32_t id) {
+    VeyGameConfig* config = Config();
+    const std::string name = config != nullptr ? config->GetPropName(static_cast<int>(id) + 1) : std::string();
+    return SafeFormat(UIText(textId), {FormatArg::Text(name)});
+}
+
+}  // namespace
+
+const ZoRTTI SystemMailVisual::sRTTI("SystemMailVisual", &ZoGUIListBoxAdvItem::sRTTI);
+
+void SystemMailVisual::OnLoadChildren(ZoGUIEventArgs& args) {
+    ZoGUIListBoxAdvItem::OnLoadChildren(args);
+    Bind();
+}
+
+void SystemMailVisual::Bind() {
+    mBound = true;
+    m_lab_lefttime = FindControl<ZoGUILabel>(this, "lab_lefttime");
+    m_lab_ItemName = FindControl<ZoGUILabel>(this, "lab_ItemName");
+    m_lab_ItemText = FindControl<ZoGUILabel>(this, "lab_ItemText");
+    m_btn_ReceiveMailBtn = FindControl<ZoGUIButton>(this, "btn_ReceiveMailBtn");
+    m_pc_SystemPic = FindControl<ZoGUIPictureCondition>(this, "pc_SystemPic");
+    m_pic_unRead = FindControl<ZoGUIPicture>(this, "pic_unRead");
+    HideControl(m_pic_unRead);
+}
+
+void SystemMailVisual::InitVisual(const CSMailListInfoEx& mail) {
+    if (!mBound) Bind();
+    mMail = mail;
+    mAttachMask = 0;
+    mFirstAttach = PkgCS::MailAccessoryElem{};
+    mTitle.clear();
+    mContent.clear();
+    mExtraValues.clear();
+    const PkgCS::MailAccessory& accessory = mail.decodedUserData.content.MailAccessory;
+    const std::uint32_t count = mail.decodedUserData.mailType == 0 ? std::min<std::uint32_t>(accessory.accessoriesCount, 20) : 0;
+    if (count >= 1) {
+        mAttachMask = count >= 64 ? ~0ull : (1ull << count) - 1;
+        mFirstAttach = accessory.accessories[0];
+    }
+    SetVisibleAtOnce(m_btn_ReceiveMailBtn, count >= 1);
+    const std::string text(mail.title, strnlen(mail.title, sizeof mail.title));
+    const std::vector<std::string> parts = ZoStringUtil::Split(text, '#');
+    if (!parts.empty()) mTitle = parts[0];
+    if (parts.size() >= 2) mContent = parts[1];
+    ParseKeyValue(std::string(mail.senderName, strnlen(mail.senderName, sizeof mail.senderName)));
+    FitLabelText(m_lab_ItemName, mTitle);
+    FitLabelText(m_lab_ItemText, mContent);
+    if (m_lab_lefttime != nullptr) m_lab_lefttime->SetTextA(GetSystemMailTimeStr());
+    SetNPCIcon();
+    ShowControlIf(m_pic_unRead, mail.status == 0);
+}
+
+void SystemMailVisual::ParseKeyValue(const std::string& text) {
+    mExtraValues.clear();
+    for (const std::string& pair : ZoStringUtil::Split(text, '#')) {
+        const std::vector<std::string> pieces = ZoStringUtil::Split(pair, '$');
+        if (pieces.empty()) continue;
+        mExtraValues.emplace(pieces[0], pieces.size() >= 2 ? pieces[1] : std::string());
+    }
+}
+
+std::string SystemMailVisual::GetSystemMailTimeStr() const {
+    Player* player = SignedIn();
+    const std::int64_t now = player != nullptr ? static_cast<std::int64_t>(player->GetServerMoniTime()) : 0;
+    const std::int64_t left = static_cast<std::int64_t>(mMail.value3) - now;
+    struct Step {
+        std::int64_t unit;
+        std::int32_t text;
+    };
+    static constexpr Step kSteps[] = {{2678400, kTextMonths}, {86400, kTextDays}, {3600, kTextHours}, {60, kTextMinutes}};
+    for (const Step& step : kSteps) {
+        if (left >= step.unit) {
+            return "(" + UIText(kTextExpiresIn) + SafeFormat(UIText(step.text), {FormatArg::Integer(left / step.unit)}) + ")";
+        }
+    }
+    // Under a minute left, or gone: the server takes such mail away soon.
+    return "(" + UIText(kTextExpiresIn) + "Unknown)";
+}
+
+std::int32_t SystemMailVisual::IconOfAttachment(const PkgCS::MailAccessoryElem& first) {
+    if (first.value1 != kKindItem) return 0;
+    switch (first.value2) {
+        case 1: return 4;
+        case 3: return 5;
+        case 8: return 2;
+        case 24: return 1;
+        case 27:
+        case 41: return 3;
+        default: return 0;
+    }
+}
+
+void SystemMailVisual::SetNPCIcon() {
+    if (m_pc_SystemPic == nullptr) return;
+    auto icon = mExtraValues.find("icon");
+    const long index = icon != mExtraValues.end() ? std::strtol(icon->second.c_str(), nullptr, 10) : IconOfAttachment(mFirstAttach);
+    m_pc_SystemPic->SetIndex(static_cast<unsigned long>(index));
+}
+
+void SystemMailVisual::SetMailRead() {
+    if (mMail.status != 0) return;
+    GameNetHandler::GetInstance()->SetMailStatus(mMail.mailId, 1);
+    mMail.status = 1;
+    HideControl(m_pic_unRead);
+}
+
+void SystemMailVisual::OnEventMouseClick(ZoGUIEventArgs& args) {
+    ZoGUIListBoxAdvItem::OnEventMouseClick(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr || !(sender == this || sender == m_lab_lefttime || sender == m_lab_ItemName ||
+                               sender == m_lab_ItemText || sender == m_pc_SystemPic))
+        return;
+    PostPetEntityEvent(kEventPress);
+    SetMailRead();
+    if (IsUnknownMailType(mMail, mAttachMask)) {
+        ShowUnknownMailTypeMessageBox();
+    } else {
+        ShowMailDetailInfoMessageBox();
+    }
+}
+
+void SystemMailVisual::ShowMailDetailInfoMessageBox() {
+    // The box outlives a recycled row: the page answers it with a copy of the mail.
+    auto* page = PanelCenter::self != nullptr ? ZoDynamicCast<MailBoxWnd>(PanelCenter::self->GetPanel(PanelType_MailBox, false))
+                                              : nullptr;
+    if (page != nullptr) page->ShowMailDetail(mMail, mAttachMask, mTitle, mContent);
+}
+
+void SystemMailVisual::OnEventButtonClick(ZoGUIEventArgs& args) {
+    ZoGUIListBoxAdvItem::OnEventButtonClick(args);
+    PostPetEntityEvent(kEventPress);
+    if (args.mSender == nullptr || args.mSender != m_btn_ReceiveMailBtn) return;
+    if (IsUnknownMailType(mMail, mAttachMask)) {
+        SetMailRead();
+        ShowUnknownMailTypeMessageBox();
+        return;
+    }
+    SetControlActive(m_btn_ReceiveMailBtn, false);
+    if (mAttachMask != 0) {
+        GetAccessory(mMail, mAttachMask);
+    } else {
+        DeleteMail(mMail);
+    }
+    SetControlActive(m_btn_ReceiveMailBtn, true);
+}
+
+bool SystemMailVisual::IsUnknownMailType(const CSMailListInfoEx& mail, std::uint64_t mask) {
+    if (mask == 0) return false;
+    const PkgCS::MailAccessoryElem& first = FirstOf(mail);
+    if (first.value1 == kKindOther) return false;
+    if (first.value1 == kKindPet) {
+        Player* player = SignedIn();
+        PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr;
+        return pets == nullptr || pets->FindPetSpecies(static_cast<PetTypeID>(first.value2)) == nullptr;
+    }
+    if (first.value1 != kKindItem) return true;
+    switch (first.value2) {
+        case 0:
+        case 1:
+        case 8:
+        case 27:
+        case kTypeTicket: return false;
+        case kTypeProp: return first.value3 > 6;
+        case kTypeStageItem: return first.value3 < 1 || first.value3 > 9;
+        default: return true;
+    }
+}
+
+void SystemMailVisual::ShowUnknownMailTypeMessageBox() { Say({UIText(kTextUnknown1), UIText(kTextUnknown2)}); }
+
+void SystemMailVisual::GetAccessory(const CSMailListInfoEx& mail, std::uint64_t mask) {
+    const PkgCS::MailAccessoryElem& first = FirstOf(mail);
+    Player* player = SignedIn();
+    VeyGameConfig* config = Config();
+    const int id = static_cast<int>(first.value3);
+    const int count = static_cast<int>(first.value4);
+    if (first.value2 == kTypeStageItem) {
+        const VeyGameConfig::PuzzlePropData* item = config != nullptr ? config->GetPuzzlePropDataByPropID(id) : nullptr;
+        if (item != nullptr && (player == nullptr || player->GetStageItemData(id - 1) + count > item->maxHold)) {
+            Say({SafeFormat(UIText(kTextTooMany), {FormatArg::Text(UIText(item->nameText))})});
+            return;
+        }
+    } else if (first.value2 == kTypeProp) {
+        const bool locked = player == nullptr || config == nullptr ||
+                            static_cast<int>(player->GetLevel()) < config->GetPropUnlockValue(id + 1, 0);
+        if (locked) {
+            Say({PropText(kTextItemLocked, first.value3)});
+            return;
+        }
+        if (player->GetItemStockNum(id + 1) + count > config->GetPropMaxNum(id + 1)) {
+            Say({PropText(kTextTooMany, first.value3)});
+            return;
+        }
+    } else if (first.value1 == kKindPet) {
+        PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr;
+        if (pets == nullptr || static_cast<std::uint32_t>(pets->GetPetCount()) >= pets->mPackCapacity) {
+            Say({UIText(kTextPetsFull)});
+            return;
+        }
+    }
+    if (StillHeld(mail.mailId)) GameNetHandler::GetInstance()->ReqOpenSystemMail(mail.mailId, mask);
+}
+
+void SystemMailVisual::DeleteMail(const CSMailListInfoEx& mail) {
+    if (StillHeld(mail.mailId)) GameNetHandler::GetInstance()->DeleteMail({mail.mailId});
+}
+
+}  // namespace VeyGame
