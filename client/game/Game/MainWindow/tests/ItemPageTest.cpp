@@ -506,5 +506,20 @@ TEST_F(ItemPageTest, AReplyWhileThePetPagesAreUpChangesNothingAndTheItemPageWait
     EXPECT_FALSE(Lobby().mDropHeartPlaying);
 }
 
+TEST_F(ItemPageTest, AHeldStartOffersTheRetryWhichAsksAgain) {
+    Open();
+    ToItemPage();
+    Server().ClearReply(kCmdStartBattle);
+    mLobby->StartBattle();
+    const std::size_t boxes = Boxes().size();
+    for (int i = 0; i < 90 && Boxes().size() == boxes; ++i) Advance(1000);
+    ASSERT_EQ(boxes + 1, Boxes().size()) << "the request hub's retry message";
+    EXPECT_TRUE(mLobby->mBattleRequested) << "still waiting for an answer";
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(2);
+    ASSERT_EQ(2u, Sent(kCmdStartBattle).size());
+    EXPECT_EQ(1u, Sent(kCmdStartBattle).back()->body.CSBattleStartReq.flag) << "the retry says so";
+}
+
 }  // namespace
 }  // namespace LobbyTest
