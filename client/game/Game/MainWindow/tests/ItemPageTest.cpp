@@ -377,6 +377,8 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     ToItemPage();
     ASSERT_TRUE(PressSlot(0));
     ASSERT_TRUE(PressSlot(2));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("lobby_item_page"));
     const std::int64_t reserved = Gold();
     ASSERT_TRUE(PressOn(Lobby().mPages[1].start, "item page btn_start"));
     ASSERT_EQ(1u, SentCount(kCmdStartBattle));
