@@ -392,6 +392,7 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     // The reply came with the sending frames: the reservation is back and the heart flies.
     EXPECT_FALSE(mLobby->mBattleRequested);
     EXPECT_EQ(reserved + Tables().GetPropPrice(1, 0) + Tables().GetPropPrice(3, 0), Gold());
+    EXPECT_FALSE(mLobby->mItemCostReserved) << "returned once, not again when the page closes";
     ASSERT_TRUE(Lobby().mDropHeartPlaying);
     EXPECT_EQ(7001, PlayerData::self->userGameVO.battleId);
 
