@@ -181,6 +181,8 @@ bool MainWindowComp::OnLobbyEvent(Talum::Event* event) {
         case 262:
             if (TopUIStatus() == kUIStatusPetHome) return true;
             ReturnItemCost();
+            // Returned here, so leaving the item page later must not return it a second time.
+            mItemCostReserved = false;
             if (player != nullptr && player->GetMatchSystem() != nullptr) player->GetMatchSystem()->CancelABet();
             if (PlayerData::self != nullptr) PlayerData::self->userGameVO.battleId = IntData(event);
             mBattleRequested = false;

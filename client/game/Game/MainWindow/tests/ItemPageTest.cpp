@@ -375,6 +375,8 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     ToItemPage();
     ASSERT_TRUE(PressSlot(0));
     ASSERT_TRUE(PressSlot(2));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("lobby_item_page"));
     const std::int64_t reserved = Gold();
     ASSERT_TRUE(PressOn(Lobby().mPages[1].start, "item page btn_start"));
     ASSERT_EQ(1u, SentCount(kCmdStartBattle));
@@ -388,6 +390,7 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     // The reply came with the sending frames: the reservation is back and the heart flies.
     EXPECT_FALSE(mLobby->mBattleRequested);
     EXPECT_EQ(reserved + Tables().GetPropPrice(1, 0) + Tables().GetPropPrice(3, 0), Gold());
+    EXPECT_FALSE(mLobby->mItemCostReserved) << "returned once, not again when the page closes";
     ASSERT_TRUE(Lobby().mDropHeartPlaying);
     EXPECT_EQ(7001, PlayerData::self->userGameVO.battleId);
 
@@ -502,6 +505,21 @@ TEST_F(ItemPageTest, AReplyWhileThePetPagesAreUpChangesNothingAndTheItemPageWait
     EXPECT_TRUE(mLobby->mBattleRequested);
     EXPECT_EQ(gold, Gold());
     EXPECT_FALSE(Lobby().mDropHeartPlaying);
+}
+
+TEST_F(ItemPageTest, AHeldStartOffersTheRetryWhichAsksAgain) {
+    Open();
+    ToItemPage();
+    Server().ClearReply(kCmdStartBattle);
+    mLobby->StartBattle();
+    const std::size_t boxes = Boxes().size();
+    for (int i = 0; i < 90 && Boxes().size() == boxes; ++i) Advance(1000);
+    ASSERT_EQ(boxes + 1, Boxes().size()) << "the request hub's retry message";
+    EXPECT_TRUE(mLobby->mBattleRequested) << "still waiting for an answer";
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(2);
+    ASSERT_EQ(2u, Sent(kCmdStartBattle).size());
+    EXPECT_EQ(1u, Sent(kCmdStartBattle).back()->body.CSBattleStartReq.flag) << "the retry says so";
 }
 
 }  // namespace

@@ -108,6 +108,15 @@ TEST_F(LobbyInvitesTest, ARefusedInviteSaysSoAndStopsWaiting) {
     EXPECT_EQ(Text(510001), LastBoxText());
 }
 
+TEST_F(LobbyInvitesTest, AnUnansweredInviteStopsWaiting) {
+    Open();
+    Server().ClearReply(kCmdInvitePermission);
+    mLobby->TryInviteFriend();
+    for (int i = 0; i < 90 && mLobby->mInviteWaiting; ++i) Advance(1000);
+    EXPECT_FALSE(mLobby->mInviteWaiting);
+    EXPECT_TRUE(Lobby().Has("ShowInviteWaittingStyle(0)"));
+}
+
 TEST_F(LobbyInvitesTest, InviteRewardsTellTheAmountOfTheirType) {
     Open();
     auto record = [](std::uint32_t key, std::uint32_t type, std::uint32_t a, std::uint32_t b, std::uint32_t c) {

@@ -509,7 +509,9 @@ TEST_F(LobbyPageTest, StartBattleTakesTheRoundTheMatchOrTheChallenge) {
         for (std::size_t i = 0; i < c.sent.size(); ++i) EXPECT_EQ(before[i] + 1, SentNow(c.sent[i])) << c.sent[i];
         for (std::size_t i = 0; i < c.notSent.size(); ++i) EXPECT_EQ(quiet[i], SentNow(c.notSent[i])) << c.notSent[i];
         EXPECT_EQ(c.inputOn, Page().mInputEnabled);
-        EXPECT_EQ(std::string(c.what) == "plain", Asked("StartBattle"));
+        // The challenge's pre-start or pre-accept answered by the server starts the round too.
+        const std::string what = c.what;
+        EXPECT_EQ(what == "plain" || what == "accept" || what == "start with a reward", Asked("StartBattle"));
         if (std::string(c.what) == "match with rematch") {
             EXPECT_EQ(std::vector<std::int32_t>{215}, HeardOf({215}));
             EXPECT_EQ(std::uint32_t{PkgCS::PVPMATCH_AGAIN}, Sent(kCmdMatchHeartBeat).back()->body.CSPvpMatchStatusGetHeartBeatReq.status.status);

@@ -196,6 +196,21 @@ TEST_F(RandomItemTest, RefusedRollsCloseThePanelAndKeepTheSlot) {
     }
 }
 
+TEST_F(RandomItemTest, AHeldRollEndsInItsMessageWithThePanelClosed) {
+    Open();
+    Server().ClearReply(kCmdRandomItem);
+    const int before = PlayerData::self->userGameVO.randomPropIndex;
+    ASSERT_TRUE(PressOn(Lobby().m_spSelectitem, "the random slot"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PressIn(First(), "btn_gotit"));
+    const std::size_t boxes = Boxes().size();
+    for (int i = 0; i < 90 && Boxes().size() == boxes; ++i) Advance(1000);
+    ASSERT_EQ(boxes + 1, Boxes().size());
+    EXPECT_EQ(Text(100024), LastBoxText());
+    EXPECT_FALSE(Lobby().IsRandomItemPanelShow());
+    EXPECT_EQ(before, PlayerData::self->userGameVO.randomPropIndex);
+}
+
 TEST_F(RandomItemTest, TooFewDiamondsOpensNothingAndOffersTheDiamondShop) {
     Open();
     PushRecord(0, 500);
