@@ -10,6 +10,7 @@
 
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
+#include "FakePackages.h"
 #include "LobbyTestSupport.h"
 #include "PopupGUI.h"
 #include "UIText.h"
@@ -386,6 +387,26 @@ TEST_F(LobbyRankListTest, TheListScrollsToTheOwnRow) {
         Lobby().PositionMyItem();
         EXPECT_EQ(c.row * 98, List().mVScrollValue);
     }
+}
+
+TEST_F(LobbyRankListTest, AMembershipNoticeRedrawsTheMarks) {
+    Open();
+    ZoGUIListBoxAdvItem* first = Row(0);
+    ASSERT_EQ("FRIEND0031", first->mUserText);
+    auto* mark = ZoDynamicCast<ZoGUIPictureCondition>(In(first, "picc_KoVIPIcon"));
+    ASSERT_NE(nullptr, mark);
+    EXPECT_EQ(0u, mark->mIndex) << "membership 1 from the page";
+    Server().Send(FakePackages::Package(327, 0, "", [](PkgCS::CSPKGBody& body) {
+        body.UserVipInfoNtf.userCount = 2;
+        FakePackages::CopyText(body.UserVipInfoNtf.users[0].openId, "FRIEND0031");
+        body.UserVipInfoNtf.users[0].vipFlags = 3;
+        FakePackages::CopyText(body.UserVipInfoNtf.users[1].openId, "FRIEND0032");
+        body.UserVipInfoNtf.users[1].vipFlags = 0;
+    }));
+    Frames(3);
+    EXPECT_TRUE(mark->mVisible);
+    EXPECT_EQ(1u, mark->mIndex) << "membership 2 now";
+    EXPECT_FALSE(In(List().GetItem(1ul), "picc_KoVIPIcon")->mVisible) << "no membership any more";
 }
 
 TEST_F(LobbyRankListTest, AvatarsArriveInTheirOwnRowsOnly) {
