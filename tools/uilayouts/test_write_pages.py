@@ -50,6 +50,7 @@ BAD = [
     ("images on a picture", WINDOW + "    ZoGUIPicture a 0 0 10 10 images=Sprite/Frame/Gems.xml:0\n", 3,
      "ZoGUIPictureCondition"),
     ("row on a panel", WINDOW + "    ZoGUIPanel a 0 0 10 10 row=SampleRow\n", 3, "list"),
+    ("texts on a label", WINDOW + '    ZoGUILabel a 0 0 10 10 texts="x;y"\n', 3, "ZoGUILabelCondition"),
     ("rect not a number", WINDOW + "    ZoGUIPanel a 0 0 ten 10\n", 3, "not a number"),
     ("too few rect values", WINDOW + "    ZoGUIPanel a 0 0 10\n", 3, "wants"),
     ("quote not closed", WINDOW + '    ZoGUILabel a 0 0 10 10 caption="open\n', 3, "quote"),
@@ -133,7 +134,8 @@ class GoodDescriptions(unittest.TestCase):
             '    ZoGUIPicture pic_A\\x1fB 0 500 10 10 nohits actor=Sprite/Actor/Gems.xml:1,Sprite/Actor/Gems.xml:0:hide'
             ' id=32\n'
             '    ZoGUIPictureCondition picc_I 100 500 10 10 images=Sprite/Frame/Gems.xml:3,4\n'
-            '    ZoGUILabel lab_C 200 500 100 30 caption="Tap to start"\n')
+            '    ZoGUILabel lab_C 200 500 100 30 caption="Tap to start"\n'
+            '    ZoGUILabelCondition labc_L 300 500 100 30 texts="Mine;Last week"\n')
         layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
         expected = [
             '<Window ID="4294967295" Name="W">',
@@ -160,6 +162,9 @@ class GoodDescriptions(unittest.TestCase):
             '<FireAnim Resfile="3001" Actorid="0" FireEvent="336" DrawFrame="True" />',
             '<RenderData><Frame Resfile="2001" Frameid="4" /></RenderData>',
             "<Text>Tap|to|start</Text>",
+            # A label condition's texts, one entry each.
+            "<RenderText><Text>Mine</Text></RenderText>",
+            "<RenderText><Text>Last|week</Text></RenderText>",
         ]
         for piece in expected:
             self.assertIn(piece, layout)

@@ -39,7 +39,7 @@ ADAPTORS = {"AdaptorPanel", "FullAdaptorPanel"}
 FLAGS = {"hidden", "nohits", "inactive", "over", "stack", "modal"}
 VALUES = {"text", "caption", "font", "align", "colour", "textcolour", "image", "images", "show", "hide",
           "keyframes", "actor", "row", "head", "tail", "repeat", "step", "id", "user", "progress", "rich",
-          "unit", "hint", "maxlength", "pad", "check"}
+          "unit", "hint", "maxlength", "pad", "check", "texts"}
 WINDOW_WORDS = {"nohits", "modal", "colour", "show", "hide", "keyframes", "stack"}
 ALIGN = {"left": 3, "centre": 4, "right": 5}
 SHOW_EVENT = 329
@@ -300,6 +300,8 @@ class Writer:
                 whole(line, p, "pad")
         if "images" in values and node.cls != "ZoGUIPictureCondition":
             raise line.fault("images= belongs to a ZoGUIPictureCondition")
+        if "texts" in values and node.cls != "ZoGUILabelCondition":
+            raise line.fault("texts= belongs to a ZoGUILabelCondition")
         for key in ("row", "head", "tail"):
             if key in values and node.cls not in LISTS:
                 raise line.fault("%s= belongs to a list (ZoGUIListBoxRow or ZoGUIListBoxCol)" % key)
@@ -530,6 +532,11 @@ class Writer:
             out.close("</TextBackDraw>")
         if "unit" in v:
             out.line('<UnitHeight k="%g" b="0" />' % (float(v["unit"]) / DESIGN_H))
+        if "texts" in v:
+            out.open("<RenderTextList>")
+            for piece in v["texts"].split(";"):
+                out.line("<RenderText><Text>%s</Text></RenderText>" % escape(piece.replace(" ", "|")))
+            out.close("</RenderTextList>")
         if "rich" in v:
             out.open("<RichElemList>")
             for piece in v["rich"].split(";"):

@@ -88,8 +88,8 @@ void FillRankPage(PkgCS::RankPage& page, const std::vector<SampleFriend>& rows, 
 }
 
 // The friends' rank (kind 0): the reply with the number of ranked players, then the asked page as
-// 312 (page -1: the player's). A page asked by its index is pushed after the reload notice 316, so
-// that the client drops the page it holds.
+// 312 (page -1: the player's), then its members as 327. A page asked by its index is pushed after
+// the reload notice 316, so that the client drops the page it holds.
 Steps FriendRankSteps(Request request, const SampleData& data) {
     const std::vector<SampleFriend> rows = RankedRows(data);
     const std::int32_t asked = request.body.CSRankGetReq.pageIndex;
@@ -107,6 +107,22 @@ Steps FriendRankSteps(Request request, const SampleData& data) {
         ntf.firstPlayerValue = static_cast<std::int32_t>(index);
         if (ntf.page.rowCount > 0) FakePackages::CopyText(ntf.firstPlayer.openId, ntf.page.rows[0].base.openId);
     })});
+    // The page's members, as the membership notice tells them (327).
+    std::vector<const SampleFriend*> members;
+    for (std::size_t i = index * kRankRows; i < rows.size() && i < (index + 1) * kRankRows; ++i) {
+        if (rows[i].vip != 0) members.push_back(&rows[i]);
+    }
+    if (!members.empty()) {
+        steps.push_back(Push(327, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::UserVipInfoNtf& ntf = body.UserVipInfoNtf;
+            ntf.userCount = 0;
+            for (const SampleFriend* m : members) {
+                PkgCS::UserVipInfo& user = ntf.users[ntf.userCount++];
+                FakePackages::CopyText(user.openId, m->openId);
+                user.vipFlags = static_cast<std::uint8_t>(m->vip == 2 ? 3 : 1);
+            }
+        }));
+    }
     return steps;
 }
 

@@ -99,8 +99,11 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
         {251, {}, {252}, [](const Packages& p) { EXPECT_EQ(480u, p[0]->body.CSGetPlayerInfoRes.heartCooldown); }},
         {173, {}, {174}, [](const Packages&) {}},
         // The player's page (the second of three: 75 friends, a rival and the player).
-        {300, {}, {301, 312}, [](const Packages& p) {
+        {300, {}, {301, 312, 327}, [](const Packages& p) {
              EXPECT_EQ(77u, p[0]->body.CSRankGetRes.totalCount);
+             ASSERT_EQ(2, p[2]->body.UserVipInfoNtf.userCount) << "the page's two members";
+             EXPECT_STREQ("FRIEND0032", p[2]->body.UserVipInfoNtf.users[1].openId);
+             EXPECT_EQ(3u, p[2]->body.UserVipInfoNtf.users[1].vipFlags);
              const PkgCS::CSRankGetNtf& ntf = p[1]->body.CSRankGetNtf;
              const PkgCS::RankPage& page = ntf.page;
              ASSERT_EQ(30, page.rowCount);

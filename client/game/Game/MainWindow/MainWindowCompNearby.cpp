@@ -16,6 +16,7 @@
 #include "MessageInfo.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "RankRows.h"
 #include "PopupGUI.h"
 #include "QAGuideImpl.h"
 #include "SystemUtil.h"
@@ -40,11 +41,6 @@ constexpr int kQALocation = 9;
 // The lobby page's after-hide action that opens the nearby page.
 constexpr std::int32_t kActionNearby = 8;
 constexpr int kRankInfoMask = 15;
-
-Player* NearbyPlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub != nullptr ? hub->GetPlayer() : nullptr;
-}
 
 void ShowTexts(std::uint32_t kind, std::initializer_list<std::int32_t> ids, int button1, int button2,
                MessageSlot* callback) {
@@ -71,7 +67,7 @@ std::string MainWindowComp::LBSConfigPath() {
 }
 
 bool MainWindowComp::CheckFirstLBS() {
-    Player* player = NearbyPlayer();
+    Player* player = RankRows::SignedIn();
     const std::string path = LBSConfigPath();
     if (path.empty()) return true;
     std::ifstream file(path, std::ios::binary);
@@ -86,7 +82,7 @@ bool MainWindowComp::CheckFirstLBS() {
 }
 
 void MainWindowComp::WriteLBSConfig() {
-    Player* player = NearbyPlayer();
+    Player* player = RankRows::SignedIn();
     const std::string path = LBSConfigPath();
     if (path.empty() || player == nullptr) return;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -150,7 +146,7 @@ void MainWindowComp::ShowLBSWindow(int kind) {
 bool MainWindowComp::RequestLBS(bool flag) {
     mLaterCalls.RecordCall("RequestLBS", flag);
     if (mLBSRank != nullptr) mLBSRank->ClearRankList();
-    Player* player = NearbyPlayer();
+    Player* player = RankRows::SignedIn();
     GameNetHandler* hub = GameNetHandler::GetInstance();
     if (player == nullptr || hub == nullptr) return false;
     PkgCS::PositionInfo position;
@@ -170,7 +166,7 @@ bool MainWindowComp::RequestLBS(bool flag) {
 
 void MainWindowComp::LBSSearch(PkgCS::LBSRANKTYPE type) {
     GameNetHandler* hub = GameNetHandler::GetInstance();
-    if (NearbyPlayer() == nullptr || hub == nullptr) return;
+    if (RankRows::SignedIn() == nullptr || hub == nullptr) return;
     if (mLBSRank != nullptr) mLBSRank->ClearRankList();
     mLBSRankType = static_cast<std::int32_t>(type);
     hub->SetLBSRankType(mLBSRankType);
@@ -179,7 +175,7 @@ void MainWindowComp::LBSSearch(PkgCS::LBSRANKTYPE type) {
 
 void MainWindowComp::ClearLBS() {
     GameNetHandler* hub = GameNetHandler::GetInstance();
-    if (NearbyPlayer() != nullptr && hub != nullptr) hub->ClearLBSPositon();
+    if (RankRows::SignedIn() != nullptr && hub != nullptr) hub->ClearLBSPositon();
 }
 
 void MainWindowComp::OnLocationTimeOut(int button, void*) {
@@ -227,7 +223,7 @@ void MainWindowComp::OnClearLBSFail(int, void*) {
 void MainWindowComp::BackLBS() {
     if (mLBSRank != nullptr) mLBSRank->Show(false);
     if (mLBSCallYou != nullptr) mLBSCallYou->Hide(false);
-    if (Player* player = NearbyPlayer()) ShowSenderCounts(*player);
+    if (Player* player = RankRows::SignedIn()) ShowSenderCounts(*player);
 }
 
 void MainWindowComp::ShowCallYou() {

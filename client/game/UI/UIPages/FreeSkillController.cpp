@@ -13,6 +13,7 @@
 #include "PetSkillSystem.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "RankRows.h"
 #include "PopupGUI.h"
 #include "UIText.h"
 #include "ZoGUIActorRef.h"
@@ -27,11 +28,6 @@
 namespace VeyGame {
 
 namespace {
-
-Player* SkillPlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub != nullptr ? hub->GetPlayer() : nullptr;
-}
 
 void SetText(ZoGUILabel* label, const std::string& text) {
     if (label != nullptr) label->SetTextA(text);
@@ -123,7 +119,7 @@ void FreeSkillController::InitFreeSkillUI(bool on) {
 
 void FreeSkillController::RefreshFreeSkillUI() {
     RecordCall("RefreshFreeSkillUI");
-    Player* player = SkillPlayer();
+    Player* player = RankRows::SignedIn();
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     if (skills == nullptr) return;
     // A leading pet of an unknown species leaves the panel as it was.
@@ -177,7 +173,7 @@ void FreeSkillController::ShowFreeSkillDetail() {
     if (mDetail.root == nullptr) return;
     mDetail.root->BringToFront();
     mDetail.root->Show(true);
-    Player* player = SkillPlayer();
+    Player* player = RankRows::SignedIn();
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     const PetSkill* weekly = skills != nullptr ? skills->GetPetSkillById(skills->mWeekSkillId) : nullptr;
     if (weekly == nullptr) return;
@@ -205,7 +201,7 @@ void FreeSkillController::SetCheckBoxEnable(bool enable) {
 }
 
 void FreeSkillController::SwitchOn(bool checkFirst) {
-    Player* player = SkillPlayer();
+    Player* player = RankRows::SignedIn();
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     if (skills == nullptr) return;
     if (checkFirst) SetBothChecked(true);
@@ -230,7 +226,7 @@ bool FreeSkillController::CheckButtonClick(ZoGUIControl* control) {
     }
     if (control == mDetail.confirm) {
         HideFreeSkillDetail();
-        Player* player = SkillPlayer();
+        Player* player = RankRows::SignedIn();
         PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
         const bool bothOff = (mPve.checkBox == nullptr || !mPve.checkBox->mChecked) &&
                              (mPvp.checkBox == nullptr || !mPvp.checkBox->mChecked);
@@ -249,7 +245,7 @@ bool FreeSkillController::CheckButtonClick(ZoGUIControl* control) {
 bool FreeSkillController::CheckSelectStateChanged(ZoGUIControl* control) {
     auto* box = ZoDynamicCast<ZoGUICheckBox>(control);
     if (box == nullptr || (box != mPve.checkBox && box != mPvp.checkBox)) return false;
-    Player* player = SkillPlayer();
+    Player* player = RankRows::SignedIn();
     PetSkillSystem* skills = player != nullptr ? player->GetPetSkillSystem() : nullptr;
     if (skills == nullptr) return false;
     if (!box->mChecked) {

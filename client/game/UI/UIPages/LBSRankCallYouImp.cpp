@@ -39,23 +39,6 @@ constexpr std::int32_t kTextMonth = 100029;
 constexpr std::int32_t kTextDay = 100030;
 constexpr int kMessageMailType = 5;
 
-Player* MessagePlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub != nullptr ? hub->GetPlayer() : nullptr;
-}
-
-bool Playing(const ZoGUIControl* control) {
-    return control != nullptr && control->mAnimKeyCtrl != nullptr && control->mAnimKeyCtrl->mPlay;
-}
-
-void SetText(ZoGUIControl* control, const std::string& text) {
-    if (auto* label = ZoDynamicCast<ZoGUILabel>(control)) label->SetTextA(text);
-}
-
-void SetIndex(ZoGUIControl* control, unsigned long index) {
-    if (auto* picture = ZoDynamicCast<ZoGUIPictureCondition>(control)) picture->SetIndex(index);
-}
-
 }  // namespace
 
 std::string LBSRankCallYouImp::MessageDate(std::int64_t seconds) {
@@ -87,7 +70,7 @@ void LBSRankCallYouImp::ShowEmpty(bool empty) {
 void LBSRankCallYouImp::Show() {
     RecordCall("Show");
     LBSCallYouDesign::Show(true);
-    Player* player = MessagePlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr) return;
     ShowControlIf(m_pan_Setting, true, true);
     const bool empty = player->GetLBSSystem().GetMessages().empty();
@@ -105,7 +88,7 @@ void LBSRankCallYouImp::AddPeopleList() {
         m_pan_Setting->RecalcRecur();
     }
     mSelectedMessage = -1;
-    Player* player = MessagePlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     m_ChallengeList->DelItemAll();
     const std::size_t groups = player->GetLBSSystem().GetUserGroups().size();
@@ -124,7 +107,7 @@ void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     if (list == nullptr || args.mSender != list) return;
     RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
-    Player* player = MessagePlayer();
+    Player* player = RankRows::SignedIn();
     if (row == nullptr || player == nullptr) return;
     LBSSystem& nearby = player->GetLBSSystem();
     const auto& messages = nearby.GetMessages();
@@ -142,13 +125,13 @@ void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 
     ZoGUIControl* sex = FindControl<ZoGUIControl>(row, "PicCon_Sex");
     ShowControlIf(sex, m.value == 1 || m.value == 2);
-    if (m.value == 1 || m.value == 2) SetIndex(sex, m.value == 1 ? 0 : 1);
+    if (m.value == 1 || m.value == 2) RankRows::SetFrame(sex, m.value == 1 ? 0 : 1);
     row->mUserText = m.senderOpenId;
     ZoGUIControl* rich = FindControl<ZoGUIControl>(row, "pic_RichIcon");
     ZoGUIControl* border = FindControl<ZoGUIControl>(row, "picc_bordercover");
     HideControl(rich);
     ShowControlIf(border, true);
-    SetIndex(border, 0);
+    RankRows::SetFrame(border, 0);
     RankRows::AskAvatar(row, &LBSRankCallYouImp::UserImage_CallBack, m.senderOpenId, m.pictureUrl, m.builtIn);
 
     std::string name = m.nickname;
@@ -156,7 +139,7 @@ void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
         name = known->name;
         if (player->IsLandLord(player->GetOtherPvpData(*known)) != 0) {
             ShowControlIf(rich, true);
-            SetIndex(border, 1);
+            RankRows::SetFrame(border, 1);
         }
     }
     if (auto* label = FindControl<ZoGUIRichText>(row, "lab_name"); label != nullptr && label->mRichElemList.size() >= 2) {
@@ -171,14 +154,14 @@ void LBSRankCallYouImp::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
         label->SetRichElem(1, second);
         label->SplitElem();
     }
-    SetText(FindControl<ZoGUIControl>(row, "lab_lefttime"), MessageDate(m.time));
-    SetText(FindControl<ZoGUIControl>(row, "lab_ItemText"), m.status == 0 ? UIText(kTextUnread) : std::string());
+    RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_lefttime"), MessageDate(m.time));
+    RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_ItemText"), m.status == 0 ? UIText(kTextUnread) : std::string());
 }
 
 void LBSRankCallYouImp::OnEventButtonClick(ZoGUIEventArgs& args) {
     LBSCallYouDesign::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || Playing(m_pan_Setting) || !mVisible) return;
+    if (sender == nullptr || RankRows::Animating(m_pan_Setting) || !mVisible) return;
     if (sender == m_btn_Back) {
         ShowControlIf(m_pan_Setting, false, true);
         if (mMainWindowComp != nullptr) {
@@ -188,7 +171,7 @@ void LBSRankCallYouImp::OnEventButtonClick(ZoGUIEventArgs& args) {
         return;
     }
     if (sender == m_btn_clear) {
-        Player* player = MessagePlayer();
+        Player* player = RankRows::SignedIn();
         GameNetHandler* hub = GameNetHandler::GetInstance();
         if (player == nullptr || hub == nullptr) return;
         LBSSystem& nearby = player->GetLBSSystem();
@@ -213,7 +196,7 @@ bool LBSRankCallYouImp::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventA
     if (list == nullptr || sender == nullptr || !list->WasDescendant(sender) || sender->mName != "btn_LBSMessage")
         return false;
     ZoGUIListBoxAdvItem* row = list->GetItem(sender);
-    Player* player = MessagePlayer();
+    Player* player = RankRows::SignedIn();
     if (row == nullptr || player == nullptr) return false;
     LBSSystem& nearby = player->GetLBSSystem();
     const int group = row->GetIndex();
@@ -223,13 +206,13 @@ bool LBSRankCallYouImp::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventA
     mSelectedMessage = indices.empty() ? -1 : indices.front();
     RefreshAchivement();
     if (mSelectedMessage >= 0 && static_cast<std::size_t>(mSelectedMessage) < nearby.GetMessages().size())
-        SetText(FindControl<ZoGUIControl>(row, "lab_ItemText"), std::string());
+        RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_ItemText"), std::string());
     return true;
 }
 
 void LBSRankCallYouImp::RefreshAchivement() {
     RecordCall("RefreshAchivement");
-    Player* player = MessagePlayer();
+    Player* player = RankRows::SignedIn();
     GameNetHandler* hub = GameNetHandler::GetInstance();
     if (player == nullptr || hub == nullptr || mSelectedMessage < 0) return;
     LBSSystem& nearby = player->GetLBSSystem();
@@ -257,7 +240,7 @@ void LBSRankCallYouImp::OnEventHide(ZoGUIEventArgs& args) {
     if (args.mSender != m_pan_Setting || m_pan_Setting == nullptr || mMainWindowComp == nullptr) return;
     if (mMainWindowComp->TopUIStatus() != kUIStatusLBSRank) return;
     mMainWindowComp->BackLBS();
-    if (Player* player = MessagePlayer()) player->GetLBSSystem().ClearMessageMail();
+    if (Player* player = RankRows::SignedIn()) player->GetLBSSystem().ClearMessageMail();
 }
 
 void LBSRankCallYouImp::UserImage_CallBack(const char* openId, int) {

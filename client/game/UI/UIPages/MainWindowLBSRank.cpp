@@ -54,23 +54,6 @@ constexpr int kMaxBadge = 50;
 constexpr unsigned kMessageMailType = 5;
 constexpr unsigned kMessageMailCount = 50;
 
-Player* LBSPlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub != nullptr ? hub->GetPlayer() : nullptr;
-}
-
-bool Playing(const ZoGUIControl* control) {
-    return control != nullptr && control->mAnimKeyCtrl != nullptr && control->mAnimKeyCtrl->mPlay;
-}
-
-void SetText(ZoGUIControl* control, const std::string& text) {
-    if (auto* label = ZoDynamicCast<ZoGUILabel>(control)) label->SetTextA(text);
-}
-
-void SetIndex(ZoGUIControl* control, unsigned long index) {
-    if (auto* picture = ZoDynamicCast<ZoGUIPictureCondition>(control)) picture->SetIndex(index);
-}
-
 std::wstring Wide(const std::string& utf8) {
     ZoGUILabel scratch;
     scratch.SetTextA(utf8);
@@ -138,7 +121,7 @@ void MainWindowLBSRank::ClearRankList() {
 
 void MainWindowLBSRank::AddRankList(unsigned start, unsigned end) {
     RecordCall("AddRankList", start, end);
-    Player* player = LBSPlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     if (const LocalPlayerInfo* own = player->GetLBSSystem().FindPlayer(player->GetOpenId())) {
         const auto* nearby = static_cast<const LocalPlayerInfoLBS*>(own);
@@ -179,7 +162,7 @@ void MainWindowLBSRank::SetMailSenderCount(int count) {
     const std::string text = std::to_string(std::min(count, kMaxBadge));
     for (ZoGUILabel* badge : {m_lab_messageTips, m_lab_messageTipsbtn}) {
         ShowControlIf(badge, shown);
-        if (shown) SetText(badge, text);
+        if (shown) RankRows::SetText(badge, text);
     }
 }
 
@@ -187,8 +170,8 @@ void MainWindowLBSRank::SetSexPanVisible(bool open) {
     for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(m_pan_SexChoose), static_cast<ZoGUIControl*>(m_tog_All),
                             static_cast<ZoGUIControl*>(m_tog_Man), static_cast<ZoGUIControl*>(m_tog_Woman)})
         ShowControlIf(c, open);
-    SetIndex(m_Piccon_UPDownS, open ? 1 : 0);
-    SetIndex(m_Piccon_UPDownL, open ? 1 : 0);
+    RankRows::SetFrame(m_Piccon_UPDownS, open ? 1 : 0);
+    RankRows::SetFrame(m_Piccon_UPDownL, open ? 1 : 0);
 }
 
 void MainWindowLBSRank::PushToggle(ZoGUIToggle* chosen, bool longArrow, std::int32_t title) {
@@ -197,7 +180,7 @@ void MainWindowLBSRank::PushToggle(ZoGUIToggle* chosen, bool longArrow, std::int
     }
     ShowControlIf(m_Piccon_UPDownS, !longArrow);
     ShowControlIf(m_Piccon_UPDownL, longArrow);
-    SetText(m_lab_AccTitle, UIText(title));
+    RankRows::SetText(m_lab_AccTitle, UIText(title));
 }
 
 void MainWindowLBSRank::PushAllToggle() { PushToggle(m_tog_All, false, kTextAll); }
@@ -207,7 +190,7 @@ void MainWindowLBSRank::PushFemaleToggle() { PushToggle(m_tog_Woman, true, kText
 // ---- Handlers ----
 
 bool MainWindowLBSRank::Animating() const {
-    return Playing(m_panel_Pause) || Playing(m_pan_ChallengeList);
+    return RankRows::Animating(m_panel_Pause) || RankRows::Animating(m_pan_ChallengeList);
 }
 
 void MainWindowLBSRank::PostSound(std::int32_t id) const { PostPetEntityEvent(id); }
@@ -305,7 +288,7 @@ bool MainWindowLBSRank::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventA
     if (list == nullptr || sender == nullptr || !list->WasDescendant(sender) || sender->mName != "btn_Achievement1")
         return false;
     ZoGUIListBoxAdvItem* row = list->GetItem(sender);
-    Player* player = LBSPlayer();
+    Player* player = RankRows::SignedIn();
     if (row == nullptr || player == nullptr || mComponent == nullptr || PanelCenter::self == nullptr) return false;
     const auto& players = player->GetLBSSystem().GetLBSRankList();
     const int index = row->GetIndex();
@@ -331,7 +314,7 @@ void MainWindowLBSRank::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     ZoGUIListBoxCol* list = m_ChallengeList;
     if (list == nullptr || args.mSender != list) return;
     RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
-    Player* player = LBSPlayer();
+    Player* player = RankRows::SignedIn();
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     const auto index = static_cast<std::size_t>(args.mParam1);
     if (player == nullptr || row == nullptr) return;
@@ -342,15 +325,15 @@ void MainWindowLBSRank::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 
     ZoGUIControl* sex = FindControl<ZoGUIControl>(row, "PicCon_Sex");
     ShowControlIf(sex, e.detail == 1 || e.detail == 2);
-    if (e.detail == 1 || e.detail == 2) SetIndex(sex, e.detail == 1 ? 0 : 1);
+    if (e.detail == 1 || e.detail == 2) RankRows::SetFrame(sex, e.detail == 1 ? 0 : 1);
     ZoGUIControl* rank = FindControl<ZoGUIControl>(row, "lab_Rank");
     ShowControlIf(rank, true);
-    SetText(rank, std::to_string(static_cast<std::int64_t>(e.rankNum) + 1));
+    RankRows::SetText(rank, std::to_string(static_cast<std::int64_t>(e.rankNum) + 1));
     row->mUserText = e.openId;
     ZoGUIControl* top = FindControl<ZoGUIControl>(row, "picc_past5");
     const bool topThree = players.size() >= kShortList && static_cast<std::uint32_t>(e.rankNum) <= 2;
     ShowControlIf(top, topThree);
-    if (topThree) SetIndex(top, static_cast<unsigned long>(e.rankNum));
+    if (topThree) RankRows::SetFrame(top, static_cast<unsigned long>(e.rankNum));
 
     RankRows::AskAvatar(row, &MainWindowLBSRank::UserImage_CallBack, e.openId, e.headUrl, e.isNpc);
 
@@ -382,8 +365,8 @@ void MainWindowLBSRank::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     const std::int64_t dy = static_cast<std::int64_t>(static_cast<std::int32_t>(e.lbs.value2)) - mOwnPosition[1];
     std::string miles = SafeFormat(UIText(kTextDistance), {FormatArg::Text(std::to_string(DistanceShown(dx, dy)))});
     if (miles.size() > kMaxFormatted) miles.resize(kMaxFormatted);
-    SetText(FindControl<ZoGUIControl>(row, "lab_miles"), miles);
-    SetIndex(FindControl<ZoGUIControl>(row, "PicCon_BG"), own ? 1 : 0);
+    RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_miles"), miles);
+    RankRows::SetFrame(FindControl<ZoGUIControl>(row, "PicCon_BG"), own ? 1 : 0);
 
     RankRows::FillProgress(row, e, *player);
     RankRows::FillPet(row, e, own, *player);

@@ -74,11 +74,6 @@ constexpr int kRankKindWeek = 0;
 constexpr std::uint64_t kDay = 86400;
 constexpr std::uint64_t kHour = 3600;
 
-Player* RankPlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub != nullptr ? hub->GetPlayer() : nullptr;
-}
-
 bool IsGuest() { return CvPlatformUtil::GetIns()->GetLoginPlatform() == kPlatformGuest; }
 
 // A translation with its one placeholder filled, within the byte limit.
@@ -148,7 +143,7 @@ void MainWindow::ClearRankList() {
 
 void MainWindow::AddRankList(unsigned start, unsigned unused) {
     RecordCall("AddRankList", start, unused);
-    Player* player = RankPlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     // A start at or past the entries adds nothing (the count would wrap around).
     const std::size_t entries = player->GetRankCount();
@@ -158,7 +153,7 @@ void MainWindow::AddRankList(unsigned start, unsigned unused) {
 
 void MainWindow::RefreshRankList() {
     RecordCall("RefreshRankList");
-    Player* player = RankPlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr) return;
     CheckActivityDot();
     ZoGUIListBoxCol* list = m_ChallengeList;
@@ -206,7 +201,7 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     // Scroll hints: shown while the first (last) row is off screen.
     RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
 
-    Player* player = RankPlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr) return;
     const int first = player->GetIndexByOpenId(player->GetFirstRankOpenId());
     if (first < 0) return;
@@ -339,7 +334,7 @@ bool MainWindow::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& ar
     if (sender->mName == "btn_Achievement1") {
         ZoGUIListBoxAdvItem* row = RowHolding(list, sender);
         if (row == nullptr) return false;
-        Player* player = RankPlayer();
+        Player* player = RankRows::SignedIn();
         LocalPlayerInfo* entry = player != nullptr ? player->GetPlayerBaseInfoByUin(row->mUserText) : nullptr;
         if (entry != nullptr && !entry->isNpc && PanelCenter::self != nullptr) {
             if (auto* profile = ZoDynamicCast<AchievementImpl>(PanelCenter::self->GetPanel(PanelType_Achievement, true)))
@@ -355,7 +350,7 @@ bool MainWindow::RankAchievementButton(ZoGUIListBoxCol* list, ZoGUIEventArgs& ar
             if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextGuestRefused)}, -1);
             return true;
         }
-        Player* player = RankPlayer();
+        Player* player = RankRows::SignedIn();
         const bool tutorialDone = player == nullptr || player->GetNewPlayerFlag(kFlagInviteTutorial);
         if (tutorialDone) {
             if (CvPlatformUtil::GetIns()->mShareEnabled && mComponent != nullptr) mComponent->TryInviteFriend();
@@ -371,7 +366,7 @@ bool MainWindow::RankListButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     ZoGUIListBoxCol* list = m_ChallengeList;
     if (!mRankListReady || list == nullptr || sender == nullptr || !list->WasDescendant(sender)) return false;
-    Player* player = RankPlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr) return false;
     if (sender->mName != "btn_giveheart") return true;
     ZoGUIListBoxAdvItem* row = RowHolding(list, sender);
@@ -429,7 +424,7 @@ void MainWindow::UnAcceptHeartConform(int button, void*) {
 
 void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
     RecordCall("UpdateRankStatus", openId, status);
-    Player* player = RankPlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr || m_ChallengeList == nullptr || status != 0) return;
     LocalPlayerInfo* entry = player->GetPlayerBaseInfoByUin(openId);
     if (entry == nullptr) return;
@@ -464,7 +459,7 @@ void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
 
 void MainWindow::UpdateRankStatusError(const std::string& openId) {
     RecordCall("UpdateRankStatusError", openId);
-    Player* player = RankPlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
@@ -477,7 +472,7 @@ void MainWindow::UpdateRankStatusError(const std::string& openId) {
 }
 
 void MainWindow::UpdateChallengeList() {
-    Player* player = RankPlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     const std::uint64_t now = player->GetServerMoniTime();
     for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
@@ -500,7 +495,7 @@ void MainWindow::UpdateChallengeList() {
 }
 
 void MainWindow::RefreshRankTimeReset() {
-    Player* player = RankPlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr) return;
     const LocalPlayerInfo& own = player->GetMyRankInfo();
     if (&own == &LocalPlayerInfo::NullInfo) return;
@@ -524,7 +519,7 @@ void MainWindow::SetRankLoad(int which, bool loading) {
 
 void MainWindow::PositionMyItem() {
     RecordCall("PositionMyItem");
-    Player* player = RankPlayer();
+    Player* player = RankRows::SignedIn();
     ZoGUIListBoxCol* list = m_ChallengeList;
     if (player == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;
     const LocalPlayerInfo& own = player->GetMyRankInfo();
@@ -555,7 +550,7 @@ void MainWindow::UserImage_CallBack(const char* key, int) {
 void MainWindow::SetRankImageContent(const std::string& key) { RankRows::PutAvatar(m_ChallengeList, key); }
 
 void MainWindow::UpdatePetHeadIcon(ZoGUIListBoxAdvItem* row) {
-    Player* player = RankPlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr || row == nullptr) return;
     const int species = RankRows::OwnFrontPet(*player);
     PetSystem* pets = player->GetPetSystem();
@@ -567,7 +562,7 @@ void MainWindow::UpdatePetHeadIcon(ZoGUIListBoxAdvItem* row) {
 
 void MainWindow::OnPlayerPetChanged() {
     RecordCall("OnPlayerPetChanged");
-    Player* player = RankPlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);
@@ -577,7 +572,7 @@ void MainWindow::OnPlayerPetChanged() {
 
 void MainWindow::OnPlayerVipInfoChanged() {
     RecordCall("OnPlayerVipInfoChanged");
-    Player* player = RankPlayer();
+    Player* player = RankRows::SignedIn();
     if (player == nullptr || m_ChallengeList == nullptr) return;
     for (unsigned long i = 0; i < m_ChallengeList->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = m_ChallengeList->GetItem(i);

@@ -33,19 +33,6 @@ constexpr std::int32_t kTextNoMaster = 100118;
 constexpr std::int32_t kAttrHideMask = 10;
 constexpr PanelType kPanelMaster = 36;
 
-Player* MasterPlayer() {
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    return hub != nullptr ? hub->GetPlayer() : nullptr;
-}
-
-void SetIndex(ZoGUIControl* control, int index) {
-    if (auto* picture = ZoDynamicCast<ZoGUIPictureCondition>(control)) picture->SetIndex(static_cast<unsigned long>(index));
-}
-
-void SetText(ZoGUIControl* control, const std::string& text) {
-    if (auto* label = ZoDynamicCast<ZoGUILabel>(control)) label->SetTextA(text);
-}
-
 }  // namespace
 
 int MasterWindowImpl::IconFrame(int achievementId, int grade) {
@@ -99,7 +86,7 @@ void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     if (list == nullptr || args.mSender != list) return;
     RankRows::ShowScrollHints(list, m_pic_UpArrow, m_pic_DownArrow);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
-    Player* player = MasterPlayer();
+    Player* player = RankRows::SignedIn();
     const auto index = static_cast<std::size_t>(args.mParam1);
     if (row == nullptr || player == nullptr || index >= mAchievementIds.size()) return;
     const int id = mAchievementIds[index];
@@ -107,14 +94,14 @@ void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     ZoGUIControl* avatar = FindControl<ZoGUIControl>(row, "pic_User");
     ShowControlIf(avatar, false, true);
     ShowControlIf(FindControl<ZoGUIControl>(row, "pic_Defaule"), true, true);
-    SetIndex(FindControl<ZoGUIControl>(row, "picc_medalname"), id - kFirstAchievement);
+    RankRows::SetFrame(FindControl<ZoGUIControl>(row, "picc_medalname"), id - kFirstAchievement);
     ZoGUIControl* background = FindControl<ZoGUIControl>(row, "PicCon_BG");
-    SetIndex(background, 0);
+    RankRows::SetFrame(background, 0);
     ZoGUIControl* value = FindControl<ZoGUIControl>(row, "lab_medalnum");
-    SetText(value, "0");
+    RankRows::SetText(value, "0");
     ZoGUIControl* border = FindControl<ZoGUIControl>(row, "picc_bordercover");
     ShowControlIf(border, true, true);
-    SetIndex(border, 0);
+    RankRows::SetFrame(border, 0);
     ZoGUIControl* rich = FindControl<ZoGUIControl>(row, "pic_RichSelfIcon");
     ShowControlIf(rich, false, true);
     ZoGUIControl* icon = FindControl<ZoGUIControl>(row, "picc_icon");
@@ -123,12 +110,12 @@ void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     const std::string openId = leaders != nullptr ? leaders->GetOpenId(id) : std::string();
     if (openId.empty()) {
         row->mUserText.clear();
-        SetText(FindControl<ZoGUIControl>(row, "lab_name"), UIText(kTextNoMaster));
-        SetIndex(icon, kIconFrames * (id - kFirstAchievement));
+        RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_name"), UIText(kTextNoMaster));
+        RankRows::SetFrame(icon, kIconFrames * (id - kFirstAchievement));
         return;
     }
     const bool own = openId == player->GetOpenId();
-    if (own) SetIndex(background, 1);
+    if (own) RankRows::SetFrame(background, 1);
     row->mUserText = openId;
     const LocalPlayerInfo& leader = leaders->GetAchPlayerInfo(openId);
     if (auto* name = FindControl<ZoGUILabel>(row, "lab_name")) {
@@ -142,7 +129,7 @@ void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     }
     if (player->IsLandLord(player->GetOtherPvpData(leader)) != 0) {
         ShowControlIf(rich, true, true);
-        SetIndex(border, 1);
+        RankRows::SetFrame(border, 1);
     }
     int grade = 0;
     auto record = leader.achievements.find(id);
@@ -152,12 +139,12 @@ void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
         const int mask = maskAttr != nullptr ? static_cast<int>(maskAttr->statusmark.statusWords[0]) : 1;
         const std::string shown = MainWindowComp::GetAchievementValueStr(id, static_cast<int>(record->second.value1), 0);
         if (own || MainWindowComp::CheckAchievementHideFlag(mask, static_cast<int>(record->second.achievementId))) {
-            SetText(value, shown);
+            RankRows::SetText(value, shown);
         } else {
-            SetText(value, UIText(kTextHidden));
+            RankRows::SetText(value, UIText(kTextHidden));
         }
     }
-    SetIndex(icon, IconFrame(id, grade));
+    RankRows::SetFrame(icon, IconFrame(id, grade));
     if (UserImageMgr::self != nullptr && !leader.headUrl.empty())
         UserImageMgr::self->SetContent(&MasterWindowImpl::Image_CallBack, openId,
                                        PlayerUrlUtil::GetPlayerUrl(leader.headUrl, leader.platformFlag != 0, false));

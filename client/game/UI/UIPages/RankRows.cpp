@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ControlLookup.h"
+#include "GameNetHandler.h"
 #include "LocalPlayerInfo.h"
 #include "PetAttackQueue.h"
 #include "PetInfo.h"
@@ -14,6 +15,7 @@
 #include "RankRows.h"
 #include "StringHelpers.h"
 #include "UserImageMgr.h"
+#include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
 #include "ZoGUIListBoxBase.h"
@@ -29,15 +31,24 @@ constexpr int kRankKindWeek = 0;
 // Element 6 of a player's status marks: bit 0 hides his pet.
 constexpr int kStatusPetHidden = 6;
 
+}  // namespace
+
+Player* SignedIn() {
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    return hub != nullptr ? hub->GetPlayer() : nullptr;
+}
+
+bool Animating(const ZoGUIControl* control) {
+    return control != nullptr && control->mAnimKeyCtrl != nullptr && control->mAnimKeyCtrl->mPlay;
+}
+
 void SetText(ZoGUIControl* control, const std::string& text) {
     if (auto* label = ZoDynamicCast<ZoGUILabel>(control)) label->SetTextA(text);
 }
 
-void SetIndex(ZoGUIControl* control, unsigned long index) {
+void SetFrame(ZoGUIControl* control, unsigned long index) {
     if (auto* picture = ZoDynamicCast<ZoGUIPictureCondition>(control)) picture->SetIndex(index);
 }
-
-}  // namespace
 
 void ShowScrollHints(const ZoGUIListBoxBase* list, ZoGUIControl* up, ZoGUIControl* down) {
     const unsigned long rows = list->GetItemCount();
@@ -72,12 +83,12 @@ void FillScore(ZoGUIControl* row, const LocalPlayerInfo& entry, bool own, const 
     HideControl(caption);
     ZoGUIControl* border = FindControl<ZoGUIControl>(row, "picc_bordercover");
     ShowControlIf(border, true);
-    SetIndex(border, 0);
+    SetFrame(border, 0);
     ZoGUIControl* rich = FindControl<ZoGUIControl>(row, "pic_RichIcon");
     HideControl(rich);
     if (player.IsLandLord(own ? player.GetPvpData() : player.GetOtherPvpData(entry)) != 0) {
         ShowControlIf(rich, true);
-        SetIndex(border, 1);
+        SetFrame(border, 1);
     }
     ZoGUIControl* score = FindControl<ZoGUIControl>(row, "lab_Integration");
     ZoGUIControl* none = FindControl<ZoGUIControl>(row, "pic_NoResult");

@@ -15,6 +15,14 @@ struct LocalPlayerInfo;
 // its controls by name under the row (a missing one is skipped). Main thread only.
 namespace RankRows {
 
+// The signed-in player of the request hub; null without one.
+Player* SignedIn();
+// Whether the control's show or hide key frames are playing.
+bool Animating(const ZoGUIControl* control);
+// The text of a label (null or another class: nothing) and the frame of a picture condition.
+void SetText(ZoGUIControl* control, const std::string& text);
+void SetFrame(ZoGUIControl* control, unsigned long index);
+
 // The scroll hints: each visible while its end row has no row control on screen.
 void ShowScrollHints(const ZoGUIListBoxBase* list, ZoGUIControl* up, ZoGUIControl* down);
 // Every row on screen whose user text is key shows pic_User with the cached avatar (or its

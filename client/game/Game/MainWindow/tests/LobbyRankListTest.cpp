@@ -10,12 +10,14 @@
 
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
+#include "FakePackages.h"
 #include "LobbyTestSupport.h"
 #include "PopupGUI.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -194,6 +196,32 @@ TEST_F(LobbyRankListTest, RankPositionsShowMedalsAndNumbers) {
         if (c.largeText != nullptr) { EXPECT_EQ(c.largeText, TextOf(row, "lab_RankL")); }
         EXPECT_EQ(c.rank >= 30, Visible(row, "picc_past30"));
     }
+}
+
+TEST_F(LobbyRankListTest, ALastScoreOrNoScoreStandsForThisWeeksScore) {
+    Open();
+    auto* me = Player();
+    LocalPlayerInfo* friendEntry = me->GetPlayerBaseInfoByUin("FRIEND0031");
+    ASSERT_NE(nullptr, friendEntry);
+    friendEntry->scores[0].score = 0;
+    friendEntry->historyScores[0].score = 54321;
+    Lobby().RefreshRankList();
+    ZoGUIListBoxAdvItem* row = Row(0);
+    ASSERT_EQ("FRIEND0031", row->mUserText);
+    auto* last = ZoDynamicCast<ZoGUILabelCondition>(In(row, "labc_last"));
+    ASSERT_NE(nullptr, last);
+    EXPECT_TRUE(last->mVisible);
+    EXPECT_TRUE(In(row, "labc_lasttext")->mVisible);
+    EXPECT_EQ(1u, last->mIndex) << "a friend's entry";
+    ASSERT_LT(1u, last->mRenderTextList.size());
+    EXPECT_EQ(L"54,321", last->mRenderTextList[1].mText);
+    EXPECT_FALSE(In(row, "lab_Integration")->mVisible);
+    EXPECT_FALSE(In(row, "pic_NoResult")->mVisible);
+    friendEntry->historyScores[0].score = 0;
+    Lobby().RefreshRankList();
+    row = Row(0);
+    EXPECT_TRUE(In(row, "pic_NoResult")->mVisible);
+    EXPECT_FALSE(In(row, "labc_last")->mVisible);
 }
 
 TEST_F(LobbyRankListTest, RowCountsOfShortPagesAndBadStarts) {
@@ -387,6 +415,26 @@ TEST_F(LobbyRankListTest, TheListScrollsToTheOwnRow) {
         Lobby().PositionMyItem();
         EXPECT_EQ(c.row * 98, List().mVScrollValue);
     }
+}
+
+TEST_F(LobbyRankListTest, AMembershipNoticeRedrawsTheMarks) {
+    Open();
+    ZoGUIListBoxAdvItem* first = Row(0);
+    ASSERT_EQ("FRIEND0031", first->mUserText);
+    auto* mark = ZoDynamicCast<ZoGUIPictureCondition>(In(first, "picc_KoVIPIcon"));
+    ASSERT_NE(nullptr, mark);
+    EXPECT_EQ(0u, mark->mIndex) << "membership 1 from the page";
+    Server().Send(FakePackages::Package(327, 0, "", [](PkgCS::CSPKGBody& body) {
+        body.UserVipInfoNtf.userCount = 2;
+        FakePackages::CopyText(body.UserVipInfoNtf.users[0].openId, "FRIEND0031");
+        body.UserVipInfoNtf.users[0].vipFlags = 3;
+        FakePackages::CopyText(body.UserVipInfoNtf.users[1].openId, "FRIEND0032");
+        body.UserVipInfoNtf.users[1].vipFlags = 0;
+    }));
+    Frames(3);
+    EXPECT_TRUE(mark->mVisible);
+    EXPECT_EQ(1u, mark->mIndex) << "membership 2 now";
+    EXPECT_FALSE(In(List().GetItem(1ul), "picc_KoVIPIcon")->mVisible) << "no membership any more";
 }
 
 TEST_F(LobbyRankListTest, AvatarsArriveInTheirOwnRowsOnly) {
