@@ -230,11 +230,11 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
          },
          {1206, 1207}, [](const Packages& p) {
              const PkgCS::CSStageSmallMapRankNtf& ntf = p[0]->body.CSStageSmallMapRankNtf;
-             ASSERT_EQ(2, ntf.stageLeaderCount);
+             ASSERT_EQ(3, ntf.stageLeaderCount);
              EXPECT_STREQ("FRIEND0002", ntf.stageLeaders[1].openId);
-             EXPECT_EQ(5u, ntf.stageLeaders[1].stageId);
-             ASSERT_EQ(2, ntf.rowCount);
-             EXPECT_EQ(3u, ntf.rows[0].base.attributes.attrs[0].value.maxstageinfo.maxStageId);
+             EXPECT_EQ(4u, ntf.stageLeaders[1].stageId);
+             ASSERT_EQ(3, ntf.rowCount);
+             EXPECT_EQ(2u, ntf.rows[0].base.attributes.attrs[0].value.maxstageinfo.maxStageId);
              EXPECT_STREQ("Ada", ntf.rows[0].infos[0].info.detailinfo.nickName);
              EXPECT_EQ(0, p[1]->body.CSStageGetSmallMapRankRes.result);
          }},

@@ -381,7 +381,8 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     mComp->RollBack();
     EXPECT_EQ((Stack{W::kWndScrollMap}), mComp->mWndStack);
     EXPECT_TRUE(down->Has("ShowActivityTime(0)"));
-    EXPECT_EQ(-1, Player()->GetPuzzleSystem().mCurMapID.mapId) << "leaving the activity map forgets it";
+    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurMapID.activityId) << "leaving the activity map forgets it";
+    EXPECT_EQ(1, Player()->GetPuzzleSystem().mCurMapID.mapId) << "the scroll map's map in view is current again";
 
     // Mail without any mail: the empty list event.
     ClearEvents();
