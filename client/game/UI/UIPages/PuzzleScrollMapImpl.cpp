@@ -726,16 +726,7 @@ void PuzzleScrollMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
             }
             if (sender == stage.second.m_btn_giveheart) {
                 PostSound(kEventButtonSound);
-                LocalPlayerInfo* F = FriendOn(stage.first);
-                // The own avatar's button is the own entry's heart option.
-                Player* player = SignedIn();
-                if (F == nullptr && player != nullptr) {
-                    CurPuzzleInfo record;
-                    if (NormalRecord(record) && stage.first == record.maxStageId + 1) {
-                        F = player->GetPlayerBaseInfoByUin(player->GetOpenId());
-                    }
-                }
-                HeartAction(F, stage.second.m_btn_giveheart);
+                HeartAction(FriendOn(stage.first), stage.second.m_btn_giveheart);
                 return;
             }
         }
