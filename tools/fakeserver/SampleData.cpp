@@ -273,6 +273,7 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
     ReadObjects(r, "friendStages", 30, w.friendStages, fault, [](ObjectReader& e, SampleFriendStage& f) {
         e.Text("openId", f.openId);
         e.Number("stage", f.stage);
+        e.Text("name", f.name);
     });
     r.Object("activity", [&](ObjectReader& a) {
         a.Number("id", w.activity.id);

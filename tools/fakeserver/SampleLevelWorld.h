@@ -58,10 +58,12 @@ struct SampleDiscount {
     std::vector<std::uint32_t> words;
 };
 
-// A friend shown on a stage of the small maps.
+// A friend's way through the small maps: the highest stage reached (the friend stands on the next
+// one) and, for a friend the friends' list lacks, the name to show.
 struct SampleFriendStage {
     std::string openId;
     std::uint32_t stage = 0;
+    std::string name;
 };
 
 // The sample player's level world (levelworld.json). Without the file the world is empty and the

@@ -1,7 +1,8 @@
 // The sample player's level world (levelworld.json): what the server pushes after the log-in (small
 // maps 700, changed stages 689, the top-stage attribute 253, stage summaries 1217, bosses 1200, star
 // boxes 1220/1202 and 1263/1266, the activity 1253/1251, discounts 1259 and the level-mode log-in
-// configuration 900), and its replies: small-map friends 1205 (1206, 1207), star boxes 1203 and
+// configuration 900), and its replies: small-map friends 1205 (1206, 1207), the friends who reached
+// a small map 1212 (1213, 1214), star boxes 1203 and
 // 1264, the small-map unlock 701, the activity list 1250 and the stage start 698 (the stage's
 // configuration 751 before the answer). The stage list 681 and the summaries 1216 are the stage
 // set's, read from the same world.
@@ -66,6 +67,28 @@ std::uint32_t MapOf(const SampleLevelWorld& world, std::uint32_t stage) {
         if (sum >= stage) return static_cast<std::uint32_t>(i + 1);
     }
     return static_cast<std::uint32_t>(world.smallMaps.size());
+}
+
+// A friend's row: the open id and the highest-stage record, whose flag count is its small map.
+void FillFriendRow(PkgCS::PlayerBaseInfo& row, const SampleFriendStage& f, const SampleLevelWorld& world) {
+    row.construct();
+    FakePackages::CopyText(row.base.openId, f.openId);
+    row.base.attributes.attrCount = 1;
+    row.base.attributes.attrs[0].keyword = 23;
+    PkgCS::maxstageinfo& top = row.base.attributes.attrs[0].value.maxstageinfo;
+    top.maxStageId = f.stage;
+    top.stageFlagCount = MapOf(world, f.stage);
+}
+
+// The friend's name as the friends' list has it, else the one the stage entry gives (if any).
+void FillFriendName(PkgCS::PlayerBaseInfo& row, const SampleFriendStage& f, const std::vector<SampleFriend>& friends) {
+    const auto known =
+        std::find_if(friends.begin(), friends.end(), [&](const SampleFriend& s) { return s.openId == f.openId; });
+    const std::string& name = known != friends.end() ? known->name : f.name;
+    if (name.empty()) return;
+    row.infoCount = 1;
+    row.infos[0].infoKind = 2;
+    FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, name);
 }
 
 void AddLoginPushes(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world) {
@@ -255,26 +278,40 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
                 leader.stageId = f.stage;
                 FakePackages::CopyText(leader.openId, f.openId);
                 PkgCS::PlayerBaseInfo& row = ntf.rows[ntf.rowCount++];
-                row.construct();
-                FakePackages::CopyText(row.base.openId, f.openId);
-                row.base.attributes.attrCount = 1;
-                row.base.attributes.attrs[0].keyword = 23;
-                PkgCS::maxstageinfo& top = row.base.attributes.attrs[0].value.maxstageinfo;
-                top.maxStageId = f.stage;
-                top.stageFlagCount = MapOf(world->Sample(), f.stage);
-                const auto known = std::find_if(friends.begin(), friends.end(),
-                                                [&](const SampleFriend& s) { return s.openId == f.openId; });
-                if (known != friends.end()) {
-                    row.infoCount = 1;
-                    row.infos[0].infoKind = 2;
-                    FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, known->name);
-                }
+                FillFriendRow(row, f, world->Sample());
+                FillFriendName(row, f, friends);
             }
         }));
         steps.push_back(Answer(request, 1207, [&](PkgCS::CSPKGBody& body) {
             body.CSStageGetSmallMapRankRes.result = 0;
             body.CSStageGetSmallMapRankRes.firstStageId = req.firstStageId;
             body.CSStageGetSmallMapRankRes.stageCount = req.stageCount;
+        }));
+        return steps;
+    });
+    // The friends who reached a small map or a later one (1212): their open ids and rows (1213,
+    // at most 30), then the answer.
+    server.AddReply(1212, [world, friends](Request request) {
+        const PkgCS::CSStageGetSmallMapUnlockedFriendsReq& req = request.body.CSStageGetSmallMapUnlockedFriendsReq;
+        Steps steps;
+        steps.push_back(Push(1213, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStageGetSmallMapUnlockedFriendsNtf& ntf = body.CSStageGetSmallMapUnlockedFriendsNtf;
+            ntf.value1 = req.value1;
+            ntf.value2 = req.value2;
+            ntf.openIdCount = 0;
+            ntf.rowCount = 0;
+            for (const SampleFriendStage& f : world->Sample().friendStages) {
+                if (MapOf(world->Sample(), f.stage) < req.value1 || ntf.openIdCount >= 30) continue;
+                FakePackages::CopyText(ntf.openIds[ntf.openIdCount++], f.openId);
+                PkgCS::PlayerBaseInfo& row = ntf.rows[ntf.rowCount++];
+                FillFriendRow(row, f, world->Sample());
+                FillFriendName(row, f, friends);
+            }
+        }));
+        steps.push_back(Answer(request, 1214, [&](PkgCS::CSPKGBody& body) {
+            body.CSStageGetSmallMapUnlockedFriendsRes.result = 0;
+            body.CSStageGetSmallMapUnlockedFriendsRes.value1 = req.value1;
+            body.CSStageGetSmallMapUnlockedFriendsRes.value2 = req.value2;
         }));
         return steps;
     });

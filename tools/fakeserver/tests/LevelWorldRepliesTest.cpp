@@ -230,13 +230,27 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
          },
          {1206, 1207}, [](const Packages& p) {
              const PkgCS::CSStageSmallMapRankNtf& ntf = p[0]->body.CSStageSmallMapRankNtf;
-             ASSERT_EQ(3, ntf.stageLeaderCount);
+             ASSERT_EQ(11, ntf.stageLeaderCount);
              EXPECT_STREQ("FRIEND0002", ntf.stageLeaders[1].openId);
              EXPECT_EQ(4u, ntf.stageLeaders[1].stageId);
-             ASSERT_EQ(3, ntf.rowCount);
+             ASSERT_EQ(11, ntf.rowCount);
+             EXPECT_STREQ("Dario", ntf.rows[3].infos[0].info.detailinfo.nickName) << "a name of its own";
              EXPECT_EQ(2u, ntf.rows[0].base.attributes.attrs[0].value.maxstageinfo.maxStageId);
              EXPECT_STREQ("Ada", ntf.rows[0].infos[0].info.detailinfo.nickName);
              EXPECT_EQ(0, p[1]->body.CSStageGetSmallMapRankRes.result);
+         }},
+        {"friends beyond map 1", 1212,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSStageGetSmallMapUnlockedFriendsReq.value1 = 2;
+             b.CSStageGetSmallMapUnlockedFriendsReq.value2 = 6;
+         },
+         {1213, 1214}, [](const Packages& p) {
+             const PkgCS::CSStageGetSmallMapUnlockedFriendsNtf& ntf = p[0]->body.CSStageGetSmallMapUnlockedFriendsNtf;
+             ASSERT_EQ(8, ntf.openIdCount) << "all eight on map 2; the server leaves the choice of six to the client";
+             EXPECT_STREQ("FRIEND0004", ntf.openIds[0]);
+             ASSERT_EQ(8, ntf.rowCount);
+             EXPECT_EQ(2u, ntf.rows[0].base.attributes.attrs[0].value.maxstageinfo.stageFlagCount);
+             EXPECT_EQ(0, p[1]->body.CSStageGetSmallMapUnlockedFriendsRes.result);
          }},
         {"a box opens", 1203, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapGiftBagGetReq.smallMapId = 1; }, {1202, 1204},
          [](const Packages& p) {

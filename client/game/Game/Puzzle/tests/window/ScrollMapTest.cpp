@@ -120,7 +120,9 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
         EXPECT_TRUE(Visible(label));
         EXPECT_EQ(std::to_string(row.stage), TextOf(label));
         EXPECT_EQ(which == "passnum" && row.stars > 0, Visible(stage->m_picc_passstar));
-        if (which == "passnum") EXPECT_EQ(row.stars, Index(stage->m_picc_passstar));
+        if (which == "passnum") {
+            EXPECT_EQ(row.stars, Index(stage->m_picc_passstar));
+        }
         EXPECT_EQ(row.locked ? 1 : which == "selfnownum" ? 2 : 0, Index(stage->m_picc_starBG));
     }
     // The player stands on stage 6 with the shine; no heart on the own avatar.

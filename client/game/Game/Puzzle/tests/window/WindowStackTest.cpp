@@ -257,6 +257,7 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.event);
+        row.page->ClearCalls();  // what earlier rows' pages passed on to it (the unlock enables the top bar)
         Post(row.event);
         std::vector<std::string> calls;
         calls.swap(row.page->mCalls);
