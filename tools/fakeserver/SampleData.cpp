@@ -275,6 +275,11 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
         e.Number("stage", f.stage);
         e.Text("name", f.name);
     });
+    ReadObjects(r, "friendHearts", 100, w.friendHearts, fault, [](ObjectReader& e, SampleFriendHeart& h) {
+        e.Text("openId", h.openId);
+        e.Flag("refuses", h.refuses);
+        e.Number("nextSendIn", h.nextSendIn);
+    });
     r.Object("activity", [&](ObjectReader& a) {
         a.Number("id", w.activity.id);
         a.Number("start", w.activity.start);
@@ -324,7 +329,7 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             ReadPlayer(root, d, &fault);
         } else if (name == "friends.json") {
             // Thirty rows fill one rank page, the last the player's own.
-            ReadList(root, "friends", 29, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
+            ReadList(root, "friends", 100, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
                 e.Text("openId", f.openId);
                 e.Text("name", f.name);
                 e.Text("head", f.head);

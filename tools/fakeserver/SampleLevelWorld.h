@@ -66,6 +66,14 @@ struct SampleFriendStage {
     std::string name;
 };
 
+// A friend's hearts as the level world's friends' ranking gives them: refusing hearts, and the
+// seconds until the next heart may be sent (0: at once).
+struct SampleFriendHeart {
+    std::string openId;
+    bool refuses = false;
+    std::uint64_t nextSendIn = 0;
+};
+
 // The sample player's level world (levelworld.json). Without the file the world is empty and the
 // level-world reply set pushes nothing at log-in.
 struct SampleLevelWorld {
@@ -82,6 +90,7 @@ struct SampleLevelWorld {
     std::vector<SampleBossStage> bossStages;
     std::vector<SampleStarBoxes> starBoxes;
     std::vector<SampleFriendStage> friendStages;
+    std::vector<SampleFriendHeart> friendHearts;
 
     // The activity world (id 0: none).
     struct Activity {

@@ -2,7 +2,7 @@
 // maps 700, changed stages 689, the top-stage attribute 253, stage summaries 1217, bosses 1200, star
 // boxes 1220/1202 and 1263/1266, the activity 1253/1251, discounts 1259 and the level-mode log-in
 // configuration 900), and its replies: small-map friends 1205 (1206, 1207), the friends who reached
-// a small map 1212 (1213, 1214), star boxes 1203 and
+// a small map 1212 (1213, 1214), the friends' ranking 1208 (1209), star boxes 1203 and
 // 1264, the small-map unlock 701, the activity list 1250 and the stage start 698 (the stage's
 // configuration 751 before the answer). The stage list 681 and the summaries 1216 are the stage
 // set's, read from the same world.
@@ -89,6 +89,42 @@ void FillFriendName(PkgCS::PlayerBaseInfo& row, const SampleFriendStage& f, cons
     row.infoCount = 1;
     row.infos[0].infoKind = 2;
     FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, name);
+}
+
+// A ranking row of the friends' list (or of the player): name, head, level, the highest stage when
+// the level world knows it, and the hearts: the status word's refusal bit and the next send time.
+void FillRankingRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const SampleData& data) {
+    row.construct();
+    FakePackages::CopyText(row.base.openId, f.openId);
+    const SampleLevelWorld& world = data.levelWorld;
+    auto& attrs = row.base.attributes;
+    attrs.attrCount = 0;
+    PkgCS::attrdata& level = attrs.attrs[attrs.attrCount++];
+    level.keyword = 2;
+    level.value.leveldata.level = f.level;
+    const auto stage = std::find_if(world.friendStages.begin(), world.friendStages.end(),
+                                    [&](const SampleFriendStage& s) { return s.openId == f.openId; });
+    if (stage != world.friendStages.end()) {
+        PkgCS::attrdata& top = attrs.attrs[attrs.attrCount++];
+        top.keyword = 23;
+        top.value.maxstageinfo.maxStageId = stage->stage;
+        top.value.maxstageinfo.stageFlagCount = MapOf(world, stage->stage);
+    }
+    const auto heart = std::find_if(world.friendHearts.begin(), world.friendHearts.end(),
+                                    [&](const SampleFriendHeart& h) { return h.openId == f.openId; });
+    if (heart != world.friendHearts.end()) {
+        if (heart->refuses) {
+            PkgCS::attrdata& status = attrs.attrs[attrs.attrCount++];
+            status.keyword = 10;
+            status.value.statusmark.statusWordsCount = 1;
+            status.value.statusmark.statusWords[0] = 1u;
+        }
+        if (heart->nextSendIn != 0) row.base.snsStatus.value1 = data.serverTime + heart->nextSendIn;
+    }
+    row.infoCount = 1;
+    row.infos[0].infoKind = 2;
+    FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, f.name);
+    FakePackages::CopyText(row.infos[0].info.detailinfo.avatarUrl, f.head.empty() ? "" : data.headBase + f.head);
 }
 
 void AddLoginPushes(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world) {
@@ -314,6 +350,27 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
             body.CSStageGetSmallMapUnlockedFriendsRes.value2 = req.value2;
         }));
         return steps;
+    });
+    // The friends' ranking (1208), thirty to a page: every friend and the player, the page asked
+    // for with the total and the page number (1209).
+    std::vector<SampleFriend> ranked = data.friends;
+    if (!data.name.empty()) ranked.push_back(SampleFriend{data.openId, data.name, "", data.level});
+    auto sample = std::make_shared<SampleData>(data);
+    server.AddReply(1208, [ranked, sample](Request request) {
+        constexpr std::size_t kPage = 30;
+        const std::size_t page = request.body.CSStageGetAllFriendsRankReq.value;
+        return Steps{Answer(request, 1209, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStageGetAllFriendsRankRes& res = body.CSStageGetAllFriendsRankRes;
+            res.result = 0;
+            res.value1 = static_cast<std::uint16_t>(ranked.size());
+            res.value2 = static_cast<std::uint16_t>(page);
+            res.openIdCount = 0;
+            res.rowCount = 0;
+            for (std::size_t i = page * kPage; i < ranked.size() && i < (page + 1) * kPage; ++i) {
+                FakePackages::CopyText(res.openIds[res.openIdCount++], ranked[i].openId);
+                FillRankingRow(res.rows[res.rowCount++], ranked[i], *sample);
+            }
+        })};
     });
     server.AddReply(1203, [world](Request request) {
         return OpenBox(request, *world, false, request.body.CSStageSmallMapGiftBagGetReq.smallMapId, 1202, 1204,

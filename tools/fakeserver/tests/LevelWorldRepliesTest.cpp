@@ -252,6 +252,19 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
              EXPECT_EQ(2u, ntf.rows[0].base.attributes.attrs[0].value.maxstageinfo.stageFlagCount);
              EXPECT_EQ(0, p[1]->body.CSStageGetSmallMapUnlockedFriendsRes.result);
          }},
+        {"the friends' ranking", 1208, [](PkgCS::CSPKGBody& b) { b.CSStageGetAllFriendsRankReq.value = 0; }, {1209},
+         [](const Packages& p) {
+             const PkgCS::CSStageGetAllFriendsRankRes& res = p[0]->body.CSStageGetAllFriendsRankRes;
+             ASSERT_EQ(0, res.result);
+             EXPECT_EQ(0, res.value2);
+             ASSERT_EQ(res.value1, res.openIdCount) << "one page holds them all";
+             ASSERT_EQ(res.openIdCount, res.rowCount);
+             EXPECT_STREQ("FRIEND0002", res.openIds[1]);
+             const PkgCS::PlayerBaseInfo& refusing = res.rows[1];
+             ASSERT_EQ(3, refusing.base.attributes.attrCount) << "level, top stage, status";
+             EXPECT_EQ(1u, refusing.base.attributes.attrs[2].value.statusmark.statusWords[0]);
+             EXPECT_EQ(1700000000u + 3725u, res.rows[2].base.snsStatus.value1) << "Chiara's next heart";
+         }},
         {"a box opens", 1203, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapGiftBagGetReq.smallMapId = 1; }, {1202, 1204},
          [](const Packages& p) {
              EXPECT_EQ(1u, p[0]->body.CSStageSmallMapGiftBagNtf.giftBags[0].value3) << "one opened";

@@ -264,6 +264,8 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
         if (row.event == 158) {
             ASSERT_EQ(1u, calls.size());
             EXPECT_EQ("UpdateRankStatusError(", calls[0].substr(0, 22));
+            // The send-hearts page's row waits for a failed heart too.
+            EXPECT_EQ(calls, Calls(send));
         } else {
             EXPECT_EQ(row.calls, calls);
         }
