@@ -59,10 +59,10 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // and the backdrop's), three frame and ten actor files, and the weekly boss's actor file (UI/);
     // the timed board's art (two image files, four frame files and twenty actor files) and the pet
     // menus' (UI/: one image file, six frame files and one actor file) and the lobby's background
-    // (UI/: one image file and one frame file) and level mode's bars (UI/: one image, one frame and one
-    // actor file).
-    ASSERT_EQ(11u, images->GetFileCount());
-    ASSERT_EQ(16u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    // (UI/: one image file and one frame file), level mode's bars (UI/: one image, one frame and one
+    // actor file) and the level maps' pressed frames (UI/: one image and two frame files).
+    ASSERT_EQ(12u, images->GetFileCount());
+    ASSERT_EQ(18u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
     ASSERT_EQ(34u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.

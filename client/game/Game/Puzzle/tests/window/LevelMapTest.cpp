@@ -1,6 +1,7 @@
 // The level map pages in the whole game: activity 6's map (page 158) opened from the scroll map's
 // bottom bar, and the normal world's small-map pages (58 to 60) with their switch buttons, lock,
 // clouds and the friend waiting at map 1's lock.
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include "PageTouch.h"
 #include "PuzzleDetailImpl.h"
 #include "PuzzleMonsterMapImpl.h"
+#include "PuzzleScrollMapImpl.h"
+#include "Zo2DSFrameFile.h"
+#include "Zo2DSFrameFileMgr.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -109,6 +113,42 @@ TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
     EXPECT_FALSE(Active(last.stages[23].btn_puzzleft));
     ASSERT_NE(nullptr, last.lock.road);
     EXPECT_EQ("pic_Road37", last.lock.road->mName);
+}
+
+// The frame of a sprite file under "UI/Sprite/Menu/" by name.
+ZoGUIFrameRef MenuFrame(const char* file, const char* frame) {
+    Zo2DSFrameFileMgr* files = Zo2DSFrameFileMgr::sInstance;
+    const std::uint32_t index = files->GetFileID("UI/Sprite/Menu/", file, true);
+    if (index == Zo2DSAssetFileMgr::kInvalidIndex) return ZoGUIFrameRef::Invalid;
+    return ZoGUIFrameRef(index, std::uint32_t(files->GetFile(index)->GetAssetID(frame)));
+}
+
+TEST_F(LevelMap, APressedFrameSwapsWithinItsPairAndAnUnknownOneIsCleared) {
+    ASSERT_TRUE(EnterLevelMode());
+    const struct {
+        const char* file;
+        const char* normal;
+        const char* current;
+    } kPairs[] = {{"adventure_map.zoSprite", "Frame_5", "Frame_114"},
+                  {"adventure_map.zoSprite", "Frame_4", "Frame_120"},
+                  {"adventure_huodong.zoSprite", "RedPress", "PurplePress"}};
+    ZoGUIButton* button = mComp->mScrollMap->m_btn_NormalMode;
+    for (const auto& pair : kPairs) {
+        SCOPED_TRACE(pair.normal);
+        const ZoGUIFrameRef normal = MenuFrame(pair.file, pair.normal);
+        const ZoGUIFrameRef current = MenuFrame(pair.file, pair.current);
+        ASSERT_NE(ZoGUIFrameRef::Invalid, normal);
+        button->SetDownFrame(normal);
+        PuzzleMonsterMapImpl::ChangePuzzleBtnBackFrame(button, true);
+        EXPECT_EQ(current, button->GetDownFrame());
+        PuzzleMonsterMapImpl::ChangePuzzleBtnBackFrame(button, true);
+        EXPECT_EQ(current, button->GetDownFrame()) << "already current";
+        PuzzleMonsterMapImpl::ChangePuzzleBtnBackFrame(button, false);
+        EXPECT_EQ(normal, button->GetDownFrame());
+    }
+    button->SetDownFrame(ZoGUIFrameRef(MenuFrame("LevelMode.zoSprite", "lm5").mFrameFile, 5));
+    PuzzleMonsterMapImpl::ChangePuzzleBtnBackFrame(button, true);
+    EXPECT_EQ(ZoGUIFrameRef::Invalid, button->GetDownFrame()) << "a frame of no pair";
 }
 
 }  // namespace
