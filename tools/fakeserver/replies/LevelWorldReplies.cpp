@@ -2,11 +2,13 @@
 // maps 700, changed stages 689, the top-stage attribute 253, stage summaries 1217, bosses 1200, star
 // boxes 1220/1202 and 1263/1266, the activity 1253/1251, discounts 1259 and the level-mode log-in
 // configuration 900), and its replies: small-map friends 1205 (1206, 1207), the friends who reached
-// a small map 1212 (1213, 1214), the friends' ranking 1208 (1209), star boxes 1203 and
+// a small map 1212 (1213, 1214), the friends' ranking 1208 (1209), a heart 171 (172), the receiving
+// switch 705 (706), star boxes 1203 and
 // 1264, the small-map unlock 701, the activity list 1250 and the stage start 698 (the stage's
 // configuration 751 before the answer). The stage list 681 and the summaries 1216 are the stage
 // set's, read from the same world.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "LevelWorld.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr std::uint32_t kSummariesPerPush = 20;
 constexpr std::int32_t kBoxRefused = 1;
 constexpr std::int32_t kUnlockRefused = 2;
+constexpr std::int32_t kHeartRefused = 3;
 constexpr std::int32_t kStartRefused = -106;
 
 std::uint32_t U(std::int32_t value) { return static_cast<std::uint32_t>(value); }
@@ -370,6 +373,32 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
                 FakePackages::CopyText(res.openIds[res.openIdCount++], ranked[i].openId);
                 FillRankingRow(res.rows[res.rowCount++], ranked[i], *sample);
             }
+        })};
+    });
+    // A heart to a friend (171): refused when the friend refuses hearts, else accepted with the time
+    // from which the next may go, a day after the sample's server time.
+    server.AddReply(171, [sample](Request request) {
+        constexpr std::uint64_t kResendSeconds = 86400;
+        const char* named = request.body.CSTicketSendReq.receiver.openId;
+        const std::string receiver(named, strnlen(named, sizeof request.body.CSTicketSendReq.receiver.openId));
+        const auto& hearts = sample->levelWorld.friendHearts;
+        const auto heart = std::find_if(hearts.begin(), hearts.end(),
+                                        [&](const SampleFriendHeart& h) { return h.openId == receiver; });
+        const bool refuses = heart != hearts.end() && heart->refuses;
+        return Steps{Answer(request, 172, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSTicketSendRes& res = body.CSTicketSendRes;
+            res.result = refuses ? kHeartRefused : 0;
+            FakePackages::CopyText(res.receiverOpenId, receiver);
+            res.status.statusWordsCount = 1;
+            res.status.statusWords[0] = refuses ? 1u : 0u;
+            res.heartCooldown = refuses ? 0 : sample->serverTime + kResendSeconds;
+        })};
+    });
+    // The player's receiving switch (705): the status words as asked.
+    server.AddReply(705, [](Request request) {
+        return Steps{Answer(request, 706, [&](PkgCS::CSPKGBody& body) {
+            body.CSSetAttrByKeywordRes.result = 0;
+            body.CSSetAttrByKeywordRes.attr = request.body.CSSetAttrByKeywordReq.attr;
         })};
     });
     server.AddReply(1203, [world](Request request) {

@@ -265,6 +265,27 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
              EXPECT_EQ(1u, refusing.base.attributes.attrs[2].value.statusmark.statusWords[0]);
              EXPECT_EQ(1700000000u + 3725u, res.rows[2].base.snsStatus.value1) << "Chiara's next heart";
          }},
+        {"a heart to Ada", 171,
+         [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0001"); }, {172},
+         [](const Packages& p) {
+             const PkgCS::CSTicketSendRes& res = p[0]->body.CSTicketSendRes;
+             EXPECT_EQ(0, res.result);
+             EXPECT_STREQ("FRIEND0001", res.receiverOpenId);
+             EXPECT_EQ(1700000000u + 86400u, res.heartCooldown);
+         }},
+        {"a heart to Bruno, who refuses them", 171,
+         [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0002"); }, {172},
+         [](const Packages& p) { EXPECT_NE(0, p[0]->body.CSTicketSendRes.result); }},
+        {"receiving hearts off", 705,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSSetAttrByKeywordReq.attr.keyword = 10;
+             b.CSSetAttrByKeywordReq.attr.value.statusmark.statusWordsCount = 1;
+             b.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[0] = 1;
+         },
+         {706}, [](const Packages& p) {
+             EXPECT_EQ(0u, p[0]->body.CSSetAttrByKeywordRes.result);
+             EXPECT_EQ(1u, p[0]->body.CSSetAttrByKeywordRes.attr.value.statusmark.statusWords[0]);
+         }},
         {"a box opens", 1203, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapGiftBagGetReq.smallMapId = 1; }, {1202, 1204},
          [](const Packages& p) {
              EXPECT_EQ(1u, p[0]->body.CSStageSmallMapGiftBagNtf.giftBags[0].value3) << "one opened";

@@ -131,27 +131,29 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
 
     ClearEvents();
     ASSERT_TRUE(TapHeart("FRIEND0001"));
-    Frames(1);
     ASSERT_EQ(1u, Sent(171).size());
     EXPECT_STREQ("FRIEND0001", Sent(171)[0]->body.CSTicketSendReq.receiver.openId);
     EXPECT_TRUE(Heard(294));
     EXPECT_TRUE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
     ZoGUIButton* button = In<ZoGUIButton>("FRIEND0001", "btn_giveheart");
     EXPECT_FALSE(button->mEnable);
+    // The server accepts (157): a day's cool-down with the sent effect.
+    Frames(2);
+    EXPECT_EQ(1, Heart("FRIEND0001"));
+    EXPECT_TRUE(Visible(In<ZoGUILabel>("FRIEND0001", "lab_Send")));
+    EXPECT_FALSE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
+    EXPECT_TRUE(button->mEnable);
+    EXPECT_EQ("24:00:00", LeftTime("FRIEND0001")) << "the countdown shows for a while after a send";
 
-    // The heart failed (158): the row is usable again rather than loading for good.
+    // A heart that fails (158) frees its row rather than leaving it loading for good.
+    Player()->GetPlayerBaseInfoByUin("FRIEND0001")->sendticketcd = 0;
+    Frames(1);
+    ASSERT_TRUE(TapHeart("FRIEND0001"));
+    EXPECT_TRUE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
     Post(158, std::string("FRIEND0001"));
     EXPECT_FALSE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
     EXPECT_TRUE(button->mEnable);
     EXPECT_FALSE(Player()->GetPlayerBaseInfoByUin("FRIEND0001")->sending);
-
-    // Sent (157): the cool-down with the sent effect.
-    ASSERT_TRUE(TapHeart("FRIEND0001"));
-    Player()->GetPlayerBaseInfoByUin("FRIEND0001")->sendticketcd = Player()->GetServerMoniTime() + 600;
-    Post(157, std::string("FRIEND0001"), std::int32_t(0));
-    EXPECT_EQ(1, Heart("FRIEND0001"));
-    EXPECT_TRUE(Visible(In<ZoGUILabel>("FRIEND0001", "lab_Send")));
-    EXPECT_TRUE(button->mEnable);
 }
 
 TEST_F(SendHeart, TheOwnRowAsksBeforeSwitchingHeartsOffAndSwitchesThemOnAtOnce) {
