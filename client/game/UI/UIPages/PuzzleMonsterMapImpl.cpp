@@ -9,12 +9,12 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "GameNetHandler.h"
+#include "LevelMapStages.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "Player.h"
 #include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
-#include "PuzzleScrollMapImpl.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
 #include "TickManager.h"
@@ -35,28 +35,14 @@ namespace VeyGame {
 
 namespace {
 
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
-PuzzleSystem* Model() {
-    Player* player = SignedIn();
-    return player != nullptr ? &player->GetPuzzleSystem() : nullptr;
-}
-
-void SetIndex(ZoGUIPictureCondition* picture, int index) {
-    if (picture != nullptr) picture->SetIndex(static_cast<unsigned long>(index));
-}
-
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
-
-// Heart icon index of an entry (the shared table of heart states).
-int HeartState(Player& player, const LocalPlayerInfo& entry) {
-    if (entry.IsNpc()) return 5;
-    if (entry.openId == player.GetOpenId()) return player.GetHeartControl(entry.openId) ? 2 : 3;
-    if (!player.GetHeartControl(entry.openId)) return 5;
-    return entry.sendticketcd <= player.GetServerMoniTime() ? 0 : 1;
-}
+using LevelMapStages::FriendOn;
+using LevelMapStages::HeartState;
+using LevelMapStages::Model;
+using LevelMapStages::PlayHide;
+using LevelMapStages::ReplayShow;
+using LevelMapStages::SetIndex;
+using LevelMapStages::SetText;
+using LevelMapStages::SignedIn;
 
 // A road before its animation: its first fire animation stopped and its frame drawn.
 void PrepareRoad(ZoGUIPicture* road) {
@@ -68,41 +54,18 @@ void PrepareRoad(ZoGUIPicture* road) {
     }
 }
 
-// Hides at once and plays the show animation; true when one runs (its end comes back).
-bool ReplayShow(ZoGUIControl* control) {
-    if (control == nullptr) return false;
-    const bool keyed = !control->mAnimData[ZoGUIControl::kAnimShow].mFrame.empty();
-    SetVisibleAtOnce(control, false);
-    control->SetShowAnimPlay();
-    return keyed;
-}
-
 // Scrolls the panel vertically, the value kept within its range.
 void ScrollTo(ZoGUIScrollPanel* panel, long value) {
     if (panel == nullptr) return;
     panel->SetVScrollValue(std::max<long>(panel->mVMinScrollValue, std::min<long>(value, panel->mVMaxScrollValue)));
 }
 
-bool PlayHide(ZoGUIControl* control) {
-    if (control == nullptr || control->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty()) {
-        SetVisibleAtOnce(control, false);
-        return false;
-    }
-    control->SetHideAnimPlay();
-    return true;
-}
-
 }  // namespace
 
 PuzzleMonsterMapImpl::~PuzzleMonsterMapImpl() {
-    CancelTimer(mStep4Timer);
-    CancelTimer(mStep5Timer);
-    CancelTimer(mAllPassTimer);
-}
-
-void PuzzleMonsterMapImpl::CancelTimer(unsigned& timer) {
-    if (timer != 0 && TickManager::self != nullptr) TickManager::self->UnRegisterTimer(timer);
-    timer = 0;
+    LevelMapStages::CancelTimer(mStep4Timer);
+    LevelMapStages::CancelTimer(mStep5Timer);
+    LevelMapStages::CancelTimer(mAllPassTimer);
 }
 
 unsigned PuzzleMonsterMapImpl::StartTimer(float seconds, void (PuzzleMonsterMapImpl::*step)(unsigned)) {
@@ -184,20 +147,20 @@ void PuzzleMonsterMapImpl::AddSmallMap(const MapIDStruct& map) {
 // found in the whole page.
 PuzzleMonsterMapImpl::StageUI PuzzleMonsterMapImpl::BindStage(ZoGUIPanel* panel, int id, const char* button) {
     StageUI stage;
-    stage.panel = panel;
-    stage.pan_pMapAvatar = FindControl<ZoGUIPanel>(panel, "pan_pMapAvatar");
-    stage.btn_giveheart = FindControl<ZoGUIButton>(panel, "btn_giveheart");
-    stage.PicCon_giveheart = FindControl<ZoGUIPictureCondition>(panel, "PicCon_giveheart");
-    stage.pic_User = FindControl<ZoGUIRemotePicture>(panel, "pic_User");
-    stage.pic_Defaule = FindControl<ZoGUIPicture>(panel, "pic_Defaule");
-    stage.picc_AvatarBG = FindControl<ZoGUIPictureCondition>(panel, "picc_AvatarBG");
-    stage.btn_puzzleft = FindControl<ZoGUIButton>(panel, button);
-    stage.label_passnum = FindControl<ZoGUILabel>(panel, "label_passnum");
-    stage.label_notpassnum = FindControl<ZoGUILabel>(panel, "label_notpassnum");
-    stage.label_selfnownum = FindControl<ZoGUILabel>(panel, "label_selfnownum");
-    stage.picc_passstar = FindControl<ZoGUIPictureCondition>(panel, "picc_passstar");
-    stage.picc_starBG = FindControl<ZoGUIPictureCondition>(panel, "picc_starBG");
-    stage.lab_AniMyShine = FindControl<ZoGUILabel>(panel, "lab_AniMyShine");
+    stage.m_pStagePanel = panel;
+    stage.m_pan_pMapAvatar = FindControl<ZoGUIPanel>(panel, "pan_pMapAvatar");
+    stage.m_btn_giveheart = FindControl<ZoGUIButton>(panel, "btn_giveheart");
+    stage.m_PicCon_giveheart = FindControl<ZoGUIPictureCondition>(panel, "PicCon_giveheart");
+    stage.m_pic_User = FindControl<ZoGUIRemotePicture>(panel, "pic_User");
+    stage.m_pic_Defaule = FindControl<ZoGUIPicture>(panel, "pic_Defaule");
+    stage.m_picc_AvatarBG = FindControl<ZoGUIPictureCondition>(panel, "picc_AvatarBG");
+    stage.m_btn_puzzleft = FindControl<ZoGUIButton>(panel, button);
+    stage.m_label_passnum = FindControl<ZoGUILabel>(panel, "label_passnum");
+    stage.m_label_notpassnum = FindControl<ZoGUILabel>(panel, "label_notpassnum");
+    stage.m_label_selfnownum = FindControl<ZoGUILabel>(panel, "label_selfnownum");
+    stage.m_picc_passstar = FindControl<ZoGUIPictureCondition>(panel, "picc_passstar");
+    stage.m_picc_starBG = FindControl<ZoGUIPictureCondition>(panel, "picc_starBG");
+    stage.m_lab_AniMyShine = FindControl<ZoGUILabel>(panel, "lab_AniMyShine");
     stage.road = FindControl<ZoGUIPicture>(this, "pic_Road" + std::to_string(id - 1));
     PrepareRoad(stage.road);
     return stage;
@@ -270,13 +233,6 @@ bool PuzzleMonsterMapImpl::Record(CurPuzzleInfo& out) {
     return model != nullptr && model->GetSelfCurPuzzleInfo(model->mCurMapID.activityId, out);
 }
 
-LocalPlayerInfo* PuzzleMonsterMapImpl::FriendOn(int stage) const {
-    Player* player = SignedIn();
-    if (player == nullptr) return nullptr;
-    const LocalPlayerInfo* standing = player->GetPuzzleSystem().GetSmallMapPlayerInfoByStageID(stage - 1);
-    return standing != nullptr ? player->GetPlayerBaseInfoByUin(standing->openId) : nullptr;
-}
-
 bool PuzzleMonsterMapImpl::IsPassMaxPuzzle() const {
     PuzzleSystem* model = Model();
     CurPuzzleInfo record;
@@ -317,7 +273,7 @@ void PuzzleMonsterMapImpl::ControlShow(bool centre, int worldType) {
     }
     StageUI* stage = target > 0 ? StageOf(target) : nullptr;
     if (stage != nullptr && map->SCP_Smallmap != nullptr) {
-        const float y = stage->panel->GetRenderRealPTAbs().y;
+        const float y = stage->m_pStagePanel->GetRenderRealPTAbs().y;
         const float H = ZoConfig::mGUIDesktop.y;
         ScrollTo(map->SCP_Smallmap, long(int(y) - H / 2));
     }
@@ -419,7 +375,7 @@ void PuzzleMonsterMapImpl::RefreshStageItem() {
             SetStageUI(stage, false, false, number, model.GetStageData(StageIDStruct{activity, s}, data) ? int(data.stars) : 0);
         }
         if (F == nullptr || F->openId == player->GetOpenId()) {
-            HideControl(stage.pan_pMapAvatar);
+            HideControl(stage.m_pan_pMapAvatar);
         } else if (!mIsActivityMap) {
             SetAvatarPanel(stage, true, false, 0);
             RequestAvatar(*F);
@@ -441,7 +397,7 @@ void PuzzleMonsterMapImpl::RefreshStageItem() {
             SetAvatarPanel(stage, true, true, 0);
             if (own != nullptr) RequestAvatar(*own);
         }
-        if (!mIsActivityMap && F != nullptr) SetIndex(stage.PicCon_giveheart, HeartState(*player, *F));
+        if (!mIsActivityMap && F != nullptr) SetIndex(stage.m_PicCon_giveheart, HeartState(*player, *F));
     }
 }
 
@@ -510,63 +466,12 @@ void PuzzleMonsterMapImpl::RefreshStageLock() {
 }
 
 void PuzzleMonsterMapImpl::SetStageUI(StageUI& stage, bool locked, bool current, const std::string& number, int stars) {
-    ShowControlIf(stage.panel, true);
-    SetControlActive(stage.btn_puzzleft, !locked);
-    ChangePuzzleBtnBackFrame(stage.btn_puzzleft, current);
-    if (locked) {
-        HideControl(stage.label_passnum);
-        ShowControlIf(stage.label_notpassnum, true);
-        SetText(stage.label_notpassnum, number);
-        HideControl(stage.label_selfnownum);
-        HideControl(stage.picc_passstar);
-        SetIndex(stage.picc_passstar, stars);
-        ShowControlIf(stage.picc_starBG, true);
-        SetIndex(stage.picc_starBG, 1);
-        HideControl(stage.pan_pMapAvatar);
-        HideControl(stage.lab_AniMyShine);
-        SetVisibleAtOnce(stage.road, false);
-    } else {
-        HideControl(stage.label_notpassnum);
-        ShowControlIf(stage.picc_passstar, true);
-        SetIndex(stage.picc_passstar, stars);
-        ShowControlIf(stage.picc_starBG, true);
-        ShowControlIf(stage.pan_pMapAvatar, true);
-        HideControl(stage.lab_AniMyShine);
-        if (current) {
-            ShowControlIf(stage.lab_AniMyShine, true);
-            HideControl(stage.label_passnum);
-            ShowControlIf(stage.label_selfnownum, true);
-            SetText(stage.label_selfnownum, number);
-            SetIndex(stage.picc_starBG, 2);
-        } else {
-            ShowControlIf(stage.label_passnum, true);
-            SetText(stage.label_passnum, number);
-            HideControl(stage.label_selfnownum);
-            SetIndex(stage.picc_starBG, 0);
-        }
-        SetVisibleAtOnce(stage.road, true);
-    }
-    if (current && stars < 1) HideControl(stage.picc_passstar);
+    LevelMapStages::SetStageUI(stage, locked, current, number, stars);
+    SetVisibleAtOnce(stage.road, !locked);
 }
 
 void PuzzleMonsterMapImpl::SetAvatarPanel(StageUI& stage, bool show, bool own, int heartState) {
-    if (!show) {
-        HideControl(stage.pan_pMapAvatar);
-        return;
-    }
-    ShowControlIf(stage.pan_pMapAvatar, true);
-    ShowControlIf(stage.btn_giveheart, true);
-    ShowControlIf(stage.pic_User, true);
-    ShowControlIf(stage.pic_Defaule, true);
-    SetControlActive(stage.btn_giveheart, !own);
-    if (own) {
-        HideControl(stage.PicCon_giveheart);
-    } else {
-        ShowControlIf(stage.PicCon_giveheart, true);
-        SetIndex(stage.PicCon_giveheart, heartState);
-    }
-    SetIndex(stage.picc_AvatarBG, own ? 0 : 1);
-    ShowControlIf(stage.picc_AvatarBG, true);
+    LevelMapStages::SetAvatarPanel(stage, show, own, heartState);
 }
 
 void PuzzleMonsterMapImpl::SetLockStageUI(StageLockUI& lock, bool locked, bool current) {
@@ -591,8 +496,7 @@ void PuzzleMonsterMapImpl::SetLockStageUI(StageLockUI& lock, bool locked, bool c
 }
 
 void PuzzleMonsterMapImpl::ChangePuzzleBtnBackFrame(ZoGUIButton* button, bool current) {
-    // The scroll map swaps the same pairs of the same sprite files.
-    PuzzleScrollMapImpl::ChangePuzzleBtnBackFrame(button, current);
+    LevelMapStages::ChangePuzzleBtnBackFrame(button, current);
 }
 
 void PuzzleMonsterMapImpl::SetCloudAniPlay(bool show, bool animate) {
@@ -633,7 +537,7 @@ void PuzzleMonsterMapImpl::UpdateSendHeartList() {
         return e != nullptr && !e->IsNpc() && player->GetHeartControl(e->openId) && e->sendticketcd <= now;
     };
     for (auto& entry : map->stages) {
-        if (ready(FriendOn(entry.first))) SetIndex(entry.second.PicCon_giveheart, 0);
+        if (ready(FriendOn(entry.first))) SetIndex(entry.second.m_PicCon_giveheart, 0);
     }
     const std::vector<int> ids = GetStageIdsBySmallMapId(player->GetPuzzleSystem().mCurMapID.mapId);
     if (!ids.empty() && record.curMapId <= player->GetPuzzleSystem().mCurMapID.mapId && ready(FriendOn(ids.back() + 1))) {
@@ -642,34 +546,12 @@ void PuzzleMonsterMapImpl::UpdateSendHeartList() {
 }
 
 void PuzzleMonsterMapImpl::HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button) {
-    Player* player = SignedIn();
-    if (entry == nullptr || player == nullptr) return;
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    if (entry->openId == player->GetOpenId()) {
-        if (!player->GetHeartControl(entry->openId)) {
-            hub->ReqControlHeartOp(true);
-        } else if (PopupGUI::self != nullptr) {
-            PopupGUI::self->ShowMessage(
-                1, {UIText(kTextHeartOption), "", UIText(kTextHeartOptionTip)}, 2, 3,
-                new ZoMemberSlot2<PuzzleMonsterMapImpl, int, void*>(this, &PuzzleMonsterMapImpl::UnAcceptHeartConform));
-        }
-        return;
-    }
-    if (entry->IsNpc() || !player->GetHeartControl(entry->openId)) return;
-    const std::uint64_t now = player->GetServerMoniTime();
-    if (entry->sendticketcd <= now) {
-        entry->sending = true;
-        SetControlActive(button, false);
-        hub->ReqHeartBeat();
-        hub->ReqSendHeart(entry->openId, entry->name);
-    } else {
-        entry->displayStamp = now + 3;
-    }
+    LevelMapStages::HeartAction(entry, button, [this] {
+        return new ZoMemberSlot2<PuzzleMonsterMapImpl, int, void*>(this, &PuzzleMonsterMapImpl::UnAcceptHeartConform);
+    });
 }
 
-void PuzzleMonsterMapImpl::UnAcceptHeartConform(int button, void*) {
-    if (button == 0) GameNetHandler::GetInstance()->ReqControlHeartOp(false);
-}
+void PuzzleMonsterMapImpl::UnAcceptHeartConform(int button, void*) { LevelMapStages::AnswerHeartOption(button); }
 
 void PuzzleMonsterMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PuzzleMonsterMapDesign::OnEventButtonClick(args);
@@ -705,14 +587,14 @@ void PuzzleMonsterMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     if (map == nullptr) return;
     for (auto& entry : map->stages) {
-        if (sender == entry.second.btn_puzzleft) {
+        if (sender == entry.second.m_btn_puzzleft) {
             PostPetEntityEvent(kEventButtonSound);
             owner->EnterPuzzleDetail(entry.first, 1, true);
             return;
         }
-        if (sender == entry.second.btn_giveheart) {
+        if (sender == entry.second.m_btn_giveheart) {
             PostPetEntityEvent(kEventButtonSound);
-            HeartAction(FriendOn(entry.first), entry.second.btn_giveheart);
+            HeartAction(FriendOn(entry.first), entry.second.m_btn_giveheart);
             return;
         }
     }
@@ -763,13 +645,13 @@ void PuzzleMonsterMapImpl::SetUserImageContent(const char* openId) {
                 into(map->lock.pic_User, map->lock.pic_Defaule);
             }
         }
-        if (stage != nullptr) into(stage->pic_User, stage->pic_Defaule);
+        if (stage != nullptr) into(stage->m_pic_User, stage->m_pic_Defaule);
         return;
     }
     for (auto& stage : map->stages) {
         const LocalPlayerInfo* F = FriendOn(stage.first);
         if (F != nullptr && F->openId == id) {
-            into(stage.second.pic_User, stage.second.pic_Defaule);
+            into(stage.second.m_pic_User, stage.second.m_pic_Defaule);
             return;
         }
     }
@@ -803,7 +685,7 @@ void PuzzleMonsterMapImpl::NewPassAniStep2() {
     mPassAniStep = 2;
     CurPuzzleInfo record;
     StageUI* stage = Record(record) ? StageOf(record.maxStageId) : nullptr;
-    if (stage == nullptr || !PlayHide(stage->pan_pMapAvatar)) NewPassAniStep3();
+    if (stage == nullptr || !PlayHide(stage->m_pan_pMapAvatar)) NewPassAniStep3();
 }
 
 void PuzzleMonsterMapImpl::NewPassAniStep3() {
@@ -819,13 +701,13 @@ void PuzzleMonsterMapImpl::NewPassAniStep3() {
         SetStageUI(*stage, false, false, std::to_string(top), record.stars);
         LocalPlayerInfo* F = FriendOn(top);
         if (F == nullptr) {
-            HideControl(stage->pan_pMapAvatar);
+            HideControl(stage->m_pan_pMapAvatar);
         } else {
-            ShowControlIf(stage->pan_pMapAvatar, true);
-            if (UserImageMgr::self != nullptr) UserImageMgr::self->setPic(F->openId, stage->pic_User, stage->pic_Defaule);
+            ShowControlIf(stage->m_pan_pMapAvatar, true);
+            if (UserImageMgr::self != nullptr) UserImageMgr::self->setPic(F->openId, stage->m_pic_User, stage->m_pic_Defaule);
         }
     }
-    CancelTimer(mStep4Timer);
+    LevelMapStages::CancelTimer(mStep4Timer);
     mStep4Timer = StartTimer(1.0f, &PuzzleMonsterMapImpl::NewPassAniStep4);
     if (mStep4Timer == 0) NewPassAniStep4(0);
 }
@@ -843,12 +725,12 @@ void PuzzleMonsterMapImpl::NewPassAniStep4(unsigned timerId) {
     const int next = record.maxStageId + 1;
     if (StageUI* stage = StageOf(next)) {
         SetStageUI(*stage, false, true, std::to_string(next), 0);
-        HideControl(stage->pan_pMapAvatar);
+        HideControl(stage->m_pan_pMapAvatar);
     } else {
         SetLockStageUI(map->lock, false, true);
         HideControl(map->lock.pan_pMapAvatar);
     }
-    CancelTimer(mStep5Timer);
+    LevelMapStages::CancelTimer(mStep5Timer);
     mStep5Timer = StartTimer(0.5f, &PuzzleMonsterMapImpl::NewPassAniStep5);
     if (mStep5Timer == 0) NewPassAniStep5(0);
 }
@@ -873,11 +755,11 @@ void PuzzleMonsterMapImpl::NewPassAniStep5(unsigned timerId) {
         HideControl(map->lock.PicCon_giveheart);
         SetControlActive(map->lock.btn_giveheart, false);
     } else if (StageUI* stage = StageOf(top + 1)) {
-        if (UserImageMgr::self != nullptr) UserImageMgr::self->setPic(player->GetOpenId(), stage->pic_User, stage->pic_Defaule);
-        avatar = stage->pan_pMapAvatar;
-        HideControl(stage->PicCon_giveheart);
-        SetControlActive(stage->btn_giveheart, false);
-        SetIndex(stage->picc_AvatarBG, 0);
+        if (UserImageMgr::self != nullptr) UserImageMgr::self->setPic(player->GetOpenId(), stage->m_pic_User, stage->m_pic_Defaule);
+        avatar = stage->m_pan_pMapAvatar;
+        HideControl(stage->m_PicCon_giveheart);
+        SetControlActive(stage->m_btn_giveheart, false);
+        SetIndex(stage->m_picc_AvatarBG, 0);
     } else {
         NewPassAniStep6();
         return;
@@ -931,7 +813,7 @@ void PuzzleMonsterMapImpl::NewPassMaxPuzzleAniStep2() {
     if (StageUI* stage = StageOf(record.maxStageId)) {
         SetStageUI(*stage, false, false, std::to_string(record.maxStageId), record.stars);
     }
-    CancelTimer(mAllPassTimer);
+    LevelMapStages::CancelTimer(mAllPassTimer);
     mAllPassTimer = StartTimer(1.0f, &PuzzleMonsterMapImpl::ShowNewPassMaxPuzzleUI);
     if (mAllPassTimer == 0) ShowNewPassMaxPuzzleUI(0);
 }
@@ -960,9 +842,9 @@ void PuzzleMonsterMapImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     }
     if ((next != nullptr && sender == next->road) || sender == map->lock.road) {
         NewPassAniStep2();
-    } else if (passed != nullptr && sender == passed->pan_pMapAvatar) {
+    } else if (passed != nullptr && sender == passed->m_pan_pMapAvatar) {
         NewPassAniStep3();
-    } else if (sender == map->lock.pan_pMapAvatar || (next != nullptr && sender == next->pan_pMapAvatar)) {
+    } else if (sender == map->lock.pan_pMapAvatar || (next != nullptr && sender == next->m_pan_pMapAvatar)) {
         NewPassAniStep6();
     }
 }

@@ -29,8 +29,6 @@ public:
     static constexpr std::int32_t kEventPassStep2 = 613;
     static constexpr std::int32_t kEventPassStep5 = 614;
     static constexpr std::int32_t kEventCloudsGone = 615;
-    static constexpr std::int32_t kTextHeartOption = 100052;
-    static constexpr std::int32_t kTextHeartOptionTip = 100056;
 
     PuzzleMonsterMapImpl() = default;
     // Cancels the pass animation's pending timers, which would call into a freed page.
@@ -101,11 +99,9 @@ private:
     StageUI* StageOf(int stage);
     // The player's progress in the world of the shown map.
     static bool Record(CurPuzzleInfo& out);
-    LocalPlayerInfo* FriendOn(int stage) const;
     StageUI BindStage(ZoGUIPanel* panel, int id, const char* button);
     void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button);
     void RequestAvatar(const LocalPlayerInfo& entry);
-    static void CancelTimer(unsigned& timer);
     unsigned StartTimer(float seconds, void (PuzzleMonsterMapImpl::*step)(unsigned));
 };
 

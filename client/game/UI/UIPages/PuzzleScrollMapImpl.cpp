@@ -8,6 +8,7 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "GameNetHandler.h"
+#include "LevelMapStages.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "Player.h"
@@ -32,16 +33,14 @@ namespace VeyGame {
 
 namespace {
 
-constexpr const char* kSpriteFolder = "UI/Sprite/Menu/";
-constexpr const char* kMapSprite = "adventure_map.zoSprite";
-constexpr const char* kActivitySprite = "adventure_huodong.zoSprite";
-
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
-PuzzleSystem* Model() {
-    Player* player = SignedIn();
-    return player != nullptr ? &player->GetPuzzleSystem() : nullptr;
-}
+using LevelMapStages::FriendOn;
+using LevelMapStages::HeartState;
+using LevelMapStages::Model;
+using LevelMapStages::PlayHide;
+using LevelMapStages::ReplayShow;
+using LevelMapStages::SetIndex;
+using LevelMapStages::SetText;
+using LevelMapStages::SignedIn;
 
 // The player's progress in the normal world; false without a player or a record.
 bool NormalRecord(CurPuzzleInfo& record) {
@@ -60,75 +59,13 @@ bool Qualifies(ZoGUIControl* control, bool onlyNew) {
     return true;
 }
 
-void SetIndex(ZoGUIPictureCondition* picture, int index) {
-    if (picture != nullptr) picture->SetIndex(static_cast<unsigned long>(index));
-}
-
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
-
-// The heart icon index of an entry: 5 for a computer rival or a friend who refuses hearts, 2 or 3
-// for the own entry (receiving on or off), 0 when a heart can be sent now, 1 during the cool-down.
-int HeartState(Player& player, const LocalPlayerInfo& entry, bool rivalTest = true) {
-    if (rivalTest && entry.IsNpc()) return 5;
-    if (entry.openId == player.GetOpenId()) return player.GetHeartControl(entry.openId) ? 2 : 3;
-    if (!player.GetHeartControl(entry.openId)) return 5;
-    return entry.sendticketcd <= player.GetServerMoniTime() ? 0 : 1;
-}
-
 void PostSound(std::int32_t id) { PostPetEntityEvent(id); }
-
-// The pressed-frame pairs (normal, current) and the sprite file each lies in.
-struct FramePair {
-    const char* file;
-    const char* normal;
-    const char* current;
-};
-constexpr FramePair kFramePairs[] = {
-    {kMapSprite, "Frame_5", "Frame_114"},
-    {kMapSprite, "Frame_4", "Frame_120"},
-    {kActivitySprite, "RedPress", "PurplePress"},
-};
-
-ZoGUIFrameRef SpriteFrame(const char* file, const char* frame) {
-    Zo2DSFrameFileMgr* files = Zo2DSFrameFileMgr::sInstance;
-    if (files == nullptr) return ZoGUIFrameRef::Invalid;
-    const std::uint32_t index = files->GetFileID(kSpriteFolder, file, true);
-    if (index == Zo2DSAssetFileMgr::kInvalidIndex) return ZoGUIFrameRef::Invalid;
-    Zo2DSFrameFile* frames = files->GetFile(index);
-    if (frames == nullptr) return ZoGUIFrameRef::Invalid;
-    const std::int32_t id = frames->GetAssetID(frame);
-    if (id < 0) return ZoGUIFrameRef::Invalid;
-    return ZoGUIFrameRef(index, static_cast<std::uint32_t>(id));
-}
 
 void SetDrawFrame(ZoGUIControl* control, bool on) {
     if (control != nullptr && control->mDrawFrame != on) {
         control->mDrawFrame = on;
         control->Redraw();
     }
-}
-
-// Hides a control at once and plays its show animation (shown at once when it has none); true
-// when an animation runs, whose end comes back as an animation stop.
-bool ReplayShow(ZoGUIControl* control) {
-    if (control == nullptr) return false;
-    const bool keyed = !control->mAnimData[ZoGUIControl::kAnimShow].mFrame.empty();
-    SetVisibleAtOnce(control, false);
-    control->SetShowAnimPlay();
-    return keyed;
-}
-
-// Plays the control's hide animation; false (and the control hidden at once) when it has none.
-bool PlayHide(ZoGUIControl* control) {
-    if (control == nullptr) return false;
-    if (control->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty()) {
-        SetVisibleAtOnce(control, false);
-        return false;
-    }
-    control->SetHideAnimPlay();
-    return true;
 }
 
 void SetAvatarScale(ZoGUIControl* panel, float x, float y) {
@@ -143,14 +80,9 @@ void SetAvatarScale(ZoGUIControl* panel, float x, float y) {
 const ZoRTTI PuzzleScrollMapImpl::sRTTI("PuzzleScrollMapImpl", &PuzzleScrollMapDesign::sRTTI);
 
 PuzzleScrollMapImpl::~PuzzleScrollMapImpl() {
-    CancelTimer(mStep4Timer);
-    CancelTimer(mStep5Timer);
-    CancelTimer(mAllPassTimer);
-}
-
-void PuzzleScrollMapImpl::CancelTimer(unsigned& timer) {
-    if (timer != 0 && TickManager::self != nullptr) TickManager::self->UnRegisterTimer(timer);
-    timer = 0;
+    LevelMapStages::CancelTimer(mStep4Timer);
+    LevelMapStages::CancelTimer(mStep5Timer);
+    LevelMapStages::CancelTimer(mAllPassTimer);
 }
 
 unsigned PuzzleScrollMapImpl::StartTimer(float seconds, void (PuzzleScrollMapImpl::*step)(unsigned)) {
@@ -341,13 +273,6 @@ StageUI* PuzzleScrollMapImpl::FindStage(int stageId) {
     return nullptr;
 }
 
-LocalPlayerInfo* PuzzleScrollMapImpl::FriendOn(int stage) const {
-    Player* player = SignedIn();
-    if (player == nullptr) return nullptr;
-    const LocalPlayerInfo* standing = player->GetPuzzleSystem().GetSmallMapPlayerInfoByStageID(stage - 1);
-    return standing != nullptr ? player->GetPlayerBaseInfoByUin(standing->openId) : nullptr;
-}
-
 LocalPlayerInfo* PuzzleScrollMapImpl::FriendAtLock(int mapId) const {
     Player* player = SignedIn();
     if (player == nullptr) return nullptr;
@@ -496,65 +421,11 @@ void PuzzleScrollMapImpl::RefreshStageCloud(bool onlyNew) {
 }
 
 void PuzzleScrollMapImpl::SetStageUI(StageUI& stage, bool locked, bool current, const std::string& number, int stars) {
-    ShowControlIf(stage.m_pStagePanel, true);
-    if (locked) {
-        SetControlActive(stage.m_btn_puzzleft, false);
-        ChangePuzzleBtnBackFrame(stage.m_btn_puzzleft, current);
-        HideControl(stage.m_label_passnum);
-        ShowControlIf(stage.m_label_notpassnum, true);
-        SetText(stage.m_label_notpassnum, number);
-        HideControl(stage.m_label_selfnownum);
-        HideControl(stage.m_picc_passstar);
-        SetIndex(stage.m_picc_passstar, stars);
-        ShowControlIf(stage.m_picc_starBG, true);
-        SetIndex(stage.m_picc_starBG, 1);
-        HideControl(stage.m_pan_pMapAvatar);
-        HideControl(stage.m_lab_AniMyShine);
-    } else {
-        SetControlActive(stage.m_btn_puzzleft, true);
-        ChangePuzzleBtnBackFrame(stage.m_btn_puzzleft, current);
-        HideControl(stage.m_label_notpassnum);
-        ShowControlIf(stage.m_picc_passstar, true);
-        SetIndex(stage.m_picc_passstar, stars);
-        ShowControlIf(stage.m_picc_starBG, true);
-        ShowControlIf(stage.m_pan_pMapAvatar, true);
-        HideControl(stage.m_lab_AniMyShine);
-        if (current) {
-            ShowControlIf(stage.m_lab_AniMyShine, true);
-            HideControl(stage.m_label_passnum);
-            ShowControlIf(stage.m_label_selfnownum, true);
-            SetText(stage.m_label_selfnownum, number);
-            SetIndex(stage.m_picc_starBG, 2);
-        } else {
-            ShowControlIf(stage.m_label_passnum, true);
-            SetText(stage.m_label_passnum, number);
-            HideControl(stage.m_label_selfnownum);
-            SetIndex(stage.m_picc_starBG, 0);
-        }
-    }
-    if (current && stars < 1) HideControl(stage.m_picc_passstar);
+    LevelMapStages::SetStageUI(stage, locked, current, number, stars);
 }
 
 void PuzzleScrollMapImpl::SetAvatarPanel(StageUI& stage, bool show, bool own, int heartState) {
-    if (!show) {
-        HideControl(stage.m_pan_pMapAvatar);
-        return;
-    }
-    ShowControlIf(stage.m_pan_pMapAvatar, true);
-    ShowControlIf(stage.m_btn_giveheart, true);
-    ShowControlIf(stage.m_pic_User, true);
-    ShowControlIf(stage.m_pic_Defaule, true);
-    if (own) {
-        SetControlActive(stage.m_btn_giveheart, false);
-        HideControl(stage.m_PicCon_giveheart);
-        SetIndex(stage.m_picc_AvatarBG, 0);
-    } else {
-        SetControlActive(stage.m_btn_giveheart, true);
-        ShowControlIf(stage.m_PicCon_giveheart, true);
-        SetIndex(stage.m_PicCon_giveheart, heartState);
-        SetIndex(stage.m_picc_AvatarBG, 1);
-    }
-    ShowControlIf(stage.m_picc_AvatarBG, true);
+    LevelMapStages::SetAvatarPanel(stage, show, own, heartState);
 }
 
 void PuzzleScrollMapImpl::SetLockStageUI(SmallMapUI& map, bool locked, bool current) {
@@ -576,16 +447,7 @@ void PuzzleScrollMapImpl::SetLockStageUI(SmallMapUI& map, bool locked, bool curr
 }
 
 void PuzzleScrollMapImpl::ChangePuzzleBtnBackFrame(ZoGUIButton* button, bool current) {
-    if (button == nullptr) return;
-    const ZoGUIFrameRef present = button->GetDownFrame();
-    for (const FramePair& pair : kFramePairs) {
-        const ZoGUIFrameRef normal = SpriteFrame(pair.file, pair.normal);
-        const ZoGUIFrameRef now = SpriteFrame(pair.file, pair.current);
-        if (present == ZoGUIFrameRef::Invalid || (present != normal && present != now)) continue;
-        button->SetDownFrame(current ? now : normal);
-        return;
-    }
-    button->SetDownFrame(ZoGUIFrameRef::Invalid);
+    LevelMapStages::ChangePuzzleBtnBackFrame(button, current);
 }
 
 void PuzzleScrollMapImpl::SetCloudAniPlay(ZoGUIPanel* cloud, bool show, bool swap) {
@@ -621,36 +483,12 @@ void PuzzleScrollMapImpl::UpdateSendHeartList() {
 }
 
 void PuzzleScrollMapImpl::HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button) {
-    Player* player = SignedIn();
-    if (entry == nullptr || player == nullptr) return;
-    GameNetHandler* hub = GameNetHandler::GetInstance();
-    if (entry->openId == player->GetOpenId()) {
-        if (player->GetHeartControl(entry->openId)) {
-            if (PopupGUI::self != nullptr) {
-                PopupGUI::self->ShowMessage(
-                    1, {UIText(kTextHeartOption), "", UIText(kTextHeartOptionTip)}, 2, 3,
-                    new ZoMemberSlot2<PuzzleScrollMapImpl, int, void*>(this, &PuzzleScrollMapImpl::UnAcceptHeartConform));
-            }
-        } else {
-            hub->ReqControlHeartOp(true);
-        }
-        return;
-    }
-    if (entry->IsNpc() || !player->GetHeartControl(entry->openId)) return;
-    const std::uint64_t now = player->GetServerMoniTime();
-    if (entry->sendticketcd <= now) {
-        entry->sending = true;
-        SetControlActive(button, false);
-        hub->ReqHeartBeat();
-        hub->ReqSendHeart(entry->openId, entry->name);
-    } else {
-        entry->displayStamp = now + 3;
-    }
+    LevelMapStages::HeartAction(entry, button, [this] {
+        return new ZoMemberSlot2<PuzzleScrollMapImpl, int, void*>(this, &PuzzleScrollMapImpl::UnAcceptHeartConform);
+    });
 }
 
-void PuzzleScrollMapImpl::UnAcceptHeartConform(int button, void*) {
-    if (button == 0) GameNetHandler::GetInstance()->ReqControlHeartOp(false);
-}
+void PuzzleScrollMapImpl::UnAcceptHeartConform(int button, void*) { LevelMapStages::AnswerHeartOption(button); }
 
 void PuzzleScrollMapImpl::UpdateRankStatus(const std::string& openId, int status) {
     RecordCall("UpdateRankStatus", openId, status);
@@ -875,7 +713,7 @@ void PuzzleScrollMapImpl::NewPassAniStep3() {
         }
         break;
     }
-    CancelTimer(mStep4Timer);
+    LevelMapStages::CancelTimer(mStep4Timer);
     mStep4Timer = StartTimer(1.0f, &PuzzleScrollMapImpl::NewPassAniStep4);
     if (mStep4Timer == 0) NewPassAniStep4(0);
 }
@@ -903,7 +741,7 @@ void PuzzleScrollMapImpl::NewPassAniStep4(unsigned timerId) {
         SetStageUI(found->second, false, true, std::to_string(next), 0);
         SetVisibleAtOnce(found->second.m_pan_pMapAvatar, false);
     }
-    CancelTimer(mStep5Timer);
+    LevelMapStages::CancelTimer(mStep5Timer);
     mStep5Timer = StartTimer(0.5f, &PuzzleScrollMapImpl::NewPassAniStep5);
     if (mStep5Timer == 0) NewPassAniStep5(0);
 }
@@ -993,7 +831,7 @@ void PuzzleScrollMapImpl::NewPassMaxPuzzleAniStep2() {
     if (stage != map->m_StageUIs.end()) SetStageUI(stage->second, false, false, std::to_string(top), record.stars);
     auto road = map->m_RoadPanels.find(top);
     if (road != map->m_RoadPanels.end()) SetVisibleAtOnce(road->second, true);
-    CancelTimer(mAllPassTimer);
+    LevelMapStages::CancelTimer(mAllPassTimer);
     mAllPassTimer = StartTimer(1.0f, &PuzzleScrollMapImpl::ShowNewPassMaxPuzzleUI);
     if (mAllPassTimer == 0) ShowNewPassMaxPuzzleUI(0);
 }

@@ -38,9 +38,6 @@ public:
     static constexpr std::int32_t kEventMapLock = 456;
     static constexpr std::int32_t kEventPassStep2 = 613;
     static constexpr std::int32_t kEventPassStep5 = 614;
-    // The heart-option question's texts.
-    static constexpr std::int32_t kTextHeartOption = 100052;
-    static constexpr std::int32_t kTextHeartOptionTip = 100056;
 
     // Where an awaited avatar goes: a stage (kind 0, stage id) or a lock (kind 1, small-map id).
     struct AvatarLocal {
@@ -136,13 +133,9 @@ private:
     SmallMapUI* FindMap(int mapId);
     // The stage record of a stage in whichever small map holds it, or null.
     StageUI* FindStage(int stageId);
-    // The friend standing on stage (whose top stage is stage - 1), by the player model's entry.
-    LocalPlayerInfo* FriendOn(int stage) const;
     LocalPlayerInfo* FriendAtLock(int mapId) const;
     void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button);
     void RequestAvatar(const LocalPlayerInfo& entry, AvatarLocal target);
-    // Cancels a pending one-shot timer and forgets its id.
-    static void CancelTimer(unsigned& timer);
     unsigned StartTimer(float seconds, void (PuzzleScrollMapImpl::*step)(unsigned));
 
     // Declared before the helper: the helper's destructor may still look at the records.

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "SmallMapUI.h"
 #include "VeyWindow.h"
 
 class ZoGUIButton;
@@ -23,23 +24,10 @@ public:
     static constexpr const char* kLayout = "UI/Layout/LevelMode/LevelMap.zoLayout";
     static constexpr const char* kActivityLayout = "UI/Layout/LevelActivity/LevelMapActivity30.zoLayout";
 
-    // The controls of one stage (empty when the layout lacks one).
-    struct StageUI {
-        ZoGUIPanel* panel = nullptr;
-        ZoGUIButton* btn_giveheart = nullptr;
-        ZoGUIPictureCondition* PicCon_giveheart = nullptr;
-        ZoGUIRemotePicture* pic_User = nullptr;
-        ZoGUIPicture* pic_Defaule = nullptr;
-        ZoGUIPictureCondition* picc_AvatarBG = nullptr;
-        ZoGUIButton* btn_puzzleft = nullptr;  // btn_Activity on an activity map
-        ZoGUILabel* label_passnum = nullptr;
-        ZoGUILabel* label_notpassnum = nullptr;
-        ZoGUILabel* label_selfnownum = nullptr;
-        ZoGUIPictureCondition* picc_passstar = nullptr;
-        ZoGUIPictureCondition* picc_starBG = nullptr;
+    // The controls of one stage (empty when the layout lacks one; the stage button is btn_Activity on
+    // an activity map) and the road that leads to it.
+    struct StageUI : VeyGame::StageUI {
         ZoGUIPicture* road = nullptr;
-        ZoGUIPanel* pan_pMapAvatar = nullptr;
-        ZoGUILabel* lab_AniMyShine = nullptr;
     };
     // The controls of a small map's lock.
     struct StageLockUI {

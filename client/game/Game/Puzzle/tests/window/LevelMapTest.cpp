@@ -60,17 +60,17 @@ TEST_F(LevelMap, TheBarsActivityButtonOpensActivity6sMapWithoutSwitchButtons) {
     EXPECT_EQ(15u, stages.size()) << "activity 6's stage count";
     EXPECT_EQ(nullptr, page->mSmallMaps.begin()->second.lock.panel) << "no lock on an activity map";
     // Stages 1 and 2 played: 3 is current, 4 on locked.
-    EXPECT_TRUE(Visible(stages[1].label_passnum));
-    EXPECT_EQ(3, int(stages[1].picc_passstar->mIndex));
-    EXPECT_TRUE(Visible(stages[3].label_selfnownum));
-    EXPECT_EQ("3", stages[3].label_selfnownum->GetTextA());
-    EXPECT_TRUE(Visible(stages[3].pan_pMapAvatar));
-    EXPECT_FALSE(Active(stages[4].btn_puzzleft));
+    EXPECT_TRUE(Visible(stages[1].m_label_passnum));
+    EXPECT_EQ(3, int(stages[1].m_picc_passstar->mIndex));
+    EXPECT_TRUE(Visible(stages[3].m_label_selfnownum));
+    EXPECT_EQ("3", stages[3].m_label_selfnownum->GetTextA());
+    EXPECT_TRUE(Visible(stages[3].m_pan_pMapAvatar));
+    EXPECT_FALSE(Active(stages[4].m_btn_puzzleft));
     EXPECT_FALSE(Visible(VeyGame::FindControl<ZoGUIPicture>(page, "beijing")));
     EXPECT_TRUE(Snapshot("activity-map"));
 
-    ASSERT_TRUE(PageTest::Touchable(stages[3].btn_puzzleft, "stage 3"));
-    PageTest::Tap(stages[3].btn_puzzleft);
+    ASSERT_TRUE(PageTest::Touchable(stages[3].m_btn_puzzleft, "stage 3"));
+    PageTest::Tap(stages[3].m_btn_puzzleft);
     Frames(1);
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
     EXPECT_EQ(6, Player()->GetPuzzleSystem().mCurStageID.activityId);
@@ -88,8 +88,8 @@ TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
     EXPECT_EQ(10u, first.stages.size());
     EXPECT_EQ(9u, first.clouds.size());
     EXPECT_FALSE(Visible(first.clouds[0])) << "the player's own map has no cloud";
-    EXPECT_TRUE(Visible(first.stages[6].label_selfnownum));
-    EXPECT_TRUE(Visible(first.stages[3].pan_pMapAvatar)) << "Ada stands on stage 3";
+    EXPECT_TRUE(Visible(first.stages[6].m_label_selfnownum));
+    EXPECT_TRUE(Visible(first.stages[3].m_pan_pMapAvatar)) << "Ada stands on stage 3";
     ASSERT_NE(nullptr, first.lock.panel);
     EXPECT_TRUE(Visible(first.lock.pan_pMapAvatar)) << "Chiara waits at the lock";
     EXPECT_FALSE(Active(first.lock.btn_puzzleft));
@@ -110,7 +110,7 @@ TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
     EXPECT_EQ(15u, last.stages.size());
     EXPECT_EQ(23, last.stages.begin()->first);
     EXPECT_TRUE(Visible(last.clouds[0])) << "a map beyond the player's is under clouds";
-    EXPECT_FALSE(Active(last.stages[23].btn_puzzleft));
+    EXPECT_FALSE(Active(last.stages[23].m_btn_puzzleft));
     ASSERT_NE(nullptr, last.lock.road);
     EXPECT_EQ("pic_Road37", last.lock.road->mName);
 }
