@@ -1,10 +1,13 @@
 #include "LevelMapStages.h"
 
 #include "ControlLookup.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
 #include "GameNetHandler.h"
 #include "Player.h"
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
+#include "PuzzleWindowComp.h"
 #include "TickManager.h"
 #include "UIText.h"
 #include "Zo2DSFrameFile.h"
@@ -20,6 +23,7 @@ namespace LevelMapStages {
 
 namespace {
 
+constexpr std::int32_t kEventMapLock = 456;
 constexpr std::int32_t kTextHeartOption = 100052;
 constexpr std::int32_t kTextHeartOptionTip = 100056;
 constexpr const char* kSpriteFolder = "UI/Sprite/Menu/";
@@ -92,6 +96,19 @@ void ChangePuzzleBtnBackFrame(ZoGUIButton* button, bool current) {
         return;
     }
     button->SetDownFrame(ZoGUIFrameRef::Invalid);
+}
+
+bool HeartReady(Player& player, const LocalPlayerInfo* entry) {
+    return entry != nullptr && !entry->IsNpc() && player.GetHeartControl(entry->openId) &&
+           entry->sendticketcd <= player.GetServerMoniTime();
+}
+
+void LockMap(ZoGUIControl* touchBlocker, PuzzleWindowComp* owner, bool lock) {
+    if (touchBlocker != nullptr && touchBlocker->mVisible != lock) SetVisibleAtOnce(touchBlocker, lock);
+    if (owner != nullptr) owner->SetCommonHeadEnable(!lock);
+    bool flag = lock;
+    Talum::Event event(Talum::kEventTypeEntity, kEventMapLock, &flag);
+    if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
 }
 
 void SetStageUI(StageUI& stage, bool locked, bool current, const std::string& number, int stars) {

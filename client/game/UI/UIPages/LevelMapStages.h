@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SmallMapUI.h"
+#include "TickManager.h"
 #include "ZoMemberSlot.h"
 
 class ZoGUIButton;
@@ -16,6 +17,7 @@ namespace VeyGame {
 
 class Player;
 class PuzzleSystem;
+class PuzzleWindowComp;
 struct LocalPlayerInfo;
 
 // What the scroll map and the level map pages share: putting a stage and an avatar into their
@@ -42,6 +44,17 @@ LocalPlayerInfo* FriendOn(int stage);
 // pair ("Frame_5"/"Frame_114" and "Frame_4"/"Frame_120" of the map sprites, "RedPress"/"PurplePress"
 // of the activity's); a pressed frame of no pair is cleared.
 void ChangePuzzleBtnBackFrame(ZoGUIButton* button, bool current);
+// Whether a heart can go to entry now: a friend, not a rival, accepting hearts, cool-down over.
+bool HeartReady(Player& player, const LocalPlayerInfo* entry);
+// Blocks or frees a map: its touch blocker shown or hidden at once, the top bar's buttons (through
+// the window component, when there is one) and game event 456 with the flag.
+void LockMap(ZoGUIControl* touchBlocker, PuzzleWindowComp* owner, bool lock);
+// A one-shot timer of the tick service calling page->step with its id; 0 without the service.
+template <class Page>
+unsigned StartTimer(Page* page, float seconds, void (Page::*step)(unsigned)) {
+    TickManager* ticks = TickManager::self;
+    return ticks != nullptr ? ticks->RegisterTimer(seconds, new ZoMemberSlot1<Page, unsigned>(page, step)) : 0;
+}
 // A stage locked or unlocked, current or not, with its number and stars (the road is the page's).
 void SetStageUI(StageUI& stage, bool locked, bool current, const std::string& number, int stars);
 // The avatar panel hidden, or shown for the own avatar (heart button off, no icon) or a friend's.

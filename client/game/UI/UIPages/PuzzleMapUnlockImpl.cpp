@@ -7,6 +7,7 @@
 #include "ControlLookup.h"
 #include "ControlAdaptor.h"
 #include "GameNetHandler.h"
+#include "LevelMapStages.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "Player.h"
@@ -14,7 +15,6 @@
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
-#include "TickManager.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoGUIButton.h"
@@ -52,10 +52,7 @@ void Replay(ZoGUIControl* control) {
 
 PuzzleMapUnlockImpl::~PuzzleMapUnlockImpl() { CancelStepTimer(); }
 
-void PuzzleMapUnlockImpl::CancelStepTimer() {
-    if (mStepTimerId != 0 && TickManager::self != nullptr) TickManager::self->UnRegisterTimer(mStepTimerId);
-    mStepTimerId = 0;
-}
+void PuzzleMapUnlockImpl::CancelStepTimer() { LevelMapStages::CancelTimer(mStepTimerId); }
 
 int PuzzleMapUnlockImpl::GetStarCountForUnlock() {
     PuzzleSystem* model = Model();
@@ -246,10 +243,7 @@ void PuzzleMapUnlockImpl::StepStarsBar(unsigned timerId) {
         ShowControlIf(m_lab_AniMove, true);
         HideControl(m_lab_Anilockfree);
         CancelStepTimer();
-        if (TickManager::self != nullptr) {
-            mStepTimerId = TickManager::self->RegisterTimer(
-                kStepSeconds, new ZoMemberSlot1<PuzzleMapUnlockImpl, unsigned>(this, &PuzzleMapUnlockImpl::StepStarsBar));
-        }
+        mStepTimerId = LevelMapStages::StartTimer(this, kStepSeconds, &PuzzleMapUnlockImpl::StepStarsBar);
     } else {
         HideControl(m_lab_AniMove);
         Replay(m_lab_Anilockfree);

@@ -6,8 +6,6 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "DeviceAdaptor.h"
-#include "Entity/EntityManager.h"
-#include "Event/Event.h"
 #include "GameNetHandler.h"
 #include "LevelMapStages.h"
 #include "PanelCenter.h"
@@ -17,7 +15,6 @@
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
-#include "TickManager.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "ZoConfig.h"
@@ -68,10 +65,6 @@ PuzzleMonsterMapImpl::~PuzzleMonsterMapImpl() {
     LevelMapStages::CancelTimer(mAllPassTimer);
 }
 
-unsigned PuzzleMonsterMapImpl::StartTimer(float seconds, void (PuzzleMonsterMapImpl::*step)(unsigned)) {
-    if (TickManager::self == nullptr) return 0;
-    return TickManager::self->RegisterTimer(seconds, new ZoMemberSlot1<PuzzleMonsterMapImpl, unsigned>(this, step));
-}
 
 // ---- Loading and building ----
 
@@ -328,11 +321,7 @@ void PuzzleMonsterMapImpl::ControlHide() {
 }
 
 void PuzzleMonsterMapImpl::LockMonsterMap(bool lock) {
-    if (m_pic_Passuntouch != nullptr && m_pic_Passuntouch->mVisible != lock) SetVisibleAtOnce(m_pic_Passuntouch, lock);
-    if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->SetCommonHeadEnable(!lock);
-    bool flag = lock;
-    Talum::Event event(Talum::kEventTypeEntity, kEventMapLock, &flag);
-    if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
+    LevelMapStages::LockMap(m_pic_Passuntouch, mPuzzleWindowComp, lock);
 }
 
 // ---- Refreshing ----
@@ -532,10 +521,7 @@ void PuzzleMonsterMapImpl::UpdateSendHeartList() {
     SmallMapUI* map = Shown();
     CurPuzzleInfo record;
     if (player == nullptr || map == nullptr || !Record(record)) return;
-    const std::uint64_t now = player->GetServerMoniTime();
-    auto ready = [&](const LocalPlayerInfo* e) {
-        return e != nullptr && !e->IsNpc() && player->GetHeartControl(e->openId) && e->sendticketcd <= now;
-    };
+    auto ready = [&](const LocalPlayerInfo* e) { return LevelMapStages::HeartReady(*player, e); };
     for (auto& entry : map->stages) {
         if (ready(FriendOn(entry.first))) SetIndex(entry.second.m_PicCon_giveheart, 0);
     }
@@ -708,7 +694,7 @@ void PuzzleMonsterMapImpl::NewPassAniStep3() {
         }
     }
     LevelMapStages::CancelTimer(mStep4Timer);
-    mStep4Timer = StartTimer(1.0f, &PuzzleMonsterMapImpl::NewPassAniStep4);
+    mStep4Timer = LevelMapStages::StartTimer(this, 1.0f, &PuzzleMonsterMapImpl::NewPassAniStep4);
     if (mStep4Timer == 0) NewPassAniStep4(0);
 }
 
@@ -731,7 +717,7 @@ void PuzzleMonsterMapImpl::NewPassAniStep4(unsigned timerId) {
         HideControl(map->lock.pan_pMapAvatar);
     }
     LevelMapStages::CancelTimer(mStep5Timer);
-    mStep5Timer = StartTimer(0.5f, &PuzzleMonsterMapImpl::NewPassAniStep5);
+    mStep5Timer = LevelMapStages::StartTimer(this, 0.5f, &PuzzleMonsterMapImpl::NewPassAniStep5);
     if (mStep5Timer == 0) NewPassAniStep5(0);
 }
 
@@ -814,7 +800,7 @@ void PuzzleMonsterMapImpl::NewPassMaxPuzzleAniStep2() {
         SetStageUI(*stage, false, false, std::to_string(record.maxStageId), record.stars);
     }
     LevelMapStages::CancelTimer(mAllPassTimer);
-    mAllPassTimer = StartTimer(1.0f, &PuzzleMonsterMapImpl::ShowNewPassMaxPuzzleUI);
+    mAllPassTimer = LevelMapStages::StartTimer(this, 1.0f, &PuzzleMonsterMapImpl::ShowNewPassMaxPuzzleUI);
     if (mAllPassTimer == 0) ShowNewPassMaxPuzzleUI(0);
 }
 

@@ -25,7 +25,6 @@ public:
     inline static const ZoRTTI sRTTI{"PuzzleMonsterMapImpl", &PuzzleMonsterMapDesign::sRTTI};
     static constexpr std::int32_t kEventBackSound = 297;
     static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventMapLock = 456;
     static constexpr std::int32_t kEventPassStep2 = 613;
     static constexpr std::int32_t kEventPassStep5 = 614;
     static constexpr std::int32_t kEventCloudsGone = 615;
@@ -102,7 +101,6 @@ private:
     StageUI BindStage(ZoGUIPanel* panel, int id, const char* button);
     void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button);
     void RequestAvatar(const LocalPlayerInfo& entry);
-    unsigned StartTimer(float seconds, void (PuzzleMonsterMapImpl::*step)(unsigned));
 };
 
 }  // namespace VeyGame

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "ControlLookup.h"
-#include "Entity/EntityManager.h"
-#include "Event/Event.h"
 #include "GameNetHandler.h"
 #include "LevelMapStages.h"
 #include "PanelCenter.h"
@@ -16,7 +14,6 @@
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
 #include "PuzzleWindowComp.h"
-#include "TickManager.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
 #include "Zo2DSFrameFile.h"
@@ -85,10 +82,6 @@ PuzzleScrollMapImpl::~PuzzleScrollMapImpl() {
     LevelMapStages::CancelTimer(mAllPassTimer);
 }
 
-unsigned PuzzleScrollMapImpl::StartTimer(float seconds, void (PuzzleScrollMapImpl::*step)(unsigned)) {
-    if (TickManager::self == nullptr) return 0;
-    return TickManager::self->RegisterTimer(seconds, new ZoMemberSlot1<PuzzleScrollMapImpl, unsigned>(this, step));
-}
 
 void PuzzleScrollMapImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     PuzzleScrollMapDesign::OnLoadChildren(args);
@@ -231,11 +224,7 @@ void PuzzleScrollMapImpl::LockMonsterMap(bool lock) {
 }
 
 void PuzzleScrollMapImpl::LockMap(bool lock) {
-    if (m_pic_Passuntouch != nullptr && m_pic_Passuntouch->mVisible != lock) SetVisibleAtOnce(m_pic_Passuntouch, lock);
-    if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->SetCommonHeadEnable(!lock);
-    bool flag = lock;
-    Talum::Event event(Talum::kEventTypeEntity, kEventMapLock, &flag);
-    if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
+    LevelMapStages::LockMap(m_pic_Passuntouch, mPuzzleWindowComp, lock);
 }
 
 void PuzzleScrollMapImpl::StopScrollMap() {
@@ -466,10 +455,7 @@ void PuzzleScrollMapImpl::UpdateSendHeartList() {
     Player* player = SignedIn();
     CurPuzzleInfo record;
     if (player == nullptr || !NormalRecord(record)) return;
-    const std::uint64_t now = player->GetServerMoniTime();
-    auto ready = [&](const LocalPlayerInfo* e) {
-        return e != nullptr && !e->IsNpc() && player->GetHeartControl(e->openId) && e->sendticketcd <= now;
-    };
+    auto ready = [&](const LocalPlayerInfo* e) { return LevelMapStages::HeartReady(*player, e); };
     for (auto& entry : mSmallMaps) {
         for (auto& stage : entry.second.m_StageUIs) {
             if (stage.second.m_PicCon_giveheart != nullptr && ready(FriendOn(stage.first))) {
@@ -714,7 +700,7 @@ void PuzzleScrollMapImpl::NewPassAniStep3() {
         break;
     }
     LevelMapStages::CancelTimer(mStep4Timer);
-    mStep4Timer = StartTimer(1.0f, &PuzzleScrollMapImpl::NewPassAniStep4);
+    mStep4Timer = LevelMapStages::StartTimer(this, 1.0f, &PuzzleScrollMapImpl::NewPassAniStep4);
     if (mStep4Timer == 0) NewPassAniStep4(0);
 }
 
@@ -742,7 +728,7 @@ void PuzzleScrollMapImpl::NewPassAniStep4(unsigned timerId) {
         SetVisibleAtOnce(found->second.m_pan_pMapAvatar, false);
     }
     LevelMapStages::CancelTimer(mStep5Timer);
-    mStep5Timer = StartTimer(0.5f, &PuzzleScrollMapImpl::NewPassAniStep5);
+    mStep5Timer = LevelMapStages::StartTimer(this, 0.5f, &PuzzleScrollMapImpl::NewPassAniStep5);
     if (mStep5Timer == 0) NewPassAniStep5(0);
 }
 
@@ -832,7 +818,7 @@ void PuzzleScrollMapImpl::NewPassMaxPuzzleAniStep2() {
     auto road = map->m_RoadPanels.find(top);
     if (road != map->m_RoadPanels.end()) SetVisibleAtOnce(road->second, true);
     LevelMapStages::CancelTimer(mAllPassTimer);
-    mAllPassTimer = StartTimer(1.0f, &PuzzleScrollMapImpl::ShowNewPassMaxPuzzleUI);
+    mAllPassTimer = LevelMapStages::StartTimer(this, 1.0f, &PuzzleScrollMapImpl::ShowNewPassMaxPuzzleUI);
     if (mAllPassTimer == 0) ShowNewPassMaxPuzzleUI(0);
 }
 

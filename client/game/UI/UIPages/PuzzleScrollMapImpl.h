@@ -32,10 +32,9 @@ public:
     static const ZoRTTI sRTTI;
     // The one activity the scroll map hands on to the activity map.
     static constexpr int kActivityId = 6;
-    // Game events: sounds of the back and ordinary buttons, the map lock, the pass animation.
+    // Game events: sounds of the back and ordinary buttons, the pass animation.
     static constexpr std::int32_t kEventBackSound = 297;
     static constexpr std::int32_t kEventButtonSound = 298;
-    static constexpr std::int32_t kEventMapLock = 456;
     static constexpr std::int32_t kEventPassStep2 = 613;
     static constexpr std::int32_t kEventPassStep5 = 614;
 
@@ -136,7 +135,6 @@ private:
     LocalPlayerInfo* FriendAtLock(int mapId) const;
     void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button);
     void RequestAvatar(const LocalPlayerInfo& entry, AvatarLocal target);
-    unsigned StartTimer(float seconds, void (PuzzleScrollMapImpl::*step)(unsigned));
 
     // Declared before the helper: the helper's destructor may still look at the records.
     std::map<int, SmallMapUI> mSmallMaps;
