@@ -168,6 +168,20 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
     EXPECT_TRUE(Snapshot("scroll-map-lock"));
 }
 
+TEST_F(ScrollMap, ALockBeyondThePlayersMapShowsNoAvatarButItsFriendsHeartState) {
+    Sample().levelWorld.friendStages.push_back({"FRIEND0002", 22, ""});  // at map 2's lock
+    ASSERT_TRUE(EnterLevelMode());
+    ScrollTo(2400 + 160 - 300);  // map 2's lock on screen
+    SmallMapUI* map2 = Small(2);
+    ASSERT_NE(nullptr, map2);
+    ASSERT_NE(nullptr, map2->m_pLockPanel);
+    Post(611);
+    EXPECT_TRUE(Visible(map2->m_pLockPanel));
+    EXPECT_FALSE(Visible(map2->m_pan_pMapAvatar)) << "beyond the player's map";
+    EXPECT_EQ(0, Index(map2->m_PicCon_giveheart));
+    EXPECT_TRUE(Visible(map2->m_pCloudPanel)) << "map 3 lies under its cloud";
+}
+
 TEST_F(ScrollMap, HeartStatesFollowTheFriendsSwitchAndCoolDown) {
     ASSERT_TRUE(EnterLevelMode());
     const std::uint64_t now = Player()->GetServerMoniTime();

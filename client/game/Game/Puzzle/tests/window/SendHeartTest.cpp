@@ -79,7 +79,7 @@ protected:
         std::ostringstream out;
         out << "{\"friends\": [";
         for (int i = 1; i <= n; ++i) {
-            char id[16];
+            char id[24];
             std::snprintf(id, sizeof id, "FRIEND%04d", i);
             out << (i > 1 ? ", " : "") << "{\"openId\": \"" << id << "\", \"name\": \"Friend " << i
                 << "\", \"head\": \"/heads/" << id << ".png\", \"level\": 5}";
@@ -221,6 +221,16 @@ TEST_F(SendHeart, SeventyFiveFriendsPageByThirtyAndTapsWaitForThePage) {
     EXPECT_TRUE(Visible(List()->mHeadItem));
     EXPECT_FALSE(Visible(List()->mTailItem)) << "no page after the last";
     EXPECT_FALSE(List()->mTailShown);
+}
+
+TEST_F(SendHeart, ElevenFriendsAndThePlayerMakeTwelveRowsOnOnePage) {
+    std::string error;
+    ASSERT_TRUE(Sample().LoadText("friends.json", Friends(11), &error)) << error;
+    ASSERT_TRUE(OpenFromTheBar());
+    EXPECT_EQ(12u, List()->GetItemCount());
+    EXPECT_EQ("12", List()->mUserText);
+    EXPECT_FALSE(Visible(List()->mHeadItem));
+    EXPECT_FALSE(Visible(List()->mTailItem));
 }
 
 TEST_F(SendHeart, AFriendsNameShowsAsTyped) {
