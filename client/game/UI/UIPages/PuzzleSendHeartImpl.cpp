@@ -198,8 +198,11 @@ void PuzzleSendHeartImpl::ShowSendHeartList(unsigned long index, ZoGUIControl* r
         heart = 5;
     } else if (own) {
         heart = player->GetHeartControl(e->openId) ? 2 : 3;
+    } else if (base == nullptr) {
+        // A ranked friend the player model does not know: no heart can go (its button does nothing).
+        heart = 5;
     } else if (player->GetHeartControl(e->openId)) {
-        heart = base != nullptr && now < base->sendticketcd ? 1 : 0;
+        heart = now < base->sendticketcd ? 1 : 0;
     } else {
         heart = 5;
     }
