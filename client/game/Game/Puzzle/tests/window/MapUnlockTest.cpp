@@ -139,6 +139,23 @@ TEST_F(MapUnlock, ARefusalShowsItsTextAndShortDiamondsOpenTheShop) {
     EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType);
 }
 
+TEST_F(MapUnlock, AnUnansweredUnlockTimesOutAndGoesAgainWithItsStamp) {
+    Sample().levelWorld.unlock = "none";
+    ASSERT_TRUE(AtTheLock(0));
+    ASSERT_TRUE(Press("btn_lockshow"));
+    for (int i = 0; i < 900 && !Unlock()->Has("UnlockSmallMapFail(1)"); ++i) Frames(1);
+    ASSERT_TRUE(Unlock()->Has("UnlockSmallMapFail(1)")) << "the request timed out";
+    EXPECT_FALSE(Shown("pic_Passuntouch"));
+    while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));
+    ASSERT_TRUE(Press("btn_lockshow"));
+    Frames(2);
+    auto sent = Sent(701);
+    ASSERT_EQ(2u, sent.size());
+    EXPECT_NE(0u, sent[0]->body.CSStageSmallMapUnlockReq.smallMapId);
+    EXPECT_EQ(sent[0]->body.CSStageSmallMapUnlockReq.smallMapId, sent[1]->body.CSStageSmallMapUnlockReq.smallMapId)
+        << "the same unlock, sent again";
+}
+
 TEST_F(MapUnlock, LeavingWhileTheUnlockIsOutOrTheBarStepsLeavesNoTimerBehind) {
     ASSERT_TRUE(AtTheLock(0));
     // Back to the map (the phone's back key: the loading view covers the page) before the answer:
