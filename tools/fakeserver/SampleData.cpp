@@ -286,6 +286,12 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
     ReadObjects(r, "friendStages", 30, w.friendStages, fault, [](ObjectReader& e, SampleFriendStage& f) {
         e.Text("openId", f.openId);
         e.Number("stage", f.stage);
+        e.Text("name", f.name);
+    });
+    ReadObjects(r, "friendHearts", 100, w.friendHearts, fault, [](ObjectReader& e, SampleFriendHeart& h) {
+        e.Text("openId", h.openId);
+        e.Flag("refuses", h.refuses);
+        e.Number("nextSendIn", h.nextSendIn);
     });
     r.Object("activity", [&](ObjectReader& a) {
         a.Number("id", w.activity.id);

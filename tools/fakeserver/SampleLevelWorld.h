@@ -58,10 +58,20 @@ struct SampleDiscount {
     std::vector<std::uint32_t> words;
 };
 
-// A friend shown on a stage of the small maps.
+// A friend's way through the small maps: the highest stage reached (the friend stands on the next
+// one) and, for a friend the friends' list lacks, the name to show.
 struct SampleFriendStage {
     std::string openId;
     std::uint32_t stage = 0;
+    std::string name;
+};
+
+// A friend's hearts as the level world's friends' ranking gives them: refusing hearts, and the
+// seconds until the next heart may be sent (0: at once).
+struct SampleFriendHeart {
+    std::string openId;
+    bool refuses = false;
+    std::uint64_t nextSendIn = 0;
 };
 
 // The sample player's level world (levelworld.json). Without the file the world is empty and the
@@ -80,6 +90,7 @@ struct SampleLevelWorld {
     std::vector<SampleBossStage> bossStages;
     std::vector<SampleStarBoxes> starBoxes;
     std::vector<SampleFriendStage> friendStages;
+    std::vector<SampleFriendHeart> friendHearts;
 
     // The activity world (id 0: none).
     struct Activity {

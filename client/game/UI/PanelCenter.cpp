@@ -244,7 +244,14 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
         case PanelType_MaxStarWindow:
             page = MaxStarWindowDesign::CreateInstance();
             break;
+        case PanelType_LevelMap:
+            page = PuzzleMonsterMapDesign::CreateInstance();
+            break;
         default:
+            if (type >= PanelType_FirstLevelMap && type <= PanelType_LastLevelMap) {
+                page = PuzzleMonsterMapDesign::CreateInstance(LevelMapLayoutPath(type).c_str(), false);
+                break;
+            }
             // The shop page, the pet pages and the level mode's common head.
             page = CreatePetPanel(type);
             break;

@@ -16,7 +16,8 @@ constexpr PanelType PanelType_AppUpdate = 9;
 constexpr PanelType PanelType_Login = 22;
 constexpr PanelType PanelType_About = 28;
 constexpr PanelType PanelType_Share = 37;
-// Level map pages 1 to 100 take the types from here on.
+// The normal small map's level map page; pages 1 to 100 take the types from the next one on.
+constexpr PanelType PanelType_LevelMap = 57;
 constexpr PanelType PanelType_FirstLevelMap = 58;
 constexpr PanelType PanelType_LastLevelMap = 157;
 constexpr PanelType PanelType_Last = 180;

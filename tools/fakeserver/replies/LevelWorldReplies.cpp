@@ -1,11 +1,14 @@
 // The sample player's level world (levelworld.json): what the server pushes after the log-in (small
 // maps 700, changed stages 689, the top-stage attribute 253, stage summaries 1217, bosses 1200, star
 // boxes 1220/1202 and 1263/1266, the activity 1253/1251, discounts 1259 and the level-mode log-in
-// configuration 900), and its replies: small-map friends 1205 (1206, 1207), star boxes 1203 and
+// configuration 900), and its replies: small-map friends 1205 (1206, 1207), the friends who reached
+// a small map 1212 (1213, 1214), the friends' ranking 1208 (1209), a heart 171 (172), the receiving
+// switch 705 (706), star boxes 1203 and
 // 1264, the small-map unlock 701, the activity list 1250 and the stage start 698 (the stage's
 // configuration 751 before the answer). The stage list 681 and the summaries 1216 are the stage
 // set's, read from the same world.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "LevelWorld.h"
@@ -21,6 +24,7 @@ namespace {
 constexpr std::uint32_t kSummariesPerPush = 20;
 constexpr std::int32_t kBoxRefused = 1;
 constexpr std::int32_t kUnlockRefused = 2;
+constexpr std::int32_t kHeartRefused = 3;
 constexpr std::int32_t kStartRefused = -106;
 
 std::uint32_t U(std::int32_t value) { return static_cast<std::uint32_t>(value); }
@@ -66,6 +70,64 @@ std::uint32_t MapOf(const SampleLevelWorld& world, std::uint32_t stage) {
         if (sum >= stage) return static_cast<std::uint32_t>(i + 1);
     }
     return static_cast<std::uint32_t>(world.smallMaps.size());
+}
+
+// A friend's row: the open id and the highest-stage record, whose flag count is its small map.
+void FillFriendRow(PkgCS::PlayerBaseInfo& row, const SampleFriendStage& f, const SampleLevelWorld& world) {
+    row.construct();
+    FakePackages::CopyText(row.base.openId, f.openId);
+    row.base.attributes.attrCount = 1;
+    row.base.attributes.attrs[0].keyword = 23;
+    PkgCS::maxstageinfo& top = row.base.attributes.attrs[0].value.maxstageinfo;
+    top.maxStageId = f.stage;
+    top.stageFlagCount = MapOf(world, f.stage);
+}
+
+// The friend's name as the friends' list has it, else the one the stage entry gives (if any).
+void FillFriendName(PkgCS::PlayerBaseInfo& row, const SampleFriendStage& f, const std::vector<SampleFriend>& friends) {
+    const auto known =
+        std::find_if(friends.begin(), friends.end(), [&](const SampleFriend& s) { return s.openId == f.openId; });
+    const std::string& name = known != friends.end() ? known->name : f.name;
+    if (name.empty()) return;
+    row.infoCount = 1;
+    row.infos[0].infoKind = 2;
+    FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, name);
+}
+
+// A ranking row of the friends' list (or of the player): name, head, level, the highest stage when
+// the level world knows it, and the hearts: the status word's refusal bit and the next send time.
+void FillRankingRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const SampleData& data) {
+    row.construct();
+    FakePackages::CopyText(row.base.openId, f.openId);
+    const SampleLevelWorld& world = data.levelWorld;
+    auto& attrs = row.base.attributes;
+    attrs.attrCount = 0;
+    PkgCS::attrdata& level = attrs.attrs[attrs.attrCount++];
+    level.keyword = 2;
+    level.value.leveldata.level = f.level;
+    const auto stage = std::find_if(world.friendStages.begin(), world.friendStages.end(),
+                                    [&](const SampleFriendStage& s) { return s.openId == f.openId; });
+    if (stage != world.friendStages.end()) {
+        PkgCS::attrdata& top = attrs.attrs[attrs.attrCount++];
+        top.keyword = 23;
+        top.value.maxstageinfo.maxStageId = stage->stage;
+        top.value.maxstageinfo.stageFlagCount = MapOf(world, stage->stage);
+    }
+    const auto heart = std::find_if(world.friendHearts.begin(), world.friendHearts.end(),
+                                    [&](const SampleFriendHeart& h) { return h.openId == f.openId; });
+    if (heart != world.friendHearts.end()) {
+        if (heart->refuses) {
+            PkgCS::attrdata& status = attrs.attrs[attrs.attrCount++];
+            status.keyword = 10;
+            status.value.statusmark.statusWordsCount = 1;
+            status.value.statusmark.statusWords[0] = 1u;
+        }
+        if (heart->nextSendIn != 0) row.base.snsStatus.value1 = data.serverTime + heart->nextSendIn;
+    }
+    row.infoCount = 1;
+    row.infos[0].infoKind = 2;
+    FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, f.name);
+    FakePackages::CopyText(row.infos[0].info.detailinfo.avatarUrl, f.head.empty() ? "" : data.headBase + f.head);
 }
 
 void AddLoginPushes(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world) {
@@ -255,20 +317,8 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
                 leader.stageId = f.stage;
                 FakePackages::CopyText(leader.openId, f.openId);
                 PkgCS::PlayerBaseInfo& row = ntf.rows[ntf.rowCount++];
-                row.construct();
-                FakePackages::CopyText(row.base.openId, f.openId);
-                row.base.attributes.attrCount = 1;
-                row.base.attributes.attrs[0].keyword = 23;
-                PkgCS::maxstageinfo& top = row.base.attributes.attrs[0].value.maxstageinfo;
-                top.maxStageId = f.stage;
-                top.stageFlagCount = MapOf(world->Sample(), f.stage);
-                const auto known = std::find_if(friends.begin(), friends.end(),
-                                                [&](const SampleFriend& s) { return s.openId == f.openId; });
-                if (known != friends.end()) {
-                    row.infoCount = 1;
-                    row.infos[0].infoKind = 2;
-                    FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, known->name);
-                }
+                FillFriendRow(row, f, world->Sample());
+                FillFriendName(row, f, friends);
             }
         }));
         steps.push_back(Answer(request, 1207, [&](PkgCS::CSPKGBody& body) {
@@ -277,6 +327,79 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
             body.CSStageGetSmallMapRankRes.stageCount = req.stageCount;
         }));
         return steps;
+    });
+    // The friends who reached a small map or a later one (1212): their open ids and rows (1213,
+    // at most 30), then the answer.
+    server.AddReply(1212, [world, friends](Request request) {
+        const PkgCS::CSStageGetSmallMapUnlockedFriendsReq& req = request.body.CSStageGetSmallMapUnlockedFriendsReq;
+        Steps steps;
+        steps.push_back(Push(1213, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStageGetSmallMapUnlockedFriendsNtf& ntf = body.CSStageGetSmallMapUnlockedFriendsNtf;
+            ntf.value1 = req.value1;
+            ntf.value2 = req.value2;
+            ntf.openIdCount = 0;
+            ntf.rowCount = 0;
+            for (const SampleFriendStage& f : world->Sample().friendStages) {
+                if (MapOf(world->Sample(), f.stage) < req.value1 || ntf.openIdCount >= 30) continue;
+                FakePackages::CopyText(ntf.openIds[ntf.openIdCount++], f.openId);
+                PkgCS::PlayerBaseInfo& row = ntf.rows[ntf.rowCount++];
+                FillFriendRow(row, f, world->Sample());
+                FillFriendName(row, f, friends);
+            }
+        }));
+        steps.push_back(Answer(request, 1214, [&](PkgCS::CSPKGBody& body) {
+            body.CSStageGetSmallMapUnlockedFriendsRes.result = 0;
+            body.CSStageGetSmallMapUnlockedFriendsRes.value1 = req.value1;
+            body.CSStageGetSmallMapUnlockedFriendsRes.value2 = req.value2;
+        }));
+        return steps;
+    });
+    // The friends' ranking (1208), thirty to a page: every friend and the player, the page asked
+    // for with the total and the page number (1209).
+    std::vector<SampleFriend> ranked = data.friends;
+    if (!data.name.empty()) ranked.push_back(SampleFriend{data.openId, data.name, "", data.level});
+    auto sample = std::make_shared<SampleData>(data);
+    server.AddReply(1208, [ranked, sample](Request request) {
+        constexpr std::size_t kPage = 30;
+        const std::size_t page = request.body.CSStageGetAllFriendsRankReq.value;
+        return Steps{Answer(request, 1209, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStageGetAllFriendsRankRes& res = body.CSStageGetAllFriendsRankRes;
+            res.result = 0;
+            res.value1 = static_cast<std::uint16_t>(ranked.size());
+            res.value2 = static_cast<std::uint16_t>(page);
+            res.openIdCount = 0;
+            res.rowCount = 0;
+            for (std::size_t i = page * kPage; i < ranked.size() && i < (page + 1) * kPage; ++i) {
+                FakePackages::CopyText(res.openIds[res.openIdCount++], ranked[i].openId);
+                FillRankingRow(res.rows[res.rowCount++], ranked[i], *sample);
+            }
+        })};
+    });
+    // A heart to a friend (171): refused when the friend refuses hearts, else accepted with the time
+    // from which the next may go, a day after the sample's server time.
+    server.AddReply(171, [sample](Request request) {
+        constexpr std::uint64_t kResendSeconds = 86400;
+        const char* named = request.body.CSTicketSendReq.receiver.openId;
+        const std::string receiver(named, strnlen(named, sizeof request.body.CSTicketSendReq.receiver.openId));
+        const auto& hearts = sample->levelWorld.friendHearts;
+        const auto heart = std::find_if(hearts.begin(), hearts.end(),
+                                        [&](const SampleFriendHeart& h) { return h.openId == receiver; });
+        const bool refuses = heart != hearts.end() && heart->refuses;
+        return Steps{Answer(request, 172, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSTicketSendRes& res = body.CSTicketSendRes;
+            res.result = refuses ? kHeartRefused : 0;
+            FakePackages::CopyText(res.receiverOpenId, receiver);
+            res.status.statusWordsCount = 1;
+            res.status.statusWords[0] = refuses ? 1u : 0u;
+            res.heartCooldown = refuses ? 0 : sample->serverTime + kResendSeconds;
+        })};
+    });
+    // The player's receiving switch (705): the status words as asked.
+    server.AddReply(705, [](Request request) {
+        return Steps{Answer(request, 706, [&](PkgCS::CSPKGBody& body) {
+            body.CSSetAttrByKeywordRes.result = 0;
+            body.CSSetAttrByKeywordRes.attr = request.body.CSSetAttrByKeywordReq.attr;
+        })};
     });
     server.AddReply(1203, [world](Request request) {
         return OpenBox(request, *world, false, request.body.CSStageSmallMapGiftBagGetReq.smallMapId, 1202, 1204,

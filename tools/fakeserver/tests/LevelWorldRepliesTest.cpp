@@ -230,13 +230,61 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
          },
          {1206, 1207}, [](const Packages& p) {
              const PkgCS::CSStageSmallMapRankNtf& ntf = p[0]->body.CSStageSmallMapRankNtf;
-             ASSERT_EQ(2, ntf.stageLeaderCount);
+             ASSERT_EQ(11, ntf.stageLeaderCount);
              EXPECT_STREQ("FRIEND0002", ntf.stageLeaders[1].openId);
-             EXPECT_EQ(5u, ntf.stageLeaders[1].stageId);
-             ASSERT_EQ(2, ntf.rowCount);
-             EXPECT_EQ(3u, ntf.rows[0].base.attributes.attrs[0].value.maxstageinfo.maxStageId);
+             EXPECT_EQ(4u, ntf.stageLeaders[1].stageId);
+             ASSERT_EQ(11, ntf.rowCount);
+             EXPECT_STREQ("Dario", ntf.rows[3].infos[0].info.detailinfo.nickName) << "a name of its own";
+             EXPECT_EQ(2u, ntf.rows[0].base.attributes.attrs[0].value.maxstageinfo.maxStageId);
              EXPECT_STREQ("Ada", ntf.rows[0].infos[0].info.detailinfo.nickName);
              EXPECT_EQ(0, p[1]->body.CSStageGetSmallMapRankRes.result);
+         }},
+        {"friends beyond map 1", 1212,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSStageGetSmallMapUnlockedFriendsReq.value1 = 2;
+             b.CSStageGetSmallMapUnlockedFriendsReq.value2 = 6;
+         },
+         {1213, 1214}, [](const Packages& p) {
+             const PkgCS::CSStageGetSmallMapUnlockedFriendsNtf& ntf = p[0]->body.CSStageGetSmallMapUnlockedFriendsNtf;
+             ASSERT_EQ(8, ntf.openIdCount) << "all eight on map 2; the server leaves the choice of six to the client";
+             EXPECT_STREQ("FRIEND0004", ntf.openIds[0]);
+             ASSERT_EQ(8, ntf.rowCount);
+             EXPECT_EQ(2u, ntf.rows[0].base.attributes.attrs[0].value.maxstageinfo.stageFlagCount);
+             EXPECT_EQ(0, p[1]->body.CSStageGetSmallMapUnlockedFriendsRes.result);
+         }},
+        {"the friends' ranking", 1208, [](PkgCS::CSPKGBody& b) { b.CSStageGetAllFriendsRankReq.value = 0; }, {1209},
+         [](const Packages& p) {
+             const PkgCS::CSStageGetAllFriendsRankRes& res = p[0]->body.CSStageGetAllFriendsRankRes;
+             ASSERT_EQ(0, res.result);
+             EXPECT_EQ(0, res.value2);
+             ASSERT_EQ(res.value1, res.openIdCount) << "one page holds them all";
+             ASSERT_EQ(res.openIdCount, res.rowCount);
+             EXPECT_STREQ("FRIEND0002", res.openIds[1]);
+             const PkgCS::PlayerBaseInfo& refusing = res.rows[1];
+             ASSERT_EQ(3, refusing.base.attributes.attrCount) << "level, top stage, status";
+             EXPECT_EQ(1u, refusing.base.attributes.attrs[2].value.statusmark.statusWords[0]);
+             EXPECT_EQ(1700000000u + 3725u, res.rows[2].base.snsStatus.value1) << "Chiara's next heart";
+         }},
+        {"a heart to Ada", 171,
+         [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0001"); }, {172},
+         [](const Packages& p) {
+             const PkgCS::CSTicketSendRes& res = p[0]->body.CSTicketSendRes;
+             EXPECT_EQ(0, res.result);
+             EXPECT_STREQ("FRIEND0001", res.receiverOpenId);
+             EXPECT_EQ(1700000000u + 86400u, res.heartCooldown);
+         }},
+        {"a heart to Bruno, who refuses them", 171,
+         [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0002"); }, {172},
+         [](const Packages& p) { EXPECT_NE(0, p[0]->body.CSTicketSendRes.result); }},
+        {"receiving hearts off", 705,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSSetAttrByKeywordReq.attr.keyword = 10;
+             b.CSSetAttrByKeywordReq.attr.value.statusmark.statusWordsCount = 1;
+             b.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[0] = 1;
+         },
+         {706}, [](const Packages& p) {
+             EXPECT_EQ(0u, p[0]->body.CSSetAttrByKeywordRes.result);
+             EXPECT_EQ(1u, p[0]->body.CSSetAttrByKeywordRes.attr.value.statusmark.statusWords[0]);
          }},
         {"a box opens", 1203, [](PkgCS::CSPKGBody& b) { b.CSStageSmallMapGiftBagGetReq.smallMapId = 1; }, {1202, 1204},
          [](const Packages& p) {

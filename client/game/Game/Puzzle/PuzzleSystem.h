@@ -173,6 +173,9 @@ public:
     // Pointers into the stage-progress list, valid until its next upkeep.
     std::vector<LocalPlayerInfo*> GetFriendInfoVec(int map, int keep) const;
     LocalPlayerInfo* GetSmallMapPlayerInfoByStageID(int stage) const;
+    // The friends' ranking of the current page (all-friends ranks and small-map friends), in rank
+    // order; the pointers live until the list's next upkeep.
+    const std::vector<LocalPlayerInfo*>& GetRankEntries() const { return mStageFriends.order; }
     bool GetActStageInfoByActId(int activity, ActStageInfo& out) const;
     const ActConfig* GetActivityConfig(int activity) const;
     int GetActivityStageNum(int activity) const;

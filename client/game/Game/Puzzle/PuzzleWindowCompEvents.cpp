@@ -96,6 +96,8 @@ bool PuzzleWindowComp::OnPageEvent(Talum::Event* event) {
             return true;
         }
         case 158:
+            // The send-hearts page's row waits for this too, or it keeps its loading mark for good.
+            if (mSendHeart != nullptr) mSendHeart->UpdateRankStatusError(TextValue(values, 0));
             if (mScrollMap != nullptr) mScrollMap->UpdateRankStatusError(TextValue(values, 0));
             return true;
         case 160:

@@ -1,70 +1,143 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "ControllerLinks.h"
+#include "PuzzleScrollMapDesign.h"
 #include "ScrollMapHelper.h"
 #include "SmallMapUI.h"
-#include "VeyWindow.h"
+
+class ZoGUIButton;
+class ZoGUIControl;
+class ZoGUIPanel;
+class ZoGUIPicture;
 
 namespace VeyGame {
 
-// The scrolling level map page (page type 159). So far it owns the world-map scroll helper and the
-// per-map control records the helper fills, initialises the helper from its map container
-// "pan_ScrollMap" once the layout has loaded, drives it every frame, and records the three calls
-// the helper makes into it; the map pages' content is still to come. The level-mode window
-// component's orders are recorded.
-class PuzzleScrollMapImpl : public VeyWindow, public ControllerLinks {
+struct CurPuzzleInfo;
+struct LocalPlayerInfo;
+class Player;
+class PuzzleSystem;
+
+// The scrolling level map (page type 159): the whole normal world as one strip of small maps. Its
+// world-map helper places the stages, roads, locks, clouds and decorations near the view and enters
+// them into the page's small-map records; the page fills them with the player's progress, the
+// friends standing on the stages with their heart buttons, and plays the pass animation that moves
+// the player's avatar on after a passed stage or an unlock. The level-mode window component drives
+// it (its orders are recorded); clicks are ignored while it is not set. Main thread only.
+class PuzzleScrollMapImpl : public PuzzleScrollMapDesign, public ControllerLinks {
 public:
     static const ZoRTTI sRTTI;
-    static constexpr const char* kMapContainer = "pan_ScrollMap";
+    // The one activity the scroll map hands on to the activity map.
+    static constexpr int kActivityId = 6;
+    // Game events: sounds of the back and ordinary buttons, the pass animation.
+    static constexpr std::int32_t kEventBackSound = 297;
+    static constexpr std::int32_t kEventButtonSound = 298;
+    static constexpr std::int32_t kEventPassStep2 = 613;
+    static constexpr std::int32_t kEventPassStep5 = 614;
+
+    // Where an awaited avatar goes: a stage (kind 0, stage id) or a lock (kind 1, small-map id).
+    struct AvatarLocal {
+        std::int32_t kind = 0;
+        std::int32_t id = 0;
+    };
 
     PuzzleScrollMapImpl() = default;
-    ~PuzzleScrollMapImpl() override = default;
+    // Cancels the pass animation's pending timers, which would call into a freed page.
+    ~PuzzleScrollMapImpl() override;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // The fitting, then the helper over the map container.
+    // The binding, then the helper over the map panel; the small-map records start empty.
     void OnLoadChildren(ZoGUIEventArgs& args) override;
     void Update(float seconds) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    void OnEventMouseClick(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
 
-    // Moves the small-map marker to mapId and records it as the level world's current small map.
-    void SwipSmallMap(int mapId);
-    // Refreshes the content of the attached stages, roads, locks and clouds.
-    void RefreshStageUI(bool refresh, bool moveToCurrent);
-    // Has the level-mode window component ask for the friends' best ranks of the map.
-    void ReqMapStageBestReank(int mapId);
+    // ---- The window component's orders ----
+    // Shows the page for an entry type (a CrossPuzzleWorldType value).
+    void ControlShow(int worldType);
+    void ControlHide();
+    void CheckShowNewbie();
+    void LockMonsterMap(bool lock);
+    void StopScrollMap();
+    // Heart results (game events 157 and 158).
+    void UpdateRankStatus(const std::string& openId, int status);
+    void UpdateRankStatusError(const std::string& openId);
 
-    // The level-mode window component's orders. ControlShow shows the page for an entry type (a
-    // CrossPuzzleWorldType value).
-    void ControlShow(int worldType) {
-        RecordCall("ControlShow", worldType);
-        Show(true);
-    }
-    void ControlHide() {
-        RecordCall("ControlHide");
-        Hide(true);
-    }
-    void CheckShowNewbie() { RecordCall("CheckShowNewbie"); }
-    void UpdateRankStatus(const std::string& openId, int status) { RecordCall("UpdateRankStatus", openId, status); }
-    void UpdateRankStatusError(const std::string& openId) { RecordCall("UpdateRankStatusError", openId); }
-    void LockMonsterMap(bool lock) { RecordCall("LockMonsterMap", lock); }
-    void StopScrollMap() { RecordCall("StopScrollMap"); }
+    // ---- What the helper calls (virtual so that a test can watch them) ----
+    // Records mapId as the current small map and has the window component follow it.
+    virtual void SwipSmallMap(int mapId);
+    // Refreshes the attached controls; onlyNew: only those attached since the last refresh.
+    virtual void RefreshStageUI(bool onlyNew, bool skipRoadsAndClouds);
+    // Has the window component ask for the friends' best ranks of the map.
+    virtual void ReqMapStageBestReank(int mapId);
+
+    // ---- Parts of the refresh ----
+    void RefreshStageItem(bool onlyNew, bool unused = false);
+    void RefreshStageRoad(bool onlyNew);
+    void RefreshStageLock(bool onlyNew, bool unused = false);
+    void RefreshStageCloud(bool onlyNew);
+    void SetStageUI(StageUI& stage, bool locked, bool current, const std::string& number, int stars);
+    void SetAvatarPanel(StageUI& stage, bool show, bool own, int heartState);
+    void SetLockStageUI(SmallMapUI& map, bool locked, bool current);
+    static void ChangePuzzleBtnBackFrame(ZoGUIButton* button, bool current);
+    // Hides the cloud; with swap exchanges its show and hide animations; then shows or hides it
+    // (show: the show animation plays).
+    static void SetCloudAniPlay(ZoGUIPanel* cloud, bool show, bool swap);
+    void UpdateSendHeartList();
+    void UnAcceptHeartConform(int button, void* data);
+    bool IsPassMaxPuzzle() const;
+
+    // ---- Avatars ----
+    static void UserImage_CallBack(const char* openId, int result);
+    void SetUserImageContent(const char* openId);
+
+    // ---- The pass animation ----
+    void NewPassAniStep1();
+    void NewPassAniStep2();
+    void NewPassAniStep3();
+    void NewPassAniStep4(unsigned timerId);
+    void NewPassAniStep5(unsigned timerId);
+    void NewPassAniStep6();
+    void NewPassMaxPuzzleAniStep1();
+    void NewPassMaxPuzzleAniStep2();
+    void ShowNewPassMaxPuzzleUI(unsigned timerId);
+    void ShowScrollMapAfterPass();
 
     ScrollMapHelper& GetScrollMapHelper() { return m_ScrollMapHelper; }
-    std::map<int, SmallMapUI>& GetSmallMapUIs() { return m_SmallMapUIs; }
+    std::map<int, SmallMapUI>& GetSmallMapUIs() { return mSmallMaps; }
 
-    // What the helper asked of the page, in order.
-    std::vector<int> mSwipCalls;
-    std::vector<std::pair<bool, bool>> mRefreshCalls;
-    std::vector<int> mRankRequests;
+    std::int32_t mWorldType = 0;
+    // -1 idle; 0 a freshly unlocked map waits for its cloud; 1 to 5 the pass animation's steps.
+    std::int32_t mPassAniStep = -1;
+    bool mFriendAtLock = false;
+    unsigned mStep4Timer = 0;
+    unsigned mStep5Timer = 0;
+    unsigned mAllPassTimer = 0;
+    // The all-passed tip last shown on a lock; a click on it opens the all-passed panel.
+    ZoGUIPicture* mAllPassTip = nullptr;
+    std::map<std::string, AvatarLocal> mAvatarTargets;
 
 private:
-    // Declared first: the helper's destructor may still look at the records.
-    std::map<int, SmallMapUI> m_SmallMapUIs;
+    // The small map in hand for the pass animation: M - 1 after an unlock, else the shown one.
+    int PassMapId(const CurPuzzleInfo& record) const;
+    // The unlocked map's cloud has faded: it is put back as it was and the avatar moves on.
+    void CloudGone(SmallMapUI& map);
+    // The touch blocker, the top bar and game event 456 follow the lock.
+    void LockMap(bool lock);
+    SmallMapUI* FindMap(int mapId);
+    // The stage record of a stage in whichever small map holds it, or null.
+    StageUI* FindStage(int stageId);
+    LocalPlayerInfo* FriendAtLock(int mapId) const;
+    void HeartAction(LocalPlayerInfo* entry, ZoGUIButton* button);
+    void RequestAvatar(const LocalPlayerInfo& entry, AvatarLocal target);
+
+    // Declared before the helper: the helper's destructor may still look at the records.
+    std::map<int, SmallMapUI> mSmallMaps;
     ScrollMapHelper m_ScrollMapHelper;
 };
 

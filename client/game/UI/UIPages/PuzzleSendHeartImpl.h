@@ -1,28 +1,71 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "ControlShowHide.h"
 #include "ControllerLinks.h"
 #include "PuzzleSendHeartDesign.h"
 
+class ZoGUIControl;
+
 namespace VeyGame {
 
-// The send-hearts page (page type 168). So far it keeps the controllers it reports to and records
-// the orders it gets; its controls come with its layout.
-class PuzzleSendHeartImpl : public PuzzleSendHeartDesign, public ControllerLinks, public ControlShowHide<PuzzleSendHeartImpl> {
+struct LocalPlayerInfo;
+
+// The send-hearts page (page type 168): the level world's friends' ranking thirty to a page, each
+// row with the friend's avatar, name, level, progress, pet and landlord mark and the heart button in
+// its state (0 ready, 1 cooling down, 2 and 3 the own row receiving on and off, 5 no hearts). Rows
+// are bound as the list shows them and refreshed each frame; the head and tail rows page back and
+// on. The level-mode window component opens it and passes the ranking and heart results on (its
+// orders are recorded); clicks are ignored while it is not set. Main thread only.
+class PuzzleSendHeartImpl : public PuzzleSendHeartDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleSendHeartImpl", &PuzzleSendHeartDesign::sRTTI};
+    static constexpr int kRowsPerPage = 30;
+    static constexpr std::int32_t kEventBackSound = 297;
+    static constexpr std::int32_t kEventButtonSound = 298;
+    static constexpr std::int32_t kEventHeartSound = 294;
+    static constexpr std::int32_t kEventOwnHeartSound = 295;
+    static constexpr std::int32_t kTextHeartOption = 100052;
+    static constexpr std::int32_t kTextHeartOptionTip = 100056;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void RefreshRankList() { RecordCall("RefreshRankList"); }
-    // part 0 the head row, 1 the tail row.
-    void SetRankLoad(int part, bool loading) { RecordCall("SetRankLoad", part, loading); }
-    void UpdateRankStatus(const std::string& openId, int status) { RecordCall("UpdateRankStatus", openId, status); }
+    // The binding, then the paging buttons of the head and tail rows; the tail row starts closed.
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void Update(float seconds) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
 
-    // Set when the rank list may be drawn.
-    bool mListReady = false;
+    // Asks for ranking page 0 and shows the page with what the model holds.
+    void ControlShow();
+    void ControlHide();
+    // Game event 138: the ranking page arrived; the list is built again (nothing without entries).
+    void RefreshRankList();
+    // Game event 151 with (0, false) and (1, false): part 0 the head row, 1 the tail row.
+    void SetRankLoad(int part, bool loading);
+    // Game event 157: a heart or the receiving switch was answered (status 0: done).
+    void UpdateRankStatus(const std::string& openId, int status);
+    // Game event 158: a heart was not sent; the friend's row is usable again.
+    void UpdateRankStatusError(const std::string& openId);
+    void UnAcceptHeartConform(int button, void* data);
+    static void UserImage_CallBack(const char* key, int result);
+    void SetRankImageContent(const char* key);
+
+    // False while a ranking page is on its way: heart buttons do nothing.
+    bool mListReady = true;
+
+private:
+    void ShowSendHeartList(unsigned long index, ZoGUIControl* row);
+    void UpdateSendHeartList();
+    void RankListButtonClick(ZoGUIControl* sender);
+    // The entry of the ranking at index, or null past the page.
+    LocalPlayerInfo* RankEntry(unsigned long index) const;
+    // Writes the cool-down left into the row's label as h:mm:ss and shows it.
+    static void ShowCountdown(ZoGUIControl* row, std::uint64_t seconds);
+
+    ZoGUIButton* m_btn_Up = nullptr;
+    ZoGUIButton* m_btn_Down = nullptr;
 };
 
 }  // namespace VeyGame

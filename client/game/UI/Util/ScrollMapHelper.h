@@ -35,6 +35,9 @@ struct TemplateItemInfo {
     char templateName[128];
     // File under "UI/Texture/Menu/" dropped when the item is reclaimed; empty for most items.
     char textureName[65];
+    // A cloud's swap state: 1 while its show and hide animations are exchanged; clear when the
+    // item is taken from the pool.
+    std::uint8_t swapState;
 };
 
 // Keeps the scrolling world map's strip of small maps in the GUI tree only around the view: maps
@@ -119,6 +122,7 @@ public:
                                 const std::string& actorName, float scale);
     // The record of a pooled panel; null for a panel without one.
     static const TemplateItemInfo* GetItemInfo(const ZoGUIControl* item);
+    static TemplateItemInfo* GetItemRecord(ZoGUIControl* item);
 
     // The refresh mark kept in a pooled panel's user value.
     static constexpr std::int32_t kMarkFree = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
@@ -17,6 +18,7 @@
 #include "Zo2DSFrameFileMgr.h"
 #include "Zo2DSTextureCache.h"
 #include "ZoConfig.h"
+#include "ZoGUIActorKeyData.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -53,6 +55,13 @@ void SetDrawFrame(ZoGUIControl* control, bool on) {
     }
 }
 
+ZoGUIActorKeyData RoadFade(float from, float to) {
+    ZoGUIActorKeyData keys;
+    keys.mFrame = {0, 8};
+    keys.mAlpha = {from, to};
+    return keys;
+}
+
 ZoGUIActorRef* FirstAnim(ZoGUIControl* control) {
     return control->mFireAnimList.empty() ? nullptr : control->mFireAnimList.front();
 }
@@ -79,6 +88,10 @@ const TemplateItemInfo* ScrollMapHelper::GetItemInfo(const ZoGUIControl* item) {
         return nullptr;
     }
     return reinterpret_cast<const TemplateItemInfo*>(item->mExtraData);
+}
+
+TemplateItemInfo* ScrollMapHelper::GetItemRecord(ZoGUIControl* item) {
+    return const_cast<TemplateItemInfo*>(GetItemInfo(item));
 }
 
 ZoGUIPanel* ScrollMapHelper::GetTemplatePanel(const std::string& name) {
@@ -128,6 +141,10 @@ void ScrollMapHelper::ReclaimTemplateItem(ZoGUIPanel* item, bool clearSmallMap) 
         return;
     }
     const TemplateItemInfo info = *stored;
+    if (info.swapState != 0) {
+        // A cloud goes back with its own animations, so the next map's cloud starts unswapped.
+        std::swap(item->mAnimData[ZoGUIControl::kAnimShow], item->mAnimData[ZoGUIControl::kAnimHide]);
+    }
     if (clearSmallMap) {
         SmallMapUI* map = FindSmallMap(info.mapId);
         if (map != nullptr) {
@@ -223,8 +240,11 @@ void ScrollMapHelper::AddScrollChild(int mapId) {
             ZoGUIPanel* item = GenerateTemplateItem(r.mapId, r.roadId, TemplateRoad, std::string());
             PlaceItem(item, top, r.x, r.y);
             SizeItem(item, r.width, r.height);
-            // Roads take no touches and their animation may reach past them.
+            // Roads take no touches and their animation may reach past them; a road drawn in for
+            // the pass animation fades in and reports its end.
             item->mAcceptHits = false;
+            item->mAnimData[ZoGUIControl::kAnimShow] = RoadFade(0.0f, 1.0f);
+            item->mAnimData[ZoGUIControl::kAnimHide] = RoadFade(1.0f, 0.0f);
             item->mFireAnimClip = false;
             if (!wanted(item)) {
                 continue;

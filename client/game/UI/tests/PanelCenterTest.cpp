@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+
 #include "GameUITestSupport.h"
 #include "NetworkLoadGUIImpl.h"
 #include "PanelCenter.h"
+#include "PuzzleMonsterMapImpl.h"
 
 namespace {
 
@@ -28,9 +30,9 @@ protected:
 };
 
 TEST_F(PanelCenterTest, TypesWithoutAPageClassBuildNothingAndStoreNothing) {
-    // 33, 39 and 166 never have a page; 0 and 181 lie outside the table; the numbered level maps
-    // (58 to 157) have no page class in the program yet and answer the same way.
-    for (VeyGame::PanelType type : {33, 39, 166, 0, 181, -1, 58, 157}) {
+    // 33, 39 and 166 never have a page; 0 and 181 lie outside the table; a numbered level map
+    // whose layout the resources lack (157, map 100) answers the same way.
+    for (VeyGame::PanelType type : {33, 39, 166, 0, 181, -1, 157}) {
         EXPECT_EQ(nullptr, Panels()->GetPanel(type, true)) << type;
     }
     EXPECT_TRUE(Panels()->GetPanels().empty());
@@ -38,7 +40,13 @@ TEST_F(PanelCenterTest, TypesWithoutAPageClassBuildNothingAndStoreNothing) {
 
 TEST_F(PanelCenterTest, LevelMapPagesNameTheirLayoutByMapNumber) {
     EXPECT_EQ("UI/Layout/LevelMode/LevelMap1.zoLayout", PanelCenter::LevelMapLayoutPath(58));
+    EXPECT_EQ("UI/Layout/LevelMode/LevelMap43.zoLayout", PanelCenter::LevelMapLayoutPath(100));
     EXPECT_EQ("UI/Layout/LevelMode/LevelMap100.zoLayout", PanelCenter::LevelMapLayoutPath(157));
+    // The sample's first small map has its layout: a level map page of the normal world.
+    auto* map1 = ZoDynamicCast<VeyGame::PuzzleMonsterMapImpl>(Panels()->GetPanel(58, true));
+    ASSERT_NE(nullptr, map1);
+    EXPECT_FALSE(map1->mIsActivityMap);
+    EXPECT_NE(nullptr, map1->m_btn_Mapright);
 }
 
 TEST_F(PanelCenterTest, APageIsBuiltOnceHiddenWithItsTexturesHeldOff) {

@@ -31,7 +31,29 @@ namespace {
 
 constexpr const char* kLayout = "UI/Layout/LevelMode/LevelScrollMap.zoLayout";
 
-ZoGUIWindow* MakePage() { return new PuzzleScrollMapImpl(); }
+// The page with the three calls the helper makes into it recorded, in order.
+class RecordingScrollMap : public PuzzleScrollMapImpl {
+public:
+    void SwipSmallMap(int mapId) override {
+        mSwipCalls.push_back(mapId);
+        PuzzleScrollMapImpl::SwipSmallMap(mapId);
+    }
+    void RefreshStageUI(bool onlyNew, bool skip) override {
+        mRefreshCalls.push_back({onlyNew, skip});
+        PuzzleScrollMapImpl::RefreshStageUI(onlyNew, skip);
+    }
+    void ReqMapStageBestReank(int mapId) override { mRankRequests.push_back(mapId); }
+
+    std::vector<int> mSwipCalls;
+    std::vector<std::pair<bool, bool>> mRefreshCalls;
+    std::vector<int> mRankRequests;
+};
+
+ZoGUIWindow* MakePage() { return new RecordingScrollMap(); }
+
+RecordingScrollMap* AsRecording(ZoGUIWindow* window) {
+    return ZoDynamicCast<PuzzleScrollMapImpl>(window) != nullptr ? static_cast<RecordingScrollMap*>(window) : nullptr;
+}
 
 // (kind, map id, own id) of an attached item.
 using ItemKey = std::tuple<int, int, int>;
@@ -73,7 +95,7 @@ protected:
     void OpenPage(const std::string& set) {
         ClosePage();
         LoadTables(set);
-        mPage = ZoDynamicCast<PuzzleScrollMapImpl>(ZoGUIDesktop::sInstance->AddWindowFromFile(kLayout, &MakePage));
+        mPage = AsRecording(ZoGUIDesktop::sInstance->AddWindowFromFile(kLayout, &MakePage));
         ASSERT_NE(nullptr, mPage);
         mPage->Show(false);
     }
@@ -112,7 +134,7 @@ protected:
         return Helper().m_FreePool[key].size() + Helper().m_UsedPool[key].size();
     }
 
-    PuzzleScrollMapImpl* mPage = nullptr;
+    RecordingScrollMap* mPage = nullptr;
 };
 
 using ScrollMapTest = ScrollMapScene<PhoneScene>;
@@ -144,9 +166,10 @@ TEST_F(ScrollMapTest, StacksTheMapsWithTheHighestIdOnTop) {
 }
 
 TEST_F(ScrollMapTest, TheSampleWorldShowsItsFirstStages) {
-    // The sample tables: map 3 (2400) on top, map 2 (2100) at 2400, map 1 (1920) at 4500.
+    // The sample tables: map 3 (2400) on top, map 2 (2100) at 2400, map 1 (1920) at 4500; the
+    // window reaches from 4980 to 6900.
     ClosePage();
-    mPage = ZoDynamicCast<PuzzleScrollMapImpl>(ZoGUIDesktop::sInstance->AddWindowFromFile(kLayout, &MakePage));
+    mPage = AsRecording(ZoGUIDesktop::sInstance->AddWindowFromFile(kLayout, &MakePage));
     ASSERT_NE(nullptr, mPage);
     mPage->Show(false);
     ScrollMapHelper& h = Helper();
@@ -155,11 +178,14 @@ TEST_F(ScrollMapTest, TheSampleWorldShowsItsFirstStages) {
     h.ScrollToLevel(1, 1, true);
     EXPECT_FLOAT_EQ(5460.0f, h.m_ScrollValue);
     EXPECT_EQ((std::vector<int>{2, 1}), mPage->mRankRequests);  // maps within 500 pixels of the window
-    const std::set<ItemKey> expected = {
-        {VeyGame::TemplateStage, 1, 1},   {VeyGame::TemplateStage, 1, 2},   {VeyGame::TemplateStage, 1, 3},
-        {VeyGame::TemplateRoad, 1, 1},    {VeyGame::TemplateRoad, 1, 2},    {VeyGame::TemplateMapActor, 1, 1},
-        {VeyGame::TemplateMapBack, 1, 1}, {VeyGame::TemplateMapBack, 1, 2},
-    };
+    // Map 1's ten stages and their roads reach up to 720 pixels into it, inside the window; its
+    // lock (160) lies above it.
+    std::set<ItemKey> expected = {
+        {VeyGame::TemplateMapActor, 1, 1}, {VeyGame::TemplateMapBack, 1, 1}, {VeyGame::TemplateMapBack, 1, 2}};
+    for (int n = 1; n <= 10; ++n) {
+        expected.insert({VeyGame::TemplateStage, 1, n});
+        expected.insert({VeyGame::TemplateRoad, 1, n});
+    }
     EXPECT_EQ(expected, Attached());
     EXPECT_EQ(1, h.GetCurMainMapID());
     Frames(2);

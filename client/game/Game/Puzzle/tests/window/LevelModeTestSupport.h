@@ -42,6 +42,8 @@ protected:
             mComp = ComponentOf<VeyGame::PuzzleWindowComp>("PuzzleWindow");
             if (mComp != nullptr && Loader().GetCurrentType() == VeyGame::LOAD_PUZZLEWINDOW && !Loader().IsScreened() &&
                 mComp->mCurWndType == VeyGame::PuzzleWindowComp::kWndScrollMap) {
+                // The map asks for its friends' ranks under the loading view: let the answers in.
+                for (int j = 0; j < 60 && Shown("pic_LoadingBG"); ++j) Frames(1);
                 return ::testing::AssertionSuccess();
             }
         }

@@ -269,12 +269,15 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.event);
+        row.page->ClearCalls();  // what earlier rows' pages passed on to it (the unlock enables the top bar)
         Post(row.event);
         std::vector<std::string> calls;
         calls.swap(row.page->mCalls);
         if (row.event == 158) {
             ASSERT_EQ(1u, calls.size());
             EXPECT_EQ("UpdateRankStatusError(", calls[0].substr(0, 22));
+            // The send-hearts page's row waits for a failed heart too.
+            EXPECT_EQ(calls, Calls(send));
         } else {
             EXPECT_EQ(row.calls, calls);
         }
@@ -397,7 +400,8 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     mComp->RollBack();
     EXPECT_EQ((Stack{W::kWndScrollMap}), mComp->mWndStack);
     EXPECT_TRUE(down->Has("ShowActivityTime(0)"));
-    EXPECT_EQ(-1, Player()->GetPuzzleSystem().mCurMapID.mapId) << "leaving the activity map forgets it";
+    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurMapID.activityId) << "leaving the activity map forgets it";
+    EXPECT_EQ(1, Player()->GetPuzzleSystem().mCurMapID.mapId) << "the scroll map's map in view is current again";
 
     // Mail without any mail: the empty list event.
     ClearEvents();

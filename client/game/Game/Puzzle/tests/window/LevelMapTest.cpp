@@ -1,0 +1,155 @@
+// The level map pages in the whole game: activity 6's map (page 158) opened from the scroll map's
+// bottom bar, and the normal world's small-map pages (58 to 60) with their switch buttons, lock,
+// clouds and the friend waiting at map 1's lock.
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ControlLookup.h"
+#include "LevelModeTestSupport.h"
+#include "PageTouch.h"
+#include "PuzzleDetailImpl.h"
+#include "PuzzleMonsterMapImpl.h"
+#include "PuzzleScrollMapImpl.h"
+#include "Zo2DSFrameFile.h"
+#include "Zo2DSFrameFileMgr.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace LevelModeTest {
+namespace {
+
+using VeyGame::PuzzleMonsterMapImpl;
+using VeyGame::PuzzleWindowComp;
+
+bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
+bool Active(const ZoGUIControl* control) { return control != nullptr && control->mEnable; }
+
+class LevelMap : public LevelMode {
+protected:
+    // The registry's small-map page of map n (type 57 + n), built while map n is current, owned by
+    // the window component and shown as the window stack shows a map.
+    PuzzleMonsterMapImpl* OpenSmallMap(int n) {
+        Player()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{0, n};
+        auto* page = ZoDynamicCast<PuzzleMonsterMapImpl>(
+            VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType(VeyGame::PanelType_LevelMap + n), true));
+        if (page == nullptr) return nullptr;
+        page->mPuzzleWindowComp = mComp;
+        page->BringToFront();
+        page->ControlShow(true, 0);
+        return page;
+    }
+};
+
+TEST_F(LevelMap, TheBarsActivityButtonOpensActivity6sMapWithoutSwitchButtons) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(Press("btn_Activity"));
+    for (int i = 0; i < 20 && mComp->mCurWndType != PuzzleWindowComp::kWndActivityMap; ++i) Frames(1);
+    ASSERT_EQ(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
+    EXPECT_FALSE(Sent(1216).empty()) << "the activity's stage summaries came first";
+    PuzzleMonsterMapImpl* page = mComp->mMonsterMap;
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(page->mIsActivityMap);
+    EXPECT_EQ(nullptr, page->m_btn_Mapleft);
+    EXPECT_EQ(nullptr, page->m_btn_Mapright);
+    ASSERT_EQ(1u, page->mSmallMaps.size());
+    auto& stages = page->mSmallMaps.begin()->second.stages;
+    EXPECT_EQ(15u, stages.size()) << "activity 6's stage count";
+    EXPECT_EQ(nullptr, page->mSmallMaps.begin()->second.lock.panel) << "no lock on an activity map";
+    // Stages 1 and 2 played: 3 is current, 4 on locked.
+    EXPECT_TRUE(Visible(stages[1].m_label_passnum));
+    EXPECT_EQ(3, int(stages[1].m_picc_passstar->mIndex));
+    EXPECT_TRUE(Visible(stages[3].m_label_selfnownum));
+    EXPECT_EQ("3", stages[3].m_label_selfnownum->GetTextA());
+    EXPECT_TRUE(Visible(stages[3].m_pan_pMapAvatar));
+    EXPECT_FALSE(Active(stages[4].m_btn_puzzleft));
+    EXPECT_FALSE(Visible(VeyGame::FindControl<ZoGUIPicture>(page, "beijing")));
+    EXPECT_TRUE(Snapshot("activity-map"));
+
+    ASSERT_TRUE(PageTest::Touchable(stages[3].m_btn_puzzleft, "stage 3"));
+    PageTest::Tap(stages[3].m_btn_puzzleft);
+    Frames(1);
+    EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
+    EXPECT_EQ(6, Player()->GetPuzzleSystem().mCurStageID.activityId);
+    EXPECT_EQ(3, Player()->GetPuzzleSystem().mCurStageID.stageId);
+}
+
+TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
+    ASSERT_TRUE(EnterLevelMode());
+    PuzzleMonsterMapImpl* map1 = OpenSmallMap(1);
+    ASSERT_NE(nullptr, map1);
+    EXPECT_FALSE(map1->mIsActivityMap);
+    EXPECT_FALSE(Visible(map1->m_btn_Mapleft));
+    EXPECT_TRUE(Visible(map1->m_btn_Mapright));
+    auto& first = map1->mSmallMaps[1];
+    EXPECT_EQ(10u, first.stages.size());
+    EXPECT_EQ(9u, first.clouds.size());
+    EXPECT_FALSE(Visible(first.clouds[0])) << "the player's own map has no cloud";
+    EXPECT_TRUE(Visible(first.stages[6].m_label_selfnownum));
+    EXPECT_TRUE(Visible(first.stages[3].m_pan_pMapAvatar)) << "Ada stands on stage 3";
+    ASSERT_NE(nullptr, first.lock.panel);
+    EXPECT_TRUE(Visible(first.lock.pan_pMapAvatar)) << "Chiara waits at the lock";
+    EXPECT_FALSE(Active(first.lock.btn_puzzleft));
+    // The right button moves on to map 2.
+    ClearEvents();
+    ASSERT_TRUE(PageTest::Touchable(map1->m_btn_Mapright, "btn_Mapright"));
+    PageTest::Tap(map1->m_btn_Mapright);
+    Frames(1);
+    EXPECT_EQ(2, Player()->GetPuzzleSystem().mCurMapID.mapId);
+    EXPECT_TRUE(Heard(298));
+    map1->Hide(false);
+
+    PuzzleMonsterMapImpl* map3 = OpenSmallMap(3);
+    ASSERT_NE(nullptr, map3);
+    EXPECT_TRUE(Visible(map3->m_btn_Mapleft));
+    EXPECT_FALSE(Visible(map3->m_btn_Mapright)) << "the last small map";
+    auto& last = map3->mSmallMaps[3];
+    EXPECT_EQ(15u, last.stages.size());
+    EXPECT_EQ(23, last.stages.begin()->first);
+    EXPECT_TRUE(Visible(last.clouds[0])) << "a map beyond the player's is under clouds";
+    EXPECT_FALSE(Active(last.stages[23].m_btn_puzzleft));
+    ASSERT_NE(nullptr, last.lock.road);
+    EXPECT_EQ("pic_Road37", last.lock.road->mName);
+}
+
+// The frame of a sprite file under "UI/Sprite/Menu/" by name.
+ZoGUIFrameRef MenuFrame(const char* file, const char* frame) {
+    Zo2DSFrameFileMgr* files = Zo2DSFrameFileMgr::sInstance;
+    const std::uint32_t index = files->GetFileID("UI/Sprite/Menu/", file, true);
+    if (index == Zo2DSAssetFileMgr::kInvalidIndex) return ZoGUIFrameRef::Invalid;
+    return ZoGUIFrameRef(index, std::uint32_t(files->GetFile(index)->GetAssetID(frame)));
+}
+
+TEST_F(LevelMap, APressedFrameSwapsWithinItsPairAndAnUnknownOneIsCleared) {
+    ASSERT_TRUE(EnterLevelMode());
+    const struct {
+        const char* file;
+        const char* normal;
+        const char* current;
+    } kPairs[] = {{"adventure_map.zoSprite", "Frame_5", "Frame_114"},
+                  {"adventure_map.zoSprite", "Frame_4", "Frame_120"},
+                  {"adventure_huodong.zoSprite", "RedPress", "PurplePress"}};
+    ZoGUIButton* button = mComp->mScrollMap->m_btn_NormalMode;
+    for (const auto& pair : kPairs) {
+        SCOPED_TRACE(pair.normal);
+        const ZoGUIFrameRef normal = MenuFrame(pair.file, pair.normal);
+        const ZoGUIFrameRef current = MenuFrame(pair.file, pair.current);
+        ASSERT_NE(ZoGUIFrameRef::Invalid, normal);
+        button->SetDownFrame(normal);
+        PuzzleMonsterMapImpl::ChangePuzzleBtnBackFrame(button, true);
+        EXPECT_EQ(current, button->GetDownFrame());
+        PuzzleMonsterMapImpl::ChangePuzzleBtnBackFrame(button, true);
+        EXPECT_EQ(current, button->GetDownFrame()) << "already current";
+        PuzzleMonsterMapImpl::ChangePuzzleBtnBackFrame(button, false);
+        EXPECT_EQ(normal, button->GetDownFrame());
+    }
+    button->SetDownFrame(ZoGUIFrameRef(MenuFrame("LevelMode.zoSprite", "lm5").mFrameFile, 5));
+    PuzzleMonsterMapImpl::ChangePuzzleBtnBackFrame(button, true);
+    EXPECT_EQ(ZoGUIFrameRef::Invalid, button->GetDownFrame()) << "a frame of no pair";
+}
+
+}  // namespace
+}  // namespace LevelModeTest

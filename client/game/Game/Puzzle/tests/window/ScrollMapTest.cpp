@@ -1,0 +1,371 @@
+// The scroll map in the whole game, entered from the lobby with the sample player: the sample
+// world's three small maps (10, 12 and 15 stages) with the player on stage 6, friends standing on
+// stages 3 and 5 and at map 1's lock; stages, avatars, hearts, locks and clouds, the centring, the
+// hand-overs, and the pass animation driven by animation stops and the clock.
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ControlLookup.h"
+#include "LevelModeTestSupport.h"
+#include "PageTouch.h"
+#include "PuzzleDetailImpl.h"
+#include "PuzzleMonsterMapImpl.h"
+#include "PuzzleScrollMapImpl.h"
+#include "ScrollMapHelper.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIScrollable.h"
+
+namespace LevelModeTest {
+namespace {
+
+using VeyGame::PuzzleWindowComp;
+using VeyGame::ScrollMapHelper;
+using VeyGame::SmallMapUI;
+using VeyGame::StageUI;
+
+bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
+bool Active(const ZoGUIControl* control) { return control != nullptr && control->mEnable; }
+int Index(const ZoGUIPictureCondition* picture) { return picture != nullptr ? int(picture->mIndex) : -1; }
+std::string TextOf(const ZoGUILabel* label) { return label != nullptr ? label->GetTextA() : "<none>"; }
+
+class ScrollMap : public LevelMode {
+protected:
+    // The sample player's passed stages 1 to top (3 stars each beyond the sample's five) and the
+    // small maps reached; before signing in.
+    void Progress(std::uint32_t top, std::uint32_t maps) {
+        auto& world = Sample().levelWorld;
+        for (std::uint32_t id = std::uint32_t(world.stages.size()) + 1; id <= top; ++id) world.stages.push_back({id, 3, 5000});
+        world.reachedMaps = maps;
+    }
+    VeyGame::PuzzleScrollMapImpl* Page() const { return mComp->mScrollMap; }
+    ScrollMapHelper& Helper() const { return Page()->GetScrollMapHelper(); }
+    SmallMapUI* Small(int id) const {
+        auto& maps = Page()->GetSmallMapUIs();
+        auto found = maps.find(id);
+        return found != maps.end() ? &found->second : nullptr;
+    }
+    StageUI* Stage(int id) const {
+        for (auto& map : Page()->GetSmallMapUIs()) {
+            auto found = map.second.m_StageUIs.find(id);
+            if (found != map.second.m_StageUIs.end()) return &found->second;
+        }
+        return nullptr;
+    }
+    ZoGUIPanel* Road(int map, int id) const {
+        SmallMapUI* small = Small(map);
+        if (small == nullptr) return nullptr;
+        auto found = small->m_RoadPanels.find(id);
+        return found != small->m_RoadPanels.end() ? found->second : nullptr;
+    }
+    // Moves the map as a drag would and lets the helper follow.
+    void ScrollTo(long value) {
+        Helper().m_pScrollPanel->SetVScrollValue(value);
+        Frames(1);
+    }
+    VeyGame::LocalPlayerInfo* Entry(const char* openId) { return Player()->GetPlayerBaseInfoByUin(openId); }
+    // Re-enters the scroll map as the result page's world type would, without a new stack entry.
+    void Return(int worldType) { mComp->EnterPuzzleScrollMap(worldType, false); }
+    // Frames until a key animation of a few frames has ended.
+    void AnimationEnds() { Frames(10); }
+    // Frames until the pass animation reaches step (a few animation frames at most).
+    ::testing::AssertionResult StepTo(int step) {
+        for (int i = 0; i < 20; ++i) {
+            if (Page()->mPassAniStep == step) return ::testing::AssertionSuccess();
+            Frames(1);
+        }
+        return ::testing::AssertionFailure() << "the pass animation stands at step " << Page()->mPassAniStep;
+    }
+    // Frames of 33 ms for ms milliseconds (rounded up), the timers' clock included.
+    void Wait(int ms) { Frames((ms + 32) / 33); }
+    // A finger on the control, as a player taps it; fails when something else takes the touch.
+    ::testing::AssertionResult Touch(ZoGUIControl* control) {
+        auto touchable = PageTest::Touchable(control, control != nullptr ? control->mName : "");
+        if (!touchable) return touchable;
+        PageTest::Tap(control);
+        Frames(1);
+        return touchable;
+    }
+};
+
+TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCentredOnThePlayer) {
+    ASSERT_TRUE(EnterLevelMode());
+    EXPECT_FALSE(Sent(1205).empty()) << "the friends on the map were asked for";
+    // Stage 5 lies 1320 pixels into map 1, which starts at 4500: centred on a 960-pixel screen.
+    EXPECT_FLOAT_EQ(5340.0f, Helper().m_ScrollValue);
+    EXPECT_EQ(0, Player()->GetPuzzleSystem().mCurMapID.activityId);
+    EXPECT_EQ(1, Player()->GetPuzzleSystem().mCurMapID.mapId) << "the map in view is current";
+    EXPECT_EQ(1, mComp->mShownSmallMap) << "and the bottom bar follows it";
+
+    const struct {
+        int stage;
+        bool locked;
+        int stars;
+        const char* number;  // the label showing the number
+    } kStages[] = {{1, false, 3, "passnum"}, {4, false, 3, "passnum"}, {5, false, 1, "passnum"},
+                   {6, false, 0, "selfnownum"}, {7, true, 0, "notpassnum"}, {10, true, 0, "notpassnum"}};
+    for (const auto& row : kStages) {
+        SCOPED_TRACE(row.stage);
+        StageUI* stage = Stage(row.stage);
+        ASSERT_NE(nullptr, stage);
+        EXPECT_EQ(!row.locked, Active(stage->m_btn_puzzleft));
+        const std::string which = row.number;
+        ZoGUILabel* label = which == "passnum"      ? stage->m_label_passnum
+                            : which == "selfnownum" ? stage->m_label_selfnownum
+                                                     : stage->m_label_notpassnum;
+        EXPECT_TRUE(Visible(label));
+        EXPECT_EQ(std::to_string(row.stage), TextOf(label));
+        EXPECT_EQ(which == "passnum" && row.stars > 0, Visible(stage->m_picc_passstar));
+        if (which == "passnum") {
+            EXPECT_EQ(row.stars, Index(stage->m_picc_passstar));
+        }
+        EXPECT_EQ(row.locked ? 1 : which == "selfnownum" ? 2 : 0, Index(stage->m_picc_starBG));
+    }
+    // The player stands on stage 6 with the shine; no heart on the own avatar.
+    StageUI* current = Stage(6);
+    EXPECT_TRUE(Visible(current->m_lab_AniMyShine));
+    EXPECT_TRUE(Visible(current->m_pan_pMapAvatar));
+    EXPECT_EQ(0, Index(current->m_picc_AvatarBG));
+    EXPECT_FALSE(Visible(current->m_PicCon_giveheart));
+    EXPECT_FALSE(Active(current->m_btn_giveheart));
+    // Friends on stages 3 and 5 with a heart to send; none on 4; the locked stages show nobody.
+    for (int id : {3, 5}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(Visible(Stage(id)->m_pan_pMapAvatar));
+        EXPECT_EQ(1, Index(Stage(id)->m_picc_AvatarBG));
+        EXPECT_EQ(0, Index(Stage(id)->m_PicCon_giveheart));
+        EXPECT_TRUE(Active(Stage(id)->m_btn_giveheart));
+    }
+    EXPECT_FALSE(Visible(Stage(4)->m_pan_pMapAvatar));
+    EXPECT_FALSE(Visible(Stage(7)->m_pan_pMapAvatar));
+    // Roads lead up to the current stage only.
+    EXPECT_TRUE(Visible(Road(1, 5)));
+    EXPECT_FALSE(Visible(Road(1, 6)));
+    EXPECT_EQ(nullptr, Small(1)->m_pLockPanel) << "the lock lies above the loaded range";
+
+    // Up towards map 1's lock: the lock and the cloud come in and are filled; what was filled
+    // before is not touched again.
+    ZoGUIPanel* stage8 = Stage(8)->m_pStagePanel;
+    Stage(8)->m_label_notpassnum->SetTextA("kept");
+    ScrollTo(4600);
+    ASSERT_EQ(stage8, Stage(8)->m_pStagePanel) << "stage 8 stays attached";
+    EXPECT_EQ("kept", TextOf(Stage(8)->m_label_notpassnum));
+    SmallMapUI* map1 = Small(1);
+    ASSERT_NE(nullptr, map1->m_pLockPanel);
+    EXPECT_EQ(ScrollMapHelper::kMarkRefreshed, map1->m_pLockPanel->mUserValue);
+    EXPECT_TRUE(Visible(map1->m_pLockPanel));
+    EXPECT_FALSE(Active(map1->m_btn_puzzleft)) << "locked until the player stands there";
+    EXPECT_TRUE(Visible(map1->m_pan_pMapAvatar)) << "a friend waits at the lock";
+    EXPECT_EQ(0, Index(map1->m_PicCon_giveheart));
+    EXPECT_TRUE(Visible(map1->m_lab_lock));
+    EXPECT_FALSE(Visible(map1->m_pic_AllPassTips));
+    ASSERT_NE(nullptr, map1->m_pCloudPanel);
+    EXPECT_TRUE(Visible(map1->m_pCloudPanel)) << "the cloud covers the map beyond the lock";
+    EXPECT_TRUE(Snapshot("scroll-map-lock"));
+}
+
+TEST_F(ScrollMap, ALockBeyondThePlayersMapShowsNoAvatarButItsFriendsHeartState) {
+    Sample().levelWorld.friendStages.push_back({"FRIEND0002", 22, ""});  // at map 2's lock
+    ASSERT_TRUE(EnterLevelMode());
+    ScrollTo(2400 + 160 - 300);  // map 2's lock on screen
+    SmallMapUI* map2 = Small(2);
+    ASSERT_NE(nullptr, map2);
+    ASSERT_NE(nullptr, map2->m_pLockPanel);
+    Post(611);
+    EXPECT_TRUE(Visible(map2->m_pLockPanel));
+    EXPECT_FALSE(Visible(map2->m_pan_pMapAvatar)) << "beyond the player's map";
+    EXPECT_EQ(0, Index(map2->m_PicCon_giveheart));
+    EXPECT_TRUE(Visible(map2->m_pCloudPanel)) << "map 3 lies under its cloud";
+}
+
+TEST_F(ScrollMap, HeartStatesFollowTheFriendsSwitchAndCoolDown) {
+    ASSERT_TRUE(EnterLevelMode());
+    const std::uint64_t now = Player()->GetServerMoniTime();
+    Entry("FRIEND0001")->sendticketcd = now + 3725;
+    Player()->SetHeartControl("FRIEND0002", false);
+    Post(611);  // the friends' ranks arrived: the map refreshes everything
+    EXPECT_EQ(1, Index(Stage(3)->m_PicCon_giveheart)) << "cooling down";
+    EXPECT_EQ(5, Index(Stage(5)->m_PicCon_giveheart)) << "refuses hearts";
+    Frames(1);
+    EXPECT_EQ(1, Index(Stage(3)->m_PicCon_giveheart)) << "the frame refresh turns only ready ones to 0";
+
+    // A tap in the cool-down only shows the countdown for three seconds.
+    ClearEvents();
+    ASSERT_TRUE(Touch(Stage(3)->m_btn_giveheart));
+    EXPECT_TRUE(Sent(171).empty());
+    EXPECT_NEAR(double(Player()->GetServerMoniTime() + 3), double(Entry("FRIEND0001")->displayStamp), 1.0);
+    EXPECT_TRUE(Heard(298));
+    // The refusing friend's button sends nothing either.
+    ASSERT_TRUE(Touch(Stage(5)->m_btn_giveheart));
+    EXPECT_TRUE(Sent(171).empty());
+
+    // Once the cool-down is over the icon turns ready by itself, and a tap sends the heart.
+    Entry("FRIEND0001")->sendticketcd = now;
+    Frames(1);
+    EXPECT_EQ(0, Index(Stage(3)->m_PicCon_giveheart));
+    const size_t beats = Sent(1).size();
+    ASSERT_TRUE(Touch(Stage(3)->m_btn_giveheart));
+    ASSERT_EQ(1u, Sent(171).size());
+    EXPECT_STREQ("FRIEND0001", Sent(171)[0]->body.CSTicketSendReq.receiver.openId);
+    EXPECT_STREQ("Ada", Sent(171)[0]->body.CSTicketSendReq.receiver.extraId);
+    EXPECT_GT(Sent(1).size(), beats) << "a heartbeat goes first";
+    EXPECT_TRUE(Entry("FRIEND0001")->sending);
+    EXPECT_FALSE(Active(Stage(3)->m_btn_giveheart)) << "no second heart while the first is on its way";
+
+    // A failed send (158) frees the button; a success (157) shows the cool-down.
+    Post(158, std::string("FRIEND0001"));
+    EXPECT_TRUE(Active(Stage(3)->m_btn_giveheart));
+    VeyGame::SetControlActive(Stage(3)->m_btn_giveheart, false);
+    Entry("FRIEND0001")->sendticketcd = Player()->GetServerMoniTime() + 600;
+    Post(157, std::string("FRIEND0001"), std::int32_t(0));
+    EXPECT_EQ(1, Index(Stage(3)->m_PicCon_giveheart));
+    EXPECT_TRUE(Active(Stage(3)->m_btn_giveheart));
+}
+
+TEST_F(ScrollMap, AStageOpensItsCardThroughTheWindowStack) {
+    ASSERT_TRUE(EnterLevelMode());
+    ClearEvents();
+    ASSERT_TRUE(Touch(Stage(3)->m_btn_puzzleft));
+    EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
+    EXPECT_EQ(3, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    EXPECT_TRUE(mComp->mDetail->Has("ControlShow(1)"));
+    EXPECT_TRUE(Heard(298));
+    mComp->RollBack();
+    EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
+    // A locked stage takes no tap.
+    EXPECT_FALSE(Active(Stage(7)->m_btn_puzzleft));
+}
+
+TEST_F(ScrollMap, APassedStageMovesTheAvatarOnAndOpensTheNextCard) {
+    ASSERT_TRUE(EnterLevelMode());
+    auto& model = Player()->GetPuzzleSystem();
+    model.mCurStageID = VeyGame::StageIDStruct{0, 5};
+    ClearEvents();
+    Return(8);
+    // The passed stage is still the current one; the road to stage 6 is drawn in.
+    EXPECT_EQ(1, Page()->mPassAniStep);
+    EXPECT_TRUE(Visible(Page()->m_pic_Passuntouch)) << "the map is locked while the avatar moves";
+    EXPECT_TRUE(Visible(Stage(5)->m_label_selfnownum));
+    EXPECT_FALSE(Active(Stage(6)->m_btn_puzzleft));
+    EXPECT_TRUE(Visible(Road(1, 5)));
+    ASSERT_TRUE(StepTo(2)) << "the own avatar leaves stage 5";
+    EXPECT_TRUE(Heard(613));
+    ASSERT_TRUE(StepTo(3));
+    EXPECT_TRUE(Visible(Stage(5)->m_label_passnum)) << "stage 5 is drawn as passed";
+    EXPECT_EQ(1, Index(Stage(5)->m_picc_AvatarBG)) << "the friend on stage 5 takes the place";
+
+    // A refresh meanwhile changes nothing; a lock scrolled in meanwhile waits for the next one.
+    Post(611);
+    EXPECT_TRUE(Visible(Stage(5)->m_label_passnum));
+    EXPECT_FALSE(Active(Stage(6)->m_btn_puzzleft));
+    ScrollTo(4840);
+    ASSERT_NE(nullptr, Small(1)->m_pLockPanel);
+    EXPECT_EQ(ScrollMapHelper::kMarkAttached, Small(1)->m_pLockPanel->mUserValue);
+
+    Wait(800);
+    EXPECT_EQ(3, Page()->mPassAniStep) << "1.0 s before the next stage lights up";
+    Wait(200);
+    EXPECT_EQ(4, Page()->mPassAniStep);
+    EXPECT_TRUE(Active(Stage(6)->m_btn_puzzleft));
+    EXPECT_TRUE(Visible(Stage(6)->m_label_selfnownum));
+    Wait(300);
+    EXPECT_EQ(4, Page()->mPassAniStep) << "0.5 s before the avatar appears";
+    ASSERT_TRUE(StepTo(5));
+    EXPECT_TRUE(Heard(614));
+    EXPECT_TRUE(Visible(Stage(6)->m_pan_pMapAvatar));
+    EXPECT_EQ(0, Index(Stage(6)->m_picc_AvatarBG));
+    ASSERT_TRUE(StepTo(-1));
+    EXPECT_FALSE(Visible(Page()->m_pic_Passuntouch));
+    EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType) << "the next stage's card";
+    EXPECT_EQ(6, model.mCurStageID.stageId);
+    EXPECT_TRUE(mComp->mDetail->Has("ControlShow(8)"));
+    // The next refresh fills what came in during the animation.
+    Post(611);
+    EXPECT_EQ(ScrollMapHelper::kMarkRefreshed, Small(1)->m_pLockPanel->mUserValue);
+}
+
+TEST_F(ScrollMap, TheMapsLastStageLeadsStraightToTheUnlockPage) {
+    Progress(10, 1);
+    ASSERT_TRUE(EnterLevelMode());
+    Player()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 10};
+    Return(8);
+    EXPECT_EQ(PuzzleWindowComp::kWndMapUnlock, mComp->mCurWndType);
+    EXPECT_FALSE(Visible(Page()->m_pic_Passuntouch));
+}
+
+TEST_F(ScrollMap, TheWorldsLastStageEndsInTheAllPassedPanelWithTheMapLocked) {
+    Progress(37, 3);
+    ASSERT_TRUE(EnterLevelMode());
+    EXPECT_EQ(3, Player()->GetPuzzleSystem().mCurMapID.mapId);
+    SmallMapUI* map3 = Small(3);
+    ASSERT_NE(nullptr, map3->m_pLockPanel);
+    EXPECT_TRUE(Visible(map3->m_pic_AllPassTips)) << "the all-passed tip stands at the player's lock";
+    EXPECT_FALSE(Visible(map3->m_lab_lock));
+
+    Player()->GetPuzzleSystem().mCurStageID = VeyGame::StageIDStruct{0, 37};
+    Return(3);
+    EXPECT_EQ(1, Page()->mPassAniStep);
+    AnimationEnds();  // the road to the lock drawn in
+    EXPECT_TRUE(Visible(Stage(37)->m_label_passnum));
+    Wait(1100);
+    EXPECT_FALSE(Visible(Small(3)->m_pLockPanel));
+    EXPECT_TRUE(Shown("pan_AllPass"));
+    EXPECT_TRUE(Visible(Page()->m_pic_Passuntouch)) << "the map stays locked until it is shown again";
+}
+
+TEST_F(ScrollMap, AnUnlockLiftsTheCloudDrawsRoad10AndMovesTheAvatarToStage11) {
+    Progress(10, 2);
+    ASSERT_TRUE(EnterLevelMode());
+    Return(4);
+    SmallMapUI* map1 = Small(1);
+    ASSERT_NE(nullptr, map1->m_pCloudPanel);
+    EXPECT_EQ(0, Page()->mPassAniStep) << "the cloud goes first";
+    EXPECT_TRUE(Visible(Stage(10)->m_pan_pMapAvatar));
+    AnimationEnds();
+    EXPECT_FALSE(Visible(map1->m_pCloudPanel));
+    EXPECT_EQ(0, VeyGame::ScrollMapHelper::GetItemInfo(map1->m_pCloudPanel)->swapState) << "swapped back";
+    EXPECT_EQ(1, Page()->mPassAniStep);
+    EXPECT_TRUE(Visible(Road(1, 10)));
+    AnimationEnds();
+    AnimationEnds();
+    Wait(1100);
+    Wait(600);
+    AnimationEnds();
+    EXPECT_EQ(-1, Page()->mPassAniStep);
+    EXPECT_EQ(0, Page()->mWorldType) << "an unlock turns into an ordinary show";
+    EXPECT_TRUE(Visible(Road(1, 10)));
+    EXPECT_TRUE(Visible(Stage(11)->m_pan_pMapAvatar));
+    EXPECT_EQ(0, Index(Stage(11)->m_picc_AvatarBG));
+    EXPECT_TRUE(Visible(Stage(10)->m_label_passnum));
+    EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
+}
+
+TEST_F(ScrollMap, ActivitiesAreHandedToTheActivityMap) {
+    ASSERT_TRUE(EnterLevelMode());
+    // World type 6 without the activity's stage summaries: both bars and the map go, 1216 asks.
+    Return(6);
+    EXPECT_FALSE(PageShown(VeyGame::PanelType_PuzzleCommonHead));
+    EXPECT_FALSE(PageShown(VeyGame::PanelType_PuzzleCommonDown));
+    EXPECT_FALSE(Page()->mVisible);
+    Frames(1);
+    auto asked = Sent(1216);
+    ASSERT_FALSE(asked.empty());
+    for (int i = 0; i < 20 && mComp->mCurWndType != PuzzleWindowComp::kWndActivityMap; ++i) Frames(1);
+    EXPECT_EQ(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType) << "the summaries open the activity map";
+
+    // Back after an activity stage with world type 3: the normal map scrolls to the player and
+    // the activity map takes over.
+    mComp->RollBack();
+    Player()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{6, 1};
+    Return(3);
+    EXPECT_EQ(PuzzleWindowComp::kWndActivityMap, mComp->mCurWndType);
+    EXPECT_TRUE(mComp->mMonsterMap->Has("ControlShow(1,3)"));
+    EXPECT_FLOAT_EQ(5340.0f, Helper().m_ScrollValue);
+}
+
+}  // namespace
+}  // namespace LevelModeTest

@@ -1,0 +1,247 @@
+// The send-hearts page in the whole game, opened from the scroll map's bottom bar with the sample
+// player: the friends' ranking (1208) with Ada ready for a heart, Bruno refusing hearts and Chiara
+// cooling down for 3725 s, the own row's receiving switch, the mend of a failed heart (158), and
+// paging over 75 friends from a fixture of its own.
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ControlLookup.h"
+#include "LevelModeTestSupport.h"
+#include "PageTouch.h"
+#include "PuzzleCommonDownImpl.h"
+#include "PuzzleSendHeartImpl.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace LevelModeTest {
+namespace {
+
+using VeyGame::PuzzleWindowComp;
+
+bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
+
+class SendHeart : public LevelMode {
+protected:
+    // Opens the page from the bottom bar and lets the ranking arrive.
+    ::testing::AssertionResult OpenFromTheBar() {
+        if (auto entered = EnterLevelMode(); !entered) return entered;
+        auto* down = mComp->mCommonDown;
+        if (auto touchable = PageTest::Touchable(down->m_btn_giveheart, "the bar's hearts"); !touchable) return touchable;
+        PageTest::Tap(down->m_btn_giveheart);
+        Frames(3);
+        if (mComp->mCurWndType != PuzzleWindowComp::kWndGiveHeart) return ::testing::AssertionFailure() << "not opened";
+        return ::testing::AssertionSuccess();
+    }
+    VeyGame::PuzzleSendHeartImpl* Page() { return mComp->mSendHeart; }
+    ZoGUIListBoxCol* List() { return Page()->m_GiveHeartList; }
+    // The row on screen showing openId, or null.
+    ZoGUIControl* Row(const std::string& openId) {
+        for (unsigned long i = 0; i < List()->GetItemCount(); ++i) {
+            ZoGUIListBoxAdvItem* row = List()->GetItem(i);
+            if (row != nullptr && row->mUserText == openId) return row;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* In(const std::string& openId, const char* name) {
+        return VeyGame::FindControl<T>(Row(openId), name);
+    }
+    int Heart(const std::string& openId) {
+        auto* picture = In<ZoGUIPictureCondition>(openId, "PicCon_giveheart");
+        return picture != nullptr ? int(picture->mIndex) : -1;
+    }
+    ::testing::AssertionResult TapHeart(const std::string& openId) {
+        ZoGUIButton* button = In<ZoGUIButton>(openId, "btn_giveheart");
+        if (auto touchable = PageTest::Touchable(button, openId + "'s heart"); !touchable) return touchable;
+        PageTest::Tap(button);
+        Frames(1);
+        return ::testing::AssertionSuccess();
+    }
+    // The click event of a shown, active button, as the toolkit raises it for a tap.
+    void Click(ZoGUIButton* button) {
+        ASSERT_TRUE(PageTest::ShownUp(button));
+        ASSERT_TRUE(button->mEnable);
+        ZoGUIEventArgs args(button, 0, 0);
+        Page()->OnEventButtonClick(args);
+    }
+    std::string LeftTime(const std::string& openId) {
+        auto* label = In<ZoGUILabel>(openId, "lab_lefttime");
+        return Visible(label) ? label->GetTextA() : "<hidden>";
+    }
+    // A friends.json of n friends FRIEND0001.. with level 5, for the page's paging.
+    static std::string Friends(int n) {
+        std::ostringstream out;
+        out << "{\"friends\": [";
+        for (int i = 1; i <= n; ++i) {
+            char id[24];
+            std::snprintf(id, sizeof id, "FRIEND%04d", i);
+            out << (i > 1 ? ", " : "") << "{\"openId\": \"" << id << "\", \"name\": \"Friend " << i
+                << "\", \"head\": \"/heads/" << id << ".png\", \"level\": 5}";
+        }
+        out << "]}";
+        return out.str();
+    }
+};
+
+TEST_F(SendHeart, TheRankingShowsEachFriendsHeartStateAndTheOwnRow) {
+    ASSERT_TRUE(OpenFromTheBar());
+    auto asked = Sent(1208);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(0, asked.back()->body.CSStageGetAllFriendsRankReq.value);
+    EXPECT_FALSE(PageShown(VeyGame::PanelType_PuzzleCommonHead)) << "the top bar goes";
+    // Three friends and the player: one page, no paging rows.
+    EXPECT_EQ(4u, List()->GetItemCount());
+    EXPECT_EQ("4", List()->mUserText);
+    EXPECT_FALSE(Visible(List()->mHeadItem));
+    EXPECT_FALSE(Visible(List()->mTailItem));
+    EXPECT_FALSE(List()->mTailShown) << "the hidden tail row takes no scroll range";
+
+    EXPECT_EQ("Ada", In<ZoGUILabel>("FRIEND0001", "lab_name")->GetTextA());
+    EXPECT_EQ("14", In<ZoGUILabel>("FRIEND0001", "lab_level")->GetTextA());
+    EXPECT_EQ("2", In<ZoGUILabel>("FRIEND0001", "lab_levelpast")->GetTextA()) << "Ada's top stage";
+    EXPECT_EQ(0, Heart("FRIEND0001"));
+    EXPECT_EQ(5, Heart("FRIEND0002")) << "Bruno refuses hearts";
+    EXPECT_EQ(1, Heart("FRIEND0003")) << "Chiara's heart cools down";
+    EXPECT_EQ("<hidden>", LeftTime("FRIEND0003")) << "the countdown shows only after a tap";
+    EXPECT_EQ(2, Heart(Player()->GetOpenId())) << "the player receives hearts";
+    EXPECT_EQ(1, int(In<ZoGUIPictureCondition>(Player()->GetOpenId(), "PicCon_BG")->mIndex));
+    EXPECT_TRUE(Snapshot("send-hearts"));
+
+    ASSERT_TRUE(Press("btn_Back"));
+    EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
+}
+
+TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
+    ASSERT_TRUE(OpenFromTheBar());
+    ASSERT_TRUE(TapHeart("FRIEND0003"));
+    EXPECT_TRUE(Sent(171).empty());
+    EXPECT_EQ("1:02:05", LeftTime("FRIEND0003"));
+    Frames(30);
+    EXPECT_EQ("1:02:04", LeftTime("FRIEND0003")) << "it counts down by the second";
+    Frames(65);
+    EXPECT_EQ("<hidden>", LeftTime("FRIEND0003")) << "for three seconds";
+    ASSERT_TRUE(TapHeart("FRIEND0002"));
+    EXPECT_TRUE(Sent(171).empty()) << "Bruno refuses hearts";
+
+    ClearEvents();
+    ASSERT_TRUE(TapHeart("FRIEND0001"));
+    ASSERT_EQ(1u, Sent(171).size());
+    EXPECT_STREQ("FRIEND0001", Sent(171)[0]->body.CSTicketSendReq.receiver.openId);
+    EXPECT_TRUE(Heard(294));
+    EXPECT_TRUE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
+    ZoGUIButton* button = In<ZoGUIButton>("FRIEND0001", "btn_giveheart");
+    EXPECT_FALSE(button->mEnable);
+    // The server accepts (157): a day's cool-down with the sent effect.
+    Frames(2);
+    EXPECT_EQ(1, Heart("FRIEND0001"));
+    EXPECT_TRUE(Visible(In<ZoGUILabel>("FRIEND0001", "lab_Send")));
+    EXPECT_FALSE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
+    EXPECT_TRUE(button->mEnable);
+    EXPECT_EQ("24:00:00", LeftTime("FRIEND0001")) << "the countdown shows for a while after a send";
+
+    // A heart that fails (158) frees its row rather than leaving it loading for good.
+    Player()->GetPlayerBaseInfoByUin("FRIEND0001")->sendticketcd = 0;
+    Frames(1);
+    ASSERT_TRUE(TapHeart("FRIEND0001"));
+    EXPECT_TRUE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
+    Post(158, std::string("FRIEND0001"));
+    EXPECT_FALSE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
+    EXPECT_TRUE(button->mEnable);
+    EXPECT_FALSE(Player()->GetPlayerBaseInfoByUin("FRIEND0001")->sending);
+}
+
+TEST_F(SendHeart, TheOwnRowAsksBeforeSwitchingHeartsOffAndSwitchesThemOnAtOnce) {
+    ASSERT_TRUE(OpenFromTheBar());
+    const std::string own = Player()->GetOpenId();
+    ASSERT_TRUE(TapHeart(own));
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(100052), Boxes().front().texts.at(0));
+    EXPECT_EQ("", Boxes().front().texts.at(1));
+    EXPECT_EQ(Text(100056), Boxes().front().texts.at(2));
+    EXPECT_TRUE(Sent(705).empty());
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(1);
+    ASSERT_EQ(1u, Sent(705).size()) << "the first button switches receiving off";
+
+    Player()->SetHeartControl(own, false);
+    ASSERT_TRUE(TapHeart(own));
+    Frames(1);
+    EXPECT_EQ(2u, Sent(705).size()) << "switched on at once";
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(SendHeart, SeventyFiveFriendsPageByThirtyAndTapsWaitForThePage) {
+    std::string error;
+    ASSERT_TRUE(Sample().LoadText("friends.json", Friends(75), &error)) << error;
+    ASSERT_TRUE(OpenFromTheBar());
+    // 75 friends and the player: pages of 30, 30 and 16.
+    EXPECT_EQ(30u, List()->GetItemCount());
+    EXPECT_FALSE(Visible(List()->mHeadItem)) << "no page before the first";
+    EXPECT_TRUE(Visible(List()->mTailItem));
+    EXPECT_TRUE(List()->mTailShown);
+
+    ZoGUIButton* down = VeyGame::FindControl<ZoGUIButton>(List()->mTailItem, "btn_Down");
+    ASSERT_NE(nullptr, down);
+    // The tail row waits below the last row, where a pull brings it; its button is clicked as the
+    // toolkit reports a tap.
+    Click(down);
+    EXPECT_FALSE(Page()->mListReady);
+    EXPECT_TRUE(Visible(VeyGame::FindControl<ZoGUIControl>(List()->mTailItem, "pic_Loading")));
+    EXPECT_FALSE(Visible(down));
+    // A heart tapped while the next page loads does nothing.
+    List()->SetVScrollValue(0);
+    ZoGUIButton* heart = VeyGame::FindControl<ZoGUIButton>(List()->GetItem(0ul), "btn_giveheart");
+    ASSERT_TRUE(PageTest::Touchable(heart, "the first heart"));
+    PageTest::Tap(heart);
+    EXPECT_TRUE(Sent(171).empty());
+
+    Frames(3);
+    auto asked = Sent(1208);
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(1, asked.back()->body.CSStageGetAllFriendsRankReq.value);
+    EXPECT_TRUE(Page()->mListReady);
+    EXPECT_EQ(1, Player()->GetPuzzleSystem().mRankPage);
+    EXPECT_EQ(30u, List()->GetItemCount());
+    EXPECT_TRUE(Visible(List()->mHeadItem));
+    EXPECT_TRUE(Visible(List()->mTailItem));
+    EXPECT_FALSE(Visible(VeyGame::FindControl<ZoGUIControl>(List()->mTailItem, "pic_Loading")));
+    EXPECT_TRUE(Visible(down));
+
+    Click(down);
+    Frames(3);
+    EXPECT_EQ(2, Player()->GetPuzzleSystem().mRankPage);
+    EXPECT_EQ(16u, List()->GetItemCount());
+    EXPECT_EQ("16", List()->mUserText);
+    EXPECT_TRUE(Visible(List()->mHeadItem));
+    EXPECT_FALSE(Visible(List()->mTailItem)) << "no page after the last";
+    EXPECT_FALSE(List()->mTailShown);
+}
+
+TEST_F(SendHeart, ElevenFriendsAndThePlayerMakeTwelveRowsOnOnePage) {
+    std::string error;
+    ASSERT_TRUE(Sample().LoadText("friends.json", Friends(11), &error)) << error;
+    ASSERT_TRUE(OpenFromTheBar());
+    EXPECT_EQ(12u, List()->GetItemCount());
+    EXPECT_EQ("12", List()->mUserText);
+    EXPECT_FALSE(Visible(List()->mHeadItem));
+    EXPECT_FALSE(Visible(List()->mTailItem));
+}
+
+TEST_F(SendHeart, AFriendsNameShowsAsTyped) {
+    std::string error;
+    ASSERT_TRUE(Sample().LoadText(
+        "friends.json", R"({"friends": [{"openId": "FRIEND0001", "name": "%s<b>50%</b>", "head": "/heads/FRIEND0001.png"}]})",
+        &error))
+        << error;
+    ASSERT_TRUE(OpenFromTheBar());
+    EXPECT_EQ("%s<b>50%</b>", In<ZoGUILabel>("FRIEND0001", "lab_name")->GetTextA());
+}
+
+}  // namespace
+}  // namespace LevelModeTest

@@ -1,0 +1,273 @@
+#include "PuzzleMapUnlockImpl.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "ControlLookup.h"
+#include "ControlAdaptor.h"
+#include "GameNetHandler.h"
+#include "LevelMapStages.h"
+#include "PanelCenter.h"
+#include "PetEvents.h"
+#include "Player.h"
+#include "PlayerUrlUtil.h"
+#include "PopupGUI.h"
+#include "PuzzleSystem.h"
+#include "PuzzleWindowComp.h"
+#include "UIText.h"
+#include "UserImageMgr.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
+#include "ZoGUIRemotePicture.h"
+#include "ZoMemberSlot.h"
+
+namespace VeyGame {
+
+namespace {
+
+PuzzleSystem* Model() {
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    return player != nullptr ? &player->GetPuzzleSystem() : nullptr;
+}
+
+void SetText(ZoGUILabel* label, const std::string& text) {
+    if (label != nullptr) label->SetTextA(text);
+}
+
+std::string Fraction(int have, int need) { return std::to_string(have) + "/" + std::to_string(need); }
+
+// Hides the control at once and plays its show animation again.
+void Replay(ZoGUIControl* control) {
+    if (control == nullptr) return;
+    SetVisibleAtOnce(control, false);
+    control->SetShowAnimPlay();
+}
+
+}  // namespace
+
+PuzzleMapUnlockImpl::~PuzzleMapUnlockImpl() { CancelStepTimer(); }
+
+void PuzzleMapUnlockImpl::CancelStepTimer() { LevelMapStages::CancelTimer(mStepTimerId); }
+
+int PuzzleMapUnlockImpl::GetStarCountForUnlock() {
+    PuzzleSystem* model = Model();
+    CurPuzzleInfo record;
+    if (model == nullptr || !model->GetSelfCurPuzzleInfo(0, record)) return -1;
+    const std::vector<PuzzleBigMapItem> maps = model->GetPuzzleBigMapItems();
+    const int k = record.curMapId;
+    if (k < 1 || k > static_cast<int>(maps.size())) return -1;
+    return maps[static_cast<std::size_t>(k) - 1].value1;
+}
+
+int PuzzleMapUnlockImpl::GetCurCollectStar() {
+    PuzzleSystem* model = Model();
+    CurPuzzleInfo record;
+    if (model == nullptr || !model->GetSelfCurPuzzleInfo(0, record)) return 0;
+    int stars = 0;
+    for (const auto& stage : model->GetStageItemsBySmallMapId(record.curMapId)) {
+        PkgCS::StageData data{};
+        if (model->GetStageData(StageIDStruct{0, stage.first}, data)) stars += static_cast<int>(data.stars);
+    }
+    return stars;
+}
+
+void PuzzleMapUnlockImpl::ControlShow() {
+    RecordCall("ControlShow");
+    PuzzleSystem* model = Model();
+    if (model == nullptr) return;
+    mActivityId = model->mCurMapID.activityId;
+    CurPuzzleInfo record;
+    if (!model->GetSelfCurPuzzleInfo(mActivityId, record)) return;
+    // A bar still stepping from an earlier unlock would run on into this one.
+    CancelStepTimer();
+    mSmallMap = record.curMapId;
+    if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->ReqSmallMapFriends(mSmallMap + 1, kFriendRows);
+    Show(true);
+    Replay(m_pan_Ani);
+    SetVisibleAtOnce(m_pic_Passuntouch, false);
+    if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->SetCommonHeadEnable(true);
+    RefresUI();
+}
+
+void PuzzleMapUnlockImpl::ControlHide() {
+    RecordCall("ControlHide");
+    Hide(true);
+}
+
+void PuzzleMapUnlockImpl::RefresUI() {
+    const int need = GetStarCountForUnlock();
+    if (need < 0) return;
+    const int have = GetCurCollectStar();
+    ShowControlIf(m_PB_lockpro, true);
+    ShowControlIf(m_lab_pass, true);
+    HideControl(m_pic_Anilock);
+    HideControl(m_lab_Anilockfree);
+    HideControl(m_lab_AniMove);
+    SetText(m_lab_pass, std::to_string(need));
+    SetText(m_lab_diacostnum, std::to_string(need - have));
+    SetText(m_PB_lockpro, Fraction(have, need));
+    HideControl(m_pic_AniShake);
+    ShowControlIf(m_pic_lock, true);
+    const bool short_ = have < need;
+    ShowControlIf(m_pan_lockbtn, short_);
+    ShowControlIf(m_btn_CollectStar, short_);
+    ShowControlIf(m_btn_unlockshow, !short_);
+    ShowControlIf(m_btn_lockshow, short_);
+    if (m_PB_lockpro != nullptr) m_PB_lockpro->SetProgress(short_ ? float(have) / float(need) : 1.0f);
+    ResetFriendListSize();
+    ShowFriendList();
+}
+
+// ---- Friends ----
+
+void PuzzleMapUnlockImpl::ResetFriendListSize() {
+    mFriends.clear();
+    if (PuzzleSystem* model = Model()) {
+        for (LocalPlayerInfo* entry : model->GetFriendInfoVec(mSmallMap + 1, kFriendRows)) {
+            if (entry != nullptr) mFriends.push_back(entry);
+        }
+    }
+    if (m_listB_lockpastfriend == nullptr) return;
+    m_listB_lockpastfriend->DelItemAll();
+    if (!mFriends.empty()) {
+        m_listB_lockpastfriend->AddItem(0, static_cast<unsigned long>(std::min<std::size_t>(mFriends.size(), kFriendRows)));
+    }
+}
+
+void PuzzleMapUnlockImpl::ShowFriendList() {
+    const bool none = mFriends.empty();
+    ShowControlIf(m_lab_friendtips, !none);
+    ShowControlIf(m_lab_nofriend, none);
+    ShowControlIf(m_listB_lockpastfriend, !none);
+    if (!none) RefreshFriendList();
+}
+
+void PuzzleMapUnlockImpl::ReqSmallMapFriendsSuccess() {
+    RecordCall("ReqSmallMapFriendsSuccess");
+    ResetFriendListSize();
+    ShowFriendList();
+}
+
+void PuzzleMapUnlockImpl::ReqSmallMapFriendsFail() { RecordCall("ReqSmallMapFriendsFail"); }
+
+void PuzzleMapUnlockImpl::RefreshFriendList() {
+    if (UserImageMgr::self == nullptr) return;
+    for (const LocalPlayerInfo* entry : mFriends) {
+        UserImageMgr::self->SetContent(&PuzzleMapUnlockImpl::UserImage_CallBack, entry->openId,
+                                       PlayerUrlUtil::GetPlayerUrl(entry->headUrl, entry->IsNpc(), false));
+    }
+}
+
+void PuzzleMapUnlockImpl::UserImage_CallBack(const char* key, int) {
+    if (PanelCenter::self == nullptr || key == nullptr) return;
+    auto* page = ZoDynamicCast<PuzzleMapUnlockImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleMapUnlock, false));
+    if (page != nullptr) page->SetUserImageContent(key);
+}
+
+void PuzzleMapUnlockImpl::SetUserImageContent(const char* key) {
+    if (m_listB_lockpastfriend == nullptr || UserImageMgr::self == nullptr) return;
+    for (std::size_t i = 0; i < mFriends.size(); ++i) {
+        if (mFriends[i]->openId != key) continue;
+        ZoGUIListBoxAdvItem* row = m_listB_lockpastfriend->GetItem(static_cast<unsigned long>(i));
+        if (row == nullptr) continue;
+        auto* user = FindControl<ZoGUIRemotePicture>(row, "pic_User");
+        ShowControlIf(user, true);
+        UserImageMgr::self->setPic(key, user, FindControl<ZoGUIPicture>(row, "pic_Defaule"));
+    }
+}
+
+// ---- The unlock ----
+
+void PuzzleMapUnlockImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    PuzzleMapUnlockDesign::OnEventButtonClick(args);
+    ZoGUIControl* sender = args.mSender;
+    PuzzleWindowComp* owner = mPuzzleWindowComp;
+    if (owner == nullptr || sender == nullptr) return;
+    if (sender == m_btn_unlockshow || sender == m_btn_lockshow) {
+        PostPetEntityEvent(kEventButtonSound);
+        SetVisibleAtOnce(m_pic_Passuntouch, true);
+        owner->SetCommonHeadEnable(false);
+        owner->UnlockSmallMap();
+    } else if (sender == m_btn_CollectStar) {
+        PostPetEntityEvent(kEventButtonSound);
+        if (GameNetHandler::GetInstance()->GetPlayer() != nullptr) owner->EnterMaxStarWindow(mActivityId, mSmallMap, true);
+    } else if (sender == m_btn_Back) {
+        PostPetEntityEvent(kEventBackSound);
+        owner->RollBack();
+    }
+}
+
+void PuzzleMapUnlockImpl::UnlockSmallMapFail(bool showMessage) {
+    RecordCall("UnlockSmallMapFail", showMessage);
+    SetVisibleAtOnce(m_pic_Passuntouch, false);
+    if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->SetCommonHeadEnable(true);
+    if (showMessage && PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextUnlockRefused)}, 0);
+}
+
+void PuzzleMapUnlockImpl::UnlockSmallMapSuccess() {
+    RecordCall("UnlockSmallMapSuccess");
+    // Left while the answer was on its way: the map is unlocked all the same and the scroll map
+    // shows it when it refreshes; the effects belong to a page on screen.
+    if (!mVisible) return;
+    HideControl(m_pic_lock);
+    if (m_PB_lockpro != nullptr && m_PB_lockpro->mProgress < 1.0f) {
+        StepStarsBar(0);
+    } else {
+        Replay(m_lab_Anilockfree);
+    }
+    ShowControlIf(m_pic_AniShake, true);
+}
+
+void PuzzleMapUnlockImpl::StepStarsBar(unsigned timerId) {
+    if (timerId != 0 && timerId == mStepTimerId) mStepTimerId = 0;
+    if (m_PB_lockpro == nullptr) return;
+    const float value = static_cast<float>(std::min(1.0, double(m_PB_lockpro->mProgress) + kBarStep));
+    const int need = GetStarCountForUnlock();
+    const std::string text = Fraction(static_cast<int>(need * value), need);
+    m_PB_lockpro->SetProgress(value);
+    SetText(m_PB_lockpro, text);
+    if (value < 1.0f) {
+        if (m_lab_AniMove != nullptr) {
+            const ZoVector2 bar = m_PB_lockpro->mRenderPT.ToReal(m_PB_lockpro->mAcceptPTLS);
+            const ZoVector2 barSize = m_PB_lockpro->mRenderSZ.ToReal(m_PB_lockpro->mAcceptSZLS);
+            const ZoVector2 labelSize = m_lab_AniMove->mRenderSZ.ToReal(m_lab_AniMove->mAcceptSZLS);
+            const ZoVector2 at = m_lab_AniMove->mRenderPT.ToReal(m_lab_AniMove->mAcceptPTLS);
+            const float x = bar.x + value * barSize.x - 0.5f * labelSize.x;
+            if (x != at.x) ControlAdaptor::SetRenderPosition(m_lab_AniMove, ZoVector2(x, at.y));
+        }
+        ShowControlIf(m_lab_AniMove, true);
+        HideControl(m_lab_Anilockfree);
+        CancelStepTimer();
+        mStepTimerId = LevelMapStages::StartTimer(this, kStepSeconds, &PuzzleMapUnlockImpl::StepStarsBar);
+    } else {
+        HideControl(m_lab_AniMove);
+        Replay(m_lab_Anilockfree);
+    }
+}
+
+void PuzzleMapUnlockImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
+    PuzzleMapUnlockDesign::OnEventAnimStop(args);
+    ZoGUIControl* sender = args.mSender;
+    if (mPuzzleWindowComp == nullptr || sender == nullptr) return;
+    if (sender == m_pic_Anilock) {
+        mPuzzleWindowComp->EnterPuzzleScrollMapAfterUnlock();
+    } else if (sender == m_lab_Anilockfree) {
+        HideControl(m_pic_lock);
+        const bool unlockButton = (m_btn_lockshow != nullptr && m_btn_lockshow->mVisible) ||
+                                  (m_btn_unlockshow != nullptr && m_btn_unlockshow->mVisible);
+        if (unlockButton) {
+            HideControl(m_pic_AniShake);
+            Replay(m_pic_Anilock);
+            PostPetEntityEvent(kEventUnlockSound);
+        } else {
+            mPuzzleWindowComp->EnterPuzzleScrollMapAfterUnlock();
+        }
+    }
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,402 @@
+#include "PuzzleSendHeartImpl.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "ControlLookup.h"
+#include "GameNetHandler.h"
+#include "LabelText.h"
+#include "PanelCenter.h"
+#include "PetEvents.h"
+#include "PetSystem.h"
+#include "Player.h"
+#include "PlayerUrlUtil.h"
+#include "PopupGUI.h"
+#include "PuzzleSystem.h"
+#include "PuzzleWindowComp.h"
+#include "UIText.h"
+#include "UserImageMgr.h"
+#include "ZoGUIActorKeyCtrlScroll.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIRemotePicture.h"
+#include "ZoMemberSlot.h"
+#include "ZoStringUtil.h"
+
+namespace VeyGame {
+
+namespace {
+
+Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
+
+void SetIndex(ZoGUIControl* row, const char* name, int index) {
+    if (auto* picture = FindControl<ZoGUIPictureCondition>(row, name)) picture->SetIndex(static_cast<unsigned long>(index));
+}
+
+// The name cut with three dots to the label's width; set as plain text, only when it changes.
+void SetDottedName(ZoGUILabel* label, const std::string& text) {
+    if (label == nullptr) return;
+    const ZoVector2 size = label->mRenderSZ.ToReal(label->mAcceptSZLS);
+    const std::wstring shown = AddDotStringSet(label, text, static_cast<unsigned int>(size.x), 3);
+    if (shown != label->mText) label->SetTextA(ZoStringUtil::UnicodeToUTF8(shown));
+}
+
+// Shows or hides a control through its handlers, only when its visibility changes.
+void ShowIfChanged(ZoGUIControl* control, bool show) {
+    if (control != nullptr && control->mVisible != show) ShowControlIf(control, show);
+}
+
+}  // namespace
+
+void PuzzleSendHeartImpl::OnLoadChildren(ZoGUIEventArgs& args) {
+    PuzzleSendHeartDesign::OnLoadChildren(args);
+    m_btn_Up = FindControl<ZoGUIButton>(this, "btn_Up");
+    m_btn_Down = FindControl<ZoGUIButton>(this, "btn_Down");
+    if (m_GiveHeartList != nullptr) m_GiveHeartList->mTailShown = false;
+}
+
+void PuzzleSendHeartImpl::ControlShow() {
+    RecordCall("ControlShow");
+    if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->ReqAllFriendRank(0);
+    Show(true);
+    if (m_pan_GiveHeartList != nullptr) {
+        SetVisibleAtOnce(m_pan_GiveHeartList, false);
+        m_pan_GiveHeartList->SetShowAnimPlay();
+    }
+    RefreshRankList();
+}
+
+void PuzzleSendHeartImpl::ControlHide() {
+    RecordCall("ControlHide");
+    Hide(true);
+}
+
+LocalPlayerInfo* PuzzleSendHeartImpl::RankEntry(unsigned long index) const {
+    Player* player = SignedIn();
+    if (player == nullptr) return nullptr;
+    const std::vector<LocalPlayerInfo*>& entries = player->GetPuzzleSystem().GetRankEntries();
+    return index < entries.size() ? entries[index] : nullptr;
+}
+
+void PuzzleSendHeartImpl::RefreshRankList() {
+    RecordCall("RefreshRankList");
+    Player* player = SignedIn();
+    ZoGUIListBoxCol* list = m_GiveHeartList;
+    if (player == nullptr || list == nullptr) return;
+    const PuzzleSystem& model = player->GetPuzzleSystem();
+    const std::size_t n = model.GetRankEntries().size();
+    if (n == 0) return;
+    list->DelItemAll();
+    list->SetVScrollValue(0);
+    if (list->mVScrollCtrl != nullptr) list->mVScrollCtrl->Clear();
+    list->mUserText = "-1";
+    ShowControlIf(list->mHeadItem, true);
+    list->mHeadShown = true;
+    ShowControlIf(list->mTailItem, true);
+    list->mTailShown = true;
+    if (model.mRankPage == 0) {
+        list->mHeadShown = false;
+        HideControl(list->mHeadItem);
+    }
+    const int lastPage = (model.mRankTotal + kRowsPerPage - 1) / kRowsPerPage - 1;
+    const bool last = model.mRankPage == lastPage;
+    if (last) {
+        list->mTailShown = false;
+        HideControl(list->mTailItem);
+    }
+    const unsigned long rows = static_cast<unsigned long>(std::min<std::size_t>(n, kRowsPerPage));
+    list->mUserText = std::to_string(rows);
+    list->AddItem(0, rows);
+    // A hidden tail row on the last page takes no scroll range.
+    list->mTailShown = !last;
+}
+
+void PuzzleSendHeartImpl::SetRankLoad(int part, bool loading) {
+    RecordCall("SetRankLoad", part, loading);
+    if (m_GiveHeartList == nullptr || (part != 0 && part != 1)) return;
+    ZoGUIControl* row = part == 0 ? m_GiveHeartList->mHeadItem : m_GiveHeartList->mTailItem;
+    ShowControlIf(FindControl<ZoGUIControl>(row, "pic_Loading"), loading);
+    ShowControlIf(FindControl<ZoGUIControl>(row, "lab_Loadingtip"), loading);
+    ShowControlIf(part == 0 ? m_btn_Up : m_btn_Down, !loading);
+}
+
+// ---- Rows ----
+
+void PuzzleSendHeartImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
+    PuzzleSendHeartDesign::OnEventListBoxItemShow(args);
+    if (m_GiveHeartList == nullptr || args.mSender != m_GiveHeartList) return;
+    ShowSendHeartList(static_cast<unsigned long>(args.mParam1), reinterpret_cast<ZoGUIControl*>(args.mParam2));
+}
+
+void PuzzleSendHeartImpl::ShowSendHeartList(unsigned long index, ZoGUIControl* row) {
+    ZoGUIListBoxCol* list = m_GiveHeartList;
+    const unsigned long count = list->GetItemCount();
+    ShowIfChanged(m_pic_UpArrow, list->GetItem(0ul) == nullptr);
+    ShowIfChanged(m_pic_DownArrow, count == 0 || list->GetItem(count - 1) == nullptr);
+    Player* player = SignedIn();
+    LocalPlayerInfo* e = RankEntry(index);
+    if (player == nullptr || e == nullptr || row == nullptr) return;
+    const bool own = e->openId == player->GetOpenId();
+    const LocalPlayerInfo* base = player->GetPlayerBaseInfoByUin(e->openId);
+    row->mUserText = e->openId;
+
+    auto* user = FindControl<ZoGUIRemotePicture>(row, "pic_User");
+    HideControl(user);
+    ShowControlIf(FindControl<ZoGUIPicture>(row, "pic_Defaule"), true);
+    if (UserImageMgr::self != nullptr) {
+        UserImageMgr::self->SetContent(&PuzzleSendHeartImpl::UserImage_CallBack, e->openId,
+                                       PlayerUrlUtil::GetPlayerUrl(e->headUrl, e->IsNpc(), false));
+    }
+    SetDottedName(FindControl<ZoGUILabel>(row, "lab_name"), e->name);
+    if (auto* level = FindControl<ZoGUILabel>(row, "lab_level")) level->SetTextA(std::to_string(Player::GetBaseInfoLevel(*e)));
+    ShowControlIf(FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart"), e->sending);
+
+    auto* border = FindControl<ZoGUIPictureCondition>(row, "picc_bordercover");
+    ShowControlIf(border, true);
+    SetIndex(row, "picc_bordercover", 0);
+    HideControl(FindControl<ZoGUIPicture>(row, "pic_RichIcon"));
+    const PkgCS::pvpdata& pvp = own ? player->GetPvpData() : player->GetOtherPvpData(*e);
+    if (player->IsLandLord(pvp) == 1) {
+        ShowControlIf(FindControl<ZoGUIPicture>(row, "pic_RichIcon"), true);
+        SetIndex(row, "picc_bordercover", 1);
+    }
+
+    CurPuzzleInfo progress;
+    const bool known = player->GetPuzzleSystem().GetCurPuzzleInfo(e->openId, 0, progress);
+    if (auto* past = FindControl<ZoGUILabel>(row, "lab_levelpast")) {
+        ShowControlIf(past, true);
+        if (known) past->SetTextA(std::to_string(progress.maxStageId));
+    }
+    if (auto* stars = FindControl<ZoGUILabel>(row, "lab_starnumber")) {
+        ShowControlIf(stars, true);
+        stars->SetTextA(std::to_string(known ? progress.extraValue : 0));
+    }
+
+    auto* pet = FindControl<ZoGUIPicture>(row, "pic_petselected");
+    PetSystem* pets = player->GetPetSystem();
+    PetTypeID species = 0;
+    if (!own) {
+        if ((player->GetStatusMarkFlag(e->openId, 6) & 1u) == 0 && !e->rankPets.empty()) species = e->rankPets[0].petType;
+    } else if (pets != nullptr) {
+        const std::int32_t equipped = pets->GetAttackQueue().GetEquiptPet(0);
+        if (const PetInfo* info = equipped != 0 ? pets->FindPetInfo(equipped) : nullptr) species = info->typeId;
+    }
+    if (species != 0 && pets != nullptr && pet != nullptr) {
+        ShowControlIf(pet, true);
+        pets->SetPicWithPetHeadAvatar(pet, species);
+    } else {
+        HideControl(pet);
+    }
+
+    const std::uint64_t now = player->GetServerMoniTime();
+    int heart;
+    if (e->IsNpc()) {
+        heart = 5;
+    } else if (own) {
+        heart = player->GetHeartControl(e->openId) ? 2 : 3;
+    } else if (base == nullptr) {
+        // A ranked friend the player model does not know: no heart can go (its button does nothing).
+        heart = 5;
+    } else if (player->GetHeartControl(e->openId)) {
+        heart = now < base->sendticketcd ? 1 : 0;
+    } else {
+        heart = 5;
+    }
+    SetIndex(row, "PicCon_giveheart", heart);
+    auto* left = FindControl<ZoGUILabel>(row, "lab_lefttime");
+    if (!own && now < e->sendticketcd) {
+        if (left != nullptr) left->SetTextA(std::to_string(e->sendticketcd - now));
+        ShowControlIf(left, true);
+    } else {
+        HideControl(left);
+    }
+    SetIndex(row, "PicCon_BG", own ? 1 : 0);
+}
+
+void PuzzleSendHeartImpl::ShowCountdown(ZoGUIControl* row, std::uint64_t r) {
+    auto* left = FindControl<ZoGUILabel>(row, "lab_lefttime");
+    if (left == nullptr) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%llu:%02llu:%02llu", static_cast<unsigned long long>(r / 3600),
+                  static_cast<unsigned long long>((r % 3600) / 60), static_cast<unsigned long long>(r % 60));
+    left->SetTextA(text);
+    ShowControlIf(left, true);
+}
+
+void PuzzleSendHeartImpl::Update(float seconds) {
+    PuzzleSendHeartDesign::Update(seconds);
+    UpdateSendHeartList();
+}
+
+void PuzzleSendHeartImpl::UpdateSendHeartList() {
+    Player* player = SignedIn();
+    if (player == nullptr || m_GiveHeartList == nullptr) return;
+    const std::uint64_t now = player->GetServerMoniTime();
+    const unsigned long count = m_GiveHeartList->GetItemCount();
+    for (unsigned long i = 0; i < count; ++i) {
+        ZoGUIListBoxAdvItem* row = m_GiveHeartList->GetItem(i);
+        if (row == nullptr) continue;
+        const LocalPlayerInfo* base = player->GetPlayerBaseInfoByUin(row->mUserText);
+        if (base == nullptr) return;
+        if (base->openId == player->GetOpenId()) continue;
+        if (!base->IsNpc() && player->GetHeartControl(base->openId) && now >= base->sendticketcd) {
+            SetIndex(row, "PicCon_giveheart", 0);
+        }
+        if (now < base->sendticketcd && now < base->displayStamp) {
+            ShowCountdown(row, base->sendticketcd - now);
+        } else {
+            HideControl(FindControl<ZoGUILabel>(row, "lab_lefttime"));
+        }
+    }
+}
+
+// ---- Buttons ----
+
+void PuzzleSendHeartImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    PuzzleSendHeartDesign::OnEventButtonClick(args);
+    ZoGUIControl* sender = args.mSender;
+    Player* player = SignedIn();
+    if (mPuzzleWindowComp == nullptr || player == nullptr || sender == nullptr) return;
+    if (sender == m_btn_Up || sender == m_btn_Down) {
+        const bool up = sender == m_btn_Up;
+        PostPetEntityEvent(kEventButtonSound);
+        mListReady = false;
+        if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
+        mPuzzleWindowComp->ReqAllFriendRank(player->GetPuzzleSystem().mRankPage + (up ? -1 : 1));
+        SetRankLoad(up ? 0 : 1, true);
+        return;
+    }
+    if (sender->mName == "btn_giveheart") {
+        if (!mListReady || m_GiveHeartList == nullptr) return;
+        ZoGUIListBoxAdvItem* row = m_GiveHeartList->GetItem(sender);
+        const LocalPlayerInfo* base = row != nullptr ? player->GetPlayerBaseInfoByUin(row->mUserText) : nullptr;
+        if (base == nullptr) return;
+        if (base->openId == player->GetOpenId()) {
+            PostPetEntityEvent(kEventOwnHeartSound);
+        } else if (player->GetHeartControl(base->openId) && base->sendticketcd == 0) {
+            PostPetEntityEvent(kEventHeartSound);
+        }
+    }
+    if (sender == m_btn_Back) {
+        PostPetEntityEvent(kEventBackSound);
+        mPuzzleWindowComp->RollBack();
+        return;
+    }
+    RankListButtonClick(sender);
+}
+
+void PuzzleSendHeartImpl::RankListButtonClick(ZoGUIControl* sender) {
+    Player* player = SignedIn();
+    if (player == nullptr || m_GiveHeartList == nullptr || !m_GiveHeartList->WasDescendant(sender)) return;
+    if (sender->mName != "btn_giveheart") return;
+    ZoGUIListBoxAdvItem* row = m_GiveHeartList->GetItem(sender);
+    if (row == nullptr) return;
+    LocalPlayerInfo* base = player->GetPlayerBaseInfoByUin(row->mUserText);
+    if (base == nullptr) return;
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    if (base->openId == player->GetOpenId()) {
+        if (player->GetHeartControl(base->openId)) {
+            if (PopupGUI::self != nullptr) {
+                PopupGUI::self->ShowMessage(
+                    1, {UIText(kTextHeartOption), "", UIText(kTextHeartOptionTip)}, 2, 3,
+                    new ZoMemberSlot2<PuzzleSendHeartImpl, int, void*>(this, &PuzzleSendHeartImpl::UnAcceptHeartConform));
+            }
+        } else {
+            hub->ReqControlHeartOp(true);
+        }
+        return;
+    }
+    if (base->IsNpc() || !player->GetHeartControl(base->openId)) return;
+    const std::uint64_t now = player->GetServerMoniTime();
+    if (now < base->sendticketcd) {
+        base->displayStamp = now + 3;
+        return;
+    }
+    ShowControlIf(FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart"), true);
+    base->sending = true;
+    SetControlActive(sender, false);
+    hub->ReqHeartBeat();
+    hub->ReqSendHeart(base->openId, base->name);
+    PostPetEntityEvent(kEventButtonSound);
+}
+
+void PuzzleSendHeartImpl::UnAcceptHeartConform(int button, void*) {
+    if (button == 0) GameNetHandler::GetInstance()->ReqControlHeartOp(false);
+}
+
+// ---- Results ----
+
+void PuzzleSendHeartImpl::UpdateRankStatus(const std::string& openId, int status) {
+    RecordCall("UpdateRankStatus", openId, status);
+    Player* player = SignedIn();
+    if (status != 0 || player == nullptr || m_GiveHeartList == nullptr) return;
+    const std::uint64_t now = player->GetServerMoniTime();
+    const unsigned long count = m_GiveHeartList->GetItemCount();
+    for (unsigned long i = 0; i < count; ++i) {
+        ZoGUIListBoxAdvItem* row = m_GiveHeartList->GetItem(i);
+        if (row == nullptr || row->mUserText != openId) continue;
+        LocalPlayerInfo* base = player->GetPlayerBaseInfoByUin(openId);
+        if (base == nullptr) continue;
+        if (openId == player->GetOpenId()) {
+            SetIndex(row, "PicCon_giveheart", player->GetHeartControl(openId) ? 2 : 3);
+            continue;
+        }
+        if (player->GetHeartControl(openId)) {
+            if (now < base->sendticketcd) {
+                SetIndex(row, "PicCon_giveheart", 1);
+                ShowCountdown(row, base->sendticketcd - now);
+                if (auto* sent = FindControl<ZoGUILabel>(row, "lab_Send")) {
+                    SetVisibleAtOnce(sent, false);
+                    sent->SetShowAnimPlay();
+                }
+            } else {
+                SetIndex(row, "PicCon_giveheart", 0);
+            }
+        } else {
+            SetIndex(row, "PicCon_giveheart", 5);
+        }
+        base->sending = false;
+        HideControl(FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart"));
+        SetControlActive(FindControl<ZoGUIButton>(row, "btn_giveheart"), true);
+    }
+}
+
+void PuzzleSendHeartImpl::UpdateRankStatusError(const std::string& openId) {
+    RecordCall("UpdateRankStatusError", openId);
+    Player* player = SignedIn();
+    if (player == nullptr || m_GiveHeartList == nullptr) return;
+    if (LocalPlayerInfo* base = player->GetPlayerBaseInfoByUin(openId)) base->sending = false;
+    const unsigned long count = m_GiveHeartList->GetItemCount();
+    for (unsigned long i = 0; i < count; ++i) {
+        ZoGUIListBoxAdvItem* row = m_GiveHeartList->GetItem(i);
+        if (row == nullptr || row->mUserText != openId) continue;
+        HideControl(FindControl<ZoGUIPanel>(row, "Panel_LoadingHeart"));
+        SetControlActive(FindControl<ZoGUIButton>(row, "btn_giveheart"), true);
+    }
+}
+
+// ---- Avatars ----
+
+void PuzzleSendHeartImpl::UserImage_CallBack(const char* key, int) {
+    if (PanelCenter::self == nullptr || key == nullptr) return;
+    auto* page = ZoDynamicCast<PuzzleSendHeartImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleSendHeart, false));
+    if (page != nullptr) page->SetRankImageContent(key);
+}
+
+void PuzzleSendHeartImpl::SetRankImageContent(const char* key) {
+    if (m_GiveHeartList == nullptr || UserImageMgr::self == nullptr) return;
+    const unsigned long count = m_GiveHeartList->GetItemCount();
+    for (unsigned long i = 0; i < count; ++i) {
+        ZoGUIListBoxAdvItem* row = m_GiveHeartList->GetItem(i);
+        if (row == nullptr || row->mUserText != key) continue;
+        auto* user = FindControl<ZoGUIRemotePicture>(row, "pic_User");
+        ShowControlIf(user, true);
+        UserImageMgr::self->setPic(key, user, FindControl<ZoGUIPicture>(row, "pic_Defaule"));
+    }
+}
+
+}  // namespace VeyGame

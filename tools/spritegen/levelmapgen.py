@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Makes the level maps' pressed frames: plain round faces on one sheet.
+
+Writes under the resources folder:
+- UI/Image/Menu/adventure_map.pzd: a 192 x 32 sheet of 32 x 32 cells: 0 and 1 a stage button's
+  pressed face (ordinary, current), 2 and 3 the lock's (ordinary, current), 4 and 5 an activity
+  stage's (red, purple).
+- UI/Image/Menu/AdventureMap.xml: the image file of that sheet, one image per cell.
+- UI/Sprite/Menu/adventure_map.zoSprite: the normal maps' frames "Frame_5" and "Frame_114" (a stage
+  button, ordinary and current) and "Frame_4" and "Frame_120" (the lock's).
+- UI/Sprite/Menu/adventure_huodong.zoSprite: the activity map's "RedPress" and "PurplePress".
+"""
+
+import argparse
+import os
+
+from puzzlegen import CELL, cell_sheet, frame_file, image_file, write_text
+from spritegen import write_pzd
+
+COLUMNS = 6
+ROWS = 1
+
+# Guids of the files, as listed in the resource meta.
+IMAGE_GUID = 1047
+
+COLOURS = [(90, 160, 230), (250, 200, 60), (120, 120, 140), (250, 150, 60), (220, 70, 70), (150, 80, 200)]
+CLEAR = [0, 0, 0, 0]
+
+
+def cell_pixel(cell, x, y):
+    cx = x - (CELL - 1) / 2
+    cy = y - (CELL - 1) / 2
+    d = (cx * cx + cy * cy) ** 0.5
+    if cell >= len(COLOURS) or d > 14:
+        return CLEAR
+    r, g, b = COLOURS[cell]
+    # A darker rim: the face looks pushed in.
+    return [r, g, b, 255] if d <= 11 else [r // 2, g // 2, b // 2, 255]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("resources", help="the resources folder")
+    args = parser.parse_args()
+    root = args.resources
+    image = os.path.join(root, "UI", "Image", "Menu")
+    sprite = os.path.join(root, "UI", "Sprite", "Menu")
+    os.makedirs(image, exist_ok=True)
+    os.makedirs(sprite, exist_ok=True)
+    write_pzd(image, "adventure_map", CELL * COLUMNS, CELL * ROWS, cell_sheet(cell_pixel, COLUMNS, ROWS))
+    write_text(os.path.join(image, "AdventureMap.xml"), image_file("UI/Image/Menu/", "adventure_map", COLUMNS, ROWS))
+    write_text(os.path.join(sprite, "adventure_map.zoSprite"),
+               frame_file([("Frame_5", 0), ("Frame_114", 1), ("Frame_4", 2), ("Frame_120", 3)], centred=False,
+                          image_guid=IMAGE_GUID, scale=2))
+    write_text(os.path.join(sprite, "adventure_huodong.zoSprite"),
+               frame_file([("RedPress", 4), ("PurplePress", 5)], centred=False, image_guid=IMAGE_GUID, scale=2))
+
+
+if __name__ == "__main__":
+    main()
