@@ -130,6 +130,13 @@ BENCHMARK(BM_LobbySettingsRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(
 // The lobby with the nearby page at hand and n nearby players in the model.
 class RankRun : public LobbyRun {
 public:
+    // Signed in and in the lobby; otherwise the benchmark is skipped.
+    bool StartOrSkip(benchmark::State& state) {
+        if (Start()) return true;
+        state.SkipWithError("the lobby could not be entered");
+        Stop();
+        return false;
+    }
     VeyGame::MainWindowLBSRank& Nearby() const { return *mLobby->mLBSRank; }
     void FillNearby(int n) {
         VeyGame::LBSSystem& nearby = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetLBSSystem();
@@ -169,11 +176,7 @@ void Ratio(benchmark::State& state, double totalMs) {
 
 void BM_FriendsPageFrame(benchmark::State& state) {
     RankRun run;
-    if (!run.Start()) {
-        state.SkipWithError("the lobby could not be entered");
-        run.Stop();
-        return;
-    }
+    if (!run.StartOrSkip(state)) return;
     run.Run(4);
     double total = 0.0;
     for (auto _ : state) {
@@ -190,11 +193,7 @@ BENCHMARK(BM_FriendsPageFrame)->Unit(benchmark::kMillisecond)->Iterations(100)->
 
 void BM_NearbyOpenFrame(benchmark::State& state) {
     RankRun run;
-    if (!run.Start()) {
-        state.SkipWithError("the lobby could not be entered");
-        run.Stop();
-        return;
-    }
+    if (!run.StartOrSkip(state)) return;
     run.FillNearby(500);
     double total = 0.0;
     for (auto _ : state) {
@@ -216,11 +215,7 @@ BENCHMARK(BM_NearbyOpenFrame)->Unit(benchmark::kMillisecond)->Iterations(50)->Re
 
 void BM_NearbyScrollFrame(benchmark::State& state) {
     RankRun run;
-    if (!run.Start()) {
-        state.SkipWithError("the lobby could not be entered");
-        run.Stop();
-        return;
-    }
+    if (!run.StartOrSkip(state)) return;
     const int players = static_cast<int>(state.range(0));
     run.OpenNearby(players);
     ZoGUIListBoxCol& list = *run.Nearby().m_ChallengeList;
@@ -241,11 +236,7 @@ BENCHMARK(BM_NearbyScrollFrame)->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond
 
 void BM_RankPagingAndNearbyTrips(benchmark::State& state) {
     RankRun run;
-    if (!run.Start()) {
-        state.SkipWithError("the lobby could not be entered");
-        run.Stop();
-        return;
-    }
+    if (!run.StartOrSkip(state)) return;
     run.FillNearby(30);
     constexpr int kTrips = 100;
     constexpr int kWarm = 10;

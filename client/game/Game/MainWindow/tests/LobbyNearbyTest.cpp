@@ -14,6 +14,7 @@
 #include "ControlLookup.h"
 #include "LobbyTestSupport.h"
 #include "LBSRankCallYouImp.h"
+#include "HistroyMessageBox.h"
 #include "LBSSystem.h"
 #include "MailSystem.h"
 #include "MainWindowLBSRank.h"
@@ -313,6 +314,22 @@ TEST_F(LobbyNearbyTest, TheOwnRowOpensThePlayersProfileAndButtonsWaitForAnimatio
     EXPECT_EQ(kUIStatusFriendRank, mLobby->TopUIStatus());
 }
 
+TEST_F(LobbyNearbyTest, ARefusedPositionLeavesTheListEmpty) {
+    Locator(true);
+    Sample().nearbyPosition = "refuse";
+    Open();
+    WriteFile(MainWindowComp::LBSConfigPath(), Sample().openId + "\n");
+    mLobby->EnterLBS();
+    for (int i = 0; i < 60 && Sent(kCmdPosition).empty(); ++i) Frames(1);
+    Frames(6);
+    EXPECT_EQ(1u, Sent(kCmdPosition).size());
+    EXPECT_TRUE(Sent(kCmdLBSRank).empty());
+    EXPECT_TRUE(Nearby().Has("HideLoading"));
+    EXPECT_FALSE(Nearby().m_pic_Loading->mVisible);
+    EXPECT_EQ(0ul, Nearby().m_ChallengeList->GetItemCount());
+    EXPECT_FALSE(Nearby().mListLoaded);
+}
+
 TEST_F(LobbyNearbyTest, ARefusedClearingKeepsThePage) {
     Locator(true);
     Sample().nearbyClear = "refuse";
@@ -409,8 +426,14 @@ TEST_F(LobbyMessageTest, AnUnknownSenderIsFetchedBeforeHisProfileOpens) {
 
 TEST_F(LobbyMessageTest, ClearingDeletesEveryMessageInOneRequest) {
     OpenMessages();
+    // The conversation history on the device goes with them.
+    HistroyMessageBox& board = Player()->GetLBSSystem().GetMessageBox();
+    const std::string history = board.GetFilePath();
+    ASSERT_FALSE(history.empty());
+    WriteFile(history, "kept");
     ClickMessages(Messages().m_btn_clear);
     Frames(4);
+    EXPECT_FALSE(std::ifstream(history).good()) << history;
     const auto deleted = Sent(kCmdMailDelete);
     ASSERT_EQ(1u, deleted.size());
     EXPECT_EQ(4, deleted[0]->body.CSMailDelReq.mailCount);
