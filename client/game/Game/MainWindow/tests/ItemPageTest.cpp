@@ -183,7 +183,9 @@ TEST_F(ItemPageTest, DiscountsTruncateTheirPrices) {
         EXPECT_EQ(std::to_string(c.cost), SlotLabel(1, "lab_pricenumse"));
         EXPECT_EQ(c.percent != 100, SlotShown(1, "lab_discount"));
         EXPECT_EQ(c.percent != 100, SlotShown(1, "lab_Strikey"));
-        if (c.percent != 100) EXPECT_EQ(std::to_string(c.cost), SlotLabel(1, "lab_discount"));
+        if (c.percent != 100) {
+            EXPECT_EQ(std::to_string(c.cost), SlotLabel(1, "lab_discount"));
+        }
     }
 }
 
@@ -297,7 +299,9 @@ TEST_F(ItemPageTest, LockedSlotsShowTheirLevelAndAnOwnedItemIsDrawnAvailable) {
         EXPECT_EQ(!owned, SlotShown(slot, "lab_locked"));
         EXPECT_EQ(!owned, SlotShown(slot, "picc_itemlock"));
         EXPECT_EQ(owned, SlotShown(slot, "picc_itemunlock"));
-        if (!owned) EXPECT_EQ("Lv.50", SlotLabel(slot, "lab_locked"));
+        if (!owned) {
+            EXPECT_EQ("Lv.50", SlotLabel(slot, "lab_locked"));
+        }
     }
     EXPECT_EQ("1", SlotLabel(2, "lab_ItemNum"));
     EXPECT_TRUE(SlotShown(2, "pic_free"));
