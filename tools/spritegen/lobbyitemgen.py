@@ -16,10 +16,8 @@ Writes under the resources folder:
 import argparse
 import colorsys
 import math
-import os
 
-from puzzlegen import actor_file, cell_sheet, frame_file, image_file, write_text
-from spritegen import write_pzd
+from puzzlegen import write_menu_art
 
 CELL = 32
 COLUMNS = 8
@@ -135,15 +133,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
-    root = args.resources
-    image = os.path.join(root, "UI", "Image", "Menu")
-    os.makedirs(image, exist_ok=True)
-    write_pzd(image, "lobby_items", CELL * COLUMNS, CELL * ROWS, cell_sheet(cell_pixel, COLUMNS, ROWS))
-    write_text(os.path.join(image, "LobbyItems.xml"), image_file("UI/Image/Menu/", "lobby_items", COLUMNS, ROWS))
-    write_text(os.path.join(root, "UI", "Sprite", "Menu", "LobbyItems.zoSprite"),
-               frame_file(frames(), centred=False, image_guid=IMAGE_GUID, scale=2))
-    write_text(os.path.join(root, "UI", "Action", "Menu", "LobbyItems.zoAction"),
-               actor_file(actors(), frames_guid=FRAMES_GUID))
+    write_menu_art(args.resources, "lobby_items", "LobbyItems", cell_pixel, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
+                   FRAMES_GUID)
 
 
 if __name__ == "__main__":

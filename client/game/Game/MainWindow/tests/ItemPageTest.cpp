@@ -33,7 +33,6 @@ namespace {
 
 using namespace VeyGame;
 
-
 class ItemPageTest : public LobbyScene {
 protected:
     void SetUp() override {
@@ -181,7 +180,9 @@ TEST_F(ItemPageTest, DiscountsTruncateTheirPrices) {
         EXPECT_EQ(std::to_string(c.cost), SlotLabel(1, "lab_pricenumse"));
         EXPECT_EQ(c.percent != 100, SlotShown(1, "lab_discount"));
         EXPECT_EQ(c.percent != 100, SlotShown(1, "lab_Strikey"));
-        if (c.percent != 100) { EXPECT_EQ(std::to_string(c.cost), SlotLabel(1, "lab_discount")); }
+        if (c.percent != 100) {
+            EXPECT_EQ(std::to_string(c.cost), SlotLabel(1, "lab_discount"));
+        }
     }
 }
 
@@ -189,7 +190,7 @@ TEST_F(ItemPageTest, AFourthItemIsRefusedAndAStockedItemIsFree) {
     Sample().stock = {0, 0, 0, 2, 0};
     Open();
     ToItemPage();
-    for (int slot = 0; slot < 3; ++slot) { ASSERT_TRUE(PressSlot(slot)); }
+    for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(PressSlot(slot));
     const std::int64_t gold = Gold();
     const std::size_t boxes = Boxes().size();
     ASSERT_TRUE(PressSlot(4));
@@ -228,19 +229,19 @@ void ItemPageTest::NotEnoughGold(std::uint32_t diamonds, int text, std::int32_t 
     ASSERT_TRUE(AnswerBox(0));
     auto* shop = Page<BuyShopImpl>(PanelType_BuyShop);
     ASSERT_NE(nullptr, shop);
-    EXPECT_EQ(tab, shop->mOpenPage);
+    EXPECT_EQ(tab, shop->mShownTab);
 }
 
-TEST_F(ItemPageTest, TooLittleGoldWithFewDiamondsOffersDiamonds) { NotEnoughGold(5, 530029, BuyShopImpl::kPageDiamond); }
+TEST_F(ItemPageTest, TooLittleGoldWithFewDiamondsOffersDiamonds) { NotEnoughGold(5, 530029, BuyShopImpl::kTabDiamond); }
 
-TEST_F(ItemPageTest, TooLittleGoldOffersGold) { NotEnoughGold(50, 100035, BuyShopImpl::kPageGold); }
+TEST_F(ItemPageTest, TooLittleGoldOffersGold) { NotEnoughGold(50, 100035, BuyShopImpl::kTabGold); }
 
 TEST_F(ItemPageTest, GoldBelowZeroAfterARefundTakesEveryItemBack) {
     for (int item = 1; item <= 3; ++item) SetPrices(item, 100, 60);
     Open();
     ToItemPage();
     PlayerData::self->backupProps = {{1, PropBuy::kPaidWithGold}, {2, PropBuy::kPaidWithGold}, {3, PropBuy::kPaidWithGold}};
-    for (int slot = 0; slot < 3; ++slot) { ASSERT_TRUE(PressSlot(slot)); }
+    for (int slot = 0; slot < 3; ++slot) ASSERT_TRUE(PressSlot(slot));
     // Prices changed meanwhile: taking C back would cost more gold than there is.
     Player()->SetGold(10);
     ASSERT_TRUE(PressSlot(2));
@@ -295,7 +296,9 @@ TEST_F(ItemPageTest, LockedSlotsShowTheirLevelAndAnOwnedItemIsDrawnAvailable) {
         EXPECT_EQ(!owned, SlotShown(slot, "lab_locked"));
         EXPECT_EQ(!owned, SlotShown(slot, "picc_itemlock"));
         EXPECT_EQ(owned, SlotShown(slot, "picc_itemunlock"));
-        if (!owned) { EXPECT_EQ("Lv.50", SlotLabel(slot, "lab_locked")); }
+        if (!owned) {
+            EXPECT_EQ("Lv.50", SlotLabel(slot, "lab_locked"));
+        }
     }
     EXPECT_EQ("1", SlotLabel(2, "lab_ItemNum"));
     EXPECT_TRUE(SlotShown(2, "pic_free"));
@@ -462,7 +465,7 @@ TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
         Player()->GetHeart().SetHeartInfo(hearts);
         Player()->mPendingBonusStageId = c.code == -900005 ? 0x0000000500000003ull : 0;
         auto* shop = Page<BuyShopImpl>(PanelType_BuyShop);
-        if (shop != nullptr) shop->mOpenPage = BuyShopImpl::kPageNone;
+        if (shop != nullptr) shop->mShownTab = BuyShopImpl::kTabNone;
         const std::size_t boxes = Boxes().size();
         mLobby->StartBattle();
         Frames(3);
@@ -478,7 +481,7 @@ TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
         } else {
             EXPECT_EQ(boxes, Boxes().size());
         }
-        EXPECT_EQ(c.heartShop, shop != nullptr && shop->mOpenPage == BuyShopImpl::kPageHeart);
+        EXPECT_EQ(c.heartShop, shop != nullptr && shop->mShownTab == BuyShopImpl::kTabHeart);
         if (c.code == -900005) {
             EXPECT_EQ(0u, Player()->mPendingBonusStageId);
             EXPECT_EQ(1u, Sent(1269).size()) << "a pending bonus stage asks 1269 with its 64-bit id";

@@ -114,7 +114,9 @@ TEST_F(LobbyPvpTest, ChallengeAndMatchRefusalsShowTheirMessages) {
         c.post();
         ASSERT_EQ(boxes + 1, Boxes().size());
         EXPECT_EQ(c.text, LastBoxText());
-        if (std::string(c.what).rfind("178", 0) == 0) { EXPECT_TRUE(Lobby().mInputEnabled); }
+        if (std::string(c.what).rfind("178", 0) == 0) {
+            EXPECT_TRUE(Lobby().mInputEnabled);
+        }
         ASSERT_TRUE(AnswerBox(0));
         ASSERT_TRUE(Settle());
     }
