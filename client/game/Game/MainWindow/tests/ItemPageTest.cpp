@@ -229,12 +229,12 @@ void ItemPageTest::NotEnoughGold(std::uint32_t diamonds, int text, std::int32_t 
     ASSERT_TRUE(AnswerBox(0));
     auto* shop = Page<BuyShopImpl>(PanelType_BuyShop);
     ASSERT_NE(nullptr, shop);
-    EXPECT_EQ(tab, shop->mShownTab);
+    EXPECT_EQ(tab, shop->mOpenPage);
 }
 
-TEST_F(ItemPageTest, TooLittleGoldWithFewDiamondsOffersDiamonds) { NotEnoughGold(5, 530029, BuyShopImpl::kTabDiamond); }
+TEST_F(ItemPageTest, TooLittleGoldWithFewDiamondsOffersDiamonds) { NotEnoughGold(5, 530029, BuyShopImpl::kPageDiamond); }
 
-TEST_F(ItemPageTest, TooLittleGoldOffersGold) { NotEnoughGold(50, 100035, BuyShopImpl::kTabGold); }
+TEST_F(ItemPageTest, TooLittleGoldOffersGold) { NotEnoughGold(50, 100035, BuyShopImpl::kPageGold); }
 
 TEST_F(ItemPageTest, GoldBelowZeroAfterARefundTakesEveryItemBack) {
     for (int item = 1; item <= 3; ++item) SetPrices(item, 100, 60);
@@ -465,7 +465,7 @@ TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
         Player()->GetHeart().SetHeartInfo(hearts);
         Player()->mPendingBonusStageId = c.code == -900005 ? 0x0000000500000003ull : 0;
         auto* shop = Page<BuyShopImpl>(PanelType_BuyShop);
-        if (shop != nullptr) shop->mShownTab = BuyShopImpl::kTabNone;
+        if (shop != nullptr) shop->mOpenPage = BuyShopImpl::kPageNone;
         const std::size_t boxes = Boxes().size();
         mLobby->StartBattle();
         Frames(3);
@@ -481,7 +481,7 @@ TEST_F(ItemPageTest, RefusedStartsBringTheStartButtonBackWithTheirMessages) {
         } else {
             EXPECT_EQ(boxes, Boxes().size());
         }
-        EXPECT_EQ(c.heartShop, shop != nullptr && shop->mShownTab == BuyShopImpl::kTabHeart);
+        EXPECT_EQ(c.heartShop, shop != nullptr && shop->mOpenPage == BuyShopImpl::kPageHeart);
         if (c.code == -900005) {
             EXPECT_EQ(0u, Player()->mPendingBonusStageId);
             EXPECT_EQ(1u, Sent(1269).size()) << "a pending bonus stage asks 1269 with its 64-bit id";
