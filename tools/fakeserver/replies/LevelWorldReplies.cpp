@@ -375,32 +375,7 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
             }
         })};
     });
-    // A heart to a friend (171): refused when the friend refuses hearts, else accepted with the time
-    // from which the next may go, a day after the sample's server time.
-    server.AddReply(171, [sample](Request request) {
-        constexpr std::uint64_t kResendSeconds = 86400;
-        const char* named = request.body.CSTicketSendReq.receiver.openId;
-        const std::string receiver(named, strnlen(named, sizeof request.body.CSTicketSendReq.receiver.openId));
-        const auto& hearts = sample->levelWorld.friendHearts;
-        const auto heart = std::find_if(hearts.begin(), hearts.end(),
-                                        [&](const SampleFriendHeart& h) { return h.openId == receiver; });
-        const bool refuses = heart != hearts.end() && heart->refuses;
-        return Steps{Answer(request, 172, [&](PkgCS::CSPKGBody& body) {
-            PkgCS::CSTicketSendRes& res = body.CSTicketSendRes;
-            res.result = refuses ? kHeartRefused : 0;
-            FakePackages::CopyText(res.receiverOpenId, receiver);
-            res.status.statusWordsCount = 1;
-            res.status.statusWords[0] = refuses ? 1u : 0u;
-            res.heartCooldown = refuses ? 0 : sample->serverTime + kResendSeconds;
-        })};
-    });
-    // The player's receiving switch (705): the status words as asked.
-    server.AddReply(705, [](Request request) {
-        return Steps{Answer(request, 706, [&](PkgCS::CSPKGBody& body) {
-            body.CSSetAttrByKeywordRes.result = 0;
-            body.CSSetAttrByKeywordRes.attr = request.body.CSSetAttrByKeywordReq.attr;
-        })};
-    });
+    // Hearts (171) and the receiving switch (705) are answered by the rank set.
     server.AddReply(1203, [world](Request request) {
         return OpenBox(request, *world, false, request.body.CSStageSmallMapGiftBagGetReq.smallMapId, 1202, 1204,
                        &PkgCS::CSPKGBody::CSStageSmallMapGiftBagNtf, &PkgCS::CSPKGBody::CSStageSmallMapGiftBagGetRes);

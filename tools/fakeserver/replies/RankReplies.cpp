@@ -102,24 +102,28 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
             }
         }));
     }
-    // Accepted: the friend's switch word and the end of his cool-down; a friend marked
-    // heartRefused, or one the sample does not know, is refused.
+    // Accepted: the friend's switch word and the end of his cool-down; a friend marked heartRefused,
+    // one the level world lists as refusing hearts, or one the sample does not know, is refused.
     server.AddReply(171, [data](Request request) {
         const std::string receiver(request.body.CSTicketSendReq.receiver.openId,
                                    strnlen(request.body.CSTicketSendReq.receiver.openId,
                                            sizeof request.body.CSTicketSendReq.receiver.openId));
         const auto known = std::find_if(data.friends.begin(), data.friends.end(),
                                         [&](const SampleFriend& f) { return f.openId == receiver; });
+        const auto& hearts = data.levelWorld.friendHearts;
+        const auto heart = std::find_if(hearts.begin(), hearts.end(),
+                                        [&](const SampleFriendHeart& h) { return h.openId == receiver; });
+        const bool worldRefuses = heart != hearts.end() && heart->refuses;
         return Steps{Answer(request, 172, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSTicketSendRes& reply = body.CSTicketSendRes;
             FakePackages::CopyText(reply.receiverOpenId, receiver);
-            if (known == data.friends.end() || known->heartRefused) {
+            reply.status.statusWordsCount = 1;
+            reply.status.statusWords[0] = worldRefuses || (known != data.friends.end() && known->refusesHearts) ? 1u : 0u;
+            if (known == data.friends.end() || known->heartRefused || worldRefuses) {
                 reply.result = kHeartRefused;
                 return;
             }
             reply.result = 0;
-            reply.status.statusWordsCount = 1;
-            reply.status.statusWords[0] = known->refusesHearts ? 1u : 0u;
             reply.heartCooldown = data.serverTime + data.heartSendCooldown;
         })};
     });
@@ -157,14 +161,7 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
             body.CSDelPlayerPositionRes.result = data.nearbyClear == "accept" ? 0 : kRefused;
         })};
     });
-    // Deleting mails and marking them read: every id is accepted.
-    server.AddReply(202, [](Request request) {
-        return Steps{Answer(request, 203, [&](PkgCS::CSPKGBody& body) {
-            PkgCS::CSMailDelRes& reply = body.CSMailDelRes;
-            reply.request = request.body.CSMailDelReq;
-            for (std::int32_t i = 0; i < reply.request.mailCount && i < 10; ++i) reply.results[i] = 0;
-        })};
-    });
+    // Deleting mails (202) is the mail set's; marking them read:
     server.AddReply(216, [](Request request) {
         return Steps{Answer(request, 217, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSMailBatchSetStatusRes& reply = body.CSMailBatchSetStatusRes;

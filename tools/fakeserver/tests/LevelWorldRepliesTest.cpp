@@ -256,8 +256,8 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
          [](const Packages& p) {
              const PkgCS::CSStageGetAllFriendsRankRes& res = p[0]->body.CSStageGetAllFriendsRankRes;
              ASSERT_EQ(0, res.result);
-             EXPECT_EQ(0, res.value2);
-             ASSERT_EQ(res.value1, res.openIdCount) << "one page holds them all";
+             EXPECT_EQ(0, res.value2) << "the first page";
+             ASSERT_EQ(30, res.openIdCount) << "thirty to a page";
              ASSERT_EQ(res.openIdCount, res.rowCount);
              EXPECT_STREQ("FRIEND0002", res.openIds[1]);
              const PkgCS::PlayerBaseInfo& refusing = res.rows[1];
@@ -271,7 +271,7 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
              const PkgCS::CSTicketSendRes& res = p[0]->body.CSTicketSendRes;
              EXPECT_EQ(0, res.result);
              EXPECT_STREQ("FRIEND0001", res.receiverOpenId);
-             EXPECT_EQ(1700000000u + 86400u, res.heartCooldown);
+             EXPECT_EQ(1700000000u + 3600u, res.heartCooldown) << "the sample's cool-down";
          }},
         {"a heart to Bruno, who refuses them", 171,
          [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0002"); }, {172},

@@ -71,8 +71,8 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
 
 TEST_F(SampleServer, TheAchievementLeadersArePushedAfterTheLogIn) {
     mSample.levelWorld = SampleLevelWorld();
-    const Packages pushes = LogIn(3);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 718}), Commands(pushes));
+    const Packages pushes = LogIn(4);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 718, 256}), Commands(pushes));
     const PkgCS::CSAchievementLeader& ntf = pushes[2]->body.CSAchievementLeader;
     ASSERT_EQ(4, ntf.leaderCount);
     EXPECT_EQ(16u, ntf.leaders[3].achievementId);

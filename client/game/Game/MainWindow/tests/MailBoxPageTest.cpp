@@ -136,7 +136,7 @@ TEST_F(MailBoxPageTest, TheLobbysMailButtonListsTheSamplesHeartMail) {
     ASSERT_NE(nullptr, strangerRow);
     ASSERT_NE(nullptr, oldRow);
     EXPECT_EQ("101", friendRow->mUserText);
-    EXPECT_EQ("Ada", PageRows::RowText(friendRow, "lab_NameText"));
+    EXPECT_EQ("Ivo", PageRows::RowText(friendRow, "lab_NameText")) << "a friend on the player's rank page";
     EXPECT_EQ(SafeFormat(Text(100060), {FormatArg::Text("30" + Text(100034))}), PageRows::RowText(friendRow, "lab_ItemText"));
     EXPECT_FALSE(PageRows::RowShown(friendRow, "pic_RichIcon"));
     EXPECT_EQ("Wanderer", PageRows::RowText(strangerRow, "lab_NameText")) << "a sender known only by the mail's display data";

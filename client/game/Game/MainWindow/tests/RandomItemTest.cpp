@@ -190,7 +190,13 @@ TEST_F(RandomItemTest, RefusedRollsCloseThePanelAndKeepTheSlot) {
             auto* shop = Page<BuyShopImpl>(PanelType_BuyShop);
             ASSERT_NE(nullptr, shop);
             EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
-            shop->Hide(false);
+            // The diamond page without the store's products says so in a box; closing the shop
+            // then hands the item page back.
+            ASSERT_TRUE(Settle());
+            if (VeyGame::PopupGUI::self->IsBoxOpen()) {
+                ASSERT_TRUE(AnswerBox(0));
+            }
+            ASSERT_TRUE(PressIn(shop, "btn_cancel"));
         }
         ASSERT_TRUE(Settle());
     }

@@ -74,6 +74,19 @@ protected:
         auto* label = In<ZoGUILabel>(openId, "lab_lefttime");
         return Visible(label) ? label->GetTextA() : "<hidden>";
     }
+    // The first three friends of the sample alone (Ada, Bruno, Chiara): one page without paging rows.
+    ::testing::AssertionResult ThreeFriends() {
+        std::string error;
+        if (Sample().LoadText("friends.json",
+                              "{\"friends\": ["
+                              "{\"openId\": \"FRIEND0001\", \"name\": \"Ada\", \"head\": \"/heads/FRIEND0001.png\", \"level\": 14}, "
+                              "{\"openId\": \"FRIEND0002\", \"name\": \"Bruno\", \"head\": \"/heads/FRIEND0002.png\", \"level\": 9}, "
+                              "{\"openId\": \"FRIEND0003\", \"name\": \"Chiara\", \"head\": \"/heads/FRIEND0003.png\", \"level\": 3}]}",
+                              &error)) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << error;
+    }
     // A friends.json of n friends FRIEND0001.. with level 5, for the page's paging.
     static std::string Friends(int n) {
         std::ostringstream out;
@@ -90,6 +103,7 @@ protected:
 };
 
 TEST_F(SendHeart, TheRankingShowsEachFriendsHeartStateAndTheOwnRow) {
+    ASSERT_TRUE(ThreeFriends());
     ASSERT_TRUE(OpenFromTheBar());
     auto asked = Sent(1208);
     ASSERT_FALSE(asked.empty());
@@ -118,6 +132,7 @@ TEST_F(SendHeart, TheRankingShowsEachFriendsHeartStateAndTheOwnRow) {
 }
 
 TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
+    ASSERT_TRUE(ThreeFriends());
     ASSERT_TRUE(OpenFromTheBar());
     ASSERT_TRUE(TapHeart("FRIEND0003"));
     EXPECT_TRUE(Sent(171).empty());
@@ -137,13 +152,13 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
     EXPECT_TRUE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
     ZoGUIButton* button = In<ZoGUIButton>("FRIEND0001", "btn_giveheart");
     EXPECT_FALSE(button->mEnable);
-    // The server accepts (157): a day's cool-down with the sent effect.
+    // The server accepts (157): the sample's hour of cool-down with the sent effect.
     Frames(2);
     EXPECT_EQ(1, Heart("FRIEND0001"));
     EXPECT_TRUE(Visible(In<ZoGUILabel>("FRIEND0001", "lab_Send")));
     EXPECT_FALSE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
     EXPECT_TRUE(button->mEnable);
-    EXPECT_EQ("24:00:00", LeftTime("FRIEND0001")) << "the countdown shows for a while after a send";
+    EXPECT_EQ("1:00:00", LeftTime("FRIEND0001")) << "the countdown shows for a while after a send";
 
     // A heart that fails (158) frees its row rather than leaving it loading for good.
     Player()->GetPlayerBaseInfoByUin("FRIEND0001")->sendticketcd = 0;
@@ -157,6 +172,7 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
 }
 
 TEST_F(SendHeart, TheOwnRowAsksBeforeSwitchingHeartsOffAndSwitchesThemOnAtOnce) {
+    ASSERT_TRUE(ThreeFriends());
     ASSERT_TRUE(OpenFromTheBar());
     const std::string own = Player()->GetOpenId();
     ASSERT_TRUE(TapHeart(own));
