@@ -43,9 +43,8 @@ namespace {
 // The mean empty frame of this run, in milliseconds; 0 until measured.
 double sEmptyFrameMs = 0.0;
 
-using PageBench::LiveTextures;
 using PageBench::LobbyRun;
-using PageBench::ResidentKb;
+using PageBench::RoundTrips;
 
 void BM_EmptyLobbyFrame(benchmark::State& state) {
     LobbyRun run;
@@ -100,27 +99,12 @@ void BM_LobbySettingsRoundTrip(benchmark::State& state) {
         run.Stop();
         return;
     }
-    constexpr int kTrips = 100;
-    constexpr int kWarm = 10;
-    long rssWarm = 0;
-    long texturesWarm = 0;
-    for (auto _ : state) {
-        for (int trip = 0; trip < kTrips; ++trip) {
-            if (trip == kWarm) {
-                state.PauseTiming();
-                rssWarm = ResidentKb();
-                texturesWarm = LiveTextures();
-                state.ResumeTiming();
-            }
-            run.mLobby->EnterSetting();
-            run.Run(8);
-            run.mLobby->BackMainWindow();
-            run.Run(8);
-        }
-    }
-    state.counters["rss_growth_kb"] = static_cast<double>(ResidentKb() - rssWarm);
-    state.counters["texture_growth"] = static_cast<double>(LiveTextures() - texturesWarm);
-    state.counters["textures"] = static_cast<double>(LiveTextures());
+    RoundTrips(state, [&] {
+        run.mLobby->EnterSetting();
+        run.Run(8);
+        run.mLobby->BackMainWindow();
+        run.Run(8);
+    });
     run.Stop();
 }
 BENCHMARK(BM_LobbySettingsRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -131,12 +115,6 @@ BENCHMARK(BM_LobbySettingsRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(
 class RankRun : public LobbyRun {
 public:
     // Signed in and in the lobby; otherwise the benchmark is skipped.
-    bool StartOrSkip(benchmark::State& state) {
-        if (Start()) return true;
-        state.SkipWithError("the lobby could not be entered");
-        Stop();
-        return false;
-    }
     VeyGame::MainWindowLBSRank& Nearby() const { return *mLobby->mLBSRank; }
     void FillNearby(int n) {
         VeyGame::LBSSystem& nearby = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetLBSSystem();
@@ -176,7 +154,7 @@ void Ratio(benchmark::State& state, double totalMs) {
 
 void BM_FriendsPageFrame(benchmark::State& state) {
     RankRun run;
-    if (!run.StartOrSkip(state)) return;
+    if (!run.StartOr(state)) return;
     run.Run(4);
     double total = 0.0;
     for (auto _ : state) {
@@ -193,7 +171,7 @@ BENCHMARK(BM_FriendsPageFrame)->Unit(benchmark::kMillisecond)->Iterations(100)->
 
 void BM_NearbyOpenFrame(benchmark::State& state) {
     RankRun run;
-    if (!run.StartOrSkip(state)) return;
+    if (!run.StartOr(state)) return;
     run.FillNearby(500);
     double total = 0.0;
     for (auto _ : state) {
@@ -215,7 +193,7 @@ BENCHMARK(BM_NearbyOpenFrame)->Unit(benchmark::kMillisecond)->Iterations(50)->Re
 
 void BM_NearbyScrollFrame(benchmark::State& state) {
     RankRun run;
-    if (!run.StartOrSkip(state)) return;
+    if (!run.StartOr(state)) return;
     const int players = static_cast<int>(state.range(0));
     run.OpenNearby(players);
     ZoGUIListBoxCol& list = *run.Nearby().m_ChallengeList;
@@ -236,35 +214,20 @@ BENCHMARK(BM_NearbyScrollFrame)->Arg(10)->Arg(500)->Unit(benchmark::kMillisecond
 
 void BM_RankPagingAndNearbyTrips(benchmark::State& state) {
     RankRun run;
-    if (!run.StartOrSkip(state)) return;
+    if (!run.StartOr(state)) return;
     run.FillNearby(30);
-    constexpr int kTrips = 100;
-    constexpr int kWarm = 10;
-    long rssWarm = 0;
-    long texturesWarm = 0;
     VeyGame::MainWindow& lobby = *run.mLobby->mMainWindow;
-    for (auto _ : state) {
-        for (int trip = 0; trip < kTrips; ++trip) {
-            if (trip == kWarm) {
-                state.PauseTiming();
-                rssWarm = ResidentKb();
-                texturesWarm = LiveTextures();
-                state.ResumeTiming();
-            }
-            run.Click(lobby.m_btn_Down);
-            run.AwaitPage();
-            run.Click(lobby.m_btn_Up);
-            run.AwaitPage();
-            run.mLobby->ShowLBSWindow(2);
-            run.Nearby().AddRankList(0, 30);
-            run.Run(8);
-            run.Nearby().CloseLBSRankList();
-            run.Run(8);
-        }
-    }
-    state.counters["rss_growth_kb"] = static_cast<double>(ResidentKb() - rssWarm);
-    state.counters["texture_growth"] = static_cast<double>(LiveTextures() - texturesWarm);
-    state.counters["textures"] = static_cast<double>(LiveTextures());
+    RoundTrips(state, [&] {
+        run.Click(lobby.m_btn_Down);
+        run.AwaitPage();
+        run.Click(lobby.m_btn_Up);
+        run.AwaitPage();
+        run.mLobby->ShowLBSWindow(2);
+        run.Nearby().AddRankList(0, 30);
+        run.Run(8);
+        run.Nearby().CloseLBSRankList();
+        run.Run(8);
+    });
     run.Stop();
 }
 BENCHMARK(BM_RankPagingAndNearbyTrips)->Unit(benchmark::kMillisecond)->Iterations(1);

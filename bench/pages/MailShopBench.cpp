@@ -69,8 +69,7 @@ public:
     VeyGame::BuyShopImpl* mShop = nullptr;
 };
 
-using PageBench::LiveTextures;
-using PageBench::ResidentKb;
+using PageBench::RoundTrips;
 
 double Ms(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -162,31 +161,16 @@ void BM_MailShopRoundTrips(benchmark::State& state) {
     MailShopRun run;
     if (!run.StartOr(state)) return;
     run.HoldHeartMails(500);
-    constexpr int kTrips = 100;
-    constexpr int kWarm = 10;
-    long rssWarm = 0;
-    long texturesWarm = 0;
-    for (auto _ : state) {
-        for (int trip = 0; trip < kTrips; ++trip) {
-            if (trip == kWarm) {
-                state.PauseTiming();
-                rssWarm = ResidentKb();
-                texturesWarm = LiveTextures();
-                state.ResumeTiming();
-            }
-            run.OpenMailbox();
-            run.Run(6);
-            run.mBox->HideMailBox(false);
-            run.mShop->mOpenPage = VeyGame::BuyShopImpl::kPageNone;
-            run.mShop->OnOpenBuyCoin();
-            run.Run(6);
-            run.mShop->Hide(false);
-            run.Run(2);
-        }
-    }
-    state.counters["rss_growth_kb"] = static_cast<double>(ResidentKb() - rssWarm);
-    state.counters["texture_growth"] = static_cast<double>(LiveTextures() - texturesWarm);
-    state.counters["textures"] = static_cast<double>(LiveTextures());
+    RoundTrips(state, [&] {
+        run.OpenMailbox();
+        run.Run(6);
+        run.mBox->HideMailBox(false);
+        run.mShop->mOpenPage = VeyGame::BuyShopImpl::kPageNone;
+        run.mShop->OnOpenBuyCoin();
+        run.Run(6);
+        run.mShop->Hide(false);
+        run.Run(2);
+    });
     run.Stop();
 }
 BENCHMARK(BM_MailShopRoundTrips)->Unit(benchmark::kMillisecond)->Iterations(1);

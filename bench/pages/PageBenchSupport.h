@@ -71,4 +71,28 @@ inline long LiveTextures() {
     return live;
 }
 
+// Repeats trip() kTrips times per iteration and reports how resident memory and live textures grew
+// from the end of the first kWarm trips (the caches filled) to the end.
+template <class Trip>
+void RoundTrips(benchmark::State& state, Trip trip) {
+    constexpr int kTrips = 100;
+    constexpr int kWarm = 10;
+    long rssWarm = 0;
+    long texturesWarm = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kTrips; ++i) {
+            if (i == kWarm) {
+                state.PauseTiming();
+                rssWarm = ResidentKb();
+                texturesWarm = LiveTextures();
+                state.ResumeTiming();
+            }
+            trip();
+        }
+    }
+    state.counters["rss_growth_kb"] = static_cast<double>(ResidentKb() - rssWarm);
+    state.counters["texture_growth"] = static_cast<double>(LiveTextures() - texturesWarm);
+    state.counters["textures"] = static_cast<double>(LiveTextures());
+}
+
 }  // namespace PageBench
