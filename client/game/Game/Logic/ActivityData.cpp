@@ -7,27 +7,21 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "XpkBuf.h"
-#include "XpkError.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
 
 namespace {
 
-// Unpacks a notification body at the client's protocol version; false (logged) when it fails.
-template <typename Record>
-bool UnpackBody(const char* name, const unsigned char* data, unsigned len, Record* record) {
-    record->construct();
+// The session hands every notification over decoded (its listeners get the record, not the wire
+// bytes); a copy is kept so that the record may be read after the handler returns.
+template <class Record>
+bool ReadBody(const char* name, const unsigned char* data, Record* record) {
     if (data == nullptr) {
         ubxDebug("%s: no body\n", name);
         return false;
     }
-    PkgCS::XpkReadBuf buf(reinterpret_cast<const char*>(data), len);
-    const int ret = record->unpack(buf, PkgCS::kProtocolVersion);
-    if (ret != PkgCS::kXpkOk) {
-        ubxDebug("%s: body of %u bytes does not decode (%d), ignored\n", name, len, ret);
-        return false;
-    }
+    *record = *reinterpret_cast<const Record*>(data);
     return true;
 }
 
@@ -56,9 +50,10 @@ void ActivityData::ClearData() {
 
 void ActivityData::NotifyAddOldActivity(unsigned cmd, unsigned char* data, unsigned len) {
     (void)cmd;
+    (void)len;
     // Far too large for the stack.
     auto ntf = std::make_unique<PkgCS::CSActivityCenterAddOldActNtf>();
-    if (!UnpackBody("activity announcement", data, len, ntf.get())) {
+    if (!ReadBody("activity announcement", data, ntf.get())) {
         return;
     }
     mShopActivities.clear();
@@ -119,8 +114,9 @@ void ActivityData::NotifyAddOldActivity(unsigned cmd, unsigned char* data, unsig
 
 void ActivityData::NotifyActivityMark(unsigned cmd, unsigned char* data, unsigned len) {
     (void)cmd;
+    (void)len;
     auto ntf = std::make_unique<PkgCS::CSActivityMarkNtf>();
-    if (!UnpackBody("activity marks", data, len, ntf.get())) {
+    if (!ReadBody("activity marks", data, ntf.get())) {
         return;
     }
     for (std::int32_t i = 0; i < ntf->markCount; ++i) {

@@ -64,6 +64,39 @@ TEST_F(HubNotify, TheLogInSequenceSetsItsFlagsFromTheFakeServer) {
     Session().Close(true);
 }
 
+// An activity announcement as it comes off the wire: the session decodes it once and the activity
+// model reads that record (decoding it a second time read garbage and dropped the announcement).
+TEST_F(HubNotify, AnAnnouncedItemDiscountReachesTheActivityModel) {
+    FakeGameServer server;
+    ASSERT_TRUE(server.Started());
+    server.UseLoginSequence(FakeGameServer::LoginSequence());
+    server.AddLoginPush(FakeGameServer::Step{FakePackages::Package(762, 0, "", [](PkgCS::CSPKGBody& body) {
+        PkgCS::CSActivityCenterAddOldActNtf& ntf = body.CSActivityCenterAddOldActNtf;
+        ntf.activityCount = 1;
+        PkgCS::CSActivityData& entry = ntf.activities[0];
+        entry.elem.activityType = 0;
+        entry.elem.activity.construct(0);
+        entry.elem.activity.VeyPurchaseDiscount.value2 = 80;
+        entry.longValue1 = 1700000000u - 60;
+        entry.longValue2 = 1700000000u + 3600;
+        entry.longValue3 = 42;
+        entry.value1 = 1;
+        entry.value2 = 99;
+    })});
+    LoginFlow flow;
+    Session().mCallBack = &flow;
+    Session().SetHostInfoVec({ZoHostInfo("127.0.0.1", server.Port(), 20)});
+    Session().mOpenId = "PLAYER0001";
+    Session().Login();
+    int value = 0;
+    std::uint64_t id = 0;
+    ASSERT_TRUE(PumpUntil([&] { return Hub().GetActivityData().GetItemActivity(1700000000u, 5, value, id); }));
+    EXPECT_EQ(80, value);
+    EXPECT_EQ(42u, id);
+    Session().mCallBack = nullptr;
+    Session().Close(true);
+}
+
 // Occurrences of what in text.
 std::size_t CountOf(const std::string& text, const std::string& what) {
     std::size_t count = 0;
