@@ -124,11 +124,9 @@ protected:
         activity.longValue2 = now + 3600;
         activity.longValue3 = 71;
         activity.value2 = 1000;
-        std::vector<unsigned char> bytes(PkgCS::CSActivityCenterAddOldActNtf::kMaxPackedSize);
-        PkgCS::XpkWriteBuf buf(reinterpret_cast<char*>(bytes.data()), bytes.size());
-        ASSERT_EQ(PkgCS::kXpkOk, ntf->pack(buf, PkgCS::kProtocolVersion));
-        GameNetHandler::GetInstance()->GetActivityData().NotifyAddOldActivity(762, bytes.data(),
-                                                                               static_cast<unsigned>(buf.position));
+        // As the session hands it over: the decoded record.
+        GameNetHandler::GetInstance()->GetActivityData().NotifyAddOldActivity(
+            762, reinterpret_cast<unsigned char*>(ntf.get()), static_cast<unsigned>(sizeof *ntf));
     }
 
 private:

@@ -1,9 +1,11 @@
 // The lobby page in the whole game: its controls as the description lays them out, its swiper and
 // panels, the deferred actions, the round start, the badges and side panels.
 
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -770,8 +772,14 @@ TEST_F(LobbyPageTest, ARivalsNameIsDrawnAsText) {
     Open();
     ChallengeSystem& challenges = *Player()->GetChallengeSystem();
     challenges.GetPendingAction() = LocalRecord{0, 0, "FRIEND0001"};
+    // The rival stands in the PvP ranks.
+    auto page = std::make_unique<PkgCS::RankPage>();
+    page->construct();
+    page->rowCount = 1;
+    std::strncpy(page->rows[0].base.openId, "FRIEND0001", sizeof page->rows[0].base.openId - 1);
+    challenges.RefreshPVPRankInfo(*page);
     LocalPlayerInfo* rival = challenges.GetPlayerBaseInfoPtrByUin("FRIEND0001");
-    if (rival == nullptr) GTEST_SKIP() << "the sample's first friend is not in the PvP ranks";
+    ASSERT_NE(nullptr, rival);
     rival->name = "%s<b>x";
     Page().ChallToItemPage();
     ASSERT_TRUE(Settle());
