@@ -133,8 +133,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
+    # Cells at their own size: a heart's fire animation fills its 34-pixel label on the design screen.
     write_menu_art(args.resources, "lobby_items", "LobbyItems", cell_pixel, COLUMNS, ROWS, frames(), actors(), IMAGE_GUID,
-                   FRAMES_GUID)
+                   FRAMES_GUID, scale=1)
 
 
 if __name__ == "__main__":

@@ -231,16 +231,16 @@ def write_text(path, text):
     os.replace(tmp, path)
 
 
-def write_menu_art(root, texture, name, cell_pixel, columns, rows, frames, actors, image_guid, frames_guid):
+def write_menu_art(root, texture, name, cell_pixel, columns, rows, frames, actors, image_guid, frames_guid, scale=2):
     """A menu's sheet of CELL x CELL cells under root: UI/Image/Menu/<texture>.pzd and <name>.xml, the
-    frame file UI/Sprite/Menu/<name>.zoSprite (cells drawn twice as large, not centred) and the actor
-    file UI/Action/Menu/<name>.zoAction."""
+    frame file UI/Sprite/Menu/<name>.zoSprite (cells drawn scale times as large, twice by default, not
+    centred) and the actor file UI/Action/Menu/<name>.zoAction."""
     image = os.path.join(root, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
     write_pzd(image, texture, CELL * columns, CELL * rows, cell_sheet(cell_pixel, columns, rows))
     write_text(os.path.join(image, name + ".xml"), image_file("UI/Image/Menu/", texture, columns, rows))
     write_text(os.path.join(root, "UI", "Sprite", "Menu", name + ".zoSprite"),
-               frame_file(frames, centred=False, image_guid=image_guid, scale=2))
+               frame_file(frames, centred=False, image_guid=image_guid, scale=scale))
     write_text(os.path.join(root, "UI", "Action", "Menu", name + ".zoAction"), actor_file(actors, frames_guid=frames_guid))
 
 
