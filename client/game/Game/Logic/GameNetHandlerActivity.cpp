@@ -262,8 +262,9 @@ std::uint32_t GameNetHandler::ReqNoticeHaveOpened(const std::vector<PkgCS::Notic
     const std::size_t count = std::min(tags.size(), kMaxNoticeTags);
     for (std::size_t i = 0; i < count; ++i) req.tags[i] = tags[i];
     req.tagCount = static_cast<std::int32_t>(count);
-    return Send(kCmdNoticePlayed, &req, sizeof req, &GameNetHandler::NoticeHaveOpened,
-                &GameNetHandler::HandleCommonFailure);
+    // The server never answers this report: with no handlers its record simply expires, where a
+    // failure handler would have shown the network box for every strip the player watched.
+    return Send(kCmdNoticePlayed, &req, sizeof req, nullptr, nullptr);
 }
 
 void GameNetHandler::NoticeHaveOpened(unsigned char*, unsigned, unsigned) {}

@@ -75,6 +75,12 @@ TEST_F(HubActivity, ShownNoticesGoOutTwelveAtMost) {
     EXPECT_EQ(100u, first.tags[0].noticeId);
     EXPECT_EQ(111u, first.tags[11].noticeId);
     EXPECT_EQ(0, sent[1].Body().CSNoticePlayNtf.tagCount);
+    // The server never answers the report: when it expires nobody is told, so no network box.
+    const std::uint32_t id = Hub().ReqNoticeHaveOpened(tags);
+    const RequestCallBack* record = Session().FindRequest(id);
+    ASSERT_NE(nullptr, record);
+    EXPECT_EQ(nullptr, record->failCallBack);
+    EXPECT_EQ(nullptr, record->okCallBack);
 }
 
 TEST_F(HubActivity, RefusedOrFailedBoxClaimsReplaceTheOpenBox) {

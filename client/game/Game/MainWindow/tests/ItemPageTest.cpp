@@ -382,7 +382,8 @@ TEST_F(ItemPageTest, StartSendsTheItemsFliesAHeartOntoTheStartButtonAndLeavesFor
     ASSERT_TRUE(PressOn(Lobby().mPages[1].start, "item page btn_start"));
     ASSERT_EQ(1u, SentCount(kCmdStartBattle));
     Frames(1);
-    const auto& purchase = Sent(kCmdStartBattle).back()->body.CSBattleStartReq.purchase;
+    const auto sent = Sent(kCmdStartBattle);  // the requests are kept while they are read
+    const auto& purchase = sent.back()->body.CSBattleStartReq.purchase;
     ASSERT_EQ(2u, purchase.propIdsCount);
     EXPECT_EQ(1u, purchase.propIds[0]);
     EXPECT_EQ(3u, purchase.propIds[1]);

@@ -157,7 +157,8 @@ TEST_F(LobbyPvpTest, AFailedMatchIsGivenUpOrTriedAgainWithTheItems) {
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);
     ASSERT_EQ(before + 1, Sent(kCmdMatchRequest).size());
-    const auto& apply = Sent(kCmdMatchRequest).back()->body.CSPvpMatchApplyReq;
+    const auto sent = Sent(kCmdMatchRequest);  // the requests are kept while they are read
+    const auto& apply = sent.back()->body.CSPvpMatchApplyReq;
     EXPECT_EQ(2u, apply.matchKind);
 
     ClearEvents();
