@@ -27,6 +27,7 @@
 #include "SafeFormat.h"
 #include "SystemMailVisual.h"
 #include "VeyGameConfig.h"
+#include "ZoGUILabelCondition.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
@@ -389,6 +390,10 @@ TEST_F(MailBoxPageTest, SystemMailChecksWhatThePlayerCanHoldAndShowsTheReceipt) 
     EXPECT_TRUE(box->m_pic_CoverBG->mVisible);
     EXPECT_FALSE(box->m_MainPanel->mEnable);
     EXPECT_EQ(10u, box->m_ItemPictureCondition->mIndex);
+    ASSERT_NE(nullptr, box->m_labc_RewardItemName);
+    EXPECT_EQ(4u, box->m_labc_RewardItemName->mIndex);
+    ASSERT_LT(4u, box->m_labc_RewardItemName->mRenderTextList.size());
+    EXPECT_EQ(L"Stage items", box->m_labc_RewardItemName->mRenderTextList[4].mText);
     EXPECT_EQ("2", box->m_lab_RewardItemNum->GetTextA());
     Frames(1);
     EXPECT_TRUE(Snapshot("mailbox-receipt"));
