@@ -462,7 +462,13 @@ void BuyShopImpl::CloseToLobby() {
             break;
         case kUIStatusChallenge:
             if (player != nullptr && player->GetMatchSystem() != nullptr) {
-                player->GetMatchSystem()->CancelABet();
+                // The stake goes back and no match type stays chosen.
+                MatchSystem* match = player->GetMatchSystem();
+                match->CancelABet();
+                match->mBetState = 1;
+                match->mChosenType = 0;
+                match->mRematch = false;
+                match->mRematchStage = -1;
             }
             lobby->BackFriendList();
             lobby->SetShowCommonHeart(true);

@@ -17,8 +17,10 @@
 #include "ControlLookup.h"
 #include "CIapControl.h"
 #include "CvPayUtil.h"
+#include "GameNetHandler.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
+#include "MatchSystem.h"
 #include "PageHarness.h"
 #include "PageRowsSupport.h"
 #include "PageTouch.h"
@@ -218,6 +220,12 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByTheLobbysStatus) {
         lobby->OnlyForShowBuy(3);
         ASSERT_TRUE(Settle());
         lobby->PushUIStatus(c.status);
+        // A live match type chosen (its stake taken) before the shop opened.
+        MatchSystem* match = GameNetHandler::GetInstance()->GetPlayer()->GetMatchSystem();
+        match->mBetState = 0;
+        match->mChosenType = 2;
+        match->mRematch = true;
+        match->mRematchStage = 3;
         lobby->mLaterCalls.ClearCalls();
         ClearEvents();
         ASSERT_TRUE(Press("btn_cancel"));
@@ -228,6 +236,14 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByTheLobbysStatus) {
         }
         const auto ids = EventIds();
         EXPECT_EQ(c.backToPets, std::find(ids.begin(), ids.end(), BuyShopImpl::kEventBackToPets) != ids.end());
+        // The close from the live match's friend list gives the choice up; the lobby page keeps it.
+        if (c.status == kUIStatusChallenge || c.status == kUIStatusSetting) {
+            const bool reset = c.status == kUIStatusChallenge;
+            EXPECT_EQ(reset ? 1 : 0, match->mBetState);
+            EXPECT_EQ(reset ? 0 : 2, match->mChosenType);
+            EXPECT_EQ(!reset, match->mRematch);
+            EXPECT_EQ(reset ? -1 : 3, match->mRematchStage);
+        }
         auto* lobbyPage = PanelCenter::self->GetPanel(PanelType_MainWindow, false);
         if (c.status == kUIStatusSetting) {
             EXPECT_TRUE(lobbyPage->mVisible) << "any other status: the lobby page";
