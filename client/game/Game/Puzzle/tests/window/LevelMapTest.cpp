@@ -115,6 +115,23 @@ TEST_F(LevelMap, TheFirstAndLastSmallMapsHideTheirOuterSwitchButton) {
     EXPECT_EQ("pic_Road37", last.lock.road->mName);
 }
 
+TEST_F(LevelMap, Page57IsBuiltFromItsOwnLayoutWithTheFrameAndNoStages) {
+    ASSERT_TRUE(EnterLevelMode());
+    Player()->GetPuzzleSystem().mCurMapID = VeyGame::MapIDStruct{0, 1};
+    auto* page = ZoDynamicCast<PuzzleMonsterMapImpl>(
+        VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_LevelMap, true));
+    ASSERT_NE(nullptr, page) << "the registry builds page 57";
+    EXPECT_NE(page, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_FirstLevelMap, true));
+    EXPECT_FALSE(page->mIsActivityMap);
+    EXPECT_NE(nullptr, page->m_btn_NormalMode);
+    EXPECT_NE(nullptr, page->m_btn_Mapleft);
+    EXPECT_NE(nullptr, page->m_btn_Mapright);
+    EXPECT_NE(nullptr, page->m_SCP_Smallmap);
+    ASSERT_EQ(1u, page->mSmallMaps.size());
+    EXPECT_TRUE(page->mSmallMaps.begin()->second.stages.empty()) << "map 1's stages are its own page's";
+    EXPECT_EQ(nullptr, VeyGame::FindControl<ZoGUIPanel>(page, "pan_puzzle1"));
+}
+
 // The frame of a sprite file under "UI/Sprite/Menu/" by name.
 ZoGUIFrameRef MenuFrame(const char* file, const char* frame) {
     Zo2DSFrameFileMgr* files = Zo2DSFrameFileMgr::sInstance;
