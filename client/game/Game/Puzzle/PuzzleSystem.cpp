@@ -269,13 +269,13 @@ void PuzzleSystem::RefreshStageRankOffline(StageIDStruct stage, const std::vecto
     std::copy(ranks.begin(), ranks.begin() + static_cast<std::ptrdiff_t>(n), it->second.ranks);
 }
 
-void PuzzleSystem::UpkeepFriendList(FriendList& list, const std::vector<std::string>& openIds) {
+void PuzzleSystem::UpkeepFriendList(FriendList& list, const std::vector<std::string>& openIds, bool keepRivals) {
     Player* player = SignedInPlayer();
     for (const std::string& openId : openIds) {
         const LocalPlayerInfo* entry = player != nullptr ? player->GetPlayerBaseInfoByUin(openId) : nullptr;
         if (entry == nullptr) continue;
         LocalPlayerInfo copy = *entry;
-        if (copy.isNpc || copy.IsNpc()) continue;
+        if (!keepRivals && (copy.isNpc || copy.IsNpc())) continue;
         auto held = list.byOpenId.find(openId);
         if (held != list.byOpenId.end()) {
             auto pos = std::find_if(list.order.begin(), list.order.end(),
@@ -311,7 +311,8 @@ void PuzzleSystem::RefreshStageRankInfo(const PkgCS::CSStageGetAllFriendsRankRes
     std::vector<std::string> openIds;
     const std::size_t n = std::min<std::size_t>(reply->openIdCount, 30);
     for (std::size_t i = 0; i < n; ++i) openIds.push_back(TextOf(reply->openIds[i]));
-    UpkeepFriendList(mStageFriends, openIds);
+    // The ranking shows the computer rivals the server ranks among the friends.
+    UpkeepFriendList(mStageFriends, openIds, true);
 }
 
 void PuzzleSystem::SortRankInfo() {
@@ -568,7 +569,8 @@ int PuzzleSystem::GetIndexByOpenId(const std::string& openId) const {
 std::vector<LocalPlayerInfo*> PuzzleSystem::GetFriendInfoVec(int map, int keep) const {
     std::vector<LocalPlayerInfo*> out;
     for (const auto& entry : mStageFriends.byOpenId)
-        if (static_cast<std::int64_t>(TopStageOf(entry.second).stageFlagCount) >= map)
+        if (!entry.second.IsNpc() && !entry.second.isNpc &&
+            static_cast<std::int64_t>(TopStageOf(entry.second).stageFlagCount) >= map)
             out.push_back(const_cast<LocalPlayerInfo*>(&entry.second));
     while (static_cast<int>(out.size()) > keep && !out.empty())
         out.erase(out.begin() + static_cast<std::ptrdiff_t>(static_cast<unsigned>(rand()) % out.size()));

@@ -170,7 +170,8 @@ public:
     // Null when no ranking of the stage is stored.
     const PkgCS::CSStageGetStageRankRes* GetStageRank(StageIDStruct stage) const;
     int GetIndexByOpenId(const std::string& openId) const;
-    // Pointers into the stage-progress list, valid until its next upkeep.
+    // Pointers into the stage-progress list, valid until its next upkeep; computer rivals are not
+    // among them.
     std::vector<LocalPlayerInfo*> GetFriendInfoVec(int map, int keep) const;
     LocalPlayerInfo* GetSmallMapPlayerInfoByStageID(int stage) const;
     // The friends' ranking of the current page (all-friends ranks and small-map friends), in rank
@@ -259,7 +260,9 @@ private:
         std::map<std::string, LocalPlayerInfo> byOpenId;
         std::vector<LocalPlayerInfo*> order;
     };
-    void UpkeepFriendList(FriendList& list, const std::vector<std::string>& openIds);
+    // keepRivals: computer rivals stay in the list (the all-friends ranking shows them); other
+    // lists leave them out.
+    void UpkeepFriendList(FriendList& list, const std::vector<std::string>& openIds, bool keepRivals = false);
     const PkgCS::StageData* FindStage(const StageIDStruct& stage) const;
 
     std::string mUin;

@@ -234,18 +234,18 @@ TEST_F(LevelWorld, FriendsRankByTopStageExtraValueOwnEntryThenOpenId) {
     Friend("cccc0001", 20, 2, 0, 9);
     Friend("dddd0001", 30, 3, 0, 0);
     Friend("eeee0001", -1, 0, 0, 0);  // no record: top stage 0
-    Friend("npc", 40, 3, 0, 0);       // a computer rival: left out
+    Friend("npc", 40, 3, 0, 0);       // a computer rival: ranked, but no friend of the maps
     World().mRankPage = 1;
     AllFriends({"eeee0001", "bbbb0001", "OWN00001", "npc", "aaaa0001", "cccc0001", "dddd0001", "nobody00", "ZZZZ0001"});
-    const char* order[] = {"dddd0001", "cccc0001", "OWN00001", "ZZZZ0001", "aaaa0001", "bbbb0001", "eeee0001"};
+    const char* order[] = {"npc", "dddd0001", "cccc0001", "OWN00001", "ZZZZ0001", "aaaa0001", "bbbb0001", "eeee0001"};
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(k, World().GetIndexByOpenId(order[k])) << order[k];
+        EXPECT_EQ(30 + k, World().GetRankEntries()[std::size_t(k)]->rankNum) << order[k];
+    }
     std::map<std::string, int> places;
     for (const VeyGame::LocalPlayerInfo* entry : World().GetFriendInfoVec(0, 99)) places[entry->openId] = entry->rankNum;
-    ASSERT_EQ(7u, places.size());
-    for (int k = 0; k < 7; ++k) {
-        EXPECT_EQ(k, World().GetIndexByOpenId(order[k])) << order[k];
-        EXPECT_EQ(30 + k, places[order[k]]) << order[k];
-    }
-    EXPECT_EQ(-1, World().GetIndexByOpenId("npc"));
+    EXPECT_EQ(7u, places.size());
+    EXPECT_EQ(0u, places.count("npc")) << "the friends who reached a map are friends only";
 
     // Friends who reached map 3; keep at most 1, chosen at random.
     EXPECT_EQ(1u, World().GetFriendInfoVec(3, 5).size());

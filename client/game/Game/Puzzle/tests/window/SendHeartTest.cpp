@@ -239,6 +239,31 @@ TEST_F(SendHeart, SeventyFiveFriendsPageByThirtyAndTapsWaitForThePage) {
     EXPECT_FALSE(List()->mTailShown);
 }
 
+TEST_F(SendHeart, AComputerRivalIsRankedWithNoHeartToSend) {
+    std::string error;
+    ASSERT_TRUE(Sample().LoadText("friends.json",
+                                  "{\"friends\": ["
+                                  "{\"openId\": \"FRIEND0001\", \"name\": \"Ada\", \"head\": \"/heads/FRIEND0001.png\"}, "
+                                  "{\"openId\": \"901\", \"name\": \"Rival Robo\", \"head\": \"\", \"level\": 20, "
+                                  "\"rival\": true}]}",
+                                  &error))
+        << error;
+    ASSERT_TRUE(OpenFromTheBar());
+    EXPECT_EQ(3u, List()->GetItemCount()) << "Ada, the rival and the player";
+    ASSERT_NE(nullptr, Row("901"));
+    EXPECT_EQ("Rival Robo", In<ZoGUILabel>("901", "lab_name")->GetTextA());
+    EXPECT_EQ("20", In<ZoGUILabel>("901", "lab_level")->GetTextA());
+    EXPECT_EQ(5, Heart("901")) << "no heart goes to a rival";
+    // Whatever its heart switch says, and also after the frame refresh.
+    Player()->SetHeartControl("901", true);
+    Frames(1);
+    EXPECT_EQ(5, Heart("901"));
+    ClearEvents();
+    ASSERT_TRUE(TapHeart("901"));
+    EXPECT_TRUE(Sent(171).empty());
+    EXPECT_FALSE(Visible(In<ZoGUIPanel>("901", "Panel_LoadingHeart")));
+}
+
 TEST_F(SendHeart, ElevenFriendsAndThePlayerMakeTwelveRowsOnOnePage) {
     std::string error;
     ASSERT_TRUE(Sample().LoadText("friends.json", Friends(11), &error)) << error;
