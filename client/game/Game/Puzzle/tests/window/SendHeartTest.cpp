@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
+#include "GameNetHandler.h"
 #include "LevelModeTestSupport.h"
 #include "PageTouch.h"
 #include "PuzzleCommonDownImpl.h"
@@ -262,6 +263,22 @@ TEST_F(SendHeart, AComputerRivalIsRankedWithNoHeartToSend) {
     ASSERT_TRUE(TapHeart("901"));
     EXPECT_TRUE(Sent(171).empty());
     EXPECT_FALSE(Visible(In<ZoGUIPanel>("901", "Panel_LoadingHeart")));
+}
+
+TEST_F(SendHeart, ThirtyOneRankedEntriesStillMakeThirtyRows) {
+    // Otto stands on map 2 but ranks on the second page: the friends who reached map 2 (1213) add
+    // him to the thirty entries of the first ranking page.
+    Sample().levelWorld.friendStages.push_back({"FRIEND0041", 12, ""});
+    ASSERT_TRUE(OpenFromTheBar());
+    const auto& entries = Player()->GetPuzzleSystem().GetRankEntries();
+    ASSERT_EQ(30u, entries.size());
+    VeyGame::GameNetHandler::GetInstance()->ReqSmallMapFriends(2, 0);
+    Frames(3);
+    ASSERT_EQ(31u, entries.size());
+    Post(138);
+    EXPECT_EQ(30u, List()->GetItemCount());
+    EXPECT_EQ("30", List()->mUserText);
+    EXPECT_TRUE(Visible(List()->mTailItem)) << "more pages follow";
 }
 
 TEST_F(SendHeart, ElevenFriendsAndThePlayerMakeTwelveRowsOnOnePage) {
