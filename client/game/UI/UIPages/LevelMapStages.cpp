@@ -99,7 +99,9 @@ void ChangePuzzleBtnBackFrame(ZoGUIButton* button, bool current) {
 }
 
 bool HeartReady(Player& player, const LocalPlayerInfo* entry) {
-    return entry != nullptr && !entry->IsNpc() && player.GetHeartControl(entry->openId) &&
+    // The own entry keeps its 2 or 3: no heart goes to oneself.
+    return entry != nullptr && !entry->IsNpc() && entry->openId != player.GetOpenId() &&
+           player.GetHeartControl(entry->openId) &&
            entry->sendticketcd <= player.GetServerMoniTime();
 }
 

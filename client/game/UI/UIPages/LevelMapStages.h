@@ -44,7 +44,8 @@ LocalPlayerInfo* FriendOn(int stage);
 // pair ("Frame_5"/"Frame_114" and "Frame_4"/"Frame_120" of the map sprites, "RedPress"/"PurplePress"
 // of the activity's); a pressed frame of no pair is cleared.
 void ChangePuzzleBtnBackFrame(ZoGUIButton* button, bool current);
-// Whether a heart can go to entry now: a friend, not a rival, accepting hearts, cool-down over.
+// Whether a heart can go to entry now: a friend (not the own entry), not a rival, accepting
+// hearts, cool-down over.
 bool HeartReady(Player& player, const LocalPlayerInfo* entry);
 // Blocks or frees a map: its touch blocker shown or hidden at once, the top bar's buttons (through
 // the window component, when there is one) and game event 456 with the flag.

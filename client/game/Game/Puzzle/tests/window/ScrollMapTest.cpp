@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
+#include "GameNetHandler.h"
 #include "LevelModeTestSupport.h"
 #include "PageTouch.h"
 #include "PuzzleDetailImpl.h"
@@ -224,6 +225,33 @@ TEST_F(ScrollMap, HeartStatesFollowTheFriendsSwitchAndCoolDown) {
     Post(157, std::string("FRIEND0001"), std::int32_t(0));
     EXPECT_EQ(1, Index(Stage(3)->m_PicCon_giveheart));
     EXPECT_TRUE(Active(Stage(3)->m_btn_giveheart));
+}
+
+TEST_F(ScrollMap, ThePlayersOwnEntryCarriesHeartState2Or3ByTheReceivingSwitch) {
+    // The small-map ranking names the player too: he stands on stage 6, where his avatar is.
+    Sample().levelWorld.friendStages.push_back({Sample().openId, 5, ""});
+    ASSERT_TRUE(EnterLevelMode());
+    StageUI* own = Stage(6);
+    ASSERT_NE(nullptr, own);
+    EXPECT_EQ(2, Index(own->m_PicCon_giveheart)) << "receiving hearts";
+    EXPECT_FALSE(Visible(own->m_PicCon_giveheart)) << "the own avatar shows no heart";
+    EXPECT_FALSE(Active(own->m_btn_giveheart));
+    EXPECT_EQ(0, Index(own->m_picc_AvatarBG));
+
+    // The receiving switch answered (705, then 157 for the own open id): 3 while off, 2 again on.
+    VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance();
+    hub->ReqControlHeartOp(false);
+    Frames(3);
+    ASSERT_FALSE(Player()->GetHeartControl(Sample().openId));
+    EXPECT_EQ(3, Index(own->m_PicCon_giveheart));
+    EXPECT_FALSE(Active(own->m_btn_giveheart)) << "the own button stays off";
+    Frames(1);
+    EXPECT_EQ(3, Index(own->m_PicCon_giveheart)) << "the frame refresh leaves the own icon";
+    Post(611);
+    EXPECT_EQ(3, Index(own->m_PicCon_giveheart)) << "and so does a full refresh";
+    hub->ReqControlHeartOp(true);
+    Frames(3);
+    EXPECT_EQ(2, Index(own->m_PicCon_giveheart));
 }
 
 TEST_F(ScrollMap, AStageOpensItsCardThroughTheWindowStack) {
