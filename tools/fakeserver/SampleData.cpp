@@ -404,10 +404,19 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             }
             if (fault.empty() && d.MailTypes().size() > 20) fault = "mails: more than 20 mail types";
         } else if (name == "shop.json") {
-            ReadList(root, "answers", 20, d.shopAnswers, &fault, [](ObjectReader& e, SampleShopAnswer& a) {
+            ObjectReader r(root, "shop", &fault);
+            ReadObjects(r, "answers", 20, d.shopAnswers, &fault, [](ObjectReader& e, SampleShopAnswer& a) {
                 e.Number("goodsId", a.goodsId);
                 e.Signed("result", a.result);
             });
+            ReadObjects(r, "storeProducts", 20, d.storeProducts, &fault, [](ObjectReader& e, SampleStoreProduct& p) {
+                e.Text("productId", p.productId);
+                e.Number("cents", p.cents);
+            });
+            r.Done();
+            for (const SampleStoreProduct& p : d.storeProducts) {
+                if (p.productId.empty() && fault.empty()) fault = "shop.storeProducts: a product needs its productId";
+            }
         } else if (name == "levelworld.json") {
             ReadLevelWorld(root, d.levelWorld, &fault);
         } else if (name == "leaders.json") {

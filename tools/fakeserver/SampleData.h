@@ -109,6 +109,13 @@ struct SampleShopAnswer {
     std::int32_t result = 0;
 };
 
+// One store product the sample world sells for diamonds (shop.json): the store's product id and its
+// price in hundredths, which the store stand-in of a test run answers.
+struct SampleStoreProduct {
+    std::string productId;
+    std::uint32_t cents = 0;
+};
+
 // The player that the fake game server serves, read from readable JSON files (player.json,
 // friends.json, notices.json, mail.json, levelworld.json, nearby.json, leaders.json in one folder). Defaults are those of a player who is not
 // new, has nothing waiting in the lobby and has no friends, notices or mail. Every key of a file is
@@ -185,6 +192,8 @@ struct SampleData {
     // ---- shop.json ----
     // Purchases of goods ids not listed succeed.
     std::vector<SampleShopAnswer> shopAnswers;
+    // The store products of the diamond page with their prices.
+    std::vector<SampleStoreProduct> storeProducts;
 
     // Put before every friend's head path in the rank rows (a test's avatar peer); empty: the path alone.
     std::string headBase;

@@ -37,6 +37,9 @@ TEST(SampleData, TheShippedSampleReadsWhole) {
     EXPECT_EQ((std::vector<std::uint32_t>{1, 2}), data.MailTypes());
     EXPECT_EQ(4u, data.MailCount(1));
     EXPECT_EQ(3u, data.MailCount(2));
+    ASSERT_EQ(3u, data.storeProducts.size()) << "the store products the diamond page sells";
+    EXPECT_EQ("vg.diamonds.980", data.storeProducts[2].productId);
+    EXPECT_EQ(9800u, data.storeProducts[2].cents);
 }
 
 TEST(SampleData, BadFilesAreRefusedWithFileAndKeyAndChangeNothing) {
@@ -65,6 +68,8 @@ TEST(SampleData, BadFilesAreRefusedWithFileAndKeyAndChangeNothing) {
         {"nearby.json", R"({"players": [{"openId": "N1", "sex": "m"}]})", "nearby.json: players[0].sex must be a whole number"},
         {"notices.json", R"([])", "notices.json: notices must be an object"},
         {"mail.json", R"({"mails": 3})", "mail.json: mails must be a list of at most 50"},
+        {"shop.json", R"({"storeProducts": [{"cents": 600}]})", "shop.json: shop.storeProducts: a product needs"},
+        {"shop.json", R"({"storeProducts": [{"productId": "p", "price": 6}]})", "shop.json: shop.storeProducts[0].price is not"},
         {"other.json", R"({})", "other.json: is not a sample file"},
     };
     for (const Row& row : rows) {

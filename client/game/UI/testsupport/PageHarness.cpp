@@ -34,6 +34,7 @@
 #include "PlayerUrlUtil.h"
 #include "PopupGUI.h"
 #include "ServerConfig.h"
+#include "StoreProducts.h"
 #include "SoundConfig.h"
 #include "TranslationConfig.h"
 #include "UrlOpener.h"
@@ -171,6 +172,7 @@ void PageHarness::TearDown() {
     MainQueue::Get()->reset();
     UserDefaults::ResetStandardUserDefaults();
     UrlOpener::Get()->reset();
+    StoreProducts::Get()->Reset();
     mAvatars.reset();
     mServer.reset();
 }
@@ -249,6 +251,10 @@ void PageHarness::StoreLoginRecord() {
 
 void PageHarness::ServeSample() {
     mServer->UseSampleData(mSample);
+    // The store stand-in prices the products the sample world sells, as the store would.
+    StoreProducts* store = StoreProducts::Get();
+    store->ClearProducts();
+    for (const SampleStoreProduct& product : mSample.storeProducts) store->SetProduct(product.productId, product.cents / 100.0);
     HttpTestServer::Reply head;
     const std::string picture = HeadPicture();
     head.chunks = {"HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + std::to_string(picture.size()) +

@@ -43,15 +43,13 @@ using PageTest::PageHarness;
 class BuyShopPageTest : public PageHarness {
 protected:
     void SetUp() override {
+        // The store control asks the store again in each run.
+        CIapControl::getInstance()->Reset();
         PageHarness::SetUp();
-        // The store stand-in knows the sample's three products.
-        StoreProducts::Get()->SetProduct("vg.diamonds.60", 6.0);
-        StoreProducts::Get()->SetProduct("vg.diamonds.300", 30.0);
-        StoreProducts::Get()->SetProduct("vg.diamonds.980", 98.0);
     }
     void TearDown() override {
         CvPayUtil::GetIns()->Clear();
-        StoreProducts::Get()->Reset();
+        CIapControl::getInstance()->Reset();
         PageHarness::TearDown();
     }
 
@@ -85,6 +83,15 @@ protected:
         std::snprintf(text, sizeof text, "%d-%d-%d %d-%d-%d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
                       parts.tm_hour, parts.tm_min, parts.tm_sec);
         return text;
+    }
+
+    // Whether the store's list-error box is queued.
+    bool ListErrorShown() {
+        const std::vector<std::string> listError{Text(500003)};
+        for (const PageTest::Box& box : Boxes()) {
+            if (box.texts == listError) return true;
+        }
+        return false;
     }
 
     // Promotion end texts and mail dates are local times: one zone for every run.
@@ -304,6 +311,28 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     EXPECT_TRUE(PageRows::RowShown(tagged, "lab_buydiamondtag2"));
     Frames(1);
     EXPECT_TRUE(Snapshot("buyshop-diamonds"));
+}
+
+TEST_F(BuyShopPageTest, TheDiamondPageListsThePricesOfTheProductsTheStoreKnows) {
+    // The store stand-in answers the products the sample world sells.
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
+    Frames(2);
+    EXPECT_FALSE(ListErrorShown());
+    ZoGUIListBoxAdvItem* row = PageRows::Row(Shop()->m_ListBoxCol_Diamond, 2);
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ(CIapControl::FormatPrice(98.0), PageRows::RowText(row, "lab_rmbicon"));
+}
+
+TEST_F(BuyShopPageTest, AFailedProductListShowsTheStoresListErrorBox) {
+    StoreProducts::Get()->SetRequestFailure(-1009, "The network is down.");
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
+    Frames(2);
+    EXPECT_TRUE(ListErrorShown());
+    ZoGUIListBoxAdvItem* row = PageRows::Row(Shop()->m_ListBoxCol_Diamond, 2);
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ("", PageRows::RowText(row, "lab_rmbicon")) << "no price without the store";
 }
 
 TEST_F(BuyShopPageTest, ADiamondRowsBuyGoesToTheStoreControl) {
