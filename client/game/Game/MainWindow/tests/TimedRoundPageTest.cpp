@@ -16,11 +16,18 @@
 #include "GameCenter.h"
 #include "GameNetHandler.h"
 #include "MatchSystem.h"
+#include "MainWindow.h"
 #include "PageHarness.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "Player.h"
 #include "PlayerData.h"
+#include "App/App.h"
+#include "BoardController.h"
+#include "SimpleGenerator.h"
+#include "FakeGameServer.h"
+#include "FakePackages.h"
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
 #include "VeyGameUI.h"
@@ -67,6 +74,77 @@ protected:
     int CountOf(std::int32_t id) const {
         const std::vector<std::int32_t> ids = EventIds();
         return static_cast<int>(std::count(ids.begin(), ids.end(), id));
+    }
+    static VeyGameAI* RoundRules() {
+        Talum::Entity* round = Talum::EntityManager::self != nullptr
+                                   ? Talum::EntityManager::self->GetLiveEntity("VeyGamePlayer")
+                                   : nullptr;
+        return round != nullptr ? dynamic_cast<VeyGameAI*>(round->GetComponent(Talum::kFamilyAI)) : nullptr;
+    }
+    static WorldLoader* Loader() { return Game::self->GetWorldLoader(); }
+    template <class Pred>
+    bool FramesUntil(Pred pred, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (pred()) return true;
+            Frames(1);
+        }
+        return pred();
+    }
+    // Signs in, enters the lobby and starts a round with its start button (to the item page, then
+    // the item page's own); the round's rules once the round page shows, else null.
+    VeyGameAI* StartRoundFromTheLobby() {
+        EXPECT_TRUE(SignIn());
+        EXPECT_TRUE(EnterWorld(LOAD_MAINWINDOW));
+        EXPECT_TRUE(Settle());
+        auto* lobby = ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, false));
+        if (lobby == nullptr) return nullptr;
+        // The main page's start button leads to the item page, whose own starts the round.
+        for (ZoGUIControl* start : {static_cast<ZoGUIControl*>(lobby->mPages[0].start),
+                                    static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
+            ::testing::AssertionResult touchable = PageTest::Touchable(start, "btn_start");
+            EXPECT_TRUE(touchable);
+            if (!touchable) return nullptr;
+            PageTest::Tap(start);
+            EXPECT_TRUE(Settle());
+        }
+        const bool shown =
+            FramesUntil([] { return RoundRules() != nullptr && Page() != nullptr && Page()->mVisible; }, 900);
+        EXPECT_TRUE(shown) << "the round page shows; sent 600: " << Sent(600).size() << ", world "
+                           << Loader()->GetCurrentType();
+        return shown ? RoundRules() : nullptr;
+    }
+    static void Touch(std::uint16_t type, int x, int y, int prevX, int prevY) {
+        Talum::Singleton<Talum::App>::self->ProcessInput(type, 1, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                                                          static_cast<std::int16_t>(prevX), static_cast<std::int16_t>(prevY));
+    }
+    // A finger slides the first possible move's piece onto its neighbour, through the page.
+    bool PlayAMove(VeyGameAI& ai) {
+        ai.generator->CheckAliveCell();
+        const Board::AliveCell move = ai.generator->GetAliveCell();
+        if (move.cell.row < 0) return false;
+        const Board::GPosition to = ai.boardController->GetNeighbor(move.cell, move.direction);
+        const VeyGameConfig* config = VeyRound::Config();
+        const auto a = config->GridToWorld(move.cell.row, move.cell.col);
+        const auto b = config->GridToWorld(to.row, to.col);
+        const int ax = static_cast<int>(a.first), ay = static_cast<int>(a.second);
+        const int bx = static_cast<int>(b.first), by = static_cast<int>(b.second);
+        Touch(Talum::App::kTouchDown, ax, ay, ax, ay);
+        Frames(1);
+        Touch(Talum::App::kTouchMove, (ax + bx) / 2, (ay + by) / 2, ax, ay);
+        Frames(1);
+        Touch(Talum::App::kTouchMove, bx, by, (ax + bx) / 2, (ay + by) / 2);
+        Frames(1);
+        Touch(Talum::App::kTouchUp, bx, by, bx, by);
+        return true;
+    }
+    static bool Resting(const VeyGameAI& ai) {
+        return ai.status != RoundStatus::Playing || ai.playStatus == VeyGameAI::Input;
+    }
+    // Runs the round's clock out and waits for the keep-life offer.
+    bool TimeOverToTheOffer(VeyGameAI& ai) {
+        if (!FramesUntil([&] { return Resting(ai); }, 600)) return false;
+        ai.roundValues->remainTime = 0.01f;
+        return FramesUntil([&] { return ai.status == RoundStatus::WaitKeepLife && Shown("panel_TimeWalk"); }, 600);
     }
 };
 
@@ -462,6 +540,93 @@ TEST_F(TimedPageTest, TheDeveloperSpeedCyclesAndPlayStepsOneFrame) {
     GameCenter::self->mState = GameCenter::kRunning;
     page->SetDebugIsPause(false);
     EXPECT_EQ(1, glue->Count(281));
+}
+
+// A new player's round: the lobby's start button, ready-go, moves played by touches through the
+// display, the pause panel, time over, the offer declined, the closing bonus and the result scene.
+TEST_F(TimedRoundTest, ARoundFromTheLobbysStartButtonToTheResultScene) {
+    VeyGameAI* ai = StartRoundFromTheLobby();
+    ASSERT_NE(nullptr, ai);
+    EXPECT_EQ(1u, Sent(600).size());
+    ASSERT_TRUE(FramesUntil([] { return Page()->m_panel_ReadyAni->mVisible; }, 60));
+    Frames(8);
+    Snapshot("timed_round_readygo");
+    ASSERT_TRUE(FramesUntil([&] { return ai->status == RoundStatus::Playing; }, 150)) << "29 at the end of ready-go";
+    ASSERT_TRUE(FramesUntil([&] { return Resting(*ai); }, 300));
+
+    const int patches = ai->Counters().playerPatches;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(PlayAMove(*ai));
+        ASSERT_TRUE(FramesUntil([&] { return Resting(*ai); }, 600));
+    }
+    EXPECT_GT(ai->Counters().playerPatches, patches) << "the moves reached the board through the page";
+    EXPECT_GT(ai->roundValues->score, 0);
+    EXPECT_EQ(std::to_string(ai->roundValues->score), Label("label_jifen"));
+    Snapshot("timed_round_play");
+
+    ASSERT_TRUE(FramesUntil([this] { return Shown("btn_pause"); }, 30));
+    ASSERT_TRUE(Press("btn_pause"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shown("panel_Pause"));
+    EXPECT_TRUE(Game::self->mPaused);
+    Snapshot("timed_round_pause");
+    ASSERT_TRUE(Press("btn_continue"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Game::self->mPaused);
+
+    ASSERT_TRUE(TimeOverToTheOffer(*ai));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ("+10@", Label("lab_PopQu"));
+    Snapshot("timed_round_offer");
+    ASSERT_TRUE(Press("btn_cancel"));
+    ASSERT_TRUE(FramesUntil([] { return Loader()->GetCurrentType() == LOAD_ACCOUNTS; }, 3000))
+        << "the closing bonus ends in the result scene";
+    EXPECT_TRUE(Sent(606).empty());
+}
+
+TEST_F(TimedRoundTest, BoughtSecondsLetPlayGoOnAndAShortPurchaseBringsTheShopGuide) {
+    VeyGameAI* ai = StartRoundFromTheLobby();
+    ASSERT_NE(nullptr, ai);
+    ASSERT_TRUE(FramesUntil([&] { return ai->status == RoundStatus::Playing; }, 150));
+    Me()->SetDiamond(50);
+    ASSERT_TRUE(TimeOverToTheOffer(*ai));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_use"));
+    ASSERT_TRUE(FramesUntil([&] { return ai->status == RoundStatus::Playing; }, 120)) << "the seconds were bought";
+    EXPECT_EQ(1u, Sent(606).size());
+    EXPECT_NEAR(10.5f, ai->roundValues->remainTime, 0.5f);
+    EXPECT_FALSE(Shown("pan_MoreTips"));
+
+    // The next offer's purchase comes back short of diamonds: the shop guide.
+    Server().SetReply(606, [](const PkgCS::CSPKG& request) {
+        const PkgCS::CSBuyTimeInBattleReq asked = request.body.CSBuyTimeInBattleReq;
+        return std::vector<FakeGameServer::Step>{{FakePackages::Package(607, request.head.sequence, "", [&](PkgCS::CSPKGBody& body) {
+            body.CSBuyTimeInBattleRes.result = static_cast<std::uint32_t>(-2);
+            body.CSBuyTimeInBattleRes.request = asked;
+        })}};
+    });
+    ASSERT_TRUE(TimeOverToTheOffer(*ai));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_use"));
+    ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 120));
+    ASSERT_TRUE(AnswerBox(0));
+    ASSERT_TRUE(FramesUntil([this] { return Shown("pan_DiaNotEnough"); }, 60));
+}
+
+TEST_F(TimedRoundTest, QuitInAMatchGivesTheStakeBackAndGoesToTheLobby) {
+    VeyGameAI* ai = StartRoundFromTheLobby();
+    ASSERT_NE(nullptr, ai);
+    ASSERT_TRUE(FramesUntil([&] { return ai->status == RoundStatus::Playing; }, 150));
+    ASSERT_TRUE(FramesUntil([this] { return Shown("btn_pause"); }, 30));
+    ASSERT_TRUE(Press("btn_pause"));
+    Frames(1);
+    EXPECT_TRUE(Press("btn_quit"));
+    EXPECT_EQ(LOAD_GAME, Loader()->GetCurrentType()) << "ignored while the panel animates";
+    ASSERT_TRUE(Settle());
+    Me()->GetMatchSystem()->mBetState = 0;
+    ASSERT_TRUE(Press("btn_quit"));
+    EXPECT_EQ(1, Me()->GetMatchSystem()->mBetState) << "the match is idle before the lobby loads";
+    ASSERT_TRUE(FramesUntil([] { return Loader()->GetCurrentType() == LOAD_MAINWINDOW; }, 600));
 }
 
 }  // namespace
