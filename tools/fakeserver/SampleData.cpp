@@ -190,6 +190,21 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         l.Number("newPlayerGiftDays", d.newPlayerGiftDays);
         l.Number("challengesReceived", d.challengesReceived);
     });
+    r.Object("round", [&](ObjectReader& o) {
+        o.Number("timePrice", d.roundTimePrice);
+        o.Number("timeSeconds", d.roundTimeSeconds);
+        o.Number("facePrice", d.roundFacePrice);
+        o.Number("faceFree", d.roundFaceFree);
+        o.Number("offerMinScore", d.roundOfferMinScore);
+        o.Text("buyTime", d.roundBuyTime);
+        o.Text("changeFace", d.roundChangeFace);
+        o.Number("bonusGoldLimit", d.bonusGoldLimit);
+    });
+    for (const std::string* answer : {&d.roundBuyTime, &d.roundChangeFace}) {
+        if (fault->empty() && *answer != "accept" && *answer != "short" && *answer != "refuse") {
+            *fault = "player.round.buyTime and changeFace must be accept, short or refuse";
+        }
+    }
     r.Done();
 }
 

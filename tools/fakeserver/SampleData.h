@@ -167,6 +167,17 @@ struct SampleData {
     std::uint32_t activityDot = 0;     // the activity centre's red dot (755)
     std::uint32_t newPlayerGiftDays = 0;  // days the new-player gift stays valid (attribute 43 in 253)
     std::uint32_t challengesReceived = 0;  // open PvP challenges from the first friends (472)
+    // "round": the keep-life offer a timed round's start (601) carries, what the offer's purchases
+    // answer ("accept", "short": short of diamonds, -2; "refuse": -1) and the bonus stage's gold limit
+    // (1270). A time price or face price of 0 offers none of that kind.
+    std::uint32_t roundTimePrice = 5;
+    std::uint32_t roundTimeSeconds = 10;
+    std::uint32_t roundFacePrice = 0;
+    std::uint32_t roundFaceFree = 0;
+    std::uint32_t roundOfferMinScore = 0;
+    std::string roundBuyTime = "accept";
+    std::string roundChangeFace = "accept";
+    std::uint32_t bonusGoldLimit = 1200;
 
     // ---- friends.json, notices.json, mail.json ----
     // The friends in any order; the rank pages (30 rows each) hold them and the player by score.

@@ -9,7 +9,7 @@ Writes under the resources folder:
 - UI/Sprite/Game/UI_icon_Ingame.zoSprite (the boss drops "BossDrop_Item_Coin", "_Diamond", "_Pet" and
   "BossDrop_Item_Prop_N");
 - the action files Game/Action/effect_bomb, effect_supermode, Pet_effect, PetSkill_1, PetSkill_2,
-  DirectInjury_1, peticon and tips, and UI/Action/Menu/pet and UI_icon_ingame;
+  DirectInjury_1, peticon and tips, and UI/Action/Menu/pet, UI_icon_ingame and shou (the hint hand);
 - the crash effect's bursts ("crash3", which carries the key-frame event "PetDead", "smile",
   "dizziness", "timeextend"), appended to the effect file Game/Action/Effect.zoAction that veygen.py
   writes before this runs.
@@ -218,12 +218,14 @@ def main():
         ("missile_fire_down", False, [part_moving(SHEET_FRAMES, MISSILE, [(0, 0, 0, 1.0, 1.0), (6, 0, 600, 1.0, 1.0)])]),
         looping("missile_fire_left", MISSILE), looping("missile_fire_right", MISSILE),
         once("bomb_explode", RING, [(0, 1.0, 1.0), (2, 3.0, 0.8), (4, 4.0, 0.0)]),
-        ("windmill_fly", False, [part_moving(SHEET_FRAMES, WINDMILL, [(0, 0, 0, 2.0, 1.0), (8, 600, 0, 2.0, 1.0)])])]))
+        ("windmill_fly", False, [part_moving(SHEET_FRAMES, WINDMILL, [(0, 0, 0, 2.0, 1.0), (8, 600, 0, 2.0, 1.0)])]),
+        # The cross bomb's flights from its button to a cell (the head-up display moves them).
+        looping("missile_fly", MISSILE, [(0, 1.2, 1.0), (2, 1.4, 1.0)]), looping("ghost_fly", STAR)]))
     write(os.path.join(action, "effect_supermode.zoAction"), actor_file([looping("superEffect", RING,
                                                                                  [(0, 8.0, 0.4), (4, 9.0, 0.2)])]))
     append_actors(os.path.join(action, "Effect.zoAction"),
                   [once("crash3", RING, event="PetDead"), once("smile", STAR), once("dizziness", STAR),
-                   once("timeextend", COIN)])
+                   once("timeextend", COIN), looping("gold2", COIN, [(0, 1.0, 1.0), (2, 1.2, 1.0)])])
     write(os.path.join(action, "peticon.zoAction"), actor_file(
         [looping("Pet_Block_Normal_Anim", GIFT), once("Pet_Block_Crush_Anim", RING),
          once("peticon_pow1", POWER), looping("peticon_pow2", POWER), once("peticon_pow3", RING)]))
@@ -259,7 +261,15 @@ def main():
                      for k in (1, 2, 3)])
     write(os.path.join(menu, "UI_icon_ingame.zoAction"), actor_file(
         [looping("Life_Bar_Anim", BAR_FRAME, [(0, 1.0, 1.0), (1, 1.0, 1.0)]),
-         looping("Life_Anim", BAR_FILL, [(0, 1.0, 1.0), (1, 1.0, 1.0)])]))
+         looping("Life_Anim", BAR_FILL, [(0, 1.0, 1.0), (1, 1.0, 1.0)]),
+         # The head-up display's last-five-seconds light.
+         looping("timeoverlight", RING, [(0, 6.0, 0.8), (4, 7.0, 0.3), (8, 6.0, 0.8)])]))
+    # The hint hand: a disc nodding towards the move's direction (left, right, up, down).
+    hand = [("left", -1, 0), ("right", 1, 0), ("top", 0, -1), ("down", 0, 1)]
+    write(os.path.join(menu, "shou.zoAction"), actor_file(
+        [(name, True, [part_moving(SHEET_FRAMES, DISC, [(0, 0, 0, 1.0, 0.9), (4, 24 * dx, 24 * dy, 0.9, 0.9),
+                                                        (8, 0, 0, 1.0, 0.9)])])
+         for name, dx, dy in hand]))
 
 
 if __name__ == "__main__":

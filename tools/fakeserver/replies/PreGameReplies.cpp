@@ -1,5 +1,7 @@
 // What the lobby asks before and around a round: the round start from the item page, 600 (a timed
-// round) and 1269 (a classic bonus stage), each accepted with a battle id; the random item's roll
+// round, with the sample's keep-life offer), the offer's permission and purchases (604, 606, 608, as
+// the sample answers them) and 1269 (a classic bonus stage with its gold limit), each accepted with a
+// battle id; the random item's roll
 // (425): the player's new random-item record (attribute 17) with the drawn item, then the
 // accepted reply; the invite permission (720), granted with three invites left and no reward; a
 // recall of a lapsed friend (810), accepted for him; and the challenges and matches: the
@@ -33,18 +35,62 @@ constexpr std::uint32_t kDraws[] = {3, 5, 1};
 
 }  // namespace
 
-void AddPreGameReplies(FakeGameServer& server, const SampleData&) {
-    server.AddReply(600, [](Request request) {
-        return Steps{Answer(request, 601, [](PkgCS::CSPKGBody& body) {
-            body.CSBattleStartRes.result = 0;
-            body.CSBattleStartRes.battleId = kBattleId;
+void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
+    // The timed round: its start with the keep-life offer of the sample, the offer's permission
+    // (604), its purchases (606 added seconds, 608 a face change) answered as the sample says, and
+    // the bonus stage's start with its gold limit.
+    const auto round = std::make_shared<const SampleData>(sample);
+    server.AddReply(600, [round](Request request) {
+        return Steps{Answer(request, 601, [round](PkgCS::CSPKGBody& body) {
+            PkgCS::CSBattleStartRes& start = body.CSBattleStartRes;
+            start.result = 0;
+            start.battleId = kBattleId;
+            start.buyTimePrice = round->roundTimePrice;
+            start.buyTimeSeconds = round->roundTimePrice != 0 ? round->roundTimeSeconds : 0;
+            start.buyTimeIndex = 1;
+            start.keepLifeMinScore = round->roundOfferMinScore;
+            start.changeFaceOffer = round->roundFacePrice != 0 || round->roundFaceFree != 0 ? 1 : 0;
+            start.changeFacePrice = round->roundFacePrice;
+            start.freeChangeFace = static_cast<std::uint16_t>(round->roundFaceFree != 0 ? 1 : 0);
         })};
     });
-    server.AddReply(1269, [](Request request) {
+    server.AddReply(604, [](Request request) {
+        const std::uint32_t battle = request.body.CSTryRechargeInBattleReq.battleId;
+        return Steps{Answer(request, 605, [battle](PkgCS::CSPKGBody& body) {
+            body.CSTryRechargeInBattleRes.value1 = battle;
+            body.CSTryRechargeInBattleRes.result = 0;
+        })};
+    });
+    const auto outcome = [](const std::string& answer) -> std::uint32_t {
+        if (answer == "short") return static_cast<std::uint32_t>(-2);
+        if (answer == "refuse") return static_cast<std::uint32_t>(-1);
+        return 0;
+    };
+    server.AddReply(606, [round, outcome](Request request) {
+        const PkgCS::CSBuyTimeInBattleReq asked = request.body.CSBuyTimeInBattleReq;
+        return Steps{Answer(request, 607, [round, outcome, asked](PkgCS::CSPKGBody& body) {
+            PkgCS::CSBuyTimeInBattleRes& bought = body.CSBuyTimeInBattleRes;
+            bought.result = outcome(round->roundBuyTime);
+            bought.request = asked;
+            // The next offer: one more purchase, one diamond dearer.
+            bought.buyTimeIndex = asked.buyIndex + 1;
+            bought.buyTimePrice = round->roundTimePrice + 1;
+            bought.buyTimeSeconds = round->roundTimeSeconds;
+        })};
+    });
+    server.AddReply(608, [round, outcome](Request request) {
+        const PkgCS::CSChangeFaceInBattleReq asked = request.body.CSChangeFaceInBattleReq;
+        return Steps{Answer(request, 609, [round, outcome, asked](PkgCS::CSPKGBody& body) {
+            body.CSChangeFaceInBattleRes.result = outcome(round->roundChangeFace);
+            body.CSChangeFaceInBattleRes.request = asked;
+        })};
+    });
+    server.AddReply(1269, [round](Request request) {
         const std::uint64_t stage = request.body.CSBonusStageStartReq.bonusStageId;
-        return Steps{Answer(request, 1270, [stage](PkgCS::CSPKGBody& body) {
+        return Steps{Answer(request, 1270, [stage, round](PkgCS::CSPKGBody& body) {
             body.CSBonusStageStartRes.result = 0;
             body.CSBonusStageStartRes.bonusStageId = stage;
+            body.CSBonusStageStartRes.maxGoldCoins = round->bonusGoldLimit;
         })};
     });
     auto rolls = std::make_shared<std::size_t>(0);

@@ -452,14 +452,8 @@ void VeyGameAI::InitAllTimer() {
 
 void VeyGameAI::OnGo() {
     clockRunning = true;
-    if (IsMatch()) {
-        // A real-time match talks to the round page directly.
-        PanelCenter* panels = PanelCenter::self;
-        auto* page = panels != nullptr ? ZoDynamicCast<VeyGameUIImp>(panels->GetPanel(PanelType_VeyGameUI, true)) : nullptr;
-        if (page != nullptr) page->mRoundComponent = this;
-    } else {
-        VeyRound::PostToGUI(kHudRoundGo);
-    }
+    // A real-time match keeps its pause button hidden.
+    if (!IsMatch()) VeyRound::PostToGUI(kHudRoundGo);
     generator->CheckAliveCell();
     const size_t moves = generator->moveCells.size() + generator->bombCells.size() + generator->specialDropCells.size();
     SetTimer(2, moves == 1 ? hintDelayOneMove : hintDelayNormal);

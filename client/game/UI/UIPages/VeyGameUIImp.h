@@ -1,19 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "VeyWindow.h"
+#include "VeyGameUIDesign.h"
 
-namespace Talum {
-class Component;
-}
+class Zo2DSActorRef;
 
 namespace VeyGame {
 
-// Kinds of item flying from the board to the page.
+class FlyActorRef;
+class VeyGameUI;
+
+// Kinds of item flying between the board and the page.
 enum FlyItemType : std::int32_t {
     FlyTimeIcon = 1,
     FlyCoin = 2,
@@ -23,129 +24,154 @@ enum FlyItemType : std::int32_t {
     FlyBonusGold = 6,
 };
 
-// Told by the page when a flown item lands; the round component that the page serves is one.
+// Told by the page when a flown item lands; the round's page glue is one.
 class FlyItemLandedListener {
 public:
     virtual ~FlyItemLandedListener() = default;
     virtual void OnFlyItemAnimOver(FlyItemType kind) = 0;
 };
 
-// The timed round's page (page type 2). It draws nothing of its own yet: it keeps the time-bar
-// refreshes and the super-mode light calls the round's timers make, in order, and the name of every
-// other call in mCalls. So that a round runs to its end, its ready-go and time-over displays answer
-// with TimedRoundGo (29) and TimedRoundTryLastBlik (30), and a flown item lands at the round
-// component, each on the page's next update, never inside the call.
-class VeyGameUIImp : public VeyWindow {
+// The timed round's head-up display (page type 2). It shows what the page glue, the round timers
+// and the rules hand it and answers with game events: 29 at the end of ready-go, 30 after time over
+// (at the end of its animation or after 3 s), 33 and 34 from the keep-life offer, 73 on a power
+// step, 74 around the pause panel, 81 from the cross bomb, 223 after a chess marker.
+class VeyGameUIImp : public VeyGameUIDesign {
 public:
     static const ZoRTTI sRTTI;
-    // The places the round's layers ask for ("pan_Pet", "pan_Boss", "pan_Block", ...).
-    static constexpr const char* kLayout = "UI/Layout/Game/Vey_GameUI.zoLayout";
+    // Flying items the page owns; at most this many fly at once.
+    static constexpr int kFlyItems = 49;
 
-    // Loads the layout into the desktop; null when it cannot be loaded.
-    static ZoGUIWindow* CreateInstance();
-    // The desktop's factory.
-    static ZoGUIWindow* Create() { return new VeyGameUIImp(); }
-
-    enum class Refresh { ComboTime, SuperTime, PromptTime, SuperModeLight };
-    struct RefreshCall {
-        Refresh what;
-        float remaining;
-        float fraction;
+    struct FlyItem {
+        FlyItemType mType = static_cast<FlyItemType>(0);
+        FlyActorRef* mActor = nullptr;
     };
 
-    VeyGameUIImp() = default;
-    ~VeyGameUIImp() override = default;
+    VeyGameUIImp();
+    ~VeyGameUIImp() override;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // remaining in seconds, fraction of the full time left (0 to 1).
-    void RefreshComboTime(float remaining, float fraction) {
-        mRefreshCalls.push_back({Refresh::ComboTime, remaining, fraction});
-    }
-    void RefreshSuperTime(float remaining, float fraction) {
-        mRefreshCalls.push_back({Refresh::SuperTime, remaining, fraction});
-    }
-    void RefreshPromptTime(float remaining, float fraction) {
-        mRefreshCalls.push_back({Refresh::PromptTime, remaining, fraction});
-    }
-    // The combo time ran out.
-    void InitSuperModeLight() { mRefreshCalls.push_back({Refresh::SuperModeLight, 0.0f, 0.0f}); }
-
-    void SetGameNO(int number) { Note("SetGameNO " + std::to_string(number)); }
-    void ShowCrossBomb() { Note("ShowCrossBomb"); }
-    void HideCrossBomb() { Note("HideCrossBomb"); }
-    void EnableCrossBomb(bool enable) { Note(std::string("EnableCrossBomb ") + (enable ? "1" : "0")); }
-    void SetPower(int power) { Note("SetPower " + std::to_string(power)); }
-    void SetScore(int score) { Note("SetScore " + std::to_string(score)); }
-    void SetCoin(int coins) { Note("SetCoin " + std::to_string(coins)); }
-    void SetGoldCoinInBonusStage(int coins) { Note("SetGoldCoinInBonusStage " + std::to_string(coins)); }
-    void SetPauseVisible(bool visible) { Note(std::string("SetPauseVisible ") + (visible ? "1" : "0")); }
-    void ShowPause() { Note("ShowPause"); }
-    void HidePause() { Note("HidePause"); }
-    void InGameOut() { Note("InGameOut"); }
-    void GameOut() { Note("GameOut"); }
-    // remaining in seconds, fraction of the round left (0 to 1).
-    void RefreshTime(float remaining, float fraction) {
-        (void)fraction;
-        Note("RefreshTime " + std::to_string(static_cast<int>(remaining)));
-    }
-    void AddFlyActorRef(FlyItemType kind, int row, int column) {
-        Note("AddFlyActorRef " + std::to_string(kind) + " " + std::to_string(row) + " " + std::to_string(column));
-        mLandings.push_back(kind);
-    }
-    void ShowSuperModel(float seconds) { Note("ShowSuperModel " + std::to_string(static_cast<int>(seconds * 10))); }
-    void HideSuperModel() { Note("HideSuperModel"); }
-    void TurnOnSMLight(int count) { Note("TurnOnSMLight " + std::to_string(count)); }
-    void ShowAddTime() { Note("ShowAddTime"); }
-    void PlayReadyGo() {
-        Note("PlayReadyGo");
-        mAnswers.push_back(29);
-    }
-    void PlayTimeOver() {
-        Note("PlayTimeOver");
-        mAnswers.push_back(30);
-    }
-    void PlayLastBlik() { Note("PlayLastBlik"); }
-    void PlayChessUIAnim(int rows) { Note("PlayChessUIAnim " + std::to_string(rows)); }
-    void HideChessUIAnim() { Note("HideChessUIAnim"); }
-    void PlaySlowTime(int seconds) { Note("PlaySlowTime " + std::to_string(seconds)); }
-    void HideSlowTime() { Note("HideSlowTime"); }
-    void ShowHandTips(int row, int column, int direction) {
-        Note("ShowHandTips " + std::to_string(row) + " " + std::to_string(column) + " " + std::to_string(direction));
-    }
-    void HideHandTips() { Note("HideHandTips"); }
-    void ShowAddTimeTips(int price, int seconds) {
-        Note("ShowAddTimeTips " + std::to_string(price) + " " + std::to_string(seconds));
-    }
-    void ShowChangeFaceTips(bool free, int price) {
-        Note(std::string("ShowChangeFaceTips ") + (free ? "1 " : "0 ") + std::to_string(price));
-    }
-    void HideKeepLifeTips() { Note("HideKeepLifeTips"); }
-    void ShowShopGuide() { Note("ShowShopGuide"); }
-    void ShowDiamondWarning() { Note("ShowDiamondWarning"); }
-    void PlayLifeKeepedAni() { Note("PlayLifeKeepedAni"); }
-    void ShowChangeColorToolsUIEffect() { Note("ShowChangeColorToolsUIEffect"); }
-
-    // What the page's own controls post (kind 10, to the AI manager): 29 at the end of ready-go,
-    // 30 after time over, 33 and 34 from the keep-life panel, 47 restart, 48 save, 73 power bar
-    // full, 74 pause panel shown (payload: board visible).
-    void PostPageEvent(std::int32_t id, void* data = nullptr);
-
-    // Gives the answers and landings queued before this update.
     void Update(float seconds) override;
+    void Render() override;
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    void OnEventHide(ZoGUIEventArgs& args) override;
+    void OnEventRenderBack(ZoGUIEventArgs& args) override;
+    void OnEventMouseDown(ZoGUIEventArgs& args) override;
+    void OnEventMouseRise(ZoGUIEventArgs& args) override;
+    void OnEventMouseClick(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
 
-    std::vector<RefreshCall> mRefreshCalls;
-    // The other calls, in order, each as its name and its int arguments.
-    std::vector<std::string> mCalls;
-    // The round component the page serves (not owned; null while no round runs).
-    Talum::Component* mRoundComponent = nullptr;
+    // ---- Counters ----
+    virtual void SetScore(int score);
+    virtual void SetCoin(int coins);
+    virtual void SetGoldCoinInBonusStage(int gold);
+    virtual void SetGameNO(int number);
+    // The power step check; the argument is not used.
+    virtual void SetPower(int power);
+    // remaining in seconds, fraction of the round left (0 to 1).
+    virtual void RefreshTime(float remaining, float fraction);
+    virtual void RefreshComboTime(float remaining, float fraction);
+    virtual void RefreshSuperTime(float remaining, float fraction);
+    virtual void RefreshPromptTime(float remaining, float fraction);
+
+    // ---- Super mode ----
+    virtual void InitSuperModeLight();
+    virtual void TurnOnSMLight(int n);
+    virtual void ShowSuperModel(float bonus);
+    virtual void HideSuperModel();
+
+    // ---- Pause, hints, cross bomb ----
+    virtual void ShowPause();
+    virtual void HidePause();
+    virtual void SetPauseVisible(bool visible);
+    // A hint arrow over a board cell; direction 1 left, 2 top, 4 right, 8 down.
+    virtual void ShowHandTips(int row, int column, int direction);
+    virtual void HideHandTips();
+    virtual void ShowCrossBomb();
+    virtual void HideCrossBomb();
+    virtual void EnableCrossBomb(bool enable);
+
+    // ---- Phases ----
+    virtual void PlayReadyGo();
+    virtual void PlayTimeOver();
+    virtual void PlayLastBlik();
+    virtual void ShowAddTime();
+    // To the result scene (the log-in scene without a player).
+    virtual void GameOut();
+    // To the lobby (the log-in scene without a player).
+    virtual void InGameOut();
+
+    // ---- Flying items ----
+    virtual void AddFlyActorRef(FlyItemType type, int row, int column);
+    static void PlayFlyAnim(Zo2DSActorRef* actor, int fileId, const std::string& actorName, bool loop);
+
+    // ---- Keep-life offer ----
+    virtual void ShowChangeFaceTips(bool free, int price);
+    virtual void ShowAddTimeTips(int price, int seconds);
+    virtual void HideKeepLifeTips();
+    virtual void ShowShopGuide();
+    virtual void ShowDiamondWarning();
+    virtual void PlayLifeKeepedAni();
+    void CbOnLifePanelShown(ZoGUIEventArgs& args);
+    void CbDoKeepLife(ZoGUIEventArgs& args);
+    void CbDoDiscardLife(ZoGUIEventArgs& args);
+    void CbDoGoShop(ZoGUIEventArgs& args);
+    void CbDoGiveupShop(ZoGUIEventArgs& args);
+    void CbOnShopGuideOver(ZoGUIEventArgs& args);
+    void CbOnDmdWarningOver(ZoGUIEventArgs& args);
+
+    // ---- Pet skills and skill effects ----
+    void setPetSkillPics();
+    void setEnePetSkillPics();
+    void HideSkillGridAni(int skillId);
+    virtual void PlaySlowTime(int percent);
+    virtual void HideSlowTime();
+    virtual void PlayChessUIAnim(int rowNumber);
+    virtual void HideChessUIAnim();
+    virtual void ShowChangeColorToolsUIEffect();
+
+    // ---- Developer controls ----
+    void SetDebugIsPause(bool pause);
+
+    // The round's page glue (not owned; null while no round runs).
+    VeyGameUI* mGameUI = nullptr;
+    bool mLastFiveOn = false;
+    int mPowerStep = 0;
+    int mSpeedDivisor = 1;
+    int mHiddenArrow = -1;
+    std::list<FlyItem*> mFlyPool;
+    std::list<FlyItem*> mFlying;
+    Zo2DSActorRef* mTimeOverLight = nullptr;
+    // Left, right, top, down.
+    Zo2DSActorRef* mHandArrows[4] = {nullptr, nullptr, nullptr, nullptr};
+    bool mTimeOverWait = false;
+    float mTimeOverDelay = 3.0f;
+    bool mGoShop = false;
+    float mKeepLifeElapsed = 0.0f;
+    float mKeepLifeTime = 0.0f;
+    bool mSlowTimeOn = false;
+    // Flights started while every item was in the air; they land at the next update.
+    std::vector<FlyItemType> mOverflowLandings;
+
+protected:
+    // A game event (kind 10) to the round entity (the glue's entity), to the AI manager or to the
+    // entity manager.
+    void PostToRound(std::int32_t id, void* data = nullptr);
+    static void PostToAI(std::int32_t id, void* data = nullptr);
+    static void PostToEntities(std::int32_t id, void* data = nullptr);
 
 private:
-    void Note(std::string call) { mCalls.push_back(std::move(call)); }
-
-    // Page events (29, 30) and flown items waiting for the next update.
-    std::vector<std::int32_t> mAnswers;
-    std::vector<FlyItemType> mLandings;
+    static Zo2DSActorRef* CreateActor(const char* folder, const char* file, const char* actor);
+    void HidePhasePanels();
+    void HideArrows();
+    void RefreshBar(ZoGUIProgressBar* bar, float remaining, float fraction);
+    void UpdateKeepLifeCountdown(float seconds);
+    void UpdateFlights(float seconds);
+    void OnDeveloperButton(ZoGUIControl* sender);
+    // The seven controls that go with the offer's decision.
+    void FinishOffer(std::int32_t event);
 };
 
 }  // namespace VeyGame

@@ -176,10 +176,32 @@ TEST(TimerManagerTest, TypesOutsideTheListAreIgnored) {
     }
 }
 
+// A head-up display without a layout that keeps the timers' refreshes in order.
+class TimerBarsPage : public VeyGameUIImp {
+public:
+    enum class Refresh { ComboTime, SuperTime, PromptTime, SuperModeLight };
+    struct RefreshCall {
+        Refresh what;
+        float remaining;
+        float fraction;
+    };
+    void RefreshComboTime(float remaining, float fraction) override {
+        mRefreshCalls.push_back({Refresh::ComboTime, remaining, fraction});
+    }
+    void RefreshSuperTime(float remaining, float fraction) override {
+        mRefreshCalls.push_back({Refresh::SuperTime, remaining, fraction});
+    }
+    void RefreshPromptTime(float remaining, float fraction) override {
+        mRefreshCalls.push_back({Refresh::PromptTime, remaining, fraction});
+    }
+    void InitSuperModeLight() override { mRefreshCalls.push_back({Refresh::SuperModeLight, 0.0f, 0.0f}); }
+    std::vector<RefreshCall> mRefreshCalls;
+};
+
 // The registry holding pages the test places; the round's page sits at type 2.
 class RoundPageTest : public ::testing::Test {
 protected:
-    using Refresh = VeyGameUIImp::Refresh;
+    using Refresh = TimerBarsPage::Refresh;
 
     class PlacedPanels : public PanelCenter {
     public:
@@ -197,11 +219,11 @@ protected:
     }
     std::vector<Refresh> Kinds() const {
         std::vector<Refresh> kinds;
-        for (const VeyGameUIImp::RefreshCall& call : mPage.mRefreshCalls) kinds.push_back(call.what);
+        for (const TimerBarsPage::RefreshCall& call : mPage.mRefreshCalls) kinds.push_back(call.what);
         return kinds;
     }
 
-    VeyGameUIImp mPage;
+    TimerBarsPage mPage;
     PlacedPanels* mPanels = nullptr;
 };
 
@@ -220,7 +242,7 @@ TEST_F(RoundPageTest, EachBarTimerRefreshesItsBarAfterEveryTick) {
         timer->mStopped = true;
         timer->UpdateTimer(0.5f);
         ASSERT_EQ(2u, mPage.mRefreshCalls.size()) << bar.first;
-        for (const VeyGameUIImp::RefreshCall& call : mPage.mRefreshCalls) {
+        for (const TimerBarsPage::RefreshCall& call : mPage.mRefreshCalls) {
             EXPECT_EQ(bar.second, call.what) << bar.first;
             EXPECT_EQ(1.5f, call.remaining) << bar.first;
             EXPECT_EQ(0.75f, call.fraction) << bar.first;

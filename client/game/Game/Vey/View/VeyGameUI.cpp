@@ -59,7 +59,7 @@ void VeyGameUI::OnFinalize() {
         effects->mRoundComponent = this;
     }
     if (VeyGameUIImp* page = ZoDynamicCast<VeyGameUIImp>(panels->GetPanel(PanelType_VeyGameUI, true))) {
-        page->mRoundComponent = this;
+        page->mGameUI = this;
         page->Show(false);
         page->BringToFront();
     }
@@ -67,7 +67,7 @@ void VeyGameUI::OnFinalize() {
 
 void VeyGameUI::OnDestroy() {
     if (VeyGameUIImp* page = RoundPage()) {
-        page->mRoundComponent = nullptr;
+        page->mGameUI = nullptr;
         page->Hide(false);
     }
     if (InGameEffectImp* effects = EffectPage()) {

@@ -31,7 +31,7 @@
 #include "VeyGameAI.h"
 #include "VeyGameAngle.h"
 #include "VeyGameConfig.h"
-#include "VeyGameUIImp.h"
+#include "RecordingRoundPage.h"
 #include "ZoCSSocketService.h"
 #include "ZoSocketManager.h"
 
@@ -173,7 +173,7 @@ public:
 
     // Made anew for every round, so requests are counted per round.
     std::unique_ptr<FakeGameServer> server;
-    VeyGameUIImp page;
+    RecordingRoundPage page;
     RoundPages* pages = nullptr;
     std::unique_ptr<ScriptedRound> round;
     VeyGameAI* ai = nullptr;

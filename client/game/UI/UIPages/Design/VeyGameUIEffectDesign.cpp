@@ -8,6 +8,15 @@
 
 using VeyGame::FindControl;
 
+namespace {
+
+// The praise panels wait hidden, left through their hide animation.
+void HideAnimated(ZoGUIControl* control) {
+    if (control != nullptr) control->Hide(true);
+}
+
+}  // namespace
+
 const ZoRTTI VeyGameUIEffectDesign::sRTTI("VeyGameUIEffectDesign", &VeyGame::VeyWindow::sRTTI);
 
 VeyGameUIEffectDesign::VeyGameUIEffectDesign()
@@ -33,13 +42,17 @@ ZoGUIWindow* VeyGameUIEffectDesign::Create() { return new VeyGame::InGameEffectI
 void VeyGameUIEffectDesign::OnLoadChildren(ZoGUIEventArgs& args) {
     VeyWindow::OnLoadChildren(args);
     m_pan_Ani_Combo = FindControl<ZoGUIPanel>(this, "pan_Ani_Combo");
-    m_lab_Combo = FindControl<ZoGUILabel>(this, "lab_Combo");
+    HideAnimated(m_pan_Ani_Combo);
+    m_lab_Combo = FindControl<ZoGUILabel>(m_pan_Ani_Combo, "lab_Combo");
     m_pan_effect_supermode = FindControl<ZoGUIPanel>(this, "pan_effect_supermode");
     m_pic_supermodeBG = FindControl<ZoGUIPicture>(this, "pic_supermodeBG");
     m_pan_Ani_Cool = FindControl<ZoGUIPanel>(this, "pan_Ani_Cool");
-    m_lab_Cool = FindControl<ZoGUILabel>(this, "lab_Cool");
+    HideAnimated(m_pan_Ani_Cool);
+    m_lab_Cool = FindControl<ZoGUILabel>(m_pan_Ani_Cool, "lab_Cool");
     m_pan_Ani_Perfect = FindControl<ZoGUIPanel>(this, "pan_Ani_Perfect");
-    m_lab_Perfect = FindControl<ZoGUILabel>(this, "lab_Perfect");
+    HideAnimated(m_pan_Ani_Perfect);
+    m_lab_Perfect = FindControl<ZoGUILabel>(m_pan_Ani_Perfect, "lab_Perfect");
     m_pan_Ani_Good = FindControl<ZoGUIPanel>(this, "pan_Ani_Good");
-    m_lab_Good = FindControl<ZoGUILabel>(this, "lab_Good");
+    HideAnimated(m_pan_Ani_Good);
+    m_lab_Good = FindControl<ZoGUILabel>(m_pan_Ani_Good, "lab_Good");
 }

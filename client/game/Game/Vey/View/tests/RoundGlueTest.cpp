@@ -17,7 +17,7 @@
 #include "VeyEvents.h"
 #include "VeyGameAI.h"
 #include "VeyGameUI.h"
-#include "VeyGameUIImp.h"
+#include "RecordingRoundPage.h"
 #include "VeyViewEvents.h"
 #include "ZoGUIPanel.h"
 
@@ -75,7 +75,7 @@ protected:
     }
 
     PlacedPanels* panels = nullptr;
-    VeyGameUIImp page;
+    RecordingRoundPage page;
     std::unique_ptr<Game> game;
     std::unique_ptr<Talum::Entity> round;
     VeyGameAI* ai = nullptr;
@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(RoundGlueTest, RoundAndHudEventsBecomePageCalls) {
-    EXPECT_EQ(glue, page.mRoundComponent);
+    EXPECT_EQ(glue, page.mGameUI);
     std::int32_t started[2] = {5, 1};
     std::int32_t coin[3] = {2, 3, 2};
     std::int32_t time[3] = {1, 4, 1};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -120,11 +121,13 @@ protected:
         return PanelCenter::self != nullptr ? ZoDynamicCast<VeyGameUIImp>(PanelCenter::self->GetPanel(PanelType_VeyGameUI, false))
                                             : nullptr;
     }
-    static bool PageCalled(const std::string& call) {
+    // Whether one of the page's controls of these names is shown now.
+    static bool PageShows(std::initializer_list<const char*> names) {
         const VeyGameUIImp* page = Page();
-        if (page == nullptr) return false;
-        for (const std::string& c : page->mCalls) {
-            if (c == call) return true;
+        if (page == nullptr || !page->mVisible) return false;
+        for (const char* name : names) {
+            const ZoGUIControl* control = page->RecChildByName(name);
+            if (control != nullptr && control->mVisible) return true;
         }
         return false;
     }
@@ -228,8 +231,12 @@ protected:
 void WholeRoundTest::PlayWholeRound(const std::string& picture, int moveCount) {
     ai = EnterRound();
     ASSERT_NE(nullptr, ai);
-    ASSERT_TRUE(FramesUntil([&] { return ai->status == Status::Playing; }, 120)) << static_cast<int>(ai->status);
-    EXPECT_TRUE(PageCalled("PlayReadyGo"));
+    bool readyGoShown = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        readyGoShown = readyGoShown || PageShows({"panel_ReadyAni", "panel_ReadyAniPVP"});
+        return ai->status == Status::Playing;
+    }, 120)) << static_cast<int>(ai->status);
+    EXPECT_TRUE(readyGoShown) << "play starts at the end of the ready-go animation";
     ASSERT_NE(nullptr, EffectPage());
     EXPECT_FALSE(SuperModePanelShown()) << "the super-mode panel waits hidden for the super mode";
     ASSERT_TRUE(FramesUntil([&] { return Resting(*ai); }, 300));
@@ -260,12 +267,16 @@ void WholeRoundTest::PlayWholeRound(const std::string& picture, int moveCount) {
     for (const char* actor : midRoundActors) EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity(actor)) << actor;
 
     values.remainTime = 0.01f;
-    ASSERT_TRUE(FramesUntil([&] { return ai->status == Status::Over; }, 3000)) << static_cast<int>(ai->status);
-    EXPECT_TRUE(PageCalled("PlayTimeOver"));
+    bool timeOverShown = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        timeOverShown = timeOverShown || PageShows({"panel_Timeover", "panel_TimeoverPVP"});
+        return ai->status == Status::Over;
+    }, 3000)) << static_cast<int>(ai->status);
+    EXPECT_TRUE(timeOverShown);
     const int score = values.score;
     ASSERT_TRUE(FramesUntil([&] { return ai->status == Status::Ready; }, 200));
     Frame();
-    EXPECT_TRUE(PageCalled("GameOut"));
+    EXPECT_TRUE(Page() == nullptr || !Page()->mVisible) << "the round leaves for the result scene";
     EXPECT_EQ(score, values.score) << "the round's end keeps its score for the report";
 
     // Every item action has ended: no piece is busy and no item visual still runs one.
