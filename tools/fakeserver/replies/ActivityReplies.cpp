@@ -75,6 +75,14 @@ public:
         return v;
     }
     Reader Nested(const Json::Value& value, const std::string& where) const { return Reader(value, mWhere + where, mFault); }
+    // Calls read with a reader on each object of the array under key.
+    template <class Read>
+    void Each(const char* key, Read read) {
+        const Json::Value& items = Array(key);
+        for (Json::ArrayIndex i = 0; i < items.size(); ++i) {
+            read(Nested(items[i], std::string(key) + "[" + std::to_string(i) + "]."), static_cast<std::size_t>(i));
+        }
+    }
     std::string Where() const { return mWhere; }
 
 private:
@@ -153,9 +161,7 @@ bool LoadSampleActivity(const std::string& folder, SampleActivity* out, std::str
     SampleActivity a;
     top.Int("checkResult", a.checkResult);
     top.Int("changeResult", a.changeResult);
-    const Json::Value& activities = top.Array("activities");
-    for (Json::ArrayIndex i = 0; i < activities.size(); ++i) {
-        Reader r = top.Nested(activities[i], "activities[" + std::to_string(i) + "].");
+    top.Each("activities", [&a](Reader r, std::size_t) {
         SampleActivityEntry e;
         r.Int("id", e.id);
         r.Int("order", e.order);
@@ -172,9 +178,7 @@ bool LoadSampleActivity(const std::string& folder, SampleActivity* out, std::str
         r.Int("target", e.target);
         r.Text("address", e.address);
         r.Text("button", e.button);
-        const Json::Value& tasks = r.Array("tasks");
-        for (Json::ArrayIndex t = 0; t < tasks.size(); ++t) {
-            Reader tr = r.Nested(tasks[t], "tasks[" + std::to_string(t) + "].");
+        r.Each("tasks", [&e](Reader tr, std::size_t t) {
             SampleTask task;
             tr.Text("text", task.text);
             tr.Int("state", task.state);
@@ -183,27 +187,19 @@ bool LoadSampleActivity(const std::string& folder, SampleActivity* out, std::str
             std::int32_t claim = 0;
             tr.Int("claim", claim);
             if (claim != 0) e.claimResults[static_cast<std::uint16_t>(t)] = claim;
-            const Json::Value& rewards = tr.Array("rewards");
-            for (Json::ArrayIndex k = 0; k < rewards.size(); ++k) {
-                Reader rr = tr.Nested(rewards[k], "rewards[" + std::to_string(k) + "].");
+            tr.Each("rewards", [&task](Reader rr, std::size_t) {
                 SampleReward reward;
                 rr.Int("kind", reward.kind);
                 rr.Int("id", reward.id);
                 rr.Int("count", reward.count);
                 task.rewards.push_back(reward);
-            }
+            });
             e.tasks.push_back(task);
-        }
+        });
         a.activities.push_back(e);
-    }
-    const Json::Value& daily = top.Array("dailyQuests");
-    for (Json::ArrayIndex i = 0; i < daily.size(); ++i) {
-        a.dailyQuests.push_back(ReadQuest(top.Nested(daily[i], "dailyQuests[" + std::to_string(i) + "].")));
-    }
-    const Json::Value& changed = top.Array("changedQuests");
-    for (Json::ArrayIndex i = 0; i < changed.size(); ++i) {
-        a.changedQuests.push_back(ReadQuest(top.Nested(changed[i], "changedQuests[" + std::to_string(i) + "].")));
-    }
+    });
+    top.Each("dailyQuests", [&a](Reader r, std::size_t) { a.dailyQuests.push_back(ReadQuest(r)); });
+    top.Each("changedQuests", [&a](Reader r, std::size_t) { a.changedQuests.push_back(ReadQuest(r)); });
     Reader boxes = top.Nested(root["boxes"], "boxes.");
     SampleBoxes& b = a.boxes;
     boxes.Int("ready", b.ready);
@@ -213,21 +209,16 @@ bool LoadSampleActivity(const std::string& folder, SampleActivity* out, std::str
     boxes.Bool("finished", b.finished);
     boxes.Int("granted", b.granted);
     boxes.Int("claimResult", b.claimResult);
-    const Json::Value& configs = boxes.Array("configs");
-    for (Json::ArrayIndex i = 0; i < configs.size(); ++i) {
-        Reader r = boxes.Nested(configs[i], "configs[" + std::to_string(i) + "].");
+    boxes.Each("configs", [&b](Reader r, std::size_t) {
         SampleBoxConfig c;
         r.Int("id", c.id);
         r.Int("need", c.need);
         r.Int("style", c.style);
         r.Text("name", c.name);
-        const Json::Value& ids = r.Array("rewards");
-        for (const Json::Value& id : ids) c.rewards.push_back(static_cast<std::uint8_t>(id.asUInt()));
+        for (const Json::Value& id : r.Array("rewards")) c.rewards.push_back(static_cast<std::uint8_t>(id.asUInt()));
         b.configs.push_back(c);
-    }
-    const Json::Value& rewards = boxes.Array("rewards");
-    for (Json::ArrayIndex i = 0; i < rewards.size(); ++i) {
-        Reader r = boxes.Nested(rewards[i], "rewards[" + std::to_string(i) + "].");
+    });
+    boxes.Each("rewards", [&b](Reader r, std::size_t) {
         SampleBoxReward w;
         r.Int("id", w.id);
         const Json::Value& amounts = r.Array("amounts");
@@ -238,16 +229,14 @@ bool LoadSampleActivity(const std::string& folder, SampleActivity* out, std::str
         r.Int("kind5Id", w.kind5Id);
         r.Text("name", w.name);
         b.rewards.push_back(w);
-    }
-    const Json::Value& quests = boxes.Array("quests");
-    for (Json::ArrayIndex i = 0; i < quests.size(); ++i) {
-        Reader r = boxes.Nested(quests[i], "quests[" + std::to_string(i) + "].");
+    });
+    boxes.Each("quests", [&b](Reader r, std::size_t) {
         SampleActiveQuest q;
         r.Int("id", q.id);
         r.Text("text", q.text);
         r.Int("points", q.points);
         b.quests.push_back(q);
-    }
+    });
     if (!fault.empty()) {
         if (error != nullptr) *error = fault;
         return false;
