@@ -119,6 +119,26 @@ protected:
     FakeReplies::SampleActivity mActivity;
 };
 
+TEST(ActivityJump, TheServersJumpKinds) {
+    const struct {
+        int kind;
+        std::uint16_t type;
+        std::uint16_t target;
+        const char* address;
+    } cases[] = {{2, 0, 9, ""}, {1, 1, 0, "https://a.example/x"}, {0, 0, 0, ""}, {3, 1, 5, "kept"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        MarketingCenterImpl::JumpInfo jump;
+        jump.type = 1;
+        jump.target = 5;
+        jump.address = "kept";
+        jump.SetInfo(c.kind, 9, "https://a.example/x");
+        EXPECT_EQ(c.type, jump.type);
+        EXPECT_EQ(c.target, jump.target);
+        EXPECT_EQ(c.address, jump.address);
+    }
+}
+
 TEST_F(ActivityCentreTest, OpensFromTheLobbyWithTheSampleTabsAndClosesBack) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenCentre());
@@ -310,6 +330,16 @@ TEST_F(ActivityCentreTest, OnlyWebAddressesAreOpened) {
     EXPECT_EQ(page->m_pic_WebView1, page->mWaitingWebArea);
     page->OnWebFinishLoaded();
     EXPECT_EQ(nullptr, page->mWaitingWebArea);
+    EXPECT_FALSE(page->m_pic_Loading->mVisible);
+    // A page that finishes after the player moved to another tab changes nothing there.
+    Server().Send(FakeReplies::ActivityBodyPush(web, static_cast<std::uint32_t>(Sample().serverTime)));
+    Frames(2);
+    PressTab(0);
+    EXPECT_EQ(page->m_pan_bottom3, page->mShownPanel);
+    page->OnWebFinishLoaded();
+    EXPECT_EQ(page->m_pan_bottom3, page->mShownPanel);
+    EXPECT_FALSE(page->m_pic_Loading->mVisible);
+    PressTab(4);
     // A jump to an address that is not a web page opens nothing.
     FakeReplies::SampleActivityEntry tasks = mActivity.activities[1];
     tasks.address = "javascript:alert(1)";
