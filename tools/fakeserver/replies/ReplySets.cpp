@@ -1,5 +1,7 @@
 #include "ReplySets.h"
 
+#include "ActivityReplies.h"
+
 namespace FakeReplies {
 
 namespace {
@@ -17,6 +19,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     // The item page's round start, the random item, invites, recalls, challenges and matches.
     &AddPreGameReplies,
     &AddBuyShopReplies,
+    // The activity centre and the activity gift boxes.
+    &AddActivityReplies,
 };
 
 }  // namespace

@@ -26,8 +26,10 @@ std::string StagePath(const std::string& name) {
 class LevelWorldServer : public FakeServerTest::SampleServer {};
 
 // The login set's base information and old activities, then the level world, then the achievement leaders.
-const std::vector<std::uint32_t> kLogInPushes = {253,  762,  700,  689,  253,  1217, 1217, 1200,
-                                                 1220, 1202, 1263, 1266, 1253, 1251, 1259, 900,  718, 256};
+// The activity centre's heads, the daily quests and the gift boxes (activity.json) come last.
+const std::vector<std::uint32_t> kLogInPushes = {253,  762,  700,  689,  253,  1217, 1217, 1200, 1220,
+                                                 1202, 1263, 1266, 1253, 1251, 1259, 900,  718,  256,
+                                                 752,  1262, 1262, 733,  734,  735,  732};
 
 TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
     SampleData data;
@@ -347,8 +349,8 @@ TEST_F(LevelWorldServer, AnUnlockIsRefusedOrLeftUnansweredAsTheSampleSays) {
 TEST_F(LevelWorldServer, ASampleWithoutALevelWorldPushesNothingOfIt) {
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
-    const Packages p = LogIn(3);
-    EXPECT_EQ((std::vector<std::uint32_t>{253, 762, 256}), Commands(p));
+    const Packages p = LogIn(10);
+    EXPECT_EQ((std::vector<std::uint32_t>{253, 762, 256, 752, 1262, 1262, 733, 734, 735, 732}), Commands(p));
     const Packages got = Exchange(FakePackages::Join({Request(1203), Request(1)}), 1);
     EXPECT_EQ(std::vector<std::uint32_t>{1}, Commands(got)) << "no box reply without a world";
 }

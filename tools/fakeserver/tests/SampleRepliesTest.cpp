@@ -30,8 +30,10 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     // The level world's pushes and replies are tested with their set (LevelWorldRepliesTest).
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
-    const Packages pushes = LogIn(3);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 256}), Commands(pushes)) << "nothing waits for the lobby";
+    const Packages pushes = LogIn(10);
+    // The activity centre's heads, the daily quests and the gift boxes (activity.json) come last.
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 256, 752, 1262, 1262, 733, 734, 735, 732}), Commands(pushes))
+        << "nothing waits for the lobby";
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
     std::map<std::uint32_t, const PkgCS::attrdataunion*> attrs;
     for (int i = 0; i < list.attrCount; ++i) attrs[list.attrs[i].keyword] = &list.attrs[i].value;
@@ -57,8 +59,9 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.medal = 1;
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
-    const Packages pushes = LogIn(7);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762, 256}), Commands(pushes));
+    const Packages pushes = LogIn(14);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762, 256, 752, 1262, 1262, 733, 734, 735, 732}),
+              Commands(pushes));
     EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value1);
     EXPECT_EQ(1u, pushes[2]->body.CSInviteBackFlowInfoNtf.value1);
     EXPECT_EQ(2u, pushes[2]->body.CSInviteBackFlowInfoNtf.value2);
@@ -71,8 +74,8 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
 
 TEST_F(SampleServer, TheAchievementLeadersArePushedAfterTheLogIn) {
     mSample.levelWorld = SampleLevelWorld();
-    const Packages pushes = LogIn(4);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 718, 256}), Commands(pushes));
+    const Packages pushes = LogIn(11);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 718, 256, 752, 1262, 1262, 733, 734, 735, 732}), Commands(pushes));
     const PkgCS::CSAchievementLeader& ntf = pushes[2]->body.CSAchievementLeader;
     ASSERT_EQ(4, ntf.leaderCount);
     EXPECT_EQ(16u, ntf.leaders[3].achievementId);

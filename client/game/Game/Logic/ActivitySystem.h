@@ -38,6 +38,12 @@ struct LocalActiveBoxReward {
     std::int32_t value7 = 0;
     std::int32_t value8 = 0;
     std::string text2;
+
+    // The reward's parts, one entry each in the three lists (emptied first): the four amounts
+    // (kinds 0 to 3) that are not zero, the item (kind 4: its id and count) when it has a count,
+    // and kind 5 (its count) when both its id and count are positive. Always true. Defined with the
+    // gift-box controller, its only reader.
+    bool GetRewardDataList(std::vector<int>& kinds, std::vector<int>& ids, std::vector<int>& counts) const;
 };
 
 // Activity points and gift boxes of the signed-in player: what the four notifications carry. The

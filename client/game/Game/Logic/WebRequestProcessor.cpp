@@ -59,6 +59,11 @@ bool WebRequestProcessor::IsTrustedUrl(const std::string& url) {
     return !site.empty() && host == site;
 }
 
+WebRequestProcessor& WebRequestProcessor::Instance() {
+    static WebRequestProcessor processor;
+    return processor;
+}
+
 void WebRequestProcessor::AnalysisURL(const char* url) {
     mCommand.clear();
     mParameters.clear();

@@ -16,6 +16,8 @@ public:
     static constexpr const char* kShareIcon = "Icon/VeyGameWebIcon.png";
 
     WebRequestProcessor() { mParameters.reserve(16); }
+    // The game's one processor, for the pages' web views.
+    static WebRequestProcessor& Instance();
 
     void AnalysisURL(const char* url);
     // Takes the command after the first "VeyGame=" up to the next "&" or the end.

@@ -405,7 +405,7 @@ bool PuzzleWindowComp::UnlockSmallMap() {
 void PuzzleWindowComp::SwipSmallMap(int map) {
     if (mScrollMap != nullptr && mCommonDown != nullptr) mCommonDown->LeaveSmallMap();
     mShownSmallMap = map;
-    if (mGiftBox != nullptr) mGiftBox->ControlShowButNotBringToFront();
+    if (mGiftBox != nullptr) mGiftBox->ShowButNotBringToFront();
     SetShowCommonHeadButNotBringToFront(true);
     if (mCommonDown != nullptr) mCommonDown->EnterSmallMap(map, 0);
     SetShowCommonDownButNotBringToFront(true);

@@ -327,7 +327,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     // 26. The gift boxes of the two pages.
     for (auto& gift : mGifts) {
-        if (gift != nullptr && gift->CheckGiftBoxClicked(sender) == 1) {
+        if (gift != nullptr && gift->CheckGiftBoxClicked(sender)) {
             PlaySound(kSoundButton);
             gift->OpenGiftBox(0);
             return;

@@ -1,19 +1,819 @@
 #include "MarketingCenterImpl.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <ctime>
+
+#include "CommonEvent.h"
+#include "ControlLookup.h"
+#include "DailyQuest.h"
+#include "Entity/Component/GUI/GUIManager.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
+#include "JqPlatform.h"
+#include "KestrelWebHandler.h"
+#include "MainWindowComp.h"
+#include "MarketingCenter.h"
+#include "PetSystem.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "PuzzleWindowComp.h"
+#include "SafeFormat.h"
+#include "UIText.h"
+#include "WebRequestProcessor.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIListBoxBase.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
+#include "ZoGUIRichText.h"
+#include "ZoGUIScrollable.h"
+#include "ZoRichTextHelper.h"
+#include "ubxDebug.h"
+#include "ubxTimer.h"
+
 namespace VeyGame {
 
 const ZoRTTI MarketingCenterImpl::sRTTI("MarketingCenterImpl", &MarketingCenterUIDesign::sRTTI);
 
-void MarketingCenterImpl::ResetControllerHead(MarketingCenter*) {}
+namespace {
 
-void MarketingCenterImpl::RefreshSubPanel(const ClientActivityHeadKey&, const ClientActivityContent&) {}
+constexpr int kTextDateFormat = 530422;
+constexpr int kTextTimeFormat = 530423;
+constexpr int kTextDailyTab = 530424;
 
-void MarketingCenterImpl::ReceiveReward(const ClientActivityHeadKey&, unsigned short) {}
+constexpr std::int32_t kEventCloseSound = 297;
+constexpr std::int32_t kEventNotEnoughGold = 288;
+constexpr std::int32_t kEventJump = 840;
+constexpr std::uint32_t kEntityEvent = 10;
 
-void MarketingCenterImpl::DisplayDefaultPage(MarketingCenter*) {}
+// Panel kinds of an activity body.
+constexpr int kPanelWeb = 0;
+constexpr int kPanelText = 1;
+constexpr int kPanelTasks = 2;
+constexpr int kPanelTitled = 3;
 
-void MarketingCenterImpl::UpdateTaskContent() { RecordCall("UpdateTaskContent"); }
+// Task states.
+constexpr int kTaskRunning = 0;
+constexpr int kTaskClaimed = 1;
 
-void MarketingCenterImpl::EnableRefreshButton(bool enable) { RecordCall("EnableRefreshButton", enable); }
+constexpr std::size_t kRewardSlots = 3;
+
+std::int64_t (*sClock)() = &ubxTimerGetUST;
+
+// A server text field up to its end or its first zero.
+template <std::size_t N>
+std::string Field(const char (&text)[N]) {
+    return std::string(text, strnlen(text, N));
+}
+
+void SetText(ZoGUILabel* label, const std::string& text) {
+    if (label != nullptr) label->SetTextA(text);
+}
+
+void PostGuiEvent(std::int32_t id, std::int32_t* data) {
+    if (Talum::GUIManager::self == nullptr) return;
+    CommonEvent event(Talum::kEventTypeEntity, id, data, false);
+    Talum::GUIManager::self->OnEvent(&event);
+}
+
+// The bar's ratio; a target of 0 shows an empty bar rather than a division by zero.
+float Ratio(std::int32_t current, std::int32_t target) {
+    return target == 0 ? 0.0f : static_cast<float>(current) / static_cast<float>(target);
+}
+
+Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
+
+}  // namespace
+
+// ---- Jump ----
+
+void MarketingCenterImpl::JumpInfo::SetInfo(int kind, int targetId, const std::string& text) {
+    switch (kind) {
+        case 2:
+            type = 0;
+            target = static_cast<std::uint16_t>(targetId);
+            address.clear();
+            break;
+        case 1:
+            type = 1;
+            target = 0;
+            address = text;
+            break;
+        case 0:
+            type = 0;
+            target = 0;
+            address.clear();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Life cycle ----
+
+MarketingCenterImpl::MarketingCenterImpl() = default;
+
+MarketingCenterImpl::~MarketingCenterImpl() {
+    KestrelWebHandler* web = KestrelWebHandler::GetIns();
+    if (web->GetListener() == this) web->SetListener(nullptr);
+    web->ShowWebView(false);
+}
+
+void MarketingCenterImpl::SetClock(std::int64_t (*clock)()) { sClock = clock != nullptr ? clock : &ubxTimerGetUST; }
+
+std::uint64_t MarketingCenterImpl::Now() { return static_cast<std::uint64_t>(sClock()); }
+
+MarketingCenter* MarketingCenterImpl::Model() const {
+    Player* player = SignedIn();
+    return player != nullptr ? player->GetMarketingCenter() : nullptr;
+}
+
+bool MarketingCenterImpl::IsWebAddress(const std::string& address) {
+    std::string scheme;
+    const std::size_t colon = address.find("://");
+    if (colon == std::string::npos) return false;
+    for (std::size_t i = 0; i < colon; ++i) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(address[i])));
+    return scheme == "http" || scheme == "https";
+}
+
+void MarketingCenterImpl::OnLoadChildren(ZoGUIEventArgs& args) {
+    MarketingCenterUIDesign::OnLoadChildren(args);
+    m_btn_Close = FindControl<ZoGUIButton>(this, "btn_Close");
+    m_pic_Loading = FindControl<ZoGUIPicture>(this, "pic_Loading");
+    m_pan_top = FindControl<ZoGUIPanel>(this, "pan_top");
+    m_pic_left = FindControl<ZoGUIPicture>(m_pan_top, "pic_left");
+    m_pic_right = FindControl<ZoGUIPicture>(m_pan_top, "pic_right");
+    m_List_Activity = FindControl<ZoGUIListBoxRow>(m_pan_top, "List_Activity");
+    m_pan_bottom1 = FindControl<ZoGUIPanel>(this, "pan_bottom1");
+    m_pic_WebView1 = FindControl<ZoGUIPicture>(m_pan_bottom1, "pic_WebView");
+    m_pan_bottom2 = FindControl<ZoGUIPanel>(this, "pan_bottom2");
+    m_btn_participate2 = FindControl<ZoGUIButton>(m_pan_bottom2, "btn_participate");
+    m_lab_buttonName2 = FindControl<ZoGUILabel>(m_pan_bottom2, "lab_buttonName");
+    m_pic_WebView2 = FindControl<ZoGUIPicture>(m_pan_bottom2, "pic_WebView");
+    m_pan_bottom3 = FindControl<ZoGUIPanel>(this, "pan_bottom3");
+    m_lab_date1_3 = FindControl<ZoGUILabel>(m_pan_bottom3, "lab_date1");
+    m_lab_time1_3 = FindControl<ZoGUILabel>(m_pan_bottom3, "lab_time1");
+    m_lab_date2_3 = FindControl<ZoGUILabel>(m_pan_bottom3, "lab_date2");
+    m_lab_time2_3 = FindControl<ZoGUILabel>(m_pan_bottom3, "lab_time2");
+    m_lab_content3 = FindControl<ZoGUIRichText>(m_pan_bottom3, "lab_content");
+    m_btn_participate3 = FindControl<ZoGUIButton>(m_pan_bottom3, "btn_participate");
+    m_lab_buttonName3 = FindControl<ZoGUILabel>(m_pan_bottom3, "lab_buttonName");
+    m_pan_bottom4 = FindControl<ZoGUIPanel>(this, "pan_bottom4");
+    m_lab_date1_4 = FindControl<ZoGUILabel>(m_pan_bottom4, "lab_date1");
+    m_lab_time1_4 = FindControl<ZoGUILabel>(m_pan_bottom4, "lab_time1");
+    m_lab_date2_4 = FindControl<ZoGUILabel>(m_pan_bottom4, "lab_date2");
+    m_lab_time2_4 = FindControl<ZoGUILabel>(m_pan_bottom4, "lab_time2");
+    m_lab_content4 = FindControl<ZoGUILabel>(m_pan_bottom4, "lab_content");
+    m_List_task = FindControl<ZoGUIListBoxCol>(m_pan_bottom4, "List_task");
+    if (m_List_task != nullptr) m_List_task->mVScrollSoft = false;
+    m_btn_participate4 = FindControl<ZoGUIButton>(m_pan_bottom4, "btn_participate");
+    m_lab_buttonName4 = FindControl<ZoGUILabel>(m_pan_bottom4, "lab_buttonName");
+    m_pan_bottom5 = FindControl<ZoGUIPanel>(this, "pan_bottom5");
+    m_pan_inBottom = FindControl<ZoGUIScrollPanel>(m_pan_bottom5, "pan_inBottom");
+    if (m_pan_inBottom != nullptr) m_pan_inBottom->mVScrollSoft = false;
+    m_lab_title5 = FindControl<ZoGUILabel>(m_pan_bottom5, "lab_title");
+    m_lab_content5 = FindControl<ZoGUIRichText>(m_pan_bottom5, "lab_content");
+    m_btn_participate5 = FindControl<ZoGUIButton>(m_pan_bottom5, "btn_participate");
+    m_lab_buttonName5 = FindControl<ZoGUILabel>(m_pan_bottom5, "lab_buttonName");
+    m_pan_bottom6 = FindControl<ZoGUIPanel>(this, "pan_bottom6");
+    m_List_Daytask = FindControl<ZoGUIListBoxCol>(m_pan_bottom6, "List_Daytask");
+    m_pan_TaskFinish = FindControl<ZoGUIPanel>(m_pan_bottom6, "pan_TaskFinish");
+
+    mDateFormat = UIText(kTextDateFormat);
+    mTimeFormat = UIText(kTextTimeFormat);
+    mDailyTabName = UIText(kTextDailyTab);
+    UpdateTaskContent();
+}
+
+void MarketingCenterImpl::OnEventShow(ZoGUIEventArgs& args) {
+    MarketingCenterUIDesign::OnEventShow(args);
+    if (args.mSender != this) return;
+    MarketingCenter* center = Model();
+    if (center == nullptr) return;
+
+    // 1. The check-all request, at most once per window; it holds back the first three
+    // activities' own requests for their windows.
+    const std::uint64_t now = Now();
+    if (!(now >= mLastCheckAll && now - mLastCheckAll <= kCheckAllWindow)) {
+        mLastCheckAll = now;
+        GameNetHandler::GetInstance()->ReqMarketCenterCheckAllHead();
+        mFirstViewTimes.clear();
+        mRefreshTimes.clear();
+        int seeded = 0;
+        for (const auto& activity : center->GetActivities()) {
+            if (seeded++ == 3) break;
+            mFirstViewTimes[activity.first.activityId] = now;
+            mRefreshTimes[activity.first.activityId] = now;
+        }
+    }
+    // 2. The tabs: refreshed in place while they match the model, else rebuilt.
+    if (mTabs.size() == center->GetActivities().size() + 1) {
+        for (unsigned i = 0; i < mTabs.size(); ++i) {
+            synchronizedItemHeadData(mTabs[i]);
+            if (m_List_Activity != nullptr) {
+                if (ZoGUIListBoxAdvItem* item = m_List_Activity->GetItem(i)) initItemHead(item, i);
+            }
+        }
+    } else {
+        ResetControllerHead(center);
+    }
+    // 3. The first tab.
+    showItem(0);
+}
+
+void MarketingCenterImpl::OnEventHide(ZoGUIEventArgs& args) {
+    MarketingCenterUIDesign::OnEventHide(args);
+    if (args.mSender != this) return;
+    hideSubPanel(true);
+    if (m_List_Activity != nullptr) m_List_Activity->SetHScrollValue(0);
+}
+
+void MarketingCenterImpl::UpdateSelf(float seconds) {
+    MarketingCenterUIDesign::UpdateSelf(seconds);
+    // A message box (an error, the not-enough-money prompt) takes the player back to the lobby.
+    if (mVisible && PopupGUI::self != nullptr && PopupGUI::self->IsBoxOpen()) Close();
+}
+
+void MarketingCenterImpl::Close() {
+    Hide(true);
+    if (mMainWindowComp != nullptr) {
+        mMainWindowComp->BackMainWindow();
+        mMainWindowComp->SetPanelAnimPlay(true);
+        mMainWindowComp->SetShowCommonHeart(true);
+    } else if (mPuzzleWindowComp != nullptr) {
+        mPuzzleWindowComp->RollBack();
+    }
+}
+
+// ---- Tabs ----
+
+void MarketingCenterImpl::ResetControllerHead(MarketingCenter* center) {
+    if (m_List_Activity != nullptr) m_List_Activity->DelItemAll();
+    mTabs.clear();
+    hideSubPanel(true);
+    if (center == nullptr) return;
+    const MarketingCenter::Activities& activities = center->GetActivities();
+    mTabs.resize(activities.size() + 1);
+    HeadInfo daily;
+    daily.name = mDailyTabName;
+    // The daily tab is the fourth, or the last when there are fewer than four tabs in all.
+    std::size_t p = 0;
+    bool dailyWritten = false;
+    for (const auto& activity : activities) {
+        if (p == 3 && !dailyWritten) {
+            mTabs[p++] = daily;
+            dailyWritten = true;
+        }
+        HeadInfo& tab = mTabs[p++];
+        tab.name = activity.second.name;
+        tab.icon = activity.second.word;
+        tab.redPoint = static_cast<std::uint16_t>(activity.second.status);
+        tab.key = &activity.first;
+    }
+    if (!dailyWritten) mTabs[p] = daily;
+    if (m_List_Activity != nullptr) m_List_Activity->AddItem(0, mTabs.size());
+}
+
+void MarketingCenterImpl::synchronizedItemHeadData(HeadInfo& tab) {
+    MarketingCenter* center = Model();
+    if (center == nullptr || tab.key == nullptr) return;
+    for (const auto& activity : center->GetActivities()) {
+        if (&activity.first != tab.key) continue;
+        tab.name = activity.second.name;
+        tab.icon = activity.second.word;
+        tab.redPoint = static_cast<std::uint16_t>(activity.second.status);
+        return;
+    }
+}
+
+void MarketingCenterImpl::initItemHead(ZoGUIListBoxAdvItem* item, unsigned index) {
+    if (item == nullptr || index >= mTabs.size()) return;
+    const HeadInfo& tab = mTabs[index];
+    SetText(FindControl<ZoGUILabel>(item, "lab_text"), tab.name);
+    if (auto* lab = FindControl<ZoGUIPictureCondition>(item, "picc_ActivityLab")) lab->SetIndex(0);
+    if (auto* content = FindControl<ZoGUIPictureCondition>(item, "picc_ActivityContent")) content->SetIndex(0);
+    if (auto* icon = FindControl<ZoGUIPictureCondition>(item, "picc_ActivityPic")) icon->SetIndex(tab.icon);
+    SetVisibleAtOnce(FindControl<ZoGUIPicture>(item, "pic_RedPoint"), tab.redPoint != 0);
+    item->mUserPointer = const_cast<ClientActivityHeadKey*>(tab.key);
+}
+
+void MarketingCenterImpl::activateHeadItem(unsigned index, bool active) {
+    if (m_List_Activity == nullptr || index >= m_List_Activity->GetItemCount()) return;
+    ZoGUIListBoxAdvItem* item = m_List_Activity->GetItem(index);
+    if (item == nullptr) return;
+    const unsigned value = active ? 1 : 0;
+    if (auto* lab = FindControl<ZoGUIPictureCondition>(item, "picc_ActivityLab")) lab->SetIndex(value);
+    if (auto* content = FindControl<ZoGUIPictureCondition>(item, "picc_ActivityContent")) content->SetIndex(value);
+}
+
+void MarketingCenterImpl::clickHeadItem(unsigned index, const ClientActivityHeadKey*& key) {
+    key = nullptr;
+    ZoGUIListBoxAdvItem* item = m_List_Activity != nullptr ? m_List_Activity->GetItem(index) : nullptr;
+    if (item == nullptr) return;
+    key = static_cast<const ClientActivityHeadKey*>(item->mUserPointer);
+    if (index != mSelected) {
+        activateHeadItem(index, true);
+        activateHeadItem(mSelected, false);
+        mSelected = index;
+    }
+}
+
+void MarketingCenterImpl::showItem(unsigned index) {
+    hideSubPanel(false);
+    const ClientActivityHeadKey* key = nullptr;
+    clickHeadItem(index, key);
+    MarketingCenter* center = Model();
+    if (center == nullptr) return;
+    if (key == nullptr) {
+        ShowControlIf(m_pan_bottom6, true, true);
+        mShownPanel = m_pan_bottom6;
+        mShownWebArea = nullptr;
+        mShownJumpButton = nullptr;
+        mJump = JumpInfo{};
+        return;
+    }
+    for (const auto& activity : center->GetActivities()) {
+        if (&activity.first != key) continue;
+        if (activity.second.state != 0) {
+            requestPanelData(activity.first, false);
+        } else {
+            displayPanel(activity.first, activity.second);
+            requestPanelData(activity.first, true);
+        }
+        return;
+    }
+    // Heads replaced behind the page: start again from the model.
+    ResetControllerHead(center);
+    showItem(0);
+}
+
+void MarketingCenterImpl::DisplayDefaultPage(MarketingCenter*) { showItem(0); }
+
+void MarketingCenterImpl::redrawSelectedTab() {
+    synchronizedItemHeadData(mTabs[mSelected]);
+    if (ZoGUIListBoxAdvItem* item = m_List_Activity->GetItem(mSelected)) initItemHead(item, mSelected);
+    activateHeadItem(mSelected, true);
+}
+
+void MarketingCenterImpl::RefreshSubPanel(const ClientActivityHeadKey& key, const ClientActivityContent& content) {
+    if (!mVisible || m_List_Activity == nullptr || mSelected >= m_List_Activity->GetItemCount() ||
+        mSelected >= mTabs.size()) {
+        return;
+    }
+    ZoGUIListBoxAdvItem* item = m_List_Activity->GetItem(mSelected);
+    if (item == nullptr || item->mUserPointer != &key) return;
+    redrawSelectedTab();
+    displayPanel(key, content);
+}
+
+// ---- Requests ----
+
+bool MarketingCenterImpl::isNecessary(std::uint64_t id, std::uint64_t window,
+                                      std::map<std::uint64_t, std::uint64_t>& times) {
+    const std::uint64_t now = Now();
+    const auto found = times.find(id);
+    // A clock that went backwards lets the request through.
+    if (found != times.end() && now >= found->second && now - found->second <= window) return false;
+    times[id] = now;
+    return true;
+}
+
+void MarketingCenterImpl::requestPanelData(const ClientActivityHeadKey& key, bool refresh) {
+    const bool send = refresh ? isNecessary(key.activityId, kRefreshWindow, mRefreshTimes)
+                              : isNecessary(key.activityId, kFirstViewWindow, mFirstViewTimes);
+    if (send) GameNetHandler::GetInstance()->ReqMarketCenterActivityValid(&key, refresh);
+}
+
+// ---- Panels ----
+
+void MarketingCenterImpl::hideSubPanel(bool unselect) {
+    for (ZoGUIPanel* panel : {m_pan_bottom1, m_pan_bottom2, m_pan_bottom3, m_pan_bottom4, m_pan_bottom5, m_pan_bottom6}) {
+        ShowControlIf(panel, false, true);
+    }
+    if (unselect) {
+        activateHeadItem(mSelected, false);
+        mSelected = kNoTab;
+    }
+    mShownPanel = nullptr;
+    mShownWebArea = nullptr;
+    mShownJumpButton = nullptr;
+    ShowControlIf(m_pic_Loading, false, true);
+    mWaitingWebArea = nullptr;
+    mShownProgress = nullptr;
+    KestrelWebHandler::GetIns()->ShowWebView(false);
+}
+
+void MarketingCenterImpl::showPeriod(const ClientActivityHeadKey& key, ZoGUILabel* date1, ZoGUILabel* time1,
+                                     ZoGUILabel* date2, ZoGUILabel* time2) const {
+    auto show = [this](std::uint32_t seconds, ZoGUILabel* date, ZoGUILabel* time) {
+        const std::time_t t = static_cast<std::time_t>(seconds);
+        std::tm local{};
+        if (localtime_r(&t, &local) == nullptr) return;
+        // Formatted whole, however long the translated format makes the text.
+        SetText(date, SafeFormat(mDateFormat, {FormatArg::Integer(local.tm_mon + 1), FormatArg::Integer(local.tm_mday)}));
+        SetText(time, SafeFormat(mTimeFormat, {FormatArg::Integer(local.tm_hour), FormatArg::Integer(local.tm_min)}));
+    };
+    show(key.value1, date1, time1);
+    show(key.value2, date2, time2);
+}
+
+void MarketingCenterImpl::displayPanel(const ClientActivityHeadKey& key, const ClientActivityContent& content) {
+    const PkgCS::ActivityBodyStruct& body = content.body;
+    mJump.SetInfo(body.value2, body.value3, Field(body.text5));
+    const std::string caption = Field(body.text6);
+    switch (body.value1) {
+        case kPanelWeb:
+            if (body.value2 == 0) {
+                ShowControlIf(m_pan_bottom1, true, true);
+                mShownPanel = m_pan_bottom1;
+                mShownWebArea = m_pic_WebView1;
+                mShownJumpButton = nullptr;
+                loadWebview(Field(body.text1));
+                mJump = JumpInfo{};
+            } else {
+                ShowControlIf(m_pan_bottom2, true, true);
+                mShownPanel = m_pan_bottom2;
+                mShownWebArea = m_pic_WebView2;
+                mShownJumpButton = m_btn_participate2;
+                SetText(m_lab_buttonName2, caption);
+                loadWebview(Field(body.text1));
+            }
+            break;
+        case kPanelText:
+            ShowControlIf(m_pan_bottom3, true, true);
+            mShownPanel = m_pan_bottom3;
+            mShownWebArea = nullptr;
+            mShownJumpButton = m_btn_participate3;
+            SetText(m_lab_buttonName3, caption);
+            showPeriod(key, m_lab_date1_3, m_lab_time1_3, m_lab_date2_3, m_lab_time2_3);
+            ZoRichTextHelper::SetRichEditControl(Field(body.text2), m_lab_content3);
+            break;
+        case kPanelTasks:
+            ShowControlIf(m_pan_bottom4, true, true);
+            mShownPanel = m_pan_bottom4;
+            mShownWebArea = nullptr;
+            mShownJumpButton = m_btn_participate4;
+            SetText(m_lab_buttonName4, caption);
+            showPeriod(key, m_lab_date1_4, m_lab_time1_4, m_lab_date2_4, m_lab_time2_4);
+            SetText(m_lab_content4, Field(body.progress.text));
+            fillProgressList(&body.progress);
+            break;
+        case kPanelTitled:
+            ShowControlIf(m_pan_bottom5, true, true);
+            mShownPanel = m_pan_bottom5;
+            mShownWebArea = nullptr;
+            mShownJumpButton = m_btn_participate5;
+            SetText(m_lab_buttonName5, caption);
+            SetText(m_lab_title5, Field(body.text3));
+            ZoRichTextHelper::SetRichEditControl(Field(body.text4), m_lab_content5);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Embedded web page ----
+
+bool MarketingCenterImpl::placeWebView() {
+    if (mShownWebArea == nullptr) return false;
+    const ZoVector2& p = mShownWebArea->GetRenderRealPTAbs();
+    const ZoVector2 s = mShownWebArea->GetRenderRealScale();
+    const ZoVector2 size = mShownWebArea->mRenderSZ.ToReal(mShownWebArea->mAcceptSZLS);
+    const int w = static_cast<int>(size.x);
+    const int h = static_cast<int>(size.y);
+    const int left = static_cast<int>(p.x);
+    const int top = static_cast<int>(p.y);
+    const ZoRect rect(left, top, left + static_cast<int>(w * s.x), top + static_cast<int>(h * s.y));
+    KestrelWebHandler* web = KestrelWebHandler::GetIns();
+    if (rect == web->GetRect()) return false;
+    web->SetRect(rect);
+    web->OnViewSizeChanged();
+    return true;
+}
+
+void MarketingCenterImpl::loadWebview(const std::string& address) {
+    if (address.empty()) return;
+    if (!IsWebAddress(address)) {
+        // Only web pages are shown; the panel stays as after a failed load.
+        ubxLog("activity centre: address with a scheme other than http or https not opened");
+        OnWebFailedLoaded(0);
+        return;
+    }
+    mWaitingWebArea = mShownWebArea;
+    KestrelWebHandler* web = KestrelWebHandler::GetIns();
+    web->SetListener(this);
+    placeWebView();
+    web->RequstUrl(address);
+    ShowControlIf(m_pic_Loading, true, true);
+}
+
+void MarketingCenterImpl::OnWebFinishLoaded() {
+    if (!mVisible || SignedIn() == nullptr || mShownPanel == nullptr || mShownWebArea == nullptr ||
+        mShownWebArea != mWaitingWebArea) {
+        return;
+    }
+    ShowControlIf(m_pic_Loading, false, true);
+    placeWebView();
+    KestrelWebHandler::GetIns()->ShowWebView(true);
+    mWaitingWebArea = nullptr;
+}
+
+void MarketingCenterImpl::OnWebFailedLoaded(int) {
+    ShowControlIf(m_pic_Loading, false, true);
+    mWaitingWebArea = nullptr;
+}
+
+void MarketingCenterImpl::OnWebAccessClient(const char* url) {
+    if (url == nullptr) return;
+    WebRequestProcessor::Instance().AnalysisURL(url);
+}
+
+void MarketingCenterImpl::jumpBehavior() {
+    if (mJump.type == 0) {
+        std::int32_t target = mJump.target;
+        Close();
+        PostGuiEvent(kEventJump, &target);
+    } else if (mJump.type == 1) {
+        if (!IsWebAddress(mJump.address)) {
+            ubxLog("activity centre: jump address with a scheme other than http or https not opened");
+            return;
+        }
+        if (JqPlatform* platform = JqPlatform::GetInstance()) platform->JqOpenUrl(mJump.address);
+    }
+}
+
+// ---- Buttons ----
+
+void MarketingCenterImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    MarketingCenterUIDesign::OnEventButtonClick(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr) return;
+    if (sender == m_btn_Close) {
+        if (Talum::EntityManager::self != nullptr) {
+            Talum::Event sound(kEntityEvent, kEventCloseSound);
+            sound.mPropagate = true;
+            sound.mFlag = true;
+            Talum::EntityManager::self->OnEvent(&sound);
+        }
+        Close();
+        return;
+    }
+    if (mShownJumpButton != nullptr && sender == mShownJumpButton) {
+        jumpBehavior();
+        return;
+    }
+    if (m_List_Activity != nullptr) {
+        for (unsigned i = 0; i < m_List_Activity->GetItemCount(); ++i) {
+            ZoGUIListBoxAdvItem* item = m_List_Activity->GetItem(i);
+            if (item != nullptr && FindControl<ZoGUIButton>(item, "btn_changeTab") == sender) {
+                showItem(i);
+                return;
+            }
+        }
+    }
+    if (isTaskRefreshButton(sender)) return;
+    isActivityRewardReceive(sender);
+}
+
+void MarketingCenterImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
+    MarketingCenterUIDesign::OnEventListBoxItemShow(args);
+    auto* item = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
+    const unsigned index = static_cast<unsigned>(args.mParam1);
+    if (args.mSender == m_List_Activity && m_List_Activity != nullptr) {
+        if (index < mTabs.size()) initItemHead(item, index);
+        if (index == mSelected) activateHeadItem(index, true);
+    } else if (args.mSender == m_List_task && m_List_task != nullptr) {
+        initList4Content(item, index);
+    }
+}
+
+// ---- Progress tasks ----
+
+void MarketingCenterImpl::fillProgressList(const PkgCS::ProgressBodyStruct* body) {
+    if (m_List_task == nullptr) return;
+    m_List_task->SetHScrollValue(0);
+    m_List_task->DelItemAll();
+    mShownProgress = body;
+    if (body != nullptr && body->stepCount > 0) {
+        m_List_task->AddItem(0, std::min<unsigned>(body->stepCount, 10));
+    }
+}
+
+void MarketingCenterImpl::initList4Content(ZoGUIListBoxAdvItem* row, unsigned index) {
+    if (row == nullptr || mShownProgress == nullptr || index >= mShownProgress->stepCount || index >= 10) return;
+    auto* receive = FindControl<ZoGUIButton>(row, "btn_receive");
+    auto* finished = FindControl<ZoGUIPicture>(row, "pic_finished");
+    auto* unfinished = FindControl<ZoGUILabel>(row, "lab_Unfinished");
+    auto* progressPanel = FindControl<ZoGUIPanel>(row, "pan_taskprogress");
+    auto* bar = FindControl<ZoGUIProgressBar>(row, "ProgressBar_task");
+    SetControlActive(receive, true);
+    SetText(FindControl<ZoGUILabel>(row, "lab_task"), Field(mShownProgress->steps[index].text));
+    const PkgCS::ProgressStateStruct& state = mShownProgress->states[index];
+    const std::int32_t current = static_cast<std::int32_t>(state.value3);
+    const std::int32_t target = static_cast<std::int32_t>(state.value4);
+    if (state.value2 == kTaskRunning) {
+        if (bar != nullptr) {
+            bar->SetProgress(Ratio(current, target));
+            bar->SetTextA(std::to_string(current) + " / " + std::to_string(target));
+        }
+        SetVisibleAtOnce(progressPanel, true);
+        SetVisibleAtOnce(bar, true);
+        SetVisibleAtOnce(unfinished, true);
+        SetVisibleAtOnce(receive, false);
+        SetVisibleAtOnce(finished, false);
+    } else if (state.value2 == kTaskClaimed) {
+        SetVisibleAtOnce(progressPanel, false);
+        SetVisibleAtOnce(bar, false);
+        SetVisibleAtOnce(receive, false);
+        SetVisibleAtOnce(unfinished, false);
+        SetVisibleAtOnce(finished, true);
+    } else {
+        SetVisibleAtOnce(progressPanel, false);
+        SetVisibleAtOnce(bar, false);
+        SetVisibleAtOnce(finished, false);
+        SetVisibleAtOnce(unfinished, false);
+        SetVisibleAtOnce(receive, true);
+    }
+    const PkgCS::ActivityRewardStruct& rewards = mShownProgress->rewards[index];
+    const std::size_t count = rewards.rewardsCount;
+    if (count >= 1 && count <= kRewardSlots) {
+        for (std::size_t k = 0; k < kRewardSlots; ++k) {
+            auto* slot = FindControl<ZoGUIPanel>(row, "pan_task" + std::to_string(k + 1));
+            SetVisibleAtOnce(slot, k < count);
+            if (k < count && slot != nullptr) {
+                setRewardDetail(rewards.rewards[k], FindControl<ZoGUILabel>(slot, "lab_RewardAmount"),
+                                FindControl<ZoGUIPicture>(slot, "pic_Pet"),
+                                FindControl<ZoGUIPictureCondition>(slot, "picc_reward"));
+            }
+        }
+    }
+}
+
+void MarketingCenterImpl::setRewardDetail(const PkgCS::OneRewardStruct& reward, ZoGUILabel* amount,
+                                          ZoGUIPicture* petPicture, ZoGUIPictureCondition* rewardPicture) {
+    SetText(amount, std::to_string(static_cast<std::int32_t>(reward.rewardCount)));
+    const std::uint32_t sub = reward.rewardId;
+    auto index = [&](long value) {
+        if (rewardPicture != nullptr && value >= 0) rewardPicture->SetIndex(static_cast<unsigned long>(value));
+    };
+    switch (reward.rewardType) {
+        case 0: index(1); break;
+        case 1: index(2); break;
+        case 2: index(0); break;
+        case 3: index(25); break;
+        case 4: index(26); break;
+        case 5: index(27); break;
+        case 6:
+            if (sub == 7) index(20);
+            else if (sub == 6) index(19);
+            else if (sub >= 1 && sub <= 5) index(long(sub) + 2);
+            break;
+        case 7: index(long(sub) + 7); break;
+        case 8: {
+            Player* player = SignedIn();
+            if (player != nullptr && player->GetPetSystem() != nullptr && petPicture != nullptr) {
+                player->GetPetSystem()->SetPicWithPetHeadAvatar(petPicture, static_cast<PetTypeID>(sub));
+            }
+            ShowControlIf(rewardPicture, false, true);
+            ShowControlIf(petPicture, true, true);
+            return;
+        }
+        case 9:
+            if (sub == 1) index(22);
+            else if (sub == 3) index(21);
+            else if (sub == 5) index(24);
+            else if (sub == 7) index(23);
+            break;
+        case 10: index(18); break;
+        default: return;
+    }
+    ShowControlIf(rewardPicture, true, true);
+    ShowControlIf(petPicture, false, true);
+}
+
+bool MarketingCenterImpl::isActivityRewardReceive(ZoGUIControl* sender) {
+    if (m_List_task == nullptr) return false;
+    unsigned row = 0;
+    bool found = false;
+    for (; row < m_List_task->GetItemCount(); ++row) {
+        ZoGUIListBoxAdvItem* item = m_List_task->GetItem(row);
+        if (item != nullptr && FindControl<ZoGUIButton>(item, "btn_receive") == sender) {
+            found = true;
+            break;
+        }
+    }
+    if (!found || m_List_Activity == nullptr) return false;
+    ZoGUIListBoxAdvItem* tab = m_List_Activity->GetItem(mSelected);
+    if (tab == nullptr) return true;
+    const auto* key = static_cast<const ClientActivityHeadKey*>(tab->mUserPointer);
+    MarketingCenter* center = Model();
+    if (center == nullptr) return true;
+    if (!center->IsValidKey(key)) {
+        ResetControllerHead(center);
+        showItem(0);
+        return true;
+    }
+    SetControlActive(sender, false);
+    GameNetHandler::GetInstance()->ReqMarketCenterGetReward(key, static_cast<std::uint16_t>(row));
+    return true;
+}
+
+void MarketingCenterImpl::ReceiveReward(const ClientActivityHeadKey& key, unsigned short index) {
+    if (!mVisible || m_List_Activity == nullptr || mSelected >= m_List_Activity->GetItemCount() ||
+        mSelected >= mTabs.size()) {
+        return;
+    }
+    ZoGUIListBoxAdvItem* tab = m_List_Activity->GetItem(mSelected);
+    if (tab == nullptr || tab->mUserPointer != &key) return;
+    redrawSelectedTab();
+    ZoGUIListBoxAdvItem* row = m_List_task != nullptr ? m_List_task->GetItem(index) : nullptr;
+    if (row == nullptr) return;
+    SetVisibleAtOnce(FindControl<ZoGUIPanel>(row, "pan_taskprogress"), false);
+    SetVisibleAtOnce(FindControl<ZoGUILabel>(row, "lab_Unfinished"), false);
+    SetVisibleAtOnce(FindControl<ZoGUIButton>(row, "btn_receive"), false);
+    auto* finished = FindControl<ZoGUIPicture>(row, "pic_finished");
+    if (finished == nullptr) return;
+    finished->Show(true);
+    // The stamp's animation plays again from its first frame.
+    RestartFireAnim(finished, 0);
+}
+
+// ---- Daily quests ----
+
+void MarketingCenterImpl::UpdateTaskContent() {
+    RecordCall("UpdateTaskContent");
+    Player* player = SignedIn();
+    if (player == nullptr || m_List_Daytask == nullptr) return;
+    m_List_Daytask->DelItemAll();
+    for (int line = 0; line < 2; ++line) {
+        const DailyQuest* quest = player->GetDailyQuest(line);
+        if (quest == nullptr || quest->mCurTaskId < 0) continue;
+        const unsigned long at = m_List_Daytask->GetItemCount();
+        m_List_Daytask->AddItem(at);
+        m_List_Daytask->ItemAllocate(at);
+        ZoGUIListBoxAdvItem* row = m_List_Daytask->GetItem(at);
+        if (row == nullptr) continue;
+        if (auto* bar = FindControl<ZoGUIProgressBar>(row, "ProgressBar_task")) {
+            bar->SetProgress(Ratio(quest->mProgress, quest->mTarget));
+            bar->SetTextA(std::to_string(quest->mProgress) + "/" + std::to_string(quest->mTarget));
+        }
+        SetText(FindControl<ZoGUILabel>(row, "lab_RewardAmount"), std::to_string(quest->mCurRewardAmount));
+        if (auto* picture = FindControl<ZoGUIPictureCondition>(row, "picc_RewardPicture")) {
+            picture->SetIndex(static_cast<unsigned long>(quest->mCurRewardKind));
+        }
+        SetText(FindControl<ZoGUILabel>(row, "lab_task"), quest->mCurTaskText);
+        SetText(FindControl<ZoGUILabel>(row, "lab_Price"), std::to_string(quest->mCurTaskWord));
+        if (auto* kind = FindControl<ZoGUIPictureCondition>(row, "picc_moduel")) {
+            kind->SetIndex(static_cast<unsigned long>(quest->mLine));
+        }
+    }
+    const bool empty = m_List_Daytask->GetItemCount() == 0;
+    ShowControlIf(m_List_Daytask, !empty, true);
+    ShowControlIf(m_pan_TaskFinish, empty, true);
+}
+
+void MarketingCenterImpl::EnableRefreshButton(bool enable) {
+    RecordCall("EnableRefreshButton", enable);
+    if (m_List_Daytask == nullptr) return;
+    for (unsigned i = 0; i < m_List_Daytask->GetItemCount(); ++i) {
+        if (ZoGUIListBoxAdvItem* row = m_List_Daytask->GetItem(i)) {
+            SetControlActive(FindControl<ZoGUIButton>(row, "btn_Refresh"), enable);
+        }
+    }
+}
+
+bool MarketingCenterImpl::isTaskRefreshButton(ZoGUIControl* sender) {
+    if (m_List_Daytask == nullptr) return false;
+    for (unsigned i = 0; i < m_List_Daytask->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = m_List_Daytask->GetItem(i);
+        if (row == nullptr || FindControl<ZoGUIButton>(row, "btn_Refresh") != sender) continue;
+        auto* kind = FindControl<ZoGUIPictureCondition>(row, "picc_moduel");
+        refreshTask(kind != nullptr ? static_cast<int>(kind->mIndex) : 0);
+        return true;
+    }
+    return false;
+}
+
+void MarketingCenterImpl::refreshTask(int kind) {
+    Player* player = SignedIn();
+    int cost = 0;
+    if (player != nullptr) {
+        const DailyQuest* quest = player->GetDailyQuest(kind == 0 ? 0 : 1);
+        cost = quest != nullptr ? quest->mCurTaskWord : 0;
+    }
+    const std::uint32_t gold = player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold();
+    if (static_cast<std::int64_t>(gold) < static_cast<std::int64_t>(cost)) {
+        PostGuiEvent(kEventNotEnoughGold, nullptr);
+        return;
+    }
+    EnableRefreshButton(false);
+    GameNetHandler::GetInstance()->ReqChangeTask(kind);
+}
 
 }  // namespace VeyGame

@@ -160,8 +160,9 @@ TEST_F(LobbyPageTest, OpensOnTheMainPageWithItsControlsAsLaidOut) {
     for (std::size_t i = 0; i < 2; ++i) {
         ASSERT_NE(nullptr, Page().mGifts[i]);
         EXPECT_EQ(Page().mPages[i].gift, Page().mGifts[i]->mPanel);
-        EXPECT_EQ(1, Page().mGifts[i]->CheckGiftBoxClicked(Page().mPages[i].gift));
-        EXPECT_EQ(0, Page().mGifts[i]->CheckGiftBoxClicked(Page().m_btn_Shop));
+        EXPECT_TRUE(Page().mGifts[i]->CheckGiftBoxClicked(VeyGame::FindControl<ZoGUIControl>(Page().mPages[i].gift, "btn_giftLV3_no")));
+        EXPECT_FALSE(Page().mGifts[i]->CheckGiftBoxClicked(Page().mPages[i].gift));
+        EXPECT_FALSE(Page().mGifts[i]->CheckGiftBoxClicked(Page().m_btn_Shop));
     }
     EXPECT_EQ(Page().mMenus[2].panel, Page().mMenus[2].recall->mParent->mParent);
 

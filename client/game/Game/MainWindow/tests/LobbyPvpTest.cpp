@@ -21,6 +21,7 @@
 #include "PvpNewMatchImpl.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
+#include "ZoGUISwiper.h"
 
 namespace LobbyTest {
 namespace {

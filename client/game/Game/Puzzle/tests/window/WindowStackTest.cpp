@@ -264,7 +264,8 @@ TEST_F(WindowStack, EveryEventReachesItsPage) {
         {766, prop, {"CloseGetRandomItemPanel"}},
         {745, mall, {"HandleLotterySuccess"}},
         {750, mall, {"HandleBuyScoreWithDiamondFail"}},
-        {482, gift, {"UpdateGiftBoxButtonState(2)"}},
+        // The sample player has a gift box ready: another one may be opened.
+        {482, gift, {"UpdateGiftBoxButtonState(1)"}},
         {158, scroll, {}},
     };
     for (const Row& row : kRows) {
@@ -424,7 +425,7 @@ TEST_F(WindowStack, TheActivityMapMailPetHomeAndSwipesMoveTheBars) {
     down->ClearCalls();
     mComp->SwipSmallMap(2);
     EXPECT_EQ(2, mComp->mShownSmallMap);
-    EXPECT_TRUE(gift->Has("ControlShowButNotBringToFront"));
+    EXPECT_TRUE(gift->Has("ShowButNotBringToFront"));
     EXPECT_TRUE(down->Has("EnterSmallMap(2,0)"));
     EXPECT_TRUE(down->Has("ControlShowButNotBringToFront(0)"));
     EXPECT_TRUE(PageShown(VeyGame::PanelType_PuzzleCommonHead));

@@ -1,0 +1,80 @@
+// The level map's gift-box page in the whole game: each of its six box buttons opens the gift
+// boxes in the message box, and the map's lock covers it.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "CommonGiftBoxImpl.h"
+#include "GiftController.h"
+#include "LevelModeTestSupport.h"
+#include "PageTouch.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIPicture.h"
+#include "CommonEvent.h"
+#include "Entity/Component/GUI/GUIManager.h"
+
+namespace LevelModeTest {
+namespace {
+
+class LevelGiftBox : public LevelMode {
+protected:
+    void SetUp() override {
+        LevelMode::SetUp();
+        ASSERT_TRUE(EnterLevelMode());
+        mPage = Page<VeyGame::CommonGiftBoxImpl>(VeyGame::PanelType_CommonGiftBox);
+        ASSERT_NE(nullptr, mPage);
+        // In front of the map's stages, as a swipe to another small map leaves it.
+        mPage->Show();
+        ASSERT_TRUE(Settle());
+    }
+    void TearDown() override {
+        EXPECT_TRUE(Snapshot(std::string("LevelGiftBox_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        LevelMode::TearDown();
+    }
+    VeyGame::CommonGiftBoxImpl* mPage = nullptr;
+};
+
+TEST_F(LevelGiftBox, EveryBoxButtonOpensTheGiftBoxes) {
+    ASSERT_NE(nullptr, mPage->mGift);
+    EXPECT_TRUE(mPage->mVisible);
+    ZoGUIButton* buttons[] = {mPage->m_btn_gift,    mPage->m_btn_gift_no,    mPage->m_btn_giftLV2,
+                              mPage->m_btn_giftLV2_no, mPage->m_btn_giftLV3, mPage->m_btn_giftLV3_no};
+    for (ZoGUIButton* button : buttons) {
+        ASSERT_NE(nullptr, button);
+        SCOPED_TRACE(button->mName);
+        EXPECT_TRUE(mPage->mGift->CheckGiftBoxClicked(button));
+        // Only one look shows at a time: show this one alone.
+        for (ZoGUIButton* other : buttons) other->mVisible = other == button;
+        ClearEvents();
+        ASSERT_TRUE(Press(button->mName));
+        Frames(3);
+        ASSERT_FALSE(Boxes().empty());
+        // The sample has a box ready: the opening panel.
+        EXPECT_EQ(VeyGame::GiftController::kOpenPanel, Boxes().front().type);
+        VeyGame::PopupGUI::self->Exit();
+        Frames(10);
+    }
+    EXPECT_FALSE(mPage->mGift->CheckGiftBoxClicked(mPage->m_pic_Passuntouch));
+}
+
+TEST_F(LevelGiftBox, TheMapLockCoversTheCard) {
+    EXPECT_FALSE(mPage->m_pic_Passuntouch->mVisible);
+    bool locked = true;
+    VeyGame::CommonEvent lock(Talum::kEventTypeEntity, 456, &locked, false);
+    Talum::GUIManager::self->OnEvent(&lock);
+    EXPECT_TRUE(mPage->m_pic_Passuntouch->mVisible);
+    EXPECT_FALSE(Press("btn_gift_no")) << "the cover takes the touch";
+    // Locking again raises nothing: the cover's show ran once.
+    mPage->ClearCalls();
+    Talum::GUIManager::self->OnEvent(&lock);
+    EXPECT_TRUE(mPage->m_pic_Passuntouch->mVisible);
+    EXPECT_TRUE(mPage->Has("LockUI(1)"));
+    locked = false;
+    VeyGame::CommonEvent unlock(Talum::kEventTypeEntity, 456, &locked, false);
+    Talum::GUIManager::self->OnEvent(&unlock);
+    EXPECT_FALSE(mPage->m_pic_Passuntouch->mVisible);
+    EXPECT_TRUE(Press("btn_gift_no"));
+}
+
+}  // namespace
+}  // namespace LevelModeTest

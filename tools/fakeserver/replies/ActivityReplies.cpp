@@ -1,0 +1,478 @@
+// The activity centre and the activity gift boxes: after the log-in the activity heads (752), the
+// daily quests (1262) and the gift boxes' state and configurations (732 to 735) are pushed; the
+// head check (763, followed by the bodies of the first three activities), an activity's body (757, answered and followed by its body 753 and progress
+// 754), a task's reward (759), a daily quest change (1260, followed by the new task) and a box
+// claim (730, followed by the new box state) are answered from activity.json.
+#include "ActivityReplies.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <json/json.h>
+
+#include "ReplySets.h"
+
+using FakeReplies::Answer;
+using FakeReplies::Push;
+using FakeReplies::Request;
+using FakeReplies::Steps;
+
+namespace FakeReplies {
+
+namespace {
+
+constexpr std::size_t kMaxHeads = 32;
+constexpr std::size_t kMaxTasks = 10;
+constexpr std::size_t kMaxRewards = 5;
+constexpr std::size_t kMaxConfigs = 10;
+
+// A reader that takes what is there and leaves the defaults; a value of the wrong type is a fault.
+class Reader {
+public:
+    Reader(const Json::Value& value, std::string where, std::string* fault)
+        : mValue(value), mWhere(std::move(where)), mFault(fault) {}
+
+    template <class T>
+    void Int(const char* key, T& out) {
+        const Json::Value& v = mValue[key];
+        if (v.isNull()) return;
+        if (!v.isInt64() && !v.isUInt64()) {
+            Fail(key);
+            return;
+        }
+        out = static_cast<T>(v.asInt64());
+    }
+    void Bool(const char* key, bool& out) {
+        const Json::Value& v = mValue[key];
+        if (v.isNull()) return;
+        if (!v.isBool()) {
+            Fail(key);
+            return;
+        }
+        out = v.asBool();
+    }
+    void Text(const char* key, std::string& out) {
+        const Json::Value& v = mValue[key];
+        if (v.isNull()) return;
+        if (!v.isString()) {
+            Fail(key);
+            return;
+        }
+        out = v.asString();
+    }
+    // The array under key, empty when absent; a non-array is a fault.
+    const Json::Value& Array(const char* key) {
+        static const Json::Value kEmpty(Json::arrayValue);
+        const Json::Value& v = mValue[key];
+        if (v.isNull()) return kEmpty;
+        if (!v.isArray()) {
+            Fail(key);
+            return kEmpty;
+        }
+        return v;
+    }
+    Reader Nested(const Json::Value& value, const std::string& where) const { return Reader(value, mWhere + where, mFault); }
+    // Calls read with a reader on each object of the array under key.
+    template <class Read>
+    void Each(const char* key, Read read) {
+        const Json::Value& items = Array(key);
+        for (Json::ArrayIndex i = 0; i < items.size(); ++i) {
+            read(Nested(items[i], std::string(key) + "[" + std::to_string(i) + "]."), static_cast<std::size_t>(i));
+        }
+    }
+    std::string Where() const { return mWhere; }
+
+private:
+    void Fail(const char* key) {
+        if (mFault->empty()) *mFault = mWhere + key + ": wrong type";
+    }
+    const Json::Value& mValue;
+    std::string mWhere;
+    std::string* mFault;
+};
+
+SampleDailyQuest ReadQuest(Reader r) {
+    SampleDailyQuest q;
+    r.Int("kind", q.kind);
+    r.Int("taskId", q.taskId);
+    r.Int("type", q.type);
+    r.Text("text", q.text);
+    r.Int("cost", q.cost);
+    r.Int("rewardKind", q.rewardKind);
+    r.Int("reward", q.reward);
+    r.Int("progress", q.progress);
+    r.Int("target", q.target);
+    r.Bool("none", q.none);
+    return q;
+}
+
+PkgCS::ActivityOnlyStruct Key(const SampleActivityEntry& entry, std::uint32_t serverTime) {
+    PkgCS::ActivityOnlyStruct key;
+    key.construct();
+    key.id1 = 1;
+    key.id2 = entry.order;
+    key.id3 = static_cast<std::uint32_t>(static_cast<std::int64_t>(serverTime) + entry.startIn);
+    key.id4 = static_cast<std::uint32_t>(static_cast<std::int64_t>(serverTime) + entry.endIn);
+    key.id64 = entry.id;
+    return key;
+}
+
+void FillStates(const SampleActivityEntry& entry, PkgCS::CSActivityProgressNtf& ntf, std::uint32_t serverTime) {
+    ntf.key = Key(entry, serverTime);
+    ntf.value = entry.dot;
+    ntf.stateCount = static_cast<std::uint16_t>(std::min(entry.tasks.size(), kMaxTasks));
+    for (std::size_t i = 0; i < ntf.stateCount; ++i) {
+        ntf.states[i].value1 = static_cast<std::uint16_t>(i);
+        ntf.states[i].value2 = entry.tasks[i].state;
+        ntf.states[i].value3 = static_cast<std::uint32_t>(entry.tasks[i].current);
+        ntf.states[i].value4 = static_cast<std::uint32_t>(entry.tasks[i].target);
+    }
+}
+
+const SampleActivityEntry* Find(const SampleActivity& activity, std::uint64_t id) {
+    for (const SampleActivityEntry& entry : activity.activities) {
+        if (entry.id == id) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool LoadSampleActivity(const std::string& folder, SampleActivity* out, std::string* error) {
+    std::ifstream in(folder + "/activity.json", std::ios::binary);
+    *out = SampleActivity{};
+    if (!in) return true;
+    std::ostringstream text;
+    text << in.rdbuf();
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> parser(builder.newCharReader());
+    Json::Value root;
+    std::string parseError;
+    const std::string body = text.str();
+    if (!parser->parse(body.data(), body.data() + body.size(), &root, &parseError) || !root.isObject()) {
+        if (error != nullptr) *error = "activity.json: " + parseError;
+        return false;
+    }
+    std::string fault;
+    Reader top(root, "activity.json: ", &fault);
+    SampleActivity a;
+    top.Int("checkResult", a.checkResult);
+    top.Int("changeResult", a.changeResult);
+    top.Each("activities", [&a](Reader r, std::size_t) {
+        SampleActivityEntry e;
+        r.Int("id", e.id);
+        r.Int("order", e.order);
+        r.Text("name", e.name);
+        r.Int("icon", e.icon);
+        r.Int("dot", e.dot);
+        r.Int("startIn", e.startIn);
+        r.Int("endIn", e.endIn);
+        r.Int("kind", e.kind);
+        r.Text("web", e.web);
+        r.Text("text", e.text);
+        r.Text("title", e.title);
+        r.Int("jump", e.jump);
+        r.Int("target", e.target);
+        r.Text("address", e.address);
+        r.Text("button", e.button);
+        r.Each("tasks", [&e](Reader tr, std::size_t t) {
+            SampleTask task;
+            tr.Text("text", task.text);
+            tr.Int("state", task.state);
+            tr.Int("current", task.current);
+            tr.Int("target", task.target);
+            std::int32_t claim = 0;
+            tr.Int("claim", claim);
+            if (claim != 0) e.claimResults[static_cast<std::uint16_t>(t)] = claim;
+            tr.Each("rewards", [&task](Reader rr, std::size_t) {
+                SampleReward reward;
+                rr.Int("kind", reward.kind);
+                rr.Int("id", reward.id);
+                rr.Int("count", reward.count);
+                task.rewards.push_back(reward);
+            });
+            e.tasks.push_back(task);
+        });
+        a.activities.push_back(e);
+    });
+    top.Each("dailyQuests", [&a](Reader r, std::size_t) { a.dailyQuests.push_back(ReadQuest(r)); });
+    top.Each("changedQuests", [&a](Reader r, std::size_t) { a.changedQuests.push_back(ReadQuest(r)); });
+    Reader boxes = top.Nested(root["boxes"], "boxes.");
+    SampleBoxes& b = a.boxes;
+    boxes.Int("ready", b.ready);
+    boxes.Int("drawBox", b.drawBox);
+    boxes.Int("progressBox", b.progressBox);
+    boxes.Int("points", b.points);
+    boxes.Bool("finished", b.finished);
+    boxes.Int("granted", b.granted);
+    boxes.Int("claimResult", b.claimResult);
+    boxes.Each("configs", [&b](Reader r, std::size_t) {
+        SampleBoxConfig c;
+        r.Int("id", c.id);
+        r.Int("need", c.need);
+        r.Int("style", c.style);
+        r.Text("name", c.name);
+        for (const Json::Value& id : r.Array("rewards")) c.rewards.push_back(static_cast<std::uint8_t>(id.asUInt()));
+        b.configs.push_back(c);
+    });
+    boxes.Each("rewards", [&b](Reader r, std::size_t) {
+        SampleBoxReward w;
+        r.Int("id", w.id);
+        const Json::Value& amounts = r.Array("amounts");
+        for (Json::ArrayIndex k = 0; k < amounts.size() && k < 4; ++k) w.amounts[k] = amounts[k].asUInt();
+        r.Int("itemId", w.itemId);
+        r.Int("itemCount", w.itemCount);
+        r.Int("kind5Count", w.kind5Count);
+        r.Int("kind5Id", w.kind5Id);
+        r.Text("name", w.name);
+        b.rewards.push_back(w);
+    });
+    boxes.Each("quests", [&b](Reader r, std::size_t) {
+        SampleActiveQuest q;
+        r.Int("id", q.id);
+        r.Text("text", q.text);
+        r.Int("points", q.points);
+        b.quests.push_back(q);
+    });
+    if (!fault.empty()) {
+        if (error != nullptr) *error = fault;
+        return false;
+    }
+    *out = std::move(a);
+    return true;
+}
+
+FakeGameServer::Step ActivityHeadsPush(const SampleActivity& activity, std::uint32_t serverTime) {
+    return Push(752, [activity, serverTime](PkgCS::CSPKGBody& body) {
+        PkgCS::CSActivityHeadArrayNtf& ntf = body.CSActivityHeadArrayNtf;
+        ntf.headCount = static_cast<std::uint16_t>(std::min(activity.activities.size(), kMaxHeads));
+        for (std::size_t i = 0; i < ntf.headCount; ++i) {
+            const SampleActivityEntry& entry = activity.activities[i];
+            ntf.heads[i].key = Key(entry, serverTime);
+            FakePackages::CopyText(ntf.heads[i].name, entry.name);
+            ntf.heads[i].value1 = entry.dot;
+            ntf.heads[i].value2 = entry.icon;
+        }
+    });
+}
+
+FakeGameServer::Step ActivityBodyPush(const SampleActivityEntry& entry, std::uint32_t serverTime) {
+    return Push(753, [entry, serverTime](PkgCS::CSPKGBody& body) {
+        PkgCS::CSActivityBodyNtf& ntf = body.CSActivityBodyNtf;
+        ntf.key = Key(entry, serverTime);
+        PkgCS::ActivityBodyStruct& b = ntf.body;
+        b.value1 = entry.kind;
+        FakePackages::CopyText(b.text1, entry.web);
+        FakePackages::CopyText(b.text2, entry.kind == 1 ? entry.text : std::string());
+        FakePackages::CopyText(b.text3, entry.title);
+        FakePackages::CopyText(b.text4, entry.kind == 3 ? entry.text : std::string());
+        FakePackages::CopyText(b.progress.text, entry.kind == 2 ? entry.text : std::string());
+        b.progress.stepCount = static_cast<std::uint16_t>(std::min(entry.tasks.size(), kMaxTasks));
+        for (std::size_t i = 0; i < b.progress.stepCount; ++i) {
+            const SampleTask& task = entry.tasks[i];
+            FakePackages::CopyText(b.progress.steps[i].text, task.text);
+            PkgCS::ActivityRewardStruct& rewards = b.progress.rewards[i];
+            rewards.rewardsCount = static_cast<std::uint16_t>(std::min(task.rewards.size(), kMaxRewards));
+            for (std::size_t k = 0; k < rewards.rewardsCount; ++k) {
+                rewards.rewards[k].rewardType = task.rewards[k].kind;
+                rewards.rewards[k].rewardId = task.rewards[k].id;
+                rewards.rewards[k].rewardCount = task.rewards[k].count;
+            }
+            b.progress.states[i].value1 = static_cast<std::uint16_t>(i);
+            b.progress.states[i].value2 = task.state;
+            b.progress.states[i].value3 = static_cast<std::uint32_t>(task.current);
+            b.progress.states[i].value4 = static_cast<std::uint32_t>(task.target);
+        }
+        b.value2 = entry.jump;
+        FakePackages::CopyText(b.text5, entry.address);
+        b.value3 = entry.target;
+        FakePackages::CopyText(b.text6, entry.button);
+    });
+}
+
+FakeGameServer::Step ActivityProgressPush(const SampleActivityEntry& entry, std::uint32_t serverTime) {
+    return Push(754, [entry, serverTime](PkgCS::CSPKGBody& body) { FillStates(entry, body.CSActivityProgressNtf, serverTime); });
+}
+
+FakeGameServer::Step DailyQuestPush(const SampleDailyQuest& quest) {
+    return Push(1262, [quest](PkgCS::CSPKGBody& body) {
+        PkgCS::CSDailyStageQuestDataNtf& ntf = body.CSDailyStageQuestDataNtf;
+        ntf.questKind = quest.kind;
+        ntf.hasCurrentTask = quest.none ? 0 : 1;
+        PkgCS::QuestDataInfo& task = ntf.currentTask;
+        task.task.taskId = quest.taskId;
+        task.task.value1 = quest.type;
+        FakePackages::CopyText(task.task.taskText, quest.text);
+        task.task.value2 = quest.cost;
+        task.task.values[0] = quest.target;
+        task.task.values[1] = quest.target;
+        task.reward.rewardType = quest.rewardKind;
+        task.reward.rewardCount = quest.reward;
+        ntf.value1 = quest.progress;
+        ntf.completedIndex = 0xFFFFFFFFu;
+    });
+}
+
+FakeGameServer::Step BoxStatePush(const SampleBoxes& boxes) {
+    return Push(732, [boxes](PkgCS::CSPKGBody& body) {
+        PkgCS::CSCurActiveBoxNtf& ntf = body.CSCurActiveBoxNtf;
+        ntf.value1 = boxes.ready;
+        ntf.boxId = boxes.drawBox;
+        ntf.value2 = boxes.progressBox;
+        ntf.value3 = boxes.points;
+        ntf.flag = boxes.finished ? 1 : 0;
+        ntf.value4 = boxes.granted;
+    });
+}
+
+std::vector<FakeGameServer::Step> BoxConfigPushes(const SampleBoxes& boxes) {
+    std::vector<FakeGameServer::Step> steps;
+    steps.push_back(Push(733, [boxes](PkgCS::CSPKGBody& body) {
+        PkgCS::CSActiveBoxConfigNtf& ntf = body.CSActiveBoxConfigNtf;
+        ntf.totalCount = static_cast<std::uint16_t>(boxes.configs.size());
+        ntf.boxCount = static_cast<std::uint16_t>(std::min(boxes.configs.size(), kMaxConfigs));
+        for (std::size_t i = 0; i < ntf.boxCount; ++i) {
+            const SampleBoxConfig& c = boxes.configs[i];
+            ntf.boxes[i].boxId = c.id;
+            ntf.boxes[i].value1 = c.need;
+            ntf.boxes[i].value2 = c.style;
+            FakePackages::CopyText(ntf.boxes[i].name, c.name);
+            ntf.boxes[i].rewardIdCount = static_cast<std::int16_t>(std::min<std::size_t>(c.rewards.size(), 10));
+            for (int k = 0; k < ntf.boxes[i].rewardIdCount; ++k) ntf.boxes[i].rewardIds[k] = c.rewards[size_t(k)];
+        }
+    }));
+    steps.push_back(Push(734, [boxes](PkgCS::CSPKGBody& body) {
+        PkgCS::CSActiveQuestConfigNtf& ntf = body.CSActiveQuestConfigNtf;
+        ntf.totalCount = static_cast<std::uint16_t>(boxes.quests.size());
+        ntf.questCount = static_cast<std::uint16_t>(std::min(boxes.quests.size(), kMaxConfigs));
+        for (std::size_t i = 0; i < ntf.questCount; ++i) {
+            ntf.quests[i].value0 = boxes.quests[i].id;
+            FakePackages::CopyText(ntf.quests[i].text, boxes.quests[i].text);
+            ntf.quests[i].value1 = boxes.quests[i].points;
+        }
+    }));
+    steps.push_back(Push(735, [boxes](PkgCS::CSPKGBody& body) {
+        PkgCS::CSActiveBoxRewardConfigNtf& ntf = body.CSActiveBoxRewardConfigNtf;
+        ntf.totalCount = static_cast<std::uint16_t>(boxes.rewards.size());
+        ntf.rewardCount = static_cast<std::uint16_t>(std::min(boxes.rewards.size(), kMaxConfigs));
+        for (std::size_t i = 0; i < ntf.rewardCount; ++i) {
+            const SampleBoxReward& w = boxes.rewards[i];
+            PkgCS::ActiveBoxRewardInfo& info = ntf.rewards[i];
+            info.value0 = w.id;
+            info.value1 = w.amounts[0];
+            info.value2 = w.amounts[1];
+            info.value3 = static_cast<std::uint16_t>(w.amounts[2]);
+            info.value4 = static_cast<std::uint16_t>(w.amounts[3]);
+            info.value5 = static_cast<std::uint16_t>(w.itemId);
+            info.value6 = w.itemCount;
+            FakePackages::CopyText(info.text1, w.name);
+            info.value7 = w.kind5Count;
+            info.value8 = w.kind5Id;
+        }
+    }));
+    return steps;
+}
+
+void InstallActivityReplies(FakeGameServer& server, const SampleActivity& activity, std::uint32_t serverTime) {
+    const auto shared = std::make_shared<SampleActivity>(activity);
+    server.SetReply(763, [shared, serverTime](Request request) {
+        Steps steps{Answer(request, 764, [shared](PkgCS::CSPKGBody& body) {
+            body.CSActivityHeadArrayCheckRes.result = shared->checkResult;
+        })};
+        // The bodies of the first three activities the client holds (in its order: the larger
+        // order value first, then the larger id) follow the check.
+        const PkgCS::CSActivityHeadArrayCheckReq& ask = request.body.CSActivityHeadArrayCheckReq;
+        std::vector<const SampleActivityEntry*> held;
+        for (std::uint32_t i = 0; i < ask.keyCount && i < kMaxHeads; ++i) {
+            if (const SampleActivityEntry* entry = Find(*shared, ask.keys[i])) held.push_back(entry);
+        }
+        std::sort(held.begin(), held.end(), [](const SampleActivityEntry* a, const SampleActivityEntry* b) {
+            return a->order != b->order ? a->order > b->order : a->id > b->id;
+        });
+        for (std::size_t i = 0; i < held.size() && i < 3; ++i) {
+            steps.push_back(ActivityBodyPush(*held[i], serverTime));
+            if (held[i]->kind == 2) steps.push_back(ActivityProgressPush(*held[i], serverTime));
+        }
+        return steps;
+    });
+    server.SetReply(757, [shared, serverTime](Request request) {
+        const PkgCS::CSActivityOneActivityReq& ask = request.body.CSActivityOneActivityReq;
+        const SampleActivityEntry* entry = Find(*shared, ask.key.id64);
+        Steps steps{Answer(request, 758, [&](PkgCS::CSPKGBody& body) {
+            body.CSActivityOneActivityRes.result = entry != nullptr ? 0 : 1;
+            body.CSActivityOneActivityRes.key = ask.key;
+            body.CSActivityOneActivityRes.flag = ask.flag;
+        })};
+        if (entry != nullptr) {
+            steps.push_back(ActivityBodyPush(*entry, serverTime));
+            if (entry->kind == 2) steps.push_back(ActivityProgressPush(*entry, serverTime));
+        }
+        return steps;
+    });
+    server.SetReply(759, [shared, serverTime](Request request) {
+        const PkgCS::CSActivityGetOneProgressRewardReq& ask = request.body.CSActivityGetOneProgressRewardReq;
+        const SampleActivityEntry* entry = Find(*shared, ask.key.id64);
+        std::int32_t result = entry != nullptr ? 0 : 3;
+        if (entry != nullptr) {
+            const auto found = entry->claimResults.find(ask.stepIndex);
+            if (found != entry->claimResults.end()) result = found->second;
+        }
+        return Steps{Answer(request, 760, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSActivityGetOneProgressRewardRes& res = body.CSActivityGetOneProgressRewardRes;
+            res.result = result;
+            res.stepIndex = ask.stepIndex;
+            if (entry == nullptr) return;
+            FillStates(*entry, res.progress, serverTime);
+            // A granted claim marks the task claimed.
+            if (result == 0 && ask.stepIndex < res.progress.stateCount) res.progress.states[ask.stepIndex].value2 = 1;
+        })};
+    });
+    server.SetReply(1260, [shared](Request request) {
+        const std::uint32_t kind = request.body.CSDailyStageQuestChangeReq.value;
+        Steps steps{Answer(request, 1261, [&](PkgCS::CSPKGBody& body) {
+            body.CSDailyStageQuestChangeRes.result = static_cast<std::uint32_t>(shared->changeResult);
+        })};
+        if (shared->changeResult == 0) {
+            for (const SampleDailyQuest& quest : shared->changedQuests) {
+                if (quest.kind == kind) steps.push_back(DailyQuestPush(quest));
+            }
+        }
+        return steps;
+    });
+    server.SetReply(730, [shared](Request request) {
+        SampleBoxes after = shared->boxes;
+        const bool granted = shared->boxes.claimResult == 0;
+        if (granted && after.ready > 0) --after.ready;
+        Steps steps{Answer(request, 731, [&](PkgCS::CSPKGBody& body) {
+            body.CSReceiveActiveBoxRes.result = shared->boxes.claimResult;
+            body.CSReceiveActiveBoxRes.value = request.body.CSReceiveActiveBoxReq.boxId;
+        })};
+        if (granted) steps.push_back(BoxStatePush(after));
+        return steps;
+    });
+}
+
+}  // namespace FakeReplies
+
+void AddActivityReplies(FakeGameServer& server, const SampleData& data) {
+    FakeReplies::SampleActivity activity;
+    std::string error;
+    // A sample made in code (no folder) has no activities.
+    if (!data.folder.empty() && !FakeReplies::LoadSampleActivity(data.folder, &activity, &error)) {
+        std::fprintf(stderr, "fake server: %s\n", error.c_str());
+        return;
+    }
+    const auto time = static_cast<std::uint32_t>(data.serverTime);
+    // Claim the commands as this set's, then answer them from the sample.
+    for (std::uint32_t cmd : {763u, 757u, 759u, 1260u, 730u}) server.AddReply(cmd, [](Request) { return Steps{}; });
+    FakeReplies::InstallActivityReplies(server, activity, time);
+    if (!activity.activities.empty()) server.AddLoginPush(FakeReplies::ActivityHeadsPush(activity, time));
+    for (const FakeReplies::SampleDailyQuest& quest : activity.dailyQuests) server.AddLoginPush(FakeReplies::DailyQuestPush(quest));
+    if (!activity.boxes.configs.empty()) {
+        for (const FakeGameServer::Step& step : FakeReplies::BoxConfigPushes(activity.boxes)) server.AddLoginPush(step);
+        server.AddLoginPush(FakeReplies::BoxStatePush(activity.boxes));
+    }
+}
