@@ -223,15 +223,21 @@ void VeyGameUIImp::OnLoadChildren(ZoGUIEventArgs& args) {
     RegisterCtrlHandler(ZoGUIEvent_AnimStop, k.m_pan_DiaNotEnough, new Handler(this, &VeyGameUIImp::CbOnShopGuideOver));
     RegisterCtrlHandler(ZoGUIEvent_AnimStop, k.m_pan_PVPDiaNotEnough,
                         new Handler(this, &VeyGameUIImp::CbOnDmdWarningOver));
-    // The digits of the number labels are rasterised now, so that play never waits on a glyph.
+    // The glyphs of the numbers the page writes during play are rasterised now, so that play
+    // never waits on one: the digits of the five number labels, and the digits and the point of
+    // the three timer bars' seconds.
     if (ZoFontImpl::sInstance != nullptr) {
-        for (ZoGUILabel* label : {m_label_jifen, m_lab_Money, m_lab_TimeNum, m_lab_Left5, m_lab_GameNO}) {
-            if (label == nullptr) continue;
+        const auto cache = [](const ZoGUILabel* label, const char* characters) {
+            if (label == nullptr) return;
             const ZoFontInfo font = label->GetRealFontInfo();
-            for (char digit = '0'; digit <= '9'; ++digit) {
-                ZoFontImpl::sInstance->GetCharInfo(font, static_cast<std::uint32_t>(digit));
+            for (const char* c = characters; *c != '\0'; ++c) {
+                ZoFontImpl::sInstance->GetCharInfo(font, static_cast<std::uint32_t>(*c));
             }
+        };
+        for (ZoGUILabel* label : {m_label_jifen, m_lab_Money, m_lab_TimeNum, m_lab_Left5, m_lab_GameNO}) {
+            cache(label, "0123456789");
         }
+        for (ZoGUILabel* bar : {m_ProgressBar_Red, m_ProgressBar_Blue, m_ProgressBar_White}) cache(bar, "0123456789.");
     }
     mSlowTimeOn = false;
     HideAnimated(m_pan_SlowTimePB);
