@@ -22,6 +22,7 @@
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "Player.h"
+#include "PetSkillSystem.h"
 #include "PlayerData.h"
 #include "App/App.h"
 #include "BoardController.h"
@@ -167,7 +168,8 @@ protected:
         ClearEvents();
     }
     void TearDown() override {
-        if (page != nullptr) page->mGameUI = nullptr;
+        // A scene switch may have deleted the page.
+        if (page != nullptr && Page() == page) page->mGameUI = nullptr;
         delete round;
         TimedRoundTest::TearDown();
     }
@@ -400,6 +402,24 @@ TEST_F(TimedPageTest, PauseButtonsWaitForThePanelsAnimation) {
     EXPECT_EQ(1, glue->Count(297));
 }
 
+TEST_F(TimedPageTest, ReplayResumesAndLeavesForTheLobby) {
+    page->ShowPause();
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_replay"));
+    EXPECT_EQ(1, glue->Count(281));
+    EXPECT_FALSE(page->mVisible);
+    EXPECT_EQ(LOAD_MAINWINDOW, Loader()->GetPendingType()) << "the world switches to the lobby";
+}
+
+TEST_F(TimedPageTest, TheEffectLayersPraiseAndSuperModeWaitHidden) {
+    ZoGUIControl* effects = Open(PanelType_InGameEffect);
+    ASSERT_NE(nullptr, effects);
+    for (const char* name : {"pan_Ani_Combo", "pan_Ani_Cool", "pan_Ani_Perfect", "pan_Ani_Good", "pan_effect_supermode",
+                             "pic_supermodeBG"}) {
+        EXPECT_FALSE(Shown(name)) << name;
+    }
+}
+
 TEST_F(TimedPageTest, TheKeepLifeCountdownDecidesByItself) {
     struct Case {
         const char* name;
@@ -517,6 +537,35 @@ TEST_F(TimedPageTest, SlowTimeFactorsAndChessMarkers) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(1, CountOf(223));
     EXPECT_FALSE(marker->mVisible);
+}
+
+TEST_F(TimedPageTest, TheRivalsSkillIconsTakeAtMostThreeSlots) {
+    MatchSystem* match = Me()->GetMatchSystem();
+    match->mBetState = 0;  // a real-time match: a PvP round
+    const auto icons = [this] {
+        std::vector<long> shown;  // the picture index of each slot, -1 when hidden
+        for (ZoGUIPictureCondition* icon : page->m_picc_EneSkill) {
+            shown.push_back(icon->mVisible ? static_cast<long>(icon->mIndex) : -1);
+        }
+        return shown;
+    };
+    match->GetRival().skills = {PetSkill(3, 1, 0, 2), PetSkill(4, 1, 0, 3), PetSkill(5, 1, 0, 4), PetSkill(6, 1, 0, 5)};
+    page->setEnePetSkillPics();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shown("pan_Skill1"));
+    EXPECT_EQ((std::vector<long>{1, 2, 3}), icons());
+
+    // An empty record first hides slot 0; skill 9 is skipped in PvP; the last slot stays as it was.
+    match->GetRival().skills = {PetSkill(-1, 0, 0, 0), PetSkill(9, 1, 0, 1), PetSkill(7, 1, 0, 6)};
+    page->setEnePetSkillPics();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ((std::vector<long>{-1, 5, 3}), icons());
+    EXPECT_EQ(nullptr, page->m_picc_EneSkill[0]->mUserPointer);
+
+    match->mBetState = 1;
+    page->setEnePetSkillPics();
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Shown("pan_Skill1")) << "no rival outside PvP";
 }
 
 TEST_F(TimedPageTest, TheDeveloperSpeedCyclesAndPlayStepsOneFrame) {
