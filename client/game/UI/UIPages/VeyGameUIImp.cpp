@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ConfigCenter.h"
+#include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "DeveloperSwitch.h"
 #include "DeviceAdaptor.h"
@@ -123,17 +124,6 @@ std::string TwoDecimals(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
     return text;
-}
-
-// Stores a position given in real pixels (relative to the parent) in the control's units.
-void SetLocalRealPosition(ZoGUIControl* control, const ZoVector2& real) {
-    ZoGUIUnitVec2 position;
-    position.ToUnit(control->mAcceptPTLS, real);
-    if (position != control->mRenderPT) {
-        control->mRenderPT = position;
-        ZoGUIEventArgs args(control, 0, 0);
-        control->OnRenderPTChanged(args);
-    }
 }
 
 }  // namespace
@@ -1065,13 +1055,13 @@ void VeyGameUIImp::PlayChessUIAnim(int rowNumber) {
     if (marker->mAcceptPTLS) {
         // The position stops following the screen scaling and keeps its real place.
         marker->mAcceptPTLS = false;
-        SetLocalRealPosition(marker, local);
+        ControlAdaptor::SetRenderPosition(marker, local);
     }
     marker->SetAcceptSZLS(false);
     // The row's top in screen pixels, made relative to the marker's parent.
     const float parentTop = marker->mParent != nullptr ? marker->mParent->GetRenderRealPTAbs().y : 0.0f;
     local.y = centreY - config->GetAdapterCellH() * 0.5f - parentTop;
-    SetLocalRealPosition(marker, local);
+    ControlAdaptor::SetRenderPosition(marker, local);
     PlayShowKeys(marker);
 }
 
