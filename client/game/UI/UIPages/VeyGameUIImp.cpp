@@ -781,7 +781,7 @@ void VeyGameUIImp::PlayFlyAnim(Zo2DSActorRef* actor, int fileId, const std::stri
 }
 
 void VeyGameUIImp::UpdateFlights(float seconds) {
-    auto* listener = dynamic_cast<FlyItemLandedListener*>(mGameUI);
+    FlyItemLandedListener* listener = mGameUI;
     std::vector<FlyItemType> overflow;
     overflow.swap(mOverflowLandings);
     for (auto it = mFlying.begin(); it != mFlying.end();) {
