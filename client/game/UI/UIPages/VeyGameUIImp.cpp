@@ -328,7 +328,7 @@ void VeyGameUIImp::OnEventAnimStop(ZoGUIEventArgs& args) {
         HideChessUIAnim();
         return;
     }
-    if (m_pan_Skill != nullptr && sender != m_pan_Skill && sender->mWindow == this) {
+    if (m_pan_Skill != nullptr && sender != m_pan_Skill) {
         bool inside = false;
         for (ZoGUIControl* up = sender->mParent; up != nullptr; up = up->mParent) {
             if (up == m_pan_Skill) {
@@ -336,7 +336,7 @@ void VeyGameUIImp::OnEventAnimStop(ZoGUIEventArgs& args) {
                 break;
             }
         }
-        if (inside && sender->mControl.find("lab_AniSkill") != std::string::npos && sender->mUserPointer != nullptr) {
+        if (inside && sender->mName.find("lab_AniSkill") != std::string::npos && sender->mUserPointer != nullptr) {
             HideSkillGridAni(static_cast<const PetSkill*>(sender->mUserPointer)->id);
         }
     }

@@ -2,12 +2,14 @@
 // the page alone over the lobby for its own behaviour, and rounds started from the lobby's start
 // button for the phases, the pause panel, the keep-life offer and the way out.
 #include <algorithm>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ControlLookup.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
@@ -22,7 +24,9 @@
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "Player.h"
+#include "PetAttackQueue.h"
 #include "PetSkillSystem.h"
+#include "PetSystem.h"
 #include "PlayerData.h"
 #include "RoundMoves.h"
 #include "FakeGameServer.h"
@@ -515,6 +519,69 @@ TEST_F(TimedPageTest, SlowTimeFactorsAndChessMarkers) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(1, CountOf(223));
     EXPECT_FALSE(marker->mVisible);
+}
+
+// The player's pet carries skills 4 and 5 (picture numbers 2 and 3) and the PvP-only-hidden 9, in
+// the grids given.
+void CarrySkills(Player& player, const std::vector<std::uint32_t>& grids) {
+    // A pet of level 20 in the first attack slot opens the grids.
+    PetSystem* pets = player.GetPetSystem();
+    std::string name = "Pet";
+    pets->AddPetInfo(1, static_cast<PetTypeID>(1), 20, 0, name);
+    PetAttackQueue& queue = pets->GetAttackQueue();
+    queue.AddSlot(0, static_cast<SlotUnlockPayType>(10), 0);
+    queue.SetSlotStateAndPetID(0, kSlotEquipped, 1);
+    PetSkillSystem* owned = player.GetPetSkillSystem();
+    auto configured = std::make_unique<PkgCS::CSPetSkillCfgNtf>();
+    auto learnt = std::make_unique<PkgCS::CSPetSkillListNtf>();
+    auto carried = std::make_unique<PkgCS::CSPetSkillGridListNtf>();
+    const std::uint32_t ids[] = {4, 5, 9};
+    configured->totalCount = configured->skillCount = 3;
+    learnt->totalCount = learnt->skillCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        configured->skills[i].skillId = ids[i];
+        configured->skills[i].value1 = 3;
+        learnt->skills[i].skillId = ids[i];
+        learnt->skills[i].skillLevel = 1;
+    }
+    owned->OnPetSkillCfgNtf(configured.get());
+    owned->OnPetSkillListNtf(learnt.get());
+    carried->gridCount = static_cast<std::uint32_t>(grids.size());
+    for (std::size_t i = 0; i < grids.size(); ++i) {
+        carried->grids[i].gridId = static_cast<std::uint32_t>(i + 1);
+        carried->grids[i].skillId = grids[i];
+    }
+    owned->OnPetSkillGridListNtf(carried.get());
+}
+
+TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
+    const auto iconSkills = [this] {
+        std::vector<int> ids;  // the skill each slot's shown icon holds, 0 when hidden
+        for (ZoGUIPictureCondition* icon : page->m_picc_Skill) {
+            const auto* skill = static_cast<const PetSkill*>(icon->mUserPointer);
+            ids.push_back(icon->mVisible && skill != nullptr ? skill->id : 0);
+        }
+        return ids;
+    };
+    // In PvP skill 9 is skipped: one icon.
+    CarrySkills(*Me(), {5, 9});
+    Me()->GetMatchSystem()->mBetState = 0;
+    page->setPetSkillPics();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ((std::vector<int>{5, 0, 0}), iconSkills());
+    Me()->GetMatchSystem()->mBetState = 1;
+
+    // The end of the second label's animation shows the second icon again and hides the label.
+    CarrySkills(*Me(), {4, 5});
+    page->setPetSkillPics();
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ((std::vector<int>{4, 5, 0}), iconSkills());
+    ASSERT_GE(Me()->GetPetSkillSystem()->GetOpenSkillGridCount(), 2);
+    page->m_picc_Skill[1]->Hide(false);
+    PlayShowKeys(page->m_lab_AniSkill[1]);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(page->m_picc_Skill[1]->mVisible);
+    EXPECT_FALSE(page->m_lab_AniSkill[1]->mVisible);
 }
 
 TEST_F(TimedPageTest, TheRivalsSkillIconsTakeAtMostThreeSlots) {
