@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,10 +96,11 @@ protected:
     }
     // Signs in, enters the lobby and starts a round with its start button (to the item page, then
     // the item page's own); the round's rules once the round page shows, else null.
-    VeyGameAI* StartRoundFromTheLobby() {
+    VeyGameAI* StartRoundFromTheLobby(const std::function<void()>& inLobby = {}) {
         EXPECT_TRUE(SignIn());
         EXPECT_TRUE(EnterWorld(LOAD_MAINWINDOW));
         EXPECT_TRUE(Settle());
+        if (inLobby) inLobby();
         auto* lobby = ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, false));
         if (lobby == nullptr) return nullptr;
         // The main page's start button leads to the item page, whose own starts the round.
@@ -705,6 +707,27 @@ TEST_F(TimedRoundTest, BoughtSecondsLetPlayGoOnAndAShortPurchaseBringsTheShopGui
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 120));
     ASSERT_TRUE(AnswerBox(0));
     ASSERT_TRUE(FramesUntil([this] { return Shown("pan_DiaNotEnough"); }, 60));
+}
+
+TEST_F(TimedRoundTest, ABonusStageCountsItsGoldUpToTheServersLimit) {
+    VeyGameAI* ai = StartRoundFromTheLobby([this] {
+        // The server names the bonus stage the next round start asks for.
+        Server().Send(FakePackages::Package(1268, 0, "", [](PkgCS::CSPKGBody& body) {
+            body.CSBonusStageNtf.bonusStageId = 42;
+        }));
+        Frames(2);
+        EXPECT_EQ(42u, Me()->mPendingBonusStageId);
+    });
+    ASSERT_NE(nullptr, ai);
+    EXPECT_EQ(1u, Sent(1269).size());
+    EXPECT_TRUE(Sent(600).empty());
+    EXPECT_EQ(1200u, Me()->GetBonusStageConfig().maxGoldCoins);
+    ASSERT_TRUE(FramesUntil([] { return Page()->m_panel_ReadyAniCoin->mVisible; }, 60)) << "the bonus stage's ready-go";
+    EXPECT_TRUE(Shown("label_RichMoney"));
+    EXPECT_TRUE(Shown("pic_IconFly"));
+    EXPECT_FALSE(Shown("label_jifen"));
+    Page()->SetGoldCoinInBonusStage(1500);
+    EXPECT_EQ("1200", Label("label_RichMoney"));
 }
 
 TEST_F(TimedRoundTest, QuitInAMatchGivesTheStakeBackAndGoesToTheLobby) {
