@@ -416,6 +416,8 @@ TEST_F(TimedPageTest, TheKeepLifeCountdownDecidesByItself) {
         {"paid face", true, false, 8.0f, 34},
         {"added seconds", false, false, 8.0f, 34},
     };
+    // The round's offer is a free one: only a free face change on show buys by itself.
+    VeyRound::Values().smileFree = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         glue->posted.clear();
