@@ -37,8 +37,11 @@
 #include "VeyGameUI.h"
 #include "VeyGameUIImp.h"
 #include "VeyRound.h"
+#include "VeyTextHUD.h"
 #include "WorldLoader.h"
 #include "Zo2DSActorRef.h"
+#include "ZoGUIDesktop.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
@@ -254,6 +257,26 @@ TEST_F(TimedPageTest, ScoreGoldPowerAndLights) {
     EXPECT_EQ((std::vector<unsigned long>{1, 1, 0, 0, 0}), lit());
     page->TurnOnSMLight(-1);
     EXPECT_EQ((std::vector<unsigned long>{0, 0, 0, 0, 0}), lit());
+}
+
+TEST_F(TimedPageTest, AddedTimeFloatsPlusTwoAtTheBarsFillEnd) {
+    const auto texts = [] {
+        std::vector<VeyTextHUD*> found;
+        for (ZoGUIControl* window : ZoGUIDesktop::sInstance->mChildren) {
+            if (auto* text = dynamic_cast<VeyTextHUD*>(window)) found.push_back(text);
+        }
+        return found;
+    };
+    const std::size_t before = texts().size();
+    page->m_proBar_Time->SetProgress(0.5f);
+    page->ShowAddTime();
+    const std::vector<VeyTextHUD*> after = texts();
+    ASSERT_EQ(before + 1, after.size());
+    VeyTextHUD* added = nullptr;
+    for (VeyTextHUD* text : after) {
+        if (text->GetLabel() != nullptr && text->GetLabel()->GetTextA() == "+2") added = text;
+    }
+    EXPECT_NE(nullptr, added);
 }
 
 TEST_F(TimedPageTest, TheHintHandPointsTheWayOverTheCellCentre) {
