@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CarriedSkills.h"
 #include "ControlLookup.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
@@ -548,37 +549,16 @@ TEST_F(TimedPageTest, SlowTimeFactorsAndChessMarkers) {
     EXPECT_FALSE(marker->mVisible);
 }
 
-// The player's pet carries skills 4 and 5 (picture numbers 2 and 3) and the PvP-only-hidden 9, in
-// the grids given.
-void CarrySkills(Player& player, const std::vector<std::uint32_t>& grids) {
-    // A pet of level 20 in the first attack slot opens the grids.
+// A pet of level 20 in the first attack slot opens the grids, which carry the skills given (4 and 5
+// have picture numbers 2 and 3, 9 is the one PvP rounds leave out).
+void CarrySkillsOnAPet(Player& player, const std::vector<std::uint32_t>& grids) {
     PetSystem* pets = player.GetPetSystem();
     std::string name = "Pet";
     pets->AddPetInfo(1, static_cast<PetTypeID>(1), 20, 0, name);
     PetAttackQueue& queue = pets->GetAttackQueue();
     queue.AddSlot(0, static_cast<SlotUnlockPayType>(10), 0);
     queue.SetSlotStateAndPetID(0, kSlotEquipped, 1);
-    PetSkillSystem* owned = player.GetPetSkillSystem();
-    auto configured = std::make_unique<PkgCS::CSPetSkillCfgNtf>();
-    auto learnt = std::make_unique<PkgCS::CSPetSkillListNtf>();
-    auto carried = std::make_unique<PkgCS::CSPetSkillGridListNtf>();
-    const std::uint32_t ids[] = {4, 5, 9};
-    configured->totalCount = configured->skillCount = 3;
-    learnt->totalCount = learnt->skillCount = 3;
-    for (int i = 0; i < 3; ++i) {
-        configured->skills[i].skillId = ids[i];
-        configured->skills[i].value1 = 3;
-        learnt->skills[i].skillId = ids[i];
-        learnt->skills[i].skillLevel = 1;
-    }
-    owned->OnPetSkillCfgNtf(configured.get());
-    owned->OnPetSkillListNtf(learnt.get());
-    carried->gridCount = static_cast<std::uint32_t>(grids.size());
-    for (std::size_t i = 0; i < grids.size(); ++i) {
-        carried->grids[i].gridId = static_cast<std::uint32_t>(i + 1);
-        carried->grids[i].skillId = grids[i];
-    }
-    owned->OnPetSkillGridListNtf(carried.get());
+    CarrySkills(*player.GetPetSkillSystem(), grids);
 }
 
 TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
@@ -591,7 +571,7 @@ TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
         return ids;
     };
     // In PvP skill 9 is skipped: one icon.
-    CarrySkills(*Me(), {5, 9});
+    CarrySkillsOnAPet(*Me(), {5, 9});
     Me()->GetMatchSystem()->mBetState = 0;
     page->setPetSkillPics();
     ASSERT_TRUE(Settle());
@@ -599,7 +579,7 @@ TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
     Me()->GetMatchSystem()->mBetState = 1;
 
     // The end of the second label's animation shows the second icon again and hides the label.
-    CarrySkills(*Me(), {4, 5});
+    CarrySkillsOnAPet(*Me(), {4, 5});
     page->setPetSkillPics();
     ASSERT_TRUE(Settle());
     ASSERT_EQ((std::vector<int>{4, 5, 0}), iconSkills());
