@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ConfigCenter.h"
+#include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "DeveloperSwitch.h"
 #include "DeviceAdaptor.h"
@@ -125,17 +126,6 @@ std::string TwoDecimals(float value) {
     return text;
 }
 
-// Stores a position given in real pixels (relative to the parent) in the control's units.
-void SetLocalRealPosition(ZoGUIControl* control, const ZoVector2& real) {
-    ZoGUIUnitVec2 position;
-    position.ToUnit(control->mAcceptPTLS, real);
-    if (position != control->mRenderPT) {
-        control->mRenderPT = position;
-        ZoGUIEventArgs args(control, 0, 0);
-        control->OnRenderPTChanged(args);
-    }
-}
-
 }  // namespace
 
 VeyGameUIImp::VeyGameUIImp() {
@@ -223,15 +213,21 @@ void VeyGameUIImp::OnLoadChildren(ZoGUIEventArgs& args) {
     RegisterCtrlHandler(ZoGUIEvent_AnimStop, k.m_pan_DiaNotEnough, new Handler(this, &VeyGameUIImp::CbOnShopGuideOver));
     RegisterCtrlHandler(ZoGUIEvent_AnimStop, k.m_pan_PVPDiaNotEnough,
                         new Handler(this, &VeyGameUIImp::CbOnDmdWarningOver));
-    // The digits of the number labels are rasterised now, so that play never waits on a glyph.
+    // The glyphs of the numbers the page writes during play are rasterised now, so that play
+    // never waits on one: the digits of the five number labels, and the digits and the point of
+    // the three timer bars' seconds.
     if (ZoFontImpl::sInstance != nullptr) {
-        for (ZoGUILabel* label : {m_label_jifen, m_lab_Money, m_lab_TimeNum, m_lab_Left5, m_lab_GameNO}) {
-            if (label == nullptr) continue;
+        const auto cache = [](const ZoGUILabel* label, const char* characters) {
+            if (label == nullptr) return;
             const ZoFontInfo font = label->GetRealFontInfo();
-            for (char digit = '0'; digit <= '9'; ++digit) {
-                ZoFontImpl::sInstance->GetCharInfo(font, static_cast<std::uint32_t>(digit));
+            for (const char* c = characters; *c != '\0'; ++c) {
+                ZoFontImpl::sInstance->GetCharInfo(font, static_cast<std::uint32_t>(*c));
             }
+        };
+        for (ZoGUILabel* label : {m_label_jifen, m_lab_Money, m_lab_TimeNum, m_lab_Left5, m_lab_GameNO}) {
+            cache(label, "0123456789");
         }
+        for (ZoGUILabel* bar : {m_ProgressBar_Red, m_ProgressBar_Blue, m_ProgressBar_White}) cache(bar, "0123456789.");
     }
     mSlowTimeOn = false;
     HideAnimated(m_pan_SlowTimePB);
@@ -332,7 +328,7 @@ void VeyGameUIImp::OnEventAnimStop(ZoGUIEventArgs& args) {
         HideChessUIAnim();
         return;
     }
-    if (m_pan_Skill != nullptr && sender != m_pan_Skill && sender->mWindow == this) {
+    if (m_pan_Skill != nullptr && sender != m_pan_Skill) {
         bool inside = false;
         for (ZoGUIControl* up = sender->mParent; up != nullptr; up = up->mParent) {
             if (up == m_pan_Skill) {
@@ -340,7 +336,7 @@ void VeyGameUIImp::OnEventAnimStop(ZoGUIEventArgs& args) {
                 break;
             }
         }
-        if (inside && sender->mControl.find("lab_AniSkill") != std::string::npos && sender->mUserPointer != nullptr) {
+        if (inside && sender->mName.find("lab_AniSkill") != std::string::npos && sender->mUserPointer != nullptr) {
             HideSkillGridAni(static_cast<const PetSkill*>(sender->mUserPointer)->id);
         }
     }
@@ -785,7 +781,7 @@ void VeyGameUIImp::PlayFlyAnim(Zo2DSActorRef* actor, int fileId, const std::stri
 }
 
 void VeyGameUIImp::UpdateFlights(float seconds) {
-    auto* listener = dynamic_cast<FlyItemLandedListener*>(mGameUI);
+    FlyItemLandedListener* listener = mGameUI;
     std::vector<FlyItemType> overflow;
     overflow.swap(mOverflowLandings);
     for (auto it = mFlying.begin(); it != mFlying.end();) {
@@ -1059,13 +1055,13 @@ void VeyGameUIImp::PlayChessUIAnim(int rowNumber) {
     if (marker->mAcceptPTLS) {
         // The position stops following the screen scaling and keeps its real place.
         marker->mAcceptPTLS = false;
-        SetLocalRealPosition(marker, local);
+        ControlAdaptor::SetRenderPosition(marker, local);
     }
     marker->SetAcceptSZLS(false);
     // The row's top in screen pixels, made relative to the marker's parent.
     const float parentTop = marker->mParent != nullptr ? marker->mParent->GetRenderRealPTAbs().y : 0.0f;
     local.y = centreY - config->GetAdapterCellH() * 0.5f - parentTop;
-    SetLocalRealPosition(marker, local);
+    ControlAdaptor::SetRenderPosition(marker, local);
     PlayShowKeys(marker);
 }
 

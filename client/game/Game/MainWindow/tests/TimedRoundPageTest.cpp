@@ -2,12 +2,16 @@
 // the page alone over the lobby for its own behaviour, and rounds started from the lobby's start
 // button for the phases, the pause panel, the keep-life offer and the way out.
 #include <algorithm>
+#include <memory>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "CarriedSkills.h"
+#include "ControlLookup.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
@@ -22,10 +26,11 @@
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "Player.h"
+#include "PetAttackQueue.h"
+#include "PetSkillSystem.h"
+#include "PetSystem.h"
 #include "PlayerData.h"
-#include "App/App.h"
-#include "BoardController.h"
-#include "SimpleGenerator.h"
+#include "RoundMoves.h"
 #include "FakeGameServer.h"
 #include "FakePackages.h"
 #include "VeyGameAI.h"
@@ -33,8 +38,11 @@
 #include "VeyGameUI.h"
 #include "VeyGameUIImp.h"
 #include "VeyRound.h"
+#include "VeyTextHUD.h"
 #include "WorldLoader.h"
 #include "Zo2DSActorRef.h"
+#include "ZoGUIDesktop.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
@@ -92,10 +100,11 @@ protected:
     }
     // Signs in, enters the lobby and starts a round with its start button (to the item page, then
     // the item page's own); the round's rules once the round page shows, else null.
-    VeyGameAI* StartRoundFromTheLobby() {
+    VeyGameAI* StartRoundFromTheLobby(const std::function<void()>& inLobby = {}) {
         EXPECT_TRUE(SignIn());
         EXPECT_TRUE(EnterWorld(LOAD_MAINWINDOW));
         EXPECT_TRUE(Settle());
+        if (inLobby) inLobby();
         auto* lobby = ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, false));
         if (lobby == nullptr) return nullptr;
         // The main page's start button leads to the item page, whose own starts the round.
@@ -113,29 +122,9 @@ protected:
                            << Loader()->GetCurrentType();
         return shown ? RoundRules() : nullptr;
     }
-    static void Touch(std::uint16_t type, int x, int y, int prevX, int prevY) {
-        Talum::Singleton<Talum::App>::self->ProcessInput(type, 1, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                                                          static_cast<std::int16_t>(prevX), static_cast<std::int16_t>(prevY));
-    }
     // A finger slides the first possible move's piece onto its neighbour, through the page.
     bool PlayAMove(VeyGameAI& ai) {
-        ai.generator->CheckAliveCell();
-        const Board::AliveCell move = ai.generator->GetAliveCell();
-        if (move.cell.row < 0) return false;
-        const Board::GPosition to = ai.boardController->GetNeighbor(move.cell, move.direction);
-        const VeyGameConfig* config = VeyRound::Config();
-        const auto a = config->GridToWorld(move.cell.row, move.cell.col);
-        const auto b = config->GridToWorld(to.row, to.col);
-        const int ax = static_cast<int>(a.first), ay = static_cast<int>(a.second);
-        const int bx = static_cast<int>(b.first), by = static_cast<int>(b.second);
-        Touch(Talum::App::kTouchDown, ax, ay, ax, ay);
-        Frames(1);
-        Touch(Talum::App::kTouchMove, (ax + bx) / 2, (ay + by) / 2, ax, ay);
-        Frames(1);
-        Touch(Talum::App::kTouchMove, bx, by, (ax + bx) / 2, (ay + by) / 2);
-        Frames(1);
-        Touch(Talum::App::kTouchUp, bx, by, bx, by);
-        return true;
+        return SlideFirstMove(ai, [this] { Frames(1); });
     }
     static bool Resting(const VeyGameAI& ai) {
         return ai.status != RoundStatus::Playing || ai.playStatus == VeyGameAI::Input;
@@ -167,7 +156,8 @@ protected:
         ClearEvents();
     }
     void TearDown() override {
-        if (page != nullptr) page->mGameUI = nullptr;
+        // A scene switch may have deleted the page.
+        if (page != nullptr && Page() == page) page->mGameUI = nullptr;
         delete round;
         TimedRoundTest::TearDown();
     }
@@ -268,6 +258,26 @@ TEST_F(TimedPageTest, ScoreGoldPowerAndLights) {
     EXPECT_EQ((std::vector<unsigned long>{1, 1, 0, 0, 0}), lit());
     page->TurnOnSMLight(-1);
     EXPECT_EQ((std::vector<unsigned long>{0, 0, 0, 0, 0}), lit());
+}
+
+TEST_F(TimedPageTest, AddedTimeFloatsPlusTwoAtTheBarsFillEnd) {
+    const auto texts = [] {
+        std::vector<VeyTextHUD*> found;
+        for (ZoGUIControl* window : ZoGUIDesktop::sInstance->mChildren) {
+            if (auto* text = dynamic_cast<VeyTextHUD*>(window)) found.push_back(text);
+        }
+        return found;
+    };
+    const std::size_t before = texts().size();
+    page->m_proBar_Time->SetProgress(0.5f);
+    page->ShowAddTime();
+    const std::vector<VeyTextHUD*> after = texts();
+    ASSERT_EQ(before + 1, after.size());
+    VeyTextHUD* added = nullptr;
+    for (VeyTextHUD* text : after) {
+        if (text->GetLabel() != nullptr && text->GetLabel()->GetTextA() == "+2") added = text;
+    }
+    EXPECT_NE(nullptr, added);
 }
 
 TEST_F(TimedPageTest, TheHintHandPointsTheWayOverTheCellCentre) {
@@ -400,6 +410,24 @@ TEST_F(TimedPageTest, PauseButtonsWaitForThePanelsAnimation) {
     EXPECT_EQ(1, glue->Count(297));
 }
 
+TEST_F(TimedPageTest, ReplayResumesAndLeavesForTheLobby) {
+    page->ShowPause();
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_replay"));
+    EXPECT_EQ(1, glue->Count(281));
+    EXPECT_FALSE(page->mVisible);
+    EXPECT_EQ(LOAD_MAINWINDOW, Loader()->GetPendingType()) << "the world switches to the lobby";
+}
+
+TEST_F(TimedPageTest, TheEffectLayersPraiseAndSuperModeWaitHidden) {
+    ZoGUIControl* effects = Open(PanelType_InGameEffect);
+    ASSERT_NE(nullptr, effects);
+    for (const char* name : {"pan_Ani_Combo", "pan_Ani_Cool", "pan_Ani_Perfect", "pan_Ani_Good", "pan_effect_supermode",
+                             "pic_supermodeBG"}) {
+        EXPECT_FALSE(Shown(name)) << name;
+    }
+}
+
 TEST_F(TimedPageTest, TheKeepLifeCountdownDecidesByItself) {
     struct Case {
         const char* name;
@@ -412,6 +440,8 @@ TEST_F(TimedPageTest, TheKeepLifeCountdownDecidesByItself) {
         {"paid face", true, false, 8.0f, 34},
         {"added seconds", false, false, 8.0f, 34},
     };
+    // The round's offer is a free one: only a free face change on show buys by itself.
+    VeyRound::Values().smileFree = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         glue->posted.clear();
@@ -519,6 +549,77 @@ TEST_F(TimedPageTest, SlowTimeFactorsAndChessMarkers) {
     EXPECT_FALSE(marker->mVisible);
 }
 
+// A pet of level 20 in the first attack slot opens the grids, which carry the skills given (4 and 5
+// have picture numbers 2 and 3, 9 is the one PvP rounds leave out).
+void CarrySkillsOnAPet(Player& player, const std::vector<std::uint32_t>& grids) {
+    PetSystem* pets = player.GetPetSystem();
+    std::string name = "Pet";
+    pets->AddPetInfo(1, static_cast<PetTypeID>(1), 20, 0, name);
+    PetAttackQueue& queue = pets->GetAttackQueue();
+    queue.AddSlot(0, static_cast<SlotUnlockPayType>(10), 0);
+    queue.SetSlotStateAndPetID(0, kSlotEquipped, 1);
+    CarrySkills(*player.GetPetSkillSystem(), grids);
+}
+
+TEST_F(TimedPageTest, ThePlayersSkillIconsFillSlotsInGridOrder) {
+    const auto iconSkills = [this] {
+        std::vector<int> ids;  // the skill each slot's shown icon holds, 0 when hidden
+        for (ZoGUIPictureCondition* icon : page->m_picc_Skill) {
+            const auto* skill = static_cast<const PetSkill*>(icon->mUserPointer);
+            ids.push_back(icon->mVisible && skill != nullptr ? skill->id : 0);
+        }
+        return ids;
+    };
+    // In PvP skill 9 is skipped: one icon.
+    CarrySkillsOnAPet(*Me(), {5, 9});
+    Me()->GetMatchSystem()->mBetState = 0;
+    page->setPetSkillPics();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ((std::vector<int>{5, 0, 0}), iconSkills());
+    Me()->GetMatchSystem()->mBetState = 1;
+
+    // The end of the second label's animation shows the second icon again and hides the label.
+    CarrySkillsOnAPet(*Me(), {4, 5});
+    page->setPetSkillPics();
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ((std::vector<int>{4, 5, 0}), iconSkills());
+    ASSERT_GE(Me()->GetPetSkillSystem()->GetOpenSkillGridCount(), 2);
+    page->m_picc_Skill[1]->Hide(false);
+    PlayShowKeys(page->m_lab_AniSkill[1]);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(page->m_picc_Skill[1]->mVisible);
+    EXPECT_FALSE(page->m_lab_AniSkill[1]->mVisible);
+}
+
+TEST_F(TimedPageTest, TheRivalsSkillIconsTakeAtMostThreeSlots) {
+    MatchSystem* match = Me()->GetMatchSystem();
+    match->mBetState = 0;  // a real-time match: a PvP round
+    const auto icons = [this] {
+        std::vector<long> shown;  // the picture index of each slot, -1 when hidden
+        for (ZoGUIPictureCondition* icon : page->m_picc_EneSkill) {
+            shown.push_back(icon->mVisible ? static_cast<long>(icon->mIndex) : -1);
+        }
+        return shown;
+    };
+    match->GetRival().skills = {PetSkill(3, 1, 0, 2), PetSkill(4, 1, 0, 3), PetSkill(5, 1, 0, 4), PetSkill(6, 1, 0, 5)};
+    page->setEnePetSkillPics();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shown("pan_Skill1"));
+    EXPECT_EQ((std::vector<long>{1, 2, 3}), icons());
+
+    // An empty record first hides slot 0; skill 9 is skipped in PvP; the last slot stays as it was.
+    match->GetRival().skills = {PetSkill(-1, 0, 0, 0), PetSkill(9, 1, 0, 1), PetSkill(7, 1, 0, 6)};
+    page->setEnePetSkillPics();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ((std::vector<long>{-1, 5, 3}), icons());
+    EXPECT_EQ(nullptr, page->m_picc_EneSkill[0]->mUserPointer);
+
+    match->mBetState = 1;
+    page->setEnePetSkillPics();
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Shown("pan_Skill1")) << "no rival outside PvP";
+}
+
 TEST_F(TimedPageTest, TheDeveloperSpeedCyclesAndPlayStepsOneFrame) {
     EXPECT_FALSE(Shown("btn_Debug")) << "no developer toggle without the developer switch";
     page->SetDebugIsPause(true);
@@ -611,6 +712,27 @@ TEST_F(TimedRoundTest, BoughtSecondsLetPlayGoOnAndAShortPurchaseBringsTheShopGui
     ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 120));
     ASSERT_TRUE(AnswerBox(0));
     ASSERT_TRUE(FramesUntil([this] { return Shown("pan_DiaNotEnough"); }, 60));
+}
+
+TEST_F(TimedRoundTest, ABonusStageCountsItsGoldUpToTheServersLimit) {
+    VeyGameAI* ai = StartRoundFromTheLobby([this] {
+        // The server names the bonus stage the next round start asks for.
+        Server().Send(FakePackages::Package(1268, 0, "", [](PkgCS::CSPKGBody& body) {
+            body.CSBonusStageNtf.bonusStageId = 42;
+        }));
+        Frames(2);
+        EXPECT_EQ(42u, Me()->mPendingBonusStageId);
+    });
+    ASSERT_NE(nullptr, ai);
+    EXPECT_EQ(1u, Sent(1269).size());
+    EXPECT_TRUE(Sent(600).empty());
+    EXPECT_EQ(1200u, Me()->GetBonusStageConfig().maxGoldCoins);
+    ASSERT_TRUE(FramesUntil([] { return Page()->m_panel_ReadyAniCoin->mVisible; }, 60)) << "the bonus stage's ready-go";
+    EXPECT_TRUE(Shown("label_RichMoney"));
+    EXPECT_TRUE(Shown("pic_IconFly"));
+    EXPECT_FALSE(Shown("label_jifen"));
+    Page()->SetGoldCoinInBonusStage(1500);
+    EXPECT_EQ("1200", Label("label_RichMoney"));
 }
 
 TEST_F(TimedRoundTest, QuitInAMatchGivesTheStakeBackAndGoesToTheLobby) {

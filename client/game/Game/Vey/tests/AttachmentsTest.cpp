@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BoardController.h"
+#include "CarriedSkills.h"
 #include "BaseSkill.h"
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
@@ -237,28 +238,7 @@ std::vector<int> CarriedSkillIds(VeyGameAI*& ai, ScriptedRound& round, bool pvp)
     ConfigCenter::self->LoadConfig(0x10000);
     VeyGame::Player* player = GameNetHandler::GetInstance()->GetPlayer();
     player->SetPVP(pvp);
-    PetSkillSystem* owned = player->GetPetSkillSystem();
-    auto configured = std::make_unique<PkgCS::CSPetSkillCfgNtf>();
-    auto learnt = std::make_unique<PkgCS::CSPetSkillListNtf>();
-    auto grids = std::make_unique<PkgCS::CSPetSkillGridListNtf>();
-    const std::uint32_t ids[] = {4, 5, 9};
-    configured->totalCount = configured->skillCount = 3;
-    learnt->totalCount = learnt->skillCount = 3;
-    for (int i = 0; i < 3; ++i) {
-        configured->skills[i].skillId = ids[i];
-        configured->skills[i].value1 = 3;
-        learnt->skills[i].skillId = ids[i];
-        learnt->skills[i].skillLevel = 1;
-    }
-    owned->OnPetSkillCfgNtf(configured.get());
-    owned->OnPetSkillListNtf(learnt.get());
-    const std::uint32_t carried[] = {4, 5, 9, 5, 9};
-    grids->gridCount = 5;
-    for (int i = 0; i < 5; ++i) {
-        grids->grids[i].gridId = static_cast<std::uint32_t>(i + 1);
-        grids->grids[i].skillId = carried[i];
-    }
-    owned->OnPetSkillGridListNtf(grids.get());
+    CarrySkills(*player->GetPetSkillSystem(), {4, 5, 9, 5, 9});
     round.Start();
     std::vector<int> made;
     if (ai->skills == nullptr) return made;

@@ -35,6 +35,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "ScoreComputer.h"
+#include "RoundMoves.h"
 #include "SimpleGenerator.h"
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
@@ -90,29 +91,9 @@ protected:
         }
         return pred();
     }
-    static void Touch(std::uint16_t type, int x, int y, int prevX, int prevY) {
-        Talum::Singleton<Talum::App>::self->ProcessInput(type, 1, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                                                          static_cast<std::int16_t>(prevX), static_cast<std::int16_t>(prevY));
-    }
     // Slides the first possible move's piece onto its neighbour, a frame between the touches.
     bool PlayAMove(VeyGameAI& ai) {
-        ai.generator->CheckAliveCell();
-        const Board::AliveCell move = ai.generator->GetAliveCell();
-        if (move.cell.row < 0) return false;
-        const Board::GPosition to = ai.boardController->GetNeighbor(move.cell, move.direction);
-        const VeyGameConfig* config = VeyRound::Config();
-        const auto a = config->GridToWorld(move.cell.row, move.cell.col);
-        const auto b = config->GridToWorld(to.row, to.col);
-        const int ax = static_cast<int>(a.first), ay = static_cast<int>(a.second);
-        const int bx = static_cast<int>(b.first), by = static_cast<int>(b.second);
-        Touch(Talum::App::kTouchDown, ax, ay, ax, ay);
-        Frame();
-        Touch(Talum::App::kTouchMove, (ax + bx) / 2, (ay + by) / 2, ax, ay);
-        Frame();
-        Touch(Talum::App::kTouchMove, bx, by, (ax + bx) / 2, (ay + by) / 2);
-        Frame();
-        Touch(Talum::App::kTouchUp, bx, by, bx, by);
-        return true;
+        return SlideFirstMove(ai, [this] { Frame(); });
     }
     static bool Resting(const VeyGameAI& ai) {
         return ai.status != Status::Playing || ai.playStatus == VeyGameAI::Input;

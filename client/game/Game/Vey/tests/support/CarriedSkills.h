@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "PetRecords.h"
+#include "PetSkillSystem.h"
+
+namespace VeyGame {
+
+// The player's pet-skill system as the server's notices leave it: skills 4, 5 and 9 configured
+// (value 3) and learnt at level 1, and grid i + 1 carrying skill grids[i].
+inline void CarrySkills(PetSkillSystem& owned, const std::vector<std::uint32_t>& grids) {
+    auto configured = std::make_unique<PkgCS::CSPetSkillCfgNtf>();
+    auto learnt = std::make_unique<PkgCS::CSPetSkillListNtf>();
+    auto carried = std::make_unique<PkgCS::CSPetSkillGridListNtf>();
+    const std::uint32_t ids[] = {4, 5, 9};
+    configured->totalCount = configured->skillCount = 3;
+    learnt->totalCount = learnt->skillCount = 3;
+    for (int i = 0; i < 3; ++i) {
+        configured->skills[i].skillId = ids[i];
+        configured->skills[i].value1 = 3;
+        learnt->skills[i].skillId = ids[i];
+        learnt->skills[i].skillLevel = 1;
+    }
+    owned.OnPetSkillCfgNtf(configured.get());
+    owned.OnPetSkillListNtf(learnt.get());
+    carried->gridCount = static_cast<std::uint32_t>(grids.size());
+    for (std::size_t i = 0; i < grids.size(); ++i) {
+        carried->grids[i].gridId = static_cast<std::uint32_t>(i + 1);
+        carried->grids[i].skillId = grids[i];
+    }
+    owned.OnPetSkillGridListNtf(carried.get());
+}
+
+}  // namespace VeyGame
