@@ -123,7 +123,9 @@ TEST_F(BuyShopPageTest, TheBarsPlusOpensTheShopWhoseFrameAnimatesOnlyWhenItWasCl
     EXPECT_EQ(BuyShopImpl::kPageHeart, shop->mOpenPage);
     EXPECT_TRUE(shop->m_TabPage_Heart->mVisible);
     EXPECT_FALSE(shop->m_TabPage_Gold->mVisible);
-    Frames(1);
+    // The picture once the shop has settled, the clock a second on.
+    ASSERT_TRUE(Settle());
+    Frames(30);
     EXPECT_TRUE(Snapshot("buyshop-hearts"));
 
     // After the animation the close is taken at once; the lobby comes back when the frame is gone.
@@ -309,7 +311,8 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     shop->RefreshBuyDiamod(tagged, 2);
     EXPECT_FALSE(PageRows::RowShown(tagged, "lab_buydiamondtag0")) << "every tag mark is hidden first";
     EXPECT_TRUE(PageRows::RowShown(tagged, "lab_buydiamondtag2"));
-    Frames(1);
+    ASSERT_TRUE(Settle());
+    Frames(30);
     EXPECT_TRUE(Snapshot("buyshop-diamonds"));
 }
 
