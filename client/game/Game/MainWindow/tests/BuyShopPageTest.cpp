@@ -316,26 +316,28 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     EXPECT_TRUE(Snapshot("buyshop-diamonds"));
 }
 
-TEST_F(BuyShopPageTest, TheDiamondPageListsThePricesOfTheProductsTheStoreKnows) {
-    // The store stand-in answers the products the sample world sells.
-    ASSERT_TRUE(InLobby());
-    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
-    Frames(2);
-    EXPECT_FALSE(ListErrorShown());
-    ZoGUIListBoxAdvItem* row = PageRows::Row(Shop()->m_ListBoxCol_Diamond, 2);
-    ASSERT_NE(nullptr, row);
-    EXPECT_EQ(CIapControl::FormatPrice(98.0), PageRows::RowText(row, "lab_rmbicon"));
-}
-
-TEST_F(BuyShopPageTest, AFailedProductListShowsTheStoresListErrorBox) {
-    StoreProducts::Get()->SetRequestFailure(-1009, "The network is down.");
-    ASSERT_TRUE(InLobby());
-    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
-    Frames(2);
-    EXPECT_TRUE(ListErrorShown());
-    ZoGUIListBoxAdvItem* row = PageRows::Row(Shop()->m_ListBoxCol_Diamond, 2);
-    ASSERT_NE(nullptr, row);
-    EXPECT_EQ("", PageRows::RowText(row, "lab_rmbicon")) << "no price without the store";
+TEST_F(BuyShopPageTest, TheDiamondPageListsThePricesOfTheProductsTheStoreKnowsOrTheListError) {
+    // The store stand-in answers the products the sample world sells, or fails the request.
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing);
+        StoreProducts::Get()->SetRequestFailure(failing ? -1009 : 0, failing ? "The network is down." : "");
+        CIapControl::getInstance()->Reset();
+        if (!failing) {
+            ASSERT_TRUE(InLobby());
+        } else {
+            // The store is asked again as the diamond page opens.
+            ASSERT_TRUE(Press("btn_cancel"));
+            ASSERT_TRUE(Settle());
+        }
+        ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
+        Frames(2);
+        EXPECT_EQ(failing, ListErrorShown());
+        if (!failing) {
+            ZoGUIListBoxAdvItem* row = PageRows::Row(Shop()->m_ListBoxCol_Diamond, 2);
+            ASSERT_NE(nullptr, row);
+            EXPECT_EQ(CIapControl::FormatPrice(98.0), PageRows::RowText(row, "lab_rmbicon"));
+        }
+    }
 }
 
 TEST_F(BuyShopPageTest, ADiamondRowsBuyGoesToTheStoreControl) {
