@@ -190,9 +190,9 @@ TEST_F(ScrollMapTest, TheSampleWorldShowsItsFirstStages) {
     EXPECT_EQ(1, h.GetCurMainMapID());
     Frames(2);
     SaveViewForPeople("scroll_map");
-    // Stage 1's point, drawn in its template's colour at 120, 840 on the screen.
+    // Stage 1's point at 120, 840 on the screen: its face, grey until the page fills the point.
     const ZoTestPixel stage = mGL.ReadPixel2D(160, 880);
-    EXPECT_TRUE(stage.Near(ZoTestPixel{242, 204, 77, 255}, 12))
+    EXPECT_TRUE(stage.Near(ZoTestPixel{120, 120, 140, 255}, 12))
         << int(stage.r) << "," << int(stage.g) << "," << int(stage.b);
 }
 

@@ -58,6 +58,20 @@ TEST_F(BroadcastStripPageTest, ThreeNoticesScrollByPriorityAndEachIsReportedOnce
     EXPECT_EQ("Gold offers are cheaper this week.", strip->mContext->GetTextA());
     Frames(20);
     Frames(1);
+    // The band lies between the shared bar's panels and the lobby's top row, covering neither.
+    const ZoGUIControl* band = strip->mContext->mParent;
+    const float bandTop = band->GetRenderRealPTAbs().y;
+    const float bandBottom = bandTop + band->mRenderSZ.ToReal(band->mAcceptSZLS).y;
+    for (const char* name : {"pan_Heart", "pan_Coin", "pan_Diamond"}) {
+        const ZoGUIControl* panel = Find(PanelType_PuzzleCommonHead, name);
+        ASSERT_NE(nullptr, panel) << name;
+        EXPECT_LE(panel->GetRenderRealPTAbs().y + panel->mRenderSZ.ToReal(panel->mAcceptSZLS).y, bandTop) << name;
+    }
+    for (const char* name : {"lab_heart1", "btn_addheart", "btn_mailbox", "btn_Shop"}) {
+        const ZoGUIControl* control = Find(PanelType_MainWindow, name);
+        ASSERT_NE(nullptr, control) << name;
+        EXPECT_GE(control->GetRenderRealPTAbs().y, bandBottom) << name;
+    }
     EXPECT_TRUE(Snapshot("broadcast-strip"));
 
     // Until every notice has been reported: the two-pass one scrolls across twice before its report.

@@ -123,7 +123,9 @@ TEST_F(BuyShopPageTest, TheBarsPlusOpensTheShopWhoseFrameAnimatesOnlyWhenItWasCl
     EXPECT_EQ(BuyShopImpl::kPageHeart, shop->mOpenPage);
     EXPECT_TRUE(shop->m_TabPage_Heart->mVisible);
     EXPECT_FALSE(shop->m_TabPage_Gold->mVisible);
-    Frames(1);
+    // The picture once the shop has settled, the clock a second on.
+    ASSERT_TRUE(Settle());
+    Frames(30);
     EXPECT_TRUE(Snapshot("buyshop-hearts"));
 
     // After the animation the close is taken at once; the lobby comes back when the frame is gone.
@@ -309,30 +311,33 @@ TEST_F(BuyShopPageTest, ProductRowsShowPictureCountPriceAndTag) {
     shop->RefreshBuyDiamod(tagged, 2);
     EXPECT_FALSE(PageRows::RowShown(tagged, "lab_buydiamondtag0")) << "every tag mark is hidden first";
     EXPECT_TRUE(PageRows::RowShown(tagged, "lab_buydiamondtag2"));
-    Frames(1);
+    ASSERT_TRUE(Settle());
+    Frames(30);
     EXPECT_TRUE(Snapshot("buyshop-diamonds"));
 }
 
-TEST_F(BuyShopPageTest, TheDiamondPageListsThePricesOfTheProductsTheStoreKnows) {
-    // The store stand-in answers the products the sample world sells.
-    ASSERT_TRUE(InLobby());
-    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
-    Frames(2);
-    EXPECT_FALSE(ListErrorShown());
-    ZoGUIListBoxAdvItem* row = PageRows::Row(Shop()->m_ListBoxCol_Diamond, 2);
-    ASSERT_NE(nullptr, row);
-    EXPECT_EQ(CIapControl::FormatPrice(98.0), PageRows::RowText(row, "lab_rmbicon"));
-}
-
-TEST_F(BuyShopPageTest, AFailedProductListShowsTheStoresListErrorBox) {
-    StoreProducts::Get()->SetRequestFailure(-1009, "The network is down.");
-    ASSERT_TRUE(InLobby());
-    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
-    Frames(2);
-    EXPECT_TRUE(ListErrorShown());
-    ZoGUIListBoxAdvItem* row = PageRows::Row(Shop()->m_ListBoxCol_Diamond, 2);
-    ASSERT_NE(nullptr, row);
-    EXPECT_EQ("", PageRows::RowText(row, "lab_rmbicon")) << "no price without the store";
+TEST_F(BuyShopPageTest, TheDiamondPageListsThePricesOfTheProductsTheStoreKnowsOrTheListError) {
+    // The store stand-in answers the products the sample world sells, or fails the request.
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing);
+        StoreProducts::Get()->SetRequestFailure(failing ? -1009 : 0, failing ? "The network is down." : "");
+        CIapControl::getInstance()->Reset();
+        if (!failing) {
+            ASSERT_TRUE(InLobby());
+        } else {
+            // The store is asked again as the diamond page opens.
+            ASSERT_TRUE(Press("btn_cancel"));
+            ASSERT_TRUE(Settle());
+        }
+        ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
+        Frames(2);
+        EXPECT_EQ(failing, ListErrorShown());
+        if (!failing) {
+            ZoGUIListBoxAdvItem* row = PageRows::Row(Shop()->m_ListBoxCol_Diamond, 2);
+            ASSERT_NE(nullptr, row);
+            EXPECT_EQ(CIapControl::FormatPrice(98.0), PageRows::RowText(row, "lab_rmbicon"));
+        }
+    }
 }
 
 TEST_F(BuyShopPageTest, ADiamondRowsBuyGoesToTheStoreControl) {

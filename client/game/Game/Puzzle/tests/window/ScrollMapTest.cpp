@@ -15,6 +15,8 @@
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzleScrollMapImpl.h"
 #include "ScrollMapHelper.h"
+#include "Zo2DSFrameFile.h"
+#include "Zo2DSFrameFileMgr.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -146,6 +148,18 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
     // Roads lead up to the current stage only.
     EXPECT_TRUE(Visible(Road(1, 5)));
     EXPECT_FALSE(Visible(Road(1, 6)));
+    // The stage buttons press with the map sprites' faces: the current stage's own one.
+    Zo2DSFrameFileMgr* files = Zo2DSFrameFileMgr::sInstance;
+    const std::uint32_t map = files->GetFileID("UI/Sprite/Menu/", "adventure_map.zoSprite", true);
+    ASSERT_NE(Zo2DSAssetFileMgr::kInvalidIndex, map);
+    const auto face = [&](const char* frame) {
+        return ZoGUIFrameRef(map, std::uint32_t(files->GetFile(map)->GetAssetID(frame)));
+    };
+    EXPECT_EQ(face("Frame_114"), Stage(6)->m_btn_puzzleft->GetDownFrame());
+    EXPECT_EQ(face("Frame_5"), Stage(5)->m_btn_puzzleft->GetDownFrame());
+    EXPECT_EQ(face("Frame_5"), Stage(7)->m_btn_puzzleft->GetDownFrame());
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("scroll-map"));
     EXPECT_EQ(nullptr, Small(1)->m_pLockPanel) << "the lock lies above the loaded range";
 
     // Up towards map 1's lock: the lock and the cloud come in and are filled; what was filled
@@ -160,6 +174,7 @@ TEST_F(ScrollMap, TheSampleWorldShowsPassedCurrentAndLockedStagesWithFriendsCent
     EXPECT_EQ(ScrollMapHelper::kMarkRefreshed, map1->m_pLockPanel->mUserValue);
     EXPECT_TRUE(Visible(map1->m_pLockPanel));
     EXPECT_FALSE(Active(map1->m_btn_puzzleft)) << "locked until the player stands there";
+    EXPECT_EQ(face("Frame_4"), map1->m_btn_puzzleft->GetDownFrame());
     EXPECT_TRUE(Visible(map1->m_pan_pMapAvatar)) << "a friend waits at the lock";
     EXPECT_EQ(0, Index(map1->m_PicCon_giveheart));
     EXPECT_TRUE(Visible(map1->m_lab_lock));

@@ -126,6 +126,9 @@ TEST_F(SendHeart, TheRankingShowsEachFriendsHeartStateAndTheOwnRow) {
     EXPECT_EQ("<hidden>", LeftTime("FRIEND0003")) << "the countdown shows only after a tap";
     EXPECT_EQ(2, Heart(Player()->GetOpenId())) << "the player receives hearts";
     EXPECT_EQ(1, int(In<ZoGUIPictureCondition>(Player()->GetOpenId(), "PicCon_BG")->mIndex));
+    // The picture once the page and its list have faded in, the clock a second on.
+    ASSERT_TRUE(Settle());
+    Frames(30);
     EXPECT_TRUE(Snapshot("send-hearts"));
 
     ASSERT_TRUE(Press("btn_Back"));
