@@ -17,6 +17,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     // The item page's round start, the random item, invites, recalls, challenges and matches.
     &AddPreGameReplies,
     &AddBuyShopReplies,
+    // The lobby's start-up pages and the recall window.
+    &AddPromptReplies,
 };
 
 }  // namespace

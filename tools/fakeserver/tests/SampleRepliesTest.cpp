@@ -58,8 +58,8 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
     const Packages pushes = LogIn(7);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762, 256}), Commands(pushes));
-    EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value1);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762, 256, 259}), Commands(pushes));
+    EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value3);
     EXPECT_EQ(1u, pushes[2]->body.CSInviteBackFlowInfoNtf.value1);
     EXPECT_EQ(2u, pushes[2]->body.CSInviteBackFlowInfoNtf.value2);
     EXPECT_EQ(50u, pushes[3]->body.CSCpWoCardNtf);
