@@ -63,6 +63,7 @@ TEST_F(AnnouncementPageTest, FourAnnouncementsShowCThenBThenAAndTheDetailReaches
     EXPECT_FALSE(page->m_btn_close->mVisible);
     EXPECT_TRUE(page->m_pan_text->mVisible);
     ASSERT_TRUE(Settle());
+    Frames(1);
     EXPECT_TRUE(Snapshot("announcement"));
 
     ASSERT_TRUE(Press("btn_detail"));

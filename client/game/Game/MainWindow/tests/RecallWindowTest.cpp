@@ -159,6 +159,7 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     EXPECT_TRUE(FindControl<ZoGUIButton>(row, "btn_ReturnBtn")->mVisible);
     EXPECT_FALSE(FindControl<ZoGUIButton>(row, "btn_Returned")->mVisible);
     EXPECT_EQ(3u, Recall().GetRewardSteps().size());
+    Frames(1);
     EXPECT_TRUE(Snapshot("recall"));
 
     // The second button of the confirmation sends nothing and forgets the friend.

@@ -69,6 +69,7 @@ TEST_F(SevenDayPageTest, TheAutoShownPageShowsTheDaysAndTellsTheServerOnce) {
     EXPECT_FALSE(Visible(page.Day(0).slots[2].panel));
     EXPECT_EQ(1u, SentCount(kCmdSevenDaySeen));
     EXPECT_FALSE(ConfigCenter::self->GetNewPlayerConfig()->GetNewPlayerGiftNeedAutoShow());
+    Frames(1);
     EXPECT_TRUE(Snapshot("seven-day"));
 
     ASSERT_TRUE(Press("btn_Close"));

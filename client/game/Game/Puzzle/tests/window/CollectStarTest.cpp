@@ -80,6 +80,7 @@ TEST_F(CollectStarTest, AllMapsListTheOneAndTwoStarStagesMapByMap) {
     const std::vector<ZoGUIPanel*> second = Cells(1);
     EXPECT_TRUE(second[2]->mVisible);
     EXPECT_FALSE(second[3]->mVisible) << "seven stages leave the last cell empty";
+    Frames(1);
     EXPECT_TRUE(Snapshot("collect-stars"));
 
     // Negative ids keep the list and the ids it was made for.
