@@ -174,6 +174,10 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         p.Number("inviteAllowed", d.inviteAllowed);
         p.Number("inviteTime", d.inviteTime);
         p.Number("petFlags", d.petFlags);
+        p.Number("signInPeriod", d.signInPeriod);
+        p.Number("signInTitle", d.signInTitle);
+        p.Numbers("signInMembers", d.signInMembers, 3);
+        p.Number("signInBonus", d.signInBonus);
         std::uint32_t medal = 3;
         p.Number("medal", medal);
         if (medal <= 2) {
@@ -189,6 +193,12 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         l.Number("activityDot", d.activityDot);
         l.Number("newPlayerGiftDays", d.newPlayerGiftDays);
         l.Number("challengesReceived", d.challengesReceived);
+        l.Flag("newPlayerGiftAutoShow", d.newPlayerGiftAutoShow);
+        l.Numbers("newPlayerGiftStates", d.newPlayerGiftStates, 7);
+    });
+    r.Object("recall", [&](ObjectReader& c) {
+        c.Number("reward", d.recallReward);
+        c.Numbers("steps", d.recallSteps, 16);
     });
     r.Object("round", [&](ObjectReader& o) {
         o.Number("timePrice", d.roundTimePrice);
@@ -377,6 +387,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Flag("landlord", f.landlord);
                 e.Number("pet", f.pet);
                 e.Number("heartWait", f.heartWait);
+                e.Number("lost", f.lost);
+                e.Number("recalled", f.recalled);
             });
             for (const SampleFriend& f : d.friends) {
                 if (!fault.empty()) break;
@@ -395,6 +407,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Text("title", n.title);
                 e.Text("content", n.content);
                 e.Number("displayKind", n.displayKind);
+                e.Text("web", n.web);
+                e.Text("detail", n.detail);
                 e.Number("passes", n.passes);
                 e.Signed("priority", n.priority);
                 e.Number("speed", n.speed);

@@ -30,6 +30,9 @@ struct SampleFriend {
     std::uint32_t pet = 0;
     // Seconds after the server time until a heart may be sent to him again; 0 ready.
     std::uint32_t heartWait = 0;
+    // The lost-player record: non-zero lost makes him a recall candidate, non-zero recalled marks him recalled.
+    std::uint64_t lost = 0;
+    std::uint64_t recalled = 0;
 };
 
 // One player near the sample player (nearby.json): a row of the nearby rank.
@@ -79,6 +82,8 @@ struct SampleNotice {
     std::string title;
     std::string content;
     std::uint32_t displayKind = 0;  // 0 or 1 rich text, 2 or 3 a web page
+    std::string web = {};           // the web page's address
+    std::string detail = {};        // the detail address the announcement's detail button opens
     // A broadcast item's passes across the strip, its priority (lower first) and speed index.
     std::uint32_t passes = 1;
     std::int32_t priority = 0;
@@ -178,6 +183,18 @@ struct SampleData {
     std::string roundBuyTime = "accept";
     std::string roundChangeFace = "accept";
     std::uint32_t bonusGoldLimit = 1200;
+    // "prompts" of the start-up pages: the sign-in period's days, its title number, the three member flags and
+    // the sign-in activity's bonus (260, with the 259 reward table: day d gives kind (d - 1) % 6, count 10 d,
+    // and members 5 d); "lobby": the new-player gift's auto-show flag and its day states, day 1 first (43).
+    std::uint32_t signInPeriod = 31;
+    std::uint32_t signInTitle = 1;
+    std::vector<std::uint32_t> signInMembers;
+    std::uint32_t signInBonus = 0;
+    bool newPlayerGiftAutoShow = false;
+    std::vector<std::uint32_t> newPlayerGiftStates;
+    // "recall": the diamonds one recall earns (900 item 2) and the friends each reward step needs (901).
+    std::uint32_t recallReward = 0;
+    std::vector<std::uint32_t> recallSteps;
 
     // ---- friends.json, notices.json, mail.json ----
     // The friends in any order; the rank pages (30 rows each) hold them and the player by score.

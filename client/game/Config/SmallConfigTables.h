@@ -108,6 +108,10 @@ public:
     // The first record or state with the id; null when there is none.
     const NewPlayerGiftInfo* GetNewPlayerGiftInfo(std::int32_t giftId) const;
     const NewPlayerGiftInfoState* GetNewPlayerGiftInfoState(std::int32_t giftId) const;
+    // The state record itself, for a page that marks a claimed day.
+    NewPlayerGiftInfoState* GetNewPlayerGiftInfoState(std::int32_t giftId) {
+        return const_cast<NewPlayerGiftInfoState*>(static_cast<const NewPlayerConfig*>(this)->GetNewPlayerGiftInfoState(giftId));
+    }
     // Replaces the states and stores the flags and the end time (server clock, seconds).
     void RefreshNewPlayerGiftInfoState(bool valid, bool autoShow,
                                        const std::vector<NewPlayerGiftInfoState>& states,

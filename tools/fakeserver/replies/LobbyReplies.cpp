@@ -62,6 +62,12 @@ void AddLobbyReplies(FakeGameServer& server, const SampleData& data) {
             list.attrs[0].keyword = kAttrNewPlayerGift;
             PkgCS::newgiftdata& gift = list.attrs[0].value.newgiftdata;
             gift.value1 = 1;
+            gift.value2 = data.newPlayerGiftAutoShow ? 1 : 0;
+            gift.itemsCount = static_cast<std::uint32_t>(data.newPlayerGiftStates.size());
+            for (std::size_t i = 0; i < data.newPlayerGiftStates.size(); ++i) {
+                gift.items[i].itemId = static_cast<std::uint32_t>(i + 1);
+                gift.items[i].itemCount = data.newPlayerGiftStates[i];
+            }
             gift.value3 = data.serverTime + data.newPlayerGiftDays * kDaySeconds;
         }));
     }

@@ -3,6 +3,8 @@
 // activities, whose arrival completes the log-in's five parts).
 #include <algorithm>
 
+#include <cstring>
+
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
@@ -67,6 +69,8 @@ void FillRankRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const Sample
     row.base.scores.historyScores[0].score = f.lastScore;
     row.base.snsStatus.value1 = f.heartWait != 0 ? data.serverTime + f.heartWait : 0;
     row.base.badgeKind = static_cast<std::uint8_t>(f.vip == 2 ? 3 : f.vip);
+    row.base.snsStatus.messages.player.value1 = f.lost;
+    row.base.snsStatus.messages.player.value2 = f.recalled;
     if (f.pet != 0) {
         row.base.petCount = 1;
         row.base.pets[0].petType = static_cast<std::uint16_t>(f.pet);
@@ -227,7 +231,28 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
     server.AddLoginPush(Push(253, [&](PkgCS::CSPKGBody& body) { FillBaseInformation(body.CSAttributeNtf.attribute, data); }));
     // What waits for the lobby's start-up chain, each only when the sample has it.
     if (data.signInDay != 0) {
-        server.AddLoginPush(Push(260, [&](PkgCS::CSPKGBody& body) { body.CSDailySignInDataNtf.value1 = data.signInDay; }));
+        // The member flags, the day, the title, the period's days, then the third member flag; a bonus comes as
+        // a log-in activity (kind 3) whose first reward of kind 1 carries it.
+        server.AddLoginPush(Push(260, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSDailySignInDataNtf& ntf = body.CSDailySignInDataNtf;
+            const auto member = [&](std::size_t i) { return i < data.signInMembers.size() ? data.signInMembers[i] : 0u; };
+            ntf.value1 = member(0);
+            ntf.value2 = member(1);
+            ntf.value3 = data.signInDay;
+            ntf.value4 = data.signInTitle;
+            ntf.value5 = data.signInPeriod;
+            ntf.value6 = member(2);
+            if (data.signInBonus != 0) {
+                auto* bytes = reinterpret_cast<unsigned char*>(&ntf.activity);
+                const std::uint32_t kind = 3;
+                const std::uint32_t count = 1;
+                const std::uint16_t rewardKind = 1;
+                std::memcpy(bytes, &kind, 4);
+                std::memcpy(bytes + 4, &count, 4);
+                std::memcpy(bytes + 8, &rewardKind, 2);
+                std::memcpy(bytes + 12, &data.signInBonus, 4);
+            }
+        }));
     }
     if (data.returningValue != 0) {
         server.AddLoginPush(Push(1291, [&](PkgCS::CSPKGBody& body) {

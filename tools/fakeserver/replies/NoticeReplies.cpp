@@ -1,5 +1,6 @@
 // Notices (481): the sample notices of the asked kind (0 the lobby's broadcast strip, 1 the
-// announcements), at most twelve, with a broadcast item's passes, priority and speed index. The seen
+// announcements), at most twelve, with a broadcast item's passes, priority and speed index and an
+// announcement's web and detail addresses. The seen
 // reports of the strip (480) are only recorded.
 #include "ReplySets.h"
 
@@ -24,6 +25,8 @@ void AddNoticeReplies(FakeGameServer& server, const SampleData& data) {
                 out.flag2 = static_cast<std::uint8_t>(n.speed);
                 FakePackages::CopyText(out.title, n.title);
                 FakePackages::CopyText(out.content, n.content);
+                FakePackages::CopyText(out.text3, n.detail);
+                FakePackages::CopyText(out.webUrl, n.web);
             }
         })};
     });

@@ -21,6 +21,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddBuyShopReplies,
     // The activity centre and the activity gift boxes.
     &AddActivityReplies,
+    // The lobby's start-up pages and the recall window.
+    &AddPromptReplies,
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data);
 // The round start from the item page, the random item, invites, recalls, challenges and matches.
 void AddPreGameReplies(FakeGameServer& server, const SampleData& data);
 void AddBuyShopReplies(FakeGameServer& server, const SampleData& data);
+// The lobby's start-up pages (sign-in table) and the recall window's reward and steps.
+void AddPromptReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 

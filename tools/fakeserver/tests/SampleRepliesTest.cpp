@@ -59,10 +59,10 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.medal = 1;
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
-    const Packages pushes = LogIn(14);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762, 256, 752, 1262, 1262, 733, 734, 735, 732}),
+    const Packages pushes = LogIn(15);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762, 256, 752, 1262, 1262, 733, 734, 735, 732, 259}),
               Commands(pushes));
-    EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value1);
+    EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value3);
     EXPECT_EQ(1u, pushes[2]->body.CSInviteBackFlowInfoNtf.value1);
     EXPECT_EQ(2u, pushes[2]->body.CSInviteBackFlowInfoNtf.value2);
     EXPECT_EQ(50u, pushes[3]->body.CSCpWoCardNtf);

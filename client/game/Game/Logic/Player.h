@@ -387,7 +387,15 @@ public:
     std::int32_t mPvpRedMoney = -1;
     std::int32_t mImVip = 0;
     std::int32_t mChatCard = 0;
+    // The daily sign-in notification's values in order: the first and second member flags, the day waiting to be
+    // shown (0 none; the lobby clears it), the title number, the days of the period, the third member flag.
     std::int32_t mDailySignIn[7] = {};
+    static constexpr int kSignInMember1 = 0;
+    static constexpr int kSignInMember2 = 1;
+    static constexpr int kSignInDay = 2;
+    static constexpr int kSignInTitle = 3;
+    static constexpr int kSignInPeriodDays = 4;
+    static constexpr int kSignInMember3 = 5;
     bool mImVipFlag = false;
     bool mImVipSecond = false;
     bool mImSuperVip = false;

@@ -152,15 +152,15 @@ int MainWindowComp::CheckWeekRankInfo() {
 
 int MainWindowComp::CheckEveryDay() {
     Player* player = SignedIn();
-    if (player == nullptr || player->mDailySignIn[0] == 0) return 0;
+    if (player == nullptr || player->mDailySignIn[Player::kSignInDay] == 0) return 0;
     if (mMainWindow != nullptr && mMainWindow->mVisible) {
         if (mEveryDayAward != nullptr) {
-            mEveryDayAward->SetLoginDay(player->mDailySignIn[0]);
+            mEveryDayAward->SetLoginDay(player->mDailySignIn[Player::kSignInDay]);
             mEveryDayAward->Show(true);
         }
         ControlMainWin(false);
     }
-    player->mDailySignIn[0] = 0;
+    player->mDailySignIn[Player::kSignInDay] = 0;
     return 1;
 }
 

@@ -122,7 +122,7 @@ public:
     void EnterPuzzleFeedBack(bool push);
     void EnterPuzzleNetData(bool push);
     void EnterShoppingMall(bool push);
-    void EnterMaxStarWindow(int map, int activity, bool push);
+    void EnterMaxStarWindow(int activityId, int smallMapId, bool push);
     void EnterPetHome();
     void EnterPuzzleScrollMapAfterUnlock();
 

@@ -273,12 +273,12 @@ void PuzzleWindowComp::EnterShoppingMall(bool push) {
     SetShowCommonDown(false);
 }
 
-void PuzzleWindowComp::EnterMaxStarWindow(int map, int activity, bool push) {
+void PuzzleWindowComp::EnterMaxStarWindow(int activityId, int smallMapId, bool push) {
     SwitchPuzzleWndType(kWndMaxStar, push);
     if (mMaxStar == nullptr) return;
     mMaxStar->Show(true);
     mMaxStar->BringToFront();
-    mMaxStar->RefreshMaxStarWindow(map, activity);
+    mMaxStar->RefreshMaxStarWindow(activityId, smallMapId);
 }
 
 void PuzzleWindowComp::EnterPetHome() {

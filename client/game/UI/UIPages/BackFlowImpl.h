@@ -5,32 +5,80 @@
 #include "ControllerLinks.h"
 #include "BackFlowDesign.h"
 
+class ZoGUIButton;
+class ZoGUILabel;
+class ZoGUIPanel;
+class ZoGUIPicture;
+class ZoGUIPictureCondition;
+class ZoGUIRichText;
+
 namespace VeyGame {
 
-// The returning-player reward page (page type 175). So far it keeps the controllers it reports to, records the orders
-// it gets and reads its three gifts from the configuration when its layout loads; its controls come with its layout.
+// Shows one reward of the returning-player page: its amount in element 1 of the rich text and, by kind, a
+// picture-condition index or the pet's head avatar (kinds outside 1 to 6 show neither picture). None of the
+// controls is owned; any may be null.
+void SetRewardDetail(std::int32_t kind, std::int32_t id, std::int32_t amount, ZoGUIPicture* pet,
+                     ZoGUIPictureCondition* picture, ZoGUIRichText* amountText);
+
+// The returning-player reward page (page type 175): the day of the return period the player reached, the
+// three gifts of the period with up to three rewards each, the gifts already had, and a stamp played on
+// today's gift 15 frames after the page shows. It sends nothing; closed, it hands on to the lobby's next
+// start-up prompt.
 class BackFlowImpl : public BackFlowDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"BackFlowImpl", &BackFlowDesign::sRTTI};
+    // Frames between the show event and the stamp.
+    static constexpr std::int32_t kStampDelay = 15;
+    static constexpr std::int32_t kEventCloseSound = 296;
 
     struct Reward {
         std::int32_t kind = 0;
         std::int32_t id = 0;
         std::int32_t amount = 0;
     };
+    // The controls of one gift panel (null where the layout lacks one).
+    struct Gift {
+        ZoGUIPanel* panel = nullptr;
+        ZoGUIPicture* received = nullptr;
+        ZoGUILabel* stamp = nullptr;
+        ZoGUIPanel* grey = nullptr;
+        ZoGUIPicture* pets[3] = {nullptr, nullptr, nullptr};
+        ZoGUIPictureCondition* pictures[3] = {nullptr, nullptr, nullptr};
+        ZoGUIRichText* amounts[3] = {nullptr, nullptr, nullptr};
+    };
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+    void Update(float seconds) override;
     void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
 
-    // Fills the page: days away, the three gifts, the claim button.
-    void OnInit() { RecordCall("OnInit"); }
+    // Fills the page for the player's return day: the days, the rewards, the gifts had and the one to stamp.
+    void OnInit();
     // Reads the returning-player reward table: per gift (1 to 3) its day and three rewards. A record for another gift
     // is ignored, a later record for a gift replaces an earlier one; gifts the table lacks keep day 0.
     void LoadGifts();
 
+    // The gift (0 to 2) whose stamp is still to play, or -1.
+    std::int32_t AnimatedGift() const { return mAnimatedGift; }
+    const Gift& GiftControls(int gift) const { return mGifts[gift]; }
+
     // The day counts of the three gifts (kinds 1 to 3) as the page loaded them; 0 unknown.
     std::int32_t mGiftDays[3] = {0, 0, 0};
     Reward mGiftRewards[3][3];
+
+    ZoGUIButton* m_btn_Closed = nullptr;
+    ZoGUILabel* m_lab_day = nullptr;
+    // "lab_titleday" of gifts 2 and 3.
+    ZoGUILabel* m_lab_titleday[2] = {nullptr, nullptr};
+
+private:
+    void MarkReceived(int gift);
+
+    Gift mGifts[3];
+    std::int32_t mAnimatedGift = -1;
+    std::int32_t mStampDelay = -1;
 };
 
 }  // namespace VeyGame

@@ -1,28 +1,110 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "ControllerLinks.h"
 #include "CallBackWndDesign.h"
+#include "ControllerLinks.h"
+#include "GUIFlyController.h"
+
+class ZoGUIButton;
+class ZoGUILabel;
+class ZoGUIListBoxCol;
+class ZoGUIPanel;
+class ZoGUIPicture;
+class ZoGUIPictureCondition;
+class ZoGUIProgressBar;
+class ZoGUIRichText;
 
 namespace VeyGame {
 
 struct CallBackRewardInfo;
 
-// The recall-friends window (page type 56). So far it keeps the controllers it reports to and records the orders
-// it gets; its controls come with its layout.
-class CallBackWindowImpl : public CallBackWndDesign, public ControllerLinks {
+// The recall-friends window (page type 56): today's lapsed friends, each recalled through a confirmation
+// (command 810 through the recall model), the recalled total against the next reward step, the list of
+// steps, and a diamond that appears on a recalled friend's row and flies to the currency bar. It also
+// offers the lobby's ordinary friend invitation.
+class CallBackWindowImpl : public CallBackWndDesign, public ControllerLinks, public GUIFlyControllerReachCallBack {
 public:
     inline static const ZoRTTI sRTTI{"CallBackWindowImpl", &CallBackWndDesign::sRTTI};
+    // Reward steps the step list shows at most.
+    static constexpr int kStepPanels = 8;
+    // The icon of the next step once every step is reached.
+    static constexpr int kAllReachedIcon = 7;
+    // Message panels of the recall confirmation (chat-service log-in, else) and of a reached step.
+    static constexpr std::uint32_t kPanelConfirmChat = 21;
+    static constexpr std::uint32_t kPanelConfirm = 22;
+    static constexpr std::uint32_t kPanelBonus = 19;
+    static constexpr std::int32_t kButtonRecall = 24;
+    static constexpr std::int32_t kButtonSkip = 25;
+    // Game events to the entity manager: a page closed, the close and button sounds.
+    static constexpr std::int32_t kEventPageClosed = 427;
+    static constexpr std::int32_t kEventCloseSound = 297;
+    static constexpr std::int32_t kEventButtonSound = 298;
+    // Seconds the diamond flies.
+    static constexpr float kFlightSeconds = 1.0f;
 
+    ~CallBackWindowImpl() override;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+    void Update(float seconds) override;
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    void OnEventHide(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
 
-    void SettingShowPlay() { RecordCall("SettingShowPlay"); }
-    void HideCallBackWnd() { RecordCall("HideCallBackWnd"); }
-    // openId is not owned and need only live during the call.
-    void OnCallBackFriendSuc(const std::string* openId) { RecordCall("OnCallBackFriendSuc", openId != nullptr ? *openId : std::string()); }
-    void OnCallBackFriendFailed() { RecordCall("OnCallBackFriendFailed"); }
-    void OnCallBackFriendBonus(CallBackRewardInfo* reward) { RecordCall("OnCallBackFriendBonus", reward != nullptr); }
+    // The icon index of a reward kind and id (diamonds 1, the items 2 to 6, anything else 0).
+    static int RewardIcon(std::int32_t kind, std::int32_t id);
+
+    // The lobby opened the window: the candidate panel plays in, the step list is closed.
+    void SettingShowPlay();
+    // Closes the window and empties today's candidates.
+    void HideCallBackWnd();
+    // The results of a recall (events 442, 443, 444); openId and step are not owned.
+    void OnCallBackFriendSuc(const std::string* openId);
+    void OnCallBackFriendFailed();
+    void OnCallBackFriendBonus(CallBackRewardInfo* step);
+    void OnFlyTargetReach(ZoGUIControl* control) override;
+    // The avatar downloader's completion: the rows of that key get their avatar.
+    static void UserImage_CallBack(const char* key, int);
+    void SetUserHeadImageContent(const char* key);
+
+    // The open id whose recall is being confirmed; empty otherwise.
+    const std::string& SelectedOpenId() const { return mSelectedOpenId; }
+    GUIFlyController* FlyController() const { return mFly; }
+
+    ZoGUIButton* m_btn_add = nullptr;
+    ZoGUIButton* m_btn_Bonus = nullptr;
+    ZoGUIButton* m_btn_Closed = nullptr;
+    ZoGUIListBoxCol* m_ListCol_Returen = nullptr;
+    ZoGUIPicture* m_pic_Loading = nullptr;
+    ZoGUIRichText* m_RT_PBNum = nullptr;
+    ZoGUIProgressBar* m_PB_RetureNum = nullptr;
+    ZoGUIPictureCondition* m_picc_ReBonus = nullptr;
+    ZoGUILabel* m_lab_BonusNum = nullptr;
+    ZoGUIPanel* m_MainPanel = nullptr;
+    ZoGUIPanel* m_pan_Bonus = nullptr;
+    ZoGUIPanel* m_pan_noReturnFriends = nullptr;
+    ZoGUIPanel* m_pan_Return = nullptr;
+    ZoGUIPicture* m_pic_CoverBG = nullptr;
+    ZoGUIButton* m_btn_Confirm = nullptr;
+    ZoGUIPicture* m_pic_AniGotDia1 = nullptr;
+    ZoGUIPicture* m_pic_AniGotDia2 = nullptr;
+    ZoGUIPicture* m_pic_AniGotDia3 = nullptr;
+
+private:
+    void FillCandidates();
+    void InitTotalCallBackedProgress();
+    void OpenBonusList();
+    void InviteKoCpFriend();
+    void DoCallBackLostPlayer(int button, void*);
+    void OnBonusConfirm(int, void*) {}
+    // The centre of the currency bar's diamond icon in pixels; false when the bar or icon is missing.
+    static bool CrystalCentre(ZoVector2& centre);
+
+    GUIFlyController* mFly = nullptr;
+    std::string mSelectedOpenId;
 };
 
 }  // namespace VeyGame

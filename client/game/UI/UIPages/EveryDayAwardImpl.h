@@ -1,21 +1,84 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "ControllerLinks.h"
 #include "EveryDayAwardDesign.h"
 
+class ZoGUIButton;
+class ZoGUIControl;
+class ZoGUILabel;
+class ZoGUIPanel;
+class ZoGUIPictureCondition;
+class ZoGUIScrollPanel;
+
 namespace VeyGame {
 
-// The daily sign-in page (page type 20). So far it keeps the controllers it reports to and records the orders
-// it gets; its controls come with its layout.
+// The daily sign-in page (page type 20): the calendar of the period with one cell a day, the taken days
+// marked, today's cell selected with its reward animation, each day's reward with a tip, today's member
+// bonus and the tip line of a running sign-in activity. It shows what the sign-in notifications left in
+// the player and sends nothing; closed, it hands on to the lobby's next start-up prompt.
 class EveryDayAwardImpl : public EveryDayAwardDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"EveryDayAwardImpl", &EveryDayAwardDesign::sRTTI};
+    static constexpr int kCellCount = 31;
+    // Translations: the title ("%d": the title number) and the activity tip ("%s": the bonus).
+    static constexpr std::int32_t kTextTitle = 100040;
+    static constexpr std::int32_t kTextActivityTip = 100105;
+    // Game events to the entity manager: the close sound and today's reward animation sound.
+    static constexpr std::int32_t kEventCloseSound = 296;
+    static constexpr std::int32_t kEventRewardSound = 760;
+
+    // The picture index and tip text id of a reward (kind, identifier); index kKeepIndex leaves the picture
+    // as it is and tip 0 is no text; a pet (kind 8) has index -1 and shows the species' avatar.
+    static constexpr int kKeepIndex = -2;
+    struct RewardLook {
+        int index;
+        std::int32_t tip;
+    };
+    static RewardLook LookOf(std::uint32_t kind, std::uint32_t id);
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void SetLoginDay(int day) { RecordCall("SetLoginDay", day); }
-    // Starts today's reward animation once.
-    virtual void TriggerAnimation() { RecordCall("TriggerAnimation"); }
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+
+    // Fills the whole page for today's day number (from 1): the days before it taken, its cell today's.
+    // Cells past the period are hidden; a day beyond the cells selects none and scrolls nowhere.
+    void SetLoginDay(int day);
+    // Fills the cell of day d (from 1) against today's number; a day without a cell is ignored.
+    void SetSingleDayDate(int d, int today);
+    // Starts today's reward animation once; nothing while none is pending.
+    virtual void TriggerAnimation();
+
+    // The cells of days 1 to 31 that the layout has, in day order (null where one is missing).
+    const std::vector<ZoGUIPanel*>& Cells() const { return mCells; }
+    // The day tip shown now, or null.
+    ZoGUILabel* ShownTip() const { return mShownTip; }
+    bool AnimationPending() const { return mTodayAward != nullptr; }
+
+    ZoGUILabel* m_lab_Tips = nullptr;
+    ZoGUILabel* m_lab_AcTips = nullptr;
+    ZoGUILabel* m_lab_loginnum = nullptr;
+    ZoGUILabel* m_lab_title = nullptr;
+    ZoGUIButton* m_btn_close = nullptr;
+    ZoGUIScrollPanel* m_SCR_DayAward = nullptr;
+    ZoGUIButton* m_btn_BonusTips = nullptr;
+    ZoGUIButton* m_btn_Cancal = nullptr;
+    ZoGUIControl* m_pic_notTouch = nullptr;
+
+private:
+    ZoGUIPanel* Cell(int d) const;
+
+    // None of these is owned: the controls belong to the window.
+    std::vector<ZoGUIPanel*> mCells;
+    ZoGUILabel* mShownTip = nullptr;
+    ZoGUIPictureCondition* mTodayAward = nullptr;
+    ZoGUILabel* mTodayLabel = nullptr;
+    ZoGUIPictureCondition* mTodayBG = nullptr;
 };
 
 }  // namespace VeyGame

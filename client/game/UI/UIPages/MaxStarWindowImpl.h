@@ -3,17 +3,36 @@
 #include "ControllerLinks.h"
 #include "MaxStarWindowDesign.h"
 
+class ZoGUIButton;
+
 namespace VeyGame {
 
-// The collect-stars page (page type 176). So far it keeps the controllers it reports to and
-// records the orders it gets; its controls come with its layout.
+class MaxStarHelperController;
+
+// The collect-stars page (page type 176): the stages of one small map, or of all twelve ordinary maps,
+// that the player passed with one or two stars; a picked stage opens its level-start card. The level
+// mode's window stack opens and leaves it.
 class MaxStarWindowImpl : public MaxStarWindowDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"MaxStarWindowImpl", &MaxStarWindowDesign::sRTTI};
+    static constexpr std::int32_t kEventButtonSound = 298;
 
+    ~MaxStarWindowImpl() override;
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventMouseClick(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
 
-    void RefreshMaxStarWindow(int map, int activity) { RecordCall("RefreshMaxStarWindow", map, activity); }
+    // Refills the list (negative ids keep it as it is).
+    void RefreshMaxStarWindow(int activityId, int smallMapId);
+    // The list, owned by the page; null before the layout has loaded.
+    MaxStarHelperController* GetHelper() const { return mHelper; }
+
+    ZoGUIButton* m_btn_Confirm = nullptr;
+
+private:
+    MaxStarHelperController* mHelper = nullptr;
 };
 
 }  // namespace VeyGame

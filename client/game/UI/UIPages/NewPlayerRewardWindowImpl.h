@@ -1,25 +1,80 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ControllerLinks.h"
 #include "NewPlayerRewardWindowDesign.h"
 
+class ZoGUIButton;
+class ZoGUILabel;
+class ZoGUIPanel;
+class ZoGUIPicture;
+class ZoGUIPictureCondition;
+
 namespace VeyGame {
 
-// The seven-day new-player reward window (page type 180). So far it keeps the controllers it reports to and records the orders
-// it gets; its controls come with its layout.
+struct NewPlayerGiftInfo;
+
+// One reward slot of a day ("pan_Reward1" to 3).
+struct SingleRewardUIModel {
+    ZoGUIPanel* panel = nullptr;
+    ZoGUIPicture* pet = nullptr;
+    ZoGUIPictureCondition* picture = nullptr;
+    ZoGUILabel* amount = nullptr;
+};
+
+// One day of the seven ("pan_DayReward1" to 7): its slots, claim button, claimed mark and day label.
+struct DayRewardUIModel {
+    ZoGUIPanel* panel = nullptr;
+    SingleRewardUIModel slots[3];
+    ZoGUIButton* receive = nullptr;
+    ZoGUIPicture* finished = nullptr;
+    ZoGUILabel* day = nullptr;
+};
+
+// The seven-day new-player reward window (page type 180): one gift a day for seven days while the
+// new-player period runs, each day not yet due, ready to claim or claimed, and the countdown of the period.
+// A claim is one request per day (1311); the day is marked claimed when the server reports it done or done
+// before. Closed, it hands on to the lobby's next start-up prompt.
 class NewPlayerRewardWindowImpl : public NewPlayerRewardWindowDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"NewPlayerRewardWindowImpl", &NewPlayerRewardWindowDesign::sRTTI};
+    static constexpr int kDays = 7;
+    // Game events to the entity manager: the close and the claim sounds.
+    static constexpr std::int32_t kEventCloseSound = 297;
+    static constexpr std::int32_t kEventClaimSound = 298;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+    void Update(float seconds) override;
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
 
-    // Shows the window.
-    virtual void Show() {
-        RecordCall("Show");
-        ZoGUIControl::Show(true);
-    }
-    void GetNewPlayerRewardSuccess(int day) { RecordCall("GetNewPlayerRewardSuccess", day); }
-    void GetNewPlayerRewardFailed(int day) { RecordCall("GetNewPlayerRewardFailed", day); }
+    // Shows the window and fills every day and the countdown; tells the server once that it was seen.
+    virtual void Show();
+    // The claim of a day (1 to 7) was done or had been done: the day shows claimed. Other days change nothing.
+    void GetNewPlayerRewardSuccess(int day);
+    void GetNewPlayerRewardFailed(int day);
+
+    // Fills the day of index dayIndex (from 0) for its state and gift (none keeps the slots as they are).
+    void InitDayRewardUI(int dayIndex, std::int32_t state, const NewPlayerGiftInfo* gift);
+    // The countdown's labels for seconds left: whole days (below a year), hours and minutes.
+    void FillCountdown(std::uint64_t seconds);
+    const DayRewardUIModel& Day(int index) const { return mDays[index]; }
+
+    ZoGUIButton* m_btn_Close = nullptr;
+    ZoGUIPanel* m_pan_finish = nullptr;
+    ZoGUILabel* m_lab_Numday = nullptr;
+    ZoGUILabel* m_lab_Numhour = nullptr;
+    ZoGUILabel* m_lab_Numminute = nullptr;
+
+private:
+    void GetDayRewardUIModel(ZoGUIPanel* panel, DayRewardUIModel& day);
+    void GetSingleRewardUIModel(ZoGUIPanel* panel, SingleRewardUIModel& slot);
+    void MarkClaimed(int day);
+    // Sends the seen report and clears the auto-show flag when it is set.
+    static void ReportSeen();
+
+    DayRewardUIModel mDays[kDays];
 };
 
 }  // namespace VeyGame

@@ -316,7 +316,7 @@ void MessageBoxGUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         PlaySFX(kSfxConfirm);
         mClosing = true;
         mResult = kResultBack;
-    } else if (mMaxStarHelper != nullptr && mMaxStarHelper->CheckMouseClick(sender) == 1) {
+    } else if (mMaxStarHelper != nullptr && mMaxStarHelper->CheckMouseClick(sender)) {
         // A stage picked in the collect-star list closes the box; its page starts the stage.
         mClosing = true;
         mResult = kResultCancel;

@@ -9,6 +9,7 @@
 #include "GameNetHandler.h"
 #include "GameUITestSupport.h"
 #include "MaxStarHelperController.h"
+#include "ZoGUIListBox.h"
 #include "MessageBoxGUIImpl.h"
 #include "MonterAnimUtil.h"
 #include "Player.h"
@@ -306,8 +307,7 @@ protected:
 
 TEST_F(CollectStarTest, ProgressTowardsTheNextBox) {
     SetStars(false, 3, 3, 1, {10, 25, 40});
-    SetTotalStarNum(3, 0, 20);
-    Box()->GetMaxStarHelper()->mStageCount = 4;
+    SetTotalStarNum(3, 0, 20);  // the last stage has two stars: the list holds it
     ShowTip(0, 3);
     EXPECT_EQ("20/25", Bar()->GetTextA());
     EXPECT_FLOAT_EQ(0.8f, Bar()->mProgress);
@@ -315,8 +315,10 @@ TEST_F(CollectStarTest, ProgressTowardsTheNextBox) {
     EXPECT_TRUE(Shown(Child(23, "lab_instruction")));
     EXPECT_FALSE(Shown(Child(23, "lab_nostar")));
     EXPECT_FALSE(Shown(Child(23, "pic_Aninostar")));
-    ASSERT_FALSE(Box()->GetMaxStarHelper()->mRefreshCalls.empty());
-    EXPECT_EQ(std::make_pair(0, 3), Box()->GetMaxStarHelper()->mRefreshCalls.back());
+    EXPECT_EQ(0, Box()->GetMaxStarHelper()->GetActivityId());
+    EXPECT_EQ(3, Box()->GetMaxStarHelper()->GetSmallMapId());
+    ASSERT_EQ(1u, Box()->GetMaxStarHelper()->GetStages().size());
+    EXPECT_EQ(2u, Box()->GetMaxStarHelper()->GetStages()[0].stars);
 
     // An activity map reads the activity's boxes.
     SetStars(true, 7, 2, 0, {12, 30});
@@ -327,11 +329,10 @@ TEST_F(CollectStarTest, ProgressTowardsTheNextBox) {
 
 TEST_F(CollectStarTest, AllBoxesOpenAndNoStageLeft) {
     SetStars(false, 2, 3, 3, {10, 25, 40});
-    SetTotalStarNum(2, 0, 95);
-    Box()->GetMaxStarHelper()->mStageCount = 0;
+    SetTotalStarNum(2, 0, 96);  // every stage at three stars: nothing to list
     ShowTip(0, 2);
-    EXPECT_EQ("95/90", Bar()->GetTextA());
-    EXPECT_EQ("-5", Left());
+    EXPECT_EQ("96/90", Bar()->GetTextA());
+    EXPECT_EQ("-6", Left());
     EXPECT_TRUE(Shown(Child(23, "lab_nostar")));
     EXPECT_FALSE(Shown(Child(23, "lab_instruction")));
     ZoGUIPicture* anim = Child<ZoGUIPicture>(23, "pic_Aninostar");
@@ -357,9 +358,10 @@ TEST_F(CollectStarTest, MissingDetailOrZeroTargetShowsAFullBar) {
 
 TEST_F(CollectStarTest, AStageButtonOfTheListClosesTheBoxWithCancel) {
     std::vector<std::pair<int, void*>> calls;
-    ZoGUIPanel* panel = Box()->GetMessagePanel(23);
+    ZoGUIListBoxCol* list = Box()->GetMaxStarHelper()->GetList();
+    ASSERT_NE(nullptr, list);
     ZoGUIButton* stage = new ZoGUIButton();
-    panel->AddChild(stage, true);
+    list->AddChild(stage, true);
     MessageInfo info;
     info.type = 23;
     info.texts = {"Stars"};

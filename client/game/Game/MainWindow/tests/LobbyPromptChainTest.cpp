@@ -84,9 +84,9 @@ TEST_F(LobbyPromptChainTest, ASignInDayWhileTheLobbyPageIsHiddenIsConsumedUnseen
     Start();
     EnterLobby();
     mLobby->ControlMainWin(false);
-    Player()->mDailySignIn[0] = 4;
+    Player()->mDailySignIn[VeyGame::Player::kSignInDay] = 4;
     EXPECT_EQ(1, mLobby->CheckPreRank());
-    EXPECT_EQ(0, Player()->mDailySignIn[0]);
+    EXPECT_EQ(0, Player()->mDailySignIn[VeyGame::Player::kSignInDay]);
     EXPECT_FALSE(Page<EveryDayAwardImpl>(PanelType_EveryDayAward)->Has("SetLoginDay(4)"));
     EXPECT_FALSE(Lobby().mVisible) << "the chain stopped there";
 }

@@ -1,0 +1,227 @@
+// The recall-friends window opened from the lobby on the fake server's lapsed friends (their lost
+// records in the rank rows), the recall reward (900) and steps (901) and the recall itself (810),
+// driven through the page harness.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CallBackSystem.h"
+#include "CallBackWindowImpl.h"
+#include "ControlLookup.h"
+#include "FakePackages.h"
+#include "LobbyTestSupport.h"
+#include "PageTouch.h"
+#include "PuzzleCommonHeadImpl.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
+#include "ZoGUIRichText.h"
+
+namespace LobbyTest {
+namespace {
+
+using namespace VeyGame;
+
+constexpr unsigned kCmdRecallFriend = 810;
+
+class RecallWindowTest : public LobbyScene {
+protected:
+    // Signs in with every sample friend lapsed (or none), steps 2, 3 and 5 and 5 diamonds a recall, and
+    // opens the window.
+    CallBackWindowImpl& Open(bool lapsed) {
+        if (lapsed) {
+            for (SampleFriend& f : Sample().friends) f.lost = 1;
+        }
+        Sample().recallReward = 5;
+        Sample().recallSteps = {5, 2, 3};
+        SignIn();
+        EnterLobby();
+        EXPECT_TRUE(Settle());
+        // As the lobby's recall button does.
+        Recall().SearchCallBackCandidates();
+        mLobby->EnterCallBackWnd();
+        Frames(1);
+        mPage = Page<CallBackWindowImpl>(PanelType_CallBackWindow);
+        EXPECT_NE(nullptr, mPage);
+        EXPECT_TRUE(Settle());
+        return *mPage;
+    }
+    static CallBackSystem& Recall() { return *Player()->GetCallBackSystem(); }
+    void SetSteps(const std::vector<std::uint32_t>& steps) {
+        PkgCS::CSInviteLostPlayerConfigNtf ntf{};
+        ntf.configCount = static_cast<std::int32_t>(steps.size());
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            ntf.configs[i].configId = steps[i];
+            ntf.configs[i].value1 = 2;
+            ntf.configs[i].value2 = 9;
+            FakePackages::CopyText(ntf.configs[i].title, "Step " + std::to_string(steps[i]));
+        }
+        Recall().OnRewardConfRefresh(&ntf);
+    }
+    std::string Element(unsigned long index) const {
+        const std::wstring& text = mPage->m_RT_PBNum->mRichElemList[index].mText;
+        return std::string(text.begin(), text.end());
+    }
+    ZoGUIListBoxAdvItem* Row(const std::string& openId) const {
+        for (unsigned long i = 0; i < mPage->m_ListCol_Returen->GetItemCount(); ++i) {
+            ZoGUIListBoxAdvItem* row = mPage->m_ListCol_Returen->GetItem(i);
+            if (row != nullptr && row->mUserText == openId) return row;
+        }
+        return nullptr;
+    }
+
+    CallBackWindowImpl* mPage = nullptr;
+};
+
+TEST_F(RecallWindowTest, WithoutLapsedFriendsTheListIsEmptyAndSaysSo) {
+    CallBackWindowImpl& page = Open(false);
+    ASSERT_TRUE(page.mVisible);
+    EXPECT_TRUE(Recall().GetCandidates().empty());
+    EXPECT_TRUE(page.m_pan_noReturnFriends->mVisible);
+    EXPECT_EQ(0u, page.m_ListCol_Returen->GetItemCount());
+    ASSERT_TRUE(Press("btn_Closed"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page.mVisible);
+    EXPECT_TRUE(Recall().GetCandidates().empty());
+}
+
+TEST_F(RecallWindowTest, TheProgressAndTheStepList) {
+    CallBackWindowImpl& page = Open(false);
+    const struct {
+        std::vector<std::uint32_t> steps;
+        std::int64_t total;
+        float progress;
+        const char* done;  // element 1 and 3, or null when every step is reached
+        const char* next;
+    } kCases[] = {
+        {{2, 3, 5}, 0, 0.0f, "0", "2"},
+        {{2, 3, 5}, 3, 0.6f, "3", "5"},  // a total equal to a step counts it reached
+        {{2, 3, 5}, 5, 1.0f, nullptr, nullptr},
+        {{}, 4, 1.0f, nullptr, nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.total);
+        SetSteps(c.steps);
+        Player()->SetAchValue(CallBackSystem::kRecallTally, c.total);
+        page.OnCallBackFriendSuc(nullptr);
+        EXPECT_FLOAT_EQ(c.progress, page.m_PB_RetureNum->mProgress);
+        EXPECT_EQ(c.done != nullptr, page.m_RT_PBNum->mVisible);
+        EXPECT_EQ(c.done != nullptr, page.m_lab_BonusNum->mVisible);
+        if (c.done != nullptr) {
+            EXPECT_EQ(c.done, Element(1));
+            EXPECT_EQ(c.next, Element(3));
+            EXPECT_EQ(2u, page.m_picc_ReBonus->mIndex) << "item 9";
+            EXPECT_EQ("Step " + std::string(c.next), page.m_lab_BonusNum->GetTextA());
+        } else {
+            EXPECT_EQ(unsigned(CallBackWindowImpl::kAllReachedIcon), page.m_picc_ReBonus->mIndex);
+        }
+    }
+
+    // Nine steps: the list shows the first eight, the reached ones marked.
+    SetSteps({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    Player()->SetAchValue(CallBackSystem::kRecallTally, 3);
+    ASSERT_TRUE(Press("btn_Bonus"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(page.m_pan_Bonus->mVisible);
+    for (int i = 1; i <= CallBackWindowImpl::kStepPanels; ++i) {
+        SCOPED_TRACE(i);
+        ZoGUIPanel* panel = FindControl<ZoGUIPanel>(&page, "pan_" + std::to_string(i));
+        ASSERT_NE(nullptr, panel);
+        EXPECT_EQ(std::to_string(i), FindControl<ZoGUILabel>(panel, "lab_Peoplenum")->GetTextA());
+        EXPECT_EQ(i <= 3, FindControl<ZoGUIPicture>(panel, "pic_gotbonus")->mVisible);
+        EXPECT_EQ(i <= 3 ? 1u : 0u, FindControl<ZoGUIPictureCondition>(panel, "picc_bonusBG")->mIndex);
+    }
+    EXPECT_EQ(nullptr, FindControl<ZoGUIPanel>(&page, "pan_9"));
+    ASSERT_TRUE(Press("btn_Confirm"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page.m_pan_Bonus->mVisible);
+
+    const struct {
+        std::int32_t kind, id;
+        int icon;
+    } kIcons[] = {{0, 8, 1}, {0, 7, 0}, {2, 9, 2}, {2, 23, 3}, {2, 22, 4}, {2, 31, 5}, {2, 24, 6}, {2, 1, 0}, {1, 8, 0}};
+    for (const auto& c : kIcons) EXPECT_EQ(c.icon, CallBackWindowImpl::RewardIcon(c.kind, c.id)) << c.kind << "/" << c.id;
+}
+
+TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDiamond) {
+    CallBackWindowImpl& page = Open(true);
+    ASSERT_FALSE(Recall().GetCandidates().empty()) << "the sample's lost records make candidates";
+    EXPECT_FALSE(page.m_pan_noReturnFriends->mVisible);
+    const std::string first = Recall().GetCandidates().front();
+    ZoGUIListBoxAdvItem* row = Row(first);
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ("5", FindControl<ZoGUILabel>(row, "label_crystal")->GetTextA());
+    EXPECT_TRUE(FindControl<ZoGUIButton>(row, "btn_ReturnBtn")->mVisible);
+    EXPECT_FALSE(FindControl<ZoGUIButton>(row, "btn_Returned")->mVisible);
+    EXPECT_EQ(3u, Recall().GetRewardSteps().size());
+    Frames(1);
+    EXPECT_TRUE(Snapshot("recall"));
+
+    // The second button of the confirmation sends nothing and forgets the friend.
+    PageTest::Tap(FindControl<ZoGUIButton>(row, "btn_ReturnBtn"));
+    Frames(1);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(CallBackWindowImpl::kPanelConfirmChat, Boxes().front().type) << "the sample signs in with the chat app";
+    EXPECT_EQ(CallBackWindowImpl::kButtonRecall, Boxes().front().kind1);
+    EXPECT_EQ(CallBackWindowImpl::kButtonSkip, Boxes().front().kind2);
+    EXPECT_EQ(first, page.SelectedOpenId());
+    ASSERT_TRUE(AnswerBox(1));
+    EXPECT_TRUE(page.SelectedOpenId().empty());
+    EXPECT_EQ(0u, SentCount(kCmdRecallFriend));
+
+    // Confirmed: the recall goes out; its answer comes once the tally has grown to step 2.
+    Server().ClearReply(kCmdRecallFriend);
+    Player()->SetAchValue(CallBackSystem::kRecallTally, 1);
+    PageTest::Tap(FindControl<ZoGUIButton>(row, "btn_ReturnBtn"));
+    Frames(1);
+    ASSERT_TRUE(AnswerBox(0));
+    ASSERT_EQ(1u, SentCount(kCmdRecallFriend));
+    EXPECT_TRUE(page.m_pic_Loading->mVisible);
+    const auto sent = Sent(kCmdRecallFriend);
+    EXPECT_EQ(first, std::string(sent[0]->body.CSInviteLostPlayerReq.friendOpenId));
+    Player()->SetAchValue(CallBackSystem::kRecallTally, 2);
+    ClearEvents();
+    Server().Send(FakePackages::Package(811, sent[0]->head.sequence, sent[0]->head.openId, [&](PkgCS::CSPKGBody& body) {
+        FakePackages::CopyText(body.CSInviteLostPlayerRes.friendOpenId, first);
+        body.CSInviteLostPlayerRes.result = 0;
+    }));
+    Frames(2);
+    EXPECT_EQ((std::vector<std::int32_t>{444, 442}), HeardOf({442, 443, 444}));
+    EXPECT_FALSE(page.m_pic_Loading->mVisible);
+    EXPECT_TRUE(FindControl<ZoGUIButton>(row, "btn_Returned")->mVisible);
+    EXPECT_FALSE(FindControl<ZoGUIButton>(row, "btn_ReturnBtn")->mVisible);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(CallBackWindowImpl::kPanelBonus, Boxes().front().type);
+    ASSERT_EQ(3u, Boxes().front().texts.size());
+    EXPECT_EQ("20 diamonds", Boxes().front().texts[0]);
+    EXPECT_EQ("1", Boxes().front().texts[1]);
+    EXPECT_EQ("0", Boxes().front().texts[2]);
+    EXPECT_TRUE(page.m_pic_AniGotDia1->mVisible);
+
+    // The diamond flies from the row to the currency bar's diamond and flashes there.
+    auto* head = Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead);
+    ZoGUIControl* crystal = FindControl<ZoGUIControl>(head, "pic_crystal");
+    ASSERT_NE(nullptr, crystal);
+    const ZoVector2 target = PageTest::CentreOf(crystal);
+    bool arrived = false;
+    for (int frame = 0; frame < 120 && !arrived; ++frame) {
+        Frames(1);
+        arrived = page.m_pic_AniGotDia3->mVisible;
+    }
+    ASSERT_TRUE(arrived);
+    EXPECT_FALSE(page.m_pic_AniGotDia2->mVisible);
+    const ZoVector2& at = page.m_pic_AniGotDia3->GetRenderRealPTAbs();
+    EXPECT_NEAR(target.x, at.x, 1.5f);
+    EXPECT_NEAR(target.y, at.y, 1.5f);
+    ASSERT_TRUE(AnswerBox(0));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page.m_pic_AniGotDia3->mVisible);
+}
+
+}  // namespace
+}  // namespace LobbyTest

@@ -1,0 +1,192 @@
+// The daily sign-in page among the lobby's start-up prompts, on the fake server's sign-in
+// notifications (260 and its reward table 259), driven through the page harness.
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ControlLookup.h"
+#include "EveryDayAwardImpl.h"
+#include "LobbyTestSupport.h"
+#include "PageTouch.h"
+#include "SafeFormat.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIScrollable.h"
+
+namespace LobbyTest {
+namespace {
+
+using namespace VeyGame;
+
+class SignInPageTest : public LobbyScene {
+protected:
+    // The sample player on a sign-in day, in the lobby, with the sign-in page open.
+    EveryDayAwardImpl& OpenOn(std::uint32_t day, std::uint32_t period) {
+        Sample().signInDay = day;
+        Sample().signInPeriod = period;
+        SignIn();
+        EnterLobby();
+        mPage = Page<EveryDayAwardImpl>(PanelType_EveryDayAward);
+        EXPECT_NE(nullptr, mPage);
+        return *mPage;
+    }
+    template <class T>
+    T* In(int day, const std::string& name) const {
+        return FindControl<T>(mPage->Cells()[std::size_t(day - 1)], name);
+    }
+    static unsigned long IndexOf(ZoGUIPictureCondition* picture) { return picture != nullptr ? picture->mIndex : 99; }
+    void ClickCell(int day) {
+        ZoGUIEventArgs click(In<ZoGUIButton>(day, "btn_GotAward"), 0, 0);
+        mPage->OnEventButtonClick(click);
+    }
+    std::size_t Heard(std::int32_t id) const {
+        const auto ids = EventIds();
+        return std::size_t(std::count(ids.begin(), ids.end(), id));
+    }
+
+    EveryDayAwardImpl* mPage = nullptr;
+};
+
+TEST_F(SignInPageTest, DayOneOfATwentyEightDayPeriodShowsTheCalendarAndClosesIntoTheLobby) {
+    Sample().signInTitle = 4;
+    Sample().signInMembers = {1, 0, 1};
+    EveryDayAwardImpl& page = OpenOn(1, 28);
+    ASSERT_TRUE(page.mVisible) << "the sign-in day is the first prompt";
+    EXPECT_FALSE(Lobby().mVisible);
+    EXPECT_EQ(SafeFormat(Text(EveryDayAwardImpl::kTextTitle), {FormatArg::Integer(4)}), page.m_lab_title->GetTextA());
+    EXPECT_EQ("1", page.m_lab_loginnum->GetTextA());
+    ASSERT_EQ(31u, page.Cells().size());
+    for (int d = 1; d <= 31; ++d) {
+        SCOPED_TRACE(d);
+        ASSERT_NE(nullptr, page.Cells()[std::size_t(d - 1)]) << "surplus cells stay, hidden";
+        EXPECT_EQ(d <= 28, page.Cells()[std::size_t(d - 1)]->mVisible);
+        if (d <= 28) {
+            EXPECT_FALSE(In<ZoGUIPanel>(d, "pan_gotit")->mVisible) << "nothing taken before day 1";
+            EXPECT_EQ(d == 1, In<ZoGUIPicture>(d, "pic_selected")->mVisible);
+            EXPECT_EQ("x" + std::to_string(10 * d), In<ZoGUILabel>(d, "lab_pricenumber")->GetTextA());
+        }
+    }
+    // The server's table: day 2 gives kind 1 (a heart), today's members get 5.
+    EXPECT_EQ(2u, IndexOf(In<ZoGUIPictureCondition>(2, "picc_Award")));
+    EXPECT_EQ(Text(530318), In<ZoGUILabel>(2, "lab_Awardtips")->GetTextA());
+    EXPECT_TRUE(In<ZoGUIPanel>(1, "pan_Member")->mVisible);
+    EXPECT_EQ(1u, IndexOf(In<ZoGUIPictureCondition>(1, "picc_MemberType"))) << "the third flag wins over the first";
+    EXPECT_EQ("5", In<ZoGUILabel>(1, "lab_MemberNum")->GetTextA());
+    EXPECT_FALSE(In<ZoGUIPanel>(2, "pan_Member")->mVisible);
+    EXPECT_TRUE(page.m_lab_Tips->mVisible);
+    EXPECT_FALSE(page.m_lab_AcTips->mVisible);
+
+    // Today's reward plays once, on the world's load-over event; a second trigger does nothing.
+    if (page.AnimationPending()) PostPlain(20);
+    EXPECT_FALSE(page.AnimationPending());
+    EXPECT_EQ(1u, Heard(EveryDayAwardImpl::kEventRewardSound));
+    page.TriggerAnimation();
+    EXPECT_EQ(1u, Heard(EveryDayAwardImpl::kEventRewardSound));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page.m_pic_notTouch->mVisible) << "the cover goes when today's label stops";
+    EXPECT_TRUE(In<ZoGUIPictureCondition>(1, "picc_BG")->mVisible);
+    EXPECT_EQ(1u, IndexOf(In<ZoGUIPictureCondition>(1, "picc_BG")));
+    EXPECT_TRUE(Snapshot("sign-in"));
+
+    ASSERT_TRUE(Press("btn_close"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page.mVisible);
+    EXPECT_TRUE(Lobby().mVisible) << "nothing else waits: the lobby";
+    EXPECT_EQ(1u, Heard(EveryDayAwardImpl::kEventCloseSound));
+}
+
+TEST_F(SignInPageTest, DayTwentyKeepsTheScrollAndDayTwentyOneScrollsItsCellToTheTop) {
+    EveryDayAwardImpl& page = OpenOn(20, 31);
+    ASSERT_NE(nullptr, page.m_SCR_DayAward);
+    EXPECT_EQ(0, page.m_SCR_DayAward->mVScrollValue);
+    EXPECT_TRUE(In<ZoGUIPanel>(19, "pan_gotit")->mVisible);
+    EXPECT_FALSE(In<ZoGUIPanel>(20, "pan_gotit")->mVisible);
+    page.SetLoginDay(21);
+    const ZoGUIPanel* cell = page.Cells()[20];
+    EXPECT_EQ(long(cell->mRenderPT.ToReal(cell->mAcceptPTLS).y), long(page.m_SCR_DayAward->mVScrollValue));
+    EXPECT_GT(page.m_SCR_DayAward->mVScrollValue, 0);
+    EXPECT_TRUE(In<ZoGUIPicture>(21, "pic_selected")->mVisible);
+    EXPECT_TRUE(In<ZoGUIPanel>(20, "pan_gotit")->mVisible);
+}
+
+TEST_F(SignInPageTest, PeriodsAndDaysBeyondTheCellsTouchOnlyCellsThatExist) {
+    EveryDayAwardImpl& page = OpenOn(3, 28);
+    Player()->mDailySignIn[VeyGame::Player::kSignInPeriodDays] = 31;
+    page.SetLoginDay(30);
+    EXPECT_TRUE(page.Cells()[30]->mVisible) << "a second fill brings the hidden cells back";
+    EXPECT_TRUE(In<ZoGUIPicture>(30, "pic_selected")->mVisible);
+
+    const long scroll = page.m_SCR_DayAward->mVScrollValue;
+    Player()->mDailySignIn[VeyGame::Player::kSignInPeriodDays] = 40;
+    page.SetLoginDay(35);
+    for (int d = 1; d <= 31; ++d) {
+        EXPECT_FALSE(In<ZoGUIPicture>(d, "pic_selected")->mVisible) << "day 35 selects no cell: " << d;
+        EXPECT_TRUE(In<ZoGUIPanel>(d, "pan_gotit")->mVisible) << d;
+    }
+    EXPECT_EQ(scroll, long(page.m_SCR_DayAward->mVScrollValue)) << "and scrolls nowhere";
+    EXPECT_FALSE(page.AnimationPending());
+}
+
+TEST_F(SignInPageTest, RewardKindsMemberKindsAndTheBonusTip) {
+    const struct {
+        std::uint32_t kind, id;
+        int index;
+        std::int32_t tip;
+    } kKinds[] = {{0, 0, 1, 530317}, {1, 0, 2, 530318}, {2, 0, 0, 530316}, {3, 0, 3, 530319}, {4, 0, 4, 530320},
+                  {5, 0, 5, 530321}, {6, 1, 6, 530322}, {6, 5, 10, 530326}, {6, 6, -1, 0}, {7, 1, 11, 530327},
+                  {7, 8, 18, 530334}, {7, 9, -1, 0}, {8, 3, -1, 530335}, {9, 0, EveryDayAwardImpl::kKeepIndex, 0}};
+    for (const auto& c : kKinds) {
+        const EveryDayAwardImpl::RewardLook look = EveryDayAwardImpl::LookOf(c.kind, c.id);
+        EXPECT_EQ(c.index, look.index) << c.kind << "/" << c.id;
+        EXPECT_EQ(c.tip, look.tip) << c.kind << "/" << c.id;
+    }
+
+    EveryDayAwardImpl& page = OpenOn(5, 31);
+    const struct {
+        std::int32_t first, second, third;
+        std::uint32_t count;
+        bool shown;
+        unsigned long index;
+    } kMembers[] = {{1, 0, 1, 7, true, 1}, {0, 1, 0, 7, true, 2}, {1, 0, 0, 7, true, 0}, {0, 0, 0, 7, false, 0},
+                    {1, 1, 1, 0, false, 1}};
+    for (const auto& c : kMembers) {
+        SCOPED_TRACE(std::to_string(c.first) + std::to_string(c.second) + std::to_string(c.third));
+        Player()->mDailySignIn[VeyGame::Player::kSignInMember1] = c.first;
+        Player()->mDailySignIn[VeyGame::Player::kSignInMember2] = c.second;
+        Player()->mDailySignIn[VeyGame::Player::kSignInMember3] = c.third;
+        Player()->mSignInConf.rewards2[4].value2 = c.count;
+        page.SetLoginDay(5);
+        EXPECT_EQ(c.shown, In<ZoGUIPanel>(5, "pan_Member")->mVisible);
+        if (c.shown) {
+            EXPECT_EQ(c.index, IndexOf(In<ZoGUIPictureCondition>(5, "picc_MemberType")));
+        }
+    }
+
+    Player()->mSignInBonus = 3;
+    page.SetLoginDay(5);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(SafeFormat(Text(EveryDayAwardImpl::kTextActivityTip), {FormatArg::Text("3")}), page.m_lab_AcTips->GetTextA());
+    EXPECT_TRUE(page.m_lab_AcTips->mVisible);
+    EXPECT_FALSE(page.m_lab_Tips->mVisible);
+}
+
+TEST_F(SignInPageTest, ACellShowsItsTipOnceAndAnotherCellMovesIt) {
+    EveryDayAwardImpl& page = OpenOn(2, 31);
+    ClickCell(4);
+    EXPECT_EQ(In<ZoGUILabel>(4, "lab_Awardtips"), page.ShownTip());
+    EXPECT_TRUE(In<ZoGUILabel>(4, "lab_Awardtips")->mVisible);
+    ClickCell(4);
+    EXPECT_EQ(nullptr, page.ShownTip());
+    ClickCell(4);
+    ClickCell(6);
+    EXPECT_EQ(In<ZoGUILabel>(6, "lab_Awardtips"), page.ShownTip());
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(In<ZoGUILabel>(4, "lab_Awardtips")->mVisible);
+    EXPECT_TRUE(In<ZoGUILabel>(6, "lab_Awardtips")->mVisible);
+}
+
+}  // namespace
+}  // namespace LobbyTest

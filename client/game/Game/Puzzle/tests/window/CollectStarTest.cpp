@@ -1,0 +1,149 @@
+// The collect-stars page of level mode: the one- and two-star stages of the fake server's level world,
+// four to a row, and the level-start card a picked stage opens through game event 790.
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ControlLookup.h"
+#include "LevelModeTestSupport.h"
+#include "LevelWorldFill.h"
+#include "MaxStarHelperController.h"
+#include "MaxStarWindowImpl.h"
+#include "PageTouch.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace LevelModeTest {
+namespace {
+
+using namespace VeyGame;
+
+class CollectStarTest : public LevelMode {
+protected:
+    // Stages with one or two stars on each of the sample's three maps (1 to 10, 11 to 22, 23 to 37).
+    void WithStars() {
+        Sample().highestStage = 30;
+        Sample().levelWorld.stages.clear();
+        const std::vector<std::pair<std::uint32_t, std::uint32_t>> stars = {
+            {1, 3}, {2, 1}, {3, 2}, {4, 3}, {5, 1}, {12, 2}, {15, 1}, {16, 3}, {24, 2}, {30, 1}};
+        for (const auto& s : stars) {
+            SampleStage stage;
+            stage.id = s.first;
+            stage.stars = s.second;
+            stage.score = 1000 * s.second;
+            Sample().levelWorld.stages.push_back(stage);
+        }
+    }
+    MaxStarWindowImpl& OpenAll() {
+        EXPECT_TRUE(EnterLevelMode());
+        mComp->EnterMaxStarWindow(0, 0, true);
+        mPage = Page<MaxStarWindowImpl>(PanelType_MaxStarWindow);
+        EXPECT_NE(nullptr, mPage);
+        EXPECT_TRUE(Settle());
+        return *mPage;
+    }
+    MaxStarHelperController& Helper() const { return *mPage->GetHelper(); }
+    static std::vector<int> Numbers(const MaxStarHelperController& helper) {
+        std::vector<int> out;
+        for (const PkgCS::StageData& stage : helper.GetStages()) out.push_back(stage.stageId);
+        return out;
+    }
+    // The cells of a shown row, in order.
+    std::vector<ZoGUIPanel*> Cells(unsigned long row) const {
+        std::vector<ZoGUIPanel*> cells;
+        ZoGUIListBoxAdvItem* item = Helper().GetList()->GetItem(row);
+        for (int i = 1; i <= 4; ++i) cells.push_back(FindControl<ZoGUIPanel>(item, "pan_star" + std::to_string(i)));
+        return cells;
+    }
+
+    MaxStarWindowImpl* mPage = nullptr;
+};
+
+TEST_F(CollectStarTest, AllMapsListTheOneAndTwoStarStagesMapByMap) {
+    WithStars();
+    MaxStarWindowImpl& page = OpenAll();
+    ASSERT_TRUE(page.mVisible);
+    EXPECT_EQ(PuzzleWindowComp::kWndMaxStar, mComp->mCurWndType);
+    EXPECT_EQ((std::vector<int>{2, 3, 5, 12, 15, 24, 30}), Numbers(Helper()));
+    ASSERT_NE(nullptr, Helper().GetList());
+    EXPECT_EQ(2u, Helper().GetList()->GetItemCount());
+    const std::vector<ZoGUIPanel*> first = Cells(0);
+    ASSERT_NE(nullptr, first[0]);
+    EXPECT_EQ("2", FindControl<ZoGUILabel>(first[0], "label_passnum")->GetTextA());
+    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(first[0], "picc_passstar")->mIndex);
+    EXPECT_EQ(2u, FindControl<ZoGUIPictureCondition>(first[1], "picc_passstar")->mIndex);
+    const std::vector<ZoGUIPanel*> second = Cells(1);
+    EXPECT_TRUE(second[2]->mVisible);
+    EXPECT_FALSE(second[3]->mVisible) << "seven stages leave the last cell empty";
+    Frames(1);
+    EXPECT_TRUE(Snapshot("collect-stars"));
+
+    // Negative ids keep the list and the ids it was made for.
+    EXPECT_EQ(0, Helper().RefreshMaxStarHelper(-1, -1));
+    EXPECT_EQ(0, Helper().RefreshMaxStarHelper(3, -1));
+    EXPECT_EQ(7u, Helper().GetStages().size());
+    EXPECT_EQ(0, Helper().GetActivityId());
+    EXPECT_EQ(0, Helper().GetSmallMapId());
+    // One map: its stages only.
+    EXPECT_EQ(2, Helper().RefreshMaxStarHelper(0, 2));
+    EXPECT_EQ((std::vector<int>{12, 15}), Numbers(Helper()));
+
+    ASSERT_TRUE(Press("btn_Confirm"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page.mVisible);
+    EXPECT_EQ(PuzzleWindowComp::kWndScrollMap, mComp->mCurWndType);
+}
+
+TEST_F(CollectStarTest, ActivityMapsRowsAndTheThirtyStageCap) {
+    OpenAll();
+    PuzzleSystem& world = Player()->GetPuzzleSystem();
+    // An activity without a small map lists nothing and shows one row of hidden cells.
+    EXPECT_EQ(0, Helper().RefreshMaxStarHelper(5, 0));
+    Frames(2);
+    ASSERT_EQ(1u, Helper().GetList()->GetItemCount());
+    for (ZoGUIPanel* cell : Cells(0)) EXPECT_FALSE(cell->mVisible);
+
+    // Five stages: two rows, one cell in the second.
+    LevelWorldFill::ActivityStages(world, 7, {{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 2}, {6, 1}});
+    EXPECT_EQ(5, Helper().RefreshMaxStarHelper(7, 1));
+    Frames(2);
+    ASSERT_EQ(2u, Helper().GetList()->GetItemCount());
+    const std::vector<ZoGUIPanel*> second = Cells(1);
+    EXPECT_TRUE(second[0]->mVisible);
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(second[std::size_t(i)]->mVisible) << i;
+
+    // At most thirty stages of a map.
+    std::map<int, int> many;
+    for (int s = 1; s <= 40; ++s) many[s] = 1 + s % 2;
+    LevelWorldFill::ActivityStages(world, 8, many);
+    EXPECT_EQ(30, Helper().RefreshMaxStarHelper(8, 1));
+    EXPECT_EQ(8u, Helper().GetList()->GetItemCount());
+}
+
+TEST_F(CollectStarTest, ALabelGivesTheSoundAndACellOpensItsStartCard) {
+    WithStars();
+    OpenAll();
+    const std::vector<ZoGUIPanel*> first = Cells(0);
+    ZoGUILabel* label = FindControl<ZoGUILabel>(first[1], "label_passnum");
+    ClearEvents();
+    EXPECT_FALSE(Helper().CheckMouseClick(label));
+    EXPECT_TRUE(Heard(MaxStarHelperController::kButtonSoundEvent));
+    EXPECT_FALSE(Heard(MaxStarHelperController::kEventPickStage));
+    EXPECT_FALSE(Helper().CheckMouseClick(mPage->m_btn_Confirm)) << "outside the list";
+
+    ClearEvents();
+    PageTest::Tap(FindControl<ZoGUIButton>(first[1], "btn_puzzleft"));
+    Frames(2);
+    EXPECT_TRUE(Heard(MaxStarHelperController::kEventPickStage));
+    EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
+    EXPECT_TRUE(PageShown(PanelType_PuzzleDetail));
+    EXPECT_EQ(3, Player()->GetPuzzleSystem().mCurStageID.stageId);
+}
+
+}  // namespace
+}  // namespace LevelModeTest

@@ -1,0 +1,197 @@
+#include "BulletinImpl.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "ControlLookup.h"
+#include "GameNetHandler.h"
+#include "JqPlatform.h"
+#include "KestrelWebHandler.h"
+#include "MainWindowComp.h"
+#include "NoticeSystem.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "WebRequestProcessor.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIRichText.h"
+#include "ZoGUIScrollable.h"
+#include "ZoRichTextHelper.h"
+#include "ubxDebug.h"
+
+namespace VeyGame {
+
+namespace {
+
+Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
+
+}  // namespace
+
+BulletinImpl::~BulletinImpl() {
+    // Whichever page registered last, the view must not call a page that is gone.
+    KestrelWebHandler::GetIns()->SetListener(nullptr);
+}
+
+bool BulletinImpl::IsWebAddress(const std::string& address) {
+    std::string scheme;
+    for (char c : address) {
+        if (c == ':') break;
+        scheme += char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    const std::size_t colon = address.find(':');
+    if (colon == std::string::npos || address.compare(colon, 3, "://") != 0) return false;
+    return scheme == "http" || scheme == "https";
+}
+
+void BulletinImpl::OnLoadChildren(ZoGUIEventArgs& args) {
+    BulletinUI::OnLoadChildren(args);
+    m_lab_title = FindControl<ZoGUILabel>(this, "lab_title");
+    m_pan_text = FindControl<ZoGUIScrollPanel>(this, "pan_text");
+    m_richt_text = FindControl<ZoGUIRichText>(this, "richt_text");
+    m_pic_WebView = FindControl<ZoGUIPicture>(this, "pic_WebView");
+    m_pic_Loading = FindControl<ZoGUIPicture>(this, "pic_Loading");
+    m_btn_close = FindControl<ZoGUIButton>(this, "btn_close");
+    m_pan_button = FindControl<ZoGUIPanel>(this, "pan_button");
+    m_btn_barClose = FindControl<ZoGUIButton>(m_pan_button, "btn_close");
+    m_btn_detail = FindControl<ZoGUIButton>(m_pan_button, "btn_detail");
+    if (m_pan_text != nullptr) m_pan_text->mVScrollSoft = false;
+    HideControl(m_pic_Loading);
+}
+
+void BulletinImpl::AddNotice() {
+    RecordCall("AddNotice");
+    Player* player = SignedIn();
+    NoticeSystem* notices = player != nullptr ? player->GetNoticeSystem() : nullptr;
+    if (notices == nullptr) return;
+    mCurrent = 0;
+    mLoading = 0;
+    mNotices.clear();
+    const std::vector<PkgCS::Notice>& all = notices->GetAnnouncement();
+    mNotices.assign(all.begin(), all.begin() + std::ptrdiff_t(std::min(all.size(), kMaxShown)));
+    std::reverse(mNotices.begin(), mNotices.end());
+}
+
+void BulletinImpl::Display() {
+    RecordCall("Display");
+    fillData(mCurrent);
+    Show(true);
+}
+
+void BulletinImpl::fillData(std::uint32_t index) {
+    if (index >= mNotices.size()) return;
+    const PkgCS::Notice& notice = mNotices[index];
+    if (m_lab_title != nullptr) {
+        SetVisibleAtOnce(m_lab_title, true);
+        m_lab_title->SetTextA(notice.title);
+    }
+    const bool detail = notice.text3[0] != '\0';
+    SetVisibleAtOnce(m_btn_close, !detail);
+    SetVisibleAtOnce(m_pan_button, detail);
+    switch (notice.displayKind) {
+        case 2:
+        case 3: {
+            SetVisibleAtOnce(m_pan_text, false);
+            SetVisibleAtOnce(m_pic_WebView, true);
+            mLoading = std::int32_t(mCurrent);
+            KestrelWebHandler* web = KestrelWebHandler::GetIns();
+            web->SetListener(this);
+            PlaceWebView();
+            if (IsWebAddress(notice.webUrl)) {
+                web->RequstUrl(notice.webUrl);
+                ShowControlIf(m_pic_Loading, true);
+            } else {
+                // Only web pages are loaded; the area stays as after a failed load.
+                ubxLog("BulletinImpl: announcement %llu has no web address; not loaded\n",
+                       static_cast<unsigned long long>(notice.tag.noticeId));
+                OnWebFailedLoaded(0);
+            }
+            break;
+        }
+        case 0:
+        case 1:
+            ZoRichTextHelper::SetRichEditControl(notice.content, m_richt_text);
+            SetVisibleAtOnce(m_pic_WebView, false);
+            SetVisibleAtOnce(m_pan_text, true);
+            break;
+        default:
+            break;
+    }
+}
+
+void BulletinImpl::PlaceWebView() {
+    if (m_pic_WebView == nullptr) return;
+    const ZoVector2& at = m_pic_WebView->GetRenderRealPTAbs();
+    const ZoVector2 scale = m_pic_WebView->GetRenderRealScale();
+    const ZoVector2 size = m_pic_WebView->mRenderSZ.ToReal(m_pic_WebView->mAcceptSZLS);
+    ZoRect rect;
+    rect.left = std::int32_t(at.x);
+    rect.top = std::int32_t(at.y);
+    rect.right = rect.left + std::int32_t(std::trunc(size.x) * scale.x);
+    rect.bottom = rect.top + std::int32_t(std::trunc(size.y) * scale.y);
+    KestrelWebHandler* web = KestrelWebHandler::GetIns();
+    const ZoRect& old = web->GetRect();
+    if (old.left == rect.left && old.top == rect.top && old.right == rect.right && old.bottom == rect.bottom) return;
+    web->SetRect(rect);
+    web->OnViewSizeChanged();
+}
+
+void BulletinImpl::clickProcess() {
+    ++mCurrent;
+    KestrelWebHandler::GetIns()->ShowWebView(false);
+    HideControl(m_pic_Loading);
+    if (mCurrent >= mNotices.size()) {
+        Hide(true);
+        mNotices.clear();
+        mCurrent = 0;
+        mLoading = 0;
+        if (mMainWindowComp != nullptr) mMainWindowComp->CheckPreRank();
+        return;
+    }
+    fillData(mCurrent);
+}
+
+void BulletinImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    BulletinUI::OnEventButtonClick(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr) return;
+    if (sender == m_btn_close || sender == m_btn_barClose) {
+        clickProcess();
+    } else if (sender == m_btn_detail && mCurrent < mNotices.size()) {
+        const std::string address = mNotices[mCurrent].text3;
+        if (IsWebAddress(address)) {
+            JqPlatform::GetInstance()->JqOpenUrl(address);
+        } else {
+            ubxLog("BulletinImpl: a detail address that is no web address is not opened\n");
+        }
+    }
+}
+
+void BulletinImpl::Update(float seconds) {
+    BulletinUI::Update(seconds);
+    ++mFrames;
+    if (mFrames % kStepFrames == 0 && mVisible && PopupGUI::self != nullptr && PopupGUI::self->IsBoxOpen()) {
+        clickProcess();
+    }
+}
+
+void BulletinImpl::OnWebFinishLoaded() {
+    if (!mVisible || SignedIn() == nullptr || mLoading != std::int32_t(mCurrent)) return;
+    HideControl(m_pic_Loading);
+    PlaceWebView();
+    KestrelWebHandler::GetIns()->ShowWebView(true);
+}
+
+void BulletinImpl::OnWebFailedLoaded(int) {
+    mLoading = -1;
+    HideControl(m_pic_Loading);
+}
+
+void BulletinImpl::OnWebAccessClient(const char* address) {
+    if (address == nullptr) return;
+    WebRequestProcessor::Instance().AnalysisURL(address);
+}
+
+}  // namespace VeyGame
