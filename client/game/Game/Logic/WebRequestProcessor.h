@@ -19,12 +19,6 @@ public:
     // The game's one processor, for the pages' web views.
     static WebRequestProcessor& Instance();
 
-    // The one parser the game's web views hand their links to, made on first use.
-    static WebRequestProcessor& Instance() {
-        static WebRequestProcessor processor;
-        return processor;
-    }
-
     void AnalysisURL(const char* url);
     // Takes the command after the first "VeyGame=" up to the next "&" or the end.
     void Interception(const char* url);
