@@ -17,6 +17,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     // The item page's round start, the random item, invites, recalls, challenges and matches.
     &AddPreGameReplies,
     &AddBuyShopReplies,
+    // The stage start's pages: held items, a stage's ranking, the random item draw, tickets.
+    &AddLevelStartReplies,
 };
 
 }  // namespace

@@ -22,6 +22,9 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data);
 // The round start from the item page, the random item, invites, recalls, challenges and matches.
 void AddPreGameReplies(FakeGameServer& server, const SampleData& data);
 void AddBuyShopReplies(FakeGameServer& server, const SampleData& data);
+// The stage start's pages: held stage items, a stage's friends' ranking, the random item draw and
+// activity tickets.
+void AddLevelStartReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 
