@@ -1018,7 +1018,7 @@ void PuzzlePropImpl::UpdateDropHeart(float seconds) {
     if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->PlayHeartExplode();
     // Only the burst's animation stop starts the level: a burst without one starts it at once.
     if (burst != nullptr && !burst->mAnimData[ZoGUIControl::kAnimShow].mFrame.empty()) {
-        burst->Show(true);
+        PlayShowKeys(burst);
     } else {
         SetVisibleAtOnce(burst, true);
         SetVisibleAtOnce(FlightPanel(), false);
