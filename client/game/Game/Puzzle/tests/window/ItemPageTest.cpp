@@ -50,11 +50,6 @@ protected:
         for (ZoGUIPictureCondition* marker : Items()->m_ItemPicList) lit.push_back(static_cast<int>(marker->mIndex));
         return lit;
     }
-    // Frames until a game event is heard (at most n).
-    bool Await(std::int32_t id, int n = 30) {
-        for (int i = 0; i < n && !Heard(id); ++i) Frames(1);
-        return Heard(id);
-    }
 };
 
 TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {

@@ -28,10 +28,6 @@ protected:
         StartPages::SetUp();
         Sample().diamonds = 100;
     }
-    bool Await(std::int32_t id, int n = 30) {
-        for (int i = 0; i < n && !Heard(id); ++i) Frames(1);
-        return Heard(id);
-    }
     int Count(std::int32_t id) const {
         int n = 0;
         for (std::int32_t seen : EventIds()) n += seen == id ? 1 : 0;
@@ -47,6 +43,17 @@ protected:
         mComp->EnterPuzzleDetail(2, 0, true);
         mComp->EnterPuzzleProp(true);
         return Settle();
+    }
+    // A draw the fake server answers as told, up to the panel's closing (766).
+    ::testing::AssertionResult DrawRefused(const std::string& answer) {
+        Sample().levelWorld.draw = answer;
+        if (auto entered = EnterLevelMode(); !entered) return entered;
+        if (auto items = OpenItems(6); !items) return items;
+        Items()->OpenGetRandomItemPanel();
+        ClearEvents();
+        if (auto pressed = Press(VeyGame::PanelType_PuzzleProp, "btn_gotit"); !pressed) return pressed;
+        if (!Await(766)) return ::testing::AssertionFailure() << "the panel was not closed";
+        return ::testing::AssertionSuccess();
     }
     void SetRandomItem(std::uint32_t type) {
         PkgCS::stagerandomitem item{};
@@ -117,26 +124,14 @@ TEST_F(DrawAndTickets, AMissingOrTooHighPriceOpensTheDiamondShop) {
 }
 
 TEST_F(DrawAndTickets, ADrawShortOfDiamondsPromptsForThemAndClosesThePanel) {
-    Sample().levelWorld.draw = "short";
-    ASSERT_TRUE(EnterLevelMode());
-    ASSERT_TRUE(OpenItems(6));
-    Items()->OpenGetRandomItemPanel();
-    ClearEvents();
-    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_gotit"));
-    ASSERT_TRUE(Await(766));
+    ASSERT_TRUE(DrawRefused("short"));
     EXPECT_TRUE(Heard(287));
     EXPECT_FALSE(Items()->m_ItemSP_Panel->mVisible);
     EXPECT_TRUE(On(Items()->m_btn_start));
 }
 
 TEST_F(DrawAndTickets, ADrawRefusedForAnyOtherReasonSaysSo) {
-    Sample().levelWorld.draw = "refuse";
-    ASSERT_TRUE(EnterLevelMode());
-    ASSERT_TRUE(OpenItems(6));
-    Items()->OpenGetRandomItemPanel();
-    ClearEvents();
-    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_gotit"));
-    ASSERT_TRUE(Await(766));
+    ASSERT_TRUE(DrawRefused("refuse"));
     EXPECT_FALSE(Heard(287));
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(100024), Boxes().front().texts.at(0));
