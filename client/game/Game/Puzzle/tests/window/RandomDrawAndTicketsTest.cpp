@@ -261,5 +261,18 @@ TEST_F(DrawAndTickets, AFullSetAnsweredToThePurchaseLeavesForTheLobby) {
     EXPECT_FALSE(Items()->mEntered);
 }
 
+TEST_F(DrawAndTickets, APurchaseAnsweredAfterThePageWasLeftStartsNothing) {
+    ASSERT_TRUE(OpenActivityItems(5, 3, 2, 2));
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_startChrisActivityGame"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_buyflower"));
+    mComp->RollBack();  // back to the card before the answer
+    ClearEvents();
+    ASSERT_TRUE(Await(649));
+    Frames(2);
+    EXPECT_TRUE(Sent(698).empty()) << "no start from a page that was left";
+    EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
+}
+
 }  // namespace
 }  // namespace LevelModeTest
