@@ -57,7 +57,8 @@ std::uint32_t OwnScore(const SampleLevelWorld& w, std::uint32_t stage) {
 void AddLevelStartReplies(FakeGameServer& server, const SampleData& data) {
     const SampleLevelWorld& w = data.levelWorld;
     if (w.smallMaps.empty()) return;
-    server.AddLoginPush(Push(253, [&w](PkgCS::CSPKGBody& body) { FillHeld(body.CSAttributeNtf.attribute, w, w.randomItem); }));
+    server.AddLoginPush(Push(
+        253, [&w](PkgCS::CSPKGBody& body) { FillHeld(body.CSAttributeNtf.attribute, w, w.randomItem); }));
 
     auto sample = std::make_shared<SampleData>(data);
     server.AddReply(685, [sample](Request request) {
@@ -68,7 +69,8 @@ void AddLevelStartReplies(FakeGameServer& server, const SampleData& data) {
         for (std::size_t i = 0; i < sample->friends.size() && i < kRankFriends; ++i) {
             rows.emplace_back(scores[i], sample->friends[i].openId);
         }
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
         return Steps{Answer(request, 686, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSStageGetStageRankRes& res = body.CSStageGetStageRankRes;
             res.actId = req.actId;

@@ -11,7 +11,8 @@ const Talum::RTTI PuzzleAccountsComp::sRTTI("PuzzleAccountsComp", &Talum::GUICom
 void PuzzleAccountsComp::OnFinalize() {
     GUIComponent::OnFinalize();
     if (PanelCenter::self == nullptr) return;
-    mToolTips = ZoDynamicCast<PuzzleToolTipsImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleToolTips, true));
+    mToolTips =
+        ZoDynamicCast<PuzzleToolTipsImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleToolTips, true));
     if (mToolTips == nullptr) return;
     mToolTips->mPuzzleAccountsComp = this;
     SetVisibleAtOnce(mToolTips, false);
@@ -19,7 +20,8 @@ void PuzzleAccountsComp::OnFinalize() {
 
 void PuzzleAccountsComp::OnDestroy() {
     if (PanelCenter::self != nullptr) {
-        auto* page = ZoDynamicCast<PuzzleToolTipsImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleToolTips, false));
+        auto* page =
+            ZoDynamicCast<PuzzleToolTipsImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleToolTips, false));
         if (page != nullptr && page->mPuzzleAccountsComp == this) page->mPuzzleAccountsComp = nullptr;
     }
     mToolTips = nullptr;
@@ -27,8 +29,8 @@ void PuzzleAccountsComp::OnDestroy() {
 }
 
 bool PuzzleAccountsComp::NeedPuzzlePropertyGuid() const {
-    return mLost && mFailCount >= kFailuresBeforeOffer && mToolTipsShown < kMostOffers && mToolTips != nullptr &&
-           mToolTips->CanOffer();
+    return mLost && mFailCount >= kFailuresBeforeOffer && mToolTipsShown < kMostOffers &&
+           mToolTips != nullptr && mToolTips->CanOffer();
 }
 
 void PuzzleAccountsComp::ShowPuzzleToolTips() {

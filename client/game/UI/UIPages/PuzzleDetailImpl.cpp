@@ -33,14 +33,17 @@ std::string CutUtf8(const std::string& text, std::size_t bytes) {
 
 }  // namespace
 
-PuzzleDetailImpl::PuzzleDetailImpl() { mRankHelper.m_pfnImageCallBack = &PuzzleDetailImpl::UserImageCallBack; }
+PuzzleDetailImpl::PuzzleDetailImpl() {
+    mRankHelper.m_pfnImageCallBack = &PuzzleDetailImpl::UserImageCallBack;
+}
 
 void PuzzleDetailImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     PuzzleDetailDesign::OnLoadChildren(args);
     mRankHelper.OnLoadChildren(this);
     if (m_pan_Ani != nullptr) {
-        RegisterCtrlHandler(ZoGUIEvent_AnimStop, m_pan_Ani,
-                            new ZoGUIEventHandlerMem<PuzzleDetailImpl>(this, &PuzzleDetailImpl::CbOnHideAnimStop));
+        RegisterCtrlHandler(
+            ZoGUIEvent_AnimStop, m_pan_Ani,
+            new ZoGUIEventHandlerMem<PuzzleDetailImpl>(this, &PuzzleDetailImpl::CbOnHideAnimStop));
     }
 }
 
@@ -78,7 +81,8 @@ void PuzzleDetailImpl::RefreshStarUI() {
     }
 }
 
-std::vector<CSSuccessCondition> PuzzleDetailImpl::SelectConditions(const std::vector<CSSuccessCondition>& all) {
+std::vector<CSSuccessCondition> PuzzleDetailImpl::SelectConditions(
+    const std::vector<CSSuccessCondition>& all) {
     std::vector<CSSuccessCondition> shown;
     bool collect = false;
     bool drop = false;
@@ -122,7 +126,8 @@ void PuzzleDetailImpl::RefreshPassConditionUI() {
     int heading = n <= 3 ? 0 : (n == 4 ? 1 : (n == 5 ? 2 : -1));
     if (heading >= 0) {
         first = kGroupFirst[heading];
-        if (static_cast<std::size_t>(heading) < m_PassTipsList.size()) ShowControlIf(m_PassTipsList[heading], true, true);
+        if (static_cast<std::size_t>(heading) < m_PassTipsList.size())
+            ShowControlIf(m_PassTipsList[heading], true, true);
     }
     const std::size_t pairs = m_PassLabelList.size() / 2;
     for (std::size_t i = 0; i < n && i < pairs; ++i) {
@@ -149,10 +154,12 @@ void PuzzleDetailImpl::ShowBoss(bool show) {
     if (player == nullptr || m_pic_BOSSAnim == nullptr) return;
     const PuzzleSystem& model = player->GetPuzzleSystem();
     const CSStageSimpleInfo* info = model.GetStageSimpleInfo(model.mCurStageID);
-    const PkgCS::StageBossCfg* boss = info != nullptr ? model.GetPuzzleBossCfgByBossID(static_cast<int>(info->bossId)) : nullptr;
+    const PkgCS::StageBossCfg* boss =
+        info != nullptr ? model.GetPuzzleBossCfgByBossID(static_cast<int>(info->bossId)) : nullptr;
     if (boss == nullptr) return;
     if (PetSystem* pets = player->GetPetSystem()) {
-        pets->SetAnimationByAvatarIndex(m_pic_BOSSAnim, 1, static_cast<std::int32_t>(boss->value2), kBossScale);
+        pets->SetAnimationByAvatarIndex(m_pic_BOSSAnim, 1, static_cast<std::int32_t>(boss->value2),
+                                        kBossScale);
     }
     m_pic_BOSSAnim->Show(true);
 }

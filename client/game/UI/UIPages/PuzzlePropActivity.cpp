@@ -1,6 +1,4 @@
 // The item choice page's activity start and ticket purchase.
-#include "PuzzlePropImpl.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +6,7 @@
 
 #include "ActivitySystem.h"
 #include "ControlLookup.h"
+#include "PuzzlePropImpl.h"
 #include "PuzzlePropParts.h"
 #include "PuzzleWindowComp.h"
 #include "ZoGUIButton.h"
@@ -116,7 +115,8 @@ void PuzzlePropImpl::TryBuyActivityCoin() {
         mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
         return;
     }
-    GameNetHandler::GetInstance()->BuyActivityTicketsReq(model.mCurStageID.activityId, static_cast<int>(missing));
+    GameNetHandler::GetInstance()->BuyActivityTicketsReq(model.mCurStageID.activityId,
+                                                         static_cast<int>(missing));
 }
 
 void PuzzlePropImpl::BuyActivityCoinResult(bool bought) {

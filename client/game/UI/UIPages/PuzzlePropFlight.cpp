@@ -1,6 +1,4 @@
 // The item choice page's heart (or flower) flight into the start button.
-#include "PuzzlePropImpl.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include "ControlLookup.h"
 #include "PanelCenter.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "PuzzlePropImpl.h"
 #include "PuzzlePropParts.h"
 #include "PuzzleWindowComp.h"
 #include "ZoGUIButton.h"
@@ -20,9 +19,15 @@ using namespace PuzzlePropParts;
 
 // ---- The heart flight ----
 
-ZoGUIPanel* PuzzlePropImpl::FlightPanel() const { return InActivity() ? m_pan_AnistartFlower : m_pan_Anistart; }
-ZoGUIPicture* PuzzlePropImpl::FlightPicture() const { return InActivity() ? m_pic_AniFlower : m_pic_AniHeart; }
-ZoGUIPanel* PuzzlePropImpl::FlightBurst() const { return InActivity() ? m_pan_AniFlowerbreak : m_pan_Anibreak; }
+ZoGUIPanel* PuzzlePropImpl::FlightPanel() const {
+    return InActivity() ? m_pan_AnistartFlower : m_pan_Anistart;
+}
+ZoGUIPicture* PuzzlePropImpl::FlightPicture() const {
+    return InActivity() ? m_pic_AniFlower : m_pic_AniHeart;
+}
+ZoGUIPanel* PuzzlePropImpl::FlightBurst() const {
+    return InActivity() ? m_pan_AniFlowerbreak : m_pan_Anibreak;
+}
 
 ZoVector2 PuzzlePropImpl::FlightPoint(const ZoVector2& from, const ZoVector2& to, float t) {
     const float dy = to.y - from.y;
@@ -46,10 +51,12 @@ void PuzzlePropImpl::PlaySubHeartAct() {
     if (m_btn_start != nullptr && burst != nullptr) {
         const ZoVector2& at = m_btn_start->GetRenderRealPTAbs();
         const ZoRect own = m_btn_start->GetOwnRealRTAbs();
-        PlaceAt(burst, ZoVector2(at.x + static_cast<float>(own.Width()) / 2.0f, at.y + static_cast<float>(own.Height()) / 2.0f));
+        PlaceAt(burst, ZoVector2(at.x + static_cast<float>(own.Width()) / 2.0f,
+                                 at.y + static_cast<float>(own.Height()) / 2.0f));
     }
     auto* head = PanelCenter::self != nullptr
-                     ? ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))
+                     ? ZoDynamicCast<PuzzleCommonHeadImpl>(
+                           PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))
                      : nullptr;
     if (head != nullptr && head->mVisible) {
         mFlightFrom = head->GetHeartPos();

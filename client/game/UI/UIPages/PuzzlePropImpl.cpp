@@ -113,7 +113,8 @@ void PuzzlePropImpl::InitPropData() {
         prop.hidden = row.extra;
         prop.value6 = row.useLimit;
         // A prop without a shop row has no currency: it can be taken only when held.
-        if (const VeyGameConfig::PuzzleShopPropData* shop = tables->GetPuzzleShopPropDataByPropID(row.propId)) {
+        if (const VeyGameConfig::PuzzleShopPropData* shop =
+                tables->GetPuzzleShopPropDataByPropID(row.propId)) {
             prop.shopValue1 = shop->shopRowId;
             prop.discountKey = shop->propId;
             prop.currency = shop->shopValue;
@@ -150,7 +151,8 @@ void PuzzlePropImpl::InitUI() {
         ShowControlIf(slot.m_pan_normal, true);
         ShowControlIf(slot.m_pan_newguide, false);
         ShowControlIf(slot.m_pan_seleced, true);
-        for (ZoGUIPictureCondition* frame : {slot.m_picc_itemunlock, slot.m_picc_itemselect, slot.m_picc_selecting}) {
+        for (ZoGUIPictureCondition* frame :
+             {slot.m_picc_itemunlock, slot.m_picc_itemselect, slot.m_picc_selecting}) {
             SetIndex(frame, static_cast<int>(i));
             ShowControlIf(frame, false);
         }
@@ -205,7 +207,8 @@ int PuzzlePropImpl::DiscountedPrice(const MyPropData& prop) const {
     int discount = 0;
     if (mPuzzleWindowComp != nullptr) {
         if (!mPuzzleWindowComp->GetPropDiscount(kDiscountKind, prop.discountKey, -1, discount)) discount = 0;
-    } else if (!GameNetHandler::GetInstance()->GetPuzzleItemActivity(kDiscountKind, prop.discountKey, -1, discount)) {
+    } else if (!GameNetHandler::GetInstance()->GetPuzzleItemActivity(kDiscountKind, prop.discountKey, -1,
+                                                                     discount)) {
         discount = 0;
     }
     return discount != 0 ? discount * prop.price / 100 : prop.price;
@@ -213,17 +216,17 @@ int PuzzlePropImpl::DiscountedPrice(const MyPropData& prop) const {
 
 void PuzzlePropImpl::ShowItemPrice(int i, bool chosen) {
     Player* player = SignedIn();
-    if (player == nullptr || i < 0 || i >= static_cast<int>(m_ItemList.size()) || i >= static_cast<int>(mProps.size())) {
+    if (player == nullptr || i < 0 || i >= static_cast<int>(m_ItemList.size()) ||
+        i >= static_cast<int>(mProps.size())) {
         return;
     }
     ItemDesign& slot = m_ItemList[static_cast<std::size_t>(i)];
     const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
     const int held = player->GetStageItemData(i);
-    for (ZoGUIControl* control :
-         std::initializer_list<ZoGUIControl*>{slot.m_lab_Activityitem, slot.m_lab_Strikew, slot.m_lab_Strikey,
-                                              slot.m_lab_discount, slot.m_lab_pricenumse, slot.m_lab_pricenum,
-                                              slot.m_lab_ItemNum, slot.m_pic_free, slot.m_pic_right,
-                                              slot.m_picc_itemunlock, slot.m_picc_itemselect, slot.m_picc_cost1}) {
+    for (ZoGUIControl* control : std::initializer_list<ZoGUIControl*>{
+             slot.m_lab_Activityitem, slot.m_lab_Strikew, slot.m_lab_Strikey, slot.m_lab_discount,
+             slot.m_lab_pricenumse, slot.m_lab_pricenum, slot.m_lab_ItemNum, slot.m_pic_free,
+             slot.m_pic_right, slot.m_picc_itemunlock, slot.m_picc_itemselect, slot.m_picc_cost1}) {
         ShowControlIf(control, false);
     }
     if (held < 1) {
@@ -237,11 +240,12 @@ void PuzzlePropImpl::ShowItemPrice(int i, bool chosen) {
         ShowControlIf(slot.m_pic_free, true);
     }
     int discount = 0;
-    const bool discounted = (mPuzzleWindowComp != nullptr
-                                 ? mPuzzleWindowComp->GetPropDiscount(kDiscountKind, prop.discountKey, -1, discount)
-                                 : GameNetHandler::GetInstance()->GetPuzzleItemActivity(kDiscountKind, prop.discountKey,
-                                                                                       -1, discount)) &&
-                            discount != 0;
+    const bool discounted =
+        (mPuzzleWindowComp != nullptr
+             ? mPuzzleWindowComp->GetPropDiscount(kDiscountKind, prop.discountKey, -1, discount)
+             : GameNetHandler::GetInstance()->GetPuzzleItemActivity(kDiscountKind, prop.discountKey, -1,
+                                                                    discount)) &&
+        discount != 0;
     const int shownPrice = discounted ? discount * prop.price / 100 : prop.price;
     if (chosen) {
         ShowControlIf(slot.m_pic_right, true);
@@ -274,7 +278,8 @@ bool PuzzlePropImpl::IsChosen(int i) const {
 
 void PuzzlePropImpl::OnItemSelect(int i) {
     Player* player = SignedIn();
-    if (player == nullptr || i < 0 || i >= static_cast<int>(m_ItemList.size()) || i >= static_cast<int>(mProps.size())) {
+    if (player == nullptr || i < 0 || i >= static_cast<int>(m_ItemList.size()) ||
+        i >= static_cast<int>(mProps.size())) {
         return;
     }
     const PuzzleSystem& model = player->GetPuzzleSystem();
@@ -307,23 +312,28 @@ bool PuzzlePropImpl::DeductMoney(int i) {
     if (prop.currency == kCurrencyDiamond) {
         const int cost = DiscountedPrice(prop);
         if (player->GetDiamond() < cost) {
-            if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
+            if (mPuzzleWindowComp != nullptr)
+                mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
             return false;
         }
         player->SetDiamond(player->GetDiamond() - cost);
-        if (static_cast<std::size_t>(i) < mTaken.size()) mTaken[static_cast<std::size_t>(i)] = Taken{kCurrencyDiamond, cost};
+        if (static_cast<std::size_t>(i) < mTaken.size())
+            mTaken[static_cast<std::size_t>(i)] = Taken{kCurrencyDiamond, cost};
         return true;
     }
     if (prop.currency == kCurrencyGold) {
-        const bool repeat = std::find(mHistorySnapshot.begin(), mHistorySnapshot.end(), i + 1) != mHistorySnapshot.end();
+        const bool repeat =
+            std::find(mHistorySnapshot.begin(), mHistorySnapshot.end(), i + 1) != mHistorySnapshot.end();
         const int cost = repeat ? prop.repeatPrice : prop.price;
         std::uint32_t& gold = player->GetGold();
         if (cost < 0 || gold < static_cast<std::uint32_t>(cost)) {
-            if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyGold, true);
+            if (mPuzzleWindowComp != nullptr)
+                mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyGold, true);
             return false;
         }
         gold -= static_cast<std::uint32_t>(cost);
-        if (static_cast<std::size_t>(i) < mTaken.size()) mTaken[static_cast<std::size_t>(i)] = Taken{kCurrencyGold, cost};
+        if (static_cast<std::size_t>(i) < mTaken.size())
+            mTaken[static_cast<std::size_t>(i)] = Taken{kCurrencyGold, cost};
         return true;
     }
     return false;
@@ -358,7 +368,8 @@ bool PuzzlePropImpl::IsEnoughMoneyForItem(int i) const {
     const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
     if (prop.currency == kCurrencyDiamond) return player->GetDiamond() >= prop.price;
     if (prop.currency == kCurrencyGold) {
-        const bool repeat = std::find(mHistorySnapshot.begin(), mHistorySnapshot.end(), i + 1) != mHistorySnapshot.end();
+        const bool repeat =
+            std::find(mHistorySnapshot.begin(), mHistorySnapshot.end(), i + 1) != mHistorySnapshot.end();
         const long long cost = repeat ? prop.repeatPrice : prop.price;
         return static_cast<long long>(player->GetGold()) >= cost;
     }
@@ -390,7 +401,8 @@ void PuzzlePropImpl::CalculateCutCost() {
     for (int i = 0; i < static_cast<int>(mProps.size()) && i < static_cast<int>(m_ItemList.size()); ++i) {
         if (!IsChosen(i) || player->GetStageItemData(i) >= 1) continue;
         const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
-        const bool repeat = std::find(mHistorySnapshot.begin(), mHistorySnapshot.end(), i + 1) != mHistorySnapshot.end();
+        const bool repeat =
+            std::find(mHistorySnapshot.begin(), mHistorySnapshot.end(), i + 1) != mHistorySnapshot.end();
         if (prop.currency == kCurrencyGold && repeat) cut += prop.repeatPrice;
     }
     const bool show = cut >= 1;
@@ -411,7 +423,8 @@ void PuzzlePropImpl::RefreshSelectFlag() {
         if (i == 0 && timeLimit) continue;
         if (IsChosen(i)) ++count;
     }
-    for (std::size_t k = 0; k < m_ItemPicList.size(); ++k) SetIndex(m_ItemPicList[k], static_cast<int>(k) < count ? 1 : 0);
+    for (std::size_t k = 0; k < m_ItemPicList.size(); ++k)
+        SetIndex(m_ItemPicList[k], static_cast<int>(k) < count ? 1 : 0);
     SetIndex(m_piccon_itemSP, !guide && !timeLimit && player->GetStageRandomItemType(0) >= 1 ? 1 : 0);
 }
 
@@ -465,7 +478,8 @@ void PuzzlePropImpl::ResetFruitUI() {
     std::snprintf(gold, sizeof gold, "+%d%%", 0);
     PetSystem* pets = player->GetPetSystem();
     PetInfo* pet = nullptr;
-    if (pets != nullptr && pets->GetAttackQueue().IsEquipted(0)) pet = pets->FindPetInfo(pets->GetAttackQueue().GetEquiptPet(0));
+    if (pets != nullptr && pets->GetAttackQueue().IsEquipted(0))
+        pet = pets->FindPetInfo(pets->GetAttackQueue().GetEquiptPet(0));
     if (pet != nullptr) {
         pets->SetAnimationWithPetHeadAvatar(m_pic_petselect, 0, pet->typeId);
         ShowControlIf(m_pic_petselect, true);
@@ -489,7 +503,8 @@ int PuzzlePropImpl::SlotOf(const ZoGUIControl* control, bool rightToo) const {
     if (control == nullptr) return -1;
     for (std::size_t i = 0; i < m_ItemList.size() && i < mProps.size(); ++i) {
         const ItemDesign& slot = m_ItemList[i];
-        if (control == slot.m_pan_normal || (rightToo && control == slot.m_pic_right)) return static_cast<int>(i);
+        if (control == slot.m_pan_normal || (rightToo && control == slot.m_pic_right))
+            return static_cast<int>(i);
     }
     return -1;
 }

@@ -26,7 +26,9 @@ inline PuzzleSystem* Model() {
     return player != nullptr ? &player->GetPuzzleSystem() : nullptr;
 }
 
-inline VeyGameConfig* Tables() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
+inline VeyGameConfig* Tables() {
+    return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+}
 
 inline void SetText(ZoGUILabel* label, const std::string& text) {
     if (label != nullptr) label->SetTextA(text);
@@ -47,7 +49,8 @@ inline void Notice(std::int32_t text) {
 // Places a control at an absolute pixel point (relative to its parent, as the control stores it).
 inline void PlaceAt(ZoGUIControl* control, const ZoVector2& abs) {
     if (control == nullptr) return;
-    const ZoVector2 parent = control->mParent != nullptr ? control->mParent->GetRenderRealPTAbs() : ZoVector2(0.0f, 0.0f);
+    const ZoVector2 parent =
+        control->mParent != nullptr ? control->mParent->GetRenderRealPTAbs() : ZoVector2(0.0f, 0.0f);
     ControlAdaptor::SetRenderPosition(control, ZoVector2(abs.x - parent.x, abs.y - parent.y));
 }
 

@@ -1,6 +1,4 @@
 // The item choice page's random item: its slot, the draw panel and the reveal.
-#include "PuzzlePropImpl.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +6,7 @@
 
 #include "ControlLookup.h"
 #include "PetEvents.h"
+#include "PuzzlePropImpl.h"
 #include "PuzzlePropParts.h"
 #include "PuzzleWindowComp.h"
 #include "ZoGUIButton.h"
@@ -48,7 +47,8 @@ void PuzzlePropImpl::RefreshRandomItemPro() {
         ShowControlIf(m_SP_picc_itemselect, false);
         ShowControlIf(m_SP_pic_AniSai, true);
     } else {
-        SetText(m_SP_lab_itemSPname, tables != nullptr ? tables->GetStageRandomPropTypeName(type) : std::string());
+        SetText(m_SP_lab_itemSPname,
+                tables != nullptr ? tables->GetStageRandomPropTypeName(type) : std::string());
         ShowControlIf(m_SP_lab_pricenum, false);
         ShowControlIf(m_SP_lab_pricenumse, true);
         SetNumber(m_SP_lab_pricenumse, price);
@@ -77,12 +77,12 @@ void PuzzlePropImpl::OpenGetRandomItemPanel() {
     const int price = RandomItemPrice(type);
     // Unsigned: a type without a price (-1) is never affordable.
     if (static_cast<std::uint32_t>(player->GetDiamond()) < static_cast<std::uint32_t>(price)) {
-        if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
+        if (mPuzzleWindowComp != nullptr)
+            mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
         return;
     }
-    for (ZoGUIControl* control : std::initializer_list<ZoGUIControl*>{m_btn_close, m_ChallengeListBK,
-                                                                      m_btn_startChrisActivityGame, m_lab_Activity,
-                                                                      m_btn_start}) {
+    for (ZoGUIControl* control : std::initializer_list<ZoGUIControl*>{
+             m_btn_close, m_ChallengeListBK, m_btn_startChrisActivityGame, m_lab_Activity, m_btn_start}) {
         ShowControlIf(control, false);
     }
     if (m_ItemSP_Panel != nullptr) {
@@ -147,7 +147,8 @@ void PuzzlePropImpl::StartGetRandomItem() {
     const int type = player->GetStageRandomItemType(0);
     const int price = RandomItemPrice(type);
     if (static_cast<std::uint32_t>(player->GetDiamond()) < static_cast<std::uint32_t>(price)) {
-        if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
+        if (mPuzzleWindowComp != nullptr)
+            mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
         return;
     }
     GameNetHandler::GetInstance()->ReqGetStageRandomItem();

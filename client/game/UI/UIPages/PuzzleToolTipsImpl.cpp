@@ -32,31 +32,37 @@ void PuzzleToolTipsImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     PuzzleToolTipsDesign::OnLoadChildren(args);
     // Missing controls get no handler.
     if (m_btn_ConfirmQu != nullptr) {
-        RegisterCtrlHandler(ZoGUIEvent_ButtonClick, m_btn_ConfirmQu,
-                            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbOnConfirmUseTool));
+        RegisterCtrlHandler(
+            ZoGUIEvent_ButtonClick, m_btn_ConfirmQu,
+            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbOnConfirmUseTool));
     }
     if (m_btn_CancelQu != nullptr) {
-        RegisterCtrlHandler(ZoGUIEvent_ButtonClick, m_btn_CancelQu,
-                            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbOnCancelUseTool));
+        RegisterCtrlHandler(
+            ZoGUIEvent_ButtonClick, m_btn_CancelQu,
+            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbOnCancelUseTool));
     }
     if (m_pan_Buymoretool != nullptr) {
-        RegisterCtrlHandler(ZoGUIEvent_AnimStop, m_pan_Buymoretool,
-                            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbBuyToolShowAnimStop));
+        RegisterCtrlHandler(
+            ZoGUIEvent_AnimStop, m_pan_Buymoretool,
+            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbBuyToolShowAnimStop));
     }
     BuildPropList();
 }
 
 void PuzzleToolTipsImpl::BuildPropList() {
     mPropList.clear();
-    const VeyGameConfig* tables = ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+    const VeyGameConfig* tables =
+        ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
     if (tables == nullptr) return;
     for (const VeyGameConfig::PuzzlePropData& row : tables->GetPuzzlePropConfig()) {
         if (row.extra != 0) continue;
         MyPropData prop;
-        const std::int32_t values[6] = {row.propId, row.nameText, row.infoText, row.maxHold, row.extra, row.useLimit};
+        const std::int32_t values[6] = {row.propId,  row.nameText, row.infoText,
+                                        row.maxHold, row.extra,    row.useLimit};
         std::copy(values, values + 6, prop.values);
         // Without a shop row the tool has no currency and costs nothing: only a held one is taken.
-        if (const VeyGameConfig::PuzzleShopPropData* shop = tables->GetPuzzleShopPropDataByPropID(row.propId)) {
+        if (const VeyGameConfig::PuzzleShopPropData* shop =
+                tables->GetPuzzleShopPropDataByPropID(row.propId)) {
             prop.shopValue1 = shop->shopRowId;
             prop.currency = shop->shopValue;
             prop.price = shop->packPrices[0];
@@ -80,7 +86,8 @@ void PuzzleToolTipsImpl::RefreshToolTipsPropUI() {
                                                      : std::string());
     }
     if (m_lab_Diamondnumber != nullptr) {
-        m_lab_Diamondnumber->SetTextA(std::to_string(mPropList[static_cast<std::size_t>(mChooseIndex)].price));
+        m_lab_Diamondnumber->SetTextA(
+            std::to_string(mPropList[static_cast<std::size_t>(mChooseIndex)].price));
     }
 }
 
@@ -96,12 +103,14 @@ bool PuzzleToolTipsImpl::IsEnoughMoneyForItem(int index) const {
     if (player != nullptr && player->GetStageItemData(index) != 0) return true;
     const MyPropData& prop = mPropList[static_cast<std::size_t>(index)];
     if (prop.currency == kCurrencyDiamond) {
-        const std::int32_t diamonds = player != nullptr ? player->GetDiamond()
-                                                        : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
+        const std::int32_t diamonds =
+            player != nullptr ? player->GetDiamond()
+                              : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
         return diamonds >= prop.price;
     }
     if (prop.currency == kCurrencyGold) {
-        const std::int32_t gold = static_cast<std::int32_t>(player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold());
+        const std::int32_t gold = static_cast<std::int32_t>(
+            player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold());
         return gold >= prop.price;
     }
     return false;
@@ -116,7 +125,8 @@ void PuzzleToolTipsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void PuzzleToolTipsImpl::LeaveForTheMap() {
-    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) Game::self->GetWorldLoader()->EnterPuzzle();
+    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr)
+        Game::self->GetWorldLoader()->EnterPuzzle();
 }
 
 void PuzzleToolTipsImpl::CbOnConfirmUseTool(ZoGUIEventArgs&) {
@@ -126,12 +136,14 @@ void PuzzleToolTipsImpl::CbOnConfirmUseTool(ZoGUIEventArgs&) {
         return;
     }
     if (IsEnoughMoneyForItem(mChooseIndex)) {
-        if (Player* player = GameNetHandler::GetInstance()->GetPlayer()) player->mPropSelectHistory = {mChooseIndex + 1};
+        if (Player* player = GameNetHandler::GetInstance()->GetPlayer())
+            player->mPropSelectHistory = {mChooseIndex + 1};
         LeaveForTheMap();
         return;
     }
-    auto* shop = PanelCenter::self != nullptr ? ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true))
-                                              : nullptr;
+    auto* shop = PanelCenter::self != nullptr
+                     ? ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true))
+                     : nullptr;
     if (shop == nullptr) return;
     shop->BringToFront();
     shop->OnOpenBuyDiamond();
@@ -140,7 +152,8 @@ void PuzzleToolTipsImpl::CbOnConfirmUseTool(ZoGUIEventArgs&) {
 void PuzzleToolTipsImpl::CbOnCancelUseTool(ZoGUIEventArgs&) {
     RecordCall("Cancel");
     // A body without hide keys would never raise the stop that leaves: leave at once.
-    if (m_pan_Buymoretool == nullptr || m_pan_Buymoretool->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty()) {
+    if (m_pan_Buymoretool == nullptr ||
+        m_pan_Buymoretool->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty()) {
         HideControl(m_pan_Buymoretool);
         LeaveForTheMap();
         return;

@@ -25,14 +25,16 @@ protected:
         std::vector<std::string> shown;
         const auto& labels = Card()->m_PassLabelList;
         for (std::size_t k = 0; k + 1 < labels.size(); k += 2) {
-            if (labels[k + 1] != nullptr && labels[k + 1]->mVisible) shown.push_back(TextOfLabel(labels[k + 1]));
+            if (labels[k + 1] != nullptr && labels[k + 1]->mVisible)
+                shown.push_back(TextOfLabel(labels[k + 1]));
         }
         return shown;
     }
     int ShownHeading() const {
         int shown = -1;
         for (std::size_t i = 0; i < Card()->m_PassTipsList.size(); ++i) {
-            if (Card()->m_PassTipsList[i] != nullptr && Card()->m_PassTipsList[i]->mVisible) shown = static_cast<int>(i);
+            if (Card()->m_PassTipsList[i] != nullptr && Card()->m_PassTipsList[i]->mVisible)
+                shown = static_cast<int>(i);
         }
         return shown;
     }
@@ -46,7 +48,8 @@ protected:
     }
     int LitStars() const {
         int lit = 0;
-        for (ZoGUIPictureCondition* star : Card()->m_StarList) lit += star != nullptr && star->mIndex == 1 ? 1 : 0;
+        for (ZoGUIPictureCondition* star : Card()->m_StarList)
+            lit += star != nullptr && star->mIndex == 1 ? 1 : 0;
         return lit;
     }
 };
@@ -96,17 +99,40 @@ TEST_F(StartCard, ThePassConditionsChooseTheirGroupAndTexts) {
         int firstEntry;
         std::vector<std::string> texts;
     } kRows[] = {
-        {"5, 30, 31 and 10 show 5 and 30", {{5, 1200, 0}, {30, 7, 0}, {31, 8, 0}, {10, 3, 0}}, 0, 0, 0,
+        {"5, 30, 31 and 10 show 5 and 30",
+         {{5, 1200, 0}, {30, 7, 0}, {31, 8, 0}, {10, 3, 0}},
+         0,
+         0,
+         0,
          {"Score 1200 points", "Collect 7 flowers"}},
-        {"four in the second group", {{5, 100, 0}, {6, 3, 0}, {7, 4, 0}, {99, 5, 0}}, 0, 1, 6,
+        {"four in the second group",
+         {{5, 100, 0}, {6, 3, 0}, {7, 4, 0}, {99, 5, 0}},
+         0,
+         1,
+         6,
          {"Score 100 points", "Clear 3 jelly", "Collect 4 fruits", "Unknown"}},
-        {"five in the third group", {{5, 1, 0}, {6, 2, 0}, {7, 3, 0}, {36, 4, 0}, {37, 5, 0}, {38, 6, 0}, {9, 9, 0}}, 0, 2,
-         14, {"Score 1 points", "Clear 2 jelly", "Collect 3 fruits", "Drop 4 nuts", "Defeat the boss in 9 moves"}},
+        {"five in the third group",
+         {{5, 1, 0}, {6, 2, 0}, {7, 3, 0}, {36, 4, 0}, {37, 5, 0}, {38, 6, 0}, {9, 9, 0}},
+         0,
+         2,
+         14,
+         {"Score 1 points", "Clear 2 jelly", "Collect 3 fruits", "Drop 4 nuts",
+          "Defeat the boss in 9 moves"}},
         // Type 13 has pass id 9, which the sample gives no text: an empty label.
-        {"six run on without a heading", {{5, 1, 0}, {6, 2, 0}, {7, 3, 0}, {8, 0, 11}, {8, 1, 12}, {13, 6, 0}}, 0, -1, 0,
-         {"Score 1 points", "Clear 2 jelly", "Collect 3 fruits", "Bring down 11 ingredients", "Break 12 blocks", ""}},
+        {"six run on without a heading",
+         {{5, 1, 0}, {6, 2, 0}, {7, 3, 0}, {8, 0, 11}, {8, 1, 12}, {13, 6, 0}},
+         0,
+         -1,
+         0,
+         {"Score 1 points", "Clear 2 jelly", "Collect 3 fruits", "Bring down 11 ingredients",
+          "Break 12 blocks", ""}},
         {"none shows the first heading only", {}, 0, 0, -1, {}},
-        {"a score in a time-limit stage", {{5, 900, 0}}, 2, 0, 0, {"Score 900 points before the time runs out"}},
+        {"a score in a time-limit stage",
+         {{5, 900, 0}},
+         2,
+         0,
+         0,
+         {"Score 900 points before the time runs out"}},
     };
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
@@ -163,7 +189,8 @@ TEST_F(StartCard, EntryTypesFiveAndFourAndTheStartButton) {
 }
 
 TEST_F(StartCard, APassTextTakesItsNumberOrSaysUnknown) {
-    const std::string text = VeyGame::PuzzleDetailImpl::PassText(VeyGame::CSSuccessCondition{5, 42, 0}, false);
+    const std::string text =
+        VeyGame::PuzzleDetailImpl::PassText(VeyGame::CSSuccessCondition{5, 42, 0}, false);
     EXPECT_EQ("Score 42 points", text);
     // "Unknown" for a type without a pass id.
     EXPECT_EQ("Unknown", VeyGame::PuzzleDetailImpl::PassText(VeyGame::CSSuccessCondition{99, 1, 0}, false));
