@@ -11,6 +11,7 @@
 namespace VeyGame {
 
 class GiftController;
+class Player;
 
 // The item choice page (page type 164), between a stage's card and its start: five item slots with
 // their prices in gold or diamonds (discounts, held counts, the cheaper repeat price of last time's
@@ -161,6 +162,8 @@ private:
     ZoGUIPanel* FlightBurst() const;
     void StartLevel();
     void SetRandomPriceLine(int price);
+    // Whether the player's diamonds cover a draw's price; opens the diamond shop when not.
+    bool DrawAffordable(const Player& player, int price);
     int SlotOf(const ZoGUIControl* control, bool rightToo) const;
 };
 

@@ -68,6 +68,13 @@ void PuzzlePropImpl::RefreshRandomItemPro() {
     ShowControlIf(m_SP_lab_ItemNum, false);
 }
 
+bool PuzzlePropImpl::DrawAffordable(const Player& player, int price) {
+    // Unsigned: a type without a price (-1) is never affordable.
+    if (static_cast<std::uint32_t>(player.GetDiamond()) >= static_cast<std::uint32_t>(price)) return true;
+    if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
+    return false;
+}
+
 void PuzzlePropImpl::OpenGetRandomItemPanel() {
     Player* player = SignedIn();
     if (player == nullptr) return;
@@ -75,12 +82,7 @@ void PuzzlePropImpl::OpenGetRandomItemPanel() {
     if (model.IsInNewGuideStage(model.mCurStageID)) return;
     const int type = player->GetStageRandomItemType(0);
     const int price = RandomItemPrice(type);
-    // Unsigned: a type without a price (-1) is never affordable.
-    if (static_cast<std::uint32_t>(player->GetDiamond()) < static_cast<std::uint32_t>(price)) {
-        if (mPuzzleWindowComp != nullptr)
-            mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
-        return;
-    }
+    if (!DrawAffordable(*player, price)) return;
     for (ZoGUIControl* control : std::initializer_list<ZoGUIControl*>{
              m_btn_close, m_ChallengeListBK, m_btn_startChrisActivityGame, m_lab_Activity, m_btn_start}) {
         ShowControlIf(control, false);
@@ -146,11 +148,7 @@ void PuzzlePropImpl::StartGetRandomItem() {
     if (player == nullptr) return;
     const int type = player->GetStageRandomItemType(0);
     const int price = RandomItemPrice(type);
-    if (static_cast<std::uint32_t>(player->GetDiamond()) < static_cast<std::uint32_t>(price)) {
-        if (mPuzzleWindowComp != nullptr)
-            mPuzzleWindowComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
-        return;
-    }
+    if (!DrawAffordable(*player, price)) return;
     GameNetHandler::GetInstance()->ReqGetStageRandomItem();
     if (type == 0) {
         ShowControlIf(m_First_pic_icon, false);
