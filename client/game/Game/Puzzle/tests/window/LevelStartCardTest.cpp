@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ConfigCenter.h"
 #include "PanelCenter.h"
 #include "StartPagesTestSupport.h"
+#include "VeyGameConfig.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIRemotePicture.h"
@@ -194,6 +196,18 @@ TEST_F(StartCard, APassTextTakesItsNumberOrSaysUnknown) {
     EXPECT_EQ("Score 42 points", text);
     // "Unknown" for a type without a pass id.
     EXPECT_EQ("Unknown", VeyGame::PuzzleDetailImpl::PassText(VeyGame::CSSuccessCondition{99, 1, 0}, false));
+    // A pass text that formats past 255 bytes is cut before the character that would not fit, and a
+    // template asking for more than its one number is shown as it stands.
+    auto& passes = VeyGame::ConfigCenter::self->GetVeyGameConfig()->puzzlePasses;
+    std::string wide;
+    for (int i = 0; i < 100; ++i) wide += "\xC3\xA9";  // 200 bytes of two-byte characters
+    passes.insert(passes.begin(), {4, wide + " %d " + wide, "", 1});
+    const std::string cut =
+        VeyGame::PuzzleDetailImpl::PassText(VeyGame::CSSuccessCondition{7, 1234, 0}, false);
+    EXPECT_EQ(254u, cut.size()) << "255 would split a character";
+    EXPECT_EQ(wide + " 1234 " + wide.substr(0, 254 - 206), cut);
+    passes.front().passText = "%d of %s";
+    EXPECT_EQ("%d of %s", VeyGame::PuzzleDetailImpl::PassText(VeyGame::CSSuccessCondition{7, 1, 0}, false));
 }
 
 }  // namespace
