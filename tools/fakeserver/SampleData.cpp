@@ -345,8 +345,17 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
     r.Object("stageStart", [&](ObjectReader& s) {
         s.Number("battleId", w.battleId);
         s.Numbers("refusedStages", w.refusedStages, 64);
+        s.Numbers("failedStages", w.failedStages, 64);
+        s.Numbers("silentStages", w.silentStages, 64);
     });
     r.Text("unlock", w.unlock);
+    r.Object("itemPage", [&](ObjectReader& p) {
+        p.Numbers("stageItems", w.stageItems, 20);
+        p.Number("randomItem", w.randomItem);
+        p.Number("drawnItem", w.drawnItem);
+        p.Text("draw", w.draw);
+        p.Text("tickets", w.tickets);
+    });
     r.Done();
     if (fault->empty() && w.unlock != "accept" && w.unlock != "refuse" && w.unlock != "none")
         *fault = "levelWorld.unlock must be \"accept\", \"refuse\" or \"none\"";

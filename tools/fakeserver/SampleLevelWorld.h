@@ -120,4 +120,19 @@ struct SampleLevelWorld {
 
     // How the small-map unlock is answered: "accept", "refuse" or "none" (no answer).
     std::string unlock = "accept";
+
+    // The item choice page before a stage. The stage items held, by slot (base information 24),
+    // and the stage random item held (base information 30), pushed after the log-in; the type a
+    // draw (739) gives, and how it is answered: "accept" (the new type in a base-information push,
+    // then the answer), "short" (-3, diamonds short), "refuse" (another result) or "none"; how a
+    // ticket purchase (1256) is answered: "accept" (the tickets added to the activity's list),
+    // "full" (-202), "refuse" or "none"; the diamonds a draw and a ticket cost. Stage starts answered
+    // with another refusal (result 1) or not at all.
+    std::vector<std::uint32_t> stageItems;
+    std::uint32_t randomItem = 0;
+    std::uint32_t drawnItem = 1;
+    std::string draw = "accept";
+    std::string tickets = "accept";
+    std::vector<std::uint32_t> failedStages;
+    std::vector<std::uint32_t> silentStages;
 };

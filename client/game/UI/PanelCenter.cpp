@@ -39,6 +39,7 @@
 #include "PuzzleMapUnlockImpl.h"
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzlePropImpl.h"
+#include "PuzzleToolTipsImpl.h"
 #include "PuzzleScrollMapDesign.h"
 #include "PuzzleSendHeartImpl.h"
 #include "PvpNewMatchImpl.h"
@@ -240,6 +241,9 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_PuzzleMapUnlock:
             page = PuzzleMapUnlockDesign::CreateInstance();
+            break;
+        case PanelType_PuzzleToolTips:
+            page = PuzzleToolTipsDesign::CreateInstance();
             break;
         case PanelType_MaxStarWindow:
             page = MaxStarWindowDesign::CreateInstance();

@@ -79,6 +79,8 @@ constexpr PanelType PanelType_PuzzleProp = 164;
 constexpr PanelType PanelType_PuzzleSendHeart = 168;
 constexpr PanelType PanelType_PuzzleBigMap = 169;
 constexpr PanelType PanelType_PuzzleMapUnlock = 170;
+// The tool offer after a lost stage, which the level result scene shows.
+constexpr PanelType PanelType_PuzzleToolTips = 172;
 constexpr PanelType PanelType_MaxStarWindow = 176;
 
 }  // namespace VeyGame

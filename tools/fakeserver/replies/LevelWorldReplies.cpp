@@ -411,6 +411,12 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
             steps.push_back(Answer(request, 699, [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = U(kStartRefused); }));
             return steps;
         }
+        // Another refusal, or no answer at all.
+        if (std::find(w.failedStages.begin(), w.failedStages.end(), req.stageId) != w.failedStages.end()) {
+            steps.push_back(Answer(request, 699, [](PkgCS::CSPKGBody& body) { body.CSStageStartRes.result = 1; }));
+            return steps;
+        }
+        if (std::find(w.silentStages.begin(), w.silentStages.end(), req.stageId) != w.silentStages.end()) return steps;
         if (const ReadableStage* stage = world->StageOf(req.stageId)) {
             steps.push_back(Push(751, [&](PkgCS::CSPKGBody& body) {
                 PkgCS::CSStageConfigNewDataNtf& ntf = body.CSStageConfigNewDataNtf;

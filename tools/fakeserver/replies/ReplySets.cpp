@@ -23,6 +23,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddActivityReplies,
     // The lobby's start-up pages and the recall window.
     &AddPromptReplies,
+    // The stage start's pages: held items, a stage's ranking, the random item draw, tickets.
+    &AddLevelStartReplies,
 };
 
 }  // namespace

@@ -26,10 +26,11 @@ std::string StagePath(const std::string& name) {
 class LevelWorldServer : public FakeServerTest::SampleServer {};
 
 // The login set's base information and old activities, then the level world, then the achievement leaders.
-// The activity centre's heads, the daily quests and the gift boxes (activity.json) come last.
+// The activity centre's heads, the daily quests and the gift boxes (activity.json) come next, then the
+// held stage items (253).
 const std::vector<std::uint32_t> kLogInPushes = {253,  762,  700,  689,  253,  1217, 1217, 1200, 1220,
                                                  1202, 1263, 1266, 1253, 1251, 1259, 900,  718,  256,
-                                                 752,  1262, 1262, 733,  734,  735,  732};
+                                                 752,  1262, 1262, 733,  734,  735,  732,  253};
 
 TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
     SampleData data;
@@ -175,13 +176,22 @@ TEST_F(LevelWorldServer, TheLogInPushesFillTheLevelWorld) {
     EXPECT_EQ(2, list.stagesCount);
 
     const PkgCS::CSOperaActivityInfoNtf& discounts = p[14]->body.CSOperaActivityInfoNtf;
-    ASSERT_EQ(2, discounts.activityCount);
+    ASSERT_EQ(3, discounts.activityCount);
     EXPECT_EQ(114u, discounts.activities[0].activityType);
+    EXPECT_EQ(110u, discounts.activities[2].activityType) << "half price on item 4";
     EXPECT_EQ(1u, discounts.activities[0].value5);
     const PkgCS::CSLoginCfgDataNtf& config = p[15]->body.CSLoginCfgDataNtf;
     ASSERT_EQ(4, config.configCount);
     EXPECT_EQ(7u, config.configs[2].configType);
     EXPECT_EQ(600u, config.configs[2].intValue);
+    // The item page's held stage items (item 2 twice) and stage random item (none).
+    const PkgCS::attribute& held = p[18]->body.CSAttributeNtf.attribute;
+    ASSERT_EQ(2u, held.attrCount);
+    EXPECT_EQ(24u, held.attrs[0].keyword);
+    ASSERT_EQ(5u, held.attrs[0].value.stageitemdata.itemCountsCount);
+    EXPECT_EQ(2u, held.attrs[0].value.stageitemdata.itemCounts[1]);
+    EXPECT_EQ(30u, held.attrs[1].keyword);
+    EXPECT_EQ(0u, held.attrs[1].value.stagerandomitem.items[0].value1);
 }
 
 TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {

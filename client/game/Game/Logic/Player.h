@@ -318,6 +318,9 @@ public:
     void ClearStartBattleReqIDCallBack();
     std::uint32_t mStartBattleReqId = 0;
     std::int32_t mStartBattleWords[2] = {0, 0};
+    // The prop ids the player chose for the last stage start, in slot order: the item choice page
+    // restores them on its next visit, and the tool offer after a lost stage replaces them.
+    std::vector<std::int32_t> mPropSelectHistory;
 
     // ---- Readers of any entry (0 when absent) ----
     static std::int64_t GetScoreByType(const LocalPlayerInfo& entry, int kind);

@@ -1,35 +1,68 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ControllerLinks.h"
 #include "PuzzleDetailDesign.h"
+#include "PuzzleRankHelper.h"
 
 namespace VeyGame {
 
-// The level-start card (page type 163). So far it keeps the controllers it reports to and records
-// the orders it and its rank panel get; its controls come with its layout.
+struct CSSuccessCondition;
+
+// The level-start card (page type 163): the current stage's number, the stars earned on it, its
+// pass conditions with their configured texts, the boss on a boss stage and the stage's friends'
+// ranking. Start leads on to the item choice page, back rolls the level-mode window stack back.
+// The level-mode window component owns its flow (its orders are recorded). Main thread only.
 class PuzzleDetailImpl : public PuzzleDetailDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleDetailImpl", &PuzzleDetailDesign::sRTTI};
+    static constexpr std::int32_t kEventStartSound = 293;
+    static constexpr std::int32_t kEventBackSound = 297;
+    // The pass condition of a boss, the time-limit variant of type 5 and its pass text.
+    static constexpr int kBossCondition = 9;
+    static constexpr int kTimeLimitScoreType = 5;
+    static constexpr int kTimeLimitPassText = 14;
+    static constexpr float kBossScale = 1.58f;
+    // Formatted pass texts are cut to fit this many bytes.
+    static constexpr std::size_t kPassTextBytes = 255;
+
+    PuzzleDetailImpl();
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Reads the level world's current stage.
-    void Refresh() { RecordCall("Refresh"); }
-    // Shows the card for an entry type (a CrossPuzzleWorldType value).
-    void ControlShow(int worldType) {
-        RecordCall("ControlShow", worldType);
-        Show(true);
-    }
-    void ControlHide() {
-        RecordCall("ControlHide");
-        Hide(true);
-    }
-    // The rank panel's orders.
-    void UpdateRankStatus(const std::string& openId, int status) { RecordCall("RankUpdateRankStatus", openId, status); }
-    void InitBaseRank() { RecordCall("RankInitBaseRank"); }
-    void InitDetailRank() { RecordCall("RankInitDetailRank"); }
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+
+    // Fills the card for the level world's current stage.
+    void Refresh();
+    void ResetUI();
+    void RefreshStarUI();
+    void RefreshPassConditionUI();
+    void ShowBoss(bool show);
+    // Shows the card for an entry type (a CrossPuzzleWorldType value); 5 goes straight on to the
+    // item choice page.
+    void ControlShow(int worldType);
+    // Plays the body's hide animation; the window's own flag stays.
+    void ControlHide();
+    void CbOnHideAnimStop(ZoGUIEventArgs& args);
+    // The rank panel's orders from the window component.
+    void UpdateRankStatus(const std::string& openId, int status);
+    void InitBaseRank();
+    void InitDetailRank();
+    // The avatar manager's callback: the card, when it exists, puts the avatar into its rows.
+    static void UserImageCallBack(const char* key, int);
+
+    // The conditions a card shows of a stage's list, in stored order: type 10 never, one of the
+    // types 30 to 35 and one of 36 to 38 at most.
+    static std::vector<CSSuccessCondition> SelectConditions(const std::vector<CSSuccessCondition>& all);
+    // The text of one condition: its configured pass text filled with its number, "Unknown" for a
+    // type without a pass id, cut on a character boundary to kPassTextBytes.
+    static std::string PassText(const CSSuccessCondition& condition, bool timeLimit);
+
+    PuzzleRankHelper mRankHelper;
 };
 
 }  // namespace VeyGame

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "LevelTestSupport.h"
@@ -120,8 +121,12 @@ TEST_F(LevelEvents, ANumberFloatsOverItsCell) {
 
 TEST_F(LevelEvents, TheWinFlagTakesTheMostImportantFailedCondition) {
     VeyGame::GameNetHandler::GetInstance()->SetPlayer(new VeyGame::Player());
-    // Condition types 5 and 6 are pass entries 2 (priority 2 in the sample table) and 5.
-    Tables()->puzzlePasses.push_back({5, "", "", 7});
+    // Condition types 5 and 6 are pass entries 2 (priority 2 in the sample table) and 5, here of
+    // priority 7.
+    auto& passes = Tables()->puzzlePasses;
+    passes.erase(std::remove_if(passes.begin(), passes.end(), [](const auto& pass) { return pass.passId == 5; }),
+                 passes.end());
+    passes.push_back({5, "", "", 7});
     struct Case {
         const char* name;
         std::vector<Any> args;
@@ -133,7 +138,7 @@ TEST_F(LevelEvents, TheWinFlagTakesTheMostImportantFailedCondition) {
         {"two reasons", {Any(false), Any(2), Any(5), Any(0), Any(6), Any(0)}, 8},
         {"one reason", {Any(false), Any(1), Any(5), Any(0)}, 3},
         {"two announced, four values", {Any(false), Any(2), Any(5), Any(0)}, 55},
-        {"no known reason", {Any(false), Any(1), Any(9), Any(9)}, 0},
+        {"no known reason", {Any(false), Any(1), Any(99), Any(9)}, 0},
         {"no count", {Any(false)}, 0},
         {"passed as an int is not passed", {Any(1), Any(0)}, 0},
     };

@@ -30,16 +30,16 @@ TEST_F(VeyGameServerTest, LevelModeLoaders) {
 
     VeyGameConfig& sample = Load("sample");
     EXPECT_EQ(2u, sample.GetPuzzleBuyStepConfig().at(3).size());
-    EXPECT_EQ(100312, sample.GetPuzzlePropDataByPropID(103)->infoText);
-    EXPECT_EQ(50, sample.GetPuzzlePropDataByPropID(103)->maxHold);
-    EXPECT_EQ(1, sample.GetPuzzlePropDataByPropID(103)->useLimit);
-    EXPECT_EQ(nullptr, sample.GetPuzzlePropDataByPropID(1));
-    EXPECT_EQ(0, sample.GetPuzzleShopPropDataByPropID(102)->packCounts[2]);
-    EXPECT_EQ(nullptr, sample.GetPuzzleShopPropDataByPropID(1));
-    EXPECT_EQ("Clear all jelly", sample.GetPuzzlePassTextByID(2));
+    EXPECT_EQ(100312, sample.GetPuzzlePropDataByPropID(3)->infoText);
+    EXPECT_EQ(50, sample.GetPuzzlePropDataByPropID(3)->maxHold);
+    EXPECT_EQ(1, sample.GetPuzzlePropDataByPropID(3)->useLimit);
+    EXPECT_EQ(nullptr, sample.GetPuzzlePropDataByPropID(101));
+    EXPECT_EQ(0, sample.GetPuzzleShopPropDataByPropID(4)->packCounts[2]);
+    EXPECT_EQ(nullptr, sample.GetPuzzleShopPropDataByPropID(101));
+    EXPECT_EQ("Score %d points", sample.GetPuzzlePassTextByID(2));
     EXPECT_EQ("Some jelly is left", sample.GetPuzzlePassFailTextByID(2));
     EXPECT_EQ(2, sample.GetPuzzlePassPriorityByID(2));
-    EXPECT_EQ("", sample.GetPuzzlePassTextByID(9));
+    EXPECT_EQ("", sample.GetPuzzlePassTextByID(9));  // no row
     EXPECT_EQ(0, sample.GetPuzzlePassPriorityByID(9));
     EXPECT_EQ(12, sample.GetPuzzleStageScoreConfig().at(0).params[19]);
     sample.firstPassRewards.clear();
@@ -49,7 +49,7 @@ TEST_F(VeyGameServerTest, LevelModeLoaders) {
 TEST_F(VeyGameServerTest, NotificationsReplaceTheLevelModeTables) {
     VeyGameConfig& config = Load("sample");
     config.UpdatePuzzlePropConfig(nullptr);  // nothing handed: nothing changes
-    EXPECT_EQ(3u, config.puzzleProps.size());
+    EXPECT_EQ(5u, config.puzzleProps.size());
 
     PkgCS::CSStageItemDataNtf items{};
     items.itemsCount = 1;

@@ -1,0 +1,359 @@
+// The item choice page in the whole game: stage 6 of the sample world, opened from its card. The
+// sample's five items: 1 and 2 in gold (300 and 500, again for 200 and 350), 3 to 5 in diamonds (6,
+// 8 and 10), item 4 at half price in a running discount, item 2 held twice; the first random draw
+// is free. Choosing takes the price from the player's money at once and gives it back on leaving;
+// the start goes to the fake server (698), whose answers start the level or bring the page back.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PuzzleCommonHeadImpl.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "StartPagesTestSupport.h"
+#include "WorldLoader.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace LevelModeTest {
+namespace {
+
+using VeyGame::PuzzlePropImpl;
+using VeyGame::PuzzleWindowComp;
+
+class ItemPage : public StartPages {
+protected:
+    void SetUp() override {
+        StartPages::SetUp();
+        Sample().gold = 3000;
+        Sample().diamonds = 100;
+    }
+    const PuzzlePropImpl::ItemDesign& Slot(int i) const {
+        return Items()->m_ItemList[static_cast<std::size_t>(i)];
+    }
+    // A finger on a slot's normal face and off again, as a player chooses.
+    ::testing::AssertionResult TapSlot(int i) {
+        ZoGUIControl* face = Slot(i).m_pan_normal;
+        if (auto touchable = PageTest::Touchable(face, "slot " + std::to_string(i)); !touchable)
+            return touchable;
+        PageTest::Tap(face);
+        Frames(1);
+        return ::testing::AssertionSuccess();
+    }
+    bool Chosen(int i) const { return Items()->IsChosen(i); }
+    std::uint32_t Gold() const { return Player()->GetGold(); }
+    std::int32_t Diamonds() const { return Player()->GetDiamond(); }
+    std::vector<std::int32_t> History() const { return Player()->mPropSelectHistory; }
+    std::vector<int> Markers() const {
+        std::vector<int> lit;
+        for (ZoGUIPictureCondition* marker : Items()->m_ItemPicList)
+            lit.push_back(static_cast<int>(marker->mIndex));
+        return lit;
+    }
+};
+
+TEST_F(ItemPage, SlotsShowTheirPricesHeldCountsAndDiscount) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    ASSERT_EQ(5u, Items()->mProps.size());
+    // Gold, not held.
+    EXPECT_EQ("300", TextOfLabel(Slot(0).m_lab_pricenum));
+    EXPECT_TRUE(On(Slot(0).m_lab_pricenum));
+    EXPECT_EQ(0u, Slot(0).m_picc_cost1->mIndex);
+    EXPECT_FALSE(On(Slot(0).m_pic_free));
+    // Held twice: the count and the free mark, no price.
+    EXPECT_TRUE(On(Slot(1).m_pic_free));
+    EXPECT_EQ("2", TextOfLabel(Slot(1).m_lab_ItemNum));
+    EXPECT_FALSE(On(Slot(1).m_lab_pricenum));
+    EXPECT_FALSE(On(Slot(1).m_picc_cost1));
+    // Diamonds.
+    EXPECT_EQ("6", TextOfLabel(Slot(2).m_lab_pricenum));
+    EXPECT_EQ(1u, Slot(2).m_picc_cost1->mIndex);
+    EXPECT_FALSE(On(Slot(2).m_lab_discount));
+    // The discount: the full price struck through and the half price beside it.
+    EXPECT_TRUE(On(Slot(3).m_lab_Activityitem));
+    EXPECT_TRUE(On(Slot(3).m_lab_Strikey));
+    EXPECT_EQ("8", TextOfLabel(Slot(3).m_lab_pricenum));
+    EXPECT_EQ("4", TextOfLabel(Slot(3).m_lab_discount));
+    EXPECT_EQ(Text(100300), TextOfLabel(Slot(0).m_lab_itemname));
+    EXPECT_EQ(Text(100038), Label("lab_puzzleitemdesc"));
+    EXPECT_EQ("0", Label("lab_totalmoney1"));
+    EXPECT_EQ("0", Label("lab_totalmoney2"));
+    EXPECT_FALSE(On(Items()->m_lab_cutinfo));
+    EXPECT_TRUE(On(Items()->m_btn_start));
+    EXPECT_FALSE(On(Items()->m_pan_Activity));
+    EXPECT_TRUE(Snapshot("level-item-page"));
+}
+
+TEST_F(ItemPage, ChoosingTakesThePriceAndUnchoosingGivesBackWhatWasTaken) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    ClearEvents();
+    ASSERT_TRUE(TapSlot(0));
+    EXPECT_TRUE(Chosen(0));
+    EXPECT_TRUE(Heard(301));
+    EXPECT_EQ(2700u, Gold());
+    EXPECT_EQ("300", Label("lab_totalmoney1"));
+    EXPECT_EQ(Text(100310), Label("lab_puzzleitemdesc"));
+    EXPECT_EQ((std::vector<int>{1, 0, 0}), Markers());
+    // The discount is charged on diamonds: 4 of 8.
+    ASSERT_TRUE(TapSlot(3));
+    EXPECT_EQ(96, Diamonds());
+    EXPECT_EQ("4", Label("lab_totalmoney2"));
+    EXPECT_EQ("4", TextOfLabel(Slot(3).m_lab_pricenumse));
+    // A held item costs nothing.
+    ASSERT_TRUE(TapSlot(1));
+    EXPECT_EQ(2700u, Gold());
+    EXPECT_EQ((std::vector<std::int32_t>{1, 2, 4}), History());
+    EXPECT_EQ((std::vector<int>{1, 1, 1}), Markers());
+    // A discount that starts during the visit changes nothing of what item 5 took.
+    ASSERT_TRUE(TapSlot(4));
+    EXPECT_EQ(86, Diamonds());
+    PkgCS::CSOperaActivityInfoNtf sale{};
+    sale.activityCount = 1;
+    sale.activities[0].activityType = 110;
+    sale.activities[0].startTime = 1690000000;
+    sale.activities[0].endTime = 1900000000;
+    sale.activities[0].targetId = 5;
+    sale.activities[0].discount = 50;
+    Player()->GetPuzzleSystem().RefreshActivityDiscountData(sale);
+    ClearEvents();
+    ASSERT_TRUE(TapSlot(4));
+    EXPECT_FALSE(Chosen(4));
+    EXPECT_TRUE(Heard(302));
+    EXPECT_EQ(96, Diamonds()) << "the ten taken come back, not the five it costs now";
+    ASSERT_TRUE(TapSlot(3));
+    EXPECT_EQ(100, Diamonds());
+    ASSERT_TRUE(TapSlot(0));
+    EXPECT_EQ(3000u, Gold());
+    EXPECT_EQ(Text(100038), Label("lab_puzzleitemdesc"));
+}
+
+TEST_F(ItemPage, TooLittleMoneyOpensTheShopAndLeavesTheSlot) {
+    Sample().gold = 100;
+    Sample().diamonds = 5;
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    ASSERT_TRUE(TapSlot(0));
+    EXPECT_FALSE(Chosen(0));
+    EXPECT_EQ(PuzzleWindowComp::kWndBuyGold, mComp->mCurWndType);
+    mComp->RollBack();
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(TapSlot(2));
+    EXPECT_FALSE(Chosen(2));
+    EXPECT_EQ(PuzzleWindowComp::kWndBuyDiamond, mComp->mCurWndType);
+    EXPECT_EQ(5, Diamonds());
+}
+
+TEST_F(ItemPage, TheLastChoiceComesBackAtTheRepeatPriceAndCloseRestoresAll) {
+    Sample().diamonds = 9;
+    ASSERT_TRUE(EnterLevelMode());
+    // Item 9 has no slot; item 5 costs 10 of the 9 diamonds; item 1 was chosen last time.
+    Player()->mPropSelectHistory = {9, 5, 1};
+    ASSERT_TRUE(OpenItems(6));
+    EXPECT_TRUE(Chosen(0));
+    EXPECT_FALSE(Chosen(4));
+    EXPECT_EQ(2800u, Gold()) << "the repeat price";
+    EXPECT_EQ("300", Label("lab_totalmoney1")) << "the total keeps the normal price";
+    EXPECT_TRUE(On(Items()->m_lab_cutinfo));
+    EXPECT_EQ("200", Label("lab_cutmoney"));
+    ASSERT_TRUE(TapSlot(2));
+    EXPECT_EQ(3, Diamonds());
+    EXPECT_EQ((std::vector<std::int32_t>{1, 3}), History());
+
+    // A second show during the visit keeps the choice and what it took.
+    mComp->EnterBuyShop(PuzzleWindowComp::kWndBuyDiamond, true);
+    mComp->RollBack();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Chosen(0));
+    EXPECT_TRUE(Chosen(2));
+    EXPECT_EQ(3, Diamonds());
+
+    ClearEvents();
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_close"));
+    EXPECT_TRUE(Heard(297));
+    EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
+    EXPECT_EQ(3000u, Gold());
+    EXPECT_EQ(9, Diamonds());
+    EXPECT_EQ((std::vector<std::int32_t>{9, 5, 1}), History()) << "the history of before the visit";
+}
+
+TEST_F(ItemPage, ATimeLimitStageLocksTheFirstSlotAndTheRandomItem) {
+    ASSERT_TRUE(EnterLevelMode());
+    SetSummary(6, {{5, 900, 0}}, 2);
+    Player()->mPropSelectHistory = {1, 3};
+    ASSERT_TRUE(OpenItems(6));
+    EXPECT_FALSE(Slot(0).m_pan_normal->mEnable);
+    EXPECT_FALSE(Items()->m_pan_Selectitem->mEnable);
+    EXPECT_FALSE(Chosen(0)) << "the history cannot choose it";
+    EXPECT_TRUE(Chosen(2));
+    Items()->OnItemSelect(0);
+    EXPECT_FALSE(Chosen(0));
+    EXPECT_EQ((std::vector<int>{1, 0, 0}), Markers());
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
+    Frames(1);
+    const auto sent = Sent(698);
+    ASSERT_EQ(1u, sent.size());
+    ASSERT_EQ(1u, sent[0]->body.CSStageStartReq.itemsCount);
+    EXPECT_EQ(3u, sent[0]->body.CSStageStartReq.items[0]);
+    EXPECT_EQ(0xFFFFFFFFu, sent[0]->body.CSStageStartReq.randomItemType)
+        << "no random item in a time-limit stage";
+}
+
+TEST_F(ItemPage, AGuideStageShowsTheGuideFacesAndNoDraw) {
+    ASSERT_TRUE(EnterLevelMode());
+    SetSummary(6, {{5, 900, 0}}, 0, 0, true);
+    ASSERT_TRUE(OpenItems(6));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(On(Slot(i).m_pan_normal));
+        EXPECT_TRUE(On(Slot(i).m_pan_newguide));
+        EXPECT_TRUE(On(Slot(i).m_lab_locked));
+    }
+    EXPECT_EQ(Text(100300), TextOfLabel(Slot(0).m_lab_itemname_guide));
+    EXPECT_EQ("", Label("lab_puzzleitemdesc"));
+    EXPECT_TRUE(On(Items()->m_SP_pic_itemlock));
+    Items()->OpenGetRandomItemPanel();
+    EXPECT_FALSE(On(Items()->m_ItemSP_Panel)) << "no draw in a guide stage";
+}
+
+TEST_F(ItemPage, WithoutHeartsTheStartOpensTheHeartShop) {
+    Sample().hearts = 0;
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
+    EXPECT_EQ(PuzzleWindowComp::kWndBuyHeart, mComp->mCurWndType);
+    Frames(2);
+    EXPECT_TRUE(Sent(698).empty());
+}
+
+TEST_F(ItemPage, ARefusedStartReenablesTheButtonAndA106LeavesThePage) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    Player()->GetPuzzleSystem().mCurStageID.stageId = 38;  // answered with result 1
+    ASSERT_TRUE(TapSlot(0));
+    ClearEvents();
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
+    EXPECT_FALSE(Items()->m_btn_start->mEnable);
+    EXPECT_EQ(3000u, Gold()) << "the preview is given back when the start is sent";
+    ASSERT_TRUE(Await(619));
+    EXPECT_FALSE(Heard(620));
+    EXPECT_TRUE(Items()->m_btn_start->mEnable);
+    EXPECT_EQ(PuzzleWindowComp::kWndProp, mComp->mCurWndType);
+
+    Player()->GetPuzzleSystem().mCurStageID.stageId = 37;  // refused with -106
+    ClearEvents();
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
+    ASSERT_TRUE(Await(620));
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(100013), Boxes().front().texts.at(0));
+    EXPECT_FALSE(Items()->mEntered);
+}
+
+TEST_F(ItemPage, TheStartFliesTheHeartIntoTheButtonAndTheLevelStartsOnStageSix) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    ASSERT_TRUE(TapSlot(0));
+    ASSERT_TRUE(TapSlot(3));
+    ClearEvents();
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_start"));
+    EXPECT_TRUE(Heard(293));
+    Frames(1);
+    const auto sent = Sent(698);
+    ASSERT_EQ(1u, sent.size());
+    const PkgCS::CSStageStartReq& asked = sent[0]->body.CSStageStartReq;
+    EXPECT_EQ(6u, asked.stageId);
+    ASSERT_EQ(2u, asked.itemsCount);
+    EXPECT_EQ(1u, asked.items[0]);
+    EXPECT_EQ(4u, asked.items[1]);
+    EXPECT_EQ(0u, asked.randomItemType);
+    EXPECT_EQ((std::vector<int>{1, 4}), Player()->GetPuzzleSystem().mChooseItems);
+    ASSERT_TRUE(Await(618));
+    EXPECT_TRUE(Items()->mFlying);
+    EXPECT_TRUE(On(Items()->m_pic_AniHeart));
+    // The heart leaves from the top bar's hearts and ends at the start button's centre.
+    auto* head = Page<VeyGame::PuzzleCommonHeadImpl>(VeyGame::PanelType_PuzzleCommonHead);
+    ASSERT_NE(nullptr, head);
+    EXPECT_FLOAT_EQ(head->GetHeartPos().x, Items()->mFlightFrom.x);
+    EXPECT_FLOAT_EQ(head->GetHeartPos().y, Items()->mFlightFrom.y);
+    Frames(15);
+    EXPECT_TRUE(Snapshot("level-heart-flight"));
+    for (int i = 0; i < 40 && Items() != nullptr && Items()->mFlying; ++i) Frames(1);
+    EXPECT_FALSE(Items()->mFlying);
+    EXPECT_TRUE(On(Items()->m_pan_Anibreak)) << "the burst plays";
+    for (int i = 0;
+         i < 300 && (Loader().GetCurrentType() != VeyGame::LOAD_PUZZLEGAME || Loader().IsScreened()); ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(VeyGame::LOAD_PUZZLEGAME, Loader().GetCurrentType());
+    EXPECT_EQ(6, VeyGame::PuzzleGameData::GetInstance()->mBoardData.mStageId);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-stage-6"));
+}
+
+TEST_F(ItemPage, TheFlightPathEndsOnTheButtonFromBelowAboveAndLevel) {
+    using V = ZoVector2;
+    struct Row {
+        const char* name;
+        V from, to;
+        V half;
+    } kRows[] = {
+        // yoff = dy (2t - t²) = 0.75 dy at t = 0.5; xoff = sqrt(yoff (2 dy - yoff)) dx / |dy|.
+        {"end below", V(100, 100), V(300, 500), V(100 + std::sqrt(300.0f * 500.0f) * 200.0f / 400.0f, 400)},
+        {"end above", V(100, 500), V(300, 100), V(100 + std::sqrt(300.0f * 500.0f) * 200.0f / 400.0f, 200)},
+        {"level", V(100, 200), V(300, 200), V(200, 200)},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const V start = PuzzlePropImpl::FlightPoint(row.from, row.to, 0.0f);
+        const V half = PuzzlePropImpl::FlightPoint(row.from, row.to, 0.5f);
+        const V end = PuzzlePropImpl::FlightPoint(row.from, row.to, 1.0f);
+        EXPECT_NEAR(row.from.x, start.x, 1e-3);
+        EXPECT_NEAR(row.from.y, start.y, 1e-3);
+        EXPECT_NEAR(row.half.x, half.x, 1e-2);
+        EXPECT_NEAR(row.half.y, half.y, 1e-2);
+        EXPECT_NEAR(row.to.x, end.x, 1e-2);
+        EXPECT_NEAR(row.to.y, end.y, 1e-2);
+    }
+}
+
+TEST_F(ItemPage, ALongFrameStartsTheLevelOnceAndTheFlowerFliesInActivities) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    // With the top bar hidden the heart leaves from the title.
+    mComp->SetShowCommonHead(false);
+    Items()->PlaySubHeartAct();
+    EXPECT_FLOAT_EQ(Items()->m_lab_title->GetRenderRealPTAbs().x, Items()->mFlightFrom.x);
+    EXPECT_FLOAT_EQ(Items()->m_lab_title->GetRenderRealPTAbs().y, Items()->mFlightFrom.y);
+    EXPECT_TRUE(On(Items()->m_pan_Anistart));
+    // A frame of ten seconds starts the level at once, without the burst.
+    Items()->Update(10.0f);
+    EXPECT_FALSE(Items()->mFlying);
+    EXPECT_FALSE(Items()->m_pan_Anistart->mVisible);
+    EXPECT_FALSE(Items()->m_pan_Anibreak->mVisible);
+    EXPECT_FALSE(Items()->mStartPending) << "started";
+    // A burst stop after that starts nothing more.
+    ZoGUIEventArgs stop(Items()->m_pan_Anibreak, 0, 0);
+    Items()->OnEventAnimStop(stop);
+    EXPECT_FALSE(Items()->mStartPending);
+}
+
+TEST_F(ItemPage, InAnActivityTheFlowerFliesAndABurstWithoutAnimationStartsAtOnce) {
+    ASSERT_TRUE(EnterLevelMode());
+    ASSERT_TRUE(OpenItems(6));
+    Player()->GetPuzzleSystem().mCurStageID.activityId = 6;
+    // The flower's burst has lost its show animation: the level starts at the end of the flight.
+    Items()->m_pan_AniFlowerbreak->mAnimData[ZoGUIControl::kAnimShow] = ZoGUIActorKeyData();
+    Items()->PlaySubHeartAct();
+    EXPECT_TRUE(On(Items()->m_pic_AniFlower));
+    EXPECT_FALSE(Items()->m_pan_Anistart->mVisible);
+    for (int i = 0; i < 40 && Items()->mFlying; ++i) Items()->Update(0.033f);
+    EXPECT_FALSE(Items()->mFlying);
+    EXPECT_FALSE(Items()->mStartPending) << "the level started without a burst stop";
+}
+
+}  // namespace
+}  // namespace LevelModeTest

@@ -1,0 +1,167 @@
+// The tool offer after a stage lost again and again, opened as the level result component opens it
+// (here from the lobby, so that its way to the level map is a world switch to see). The sample's
+// five tools: 1 and 2 in gold (300 and 500), 3 to 5 in diamonds (6, 8, 10); tool 2 is held twice.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BuyShopImpl.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PuzzleAccountsComp.h"
+#include "PuzzleToolTipsImpl.h"
+#include "StartPagesTestSupport.h"
+#include "WorldLoader.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace LevelModeTest {
+namespace {
+
+using VeyGame::PuzzleToolTipsImpl;
+
+class ToolOffer : public LevelMode {
+protected:
+    void TearDown() override {
+        mAccounts.OnDestroy();
+        mAccounts.OnRelease();
+        LevelMode::TearDown();
+    }
+    // Signs in, enters the lobby and lets the result component take and show the offer after a
+    // fifth lost try.
+    ::testing::AssertionResult Open() {
+        if (auto signedIn = SignIn(); !signedIn) return signedIn;
+        if (auto lobby = EnterWorld(VeyGame::LOAD_MAINWINDOW); !lobby) return lobby;
+        mAccounts.OnFinalize();
+        if (Offer() == nullptr) return ::testing::AssertionFailure() << "no tool offer page";
+        if (Offer()->mVisible) return ::testing::AssertionFailure() << "the offer starts hidden";
+        mAccounts.mLost = true;
+        mAccounts.mFailCount = 5;
+        if (!mAccounts.NeedPuzzlePropertyGuid()) return ::testing::AssertionFailure() << "no offer due";
+        mAccounts.ShowPuzzleToolTips();
+        return Settle();
+    }
+    PuzzleToolTipsImpl* Offer() { return mAccounts.mToolTips; }
+    // Frames until level mode is the current world (at most a few hundred).
+    bool LeftForTheMap() {
+        for (int i = 0; i < 400; ++i) {
+            if (Loader().GetCurrentType() == VeyGame::LOAD_PUZZLEWINDOW) return true;
+            Frames(1);
+        }
+        return false;
+    }
+    ZoGUIEventArgs NoArgs() { return ZoGUIEventArgs(Offer(), 0, 0); }
+
+    VeyGame::PuzzleAccountsComp mAccounts;
+};
+
+TEST_F(ToolOffer, FiveToolsOfferOneToFourAndOnlyOneAndTwoAreNamed) {
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(On(Offer()->m_pan_Buymoretool));
+    EXPECT_EQ(1, mAccounts.mToolTipsShown);
+    ASSERT_EQ(5u, Offer()->mPropList.size());
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) {
+        Offer()->RefreshToolTipsPropUI();
+        const int index = Offer()->mChooseIndex;
+        drawn.insert(index);
+        const std::string name = TextOfLabel(Offer()->m_lab_Toolname);
+        if (index == 1) {
+            EXPECT_EQ(Text(530244), name);
+        } else if (index == 2) {
+            EXPECT_EQ(Text(530245), name);
+        } else {
+            EXPECT_EQ("", name);
+        }
+        EXPECT_EQ(std::to_string(Offer()->mPropList[static_cast<std::size_t>(index)].price),
+                  TextOfLabel(Offer()->m_lab_Diamondnumber));
+        EXPECT_EQ(static_cast<std::uint32_t>(index), Offer()->m_picc_Toolicon->mIndex);
+    }
+    EXPECT_EQ((std::set<int>{1, 2, 3, 4}), drawn) << "position 0 is never offered";
+    EXPECT_TRUE(Snapshot("level-tool-offer"));
+
+    // Three tools offer 1 or 2; two offer 1.
+    Offer()->mPropList.resize(3);
+    drawn.clear();
+    for (int i = 0; i < 100; ++i) {
+        Offer()->RefreshToolTipsPropUI();
+        drawn.insert(Offer()->mChooseIndex);
+    }
+    EXPECT_EQ((std::set<int>{1, 2}), drawn);
+}
+
+TEST_F(ToolOffer, AHeldToolIsTakenWithoutMoneyAndReplacesTheHistory) {
+    Sample().gold = 0;
+    Sample().diamonds = 0;
+    ASSERT_TRUE(Open());
+    Player()->mPropSelectHistory = {3, 4, 5};
+    Offer()->mChooseIndex = 1;  // tool 2, held twice
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleToolTips, "btn_ConfirmQu"));
+    EXPECT_EQ((std::vector<std::int32_t>{2}), Player()->mPropSelectHistory);
+    EXPECT_TRUE(LeftForTheMap());
+}
+
+TEST_F(ToolOffer, ExactlyThePriceIsEnoughAndOneLessOpensTheDiamondShop) {
+    Sample().diamonds = 5;
+    ASSERT_TRUE(Open());
+    Offer()->mChooseIndex = 2;  // tool 3, 6 diamonds
+    EXPECT_FALSE(Offer()->IsEnoughMoneyForItem(2));
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleToolTips, "btn_ConfirmQu"));
+    EXPECT_TRUE(PageShown(VeyGame::PanelType_BuyShop)) << "the diamond shop over the offer";
+    EXPECT_TRUE(Offer()->mVisible);
+    EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType());
+    Player()->SetDiamond(6);
+    EXPECT_TRUE(Offer()->IsEnoughMoneyForItem(2));
+    ZoGUIEventArgs confirm = NoArgs();
+    Offer()->CbOnConfirmUseTool(confirm);
+    EXPECT_EQ((std::vector<std::int32_t>{3}), Player()->mPropSelectHistory);
+    EXPECT_TRUE(LeftForTheMap());
+}
+
+TEST_F(ToolOffer, CancelLeavesAtTheEndOfTheHideAnimationOrAtOnceWithoutOne) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleToolTips, "btn_CancelQu"));
+    EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, Loader().GetCurrentType()) << "the body is still leaving";
+    EXPECT_TRUE(LeftForTheMap());
+}
+
+TEST_F(ToolOffer, ABodyWithoutHideKeysLeavesAtOnce) {
+    ASSERT_TRUE(Open());
+    Offer()->m_pan_Buymoretool->mAnimData[ZoGUIControl::kAnimHide] = ZoGUIActorKeyData();
+    ZoGUIEventArgs cancel = NoArgs();
+    Offer()->CbOnCancelUseTool(cancel);
+    EXPECT_FALSE(Offer()->m_pan_Buymoretool->mVisible);
+    EXPECT_TRUE(LeftForTheMap());
+}
+
+TEST_F(ToolOffer, FewerThanTwoToolsMakeNoOfferAndAToolWithoutShopRowIsOnlyTakenHeld) {
+    ASSERT_TRUE(Open());
+    // A tool without a shop row: no currency, price 0.
+    PuzzleToolTipsImpl::MyPropData bare;
+    Offer()->mPropList.push_back(bare);
+    EXPECT_FALSE(Offer()->IsEnoughMoneyForItem(5));
+    EXPECT_TRUE(Offer()->IsEnoughMoneyForItem(1)) << "held";
+    // One tool: nothing to draw, and the result component offers nothing.
+    Offer()->mPropList.resize(1);
+    Offer()->mChooseIndex = 0;
+    EXPECT_FALSE(Offer()->CanOffer());
+    EXPECT_FALSE(mAccounts.NeedPuzzlePropertyGuid());
+    Offer()->RefreshToolTipsPropUI();
+    EXPECT_EQ(0, Offer()->mChooseIndex);
+    Offer()->mPropList.clear();
+    Offer()->RefreshToolTipsPropUI();
+    EXPECT_EQ(0, Offer()->mChooseIndex);
+    // Fewer than five losses, or three showings, offer nothing either.
+    Offer()->mPropList.resize(5);
+    mAccounts.mFailCount = 4;
+    EXPECT_FALSE(mAccounts.NeedPuzzlePropertyGuid());
+    mAccounts.mFailCount = 5;
+    mAccounts.mToolTipsShown = 3;
+    EXPECT_FALSE(mAccounts.NeedPuzzlePropertyGuid());
+}
+
+}  // namespace
+}  // namespace LevelModeTest

@@ -1,0 +1,169 @@
+#include "PuzzleToolTipsImpl.h"
+
+#include <algorithm>
+#include <string>
+
+#include "BuyShopImpl.h"
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "Entity/Entity.h"
+#include "Event/Event.h"
+#include "Game.h"
+#include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PuzzleAccountsComp.h"
+#include "Random.h"
+#include "UIText.h"
+#include "VeyGameConfig.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoMemberSlot.h"
+#include "ubxDebug.h"
+
+namespace VeyGame {
+
+void PuzzleToolTipsImpl::Update(float seconds) { PuzzleToolTipsDesign::Update(seconds); }
+
+void PuzzleToolTipsImpl::OnLoadChildren(ZoGUIEventArgs& args) {
+    PuzzleToolTipsDesign::OnLoadChildren(args);
+    // Missing controls get no handler.
+    if (m_btn_ConfirmQu != nullptr) {
+        RegisterCtrlHandler(
+            ZoGUIEvent_ButtonClick, m_btn_ConfirmQu,
+            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbOnConfirmUseTool));
+    }
+    if (m_btn_CancelQu != nullptr) {
+        RegisterCtrlHandler(
+            ZoGUIEvent_ButtonClick, m_btn_CancelQu,
+            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbOnCancelUseTool));
+    }
+    if (m_pan_Buymoretool != nullptr) {
+        RegisterCtrlHandler(
+            ZoGUIEvent_AnimStop, m_pan_Buymoretool,
+            new ZoGUIEventHandlerMem<PuzzleToolTipsImpl>(this, &PuzzleToolTipsImpl::CbBuyToolShowAnimStop));
+    }
+    BuildPropList();
+}
+
+void PuzzleToolTipsImpl::BuildPropList() {
+    mPropList.clear();
+    const VeyGameConfig* tables =
+        ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+    if (tables == nullptr) return;
+    for (const VeyGameConfig::PuzzlePropData& row : tables->GetPuzzlePropConfig()) {
+        if (row.extra != 0) continue;
+        MyPropData prop;
+        const std::int32_t values[6] = {row.propId,  row.nameText, row.infoText,
+                                        row.maxHold, row.extra,    row.useLimit};
+        std::copy(values, values + 6, prop.values);
+        // Without a shop row the tool has no currency and costs nothing: only a held one is taken.
+        if (const VeyGameConfig::PuzzleShopPropData* shop =
+                tables->GetPuzzleShopPropDataByPropID(row.propId)) {
+            prop.shopValue1 = shop->shopRowId;
+            prop.currency = shop->shopValue;
+            prop.price = shop->packPrices[0];
+        }
+        mPropList.push_back(prop);
+    }
+}
+
+void PuzzleToolTipsImpl::RefreshToolTipsPropUI() {
+    RecordCall("RefreshToolTipsPropUI");
+    if (!CanOffer()) {
+        ubxDebug("PuzzleToolTipsImpl: %zu tools listed, none can be offered\n", mPropList.size());
+        return;
+    }
+    const std::uint32_t n = static_cast<std::uint32_t>(mPropList.size());
+    mChooseIndex = static_cast<std::int32_t>(static_cast<std::uint32_t>(Rand()) % (n - 1) + 1);
+    if (m_picc_Toolicon != nullptr) m_picc_Toolicon->SetIndex(static_cast<unsigned long>(mChooseIndex));
+    if (m_lab_Toolname != nullptr) {
+        m_lab_Toolname->SetTextA(mChooseIndex == 1   ? UIText(kTextTool1)
+                                 : mChooseIndex == 2 ? UIText(kTextTool2)
+                                                     : std::string());
+    }
+    if (m_lab_Diamondnumber != nullptr) {
+        m_lab_Diamondnumber->SetTextA(
+            std::to_string(mPropList[static_cast<std::size_t>(mChooseIndex)].price));
+    }
+}
+
+void PuzzleToolTipsImpl::ControlShow() {
+    RecordCall("ControlShow");
+    Show(true);
+    if (m_pan_Buymoretool != nullptr) m_pan_Buymoretool->SetShowAnimPlay();
+}
+
+bool PuzzleToolTipsImpl::IsEnoughMoneyForItem(int index) const {
+    if (index < 0 || index >= static_cast<int>(mPropList.size())) return false;
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    if (player != nullptr && player->GetStageItemData(index) != 0) return true;
+    const MyPropData& prop = mPropList[static_cast<std::size_t>(index)];
+    if (prop.currency == kCurrencyDiamond) {
+        const std::int32_t diamonds =
+            player != nullptr ? player->GetDiamond()
+                              : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
+        return diamonds >= prop.price;
+    }
+    if (prop.currency == kCurrencyGold) {
+        const std::int32_t gold = static_cast<std::int32_t>(
+            player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold());
+        return gold >= prop.price;
+    }
+    return false;
+}
+
+void PuzzleToolTipsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    if (mPuzzleAccountsComp != nullptr && mPuzzleAccountsComp->GetEntity() != nullptr) {
+        Talum::Event sound(Talum::kEventTypeEntity, kEventButtonSound, nullptr);
+        mPuzzleAccountsComp->GetEntity()->OnEvent(&sound);
+    }
+    PuzzleToolTipsDesign::OnEventButtonClick(args);
+}
+
+void PuzzleToolTipsImpl::LeaveForTheMap() {
+    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr)
+        Game::self->GetWorldLoader()->EnterPuzzle();
+}
+
+void PuzzleToolTipsImpl::CbOnConfirmUseTool(ZoGUIEventArgs&) {
+    RecordCall("Confirm");
+    if (!CanOffer()) {
+        LeaveForTheMap();
+        return;
+    }
+    if (IsEnoughMoneyForItem(mChooseIndex)) {
+        if (Player* player = GameNetHandler::GetInstance()->GetPlayer())
+            player->mPropSelectHistory = {mChooseIndex + 1};
+        LeaveForTheMap();
+        return;
+    }
+    auto* shop = PanelCenter::self != nullptr
+                     ? ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true))
+                     : nullptr;
+    if (shop == nullptr) return;
+    shop->BringToFront();
+    shop->OnOpenBuyDiamond();
+}
+
+void PuzzleToolTipsImpl::CbOnCancelUseTool(ZoGUIEventArgs&) {
+    RecordCall("Cancel");
+    // A body without hide keys would never raise the stop that leaves: leave at once.
+    if (m_pan_Buymoretool == nullptr ||
+        m_pan_Buymoretool->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty()) {
+        HideControl(m_pan_Buymoretool);
+        LeaveForTheMap();
+        return;
+    }
+    m_pan_Buymoretool->SetHideAnimPlay();
+}
+
+void PuzzleToolTipsImpl::CbBuyToolShowAnimStop(ZoGUIEventArgs& args) {
+    const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
+    if (anim != nullptr && anim->mEventID == ZoGUIEvent_Hide) LeaveForTheMap();
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,134 @@
+// The stage start's pages (levelworld.json's itemPage): the stage items and the stage random item
+// held, pushed as base information after the log-in (253, attributes 24 and 30); a stage's friends'
+// ranking 685 (686: the player among up to four friends, two above and two below); the stage random
+// item draw 739 (the new type in a base-information push, then 740; or -3, another refusal, or no
+// answer); and the activity ticket purchase 1256 (the activity's record with the tickets added,
+// 1254, then 1257; or -202, another refusal, or no answer).
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ReplySets.h"
+
+using FakeReplies::Answer;
+using FakeReplies::Push;
+using FakeReplies::Request;
+using FakeReplies::Steps;
+
+namespace {
+
+constexpr std::int32_t kDrawShort = -3;
+constexpr std::int32_t kTicketsFull = -202;
+constexpr std::uint32_t kRefused = 1;
+constexpr std::size_t kRankFriends = 4;
+
+std::uint32_t U(std::int32_t value) { return static_cast<std::uint32_t>(value); }
+
+// The activity's record as the server keeps it while it runs: the tickets bought are added.
+struct TicketState {
+    SampleLevelWorld::Activity activity;
+};
+
+void FillHeld(PkgCS::attribute& list, const SampleLevelWorld& w, std::uint32_t randomItem) {
+    list.attrCount = 0;
+    if (!w.stageItems.empty()) {
+        PkgCS::attrdata& items = list.attrs[list.attrCount++];
+        items.keyword = 24;
+        const std::size_t count = std::min<std::size_t>(w.stageItems.size(), 20);
+        items.value.stageitemdata.itemCountsCount = static_cast<std::uint32_t>(count);
+        std::copy(w.stageItems.begin(), w.stageItems.begin() + static_cast<long>(count),
+                  items.value.stageitemdata.itemCounts);
+    }
+    PkgCS::attrdata& random = list.attrs[list.attrCount++];
+    random.keyword = 30;
+    random.value.stagerandomitem.items[0].value1 = randomItem;
+}
+
+// The player's score on a stage, 0 when it has no record.
+std::uint32_t OwnScore(const SampleLevelWorld& w, std::uint32_t stage) {
+    for (const SampleStage& s : w.stages)
+        if (s.id == stage) return s.score;
+    return 0;
+}
+
+}  // namespace
+
+void AddLevelStartReplies(FakeGameServer& server, const SampleData& data) {
+    const SampleLevelWorld& w = data.levelWorld;
+    if (w.smallMaps.empty()) return;
+    server.AddLoginPush(Push(
+        253, [&w](PkgCS::CSPKGBody& body) { FillHeld(body.CSAttributeNtf.attribute, w, w.randomItem); }));
+
+    auto sample = std::make_shared<SampleData>(data);
+    server.AddReply(685, [sample](Request request) {
+        const PkgCS::CSStageGetStageRankReq& req = request.body.CSStageGetStageRankReq;
+        const std::uint32_t own = OwnScore(sample->levelWorld, req.stageId);
+        std::vector<std::pair<std::uint32_t, std::string>> rows{{own, sample->openId}};
+        const std::uint32_t scores[kRankFriends] = {own + 1400, own + 700, own / 2, own / 4};
+        for (std::size_t i = 0; i < sample->friends.size() && i < kRankFriends; ++i) {
+            rows.emplace_back(scores[i], sample->friends[i].openId);
+        }
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        return Steps{Answer(request, 686, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStageGetStageRankRes& res = body.CSStageGetStageRankRes;
+            res.actId = req.actId;
+            res.result = 0;
+            res.stageId = req.stageId;
+            res.ranksCount = static_cast<std::uint16_t>(std::min<std::size_t>(rows.size(), 16));
+            for (std::size_t i = 0; i < res.ranksCount; ++i) {
+                FakePackages::CopyText(res.ranks[i].openId, rows[i].second);
+                res.ranks[i].score = rows[i].first;
+                res.ranks[i].rank = static_cast<std::uint32_t>(i);
+            }
+        })};
+    });
+
+    server.AddReply(739, [sample](Request request) {
+        const SampleLevelWorld& world = sample->levelWorld;
+        if (world.draw == "none") return Steps{};
+        Steps steps;
+        if (world.draw == "accept") {
+            steps.push_back(Push(253, [&](PkgCS::CSPKGBody& body) {
+                FillHeld(body.CSAttributeNtf.attribute, SampleLevelWorld{}, world.drawnItem);
+            }));
+        }
+        steps.push_back(Answer(request, 740, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStageRandomItemRes& res = body.CSStageRandomItemRes;
+            res.result = world.draw == "accept" ? 0 : (world.draw == "short" ? U(kDrawShort) : kRefused);
+            res.itemId = world.draw == "accept" ? world.drawnItem : 0;
+        }));
+        return steps;
+    });
+
+    auto tickets = std::make_shared<TicketState>(TicketState{w.activity});
+    const std::uint64_t serverTime = data.serverTime;
+    server.AddReply(1256, [sample, tickets, serverTime](Request request) {
+        const std::string& mode = sample->levelWorld.tickets;
+        if (mode == "none") return Steps{};
+        Steps steps;
+        if (mode == "accept") {
+            SampleLevelWorld::Activity& act = tickets->activity;
+            act.coins += request.body.CSActStageDiamondBuyTicketReq.value1;
+            steps.push_back(Push(1254, [&](PkgCS::CSPKGBody& body) {
+                PkgCS::actstageinfo& list = body.CSActStageActStageChangedNtf.actStage;
+                list.actId = static_cast<std::uint16_t>(act.id);
+                list.value1 = static_cast<std::uint16_t>(act.plays);
+                list.value2 = static_cast<std::uint16_t>(act.coins);
+                list.value64 = serverTime;
+                list.stagesCount = static_cast<std::uint16_t>(std::min<std::size_t>(act.records.size(), 64));
+                for (std::size_t i = 0; i < list.stagesCount; ++i) {
+                    list.stages[i].stageId = static_cast<std::uint16_t>(act.records[i].id);
+                    list.stages[i].stars = act.records[i].stars;
+                    list.stages[i].score = act.records[i].score;
+                }
+            }));
+        }
+        steps.push_back(Answer(request, 1257, [&](PkgCS::CSPKGBody& body) {
+            body.CSActStageDiamondBuyTicketRes.result =
+                mode == "accept" ? 0 : (mode == "full" ? U(kTicketsFull) : kRefused);
+        }));
+        return steps;
+    });
+}
