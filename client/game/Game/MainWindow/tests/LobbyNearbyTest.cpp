@@ -14,6 +14,7 @@
 #include "ControlLookup.h"
 #include "LobbyTestSupport.h"
 #include "LBSRankCallYouImp.h"
+#include "LabelText.h"
 #include "HistroyMessageBox.h"
 #include "LBSSystem.h"
 #include "MailSystem.h"
@@ -25,7 +26,9 @@
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIRichText.h"
 #include "ZoGUIToggle.h"
+#include "ZoStringUtil.h"
 
 namespace LobbyTest {
 namespace Nearby {
@@ -185,6 +188,19 @@ TEST_F(LobbyNearbyTest, LocatingSendsThePositionAndListsThePlayers) {
         EXPECT_EQ(std::string(shown[i]) + " m", TextOf(row, "lab_miles"));
         EXPECT_EQ(std::to_string(i + 1), TextOf(row, "lab_Rank"));
         EXPECT_EQ(i < 3, FindControl<ZoGUIControl>(row, "picc_past5")->mVisible) << "top three of five or more";
+        // The sex mark stands where the name (and its suffix) ends, not at the label's far edge.
+        auto* name = FindControl<ZoGUIRichText>(row, "lab_name");
+        ZoGUIControl* sex = FindControl<ZoGUIControl>(row, "PicCon_Sex");
+        ASSERT_TRUE(name != nullptr && sex != nullptr && name->mRichElemList.size() >= 2);
+        EXPECT_TRUE(sex->mVisible);
+        const std::wstring drawn = name->mRichElemList[0].mText + name->mRichElemList[1].mText;
+        const float nameX = name->GetRenderRealPTAbs().x;
+        const float width = static_cast<float>(GetStringWidth(name, ZoStringUtil::UnicodeToUTF8(drawn)));
+        const float labelWidth = name->mRenderSZ.ToReal(name->mAcceptSZLS).x;
+        EXPECT_GT(width, 0.0f);
+        ASSERT_EQ(1, name->mTextAlign % 3) << "the row's names are centred";
+        EXPECT_NEAR(nameX + (labelWidth + width) / 2, sex->GetRenderRealPTAbs().x, 1.0f);
+        EXPECT_LT(sex->GetRenderRealPTAbs().x, nameX + labelWidth);
     }
     EXPECT_EQ(Sample().openId, Row(2)->mUserText);
     EXPECT_TRUE(Snapshot("lobby-nearby"));
