@@ -346,6 +346,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             r.Number("ownLastScore", d.ownLastScore);
             r.Number("weekResetIn", d.weekResetIn);
             r.Number("heartSendCooldown", d.heartSendCooldown);
+            r.Number("ownPvpScore", d.ownPvpScore);
+            r.Number("ownPvpWins", d.ownPvpWins);
             const Json::Value* list = r.Nested("friends");
             r.Done();
             ReadEntries(list, "friends", kMostFriends, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
@@ -362,6 +364,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Flag("landlord", f.landlord);
                 e.Number("pet", f.pet);
                 e.Number("heartWait", f.heartWait);
+                e.Number("pvpScore", f.pvpScore);
+                e.Number("pvpWins", f.pvpWins);
             });
             for (const SampleFriend& f : d.friends) {
                 if (!fault.empty()) break;

@@ -30,6 +30,10 @@ struct SampleFriend {
     std::uint32_t pet = 0;
     // Seconds after the server time until a heart may be sent to him again; 0 ready.
     std::uint32_t heartWait = 0;
+    // The friend's PvP score (score kind 2) and rounds won; with neither he has no PvP record and
+    // stands at the end of the PvP rank.
+    std::uint32_t pvpScore = 0;
+    std::uint32_t pvpWins = 0;
 };
 
 // One player near the sample player (nearby.json): a row of the nearby rank.
@@ -170,6 +174,9 @@ struct SampleData {
     std::uint32_t ownLastScore = 0;
     std::uint32_t weekResetIn = 259200;
     std::uint32_t heartSendCooldown = 3600;
+    // friends.json: the player's own PvP score and rounds won in the PvP rank (300 kind 2).
+    std::uint32_t ownPvpScore = 0;
+    std::uint32_t ownPvpWins = 0;
     // nearby.json: the players near the sample player (his own row among them when listed), in
     // rank order; what the position upload and the clearing of the stored position answer
     // ("accept", "refuse"; clearing also "fail", which never answers).

@@ -126,17 +126,76 @@ Steps FriendRankSteps(Request request, const SampleData& data) {
     return steps;
 }
 
-// The PvP rank (kind 2) has no data of its own yet: it answers the friends' first page under its
-// kind. Its own rows go here.
+// The PvP rank (kind 2): the friends and the player by PvP standing, as the client orders them:
+// those with a PvP record (a score or rounds won) first, by PvP score (score kind 2), then the
+// rest; computer rivals have no PvP rank. Each row is the friend's rank row with his PvP record
+// (attribute 16) and PvP score added, so that merging it keeps his weekly score. The reply counts
+// the ranked players and gives the player's own position; the page (30 rows, page -1: the first)
+// carries the top player's record.
+std::vector<SampleFriend> PvpRankedRows(const SampleData& data) {
+    std::vector<SampleFriend> rows;
+    for (const SampleFriend& f : RankedRows(data)) {
+        if (f.rival) continue;
+        SampleFriend row = f;
+        if (row.openId == data.openId) {
+            row.pvpScore = data.ownPvpScore;
+            row.pvpWins = data.ownPvpWins;
+        }
+        rows.push_back(row);
+    }
+    auto active = [](const SampleFriend& f) { return f.pvpScore != 0 || f.pvpWins != 0; };
+    std::stable_sort(rows.begin(), rows.end(), [&](const SampleFriend& a, const SampleFriend& b) {
+        if (active(a) != active(b)) return active(a);
+        return a.pvpScore > b.pvpScore;
+    });
+    return rows;
+}
+
+void FillPvpRankRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const SampleData& data) {
+    FillRankRow(row, f, data);
+    if (f.pvpScore == 0 && f.pvpWins == 0) return;
+    PkgCS::fattribute& attrs = row.base.attributes;
+    PkgCS::attrdata* pvp = nullptr;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(attrs.attrCount); ++i) {
+        if (attrs.attrs[i].keyword == 16) pvp = &attrs.attrs[i];
+    }
+    if (pvp == nullptr) {
+        pvp = &attrs.attrs[attrs.attrCount++];
+        pvp->keyword = 16;
+    }
+    pvp->value.pvpdata.pvpScore = f.pvpScore;
+    pvp->value.pvpdata.value4 = f.pvpWins;
+    row.base.scores.scoreCount = 3;
+    row.base.scores.scores[2].score = f.pvpScore;
+}
+
 Steps PvpRankSteps(Request request, const SampleData& data) {
-    const std::vector<SampleFriend> rows = RankedRows(data);
+    const std::vector<SampleFriend> rows = PvpRankedRows(data);
+    const std::int32_t asked = request.body.CSRankGetReq.pageIndex;
+    const std::size_t pages = PageCount(rows.size());
+    const std::size_t index = asked < 0 ? 0 : std::min<std::size_t>(std::size_t(asked), pages - 1);
+    std::uint32_t own = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].openId == data.openId) own = static_cast<std::uint32_t>(i);
+    }
     Steps steps;
     steps.push_back(Answer(request, 301, [&](PkgCS::CSPKGBody& body) {
-        body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(std::min(rows.size(), kRankRows));
+        body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(rows.size());
+        body.CSRankGetRes.value = own;
     }));
     steps.push_back({FakePackages::Package(312, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
-        FillRankPage(body.CSRankGetNtf.page, rows, 0, data);
-        body.CSRankGetNtf.rankKind = kRankPvpKind;
+        PkgCS::CSRankGetNtf& ntf = body.CSRankGetNtf;
+        const std::size_t first = std::min(rows.size(), index * kRankRows);
+        const std::size_t last = std::min(rows.size(), first + kRankRows);
+        ntf.page.rowCount = static_cast<std::int32_t>(last - first);
+        for (std::size_t i = first; i < last; ++i) FillPvpRankRow(ntf.page.rows[i - first], rows[i], data);
+        ntf.rankKind = kRankPvpKind;
+        // The top player stands on the first page.
+        ntf.firstPlayerValue = 0;
+        if (!rows.empty()) {
+            FakePackages::CopyText(ntf.firstPlayer.openId, rows[0].openId);
+            ntf.firstPlayer.value = rows[0].pvpScore;
+        }
     })});
     return steps;
 }

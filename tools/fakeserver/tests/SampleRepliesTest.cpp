@@ -127,7 +127,22 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
         {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.pageIndex = 9; }, {316, 301, 312},
          [](const Packages& p) { EXPECT_EQ(2, p[2]->body.CSRankGetNtf.firstPlayerValue) << "past the end: the last"; }},
         {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.rankKind = 2; }, {301, 312},
-         [](const Packages& p) { EXPECT_EQ(2u, p[1]->body.CSRankGetNtf.rankKind) << "the PvP rank's kind"; }},
+         [](const Packages& p) {
+             EXPECT_EQ(2u, p[1]->body.CSRankGetNtf.rankKind) << "the PvP rank's kind";
+             EXPECT_EQ(76u, p[0]->body.CSRankGetRes.totalCount);
+             EXPECT_EQ(2u, p[0]->body.CSRankGetRes.value) << "the player's own PvP position";
+             const PkgCS::CSRankGetNtf& ntf = p[1]->body.CSRankGetNtf;
+             ASSERT_EQ(30, ntf.page.rowCount);
+             EXPECT_STREQ("FRIEND0002", ntf.firstPlayer.openId);
+             EXPECT_EQ(2400u, ntf.firstPlayer.value);
+             const PkgCS::baseinfo& top = ntf.page.rows[0].base;
+             EXPECT_STREQ("FRIEND0002", top.openId);
+             ASSERT_EQ(3u, top.scores.scoreCount);
+             EXPECT_EQ(98000u, top.scores.scores[0].score) << "the weekly score stays";
+             EXPECT_EQ(2400u, top.scores.scores[2].score);
+             EXPECT_STREQ("FRIEND0060", ntf.page.rows[4].base.openId) << "rounds won without a score";
+             EXPECT_EQ(1u, ntf.page.rows[5].base.scores.scoreCount) << "the sixth has no PvP record";
+         }},
         {171, [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0034"); }, {172},
          [](const Packages& p) {
              EXPECT_EQ(0, p[0]->body.CSTicketSendRes.result);

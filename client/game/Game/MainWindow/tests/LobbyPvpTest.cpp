@@ -2,6 +2,7 @@
 // results and messages, the match lobby's way back, and a challenge started through the item page.
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,37 @@ TEST_F(LobbyPvpTest, TwoListFailuresShowOneMessageUntilTheListsAreAskedAgain) {
     mLobby->ReqPvpServerInfo();
     PostPlain(194);
     EXPECT_EQ(boxes + 2, Boxes().size());
+}
+
+// The PvP rank from the server: players with a PvP record first, by PvP score, then the rest;
+// the top player's record and the count come with it, and the PvP page refreshes its list.
+TEST_F(LobbyPvpTest, ThePvpRankListsThePlayersByTheirPvpStanding) {
+    Open();
+    mLobby->mChallengeRank = &Rank();
+    Rank().ClearCalls();
+    ClearEvents();
+    mLobby->ReqPvpServerInfo();
+    Frames(3);
+    const auto asked = Sent(300);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(2u, asked.back()->body.CSRankGetReq.rankKind);
+    ChallengeSystem& pvp = *Player()->GetChallengeSystem();
+    const char* const order[] = {"FRIEND0002", "FRIEND0005", "PLAYER0001", "FRIEND0031", "FRIEND0060"};
+    ASSERT_LE(std::size(order), pvp.GetRankCount());
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(order[i], pvp.GetRankEntry(i)->openId);
+        EXPECT_EQ(static_cast<std::int32_t>(i), pvp.GetRankEntry(i)->rankNum);
+    }
+    EXPECT_EQ(2400u, pvp.GetRankEntry(0)->scores[2].score);
+    EXPECT_EQ(5, pvp.GetFirstNoPvp()) << "the first player without a PvP record";
+    EXPECT_EQ(0, pvp.GetFirstPage());
+    EXPECT_EQ("FRIEND0002", pvp.GetFirstOpenId());
+    EXPECT_EQ(2400, pvp.GetFirstValue());
+    EXPECT_EQ(76, pvp.mPvpRankTotal) << "the friends and the player; computer rivals have no PvP rank";
+    EXPECT_TRUE(Rank().Has("RefreshRankInfo"));
+    // The merged rows keep the friends' weekly scores.
+    EXPECT_EQ(98000u, Player()->GetPlayerBaseInfoByUin("FRIEND0002")->scores[0].score);
 }
 
 TEST_F(LobbyPvpTest, AMatchHeartbeatStartsTheRoundInTheLobbyWorld) {
