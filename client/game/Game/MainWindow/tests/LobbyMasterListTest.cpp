@@ -88,6 +88,8 @@ TEST_F(LobbyMasterListTest, TheTenAchievementsWithTheirLeaders) {
     EXPECT_EQ(0ul, Frame(unled, "picc_icon"));
     EXPECT_EQ(0ul, Frame(unled, "picc_medalname"));
     EXPECT_EQ("0", TextOf(unled, "lab_medalnum"));
+    // Each row's tip comes from the achievement table's row of that achievement.
+    EXPECT_EQ("Most gems broken", TextOf(unled, "lab_medaltips"));
     // Achievement 8: the player's own row, his real value though he hides it.
     ZoGUIListBoxAdvItem* own = Row(1);
     EXPECT_EQ(Sample().openId, own->mUserText);
@@ -102,6 +104,7 @@ TEST_F(LobbyMasterListTest, TheTenAchievementsWithTheirLeaders) {
     ASSERT_NE(nullptr, last);
     EXPECT_EQ(48ul, Frame(last, "picc_icon"));
     EXPECT_EQ(9ul, Frame(last, "picc_medalname"));
+    EXPECT_EQ("Most days played", TextOf(last, "lab_medaltips"));
     // Medals, icons and texts stay on the row's background band, which leaves 36 of the row's 580
     // units at either side, 8 of its 100 at the top and 4 at the bottom.
     const ZoVector2 rowSize = last->mRenderSZ.ToReal(last->mAcceptSZLS);
