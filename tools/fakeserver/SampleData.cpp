@@ -152,6 +152,7 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         h.Number("count", d.hearts);
         h.Number("refillTime", d.heartTime);
         h.Number("cooldown", d.heartCooldown);
+        h.Number("golden", d.goldenHearts);
     });
     r.Numbers("stock", d.stock, 10);
     r.Flag("newPlayer", d.newPlayer);

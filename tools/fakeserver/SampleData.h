@@ -133,6 +133,8 @@ struct SampleData {
     std::uint32_t hearts = 5;
     std::uint64_t heartTime = 0;
     std::uint32_t heartCooldown = 480;
+    // "hearts": "golden", the golden hearts the player keeps beyond the five (attribute 7).
+    std::uint32_t goldenHearts = 0;
     // "stock": the pre-game item counts in item order (at most 10).
     std::vector<std::uint32_t> stock;
     // "newPlayer" and "newPlayerFlags": the bits of the new-player flag word. A player who is not new

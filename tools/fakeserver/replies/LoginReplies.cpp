@@ -200,7 +200,7 @@ Steps PvpRankSteps(Request request, const SampleData& data) {
     return steps;
 }
 
-// The base information (253): hearts, gold, level, stock, the sequence floor, diamonds, the
+// The base information (253): hearts, golden hearts, gold, level, stock, the sequence floor, diamonds, the
 // new-player word, the invite mark, the highest stage and the store score.
 void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     auto next = [&list]() -> PkgCS::attrdata& { return list.attrs[list.attrCount++]; };
@@ -209,6 +209,9 @@ void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     hearts.keyword = 0;
     hearts.value.heartdata.heartCount = data.hearts;
     hearts.value.heartdata.heartTime = data.heartTime;
+    PkgCS::attrdata& golden = next();
+    golden.keyword = 7;
+    golden.value.goldenheartdata.values[0] = data.goldenHearts;
     PkgCS::attrdata& gold = next();
     gold.keyword = 1;
     gold.value.moneydata.values[0] = data.gold;

@@ -30,13 +30,15 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     // The level world's pushes and replies are tested with their set (LevelWorldRepliesTest).
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
+    mSample.goldenHearts = 2;
     const Packages pushes = LogIn(3);
     ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 256}), Commands(pushes)) << "nothing waits for the lobby";
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
     std::map<std::uint32_t, const PkgCS::attrdataunion*> attrs;
     for (int i = 0; i < list.attrCount; ++i) attrs[list.attrs[i].keyword] = &list.attrs[i].value;
-    ASSERT_EQ(11u, attrs.size());
+    ASSERT_EQ(12u, attrs.size());
     EXPECT_EQ(5u, attrs[0]->heartdata.heartCount);
+    EXPECT_EQ(2u, attrs[7]->goldenheartdata.values[0]) << "the golden hearts";
     EXPECT_EQ(5000u, attrs[1]->moneydata.values[0]);
     EXPECT_EQ(12u, attrs[2]->leveldata.level);
     EXPECT_EQ(340u, attrs[2]->leveldata.levelExp);
