@@ -11,6 +11,7 @@
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
+#include "Entity/EntityManager.h"
 #include "LobbyTestSupport.h"
 #include "MatchSystem.h"
 #include "MessageBoxGUIImpl.h"
@@ -20,6 +21,7 @@
 #include "PopupGUI.h"
 #include "PvpConfigTables.h"
 #include "PvpNewMatchImpl.h"
+#include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 
@@ -176,6 +178,28 @@ TEST_F(LobbyPvpTest, AMatchHeartbeatStartsTheRoundInTheLobbyWorld) {
     Lobby().ClearCalls();
     PostPlain(205);
     EXPECT_TRUE(Lobby().Has("RealStartBattle"));
+}
+
+// The match heartbeat's start signal counts only in the lobby world. The level map is loaded
+// through the world loader, from the lobby: the signal that comes on the frame the level world
+// took over, while the lobby's controller still lives, starts nothing, nor does one later.
+TEST_F(LobbyPvpTest, AMatchHeartbeatWhileTheLevelMapIsLoadedStartsNothing) {
+    Open();
+    const std::size_t starts = Sent(kCmdRoundStart).size();
+    Loader().Load(LOAD_PUZZLEWINDOW, true);
+    for (int i = 0; i < 300 && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
+    ASSERT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
+    ASSERT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity(WorldLoader::MAINWINDOW_ENTITY));
+    Lobby().ClearCalls();
+    PostPlain(205);
+    EXPECT_FALSE(Lobby().Has("RealStartBattle"));
+    EXPECT_FALSE(Lobby().mBattleStarting);
+    ASSERT_TRUE(EnterWorld(LOAD_PUZZLEWINDOW));
+    PostPlain(205);
+    Frames(3);
+    EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
+    EXPECT_EQ(LOAD_NONE, Loader().GetPendingType()) << "no world is being entered";
+    EXPECT_EQ(starts, Sent(kCmdRoundStart).size());
 }
 
 TEST_F(LobbyPvpTest, AFailedMatchIsGivenUpOrTriedAgainWithTheItems) {
