@@ -426,6 +426,28 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Number("hideMask", l.hideMask);
                 e.Flag("noMask", l.noMask);
             });
+        } else if (name == "pets.json") {
+            ObjectReader r(root, "pets", &fault);
+            r.Numbers("species", d.petSpecies, 20);
+            r.Number("slots", d.petSlots);
+            r.Numbers("grids", d.skillGrids, 5);
+            r.Number("weeklySkill", d.weeklySkill);
+            r.Number("weeklyValue", d.weeklySkillValue);
+            const Json::Value* pets = r.Nested("pets");
+            const Json::Value* skills = r.Nested("skills");
+            r.Done();
+            ReadEntries(pets, "pets", 20, d.pets, &fault, [](ObjectReader& e, SamplePet& pet) {
+                e.Number("id", pet.id);
+                e.Number("species", pet.species);
+                e.Number("level", pet.level);
+                e.Flag("attacking", pet.attacking);
+            });
+            ReadEntries(skills, "skills", 20, d.petSkills, &fault, [](ObjectReader& e, SamplePetSkill& skill) {
+                e.Number("id", skill.id);
+                e.Number("maxLevel", skill.maxLevel);
+                e.Number("display", skill.display);
+                e.Number("level", skill.level);
+            });
         } else if (name == "nearby.json") {
             ObjectReader r(root, "nearby", &fault);
             r.Text("position", d.nearbyPosition);
@@ -480,7 +502,7 @@ bool SampleData::Load(const std::string& folder, std::string* error) {
     SampleData d = *this;
     d.folder = folder;
     for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "shop.json", "levelworld.json",
-                             "nearby.json", "leaders.json"}) {
+                             "nearby.json", "leaders.json", "pets.json"}) {
         std::ifstream in(folder + "/" + name, std::ios::binary);
         if (!in) continue;
         std::ostringstream text;

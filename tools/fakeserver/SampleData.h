@@ -36,6 +36,23 @@ struct SampleFriend {
     std::uint32_t pvpWins = 0;
 };
 
+// A pet of the sample player (pets.json).
+struct SamplePet {
+    std::uint32_t id = 0;
+    std::uint32_t species = 0;
+    std::uint32_t level = 1;
+    // In the attack queue's first slot (column state 2); otherwise in the pack.
+    bool attacking = false;
+};
+
+// A pet skill of the skill table (pets.json), with the level the player learned it at (0 not).
+struct SamplePetSkill {
+    std::uint32_t id = 0;
+    std::uint32_t maxLevel = 5;
+    std::uint32_t display = 1;
+    std::uint32_t level = 0;
+};
+
 // One player near the sample player (nearby.json): a row of the nearby rank.
 struct SampleNearby {
     std::string openId;
@@ -114,7 +131,7 @@ struct SampleShopAnswer {
 };
 
 // The player that the fake game server serves, read from readable JSON files (player.json,
-// friends.json, notices.json, mail.json, levelworld.json, nearby.json, leaders.json in one folder). Defaults are those of a player who is not
+// friends.json, notices.json, mail.json, levelworld.json, nearby.json, leaders.json, pets.json in one folder). Defaults are those of a player who is not
 // new, has nothing waiting in the lobby and has no friends, notices or mail. Every key of a file is
 // optional; an unknown key, a value of the wrong type or out of range, or a file that does not
 // parse refuses the whole folder with the file and the key in the error.
@@ -176,6 +193,16 @@ struct SampleData {
     std::uint32_t ownLastScore = 0;
     std::uint32_t weekResetIn = 259200;
     std::uint32_t heartSendCooldown = 3600;
+    // pets.json: the pet species, the attack queue's slots, the pets, the skill table with what the
+    // player learned, the skill grids (the skill in grid n + 1, 0 empty) and the weekly free skill
+    // with its weekly value (attribute 37). Pushed after the base information when there are pets.
+    std::vector<std::uint32_t> petSpecies;
+    std::uint32_t petSlots = 0;
+    std::vector<SamplePet> pets;
+    std::vector<SamplePetSkill> petSkills;
+    std::vector<std::uint32_t> skillGrids;
+    std::uint32_t weeklySkill = 0;
+    std::uint32_t weeklySkillValue = 0;
     // friends.json: the player's own PvP score and rounds won in the PvP rank (300 kind 2).
     std::uint32_t ownPvpScore = 0;
     std::uint32_t ownPvpWins = 0;

@@ -256,6 +256,77 @@ void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     score.value.storescoredata.values[1] = data.storeScore;
 }
 
+// The player's pets as the server pushes them after the base information: the species (651),
+// the attack queue's slots (653), each pet (648), the attack queue (650), the skill table (670),
+// the learned skills (664), the skill grids (665) and the weekly free skill (attribute 37).
+void AddPetPushes(FakeGameServer& server, const SampleData& data) {
+    server.AddLoginPush(Push(651, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetConfigListNtf& ntf = body.CSPetConfigListNtf;
+        const std::size_t count = std::min<std::size_t>(data.petSpecies.size(), 20);
+        ntf.totalCount = ntf.typeCount = static_cast<std::uint16_t>(count);
+        for (std::size_t i = 0; i < count; ++i) ntf.types[i].petType = data.petSpecies[i];
+    }));
+    server.AddLoginPush(Push(653, [&](PkgCS::CSPKGBody& body) {
+        body.CSPetColConfigNtf.slotCount = static_cast<std::uint8_t>(std::min<std::uint32_t>(data.petSlots, 5));
+    }));
+    for (const SamplePet& pet : data.pets) {
+        server.AddLoginPush(Push(648, [&pet](PkgCS::CSPKGBody& body) {
+            body.CSPetChangeNtf.pet.petId = pet.id;
+            body.CSPetChangeNtf.pet.petType = pet.species;
+            body.CSPetChangeNtf.pet.level = pet.level;
+        }));
+    }
+    server.AddLoginPush(Push(650, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetColumnNtf& ntf = body.CSPetColumnNtf;
+        ntf.columnCount = 0;
+        for (const SamplePet& pet : data.pets) {
+            if (!pet.attacking || ntf.columnCount >= 5) continue;
+            PkgCS::PetColumn& column = ntf.columns[ntf.columnCount];
+            column.petId = pet.id;
+            column.slotIndex = ntf.columnCount;
+            column.state = 2;
+            ++ntf.columnCount;
+        }
+    }));
+    server.AddLoginPush(Push(670, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetSkillCfgNtf& ntf = body.CSPetSkillCfgNtf;
+        const std::size_t count = std::min<std::size_t>(data.petSkills.size(), 20);
+        ntf.totalCount = ntf.skillCount = static_cast<std::uint16_t>(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            ntf.skills[i].skillId = data.petSkills[i].id;
+            ntf.skills[i].value1 = data.petSkills[i].maxLevel;
+            ntf.skills[i].value3 = data.petSkills[i].display;
+        }
+    }));
+    server.AddLoginPush(Push(664, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetSkillListNtf& ntf = body.CSPetSkillListNtf;
+        ntf.skillCount = 0;
+        for (const SamplePetSkill& skill : data.petSkills) {
+            if (skill.level == 0 || ntf.skillCount >= 20) continue;
+            ntf.skills[ntf.skillCount].skillId = skill.id;
+            ntf.skills[ntf.skillCount].skillLevel = skill.level;
+            ++ntf.skillCount;
+        }
+        ntf.totalCount = ntf.skillCount;
+    }));
+    server.AddLoginPush(Push(665, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetSkillGridListNtf& ntf = body.CSPetSkillGridListNtf;
+        const std::size_t count = std::min<std::size_t>(data.skillGrids.size(), 5);
+        ntf.gridCount = static_cast<std::uint16_t>(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            ntf.grids[i].gridId = static_cast<std::uint32_t>(i + 1);
+            ntf.grids[i].skillId = data.skillGrids[i];
+        }
+    }));
+    server.AddLoginPush(Push(253, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::attribute& list = body.CSAttributeNtf.attribute;
+        list.attrCount = 1;
+        list.attrs[0].keyword = 37;
+        list.attrs[0].value.weekfreefullskilldata.skillId = data.weeklySkill;
+        list.attrs[0].value.weekfreefullskilldata.value3 = data.weeklySkillValue;
+    }));
+}
+
 }  // namespace
 
 void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
@@ -287,6 +358,7 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
     });
 
     server.AddLoginPush(Push(253, [&](PkgCS::CSPKGBody& body) { FillBaseInformation(body.CSAttributeNtf.attribute, data); }));
+    if (!data.pets.empty()) AddPetPushes(server, data);
     // What waits for the lobby's start-up chain, each only when the sample has it.
     if (data.signInDay != 0) {
         server.AddLoginPush(Push(260, [&](PkgCS::CSPKGBody& body) { body.CSDailySignInDataNtf.value1 = data.signInDay; }));

@@ -52,6 +52,35 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     EXPECT_EQ(30u, attrs[27]->storescoredata.values[0]);
 }
 
+TEST_F(SampleServer, ThePetsAndTheirSkillGridsFollowTheBaseInformation) {
+    mSample.levelWorld = SampleLevelWorld();
+    mSample.leaders.clear();
+    mSample.pets = mSamplePets;
+    ASSERT_EQ(1u, mSample.pets.size());
+    const Packages pushes = LogIn(11);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 651, 653, 648, 650, 670, 664, 665, 253, 762, 256}), Commands(pushes));
+    EXPECT_EQ(101u, pushes[1]->body.CSPetConfigListNtf.types[0].petType);
+    EXPECT_EQ(1u, pushes[2]->body.CSPetColConfigNtf.slotCount);
+    EXPECT_EQ(3u, pushes[3]->body.CSPetChangeNtf.pet.petId);
+    EXPECT_EQ(12u, pushes[3]->body.CSPetChangeNtf.pet.level);
+    ASSERT_EQ(1u, pushes[4]->body.CSPetColumnNtf.columnCount);
+    EXPECT_EQ(3u, pushes[4]->body.CSPetColumnNtf.columns[0].petId);
+    EXPECT_EQ(2u, pushes[4]->body.CSPetColumnNtf.columns[0].state) << "in the attack queue";
+    EXPECT_EQ(3u, pushes[5]->body.CSPetSkillCfgNtf.skillCount);
+    ASSERT_EQ(2u, pushes[6]->body.CSPetSkillListNtf.skillCount) << "the learned skills only";
+    EXPECT_EQ(4u, pushes[6]->body.CSPetSkillListNtf.skills[0].skillLevel);
+    const PkgCS::CSPetSkillGridListNtf& grids = pushes[7]->body.CSPetSkillGridListNtf;
+    ASSERT_EQ(3u, grids.gridCount);
+    EXPECT_EQ(1u, grids.grids[0].skillId);
+    EXPECT_EQ(0u, grids.grids[1].skillId);
+    EXPECT_EQ(3u, grids.grids[2].gridId);
+    const PkgCS::attribute& weekly = pushes[8]->body.CSAttributeNtf.attribute;
+    ASSERT_EQ(1, weekly.attrCount);
+    EXPECT_EQ(37u, weekly.attrs[0].keyword);
+    EXPECT_EQ(8u, weekly.attrs[0].value.weekfreefullskilldata.skillId);
+    EXPECT_EQ(3u, weekly.attrs[0].value.weekfreefullskilldata.value3);
+}
+
 TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.signInDay = 3;
     mSample.returningValue = 2;
