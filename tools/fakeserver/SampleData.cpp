@@ -152,6 +152,7 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         h.Number("count", d.hearts);
         h.Number("refillTime", d.heartTime);
         h.Number("cooldown", d.heartCooldown);
+        h.Number("golden", d.goldenHearts);
     });
     r.Numbers("stock", d.stock, 10);
     r.Flag("newPlayer", d.newPlayer);
@@ -380,6 +381,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             r.Number("ownLastScore", d.ownLastScore);
             r.Number("weekResetIn", d.weekResetIn);
             r.Number("heartSendCooldown", d.heartSendCooldown);
+            r.Number("ownPvpScore", d.ownPvpScore);
+            r.Number("ownPvpWins", d.ownPvpWins);
             const Json::Value* list = r.Nested("friends");
             r.Done();
             ReadEntries(list, "friends", kMostFriends, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
@@ -398,6 +401,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Number("heartWait", f.heartWait);
                 e.Number("lost", f.lost);
                 e.Number("recalled", f.recalled);
+                e.Number("pvpScore", f.pvpScore);
+                e.Number("pvpWins", f.pvpWins);
             });
             for (const SampleFriend& f : d.friends) {
                 if (!fault.empty()) break;
@@ -468,6 +473,28 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Number("hideMask", l.hideMask);
                 e.Flag("noMask", l.noMask);
             });
+        } else if (name == "pets.json") {
+            ObjectReader r(root, "pets", &fault);
+            r.Numbers("species", d.petSpecies, 20);
+            r.Number("slots", d.petSlots);
+            r.Numbers("grids", d.skillGrids, 5);
+            r.Number("weeklySkill", d.weeklySkill);
+            r.Number("weeklyValue", d.weeklySkillValue);
+            const Json::Value* pets = r.Nested("pets");
+            const Json::Value* skills = r.Nested("skills");
+            r.Done();
+            ReadEntries(pets, "pets", 20, d.pets, &fault, [](ObjectReader& e, SamplePet& pet) {
+                e.Number("id", pet.id);
+                e.Number("species", pet.species);
+                e.Number("level", pet.level);
+                e.Flag("attacking", pet.attacking);
+            });
+            ReadEntries(skills, "skills", 20, d.petSkills, &fault, [](ObjectReader& e, SamplePetSkill& skill) {
+                e.Number("id", skill.id);
+                e.Number("maxLevel", skill.maxLevel);
+                e.Number("display", skill.display);
+                e.Number("level", skill.level);
+            });
         } else if (name == "nearby.json") {
             ObjectReader r(root, "nearby", &fault);
             r.Text("position", d.nearbyPosition);
@@ -522,7 +549,7 @@ bool SampleData::Load(const std::string& folder, std::string* error) {
     SampleData d = *this;
     d.folder = folder;
     for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "shop.json", "levelworld.json",
-                             "nearby.json", "leaders.json"}) {
+                             "nearby.json", "leaders.json", "pets.json"}) {
         std::ifstream in(folder + "/" + name, std::ios::binary);
         if (!in) continue;
         std::ostringstream text;

@@ -33,6 +33,27 @@ struct SampleFriend {
     // The lost-player record: non-zero lost makes him a recall candidate, non-zero recalled marks him recalled.
     std::uint64_t lost = 0;
     std::uint64_t recalled = 0;
+    // The friend's PvP score (score kind 2) and rounds won; with neither he has no PvP record and
+    // stands at the end of the PvP rank.
+    std::uint32_t pvpScore = 0;
+    std::uint32_t pvpWins = 0;
+};
+
+// A pet of the sample player (pets.json).
+struct SamplePet {
+    std::uint32_t id = 0;
+    std::uint32_t species = 0;
+    std::uint32_t level = 1;
+    // In the attack queue's first slot (column state 2); otherwise in the pack.
+    bool attacking = false;
+};
+
+// A pet skill of the skill table (pets.json), with the level the player learned it at (0 not).
+struct SamplePetSkill {
+    std::uint32_t id = 0;
+    std::uint32_t maxLevel = 5;
+    std::uint32_t display = 1;
+    std::uint32_t level = 0;
 };
 
 // One player near the sample player (nearby.json): a row of the nearby rank.
@@ -122,7 +143,7 @@ struct SampleStoreProduct {
 };
 
 // The player that the fake game server serves, read from readable JSON files (player.json,
-// friends.json, notices.json, mail.json, levelworld.json, nearby.json, leaders.json in one folder). Defaults are those of a player who is not
+// friends.json, notices.json, mail.json, levelworld.json, nearby.json, leaders.json, pets.json in one folder). Defaults are those of a player who is not
 // new, has nothing waiting in the lobby and has no friends, notices or mail. Every key of a file is
 // optional; an unknown key, a value of the wrong type or out of range, or a file that does not
 // parse refuses the whole folder with the file and the key in the error.
@@ -141,6 +162,8 @@ struct SampleData {
     std::uint32_t hearts = 5;
     std::uint64_t heartTime = 0;
     std::uint32_t heartCooldown = 480;
+    // "hearts": "golden", the golden hearts the player keeps beyond the five (attribute 7).
+    std::uint32_t goldenHearts = 0;
     // "stock": the pre-game item counts in item order (at most 10).
     std::vector<std::uint32_t> stock;
     // "newPlayer" and "newPlayerFlags": the bits of the new-player flag word. A player who is not new
@@ -205,6 +228,19 @@ struct SampleData {
     std::uint32_t ownLastScore = 0;
     std::uint32_t weekResetIn = 259200;
     std::uint32_t heartSendCooldown = 3600;
+    // pets.json: the pet species, the attack queue's slots, the pets, the skill table with what the
+    // player learned, the skill grids (the skill in grid n + 1, 0 empty) and the weekly free skill
+    // with its weekly value (attribute 37). Pushed after the base information when there are pets.
+    std::vector<std::uint32_t> petSpecies;
+    std::uint32_t petSlots = 0;
+    std::vector<SamplePet> pets;
+    std::vector<SamplePetSkill> petSkills;
+    std::vector<std::uint32_t> skillGrids;
+    std::uint32_t weeklySkill = 0;
+    std::uint32_t weeklySkillValue = 0;
+    // friends.json: the player's own PvP score and rounds won in the PvP rank (300 kind 2).
+    std::uint32_t ownPvpScore = 0;
+    std::uint32_t ownPvpWins = 0;
     // nearby.json: the players near the sample player (his own row among them when listed), in
     // rank order; what the position upload and the clearing of the stored position answer
     // ("accept", "refuse"; clearing also "fail", which never answers).

@@ -134,7 +134,7 @@ class GoodDescriptions(unittest.TestCase):
             '    ZoGUIPicture pic_A\\x1fB 0 500 10 10 nohits actor=Sprite/Actor/Gems.xml:1,Sprite/Actor/Gems.xml:0:hide'
             ' id=32\n'
             '    ZoGUIPictureCondition picc_I 100 500 10 10 images=Sprite/Frame/Gems.xml:3,4\n'
-            '    ZoGUILabel lab_C 200 500 100 30 caption="Tap to start"\n'
+            '    ZoGUILabel lab_C 200 500 100 30 caption="Tap to start" wrap\n'
             '    ZoGUILabelCondition labc_L 300 500 100 30 texts="Mine;Last week"\n')
         layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
         expected = [
@@ -162,6 +162,8 @@ class GoodDescriptions(unittest.TestCase):
             '<FireAnim Resfile="3001" Actorid="0" FireEvent="336" DrawFrame="True" />',
             '<RenderData><Frame Resfile="2001" Frameid="4" /></RenderData>',
             "<Text>Tap|to|start</Text>",
+            # A wrapping label breaks its text into lines.
+            "<TextSL>False</TextSL>",
             # A label condition's texts, one entry each.
             "<RenderText><Text>Mine</Text></RenderText>",
             "<RenderText><Text>Last|week</Text></RenderText>",
@@ -170,6 +172,7 @@ class GoodDescriptions(unittest.TestCase):
             self.assertIn(piece, layout)
         self.assertNotIn('Name="btn_Go4"', layout)
         self.assertNotIn("{i}", layout)
+        self.assertEqual(1, layout.count("<TextSL>"))
 
     def test_templates_and_their_maps(self):
         text = ("template RowOne 600 80\n  ZoGUILabel lab_Row 0 0 600 80 caption=\"Row\"\n"

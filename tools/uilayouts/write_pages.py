@@ -36,7 +36,7 @@ LISTS = {"ZoGUIListBoxCol", "ZoGUIListBoxRow"}
 # The panels the page's screen fitting moves onto the device screen.
 ADAPTORS = {"AdaptorPanel", "FullAdaptorPanel"}
 
-FLAGS = {"hidden", "nohits", "inactive", "over", "stack", "modal"}
+FLAGS = {"hidden", "nohits", "inactive", "over", "stack", "modal", "wrap"}
 VALUES = {"text", "caption", "font", "align", "colour", "textcolour", "image", "images", "show", "hide",
           "keyframes", "actor", "row", "head", "tail", "repeat", "step", "id", "user", "progress", "rich",
           "unit", "hint", "maxlength", "pad", "check", "texts"}
@@ -517,6 +517,9 @@ class Writer:
             out.line("<HintText>%s</HintText>" % escape(v["hint"].replace(" ", "|")))
         if "maxlength" in v:
             out.line("<MaxLength>%d</MaxLength>" % int(float(v["maxlength"])))
+        if "wrap" in node.flags:
+            # The font engine breaks the text into lines that fit the width.
+            out.line("<TextSL>False</TextSL>")
         if "align" in v or ((text is not None or "font" in v) and node.cls not in EDITS):
             out.line("<TextAlign>%d</TextAlign>" % ALIGN[v.get("align", "centre")])
         if "font" in v:

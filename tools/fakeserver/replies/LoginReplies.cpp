@@ -130,22 +130,81 @@ Steps FriendRankSteps(Request request, const SampleData& data) {
     return steps;
 }
 
-// The PvP rank (kind 2) has no data of its own yet: it answers the friends' first page under its
-// kind. Its own rows go here.
+// The PvP rank (kind 2): the friends and the player by PvP standing, as the client orders them:
+// those with a PvP record (a score or rounds won) first, by PvP score (score kind 2), then the
+// rest; computer rivals have no PvP rank. Each row is the friend's rank row with his PvP record
+// (attribute 16) and PvP score added, so that merging it keeps his weekly score. The reply counts
+// the ranked players and gives the player's own position; the page (30 rows, page -1: the first)
+// carries the top player's record.
+std::vector<SampleFriend> PvpRankedRows(const SampleData& data) {
+    std::vector<SampleFriend> rows;
+    for (const SampleFriend& f : RankedRows(data)) {
+        if (f.rival) continue;
+        SampleFriend row = f;
+        if (row.openId == data.openId) {
+            row.pvpScore = data.ownPvpScore;
+            row.pvpWins = data.ownPvpWins;
+        }
+        rows.push_back(row);
+    }
+    auto active = [](const SampleFriend& f) { return f.pvpScore != 0 || f.pvpWins != 0; };
+    std::stable_sort(rows.begin(), rows.end(), [&](const SampleFriend& a, const SampleFriend& b) {
+        if (active(a) != active(b)) return active(a);
+        return a.pvpScore > b.pvpScore;
+    });
+    return rows;
+}
+
+void FillPvpRankRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const SampleData& data) {
+    FillRankRow(row, f, data);
+    if (f.pvpScore == 0 && f.pvpWins == 0) return;
+    PkgCS::fattribute& attrs = row.base.attributes;
+    PkgCS::attrdata* pvp = nullptr;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(attrs.attrCount); ++i) {
+        if (attrs.attrs[i].keyword == 16) pvp = &attrs.attrs[i];
+    }
+    if (pvp == nullptr) {
+        pvp = &attrs.attrs[attrs.attrCount++];
+        pvp->keyword = 16;
+    }
+    pvp->value.pvpdata.pvpScore = f.pvpScore;
+    pvp->value.pvpdata.value4 = f.pvpWins;
+    row.base.scores.scoreCount = 3;
+    row.base.scores.scores[2].score = f.pvpScore;
+}
+
 Steps PvpRankSteps(Request request, const SampleData& data) {
-    const std::vector<SampleFriend> rows = RankedRows(data);
+    const std::vector<SampleFriend> rows = PvpRankedRows(data);
+    const std::int32_t asked = request.body.CSRankGetReq.pageIndex;
+    const std::size_t pages = PageCount(rows.size());
+    const std::size_t index = asked < 0 ? 0 : std::min<std::size_t>(std::size_t(asked), pages - 1);
+    std::uint32_t own = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].openId == data.openId) own = static_cast<std::uint32_t>(i);
+    }
     Steps steps;
     steps.push_back(Answer(request, 301, [&](PkgCS::CSPKGBody& body) {
-        body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(std::min(rows.size(), kRankRows));
+        body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(rows.size());
+        body.CSRankGetRes.value = own;
     }));
     steps.push_back({FakePackages::Package(312, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
-        FillRankPage(body.CSRankGetNtf.page, rows, 0, data);
-        body.CSRankGetNtf.rankKind = kRankPvpKind;
+        PkgCS::CSRankGetNtf& ntf = body.CSRankGetNtf;
+        const std::size_t first = std::min(rows.size(), index * kRankRows);
+        const std::size_t last = std::min(rows.size(), first + kRankRows);
+        ntf.page.rowCount = static_cast<std::int32_t>(last - first);
+        for (std::size_t i = first; i < last; ++i) FillPvpRankRow(ntf.page.rows[i - first], rows[i], data);
+        ntf.rankKind = kRankPvpKind;
+        // The top player stands on the first page.
+        ntf.firstPlayerValue = 0;
+        if (!rows.empty()) {
+            FakePackages::CopyText(ntf.firstPlayer.openId, rows[0].openId);
+            ntf.firstPlayer.value = rows[0].pvpScore;
+        }
     })});
     return steps;
 }
 
-// The base information (253): hearts, gold, level, stock, the sequence floor, diamonds, the
+// The base information (253): hearts, golden hearts, gold, level, stock, the sequence floor, diamonds, the
 // new-player word, the invite mark, the highest stage and the store score.
 void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     auto next = [&list]() -> PkgCS::attrdata& { return list.attrs[list.attrCount++]; };
@@ -154,6 +213,9 @@ void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     hearts.keyword = 0;
     hearts.value.heartdata.heartCount = data.hearts;
     hearts.value.heartdata.heartTime = data.heartTime;
+    PkgCS::attrdata& golden = next();
+    golden.keyword = 7;
+    golden.value.goldenheartdata.values[0] = data.goldenHearts;
     PkgCS::attrdata& gold = next();
     gold.keyword = 1;
     gold.value.moneydata.values[0] = data.gold;
@@ -198,6 +260,77 @@ void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     score.value.storescoredata.values[1] = data.storeScore;
 }
 
+// The player's pets as the server pushes them after the base information: the species (651),
+// the attack queue's slots (653), each pet (648), the attack queue (650), the skill table (670),
+// the learned skills (664), the skill grids (665) and the weekly free skill (attribute 37).
+void AddPetPushes(FakeGameServer& server, const SampleData& data) {
+    server.AddLoginPush(Push(651, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetConfigListNtf& ntf = body.CSPetConfigListNtf;
+        const std::size_t count = std::min<std::size_t>(data.petSpecies.size(), 20);
+        ntf.totalCount = ntf.typeCount = static_cast<std::uint16_t>(count);
+        for (std::size_t i = 0; i < count; ++i) ntf.types[i].petType = data.petSpecies[i];
+    }));
+    server.AddLoginPush(Push(653, [&](PkgCS::CSPKGBody& body) {
+        body.CSPetColConfigNtf.slotCount = static_cast<std::uint8_t>(std::min<std::uint32_t>(data.petSlots, 5));
+    }));
+    for (const SamplePet& pet : data.pets) {
+        server.AddLoginPush(Push(648, [&pet](PkgCS::CSPKGBody& body) {
+            body.CSPetChangeNtf.pet.petId = pet.id;
+            body.CSPetChangeNtf.pet.petType = pet.species;
+            body.CSPetChangeNtf.pet.level = pet.level;
+        }));
+    }
+    server.AddLoginPush(Push(650, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetColumnNtf& ntf = body.CSPetColumnNtf;
+        ntf.columnCount = 0;
+        for (const SamplePet& pet : data.pets) {
+            if (!pet.attacking || ntf.columnCount >= 5) continue;
+            PkgCS::PetColumn& column = ntf.columns[ntf.columnCount];
+            column.petId = pet.id;
+            column.slotIndex = ntf.columnCount;
+            column.state = 2;
+            ++ntf.columnCount;
+        }
+    }));
+    server.AddLoginPush(Push(670, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetSkillCfgNtf& ntf = body.CSPetSkillCfgNtf;
+        const std::size_t count = std::min<std::size_t>(data.petSkills.size(), 20);
+        ntf.totalCount = ntf.skillCount = static_cast<std::uint16_t>(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            ntf.skills[i].skillId = data.petSkills[i].id;
+            ntf.skills[i].value1 = data.petSkills[i].maxLevel;
+            ntf.skills[i].value3 = data.petSkills[i].display;
+        }
+    }));
+    server.AddLoginPush(Push(664, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetSkillListNtf& ntf = body.CSPetSkillListNtf;
+        ntf.skillCount = 0;
+        for (const SamplePetSkill& skill : data.petSkills) {
+            if (skill.level == 0 || ntf.skillCount >= 20) continue;
+            ntf.skills[ntf.skillCount].skillId = skill.id;
+            ntf.skills[ntf.skillCount].skillLevel = skill.level;
+            ++ntf.skillCount;
+        }
+        ntf.totalCount = ntf.skillCount;
+    }));
+    server.AddLoginPush(Push(665, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetSkillGridListNtf& ntf = body.CSPetSkillGridListNtf;
+        const std::size_t count = std::min<std::size_t>(data.skillGrids.size(), 5);
+        ntf.gridCount = static_cast<std::uint16_t>(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            ntf.grids[i].gridId = static_cast<std::uint32_t>(i + 1);
+            ntf.grids[i].skillId = data.skillGrids[i];
+        }
+    }));
+    server.AddLoginPush(Push(253, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::attribute& list = body.CSAttributeNtf.attribute;
+        list.attrCount = 1;
+        list.attrs[0].keyword = 37;
+        list.attrs[0].value.weekfreefullskilldata.skillId = data.weeklySkill;
+        list.attrs[0].value.weekfreefullskilldata.value3 = data.weeklySkillValue;
+    }));
+}
+
 }  // namespace
 
 void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
@@ -229,6 +362,7 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
     });
 
     server.AddLoginPush(Push(253, [&](PkgCS::CSPKGBody& body) { FillBaseInformation(body.CSAttributeNtf.attribute, data); }));
+    if (!data.pets.empty()) AddPetPushes(server, data);
     // What waits for the lobby's start-up chain, each only when the sample has it.
     if (data.signInDay != 0) {
         // The member flags, the day, the title, the period's days, then the third member flag; a bonus comes as

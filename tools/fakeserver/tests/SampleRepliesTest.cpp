@@ -30,6 +30,7 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     // The level world's pushes and replies are tested with their set (LevelWorldRepliesTest).
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
+    mSample.goldenHearts = 2;
     const Packages pushes = LogIn(10);
     // The activity centre's heads, the daily quests and the gift boxes (activity.json) come last.
     ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 256, 752, 1262, 1262, 733, 734, 735, 732}), Commands(pushes))
@@ -37,8 +38,9 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
     std::map<std::uint32_t, const PkgCS::attrdataunion*> attrs;
     for (int i = 0; i < list.attrCount; ++i) attrs[list.attrs[i].keyword] = &list.attrs[i].value;
-    ASSERT_EQ(11u, attrs.size());
+    ASSERT_EQ(12u, attrs.size());
     EXPECT_EQ(5u, attrs[0]->heartdata.heartCount);
+    EXPECT_EQ(2u, attrs[7]->goldenheartdata.values[0]) << "the golden hearts";
     EXPECT_EQ(5000u, attrs[1]->moneydata.values[0]);
     EXPECT_EQ(12u, attrs[2]->leveldata.level);
     EXPECT_EQ(340u, attrs[2]->leveldata.levelExp);
@@ -50,6 +52,35 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     EXPECT_EQ(0x18u, attrs[21]->petattr.value1) << "the pet tutorial is behind the sample player";
     EXPECT_EQ(5u, attrs[23]->maxstageinfo.maxStageId);
     EXPECT_EQ(30u, attrs[27]->storescoredata.values[0]);
+}
+
+TEST_F(SampleServer, ThePetsAndTheirSkillGridsFollowTheBaseInformation) {
+    mSample.levelWorld = SampleLevelWorld();
+    mSample.leaders.clear();
+    mSample.pets = mSamplePets;
+    ASSERT_EQ(1u, mSample.pets.size());
+    const Packages pushes = LogIn(11);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 651, 653, 648, 650, 670, 664, 665, 253, 762, 256}), Commands(pushes));
+    EXPECT_EQ(101u, pushes[1]->body.CSPetConfigListNtf.types[0].petType);
+    EXPECT_EQ(1u, pushes[2]->body.CSPetColConfigNtf.slotCount);
+    EXPECT_EQ(3u, pushes[3]->body.CSPetChangeNtf.pet.petId);
+    EXPECT_EQ(12u, pushes[3]->body.CSPetChangeNtf.pet.level);
+    ASSERT_EQ(1u, pushes[4]->body.CSPetColumnNtf.columnCount);
+    EXPECT_EQ(3u, pushes[4]->body.CSPetColumnNtf.columns[0].petId);
+    EXPECT_EQ(2u, pushes[4]->body.CSPetColumnNtf.columns[0].state) << "in the attack queue";
+    EXPECT_EQ(3u, pushes[5]->body.CSPetSkillCfgNtf.skillCount);
+    ASSERT_EQ(2u, pushes[6]->body.CSPetSkillListNtf.skillCount) << "the learned skills only";
+    EXPECT_EQ(4u, pushes[6]->body.CSPetSkillListNtf.skills[0].skillLevel);
+    const PkgCS::CSPetSkillGridListNtf& grids = pushes[7]->body.CSPetSkillGridListNtf;
+    ASSERT_EQ(3u, grids.gridCount);
+    EXPECT_EQ(1u, grids.grids[0].skillId);
+    EXPECT_EQ(0u, grids.grids[1].skillId);
+    EXPECT_EQ(3u, grids.grids[2].gridId);
+    const PkgCS::attribute& weekly = pushes[8]->body.CSAttributeNtf.attribute;
+    ASSERT_EQ(1, weekly.attrCount);
+    EXPECT_EQ(37u, weekly.attrs[0].keyword);
+    EXPECT_EQ(8u, weekly.attrs[0].value.weekfreefullskilldata.skillId);
+    EXPECT_EQ(3u, weekly.attrs[0].value.weekfreefullskilldata.value3);
 }
 
 TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
@@ -130,7 +161,22 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
         {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.pageIndex = 9; }, {316, 301, 312},
          [](const Packages& p) { EXPECT_EQ(2, p[2]->body.CSRankGetNtf.firstPlayerValue) << "past the end: the last"; }},
         {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.rankKind = 2; }, {301, 312},
-         [](const Packages& p) { EXPECT_EQ(2u, p[1]->body.CSRankGetNtf.rankKind) << "the PvP rank's kind"; }},
+         [](const Packages& p) {
+             EXPECT_EQ(2u, p[1]->body.CSRankGetNtf.rankKind) << "the PvP rank's kind";
+             EXPECT_EQ(76u, p[0]->body.CSRankGetRes.totalCount);
+             EXPECT_EQ(2u, p[0]->body.CSRankGetRes.value) << "the player's own PvP position";
+             const PkgCS::CSRankGetNtf& ntf = p[1]->body.CSRankGetNtf;
+             ASSERT_EQ(30, ntf.page.rowCount);
+             EXPECT_STREQ("FRIEND0002", ntf.firstPlayer.openId);
+             EXPECT_EQ(2400u, ntf.firstPlayer.value);
+             const PkgCS::baseinfo& top = ntf.page.rows[0].base;
+             EXPECT_STREQ("FRIEND0002", top.openId);
+             ASSERT_EQ(3u, top.scores.scoreCount);
+             EXPECT_EQ(98000u, top.scores.scores[0].score) << "the weekly score stays";
+             EXPECT_EQ(2400u, top.scores.scores[2].score);
+             EXPECT_STREQ("FRIEND0060", ntf.page.rows[4].base.openId) << "rounds won without a score";
+             EXPECT_EQ(1u, ntf.page.rows[5].base.scores.scoreCount) << "the sixth has no PvP record";
+         }},
         {171, [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0034"); }, {172},
          [](const Packages& p) {
              EXPECT_EQ(0, p[0]->body.CSTicketSendRes.result);

@@ -24,6 +24,9 @@ protected:
         std::string error;
         ASSERT_TRUE(mSample.Load(SampleData::DefaultFolder(), &error)) << error;
         mSample.headBase = "http://127.0.0.1:9";
+        // The pets' pushes are read by their own test; the others count the log-in's pushes without them.
+        mSamplePets = mSample.pets;
+        mSample.pets.clear();
     }
     // Serves the sample, logs in and returns what followed the log-in reply.
     Packages LogIn(std::size_t pushes) {
@@ -59,6 +62,7 @@ protected:
         return out;
     }
 
+    std::vector<SamplePet> mSamplePets;
     SampleData mSample;
     FakeGameServer mServer{false};
     std::unique_ptr<RawClient> mClient;

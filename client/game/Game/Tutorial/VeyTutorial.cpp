@@ -2,7 +2,10 @@
 
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
+#include "GameNetHandler.h"
 #include "PanelCenter.h"
+#include "PetSystem.h"
+#include "Player.h"
 #include "TutorialUIImpl.h"
 
 namespace VeyGame {
@@ -46,6 +49,25 @@ TutorialRecord VeyTutorial::ServerRecordOf(TutorialAction action) {
     return kTutorialRecordNewPlayerFlag;
 }
 
+void VeyTutorial::RecordOnServer(TutorialAction action) {
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    Player* player = hub->GetPlayer();
+    if (action == 0 || player == nullptr) return;
+    switch (ServerRecordOf(action)) {
+        case kTutorialRecordPetStage2:
+            if (player->GetPetSystem() != nullptr) player->GetPetSystem()->CompletePetNewbieStage(kNewbieStage2);
+            break;
+        case kTutorialRecordPetStage3:
+            if (player->GetPetSystem() != nullptr) player->GetPetSystem()->CompletePetNewbieStage(kNewbieStage3);
+            break;
+        case kTutorialRecordNewPlayerFlag:
+            hub->ReqAddNewPlayerFlag(action, true);
+            break;
+        case kTutorialRecordNone:
+            break;
+    }
+}
+
 void VeyTutorial::StartAction(TutorialAction action) {
     if (mRunningAction != 0) {
         return;
@@ -69,6 +91,8 @@ void VeyTutorial::FinishAction(ActionEvent* event) {
     if (event == nullptr) {
         return;
     }
+    // The server keeps what the player has seen, so that a guide shows once.
+    if (event->mFirst != 1) RecordOnServer(mRunningAction);
     mRunningAction = 0;
     if (TutorialUIImpl* page = OverlayPage(false)) page->Hide(false);
     if (event->mSecond == 0) {

@@ -36,8 +36,8 @@ public:
     // Nothing while an action runs. Actions without an overlay step finish at once; the others
     // are shown on the tutorial overlay page.
     void StartAction(TutorialAction action);
-    // The running action ends and the overlay page hides; posts event 279 (data: event) unless
-    // event->mSecond is not 0.
+    // The running action ends (recorded on the server unless event->mFirst is 1) and the overlay
+    // page hides; posts event 279 (data: event) unless event->mSecond is not 0.
     void FinishAction(ActionEvent* event);
     // Moves the overlay page to the next step of action when action is the running one; otherwise
     // nothing.
@@ -55,6 +55,9 @@ public:
     void ClearRunningAction() { mRunningAction = 0; }
 
 private:
+    // Records a finished action on the server, by ServerRecordOf; nothing without a player.
+    static void RecordOnServer(TutorialAction action);
+
     TutorialAction mRunningAction = 0;
 };
 

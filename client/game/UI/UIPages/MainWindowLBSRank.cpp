@@ -356,6 +356,7 @@ void MainWindowLBSRank::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
             m_pan_ChallengeList->mScale = ZoVector2(1.0f, 1.0f);
             m_pan_ChallengeList->RecalcRecur();
         }
+        SetToLabelEnd(name, first.mText + suffix.mText, sex);
     }
 
     RankRows::FillScore(row, e, own, *player);

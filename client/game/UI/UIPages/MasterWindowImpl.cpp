@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AchievementLeader.h"
+#include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "GameNetHandler.h"
 #include "LabelText.h"
@@ -14,6 +15,7 @@
 #include "RankRows.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
+#include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
@@ -80,6 +82,12 @@ void MasterWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     if (top == kUIStatusFriendRank) mMainWindowComp->ShowAchievement(0);
 }
 
+std::string MasterWindowImpl::AchievementTip(int id) {
+    VeyGameConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+    // The table's fifth text is the tip; the other four are the profile's name and value lines.
+    return config != nullptr ? config->GetAchievementConfig(id).descText4 : std::string();
+}
+
 void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     MasterWindowUI::OnEventListBoxItemShow(args);
     ZoGUIListBoxCol* list = m_ListCol_Mail;
@@ -97,6 +105,7 @@ void MasterWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     RankRows::SetFrame(FindControl<ZoGUIControl>(row, "picc_medalname"), id - kFirstAchievement);
     ZoGUIControl* background = FindControl<ZoGUIControl>(row, "PicCon_BG");
     RankRows::SetFrame(background, 0);
+    RankRows::SetText(FindControl<ZoGUIControl>(row, "lab_medaltips"), AchievementTip(id));
     ZoGUIControl* value = FindControl<ZoGUIControl>(row, "lab_medalnum");
     RankRows::SetText(value, "0");
     ZoGUIControl* border = FindControl<ZoGUIControl>(row, "picc_bordercover");

@@ -34,6 +34,8 @@ public:
 
     // One row per achievement.
     void RefreshInfo();
+    // The achievement's tip text from the achievement table (row id); empty without one.
+    static std::string AchievementTip(int id);
     static void Image_CallBack(const char* key, int result);
     void SetRankImageContent(const std::string& key);
     // The icon frame of an achievement at a grade index (-1 none; above 3 taken as 3).

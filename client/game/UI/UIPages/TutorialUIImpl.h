@@ -3,21 +3,32 @@
 #include <cstdint>
 
 #include "PanelType.h"
+#include "ZoGUIEvent.h"
 #include "TutorialUIDesign.h"
 #include "VeyTutorial.h"
+
+class ZoGUIButton;
+class ZoGUIPanel;
 
 namespace VeyGame {
 
 // The tutorial overlay page (page type 30), on which the tutorial director shows one action at a
-// time. The registry builds no page of this type yet (it has no layout): so far the page keeps the
-// running action and the battle tutorial's two move hints as flags, and counts the steps of the
-// other guided actions.
+// time. So far the page keeps the running action and the battle tutorial's two move hints as
+// flags and counts the steps of the other guided actions; the heart-sending guide (action 13) has
+// its panel, whose continue button ends the action once the minimum display time has passed.
 class TutorialUIImpl : public TutorialUIDesign {
 public:
     static const ZoRTTI sRTTI;
     static constexpr PanelType kPanelType = 30;
+    // The guide of the first heart sent to a friend.
+    static constexpr TutorialAction kSendHeart = 13;
+    // Seconds a panel stays up before a click counts.
+    static constexpr float kMinDisplayTime = 0.8f;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void Update(float seconds) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
 
     // Called only by the director: shows the page with the action's start state.
     void ShowAction(TutorialAction id);
@@ -47,6 +58,9 @@ public:
     std::int32_t mPetVersionSteps = 0;
     std::int32_t mPetSynSteps = 0;
     std::int32_t mSkipAllCalls = 0;
+    // The heart-sending guide's panel and its continue button.
+    ZoGUIPanel* m_pan_FirstSendHeart = nullptr;
+    ZoGUIButton* m_btn_Continue = nullptr;
 };
 
 }  // namespace VeyGame

@@ -12,6 +12,7 @@
 #include "TranslationConfig.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
+#include "ZoFontImpl.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -159,6 +160,47 @@ TEST_F(MessageBoxTest, TextsFillTheLabelsThePanelHas) {
     EXPECT_TRUE(Shown(Box()->GetMessagePanel(3)));
     EXPECT_FALSE(Shown(Box()->GetMessagePanel(0)));
     delete info.buttonCallback;
+}
+
+// The network error text is wider than the text label: it breaks into lines that fit the label,
+// none cut at either end.
+TEST_F(MessageBoxTest, ALongTextBreaksIntoLinesInsideTheLabel) {
+    const std::string text = PopupGUI::ManageErrorStr(-1);
+    ASSERT_FALSE(text.empty());
+    Popup()->ShowMessage(0, {text}, 0);
+    Settle();
+    auto* label = Child<ZoGUILabel>("lab_PopQu", 0);
+    ASSERT_TRUE(Shown(label));
+    EXPECT_EQ(text, label->GetTextA());
+    EXPECT_FALSE(label->mTextSL) << "the message text wraps";
+    ZoFontImpl* font = ZoFontImpl::sInstance;
+    ASSERT_NE(nullptr, font);
+    const std::wstring wide = label->mText;
+    const ZoFontInfo info = label->GetRealFontInfo();
+    const ZoFontDraw draw = label->GetRealFontDraw();
+    const ZoRect area = label->ClientRect();
+    const int32_t lineHeight = font->MearsureSizeH(wide, info, draw, area, true);
+    ASSERT_GT(lineHeight, 0);
+    ASSERT_GT(font->MearsureSizeW(wide, info, draw), area.right - area.left) << "one line would not fit";
+    // As the label draws it: within its width, on more than one line, inside its height.
+    const ZoRect drawn = font->MearsureRect(wide, info, draw, area, label->mTextSL, label->mTextAlign);
+    EXPECT_GE(drawn.left, area.left);
+    EXPECT_LE(drawn.right, area.right);
+    EXPECT_GE(drawn.bottom - drawn.top, 2 * lineHeight);
+    EXPECT_GE(drawn.top, area.top);
+    EXPECT_LE(drawn.bottom, area.bottom);
+    // Every word is drawn: the lines taken one after another give the whole text back.
+    std::wstring rest = wide;
+    std::wstring joined;
+    for (int line = 0; line < 10 && !rest.empty(); ++line) {
+        const std::wstring part = font->GetWidthText(rest, info, draw, area.right - area.left);
+        ASSERT_FALSE(part.empty());
+        joined += part;
+        rest = rest.substr(part.size());
+    }
+    EXPECT_EQ(wide, joined);
+    Frame();
+    SaveViewForPeople("message_box_long_text");
 }
 
 TEST_F(MessageBoxTest, AnAvatarNotInTheCacheShowsThePlaceholder) {

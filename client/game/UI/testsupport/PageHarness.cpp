@@ -15,6 +15,7 @@
 #include "AppConfiguration.h"
 #include "ConfigCenter.h"
 #include "CvPlatformUtil.h"
+#include "DeviceLocationService.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Entity/EntityTemplate.h"
@@ -36,6 +37,7 @@
 #include "ServerConfig.h"
 #include "StoreProducts.h"
 #include "SoundConfig.h"
+#include "SystemUtil.h"
 #include "TranslationConfig.h"
 #include "UrlOpener.h"
 #include "UserDefaults.h"
@@ -114,11 +116,65 @@ std::string HeadPicture() {
 
 }  // namespace
 
+// The device's location service as the shell hands it to the game: one request at a time,
+// answered when the service is polled; failure code 0 when locating is off or refused, 1 for any
+// other error.
+class DeviceLocation : public DeviceLocationServiceDelegate {
+public:
+    DeviceLocation() { mService.setDelegate(this); }
+    void Locate(std::function<void()> success, std::function<void(std::int32_t)> failure) {
+        if (!mService.locationServicesEnabled()) {
+            if (failure) failure(0);
+            return;
+        }
+        mSuccess = std::move(success);
+        mFailure = std::move(failure);
+        mService.requestWhenInUseAuthorization();
+        mService.startUpdatingLocation();
+    }
+    void didUpdateToLocation(double longitude, double latitude) override {
+        mService.stopUpdatingLocation();
+        mLongitude = longitude;
+        mLatitude = latitude;
+        std::function<void()> success;
+        success.swap(mSuccess);
+        mFailure = nullptr;
+        if (success) success();
+    }
+    void didFailWithError(std::int32_t code) override {
+        mService.stopUpdatingLocation();
+        std::function<void(std::int32_t)> failure;
+        failure.swap(mFailure);
+        mSuccess = nullptr;
+        if (failure) failure(code == DeviceLocationService::kErrorDenied ? 0 : 1);
+    }
+
+    DeviceLocationService mService;
+    std::function<void()> mSuccess;
+    std::function<void(std::int32_t)> mFailure;
+    double mLongitude = 0.0;
+    double mLatitude = 0.0;
+};
+
 PageHarness::PageHarness() = default;
 PageHarness::~PageHarness() = default;
 
+void PageHarness::SetLocation(const std::string& setting) {
+    if (mLocation != nullptr) mLocation->mService.SetSetting(setting);
+}
+
 void PageHarness::SetUp() {
     unsetenv("VEYGAME_LOCATION");
+    // The game locates through the device's location service, as the shell wires it.
+    mLocation = std::make_unique<DeviceLocation>();
+    VeyGame::SystemUtil::PlatformHooks hooks;
+    DeviceLocation* location = mLocation.get();
+    hooks.getLocation = [location](std::function<void()> success, std::function<void(std::int32_t)> failure) {
+        location->Locate(std::move(success), std::move(failure));
+    };
+    hooks.longitude = [location] { return location->mLongitude; };
+    hooks.latitude = [location] { return location->mLatitude; };
+    VeyGame::SystemUtil::SetPlatformHooks(hooks);
     UrlOpener::Get()->reset();
     UserDefaults::ResetStandardUserDefaults();
     JqPlatform::GetInstance()->Reset();
@@ -161,6 +217,8 @@ void PageHarness::SetUp() {
 
 void PageHarness::TearDown() {
     GameRun::TearDown();
+    VeyGame::SystemUtil::SetPlatformHooks(VeyGame::SystemUtil::PlatformHooks());
+    mLocation.reset();
     LeavePlatformPeer();
     VeyGame::LoadingScene::SetCover(VeyGame::LoadingScene::Cover());
     VeyGame::ServerConfig::SetGameServerSetting("");
@@ -449,6 +507,7 @@ void PageHarness::Advance(std::int32_t ms) {
     sWallMs += ms;
     MainQueue::Get()->advance(std::int64_t{ms} * 1000);
     MainQueue::Get()->Pump();
+    if (mLocation != nullptr) mLocation->mService.Poll();
     Frame(ms);
     mServer->Poll(0);
     PollSounds();

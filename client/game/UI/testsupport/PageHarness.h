@@ -29,6 +29,8 @@ class ZoGUIControl;
 
 namespace PageTest {
 
+class DeviceLocation;
+
 // A message box as the queue holds it: its panel type, texts and button kinds.
 struct Box {
     std::uint32_t type = 0;
@@ -138,6 +140,9 @@ protected:
     static std::string Text(std::int32_t id);
     // Writes the last drawn frame to build/pages/<name>.png.
     ::testing::AssertionResult Snapshot(const std::string& name);
+    // What the device's location service (the platform stand-in the game's location hooks reach,
+    // polled before each frame) answers: "LONGITUDE,LATITUDE", "off", "denied" or "error:N".
+    void SetLocation(const std::string& setting);
 
     void PrepareDataRoot() override;
 
@@ -150,6 +155,7 @@ private:
     ::testing::AssertionResult FramesUntil(const std::function<bool()>& done, int most, const std::string& what);
 
     SampleData mSample;
+    std::unique_ptr<DeviceLocation> mLocation;
     std::unique_ptr<FakeGameServer> mServer;
     std::unique_ptr<HttpTestServer> mAvatars;
     // The platform peer and the SDK settings it replaced, when a test uses it.

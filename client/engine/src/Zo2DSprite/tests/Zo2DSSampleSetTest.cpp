@@ -66,7 +66,7 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // one actor file).
     ASSERT_EQ(15u, images->GetFileCount());
     ASSERT_EQ(21u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(36u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(37u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());

@@ -1,13 +1,13 @@
 // The lobby's weekly free pet-skill panels in the whole game: the three skill grids, the free
 // skill's switch on the item and PvP pages, the detail pop-up and the refusal without a weekly value.
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
+#include "FakePackages.h"
 #include "FreeSkillController.h"
 #include "LobbyTestSupport.h"
 #include "PetRecords.h"
@@ -31,61 +31,15 @@ constexpr int kWeeklySkill = 8;
 
 class LobbyFreeSkillTest : public LobbyScene {
 protected:
-    // The lobby with a level-12 pet of a known species in front (grids 1 and 2 open, grid 3 opens
-    // at 20 in the sample tables), skills 1, 2 and 8, skill 1 in grid 1 and the weekly skill 8.
-    void Open(int weeklyValue) {
+    // The lobby with the sample player's pets from the server: a level-12 pet of a known species
+    // in front (grids 1 and 2 open, grid 3 opens at 20 in the sample tables), skills 1, 2 and 8,
+    // skill 1 in grid 1, and the weekly skill 8 with the weekly value given.
+    void Open(std::uint32_t weeklyValue) {
+        ASSERT_EQ(kWeeklySkill, static_cast<int>(Sample().weeklySkill));
+        Sample().weeklySkillValue = weeklyValue;
         SignIn();
         EnterLobby();
         ASSERT_TRUE(Settle());
-        auto* me = Player();
-        PetSystem& pets = *me->GetPetSystem();
-        auto types = std::make_unique<PkgCS::CSPetConfigListNtf>();
-        types->construct();
-        types->totalCount = types->typeCount = 1;
-        types->types[0].petType = 101;
-        pets.OnPetTypeListNtf(types.get());
-        PkgCS::CSPetColConfigNtf slots{};
-        slots.slotCount = 1;
-        pets.OnPetColumnConfNtf(&slots);
-        PkgCS::CSPetChangeNtf pet{};
-        pet.pet.petId = 3;
-        pet.pet.petType = 101;
-        pet.pet.level = 12;
-        pets.OnPetChangeNotify(&pet);
-        PkgCS::CSPetColumnNtf columns{};
-        columns.columnCount = 1;
-        columns.columns[0].petId = 3;
-        columns.columns[0].state = 2;
-        pets.OnPetColumnNtf(&columns);
-
-        PetSkillSystem& skills = *me->GetPetSkillSystem();
-        auto cfg = std::make_unique<PkgCS::CSPetSkillCfgNtf>();
-        cfg->construct();
-        cfg->totalCount = cfg->skillCount = 3;
-        const int ids[] = {1, 2, kWeeklySkill};
-        for (int i = 0; i < 3; ++i) {
-            cfg->skills[i].skillId = std::uint32_t(ids[i]);
-            cfg->skills[i].value1 = 5;
-            cfg->skills[i].value3 = std::uint32_t(i + 1);
-        }
-        skills.OnPetSkillCfgNtf(cfg.get());
-        auto list = std::make_unique<PkgCS::CSPetSkillListNtf>();
-        list->construct();
-        list->totalCount = list->skillCount = 2;
-        list->skills[0].skillId = 1;
-        list->skills[0].skillLevel = 4;
-        list->skills[1].skillId = 2;
-        list->skills[1].skillLevel = 2;
-        skills.OnPetSkillListNtf(list.get());
-        PkgCS::CSPetSkillGridListNtf grids{};
-        grids.gridCount = 3;
-        for (int i = 0; i < 3; ++i) grids.grids[i].gridId = std::uint32_t(i + 1);
-        grids.grids[0].skillId = 1;
-        skills.OnPetSkillGridListNtf(&grids);
-        PkgCS::weekfreefullskilldata week{};
-        week.skillId = kWeeklySkill;
-        week.value3 = std::uint32_t(weeklyValue);
-        skills.SetWeekFreeSkillInfo(week);
         Frames(2);
         ASSERT_NE(nullptr, Lobby().mFreeSkill);
     }
@@ -179,11 +133,14 @@ TEST_F(LobbyFreeSkillTest, AWeeklyValueOfZeroIsRefused) {
 TEST_F(LobbyFreeSkillTest, ALeadingPetOfAnUnknownSpeciesLeavesThePanel) {
     Open(3);
     Check(Panel().mPve.checkBox, false);
-    PkgCS::CSPetChangeNtf pet{};
-    pet.pet.petId = 3;
-    pet.pet.petType = 999;
-    pet.pet.level = 30;
-    Player()->GetPetSystem()->OnPetChangeNotify(&pet);
+    Server().Send(FakePackages::Package(648, 0, "", [](PkgCS::CSPKGBody& body) {
+        body.CSPetChangeNtf.pet.petId = 3;
+        body.CSPetChangeNtf.pet.petType = 999;
+        body.CSPetChangeNtf.pet.level = 30;
+    }));
+    Frames(2);
+    ASSERT_NE(nullptr, Player()->GetPetSystem()->FindPetInfo(3));
+    ASSERT_EQ(999, Player()->GetPetSystem()->FindPetInfo(3)->typeId) << "the change arrived";
     const bool locked = Visible(Panel().mPve.slots[2].lockLv);
     Panel().RefreshFreeSkillUI();
     EXPECT_EQ(locked, Visible(Panel().mPve.slots[2].lockLv)) << "nothing redrawn";

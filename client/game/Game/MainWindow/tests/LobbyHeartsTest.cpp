@@ -91,6 +91,17 @@ TEST_F(LobbyHeartsTest, TheTimeTextReadsTheCountdownTheFullHeartsOrTheExtraOnes)
     }
 }
 
+// Golden hearts come with the base information and count above the five.
+TEST_F(LobbyHeartsTest, GoldenHeartsFromTheServerShowAboveTheFullHearts) {
+    Sample().goldenHearts = 3;
+    Open();
+    EXPECT_EQ(3, Player()->GetGoldHeartNum());
+    EXPECT_EQ(5, Player()->GetHeart().GetHeartNum());
+    EXPECT_EQ(8, Lobby().GetHeartNum());
+    EXPECT_EQ("+3", Time());
+    EXPECT_EQ("+3", Lobby().mPages[1].time->GetTextA());
+}
+
 TEST_F(LobbyHeartsTest, TheGlitterNeverFallsTwiceOnOneHeartAndStaysOffEmptyHearts) {
     Open();
     SetHearts(4, 100.0f, 300);

@@ -88,6 +88,8 @@ TEST_F(LobbyMasterListTest, TheTenAchievementsWithTheirLeaders) {
     EXPECT_EQ(0ul, Frame(unled, "picc_icon"));
     EXPECT_EQ(0ul, Frame(unled, "picc_medalname"));
     EXPECT_EQ("0", TextOf(unled, "lab_medalnum"));
+    // Each row's tip comes from the achievement table's row of that achievement.
+    EXPECT_EQ("Most gems broken", TextOf(unled, "lab_medaltips"));
     // Achievement 8: the player's own row, his real value though he hides it.
     ZoGUIListBoxAdvItem* own = Row(1);
     EXPECT_EQ(Sample().openId, own->mUserText);
@@ -102,6 +104,22 @@ TEST_F(LobbyMasterListTest, TheTenAchievementsWithTheirLeaders) {
     ASSERT_NE(nullptr, last);
     EXPECT_EQ(48ul, Frame(last, "picc_icon"));
     EXPECT_EQ(9ul, Frame(last, "picc_medalname"));
+    EXPECT_EQ("Most days played", TextOf(last, "lab_medaltips"));
+    // Medals, icons and texts stay on the row's background band, which leaves 36 of the row's 580
+    // units at either side, 8 of its 100 at the top and 4 at the bottom.
+    const ZoVector2 rowSize = last->mRenderSZ.ToReal(last->mAcceptSZLS);
+    const float side = rowSize.x * 36.0f / 580.0f;
+    for (const char* name : {"picc_medalname", "picc_icon", "lab_medaltips", "lab_name", "lab_medalnum"}) {
+        SCOPED_TRACE(name);
+        ZoGUIControl* control = FindControl<ZoGUIControl>(last, name);
+        ASSERT_NE(nullptr, control);
+        const ZoVector2 at = control->GetRenderRealPTAbs() - last->GetRenderRealPTAbs();
+        const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
+        EXPECT_GE(at.x + 0.5f, side);
+        EXPECT_GE(at.y + 0.5f, rowSize.y * 0.08f);
+        EXPECT_LE(at.x + size.x, rowSize.x - side + 0.5f);
+        EXPECT_LE(at.y + size.y, rowSize.y * 0.96f + 0.5f);
+    }
     EXPECT_TRUE(Snapshot("lobby-master-list"));
 }
 

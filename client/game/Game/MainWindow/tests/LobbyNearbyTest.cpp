@@ -1,7 +1,8 @@
-// The lobby's nearby players in the whole game: the consent file, locating through the platform's
-// location hook, the position and rank requests to the fake server, the nearby rank page's rows,
+// The lobby's nearby players in the whole game: the consent file, locating through the device's
+// location service, the position and rank requests to the fake server, the nearby rank page's rows,
 // filter, badges and the clearing of the stored position.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -14,18 +15,20 @@
 #include "ControlLookup.h"
 #include "LobbyTestSupport.h"
 #include "LBSRankCallYouImp.h"
+#include "LabelText.h"
 #include "HistroyMessageBox.h"
 #include "LBSSystem.h"
 #include "MailSystem.h"
 #include "MainWindowLBSRank.h"
-#include "SystemUtil.h"
 #include "UIText.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIRichText.h"
 #include "ZoGUIToggle.h"
+#include "ZoStringUtil.h"
 
 namespace LobbyTest {
 namespace Nearby {
@@ -44,23 +47,10 @@ constexpr unsigned kCmdStranger = 310;
 
 class LobbyNearbyTest : public LobbyScene {
 protected:
-    void TearDown() override {
-        SystemUtil::SetPlatformHooks(SystemUtil::PlatformHooks{});
-        LobbyScene::TearDown();
-    }
-    // The device answers a fix at (12.5, 41.9), or fails with code.
-    static void Locator(bool found, std::int32_t code = 0) {
-        SystemUtil::PlatformHooks hooks;
-        hooks.getLocation = [found, code](std::function<void()> success, std::function<void(std::int32_t)> failure) {
-            if (found) {
-                success();
-            } else {
-                failure(code);
-            }
-        };
-        hooks.longitude = [] { return 12.5; };
-        hooks.latitude = [] { return 41.9; };
-        SystemUtil::SetPlatformHooks(hooks);
+    // The device's location service finds the player at (12.5, 41.9).
+    void SetUp() override {
+        LobbyScene::SetUp();
+        SetLocation("12.5,41.9");
     }
     void Open() {
         SignIn();
@@ -155,7 +145,6 @@ TEST_F(LobbyNearbyTest, TheConsentFileRemembersTheLastAccountThatConfirmed) {
 }
 
 TEST_F(LobbyNearbyTest, LocatingSendsThePositionAndListsThePlayers) {
-    Locator(true);
     Open();
     OpenNearby();
     EXPECT_TRUE(Nearby().mVisible);
@@ -185,13 +174,25 @@ TEST_F(LobbyNearbyTest, LocatingSendsThePositionAndListsThePlayers) {
         EXPECT_EQ(std::string(shown[i]) + " m", TextOf(row, "lab_miles"));
         EXPECT_EQ(std::to_string(i + 1), TextOf(row, "lab_Rank"));
         EXPECT_EQ(i < 3, FindControl<ZoGUIControl>(row, "picc_past5")->mVisible) << "top three of five or more";
+        // The sex mark stands where the name (and its suffix) ends, not at the label's far edge.
+        auto* name = FindControl<ZoGUIRichText>(row, "lab_name");
+        ZoGUIControl* sex = FindControl<ZoGUIControl>(row, "PicCon_Sex");
+        ASSERT_TRUE(name != nullptr && sex != nullptr && name->mRichElemList.size() >= 2);
+        EXPECT_TRUE(sex->mVisible);
+        const std::wstring drawn = name->mRichElemList[0].mText + name->mRichElemList[1].mText;
+        const float nameX = name->GetRenderRealPTAbs().x;
+        const float width = static_cast<float>(GetStringWidth(name, ZoStringUtil::UnicodeToUTF8(drawn)));
+        const float labelWidth = name->mRenderSZ.ToReal(name->mAcceptSZLS).x;
+        EXPECT_GT(width, 0.0f);
+        ASSERT_EQ(1, name->mTextAlign % 3) << "the row's names are centred";
+        EXPECT_NEAR(nameX + (labelWidth + width) / 2, sex->GetRenderRealPTAbs().x, 1.0f);
+        EXPECT_LT(sex->GetRenderRealPTAbs().x, nameX + labelWidth);
     }
     EXPECT_EQ(Sample().openId, Row(2)->mUserText);
     EXPECT_TRUE(Snapshot("lobby-nearby"));
 }
 
 TEST_F(LobbyNearbyTest, AShortListShowsTheHintAndNoTopMarks) {
-    Locator(true);
     Sample().nearby.resize(3);
     Open();
     OpenNearby();
@@ -206,21 +207,30 @@ TEST_F(LobbyNearbyTest, AShortListShowsTheHintAndNoTopMarks) {
 }
 
 TEST_F(LobbyNearbyTest, LocatingFailuresOfferTheirAnswers) {
+    // What the device's location service answers, the failure code the game gets and the box it
+    // shows (99: none). The device never gives code 2; it comes as a plain event.
     struct Case {
+        const char* device;
         std::int32_t code;
-        std::uint32_t box;  // 99: none
+        std::uint32_t box;
     };
-    const Case cases[] = {{0, 4}, {1, 0}, {2, 99}};
+    const Case cases[] = {{"denied", 0, 4}, {"off", 0, 4}, {"error:7", 1, 0}, {nullptr, 2, 99}};
+    Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        Locator(false, c.code);
-        if (mLobby == nullptr) {
-            Open();
-        }
         const std::size_t before = Boxes().size();
         ClearEvents();
-        PostInt(256, c.code);
+        if (c.device != nullptr) {
+            // Locating again, as the time-out box's retry answer does.
+            SetLocation(c.device);
+            mLobby->OnLocationTimeOut(0, nullptr);
+        } else {
+            PostInt(256, c.code);
+        }
         Frames(2);
+        const std::vector<std::int32_t> ids = EventIds();
+        EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), 256)) << "the failure reached the game";
+        EXPECT_TRUE(Sent(kCmdPosition).empty()) << "no position without a fix";
         if (c.box == 99) {
             EXPECT_EQ(before, Boxes().size());
         } else {
@@ -238,7 +248,6 @@ TEST_F(LobbyNearbyTest, LocatingFailuresOfferTheirAnswers) {
 }
 
 TEST_F(LobbyNearbyTest, TheFilterSearchesAgainAndClosesTheDropDown) {
-    Locator(true);
     Open();
     OpenNearby();
     Tap(Nearby().m_Piccon_UPDownS);
@@ -263,7 +272,6 @@ TEST_F(LobbyNearbyTest, TheFilterSearchesAgainAndClosesTheDropDown) {
 }
 
 TEST_F(LobbyNearbyTest, BadgesAndProfilesAndClearingThePosition) {
-    Locator(true);
     Open();
     OpenNearby();
     Nearby().SetMailSenderCount(51);
@@ -298,7 +306,6 @@ TEST_F(LobbyNearbyTest, BadgesAndProfilesAndClearingThePosition) {
 }
 
 TEST_F(LobbyNearbyTest, TheOwnRowOpensThePlayersProfileAndButtonsWaitForAnimations) {
-    Locator(true);
     Open();
     OpenNearby();
     // While the list panel plays its hide animation the buttons do nothing.
@@ -315,7 +322,6 @@ TEST_F(LobbyNearbyTest, TheOwnRowOpensThePlayersProfileAndButtonsWaitForAnimatio
 }
 
 TEST_F(LobbyNearbyTest, ARefusedPositionLeavesTheListEmpty) {
-    Locator(true);
     Sample().nearbyPosition = "refuse";
     Open();
     WriteFile(MainWindowComp::LBSConfigPath(), Sample().openId + "\n");
@@ -331,7 +337,6 @@ TEST_F(LobbyNearbyTest, ARefusedPositionLeavesTheListEmpty) {
 }
 
 TEST_F(LobbyNearbyTest, ARefusedClearingKeepsThePage) {
-    Locator(true);
     Sample().nearbyClear = "refuse";
     Open();
     OpenNearby();
@@ -366,8 +371,7 @@ protected:
     LBSRankCallYouImp& Messages() const { return *mLobby->mLBSCallYou; }
     // The nearby page's message button, as the player presses it.
     void OpenMessages() {
-        Locator(true);
-        Open();
+            Open();
         OpenNearby();
         ASSERT_NE(nullptr, mLobby->mLBSCallYou);
         Click(Nearby().m_btn_check);

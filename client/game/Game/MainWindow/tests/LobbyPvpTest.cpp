@@ -2,6 +2,7 @@
 // results and messages, the match lobby's way back, and a challenge started through the item page.
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
+#include "Entity/EntityManager.h"
 #include "LobbyTestSupport.h"
 #include "MatchSystem.h"
 #include "MessageBoxGUIImpl.h"
@@ -19,6 +21,7 @@
 #include "PopupGUI.h"
 #include "PvpConfigTables.h"
 #include "PvpNewMatchImpl.h"
+#include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUISwiper.h"
@@ -140,11 +143,64 @@ TEST_F(LobbyPvpTest, TwoListFailuresShowOneMessageUntilTheListsAreAskedAgain) {
     EXPECT_EQ(boxes + 2, Boxes().size());
 }
 
+// The PvP rank from the server: players with a PvP record first, by PvP score, then the rest;
+// the top player's record and the count come with it, and the PvP page refreshes its list.
+TEST_F(LobbyPvpTest, ThePvpRankListsThePlayersByTheirPvpStanding) {
+    Open();
+    mLobby->mChallengeRank = &Rank();
+    Rank().ClearCalls();
+    ClearEvents();
+    mLobby->ReqPvpServerInfo();
+    Frames(3);
+    const auto asked = Sent(300);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(2u, asked.back()->body.CSRankGetReq.rankKind);
+    ChallengeSystem& pvp = *Player()->GetChallengeSystem();
+    const char* const order[] = {"FRIEND0002", "FRIEND0005", "PLAYER0001", "FRIEND0031", "FRIEND0060"};
+    ASSERT_LE(std::size(order), pvp.GetRankCount());
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(order[i], pvp.GetRankEntry(i)->openId);
+        EXPECT_EQ(static_cast<std::int32_t>(i), pvp.GetRankEntry(i)->rankNum);
+    }
+    EXPECT_EQ(2400u, pvp.GetRankEntry(0)->scores[2].score);
+    EXPECT_EQ(5, pvp.GetFirstNoPvp()) << "the first player without a PvP record";
+    EXPECT_EQ(0, pvp.GetFirstPage());
+    EXPECT_EQ("FRIEND0002", pvp.GetFirstOpenId());
+    EXPECT_EQ(2400, pvp.GetFirstValue());
+    EXPECT_EQ(76, pvp.mPvpRankTotal) << "the friends and the player; computer rivals have no PvP rank";
+    EXPECT_TRUE(Rank().Has("RefreshRankInfo"));
+    // The merged rows keep the friends' weekly scores.
+    EXPECT_EQ(98000u, Player()->GetPlayerBaseInfoByUin("FRIEND0002")->scores[0].score);
+}
+
 TEST_F(LobbyPvpTest, AMatchHeartbeatStartsTheRoundInTheLobbyWorld) {
     Open();
     Lobby().ClearCalls();
     PostPlain(205);
     EXPECT_TRUE(Lobby().Has("RealStartBattle"));
+}
+
+// The match heartbeat's start signal counts only in the lobby world. The level map is loaded
+// through the world loader, from the lobby: the signal that comes on the frame the level world
+// took over, while the lobby's controller still lives, starts nothing, nor does one later.
+TEST_F(LobbyPvpTest, AMatchHeartbeatWhileTheLevelMapIsLoadedStartsNothing) {
+    Open();
+    const std::size_t starts = Sent(kCmdRoundStart).size();
+    Loader().Load(LOAD_PUZZLEWINDOW, true);
+    for (int i = 0; i < 300 && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
+    ASSERT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
+    ASSERT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity(WorldLoader::MAINWINDOW_ENTITY));
+    Lobby().ClearCalls();
+    PostPlain(205);
+    EXPECT_FALSE(Lobby().Has("RealStartBattle"));
+    EXPECT_FALSE(Lobby().mBattleStarting);
+    ASSERT_TRUE(EnterWorld(LOAD_PUZZLEWINDOW));
+    PostPlain(205);
+    Frames(3);
+    EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
+    EXPECT_EQ(LOAD_NONE, Loader().GetPendingType()) << "no world is being entered";
+    EXPECT_EQ(starts, Sent(kCmdRoundStart).size());
 }
 
 TEST_F(LobbyPvpTest, AFailedMatchIsGivenUpOrTriedAgainWithTheItems) {

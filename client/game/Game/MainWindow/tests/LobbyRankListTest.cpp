@@ -12,8 +12,11 @@
 #include "CvPlatformUtil.h"
 #include "FakePackages.h"
 #include "LobbyTestSupport.h"
+#include "PanelCenter.h"
 #include "PopupGUI.h"
+#include "TutorialUIImpl.h"
 #include "UIText.h"
+#include "VeyTutorial.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
@@ -321,6 +324,40 @@ TEST_F(LobbyRankListTest, AHeartGoesOutAndTheCoolDownCounts) {
     Advance(7000);
     Frames(1);
     EXPECT_FALSE(Visible(row, "lab_lefttime"));
+}
+
+// A player who has not sent a heart yet gets the guide first; its continue button records the
+// guide, and the next tap sends the heart.
+TEST_F(LobbyRankListTest, TheFirstHeartShowsTheGuideAndTheNextTapSendsIt) {
+    Sample().newPlayerFlags = {12, 14, 21, 22};
+    SignIn();
+    EnterLobby();
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(Player()->GetNewPlayerFlag(13));
+    Click(In(Row(kRowReady), "btn_giveheart"));
+    Frames(2);
+    EXPECT_TRUE(Sent(kCmdSendHeart).empty());
+    ASSERT_NE(nullptr, VeyTutorial::self);
+    EXPECT_EQ(TutorialUIImpl::kSendHeart, VeyTutorial::self->GetRunningAction());
+    auto* guide = ZoDynamicCast<TutorialUIImpl>(PanelCenter::self->GetPanel(TutorialUIImpl::kPanelType, false));
+    ASSERT_NE(nullptr, guide);
+    EXPECT_TRUE(guide->mVisible);
+    ASSERT_NE(nullptr, guide->m_pan_FirstSendHeart);
+    EXPECT_TRUE(guide->m_pan_FirstSendHeart->mVisible);
+    // Too soon after it appeared: the click does not count.
+    EXPECT_TRUE(Press(TutorialUIImpl::kPanelType, "btn_Continue"));
+    EXPECT_TRUE(guide->mVisible);
+    Frames(30);
+    EXPECT_TRUE(Press(TutorialUIImpl::kPanelType, "btn_Continue"));
+    Frames(2);
+    EXPECT_FALSE(guide->mVisible);
+    EXPECT_EQ(0, VeyTutorial::self->GetRunningAction());
+    EXPECT_TRUE(Player()->GetNewPlayerFlag(13));
+    EXPECT_FALSE(Sent(kCmdSetAttr).empty()) << "the server keeps the guide as seen";
+    Click(In(Row(kRowReady), "btn_giveheart"));
+    Frames(2);
+    ASSERT_EQ(1u, Sent(kCmdSendHeart).size());
+    EXPECT_STREQ("FRIEND0034", Sent(kCmdSendHeart)[0]->body.CSTicketSendReq.receiver.openId);
 }
 
 TEST_F(LobbyRankListTest, ARefusedHeartGivesTheRowBackAndATapInTheCoolDownShowsIt) {
