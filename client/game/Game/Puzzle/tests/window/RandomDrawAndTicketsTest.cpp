@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "GiftController.h"
 #include "PanelCenter.h"
+#include "PopupGUI.h"
 #include "Player.h"
 #include "StartPagesTestSupport.h"
 #include "ZoGUIPanel.h"
@@ -185,7 +186,11 @@ TEST_F(DrawAndTickets, OneTicketShortOpensThePanelAndABoughtTicketStarts) {
     ClearEvents();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_frombox"));
     EXPECT_EQ(2, Count(298));
-    EXPECT_EQ(0, Items()->mGiftController->mLastOpened);
+    Frames(3);
+    ASSERT_NE(nullptr, VeyGame::PopupGUI::self);
+    EXPECT_TRUE(VeyGame::PopupGUI::self->IsBoxOpen()) << "the gift boxes open in the message box";
+    VeyGame::PopupGUI::self->Exit();
+    Frames(3);
     ClearEvents();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleProp, "btn_buyflower"));
     ASSERT_TRUE(Await(649));
