@@ -185,7 +185,7 @@ TEST_F(LevelWorldServer, TheLogInPushesFillTheLevelWorld) {
     EXPECT_EQ(7u, config.configs[2].configType);
     EXPECT_EQ(600u, config.configs[2].intValue);
     // The item page's held stage items (item 2 twice) and stage random item (none).
-    const PkgCS::attribute& held = p[18]->body.CSAttributeNtf.attribute;
+    const PkgCS::attribute& held = p.back()->body.CSAttributeNtf.attribute;
     ASSERT_EQ(2u, held.attrCount);
     EXPECT_EQ(24u, held.attrs[0].keyword);
     ASSERT_EQ(5u, held.attrs[0].value.stageitemdata.itemCountsCount);

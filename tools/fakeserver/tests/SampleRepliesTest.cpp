@@ -59,8 +59,10 @@ TEST_F(SampleServer, ThePetsAndTheirSkillGridsFollowTheBaseInformation) {
     mSample.leaders.clear();
     mSample.pets = mSamplePets;
     ASSERT_EQ(1u, mSample.pets.size());
-    const Packages pushes = LogIn(11);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 651, 653, 648, 650, 670, 664, 665, 253, 762, 256}), Commands(pushes));
+    const Packages pushes = LogIn(18);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 651, 653, 648, 650, 670, 664, 665, 253, 762, 256, 752, 1262, 1262, 733,
+                                          734, 735, 732}),
+              Commands(pushes));
     EXPECT_EQ(101u, pushes[1]->body.CSPetConfigListNtf.types[0].petType);
     EXPECT_EQ(1u, pushes[2]->body.CSPetColConfigNtf.slotCount);
     EXPECT_EQ(3u, pushes[3]->body.CSPetChangeNtf.pet.petId);

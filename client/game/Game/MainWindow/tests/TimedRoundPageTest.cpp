@@ -143,6 +143,8 @@ protected:
     void SetUp() override {
         TimedRoundTest::SetUp();
         if (HasFatalFailure()) return;
+        // These tests give the player the pets and skills they read; none come from the server.
+        Sample().pets.clear();
         ASSERT_TRUE(SignIn());
         ASSERT_TRUE(EnterWorld(LOAD_MAINWINDOW));
         ASSERT_TRUE(Settle());
