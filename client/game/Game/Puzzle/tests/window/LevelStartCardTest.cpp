@@ -81,7 +81,8 @@ TEST_F(StartCard, StageSixOpensFromTheMapWithItsNumberRankingAndWayBack) {
     VeyGame::HideControl(placeholder);
     VeyGame::PuzzleDetailImpl::UserImageCallBack("FRIEND0001", 0);
     EXPECT_NE(On(user), On(placeholder)) << "the avatar or its placeholder";
-    Frames(1);
+    // The picture once the card's opening animation is over.
+    Frames(12);
     EXPECT_TRUE(Snapshot("level-start-card"));
 
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleDetail, "btn_Back"));
