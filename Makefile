@@ -31,9 +31,11 @@ run: build
 # tools/fakeserver/sample (the one the page tests see): a fresh data root with his stored platform
 # record (the automatic log-in), the fake server serving the sample on an ephemeral port, and the program against it
 # with --server, tapping the start panel's place (and a message box's button) until it enters the
-# lobby world; the last frame goes to build/login-frame.png and the server's record is printed.
-LOGIN_TAPS = $(foreach f,$(shell seq 100 20 1160),--touch $(f):began:1:160:190 --touch $(shell expr $(f) + 1):ended:1:160:190 \
-               --touch $(shell expr $(f) + 10):began:2:160:311 --touch $(shell expr $(f) + 11):ended:2:160:311)
+# lobby world; the last frame goes to build/login-frame.png and the server's record is printed. The taps
+# land where the lobby has nothing to press (between its rank list and its buttons), so those that
+# come after the lobby has opened change nothing.
+LOGIN_TAPS = $(foreach f,$(shell seq 100 20 1160),--touch $(f):began:1:190:190 --touch $(shell expr $(f) + 1):ended:1:190:190 \
+               --touch $(shell expr $(f) + 10):began:2:190:300 --touch $(shell expr $(f) + 11):ended:2:190:300)
 login: build
 	tools/fakeserver/login-run.sh $(BUILD_DIR) --headless --frames 1200 $(LOGIN_TAPS) \
 	  --png $(abspath $(BUILD_DIR))/login-frame.png
