@@ -121,9 +121,9 @@ TEST_F(StartCard, ThePassConditionsChooseTheirGroupAndTexts) {
          14,
          {"Score 1 points", "Clear 2 jelly", "Collect 3 fruits", "Drop 4 nuts",
           "Defeat the boss in 9 moves"}},
-        // Type 13 has pass id 9, which the sample gives no text: an empty label.
+        // Type 12 has pass id 8, which the sample gives no text: an empty label.
         {"six run on without a heading",
-         {{5, 1, 0}, {6, 2, 0}, {7, 3, 0}, {8, 0, 11}, {8, 1, 12}, {13, 6, 0}},
+         {{5, 1, 0}, {6, 2, 0}, {7, 3, 0}, {8, 0, 11}, {8, 1, 12}, {12, 6, 0}},
          0,
          -1,
          0,

@@ -39,8 +39,8 @@ TEST_F(VeyGameServerTest, LevelModeLoaders) {
     EXPECT_EQ("Score %d points", sample.GetPuzzlePassTextByID(2));
     EXPECT_EQ("Some jelly is left", sample.GetPuzzlePassFailTextByID(2));
     EXPECT_EQ(2, sample.GetPuzzlePassPriorityByID(2));
-    EXPECT_EQ("", sample.GetPuzzlePassTextByID(9));  // no row
-    EXPECT_EQ(0, sample.GetPuzzlePassPriorityByID(9));
+    EXPECT_EQ("", sample.GetPuzzlePassTextByID(8));  // no row
+    EXPECT_EQ(0, sample.GetPuzzlePassPriorityByID(8));
     EXPECT_EQ(12, sample.GetPuzzleStageScoreConfig().at(0).params[19]);
     sample.firstPassRewards.clear();
     EXPECT_EQ(nullptr, sample.GetPuzzleFirstPassRewardByStageID(1));
