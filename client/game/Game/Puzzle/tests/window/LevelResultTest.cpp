@@ -1,0 +1,297 @@
+// The level result in the whole game: stage 6 of the sample world played from its card and item
+// page, ended won or lost, and the result scene that follows. Its component reports the stage to
+// the fake server (687), which accepts it (a first pass of stage 6), refuses it with a code or
+// does not answer, as the sample says; the result page shows what the client knows at once and
+// its final state with the answer, and its buttons return to the level map with an entry value.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CommonEvent.h"
+#include "Entity/EntityManager.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PuzzleAccountImpl.h"
+#include "PuzzleAccountsComp.h"
+#include "PuzzleGameManager.h"
+#include "PuzzleGamePost.h"
+#include "PuzzleToolTipsImpl.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "StartPagesTestSupport.h"
+#include "WorldLoader.h"
+#include "ZoGUIPanel.h"
+
+namespace LevelModeTest {
+namespace {
+
+using VeyGame::PuzzleAccountImpl;
+using VeyGame::PuzzleAccountsComp;
+
+constexpr int kResultStage = 6;
+
+class LevelResult : public StartPages {
+protected:
+    // Plays stage 6 from its card to its end, won with the score and stars or lost, and lets the
+    // result scene come up and (when the sample answers) the report's answer in.
+    ::testing::AssertionResult FinishStage(bool won, std::uint32_t score = 12345, int stars = 2) {
+        if (auto level = EnterLevelMode(); !level) return level;
+        if (auto items = OpenItems(kResultStage); !items) return items;
+        if (auto start = Press(VeyGame::PanelType_PuzzleProp, "btn_start"); !start) return start;
+        if (!WorldUp(VeyGame::LOAD_PUZZLEGAME)) return ::testing::AssertionFailure() << "the stage did not start";
+        VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
+        data->SetWin(won);
+        // The fake server counts a report with a score as a pass.
+        data->SetScore(won ? score : 0);
+        data->SetStar(stars);
+        ClearEvents();
+        VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_LEAVE_STAGE);
+        if (!WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS)) return ::testing::AssertionFailure() << "no result scene";
+        mAccounts = ComponentOf<PuzzleAccountsComp>(VeyGame::WorldLoader::PUZZLE_ACCOUNT_ENTITY);
+        if (mAccounts == nullptr) return ::testing::AssertionFailure() << "the result scene has no component";
+        if (Result() == nullptr) return ::testing::AssertionFailure() << "no result page";
+        return ::testing::AssertionSuccess();
+    }
+    bool WorldUp(std::int32_t type) {
+        for (int i = 0; i < 400; ++i) {
+            if (Loader().GetCurrentType() == type && !Loader().IsScreened()) return true;
+            Frames(1);
+        }
+        return false;
+    }
+    // Frames until the report's answer (or its absence) has reached the page.
+    void LetTheAnswerIn() {
+        for (int i = 0; i < 60 && !Result()->Has("OnReqStageReportRes(1,0)") && Boxes().empty() &&
+                        Result()->mCalls.size() < 3;
+             ++i) {
+            Frames(1);
+        }
+        Frames(2);
+    }
+    static PuzzleAccountImpl* Result() { return Page<PuzzleAccountImpl>(VeyGame::PanelType_PuzzleAccount); }
+    // Posts a game event to the entities as the request hub posts them.
+    template <typename... Values>
+    static void ToEntities(std::int32_t id, void* data, Values&&... values) {
+        VeyGame::CommonEvent event(Talum::kEventTypeEntity, id, data, false);
+        (event.Add(std::forward<Values>(values)), ...);
+        Talum::EntityManager::self->OnEvent(&event);
+    }
+    static std::string FailKey(int stage) { return VeyGame::Player::kFailedStagePrefix + std::to_string(stage); }
+
+    PuzzleAccountsComp* mAccounts = nullptr;
+};
+
+TEST_F(LevelResult, AWonStageRollsItsScoreAndTheAcceptedReportBringsTheButtons) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(true, 12345, 2));
+    ASSERT_EQ(1u, Sent(687).size()) << "one report per result";
+    const PkgCS::CSStageReportReq& sent = Sent(687)[0]->body.CSStageReportReq;
+    EXPECT_EQ(kResultStage, sent.stageData.stageId);
+    PuzzleAccountImpl* page = Result();
+    EXPECT_EQ(mAccounts, page->mPuzzleAccountsComp);
+    // Provisional: the pass panel with its stars and rolling score, no buttons yet.
+    EXPECT_TRUE(On(page->m_NormalGame.m_Success.m_pan_success));
+    EXPECT_FALSE(On(page->m_NormalGame.m_Failed.m_pan_failure));
+    EXPECT_FALSE(On(page->m_pan_succeedBtn));
+    EXPECT_FALSE(On(page->m_pan_FailureBtn));
+    EXPECT_TRUE(On(page->m_NormalGame.m_Success.m_lab_AniSucceds[1]));
+    EXPECT_FALSE(On(page->m_NormalGame.m_Success.m_lab_AniSucceds[0]));
+    EXPECT_EQ("6", TextOfLabel(page->m_NormalGame.m_Success.m_lab_levelnum));
+    EXPECT_TRUE(Heard(303));
+    EXPECT_TRUE(Heard(313));
+    EXPECT_TRUE(Heard(316));
+    EXPECT_FALSE(Heard(315));
+    EXPECT_FALSE(Heard(317));
+    EXPECT_FALSE(page->mScoreRollDone);
+    EXPECT_TRUE(Snapshot("level-result-won-rolling"));
+    for (int i = 0; i < 70 && !page->mScoreRollDone; ++i) Frames(1);
+    EXPECT_TRUE(page->mScoreRollDone);
+    EXPECT_TRUE(Heard(304));
+    EXPECT_EQ("12,345", TextOfLabel(page->m_NormalGame.m_Success.m_lab_PuzzleScore));
+
+    // The answer: the pass buttons, the share button of the chat log-in, no back while sharing shows.
+    ToEntities(660, nullptr);
+    EXPECT_TRUE(On(page->m_pan_succeedBtn));
+    EXPECT_TRUE(On(page->m_btn_Next));
+    EXPECT_FALSE(On(page->m_btn_SucceedRestart));
+    EXPECT_FALSE(On(page->m_btn_BackSingle));
+    EXPECT_FALSE(On(page->m_pan_FailureBtn));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-result-won"));
+}
+
+TEST_F(LevelResult, TheFirstPassOfStageSixGoesNextWithEntryEightAndTheComponentLetsGoOfThePages) {
+    ASSERT_TRUE(FinishStage(true));
+    LetTheAnswerIn();
+    PuzzleAccountImpl* page = Result();
+    ASSERT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    EXPECT_TRUE(Player()->GetPuzzleSystem().IsCurStageFirstPass());
+    PkgCS::StageData record{};
+    ASSERT_TRUE(Player()->GetPuzzleSystem().GetStageData({0, kResultStage}, record)) << "the finished-stage push";
+    EXPECT_EQ(12345u, record.score);
+    EXPECT_EQ(0, mAccounts->GetFailedCountInfo());
+    ASSERT_TRUE(On(page->m_btn_Next));
+    ClearEvents();
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Next"));
+    EXPECT_TRUE(Heard(298));
+    EXPECT_EQ(PuzzleAccountImpl::kEntryNextFirstPass, Loader().GetBackToLevelMap());
+    ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
+    EXPECT_EQ(nullptr, page->mPuzzleAccountsComp) << "the gone component is no longer pointed at";
+    if (auto* tips = Page<VeyGame::PuzzleToolTipsImpl>(VeyGame::PanelType_PuzzleToolTips)) {
+        EXPECT_EQ(nullptr, tips->mPuzzleAccountsComp);
+    }
+}
+
+TEST_F(LevelResult, ARefusedReportTurnsAWonStageIntoTheFailureStateWithItsCode) {
+    Sample().levelWorld.report = "refuse";
+    Sample().levelWorld.reportRefusal = 7;
+    ASSERT_TRUE(FinishStage(true));
+    LetTheAnswerIn();
+    PuzzleAccountImpl* page = Result();
+    EXPECT_TRUE(page->Has("OnReqStageReportRes(0,7)"));
+    EXPECT_TRUE(On(page->m_NormalGame.m_Failed.m_pan_failure));
+    EXPECT_TRUE(On(page->m_pan_FailureBtn));
+    EXPECT_FALSE(On(page->m_pan_succeedBtn));
+    const std::string why = TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure);
+    EXPECT_NE(std::string::npos, why.find('7')) << why;
+    EXPECT_TRUE(Boxes().empty()) << "a refusal is not offered again";
+    EXPECT_EQ(1u, Sent(687).size());
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-result-report-refused"));
+}
+
+TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(true));
+    // The hub's time-out, as it posts it.
+    ToEntities(661, nullptr, 1, -2);
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(Text(PuzzleAccountsComp::kTextReportUnanswered), Boxes()[0].texts.at(0));
+    EXPECT_EQ(PuzzleAccountsComp::kButtonResend, Boxes()[0].kind1);
+    EXPECT_EQ(PuzzleAccountsComp::kButtonLeave, Boxes()[0].kind2);
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(2);
+    EXPECT_EQ(2u, Sent(687).size()) << "the chosen resend";
+    ToEntities(661, nullptr, 1, -2);
+    ASSERT_TRUE(AnswerBox(1));
+    EXPECT_EQ(1, Loader().GetBackToLevelMap());
+    EXPECT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
+    EXPECT_EQ(2u, Sent(687).size());
+}
+
+TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
+    ASSERT_TRUE(FinishStage(false));
+    PuzzleAccountImpl* page = Result();
+    EXPECT_TRUE(On(page->m_NormalGame.m_Failed.m_pan_failure));
+    EXPECT_EQ("6", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_levelnum));
+    EXPECT_TRUE(Heard(314));
+    EXPECT_FALSE(Heard(303));
+    LetTheAnswerIn();
+    EXPECT_TRUE(On(page->m_pan_FailureBtn));
+    EXPECT_FALSE(On(page->m_pan_succeedBtn));
+    EXPECT_EQ(1, mAccounts->GetFailedCountInfo()) << "lost with items chosen? the sample start took none";
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-result-lost"));
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Restart"));
+    EXPECT_EQ(PuzzleAccountImpl::kEntryRestart, Loader().GetBackToLevelMap());
+    EXPECT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
+}
+
+// Rows: whether the stage was won, the items chosen, the stage's counter before, after.
+struct FailureRow {
+    bool won;
+    std::vector<int> items;
+    int before;
+    int after;
+};
+
+TEST_F(LevelResult, TheFailureCounterCountsLossesWithoutItemsPerStageAndTheOfferStopsAtThree) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(false));
+    VeyGame::Player* player = Player();
+    VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
+    VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
+    const std::vector<FailureRow> rows = {
+        {false, {}, 4, 5}, {false, {1}, 4, 0}, {true, {}, 4, 0}, {true, {2}, 3, 0}, {false, {}, 0, 1},
+    };
+    for (const FailureRow& row : rows) {
+        mAccounts->SaveFailedCountInfo(row.before);
+        data->SetWin(row.won);
+        world.mChooseItems = row.items;
+        mAccounts->ReportPuzzleStage();
+        EXPECT_EQ(row.after, mAccounts->GetFailedCountInfo()) << row.won << " " << row.items.size() << " " << row.before;
+    }
+    // Stages are keyed apart; a stored value that is no number reads as 0.
+    world.mChooseItems.clear();
+    data->SetWin(false);
+    world.mCurStageID.stageId = 12;
+    mAccounts->SaveFailedCountInfo(4);
+    mAccounts->ReportPuzzleStage();
+    world.mCurStageID.stageId = 13;
+    mAccounts->SaveFailedCountInfo(0);
+    mAccounts->ReportPuzzleStage();
+    EXPECT_EQ("5", player->GetPlayerPersistentInfoByKey(FailKey(12)));
+    EXPECT_EQ("1", player->GetPlayerPersistentInfoByKey(FailKey(13)));
+    player->SavePlayerPersistentInfo(FailKey(13), "many");
+    EXPECT_EQ(0, mAccounts->GetFailedCountInfo());
+    // Negative stages are neither read nor written.
+    world.mCurStageID.stageId = -1;
+    mAccounts->SaveFailedCountInfo(9);
+    EXPECT_EQ(0, mAccounts->GetFailedCountInfo());
+
+    // The offer is due from five losses while it was shown fewer than three times.
+    world.mCurStageID.stageId = 12;
+    for (int shown = 0; shown < 3; ++shown) {
+        EXPECT_TRUE(mAccounts->NeedPuzzlePropertyGuid()) << shown;
+        mAccounts->ShowPuzzleToolTips();
+    }
+    EXPECT_EQ("3", player->GetPlayerPersistentInfoByKey(VeyGame::Player::kPropGuideTipsKey));
+    EXPECT_FALSE(mAccounts->NeedPuzzlePropertyGuid());
+}
+
+TEST_F(LevelResult, FailureAnswersReachThePageOnlyAsTheEventsSay) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(false));
+    PuzzleAccountImpl* page = Result();
+    page->mCalls.clear();
+    // A lost stage's unanswered report shows as accepted; a refusal with its code; short events nothing.
+    ToEntities(661, nullptr, 1, -2);
+    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    EXPECT_TRUE(Boxes().empty());
+    ToEntities(661, nullptr, 0, 5);
+    EXPECT_TRUE(page->Has("OnReqStageReportRes(0,5)"));
+    page->mCalls.clear();
+    ToEntities(661, nullptr, 0);
+    EXPECT_TRUE(page->mCalls.empty());
+    // The weekly commit's failures: only the time-out counts.
+    std::int32_t code = 10002;
+    ToEntities(147, &code);
+    EXPECT_TRUE(page->mCalls.empty());
+    code = PuzzleAccountsComp::kWeekCommitTimeOut;
+    ToEntities(147, &code);
+    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    // A hidden page hears nothing.
+    page->mCalls.clear();
+    page->Hide(false);
+    ToEntities(660, nullptr);
+    ToEntities(661, nullptr, 0, 5);
+    EXPECT_TRUE(page->mCalls.empty());
+    // A store purchase asks for the diamonds only when it succeeded.
+    Frames(2);
+    const std::size_t asked = Sent(703).size();
+    std::int32_t purchase = 1;
+    ToEntities(374, &purchase);
+    Frames(2);
+    EXPECT_EQ(asked, Sent(703).size());
+    purchase = 0;
+    ToEntities(374, &purchase);
+    Frames(2);
+    EXPECT_EQ(asked + 1, Sent(703).size());
+    // A pet page closing shows the result again.
+    ToEntities(427, nullptr);
+    EXPECT_TRUE(page->mVisible);
+}
+
+}  // namespace
+}  // namespace LevelModeTest
