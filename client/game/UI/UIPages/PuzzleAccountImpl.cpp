@@ -14,7 +14,6 @@
 #include "PuzzleAccountsComp.h"
 #include "PuzzleSystem.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
-#include "SafeFormat.h"
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "WorldLoader.h"
@@ -28,8 +27,6 @@ namespace VeyGame {
 namespace {
 
 constexpr std::int32_t kChatPlatform = 1;
-// Fail texts are filled into a buffer of this size.
-constexpr std::size_t kMostReasonBytes = 255;
 
 Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
@@ -197,16 +194,6 @@ void PuzzleAccountImpl::OnReqStageReportRes(bool ok, int errorCode) {
     SwitchSuccessAndFailPan(IsWin() && ok ? 1 : -1);
     SetFailPassReason(!ok, errorCode, true);
     mRankHelper.Refresh(true, IsWin(), mPuzzleAccountsComp != nullptr && mPuzzleAccountsComp->IsWeekGame());
-}
-
-void PuzzleAccountImpl::SetFailPassReason(bool requestFailed, int errorCode, bool repeat) {
-    RecordCall("SetFailPassReason", requestFailed, errorCode, repeat);
-    ZoGUILabel* why = m_NormalGame.m_Failed.m_lab_whyfailure;
-    if (requestFailed) {
-        std::string text = SafeFormat(UIText(kTextReportFailed), {FormatArg::Integer(errorCode)});
-        if (text.size() > kMostReasonBytes) text.resize(kMostReasonBytes);
-        SetText(why, text);
-    }
 }
 
 void PuzzleAccountImpl::SetScoreBySplit(int score) { SetText(m_NormalGame.m_Success.m_lab_PuzzleScore, addSplit(score, 3)); }

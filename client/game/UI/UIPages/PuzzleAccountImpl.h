@@ -15,6 +15,12 @@ class Entity;
 namespace VeyGame {
 
 class PuzzleAccountsComp;
+struct PassInfo;
+
+// The configured priority of an unmet pass condition (0 for ids the table lacks).
+int GetPriority(const PassInfo& info);
+// The sort order of unmet pass conditions: higher priority first.
+bool PriorityCompare(const PassInfo& a, const PassInfo& b);
 
 // The level result (page type 165). It opens with what the client knows (won or lost, the rolling
 // score, the stars, the friends of the stage) and switches to its final state, with the buttons,
@@ -63,8 +69,13 @@ public:
     void ShowSuccessButton();
     // The server's answer to the report: accepted, or refused / unanswered with its code.
     void OnReqStageReportRes(bool ok, int errorCode);
-    // The reason of a failure: the report's own failure first, else the stage's reason.
-    void SetFailPassReason(bool requestFailed, int errorCode, bool repeat);
+    // The reason of a failure: the report's own failure with its code, a tick bomb or random event,
+    // else the unmet pass condition of the highest priority (boss stages: the pet-home hint). repeat:
+    // the reply-time call, which does not replay a boss reason's animation.
+    void SetFailPassReason(bool requestFailed, int value, bool repeat);
+    // Puts the hint animation name of the hint sprite file into the control's first animation;
+    // false, keeping the current one, when the file or the animation is missing.
+    bool LevelUpUIRefresh(ZoGUIControl* control, const std::string& name);
     void SetScoreBySplit(int score);
     // Leaves the result for the overtaking page, the level map or the weekly contest.
     void EnterPuzzleOrPosUp();

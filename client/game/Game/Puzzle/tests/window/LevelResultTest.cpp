@@ -137,7 +137,10 @@ TEST_F(LevelResult, TheFirstPassOfStageSixGoesNextWithEntryEightAndTheComponentL
     EXPECT_TRUE(Heard(298));
     EXPECT_EQ(PuzzleAccountImpl::kEntryNextFirstPass, Loader().GetBackToLevelMap());
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
-    EXPECT_EQ(nullptr, page->mPuzzleAccountsComp) << "the gone component is no longer pointed at";
+    // The pages the map does not use may be gone with the scene; those left point at no component.
+    if (PuzzleAccountImpl* left = Result()) {
+        EXPECT_EQ(nullptr, left->mPuzzleAccountsComp) << "the gone component is no longer pointed at";
+    }
     if (auto* tips = Page<VeyGame::PuzzleToolTipsImpl>(VeyGame::PanelType_PuzzleToolTips)) {
         EXPECT_EQ(nullptr, tips->mPuzzleAccountsComp);
     }
@@ -291,6 +294,98 @@ TEST_F(LevelResult, FailureAnswersReachThePageOnlyAsTheEventsSay) {
     // A pet page closing shows the result again.
     ToEntities(427, nullptr);
     EXPECT_TRUE(page->mVisible);
+}
+
+}  // namespace
+}  // namespace LevelModeTest
+
+namespace LevelModeTest {
+namespace {
+
+// Rows: the report failed (with code 42), bomb, random event, unmet conditions (type, sub-type),
+// the server's fail reason; the reason shown, the hint played (empty: none), the pet-home button.
+struct ReasonRow {
+    bool requestFailed;
+    bool bomb;
+    bool random;
+    std::vector<VeyGame::PassInfo> unmet;
+    std::uint32_t failReason;
+    std::string text;
+    std::string hint;
+    bool petHome;
+};
+
+TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrTheFirstCondition) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(false));
+    PuzzleAccountImpl* page = Result();
+    VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
+    VeyGame::PuzzleSystem& world = Player()->GetPuzzleSystem();
+    const std::string reportFailed = "Your result could not be sent (error 42).";
+    const std::vector<ReasonRow> rows = {
+        {true, true, true, {{9, 0}}, 1, reportFailed, "", false},
+        {false, true, true, {{9, 0}}, 1, "A bomb went off", "", false},
+        {false, false, true, {{9, 0}}, 1, "Bad luck this time", "", false},
+        // Priority 4 (id 4) over 5 (id 5)? No: the higher priority, id 5 of type 6, comes first.
+        {false, false, false, {{7, 0}, {6, 0}}, 0, "Some jelly is left", "", false},
+        // A type without a configured id has priority 0 and loses to any configured one.
+        {false, false, false, {{10, 0}, {7, 0}}, 0, "Some fruits are left", "", false},
+        {false, false, false, {{10, 0}}, 0, "", "", false},
+        {false, false, false, {{9, 0}}, 1, "Your pet is too weak: take it home and feed it", "wenzi1", true},
+        {false, false, false, {{9, 0}}, 2, "Your pet can grow stronger: let it evolve", "wenzi2", true},
+        {false, false, false, {{9, 0}}, 3, "Another pet suits this boss better: change it", "wenzi3", true},
+        {false, false, false, {{9, 0}}, 4, "The boss was not defeated", "wenzi4", true},
+        {false, false, false, {{9, 0}}, 5, "Your pet needs new skills", "wenzi4", true},
+        {false, false, false, {{9, 0}}, 7, "The boss was not defeated", "wenzi4", true},
+    };
+    for (const ReasonRow& row : rows) {
+        data->mBombFail = row.bomb;
+        data->mRandomFail = row.random;
+        data->mFailedPassInfo = row.unmet;
+        PkgCS::CSStageReportRes report{};
+        report.failReason = row.failReason;
+        world.SetStageReportRes(report);
+        page->mCalls.clear();
+        page->SetFailPassReason(row.requestFailed, 42, false);
+        const std::string trace = row.text + " / reason " + std::to_string(row.failReason);
+        EXPECT_EQ(row.text, TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure)) << trace;
+        EXPECT_EQ(!row.hint.empty(), page->Has("LevelUpUIRefresh(" + row.hint + ")")) << trace;
+        EXPECT_EQ(row.petHome, page->m_btn_Mypet->mVisible) << trace;
+        EXPECT_EQ(!row.petHome, page->m_btn_PetAnim->mEnable) << trace;
+    }
+    // No reason at all keeps the last text.
+    data->mFailedPassInfo.clear();
+    page->SetFailPassReason(false, 0, false);
+    EXPECT_EQ("The boss was not defeated", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+}
+
+TEST_F(LevelResult, TheMyPetButtonOpensThePetPageOfTheBossReason) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(false));
+    PuzzleAccountImpl* page = Result();
+    VeyGame::PuzzleGameData::GetInstance()->mFailedPassInfo = {{9, 0}};
+    PkgCS::CSStageReportRes report{};
+    report.failReason = 2;
+    Player()->GetPuzzleSystem().SetStageReportRes(report);
+    ToEntities(661, nullptr, 1, -2);  // a lost stage's unanswered report: the final state
+    ASSERT_TRUE(On(page->m_btn_Mypet));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-result-boss-reason"));
+    ClearEvents();
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Mypet"));
+    EXPECT_TRUE(Heard(426)) << "evolution";
+    EXPECT_FALSE(Heard(424));
+    Talum::Entity* pets = page->mPetHomeEntity;
+    ASSERT_NE(nullptr, pets);
+    EXPECT_FALSE(page->mVisible);
+    // The pet page closes, as its close button closes it, and says so.
+    for (VeyGame::PanelType pet = VeyGame::PanelType_PetHome; pet <= VeyGame::PanelType_ShieldDetailInfo; ++pet) {
+        if (ZoGUIControl* shown = VeyGame::PanelCenter::self->GetPanel(pet, false)) shown->Hide(false);
+    }
+    ToEntities(427, nullptr);
+    ASSERT_TRUE(page->mVisible);
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Mypet"));
+    EXPECT_EQ(pets, page->mPetHomeEntity) << "made once";
 }
 
 }  // namespace
