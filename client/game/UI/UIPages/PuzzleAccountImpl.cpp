@@ -134,6 +134,8 @@ void PuzzleAccountImpl::RefreshUI() {
             ShowPlaying(s.m_lab_AniSucceds[static_cast<std::size_t>(stars - 1)]);
             Post(kEventOneStar + stars - 1);
         }
+        ShowStageCoins();
+        InitPetAdd();
     } else {
         ShowControlIf(f.m_pan_failure, true);
         Post(kEventFailurePanel);
@@ -154,6 +156,8 @@ void PuzzleAccountImpl::SwitchSuccessAndFailPan(int mode) {
         ShowControlIf(m_pan_succeedBtn, true);
         HideControl(failure);
         HideControl(m_pan_FailureBtn);
+        SetRewardAndSpecialUI();
+        SetExpUI();
         ShowSuccessButton();
     } else if (mode == 0) {
         HideControl(success);
@@ -321,6 +325,7 @@ void PuzzleAccountImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 
 void PuzzleAccountImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     PuzzleAccountDesign::OnEventMouseClick(args);
+    if (args.mSender != nullptr && args.mSender == m_btn_PetAnim && !IsWeekGame() && IsWin()) ShowPetAdd();
 }
 
 void PuzzleAccountImpl::OnEventAnimStop(ZoGUIEventArgs& args) {

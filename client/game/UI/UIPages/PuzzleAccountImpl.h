@@ -83,6 +83,15 @@ public:
     void SetDailyQuestBonus(int icon, int amount, const std::string& text);
     void ShowDailyQuestComplete(bool show);
     void ShowDailyQuestBonus(bool show);
+    // The rewards of a won stage: the final ones once the report was accepted.
+    void SetRewardAndSpecialUI();
+    void InitPetAdd();
+    // Toggles the pet's share.
+    void ShowPetAdd();
+    // The part of the final score the pet's bonus contributed.
+    static int GetPetAddScore();
+    // The player's level bar and the experience the stage gives.
+    void SetExpUI();
     // The ranking's avatar callback: redraws that friend's row when the page exists.
     static void UserImageCallBack(const char* openId, int);
 
@@ -96,6 +105,11 @@ public:
     bool mFeedShared = false;
 
 private:
+    using ExpUI = NormalGameExpPanUIModel;
+    // The coins of the stage in the member or card panel, or in the other one.
+    void ShowCoins(StageRewardPanUIModel& vip, StageRewardPanUIModel& other);
+    // The coins, or an activity stage's score reward.
+    void ShowStageCoins();
     static bool IsWeekGame();
     static bool IsWin();
     static void Post(std::int32_t id);

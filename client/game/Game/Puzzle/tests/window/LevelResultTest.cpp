@@ -22,6 +22,8 @@
 #include "StartPagesTestSupport.h"
 #include "WorldLoader.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
 
 namespace LevelModeTest {
 namespace {
@@ -386,6 +388,84 @@ TEST_F(LevelResult, TheMyPetButtonOpensThePetPageOfTheBossReason) {
     ASSERT_TRUE(page->mVisible);
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Mypet"));
     EXPECT_EQ(pets, page->mPetHomeEntity) << "made once";
+}
+
+}  // namespace
+}  // namespace LevelModeTest
+
+namespace LevelModeTest {
+namespace {
+
+// Rows: member, card percentage; the panel shown (true: the member/card one) and its percentage.
+struct CoinRow {
+    bool member;
+    std::int32_t card;
+    bool vipPanel;
+    std::string percent;
+};
+
+TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAndTheLevelBar) {
+    ASSERT_TRUE(FinishStage(true));
+    LetTheAnswerIn();
+    PuzzleAccountImpl* page = Result();
+    VeyGame::Player* player = Player();
+    VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
+    ASSERT_TRUE(world.IsStageFirstPass(kResultStage));
+    // The sample has first-pass rewards for stages 1 and 2 only: stage 6 shows the coins alone.
+    EXPECT_TRUE(On(page->m_StagePassReward.m_pan));
+    EXPECT_FALSE(On(page->m_StageFirstPassReward.m_pan));
+    EXPECT_FALSE(On(page->m_KoVipStageFirstPassReward.m_pan));
+    EXPECT_TRUE(On(page->m_NormalGame.m_Exp.m_pan_EXP));
+    // Stage 2's own record: 150 of item kind 1.
+    world.mCurStageID.stageId = 2;
+    PkgCS::CSStageReportRes first{};
+    first.firstPass = 1;
+    world.SetStageReportRes(first);
+    page->SetRewardAndSpecialUI();
+    EXPECT_TRUE(On(page->m_StageFirstPassReward.m_pan));
+    EXPECT_FALSE(On(page->m_StagePassReward.m_pan));
+    EXPECT_EQ("+150", TextOfLabel(page->m_StageFirstPassReward.m_lab_numFirst));
+    EXPECT_EQ(14u, page->m_StageFirstPassReward.m_picc_First->mIndex);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-result-rewards"));
+
+    const std::vector<CoinRow> rows = {
+        {false, 0, false, ""}, {true, 0, true, ""}, {false, 20, true, "20%"}, {true, 20, true, ""},
+    };
+    for (const CoinRow& row : rows) {
+        player->SetKoVipFlags(row.member, false);
+        player->mChatCard = row.card;
+        page->SetRewardAndSpecialUI();
+        const std::string trace = std::to_string(row.member) + " " + std::to_string(row.card);
+        EXPECT_EQ(row.vipPanel, On(page->m_KoVipStageFirstPassReward.m_pan)) << trace;
+        EXPECT_EQ(!row.vipPanel, On(page->m_StageFirstPassReward.m_pan)) << trace;
+        if (row.vipPanel) {
+            EXPECT_EQ(row.member, page->m_KoVipStageFirstPassReward.m_picc_KoVIPIcon->mVisible) << trace;
+            EXPECT_EQ(!row.member, page->m_KoVipStageFirstPassReward.m_pic_ChirpyLogo->mVisible) << trace;
+            if (!row.percent.empty()) {
+                EXPECT_EQ(row.percent, TextOfLabel(page->m_KoVipStageFirstPassReward.m_lab_VipAddNum)) << trace;
+            }
+        }
+    }
+    // A first pass of a stage without its own record (the table would answer stage 1's) shows none.
+    player->SetKoVipFlags(false, false);
+    player->mChatCard = 0;
+    world.mCurStageID.stageId = 12;
+    world.SetStageReportRes(first);
+    ASSERT_TRUE(world.IsStageFirstPass(12));
+    page->SetRewardAndSpecialUI();
+    EXPECT_FALSE(On(page->m_StageFirstPassReward.m_pan));
+    EXPECT_FALSE(On(page->m_KoVipStageFirstPassReward.m_pan));
+    EXPECT_TRUE(On(page->m_StagePassReward.m_pan));
+
+    // A level that needs no experience shows no progress.
+    PkgCS::leveldata level{};
+    level.level = 9999;
+    level.levelExp = 40;
+    player->SetLevelData(level);
+    page->SetExpUI();
+    EXPECT_EQ("0%", TextOfLabel(page->m_NormalGame.m_Exp.m_PBar_LvEXP));
+    EXPECT_FLOAT_EQ(0.0f, page->m_NormalGame.m_Exp.m_PBar_LvEXP->mProgress);
 }
 
 }  // namespace
