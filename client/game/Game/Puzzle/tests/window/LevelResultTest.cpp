@@ -178,11 +178,18 @@ TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);
     EXPECT_EQ(2u, Sent(687).size()) << "the chosen resend";
+    // Two boxes queued: the first leaves for the map, the second outlives the result scene and
+    // calls no one.
     ToEntities(661, nullptr, 1, -2);
+    ToEntities(661, nullptr, 1, -2);
+    ASSERT_EQ(2u, Boxes().size());
     ASSERT_TRUE(AnswerBox(1));
     EXPECT_EQ(1, Loader().GetBackToLevelMap());
     EXPECT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
-    EXPECT_EQ(2u, Sent(687).size());
+    ASSERT_FALSE(Boxes().empty());
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(2);
+    EXPECT_EQ(2u, Sent(687).size()) << "the forgotten resend sends nothing";
 }
 
 TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
