@@ -477,3 +477,52 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
 
 }  // namespace
 }  // namespace LevelModeTest
+
+namespace LevelModeTest {
+namespace {
+
+// Rows: the weekly run's pass state; the pass picture's index and the level number shown.
+struct WeeklyRow {
+    std::int32_t state;
+    std::uint32_t pass;
+    std::string level;
+};
+
+TEST_F(LevelResult, TheWeeklyVariantShowsKeysAndTheStageStoppedOn) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(true));
+    PuzzleAccountImpl* page = Result();
+    VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
+    // The level data outlives the test: it leaves as a level run whatever fails.
+    struct LevelRunAgain {
+        ~LevelRunAgain() {
+            VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
+            VeyGame::PuzzleGameData::GetInstance()->mPassGameState = -1;
+        }
+    } levelRunAgain;
+    data->mIsWeekGame = true;
+    data->mCurrentPassStage = 4;
+    data->mTotalScore = 1234567;
+    data->mTotalKeyNum = 9;
+    data->mBossAddKeyNum = 2;
+    data->mScoreBonusKeyNum = 3;
+    const std::vector<WeeklyRow> rows = {{0, 1, "4"}, {1, 0, "5"}, {2, 2, "4"}};
+    for (const WeeklyRow& row : rows) {
+        data->mPassGameState = row.state;
+        page->RefreshUI();
+        const auto& w = page->m_WeekGame;
+        EXPECT_EQ(row.pass, w.m_picc_pass->mIndex) << row.state;
+        EXPECT_EQ(row.level, TextOfLabel(w.m_lab_levelnum)) << row.state;
+        EXPECT_EQ(row.state == 2, w.m_lab_AniCheat->mVisible) << row.state;
+        EXPECT_EQ(row.state == 1, w.m_lab_AniFailure->mVisible) << row.state;
+        EXPECT_EQ("1,234,567", TextOfLabel(w.m_lab_WeeklyScore));
+        EXPECT_EQ("9", TextOfLabel(w.m_lab_getkey));
+        EXPECT_EQ(1u, page->m_picc_AccountBG->mIndex);
+    }
+    // The weekly result never switches to the level panels.
+    page->SwitchSuccessAndFailPan(1);
+    EXPECT_FALSE(page->m_pan_succeedBtn->mVisible);
+}
+
+}  // namespace
+}  // namespace LevelModeTest
