@@ -357,6 +357,10 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
         p.Text("draw", w.draw);
         p.Text("tickets", w.tickets);
     });
+    r.Object("stageReport", [&](ObjectReader& p) {
+        p.Text("report", w.report);
+        p.Number("refusal", w.reportRefusal);
+    });
     r.Done();
     if (fault->empty() && w.unlock != "accept" && w.unlock != "refuse" && w.unlock != "none")
         *fault = "levelWorld.unlock must be \"accept\", \"refuse\" or \"none\"";

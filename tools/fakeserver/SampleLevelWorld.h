@@ -135,4 +135,10 @@ struct SampleLevelWorld {
     std::string tickets = "accept";
     std::vector<std::uint32_t> failedStages;
     std::vector<std::uint32_t> silentStages;
+
+    // The stage report (687): "accept" (a won stage's record in the finished-stage push 1201 and,
+    // when it is the new top stage, the top-stage attribute 23 of 253, before the answer, which marks
+    // the first pass of a stage without a won record), "refuse" (reportRefusal) or "none".
+    std::string report = "accept";
+    std::uint32_t reportRefusal = 5;
 };

@@ -31,6 +31,7 @@
 #include "NetworkLoadGUIDesign.h"
 #include "NewPlayerRewardWindowImpl.h"
 #include "PetPageDesigns.h"
+#include "PuzzleAccountImpl.h"
 #include "PuzzleBigMapImpl.h"
 #include "PuzzleCommonDownImpl.h"
 #include "PuzzleDetailImpl.h"
@@ -247,6 +248,9 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_MaxStarWindow:
             page = MaxStarWindowDesign::CreateInstance();
+            break;
+        case PanelType_PuzzleAccount:
+            page = PuzzleAccountDesign::CreateInstance();
             break;
         case PanelType_LevelMap:
             page = PuzzleMonsterMapDesign::CreateInstance();

@@ -82,5 +82,7 @@ constexpr PanelType PanelType_PuzzleMapUnlock = 170;
 // The tool offer after a lost stage, which the level result scene shows.
 constexpr PanelType PanelType_PuzzleToolTips = 172;
 constexpr PanelType PanelType_MaxStarWindow = 176;
+// The level result, which the result scene builds in advance.
+constexpr PanelType PanelType_PuzzleAccount = 165;
 
 }  // namespace VeyGame

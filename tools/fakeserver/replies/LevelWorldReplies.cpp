@@ -5,10 +5,12 @@
 // a small map 1212 (1213, 1214), the friends' ranking 1208 (1209), a heart 171 (172), the receiving
 // switch 705 (706), star boxes 1203 and
 // 1264, the small-map unlock 701, the activity list 1250 and the stage start 698 (the stage's
-// configuration 751 before the answer). The stage list 681 and the summaries 1216 are the stage
+// configuration 751 before the answer) and the stage report 687 (the won stage's record 1201 and
+// the top stage 253 before the answer). The stage list 681 and the summaries 1216 are the stage
 // set's, read from the same world.
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "LevelWorld.h"
@@ -291,6 +293,72 @@ Steps OpenBox(Request request, LevelWorld& world, bool activity, std::uint32_t i
     return steps;
 }
 
+// The stage report 687 (688). The won records reported since the log-in count with the sample's.
+void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world) {
+    struct Won {
+        std::map<std::uint32_t, PkgCS::StageData> stages;
+        std::uint32_t top = 0;
+    };
+    auto won = std::make_shared<Won>();
+    for (const SampleStage& stage : world->Stages()) {
+        if (stage.stars == 0) continue;
+        PkgCS::StageData record{};
+        FillStage(record, stage);
+        won->stages[stage.id] = record;
+        won->top = std::max(won->top, stage.id);
+    }
+    server.AddReply(687, [world, won](Request request) {
+        const PkgCS::CSStageReportReq& req = request.body.CSStageReportReq;
+        const SampleLevelWorld& w = world->Sample();
+        Steps steps;
+        if (w.report == "none") return steps;
+        if (w.report != "accept") {
+            const std::uint32_t code = w.reportRefusal;
+            steps.push_back(Answer(request, 688, [code](PkgCS::CSPKGBody& body) { body.CSStageReportRes.result = code; }));
+            return steps;
+        }
+        // The server does not replay the moves: a report with a score is a pass with one star.
+        PkgCS::StageData played = req.stageData;
+        played.stars = played.score > 0 ? 1 : 0;
+        const bool normal = req.actId == 0;
+        bool firstPass = false;
+        if (normal && played.stars > 0) {
+            auto found = won->stages.find(played.stageId);
+            firstPass = found == won->stages.end();
+            PkgCS::StageData best = played;
+            if (!firstPass) {
+                best.stars = std::max(best.stars, found->second.stars);
+                best.score = std::max(best.score, found->second.score);
+            }
+            won->stages[played.stageId] = best;
+            steps.push_back(Push(1201, [best](PkgCS::CSPKGBody& body) {
+                body.CSStageFinishedNtf.stagesCount = 1;
+                body.CSStageFinishedNtf.stages[0] = best;
+            }));
+            if (played.stageId > won->top) {
+                won->top = played.stageId;
+                const std::uint32_t reached = w.reachedMaps;
+                steps.push_back(Push(253, [best, reached](PkgCS::CSPKGBody& body) {
+                    PkgCS::attribute& list = body.CSAttributeNtf.attribute;
+                    list.attrCount = 1;
+                    list.attrs[0].keyword = 23;
+                    PkgCS::maxstageinfo& top = list.attrs[0].value.maxstageinfo;
+                    top.maxStageId = best.stageId;
+                    top.stageFlagCount = std::min<std::uint32_t>(reached, 64);
+                    for (std::uint32_t i = 0; i < top.stageFlagCount; ++i) top.stageFlags[i] = 1;
+                    top.value1 = best.score;
+                    top.value2 = 0;
+                }));
+            }
+        }
+        steps.push_back(Answer(request, 688, [firstPass](PkgCS::CSPKGBody& body) {
+            body.CSStageReportRes.result = 0;
+            body.CSStageReportRes.firstPass = firstPass ? 1 : 0;
+        }));
+        return steps;
+    });
+}
+
 }  // namespace
 
 void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
@@ -431,4 +499,5 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
         }));
         return steps;
     });
+    AddStageReportReply(server, world);
 }

@@ -366,3 +366,44 @@ TEST_F(LevelWorldServer, ASampleWithoutALevelWorldPushesNothingOfIt) {
 }
 
 }  // namespace
+
+namespace {
+
+void FillReport(PkgCS::CSPKGBody& b, std::uint16_t stage, std::uint32_t score) {
+    b.CSStageReportReq.stageData.stageId = stage;
+    b.CSStageReportReq.stageData.score = score;
+}
+
+TEST_F(LevelWorldServer, AStageReportRecordsAPassAndIsRefusedOrLeftUnansweredAsTheSampleSays) {
+    LogIn(kLogInPushes.size());
+    // Stage 6 has no record: a first pass, its record, and the new top stage.
+    Packages got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 4200); }), 3);
+    ASSERT_EQ((std::vector<std::uint32_t>{1201, 253, 688}), Commands(got));
+    EXPECT_EQ(6u, got[0]->body.CSStageFinishedNtf.stages[0].stageId);
+    EXPECT_EQ(4200u, got[0]->body.CSStageFinishedNtf.stages[0].score);
+    EXPECT_EQ(6u, got[1]->body.CSAttributeNtf.attribute.attrs[0].value.maxstageinfo.maxStageId);
+    EXPECT_EQ(0u, got[2]->body.CSStageReportRes.result);
+    EXPECT_EQ(1u, got[2]->body.CSStageReportRes.firstPass);
+    // Again: no first pass, the better score kept, the top unchanged; a loss (no score) records nothing.
+    got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 3000); }), 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{1201, 688}), Commands(got));
+    EXPECT_EQ(4200u, got[0]->body.CSStageFinishedNtf.stages[0].score);
+    EXPECT_EQ(0u, got[1]->body.CSStageReportRes.firstPass);
+    got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 7, 0); }), 1);
+    ASSERT_EQ(std::vector<std::uint32_t>{688}, Commands(got));
+    EXPECT_EQ(0u, got[0]->body.CSStageReportRes.firstPass);
+
+    mSample.levelWorld.report = "refuse";
+    mSample.levelWorld.reportRefusal = 9;
+    mServer.UseSampleData(mSample);
+    got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 4200); }), 1);
+    ASSERT_EQ(std::vector<std::uint32_t>{688}, Commands(got));
+    EXPECT_EQ(9u, got[0]->body.CSStageReportRes.result);
+
+    mSample.levelWorld.report = "none";
+    mServer.UseSampleData(mSample);
+    got = Exchange(FakePackages::Join({Request(687), Request(1)}), 1);
+    EXPECT_EQ(std::vector<std::uint32_t>{1}, Commands(got)) << "the heartbeat after it is answered alone";
+}
+
+}  // namespace

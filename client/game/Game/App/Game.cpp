@@ -35,6 +35,7 @@
 #include "AnimationItem.h"
 #include "PuzzleGameAudio.h"
 #include "PuzzleGameUIComp.h"
+#include "PuzzleAccountsComp.h"
 #include "PuzzleWindowAudio.h"
 #include "PuzzleWindowComp.h"
 #include "PuzzleGameVisual.h"
@@ -238,6 +239,8 @@ void Game::RegistComponentPrototype() {
     // Level mode's window stack and its sound.
     RegisterPrototype<PuzzleWindowComp>(entities);
     RegisterPrototype<PuzzleWindowAudio>(entities);
+    // The level result scene's component.
+    RegisterPrototype<PuzzleAccountsComp>(entities);
     // The level tutorial's hand.
     RegisterPrototype<NewGuideHandTipVisual>(entities);
 }

@@ -3,7 +3,39 @@
 #include <algorithm>
 #include <iterator>
 
+#include "CommonEvent.h"
+#include "Entity/EntityManager.h"
+#include "GameNetHandler.h"
+
 namespace VeyGame {
+
+namespace {
+
+constexpr std::int32_t kEventCommitted = 146;
+constexpr std::int32_t kEventCommitFailed = 147;
+
+void Post(std::int32_t id, std::int32_t* code) {
+    CommonEvent event(Talum::kEventTypeEntity, id, code, false);
+    if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
+}
+
+}  // namespace
+
+int WeekGameSystem::CommintBattleResult() {
+    GameNetHandler::GetInstance()->ReqWeekGameReport(static_cast<int>(mWeekGameId));
+    return 0;
+}
+
+void WeekGameSystem::OnCommitBattleResultSuccess(int weekGameId) {
+    Note(Answer::kReported, weekGameId, 0);
+    Post(kEventCommitted, nullptr);
+}
+
+void WeekGameSystem::OnCommitBattleResultFailure(int error, unsigned requestId) {
+    Note(Answer::kReportFailed, error, requestId);
+    std::int32_t code = error;
+    Post(kEventCommitFailed, &code);
+}
 
 LocalPlayerInfo* WeekGameSystem::GetRankByIndex(int index) {
     return index >= 0 && index < GetRankCountToBeShown() ? &mRanks[size_t(index)] : nullptr;

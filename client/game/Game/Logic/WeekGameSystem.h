@@ -64,10 +64,11 @@ public:
     }
     void OnStartOneGameSuccess() override { Note(Answer::kStarted, 0, 0); }
     void OnStartOneGameFailure(int error, unsigned requestId) override { Note(Answer::kStartFailed, error, requestId); }
-    void OnCommitBattleResultSuccess(int weekGameId) override { Note(Answer::kReported, weekGameId, 0); }
-    void OnCommitBattleResultFailure(int error, unsigned requestId) override {
-        Note(Answer::kReportFailed, error, requestId);
-    }
+    // Commits the finished run (1297 through the hub); its answer posts game event 146, or 147 with
+    // the error code. Answers 0.
+    int CommintBattleResult();
+    void OnCommitBattleResultSuccess(int weekGameId) override;
+    void OnCommitBattleResultFailure(int error, unsigned requestId) override;
     void OnCompleteWeekGameLevelSuccess(int stageId) override { Note(Answer::kLevelDone, stageId, 0); }
     void OnCompleteWeekGameLevelFailure(int error, unsigned requestId) override {
         Note(Answer::kLevelFailed, error, requestId);

@@ -1,44 +1,291 @@
 #include "PuzzleAccountsComp.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "CommonEvent.h"
 #include "ControlLookup.h"
+#include "Entity/EntityManager.h"
+#include "Game.h"
+#include "GameNetHandler.h"
+#include "KestrelWindow.h"
+#include "MainWindowBG.h"
 #include "PanelCenter.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "PuzzleAccountImpl.h"
+#include "PuzzleCommonHeadImpl.h"
+#include "PuzzleSystem.h"
 #include "PuzzleToolTipsImpl.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "UIText.h"
+#include "WorldLoader.h"
+#include "ZoMemberSlot.h"
 
 namespace VeyGame {
+
+namespace {
+
+Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
+
+// A stored counter: decimal text; missing or not a number reads as 0.
+std::int32_t ReadCounter(Player& player, const std::string& key) {
+    const std::string text = player.GetPlayerPersistentInfoByKey(key);
+    if (text.empty()) return 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    return end != nullptr && *end == '\0' ? static_cast<std::int32_t>(value) : 0;
+}
+
+std::string FailedCountKey(std::int32_t stage) { return Player::kFailedStagePrefix + std::to_string(stage); }
+
+bool WonStage() { return PuzzleGameData::GetInstance()->IsWin(); }
+
+}  // namespace
 
 const Talum::RTTI PuzzleAccountsComp::sRTTI("PuzzleAccountsComp", &Talum::GUIComponent::sRTTI);
 
 void PuzzleAccountsComp::OnFinalize() {
     GUIComponent::OnFinalize();
-    if (PanelCenter::self == nullptr) return;
-    mToolTips =
-        ZoDynamicCast<PuzzleToolTipsImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleToolTips, true));
-    if (mToolTips == nullptr) return;
-    mToolTips->mPuzzleAccountsComp = this;
-    SetVisibleAtOnce(mToolTips, false);
+    if (CurrentPlayer() == nullptr || PanelCenter::self == nullptr) return;
+    mAccountPage = ZoDynamicCast<PuzzleAccountImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleAccount, true));
+    if (mAccountPage != nullptr) mAccountPage->mPuzzleAccountsComp = this;
+    mIsWeekGame = PuzzleGameData::GetInstance()->mIsWeekGame;
+    if (mIsWeekGame) {
+        CurrentPlayer()->GetWeekGameSystem().CommintBattleResult();
+    } else {
+        ReportPuzzleStage();
+    }
+    mToolTips = ZoDynamicCast<PuzzleToolTipsImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleToolTips, true));
+    if (mToolTips != nullptr) {
+        mToolTips->mPuzzleAccountsComp = this;
+        SetVisibleAtOnce(mToolTips, false);
+    }
+    EnterPuzzleAccount(false);
 }
 
 void PuzzleAccountsComp::OnDestroy() {
+    // The pages outlive the result scene: none may keep calling into it.
     if (PanelCenter::self != nullptr) {
-        auto* page =
-            ZoDynamicCast<PuzzleToolTipsImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleToolTips, false));
+        auto* page = ZoDynamicCast<PuzzleAccountImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleAccount, false));
         if (page != nullptr && page->mPuzzleAccountsComp == this) page->mPuzzleAccountsComp = nullptr;
+        auto* tips = ZoDynamicCast<PuzzleToolTipsImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleToolTips, false));
+        if (tips != nullptr && tips->mPuzzleAccountsComp == this) tips->mPuzzleAccountsComp = nullptr;
     }
+    mAccountPage = nullptr;
+    mPosUpPage = nullptr;
     mToolTips = nullptr;
+    if (PopupGUI::self != nullptr) PopupGUI::self->ForgetCallbacksOf(this);
     GUIComponent::OnDestroy();
 }
 
+void PuzzleAccountsComp::ReportPuzzleStage() {
+    GameNetHandler::GetInstance()->ReqStageReport();
+    Player* player = CurrentPlayer();
+    const bool withItems = player != nullptr && !player->GetPuzzleSystem().mChooseItems.empty();
+    if (!WonStage() && !withItems) {
+        IncreaseFailedCountInfo();
+    } else {
+        SaveFailedCountInfo(0);
+    }
+}
+
+void PuzzleAccountsComp::EnterPuzzleAccount(bool) {
+    if (mAccountPage == nullptr) return;
+    mAccountPage->BringToFront();
+    mAccountPage->ControlShow();
+    mAccountPage->SetShowAnimPlay();
+    mAccountPage->Refresh();
+    SaveOldPosInfo();
+}
+
+std::int32_t PuzzleAccountsComp::GetFailedCountInfo() const {
+    Player* player = CurrentPlayer();
+    if (player == nullptr) return 0;
+    const std::int32_t stage = player->GetPuzzleSystem().mCurStageID.stageId;
+    return stage < 0 ? 0 : ReadCounter(*player, FailedCountKey(stage));
+}
+
+void PuzzleAccountsComp::SaveFailedCountInfo(std::int32_t n) {
+    Player* player = CurrentPlayer();
+    if (player == nullptr) return;
+    const std::int32_t stage = player->GetPuzzleSystem().mCurStageID.stageId;
+    if (stage < 0) return;
+    player->SavePlayerPersistentInfo(FailedCountKey(stage), std::to_string(n));
+}
+
+void PuzzleAccountsComp::IncreaseFailedCountInfo() { SaveFailedCountInfo(GetFailedCountInfo() + 1); }
+
 bool PuzzleAccountsComp::NeedPuzzlePropertyGuid() const {
-    return mLost && mFailCount >= kFailuresBeforeOffer && mToolTipsShown < kMostOffers &&
-           mToolTips != nullptr && mToolTips->CanOffer();
+    Player* player = CurrentPlayer();
+    if (player == nullptr || GetFailedCountInfo() < kFailuresBeforeOffer) return false;
+    if (ReadCounter(*player, Player::kPropGuideTipsKey) >= kMostOffers) return false;
+    // An offer without a tool to offer would show an empty card.
+    return mToolTips != nullptr && mToolTips->CanOffer();
 }
 
 void PuzzleAccountsComp::ShowPuzzleToolTips() {
-    if (mToolTips == nullptr) return;
-    mToolTips->RefreshToolTipsPropUI();
-    mToolTips->BringToFront();
-    mToolTips->ControlShow();
-    ++mToolTipsShown;
+    if (mToolTips != nullptr) {
+        mToolTips->RefreshToolTipsPropUI();
+        mToolTips->BringToFront();
+        mToolTips->ControlShow();
+    }
+    if (Player* player = CurrentPlayer()) {
+        player->SavePlayerPersistentInfo(Player::kPropGuideTipsKey,
+                                         std::to_string(ReadCounter(*player, Player::kPropGuideTipsKey) + 1));
+    }
+}
+
+bool PuzzleAccountsComp::PageShown() const { return mAccountPage != nullptr && mAccountPage->mVisible; }
+
+void PuzzleAccountsComp::OpenRetryBox() {
+    if (PopupGUI::self == nullptr) return;
+    MessageInfo info;
+    info.type = 0;
+    info.texts = {UIText(kTextReportUnanswered)};
+    info.kind1 = kButtonResend;
+    info.kind2 = kButtonLeave;
+    info.buttonCallback =
+        new ZoMemberSlot2<PuzzleAccountsComp, int, void*>(this, &PuzzleAccountsComp::OnNetworkReConnect);
+    PopupGUI::self->ShowMessage(info);
+}
+
+void PuzzleAccountsComp::Resend() {
+    if (mIsWeekGame) {
+        if (Player* player = CurrentPlayer()) player->GetWeekGameSystem().CommintBattleResult();
+    } else {
+        GameNetHandler::GetInstance()->ReqStageReport();
+    }
+}
+
+void PuzzleAccountsComp::OnNetworkReConnect(int button, void*) {
+    if (CurrentPlayer() == nullptr) return;
+    WorldLoader* loader = Game::self != nullptr ? Game::self->GetWorldLoader() : nullptr;
+    if (button == 0) {
+        Resend();
+    } else if (mIsWeekGame) {
+        if (loader != nullptr) loader->EnterWeekGame();
+    } else if (button == 1 && loader != nullptr) {
+        loader->SetBackToLevelMap(1);
+        loader->EnterPuzzle();
+    }
+}
+
+void PuzzleAccountsComp::SetShowCommonHead(bool show) {
+    if (PanelCenter::self == nullptr) return;
+    auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, show));
+    if (head == nullptr) return;
+    if (!show) {
+        head->Hide(true);
+        return;
+    }
+    head->mPuzzleWindowComp = nullptr;
+    head->mPetHomeWindowComp = nullptr;
+    head->mMainWindowComp = nullptr;
+    Player* player = CurrentPlayer();
+    head->ControlShow(player != nullptr ? player->GetPuzzleSystem().mCurStageID.activityId : 0);
+}
+
+void PuzzleAccountsComp::CheckStageQuest() {
+    Player* player = CurrentPlayer();
+    DailyQuest* quest = player != nullptr ? player->GetDailyQuest(1) : nullptr;
+    if (quest == nullptr || quest->mCompletedTaskId < 0) return;
+    quest->mCompletedTaskId = -1;
+    if (mAccountPage == nullptr) return;
+    mAccountPage->SetDailyQuestBonus(quest->mCompletedRewardKind, quest->mCompletedRewardAmount, quest->mCompletedTaskText);
+    mAccountPage->ShowDailyQuestComplete(true);
+}
+
+void PuzzleAccountsComp::PostEvent(std::int32_t id, void* data) {
+    if (Talum::EntityManager::self == nullptr) return;
+    Talum::Event event(Talum::kEventTypeEntity, id, data);
+    Talum::EntityManager::self->OnEvent(&event);
+}
+
+void PuzzleAccountsComp::EnterPetHome() {
+    std::int32_t one = 1;
+    PostEvent(424, &one);
+}
+
+void PuzzleAccountsComp::EnterPetEvolution() { PostEvent(426, nullptr); }
+
+void PuzzleAccountsComp::EnterPetChange() { PostEvent(425, nullptr); }
+
+void PuzzleAccountsComp::OnEvent(Talum::Event* event) {
+    GUIComponent::OnEvent(event);
+    if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
+    const CommonEvent* values = CommonEvent::From(event);
+    const std::int32_t intData = event->mData != nullptr ? *static_cast<const std::int32_t*>(event->mData) : 0;
+    switch (event->mID) {
+        case WorldLoader::kEventWorldLoaded:
+            if (PanelCenter::self != nullptr) {
+                if (auto* bg = ZoDynamicCast<MainWindowBG>(PanelCenter::self->GetPanel(PanelType_MainWindowBG, false))) {
+                    bg->mMainWindowComp = nullptr;
+                    bg->BringToBack();
+                    bg->Show(false);
+                }
+            }
+            break;
+        case 147:
+            if (intData != kWeekCommitTimeOut || CurrentPlayer() == nullptr) break;
+            if (WonStage()) {
+                OpenRetryBox();
+            } else if (PageShown()) {
+                mAccountPage->OnReqStageReportRes(true, 0);
+            }
+            break;
+        case 157:
+            if (PageShown() && values != nullptr) {
+                mAccountPage->mRankHelper.UpdateRankStatus(values->Get<std::string>(0),
+                                                           static_cast<SwitchStatus>(values->Get<std::int32_t>(1)));
+            }
+            break;
+        case 291:
+            CheckStageQuest();
+            break;
+        case 360:
+        case 361:
+            if (PanelCenter::self != nullptr)
+                PanelCenter::self->Notify(event->mID == 360 ? KestrelCtrlMsg_ShareSucceeded : KestrelCtrlMsg_ShareFailed,
+                                          nullptr);
+            break;
+        case 374:
+            if (event->mData != nullptr && intData == 0) GameNetHandler::GetInstance()->ReqWhetherDiamondChanged();
+            break;
+        case 427:
+            SetShowCommonHead(false);
+            if (mAccountPage != nullptr) mAccountPage->Show(true);
+            break;
+        case 610:
+            if (!PageShown()) break;
+            if (values != nullptr && values->Count() > 0) PuzzleRankHelper::UpdateFetchRankTime(values->Get<std::int32_t>(0));
+            mAccountPage->mRankHelper.InitBaseRank();
+            break;
+        case 617:
+            if (PageShown()) mAccountPage->mRankHelper.InitDetailRank();
+            break;
+        case 660:
+            if (PageShown()) mAccountPage->OnReqStageReportRes(true, 0);
+            break;
+        case 661: {
+            if (values == nullptr || values->Count() < 2) break;
+            const std::int32_t kind = values->Get<std::int32_t>(0);
+            const std::int32_t code = values->Get<std::int32_t>(1);
+            if (kind == 1) {
+                if (CurrentPlayer() == nullptr) break;
+                if (WonStage()) {
+                    OpenRetryBox();
+                } else if (PageShown()) {
+                    mAccountPage->OnReqStageReportRes(true, 0);
+                }
+            } else if (kind == 0 && PageShown()) {
+                mAccountPage->OnReqStageReportRes(false, code);
+            }
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 }  // namespace VeyGame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Entity/Component/GUI/GUIComponent.h"
 
@@ -12,18 +13,28 @@ class Value;
 
 namespace VeyGame {
 
+class PuzzleAccountImpl;
+class PuzzlePosUpImpl;
 class PuzzleToolTipsImpl;
 
-// The level result scene's GUI component. So far it owns the tool offer after a lost stage (page
-// type 172): it makes itself the offer's owner and hides it when its entity is finalised, tells
-// whether the offer is due, and shows it. The offer page belongs to the registry; the component
-// only borrows it and clears itself from it when it goes. Main thread only.
+// The GUI component of the level result scene ("PuzzleAccounts"). When its entity is finalised it
+// reports the finished stage (or commits the weekly contest), keeps the stage's failure counter,
+// and opens the result page, which the server's answer (game events 660, 661, 147) brings to its
+// final state; a report that got no answer on a won stage offers a resend. The pages belong to
+// the registry: the component borrows them, points them at itself, and clears those pointers and
+// its queued message-box callbacks when it goes. Main thread only.
 class PuzzleAccountsComp : public Talum::GUIComponent {
 public:
     static const Talum::RTTI sRTTI;
-    // Lost tries on a stage before the offer comes, and showings at most.
+    // Lost tries without items after which the tool offer comes, and showings of it at most.
     static constexpr std::int32_t kFailuresBeforeOffer = 5;
     static constexpr std::int32_t kMostOffers = 3;
+    // The retry box's text and button kinds.
+    static constexpr std::int32_t kTextReportUnanswered = 530264;
+    static constexpr std::int32_t kButtonResend = 1;
+    static constexpr std::int32_t kButtonLeave = 26;
+    // The weekly commit's time-out.
+    static constexpr std::int32_t kWeekCommitTimeOut = 10001;
 
     PuzzleAccountsComp() = default;
     ~PuzzleAccountsComp() override = default;
@@ -34,23 +45,56 @@ public:
     Talum::Component* Clone() const override { return new PuzzleAccountsComp(); }
     void OnCreate(Json::Value* settings) override { GUIComponent::OnCreate(settings); }
     void OnCreate(TiXmlNode*) override {}
-    // Takes the tool offer from the page registry, owns it and hides it.
+    // Reports the result and opens the result page; nothing without a signed-in player.
     void OnFinalize() override;
-    // Clears itself from the offer.
+    void OnEvent(Talum::Event* event) override;
+    // Clears itself from the pages and from the queued retry box.
     void OnDestroy() override;
 
-    // Whether the offer is due after the stage just lost: the stage was lost often enough, the
-    // offer was shown fewer than kMostOffers times, and the offer has a tool to offer.
+    // Sends the stage report (687) and counts the try: one more failure when lost without items,
+    // else back to 0.
+    void ReportPuzzleStage();
+    // Brings the result page to the front and shows it.
+    void EnterPuzzleAccount(bool);
+    // The current stage's failure counter; 0 without a player or for a negative stage id.
+    std::int32_t GetFailedCountInfo() const;
+    void SaveFailedCountInfo(std::int32_t n);
+    void IncreaseFailedCountInfo();
+    // Whether the tool offer is due: more than four failures, fewer than kMostOffers showings so
+    // far, and a tool the offer can make.
     bool NeedPuzzlePropertyGuid() const;
     // Draws a tool, brings the offer to the front, shows it and counts the showing.
     void ShowPuzzleToolTips();
+    // The retry box's answer: 0 resends, 1 leaves for the level map (the contest: any other leaves).
+    void OnNetworkReConnect(int button, void*);
+    void SetShowCommonHead(bool show);
+    // Shows a daily stage quest the stage just completed.
+    void CheckStageQuest();
+    void SaveOldPosInfo() {}
+    // The overtaking page comes with the passed friends; until then there is none to open.
+    bool EnterPuzzlePosUpPage() { return false; }
+    bool IsWeekGame() const { return mIsWeekGame; }
+    void EnterPetHome();
+    void EnterPetEvolution();
+    void EnterPetChange();
 
-    // The offer, borrowed from the registry; null until taken.
+    // The pages, borrowed from the registry; null until taken, or when missing.
+    PuzzleAccountImpl* mAccountPage = nullptr;
+    PuzzlePosUpImpl* mPosUpPage = nullptr;
     PuzzleToolTipsImpl* mToolTips = nullptr;
-    // Whether the stage was lost, how often it was lost, and how often the offer was shown.
-    bool mLost = false;
-    std::int32_t mFailCount = 0;
-    std::int32_t mToolTipsShown = 0;
+    std::string mFriendOpenId;
+    std::string mFriendNickname;
+    std::int32_t mScore = -1;
+    std::int32_t mNewPos = -1;
+    std::int32_t mOwnRank = -1;
+    std::int32_t mOldPos = -1;
+    bool mIsWeekGame = false;
+
+private:
+    bool PageShown() const;
+    void OpenRetryBox();
+    void Resend();
+    static void PostEvent(std::int32_t id, void* data);
 };
 
 }  // namespace VeyGame

@@ -35,11 +35,15 @@ protected:
     ::testing::AssertionResult Open() {
         if (auto signedIn = SignIn(); !signedIn) return signedIn;
         if (auto lobby = EnterWorld(VeyGame::LOAD_MAINWINDOW); !lobby) return lobby;
-        mAccounts.OnFinalize();
+        // The offer as the result scene takes it (without reporting a stage from the lobby).
+        mAccounts.mToolTips = Page<PuzzleToolTipsImpl>(VeyGame::PanelType_PuzzleToolTips);
+        if (mAccounts.mToolTips == nullptr)
+            mAccounts.mToolTips = ZoDynamicCast<PuzzleToolTipsImpl>(
+                VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PuzzleToolTips, true));
         if (Offer() == nullptr) return ::testing::AssertionFailure() << "no tool offer page";
-        if (Offer()->mVisible) return ::testing::AssertionFailure() << "the offer starts hidden";
-        mAccounts.mLost = true;
-        mAccounts.mFailCount = 5;
+        Offer()->mPuzzleAccountsComp = &mAccounts;
+        VeyGame::SetVisibleAtOnce(Offer(), false);
+        mAccounts.SaveFailedCountInfo(5);
         if (!mAccounts.NeedPuzzlePropertyGuid()) return ::testing::AssertionFailure() << "no offer due";
         mAccounts.ShowPuzzleToolTips();
         return Settle();
@@ -61,7 +65,7 @@ protected:
 TEST_F(ToolOffer, FiveToolsOfferOneToFourAndOnlyOneAndTwoAreNamed) {
     ASSERT_TRUE(Open());
     EXPECT_TRUE(On(Offer()->m_pan_Buymoretool));
-    EXPECT_EQ(1, mAccounts.mToolTipsShown);
+    EXPECT_EQ("1", Player()->GetPlayerPersistentInfoByKey(VeyGame::Player::kPropGuideTipsKey));
     ASSERT_EQ(5u, Offer()->mPropList.size());
     std::set<int> drawn;
     for (int i = 0; i < 200; ++i) {
@@ -156,10 +160,10 @@ TEST_F(ToolOffer, FewerThanTwoToolsMakeNoOfferAndAToolWithoutShopRowIsOnlyTakenH
     EXPECT_EQ(0, Offer()->mChooseIndex);
     // Fewer than five losses, or three showings, offer nothing either.
     Offer()->mPropList.resize(5);
-    mAccounts.mFailCount = 4;
+    mAccounts.SaveFailedCountInfo(4);
     EXPECT_FALSE(mAccounts.NeedPuzzlePropertyGuid());
-    mAccounts.mFailCount = 5;
-    mAccounts.mToolTipsShown = 3;
+    mAccounts.SaveFailedCountInfo(5);
+    Player()->SavePlayerPersistentInfo(VeyGame::Player::kPropGuideTipsKey, "3");
     EXPECT_FALSE(mAccounts.NeedPuzzlePropertyGuid());
 }
 

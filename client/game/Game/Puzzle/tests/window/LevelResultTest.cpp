@@ -1,0 +1,528 @@
+// The level result in the whole game: stage 6 of the sample world played from its card and item
+// page, ended won or lost, and the result scene that follows. Its component reports the stage to
+// the fake server (687), which accepts it (a first pass of stage 6), refuses it with a code or
+// does not answer, as the sample says; the result page shows what the client knows at once and
+// its final state with the answer, and its buttons return to the level map with an entry value.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CommonEvent.h"
+#include "Entity/EntityManager.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PuzzleAccountImpl.h"
+#include "PuzzleAccountsComp.h"
+#include "PuzzleGameManager.h"
+#include "PuzzleGamePost.h"
+#include "PuzzleToolTipsImpl.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "StartPagesTestSupport.h"
+#include "WorldLoader.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
+
+namespace LevelModeTest {
+namespace {
+
+using VeyGame::PuzzleAccountImpl;
+using VeyGame::PuzzleAccountsComp;
+
+constexpr int kResultStage = 6;
+
+class LevelResult : public StartPages {
+protected:
+    // Plays stage 6 from its card to its end, won with the score and stars or lost, and lets the
+    // result scene come up and (when the sample answers) the report's answer in.
+    ::testing::AssertionResult FinishStage(bool won, std::uint32_t score = 12345, int stars = 2) {
+        if (auto level = EnterLevelMode(); !level) return level;
+        if (auto items = OpenItems(kResultStage); !items) return items;
+        if (auto start = Press(VeyGame::PanelType_PuzzleProp, "btn_start"); !start) return start;
+        if (!WorldUp(VeyGame::LOAD_PUZZLEGAME)) return ::testing::AssertionFailure() << "the stage did not start";
+        VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
+        data->SetWin(won);
+        // The fake server counts a report with a score as a pass.
+        data->SetScore(won ? score : 0);
+        data->SetStar(stars);
+        ClearEvents();
+        VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_LEAVE_STAGE);
+        if (!WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS)) return ::testing::AssertionFailure() << "no result scene";
+        mAccounts = ComponentOf<PuzzleAccountsComp>(VeyGame::WorldLoader::PUZZLE_ACCOUNT_ENTITY);
+        if (mAccounts == nullptr) return ::testing::AssertionFailure() << "the result scene has no component";
+        if (Result() == nullptr) return ::testing::AssertionFailure() << "no result page";
+        return ::testing::AssertionSuccess();
+    }
+    bool WorldUp(std::int32_t type) {
+        for (int i = 0; i < 400; ++i) {
+            if (Loader().GetCurrentType() == type && !Loader().IsScreened()) return true;
+            Frames(1);
+        }
+        return false;
+    }
+    // Frames until the report's answer (or its absence) has reached the page.
+    void LetTheAnswerIn() {
+        for (int i = 0; i < 60 && !Result()->Has("OnReqStageReportRes(1,0)") && Boxes().empty() &&
+                        Result()->mCalls.size() < 3;
+             ++i) {
+            Frames(1);
+        }
+        Frames(2);
+    }
+    static PuzzleAccountImpl* Result() { return Page<PuzzleAccountImpl>(VeyGame::PanelType_PuzzleAccount); }
+    // Posts a game event to the entities as the request hub posts them.
+    template <typename... Values>
+    static void ToEntities(std::int32_t id, void* data, Values&&... values) {
+        VeyGame::CommonEvent event(Talum::kEventTypeEntity, id, data, false);
+        (event.Add(std::forward<Values>(values)), ...);
+        Talum::EntityManager::self->OnEvent(&event);
+    }
+    static std::string FailKey(int stage) { return VeyGame::Player::kFailedStagePrefix + std::to_string(stage); }
+
+    PuzzleAccountsComp* mAccounts = nullptr;
+};
+
+TEST_F(LevelResult, AWonStageRollsItsScoreAndTheAcceptedReportBringsTheButtons) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(true, 12345, 2));
+    ASSERT_EQ(1u, Sent(687).size()) << "one report per result";
+    const PkgCS::CSStageReportReq& sent = Sent(687)[0]->body.CSStageReportReq;
+    EXPECT_EQ(kResultStage, sent.stageData.stageId);
+    PuzzleAccountImpl* page = Result();
+    EXPECT_EQ(mAccounts, page->mPuzzleAccountsComp);
+    // Provisional: the pass panel with its stars and rolling score, no buttons yet.
+    EXPECT_TRUE(On(page->m_NormalGame.m_Success.m_pan_success));
+    EXPECT_FALSE(On(page->m_NormalGame.m_Failed.m_pan_failure));
+    EXPECT_FALSE(On(page->m_pan_succeedBtn));
+    EXPECT_FALSE(On(page->m_pan_FailureBtn));
+    EXPECT_TRUE(On(page->m_NormalGame.m_Success.m_lab_AniSucceds[1]));
+    EXPECT_FALSE(On(page->m_NormalGame.m_Success.m_lab_AniSucceds[0]));
+    EXPECT_EQ("6", TextOfLabel(page->m_NormalGame.m_Success.m_lab_levelnum));
+    EXPECT_TRUE(Heard(303));
+    EXPECT_TRUE(Heard(313));
+    EXPECT_TRUE(Heard(316));
+    EXPECT_FALSE(Heard(315));
+    EXPECT_FALSE(Heard(317));
+    EXPECT_FALSE(page->mScoreRollDone);
+    EXPECT_TRUE(Snapshot("level-result-won-rolling"));
+    for (int i = 0; i < 70 && !page->mScoreRollDone; ++i) Frames(1);
+    EXPECT_TRUE(page->mScoreRollDone);
+    EXPECT_TRUE(Heard(304));
+    EXPECT_EQ("12,345", TextOfLabel(page->m_NormalGame.m_Success.m_lab_PuzzleScore));
+
+    // The answer: the pass buttons, the share button of the chat log-in, no back while sharing shows.
+    ToEntities(660, nullptr);
+    EXPECT_TRUE(On(page->m_pan_succeedBtn));
+    EXPECT_TRUE(On(page->m_btn_Next));
+    EXPECT_FALSE(On(page->m_btn_SucceedRestart));
+    EXPECT_FALSE(On(page->m_btn_BackSingle));
+    EXPECT_FALSE(On(page->m_pan_FailureBtn));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-result-won"));
+}
+
+TEST_F(LevelResult, TheFirstPassOfStageSixGoesNextWithEntryEightAndTheComponentLetsGoOfThePages) {
+    ASSERT_TRUE(FinishStage(true));
+    LetTheAnswerIn();
+    PuzzleAccountImpl* page = Result();
+    ASSERT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    EXPECT_TRUE(Player()->GetPuzzleSystem().IsCurStageFirstPass());
+    PkgCS::StageData record{};
+    ASSERT_TRUE(Player()->GetPuzzleSystem().GetStageData({0, kResultStage}, record)) << "the finished-stage push";
+    EXPECT_EQ(12345u, record.score);
+    EXPECT_EQ(0, mAccounts->GetFailedCountInfo());
+    ASSERT_TRUE(On(page->m_btn_Next));
+    ClearEvents();
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Next"));
+    EXPECT_TRUE(Heard(298));
+    EXPECT_EQ(PuzzleAccountImpl::kEntryNextFirstPass, Loader().GetBackToLevelMap());
+    ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
+    // The pages the map does not use may be gone with the scene; those left point at no component.
+    if (PuzzleAccountImpl* left = Result()) {
+        EXPECT_EQ(nullptr, left->mPuzzleAccountsComp) << "the gone component is no longer pointed at";
+    }
+    if (auto* tips = Page<VeyGame::PuzzleToolTipsImpl>(VeyGame::PanelType_PuzzleToolTips)) {
+        EXPECT_EQ(nullptr, tips->mPuzzleAccountsComp);
+    }
+}
+
+TEST_F(LevelResult, ARefusedReportTurnsAWonStageIntoTheFailureStateWithItsCode) {
+    Sample().levelWorld.report = "refuse";
+    Sample().levelWorld.reportRefusal = 7;
+    ASSERT_TRUE(FinishStage(true));
+    LetTheAnswerIn();
+    PuzzleAccountImpl* page = Result();
+    EXPECT_TRUE(page->Has("OnReqStageReportRes(0,7)"));
+    EXPECT_TRUE(On(page->m_NormalGame.m_Failed.m_pan_failure));
+    EXPECT_TRUE(On(page->m_pan_FailureBtn));
+    EXPECT_FALSE(On(page->m_pan_succeedBtn));
+    const std::string why = TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure);
+    EXPECT_NE(std::string::npos, why.find('7')) << why;
+    EXPECT_TRUE(Boxes().empty()) << "a refusal is not offered again";
+    EXPECT_EQ(1u, Sent(687).size());
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-result-report-refused"));
+}
+
+TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(true));
+    // The hub's time-out, as it posts it.
+    ToEntities(661, nullptr, 1, -2);
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(Text(PuzzleAccountsComp::kTextReportUnanswered), Boxes()[0].texts.at(0));
+    EXPECT_EQ(PuzzleAccountsComp::kButtonResend, Boxes()[0].kind1);
+    EXPECT_EQ(PuzzleAccountsComp::kButtonLeave, Boxes()[0].kind2);
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(2);
+    EXPECT_EQ(2u, Sent(687).size()) << "the chosen resend";
+    // Two boxes queued: the first leaves for the map, the second outlives the result scene and
+    // calls no one.
+    ToEntities(661, nullptr, 1, -2);
+    ToEntities(661, nullptr, 1, -2);
+    ASSERT_EQ(2u, Boxes().size());
+    ASSERT_TRUE(AnswerBox(1));
+    EXPECT_EQ(1, Loader().GetBackToLevelMap());
+    EXPECT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
+    ASSERT_FALSE(Boxes().empty());
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(2);
+    EXPECT_EQ(2u, Sent(687).size()) << "the forgotten resend sends nothing";
+}
+
+TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
+    ASSERT_TRUE(FinishStage(false));
+    PuzzleAccountImpl* page = Result();
+    EXPECT_TRUE(On(page->m_NormalGame.m_Failed.m_pan_failure));
+    EXPECT_EQ("6", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_levelnum));
+    EXPECT_TRUE(Heard(314));
+    EXPECT_FALSE(Heard(303));
+    LetTheAnswerIn();
+    EXPECT_TRUE(On(page->m_pan_FailureBtn));
+    EXPECT_FALSE(On(page->m_pan_succeedBtn));
+    EXPECT_EQ(1, mAccounts->GetFailedCountInfo()) << "lost with items chosen? the sample start took none";
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-result-lost"));
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Restart"));
+    EXPECT_EQ(PuzzleAccountImpl::kEntryRestart, Loader().GetBackToLevelMap());
+    EXPECT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
+}
+
+// Rows: whether the stage was won, the items chosen, the stage's counter before, after.
+struct FailureRow {
+    bool won;
+    std::vector<int> items;
+    int before;
+    int after;
+};
+
+TEST_F(LevelResult, TheFailureCounterCountsLossesWithoutItemsPerStageAndTheOfferStopsAtThree) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(false));
+    VeyGame::Player* player = Player();
+    VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
+    VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
+    const std::vector<FailureRow> rows = {
+        {false, {}, 4, 5}, {false, {1}, 4, 0}, {true, {}, 4, 0}, {true, {2}, 3, 0}, {false, {}, 0, 1},
+    };
+    for (const FailureRow& row : rows) {
+        mAccounts->SaveFailedCountInfo(row.before);
+        data->SetWin(row.won);
+        world.mChooseItems = row.items;
+        mAccounts->ReportPuzzleStage();
+        EXPECT_EQ(row.after, mAccounts->GetFailedCountInfo()) << row.won << " " << row.items.size() << " " << row.before;
+    }
+    // Stages are keyed apart; a stored value that is no number reads as 0.
+    world.mChooseItems.clear();
+    data->SetWin(false);
+    world.mCurStageID.stageId = 12;
+    mAccounts->SaveFailedCountInfo(4);
+    mAccounts->ReportPuzzleStage();
+    world.mCurStageID.stageId = 13;
+    mAccounts->SaveFailedCountInfo(0);
+    mAccounts->ReportPuzzleStage();
+    EXPECT_EQ("5", player->GetPlayerPersistentInfoByKey(FailKey(12)));
+    EXPECT_EQ("1", player->GetPlayerPersistentInfoByKey(FailKey(13)));
+    player->SavePlayerPersistentInfo(FailKey(13), "many");
+    EXPECT_EQ(0, mAccounts->GetFailedCountInfo());
+    // Negative stages are neither read nor written.
+    world.mCurStageID.stageId = -1;
+    mAccounts->SaveFailedCountInfo(9);
+    EXPECT_EQ(0, mAccounts->GetFailedCountInfo());
+
+    // The offer is due from five losses while it was shown fewer than three times.
+    world.mCurStageID.stageId = 12;
+    for (int shown = 0; shown < 3; ++shown) {
+        EXPECT_TRUE(mAccounts->NeedPuzzlePropertyGuid()) << shown;
+        mAccounts->ShowPuzzleToolTips();
+    }
+    EXPECT_EQ("3", player->GetPlayerPersistentInfoByKey(VeyGame::Player::kPropGuideTipsKey));
+    EXPECT_FALSE(mAccounts->NeedPuzzlePropertyGuid());
+}
+
+TEST_F(LevelResult, FailureAnswersReachThePageOnlyAsTheEventsSay) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(false));
+    PuzzleAccountImpl* page = Result();
+    page->mCalls.clear();
+    // A lost stage's unanswered report shows as accepted; a refusal with its code; short events nothing.
+    ToEntities(661, nullptr, 1, -2);
+    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    EXPECT_TRUE(Boxes().empty());
+    ToEntities(661, nullptr, 0, 5);
+    EXPECT_TRUE(page->Has("OnReqStageReportRes(0,5)"));
+    page->mCalls.clear();
+    ToEntities(661, nullptr, 0);
+    EXPECT_TRUE(page->mCalls.empty());
+    // The weekly commit's failures: only the time-out counts.
+    std::int32_t code = 10002;
+    ToEntities(147, &code);
+    EXPECT_TRUE(page->mCalls.empty());
+    code = PuzzleAccountsComp::kWeekCommitTimeOut;
+    ToEntities(147, &code);
+    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    // A hidden page hears nothing.
+    page->mCalls.clear();
+    page->Hide(false);
+    ToEntities(660, nullptr);
+    ToEntities(661, nullptr, 0, 5);
+    EXPECT_TRUE(page->mCalls.empty());
+    // A store purchase asks for the diamonds only when it succeeded.
+    Frames(2);
+    const std::size_t asked = Sent(703).size();
+    std::int32_t purchase = 1;
+    ToEntities(374, &purchase);
+    Frames(2);
+    EXPECT_EQ(asked, Sent(703).size());
+    purchase = 0;
+    ToEntities(374, &purchase);
+    Frames(2);
+    EXPECT_EQ(asked + 1, Sent(703).size());
+    // A pet page closing shows the result again.
+    ToEntities(427, nullptr);
+    EXPECT_TRUE(page->mVisible);
+}
+
+}  // namespace
+}  // namespace LevelModeTest
+
+namespace LevelModeTest {
+namespace {
+
+// Rows: the report failed (with code 42), bomb, random event, unmet conditions (type, sub-type),
+// the server's fail reason; the reason shown, the hint played (empty: none), the pet-home button.
+struct ReasonRow {
+    bool requestFailed;
+    bool bomb;
+    bool random;
+    std::vector<VeyGame::PassInfo> unmet;
+    std::uint32_t failReason;
+    std::string text;
+    std::string hint;
+    bool petHome;
+};
+
+TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrTheFirstCondition) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(false));
+    PuzzleAccountImpl* page = Result();
+    VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
+    VeyGame::PuzzleSystem& world = Player()->GetPuzzleSystem();
+    const std::string reportFailed = "Your result could not be sent (error 42).";
+    const std::vector<ReasonRow> rows = {
+        {true, true, true, {{9, 0}}, 1, reportFailed, "", false},
+        {false, true, true, {{9, 0}}, 1, "A bomb went off", "", false},
+        {false, false, true, {{9, 0}}, 1, "Bad luck this time", "", false},
+        // Priority 4 (id 4) over 5 (id 5)? No: the higher priority, id 5 of type 6, comes first.
+        {false, false, false, {{7, 0}, {6, 0}}, 0, "Some jelly is left", "", false},
+        // A type without a configured id has priority 0 and loses to any configured one.
+        {false, false, false, {{10, 0}, {7, 0}}, 0, "Some fruits are left", "", false},
+        {false, false, false, {{10, 0}}, 0, "", "", false},
+        {false, false, false, {{9, 0}}, 1, "Your pet is too weak: take it home and feed it", "wenzi1", true},
+        {false, false, false, {{9, 0}}, 2, "Your pet can grow stronger: let it evolve", "wenzi2", true},
+        {false, false, false, {{9, 0}}, 3, "Another pet suits this boss better: change it", "wenzi3", true},
+        {false, false, false, {{9, 0}}, 4, "The boss was not defeated", "wenzi4", true},
+        {false, false, false, {{9, 0}}, 5, "Your pet needs new skills", "wenzi4", true},
+        {false, false, false, {{9, 0}}, 7, "The boss was not defeated", "wenzi4", true},
+    };
+    for (const ReasonRow& row : rows) {
+        data->mBombFail = row.bomb;
+        data->mRandomFail = row.random;
+        data->mFailedPassInfo = row.unmet;
+        PkgCS::CSStageReportRes report{};
+        report.failReason = row.failReason;
+        world.SetStageReportRes(report);
+        page->mCalls.clear();
+        page->SetFailPassReason(row.requestFailed, 42, false);
+        const std::string trace = row.text + " / reason " + std::to_string(row.failReason);
+        EXPECT_EQ(row.text, TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure)) << trace;
+        EXPECT_EQ(!row.hint.empty(), page->Has("LevelUpUIRefresh(" + row.hint + ")")) << trace;
+        EXPECT_EQ(row.petHome, page->m_btn_Mypet->mVisible) << trace;
+        EXPECT_EQ(!row.petHome, page->m_btn_PetAnim->mEnable) << trace;
+    }
+    // No reason at all keeps the last text.
+    data->mFailedPassInfo.clear();
+    page->SetFailPassReason(false, 0, false);
+    EXPECT_EQ("The boss was not defeated", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+}
+
+TEST_F(LevelResult, TheMyPetButtonOpensThePetPageOfTheBossReason) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(false));
+    PuzzleAccountImpl* page = Result();
+    VeyGame::PuzzleGameData::GetInstance()->mFailedPassInfo = {{9, 0}};
+    PkgCS::CSStageReportRes report{};
+    report.failReason = 2;
+    Player()->GetPuzzleSystem().SetStageReportRes(report);
+    ToEntities(661, nullptr, 1, -2);  // a lost stage's unanswered report: the final state
+    ASSERT_TRUE(On(page->m_btn_Mypet));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-result-boss-reason"));
+    ClearEvents();
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Mypet"));
+    EXPECT_TRUE(Heard(426)) << "evolution";
+    EXPECT_FALSE(Heard(424));
+    Talum::Entity* pets = page->mPetHomeEntity;
+    ASSERT_NE(nullptr, pets);
+    EXPECT_FALSE(page->mVisible);
+    // The pet page closes, as its close button closes it, and says so.
+    for (VeyGame::PanelType pet = VeyGame::PanelType_PetHome; pet <= VeyGame::PanelType_ShieldDetailInfo; ++pet) {
+        if (ZoGUIControl* shown = VeyGame::PanelCenter::self->GetPanel(pet, false)) shown->Hide(false);
+    }
+    ToEntities(427, nullptr);
+    ASSERT_TRUE(page->mVisible);
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Mypet"));
+    EXPECT_EQ(pets, page->mPetHomeEntity) << "made once";
+}
+
+}  // namespace
+}  // namespace LevelModeTest
+
+namespace LevelModeTest {
+namespace {
+
+// Rows: member, card percentage; the panel shown (true: the member/card one) and its percentage.
+struct CoinRow {
+    bool member;
+    std::int32_t card;
+    bool vipPanel;
+    std::string percent;
+};
+
+TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAndTheLevelBar) {
+    ASSERT_TRUE(FinishStage(true));
+    LetTheAnswerIn();
+    PuzzleAccountImpl* page = Result();
+    VeyGame::Player* player = Player();
+    VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
+    ASSERT_TRUE(world.IsStageFirstPass(kResultStage));
+    // The sample has first-pass rewards for stages 1 and 2 only: stage 6 shows the coins alone.
+    EXPECT_TRUE(On(page->m_StagePassReward.m_pan));
+    EXPECT_FALSE(On(page->m_StageFirstPassReward.m_pan));
+    EXPECT_FALSE(On(page->m_KoVipStageFirstPassReward.m_pan));
+    EXPECT_TRUE(On(page->m_NormalGame.m_Exp.m_pan_EXP));
+    // Stage 2's own record: 150 of item kind 1.
+    world.mCurStageID.stageId = 2;
+    PkgCS::CSStageReportRes first{};
+    first.firstPass = 1;
+    world.SetStageReportRes(first);
+    page->SetRewardAndSpecialUI();
+    EXPECT_TRUE(On(page->m_StageFirstPassReward.m_pan));
+    EXPECT_FALSE(On(page->m_StagePassReward.m_pan));
+    EXPECT_EQ("+150", TextOfLabel(page->m_StageFirstPassReward.m_lab_numFirst));
+    EXPECT_EQ(14u, page->m_StageFirstPassReward.m_picc_First->mIndex);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-result-rewards"));
+
+    const std::vector<CoinRow> rows = {
+        {false, 0, false, ""}, {true, 0, true, ""}, {false, 20, true, "20%"}, {true, 20, true, ""},
+    };
+    for (const CoinRow& row : rows) {
+        player->SetKoVipFlags(row.member, false);
+        player->mChatCard = row.card;
+        page->SetRewardAndSpecialUI();
+        const std::string trace = std::to_string(row.member) + " " + std::to_string(row.card);
+        EXPECT_EQ(row.vipPanel, On(page->m_KoVipStageFirstPassReward.m_pan)) << trace;
+        EXPECT_EQ(!row.vipPanel, On(page->m_StageFirstPassReward.m_pan)) << trace;
+        if (row.vipPanel) {
+            EXPECT_EQ(row.member, page->m_KoVipStageFirstPassReward.m_picc_KoVIPIcon->mVisible) << trace;
+            EXPECT_EQ(!row.member, page->m_KoVipStageFirstPassReward.m_pic_ChirpyLogo->mVisible) << trace;
+            if (!row.percent.empty()) {
+                EXPECT_EQ(row.percent, TextOfLabel(page->m_KoVipStageFirstPassReward.m_lab_VipAddNum)) << trace;
+            }
+        }
+    }
+    // A first pass of a stage without its own record (the table would answer stage 1's) shows none.
+    player->SetKoVipFlags(false, false);
+    player->mChatCard = 0;
+    world.mCurStageID.stageId = 12;
+    world.SetStageReportRes(first);
+    ASSERT_TRUE(world.IsStageFirstPass(12));
+    page->SetRewardAndSpecialUI();
+    EXPECT_FALSE(On(page->m_StageFirstPassReward.m_pan));
+    EXPECT_FALSE(On(page->m_KoVipStageFirstPassReward.m_pan));
+    EXPECT_TRUE(On(page->m_StagePassReward.m_pan));
+
+    // A level that needs no experience shows no progress.
+    PkgCS::leveldata level{};
+    level.level = 9999;
+    level.levelExp = 40;
+    player->SetLevelData(level);
+    page->SetExpUI();
+    EXPECT_EQ("0%", TextOfLabel(page->m_NormalGame.m_Exp.m_PBar_LvEXP));
+    EXPECT_FLOAT_EQ(0.0f, page->m_NormalGame.m_Exp.m_PBar_LvEXP->mProgress);
+}
+
+}  // namespace
+}  // namespace LevelModeTest
+
+namespace LevelModeTest {
+namespace {
+
+// Rows: the weekly run's pass state; the pass picture's index and the level number shown.
+struct WeeklyRow {
+    std::int32_t state;
+    std::uint32_t pass;
+    std::string level;
+};
+
+TEST_F(LevelResult, TheWeeklyVariantShowsKeysAndTheStageStoppedOn) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(true));
+    PuzzleAccountImpl* page = Result();
+    VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
+    // The level data outlives the test: it leaves as a level run whatever fails.
+    struct LevelRunAgain {
+        ~LevelRunAgain() {
+            VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
+            VeyGame::PuzzleGameData::GetInstance()->mPassGameState = -1;
+        }
+    } levelRunAgain;
+    data->mIsWeekGame = true;
+    data->mCurrentPassStage = 4;
+    data->mTotalScore = 1234567;
+    data->mTotalKeyNum = 9;
+    data->mBossAddKeyNum = 2;
+    data->mScoreBonusKeyNum = 3;
+    const std::vector<WeeklyRow> rows = {{0, 1, "4"}, {1, 0, "5"}, {2, 2, "4"}};
+    for (const WeeklyRow& row : rows) {
+        data->mPassGameState = row.state;
+        page->RefreshUI();
+        const auto& w = page->m_WeekGame;
+        EXPECT_EQ(row.pass, w.m_picc_pass->mIndex) << row.state;
+        EXPECT_EQ(row.level, TextOfLabel(w.m_lab_levelnum)) << row.state;
+        EXPECT_EQ(row.state == 2, w.m_lab_AniCheat->mVisible) << row.state;
+        EXPECT_EQ(row.state == 1, w.m_lab_AniFailure->mVisible) << row.state;
+        EXPECT_EQ("1,234,567", TextOfLabel(w.m_lab_WeeklyScore));
+        EXPECT_EQ("9", TextOfLabel(w.m_lab_getkey));
+        EXPECT_EQ(1u, page->m_picc_AccountBG->mIndex);
+    }
+    // The weekly result never switches to the level panels.
+    page->SwitchSuccessAndFailPan(1);
+    EXPECT_FALSE(page->m_pan_succeedBtn->mVisible);
+}
+
+}  // namespace
+}  // namespace LevelModeTest

@@ -1,0 +1,371 @@
+#include "PuzzleAccountImpl.h"
+
+#include <cstdlib>
+
+#include "ControlLookup.h"
+#include "CvPlatformUtil.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "Game.h"
+#include "GameNetHandler.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PuzzleAccountsComp.h"
+#include "PuzzleSystem.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "StringHelpers.h"
+#include "UIText.h"
+#include "WorldLoader.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr std::int32_t kChatPlatform = 1;
+
+Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
+
+void SetText(ZoGUILabel* label, const std::string& text) {
+    if (label != nullptr) label->SetTextA(text);
+}
+
+// Shows a control and starts its show animation from the start.
+void ShowPlaying(ZoGUIControl* control) {
+    if (control == nullptr) return;
+    control->Show(false);
+    control->SetShowAnimPlay();
+}
+
+}  // namespace
+
+const char* const PuzzleAccountImpl::PETHOMEWINDOW_ENTITY = "PetHomeWindow";
+
+PuzzleAccountImpl::PuzzleAccountImpl() { mRankHelper.m_pfnImageCallBack = &PuzzleAccountImpl::UserImageCallBack; }
+
+bool PuzzleAccountImpl::IsWeekGame() { return PuzzleGameData::GetInstance()->mIsWeekGame; }
+bool PuzzleAccountImpl::IsWin() { return PuzzleGameData::GetInstance()->IsWin(); }
+
+void PuzzleAccountImpl::Post(std::int32_t id) {
+    if (Talum::EntityManager::self == nullptr) return;
+    Talum::Event event(Talum::kEventTypeEntity, id, nullptr);
+    Talum::EntityManager::self->OnEvent(&event);
+}
+
+void PuzzleAccountImpl::SetEntry(std::int32_t value) {
+    if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr)
+        Game::self->GetWorldLoader()->SetBackToLevelMap(value);
+}
+
+void PuzzleAccountImpl::OnLoadChildren(ZoGUIEventArgs& args) {
+    PuzzleAccountDesign::OnLoadChildren(args);
+    // The friends of the stage, or of the weekly contest, below the result's friends panel.
+    mRankHelper.OnLoadChildren(m_pan_levelfriend);
+    const bool weekly = IsWeekGame();
+    ShowControlIf(m_WeekGame.m_pan_WeeklyAni, weekly);
+    ShowControlIf(m_NormalGame.m_pan_LevelAni, !weekly);
+}
+
+void PuzzleAccountImpl::ControlShow() {
+    RecordCall("ControlShow");
+    Show(true);
+    RefreshUI();
+}
+
+void PuzzleAccountImpl::ResetUI() {
+    for (ZoGUILabel* star : m_NormalGame.m_Success.m_lab_AniSucceds) HideControl(star);
+    SwitchSuccessAndFailPan(0);
+    HideControl(m_pan_succeedBtn);
+    HideControl(m_pan_FailureBtn);
+}
+
+void PuzzleAccountImpl::RefreshUI() {
+    ResetUI();
+    Player* player = CurrentPlayer();
+    const std::int32_t stage = player != nullptr ? player->GetPuzzleSystem().mCurStageID.stageId : 0;
+    const std::string stageText = std::to_string(stage);
+    PuzzleGameData* data = PuzzleGameData::GetInstance();
+    if (IsWeekGame()) {
+        WeekGameAccountPanUIModel& w = m_WeekGame;
+        for (ZoGUILabel* label : {w.m_lab_AniFailure, w.m_lab_AniSuccess1, w.m_lab_AniSuccess2, w.m_lab_AniCheat})
+            HideControl(label);
+        const std::int32_t state = data->mPassGameState;
+        ZoGUILabel* shown = w.m_lab_AniFailure;
+        std::uint32_t pass = 0;
+        if (state == 0) {
+            pass = 1;
+            shown = std::rand() % 2 == 0 ? w.m_lab_AniSuccess1 : w.m_lab_AniSuccess2;
+        } else if (state == 2) {
+            pass = 2;
+            shown = w.m_lab_AniCheat;
+        }
+        if (w.m_picc_pass != nullptr) w.m_picc_pass->SetIndex(pass);
+        ShowPlaying(shown);
+        ShowControlIf(w.m_pan_WeeklyAni, true);
+        HideControl(w.m_pan_keymore);
+        SetText(w.m_lab_getkey1, std::to_string(data->mBossAddKeyNum));
+        SetText(w.m_lab_getkey2, std::to_string(data->mScoreBonusKeyNum));
+        SetText(w.m_lab_keymore, std::to_string(data->mCurrentPassStage));
+        SetText(w.m_lab_getkey, std::to_string(data->mTotalKeyNum));
+        const bool stopped = state != 0 && state != 2;
+        SetText(w.m_lab_levelnum, std::to_string(data->mCurrentPassStage + (stopped ? 1 : 0)));
+        SetText(w.m_lab_WeeklyScore, addSplit(data->mTotalScore, 3));
+        mRankHelper.Refresh(true, state != 2, true);
+        if (m_picc_AccountBG != nullptr) m_picc_AccountBG->SetIndex(1);
+        return;
+    }
+    NormalGameAccountSuccessPanUIModel& s = m_NormalGame.m_Success;
+    NormalGameAccountFailedPanUIModel& f = m_NormalGame.m_Failed;
+    if (IsWin()) {
+        ShowControlIf(s.m_pan_success, true);
+        mScoreScroll.Init(0, static_cast<std::int32_t>(data->GetScore()), kScoreRollSteps);
+        SetScoreBySplit(0);
+        Post(kEventScoreRollStart);
+        mScoreRollDone = false;
+        Post(kEventSuccessPanel);
+        ShowControlIf(s.m_lab_AniSuccedShine, true);
+        SetText(s.m_lab_levelnum, stageText);
+        const std::int32_t stars = data->GetStar();
+        if (stars >= 1 && stars <= 3) {
+            ShowPlaying(s.m_lab_AniSucceds[static_cast<std::size_t>(stars - 1)]);
+            Post(kEventOneStar + stars - 1);
+        }
+        ShowStageCoins();
+        InitPetAdd();
+    } else {
+        ShowControlIf(f.m_pan_failure, true);
+        Post(kEventFailurePanel);
+        if (f.m_pan_levelnum != nullptr) f.m_pan_levelnum->SetShowAnimPlay();
+        SetText(f.m_lab_levelnum, stageText);
+        SetFailPassReason(false, 0, false);
+    }
+    ShowPet();
+    if (m_picc_AccountBG != nullptr) m_picc_AccountBG->SetIndex(0);
+}
+
+void PuzzleAccountImpl::SwitchSuccessAndFailPan(int mode) {
+    if (IsWeekGame()) return;
+    ZoGUIPanel* success = m_NormalGame.m_Success.m_pan_success;
+    ZoGUIPanel* failure = m_NormalGame.m_Failed.m_pan_failure;
+    if (mode >= 1) {
+        ShowControlIf(success, true);
+        ShowControlIf(m_pan_succeedBtn, true);
+        HideControl(failure);
+        HideControl(m_pan_FailureBtn);
+        SetRewardAndSpecialUI();
+        SetExpUI();
+        ShowSuccessButton();
+    } else if (mode == 0) {
+        HideControl(success);
+        HideControl(failure);
+    } else {
+        HideControl(success);
+        HideControl(m_pan_succeedBtn);
+        ShowControlIf(failure, true);
+        ShowControlIf(m_pan_FailureBtn, true);
+    }
+}
+
+void PuzzleAccountImpl::ShowSuccessButton() {
+    Player* player = CurrentPlayer();
+    if (player == nullptr) return;
+    PuzzleSystem& world = player->GetPuzzleSystem();
+    const std::int32_t activity = world.mCurStageID.activityId;
+    if (activity > 0 || player->mLoginSwitch8) {
+        ShowControlIf(m_btn_SucceedBack, true);
+    } else {
+        ShowControlIf(m_pic_AniShare, true);
+        const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == kChatPlatform;
+        ShowPlaying(chat ? m_btn_CpShare : m_btn_KoShare);
+    }
+    if (activity >= 1 && world.mCurStageID.stageId == world.GetActivityStageNum(activity)) {
+        HideControl(m_btn_SucceedBack);
+        HideControl(m_btn_Next);
+        ShowControlIf(m_btn_BackSingle, true);
+    } else {
+        HideControl(m_btn_BackSingle);
+        ShowControlIf(m_btn_Next, true);
+    }
+    HideControl(m_btn_SucceedRestart);
+}
+
+void PuzzleAccountImpl::OnReqStageReportRes(bool ok, int errorCode) {
+    RecordCall("OnReqStageReportRes", ok, errorCode);
+    SwitchSuccessAndFailPan(IsWin() && ok ? 1 : -1);
+    SetFailPassReason(!ok, errorCode, true);
+    mRankHelper.Refresh(true, IsWin(), mPuzzleAccountsComp != nullptr && mPuzzleAccountsComp->IsWeekGame());
+}
+
+void PuzzleAccountImpl::SetScoreBySplit(int score) { SetText(m_NormalGame.m_Success.m_lab_PuzzleScore, addSplit(score, 3)); }
+
+void PuzzleAccountImpl::Update(float seconds) {
+    PuzzleAccountDesign::Update(seconds);
+    if (!mVisible || IsWeekGame() || !IsWin()) return;
+    const bool finished = mScoreScroll.Update() != 0;
+    SetScoreBySplit(mScoreScroll.GetCurrent());
+    if (finished) {
+        Post(kEventScoreRollEnd);
+        mScoreRollDone = true;
+    }
+}
+
+void PuzzleAccountImpl::EnterPuzzleOrPosUp() {
+    if (!mScoreRollDone) {
+        Post(kEventScoreRollEnd);
+        mScoreRollDone = true;
+    }
+    if (mPuzzleAccountsComp != nullptr && mPuzzleAccountsComp->EnterPuzzlePosUpPage()) {
+        if (PanelCenter::self != nullptr) {
+            if (ZoGUIControl* page = PanelCenter::self->GetPanel(PanelType_PuzzleAccount, false)) page->Hide(true);
+        }
+        return;
+    }
+    if (Game::self == nullptr || Game::self->GetWorldLoader() == nullptr) return;
+    if (IsWeekGame()) {
+        Game::self->GetWorldLoader()->EnterWeekGame();
+    } else {
+        Game::self->GetWorldLoader()->EnterPuzzle();
+    }
+}
+
+void PuzzleAccountImpl::OfferOrLeave() {
+    if (mPuzzleAccountsComp->NeedPuzzlePropertyGuid()) {
+        mPuzzleAccountsComp->ShowPuzzleToolTips();
+    } else if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) {
+        Game::self->GetWorldLoader()->EnterPuzzle();
+    }
+}
+
+void PuzzleAccountImpl::PressedBack() {
+    Post(kEventButtonSound);
+    Player* player = CurrentPlayer();
+    SetEntry(player != nullptr && player->GetPuzzleSystem().IsCurStageFirstPass() ? kEntryBackFirstPass : kEntryBack);
+    EnterPuzzleOrPosUp();
+}
+
+void PuzzleAccountImpl::PressedConfirm() {
+    Post(kEventButtonSound);
+    if (m_Share.m_pan_shareto != nullptr && m_Share.m_pan_shareto->mVisible) {
+        ShowControlIf(m_pan_levelfriend, true);
+        HideControl(m_Share.m_pan_shareto);
+        return;
+    }
+    SetEntry(kEntryBack);
+    OfferOrLeave();
+}
+
+void PuzzleAccountImpl::PressedNext() {
+    Post(kEventButtonSound);
+    Player* player = CurrentPlayer();
+    SetEntry(player != nullptr && player->GetPuzzleSystem().IsCurStageFirstPass() ? kEntryNextFirstPass : kEntryNext);
+    EnterPuzzleOrPosUp();
+}
+
+void PuzzleAccountImpl::PressedRestart() {
+    Post(kEventButtonSound);
+    SetEntry(kEntryRestart);
+    OfferOrLeave();
+}
+
+void PuzzleAccountImpl::PressedMyPet() {
+    if (mPetHomeEntity == nullptr && Talum::EntityManager::self != nullptr)
+        mPetHomeEntity = Talum::EntityManager::self->CreateEntity(PETHOMEWINDOW_ENTITY, PETHOMEWINDOW_ENTITY, true);
+    Post(kEventButtonSound);
+    Player* player = CurrentPlayer();
+    switch (player != nullptr ? player->GetPuzzleSystem().GetCurStageFailReason() : 0) {
+        case 2:
+            mPuzzleAccountsComp->EnterPetEvolution();
+            break;
+        case 3:
+            mPuzzleAccountsComp->EnterPetChange();
+            break;
+        default:
+            mPuzzleAccountsComp->EnterPetHome();
+            break;
+    }
+    Hide(true);
+}
+
+void PuzzleAccountImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    PuzzleAccountDesign::OnEventButtonClick(args);
+    if (mPuzzleAccountsComp == nullptr || !mVisible) return;
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr) return;
+    // The share panel's back is the same control as the pass buttons' back while they share a name.
+    const bool shareOpen = m_Share.m_pan_shareto != nullptr && m_Share.m_pan_shareto->mVisible;
+    if ((sender == m_btn_SucceedBack && !shareOpen) || sender == m_btn_BackSingle) {
+        PressedBack();
+    } else if (sender == m_WeekGame.m_btn_BackSingle) {
+        Post(kEventButtonSound);
+        EnterPuzzleOrPosUp();
+    } else if (sender == m_btn_Confirm || sender == m_Share.m_btn_Back) {
+        PressedConfirm();
+    } else if (sender == m_btn_Next) {
+        PressedNext();
+    } else if (sender == m_btn_SucceedRestart || sender == m_btn_FailureRestart) {
+        PressedRestart();
+    } else if (mRankHelper.HandleButtonClick(args)) {
+        return;
+    } else if (sender == m_btn_Mypet) {
+        PressedMyPet();
+    } else if (sender == m_DailyReward.m_btn_Bonus) {
+        if (m_DailyReward.m_pan_TaskBonus != nullptr) m_DailyReward.m_pan_TaskBonus->Hide(true);
+    } else if (sender == m_WeekGame.m_btn_keymore) {
+        ShowPlaying(m_WeekGame.m_pan_keymore);
+        ShowControlIf(m_WeekGame.m_btn_finishkeymore, true);
+    } else if (sender == m_WeekGame.m_btn_finishkeymore) {
+        if (m_WeekGame.m_pan_keymore != nullptr) m_WeekGame.m_pan_keymore->Hide(true);
+        HideControl(m_WeekGame.m_btn_finishkeymore);
+    }
+}
+
+void PuzzleAccountImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
+    PuzzleAccountDesign::OnEventMouseClick(args);
+    if (args.mSender != nullptr && args.mSender == m_btn_PetAnim && !IsWeekGame() && IsWin()) ShowPetAdd();
+}
+
+void PuzzleAccountImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
+    PuzzleAccountDesign::OnEventAnimStop(args);
+}
+
+void PuzzleAccountImpl::ShowPet() {
+    // The pet's picture comes with the pet pages' avatars; until then the page shows none.
+    HideControl(m_pic_PetAnim);
+}
+
+void PuzzleAccountImpl::SetDailyQuestBonus(int icon, int amount, const std::string& text) {
+    RecordCall("SetDailyQuestBonus", icon, amount, text);
+    if (m_DailyReward.m_picc_Bonus != nullptr) m_DailyReward.m_picc_Bonus->SetIndex(static_cast<std::uint32_t>(icon));
+    SetText(m_DailyReward.m_lab_Bonus, "+" + std::to_string(amount));
+    SetText(m_DailyReward.m_lab_ExplainText, text);
+}
+
+void PuzzleAccountImpl::ShowDailyQuestComplete(bool show) {
+    RecordCall("ShowDailyQuestComplete", show);
+    if (!show) {
+        HideControl(m_DailyReward.m_pan_TaskBonus);
+        return;
+    }
+    ShowControlIf(m_DailyReward.m_pan_TaskBonus, true);
+    HideControl(m_DailyReward.m_lab_Ani);
+    ShowPlaying(m_DailyReward.m_lab_Ani);
+    ShowDailyQuestBonus(false);
+}
+
+void PuzzleAccountImpl::ShowDailyQuestBonus(bool show) {
+    ShowControlIf(m_DailyReward.m_picc_Bonus, show);
+    ShowControlIf(m_DailyReward.m_lab_Bonus, show);
+    ShowControlIf(m_DailyReward.m_btn_Bonus, show);
+}
+
+void PuzzleAccountImpl::UserImageCallBack(const char* openId, int) {
+    if (PanelCenter::self == nullptr || openId == nullptr) return;
+    auto* page = ZoDynamicCast<PuzzleAccountImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleAccount, false));
+    if (page != nullptr) page->mRankHelper.SetRankImageContent(openId);
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,220 @@
+// The level result's rewards on a won stage: the coins (or an activity's score reward) with the
+// member, card and activity bonuses, the first-pass reward, the pet's share and the experience.
+#include <string>
+
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "GameNetHandler.h"
+#include "PetGrids.h"
+#include "Player.h"
+#include "PuzzleAccountImpl.h"
+#include "PuzzleGoldComputer.h"
+#include "PuzzleSystem.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "UIText.h"
+#include "VeyGameConfig.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr std::int32_t kTextPetMoney = 530175;
+constexpr std::int32_t kTextPetScore = 530177;
+
+Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
+const VeyGameConfig* Tables() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
+
+void SetText(ZoGUILabel* label, const std::string& text) {
+    if (label != nullptr) label->SetTextA(text);
+}
+std::string Percent(float fraction) { return std::to_string(static_cast<int>(fraction * 100.0f)) + "%"; }
+std::string Plus(std::int64_t n) { return "+" + std::to_string(n); }
+
+// The icon of a first-pass item kind.
+std::uint32_t ItemIcon(std::int32_t kind) {
+    static const std::uint32_t kIcons[] = {14, 15, 16, 8, 9, 10, 11, 12, 17};
+    return kind >= 1 && kind <= 9 ? kIcons[kind - 1] : 10;
+}
+
+}  // namespace
+
+void PuzzleAccountImpl::ShowCoins(StageRewardPanUIModel& vip, StageRewardPanUIModel& other) {
+    Player* player = CurrentPlayer();
+    if (player == nullptr) return;
+    PuzzleSystem& world = player->GetPuzzleSystem();
+    const PuzzleGoldComputer& gold = *world.mGoldComputer;
+    const std::int32_t stage = world.mCurStageID.stageId;
+    const bool member = player->GetKoVipFlag();
+    const bool card = player->mChatCard > 0;
+    const std::string coins = std::to_string(gold.GetGold(stage));
+    if (member || card) {
+        ShowControlIf(vip.m_pan, true);
+        HideControl(other.m_pan);
+        SetText(vip.m_lab_getcoin, coins);
+        SetText(vip.m_lab_VipAddNum, member ? Percent(gold.GetKoVIPBones()) : std::to_string(player->mChatCard) + "%");
+        SetVisibleAtOnce(vip.m_picc_KoVIPIcon, member);
+        if (member && vip.m_picc_KoVIPIcon != nullptr) vip.m_picc_KoVIPIcon->SetIndex(player->GetKoSuperVipFlag() ? 1 : 0);
+        SetVisibleAtOnce(vip.m_pic_ChirpyLogo, !member);
+    } else {
+        HideControl(vip.m_pan);
+        ShowControlIf(other.m_pan, true);
+        ShowControlIf(other.m_pic_getcoin, true);
+        HideControl(other.m_pic_getscore);
+        SetText(other.m_lab_getcoin, coins);
+    }
+    const int bonus = static_cast<int>(gold.GetActivityBones() * 100.0f);
+    ZoGUILabel* shown = member || card ? vip.m_lab_MoneyAdd : other.m_lab_MoneyAdd;
+    HideControl(vip.m_lab_MoneyAdd);
+    HideControl(other.m_lab_MoneyAdd);
+    if (bonus != 0 && shown != nullptr) {
+        shown->Show(false);
+        shown->SetTextA(std::to_string(bonus) + "%");
+    }
+}
+
+void PuzzleAccountImpl::ShowStageCoins() {
+    Player* player = CurrentPlayer();
+    if (player == nullptr) return;
+    PuzzleSystem& world = player->GetPuzzleSystem();
+    const std::int32_t activity = world.mCurStageID.activityId;
+    if (activity >= 1) {
+        HideControl(m_KoVipStagePassReward.m_pan);
+        HideControl(m_KoVipStagePassReward.m_lab_MoneyAdd);
+        HideControl(m_StagePassReward.m_lab_MoneyAdd);
+        ShowControlIf(m_StagePassReward.m_pan, true);
+        const int stars = PuzzleGameData::GetInstance()->GetStar();
+        SetText(m_StagePassReward.m_lab_getcoin,
+                std::to_string(world.GetActivityStageScoreReward(activity, world.mCurStageID.stageId, stars - 1)));
+        HideControl(m_StagePassReward.m_pic_getcoin);
+        ShowControlIf(m_StagePassReward.m_pic_getscore, true);
+        return;
+    }
+    ShowCoins(m_KoVipStagePassReward, m_StagePassReward);
+}
+
+void PuzzleAccountImpl::SetRewardAndSpecialUI() {
+    Player* player = CurrentPlayer();
+    if (player == nullptr) return;
+    PuzzleSystem& world = player->GetPuzzleSystem();
+    const std::int32_t stage = world.mCurStageID.stageId;
+    const bool vip = player->GetKoVipFlag() || player->mChatCard > 0;
+    StageRewardPanUIModel& first = vip ? m_KoVipStageFirstPassReward : m_StageFirstPassReward;
+    HideControl(m_KoVipStageFirstPassReward.m_pan);
+    HideControl(m_StageFirstPassReward.m_pan);
+    bool firstShown = false;
+    if (world.IsStageFirstPass(stage)) {
+        const VeyGameConfig* tables = Tables();
+        const VeyGameConfig::PuzzleFirstPassRewardCfg* reward =
+            tables != nullptr ? tables->GetPuzzleFirstPassRewardByStageID(stage) : nullptr;
+        // The table answers some record for a stage without one: only the stage's own counts.
+        if (reward != nullptr && reward->stageId == stage) {
+            const std::int32_t kind = reward->reward[0], count = reward->reward[1], single = reward->reward[2];
+            const std::int32_t icon13 = reward->reward[3], icon1 = reward->reward[4], icon0 = reward->reward[5];
+            std::int64_t amount = 0;
+            std::uint32_t icon = 0;
+            firstShown = true;
+            if (kind >= 1) {
+                icon = ItemIcon(kind);
+                amount = count;
+            } else if (single >= 1) {
+                icon = 2;
+                amount = 1;
+            } else if (icon0 >= 1) {
+                icon = 0;
+                amount = icon0;
+            } else if (icon13 >= 1) {
+                icon = 13;
+                amount = icon13;
+            } else if (icon1 >= 1) {
+                icon = 1;
+                amount = icon1;
+            } else {
+                firstShown = false;
+            }
+            if (firstShown) {
+                ShowControlIf(first.m_pan, true);
+                if (first.m_picc_First != nullptr) first.m_picc_First->SetIndex(icon);
+                SetText(first.m_lab_numFirst, Plus(amount));
+            }
+        }
+    }
+    if (firstShown) {
+        HideControl(m_KoVipStagePassReward.m_pan);
+        HideControl(m_StagePassReward.m_pan);
+        ShowCoins(m_KoVipStageFirstPassReward, m_StageFirstPassReward);
+    } else {
+        ShowStageCoins();
+    }
+}
+
+void PuzzleAccountImpl::InitPetAdd() {
+    Player* player = CurrentPlayer();
+    if (player == nullptr || !PetUtil::HavePet()) {
+        SetText(m_lab_PetMoney, "");
+        SetText(m_lab_PetScore, "");
+        HideControl(m_pan_PetAdd);
+        return;
+    }
+    PuzzleSystem& world = player->GetPuzzleSystem();
+    const std::int32_t gold =
+        world.mCurStageID.activityId >= 1 ? 0 : world.mGoldComputer->GetPetAddGold(world.mCurStageID.stageId);
+    SetText(m_lab_PetMoney, UIText(kTextPetMoney) + std::to_string(gold));
+    SetText(m_lab_PetScore, UIText(kTextPetScore) + std::to_string(GetPetAddScore()));
+    if (m_pan_PetAdd != nullptr) {
+        m_pan_PetAdd->Show(false);
+        m_pan_PetAdd->SetShowAnimPlay();
+    }
+}
+
+void PuzzleAccountImpl::ShowPetAdd() {
+    if (m_pan_PetAdd == nullptr) return;
+    if (m_pan_PetAdd->mVisible) {
+        m_pan_PetAdd->Hide(true);
+    } else {
+        m_pan_PetAdd->Show(false);
+        m_pan_PetAdd->SetShowAnimPlay();
+    }
+}
+
+int PuzzleAccountImpl::GetPetAddScore() {
+    std::int32_t scoreAdd = 0, moneyAdd = 0;
+    PetUtil::GetPetAdds(scoreAdd, moneyAdd);
+    const float p = static_cast<float>(scoreAdd) / 1000.0f;
+    const float score = static_cast<float>(PuzzleGameData::GetInstance()->GetScore());
+    return static_cast<int>(p * (score / (p + 1.0f)));
+}
+
+void PuzzleAccountImpl::SetExpUI() {
+    Player* player = CurrentPlayer();
+    const VeyGameConfig* tables = Tables();
+    if (player == nullptr) return;
+    ExpUI& exp = m_NormalGame.m_Exp;
+    ShowControlIf(exp.m_pan_EXP, true);
+    const std::uint32_t level = player->GetLevel();
+    SetText(exp.m_lab_LvCurLevel, std::to_string(level));
+    const int need = tables != nullptr ? tables->GetLevelNeedExp(static_cast<int>(level)) : 0;
+    // A level that needs no experience would divide by zero: it shows no progress.
+    const float progress =
+        need > 0 ? static_cast<float>(player->GetLevelData().levelExp) / static_cast<float>(need) : 0.0f;
+    if (exp.m_PBar_LvEXP != nullptr) {
+        exp.m_PBar_LvEXP->SetTextA(Percent(progress));
+        exp.m_PBar_LvEXP->SetProgress(progress);
+    }
+    PuzzleSystem& world = player->GetPuzzleSystem();
+    const std::int32_t e = world.mGoldComputer->GetExpAdd(world.mCurStageID.stageId);
+    const std::int32_t u = world.GetStageExpUpValue();
+    SetText(exp.m_lab_LvGetEXP, Plus(e + e * u / 100));
+    if (u >= 1) {
+        ShowControlIf(exp.m_lab_EXPAdd, true);
+        SetText(exp.m_lab_EXPAdd, std::to_string(u) + "%");
+    } else {
+        HideControl(exp.m_lab_EXPAdd);
+    }
+}
+
+}  // namespace VeyGame
