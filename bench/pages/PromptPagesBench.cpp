@@ -2,7 +2,7 @@
 // long against short, and round trips of the start-up prompt pages. One iteration is one 33 ms frame
 // of the whole game, its drawing finished.
 // - BM_CollectStarsScrollFrame/N: a frame in which the collect-stars list of N stages (one and two
-//   stars, 30 to a map) scrolls by two rows; 360 against 10.
+//   stars, 30 to a map) scrolls by one row in a view two rows high, so that both scroll; 360 against 10.
 // - BM_RecallListScrollFrame/N: a frame in which the recall window's list of N lapsed friends scrolls
 //   by three rows; 500 against 10.
 // - BM_PromptPagesRoundTrips: a hundred opens and closes of the sign-in, returning-player,
@@ -47,14 +47,33 @@ T* PageOf(VeyGame::PanelType type) {
     return ZoDynamicCast<T>(PanelCenter::self->GetPanel(type, true));
 }
 
-// The level world holds `count` stages of one or two stars, 30 to a small map.
+// The level world is `count` stages long, 30 to a small map, each passed with one or two stars. The
+// server's small-map sizes win over the map table, so they are sent too; the sample's records beyond
+// `count` then lie on no map.
 void HoldUnfinishedStages(int count) {
     std::vector<std::pair<int, int>> maps;
-    for (int map = 1; map <= (count + 29) / 30; ++map) maps.push_back({map, 30});
+    for (int map = 1, left = count; left > 0; ++map, left -= 30) maps.push_back({map, left < 30 ? left : 30});
     LevelWorldFill::SmallMaps(maps);
+    VeyGame::PuzzleSystem& world = SignedIn()->GetPuzzleSystem();
+    auto sizes = LevelWorldFill::Zeroed<PkgCS::CSStageBigMapCfgNtf>();
+    for (const auto& map : maps) {
+        PkgCS::SmallMapCfg& entry = sizes->smallMaps[sizes->smallMapsCount++];
+        entry.smallMapId = static_cast<std::uint32_t>(map.first);
+        entry.value1 = static_cast<std::uint32_t>(map.second);
+    }
+    world.RefreshSmallMapData(*sizes);
     std::map<int, int> stars;
     for (int stage = 1; stage <= count; ++stage) stars[stage] = 1 + stage % 2;
-    LevelWorldFill::Stages(SignedIn()->GetPuzzleSystem(), stars);
+    LevelWorldFill::Stages(world, stars);
+}
+
+// Gives the list a view `rows` rows high, so that a short list scrolls as far as a long one.
+void ViewRows(ZoGUIListBoxCol* list, int rows) {
+    const float row = list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y;
+    const ZoVector2 size = list->mRenderSZ.ToReal(list->mAcceptSZLS);
+    list->mRenderSZ = ZoGUIUnitVec2(0, size.x, 0, row * static_cast<float>(rows));
+    ZoGUIEventArgs args(list, 0, 0);
+    list->OnRenderSZChanged(args);
 }
 
 // The friends' rank list holds `count` lapsed friends more, 30 to a page.
@@ -84,18 +103,26 @@ void BM_CollectStarsScrollFrame(benchmark::State& state) {
     page->Show(true);
     page->BringToFront();
     page->RefreshMaxStarWindow(0, 0);
-    run.Run(20);
     ZoGUIListBoxCol* list = page->GetHelper()->GetList();
+    // Two rows in view: ten stages (three rows) then scroll one row, as far as 360 do.
+    ViewRows(list, 2);
+    const long step = static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
+    run.Run(20);
     double total = 0.0;
+    long scrolled = 0;
     bool down = true;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        list->SetVScrollValue(down ? 280 : 0);
+        list->SetVScrollValue(down ? step : 0);
         run.Frame();
         total += Ms(start);
+        if (down) scrolled = list->mVScrollValue;
         down = !down;
     }
     state.counters["stages"] = static_cast<double>(page->GetHelper()->GetStages().size());
+    state.counters["scrolled_px"] = static_cast<double>(scrolled);
+    // Rows the list made, live or free: those in view, however long the list.
+    state.counters["rows_built"] = static_cast<double>(list->mItemPool.size());
     state.counters["scroll_ms"] = state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0.0;
     run.Stop();
 }

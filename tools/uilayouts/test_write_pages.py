@@ -61,6 +61,8 @@ BAD = [
     ("template name repeated", "template T 10 10\ntemplate T 10 10 panel\n", 2, "repeats"),
     ("child outside a template", "template T 100 40\n  ZoGUILabel a 0 0 120 40\n", 2, "outside"),
     ("bad repeat", WINDOW + "    ZoGUIPanel a{i} 0 0 10 10 repeat=3..1\n", 3, "repeat"),
+    ("a list's backdrop name taken", WINDOW + "    ZoGUIListBoxCol l 0 0 100 100 colour=1,1,1,0.5\n"
+     "    ZoGUIPanel l_Backdrop 200 0 10 10\n", 3, "is taken"),
 ]
 
 
@@ -173,6 +175,33 @@ class GoodDescriptions(unittest.TestCase):
         self.assertNotIn('Name="btn_Go4"', layout)
         self.assertNotIn("{i}", layout)
         self.assertEqual(1, layout.count("<TextSL>"))
+
+    def test_a_see_through_list_colour_is_drawn_beneath_the_list(self):
+        # Rows added at run time would take a list's alpha: the list draws opaque, no colour of its own,
+        # and a picture after it (drawn first) shows the see-through colour.
+        text = WINDOW + ("    ZoGUIPanel pan_Page 0 0 600 800 nohits colour=0.2,0.4,0.6\n"
+                         "      ZoGUIListBoxCol ListCol_A 0 0 600 400 hidden row=RowOne colour=1,1,1,0.25\n"
+                         "      ZoGUIListBoxCol ListCol_B 0 400 600 400 colour=1,1,1\n"
+                         "template RowOne 600 80\n  ZoGUILabel lab_Row 0 0 600 80\n")
+        layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
+
+        def element(name, cls):
+            at = layout.index('Name="%s"' % name)
+            return layout[at:layout.index("</%s>" % cls, at)]
+        listed = element("ListCol_A", "ZoGUIListBoxCol")
+        self.assertNotIn("<Color ", listed)
+        self.assertNotIn("<Alpha>", listed)
+        self.assertIn("<ItemTemplate>RowOne</ItemTemplate>", listed)
+        backdrop = element("ListCol_A_Backdrop", "ZoGUIPicture")
+        for piece in ('<RenderPT xk="0" xb="0" yk="0" yb="0" />', '<RenderSZ xk="0" xb="600" yk="0" yb="400" />',
+                      "<AcceptHits>False</AcceptHits>", "<Visible>False</Visible>",
+                      '<Color A="0.25" R="1" G="1" B="1" />', "<Alpha>0.25</Alpha>"):
+            self.assertIn(piece, backdrop)
+        self.assertLess(layout.index('Name="ListCol_A"'), layout.index('Name="ListCol_A_Backdrop"'))
+        self.assertLess(layout.index('Name="ListCol_A_Backdrop"'), layout.index('Name="ListCol_B"'))
+        # An opaque colour stays the list's own.
+        self.assertIn('<Color A="1" R="1" G="1" B="1" />', element("ListCol_B", "ZoGUIListBoxCol"))
+        self.assertNotIn("ListCol_B_Backdrop", layout)
 
     def test_templates_and_their_maps(self):
         text = ("template RowOne 600 80\n  ZoGUILabel lab_Row 0 0 600 80 caption=\"Row\"\n"

@@ -230,6 +230,7 @@ class Writer:
         self.check_values(node)
         node.children = [self.control(c) for c in line.children]
         self.check_children(node)
+        lay_list_backdrops(node)
         return node
 
     def window(self, line):
@@ -241,6 +242,7 @@ class Writer:
         self.check_values(node)
         node.children = [self.control(c) for c in line.children]
         self.check_children(node)
+        lay_list_backdrops(node)
         return node
 
     def template(self, line):
@@ -253,6 +255,7 @@ class Writer:
         node.folder = "ZoGUIPanel" if panel else "ZoGUIListBoxAdvItem"
         node.children = [self.control(c) for c in line.children]
         self.check_children(node)
+        lay_list_backdrops(node)
         return node
 
     def check_values(self, node):
@@ -570,6 +573,26 @@ class Out:
 def attr(name):
     # A control character cannot stand in XML as it is; the toolkit's reader takes the reference.
     return quoteattr(name).replace("\x1f", "&#x1F;")
+
+
+def lay_list_backdrops(node):
+    """A list's rows come at run time and would take its alpha with them, so a list's see-through colour
+    is drawn by a picture of its own beneath it, named after the list: its next sibling, as the toolkit
+    draws the last first. The picture does not follow the list when the list alone is hidden."""
+    laid = []
+    for child in node.children:
+        laid.append(child)
+        parts = child.values.get("colour", "").split(",")
+        if child.cls not in LISTS or len(parts) < 4 or float(parts[3]) >= 1:
+            continue
+        name = child.name + "_Backdrop"
+        if any(c.name == name for c in node.children):
+            raise child.line.fault("%r is taken: a list's see-through colour is drawn by a picture of that name"
+                                   % name)
+        colour = child.values.pop("colour")
+        flags = {"nohits", "over"} | ({"hidden"} & child.flags)
+        laid.append(Node(child.line, "ZoGUIPicture", name, child.rect, flags, {"colour": colour}))
+    node.children = laid
 
 
 def walk(node, nodes):

@@ -39,7 +39,10 @@ TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
     const SampleLevelWorld& w = data.levelWorld;
     ASSERT_EQ(3u, w.smallMaps.size());
     EXPECT_EQ(10u + 12u + 15u, w.smallMaps[0].stages + w.smallMaps[1].stages + w.smallMaps[2].stages);
-    EXPECT_EQ(5u, w.stages.size());
+    // Five records on map 1, and one- and two-star stages on maps 2 and 3 for the collect-stars page.
+    ASSERT_EQ(11u, w.stages.size());
+    EXPECT_EQ(30u, w.stages.back().id);
+    EXPECT_EQ(1u, w.stages.back().stars);
     EXPECT_EQ(6u, w.activity.id);
     EXPECT_EQ("1.0.0", w.activity.clientVersion);
     EXPECT_EQ(3u, w.starBoxes[0].boxes.size());
@@ -116,15 +119,17 @@ TEST_F(LevelWorldServer, TheLogInPushesFillTheLevelWorld) {
     EXPECT_EQ(24u, maps.smallMaps[1].value2);
 
     const PkgCS::CSStageChangedNtf& stages = p[3]->body.CSStageChangedNtf;
-    ASSERT_EQ(5, stages.stagesCount);
+    ASSERT_EQ(11, stages.stagesCount);
     EXPECT_EQ(2u, stages.stages[2].stars);
+    EXPECT_EQ(24u, stages.stages[9].stageId);
 
     const PkgCS::attribute& attrs = p[4]->body.CSAttributeNtf.attribute;
     ASSERT_EQ(1, attrs.attrCount);
     EXPECT_EQ(23u, attrs.attrs[0].keyword);
-    EXPECT_EQ(5u, attrs.attrs[0].value.maxstageinfo.maxStageId);
+    // The highest record, stage 30 of map 3, with its score.
+    EXPECT_EQ(30u, attrs.attrs[0].value.maxstageinfo.maxStageId);
     EXPECT_EQ(1u, attrs.attrs[0].value.maxstageinfo.stageFlagCount);
-    EXPECT_EQ(1400u, attrs.attrs[0].value.maxstageinfo.value1);
+    EXPECT_EQ(2100u, attrs.attrs[0].value.maxstageinfo.value1);
 
     // Summaries of every stage of the world, twenty a push, from the readable stages.
     const PkgCS::CSStageGetSimpleInfoNtf& first = p[5]->body.CSStageGetSimpleInfoNtf;
@@ -209,7 +214,7 @@ TEST_F(LevelWorldServer, EveryLevelWorldCommandIsAnswered) {
     const Row rows[] = {
         {"the stage list", 681, {}, {1201, 682}, [](const Packages& p) {
              const PkgCS::CSStageFinishedNtf& ntf = p[0]->body.CSStageFinishedNtf;
-             ASSERT_EQ(5, ntf.stagesCount) << "the world's records";
+             ASSERT_EQ(11, ntf.stagesCount) << "the world's records";
              EXPECT_EQ(1u, ntf.stages[4].stars);
          }},
         {"activity summaries", 1216,

@@ -30,7 +30,7 @@ std::atomic<bool> gSystemFontReady{false};
 // Hooks, font folder and the job's thread, under one lock: the job reads the folder.
 std::mutex gLock;
 SystemUtil::PlatformHooks gHooks;
-std::string gFontFolder = "/usr/share/fonts/truetype/dejavu/";
+std::string gFontFolder = SystemUtil::kSystemFontFolder;
 bool gJobStarted = false;
 ubxthread_t gJob;
 
@@ -89,7 +89,8 @@ std::string FindSystemFont(const std::string& folder, const std::string& name) {
             const std::string file = entry->d_name;
             const std::size_t dot = file.rfind('.');
             const std::string suffix = dot == std::string::npos ? std::string() : file.substr(dot);
-            if (suffix == ".ttf" || suffix == ".otf" || suffix == ".TTF" || suffix == ".OTF") {
+            if (suffix == ".ttf" || suffix == ".otf" || suffix == ".ttc" || suffix == ".TTF" || suffix == ".OTF" ||
+                suffix == ".TTC") {
                 fonts.push_back(file);
             }
         }

@@ -50,8 +50,11 @@ public:
     static bool IsSystemFontReady();
     // Waits until a running font job has ended (shut-down, tests); nothing when none runs.
     static void WaitSystemFontJob();
-    // Where the job looks for system fonts (default: the system's DejaVu folder).
+    // Where the job looks for system fonts (default: kSystemFontFolder).
     static void SetSystemFontFolder(const std::string& folder);
+    // WenQuanYi Micro Hei's folder: it stands in for the phone's Chinese system face the game asks for
+    // by name, as in the shell's windows, and carries the fullwidth signs the store's prices start with.
+    static constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/wqy/";
 };
 
 }  // namespace VeyGame

@@ -50,7 +50,10 @@ TEST_F(PageHarnessTest, SignInLogsTheSamplePlayerInThroughTheLogInScene) {
     ASSERT_NE(nullptr, Me());
     EXPECT_EQ(777u, Me()->GetGold());
     EXPECT_EQ(9u, Me()->GetLevel());
-    EXPECT_EQ(Sample().highestStage, Me()->GetMaxStageData().maxStageId);
+    // The level world's push after the log-in names the highest stage it holds a record of.
+    std::uint32_t top = 0;
+    for (const SampleStage& stage : Sample().levelWorld.stages) top = std::max(top, stage.id);
+    EXPECT_EQ(top, Me()->GetMaxStageData().maxStageId);
     EXPECT_EQ(30u, Me()->GetRankCount()) << "the rank page that holds the player";
     EXPECT_LE(0, Me()->GetIndexByOpenId(Sample().openId));
     EXPECT_LE(0, Me()->GetIndexByOpenId("FRIEND0031"));

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -113,6 +115,22 @@ TEST_F(SystemUtilTest, TheJobWritesTheSystemFontAndSetsTheFlag) {
     std::string again;
     EXPECT_TRUE(SystemUtil::CreateSystemFont("DejaVuSans.ttf", again));
     EXPECT_EQ(again, path);
+}
+
+TEST_F(SystemUtilTest, TheGamesChineseFaceHasTheFullwidthYenSignOfThePrices) {
+    SystemUtil::SetSystemFontFolder(SystemUtil::kSystemFontFolder);
+    std::string path;
+    SystemUtil::CreateSystemFont("STHeitiSC-Medium", path);
+    FinishJob();
+    ASSERT_TRUE(SystemUtil::IsSystemFontReady());
+    FT_Library library = nullptr;
+    ASSERT_EQ(0, FT_Init_FreeType(&library));
+    FT_Face face = nullptr;
+    ASSERT_EQ(0, FT_New_Face(library, path.c_str(), 0, &face));
+    EXPECT_NE(0u, FT_Get_Char_Index(face, 0xFFE5)) << "the store's prices start with U+FFE5";
+    EXPECT_NE(0u, FT_Get_Char_Index(face, '6'));
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
 }
 
 TEST_F(SystemUtilTest, AnUnknownNameTakesTheFirstFontOfTheFolder) {

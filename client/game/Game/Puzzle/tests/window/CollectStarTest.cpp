@@ -25,20 +25,9 @@ using namespace VeyGame;
 
 class CollectStarTest : public LevelMode {
 protected:
-    // Stages with one or two stars on each of the sample's three maps (1 to 10, 11 to 22, 23 to 37).
-    void WithStars() {
-        Sample().highestStage = 30;
-        Sample().levelWorld.stages.clear();
-        const std::vector<std::pair<std::uint32_t, std::uint32_t>> stars = {
-            {1, 3}, {2, 1}, {3, 2}, {4, 3}, {5, 1}, {12, 2}, {15, 1}, {16, 3}, {24, 2}, {30, 1}};
-        for (const auto& s : stars) {
-            SampleStage stage;
-            stage.id = s.first;
-            stage.stars = s.second;
-            stage.score = 1000 * s.second;
-            Sample().levelWorld.stages.push_back(stage);
-        }
-    }
+    // The sample world's one- and two-star stages, map by map (1 to 10, 11 to 22, 23 to 37): its
+    // stages 1, 2, 4 and 16 hold three stars and are not listed.
+    static std::vector<int> SampleUnfinished() { return {3, 5, 12, 15, 20, 24, 30}; }
     MaxStarWindowImpl& OpenAll() {
         EXPECT_TRUE(EnterLevelMode());
         mComp->EnterMaxStarWindow(0, 0, true);
@@ -65,18 +54,17 @@ protected:
 };
 
 TEST_F(CollectStarTest, AllMapsListTheOneAndTwoStarStagesMapByMap) {
-    WithStars();
     MaxStarWindowImpl& page = OpenAll();
     ASSERT_TRUE(page.mVisible);
     EXPECT_EQ(PuzzleWindowComp::kWndMaxStar, mComp->mCurWndType);
-    EXPECT_EQ((std::vector<int>{2, 3, 5, 12, 15, 24, 30}), Numbers(Helper()));
+    EXPECT_EQ(SampleUnfinished(), Numbers(Helper()));
     ASSERT_NE(nullptr, Helper().GetList());
     EXPECT_EQ(2u, Helper().GetList()->GetItemCount());
     const std::vector<ZoGUIPanel*> first = Cells(0);
     ASSERT_NE(nullptr, first[0]);
-    EXPECT_EQ("2", FindControl<ZoGUILabel>(first[0], "label_passnum")->GetTextA());
-    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(first[0], "picc_passstar")->mIndex);
-    EXPECT_EQ(2u, FindControl<ZoGUIPictureCondition>(first[1], "picc_passstar")->mIndex);
+    EXPECT_EQ("3", FindControl<ZoGUILabel>(first[0], "label_passnum")->GetTextA());
+    EXPECT_EQ(2u, FindControl<ZoGUIPictureCondition>(first[0], "picc_passstar")->mIndex);
+    EXPECT_EQ(1u, FindControl<ZoGUIPictureCondition>(first[1], "picc_passstar")->mIndex);
     const std::vector<ZoGUIPanel*> second = Cells(1);
     EXPECT_TRUE(second[2]->mVisible);
     EXPECT_FALSE(second[3]->mVisible) << "seven stages leave the last cell empty";
@@ -90,8 +78,8 @@ TEST_F(CollectStarTest, AllMapsListTheOneAndTwoStarStagesMapByMap) {
     EXPECT_EQ(0, Helper().GetActivityId());
     EXPECT_EQ(0, Helper().GetSmallMapId());
     // One map: its stages only.
-    EXPECT_EQ(2, Helper().RefreshMaxStarHelper(0, 2));
-    EXPECT_EQ((std::vector<int>{12, 15}), Numbers(Helper()));
+    EXPECT_EQ(3, Helper().RefreshMaxStarHelper(0, 2));
+    EXPECT_EQ((std::vector<int>{12, 15, 20}), Numbers(Helper()));
 
     ASSERT_TRUE(Press("btn_Confirm"));
     ASSERT_TRUE(Settle());
@@ -126,7 +114,6 @@ TEST_F(CollectStarTest, ActivityMapsRowsAndTheThirtyStageCap) {
 }
 
 TEST_F(CollectStarTest, ALabelGivesTheSoundAndACellOpensItsStartCard) {
-    WithStars();
     OpenAll();
     const std::vector<ZoGUIPanel*> first = Cells(0);
     ZoGUILabel* label = FindControl<ZoGUILabel>(first[1], "label_passnum");
@@ -142,7 +129,7 @@ TEST_F(CollectStarTest, ALabelGivesTheSoundAndACellOpensItsStartCard) {
     EXPECT_TRUE(Heard(MaxStarHelperController::kEventPickStage));
     EXPECT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType);
     EXPECT_TRUE(PageShown(PanelType_PuzzleDetail));
-    EXPECT_EQ(3, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    EXPECT_EQ(5, Player()->GetPuzzleSystem().mCurStageID.stageId);
 }
 
 }  // namespace

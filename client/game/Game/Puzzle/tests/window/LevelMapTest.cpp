@@ -30,6 +30,10 @@ bool Active(const ZoGUIControl* control) { return control != nullptr && control-
 
 class LevelMap : public LevelMode {
 protected:
+    void SetUp() override {
+        LevelMode::SetUp();
+        OnStageSix();
+    }
     // The registry's small-map page of map n (type 57 + n), built while map n is current, owned by
     // the window component and shown as the window stack shows a map.
     PuzzleMonsterMapImpl* OpenSmallMap(int n) {

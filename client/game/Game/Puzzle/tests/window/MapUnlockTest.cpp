@@ -24,6 +24,10 @@ using VeyGame::PuzzleWindowComp;
 
 class MapUnlock : public LevelMode {
 protected:
+    void SetUp() override {
+        LevelMode::SetUp();
+        OnStageSix();
+    }
     // Map 1 asks 30 stars; stages 6 to 10 are passed with starsBeyond stars each (the sample's
     // first five hold 12).
     ::testing::AssertionResult AtTheLock(std::uint32_t starsBeyond) {

@@ -38,7 +38,11 @@ std::string TextOf(const ZoGUILabel* label) { return label != nullptr ? label->G
 
 class ScrollMap : public LevelMode {
 protected:
-    // The sample player's passed stages 1 to top (3 stars each beyond the sample's five) and the
+    void SetUp() override {
+        LevelMode::SetUp();
+        OnStageSix();
+    }
+    // The sample player's passed stages 1 to top (3 stars each beyond the first five) and the
     // small maps reached; before signing in.
     void Progress(std::uint32_t top, std::uint32_t maps) {
         auto& world = Sample().levelWorld;

@@ -29,6 +29,7 @@ class StarBoxes : public LevelMode {
 protected:
     void SetUp() override {
         LevelMode::SetUp();
+        OnStageSix();
         ASSERT_TRUE(EnterLevelMode());
         mDown = Page<VeyGame::PuzzleCommonDownImpl>(VeyGame::PanelType_PuzzleCommonDown);
         ASSERT_NE(nullptr, mDown);

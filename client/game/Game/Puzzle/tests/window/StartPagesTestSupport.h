@@ -31,6 +31,10 @@ struct StartCondition {
 
 class StartPages : public LevelMode {
 protected:
+    void SetUp() override {
+        LevelMode::SetUp();
+        OnStageSix();
+    }
     VeyGame::PuzzleDetailImpl* Card() const { return mComp->mDetail; }
     // Frames until a game event is heard (at most n).
     bool Await(std::int32_t id, int n = 30) {

@@ -42,6 +42,7 @@ class WindowStack : public LevelMode {
 protected:
     void SetUp() override {
         LevelMode::SetUp();
+        OnStageSix();
         ASSERT_TRUE(EnterLevelMode());
     }
     // The stack as a test sets it up: its windows, the last in front.
