@@ -45,8 +45,11 @@ test: build
 	cd $(BUILD_DIR) && ctest -j $(JOBS) --output-on-failure --timeout 300 --no-label-summary
 
 # The same tests in an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# The leak checker does not follow the dynamic thread-local blocks of libraries loaded at run time:
+# at exit it found a stale entry among them and crashed itself after the tests had passed. Our own
+# code is linked in and keeps its thread-locals in the static block, which the checker still reads.
 sanitize:
-	$(MAKE) test BUILD_DIR=build-asan CMAKE_FLAGS="-DVEYGAME_SANITIZE=ON -DVEYGAME_BENCH=OFF"
+	ASAN_OPTIONS=intercept_tls_get_addr=0 $(MAKE) test BUILD_DIR=build-asan CMAKE_FLAGS="-DVEYGAME_SANITIZE=ON -DVEYGAME_BENCH=OFF"
 
 clean:
 	rm -rf build build-asan

@@ -380,6 +380,10 @@ void FillReport(PkgCS::CSPKGBody& b, std::uint16_t stage, std::uint32_t score) {
 }
 
 TEST_F(LevelWorldServer, AStageReportRecordsAPassAndIsRefusedOrLeftUnansweredAsTheSampleSays) {
+    // The player's records end at stage 5 here, so a pass of stage 6 is a new top stage.
+    std::vector<SampleStage>& records = mSample.levelWorld.stages;
+    records.erase(std::remove_if(records.begin(), records.end(), [](const SampleStage& r) { return r.id > 5; }),
+                  records.end());
     LogIn(kLogInPushes.size());
     // Stage 6 has no record: a first pass, its record, and the new top stage.
     Packages got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 4200); }), 3);
