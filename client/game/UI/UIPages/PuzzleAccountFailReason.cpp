@@ -46,18 +46,6 @@ std::string FormatOne(const std::string& templ, std::int64_t value) {
 
 bool HasText(int type) { return (type >= 6 && type <= 9) || (type >= 12 && type <= 17) || (type >= 30 && type <= 39); }
 
-// Sets the enabled flag and runs its hook, only when the flag changes.
-void SetActive(ZoGUIControl* control, bool active) {
-    if (control == nullptr || control->mEnable == active) return;
-    control->mEnable = active;
-    ZoGUIEventArgs args(control, 0, 0);
-    if (active) {
-        control->OnActivate(args);
-    } else {
-        control->OnDeactive(args);
-    }
-}
-
 }  // namespace
 
 int GetPriority(const PassInfo& info) {
@@ -84,7 +72,7 @@ void PuzzleAccountImpl::SetFailPassReason(bool requestFailed, int value, bool re
         HideControl(m_btn_Mypet);
         HideControl(m_lab_AnigotoUP);
         HideControl(m_lab_ClickIt);
-        SetActive(m_btn_PetAnim, true);
+        SetControlActive(m_btn_PetAnim, true);
     };
     if (requestFailed) {
         text = FormatOne(UIText(kTextReportFailed), value);
@@ -134,7 +122,7 @@ void PuzzleAccountImpl::SetFailPassReason(bool requestFailed, int value, bool re
                 text = FailText(row.text);
             }
             LevelUpUIRefresh(m_lab_AnigotoUP, hint);
-            SetActive(m_btn_PetAnim, false);
+            SetControlActive(m_btn_PetAnim, false);
             animate = !repeat;
         } else {
             hidePetHome();
