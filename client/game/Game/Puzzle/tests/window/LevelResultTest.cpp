@@ -87,8 +87,9 @@ protected:
 TEST_F(LevelResult, AWonStageRollsItsScoreAndTheAcceptedReportBringsTheButtons) {
     Sample().levelWorld.report = "none";
     ASSERT_TRUE(FinishStage(true, 12345, 2));
-    ASSERT_EQ(1u, Sent(687).size()) << "one report per result";
-    const PkgCS::CSStageReportReq& sent = Sent(687)[0]->body.CSStageReportReq;
+    const auto reports = Sent(687);
+    ASSERT_EQ(1u, reports.size()) << "one report per result";
+    const PkgCS::CSStageReportReq& sent = reports[0]->body.CSStageReportReq;
     EXPECT_EQ(kResultStage, sent.stageData.stageId);
     PuzzleAccountImpl* page = Result();
     EXPECT_EQ(mAccounts, page->mPuzzleAccountsComp);
