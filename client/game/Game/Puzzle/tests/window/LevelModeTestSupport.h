@@ -90,6 +90,12 @@ protected:
         const std::vector<std::int32_t> ids = EventIds();
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
+    // Frames until a game event is heard (at most n): a server's answer takes as many frames as
+    // the loopback needs.
+    bool Await(std::int32_t id, int n = 30) {
+        for (int i = 0; i < n && !Heard(id); ++i) Frames(1);
+        return Heard(id);
+    }
     // The page's recorded calls, and forgets them.
     template <class T>
     static std::vector<std::string> Calls(T* page) {

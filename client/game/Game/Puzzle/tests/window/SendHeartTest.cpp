@@ -157,7 +157,8 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
     ZoGUIButton* button = In<ZoGUIButton>("FRIEND0001", "btn_giveheart");
     EXPECT_FALSE(button->mEnable);
     // The server accepts (157): the sample's hour of cool-down with the sent effect.
-    Frames(2);
+    ASSERT_TRUE(Await(157));
+    Frames(1);
     EXPECT_EQ(1, Heart("FRIEND0001"));
     EXPECT_TRUE(Visible(In<ZoGUILabel>("FRIEND0001", "lab_Send")));
     EXPECT_FALSE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));

@@ -36,11 +36,6 @@ protected:
         OnStageSix();
     }
     VeyGame::PuzzleDetailImpl* Card() const { return mComp->mDetail; }
-    // Frames until a game event is heard (at most n).
-    bool Await(std::int32_t id, int n = 30) {
-        for (int i = 0; i < n && !Heard(id); ++i) Frames(1);
-        return Heard(id);
-    }
     VeyGame::PuzzlePropImpl* Items() const { return mComp->mProp; }
 
     // The summary of a normal stage as the server's push (1217) gives it.
