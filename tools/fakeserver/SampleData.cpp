@@ -3,139 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <limits>
-#include <memory>
-#include <set>
 #include <sstream>
 
 #include <json/json.h>
+
+#include "ObjectReader.h"
 
 namespace {
 
 // Three full rank pages less the player's own row, with room for a rival.
 constexpr std::size_t kMostFriends = 89;
-
-// Reads the keys of one JSON object, remembering the first fault; unknown keys are faults too, so
-// that a misspelt key does not pass silently.
-class ObjectReader {
-public:
-    ObjectReader(const Json::Value& value, std::string where, std::string* fault)
-        : mValue(value), mWhere(std::move(where)), mFault(fault) {
-        if (!value.isObject()) Fail("", "must be an object");
-    }
-
-    void Text(const char* key, std::string& out) {
-        if (const Json::Value* v = Take(key)) {
-            if (v->isString()) {
-                out = v->asString();
-            } else {
-                Fail(key, "must be a text");
-            }
-        }
-    }
-    void Flag(const char* key, bool& out) {
-        if (const Json::Value* v = Take(key)) {
-            if (v->isBool()) {
-                out = v->asBool();
-            } else {
-                Fail(key, "must be true or false");
-            }
-        }
-    }
-    template <typename T>
-    void Number(const char* key, T& out) {
-        if (const Json::Value* v = Take(key)) Whole(*v, key, out);
-    }
-    // A signed 32-bit number, negative ones included.
-    void Signed(const char* key, std::int32_t& out) {
-        const Json::Value* v = Take(key);
-        if (v == nullptr) return;
-        if (!v->isIntegral() || !v->isInt()) {
-            Fail(key, "must be a whole number from -2147483648 to 2147483647");
-            return;
-        }
-        out = v->asInt();
-    }
-    template <typename T>
-    void Numbers(const char* key, std::vector<T>& out, std::size_t most) {
-        const Json::Value* v = Take(key);
-        if (v == nullptr) return;
-        if (!v->isArray() || v->size() > most) {
-            Fail(key, "must be a list of at most " + std::to_string(most) + " numbers");
-            return;
-        }
-        std::vector<T> read;
-        for (const Json::Value& item : *v) {
-            T number{};
-            if (!Whole(item, key, number)) return;
-            read.push_back(number);
-        }
-        out = std::move(read);
-    }
-    // The nested object under key, or null when absent.
-    const Json::Value* Nested(const char* key) { return Take(key); }
-    // Reads the nested object under key, when present, with read(its reader).
-    template <typename Read>
-    void Object(const char* key, Read read) {
-        if (const Json::Value* v = Take(key)) {
-            ObjectReader nested(*v, Where(key), mFault);
-            read(nested);
-            nested.Done();
-        }
-    }
-    std::string Where(const char* key) const { return mWhere + "." + key; }
-
-    // Call last: faults on the keys nobody asked for.
-    bool Done() {
-        if (mValue.isObject()) {
-            for (const std::string& name : mValue.getMemberNames()) {
-                if (mKnown.count(name) == 0) Fail(name.c_str(), "is not a known key");
-            }
-        }
-        return mFault->empty();
-    }
-
-private:
-    const Json::Value* Take(const char* key) {
-        mKnown.insert(key);
-        if (!mValue.isObject() || !mValue.isMember(key)) return nullptr;
-        return &mValue[key];
-    }
-    template <typename T>
-    bool Whole(const Json::Value& v, const char* key, T& out) {
-        if (!v.isIntegral() || (v.isInt64() && v.asInt64() < 0) ||
-            v.asLargestUInt() > static_cast<Json::LargestUInt>(std::numeric_limits<T>::max())) {
-            Fail(key, "must be a whole number from 0 to " + std::to_string(std::numeric_limits<T>::max()));
-            return false;
-        }
-        out = static_cast<T>(v.asLargestUInt());
-        return true;
-    }
-    void Fail(const char* key, const std::string& what) {
-        if (!mFault->empty()) return;
-        *mFault = (key[0] == '\0' ? mWhere : mWhere + "." + key) + " " + what;
-    }
-
-    const Json::Value& mValue;
-    std::string mWhere;
-    std::string* mFault;
-    std::set<std::string> mKnown;
-};
-
-bool Parse(const std::string& text, Json::Value& root, std::string* fault) {
-    // Strict: no comments, trailing commas or repeated keys, so that a slip never reads as data.
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
-        // The reader's first line names the line and column.
-        *fault = "does not parse: " + errors.substr(0, errors.find('\n', errors.find('\n') + 1));
-        while (!fault->empty() && fault->back() == '\n') fault->pop_back();
-        return false;
-    }
-    return true;
-}
 
 void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
     ObjectReader r(root, "player", fault);
@@ -219,26 +96,6 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
     r.Done();
 }
 
-// The entries of list (at most most of them, named where in faults), each an object read by one.
-template <typename T, typename ReadOne>
-void ReadEntries(const Json::Value* list, const std::string& where, std::size_t most, std::vector<T>& out,
-                 std::string* fault, ReadOne one) {
-    if (list == nullptr || !fault->empty()) return;
-    if (!list->isArray() || list->size() > most) {
-        *fault = where + " must be a list of at most " + std::to_string(most) + " entries";
-        return;
-    }
-    std::vector<T> read;
-    for (Json::ArrayIndex i = 0; i < list->size(); ++i) {
-        T item;
-        ObjectReader e((*list)[i], where + "[" + std::to_string(i) + "]", fault);
-        one(e, item);
-        if (!e.Done()) return;
-        read.push_back(item);
-    }
-    out = std::move(read);
-}
-
 // A list of objects under key (at most most of them), each read by one.
 template <typename T, typename ReadOne>
 void ReadList(const Json::Value& root, const char* key, std::size_t most, std::vector<T>& out, std::string* fault,
@@ -247,13 +104,6 @@ void ReadList(const Json::Value& root, const char* key, std::size_t most, std::v
     const Json::Value* list = r.Nested(key);
     r.Done();
     ReadEntries(list, key, most, out, fault, one);
-}
-
-// A list of objects under key of r, each read by one.
-template <typename T, typename ReadOne>
-void ReadObjects(ObjectReader& r, const char* key, std::size_t most, std::vector<T>& out, std::string* fault,
-                 ReadOne one) {
-    ReadEntries(r.Nested(key), r.Where(key), most, out, fault, one);
 }
 
 void ReadStage(ObjectReader& e, SampleStage& s) {
@@ -376,7 +226,7 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
     std::string fault;
     Json::Value root;
     SampleData d = *this;
-    if (Parse(text, root, &fault)) {
+    if (ParseSampleJson(text, root, &fault)) {
         if (name == "player.json") {
             ReadPlayer(root, d, &fault);
         } else if (name == "friends.json") {

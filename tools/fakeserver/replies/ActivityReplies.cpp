@@ -11,8 +11,7 @@
 #include <memory>
 #include <sstream>
 
-#include <json/json.h>
-
+#include "ObjectReader.h"
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
@@ -29,84 +28,86 @@ constexpr std::size_t kMaxTasks = 10;
 constexpr std::size_t kMaxRewards = 5;
 constexpr std::size_t kMaxConfigs = 10;
 
-// A reader that takes what is there and leaves the defaults; a value of the wrong type is a fault.
-class Reader {
-public:
-    Reader(const Json::Value& value, std::string where, std::string* fault)
-        : mValue(value), mWhere(std::move(where)), mFault(fault) {}
+constexpr std::size_t kMaxQuests = 2;
 
-    template <class T>
-    void Int(const char* key, T& out) {
-        const Json::Value& v = mValue[key];
-        if (v.isNull()) return;
-        if (!v.isInt64() && !v.isUInt64()) {
-            Fail(key);
-            return;
-        }
-        out = static_cast<T>(v.asInt64());
-    }
-    void Bool(const char* key, bool& out) {
-        const Json::Value& v = mValue[key];
-        if (v.isNull()) return;
-        if (!v.isBool()) {
-            Fail(key);
-            return;
-        }
-        out = v.asBool();
-    }
-    void Text(const char* key, std::string& out) {
-        const Json::Value& v = mValue[key];
-        if (v.isNull()) return;
-        if (!v.isString()) {
-            Fail(key);
-            return;
-        }
-        out = v.asString();
-    }
-    // The array under key, empty when absent; a non-array is a fault.
-    const Json::Value& Array(const char* key) {
-        static const Json::Value kEmpty(Json::arrayValue);
-        const Json::Value& v = mValue[key];
-        if (v.isNull()) return kEmpty;
-        if (!v.isArray()) {
-            Fail(key);
-            return kEmpty;
-        }
-        return v;
-    }
-    Reader Nested(const Json::Value& value, const std::string& where) const { return Reader(value, mWhere + where, mFault); }
-    // Calls read with a reader on each object of the array under key.
-    template <class Read>
-    void Each(const char* key, Read read) {
-        const Json::Value& items = Array(key);
-        for (Json::ArrayIndex i = 0; i < items.size(); ++i) {
-            read(Nested(items[i], std::string(key) + "[" + std::to_string(i) + "]."), static_cast<std::size_t>(i));
-        }
-    }
-    std::string Where() const { return mWhere; }
-
-private:
-    void Fail(const char* key) {
-        if (mFault->empty()) *mFault = mWhere + key + ": wrong type";
-    }
-    const Json::Value& mValue;
-    std::string mWhere;
-    std::string* mFault;
-};
-
-SampleDailyQuest ReadQuest(Reader r) {
-    SampleDailyQuest q;
-    r.Int("kind", q.kind);
-    r.Int("taskId", q.taskId);
-    r.Int("type", q.type);
+void ReadQuest(ObjectReader& r, SampleDailyQuest& q) {
+    r.Number("kind", q.kind);
+    r.Number("taskId", q.taskId);
+    r.Number("type", q.type);
     r.Text("text", q.text);
-    r.Int("cost", q.cost);
-    r.Int("rewardKind", q.rewardKind);
-    r.Int("reward", q.reward);
-    r.Int("progress", q.progress);
-    r.Int("target", q.target);
-    r.Bool("none", q.none);
-    return q;
+    r.Number("cost", q.cost);
+    r.Number("rewardKind", q.rewardKind);
+    r.Number("reward", q.reward);
+    r.Number("progress", q.progress);
+    r.Number("target", q.target);
+    r.Flag("none", q.none);
+}
+
+void ReadActivity(ObjectReader& r, SampleActivityEntry& e, std::string* fault) {
+    r.Number("id", e.id);
+    r.Number("order", e.order);
+    r.Text("name", e.name);
+    r.Number("icon", e.icon);
+    r.Number("dot", e.dot);
+    r.Signed("startIn", e.startIn);
+    r.Signed("endIn", e.endIn);
+    r.Number("kind", e.kind);
+    r.Text("web", e.web);
+    r.Text("text", e.text);
+    r.Text("title", e.title);
+    r.Number("jump", e.jump);
+    r.Number("target", e.target);
+    r.Text("address", e.address);
+    r.Text("button", e.button);
+    std::uint16_t index = 0;
+    ReadObjects(r, "tasks", kMaxTasks, e.tasks, fault, [&e, &index, fault](ObjectReader& t, SampleTask& task) {
+        t.Text("text", task.text);
+        t.Number("state", task.state);
+        t.Signed("current", task.current);
+        t.Signed("target", task.target);
+        std::int32_t claim = 0;
+        t.Signed("claim", claim);
+        if (claim != 0) e.claimResults[index] = claim;
+        ++index;
+        ReadObjects(t, "rewards", kMaxRewards, task.rewards, fault, [](ObjectReader& w, SampleReward& reward) {
+            w.Number("kind", reward.kind);
+            w.Number("id", reward.id);
+            w.Number("count", reward.count);
+        });
+    });
+}
+
+void ReadBoxes(ObjectReader& r, SampleBoxes& b, std::string* fault) {
+    r.Number("ready", b.ready);
+    r.Number("drawBox", b.drawBox);
+    r.Number("progressBox", b.progressBox);
+    r.Number("points", b.points);
+    r.Flag("finished", b.finished);
+    r.Number("granted", b.granted);
+    r.Signed("claimResult", b.claimResult);
+    ReadObjects(r, "configs", kMaxConfigs, b.configs, fault, [](ObjectReader& c, SampleBoxConfig& config) {
+        c.Number("id", config.id);
+        c.Number("need", config.need);
+        c.Number("style", config.style);
+        c.Text("name", config.name);
+        c.Numbers("rewards", config.rewards, kMaxConfigs);
+    });
+    ReadObjects(r, "rewards", kMaxConfigs, b.rewards, fault, [](ObjectReader& w, SampleBoxReward& reward) {
+        w.Number("id", reward.id);
+        std::vector<std::uint32_t> amounts;
+        w.Numbers("amounts", amounts, 4);
+        std::copy(amounts.begin(), amounts.end(), reward.amounts);
+        w.Signed("itemId", reward.itemId);
+        w.Number("itemCount", reward.itemCount);
+        w.Number("kind5Count", reward.kind5Count);
+        w.Number("kind5Id", reward.kind5Id);
+        w.Text("name", reward.name);
+    });
+    ReadObjects(r, "quests", kMaxConfigs, b.quests, fault, [](ObjectReader& q, SampleActiveQuest& quest) {
+        q.Number("id", quest.id);
+        q.Text("text", quest.text);
+        q.Number("points", quest.points);
+    });
 }
 
 PkgCS::ActivityOnlyStruct Key(const SampleActivityEntry& entry, std::uint32_t serverTime) {
@@ -147,98 +148,22 @@ bool LoadSampleActivity(const std::string& folder, SampleActivity* out, std::str
     if (!in) return true;
     std::ostringstream text;
     text << in.rdbuf();
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> parser(builder.newCharReader());
-    Json::Value root;
-    std::string parseError;
-    const std::string body = text.str();
-    if (!parser->parse(body.data(), body.data() + body.size(), &root, &parseError) || !root.isObject()) {
-        if (error != nullptr) *error = "activity.json: " + parseError;
-        return false;
-    }
     std::string fault;
-    Reader top(root, "activity.json: ", &fault);
+    Json::Value root;
     SampleActivity a;
-    top.Int("checkResult", a.checkResult);
-    top.Int("changeResult", a.changeResult);
-    top.Each("activities", [&a](Reader r, std::size_t) {
-        SampleActivityEntry e;
-        r.Int("id", e.id);
-        r.Int("order", e.order);
-        r.Text("name", e.name);
-        r.Int("icon", e.icon);
-        r.Int("dot", e.dot);
-        r.Int("startIn", e.startIn);
-        r.Int("endIn", e.endIn);
-        r.Int("kind", e.kind);
-        r.Text("web", e.web);
-        r.Text("text", e.text);
-        r.Text("title", e.title);
-        r.Int("jump", e.jump);
-        r.Int("target", e.target);
-        r.Text("address", e.address);
-        r.Text("button", e.button);
-        r.Each("tasks", [&e](Reader tr, std::size_t t) {
-            SampleTask task;
-            tr.Text("text", task.text);
-            tr.Int("state", task.state);
-            tr.Int("current", task.current);
-            tr.Int("target", task.target);
-            std::int32_t claim = 0;
-            tr.Int("claim", claim);
-            if (claim != 0) e.claimResults[static_cast<std::uint16_t>(t)] = claim;
-            tr.Each("rewards", [&task](Reader rr, std::size_t) {
-                SampleReward reward;
-                rr.Int("kind", reward.kind);
-                rr.Int("id", reward.id);
-                rr.Int("count", reward.count);
-                task.rewards.push_back(reward);
-            });
-            e.tasks.push_back(task);
-        });
-        a.activities.push_back(e);
-    });
-    top.Each("dailyQuests", [&a](Reader r, std::size_t) { a.dailyQuests.push_back(ReadQuest(r)); });
-    top.Each("changedQuests", [&a](Reader r, std::size_t) { a.changedQuests.push_back(ReadQuest(r)); });
-    Reader boxes = top.Nested(root["boxes"], "boxes.");
-    SampleBoxes& b = a.boxes;
-    boxes.Int("ready", b.ready);
-    boxes.Int("drawBox", b.drawBox);
-    boxes.Int("progressBox", b.progressBox);
-    boxes.Int("points", b.points);
-    boxes.Bool("finished", b.finished);
-    boxes.Int("granted", b.granted);
-    boxes.Int("claimResult", b.claimResult);
-    boxes.Each("configs", [&b](Reader r, std::size_t) {
-        SampleBoxConfig c;
-        r.Int("id", c.id);
-        r.Int("need", c.need);
-        r.Int("style", c.style);
-        r.Text("name", c.name);
-        for (const Json::Value& id : r.Array("rewards")) c.rewards.push_back(static_cast<std::uint8_t>(id.asUInt()));
-        b.configs.push_back(c);
-    });
-    boxes.Each("rewards", [&b](Reader r, std::size_t) {
-        SampleBoxReward w;
-        r.Int("id", w.id);
-        const Json::Value& amounts = r.Array("amounts");
-        for (Json::ArrayIndex k = 0; k < amounts.size() && k < 4; ++k) w.amounts[k] = amounts[k].asUInt();
-        r.Int("itemId", w.itemId);
-        r.Int("itemCount", w.itemCount);
-        r.Int("kind5Count", w.kind5Count);
-        r.Int("kind5Id", w.kind5Id);
-        r.Text("name", w.name);
-        b.rewards.push_back(w);
-    });
-    boxes.Each("quests", [&b](Reader r, std::size_t) {
-        SampleActiveQuest q;
-        r.Int("id", q.id);
-        r.Text("text", q.text);
-        r.Int("points", q.points);
-        b.quests.push_back(q);
-    });
+    if (ParseSampleJson(text.str(), root, &fault)) {
+        ObjectReader top(root, "activity", &fault);
+        top.Signed("checkResult", a.checkResult);
+        top.Signed("changeResult", a.changeResult);
+        ReadObjects(top, "activities", kMaxHeads, a.activities, &fault,
+                    [&fault](ObjectReader& r, SampleActivityEntry& e) { ReadActivity(r, e, &fault); });
+        ReadObjects(top, "dailyQuests", kMaxQuests, a.dailyQuests, &fault, ReadQuest);
+        ReadObjects(top, "changedQuests", kMaxQuests, a.changedQuests, &fault, ReadQuest);
+        top.Object("boxes", [&a, &fault](ObjectReader& r) { ReadBoxes(r, a.boxes, &fault); });
+        top.Done();
+    }
     if (!fault.empty()) {
-        if (error != nullptr) *error = fault;
+        if (error != nullptr) *error = "activity.json: " + fault;
         return false;
     }
     *out = std::move(a);
