@@ -63,6 +63,8 @@ BAD = [
     ("bad repeat", WINDOW + "    ZoGUIPanel a{i} 0 0 10 10 repeat=3..1\n", 3, "repeat"),
     ("a list's backdrop name taken", WINDOW + "    ZoGUIListBoxCol l 0 0 100 100 colour=1,1,1,0.5\n"
      "    ZoGUIPanel l_Backdrop 200 0 10 10\n", 3, "is taken"),
+    ("a panel's backing name taken", WINDOW + "    ZoGUIPanel p 0 0 100 100 colour=1,0,0\n"
+     "      ZoGUIPicture pic_pBack 0 0 10 10\n", 3, "is taken"),
 ]
 
 
@@ -202,6 +204,58 @@ class GoodDescriptions(unittest.TestCase):
         # An opaque colour stays the list's own.
         self.assertIn('<Color A="1" R="1" G="1" B="1" />', element("ListCol_B", "ZoGUIListBoxCol"))
         self.assertNotIn("ListCol_B_Backdrop", layout)
+
+    def test_a_coloured_panel_draws_its_colour_on_a_backing_picture(self):
+        # A control's colour and alpha tint all its children: a coloured panel (or window) keeps no colour
+        # of its own, and its last child (drawn first) is a picture of its size in that colour.
+        text = ("window W WImpl modal colour=0,0,0,0.5\n"
+                "  ZoGUIPanel AdaptorPanel 0 0 640 960 nohits\n"
+                "    ZoGUIPanel pan_Card 20 100 600 700 hidden show=pop:6 colour=0.2,0.4,0.6\n"
+                "      ZoGUILabel lab_Title 0 0 600 60 caption=\"Title\" textcolour=1,1,1\n"
+                "      ZoGUIPanel pan_Inner 0 100 300 200 colour=0.9,0.8,0.7,0.6 stack\n"
+                "        ZoGUILabel lab_In 0 0 300 200 caption=\"In\"\n"
+                "    ZoGUIPanel pan_Bare 0 900 100 50 colour=1,1,0\n")
+        layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
+
+        def element(name, cls):
+            at = layout.index('Name="%s"' % name)
+            return layout[at:layout.index("</%s>" % cls, at)]
+
+        def own(name, cls):
+            # The element's own lines, before its children.
+            body = element(name, cls)
+            return body.split("<Children>")[0]
+        card = own("pan_Card", "ZoGUIPanel")
+        self.assertNotIn("<Color ", card)
+        self.assertIn("<ShowAnimData", card)
+        self.assertIn("<Visible>False</Visible>", card)
+        backing = element("pic_pan_CardBack", "ZoGUIPicture")
+        for piece in ('<RenderPT xk="0" xb="0" yk="0" yb="0" />', '<RenderSZ xk="0" xb="600" yk="0" yb="700" />',
+                      "<AcceptHits>False</AcceptHits>", '<Color A="1" R="0.2" G="0.4" B="0.6" />',
+                      "<DrawColor>True</DrawColor>"):
+            self.assertIn(piece, backing)
+        # It follows the panel's hidden state by being its child, not by a flag of its own.
+        self.assertNotIn("<Visible>", backing)
+        # Last among the card's children: after the inner panel's whole subtree.
+        self.assertLess(layout.index('Name="pic_pan_InnerBack"'), layout.index('Name="pic_pan_CardBack"'))
+        self.assertLess(layout.index('Name="lab_Title"'), layout.index('Name="pic_pan_CardBack"'))
+        self.assertLess(layout.index('Name="pic_pan_CardBack"'), layout.index('Name="pan_Bare"'))
+        # A see-through colour now shows through: the childless picture takes it as its alpha.
+        inner = element("pic_pan_InnerBack", "ZoGUIPicture")
+        self.assertIn('<Color A="0.6" R="0.9" G="0.8" B="0.7" />', inner)
+        self.assertIn("<Alpha>0.6</Alpha>", inner)
+        self.assertNotIn("<Color ", own("pan_Inner", "ZoGUIPanel"))
+        # A panel without children has nothing to tint and keeps its colour.
+        self.assertIn('<Color A="1" R="1" G="1" B="0" />', element("pan_Bare", "ZoGUIPanel"))
+        self.assertNotIn("pic_pan_BareBack", layout)
+        # The window's dimming colour stretches with the window over the screen, behind everything.
+        window = layout.split("<Children>")[0]
+        self.assertNotIn("<Color ", window)
+        backing = element("pic_WBack", "ZoGUIPicture")
+        for piece in ('<RenderSZ xk="1" xb="0" yk="1" yb="0" />', '<Color A="0.5" R="0" G="0" B="0" />',
+                      "<Alpha>0.5</Alpha>"):
+            self.assertIn(piece, backing)
+        self.assertGreater(layout.index('Name="pic_WBack"'), layout.index('Name="pan_Bare"'))
 
     def test_templates_and_their_maps(self):
         text = ("template RowOne 600 80\n  ZoGUILabel lab_Row 0 0 600 80 caption=\"Row\"\n"

@@ -33,6 +33,8 @@ CLASSES = {
 BUTTONS = {"ZoGUIButton", "ZoGUIToggle", "ZoGUICheckBox", "ZoGUIRadioBox", "ZoGUISwitch"}
 EDITS = {"ZoGUIEditBox", "ZoGUIMultiEditBox"}
 LISTS = {"ZoGUIListBoxCol", "ZoGUIListBoxRow"}
+# The containers whose colour is a plain fill (no face), which every child would take on.
+BACKED = {"ZoGUIPanel", "Window"}
 # The panels the page's screen fitting moves onto the device screen.
 ADAPTORS = {"AdaptorPanel", "FullAdaptorPanel"}
 
@@ -231,6 +233,7 @@ class Writer:
         node.children = [self.control(c) for c in line.children]
         self.check_children(node)
         lay_list_backdrops(node)
+        lay_backing(node)
         return node
 
     def window(self, line):
@@ -243,6 +246,7 @@ class Writer:
         node.children = [self.control(c) for c in line.children]
         self.check_children(node)
         lay_list_backdrops(node)
+        lay_backing(node)
         return node
 
     def template(self, line):
@@ -593,6 +597,21 @@ def lay_list_backdrops(node):
         flags = {"nohits", "over"} | ({"hidden"} & child.flags)
         laid.append(Node(child.line, "ZoGUIPicture", name, child.rect, flags, {"colour": colour}))
     node.children = laid
+
+
+def lay_backing(node):
+    """The toolkit multiplies a control's colour and alpha into its children, so a coloured panel (or
+    window) would draw its texts and rows in its own colour. Its colour is drawn instead by a picture of
+    its own, pic_<name>Back, over its whole area: its last child, as the toolkit draws the last first.
+    Being a child, the picture follows the panel's place, motions and hidden state."""
+    if node.cls not in BACKED or "colour" not in node.values or not node.children:
+        return
+    name = "pic_" + node.name + "Back"
+    if any(c.name == name for c in node.children):
+        raise node.line.fault("%r is taken: a coloured panel's colour is drawn by a picture of that name" % name)
+    colour = node.values.pop("colour")
+    node.children.append(Node(node.line, "ZoGUIPicture", name, (0, 0, node.rect[2], node.rect[3]),
+                              {"nohits", "over"}, {"colour": colour}))
 
 
 def walk(node, nodes):
