@@ -255,6 +255,14 @@ void AppDelegate::initAppPath() {
     if (const char* nexo = std::getenv("VEYGAME_NEXO_URL")) {
         if (*nexo != '\0') AppConfiguration::Get()->setValue("Nexo_URL", nexo);
     }
+    // So are the payment server's (one host for every environment) and the payment SDK's base key.
+    if (!mSettings.payHost.empty()) {
+        AppConfiguration* bundle = AppConfiguration::Get();
+        bundle->setValue("VqTallyScheme", mSettings.payScheme);
+        for (const char* key : {"VqTallyProductionHost", "VqTallyHongKongHost", "VqTallySandboxHost", "VqTallyDevHost"})
+            bundle->setValue(key, mSettings.payHost);
+    }
+    if (!mSettings.payBaseKey.empty()) AppConfiguration::Get()->setValue("VqTallyBaseKey", mSettings.payBaseKey);
     char documents[1024];
     if (ubxGetAppDirectory("/Documents", nullptr, documents, sizeof documents) != 0) return;
     for (const char* name : {"Replay", "Remain"}) {

@@ -126,6 +126,27 @@ bool ShellSettings::SetServer(const std::string& text, std::string* error) {
     return true;
 }
 
+bool ShellSettings::SetPayServer(const std::string& text, std::string* error) {
+    const size_t mark = text.find("://");
+    const std::string scheme = mark == std::string::npos ? std::string() : text.substr(0, mark);
+    const std::string host = mark == std::string::npos ? std::string() : text.substr(mark + 3);
+    // Only a host and port: the SDK appends its own paths, and nothing may slip a user or path in.
+    bool good = (scheme == "http" || scheme == "https") && !host.empty() && host.size() < 256 &&
+                host.find_first_of("/?#@ \t\r\n") == std::string::npos && host[0] != ':';
+    const size_t colon = host.rfind(':');
+    uint32_t port = 0;
+    if (good && colon != std::string::npos) {
+        good = ParseUnsigned(host.substr(colon + 1).c_str(), &port) && port >= 1 && port <= 65535;
+    }
+    if (!good) {
+        if (error) *error = "bad payment server \"" + text + "\" (http://HOST:PORT or https://HOST:PORT)";
+        return false;
+    }
+    payScheme = scheme;
+    payHost = host;
+    return true;
+}
+
 bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
     if (const char* device = std::getenv("VEYGAME_DEVICE")) this->device = device;
     if (const char* id = std::getenv("VEYGAME_PUSH_ACCESS_ID")) ParseUnsigned(id, &pushAccessId);
@@ -142,6 +163,10 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
             if (!host.empty()) gameHosts.push_back(host);
         }
     }
+    if (const char* pay = std::getenv("VEYGAME_PAY_SERVER")) {
+        if (*pay != '\0' && !SetPayServer(pay, error)) return false;
+    }
+    if (const char* key = std::getenv("VEYGAME_PAY_BASE_KEY")) payBaseKey = key;
     binaryResources = true;
     soundsInBackground = true;
     for (int i = 1; i < argc; ++i) {

@@ -148,6 +148,9 @@ TEST_F(LoginEndToEnd, TheStoredRecordLogsInThroughTheWholeSequenceToTheLobby) {
     EXPECT_EQ(0u, notices->body.CSNoticeReq.noticeKind);
     EXPECT_NE(std::string::npos, run.log.find("LoginUIComp: entering the lobby")) << run.log;
     EXPECT_EQ(std::string::npos, run.log.find("LoginUIComp: the log-in was refused"));
+    // Without a payment server the payment SDK's start-up key update fails on the network, which the
+    // game reports as a failed purchase.
+    EXPECT_NE(std::string::npos, run.log.find("pay: purchase of  failed (1)")) << run.log;
 
     // The last frame shows the lobby's background: a sky over hills, neither black nor one colour.
     png_uint_32 width = 0;
@@ -159,6 +162,34 @@ TEST_F(LoginEndToEnd, TheStoredRecordLogsInThroughTheWholeSequenceToTheLobby) {
     const unsigned char* bottom = at(width / 2, rows - rows / 10);
     EXPECT_GT(int(top[0]) + top[1] + top[2], 60) << "not black";
     EXPECT_NE(std::vector<unsigned char>(top, top + 3), std::vector<unsigned char>(bottom, bottom + 3));
+}
+
+// With the payment server's address and base key set, the payment SDK gets its key from the local
+// payment-server peer and uploads the device record at log-in, and no purchase failure is reported.
+TEST_F(LoginEndToEnd, APaymentServerSettingGivesTheStartUpKeyUpdateItsAnswer) {
+    PeerProcess payment({VEYGAME_FAKEPAYMENT, "--base-key", "LOCAL-BASEKEY-16"});
+    ASSERT_TRUE(payment.Started());
+    Json::Value script;
+    script["key"] = "mobile_get_key";
+    Json::Value& keys = script["replies"][0]["keyInfo"];
+    keys["key"] = "LOCALSECRET-16CH";
+    keys["cryptkey"] = "LOCALPAYKEY-16CH";
+    keys["cryptkeytime"] = "17000000000000";
+    ASSERT_TRUE(payment.PostJson("/_peer/script", script));
+    FakeGameServer server;
+    ASSERT_TRUE(server.Started());
+    server.UseLoginSequence(FakeGameServer::LoginSequence());
+    const ProgramRun run = RunProgram(
+        server.Port(), "VEYGAME_PAY_SERVER=" + payment.Url() + " VEYGAME_PAY_BASE_KEY=LOCAL-BASEKEY-16");
+    EXPECT_EQ(0, run.exitCode) << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("LoginUIComp: entering the lobby")) << run.log;
+    std::vector<std::string> keysAsked;
+    for (const Json::Value& request : payment.GetJson("/_peer/requests")) keysAsked.push_back(request["key"].asString());
+    // The key first (under the base key), then the device record under the key it handed out.
+    const auto change = std::find(keysAsked.begin(), keysAsked.end(), "mobile_get_key");
+    ASSERT_NE(keysAsked.end(), change) << ::testing::PrintToString(keysAsked);
+    EXPECT_NE(keysAsked.end(), std::find(change, keysAsked.end(), "report_record")) << ::testing::PrintToString(keysAsked);
+    EXPECT_EQ(std::string::npos, run.log.find("pay: purchase of")) << run.log;
 }
 
 TEST_F(LoginEndToEnd, ARedirectLeadsToTheSecondServer) {

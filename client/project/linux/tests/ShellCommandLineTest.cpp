@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellCommandLine.h"
+#include "ShellSettings.h"
 #include "ShellStopSignal.h"
 
 namespace {
@@ -145,6 +146,42 @@ TEST_F(ShellProgram, HelpVersionAndBadOptionsEndAtOnceWithTheirCodes) {
     // A missing folder is named with the start folder in front when it was given relatively.
     const Outcome relative = Run({"--resources", "missing"});
     EXPECT_TRUE(Contains(relative.err, "\"" + mFolder + "/missing\"")) << relative.err;
+}
+
+// The payment server's setting names a scheme and a host, nothing more; a bad one ends the program at
+// once, as a bad option does.
+TEST_F(ShellProgram, ThePaymentServerSettingTakesASchemeAndAHostOnly) {
+    const struct {
+        const char* text;
+        const char* scheme;  // "" when refused
+        const char* host;
+    } rows[] = {
+        {"http://127.0.0.1:8080", "http", "127.0.0.1:8080"},
+        {"https://pay.example", "https", "pay.example"},
+        {"127.0.0.1:8080", "", ""},
+        {"ftp://127.0.0.1:21", "", ""},
+        {"http://", "", ""},
+        {"http://127.0.0.1:8080/v1", "", ""},
+        {"http://user@127.0.0.1:8080", "", ""},
+        {"http://127.0.0.1:70000", "", ""},
+        {"http://:8080", "", ""},
+    };
+    for (const auto& row : rows) {
+        ShellSettings settings;
+        std::string error;
+        const bool taken = settings.SetPayServer(row.text, &error);
+        EXPECT_EQ(*row.scheme != '\0', taken) << row.text;
+        EXPECT_EQ(row.scheme, settings.payScheme) << row.text;
+        EXPECT_EQ(row.host, settings.payHost) << row.text;
+        if (!taken) {
+            EXPECT_TRUE(Contains(error, "bad payment server")) << error;
+        }
+    }
+    setenv("VEYGAME_PAY_SERVER", "ftp://127.0.0.1:21", 1);
+    const Outcome refused = Run({"--headless", "--frames", "1"});
+    unsetenv("VEYGAME_PAY_SERVER");
+    EXPECT_EQ(2, refused.exitCode);
+    EXPECT_TRUE(Contains(refused.err, "bad payment server \"ftp://127.0.0.1:21\"")) << refused.err;
 }
 
 // Relative --png and --data paths land in the folder the program was started from, not in the
