@@ -4,7 +4,7 @@
 // - BM_CollectStarsScrollFrame/N: a frame in which the collect-stars list of N stages (one and two
 //   stars, 30 to a map) scrolls by one row in a view two rows high, so that both scroll; 360 against 10.
 // - BM_RecallListScrollFrame/N: a frame in which the recall window's list of N lapsed friends scrolls
-//   by three rows; 500 against 10.
+//   by one row in a view two rows high, so that both scroll; 500 against 10.
 // - BM_PromptPagesRoundTrips: a hundred opens and closes of the sign-in, returning-player,
 //   seven-day, announcement, recall and collect-stars pages, with the growth of resident memory
 //   and of live textures over the last ninety.
@@ -138,16 +138,25 @@ void BM_RecallListScrollFrame(benchmark::State& state) {
     run.mLobby->EnterCallBackWnd();
     run.Run(20);
     auto* page = PageOf<VeyGame::CallBackWindowImpl>(VeyGame::PanelType_CallBackWindow);
+    ZoGUIListBoxCol* list = page->m_ListCol_Returen;
+    // Two rows in view: ten candidates then scroll one row, as far as 500 do.
+    ViewRows(list, 2);
+    const long step = static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
+    run.Run(20);
     double total = 0.0;
+    long scrolled = 0;
     bool down = true;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        page->m_ListCol_Returen->SetVScrollValue(down ? 300 : 0);
+        list->SetVScrollValue(down ? step : 0);
         run.Frame();
         total += Ms(start);
+        if (down) scrolled = list->mVScrollValue;
         down = !down;
     }
     state.counters["candidates"] = static_cast<double>(recall->GetCandidates().size());
+    state.counters["scrolled_px"] = static_cast<double>(scrolled);
+    state.counters["rows_built"] = static_cast<double>(list->mItemPool.size());
     state.counters["scroll_ms"] = state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0.0;
     run.Stop();
 }
