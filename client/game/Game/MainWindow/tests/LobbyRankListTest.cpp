@@ -344,6 +344,18 @@ TEST_F(LobbyRankListTest, TheFirstHeartShowsTheGuideAndTheNextTapSendsIt) {
     EXPECT_TRUE(guide->mVisible);
     ASSERT_NE(nullptr, guide->m_pan_FirstSendHeart);
     EXPECT_TRUE(guide->m_pan_FirstSendHeart->mVisible);
+    // The guide's title stands below the shared currency bar's panels and above the guide's card.
+    const ZoGUIControl* title = Find(TutorialUIImpl::kPanelType, "lab_Title");
+    ASSERT_NE(nullptr, title);
+    const float titleTop = title->GetRenderRealPTAbs().y;
+    for (const char* name : {"pan_Heart", "pan_Coin", "pan_Diamond"}) {
+        const ZoGUIControl* panel = Find(PanelType_PuzzleCommonHead, name);
+        ASSERT_NE(nullptr, panel) << name;
+        EXPECT_LE(panel->GetRenderRealPTAbs().y + panel->mRenderSZ.ToReal(panel->mAcceptSZLS).y, titleTop) << name;
+    }
+    EXPECT_LE(titleTop + title->mRenderSZ.ToReal(title->mAcceptSZLS).y,
+              guide->m_pan_FirstSendHeart->GetRenderRealPTAbs().y);
+    EXPECT_TRUE(Snapshot("heart-guide"));
     // Too soon after it appeared: the click does not count.
     EXPECT_TRUE(Press(TutorialUIImpl::kPanelType, "btn_Continue"));
     EXPECT_TRUE(guide->mVisible);
