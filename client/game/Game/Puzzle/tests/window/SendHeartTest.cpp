@@ -75,6 +75,23 @@ protected:
         auto* label = In<ZoGUILabel>(openId, "lab_lefttime");
         return Visible(label) ? label->GetTextA() : "<hidden>";
     }
+    // Frames until the game's clock turns to its next second. The clock is the harness's, but how
+    // far it ran since the server last set it (each heartbeat's answer does) depends on the frames
+    // the loopback answers took; from the turn on, checks within 29 frames see one second.
+    ::testing::AssertionResult AtTheTurnOfASecond() {
+        const std::uint64_t second = Player()->GetServerMoniTime();
+        for (int i = 0; i < 40; ++i) {
+            Frames(1);
+            if (Player()->GetServerMoniTime() != second) return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "the game's clock did not turn";
+    }
+    static std::string HoursMinutesSeconds(std::uint64_t seconds) {
+        std::ostringstream text;
+        text << seconds / 3600 << ':' << (seconds % 3600 / 60 < 10 ? "0" : "") << seconds % 3600 / 60 << ':'
+             << (seconds % 60 < 10 ? "0" : "") << seconds % 60;
+        return text.str();
+    }
     // The first three friends of the sample alone (Ada, Bruno, Chiara): one page without paging rows.
     ::testing::AssertionResult ThreeFriends() {
         std::string error;
@@ -138,17 +155,25 @@ TEST_F(SendHeart, TheRankingShowsEachFriendsHeartStateAndTheOwnRow) {
 TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
     ASSERT_TRUE(ThreeFriends());
     ASSERT_TRUE(OpenFromTheBar());
+    ASSERT_TRUE(AtTheTurnOfASecond());
     ASSERT_TRUE(TapHeart("FRIEND0003"));
     EXPECT_TRUE(Sent(171).empty());
-    EXPECT_EQ("1:02:05", LeftTime("FRIEND0003"));
+    // The level world's 3725 s, less the few seconds the game's clock ran since the server set it.
+    const std::uint64_t coolEnd = Player()->GetPlayerBaseInfoByUin("FRIEND0003")->sendticketcd;
+    const std::uint64_t now = Player()->GetServerMoniTime();
+    ASSERT_LT(now, coolEnd);
+    EXPECT_GE(coolEnd - now, 3715u);
+    EXPECT_LE(coolEnd - now, 3725u);
+    EXPECT_EQ(HoursMinutesSeconds(coolEnd - now), LeftTime("FRIEND0003"));
     Frames(30);
-    EXPECT_EQ("1:02:04", LeftTime("FRIEND0003")) << "it counts down by the second";
+    EXPECT_EQ(HoursMinutesSeconds(coolEnd - now - 1), LeftTime("FRIEND0003")) << "it counts down by the second";
     Frames(65);
     EXPECT_EQ("<hidden>", LeftTime("FRIEND0003")) << "for three seconds";
     ASSERT_TRUE(TapHeart("FRIEND0002"));
     EXPECT_TRUE(Sent(171).empty()) << "Bruno refuses hearts";
 
     ClearEvents();
+    ASSERT_TRUE(AtTheTurnOfASecond());
     ASSERT_TRUE(TapHeart("FRIEND0001"));
     ASSERT_EQ(1u, Sent(171).size());
     EXPECT_STREQ("FRIEND0001", Sent(171)[0]->body.CSTicketSendReq.receiver.openId);
@@ -156,8 +181,9 @@ TEST_F(SendHeart, ACoolingHeartShowsItsCountdownAndAReadyOneIsSentOnce) {
     EXPECT_TRUE(Visible(In<ZoGUIPanel>("FRIEND0001", "Panel_LoadingHeart")));
     ZoGUIButton* button = In<ZoGUIButton>("FRIEND0001", "btn_giveheart");
     EXPECT_FALSE(button->mEnable);
-    // The server accepts (157): the sample's hour of cool-down with the sent effect.
-    ASSERT_TRUE(Await(157));
+    // The server accepts (157): the sample's hour of cool-down with the sent effect. The heartbeat
+    // sent before the heart set the game's clock to the server's, in the second the tap began.
+    ASSERT_TRUE(Await(157, 25));
     Frames(1);
     EXPECT_EQ(1, Heart("FRIEND0001"));
     EXPECT_TRUE(Visible(In<ZoGUILabel>("FRIEND0001", "lab_Send")));
