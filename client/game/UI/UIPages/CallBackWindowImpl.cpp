@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CallBackSystem.h"
+#include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "GameNetHandler.h"
@@ -179,6 +180,7 @@ void CallBackWindowImpl::FillCandidates() {
     if (recall == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;
     const std::size_t count = recall->GetCandidates().size();
     ShowControlIf(m_pan_noReturnFriends, count == 0);
+    ControlAdaptor::FitListClientToRow(list);
     list->DelItemAll();
     if (count > 0) list->AddItem(0, static_cast<unsigned long>(count));
 }

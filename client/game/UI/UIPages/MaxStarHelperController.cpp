@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
@@ -52,6 +53,7 @@ int MaxStarHelperController::RefreshMaxStarHelper(int activityId, int smallMapId
 void MaxStarHelperController::InitPackListItem(int n) {
     if (mList == nullptr || mList->mItemTemplateCtrl == nullptr) return;
     const int rows = n / kCellsPerRow + (n % kCellsPerRow != 0 ? 1 : 0) + (n == 0 ? 1 : 0);
+    ControlAdaptor::FitListClientToRow(mList);
     mList->DelItemAll();
     mList->AddItem(0, static_cast<unsigned long>(rows));
     if (mList->mVScrollCtrl != nullptr) mList->mVScrollCtrl->Clear();

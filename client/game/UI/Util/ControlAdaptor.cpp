@@ -48,6 +48,20 @@ void ControlAdaptor::SetRenderPosition(ZoGUIControl* control, const ZoVector2& p
     }
 }
 
+void ControlAdaptor::FitListClientToRow(ZoGUIListBoxBase* list) {
+    const ZoGUIControl* row = list != nullptr ? list->mItemTemplateCtrl : nullptr;
+    if (row == nullptr) return;
+    const ZoVector2 own = list->mClientSZ.ToReal(list->mAcceptSZLS);
+    const ZoVector2 rowSize = row->mClientSZ.ToReal(row->mAcceptSZLS);
+    ZoGUIUnitVec2 size;
+    size.ToUnit(list->mAcceptSZLS, ZoVector2(std::trunc(own.x), std::trunc(rowSize.y)));
+    if (size != list->mClientSZ) {
+        list->mClientSZ = size;
+        ZoGUIEventArgs args(list, 0, 0);
+        list->OnClientSZChanged(args);
+    }
+}
+
 void ControlAdaptor::SetRenderSize(ZoGUIControl* control, const ZoVector2& pixels) {
     ZoGUIUnitVec2 size;
     size.ToUnit(control->mAcceptSZLS, pixels);

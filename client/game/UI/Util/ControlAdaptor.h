@@ -8,6 +8,7 @@ class Zo2DSActorRef;
 class Zo2DSFrameRef;
 class Zo2DSRenderPool;
 class ZoGUIControl;
+class ZoGUIListBoxBase;
 
 namespace VeyGame {
 
@@ -48,6 +49,10 @@ public:
     // the control's change notice when it differs.
     static void SetRenderPosition(ZoGUIControl* control, const ZoVector2& pixels);
     static void SetRenderSize(ZoGUIControl* control, const ZoVector2& pixels);
+    // A list refilled with rows of its template: its client size becomes its own client width by the
+    // row template's client height, in whole pixels, with the change notice when it differs. A list
+    // without a row template is left alone.
+    static void FitListClientToRow(ZoGUIListBoxBase* list);
 
     // Records the four bars: none with wholeScreen, else around the fitted design area.
     static void InitializeMaskLayer(bool wholeScreen);

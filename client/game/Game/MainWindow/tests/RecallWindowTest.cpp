@@ -152,6 +152,11 @@ TEST_F(RecallWindowTest, AConfirmedRecallMarksTheRowQueuesTheBonusAndFliesTheDia
     CallBackWindowImpl& page = Open(true);
     ASSERT_FALSE(Recall().GetCandidates().empty()) << "the sample's lost records make candidates";
     EXPECT_FALSE(page.m_pan_noReturnFriends->mVisible);
+    // Filled, the list's client size is its own width by one row's height.
+    const ZoGUIListBoxCol* list = page.m_ListCol_Returen;
+    const ZoVector2 client = list->mClientSZ.ToReal(list->mAcceptSZLS);
+    EXPECT_NEAR(list->mRenderSZ.ToReal(list->mAcceptSZLS).x, client.x, 1.0f);
+    EXPECT_NEAR(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y, client.y, 1.0f);
     const std::string first = Recall().GetCandidates().front();
     ZoGUIListBoxAdvItem* row = Row(first);
     ASSERT_NE(nullptr, row);

@@ -60,6 +60,11 @@ TEST_F(CollectStarTest, AllMapsListTheOneAndTwoStarStagesMapByMap) {
     EXPECT_EQ(SampleUnfinished(), Numbers(Helper()));
     ASSERT_NE(nullptr, Helper().GetList());
     EXPECT_EQ(2u, Helper().GetList()->GetItemCount());
+    // Laid out for its stages, the list's client size is its own width by one row's height.
+    const ZoGUIListBoxCol* list = Helper().GetList();
+    const ZoVector2 client = list->mClientSZ.ToReal(list->mAcceptSZLS);
+    EXPECT_NEAR(list->mRenderSZ.ToReal(list->mAcceptSZLS).x, client.x, 1.0f);
+    EXPECT_NEAR(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y, client.y, 1.0f);
     const std::vector<ZoGUIPanel*> first = Cells(0);
     ASSERT_NE(nullptr, first[0]);
     EXPECT_EQ("3", FindControl<ZoGUILabel>(first[0], "label_passnum")->GetTextA());
