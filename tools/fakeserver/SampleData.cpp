@@ -87,6 +87,7 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         o.Text("buyTime", d.roundBuyTime);
         o.Text("changeFace", d.roundChangeFace);
         o.Number("bonusGoldLimit", d.bonusGoldLimit);
+        o.Number("bonusStage", d.bonusStage);
     });
     for (const std::string* answer : {&d.roundBuyTime, &d.roundChangeFace}) {
         if (fault->empty() && *answer != "accept" && *answer != "short" && *answer != "refuse") {

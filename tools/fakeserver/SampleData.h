@@ -206,6 +206,9 @@ struct SampleData {
     std::string roundBuyTime = "accept";
     std::string roundChangeFace = "accept";
     std::uint32_t bonusGoldLimit = 1200;
+    // "round.bonusStage": a bonus stage the server holds for the player, announced after the log-in
+    // (1268) so that the next round start asks for it (1269) instead of a timed round; 0 none.
+    std::uint64_t bonusStage = 0;
     // "prompts" of the start-up pages: the sign-in period's days, its title number, the three member flags and
     // the sign-in activity's bonus (260, with the 259 reward table: day d gives kind (d - 1) % 6, count 10 d,
     // and members 5 d); "lobby": the new-player gift's auto-show flag and its day states, day 1 first (43).

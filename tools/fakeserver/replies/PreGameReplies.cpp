@@ -1,7 +1,7 @@
 // What the lobby asks before and around a round: the round start from the item page, 600 (a timed
 // round, with the sample's keep-life offer), the offer's permission and purchases (604, 606, 608, as
 // the sample answers them) and 1269 (a classic bonus stage with its gold limit), each accepted with a
-// battle id; the random item's roll
+// battle id; the bonus stage the sample holds (1268, after the log-in); the random item's roll
 // (425): the player's new random-item record (attribute 17) with the drawn item, then the
 // accepted reply; the invite permission (720), granted with three invites left and no reward; a
 // recall of a lapsed friend (810), accepted for him; and the challenges and matches: the
@@ -85,6 +85,11 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
             body.CSChangeFaceInBattleRes.request = asked;
         })};
     });
+    // A bonus stage the server holds is announced once the player is in.
+    if (sample.bonusStage != 0) {
+        const std::uint64_t bonus = sample.bonusStage;
+        server.AddLoginPush(Push(1268, [bonus](PkgCS::CSPKGBody& body) { body.CSBonusStageNtf.bonusStageId = bonus; }));
+    }
     server.AddReply(1269, [round](Request request) {
         const std::uint64_t stage = request.body.CSBonusStageStartReq.bonusStageId;
         return Steps{Answer(request, 1270, [stage, round](PkgCS::CSPKGBody& body) {

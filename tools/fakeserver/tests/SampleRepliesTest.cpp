@@ -105,6 +105,17 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     EXPECT_STREQ("FRIEND0001", pushes[4]->body.CSRankRewardNotify.page.rows[0].base.openId);
 }
 
+TEST_F(SampleServer, ABonusStageTheSampleHoldsIsAnnouncedAfterTheLogIn) {
+    mSample.levelWorld = SampleLevelWorld();
+    mSample.leaders.clear();
+    mSample.bonusStage = 42;
+    const Packages pushes = LogIn(11);
+    const std::vector<std::uint32_t> commands = Commands(pushes);
+    ASSERT_EQ(1, std::count(commands.begin(), commands.end(), 1268u)) << ::testing::PrintToString(commands);
+    const auto at = std::find(commands.begin(), commands.end(), 1268u) - commands.begin();
+    EXPECT_EQ(42u, pushes[static_cast<std::size_t>(at)]->body.CSBonusStageNtf.bonusStageId);
+}
+
 TEST_F(SampleServer, TheAchievementLeadersArePushedAfterTheLogIn) {
     mSample.levelWorld = SampleLevelWorld();
     const Packages pushes = LogIn(11);

@@ -421,6 +421,24 @@ TEST_F(TimedPageTest, ReplayResumesAndLeavesForTheLobby) {
     EXPECT_EQ(LOAD_MAINWINDOW, Loader()->GetPendingType()) << "the world switches to the lobby";
 }
 
+// A round whose player is gone (the session was lost): quitting from the pause panel and the
+// round's end both leave for the log-in scene instead of the lobby or the result scene.
+TEST_F(TimedPageTest, WithoutAPlayerQuitLeavesForTheLogIn) {
+    page->ShowPause();
+    ASSERT_TRUE(Settle());
+    GameNetHandler::GetInstance()->SetPlayer(nullptr);
+    ASSERT_TRUE(Press("btn_quit"));
+    EXPECT_EQ(1, glue->Count(281));
+    EXPECT_FALSE(page->mVisible);
+    EXPECT_EQ(LOAD_LOGIN, Loader()->GetPendingType());
+}
+
+TEST_F(TimedPageTest, WithoutAPlayerTheRoundsEndLeavesForTheLogIn) {
+    GameNetHandler::GetInstance()->SetPlayer(nullptr);
+    page->GameOut();
+    EXPECT_EQ(LOAD_LOGIN, Loader()->GetPendingType());
+}
+
 TEST_F(TimedPageTest, TheEffectLayersPraiseAndSuperModeWaitHidden) {
     ZoGUIControl* effects = Open(PanelType_InGameEffect);
     ASSERT_NE(nullptr, effects);
@@ -717,14 +735,10 @@ TEST_F(TimedRoundTest, BoughtSecondsLetPlayGoOnAndAShortPurchaseBringsTheShopGui
 }
 
 TEST_F(TimedRoundTest, ABonusStageCountsItsGoldUpToTheServersLimit) {
-    VeyGameAI* ai = StartRoundFromTheLobby([this] {
-        // The server names the bonus stage the next round start asks for.
-        Server().Send(FakePackages::Package(1268, 0, "", [](PkgCS::CSPKGBody& body) {
-            body.CSBonusStageNtf.bonusStageId = 42;
-        }));
-        Frames(2);
-        EXPECT_EQ(42u, Me()->mPendingBonusStageId);
-    });
+    // The server holds a bonus stage for the player and names it after the log-in (1268): the next
+    // round start asks for it.
+    Sample().bonusStage = 42;
+    VeyGameAI* ai = StartRoundFromTheLobby([] { EXPECT_EQ(42u, Me()->mPendingBonusStageId); });
     ASSERT_NE(nullptr, ai);
     EXPECT_EQ(1u, Sent(1269).size());
     EXPECT_TRUE(Sent(600).empty());
