@@ -126,9 +126,9 @@ TEST_F(LevelWorldServer, TheLogInPushesFillTheLevelWorld) {
     const PkgCS::attribute& attrs = p[4]->body.CSAttributeNtf.attribute;
     ASSERT_EQ(1, attrs.attrCount);
     EXPECT_EQ(23u, attrs.attrs[0].keyword);
-    // The highest record, stage 30 of map 3, with its score.
+    // The highest record, stage 30 of map 3, with its score; the three maps reached.
     EXPECT_EQ(30u, attrs.attrs[0].value.maxstageinfo.maxStageId);
-    EXPECT_EQ(1u, attrs.attrs[0].value.maxstageinfo.stageFlagCount);
+    EXPECT_EQ(3u, attrs.attrs[0].value.maxstageinfo.stageFlagCount);
     EXPECT_EQ(2100u, attrs.attrs[0].value.maxstageinfo.value1);
 
     // Summaries of every stage of the world, twenty a push, from the readable stages.

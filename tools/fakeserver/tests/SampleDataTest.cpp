@@ -17,7 +17,7 @@ TEST(SampleData, TheShippedSampleReadsWhole) {
     EXPECT_EQ(120u, data.diamonds);
     EXPECT_EQ(5u, data.hearts);
     EXPECT_EQ((std::vector<std::uint32_t>{3, 2, 1, 0, 1}), data.stock);
-    EXPECT_EQ(5u, data.highestStage);
+    EXPECT_EQ(30u, data.highestStage);
     EXPECT_EQ(1u, data.shareEnabled);
     // Not new: the first tutorial's bit with the listed ones.
     EXPECT_EQ((1u << 10) | (1u << 12) | (1u << 21) | (1u << 22), data.NewPlayerWord());

@@ -50,7 +50,7 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     EXPECT_EQ(mSample.NewPlayerWord(), attrs[10]->statusmark.statusWords[1]);
     EXPECT_EQ(1699990000u, attrs[14]->invitemark.inviteTime);
     EXPECT_EQ(0x18u, attrs[21]->petattr.value1) << "the pet tutorial is behind the sample player";
-    EXPECT_EQ(5u, attrs[23]->maxstageinfo.maxStageId);
+    EXPECT_EQ(30u, attrs[23]->maxstageinfo.maxStageId) << "the level world's top record";
     EXPECT_EQ(30u, attrs[27]->storescoredata.values[0]);
 }
 
@@ -131,8 +131,9 @@ TEST_F(SampleServer, TheAchievementLeadersArePushedAfterTheLogIn) {
 }
 
 TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
-    // Without a level world the stage list and the summaries run to the highest stage.
+    // Without a level world the stage list and the summaries run to the highest stage, here 5.
     mSample.levelWorld = SampleLevelWorld();
+    mSample.highestStage = 5;
     mSample.leaders.clear();
     LogIn(2);
     struct Row {

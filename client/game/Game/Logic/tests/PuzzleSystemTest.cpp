@@ -447,9 +447,9 @@ TEST_F(LevelWorldOnTheFakeServer, TheSamplePlayersWorldFillsFromTheLogIn) {
     CurPuzzleInfo me;
     ASSERT_TRUE(world.GetSelfCurPuzzleInfo(0, me));
     EXPECT_EQ(30, me.maxStageId) << "the highest record, on map 3";
-    EXPECT_EQ(1, me.curMapId) << "the maps reached";
+    EXPECT_EQ(3, me.curMapId) << "the maps reached";
     EXPECT_EQ(2, me.stars) << "its 2100 against 1000 / 2000 / 3000";
-    EXPECT_EQ(20, me.unlockStarNum);
+    EXPECT_EQ(30, me.unlockStarNum) << "map 3's";
     ASSERT_NE(nullptr, world.GetStageSimpleInfo({0, 1}));
     EXPECT_EQ(1, world.GetStageSimpleInfo({0, 1})->guideFlag);
     ASSERT_NE(nullptr, world.GetStageSimpleInfo({0, 37}));

@@ -30,11 +30,14 @@ class LevelMode : public PageTest::PageHarness {
 protected:
     static VeyGame::Player* Player() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
 
-    // The progress the map tests stand on, stated here because the sample's later maps hold passed
-    // stages of their own: stages 1 to 5 of map 1 passed with 3, 3, 2, 3 and 1 stars (12 in all),
-    // nothing beyond, so the player stands on stage 6 of map 1. Before signing in.
+    // The progress the map tests stand on, stated here because the sample player is further on:
+    // stages 1 to 5 of map 1 passed with 3, 3, 2, 3 and 1 stars (12 in all), nothing beyond, only
+    // map 1 reached and stage 5 the highest passed, so the player stands on stage 6 of map 1.
+    // Before signing in.
     void OnStageSix() {
         Sample().levelWorld.stages = {{1, 3, 3200}, {2, 3, 3500}, {3, 2, 2800}, {4, 3, 8500}, {5, 1, 1400}};
+        Sample().levelWorld.reachedMaps = 1;
+        Sample().highestStage = 5;
     }
 
     // Signs in, enters the lobby and opens level mode through the lobby's level button.
