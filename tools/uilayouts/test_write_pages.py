@@ -68,6 +68,12 @@ BAD = [
 ]
 
 
+def written_element(layout, name, cls):
+    """The written element of that name, from its opening tag to its class's next closing tag."""
+    at = layout.index('Name="%s"' % name)
+    return layout[at:layout.index("</%s>" % cls, at)]
+
+
 def run(pages, resources, *extra):
     return subprocess.run([sys.executable, WRITER, pages, resources, "--meta", META] + list(extra),
                           capture_output=True, text=True)
@@ -186,15 +192,11 @@ class GoodDescriptions(unittest.TestCase):
                          "      ZoGUIListBoxCol ListCol_B 0 400 600 400 colour=1,1,1\n"
                          "template RowOne 600 80\n  ZoGUILabel lab_Row 0 0 600 80\n")
         layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
-
-        def element(name, cls):
-            at = layout.index('Name="%s"' % name)
-            return layout[at:layout.index("</%s>" % cls, at)]
-        listed = element("ListCol_A", "ZoGUIListBoxCol")
+        listed = written_element(layout, "ListCol_A", "ZoGUIListBoxCol")
         self.assertNotIn("<Color ", listed)
         self.assertNotIn("<Alpha>", listed)
         self.assertIn("<ItemTemplate>RowOne</ItemTemplate>", listed)
-        backdrop = element("ListCol_A_Backdrop", "ZoGUIPicture")
+        backdrop = written_element(layout, "ListCol_A_Backdrop", "ZoGUIPicture")
         for piece in ('<RenderPT xk="0" xb="0" yk="0" yb="0" />', '<RenderSZ xk="0" xb="600" yk="0" yb="400" />',
                       "<AcceptHits>False</AcceptHits>", "<Visible>False</Visible>",
                       '<Color A="0.25" R="1" G="1" B="1" />', "<Alpha>0.25</Alpha>"):
@@ -202,7 +204,7 @@ class GoodDescriptions(unittest.TestCase):
         self.assertLess(layout.index('Name="ListCol_A"'), layout.index('Name="ListCol_A_Backdrop"'))
         self.assertLess(layout.index('Name="ListCol_A_Backdrop"'), layout.index('Name="ListCol_B"'))
         # An opaque colour stays the list's own.
-        self.assertIn('<Color A="1" R="1" G="1" B="1" />', element("ListCol_B", "ZoGUIListBoxCol"))
+        self.assertIn('<Color A="1" R="1" G="1" B="1" />', written_element(layout, "ListCol_B", "ZoGUIListBoxCol"))
         self.assertNotIn("ListCol_B_Backdrop", layout)
 
     def test_a_coloured_panel_draws_its_colour_on_a_backing_picture(self):
@@ -217,19 +219,15 @@ class GoodDescriptions(unittest.TestCase):
                 "    ZoGUIPanel pan_Bare 0 900 100 50 colour=1,1,0\n")
         layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
 
-        def element(name, cls):
-            at = layout.index('Name="%s"' % name)
-            return layout[at:layout.index("</%s>" % cls, at)]
-
         def own(name, cls):
             # The element's own lines, before its children.
-            body = element(name, cls)
+            body = written_element(layout, name, cls)
             return body.split("<Children>")[0]
         card = own("pan_Card", "ZoGUIPanel")
         self.assertNotIn("<Color ", card)
         self.assertIn("<ShowAnimData", card)
         self.assertIn("<Visible>False</Visible>", card)
-        backing = element("pic_pan_CardBack", "ZoGUIPicture")
+        backing = written_element(layout, "pic_pan_CardBack", "ZoGUIPicture")
         for piece in ('<RenderPT xk="0" xb="0" yk="0" yb="0" />', '<RenderSZ xk="0" xb="600" yk="0" yb="700" />',
                       "<AcceptHits>False</AcceptHits>", '<Color A="1" R="0.2" G="0.4" B="0.6" />',
                       "<DrawColor>True</DrawColor>"):
@@ -241,17 +239,17 @@ class GoodDescriptions(unittest.TestCase):
         self.assertLess(layout.index('Name="lab_Title"'), layout.index('Name="pic_pan_CardBack"'))
         self.assertLess(layout.index('Name="pic_pan_CardBack"'), layout.index('Name="pan_Bare"'))
         # A see-through colour now shows through: the childless picture takes it as its alpha.
-        inner = element("pic_pan_InnerBack", "ZoGUIPicture")
+        inner = written_element(layout, "pic_pan_InnerBack", "ZoGUIPicture")
         self.assertIn('<Color A="0.6" R="0.9" G="0.8" B="0.7" />', inner)
         self.assertIn("<Alpha>0.6</Alpha>", inner)
         self.assertNotIn("<Color ", own("pan_Inner", "ZoGUIPanel"))
         # A panel without children has nothing to tint and keeps its colour.
-        self.assertIn('<Color A="1" R="1" G="1" B="0" />', element("pan_Bare", "ZoGUIPanel"))
+        self.assertIn('<Color A="1" R="1" G="1" B="0" />', written_element(layout, "pan_Bare", "ZoGUIPanel"))
         self.assertNotIn("pic_pan_BareBack", layout)
         # The window's dimming colour stretches with the window over the screen, behind everything.
         window = layout.split("<Children>")[0]
         self.assertNotIn("<Color ", window)
-        backing = element("pic_WBack", "ZoGUIPicture")
+        backing = written_element(layout, "pic_WBack", "ZoGUIPicture")
         for piece in ('<RenderSZ xk="1" xb="0" yk="1" yb="0" />', '<Color A="0.5" R="0" G="0" B="0" />',
                       "<Alpha>0.5</Alpha>"):
             self.assertIn(piece, backing)
