@@ -166,7 +166,7 @@ void PuzzleAccountsComp::OnNetworkReConnect(int button, void*) {
     } else if (mIsWeekGame) {
         if (loader != nullptr) loader->EnterWeekGame();
     } else if (button == 1 && loader != nullptr) {
-        loader->SetBackToLevelMap(1);
+        loader->SetEntryReason(1);
         loader->EnterPuzzle();
     }
 }

@@ -57,8 +57,9 @@ void PuzzleAccountImpl::Post(std::int32_t id) {
 }
 
 void PuzzleAccountImpl::SetEntry(std::int32_t value) {
+    // The level map reads the loader's entry value when its world has loaded.
     if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr)
-        Game::self->GetWorldLoader()->SetBackToLevelMap(value);
+        Game::self->GetWorldLoader()->SetEntryReason(value);
 }
 
 void PuzzleAccountImpl::OnLoadChildren(ZoGUIEventArgs& args) {

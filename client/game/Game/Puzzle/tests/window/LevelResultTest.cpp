@@ -138,7 +138,7 @@ TEST_F(LevelResult, TheFirstPassOfStageSixGoesNextWithEntryEightAndTheComponentL
     ClearEvents();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Next"));
     EXPECT_TRUE(Heard(298));
-    EXPECT_EQ(PuzzleAccountImpl::kEntryNextFirstPass, Loader().GetBackToLevelMap());
+    EXPECT_EQ(PuzzleAccountImpl::kEntryNextFirstPass, Loader().GetEntryReason());
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
     // The pages the map does not use may be gone with the scene; those left point at no component.
     if (PuzzleAccountImpl* left = Result()) {
@@ -185,8 +185,12 @@ TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
     ToEntities(661, nullptr, 1, -2);
     ASSERT_EQ(2u, Boxes().size());
     ASSERT_TRUE(AnswerBox(1));
-    EXPECT_EQ(1, Loader().GetBackToLevelMap());
     EXPECT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
+    // The map is entered as after a level game.
+    Frames(2);
+    auto* map = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
+    ASSERT_NE(nullptr, map);
+    EXPECT_TRUE(map->Has("ControlShow(1)"));
     ASSERT_FALSE(Boxes().empty());
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);
@@ -207,7 +211,7 @@ TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-lost"));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Restart"));
-    EXPECT_EQ(PuzzleAccountImpl::kEntryRestart, Loader().GetBackToLevelMap());
+    EXPECT_EQ(PuzzleAccountImpl::kEntryRestart, Loader().GetEntryReason());
     EXPECT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
 }
 
