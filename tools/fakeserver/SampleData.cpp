@@ -360,8 +360,17 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
     r.Object("stageReport", [&](ObjectReader& p) {
         p.Text("report", w.report);
         p.Number("refusal", w.reportRefusal);
+        p.Number("bossFailReason", w.bossFailReason);
+        p.Object("quest", [&](ObjectReader& q) {
+            q.Number("kind", w.questKind);
+            q.Number("taskId", w.questTaskId);
+            q.Text("text", w.questText);
+            q.Number("rewardKind", w.questRewardKind);
+            q.Number("reward", w.questReward);
+        });
     });
     r.Done();
+    if (fault->empty() && w.bossFailReason > 5) *fault = "levelWorld.stageReport.bossFailReason must be 0 to 5";
     if (fault->empty() && w.unlock != "accept" && w.unlock != "refuse" && w.unlock != "none")
         *fault = "levelWorld.unlock must be \"accept\", \"refuse\" or \"none\"";
     for (const SampleStage& stage : w.stages) {

@@ -141,4 +141,13 @@ struct SampleLevelWorld {
     // the first pass of a stage without a won record), "refuse" (reportRefusal) or "none".
     std::string report = "accept";
     std::uint32_t reportRefusal = 5;
+    // The server's reason of a lost boss stage in the accepted answer (1 to 5; 0 none).
+    std::uint32_t bossFailReason = 0;
+    // The daily stage quest an accepted won report completes (1262 after the answer, the task as
+    // the line's completed one); none while questTaskId is 0.
+    std::uint32_t questKind = 1;
+    std::uint32_t questTaskId = 0;
+    std::string questText;
+    std::uint32_t questRewardKind = 0;
+    std::uint32_t questReward = 0;
 };

@@ -6,7 +6,8 @@
 // switch 705 (706), star boxes 1203 and
 // 1264, the small-map unlock 701, the activity list 1250 and the stage start 698 (the stage's
 // configuration 751 before the answer) and the stage report 687 (the won stage's record 1201 and
-// the top stage 253 before the answer). The stage list 681 and the summaries 1216 are the stage
+// the top stage 253 before the answer, a lost boss stage's reason in it, the completed daily stage
+// quest 1262 after it). The stage list 681 and the summaries 1216 are the stage
 // set's, read from the same world.
 #include <algorithm>
 #include <cstring>
@@ -293,6 +294,27 @@ Steps OpenBox(Request request, LevelWorld& world, bool activity, std::uint32_t i
     return steps;
 }
 
+// The daily stage quest a won stage completed (1262): the task as the line's only, completed one.
+FakeGameServer::Step CompletedQuestPush(const SampleLevelWorld& w) {
+    const std::uint32_t kind = w.questKind;
+    const std::uint32_t taskId = w.questTaskId;
+    const std::string text = w.questText;
+    const std::uint32_t rewardKind = w.questRewardKind;
+    const std::uint32_t reward = w.questReward;
+    return Push(1262, [=](PkgCS::CSPKGBody& body) {
+        PkgCS::CSDailyStageQuestDataNtf& ntf = body.CSDailyStageQuestDataNtf;
+        ntf.questKind = kind;
+        ntf.hasCurrentTask = 0;
+        ntf.tasksCount = 1;
+        ntf.completedIndex = 0;
+        PkgCS::QuestDataInfo& task = ntf.tasks[0];
+        task.task.taskId = taskId;
+        FakePackages::CopyText(task.task.taskText, text);
+        task.reward.rewardType = rewardKind;
+        task.reward.rewardCount = reward;
+    });
+}
+
 // The stage report 687 (688). The won records reported since the log-in count with the sample's.
 void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world) {
     struct Won {
@@ -351,10 +373,15 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
                 }));
             }
         }
-        steps.push_back(Answer(request, 688, [firstPass](PkgCS::CSPKGBody& body) {
+        // A lost boss stage carries the server's reason, which points the player to a pet page.
+        const bool lostBoss = normal && played.stars == 0 && world->BossOf(played.stageId) != 0;
+        const std::uint32_t failReason = lostBoss ? w.bossFailReason : 0;
+        steps.push_back(Answer(request, 688, [firstPass, failReason](PkgCS::CSPKGBody& body) {
             body.CSStageReportRes.result = 0;
             body.CSStageReportRes.firstPass = firstPass ? 1 : 0;
+            body.CSStageReportRes.failReason = failReason;
         }));
+        if (played.stars > 0 && w.questTaskId != 0) steps.push_back(CompletedQuestPush(w));
         return steps;
     });
 }

@@ -57,6 +57,7 @@ TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
         {R"({"starBoxes": [{"map": 1, "boxes": [{"id": 1, "items": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}]}]}]})",
          "levelworld.json: levelWorld.starBoxes[0].boxes[0].items must be a list of at most 4"},
         {R"({"activity": {"limits": [1, 2, 3, 4]}})", "levelworld.json: levelWorld.activity.limits must be a list"},
+        {R"({"stageReport": {"bossFailReason": 6}})", "levelworld.json: levelWorld.stageReport.bossFailReason must be"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -386,21 +387,44 @@ TEST_F(LevelWorldServer, AStageReportRecordsAPassAndIsRefusedOrLeftUnansweredAsT
                   records.end());
     LogIn(kLogInPushes.size());
     // Stage 6 has no record: a first pass, its record, and the new top stage.
-    Packages got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 4200); }), 3);
-    ASSERT_EQ((std::vector<std::uint32_t>{1201, 253, 688}), Commands(got));
+    // After the answer, the sample's daily stage quest completed by the pass.
+    Packages got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 4200); }), 4);
+    ASSERT_EQ((std::vector<std::uint32_t>{1201, 253, 688, 1262}), Commands(got));
     EXPECT_EQ(6u, got[0]->body.CSStageFinishedNtf.stages[0].stageId);
     EXPECT_EQ(4200u, got[0]->body.CSStageFinishedNtf.stages[0].score);
     EXPECT_EQ(6u, got[1]->body.CSAttributeNtf.attribute.attrs[0].value.maxstageinfo.maxStageId);
     EXPECT_EQ(0u, got[2]->body.CSStageReportRes.result);
     EXPECT_EQ(1u, got[2]->body.CSStageReportRes.firstPass);
+    EXPECT_EQ(0u, got[2]->body.CSStageReportRes.failReason);
+    const PkgCS::CSDailyStageQuestDataNtf& quest = got[3]->body.CSDailyStageQuestDataNtf;
+    EXPECT_EQ(1u, quest.questKind);
+    ASSERT_EQ(0u, quest.completedIndex);
+    EXPECT_EQ(21u, quest.tasks[0].task.taskId);
+    EXPECT_STREQ("Clear 2 stages", quest.tasks[0].task.taskText);
+    EXPECT_EQ(2u, quest.tasks[0].reward.rewardType);
+    EXPECT_EQ(1u, quest.tasks[0].reward.rewardCount);
     // Again: no first pass, the better score kept, the top unchanged; a loss (no score) records nothing.
-    got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 3000); }), 2);
-    ASSERT_EQ((std::vector<std::uint32_t>{1201, 688}), Commands(got));
+    got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 3000); }), 3);
+    ASSERT_EQ((std::vector<std::uint32_t>{1201, 688, 1262}), Commands(got));
     EXPECT_EQ(4200u, got[0]->body.CSStageFinishedNtf.stages[0].score);
     EXPECT_EQ(0u, got[1]->body.CSStageReportRes.firstPass);
     got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 7, 0); }), 1);
     ASSERT_EQ(std::vector<std::uint32_t>{688}, Commands(got));
     EXPECT_EQ(0u, got[0]->body.CSStageReportRes.firstPass);
+    EXPECT_EQ(0u, got[0]->body.CSStageReportRes.failReason) << "no boss on stage 7";
+    // A lost boss stage (5) carries the sample's reason; a won one none.
+    for (std::uint32_t reason = 1; reason <= 5; ++reason) {
+        mSample.levelWorld.bossFailReason = reason;
+        mServer.UseSampleData(mSample);
+        got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 5, 0); }), 1);
+        ASSERT_EQ(std::vector<std::uint32_t>{688}, Commands(got));
+        EXPECT_EQ(reason, got[0]->body.CSStageReportRes.failReason);
+    }
+    mSample.levelWorld.questTaskId = 0;
+    mServer.UseSampleData(mSample);
+    got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 5, 1800); }), 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{1201, 688}), Commands(got)) << "no quest in the sample, no 1262";
+    EXPECT_EQ(0u, got[1]->body.CSStageReportRes.failReason);
 
     mSample.levelWorld.report = "refuse";
     mSample.levelWorld.reportRefusal = 9;

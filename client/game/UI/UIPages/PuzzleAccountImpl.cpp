@@ -1,6 +1,7 @@
 #include "PuzzleAccountImpl.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
@@ -17,7 +18,9 @@
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "WorldLoader.h"
+#include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
+#include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -39,6 +42,38 @@ void ShowPlaying(ZoGUIControl* control) {
     if (control == nullptr) return;
     control->Show(false);
     control->SetShowAnimPlay();
+}
+
+// The control's animations started by its showing, in the layout's order.
+std::vector<ZoGUIActorRef*> ShowAnims(const ZoGUIControl* control) {
+    std::vector<ZoGUIActorRef*> anims;
+    if (control == nullptr) return anims;
+    for (ZoGUIActorRef* anim : control->mFireAnimList) {
+        if (anim->mFireEvent == ZoGUIEvent_Show) anims.push_back(anim);
+    }
+    return anims;
+}
+
+ZoGUIActorRef* ShowAnim(const ZoGUIControl* control, std::size_t index) {
+    const std::vector<ZoGUIActorRef*> anims = ShowAnims(control);
+    return index < anims.size() ? anims[index] : nullptr;
+}
+
+// Starts an animation of the control from its first frame, or stops it.
+void PlayAnim(ZoGUIControl* control, ZoGUIActorRef* anim, bool play) {
+    if (control == nullptr || anim == nullptr) return;
+    anim->mPlay = false;
+    anim->Reset();
+    if (!play) return;
+    ZoGUIAnimEventArgs args(control, anim, ZoGUIEvent_Show);
+    control->OnAnimPlay(args);
+}
+
+bool Inside(const ZoGUIControl* control, const ZoGUIControl* panel) {
+    for (; control != nullptr && panel != nullptr; control = control->mParent) {
+        if (control == panel) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -315,6 +350,8 @@ void PuzzleAccountImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         PressedMyPet();
     } else if (sender == m_DailyReward.m_btn_Bonus) {
         if (m_DailyReward.m_pan_TaskBonus != nullptr) m_DailyReward.m_pan_TaskBonus->Hide(true);
+    } else if (Inside(sender, m_DailyReward.m_pan_TaskBonus)) {
+        SkipDailyQuestAnim();
     } else if (sender == m_WeekGame.m_btn_keymore) {
         ShowPlaying(m_WeekGame.m_pan_keymore);
         ShowControlIf(m_WeekGame.m_btn_finishkeymore, true);
@@ -327,10 +364,36 @@ void PuzzleAccountImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 void PuzzleAccountImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     PuzzleAccountDesign::OnEventMouseClick(args);
     if (args.mSender != nullptr && args.mSender == m_btn_PetAnim && !IsWeekGame() && IsWin()) ShowPetAdd();
+    // While the notice's first animation plays no button of it is shown: a tap on the panel skips.
+    if (mVisible && Inside(args.mSender, m_DailyReward.m_pan_TaskBonus)) SkipDailyQuestAnim();
 }
 
 void PuzzleAccountImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     PuzzleAccountDesign::OnEventAnimStop(args);
+    const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
+    ZoGUILabel* notice = m_DailyReward.m_lab_Ani;
+    if (anim == nullptr || notice == nullptr || anim->mSender != notice || anim->mEventID != ZoGUIEvent_Show) return;
+    if (anim->mAnim == ShowAnim(notice, 0)) {
+        DailyQuestSecondAnim();
+    } else if (anim->mAnim != nullptr && anim->mAnim == ShowAnim(notice, 1)) {
+        ShowDailyQuestBonus(true);
+    }
+}
+
+void PuzzleAccountImpl::DailyQuestSecondAnim() {
+    ZoGUILabel* notice = m_DailyReward.m_lab_Ani;
+    if (notice == nullptr) return;
+    notice->Hide(false);
+    notice->Show(true);
+    PlayAnim(notice, ShowAnim(notice, 0), false);
+    PlayAnim(notice, ShowAnim(notice, 1), true);
+}
+
+void PuzzleAccountImpl::SkipDailyQuestAnim() {
+    ZoGUIActorRef* first = ShowAnim(m_DailyReward.m_lab_Ani, 0);
+    if (first == nullptr || !first->WasPlay()) return;
+    DailyQuestSecondAnim();
+    ShowDailyQuestBonus(true);
 }
 
 void PuzzleAccountImpl::ShowPet() {
@@ -352,8 +415,14 @@ void PuzzleAccountImpl::ShowDailyQuestComplete(bool show) {
         return;
     }
     ShowControlIf(m_DailyReward.m_pan_TaskBonus, true);
-    HideControl(m_DailyReward.m_lab_Ani);
-    ShowPlaying(m_DailyReward.m_lab_Ani);
+    ZoGUILabel* notice = m_DailyReward.m_lab_Ani;
+    if (notice != nullptr) {
+        notice->Hide(false);
+        notice->Show(true);
+        // The first animation, then the second (started when the first stops).
+        PlayAnim(notice, ShowAnim(notice, 0), true);
+        PlayAnim(notice, ShowAnim(notice, 1), false);
+    }
     ShowDailyQuestBonus(false);
 }
 

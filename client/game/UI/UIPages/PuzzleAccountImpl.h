@@ -121,6 +121,10 @@ private:
     void PressedMyPet();
     // The tool offer when it is due, else the level map.
     void OfferOrLeave();
+    // The daily quest's notice: its second animation after the first; a tap during the first
+    // skips to the second with the bonus shown.
+    void DailyQuestSecondAnim();
+    void SkipDailyQuestAnim();
 };
 
 }  // namespace VeyGame

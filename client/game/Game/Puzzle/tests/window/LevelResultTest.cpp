@@ -21,6 +21,8 @@
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "StartPagesTestSupport.h"
 #include "WorldLoader.h"
+#include "ZoGUIActorRef.h"
+#include "ZoGUIEvent.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
@@ -527,6 +529,66 @@ TEST_F(LevelResult, TheWeeklyVariantShowsKeysAndTheStageStoppedOn) {
     // The weekly result never switches to the level panels.
     page->SwitchSuccessAndFailPan(1);
     EXPECT_FALSE(page->m_pan_succeedBtn->mVisible);
+}
+
+}  // namespace
+}  // namespace LevelModeTest
+
+namespace LevelModeTest {
+namespace {
+
+ZoGUIActorRef* NoticeAnim(const ZoGUIControl* notice, std::size_t index) {
+    std::size_t at = 0;
+    for (ZoGUIActorRef* anim : notice->mFireAnimList) {
+        if (anim->mFireEvent != ZoGUIEvent_Show) continue;
+        if (at++ == index) return anim;
+    }
+    return nullptr;
+}
+
+TEST_F(LevelResult, ADailyQuestThePassCompletedPlaysItsTwoAnimationsAndATapSkipsToTheBonus) {
+    ASSERT_TRUE(FinishStage(true));
+    PuzzleAccountImpl* page = Result();
+    // The server's completed quest after its answer.
+    for (int i = 0; i < 60 && !page->Has("ShowDailyQuestComplete(1)"); ++i) Frames(1);
+    ASSERT_TRUE(page->Has("SetDailyQuestBonus(2,1,Clear 2 stages)"));
+    ASSERT_TRUE(page->Has("ShowDailyQuestComplete(1)"));
+    const auto& quest = page->m_DailyReward;
+    ZoGUIActorRef* first = NoticeAnim(quest.m_lab_Ani, 0);
+    ZoGUIActorRef* second = NoticeAnim(quest.m_lab_Ani, 1);
+    ASSERT_NE(nullptr, second) << "the notice has two show animations";
+    EXPECT_TRUE(On(quest.m_pan_TaskBonus));
+    EXPECT_EQ("+1", TextOfLabel(quest.m_lab_Bonus));
+    EXPECT_EQ("Clear 2 stages", TextOfLabel(quest.m_lab_ExplainText));
+    EXPECT_EQ(2u, quest.m_picc_Bonus->mIndex);
+    // One after the other, then the bonus.
+    EXPECT_TRUE(first->WasPlay());
+    EXPECT_FALSE(second->WasPlay());
+    EXPECT_FALSE(quest.m_btn_Bonus->mVisible);
+    for (int i = 0; i < 60 && first->WasPlay(); ++i) Frames(1);
+    EXPECT_FALSE(first->WasPlay());
+    EXPECT_TRUE(second->WasPlay()) << "the second follows the first";
+    EXPECT_FALSE(quest.m_lab_Bonus->mVisible);
+    for (int i = 0; i < 60 && second->WasPlay(); ++i) Frames(1);
+    EXPECT_TRUE(On(quest.m_lab_Bonus));
+    EXPECT_TRUE(On(quest.m_btn_Bonus));
+    EXPECT_TRUE(On(quest.m_picc_Bonus));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-result-daily-quest"));
+
+    // Again, tapped during the first animation: the second plays and the bonus shows at once.
+    page->ShowDailyQuestComplete(true);
+    ASSERT_TRUE(first->WasPlay());
+    EXPECT_FALSE(quest.m_btn_Bonus->mVisible);
+    ASSERT_TRUE(PageTest::Touchable(quest.m_pan_TaskBonus, "the quest notice"));
+    PageTest::Tap(quest.m_pan_TaskBonus);
+    EXPECT_FALSE(first->WasPlay());
+    EXPECT_TRUE(second->WasPlay());
+    EXPECT_TRUE(On(quest.m_btn_Bonus));
+    // Its OK closes the notice.
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Bonus"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(quest.m_pan_TaskBonus->mVisible);
 }
 
 }  // namespace
