@@ -373,6 +373,21 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
     data->mFailedPassInfo.clear();
     page->SetFailPassReason(false, 0, false);
     EXPECT_EQ("The boss was not defeated", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+
+    // The score target (type 5) names the stage summary's target; a summary without a type 5 condition gives 0, a stage without a summary the bare text.
+    data->mBombFail = false;
+    data->mRandomFail = false;
+    data->mFailedPassInfo = {{5, 0}};
+    SetSummary(kResultStage, {{9, 3, 0}, {5, 2500, 0}});
+    page->SetFailPassReason(false, 0, false);
+    EXPECT_EQ("The target of 2500 points was not reached", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_FALSE(page->m_btn_Mypet->mVisible);
+    SetSummary(kResultStage, {{9, 3, 0}});
+    page->SetFailPassReason(false, 0, false);
+    EXPECT_EQ("The target of 0 points was not reached", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    world.mCurStageID.stageId = 200;
+    page->SetFailPassReason(false, 0, false);
+    EXPECT_EQ("The target of %d points was not reached", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
 }
 
 TEST_F(LevelResult, TheMyPetButtonOpensThePetPageOfTheBossReason) {
