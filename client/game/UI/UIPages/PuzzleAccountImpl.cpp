@@ -11,6 +11,8 @@
 #include "Game.h"
 #include "GameNetHandler.h"
 #include "PanelCenter.h"
+#include "PetGrids.h"
+#include "PetSystem.h"
 #include "Player.h"
 #include "PuzzleAccountsComp.h"
 #include "PuzzleSystem.h"
@@ -30,6 +32,9 @@ namespace VeyGame {
 namespace {
 
 constexpr std::int32_t kChatPlatform = 1;
+// The pet's picture: the frame of the picture's animation it takes, and its scale.
+constexpr std::int32_t kPetFrameSlot = 1;
+constexpr float kPetScale = 1.58f;
 
 Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
@@ -67,6 +72,12 @@ void PlayAnim(ZoGUIControl* control, ZoGUIActorRef* anim, bool play) {
     if (!play) return;
     ZoGUIAnimEventArgs args(control, anim, ZoGUIEvent_Show);
     control->OnAnimPlay(args);
+}
+
+// Shows an animated label and plays its first animation from the start.
+void ShowFirstAnimPlaying(ZoGUIControl* control) {
+    ShowPlaying(control);
+    PlayAnim(control, ShowAnim(control, 0), true);
 }
 
 bool Inside(const ZoGUIControl* control, const ZoGUIControl* panel) {
@@ -140,7 +151,7 @@ void PuzzleAccountImpl::RefreshUI() {
             shown = w.m_lab_AniCheat;
         }
         if (w.m_picc_pass != nullptr) w.m_picc_pass->SetIndex(pass);
-        ShowPlaying(shown);
+        ShowFirstAnimPlaying(shown);
         ShowControlIf(w.m_pan_WeeklyAni, true);
         HideControl(w.m_pan_keymore);
         SetText(w.m_lab_getkey1, std::to_string(data->mBossAddKeyNum));
@@ -167,7 +178,7 @@ void PuzzleAccountImpl::RefreshUI() {
         SetText(s.m_lab_levelnum, stageText);
         const std::int32_t stars = data->GetStar();
         if (stars >= 1 && stars <= 3) {
-            ShowPlaying(s.m_lab_AniSucceds[static_cast<std::size_t>(stars - 1)]);
+            ShowFirstAnimPlaying(s.m_lab_AniSucceds[static_cast<std::size_t>(stars - 1)]);
             Post(kEventOneStar + stars - 1);
         }
         ShowStageCoins();
@@ -211,11 +222,17 @@ void PuzzleAccountImpl::ShowSuccessButton() {
     if (player == nullptr) return;
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t activity = world.mCurStageID.activityId;
+    // The page serves every result: what an earlier result showed of the other branch goes.
     if (activity > 0 || player->mLoginSwitch8) {
         ShowControlIf(m_btn_SucceedBack, true);
+        HideControl(m_pic_AniShare);
+        HideControl(m_btn_CpShare);
+        HideControl(m_btn_KoShare);
     } else {
+        HideControl(m_btn_SucceedBack);
         ShowControlIf(m_pic_AniShare, true);
         const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == kChatPlatform;
+        HideControl(chat ? m_btn_KoShare : m_btn_CpShare);
         ShowPlaying(chat ? m_btn_CpShare : m_btn_KoShare);
     }
     if (activity >= 1 && world.mCurStageID.stageId == world.GetActivityStageNum(activity)) {
@@ -397,8 +414,24 @@ void PuzzleAccountImpl::SkipDailyQuestAnim() {
 }
 
 void PuzzleAccountImpl::ShowPet() {
-    // The pet's picture comes with the pet pages' avatars; until then the page shows none.
-    HideControl(m_pic_PetAnim);
+    Player* player = CurrentPlayer();
+    PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr;
+    if (pets == nullptr || m_pic_PetAnim == nullptr || !PetUtil::HavePet()) {
+        HideControl(m_pic_PetAnim);
+        return;
+    }
+    ShowControlIf(m_pic_PetAnim, true);
+    pets->SetAnimationWithPetAvatar(m_pic_PetAnim, kPetFrameSlot, PetUtil::GetCurPetTypeID(), 1.0f);
+    if (m_pic_PetAnim->mFireAnimList.empty()) return;
+    // The pet stands on the picture's bottom edge, centred, at its display size.
+    const ZoRect own = m_pic_PetAnim->GetOwnRealRTAbs();
+    const ZoVector2 scale = m_pic_PetAnim->GetRenderRealScale();
+    const float width = scale.x > 0.0f ? static_cast<float>(own.Width()) / scale.x : 0.0f;
+    const float height = scale.y > 0.0f ? static_cast<float>(own.Height()) / scale.y : 0.0f;
+    ZoGUIActorRef* pet = m_pic_PetAnim->mFireAnimList.front();
+    pet->LocalTrans = ZoVector3(width * 0.5f, height, 0.0f);
+    pet->LocalScale = ZoVector3(kPetScale, kPetScale, 1.0f);
+    pet->mLocalChanged = true;
 }
 
 void PuzzleAccountImpl::SetDailyQuestBonus(int icon, int amount, const std::string& text) {

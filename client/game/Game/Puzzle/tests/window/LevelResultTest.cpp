@@ -12,6 +12,7 @@
 #include "CommonEvent.h"
 #include "Entity/EntityManager.h"
 #include "PanelCenter.h"
+#include "PetGrids.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
@@ -390,6 +391,57 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
     EXPECT_EQ("The target of %d points was not reached", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
 }
 
+// Rows: the stage's activity and stage (0: the activity's last), the log-in switch 8; the success
+// buttons shown.
+struct ButtonRow {
+    int activity;
+    int stage;
+    bool switch8;
+    bool back;
+    bool next;
+    bool backSingle;
+    bool share;
+};
+
+TEST_F(LevelResult, TheSuccessButtonsFollowTheStageKindAndTheLogInSwitch) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(true));
+    PuzzleAccountImpl* page = Result();
+    VeyGame::Player* player = Player();
+    VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
+    const int last = world.GetActivityStageNum(6);
+    ASSERT_GT(last, 1);
+    const std::vector<ButtonRow> rows = {
+        {0, 6, false, false, true, false, true}, {0, 6, true, true, true, false, false},
+        {6, 0, false, false, false, true, false}, {6, 3, false, true, true, false, false},
+        {0, 6, false, false, true, false, true},
+    };
+    for (const ButtonRow& row : rows) {
+        world.mCurStageID = VeyGame::StageIDStruct{row.activity, row.stage == 0 ? last : row.stage};
+        player->mLoginSwitch8 = row.switch8;
+        page->SwitchSuccessAndFailPan(1);
+        const std::string trace = std::to_string(row.activity) + "/" + std::to_string(row.stage) + " " +
+                                  std::to_string(row.switch8);
+        EXPECT_EQ(row.back, On(page->m_btn_SucceedBack)) << trace;
+        EXPECT_EQ(row.next, On(page->m_btn_Next)) << trace;
+        EXPECT_EQ(row.backSingle, On(page->m_btn_BackSingle)) << trace;
+        EXPECT_EQ(row.share, On(page->m_btn_CpShare)) << trace;
+        EXPECT_FALSE(On(page->m_btn_KoShare)) << "the chat log-in shares through the chat service";
+        EXPECT_FALSE(On(page->m_btn_SucceedRestart)) << trace;
+    }
+    player->mLoginSwitch8 = false;
+
+    // The sample player's pet stands on the picture's bottom edge at its display size.
+    ASSERT_TRUE(VeyGame::PetUtil::HavePet());
+    page->ShowPet();
+    ASSERT_TRUE(On(page->m_pic_PetAnim));
+    ASSERT_FALSE(page->m_pic_PetAnim->mFireAnimList.empty());
+    const ZoGUIActorRef* pet = page->m_pic_PetAnim->mFireAnimList.front();
+    EXPECT_FLOAT_EQ(1.58f, pet->LocalScale.x);
+    EXPECT_FLOAT_EQ(80.0f, pet->LocalTrans.x) << "half the picture's width";
+    EXPECT_FLOAT_EQ(160.0f, pet->LocalTrans.y) << "its full height";
+}
+
 TEST_F(LevelResult, TheMyPetButtonOpensThePetPageOfTheBossReason) {
     Sample().levelWorld.report = "none";
     ASSERT_TRUE(FinishStage(false));
@@ -486,6 +538,13 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     EXPECT_FALSE(On(page->m_StageFirstPassReward.m_pan));
     EXPECT_FALSE(On(page->m_KoVipStageFirstPassReward.m_pan));
     EXPECT_TRUE(On(page->m_StagePassReward.m_pan));
+
+    // On an activity's map the level bar keeps its state.
+    page->m_NormalGame.m_Exp.m_pan_EXP->Hide(false);
+    world.mCurMapID.activityId = 6;
+    page->SetExpUI();
+    EXPECT_FALSE(page->m_NormalGame.m_Exp.m_pan_EXP->mVisible);
+    world.mCurMapID.activityId = 0;
 
     // A level that needs no experience shows no progress.
     PkgCS::leveldata level{};
