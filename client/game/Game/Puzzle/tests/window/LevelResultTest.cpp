@@ -5,6 +5,7 @@
 // its final state with the answer, and its buttons return to the level map with an entry value.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -40,9 +41,11 @@ class LevelResult : public StartPages {
 protected:
     // Plays stage 6 from its card to its end, won with the score and stars or lost, and lets the
     // result scene come up and (when the sample answers) the report's answer in.
-    ::testing::AssertionResult FinishStage(bool won, std::uint32_t score = 12345, int stars = 2) {
+    // unmet: the pass conditions the stage ended without.
+    ::testing::AssertionResult FinishStage(bool won, std::uint32_t score = 12345, int stars = 2,
+                                           int stage = kResultStage, std::vector<VeyGame::PassInfo> unmet = {}) {
         if (auto level = EnterLevelMode(); !level) return level;
-        if (auto items = OpenItems(kResultStage); !items) return items;
+        if (auto items = OpenItems(stage); !items) return items;
         if (auto start = Press(VeyGame::PanelType_PuzzleProp, "btn_start"); !start) return start;
         if (!WorldUp(VeyGame::LOAD_PUZZLEGAME)) return ::testing::AssertionFailure() << "the stage did not start";
         VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
@@ -50,6 +53,7 @@ protected:
         // The fake server counts a report with a score as a pass.
         data->SetScore(won ? score : 0);
         data->SetStar(stars);
+        data->mFailedPassInfo = std::move(unmet);
         ClearEvents();
         VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_LEAVE_STAGE);
         if (!WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS)) return ::testing::AssertionFailure() << "no result scene";
@@ -440,6 +444,36 @@ TEST_F(LevelResult, TheSuccessButtonsFollowTheStageKindAndTheLogInSwitch) {
     EXPECT_FLOAT_EQ(1.58f, pet->LocalScale.x);
     EXPECT_FLOAT_EQ(80.0f, pet->LocalTrans.x) << "half the picture's width";
     EXPECT_FLOAT_EQ(160.0f, pet->LocalTrans.y) << "its full height";
+}
+
+TEST_F(LevelResult, ALostBossStageTakesItsPetHintFromTheServersReasonWithoutReplayingTheReason) {
+    // Stage 5 is the sample's boss stage; the server names reason 3 (another pet) for its loss.
+    Sample().levelWorld.bossFailReason = 3;
+    ASSERT_TRUE(FinishStage(false, 0, 0, 5, {{9, 0}}));
+    PuzzleAccountImpl* page = Result();
+    // At once, before the answer: no reason yet, the general hint, animated.
+    EXPECT_TRUE(page->Has("SetFailPassReason(0,0,0)"));
+    EXPECT_TRUE(page->Has("LevelUpUIRefresh(wenzi4)"));
+    EXPECT_EQ("The boss was not defeated", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    LetTheAnswerIn();
+    ASSERT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    EXPECT_EQ(3, Player()->GetPuzzleSystem().GetCurStageFailReason());
+    EXPECT_TRUE(page->Has("SetFailPassReason(0,0,1)"));
+    EXPECT_TRUE(page->Has("LevelUpUIRefresh(wenzi3)"));
+    EXPECT_EQ("Another pet suits this boss better: change it", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_TRUE(On(page->m_btn_Mypet));
+    // A reply-time reason does not replay the reason's background; an opening one does.
+    ZoGUILabel* background = page->m_NormalGame.m_Failed.m_lab_AniBG;
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(background->mAnimKeyCtrl->WasPlay());
+    ToEntities(660, nullptr);
+    EXPECT_FALSE(background->mAnimKeyCtrl->WasPlay());
+    page->SetFailPassReason(false, 0, false);
+    EXPECT_TRUE(background->mAnimKeyCtrl->WasPlay());
+    ClearEvents();
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Mypet"));
+    EXPECT_TRUE(Heard(425)) << "the pet change";
 }
 
 TEST_F(LevelResult, TheMyPetButtonOpensThePetPageOfTheBossReason) {
