@@ -132,7 +132,8 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     EXPECT_TRUE(mComp->mScrollMap->Has("ControlShow(" + std::to_string(PuzzleAccountImpl::kEntryNextFirstPass) + ")"));
     bool walked = false;
     for (int i = 0; i < 200 && mComp->mCurWndType != PuzzleWindowComp::kWndDetail; ++i) {
-        if (mComp->mScrollMap->mPassAniStep >= 1 && !walked) {
+        // Stage 6 drawn as passed, the avatar on its way.
+        if (mComp->mScrollMap->mPassAniStep >= 3 && !walked) {
             walked = true;
             EXPECT_TRUE(Snapshot("level-path-pass"));
         }

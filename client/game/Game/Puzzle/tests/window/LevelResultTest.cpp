@@ -142,9 +142,12 @@ TEST_F(LevelResult, TheFirstPassOfStageSixGoesNextWithEntryEightAndTheComponentL
     EXPECT_EQ(12345u, record.score);
     EXPECT_EQ(0, mAccounts->GetFailedCountInfo());
     ASSERT_TRUE(On(page->m_btn_Next));
+    // Left while the score still rolls: its end is announced all the same.
+    ASSERT_FALSE(page->mScoreRollDone);
     ClearEvents();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Next"));
     EXPECT_TRUE(Heard(298));
+    EXPECT_TRUE(Heard(304));
     EXPECT_EQ(PuzzleAccountImpl::kEntryNextFirstPass, Loader().GetEntryReason());
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
     // The pages the map does not use may be gone with the scene; those left point at no component.
