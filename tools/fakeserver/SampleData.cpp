@@ -370,7 +370,8 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
         });
     });
     r.Done();
-    if (fault->empty() && w.bossFailReason > 5) *fault = "levelWorld.stageReport.bossFailReason must be 0 to 5";
+    if (fault->empty() && w.bossFailReason > 5)
+        *fault = "levelWorld.stageReport.bossFailReason must be 0 to 5";
     if (fault->empty() && w.unlock != "accept" && w.unlock != "refuse" && w.unlock != "none")
         *fault = "levelWorld.unlock must be \"accept\", \"refuse\" or \"none\"";
     for (const SampleStage& stage : w.stages) {

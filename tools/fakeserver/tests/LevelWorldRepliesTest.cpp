@@ -56,8 +56,10 @@ TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
         {R"({"unlock": "maybe"})", "levelworld.json: levelWorld.unlock must be"},
         {R"({"starBoxes": [{"map": 1, "boxes": [{"id": 1, "items": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}]}]}]})",
          "levelworld.json: levelWorld.starBoxes[0].boxes[0].items must be a list of at most 4"},
-        {R"({"activity": {"limits": [1, 2, 3, 4]}})", "levelworld.json: levelWorld.activity.limits must be a list"},
-        {R"({"stageReport": {"bossFailReason": 6}})", "levelworld.json: levelWorld.stageReport.bossFailReason must be"},
+        {R"({"activity": {"limits": [1, 2, 3, 4]}})",
+         "levelworld.json: levelWorld.activity.limits must be a list"},
+        {R"({"stageReport": {"bossFailReason": 6}})",
+         "levelworld.json: levelWorld.stageReport.bossFailReason must be"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);

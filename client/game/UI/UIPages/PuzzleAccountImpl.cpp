@@ -389,7 +389,8 @@ void PuzzleAccountImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     PuzzleAccountDesign::OnEventAnimStop(args);
     const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
     ZoGUILabel* notice = m_DailyReward.m_lab_Ani;
-    if (anim == nullptr || notice == nullptr || anim->mSender != notice || anim->mEventID != ZoGUIEvent_Show) return;
+    if (anim == nullptr || notice == nullptr || anim->mSender != notice || anim->mEventID != ZoGUIEvent_Show)
+        return;
     if (anim->mAnim == ShowAnim(notice, 0)) {
         DailyQuestSecondAnim();
     } else if (anim->mAnim != nullptr && anim->mAnim == ShowAnim(notice, 1)) {

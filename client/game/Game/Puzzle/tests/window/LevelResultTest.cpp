@@ -12,8 +12,10 @@
 
 #include "CommonEvent.h"
 #include "Entity/EntityManager.h"
+#include "NewGUIActorRef.h"
 #include "PanelCenter.h"
 #include "PetGrids.h"
+#include "PetPictureFrames.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
@@ -43,7 +45,8 @@ protected:
     // result scene come up and (when the sample answers) the report's answer in.
     // unmet: the pass conditions the stage ended without.
     ::testing::AssertionResult FinishStage(bool won, std::uint32_t score = 12345, int stars = 2,
-                                           int stage = kResultStage, std::vector<VeyGame::PassInfo> unmet = {}) {
+                                           int stage = kResultStage,
+                                           std::vector<VeyGame::PassInfo> unmet = {}) {
         if (auto level = EnterLevelMode(); !level) return level;
         if (auto items = OpenItems(stage); !items) return items;
         if (auto start = Press(VeyGame::PanelType_PuzzleProp, "btn_start"); !start) return start;
@@ -374,6 +377,19 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
         const std::string trace = row.text + " / reason " + std::to_string(row.failReason);
         EXPECT_EQ(row.text, TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure)) << trace;
         EXPECT_EQ(!row.hint.empty(), page->Has("LevelUpUIRefresh(" + row.hint + ")")) << trace;
+        if (!row.hint.empty()) {
+            // The hint's frame of the result's sprite file stands in the hint's animation.
+            std::uint32_t file = 0;
+            std::int32_t frame = -1;
+            ASSERT_TRUE(
+                VeyGame::PetPictureFrames::FindFrame("adventure_special.zoSprite", row.hint, file, frame));
+            auto* hint =
+                page->m_lab_AnigotoUP->mFireAnimList.empty()
+                    ? nullptr
+                    : ZoDynamicCast<VeyGame::NewMulGUIActorRef>(page->m_lab_AnigotoUP->mFireAnimList.front());
+            ASSERT_NE(nullptr, hint) << trace;
+            EXPECT_EQ(frame, hint->mFrames.at(1)) << trace;
+        }
         EXPECT_EQ(row.petHome, page->m_btn_Mypet->mVisible) << trace;
         EXPECT_EQ(!row.petHome, page->m_btn_PetAnim->mEnable) << trace;
     }
@@ -382,20 +398,24 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
     page->SetFailPassReason(false, 0, false);
     EXPECT_EQ("The boss was not defeated", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
 
-    // The score target (type 5) names the stage summary's target; a summary without a type 5 condition gives 0, a stage without a summary the bare text.
+    // The score target (type 5) names the stage summary's target; a summary without a type 5 condition gives
+    // 0, a stage without a summary the bare text.
     data->mBombFail = false;
     data->mRandomFail = false;
     data->mFailedPassInfo = {{5, 0}};
     SetSummary(kResultStage, {{9, 3, 0}, {5, 2500, 0}});
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of 2500 points was not reached", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_EQ("The target of 2500 points was not reached",
+              TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
     EXPECT_FALSE(page->m_btn_Mypet->mVisible);
     SetSummary(kResultStage, {{9, 3, 0}});
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of 0 points was not reached", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_EQ("The target of 0 points was not reached",
+              TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
     world.mCurStageID.stageId = 200;
     page->SetFailPassReason(false, 0, false);
-    EXPECT_EQ("The target of %d points was not reached", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_EQ("The target of %d points was not reached",
+              TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
 }
 
 // Rows: the stage's activity and stage (0: the activity's last), the log-in switch 8; the success
@@ -419,7 +439,7 @@ TEST_F(LevelResult, TheSuccessButtonsFollowTheStageKindAndTheLogInSwitch) {
     const int last = world.GetActivityStageNum(6);
     ASSERT_GT(last, 1);
     const std::vector<ButtonRow> rows = {
-        {0, 6, false, false, true, false, true}, {0, 6, true, true, true, false, false},
+        {0, 6, false, false, true, false, true},  {0, 6, true, true, true, false, false},
         {6, 0, false, false, false, true, false}, {6, 3, false, true, true, false, false},
         {0, 6, false, false, true, false, true},
     };
@@ -463,7 +483,8 @@ TEST_F(LevelResult, ALostBossStageTakesItsPetHintFromTheServersReasonWithoutRepl
     EXPECT_EQ(3, Player()->GetPuzzleSystem().GetCurStageFailReason());
     EXPECT_TRUE(page->Has("SetFailPassReason(0,0,1)"));
     EXPECT_TRUE(page->Has("LevelUpUIRefresh(wenzi3)"));
-    EXPECT_EQ("Another pet suits this boss better: change it", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_EQ("Another pet suits this boss better: change it",
+              TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
     EXPECT_TRUE(On(page->m_btn_Mypet));
     // A reply-time reason does not replay the reason's background; an opening one does.
     ZoGUILabel* background = page->m_NormalGame.m_Failed.m_lab_AniBG;
