@@ -3,7 +3,10 @@
 // the fake server (687), which accepts it (a first pass of stage 6), refuses it with a code or
 // does not answer, as the sample says; the result page shows what the client knows at once and
 // its final state with the answer, and its buttons return to the level map with an entry value.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,11 +14,14 @@
 #include <gtest/gtest.h>
 
 #include "CommonEvent.h"
+#include "ConfigCenter.h"
 #include "Entity/EntityManager.h"
 #include "NewGUIActorRef.h"
 #include "PanelCenter.h"
 #include "PetGrids.h"
+#include "PetInfo.h"
 #include "PetPictureFrames.h"
+#include "PetSystem.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
@@ -24,6 +30,7 @@
 #include "PuzzleToolTipsImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "StartPagesTestSupport.h"
+#include "VeyGameConfig.h"
 #include "WorldLoader.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIEvent.h"
@@ -619,6 +626,92 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
 
 namespace LevelModeTest {
 namespace {
+
+// Rows: a first-pass record's item kind, count, single-unit flag and the amounts of icons 13, 1 and 0;
+// the icon and the count shown (empty: no first-pass panel).
+struct FirstPassRow {
+    std::int32_t reward[6];
+    std::uint32_t icon;
+    std::string count;
+};
+
+TEST_F(LevelResult, FirstPassIconsTheActivityBonusTheExperienceBonusAndThePetsShare) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(true, 10000));
+    PuzzleAccountImpl* page = Result();
+    VeyGame::Player* player = Player();
+    VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
+    VeyGame::VeyGameConfig* tables = VeyGame::ConfigCenter::self->GetVeyGameConfig();
+    // The tables outlive the test.
+    struct TablesBack {
+        VeyGame::VeyGameConfig* tables;
+        std::vector<VeyGame::VeyGameConfig::PuzzleFirstPassRewardCfg> firstPass = tables->firstPassRewards;
+        std::map<std::int32_t, VeyGame::VeyGameConfig::PuzzleStageBonusData> bonuses =
+            tables->puzzleStageBonuses;
+        int activityAdd = tables->GetStageActivityAdd();
+        ~TablesBack() {
+            tables->firstPassRewards = firstPass;
+            tables->puzzleStageBonuses = bonuses;
+            tables->UpdateStageActivityAdd(activityAdd);
+        }
+    } back{tables};
+    PkgCS::CSStageReportRes first{};
+    first.firstPass = 1;
+    world.SetStageReportRes(first);
+    ASSERT_TRUE(world.IsStageFirstPass(kResultStage));
+    const std::vector<FirstPassRow> rows = {
+        {{3, 5, 0, 0, 0, 0}, 16, "+5"}, {{12, 2, 0, 0, 0, 0}, 10, "+2"}, {{0, 0, 1, 7, 8, 9}, 2, "+1"},
+        {{0, 0, 0, 7, 8, 9}, 0, "+9"},  {{0, 0, 0, 7, 8, 0}, 13, "+7"},  {{0, 0, 0, 0, 8, 0}, 1, "+8"},
+        {{0, 0, 0, 0, 0, 0}, 0, ""},
+    };
+    const auto& panel = page->m_StageFirstPassReward;
+    for (const FirstPassRow& row : rows) {
+        VeyGame::VeyGameConfig::PuzzleFirstPassRewardCfg record{kResultStage, {}};
+        std::copy(std::begin(row.reward), std::end(row.reward), record.reward);
+        tables->firstPassRewards = {record};
+        page->SetRewardAndSpecialUI();
+        const std::string trace = row.count + " icon " + std::to_string(row.icon);
+        EXPECT_EQ(!row.count.empty(), On(panel.m_pan)) << trace;
+        EXPECT_EQ(row.count.empty(), On(page->m_StagePassReward.m_pan))
+            << "the plain coins instead; " << trace;
+        if (row.count.empty()) continue;
+        EXPECT_EQ(row.icon, panel.m_picc_First->mIndex) << trace;
+        EXPECT_EQ(row.count, TextOfLabel(panel.m_lab_numFirst)) << trace;
+    }
+
+    // An activity gold bonus of 0.4 % shows as 0 and is hidden; 15 % shows.
+    tables->firstPassRewards.clear();
+    tables->UpdateStageActivityAdd(4);
+    page->SetRewardAndSpecialUI();
+    EXPECT_FALSE(page->m_StagePassReward.m_lab_MoneyAdd->mVisible);
+    EXPECT_FALSE(page->m_KoVipStagePassReward.m_lab_MoneyAdd->mVisible);
+    tables->UpdateStageActivityAdd(150);
+    page->SetRewardAndSpecialUI();
+    EXPECT_TRUE(On(page->m_StagePassReward.m_lab_MoneyAdd));
+    EXPECT_EQ("15%", TextOfLabel(page->m_StagePassReward.m_lab_MoneyAdd));
+
+    // The sample's running experience bonus is 20 %: 33 experience show as +39.
+    ASSERT_EQ(20, world.GetStageExpUpValue());
+    tables->puzzleStageBonuses[kResultStage] = {kResultStage, 100, 33};
+    page->SetExpUI();
+    EXPECT_EQ("+39", TextOfLabel(page->m_NormalGame.m_Exp.m_lab_LvGetEXP));
+    EXPECT_EQ("20%", TextOfLabel(page->m_NormalGame.m_Exp.m_lab_EXPAdd));
+
+    // A pet adding 25 % of score has 2000 of a final 10000; one adding nothing none.
+    VeyGame::PetSystem* pets = player->GetPetSystem();
+    VeyGame::PetSpecies* species = pets->FindPetSpecies(VeyGame::PetUtil::GetCurPetTypeID());
+    ASSERT_NE(nullptr, species);
+    std::int32_t score = 0;
+    std::int32_t money = 0;
+    VeyGame::PetUtil::GetPetAdds(score, money);
+    const std::int32_t levelShare = score - species->scoreAdd;
+    species->scoreAdd = 250 - levelShare;
+    EXPECT_EQ(2000, PuzzleAccountImpl::GetPetAddScore());
+    page->InitPetAdd();
+    EXPECT_NE(std::string::npos, TextOfLabel(page->m_lab_PetScore).find("2000"));
+    species->scoreAdd = -levelShare;
+    EXPECT_EQ(0, PuzzleAccountImpl::GetPetAddScore());
+}
 
 // Rows: the weekly run's pass state; the pass picture's index and the level number shown.
 struct WeeklyRow {
