@@ -22,7 +22,7 @@
 #include "PuzzleSystem.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
-#include "WebLinks.h"
+#include "ServiceContacts.h"
 #include "WorldLoader.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIActorRef.h"

@@ -2,41 +2,29 @@
 
 #include <string>
 
-#include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "GameBaseConfig.h"
 #include "GameNetHandler.h"
 #include "Player.h"
 #include "PuzzleWindowComp.h"
+#include "ServiceContacts.h"
 #include "UIText.h"
-#include "WebLinks.h"
 #include "ZoGUIButton.h"
-#include "ZoGUILabel.h"
-#include "ZoGUILabelCondition.h"
 #include "ZoGUIMultiEditBox.h"
-#include "ZoGUIPanel.h"
 
 namespace VeyGame {
 
 namespace {
 
-// Log-in platforms of the platform bridge.
-constexpr std::int32_t kPlatformChat = 1;
+// The platform bridge's log-in kind of guests.
 constexpr std::int32_t kPlatformGuest = 5;
-
-std::int32_t LoginPlatform() { return CvPlatformUtil::GetIns()->GetLoginPlatform(); }
 
 void PostToEntities(std::int32_t id) {
     if (Talum::EntityManager::self == nullptr) return;
     Talum::Event event(Talum::kEventTypeEntity, id);
     Talum::EntityManager::self->OnEvent(&event);
-}
-
-void SetLabelText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
 }
 
 }  // namespace
@@ -48,7 +36,8 @@ void PuzzleFeedBackImpl::OnEventShow(ZoGUIEventArgs& args) {
     PlayShowKeys(m_pan_FeedBack);
     std::string text;
     const Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    if (player != nullptr && LoginPlatform() == kPlatformGuest) text = UIText(kTextGuestNote) + player->GetOpenId();
+    const bool guest = CvPlatformUtil::GetIns()->GetLoginPlatform() == kPlatformGuest;
+    if (player != nullptr && guest) text = UIText(kTextGuestNote) + player->GetOpenId();
     // Whatever was typed before is dropped.
     if (m_MultiEdit_Text != nullptr) m_MultiEdit_Text->SetTextA(text);
     SetFeedBackContactPanel(true);
@@ -88,16 +77,7 @@ void PuzzleFeedBackImpl::SetSendFeedbackBtnEnable() {
 void PuzzleFeedBackImpl::SetFeedBackContactPanel(bool show) {
     RecordCall("SetFeedBackContactPanel", show);
     SetVisibleAtOnce(m_pan_Contact, show);
-    if (!show) return;
-    const GameBaseConfig* base = ConfigCenter::self != nullptr ? ConfigCenter::self->GetGameBaseConfig() : nullptr;
-    if (base == nullptr) return;
-    SetLabelText(m_lab_phonenum, base->GetText(kBaseTextPhone));
-    // Only chat-app players can reach the chat service's account.
-    const bool chat = LoginPlatform() == kPlatformChat;
-    if (m_labc_velkefuname != nullptr) m_labc_velkefuname->SetIndex(chat ? 0 : 1);
-    SetLabelText(m_lab_velkefunum, base->GetText(chat ? kBaseTextChatAccount : kBaseTextOtherAccount));
-    ShowControlIf(m_labc_velkefuname, chat);
-    ShowControlIf(m_lab_velkefunum, chat);
+    if (show) FillServiceContacts(m_lab_phonenum, m_labc_velkefuname, m_lab_velkefunum, kBaseTextPhone);
 }
 
 }  // namespace VeyGame

@@ -17,7 +17,7 @@
 #include "LevelModeTestSupport.h"
 #include "PuzzleFeedBackImpl.h"
 #include "UrlOpener.h"
-#include "WebLinks.h"
+#include "ServiceContacts.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEditBox.h"
 #include "ZoGUILabel.h"
@@ -154,21 +154,13 @@ TEST_F(FeedbackPage, TheLinksOpenOnlyTheWebAddressesOfTheGameBaseTable) {
         ASSERT_EQ(opened + 1, UrlOpener::Get()->openedURLs().size());
         EXPECT_EQ(BaseText(PuzzleFeedBackImpl::kBaseTextFirstLink + i), UrlOpener::Get()->openedURLs().back());
     }
-    // The table's texts that are no web address are logged and dropped: the phone and account texts.
+    // The table's texts that are no web address, the phone and account texts, are logged and dropped
+    // (the lobby's test walks the address forms).
     const std::size_t opened = UrlOpener::Get()->openedURLs().size();
     EXPECT_FALSE(VeyGame::OpenGameBaseAddress(PuzzleFeedBackImpl::kBaseTextPhone, "test"));
     EXPECT_FALSE(VeyGame::OpenGameBaseAddress(PuzzleFeedBackImpl::kBaseTextOtherAccount, "test"));
     EXPECT_FALSE(VeyGame::OpenGameBaseAddress(11, "test")) << "past the table's texts";
     EXPECT_EQ(opened, UrlOpener::Get()->openedURLs().size());
-    const struct {
-        const char* address;
-        bool opens;
-    } kAddresses[] = {
-        {"http://127.0.0.1/faq", true},  {"HTTPS://example.test/", true}, {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},  {"itms-apps://app/1", false},    {"chirpix://share", false},
-        {"http://", false},              {"", false},                     {" http://example.test/", false},
-    };
-    for (const auto& c : kAddresses) EXPECT_EQ(c.opens, VeyGame::IsWebAddress(c.address)) << c.address;
 }
 
 TEST_F(FeedbackPage, TheBinderTakesOnlyControlsOfTheirClassAndAnOwnerlessPageDoesNothing) {

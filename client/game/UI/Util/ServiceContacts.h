@@ -2,7 +2,12 @@
 
 #include <string>
 
+class ZoGUILabel;
+class ZoGUILabelCondition;
+
 namespace VeyGame {
+
+// The game service's contacts on the feedback panels, from the game base table.
 
 // Whether address is an http or https address (the scheme in any letter case) with something after
 // "://". Only such addresses leave the game for the system browser: the table texts behind the
@@ -12,5 +17,11 @@ bool IsWebAddress(const std::string& address);
 // Opens text n of the game base table in the system browser when it is a web address; any other
 // text is logged, naming the page that asked, and dropped. True when it went to the browser.
 bool OpenGameBaseAddress(int n, const char* page);
+
+// Fills the contact lines from the game base table: phone gets text phoneText; a player logged in
+// through the chat app sees caption 0 and the chat service's account (the text after the phone's),
+// anyone else gets caption 1 and the text after that, both hidden, as only chat-app players can
+// reach that account. Null controls are skipped; nothing without the table.
+void FillServiceContacts(ZoGUILabel* phone, ZoGUILabelCondition* caption, ZoGUILabel* account, int phoneText);
 
 }  // namespace VeyGame
