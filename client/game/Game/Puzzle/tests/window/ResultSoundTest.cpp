@@ -1,11 +1,13 @@
 // The level result's and the weekly contest's sound on the sample sound set: the effects each game
 // event plays, in order, and the music, the holiday's included.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ConfigCenter.h"
+#include "Entity/EntityManager.h"
 #include "PuzzleAccountsAudio.h"
 #include "SceneSoundHarness.h"
 #include "WeekGameAudio.h"
@@ -22,6 +24,16 @@ protected:
     }
     static void HolidayNow() { ConfigCenter::SetHoliday(eHoliday_Christmas, 0, 0x7FFFFFFFFFFFull); }
 };
+
+TEST_F(ResultSound, TheScenesTemplatesFindTheirSoundByName) {
+    // The "PuzzleAccounts" and "WeekGame" templates name these classes.
+    for (const char* name : {"PuzzleAccountsAudio", "WeekGameAudio"}) {
+        std::unique_ptr<Talum::Component> made(Talum::EntityManager::self->CreateComponent(name));
+        ASSERT_NE(nullptr, made) << name;
+        EXPECT_STREQ(name, made->GetRTTI()->GetName()) << name;
+        EXPECT_TRUE(made->GetRTTI()->IsKindOf(&AudioComponent::sRTTI)) << name;
+    }
+}
 
 TEST_F(ResultSound, ResultEventsPlayTheirEffectsInOrder) {
     auto* sound = Enter<PuzzleAccountsAudio>(91);
