@@ -235,7 +235,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     // 18. The contact links.
     for (std::size_t i = 0; i < m_webButtons.size(); ++i) {
         if (sender == m_webButtons[i]) {
-            OpenGameBaseAddress(static_cast<int>(i) + 1, "MainWindow");
+            OpenGameBaseAddress(kBaseTextFirstLink + static_cast<int>(i), "MainWindow");
             return;
         }
     }

@@ -45,8 +45,6 @@ bool HasRunningActivity(const PuzzleSystem& world) {
 constexpr std::int32_t kPlatformChat = 1;
 constexpr std::int32_t kPlatformGuest = 5;
 constexpr std::int32_t kTextGuestFeedback = 530309;
-// The game base configuration's phone text; the two support accounts follow it.
-constexpr int kTextPhone = 6;
 
 std::int32_t LoginPlatform() { return CvPlatformUtil::GetIns()->GetLoginPlatform(); }
 
@@ -270,7 +268,7 @@ void MainWindow::SetFeedBackContactPanel(bool on) {
     if (m_pan_Contact == nullptr) return;
     SetVisibleAtOnce(m_pan_Contact, on);
     if (!on) return;
-    FillServiceContacts(m_lab_phonenum, m_labc_velkefuname, m_lab_velkefunum, kTextPhone);
+    FillServiceContacts(m_lab_phonenum, m_labc_velkefuname, m_lab_velkefunum);
 }
 
 void MainWindow::SetSendFeedbackBtnEnable() {

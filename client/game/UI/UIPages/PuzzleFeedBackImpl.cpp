@@ -77,7 +77,7 @@ void PuzzleFeedBackImpl::SetSendFeedbackBtnEnable() {
 void PuzzleFeedBackImpl::SetFeedBackContactPanel(bool show) {
     RecordCall("SetFeedBackContactPanel", show);
     SetVisibleAtOnce(m_pan_Contact, show);
-    if (show) FillServiceContacts(m_lab_phonenum, m_labc_velkefuname, m_lab_velkefunum, kBaseTextPhone);
+    if (show) FillServiceContacts(m_lab_phonenum, m_labc_velkefuname, m_lab_velkefunum);
 }
 
 }  // namespace VeyGame

@@ -21,13 +21,6 @@ public:
     static constexpr std::int32_t kGameEventClose = 297;
     // The note before a guest's open id.
     static constexpr std::int32_t kTextGuestNote = 530309;
-    // Texts of the game base table: the five links' addresses (web site, forum, terms, service,
-    // privacy, in that order from the first), the phone text and the account texts for chat-app
-    // players and for the others.
-    static constexpr int kBaseTextFirstLink = 2;
-    static constexpr int kBaseTextPhone = 7;
-    static constexpr int kBaseTextChatAccount = 8;
-    static constexpr int kBaseTextOtherAccount = 9;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 

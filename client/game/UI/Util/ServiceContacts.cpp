@@ -48,13 +48,13 @@ bool OpenGameBaseAddress(int n, const char* page) {
     return true;
 }
 
-void FillServiceContacts(ZoGUILabel* phone, ZoGUILabelCondition* caption, ZoGUILabel* account, int phoneText) {
+void FillServiceContacts(ZoGUILabel* phone, ZoGUILabelCondition* caption, ZoGUILabel* account) {
     const GameBaseConfig* base = BaseTable();
     if (base == nullptr) return;
-    SetLabelText(phone, base->GetText(phoneText));
+    SetLabelText(phone, base->GetText(kBaseTextPhone));
     const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == kPlatformChat;
     if (caption != nullptr) caption->SetIndex(chat ? 0 : 1);
-    SetLabelText(account, base->GetText(chat ? phoneText + 1 : phoneText + 2));
+    SetLabelText(account, base->GetText(chat ? kBaseTextChatAccount : kBaseTextOtherAccount));
     ShowControlIf(caption, chat);
     ShowControlIf(account, chat);
 }

@@ -73,7 +73,7 @@ TEST_F(FeedbackPage, TheTextBoxAndTheAccountLineFollowTheLogInPlatformOnEverySho
               mComp->mWndStack);
     EXPECT_TRUE(page->m_pan_FeedBack->mVisible);
     EXPECT_TRUE(page->m_pan_Contact->mVisible);
-    EXPECT_EQ(BaseText(PuzzleFeedBackImpl::kBaseTextPhone), page->m_lab_phonenum->GetTextA());
+    EXPECT_EQ(BaseText(VeyGame::kBaseTextPhone), page->m_lab_phonenum->GetTextA());
     EXPECT_TRUE(Snapshot("level-feedback"));
 
     const std::string guestNote = Text(PuzzleFeedBackImpl::kTextGuestNote) + Player()->GetOpenId();
@@ -84,9 +84,9 @@ TEST_F(FeedbackPage, TheTextBoxAndTheAccountLineFollowTheLogInPlatformOnEverySho
         std::uint32_t caption;
         int account;
     } kPlatforms[] = {
-        {kFeedbackChat, "", true, 0, PuzzleFeedBackImpl::kBaseTextChatAccount},
-        {kFeedbackIm, "", false, 1, PuzzleFeedBackImpl::kBaseTextOtherAccount},
-        {kFeedbackGuest, guestNote, false, 1, PuzzleFeedBackImpl::kBaseTextOtherAccount},
+        {kFeedbackChat, "", true, 0, VeyGame::kBaseTextChatAccount},
+        {kFeedbackIm, "", false, 1, VeyGame::kBaseTextOtherAccount},
+        {kFeedbackGuest, guestNote, false, 1, VeyGame::kBaseTextOtherAccount},
     };
     for (const auto& c : kPlatforms) {
         SCOPED_TRACE(c.platform);
@@ -152,13 +152,13 @@ TEST_F(FeedbackPage, TheLinksOpenOnlyTheWebAddressesOfTheGameBaseTable) {
         const std::size_t opened = UrlOpener::Get()->openedURLs().size();
         ASSERT_TRUE(Press(links[i]));
         ASSERT_EQ(opened + 1, UrlOpener::Get()->openedURLs().size());
-        EXPECT_EQ(BaseText(PuzzleFeedBackImpl::kBaseTextFirstLink + i), UrlOpener::Get()->openedURLs().back());
+        EXPECT_EQ(BaseText(VeyGame::kBaseTextFirstLink + i), UrlOpener::Get()->openedURLs().back());
     }
     // The table's texts that are no web address, the phone and account texts, are logged and dropped
     // (the lobby's test walks the address forms).
     const std::size_t opened = UrlOpener::Get()->openedURLs().size();
-    EXPECT_FALSE(VeyGame::OpenGameBaseAddress(PuzzleFeedBackImpl::kBaseTextPhone, "test"));
-    EXPECT_FALSE(VeyGame::OpenGameBaseAddress(PuzzleFeedBackImpl::kBaseTextOtherAccount, "test"));
+    EXPECT_FALSE(VeyGame::OpenGameBaseAddress(VeyGame::kBaseTextPhone, "test"));
+    EXPECT_FALSE(VeyGame::OpenGameBaseAddress(VeyGame::kBaseTextOtherAccount, "test"));
     EXPECT_FALSE(VeyGame::OpenGameBaseAddress(11, "test")) << "past the table's texts";
     EXPECT_EQ(opened, UrlOpener::Get()->openedURLs().size());
 }
