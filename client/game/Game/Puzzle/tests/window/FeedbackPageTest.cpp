@@ -1,6 +1,6 @@
 // The level mode's feedback page in the whole game: opened through the window stack from the
 // settings, as the settings page's entry opens it; its text box and contact line by the log-in
-// platform of the platform bridge; a sent text reaching the platform server's peer once; the link
+// platform (the platform SDK's stored record); a sent text reaching the platform server's peer once; the link
 // buttons opening the game base table's web addresses, and only web addresses.
 #include <chrono>
 #include <cstdint>
@@ -14,10 +14,13 @@
 #include "CvPlatformUtil.h"
 #include "GameBaseConfig.h"
 #include "HttpConnection.h"
+#include "JqAuthRecord.h"
+#include "JqPlatform.h"
 #include "LevelModeTestSupport.h"
 #include "PuzzleFeedBackImpl.h"
-#include "UrlOpener.h"
 #include "ServiceContacts.h"
+#include "UrlOpener.h"
+#include "UserDefaults.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEditBox.h"
 #include "ZoGUILabel.h"
@@ -53,7 +56,6 @@ protected:
         }
     }
     static PuzzleFeedBackImpl* Feedback() { return Page<PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack); }
-    static void SetLoginPlatform(std::int32_t platform) { VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = platform; }
     static std::string BaseText(int n) { return VeyGame::ConfigCenter::self->GetGameBaseConfig()->GetText(n); }
     // The text box's text without the line feed the multi-line box keeps at its end.
     static std::string BoxText(const PuzzleFeedBackImpl* page) {
@@ -63,53 +65,92 @@ protected:
     }
 };
 
-TEST_F(FeedbackPage, TheTextBoxAndTheAccountLineFollowTheLogInPlatformOnEveryShow) {
+// Signed in from the platform SDK's stored log-in record of the chat app or the IM app. A stored guest
+// record makes the log-in page offer its platform buttons instead, so the guest signs in on the chat
+// record and the bridge then takes the guest log-in, as a guest log-in sets it.
+struct FeedbackPlatformCase {
+    std::int32_t platform;
+    std::int32_t token;
+    bool guestNote;
+    bool accountShown;
+    std::uint32_t caption;
+    int account;
+};
+
+class FeedbackByPlatform : public FeedbackPage, public ::testing::WithParamInterface<FeedbackPlatformCase> {
+protected:
+    // The record the platform SDK keeps after a log-in on that platform, in place of the chat one.
+    void StorePlatformRecord() {
+        if (GetParam().platform == kFeedbackGuest) return;
+        LoginRet record;
+        record.flag = eFlag_Succ;
+        record.platform = GetParam().platform;
+        record.open_id = Sample().openId;
+        TokenRet access;
+        access.type = GetParam().token;
+        access.value = "sample-access";
+        access.expiration = 4102444800;  // 2100
+        record.token.push_back(access);
+        JqPlatform::GetInstance()->SetCurrentPlatform(GetParam().platform);
+        ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(record));
+        UserDefaults* defaults = UserDefaults::standardUserDefaults();
+        defaults->setInteger("currentPlatformType", GetParam().platform);
+        defaults->synchronize();
+    }
+};
+
+TEST_P(FeedbackByPlatform, TheTextBoxAndTheAccountLineFollowTheLogInPlatformOnEveryShow) {
+    const FeedbackPlatformCase& c = GetParam();
+    StorePlatformRecord();
     ASSERT_TRUE(OpenFeedback());
     PuzzleFeedBackImpl* page = Feedback();
     ASSERT_NE(nullptr, page);
+    if (c.platform == kFeedbackGuest) {
+        VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = kFeedbackGuest;
+        ASSERT_TRUE(Press("btn_Closed"));
+        mComp->EnterPuzzleFeedBack(true);
+        ASSERT_TRUE(Settle());
+    }
+    ASSERT_EQ(c.platform, VeyGame::CvPlatformUtil::GetIns()->GetLoginPlatform());
     EXPECT_TRUE(page->mVisible);
     EXPECT_EQ((std::vector<VeyGame::WndType>{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting,
-                                                      PuzzleWindowComp::kWndFeedBack}),
+                                             PuzzleWindowComp::kWndFeedBack}),
               mComp->mWndStack);
     EXPECT_TRUE(page->m_pan_FeedBack->mVisible);
-    EXPECT_TRUE(page->m_pan_Contact->mVisible);
     EXPECT_EQ(BaseText(VeyGame::kBaseTextPhone), page->m_lab_phonenum->GetTextA());
-    EXPECT_TRUE(Snapshot("level-feedback"));
-
-    const std::string guestNote = Text(PuzzleFeedBackImpl::kTextGuestNote) + Player()->GetOpenId();
-    const struct {
-        std::int32_t platform;
-        std::string text;
-        bool accountShown;
-        std::uint32_t caption;
-        int account;
-    } kPlatforms[] = {
-        {kFeedbackChat, "", true, 0, VeyGame::kBaseTextChatAccount},
-        {kFeedbackIm, "", false, 1, VeyGame::kBaseTextOtherAccount},
-        {kFeedbackGuest, guestNote, false, 1, VeyGame::kBaseTextOtherAccount},
-    };
-    for (const auto& c : kPlatforms) {
-        SCOPED_TRACE(c.platform);
-        SetLoginPlatform(c.platform);
-        // Typed, closed and shown again twice: each show starts over.
-        for (int show = 0; show < 2; ++show) {
-            page->m_MultiEdit_Text->SetTextA("typed before");
-            ClearEvents();
-            ASSERT_TRUE(Press("btn_Closed"));
-            EXPECT_TRUE(Heard(PuzzleFeedBackImpl::kGameEventClose));
-            EXPECT_EQ(PuzzleWindowComp::kWndSetting, mComp->mCurWndType);
-            mComp->EnterPuzzleFeedBack(true);
-            ASSERT_TRUE(Settle());
-            EXPECT_EQ(c.text, BoxText(page));
-            EXPECT_TRUE(page->m_pan_Contact->mVisible);
-            EXPECT_EQ(c.accountShown, page->m_labc_velkefuname->mVisible);
-            EXPECT_EQ(c.accountShown, page->m_lab_velkefunum->mVisible);
-            EXPECT_EQ(c.caption, page->m_labc_velkefuname->mIndex);
-            EXPECT_EQ(BaseText(c.account), page->m_lab_velkefunum->GetTextA());
-        }
+    if (c.platform != kFeedbackIm) {
+        EXPECT_TRUE(Snapshot(c.guestNote ? "level-feedback-guest" : "level-feedback"));
     }
-    EXPECT_TRUE(Snapshot("level-feedback-guest"));
+    const std::string text = c.guestNote ? Text(PuzzleFeedBackImpl::kTextGuestNote) + Player()->GetOpenId() : "";
+    // Shown, typed in, closed and shown again: each show starts over.
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE(show);
+        EXPECT_EQ(text, BoxText(page));
+        EXPECT_TRUE(page->m_pan_Contact->mVisible);
+        EXPECT_EQ(c.accountShown, page->m_labc_velkefuname->mVisible);
+        EXPECT_EQ(c.accountShown, page->m_lab_velkefunum->mVisible);
+        EXPECT_EQ(c.caption, page->m_labc_velkefuname->mIndex);
+        EXPECT_EQ(BaseText(c.account), page->m_lab_velkefunum->GetTextA());
+        page->m_MultiEdit_Text->SetTextA("typed before");
+        ClearEvents();
+        ASSERT_TRUE(Press("btn_Closed"));
+        EXPECT_TRUE(Heard(PuzzleFeedBackImpl::kGameEventClose));
+        EXPECT_EQ(PuzzleWindowComp::kWndSetting, mComp->mCurWndType);
+        mComp->EnterPuzzleFeedBack(true);
+        ASSERT_TRUE(Settle());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LogIns, FeedbackByPlatform,
+    ::testing::Values(FeedbackPlatformCase{kFeedbackChat, eToken_CpAccess, false, true, 0, VeyGame::kBaseTextChatAccount},
+                      FeedbackPlatformCase{kFeedbackIm, eToken_KoAccess, false, false, 1, VeyGame::kBaseTextOtherAccount},
+                      FeedbackPlatformCase{kFeedbackGuest, eToken_GuestAccess, true, false, 1,
+                                           VeyGame::kBaseTextOtherAccount}),
+    [](const ::testing::TestParamInfo<FeedbackPlatformCase>& info) {
+        return info.param.platform == kFeedbackChat ? std::string("Chat")
+                                                     : info.param.platform == kFeedbackIm ? "Im" : "Guest";
+    });
 
 TEST_F(FeedbackPage, ABlankTextIsNotSentAndADoubleSendReachesThePlatformServerOnce) {
     ASSERT_TRUE(OpenFeedback());
