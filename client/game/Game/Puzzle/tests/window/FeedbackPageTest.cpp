@@ -4,6 +4,7 @@
 // buttons opening the game base table's web addresses, and only web addresses.
 #include <chrono>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +77,8 @@ struct FeedbackPlatformCase {
     std::uint32_t caption;
     int account;
 };
+
+void PrintTo(const FeedbackPlatformCase& c, std::ostream* out) { *out << "log-in platform " << c.platform; }
 
 class FeedbackByPlatform : public FeedbackPage, public ::testing::WithParamInterface<FeedbackPlatformCase> {
 protected:
