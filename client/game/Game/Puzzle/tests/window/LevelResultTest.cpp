@@ -756,6 +756,20 @@ TEST_F(LevelResult, TheWeeklyVariantShowsKeysAndTheStageStoppedOn) {
     EXPECT_FALSE(page->m_pan_succeedBtn->mVisible);
 }
 
+// The result scene's sound component (its template's second component) plays the score roll's loop
+// and the stars' effects the page asks for, on OpenAL's null output.
+TEST_F(LevelResult, TheResultSceneSoundsTheScoreRollAndTheStars) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(true, 12345, 2));
+    Frames(2);
+    const std::vector<std::int32_t>& heard = Sounds();
+    auto played = [&heard](std::int32_t sound) { return std::find(heard.begin(), heard.end(), sound) != heard.end(); };
+    EXPECT_TRUE(played(15)) << "the score roll";
+    EXPECT_TRUE(played(46)) << "the first star";
+    EXPECT_TRUE(played(49)) << "the second star";
+    EXPECT_FALSE(played(50)) << "no third star";
+}
+
 }  // namespace
 }  // namespace LevelModeTest
 
