@@ -91,8 +91,10 @@ public:
     bool MakeCurrent() override { return eglMakeCurrent(mDisplay, mSurface, mSurface, mContext) == EGL_TRUE; }
     bool Present(unsigned framebuffer, int width, int height) override {
         (void)framebuffer, (void)width, (void)height;
-        // Nothing to show on; finishing the frame keeps the pacing honest.
-        glFlush();
+        // Nothing to show on. A window's swap waits while the display is behind; a pbuffer's does
+        // not, and an unpaced run would queue frames in the software renderer faster than it draws
+        // them (tens of MB of queued commands). Waiting for the frame here bounds that, as a swap does.
+        glFinish();
         return true;
     }
     bool IsWindow() const override { return false; }
