@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include "ubxDebug.h"
 #include "ubxFile.h"
@@ -190,7 +191,9 @@ int ubxSoundInitialize() {
         return 1;
     }
     sLoopback = false;
-    return OpenContext(alcOpenDevice(name), nullptr);
+    // Nothing here uses effect sends; without them each of the library's voices is smaller.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return OpenContext(alcOpenDevice(name), attributes);
 }
 
 int ubxSoundInitializeLoopback(uint32_t frequency) {
