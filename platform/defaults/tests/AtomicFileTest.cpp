@@ -1,25 +1,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "AtomicFile.h"
+#include "TempDataRoot.h"
 
 namespace {
-
-class AtomicFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char folder[] = "/tmp/veygame-atomic-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        mRoot = folder;
-    }
-    void TearDown() override { std::system(("rm -rf '" + mRoot + "'").c_str()); }
-    std::string mRoot;
-};
 
 struct RewriteCase {
     const char* name;
@@ -30,7 +19,9 @@ struct RewriteCase {
     bool leftAlone;
 };
 
-TEST_F(AtomicFileTest, AFileThatHoldsTheBytesAlreadyIsLeftAlone) {
+TEST(AtomicFileTest, AFileThatHoldsTheBytesAlreadyIsLeftAlone) {
+    TempDataRoot root;
+    ASSERT_TRUE(root.Made());
     const RewriteCase cases[] = {
         {"same bytes and bits", "<plist>1</plist>", 0600, "<plist>1</plist>", 0600, true},
         {"empty both times", "", 0600, "", 0600, true},
@@ -41,7 +32,7 @@ TEST_F(AtomicFileTest, AFileThatHoldsTheBytesAlreadyIsLeftAlone) {
     };
     for (const RewriteCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = mRoot + "/Store/file.plist";
+        const std::string path = root.Path() + "/Store/file.plist";
         ASSERT_TRUE(WriteFileAtomically(path, c.held, c.heldMode, 0700));
         struct stat before;
         ASSERT_EQ(0, stat(path.c_str(), &before));
