@@ -361,6 +361,16 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
         p.Text("report", w.report);
         p.Number("refusal", w.reportRefusal);
     });
+    ReadObjects(r, "stageScores", 64, w.stageScores, fault, [](ObjectReader& e, SampleStageScore& f) {
+        e.Text("openId", f.openId);
+        e.Number("stage", f.stage);
+        e.Number("score", f.score);
+    });
+    r.Object("resultShares", [&](ObjectReader& p) {
+        p.Text("exceed", w.shareExceed);
+        p.Text("showoff", w.shareShowoff);
+        p.Number("refusal", w.shareRefusal);
+    });
     r.Done();
     if (fault->empty() && w.unlock != "accept" && w.unlock != "refuse" && w.unlock != "none")
         *fault = "levelWorld.unlock must be \"accept\", \"refuse\" or \"none\"";
