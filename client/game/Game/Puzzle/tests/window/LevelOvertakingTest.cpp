@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIRemotePicture.h"
+#include "WeekGameSystem.h"
 
 namespace LevelModeTest {
 namespace {
@@ -268,6 +271,98 @@ TEST_F(Overtaking, TheImLogInSharesThroughTheImButton) {
     // One friend: the first continue leaves for the map.
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
     EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, Loader().GetPendingType());
+}
+
+TEST_F(Overtaking, AWeeklyRunPassesFriendsOfTheWeeklyRankingAndItsShareNamesTheStageItReached) {
+    ASSERT_TRUE(FinishStage(true, 12345));
+    VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
+    // The level data outlives the test: it leaves as a level run whatever fails.
+    struct LevelRunAgain {
+        ~LevelRunAgain() {
+            VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
+            VeyGame::PuzzleGameData::GetInstance()->mPassGameState = -1;
+        }
+    } levelRunAgain;
+    data->mIsWeekGame = true;
+    mAccounts->mIsWeekGame = true;
+    // The player moved from index 4 to index 2 of the weekly ranking with 820.
+    VeyGame::WeekGameSystem& week = Player()->GetWeekGameSystem();
+    week.ClearRanks();
+    const std::vector<std::pair<std::string, int>> ranked = {
+        {"FRIEND0001", 900}, {"FRIEND0002", 850}, {Player()->GetOpenId(), 820}, {"FRIEND0003", 600}, {"FRIEND0004", 500}};
+    for (const auto& [id, score] : ranked) {
+        VeyGame::LocalPlayerInfo info;
+        info.openId = id;
+        info.name = id == Player()->GetOpenId() ? "Me" : "Pal " + id.substr(9);
+        info.SetWeekScore(score);
+        week.AddRank(info);
+    }
+    week.SortRankInfo();
+    data->mTotalScore = 820;
+    mAccounts->mOldPos = 4;
+    EXPECT_FALSE(mAccounts->RefreshPosUpUI()) << "the level mode's ranking is not the contest's";
+    ASSERT_TRUE(mAccounts->EnterPuzzlePosUpPage());
+    PuzzlePosUpImpl* page = PosUp();
+    EXPECT_EQ((std::vector<std::string>{"FRIEND0004", "FRIEND0003"}), Ids(page->mPosList));
+    EXPECT_EQ(4, page->mPosList[0].mRank);
+    EXPECT_EQ(820, page->mSelfPos.mScore);
+    EXPECT_EQ("Pal 4", TextOfLabel(page->m_lab_DownName));
+
+    // The share names the stage the run reached: the next one when it stopped before its end.
+    const struct {
+        std::int32_t state;
+        std::int32_t stage;
+        const char* text;
+    } stages[] = {{1, 3, "I passed a friend on stage 4 with 820 points!"},
+                  {0, 5, "I passed a friend on stage 5 with 820 points!"}};
+    for (const auto& c : stages) {
+        data->mPassGameState = c.state;
+        data->mCurrentPassStage = c.stage;
+        mAccounts->BringSurpassDialog("FRIEND0004", "Pal 4");
+        auto* share = Page<VeyGame::ShareUIImpl>(VeyGame::PanelType_Share);
+        ASSERT_NE(nullptr, share);
+        EXPECT_EQ(c.text, share->mText) << c.state;
+    }
+    EXPECT_EQ("FRIEND0004", mAccounts->mFriendOpenId);
+    mAccounts->mIsWeekGame = false;
+}
+
+TEST_F(Overtaking, AShowOffGoesToTheServerWithItsKindAndText) {
+    ASSERT_TRUE(FinishStage(true, 12345));
+    mAccounts->mScore = 12345;
+    std::int32_t kind = VeyGame::PuzzleAccountImpl::kShareKind;
+    ToEntities(kShareConfirmed, &kind);
+    Frames(3);
+    const auto sent = Sent(708);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_STREQ("I scored 12345 and passed $name$!", sent[0]->body.CSShareShowoffToLumeoReq.text);
+    EXPECT_TRUE(Sent(716).empty());
+}
+
+// The binder takes each card's controls inside the card only, and only of their classes.
+TEST(PuzzlePosUpBinder, CardsBindInsideTheirPanelsAndByClass) {
+    PuzzlePosUpImpl page;
+    auto add = [](ZoGUIControl* parent, ZoGUIControl* child, const char* name) {
+        child->mName = name;
+        parent->AddChild(child, true);
+        return child;
+    };
+    ZoGUIControl* down = add(&page, new ZoGUIPanel(), "pan_DownRank");
+    ZoGUIControl* up = add(&page, new ZoGUIPanel(), "pan_UpRank");
+    add(down, new ZoGUIPicture(), "pic_User");  // a plain picture, not a remote one
+    ZoGUIControl* upUser = add(up, new ZoGUIRemotePicture(), "pic_User");
+    ZoGUIControl* upRich = add(up, new ZoGUIPicture(), "pic_RichIcon");
+    ZoGUIControl* first = add(down, new ZoGUIButton(), "btn_Confirm");
+    add(&page, new ZoGUIButton(), "btn_Confirm");
+    ZoGUIEventArgs load(&page, 0, 0);
+    page.OnLoadChildren(load);
+    EXPECT_EQ(nullptr, page.m_pic_DownUser);
+    EXPECT_EQ(upUser, page.m_pic_UpUser);
+    EXPECT_EQ(nullptr, page.m_pic_DownRichIcon) << "never searched outside its card";
+    EXPECT_EQ(upRich, page.m_pic_UpRichIcon);
+    EXPECT_EQ(first, page.m_btn_Confirm) << "the first in a depth-first walk";
+    EXPECT_EQ(nullptr, page.m_lab_UPName);
+    EXPECT_EQ(nullptr, page.mSteps.mParticle) << "no anchor, no particles";
 }
 
 }  // namespace
