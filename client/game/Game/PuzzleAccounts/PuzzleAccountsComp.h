@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Entity/Component/GUI/GUIComponent.h"
+#include "PuzzlePosInfo.h"
 
 class TiXmlNode;
 
@@ -14,6 +16,7 @@ class Value;
 namespace VeyGame {
 
 class PuzzleAccountImpl;
+struct LocalPlayerInfo;
 class PuzzlePosUpImpl;
 class PuzzleToolTipsImpl;
 
@@ -114,6 +117,9 @@ public:
     bool mIsWeekGame = false;
 
 private:
+    // Puts the player's own row (from his entry) and the passed friends' rows into the page and
+    // remembers the first friend; false without the page.
+    bool FillPosUpPage(const LocalPlayerInfo& own, bool ownLandLord, const std::vector<PuzzlePosInfo>& rows);
     bool PageShown() const;
     void OpenRetryBox();
     void Resend();

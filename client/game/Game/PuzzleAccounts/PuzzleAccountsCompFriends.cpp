@@ -1,6 +1,7 @@
 // The level result's passed friends (the overtaking page's rows) and the texts of its shares.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ConfigCenter.h"
 #include "GameNetHandler.h"
@@ -31,6 +32,20 @@ std::string ShareText(int kind) {
 
 bool IsLandLordOf(Player& player, const LocalPlayerInfo& entry) {
     return player.IsLandLord(player.GetOtherPvpData(entry)) != 0;
+}
+
+// A card of the passed-a-friend page from a player's entry.
+PuzzlePosInfo RowOf(const LocalPlayerInfo& entry, std::int32_t score, std::int32_t rank, bool landLord) {
+    PuzzlePosInfo row;
+    row.mOpenId = entry.openId;
+    row.mHeadUrl = entry.headUrl;
+    row.mName = entry.name;
+    row.mLevelText = std::to_string(Player::GetBaseInfoLevel(entry));
+    row.mScore = score;
+    row.mRank = rank;
+    row.mIsNpc = entry.IsNpc();
+    row.mIsLandLord = landLord;
+    return row;
 }
 
 }  // namespace
@@ -99,30 +114,23 @@ bool PuzzleAccountsComp::RefreshPosUpUI() {
         if (openId.empty() || static_cast<std::int64_t>(entry.score) >= mScore) continue;
         const LocalPlayerInfo* pal = player->GetPuzzleFriendInfoByUin(openId);
         if (pal == nullptr) continue;
-        PuzzlePosInfo row;
+        PuzzlePosInfo row = RowOf(*pal, static_cast<std::int32_t>(entry.score), static_cast<std::int32_t>(entry.rank) - 1,
+                                  IsLandLordOf(*player, *pal));
         row.mOpenId = openId;
-        row.mHeadUrl = pal->headUrl;
-        row.mName = pal->name;
-        row.mLevelText = std::to_string(Player::GetBaseInfoLevel(*pal));
-        row.mScore = static_cast<std::int32_t>(entry.score);
-        row.mRank = static_cast<std::int32_t>(entry.rank) - 1;
-        row.mIsNpc = pal->IsNpc();
-        row.mIsLandLord = IsLandLordOf(*player, *pal);
         rows.push_back(row);
     }
-    if (rows.empty() || mPosUpPage == nullptr) return false;
+    if (rows.empty()) return false;
     const LocalPlayerInfo* own = player->GetPuzzleFriendInfoByUin(player->GetOpenId());
-    if (own == nullptr) return false;
-    PuzzlePosInfo self;
-    self.mOpenId = own->openId.empty() ? player->GetOpenId() : own->openId;
-    self.mHeadUrl = own->headUrl;
-    self.mName = own->name;
-    self.mLevelText = std::to_string(Player::GetBaseInfoLevel(*own));
-    self.mScore = mScore;
-    self.mRank = mOwnRank;
-    self.mIsNpc = own->IsNpc();
-    self.mIsLandLord = player->IsLandLord(player->GetPvpData()) != 0;
-    mPosUpPage->mSelfPos = self;
+    return own != nullptr && FillPosUpPage(*own, player->IsLandLord(player->GetPvpData()) != 0, rows);
+}
+
+bool PuzzleAccountsComp::FillPosUpPage(const LocalPlayerInfo& own, bool ownLandLord,
+                                       const std::vector<PuzzlePosInfo>& rows) {
+    if (mPosUpPage == nullptr) return false;
+    mPosUpPage->mSelfPos = RowOf(own, mScore, mOwnRank, ownLandLord);
+    if (Player* player = SignedIn(); player != nullptr && own.openId.empty()) {
+        mPosUpPage->mSelfPos.mOpenId = player->GetOpenId();
+    }
     mPosUpPage->mPosList = rows;
     mFriendOpenId = rows.front().mOpenId;
     mFriendNickname = rows.front().mName;
@@ -141,32 +149,11 @@ bool PuzzleAccountsComp::RefreshPosUpUIForWeekGame() {
     for (std::int32_t i = RowsToLookAt(week.GetRankCountToBeShown(), mNewPos, mOldPos); i >= 1; --i) {
         const LocalPlayerInfo* entry = week.GetRankByIndex(mNewPos + i);
         if (entry == nullptr || entry->openId.empty() || entry->GetWeekScore() >= mScore) continue;
-        PuzzlePosInfo row;
-        row.mOpenId = entry->openId;
-        row.mHeadUrl = entry->headUrl;
-        row.mName = entry->name;
-        row.mLevelText = std::to_string(Player::GetBaseInfoLevel(*entry));
-        row.mScore = static_cast<std::int32_t>(entry->GetWeekScore());
-        row.mRank = entry->rankNum - 1;
-        row.mIsNpc = entry->IsNpc();
-        rows.push_back(row);
+        rows.push_back(RowOf(*entry, static_cast<std::int32_t>(entry->GetWeekScore()), entry->rankNum - 1, false));
     }
-    if (rows.empty() || mPosUpPage == nullptr) return false;
+    if (rows.empty()) return false;
     const LocalPlayerInfo* own = week.GetRankByOpenID(player->GetOpenId());
-    if (own == nullptr) return false;
-    PuzzlePosInfo self;
-    self.mOpenId = own->openId;
-    self.mHeadUrl = own->headUrl;
-    self.mName = own->name;
-    self.mLevelText = std::to_string(Player::GetBaseInfoLevel(*own));
-    self.mScore = mScore;
-    self.mRank = mOwnRank;
-    self.mIsNpc = own->IsNpc();
-    mPosUpPage->mSelfPos = self;
-    mPosUpPage->mPosList = rows;
-    mFriendOpenId = rows.front().mOpenId;
-    mFriendNickname = rows.front().mName;
-    return true;
+    return own != nullptr && FillPosUpPage(*own, false, rows);
 }
 
 bool PuzzleAccountsComp::EnterPuzzlePosUpPage() {

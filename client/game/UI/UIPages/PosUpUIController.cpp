@@ -15,7 +15,6 @@
 #include "ZoGUIPicture.h"
 #include "ZoGUIRemotePicture.h"
 #include "ZoParticleSFX.h"
-#include "ZoStringUtil.h"
 
 namespace VeyGame {
 
@@ -24,24 +23,8 @@ namespace {
 constexpr unsigned long kBorderPlain = 0;
 constexpr unsigned long kBorderLandlord = 1;
 
-// The label takes text cut with three dots to its width; only a change is written.
-void SetDottedName(ZoGUILabel* label, const std::string& text) {
-    if (label == nullptr) return;
-    const ZoVector2 size = label->mRenderSZ.ToReal(label->mAcceptSZLS);
-    const std::wstring shown = AddDotStringSet(label, text, static_cast<unsigned int>(size.x), 3);
-    if (shown != label->mText) label->SetTextA(ZoStringUtil::UnicodeToUTF8(shown));
-}
-
 void SetText(ZoGUILabel* label, const std::string& text) {
     if (label != nullptr) label->SetTextA(text);
-}
-
-// Hides and shows again with the show animation.
-void Replay(ZoGUIControl* control) {
-    if (control == nullptr) return;
-    control->Hide(true);
-    control->Show(true);
-    control->SetShowAnimPlay();
 }
 
 }  // namespace
@@ -50,7 +33,7 @@ PosUpUIController::~PosUpUIController() { delete mParticle; }
 
 void PosUpUIController::SetCardInfo(CardUIModel& card, const CardUIModelData& data, bool askFirst,
                                     ImageCallBack callBack, bool blankNoRank) {
-    SetDottedName(card.m_lab_Name, data.name);
+    SetDottedText(card.m_lab_Name, data.name);
     SetText(card.m_lab_Score, addSplit(data.score, 3));
     SetRankPosition(card, data.rank, blankNoRank);
     auto ask = [&]() {
@@ -91,8 +74,8 @@ void PosUpUIController::ApplyPicture(CardUIModel& card, const std::string& openI
 }
 
 void PosUpUIController::PlaySurpass(bool friendIsNpc, Talum::Entity* owner) {
-    Replay(mDown.m_pan);
-    Replay(mUp.m_pan);
+    ReplayControl(mDown.m_pan);
+    ReplayControl(mUp.m_pan);
     if (owner != nullptr) {
         Talum::Event surpass(Talum::kEventTypeEntity, kEventSurpass, nullptr);
         owner->OnEvent(&surpass);

@@ -19,7 +19,6 @@
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
-#include "ZoStringUtil.h"
 
 namespace VeyGame {
 
@@ -30,14 +29,6 @@ constexpr std::int32_t kGuestPlatform = 5;
 
 Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
 std::int32_t LoginPlatform() { return CvPlatformUtil::GetIns()->GetLoginPlatform(); }
-
-// Hides a control and shows it again with its show animation.
-void Replay(ZoGUIControl* control) {
-    if (control == nullptr) return;
-    control->Hide(false);
-    control->Show(true);
-    control->SetShowAnimPlay();
-}
 
 }  // namespace
 
@@ -106,8 +97,8 @@ void PuzzleAccountImpl::ShowCpSharePanel() {
     SharePanUIModel& s = m_Share;
     HideControl(s.m_btn_KoFriendShare);
     HideControl(s.m_btn_LumeoShare);
-    Replay(s.m_btn_CpFriendShare);
-    Replay(s.m_btn_CpZoneShare);
+    ReplayControl(s.m_btn_CpFriendShare);
+    ReplayControl(s.m_btn_CpZoneShare);
     ShowSharePlayerName();
 }
 
@@ -126,12 +117,7 @@ void PuzzleAccountImpl::ShowKoSharePanel() {
 }
 
 void PuzzleAccountImpl::ShowSharePlayerName() {
-    Player* player = SignedIn();
-    ZoGUILabel* label = m_Share.m_lab_PlayerName;
-    if (player == nullptr || label == nullptr) return;
-    const ZoVector2 size = label->mRenderSZ.ToReal(label->mAcceptSZLS);
-    const std::wstring shown = AddDotStringSet(label, player->GetMyRankInfo().name, static_cast<unsigned int>(size.x), 3);
-    if (shown != label->mText) label->SetTextA(ZoStringUtil::UnicodeToUTF8(shown));
+    if (Player* player = SignedIn()) SetDottedText(m_Share.m_lab_PlayerName, player->GetMyRankInfo().name);
 }
 
 void PuzzleAccountImpl::CreatePhoto(int) {

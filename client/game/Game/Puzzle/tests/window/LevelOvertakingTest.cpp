@@ -34,14 +34,6 @@ constexpr std::int32_t kShareConfirmed = 359;
 
 class Overtaking : public LevelResultScene {
 protected:
-    void SetUp() override {
-        LevelResultScene::SetUp();
-        mPlatform = VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform;
-    }
-    void TearDown() override {
-        VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = mPlatform;
-        LevelResultScene::TearDown();
-    }
     // Wins stage 6 with 12345 (past Ada's 9000 and Bruno's 4000, below Chiara's 20000), lets the
     // report's answer in and presses next.
     ::testing::AssertionResult WinAndGoNext() {
@@ -76,7 +68,7 @@ protected:
         return ids;
     }
 
-    std::int32_t mPlatform = 0;
+    PlatformKept mPlatformKept;
 };
 
 TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThroughTheServer) {
@@ -276,13 +268,7 @@ TEST_F(Overtaking, TheImLogInSharesThroughTheImButton) {
 TEST_F(Overtaking, AWeeklyRunPassesFriendsOfTheWeeklyRankingAndItsShareNamesTheStageItReached) {
     ASSERT_TRUE(FinishStage(true, 12345));
     VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
-    // The level data outlives the test: it leaves as a level run whatever fails.
-    struct LevelRunAgain {
-        ~LevelRunAgain() {
-            VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
-            VeyGame::PuzzleGameData::GetInstance()->mPassGameState = -1;
-        }
-    } levelRunAgain;
+    LevelRunAgain levelRunAgain;
     data->mIsWeekGame = true;
     mAccounts->mIsWeekGame = true;
     // The player moved from index 4 to index 2 of the weekly ranking with 820.

@@ -30,16 +30,6 @@ constexpr std::uint32_t kCmdShareFlow = 719;
 
 class ResultShare : public LevelResultScene {
 protected:
-    void SetUp() override {
-        LevelResultScene::SetUp();
-        mPlatform = CvPlatformUtil::GetIns()->mAuthData.platform;
-        mShareEnabled = CvPlatformUtil::GetIns()->mShareEnabled;
-    }
-    void TearDown() override {
-        CvPlatformUtil::GetIns()->mAuthData.platform = mPlatform;
-        CvPlatformUtil::GetIns()->mShareEnabled = mShareEnabled;
-        LevelResultScene::TearDown();
-    }
     // A won stage with its accepted report, then the log-in platform of kind.
     ::testing::AssertionResult WonWith(std::int32_t kind) {
         if (auto finished = FinishStage(true, 12345); !finished) return finished;
@@ -57,8 +47,7 @@ protected:
     }
     static PuzzleAccountImpl::SharePanUIModel& Panel() { return Result()->m_Share; }
 
-    std::int32_t mPlatform = 0;
-    bool mShareEnabled = false;
+    PlatformKept mPlatformKept;
 };
 
 TEST_F(ResultShare, TheShareButtonAndPanelFollowTheLogInPlatform) {

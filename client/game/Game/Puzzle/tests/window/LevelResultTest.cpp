@@ -446,13 +446,7 @@ TEST_F(LevelResult, TheWeeklyVariantShowsKeysAndTheStageStoppedOn) {
     ASSERT_TRUE(FinishStage(true));
     PuzzleAccountImpl* page = Result();
     VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
-    // The level data outlives the test: it leaves as a level run whatever fails.
-    struct LevelRunAgain {
-        ~LevelRunAgain() {
-            VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
-            VeyGame::PuzzleGameData::GetInstance()->mPassGameState = -1;
-        }
-    } levelRunAgain;
+    LevelRunAgain levelRunAgain;
     data->mIsWeekGame = true;
     data->mCurrentPassStage = 4;
     data->mTotalScore = 1234567;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "CommonEvent.h"
+#include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"
@@ -24,6 +25,28 @@ namespace LevelModeTest {
 
 // The stage the result tests play.
 constexpr int kResultStage = 6;
+
+// The level data outlives a test: this puts it back to a level run when the test ends, whatever
+// fails.
+struct LevelRunAgain {
+    ~LevelRunAgain() {
+        VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
+        VeyGame::PuzzleGameData::GetInstance()->mPassGameState = -1;
+    }
+};
+
+// Puts the platform bridge's log-in kind and share switch back when it goes.
+struct PlatformKept {
+    PlatformKept()
+        : platform(VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform),
+          shareEnabled(VeyGame::CvPlatformUtil::GetIns()->mShareEnabled) {}
+    ~PlatformKept() {
+        VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = platform;
+        VeyGame::CvPlatformUtil::GetIns()->mShareEnabled = shareEnabled;
+    }
+    std::int32_t platform;
+    bool shareEnabled;
+};
 
 // The level mode with stage 6 played from its card to the result scene, as a player plays it.
 class LevelResultScene : public StartPages {
