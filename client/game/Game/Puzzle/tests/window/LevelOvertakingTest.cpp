@@ -2,6 +2,7 @@
 // its ranking (the fake server's stage ranking carries the reported score), the page's surpass
 // steps, the shares of the overtaking through the fake server, and the rows the result component
 // computes from a stage's ranking.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "CvPlatformUtil.h"
+#include "Entity/Entity.h"
 #include "LevelResultTestSupport.h"
 #include "LevelWorldFill.h"
 #include "PanelCenter.h"
@@ -38,6 +40,7 @@ protected:
     // report's answer in and presses next.
     ::testing::AssertionResult WinAndGoNext() {
         if (auto finished = FinishStage(true, 12345); !finished) return finished;
+        mAccounts->GetEntity()->AddComponent(new ResultEntityEar(&mEntityHeard));
         LetTheAnswerIn();
         if (auto settled = Settle(); !settled) return settled;
         return Press(VeyGame::PanelType_PuzzleAccount, "btn_Next");
@@ -68,7 +71,12 @@ protected:
         return ids;
     }
 
+    bool EntityHeard(std::int32_t id) const {
+        return std::find(mEntityHeard.begin(), mEntityHeard.end(), id) != mEntityHeard.end();
+    }
+
     PlatformKept mPlatformKept;
+    std::vector<std::int32_t> mEntityHeard;
 };
 
 TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThroughTheServer) {
@@ -84,6 +92,7 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     EXPECT_EQ("12,345", TextOfLabel(page->m_lab_UPScore));
     EXPECT_EQ("4,000", TextOfLabel(page->m_lab_DownScore));
     EXPECT_FALSE(On(page->m_btn_Confirm)) << "the share panel waits for the animation";
+    EXPECT_TRUE(EntityHeard(VeyGame::PosUpUIController::kEventSurpass)) << "the surpass sound";
     ASSERT_TRUE(Settle());
     // Ranks 3 and 4 of the ranking (2 and 3 counted from 0): the player takes Bruno's place.
     EXPECT_EQ("3", Shown(page->m_lab_UPRank));
@@ -97,7 +106,9 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     EXPECT_TRUE(Snapshot("level-overtaking"));
 
     // The share page with the passed-a-friend text; its confirmation sends it to the friend (716).
+    mEntityHeard.clear();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_CpShare"));
+    EXPECT_TRUE(EntityHeard(PuzzlePosUpImpl::kEventButtonSound));
     auto* share = Page<VeyGame::ShareUIImpl>(VeyGame::PanelType_Share);
     ASSERT_NE(nullptr, share);
     EXPECT_EQ(26, share->mShareId);

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CvPlatformUtil.h"
+#include "Entity/Entity.h"
 #include "KoApiObject.h"
 #include "LevelResultTestSupport.h"
 #include "PanelCenter.h"
@@ -55,8 +57,11 @@ TEST_F(ResultShare, TheShareButtonAndPanelFollowTheLogInPlatform) {
     PuzzleAccountImpl* page = Result();
     EXPECT_TRUE(On(page->m_btn_CpShare));
     EXPECT_FALSE(On(page->m_btn_KoShare));
+    std::vector<std::int32_t> heard;
+    mAccounts->GetEntity()->AddComponent(new ResultEntityEar(&heard));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
     EXPECT_TRUE(On(Panel().m_pan_shareto));
+    EXPECT_EQ(std::vector<std::int32_t>{PuzzleAccountImpl::kEventSharePanel}, heard) << "the share sound, no button sound";
     EXPECT_FALSE(Panel().m_pan_shareto->mAcceptHits) << "the panel's buttons take the touches, not the panel";
     EXPECT_FALSE(On(page->m_pan_levelfriend));
     EXPECT_TRUE(On(Panel().m_btn_CpFriendShare));

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CommonEvent.h"
 #include "CvPlatformUtil.h"
+#include "Entity/Component/Component.h"
 #include "Entity/EntityManager.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"
@@ -33,6 +35,19 @@ struct LevelRunAgain {
         VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
         VeyGame::PuzzleGameData::GetInstance()->mPassGameState = -1;
     }
+};
+
+// A component of the result scene's entity that keeps the game events the entity hears (the
+// pages send their sound events there).
+class ResultEntityEar : public Talum::Component {
+public:
+    explicit ResultEntityEar(std::vector<std::int32_t>* heard) : mHeard(heard) {}
+    Talum::Component* Clone() const override { return new ResultEntityEar(mHeard); }
+    std::uint32_t GetFamily() const override { return 9; }
+    void OnEvent(Talum::Event* event) override {
+        if (event->mType == Talum::kEventTypeEntity) mHeard->push_back(event->mID);
+    }
+    std::vector<std::int32_t>* mHeard;
 };
 
 // Puts the platform bridge's log-in kind and share switch back when it goes.
