@@ -372,6 +372,10 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
         p.Number("refusal", w.shareRefusal);
     });
     r.Done();
+    for (const std::string* mode : {&w.shareExceed, &w.shareShowoff}) {
+        if (fault->empty() && *mode != "accept" && *mode != "refuse" && *mode != "none")
+            *fault = "levelWorld.resultShares: exceed and showoff must be \"accept\", \"refuse\" or \"none\"";
+    }
     if (fault->empty() && w.unlock != "accept" && w.unlock != "refuse" && w.unlock != "none")
         *fault = "levelWorld.unlock must be \"accept\", \"refuse\" or \"none\"";
     for (const SampleStage& stage : w.stages) {

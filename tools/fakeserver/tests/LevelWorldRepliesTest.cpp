@@ -54,6 +54,7 @@ TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
         {R"({"smallMap": []})", "levelworld.json: levelWorld.smallMap is not a known key"},
         {R"({"stages": [{"id": 1, "stars": 4}]})", "levelworld.json: levelWorld.stages: stage 1 needs"},
         {R"({"unlock": "maybe"})", "levelworld.json: levelWorld.unlock must be"},
+        {R"({"resultShares": {"exceed": "later"}})", "levelworld.json: levelWorld.resultShares: exceed and showoff"},
         {R"({"starBoxes": [{"map": 1, "boxes": [{"id": 1, "items": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}]}]}]})",
          "levelworld.json: levelWorld.starBoxes[0].boxes[0].items must be a list of at most 4"},
         {R"({"activity": {"limits": [1, 2, 3, 4]}})", "levelworld.json: levelWorld.activity.limits must be a list"},
