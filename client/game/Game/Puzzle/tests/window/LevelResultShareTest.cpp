@@ -72,6 +72,9 @@ TEST_F(ResultShare, TheShareButtonAndPanelFollowTheLogInPlatform) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-share"));
     // Open already: a second press changes nothing; the map button closes the panel.
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
+    EXPECT_EQ(1u, heard.size());
+    EXPECT_TRUE(On(Panel().m_pan_shareto));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Back"));
     EXPECT_FALSE(On(Panel().m_pan_shareto));
     EXPECT_TRUE(On(page->m_pan_levelfriend));
