@@ -305,6 +305,8 @@ void PuzzleAccountImpl::PressedConfirm() {
     if (m_Share.m_pan_shareto != nullptr && m_Share.m_pan_shareto->mVisible) {
         ShowControlIf(m_pan_levelfriend, true);
         HideControl(m_Share.m_pan_shareto);
+        // The pass buttons as they were before the panel showed its back.
+        ShowSuccessButton();
         return;
     }
     SetEntry(kEntryBack);
@@ -347,7 +349,7 @@ void PuzzleAccountImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PuzzleAccountDesign::OnEventButtonClick(args);
     if (mPuzzleAccountsComp == nullptr || !mVisible) return;
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr) return;
+    if (sender == nullptr || HandleShareClick(sender)) return;
     // The share panel's back is the same control as the pass buttons' back while they share a name.
     const bool shareOpen = m_Share.m_pan_shareto != nullptr && m_Share.m_pan_shareto->mVisible;
     if ((sender == m_btn_SucceedBack && !shareOpen) || sender == m_btn_BackSingle) {

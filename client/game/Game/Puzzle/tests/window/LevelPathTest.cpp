@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LevelResultTestSupport.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
 #include "PuzzleGameManager.h"
@@ -27,18 +28,11 @@ using VeyGame::PuzzleWindowComp;
 
 constexpr int kPathStage = 6;
 
-class LevelPath : public StartPages {
+class LevelPath : public LevelResultScene {
 protected:
     // Stage 6's board for this test, before signing in.
     void StageSixPlays(const char* file) { Sample().levelWorld.stageFiles[kPathStage - 1] = file; }
 
-    bool WorldUp(std::int32_t type, int most = 400) {
-        for (int i = 0; i < most; ++i) {
-            if (Loader().GetCurrentType() == type && !Loader().IsScreened()) return true;
-            Frames(1);
-        }
-        return false;
-    }
     static VeyGame::PuzzleGameManager* Level() {
         Talum::Entity* level =
             Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::PUZZLEGAME_ENTITY);
@@ -105,7 +99,6 @@ protected:
         if (mComp == nullptr) return ::testing::AssertionFailure() << "no window component";
         return ::testing::AssertionSuccess();
     }
-    static PuzzleAccountImpl* Result() { return Page<PuzzleAccountImpl>(VeyGame::PanelType_PuzzleAccount); }
 };
 
 TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard) {
@@ -131,6 +124,8 @@ TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard
     EXPECT_TRUE(Snapshot("level-path-result-won"));
 
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Next"));
+    // The score passed friends of the stage's ranking: their page comes before the map.
+    ASSERT_TRUE(ContinueThroughOvertaking());
     ASSERT_TRUE(MapAgain());
     // The scroll map opens with the first pass's next: the avatar walks on to stage 7.
     ASSERT_NE(nullptr, mComp->mScrollMap);

@@ -29,6 +29,7 @@
 #include "PuzzleGamePost.h"
 #include "PuzzleToolTipsImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "LevelResultTestSupport.h"
 #include "StartPagesTestSupport.h"
 #include "VeyGameConfig.h"
 #include "WorldLoader.h"
@@ -44,62 +45,7 @@ namespace {
 using VeyGame::PuzzleAccountImpl;
 using VeyGame::PuzzleAccountsComp;
 
-constexpr int kResultStage = 6;
-
-class LevelResult : public StartPages {
-protected:
-    // Plays stage 6 from its card to its end, won with the score and stars or lost, and lets the
-    // result scene come up and (when the sample answers) the report's answer in.
-    // unmet: the pass conditions the stage ended without.
-    ::testing::AssertionResult FinishStage(bool won, std::uint32_t score = 12345, int stars = 2,
-                                           int stage = kResultStage,
-                                           std::vector<VeyGame::PassInfo> unmet = {}) {
-        if (auto level = EnterLevelMode(); !level) return level;
-        if (auto items = OpenItems(stage); !items) return items;
-        if (auto start = Press(VeyGame::PanelType_PuzzleProp, "btn_start"); !start) return start;
-        if (!WorldUp(VeyGame::LOAD_PUZZLEGAME)) return ::testing::AssertionFailure() << "the stage did not start";
-        VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
-        data->SetWin(won);
-        // The fake server counts a report with a score as a pass.
-        data->SetScore(won ? score : 0);
-        data->SetStar(stars);
-        data->mFailedPassInfo = std::move(unmet);
-        ClearEvents();
-        VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_LEAVE_STAGE);
-        if (!WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS)) return ::testing::AssertionFailure() << "no result scene";
-        mAccounts = ComponentOf<PuzzleAccountsComp>(VeyGame::WorldLoader::PUZZLE_ACCOUNT_ENTITY);
-        if (mAccounts == nullptr) return ::testing::AssertionFailure() << "the result scene has no component";
-        if (Result() == nullptr) return ::testing::AssertionFailure() << "no result page";
-        return ::testing::AssertionSuccess();
-    }
-    bool WorldUp(std::int32_t type) {
-        for (int i = 0; i < 400; ++i) {
-            if (Loader().GetCurrentType() == type && !Loader().IsScreened()) return true;
-            Frames(1);
-        }
-        return false;
-    }
-    // Frames until the report's answer (or its absence) has reached the page.
-    void LetTheAnswerIn() {
-        for (int i = 0; i < 60 && !Result()->Has("OnReqStageReportRes(1,0)") && Boxes().empty() &&
-                        Result()->mCalls.size() < 3;
-             ++i) {
-            Frames(1);
-        }
-        Frames(2);
-    }
-    static PuzzleAccountImpl* Result() { return Page<PuzzleAccountImpl>(VeyGame::PanelType_PuzzleAccount); }
-    // Posts a game event to the entities as the request hub posts them.
-    template <typename... Values>
-    static void ToEntities(std::int32_t id, void* data, Values&&... values) {
-        VeyGame::CommonEvent event(Talum::kEventTypeEntity, id, data, false);
-        (event.Add(std::forward<Values>(values)), ...);
-        Talum::EntityManager::self->OnEvent(&event);
-    }
-    static std::string FailKey(int stage) { return VeyGame::Player::kFailedStagePrefix + std::to_string(stage); }
-
-    PuzzleAccountsComp* mAccounts = nullptr;
-};
+using LevelResult = LevelResultScene;
 
 TEST_F(LevelResult, AWonStageRollsItsScoreAndTheAcceptedReportBringsTheButtons) {
     Sample().levelWorld.report = "none";
@@ -159,6 +105,8 @@ TEST_F(LevelResult, TheFirstPassOfStageSixGoesNextWithEntryEightAndTheComponentL
     EXPECT_TRUE(Heard(298));
     EXPECT_TRUE(Heard(304));
     EXPECT_EQ(PuzzleAccountImpl::kEntryNextFirstPass, Loader().GetEntryReason());
+    // The stage passed two friends of its ranking: their page comes before the map.
+    ASSERT_TRUE(ContinueThroughOvertaking());
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
     // The pages the map does not use may be gone with the scene; those left point at no component.
     if (PuzzleAccountImpl* left = Result()) {
@@ -725,13 +673,7 @@ TEST_F(LevelResult, TheWeeklyVariantShowsKeysAndTheStageStoppedOn) {
     ASSERT_TRUE(FinishStage(true));
     PuzzleAccountImpl* page = Result();
     VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
-    // The level data outlives the test: it leaves as a level run whatever fails.
-    struct LevelRunAgain {
-        ~LevelRunAgain() {
-            VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
-            VeyGame::PuzzleGameData::GetInstance()->mPassGameState = -1;
-        }
-    } levelRunAgain;
+    LevelRunAgain levelRunAgain;
     data->mIsWeekGame = true;
     data->mCurrentPassStage = 4;
     data->mTotalScore = 1234567;
