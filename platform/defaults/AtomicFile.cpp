@@ -30,6 +30,26 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// True when path is a regular file of exactly these bytes and permission bits.
+bool HoldsAlready(const std::string& path, const std::string& bytes, mode_t mode) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if ((info.st_mode & 07777) != (mode & 07777) || off_t(bytes.size()) != info.st_size) return false;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string held(bytes.size(), '\0');
+    size_t got = 0;
+    while (got < held.size()) {
+        const ssize_t n = read(fd, &held[got], held.size() - got);
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    char extra;
+    const bool same = got == held.size() && read(fd, &extra, 1) == 0 && held == bytes;
+    close(fd);
+    return same;
+}
+
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string* bytes) {
@@ -44,6 +64,9 @@ bool ReadWholeFile(const std::string& path, std::string* bytes) {
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode_t mode, mode_t folderMode) {
     const std::string::size_type slash = path.rfind('/');
     if (slash != std::string::npos && !MakeFolders(path.substr(0, slash), folderMode)) return false;
+    // Stores rewrite unchanged files often (every start, for some); leaving those alone spares the
+    // flush to disk, which can take milliseconds on a busy one.
+    if (HoldsAlready(path, bytes, mode)) return true;
     const std::string temporary = path + ".tmp";
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return false;

@@ -56,6 +56,8 @@ VqTallyInterface* VqTallyInterface::GetInstance() {
     return instance;
 }
 
+VqTallyInterface* VqTallyInterface::InstanceIfMade() { return sInstance.load(std::memory_order_acquire); }
+
 bool VqTallyInterface::IsSupprotIapPay() {
     Helper();
     return IAPPayHelper::judgeIsCanPay();

@@ -79,6 +79,8 @@ class VqTallyInterface {
 public:
     // The facade, made (with the bridge to the pay flow) on the first call; any thread.
     static VqTallyInterface* GetInstance();
+    // The facade if a call has made it, else null; never makes it.
+    static VqTallyInterface* InstanceIfMade();
 
     // Whether the store allows payments; true after an alert when no session is registered.
     bool IsSupprotIapPay();

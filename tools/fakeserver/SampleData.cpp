@@ -211,8 +211,32 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
     r.Object("stageReport", [&](ObjectReader& p) {
         p.Text("report", w.report);
         p.Number("refusal", w.reportRefusal);
+        p.Number("bossFailReason", w.bossFailReason);
+        p.Object("quest", [&](ObjectReader& q) {
+            q.Number("kind", w.questKind);
+            q.Number("taskId", w.questTaskId);
+            q.Text("text", w.questText);
+            q.Number("rewardKind", w.questRewardKind);
+            q.Number("reward", w.questReward);
+        });
+    });
+    ReadObjects(r, "stageScores", 64, w.stageScores, fault, [](ObjectReader& e, SampleStageScore& f) {
+        e.Text("openId", f.openId);
+        e.Number("stage", f.stage);
+        e.Number("score", f.score);
+    });
+    r.Object("resultShares", [&](ObjectReader& p) {
+        p.Text("exceed", w.shareExceed);
+        p.Text("showoff", w.shareShowoff);
+        p.Number("refusal", w.shareRefusal);
     });
     r.Done();
+    if (fault->empty() && w.bossFailReason > 5)
+        *fault = "levelWorld.stageReport.bossFailReason must be 0 to 5";
+    for (const std::string* mode : {&w.shareExceed, &w.shareShowoff}) {
+        if (fault->empty() && *mode != "accept" && *mode != "refuse" && *mode != "none")
+            *fault = "levelWorld.resultShares: exceed and showoff must be \"accept\", \"refuse\" or \"none\"";
+    }
     if (fault->empty() && w.unlock != "accept" && w.unlock != "refuse" && w.unlock != "none")
         *fault = "levelWorld.unlock must be \"accept\", \"refuse\" or \"none\"";
     for (const SampleStage& stage : w.stages) {

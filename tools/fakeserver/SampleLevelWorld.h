@@ -74,6 +74,13 @@ struct SampleFriendHeart {
     std::uint64_t nextSendIn = 0;
 };
 
+// A friend's best score on a stage, for the stage's friends' ranking.
+struct SampleStageScore {
+    std::string openId;
+    std::uint32_t stage = 0;
+    std::uint32_t score = 0;
+};
+
 // The sample player's level world (levelworld.json). Without the file the world is empty and the
 // level-world reply set pushes nothing at log-in.
 struct SampleLevelWorld {
@@ -141,4 +148,22 @@ struct SampleLevelWorld {
     // the first pass of a stage without a won record), "refuse" (reportRefusal) or "none".
     std::string report = "accept";
     std::uint32_t reportRefusal = 5;
+    // The server's reason of a lost boss stage in the accepted answer (1 to 5; 0 none).
+    std::uint32_t bossFailReason = 0;
+    // The daily stage quest an accepted won report completes (1262 after the answer, the task as
+    // the line's completed one); none while questTaskId is 0.
+    std::uint32_t questKind = 1;
+    std::uint32_t questTaskId = 0;
+    std::string questText;
+    std::uint32_t questRewardKind = 0;
+    std::uint32_t questReward = 0;
+
+    // The level result's friends and shares. The friends' scores of a stage's ranking (685; a stage
+    // without any ranks the player among four friends, two above and two below); how the
+    // passed-a-friend share (716) and the show-off share (708) are answered: "accept", "refuse"
+    // (shareRefusal) or "none".
+    std::vector<SampleStageScore> stageScores;
+    std::string shareExceed = "accept";
+    std::string shareShowoff = "accept";
+    std::uint32_t shareRefusal = 3;
 };

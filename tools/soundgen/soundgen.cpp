@@ -97,6 +97,16 @@ int main(int argc, char** argv) {
         const double pitch = 220.0 * std::pow(2.0, (sound.first % 37) / 12.0);
         all.push_back({std::string(sound.second) + ".ogg", SoundWriter::Ogg(Melody({pitch, pitch * 1.5}, 0.05, 1), 1, kRate)});
     }
+    // The level result's and the weekly contest's effects, pitched by their numbers in the sound table
+    // (UI_stagefailscore, 47, is written with the level's above).
+    const std::vector<std::pair<int, const char*>> result = {
+        {15, "UI_scoreinc"},      {17, "UI_rankup"},        {34, "UI_petsound_youling"}, {45, "UI_petup"},
+        {46, "UI_stagewinscore"}, {48, "UI_stagewinstar"},  {49, "UI_stagewinstar2"},    {50, "UI_stagewinstar3"},
+        {198, "UI_dailyrewardbox"}, {209, "UI_starrewardbox"}};
+    for (const auto& sound : result) {
+        const double pitch = 262.0 * std::pow(2.0, (sound.first % 29) / 12.0);
+        all.push_back({std::string(sound.second) + ".ogg", SoundWriter::Ogg(Melody({pitch, pitch * 1.2}, 0.06, 1), 1, kRate)});
+    }
     all.push_back({"bgm_game.ogg", SoundWriter::Ogg(Melody({294.0, 370.0, 440.0, 370.0, 330.0, 392.0, 494.0, 392.0}, 0.3, 2),
                                                     2, kRate)});
     all.push_back({"bgm_game_puzzle.ogg", SoundWriter::Ogg(Melody({262.0, 330.0, 392.0, 330.0, 294.0, 349.0, 440.0, 349.0}, 0.4, 2),

@@ -184,6 +184,14 @@ class GoodDescriptions(unittest.TestCase):
         self.assertNotIn("{i}", layout)
         self.assertEqual(1, layout.count("<TextSL>"))
 
+    def test_a_label_conditions_texts_are_drawn_in_its_text_colour(self):
+        # Each text has its own drawing; without the label's colour it would draw in the toolkit's white.
+        text = WINDOW + '    ZoGUILabelCondition labc_L 0 0 100 30 textcolour=0.2,0.4,0.6 texts="Mine;Last"\n'
+        layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
+        colour = '<NormalColor A="1" R="0.2" G="0.4" B="0.6" />'
+        self.assertIn("<RenderText><Text>Mine</Text><TextDraw DrawFlag=\"0\"", layout)
+        self.assertEqual(3, layout.count(colour), "the label's own drawing and each text's")
+
     def test_a_see_through_list_colour_is_drawn_beneath_the_list(self):
         # Rows added at run time would take a list's alpha: the list draws opaque, no colour of its own,
         # and a picture after it (drawn first) shows the see-through colour.

@@ -333,6 +333,14 @@ class Writer:
                     raise b.line.fault("%r overlaps its sibling %r (line %d): say over, or stack on the parent"
                                        % (b.name, a.name, a.line.number))
 
+    def text_draw(self, line, value):
+        """The attributes and colour lines of a text drawing in textcolour value; the rest keeps the
+        toolkit's defaults (black shadow and stroke)."""
+        r, g, b, _ = self.colour(line, value)
+        return ('DrawFlag="0" HorzGrap="0" VertGrap="0" ShadowOrien="0" ShadowWidth="2" StrokeWidth="1"',
+                ['<NormalColor A="1" R="%g" G="%g" B="%g" />' % (r, g, b), '<ShadowColor A="1" R="0" G="0" B="0" />',
+                 '<StrokeColor A="1" R="0" G="0" B="0" />'])
+
     def colour(self, line, text):
         parts = text.split(",")
         if len(parts) not in (3, 4):
@@ -531,21 +539,24 @@ class Writer:
             out.line("<TextAlign>%d</TextAlign>" % ALIGN[v.get("align", "centre")])
         if "font" in v:
             out.line('<TextFontUnit k="%g" b="0" />' % (float(v["font"]) / DESIGN_H))
+        text_draw = None
         if "textcolour" in v:
-            # The rest of the text drawing keeps the toolkit's defaults (black shadow and stroke).
-            r, g, b, _ = self.colour(node.line, v["textcolour"])
-            out.open('<TextBackDraw DrawFlag="0" HorzGrap="0" VertGrap="0" ShadowOrien="0" ShadowWidth="2"'
-                     ' StrokeWidth="1">')
-            out.line('<NormalColor A="1" R="%g" G="%g" B="%g" />' % (r, g, b))
-            out.line('<ShadowColor A="1" R="0" G="0" B="0" />')
-            out.line('<StrokeColor A="1" R="0" G="0" B="0" />')
+            text_draw = self.text_draw(node.line, v["textcolour"])
+            out.open("<TextBackDraw %s>" % text_draw[0])
+            for colour in text_draw[1]:
+                out.line(colour)
             out.close("</TextBackDraw>")
         if "unit" in v:
             out.line('<UnitHeight k="%g" b="0" />' % (float(v["unit"]) / DESIGN_H))
         if "texts" in v:
             out.open("<RenderTextList>")
             for piece in v["texts"].split(";"):
-                out.line("<RenderText><Text>%s</Text></RenderText>" % escape(piece.replace(" ", "|")))
+                entry = "<Text>%s</Text>" % escape(piece.replace(" ", "|"))
+                if text_draw is not None:
+                    # Each text is drawn with its own drawing, which keeps the toolkit's white unless
+                    # it is given the label's colour.
+                    entry += "<TextDraw %s>%s</TextDraw>" % (text_draw[0], "".join(text_draw[1]))
+                out.line("<RenderText>%s</RenderText>" % entry)
             out.close("</RenderTextList>")
         if "rich" in v:
             out.open("<RichElemList>")

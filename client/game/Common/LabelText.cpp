@@ -86,6 +86,17 @@ std::wstring AddDotStringSet(ZoGUILabel* label, const std::string& text, unsigne
     return AddDotStringSet(draw, ResolvedInfo(label, draw), text, maxWidth, dots);
 }
 
+void SetDottedText(ZoGUILabel* label, const std::string& text) {
+    if (label == nullptr) {
+        return;
+    }
+    const ZoVector2 size = label->mRenderSZ.ToReal(label->mAcceptSZLS);
+    const std::wstring shown = AddDotStringSet(label, text, static_cast<unsigned int>(size.x), 3);
+    if (shown != label->mText) {
+        label->SetTextA(ZoStringUtil::UnicodeToUTF8(shown));
+    }
+}
+
 std::wstring AddDotStringSet(ZoGUIRichText* richText, int index, const std::string& text, unsigned int maxWidth,
                              unsigned int dots) {
     if (richText == nullptr) {

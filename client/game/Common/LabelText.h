@@ -25,6 +25,10 @@ std::wstring AddDotStringSet(ZoGUILabel* label, const std::string& text, unsigne
 std::wstring AddDotStringSet(ZoGUIRichText* richText, int index, const std::string& text, unsigned int maxWidth,
                              unsigned int dots);
 
+// The label takes text cut with three dots to its own width; written only when the shown text
+// changes. Null is ignored.
+void SetDottedText(ZoGUILabel* label, const std::string& text);
+
 // Moves control horizontally to where text ends when label draws it (by the label's alignment);
 // returns that offset from the control's parent in pixels.
 int SetToLabelEnd(ZoGUILabel* label, const std::wstring& text, ZoGUIControl* control);

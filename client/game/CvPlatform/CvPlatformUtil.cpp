@@ -110,7 +110,10 @@ CvPlatformUtil::~CvPlatformUtil() {
     // The SDK must not keep calling an observer that is gone.
     JqPlatform* sdk = JqPlatform::GetInstance();
     if (sdk->GetObserver() == mObserver) sdk->JqSetObserver(nullptr);
-    Corvane::Tally::IAP::VqTallyInterface::GetInstance()->UnRegisterCallbackHandler(mObserver);
+    // An observer is registered only through the payment SDK's facade: when none was made there is
+    // nothing to take back, and making it now would start the payment SDK during the exit.
+    if (Corvane::Tally::IAP::VqTallyInterface* tally = Corvane::Tally::IAP::VqTallyInterface::InstanceIfMade())
+        tally->UnRegisterCallbackHandler(mObserver);
     delete mObserver;
 }
 

@@ -39,6 +39,7 @@
 #include "PuzzleGameUIDesign.h"
 #include "PuzzleMapUnlockImpl.h"
 #include "PuzzleMonsterMapImpl.h"
+#include "PuzzlePosUpImpl.h"
 #include "PuzzlePropImpl.h"
 #include "PuzzleToolTipsImpl.h"
 #include "PuzzleScrollMapDesign.h"
@@ -251,6 +252,9 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_PuzzleAccount:
             page = PuzzleAccountDesign::CreateInstance();
+            break;
+        case PanelType_PuzzlePosUp:
+            page = PuzzlePosUpDesign::CreateInstance();
             break;
         case PanelType_LevelMap:
             page = PuzzleMonsterMapDesign::CreateInstance();

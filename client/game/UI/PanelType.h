@@ -84,5 +84,7 @@ constexpr PanelType PanelType_PuzzleToolTips = 172;
 constexpr PanelType PanelType_MaxStarWindow = 176;
 // The level result, which the result scene builds in advance.
 constexpr PanelType PanelType_PuzzleAccount = 165;
+// The passed-a-friend page after a stage or a weekly contest run, in no scene's list.
+constexpr PanelType PanelType_PuzzlePosUp = 171;
 
 }  // namespace VeyGame

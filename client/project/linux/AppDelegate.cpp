@@ -49,6 +49,7 @@
 #include "ubxDebug.h"
 #include "ubxFile.h"
 #include "ubxImeController.h"
+#include "ubxSoundNew.h"
 
 AppDelegate* AppDelegate::sShared = nullptr;
 
@@ -84,6 +85,8 @@ AppDelegate::~AppDelegate() {
 }
 
 bool AppDelegate::didFinishLaunching() {
+    // Opening the sound device takes milliseconds the display's start can hide.
+    if (mSettings.openSoundAhead) ubxSoundOpenAhead();
     // The push client's store lives in the data root, and the launch already reads it.
     if (!mSettings.dataRoot.empty()) ubxSetUserDirectory(mSettings.dataRoot.c_str());
     PnPush::startApp(mSettings.pushAccessId, mSettings.pushAppKey);

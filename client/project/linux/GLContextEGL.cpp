@@ -78,11 +78,29 @@ bool ChooseConfig(EGLDisplay display, EGLint surfaceType, EGLConfig* config) {
     return eglChooseConfig(display, attributes, config, 1, &count) && count > 0;
 }
 
+// Fences of EGL_KHR_fence_sync, when the display has them.
+struct FenceCalls {
+    PFNEGLCREATESYNCKHRPROC create = nullptr;
+    PFNEGLCLIENTWAITSYNCKHRPROC wait = nullptr;
+    PFNEGLDESTROYSYNCKHRPROC destroy = nullptr;
+};
+
+FenceCalls FindFenceCalls(EGLDisplay display) {
+    FenceCalls calls;
+    if (!HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_fence_sync")) return calls;
+    calls.create = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR"));
+    calls.wait = reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR"));
+    calls.destroy = reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"));
+    if (!calls.create || !calls.wait || !calls.destroy) calls = FenceCalls();
+    return calls;
+}
+
 class HeadlessContext : public GLContext {
 public:
     HeadlessContext(EGLDisplay display, EGLContext context, EGLSurface surface)
-        : mDisplay(display), mContext(context), mSurface(surface) {}
+        : mDisplay(display), mContext(context), mSurface(surface), mFences(FindFenceCalls(display)) {}
     ~HeadlessContext() override {
+        if (mFrameDrawn != EGL_NO_SYNC_KHR) mFences.destroy(mDisplay, mFrameDrawn);
         eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (mSurface != EGL_NO_SURFACE) eglDestroySurface(mDisplay, mSurface);
         eglDestroyContext(mDisplay, mContext);
@@ -91,8 +109,18 @@ public:
     bool MakeCurrent() override { return eglMakeCurrent(mDisplay, mSurface, mSurface, mContext) == EGL_TRUE; }
     bool Present(unsigned framebuffer, int width, int height) override {
         (void)framebuffer, (void)width, (void)height;
-        // Nothing to show on; finishing the frame keeps the pacing honest.
+        // Nothing to show on. A window's swap waits while the display is behind; a pbuffer's does
+        // not, and an unpaced run would queue frames in the software renderer faster than it draws
+        // them (tens of MB of queued commands). As a swap chain does, a frame is handed over only
+        // once the one before it is drawn; without fences, each frame is waited for.
         glFlush();
+        if (mFrameDrawn != EGL_NO_SYNC_KHR) {
+            mFences.wait(mDisplay, mFrameDrawn, EGL_SYNC_FLUSH_COMMANDS_BIT_KHR, EGL_FOREVER_KHR);
+            mFences.destroy(mDisplay, mFrameDrawn);
+            mFrameDrawn = EGL_NO_SYNC_KHR;
+        }
+        if (mFences.create) mFrameDrawn = mFences.create(mDisplay, EGL_SYNC_FENCE_KHR, nullptr);
+        if (mFrameDrawn == EGL_NO_SYNC_KHR) glFinish();
         return true;
     }
     bool IsWindow() const override { return false; }
@@ -101,6 +129,9 @@ private:
     EGLDisplay mDisplay;
     EGLContext mContext;
     EGLSurface mSurface;
+    FenceCalls mFences;
+    // The fence after the last frame handed over, until the next one waits for it.
+    EGLSyncKHR mFrameDrawn = EGL_NO_SYNC_KHR;
 };
 
 }  // namespace

@@ -169,6 +169,7 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
     if (const char* key = std::getenv("VEYGAME_PAY_BASE_KEY")) payBaseKey = key;
     binaryResources = true;
     soundsInBackground = true;
+    openSoundAhead = true;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;

@@ -36,6 +36,9 @@ struct ShellSettings {
     // Read sound files on the audio loader's worker, each taken over at its first use, instead of
     // at registration: on for the program's command line, off for settings made in code.
     bool soundsInBackground = false;
+    // Open the sound device on a worker while the display starts, taken over when the engine starts
+    // its audio: on for the program's command line, off for settings made in code.
+    bool openSoundAhead = false;
     std::vector<ScriptedTouch> touches;
     std::vector<ScriptedTyping> typing;
     // "--level STAGE:SEED": the level world starts at once, offline, on the stored stage of that

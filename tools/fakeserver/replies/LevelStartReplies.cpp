@@ -1,6 +1,5 @@
 // The stage start's pages (levelworld.json's itemPage): the stage items and the stage random item
-// held, pushed as base information after the log-in (253, attributes 24 and 30); a stage's friends'
-// ranking 685 (686: the player among up to four friends, two above and two below); the stage random
+// held, pushed as base information after the log-in (253, attributes 24 and 30); the stage random
 // item draw 739 (the new type in a base-information push, then 740; or -3, another refusal, or no
 // answer); and the activity ticket purchase 1256 (the activity's record with the tickets added,
 // 1254, then 1257; or -202, another refusal, or no answer).
@@ -21,7 +20,6 @@ namespace {
 constexpr std::int32_t kDrawShort = -3;
 constexpr std::int32_t kTicketsFull = -202;
 constexpr std::uint32_t kRefused = 1;
-constexpr std::size_t kRankFriends = 4;
 
 std::uint32_t U(std::int32_t value) { return static_cast<std::uint32_t>(value); }
 
@@ -45,13 +43,6 @@ void FillHeld(PkgCS::attribute& list, const SampleLevelWorld& w, std::uint32_t r
     random.value.stagerandomitem.items[0].value1 = randomItem;
 }
 
-// The player's score on a stage, 0 when it has no record.
-std::uint32_t OwnScore(const SampleLevelWorld& w, std::uint32_t stage) {
-    for (const SampleStage& s : w.stages)
-        if (s.id == stage) return s.score;
-    return 0;
-}
-
 }  // namespace
 
 void AddLevelStartReplies(FakeGameServer& server, const SampleData& data) {
@@ -61,30 +52,6 @@ void AddLevelStartReplies(FakeGameServer& server, const SampleData& data) {
         253, [&w](PkgCS::CSPKGBody& body) { FillHeld(body.CSAttributeNtf.attribute, w, w.randomItem); }));
 
     auto sample = std::make_shared<SampleData>(data);
-    server.AddReply(685, [sample](Request request) {
-        const PkgCS::CSStageGetStageRankReq& req = request.body.CSStageGetStageRankReq;
-        const std::uint32_t own = OwnScore(sample->levelWorld, req.stageId);
-        std::vector<std::pair<std::uint32_t, std::string>> rows{{own, sample->openId}};
-        const std::uint32_t scores[kRankFriends] = {own + 1400, own + 700, own / 2, own / 4};
-        for (std::size_t i = 0; i < sample->friends.size() && i < kRankFriends; ++i) {
-            rows.emplace_back(scores[i], sample->friends[i].openId);
-        }
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        return Steps{Answer(request, 686, [&](PkgCS::CSPKGBody& body) {
-            PkgCS::CSStageGetStageRankRes& res = body.CSStageGetStageRankRes;
-            res.actId = req.actId;
-            res.result = 0;
-            res.stageId = req.stageId;
-            res.ranksCount = static_cast<std::uint16_t>(std::min<std::size_t>(rows.size(), 16));
-            for (std::size_t i = 0; i < res.ranksCount; ++i) {
-                FakePackages::CopyText(res.ranks[i].openId, rows[i].second);
-                res.ranks[i].score = rows[i].first;
-                res.ranks[i].rank = static_cast<std::uint32_t>(i);
-            }
-        })};
-    });
-
     server.AddReply(739, [sample](Request request) {
         const SampleLevelWorld& world = sample->levelWorld;
         if (world.draw == "none") return Steps{};

@@ -63,3 +63,13 @@ SampleStarBoxes* LevelWorld::Boxes(bool activity, std::uint32_t map) {
         if (boxes.map == map) return &boxes;
     return nullptr;
 }
+
+void LevelWorld::NoteReported(std::uint32_t stageId, std::uint32_t score) {
+    std::uint32_t& best = mReported[stageId];
+    best = std::max(best, score);
+}
+
+std::uint32_t LevelWorld::ReportedScore(std::uint32_t stageId) const {
+    const auto found = mReported.find(stageId);
+    return found != mReported.end() ? found->second : 0;
+}

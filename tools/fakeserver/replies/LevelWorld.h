@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,13 @@ public:
     // The normal world's stage records as the finished-stage list gives them.
     const std::vector<SampleStage>& Stages() const { return mSample.stages; }
 
+    // A won stage's score the player reported since the log-in; the best one counts.
+    void NoteReported(std::uint32_t stageId, std::uint32_t score);
+    // The best reported score of a stage, 0 when none.
+    std::uint32_t ReportedScore(std::uint32_t stageId) const;
+
 private:
     SampleLevelWorld mSample;
+    std::map<std::uint32_t, std::uint32_t> mReported;
     std::vector<std::unique_ptr<ReadableStage>> mFiles;
 };

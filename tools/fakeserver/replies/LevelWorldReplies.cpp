@@ -6,12 +6,17 @@
 // switch 705 (706), star boxes 1203 and
 // 1264, the small-map unlock 701, the activity list 1250 and the stage start 698 (the stage's
 // configuration 751 before the answer) and the stage report 687 (the won stage's record 1201 and
-// the top stage 253 before the answer). The stage list 681 and the summaries 1216 are the stage
-// set's, read from the same world.
+// the top stage 253 before the answer, a lost boss stage's reason in it, the completed daily stage
+// quest 1262 after it), a stage's friends' ranking 685 (686) with the reported scores, and the level
+// result's shares 716 and 708. The stage list 681 and the summaries 1216 are the stage set's, read
+// from the same world.
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "LevelWorld.h"
 #include "ReplySets.h"
@@ -293,6 +298,27 @@ Steps OpenBox(Request request, LevelWorld& world, bool activity, std::uint32_t i
     return steps;
 }
 
+// The daily stage quest a won stage completed (1262): the task as the line's only, completed one.
+FakeGameServer::Step CompletedQuestPush(const SampleLevelWorld& w) {
+    const std::uint32_t kind = w.questKind;
+    const std::uint32_t taskId = w.questTaskId;
+    const std::string text = w.questText;
+    const std::uint32_t rewardKind = w.questRewardKind;
+    const std::uint32_t reward = w.questReward;
+    return Push(1262, [=](PkgCS::CSPKGBody& body) {
+        PkgCS::CSDailyStageQuestDataNtf& ntf = body.CSDailyStageQuestDataNtf;
+        ntf.questKind = kind;
+        ntf.hasCurrentTask = 0;
+        ntf.tasksCount = 1;
+        ntf.completedIndex = 0;
+        PkgCS::QuestDataInfo& task = ntf.tasks[0];
+        task.task.taskId = taskId;
+        FakePackages::CopyText(task.task.taskText, text);
+        task.reward.rewardType = rewardKind;
+        task.reward.rewardCount = reward;
+    });
+}
+
 // The stage report 687 (688). The won records reported since the log-in count with the sample's.
 void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world) {
     struct Won {
@@ -331,6 +357,7 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
                 best.score = std::max(best.score, found->second.score);
             }
             won->stages[played.stageId] = best;
+            world->NoteReported(best.stageId, best.score);
             steps.push_back(Push(1201, [best](PkgCS::CSPKGBody& body) {
                 body.CSStageFinishedNtf.stagesCount = 1;
                 body.CSStageFinishedNtf.stages[0] = best;
@@ -351,12 +378,76 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
                 }));
             }
         }
-        steps.push_back(Answer(request, 688, [firstPass](PkgCS::CSPKGBody& body) {
+        // A lost boss stage carries the server's reason, which points the player to a pet page.
+        const bool lostBoss = normal && played.stars == 0 && world->BossOf(played.stageId) != 0;
+        const std::uint32_t failReason = lostBoss ? w.bossFailReason : 0;
+        steps.push_back(Answer(request, 688, [firstPass, failReason](PkgCS::CSPKGBody& body) {
             body.CSStageReportRes.result = 0;
             body.CSStageReportRes.firstPass = firstPass ? 1 : 0;
+            body.CSStageReportRes.failReason = failReason;
         }));
+        if (played.stars > 0 && w.questTaskId != 0) steps.push_back(CompletedQuestPush(w));
         return steps;
     });
+}
+
+// ---- The level result's friends and shares ----
+
+// A stage's friends' ranking 685 (686), places counted from 0: the player's best score (the sample's
+// record or a won report since the log-in) among the friends' scores the sample gives the stage, so
+// that a won report passes the friends it beat; a stage without any ranks the player among four
+// friends, two above and two below.
+void AddStageRankReply(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world, const SampleData& data) {
+    const std::string self = data.openId;
+    std::vector<std::string> firstFriends;
+    for (std::size_t i = 0; i < data.friends.size() && i < 4; ++i) firstFriends.push_back(data.friends[i].openId);
+    server.AddReply(685, [world, self, firstFriends](Request request) {
+        const PkgCS::CSStageGetStageRankReq& req = request.body.CSStageGetStageRankReq;
+        const SampleLevelWorld& w = world->Sample();
+        std::uint32_t own = world->ReportedScore(req.stageId);
+        for (const SampleStage& s : w.stages)
+            if (s.id == req.stageId) own = std::max(own, s.score);
+        std::vector<std::pair<std::uint32_t, std::string>> rows{{own, self}};
+        for (const SampleStageScore& f : w.stageScores)
+            if (f.stage == req.stageId) rows.emplace_back(f.score, f.openId);
+        if (rows.size() == 1) {
+            const std::uint32_t scores[] = {own + 1400, own + 700, own / 2, own / 4};
+            for (std::size_t i = 0; i < firstFriends.size(); ++i) rows.emplace_back(scores[i], firstFriends[i]);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        return Steps{Answer(request, 686, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStageGetStageRankRes& res = body.CSStageGetStageRankRes;
+            res.actId = req.actId;
+            res.result = 0;
+            res.stageId = req.stageId;
+            res.ranksCount = static_cast<std::uint16_t>(std::min<std::size_t>(rows.size(), 16));
+            for (std::size_t i = 0; i < res.ranksCount; ++i) {
+                FakePackages::CopyText(res.ranks[i].openId, rows[i].second);
+                res.ranks[i].score = rows[i].first;
+                res.ranks[i].rank = static_cast<std::uint32_t>(i);
+            }
+        })};
+    });
+}
+
+// The passed-a-friend share 716 (717) and the show-off share 708 (709): accepted, refused with the
+// sample's code, or left unanswered.
+void AddResultShareReplies(FakeGameServer& server, const std::shared_ptr<LevelWorld>& world) {
+    auto answer = [world](Request request, bool exceed) {
+        const SampleLevelWorld& w = world->Sample();
+        const std::string& mode = exceed ? w.shareExceed : w.shareShowoff;
+        if (mode == "none") return Steps{};
+        const std::int32_t result = mode == "accept" ? 0 : static_cast<std::int32_t>(w.shareRefusal);
+        return Steps{Answer(request, exceed ? 717 : 709, [&](PkgCS::CSPKGBody& body) {
+            if (exceed) {
+                body.CSShareFriendExceedRes.result = result;
+            } else {
+                body.CSShareShowoffToLumeoRes.result = result;
+            }
+        })};
+    };
+    server.AddReply(716, [answer](Request request) { return answer(request, true); });
+    server.AddReply(708, [answer](Request request) { return answer(request, false); });
 }
 
 }  // namespace
@@ -500,4 +591,6 @@ void AddLevelWorldReplies(FakeGameServer& server, const SampleData& data) {
         return steps;
     });
     AddStageReportReply(server, world);
+    AddStageRankReply(server, world, data);
+    AddResultShareReplies(server, world);
 }

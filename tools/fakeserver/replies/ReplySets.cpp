@@ -23,7 +23,7 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddActivityReplies,
     // The lobby's start-up pages and the recall window.
     &AddPromptReplies,
-    // The stage start's pages: held items, a stage's ranking, the random item draw, tickets.
+    // The stage start's pages: held items, the random item draw, tickets.
     &AddLevelStartReplies,
 };
 

@@ -24,8 +24,7 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& data);
 void AddBuyShopReplies(FakeGameServer& server, const SampleData& data);
 // The lobby's start-up pages (sign-in table) and the recall window's reward and steps.
 void AddPromptReplies(FakeGameServer& server, const SampleData& data);
-// The stage start's pages: held stage items, a stage's friends' ranking, the random item draw and
-// activity tickets.
+// The stage start's pages: held stage items, the random item draw and activity tickets.
 void AddLevelStartReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {

@@ -54,9 +54,13 @@ TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
         {R"({"smallMap": []})", "levelworld.json: levelWorld.smallMap is not a known key"},
         {R"({"stages": [{"id": 1, "stars": 4}]})", "levelworld.json: levelWorld.stages: stage 1 needs"},
         {R"({"unlock": "maybe"})", "levelworld.json: levelWorld.unlock must be"},
+        {R"({"resultShares": {"exceed": "later"}})", "levelworld.json: levelWorld.resultShares: exceed and showoff"},
         {R"({"starBoxes": [{"map": 1, "boxes": [{"id": 1, "items": [{"id": 1}, {"id": 2}, {"id": 3}, {"id": 4}, {"id": 5}]}]}]})",
          "levelworld.json: levelWorld.starBoxes[0].boxes[0].items must be a list of at most 4"},
-        {R"({"activity": {"limits": [1, 2, 3, 4]}})", "levelworld.json: levelWorld.activity.limits must be a list"},
+        {R"({"activity": {"limits": [1, 2, 3, 4]}})",
+         "levelworld.json: levelWorld.activity.limits must be a list"},
+        {R"({"stageReport": {"bossFailReason": 6}})",
+         "levelworld.json: levelWorld.stageReport.bossFailReason must be"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -386,21 +390,44 @@ TEST_F(LevelWorldServer, AStageReportRecordsAPassAndIsRefusedOrLeftUnansweredAsT
                   records.end());
     LogIn(kLogInPushes.size());
     // Stage 6 has no record: a first pass, its record, and the new top stage.
-    Packages got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 4200); }), 3);
-    ASSERT_EQ((std::vector<std::uint32_t>{1201, 253, 688}), Commands(got));
+    // After the answer, the sample's daily stage quest completed by the pass.
+    Packages got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 4200); }), 4);
+    ASSERT_EQ((std::vector<std::uint32_t>{1201, 253, 688, 1262}), Commands(got));
     EXPECT_EQ(6u, got[0]->body.CSStageFinishedNtf.stages[0].stageId);
     EXPECT_EQ(4200u, got[0]->body.CSStageFinishedNtf.stages[0].score);
     EXPECT_EQ(6u, got[1]->body.CSAttributeNtf.attribute.attrs[0].value.maxstageinfo.maxStageId);
     EXPECT_EQ(0u, got[2]->body.CSStageReportRes.result);
     EXPECT_EQ(1u, got[2]->body.CSStageReportRes.firstPass);
+    EXPECT_EQ(0u, got[2]->body.CSStageReportRes.failReason);
+    const PkgCS::CSDailyStageQuestDataNtf& quest = got[3]->body.CSDailyStageQuestDataNtf;
+    EXPECT_EQ(1u, quest.questKind);
+    ASSERT_EQ(0u, quest.completedIndex);
+    EXPECT_EQ(21u, quest.tasks[0].task.taskId);
+    EXPECT_STREQ("Clear 2 stages", quest.tasks[0].task.taskText);
+    EXPECT_EQ(2u, quest.tasks[0].reward.rewardType);
+    EXPECT_EQ(1u, quest.tasks[0].reward.rewardCount);
     // Again: no first pass, the better score kept, the top unchanged; a loss (no score) records nothing.
-    got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 3000); }), 2);
-    ASSERT_EQ((std::vector<std::uint32_t>{1201, 688}), Commands(got));
+    got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 3000); }), 3);
+    ASSERT_EQ((std::vector<std::uint32_t>{1201, 688, 1262}), Commands(got));
     EXPECT_EQ(4200u, got[0]->body.CSStageFinishedNtf.stages[0].score);
     EXPECT_EQ(0u, got[1]->body.CSStageReportRes.firstPass);
     got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 7, 0); }), 1);
     ASSERT_EQ(std::vector<std::uint32_t>{688}, Commands(got));
     EXPECT_EQ(0u, got[0]->body.CSStageReportRes.firstPass);
+    EXPECT_EQ(0u, got[0]->body.CSStageReportRes.failReason) << "no boss on stage 7";
+    // A lost boss stage (5) carries the sample's reason; a won one none.
+    for (std::uint32_t reason = 1; reason <= 5; ++reason) {
+        mSample.levelWorld.bossFailReason = reason;
+        mServer.UseSampleData(mSample);
+        got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 5, 0); }), 1);
+        ASSERT_EQ(std::vector<std::uint32_t>{688}, Commands(got));
+        EXPECT_EQ(reason, got[0]->body.CSStageReportRes.failReason);
+    }
+    mSample.levelWorld.questTaskId = 0;
+    mServer.UseSampleData(mSample);
+    got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 5, 1800); }), 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{1201, 688}), Commands(got)) << "no quest in the sample, no 1262";
+    EXPECT_EQ(0u, got[1]->body.CSStageReportRes.failReason);
 
     mSample.levelWorld.report = "refuse";
     mSample.levelWorld.reportRefusal = 9;
@@ -413,6 +440,59 @@ TEST_F(LevelWorldServer, AStageReportRecordsAPassAndIsRefusedOrLeftUnansweredAsT
     mServer.UseSampleData(mSample);
     got = Exchange(FakePackages::Join({Request(687), Request(1)}), 1);
     EXPECT_EQ(std::vector<std::uint32_t>{1}, Commands(got)) << "the heartbeat after it is answered alone";
+}
+
+// ---- The level result's friends and shares ----
+
+TEST_F(LevelWorldServer, AWonReportRanksThePlayerPastTheFriendsItBeatOnTheStage) {
+    LogIn(kLogInPushes.size());
+    auto rankOf = [this](std::uint16_t stage) {
+        Packages got = Exchange(Request(685, [stage](PkgCS::CSPKGBody& b) { b.CSStageGetStageRankReq.stageId = stage; }), 1);
+        std::vector<std::string> ids;
+        if (got.size() != 1 || got[0]->head.command != 686) return ids;
+        const PkgCS::CSStageGetStageRankRes& res = got[0]->body.CSStageGetStageRankRes;
+        for (std::uint16_t i = 0; i < res.ranksCount; ++i) {
+            EXPECT_EQ(i, res.ranks[i].rank) << "places from 0";
+            ids.push_back(res.ranks[i].openId);
+        }
+        return ids;
+    };
+    const std::string me = mSample.openId;
+    // Stage 6: Chiara 20000, Ada 9000, Bruno 4000, and the player without a score.
+    EXPECT_EQ((std::vector<std::string>{"FRIEND0003", "FRIEND0001", "FRIEND0002", me}), rankOf(6));
+    // The record and the answer (the sample's top stage lies further on).
+    Packages report = Exchange(Request(687, [](PkgCS::CSPKGBody& b) {
+        b.CSStageReportReq.stageData.stageId = 6;
+        b.CSStageReportReq.stageData.score = 12345;
+    }), 3);
+    // The record, the answer and the sample's daily stage quest.
+    ASSERT_EQ((std::vector<std::uint32_t>{1201, 688, 1262}), Commands(report));
+    EXPECT_EQ((std::vector<std::string>{"FRIEND0003", me, "FRIEND0001", "FRIEND0002"}), rankOf(6));
+    // A stage the sample gives no scores ranks the player among four friends.
+    EXPECT_EQ(5u, rankOf(9).size());
+}
+
+TEST_F(LevelWorldServer, TheResultSharesAreAcceptedRefusedOrLeftUnansweredAsTheSampleSays) {
+    const struct {
+        const char* mode;
+        std::size_t answers;
+        std::int32_t result;
+    } rows[] = {{"accept", 1, 0}, {"refuse", 1, 3}, {"none", 0, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mode);
+        mSample.levelWorld.shareExceed = row.mode;
+        mSample.levelWorld.shareShowoff = row.mode;
+        mSeen = 0;
+        LogIn(kLogInPushes.size());
+        Packages got = Exchange(FakePackages::Join({Request(716), Request(708), Request(1)}), row.answers * 2 + 1);
+        if (row.answers == 0) {
+            EXPECT_EQ(std::vector<std::uint32_t>{1}, Commands(got));
+            continue;
+        }
+        ASSERT_EQ((std::vector<std::uint32_t>{717, 709, 1}), Commands(got));
+        EXPECT_EQ(row.result, got[0]->body.CSShareFriendExceedRes.result);
+        EXPECT_EQ(row.result, got[1]->body.CSShareShowoffToLumeoRes.result);
+    }
 }
 
 }  // namespace

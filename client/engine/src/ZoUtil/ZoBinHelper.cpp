@@ -10,20 +10,18 @@ namespace {
 // Reads the tag (ignored) and then width bytes of a little-endian value into bits. Bytes that
 // do not arrive keep the bits they had.
 bool ReadTagged(ZoStream* stream, uint32_t& bits, unsigned width) {
-    uint8_t tag = 0;
-    if (stream->Read(&tag, 1) != 1) {
+    // The tag and the value in one read (the reader knows its width and does not check the tag):
+    // resources hold hundreds of thousands of these, and each read is a call through the stream.
+    uint8_t bytes[5];
+    const unsigned long got = stream->Read(bytes, 1 + width);
+    if (got == 0) {
         return false;
     }
-    uint8_t bytes[4];
-    for (unsigned i = 0; i < 4; ++i) {
-        bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
-    }
-    const unsigned long got = stream->Read(bytes, width);
-    const unsigned long kept = got < width ? got : width;
+    const unsigned long kept = got - 1 < width ? got - 1 : width;
     for (unsigned i = 0; i < kept; ++i) {
-        bits = (bits & ~(0xFFu << (8 * i))) | (static_cast<uint32_t>(bytes[i]) << (8 * i));
+        bits = (bits & ~(0xFFu << (8 * i))) | (static_cast<uint32_t>(bytes[1 + i]) << (8 * i));
     }
-    return got == width;
+    return got == 1 + width;
 }
 
 void WriteTagged(ZoStream* stream, uint32_t bits, unsigned width) {

@@ -52,6 +52,11 @@ struct ubxSoundChannel;
 // Opens the default device with one current context. 0 on success or when already open; 1 (with
 // one log line) when there is no device or context: audio then stays released.
 int ubxSoundInitialize();
+// Starts opening the default device on a worker thread, so that it overlaps the program's other
+// start-up work; the first call of this layer that follows (ubxSoundInitialize at the latest) waits
+// for it and finds the device open. Not to be called while holding ubxSoundLock. Nothing happens
+// when an opening is already under way.
+void ubxSoundOpenAhead();
 // Opens a loopback device in place of the default one: nothing sounds, and audio time advances
 // only as far as ubxSoundRenderLoopback renders. frequency in samples per second. Same results.
 int ubxSoundInitializeLoopback(uint32_t frequency);

@@ -21,6 +21,7 @@
 #include "ShareAppsStandIn.h"
 #include "TempDataRoot.h"
 #include "UserDefaults.h"
+#include "VqTallyInterface.h"
 
 namespace {
 
@@ -111,8 +112,11 @@ protected:
 TEST_F(CvPlatformUtilTest, StartUpInstallsTheObserverAndReleaseTakesItBack) {
     EXPECT_TRUE(Bridge()->mShareEnabled);
     EXPECT_EQ(Sdk(), JqPlatform::GetInstance()->GetObserver());
+    const bool paymentMade = Corvane::Tally::IAP::VqTallyInterface::InstanceIfMade() != nullptr;
     CvPlatformUtil::Release();
     EXPECT_EQ(nullptr, JqPlatform::GetInstance()->GetObserver());
+    // Taking the observer back does not start the payment SDK.
+    EXPECT_EQ(paymentMade, Corvane::Tally::IAP::VqTallyInterface::InstanceIfMade() != nullptr);
 }
 
 TEST_F(CvPlatformUtilTest, TwoAnswersBeforeOnePollArriveOnePerPollInArrivalOrder) {

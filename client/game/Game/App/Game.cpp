@@ -36,6 +36,8 @@
 #include "PuzzleGameAudio.h"
 #include "PuzzleGameUIComp.h"
 #include "PuzzleAccountsComp.h"
+#include "PuzzleAccountsAudio.h"
+#include "WeekGameAudio.h"
 #include "PuzzleWindowAudio.h"
 #include "PuzzleWindowComp.h"
 #include "PuzzleGameVisual.h"
@@ -241,6 +243,9 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<PuzzleWindowAudio>(entities);
     // The level result scene's component.
     RegisterPrototype<PuzzleAccountsComp>(entities);
+    // The level result's and the weekly contest's sound.
+    RegisterPrototype<PuzzleAccountsAudio>(entities);
+    RegisterPrototype<WeekGameAudio>(entities);
     // The level tutorial's hand.
     RegisterPrototype<NewGuideHandTipVisual>(entities);
 }

@@ -290,7 +290,10 @@ std::uint32_t GameNetHandler::ReqShareFriendExceedMsg(const std::string& openId,
                 &GameNetHandler::ShareFriendExceedFailure);
 }
 
-void GameNetHandler::ShareFriendExceedSuccess(unsigned char*, unsigned, unsigned) { PostFrameworkEntityEvent(360); }
+// A refusal is an answer too: only result 0 means the share went out.
+void GameNetHandler::ShareFriendExceedSuccess(unsigned char* data, unsigned, unsigned) {
+    PostFrameworkEntityEvent(reinterpret_cast<const PkgCS::CSShareFriendExceedRes*>(data)->result == 0 ? 360 : 361);
+}
 void GameNetHandler::ShareFriendExceedFailure(int, unsigned) { PostFrameworkEntityEvent(361); }
 
 std::uint32_t GameNetHandler::ReqShareToLumeoMsg(int type, const std::string& text) {

@@ -37,9 +37,9 @@ void MainWindowAudio::ApplyUserVolumes(AudioComponent& audio) {
     audio.SetSFXVolumn(static_cast<unsigned long>(settings->mSfxVolume));
 }
 
-void MainWindowAudio::PlaySceneMusic(AudioComponent& audio) {
+void MainWindowAudio::PlaySceneMusic(AudioComponent& audio, int music) {
     const bool holiday = ConfigCenter::self != nullptr && ConfigCenter::self->GetHoliday();
-    audio.PlayBGM(holiday ? kMusicHoliday : kMusicLobby);
+    audio.PlayBGM(holiday ? kMusicHoliday : music);
 }
 
 void MainWindowAudio::OnFinalize() {

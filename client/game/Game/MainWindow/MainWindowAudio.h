@@ -28,9 +28,10 @@ public:
     void ResumeAudio() override { PlaySceneMusic(*this); }
 
     // Shared with the other scenes that play the lobby music: the music and effect volumes of the
-    // user settings, and the lobby music (its holiday version in the holiday window).
+    // user settings, and a scene's music (the lobby's unless named; the holiday music in the holiday
+    // window).
     static void ApplyUserVolumes(AudioComponent& audio);
-    static void PlaySceneMusic(AudioComponent& audio);
+    static void PlaySceneMusic(AudioComponent& audio, int music = kMusicLobby);
     // A game event that plays one effect once.
     struct EventSound {
         std::int32_t event;

@@ -15,6 +15,7 @@
 #include "PopupGUI.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "PuzzlePosUpImpl.h"
 #include "PuzzleSystem.h"
 #include "PuzzleToolTipsImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
@@ -56,6 +57,11 @@ void PuzzleAccountsComp::OnFinalize() {
     } else {
         ReportPuzzleStage();
     }
+    mPosUpPage = ZoDynamicCast<PuzzlePosUpImpl>(PanelCenter::self->GetPanel(PanelType_PuzzlePosUp, true));
+    if (mPosUpPage != nullptr) {
+        mPosUpPage->mPuzzleAccountsComp = this;
+        mPosUpPage->Hide(false);
+    }
     mToolTips = ZoDynamicCast<PuzzleToolTipsImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleToolTips, true));
     if (mToolTips != nullptr) {
         mToolTips->mPuzzleAccountsComp = this;
@@ -71,6 +77,8 @@ void PuzzleAccountsComp::OnDestroy() {
         if (page != nullptr && page->mPuzzleAccountsComp == this) page->mPuzzleAccountsComp = nullptr;
         auto* tips = ZoDynamicCast<PuzzleToolTipsImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleToolTips, false));
         if (tips != nullptr && tips->mPuzzleAccountsComp == this) tips->mPuzzleAccountsComp = nullptr;
+        auto* posUp = ZoDynamicCast<PuzzlePosUpImpl>(PanelCenter::self->GetPanel(PanelType_PuzzlePosUp, false));
+        if (posUp != nullptr && posUp->mPuzzleAccountsComp == this) posUp->mPuzzleAccountsComp = nullptr;
     }
     mAccountPage = nullptr;
     mPosUpPage = nullptr;
@@ -166,7 +174,7 @@ void PuzzleAccountsComp::OnNetworkReConnect(int button, void*) {
     } else if (mIsWeekGame) {
         if (loader != nullptr) loader->EnterWeekGame();
     } else if (button == 1 && loader != nullptr) {
-        loader->SetBackToLevelMap(1);
+        loader->SetEntryReason(1);
         loader->EnterPuzzle();
     }
 }
@@ -242,6 +250,9 @@ void PuzzleAccountsComp::OnEvent(Talum::Event* event) {
             break;
         case 291:
             CheckStageQuest();
+            break;
+        case 359:
+            Send2Server(intData);
             break;
         case 360:
         case 361:

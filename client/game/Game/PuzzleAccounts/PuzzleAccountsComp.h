@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Entity/Component/GUI/GUIComponent.h"
+#include "PuzzlePosInfo.h"
 
 class TiXmlNode;
 
@@ -14,6 +16,7 @@ class Value;
 namespace VeyGame {
 
 class PuzzleAccountImpl;
+struct LocalPlayerInfo;
 class PuzzlePosUpImpl;
 class PuzzleToolTipsImpl;
 
@@ -70,9 +73,32 @@ public:
     void SetShowCommonHead(bool show);
     // Shows a daily stage quest the stage just completed.
     void CheckStageQuest();
-    void SaveOldPosInfo() {}
-    // The overtaking page comes with the passed friends; until then there is none to open.
-    bool EnterPuzzlePosUpPage() { return false; }
+    // The passed friends and the share texts (PuzzleAccountsCompFriends.cpp).
+    // Friends looked at below the player's new place at most, and the passed-a-friend share.
+    static constexpr std::int32_t kMostPassedRows = 3;
+    static constexpr int kSharePassedFriend = 26;
+    // How many places below the new one to look at: up to three below a first place (oldPos -1),
+    // the places climbed (at most three), else none.
+    static std::int32_t RowsToLookAt(std::int32_t count, std::int32_t newPos, std::int32_t oldPos);
+    // Remembers the player's place before the result reaches the server.
+    void SaveOldPosInfo();
+    // The player's index in the current stage's ranking; *pos stays when he has none.
+    void GetSelfPosAndRank(std::int32_t* pos) const;
+    // The player's index in the weekly ranking, -1 when he has none.
+    void GetSelfWeekGamePosAndRank(std::int32_t* pos) const;
+    // Fills the passed-a-friend page with the friends the stage passed; false when none.
+    bool RefreshPosUpUI();
+    bool RefreshPosUpUIForWeekGame();
+    // Shows the passed-a-friend page when friends were passed (never after an activity stage).
+    bool EnterPuzzlePosUpPage();
+    void OutPuzzlePosUpPage();
+    // The share page with the passed-a-friend message (26) for that friend.
+    void BringSurpassDialog(const std::string& openId, const std::string& nickname);
+    // Sends a share message through the game server: 26 to the passed friend (716), others as a
+    // show-off (708).
+    void Send2Server(int shareKind);
+    void Share2Chirpy(int shareKind, bool flag);
+    void Share2Ko(int shareKind, bool flag);
     bool IsWeekGame() const { return mIsWeekGame; }
     void EnterPetHome();
     void EnterPetEvolution();
@@ -91,6 +117,9 @@ public:
     bool mIsWeekGame = false;
 
 private:
+    // Puts the player's own row (from his entry) and the passed friends' rows into the page and
+    // remembers the first friend; false without the page.
+    bool FillPosUpPage(const LocalPlayerInfo& own, bool ownLandLord, const std::vector<PuzzlePosInfo>& rows);
     bool PageShown() const;
     void OpenRetryBox();
     void Resend();

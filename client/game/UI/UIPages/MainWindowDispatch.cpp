@@ -1,17 +1,14 @@
 // The lobby page's input: button clicks, released touches on item slots, taps on panels and the
 // ends of animations.
 
-#include <cctype>
 #include <string>
 
 #include "CallBackSystem.h"
 #include "ChallengeSystem.h"
-#include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "FreeSkillController.h"
 #include "Game.h"
-#include "GameBaseConfig.h"
 #include "GameNetHandler.h"
 #include "GiftController.h"
 #include "LabelText.h"
@@ -23,10 +20,9 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"
-#include "SystemUtil.h"
-#include "ubxDebug.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
+#include "ServiceContacts.h"
 #include "WorldLoader.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIActorRef.h"
@@ -76,17 +72,6 @@ void ShowGuestRefusal() {
     if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextGuestRefused)}, 0);
 }
 
-void OpenWebAddress(int n) {
-    GameBaseConfig* base = ConfigCenter::self != nullptr ? ConfigCenter::self->GetGameBaseConfig() : nullptr;
-    if (base == nullptr) return;
-    const std::string& address = base->GetText(n);
-    if (!MainWindow::IsWebAddress(address)) {
-        ubxLog("MainWindow: contact link %d is not a web address; not opened\n", n);
-        return;
-    }
-    SystemUtil::OpenWebView(address);
-}
-
 // Asks the level world for its stage list; the map of that kind opens when it arrives.
 void RequestStageList(Player* player, std::int32_t kind) {
     if (player != nullptr) {
@@ -99,16 +84,7 @@ void RequestStageList(Player* player, std::int32_t kind) {
 
 }  // namespace
 
-bool MainWindow::IsWebAddress(const std::string& address) {
-    auto startsWith = [&address](const std::string& scheme) {
-        if (address.size() <= scheme.size()) return false;
-        for (std::size_t i = 0; i < scheme.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
-        }
-        return true;
-    };
-    return startsWith("http://") || startsWith("https://");
-}
+bool MainWindow::IsWebAddress(const std::string& address) { return VeyGame::IsWebAddress(address); }
 
 void MainWindow::LeaveAfterPanel(std::int32_t action) {
     PlaySound(kSoundButton);
@@ -259,7 +235,7 @@ void MainWindow::OnEventButtonClick(ZoGUIEventArgs& args) {
     // 18. The contact links.
     for (std::size_t i = 0; i < m_webButtons.size(); ++i) {
         if (sender == m_webButtons[i]) {
-            OpenWebAddress(static_cast<int>(i) + 1);
+            OpenGameBaseAddress(kBaseTextFirstLink + static_cast<int>(i), "MainWindow");
             return;
         }
     }

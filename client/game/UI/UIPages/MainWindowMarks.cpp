@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "ChallengeSystem.h"
-#include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "FruitBulletSystem.h"
-#include "GameBaseConfig.h"
 #include "GameNetHandler.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
@@ -21,6 +19,7 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "PuzzleSystem.h"
+#include "ServiceContacts.h"
 #include "UIText.h"
 #include "ZoCSSocketService.h"
 #include "ZoGUIButton.h"
@@ -46,10 +45,6 @@ bool HasRunningActivity(const PuzzleSystem& world) {
 constexpr std::int32_t kPlatformChat = 1;
 constexpr std::int32_t kPlatformGuest = 5;
 constexpr std::int32_t kTextGuestFeedback = 530309;
-// The game base configuration's texts: the phone number and the two support accounts.
-constexpr int kTextPhone = 6;
-constexpr int kTextChatAccount = 7;
-constexpr int kTextSecondAccount = 8;
 
 std::int32_t LoginPlatform() { return CvPlatformUtil::GetIns()->GetLoginPlatform(); }
 
@@ -273,14 +268,7 @@ void MainWindow::SetFeedBackContactPanel(bool on) {
     if (m_pan_Contact == nullptr) return;
     SetVisibleAtOnce(m_pan_Contact, on);
     if (!on) return;
-    GameBaseConfig* base = ConfigCenter::self != nullptr ? ConfigCenter::self->GetGameBaseConfig() : nullptr;
-    if (base == nullptr) return;
-    SetLabel(m_lab_phonenum, base->GetText(kTextPhone));
-    const bool chat = LoginPlatform() == kPlatformChat;
-    if (m_labc_velkefuname != nullptr) m_labc_velkefuname->SetIndex(chat ? 0 : 1);
-    SetLabel(m_lab_velkefunum, base->GetText(chat ? kTextChatAccount : kTextSecondAccount));
-    ShowControlIf(m_labc_velkefuname, chat);
-    ShowControlIf(m_lab_velkefunum, chat);
+    FillServiceContacts(m_lab_phonenum, m_labc_velkefuname, m_lab_velkefunum);
 }
 
 void MainWindow::SetSendFeedbackBtnEnable() {

@@ -1,6 +1,7 @@
 #include "PuzzleAccountImpl.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
@@ -10,6 +11,8 @@
 #include "Game.h"
 #include "GameNetHandler.h"
 #include "PanelCenter.h"
+#include "PetGrids.h"
+#include "PetSystem.h"
 #include "Player.h"
 #include "PuzzleAccountsComp.h"
 #include "PuzzleSystem.h"
@@ -17,7 +20,9 @@
 #include "StringHelpers.h"
 #include "UIText.h"
 #include "WorldLoader.h"
+#include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
+#include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
@@ -27,6 +32,9 @@ namespace VeyGame {
 namespace {
 
 constexpr std::int32_t kChatPlatform = 1;
+// The pet's picture: the frame of the picture's animation it takes, and its scale.
+constexpr std::int32_t kPetFrameSlot = 1;
+constexpr float kPetScale = 1.58f;
 
 Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
@@ -39,6 +47,44 @@ void ShowPlaying(ZoGUIControl* control) {
     if (control == nullptr) return;
     control->Show(false);
     control->SetShowAnimPlay();
+}
+
+// The control's animations started by its showing, in the layout's order.
+std::vector<ZoGUIActorRef*> ShowAnims(const ZoGUIControl* control) {
+    std::vector<ZoGUIActorRef*> anims;
+    if (control == nullptr) return anims;
+    for (ZoGUIActorRef* anim : control->mFireAnimList) {
+        if (anim->mFireEvent == ZoGUIEvent_Show) anims.push_back(anim);
+    }
+    return anims;
+}
+
+ZoGUIActorRef* ShowAnim(const ZoGUIControl* control, std::size_t index) {
+    const std::vector<ZoGUIActorRef*> anims = ShowAnims(control);
+    return index < anims.size() ? anims[index] : nullptr;
+}
+
+// Starts an animation of the control from its first frame, or stops it.
+void PlayAnim(ZoGUIControl* control, ZoGUIActorRef* anim, bool play) {
+    if (control == nullptr || anim == nullptr) return;
+    anim->mPlay = false;
+    anim->Reset();
+    if (!play) return;
+    ZoGUIAnimEventArgs args(control, anim, ZoGUIEvent_Show);
+    control->OnAnimPlay(args);
+}
+
+// Shows an animated label and plays its first animation from the start.
+void ShowFirstAnimPlaying(ZoGUIControl* control) {
+    ShowPlaying(control);
+    PlayAnim(control, ShowAnim(control, 0), true);
+}
+
+bool Inside(const ZoGUIControl* control, const ZoGUIControl* panel) {
+    for (; control != nullptr && panel != nullptr; control = control->mParent) {
+        if (control == panel) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -57,8 +103,9 @@ void PuzzleAccountImpl::Post(std::int32_t id) {
 }
 
 void PuzzleAccountImpl::SetEntry(std::int32_t value) {
+    // The level map reads the loader's entry value when its world has loaded.
     if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr)
-        Game::self->GetWorldLoader()->SetBackToLevelMap(value);
+        Game::self->GetWorldLoader()->SetEntryReason(value);
 }
 
 void PuzzleAccountImpl::OnLoadChildren(ZoGUIEventArgs& args) {
@@ -104,7 +151,7 @@ void PuzzleAccountImpl::RefreshUI() {
             shown = w.m_lab_AniCheat;
         }
         if (w.m_picc_pass != nullptr) w.m_picc_pass->SetIndex(pass);
-        ShowPlaying(shown);
+        ShowFirstAnimPlaying(shown);
         ShowControlIf(w.m_pan_WeeklyAni, true);
         HideControl(w.m_pan_keymore);
         SetText(w.m_lab_getkey1, std::to_string(data->mBossAddKeyNum));
@@ -131,7 +178,7 @@ void PuzzleAccountImpl::RefreshUI() {
         SetText(s.m_lab_levelnum, stageText);
         const std::int32_t stars = data->GetStar();
         if (stars >= 1 && stars <= 3) {
-            ShowPlaying(s.m_lab_AniSucceds[static_cast<std::size_t>(stars - 1)]);
+            ShowFirstAnimPlaying(s.m_lab_AniSucceds[static_cast<std::size_t>(stars - 1)]);
             Post(kEventOneStar + stars - 1);
         }
         ShowStageCoins();
@@ -175,11 +222,17 @@ void PuzzleAccountImpl::ShowSuccessButton() {
     if (player == nullptr) return;
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t activity = world.mCurStageID.activityId;
+    // The page serves every result: what an earlier result showed of the other branch goes.
     if (activity > 0 || player->mLoginSwitch8) {
         ShowControlIf(m_btn_SucceedBack, true);
+        HideControl(m_pic_AniShare);
+        HideControl(m_btn_CpShare);
+        HideControl(m_btn_KoShare);
     } else {
+        HideControl(m_btn_SucceedBack);
         ShowControlIf(m_pic_AniShare, true);
         const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == kChatPlatform;
+        HideControl(chat ? m_btn_KoShare : m_btn_CpShare);
         ShowPlaying(chat ? m_btn_CpShare : m_btn_KoShare);
     }
     if (activity >= 1 && world.mCurStageID.stageId == world.GetActivityStageNum(activity)) {
@@ -252,6 +305,8 @@ void PuzzleAccountImpl::PressedConfirm() {
     if (m_Share.m_pan_shareto != nullptr && m_Share.m_pan_shareto->mVisible) {
         ShowControlIf(m_pan_levelfriend, true);
         HideControl(m_Share.m_pan_shareto);
+        // The pass buttons as they were before the panel showed its back.
+        ShowSuccessButton();
         return;
     }
     SetEntry(kEntryBack);
@@ -294,7 +349,7 @@ void PuzzleAccountImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     PuzzleAccountDesign::OnEventButtonClick(args);
     if (mPuzzleAccountsComp == nullptr || !mVisible) return;
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr) return;
+    if (sender == nullptr || HandleShareClick(sender)) return;
     // The share panel's back is the same control as the pass buttons' back while they share a name.
     const bool shareOpen = m_Share.m_pan_shareto != nullptr && m_Share.m_pan_shareto->mVisible;
     if ((sender == m_btn_SucceedBack && !shareOpen) || sender == m_btn_BackSingle) {
@@ -314,6 +369,8 @@ void PuzzleAccountImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         PressedMyPet();
     } else if (sender == m_DailyReward.m_btn_Bonus) {
         if (m_DailyReward.m_pan_TaskBonus != nullptr) m_DailyReward.m_pan_TaskBonus->Hide(true);
+    } else if (Inside(sender, m_DailyReward.m_pan_TaskBonus)) {
+        SkipDailyQuestAnim();
     } else if (sender == m_WeekGame.m_btn_keymore) {
         ShowPlaying(m_WeekGame.m_pan_keymore);
         ShowControlIf(m_WeekGame.m_btn_finishkeymore, true);
@@ -326,15 +383,58 @@ void PuzzleAccountImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 void PuzzleAccountImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     PuzzleAccountDesign::OnEventMouseClick(args);
     if (args.mSender != nullptr && args.mSender == m_btn_PetAnim && !IsWeekGame() && IsWin()) ShowPetAdd();
+    // While the notice's first animation plays no button of it is shown: a tap on the panel skips.
+    if (mVisible && Inside(args.mSender, m_DailyReward.m_pan_TaskBonus)) SkipDailyQuestAnim();
 }
 
 void PuzzleAccountImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     PuzzleAccountDesign::OnEventAnimStop(args);
+    const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
+    ZoGUILabel* notice = m_DailyReward.m_lab_Ani;
+    if (anim == nullptr || notice == nullptr || anim->mSender != notice || anim->mEventID != ZoGUIEvent_Show)
+        return;
+    if (anim->mAnim == ShowAnim(notice, 0)) {
+        DailyQuestSecondAnim();
+    } else if (anim->mAnim != nullptr && anim->mAnim == ShowAnim(notice, 1)) {
+        ShowDailyQuestBonus(true);
+    }
+}
+
+void PuzzleAccountImpl::DailyQuestSecondAnim() {
+    ZoGUILabel* notice = m_DailyReward.m_lab_Ani;
+    if (notice == nullptr) return;
+    notice->Hide(false);
+    notice->Show(true);
+    PlayAnim(notice, ShowAnim(notice, 0), false);
+    PlayAnim(notice, ShowAnim(notice, 1), true);
+}
+
+void PuzzleAccountImpl::SkipDailyQuestAnim() {
+    ZoGUIActorRef* first = ShowAnim(m_DailyReward.m_lab_Ani, 0);
+    if (first == nullptr || !first->WasPlay()) return;
+    DailyQuestSecondAnim();
+    ShowDailyQuestBonus(true);
 }
 
 void PuzzleAccountImpl::ShowPet() {
-    // The pet's picture comes with the pet pages' avatars; until then the page shows none.
-    HideControl(m_pic_PetAnim);
+    Player* player = CurrentPlayer();
+    PetSystem* pets = player != nullptr ? player->GetPetSystem() : nullptr;
+    if (pets == nullptr || m_pic_PetAnim == nullptr || !PetUtil::HavePet()) {
+        HideControl(m_pic_PetAnim);
+        return;
+    }
+    ShowControlIf(m_pic_PetAnim, true);
+    pets->SetAnimationWithPetAvatar(m_pic_PetAnim, kPetFrameSlot, PetUtil::GetCurPetTypeID(), 1.0f);
+    if (m_pic_PetAnim->mFireAnimList.empty()) return;
+    // The pet stands on the picture's bottom edge, centred, at its display size.
+    const ZoRect own = m_pic_PetAnim->GetOwnRealRTAbs();
+    const ZoVector2 scale = m_pic_PetAnim->GetRenderRealScale();
+    const float width = scale.x > 0.0f ? static_cast<float>(own.Width()) / scale.x : 0.0f;
+    const float height = scale.y > 0.0f ? static_cast<float>(own.Height()) / scale.y : 0.0f;
+    ZoGUIActorRef* pet = m_pic_PetAnim->mFireAnimList.front();
+    pet->LocalTrans = ZoVector3(width * 0.5f, height, 0.0f);
+    pet->LocalScale = ZoVector3(kPetScale, kPetScale, 1.0f);
+    pet->mLocalChanged = true;
 }
 
 void PuzzleAccountImpl::SetDailyQuestBonus(int icon, int amount, const std::string& text) {
@@ -351,8 +451,14 @@ void PuzzleAccountImpl::ShowDailyQuestComplete(bool show) {
         return;
     }
     ShowControlIf(m_DailyReward.m_pan_TaskBonus, true);
-    HideControl(m_DailyReward.m_lab_Ani);
-    ShowPlaying(m_DailyReward.m_lab_Ani);
+    ZoGUILabel* notice = m_DailyReward.m_lab_Ani;
+    if (notice != nullptr) {
+        notice->Hide(false);
+        notice->Show(true);
+        // The first animation, then the second (started when the first stops).
+        PlayAnim(notice, ShowAnim(notice, 0), true);
+        PlayAnim(notice, ShowAnim(notice, 1), false);
+    }
     ShowDailyQuestBonus(false);
 }
 

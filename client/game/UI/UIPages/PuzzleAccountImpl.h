@@ -95,6 +95,20 @@ public:
     // The ranking's avatar callback: redraws that friend's row when the page exists.
     static void UserImageCallBack(const char* openId, int);
 
+    // Sharing a won stage (PuzzleAccountShare.cpp).
+    // The share kind of the result, the guest's notice and the share panel's sound event.
+    static constexpr int kShareKind = 2;
+    static constexpr std::int32_t kTextGuestCannotShare = 530310;
+    static constexpr std::int32_t kEventSharePanel = 312;
+    // The success panel's share buttons and the share panel's; true when sender was one of them.
+    bool HandleShareClick(ZoGUIControl* sender);
+    // Opens the share panel of the log-in platform over the friends' ranking.
+    void ShowShareToPanel();
+    void ShowCpSharePanel();
+    void ShowKoSharePanel();
+    // Captures the photo area (shown for the capture when hidden) into the photo creator.
+    void CreatePhoto(int);
+
     // Not owned; null until the result component attaches, and again once it is gone.
     PuzzleAccountsComp* mPuzzleAccountsComp = nullptr;
     PuzzleRankHelper mRankHelper;
@@ -121,6 +135,12 @@ private:
     void PressedMyPet();
     // The tool offer when it is due, else the level map.
     void OfferOrLeave();
+    // The daily quest's notice: its second animation after the first; a tap during the first
+    // skips to the second with the bonus shown.
+    void DailyQuestSecondAnim();
+    void SkipDailyQuestAnim();
+    // The player's name, cut with three dots to the share panel's label.
+    void ShowSharePlayerName();
 };
 
 }  // namespace VeyGame

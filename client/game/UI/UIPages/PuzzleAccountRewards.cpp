@@ -192,7 +192,8 @@ int PuzzleAccountImpl::GetPetAddScore() {
 void PuzzleAccountImpl::SetExpUI() {
     Player* player = CurrentPlayer();
     const VeyGameConfig* tables = Tables();
-    if (player == nullptr) return;
+    // On an activity's map the level bar keeps its state.
+    if (player == nullptr || player->GetPuzzleSystem().mCurMapID.activityId >= 1) return;
     ExpUI& exp = m_NormalGame.m_Exp;
     ShowControlIf(exp.m_pan_EXP, true);
     const std::uint32_t level = player->GetLevel();

@@ -1,21 +1,39 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ControllerLinks.h"
 #include "PuzzleFeedBackDesign.h"
 
 namespace VeyGame {
 
-// The level mode's feedback page (page type 29). So far it keeps the controllers it reports to and
-// records the orders it gets; its controls come with its layout.
+// The level mode's feedback page (page type 29): the player writes a message to the game's service
+// and sends it through the level-mode component (mPuzzleWindowComp, set when the component takes
+// its pages; without it the send and close buttons do nothing), and the contact panel shows the
+// service phone, the chat service's account for chat-app players and five links to the service's
+// web pages. A guest's box starts with a note and the open id, so that the service knows the guest.
+// Main thread only.
 class PuzzleFeedBackImpl : public PuzzleFeedBackDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"PuzzleFeedBackImpl", &PuzzleFeedBackDesign::sRTTI};
+    // Game events the send and close buttons post to the entities (the audio plays them).
+    static constexpr std::int32_t kGameEventSend = 296;
+    static constexpr std::int32_t kGameEventClose = 297;
+    // The note before a guest's open id.
+    static constexpr std::int32_t kTextGuestNote = 530309;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Enables the send button again after a refused or finished send.
-    void SetSendFeedbackBtnEnable() { RecordCall("SetSendFeedbackBtnEnable"); }
-    void SetFeedBackContactPanel(bool show) { RecordCall("SetFeedBackContactPanel", show); }
+    // The page itself shown: the message panel pops in, the text box is refilled (empty, or a
+    // guest's note and open id) and the contact panel shows.
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    // Send, close and the five links.
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+
+    // Activates the send button again after a refused or finished send.
+    void SetSendFeedbackBtnEnable();
+    // Shows or hides the contact panel; shown, it fills the phone and the account line by platform.
+    void SetFeedBackContactPanel(bool show);
 };
 
 }  // namespace VeyGame

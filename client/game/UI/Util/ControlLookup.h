@@ -63,6 +63,17 @@ inline void PlayShowKeys(ZoGUIControl* control) {
     control->SetShowAnimPlay();
 }
 
+// Hides a control at once and shows it again with its show animation played from the start; null
+// is ignored.
+inline void ReplayControl(ZoGUIControl* control) {
+    if (control == nullptr) {
+        return;
+    }
+    control->Hide(false);
+    control->Show(true);
+    control->SetShowAnimPlay();
+}
+
 // Plays a visible control's key-frame hide animation, at whose end it hides; null, a hidden
 // control or one whose key frames run already is ignored (so that callers each frame do not
 // restart it).

@@ -23,18 +23,6 @@ constexpr unsigned long kBorderPlain = 0;
 constexpr unsigned long kBorderLandlord = 1;
 constexpr unsigned long kBorderOwn = 2;
 
-// The label's text becomes text shortened to its width with three dots; replaced only on change.
-void SetDottedName(ZoGUILabel* label, const std::string& text) {
-    if (label == nullptr) {
-        return;
-    }
-    const ZoVector2 size = label->mRenderSZ.ToReal(label->mAcceptSZLS);
-    const std::wstring shown = AddDotStringSet(label, text, static_cast<unsigned int>(size.x), 3);
-    if (shown != label->mText) {
-        label->SetTextA(ZoStringUtil::UnicodeToUTF8(shown));
-    }
-}
-
 }  // namespace
 
 FriendItemData FriendItemHelper::ParseFriendItemData(ZoGUIControl* row) const {
@@ -93,7 +81,7 @@ void FriendItemHelper::SetFriendItemBaseInfoByUni(const std::string& openId, con
             avatarReady, entry->openId,
             PlayerUrlUtil::GetPlayerUrl(entry->headUrl, entry->IsNpc(), false));
     }
-    SetDottedName(row.name, entry->name);
+    SetDottedText(row.name, entry->name);
     ShowControlIf(row.name, true);
     ShowControlIf(row.npcName1, false);
     ShowControlIf(row.npcName2, false);

@@ -258,6 +258,26 @@ TEST(ubxSoundDeviceTest, OpensClosesAndReopensTheDevice) {
     EXPECT_FALSE(ubxSoundIsAcquired());
 }
 
+TEST(ubxSoundDeviceTest, ADeviceOpenedAheadIsTheOneTheNextCallsFind) {
+    UseNullAudioDriver();
+    ASSERT_FALSE(ubxSoundIsAcquired());
+    ubxSoundOpenAhead();
+    ubxSoundOpenAhead();
+    // The first call waits for the worker and sees its device; initialising again keeps it.
+    EXPECT_TRUE(ubxSoundIsAcquired());
+    void* context = ubxSoundGetContext();
+    ASSERT_NE(nullptr, context);
+    EXPECT_EQ(0, ubxSoundInitialize());
+    EXPECT_EQ(context, ubxSoundGetContext());
+    ubxSoundTerminate();
+    EXPECT_FALSE(ubxSoundIsAcquired());
+    // Taken over by the initialisation itself, which reports the device open.
+    ubxSoundOpenAhead();
+    EXPECT_EQ(0, ubxSoundInitialize());
+    EXPECT_TRUE(ubxSoundIsAcquired());
+    ubxSoundTerminate();
+}
+
 TEST(ubxSoundDeviceTest, InterruptionDetachesAndRestoresTheContext) {
     LoopbackAudio audio(kRate);
     ASSERT_TRUE(audio.IsOpen());

@@ -8,9 +8,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include "ubxDebug.h"
 #include "ubxFile.h"
+#include "ubxThread.h"
 #include "ubxVorbisFile.h"
 
 struct ubxSoundChannel {
@@ -47,9 +49,30 @@ bool s_audio_resource_acquired = false;
 bool sLoopback = false;
 
 // One lock for the program's life, so that a channel can be stopped safely whatever the device.
-std::recursive_mutex& SoundMutex() {
+std::recursive_mutex& LayerMutex() {
     static std::recursive_mutex mutex;
     return mutex;
+}
+
+// The worker of ubxSoundOpenAhead until a call of the layer takes its result over.
+std::mutex& AheadLock() {
+    static std::mutex mutex;
+    return mutex;
+}
+bool sAheadRunning = false;
+ubxthread_t sAhead;
+
+void TakeOverAhead() {
+    std::lock_guard<std::mutex> guard(AheadLock());
+    if (!sAheadRunning) return;
+    ubxthread_join(sAhead, nullptr);
+    sAheadRunning = false;
+}
+
+// The layer's lock, taken once an opening ahead is over: every call sees the device it made.
+std::recursive_mutex& SoundMutex() {
+    TakeOverAhead();
+    return LayerMutex();
 }
 
 char* CopyText(const char* text) {
@@ -165,6 +188,26 @@ int OpenContext(ALCdevice* device, const ALCint* attributes) {
     return 0;
 }
 
+// Opens the default device; the caller holds the layer's lock.
+int OpenDefaultDevice() {
+    if (s_audio_resource_acquired) return 0;
+    const ALCchar* name = alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER);
+    if (!name) {
+        ubxDebug("ubxSound: no default audio device; sound stays off\n");
+        return 1;
+    }
+    sLoopback = false;
+    // Nothing here uses effect sends; without them each of the library's voices is smaller.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return OpenContext(alcOpenDevice(name), attributes);
+}
+
+void* OpenAhead(void*) {
+    std::lock_guard<std::recursive_mutex> lock(LayerMutex());
+    OpenDefaultDevice();
+    return nullptr;
+}
+
 }  // namespace
 
 uint32_t ubxSoundFrameBytes(uint32_t format) {
@@ -183,14 +226,14 @@ uint32_t ubxSoundFrameBytes(uint32_t format) {
 
 int ubxSoundInitialize() {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
-    if (s_audio_resource_acquired) return 0;
-    const ALCchar* name = alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER);
-    if (!name) {
-        ubxDebug("ubxSound: no default audio device; sound stays off\n");
-        return 1;
-    }
-    sLoopback = false;
-    return OpenContext(alcOpenDevice(name), nullptr);
+    return OpenDefaultDevice();
+}
+
+void ubxSoundOpenAhead() {
+    std::lock_guard<std::mutex> guard(AheadLock());
+    if (sAheadRunning) return;
+    // Without a worker the device opens at ubxSoundInitialize as before.
+    sAheadRunning = ubxthread_create(sAhead, nullptr, &OpenAhead, nullptr) == 0;
 }
 
 int ubxSoundInitializeLoopback(uint32_t frequency) {

@@ -751,7 +751,8 @@ TEST_F(LobbyPageTest, ContactLinksOpenOnlyWebAddresses) {
     Open();
     mLobby->EnterFeedBack();
     ASSERT_TRUE(Settle());
-    const std::string web = ConfigCenter::self->GetGameBaseConfig()->GetText(1);
+    // The web site is the table's second text; the first is the about page's link.
+    const std::string web = ConfigCenter::self->GetGameBaseConfig()->GetText(2);
     ASSERT_EQ(0u, web.rfind("http://", 0)) << "the sample's web site";
     const std::size_t opened = UrlOpener::Get()->openedURLs().size();
     ASSERT_TRUE(Press("btn_web"));

@@ -3,15 +3,25 @@
 // the fake server (687), which accepts it (a first pass of stage 6), refuses it with a code or
 // does not answer, as the sample says; the result page shows what the client knows at once and
 // its final state with the answer, and its buttons return to the level map with an entry value.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CommonEvent.h"
+#include "ConfigCenter.h"
 #include "Entity/EntityManager.h"
+#include "NewGUIActorRef.h"
 #include "PanelCenter.h"
+#include "PetGrids.h"
+#include "PetInfo.h"
+#include "PetPictureFrames.h"
+#include "PetSystem.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
@@ -19,8 +29,12 @@
 #include "PuzzleGamePost.h"
 #include "PuzzleToolTipsImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "LevelResultTestSupport.h"
 #include "StartPagesTestSupport.h"
+#include "VeyGameConfig.h"
 #include "WorldLoader.h"
+#include "ZoGUIActorRef.h"
+#include "ZoGUIEvent.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
@@ -31,58 +45,7 @@ namespace {
 using VeyGame::PuzzleAccountImpl;
 using VeyGame::PuzzleAccountsComp;
 
-constexpr int kResultStage = 6;
-
-class LevelResult : public StartPages {
-protected:
-    // Plays stage 6 from its card to its end, won with the score and stars or lost, and lets the
-    // result scene come up and (when the sample answers) the report's answer in.
-    ::testing::AssertionResult FinishStage(bool won, std::uint32_t score = 12345, int stars = 2) {
-        if (auto level = EnterLevelMode(); !level) return level;
-        if (auto items = OpenItems(kResultStage); !items) return items;
-        if (auto start = Press(VeyGame::PanelType_PuzzleProp, "btn_start"); !start) return start;
-        if (!WorldUp(VeyGame::LOAD_PUZZLEGAME)) return ::testing::AssertionFailure() << "the stage did not start";
-        VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
-        data->SetWin(won);
-        // The fake server counts a report with a score as a pass.
-        data->SetScore(won ? score : 0);
-        data->SetStar(stars);
-        ClearEvents();
-        VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_LEAVE_STAGE);
-        if (!WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS)) return ::testing::AssertionFailure() << "no result scene";
-        mAccounts = ComponentOf<PuzzleAccountsComp>(VeyGame::WorldLoader::PUZZLE_ACCOUNT_ENTITY);
-        if (mAccounts == nullptr) return ::testing::AssertionFailure() << "the result scene has no component";
-        if (Result() == nullptr) return ::testing::AssertionFailure() << "no result page";
-        return ::testing::AssertionSuccess();
-    }
-    bool WorldUp(std::int32_t type) {
-        for (int i = 0; i < 400; ++i) {
-            if (Loader().GetCurrentType() == type && !Loader().IsScreened()) return true;
-            Frames(1);
-        }
-        return false;
-    }
-    // Frames until the report's answer (or its absence) has reached the page.
-    void LetTheAnswerIn() {
-        for (int i = 0; i < 60 && !Result()->Has("OnReqStageReportRes(1,0)") && Boxes().empty() &&
-                        Result()->mCalls.size() < 3;
-             ++i) {
-            Frames(1);
-        }
-        Frames(2);
-    }
-    static PuzzleAccountImpl* Result() { return Page<PuzzleAccountImpl>(VeyGame::PanelType_PuzzleAccount); }
-    // Posts a game event to the entities as the request hub posts them.
-    template <typename... Values>
-    static void ToEntities(std::int32_t id, void* data, Values&&... values) {
-        VeyGame::CommonEvent event(Talum::kEventTypeEntity, id, data, false);
-        (event.Add(std::forward<Values>(values)), ...);
-        Talum::EntityManager::self->OnEvent(&event);
-    }
-    static std::string FailKey(int stage) { return VeyGame::Player::kFailedStagePrefix + std::to_string(stage); }
-
-    PuzzleAccountsComp* mAccounts = nullptr;
-};
+using LevelResult = LevelResultScene;
 
 TEST_F(LevelResult, AWonStageRollsItsScoreAndTheAcceptedReportBringsTheButtons) {
     Sample().levelWorld.report = "none";
@@ -135,10 +98,15 @@ TEST_F(LevelResult, TheFirstPassOfStageSixGoesNextWithEntryEightAndTheComponentL
     EXPECT_EQ(12345u, record.score);
     EXPECT_EQ(0, mAccounts->GetFailedCountInfo());
     ASSERT_TRUE(On(page->m_btn_Next));
+    // Left while the score still rolls: its end is announced all the same.
+    ASSERT_FALSE(page->mScoreRollDone);
     ClearEvents();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Next"));
     EXPECT_TRUE(Heard(298));
-    EXPECT_EQ(PuzzleAccountImpl::kEntryNextFirstPass, Loader().GetBackToLevelMap());
+    EXPECT_TRUE(Heard(304));
+    EXPECT_EQ(PuzzleAccountImpl::kEntryNextFirstPass, Loader().GetEntryReason());
+    // The stage passed two friends of its ranking: their page comes before the map.
+    ASSERT_TRUE(ContinueThroughOvertaking());
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
     // The pages the map does not use may be gone with the scene; those left point at no component.
     if (PuzzleAccountImpl* left = Result()) {
@@ -185,8 +153,12 @@ TEST_F(LevelResult, AnUnansweredWonReportOffersAResendUntilTheMapIsChosen) {
     ToEntities(661, nullptr, 1, -2);
     ASSERT_EQ(2u, Boxes().size());
     ASSERT_TRUE(AnswerBox(1));
-    EXPECT_EQ(1, Loader().GetBackToLevelMap());
     EXPECT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
+    // The map is entered as after a level game.
+    Frames(2);
+    auto* map = Page<VeyGame::PuzzleScrollMapImpl>(VeyGame::PanelType_PuzzleScrollMap);
+    ASSERT_NE(nullptr, map);
+    EXPECT_TRUE(map->Has("ControlShow(1)"));
     ASSERT_FALSE(Boxes().empty());
     ASSERT_TRUE(AnswerBox(0));
     Frames(2);
@@ -207,7 +179,7 @@ TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-lost"));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Restart"));
-    EXPECT_EQ(PuzzleAccountImpl::kEntryRestart, Loader().GetBackToLevelMap());
+    EXPECT_EQ(PuzzleAccountImpl::kEntryRestart, Loader().GetEntryReason());
     EXPECT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEWINDOW));
 }
 
@@ -360,6 +332,19 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
         const std::string trace = row.text + " / reason " + std::to_string(row.failReason);
         EXPECT_EQ(row.text, TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure)) << trace;
         EXPECT_EQ(!row.hint.empty(), page->Has("LevelUpUIRefresh(" + row.hint + ")")) << trace;
+        if (!row.hint.empty()) {
+            // The hint's frame of the result's sprite file stands in the hint's animation.
+            std::uint32_t file = 0;
+            std::int32_t frame = -1;
+            ASSERT_TRUE(
+                VeyGame::PetPictureFrames::FindFrame("adventure_special.zoSprite", row.hint, file, frame));
+            auto* hint =
+                page->m_lab_AnigotoUP->mFireAnimList.empty()
+                    ? nullptr
+                    : ZoDynamicCast<VeyGame::NewMulGUIActorRef>(page->m_lab_AnigotoUP->mFireAnimList.front());
+            ASSERT_NE(nullptr, hint) << trace;
+            EXPECT_EQ(frame, hint->mFrames.at(1)) << trace;
+        }
         EXPECT_EQ(row.petHome, page->m_btn_Mypet->mVisible) << trace;
         EXPECT_EQ(!row.petHome, page->m_btn_PetAnim->mEnable) << trace;
     }
@@ -367,6 +352,107 @@ TEST_F(LevelResult, TheReasonOfFailureComesFromTheReportTheBombTheRandomEventOrT
     data->mFailedPassInfo.clear();
     page->SetFailPassReason(false, 0, false);
     EXPECT_EQ("The boss was not defeated", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+
+    // The score target (type 5) names the stage summary's target; a summary without a type 5 condition gives
+    // 0, a stage without a summary the bare text.
+    data->mBombFail = false;
+    data->mRandomFail = false;
+    data->mFailedPassInfo = {{5, 0}};
+    SetSummary(kResultStage, {{9, 3, 0}, {5, 2500, 0}});
+    page->SetFailPassReason(false, 0, false);
+    EXPECT_EQ("The target of 2500 points was not reached",
+              TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_FALSE(page->m_btn_Mypet->mVisible);
+    SetSummary(kResultStage, {{9, 3, 0}});
+    page->SetFailPassReason(false, 0, false);
+    EXPECT_EQ("The target of 0 points was not reached",
+              TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    world.mCurStageID.stageId = 200;
+    page->SetFailPassReason(false, 0, false);
+    EXPECT_EQ("The target of %d points was not reached",
+              TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+}
+
+// Rows: the stage's activity and stage (0: the activity's last), the log-in switch 8; the success
+// buttons shown.
+struct ButtonRow {
+    int activity;
+    int stage;
+    bool switch8;
+    bool back;
+    bool next;
+    bool backSingle;
+    bool share;
+};
+
+TEST_F(LevelResult, TheSuccessButtonsFollowTheStageKindAndTheLogInSwitch) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(true));
+    PuzzleAccountImpl* page = Result();
+    VeyGame::Player* player = Player();
+    VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
+    const int last = world.GetActivityStageNum(6);
+    ASSERT_GT(last, 1);
+    const std::vector<ButtonRow> rows = {
+        {0, 6, false, false, true, false, true},  {0, 6, true, true, true, false, false},
+        {6, 0, false, false, false, true, false}, {6, 3, false, true, true, false, false},
+        {0, 6, false, false, true, false, true},
+    };
+    for (const ButtonRow& row : rows) {
+        world.mCurStageID = VeyGame::StageIDStruct{row.activity, row.stage == 0 ? last : row.stage};
+        player->mLoginSwitch8 = row.switch8;
+        page->SwitchSuccessAndFailPan(1);
+        const std::string trace = std::to_string(row.activity) + "/" + std::to_string(row.stage) + " " +
+                                  std::to_string(row.switch8);
+        EXPECT_EQ(row.back, On(page->m_btn_SucceedBack)) << trace;
+        EXPECT_EQ(row.next, On(page->m_btn_Next)) << trace;
+        EXPECT_EQ(row.backSingle, On(page->m_btn_BackSingle)) << trace;
+        EXPECT_EQ(row.share, On(page->m_btn_CpShare)) << trace;
+        EXPECT_FALSE(On(page->m_btn_KoShare)) << "the chat log-in shares through the chat service";
+        EXPECT_FALSE(On(page->m_btn_SucceedRestart)) << trace;
+    }
+    player->mLoginSwitch8 = false;
+
+    // The sample player's pet stands on the picture's bottom edge at its display size.
+    ASSERT_TRUE(VeyGame::PetUtil::HavePet());
+    page->ShowPet();
+    ASSERT_TRUE(On(page->m_pic_PetAnim));
+    ASSERT_FALSE(page->m_pic_PetAnim->mFireAnimList.empty());
+    const ZoGUIActorRef* pet = page->m_pic_PetAnim->mFireAnimList.front();
+    EXPECT_FLOAT_EQ(1.58f, pet->LocalScale.x);
+    EXPECT_FLOAT_EQ(80.0f, pet->LocalTrans.x) << "half the picture's width";
+    EXPECT_FLOAT_EQ(160.0f, pet->LocalTrans.y) << "its full height";
+}
+
+TEST_F(LevelResult, ALostBossStageTakesItsPetHintFromTheServersReasonWithoutReplayingTheReason) {
+    // Stage 5 is the sample's boss stage; the server names reason 3 (another pet) for its loss.
+    Sample().levelWorld.bossFailReason = 3;
+    ASSERT_TRUE(FinishStage(false, 0, 0, 5, {{9, 0}}));
+    PuzzleAccountImpl* page = Result();
+    // At once, before the answer: no reason yet, the general hint, animated.
+    EXPECT_TRUE(page->Has("SetFailPassReason(0,0,0)"));
+    EXPECT_TRUE(page->Has("LevelUpUIRefresh(wenzi4)"));
+    EXPECT_EQ("The boss was not defeated", TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    LetTheAnswerIn();
+    ASSERT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    EXPECT_EQ(3, Player()->GetPuzzleSystem().GetCurStageFailReason());
+    EXPECT_TRUE(page->Has("SetFailPassReason(0,0,1)"));
+    EXPECT_TRUE(page->Has("LevelUpUIRefresh(wenzi3)"));
+    EXPECT_EQ("Another pet suits this boss better: change it",
+              TextOfLabel(page->m_NormalGame.m_Failed.m_lab_whyfailure));
+    EXPECT_TRUE(On(page->m_btn_Mypet));
+    // A reply-time reason does not replay the reason's background; an opening one does.
+    ZoGUILabel* background = page->m_NormalGame.m_Failed.m_lab_AniBG;
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(background->mAnimKeyCtrl->WasPlay());
+    ToEntities(660, nullptr);
+    EXPECT_FALSE(background->mAnimKeyCtrl->WasPlay());
+    page->SetFailPassReason(false, 0, false);
+    EXPECT_TRUE(background->mAnimKeyCtrl->WasPlay());
+    ClearEvents();
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Mypet"));
+    EXPECT_TRUE(Heard(425)) << "the pet change";
 }
 
 TEST_F(LevelResult, TheMyPetButtonOpensThePetPageOfTheBossReason) {
@@ -466,6 +552,13 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
     EXPECT_FALSE(On(page->m_KoVipStageFirstPassReward.m_pan));
     EXPECT_TRUE(On(page->m_StagePassReward.m_pan));
 
+    // On an activity's map the level bar keeps its state.
+    page->m_NormalGame.m_Exp.m_pan_EXP->Hide(false);
+    world.mCurMapID.activityId = 6;
+    page->SetExpUI();
+    EXPECT_FALSE(page->m_NormalGame.m_Exp.m_pan_EXP->mVisible);
+    world.mCurMapID.activityId = 0;
+
     // A level that needs no experience shows no progress.
     PkgCS::leveldata level{};
     level.level = 9999;
@@ -482,6 +575,92 @@ TEST_F(LevelResult, RewardsShowTheCoinsByMembershipTheStagesOwnFirstPassRewardAn
 namespace LevelModeTest {
 namespace {
 
+// Rows: a first-pass record's item kind, count, single-unit flag and the amounts of icons 13, 1 and 0;
+// the icon and the count shown (empty: no first-pass panel).
+struct FirstPassRow {
+    std::int32_t reward[6];
+    std::uint32_t icon;
+    std::string count;
+};
+
+TEST_F(LevelResult, FirstPassIconsTheActivityBonusTheExperienceBonusAndThePetsShare) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(true, 10000));
+    PuzzleAccountImpl* page = Result();
+    VeyGame::Player* player = Player();
+    VeyGame::PuzzleSystem& world = player->GetPuzzleSystem();
+    VeyGame::VeyGameConfig* tables = VeyGame::ConfigCenter::self->GetVeyGameConfig();
+    // The tables outlive the test.
+    struct TablesBack {
+        VeyGame::VeyGameConfig* tables;
+        std::vector<VeyGame::VeyGameConfig::PuzzleFirstPassRewardCfg> firstPass = tables->firstPassRewards;
+        std::map<std::int32_t, VeyGame::VeyGameConfig::PuzzleStageBonusData> bonuses =
+            tables->puzzleStageBonuses;
+        int activityAdd = tables->GetStageActivityAdd();
+        ~TablesBack() {
+            tables->firstPassRewards = firstPass;
+            tables->puzzleStageBonuses = bonuses;
+            tables->UpdateStageActivityAdd(activityAdd);
+        }
+    } back{tables};
+    PkgCS::CSStageReportRes first{};
+    first.firstPass = 1;
+    world.SetStageReportRes(first);
+    ASSERT_TRUE(world.IsStageFirstPass(kResultStage));
+    const std::vector<FirstPassRow> rows = {
+        {{3, 5, 0, 0, 0, 0}, 16, "+5"}, {{12, 2, 0, 0, 0, 0}, 10, "+2"}, {{0, 0, 1, 7, 8, 9}, 2, "+1"},
+        {{0, 0, 0, 7, 8, 9}, 0, "+9"},  {{0, 0, 0, 7, 8, 0}, 13, "+7"},  {{0, 0, 0, 0, 8, 0}, 1, "+8"},
+        {{0, 0, 0, 0, 0, 0}, 0, ""},
+    };
+    const auto& panel = page->m_StageFirstPassReward;
+    for (const FirstPassRow& row : rows) {
+        VeyGame::VeyGameConfig::PuzzleFirstPassRewardCfg record{kResultStage, {}};
+        std::copy(std::begin(row.reward), std::end(row.reward), record.reward);
+        tables->firstPassRewards = {record};
+        page->SetRewardAndSpecialUI();
+        const std::string trace = row.count + " icon " + std::to_string(row.icon);
+        EXPECT_EQ(!row.count.empty(), On(panel.m_pan)) << trace;
+        EXPECT_EQ(row.count.empty(), On(page->m_StagePassReward.m_pan))
+            << "the plain coins instead; " << trace;
+        if (row.count.empty()) continue;
+        EXPECT_EQ(row.icon, panel.m_picc_First->mIndex) << trace;
+        EXPECT_EQ(row.count, TextOfLabel(panel.m_lab_numFirst)) << trace;
+    }
+
+    // An activity gold bonus of 0.4 % shows as 0 and is hidden; 15 % shows.
+    tables->firstPassRewards.clear();
+    tables->UpdateStageActivityAdd(4);
+    page->SetRewardAndSpecialUI();
+    EXPECT_FALSE(page->m_StagePassReward.m_lab_MoneyAdd->mVisible);
+    EXPECT_FALSE(page->m_KoVipStagePassReward.m_lab_MoneyAdd->mVisible);
+    tables->UpdateStageActivityAdd(150);
+    page->SetRewardAndSpecialUI();
+    EXPECT_TRUE(On(page->m_StagePassReward.m_lab_MoneyAdd));
+    EXPECT_EQ("15%", TextOfLabel(page->m_StagePassReward.m_lab_MoneyAdd));
+
+    // The sample's running experience bonus is 20 %: 33 experience show as +39.
+    ASSERT_EQ(20, world.GetStageExpUpValue());
+    tables->puzzleStageBonuses[kResultStage] = {kResultStage, 100, 33};
+    page->SetExpUI();
+    EXPECT_EQ("+39", TextOfLabel(page->m_NormalGame.m_Exp.m_lab_LvGetEXP));
+    EXPECT_EQ("20%", TextOfLabel(page->m_NormalGame.m_Exp.m_lab_EXPAdd));
+
+    // A pet adding 25 % of score has 2000 of a final 10000; one adding nothing none.
+    VeyGame::PetSystem* pets = player->GetPetSystem();
+    VeyGame::PetSpecies* species = pets->FindPetSpecies(VeyGame::PetUtil::GetCurPetTypeID());
+    ASSERT_NE(nullptr, species);
+    std::int32_t score = 0;
+    std::int32_t money = 0;
+    VeyGame::PetUtil::GetPetAdds(score, money);
+    const std::int32_t levelShare = score - species->scoreAdd;
+    species->scoreAdd = 250 - levelShare;
+    EXPECT_EQ(2000, PuzzleAccountImpl::GetPetAddScore());
+    page->InitPetAdd();
+    EXPECT_NE(std::string::npos, TextOfLabel(page->m_lab_PetScore).find("2000"));
+    species->scoreAdd = -levelShare;
+    EXPECT_EQ(0, PuzzleAccountImpl::GetPetAddScore());
+}
+
 // Rows: the weekly run's pass state; the pass picture's index and the level number shown.
 struct WeeklyRow {
     std::int32_t state;
@@ -494,13 +673,7 @@ TEST_F(LevelResult, TheWeeklyVariantShowsKeysAndTheStageStoppedOn) {
     ASSERT_TRUE(FinishStage(true));
     PuzzleAccountImpl* page = Result();
     VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
-    // The level data outlives the test: it leaves as a level run whatever fails.
-    struct LevelRunAgain {
-        ~LevelRunAgain() {
-            VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
-            VeyGame::PuzzleGameData::GetInstance()->mPassGameState = -1;
-        }
-    } levelRunAgain;
+    LevelRunAgain levelRunAgain;
     data->mIsWeekGame = true;
     data->mCurrentPassStage = 4;
     data->mTotalScore = 1234567;
@@ -523,6 +696,80 @@ TEST_F(LevelResult, TheWeeklyVariantShowsKeysAndTheStageStoppedOn) {
     // The weekly result never switches to the level panels.
     page->SwitchSuccessAndFailPan(1);
     EXPECT_FALSE(page->m_pan_succeedBtn->mVisible);
+}
+
+// The result scene's sound component (its template's second component) plays the score roll's loop
+// and the stars' effects the page asks for, on OpenAL's null output.
+TEST_F(LevelResult, TheResultSceneSoundsTheScoreRollAndTheStars) {
+    Sample().levelWorld.report = "none";
+    ASSERT_TRUE(FinishStage(true, 12345, 2));
+    Frames(2);
+    const std::vector<std::int32_t>& heard = Sounds();
+    auto played = [&heard](std::int32_t sound) { return std::find(heard.begin(), heard.end(), sound) != heard.end(); };
+    EXPECT_TRUE(played(15)) << "the score roll";
+    EXPECT_TRUE(played(46)) << "the first star";
+    EXPECT_TRUE(played(49)) << "the second star";
+    EXPECT_FALSE(played(50)) << "no third star";
+}
+
+}  // namespace
+}  // namespace LevelModeTest
+
+namespace LevelModeTest {
+namespace {
+
+ZoGUIActorRef* NoticeAnim(const ZoGUIControl* notice, std::size_t index) {
+    std::size_t at = 0;
+    for (ZoGUIActorRef* anim : notice->mFireAnimList) {
+        if (anim->mFireEvent != ZoGUIEvent_Show) continue;
+        if (at++ == index) return anim;
+    }
+    return nullptr;
+}
+
+TEST_F(LevelResult, ADailyQuestThePassCompletedPlaysItsTwoAnimationsAndATapSkipsToTheBonus) {
+    ASSERT_TRUE(FinishStage(true));
+    PuzzleAccountImpl* page = Result();
+    // The server's completed quest after its answer.
+    for (int i = 0; i < 60 && !page->Has("ShowDailyQuestComplete(1)"); ++i) Frames(1);
+    ASSERT_TRUE(page->Has("SetDailyQuestBonus(2,1,Clear 2 stages)"));
+    ASSERT_TRUE(page->Has("ShowDailyQuestComplete(1)"));
+    const auto& quest = page->m_DailyReward;
+    ZoGUIActorRef* first = NoticeAnim(quest.m_lab_Ani, 0);
+    ZoGUIActorRef* second = NoticeAnim(quest.m_lab_Ani, 1);
+    ASSERT_NE(nullptr, second) << "the notice has two show animations";
+    EXPECT_TRUE(On(quest.m_pan_TaskBonus));
+    EXPECT_EQ("+1", TextOfLabel(quest.m_lab_Bonus));
+    EXPECT_EQ("Clear 2 stages", TextOfLabel(quest.m_lab_ExplainText));
+    EXPECT_EQ(2u, quest.m_picc_Bonus->mIndex);
+    // One after the other, then the bonus.
+    EXPECT_TRUE(first->WasPlay());
+    EXPECT_FALSE(second->WasPlay());
+    EXPECT_FALSE(quest.m_btn_Bonus->mVisible);
+    for (int i = 0; i < 60 && first->WasPlay(); ++i) Frames(1);
+    EXPECT_FALSE(first->WasPlay());
+    EXPECT_TRUE(second->WasPlay()) << "the second follows the first";
+    EXPECT_FALSE(quest.m_lab_Bonus->mVisible);
+    for (int i = 0; i < 60 && second->WasPlay(); ++i) Frames(1);
+    EXPECT_TRUE(On(quest.m_lab_Bonus));
+    EXPECT_TRUE(On(quest.m_btn_Bonus));
+    EXPECT_TRUE(On(quest.m_picc_Bonus));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-result-daily-quest"));
+
+    // Again, tapped during the first animation: the second plays and the bonus shows at once.
+    page->ShowDailyQuestComplete(true);
+    ASSERT_TRUE(first->WasPlay());
+    EXPECT_FALSE(quest.m_btn_Bonus->mVisible);
+    ASSERT_TRUE(PageTest::Touchable(quest.m_pan_TaskBonus, "the quest notice"));
+    PageTest::Tap(quest.m_pan_TaskBonus);
+    EXPECT_FALSE(first->WasPlay());
+    EXPECT_TRUE(second->WasPlay());
+    EXPECT_TRUE(On(quest.m_btn_Bonus));
+    // Its OK closes the notice.
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Bonus"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(quest.m_pan_TaskBonus->mVisible);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(VeyGameServerTest, LevelModeLoaders) {
     EXPECT_EQ(0, sample.GetPuzzleShopPropDataByPropID(4)->packCounts[2]);
     EXPECT_EQ(nullptr, sample.GetPuzzleShopPropDataByPropID(101));
     EXPECT_EQ("Score %d points", sample.GetPuzzlePassTextByID(2));
-    EXPECT_EQ("Some jelly is left", sample.GetPuzzlePassFailTextByID(2));
+    EXPECT_EQ("The target of %d points was not reached", sample.GetPuzzlePassFailTextByID(2));
     EXPECT_EQ(2, sample.GetPuzzlePassPriorityByID(2));
     EXPECT_EQ("", sample.GetPuzzlePassTextByID(8));  // no row
     EXPECT_EQ(0, sample.GetPuzzlePassPriorityByID(8));

@@ -1,0 +1,257 @@
+// The level mode's feedback page in the whole game: opened through the window stack from the
+// settings, as the settings page's entry opens it; its text box and contact line by the log-in
+// platform (the platform SDK's stored record); a sent text reaching the platform server's peer once; the link
+// buttons opening the game base table's web addresses, and only web addresses.
+#include <chrono>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ConfigCenter.h"
+#include "CvPlatformUtil.h"
+#include "GameBaseConfig.h"
+#include "HttpConnection.h"
+#include "JqAuthRecord.h"
+#include "JqPlatform.h"
+#include "LevelModeTestSupport.h"
+#include "PuzzleFeedBackImpl.h"
+#include "ServiceContacts.h"
+#include "UrlOpener.h"
+#include "UserDefaults.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIEditBox.h"
+#include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
+#include "ZoGUIMultiEditBox.h"
+#include "ZoGUIPanel.h"
+
+namespace LevelModeTest {
+namespace {
+
+using VeyGame::PuzzleFeedBackImpl;
+using VeyGame::PuzzleWindowComp;
+
+constexpr std::int32_t kFeedbackChat = 1;
+constexpr std::int32_t kFeedbackIm = 2;
+constexpr std::int32_t kFeedbackGuest = 5;
+
+class FeedbackPage : public LevelMode {
+protected:
+    // Level mode with the settings and the feedback page on its stack.
+    ::testing::AssertionResult OpenFeedback() {
+        if (auto level = EnterLevelMode(); !level) return level;
+        mComp->EnterPuzzleSetting(true);
+        mComp->EnterPuzzleFeedBack(true);
+        return Settle();
+    }
+    // Transfers other services started on the way here (the crash reporter's uploads of the records a
+    // data root holds) end first, so that the platform server's answer alone is waited for.
+    void LetOtherTransfersEnd() {
+        for (int i = 0; i < 1500 && HttpConnection::InFlight() > 0; ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    static PuzzleFeedBackImpl* Feedback() { return Page<PuzzleFeedBackImpl>(VeyGame::PanelType_PuzzleFeedBack); }
+    static std::string BaseText(int n) { return VeyGame::ConfigCenter::self->GetGameBaseConfig()->GetText(n); }
+    // The text box's text without the line feed the multi-line box keeps at its end.
+    static std::string BoxText(const PuzzleFeedBackImpl* page) {
+        std::string text = page->m_MultiEdit_Text->GetTextA();
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
+    }
+};
+
+// Signed in from the platform SDK's stored log-in record of the chat app or the IM app. A stored guest
+// record makes the log-in page offer its platform buttons instead, so the guest signs in on the chat
+// record and the bridge then takes the guest log-in, as a guest log-in sets it.
+struct FeedbackPlatformCase {
+    std::int32_t platform;
+    std::int32_t token;
+    bool guestNote;
+    bool accountShown;
+    std::uint32_t caption;
+    int account;
+};
+
+void PrintTo(const FeedbackPlatformCase& c, std::ostream* out) { *out << "log-in platform " << c.platform; }
+
+class FeedbackByPlatform : public FeedbackPage, public ::testing::WithParamInterface<FeedbackPlatformCase> {
+protected:
+    // The record the platform SDK keeps after a log-in on that platform, in place of the chat one.
+    void StorePlatformRecord() {
+        if (GetParam().platform == kFeedbackGuest) return;
+        LoginRet record;
+        record.flag = eFlag_Succ;
+        record.platform = GetParam().platform;
+        record.open_id = Sample().openId;
+        TokenRet access;
+        access.type = GetParam().token;
+        access.value = "sample-access";
+        access.expiration = 4102444800;  // 2100
+        record.token.push_back(access);
+        JqPlatform::GetInstance()->SetCurrentPlatform(GetParam().platform);
+        ASSERT_TRUE(JqAuthRecord::SaveLoginRecord(record));
+        UserDefaults* defaults = UserDefaults::standardUserDefaults();
+        defaults->setInteger("currentPlatformType", GetParam().platform);
+        defaults->synchronize();
+    }
+};
+
+TEST_P(FeedbackByPlatform, TheTextBoxAndTheAccountLineFollowTheLogInPlatformOnEveryShow) {
+    const FeedbackPlatformCase& c = GetParam();
+    StorePlatformRecord();
+    ASSERT_TRUE(OpenFeedback());
+    PuzzleFeedBackImpl* page = Feedback();
+    ASSERT_NE(nullptr, page);
+    if (c.platform == kFeedbackGuest) {
+        VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = kFeedbackGuest;
+        ASSERT_TRUE(Press("btn_Closed"));
+        mComp->EnterPuzzleFeedBack(true);
+        ASSERT_TRUE(Settle());
+    }
+    ASSERT_EQ(c.platform, VeyGame::CvPlatformUtil::GetIns()->GetLoginPlatform());
+    EXPECT_TRUE(page->mVisible);
+    EXPECT_EQ((std::vector<VeyGame::WndType>{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting,
+                                             PuzzleWindowComp::kWndFeedBack}),
+              mComp->mWndStack);
+    EXPECT_TRUE(page->m_pan_FeedBack->mVisible);
+    EXPECT_EQ(BaseText(VeyGame::kBaseTextPhone), page->m_lab_phonenum->GetTextA());
+    if (c.platform != kFeedbackIm) {
+        EXPECT_TRUE(Snapshot(c.guestNote ? "level-feedback-guest" : "level-feedback"));
+    }
+    const std::string text = c.guestNote ? Text(PuzzleFeedBackImpl::kTextGuestNote) + Player()->GetOpenId() : "";
+    // Shown, typed in, closed and shown again: each show starts over.
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE(show);
+        EXPECT_EQ(text, BoxText(page));
+        EXPECT_TRUE(page->m_pan_Contact->mVisible);
+        EXPECT_EQ(c.accountShown, page->m_labc_velkefuname->mVisible);
+        EXPECT_EQ(c.accountShown, page->m_lab_velkefunum->mVisible);
+        EXPECT_EQ(c.caption, page->m_labc_velkefuname->mIndex);
+        EXPECT_EQ(BaseText(c.account), page->m_lab_velkefunum->GetTextA());
+        page->m_MultiEdit_Text->SetTextA("typed before");
+        ClearEvents();
+        ASSERT_TRUE(Press("btn_Closed"));
+        EXPECT_TRUE(Heard(PuzzleFeedBackImpl::kGameEventClose));
+        EXPECT_EQ(PuzzleWindowComp::kWndSetting, mComp->mCurWndType);
+        mComp->EnterPuzzleFeedBack(true);
+        ASSERT_TRUE(Settle());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LogIns, FeedbackByPlatform,
+    ::testing::Values(FeedbackPlatformCase{kFeedbackChat, eToken_CpAccess, false, true, 0, VeyGame::kBaseTextChatAccount},
+                      FeedbackPlatformCase{kFeedbackIm, eToken_KoAccess, false, false, 1, VeyGame::kBaseTextOtherAccount},
+                      FeedbackPlatformCase{kFeedbackGuest, eToken_GuestAccess, true, false, 1,
+                                           VeyGame::kBaseTextOtherAccount}),
+    [](const ::testing::TestParamInfo<FeedbackPlatformCase>& info) {
+        return info.param.platform == kFeedbackChat ? std::string("Chat")
+                                                     : info.param.platform == kFeedbackIm ? "Im" : "Guest";
+    });
+
+TEST_F(FeedbackPage, ABlankTextIsNotSentAndADoubleSendReachesThePlatformServerOnce) {
+    ASSERT_TRUE(OpenFeedback());
+    ASSERT_TRUE(UsePlatformPeer());
+    LetOtherTransfersEnd();
+    PuzzleFeedBackImpl* page = Feedback();
+    page->m_MultiEdit_Text->SetTextA(" \t\r\n  \n");
+    ASSERT_TRUE(Press("btn_Send"));
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(Text(100044), Boxes()[0].texts.at(0));
+    EXPECT_TRUE(page->m_btn_Send->mEnable) << "active again for a real text";
+    ASSERT_TRUE(AnswerBox(0));
+    EXPECT_EQ(PuzzleWindowComp::kWndFeedBack, mComp->mCurWndType) << "a blank text stays on the page";
+
+    page->m_MultiEdit_Text->SetTextA("  the boss stage is too hard \n");
+    ClearEvents();
+    ASSERT_TRUE(Press("btn_Send"));
+    EXPECT_TRUE(Heard(PuzzleFeedBackImpl::kGameEventSend));
+    EXPECT_FALSE(page->m_btn_Send->mEnable);
+    EXPECT_FALSE(Press("btn_Send")) << "the second press finds the button inactive";
+    const std::vector<Json::Value> sent = PlatformRequests("/feedback/views/");
+    ASSERT_EQ(1u, sent.size()) << "the blank text went nowhere and the second press sent nothing";
+    EXPECT_EQ("the boss stage is too hard", sent[0]["body"]["question"].asString());
+    EXPECT_EQ(Sample().openId, sent[0]["body"]["openid"].asString());
+    // The thanks, confirmed: the page leaves for the settings, its send button ready again.
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(100042), Boxes().back().texts.at(0));
+    ASSERT_TRUE(AnswerBox(0));
+    EXPECT_EQ((std::vector<VeyGame::WndType>{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting}),
+              mComp->mWndStack);
+    EXPECT_TRUE(page->m_btn_Send->mEnable);
+    EXPECT_FALSE(page->m_pan_Contact->mVisible);
+}
+
+TEST_F(FeedbackPage, TheLinksOpenOnlyTheWebAddressesOfTheGameBaseTable) {
+    ASSERT_TRUE(OpenFeedback());
+    const char* const links[] = {"btn_web", "btn_bbs", "btn_gameprotocol", "btn_service", "btn_privacy"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(links[i]);
+        const std::size_t opened = UrlOpener::Get()->openedURLs().size();
+        ASSERT_TRUE(Press(links[i]));
+        ASSERT_EQ(opened + 1, UrlOpener::Get()->openedURLs().size());
+        EXPECT_EQ(BaseText(VeyGame::kBaseTextFirstLink + i), UrlOpener::Get()->openedURLs().back());
+    }
+    // The table's texts that are no web address, the phone and account texts, are logged and dropped
+    // (the lobby's test walks the address forms).
+    const std::size_t opened = UrlOpener::Get()->openedURLs().size();
+    EXPECT_FALSE(VeyGame::OpenGameBaseAddress(VeyGame::kBaseTextPhone, "test"));
+    EXPECT_FALSE(VeyGame::OpenGameBaseAddress(VeyGame::kBaseTextOtherAccount, "test"));
+    EXPECT_FALSE(VeyGame::OpenGameBaseAddress(11, "test")) << "past the table's texts";
+    EXPECT_EQ(opened, UrlOpener::Get()->openedURLs().size());
+}
+
+TEST_F(FeedbackPage, TheBinderTakesOnlyControlsOfTheirClassAndAnOwnerlessPageDoesNothing) {
+    ASSERT_TRUE(OpenFeedback());
+    PuzzleFeedBackImpl* page = Feedback();
+    for (const ZoGUIControl* bound : std::initializer_list<const ZoGUIControl*>{
+             page->m_btn_Send, page->m_btn_Closed, page->m_MultiEdit_Text, page->m_pan_FeedBack, page->m_pan_Contact,
+             page->m_btn_web, page->m_btn_bbs, page->m_btn_gameprotocol, page->m_btn_service, page->m_btn_privacy,
+             page->m_lab_phonenum, page->m_lab_velkefunum, page->m_labc_velkefuname}) {
+        EXPECT_NE(nullptr, bound);
+    }
+
+    // A tree from an update: a single-line box and a plain label where a multi-line box and a label
+    // condition belong, a label condition for the plain account label, a link outside the contact
+    // panel and a send button outside the message panel.
+    PuzzleFeedBackImpl loose;
+    auto add = [](ZoGUIControl* parent, ZoGUIControl* child, const char* name) {
+        child->mName = name;
+        parent->AddChild(child, true);
+        return child;
+    };
+    ZoGUIControl* message = add(&loose, new ZoGUIPanel(), "pan_FeedBack");
+    add(message, new ZoGUIEditBox(), "MultiEdit_Text");
+    add(message, new ZoGUIButton(), "btn_Closed");
+    add(&loose, new ZoGUIButton(), "btn_Send");
+    add(&loose, new ZoGUIPanel(), "pan_Contact");
+    ZoGUIControl* web = add(&loose, new ZoGUIButton(), "btn_web");
+    add(&loose, new ZoGUILabel(), "labc_velkefuname");
+    ZoGUIControl* account = add(&loose, new ZoGUILabelCondition(), "lab_velkefunum");
+    ZoGUIEventArgs load(&loose, 0, 0);
+    loose.OnLoadChildren(load);
+    EXPECT_EQ(nullptr, loose.m_MultiEdit_Text) << "a single-line box is no multi-line box";
+    EXPECT_EQ(nullptr, loose.m_labc_velkefuname) << "a plain label is no label condition";
+    EXPECT_EQ(account, loose.m_lab_velkefunum) << "a label condition is a label";
+    EXPECT_EQ(web, loose.m_btn_web);
+    EXPECT_EQ(nullptr, loose.m_btn_Send) << "looked up inside the message panel only";
+    EXPECT_NE(nullptr, loose.m_btn_Closed);
+    EXPECT_EQ(nullptr, loose.m_btn_bbs);
+
+    // Without its owner the send and close buttons do nothing.
+    ClearEvents();
+    loose.mPuzzleWindowComp = nullptr;
+    ZoGUIEventArgs close(loose.m_btn_Closed, 0, 0);
+    loose.OnEventButtonClick(close);
+    EXPECT_FALSE(Heard(PuzzleFeedBackImpl::kGameEventClose));
+    EXPECT_EQ(PuzzleWindowComp::kWndFeedBack, mComp->mCurWndType);
+}
+
+}  // namespace
+}  // namespace LevelModeTest

@@ -1,0 +1,189 @@
+// The whole level path against the fake server, as a player walks it: log-in, the lobby, the
+// scroll map, stage 6's card and item page, the stage itself played with the rules' hint moves, the
+// result scene with its report, and the way back to the map with the result page's entry value.
+// Stage 6 is played from a three-step board (its score target reached by the first moves, or out of
+// reach) so that the stage ends in a few hundred frames.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LevelResultTestSupport.h"
+#include "PuzzleAccountImpl.h"
+#include "PuzzleAccountsComp.h"
+#include "PuzzleGameManager.h"
+#include "PuzzleToolTipsImpl.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/PuzzleGameAI.h"
+#include "RemoveLogic/Resolver/PuzzleChessResolver.h"
+#include "StartPagesTestSupport.h"
+#include "WorldLoader.h"
+
+namespace LevelModeTest {
+namespace {
+
+using VeyGame::PuzzleAccountImpl;
+using VeyGame::PuzzleWindowComp;
+
+constexpr int kPathStage = 6;
+
+class LevelPath : public LevelResultScene {
+protected:
+    // Stage 6's board for this test, before signing in.
+    void StageSixPlays(const char* file) { Sample().levelWorld.stageFiles[kPathStage - 1] = file; }
+
+    static VeyGame::PuzzleGameManager* Level() {
+        Talum::Entity* level =
+            Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::PUZZLEGAME_ENTITY);
+        return level != nullptr
+                   ? static_cast<VeyGame::PuzzleGameManager*>(level->GetComponent(Talum::kFamilyAI))
+                   : nullptr;
+    }
+    // From the item page's start to the level scene.
+    ::testing::AssertionResult StartStage() {
+        if (auto items = OpenItems(kPathStage); !items) return items;
+        if (auto snap = Snapshot("level-path-items"); !snap) return snap;
+        if (auto start = Press(VeyGame::PanelType_PuzzleProp, "btn_start"); !start) return start;
+        if (!WorldUp(VeyGame::LOAD_PUZZLEGAME) || Level() == nullptr)
+            return ::testing::AssertionFailure() << "the stage did not start";
+        return ::testing::AssertionSuccess();
+    }
+    // Plays the rules' hint moves whenever the board waits for one, until the stage has ended
+    // (state won, lost or the offer of more moves). Returns the moves played.
+    int PlayHints(int mostFrames = 1500) {
+        int moves = 0;
+        for (int i = 0; i < mostFrames; ++i) {
+            VeyGame::PuzzleGameManager* level = Level();
+            VeyGame::PuzzleGameAI* rules = level != nullptr ? level->GetPuzzleGameAI() : nullptr;
+            if (rules == nullptr) break;
+            const std::int32_t state = rules->GetGameState();
+            if (state == VeyGame::GAME_STATE_WON || state == VeyGame::GAME_STATE_LOST ||
+                state == VeyGame::GAME_STATE_FAIL_OFFER) {
+                break;
+            }
+            if (state == VeyGame::GAME_STATE_PLAYING && level->IsPlayStarted() && level->IsIdle()) {
+                std::vector<VeyGame::GridPosition> pair;
+                std::vector<VeyGame::GridPosition> line;
+                if (rules->GetPuzzleChessResolver()->FindActiveItem(pair, &line) && pair.size() >= 2) {
+                    level->ProcessSlide(pair[0], pair[1]);
+                    ++moves;
+                }
+            }
+            Frames(1);
+        }
+        return moves;
+    }
+    // The result scene, its component and its page, with the report's answer let in.
+    ::testing::AssertionResult ResultWithAnswer() {
+        if (!WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS, 1500))
+            return ::testing::AssertionFailure() << "no result scene";
+        PuzzleAccountImpl* page = Result();
+        if (page == nullptr || page->mPuzzleAccountsComp == nullptr)
+            return ::testing::AssertionFailure() << "no result page with its component";
+        auto answered = [page] {
+            for (const std::string& call : page->mCalls)
+                if (call.rfind("OnReqStageReportRes(", 0) == 0) return true;
+            return false;
+        };
+        for (int i = 0; i < 90 && !answered(); ++i) Frames(1);
+        if (!answered()) return ::testing::AssertionFailure() << "the report went unanswered";
+        return Settle();
+    }
+    // Back in level mode: the new scene's window component.
+    ::testing::AssertionResult MapAgain() {
+        if (!WorldUp(VeyGame::LOAD_PUZZLEWINDOW))
+            return ::testing::AssertionFailure() << "level mode did not come back";
+        for (int i = 0; i < 10 && (mComp = ComponentOf<PuzzleWindowComp>("PuzzleWindow")) == nullptr; ++i)
+            Frames(1);
+        if (mComp == nullptr) return ::testing::AssertionFailure() << "no window component";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_F(LevelPath, AWonStageSixGoesNextAndTheMapPlaysThePassBeforeStageSevensCard) {
+    StageSixPlays("three_step_stage.txt");
+    ASSERT_TRUE(EnterLevelMode());
+    EXPECT_TRUE(Snapshot("level-path-map"));
+    ASSERT_TRUE(StartStage());
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-path-stage"));
+    EXPECT_GE(PlayHints(), 1);
+    ASSERT_EQ(VeyGame::GAME_STATE_WON, Level()->GetPuzzleGameAI()->GetGameState()) << "the hint moves win it";
+    const std::uint32_t score = VeyGame::PuzzleGameData::GetInstance()->GetScore();
+    EXPECT_GE(score, 120u);
+
+    ASSERT_TRUE(ResultWithAnswer());
+    PuzzleAccountImpl* page = Result();
+    ASSERT_EQ(1u, Sent(687).size());
+    EXPECT_EQ(kPathStage, Sent(687)[0]->body.CSStageReportReq.stageData.stageId);
+    EXPECT_EQ(score, Sent(687)[0]->body.CSStageReportReq.stageData.score);
+    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)"));
+    EXPECT_TRUE(Player()->GetPuzzleSystem().IsCurStageFirstPass());
+    EXPECT_TRUE(On(page->m_btn_Next));
+    EXPECT_TRUE(Snapshot("level-path-result-won"));
+
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Next"));
+    // The score passed friends of the stage's ranking: their page comes before the map.
+    ASSERT_TRUE(ContinueThroughOvertaking());
+    ASSERT_TRUE(MapAgain());
+    // The scroll map opens with the first pass's next: the avatar walks on to stage 7.
+    ASSERT_NE(nullptr, mComp->mScrollMap);
+    EXPECT_TRUE(mComp->mScrollMap->Has("ControlShow(" +
+                                       std::to_string(PuzzleAccountImpl::kEntryNextFirstPass) + ")"));
+    bool walked = false;
+    for (int i = 0; i < 200 && mComp->mCurWndType != PuzzleWindowComp::kWndDetail; ++i) {
+        // Stage 6 drawn as passed, the avatar on its way.
+        if (mComp->mScrollMap->mPassAniStep >= 3 && !walked) {
+            walked = true;
+            EXPECT_TRUE(Snapshot("level-path-pass"));
+        }
+        Frames(1);
+    }
+    EXPECT_TRUE(walked) << "the pass animation played";
+    ASSERT_EQ(PuzzleWindowComp::kWndDetail, mComp->mCurWndType) << "the next stage's card";
+    EXPECT_EQ(kPathStage + 1, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    EXPECT_TRUE(mComp->mDetail->Has("ControlShow(8)"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-path-next-card"));
+}
+
+TEST_F(LevelPath, AFifthLossWithoutItemsBringsTheToolOfferAndARetryTheItemPage) {
+    StageSixPlays("three_step_lost_stage.txt");
+    ASSERT_TRUE(EnterLevelMode());
+    Player()->SavePlayerPersistentInfo(VeyGame::Player::kFailedStagePrefix + std::to_string(kPathStage), "4");
+    ASSERT_TRUE(StartStage());
+    EXPECT_EQ(3, PlayHints());
+    ASSERT_EQ(VeyGame::GAME_STATE_FAIL_OFFER, Level()->GetPuzzleGameAI()->GetGameState());
+    // The offer of more moves is declined.
+    for (int i = 0; i < 60 && !Shown("btn_cancel"); ++i) Frames(1);
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleGameUI, "btn_cancel"));
+
+    ASSERT_TRUE(ResultWithAnswer());
+    PuzzleAccountImpl* page = Result();
+    EXPECT_TRUE(page->Has("OnReqStageReportRes(1,0)"))
+        << "a lost stage's report is accepted without a record";
+    EXPECT_TRUE(On(page->m_NormalGame.m_Failed.m_pan_failure));
+    EXPECT_TRUE(On(page->m_pan_FailureBtn));
+    EXPECT_EQ(5, page->mPuzzleAccountsComp->GetFailedCountInfo());
+    EXPECT_TRUE(Snapshot("level-path-result-lost"));
+
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Restart"));
+    auto* offer = Page<VeyGame::PuzzleToolTipsImpl>(VeyGame::PanelType_PuzzleToolTips);
+    ASSERT_NE(nullptr, offer);
+    EXPECT_TRUE(offer->mVisible) << "the tool offer instead of the map";
+    EXPECT_EQ(VeyGame::LOAD_PUZZLEACCOUNTS, Loader().GetCurrentType());
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-path-tool-offer"));
+
+    // Declined, the retry goes on: the map opens the card, which goes straight on to the items.
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleToolTips, "btn_CancelQu"));
+    ASSERT_TRUE(MapAgain());
+    for (int i = 0; i < 60 && mComp->mCurWndType != PuzzleWindowComp::kWndProp; ++i) Frames(1);
+    EXPECT_EQ(PuzzleWindowComp::kWndProp, mComp->mCurWndType);
+    EXPECT_EQ(kPathStage, Player()->GetPuzzleSystem().mCurStageID.stageId);
+    EXPECT_TRUE(mComp->mDetail->Has("ControlShow(5)"));
+}
+
+}  // namespace
+}  // namespace LevelModeTest

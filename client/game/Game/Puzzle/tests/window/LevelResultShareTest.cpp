@@ -1,0 +1,165 @@
+// Sharing a won stage from the level result in the whole game: the share button and panel of the
+// log-in platform, the guest's notice, the photo of the result and the shares that reach the chat
+// and IM stand-in apps.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CvPlatformUtil.h"
+#include "Entity/Entity.h"
+#include "KoApiObject.h"
+#include "LevelResultTestSupport.h"
+#include "PanelCenter.h"
+#include "PhotoCreator.h"
+#include "ShareAppsStandIn.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+
+namespace LevelModeTest {
+namespace {
+
+using VeyGame::CvPlatformUtil;
+using VeyGame::PuzzleAccountImpl;
+
+constexpr std::int32_t kSharePlatformChat = 1;
+constexpr std::int32_t kSharePlatformIm = 2;
+constexpr std::int32_t kSharePlatformGuest = 5;
+constexpr std::uint32_t kCmdShareFlow = 719;
+
+class ResultShare : public LevelResultScene {
+protected:
+    // A won stage with its accepted report, then the log-in platform of kind.
+    ::testing::AssertionResult WonWith(std::int32_t kind) {
+        if (auto finished = FinishStage(true, 12345); !finished) return finished;
+        LetTheAnswerIn();
+        if (!Result()->Has("OnReqStageReportRes(1,0)")) return ::testing::AssertionFailure() << "no answer";
+        Platform(kind);
+        return Settle();
+    }
+    // The answer's buttons again, as a log-in of that kind gets them.
+    void Platform(std::int32_t kind) {
+        CvPlatformUtil::GetIns()->mAuthData.platform = kind;
+        Result()->m_btn_CpShare->Hide(false);
+        Result()->m_btn_KoShare->Hide(false);
+        Result()->ShowSuccessButton();
+    }
+    static PuzzleAccountImpl::SharePanUIModel& Panel() { return Result()->m_Share; }
+
+    PlatformKept mPlatformKept;
+};
+
+TEST_F(ResultShare, TheShareButtonAndPanelFollowTheLogInPlatform) {
+    ASSERT_TRUE(WonWith(kSharePlatformChat));
+    PuzzleAccountImpl* page = Result();
+    EXPECT_TRUE(On(page->m_btn_CpShare));
+    EXPECT_FALSE(On(page->m_btn_KoShare));
+    std::vector<std::int32_t> heard;
+    mAccounts->GetEntity()->AddComponent(new ResultEntityEar(&heard));
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
+    EXPECT_TRUE(On(Panel().m_pan_shareto));
+    EXPECT_EQ(std::vector<std::int32_t>{PuzzleAccountImpl::kEventSharePanel}, heard) << "the share sound, no button sound";
+    EXPECT_FALSE(Panel().m_pan_shareto->mAcceptHits) << "the panel's buttons take the touches, not the panel";
+    EXPECT_FALSE(On(page->m_pan_levelfriend));
+    EXPECT_TRUE(On(Panel().m_btn_CpFriendShare));
+    EXPECT_TRUE(On(Panel().m_btn_CpZoneShare));
+    EXPECT_FALSE(On(Panel().m_btn_KoFriendShare));
+    EXPECT_FALSE(On(Panel().m_btn_LumeoShare));
+    EXPECT_EQ(Player()->GetMyRankInfo().name, TextOfLabel(Panel().m_lab_PlayerName));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("level-result-share"));
+    // Open already: a second press changes nothing; the map button closes the panel.
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
+    EXPECT_EQ(1u, heard.size());
+    EXPECT_TRUE(On(Panel().m_pan_shareto));
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Back"));
+    EXPECT_FALSE(On(Panel().m_pan_shareto));
+    EXPECT_TRUE(On(page->m_pan_levelfriend));
+    EXPECT_EQ(VeyGame::LOAD_PUZZLEACCOUNTS, Loader().GetCurrentType()) << "closing the panel stays on the result";
+    EXPECT_FALSE(On(page->m_btn_SucceedBack)) << "closed, the pass buttons show the share button, not the back";
+    EXPECT_TRUE(On(page->m_btn_CpShare));
+
+    // The IM log-in: its two buttons; the social space is offered once a day.
+    Player()->mLumeoShareState = 1;
+    Platform(kSharePlatformIm);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(On(page->m_btn_KoShare));
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoShare"));
+    EXPECT_TRUE(On(Panel().m_btn_KoFriendShare));
+    EXPECT_TRUE(On(Panel().m_btn_LumeoShare));
+    EXPECT_FALSE(Panel().m_btn_LumeoShare->mEnable);
+    EXPECT_FALSE(On(Panel().m_btn_CpFriendShare));
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Back"));
+
+    // A guest gets the notice instead of the panel.
+    Platform(kSharePlatformGuest);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoShare"));
+    EXPECT_FALSE(On(Panel().m_pan_shareto));
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(Text(PuzzleAccountImpl::kTextGuestCannotShare), Boxes()[0].texts.at(0));
+}
+
+TEST_F(ResultShare, TheChatSharesTakeAPhotoAndTheFeedIsSharedOnce) {
+    ASSERT_TRUE(WonWith(kSharePlatformChat));
+    ShareAppsStandIn apps;
+    CvPlatformUtil::GetIns()->mShareEnabled = true;
+    ASSERT_NE(nullptr, VeyGame::PhotoCreator::sInstance);
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
+    ASSERT_TRUE(Settle());
+    // The photo area hidden: captured all the same, and hidden again.
+    Panel().m_pan_Photo->Hide(false);
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpFriendShare"));
+    EXPECT_FALSE(Panel().m_pan_Photo->mVisible);
+    EXPECT_GT(VeyGame::PhotoCreator::sInstance->GetPhoto().GetLength(), 0);
+    ShareAppsStandIn::settle();
+    EXPECT_EQ(1u, apps.chat().urls.size());
+    Panel().m_pan_Photo->Show(false);
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpZoneShare"));
+    ShareAppsStandIn::settle();
+    EXPECT_TRUE(Result()->mFeedShared);
+    const std::size_t afterFeed = apps.chat().urls.size();
+    EXPECT_GT(afterFeed, 1u);
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpZoneShare"));
+    ShareAppsStandIn::settle();
+    EXPECT_EQ(afterFeed, apps.chat().urls.size()) << "the feed takes one share of a result";
+    Frames(2);
+    EXPECT_EQ(2u, Sent(kCmdShareFlow).size()) << "each share is reported once";
+}
+
+TEST_F(ResultShare, TheImSharesSendTheResultsPhotoToTheImApp) {
+    ASSERT_TRUE(WonWith(kSharePlatformIm));
+    ShareAppsStandIn apps;
+    CvPlatformUtil::GetIns()->mShareEnabled = true;
+    Player()->mLumeoShareState = 0;
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoShare"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Panel().m_btn_LumeoShare->mEnable);
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_KoFriendShare"));
+    ShareAppsStandIn::settle();
+    EXPECT_EQ(1u, apps.im().sentCount());
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_LumeoShare"));
+    ShareAppsStandIn::settle();
+    EXPECT_EQ(2u, apps.im().sentCount());
+    EXPECT_GT(VeyGame::PhotoCreator::sInstance->GetPhoto().GetLength(), 0);
+}
+
+TEST_F(ResultShare, TheImTextTakesTheScoreAndTheFriendsNameAsTyped) {
+    ASSERT_TRUE(WonWith(kSharePlatformGuest));
+    ShareAppsStandIn apps;
+    CvPlatformUtil::GetIns()->mShareEnabled = true;
+    // Without photos the IM app gets a link message with the share text.
+    mAccounts->mFriendNickname = "%s<b>Ada</b> $score$";
+    mAccounts->Share2Ko(PuzzleAccountImpl::kShareKind, true);
+    ShareAppsStandIn::settle();
+    ASSERT_EQ(1u, apps.im().sentCount());
+    auto news = std::dynamic_pointer_cast<KoApiNewsObject>(apps.im().lastMessage());
+    ASSERT_TRUE(news);
+    EXPECT_EQ("I scored 12345 and passed %s<b>Ada</b> $score$!", news->description);
+}
+
+}  // namespace
+}  // namespace LevelModeTest

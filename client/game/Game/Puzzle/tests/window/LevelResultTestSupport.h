@@ -1,0 +1,133 @@
+#pragma once
+
+// The level result in the whole game: the sample player's stage 6 played from its card and item
+// page to its end, and the result scene that follows, with the fake server answering the report.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CommonEvent.h"
+#include "CvPlatformUtil.h"
+#include "Entity/Component/Component.h"
+#include "Entity/EntityManager.h"
+#include "Player.h"
+#include "PuzzleAccountImpl.h"
+#include "PuzzleAccountsComp.h"
+#include "PuzzleGameManager.h"
+#include "PuzzleGamePost.h"
+#include "PuzzlePosUpImpl.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "StartPagesTestSupport.h"
+#include "WorldLoader.h"
+
+namespace LevelModeTest {
+
+// The stage the result tests play.
+constexpr int kResultStage = 6;
+
+// The level data outlives a test: this puts it back to a level run when the test ends, whatever
+// fails.
+struct LevelRunAgain {
+    ~LevelRunAgain() {
+        VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
+        VeyGame::PuzzleGameData::GetInstance()->mPassGameState = -1;
+    }
+};
+
+// A component of the result scene's entity that keeps the game events the entity hears (the
+// pages send their sound events there) in the test's own list, which outlives the scene. It is a
+// family of its own, beside the scene's sound component (9) and the event recorder (15).
+class ResultEntityEar : public Talum::Component {
+public:
+    explicit ResultEntityEar(std::vector<std::int32_t>* heard) : mHeard(heard) {}
+    Talum::Component* Clone() const override { return new ResultEntityEar(mHeard); }
+    std::uint32_t GetFamily() const override { return 14; }
+    void OnEvent(Talum::Event* event) override {
+        if (event->mType == Talum::kEventTypeEntity) mHeard->push_back(event->mID);
+    }
+    std::vector<std::int32_t>* mHeard;
+};
+
+// Puts the platform bridge's log-in kind and share switch back when it goes.
+struct PlatformKept {
+    PlatformKept()
+        : platform(VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform),
+          shareEnabled(VeyGame::CvPlatformUtil::GetIns()->mShareEnabled) {}
+    ~PlatformKept() {
+        VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = platform;
+        VeyGame::CvPlatformUtil::GetIns()->mShareEnabled = shareEnabled;
+    }
+    std::int32_t platform;
+    bool shareEnabled;
+};
+
+// The level mode with stage 6 played from its card to the result scene, as a player plays it.
+class LevelResultScene : public StartPages {
+protected:
+    // Plays stage 6 from its card to its end, won with the score and stars or lost, and lets the
+    // result scene come up and (when the sample answers) the report's answer in.
+    // unmet: the pass conditions the stage ended without.
+    ::testing::AssertionResult FinishStage(bool won, std::uint32_t score = 12345, int stars = 2,
+                                           int stage = kResultStage,
+                                           std::vector<VeyGame::PassInfo> unmet = {}) {
+        if (auto level = EnterLevelMode(); !level) return level;
+        if (auto items = OpenItems(stage); !items) return items;
+        if (auto start = Press(VeyGame::PanelType_PuzzleProp, "btn_start"); !start) return start;
+        if (!WorldUp(VeyGame::LOAD_PUZZLEGAME)) return ::testing::AssertionFailure() << "the stage did not start";
+        VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
+        data->SetWin(won);
+        // The fake server counts a report with a score as a pass.
+        data->SetScore(won ? score : 0);
+        data->SetStar(stars);
+        data->mFailedPassInfo = std::move(unmet);
+        ClearEvents();
+        VeyGame::PuzzlePost::AI(VeyGame::EVENT_PUZZLE_LEAVE_STAGE);
+        if (!WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS)) return ::testing::AssertionFailure() << "no result scene";
+        mAccounts = ComponentOf<VeyGame::PuzzleAccountsComp>(VeyGame::WorldLoader::PUZZLE_ACCOUNT_ENTITY);
+        if (mAccounts == nullptr) return ::testing::AssertionFailure() << "the result scene has no component";
+        if (Result() == nullptr) return ::testing::AssertionFailure() << "no result page";
+        return ::testing::AssertionSuccess();
+    }
+    bool WorldUp(std::int32_t type, int most = 400) {
+        for (int i = 0; i < most; ++i) {
+            if (Loader().GetCurrentType() == type && !Loader().IsScreened()) return true;
+            Frames(1);
+        }
+        return false;
+    }
+    // Frames until the report's answer (or its absence) has reached the page.
+    void LetTheAnswerIn() {
+        for (int i = 0; i < 60 && !Result()->Has("OnReqStageReportRes(1,0)") && Boxes().empty() &&
+                        Result()->mCalls.size() < 3;
+             ++i) {
+            Frames(1);
+        }
+        Frames(2);
+    }
+    // The passed-a-friend page, when it exists.
+    static VeyGame::PuzzlePosUpImpl* PosUp() { return Page<VeyGame::PuzzlePosUpImpl>(VeyGame::PanelType_PuzzlePosUp); }
+    // While the passed-a-friend page shows: waits for each friend's animation and continues.
+    ::testing::AssertionResult ContinueThroughOvertaking() {
+        for (int friends = 0; friends < 4 && PosUp() != nullptr && PosUp()->mVisible; ++friends) {
+            if (auto settled = Settle(); !settled) return settled;
+            if (auto pressed = Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"); !pressed) return pressed;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    static VeyGame::PuzzleAccountImpl* Result() { return Page<VeyGame::PuzzleAccountImpl>(VeyGame::PanelType_PuzzleAccount); }
+    // Posts a game event to the entities as the request hub posts them.
+    template <typename... Values>
+    static void ToEntities(std::int32_t id, void* data, Values&&... values) {
+        VeyGame::CommonEvent event(Talum::kEventTypeEntity, id, data, false);
+        (event.Add(std::forward<Values>(values)), ...);
+        Talum::EntityManager::self->OnEvent(&event);
+    }
+    static std::string FailKey(int stage) { return VeyGame::Player::kFailedStagePrefix + std::to_string(stage); }
+
+    VeyGame::PuzzleAccountsComp* mAccounts = nullptr;
+};
+
+}  // namespace LevelModeTest

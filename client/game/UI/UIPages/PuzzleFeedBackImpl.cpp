@@ -1,0 +1,83 @@
+#include "PuzzleFeedBackImpl.h"
+
+#include <string>
+
+#include "ControlLookup.h"
+#include "CvPlatformUtil.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "GameNetHandler.h"
+#include "Player.h"
+#include "PuzzleWindowComp.h"
+#include "ServiceContacts.h"
+#include "UIText.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIMultiEditBox.h"
+
+namespace VeyGame {
+
+namespace {
+
+// The platform bridge's log-in kind of guests.
+constexpr std::int32_t kPlatformGuest = 5;
+
+void PostToEntities(std::int32_t id) {
+    if (Talum::EntityManager::self == nullptr) return;
+    Talum::Event event(Talum::kEventTypeEntity, id);
+    Talum::EntityManager::self->OnEvent(&event);
+}
+
+}  // namespace
+
+void PuzzleFeedBackImpl::OnEventShow(ZoGUIEventArgs& args) {
+    // The base marks the window's textures in use.
+    PuzzleFeedBackDesign::OnEventShow(args);
+    if (args.mSender != this) return;
+    PlayShowKeys(m_pan_FeedBack);
+    std::string text;
+    const Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    const bool guest = CvPlatformUtil::GetIns()->GetLoginPlatform() == kPlatformGuest;
+    if (player != nullptr && guest) text = UIText(kTextGuestNote) + player->GetOpenId();
+    // Whatever was typed before is dropped.
+    if (m_MultiEdit_Text != nullptr) m_MultiEdit_Text->SetTextA(text);
+    SetFeedBackContactPanel(true);
+}
+
+void PuzzleFeedBackImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr) return;
+    if (sender == m_btn_Send) {
+        if (mPuzzleWindowComp == nullptr) return;
+        PostToEntities(kGameEventSend);
+        // Inactive until the component is done with this text, so a second press sends nothing.
+        SetControlActive(m_btn_Send, false);
+        mPuzzleWindowComp->Feedback(m_MultiEdit_Text != nullptr ? m_MultiEdit_Text->GetTextA() : std::string());
+        return;
+    }
+    if (sender == m_btn_Closed) {
+        if (mPuzzleWindowComp == nullptr) return;
+        PostToEntities(kGameEventClose);
+        mPuzzleWindowComp->RollBack();
+        return;
+    }
+    const ZoGUIButton* links[] = {m_btn_web, m_btn_bbs, m_btn_gameprotocol, m_btn_service, m_btn_privacy};
+    for (int i = 0; i < 5; ++i) {
+        if (links[i] != nullptr && sender == links[i]) {
+            OpenGameBaseAddress(kBaseTextFirstLink + i, "PuzzleFeedBack");
+            return;
+        }
+    }
+}
+
+void PuzzleFeedBackImpl::SetSendFeedbackBtnEnable() {
+    RecordCall("SetSendFeedbackBtnEnable");
+    SetControlActive(m_btn_Send, true);
+}
+
+void PuzzleFeedBackImpl::SetFeedBackContactPanel(bool show) {
+    RecordCall("SetFeedBackContactPanel", show);
+    SetVisibleAtOnce(m_pan_Contact, show);
+    if (show) FillServiceContacts(m_lab_phonenum, m_labc_velkefuname, m_lab_velkefunum);
+}
+
+}  // namespace VeyGame
