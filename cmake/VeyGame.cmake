@@ -15,6 +15,42 @@ if(VEYGAME_LLD)
   endif()
 endif()
 
+# What the libraries cost to build. Most of a library object's time goes to parsing headers, and
+# of the rest a quarter to writing full debug information, which every test program links again.
+#  - Libraries and programs carry line tables only (-g1): a debugger's backtrace still names each
+#    frame's function, file and line, but shows no local variables or arguments. A build type
+#    that asks for debugging (Debug) keeps full information, and so does
+#    -DVEYGAME_FULL_DEBUG_INFO=ON for a build that needs variables at the optimised level.
+#  - The standard library headers that nearly every source includes are precompiled once and
+#    every library reuses that header (they see those headers whether they include them or not).
+option(VEYGAME_FULL_DEBUG_INFO "Keep full debug information in optimised libraries and programs" OFF)
+if(NOT VEYGAME_FULL_DEBUG_INFO)
+  add_compile_options($<$<NOT:$<CONFIG:Debug>>:-g1>)
+endif()
+option(VEYGAME_LIBRARY_PCH "Precompile the standard library headers once for every library" ON)
+set(VEYGAME_LIBRARY_COMPILE_OPTIONS)
+if(CCACHE_PROGRAM)
+  # As for the tests below: ccache's preprocessor mode needs the precompiled header's name.
+  list(APPEND VEYGAME_LIBRARY_COMPILE_OPTIONS -fpch-preprocess)
+endif()
+
+# The target whose precompiled header every library reuses: it has the libraries' options and
+# no definitions or include folders of its own.
+function(veygame_library_pch_target out)
+  set(pch veygame_library_pch)
+  if(NOT TARGET ${pch})
+    set(source ${PROJECT_BINARY_DIR}/veygame_library_pch.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header of the libraries is built with this file.\n")
+    add_library(${pch} STATIC ${source})
+    target_compile_options(${pch} PRIVATE ${VEYGAME_LIBRARY_COMPILE_OPTIONS})
+    target_precompile_headers(${pch} PRIVATE
+      <algorithm> <atomic> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <fstream>
+      <functional> <iterator> <list> <map> <memory> <mutex> <set> <sstream> <string> <thread>
+      <utility> <vector>)
+  endif()
+  set(${out} ${pch} PARENT_SCOPE)
+endfunction()
+
 # veygame_add_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE_DIRS ...])
 # One static library per module. The module's folder (or the given folders) is its public include path.
 function(veygame_add_library name)
@@ -25,6 +61,11 @@ function(veygame_add_library name)
     file(WRITE ${ARG_SOURCES} "// ${name} has no sources yet.\n")
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
+  if(VEYGAME_LIBRARY_PCH)
+    veygame_library_pch_target(pch)
+    target_compile_options(${name} PRIVATE ${VEYGAME_LIBRARY_COMPILE_OPTIONS})
+    target_precompile_headers(${name} REUSE_FROM ${pch})
+  endif()
   if(ARG_INCLUDE_DIRS)
     target_include_directories(${name} PUBLIC ${ARG_INCLUDE_DIRS})
   else()
@@ -98,8 +139,9 @@ function(veygame_test_paths_header target)
   endif()
   set_property(TARGET ${target} PROPERTY VEYGAME_TEST_PATHS_HEADER TRUE)
   target_include_directories(${target} PRIVATE ${VEYGAME_TEST_PATHS_INCLUDE})
+  # Only the tests' precompiled header holds it; the libraries' one does not.
   get_target_property(pch_from ${target} PRECOMPILE_HEADERS_REUSE_FROM)
-  if(NOT pch_from)
+  if(NOT pch_from STREQUAL "veygame_test_pch")
     target_compile_options(${target} PRIVATE "SHELL:-include VeyGameTestPaths.h")
   endif()
 endfunction()
