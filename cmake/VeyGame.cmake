@@ -51,10 +51,20 @@ function(veygame_library_pch_target out)
   set(${out} ${pch} PARENT_SCOPE)
 endfunction()
 
-# veygame_add_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE_DIRS ...])
+#  - A library's sources compile in batches too (unity build), once its folder's list has added
+#    them all. Sources that define the same name at file scope or in an anonymous namespace, or
+#    that leave a macro or a using-directive behind for the next one, cannot share a batch: name
+#    such a source in the library's UNITY_SKIP (or in VEYGAME_LIBRARY_UNITY_SKIP below), or rename.
+option(VEYGAME_UNITY_LIBRARIES "Compile each library's sources in batches (unity build)" ON)
+set(VEYGAME_LIBRARY_UNITY_BATCH_SIZE 8 CACHE STRING "Library sources compiled together in one batch")
+include(VeyGameUnitySkip)
+
+# veygame_add_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE_DIRS ...]
+#                     [UNITY_SKIP <file name> ...])
 # One static library per module. The module's folder (or the given folders) is its public include path.
+# UNITY_SKIP names (by file name) sources that compile on their own, out of the batches.
 function(veygame_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS;INCLUDE_DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS;INCLUDE_DIRS;UNITY_SKIP" ${ARGN})
   if(NOT ARG_SOURCES)
     # A module whose first sources are still being written: keep the tree configurable.
     set(ARG_SOURCES ${CMAKE_CURRENT_BINARY_DIR}/${name}_placeholder.cpp)
@@ -77,6 +87,30 @@ function(veygame_add_library name)
   if(ARG_PRIVATE_DEPS)
     target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
   endif()
+  if(VEYGAME_UNITY_LIBRARIES)
+    set_property(TARGET ${name} PROPERTY VEYGAME_UNITY_SKIP ${ARG_UNITY_SKIP})
+    # Sources added later in the same list (target_sources) join the batches too.
+    # (A deferred call reads its arguments when it runs: the name goes in as text.)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL veygame_library_batches [[${name}]])")
+  endif()
+endfunction()
+
+# veygame_library_batches(<target>)
+# Replaces a library's sources by batches of them (see VEYGAME_UNITY_LIBRARIES).
+function(veygame_library_batches target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(skip ${target} VEYGAME_UNITY_SKIP)
+  if(NOT skip)
+    set(skip)
+  endif()
+  list(APPEND skip ${VEYGAME_LIBRARY_UNITY_SKIP_${target}})
+  set(VEYGAME_UNITY_BATCH_SIZE ${VEYGAME_LIBRARY_UNITY_BATCH_SIZE})
+  veygame_unity_batches(${target} sources "${skip}" "library sources")
+  set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+  # The batches name their sources from the checkout's root.
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  # As in the tests' batches: a type in an included source's anonymous namespace is no header's.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 # What the tests cost to build. A clean build on a small CI machine is mostly test objects: each
@@ -190,6 +224,10 @@ endfunction()
 # track each source). A batch names its sources from the checkout's root, not by absolute paths,
 # so that its text and its cache entry are the same in every checkout.
 function(veygame_unity_batches target sources_var skip)
+  set(what "test sources")
+  if(ARGC GREATER 3)
+    set(what "${ARGV3}")
+  endif()
   set(batched)
   set(rest)
   foreach(source IN LISTS ${sources_var})
@@ -198,8 +236,13 @@ function(veygame_unity_batches target sources_var skip)
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
     # Generated sources (in the build folder) compile on their own.
     string(FIND "${path}/" "${PROJECT_BINARY_DIR}/" in_build)
+    # A source with its own definitions or options compiles on its own: a batch would drop them.
+    get_source_file_property(own_definitions ${source} COMPILE_DEFINITIONS)
+    get_source_file_property(own_options ${source} COMPILE_OPTIONS)
+    get_source_file_property(own_flags ${source} COMPILE_FLAGS)
+    get_source_file_property(own_includes ${source} INCLUDE_DIRECTORIES)
     if(path MATCHES "\\.(cpp|cc)$" AND NOT relative MATCHES "^\\.\\." AND NOT in_build EQUAL 0
-       AND NOT name IN_LIST skip)
+       AND NOT name IN_LIST skip AND NOT own_definitions AND NOT own_options AND NOT own_flags AND NOT own_includes)
       list(APPEND batched ${relative})
     else()
       list(APPEND rest ${path})
@@ -215,7 +258,7 @@ function(veygame_unity_batches target sources_var skip)
     math(EXPR in_batch "${index} % ${VEYGAME_UNITY_BATCH_SIZE}")
     if(in_batch EQUAL 0 OR index EQUAL count)
       set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/batch_${batch}.cpp)
-      file(CONFIGURE OUTPUT ${file} CONTENT "// Generated: test sources compiled together.\n${text}")
+      file(CONFIGURE OUTPUT ${file} CONTENT "// Generated: ${what} compiled together.\n${text}")
       list(APPEND rest ${file})
       math(EXPR batch "${batch} + 1")
       set(text "")
