@@ -122,12 +122,13 @@ endfunction()
 #  - GoogleTest, GoogleMock and the standard headers they pull in are precompiled once and every
 #    test executable reuses that header.
 #  - Test objects carry line tables only (-g1): enough for a failure's stack, much less to write
-#    and link. They are optimised less (-O1) than the modules they test, which keep the build
-#    type's level: GoogleTest's expanded assertions cost far more to optimise than they gain.
+#    and link. They are not optimised (-O0), while the modules they test keep the build type's
+#    level: GoogleTest's expanded assertions cost far more to optimise than they gain, and the
+#    tests run no slower for it (their time goes to the modules' code).
 option(VEYGAME_UNITY_TESTS "Compile each test executable's sources in batches (unity build)" ON)
 set(VEYGAME_UNITY_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one batch")
 option(VEYGAME_TEST_PCH "Precompile the GoogleTest headers once for every test executable" ON)
-set(VEYGAME_TEST_COMPILE_OPTIONS -g1 -O1)
+set(VEYGAME_TEST_COMPILE_OPTIONS -g1 -O0)
 if(VEYGAME_UNITY_TESTS)
   # A batch includes its sources, so the compiler takes a fixture in a source's anonymous namespace
   # for one declared in a header; in one translation unit that is harmless.
