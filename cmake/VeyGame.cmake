@@ -34,16 +34,24 @@ if(CCACHE_PROGRAM)
   list(APPEND VEYGAME_LIBRARY_COMPILE_OPTIONS -fpch-preprocess)
 endif()
 
+# veygame_pch_target(<target> <whose> OPTIONS ... HEADERS ...)
+# A target that only builds a precompiled header for others to reuse (REUSE_FROM), with the
+# options of those that reuse it.
+function(veygame_pch_target pch whose)
+  cmake_parse_arguments(ARG "" "" "OPTIONS;HEADERS" ${ARGN})
+  set(source ${PROJECT_BINARY_DIR}/${pch}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header of the ${whose} is built with this file.\n")
+  add_library(${pch} STATIC ${source})
+  target_compile_options(${pch} PRIVATE ${ARG_OPTIONS})
+  target_precompile_headers(${pch} PRIVATE ${ARG_HEADERS})
+endfunction()
+
 # The target whose precompiled header every library reuses: it has the libraries' options and
 # no definitions or include folders of its own.
 function(veygame_library_pch_target out)
   set(pch veygame_library_pch)
   if(NOT TARGET ${pch})
-    set(source ${PROJECT_BINARY_DIR}/veygame_library_pch.cpp)
-    file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header of the libraries is built with this file.\n")
-    add_library(${pch} STATIC ${source})
-    target_compile_options(${pch} PRIVATE ${VEYGAME_LIBRARY_COMPILE_OPTIONS})
-    target_precompile_headers(${pch} PRIVATE
+    veygame_pch_target(${pch} libraries OPTIONS ${VEYGAME_LIBRARY_COMPILE_OPTIONS} HEADERS
       <algorithm> <atomic> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <fstream>
       <functional> <iterator> <list> <map> <memory> <mutex> <set> <sstream> <string> <thread>
       <utility> <vector>)
@@ -145,16 +153,12 @@ endif()
 function(veygame_test_pch_target out)
   set(pch veygame_test_pch)
   if(NOT TARGET ${pch})
-    set(source ${PROJECT_BINARY_DIR}/veygame_test_pch.cpp)
-    file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header of the tests is built with this file.\n")
-    add_library(${pch} STATIC ${source})
-    target_link_libraries(${pch} PRIVATE GTest::gmock GTest::gtest Threads::Threads)
-    target_compile_options(${pch} PRIVATE ${VEYGAME_TEST_COMPILE_OPTIONS})
-    target_include_directories(${pch} PRIVATE ${VEYGAME_TEST_PATHS_INCLUDE})
-    target_precompile_headers(${pch} PRIVATE
+    veygame_pch_target(${pch} tests OPTIONS ${VEYGAME_TEST_COMPILE_OPTIONS} HEADERS
       <gtest/gtest.h> <gmock/gmock.h>
       <algorithm> <cstdint> <functional> <map> <memory> <string> <utility> <vector>
       <VeyGameTestPaths.h>)
+    target_link_libraries(${pch} PRIVATE GTest::gmock GTest::gtest Threads::Threads)
+    target_include_directories(${pch} PRIVATE ${VEYGAME_TEST_PATHS_INCLUDE})
   endif()
   set(${out} ${pch} PARENT_SCOPE)
 endfunction()
