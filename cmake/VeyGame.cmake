@@ -15,10 +15,66 @@ if(VEYGAME_LLD)
   endif()
 endif()
 
-# veygame_add_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE_DIRS ...])
+# What the libraries cost to build. Most of a library object's time goes to parsing headers, and
+# of the rest a quarter to writing full debug information, which every test program links again.
+#  - Libraries and programs carry line tables only (-g1): a debugger's backtrace still names each
+#    frame's function, file and line, but shows no local variables or arguments. A build type
+#    that asks for debugging (Debug) keeps full information, and so does
+#    -DVEYGAME_FULL_DEBUG_INFO=ON for a build that needs variables at the optimised level.
+#  - The standard library headers that nearly every source includes are precompiled once and
+#    every library reuses that header (they see those headers whether they include them or not),
+#    all but those a package's macros reach (the window system's _REENTRANT), which the standard
+#    headers read: those compile without it rather than warn that it does not fit.
+option(VEYGAME_FULL_DEBUG_INFO "Keep full debug information in optimised libraries and programs" OFF)
+if(NOT VEYGAME_FULL_DEBUG_INFO)
+  add_compile_options($<$<NOT:$<CONFIG:Debug>>:-g1>)
+endif()
+option(VEYGAME_LIBRARY_PCH "Precompile the standard library headers once for every library" ON)
+set(VEYGAME_LIBRARY_COMPILE_OPTIONS)
+if(CCACHE_PROGRAM)
+  # As for the tests below: ccache's preprocessor mode needs the precompiled header's name.
+  list(APPEND VEYGAME_LIBRARY_COMPILE_OPTIONS -fpch-preprocess)
+endif()
+
+# veygame_pch_target(<target> <whose> OPTIONS ... HEADERS ...)
+# A target that only builds a precompiled header for others to reuse (REUSE_FROM), with the
+# options of those that reuse it.
+function(veygame_pch_target pch whose)
+  cmake_parse_arguments(ARG "" "" "OPTIONS;HEADERS" ${ARGN})
+  set(source ${PROJECT_BINARY_DIR}/${pch}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header of the ${whose} is built with this file.\n")
+  add_library(${pch} STATIC ${source})
+  target_compile_options(${pch} PRIVATE ${ARG_OPTIONS})
+  target_precompile_headers(${pch} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# The target whose precompiled header every library reuses: it has the libraries' options and
+# no definitions or include folders of its own.
+function(veygame_library_pch_target out)
+  set(pch veygame_library_pch)
+  if(NOT TARGET ${pch})
+    veygame_pch_target(${pch} libraries OPTIONS ${VEYGAME_LIBRARY_COMPILE_OPTIONS} HEADERS
+      <algorithm> <atomic> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <fstream>
+      <functional> <iterator> <list> <map> <memory> <mutex> <set> <sstream> <string> <thread>
+      <utility> <vector>)
+  endif()
+  set(${out} ${pch} PARENT_SCOPE)
+endfunction()
+
+#  - A library's sources compile in batches too (unity build), once its folder's list has added
+#    them all. Sources that define the same name at file scope or in an anonymous namespace, or
+#    that leave a macro or a using-directive behind for the next one, cannot share a batch: name
+#    such a source in the library's UNITY_SKIP (or in VEYGAME_LIBRARY_UNITY_SKIP below), or rename.
+option(VEYGAME_UNITY_LIBRARIES "Compile each library's sources in batches (unity build)" ON)
+set(VEYGAME_LIBRARY_UNITY_BATCH_SIZE 8 CACHE STRING "Library sources compiled together in one batch")
+include(VeyGameUnitySkip)
+
+# veygame_add_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [INCLUDE_DIRS ...]
+#                     [UNITY_SKIP <file name> ...])
 # One static library per module. The module's folder (or the given folders) is its public include path.
+# UNITY_SKIP names (by file name) sources that compile on their own, out of the batches.
 function(veygame_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS;INCLUDE_DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS;INCLUDE_DIRS;UNITY_SKIP" ${ARGN})
   if(NOT ARG_SOURCES)
     # A module whose first sources are still being written: keep the tree configurable.
     set(ARG_SOURCES ${CMAKE_CURRENT_BINARY_DIR}/${name}_placeholder.cpp)
@@ -36,6 +92,74 @@ function(veygame_add_library name)
   if(ARG_PRIVATE_DEPS)
     target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
   endif()
+  set_property(TARGET ${name} PROPERTY VEYGAME_UNITY_SKIP ${ARG_UNITY_SKIP})
+  # Sources and dependencies added later in the same list join in too.
+  # (A deferred call reads its arguments when it runs: the name goes in as text.)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL veygame_library_finish [[${name}]])")
+endfunction()
+
+# veygame_package_definitions(<target> <out>)
+# True in <out> when a package the target links, directly or through the libraries it links,
+# defines macros for its users (the window system's _REENTRANT): the standard headers read such
+# macros, so the libraries' precompiled header, made without them, does not serve the target.
+function(veygame_package_definitions target out)
+  set(pending ${target})
+  set(seen)
+  set(found FALSE)
+  while(pending AND NOT found)
+    list(POP_FRONT pending current)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" current "${current}")
+    if(NOT TARGET ${current} OR current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(imported ${current} IMPORTED)
+    if(imported)
+      get_target_property(definitions ${current} INTERFACE_COMPILE_DEFINITIONS)
+      get_target_property(options ${current} INTERFACE_COMPILE_OPTIONS)
+      if(definitions OR options MATCHES "(^|;)-D")
+        set(found TRUE)
+      endif()
+    elseif(current STREQUAL target)
+      get_target_property(links ${current} LINK_LIBRARIES)
+    else()
+      get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+    endif()
+    if(NOT imported AND links)
+      list(APPEND pending ${links})
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# veygame_library_finish(<target>)
+# Gives a library the shared precompiled header (unless a package's macros rule it out) and
+# replaces its sources by batches of them (see VEYGAME_UNITY_LIBRARIES).
+function(veygame_library_finish target)
+  if(VEYGAME_LIBRARY_PCH)
+    veygame_package_definitions(${target} package_definitions)
+    if(NOT package_definitions)
+      veygame_library_pch_target(pch)
+      target_compile_options(${target} PRIVATE ${VEYGAME_LIBRARY_COMPILE_OPTIONS})
+      target_precompile_headers(${target} REUSE_FROM ${pch})
+    endif()
+  endif()
+  if(NOT VEYGAME_UNITY_LIBRARIES)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(skip ${target} VEYGAME_UNITY_SKIP)
+  if(NOT skip)
+    set(skip)
+  endif()
+  list(APPEND skip ${VEYGAME_LIBRARY_UNITY_SKIP_${target}})
+  set(VEYGAME_UNITY_BATCH_SIZE ${VEYGAME_LIBRARY_UNITY_BATCH_SIZE})
+  veygame_unity_batches(${target} sources "${skip}" "library sources")
+  set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+  # The batches name their sources from the checkout's root.
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  # As in the tests' batches: a type in an included source's anonymous namespace is no header's.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 # What the tests cost to build. A clean build on a small CI machine is mostly test objects: each
@@ -47,12 +171,13 @@ endfunction()
 #  - GoogleTest, GoogleMock and the standard headers they pull in are precompiled once and every
 #    test executable reuses that header.
 #  - Test objects carry line tables only (-g1): enough for a failure's stack, much less to write
-#    and link. They are optimised less (-O1) than the modules they test, which keep the build
-#    type's level: GoogleTest's expanded assertions cost far more to optimise than they gain.
+#    and link. They are not optimised (-O0), while the modules they test keep the build type's
+#    level: GoogleTest's expanded assertions cost far more to optimise than they gain, and the
+#    tests run no slower for it (their time goes to the modules' code).
 option(VEYGAME_UNITY_TESTS "Compile each test executable's sources in batches (unity build)" ON)
 set(VEYGAME_UNITY_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one batch")
 option(VEYGAME_TEST_PCH "Precompile the GoogleTest headers once for every test executable" ON)
-set(VEYGAME_TEST_COMPILE_OPTIONS -g1 -O1)
+set(VEYGAME_TEST_COMPILE_OPTIONS -g1 -O0)
 if(VEYGAME_UNITY_TESTS)
   # A batch includes its sources, so the compiler takes a fixture in a source's anonymous namespace
   # for one declared in a header; in one translation unit that is harmless.
@@ -69,16 +194,12 @@ endif()
 function(veygame_test_pch_target out)
   set(pch veygame_test_pch)
   if(NOT TARGET ${pch})
-    set(source ${PROJECT_BINARY_DIR}/veygame_test_pch.cpp)
-    file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header of the tests is built with this file.\n")
-    add_library(${pch} STATIC ${source})
-    target_link_libraries(${pch} PRIVATE GTest::gmock GTest::gtest Threads::Threads)
-    target_compile_options(${pch} PRIVATE ${VEYGAME_TEST_COMPILE_OPTIONS})
-    target_include_directories(${pch} PRIVATE ${VEYGAME_TEST_PATHS_INCLUDE})
-    target_precompile_headers(${pch} PRIVATE
+    veygame_pch_target(${pch} tests OPTIONS ${VEYGAME_TEST_COMPILE_OPTIONS} HEADERS
       <gtest/gtest.h> <gmock/gmock.h>
       <algorithm> <cstdint> <functional> <map> <memory> <string> <utility> <vector>
       <VeyGameTestPaths.h>)
+    target_link_libraries(${pch} PRIVATE GTest::gmock GTest::gtest Threads::Threads)
+    target_include_directories(${pch} PRIVATE ${VEYGAME_TEST_PATHS_INCLUDE})
   endif()
   set(${out} ${pch} PARENT_SCOPE)
 endfunction()
@@ -98,8 +219,9 @@ function(veygame_test_paths_header target)
   endif()
   set_property(TARGET ${target} PROPERTY VEYGAME_TEST_PATHS_HEADER TRUE)
   target_include_directories(${target} PRIVATE ${VEYGAME_TEST_PATHS_INCLUDE})
+  # Only the tests' precompiled header holds it; the libraries' one does not.
   get_target_property(pch_from ${target} PRECOMPILE_HEADERS_REUSE_FROM)
-  if(NOT pch_from)
+  if(NOT pch_from STREQUAL "veygame_test_pch")
     target_compile_options(${target} PRIVATE "SHELL:-include VeyGameTestPaths.h")
   endif()
 endfunction()
@@ -148,6 +270,10 @@ endfunction()
 # track each source). A batch names its sources from the checkout's root, not by absolute paths,
 # so that its text and its cache entry are the same in every checkout.
 function(veygame_unity_batches target sources_var skip)
+  set(what "test sources")
+  if(ARGC GREATER 3)
+    set(what "${ARGV3}")
+  endif()
   set(batched)
   set(rest)
   foreach(source IN LISTS ${sources_var})
@@ -156,8 +282,13 @@ function(veygame_unity_batches target sources_var skip)
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
     # Generated sources (in the build folder) compile on their own.
     string(FIND "${path}/" "${PROJECT_BINARY_DIR}/" in_build)
+    # A source with its own definitions or options compiles on its own: a batch would drop them.
+    get_source_file_property(own_definitions ${source} COMPILE_DEFINITIONS)
+    get_source_file_property(own_options ${source} COMPILE_OPTIONS)
+    get_source_file_property(own_flags ${source} COMPILE_FLAGS)
+    get_source_file_property(own_includes ${source} INCLUDE_DIRECTORIES)
     if(path MATCHES "\\.(cpp|cc)$" AND NOT relative MATCHES "^\\.\\." AND NOT in_build EQUAL 0
-       AND NOT name IN_LIST skip)
+       AND NOT name IN_LIST skip AND NOT own_definitions AND NOT own_options AND NOT own_flags AND NOT own_includes)
       list(APPEND batched ${relative})
     else()
       list(APPEND rest ${path})
@@ -173,7 +304,7 @@ function(veygame_unity_batches target sources_var skip)
     math(EXPR in_batch "${index} % ${VEYGAME_UNITY_BATCH_SIZE}")
     if(in_batch EQUAL 0 OR index EQUAL count)
       set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/batch_${batch}.cpp)
-      file(CONFIGURE OUTPUT ${file} CONTENT "// Generated: test sources compiled together.\n${text}")
+      file(CONFIGURE OUTPUT ${file} CONTENT "// Generated: ${what} compiled together.\n${text}")
       list(APPEND rest ${file})
       math(EXPR batch "${batch} + 1")
       set(text "")

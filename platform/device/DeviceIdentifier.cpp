@@ -46,7 +46,8 @@ std::string DeviceIdentifier::value(const std::string& kind) {
     std::string stored;
     if (ReadWholeFile(path, &stored)) {
         while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r')) stored.pop_back();
-        if (LooksLikeUUID(stored)) return stored;
+        // Returned as a copy: GCC 12 takes the move of this 36-byte string for an out-of-bounds one.
+        if (LooksLikeUUID(stored)) return std::string(stored);
     }
     const std::string made = MakeUUID();
     if (!WriteFileAtomically(path, made + "\n", 0600, 0700)) return std::string();
