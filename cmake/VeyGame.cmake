@@ -313,6 +313,10 @@ function(veygame_unity_batches target sources_var skip)
   set(${sources_var} ${rest} PARENT_SCOPE)
 endfunction()
 
+# The data root of tests that make none of their own.
+set(VEYGAME_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
+file(MAKE_DIRECTORY "${VEYGAME_TEST_HOME}")
+
 # veygame_add_test(<module> SOURCES ... [DEPS ...] [NO_UNITY] [UNITY_SKIP <file name> ...] [NO_PCH])
 # One test executable per module, registered with CTest and labelled by the module's name.
 # NO_UNITY compiles its sources one by one; UNITY_SKIP names (by file name) sources that compile
@@ -342,8 +346,10 @@ function(veygame_add_test module)
   veygame_test_definitions(${target})
   gtest_discover_tests(${target}
     TEST_PREFIX "${module}."
-    # Crash capture stays off, so that sanitizer runs keep their own signal handlers.
+    # Crash capture stays off, so that sanitizer runs keep their own signal handlers. A test that
+    # makes no data root of its own writes under the build tree, never in the user's data folder.
     PROPERTIES LABELS ${module} ENVIRONMENT "VEYGAME_CRASH_CAPTURE=off"
+               ENVIRONMENT_MODIFICATION "VEYGAME_HOME=set:${VEYGAME_TEST_HOME}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
