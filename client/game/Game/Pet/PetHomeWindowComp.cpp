@@ -239,7 +239,7 @@ void PetHomeWindowComp::EnterPetDetail(PetPackGrid* cell, PetDetailWndStatue sta
     page->SettingShowPlay();
     page->InitButtons(state);
     if (cell != nullptr) {
-        page->ShowPetDetailInfo(cell);
+        page->ShowPetDetailInfo(*cell);
     } else {
         page->ShowPetDetailInfo();
     }
