@@ -20,7 +20,7 @@ namespace VeyGame {
 namespace {
 
 std::string HostOf(const PetUpgradeVirtualInfo* preview) {
-    return std::to_string(preview != nullptr && preview->mHost != nullptr ? preview->mHost->petId : -1);
+    return std::to_string(preview != nullptr && preview->GetHost() != nullptr ? preview->mHostPetId : -1);
 }
 
 std::string CellCall(const char* name, const PetPackGrid& cell, bool animate) {
@@ -106,7 +106,7 @@ void PetSynthesisImpl::GetHostPetInfoUI(HostPetInfoUI& r) {
 
 void PetSynthesisImpl::ShowHostPetInfo(PetUpgradeVirtualInfo* preview) {
     Record("ShowHostPetInfo(" + HostOf(preview) + ")");
-    const PetInfo* host = preview != nullptr ? preview->mHost : nullptr;
+    const PetInfo* host = preview != nullptr ? preview->GetHost() : nullptr;
     PetSystem* pets = SignedInPets();
     if (host != nullptr && pets != nullptr) {
         if (mHostUI.pic_AniPetIn != nullptr) {
@@ -125,7 +125,7 @@ void PetSynthesisImpl::UpdateHostPetInfo(PetUpgradeVirtualInfo* preview) {
 }
 
 void PetSynthesisImpl::UpdateHostPetInfo(HostPetInfoUI& r, PetUpgradeVirtualInfo* preview) {
-    const PetInfo* host = preview != nullptr ? preview->mHost : nullptr;
+    const PetInfo* host = preview != nullptr ? preview->GetHost() : nullptr;
     PetSystem* pets = SignedInPets();
     const PetSpecies* species = host != nullptr && pets != nullptr ? pets->FindPetSpecies(host->typeId) : nullptr;
     if (species == nullptr) return;

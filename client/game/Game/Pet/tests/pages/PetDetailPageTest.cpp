@@ -187,8 +187,7 @@ TEST_F(PetDetail, EachButtonActsThroughTheController) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ((VeyGame::PetWndInfo{VeyGame::kWndUpgrade, 0}), mPets->GetCurrentWnd());
     EXPECT_TRUE(PageShown(PanelType_PetSynthesis));
-    ASSERT_NE(nullptr, mPets->GetUpgradeInfo().mHost);
-    EXPECT_EQ(3, mPets->GetUpgradeInfo().mHost->petId);
+    EXPECT_EQ(3, mPets->GetUpgradeInfo().mHostPetId);
 
     // Back from synthesis brings the pop-up back with its pet and buttons unchanged.
     VeyGame::PostPetEntityEvent(VeyGame::PetHomeWindowImpl::kEventPetBack);

@@ -1,7 +1,10 @@
 // The synthesis page's host panel in the whole game: opened as the level result's pet button
 // opens it for a pet that must grow (game event 426, the attack queue's lead pet as host), filled
 // from the controller's preview, and refilled as materials are chosen.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include "PetHomeWindowComp.h"
 #include "PetPagesTestSupport.h"
 #include "PetSynthesisImpl.h"
+#include "ReplySets.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIProgressBar.h"
@@ -120,6 +124,45 @@ TEST_F(SynthesisHost, AHostReachingItsTopLevelShowsMaxAndAHostAtItHidesTheLevelU
     EXPECT_TRUE(On(ui.lab_LevelMAXTips));
     EXPECT_FALSE(On(page->m_pan_LevelUPBtn));
     EXPECT_TRUE(Snapshot("pet-synthesis-host"));
+}
+
+}  // namespace
+}  // namespace PetPagesTest
+
+namespace PetPagesTest {
+namespace {
+
+// A complete pet list (649) with the pets given as id, species, level.
+void PushPetList(FakeGameServer& server, const std::vector<std::array<std::uint32_t, 3>>& pets) {
+    server.Send(FakeReplies::Push(649, [pets](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetListNtf& ntf = body.CSPetListNtf;
+        ntf.value1 = 20;
+        ntf.totalCount = ntf.petCount = static_cast<std::uint16_t>(pets.size());
+        for (std::size_t i = 0; i < pets.size(); ++i) {
+            ntf.pets[i].petId = pets[i][0];
+            ntf.pets[i].petType = static_cast<std::uint16_t>(pets[i][1]);
+            ntf.pets[i].level = static_cast<std::uint16_t>(pets[i][2]);
+        }
+    }));
+}
+
+TEST_F(SynthesisHost, ThePreviewFindsItsHostAnewAfterAPetListAndForgetsAHostNoLongerOwned) {
+    PetSynthesisImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    // The list replaces every pet record; the preview reads the host's new one.
+    PushPetList(Server(), {{3, 101, 14}, {4, 102, 10}, {5, 105, 1}});
+    Frames(2);
+    ASSERT_NE(nullptr, mPets->GetUpgradeInfo().GetHost());
+    EXPECT_EQ(14, mPets->GetUpgradeInfo().GetHost()->level);
+    page->UpdateHostPetInfo(&mPets->GetUpgradeInfo());
+    EXPECT_EQ("14", page->mHostUI.lab_PetLv->GetTextA());
+
+    // A list without the host: no host, and the panel keeps what it showed.
+    PushPetList(Server(), {{4, 102, 10}, {5, 105, 1}});
+    Frames(2);
+    EXPECT_EQ(nullptr, mPets->GetUpgradeInfo().GetHost());
+    page->UpdateHostPetInfo(&mPets->GetUpgradeInfo());
+    EXPECT_EQ("14", page->mHostUI.lab_PetLv->GetTextA());
 }
 
 }  // namespace
