@@ -8,6 +8,7 @@
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
 #include "PetInfo.h"
+#include "PetPageModel.h"
 #include "PetSystem.h"
 #include "Player.h"
 #include "SafeFormat.h"
@@ -23,11 +24,6 @@ namespace VeyGame {
 const ZoRTTI PetDetailInfoImpl::sRTTI("PetDetailInfoImpl", &PetDetailInfoDesign::sRTTI);
 
 namespace {
-
-PetSystem* SignedInPets() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    return player != nullptr ? player->GetPetSystem() : nullptr;
-}
 
 void SetText(ZoGUILabel* label, const std::string& text) {
     if (label != nullptr) label->SetTextA(text);

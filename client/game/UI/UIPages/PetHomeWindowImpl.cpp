@@ -9,6 +9,7 @@
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
 #include "PetInfo.h"
+#include "PetPageModel.h"
 #include "PetSystem.h"
 #include "Player.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
@@ -26,11 +27,6 @@ namespace VeyGame {
 const ZoRTTI PetHomeWindowImpl::sRTTI("PetHomeWindowImpl", &PetHomeDesign::sRTTI);
 
 namespace {
-
-PetSystem* SignedInPets() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    return player != nullptr ? player->GetPetSystem() : nullptr;
-}
 
 // Both conditions of the label show text, each keeping its own font, colours and offsets. The
 // text is set as typed: no translation key and no template is applied to it.

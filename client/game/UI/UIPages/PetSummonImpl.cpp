@@ -10,6 +10,7 @@
 #include "PetEvents.h"
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
+#include "PetPageModel.h"
 #include "PetSystem.h"
 #include "Player.h"
 #include "PuzzleCommonHeadImpl.h"
@@ -30,11 +31,6 @@ const ZoRTTI PetSummonImpl::sRTTI("PetSummonImpl", &PetSummonDesign::sRTTI);
 namespace {
 
 Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-
-PetSystem* SignedInPets() {
-    Player* player = SignedIn();
-    return player != nullptr ? player->GetPetSystem() : nullptr;
-}
 
 // Shows the control with its show-bound animations, replaying them when it was shown already;
 // true while one of them plays, so that its end will be announced.

@@ -6,6 +6,7 @@
 #include "GameNetHandler.h"
 #include "PetDetailInfoImpl.h"
 #include "PetGrids.h"
+#include "PetPageModel.h"
 #include "PetSystem.h"
 #include "PetUpgradeVirtualInfo.h"
 #include "Player.h"
@@ -25,11 +26,6 @@ std::string HostOf(const PetUpgradeVirtualInfo* preview) {
 
 std::string CellCall(const char* name, const PetPackGrid& cell, bool animate) {
     return std::string(name) + "(" + std::to_string(cell.mPetId) + "," + (animate ? "1" : "0") + ")";
-}
-
-PetSystem* SignedInPets() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    return player != nullptr ? player->GetPetSystem() : nullptr;
 }
 
 void SetBar(ZoGUIProgressBar* bar, float fraction) {
