@@ -123,6 +123,7 @@ TEST_F(SynthesisHost, AHostReachingItsTopLevelShowsMaxAndAHostAtItHidesTheLevelU
     EXPECT_FALSE(On(ui.PB_ThirdProgressBar));
     EXPECT_TRUE(On(ui.lab_LevelMAXTips));
     EXPECT_FALSE(On(page->m_pan_LevelUPBtn));
+    Frames(2);
     EXPECT_TRUE(Snapshot("pet-synthesis-host"));
 }
 
