@@ -356,18 +356,58 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             ObjectReader r(root, "pets", &fault);
             r.Numbers("species", d.petSpecies, 20);
             r.Number("slots", d.petSlots);
+            r.Number("packCapacity", d.petPackCapacity);
+            r.Text("equip", d.petEquip);
+            r.Number("freeCoinSummons", d.petFreeCoinSummons);
+            r.Number("freeDiamondSummons", d.petFreeDiamondSummons);
+            r.Text("summon", d.petSummon);
+            r.Text("batchSummon", d.petBatchSummon);
+            r.Numbers("summonSpecies", d.petSummonSpecies, 20);
             r.Numbers("grids", d.skillGrids, 5);
             r.Number("weeklySkill", d.weeklySkill);
             r.Number("weeklyValue", d.weeklySkillValue);
             const Json::Value* pets = r.Nested("pets");
             const Json::Value* skills = r.Nested("skills");
+            const Json::Value* speciesInfo = r.Nested("speciesInfo");
+            const Json::Value* levels = r.Nested("levels");
             r.Done();
+            ReadEntries(levels, "levels", 50, d.petLevels, &fault, [](ObjectReader& e, SamplePetLevel& l) {
+                e.Number("level", l.level);
+                e.Number("exp", l.exp);
+                e.Number("provideExp", l.provideExp);
+                e.Number("moneyAdd", l.moneyAdd);
+                e.Number("scoreAdd", l.scoreAdd);
+            });
+            ReadEntries(speciesInfo, "speciesInfo", 20, d.petSpeciesInfo, &fault,
+                        [](ObjectReader& e, SamplePetSpecies& s) {
+                            e.Number("type", s.type);
+                            e.Number("star", s.star);
+                            e.Number("maxLevel", s.maxLevel);
+                            e.Number("attack", s.attack);
+                            e.Number("grow", s.grow);
+                            e.Number("provideExp", s.provideExp);
+                            e.Number("avatar", s.avatar);
+                            e.Number("feed", s.feed);
+                            e.Number("voice", s.voice);
+                            e.Number("moneyAdd", s.moneyAdd);
+                            e.Number("scoreAdd", s.scoreAdd);
+                            e.Text("name", s.name);
+                        });
             ReadEntries(pets, "pets", 20, d.pets, &fault, [](ObjectReader& e, SamplePet& pet) {
                 e.Number("id", pet.id);
                 e.Number("species", pet.species);
                 e.Number("level", pet.level);
+                e.Number("exp", pet.exp);
+                e.Text("name", pet.name);
                 e.Flag("attacking", pet.attacking);
             });
+            if (fault.empty() && d.petEquip != "accept" && d.petEquip != "refuse" && d.petEquip != "none")
+                fault = "pets.equip must be \"accept\", \"refuse\" or \"none\"";
+            if (fault.empty() && d.petSummon != "accept" && d.petSummon != "refuse" && d.petSummon != "none")
+                fault = "pets.summon must be \"accept\", \"refuse\" or \"none\"";
+            if (fault.empty() && d.petBatchSummon != "accept" && d.petBatchSummon != "refuse" &&
+                d.petBatchSummon != "none" && d.petBatchSummon != "short")
+                fault = "pets.batchSummon must be \"accept\", \"short\", \"refuse\" or \"none\"";
             ReadEntries(skills, "skills", 20, d.petSkills, &fault, [](ObjectReader& e, SamplePetSkill& skill) {
                 e.Number("id", skill.id);
                 e.Number("maxLevel", skill.maxLevel);

@@ -44,8 +44,39 @@ struct SamplePet {
     std::uint32_t id = 0;
     std::uint32_t species = 0;
     std::uint32_t level = 1;
+    std::uint32_t exp = 0;
+    std::string name;
     // In the attack queue's first slot (column state 2); otherwise in the pack.
     bool attacking = false;
+};
+
+// A species' row of the pet species table (pets.json "speciesInfo"); species listed without one
+// are pushed with their type id alone.
+struct SamplePetSpecies {
+    std::uint32_t type = 0;
+    std::uint32_t star = 1;
+    std::uint32_t maxLevel = 30;
+    std::uint32_t attack = 10;
+    std::uint32_t grow = 1;
+    std::uint32_t provideExp = 10;
+    std::uint32_t avatar = 1;
+    // 1: an experience pet, meant to be eaten in synthesis.
+    std::uint32_t feed = 0;
+    std::uint32_t voice = 0;
+    // Bonuses at any level, per mille; a level's row adds its own.
+    std::uint32_t moneyAdd = 0;
+    std::uint32_t scoreAdd = 0;
+    std::string name;
+};
+
+// A row of the pet level table (pets.json "levels"): the experience to rise from the level, what a
+// pet of the level gives when eaten, and its bonuses per mille.
+struct SamplePetLevel {
+    std::uint32_t level = 1;
+    std::uint32_t exp = 100;
+    std::uint32_t provideExp = 0;
+    std::uint32_t moneyAdd = 0;
+    std::uint32_t scoreAdd = 0;
 };
 
 // A pet skill of the skill table (pets.json), with the level the player learned it at (0 not).
@@ -235,7 +266,26 @@ struct SampleData {
     // player learned, the skill grids (the skill in grid n + 1, 0 empty) and the weekly free skill
     // with its weekly value (attribute 37). Pushed after the base information when there are pets.
     std::vector<std::uint32_t> petSpecies;
+    std::vector<SamplePetSpecies> petSpeciesInfo;
+    // The pet level table (652), pushed after the species.
+    std::vector<SamplePetLevel> petLevels;
     std::uint32_t petSlots = 0;
+    // The pack's capacity, sent with the owned pets (649).
+    std::uint32_t petPackCapacity = 20;
+    // How an attack-queue change (640) is answered: "accept" (the new queue 650, then the reply),
+    // "refuse" (the reply with -1) or "none".
+    std::string petEquip = "accept";
+    // Free coin and diamond summons (attribute 21 of the base information, beside petFlags) and how
+    // a summon (642) and a ten-pet summon (673) are answered: "accept" (the new pets pushed, 648,
+    // then the reply; a summon that takes a free one, or the diamond gift of petFlags, pushes what
+    // is left), "refuse" (-1) or "none"; a ten-pet
+    // summon also "short" (its last id names a pet that was never pushed). New pets get the ids from
+    // 101 on and the species of summonSpecies in turn.
+    std::uint32_t petFreeCoinSummons = 0;
+    std::uint32_t petFreeDiamondSummons = 0;
+    std::string petSummon = "accept";
+    std::string petBatchSummon = "accept";
+    std::vector<std::uint32_t> petSummonSpecies;
     std::vector<SamplePet> pets;
     std::vector<SamplePetSkill> petSkills;
     std::vector<std::uint32_t> skillGrids;

@@ -10,8 +10,8 @@ Writes under the resources folder:
   pet07.zoSprite (heads "Pet_<n>_Block_Frame"), PET.zoSprite (stars "xing<n>"), PET06.zoSprite (skill
   icons "skillicon2_<n>" and draw texts "10chouText_<n>"), fruit.zoSprite (bullets
   "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields "Dun_<n>_0"), for a few numbers each.
-- UI/Action/Menu/UIMenu_effect3.zoAction: the synthesis page's absorb and level-up effects, a glow ring
-  that grows and fades.
+- UI/Action/Menu/UIMenu_effect3.zoAction: the synthesis page's absorb and level-up effects and the summon
+  page's egg break and pet birth, each a glow ring that grows and fades, played once.
 """
 
 import argparse
@@ -124,7 +124,7 @@ def main():
                pet_frame_file([(f"Bullet_{n}_Normal_Frame", FRUIT) for n in FRUITS]))
     write_text(os.path.join(sprite, "shield.zoSprite"), pet_frame_file([(f"Dun_{n}_0", SHIELD) for n in SHIELDS]))
     write_text(os.path.join(root, "UI", "Action", "Menu", "UIMenu_effect3.zoAction"),
-               effect_actors(["pet_up00", "pet_upMAX", "petLVUP", "petLVMAX"], len(frames) - 1))
+               effect_actors(["pet_up00", "pet_upMAX", "petLVUP", "petLVMAX", "egg_break", "pet_birth"], len(frames) - 1))
 
 
 if __name__ == "__main__":

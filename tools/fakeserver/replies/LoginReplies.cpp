@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "FakePackages.h"
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
@@ -251,6 +252,8 @@ void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     PkgCS::attrdata& pets = next();
     pets.keyword = 21;
     pets.value.petattr.value1 = data.petFlags;
+    pets.value.petattr.value2 = data.petFreeCoinSummons;
+    pets.value.petattr.value3 = data.petFreeDiamondSummons;
     PkgCS::attrdata& stage = next();
     stage.keyword = 23;
     stage.value.maxstageinfo.maxStageId = data.highestStage;
@@ -260,26 +263,64 @@ void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     score.value.storescoredata.values[1] = data.storeScore;
 }
 
-// The player's pets as the server pushes them after the base information: the species (651),
-// the attack queue's slots (653), each pet (648), the attack queue (650), the skill table (670),
-// the learned skills (664), the skill grids (665) and the weekly free skill (attribute 37).
+// The player's pets as the server pushes them after the base information: the species (651), the
+// level table (652), the attack queue's slots (653), the owned pets with the pack's capacity (649),
+// the attack queue (650), the skill table (670), the learned skills (664), the skill grids (665)
+// and the weekly free skill (attribute 37).
 void AddPetPushes(FakeGameServer& server, const SampleData& data) {
     server.AddLoginPush(Push(651, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSPetConfigListNtf& ntf = body.CSPetConfigListNtf;
         const std::size_t count = std::min<std::size_t>(data.petSpecies.size(), 20);
         ntf.totalCount = ntf.typeCount = static_cast<std::uint16_t>(count);
-        for (std::size_t i = 0; i < count; ++i) ntf.types[i].petType = data.petSpecies[i];
+        for (std::size_t i = 0; i < count; ++i) {
+            PkgCS::PetConfigInfo& row = ntf.types[i];
+            row.petType = static_cast<std::uint16_t>(data.petSpecies[i]);
+            for (const SamplePetSpecies& info : data.petSpeciesInfo) {
+                if (info.type != data.petSpecies[i]) continue;
+                row.attackPower = info.attack;
+                row.attackGrow = info.grow;
+                row.provideExp = info.provideExp;
+                row.value4 = static_cast<std::uint16_t>(info.maxLevel);
+                row.starLevel = static_cast<std::uint16_t>(info.star);
+                row.value7 = static_cast<std::uint16_t>(info.avatar);
+                row.flag1 = static_cast<std::uint8_t>(info.feed);
+                row.flag2 = static_cast<std::uint8_t>(info.voice);
+                row.moneyAdd = static_cast<std::uint16_t>(info.moneyAdd);
+                row.scoreAdd = static_cast<std::uint16_t>(info.scoreAdd);
+                FakePackages::CopyText(row.name, info.name);
+            }
+        }
+    }));
+    server.AddLoginPush(Push(652, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetLevelConfigListNtf& ntf = body.CSPetLevelConfigListNtf;
+        const std::size_t count = std::min<std::size_t>(data.petLevels.size(), 50);
+        ntf.totalCount = ntf.rowCount = static_cast<std::uint16_t>(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            PkgCS::PetLevelConfigInfo& row = ntf.rows[i];
+            row.level = static_cast<std::uint16_t>(data.petLevels[i].level);
+            row.levelUpExp = data.petLevels[i].exp;
+            row.provideExp = data.petLevels[i].provideExp;
+            row.moneyAdd = static_cast<std::uint16_t>(data.petLevels[i].moneyAdd);
+            row.scoreAdd = static_cast<std::uint16_t>(data.petLevels[i].scoreAdd);
+        }
     }));
     server.AddLoginPush(Push(653, [&](PkgCS::CSPKGBody& body) {
         body.CSPetColConfigNtf.slotCount = static_cast<std::uint8_t>(std::min<std::uint32_t>(data.petSlots, 5));
     }));
-    for (const SamplePet& pet : data.pets) {
-        server.AddLoginPush(Push(648, [&pet](PkgCS::CSPKGBody& body) {
-            body.CSPetChangeNtf.pet.petId = pet.id;
-            body.CSPetChangeNtf.pet.petType = pet.species;
-            body.CSPetChangeNtf.pet.level = pet.level;
-        }));
-    }
+    server.AddLoginPush(Push(649, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetListNtf& ntf = body.CSPetListNtf;
+        ntf.value1 = static_cast<std::uint16_t>(data.petPackCapacity);
+        const std::size_t count = std::min<std::size_t>(data.pets.size(), 20);
+        ntf.totalCount = ntf.petCount = static_cast<std::uint16_t>(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            PkgCS::PetInfo& pet = ntf.pets[i];
+            pet.petId = data.pets[i].id;
+            pet.petType = static_cast<std::uint16_t>(data.pets[i].species);
+            pet.level = static_cast<std::uint16_t>(data.pets[i].level);
+            pet.exp = data.pets[i].exp;
+            FakePackages::CopyText(pet.name, data.pets[i].name);
+        }
+    }));
     server.AddLoginPush(Push(650, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSPetColumnNtf& ntf = body.CSPetColumnNtf;
         ntf.columnCount = 0;

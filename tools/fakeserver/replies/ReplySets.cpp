@@ -25,6 +25,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddPromptReplies,
     // The stage start's pages: held items, the random item draw, tickets.
     &AddLevelStartReplies,
+    // The pet pages: the attack-queue change, summons and synthesis.
+    &AddPetReplies,
 };
 
 }  // namespace

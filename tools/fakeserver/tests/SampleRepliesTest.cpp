@@ -58,27 +58,42 @@ TEST_F(SampleServer, ThePetsAndTheirSkillGridsFollowTheBaseInformation) {
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
     mSample.pets = mSamplePets;
-    ASSERT_EQ(1u, mSample.pets.size());
+    ASSERT_EQ(3u, mSample.pets.size());
     const Packages pushes = LogIn(18);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 651, 653, 648, 650, 670, 664, 665, 253, 762, 256, 752, 1262, 1262, 733,
-                                          734, 735, 732}),
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 651, 652, 653, 649, 650, 670, 664, 665, 253, 762, 256, 752, 1262, 1262,
+                                          733, 734, 735, 732}),
               Commands(pushes));
-    EXPECT_EQ(101u, pushes[1]->body.CSPetConfigListNtf.types[0].petType);
-    EXPECT_EQ(1u, pushes[2]->body.CSPetColConfigNtf.slotCount);
-    EXPECT_EQ(3u, pushes[3]->body.CSPetChangeNtf.pet.petId);
-    EXPECT_EQ(12u, pushes[3]->body.CSPetChangeNtf.pet.level);
-    ASSERT_EQ(1u, pushes[4]->body.CSPetColumnNtf.columnCount);
-    EXPECT_EQ(3u, pushes[4]->body.CSPetColumnNtf.columns[0].petId);
-    EXPECT_EQ(2u, pushes[4]->body.CSPetColumnNtf.columns[0].state) << "in the attack queue";
-    EXPECT_EQ(3u, pushes[5]->body.CSPetSkillCfgNtf.skillCount);
-    ASSERT_EQ(2u, pushes[6]->body.CSPetSkillListNtf.skillCount) << "the learned skills only";
-    EXPECT_EQ(4u, pushes[6]->body.CSPetSkillListNtf.skills[0].skillLevel);
-    const PkgCS::CSPetSkillGridListNtf& grids = pushes[7]->body.CSPetSkillGridListNtf;
+    const PkgCS::CSPetConfigListNtf& species = pushes[1]->body.CSPetConfigListNtf;
+    ASSERT_EQ(5u, species.typeCount);
+    EXPECT_EQ(101u, species.types[0].petType);
+    EXPECT_EQ(2u, species.types[0].starLevel);
+    EXPECT_EQ(30u, species.types[0].value4) << "the maximum level";
+    EXPECT_EQ(1u, species.types[4].flag1) << "the experience pet";
+    EXPECT_STREQ("Flame Cub", species.types[0].name);
+    const PkgCS::CSPetLevelConfigListNtf& levels = pushes[2]->body.CSPetLevelConfigListNtf;
+    ASSERT_EQ(11u, levels.rowCount) << "levels 1 to 12 without 7";
+    EXPECT_EQ(8u, levels.rows[6].level);
+    EXPECT_EQ(800u, levels.rows[6].levelUpExp);
+    EXPECT_EQ(1u, pushes[3]->body.CSPetColConfigNtf.slotCount);
+    const PkgCS::CSPetListNtf& owned = pushes[4]->body.CSPetListNtf;
+    EXPECT_EQ(20u, owned.value1) << "the pack's capacity";
+    ASSERT_EQ(3u, owned.petCount);
+    EXPECT_EQ(3u, owned.totalCount);
+    EXPECT_EQ(3u, owned.pets[0].petId);
+    EXPECT_EQ(12u, owned.pets[0].level);
+    EXPECT_STREQ("Sparky", owned.pets[0].name);
+    ASSERT_EQ(1u, pushes[5]->body.CSPetColumnNtf.columnCount);
+    EXPECT_EQ(3u, pushes[5]->body.CSPetColumnNtf.columns[0].petId);
+    EXPECT_EQ(2u, pushes[5]->body.CSPetColumnNtf.columns[0].state) << "in the attack queue";
+    EXPECT_EQ(3u, pushes[6]->body.CSPetSkillCfgNtf.skillCount);
+    ASSERT_EQ(2u, pushes[7]->body.CSPetSkillListNtf.skillCount) << "the learned skills only";
+    EXPECT_EQ(4u, pushes[7]->body.CSPetSkillListNtf.skills[0].skillLevel);
+    const PkgCS::CSPetSkillGridListNtf& grids = pushes[8]->body.CSPetSkillGridListNtf;
     ASSERT_EQ(3u, grids.gridCount);
     EXPECT_EQ(1u, grids.grids[0].skillId);
     EXPECT_EQ(0u, grids.grids[1].skillId);
     EXPECT_EQ(3u, grids.grids[2].gridId);
-    const PkgCS::attribute& weekly = pushes[8]->body.CSAttributeNtf.attribute;
+    const PkgCS::attribute& weekly = pushes[9]->body.CSAttributeNtf.attribute;
     ASSERT_EQ(1, weekly.attrCount);
     EXPECT_EQ(37u, weekly.attrs[0].keyword);
     EXPECT_EQ(8u, weekly.attrs[0].value.weekfreefullskilldata.skillId);

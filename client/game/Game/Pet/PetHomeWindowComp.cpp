@@ -239,7 +239,7 @@ void PetHomeWindowComp::EnterPetDetail(PetPackGrid* cell, PetDetailWndStatue sta
     page->SettingShowPlay();
     page->InitButtons(state);
     if (cell != nullptr) {
-        page->ShowPetDetailInfo(cell);
+        page->ShowPetDetailInfo(*cell);
     } else {
         page->ShowPetDetailInfo();
     }
@@ -284,7 +284,7 @@ void PetHomeWindowComp::EnterUpgrade(std::int32_t hostPetId, bool push, PetSynth
         page->Show(true);
         page->SettingShowPlay();
         page->ShowHostPetInfo(&mUpgradeInfo);
-        const int host = mUpgradeInfo.mHost != nullptr ? mUpgradeInfo.mHost->petId : hostPetId;
+        const int host = mUpgradeInfo.GetHost() != nullptr ? mUpgradeInfo.mHostPetId : hostPetId;
         mUpgradeInfo.setpetBackList(GeneratePetBackListInUpgrade(host));
         page->RefreshPetPack();
     }

@@ -475,7 +475,7 @@ void PetHomeWindowComp::PetSynthesisSuccessForUI() {
     SynData();
     if (mCurWnd.type != kWndUpgrade) return;
     mUpgradeInfo.mMaterials.clear();
-    const std::int32_t host = mUpgradeInfo.mHost != nullptr ? mUpgradeInfo.mHost->petId : -1;
+    const std::int32_t host = mUpgradeInfo.GetHost() != nullptr ? mUpgradeInfo.mHostPetId : -1;
     mUpgradeInfo.setpetBackList(GeneratePetBackListInUpgrade(host));
     mUpgradeInfo.caculateVirtualData();
 }

@@ -23,8 +23,13 @@ PetInfo* PetOf(const PetPackGrid* cell) {
 
 }  // namespace
 
+PetInfo* PetUpgradeVirtualInfo::GetHost() const {
+    PetSystem* pets = Pets();
+    return mHostPetId != -1 && pets != nullptr ? pets->FindPetInfo(mHostPetId) : nullptr;
+}
+
 void PetUpgradeVirtualInfo::Reset() {
-    mHost = nullptr;
+    mHostPetId = -1;
     mAtMax = false;
     mMaterials.clear();
     mLevelGain = 0;
@@ -36,7 +41,7 @@ void PetUpgradeVirtualInfo::Reset() {
 
 void PetUpgradeVirtualInfo::Initialize(PetInfo* host, const std::vector<PetPackGrid*>& cells) {
     Reset();
-    mHost = host;
+    mHostPetId = host != nullptr ? host->petId : -1;
     if (host != nullptr) {
         mMoneyAdd = host->GetMoneyAddtion();
         mScoreAdd = host->GetScoreAddtion();
@@ -70,18 +75,19 @@ void PetUpgradeVirtualInfo::setpetBackList(const std::vector<PetPackGrid*>& cell
 }
 
 void PetUpgradeVirtualInfo::caculateVirtualData() {
-    if (mHost == nullptr) return;
+    const PetInfo* host = GetHost();
+    if (host == nullptr) return;
     mAtMax = false;
     PetSystem* pets = Pets();
-    const PetSpecies* species = pets != nullptr ? pets->FindPetSpecies(mHost->typeId) : nullptr;
+    const PetSpecies* species = pets != nullptr ? pets->FindPetSpecies(host->typeId) : nullptr;
     if (species == nullptr) return;
     const std::int32_t top = species->maxLevel;
-    const std::int32_t level = mHost->level;
+    const std::int32_t level = host->level;
     // Summed wide: twenty materials of large server values must not wrap.
     std::int64_t materials = 0;
     for (std::int32_t petId : mMaterials) materials += pets->GetPetProvidExp(petId);
     mMaterialExp = static_cast<std::int32_t>(std::min<std::int64_t>(materials, INT32_MAX));
-    std::int64_t exp = static_cast<std::int64_t>(mHost->exp) + materials;
+    std::int64_t exp = static_cast<std::int64_t>(host->exp) + materials;
     std::int32_t gain = 0;
     while (level + gain < top) {
         const std::int32_t need = pets->GetLevelUpExp(level + gain);
@@ -96,8 +102,8 @@ void PetUpgradeVirtualInfo::caculateVirtualData() {
     }
     mLevelGain = gain;
     mExpAfter = static_cast<std::int32_t>(std::min<std::int64_t>(exp, INT32_MAX));
-    mMoneyAdd = pets->GetSpeciesLevelMoneyAdd(mHost->typeId, level);
-    mScoreAdd = pets->GetSpeciesLevelScoreAdd(mHost->typeId, level);
+    mMoneyAdd = pets->GetSpeciesLevelMoneyAdd(host->typeId, level);
+    mScoreAdd = pets->GetSpeciesLevelScoreAdd(host->typeId, level);
 }
 
 void PetUpgradeVirtualInfo::RankPackPet(std::vector<PetPackGrid*>& cells, int first, int last) {

@@ -15,7 +15,7 @@ class PetUpgradeVirtualInfo {
 public:
     PetUpgradeVirtualInfo() { Reset(); }
 
-    // Starts a preview for host (not owned) over the candidate cells (not owned).
+    // Starts a preview for host over the candidate cells (not owned); the host is kept by its pet id.
     void Initialize(PetInfo* host, const std::vector<PetPackGrid*>& cells);
     // Appends a material unless it is chosen already or the host would reach its top level.
     bool addVicePet(std::int32_t petId);
@@ -32,7 +32,11 @@ public:
     int Compare(PetInfo* a, PetInfo* b);
     bool IsLevelUp() const { return mLevelGain != 0; }
 
-    PetInfo* mHost;
+    // The host as the signed-in player's pet model holds it now; null without a host or once the
+    // player no longer owns it. A complete pet list replaces every record, so no pointer is kept.
+    PetInfo* GetHost() const;
+
+    std::int32_t mHostPetId;
     std::int32_t mLevelGain;
     std::int32_t mExpAfter;
     std::int32_t mMaterialExp;

@@ -1,38 +1,97 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "PageCallLog.h"
 #include "PetDetailInfoDesign.h"
 #include "PetWndInfo.h"
+
+class ZoGUIButton;
+class ZoGUILabel;
+class ZoGUIPanel;
+class ZoGUIPicture;
+class ZoGUIPictureCondition;
+class ZoGUIProgressBar;
 
 namespace VeyGame {
 
 class PetHomeWindowComp;
 class PetPackGrid;
 
-// The pet detail pop-up (page type 52), shown over the window below it. So far it keeps its
-// controller, its button mode and the pet it shows, and records the orders it gets.
-class PetDetailInfoImpl : public PetDetailInfoDesign, public PageCallLog {
+// The controls of the pet detail pop-up; each null when the layout lacks it or it is of another
+// class. The window owns them.
+struct PetDetailInfoUI {
+    ZoGUIPanel* pan_PetInfo = nullptr;
+    ZoGUIProgressBar* ProgressBar_level = nullptr;
+    ZoGUIPicture* pic_AniPetIn = nullptr;
+    ZoGUIPictureCondition* picc_Star = nullptr;
+    ZoGUILabel* lab_PetName = nullptr;
+    ZoGUILabel* lab_PetLv = nullptr;
+    ZoGUILabel* lab_ScoreUP = nullptr;
+    ZoGUIProgressBar* PB_ScorePro = nullptr;
+    ZoGUILabel* lab_MoneyUP = nullptr;
+    ZoGUIProgressBar* PB_MoneyPro = nullptr;
+    ZoGUILabel* lab_Attack = nullptr;
+    ZoGUILabel* lab_Grow = nullptr;
+    ZoGUILabel* lab_EXPPetTips = nullptr;
+    ZoGUILabel* lab_LevelMAXTips = nullptr;
+    ZoGUILabel* lab_MaxLV = nullptr;
+    ZoGUIButton* btn_levelUP = nullptr;
+    ZoGUIButton* btn_Change = nullptr;
+    ZoGUIButton* btn_SinglelevelUP = nullptr;
+    ZoGUIButton* btn_SingleChang = nullptr;
+    ZoGUIButton* btn_Closed = nullptr;
+    ZoGUIPicture* pic_max = nullptr;
+    ZoGUIPicture* pic_Singlemax = nullptr;
+};
+
+// The pet detail pop-up (page type 52), shown over the window below it: one owned pet's picture,
+// name, stars, level with its experience bar, attack and growth, and its score and gold bonuses
+// against the best its species reaches. Its buttons upgrade the pet, put it into the attack queue
+// or change the queue, all through the controller. Closing hides only the body; the window takes
+// no touches of its own so the page below keeps answering. The pop-up keeps the id of the pet it
+// showed, never a pointer into the pet model. Main thread only.
+class PetDetailInfoImpl : public PetDetailInfoDesign {
 public:
     static const ZoRTTI sRTTI;
+    static constexpr std::int32_t kEventButtonSound = 298;
+    static constexpr std::int32_t kEventHideDetail = 451;
+    static constexpr std::int32_t kTextGold = 530175;
+    static constexpr std::int32_t kTextScore = 530177;
+    static constexpr std::int32_t kTextBonusTenths = 530185;
+    static constexpr std::int32_t kTextBonusWhole = 530186;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void SettingShowPlay() { Record("SettingShowPlay"); }
+    // The binder's binding, then the pop-up's controls; the body and the maximum-level pictures
+    // start hidden.
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+
+    // Plays the body's show animation.
+    void SettingShowPlay();
+    // Records the mode and, for modes 0 to 3 and 5, sets the four action buttons.
     void InitButtons(PetDetailWndStatue mode);
-    // Shows the cell's pet (the cell is not kept); the pet id is kept for the next call below.
-    void ShowPetDetailInfo(PetPackGrid* cell);
-    // Shows the pet it showed last.
+    // Shows and fills the pop-up for the cell's pet (the cell is not kept); nothing without a pet.
+    void ShowPetDetailInfo(PetPackGrid& cell);
+    // Shows the body again as it was last filled.
     void ShowPetDetailInfo();
-    // Hides the pop-up.
+    // Hides the body with its hide animation; the window stays shown.
     void HidePetDetailInfo();
+
+    // A bonus in per mille as the pop-up writes it: tenths through one text, whole numbers
+    // through the other, filled by the safe formatter.
+    static std::string BonusText(std::int32_t perMille);
 
     // Set by the pet pages' controller when it drives the page; not owned.
     PetHomeWindowComp* mController = nullptr;
     PetDetailWndStatue mButtonMode = -1;
     // The pet last shown; -1 none.
     std::int32_t mShownPetId = -1;
+    PetDetailInfoUI mUI;
+
+private:
+    void ShowBody();
 };
 
 }  // namespace VeyGame

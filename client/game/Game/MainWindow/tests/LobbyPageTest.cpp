@@ -726,9 +726,10 @@ TEST_F(LobbyPageTest, TheInvitePromptInvitesOnlyFromItsInviteButtons) {
 // ---- Figures ----
 
 TEST_F(LobbyPageTest, TheFiguresShowThePetFruitAndShield) {
+    Sample().petLevels.clear();  // the lead pet's level gives no bonus
     Open();
     Page().ResetFruitShow();
-    EXPECT_EQ("+0%", Page().m_lab_PetScore->GetTextA()) << "no pet";
+    EXPECT_EQ("+0%", Page().m_lab_PetScore->GetTextA()) << "no bonus";
     EXPECT_EQ("+0%", Page().m_lab_PetMoney->GetTextA());
     FruitBulletSystem& fruit = Player()->GetFruitBulletSystem();
     fruit.OnFruitInfoNtf(4, 40, 900, 55);

@@ -152,6 +152,11 @@ protected:
         ZoGUIControl* page = PanelCenter::self->GetPanel(type, false);
         return page != nullptr && page->mVisible;
     }
+    // The detail pop-up closes by hiding its body only.
+    static bool DetailShown() {
+        auto* page = ZoDynamicCast<PetDetailInfoImpl>(PanelCenter::self->GetPanel(PanelType_PetDetailInfo, false));
+        return page != nullptr && page->mVisible && page->mUI.pan_PetInfo != nullptr && page->mUI.pan_PetInfo->mVisible;
+    }
     std::vector<WndType> StackTypes() const {
         std::vector<WndType> types;
         for (const PetWndInfo& entry : mComp->GetWndStack()) types.push_back(entry.type);
@@ -245,22 +250,27 @@ TEST_F(PetPagesTest, TheDetailPopUpStaysOverTheGridAndTheNextWindowHidesBoth) {
     EXPECT_FALSE(Shown(PanelType_PetOverview)) << "entering a window hides the one below";
     mComp->EnterPetDetail(mComp->GetPetPackGridByPetIndentity(12), 3, true);
     EXPECT_TRUE(Shown(PanelType_PetHome)) << "the pop-up hides nothing";
-    EXPECT_TRUE(Shown(PanelType_PetDetailInfo));
+    EXPECT_TRUE(DetailShown());
     auto* detail = Held<PetDetailInfoImpl>(PanelType_PetDetailInfo);
-    EXPECT_EQ((std::vector<std::string>{"SettingShowPlay", "InitButtons(3)", "ShowPetDetailInfo(12)"}), detail->mCalls);
+    EXPECT_EQ(3, detail->mButtonMode);
+    EXPECT_EQ(12, detail->mShownPetId);
+    EXPECT_TRUE(detail->mUI.pan_PetInfo->mVisible) << "the body is shown";
+    EXPECT_TRUE(detail->mUI.btn_levelUP->mVisible);
+    EXPECT_TRUE(detail->mUI.btn_SingleChang->mVisible);
+    EXPECT_FALSE(detail->mUI.btn_Change->mVisible);
 
     mComp->EnterPetHandBook(true);
     EXPECT_FALSE(Shown(PanelType_PetHome));
-    EXPECT_FALSE(Shown(PanelType_PetDetailInfo));
+    EXPECT_FALSE(DetailShown());
     EXPECT_TRUE(Shown(PanelType_PetSpeciesHandbook));
     EXPECT_EQ((std::vector<WndType>{kWndOverview, kWndPetHome, kWndPetDetail, kWndHandBook}), StackTypes());
 
     // Back from the handbook brings the pop-up back over the grid, showing its last pet.
-    detail->ClearCalls();
+    detail->mUI.pan_PetInfo->Hide(false);
     Post(450);
     EXPECT_FALSE(Shown(PanelType_PetSpeciesHandbook));
-    EXPECT_TRUE(Shown(PanelType_PetDetailInfo));
-    EXPECT_TRUE(detail->Has("ShowPetDetailInfo()"));
+    EXPECT_TRUE(DetailShown());
+    EXPECT_TRUE(detail->mUI.pan_PetInfo->mVisible) << "the body is shown again";
     EXPECT_EQ(12, detail->mShownPetId);
 }
 
@@ -270,13 +280,13 @@ TEST_F(PetPagesTest, AWindowEnteredWithoutPushIsClosedByTheNextEntryAndNotReopen
     Post(420);
     mComp->EnterPetMainHome(0, true);
     mComp->EnterPetDetail(mComp->GetPetPackGridByPetIndentity(12), 3, false);
-    ASSERT_TRUE(Shown(PanelType_PetDetailInfo));
+    ASSERT_TRUE(DetailShown());
     mComp->EnterPetHandBook(true);
-    EXPECT_FALSE(Shown(PanelType_PetDetailInfo));
+    EXPECT_FALSE(DetailShown());
     EXPECT_EQ((std::vector<WndType>{kWndOverview, kWndPetHome, kWndHandBook}), StackTypes());
 
     Post(450);
-    EXPECT_FALSE(Shown(PanelType_PetDetailInfo));
+    EXPECT_FALSE(DetailShown());
     EXPECT_TRUE(Shown(PanelType_PetHome));
     EXPECT_EQ((PetWndInfo{kWndPetHome, 0}), mComp->GetCurrentWnd());
 }
@@ -452,10 +462,12 @@ TEST_F(PetPagesTest, LobbyEventsOpenTheirWindowsAndStartThePetTutorialStage2Acti
     EXPECT_TRUE(Held<PetSkillWindowImpl>(PanelType_PetSkillWindow)->mReloadSelection);
     Post(422);
     EXPECT_TRUE(Held<PetSkillWindowImpl>(PanelType_PetSkillWindow)->mMatch);
+    if (auto* held = Held<PetSummonImpl>(PanelType_PetSummon)) held->mSummonedPet = PetInfo(77, 101, 1, 0, "Old");
     Post(841);
     auto* summon = Held<PetSummonImpl>(PanelType_PetSummon);
     EXPECT_TRUE(summon->mVisible);
-    EXPECT_TRUE(summon->Has("InitializeEggUI"));
+    EXPECT_FALSE(summon->mSummonedPet.has_value()) << "back to the eggs";
+    EXPECT_FALSE(summon->mNewPet.pan_HavePet->mVisible);
     EXPECT_EQ((std::vector<WndType>{kWndOverview, kWndSkill, kWndSummon}), StackTypes());
 }
 
@@ -480,12 +492,18 @@ TEST_F(PetPagesTest, FinishedTutorialActionsRunThePageSteps) {
     // Its battle could not start: the summon page hears the code.
     int refused = 5;
     Post(263, &refused);
-    EXPECT_TRUE(Held<PetSummonImpl>(PanelType_PetSummon)->Has("StartBattleForNoviceFail(5)"));
+    auto* novice = Held<PetSummonImpl>(PanelType_PetSummon);
+    EXPECT_TRUE(novice->mCover.pan_petguidegot2->mVisible) << "the cover comes back";
+    EXPECT_TRUE(novice->mCover.btn_FightGuide->mEnable);
 
     done.mFirst = 31;
     Post(279, &done);
     EXPECT_EQ((PetWndInfo{kWndPetDetail, -1}), mComp->GetCurrentWnd());
-    EXPECT_TRUE(Held<PetDetailInfoImpl>(PanelType_PetDetailInfo)->Has("ShowPetDetailInfo(11)"));
+    auto* detail = Held<PetDetailInfoImpl>(PanelType_PetDetailInfo);
+    EXPECT_EQ(11, detail->mShownPetId);
+    EXPECT_EQ(5, detail->mButtonMode);
+    EXPECT_TRUE(detail->mUI.btn_Change->mVisible) << "the tutorial's change button";
+    EXPECT_FALSE(detail->mUI.btn_levelUP->mVisible);
     EXPECT_EQ(32, VeyTutorial::self->GetRunningAction());
     VeyTutorial::self->ClearRunningAction();
 

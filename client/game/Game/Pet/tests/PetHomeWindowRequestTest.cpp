@@ -247,18 +247,20 @@ TEST_F(PetRequestsTest, SummonsCheckThePackRoomAndPriceBeforeTheyGoToTheServer) 
         PackOf(c.capacity, c.owned);
         mComp->SynData();
         Me().SetGold(c.gold);
+        // Enough for the ten-pet price of the sample's kernel table.
+        Me().SetDiamond(1000);
         if (c.novice) {
             mComp->EnterSummon(true, 2, false);
         } else {
             mComp->EnterSummon(true, 0, false);
         }
         auto* page = Held<PetSummonImpl>(PanelType_PetSummon);
-        page->ClearCalls();
+        page->mBusy = true;
         EXPECT_EQ(c.sent, mComp->SummonPet(c.type));
         (c.type == 2 ? ten : one) += c.sent ? 1 : 0;
         EXPECT_EQ(one, Queued(kCmdSummon));
         EXPECT_EQ(ten, Queued(kCmdBatchSummon));
-        EXPECT_EQ(c.sent ? 0 : 1, page->Count("SummonPetFail"));
+        EXPECT_EQ(c.sent, page->mBusy) << "a refusal makes the page usable again";
         EXPECT_EQ(c.box == 0 ? std::vector<std::string>{} : std::vector<std::string>{Text(c.box)}, TakeBoxes());
         while (!mComp->GetWndStack().empty()) mComp->RollBack();
     }
@@ -405,12 +407,12 @@ TEST_F(PetRequestsTest, ClosingAPackFullMessageOffersTheLeadingPetsSynthesis) {
     Open();
     mComp->EnterSummon(true, 0, false);
     auto* summon = Held<PetSummonImpl>(PanelType_PetSummon);
-    summon->ClearCalls();
+    summon->mSummonedPet = PetInfo(77, 101, 1, 0, "Old");
     PostValue(399, -111);  // the server found the pack full
     ASSERT_EQ(1u, PopupGUI::self->GetQueue().size());
     PopupGUI::self->OnConfirmClicked(1);
     EXPECT_EQ((PetWndInfo{kWndUpgrade, 3}), mComp->GetCurrentWnd());
-    EXPECT_TRUE(summon->Has("InitializeEggUI"));
+    EXPECT_FALSE(summon->mSummonedPet.has_value()) << "back to the eggs";
 
     // Once the controller is gone, closing such a box reaches nothing.
     mComp->HandleNetworkError(-117);

@@ -2,7 +2,10 @@
 
 #include "VeyWindow.h"
 
-// The layout binder of the pet synthesis page (page type 48).
+class ZoGUIPanel;
+
+// The layout binder of the pet synthesis page (page type 48). So far it binds the level-up
+// button panel that the host panel shows while the host can still rise.
 class PetSynthesisDesign : public VeyGame::VeyWindow {
 public:
     static const ZoRTTI sRTTI;
@@ -14,4 +17,9 @@ public:
     static ZoGUIWindow* CreateInstance();
     // The desktop's factory: the page's behaviour class.
     static ZoGUIWindow* Create();
+
+    // The window base's binding, then each control by name (null when missing or of another class).
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+
+    ZoGUIPanel* m_pan_LevelUPBtn = nullptr;
 };

@@ -19,6 +19,8 @@
 #include "NewGUIActorRef.h"
 #include "PanelCenter.h"
 #include "PetGrids.h"
+#include "PetHomeWindowComp.h"
+#include "PetHomeWindowImpl.h"
 #include "PetInfo.h"
 #include "PetPictureFrames.h"
 #include "PetSystem.h"
@@ -453,6 +455,14 @@ TEST_F(LevelResult, ALostBossStageTakesItsPetHintFromTheServersReasonWithoutRepl
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Mypet"));
     EXPECT_TRUE(Heard(425)) << "the pet change";
+    // The pet pages open on the pet home grid with the sample's three pets.
+    ASSERT_TRUE(Settle());
+    auto* home = ZoDynamicCast<VeyGame::PetHomeWindowImpl>(
+        VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PetHome, false));
+    ASSERT_NE(nullptr, home);
+    EXPECT_TRUE(home->mVisible);
+    EXPECT_EQ(0, home->mMode);
+    EXPECT_EQ(3, VeyGame::PetHomeWindowComp::GetPackPetsCnt());
 }
 
 TEST_F(LevelResult, TheMyPetButtonOpensThePetPageOfTheBossReason) {

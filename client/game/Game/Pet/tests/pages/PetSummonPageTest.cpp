@@ -1,0 +1,312 @@
+// The pet summon page in the whole game: opened by the lobby's summon entry (841) with the prices
+// of the kernel table and the free summons of the base information, single summons answered by
+// the fake server (642: the new pet pushed, then the reply) breaking the egg into the new pet, the
+// ten-pet summon (673) with its staggered births, refusals, and the novice's first summon and
+// battle.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PetGrids.h"
+#include "PetHomeWindowComp.h"
+#include "PetPagesTestSupport.h"
+#include "PetSummonImpl.h"
+#include "ReplySets.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIEvent.h"
+#include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
+#include "ZoGUIPanel.h"
+#include "ZoStringUtil.h"
+
+namespace PetPagesTest {
+namespace {
+
+using VeyGame::PanelType_PetSummon;
+using VeyGame::PetSummonImpl;
+
+class PetSummon : public PetPages {
+protected:
+    // Signs in and opens the summon page as the lobby's summon entry does.
+    PetSummonImpl* Open() {
+        EXPECT_TRUE(InLobby());
+        Post(841);
+        EXPECT_TRUE(Settle());
+        auto* page = PageOf<PetSummonImpl>(PanelType_PetSummon);
+        EXPECT_TRUE(page != nullptr && page->mVisible);
+        return page;
+    }
+    // Until the fire animations (the egg break, the births), which Settle leaves aside, are over.
+    ::testing::AssertionResult AnimationsOver() {
+        if (auto r = Settle(); !r) return r;
+        Frames(24);
+        return Settle();
+    }
+    // The first summoned species' card name.
+    static std::string CardName(const PetSummonImpl* page) {
+        const ZoGUILabelCondition* name = page->mNewPet.labc_PetName;
+        return name == nullptr || name->mRenderTextList.empty() ? "<none>"
+                                                                : ZoStringUtil::UnicodeToUTF8(name->mRenderTextList[0].mText);
+    }
+};
+
+// ---- Eggs, prices and free tags ----
+
+struct FreeCase {
+    std::uint32_t coins;
+    std::uint32_t diamonds;
+    bool gift;
+    // coin tag, coin count, diamond tag, diamond count
+    bool coinTag, coinCount, diamondTag, diamondCount;
+    std::int32_t coinKind, diamondKind;
+};
+
+class PetSummonFree : public PetSummon, public ::testing::WithParamInterface<FreeCase> {};
+
+TEST_P(PetSummonFree, TheEggsShowTheirPricesFreeTagsAndTheKindTheyWouldSummon) {
+    const FreeCase c = GetParam();
+    Sample().petFreeCoinSummons = c.coins;
+    Sample().petFreeDiamondSummons = c.diamonds;
+    Sample().petFlags = c.gift ? 0x1C : 0x18;
+    Sample().petSummon = "none";
+    PetSummonImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ("100", page->m_lab_Money->GetTextA());
+    EXPECT_EQ("20", page->m_lab_Dia->GetTextA());
+    EXPECT_EQ("180", page->m_lab_BigDia->GetTextA());
+    EXPECT_EQ(c.coinTag, On(page->m_lab_MoneyFreePettag));
+    EXPECT_EQ(c.coinTag, On(page->m_lab_Moneyheng));
+    EXPECT_EQ(c.coinCount, On(page->m_lab_MoneyFreeNum));
+    if (c.coinCount) {
+        EXPECT_EQ(std::to_string(c.coins), page->m_lab_MoneyFreeNum->GetTextA());
+    }
+    EXPECT_EQ(c.diamondTag, On(page->m_lab_DiaFreePettag));
+    EXPECT_EQ(c.diamondCount, On(page->m_lab_DiaFreeNum));
+
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_MoneyGot"));
+    EXPECT_EQ(c.coinKind, page->mSummonKind);
+    EXPECT_FALSE(On(page->m_btn_DiaGot)) << "the eggs hide while the summon is under way";
+    Frames(2);
+    ASSERT_EQ(1u, Sent(642).size());
+    EXPECT_EQ(0u, Sent(642)[0]->body.CSPetSummonReq.summonType) << "a coin egg, free or not";
+    // The coin summon stays unanswered: the diamond egg is pressed as the page hears it.
+    ZoGUIEventArgs diamond(page->m_btn_DiaGot, 0, 0);
+    page->OnEventButtonClick(diamond);
+    EXPECT_EQ(c.diamondKind, page->mSummonKind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PetSummonFree,
+                         ::testing::Values(FreeCase{0, 0, false, false, false, false, false, 0, 1},
+                                           FreeCase{1, 0, true, true, false, true, false, 3, 4},
+                                           FreeCase{3, 2, false, true, true, true, true, 3, 4}));
+
+// ---- A single summon ----
+
+TEST_F(PetSummon, TheEggBreaksIntoTheNewPetAndItsButtonsFollowTheKind) {
+    Sample().petFreeCoinSummons = 1;
+    PetSummonImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    const int owned = VeyGame::PetHomeWindowComp::GetPackPetsCnt();
+
+    // A free coin egg: the new pet (species 103 first) and only the way back to the eggs.
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_MoneyGot"));
+    Frames(3);
+    EXPECT_TRUE(On(page->mEgg.lab_AniOpenEgg)) << "the egg breaks";
+    ASSERT_TRUE(AnimationsOver());
+    ASSERT_TRUE(page->mSummonedPet.has_value());
+    EXPECT_EQ(101, page->mSummonedPet->petId);
+    EXPECT_EQ(owned + 1, VeyGame::PetHomeWindowComp::GetPackPetsCnt());
+    EXPECT_TRUE(On(page->mNewPet.pan_HavePet));
+    EXPECT_EQ("Tide Turtle", CardName(page));
+    EXPECT_EQ(2u, page->mNewPet.picc_Star->mIndex) << "three stars";
+    EXPECT_EQ("30", page->mNewPet.lab_Attack->GetTextA());
+    EXPECT_TRUE(On(page->m_btn_SingleBack));
+    EXPECT_FALSE(On(page->m_btn_PutInPet));
+    EXPECT_FALSE(On(page->m_btn_Back));
+    EXPECT_FALSE(On(page->m_lab_MoneyFreePettag)) << "the free summon was used";
+    EXPECT_FALSE(page->mBusy);
+    EXPECT_TRUE(page->m_btn_MoneyGot->mAcceptHits);
+    EXPECT_TRUE(Snapshot("pet-summon-new-pet"));
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_SingleBack"));
+    EXPECT_FALSE(page->mSummonedPet.has_value());
+    ASSERT_TRUE(AnimationsOver());
+    EXPECT_FALSE(On(page->mNewPet.pan_HavePet));
+
+    // A paid coin egg: summon again with the same kind, then take the pet along.
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_MoneyGot"));
+    EXPECT_EQ(0, page->mSummonKind);
+    ASSERT_TRUE(AnimationsOver());
+    EXPECT_TRUE(On(page->m_btn_PutInPet));
+    EXPECT_TRUE(On(page->m_btn_Back));
+    EXPECT_FALSE(On(page->m_btn_SingleBack));
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_PutInPet"));
+    ASSERT_TRUE(AnimationsOver());
+    ASSERT_EQ(3u, Sent(642).size());
+    ASSERT_TRUE(page->mSummonedPet.has_value());
+    const int newest = page->mSummonedPet->petId;
+    EXPECT_EQ(103, newest);
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_Change"));
+    Frames(2);
+    const auto equips = Sent(640);
+    ASSERT_EQ(1u, equips.size());
+    EXPECT_EQ(static_cast<std::uint32_t>(newest), equips[0]->body.CSPetColumnSetReq.columns[0].petId);
+    EXPECT_FALSE(page->mSummonedPet.has_value()) << "back to the eggs";
+
+    // Without a summoned pet the take-along button does nothing at all.
+    ClearEvents();
+    ZoGUIEventArgs press(page->m_btn_Change, 0, 0);
+    page->OnEventButtonClick(press);
+    Frames(2);
+    EXPECT_FALSE(Heard(PetSummonImpl::kEventButtonSound));
+    EXPECT_EQ(1u, Sent(640).size());
+
+    // Close: back to where the page was opened from.
+    ASSERT_TRUE(AnimationsOver());
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_Closed"));
+    EXPECT_LT(HeardAt(PetSummonImpl::kEventBackSound), HeardAt(PetSummonImpl::kEventPetBack));
+}
+
+TEST_F(PetSummon, ARefusedSummonLeavesTheEggsTouchableAndBreaksNoEgg) {
+    Sample().petSummon = "refuse";
+    PetSummonImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_DiaGot"));
+    EXPECT_EQ(1, page->mSummonKind);
+    Frames(3);
+    ASSERT_EQ(1u, Sent(642).size());
+    EXPECT_FALSE(page->mBusy);
+    EXPECT_TRUE(On(page->m_btn_DiaGot));
+    EXPECT_TRUE(page->m_btn_DiaGot->mAcceptHits);
+    EXPECT_FALSE(On(page->mEgg.lab_AniOpenEgg));
+    EXPECT_FALSE(page->mSummonedPet.has_value());
+    EXPECT_FALSE(Boxes().empty()) << "the controller's error message";
+}
+
+// ---- Ten pets ----
+
+TEST_F(PetSummon, TenPetsAreBornATenthOfASecondApartAndOkWaitsForTheLast) {
+    Sample().pets.resize(1);
+    Sample().diamonds = 500;
+    PetSummonImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_BigDiaGot"));
+    Frames(2);  // the request, then the ten pets and the reply
+    ASSERT_EQ(1u, Sent(673).size());
+    ASSERT_EQ(10u, page->mBatchPets.size());
+    EXPECT_TRUE(On(page->m_pan_10pet));
+    // At 33 ms a frame cell i is born on the frame that crosses i tenths of a second.
+    std::vector<int> bornBy;
+    for (int frame = 0; frame < 40 && page->mBatchAnim; ++frame) {
+        int born = 0;
+        for (const ::BatchPetCellUI& cell : page->m_BatchCells) born += On(cell.lab_PetNameTrue) ? 1 : 0;
+        bornBy.push_back(born);
+        EXPECT_FALSE(On(page->m_btn_OK));
+        Frames(1);
+    }
+    ASSERT_GE(bornBy.size(), 28u);
+    EXPECT_EQ(1, bornBy[0]);
+    EXPECT_EQ(2, bornBy[3]) << "0.1 s crossed on the fourth frame";
+    EXPECT_EQ(10, bornBy[27]);
+    ASSERT_TRUE(AnimationsOver());
+    EXPECT_TRUE(On(page->m_btn_OK));
+    for (int i = 0; i < PetSummonImpl::kBatchCells; ++i) {
+        EXPECT_TRUE(On(page->m_BatchCells[i].lab_pethead)) << i;
+        EXPECT_FALSE(On(page->m_BatchCells[i].lab_anim_PetBirth)) << i;
+    }
+    EXPECT_TRUE(Snapshot("pet-summon-ten"));
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_OK"));
+    ASSERT_TRUE(AnimationsOver());
+    EXPECT_FALSE(On(page->m_pan_10pet));
+    EXPECT_TRUE(On(page->m_btn_BigDiaGot));
+    EXPECT_EQ("180", page->m_lab_BigDia->GetTextA());
+}
+
+TEST_F(PetSummon, ALongFirstFrameStartsSeveralBirthsAtOnce) {
+    PetSummonImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    std::vector<VeyGame::PetInfo> pets;
+    for (int i = 0; i < 10; ++i) pets.emplace_back(200 + i, 101, 1, 0, "P" + std::to_string(i));
+    page->ShowPetBatchResult(pets);
+    page->TryPetBatchAni(0.25f);
+    for (int i = 0; i < PetSummonImpl::kBatchCells; ++i) {
+        EXPECT_EQ(i <= 2, On(page->m_BatchCells[i].lab_PetNameTrue)) << i;
+    }
+    page->TryPetBatchAni(0.9f);
+    EXPECT_TRUE(page->mBatchAnim) << "the timer stops only once past a second";
+    page->TryPetBatchAni(0.033f);
+    EXPECT_FALSE(page->mBatchAnim);
+    EXPECT_EQ(0.0f, page->mBatchTime);
+}
+
+TEST_F(PetSummon, AReplyNamingAPetNotInThePackShowsOnlyThePetsFound) {
+    Sample().pets.resize(1);
+    Sample().diamonds = 500;
+    Sample().petBatchSummon = "short";
+    PetSummonImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_BigDiaGot"));
+    Frames(2);
+    ASSERT_EQ(9u, page->mBatchPets.size());
+    Frames(30);  // the births, a tenth of a second apart
+    ASSERT_TRUE(AnimationsOver());
+    EXPECT_TRUE(On(page->m_btn_OK)) << "after the last pet found";
+    EXPECT_TRUE(On(page->m_BatchCells[8].lab_pethead));
+    EXPECT_FALSE(On(page->m_BatchCells[9].pan_pet));
+
+    // With none found the way back shows at once.
+    page->ShowPetBatchResult({});
+    EXPECT_TRUE(On(page->m_btn_OK));
+}
+
+// ---- The novice ----
+
+TEST_F(PetSummon, TheNovicesSummonIsFreeOfPricesAndLeadsToTheFirstBattle) {
+    Sample().gold = 0;
+    ASSERT_TRUE(InLobby());
+    VeyGame::PostPetEntityEvent(425);
+    ASSERT_TRUE(AnimationsOver());
+    VeyGame::PetHomeWindowComp* pets = Home()->mController;
+    ASSERT_NE(nullptr, pets);
+    pets->EnterSummon(true, 2, true);
+    ASSERT_TRUE(AnimationsOver());
+    auto* page = PageOf<PetSummonImpl>(PanelType_PetSummon);
+    for (ZoGUIControl* hidden : {static_cast<ZoGUIControl*>(page->m_btn_MoneyGot), static_cast<ZoGUIControl*>(page->m_btn_Closed),
+                                 static_cast<ZoGUIControl*>(page->m_lab_Money)}) {
+        EXPECT_FALSE(On(hidden));
+    }
+    // Tutorial action 28 is over: the first summon, not priced.
+    page->OnFirstSummonPageA();
+    Frames(2);
+    ASSERT_EQ(1u, Sent(642).size());
+    ASSERT_TRUE(AnimationsOver());
+    EXPECT_TRUE(page->mNovicePet);
+    EXPECT_TRUE(On(page->mCover.pan_petguidegot2));
+    EXPECT_TRUE(On(page->mCover.btn_FightGuide));
+    EXPECT_FALSE(On(page->m_btn_MoneyGot)) << "the eggs stay hidden";
+    EXPECT_FALSE(On(page->m_btn_PutInPet));
+
+    // The battle cannot start: -3 asks for an update.
+    Server().SetReply(600, [](FakeReplies::Request request) {
+        return FakeReplies::Steps{FakeReplies::Answer(request, 601, [](PkgCS::CSPKGBody& body) {
+            body.CSBattleStartRes.result = static_cast<std::uint32_t>(-3);
+        })};
+    });
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_FightGuide"));
+    EXPECT_FALSE(page->mCover.btn_FightGuide->mEnable);
+    Frames(3);
+    ASSERT_EQ(1u, Sent(600).size());
+    ASSERT_TRUE(AnimationsOver());
+    EXPECT_TRUE(page->mCover.btn_FightGuide->mEnable) << "the button is usable again";
+    EXPECT_TRUE(On(page->mCover.lab_moretips));
+    EXPECT_EQ(Text(PetSummonImpl::kTextNeedUpdate), page->mCover.lab_moretips->GetTextA());
+
+    // A skipped tutorial turns the page into the plain one.
+    Post(771);
+    EXPECT_EQ(0, page->mState);
+    EXPECT_TRUE(On(page->m_btn_MoneyGot));
+}
+
+}  // namespace
+}  // namespace PetPagesTest

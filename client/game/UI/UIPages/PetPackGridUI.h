@@ -1,0 +1,29 @@
+#pragma once
+
+class ZoGUILabel;
+class ZoGUILabelCondition;
+class ZoGUIPanel;
+class ZoGUIPicture;
+class ZoGUIPictureCondition;
+
+namespace VeyGame {
+
+// The controls of one pet pack cell panel ("pan_Pet1" to "pan_Pet4" of a grid row); each null
+// when the panel lacks it or it is of another class. The panel owns them.
+struct PetPackGridUI {
+    ZoGUIPictureCondition* picc_Star = nullptr;
+    ZoGUILabel* lab_pethead = nullptr;
+    ZoGUILabelCondition* labc_PetName = nullptr;
+    ZoGUILabelCondition* labc_Petlv = nullptr;
+    ZoGUILabel* lab_bringtag = nullptr;
+    // Bound by the synthesis page only.
+    ZoGUILabel* lab_EXPtag = nullptr;
+    ZoGUILabel* lab_Maxlv = nullptr;
+    ZoGUIPicture* pic_unseleced = nullptr;
+    ZoGUIPanel* pan_seleced = nullptr;
+    ZoGUIPicture* pic_unselcedBG = nullptr;
+    ZoGUIPicture* pic_selecedBG = nullptr;
+    ZoGUILabel* lab_locked = nullptr;
+};
+
+}  // namespace VeyGame

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "GameNetHandler.h"
+#include "PetSystem.h"
+#include "Player.h"
+
+namespace VeyGame {
+
+// The signed-in player's pet model as the pet pages read it; null without a player.
+inline PetSystem* SignedInPets() {
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    return player != nullptr ? player->GetPetSystem() : nullptr;
+}
+
+}  // namespace VeyGame
