@@ -14,7 +14,7 @@ using FakeReplies::Steps;
 
 namespace {
 
-constexpr std::int32_t kRefused = -1;
+constexpr std::int32_t kPetRefused = -1;
 // The column state of a pet in the attack queue.
 constexpr std::uint8_t kColumnEquipped = 2;
 constexpr std::uint32_t kFirstNewPetId = 101;
@@ -73,7 +73,7 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
     server.AddReply(640, [data](Request request) {
         if (data->petEquip == "none") return Steps{};
         if (data->petEquip == "refuse") {
-            return Steps{Answer(request, 641, [](PkgCS::CSPKGBody& body) { body.CSPetColumnSetRes.result = kRefused; })};
+            return Steps{Answer(request, 641, [](PkgCS::CSPKGBody& body) { body.CSPetColumnSetRes.result = kPetRefused; })};
         }
         const PkgCS::CSPetColumnSetReq asked = request.body.CSPetColumnSetReq;
         return Steps{Push(650,
@@ -96,7 +96,7 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
     server.AddReply(642, [data, state](Request request) {
         if (data->petSummon == "none") return Steps{};
         if (data->petSummon == "refuse") {
-            return Steps{Answer(request, 643, [](PkgCS::CSPKGBody& body) { body.CSPetSummonRes.result = kRefused; })};
+            return Steps{Answer(request, 643, [](PkgCS::CSPKGBody& body) { body.CSPetSummonRes.result = kPetRefused; })};
         }
         Steps steps;
         const std::uint32_t id = NewPet(*data, *state, steps);
@@ -126,7 +126,7 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
         if (data->petBatchSummon == "none") return Steps{};
         if (data->petBatchSummon == "refuse") {
             return Steps{
-                Answer(request, 674, [](PkgCS::CSPKGBody& body) { body.CSPetBatchSummonRes.result = kRefused; })};
+                Answer(request, 674, [](PkgCS::CSPKGBody& body) { body.CSPetBatchSummonRes.result = kPetRefused; })};
         }
         Steps steps;
         std::array<std::uint32_t, 10> ids{};

@@ -25,7 +25,7 @@ const ZoRTTI PetDetailInfoImpl::sRTTI("PetDetailInfoImpl", &PetDetailInfoDesign:
 
 namespace {
 
-void SetText(ZoGUILabel* label, const std::string& text) {
+void SetPetText(ZoGUILabel* label, const std::string& text) {
     if (label != nullptr) label->SetTextA(text);
 }
 
@@ -143,7 +143,7 @@ void PetDetailInfoImpl::ShowPetDetailInfo(PetPackGrid& cell) {
 
     if (!feedPet && level >= maxLevel) {
         SetBar(ui.ProgressBar_level, 1.0f);
-        SetText(ui.ProgressBar_level, "Max");
+        SetPetText(ui.ProgressBar_level, "Max");
         ShowControlIf(ui.lab_LevelMAXTips, true);
         ShowControlIf(ui.lab_MaxLV, true);
         if (mButtonMode == 2) {
@@ -157,12 +157,12 @@ void PetDetailInfoImpl::ShowPetDetailInfo(PetPackGrid& cell) {
         // A level the table lacks, or one that needs no experience, shows an empty bar.
         const std::int32_t needed = pets->GetLevelUpExp(level);
         SetBar(ui.ProgressBar_level, needed > 0 ? static_cast<float>(exp) / static_cast<float>(needed) : 0.0f);
-        SetText(ui.ProgressBar_level, std::to_string(exp) + "/" + std::to_string(needed));
+        SetPetText(ui.ProgressBar_level, std::to_string(exp) + "/" + std::to_string(needed));
         HideControl(ui.lab_LevelMAXTips);
         HideControl(ui.lab_MaxLV);
         if (feedPet) {
             SetBar(ui.ProgressBar_level, 1.0f);
-            SetText(ui.ProgressBar_level, "Max");
+            SetPetText(ui.ProgressBar_level, "Max");
             ShowControlIf(ui.lab_LevelMAXTips, true);
             HideControl(ui.btn_levelUP);
             HideControl(ui.btn_SinglelevelUP);
@@ -174,18 +174,18 @@ void PetDetailInfoImpl::ShowPetDetailInfo(PetPackGrid& cell) {
         pets->SetAnimationWithPetAvatar(ui.pic_AniPetIn, 1, pet->typeId, 1.5f);
         ShowControlIf(ui.pic_AniPetIn, true);
     }
-    SetText(ui.lab_PetName, pet->name);
+    SetPetText(ui.lab_PetName, pet->name);
     if (ui.picc_Star != nullptr) {
         ShowControlIf(ui.picc_Star, true);
         ui.picc_Star->SetIndex(static_cast<unsigned long>(pet->GetStarLevel() - 1));
     }
-    SetText(ui.lab_PetLv, std::to_string(level));
-    SetText(ui.lab_ScoreUP, UIText(kTextScore) + BonusText(score));
+    SetPetText(ui.lab_PetLv, std::to_string(level));
+    SetPetText(ui.lab_ScoreUP, UIText(kTextScore) + BonusText(score));
     SetBar(ui.PB_ScorePro, Share(score, bestScore));
-    SetText(ui.lab_MoneyUP, UIText(kTextGold) + BonusText(money));
+    SetPetText(ui.lab_MoneyUP, UIText(kTextGold) + BonusText(money));
     SetBar(ui.PB_MoneyPro, Share(money, bestMoney));
-    SetText(ui.lab_Attack, std::to_string(pet->GetAttackPower()));
-    SetText(ui.lab_Grow, std::to_string(pet->GetAttackGrow()));
+    SetPetText(ui.lab_Attack, std::to_string(pet->GetAttackPower()));
+    SetPetText(ui.lab_Grow, std::to_string(pet->GetAttackGrow()));
     ShowControlIf(ui.lab_EXPPetTips, feedPet);
 }
 
