@@ -40,6 +40,7 @@
 #include "PuzzleMapUnlockImpl.h"
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzlePosUpImpl.h"
+#include "ScoreAccountsImpl.h"
 #include "PuzzlePropImpl.h"
 #include "PuzzleToolTipsImpl.h"
 #include "PuzzleScrollMapDesign.h"
@@ -255,6 +256,9 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_PuzzlePosUp:
             page = PuzzlePosUpDesign::CreateInstance();
+            break;
+        case PanelType_ScoreAccounts:
+            page = ScoreAccountsDesign::CreateInstance();
             break;
         case PanelType_LevelMap:
             page = PuzzleMonsterMapDesign::CreateInstance();

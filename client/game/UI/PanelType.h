@@ -86,5 +86,7 @@ constexpr PanelType PanelType_MaxStarWindow = 176;
 constexpr PanelType PanelType_PuzzleAccount = 165;
 // The passed-a-friend page after a stage or a weekly contest run, in no scene's list.
 constexpr PanelType PanelType_PuzzlePosUp = 171;
+// The timed round's result page, which the result scene builds in advance.
+constexpr PanelType PanelType_ScoreAccounts = 16;
 
 }  // namespace VeyGame

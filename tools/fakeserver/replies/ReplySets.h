@@ -26,8 +26,16 @@ void AddBuyShopReplies(FakeGameServer& server, const SampleData& data);
 void AddPromptReplies(FakeGameServer& server, const SampleData& data);
 // The stage start's pages: held stage items, the random item draw and activity tickets.
 void AddLevelStartReplies(FakeGameServer& server, const SampleData& data);
+// The timed round's result: the battle report and the bonus stage's coin report.
+void AddResultReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
+
+// The bonus stage's coin report answer: money won and the pet, IM and chat bonus percentages.
+constexpr std::uint32_t kBonusMoney = 860;
+constexpr std::uint32_t kBonusPetPercent = 10;
+constexpr std::uint32_t kBonusImPercent = 20;
+constexpr std::uint32_t kBonusChatPercent = 15;
 
 // The mail type of the nearby players' messages, answered from nearby.json.
 constexpr std::uint32_t kNearbyMessageType = 5;
