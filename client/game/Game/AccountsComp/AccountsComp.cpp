@@ -306,11 +306,11 @@ void AccountsComp::ReCommitScore(int button, void*) {
     if (button == 0) GameNetHandler::GetInstance()->CommitBattleResult(mActivityId);
 }
 
-void AccountsComp::OpenRetryBox() {
+void AccountsComp::OpenRetryBox(int error) {
     if (PopupGUI::self == nullptr) return;
     MessageInfo info;
     info.type = 0;
-    info.texts = {PopupGUI::ManageErrorStr(0)};
+    info.texts = {PopupGUI::ManageErrorStr(error)};
     info.kind1 = 1;
     info.buttonCallback = new ZoMemberSlot2<AccountsComp, int, void*>(this, &AccountsComp::ReCommitScore);
     PopupGUI::self->ShowMessage(info);
@@ -339,7 +339,7 @@ void AccountsComp::OnEvent(Talum::Event* event) {
             break;
         case 274: {
             const int code = event->mData != nullptr ? *static_cast<const int*>(event->mData) : 0;
-            if (code != 10007) OpenRetryBox();
+            if (code != 10007) OpenRetryBox(code);
             break;
         }
         case 275: {

@@ -151,7 +151,7 @@ public:
 private:
     void UpdateExpRoll();
     void Commit();
-    void OpenRetryBox();
+    void OpenRetryBox(int error);
     void ShowBestScoreLine(ScoreAccountsImpl& page) const;
     static void PostEvent(std::int32_t id, void* data = nullptr);
     static void EnterMain();

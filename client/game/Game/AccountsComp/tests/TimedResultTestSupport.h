@@ -127,3 +127,37 @@ protected:
 };
 
 }  // namespace TimedResultTest
+
+namespace TimedResultTest {
+
+// The result scene entered straight from the lobby after a round whose values the test sets.
+class ResultScene : public TimedResult {
+protected:
+    // Signs in, sets the round's score and erased coins, and enters the result scene.
+    ::testing::AssertionResult EnterResult(std::int32_t score, std::int32_t coins = 0) {
+        if (auto in = SignIn(); !in) return in;
+        if (auto lobby = EnterWorld(VeyGame::LOAD_MAINWINDOW); !lobby) return lobby;
+        VeyGame::UserGameVO& round = VeyGame::PlayerData::self->userGameVO;
+        round.score = score;
+        round.currErasedCoinCount = coins;
+        round.currGoldIncreaseSkillIsCoin = 0;
+        round.pvpAttack = 0;
+        if (auto result = EnterWorld(VeyGame::LOAD_ACCOUNTS); !result) return result;
+        if (Accounts() == nullptr) return ::testing::AssertionFailure() << "no controller";
+        return ::testing::AssertionSuccess();
+    }
+    // Leaves the monster map by its button and lets the report's answer in.
+    ::testing::AssertionResult LeaveTheMap() {
+        if (auto left = Press(VeyGame::PanelType_MonsterMap, "btn_Back"); !left) return left;
+        if (!FramesUntil([this] { return !Sent(421).empty(); }, 30)) return ::testing::AssertionFailure() << "no 421";
+        Frames(3);
+        return ::testing::AssertionSuccess();
+    }
+    // Posts a game event to the entities as the request hub posts them.
+    static void ToEntities(std::int32_t id, void* data = nullptr) {
+        Talum::Event event(Talum::kEventTypeEntity, id, data);
+        Talum::EntityManager::self->OnEvent(&event);
+    }
+};
+
+}  // namespace TimedResultTest
