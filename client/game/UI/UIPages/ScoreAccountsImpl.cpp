@@ -207,10 +207,13 @@ void ScoreAccountsImpl::RefreshExpBar(int percent) {
     }
     SetText(m_PBar_EXP, "100%");
     m_PBar_EXP->SetProgress(1.0f);
-    if (percent == 100) ShowFullExpAction();
+    if (percent == 100) Restart(m_pan_Ani_EXP);
 }
 
-void ScoreAccountsImpl::ShowFullExpAction() { Restart(m_pan_Ani_EXP); }
+void ScoreAccountsImpl::ShowFullExpAction() {
+    Record("ShowFullExpAction");
+    Restart(m_pan_Ani_EXP);
+}
 
 void ScoreAccountsImpl::RefreshBestScore(int best, bool) {
     ShowIf(m_picc_hightitle, false);
