@@ -108,15 +108,7 @@ void ScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
     if (args.mSender != this) return;
     ShowIf(m_pan_shareto, false);
     if (mIsBonusStage) {
-        ShowIf(m_pan_myscore, false);
-        ShowIf(m_pan_bonus, false);
-        ShowIf(m_pan_ComboNum, false);
-        ShowIf(m_pan_mycoin, true);
-        ShowIf(m_pic_CoinPicture, true);
-        SetText(m_lab_RichMoney, addSplit(mBonusMoney, 3));
-        SetText(m_lab_getcoin1, std::to_string(mBonusPetPercent) + "%");
-        SetText(m_lab_getcoin2, std::to_string(mBonusChirpyPercent) + "%");
-        SetText(m_lab_MoneyVipAddNum, std::to_string(mBonusKoVipPercent) + "%");
+        FillMoneyPanel();
     } else {
         ShowIf(m_pan_myscore, true);
         ShowIf(m_pan_bonus, true);
@@ -138,17 +130,23 @@ void ScoreAccountsImpl::OnEventRenderBack(ZoGUIEventArgs& args) {
 
 void ScoreAccountsImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     ScoreAccountsDesign::OnEventMouseClick(args);
-    if (args.mSender == m_pan_Skip && m_pan_Skip != nullptr && mAccountsComp != nullptr) {
-        mAccountsComp->ForceScoreEnd();
-    } else if ((args.mSender == m_btn_PetAnim && m_btn_PetAnim != nullptr) ||
-               (args.mSender == m_pan_PetAdd && m_pan_PetAdd != nullptr)) {
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr) return;
+    if (sender == m_pan_Skip) {
+        if (mAccountsComp != nullptr) mAccountsComp->ForceScoreEnd();
+    } else if (sender == m_btn_PetAnim) {
         mPetBonusShown = !mPetBonusShown;
-        ShowIf(m_pan_PetAdd, mPetBonusShown);
+        ShowPetBonus(mPetBonusShown);
+    } else if (sender == m_pan_PetAdd) {
+        ShowPetBonus(false);
+    } else if (sender != m_pan_TaskBonus && IsWithin(sender, m_pan_TaskBonus)) {
+        SkipDailyQuestAnim();
     }
 }
 
 void ScoreAccountsImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     ScoreAccountsDesign::OnEventAnimStop(args);
+    if (OnDailyQuestAnimStop(args)) return;
     if (args.mSender != m_pan_AniCombo || m_pan_AniCombo == nullptr) return;
     ShowIf(m_pan_ComboNum, !mIsBonusStage);
     if (mAccountsComp != nullptr) mAccountsComp->mComboShown = true;
@@ -165,8 +163,8 @@ void ScoreAccountsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     if (sender == nullptr) return;
     if (sender == m_btn_Bonus) {
-        ShowDailyQuestComplete(false);
-        if (mAccountsComp != nullptr) mAccountsComp->mCommitStatus = 2;
+        ShowIf(m_pan_TaskBonus, false);
+        if (mAccountsComp != nullptr) mAccountsComp->mCommitStatus = AccountsComp::kDone;
         return;
     }
     if (mAccountsComp == nullptr) return;
@@ -343,64 +341,10 @@ void ScoreAccountsImpl::resertAllText() {
     ShowIf(m_lab_tips250, false);
 }
 
-ScoreAccountsDesign::GoldPanel& ScoreAccountsImpl::CurrentGold() {
-    Player* me = Me();
-    if (me != nullptr && me->mImVip > 0) return m_KoVip;
-    if (me != nullptr && me->mChatCard > 0) return m_Chirpy;
-    return m_NotKoVip;
-}
-
-void ScoreAccountsImpl::ShowGoldIcon(bool show) {
-    GoldPanel& gold = CurrentGold();
-    if (show) ShowIf(gold.m_pan, true);
-    ShowIf(gold.m_pic_getcoin, show);
-}
-
-void ScoreAccountsImpl::ShowGoldPlus(bool show) {
-    GoldPanel& gold = CurrentGold();
-    if (show) ShowIf(gold.m_pan, true);
-    ShowIf(gold.m_lab_getcoinPlus, show);
-}
-
-void ScoreAccountsImpl::ShowGold(bool show) {
-    GoldPanel& gold = CurrentGold();
-    if (show) ShowIf(gold.m_pan, true);
-    ShowIf(gold.m_lab_getcoin, show);
-    if (!show) {
-        for (GoldPanel* panel : {&m_NotKoVip, &m_KoVip, &m_Chirpy}) ShowIf(panel->m_pan, false);
-    }
-}
-
-void ScoreAccountsImpl::RefreshGold(int gold) {
-    GoldPanel& panel = CurrentGold();
-    SetText(panel.m_lab_getcoin, addSplit(gold, 3));
-    SetText(panel.m_lab_MoneyAdd, mActivityApplies ? "+" + std::to_string(mActivityPercent) + "%" : "");
-}
-
-void ScoreAccountsImpl::RefreshActivity(bool applies, int extraPercent) {
-    mActivityApplies = applies;
-    mActivityPercent = extraPercent;
-}
-
-void ScoreAccountsImpl::ShowPetBonus(bool show) {
-    RecordCall("ShowPetBonus", show);
-    ShowIf(m_PVEMap_Button, show);
-}
-
-void ScoreAccountsImpl::SetDailyQuestBonus(int kind, int amount, const std::string& text) {
-    if (m_picc_Bonus != nullptr) m_picc_Bonus->SetIndex(static_cast<unsigned>(std::max(kind, 0)));
-    SetText(m_lab_Bonus, std::to_string(amount));
-    SetText(m_lab_ExplainText, text);
-}
-
-void ScoreAccountsImpl::ShowDailyQuestComplete(bool show) {
-    ShowIf(m_pan_TaskBonus, show);
-    ShowIf(m_btn_Bonus, show);
-    if (show) PlayShowKeys(m_lab_Ani);
-}
-
 void ScoreAccountsImpl::SetMonsterScreenshot(const std::string& pngBytes) {
     RecordCall("SetMonsterScreenshot", !pngBytes.empty());
+    // Coming from the monster map, its button leads back there.
+    ShowIf(m_PVEMap_Button, true);
 }
 
 }  // namespace VeyGame

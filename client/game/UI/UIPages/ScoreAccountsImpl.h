@@ -69,7 +69,10 @@ public:
     void SetSayToPlayer(bool show, const std::string& text);
     void SetButtonState(int state);
     void resertAllText();
-    // The gold: the reveal steps and the total in the panel that applies.
+    // The gold (ScoreAccountsBonus.cpp): the reveal steps and the total in the panel of the gold
+    // variant that applies (member, card, privilege or plain).
+    enum GoldVariant { GoldPlain, GoldMember, GoldCard, GoldPrivilege };
+    static GoldVariant CurrentGoldVariant();
     void ShowGoldIcon(bool show);
     void ShowGoldPlus(bool show);
     void ShowGold(bool show);
@@ -80,6 +83,7 @@ public:
     // The daily quest's reward panel.
     void SetDailyQuestBonus(int kind, int amount, const std::string& text);
     void ShowDailyQuestComplete(bool show);
+    void ShowDailyQuestBonus(bool show);
     // The monster map's screenshot for the polaroid; empty keeps the placeholder.
     void SetMonsterScreenshot(const std::string& pngBytes);
 
@@ -102,15 +106,18 @@ public:
     std::int32_t mBonusPetPercent = 0;
     std::int32_t mBonusKoVipPercent = 0;
     std::int32_t mBonusChirpyPercent = 0;
-    // The activity's extra gold percent, 0 when none applies.
-    std::int32_t mActivityPercent = 0;
-    bool mActivityApplies = false;
 
 private:
     void CreateParticle();
     void ResetControlPos();
-    // The gold panel the player's membership picks.
-    GoldPanel& CurrentGold();
+    GoldPanel& GoldPanelOf(GoldVariant variant);
+    // The bonus stage's money with its pet and membership rows.
+    void FillMoneyPanel();
+    // The daily-quest notice: its second animation, and a tap inside the panel that skips to it.
+    void DailyQuestSecondAnim();
+    void SkipDailyQuestAnim();
+    // True when the stop was one of the notice's animations (handled).
+    bool OnDailyQuestAnimStop(ZoGUIEventArgs& args);
     static void Post(std::int32_t id);
 };
 

@@ -61,7 +61,6 @@ TEST_F(ResultScene, TheReportGoesOnceWhenTheMapIsLeftEvenAfterATripBack) {
     ASSERT_TRUE(LeaveTheMap());
     EXPECT_NE(AccountsComp::kNoAnswer, Accounts()->mCommitStatus);
     ASSERT_TRUE(Settle());
-    ScorePage()->ShowPetBonus(true);
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "PVEMap_Button"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(MonsterMap()->mShown);
