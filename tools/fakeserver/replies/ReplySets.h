@@ -45,6 +45,10 @@ void FillNearbyMessages(PkgCS::CSMailGetListRes& reply, const PkgCS::CSMailGetLi
 using Request = const PkgCS::CSPKG&;
 using Steps = std::vector<FakeGameServer::Step>;
 
+// The friends' rank page (312) that holds the player once his weekly score is at least score (the
+// log-in set's rows).
+FakeGameServer::Step OwnRankPageAfter(const SampleData& data, std::uint32_t score, const std::string& openId);
+
 // Every set of ReplySets.cpp, in its order.
 void AddAll(FakeGameServer& server, const SampleData& data);
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "AchievementUnlockImpl.h"
 #include "ActivityData.h"
 #include "ConfigTableRecords.h"
 #include "Entity/EntityManager.h"
 #include "Game.h"
 #include "GameNetHandler.h"
+#include "GetMedalImpl.h"
 #include "KestrelWindow.h"
+#include "LevelUpImpl.h"
 #include "LocalPlayerInfo.h"
 #include "MainWindow.h"
 #include "MonsterMapImpl.h"
@@ -18,6 +21,7 @@
 #include "Player.h"
 #include "PlayerData.h"
 #include "PopupGUI.h"
+#include "PosUpImpl.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "Random.h"
 #include "ScoreAccountsImpl.h"
@@ -122,6 +126,24 @@ void AccountsComp::OnFinalize() {
         head->ControlShow(0);
         head->SetHeartButton(false);
     }
+    if (auto* unlocked = PageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true)) {
+        unlocked->mAccountsComp = this;
+        unlocked->Hide(false);
+    }
+    if (auto* levelUp = PageOf<LevelUpImpl>(PanelType_LevelUp, true)) {
+        levelUp->mAccountsComp = this;
+        const VeyGameConfig* config = Config();
+        levelUp->SetLevelNum(1, config != nullptr ? config->GetLevelAddPercent(1) : 0);
+        levelUp->Hide(false);
+    }
+    if (auto* posUp = PageOf<PosUpImpl>(PanelType_PosUp, true)) {
+        posUp->mAccountsComp = this;
+        posUp->Hide(false);
+    }
+    if (auto* medal = PageOf<GetMedalImpl>(PanelType_GetMedal, true)) {
+        medal->AttachUIAccounts(this);
+        medal->Hide(false);
+    }
 }
 
 void AccountsComp::OnDestroy() {
@@ -134,6 +156,18 @@ void AccountsComp::OnDestroy() {
     }
     if (auto* head = PageOf<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, false)) {
         if (head->mAccountsComp == this) head->mAccountsComp = nullptr;
+    }
+    if (auto* unlocked = PageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, false)) {
+        if (unlocked->mAccountsComp == this) unlocked->mAccountsComp = nullptr;
+    }
+    if (auto* levelUp = PageOf<LevelUpImpl>(PanelType_LevelUp, false)) {
+        if (levelUp->mAccountsComp == this) levelUp->mAccountsComp = nullptr;
+    }
+    if (auto* posUp = PageOf<PosUpImpl>(PanelType_PosUp, false)) {
+        if (posUp->mAccountsComp == this) posUp->mAccountsComp = nullptr;
+    }
+    if (auto* medal = PageOf<GetMedalImpl>(PanelType_GetMedal, false)) {
+        if (medal->mAccountsComp == this) medal->AttachUIAccounts(nullptr);
     }
     if (ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance) {
         for (const char* name : kPictures) {
@@ -371,6 +405,15 @@ void AccountsComp::OnEvent(Talum::Event* event) {
                 EnterMain();
             }
             break;
+        case 246:
+            if (auto* unlocked = PageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true)) unlocked->ShowAchievementUnlock();
+            break;
+        case 359:
+            Send2Server(event->mData != nullptr ? *static_cast<const int*>(event->mData) : 0);
+            break;
+        case 373:
+            OnShareFailed(event->mData);
+            break;
         case 360:
         case 362:
         case 372:
@@ -388,6 +431,7 @@ void AccountsComp::OnEvent(Talum::Event* event) {
 
 void AccountsComp::OutAccountsPage(bool fromButton) {
     if (Player* me = Me()) me->ClearBossDrops();
+    if (auto* unlocked = PageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true)) unlocked->Hide(false);
     if (auto* lobby = PageOf<MainWindow>(PanelType_MainWindow, true))
         lobby->mCurPanel = fromButton ? kLobbyRankPanel : kLobbyItemPanel;
     switch (mCommitStatus) {
@@ -397,26 +441,51 @@ void AccountsComp::OutAccountsPage(bool fromButton) {
         case kDone:
             if (auto* head = PageOf<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, true)) head->Hide(true);
             if (ScoreAccountsImpl* score = ScorePage()) score->Hide(true);
-            if (mPosUpPageDue) {
-                OutLevelUpPage();
-            } else {
-                EnterMain();
+            if (mLevelUpDue) {
+                if (auto* levelUp = PageOf<LevelUpImpl>(PanelType_LevelUp, true)) {
+                    const VeyGameConfig* config = Config();
+                    levelUp->SetLevelNum(mNewLevel, config != nullptr ? config->GetLevelAddPercent(mNewLevel + 1) : 0);
+                    levelUp->Hide(false);
+                    levelUp->BringToFront();
+                    levelUp->Show(true);
+                    break;
+                }
             }
+            OutLevelUpPage();
             break;
         default:
             break;
     }
 }
 
-void AccountsComp::OutLevelUpPage() { EnterMain(); }
+void AccountsComp::OutLevelUpPage() {
+    if (auto* levelUp = PageOf<LevelUpImpl>(PanelType_LevelUp, false)) levelUp->Hide(true);
+    auto* posUp = PageOf<PosUpImpl>(PanelType_PosUp, true);
+    if (mPosUpPageDue && posUp != nullptr && !posUp->mPosList.empty()) {
+        posUp->ShowPosUpProcess();
+        return;
+    }
+    OutPosUpPage();
+}
 
-void AccountsComp::OutPosUpPage() { EnterMain(); }
+void AccountsComp::OutPosUpPage() {
+    if (auto* posUp = PageOf<PosUpImpl>(PanelType_PosUp, false)) posUp->Hide(true);
+    if (mMedalDue) {
+        if (auto* medal = PageOf<GetMedalImpl>(PanelType_GetMedal, true)) {
+            medal->Hide(false);
+            medal->BringToFront();
+            medal->Show(true);
+            medal->SetMedalInfo(mMedalPos);
+            return;
+        }
+    }
+    EnterMain();
+}
 
-void AccountsComp::OutGetMedalPage() { EnterMain(); }
-
-void AccountsComp::SetPosUpState() { mPosUpPageDue = mRankUp; }
-
-void AccountsComp::ResertPosChange() {}
+void AccountsComp::OutGetMedalPage() {
+    if (auto* medal = PageOf<GetMedalImpl>(PanelType_GetMedal, false)) medal->Hide(true);
+    EnterMain();
+}
 
 // ---- The count-up ----
 

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "NumberScroll.h"
+#include "PosInfo.h"
 
 class TiXmlNode;
 
@@ -15,6 +17,7 @@ class Value;
 namespace VeyGame {
 
 class ScoreAccountsImpl;
+struct LocalPlayerInfo;
 
 // The GUI component of the timed round's result scene ("Accounts"). When its entity is finalised
 // it picks the round's flow: a normal round waits on the monster map and commits its battle report
@@ -97,9 +100,25 @@ public:
     // The comment line's text id for a final score, or 0 for none.
     static std::int32_t CommentFor(std::int32_t finalScore, std::int32_t allTimeBest, std::int32_t weekBest);
 
-    // The rank-up decision once the server's ranking is in.
+    // The rank-up and the shares (AccountsCompShare.cpp).
+    // Share kinds: the round's result (3 above the all-time best, else 2) and a passed friend (4).
+    static constexpr int kShareFriendPassed = 4;
+    // Friends looked at below the new place at most.
+    static constexpr std::int32_t kMostPassed = 3;
+    // Works out from the server's ranking which friends the round passed and whether a medal follows.
+    void ResertPosChange(int = 0);
+    void RefreshPosChangeUI(const LocalPlayerInfo& me, const std::vector<const LocalPlayerInfo*>& passed);
     void SetPosUpState();
-    void ResertPosChange();
+    void BringSurpassDialog(const std::string& openId, const std::string& nickname);
+    void Share2Ko(int kind, bool flag);
+    void Share2Chirpy(int kind, bool flag);
+    void Send2Server(int kind);
+    // A platform share's failure (its result record's second word is the code).
+    void OnShareFailed(void* result);
+    // The share text of a kind: "$score$" and "$name$" filled in as they stand.
+    std::string ShareText(int kind) const;
+    // The message text for a platform share failure code, 0 for none.
+    static std::int32_t ShareFailureText(std::int32_t code);
 
     // The score page, through the registry (made when missing unless make is false).
     static ScoreAccountsImpl* ScorePage(bool make = true);
