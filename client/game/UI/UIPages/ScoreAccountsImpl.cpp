@@ -106,7 +106,7 @@ void ScoreAccountsImpl::OnShow(ZoGUIEventArgs& args) {
 void ScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
     ScoreAccountsDesign::OnEventShow(args);
     if (args.mSender != this) return;
-    ShowIf(m_pan_shareto, false);
+    ResetShare();
     if (mIsBonusStage) {
         FillMoneyPanel();
     } else {
@@ -161,7 +161,7 @@ void ScoreAccountsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         if (sliding != nullptr && sliding->mAnimKeyCtrl != nullptr && sliding->mAnimKeyCtrl->mPlay) return;
     }
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr) return;
+    if (sender == nullptr || HandleShareClick(sender)) return;
     if (sender == m_btn_Bonus) {
         ShowIf(m_pan_TaskBonus, false);
         if (mAccountsComp != nullptr) mAccountsComp->mCommitStatus = AccountsComp::kDone;

@@ -44,6 +44,8 @@ public:
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
     void OnEventAnimStop(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    // The registry's broadcast of the share results: 1 went out, 2 failed.
+    void Notify(KestrelCtrlMsg msg, void* data) override;
 
     // The count-up's display.
     void RefreshScore(int score);
@@ -84,6 +86,15 @@ public:
     void SetDailyQuestBonus(int kind, int amount, const std::string& text);
     void ShowDailyQuestComplete(bool show);
     void ShowDailyQuestBonus(bool show);
+    // The share page (ScoreAccountsShare.cpp): opened by the strip's share button (a guest gets a
+    // message instead), its platform's pair of buttons, closed by its back button.
+    static constexpr std::int32_t kEventSharePage = 312;
+    void ShowShareToPanel();
+    void HideShareToPanel();
+    // 3 when the round beat the all-time best, else 2.
+    int ShareKind() const;
+    void OnShareSuccessful();
+    void OnShareFailed();
     // The monster map's screenshot for the polaroid; empty keeps the placeholder.
     void SetMonsterScreenshot(const std::string& pngBytes);
 
@@ -119,6 +130,10 @@ private:
     // True when the stop was one of the notice's animations (handled).
     bool OnDailyQuestAnimStop(ZoGUIEventArgs& args);
     static void Post(std::int32_t id);
+    // The share strip's and share page's buttons; false for any other sender.
+    bool HandleShareClick(ZoGUIControl* sender);
+    // The share controls as the page is shown: both strip buttons usable, no share pending.
+    void ResetShare();
 };
 
 }  // namespace VeyGame
