@@ -107,6 +107,18 @@ int main(int argc, char** argv) {
         const double pitch = 262.0 * std::pow(2.0, (sound.first % 29) / 12.0);
         all.push_back({std::string(sound.second) + ".ogg", SoundWriter::Ogg(Melody({pitch, pitch * 1.2}, 0.06, 1), 1, kRate)});
     }
+    // The timed round's result scene: the score page, level-up, medal, share photo and PvP stages,
+    // and the monster map's ten pet steps; pitched by number as the level result's.
+    const std::vector<std::pair<int, const char*>> timedResult = {
+        {14, "UI_score"},   {16, "UI_levelup"},   {18, "UI_getmedal"},          {21, "UI_takephoto"},
+        {23, "UI_fail"},    {24, "UI_godlike"},   {25, "UI_win"},               {26, "UI_match"},
+        {27, "UI_lookformatch_Loop"}, {185, "G_mapsound1"}, {186, "G_mapsound2"}, {187, "G_mapsound3"},
+        {188, "G_mapsound4"}, {189, "G_mapsound5"}, {190, "G_mapsound6"}, {191, "G_mapsound7"},
+        {192, "G_mapsound8"}, {193, "G_mapsound9"}, {194, "G_mapsound10"}};
+    for (const auto& sound : timedResult) {
+        const double pitch = 262.0 * std::pow(2.0, (sound.first % 31) / 12.0);
+        all.push_back({std::string(sound.second) + ".ogg", SoundWriter::Ogg(Melody({pitch, pitch * 1.33}, 0.06, 1), 1, kRate)});
+    }
     all.push_back({"bgm_game.ogg", SoundWriter::Ogg(Melody({294.0, 370.0, 440.0, 370.0, 330.0, 392.0, 494.0, 392.0}, 0.3, 2),
                                                     2, kRate)});
     all.push_back({"bgm_game_puzzle.ogg", SoundWriter::Ogg(Melody({262.0, 330.0, 392.0, 330.0, 294.0, 349.0, 440.0, 349.0}, 0.4, 2),

@@ -40,6 +40,11 @@ const std::uint8_t* PhotoBytes(int& length) {
 }
 }  // namespace
 
+std::string ShareToHelper::MessageText(int shareId) {
+    const ShareMsg* msg = FindMsg(shareId);
+    return msg != nullptr ? msg->Content() : std::string();
+}
+
 void ShareToHelper::Share2Chirpy(int shareId, bool toFriend) {
     const ShareMsg* msg = FindMsg(shareId);
     if (msg == nullptr) {

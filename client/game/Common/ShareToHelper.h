@@ -17,6 +17,8 @@ public:
     // To the IM service: a photo when the platform supports it, else with flag a link message,
     // else the share page with description.
     static void Share2Ko(int shareId, bool flag, const std::string& description);
+    // The content of share message shareId, with its placeholders; empty when the table lacks it.
+    static std::string MessageText(int shareId);
     // Asks the game server to post text to the social-space service.
     static void Send2Server(int shareId, const std::string& text);
 };

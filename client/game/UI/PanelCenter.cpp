@@ -40,6 +40,10 @@
 #include "PuzzleMapUnlockImpl.h"
 #include "PuzzleMonsterMapImpl.h"
 #include "PuzzlePosUpImpl.h"
+#include "ScoreAccountsImpl.h"
+#include "LevelUpImpl.h"
+#include "AchievementUnlockImpl.h"
+#include "PosUpImpl.h"
 #include "PuzzlePropImpl.h"
 #include "PuzzleToolTipsImpl.h"
 #include "PuzzleScrollMapDesign.h"
@@ -255,6 +259,18 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_PuzzlePosUp:
             page = PuzzlePosUpDesign::CreateInstance();
+            break;
+        case PanelType_ScoreAccounts:
+            page = ScoreAccountsDesign::CreateInstance();
+            break;
+        case PanelType_LevelUp:
+            page = LevelUpDesign::CreateInstance();
+            break;
+        case PanelType_AchievementUnlock:
+            page = AchievementUnlockDesign::CreateInstance();
+            break;
+        case PanelType_PosUp:
+            page = PosUpDesign::CreateInstance();
             break;
         case PanelType_LevelMap:
             page = PuzzleMonsterMapDesign::CreateInstance();

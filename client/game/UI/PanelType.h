@@ -86,5 +86,11 @@ constexpr PanelType PanelType_MaxStarWindow = 176;
 constexpr PanelType PanelType_PuzzleAccount = 165;
 // The passed-a-friend page after a stage or a weekly contest run, in no scene's list.
 constexpr PanelType PanelType_PuzzlePosUp = 171;
+// The timed round's result page, which the result scene builds in advance, and the pages that
+// follow it: the level-up and medals-unlocked pop-ups and the rank-up page.
+constexpr PanelType PanelType_ScoreAccounts = 16;
+constexpr PanelType PanelType_LevelUp = 11;
+constexpr PanelType PanelType_AchievementUnlock = 14;
+constexpr PanelType PanelType_PosUp = 17;
 
 }  // namespace VeyGame

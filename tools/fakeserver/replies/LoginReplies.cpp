@@ -374,6 +374,20 @@ void AddPetPushes(FakeGameServer& server, const SampleData& data) {
 
 }  // namespace
 
+FakeGameServer::Step FakeReplies::OwnRankPageAfter(const SampleData& data, std::uint32_t score, const std::string& openId) {
+    SampleData after = data;
+    after.ownScore = std::max(after.ownScore, score);
+    const std::vector<SampleFriend> rows = RankedRows(after);
+    const std::size_t index = OwnPage(rows, after);
+    return {FakePackages::Package(312, 0, openId, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSRankGetNtf& ntf = body.CSRankGetNtf;
+        FillRankPage(ntf.page, rows, index, after);
+        ntf.rankKind = kRankFriendsKind;
+        ntf.firstPlayerValue = static_cast<std::int32_t>(index);
+        if (ntf.page.rowCount > 0) FakePackages::CopyText(ntf.firstPlayer.openId, ntf.page.rows[0].base.openId);
+    })};
+}
+
 void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
     server.AddReply(1, [data](Request request) {
         return Steps{Answer(request, 1, [&](PkgCS::CSPKGBody& body) { body.CSHeartBeat = data.serverTime; })};

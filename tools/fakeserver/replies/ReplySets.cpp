@@ -27,6 +27,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddLevelStartReplies,
     // The pet pages: the attack-queue change, summons and synthesis.
     &AddPetReplies,
+    // The timed round's result.
+    &AddResultReplies,
 };
 
 }  // namespace

@@ -28,8 +28,16 @@ void AddPromptReplies(FakeGameServer& server, const SampleData& data);
 void AddLevelStartReplies(FakeGameServer& server, const SampleData& data);
 // The pet pages: the attack-queue change, summons and synthesis.
 void AddPetReplies(FakeGameServer& server, const SampleData& data);
+// The timed round's result: the battle report and the bonus stage's coin report.
+void AddResultReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
+
+// The bonus stage's coin report answer: money won and the pet, IM and chat bonus percentages.
+constexpr std::uint32_t kBonusMoney = 860;
+constexpr std::uint32_t kBonusPetPercent = 10;
+constexpr std::uint32_t kBonusImPercent = 20;
+constexpr std::uint32_t kBonusChatPercent = 15;
 
 // The mail type of the nearby players' messages, answered from nearby.json.
 constexpr std::uint32_t kNearbyMessageType = 5;
@@ -38,6 +46,10 @@ void FillNearbyMessages(PkgCS::CSMailGetListRes& reply, const PkgCS::CSMailGetLi
 
 using Request = const PkgCS::CSPKG&;
 using Steps = std::vector<FakeGameServer::Step>;
+
+// The friends' rank page (312) that holds the player once his weekly score is at least score (the
+// log-in set's rows).
+FakeGameServer::Step OwnRankPageAfter(const SampleData& data, std::uint32_t score, const std::string& openId);
 
 // Every set of ReplySets.cpp, in its order.
 void AddAll(FakeGameServer& server, const SampleData& data);

@@ -37,6 +37,8 @@
 #include "PuzzleGameUIComp.h"
 #include "PuzzleAccountsComp.h"
 #include "PuzzleAccountsAudio.h"
+#include "AccountsAudio.h"
+#include "AccountsComp.h"
 #include "WeekGameAudio.h"
 #include "PuzzleWindowAudio.h"
 #include "PuzzleWindowComp.h"
@@ -243,6 +245,9 @@ void Game::RegistComponentPrototype() {
     RegisterPrototype<PuzzleWindowAudio>(entities);
     // The level result scene's component.
     RegisterPrototype<PuzzleAccountsComp>(entities);
+    // The timed round's result scene's components.
+    RegisterPrototype<AccountsComp>(entities);
+    RegisterPrototype<AccountsAudio>(entities);
     // The level result's and the weekly contest's sound.
     RegisterPrototype<PuzzleAccountsAudio>(entities);
     RegisterPrototype<WeekGameAudio>(entities);

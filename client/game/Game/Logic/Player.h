@@ -307,6 +307,8 @@ public:
     void SetPetAttrData(const PkgCS::petattr& attr);
     void SetBossDrop(const PkgCS::CSBattleReportRes* report);
     const std::vector<PkgCS::BossDrop>& GetBossDrops() const { return mBossDrops; }
+    // The timed result empties the last report's drops when the player leaves it.
+    void ClearBossDrops() { mBossDrops.clear(); }
     void SetBonusStageConfig(const PkgCS::CSBonusStageStartRes& config) { mBonusStage = config; }
     const PkgCS::CSBonusStageStartRes& GetBonusStageConfig() const { return mBonusStage; }
     // PvE mark i (0 to 6) is bits 2i and 2i+1.

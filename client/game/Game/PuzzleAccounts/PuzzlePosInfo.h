@@ -1,24 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "PosInfo.h"
 
 namespace VeyGame {
 
-// One card of the level mode's passed-a-friend page: the player's own row or a friend he passed.
-struct PuzzlePosInfo {
-    std::string mOpenId;
-    std::string mHeadUrl;
-    std::string mName;
-    // The player's level in decimal.
-    std::string mLevelText;
-    std::int32_t mScore = 0;
-    // Counted from 0; -1 stands for no rank (the player's own card before his first place).
-    std::int32_t mRank = 0;
-    // A computer rival (an open id shorter than four characters).
-    bool mIsNpc = false;
-    // The current PvP landlord.
-    bool mIsLandLord = false;
-};
+// One card of the level mode's passed-a-friend page: the same card as the timed round's rank-up
+// page. The player's own card shows rank -1 blank (no place of his own yet); a level-mode card has
+// no membership icon.
+using PuzzlePosInfo = PosInfo;
 
 }  // namespace VeyGame

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "AccountsComp.h"
 #include "PetEvents.h"
 #include "ZoGUIButton.h"
 
@@ -15,6 +16,11 @@ void MonsterMapImpl::ControlShow(MonsterMapShowType type) {
     Show(true);
 }
 
+std::string MonsterMapImpl::Screenshot() {
+    Record("Screenshot");
+    return {};
+}
+
 void MonsterMapImpl::ControlHide() {
     Record("ControlHide");
     Hide(true);
@@ -23,7 +29,10 @@ void MonsterMapImpl::ControlHide() {
 
 void MonsterMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     MonsterMap::OnEventButtonClick(args);
-    if (args.mSender == m_btn_Back && m_btn_Back != nullptr && mController != nullptr) {
+    if (args.mSender != m_btn_Back || m_btn_Back == nullptr) return;
+    if (mAccountsComp != nullptr) {
+        mAccountsComp->OutPetAccountsPage(true);
+    } else if (mController != nullptr) {
         PostPetEntityEvent(kGameEventPetBack);
     }
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "MonsterMap.h"
 #include "MonterAnimUtil.h"
 #include "PageCallLog.h"
 
 namespace VeyGame {
 
+class AccountsComp;
 class MainWindowComp;
 class PetHomeWindowComp;
 
@@ -23,14 +26,18 @@ public:
     void ControlShow(MonsterMapShowType type);
     // Hides the map and clears its shown flag.
     void ControlHide();
-    void Screenshot() { Record("Screenshot"); }
-    // "btn_Back": game event 450 without data to the entity manager while the pet pages own the map.
+    // The map's picture for the result's polaroid (PNG bytes); empty without a capture.
+    std::string Screenshot();
+    // "btn_Back": game event 450 without data to the entity manager while the pet pages own the map;
+    // under the timed result it leaves the map for the score page.
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
 
     // Set by the pet pages' controller when it drives the page; not owned.
     PetHomeWindowComp* mController = nullptr;
     // Set by the lobby's controller when it takes the page; not owned.
     MainWindowComp* mMainWindowComp = nullptr;
+    // Set by the timed result's controller while the map shows the round's pet bonus; not owned.
+    AccountsComp* mAccountsComp = nullptr;
     bool mShown = false;
 };
 

@@ -49,42 +49,10 @@ void ShowPlaying(ZoGUIControl* control) {
     control->SetShowAnimPlay();
 }
 
-// The control's animations started by its showing, in the layout's order.
-std::vector<ZoGUIActorRef*> ShowAnims(const ZoGUIControl* control) {
-    std::vector<ZoGUIActorRef*> anims;
-    if (control == nullptr) return anims;
-    for (ZoGUIActorRef* anim : control->mFireAnimList) {
-        if (anim->mFireEvent == ZoGUIEvent_Show) anims.push_back(anim);
-    }
-    return anims;
-}
-
-ZoGUIActorRef* ShowAnim(const ZoGUIControl* control, std::size_t index) {
-    const std::vector<ZoGUIActorRef*> anims = ShowAnims(control);
-    return index < anims.size() ? anims[index] : nullptr;
-}
-
-// Starts an animation of the control from its first frame, or stops it.
-void PlayAnim(ZoGUIControl* control, ZoGUIActorRef* anim, bool play) {
-    if (control == nullptr || anim == nullptr) return;
-    anim->mPlay = false;
-    anim->Reset();
-    if (!play) return;
-    ZoGUIAnimEventArgs args(control, anim, ZoGUIEvent_Show);
-    control->OnAnimPlay(args);
-}
-
 // Shows an animated label and plays its first animation from the start.
 void ShowFirstAnimPlaying(ZoGUIControl* control) {
     ShowPlaying(control);
-    PlayAnim(control, ShowAnim(control, 0), true);
-}
-
-bool Inside(const ZoGUIControl* control, const ZoGUIControl* panel) {
-    for (; control != nullptr && panel != nullptr; control = control->mParent) {
-        if (control == panel) return true;
-    }
-    return false;
+    RestartBoundAnim(control, ShowBoundAnim(control, 0), true);
 }
 
 }  // namespace
@@ -369,7 +337,7 @@ void PuzzleAccountImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         PressedMyPet();
     } else if (sender == m_DailyReward.m_btn_Bonus) {
         if (m_DailyReward.m_pan_TaskBonus != nullptr) m_DailyReward.m_pan_TaskBonus->Hide(true);
-    } else if (Inside(sender, m_DailyReward.m_pan_TaskBonus)) {
+    } else if (IsWithin(sender, m_DailyReward.m_pan_TaskBonus)) {
         SkipDailyQuestAnim();
     } else if (sender == m_WeekGame.m_btn_keymore) {
         ShowPlaying(m_WeekGame.m_pan_keymore);
@@ -384,7 +352,7 @@ void PuzzleAccountImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     PuzzleAccountDesign::OnEventMouseClick(args);
     if (args.mSender != nullptr && args.mSender == m_btn_PetAnim && !IsWeekGame() && IsWin()) ShowPetAdd();
     // While the notice's first animation plays no button of it is shown: a tap on the panel skips.
-    if (mVisible && Inside(args.mSender, m_DailyReward.m_pan_TaskBonus)) SkipDailyQuestAnim();
+    if (mVisible && IsWithin(args.mSender, m_DailyReward.m_pan_TaskBonus)) SkipDailyQuestAnim();
 }
 
 void PuzzleAccountImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
@@ -393,9 +361,9 @@ void PuzzleAccountImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     ZoGUILabel* notice = m_DailyReward.m_lab_Ani;
     if (anim == nullptr || notice == nullptr || anim->mSender != notice || anim->mEventID != ZoGUIEvent_Show)
         return;
-    if (anim->mAnim == ShowAnim(notice, 0)) {
+    if (anim->mAnim == ShowBoundAnim(notice, 0)) {
         DailyQuestSecondAnim();
-    } else if (anim->mAnim != nullptr && anim->mAnim == ShowAnim(notice, 1)) {
+    } else if (anim->mAnim != nullptr && anim->mAnim == ShowBoundAnim(notice, 1)) {
         ShowDailyQuestBonus(true);
     }
 }
@@ -405,12 +373,12 @@ void PuzzleAccountImpl::DailyQuestSecondAnim() {
     if (notice == nullptr) return;
     notice->Hide(false);
     notice->Show(true);
-    PlayAnim(notice, ShowAnim(notice, 0), false);
-    PlayAnim(notice, ShowAnim(notice, 1), true);
+    RestartBoundAnim(notice, ShowBoundAnim(notice, 0), false);
+    RestartBoundAnim(notice, ShowBoundAnim(notice, 1), true);
 }
 
 void PuzzleAccountImpl::SkipDailyQuestAnim() {
-    ZoGUIActorRef* first = ShowAnim(m_DailyReward.m_lab_Ani, 0);
+    ZoGUIActorRef* first = ShowBoundAnim(m_DailyReward.m_lab_Ani, 0);
     if (first == nullptr || !first->WasPlay()) return;
     DailyQuestSecondAnim();
     ShowDailyQuestBonus(true);
@@ -456,8 +424,8 @@ void PuzzleAccountImpl::ShowDailyQuestComplete(bool show) {
         notice->Hide(false);
         notice->Show(true);
         // The first animation, then the second (started when the first stops).
-        PlayAnim(notice, ShowAnim(notice, 0), true);
-        PlayAnim(notice, ShowAnim(notice, 1), false);
+        RestartBoundAnim(notice, ShowBoundAnim(notice, 0), true);
+        RestartBoundAnim(notice, ShowBoundAnim(notice, 1), false);
     }
     ShowDailyQuestBonus(false);
 }

@@ -140,7 +140,6 @@ private:
     void DailyQuestSecondAnim();
     void SkipDailyQuestAnim();
     // The player's name, cut with three dots to the share panel's label.
-    void ShowSharePlayerName();
 };
 
 }  // namespace VeyGame

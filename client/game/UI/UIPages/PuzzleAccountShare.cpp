@@ -14,6 +14,7 @@
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "ResultShareSteps.h"
 #include "UIText.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -24,48 +25,22 @@ namespace VeyGame {
 
 namespace {
 
-constexpr std::int32_t kChatPlatform = 1;
-constexpr std::int32_t kGuestPlatform = 5;
-
-Player* SignedIn() { return GameNetHandler::GetInstance()->GetPlayer(); }
-std::int32_t LoginPlatform() { return CvPlatformUtil::GetIns()->GetLoginPlatform(); }
+ResultShareSteps::Controls StepsOf(const PuzzleAccountDesign::SharePanUIModel& s) {
+    return {s.m_btn_CpFriendShare, s.m_btn_CpZoneShare, s.m_btn_KoFriendShare, s.m_btn_LumeoShare,
+            s.m_pan_Photo,         s.m_lab_PlayerName};
+}
 
 }  // namespace
 
 bool PuzzleAccountImpl::HandleShareClick(ZoGUIControl* sender) {
-    SharePanUIModel& s = m_Share;
     if (sender == m_btn_CpShare || sender == m_btn_KoShare) {
-        if (LoginPlatform() == kGuestPlatform) {
-            if (PopupGUI::self != nullptr) {
-                MessageInfo info;
-                info.type = 0;
-                info.texts = {UIText(kTextGuestCannotShare)};
-                info.kind1 = 0;
-                PopupGUI::self->ShowMessage(info);
-            }
-        } else {
-            ShowShareToPanel();
-        }
+        if (!ResultShareSteps::RefuseGuest()) ShowShareToPanel();
         return true;
     }
-    if (sender == nullptr || (sender != s.m_btn_CpFriendShare && sender != s.m_btn_CpZoneShare &&
-                              sender != s.m_btn_KoFriendShare && sender != s.m_btn_LumeoShare)) {
-        return false;
-    }
-    if (sender == s.m_btn_CpFriendShare) {
-        CreatePhoto(0);
-        mPuzzleAccountsComp->Share2Chirpy(kShareKind, true);
-    } else if (sender == s.m_btn_CpZoneShare) {
-        // The friends feed takes one share of a result.
-        if (!mFeedShared) {
-            mFeedShared = true;
-            CreatePhoto(0);
-            mPuzzleAccountsComp->Share2Chirpy(kShareKind, false);
-        }
-    } else {
-        if (CvPlatformUtil::GetIns()->SupportPhotoMsg()) CreatePhoto(0);
-        mPuzzleAccountsComp->Share2Ko(kShareKind, sender == s.m_btn_KoFriendShare);
-    }
+    const ResultShareSteps::Controls steps = StepsOf(m_Share);
+    if (!ResultShareSteps::IsShareButton(steps, sender)) return false;
+    // The friends feed takes one share of a result.
+    ResultShareSteps::Share(steps, this, sender, kShareKind, mFeedShared, *mPuzzleAccountsComp);
     return true;
 }
 
@@ -73,7 +48,7 @@ void PuzzleAccountImpl::ShowShareToPanel() {
     SharePanUIModel& s = m_Share;
     if (s.m_pan_shareto != nullptr && s.m_pan_shareto->mVisible) return;
     HideControl(m_pan_levelfriend);
-    if (LoginPlatform() == kChatPlatform) {
+    if (ResultShareSteps::LoginPlatform() == ResultShareSteps::kChatPlatform) {
         ShowCpSharePanel();
     } else {
         ShowKoSharePanel();
@@ -95,53 +70,10 @@ void PuzzleAccountImpl::ShowShareToPanel() {
     }
 }
 
-void PuzzleAccountImpl::ShowCpSharePanel() {
-    if (SignedIn() == nullptr) return;
-    SharePanUIModel& s = m_Share;
-    HideControl(s.m_btn_KoFriendShare);
-    HideControl(s.m_btn_LumeoShare);
-    ReplayControl(s.m_btn_CpFriendShare);
-    ReplayControl(s.m_btn_CpZoneShare);
-    ShowSharePlayerName();
-}
+void PuzzleAccountImpl::ShowCpSharePanel() { ResultShareSteps::ShowChatButtons(StepsOf(m_Share)); }
 
-void PuzzleAccountImpl::ShowKoSharePanel() {
-    Player* player = SignedIn();
-    if (player == nullptr) return;
-    SharePanUIModel& s = m_Share;
-    for (ZoGUIControl* button : {s.m_btn_CpFriendShare, s.m_btn_CpZoneShare, s.m_btn_KoFriendShare, s.m_btn_LumeoShare})
-        HideControl(button);
-    ShowControlIf(s.m_btn_KoFriendShare, true);
-    ShowControlIf(s.m_btn_LumeoShare, true);
-    SetControlActive(s.m_btn_LumeoShare, true);
-    // One show-off to the social space a day, as the server counts it.
-    if (player->mLumeoShareState >= 1) SetControlActive(s.m_btn_LumeoShare, false);
-    ShowSharePlayerName();
-}
+void PuzzleAccountImpl::ShowKoSharePanel() { ResultShareSteps::ShowImButtons(StepsOf(m_Share)); }
 
-void PuzzleAccountImpl::ShowSharePlayerName() {
-    if (Player* player = SignedIn()) SetDottedText(m_Share.m_lab_PlayerName, player->GetMyRankInfo().name);
-}
-
-void PuzzleAccountImpl::CreatePhoto(int) {
-    PhotoCreator* photo = PhotoCreator::sInstance;
-    ZoGUIPanel* area = m_Share.m_pan_Photo;
-    if (photo == nullptr || area == nullptr) return;
-    photo->Begin();
-    const bool wasHidden = !area->mVisible;
-    if (wasHidden) area->Show(true);
-    Render();
-    const ZoVector2 scale = area->GetRenderRealScale();
-    const ZoVector2 size = area->mRenderSZ.ToReal(area->mAcceptSZLS);
-    const int width = static_cast<int>(scale.x) * static_cast<int>(size.x);
-    const int height = static_cast<int>(scale.y) * static_cast<int>(size.y);
-    const ZoVector2& at = area->GetRenderRealPTAbs();
-    const int x = static_cast<int>(at.x);
-    const int y = static_cast<int>(at.y);
-    photo->End(ZoRect(x, 0, x + width, y + height));
-    photo->ReleaseProcessor();
-    // A hidden photo area stays hidden.
-    if (wasHidden) area->Hide(true);
-}
+void PuzzleAccountImpl::CreatePhoto(int) { ResultShareSteps::CreatePhoto(this, m_Share.m_pan_Photo); }
 
 }  // namespace VeyGame

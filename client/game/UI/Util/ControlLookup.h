@@ -121,4 +121,42 @@ inline void StopFireAnim(const ZoGUIControl* control, std::size_t n) {
     }
 }
 
+// Animation index of those the control's showing starts (0 the first, in the layout's order); null
+// when it has none so many.
+inline ZoGUIActorRef* ShowBoundAnim(const ZoGUIControl* control, std::size_t index) {
+    if (control == nullptr) {
+        return nullptr;
+    }
+    for (ZoGUIActorRef* anim : control->mFireAnimList) {
+        if (anim->mFireEvent == ZoGUIEvent_Show && index-- == 0) {
+            return anim;
+        }
+    }
+    return nullptr;
+}
+
+// Rewinds one of the control's animations and, with play, starts it as its showing would; without
+// play it stays stopped. Null is ignored.
+inline void RestartBoundAnim(ZoGUIControl* control, ZoGUIActorRef* anim, bool play) {
+    if (control == nullptr || anim == nullptr) {
+        return;
+    }
+    anim->mPlay = false;
+    anim->Reset();
+    if (play) {
+        ZoGUIAnimEventArgs args(control, anim, ZoGUIEvent_Show);
+        control->OnAnimPlay(args);
+    }
+}
+
+// Whether control is panel or lies inside it; false when either is null.
+inline bool IsWithin(const ZoGUIControl* control, const ZoGUIControl* panel) {
+    for (; control != nullptr && panel != nullptr; control = control->mParent) {
+        if (control == panel) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace VeyGame

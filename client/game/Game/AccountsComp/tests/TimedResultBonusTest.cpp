@@ -1,0 +1,220 @@
+#include "TimedResultTestSupport.h"
+
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "DailyQuest.h"
+#include "PetAttackQueue.h"
+#include "PetSystem.h"
+#include "VeyGameConfig.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace {
+
+using namespace VeyGame;
+using TimedResultTest::ResultScene;
+
+// The score page after a counted round, its count-up held, with the membership rates set and put
+// back.
+class ResultBonus : public ResultScene {
+protected:
+    void SetUp() override {
+        ResultScene::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(EnterResult(3000, 20));
+        ASSERT_TRUE(LeaveTheMap());
+        ASSERT_TRUE(Settle());
+        page = ScorePage();
+        Accounts()->mResultState = 99;
+        config = ConfigCenter::self->GetVeyGameConfig();
+        kept[0] = config->koVipMoneyRate;
+        kept[1] = config->superKoVipMoneyRate;
+        kept[2] = config->cpCardMoneyRate;
+        config->koVipMoneyRate = 10;
+        config->superKoVipMoneyRate = 30;
+    }
+    void TearDown() override {
+        if (config != nullptr) {
+            config->koVipMoneyRate = kept[0];
+            config->superKoVipMoneyRate = kept[1];
+            config->cpCardMoneyRate = kept[2];
+        }
+        ResultScene::TearDown();
+    }
+    static void Membership(bool member, bool higher, int cards, bool privilegeKnown, int privilege) {
+        Player* me = Me();
+        me->mImVipFlag = member;
+        me->mImSuperVip = higher;
+        me->mImVip = cards;
+        me->mChatVipReceived = privilegeKnown;
+        me->mChatVipFlag = privilegeKnown ? 0 : -1;
+        me->mChatVipWords[0] = privilege;
+    }
+
+    ScoreAccountsImpl* page = nullptr;
+    VeyGameConfig* config = nullptr;
+    int kept[3] = {};
+};
+
+TEST_F(ResultBonus, TheMembershipsPickTheGoldPanelItsMarkAndItsPercentage) {
+    struct Case {
+        const char* name;
+        bool member, higher;
+        int cards, cardRate;
+        bool privilegeKnown;
+        int privilege;
+        const char* panel;
+        const char* percent;  // null: no membership line
+        int vipIndex;         // -1: no membership icon
+    } cases[] = {
+        {"higher tier", true, true, 0, 0, false, 0, "pan_KoVip", "30%", 1},
+        {"lower tier", true, false, 0, 0, false, 0, "pan_KoVip", "10%", 0},
+        {"card", false, false, 1, 12, false, 0, "pan_Chirpy", "12%", -1},
+        {"card without a rate, privilege known", false, false, 1, 0, true, 8, "pan_Chirpy", "8%", -1},
+        {"privilege of 0 percent", false, false, 0, 0, true, 0, "pan_notKoVip", nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Membership(c.member, c.higher, c.cards, c.privilegeKnown, c.privilege);
+        config->cpCardMoneyRate = c.cardRate;
+        page->ShowGoldIcon(true);
+        page->ShowGoldPlus(true);
+        page->RefreshGold(77);
+        page->RefreshActivity(true, 15);
+        ScoreAccountsDesign::GoldPanel* shown = nullptr;
+        for (ScoreAccountsDesign::GoldPanel* panel : {&page->m_NotKoVip, &page->m_KoVip, &page->m_Chirpy}) {
+            if (panel->m_pan->mVisible) {
+                EXPECT_EQ(nullptr, shown) << "one panel at a time";
+                shown = panel;
+            }
+        }
+        ASSERT_NE(nullptr, shown);
+        EXPECT_EQ(c.panel, shown->m_pan->mName);
+        EXPECT_TRUE(shown->m_lab_getcoinPlus->mVisible);
+        EXPECT_EQ("77", shown->m_lab_getcoin->GetTextA());
+        EXPECT_EQ("15%", shown->m_lab_MoneyAdd->GetTextA());
+        if (c.percent != nullptr) {
+            EXPECT_TRUE(shown->m_lab_VipAddNum->mVisible);
+            EXPECT_EQ(c.percent, shown->m_lab_VipAddNum->GetTextA());
+        }
+        if (c.vipIndex >= 0) {
+            EXPECT_TRUE(shown->m_picc_KoVIPIcon->mVisible);
+            EXPECT_EQ(static_cast<std::uint32_t>(c.vipIndex), shown->m_picc_KoVIPIcon->mIndex);
+        }
+        page->RefreshActivity(false, 15);
+        EXPECT_FALSE(shown->m_lab_MoneyAdd->mVisible);
+    }
+    Membership(false, false, 0, false, 0);
+}
+
+TEST_F(ResultBonus, ThePetsBonusShowsItsScoreAndMoneyShareAndTheFigureTogglesIt) {
+    PetSystem* pets = Me()->GetPetSystem();
+    ASSERT_NE(nullptr, pets);
+    const std::int32_t petId = PetAttackQueue(pets->GetAttackQueue()).GetEquiptPet(0);
+    ASSERT_NE(-1, petId) << "the sample player's pet attacks";
+    PetInfo* pet = pets->FindPetInfo(petId);
+    PetSpecies* species = pets->FindPetSpecies(pet->typeId);
+    ASSERT_NE(nullptr, species);
+    const int levelScore = pets->GetSpeciesLevelScoreAdd(pet->typeId, pet->level) - species->scoreAdd;
+    const int levelMoney = pets->GetSpeciesLevelMoneyAdd(pet->typeId, pet->level) - species->moneyAdd;
+    species->scoreAdd = 50 - levelScore;
+    species->moneyAdd = 100 - levelMoney;
+    PlayerData::self->userGameVO.score = 3000;
+    PlayerData::self->userGameVO.currErasedCoinCount = 25;
+    ZoGUIEventArgs tap(page->m_pan_PetAdd, 0, 0);
+
+    // Leaving the monster map showed the pet's bonus; a tap on the panel closes it.
+    EXPECT_TRUE(page->m_pan_PetAdd->mVisible);
+    page->OnEventMouseClick(tap);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Shown("pan_PetAdd"));
+    ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_PetAnim"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shown("pan_PetAdd"));
+    EXPECT_EQ(Text(530177) + "150", page->m_lab_PetScore->GetTextA());
+    EXPECT_EQ(Text(530175) + "2", page->m_lab_PetMoney->GetTextA()) << "25 x 100 / 1000, truncated";
+    ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_PetAnim"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Shown("pan_PetAdd"));
+
+    // Closed by a tap on the panel, the toggle stays on: the next figure tap flips it off.
+    ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_PetAnim"));
+    ASSERT_TRUE(Settle());
+    page->OnEventMouseClick(tap);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Shown("pan_PetAdd"));
+    ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_PetAnim"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Shown("pan_PetAdd"));
+
+    PlayerData::self->userGameVO.score = 999;
+    species->scoreAdd = 1 - levelScore;
+    page->ShowPetBonus(false);
+    ASSERT_TRUE(Settle());
+    page->ShowPetBonus(true);
+    EXPECT_EQ(Text(530177) + "0", page->m_lab_PetScore->GetTextA());
+}
+
+TEST_F(ResultBonus, TheBonusStagesMoneyPanelUsesTheMembershipRowWhenAPercentageApplies) {
+    struct Case {
+        const char* name;
+        int im, chat;
+        bool row2, vipIcon, vipLogo;
+        const char* percent;
+    } cases[] = {
+        {"no membership", 0, 0, false, false, false, nullptr},
+        {"chat only", 0, 15, true, false, true, "15%"},
+        {"IM", 20, 15, true, true, false, "20%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->Hide(false);
+        page->mIsBonusStage = true;
+        page->mBonusMoney = 860;
+        page->mBonusPetPercent = 10;
+        page->mBonusKoVipPercent = c.im;
+        page->mBonusChirpyPercent = c.chat;
+        page->Show(true);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ("860", Label("lab_RichMoney"));
+        EXPECT_FALSE(Shown("pan_myscore"));
+        EXPECT_EQ(!c.row2, page->m_lab_getcoin1->mVisible);
+        EXPECT_EQ(c.row2, page->m_lab_getcoin2->mVisible);
+        EXPECT_EQ("10%", (c.row2 ? page->m_lab_getcoin2 : page->m_lab_getcoin1)->GetTextA());
+        EXPECT_EQ(c.vipIcon, page->m_picc_MoneyKoVIPIcon->mVisible);
+        EXPECT_EQ(c.vipLogo, page->m_pic_MoneyVipLogo->mVisible);
+        if (c.percent != nullptr) {
+            EXPECT_EQ(c.percent, page->m_lab_MoneyVipAddNum->GetTextA());
+        }
+    }
+    page->mIsBonusStage = false;
+}
+
+TEST_F(ResultBonus, ACompletedDailyQuestShowsItsRewardWhichMustBeCollectedBeforeLeaving) {
+    DailyQuest* quest = Me()->GetDailyQuest(0);
+    quest->mCompletedTaskId = 4;
+    quest->mCompletedRewardKind = 1;
+    quest->mCompletedRewardAmount = 30;
+    quest->mCompletedTaskText = "Score 3000 points";
+    AccountsComp* comp = Accounts();
+    comp->mCommitStatus = AccountsComp::kCommitted;
+    comp->mStep = 3;
+    comp->ForceScoreEnd();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(-1, quest->mCompletedTaskId) << "shown once";
+    EXPECT_TRUE(Shown("pan_TaskBonus"));
+    EXPECT_EQ("+30", Label("lab_Bonus"));
+    EXPECT_EQ("Score 3000 points", Label("lab_ExplainText"));
+    EXPECT_FALSE(Shown("btn_Bonus")) << "not before the notice's animations";
+    EXPECT_TRUE(FramesUntil([this] { return Shown("btn_Bonus"); }, 200)) << "the notice's animations end in the reward";
+    EXPECT_EQ(AccountsComp::kCommitted, comp->mCommitStatus);
+    Snapshot("timed_result_daily_quest");
+
+    ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Bonus"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Shown("pan_TaskBonus"));
+    EXPECT_EQ(AccountsComp::kDone, comp->mCommitStatus);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "TimedResultTestSupport.h"
+
+#include "FakePackages.h"
+#include "ReplySets.h"
+#include "VeyGameConfig.h"
+#include "VeyRound.h"
+
+namespace {
+
+using namespace VeyGame;
+using TimedResultTest::ResultScene;
+
+TEST_F(ResultScene, TheRoundsValuesFollowTheLevelThePetTheCapAndTheWeekBest) {
+    ASSERT_TRUE(EnterResult(300000, 7));
+    AccountsComp* comp = Accounts();
+    const VeyGameConfig* config = VeyRound::Config();
+    const int cap = config->GetKernelDataByKey(AccountsComp::kKernelScoreCap);
+    struct Case {
+        const char* name;
+        std::int32_t score;
+        std::int32_t coins;
+        std::int32_t pvpAttack;
+        std::int32_t expectFinal;  // -1: the cap
+        std::int32_t expectCoins;
+    } cases[] = {
+        {"300000 points and 7 coins", 300000, 7, 0, 300000, 74},
+        {"the cap", cap + 5000, 0, 0, -1, 2 * static_cast<std::int32_t>(cap / 200000.0f + 0.5)},
+        {"the PvP attack before the cap", cap - 10, 0, 1000, -1, 2 * static_cast<std::int32_t>(cap / 200000.0f + 0.5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserGameVO& round = PlayerData::self->userGameVO;
+        round.score = c.score;
+        round.currErasedCoinCount = c.coins;
+        round.pvpAttack = c.pvpAttack;
+        Me()->SetPVP(c.pvpAttack != 0);
+        comp->ComputeAllData();
+        EXPECT_EQ(c.expectFinal < 0 ? cap : c.expectFinal, comp->mFinalScore);
+        EXPECT_EQ(c.expectCoins, round.currErasedCoinCount) << "the report carries the coin base";
+        // No activity, no membership rates in the sample: the gold is the coin base.
+        EXPECT_EQ(c.expectCoins * (100 + config->GetKoVIPMoneyRate()) / 100, comp->mGoldGained);
+        EXPECT_EQ(comp->mFinalScore, round.finalScore);
+        EXPECT_EQ(c.expectFinal < 0, ScorePage()->m_lab_tips250->mVisible) << "the remark at the cap";
+    }
+    Me()->SetPVP(false);
+
+    // The sample player's level lies above the level table: no level-up is due whatever he gains.
+    EXPECT_FALSE(comp->mLevelUpDue);
+    // A score equal to the week best is no new best.
+    PlayerData::self->userGameVO.score = comp->mWeekBest;
+    PlayerData::self->userGameVO.pvpAttack = 0;
+    comp->ComputeAllData();
+    EXPECT_EQ(comp->mWeekBest, comp->mFinalScore);
+    EXPECT_FALSE(comp->mNewBest);
+}
+
+TEST_F(ResultScene, TheReportGoesOnceWhenTheMapIsLeftEvenAfterATripBack) {
+    ASSERT_TRUE(EnterResult(300000));
+    Frames(10);
+    EXPECT_TRUE(Sent(421).empty());
+    ASSERT_TRUE(LeaveTheMap());
+    EXPECT_NE(AccountsComp::kNoAnswer, Accounts()->mCommitStatus);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(PanelType_ScoreAccounts, "PVEMap_Button"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(MonsterMap()->mShown);
+    EXPECT_FALSE(ScorePage()->mVisible);
+    ASSERT_TRUE(Press(PanelType_MonsterMap, "btn_Back"));
+    Frames(10);
+    EXPECT_TRUE(ScorePage()->mVisible);
+    EXPECT_EQ(1u, Sent(421).size()) << "the round is committed once";
+    EXPECT_TRUE(Sent(1271).empty());
+}
+
+TEST_F(ResultScene, AFailedReportsBoxSendsTheSameReportAgain) {
+    ASSERT_TRUE(EnterResult(300000));
+    Server().SetReply(421, [](const PkgCS::CSPKG&) { return std::vector<FakeGameServer::Step>{}; });
+    ASSERT_TRUE(LeaveTheMap());
+    EXPECT_EQ(AccountsComp::kNoAnswer, Accounts()->mCommitStatus);
+    int code = 10001;
+    ToEntities(274, &code);
+    ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 30));
+    EXPECT_EQ(Text(AccountsComp::kTextNetworkError), Boxes().front().texts.front());
+    ASSERT_TRUE(AnswerBox(0));
+    ASSERT_TRUE(FramesUntil([this] { return Sent(421).size() == 2; }, 30));
+    const auto sent = Sent(421);
+    EXPECT_EQ(sent[0]->body.CSBattleReportReq.score, sent[1]->body.CSBattleReportReq.score);
+    // A duplicate counts as accepted: no box.
+    code = 10007;
+    ToEntities(274, &code);
+    Frames(3);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ResultScene, ARefusedReportKicksBackAndTheResultCannotBeLeft) {
+    ASSERT_TRUE(EnterResult(300000));
+    Server().SetReply(421, [](const PkgCS::CSPKG& request) {
+        return std::vector<FakeGameServer::Step>{FakeReplies::Answer(request, 422, [](PkgCS::CSPKGBody& body) {
+            body.CSBattleReportRes.result = 1;
+        })};
+    });
+    ASSERT_TRUE(LeaveTheMap());
+    ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus == AccountsComp::kRefused; }, 60))
+        << Accounts()->mCommitStatus << " boxes " << Boxes().size();
+    ASSERT_FALSE(Boxes().empty()) << "the kick-back box";
+    Accounts()->OutAccountsPage(true);
+    Frames(3);
+    EXPECT_EQ(LOAD_ACCOUNTS, Loader()->GetCurrentType());
+}
+
+TEST_F(ResultScene, ABonusStageReportsItsCoinsAndShowsItsMoney) {
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(EnterWorld(LOAD_MAINWINDOW));
+    PkgCS::CSBonusStageStartRes bonus{};
+    bonus.bonusStageId = 42;
+    Me()->SetBonusStageConfig(bonus);
+    ASSERT_TRUE(EnterWorld(LOAD_ACCOUNTS));
+    ASSERT_TRUE(FramesUntil([] { return ScorePage() != nullptr && ScorePage()->mVisible; }, 60));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(1u, Sent(1271).size());
+    EXPECT_TRUE(Sent(421).empty()) << "never through the battle report";
+    EXPECT_EQ(AccountsComp::kDone, Accounts()->mCommitStatus);
+    EXPECT_TRUE(ScorePage()->mIsBonusStage);
+    EXPECT_EQ("860", Label("lab_RichMoney"));
+    EXPECT_TRUE(Shown("pan_mycoin"));
+    EXPECT_FALSE(Shown("pan_myscore"));
+    Snapshot("timed_result_bonus_stage");
+    Me()->SetBonusStageConfig(PkgCS::CSBonusStageStartRes{});
+}
+
+TEST_F(ResultScene, ARefusedBonusStageShowsTheNetworkErrorWhoseButtonLeadsToTheLobby) {
+    ASSERT_TRUE(EnterResult(300000));
+    ToEntities(276);
+    ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 30));
+    EXPECT_EQ(Text(AccountsComp::kTextNetworkError), Boxes().front().texts.front());
+    ASSERT_TRUE(AnswerBox(0));
+    ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
+}
+
+}  // namespace

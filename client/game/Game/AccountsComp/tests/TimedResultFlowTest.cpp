@@ -1,0 +1,63 @@
+#include "TimedResultTestSupport.h"
+
+namespace {
+
+using namespace VeyGame;
+using TimedResultTest::TimedResult;
+
+// The sample player's weekly best is 65500: a round below it passes nobody.
+constexpr std::int32_t kRoundBelowTheWeekBest = 30000;
+
+// A new player's round from the lobby's start button: the monster map, its leave button commits
+// the round, the score counts up, go on leads to the lobby's rank panel.
+TEST_F(TimedResult, ARoundCountsUpOnTheScorePageAndGoOnLeadsToTheLobbysRankPanel) {
+    ASSERT_TRUE(StartRound());
+    ASSERT_TRUE(PlayToTheResult(kRoundBelowTheWeekBest));
+    ASSERT_TRUE(Settle());
+    ASSERT_NE(nullptr, MonsterMap());
+    EXPECT_TRUE(MonsterMap()->mShown) << "a normal round waits on the monster map";
+    EXPECT_EQ(AccountsComp::kOnMonsterMap, Accounts()->mResultState);
+    Frames(5);
+    EXPECT_TRUE(Sent(421).empty()) << "nothing is committed before the map is left";
+    Snapshot("timed_result_monster_map");
+
+    ASSERT_TRUE(Press(PanelType_MonsterMap, "btn_Back"));
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
+    EXPECT_EQ(AccountsComp::kCountUp, Accounts()->mResultState);
+    ASSERT_NE(nullptr, ScorePage());
+    EXPECT_TRUE(ScorePage()->mVisible);
+    ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus != AccountsComp::kNoAnswer; }, 60));
+    Frames(10);
+    Snapshot("timed_result_count_up");
+    ASSERT_TRUE(CountedUp());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ("30,000", Label("lab_Score"));
+    EXPECT_EQ(AccountsComp::kDone, Accounts()->mCommitStatus);
+    Snapshot("timed_result_score");
+    EXPECT_EQ(1u, Sent(421).size());
+
+    // A new player's first result shows go on only.
+    ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Confirm"));
+    ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(AccountsComp::kLobbyRankPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
+    Snapshot("timed_result_lobby");
+}
+
+// A player who has seen his first result gets play again, which lands on the lobby's item panel.
+TEST_F(TimedResult, PlayAgainLandsOnTheLobbysItemPanel) {
+    ASSERT_TRUE(StartRound());
+    Me()->SetNewPlayerFlag(AccountsComp::kFirstResultFlag, true);
+    ASSERT_TRUE(PlayToTheResult(kRoundBelowTheWeekBest));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(PanelType_MonsterMap, "btn_Back"));
+    ASSERT_TRUE(CountedUp());
+    ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus == AccountsComp::kDone; }, 60));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Shown("btn_Confirm"));
+    ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Restart1"));
+    ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
+    EXPECT_EQ(AccountsComp::kLobbyItemPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "TimedResultTestSupport.h"
+
+#include <string>
+#include <vector>
+
+#include "CvPlatformUtil.h"
+#include "GetMedalImpl.h"
+#include "KestrelWindow.h"
+#include "PosUpImpl.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+
+namespace {
+
+using namespace VeyGame;
+using TimedResultTest::ResultScene;
+
+// The sample friends' weekly scores run 99000, 98000, 97000, 96000, 95000 ... from the first place
+// on; a round of 98500 takes the second place (index 1).
+constexpr std::int32_t kSecondPlaceScore = 98500;
+
+PosUpImpl* RankUpPage() {
+    return PanelCenter::self != nullptr ? ZoDynamicCast<PosUpImpl>(PanelCenter::self->GetPanel(PanelType_PosUp, false))
+                                        : nullptr;
+}
+
+std::vector<std::string> PassedNames() {
+    std::vector<std::string> names;
+    if (RankUpPage() != nullptr) {
+        for (const PosInfo& row : RankUpPage()->mPosList) names.push_back(row.mName);
+    }
+    return names;
+}
+
+// A round that passes friends, played from the lobby: its count-up, the rank-up page for each
+// friend, the medal page, the lobby's rank panel.
+TEST_F(ResultScene, ARoundThatPassesFriendsLeadsThroughTheRankUpAndMedalPagesToTheLobby) {
+    ASSERT_TRUE(StartRound());
+    ASSERT_TRUE(PlayToTheResult(kSecondPlaceScore));
+    ASSERT_TRUE(LeaveTheMap());
+    ASSERT_TRUE(CountedUp());
+    ASSERT_TRUE(Settle());
+    AccountsComp* comp = Accounts();
+    EXPECT_TRUE(comp->mRankUp);
+    EXPECT_TRUE(comp->mMedalDue);
+    EXPECT_EQ(1, comp->mMedalPos);
+    ASSERT_FALSE(Sent(712).empty());
+    EXPECT_EQ(9u, Sent(712).back()->body.CSSetAchievementByKeywordReq.value1);
+    EXPECT_EQ(1u, Sent(712).back()->body.CSSetAchievementByKeywordReq.value2);
+    EXPECT_EQ((std::vector<std::string>{"Dario", "Chiara", "Bruno"}), PassedNames()) << "farthest first";
+
+    ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Confirm"));
+    ASSERT_TRUE(Settle());
+    PosUpImpl* page = RankUpPage();
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(page->mVisible);
+    EXPECT_EQ("Dario", Label("lab_DownName"));
+    EXPECT_EQ("4", Label("lab_UPRank")) << "the place taken by passing Dario";
+    EXPECT_EQ("5", Label("lab_DownRank"));
+    Snapshot("timed_result_rank_up");
+    for (const char* next : {"Chiara", "Bruno"}) {
+        ASSERT_TRUE(Press(PanelType_PosUp, "btn_Confirm"));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(next, Label("lab_DownName"));
+    }
+    EXPECT_EQ("2", Label("lab_UPRank"));
+    ASSERT_TRUE(Press(PanelType_PosUp, "btn_Confirm"));
+    ASSERT_TRUE(Settle());
+    auto* medal = ZoDynamicCast<GetMedalImpl>(PanelCenter::self->GetPanel(PanelType_GetMedal, false));
+    ASSERT_NE(nullptr, medal);
+    EXPECT_TRUE(medal->mVisible);
+    EXPECT_TRUE(medal->Has("SetMedalInfo(1)"));
+    EXPECT_FALSE(page->mVisible);
+    Snapshot("timed_result_medal");
+    ASSERT_TRUE(Press(PanelType_GetMedal, "btn_Confirm"));
+    ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
+    EXPECT_EQ(AccountsComp::kLobbyRankPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
+}
+
+TEST_F(ResultScene, ThePassedFriendsAreTheThreeNearestBelowTheNewPlaceAndOnlyForANewBest) {
+    ASSERT_TRUE(EnterResult(kSecondPlaceScore));
+    ASSERT_TRUE(LeaveTheMap());
+    ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus != AccountsComp::kNoAnswer; }, 60));
+    AccountsComp* comp = Accounts();
+    comp->mResultState = 99;
+    struct Case {
+        const char* name;
+        std::int32_t oldPos;
+        bool newBest;
+        std::vector<std::string> passed;
+        bool medal;
+        std::uint32_t keyword;
+    } cases[] = {
+        {"from 5 to 1: places 4, 3 and 2", 5, true, {"Dario", "Chiara", "Bruno"}, true, 1},
+        {"from 2 to 1: place 2", 2, true, {"Bruno"}, true, 1},
+        {"a better place without a new best", 5, false, {}, false, 0},
+        {"no climb", 1, true, {}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RankUpPage()->mPosList.clear();
+        comp->mOldPos = c.oldPos;
+        comp->mNewBest = c.newBest;
+        const std::size_t sent = Sent(712).size();
+        comp->ResertPosChange();
+        EXPECT_EQ(c.passed, PassedNames());
+        EXPECT_EQ(!c.passed.empty(), comp->mRankUp);
+        EXPECT_EQ(!c.passed.empty(), comp->mPosUpPageDue);
+        EXPECT_EQ(c.medal, comp->mMedalDue);
+        ASSERT_TRUE(FramesUntil([&] { return Sent(712).size() > sent; }, 10));
+        EXPECT_EQ(c.keyword, Sent(712).back()->body.CSSetAchievementByKeywordReq.value2);
+    }
+}
+
+TEST_F(ResultScene, TheRankUpPageSplitsItsRanksAtAHundredAndSharesOnlyWithRealFriends) {
+    ASSERT_TRUE(EnterResult(1000));
+    ASSERT_TRUE(Settle());
+    PosUpImpl* page = ZoDynamicCast<PosUpImpl>(PanelCenter::self->GetPanel(PanelType_PosUp, true));
+    ASSERT_NE(nullptr, page);
+    CvPlatformUtil* platform = CvPlatformUtil::GetIns();
+    const std::int32_t keptPlatform = platform->mAuthData.platform;
+    PosInfo self;
+    self.mOpenId = Me()->GetOpenId();
+    self.mName = "Me";
+    self.mScore = 1234567;
+    self.mRank = 101;
+    auto row = [](const char* openId, const char* name, std::int32_t rank) {
+        PosInfo info;
+        info.mOpenId = openId;
+        info.mName = name;
+        info.mRank = rank;
+        info.mIsNpc = LocalPlayerInfo::IsNpc(openId);
+        return info;
+    };
+    page->mSelfPos = self;
+    page->mPosList = {row("FRIEND0001", "%s <b>x</b>", 100), row("FRIEND0002", "Bruno", 99), row("N1", "Robot", 98)};
+    platform->mAuthData.platform = 1;
+    page->ShowPosUpProcess();
+    EXPECT_EQ("1,234,567", Label("lab_UPScore"));
+    EXPECT_EQ("101", Label("lab_UPRankL"));
+    EXPECT_EQ("%s <b>x</b>", Label("lab_DownName")) << "a name is shown as typed";
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ("100", Label("lab_UPRankL"));
+    EXPECT_FALSE(Shown("lab_UPRank"));
+    EXPECT_EQ("101", Label("lab_DownRankL"));
+    EXPECT_TRUE(Shown("btn_CpShare")) << "a chat log-in shares through the chat app";
+    EXPECT_FALSE(Shown("btn_KoShare"));
+    EXPECT_TRUE(Shown("pic_AniShare"));
+    EXPECT_EQ("FRIEND0001", page->mShareOpenId);
+
+    // A share that went out disables both buttons until the next friend.
+    PanelCenter::self->Notify(KestrelCtrlMsg_ShareSucceeded, nullptr);
+    EXPECT_FALSE(page->m_btn_CpShare->mEnable);
+    EXPECT_FALSE(page->m_btn_KoShare->mEnable);
+
+    platform->mAuthData.platform = 2;
+    ASSERT_TRUE(Press(PanelType_PosUp, "btn_Confirm"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ("99", Label("lab_UPRank"));
+    EXPECT_EQ("100", Label("lab_DownRankL"));
+    EXPECT_TRUE(Shown("btn_KoShare")) << "any other log-in shares through the IM app";
+    EXPECT_TRUE(page->m_btn_KoShare->mEnable);
+
+    ASSERT_TRUE(Press(PanelType_PosUp, "btn_Confirm"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page->m_btn_KoShare->mEnable) << "a computer rival gets no share";
+    EXPECT_FALSE(Shown("pic_AniShare"));
+    platform->mAuthData.platform = keptPlatform;
+
+    // A late picture for a friend whose step is over changes nothing, and none builds the page.
+    PosUpImpl::ReqUserImageCallBack("FRIEND0001", 0);
+    PanelCenter::self->DelPanel(PanelType_PosUp);
+    PosUpImpl::ReqUserImageCallBack("FRIEND0002", 0);
+    EXPECT_EQ(nullptr, PanelCenter::self->GetPanel(PanelType_PosUp, false));
+}
+
+TEST_F(ResultScene, ShareTextsFillEveryPlaceholderAndPlatformFailuresNameTheirCause) {
+    ASSERT_TRUE(EnterResult(300000));
+    AccountsComp* comp = Accounts();
+    comp->mFinalScore = 4321;
+    comp->mFriendNickname = "%s<b>";
+    const std::string text = comp->ShareText(AccountsComp::kShareFriendPassed);
+    EXPECT_EQ(std::string::npos, text.find("$score$"));
+    EXPECT_EQ(std::string::npos, text.find("$name$"));
+
+    struct Case {
+        std::int32_t code;
+        std::int32_t text;
+    } cases[] = {{1001, 0}, {2002, 0}, {1004, 220104}, {1005, 220105}, {2000, 220107}, {2001, 220108}, {7, 220102}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(c.text, AccountsComp::ShareFailureText(c.code));
+        std::int32_t result[2] = {0, c.code};
+        comp->OnShareFailed(result);
+        Frames(2);
+        EXPECT_EQ(c.text != 0, !Boxes().empty());
+        if (!Boxes().empty()) {
+            EXPECT_EQ(Text(c.text), Boxes().front().texts.front());
+            ASSERT_TRUE(AnswerBox(0));
+        }
+    }
+}
+
+}  // namespace

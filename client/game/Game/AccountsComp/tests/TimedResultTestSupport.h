@@ -1,0 +1,163 @@
+#pragma once
+
+// The timed round's result in the whole game: a round started from the lobby's start button,
+// played by touches and run out of time, and the result scene that follows, with the fake server
+// answering the battle report.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "AccountsComp.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "Game.h"
+#include "GameNetHandler.h"
+#include "MainWindow.h"
+#include "MonsterMapImpl.h"
+#include "PageHarness.h"
+#include "PageTouch.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PlayerData.h"
+#include "RoundMoves.h"
+#include "ScoreAccountsImpl.h"
+#include "VeyGameAI.h"
+#include "VeyGameUIImp.h"
+#include "WorldLoader.h"
+#include "ZoGUIButton.h"
+
+namespace TimedResultTest {
+
+class TimedResult : public PageTest::PageHarness {
+protected:
+    using RoundStatus = VeyGame::VeyGameAI::GameStatus;
+
+    static VeyGame::Player* Me() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
+    static VeyGame::WorldLoader* Loader() { return VeyGame::Game::self->GetWorldLoader(); }
+    template <class Page>
+    static Page* PageOf(VeyGame::PanelType type) {
+        return VeyGame::PanelCenter::self != nullptr
+                   ? ZoDynamicCast<Page>(VeyGame::PanelCenter::self->GetPanel(type, false))
+                   : nullptr;
+    }
+    static VeyGame::ScoreAccountsImpl* ScorePage() {
+        return PageOf<VeyGame::ScoreAccountsImpl>(VeyGame::PanelType_ScoreAccounts);
+    }
+    static VeyGame::MonsterMapImpl* MonsterMap() {
+        return PageOf<VeyGame::MonsterMapImpl>(VeyGame::PanelType_MonsterMap);
+    }
+    // The result scene's controller, null outside the scene.
+    static VeyGame::AccountsComp* Accounts() {
+        Talum::Entity* scene = Talum::EntityManager::self != nullptr
+                                   ? Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::ACCOUNTS_ENTITY)
+                                   : nullptr;
+        if (scene == nullptr) return nullptr;
+        for (std::uint32_t family = 0; family < 16; ++family) {
+            if (auto* comp = dynamic_cast<VeyGame::AccountsComp*>(scene->GetComponent(family))) return comp;
+        }
+        return nullptr;
+    }
+    static VeyGame::VeyGameAI* RoundRules() {
+        Talum::Entity* round = Talum::EntityManager::self != nullptr
+                                   ? Talum::EntityManager::self->GetLiveEntity("VeyGamePlayer")
+                                   : nullptr;
+        return round != nullptr ? dynamic_cast<VeyGame::VeyGameAI*>(round->GetComponent(Talum::kFamilyAI)) : nullptr;
+    }
+    static VeyGame::VeyGameUIImp* RoundPage() { return PageOf<VeyGame::VeyGameUIImp>(VeyGame::PanelType_VeyGameUI); }
+    template <class Pred>
+    bool FramesUntil(Pred pred, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (pred()) return true;
+            Frames(1);
+        }
+        return pred();
+    }
+    bool WorldUp(std::int32_t type, int most = 3000) {
+        return FramesUntil([&] { return Loader()->GetCurrentType() == type && !Loader()->IsScreened(); }, most);
+    }
+    // Signs in, enters the lobby and starts a round with the lobby's two start buttons.
+    ::testing::AssertionResult StartRound() {
+        if (auto in = SignIn(); !in) return in;
+        if (auto lobby = EnterWorld(VeyGame::LOAD_MAINWINDOW); !lobby) return lobby;
+        if (auto settled = Settle(); !settled) return settled;
+        auto* lobby = PageOf<VeyGame::MainWindow>(VeyGame::PanelType_MainWindow);
+        if (lobby == nullptr) return ::testing::AssertionFailure() << "no lobby page";
+        for (ZoGUIControl* start : {static_cast<ZoGUIControl*>(lobby->mPages[0].start),
+                                    static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
+            if (auto touchable = PageTest::Touchable(start, "btn_start"); !touchable) return touchable;
+            PageTest::Tap(start);
+            if (auto settled = Settle(); !settled) return settled;
+        }
+        if (!FramesUntil([] { return RoundRules() != nullptr && RoundPage() != nullptr && RoundPage()->mVisible; }, 900))
+            return ::testing::AssertionFailure() << "the round page did not show";
+        if (!FramesUntil([] { return RoundRules()->status == RoundStatus::Playing; }, 150))
+            return ::testing::AssertionFailure() << "the round did not start";
+        return ::testing::AssertionSuccess();
+    }
+    static bool Resting(const VeyGame::VeyGameAI& ai) {
+        return ai.status != RoundStatus::Playing || ai.playStatus == VeyGame::VeyGameAI::Input;
+    }
+    // Plays a move by touch, then runs the clock out with the round's score set to score, declines
+    // the offer and waits for the result scene.
+    ::testing::AssertionResult PlayToTheResult(std::int32_t score) {
+        VeyGame::VeyGameAI* ai = RoundRules();
+        if (!FramesUntil([&] { return Resting(*ai); }, 300)) return ::testing::AssertionFailure() << "never resting";
+        if (!SlideFirstMove(*ai, [this] { Frames(1); })) return ::testing::AssertionFailure() << "no move";
+        if (!FramesUntil([&] { return Resting(*ai); }, 600)) return ::testing::AssertionFailure() << "the move never ended";
+        ai->roundValues->score = score;
+        ai->roundValues->remainTime = 0.01f;
+        if (!FramesUntil([&] { return ai->status == RoundStatus::WaitKeepLife && Shown("panel_TimeWalk"); }, 600))
+            return ::testing::AssertionFailure() << "no keep-life offer";
+        if (auto settled = Settle(); !settled) return settled;
+        if (auto declined = Press("btn_cancel"); !declined) return declined;
+        if (!WorldUp(VeyGame::LOAD_ACCOUNTS)) return ::testing::AssertionFailure() << "no result scene";
+        if (Accounts() == nullptr) return ::testing::AssertionFailure() << "the result scene has no controller";
+        // The closing bonus may have added points: the round ends with the score asked for.
+        VeyGame::PlayerData::self->userGameVO.score = score;
+        return ::testing::AssertionSuccess();
+    }
+    // Frames until the count-up has set its end buttons.
+    bool CountedUp(int most = 600) {
+        return FramesUntil([] { return Accounts() != nullptr && Accounts()->mStep == VeyGame::AccountsComp::kStepFinished; },
+                           most);
+    }
+};
+
+}  // namespace TimedResultTest
+
+namespace TimedResultTest {
+
+// The result scene entered straight from the lobby after a round whose values the test sets.
+class ResultScene : public TimedResult {
+protected:
+    // Signs in, sets the round's score and erased coins, and enters the result scene.
+    ::testing::AssertionResult EnterResult(std::int32_t score, std::int32_t coins = 0) {
+        if (auto in = SignIn(); !in) return in;
+        if (auto lobby = EnterWorld(VeyGame::LOAD_MAINWINDOW); !lobby) return lobby;
+        VeyGame::UserGameVO& round = VeyGame::PlayerData::self->userGameVO;
+        round.score = score;
+        round.currErasedCoinCount = coins;
+        round.currGoldIncreaseSkillIsCoin = 0;
+        round.pvpAttack = 0;
+        if (auto result = EnterWorld(VeyGame::LOAD_ACCOUNTS); !result) return result;
+        if (Accounts() == nullptr) return ::testing::AssertionFailure() << "no controller";
+        return ::testing::AssertionSuccess();
+    }
+    // Leaves the monster map by its button and lets the report's answer in.
+    ::testing::AssertionResult LeaveTheMap() {
+        if (auto left = Press(VeyGame::PanelType_MonsterMap, "btn_Back"); !left) return left;
+        if (!FramesUntil([this] { return !Sent(421).empty(); }, 30)) return ::testing::AssertionFailure() << "no 421";
+        Frames(3);
+        return ::testing::AssertionSuccess();
+    }
+    // Posts a game event to the entities as the request hub posts them.
+    static void ToEntities(std::int32_t id, void* data = nullptr) {
+        Talum::Event event(Talum::kEventTypeEntity, id, data);
+        Talum::EntityManager::self->OnEvent(&event);
+    }
+};
+
+}  // namespace TimedResultTest

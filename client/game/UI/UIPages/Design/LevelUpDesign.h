@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ControlLookup.h"
+#include "PageDesign.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+
+namespace VeyGame {
+class LevelUpImpl;
+}  // namespace VeyGame
+
+// The layout binder of the level-up pop-up (page type 11): the new level, its score bonus and the
+// confirm button, which it shows.
+class LevelUpDesign : public VeyGame::PageDesign<LevelUpDesign, VeyGame::LevelUpImpl> {
+public:
+    inline static const ZoRTTI sRTTI{"LevelUpDesign", &VeyGame::VeyWindow::sRTTI};
+    static constexpr const char* kLayout = "UI/Layout/Game/VeyUI_LevelUP.zoLayout";
+
+    const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+
+    void OnLoadChildren(ZoGUIEventArgs& args) override {
+        VeyWindow::OnLoadChildren(args);
+        m_lab_LevelNum = VeyGame::FindControl<ZoGUILabel>(this, "lab_LevelNum");
+        m_lab_Bonusadd = VeyGame::FindControl<ZoGUILabel>(this, "lab_Bonusadd");
+        m_btn_Confirm = VeyGame::FindControl<ZoGUIButton>(this, "btn_Confirm");
+        VeyGame::ShowControlIf(m_btn_Confirm, true);
+    }
+
+    ZoGUILabel* m_lab_LevelNum = nullptr;
+    ZoGUILabel* m_lab_Bonusadd = nullptr;
+    ZoGUIButton* m_btn_Confirm = nullptr;
+};

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "PageCallLog.h"
+#include "ScoreAccountsDesign.h"
+
+class ZoParticleSFX;
+
+namespace VeyGame {
+
+class AccountsComp;
+
+// The timed round's result page (page type 16): the score count-up's display, the buttons that
+// leave it, the gold, pet and daily-quest bonuses and, in its second mode, a bonus stage's money.
+// The result component computes and counts; the page only shows and forwards taps. Main thread
+// only.
+class ScoreAccountsImpl : public ScoreAccountsDesign, public PageCallLog {
+public:
+    inline static const ZoRTTI sRTTI{"ScoreAccountsImpl", &ScoreAccountsDesign::sRTTI};
+    // Game events to the entities: the page shows (sound 14) and a button was pressed (sound 7).
+    static constexpr std::int32_t kEventShown = 305;
+    static constexpr std::int32_t kEventButton = 298;
+    // Particle templates of the page effect and the new-best ribbons.
+    static constexpr int kEffectParticle = 1;
+    static constexpr int kRibbonParticle = 3;
+
+    enum ButtonState { BtnConfirm = 0, BtnRestart = 1, BtnConfirmShare = 2, BtnRestartShare = 3, BtnNone = 4 };
+
+    ScoreAccountsImpl() = default;
+    ~ScoreAccountsImpl() override;
+    ScoreAccountsImpl(const ScoreAccountsImpl&) = delete;
+    ScoreAccountsImpl& operator=(const ScoreAccountsImpl&) = delete;
+
+    const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+
+    void Update(float seconds) override;
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnShow(ZoGUIEventArgs& args) override;
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    void OnEventRenderBack(ZoGUIEventArgs& args) override;
+    void OnEventMouseClick(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    // The registry's broadcast of the share results: 1 went out, 2 failed.
+    void Notify(KestrelCtrlMsg msg, void* data) override;
+
+    // The count-up's display.
+    void RefreshScore(int score);
+    void RefreshBonusNum(int percent);
+    void RefreshComboNum(int combo);
+    // Shows the smaller of level and the top level.
+    void RefreshCurrentLevel(int level);
+    void RefreshNewExp(int exp, int percent);
+    // At the top level the bar stays full and shows 100%; it replays the full-bar animation only
+    // when percent is exactly 100 there.
+    void RefreshExpBar(int percent);
+    void ShowFullExpAction();
+    void RefreshBestScore(int best, bool flag = false);
+    void ShowBestScore(bool show);
+    void ShowBestScoreAction(bool flag, bool record);
+    void ActiveParticleBestScore();
+    void SetGirlShow();
+    void ShowNoAction();
+    // Hides every figure and shows the equipped pet, else the figure label of index.
+    void RefreshPlayerAction(int index);
+    void ShowPlayerAction(bool show);
+    void SayNotBelieve(bool show);
+    void SetSayToPlayer(bool show, const std::string& text);
+    void SetButtonState(int state);
+    void resertAllText();
+    // The gold (ScoreAccountsBonus.cpp): the reveal steps and the total in the panel of the gold
+    // variant that applies (member, card, privilege or plain).
+    enum GoldVariant { GoldPlain, GoldMember, GoldCard, GoldPrivilege };
+    static GoldVariant CurrentGoldVariant();
+    void ShowGoldIcon(bool show);
+    void ShowGoldPlus(bool show);
+    void ShowGold(bool show);
+    void RefreshGold(int gold);
+    // An applying result-screen activity and its extra gold percent.
+    void RefreshActivity(bool applies, int extraPercent);
+    void ShowPetBonus(bool show);
+    // The daily quest's reward panel.
+    void SetDailyQuestBonus(int kind, int amount, const std::string& text);
+    void ShowDailyQuestComplete(bool show);
+    void ShowDailyQuestBonus(bool show);
+    // The share page (ScoreAccountsShare.cpp): opened by the strip's share button (a guest gets a
+    // message instead), its platform's pair of buttons, closed by its back button.
+    static constexpr std::int32_t kEventSharePage = 312;
+    void ShowShareToPanel();
+    void HideShareToPanel();
+    // 3 when the round beat the all-time best, else 2.
+    int ShareKind() const;
+    void OnShareSuccessful();
+    void OnShareFailed();
+    // The monster map's screenshot for the polaroid; empty keeps the placeholder.
+    void SetMonsterScreenshot(const std::string& pngBytes);
+
+    AccountsComp* mAccountsComp = nullptr;
+    bool mSharePending = false;
+    std::int32_t mActionIndex = 0;
+    bool mPetBonusShown = false;
+    std::map<std::int32_t, ZoGUIPanel*> mTopSharePanels;
+    std::map<std::int32_t, ZoGUIPanel*> mBottomSharePanels;
+    std::int32_t mShareStage = 0;
+    std::int32_t mCameraEnv = 0;
+    std::int32_t mSelectedFrame = 0;
+    float mAutoHideTime = 0.0f;
+    float mAutoHideDelay = 4.0f;
+    bool mAutoHideRunning = false;
+    ZoParticleSFX* mEffectParticle = nullptr;
+    ZoParticleSFX* mRibbonParticle = nullptr;
+    bool mIsBonusStage = false;
+    std::int32_t mBonusMoney = 0;
+    std::int32_t mBonusPetPercent = 0;
+    std::int32_t mBonusKoVipPercent = 0;
+    std::int32_t mBonusChirpyPercent = 0;
+
+private:
+    void CreateParticle();
+    void ResetControlPos();
+    GoldPanel& GoldPanelOf(GoldVariant variant);
+    // The bonus stage's money with its pet and membership rows.
+    void FillMoneyPanel();
+    // The daily-quest notice: its second animation, and a tap inside the panel that skips to it.
+    void DailyQuestSecondAnim();
+    void SkipDailyQuestAnim();
+    // True when the stop was one of the notice's animations (handled).
+    bool OnDailyQuestAnimStop(ZoGUIEventArgs& args);
+    static void Post(std::int32_t id);
+    // The share strip's and share page's buttons; false for any other sender.
+    bool HandleShareClick(ZoGUIControl* sender);
+    // The share controls as the page is shown: both strip buttons usable, no share pending.
+    void ResetShare();
+};
+
+}  // namespace VeyGame
