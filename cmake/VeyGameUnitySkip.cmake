@@ -29,14 +29,15 @@ set(VEYGAME_LIBRARY_UNITY_SKIP_GamePet
 set(VEYGAME_LIBRARY_UNITY_SKIP_GamePuzzle
     AnimationItem.cpp PuzzleBoardPoints.cpp PuzzleBossActorAI.cpp PuzzleFightBossAI.cpp
     PuzzleFightBossVisual.cpp PuzzleGameUIAnim.cpp PuzzleGameUIBuy.cpp PuzzleGameUITools.cpp
-    PuzzlePetActorAI.cpp PuzzleWindowCompEvents.cpp ToolUseStates.cpp)
+    PuzzlePetActorAI.cpp PuzzleWindowCompEvents.cpp ToolUseStates.cpp AccountsAudio.cpp
+    AccountsCompShare.cpp)
 set(VEYGAME_LIBRARY_UNITY_SKIP_GameUI
     BulletinImpl.cpp CallBackWindowImpl.cpp CommonGiftBoxImpl.cpp EveryDayAwardImpl.cpp
     GiftController.cpp MarketingCenterImpl.cpp NewPlayerRewardWindowImpl.cpp
     PuzzleAccountRewards.cpp PuzzleDetailImpl.cpp PuzzleMapUnlockImpl.cpp
     PuzzlePropActivity.cpp PuzzlePropFlight.cpp PuzzlePropImpl.cpp PuzzlePropRandomItem.cpp
     PuzzleScrollMapImpl.cpp PuzzleSendHeartImpl.cpp SystemMailVisual.cpp
-    VeyGameUIEffectDesign.cpp)
+    VeyGameUIEffectDesign.cpp ScoreAccountsBonus.cpp)
 set(VEYGAME_LIBRARY_UNITY_SKIP_GameVey
     SimpleGenerator.cpp VeyGameAIAttach.cpp VeyGameAILastBlik.cpp)
 set(VEYGAME_LIBRARY_UNITY_SKIP_GameVeyView
