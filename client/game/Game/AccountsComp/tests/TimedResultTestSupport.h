@@ -75,11 +75,15 @@ protected:
         }
         return pred();
     }
+    // The sample's pet level table gives the lead pet a score and gold bonus; the round's figures
+    // here are its own, so the level table is left out.
+    void LeadPetWithoutBonus() { Sample().petLevels.clear(); }
     bool WorldUp(std::int32_t type, int most = 3000) {
         return FramesUntil([&] { return Loader()->GetCurrentType() == type && !Loader()->IsScreened(); }, most);
     }
     // Signs in, enters the lobby and starts a round with the lobby's two start buttons.
     ::testing::AssertionResult StartRound() {
+        LeadPetWithoutBonus();
         if (auto in = SignIn(); !in) return in;
         if (auto lobby = EnterWorld(VeyGame::LOAD_MAINWINDOW); !lobby) return lobby;
         if (auto settled = Settle(); !settled) return settled;
@@ -135,6 +139,7 @@ class ResultScene : public TimedResult {
 protected:
     // Signs in, sets the round's score and erased coins, and enters the result scene.
     ::testing::AssertionResult EnterResult(std::int32_t score, std::int32_t coins = 0) {
+        LeadPetWithoutBonus();
         if (auto in = SignIn(); !in) return in;
         if (auto lobby = EnterWorld(VeyGame::LOAD_MAINWINDOW); !lobby) return lobby;
         VeyGame::UserGameVO& round = VeyGame::PlayerData::self->userGameVO;
