@@ -17,7 +17,6 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
-#include "ZoFile.h"
 #include "ubxDebug.h"
 #include "ubxTimer.h"
 
@@ -44,8 +43,6 @@ constexpr int kTextTicketFailed = 100024;
 constexpr int kTextChatAppMissing = 220107;
 constexpr int kTextImAppMissing = 220104;
 constexpr std::int32_t kFillerScoreTime = 1;
-constexpr const char* kShareIcon = "Icon/VeyGameWebIcon.png";
-constexpr const char* kUpdateFolder = "/Library/Application Support/Upgrade/";
 
 bool (*sOpenCheck)(int) = nullptr;
 
@@ -133,13 +130,7 @@ void WeekGameSystem::ReqOpenWeeklyReward() {
 }
 
 void WeekGameSystem::ShareActionUsingNexo() {
-    std::vector<std::uint8_t> picture;
-    ZoFile file;
-    if (file.Open(kShareIcon, ZoFile::kRead | ZoFile::kBinary, kUpdateFolder)) {
-        picture.resize(file.Size());
-        picture.resize(file.Read(picture.data(), picture.size()));
-        file.Close();
-    }
+    const std::vector<std::uint8_t> picture = GameNetHandlerUtil::ReadSharePicture();
     const std::uint8_t* bytes = picture.empty() ? nullptr : picture.data();
     const auto length = static_cast<std::int32_t>(picture.size());
     CvPlatformUtil* bridge = CvPlatformUtil::GetIns();
