@@ -28,6 +28,7 @@
 #include "MarketingCenterImpl.h"
 #include "MasterWindowImpl.h"
 #include "MaxStarWindowImpl.h"
+#include "WeekGameMainWindowImpl.h"
 #include "NetworkLoadGUIDesign.h"
 #include "NewPlayerRewardWindowImpl.h"
 #include "PetPageDesigns.h"
@@ -255,6 +256,12 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_PuzzlePosUp:
             page = PuzzlePosUpDesign::CreateInstance();
+            break;
+        case PanelType_WeekGameMainWindow:
+            page = WeekGameMainWindowDesign::CreateInstance();
+            break;
+        case PanelType_WeekGameRankTips:
+            page = WeekGameRankTipsWindowDesign::CreateInstance();
             break;
         case PanelType_LevelMap:
             page = PuzzleMonsterMapDesign::CreateInstance();

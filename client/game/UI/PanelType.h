@@ -86,5 +86,8 @@ constexpr PanelType PanelType_MaxStarWindow = 176;
 constexpr PanelType PanelType_PuzzleAccount = 165;
 // The passed-a-friend page after a stage or a weekly contest run, in no scene's list.
 constexpr PanelType PanelType_PuzzlePosUp = 171;
+// The weekly contest's screen and its rank tips, which the contest's world binds.
+constexpr PanelType PanelType_WeekGameMainWindow = 177;
+constexpr PanelType PanelType_WeekGameRankTips = 179;
 
 }  // namespace VeyGame

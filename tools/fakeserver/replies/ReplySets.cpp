@@ -25,6 +25,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddPromptReplies,
     // The stage start's pages: held items, the random item draw, tickets.
     &AddLevelStartReplies,
+    // The weekly contest.
+    &AddWeekReplies,
 };
 
 }  // namespace

@@ -26,6 +26,8 @@ void AddBuyShopReplies(FakeGameServer& server, const SampleData& data);
 void AddPromptReplies(FakeGameServer& server, const SampleData& data);
 // The stage start's pages: held stage items, the random item draw and activity tickets.
 void AddLevelStartReplies(FakeGameServer& server, const SampleData& data);
+// The weekly contest: its period, record, tickets, runs and star boxes.
+void AddWeekReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 

@@ -38,6 +38,7 @@
 #include "PuzzleAccountsComp.h"
 #include "PuzzleAccountsAudio.h"
 #include "WeekGameAudio.h"
+#include "WeekGameUIComp.h"
 #include "PuzzleWindowAudio.h"
 #include "PuzzleWindowComp.h"
 #include "PuzzleGameVisual.h"
@@ -246,6 +247,7 @@ void Game::RegistComponentPrototype() {
     // The level result's and the weekly contest's sound.
     RegisterPrototype<PuzzleAccountsAudio>(entities);
     RegisterPrototype<WeekGameAudio>(entities);
+    RegisterPrototype<WeekGameUIComp>(entities);
     // The level tutorial's hand.
     RegisterPrototype<NewGuideHandTipVisual>(entities);
 }
