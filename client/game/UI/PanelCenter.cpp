@@ -29,6 +29,7 @@
 #include "MasterWindowImpl.h"
 #include "MaxStarWindowImpl.h"
 #include "WeekGameMainWindowImpl.h"
+#include "WeekGameRewardWindowImpl.h"
 #include "NetworkLoadGUIDesign.h"
 #include "NewPlayerRewardWindowImpl.h"
 #include "PetPageDesigns.h"
@@ -259,6 +260,9 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_WeekGameMainWindow:
             page = WeekGameMainWindowDesign::CreateInstance();
+            break;
+        case PanelType_WeekGameReward:
+            page = WeekGameRewardWindowDesign::CreateInstance();
             break;
         case PanelType_WeekGameRankTips:
             page = WeekGameRankTipsWindowDesign::CreateInstance();

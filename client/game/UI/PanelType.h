@@ -88,6 +88,7 @@ constexpr PanelType PanelType_PuzzleAccount = 165;
 constexpr PanelType PanelType_PuzzlePosUp = 171;
 // The weekly contest's screen and its rank tips, which the contest's world binds.
 constexpr PanelType PanelType_WeekGameMainWindow = 177;
+constexpr PanelType PanelType_WeekGameReward = 178;
 constexpr PanelType PanelType_WeekGameRankTips = 179;
 
 }  // namespace VeyGame

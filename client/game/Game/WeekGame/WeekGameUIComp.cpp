@@ -12,6 +12,7 @@
 #include "PuzzleSystem.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "WeekGameMainWindowImpl.h"
+#include "WeekGameRewardWindowImpl.h"
 #include "WeekGameSystem.h"
 #include "WeekGameWeeklyRewardUIController.h"
 #include "WorldLoader.h"
@@ -40,7 +41,17 @@ void WeekGameUIComp::OnFinalize() {
         mMainWindow->SetShowAnimPlay();
         mMainWindow->BringToFront();
     }
-    if (ContestPlayer() == nullptr) return;
+    Player* player = ContestPlayer();
+    if (player == nullptr) return;
+    // Last week's reward waits while the record's first word is set.
+    if (player->GetWeekGameSystem().GetWeeklyRankRewardInfo()->value1 != 0) {
+        mRewardWindow = PageOf<WeekGameRewardWindowImpl>(PanelType_WeekGameReward, true);
+        if (mRewardWindow != nullptr) {
+            mRewardWindow->mWeekGameUIComp = this;
+            mRewardWindow->Show();
+            mRewardWindow->BringToFront();
+        }
+    }
     mRankTipsWindow = PageOf<WeekGameRankTipsWindowImpl>(PanelType_WeekGameRankTips, true);
     if (mRankTipsWindow != nullptr) {
         mRankTipsWindow->mWeekGameUIComp = this;
@@ -64,6 +75,10 @@ void WeekGameUIComp::OnDestroy() {
         page != nullptr && page->mWeekGameUIComp == this) {
         page->mWeekGameUIComp = nullptr;
     }
+    if (auto* reward = PageOf<WeekGameRewardWindowImpl>(PanelType_WeekGameReward, false);
+        reward != nullptr && reward->mWeekGameUIComp == this) {
+        reward->mWeekGameUIComp = nullptr;
+    }
     if (auto* tips = PageOf<WeekGameRankTipsWindowImpl>(PanelType_WeekGameRankTips, false);
         tips != nullptr && tips->mWeekGameUIComp == this) {
         tips->mWeekGameUIComp = nullptr;
@@ -72,6 +87,7 @@ void WeekGameUIComp::OnDestroy() {
         shop->mWeekGameUIComp = nullptr;
     }
     mMainWindow = nullptr;
+    mRewardWindow = nullptr;
     mRankTipsWindow = nullptr;
     GUIComponent::OnDestroy();
 }

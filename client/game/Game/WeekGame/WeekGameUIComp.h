@@ -12,6 +12,7 @@ namespace VeyGame {
 
 class WeekGameMainWindowImpl;
 class WeekGameRankTipsWindowImpl;
+class WeekGameRewardWindowImpl;
 
 // The GUI component of the weekly contest's world ("WeekGame"): binds the contest's screen, last
 // week's reward window and the rank tips, answers the contest system's events, starts a stage of
@@ -46,6 +47,7 @@ public:
     bool StartWeekGame();
 
     WeekGameMainWindowImpl* mMainWindow = nullptr;
+    WeekGameRewardWindowImpl* mRewardWindow = nullptr;
     WeekGameRankTipsWindowImpl* mRankTipsWindow = nullptr;
 };
 

@@ -15,12 +15,14 @@
 #include "Player.h"
 #include "PuzzleSystem.h"
 #include "WeekGameMainWindowImpl.h"
+#include "WeekGameRewardWindowImpl.h"
 #include "WeekGameSystem.h"
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
 #include "ZoGUIListBox.h"
+#include "ZoGUIPicture.h"
 #include "ZoStringUtil.h"
 
 namespace {
@@ -207,6 +209,104 @@ TEST_F(WeekGameScreen, BackLeavesForTheLobbyOrTheMapByTheLoadersMark) {
         Frames(1);
     }
     EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
+}
+
+// Last week's reward window: the rank row and one row per box of last week.
+class LastWeekReward : public WeekGameScreen {
+protected:
+    static VeyGame::WeekGameRewardWindowImpl* Window() {
+        return ZoDynamicCast<VeyGame::WeekGameRewardWindowImpl>(
+            VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_WeekGameReward, false));
+    }
+    static ZoGUIControl* Row(unsigned long row) {
+        return Window() != nullptr && Window()->m_listB_Weeklybonus != nullptr ? Window()->m_listB_Weeklybonus->GetItem(row)
+                                                                               : nullptr;
+    }
+    static std::string TextIn(ZoGUIControl* root, const std::string& panel, const std::string& name) {
+        auto* label = VeyGame::FindControl<ZoGUILabel>(VeyGame::FindControl<ZoGUIControl>(root, panel), name);
+        return label != nullptr ? ZoStringUtil::UnicodeToUTF8(label->mText) : std::string();
+    }
+};
+
+TEST_F(LastWeekReward, OpensOnlyWhileARewardWaits) {
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Window() == nullptr || !Window()->mVisible);
+}
+
+TEST_F(LastWeekReward, ListsTheRankAndTheBoxesAndIsTakenOnce) {
+    Sample().weekContest.rankReward = 1;
+    Sample().weekContest.rankRewardRank = 4;
+    Sample().weekContest.lastWeekBoxes = 2;
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    ASSERT_NE(nullptr, Window());
+    EXPECT_TRUE(Window()->mVisible);
+    ASSERT_EQ(3u, Window()->m_listB_Weeklybonus->GetItemCount());
+    ZoGUIControl* rank = VeyGame::FindControl<ZoGUIControl>(Row(0), "pan_Rank");
+    ASSERT_NE(nullptr, rank);
+    EXPECT_TRUE(rank->mVisible);
+    EXPECT_EQ("4", VeyGame::FindControl<ZoGUILabel>(rank, "lab_numrank") != nullptr
+                       ? ZoStringUtil::UnicodeToUTF8(VeyGame::FindControl<ZoGUILabel>(rank, "lab_numrank")->mText)
+                       : "");
+    EXPECT_EQ("None", TextIn(rank, "pan_giftalone", "lab_giftnumber1")) << "a rank reward without gifts";
+    // Each box gives 5 of kind 1 and 200 of kind 2: two gifts side by side.
+    ZoGUIControl* box = VeyGame::FindControl<ZoGUIControl>(Row(1), "pan_Box");
+    ASSERT_NE(nullptr, box);
+    EXPECT_TRUE(box->mVisible);
+    EXPECT_EQ("x5", TextIn(box, "pan_gifttwo", "lab_giftnumber2"));
+    EXPECT_EQ("x200", TextIn(box, "pan_gifttwo", "lab_giftnumber3"));
+    ASSERT_TRUE(Snapshot("WeekGameLastWeekReward"));
+
+    ASSERT_TRUE(Press(VeyGame::PanelType_WeekGameReward, "btn_Gotit"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Window()->mVisible);
+    EXPECT_EQ(0u, Contest().GetWeeklyRankRewardInfo()->value1);
+    Frames(2);
+    EXPECT_EQ(1u, Sent(1305).size());
+
+    // Back into the contest's world: the taken reward does not open the window again.
+    ASSERT_TRUE(EnterWorld(VeyGame::LOAD_MAINWINDOW));
+    ASSERT_TRUE(EnterWorld(VeyGame::LOAD_WEEKGAME));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Window() == nullptr || !Window()->mVisible);
+    EXPECT_EQ(1u, Sent(1305).size());
+}
+
+TEST(WeekGiftDecoding, FillsTheFirstGiftThenLetsTheLastEntryTakeTheSecond) {
+    using VeyGame::WeekGameRewardWindowImpl;
+    using VeyGame::WeekGift;
+    PkgCS::weeklymatchweekreward rank{};
+    rank.value6 = 30;  // word 5
+    rank.value4 = 7;   // word 3
+    rank.list1Count = 1;
+    rank.list1[0] = 2;
+    WeekGift first;
+    WeekGift second;
+    WeekGameRewardWindowImpl::GetWeekRankRewardInfomation(rank, first, second);
+    EXPECT_EQ(1, first.kind);
+    EXPECT_EQ(30, first.count);
+    EXPECT_EQ(7, second.kind) << "the item replaced the second currency";
+    EXPECT_EQ(1, second.count);
+
+    PkgCS::CollectStarBoxConfig onlyExtra{};
+    onlyExtra.value4 = 9;  // word 13 counts only after a first gift
+    WeekGift none;
+    WeekGift none2;
+    WeekGameRewardWindowImpl::GetGiftInfomation(onlyExtra, none, none2);
+    EXPECT_EQ(0, none.kind);
+    EXPECT_EQ(0, none2.kind);
+
+    PkgCS::CollectStarBoxConfig item{};
+    item.itemType1 = 6;
+    item.itemAmount1 = 3;
+    WeekGift got;
+    WeekGift got2;
+    WeekGameRewardWindowImpl::GetGiftInfomation(item, got, got2);
+    EXPECT_EQ(11, got.kind);
+    EXPECT_EQ(3, got.count);
+    EXPECT_EQ(17, VeyGame::WeekGiftFrame(got.kind));
+    EXPECT_EQ(-1, VeyGame::WeekGiftFrame(0));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ class ZoGUIPanel;
 namespace VeyGame {
 class WeekGameMainWindowImpl;
 class WeekGameRankTipsWindowImpl;
+class WeekGameRewardWindowImpl;
 }  // namespace VeyGame
 
 // The layout binder of the weekly contest's screen (page type 177).
@@ -45,4 +46,16 @@ public:
 
     ZoGUIPanel* m_pan_WeeklyRanktips = nullptr;
     ZoGUIButton* m_btn_Closed = nullptr;
+};
+
+// The layout binder of last week's reward window (page type 178).
+class WeekGameRewardWindowDesign : public VeyGame::PageDesign<WeekGameRewardWindowDesign, VeyGame::WeekGameRewardWindowImpl> {
+public:
+    inline static const ZoRTTI sRTTI{"WeekGameRewardWindowDesign", &VeyGame::VeyWindow::sRTTI};
+    static constexpr const char* kLayout = "UI/Layout/WeeklyRank/LastWeeklyReward.zoLayout";
+
+    const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+
+    ZoGUIPanel* m_pan_LastWeeklyAward = nullptr;
 };
