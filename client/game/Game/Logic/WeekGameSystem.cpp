@@ -82,6 +82,11 @@ std::int64_t BestWeekScore(const LocalPlayerInfo& info) {
 
 }  // namespace
 
+WeekGameSystem* WeekGameSystem::OfSignedInPlayer() {
+    Player* player = SignedIn();
+    return player != nullptr ? &player->GetWeekGameSystem() : nullptr;
+}
+
 // ---- Requests ----
 
 bool WeekGameSystem::BuyTicketWithDiamond() {

@@ -36,6 +36,8 @@ public:
 
     WeekGameSystem() = default;
     WeekGameSystem(const WeekGameSystem&) = delete;
+    // The signed-in player's contest; null without one.
+    static WeekGameSystem* OfSignedInPlayer();
     WeekGameSystem& operator=(const WeekGameSystem&) = delete;
 
     // ---- Requests ----

@@ -16,15 +16,6 @@
 
 namespace VeyGame {
 
-namespace {
-
-WeekGameSystem* TicketContest() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    return player != nullptr ? &player->GetWeekGameSystem() : nullptr;
-}
-
-}  // namespace
-
 WeekGameGetTicketUIController::WeekGameGetTicketUIController(ZoGUIControl* window, WeekGameUIComp* comp)
     : mPanAni(FindControl<ZoGUIPanel>(window, "pan_Ani")), mComp(comp) {
     LoadWeekGameTicketUIModel(mPanAni);
@@ -63,7 +54,7 @@ void WeekGameGetTicketUIController::ShowBuyInsteadOfShare() {
 }
 
 void WeekGameGetTicketUIController::InitGetTicketPanel() {
-    WeekGameSystem* week = TicketContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (week == nullptr) return;
     if (week->mShareTicketCount != 0) {
         ShowBuyInsteadOfShare();
@@ -104,17 +95,17 @@ void WeekGameGetTicketUIController::InitDiamondBuyTicketPrice() {
 }
 
 int WeekGameGetTicketUIController::GetPlayedAdventureGameCount() const {
-    WeekGameSystem* week = TicketContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     return week != nullptr ? week->mAdventurePlayCount : 0;
 }
 
 int WeekGameGetTicketUIController::GetCountToPlayAdventureGameCanGetTicket() const {
-    WeekGameSystem* week = TicketContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     return week != nullptr ? week->mLoginSetting : 0;
 }
 
 int WeekGameGetTicketUIController::GetDiamondBuyTicketPrice() const {
-    WeekGameSystem* week = TicketContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     return week != nullptr ? week->mTicketPrice : 0;
 }
 

@@ -29,11 +29,6 @@ namespace {
 
 constexpr std::int32_t kGuestPlatform = 5;
 
-WeekGameSystem* Contest() {
-    Player* player = RankRows::SignedIn();
-    return player != nullptr ? &player->GetWeekGameSystem() : nullptr;
-}
-
 void SetLabel(ZoGUIControl* control, const std::string& text) {
     if (auto* label = ZoDynamicCast<ZoGUILabel>(control)) label->SetTextA(text);
 }
@@ -63,7 +58,7 @@ WeekGameListUIController::WeekGameListUIController(ZoGUIControl* window, WeekGam
 }
 
 void WeekGameListUIController::InitRankList() {
-    WeekGameSystem* week = Contest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (week == nullptr || mList == nullptr || mList->mItemTemplateCtrl == nullptr) return;
     mList->DelItemAll();
     mList->AddItem(0, static_cast<unsigned long>(std::max(0, week->GetRankCountToBeShown())));
@@ -99,7 +94,7 @@ void WeekGameListUIController::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 }
 
 void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
-    WeekGameSystem* week = Contest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     Player* player = RankRows::SignedIn();
     if (week == nullptr || player == nullptr || week->mRankPage < 0) return;
     // The system numbers its entries from the page it was built from; the list holds that page.
@@ -202,7 +197,7 @@ void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
 }
 
 int WeekGameListUIController::CheckMouseClick(ZoGUIControl* control) {
-    WeekGameSystem* week = Contest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (control == nullptr || week == nullptr) return 0;
     if (control == mModel.btn_Up && week->mRankPage > 0) {
         GameNetHandler::GetInstance()->ReqRank(7, week->mRankPage - 1);

@@ -46,15 +46,6 @@ void WeekGameRankTipsWindowDesign::OnLoadChildren(ZoGUIEventArgs& args) {
 
 namespace VeyGame {
 
-namespace {
-
-WeekGameSystem* PageContest() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    return player != nullptr ? &player->GetWeekGameSystem() : nullptr;
-}
-
-}  // namespace
-
 WeekGameMainWindowImpl::~WeekGameMainWindowImpl() {
     delete mListController;
     delete mGetTicketController;
@@ -101,7 +92,7 @@ void WeekGameMainWindowImpl::Show() {
 }
 
 bool WeekGameMainWindowImpl::IsDiamondBuyTicketAndStartGamePanShow() const {
-    const WeekGameSystem* week = PageContest();
+    const WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     return week != nullptr && week->mTicketCount == 0 && week->mShareTicketCount != 0 &&
            week->mAdventureTicketCount != 0;
 }
@@ -110,7 +101,7 @@ void WeekGameMainWindowImpl::InitDiamondBuyTicketAndStartGamePanShow() {
     ShowControlIf(m_pan_notimes, true);
     ShowControlIf(m_btn_startnotimes, true);
     ShowControlIf(m_lab_WeeklyCost, true);
-    if (const WeekGameSystem* week = PageContest(); week != nullptr && m_lab_WeeklyCost != nullptr) {
+    if (const WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer(); week != nullptr && m_lab_WeeklyCost != nullptr) {
         m_lab_WeeklyCost->SetTextA(std::to_string(week->GetCurrentDiamondPriceForTicket()));
     }
 }
@@ -130,7 +121,7 @@ void WeekGameMainWindowImpl::UserImage_CallBack(const char* openId, int) {
 void WeekGameMainWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
     WeekGameMainWindowDesign::OnEventShow(args);
     if (args.mSender != this) return;
-    const WeekGameSystem* week = PageContest();
+    const WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (week != nullptr && week->mTicketCount != 0) ShowControlIf(m_pan_times, false, true);
     TicketController()->InitGetTicketPanel();
     RewardController()->InitTicketTips();
@@ -167,7 +158,7 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     // A start waiting for the server locks the page.
     if (sender == nullptr || m_btn_start == nullptr || !m_btn_start->mEnable) return;
-    WeekGameSystem* week = PageContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     const WeekGameGetTicketUIController::WeekGameGetTicketUIModel& ticket = TicketController()->mModel;
     const ZoGUIControl* boxButton = RewardController()->mModel.btn_box;
     const ZoGUIControl* ruleButton = ListController()->mModel.btn_rule;
@@ -218,7 +209,7 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
 }
 
 void WeekGameMainWindowImpl::OnBoxButton() {
-    WeekGameSystem* week = PageContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (week == nullptr) return;
     if (week->GetCurrentCanOpenWeeklyRewardBoxTotalNumber() >= 1) {
         mWeeklyRewardController->ReqOpenGiftBox();

@@ -23,11 +23,6 @@ namespace VeyGame {
 
 namespace {
 
-WeekGameSystem* RewardContest() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    return player != nullptr ? &player->GetWeekGameSystem() : nullptr;
-}
-
 void Take(WeekGift& first, WeekGift& second, std::int32_t kind, std::int32_t count) {
     WeekGift& slot = first.kind == 0 ? first : second;
     slot.kind = kind;
@@ -104,7 +99,7 @@ void WeekGameRewardWindowImpl::Show() {
     RecordCall("Show");
     ZoGUIControl::Show(true);
     PlayShowKeys(m_pan_LastWeeklyAward);
-    WeekGameSystem* week = RewardContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     ZoGUIListBoxCol* list = m_listB_Weeklybonus;
     if (week == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;
     list->DelItemAll();
@@ -121,7 +116,7 @@ void WeekGameRewardWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 }
 
 void WeekGameRewardWindowImpl::FillRow(ZoGUIControl* row, long index) {
-    WeekGameSystem* week = RewardContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (week == nullptr || index < 0) return;
     ZoGUIControl* rank = FindControl<ZoGUIPanel>(row, "pan_Rank");
     ZoGUIControl* box = FindControl<ZoGUIPanel>(row, "pan_Box");
@@ -157,7 +152,7 @@ void WeekGameRewardWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     Hide(true);
     GameNetHandler::GetInstance()->ReqGetWeekRankReward();
     // Taken once: the window does not open again for this reward.
-    if (WeekGameSystem* week = RewardContest()) {
+    if (WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer()) {
         PkgCS::weeklymatchweekreward record = *week->GetWeeklyRankRewardInfo();
         record.value1 = 0;
         week->SetWeeklyRankRewardInfo(record);

@@ -18,11 +18,6 @@ namespace VeyGame {
 
 namespace {
 
-WeekGameSystem* BoxContest() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    return player != nullptr ? &player->GetWeekGameSystem() : nullptr;
-}
-
 // Threshold of box i (0-5); 0 when the record holds no such box.
 std::int32_t Threshold(const WeekGameSystem& week, std::size_t i) {
     return i < week.mStarBoxes.size() ? static_cast<std::int32_t>(week.mStarBoxes[i].starThreshold) : 0;
@@ -69,7 +64,7 @@ void WeekGameWeeklyRewardUIController::HideUnusedUIItem() {
 }
 
 void WeekGameWeeklyRewardUIController::LoadDataToSetRewardLevel() {
-    WeekGameSystem* week = BoxContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (week == nullptr) return;
     for (std::size_t i = 0; i < 6; ++i) {
         if (mArrowScores[i] != nullptr) mArrowScores[i]->SetTextA(std::to_string(Threshold(*week, i)));
@@ -77,14 +72,14 @@ void WeekGameWeeklyRewardUIController::LoadDataToSetRewardLevel() {
 }
 
 void WeekGameWeeklyRewardUIController::InitBoxTips() {
-    WeekGameSystem* week = BoxContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     const int n = week != nullptr ? week->GetCurrentCanOpenWeeklyRewardBoxTotalNumber() : 0;
     if (mModel.lab_boxTips != nullptr && n > 0) mModel.lab_boxTips->SetTextA(std::to_string(n));
     ShowControlIf(mModel.lab_boxTips, n > 0);
 }
 
 void WeekGameWeeklyRewardUIController::InitBoxAnimation() {
-    WeekGameSystem* week = BoxContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (week == nullptr) return;
     const bool allTaken = week->IsAllBoxesHavenBeenGet();
     const bool openable = week->GetCurrentCanOpenWeeklyRewardBoxTotalNumber() > 0;
@@ -94,7 +89,7 @@ void WeekGameWeeklyRewardUIController::InitBoxAnimation() {
 }
 
 float WeekGameWeeklyRewardUIController::GetStarCollectionProgress() const {
-    WeekGameSystem* week = BoxContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (week == nullptr) return 0.0f;
     const std::int32_t span = 2 * Threshold(*week, 5) - Threshold(*week, 4);
     // Thresholds not yet sent make no span: the bar stays empty.
@@ -120,7 +115,7 @@ void WeekGameWeeklyRewardUIController::InitProgressbar() {
 }
 
 void WeekGameWeeklyRewardUIController::InitProgressLabel() {
-    WeekGameSystem* week = BoxContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (week == nullptr || mModel.lab_keyposnum == nullptr) return;
     const std::int32_t stars = week->GetStarTotal();
     std::int32_t next = Threshold(*week, 5);
@@ -134,7 +129,7 @@ void WeekGameWeeklyRewardUIController::InitProgressLabel() {
 }
 
 void WeekGameWeeklyRewardUIController::InitTicketTips() {
-    WeekGameSystem* week = BoxContest();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (mModel.lab_timesTips == nullptr) return;
     const int tickets = week != nullptr ? week->mTicketCount : 0;
     if (tickets > 0) mModel.lab_timesTips->SetTextA(std::to_string(tickets));
@@ -142,7 +137,7 @@ void WeekGameWeeklyRewardUIController::InitTicketTips() {
 }
 
 void WeekGameWeeklyRewardUIController::ReqOpenGiftBox() {
-    if (WeekGameSystem* week = BoxContest()) week->ReqOpenWeeklyReward();
+    if (WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer()) week->ReqOpenWeeklyReward();
 }
 
 void WeekGameWeeklyRewardUIController::OpenBoxAndGetGift() {
