@@ -7,6 +7,8 @@
 #include "ControlLookup.h"
 #include "GameNetHandler.h"
 #include "Player.h"
+#include "PetEvents.h"
+#include "WeekGameRewardWindowImpl.h"
 #include "WeekGameSystem.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -45,6 +47,12 @@ WeekGameWeeklyRewardUIController::WeekGameWeeklyRewardUIController(ZoGUIControl*
     m.lab_timesTips = FindControl<ZoGUILabel>(mPanAni, "lab_timesTips");
     for (int i = 0; i < 6; ++i) mArrowScores[i] = FindControl<ZoGUILabel>(mPanAni, "lab_ArrowScore" + std::to_string(i + 1));
     mGiftPanel = FindControl<ZoGUIPanel>(mPanAni, "pan_stargiftanim");
+    mGiftUp = FindControl<ZoGUIPanel>(mGiftPanel, "pan_gifttype_up");
+    mGiftDown = FindControl<ZoGUIPanel>(mGiftPanel, "pan_gifttype_down");
+    mGiftUpPicture = FindControl<ZoGUIPictureCondition>(mGiftUp, "picc_gifttype_up");
+    mGiftDownPicture = FindControl<ZoGUIPictureCondition>(mGiftDown, "picc_gifttype_down");
+    mGiftUpNumber = FindControl<ZoGUILabel>(mGiftUp, "lab_giftnumber_up");
+    mGiftDownNumber = FindControl<ZoGUILabel>(mGiftDown, "lab_giftnumber_down");
 }
 
 void WeekGameWeeklyRewardUIController::InitWeeklyRewardUIItem() {
@@ -141,7 +149,33 @@ void WeekGameWeeklyRewardUIController::ReqOpenGiftBox() {
 }
 
 void WeekGameWeeklyRewardUIController::OpenBoxAndGetGift() {
-    if (mGiftPanel != nullptr) PlayShowKeys(mGiftPanel);
+    PostPetEntityEvent(kEventBoxOpened);
+    RefreshWeelyReward();
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
+    if (week == nullptr) return;
+    // No opening animation plays here: the gifts show at once.
+    WeekGift first;
+    WeekGift second;
+    WeekGameRewardWindowImpl::GetGiftInfomation(week->GetCurWeeklyRewardStarBoxDetail(), first, second);
+    SetGiftPictureIndexAndNum(mGiftUpPicture, mGiftUpNumber, first.kind, first.count);
+    SetGiftPictureIndexAndNum(mGiftDownPicture, mGiftDownNumber, second.kind, second.count);
+    ShowControlIf(mGiftUp, true, true);
+    ShowControlIf(mGiftDown, second.kind != 0, true);
+}
+
+void WeekGameWeeklyRewardUIController::RefreshWeelyReward() {
+    if (WeekGameSystem::OfSignedInPlayer() == nullptr) return;
+    HideControl(mGiftPanel);
+    PlayShowKeys(mGiftPanel);
+    HideControl(mGiftUp);
+    HideControl(mGiftDown);
+}
+
+void WeekGameWeeklyRewardUIController::SetGiftPictureIndexAndNum(ZoGUIPictureCondition* picture, ZoGUILabel* label,
+                                                                 int kind, int count) {
+    const std::int32_t frame = WeekGiftFrame(kind);
+    if (picture != nullptr) picture->SetIndex(static_cast<unsigned long>(frame >= 0 ? frame : 0));
+    if (label != nullptr) label->SetTextA(frame >= 0 ? "x" + std::to_string(count) : std::string("None"));
 }
 
 void WeekGameWeeklyRewardUIController::HideWeelyRewardResult() { HideControl(mGiftPanel); }

@@ -5,6 +5,7 @@ class ZoGUIControl;
 class ZoGUILabel;
 class ZoGUIPanel;
 class ZoGUIPicture;
+class ZoGUIPictureCondition;
 class ZoGUIProgressBar;
 
 namespace VeyGame {
@@ -16,6 +17,8 @@ class WeekGameUIComp;
 // held. The screen creates it and handles the box button.
 class WeekGameWeeklyRewardUIController {
 public:
+    static constexpr int kEventBoxOpened = 752;
+
     WeekGameWeeklyRewardUIController(ZoGUIControl* window, WeekGameUIComp* comp);
 
     void InitWeeklyRewardUIItem();
@@ -31,8 +34,12 @@ public:
     float GetStarCollectionProgress() const;
     // Asks the contest system to open the next box.
     void ReqOpenGiftBox();
-    // The box just opened: its result display (shown once the box's gifts are known).
+    // The box the server just opened (752 to the entities): its result display with its gifts.
     void OpenBoxAndGetGift();
+    // The result display hidden and shown again with its animation, both gifts hidden.
+    void RefreshWeelyReward();
+    // One gift: its kind's frame and "x<count>"; frame 0 and "None" for no gift.
+    static void SetGiftPictureIndexAndNum(ZoGUIPictureCondition* picture, ZoGUILabel* label, int kind, int count);
     void HideWeelyRewardResult();
     bool IsResultShown() const;
     void Update(float) {}
@@ -58,6 +65,13 @@ public:
     } mModel;
     ZoGUILabel* mArrowScores[6] = {};
     ZoGUIPanel* mGiftPanel = nullptr;
+    // The opened box's two gifts: their panels, pictures and counts.
+    ZoGUIPanel* mGiftUp = nullptr;
+    ZoGUIPanel* mGiftDown = nullptr;
+    ZoGUIPictureCondition* mGiftUpPicture = nullptr;
+    ZoGUIPictureCondition* mGiftDownPicture = nullptr;
+    ZoGUILabel* mGiftUpNumber = nullptr;
+    ZoGUILabel* mGiftDownNumber = nullptr;
     WeekGameUIComp* mComp = nullptr;
 };
 

@@ -187,6 +187,17 @@ TEST_F(WeekGameScreen, TheBoxButtonOpensTheFirstReachedBox) {
     const auto sent = Sent(1307);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(1u, sent.front()->body.CSWeekGetStarBoxReq.boxId);
+
+    // The server's gift record (5 of kind 1, 200 of kind 2) shows in the result; a touch closes it.
+    Await(832);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shown("pan_stargiftanim"));
+    EXPECT_EQ("x5", Label("lab_giftnumber_up"));
+    EXPECT_EQ("x200", Label("lab_giftnumber_down"));
+    ASSERT_TRUE(Snapshot("WeekGameBoxResult"));
+    ASSERT_TRUE(Press("btn_giftanim"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Shown("pan_stargiftanim"));
 }
 
 TEST_F(WeekGameScreen, TheRuleButtonOpensTheTipsAndTheirButtonClosesThem) {
