@@ -222,6 +222,34 @@ TEST_F(WeekGameScreen, BackLeavesForTheLobbyOrTheMapByTheLoadersMark) {
     EXPECT_EQ(VeyGame::LOAD_MAINWINDOW, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
 }
 
+TEST_F(WeekGameScreen, BackReturnsToTheMapWhenTheContestWasEnteredFromIt) {
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    VeyGame::Game::self->GetWorldLoader()->SetBackToLevelMap(1);
+    ASSERT_TRUE(Press("btn_Back"));
+    for (int i = 0; i < 200 && VeyGame::Game::self->GetWorldLoader()->GetCurrentType() != VeyGame::LOAD_PUZZLEWINDOW; ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
+}
+
+TEST_F(WeekGameScreen, AnInvitationShareStartsARunAndTheStageInformationLeadsToTheMap) {
+    // The start is refused, so that the run does not leave the contest's world before the map does.
+    Sample().weekContest.start = "refuse";
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    Post(837);
+    Frames(1);
+    EXPECT_EQ(1u, Sent(1292).size()) << "a successful share starts a run";
+
+    Post(658);
+    for (int i = 0; i < 200 && VeyGame::Game::self->GetWorldLoader()->GetCurrentType() == VeyGame::LOAD_WEEKGAME; ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
+    EXPECT_TRUE(VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetPuzzleSystem().mEnterPuzzle);
+}
+
 // Last week's reward window: the rank row and one row per box of last week.
 class LastWeekReward : public WeekGameScreen {
 protected:
