@@ -23,6 +23,7 @@
 #include "ZoGUILabelCondition.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
 #include "ZoStringUtil.h"
 
 namespace {
@@ -166,6 +167,37 @@ TEST_F(WeekGameScreen, WithoutATicketStartOpensTheTicketPanel) {
     ASSERT_TRUE(Press(VeyGame::PanelType_WeekGameMainWindow, "btn_Closed"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("pan_times"));
+}
+
+TEST_F(WeekGameScreen, ThePlayWayDoneShowsItsMarkAndTheGamesBeyondTheNeed) {
+    Sample().weekContest.tickets = 0;
+    Sample().weekContest.adventureTickets = 1;
+    Sample().weekContest.gamesPlayed = 7;
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_start"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ("7/5", Label("ProgressBar_task"));
+    EXPECT_TRUE(Shown("pic_finished"));
+    EXPECT_TRUE(Shown("pan_method1"));
+    EXPECT_FALSE(Shown("pan_method"));
+}
+
+TEST_F(WeekGameScreen, NoGamesNeededYetLeavesTheBarsEmpty) {
+    Sample().weekContest.tickets = 0;
+    Sample().weekContest.gamesPerTicket = 0;
+    Sample().weekContest.thresholds = {0, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    auto* stars = VeyGame::FindControl<ZoGUIProgressBar>(Screen(), "PB_box");
+    ASSERT_NE(nullptr, stars);
+    EXPECT_EQ(0.0f, stars->mProgress) << "thresholds not yet sent give no span";
+    ASSERT_TRUE(Press("btn_start"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ("2/0", Label("ProgressBar_task"));
+    auto* games = VeyGame::FindControl<ZoGUIProgressBar>(Screen(), "ProgressBar_task");
+    ASSERT_NE(nullptr, games);
+    EXPECT_EQ(0.0f, games->mProgress);
 }
 
 TEST_F(WeekGameScreen, EveryFreeWayUsedOffersToBuyAndStart) {
