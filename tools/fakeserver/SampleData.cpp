@@ -271,6 +271,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Number("level", f.level);
                 e.Number("score", f.score);
                 e.Number("lastScore", f.lastScore);
+                e.Number("weekScore", f.weekScore);
+                e.Number("bestWeekScore", f.bestWeekScore);
                 e.Number("vip", f.vip);
                 e.Flag("rival", f.rival);
                 e.Flag("refusesHearts", f.refusesHearts);

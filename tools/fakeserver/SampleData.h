@@ -37,6 +37,46 @@ struct SampleFriend {
     // stands at the end of the PvP rank.
     std::uint32_t pvpScore = 0;
     std::uint32_t pvpWins = 0;
+    // The weekly contest's score this week and the best of earlier weeks (score kind 3); with
+    // neither the friend stays out of the contest's ranking.
+    std::uint32_t weekScore = 0;
+    std::uint32_t bestWeekScore = 0;
+};
+
+// The weekly contest as the server keeps it: its id and stages, the week's record (attribute 42),
+// last week's rewards, the games a ticket needs and how the contest's requests are answered.
+struct SampleWeekContest {
+    // 0: no contest runs, and the server pushes nothing of it.
+    std::uint32_t id = 0;
+    // The open period: this many seconds before and after the server time.
+    std::uint64_t openAround = 3 * 86400;
+    std::uint32_t maxStage = 3;
+    std::uint32_t tickets = 1;
+    std::uint32_t shareTickets = 0;
+    std::uint32_t adventureTickets = 0;
+    std::uint32_t gamesPlayed = 2;
+    std::uint32_t firstStars = 10;
+    std::uint32_t secondStars = 13;
+    // The six star boxes' thresholds; opened[i] non-zero marks box i + 1 taken.
+    std::vector<std::uint32_t> thresholds = {5, 10, 15, 20, 25, 30};
+    std::vector<std::uint32_t> opened = {0, 0, 0, 0, 0, 0};
+    std::uint32_t finishedStage = 0;
+    // Last week's rank reward (attribute 44): its first word non-zero means one is waiting.
+    std::uint32_t rankReward = 0;
+    std::uint32_t rankRewardRank = 0;
+    // Last week's star boxes (1315), each with its diamonds and coins.
+    std::uint32_t lastWeekBoxes = 0;
+    // Level-mode games a ticket needs (log-in configuration kind 17) and the ticket's price (1304).
+    std::uint32_t gamesPerTicket = 5;
+    std::uint32_t ticketPrice = 100;
+    // Answers: start "accept", "full" (-113), "refuse"; purchase "accept", "refuse"; star box
+    // "accept" or the refusal code -114 to -116 as text.
+    std::string start = "accept";
+    std::string purchase = "accept";
+    std::string box = "accept";
+    // The gift of an opened box: diamonds and coins.
+    std::uint32_t boxDiamonds = 5;
+    std::uint32_t boxCoins = 200;
 };
 
 // A pet of the sample player (pets.json).
@@ -317,6 +357,8 @@ struct SampleData {
 
     // ---- levelworld.json ----
     SampleLevelWorld levelWorld;
+    // The weekly contest (no file: tests set it).
+    SampleWeekContest weekContest;
     // The folder Load read (relative stage paths of the level world start there); empty: none.
     std::string folder;
 

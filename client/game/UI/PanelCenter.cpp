@@ -28,6 +28,8 @@
 #include "MarketingCenterImpl.h"
 #include "MasterWindowImpl.h"
 #include "MaxStarWindowImpl.h"
+#include "WeekGameMainWindowImpl.h"
+#include "WeekGameRewardWindowImpl.h"
 #include "NetworkLoadGUIDesign.h"
 #include "NewPlayerRewardWindowImpl.h"
 #include "PetPageDesigns.h"
@@ -271,6 +273,15 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_PosUp:
             page = PosUpDesign::CreateInstance();
+            break;
+        case PanelType_WeekGameMainWindow:
+            page = WeekGameMainWindowDesign::CreateInstance();
+            break;
+        case PanelType_WeekGameReward:
+            page = WeekGameRewardWindowDesign::CreateInstance();
+            break;
+        case PanelType_WeekGameRankTips:
+            page = WeekGameRankTipsWindowDesign::CreateInstance();
             break;
         case PanelType_LevelMap:
             page = PuzzleMonsterMapDesign::CreateInstance();

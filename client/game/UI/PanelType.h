@@ -92,5 +92,9 @@ constexpr PanelType PanelType_ScoreAccounts = 16;
 constexpr PanelType PanelType_LevelUp = 11;
 constexpr PanelType PanelType_AchievementUnlock = 14;
 constexpr PanelType PanelType_PosUp = 17;
+// The weekly contest's screen and its rank tips, which the contest's world binds.
+constexpr PanelType PanelType_WeekGameMainWindow = 177;
+constexpr PanelType PanelType_WeekGameReward = 178;
+constexpr PanelType PanelType_WeekGameRankTips = 179;
 
 }  // namespace VeyGame

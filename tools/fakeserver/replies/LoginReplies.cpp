@@ -68,6 +68,13 @@ void FillRankRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const Sample
     row.base.scores.scores[0].score = f.score;
     row.base.scores.scores[0].scoreTime = data.serverTime + data.weekResetIn;
     row.base.scores.historyScores[0].score = f.lastScore;
+    if (f.weekScore != 0 || f.bestWeekScore != 0) {
+        // The weekly contest's score kind.
+        row.base.scores.scoreCount = 4;
+        row.base.scores.scores[3].score = f.weekScore;
+        row.base.scores.scores[3].scoreTime = data.serverTime + data.weekResetIn;
+        row.base.scores.historyScores[3].score = f.bestWeekScore;
+    }
     row.base.snsStatus.value1 = f.heartWait != 0 ? data.serverTime + f.heartWait : 0;
     row.base.badgeKind = static_cast<std::uint8_t>(f.vip == 2 ? 3 : f.vip);
     row.base.snsStatus.messages.player.value1 = f.lost;

@@ -29,6 +29,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddPetReplies,
     // The timed round's result.
     &AddResultReplies,
+    // The weekly contest.
+    &AddWeekReplies,
 };
 
 }  // namespace

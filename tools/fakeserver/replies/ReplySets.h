@@ -30,6 +30,8 @@ void AddLevelStartReplies(FakeGameServer& server, const SampleData& data);
 void AddPetReplies(FakeGameServer& server, const SampleData& data);
 // The timed round's result: the battle report and the bonus stage's coin report.
 void AddResultReplies(FakeGameServer& server, const SampleData& data);
+// The weekly contest: its period, record, tickets, runs and star boxes.
+void AddWeekReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 

@@ -40,6 +40,7 @@
 #include "AccountsAudio.h"
 #include "AccountsComp.h"
 #include "WeekGameAudio.h"
+#include "WeekGameUIComp.h"
 #include "PuzzleWindowAudio.h"
 #include "PuzzleWindowComp.h"
 #include "PuzzleGameVisual.h"
@@ -251,6 +252,7 @@ void Game::RegistComponentPrototype() {
     // The level result's and the weekly contest's sound.
     RegisterPrototype<PuzzleAccountsAudio>(entities);
     RegisterPrototype<WeekGameAudio>(entities);
+    RegisterPrototype<WeekGameUIComp>(entities);
     // The level tutorial's hand.
     RegisterPrototype<NewGuideHandTipVisual>(entities);
 }

@@ -53,7 +53,7 @@ void InstallTableHooks() {
         Player* player = SignedInPlayer();
         if (player == nullptr) return false;
         WeekGameSystem& week = player->GetWeekGameSystem();
-        week.SetOpenDuration(start, end);
+        week.SetOpenDuration({static_cast<std::int64_t>(start), static_cast<std::int64_t>(end)});
         week.SetWeekGameId(id);
         week.SetMaxStageId(maxStage);
         return true;

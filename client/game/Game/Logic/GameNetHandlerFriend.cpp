@@ -87,7 +87,7 @@ void GameNetHandler::ReqAllFriendRankSuccess(unsigned char* data, unsigned, unsi
         PuzzleSystem& puzzle = mPlayer->GetPuzzleSystem();
         puzzle.mRankTotal = reply->value1;
         puzzle.mRankPage = reply->value2;
-        mPlayer->GetWeekGameSystem().mRankStageValue = reply->value2;
+        mPlayer->GetWeekGameSystem().mRankPage = reply->value2;
         if (mRankReload) {
             mRankReload = false;
             ClearAllRankEntries(true);

@@ -5,6 +5,8 @@
 #include "ConfigCenter.h"
 #include "PopupGUI.h"
 #include "TranslationConfig.h"
+#include "ZoFile.h"
+#include "ubxFile.h"
 
 namespace VeyGame {
 
@@ -65,6 +67,17 @@ void GameNetHandlerUtil::ShowLoading(unsigned command, bool transparent) {
 
 void GameNetHandlerUtil::HideLoading(unsigned command) {
     if (PopupGUI::self != nullptr) PopupGUI::self->HideNetworkLoad(command);
+}
+
+std::vector<std::uint8_t> GameNetHandlerUtil::ReadSharePicture() {
+    std::vector<std::uint8_t> picture;
+    ZoFile file;
+    if (file.Open("Icon/VeyGameWebIcon.png", ZoFile::kRead | ZoFile::kBinary, ubxUpgradePrefix)) {
+        picture.resize(file.Size());
+        picture.resize(file.Read(picture.data(), picture.size()));
+        file.Close();
+    }
+    return picture;
 }
 
 }  // namespace VeyGame

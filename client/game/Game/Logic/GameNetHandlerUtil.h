@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ProtocolRecords.h"
 
@@ -32,6 +33,9 @@ public:
         return PutText(field, N, text);
     }
     static std::size_t PutText(char* field, std::size_t room, const std::string& text);
+    // The share picture "Icon/VeyGameWebIcon.png", read whole through the update folder; empty when
+    // it cannot be opened.
+    static std::vector<std::uint8_t> ReadSharePicture();
 };
 
 }  // namespace VeyGame

@@ -144,8 +144,8 @@ void LocalPlayerInfoLBS::Parse(const PkgCS::PlayerBaseInfo& record) {
 }
 
 std::int64_t LocalPlayerInfo::GetWeekScore() const {
-    auto it = attributes.find(kAttrWeekScore);
-    return it != attributes.end() ? it->second : 0;
+    auto it = scores.find(kRankWeekly);
+    return it != scores.end() ? it->second.score : 0;
 }
 
 }  // namespace VeyGame

@@ -65,13 +65,11 @@ struct LocalPlayerInfo {
         return it != attrs.end() ? &it->second : nullptr;
     }
 
-    // Attribute key of the weekly-contest score.
-    static constexpr std::int32_t kAttrWeekScore = 3;
+    // Rank kind of the weekly-contest scores.
+    static constexpr std::int32_t kRankWeekly = 3;
 
     std::string openId;
     std::int32_t rankNum = 0;
-    // Attribute values by key.
-    std::map<std::int32_t, std::int64_t> attributes;
     // Server time until which no heart can be sent to the player.
     std::uint64_t sendticketcd = 0;
     // Set while a heart to the player waits for the server's answer.
@@ -91,9 +89,9 @@ struct LocalPlayerInfo {
     // Built-in computer rivals have open ids shorter than four characters.
     static bool IsNpc(const std::string& openId) { return openId.size() < 4; }
     bool IsNpc() const { return IsNpc(openId); }
-    // The weekly score (attribute 3), 0 when absent.
+    // The weekly score (rank kind 3), 0 when absent; set, it is a 32-bit score as the server sends it.
     std::int64_t GetWeekScore() const;
-    void SetWeekScore(std::int64_t score) { attributes[kAttrWeekScore] = score; }
+    void SetWeekScore(std::int64_t score) { scores[kRankWeekly].score = static_cast<std::uint32_t>(score); }
 };
 
 // A nearby stranger's entry: the player's entry and his location record.

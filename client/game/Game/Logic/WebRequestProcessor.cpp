@@ -6,14 +6,13 @@
 
 #include "CvPlatformUtil.h"
 #include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
 #include "JqPlatform.h"
 #include "KestrelWebHandler.h"
-#include "ZoFile.h"
 #include "ubxDebug.h"
 
 namespace {
 
-constexpr const char* kUpdateFolder = "/Library/Application Support/Upgrade/";
 constexpr std::int32_t kGuestLogin = 5;
 
 std::string Lower(std::string text) {
@@ -114,13 +113,7 @@ void WebRequestProcessor::ShareBehavior() {
         !DecodeText(mParameters[5], kUrlMax, "link", &link)) {
         return;
     }
-    std::vector<std::uint8_t> image;
-    ZoFile file;
-    if (file.Open(kShareIcon, ZoFile::kRead | ZoFile::kBinary, kUpdateFolder)) {
-        image.resize(file.Size());
-        image.resize(file.Read(image.data(), image.size()));
-        file.Close();
-    }
+    const std::vector<std::uint8_t> image = VeyGame::GameNetHandlerUtil::ReadSharePicture();
     const std::uint8_t* bytes = image.empty() ? nullptr : image.data();
     const std::int32_t size = static_cast<std::int32_t>(image.size());
     bridge->mSharePurpose = 1;

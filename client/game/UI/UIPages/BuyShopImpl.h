@@ -11,6 +11,7 @@ class ZoGUIListBoxBase;
 namespace VeyGame {
 
 class AccountsComp;
+class WeekGameUIComp;
 class MainWindowComp;
 class PetHomeWindowComp;
 class PuzzleWindowComp;
@@ -84,6 +85,7 @@ public:
     PuzzleWindowComp* mPuzzleWindowComp = nullptr;
     PetHomeWindowComp* mPetHomeWindowComp = nullptr;
     AccountsComp* mAccountsComp = nullptr;
+    WeekGameUIComp* mWeekGameUIComp = nullptr;
     std::int32_t mOpenPage = kPageNone;
 
 private:

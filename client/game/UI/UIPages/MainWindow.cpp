@@ -427,7 +427,7 @@ void MainWindow::OnEventShow(ZoGUIEventArgs& args) {
     if (CheckShowInviteBonusRedPoint()) SetVisibleAtOnce(m_lab_moreTips, true);
     // 9. The weekly contest and daily activity entries.
     InitWeekGameTicketNumber();
-    ShowControlIf(m_pan_weeklymatch, player->GetWeekGameSystem().CheckIsWeekGameOpenTime(0) == 1);
+    ShowControlIf(m_pan_weeklymatch, player->GetWeekGameSystem().CheckIsWeekGameOpenTime(0));
     const bool daily = player->GetPuzzleSystem().CheckHasStageAct(6);
     ShowControlIf(m_pan_dayactivity, daily);
     ShowControlIf(m_btn_activity, daily);

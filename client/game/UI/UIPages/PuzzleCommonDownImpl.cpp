@@ -186,7 +186,7 @@ void PuzzleCommonDownImpl::WeekGameEntranceContoller() {
         HideControl(m_btn_WeeklyRank);
         return;
     }
-    ShowControlIf(m_btn_WeeklyRank, player->GetWeekGameSystem().CheckIsWeekGameOpenTime(0) == 1);
+    ShowControlIf(m_btn_WeeklyRank, player->GetWeekGameSystem().CheckIsWeekGameOpenTime(0));
 }
 
 void PuzzleCommonDownImpl::Update(float seconds) {

@@ -165,7 +165,7 @@ TEST_F(HubFriends, AllFriendsRanksOfAStage) {
     EXPECT_EQ((std::vector<std::int32_t>{139, 138, 162, 151}), PageIds());
     EXPECT_EQ(30u, Hub().GetPlayer()->GetRankCount());
     EXPECT_EQ(17, Hub().GetPlayer()->GetPuzzleSystem().mRankPage);
-    EXPECT_EQ(17, Hub().GetPlayer()->GetWeekGameSystem().mRankStageValue);
+    EXPECT_EQ(17, Hub().GetPlayer()->GetWeekGameSystem().mRankPage);
     reply->result = 1;
     Hub().ReqAllFriendRankSuccess(Bytes(*reply), sizeof *reply, 1);
     EXPECT_EQ((std::vector<std::int32_t>{162, 151}), PageIds());

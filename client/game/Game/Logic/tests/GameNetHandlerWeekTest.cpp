@@ -130,7 +130,7 @@ TEST_F(HubWeek, StarBoxes) {
     auto reply = Make<PkgCS::CSWeekGetStarBoxRes>();
     reply->box.boxId = 5;
     Hub().WeekGameOpenWeeklyRewardGiftSuccess(Bytes(*reply), sizeof *reply, id);
-    EXPECT_EQ(5u, Week().mOpenedStarBox.boxId);
+    EXPECT_EQ(5u, Week().GetCurWeeklyRewardStarBoxDetail().boxId);
     EXPECT_EQ((std::vector<std::int32_t>{832}), PageIds());
 
     struct Case {
@@ -167,8 +167,8 @@ TEST_F(HubWeek, TicketAndStarBoxNotifications) {
     boxes->boxesCount = 10;
     for (std::uint32_t i = 0; i < 10; ++i) boxes->boxes[i].boxId = i + 1;
     Session().PostNotification(1315, Bytes(*boxes), sizeof *boxes);
-    ASSERT_EQ(VeyGame::WeekGameSystem::kStarBoxes, Week().mLastWeekStarBoxes.size());
-    EXPECT_EQ(6u, Week().mLastWeekStarBoxes.back().boxId);
+    ASSERT_EQ(6, Week().GetLastWeekBoxCount()) << "ten announced, six held";
+    EXPECT_EQ(6u, Week().GetLastWeekRewardStarBoxes().back().boxId);
 }
 
 }  // namespace

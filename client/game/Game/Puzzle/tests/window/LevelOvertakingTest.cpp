@@ -284,7 +284,7 @@ TEST_F(Overtaking, AWeeklyRunPassesFriendsOfTheWeeklyRankingAndItsShareNamesTheS
     mAccounts->mIsWeekGame = true;
     // The player moved from index 4 to index 2 of the weekly ranking with 820.
     VeyGame::WeekGameSystem& week = Player()->GetWeekGameSystem();
-    week.ClearRanks();
+    week.ClearRankInfo();
     const std::vector<std::pair<std::string, int>> ranked = {
         {"FRIEND0001", 900}, {"FRIEND0002", 850}, {Player()->GetOpenId(), 820}, {"FRIEND0003", 600}, {"FRIEND0004", 500}};
     for (const auto& [id, score] : ranked) {

@@ -1,0 +1,188 @@
+#include "WeekGameUIComp.h"
+
+#include "BuyShopImpl.h"
+#include "ControlLookup.h"
+#include "Entity/EntityManager.h"
+#include "Game.h"
+#include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "PuzzleSystem.h"
+#include "RemoveLogic/GameData/RecordOperate.h"
+#include "WeekGameMainWindowImpl.h"
+#include "WeekGameRewardWindowImpl.h"
+#include "WeekGameSystem.h"
+#include "WeekGameWeeklyRewardUIController.h"
+#include "WorldLoader.h"
+
+namespace VeyGame {
+
+namespace {
+
+Player* ContestPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
+
+template <class Page>
+Page* PageOf(PanelType type, bool create) {
+    return PanelCenter::self != nullptr ? ZoDynamicCast<Page>(PanelCenter::self->GetPanel(type, create)) : nullptr;
+}
+
+}  // namespace
+
+const Talum::RTTI WeekGameUIComp::sRTTI("WeekGameUIComp", &Talum::GUIComponent::sRTTI);
+
+void WeekGameUIComp::OnFinalize() {
+    GUIComponent::OnFinalize();
+    mMainWindow = PageOf<WeekGameMainWindowImpl>(PanelType_WeekGameMainWindow, true);
+    if (mMainWindow != nullptr) {
+        mMainWindow->mWeekGameUIComp = this;
+        mMainWindow->Show();
+        mMainWindow->SetShowAnimPlay();
+        mMainWindow->BringToFront();
+    }
+    Player* player = ContestPlayer();
+    if (player == nullptr) return;
+    // Last week's reward waits while the record's first word is set.
+    if (player->GetWeekGameSystem().GetWeeklyRankRewardInfo()->value1 != 0) {
+        mRewardWindow = PageOf<WeekGameRewardWindowImpl>(PanelType_WeekGameReward, true);
+        if (mRewardWindow != nullptr) {
+            mRewardWindow->mWeekGameUIComp = this;
+            mRewardWindow->Show();
+            mRewardWindow->BringToFront();
+        }
+    }
+    mRankTipsWindow = PageOf<WeekGameRankTipsWindowImpl>(PanelType_WeekGameRankTips, true);
+    if (mRankTipsWindow != nullptr) {
+        mRankTipsWindow->mWeekGameUIComp = this;
+        SetVisibleAtOnce(mRankTipsWindow, false);
+    }
+    if (auto* shop = PageOf<BuyShopImpl>(PanelType_BuyShop, true)) {
+        shop->BringToFront();
+        shop->mMainWindowComp = nullptr;
+        shop->mPuzzleWindowComp = nullptr;
+        shop->mPetHomeWindowComp = nullptr;
+        shop->mAccountsComp = nullptr;
+        shop->mWeekGameUIComp = this;
+        shop->mOpenPage = BuyShopImpl::kPageNone;
+        SetVisibleAtOnce(shop, false);
+    }
+}
+
+void WeekGameUIComp::OnDestroy() {
+    // The pages outlive the contest's world: none may keep calling into it.
+    if (auto* page = PageOf<WeekGameMainWindowImpl>(PanelType_WeekGameMainWindow, false);
+        page != nullptr && page->mWeekGameUIComp == this) {
+        page->mWeekGameUIComp = nullptr;
+    }
+    if (auto* reward = PageOf<WeekGameRewardWindowImpl>(PanelType_WeekGameReward, false);
+        reward != nullptr && reward->mWeekGameUIComp == this) {
+        reward->mWeekGameUIComp = nullptr;
+    }
+    if (auto* tips = PageOf<WeekGameRankTipsWindowImpl>(PanelType_WeekGameRankTips, false);
+        tips != nullptr && tips->mWeekGameUIComp == this) {
+        tips->mWeekGameUIComp = nullptr;
+    }
+    if (auto* shop = PageOf<BuyShopImpl>(PanelType_BuyShop, false); shop != nullptr && shop->mWeekGameUIComp == this) {
+        shop->mWeekGameUIComp = nullptr;
+    }
+    mMainWindow = nullptr;
+    mRewardWindow = nullptr;
+    mRankTipsWindow = nullptr;
+    GUIComponent::OnDestroy();
+}
+
+bool WeekGameUIComp::StartWeekGame() {
+    Player* player = ContestPlayer();
+    return player != nullptr && player->GetWeekGameSystem().StartOneGame();
+}
+
+void WeekGameUIComp::LoadWeekGame() {
+    Player* player = ContestPlayer();
+    if (player == nullptr) return;
+    if (Talum::EntityManager::self != nullptr && GetEntity() != nullptr) {
+        Talum::EntityManager::self->RemoveEntity(GetEntity(), true);
+    }
+    PuzzleSystem& puzzle = player->GetPuzzleSystem();
+    puzzle.mBuyTimes = 0;
+    puzzle.mCurStageID.activityId = WeekGameSystem::kActivityId;
+    puzzle.mCurStageID.stageId = static_cast<std::int32_t>(player->GetWeekGameSystem().mFinishedStageId) + 1;
+    if (RecordOperate* recorder = RecordOperate::GetInstance(); recorder != nullptr && recorder->IsFastReplay()) {
+        recorder->SetFastReplay(false);
+    }
+    if (Game::self != nullptr) Game::self->GetWorldLoader()->EnterPuzzleGame();
+}
+
+void WeekGameUIComp::EnterPuzzle(int window) {
+    if (Player* player = ContestPlayer()) player->GetPuzzleSystem().mEnterPuzzle = true;
+    HideControl(mMainWindow);
+    if (Game::self == nullptr) return;
+    Game::self->GetWorldLoader()->SetEntryReason(window);
+    Game::self->GetWorldLoader()->EnterPuzzle();
+}
+
+void WeekGameUIComp::OnEvent(Talum::Event* event) {
+    GUIComponent::OnEvent(event);
+    if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
+    Player* player = ContestPlayer();
+    switch (event->mID) {
+        case 139:
+            if (mMainWindow != nullptr) mMainWindow->InitRankList();
+            break;
+        case 142:
+            LoadWeekGame();
+            break;
+        case 143:
+            if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextStartRefused)});
+            if (mMainWindow != nullptr) mMainWindow->SetStartGameBtnEnable(true);
+            break;
+        case 148:
+            if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextStartFull)});
+            break;
+        case 658:
+            if (Game::self != nullptr) EnterPuzzle(Game::self->GetWorldLoader()->GetEntryReason());
+            break;
+        case 733: {
+            int stage = 0;
+            if (player != nullptr && player->GetPuzzleSystem().GetMaxStageId(stage)) {
+                GameNetHandler::GetInstance()->ReqStageSimpleInfo(1, stage);
+            }
+            break;
+        }
+        case 832:
+            if (mMainWindow != nullptr && mMainWindow->GetRewardController() != nullptr) {
+                WeekGameWeeklyRewardUIController* boxes = mMainWindow->GetRewardController();
+                boxes->OpenBoxAndGetGift();
+                boxes->InitBoxTips();
+                boxes->InitBoxAnimation();
+            }
+            break;
+        case 835:
+            if (mRankTipsWindow != nullptr) {
+                mRankTipsWindow->Show(true);
+                mRankTipsWindow->SetShowAnimPlay();
+                mRankTipsWindow->BringToFront();
+            }
+            break;
+        case 836:
+            if (mRankTipsWindow != nullptr) PlayHideKeys(mRankTipsWindow);
+            break;
+        case 837:
+            if (mMainWindow != nullptr) {
+                PlayHideKeys(mMainWindow->m_pan_times);
+                mMainWindow->InitTicketTips();
+            }
+            if (player != nullptr) {
+                if (mMainWindow != nullptr) mMainWindow->InitTicketTips();
+                player->GetWeekGameSystem().StartOneGame();
+            }
+            break;
+        case 838:
+            if (mMainWindow != nullptr) mMainWindow->InitTicketTips();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+class ZoGUIButton;
+class ZoGUIControl;
+class ZoGUILabel;
+class ZoGUIListBoxCol;
+class ZoGUIPanel;
+struct ZoGUIEventArgs;
+
+namespace VeyGame {
+
+class WeekGameUIComp;
+
+// The weekly contest's ranking on its screen: one rank page of 30 entries of the contest system
+// (friends with a weekly score and the filler rivals), a previous-page head row and a next-page
+// tail row, and the time left. The screen creates it and forwards the list's row and click events.
+class WeekGameListUIController {
+public:
+    static constexpr int kRowsPerPage = 30;
+    static constexpr int kTextDaysLeft = 100007;
+    static constexpr int kTextHoursLeft = 100008;
+    static constexpr int kTextBestScore = 530421;
+
+    WeekGameListUIController(ZoGUIControl* window, WeekGameUIComp* comp);
+
+    // Rebuilds the rows from the contest system and writes the time left.
+    void InitRankList();
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args);
+    // Turns the page for btn_Up and btn_Down; always 0.
+    int CheckMouseClick(ZoGUIControl* control);
+    // Puts a downloaded avatar into the rows showing that open id.
+    void SetRankUserPic(const char* openId);
+
+    ZoGUIListBoxCol* mList = nullptr;
+    struct WeekGameRankUIModel {
+        ZoGUIButton* btn_Up = nullptr;
+        ZoGUIButton* btn_Down = nullptr;
+        ZoGUIPanel* pan_title = nullptr;
+        ZoGUIPanel* pan_bottom = nullptr;
+        ZoGUIPanel* pan_RankTop = nullptr;
+        ZoGUILabel* lab_lefttime_Weeklyrank = nullptr;
+        ZoGUIButton* btn_rule = nullptr;
+    } mModel;
+    WeekGameUIComp* mComp = nullptr;
+
+private:
+    void FillRow(ZoGUIControl* row, int index);
+};
+
+}  // namespace VeyGame

@@ -1,0 +1,232 @@
+#include "WeekGameMainWindowImpl.h"
+
+#include <string>
+
+#include "ControlLookup.h"
+#include "Game.h"
+#include "GameNetHandler.h"
+#include "GameNetHandlerUtil.h"
+#include "PanelCenter.h"
+#include "PetEvents.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "PuzzleSystem.h"
+#include "WeekGameGetTicketUIController.h"
+#include "WeekGameListUIController.h"
+#include "WeekGameSystem.h"
+#include "WeekGameUIComp.h"
+#include "WeekGameWeeklyRewardUIController.h"
+#include "WorldLoader.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+
+void WeekGameMainWindowDesign::OnLoadChildren(ZoGUIEventArgs& args) {
+    VeyGame::VeyWindow::OnLoadChildren(args);
+    using VeyGame::FindControl;
+    m_pan_Ani = FindControl<ZoGUIPanel>(this, "pan_Ani");
+    m_pan_times = FindControl<ZoGUIPanel>(this, "pan_times");
+    m_pan_WeeklyBox = FindControl<ZoGUIPanel>(this, "pan_WeeklyBox");
+    m_btn_Back = FindControl<ZoGUIButton>(this, "btn_Back");
+    m_btn_start = FindControl<ZoGUIButton>(this, "btn_start");
+    m_pan_notimes = FindControl<ZoGUIPanel>(this, "pan_notimes");
+    m_btn_startnotimes = FindControl<ZoGUIButton>(this, "btn_startnotimes");
+    m_lab_WeeklyCost = FindControl<ZoGUILabel>(this, "lab_WeeklyCost");
+    m_pan_Ranklefttime = FindControl<ZoGUIPanel>(this, "pan_Ranklefttime");
+    m_lab_lefttime_Weeklyrank = FindControl<ZoGUILabel>(this, "lab_lefttime_Weeklyrank");
+    m_WeeklyRankList = FindControl<ZoGUIListBoxCol>(this, "WeeklyRankList");
+}
+
+void WeekGameRankTipsWindowDesign::OnLoadChildren(ZoGUIEventArgs& args) {
+    VeyGame::VeyWindow::OnLoadChildren(args);
+    m_pan_WeeklyRanktips = VeyGame::FindControl<ZoGUIPanel>(this, "pan_WeeklyRanktips");
+    m_btn_Closed = VeyGame::FindControl<ZoGUIButton>(this, "btn_Closed");
+}
+
+namespace VeyGame {
+
+WeekGameMainWindowImpl::~WeekGameMainWindowImpl() {
+    delete mListController;
+    delete mGetTicketController;
+    delete mWeeklyRewardController;
+}
+
+WeekGameListUIController* WeekGameMainWindowImpl::ListController() {
+    if (mListController == nullptr) mListController = new WeekGameListUIController(this, mWeekGameUIComp);
+    mListController->mComp = mWeekGameUIComp;
+    return mListController;
+}
+
+WeekGameGetTicketUIController* WeekGameMainWindowImpl::TicketController() {
+    if (mGetTicketController == nullptr) mGetTicketController = new WeekGameGetTicketUIController(this, mWeekGameUIComp);
+    mGetTicketController->mComp = mWeekGameUIComp;
+    return mGetTicketController;
+}
+
+WeekGameWeeklyRewardUIController* WeekGameMainWindowImpl::RewardController() {
+    if (mWeeklyRewardController == nullptr) {
+        mWeeklyRewardController = new WeekGameWeeklyRewardUIController(this, mWeekGameUIComp);
+    }
+    mWeeklyRewardController->mComp = mWeekGameUIComp;
+    return mWeeklyRewardController;
+}
+
+void WeekGameMainWindowImpl::Show() {
+    RecordCall("Show");
+    ZoGUIControl::Show(true);
+    ListController();
+    PlayShowKeys(m_pan_Ani);
+    mListController->InitRankList();
+    TicketController()->InitGetTicketPanel();
+    ShowControlIf(m_btn_start, true);
+    if (IsDiamondBuyTicketAndStartGamePanShow()) {
+        InitDiamondBuyTicketAndStartGamePanShow();
+        HideControl(m_btn_start);
+    } else {
+        // A ticket or a free way is back: the buy-and-start panel gives way to the start button.
+        HideControl(m_pan_notimes);
+    }
+    RewardController()->InitWeeklyRewardUIItem();
+    SetStartGameBtnEnable(true);
+}
+
+bool WeekGameMainWindowImpl::IsDiamondBuyTicketAndStartGamePanShow() const {
+    const WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
+    return week != nullptr && week->mTicketCount == 0 && week->mShareTicketCount != 0 &&
+           week->mAdventureTicketCount != 0;
+}
+
+void WeekGameMainWindowImpl::InitDiamondBuyTicketAndStartGamePanShow() {
+    ShowControlIf(m_pan_notimes, true);
+    ShowControlIf(m_btn_startnotimes, true);
+    ShowControlIf(m_lab_WeeklyCost, true);
+    if (const WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer(); week != nullptr && m_lab_WeeklyCost != nullptr) {
+        m_lab_WeeklyCost->SetTextA(std::to_string(week->GetCurrentDiamondPriceForTicket()));
+    }
+}
+
+void WeekGameMainWindowImpl::SetStartGameBtnEnable(bool enable) { SetControlActive(m_btn_start, enable); }
+
+void WeekGameMainWindowImpl::InitTicketTips() { RewardController()->InitTicketTips(); }
+
+void WeekGameMainWindowImpl::InitRankList() { ListController()->InitRankList(); }
+
+void WeekGameMainWindowImpl::UserImage_CallBack(const char* openId, int) {
+    if (PanelCenter::self == nullptr) return;
+    auto* page = ZoDynamicCast<WeekGameMainWindowImpl>(PanelCenter::self->GetPanel(PanelType_WeekGameMainWindow, false));
+    if (page != nullptr && page->mListController != nullptr) page->mListController->SetRankUserPic(openId);
+}
+
+void WeekGameMainWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
+    WeekGameMainWindowDesign::OnEventShow(args);
+    if (args.mSender != this) return;
+    const WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
+    if (week != nullptr && week->mTicketCount != 0) ShowControlIf(m_pan_times, false, true);
+    TicketController()->InitGetTicketPanel();
+    RewardController()->InitTicketTips();
+    mWeeklyRewardController->InitBoxAnimation();
+    SetControlActive(m_btn_start, true);
+}
+
+void WeekGameMainWindowImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
+    WeekGameMainWindowDesign::OnEventMouseDown(args);
+    // A touch anywhere closes the box result.
+    if (mWeeklyRewardController != nullptr && mWeeklyRewardController->IsResultShown()) {
+        mWeeklyRewardController->HideWeelyRewardResult();
+        mWeeklyRewardController->InitBoxAnimation();
+    }
+}
+
+void WeekGameMainWindowImpl::Update(float seconds) {
+    WeekGameMainWindowDesign::Update(seconds);
+    if (mWeeklyRewardController != nullptr) mWeeklyRewardController->Update(seconds);
+}
+
+void WeekGameMainWindowImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
+    WeekGameMainWindowDesign::OnEventAnimStop(args);
+    if (mWeeklyRewardController != nullptr) mWeeklyRewardController->CheckAniOver(args.mSender);
+}
+
+void WeekGameMainWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
+    WeekGameMainWindowDesign::OnEventListBoxItemShow(args);
+    if (mListController != nullptr) mListController->OnEventListBoxItemShow(args);
+}
+
+void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    WeekGameMainWindowDesign::OnEventButtonClick(args);
+    ZoGUIControl* sender = args.mSender;
+    // A start waiting for the server locks the page.
+    if (sender == nullptr || m_btn_start == nullptr || !m_btn_start->mEnable) return;
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
+    const WeekGameGetTicketUIController::WeekGameGetTicketUIModel& ticket = TicketController()->mModel;
+    const ZoGUIControl* boxButton = RewardController()->mModel.btn_box;
+    const ZoGUIControl* ruleButton = ListController()->mModel.btn_rule;
+    if (sender == m_btn_Back) {
+        PostPetEntityEvent(kEventButtonSound);
+        if (Game::self == nullptr) return;
+        WorldLoader* loader = Game::self->GetWorldLoader();
+        if (loader->GetBackToLevelMap() == 1) {
+            loader->EnterPuzzle();
+        } else {
+            loader->EnterMain();
+        }
+    } else if (sender == m_btn_start) {
+        PostPetEntityEvent(kEventButtonSound);
+        if (week != nullptr && week->mTicketCount > 0) {
+            if (mWeekGameUIComp != nullptr) mWeekGameUIComp->StartWeekGame();
+            SetStartGameBtnEnable(false);
+        } else {
+            PlayShowKeys(m_pan_times);
+            mGetTicketController->InitGetTicketPanel();
+        }
+    } else if (mListController->CheckMouseClick(sender) == 1) {
+        PostPetEntityEvent(kEventButtonSound);
+    } else if (sender == ticket.btn_Closed) {
+        PostPetEntityEvent(kEventButtonSound);
+        PlayHideKeys(m_pan_times);
+    } else if (sender == ticket.btn_play) {
+        PostPetEntityEvent(kEventButtonSound);
+        Player* player = GameNetHandler::GetInstance()->GetPlayer();
+        if (player != nullptr && player->GetPuzzleSystem().mEnterPuzzle) {
+            if (mWeekGameUIComp != nullptr) mWeekGameUIComp->EnterPuzzle(0);
+        } else {
+            GameNetHandler::GetInstance()->ReqStageGetStageList(0);
+        }
+    } else if (sender == ticket.btn_buy || sender == m_btn_startnotimes) {
+        PostPetEntityEvent(kEventButtonSound);
+        if (week != nullptr) week->BuyTicketWithDiamond();
+    } else if (sender == ticket.btn_shareChat || sender == ticket.btn_shareIm) {
+        PostPetEntityEvent(kEventButtonSound);
+        if (week != nullptr) week->ShareActionUsingNexo();
+    } else if (sender == boxButton) {
+        PostPetEntityEvent(kEventButtonSound);
+        OnBoxButton();
+    } else if (sender == ruleButton) {
+        PostPetEntityEvent(kEventButtonSound);
+        PostPetEntityEvent(kEventRankTips);
+    }
+}
+
+void WeekGameMainWindowImpl::OnBoxButton() {
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
+    if (week == nullptr) return;
+    if (week->GetCurrentCanOpenWeeklyRewardBoxTotalNumber() >= 1) {
+        mWeeklyRewardController->ReqOpenGiftBox();
+        PostPetEntityEvent(kEventBoxSound);
+    } else if (!week->IsAllBoxesHavenBeenGet() && PopupGUI::self != nullptr) {
+        PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextNoBoxYet)});
+    }
+}
+
+void WeekGameRankTipsWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
+    WeekGameRankTipsWindowDesign::OnEventShow(args);
+    if (args.mSender == this) PlayShowKeys(m_pan_WeeklyRanktips);
+}
+
+void WeekGameRankTipsWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    WeekGameRankTipsWindowDesign::OnEventButtonClick(args);
+    if (args.mSender != nullptr && args.mSender == m_btn_Closed) PostPetEntityEvent(kEventCloseTips);
+}
+
+}  // namespace VeyGame
