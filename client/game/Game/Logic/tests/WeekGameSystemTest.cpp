@@ -258,8 +258,9 @@ TEST_F(WeekSystem, AStageReportCarriesTheLastPassAndItsAnswerGoesOnOrFinishes) {
 
     PlayedWeekLevel(true, 1500);
     EXPECT_TRUE(week.CompleteLevel());
-    ASSERT_EQ(1u, SentRequests(1295).size());
-    const PkgCS::CSWeekMatchStageUpdateReq& req = SentRequests(1295)[0].Body().CSWeekMatchStageUpdateReq;
+    const auto reports = SentRequests(1295);
+    ASSERT_EQ(1u, reports.size());
+    const PkgCS::CSWeekMatchStageUpdateReq& req = reports[0].Body().CSWeekMatchStageUpdateReq;
     EXPECT_EQ(7u, req.weekGameId);
     EXPECT_EQ(1500u, req.stageInfo.score);
     EXPECT_EQ(2u, req.stageInfo.scoreBonusKeyCount);
