@@ -29,8 +29,7 @@ set(VEYGAME_LIBRARY_UNITY_SKIP_GamePet
 set(VEYGAME_LIBRARY_UNITY_SKIP_GamePuzzle
     AnimationItem.cpp PuzzleBoardPoints.cpp PuzzleBossActorAI.cpp PuzzleFightBossAI.cpp
     PuzzleFightBossVisual.cpp PuzzleGameUIAnim.cpp PuzzleGameUIBuy.cpp PuzzleGameUITools.cpp
-    PuzzlePetActorAI.cpp PuzzleWindowCompEvents.cpp ToolUseStates.cpp AccountsAudio.cpp
-    AccountsCompShare.cpp)
+    PuzzlePetActorAI.cpp PuzzleWindowCompEvents.cpp ToolUseStates.cpp)
 set(VEYGAME_LIBRARY_UNITY_SKIP_GameUI
     BulletinImpl.cpp CallBackWindowImpl.cpp CommonGiftBoxImpl.cpp EveryDayAwardImpl.cpp
     GiftController.cpp MarketingCenterImpl.cpp NewPlayerRewardWindowImpl.cpp

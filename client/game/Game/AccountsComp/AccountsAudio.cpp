@@ -10,10 +10,10 @@ namespace VeyGame {
 namespace {
 
 // The effects preloaded when the result scene starts, in this order.
-constexpr int kPreloaded[] = {7, 15, 14, 16, 17, 18, 23, 24, 25, 26};
+constexpr int kResultPreloaded[] = {7, 15, 14, 16, 17, 18, 23, 24, 25, 26};
 
 // Game events that play one effect once.
-constexpr MainWindowAudio::EventSound kEventSounds[] = {
+constexpr MainWindowAudio::EventSound kResultEventSounds[] = {
     {298, 7}, {305, 14}, {306, 16}, {307, 17}, {308, 18}, {312, 21}, {391, 26},
 };
 
@@ -38,14 +38,14 @@ const Talum::RTTI AccountsAudio::sRTTI("AccountsAudio", &AudioComponent::sRTTI);
 void AccountsAudio::OnFinalize() {
     AudioComponent::OnFinalize();
     MainWindowAudio::ApplyUserVolumes(*this);
-    for (int sound : kPreloaded) AddSFX(sound);
+    for (int sound : kResultPreloaded) AddSFX(sound);
 }
 
 void AccountsAudio::OnEvent(Talum::Event* event) {
     AudioComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
     const std::int32_t id = event->mID;
-    if (MainWindowAudio::PlayTableSound(*this, kEventSounds, id)) return;
+    if (MainWindowAudio::PlayTableSound(*this, kResultEventSounds, id)) return;
     for (const auto& outcome : kOutcomes) {
         if (outcome.event == id) {
             StopSFX(AddSFX(kEffectSearchLoop));

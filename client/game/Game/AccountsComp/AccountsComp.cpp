@@ -23,6 +23,7 @@
 #include "PopupGUI.h"
 #include "PosUpImpl.h"
 #include "PuzzleCommonHeadImpl.h"
+#include "PuzzleGameSources.h"
 #include "Random.h"
 #include "ScoreAccountsImpl.h"
 #include "UIText.h"
@@ -36,7 +37,6 @@ namespace VeyGame {
 
 namespace {
 
-Player* Me() { return GameNetHandler::GetInstance()->GetPlayer(); }
 UserGameVO* Round() { return PlayerData::self != nullptr ? &PlayerData::self->userGameVO : nullptr; }
 const VeyGameConfig* Config() { return VeyRound::Config(); }
 
@@ -93,7 +93,7 @@ void AccountsComp::EnterMain() {
 
 void AccountsComp::OnFinalize() {
     GUIComponent::OnFinalize();
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     if (me == nullptr || PanelCenter::self == nullptr) return;
     const bool pvp = me->IsChallenge() || me->IsMatch();
     const std::uint64_t bonusStage = me->GetBonusStageConfig().bonusStageId;
@@ -183,7 +183,7 @@ void AccountsComp::OnUpdate(float dt) {
     GUIComponent::OnUpdate(dt);
     switch (mResultState) {
         case kCommitPending: {
-            Player* me = Me();
+            Player* me = PuzzleSources::CurrentPlayer();
             if (me == nullptr) return;
             if (me->IsChallenge() || me->IsMatch()) {
                 const bool challenge = me->IsChallenge();
@@ -239,7 +239,7 @@ void AccountsComp::SwitchToMonsterMap() {
 void AccountsComp::GetPetAdds(int& scoreAdd, int& moneyAdd) const {
     scoreAdd = 0;
     moneyAdd = 0;
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     PetSystem* pets = me != nullptr ? me->GetPetSystem() : nullptr;
     if (pets == nullptr) return;
     const std::int32_t pet = PetAttackQueue(pets->GetAttackQueue()).GetEquiptPet(0);
@@ -250,7 +250,7 @@ void AccountsComp::GetPetAdds(int& scoreAdd, int& moneyAdd) const {
 }
 
 void AccountsComp::ComputeAllData() {
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     const VeyGameConfig* config = Config();
     UserGameVO* round = Round();
     if (me == nullptr || config == nullptr || round == nullptr) return;
@@ -355,7 +355,7 @@ void AccountsComp::OnBonusRefusedBox(int, void*) { EnterMain(); }
 void AccountsComp::OnEvent(Talum::Event* event) {
     GUIComponent::OnEvent(event);
     if (event == nullptr || event->mType != Talum::kEventTypeEntity) return;
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     switch (event->mID) {
         case 175:
         case 179:
@@ -430,7 +430,7 @@ void AccountsComp::OnEvent(Talum::Event* event) {
 }
 
 void AccountsComp::OutAccountsPage(bool fromButton) {
-    if (Player* me = Me()) me->ClearBossDrops();
+    if (Player* me = PuzzleSources::CurrentPlayer()) me->ClearBossDrops();
     if (auto* unlocked = PageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true)) unlocked->Hide(false);
     if (auto* lobby = PageOf<MainWindow>(PanelType_MainWindow, true))
         lobby->mCurPanel = fromButton ? kLobbyRankPanel : kLobbyItemPanel;
@@ -654,7 +654,7 @@ void AccountsComp::SetScoreButtonState() {
                          : (more ? ScoreAccountsImpl::BtnConfirm : ScoreAccountsImpl::BtnRestart);
     ScoreAccountsImpl* page = ScorePage();
     if (page != nullptr) page->SetButtonState(state);
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     if (me != nullptr && !me->GetNewPlayerFlag(kFirstResultFlag)) {
         if (page != nullptr) page->SetButtonState(ScoreAccountsImpl::BtnConfirm);
         if (auto* head = PageOf<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, false)) head->Hide(true);
@@ -664,7 +664,7 @@ void AccountsComp::SetScoreButtonState() {
 }
 
 void AccountsComp::CheckDailyQuest() {
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     if (mCommitStatus != kCommitted || (mStep != kStepWaitToLeave && mStep != kStepFinished) || me == nullptr) return;
     DailyQuest* quest = me->GetDailyQuest(0);
     ScoreAccountsImpl* page = ScorePage(false);

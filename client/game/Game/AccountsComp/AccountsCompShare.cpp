@@ -12,6 +12,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "PosUpImpl.h"
+#include "PuzzleGameSources.h"
 #include "ShareToHelper.h"
 #include "ShareUIImpl.h"
 #include "StringHelpers.h"
@@ -21,7 +22,6 @@ namespace VeyGame {
 
 namespace {
 
-Player* Me() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 // The achievement keyword that records whether the round passed a friend.
 constexpr int kKeywordPassedFriend = 9;
@@ -39,7 +39,7 @@ PosInfo RowOf(const LocalPlayerInfo& entry) {
 }  // namespace
 
 void AccountsComp::ResertPosChange(int) {
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     if (me == nullptr) return;
     const LocalPlayerInfo own = me->GetMyRankInfo();
     const std::int32_t now = own.rankNum;
@@ -69,7 +69,7 @@ void AccountsComp::ResertPosChange(int) {
 }
 
 void AccountsComp::RefreshPosChangeUI(const LocalPlayerInfo& own, const std::vector<const LocalPlayerInfo*>& passed) {
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     if (me == nullptr) return;
     PosInfo self = RowOf(own);
     self.mLevelText = std::to_string(mLevel);
@@ -101,7 +101,7 @@ void AccountsComp::RefreshPosChangeUI(const LocalPlayerInfo& own, const std::vec
 }
 
 void AccountsComp::SetPosUpState() {
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     mPosUpPageDue = me != nullptr && me->GetRankCount() > 0 && mRankUp;
 }
 

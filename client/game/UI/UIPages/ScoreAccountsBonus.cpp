@@ -9,6 +9,7 @@
 #include "PetSystem.h"
 #include "Player.h"
 #include "PlayerData.h"
+#include "PuzzleGameSources.h"
 #include "ScoreAccountsImpl.h"
 #include "UIText.h"
 #include "VeyGameConfig.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr std::int32_t kTextPetMoney = 530175;
 constexpr std::int32_t kTextPetScore = 530177;
 
-Player* Me() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 void Silently(ZoGUIControl* control, bool shown) { SetVisibleAtOnce(control, shown); }
 
@@ -40,7 +40,7 @@ std::string Percent(int value) { return std::to_string(value) + "%"; }
 
 // The equipped pet of slot 0 when the pet system knows it, else null.
 const PetInfo* EquippedPet(PetSystem*& pets) {
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     pets = me != nullptr ? me->GetPetSystem() : nullptr;
     if (pets == nullptr) return nullptr;
     const std::int32_t pet = PetAttackQueue(pets->GetAttackQueue()).GetEquiptPet(0);
@@ -53,7 +53,7 @@ int PerMilleOf(int amount, int perMille) { return static_cast<int>(static_cast<d
 }  // namespace
 
 ScoreAccountsImpl::GoldVariant ScoreAccountsImpl::CurrentGoldVariant() {
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     const VeyGameConfig* config = VeyRound::Config();
     if (me == nullptr) return GoldPlain;
     if (me->mImVipFlag || me->mImSuperVip) return GoldMember;
@@ -75,7 +75,7 @@ ScoreAccountsDesign::GoldPanel& ScoreAccountsImpl::GoldPanelOf(GoldVariant varia
 }
 
 void ScoreAccountsImpl::ShowGoldIcon(bool show) {
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     if (me == nullptr) return;
     for (GoldPanel* panel : {&m_NotKoVip, &m_KoVip, &m_Chirpy}) {
         for (ZoGUIControl* control :
@@ -117,22 +117,22 @@ void ScoreAccountsImpl::ShowGoldIcon(bool show) {
 }
 
 void ScoreAccountsImpl::ShowGoldPlus(bool show) {
-    if (Me() != nullptr) Silently(GoldPanelOf(CurrentGoldVariant()).m_lab_getcoinPlus, show);
+    if (PuzzleSources::CurrentPlayer() != nullptr) Silently(GoldPanelOf(CurrentGoldVariant()).m_lab_getcoinPlus, show);
 }
 
 void ScoreAccountsImpl::ShowGold(bool show) {
-    if (Me() != nullptr) Silently(GoldPanelOf(CurrentGoldVariant()).m_lab_getcoin, show);
+    if (PuzzleSources::CurrentPlayer() != nullptr) Silently(GoldPanelOf(CurrentGoldVariant()).m_lab_getcoin, show);
 }
 
 void ScoreAccountsImpl::RefreshGold(int gold) {
-    if (Me() == nullptr) return;
+    if (PuzzleSources::CurrentPlayer() == nullptr) return;
     GoldPanel& panel = GoldPanelOf(CurrentGoldVariant());
     ShowControlIf(panel.m_lab_getcoin, true);
     SetText(panel.m_lab_getcoin, std::to_string(gold));
 }
 
 void ScoreAccountsImpl::RefreshActivity(bool applies, int extraPercent) {
-    if (Me() == nullptr) return;
+    if (PuzzleSources::CurrentPlayer() == nullptr) return;
     GoldPanel& panel = GoldPanelOf(CurrentGoldVariant());
     ShowControlIf(panel.m_lab_MoneyAdd, applies);
     if (applies) SetText(panel.m_lab_MoneyAdd, Percent(extraPercent));
@@ -190,7 +190,7 @@ void ScoreAccountsImpl::FillMoneyPanel() {
     ShowControlIf(m_picc_MoneyKoVIPIcon, im, true);
     ShowControlIf(m_pic_MoneyVipLogo, !im, true);
     if (im && m_picc_MoneyKoVIPIcon != nullptr) {
-        Player* me = Me();
+        Player* me = PuzzleSources::CurrentPlayer();
         m_picc_MoneyKoVIPIcon->SetIndex(me != nullptr && me->mImSuperVip ? 1 : 0);
     }
     SetText(m_lab_MoneyVipAddNum, Percent(im ? mBonusKoVipPercent : mBonusChirpyPercent));

@@ -13,6 +13,7 @@
 #include "PetAttackQueue.h"
 #include "PetSystem.h"
 #include "Player.h"
+#include "PuzzleGameSources.h"
 #include "StringHelpers.h"
 #include "VeyRound.h"
 #include "VeyGameConfig.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr std::int32_t kChatPlatform = 1;
 
-Player* Me() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
 int TopLevel() {
     const VeyGameConfig* config = VeyRound::Config();
@@ -256,7 +256,7 @@ void ScoreAccountsImpl::RefreshPlayerAction(int index) {
 }
 
 void ScoreAccountsImpl::ShowPlayerAction(bool show) {
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     PetSystem* pets = me != nullptr ? me->GetPetSystem() : nullptr;
     const std::int32_t equipped = pets != nullptr ? PetAttackQueue(pets->GetAttackQueue()).GetEquiptPet(0) : -1;
     if (equipped != -1) {
@@ -293,7 +293,7 @@ void ScoreAccountsImpl::SetButtonState(int state) {
           static_cast<ZoGUIControl*>(m_pic_AniShare)}) {
         ShowIf(control, false);
     }
-    Player* me = Me();
+    Player* me = PuzzleSources::CurrentPlayer();
     const bool sharingOff = me != nullptr && me->mLoginSwitch8;
     // With sharing off the share states keep their own end button: go on for 2, play again for 3.
     if (sharingOff && state == BtnConfirmShare) state = BtnConfirm;
