@@ -364,6 +364,7 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             r.Number("freeDiamondSummons", d.petFreeDiamondSummons);
             r.Text("summon", d.petSummon);
             r.Text("batchSummon", d.petBatchSummon);
+            r.Text("synthesis", d.petSynthesis);
             r.Numbers("summonSpecies", d.petSummonSpecies, 20);
             r.Numbers("grids", d.skillGrids, 5);
             r.Number("weeklySkill", d.weeklySkill);
@@ -410,6 +411,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             if (fault.empty() && d.petBatchSummon != "accept" && d.petBatchSummon != "refuse" &&
                 d.petBatchSummon != "none" && d.petBatchSummon != "short")
                 fault = "pets.batchSummon must be \"accept\", \"short\", \"refuse\" or \"none\"";
+            if (fault.empty() && d.petSynthesis != "accept" && d.petSynthesis != "refuse" && d.petSynthesis != "none")
+                fault = "pets.synthesis must be \"accept\", \"refuse\" or \"none\"";
             ReadEntries(skills, "skills", 20, d.petSkills, &fault, [](ObjectReader& e, SamplePetSkill& skill) {
                 e.Number("id", skill.id);
                 e.Number("maxLevel", skill.maxLevel);

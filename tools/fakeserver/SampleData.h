@@ -325,6 +325,9 @@ struct SampleData {
     std::uint32_t petFreeDiamondSummons = 0;
     std::string petSummon = "accept";
     std::string petBatchSummon = "accept";
+    // How a synthesis (646) is answered: "accept" (the host raised by the materials' experience,
+    // pushed as a pet change 648, then the reply), "refuse" (-1) or "none".
+    std::string petSynthesis = "accept";
     std::vector<std::uint32_t> petSummonSpecies;
     std::vector<SamplePet> pets;
     std::vector<SamplePetSkill> petSkills;
