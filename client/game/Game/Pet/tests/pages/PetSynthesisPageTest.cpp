@@ -90,6 +90,7 @@ TEST_F(PetSynthesis, TheGridShowsTheCandidatesAndATapChoosesOrUnchoosesAPet) {
     EXPECT_EQ(std::vector<std::int32_t>{5}, mPets->GetUpgradeInfo().mMaterials);
     EXPECT_EQ("350/1200", page->mHostUI.ProgressBar_level->GetTextA()) << "the host panel follows the choice";
     ASSERT_TRUE(Settle());
+    Frames(2);
     EXPECT_TRUE(Snapshot("pet-synthesis"));
     ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
     EXPECT_FALSE(Chosen(page, 0));
