@@ -233,6 +233,39 @@ TEST_F(PetSynthesis, AnAcceptedSynthesisPlaysTheAbsorbAnimationThenUnlocksAndRef
     EXPECT_EQ(page->mAnimUI.slots[0].start.x, page->mAnimUI.slots[0].panel->mRenderPT.ToReal(false).x);
 }
 
+// A complete pet list replaces every pet record: the animation goes on with the host looked up
+// anew, and with the host no longer owned it still ends and unlocks (clean under the sanitizer).
+class PetSynthesisListPush : public PetSynthesis, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PetSynthesisListPush, APetListDuringTheAbsorbAnimationLeavesItSound) {
+    const bool hostKept = GetParam();
+    PetSynthesisImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
+    Frames(10);
+    ASSERT_TRUE(page->mFlightRunning) << "the flights are under way";
+    Server().Send(FakeReplies::Push(649, [hostKept](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPetListNtf& ntf = body.CSPetListNtf;
+        ntf.value1 = 20;
+        ntf.totalCount = ntf.petCount = 1;
+        ntf.pets[0].petId = hostKept ? 3 : 4;
+        ntf.pets[0].petType = hostKept ? 101 : 102;
+        ntf.pets[0].level = hostKept ? 12 : 10;
+        ntf.pets[0].exp = 350;
+        FakePackages::CopyText(ntf.pets[0].name, hostKept ? "Sparky" : "Clover");
+    }));
+    ASSERT_TRUE(AbsorbOver());
+    EXPECT_FALSE(Locked(page));
+    EXPECT_TRUE(Heard(433));
+    EXPECT_EQ(hostKept, mPets->GetUpgradeInfo().GetHost() != nullptr);
+    if (hostKept) {
+        EXPECT_EQ("Sparky", page->mHostUI.lab_PetName->GetTextA());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, PetSynthesisListPush, ::testing::Values(true, false));
+
 TEST_F(PetSynthesis, ALevelGainedPlaysTheLevelUpEffectBefore433AndScrollsToTheTop) {
     Sample().pets[0].exp = 890;  // with Honey's 310 exactly the 1200 of level 12
     SamplePetLevel next;
@@ -352,9 +385,8 @@ TEST_F(PetSynthesis, AConfirmationAnsweredAfterTheWorldSwitchedTouchesNothing) {
     // The level world's entry deletes the lobby's pages, this one with them.
     ASSERT_TRUE(EnterWorld(VeyGame::LOAD_PUZZLEWINDOW));
     EXPECT_NE(page, PageOf<PetSynthesisImpl>(PanelType_PetSynthesis));
-    if (!Boxes().empty()) {
-        EXPECT_TRUE(AnswerBox(0));
-    }
+    ASSERT_EQ(1u, Boxes().size()) << "the question outlives the page";
+    ASSERT_TRUE(AnswerBox(0));
     Frames(3);
     EXPECT_TRUE(Sent(kSynthesisCmd).empty());
 }
