@@ -231,13 +231,19 @@ void AccountsComp::OutPetAccountsPage(bool) {
 }
 
 void AccountsComp::SwitchToScoreAccounts() {
-    std::string shot;
+    bool captured = false;
     if (auto* map = PageOf<MonsterMapImpl>(PanelType_MonsterMap, true)) {
-        shot = map->Screenshot();
+        captured = map->Screenshot();
         map->ControlHide();
     }
     if (ScoreAccountsImpl* score = ScorePage()) {
-        score->SetMonsterScreenshot(shot);
+        // Without a capture the photo creator may still hold an older photo: the polaroid keeps its
+        // placeholder then.
+        if (captured) {
+            score->SetMonsterScreenshot();
+        } else {
+            score->ShowMonsterMapButton();
+        }
         score->BringToFront();
         score->Show(true);
     }
