@@ -4,8 +4,8 @@
 
 // The timed round's result: the battle report (421, sent inside 161) is accepted, the friends' rank
 // page with the player's new place pushed before the answer; the bonus stage's coin report (1271)
-// is accepted with the sample's money and bonus percentages. Tests that need a refusal or no
-// answer set their own reply.
+// is accepted with the sample's money and bonus percentages; the weekly reward's claim (825) is
+// accepted. Tests that need a refusal or no answer set their own reply.
 
 namespace {
 
@@ -32,5 +32,8 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
             reply.value6 = FakeReplies::kBonusImPercent;
             reply.value7 = FakeReplies::kBonusChatPercent;
         })};
+    });
+    server.AddReply(825, [](Request request) {
+        return Steps{Answer(request, 826, [](PkgCS::CSPKGBody& body) { body.CSGetWeekRewardRes.result = 0; })};
     });
 }
