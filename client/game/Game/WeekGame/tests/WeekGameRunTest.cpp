@@ -137,7 +137,9 @@ TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
             Frames(1);
         }
         if (!Shown("btn_Confirm")) break;
-        if (friends == 0) EXPECT_TRUE(Snapshot("WeekGameRunOvertaking"));
+        if (friends == 0) {
+            EXPECT_TRUE(Snapshot("WeekGameRunOvertaking"));
+        }
         ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
     }
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_WEEKGAME)) << "back in the contest's world";
