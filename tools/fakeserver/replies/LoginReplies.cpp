@@ -28,6 +28,8 @@ std::vector<SampleFriend> RankedRows(const SampleData& data) {
         SampleFriend me{data.openId, data.name, "", data.level};
         me.score = data.ownScore;
         me.lastScore = data.ownLastScore;
+        me.weekScore = data.weekContest.ownScore;
+        me.bestWeekScore = data.weekContest.ownScore;
         rows.push_back(me);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const SampleFriend& a, const SampleFriend& b) {
@@ -74,7 +76,10 @@ void FillRankRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const Sample
     row.base.scores.scores[0].score = f.score;
     row.base.scores.scores[0].scoreTime = data.serverTime + data.weekResetIn;
     row.base.scores.historyScores[0].score = f.lastScore;
-    if (f.weekScore != 0 || f.bestWeekScore != 0) {
+    // While a contest runs the player's own row carries its score kind with the week's end, which
+    // the contest's time left is counted to.
+    const bool ownWeek = data.weekContest.id != 0 && f.openId == data.openId;
+    if (f.weekScore != 0 || f.bestWeekScore != 0 || ownWeek) {
         // The weekly contest's score kind.
         row.base.scores.scoreCount = 4;
         row.base.scores.scores[3].score = f.weekScore;
