@@ -105,6 +105,11 @@ void Zo2DSRenderStep::CreateMesh() {
         std::copy(pattern, pattern + 6, indices.begin() + 6 * q);
     }
     mQuadIndexBuffer->Upload(0, kQuadIndices * sizeof(uint16_t), indices.data());
+    // Draws read GL buffer objects: from client-side arrays GL would copy the pack's vertices and
+    // scan its indices at every draw call. The index patterns go to GL once, the vertices each frame.
+    mVertexBuffer->UseGLBufferObject(true);
+    mListIndexBuffer->UseGLBufferObject(false);
+    mQuadIndexBuffer->UseGLBufferObject(false);
 
     mListMesh = new Zo2DSRenderMesh(mVertexBuffer, mListIndexBuffer);
     mQuadMesh = new Zo2DSRenderMesh(mVertexBuffer, mQuadIndexBuffer);
@@ -315,6 +320,17 @@ void Zo2DSRenderStep::CommitBuffer() {
     }
 }
 
+void Zo2DSRenderStep::SubmitBuffers() {
+    // The index patterns are made without a context in some callers; they go to GL with the first
+    // frame drawn.
+    for (ZoMBuffer* indices : {mListIndexBuffer, mQuadIndexBuffer}) {
+        if (!indices->HasGLBufferObject()) {
+            indices->SubmitToGL(indices->GetSize());
+        }
+    }
+    mVertexBuffer->SubmitToGL(uint32_t(mVertexCount) * sizeof(Vertex));
+}
+
 void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended) {
     if (pack.mElementCount == 0 || pack.mTexEnv >= kProgramCount) {
         return;
@@ -357,6 +373,7 @@ void Zo2DSRenderStep::RenderImmediate() {
         ZoRender::sInstance->Clear(ZoRender::kClearDepth, ZoColor::Black, 1.0f, 0);
     }
     CommitBuffer();
+    SubmitBuffers();
     for (uint32_t i = 0; i < mNAPackCount; ++i) {
         DrawPack(mNAPacks[i], false);
     }
