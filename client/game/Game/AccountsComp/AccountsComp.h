@@ -162,6 +162,15 @@ public:
     // Lets the challenge's waiting stage show once until the challenge flow ends.
     static bool sAccountEndShown;
 
+    // The pet home over the result (AccountsCompPetHome.cpp). Entering makes this component the buy
+    // shop's owner, so the shop's gold and diamond pages close the pet home and its closing hands the
+    // pet pages back (431); game events 421 and 422 open the pet home.
+    static constexpr std::int32_t kEventPetHomeFromResult = 421;
+    static constexpr std::int32_t kEventPetHomeMatchMark = 422;
+    static constexpr std::int32_t kEventPetHomeClose = 430;
+    void EnterPetHome();
+    void HidePetHome();
+
     std::string mFriendOpenId;
     std::string mFriendNickname;
     std::int32_t mResultState = kCommitPending;
