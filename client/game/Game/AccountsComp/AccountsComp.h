@@ -151,9 +151,6 @@ public:
     void OutPVPAccountsPage(bool fromButton);
     // Plays again against the same rival: a new challenge, or the same match type staked again.
     void OutPVPAccountsPageRestart(const std::string& rivalId, bool challenge);
-    // The pet home over the result, and back.
-    void EnterPetHome();
-    void HidePetHome();
     // The challenge's stage for the pending kind (1 answered, 0 started) and the outcome (-2 to 2),
     // -1 for no change.
     static int ChallengeStage(int kind, int outcome);
