@@ -4,8 +4,9 @@
 
 // The timed round's result: the battle report (421, sent inside 161) is accepted, the friends' rank
 // page with the player's new place pushed before the answer; the bonus stage's coin report (1271)
-// is accepted with the sample's money and bonus percentages; the weekly reward's claim (825) is
-// accepted. Tests that need a refusal or no answer set their own reply.
+// is accepted with the sample's money and bonus percentages; the weekly reward's claim (825) and
+// the achievement keywords the result sets (712) are accepted, the latter with no achievement
+// changed. Tests that need a refusal or no answer set their own reply.
 
 namespace {
 
@@ -31,6 +32,12 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
             reply.value3 = FakeReplies::kBonusPetPercent;
             reply.value6 = FakeReplies::kBonusImPercent;
             reply.value7 = FakeReplies::kBonusChatPercent;
+        })};
+    });
+    server.AddReply(712, [](Request request) {
+        return Steps{Answer(request, 713, [](PkgCS::CSPKGBody& body) {
+            body.CSSetAchievementByKeywordRes.result = 0;
+            body.CSSetAchievementByKeywordRes.achievement.achievementId = 0xFFFFFFFFu;
         })};
     });
     server.AddReply(825, [](Request request) {
