@@ -33,6 +33,26 @@ void ShowStudioControl(ZoGUIControl* control, bool show) { ShowControlIf(control
 
 bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
 
+// A key position in the control's own units: fractions of the screen.
+ZoGUIUnitVec2 KeyAt(const ZoGUIControl& control, float x, float y) {
+    ZoGUIUnitVec2 unit;
+    unit.ToUnit(control.mAcceptPTLS, ZoVector2(x, y));
+    return unit;
+}
+
+// Show keys sliding the control from y = away to its place at frames 0 and last, hide keys back.
+void SetSlideKeys(ZoGUIControl* control, std::uint32_t last, float away) {
+    if (control == nullptr) return;
+    const ZoVector2 at = control->mRenderPT.ToReal(control->mAcceptPTLS);
+    ZoGUIActorKeyData show;
+    show.mFrame = {0, last};
+    show.mTrans = {KeyAt(*control, at.x, away), KeyAt(*control, at.x, at.y)};
+    ZoGUIActorKeyData hide = show;
+    std::swap(hide.mTrans[0], hide.mTrans[1]);
+    control->mAnimData[ZoGUIControl::kAnimShow] = show;
+    control->mAnimData[ZoGUIControl::kAnimHide] = hide;
+}
+
 }  // namespace
 
 void ScoreAccountsImpl::InitSharePanelMap() {
@@ -44,6 +64,19 @@ void ScoreAccountsImpl::InitSharePanelMap() {
     mBottomSharePanels[kStageChooseSource] = m_pan_Select;
     mBottomSharePanels[kStageCamera] = m_pan_PhotoDown;
     mBottomSharePanels[kStagePreview] = m_pan_PreviewDown;
+}
+
+void ScoreAccountsImpl::SetSelectPanelAnim() {
+    if (m_pan_Opiton == nullptr) return;
+    const ZoVector2 at = m_pan_Opiton->mRenderPT.ToReal(m_pan_Opiton->mAcceptPTLS);
+    const ZoVector2 size = m_pan_Opiton->mRenderSZ.ToReal(m_pan_Opiton->mAcceptSZLS);
+    SetSlideKeys(m_pan_Opiton, 7, at.y + size.y);
+}
+
+void ScoreAccountsImpl::SetDownPanelAnim() {
+    auto* bottom = FindControl<ZoGUIPanel>(this, "pan_DownBG");
+    if (m_pan_DownAni == nullptr || bottom == nullptr) return;
+    SetSlideKeys(m_pan_DownAni, 15, bottom->mRenderPT.ToReal(bottom->mAcceptPTLS).y);
 }
 
 void ScoreAccountsImpl::ChangeSharePanel() {

@@ -206,10 +206,17 @@ TEST_F(ResultStudio, TheCameraBarHidesFourSecondsAfterTheFingerLifts) {
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(page->m_pan_DownAni->mVisible);
     EXPECT_TRUE(Shown("btn_Album"));
+    const auto barY = [this] {
+        return static_cast<int>(page->m_pan_DownAni->mRenderPT.ToReal(page->m_pan_DownAni->mAcceptPTLS).y);
+    };
+    ZoGUIControl* bottom = Find(PanelType_ScoreAccounts, "pan_DownBG");
+    ASSERT_NE(nullptr, bottom);
+    EXPECT_EQ(static_cast<int>(bottom->mRenderPT.ToReal(bottom->mAcceptPTLS).y), barY()) << "slid down to its background's edge";
 
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Album"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(page->m_pan_DownAni->mVisible) << "the album button brings the bar back";
+    EXPECT_EQ(0, barY());
     EXPECT_FALSE(Shown("btn_Album"));
 }
 
@@ -262,6 +269,18 @@ TEST_F(ResultScene, TheMonsterMapsCaptureShowsOnThePolaroidAndNoCaptureKeepsTheP
     EXPECT_GT(ScorePage()->GetMonsterPhotoFrameRect().Width(), 0);
     EXPECT_GT(ScorePage()->m_remotepic_Polaroid->mSrcRT.Width(), 0);
     ASSERT_TRUE(Snapshot("timed_result_polaroid"));
+}
+
+TEST_F(ResultScene, BytesThatDoNotDecodeLeaveThePolaroidAsItWas) {
+    ASSERT_TRUE(EnterResult(300000));
+    ScoreAccountsImpl* page = ScorePage();
+    const std::vector<unsigned char> damaged = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01};
+    const std::vector<unsigned char> noise(64, 0x5A);
+    for (const auto* bytes : {&damaged, &noise}) {
+        EXPECT_FALSE(page->ShowPolaroid(bytes->data(), bytes->size()));
+        EXPECT_EQ(ZoGUIRemotePicture::kNoTexture, page->m_remotepic_Polaroid->mTextureID) << "no texture is made";
+    }
+    EXPECT_FALSE(page->ShowPolaroid(nullptr, 0));
 }
 
 }  // namespace
