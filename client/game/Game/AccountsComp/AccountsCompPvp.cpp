@@ -12,18 +12,15 @@
 #include "GameNetHandler.h"
 #include "MainWindow.h"
 #include "MatchSystem.h"
-#include "MessageInfo.h"
 #include "PVPScoreAccountsImpl.h"
 #include "PanelCenter.h"
 #include "Player.h"
-#include "PopupGUI.h"
 #include "PosUpImpl.h"
 #include "PuzzleCommonHeadImpl.h"
 #include "PuzzleGameSources.h"
 #include "PvpConfigTables.h"
 #include "PvpMatchStatus.h"
 #include "UIText.h"
-#include "ZoMemberSlot.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
@@ -195,13 +192,7 @@ void AccountsComp::OnChallenge(bool ok) {
     }
     if (challenges->mPendingRival == pending.openId) challenges->mPendingRival.clear();
     pending = LocalRecord{};
-    if (PopupGUI::self == nullptr) return;
-    MessageInfo info;
-    info.type = 0;
-    info.texts = {UIText(kTextChallengeFailed)};
-    info.kind1 = 1;
-    info.buttonCallback = new ZoMemberSlot2<AccountsComp, int, void*>(this, &AccountsComp::ChallengeFailePopUp);
-    PopupGUI::self->ShowMessage(info);
+    QueueBox(UIText(kTextChallengeFailed), &AccountsComp::ChallengeFailePopUp);
 }
 
 void AccountsComp::ChallengeFailePopUp(int, void*) {
@@ -226,13 +217,7 @@ void AccountsComp::OnMatch(bool ok, bool networkFailure) {
     match->mChosenType = 0;
     match->mRematch = false;
     match->mRematchStage = -1;
-    if (PopupGUI::self == nullptr) return;
-    MessageInfo info;
-    info.type = 0;
-    info.texts = {UIText(networkFailure ? kTextMatchNetworkFailed : kTextMatchFailed)};
-    info.kind1 = 1;
-    info.buttonCallback = new ZoMemberSlot2<AccountsComp, int, void*>(this, &AccountsComp::MatchFailePopUp);
-    PopupGUI::self->ShowMessage(info);
+    QueueBox(UIText(networkFailure ? kTextMatchNetworkFailed : kTextMatchFailed), &AccountsComp::MatchFailePopUp);
 }
 
 void AccountsComp::MatchFailePopUp(int, void*) {
@@ -329,16 +314,7 @@ bool AccountsComp::OnPvpEvent(std::int32_t id) {
 void AccountsComp::OutPVPAccountsPage(bool fromButton) {
     if (auto* unlocked = PvpResultPageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true)) unlocked->Hide(false);
     SetLobbyPanel(fromButton ? kLobbyRankPanel : kLobbyItemPanel);
-    switch (mCommitStatus) {
-        case kNoAnswer:
-            mStep = kStepWaitToLeave;
-            break;
-        case kDone:
-            LeaveAfterCommit(PvpPage());
-            break;
-        default:
-            break;
-    }
+    LeaveByCommit(PvpPage());
 }
 
 void AccountsComp::OutPVPAccountsPageRestart(const std::string& rivalId, bool challenge) {
@@ -358,16 +334,7 @@ void AccountsComp::OutPVPAccountsPageRestart(const std::string& rivalId, bool ch
         match->MakeABet();
     }
     SetLobbyPanel(kLobbyItemPanel);
-    switch (mCommitStatus) {
-        case kNoAnswer:
-            mStep = kStepWaitToLeave;
-            break;
-        case kDone:
-            LeaveAfterCommit(PvpPage());
-            break;
-        default:
-            break;
-    }
+    LeaveByCommit(PvpPage());
 }
 
 void AccountsComp::EnterPetHome() {
