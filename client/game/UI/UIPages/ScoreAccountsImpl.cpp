@@ -190,6 +190,11 @@ void ScoreAccountsImpl::OnEventHide(ZoGUIEventArgs& args) {
 void ScoreAccountsImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     ScoreAccountsDesign::OnEventAnimStop(args);
     if (OnDailyQuestAnimStop(args)) return;
+    if (args.mSender == m_lab_SaveTips && m_lab_SaveTips != nullptr) {
+        // The saved note goes once it has shown.
+        ShowIf(m_lab_SaveTips, false);
+        return;
+    }
     if (args.mSender != m_pan_AniCombo || m_pan_AniCombo == nullptr) return;
     ShowIf(m_pan_ComboNum, !mIsBonusStage);
     if (mAccountsComp != nullptr) mAccountsComp->mComboShown = true;

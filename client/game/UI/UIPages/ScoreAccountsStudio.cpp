@@ -255,8 +255,6 @@ void ScoreAccountsImpl::OnStudioHide(ZoGUIControl* sender) {
         ShowStudioControl(m_btn_Album, true);
     } else if (sender == m_pan_shareto) {
         ShowStudioControl(m_pan_bonus, true);
-    } else if (sender == m_lab_SaveTips) {
-        return;
     }
 }
 

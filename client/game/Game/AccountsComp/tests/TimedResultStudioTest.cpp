@@ -129,6 +129,7 @@ TEST_F(ResultStudio, ACameraShotIsPreviewedUsedAndKeptInTheAlbum) {
     EXPECT_TRUE(page->m_lab_SaveTips->mVisible) << "the saved note";
     EXPECT_EQ(before + 1, AlbumPictures()) << "the composed photo went to the album";
     ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page->m_lab_SaveTips->mVisible) << "the note goes once it has shown";
     EXPECT_TRUE(Shown("btn_CpFriendShare"));
 }
 
