@@ -11,7 +11,10 @@
 #include "Picture.h"
 #include "ZoGUICamera.h"
 #include "ZoGUICameraManager.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIListBoxBase.h"
 #include "ZoGUIRemotePicture.h"
+#include "ZoGUISwiper.h"
 #include "ZoGUITouchProc.h"
 
 namespace {
@@ -188,6 +191,39 @@ TEST_F(ResultStudio, APickedPictureFillsThePhoto) {
     // Choosing again without a camera in use goes back to the share stage.
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_ReChoose"));
     ASSERT_TRUE(AtStage(ScoreAccountsImpl::kStageShare));
+}
+
+TEST_F(ResultStudio, AFrameIsChosenFromTheIconRowButNeverTheLastOrTheOneChosen) {
+    ASSERT_TRUE(OpenChooser());
+    ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_photoDown"));
+    ASSERT_TRUE(Settle());
+    ZoGUIListBoxRow* icons = page->m_LBR_iconSelect;
+    ASSERT_EQ(3u, icons->GetItemCount()) << "one icon a frame";
+    const auto selected = [icons](unsigned long index) {
+        ZoGUIListBoxAdvItem* item = icons->GetItem(index);
+        ZoGUIControl* own = item != nullptr ? item->RecChildByName("pan_icon" + std::to_string(index + 1)) : nullptr;
+        ZoGUIControl* mark = own != nullptr ? own->RecChildByName("pic_higtlight") : nullptr;
+        for (ZoGUIControl* c = mark; c != nullptr && c != item; c = c->mParent) {
+            if (!c->mVisible) return false;
+        }
+        return mark != nullptr;
+    };
+    EXPECT_TRUE(selected(0));
+    EXPECT_FALSE(selected(1));
+    struct Case {
+        unsigned long tapped;
+        std::int32_t chosen;
+    } cases[] = {{1, 1}, {1, 1}, {2, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapped);
+        PageTest::Tap(icons->GetItem(c.tapped));
+        Frames(1);
+        EXPECT_EQ(c.chosen, page->mSelectedFrame);
+        EXPECT_EQ(c.chosen, page->m_swip_picSelect->mCurrPage);
+        EXPECT_TRUE(selected(static_cast<unsigned long>(c.chosen)));
+        EXPECT_FALSE(selected(c.chosen == 0 ? 1u : 0u));
+    }
+    ASSERT_TRUE(Snapshot("timed_result_studio_frames"));
 }
 
 TEST_F(ResultStudio, TheCameraBarHidesFourSecondsAfterTheFingerLifts) {
