@@ -3,7 +3,6 @@
 // and a draw. The follow-up requests (accept or start the challenge, report the match score) go
 // after the commit; a failure gives the stake back and leads to the lobby.
 #include "AccountsComp.h"
-
 #include "AchievementUnlockImpl.h"
 #include "BuyShopImpl.h"
 #include "ChallengeRankImpl.h"
@@ -52,7 +51,8 @@ constexpr std::int32_t kEventPetHomeClose = 430;
 
 template <class Page>
 Page* PvpResultPageOf(PanelType type, bool make) {
-    return PanelCenter::self != nullptr ? ZoDynamicCast<Page>(PanelCenter::self->GetPanel(type, make)) : nullptr;
+    return PanelCenter::self != nullptr ? ZoDynamicCast<Page>(PanelCenter::self->GetPanel(type, make))
+                                        : nullptr;
 }
 
 LocalRecord PendingOf(const Player* me) {
@@ -124,7 +124,8 @@ void AccountsComp::UpdatePVPAccounts(float) {
             if (pending.kind == kPendingAnswer && me != nullptr) {
                 ChallengeSystem* challenges = me->GetChallengeSystem();
                 const int winner = challenges->GetFinishChallengeResult(pending.openId, me->GetOpenId());
-                const LocalChallengeInfo& record = challenges->GetChallResultInfoByUin(pending.openId, me->GetOpenId());
+                const LocalChallengeInfo& record =
+                    challenges->GetChallResultInfoByUin(pending.openId, me->GetOpenId());
                 if (winner == 1) {
                     outcome = record.receiverScore - record.senderScore > kBigMargin ? 2 : 1;
                 } else if (winner == 0) {
@@ -132,8 +133,9 @@ void AccountsComp::UpdatePVPAccounts(float) {
                 }
             }
             const int shown = page->GetCurStage();
-            if (shown != kStageChallengeStarted && shown != kStageChallengeWon && shown != kStageChallengeWonBig &&
-                shown != kStageChallengeLost && shown != kStageChallengeLostBig) {
+            if (shown != kStageChallengeStarted && shown != kStageChallengeWon &&
+                shown != kStageChallengeWonBig && shown != kStageChallengeLost &&
+                shown != kStageChallengeLostBig) {
                 const int stage = ChallengeStage(pending.kind, outcome);
                 if (stage >= 0) page->ControlModule(stage);
                 page->RefreshPVPScoreInfo(0, "", more);
@@ -183,9 +185,12 @@ void AccountsComp::OnChallenge(bool ok) {
         if (pending.kind == kPendingAnswer) {
             hub->AcceptChallenge(pending.openId);
         } else if (pending.kind == kPendingStart) {
-            const ChallengeConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
+            const ChallengeConfig* config =
+                ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
             const PkgCS::PvpReward* reward =
-                config != nullptr ? config->GetServerPvpReward(static_cast<std::int32_t>(me->GetPvpData().value2)) : nullptr;
+                config != nullptr
+                    ? config->GetServerPvpReward(static_cast<std::int32_t>(me->GetPvpData().value2))
+                    : nullptr;
             hub->StartChallenge(pending.openId, reward != nullptr ? static_cast<int>(reward->values[1]) : 0);
         }
         return;
@@ -217,7 +222,8 @@ void AccountsComp::OnMatch(bool ok, bool networkFailure) {
     match->mChosenType = 0;
     match->mRematch = false;
     match->mRematchStage = -1;
-    QueueBox(UIText(networkFailure ? kTextMatchNetworkFailed : kTextMatchFailed), &AccountsComp::MatchFailePopUp);
+    QueueBox(UIText(networkFailure ? kTextMatchNetworkFailed : kTextMatchFailed),
+             &AccountsComp::MatchFailePopUp);
 }
 
 void AccountsComp::MatchFailePopUp(int, void*) {
@@ -312,7 +318,8 @@ bool AccountsComp::OnPvpEvent(std::int32_t id) {
 }
 
 void AccountsComp::OutPVPAccountsPage(bool fromButton) {
-    if (auto* unlocked = PvpResultPageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true)) unlocked->Hide(false);
+    if (auto* unlocked = PvpResultPageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true))
+        unlocked->Hide(false);
     SetLobbyPanel(fromButton ? kLobbyRankPanel : kLobbyItemPanel);
     LeaveByCommit(PvpPage());
 }
@@ -320,7 +327,8 @@ void AccountsComp::OutPVPAccountsPage(bool fromButton) {
 void AccountsComp::OutPVPAccountsPageRestart(const std::string& rivalId, bool challenge) {
     Player* me = PuzzleSources::CurrentPlayer();
     if (me == nullptr) return;
-    if (auto* unlocked = PvpResultPageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true)) unlocked->Hide(false);
+    if (auto* unlocked = PvpResultPageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true))
+        unlocked->Hide(false);
     if (challenge) {
         LocalRecord& pending = me->GetChallengeSystem()->GetPendingAction();
         pending.value = 0;
@@ -345,7 +353,8 @@ void AccountsComp::EnterPetHome() {
         shop->mWeekGameUIComp = nullptr;
         shop->mAccountsComp = this;
     }
-    if (auto* head = PvpResultPageOf<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, true)) head->SetHeartButton(true);
+    if (auto* head = PvpResultPageOf<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, true))
+        head->SetHeartButton(true);
     PostEvent(kEventPetHomeOpen);
     PostEvent(kEventPetHomeShow);
 }

@@ -26,7 +26,8 @@ namespace {
 ZoGUICameraManager* Cameras() { return ZoGUICameraManager::sInstance; }
 
 bool CameraAvailable(std::int32_t env) {
-    return Cameras() != nullptr && Cameras()->WasCamAvailable(static_cast<ZoGUICameraManager::CameraEnv>(env));
+    return Cameras() != nullptr &&
+           Cameras()->WasCamAvailable(static_cast<ZoGUICameraManager::CameraEnv>(env));
 }
 
 void ShowStudioControl(ZoGUIControl* control, bool show) { ShowControlIf(control, show, true); }
@@ -122,7 +123,8 @@ void ScoreAccountsImpl::Save2Album() {
     CreatePhoto(0);
     PhotoCreator* photo = PhotoCreator::sInstance;
     if (photo != nullptr && Cameras() != nullptr && photo->GetPhoto().GetLength() > 0) {
-        Cameras()->Save2Album(photo->GetPhoto().GetData(), static_cast<std::uint32_t>(photo->GetPhoto().GetLength()));
+        Cameras()->Save2Album(photo->GetPhoto().GetData(),
+                              static_cast<std::uint32_t>(photo->GetPhoto().GetLength()));
     }
     if (m_lab_SaveTips != nullptr) {
         m_lab_SaveTips->Hide(false);
@@ -315,7 +317,8 @@ bool ScoreAccountsImpl::HandleStudioClick(ZoGUIControl* sender) {
         if (m_LBR_iconSelect != nullptr) ShowStudioControl(m_LBR_iconSelect->mParent, false);
         SetControlAcceptHits(m_pic_PhotoExtent, false);
         Save2Album();
-    } else if (sender == m_btn_ReCap || (sender == m_btn_ReChoose && mCameraEnv != ZoGUICameraManager::kEnvNone)) {
+    } else if (sender == m_btn_ReCap ||
+               (sender == m_btn_ReChoose && mCameraEnv != ZoGUICameraManager::kEnvNone)) {
         OpenPhotoSource(mCameraEnv);
         SetControlAcceptHits(m_pic_PhotoExtent, false);
         mShareStage = kStageCamera;
