@@ -40,8 +40,8 @@ constexpr int kStageMatchWon = 12;
 constexpr int kStageMatchLost = 13;
 constexpr int kStageMatchDraw = 15;
 // Kinds of the challenge system's pending action.
-constexpr std::int32_t kPendingStart = 0;
-constexpr std::int32_t kPendingAnswer = 1;
+constexpr std::int32_t kPvpPendingStart = 0;
+constexpr std::int32_t kPvpPendingAnswer = 1;
 
 // Game events of the pet home over the result.
 constexpr std::int32_t kEventPetHomeOpen = 421;
@@ -55,11 +55,11 @@ Page* PvpResultPageOf(PanelType type, bool make) {
                                         : nullptr;
 }
 
-LocalRecord PendingOf(const Player* me) {
+LocalRecord PvpPendingOf(const Player* me) {
     return me != nullptr ? me->GetChallengeSystem()->GetPendingAction() : LocalRecord{};
 }
 
-void SetLobbyPanel(std::int32_t panel) {
+void SetLobbyPanelAfterPvp(std::int32_t panel) {
     if (auto* lobby = PvpResultPageOf<MainWindow>(PanelType_MainWindow, true)) lobby->mCurPanel = panel;
 }
 
@@ -72,8 +72,8 @@ PVPScoreAccountsImpl* AccountsComp::PvpPage(bool make) {
 }
 
 int AccountsComp::ChallengeStage(int kind, int outcome) {
-    if (kind == kPendingStart) return kStageChallengeStarted;
-    if (kind != kPendingAnswer) return -1;
+    if (kind == kPvpPendingStart) return kStageChallengeStarted;
+    if (kind != kPvpPendingAnswer) return -1;
     switch (outcome) {
         case 1:
             return kStageChallengeWon;
@@ -105,12 +105,12 @@ void AccountsComp::UpdatePVPAccounts(float) {
         case 0: {
             page->SetAccountData({mRoundScore, mFinalScore, mPvpAttackScore, mLevelBonusPercent});
             if (mChallengeShown) break;
-            const LocalRecord pending = PendingOf(me);
-            if (pending.kind == kPendingAnswer) {
+            const LocalRecord pending = PvpPendingOf(me);
+            if (pending.kind == kPvpPendingAnswer) {
                 if (sAccountEndShown) break;
                 page->ControlModule(kStageChallengeOpen);
                 sAccountEndShown = true;
-            } else if (pending.kind == kPendingStart) {
+            } else if (pending.kind == kPvpPendingStart) {
                 page->ControlModule(kStageChallengeStarted);
             }
             page->RefreshPVPScoreInfo(0, "", more);
@@ -119,9 +119,9 @@ void AccountsComp::UpdatePVPAccounts(float) {
             break;
         }
         case kStepWaitToLeave: {
-            const LocalRecord pending = PendingOf(me);
+            const LocalRecord pending = PvpPendingOf(me);
             int outcome = 0;
-            if (pending.kind == kPendingAnswer && me != nullptr) {
+            if (pending.kind == kPvpPendingAnswer && me != nullptr) {
                 ChallengeSystem* challenges = me->GetChallengeSystem();
                 const int winner = challenges->GetFinishChallengeResult(pending.openId, me->GetOpenId());
                 const LocalChallengeInfo& record =
@@ -182,9 +182,9 @@ void AccountsComp::OnChallenge(bool ok) {
     LocalRecord& pending = challenges->GetPendingAction();
     GameNetHandler* hub = GameNetHandler::GetInstance();
     if (ok) {
-        if (pending.kind == kPendingAnswer) {
+        if (pending.kind == kPvpPendingAnswer) {
             hub->AcceptChallenge(pending.openId);
-        } else if (pending.kind == kPendingStart) {
+        } else if (pending.kind == kPvpPendingStart) {
             const ChallengeConfig* config =
                 ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
             const PkgCS::PvpReward* reward =
@@ -201,7 +201,7 @@ void AccountsComp::OnChallenge(bool ok) {
 }
 
 void AccountsComp::ChallengeFailePopUp(int, void*) {
-    SetLobbyPanel(kLobbyRankPanel);
+    SetLobbyPanelAfterPvp(kLobbyRankPanel);
     EnterMain();
 }
 
@@ -227,7 +227,7 @@ void AccountsComp::OnMatch(bool ok, bool networkFailure) {
 }
 
 void AccountsComp::MatchFailePopUp(int, void*) {
-    SetLobbyPanel(kLobbyRankPanel);
+    SetLobbyPanelAfterPvp(kLobbyRankPanel);
     EnterMain();
 }
 
@@ -320,7 +320,7 @@ bool AccountsComp::OnPvpEvent(std::int32_t id) {
 void AccountsComp::OutPVPAccountsPage(bool fromButton) {
     if (auto* unlocked = PvpResultPageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true))
         unlocked->Hide(false);
-    SetLobbyPanel(fromButton ? kLobbyRankPanel : kLobbyItemPanel);
+    SetLobbyPanelAfterPvp(fromButton ? kLobbyRankPanel : kLobbyItemPanel);
     LeaveByCommit(PvpPage());
 }
 
@@ -332,7 +332,7 @@ void AccountsComp::OutPVPAccountsPageRestart(const std::string& rivalId, bool ch
     if (challenge) {
         LocalRecord& pending = me->GetChallengeSystem()->GetPendingAction();
         pending.value = 0;
-        pending.kind = kPendingStart;
+        pending.kind = kPvpPendingStart;
         pending.openId = rivalId;
     } else {
         MatchSystem* match = me->GetMatchSystem();
@@ -341,7 +341,7 @@ void AccountsComp::OutPVPAccountsPageRestart(const std::string& rivalId, bool ch
         match->mRematchStage = page != nullptr ? page->GetCurStage() : -1;
         match->MakeABet();
     }
-    SetLobbyPanel(kLobbyItemPanel);
+    SetLobbyPanelAfterPvp(kLobbyItemPanel);
     LeaveByCommit(PvpPage());
 }
 
