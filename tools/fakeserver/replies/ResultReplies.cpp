@@ -6,10 +6,10 @@
 
 // The timed round's result: the battle report (421, sent inside 161) is accepted, the friends' rank
 // page with the player's new place pushed before the answer; the bonus stage's coin report (1271)
-// is accepted with the sample's money and bonus percentages. A challenge round's follow-up is
-// accepted: a started challenge stays open; an answered one is decided at once against the
-// challenger's score (kChallengerScore), the higher score winning and a tie left undecided. Tests
-// that need a refusal or no answer set their own reply.
+// is accepted with the sample's money and bonus percentages; the weekly reward's claim (825) is
+// accepted. A challenge round's follow-up is accepted: a started challenge stays open; an answered
+// one is decided at once against the challenger's score (kChallengerScore), the higher score winning
+// and a tie left undecided. Tests that need a refusal or no answer set their own reply.
 
 namespace {
 
@@ -69,5 +69,8 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
             if (score != FakeReplies::kChallengerScore)
                 FakePackages::CopyText(reply.challenge.winnerOpenId, score > FakeReplies::kChallengerScore ? me : challenger);
         })};
+    });
+    server.AddReply(825, [](Request request) {
+        return Steps{Answer(request, 826, [](PkgCS::CSPKGBody& body) { body.CSGetWeekRewardRes.result = 0; })};
     });
 }

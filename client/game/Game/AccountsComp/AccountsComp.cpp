@@ -4,6 +4,7 @@
 
 #include "AchievementUnlockImpl.h"
 #include "ActivityData.h"
+#include "BuyShopImpl.h"
 #include "ConfigTableRecords.h"
 #include "Entity/EntityManager.h"
 #include "Game.h"
@@ -174,6 +175,9 @@ void AccountsComp::OnDestroy() {
     }
     if (auto* medal = PageOf<GetMedalImpl>(PanelType_GetMedal, false)) {
         if (medal->mAccountsComp == this) medal->AttachUIAccounts(nullptr);
+    }
+    if (auto* shop = PageOf<BuyShopImpl>(PanelType_BuyShop, false)) {
+        if (shop->mAccountsComp == this) shop->mAccountsComp = nullptr;
     }
     if (ZoTexturePaletteEx* cache = Zo2DSTextureCache::sInstance) {
         for (const char* name : kPictures) {

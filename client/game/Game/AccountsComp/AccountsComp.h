@@ -151,9 +151,6 @@ public:
     void OutPVPAccountsPage(bool fromButton);
     // Plays again against the same rival: a new challenge, or the same match type staked again.
     void OutPVPAccountsPageRestart(const std::string& rivalId, bool challenge);
-    // The pet home over the result, and back.
-    void EnterPetHome();
-    void HidePetHome();
     // The challenge's stage for the pending kind (1 answered, 0 started) and the outcome (-2 to 2),
     // -1 for no change.
     static int ChallengeStage(int kind, int outcome);
@@ -161,6 +158,15 @@ public:
     static int MatchStage(std::int32_t diff);
     // Lets the challenge's waiting stage show once until the challenge flow ends.
     static bool sAccountEndShown;
+
+    // The pet home over the result (AccountsCompPetHome.cpp). Entering makes this component the buy
+    // shop's owner, so the shop's gold and diamond pages close the pet home and its closing hands the
+    // pet pages back (431); game events 421 and 422 open the pet home.
+    static constexpr std::int32_t kEventPetHomeFromResult = 421;
+    static constexpr std::int32_t kEventPetHomeMatchMark = 422;
+    static constexpr std::int32_t kEventPetHomeClose = 430;
+    void EnterPetHome();
+    void HidePetHome();
 
     std::string mFriendOpenId;
     std::string mFriendNickname;

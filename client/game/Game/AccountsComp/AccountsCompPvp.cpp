@@ -4,7 +4,6 @@
 // after the commit; a failure gives the stake back and leads to the lobby.
 #include "AccountsComp.h"
 #include "AchievementUnlockImpl.h"
-#include "BuyShopImpl.h"
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
@@ -15,7 +14,6 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PosUpImpl.h"
-#include "PuzzleCommonHeadImpl.h"
 #include "PuzzleGameSources.h"
 #include "PvpConfigTables.h"
 #include "PvpMatchStatus.h"
@@ -44,10 +42,7 @@ constexpr std::int32_t kPvpPendingStart = 0;
 constexpr std::int32_t kPvpPendingAnswer = 1;
 
 // Game events of the pet home over the result.
-constexpr std::int32_t kEventPetHomeOpen = 421;
-constexpr std::int32_t kEventPetHomeShow = 422;
 constexpr std::int32_t kEventPetHomeBack = 423;
-constexpr std::int32_t kEventPetHomeClose = 430;
 
 template <class Page>
 Page* PvpResultPageOf(PanelType type, bool make) {
@@ -344,21 +339,5 @@ void AccountsComp::OutPVPAccountsPageRestart(const std::string& rivalId, bool ch
     SetLobbyPanelAfterPvp(kLobbyItemPanel);
     LeaveByCommit(PvpPage());
 }
-
-void AccountsComp::EnterPetHome() {
-    if (auto* shop = PvpResultPageOf<BuyShopImpl>(PanelType_BuyShop, true)) {
-        shop->mMainWindowComp = nullptr;
-        shop->mPuzzleWindowComp = nullptr;
-        shop->mPetHomeWindowComp = nullptr;
-        shop->mWeekGameUIComp = nullptr;
-        shop->mAccountsComp = this;
-    }
-    if (auto* head = PvpResultPageOf<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, true))
-        head->SetHeartButton(true);
-    PostEvent(kEventPetHomeOpen);
-    PostEvent(kEventPetHomeShow);
-}
-
-void AccountsComp::HidePetHome() { PostEvent(kEventPetHomeClose); }
 
 }  // namespace VeyGame
