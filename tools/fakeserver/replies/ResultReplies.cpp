@@ -18,7 +18,7 @@ using FakeReplies::Answer;
 using FakeReplies::Request;
 using FakeReplies::Steps;
 
-std::string OpenIdOf(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
+std::string ResultOpenIdOf(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
 
 }  // namespace
 
@@ -41,8 +41,8 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
         })};
     });
     server.AddReply(463, [](Request request) {
-        const std::string rival = OpenIdOf(request.body.CSPvpChallengeNewReq.openId, sizeof request.body.CSPvpChallengeNewReq.openId);
-        const std::string me = OpenIdOf(request.head.openId, sizeof request.head.openId);
+        const std::string rival = ResultOpenIdOf(request.body.CSPvpChallengeNewReq.openId, sizeof request.body.CSPvpChallengeNewReq.openId);
+        const std::string me = ResultOpenIdOf(request.head.openId, sizeof request.head.openId);
         const std::uint32_t score = request.body.CSPvpChallengeNewReq.score;
         const std::uint32_t stake = request.body.CSPvpChallengeNewReq.stake;
         return Steps{Answer(request, 464, [rival, me, score, stake](PkgCS::CSPKGBody& body) {
@@ -57,8 +57,8 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
     });
     server.AddReply(453, [](Request request) {
         const std::string challenger =
-            OpenIdOf(request.body.CSPvpChallengeAcceptReq.openId, sizeof request.body.CSPvpChallengeAcceptReq.openId);
-        const std::string me = OpenIdOf(request.head.openId, sizeof request.head.openId);
+            ResultOpenIdOf(request.body.CSPvpChallengeAcceptReq.openId, sizeof request.body.CSPvpChallengeAcceptReq.openId);
+        const std::string me = ResultOpenIdOf(request.head.openId, sizeof request.head.openId);
         const std::uint32_t score = request.body.CSPvpChallengeAcceptReq.score;
         return Steps{Answer(request, 454, [challenger, me, score](PkgCS::CSPKGBody& body) {
             PkgCS::CSPvpChallengeAcceptRes& reply = body.CSPvpChallengeAcceptRes;
