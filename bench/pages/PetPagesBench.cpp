@@ -82,38 +82,36 @@ void ReportFrame(benchmark::State& state, double total, const char* name) {
     if (sPetEmptyMs > 0.0) state.counters["ratio_to_empty"] = mean / sPetEmptyMs;
 }
 
-void BM_PetEmptyLobbyFrame(benchmark::State& state) {
-    PageBench::LobbyRun run;
-    if (!run.StartOr(state)) return;
-    run.mLobby->mMainWindow->Hide(false);
-    run.Run(2);
-    double total = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        run.Frame();
-        total += PetBenchMs(start);
-    }
-    if (state.iterations() > 0) sPetEmptyMs = total / static_cast<double>(state.iterations());
-    run.Stop();
-}
+void BM_PetEmptyLobbyFrame(benchmark::State& state) { sPetEmptyMs = PageBench::EmptyLobbyFrameMs(state); }
 BENCHMARK(BM_PetEmptyLobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-void BM_PetHomeOpenFrame(benchmark::State& state) {
-    PetRun run;
-    if (!run.StartWith(state, static_cast<int>(state.range(0)))) return;
+// The frame in which open() opens a page hidden two frames before (hide() hides it).
+template <class Hide, class Open>
+void OpenFrames(benchmark::State& state, PetRun& run, Hide hide, Open open) {
     double total = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        run.mHome->Hide(false);
-        run.mSynthesis->Hide(false);
+        hide();
         run.Run(2);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        run.mPets->EnterPetMainHome(0, false);
+        open();
         run.Frame();
         total += PetBenchMs(start);
     }
     ReportFrame(state, total, "open_ms");
+}
+
+void BM_PetHomeOpenFrame(benchmark::State& state) {
+    PetRun run;
+    if (!run.StartWith(state, static_cast<int>(state.range(0)))) return;
+    OpenFrames(
+        state, run,
+        [&] {
+            run.mHome->Hide(false);
+            run.mSynthesis->Hide(false);
+        },
+        [&] { run.mPets->EnterPetMainHome(0, false); });
     run.Stop();
 }
 BENCHMARK(BM_PetHomeOpenFrame)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -121,18 +119,8 @@ BENCHMARK(BM_PetHomeOpenFrame)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond)-
 void BM_PetSynthesisOpenFrame(benchmark::State& state) {
     PetRun run;
     if (!run.StartWith(state, static_cast<int>(state.range(0)))) return;
-    double total = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        run.mSynthesis->Hide(false);
-        run.Run(2);
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        run.mPets->EnterUpgrade(3, false, 0);
-        run.Frame();
-        total += PetBenchMs(start);
-    }
-    ReportFrame(state, total, "open_ms");
+    OpenFrames(
+        state, run, [&] { run.mSynthesis->Hide(false); }, [&] { run.mPets->EnterUpgrade(3, false, 0); });
     run.Stop();
 }
 BENCHMARK(BM_PetSynthesisOpenFrame)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -191,16 +179,9 @@ void BM_PetAbsorbAnimation(benchmark::State& state) {
         run.Frame();
         state.ResumeTiming();
         run.mSynthesis->ShowUpgradeAnim(std::vector<int>());
-        for (int i = 0; i < 300 && run.mSynthesis->mLocked; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            run.Frame();
-            const double ms = PetBenchMs(start);
-            total += ms;
-            worst = std::max(worst, ms);
-            ++frames;
-        }
-        // The bounce and the flights run on past the unlock.
-        for (int i = 0; i < 100 && (run.mSynthesis->mBounceRunning || run.mSynthesis->mFlightRunning); ++i) {
+        // Until the unlock; the bounce and the flights may run on past it.
+        const VeyGame::PetSynthesisImpl& page = *run.mSynthesis;
+        for (int i = 0; i < 400 && (page.mLocked || page.mBounceRunning || page.mFlightRunning); ++i) {
             const auto start = std::chrono::steady_clock::now();
             run.Frame();
             const double ms = PetBenchMs(start);
