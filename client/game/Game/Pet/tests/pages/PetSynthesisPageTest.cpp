@@ -3,6 +3,7 @@
 // auto-select, the synthesis sent through the hub to the fake server (646) and its answers: the
 // absorb animation and the refill, a refusal, no answer; the confirmation before three-star pets,
 // the tutorial's steps and a confirmation answered after the page was deleted.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,16 @@
 #include "PetSynthesisImpl.h"
 #include "ReplySets.h"
 #include "WorldLoader.h"
+#include "Zo2DSActor.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
+#include "ZoStringUtil.h"
 
 namespace PetPagesTest {
 namespace {
@@ -61,6 +65,12 @@ protected:
     void AddPet(std::uint32_t id, std::uint32_t species, std::uint32_t level, const std::string& name) {
         Sample().pets.push_back(MakePet(id, species, level, name));
     }
+    // The actor a picture's first animation plays; empty without one.
+    static std::string ActorOf(const ZoGUIControl* control) {
+        const ZoGUIActorRef* anim = VeyGame::FireAnim(control, 0);
+        const Zo2DSActor* actor = anim != nullptr ? anim->GetActor() : nullptr;
+        return actor != nullptr ? actor->mName : std::string();
+    }
     VeyGame::PetHomeWindowComp* mPets = nullptr;
 };
 
@@ -93,6 +103,26 @@ TEST_F(PetSynthesis, TheGridShowsTheCandidatesAndATapChoosesOrUnchoosesAPet) {
     EXPECT_TRUE(mPets->GetUpgradeInfo().mMaterials.empty());
     EXPECT_EQ("40/1200", page->mHostUI.ProgressBar_level->GetTextA());
     EXPECT_TRUE(Sent(kSynthesisCmd).empty());
+}
+
+TEST_F(PetSynthesis, FiveCandidatesTakeTwoRowsAndNamesShowAsTyped) {
+    Sample().pets[0].name = "%s<b>Sp</b>";
+    Sample().pets[2].name = "%d<i>Ho</i>";
+    AddPet(6, 103, 1, "Tide");
+    AddPet(7, 104, 1, "Drake");
+    AddPet(8, 102, 1, "Leaf");
+    PetSynthesisImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(5u, mPets->GetUpgradeInfo().mCandidates.size());
+    EXPECT_EQ(2u, page->m_ListC_Pet->GetItemCount());
+    EXPECT_TRUE(On(Cell(page, 4)));
+    for (int hidden = 5; hidden < 8; ++hidden) {
+        EXPECT_FALSE(On(Cell(page, hidden))) << hidden;
+    }
+    EXPECT_EQ("%s<b>Sp</b>", page->mHostUI.lab_PetName->GetTextA());
+    const auto* name = VeyGame::FindControl<ZoGUILabelCondition>(Cell(page, 0), "labc_PetName");
+    ASSERT_TRUE(name != nullptr && !name->mRenderTextList.empty());
+    EXPECT_EQ("%d<i>Ho</i>", ZoStringUtil::UnicodeToUTF8(name->mRenderTextList[0].mText)) << "the experience pet's cell";
 }
 
 TEST_F(PetSynthesis, AFingerThatMovedAThirdOfACellChoosesNothing) {
@@ -284,6 +314,58 @@ TEST_F(PetSynthesis, ALevelGainedPlaysTheLevelUpEffectBefore433AndScrollsToTheTo
     EXPECT_EQ(0, page->m_ListC_Pet->mVScrollValue);
 }
 
+TEST_F(PetSynthesis, AHostReachingItsTopLevelRefusesMoreAndPlaysTheTopLevelEffects) {
+    // Leaf at level 9 of 10 needs 900: three experience pets of 310 take it to the top.
+    AddPet(6, 102, 9, "Leaf");
+    AddPet(7, 105, 1, "Puff");
+    AddPet(8, 105, 1, "Puff");
+    SamplePetLevel nine;
+    nine.level = 9;
+    nine.exp = 900;
+    std::vector<SamplePetLevel>& levels = Sample().petLevels;
+    levels.erase(std::remove_if(levels.begin(), levels.end(), [](const SamplePetLevel& l) { return l.level == 9; }),
+                 levels.end());
+    levels.push_back(nine);
+    PetSynthesisImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    mPets->EnterUpgrade(6, true, 0);
+    ASSERT_TRUE(Settle());
+    // Candidates: the three experience pets first, then Clover.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet" + std::to_string(i + 1)));
+    EXPECT_TRUE(mPets->GetUpgradeInfo().mAtMax);
+    EXPECT_TRUE(On(page->mHostUI.lab_LevelMAXTips));
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet4"));
+    EXPECT_EQ(3u, mPets->GetUpgradeInfo().mMaterials.size()) << "no fourth pet";
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(std::vector<std::string>{Text(530203)}, Boxes()[0].texts);
+    ASSERT_TRUE(AnswerBox(0));
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
+    Frames(75);  // the flights are over, the combine effect not yet
+    EXPECT_EQ("pet_upMAX", ActorOf(page->mHostUI.pic_AniSuck));
+    ASSERT_TRUE(AbsorbOver());
+    EXPECT_EQ("petLVMAX", ActorOf(page->mHostUI.pic_AniPetLvUP));
+    EXPECT_TRUE(Heard(440));
+    EXPECT_FALSE(Locked(page));
+    EXPECT_EQ("10", page->mHostUI.lab_PetLv->GetTextA());
+    EXPECT_FALSE(On(page->m_pan_LevelUPBtn)) << "a host at its top level cannot be fed";
+}
+
+TEST_F(PetSynthesis, WithoutAGlideOrEffectsToWaitForTheAnimationEndsAtOnce) {
+    PetSynthesisImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
+    // A layout whose grid has no row template and whose combine effect has no animation.
+    page->m_ListC_Pet->mItemTemplateCtrl = nullptr;
+    page->mHostUI.pic_AniCombine->DelFireAnimList();
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
+    Frames(4);
+    EXPECT_FALSE(Locked(page)) << "unlocked as soon as the reply landed";
+    EXPECT_TRUE(Heard(439));
+    EXPECT_TRUE(Heard(433));
+}
+
 TEST_F(PetSynthesis, ARefusalUnlocksThePageWithTheChoiceKept) {
     Sample().petSynthesis = "refuse";
     PetSynthesisImpl* page = Open();
@@ -405,6 +487,19 @@ TEST_F(PetSynthesis, TheTutorialChoosesTheFirstPetThatIsNotTheHostAndSendsWithou
     EXPECT_TRUE(Locked(page));
     Frames(3);
     EXPECT_EQ(1u, Sent(kSynthesisCmd).size());
+}
+
+TEST_F(PetSynthesis, TheTutorialStepWithoutASecondPetChoosesNothing) {
+    Sample().pets.resize(1);  // the host alone
+    PetSynthesisImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    mPets->EnterUpgrade(3, true, 1);
+    ASSERT_TRUE(Settle());
+    VeyGame::PostPetEntityEvent(429);
+    EXPECT_TRUE(mPets->GetUpgradeInfo().mMaterials.empty());
+    mPets->OnTutorialActionOver(33);
+    EXPECT_EQ(std::vector<std::string>{Text(530204)}, Boxes().empty() ? std::vector<std::string>() : Boxes()[0].texts);
+    EXPECT_FALSE(Locked(page));
 }
 
 // ---- The absorb animation's clocks ----
