@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "PetGrids.h"
+#include "PetDetailInfoImpl.h"
 #include "PetHomeWindowComp.h"
 #include "PetPagesTestSupport.h"
 #include "PetSynthesisImpl.h"
@@ -172,6 +173,25 @@ TEST_P(PetSynthesisEmpty, WithoutCandidatesTheEmptyPackButtonLeadsByOpenState) {
 INSTANTIATE_TEST_SUITE_P(States, PetSynthesisEmpty,
                          ::testing::Values(EmptyPackCase{0, true, 0, false}, EmptyPackCase{2, true, 1, false},
                                            EmptyPackCase{3, false, -1, true}));
+
+TEST_F(PetSynthesis, BackFromTheSynthesisReopensTheDetailPopUpOfTheSamePet) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenHomeFromResult());
+    mPets = Home()->mController;
+    ASSERT_TRUE(Press(VeyGame::PanelType_PetHome, "pan_Pet1"));  // Sparky, queued: the pop-up in mode 2
+    auto* detail = PageOf<VeyGame::PetDetailInfoImpl>(VeyGame::PanelType_PetDetailInfo);
+    ASSERT_TRUE(detail != nullptr && PageShown(VeyGame::PanelType_PetDetailInfo));
+    ASSERT_TRUE(Press(VeyGame::PanelType_PetDetailInfo, "btn_SinglelevelUP"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageShown(PanelType_PetSynthesis));
+    EXPECT_EQ(3, mPets->GetUpgradeInfo().mHostPetId);
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_Back"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(PageShown(PanelType_PetSynthesis));
+    ASSERT_TRUE(PageShown(VeyGame::PanelType_PetDetailInfo));
+    EXPECT_EQ(3, detail->mShownPetId) << "the pet shown before";
+    EXPECT_EQ("Sparky", detail->mUI.lab_PetName->GetTextA());
+}
 
 // ---- Auto-select ----
 
