@@ -635,7 +635,11 @@ void PetSynthesisImpl::GetAniPetPackGrids() {
     }
 }
 
-void PetSynthesisImpl::OnEventScrollAnimStop(ZoGUIEventArgs&) { ShowUpgradeAnim(); }
+void PetSynthesisImpl::OnEventScrollAnimStop(ZoGUIEventArgs&) {
+    // The glide's handler goes with it: a later scroll animation must not start the absorb again.
+    if (m_ListC_Pet != nullptr && m_ListC_Pet->mVScrollCtrl != nullptr) m_ListC_Pet->mVScrollCtrl->SetStopHandler(nullptr);
+    ShowUpgradeAnim();
+}
 
 void PetSynthesisImpl::ShowUpgradeAnim() {
     ShowControlIf(mHostUI.pic_AniCombine, true);
