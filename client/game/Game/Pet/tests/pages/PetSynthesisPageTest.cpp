@@ -12,6 +12,8 @@
 #include "PetGrids.h"
 #include "PetDetailInfoImpl.h"
 #include "PetHomeWindowComp.h"
+#include "PetPageModel.h"
+#include "PetSystem.h"
 #include "PetPagesTestSupport.h"
 #include "PetSynthesisImpl.h"
 #include "ReplySets.h"
@@ -209,6 +211,45 @@ TEST_F(PetSynthesis, AutoSelectChoosesTheCheapPetsOrOffersTheSummonPage) {
     EXPECT_FALSE(Chosen(page, 2));
     EXPECT_TRUE(Boxes().empty());
 }
+
+struct AutoCase {
+    std::uint32_t hostLevel;
+    std::size_t chosen;
+};
+
+class PetSynthesisAuto : public PetSynthesis, public ::testing::WithParamInterface<AutoCase> {};
+
+// 25 experience pets (more than a log-in's pet list carries, so put into the pet model directly):
+// a host far below its top level takes the first 20; one a level below it stops once it is reached.
+TEST_P(PetSynthesisAuto, AutoSelectStopsAtTwentyOrAtTheTopLevel) {
+    const AutoCase c = GetParam();
+    Sample().pets[0].level = c.hostLevel;
+    Sample().petPackCapacity = 40;
+    SamplePetLevel row;
+    row.level = 29;
+    row.exp = 2900;
+    Sample().petLevels.push_back(row);
+    PetSynthesisImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    VeyGame::PetSystem* model = VeyGame::SignedInPets();
+    ASSERT_NE(nullptr, model);
+    for (int i = 0; i < 25; ++i) {
+        std::string name = "Puff " + std::to_string(i);
+        model->AddPetInfo(100 + i, 105, 1, 0, name);
+    }
+    mPets->SynData();
+    mPets->EnterUpgrade(3, true, 0);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_AutoSelect"));
+    EXPECT_EQ(c.chosen, mPets->GetUpgradeInfo().mMaterials.size());
+    const auto& candidates = mPets->GetUpgradeInfo().mCandidates;
+    for (std::size_t i = 0; i < c.chosen && i < candidates.size(); ++i) {
+        EXPECT_TRUE(candidates[i]->IsSelect()) << "in candidate order: " << i;
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, PetSynthesisAuto, ::testing::Values(AutoCase{12, 20}, AutoCase{29, 10}));
 
 TEST_F(PetSynthesis, AutoSelectWithOnlyDearPetsOffersTheSummonPage) {
     Sample().pets.resize(1);
