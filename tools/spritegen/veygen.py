@@ -6,8 +6,12 @@ Writes under the resources folder:
   disc in the colour of piece kind 1 to 7, then marks: 7 smile star, 8 dizzy swirl, 9 bomb, 10 glow
   ring, 11 clock, 12 coin, 13 windmill, 14 slipper, 15 dark mark, 16 lock mark, 17 lock, 18 broken
   lock, 19 power spark, 20 burst ring, 21 gold disc, 22 and 23 the two board backgrounds' tile.
-- Game/Image/VeySample.xml: the image file of that sheet, one image per cell.
-- Game/Sprite/vey_sample.zoSprite: one frame per image, centred, one 80-unit board cell large.
+- Game/Image/VeySample.xml: the image file of that sheet, one image per cell, then the trimmed images
+  of the small marks (below).
+- Game/Sprite/vey_sample.zoSprite: one frame per cell, centred, one 80-unit board cell large. The
+  small marks that fly over the page by the dozen (the clock, the coin, the windmill and the slipper)
+  draw only the box of their cell that holds paint, with a clear texel around it, placed where it
+  lies in the cell: they look the same and fill a fraction of the pixels.
 - Game/Sprite/vg_board_bg.zoSprite: the board backgrounds "board_bg0" (first), "board_bg" and
   "board_bg1", a tile stretched over the 7 x 7 board. The round scene stands at the screen's centre,
   so these frames' origin is the centre of the 640 x 960 design and the tile lies where the board's
@@ -118,13 +122,55 @@ def sample_sheet():
     return cell_sheet(cell_pixel, COLUMNS, ROWS)
 
 
+# Marks drawn trimmed, and the clear texels kept around their paint (a filtered edge reads one).
+TRIMMED = (CLOCK, COIN, WINDMILL, SLIPPER)
+TRIM_MARGIN = 1
+TRIM_ALIGN = 2
+
+
+def paint_box(cell):
+    """(x, y, w, h) of the cell's painted texels and TRIM_MARGIN clear ones around, inside the cell.
+    The box's edges lie on texels that are a multiple of TRIM_ALIGN: drawn 2.5 times, its corners fall
+    on whole pixels as the cell's do and its texture coordinates are as round, so a pixel centre on
+    a texel edge picks the same texel in both."""
+    xs = [x for y in range(CELL) for x in range(CELL) if cell_pixel(cell, x, y)[3] > 0]
+    ys = [y for y in range(CELL) for x in range(CELL) if cell_pixel(cell, x, y)[3] > 0]
+    if not xs:
+        return 0, 0, CELL, CELL
+    a = TRIM_ALIGN
+    left, top = max(0, min(xs) - TRIM_MARGIN) // a * a, max(0, min(ys) - TRIM_MARGIN) // a * a
+    right = min(CELL, (max(xs) + a + TRIM_MARGIN) // a * a)
+    bottom = min(CELL, (max(ys) + a + TRIM_MARGIN) // a * a)
+    return left, top, right - left, bottom - top
+
+
+def sample_images():
+    """Image file of the sheet: "cell<n>" for every cell, then "cell<n>_paint" for each trimmed mark
+    (ids from COLUMNS * ROWS on, in TRIMMED order)."""
+    lines = image_file("Game/Image/", "vey_sample", COLUMNS, ROWS).rstrip("\n").split("\n")
+    assert lines[-1] == "</ImageList>"
+    extra = []
+    for n, cell in enumerate(TRIMMED):
+        x, y, w, h = paint_box(cell)
+        x += (cell % COLUMNS) * CELL
+        y += (cell // COLUMNS) * CELL
+        extra.append(f'    <Image ID="{COLUMNS * ROWS + n}" Name="cell{cell}_paint" SrcX="{x}" SrcY="{y}" SrcW="{w}"'
+                     f' SrcH="{h}" Alphablend="True" />')
+    return "\n".join(lines[:-1] + extra + lines[-1:]) + "\n"
+
+
 def frame_file(frames, units, corner=None):
-    """frames: list of (name, image id), each drawn units large with its top-left corner at corner
-    (x, y) from the frame's origin; centred without a corner."""
+    """frames: list of (name, image id), each cell drawn units large with its top-left corner at
+    corner (x, y) from the frame's origin; centred without a corner. A trimmed mark's frame draws its
+    painted box where that box lies in the cell."""
     scale = units / CELL
-    left, top = corner if corner is not None else (-units / 2, -units / 2)
     lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
     for index, (name, image) in enumerate(frames):
+        left, top = corner if corner is not None else (-units / 2, -units / 2)
+        if image in TRIMMED:
+            x, y, _, _ = paint_box(image)
+            left, top = left + x * scale, top + y * scale
+            image = COLUMNS * ROWS + TRIMMED.index(image)
         lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>',
                   f'            <ImageRef Resfile="{IMAGE_GUID}" Imageid="{image}">',
                   f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
@@ -179,8 +225,7 @@ def main():
     root = args.resources
     os.makedirs(os.path.join(root, "Game", "Image"), exist_ok=True)
     write_pzd(os.path.join(root, "Game", "Image"), "vey_sample", SHEET_W, SHEET_H, sample_sheet())
-    write_text(os.path.join(root, "Game", "Image", "VeySample.xml"),
-               image_file("Game/Image/", "vey_sample", COLUMNS, ROWS))
+    write_text(os.path.join(root, "Game", "Image", "VeySample.xml"), sample_images())
     write_text(os.path.join(root, "Game", "Sprite", "vey_sample.zoSprite"),
                frame_file([(f"cell{k}", k) for k in range(COLUMNS * ROWS)], CELL_UNITS))
     write_text(os.path.join(root, "Game", "Sprite", "vg_board_bg.zoSprite"),

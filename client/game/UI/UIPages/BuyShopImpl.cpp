@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "AccountsComp.h"
 #include "CIapControl.h"
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
@@ -138,7 +139,7 @@ void BuyShopImpl::OpenPaidPage(std::int32_t page) {
         mMainWindowComp->HidePvpMatch();
         mMainWindowComp->HidePetHome();
     }
-    // The result owner has no pet home of its own to hide on this platform.
+    if (mAccountsComp != nullptr) mAccountsComp->HidePetHome();
 }
 
 void BuyShopImpl::SetPageVisible(std::int32_t page) {

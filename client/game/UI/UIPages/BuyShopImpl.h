@@ -80,11 +80,13 @@ public:
     void CbOnShopHideOver(ZoGUIEventArgs& args);
 
     // The scene controller that owns the page, none owned; the taker sets itself and clears the
-    // others, and they are tried in this order.
+    // others, and they are tried in this order when the shop closes.
     MainWindowComp* mMainWindowComp = nullptr;
     PuzzleWindowComp* mPuzzleWindowComp = nullptr;
     PetHomeWindowComp* mPetHomeWindowComp = nullptr;
     AccountsComp* mAccountsComp = nullptr;
+    // The weekly contest's screen binds the shop too but has nothing to restore: with only it set
+    // the closing shop just hides. The shop never calls it.
     WeekGameUIComp* mWeekGameUIComp = nullptr;
     std::int32_t mOpenPage = kPageNone;
 

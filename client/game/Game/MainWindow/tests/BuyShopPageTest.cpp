@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include "AccountsComp.h"
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
 #include "ControlLookup.h"
 #include "CIapControl.h"
 #include "CvPayUtil.h"
@@ -27,6 +30,8 @@
 #include "PanelCenter.h"
 #include "Player.h"
 #include "VeyGameConfig.h"
+#include "WeekGameSystem.h"
+#include "WorldLoader.h"
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -60,6 +65,21 @@ protected:
     }
     static BuyShopImpl* Shop() {
         return ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, false));
+    }
+    // The timed round's result scene's controller, null outside the scene.
+    static AccountsComp* ResultController() {
+        Talum::Entity* scene = Talum::EntityManager::self != nullptr
+                                   ? Talum::EntityManager::self->GetLiveEntity(WorldLoader::ACCOUNTS_ENTITY)
+                                   : nullptr;
+        if (scene == nullptr) return nullptr;
+        for (std::uint32_t family = 0; family < 16; ++family) {
+            if (auto* comp = dynamic_cast<AccountsComp*>(scene->GetComponent(family))) return comp;
+        }
+        return nullptr;
+    }
+    bool Heard(std::int32_t id) const {
+        const auto ids = EventIds();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
     static MainWindowComp* Lobby() {
         auto* page = ZoDynamicCast<MainWindow>(PanelCenter::self->GetPanel(PanelType_MainWindow, false));
@@ -208,7 +228,8 @@ TEST_F(BuyShopPageTest, RowsShowTheOffersAndPurchasesFollowTheServersAnswer) {
     EXPECT_EQ("11", PageRows::RowText(gold0, "lad_diamond"));
 }
 
-TEST_F(BuyShopPageTest, TheClosingShopReturnsByTheLobbysStatus) {
+TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
+    Sample().weekContest.id = 7;  // the sample's contest runs
     ASSERT_TRUE(InLobby());
     MainWindowComp* lobby = Lobby();
     ASSERT_NE(nullptr, lobby);
@@ -258,6 +279,56 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByTheLobbysStatus) {
             EXPECT_TRUE(lobbyPage->mVisible) << "any other status: the lobby page";
         }
         lobby->PopUIStatus();
+    }
+
+    // The owners of the other scenes that bind the shop as they start. The timed round's result owns
+    // it once it opens the pet home: its gold page closes the pet home (430) and its closing hands
+    // the pet pages back (431). The weekly contest's screen has nothing to restore: the shop hides.
+    struct OwnerCase {
+        const char* name;
+        std::int32_t world;
+        bool result;
+    };
+    const OwnerCase kOwners[] = {{"timed round's result", LOAD_ACCOUNTS, true}, {"weekly contest", LOAD_WEEKGAME, false}};
+    for (const OwnerCase& c : kOwners) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(EnterWorld(c.world));
+        ASSERT_TRUE(Settle());
+        ClearEvents();
+        AccountsComp* result = c.result ? ResultController() : nullptr;
+        if (c.result) {
+            ASSERT_NE(nullptr, result);
+            result->EnterPetHome();
+        }
+        BuyShopImpl* shop = Shop();
+        ASSERT_NE(nullptr, shop);
+        EXPECT_EQ(nullptr, shop->mMainWindowComp) << "the lobby let the shop go";
+        if (c.result) {
+            EXPECT_EQ(result, shop->mAccountsComp);
+            EXPECT_EQ(nullptr, shop->mPetHomeWindowComp);
+            EXPECT_EQ(nullptr, shop->mWeekGameUIComp);
+            shop->BringToFront();
+            shop->OnOpenBuyCoin();
+        } else {
+            EXPECT_NE(nullptr, shop->mWeekGameUIComp);
+            EXPECT_EQ(nullptr, shop->mAccountsComp);
+            // Too few diamonds for a ticket: the contest opens the shop's diamond page.
+            GameNetHandler::GetInstance()->GetPlayer()->SetDiamond(0);
+            GameNetHandler::GetInstance()->GetPlayer()->GetWeekGameSystem().BuyTicketWithDiamond();
+            EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
+        }
+        EXPECT_TRUE(shop->mVisible);
+        EXPECT_EQ(c.result, Heard(AccountsComp::kEventPetHomeClose)) << "the paid page closes the result's pet home";
+        ASSERT_TRUE(Settle());
+        ClearEvents();
+        ASSERT_TRUE(Press("btn_cancel"));
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(shop->mVisible);
+        EXPECT_EQ(BuyShopImpl::kPageNone, shop->mOpenPage);
+        EXPECT_TRUE(Heard(BuyShopImpl::kEventHidden));
+        EXPECT_EQ(c.result, Heard(BuyShopImpl::kEventBackToPets));
+        const ZoGUIControl* lobbyPage = PanelCenter::self->GetPanel(PanelType_MainWindow, false);
+        EXPECT_TRUE(lobbyPage == nullptr || !lobbyPage->mVisible) << "the lobby stays away";
     }
 }
 

@@ -342,7 +342,10 @@ TEST_F(TimedPageTest, FlightsLandTogetherInOrderAndThePoolNeverRunsDry) {
     page->AddFlyActorRef(FlyMissileTool, 3, 3);
     Advance(33);
     EXPECT_EQ(std::vector<FlyItemType>{FlyMissileTool}, glue->landed);
-    AdvanceMs(500);
+    // Half way: the pool in the air over the board.
+    AdvanceMs(200);
+    EXPECT_TRUE(Snapshot("timed_round_flights"));
+    AdvanceMs(300);
     EXPECT_EQ(static_cast<std::size_t>(VeyGameUIImp::kFlyItems + 1), glue->landed.size());
     EXPECT_EQ(static_cast<std::size_t>(VeyGameUIImp::kFlyItems), page->mFlyPool.size());
     EXPECT_TRUE(page->mFlying.empty());

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "Zo2DSFrameFile.h"
 #include "Zo2DSFrameFileMgr.h"
 #include "Zo2DSFrameRef.h"
+#include "Zo2DSImageFileMgr.h"
+#include "Zo2DSImageRef.h"
 #include "Zo2DSLayer.h"
 #include "Zo2DSRenderStep.h"
 #include "Zo2DSSampleSetFixture.h"
@@ -37,7 +40,7 @@ protected:
         return false;
     }
     // The pixel at the view's centre after drawing the animation there.
-    ZoTestPixel Draw(std::uint32_t file, const std::string& name) {
+    ZoTestPixel Draw(std::uint32_t file, const std::string& name, float x = 64.0f, float y = 64.0f) {
         VeyGame::EnhanceActorRef actor;
         Zo2DSActorFile* actors = Zo2DSActorFileMgr::sInstance->GetFile(file);
         actor.SetActor(file, static_cast<std::uint32_t>(actors->GetAssetID(name)));
@@ -46,7 +49,7 @@ protected:
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        actor.LocalTrans = ZoVector3(64, 64, 0);
+        actor.LocalTrans = ZoVector3(x, y, 0);
         actor.mLocalChanged = true;
         actor.SubRender(ZoMatrix4x4(), Zo2DSTransRef::RParam::Default);
         Zo2DSRenderStep::sInstance->RenderImmediate();
@@ -109,6 +112,42 @@ TEST_F(ItemSampleArtTest, LooksDrawInTheirOwnColours) {
         SCOPED_TRACE(std::string(c.file) + " " + c.anim);
         const ZoTestPixel got = Draw(File(c.file), c.anim);
         EXPECT_TRUE(got.Near(c.centre, 12)) << int(got.r) << "," << int(got.g) << "," << int(got.b);
+    }
+}
+
+TEST_F(ItemSampleArtTest, TrimmedMarksDrawAsTheirWholeCells) {
+    // The small marks' frames draw only the painted box of their cell, where it lies in the cell:
+    // the picture is the whole cell's, pixel for pixel. (Where a pixel centre falls exactly on a
+    // texel edge, the two quads may round to either texel: the marks stand off such places here.)
+    constexpr float kX = 64.3f;
+    constexpr float kY = 63.6f;
+    const std::uint32_t sheet = Zo2DSImageFileMgr::sInstance->GetFileID("Game/Image/", "VeySample.xml", true);
+    ASSERT_NE(Zo2DSActorRef::kNone, sheet);
+    const std::uint32_t effects = File("Effect.zoAction");
+    const struct {
+        const char* anim;
+        std::uint32_t cell;
+    } kMarks[] = {{"timeicon", 11}, {"gold", 12}, {"windmill", 13}, {"Slippers", 14}};
+    for (const auto& mark : kMarks) {
+        SCOPED_TRACE(mark.anim);
+        Draw(effects, mark.anim, kX, kY);
+        const std::vector<std::uint8_t> trimmed = mGL.ReadRGBA();
+        // The whole cell, one 80-unit board cell large and centred where the actor stands.
+        Zo2DSImageRef whole(nullptr);
+        whole.mImageFile = sheet;
+        whole.mImageID = mark.cell;
+        whole.LocalScale = ZoVector3(2.5f, 2.5f, 1.0f);
+        whole.LocalTrans = ZoVector3(kX - 40.0f, kY - 40.0f, 0.0f);
+        whole.mLocalChanged = true;
+        glClear(GL_COLOR_BUFFER_BIT);
+        whole.SubRender(ZoMatrix4x4(), Zo2DSTransRef::RParam::Default);
+        Zo2DSRenderStep::sInstance->RenderImmediate();
+        const std::vector<std::uint8_t> full = mGL.ReadRGBA();
+        ASSERT_EQ(full.size(), trimmed.size());
+        std::size_t painted = 0;
+        for (std::size_t i = 0; i < full.size(); i += 4) painted += full[i] != 0 || full[i + 1] != 0 || full[i + 2] != 0;
+        EXPECT_GT(painted, 0u) << "the cell draws";
+        EXPECT_TRUE(full == trimmed);
     }
 }
 
