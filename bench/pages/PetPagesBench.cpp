@@ -93,7 +93,10 @@ void ReportFrame(benchmark::State& state, double total, const char* name) {
     if (sPetEmptyMs > 0.0) state.counters["ratio_to_empty"] = mean / sPetEmptyMs;
 }
 
-void BM_PetEmptyLobbyFrame(benchmark::State& state) { sPetEmptyMs = PageBench::EmptyLobbyFrameMs(state); }
+void BM_PetEmptyLobbyFrame(benchmark::State& state) {
+    const double mean = PageBench::EmptyLobbyFrameMs(state);
+    if (mean > 0.0) sPetEmptyMs = mean;
+}
 BENCHMARK(BM_PetEmptyLobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // The frame in which open() opens a page hidden two frames before (hide() hides it).
