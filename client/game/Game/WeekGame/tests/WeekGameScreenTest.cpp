@@ -2,18 +2,24 @@
 // contest: its screen with the week's ranking, the star boxes and the tickets, its start, the
 // get-ticket panel, the box button, the rank tips and the way back.
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "CvPlatformUtil.h"
 #include "Game.h"
 #include "GameNetHandler.h"
 #include "PageHarness.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "PuzzleMapConfig.h"
 #include "PuzzleSystem.h"
+#include "ShareAppsStandIn.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameRewardWindowImpl.h"
 #include "WeekGameSystem.h"
@@ -27,6 +33,13 @@
 #include "ZoStringUtil.h"
 
 namespace {
+
+// Puts the platform bridge's log-in kind back when it goes.
+struct WeekLoginKept {
+    WeekLoginKept() : platform(VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform) {}
+    ~WeekLoginKept() { VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = platform; }
+    std::int32_t platform;
+};
 
 class WeekGameScreen : public PageTest::PageHarness {
 protected:
@@ -183,6 +196,54 @@ TEST_F(WeekGameScreen, ThePlayWayDoneShowsItsMarkAndTheGamesBeyondTheNeed) {
     EXPECT_FALSE(Shown("pan_method"));
 }
 
+TEST_F(WeekGameScreen, TheTicketPanelOffersSharingOrBuyingByTheLogIn) {
+    struct Case {
+        const char* what;
+        std::int32_t platform;
+        bool appsInstalled;
+        std::uint32_t shareTickets;
+        bool share;
+        bool chatButton;
+        bool imButton;
+    };
+    const Case cases[] = {
+        // The share ticket taken: buying, whatever the app.
+        {"share taken, IM log-in with its app", 2, true, 1, false, false, true},
+        {"IM log-in with its app", 2, true, 0, true, false, true},
+        // A guest's buttons stay as the layout has them, and no app is asked for.
+        {"guest", 5, false, 0, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WeekLoginKept kept;
+        std::unique_ptr<ShareAppsStandIn> apps;
+        if (c.appsInstalled) apps = std::make_unique<ShareAppsStandIn>();
+        Sample().weekContest.tickets = 0;
+        Sample().weekContest.shareTickets = c.shareTickets;
+        ASSERT_TRUE(SignIn());
+        VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = c.platform;
+        ASSERT_TRUE(EnterWorld(VeyGame::LOAD_WEEKGAME));
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(Press("btn_start"));
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(Shown("pan_times"));
+        EXPECT_EQ(c.share, Shown("pan_share"));
+        EXPECT_EQ(!c.share, Shown("pan_buy"));
+        if (!c.share) {
+            EXPECT_EQ("100", Label("lab_Num"));
+        }
+        ZoGUIControl* share = Find("pan_share");
+        ASSERT_NE(nullptr, share);
+        EXPECT_EQ(c.chatButton, VeyGame::FindControl<ZoGUIControl>(share, "btn_method1")->mVisible);
+        EXPECT_EQ(c.imButton, VeyGame::FindControl<ZoGUIControl>(share, "btn_method2")->mVisible);
+        if (c.platform == 5) {
+            EXPECT_TRUE(Snapshot("WeekGameTicketPanel"));
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(WeekGameScreen, NoGamesNeededYetLeavesTheBarsEmpty) {
     Sample().weekContest.tickets = 0;
     Sample().weekContest.gamesPerTicket = 0;
@@ -250,6 +311,125 @@ TEST_F(WeekGameScreen, TheBoxButtonOpensTheFirstReachedBox) {
     ASSERT_TRUE(Press("btn_giftanim"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("pan_stargiftanim"));
+}
+
+TEST_F(WeekGameScreen, TheBoxButtonOpensNothingBeforeABoxIsReachedOrOnceAllAreTaken) {
+    struct Case {
+        const char* what;
+        std::uint32_t stars;
+        std::uint32_t opened;
+        bool message;
+        const char* number;
+        float bar;
+    };
+    const Case cases[] = {
+        // 4 stars reach no box: the player is told.
+        {"none reached", 4, 0, true, "4/5", 4.0f / 35.0f},
+        // 40 stars reach all six, all taken: only the button's sound; the bar is full.
+        {"all taken", 40, 1, false, "40/30", 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sample().weekContest.firstStars = c.stars;
+        Sample().weekContest.secondStars = 0;
+        Sample().weekContest.opened = std::vector<std::uint32_t>(6, c.opened);
+        ASSERT_TRUE(EnterContest());
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(c.number, Label("lab_keyposnum"));
+        EXPECT_FLOAT_EQ(c.bar, VeyGame::FindControl<ZoGUIProgressBar>(Screen(), "PB_box")->mProgress);
+        EXPECT_EQ(c.opened != 0, Shown("pic_nobox"));
+        EXPECT_FALSE(Shown("lab_boxTips"));
+        ClearEvents();
+        ASSERT_TRUE(Press("btn_box"));
+        Frames(2);
+        EXPECT_TRUE(Sent(1307).empty());
+        EXPECT_TRUE(Heard(298));
+        EXPECT_FALSE(Heard(858));
+        ASSERT_EQ(c.message ? 1u : 0u, Boxes().size());
+        if (c.message) {
+            EXPECT_EQ(Text(530426), Boxes().front().texts.at(0));
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(WeekGameScreen, RowsNumberTheirRanksAndThePageRowsFollowThePage) {
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    ZoGUIListBoxCol* list = Screen()->m_WeeklyRankList;
+    ASSERT_NE(nullptr, list);
+    EXPECT_FALSE(list->mHeadItem->mVisible) << "the first page";
+    EXPECT_FALSE(list->mTailItem->mVisible) << "five entries: no page after";
+
+    // A full page of 30: the next-page row comes.
+    VeyGame::WeekGameSystem& week = Contest();
+    for (int i = week.GetRankCount(); i < 30; ++i) {
+        VeyGame::LocalPlayerInfo friendRow;
+        friendRow.openId = "week" + std::to_string(100 + i);
+        friendRow.name = "Row " + std::to_string(i);
+        friendRow.SetWeekScore(1000 - i);
+        week.AddRank(friendRow);
+    }
+    // The page the list was built from numbers its entries: page 3 holds ranks 91 to 120.
+    week.mRankPage = 3;
+    week.SortRankInfo();
+    Post(139);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(30u, list->GetItemCount());
+    EXPECT_TRUE(list->mHeadItem->mVisible);
+    EXPECT_TRUE(list->mTailItem->mVisible);
+    EXPECT_EQ("91", RowText(0, "lab_Medals").empty() ? RowText(0, "lab_Rank") : RowText(0, "lab_Medals"));
+
+    const long rowHeight = static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
+    list->SetVScrollValue(7 * rowHeight);
+    Frames(2);
+    EXPECT_EQ("99", RowText(8, "lab_Rank"));
+    EXPECT_TRUE(RowText(8, "lab_RankL").empty());
+    EXPECT_EQ("100", RowText(9, "lab_RankL"));
+    EXPECT_TRUE(RowText(9, "lab_Rank").empty());
+
+    // The next-page row asks for page 4 of the weekly ranking. The tail row waits below the last
+    // row, where a pull brings it: its button is clicked as the toolkit reports a tap.
+    const std::size_t asked = Sent(300).size();
+    auto* down = VeyGame::FindControl<ZoGUIButton>(list->mTailItem, "btn_Down");
+    ASSERT_NE(nullptr, down);
+    ClearEvents();
+    ZoGUIEventArgs click(down, 0, 0);
+    Screen()->OnEventButtonClick(click);
+    Frames(2);
+    EXPECT_TRUE(Heard(298));
+    const auto requests = Sent(300);
+    ASSERT_EQ(asked + 1, requests.size());
+    EXPECT_EQ(7u, requests.back()->body.CSRankGetReq.infoMask);
+    EXPECT_EQ(4, requests.back()->body.CSRankGetReq.pageIndex);
+}
+
+TEST_F(WeekGameScreen, ThePlayWayAsksForTheStageListAndGoesToTheMapWithItsLastStage) {
+    Sample().weekContest.tickets = 0;
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    // A level world without stages: the list's arrival has no stage to ask about.
+    VeyGame::PuzzleMapConfig* map = VeyGame::ConfigCenter::self->GetPuzzleMapConfig();
+    ASSERT_NE(nullptr, map);
+    const std::vector<VeyGame::PuzzleBigMapItem> maps = map->GetBigMapItems();
+    const std::map<std::int32_t, VeyGame::PuzzleStageItem> stages = map->GetStageItems();
+    map->SetItems({}, {});
+    Post(733);
+    Frames(2);
+    map->SetItems(maps, stages);
+    EXPECT_TRUE(Sent(1216).empty());
+    EXPECT_EQ(VeyGame::LOAD_WEEKGAME, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
+
+    ASSERT_TRUE(Press("btn_start"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(VeyGame::PanelType_WeekGameMainWindow, "btn_method1"));
+    for (int i = 0; i < 200 && VeyGame::Game::self->GetWorldLoader()->GetCurrentType() == VeyGame::LOAD_WEEKGAME; ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(1u, Sent(681).size());
+    ASSERT_EQ(1u, Sent(1216).size()) << "the stage list's arrival asks for its last stage";
+    EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
 }
 
 TEST_F(WeekGameScreen, TheRuleButtonOpensTheTipsAndTheirButtonClosesThem) {
