@@ -23,6 +23,7 @@
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameRewardWindowImpl.h"
 #include "WeekGameSystem.h"
+#include "WeekGameWeeklyRewardUIController.h"
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -238,6 +239,12 @@ TEST_F(WeekGameScreen, TheTicketPanelOffersSharingOrBuyingByTheLogIn) {
         EXPECT_EQ(c.imButton, VeyGame::FindControl<ZoGUIControl>(share, "btn_method2")->mVisible);
         if (c.platform == 5) {
             EXPECT_TRUE(Snapshot("WeekGameTicketPanel"));
+            // A guest sees the guest's picture on every real player's row, and no avatar.
+            ZoGUIControl* row = Screen()->m_WeeklyRankList->GetItem(2);
+            ASSERT_NE(nullptr, row);
+            EXPECT_TRUE(VeyGame::FindControl<ZoGUIControl>(row, "pic_Guest")->mVisible);
+            EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_Defaule")->mVisible);
+            EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_User")->mVisible);
         }
         TearDown();
         SetUp();
@@ -578,6 +585,46 @@ TEST(WeekGiftDecoding, FillsTheFirstGiftThenLetsTheLastEntryTakeTheSecond) {
     EXPECT_EQ(3, got.count);
     EXPECT_EQ(17, VeyGame::WeekGiftFrame(got.kind));
     EXPECT_EQ(-1, VeyGame::WeekGiftFrame(0));
+}
+
+TEST(WeekBoxGiftDecoding, TakesTheFirstTwoEntriesThatApplyInTheTablesOrder) {
+    struct Case {
+        const char* what;
+        PkgCS::CollectStarBoxConfig record;
+        int kind1, count1, kind2, count2, two;
+    };
+    const auto record = [](std::uint32_t word2, std::uint32_t word3, std::uint32_t word4, std::uint32_t word7,
+                           std::uint32_t word8, std::uint32_t word13) {
+        PkgCS::CollectStarBoxConfig c{};
+        c.amountKind2 = word2;
+        c.amountKind3 = word3;
+        c.amountKind1 = word4;
+        c.itemType1 = word7;
+        c.itemAmount1 = word8;
+        c.value4 = word13;
+        return c;
+    };
+    const Case cases[] = {
+        {"words 2, 3 and 4: word 4 first, word 2 second", record(200, 30, 5, 0, 0, 0), 1, 5, 2, 200, 1},
+        {"the search stops at the second", record(200, 0, 5, 6, 3, 9), 1, 5, 2, 200, 1},
+        {"word 13 alone gives nothing", record(0, 0, 0, 0, 0, 9), 0, 0, 0, 0, 0},
+        {"word 13 beside a first gift", record(0, 0, 5, 0, 0, 9), 1, 5, 22, 9, 1},
+        {"item kind 6 of word 7", record(0, 0, 0, 6, 3, 0), 11, 3, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int kind1 = -1;
+        int count1 = -1;
+        int kind2 = -1;
+        int count2 = -1;
+        EXPECT_EQ(c.two, VeyGame::WeekGameWeeklyRewardUIController::ConfigWeeklyRewardStarBoxDetail(c.record, kind1, count1,
+                                                                                                  kind2, count2));
+        EXPECT_EQ(c.kind1, kind1);
+        EXPECT_EQ(c.count1, count1);
+        EXPECT_EQ(c.kind2, kind2);
+        EXPECT_EQ(c.count2, count2);
+    }
+    EXPECT_EQ(17, VeyGame::WeekGiftFrame(11));
 }
 
 }  // namespace
