@@ -19,6 +19,7 @@
 #include "Player.h"
 #include "PuzzleMapConfig.h"
 #include "PuzzleSystem.h"
+#include "SafeFormat.h"
 #include "ShareAppsStandIn.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameRewardWindowImpl.h"
@@ -410,6 +411,67 @@ TEST_F(WeekGameScreen, RowsNumberTheirRanksAndThePageRowsFollowThePage) {
     ASSERT_EQ(asked + 1, requests.size());
     EXPECT_EQ(7u, requests.back()->body.CSRankGetReq.infoMask);
     EXPECT_EQ(4, requests.back()->body.CSRankGetReq.pageIndex);
+}
+
+TEST_F(WeekGameScreen, RowsShowTheOwnRowWithoutAScoreAndEachRivalByItsId) {
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    VeyGame::WeekGameSystem& week = Contest();
+    VeyGame::LocalPlayerInfo rival;
+    rival.openId = "7";
+    rival.isNpc = true;
+    rival.SetWeekScore(500);
+    week.AddRank(rival);
+    // The player's own row shows even without any score this week.
+    VeyGame::LocalPlayerInfo own;
+    own.openId = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetOpenId();
+    own.name = "Me";
+    own.scores[VeyGame::LocalPlayerInfo::kRankWeekly] = PkgCS::scoredata{0, 0};
+    week.AddRank(own);
+    week.SortRankInfo();
+    Post(139);
+    ASSERT_TRUE(Settle());
+    ZoGUIListBoxCol* list = Screen()->m_WeeklyRankList;
+    ASSERT_EQ(7u, list->GetItemCount());
+    const long rowHeight = static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
+    list->SetVScrollValue(3 * rowHeight);
+    Frames(2);
+    const auto shown = [&](unsigned long row, const char* name) {
+        ZoGUIControl* control = VeyGame::FindControl<ZoGUIControl>(list->GetItem(row), name);
+        return control != nullptr && control->mVisible;
+    };
+    // Rival "7" (500) after Ivo (3,100): the other rival's face and name.
+    EXPECT_EQ(5, week.GetRankByOpenID("7")->rankNum);
+    EXPECT_TRUE(shown(4, "pic_NPC2"));
+    EXPECT_TRUE(shown(4, "lab_namenpc2"));
+    EXPECT_FALSE(shown(4, "pic_NPC1"));
+    EXPECT_FALSE(shown(4, "lab_name"));
+    // The own row, last: no score at all, its own background and caption.
+    EXPECT_TRUE(shown(6, "pic_NoResult"));
+    EXPECT_FALSE(shown(6, "lab_Score"));
+    EXPECT_EQ("Me", RowText(6, "lab_name"));
+    auto* background = VeyGame::FindControl<ZoGUIPictureCondition>(list->GetItem(6), "PicCon_BG");
+    ASSERT_NE(nullptr, background);
+    EXPECT_EQ(1u, background->mIndex);
+    EXPECT_EQ("My score", RowText(6, "labc_Scoretips"));
+}
+
+TEST_F(WeekGameScreen, TheTimeLeftCountsDaysUntilTheWeeksEndAndNoughtHoursAfterIt) {
+    struct Case {
+        std::uint32_t resetIn;
+        int text;
+        const char* number;
+    };
+    for (const Case& c : {Case{2 * 86400 - 60, 100007, "2"}, Case{0, 100008, "0"}}) {
+        SCOPED_TRACE(c.resetIn);
+        Sample().weekResetIn = c.resetIn;
+        ASSERT_TRUE(EnterContest());
+        Frames(2);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(VeyGame::SafeFormat(Text(c.text), {VeyGame::FormatArg::Text(c.number)}), Label("lab_lefttime_Weeklyrank"));
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(WeekGameScreen, ThePlayWayAsksForTheStageListAndGoesToTheMapWithItsLastStage) {
