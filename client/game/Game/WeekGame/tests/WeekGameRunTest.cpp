@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
-#include "Entity/EntityManager.h"
 #include "Game.h"
 #include "GameNetHandler.h"
+#include "LevelHintMoves.h"
 #include "PageHarness.h"
 #include "PanelCenter.h"
 #include "Player.h"
@@ -22,7 +22,6 @@
 #include "StringHelpers.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/PuzzleGameAI.h"
-#include "RemoveLogic/Resolver/PuzzleChessResolver.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameSystem.h"
 #include "WorldLoader.h"
@@ -59,37 +58,10 @@ protected:
         }
         return false;
     }
-    static VeyGame::PuzzleGameManager* Level() {
-        Talum::Entity* level = Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::PUZZLEGAME_ENTITY);
-        return level != nullptr ? static_cast<VeyGame::PuzzleGameManager*>(level->GetComponent(Talum::kFamilyAI))
-                                : nullptr;
-    }
+    static VeyGame::PuzzleGameManager* Level() { return PageTest::LevelManager(); }
     static VeyGame::Player* Me() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
 
-    // Plays the hint moves while the board waits for one, until the stage has ended.
-    int PlayHints(int mostFrames = 1500) {
-        int moves = 0;
-        for (int i = 0; i < mostFrames; ++i) {
-            VeyGame::PuzzleGameManager* level = Level();
-            VeyGame::PuzzleGameAI* rules = level != nullptr ? level->GetPuzzleGameAI() : nullptr;
-            if (rules == nullptr) break;
-            const std::int32_t state = rules->GetGameState();
-            if (state == VeyGame::GAME_STATE_WON || state == VeyGame::GAME_STATE_LOST ||
-                state == VeyGame::GAME_STATE_FAIL_OFFER) {
-                break;
-            }
-            if (state == VeyGame::GAME_STATE_PLAYING && level->IsPlayStarted() && level->IsIdle()) {
-                std::vector<VeyGame::GridPosition> pair;
-                std::vector<VeyGame::GridPosition> line;
-                if (rules->GetPuzzleChessResolver()->FindActiveItem(pair, &line) && pair.size() >= 2) {
-                    level->ProcessSlide(pair[0], pair[1]);
-                    ++moves;
-                }
-            }
-            Frames(1);
-        }
-        return moves;
-    }
+    int PlayHints() { return PageTest::PlayLevelHints([this](int n) { Frames(n); }); }
     // Frames until the server heard `count` requests of a command.
     bool AwaitSent(std::uint32_t command, std::size_t count, int most = 600) {
         for (int i = 0; i < most && Sent(command).size() < count; ++i) Frames(1);
