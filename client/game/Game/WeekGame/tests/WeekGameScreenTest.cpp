@@ -114,6 +114,8 @@ TEST_F(WeekGameScreen, ShowsTheWeeksRankingStarsAndTickets) {
     EXPECT_EQ("5", Label("lab_ArrowScore1"));
     EXPECT_EQ("30", Label("lab_ArrowScore6"));
     EXPECT_EQ("4", Label("lab_boxTips")) << "23 stars pass the boxes at 5, 10, 15 and 20";
+    EXPECT_TRUE(Shown("pic_AniBox")) << "a box can be opened";
+    EXPECT_FALSE(Shown("pic_box"));
     EXPECT_EQ("1", Label("lab_timesTips"));
     EXPECT_TRUE(Shown("btn_start"));
     EXPECT_FALSE(Shown("pan_notimes"));
@@ -346,6 +348,8 @@ TEST_F(WeekGameScreen, TheBoxButtonOpensNothingBeforeABoxIsReachedOrOnceAllAreTa
         EXPECT_EQ(c.number, Label("lab_keyposnum"));
         EXPECT_FLOAT_EQ(c.bar, VeyGame::FindControl<ZoGUIProgressBar>(Screen(), "PB_box")->mProgress);
         EXPECT_EQ(c.opened != 0, Shown("pic_nobox"));
+        EXPECT_EQ(c.opened == 0, Shown("pic_box"));
+        EXPECT_FALSE(Shown("pic_AniBox"));
         EXPECT_FALSE(Shown("lab_boxTips"));
         ClearEvents();
         ASSERT_TRUE(Press("btn_box"));
