@@ -138,4 +138,35 @@ TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
     ASSERT_TRUE(Snapshot("WeekGameAfterRun"));
 }
 
+TEST_F(WeekRun, ALostStageEndsTheRunEarlyAndTheResultStillCommitsIt) {
+    // Stage 2's boss takes more hits than three moves can give.
+    Sample().weekContest.bossLives = {3, 900};
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(EnterWorld(VeyGame::LOAD_WEEKGAME));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_start"));
+    ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEGAME));
+    EXPECT_GE(PlayHints(), 1);
+    ASSERT_EQ(VeyGame::GAME_STATE_WON, Level()->GetPuzzleGameAI()->GetGameState());
+    ASSERT_TRUE(AwaitSent(1295, 1));
+
+    // Stage 2 runs out of moves; the offer of more is declined.
+    for (int i = 0; i < 300 && (Level() == nullptr || Me()->GetPuzzleSystem().mCurStageID.stageId != 2 ||
+                                Level()->GetPuzzleGameAI()->GetGameState() != VeyGame::GAME_STATE_PLAYING);
+         ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(2, Me()->GetPuzzleSystem().mCurStageID.stageId);
+    PlayHints();
+    ASSERT_EQ(VeyGame::GAME_STATE_FAIL_OFFER, Level()->GetPuzzleGameAI()->GetGameState());
+    for (int i = 0; i < 60 && !Shown("btn_cancel"); ++i) Frames(1);
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleGameUI, "btn_cancel"));
+
+    ASSERT_TRUE(AwaitSent(1295, 2)) << "the lost stage is reported too";
+    ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS, 1500)) << "the run ends after the lost stage";
+    ASSERT_TRUE(AwaitSent(1297, 1));
+    EXPECT_EQ(2u, Sent(1295).size()) << "stage 3 never started";
+    EXPECT_EQ(1, VeyGame::PuzzleGameData::GetInstance()->mPassGameState) << "settled short of the last stage";
+}
+
 }  // namespace
