@@ -15,6 +15,7 @@
 #include "Game.h"
 #include "GameNetHandler.h"
 #include "PageHarness.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PuzzleMapConfig.h"
@@ -240,6 +241,17 @@ TEST_F(WeekGameScreen, TheTicketPanelOffersSharingOrBuyingByTheLogIn) {
         ASSERT_NE(nullptr, share);
         EXPECT_EQ(c.chatButton, VeyGame::FindControl<ZoGUIControl>(share, "btn_method1")->mVisible);
         EXPECT_EQ(c.imButton, VeyGame::FindControl<ZoGUIControl>(share, "btn_method2")->mVisible);
+        if (c.share && c.imButton) {
+            // The invitation goes to the IM app with the share picture; the screen hears it was sent.
+            ZoGUIControl* im = VeyGame::FindControl<ZoGUIControl>(share, "btn_method2");
+            ASSERT_TRUE(PageTest::Touchable(im, "the IM share button"));
+            ClearEvents();
+            PageTest::Tap(im);
+            ShareAppsStandIn::settle();
+            Frames(2);
+            EXPECT_EQ(1u, apps->im().sentCount());
+            EXPECT_TRUE(Heard(298));
+        }
         if (c.platform == 5) {
             EXPECT_TRUE(Snapshot("WeekGameTicketPanel"));
             // A guest sees the guest's picture on every real player's row, and no avatar.
