@@ -36,8 +36,12 @@ int16_t ZoSFXManagerNew::AddSFX(const std::string& path, uint32_t mode) {
 bool ZoSFXManagerNew::Play(int32_t id, bool loop) {
     _ubxSoundInfo* info = ZoAudioFindSound(mSounds, id);
     if (!mCache || !info) return false;
-    if (Resume(id)) return true;
-    return ZoAudioPlayOnCache(*mCache, info, mVolume, loop);
+    const bool started = Resume(id) || ZoAudioPlayOnCache(*mCache, info, mVolume, loop);
+    if (started) {
+        if (mStarts.size() <= static_cast<std::size_t>(id)) mStarts.resize(static_cast<std::size_t>(id) + 1, 0);
+        ++mStarts[static_cast<std::size_t>(id)];
+    }
+    return started;
 }
 
 bool ZoSFXManagerNew::Resume(int32_t id) { return mCache && ZoAudioResumeSlot(*mCache, id); }

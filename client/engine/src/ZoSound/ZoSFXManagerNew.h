@@ -59,4 +59,7 @@ public:
     std::vector<_ubxSoundInfo*> mSounds;
     // Owned; null while audio is released.
     ZoAudioChannelCache* mCache;
+    // How often each id was started or resumed, by id (grown on demand). A short sound can start
+    // and end between two looks at the channels' states; this count still shows it was played.
+    std::vector<uint32_t> mStarts;
 };

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -524,13 +525,23 @@ void PageHarness::PollSounds() {
         return -1;
     };
     if (ZoSFXManagerNew* effects = audio->mSFXManager) {
+        if (effects != mSfxSeen) {
+            // Starts before this harness looked first (an earlier test's) are no news.
+            mSfxSeen = effects;
+            mSfxStarts = effects->mStarts;
+        }
         mSfxPlaying.resize(effects->mSounds.size(), false);
+        mSfxStarts.resize(std::max(effects->mSounds.size(), effects->mStarts.size()), 0);
         for (std::size_t id = 1; id < effects->mSounds.size(); ++id) {
             const _ubxSoundInfo* info = effects->mSounds[id];
             const bool now = info != nullptr && effects->GetState(static_cast<std::int32_t>(id)) == kPlaying;
-            const int sound = now && !mSfxPlaying[id] ? idOf(info, VeyGame::SoundConfig::kSfxCount, &VeyGame::SoundConfig::GetSfxSound) : -1;
+            const std::uint32_t starts = id < effects->mStarts.size() ? effects->mStarts[id] : 0;
+            // Started since the last look: playing now, or already over on a slow frame.
+            const bool started = !mSfxPlaying[id] && (now || starts != mSfxStarts[id]);
+            const int sound = info != nullptr && started ? idOf(info, VeyGame::SoundConfig::kSfxCount, &VeyGame::SoundConfig::GetSfxSound) : -1;
             if (sound >= 0) mSounds.push_back(sound);
             mSfxPlaying[id] = now;
+            mSfxStarts[id] = starts;
         }
     }
     ZoBGMManagerNew* music = audio->mBGMManager;

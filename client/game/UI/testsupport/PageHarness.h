@@ -26,6 +26,7 @@
 
 class FakePlatformPeer;
 class ZoGUIControl;
+class ZoSFXManagerNew;
 
 namespace PageTest {
 
@@ -169,6 +170,8 @@ private:
     std::vector<std::int32_t> mSounds;
     std::vector<std::int32_t> mMusic;
     std::vector<bool> mSfxPlaying;
+    std::vector<std::uint32_t> mSfxStarts;
+    const ZoSFXManagerNew* mSfxSeen = nullptr;
     std::vector<const void*> mMusicPlaying;  // the sound each music channel played at the last poll
 };
 
