@@ -91,7 +91,14 @@ void GameNetHandler::Release() {
     NetDataLog::Release();
 }
 
-GameNetHandler::GameNetHandler() : mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}
+GameNetHandler::GameNetHandler()
+    : mActivityData(std::make_unique<ActivityData>()),
+      mCustomException(std::make_unique<GameCustomException>()),
+      mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}
+
+ActivityData& GameNetHandler::GetActivityData() { return *mActivityData; }
+
+GameCustomException& GameNetHandler::GetCustomException() { return *mCustomException; }
 
 GameNetHandler::~GameNetHandler() {
     mPlayer.reset();
