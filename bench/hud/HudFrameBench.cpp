@@ -24,7 +24,7 @@
 #include "Entity/EntityManager.h"
 #include "FightBossTestSupport.h"
 #include "FrameWork.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PuzzleBossActorAI.h"

@@ -12,7 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerBattle.h"
+#include "GameNetHandlerSession.h"
 #include "GiftController.h"
 #include "MainWindow.h"
 #include "MarketingCenter.h"

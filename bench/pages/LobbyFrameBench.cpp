@@ -25,7 +25,7 @@
 
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "LBSSystem.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"

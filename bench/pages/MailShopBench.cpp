@@ -14,7 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BuyShopImpl.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "MailBoxWnd.h"
 #include "PageBenchSupport.h"
 #include "PanelCenter.h"

@@ -22,7 +22,7 @@
 #include "CallBackSystem.h"
 #include "CallBackWindowImpl.h"
 #include "EveryDayAwardImpl.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "LevelWorldFill.h"
 #include "MaxStarHelperController.h"
 #include "MaxStarWindowImpl.h"

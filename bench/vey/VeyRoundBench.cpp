@@ -8,7 +8,7 @@
 #include <string>
 
 #include "BoardController.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameGenerator.h"
 #include "HeadlessWorld.h"
 #include "Player.h"

@@ -2,7 +2,8 @@
 
 #include "ConfigCenter.h"
 #include "CvPlatformUtil.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerFriend.h"
+#include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "PanelType.h"
 #include "PhotoCreator.h"

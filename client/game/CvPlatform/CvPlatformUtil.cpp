@@ -3,13 +3,11 @@
 #include <cstdlib>
 
 #include "AppConfiguration.h"
-#include "PanelCenter.h"
 #include "VqTallyInterface.h"
 #include "CvPlatformObserver.h"
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "GameNetHandler.h"
 #include "JqPlatform.h"
 #include "ZoCSSocketService.h"
 
@@ -93,6 +91,8 @@ TTokenType TokenSlotOf(std::int32_t sdkType, bool liveAnswer) {
 
 std::string (*CvPlatformUtil::sCustomPfSource)() = nullptr;
 void (*CvPlatformUtil::sPayUnavailable)() = nullptr;
+void (*CvPlatformUtil::sShareReport)(int, bool) = nullptr;
+void* (*CvPlatformUtil::sRootViewSource)() = nullptr;
 
 CvPlatformUtil* CvPlatformUtil::GetIns() {
     if (sInstance == nullptr) sInstance = new CvPlatformUtil();
@@ -267,10 +267,10 @@ void CvPlatformUtil::ReportEvent(const std::string& name, const std::string& bod
 void CvPlatformUtil::ProcessShareNotify(const ShareRet& ret) {
     if (ret.flag != eFlag_Succ) return;
     if (mSharePurpose == 2) {
-        GameNetHandler::GetInstance()->ReportShareEvent(kShareEventWeeklyInvite, false);
+        if (sShareReport) sShareReport(kShareEventWeeklyInvite, false);
         PostPlatformEvent(kEventWeeklyInviteShared, nullptr, true);
     } else if (mSharePurpose == 1) {
-        GameNetHandler::GetInstance()->ReportShareEvent(kShareEventWeb, false);
+        if (sShareReport) sShareReport(kShareEventWeb, false);
     }
     mSharePurpose = 0;
 }
@@ -314,8 +314,7 @@ void CvPlatformUtil::Pay(const std::string& productId, const std::string& payIte
         if (sPayUnavailable) sPayUnavailable();
         return;
     }
-    PanelCenter* pages = Talum::Singleton<PanelCenter>::self;
-    pay->SetParentViewController(pages ? pages->GetRootViewController() : nullptr);
+    pay->SetParentViewController(sRootViewSource ? sRootViewSource() : nullptr);
     JqPlatform* sdk = JqPlatform::GetInstance();
     const std::string offerId = AppConfiguration::Get()->stringForKey("Nexo_OfferId");
     const std::string pf = sdk->JqGetPf();

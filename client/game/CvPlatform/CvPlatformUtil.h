@@ -107,6 +107,11 @@ public:
     // store that cannot pay.
     static std::string (*sCustomPfSource)();
     static void (*sPayUnavailable)();
+    // The request hub's share report (registered when the hub is made; unset, a share reports
+    // nothing) and the page registry's root view controller, the purchase page's parent (null
+    // when unset).
+    static void (*sShareReport)(int shareId, bool flag);
+    static void* (*sRootViewSource)();
 
     // The platform the game is logged in with; 0 when none.
     std::int32_t GetLoginPlatform() const { return mAuthData.platform; }

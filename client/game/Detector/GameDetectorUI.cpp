@@ -2,7 +2,7 @@
 
 #include "CvPlatformUtil.h"
 #include "Event/Event.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "PopupGUI.h"
 #include "ZoCSSocketService.h"
 #include "UIText.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#include "GameNetHandler.h"
-#include "GameNetHandlerUtil.h"
 #include "TimedTables.h"
 #include "VeyGameConfig.h"
 
@@ -22,13 +20,15 @@ int UnlockLevelOf(int propId) {
     return tables != nullptr ? tables->GetPropUnlockValue(propId, 0) : 0;
 }
 
-// The player's gold, or the empty-gold value while nobody is logged in.
+// The player's gold, or 0 while nobody is logged in.
 std::uint32_t CurrentGold() {
-    Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    return player != nullptr ? player->GetGold() : GameNetHandlerUtil::GetEmptyGold();
+    PlayerData::SignedInPlayer player;
+    return PlayerData::sSignedInPlayer != nullptr && PlayerData::sSignedInPlayer(player) ? player.gold : 0;
 }
 
 }  // namespace
+
+bool (*PlayerData::sSignedInPlayer)(SignedInPlayer& out) = nullptr;
 
 void PlayerData::Reset() {
     // Rebuilt where it stands rather than replaced: the round's rules, the pages and the hub hold
@@ -70,13 +70,13 @@ bool PlayerData::IsBuyOldProps() const {
 }
 
 int PlayerData::GetPropIdOfSlot(int slot) {
-    const Player* player = GameNetHandler::GetInstance()->GetPlayer();
-    if (player == nullptr) {
+    SignedInPlayer player;
+    if (sSignedInPlayer == nullptr || !sSignedInPlayer(player)) {
         return 0;
     }
     const VeyGameConfig* tables = TimedTables();
     const std::size_t rows = tables != nullptr ? tables->shopItems.size() : 0;
-    const bool pvp = player->IsPVP();
+    const bool pvp = player.pvp;
     if (static_cast<std::size_t>(static_cast<unsigned>(slot)) >= rows) {
         return pvp ? 8 : 6;
     }

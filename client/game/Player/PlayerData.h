@@ -55,6 +55,16 @@ public:
     // slot, out of stock (free) or locked at playerLevel (paid).
     void CheckProps(int playerLevel);
 
+    // What the prop rules read of the signed-in player: its gold and whether it plays a PvP kind
+    // of battle.
+    struct SignedInPlayer {
+        std::uint32_t gold = 0;
+        bool pvp = false;
+    };
+    // Fills the record and answers true while a player is signed in. Registered by the player
+    // model's layer, which sits above these values; unset, nobody counts as signed in.
+    static bool (*sSignedInPlayer)(SignedInPlayer& out);
+
     UserGameVO userGameVO;
     std::vector<PropBuy> backupProps;
     std::int32_t unlockedPropSlots = 0;

@@ -11,6 +11,7 @@
 #include "BoardCastImpl.h"
 #include "BulletinImpl.h"
 #include "CallBackWindowImpl.h"
+#include "CvPlatformUtil.h"
 #include "CommonGiftBoxImpl.h"
 #include "CommonHeartDesign.h"
 #include "ChallengeRankImpl.h"
@@ -64,12 +65,27 @@
 #include "VeyGameUIEffectDesign.h"
 #include "VeyGameUIImp.h"
 #include "WeekRankImpl.h"
+#include "World.h"
 #include "WorldIntruductionImpl.h"
 #include "ZoConfig.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIWindow.h"
 
 namespace VeyGame {
+
+namespace {
+// The platform bridge opens the purchase page over the registry's root view controller.
+void* RegistryRootView() {
+    return PanelCenter::self != nullptr ? PanelCenter::self->GetRootViewController() : nullptr;
+}
+[[maybe_unused]] const bool sRegistryRootViewRegistered =
+    (CvPlatformUtil::sRootViewSource = &RegistryRootView, true);
+// A world reset hides every page.
+void HideRegistryPages() {
+    if (PanelCenter::self != nullptr) PanelCenter::self->HideAll();
+}
+[[maybe_unused]] const bool sRegistryHideRegistered = (World::sHidePages = &HideRegistryPages, true);
+}  // namespace
 
 PanelCenter::~PanelCenter() { mPanels.clear(); }
 

@@ -1,13 +1,14 @@
 #include "World.h"
 
 #include "Entity/EntityManager.h"
-#include "PanelCenter.h"
 
 namespace VeyGame {
 
+void (*World::sHidePages)() = nullptr;
+
 void World::Reset() {
     if (Talum::EntityManager* entities = Talum::EntityManager::self) entities->Reset();
-    if (PanelCenter* pages = PanelCenter::self) pages->HideAll();
+    if (sHidePages) sHidePages();
 }
 
 }  // namespace VeyGame

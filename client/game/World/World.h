@@ -10,6 +10,10 @@ class World : public Talum::Updater, public Talum::Singleton<World> {
 public:
     void Reset();
     void Update(float) override {}
+
+    // Hides every page; registered by the page registry, which sits above the world (unset, a
+    // reset hides nothing).
+    static void (*sHidePages)();
 };
 
 }  // namespace VeyGame

@@ -25,7 +25,7 @@
 #include "SystemUtil.h"
 #include "ZoSystemInfo.h"
 #include "Game.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameWebViewHook.h"
 #include "WorldLoader.h"
 #include "ZoAudioLoader.h"

@@ -6,7 +6,7 @@
 #include "BossConfig.h"
 #include "ConfigTestSupport.h"
 #include "ConfigText.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "PetConfigTables.h"
 #include "PuzzleMapConfig.h"
 #include "PvpConfigTables.h"

@@ -12,7 +12,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
 #include "JqAuthRecord.h"
 #include "JqPlatform.h"

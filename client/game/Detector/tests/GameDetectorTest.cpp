@@ -3,7 +3,7 @@
 #include "CvPlatformUtil.h"
 #include "Event/Event.h"
 #include "GameDetectorUI.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "JqAuthRecord.h"
 #include "JqPlatform.h"

@@ -12,7 +12,7 @@
 #include "Event/Event.h"
 #include "Game.h"
 #include "GameCenter.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "PhotoCreator.h"
 #include "Random.h"
 #include "RemoveLogic/GameData/RecordOperate.h"

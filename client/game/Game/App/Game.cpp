@@ -14,7 +14,7 @@
 #include "GameCenter.h"
 #include "GameDetectorUI.h"
 #include "GameLog.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameRoadComponent.h"
 #include "JqVisualComponent.h"
 #include "LoginAudio.h"

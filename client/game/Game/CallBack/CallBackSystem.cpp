@@ -4,7 +4,8 @@
 
 #include "CommonEvent.h"
 #include "Entity/Component/GUI/GUIManager.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerActivity.h"
+#include "GameNetHandlerSession.h"
 #include "LocalPlayerInfo.h"
 #include "Player.h"
 

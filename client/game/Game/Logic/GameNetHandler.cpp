@@ -12,6 +12,7 @@
 #include "Event/Event.h"
 #include "GameNetHandlerUtil.h"
 #include "NetDataLog.h"
+#include "PlayerData.h"
 #include "PopupGUI.h"
 #include "WorldData.h"
 #include "ZoCSSocketService.h"
@@ -59,6 +60,19 @@ void InstallTableHooks() {
         return true;
     };
 }
+
+// The per-run values and the platform bridge sit below the hub and reach it only through these,
+// registered wherever the hub is linked in.
+bool ReadSignedInPlayer(PlayerData::SignedInPlayer& out) {
+    Player* player = SignedInPlayer();
+    if (player == nullptr) return false;
+    out.gold = player->GetGold();
+    out.pvp = player->IsPVP();
+    return true;
+}
+void ReportPlatformShare(int shareId, bool flag) { GameNetHandler::GetInstance()->ReportShareEvent(shareId, flag); }
+[[maybe_unused]] const bool sBelowHubHooksRegistered =
+    (PlayerData::sSignedInPlayer = &ReadSignedInPlayer, CvPlatformUtil::sShareReport = &ReportPlatformShare, true);
 }  // namespace
 
 GameNetHandler* GameNetHandler::GetInstance() {
@@ -77,7 +91,14 @@ void GameNetHandler::Release() {
     NetDataLog::Release();
 }
 
-GameNetHandler::GameNetHandler() : mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}
+GameNetHandler::GameNetHandler()
+    : mActivityData(std::make_unique<ActivityData>()),
+      mCustomException(std::make_unique<GameCustomException>()),
+      mDecompressBuffer(new unsigned char[kCompressBufferSize]) {}
+
+ActivityData& GameNetHandler::GetActivityData() { return *mActivityData; }
+
+GameCustomException& GameNetHandler::GetCustomException() { return *mCustomException; }
 
 GameNetHandler::~GameNetHandler() {
     mPlayer.reset();

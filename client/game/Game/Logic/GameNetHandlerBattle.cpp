@@ -92,7 +92,7 @@ std::uint32_t GameNetHandler::ReqStartBattle(std::vector<std::uint32_t> props, i
     req->purchase.itemDiscountEndTime = GetItemActivity(discount, end) ? end : 0;
     std::uint64_t heartEnd = 0;
     req->heartActivityEndTime =
-        mActivityData.GetHeartActivity(mPlayer->GetServerMoniTime(), static_cast<int>(mPlayer->GetLevel()), heartEnd)
+        mActivityData->GetHeartActivity(mPlayer->GetServerMoniTime(), static_cast<int>(mPlayer->GetLevel()), heartEnd)
             ? heartEnd
             : 0;
     req->flag = retry ? 1 : 0;
@@ -374,19 +374,19 @@ void GameNetHandler::GetRandomItemFailure(int, unsigned) {
 
 bool GameNetHandler::GetItemActivity(int& discount, std::uint64_t& endTime) {
     if (!mPlayer) return false;
-    return mActivityData.GetItemActivity(mPlayer->GetServerMoniTime(), static_cast<int>(mPlayer->GetLevel()), discount,
+    return mActivityData->GetItemActivity(mPlayer->GetServerMoniTime(), static_cast<int>(mPlayer->GetLevel()), discount,
                                          endTime);
 }
 
 bool GameNetHandler::GetShopActivity(int goodsId, int& discount, std::uint64_t& endTime) {
     if (!mPlayer) return false;
-    return mActivityData.GetShopActivity(mPlayer->GetServerMoniTime(), goodsId, static_cast<int>(mPlayer->GetLevel()),
+    return mActivityData->GetShopActivity(mPlayer->GetServerMoniTime(), goodsId, static_cast<int>(mPlayer->GetLevel()),
                                          discount, endTime);
 }
 
 bool GameNetHandler::GetAccoutActivity(ActivityAccoutInfo& info) {
     if (!mPlayer) return false;
-    return mActivityData.GetAccoutActivity(mPlayer->GetServerMoniTime(), static_cast<int>(mPlayer->GetLevel()), info);
+    return mActivityData->GetAccoutActivity(mPlayer->GetServerMoniTime(), static_cast<int>(mPlayer->GetLevel()), info);
 }
 
 bool GameNetHandler::GetPuzzleItemActivity(int type, int key1, int key2, int& discount) {

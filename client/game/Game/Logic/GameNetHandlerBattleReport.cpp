@@ -11,7 +11,6 @@
 #include "PlayerData.h"
 #include "PopupGUI.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
-#include "BaseSkill.h"
 #include "ZoCSSocketService.h"
 #include "ZoSystemInfo.h"
 #include "ubxDebug.h"
@@ -79,7 +78,7 @@ void FillReportSkills(const PetSkillSystem* skills, PkgCS::CSBattleReportReq& re
         entry.construct();
         entry.skillId = static_cast<std::uint32_t>(id);
         entry.skillLevel = static_cast<std::uint32_t>(level);
-        SkillController::AddCheckParams(entry);
+        if (GameNetHandlerUtil::sSkillCheckParams) GameNetHandlerUtil::sSkillCheckParams(entry);
     }
 }
 

@@ -417,7 +417,7 @@ void GameNetHandler::NotifyIapProductList(unsigned, unsigned char* data, unsigne
 }
 
 void GameNetHandler::NotifyAddOldActivity(unsigned command, unsigned char* data, unsigned length) {
-    mActivityData.NotifyAddOldActivity(command, data, length);
+    mActivityData->NotifyAddOldActivity(command, data, length);
     mActivityThisFrame = true;
     if (mActivityBurst++ > 0) return;
     SetGetInfoMapValue(5, 1);
@@ -425,7 +425,7 @@ void GameNetHandler::NotifyAddOldActivity(unsigned command, unsigned char* data,
 }
 
 void GameNetHandler::NotifyActivityMark(unsigned command, unsigned char* data, unsigned length) {
-    mActivityData.NotifyActivityMark(command, data, length);
+    mActivityData->NotifyActivityMark(command, data, length);
 }
 
 // ---- Small account notifications ----

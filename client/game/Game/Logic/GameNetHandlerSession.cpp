@@ -92,7 +92,7 @@ void GameNetHandler::LoginSuccess() {
         ReqRank(7, -1);
         CopySystemPointers();
     }
-    mActivityData.ClearData();
+    mActivityData->ClearData();
     CIapControl* store = CIapControl::getInstance();
     store->initIapContext();
     store->RequesetProductList(false);

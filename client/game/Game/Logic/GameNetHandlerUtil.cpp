@@ -10,6 +10,8 @@
 
 namespace VeyGame {
 
+void (*GameNetHandlerUtil::sSkillCheckParams)(PkgCS::CheckPetSkillInfo& info) = nullptr;
+
 std::uint32_t& GameNetHandlerUtil::GetEmptyGold() {
     static std::uint32_t sEmptyGold = 0;
     // A reader may have written through the reference: hand it out zeroed each time.

@@ -7,6 +7,10 @@
 
 #include "ProtocolRecords.h"
 
+namespace PkgCS {
+struct CheckPetSkillInfo;
+}
+
 namespace VeyGame {
 
 // Small helpers of the request hub.
@@ -36,6 +40,9 @@ public:
     // The share picture "Icon/VeyGameWebIcon.png", read whole through the update folder; empty when
     // it cannot be opened.
     static std::vector<std::uint8_t> ReadSharePicture();
+    // Fills a reported pet skill's check parameters from its skill class. Registered by the timed
+    // round's skill controller, which sits above the hub; unset, the report carries none.
+    static void (*sSkillCheckParams)(PkgCS::CheckPetSkillInfo& info);
 };
 
 }  // namespace VeyGame

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerMail.h"
+#include "GameNetHandlerSession.h"
 #include "MailUserDataBlock.h"
 #include "RecordText.h"
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerMail.h"
+#include "GameNetHandlerSession.h"
 #include "MailUserDataBlock.h"
 
 namespace VeyGame {

@@ -4,7 +4,9 @@
 #include "Entity/Component/GUI/GUIManager.h"
 #include "Entity/EntityManager.h"
 #include "ExtraDefiniteInfo.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerMatch.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "RecordText.h"
 #include "ubxDebug.h"
 

@@ -4,7 +4,7 @@
 
 #include <tinyxml.h>
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "HomeFolder.h"
 #include "SafeFileName.h"
 #include "UserImageMgr.h"

@@ -8,7 +8,7 @@
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "Entity/Component/GUI/GUIManager.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "PersistentConfig.h"
 #include "PetShieldSystem.h"
 #include "PuzzleMapConfig.h"

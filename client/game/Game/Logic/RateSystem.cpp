@@ -4,7 +4,8 @@
 
 #include "AlertView.h"
 #include "ConfigCenter.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerActivity.h"
+#include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "SafeFormat.h"
 #include "TranslationConfig.h"

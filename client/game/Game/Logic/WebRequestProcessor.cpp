@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "CvPlatformUtil.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "JqPlatform.h"
 #include "KestrelWebHandler.h"

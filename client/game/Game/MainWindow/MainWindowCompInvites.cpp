@@ -9,7 +9,8 @@
 
 #include "ConfigCenter.h"
 #include "CvPlatformUtil.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerFriend.h"
+#include "GameNetHandlerSession.h"
 #include "KestrelWindow.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "AchievementImplLBS.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerMail.h"
+#include "GameNetHandlerNearby.h"
+#include "GameNetHandlerSession.h"
 #include "LBSRankCallYouImp.h"
 #include "LBSSystem.h"
 #include "MainWindow.h"

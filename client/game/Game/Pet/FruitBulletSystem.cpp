@@ -1,6 +1,7 @@
 #include "FruitBulletSystem.h"
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "PetEvents.h"
 #include "RequestSerial.h"
 

@@ -1,6 +1,7 @@
 #include "PetGrids.h"
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "PetSystem.h"
 
 namespace VeyGame {

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "PetRecords.h"
 #include "PetSystem.h"
 

@@ -6,7 +6,8 @@
 
 #include "AttributeRecords.h"
 #include "ConfigCenter.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "MainWindow.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"

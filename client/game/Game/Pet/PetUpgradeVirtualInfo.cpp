@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "PetSystem.h"
 
 namespace VeyGame {

@@ -3,7 +3,12 @@
 #include <cstdint>
 
 #include "ConfigCenter.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerBattle.h"
+#include "GameNetHandlerBattleReport.h"
+#include "GameNetHandlerFriend.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerSettings.h"
 #include "VeyGameConfig.h"
 
 // Where the level controller reads the player and the game tables; either may be absent.

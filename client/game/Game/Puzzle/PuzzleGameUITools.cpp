@@ -5,7 +5,7 @@
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "Player.h"
 #include "PopupGUI.h"

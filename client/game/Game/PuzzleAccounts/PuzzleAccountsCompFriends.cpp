@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "ConfigCenter.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerFriend.h"
+#include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PuzzleAccountsComp.h"

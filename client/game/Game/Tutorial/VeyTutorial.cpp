@@ -2,7 +2,8 @@
 
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerSettings.h"
 #include "PanelCenter.h"
 #include "PetSystem.h"
 #include "Player.h"

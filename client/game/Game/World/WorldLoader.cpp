@@ -7,7 +7,7 @@
 #include "Event/Event.h"
 #include "Game.h"
 #include "GameAIComponent.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "LoadingScene.h"
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/GameData/RecordOperate.h"

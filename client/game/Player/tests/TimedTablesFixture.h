@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "ConfigCenter.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "PlayerData.h"
 #include "VeyGameConfig.h"
 #include "XpkBinLoader.h"

@@ -1,7 +1,7 @@
 #include "FriendItemHelper.h"
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "Player.h"
 #include "PlayerUrlUtil.h"

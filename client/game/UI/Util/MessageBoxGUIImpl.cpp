@@ -1,7 +1,7 @@
 #include "MessageBoxGUIImpl.h"
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "MaxStarHelperController.h"
 #include "PanelCenter.h"
 #include "PopupGUI.h"

@@ -7,7 +7,7 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "MessageBoxGUIImpl.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"

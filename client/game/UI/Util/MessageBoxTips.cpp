@@ -6,7 +6,7 @@
 
 #include "ControlLookup.h"
 #include "DecimalText.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "MaxStarHelperController.h"
 #include "MessageBoxGUIImpl.h"
 #include "Zo2DSActor.h"

@@ -11,7 +11,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "GameBaseConfig.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "InGameEffectImp.h"
 #include "LoginUIComp.h"

@@ -6,7 +6,7 @@
 #include "LevelWorldFill.h"
 #include "AvatarTestSupport.h"
 #include "BossConfig.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "MaxStarHelperController.h"
 #include "ZoGUIListBox.h"

@@ -4,7 +4,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "MessageBoxGUIImpl.h"
 #include "PanelCenter.h"

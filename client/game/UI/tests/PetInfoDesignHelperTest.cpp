@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ConfigCenter.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "PetInfoDesignHelper.h"
 #include "PetInfoDesignTemplate.h"

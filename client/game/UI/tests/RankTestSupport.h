@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CvPlatformUtil.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "ZoCSSocketService.h"
 #include "GameUITestSupport.h"
 #include "LocalPlayerInfo.h"

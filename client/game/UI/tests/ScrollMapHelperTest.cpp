@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameUITestSupport.h"
 #include "PuzzleMapConfig.h"
 #include "PuzzleScrollMapImpl.h"

@@ -7,7 +7,7 @@
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
 #include "CvPlatformUtil.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "MyStoreObserver.h"
 #include "PanelCenter.h"
 #include "Player.h"

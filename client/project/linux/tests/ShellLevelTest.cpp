@@ -17,7 +17,7 @@
 #include "DeveloperSwitch.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "LevelPassConfig.h"
 #include "PanelCenter.h"
 #include "PanelType.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CvPlatformUtil.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
 #include "GameUITestSupport.h"
 #include "JqPlatform.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ChallengeSystem.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "LogicTestSupport.h"
 #include "Player.h"
 

@@ -6,7 +6,7 @@
 #include "CommonEvent.h"
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "Entity/Component/GUI/GUIManager.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "TalumTestSupport.h"
 
 namespace VeyGame {

@@ -2,7 +2,14 @@
 
 #include <memory>
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerBattle.h"
+#include "GameNetHandlerBattleReport.h"
+#include "GameNetHandlerMail.h"
+#include "GameNetHandlerMatch.h"
+#include "GameNetHandlerNotify.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerStage.h"
+#include "GameNetHandlerStageReport.h"
 #include "HubTestSupport.h"
 #include "ZoCSSocketService.h"
 

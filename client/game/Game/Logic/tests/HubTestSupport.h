@@ -11,7 +11,22 @@
 #include <gtest/gtest.h>
 
 #include "CSPKG.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerActivity.h"
+#include "GameNetHandlerBattle.h"
+#include "GameNetHandlerBattleReport.h"
+#include "GameNetHandlerChallenge.h"
+#include "GameNetHandlerFriend.h"
+#include "GameNetHandlerMail.h"
+#include "GameNetHandlerMatch.h"
+#include "GameNetHandlerNearby.h"
+#include "GameNetHandlerNotify.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerSettings.h"
+#include "GameNetHandlerShop.h"
+#include "GameNetHandlerStage.h"
+#include "GameNetHandlerStageReport.h"
+#include "GameNetHandlerWeek.h"
 #include "ZoCSSocketService.h"
 #include "ZoSocketManager.h"
 

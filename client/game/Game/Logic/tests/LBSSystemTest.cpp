@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
 #include "LBSSystem.h"
 #include "LogicTestSupport.h"

@@ -6,7 +6,8 @@
 
 #include "Entity/Component/GUI/GUIComponent.h"
 #include "Entity/Component/GUI/GUIManager.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
 #include "LogicTestSupport.h"
 #include "MatchSystem.h"

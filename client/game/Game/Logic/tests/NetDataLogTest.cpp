@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "DeviceSettings.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
 #include "NetDataLog.h"
 #include "TempDataRoot.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerActivity.h"
+#include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
 #include "Player.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigCenter.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
 #include "LogicTestSupport.h"
 #include "Player.h"

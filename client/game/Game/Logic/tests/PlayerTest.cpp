@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
 #include "Player.h"
 #include "TempDataRoot.h"

@@ -8,7 +8,7 @@
 
 #include "AlertView.h"
 #include "ConfigCenter.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
 #include "TempDataRoot.h"
 #include "UrlOpener.h"

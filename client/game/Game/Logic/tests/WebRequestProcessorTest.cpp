@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CvPlatformUtil.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "HubTestSupport.h"
 #include "GameWebViewHook.h"
 #include "JqPlatform.h"

@@ -11,7 +11,8 @@
 
 #include "ActivityReplies.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "JqGameWebViewController.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"

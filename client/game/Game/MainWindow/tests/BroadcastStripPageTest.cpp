@@ -8,7 +8,8 @@
 
 #include "BoardCastImpl.h"
 #include "ControlAdaptor.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "NoticeSystem.h"
 #include "PageHarness.h"
 #include "PanelCenter.h"

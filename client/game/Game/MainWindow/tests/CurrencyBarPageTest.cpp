@@ -8,7 +8,7 @@
 
 #include "BuyShopImpl.h"
 #include "CommonHeartImpl.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "PageHarness.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"

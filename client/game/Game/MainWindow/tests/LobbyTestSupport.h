@@ -14,7 +14,12 @@
 
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerBattle.h"
+#include "GameNetHandlerBattleReport.h"
+#include "GameNetHandlerMail.h"
+#include "GameNetHandlerNotify.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "MainWindow.h"
 #include "MainWindowBG.h"
 #include "MainWindowComp.h"

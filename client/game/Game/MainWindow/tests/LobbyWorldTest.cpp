@@ -10,7 +10,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "EveryDayAwardImpl.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "MainWindow.h"
 #include "MainWindowAudio.h"
 #include "MainWindowBG.h"

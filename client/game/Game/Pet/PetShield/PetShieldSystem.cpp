@@ -1,7 +1,8 @@
 #include "PetShieldSystem.h"
 
 #include "ConfigCenter.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "PetConfigTables.h"
 #include "PetEvents.h"
 #include "RequestSerial.h"

@@ -6,7 +6,8 @@
 
 #include "AttributeRecords.h"
 #include "ConfigCenter.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "PetEvents.h"
 #include "PetRecords.h"
 #include "PetSystem.h"

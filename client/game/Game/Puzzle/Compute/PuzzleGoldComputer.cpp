@@ -1,7 +1,7 @@
 #include "PuzzleGoldComputer.h"
 
 #include "ConfigCenter.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "PetGrids.h"
 #include "Player.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"

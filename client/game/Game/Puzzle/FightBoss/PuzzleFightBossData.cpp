@@ -4,7 +4,8 @@
 #include <limits>
 
 #include "FruitBulletSystem.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "PetAttackQueue.h"
 #include "PetInfo.h"
 #include "PetSystem.h"

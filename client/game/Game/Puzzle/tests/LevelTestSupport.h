@@ -14,7 +14,10 @@
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "Entity/Entity.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerMail.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerStage.h"
 #include "GameTestSupport.h"
 // The page harness's event recorder, shared with the page tests.
 #include "../../../UI/testsupport/GameEventRecorder.h"

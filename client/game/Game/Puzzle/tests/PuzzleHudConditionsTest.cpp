@@ -8,7 +8,7 @@
 #include "Entity/Component/AI/AIComponent.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameTestSupport.h"
 #include "PanelCenter.h"
 #include "PanelType.h"

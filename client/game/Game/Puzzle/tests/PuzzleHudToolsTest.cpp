@@ -19,7 +19,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "FakeGameServer.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameTestSupport.h"
 #include "PanelCenter.h"
 #include "Player.h"

@@ -6,7 +6,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "Player.h"
 #include "PlayerData.h"
 #include "Random.h"

@@ -2,6 +2,7 @@
 
 #include "BattleRecords.h"
 #include "ConfigCenter.h"
+#include "GameNetHandlerUtil.h"
 #include "PetConfigTables.h"
 #include "PetSkillSystem.h"
 #include "Player.h"
@@ -10,6 +11,13 @@
 namespace VeyGame {
 
 std::map<std::string, BaseFactory*, compare<std::string>> BaseFactory::s_Factorys;
+
+namespace {
+// The hub's battle report reads the skills' check parameters from here, wherever the round's
+// rules are linked in.
+[[maybe_unused]] const bool sSkillCheckParamsRegistered =
+    (GameNetHandlerUtil::sSkillCheckParams = &SkillController::AddCheckParams, true);
+}  // namespace
 
 void BaseSkill::AddCondition(const PetSkillCondition* condition) {
     if (condition != nullptr) conditions.push_back(*condition);

@@ -6,7 +6,8 @@
 
 #include "Board.h"
 #include "GameGenerator.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "Player.h"
 #include "RemoveLogic/GameData/SecurityFlowUtil.h"
 #include "ScoreComputer.h"

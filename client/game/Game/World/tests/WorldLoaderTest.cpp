@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Entity/Entity.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameTestSupport.h"
 #include "ServerConfig.h"
 #include "LoadingScene.h"

@@ -6,7 +6,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerBattleReport.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "LoginAudio.h"
 #include "LoginGUIImpl.h"
 #include "LoginUIComp.h"

@@ -20,7 +20,7 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "FakePaymentPeer.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "JqAuthRecord.h"
 #include "JqPlatform.h"
 #include "MainQueue.h"

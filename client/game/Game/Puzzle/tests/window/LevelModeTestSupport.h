@@ -13,7 +13,11 @@
 
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerBattle.h"
+#include "GameNetHandlerFriend.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerStage.h"
 #include "MainWindowComp.h"
 #include "MessageBoxGUIImpl.h"
 #include "PageHarness.h"

@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerFriend.h"
+#include "GameNetHandlerSession.h"
 #include "LevelModeTestSupport.h"
 #include "PageTouch.h"
 #include "PuzzleCommonDownImpl.h"

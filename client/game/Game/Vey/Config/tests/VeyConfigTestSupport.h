@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "ConfigTestSupport.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "VeyGameConfig.h"
 
 namespace VeyGame {

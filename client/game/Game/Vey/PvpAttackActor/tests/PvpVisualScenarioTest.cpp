@@ -12,7 +12,7 @@
 #include "EnhanceActorRef.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "JqVisualComponent.h"
 #include "MatchSystem.h"
 #include "PetShieldSystem.h"

@@ -7,7 +7,7 @@
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "Game.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "MatchSystem.h"
 #include "PanelCenter.h"
 #include "PanelType.h"

@@ -5,7 +5,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "HeadlessWorld.h"
 #include "ItemVisualDouble.h"
 #include "Player.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+// The request hub with what its activity boxes, the activity centre, notices, rating and recall requests
+// take and give.
+
+#include "GameNetHandlerCore.h"
+#include "ActivityData.h"
+#include "ActivityRecords.h"
+#include "MarketingCenter.h"

@@ -1,0 +1,914 @@
+#pragma once
+
+// The request hub's class. Its parameter and member types are only declared here: each domain's
+// header (GameNetHandlerShop.h, GameNetHandlerPet.h, ...) brings what that domain's requests take
+// and give, and GameNetHandler.h brings every domain at once.
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PvpMatchStatus.h"
+#include "ZoMemberSlot.h"
+
+namespace PkgCS {
+struct CSBattleReportReq;
+struct CSBattleStartReq;
+struct CSBattleStartRes;
+struct CSCompressedNtf;
+struct CSStageReportReq;
+struct CSStageStartReq;
+struct NoticeTag;
+struct PlayerBaseInfo;
+struct PositionInfo;
+struct RankPage;
+struct SecurityFlowEnd;
+struct ShopDiamondData;
+struct StageConfigNewData;
+struct StrongCheckStruct;
+struct attrdata;
+}  // namespace PkgCS
+
+namespace PkgCS {
+// What a share after a heart does: 0 none; 1 to 3 by platform and button.
+using SHAREACTION = std::uint32_t;
+// The nearby rank's filter: 0 everybody, 1 men, 2 women.
+using LBSRANKTYPE = std::uint32_t;
+}  // namespace PkgCS
+
+namespace VeyGame {
+
+struct ActivityAccoutInfo;
+class ActivityData;
+class CallBackSystem;
+struct ClientActivityHeadKey;
+class CommonEvent;
+class FruitBulletCallBack;
+class GameCustomException;
+class MatchSystem;
+class PetProtocolCallBack;
+class PetShieldCallBack;
+class PetSkillProtocolCallBack;
+class Player;
+class PuzzleSystem;
+class WeekGameNetWorkCallBack;
+class WeekGameSystem;
+// A pet slot's state in the pet column (the pet attack queue's type).
+using PET_COLUMN_STATE = std::int32_t;
+
+// The one hub through which the game talks to its server once the account session exists: it
+// fills request records, hands them to the game-server session with a reply and a failure slot,
+// keeps the request-specific failure callbacks, turns replies and notifications into changes of
+// the player model and game events for the pages, and applies the global rules for failures,
+// kick-off, session errors and the log-in wait. Main thread only. The members are spread over
+// several source units, one per feature.
+class GameNetHandler {
+public:
+    using ReplyHandler = void (GameNetHandler::*)(unsigned char*, unsigned, unsigned);
+    using FailHandler = void (GameNetHandler::*)(int, unsigned);
+    using NotifyHandler = void (GameNetHandler::*)(unsigned, unsigned char*, unsigned);
+    using ButtonHandler = void (GameNetHandler::*)(int, void*);
+
+    // Seconds the log-in waits for the five base-information parts.
+    static constexpr double kLoginWaitSeconds = 30.0;
+    // Bound of a compressed package and of the package inside it.
+    static constexpr unsigned kCompressBufferSize = 40960;
+
+    // The hub, made on first use.
+    static GameNetHandler* GetInstance();
+    // Deletes the hub (and its player); the next GetInstance makes a new one.
+    static void Release();
+    // Whether the hub exists (GetInstance would make one).
+    static bool Exists();
+    ~GameNetHandler();
+
+    // ---- Core ----
+    // Start-up: the sequence floor and the base-information flags go to 0, the traffic log
+    // starts and every notification handler is registered with the session. Returns 1.
+    int Init();
+    // Once a frame, after the socket pump: the player, the traffic log, then the log-in wait.
+    void Update(float seconds);
+    // Takes ownership of the slot, the request's own failure callback.
+    void InsertFailMap(std::uint32_t requestId, ZoSlotBase2<int, unsigned>* slot);
+    // Deletes the request's failure callback when there is one.
+    void DeleteFromFailMap(std::uint32_t requestId);
+    bool HasFailSlot(std::uint32_t requestId) const { return mFailMap.count(requestId) != 0; }
+    // The session forgets the pending request: neither of its callbacks runs.
+    void UnRegisterCallBack(std::uint32_t requestId);
+    // The shared failure callbacks: a message (a failed authentication also closes the session
+    // and its button logs out), then the request's own failure callback from the fail map.
+    void HandleCommonFailure(int error, unsigned requestId);
+    void HandleKeyFailure(int error, unsigned requestId);
+    // Button of the key-failure message; does nothing.
+    void ReSendQuest(int button, void* userData);
+    // Button that returns to the log-in page: the session closes, the platform and the player log out.
+    void KickBack(int button, void* userData);
+    // Command 2: the server ends the session for a reason.
+    void KickOff(unsigned command, unsigned char* data, unsigned length);
+    // Session error listener: errors of 0 or below end in a message that returns to log-in.
+    void ErrorNotification(int error, const char* text);
+    // Command 161: the package inside is handled as if it had arrived from the network.
+    void NotifyCompress(unsigned command, unsigned char* data, unsigned length);
+    // Packs the request of command (its in-memory record) into a compressed package. False, with
+    // out's length 0, when the package does not pack or compress within 40960 bytes.
+    bool CompressReq(unsigned command, unsigned char* record, int recordSize, PkgCS::CSCompressedNtf& out);
+    // Sends a request compressed as command 161. A request that does not compress is never sent:
+    // its failure slot hears 10004 at the session's next update. The request id.
+    std::uint32_t SendCompressedReq(unsigned command, unsigned char* record, int recordSize, ReplyHandler reply,
+                                    FailHandler failure);
+    // True unless error is one of the session's own transport errors (10001 to 10007).
+    static bool IsConnectServerSuccess(int error);
+
+    // ---- Session start, heartbeat and log-out ----
+    // The account log-in was accepted: makes the player and sends the session's first requests.
+    void LoginSuccess();
+    // Deletes the player and forgets its systems.
+    void DeletePlayer();
+    // The player information request (command 251).
+    std::uint32_t ReqLogin();
+    // The same request as a message-box button; its failure takes the common path.
+    void ReqPlayer(int button, void* userData);
+    // Offers to fetch the player information again (message 100058).
+    void ReGetBaseInfofacade();
+    void GetPlayerSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetPlayerFailure(int error, unsigned requestId);
+    // Heartbeat (command 1): with the common failure message, or without it.
+    std::uint32_t ReqHeartBeat();
+    std::uint32_t ReqSpecialHeartBeat();
+    void HandleHeartBeatSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleHeartBeatFailure(int error, unsigned requestId);
+    // Registers the device's push token (command 902); nothing without a token.
+    void ReSendPushInfo();
+    void SendPushInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SendPushInfoFailure(int error, unsigned requestId);
+    // Asks whether the diamond balance changed (command 703, keyword 8).
+    std::uint32_t ReqWhetherDiamondChanged();
+    void OnDiamondChangedReqSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void OnDiamondChangedReqFailure(int error, unsigned requestId);
+    // Parts of the log-in data: 1 base information, 2 heartbeat, 3 rank, 4 notice, 5 activity.
+    bool GetBaseInfoFlag(int part) const;
+    void SetGetInfoMapValue(int part, int value);
+    // The friends' rank page (command 300).
+    std::uint32_t ReqRank(std::uint32_t infoMask, std::int32_t pageIndex);
+    void RankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void RankFailure(int error, unsigned requestId);
+    // The heart-share status (command 173).
+    std::uint32_t ReqGetHeartShare();
+    void GetHeartShareSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Ends the logged-in state and returns to the log-in world; the session stays open.
+    void Logout();
+
+    // ---- Friends, ranks, hearts, sharing and invitations ----
+    // All friends' ranks of a stage (command 1208).
+    std::uint32_t ReqAllFriendRank(int stage);
+    void ReqAllFriendRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqAllFriendRankFail(int error, unsigned requestId);
+    // The friends who unlocked a map area (command 1212); the rows follow as notification 1213.
+    std::uint32_t ReqSmallMapFriends(int a, int b);
+    void ReqSmallMapFriendsSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqSmallMapFriendsFail(int error, unsigned requestId);
+    // Details of at most 30 friends (command 325); nothing for an empty list (0).
+    std::uint32_t ReqFriendInfo(const std::vector<std::string>& openIds);
+    void ReqFriendInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqFriendInfoFailure(int error, unsigned requestId);
+    // A heart to a friend (command 171), only while logged in (0 otherwise).
+    std::uint32_t ReqSendHeart(const std::string& openId, const std::string& nickName);
+    void SendHeartSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SendHeartFailure(int error, unsigned requestId);
+    // Button of the share offer after a heart: shares with the oldest queued friend.
+    void ShareFacade(int button, void* userData);
+    // Reports a share to a friend (command 714), only while logged in.
+    std::uint32_t ShareSendTicket(const std::string& openId, PkgCS::SHAREACTION action);
+    void ShareSendTicketSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Accepts hearts or not (command 705, status word 0), only while logged in.
+    std::uint32_t ReqControlHeartOp(bool on);
+    void HandleControlHeartSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Tells the server a friend was passed (command 716).
+    std::uint32_t ReqShareFriendExceedMsg(const std::string& openId, const std::string& text1,
+                                          const std::string& text2, int flag);
+    void ShareFriendExceedSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ShareFriendExceedFailure(int error, unsigned requestId);
+    // A show-off to the social space (command 708); the caller's share type picks the share code.
+    std::uint32_t ReqShareToLumeoMsg(int type, const std::string& text);
+    void ShareLumeoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ShareLumeoFailure(int error, unsigned requestId);
+    // The social-space share state (command 703, keyword 11).
+    std::uint32_t ReqGetLumeoShareStatus();
+    void GetLumeoShareStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Reports a share's flow point (command 719); no reply is handled.
+    std::uint32_t ReportShareEvent(int type, bool success);
+    // The invitation limits (command 720, and command 703 with keyword 14).
+    std::uint32_t ReqInviteFriend();
+    void ReqInviteFriendSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqInviteFriendFailure(int error, unsigned requestId);
+    std::uint32_t ReqInviteLimitStatus();
+    void ReqInviteLimitStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // The failure slot of requests whose failure needs nothing.
+    void IgnoreFailure(int error, unsigned requestId);
+    // The reply slot of requests whose reply needs nothing.
+    void IgnoreReply(unsigned char* data, unsigned length, unsigned requestId);
+
+    // ---- Player settings, tutorial, achievements, daily quests, rewards, developer commands ----
+    // Status words (command 705, attribute 10). The new-player word changes locally at once (only
+    // while logged in, bit 0 to 31); skin and hide mask only when the reply confirms them.
+    std::uint32_t ReqAddNewPlayerFlag(int bit, bool set);
+    std::uint32_t ReqResetNewPlayerFlag();
+    std::uint32_t ReqChangSkin(std::uint32_t skin);
+    void ChangSkinSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    std::uint32_t ReqHideAchievement(std::uint32_t mask);
+    void HideAchievementSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // The current name icon (command 705, attribute 31).
+    std::uint32_t ReqSetCurrentNameiconId(int id);
+    void SetCurrentNameiconIdSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Reports an achievement keyword's values (command 712).
+    std::uint32_t ReqSetAchievementKeyword(int keyword, int value1, int value2);
+    void HandleSetAchievementKeywordSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Skips the tutorial (command 737) under the loading overlay.
+    std::uint32_t ReqSkipNewPlayerTutorial();
+    void OnSkipTutorialSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void OnSkipTutorialFailure(int error, unsigned requestId);
+    // Exchanges a daily stage quest (command 1260).
+    std::uint32_t ReqChangeTask(int quest);
+    void ChangeTaskSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ChangeTaskFailure(int error, unsigned requestId);
+    // The weekly reward (command 825).
+    std::uint32_t ReqWeekReward();
+    // The new-player reward window was opened (command 1313); nothing is done with the answer.
+    std::uint32_t ReqSetAlreadyOpenNewPlayerRewardWindow();
+    // Claims a new-player reward (command 1311), only while logged in.
+    std::uint32_t ReqGetNewPlayerReward(int index);
+    void ReqGetNewPlayerRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqGetNewPlayerRewardFailure(int error, unsigned requestId);
+    // A developer command line (command 151), sent only while the settings' developer command
+    // switch is on; otherwise nothing goes out and game event 254 tells the page. 0 then.
+    std::uint32_t ReqGM(const std::string& command);
+    void HandleGMSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleGMFailure(int error, unsigned requestId);
+
+    // ---- Timed-round start, in-round purchases, random item and discount look-ups ----
+    // Starts a timed round (command 600), only while logged in; the props and value are kept
+    // for the retry button.
+    std::uint32_t ReqStartBattle(std::vector<std::uint32_t> props, int sameAsLastRound, bool retry);
+    void HandleStartBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleStartBattleFailure(int error, unsigned requestId);
+    void ReReqStartBattle(int button, void* userData);
+    // Starts the pending bonus stage (command 1269), only while logged in; its failure offers a
+    // retry of the pending one.
+    std::uint32_t ReqClassicBonusStage(std::uint64_t bonusStageId);
+    void HandleBonusStartStageSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleBonusStartStageFailure(int error, unsigned requestId);
+    void ReReqClassicBonusStage(int button, void* userData);
+    std::uint32_t ReqTryRechargeReq(int battleId);
+    void HandleTryRechargeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    std::uint32_t ReqBuyTimeInBattleReq(int battleId, int buyIndex, bool flag);
+    void HandleBuyTimeInBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleBuyTimeInBattleFailure(int error, unsigned requestId);
+    std::uint32_t ReqBuySmileInBattleReq(int battleId, bool flag);
+    void HandleBuySmileInBattleSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleBuySmileInBattleFailure(int error, unsigned requestId);
+    std::uint32_t ReqBattleTips();
+    std::uint32_t ReqGetRandomItem();
+    void GetRandomItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetRandomItemFailure(int error, unsigned requestId);
+    // The running discounts; false while nobody is logged in or none runs.
+    bool GetItemActivity(int& discount, std::uint64_t& endTime);
+    bool GetShopActivity(int goodsId, int& discount, std::uint64_t& endTime);
+    bool GetAccoutActivity(ActivityAccoutInfo& info);
+    // A level-mode item discount running strictly between its start and end.
+    bool GetPuzzleItemActivity(int type, int key1, int key2, int& discount);
+
+    // ---- Notifications (command, unpacked record, length); see the registration table ----
+    void NotifyBaseInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyGetMedalInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyAchievement(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDailySignIn(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDailySignInConf(unsigned command, unsigned char* data, unsigned length);
+    // Every announcement updates the activities; a burst of them (frame after frame) marks the
+    // base information, tells the pages and is logged once.
+    void NotifyAddOldActivity(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActivityMark(unsigned command, unsigned char* data, unsigned length);
+    void NotifyIapProductList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyRank(unsigned command, unsigned char* data, unsigned length);
+    void NotifySmallMapRank(unsigned command, unsigned char* data, unsigned length);
+    void NotifySmallMapFriends(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDeleteFriend(unsigned command, unsigned char* data, unsigned length);
+    void NotifyReloadFriend(unsigned command, unsigned char* data, unsigned length);
+    void NotifyAchievementLeader(unsigned command, unsigned char* data, unsigned length);
+    void NotifyVersionUpdate(unsigned command, unsigned char* data, unsigned length);
+    void NotifyKoVip(unsigned command, unsigned char* data, unsigned length);
+    void NotifyCpVip(unsigned command, unsigned char* data, unsigned length);
+    void NotifyInviteConfig(unsigned command, unsigned char* data, unsigned length);
+    void InviteRewardNtf(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDailyStageQuest(unsigned command, unsigned char* data, unsigned length);
+    void NotifyRandomItemPrice(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPveAward(unsigned command, unsigned char* data, unsigned length);
+    void NotifyCpWoCard(unsigned command, unsigned char* data, unsigned length);
+    void BattleTipsNotify(unsigned command, unsigned char* data, unsigned length);
+    void GetBossMapFriendNtf(unsigned command, unsigned char* data, unsigned length);
+    void GetBossMapNtf(unsigned command, unsigned char* data, unsigned length);
+    void NotifyLoginConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageMoney(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageMoneyAddtion(unsigned command, unsigned char* data, unsigned length);
+    void NotifyUnsteadinessData(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActivityWebSite(unsigned command, unsigned char* data, unsigned length);
+    void NotifyFriendVipInfoAdditional(unsigned command, unsigned char* data, unsigned length);
+    void NotifyBackFlowInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyBonusStageStart(unsigned command, unsigned char* data, unsigned length);
+
+    // The log-in wait: armed by LoginSuccess, expired by Update.
+    bool IsLoginWaitArmed() const { return mLoginWaitArmed; }
+    void DisarmLoginWait() { mLoginWaitArmed = false; }
+    std::uint32_t GetServerSequenceFloor() const { return mServerSeqFloor; }
+    // The friends' rank data will be sent again (command 316).
+    bool GetRankReloadFlag() const { return mRankReload; }
+    // Friends to whom a share may still be offered after a heart, oldest first.
+    const std::vector<std::string>& GetShareQueue() const { return mShareQueue; }
+    // The best newly unlocked achievement: index (-1 none) and its value.
+    std::int32_t mBestAchievementIndex = -1;
+    std::int32_t mBestAchievementValue = -1;
+
+    // The operating activities the server announced.
+    ActivityData& GetActivityData();
+
+    // The id of the last request sent (each request takes the next one).
+    std::uint32_t GetLastRequestId() const { return mLastRequestId; }
+    // The battle id of the level about to start.
+    std::uint64_t GetStageBattleId() const { return mStageBattleId; }
+    void SetStageBattleId(std::uint64_t id) { mStageBattleId = id; }
+
+    // Whether the game is connected to its server; false means offline play. Nothing in the hub
+    // clears it.
+    bool IsNetConnect() const { return mNetConnect; }
+    void SetNetConnect(bool connected) { mNetConnect = connected; }
+    // The level stage (act, stage) to start while nobody is signed in; with a player its level
+    // system's current stage counts.
+    void SetCurrentStage(std::int32_t act, std::int32_t stage) {
+        mCurrentStage[0] = act;
+        mCurrentStage[1] = stage;
+    }
+    std::int32_t GetCurrentAct() const { return mCurrentStage[0]; }
+    std::int32_t GetCurrentStage() const { return mCurrentStage[1]; }
+
+    // The server sold steps or time after a failed stage: the stage's purchase count grows and the
+    // level controller continues (game event 646 to the AI components).
+    void BuyPuzzleStepSuccess();
+
+    // The signed-in player, null while nobody is signed in.
+    Player* GetPlayer() const { return mPlayer.get(); }
+    // Takes ownership of the player (null signs out); the previous one is deleted.
+    void SetPlayer(Player* player);
+
+    std::int32_t mInitCalls = 0;
+    std::int32_t mUpdateCalls = 0;
+    std::int32_t mLogoutCalls = 0;
+    // The server's board style is still to be taken over by the board-style page: set at start and
+    // at every log-out, cleared by the page when it takes the style on record.
+    bool mServerSkinPending = true;
+
+    // ---- Level-mode stages: configurations, requests and the stage report ----
+    // Stage configurations (commands 751 and 693) into the level-session data. A configuration
+    // whose sizes do not fit its own cells leaves the board reset.
+    void NewStageDataNtf(unsigned command, unsigned char* data, unsigned length);
+    void StageConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
+    void ExtractStageConfig(const PkgCS::StageConfigNewData& config);
+    // The weekly contest's stage configuration (command 1294): a fresh session of the contest, the
+    // stage id and play value, the configuration, then the boss's skills (at most 10).
+    void WeekGameStageConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
+    // The stage list (command 681); game event 733 when it arrived.
+    std::uint32_t ReqStageGetStageList(int listKey);
+    void ReceivStageGetStageListResponse(unsigned char* data, unsigned length, unsigned requestId);
+    // The friends' ranking of one stage (command 685); the answer raises game event 610.
+    std::uint32_t ReqStageGetStageRank(std::uint32_t actId, std::uint16_t stageId);
+    void ReceivStageGetStageRankResponse(unsigned char* data, unsigned length, unsigned requestId);
+    void StageGetStageRankFailure(int error, unsigned requestId);
+    // The friends' progress of a small map, one rank area of 30 stages per request (command 1205);
+    // an area fetched stays locked for 600 s of game time.
+    void ReqStageBestRank(unsigned mapFirst, unsigned smallMap);
+    void ReceivedStageBestRankResponse(unsigned char* data, unsigned length, unsigned requestId);
+    void StageBestRankFailure(int error, unsigned requestId);
+    void LockStagePageReqTimeout(unsigned timerId);
+    const std::vector<int>& GetPendingRankAreas() const { return mPendingRankAreas; }
+    bool IsRankAreaLocked(int area) const { return mLockedRankAreas.count(area) != 0; }
+    // Star-reward boxes of a small map and of an activity map (commands 1203, 1264).
+    void ReqOpenStarRewardGift(unsigned smallMapId);
+    void ReqOpenStarRewardGiftSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqOpenStarRewardGiftFail(int error, unsigned requestId);
+    void ReqOpenActStarRewardGift(unsigned smallMapId);
+    void ReqOpenActStarRewardGiftSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqOpenActStarRewardGiftFail(int error, unsigned requestId);
+    // Unlocks the next small map (command 701); the request carries the level world's unlock stamp.
+    std::uint32_t ReqUnlockSmallMap(int stamp);
+    void ReqUnlockSmallMapSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqUnlockSmallMapFailure(int error, unsigned requestId);
+    // Starts a stage (command 698); -1, with nothing sent, while offline.
+    std::int32_t ReqStartPuzzleGame(int actId, int stageId, const std::vector<int>& items, bool flag,
+                                    int randomItemType);
+    void StartPuzzleGameSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void StartPuzzleGameFailure(int error, unsigned requestId);
+    void ReReqStartPuzzleGame(int button, void* userData);
+    // Items and extra moves inside a stage (commands 696, 694, 683); a purchase keeps its stamp
+    // until the server answered.
+    void ReqUsePuzzleItem(int actId, int weekContestId, int propId, int useTime);
+    void UsePuzzleItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void UsePuzzleItemFailure(int error, unsigned requestId);
+    void ReqBuyPuzzleItem(int actId, int weekContestId, int propId, int itemCount);
+    void BuyPuzzleItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void BuyPuzzleItemFailure(int error, unsigned requestId);
+    std::uint64_t GetItemBuyStamp() const { return mItemBuyStamp; }
+    void ReqBuyPuzzleStep(int actId, int weekContestId, int extra);
+    void BuyPuzzleStepSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void BuyPuzzleStepFailure(int error, unsigned requestId);
+    // Short information of stages and activity stages (command 1216).
+    std::uint32_t ReqStageSimpleInfo(int firstStageId, int lastStageId);
+    std::uint32_t ReqActivityStageSimpleInfo(int firstStageId, int lastStageId, int actId);
+    void ReqStageSimpleInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqStageSimpleInfoFailure(int error, unsigned requestId);
+    // The activity-stage list (command 1250), with and without the event on success.
+    std::uint32_t ReqActivityInfo();
+    std::uint32_t RefreshActivityInfo();
+    void ReqActivityInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqActivityInfoFailure(int error, unsigned requestId);
+    void RefreshActivityInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void RefreshActivityInfoFailure(int error, unsigned requestId);
+    // Activity tickets (command 1256).
+    void BuyActivityTicketsReq(int actId, int ticketCount);
+    void BuyActivityTicketsSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void BuyActivityTicketsFailure(int error, unsigned requestId);
+    // The stage's random item (command 739); 0 without a player.
+    std::uint32_t ReqGetStageRandomItem();
+    void GetStageRandomItemSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetStageRandomItemFailure(int error, unsigned requestId);
+    // Level-world notifications.
+    void NotifyStageChanged(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageItemData(unsigned command, unsigned char* data, unsigned length);
+    void NotifyBuyStepData(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageScoreData(unsigned command, unsigned char* data, unsigned length);
+    void NotifyItemShop(unsigned command, unsigned char* data, unsigned length);
+    void NotifyFirstRewardCfg(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStarRewardChanged(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStarRewardDetailConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActStarRewardChanged(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActStarRewardDetailConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageActConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageActRewardConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageActDataChange(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageActData(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActivityDiscountData(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageSimpleInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStageFinishList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPuzzleBossCfg(unsigned command, unsigned char* data, unsigned length);
+    void StageBigMapConfigDataNtf(unsigned command, unsigned char* data, unsigned length);
+    // The stage report (command 687): with its overlay and reply, or sent without any handling.
+    void ReqStageReport();
+    void SendStageReportWithoutResHandle();
+    void ReceivStageReportResponse(unsigned char* data, unsigned length, unsigned requestId);
+    void StageReportFailure(int error, unsigned requestId);
+
+    // ---- Timed-battle report and bonus stage ----
+    // The round's battle report (command 421), compressed inside command 161; the failure slot
+    // hears 10004 at the session's next update when it does not compress. Nothing (0) without a
+    // player; the request id.
+    std::uint32_t CommitBattleResult(std::uint64_t activityId);
+    void CommitBattleResultSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void CommitBattleResultFailure(int error, unsigned requestId);
+    // The bonus stage's report (command 1271); nothing (0) without a player.
+    std::uint32_t CommitBonusStage();
+    void HandleBonusStageResultSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandleBonusStageResultFailure(int error, unsigned requestId);
+    // Button of the bonus-stage retry message: button 0 sends the report again.
+    void ReCommitBonusStage(int button, void* userData);
+    // The signed-in player's level, 0 without one.
+    int GetLevel() const;
+    // The battle report from the round values, the round statistics and the player's systems.
+    // Needs a player.
+    void FillBattleReport(PkgCS::CSBattleReportReq& req, std::uint64_t activityId);
+    // The round statistics part of a report, with the device model and clientTime (ms).
+    static void FillFlowEnd(PkgCS::SecurityFlowEnd& out, std::uint64_t clientTime);
+
+    // ---- Weekly contest ----
+    // Each returns the request id; replies and failures go to the contest model's callback.
+    std::uint32_t ReqStartWeekGame(int stageId);
+    void StartWeekGameSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void StartWeekGameFailure(int error, unsigned requestId);
+    std::uint32_t ReqWeekGameLevelComplete(int weekGameId, int stageId, int score, int scoreBonusKeyCount,
+                                           int bossAddKeyCount);
+    void CompleteWeekGameSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void CompleteWeekGameFailure(int error, unsigned requestId);
+    std::uint32_t ReqWeekGameReport(int weekGameId);
+    // The same report when the player quits or restarts; nothing is done with the answer.
+    std::uint32_t ReqWeekGameReportWithoutHandle(int weekGameId);
+    void WeekGameReportSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void WeekGameReportFailure(int error, unsigned requestId);
+    // A ticket bought with diamonds; the stamp stays the same when the purchase is sent again.
+    std::uint32_t ReqWeekGameDiamondBuyTicket(unsigned buyStamp);
+    void WeekGameDiamondBuyTicketeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void WeekGameDiamondBuyTicketeFailure(int error, unsigned requestId);
+    std::uint32_t ReqWeekGameOpenWeeklyRewardGift(int boxId);
+    void WeekGameOpenWeeklyRewardGiftSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void WeekGameOpenWeeklyRewardGiftFailure(int error, unsigned requestId);
+    // The weekly rank reward; nothing is done with the answer.
+    std::uint32_t ReqGetWeekRankReward();
+    void NotifyWeekMatchTime(unsigned command, unsigned char* data, unsigned length);
+    void NotifyLastWeekStarBoxInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyWeekGameDiamondBuyTicket(unsigned command, unsigned char* data, unsigned length);
+    // The level recorder's check part of a level report; at most 200 moves go.
+    static void FillStrongCheck(PkgCS::StrongCheckStruct& out);
+    // The signed-in player's contest model as its callback interface; null without a player.
+    WeekGameNetWorkCallBack* WeekCallBack() const;
+
+    // ---- Live PvP matches ----
+    // Applies for a match (command 430); with no heart left it opens the shop's buy-hearts view
+    // and sends nothing (0). Nothing (0) without a player.
+    std::uint32_t ReqMatch(int matchKind, const std::vector<unsigned>& propIds, int sameAsLastRound);
+    void MatchSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void MatchFailure(int error, unsigned requestId);
+    // The live-match status heartbeat (command 432) with the rival's open id.
+    std::uint32_t MatchHeartBeat(PkgCS::PVPMATCH_STATUS status);
+    void MatchHeartBeatSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void MatchHeartBeatFailure(int error, unsigned requestId);
+    void MatchIdelHeartBeatFailure(int error, unsigned requestId);
+    // Sends the match system's pending phrase to the rival (command 439) and empties it; a phrase
+    // longer than 128 bytes is cut to at most 127 on a character boundary. 0 without a player.
+    std::uint32_t ReqMatchChat();
+    void MatchChatSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Reports the rival as a cheat (a mail, command 200); 0 without a player.
+    std::uint32_t ReportCheat();
+    void ReportCheatSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReportCheatFailure(int error, unsigned requestId);
+    // A round start was answered: a rematch request is over.
+    void ClearMatchAgainStatus();
+    void NotifyMatch(unsigned command, unsigned char* data, unsigned length);
+    void NotifyMatchConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyMatchTimeConfig(unsigned command, unsigned char* data, unsigned length);
+    // The match model back in its no-match state: timers, beats and polls off, the stake back.
+    static void ResetMatch(MatchSystem& match);
+    // A failed heartbeat: the event, then the match, the own status and the rival are reset.
+    void EndMatchAfterFailure(std::int32_t event);
+
+    // ---- Asynchronous PvP challenges ----
+    std::uint32_t ReqPVPRank(unsigned infoMask, unsigned pageIndex);
+    void PVPRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void PVPRankFailure(int error, unsigned requestId);
+    std::uint32_t ReqSendChallengeRank(PkgCS::PVPINFO_GET_MACRO kind);
+    void SenderChallengeRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SenderChallengeRankFailure(int error, unsigned requestId);
+    std::uint32_t ReqRecChallengeRank(PkgCS::PVPINFO_GET_MACRO kind);
+    void RecChallengeRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void RecChallengeRankFailure(int error, unsigned requestId);
+    std::uint32_t PreStartChallenge(const std::string& rivalOpenId, int stake);
+    void PreStartChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void PreStartChallengeFailure(int error, unsigned requestId);
+    // Sends the round's final score, 15 for a round without points.
+    std::uint32_t StartChallenge(const std::string& rivalOpenId, int stake);
+    void StartChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void StartChallengeFailure(int error, unsigned requestId);
+    std::uint32_t PreAcceptChallenge(const std::string& challengerOpenId);
+    void PreAcceptChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void PreAcceptChallengeFailure(int error, unsigned requestId);
+    std::uint32_t AcceptChallenge(const std::string& challengerOpenId);
+    void AcceptChallengeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void AcceptChallengeFailure(int error, unsigned requestId);
+    // A reminder to a friend; nothing waits for its answer.
+    std::uint32_t PokeChallenge(const std::string& openId);
+    std::uint32_t ReqChallengeReward(const std::string& rivalOpenId);
+    void ChallengeRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ChallengeRewardFailure(int error, unsigned requestId);
+    // The PvP switch (command 705, status word 4: 1 when the player takes no challenges).
+    std::uint32_t ReqControlPvpOp(bool on);
+    void HandleControlPvpSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // The player's attack counts by type (at most 32 types) as the next report of the live round
+    // (command 741); -1, sending nothing, when no attack was counted.
+    std::int32_t ReqSendAttackInfo();
+    void ReqSendAttackInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqSendAttackInfoFailure(int error, unsigned requestId);
+    void SenderChallengeRankNotify(unsigned command, unsigned char* data, unsigned length);
+    void RecChallengeRankNotify(unsigned command, unsigned char* data, unsigned length);
+    void NotifyRecom(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPVPConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPVPRedMoney(unsigned command, unsigned char* data, unsigned length);
+    // The rival's attack report: each sequence is applied once, as the difference per type.
+    void NotifyEneAttackData(unsigned command, unsigned char* data, unsigned length);
+    // Sends with a session failure slot and enters the request's own failure slot in the fail map.
+    std::uint32_t SendWithFailSlot(unsigned command, void* record, int recordSize, ReplyHandler reply,
+                                   FailHandler sessionFailure, FailHandler ownFailure);
+    // A game event to the pages with integer values, or with a text and an integer.
+    void PostGuiEventWith(std::int32_t id, std::initializer_list<int> values);
+    void PostGuiEventWith(std::int32_t id, const std::string& text, int value);
+
+    // Key/value pairs handed to the crash reporter with a report.
+    GameCustomException& GetCustomException();
+
+private:
+    GameNetHandler();
+    // Sends one request through the game-server session with a reply and a failure slot of the
+    // hub (either may be null); the request id.
+    std::uint32_t Send(unsigned command, void* record, int recordSize, ReplyHandler reply, FailHandler failure);
+    // A failure slot of the hub, owned by whoever it is handed to.
+    ZoSlotBase2<int, unsigned>* FailSlot(FailHandler failure);
+    // Queues a message box of kind 0 with one text, button kind 0 and an optional button handler.
+    void ShowKindZeroMessage(const std::string& text, int buttonKind, ButtonHandler button, void* userData);
+    // Disarms the log-in wait and sends the player back to log-in when it ran out.
+    void CheckLoginWait();
+    // Points the cached system pointers at the player's systems (null without a player).
+    void CopySystemPointers();
+    // Registers one notification handler of the hub with the session.
+    void AddNotification(unsigned command, NotifyHandler handler);
+    // Registers every notification handler, in the table's order.
+    void AddAllNotification();
+    // The pet skills carried into the round (open grids in order, the weekly free one included).
+    void FillRoundPetSkills(PkgCS::CSBattleStartReq& req);
+    // Registers the level-mode stage notifications and the level world's rank-clearing hook.
+    void AddStageNotifications();
+    // Queues the rank areas of a small map that are not locked.
+    void GetCurReqSmallMapIndexs(unsigned smallMap);
+    // Fills the stage report from the level-session data, the operation record and the round
+    // statistics; withExtraPower adds the three bought five-step powers.
+    void FillStageReport(PkgCS::CSStageReportReq& req, bool withExtraPower);
+    // The round's battle bosses: the configured list, the reply's replacements and insertions in
+    // order, then the current drops.
+    void ApplyBattleBosses(const PkgCS::CSBattleStartRes& reply);
+    // One attribute of the base information.
+    void ApplyAttribute(const PkgCS::attrdata& attr);
+    // A newly unlocked achievement competes for the best one by priority.
+    void OfferBestAchievement(std::uint32_t index, int level);
+    // Empties the rank entries of the player, the challenge and level systems (and the weekly
+    // contest when asked), then tells the pages.
+    void ClearAllRankEntries(bool weekly);
+    // Merges one page into the player, the weekly contest and the challenge system; false when the
+    // page is led by a stand-in row, which ends the list.
+    bool MergeRankPage(const PkgCS::RankPage& page);
+    // Merges rows as consecutive pages of 30, posting eventPerPage (when not 0) after each; false
+    // when a page ended the list.
+    bool MergeRankRows(const PkgCS::PlayerBaseInfo* rows, int count, std::int32_t eventPerPage);
+    // The shared start of the map-area rank notifications; false when a page ended the list.
+    bool MergeMapAreaRows(const PkgCS::PlayerBaseInfo* rows, int count);
+    // Game events to the pages (the GUI manager) or to the components (the entity manager); the
+    // event lives only for the call.
+    void PostGuiEvent(std::int32_t id, void* data = nullptr, bool flag = false);
+    void PostGuiEvent(CommonEvent& event);
+    void PostEntityEvent(std::int32_t id, void* data = nullptr);
+    void PostEntityEvent(CommonEvent& event);
+    // A plain framework event (both flag bytes set) to the entity manager.
+    void PostFrameworkEntityEvent(std::int32_t id);
+
+    std::uint32_t NextRequestId() { return ++mLastRequestId; }
+
+    std::unique_ptr<Player> mPlayer;
+    std::uint64_t mStageBattleId = 0;
+    bool mNetConnect = false;
+    std::int32_t mCurrentStage[2] = {0, 0};
+    std::unique_ptr<ActivityData> mActivityData;
+    std::uint32_t mLastRequestId = 0;
+    std::unique_ptr<GameCustomException> mCustomException;
+
+    // The player's systems, copied at log-in so that the feature units reach them; null while
+    // nobody is logged in.
+    PuzzleSystem* mPuzzleSystem = nullptr;
+    CallBackSystem* mCallBackSystem = nullptr;
+    WeekGameSystem* mWeekGameSystem = nullptr;
+    // What the pending push registration sent, saved when the server accepts it.
+    std::string mPushOpenId;
+    std::string mPushVersion;
+
+    // The last round start's props and same-as-last value, for its retry.
+    std::vector<std::uint32_t> mRetryProps;
+    int mRetrySameAsLast = 0;
+
+    // Level-mode stages: rank areas still to fetch and those fetched recently with their unlock
+    // timers, the last stage start for its retry and the pending item purchase's stamp.
+    std::vector<int> mPendingRankAreas;
+    std::map<int, unsigned> mLockedRankAreas;
+    unsigned mRankLockTimer = 0;
+    std::unique_ptr<PkgCS::CSStageStartReq> mKeptStageStart;
+    std::uint64_t mItemBuyStamp = 0;
+
+    std::uint32_t mServerSeqFloor = 0;
+    std::map<int, int> mBaseInfoFlags;
+    // Activity announcements of the burst under way, and whether one came since the last Update.
+    std::int32_t mActivityBurst = 0;
+    bool mActivityThisFrame = false;
+    std::map<std::uint32_t, ZoSlotBase2<int, unsigned>*> mFailMap;
+    std::map<std::uint32_t, std::string> mRequestTexts;
+    std::vector<std::string> mShareQueue;
+    bool mRankReload = false;
+    // One unpacked compressed package.
+    std::unique_ptr<unsigned char[]> mDecompressBuffer;
+    bool mLoginWaitArmed = false;
+    double mLoginWaitLimit = 0.0;
+    double mLoginWaitStart = 0.0;
+
+    // ---- Shop, mail, pets, nearby players, activities, notices, rating and recall ----
+public:
+    // The diamond shop (command 621): a pack of hearts or gold for diamonds; discountEnd is the end
+    // of the shop discount that applies to the entry (0: none). The request id.
+    std::uint32_t BuyShopReq(const PkgCS::ShopDiamondData& entry, std::uint64_t discountEnd);
+    void BuyShopReqSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void BuyShopReqFailure(int error, unsigned requestId);
+    // The score shop: the goods list (command 1227; the goods follow as notification 1229), a
+    // lottery draw (1225), goods for store score (1221) or for diamonds (1223). The three purchases
+    // carry the mall system's purchase serial and send nothing (0) without a player.
+    std::uint32_t ReqStoreList();
+    void ReqStoreListSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqStoreListFailure(int error, unsigned requestId);
+    std::uint32_t ReqStoreLottery(int drawKind);
+    void ReqStoreLotterySuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqStoreLotteryFailure(int error, unsigned requestId);
+    std::uint32_t ReqStoreScoreBuy(int goodsId);
+    void ReqStoreScoreBuySuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqStoreScoreBuyFailure(int error, unsigned requestId);
+    std::uint32_t ReqStoreDiamonBuy(int goodsId);
+    void ReqStoreDiamonBuySuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqStoreDiamonBuyFailure(int error, unsigned requestId);
+    void NotifyGoodsList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDiamondBuyConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyStoreLotteryCostConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyGiftPkgConfig(unsigned command, unsigned char* data, unsigned length);
+
+    // Mail: the counters per type (command 210), a list of a kind (204; kinds 0, 1, 2 and 5 only,
+    // else nothing and 0), status changes (208, and 216 for at most 50 ids), deletes in batches of
+    // ten (202), a system mail's attachment (212) and several mails at once (214, at most 50).
+    std::uint32_t GetMailCount();
+    void GetMailCountSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetMailCountFailure(int error, unsigned requestId);
+    std::uint32_t GetMailList(unsigned startIndex, unsigned maxCount, unsigned listKind);
+    void GetFriendMailListSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetFriendMailListFailure(int error, unsigned requestId);
+    void GetMessageMailListSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetMessageMailListFailure(int error, unsigned requestId);
+    void GetAllMailListSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void GetAllMailListFailure(int error, unsigned requestId);
+    std::uint32_t SetMailStatus(std::uint64_t mailId, unsigned status);
+    void SetMailStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    std::uint32_t SetPatchMailStatus(const std::vector<std::uint64_t>& mailIds, unsigned status);
+    void SetPatchMailStatusSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void DeleteMail(const std::vector<std::uint64_t>& mailIds);
+    void DeleteMailSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void DeleteMailFailure(int error, unsigned requestId);
+    std::uint32_t ReqOpenSystemMail(std::uint64_t mailId, std::uint64_t value);
+    void OpenSystemMailSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void OpenSystemMailFailure(int error, unsigned requestId);
+    std::uint32_t ReqOpenMail(const std::vector<std::uint64_t>& mailIds, int opKind);
+    void OpenMailSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void OpenMailFailure(int error, unsigned requestId);
+
+    // Pets. Each request goes out with its own reply and failure handlers (no message, no overlay)
+    // and returns the request id; results reach the pet systems through their callback interfaces.
+    // Command 642 (and 673 for a batch): the summon type and the pet system's serial (high word 0).
+    std::uint32_t ReqSummonPet(std::uint8_t summonType, std::uint32_t serial);
+    std::uint32_t ReqSummonBatchPet(std::uint8_t summonType, std::uint32_t serial);
+    // Command 640: the (pet, slot, state) triples whose slot index is not negative, in order.
+    std::uint32_t ReqPetColumnSet(int petId1, int slot1, PET_COLUMN_STATE state1, int petId2, int slot2,
+                                  PET_COLUMN_STATE state2, int petId3, int slot3, PET_COLUMN_STATE state3);
+    // Command 646: the main pet and its materials (the first 20 go out).
+    std::uint32_t ReqPetSynthesis(int mainPetId, std::vector<int>& materials);
+    // Command 662: the learn type widened to 64 bits with its sign.
+    std::uint32_t ReqLearnPetSkill(int learnType);
+    // Command 668: grid i takes skill i (at most 5). More skills than grids are refused: message
+    // 530235, nothing sent, 0.
+    std::uint32_t ReqExPetSkillList(std::vector<int> grids, std::vector<int> skills);
+    // Command 675: the skill widened with its sign, then the value.
+    std::uint32_t ReqUpgradePetSkill(int petSkillId, int value);
+    // Command 727: the fruit id; command 744: the shield level asked for.
+    std::uint32_t ReqFruitLevelUp(unsigned fruitId);
+    std::uint32_t ReqShieldUpgrade(int level);
+    void SummonPetSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SummonPetFailure(int error, unsigned requestId);
+    void SummonBatchPetSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SummonBatchPetFailure(int error, unsigned requestId);
+    void PetColumnSetSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void PetColumnSetFailure(int error, unsigned requestId);
+    void PetSynthesisSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void PetSynthesisFailure(int error, unsigned requestId);
+    void LearnPetSkillSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void LearnPetSkillFailure(int error, unsigned requestId);
+    void ExPetSkillListSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ExPetSkillListFailure(int error, unsigned requestId);
+    void UpgradePetSkillSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void UpgradePetSkillFailure(int error, unsigned requestId);
+    void FruitLevelUpSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void FruitLevelUpFailure(int error, unsigned requestId);
+    void ShieldUpgradeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ShieldUpgradeFailure(int error, unsigned requestId);
+    void NotifyPetConfigList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetLevelConfigList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetChange(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetColumn(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetColumnConf(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetSkillChange(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetSkillList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetSkillGridList(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetSkillCfg(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetSkillLevelCfg(unsigned command, unsigned char* data, unsigned length);
+    void NotifyPetSkillGridCfg(unsigned command, unsigned char* data, unsigned length);
+    void NotifyFruitInfo(unsigned command, unsigned char* data, unsigned length);
+    void NotifyShieldInfoChange(unsigned command, unsigned char* data, unsigned length);
+    // Fills the configuration centre's boss table; needs no player.
+    void NotifyBossConf(unsigned command, unsigned char* data, unsigned length);
+    // The signed-in player's pet systems, copied at log-in; replies and notifications go to them.
+    // Null while nobody is signed in.
+    PetProtocolCallBack* mPetCallBack = nullptr;
+    PetSkillProtocolCallBack* mPetSkillCallBack = nullptr;
+    FruitBulletCallBack* mFruitCallBack = nullptr;
+    PetShieldCallBack* mShieldCallBack = nullptr;
+
+    // Nearby players: the position upload (command 306, which fetches the list again), the nearby
+    // list (304), deleting the position (308), strangers' details (310, at most 30 ids; nothing for
+    // none) and a message to a nearby player as a mail (200).
+    std::uint32_t SetPlayerPosition(const PkgCS::PositionInfo& position, int value);
+    void SetPlayerPositionSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SetPlayerPositionFailure(int error, unsigned requestId);
+    std::uint32_t ReqLBSRank(int infoMask, int rankType);
+    void ReqLBSRankSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqLBSRankFailure(int error, unsigned requestId);
+    std::uint32_t ClearLBSPositon();
+    void ClearLBSPositonSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ClearLBSPositonFailure(int error, unsigned requestId);
+    std::uint32_t ReqStrangerInfo(const std::vector<std::string>& openIds);
+    void StrangerInfoSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void StrangerInfoFailure(int error, unsigned requestId);
+    // The text goes out cut to 128 bytes on a character boundary.
+    std::uint32_t SendMessageReq(std::string receiverOpenId, int value, const std::string& text);
+    void SendMessageSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void SendMessageFailure(int error, unsigned requestId);
+    void NotifyLBSRank(unsigned command, unsigned char* data, unsigned length);
+    void NotifyReloadNeighbor(unsigned command, unsigned char* data, unsigned length);
+    void NotifyDeleteNeighbor(unsigned command, unsigned char* data, unsigned length);
+    // The nearby list the lobby asks for: 0 everybody, 1 male players, 2 female players.
+    int GetLBSRankType() const { return mLBSRankType; }
+    void SetLBSRankType(int rankType) { mLBSRankType = rankType; }
+    // Set by the lobby's first rank refresh after a log-in; clear when the hub starts and after
+    // every log-out, so that the first lobby entry does not reposition the rank list.
+    bool mLobbyMark = false;
+
+    // Activity boxes, the activity centre, notices, rating and recall. None shows the overlay.
+    std::uint32_t ReqReceiveActiveBox(int boxId);
+    void ReceiveActiveBoxSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReceiveActiveBoxFailure(int error, unsigned requestId);
+    // key is one of the activity centre's head keys; nothing (0) for null.
+    std::uint32_t ReqMarketCenterActivityValid(const ClientActivityHeadKey* key, bool flag);
+    void HandlerMarketCenterPageSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandlerMarketCenterPageFailure(int error, unsigned requestId);
+    std::uint32_t ReqMarketCenterGetReward(const ClientActivityHeadKey* key, std::uint16_t stepIndex);
+    void HandlerMarketCenterGetRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandlerMarketCenterGetRewardFailure(int error, unsigned requestId);
+    // The ids of every held head (at most 32); nothing (0) without a player.
+    std::uint32_t ReqMarketCenterCheckAllHead();
+    void HandlerMarketCenterCheckAllHeadSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void HandlerMarketCenterCheckAllHeadFailure(int error, unsigned requestId);
+    // The held heads are stale: the activity centre shows its default page.
+    void InvalidActivityHeadProcess();
+    // Announcements (kind 1) or broadcast items (kind 0), command 481; the answer, or its failure,
+    // tells the log-in flow by event 248.
+    std::uint32_t ReqNotice(int noticeKind);
+    void NoticeSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void NoticeFailure(int error, unsigned requestId);
+    // The notices shown (command 480): the first 12 tags.
+    std::uint32_t ReqNoticeHaveOpened(const std::vector<PkgCS::NoticeTag>& tags);
+    void NoticeHaveOpened(unsigned char* data, unsigned length, unsigned requestId);
+    // The rating system's record as attribute 13 (command 705); a reply for a record in state 1
+    // claims the reward (command 807) at once.
+    std::uint32_t ReqRate();
+    void RateSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    std::uint32_t ReqRateReward();
+    void RateRewardSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    // Recalls a lapsed friend (command 810); the recall system hears the outcome.
+    std::uint32_t ReqCallBackFriend(const std::string& friendOpenId, const std::string& message);
+    void ReqCallBackFriendSuccess(unsigned char* data, unsigned length, unsigned requestId);
+    void ReqCallBackFriendFailure(int error, unsigned requestId);
+    void NotifyCurActiveBox(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActiveBoxConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActiveBoxRewardConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyActiveQuestConfig(unsigned command, unsigned char* data, unsigned length);
+    void NotifyMarketingCenterShow(unsigned command, unsigned char* data, unsigned length);
+    void NotifyMarketingCenterHead(unsigned command, unsigned char* data, unsigned length);
+    void NotifySubPanelData(unsigned command, unsigned char* data, unsigned length);
+    void NotifySubPanelProgress(unsigned command, unsigned char* data, unsigned length);
+    void NotifyExternIconRedPoint(unsigned command, unsigned char* data, unsigned length);
+    void RateRewardNtf(unsigned command, unsigned char* data, unsigned length);
+    // Needs only the cached recall system.
+    void NotifyCallBackRewardConf(unsigned command, unsigned char* data, unsigned length);
+
+private:
+    // Registers the notifications of the shop, mail, pet, nearby and activity units.
+    void AddFeatureNotifications();
+    // Points the pet callbacks at the player's pet systems (null without a player).
+    void CopyPetCallBacks();
+    // The mall system's serial for a store purchase, taken when none is pending.
+    std::uint32_t StorePurchaseSerial();
+    // A store purchase ended with error (0 for a reply): the serial goes unless it timed out.
+    void EndStorePurchase(int error);
+    // The refused or failed activity-box claim: the open box closes, then message text.
+    void ShowActiveBoxMessage(int text);
+    // The overlay-free common-failure send of the feature units with its fail-map slot (may be null).
+    std::uint32_t SendWithFailSlot(unsigned command, void* record, int recordSize, ReplyHandler reply,
+                                   FailHandler failSlot);
+
+    int mLBSRankType = 0;
+};
+
+}  // namespace VeyGame

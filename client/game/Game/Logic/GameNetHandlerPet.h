@@ -1,0 +1,11 @@
+#pragma once
+
+// The request hub with what its pets, their skills, fruit bullets and shield requests take and give.
+
+#include "GameNetHandlerCore.h"
+#include "FruitBulletSystem.h"
+#include "PetAttackQueue.h"
+#include "PetProtocolCallBack.h"
+#include "PetRecords.h"
+#include "PetShieldSystem.h"
+#include "PetSkillProtocolCallBack.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+// The request hub with what its session start, heartbeat, the player it makes and log-out requests take
+// and give.
+
+#include "GameNetHandlerCore.h"
+#include "AccountRecords.h"
+#include "CommonEvent.h"
+#include "Player.h"

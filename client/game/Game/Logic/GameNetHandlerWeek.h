@@ -1,0 +1,6 @@
+#pragma once
+
+// The request hub with what its weekly contest requests take and give.
+
+#include "GameNetHandlerCore.h"
+#include "WeekGameNetWorkCallBack.h"
