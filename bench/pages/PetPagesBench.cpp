@@ -17,7 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "PageBenchSupport.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "AccountsComp.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerFriend.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerSettings.h"
 #include "KestrelWindow.h"
 #include "LocalPlayerInfo.h"
 #include "PanelCenter.h"

@@ -7,7 +7,7 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "GameBaseConfig.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "MainWindowComp.h"
 #include "PuzzleWindowComp.h"
 #include "StringHelpers.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "JqPlatform.h"
 #include "KestrelWebHandler.h"
 #include "MainWindowComp.h"

@@ -7,7 +7,7 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "LocalPlayerInfo.h"
 #include "MainWindowComp.h"

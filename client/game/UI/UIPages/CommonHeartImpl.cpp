@@ -4,7 +4,7 @@
 
 #include "BuyShopImpl.h"
 #include "ControlAdaptor.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "Player.h"

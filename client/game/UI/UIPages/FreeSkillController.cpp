@@ -5,7 +5,8 @@
 
 #include "ControlLookup.h"
 #include "FreeSkillController.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "MessageInfo.h"
 #include "PetAttackQueue.h"
 #include "PetEvents.h"

@@ -8,7 +8,9 @@
 
 #include "AchievementImplLBS.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerMail.h"
+#include "GameNetHandlerNearby.h"
+#include "GameNetHandlerSession.h"
 #include "HistroyMessageBox.h"
 #include "LBSRankCallYouImp.h"
 #include "LBSSystem.h"

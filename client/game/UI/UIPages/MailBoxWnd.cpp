@@ -8,7 +8,8 @@
 #include <string>
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerMail.h"
+#include "GameNetHandlerSession.h"
 #include "MailUserDataBlock.h"
 #include "MainWindowComp.h"
 #include "MatchSystem.h"

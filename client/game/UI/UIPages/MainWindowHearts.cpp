@@ -9,7 +9,7 @@
 
 #include "ControlLookup.h"
 #include "FreeSkillController.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "PanelCenter.h"

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerBattle.h"
+#include "GameNetHandlerBattleReport.h"
+#include "GameNetHandlerSession.h"
 #include "MainWindow.h"
 #include "MainWindowComp.h"
 #include "Player.h"

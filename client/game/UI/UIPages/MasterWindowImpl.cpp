@@ -5,7 +5,7 @@
 #include "AchievementLeader.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MainWindowComp.h"
 #include "MasterWindowImpl.h"

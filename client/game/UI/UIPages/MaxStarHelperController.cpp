@@ -6,7 +6,7 @@
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "Player.h"
 #include "PuzzleSystem.h"
 #include "ZoGUIActorKeyCtrlScroll.h"

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "PetEvents.h"
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"

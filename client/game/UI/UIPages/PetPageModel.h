@@ -1,6 +1,9 @@
 #pragma once
 
-#include "GameNetHandler.h"
+#include "GameNetHandlerBattle.h"
+#include "GameNetHandlerMail.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "PetSystem.h"
 #include "Player.h"
 

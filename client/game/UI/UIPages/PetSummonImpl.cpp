@@ -5,7 +5,9 @@
 
 #include "CSPKG.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerBattle.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "PetGrids.h"

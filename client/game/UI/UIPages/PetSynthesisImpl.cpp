@@ -7,7 +7,8 @@
 
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "PetDetailInfoImpl.h"
 #include "PetEvents.h"

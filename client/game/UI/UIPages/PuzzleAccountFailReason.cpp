@@ -6,7 +6,7 @@
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "PetPictureFrames.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"

@@ -9,7 +9,7 @@
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
 #include "Game.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "PetGrids.h"
 #include "PetSystem.h"

@@ -4,7 +4,9 @@
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerBattleReport.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "PetGrids.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"

@@ -4,7 +4,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/Entity.h"
 #include "Event/Event.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MessageInfo.h"
 #include "PanelCenter.h"

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerShop.h"
+#include "GameNetHandlerStage.h"
 #include "GameNetHandlerUtil.h"
 #include "Game.h"
 #include "PetEvents.h"

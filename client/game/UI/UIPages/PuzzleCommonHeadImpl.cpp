@@ -6,7 +6,7 @@
 #include "BuyShopImpl.h"
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "MainWindowComp.h"
 #include "PanelCenter.h"

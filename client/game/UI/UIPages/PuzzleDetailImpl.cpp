@@ -2,7 +2,7 @@
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "PetSystem.h"

@@ -6,7 +6,7 @@
 #include "CvPlatformUtil.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "Player.h"
 #include "PuzzleWindowComp.h"
 #include "ServiceContacts.h"

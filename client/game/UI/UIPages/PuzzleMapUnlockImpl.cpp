@@ -6,7 +6,8 @@
 
 #include "ControlLookup.h"
 #include "ControlAdaptor.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerFriend.h"
+#include "GameNetHandlerSession.h"
 #include "LevelMapStages.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"

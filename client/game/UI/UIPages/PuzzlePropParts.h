@@ -7,7 +7,10 @@
 
 #include "ConfigCenter.h"
 #include "ControlAdaptor.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerBattle.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerStage.h"
 #include "Player.h"
 #include "PopupGUI.h"
 #include "PuzzleSystem.h"

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerStage.h"
 #include "LevelMapStages.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"

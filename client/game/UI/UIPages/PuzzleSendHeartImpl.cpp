@@ -5,7 +5,9 @@
 #include <string>
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerFriend.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"

@@ -9,7 +9,7 @@
 #include "Entity/Entity.h"
 #include "Event/Event.h"
 #include "Game.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "PanelCenter.h"
 #include "Player.h"

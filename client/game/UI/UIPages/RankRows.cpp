@@ -4,7 +4,8 @@
 #include <string>
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "LocalPlayerInfo.h"
 #include "PetAttackQueue.h"
 #include "PetInfo.h"

@@ -1,7 +1,7 @@
 #include "ResultShareSteps.h"
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MessageInfo.h"
 #include "PhotoCreator.h"

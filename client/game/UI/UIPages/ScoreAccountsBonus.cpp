@@ -4,7 +4,8 @@
 
 #include "AccountsComp.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "PetAttackQueue.h"
 #include "PetSystem.h"
 #include "Player.h"

@@ -7,7 +7,8 @@
 
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "MessageInfo.h"
 #include "PetEvents.h"
 #include "PetSystem.h"

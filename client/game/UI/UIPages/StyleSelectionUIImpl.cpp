@@ -1,7 +1,8 @@
 #include "StyleSelectionUIImpl.h"
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerSettings.h"
 #include "MainWindowComp.h"
 #include "PetEvents.h"
 #include "Player.h"

@@ -5,7 +5,9 @@
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerBattleReport.h"
+#include "GameNetHandlerMail.h"
+#include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MailBoxWnd.h"
 #include "PanelCenter.h"

@@ -4,7 +4,7 @@
 
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "JqPlatform.h"
 #include "Player.h"
 #include "WeekGameSystem.h"

@@ -6,7 +6,7 @@
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "GameNetHandlerUtil.h"
 #include "LabelText.h"
 #include "PetEvents.h"

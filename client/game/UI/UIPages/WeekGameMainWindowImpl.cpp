@@ -4,7 +4,8 @@
 
 #include "ControlLookup.h"
 #include "Game.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerStage.h"
 #include "GameNetHandlerUtil.h"
 #include "PanelCenter.h"
 #include "PetEvents.h"

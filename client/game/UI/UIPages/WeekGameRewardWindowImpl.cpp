@@ -5,7 +5,8 @@
 
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerWeek.h"
 #include "PetEvents.h"
 #include "Player.h"
 #include "ZoGUIActorKeyCtrlScroll.h"

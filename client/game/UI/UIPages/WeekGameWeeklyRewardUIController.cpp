@@ -5,7 +5,7 @@
 
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "Player.h"
 #include "PetEvents.h"
 #include "WeekGameRewardWindowImpl.h"

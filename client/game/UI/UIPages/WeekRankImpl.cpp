@@ -3,7 +3,8 @@
 #include <string>
 
 #include "ControlLookup.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
+#include "GameNetHandlerSettings.h"
 #include "LabelText.h"
 #include "LocalPlayerInfo.h"
 #include "MainWindowComp.h"

@@ -11,7 +11,7 @@
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "Game.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerSession.h"
 #include "MainWindowComp.h"
 #include "PageHarness.h"
 #include "PanelCenter.h"

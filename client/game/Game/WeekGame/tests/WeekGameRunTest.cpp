@@ -10,7 +10,8 @@
 
 #include "ControlLookup.h"
 #include "Game.h"
-#include "GameNetHandler.h"
+#include "GameNetHandlerPet.h"
+#include "GameNetHandlerSession.h"
 #include "LevelHintMoves.h"
 #include "PageHarness.h"
 #include "PanelCenter.h"
