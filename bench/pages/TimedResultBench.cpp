@@ -128,6 +128,10 @@ void BM_TimedResultHundredScenes(benchmark::State& state) {
     std::vector<long> heap;
     std::vector<double> countUp;
     std::vector<double> lobby;
+    // Room for every figure up front, so the run's own lists do not count as growth.
+    for (std::vector<long>* figures : {&textures, &resident, &heap}) figures->reserve(kTrips);
+    countUp.reserve(kTrips * ResultSceneRun::kTimedCountUpFrames);
+    lobby.reserve(kTrips * ResultSceneRun::kLobbyFrames);
     for (auto _ : state) {
         for (int i = 0; i < kTrips; ++i) {
             if (const char* fault = run.Trip(countUp, lobby)) {
