@@ -40,12 +40,9 @@ public:
         return false;
     }
     void Stop() { TearDown(); }
-    // A frame as the display shows it: the drawing finished, as the buffer swap would have it
-    // (without it the software renderer keeps every frame's commands queued).
-    void Frame() {
-        Frames(1);
-        glFinish();
-    }
+    // A frame as the display shows it: the harness finishes each frame's drawing, as the buffer
+    // swap would have it.
+    void Frame() { Frames(1); }
     void Run(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }

@@ -4,7 +4,9 @@
 // - "textures_first", "textures_last", "textures_max" and "rss_first_kb", "rss_last_kb",
 //   "rss_max_kb": live GL textures and resident memory in the lobby after each trip; the goal is
 //   both flat ("texture_growth", "rss_growth_kb": from the tenth trip, when the caches are filled,
-//   to the last; "rss_growth_late_kb" over the second fifty alone).
+//   to the last; "rss_growth_late_kb" over the second fifty alone). "heap_*_kb" are the same for
+//   the bytes the allocator has handed out and not had back: the live objects, without the free
+//   pages the allocator keeps.
 // - "count_up_ms" (mean), "count_up_p95_ms" and "count_up_max_ms": the score page's count-up
 //   frames (the first 30 of each trip; the rest is skipped by a tap), against "lobby_ms", the
 //   lobby's frames of the same trips; "ratio" is their quotient. The goal is a count-up frame
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <malloc.h>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -91,12 +94,22 @@ public:
         return nullptr;
     }
 
-    // The harness records every game event; a hundred trips' worth is not the game's memory.
-    void ClearRecorded() { ClearEvents(); }
+    // The harness records every game event and the fake server every package it received; a
+    // hundred trips' worth is not the game's memory.
+    void ClearRecorded() {
+        ClearEvents();
+        Server().ForgetReceived();
+    }
 
     static constexpr int kTimedCountUpFrames = 30;
     static constexpr int kLobbyFrames = 10;
 };
+
+// The heap in use in kilobytes: the allocator's chunks handed out, mapped ones included.
+long HeapInUseKb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
 
 double Mean(const std::vector<double>& values) {
     if (values.empty()) return 0.0;
@@ -112,8 +125,13 @@ void BM_TimedResultHundredScenes(benchmark::State& state) {
     constexpr int kWarm = 10;
     std::vector<long> textures;
     std::vector<long> resident;
+    std::vector<long> heap;
     std::vector<double> countUp;
     std::vector<double> lobby;
+    // Room for every figure up front, so the run's own lists do not count as growth.
+    for (std::vector<long>* figures : {&textures, &resident, &heap}) figures->reserve(kTrips);
+    countUp.reserve(kTrips * ResultSceneRun::kTimedCountUpFrames);
+    lobby.reserve(kTrips * ResultSceneRun::kLobbyFrames);
     for (auto _ : state) {
         for (int i = 0; i < kTrips; ++i) {
             if (const char* fault = run.Trip(countUp, lobby)) {
@@ -125,6 +143,7 @@ void BM_TimedResultHundredScenes(benchmark::State& state) {
             run.ClearRecorded();
             textures.push_back(PageBench::LiveTextures());
             resident.push_back(PageBench::ResidentKb());
+            heap.push_back(HeapInUseKb());
             state.ResumeTiming();
         }
     }
@@ -138,6 +157,10 @@ void BM_TimedResultHundredScenes(benchmark::State& state) {
     state.counters["rss_growth_kb"] = static_cast<double>(resident.back() - resident[kWarm - 1]);
     // The growth over the second half tells a steady leak from caches still filling.
     state.counters["rss_growth_late_kb"] = static_cast<double>(resident.back() - resident[kTrips / 2 - 1]);
+    state.counters["heap_first_kb"] = static_cast<double>(heap.front());
+    state.counters["heap_last_kb"] = static_cast<double>(heap.back());
+    state.counters["heap_growth_kb"] = static_cast<double>(heap.back() - heap[kWarm - 1]);
+    state.counters["heap_growth_late_kb"] = static_cast<double>(heap.back() - heap[kTrips / 2 - 1]);
     const double countUpMean = Mean(countUp);
     const double lobbyMean = Mean(lobby);
     state.counters["count_up_ms"] = countUpMean * 1000.0;

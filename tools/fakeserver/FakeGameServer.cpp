@@ -157,6 +157,11 @@ std::vector<FakeGameServer::Received> FakeGameServer::ReceivedPackages() const {
     return mReceived;
 }
 
+void FakeGameServer::ForgetReceived() {
+    std::lock_guard<std::mutex> guard(mLock);
+    std::vector<Received>().swap(mReceived);
+}
+
 std::vector<std::unique_ptr<PkgCS::CSPKG>> FakeGameServer::ReceivedOf(std::uint32_t command) const {
     std::vector<std::unique_ptr<PkgCS::CSPKG>> out;
     for (const Received& r : ReceivedPackages()) {

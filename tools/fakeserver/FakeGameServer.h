@@ -141,6 +141,9 @@ public:
     // is too large for the stack); a package that does not unpack is left out.
     std::vector<std::unique_ptr<PkgCS::CSPKG>> ReceivedOf(std::uint32_t command) const;
     std::vector<std::uint32_t> ReceivedCommands() const;
+    // Drops the packages received so far from the record (a long run keeps it from growing);
+    // what arrives later is recorded as before.
+    void ForgetReceived();
     // Connections accepted so far, and those still open.
     int Connections() const;
     int OpenConnections() const;

@@ -177,6 +177,14 @@ TEST(FakeGameServer, ReplyTableIsExtended) {
     // The answer is the heartbeat itself: same command, sequence and open id.
     EXPECT_EQ(heartbeat, client.mIn);
     EXPECT_EQ((std::vector<std::uint32_t>{100, 1}), server.ReceivedCommands());
+
+    // A forgotten record starts again with the next package.
+    server.ForgetReceived();
+    EXPECT_TRUE(server.ReceivedPackages().empty());
+    client.mIn.clear();
+    client.Write(heartbeat);
+    ASSERT_TRUE(client.ReadUntil(heartbeat.size(), &server));
+    EXPECT_EQ((std::vector<std::uint32_t>{1}), server.ReceivedCommands());
 }
 
 TEST(FakeGameServer, BuildersOfNoticesAndBrokenStreams) {

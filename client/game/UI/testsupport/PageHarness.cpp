@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include <GLES2/gl2.h>
 #include <json/json.h>
 
 #include "AppConfiguration.h"
@@ -511,6 +512,9 @@ void PageHarness::Advance(std::int32_t ms) {
     MainQueue::Get()->Pump();
     if (mLocation != nullptr) mLocation->mService.Poll();
     Frame(ms);
+    // The shell presents every frame; without it the software renderer keeps queuing frames,
+    // and the textures and buffers they drew from, until its queue is full.
+    glFinish();
     mServer->Poll(0);
     PollSounds();
 }
