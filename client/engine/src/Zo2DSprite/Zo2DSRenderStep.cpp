@@ -208,6 +208,13 @@ uint32_t PlainAsModulated(const Zo2DSRenderStep::Vertex* vertices, uint32_t coun
     return 1;
 }
 
+// Vertex colours alone (program 4) without a texture are what program 3 draws then: its colour is
+// the vertex colour's, its alpha the vertex alpha times the unbound texture's alpha, which GL
+// gives as 1. Drawing them with program 3 spares the GL a program and its variants.
+uint32_t ProgramOfPack(const Zo2DSRenderStep::Pack& pack) {
+    return pack.mTexEnv == 4 && pack.mTexture == Zo2DSRenderStep::kNoTexture ? 3 : pack.mTexEnv;
+}
+
 }  // namespace
 
 void Zo2DSRenderStep::AddNA(const Vertex* vertices, const Settings& s) {
@@ -369,7 +376,7 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended) {
         texture = Zo2DSTextureCache::sInstance->GetTexture(pack.mTexture);
     }
     mesh->SetBaseTexture(texture);
-    mesh->SetProgram(GetProgram(pack.mTexEnv));
+    mesh->SetProgram(GetProgram(ProgramOfPack(pack)));
     mesh->SetFilter(pack.mFilter);
     mesh->SetAlphaBlend(blended);
     if (blended) {
