@@ -161,12 +161,9 @@ void ZoShaderProgram::DoBind() {
 }
 
 void ZoShaderProgram::UnBind() {
-    ZoGLStateCache::UseProgram(0);
-    for (ZoShaderProgramAttr* attribute : mAttributes) {
-        if (attribute) {
-            attribute->UnBind();
-        }
-    }
+    // The program stays in use and its arrays enabled: the next draw most often uses them again,
+    // and switching a software renderer's program away and back costs several microseconds per
+    // draw. The next program binds its own through the state cache.
 }
 
 ZoShaderProgramUnif* ZoShaderProgram::GetUniform(const std::string& name) {

@@ -107,11 +107,12 @@ TEST_F(ZoShaderProgramTest, LinkBuildsSemanticAndUniformTables) {
     ASSERT_NE(nullptr, program->GetUniform("texture0"));
     EXPECT_EQ(nullptr, program->GetUniform("missing"));
 
+    // Unbinding leaves the program and its arrays for the next draw, which most often uses them.
     program->UnBind();
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
-    EXPECT_EQ(0, current);
+    EXPECT_EQ(GLint(name), current);
     glGetVertexAttribiv(program->GetAttribute(4)->GetLocation(), GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
-    EXPECT_EQ(GL_FALSE, enabled);
+    EXPECT_EQ(GL_TRUE, enabled);
     program->DeleteThis();
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
