@@ -161,9 +161,15 @@ void ZoShaderProgram::DoBind() {
 }
 
 void ZoShaderProgram::UnBind() {
-    // The program stays in use and its arrays enabled: the next draw most often uses them again,
-    // and switching a software renderer's program away and back costs several microseconds per
-    // draw. The next program binds its own through the state cache.
+    // The program stays in use for the next draw, which most often uses it again: switching a
+    // software renderer's program away and back costs microseconds per draw. Its arrays are
+    // disabled, so that what the next draw reads is only what it points at itself (stale arrays
+    // would also make the renderer compile its vertex fetch again for each new combination).
+    for (ZoShaderProgramAttr* attribute : mAttributes) {
+        if (attribute) {
+            attribute->UnBind();
+        }
+    }
 }
 
 ZoShaderProgramUnif* ZoShaderProgram::GetUniform(const std::string& name) {
