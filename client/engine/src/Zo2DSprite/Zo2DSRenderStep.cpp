@@ -192,11 +192,11 @@ void LineSettings(uint32_t& texture, uint32_t& texEnv, uint32_t& filter) {
     filter = 0;
 }
 
-// A texture drawn plain (program 0) under opaque white vertex colours gives the same pixels
-// modulated (program 1: texel times 1.0). Such elements take program 1, so that they may share its
-// packs and the GL compiles one program (and its variants for each state) fewer.
-uint32_t PlainAsModulated(const Zo2DSRenderStep::Vertex* vertices, uint32_t count, uint32_t texEnv) {
-    if (texEnv != 0 || !vertices) {
+// A texture modulated (program 1) by opaque white vertex colours gives the same pixels drawn
+// plain (program 0: the texel alone), which spares the rasteriser the colours for every pixel.
+// Such elements take program 0 and may share its packs.
+uint32_t WhiteModulatedAsPlain(const Zo2DSRenderStep::Vertex* vertices, uint32_t count, uint32_t texEnv) {
+    if (texEnv != 1 || !vertices) {
         return texEnv;
     }
     for (uint32_t i = 0; i < count; ++i) {
@@ -205,7 +205,14 @@ uint32_t PlainAsModulated(const Zo2DSRenderStep::Vertex* vertices, uint32_t coun
             return texEnv;
         }
     }
-    return 1;
+    return 0;
+}
+
+// Vertex colours alone (program 4) without a texture are what program 3 draws then: its colour is
+// the vertex colour's, its alpha the vertex alpha times the unbound texture's alpha, which GL
+// gives as 1. Drawing them with program 3 spares the GL a program and its variants.
+uint32_t ProgramOfPack(const Zo2DSRenderStep::Pack& pack) {
+    return pack.mTexEnv == 4 && pack.mTexture == Zo2DSRenderStep::kNoTexture ? 3 : pack.mTexEnv;
 }
 
 }  // namespace
@@ -294,24 +301,24 @@ void Zo2DSRenderStep::AddHALine(const Vertex* vertices) {
 }
 
 void Zo2DSRenderStep::AddNAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
-    AddNA(vertices, Settings{POLY, texture, PlainAsModulated(vertices, 3, texEnv), filter, 0, 0, 0, 0, 0, 0, false});
+    AddNA(vertices, Settings{POLY, texture, WhiteModulatedAsPlain(vertices, 3, texEnv), filter, 0, 0, 0, 0, 0, 0, false});
 }
 
 void Zo2DSRenderStep::AddHAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
                                 uint32_t srcBlend, uint32_t dstBlend) {
-    AddHA(vertices, Settings{POLY, texture, PlainAsModulated(vertices, 3, texEnv), filter, srcBlend, dstBlend, 0, 0, 0,
+    AddHA(vertices, Settings{POLY, texture, WhiteModulatedAsPlain(vertices, 3, texEnv), filter, srcBlend, dstBlend, 0, 0, 0,
                              0, false});
 }
 
 void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
-    AddNA(vertices, Settings{QUAD, texture, PlainAsModulated(vertices, 4, texEnv), filter, 0, 0, 0, 0, 0, 0, false});
+    AddNA(vertices, Settings{QUAD, texture, WhiteModulatedAsPlain(vertices, 4, texEnv), filter, 0, 0, 0, 0, 0, 0, false});
 }
 
 void Zo2DSRenderStep::AddHARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
                                 uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY,
                                 int32_t clipWidth, int32_t clipHeight, bool clipOn) {
     AddHA(vertices,
-          Settings{QUAD, texture, PlainAsModulated(vertices, 4, texEnv), filter, srcBlend, dstBlend, clipX, clipY,
+          Settings{QUAD, texture, WhiteModulatedAsPlain(vertices, 4, texEnv), filter, srcBlend, dstBlend, clipX, clipY,
                    clipWidth, clipHeight, clipOn});
 }
 
@@ -369,7 +376,7 @@ void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended) {
         texture = Zo2DSTextureCache::sInstance->GetTexture(pack.mTexture);
     }
     mesh->SetBaseTexture(texture);
-    mesh->SetProgram(GetProgram(pack.mTexEnv));
+    mesh->SetProgram(GetProgram(ProgramOfPack(pack)));
     mesh->SetFilter(pack.mFilter);
     mesh->SetAlphaBlend(blended);
     if (blended) {

@@ -118,7 +118,8 @@ void ZoGUILib::Init() {
     // Before any layout or template can make a camera control, which registers with it.
     ZoGUICameraManager::Init();
     ZoGUILanguage::Init();
-    AllTempLoad();
+    // The templates cost milliseconds and memory that a start straight into a stage does without.
+    sTemplatesPending = true;
     ZoGUIDesktop::Init();
     ZoGUITouchProc::Init();
     ZoGUIImeManager::Init();
@@ -127,6 +128,7 @@ void ZoGUILib::Init() {
 
 void ZoGUILib::ShutDown() {
     ZoGUILanguage::ShutDown();
+    sTemplatesPending = false;
     DelTempList();
     ZoGUIDesktop::ShutDown();
     ZoGUITouchProc::ShutDown();
@@ -136,7 +138,22 @@ void ZoGUILib::ShutDown() {
     TextureManager::ShutDown();
 }
 
+bool ZoGUILib::sTemplatesPending = false;
+
+void ZoGUILib::EnsureTemplates() {
+    if (!sTemplatesPending) {
+        return;
+    }
+    // Templates look up templates while they load: the flag goes first.
+    sTemplatesPending = false;
+    const bool heldBack = ZoConfig::mTexLoadFobbiden;
+    ZoConfig::mTexLoadFobbiden = true;
+    AllTempLoad();
+    ZoConfig::mTexLoadFobbiden = heldBack;
+}
+
 void ZoGUILib::AllTempLoad() {
+    sTemplatesPending = false;
     if (!ZoConfig::mBinaryLoad) {
         for (int i = 0; i < kTemplateClassCount; ++i) {
             if (ZoGUITemplateStore* store = GetTemplateStore(i)) {

@@ -13,8 +13,8 @@ public:
     static constexpr int kTemplateClassCount = 25;
 
     // Registers the control classes, then starts the texture manager, the language table, the
-    // templates, the desktop, the touch processor, the text-input manager and the dialog factory
-    // manager.
+    // desktop, the touch processor, the text-input manager and the dialog factory manager. The
+    // templates are loaded at their first use (EnsureTemplates), not here.
     static void Init();
     // Stops them again.
     static void ShutDown();
@@ -26,6 +26,9 @@ public:
     // holds templates of a class that cannot be read loads no templates at all.
     static void AllTempLoad();
     static void DelTempList();
+    // Loads the templates (AllTempLoad, with texture loading held back as it is during Init) if
+    // Init left them for their first use; the template stores call it before every lookup.
+    static void EnsureTemplates();
 
     // The binary template file: one section per template class in order (a count and the
     // templates); classes not built yet hold count 0. Reading stops at the first fault.
@@ -36,4 +39,8 @@ public:
     // classes the toolkit does not have yet.
     static const char* GetTemplateClassName(int index);
     static ZoGUITemplateStore* GetTemplateStore(int index);
+
+private:
+    // Set by Init, cleared by the first load: a start straight into a stage draws without templates.
+    static bool sTemplatesPending;
 };

@@ -7,6 +7,7 @@
 
 #include "ZoBinHelper.h"
 #include "ZoConfig.h"
+#include "ZoGUILib.h"
 #include "ZoXmlFile.h"
 
 ZoGUITemplateStore::ZoGUITemplateStore(const char* className, ZoGUIControl::Creator creator)
@@ -15,6 +16,7 @@ ZoGUITemplateStore::ZoGUITemplateStore(const char* className, ZoGUIControl::Crea
 ZoGUITemplateStore::~ZoGUITemplateStore() { DelTemplateList(); }
 
 ZoGUIControl* ZoGUITemplateStore::GetTemplate(const std::string& name) const {
+    ZoGUILib::EnsureTemplates();
     for (ZoGUIControl* control : mSPList) {
         if (control->mName == name) {
             return control;
@@ -94,6 +96,7 @@ bool ZoGUITemplateStore::BinTemplateLoad(ZoStream* stream) {
 }
 
 void ZoGUITemplateStore::BinTemplateSave(ZoStream* stream) const {
+    ZoGUILib::EnsureTemplates();
     ZoBinHelper::ExportValue(stream, uint32_t(mSPList.size()));
     for (ZoGUIControl* control : mSPList) {
         control->SaveBinProperty(stream);

@@ -17,6 +17,8 @@ struct TextureParameters {
 
 struct State {
     uint32_t program = kUnknownName;
+    uint32_t arrayBuffer = kUnknownName;
+    uint32_t elementBuffer = kUnknownName;
     uint32_t activeUnit = kUnknownName;
     uint32_t texture0 = kUnknownName;
     std::unordered_map<uint32_t, TextureParameters> textures;
@@ -104,6 +106,25 @@ void ZoGLStateCache::ForgetProgram(uint32_t program) {
     State& s = Current();
     if (s.program == program) {
         s.program = kUnknownName;
+    }
+}
+
+void ZoGLStateCache::BindBuffer(uint32_t target, uint32_t name) {
+    State& s = Current();
+    uint32_t& bound = target == GL_ELEMENT_ARRAY_BUFFER ? s.elementBuffer : s.arrayBuffer;
+    if (bound == name) {
+        return;
+    }
+    glBindBuffer(target, name);
+    bound = name;
+}
+
+void ZoGLStateCache::ForgetBuffer(uint32_t name) {
+    State& s = Current();
+    for (uint32_t* bound : {&s.arrayBuffer, &s.elementBuffer}) {
+        if (*bound == name) {
+            *bound = 0;
+        }
     }
 }
 

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 // The GL state the renderer set last, so that calls which would not change it are skipped: the
-// program in use, the active texture unit and the 2D texture bound on unit 0 with its filters and
-// wraps, the unpack alignment, blending and its function, and the scissor test and box. GL calls
+// program in use, the buffers bound to the array and element array targets, the active texture
+// unit and the 2D texture bound on unit 0 with its filters and wraps, the unpack alignment,
+// blending and its function, and the scissor test and box. GL calls
 // on a software rasteriser cost far more than remembering them.
 //
 // Every state starts unknown, and an unknown state is always set. Code that changes one of these
@@ -21,6 +22,12 @@ public:
     static uint32_t GetProgram();
     // Forgets the program in use when it is this one (deleted: GL may reuse its name).
     static void ForgetProgram(uint32_t program);
+
+    // glBindBuffer(target, name) for GL_ARRAY_BUFFER or GL_ELEMENT_ARRAY_BUFFER unless the target
+    // holds that buffer already (0: none, so that client-side arrays are read as pointers).
+    static void BindBuffer(uint32_t target, uint32_t name);
+    // A deleted buffer leaves the targets that held it holding none.
+    static void ForgetBuffer(uint32_t name);
 
     // glActiveTexture(unit) unless it is the active unit already.
     static void ActiveTexture(uint32_t unit);

@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "ZoGLStateCache.h"
 #include "ubxDebug.h"
 
 namespace {
@@ -35,6 +36,7 @@ ZoMBuffer::~ZoMBuffer() {
     if (mGLBuffer != 0) {
         const GLuint name = mGLBuffer;
         glDeleteBuffers(1, &name);
+        ZoGLStateCache::ForgetBuffer(mGLBuffer);
     }
     DeleteGLBuffer();
 }
@@ -83,25 +85,19 @@ bool ZoMBuffer::SubmitToGL(uint32_t length) {
         }
     }
     const GLenum target = ZoMBufferTarget(mUsage);
-    glBindBuffer(target, mGLBuffer);
+    ZoGLStateCache::BindBuffer(target, mGLBuffer);
     // Specifying the storage anew (rather than writing into it) lets GL keep the old one for draws
     // in flight instead of waiting for them; it is sized to what this frame uses.
     glBufferData(target, GLsizeiptr(length), mData, mStreamed ? GL_STREAM_DRAW : GL_STATIC_DRAW);
-    glBindBuffer(target, 0);
     return true;
 }
 
 void ZoMBuffer::DoBind() {
-    if (mGLBuffer != 0) {
-        glBindBuffer(ZoMBufferTarget(mUsage), mGLBuffer);
-    }
+    // A client-side array needs no buffer bound: its pointers are addresses.
+    ZoGLStateCache::BindBuffer(ZoMBufferTarget(mUsage), mGLBuffer);
 }
 
-void ZoMBuffer::UnBind() {
-    if (mGLBuffer != 0) {
-        glBindBuffer(ZoMBufferTarget(mUsage), 0);
-    }
-}
+void ZoMBuffer::UnBind() {}
 
 const void* ZoMBuffer::DrawPointer(uint32_t byteOffset) const {
     if (mGLBuffer != 0) {

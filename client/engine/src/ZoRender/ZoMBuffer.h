@@ -48,8 +48,9 @@ public:
     // storage is orphaned, so draws still queued keep reading what they were given. False when the
     // buffer has no GL buffer object (it is then drawn from host memory) or length is too long.
     bool SubmitToGL(uint32_t length);
-    // Binds the GL buffer object to its target (array or element array); UnBind binds none again,
-    // so that other meshes' client-side arrays are read as pointers. Nothing for a client-side array.
+    // Binds the GL buffer object to its target (array or element array), or none for a client-side
+    // array, whose pointers are then read as addresses. Through the GL state cache, so that draws
+    // from the same buffers bind nothing. UnBind leaves the binding for the next draw to change.
     void DoBind();
     void UnBind();
     bool HasGLBufferObject() const { return mGLBuffer != 0; }

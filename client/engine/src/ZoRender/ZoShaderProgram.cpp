@@ -161,7 +161,10 @@ void ZoShaderProgram::DoBind() {
 }
 
 void ZoShaderProgram::UnBind() {
-    ZoGLStateCache::UseProgram(0);
+    // The program stays in use for the next draw, which most often uses it again: switching a
+    // software renderer's program away and back costs microseconds per draw. Its arrays are
+    // disabled, so that what the next draw reads is only what it points at itself (stale arrays
+    // would also make the renderer compile its vertex fetch again for each new combination).
     for (ZoShaderProgramAttr* attribute : mAttributes) {
         if (attribute) {
             attribute->UnBind();

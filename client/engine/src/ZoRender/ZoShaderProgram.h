@@ -43,7 +43,8 @@ public:
     void DoLink();
     // Links when needed, makes the program current and enables its attribute arrays.
     void DoBind();
-    // Makes no program current and disables the attribute arrays.
+    // Ends a draw with the program: disables its attribute arrays; the program stays current for
+    // the next draw (the next program's DoBind replaces it).
     void UnBind();
 
     bool IsLinked() const { return mLinked; }

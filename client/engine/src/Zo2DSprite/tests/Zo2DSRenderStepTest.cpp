@@ -53,10 +53,11 @@ TEST_F(Zo2DSRenderStepTest, OpaqueElementsJoinAnyPackWithTheirSettingsBlendedOnl
     mStep->AddHARect(kSmall.v, 1, 0, 0, 0, 0, 0, 0, 0, 0, false);
     EXPECT_EQ(3u, mStep->GetHAPackCount());
 
-    // Settings other than the texture split packs too; lines ignore theirs. A plain texture under
-    // white (the packs above) is drawn modulated; a tinted one keeps the plain program.
-    EXPECT_EQ(1u, mStep->GetNAPack(0).mTexEnv);
-    mStep->AddNARect(kTinted.v, 1, 0, 0);
+    // Settings other than the texture split packs too; lines ignore theirs. A texture modulated by
+    // white is drawn plain (it joins the first pack); a tinted one keeps the modulating program.
+    mStep->AddNARect(kSmall.v, 1, 1, 0);
+    EXPECT_EQ(3u, mStep->GetNAPack(0).mElementCount);
+    mStep->AddNARect(kTinted.v, 1, 1, 0);
     mStep->AddNARect(kSmall.v, 1, 0, 1);
     mStep->AddNAPoly(kSmall.v, 1, 0, 0);
     EXPECT_EQ(5u, mStep->GetNAPackCount());
@@ -67,8 +68,8 @@ TEST_F(Zo2DSRenderStepTest, OpaqueElementsJoinAnyPackWithTheirSettingsBlendedOnl
     EXPECT_EQ(2u, lines.mElementCount);
     EXPECT_EQ(Zo2DSRenderStep::kNoTexture, lines.mTexture);
     EXPECT_EQ(4u, lines.mTexEnv);
-    EXPECT_EQ(3 * 4 + 3 * 4 + 2 * 4 + 3 + 2 * 2, mStep->GetVertexCount());
-    EXPECT_EQ(11u, mStep->GetElementCounter());
+    EXPECT_EQ(4 * 4 + 3 * 4 + 2 * 4 + 3 + 2 * 2, mStep->GetVertexCount());
+    EXPECT_EQ(12u, mStep->GetElementCounter());
     mStep->RenderImmediate();
     EXPECT_EQ(0u, mStep->GetVertexCount());
     EXPECT_EQ(0u, mStep->GetNAPackCount());

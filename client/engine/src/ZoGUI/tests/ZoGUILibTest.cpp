@@ -83,8 +83,11 @@ TEST_F(ZoGUILibTest, StartsAndStopsInOneCall) {
     EXPECT_EQ(1u, ZoGUICameraManager::sInstance->mCameras.size());
     delete camera;
 
-    // The list's order; missing files, empty items and files without a panel are skipped.
+    // The templates are read at their first lookup, in the list's order; missing files, empty
+    // items and files without a panel are skipped.
     const ZoGUIControl::ControlList& templates = ZoGUIPanel::sTemplateStore().mSPList;
+    EXPECT_TRUE(templates.empty());
+    EXPECT_NE(nullptr, ZoGUIPanel::sGetTemplate("Card"));
     ASSERT_EQ(2u, templates.size());
     EXPECT_EQ("Frame", templates.front()->mName);
     EXPECT_EQ("Card", templates.back()->mName);

@@ -88,7 +88,7 @@ TEST_F(ZoGLStateCacheTest, GLHoldsWhatEachSetterAskedForAfterEveryChange) {
         program->DoBind();
         EXPECT_EQ(GLint(program->GetGLName()), GetInt(GL_CURRENT_PROGRAM));
         program->UnBind();
-        EXPECT_EQ(0, GetInt(GL_CURRENT_PROGRAM));
+        EXPECT_EQ(GLint(program->GetGLName()), GetInt(GL_CURRENT_PROGRAM)) << "kept for the next draw";
     }
     first->DeleteThis();
     second->DeleteThis();

@@ -193,7 +193,7 @@ TEST_F(ZoMeshTest, AQuadLandsOnItsPixelsIndexedOrNot) {
         EXPECT_EQ(kBlack, mGL.ReadPixel2D(39, 30)) << indexed;
         GLint current = -1;
         glGetIntegerv(GL_CURRENT_PROGRAM, &current);
-        EXPECT_EQ(0, current);
+        EXPECT_EQ(GLint(mProgram->GetGLName()), current) << "kept for the next draw";
     }
     EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
@@ -241,7 +241,7 @@ TEST_F(ZoMeshTest, NoSubmeshesBindsAndUnbindsButDrawsNothing) {
     EXPECT_TRUE(mProgram->IsLinked());
     GLint current = -1;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
-    EXPECT_EQ(0, current);
+    EXPECT_EQ(GLint(mProgram->GetGLName()), current);
     EXPECT_EQ(kBlack, mGL.ReadPixel2D(32, 32));
 }
 

@@ -107,9 +107,11 @@ TEST_F(ZoShaderProgramTest, LinkBuildsSemanticAndUniformTables) {
     ASSERT_NE(nullptr, program->GetUniform("texture0"));
     EXPECT_EQ(nullptr, program->GetUniform("missing"));
 
+    // Unbinding leaves the program for the next draw, which most often uses it, and disables its
+    // arrays.
     program->UnBind();
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
-    EXPECT_EQ(0, current);
+    EXPECT_EQ(GLint(name), current);
     glGetVertexAttribiv(program->GetAttribute(4)->GetLocation(), GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
     EXPECT_EQ(GL_FALSE, enabled);
     program->DeleteThis();
