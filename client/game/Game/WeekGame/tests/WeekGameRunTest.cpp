@@ -27,7 +27,9 @@
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
 #include "ZoGUIListBox.h"
+#include "ZoGUIPicture.h"
 #include "ZoStringUtil.h"
 
 namespace {
@@ -71,6 +73,44 @@ protected:
     void SetFriendWeekScore(const std::string& openId, std::uint32_t score) {
         for (SampleFriend& pal : Sample().friends) {
             if (pal.openId == openId) pal.weekScore = score;
+        }
+    }
+
+    // The weekly result's friends' strip: the week's first three (the two fillers and Fenna), each
+    // with its place and medal, the fillers with their own pictures and names, Fenna with hers.
+    void ExpectTheWeeklyStrip() {
+        auto* strip = ZoDynamicCast<ZoGUIListBoxRow>(Find(VeyGame::PanelType_PuzzleAccount, "listB_levelfriend"));
+        ASSERT_NE(nullptr, strip);
+        ASSERT_EQ(3u, strip->GetItemCount()) << "the first view of the week's ranking";
+        const struct {
+            const char* shownPicture;
+            const char* shownName;
+            std::string name;
+        } rows[] = {{"pic_NPC1", "lab_namenpc1", "Captain Bolt"},
+                    {"pic_NPC2", "lab_namenpc2", "Madame Spark"},
+                    {"pan_Avatar", "lab_name", "Fenna"}};
+        for (unsigned long r = 0; r < 3; ++r) {
+            ZoGUIControl* row = strip->GetItem(r);
+            ASSERT_NE(nullptr, row);
+            auto* place = VeyGame::FindControl<ZoGUILabelCondition>(row, "labc_paiming");
+            auto* medal = VeyGame::FindControl<ZoGUIPictureCondition>(row, "picc_Top3");
+            auto* picture = VeyGame::FindControl<ZoGUIControl>(row, rows[r].shownPicture);
+            auto* name = VeyGame::FindControl<ZoGUILabel>(row, rows[r].shownName);
+            ASSERT_TRUE(place != nullptr && medal != nullptr && picture != nullptr && name != nullptr) << r;
+            EXPECT_EQ(std::to_wstring(r + 1), place->mRenderTextList[place->mIndex].mText) << r;
+            EXPECT_TRUE(medal->mVisible) << r;
+            EXPECT_EQ(r, medal->mIndex);
+            EXPECT_TRUE(picture->mVisible) << r;
+            EXPECT_TRUE(name->mVisible) << r;
+            if (r == 2) {
+                // A friend's head picture, or its placeholder while none has come; no filler's.
+                EXPECT_TRUE(VeyGame::FindControl<ZoGUIControl>(row, "pic_User")->mVisible ||
+                            VeyGame::FindControl<ZoGUIControl>(row, "pic_Defaule")->mVisible);
+                EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_NPC1")->mVisible);
+                EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_NPC2")->mVisible);
+            }
+            EXPECT_EQ(rows[r].name, ZoStringUtil::UnicodeToUTF8(name->mText)) << r;
+            EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "btn_giveheart")->mVisible) << "no hearts from it";
         }
     }
 
@@ -137,6 +177,7 @@ TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
     ASSERT_TRUE(AwaitSent(1297, 1)) << "the run's commit";
     EXPECT_EQ(7u, Sent(1297).front()->body.CSWeekMatchReportReq.weekGameId);
     ASSERT_TRUE(Settle());
+    ExpectTheWeeklyStrip();
     ASSERT_TRUE(Snapshot("WeekGameRunResult"));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_BackSingle"));
     // The run passed Ivo, who had played this week, and not the friend without a score this week
