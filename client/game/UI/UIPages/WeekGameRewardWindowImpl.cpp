@@ -52,6 +52,16 @@ void BindGifts(ZoGUIControl* panel, WeekRewardGiftsUIModel& gifts) {
     gifts.m_lab_giftnumber3 = FindControl<ZoGUILabel>(gifts.m_pan_gifttwo, "lab_giftnumber3");
 }
 
+// The controls both row panels have under the same names.
+template <class RowModel>
+void BindRowPanel(ZoGUIControl* panel, RowModel& model) {
+    model.m_pic_tips = FindControl<ZoGUIPicture>(panel, "pic_tips");
+    model.m_lab_numrank = FindControl<ZoGUILabel>(panel, "lab_numrank");
+    model.m_lab_tips1 = FindControl<ZoGUILabel>(panel, "lab_tips1");
+    model.m_lab_tips2 = FindControl<ZoGUILabel>(panel, "lab_tips2");
+    BindGifts(panel, model.mGifts);
+}
+
 }  // namespace
 
 std::int32_t WeekGiftFrame(std::int32_t kind) {
@@ -71,25 +81,15 @@ void WeekGameRewardWindowImpl::GetWeekReardMainUIModel(WeekRewardMainUIModel& mo
 
 void WeekGameRewardWindowImpl::GetWeekRewardRankUIModel(ZoGUIControl* row, TotalWeekRewardRankUIModel& model) {
     model.m_pan_Rank = FindControl<ZoGUIPanel>(row, "pan_Rank");
-    ZoGUIControl* panel = model.m_pan_Rank;
-    model.m_lab_tips = FindControl<ZoGUILabel>(panel, "lab_tips");
-    model.m_pic_tips = FindControl<ZoGUIPicture>(panel, "pic_tips");
-    model.m_lab_numrank = FindControl<ZoGUILabel>(panel, "lab_numrank");
-    model.m_lab_tips1 = FindControl<ZoGUILabel>(panel, "lab_tips1");
-    model.m_lab_tips2 = FindControl<ZoGUILabel>(panel, "lab_tips2");
-    BindGifts(panel, model.mGifts);
+    model.m_lab_tips = FindControl<ZoGUILabel>(model.m_pan_Rank, "lab_tips");
+    BindRowPanel(model.m_pan_Rank, model);
 }
 
 void WeekGameRewardWindowImpl::GetWeekRewardBoxUIModel(ZoGUIControl* row, TotalWeekRewardBoxUIModel& model) {
     model.m_pan_Box = FindControl<ZoGUIPanel>(row, "pan_Box");
-    ZoGUIControl* panel = model.m_pan_Box;
-    model.m_lab_keynum = FindControl<ZoGUILabel>(panel, "lab_keynum");
-    model.m_pic_tips = FindControl<ZoGUIPicture>(panel, "pic_tips");
-    model.m_lab_numrank = FindControl<ZoGUILabel>(panel, "lab_numrank");
-    model.m_lab_tips1 = FindControl<ZoGUILabel>(panel, "lab_tips1");
-    model.m_lab_tips2 = FindControl<ZoGUILabel>(panel, "lab_tips2");
-    BindGifts(panel, model.mGifts);
-    model.m_lab_boxfinish = FindControl<ZoGUILabel>(panel, "lab_boxfinish");
+    model.m_lab_keynum = FindControl<ZoGUILabel>(model.m_pan_Box, "lab_keynum");
+    BindRowPanel(model.m_pan_Box, model);
+    model.m_lab_boxfinish = FindControl<ZoGUILabel>(model.m_pan_Box, "lab_boxfinish");
 }
 
 void WeekGameRewardWindowImpl::GetWeekRankRewardInfomation(const PkgCS::weeklymatchweekreward& r, WeekGift& first,
