@@ -5,7 +5,9 @@ Writes under the resources folder:
 - UI/Image/Menu/level_mode.pzd: a 256 x 160 sheet of 32 x 32 cells (8 columns, 5 rows): 0 a full
   heart, 1 a golden heart, 2 a snow flake, 3 a coin, 4 a diamond, 5 a star, 6 a closed box, 7 an open
   box, 8 to 12 the gift kinds 1, 2, 4, 5 and 6 (gold, diamond, heart, item, experience), 13 a pet
-  paw, 14 to 31 the star ring filled one eighteenth further each (5 of 90 stars a step), 32 a glow.
+  paw, 14 to 31 the star ring filled one eighteenth further each (5 of 90 stars a step), 32 a glow,
+  33 to 35 the friends' rank rows' avatar frames (a friend, a landlord, the player's own), 36 to 38
+  the gold, silver and bronze rank medals, 39 the landlord's crown.
 - UI/Image/Menu/LevelMode.xml: the image file of that sheet, one image per cell.
 - UI/Sprite/Menu/LevelMode.zoSprite: one frame per cell, in cell order.
 - UI/Action/Menu/LevelMode.zoAction: the star ring's fill actors "starfill_1" to "starfill_18"
@@ -31,6 +33,12 @@ PAW = 13
 FILL_FIRST = 14
 FILL_STEPS = 18
 GLOW = FILL_FIRST + FILL_STEPS
+FRAME_FIRST = GLOW + 1
+MEDAL_FIRST = FRAME_FIRST + 3
+CROWN = MEDAL_FIRST + 3
+# The avatar frames' rims: a friend's, a landlord's, the player's own.
+FRAME_COLOURS = [(235, 235, 245), (250, 200, 40), (250, 140, 60)]
+MEDAL_COLOURS = [(250, 205, 40), (205, 210, 220), (205, 125, 60)]
 GIFT_COLOURS = [(250, 200, 40), (80, 200, 250), (240, 80, 110), (150, 110, 230), (120, 220, 110)]
 CLEAR = [0, 0, 0, 0]
 
@@ -97,6 +105,30 @@ def cell_pixel(cell, x, y):
         return [250, 200, 40, 255] if turned <= step / FILL_STEPS else [90, 70, 120, 200]
     if cell == GLOW:
         return [255, 240, 150, 255 - int(d * 14)] if d <= 15 else CLEAR
+    if FRAME_FIRST <= cell < MEDAL_FIRST:
+        # A square rim, open inside so that the avatar shows through.
+        edge = max(abs(cx), abs(cy))
+        if 13 <= edge <= 15.5:
+            r, g, b = FRAME_COLOURS[cell - FRAME_FIRST]
+            return [r, g, b, 255]
+        return CLEAR
+    if MEDAL_FIRST <= cell < CROWN:
+        r, g, b = MEDAL_COLOURS[cell - MEDAL_FIRST]
+        # The ribbon above the disc.
+        if cy < -3 and abs(abs(cx) - 5 + cy * 0.3) <= 2.2 and cy >= -15:
+            return [200, 60, 70, 255] if cx < 0 else [60, 100, 200, 255]
+        md = (cx * cx + (cy - 4) ** 2) ** 0.5
+        if md <= 10:
+            return [r, g, b, 255] if md <= 7.5 else [int(r * 0.7), int(g * 0.7), int(b * 0.7), 255]
+        return CLEAR
+    if cell == CROWN:
+        if 2 <= cy <= 8 and abs(cx) <= 12:
+            return [250, 200, 40, 255]
+        if -10 <= cy < 2 and abs(cx) <= 12:
+            # Three points rising from the band.
+            peak = min(abs(cx - p) for p in (-11, 0, 11))
+            return [250, 200, 40, 255] if peak <= (cy + 10) * 0.55 else CLEAR
+        return CLEAR
     return CLEAR
 
 

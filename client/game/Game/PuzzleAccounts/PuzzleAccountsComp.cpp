@@ -101,11 +101,13 @@ void PuzzleAccountsComp::ReportPuzzleStage() {
 
 void PuzzleAccountsComp::EnterPuzzleAccount(bool) {
     if (mAccountPage == nullptr) return;
+    // Taken before the page shows: its weekly ranking puts the run's score in at once, and the
+    // place before the run is what the passed friends are counted from.
+    SaveOldPosInfo();
     mAccountPage->BringToFront();
     mAccountPage->ControlShow();
     mAccountPage->SetShowAnimPlay();
     mAccountPage->Refresh();
-    SaveOldPosInfo();
 }
 
 std::int32_t PuzzleAccountsComp::GetFailedCountInfo() const {

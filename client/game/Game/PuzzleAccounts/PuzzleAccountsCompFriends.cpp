@@ -85,7 +85,7 @@ void PuzzleAccountsComp::GetSelfWeekGamePosAndRank(std::int32_t* pos) const {
     if (pos == nullptr || player == nullptr) return;
     WeekGameSystem& week = player->GetWeekGameSystem();
     *pos = -1;
-    for (int i = 0; i < week.GetRankCountToBeShown(); ++i) {
+    for (int i = 0; i < week.GetRankCount(); ++i) {
         const LocalPlayerInfo* entry = week.GetRankByIndex(i);
         if (entry != nullptr && entry->openId == player->GetOpenId()) {
             *pos = i;
@@ -147,9 +147,11 @@ bool PuzzleAccountsComp::RefreshPosUpUIForWeekGame() {
     WeekGameSystem& week = player->GetWeekGameSystem();
     mScore = PuzzleGameData::GetInstance()->mTotalScore;
     std::vector<PuzzlePosInfo> rows;
-    for (std::int32_t i = RowsToLookAt(week.GetRankCountToBeShown(), mNewPos, mOldPos); i >= 1; --i) {
+    for (std::int32_t i = RowsToLookAt(week.GetRankCount(), mNewPos, mOldPos); i >= 1; --i) {
         const LocalPlayerInfo* entry = week.GetRankByIndex(mNewPos + i);
-        if (entry == nullptr || entry->openId.empty() || entry->GetWeekScore() >= mScore) continue;
+        // A friend without a score this week has not played the contest: there is nobody to pass.
+        if (entry == nullptr || entry->openId.empty() || entry->GetWeekScore() <= 0 || entry->GetWeekScore() >= mScore)
+            continue;
         rows.push_back(RowOf(*entry, static_cast<std::int32_t>(entry->GetWeekScore()), entry->rankNum - 1, false));
     }
     if (rows.empty()) return false;

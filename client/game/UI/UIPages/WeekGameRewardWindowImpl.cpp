@@ -28,22 +28,39 @@ void Take(WeekGift& first, WeekGift& second, std::int32_t kind, std::int32_t cou
 
 std::int32_t I(std::uint32_t value) { return static_cast<std::int32_t>(value); }
 
-// One gift in a row's panel of that name: a single gift in slot 1, two in slots 2 and 3.
-void ShowGifts(ZoGUIControl* panel, const WeekGift& first, const WeekGift& second) {
-    ZoGUIControl* alone = FindControl<ZoGUIPanel>(panel, "pan_giftalone");
-    ZoGUIControl* two = FindControl<ZoGUIPanel>(panel, "pan_gifttwo");
+// A single gift in slot 1, or two in slots 2 and 3.
+void ShowGifts(const WeekRewardGiftsUIModel& gifts, const WeekGift& first, const WeekGift& second) {
     const bool both = second.kind != 0;
-    ShowControlIf(alone, !both);
-    ShowControlIf(two, both);
+    ShowControlIf(gifts.m_pan_giftalone, !both);
+    ShowControlIf(gifts.m_pan_gifttwo, both);
     if (both) {
-        WeekGameRewardWindowImpl::SetWeekGameSingleBoxReward(FindControl<ZoGUIPictureCondition>(two, "picc_gifttype2"),
-                                                             FindControl<ZoGUILabel>(two, "lab_giftnumber2"), first);
-        WeekGameRewardWindowImpl::SetWeekGameSingleBoxReward(FindControl<ZoGUIPictureCondition>(two, "picc_gifttype3"),
-                                                             FindControl<ZoGUILabel>(two, "lab_giftnumber3"), second);
+        WeekGameRewardWindowImpl::SetWeekGameSingleBoxReward(gifts.m_picc_gifttype2, gifts.m_lab_giftnumber2, first);
+        WeekGameRewardWindowImpl::SetWeekGameSingleBoxReward(gifts.m_picc_gifttype3, gifts.m_lab_giftnumber3, second);
     } else {
-        WeekGameRewardWindowImpl::SetWeekGameSingleBoxReward(FindControl<ZoGUIPictureCondition>(alone, "picc_gifttype1"),
-                                                             FindControl<ZoGUILabel>(alone, "lab_giftnumber1"), first);
+        WeekGameRewardWindowImpl::SetWeekGameSingleBoxReward(gifts.m_picc_gifttype1, gifts.m_lab_giftnumber1, first);
     }
+}
+
+// The gift controls inside a row's panel.
+void BindGifts(ZoGUIControl* panel, WeekRewardGiftsUIModel& gifts) {
+    gifts.m_pan_giftalone = FindControl<ZoGUIPanel>(panel, "pan_giftalone");
+    gifts.m_picc_gifttype1 = FindControl<ZoGUIPictureCondition>(gifts.m_pan_giftalone, "picc_gifttype1");
+    gifts.m_lab_giftnumber1 = FindControl<ZoGUILabel>(gifts.m_pan_giftalone, "lab_giftnumber1");
+    gifts.m_pan_gifttwo = FindControl<ZoGUIPanel>(panel, "pan_gifttwo");
+    gifts.m_picc_gifttype2 = FindControl<ZoGUIPictureCondition>(gifts.m_pan_gifttwo, "picc_gifttype2");
+    gifts.m_lab_giftnumber2 = FindControl<ZoGUILabel>(gifts.m_pan_gifttwo, "lab_giftnumber2");
+    gifts.m_picc_gifttype3 = FindControl<ZoGUIPictureCondition>(gifts.m_pan_gifttwo, "picc_gifttype3");
+    gifts.m_lab_giftnumber3 = FindControl<ZoGUILabel>(gifts.m_pan_gifttwo, "lab_giftnumber3");
+}
+
+// The controls both row panels have under the same names.
+template <class RowModel>
+void BindRowPanel(ZoGUIControl* panel, RowModel& model) {
+    model.m_pic_tips = FindControl<ZoGUIPicture>(panel, "pic_tips");
+    model.m_lab_numrank = FindControl<ZoGUILabel>(panel, "lab_numrank");
+    model.m_lab_tips1 = FindControl<ZoGUILabel>(panel, "lab_tips1");
+    model.m_lab_tips2 = FindControl<ZoGUILabel>(panel, "lab_tips2");
+    BindGifts(panel, model.mGifts);
 }
 
 }  // namespace
@@ -55,8 +72,25 @@ std::int32_t WeekGiftFrame(std::int32_t kind) {
 
 void WeekGameRewardWindowImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     WeekGameRewardWindowDesign::OnLoadChildren(args);
-    m_btn_Gotit = FindControl<ZoGUIButton>(this, "btn_Gotit");
+    GetWeekReardMainUIModel(mWeekRewardMainUIModel);
     m_listB_Weeklybonus = FindControl<ZoGUIListBoxCol>(this, "listB_Weeklybonus");
+}
+
+void WeekGameRewardWindowImpl::GetWeekReardMainUIModel(WeekRewardMainUIModel& model) {
+    model.m_btn_Gotit = FindControl<ZoGUIButton>(this, "btn_Gotit");
+}
+
+void WeekGameRewardWindowImpl::GetWeekRewardRankUIModel(ZoGUIControl* row, TotalWeekRewardRankUIModel& model) {
+    model.m_pan_Rank = FindControl<ZoGUIPanel>(row, "pan_Rank");
+    model.m_lab_tips = FindControl<ZoGUILabel>(model.m_pan_Rank, "lab_tips");
+    BindRowPanel(model.m_pan_Rank, model);
+}
+
+void WeekGameRewardWindowImpl::GetWeekRewardBoxUIModel(ZoGUIControl* row, TotalWeekRewardBoxUIModel& model) {
+    model.m_pan_Box = FindControl<ZoGUIPanel>(row, "pan_Box");
+    model.m_lab_keynum = FindControl<ZoGUILabel>(model.m_pan_Box, "lab_keynum");
+    BindRowPanel(model.m_pan_Box, model);
+    model.m_lab_boxfinish = FindControl<ZoGUILabel>(model.m_pan_Box, "lab_boxfinish");
 }
 
 void WeekGameRewardWindowImpl::GetWeekRankRewardInfomation(const PkgCS::weeklymatchweekreward& r, WeekGift& first,
@@ -116,36 +150,38 @@ void WeekGameRewardWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 void WeekGameRewardWindowImpl::FillRow(ZoGUIControl* row, long index) {
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (week == nullptr || index < 0) return;
-    ZoGUIControl* rank = FindControl<ZoGUIPanel>(row, "pan_Rank");
-    ZoGUIControl* box = FindControl<ZoGUIPanel>(row, "pan_Box");
+    TotalWeekRewardRankUIModel rank;
+    TotalWeekRewardBoxUIModel box;
+    GetWeekRewardRankUIModel(row, rank);
+    GetWeekRewardBoxUIModel(row, box);
     WeekGift first;
     WeekGift second;
     if (index == 0) {
-        ShowControlIf(rank, true);
-        HideControl(box);
+        ShowControlIf(rank.m_pan_Rank, true);
+        HideControl(box.m_pan_Box);
         const PkgCS::weeklymatchweekreward& record = *week->GetWeeklyRankRewardInfo();
-        if (auto* place = FindControl<ZoGUILabel>(rank, "lab_numrank")) place->SetTextA(std::to_string(record.value2));
+        if (rank.m_lab_numrank != nullptr) rank.m_lab_numrank->SetTextA(std::to_string(record.value2));
         GetWeekRankRewardInfomation(record, first, second);
-        ShowGifts(rank, first, second);
+        ShowGifts(rank.mGifts, first, second);
         return;
     }
     // Six boxes are held at most, whatever count the server sent.
     const std::vector<PkgCS::CollectStarBoxConfig>& boxes = week->GetLastWeekRewardStarBoxes();
     if (index > static_cast<long>(WeekGameSystem::kStarBoxes) || index > week->GetLastWeekBoxCount()) return;
-    HideControl(rank);
-    ShowControlIf(box, true);
+    HideControl(rank.m_pan_Rank);
+    ShowControlIf(box.m_pan_Box, true);
     const std::uint32_t boxId = boxes[static_cast<std::size_t>(index - 1)].boxId;
     const auto config = std::find_if(boxes.begin(), boxes.end(),
                                      [boxId](const PkgCS::CollectStarBoxConfig& c) { return c.boxId == boxId; });
     if (config == boxes.end()) return;
     GetGiftInfomation(*config, first, second);
-    HideControl(FindControl<ZoGUILabel>(box, "lab_boxfinish"));
-    ShowGifts(box, first, second);
+    HideControl(box.m_lab_boxfinish);
+    ShowGifts(box.mGifts, first, second);
 }
 
 void WeekGameRewardWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     WeekGameRewardWindowDesign::OnEventButtonClick(args);
-    if (args.mSender == nullptr || args.mSender != m_btn_Gotit) return;
+    if (args.mSender == nullptr || args.mSender != mWeekRewardMainUIModel.m_btn_Gotit) return;
     PostPetEntityEvent(kEventButtonSound);
     Hide(true);
     GameNetHandler::GetInstance()->ReqGetWeekRankReward();

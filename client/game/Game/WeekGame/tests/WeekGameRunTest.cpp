@@ -28,7 +28,9 @@
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
 #include "ZoGUIListBox.h"
+#include "ZoGUIPicture.h"
 #include "ZoStringUtil.h"
 
 namespace {
@@ -68,9 +70,84 @@ protected:
         for (int i = 0; i < most && Sent(command).size() < count; ++i) Frames(1);
         return Sent(command).size() >= count;
     }
+    // A friend's weekly score in the sample the server serves.
+    void SetFriendWeekScore(const std::string& openId, std::uint32_t score) {
+        for (SampleFriend& pal : Sample().friends) {
+            if (pal.openId == openId) pal.weekScore = score;
+        }
+    }
+
+    // The weekly result's friends' strip: the week's first three (the two fillers and Fenna), each
+    // with its place and medal, the fillers with their own pictures and names, Fenna with hers.
+    void ExpectTheWeeklyStrip() {
+        auto* strip = ZoDynamicCast<ZoGUIListBoxRow>(Find(VeyGame::PanelType_PuzzleAccount, "listB_levelfriend"));
+        ASSERT_NE(nullptr, strip);
+        ASSERT_EQ(3u, strip->GetItemCount()) << "the first view of the week's ranking";
+        const struct {
+            const char* shownPicture;
+            const char* shownName;
+            std::string name;
+        } rows[] = {{"pic_NPC1", "lab_namenpc1", "Captain Bolt"},
+                    {"pic_NPC2", "lab_namenpc2", "Madame Spark"},
+                    {"pan_Avatar", "lab_name", "Fenna"}};
+        for (unsigned long r = 0; r < 3; ++r) {
+            ZoGUIControl* row = strip->GetItem(r);
+            ASSERT_NE(nullptr, row);
+            auto* place = VeyGame::FindControl<ZoGUILabelCondition>(row, "labc_paiming");
+            auto* medal = VeyGame::FindControl<ZoGUIPictureCondition>(row, "picc_Top3");
+            auto* picture = VeyGame::FindControl<ZoGUIControl>(row, rows[r].shownPicture);
+            auto* name = VeyGame::FindControl<ZoGUILabel>(row, rows[r].shownName);
+            ASSERT_TRUE(place != nullptr && medal != nullptr && picture != nullptr && name != nullptr) << r;
+            EXPECT_EQ(std::to_wstring(r + 1), place->mRenderTextList[place->mIndex].mText) << r;
+            EXPECT_TRUE(medal->mVisible) << r;
+            EXPECT_EQ(r, medal->mIndex);
+            EXPECT_TRUE(picture->mVisible) << r;
+            EXPECT_TRUE(name->mVisible) << r;
+            if (r == 2) {
+                // A friend's head picture, or its placeholder while none has come; no filler's.
+                EXPECT_TRUE(VeyGame::FindControl<ZoGUIControl>(row, "pic_User")->mVisible ||
+                            VeyGame::FindControl<ZoGUIControl>(row, "pic_Defaule")->mVisible);
+                EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_NPC1")->mVisible);
+                EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_NPC2")->mVisible);
+            }
+            EXPECT_EQ(rows[r].name, ZoStringUtil::UnicodeToUTF8(name->mText)) << r;
+            EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "btn_giveheart")->mVisible) << "no hearts from it";
+        }
+    }
+
+    // What the passed-a-friend page showed once a surpass had played.
+    struct Overtaking {
+        std::string friendName;
+        std::string ownRank;
+        std::string friendRank;
+    };
+    // From the weekly result's back button on: every overtaking the page plays, until the
+    // contest's world is on its way.
+    std::vector<Overtaking> PassFriends(const char* snapshot) {
+        std::vector<Overtaking> seen;
+        for (int friends = 0; friends < 4 && Loader().GetPendingType() != VeyGame::LOAD_WEEKGAME; ++friends) {
+            for (int i = 0; i < 300 && !Shown("btn_Confirm") && Loader().GetPendingType() != VeyGame::LOAD_WEEKGAME;
+                 ++i) {
+                Frames(1);
+            }
+            if (!Shown("btn_Confirm")) break;
+            if (friends == 0 && snapshot != nullptr) {
+                EXPECT_TRUE(Snapshot(snapshot));
+            }
+            seen.push_back({Label("lab_DownName"), Label("lab_UPRank"), Label("lab_DownRank")});
+            if (!Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm")) break;
+        }
+        return seen;
+    }
 };
 
+// The week's ranking of the sample: the two fillers, Fenna (4200), Ivo (set low, so that any run
+// passes him) and the friend with a best week but no score this week, who never counts as passed.
+constexpr std::uint32_t kIvoWeekScore = 100;
+const char* const kFriendWithoutWeekScore = "%s <b>Bold</b>";
+
 TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
+    SetFriendWeekScore("FRIEND0035", kIvoWeekScore);
     ASSERT_TRUE(SignIn());
     ASSERT_TRUE(EnterWorld(VeyGame::LOAD_WEEKGAME));
     ASSERT_TRUE(Settle());
@@ -101,26 +178,23 @@ TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
     ASSERT_TRUE(AwaitSent(1297, 1)) << "the run's commit";
     EXPECT_EQ(7u, Sent(1297).front()->body.CSWeekMatchReportReq.weekGameId);
     ASSERT_TRUE(Settle());
+    ExpectTheWeeklyStrip();
     ASSERT_TRUE(Snapshot("WeekGameRunResult"));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_BackSingle"));
-    // The run passed friends of the week's ranking: their page comes before the contest, its
-    // button once each overtaking has played.
-    for (int friends = 0; friends < 4 && Loader().GetPendingType() != VeyGame::LOAD_WEEKGAME; ++friends) {
-        for (int i = 0; i < 300 && !Shown("btn_Confirm") && Loader().GetPendingType() != VeyGame::LOAD_WEEKGAME; ++i) {
-            Frames(1);
-        }
-        if (!Shown("btn_Confirm")) break;
-        if (friends == 0) {
-            EXPECT_TRUE(Snapshot("WeekGameRunOvertaking"));
-        }
-        ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
-    }
+    // The run passed Ivo, who had played this week, and not the friend without a score this week
+    // below him: one overtaking, which ends on the places the commit gave.
+    const std::vector<Overtaking> passed = PassFriends("WeekGameRunOvertaking");
+    ASSERT_EQ(1u, passed.size());
+    EXPECT_EQ("Ivo", passed[0].friendName);
     ASSERT_TRUE(WorldUp(VeyGame::LOAD_WEEKGAME)) << "back in the contest's world";
     ASSERT_TRUE(Settle());
     VeyGame::WeekGameSystem& week = Me()->GetWeekGameSystem();
     const VeyGame::LocalPlayerInfo* own = week.GetRankByOpenID(Me()->GetOpenId());
     ASSERT_NE(nullptr, own) << "the run's score ranks the player";
     EXPECT_EQ(static_cast<std::int64_t>(total), own->GetWeekScore());
+    EXPECT_EQ(4, own->rankNum) << "below the fillers and Fenna";
+    EXPECT_EQ("4", passed[0].ownRank);
+    EXPECT_EQ("5", passed[0].friendRank);
     EXPECT_EQ(0, week.mTicketCount) << "the run took the ticket";
     EXPECT_EQ(0u, week.mFinishedStageId) << "the next run starts from the first stage";
     // The player's own row in the shown ranking, among the fillers and the friends.
@@ -137,6 +211,37 @@ TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
     EXPECT_GT(week.GetStarTotal(), 23);
     EXPECT_EQ(std::to_string(week.GetStarTotal()) + "/30", Label("lab_keyposnum"));
     ASSERT_TRUE(Snapshot("WeekGameAfterRun"));
+}
+
+TEST_F(WeekRun, APlayerRankedBeforeTheRunPassesFromHisPlaceBeforeIt) {
+    // One stage; the player's 50 this week stand fifth, above only the friend without a score.
+    Sample().weekContest.maxStage = 1;
+    Sample().weekContest.ownScore = 50;
+    SetFriendWeekScore("FRIEND0035", kIvoWeekScore);
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(EnterWorld(VeyGame::LOAD_WEEKGAME));
+    ASSERT_TRUE(Settle());
+    VeyGame::WeekGameSystem& week = Me()->GetWeekGameSystem();
+    const VeyGame::LocalPlayerInfo* before = week.GetRankByOpenID(Me()->GetOpenId());
+    ASSERT_NE(nullptr, before);
+    ASSERT_EQ(5, before->rankNum);
+    ASSERT_TRUE(Press("btn_start"));
+    ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEGAME));
+    EXPECT_GE(PlayHints(), 1);
+    ASSERT_EQ(VeyGame::GAME_STATE_WON, Level()->GetPuzzleGameAI()->GetGameState());
+    ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS, 1500)) << "the weekly result";
+    ASSERT_TRUE(AwaitSent(1297, 1));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_BackSingle"));
+    const std::vector<Overtaking> passed = PassFriends(nullptr);
+    ASSERT_EQ(1u, passed.size()) << "the result's own ranking must not hide the place before the run";
+    EXPECT_EQ("Ivo", passed[0].friendName);
+    EXPECT_EQ("4", passed[0].ownRank);
+    EXPECT_EQ("5", passed[0].friendRank);
+    ASSERT_TRUE(WorldUp(VeyGame::LOAD_WEEKGAME));
+    const VeyGame::LocalPlayerInfo* after = week.GetRankByOpenID(Me()->GetOpenId());
+    ASSERT_NE(nullptr, after);
+    EXPECT_EQ(4, after->rankNum);
 }
 
 TEST_F(WeekRun, ALostStageEndsTheRunEarlyAndTheResultStillCommitsIt) {

@@ -630,6 +630,39 @@ TEST_F(LastWeekReward, ListsTheRankAndTheBoxesAndIsTakenOnce) {
     EXPECT_EQ(1u, Sent(1305).size());
 }
 
+// Each row model takes its controls inside its own panel: the names repeat in both panels.
+TEST_F(LastWeekReward, TheRowModelsBindInsideTheirOwnPanels) {
+    Sample().weekContest.rankReward = 1;
+    Sample().weekContest.lastWeekBoxes = 1;
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    ASSERT_NE(nullptr, Window());
+    EXPECT_EQ(VeyGame::FindControl<ZoGUIButton>(Window(), "btn_Gotit"), Window()->mWeekRewardMainUIModel.m_btn_Gotit);
+    ASSERT_NE(nullptr, Window()->mWeekRewardMainUIModel.m_btn_Gotit);
+    VeyGame::TotalWeekRewardRankUIModel rank;
+    VeyGame::TotalWeekRewardBoxUIModel box;
+    VeyGame::WeekGameRewardWindowImpl::GetWeekRewardRankUIModel(Row(1), rank);
+    VeyGame::WeekGameRewardWindowImpl::GetWeekRewardBoxUIModel(Row(1), box);
+    ASSERT_NE(nullptr, rank.m_pan_Rank);
+    ASSERT_NE(nullptr, box.m_pan_Box);
+    const std::vector<std::pair<ZoGUIControl*, ZoGUIControl*>> inRank = {
+        {rank.m_lab_tips, rank.m_pan_Rank}, {rank.m_pic_tips, rank.m_pan_Rank}, {rank.m_lab_numrank, rank.m_pan_Rank},
+        {rank.m_lab_tips1, rank.m_pan_Rank}, {rank.m_lab_tips2, rank.m_pan_Rank},
+        {rank.mGifts.m_picc_gifttype1, rank.mGifts.m_pan_giftalone}, {rank.mGifts.m_lab_giftnumber3, rank.mGifts.m_pan_gifttwo},
+        {box.m_lab_keynum, box.m_pan_Box}, {box.m_pic_tips, box.m_pan_Box}, {box.m_lab_numrank, box.m_pan_Box},
+        {box.m_lab_boxfinish, box.m_pan_Box}, {box.mGifts.m_lab_giftnumber1, box.mGifts.m_pan_giftalone},
+        {box.mGifts.m_picc_gifttype2, box.mGifts.m_pan_gifttwo}};
+    for (const auto& [control, panel] : inRank) {
+        ASSERT_NE(nullptr, control);
+        ASSERT_NE(nullptr, panel);
+        EXPECT_EQ(control, VeyGame::FindControl<ZoGUIControl>(panel, control->mName)) << control->mName;
+    }
+    EXPECT_NE(rank.m_lab_numrank, box.m_lab_numrank);
+    EXPECT_NE(rank.mGifts.m_pan_giftalone, box.mGifts.m_pan_giftalone);
+    // The box row's gifts were written through its model.
+    EXPECT_EQ("x5", ZoStringUtil::UnicodeToUTF8(box.mGifts.m_lab_giftnumber2->mText));
+}
+
 TEST(WeekGiftDecoding, FillsTheFirstGiftThenLetsTheLastEntryTakeTheSecond) {
     using VeyGame::WeekGameRewardWindowImpl;
     using VeyGame::WeekGift;
