@@ -22,6 +22,7 @@
 #include "PuzzleGamePost.h"
 #include "PuzzlePosUpImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/GameData/RecordOperate.h"
 #include "StartPagesTestSupport.h"
 #include "WorldLoader.h"
 
@@ -76,8 +77,10 @@ protected:
         if (!WorldUp(VeyGame::LOAD_PUZZLEGAME)) return ::testing::AssertionFailure() << "the stage did not start";
         VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
         data->SetWin(won);
-        // The fake server counts a report with a score as a pass.
-        data->SetScore(won ? score : 0);
+        // The report's verdict, as the rules' result leaves it: 1 won, 0 lost (a lost stage keeps its
+        // score).
+        VeyGame::RecordOperate::GetInstance()->SetWinFlag(won ? 1 : 0);
+        data->SetScore(score);
         data->SetStar(stars);
         data->mFailedPassInfo = std::move(unmet);
         ClearEvents();
