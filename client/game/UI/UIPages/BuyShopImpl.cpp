@@ -111,7 +111,16 @@ void BuyShopImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 
 void BuyShopImpl::OnEventAnimStop(ZoGUIEventArgs& args) { BuyShopDesign::OnEventAnimStop(args); }
 
-// ---- Opening and page switches ----
+// ---- Owners, opening and page switches ----
+
+void BuyShopImpl::ForgetOwners() {
+    mMainWindowComp = nullptr;
+    mPuzzleWindowComp = nullptr;
+    mPetHomeWindowComp = nullptr;
+    mAccountsComp = nullptr;
+    mWeekGameUIComp = nullptr;
+    mOpenPage = kPageNone;
+}
 
 void BuyShopImpl::OnOpenBuyHeart() {
     Show(true);
