@@ -63,6 +63,9 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         } else if (root["prompts"].isMember("medal") && fault->empty()) {
             *fault = "player.prompts.medal must be a grade from 0 to 2";
         }
+        p.Numbers("weekReward", d.weekReward, 7);
+        p.Numbers("boardStyles", d.boardStyles, 10);
+        p.Number("boardStyle", d.boardStyle);
     });
     r.Object("lobby", [&](ObjectReader& l) {
         l.Number("switch8", d.loginSwitch8);
@@ -245,6 +248,29 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
     }
 }
 
+// One friend of friends.json (a rank row or a row of the closed week's top list).
+void ReadSampleFriend(ObjectReader& e, SampleFriend& f) {
+    e.Text("openId", f.openId);
+    e.Text("name", f.name);
+    e.Text("head", f.head);
+    e.Number("level", f.level);
+    e.Number("score", f.score);
+    e.Number("lastScore", f.lastScore);
+    e.Number("weekScore", f.weekScore);
+    e.Number("bestWeekScore", f.bestWeekScore);
+    e.Number("vip", f.vip);
+    e.Flag("rival", f.rival);
+    e.Flag("refusesHearts", f.refusesHearts);
+    e.Flag("heartRefused", f.heartRefused);
+    e.Flag("landlord", f.landlord);
+    e.Number("pet", f.pet);
+    e.Number("heartWait", f.heartWait);
+    e.Number("lost", f.lost);
+    e.Number("recalled", f.recalled);
+    e.Number("pvpScore", f.pvpScore);
+    e.Number("pvpWins", f.pvpWins);
+}
+
 }  // namespace
 
 bool SampleData::LoadText(const std::string& name, const std::string& text, std::string* error) {
@@ -263,28 +289,10 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             r.Number("ownPvpScore", d.ownPvpScore);
             r.Number("ownPvpWins", d.ownPvpWins);
             const Json::Value* list = r.Nested("friends");
+            const Json::Value* weekTop = r.Nested("weekTop");
             r.Done();
-            ReadEntries(list, "friends", kMostFriends, d.friends, &fault, [](ObjectReader& e, SampleFriend& f) {
-                e.Text("openId", f.openId);
-                e.Text("name", f.name);
-                e.Text("head", f.head);
-                e.Number("level", f.level);
-                e.Number("score", f.score);
-                e.Number("lastScore", f.lastScore);
-                e.Number("weekScore", f.weekScore);
-                e.Number("bestWeekScore", f.bestWeekScore);
-                e.Number("vip", f.vip);
-                e.Flag("rival", f.rival);
-                e.Flag("refusesHearts", f.refusesHearts);
-                e.Flag("heartRefused", f.heartRefused);
-                e.Flag("landlord", f.landlord);
-                e.Number("pet", f.pet);
-                e.Number("heartWait", f.heartWait);
-                e.Number("lost", f.lost);
-                e.Number("recalled", f.recalled);
-                e.Number("pvpScore", f.pvpScore);
-                e.Number("pvpWins", f.pvpWins);
-            });
+            ReadEntries(list, "friends", kMostFriends, d.friends, &fault, ReadSampleFriend);
+            ReadEntries(weekTop, "weekTop", 6, d.weekTop, &fault, ReadSampleFriend);
             for (const SampleFriend& f : d.friends) {
                 if (!fault.empty()) break;
                 if (f.rival != (f.openId.size() < 4))
@@ -364,6 +372,7 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             r.Number("freeDiamondSummons", d.petFreeDiamondSummons);
             r.Text("summon", d.petSummon);
             r.Text("batchSummon", d.petBatchSummon);
+            r.Text("synthesis", d.petSynthesis);
             r.Numbers("summonSpecies", d.petSummonSpecies, 20);
             r.Numbers("grids", d.skillGrids, 5);
             r.Number("weeklySkill", d.weeklySkill);
@@ -410,6 +419,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             if (fault.empty() && d.petBatchSummon != "accept" && d.petBatchSummon != "refuse" &&
                 d.petBatchSummon != "none" && d.petBatchSummon != "short")
                 fault = "pets.batchSummon must be \"accept\", \"short\", \"refuse\" or \"none\"";
+            if (fault.empty() && d.petSynthesis != "accept" && d.petSynthesis != "refuse" && d.petSynthesis != "none")
+                fault = "pets.synthesis must be \"accept\", \"refuse\" or \"none\"";
             ReadEntries(skills, "skills", 20, d.petSkills, &fault, [](ObjectReader& e, SamplePetSkill& skill) {
                 e.Number("id", skill.id);
                 e.Number("maxLevel", skill.maxLevel);

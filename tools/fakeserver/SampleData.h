@@ -77,6 +77,10 @@ struct SampleWeekContest {
     // The gift of an opened box: diamonds and coins.
     std::uint32_t boxDiamonds = 5;
     std::uint32_t boxCoins = 200;
+    // The boss of every contest stage: the hits it takes (1294) before it falls, the stage's win.
+    std::uint32_t bossLife = 3;
+    // The player's weekly score before any run this week; the best run's total replaces it.
+    std::uint32_t ownScore = 0;
 };
 
 // A pet of the sample player (pets.json).
@@ -302,6 +306,16 @@ struct SampleData {
     std::uint32_t ownLastScore = 0;
     std::uint32_t weekResetIn = 259200;
     std::uint32_t heartSendCooldown = 3600;
+    // ---- the closed week's ranking and the board styles ----
+    // friends.json "weekTop": the closed week's top friends (at most 6) the weekly medal (303)
+    // carries, in the server's order; empty: the friends' rank rows.
+    std::vector<SampleFriend> weekTop;
+    // player.json "prompts": "weekReward", the weekly reward record's words (attribute 18 of the base
+    // information; empty: none); "boardStyles", the board styles' lock flags, non-zero unlocked
+    // (attribute 9; empty: none); "boardStyle", the style on record (the own rank row's status word 2).
+    std::vector<std::uint32_t> weekReward;
+    std::vector<std::uint32_t> boardStyles;
+    std::uint32_t boardStyle = 0;
     // pets.json: the pet species, the attack queue's slots, the pets, the skill table with what the
     // player learned, the skill grids (the skill in grid n + 1, 0 empty) and the weekly free skill
     // with its weekly value (attribute 37). Pushed after the base information when there are pets.
@@ -325,6 +339,9 @@ struct SampleData {
     std::uint32_t petFreeDiamondSummons = 0;
     std::string petSummon = "accept";
     std::string petBatchSummon = "accept";
+    // How a synthesis (646) is answered: "accept" (the host raised by the materials' experience,
+    // pushed as a pet change 648, then the reply), "refuse" (-1) or "none".
+    std::string petSynthesis = "accept";
     std::vector<std::uint32_t> petSummonSpecies;
     std::vector<SamplePet> pets;
     std::vector<SamplePetSkill> petSkills;

@@ -11,7 +11,11 @@ Writes under the resources folder:
   icons "skillicon2_<n>" and draw texts "10chouText_<n>"), fruit.zoSprite (bullets
   "Bullet_<n>_Normal_Frame") and shield.zoSprite (shields "Dun_<n>_0"), for a few numbers each.
 - UI/Action/Menu/UIMenu_effect3.zoAction: the synthesis page's absorb and level-up effects and the summon
-  page's egg break and pet birth, each a glow ring that grows and fades, played once.
+  page's egg break, each a glow ring that grows and fades, played once; the pet birth (a ring with the
+  pet in layer 2 and its stars in layer 3, which the summon page sets); the pet avatars whose pet layer
+  the pages set (layer 0 alone: the synthesis host and its flying copies; layer 1 over a ring: the
+  detail pop-up and the new pet's card); the synthesis page's combine effect (played once) and the
+  flying pets' trail.
 """
 
 import argparse
@@ -28,6 +32,7 @@ ROWS = 2
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1044
 PET_GUID = 2044
+STAR_GUID = 2046
 
 PET_COLOURS = [(230, 90, 80), (90, 190, 100), (80, 120, 230), (240, 200, 60), (190, 100, 220),
                (240, 150, 60), (70, 200, 200), (220, 220, 220)]
@@ -96,6 +101,41 @@ def effect_actors(names, frame):
     return actor_file([(name, frame, False, keys) for name in names], frames_guid=PET_GUID)
 
 
+def layered_actor(index, name, loop, layers):
+    """One actor of several layers, each (frame file guid, frame index, keys of (time, scale, alpha))."""
+    lines = [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
+             '        <LayerList>']
+    for n, (guid, frame, keys) in enumerate(layers):
+        lines.append(f'            <Layer Name="Layer{n}" Lead="{"True" if n == 0 else "False"}">')
+        for time, scale, alpha in keys:
+            lines += [f'                <FrameRef Resfile="{guid}" Frameid="{frame}">',
+                      f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
+                      f'                    <WorldScale>{scale},{scale},1</WorldScale>',
+                      f'                    <BColor R="1" G="1" B="1" A="{alpha}" />', '                </FrameRef>']
+        lines.append('            </Layer>')
+    lines += ['        </LayerList>', '    </Actor>']
+    return lines
+
+
+def menu_effects(glow):
+    """The effect file: the rings played once (0 to 4), the birth (5), the avatars (6, 7), the combine
+    effect (8) and the trail (9). Actor numbers are the layouts' references: new ones go last."""
+    ring = [(0, 0.6, 1.0), (2, 1.2, 0.8), (4, 1.6, 0.0)]
+    steady = [(0, 3.2, 0.8), (8, 3.2, 0.8)]
+    bob = [(0, 2.4, 1.0), (8, 2.5, 1.0), (16, 2.4, 1.0)]
+    text = effect_actors(["pet_up00", "pet_upMAX", "petLVUP", "petLVMAX", "egg_break"], glow)
+    lines = text.rstrip("\n").split("\n")[:-1]
+    lines += layered_actor(5, "pet_birth", False, [(PET_GUID, glow, ring), (PET_GUID, glow, ring),
+                                                   (PET_GUID, 0, [(0, 0.8, 0.0), (2, 2.0, 1.0), (6, 2.0, 1.0)]),
+                                                   (STAR_GUID, 0, [(0, 0.4, 0.0), (2, 1.0, 1.0), (6, 1.0, 1.0)])])
+    lines += layered_actor(6, "pet_avatar", True, [(PET_GUID, 0, bob)])
+    lines += layered_actor(7, "pet_avatar_ring", True, [(PET_GUID, glow, steady), (PET_GUID, 0, bob)])
+    lines += layered_actor(8, "pet_combine", False, [(PET_GUID, glow, [(0, 0.4, 1.0), (10, 1.4, 0.9), (20, 2.0, 0.0)])])
+    lines += layered_actor(9, "pet_trail", True, [(PET_GUID, glow, [(0, 0.3, 0.9), (4, 0.6, 0.3), (8, 0.3, 0.9)])])
+    lines.append('</ActorList>')
+    return "\n".join(lines) + "\n"
+
+
 def pet_frames():
     frames = [(f"Pet_{n}_Normal_Frame", (n - 1) % 8) for n in PETS]
     frames += [(f"Pet_{n}_Shadow_Frame", SHADOW) for n in PETS]
@@ -124,7 +164,7 @@ def main():
                pet_frame_file([(f"Bullet_{n}_Normal_Frame", FRUIT) for n in FRUITS]))
     write_text(os.path.join(sprite, "shield.zoSprite"), pet_frame_file([(f"Dun_{n}_0", SHIELD) for n in SHIELDS]))
     write_text(os.path.join(root, "UI", "Action", "Menu", "UIMenu_effect3.zoAction"),
-               effect_actors(["pet_up00", "pet_upMAX", "petLVUP", "petLVMAX", "egg_break", "pet_birth"], len(frames) - 1))
+               menu_effects(len(frames) - 1))
 
 
 if __name__ == "__main__":

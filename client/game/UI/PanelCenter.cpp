@@ -29,6 +29,7 @@
 #include "MasterWindowImpl.h"
 #include "MaxStarWindowImpl.h"
 #include "WeekGameMainWindowImpl.h"
+#include "WeekGameRankTipsWindowImpl.h"
 #include "WeekGameRewardWindowImpl.h"
 #include "NetworkLoadGUIDesign.h"
 #include "NewPlayerRewardWindowImpl.h"

@@ -36,6 +36,13 @@ bool BindAll(sqlite3_stmt* statement, const std::vector<YbsSqlValue>& values) {
     return true;
 }
 
+// A database file goes together with its write-ahead log and its journal: a log left behind would
+// be replayed into whatever file takes the name next.
+int RemoveDatabaseFiles(const std::string& path) {
+    for (const char* companion : {"-wal", "-shm", "-journal"}) std::remove((path + companion).c_str());
+    return std::remove(path.c_str());
+}
+
 uint32_t ToUnsigned(const std::string& text) { return static_cast<uint32_t>(std::strtoull(text.c_str(), nullptr, 10)); }
 
 }  // namespace
@@ -64,7 +71,7 @@ sqlite3* YbsStore::OpenDatabaseFile(const std::string& hiddenName, const std::st
     ubxCreateDirectories(folder.c_str());
     const std::string visible = folder + "/" + visibleName;
     if (FileExists(visible)) {
-        if (FileExists(hidden)) std::remove(hidden.c_str());
+        if (FileExists(hidden)) RemoveDatabaseFiles(hidden);
         if (std::rename(visible.c_str(), hidden.c_str()) != 0) ubxLog("Unable to move file: %s", std::strerror(errno));
     }
     sqlite3* db = nullptr;
@@ -75,7 +82,14 @@ sqlite3* YbsStore::OpenDatabaseFile(const std::string& hiddenName, const std::st
         return nullptr;
     }
     sqlite3_busy_timeout(db, 2000);
+    // The log and its index take the database file's mode when made: owner-only first.
     chmod(hidden.c_str(), 0600);
+    // Every statement runs under the statistics lock, and the main thread takes it too (at start
+    // among others). With a write-ahead log a commit appends to the log and syncs nothing, so the
+    // lock is never held across a disk sync: the log is synced when it is copied back into the
+    // database (a checkpoint). A commit survives the program ending or crashing at once; only a
+    // power loss may drop the last ones, and never damages the file.
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
     return db;
 }
 
@@ -132,7 +146,7 @@ void YbsStore::deleteDB() {
     std::lock_guard<std::recursive_mutex> guard(YbsLock());
     CloseLocked();
     const std::string path = DatabasePath();
-    if (!path.empty() && std::remove(path.c_str()) != 0 && errno != ENOENT)
+    if (!path.empty() && RemoveDatabaseFiles(path) != 0 && errno != ENOENT)
         ubxLog("Delete database failed reason:%s", std::strerror(errno));
 }
 

@@ -182,6 +182,26 @@ TEST_F(YbsStoreTest, UsersAndConfigurations) {
     EXPECT_EQ(loaded[0]->md5, "it's");
 }
 
+TEST_F(YbsStoreTest, EveryQueuedEventIsStoredAndSeenByTheFilesOtherUsers) {
+    YbsStore* store = YbsStore::getInstance();
+    // Another user of the file (the push store, the configuration holder) keeps it open.
+    sqlite3* other = YbsStore::OpenDatabaseFile();
+    ASSERT_NE(other, nullptr);
+    for (int i = 0; i < 5; ++i) store->storeEvent(std::make_shared<YbsCustomEvent>(), nullptr);
+    Settle();
+    YbsStore::Rows rows;
+    EXPECT_EQ(YbsStore::ExecuteOn(other, "select count(*) from events", {}, &rows), SQLITE_OK);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], "5");
+    store->closeDB();
+    EXPECT_EQ(StoredEvents().size(), 5u) << "reopened, the store still holds them";
+    // A deleted database starts empty, its log gone with it.
+    store->deleteDB();
+    store->initDB();
+    EXPECT_TRUE(StoredEvents().empty());
+    sqlite3_close(other);
+}
+
 TEST_F(YbsStoreTest, ACorruptDatabaseIsMadeAnewEmpty) {
     YbsStore* store = YbsStore::getInstance();
     Fill(400);

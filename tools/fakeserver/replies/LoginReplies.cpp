@@ -28,6 +28,8 @@ std::vector<SampleFriend> RankedRows(const SampleData& data) {
         SampleFriend me{data.openId, data.name, "", data.level};
         me.score = data.ownScore;
         me.lastScore = data.ownLastScore;
+        me.weekScore = data.weekContest.ownScore;
+        me.bestWeekScore = data.weekContest.ownScore;
         rows.push_back(me);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const SampleFriend& a, const SampleFriend& b) {
@@ -58,6 +60,12 @@ void FillRankRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const Sample
     status.keyword = 10;
     status.value.statusmark.statusWordsCount = 1;
     status.value.statusmark.statusWords[0] = f.refusesHearts ? 1u : 0u;
+    if (f.openId == data.openId && data.boardStyle != 0) {
+        // The player's own row carries his new-player flags (word 1) and his board style (word 2).
+        status.value.statusmark.statusWordsCount = 3;
+        status.value.statusmark.statusWords[1] = data.NewPlayerWord();
+        status.value.statusmark.statusWords[2] = data.boardStyle;
+    }
     if (f.landlord) {
         PkgCS::attrdata& pvp = attrs.attrs[attrs.attrCount++];
         pvp.keyword = 16;
@@ -68,7 +76,10 @@ void FillRankRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const Sample
     row.base.scores.scores[0].score = f.score;
     row.base.scores.scores[0].scoreTime = data.serverTime + data.weekResetIn;
     row.base.scores.historyScores[0].score = f.lastScore;
-    if (f.weekScore != 0 || f.bestWeekScore != 0) {
+    // While a contest runs the player's own row carries its score kind with the week's end, which
+    // the contest's time left is counted to.
+    const bool ownWeek = data.weekContest.id != 0 && f.openId == data.openId;
+    if (f.weekScore != 0 || f.bestWeekScore != 0 || ownWeek) {
         // The weekly contest's score kind.
         row.base.scores.scoreCount = 4;
         row.base.scores.scores[3].score = f.weekScore;
@@ -213,7 +224,8 @@ Steps PvpRankSteps(Request request, const SampleData& data) {
 }
 
 // The base information (253): hearts, golden hearts, gold, level, stock, the sequence floor, diamonds, the
-// new-player word, the invite mark, the highest stage and the store score.
+// new-player word, the invite mark, the highest stage, the store score, the board styles' locks and the
+// weekly reward record.
 void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     auto next = [&list]() -> PkgCS::attrdata& { return list.attrs[list.attrCount++]; };
     list.attrCount = 0;
@@ -268,6 +280,22 @@ void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     score.keyword = 27;
     score.value.storescoredata.values[0] = data.storeScore;
     score.value.storescoredata.values[1] = data.storeScore;
+    if (!data.boardStyles.empty()) {
+        PkgCS::attrdata& styles = next();
+        styles.keyword = 9;
+        const std::size_t count = std::min<std::size_t>(data.boardStyles.size(), 10);
+        styles.value.skinlockdata.flagsCount = static_cast<std::uint32_t>(count);
+        std::copy_n(data.boardStyles.begin(), count, styles.value.skinlockdata.flags);
+    }
+    if (!data.weekReward.empty()) {
+        PkgCS::attrdata& reward = next();
+        reward.keyword = 18;
+        std::uint32_t* words[] = {&reward.value.weekreward.value1, &reward.value.weekreward.value2,
+                                  &reward.value.weekreward.value3, &reward.value.weekreward.value4,
+                                  &reward.value.weekreward.value5, &reward.value.weekreward.value6,
+                                  &reward.value.weekreward.value7};
+        for (std::size_t i = 0; i < data.weekReward.size() && i < 7; ++i) *words[i] = data.weekReward[i];
+    }
 }
 
 // The player's pets as the server pushes them after the base information: the species (651), the
@@ -464,7 +492,7 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
             PkgCS::CSRankRewardNotify& ntf = body.CSRankRewardNotify;
             ntf.result = 0;
             ntf.medal = static_cast<std::uint32_t>(data.medal);
-            FillRankPage(ntf.page, RankedRows(data), 0, data);
+            FillRankPage(ntf.page, data.weekTop.empty() ? RankedRows(data) : data.weekTop, 0, data);
         }));
     }
     // Last: the old activities mark the fifth part of the log-in.

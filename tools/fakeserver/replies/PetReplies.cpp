@@ -1,7 +1,9 @@
-// The pet pages' requests, answered from pets.json: the attack-queue change (640), the summon (642)
-// and the ten-pet summon (673).
+// The pet pages' requests, answered from pets.json: the attack-queue change (640), the summon (642),
+// the ten-pet summon (673) and the synthesis (646).
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -31,8 +33,18 @@ struct SummonState {
     std::uint32_t freeDiamond = 0;
 };
 
-// A new pet of the next species, pushed as a pet change (648); its id.
-std::uint32_t NewPet(const SampleData& data, SummonState& state, Steps& steps) {
+// The owned pets as the server keeps them for synthesis: level and experience within it by id.
+struct OwnedPet {
+    std::uint32_t species = 0;
+    std::uint32_t level = 1;
+    std::uint32_t exp = 0;
+    std::string name;
+};
+
+using OwnedPets = std::map<std::uint32_t, OwnedPet>;
+
+// A new pet of the next species, pushed as a pet change (648) and owned from now on; its id.
+std::uint32_t NewPet(const SampleData& data, SummonState& state, OwnedPets& owned, Steps& steps) {
     const std::uint32_t id = state.nextId++;
     std::uint32_t species = 101;
     if (!data.petSummonSpecies.empty()) {
@@ -43,6 +55,7 @@ std::uint32_t NewPet(const SampleData& data, SummonState& state, Steps& steps) {
     for (const SamplePetSpecies& info : data.petSpeciesInfo) {
         if (info.type == species && !info.name.empty()) name = info.name;
     }
+    owned[id] = OwnedPet{species, 1, 0, name};
     steps.push_back(Push(648, [id, species, name](PkgCS::CSPKGBody& body) {
         body.CSPetChangeNtf.pet.petId = id;
         body.CSPetChangeNtf.pet.petType = static_cast<std::uint16_t>(species);
@@ -62,6 +75,46 @@ FakeGameServer::Step FreeSummonsPush(const SummonState& state) {
         list.attrs[0].value.petattr.value2 = state.freeCoin;
         list.attrs[0].value.petattr.value3 = state.freeDiamond;
     });
+}
+
+const SamplePetSpecies* SpeciesRow(const SampleData& data, std::uint32_t type) {
+    for (const SamplePetSpecies& info : data.petSpeciesInfo) {
+        if (info.type == type) return &info;
+    }
+    return nullptr;
+}
+
+const SamplePetLevel* LevelRow(const SampleData& data, std::uint32_t level) {
+    for (const SamplePetLevel& row : data.petLevels) {
+        if (row.level == level) return &row;
+    }
+    return nullptr;
+}
+
+// What a material gives: its species' experience and its level's.
+std::uint64_t MaterialExp(const SampleData& data, const OwnedPet& pet) {
+    const SamplePetSpecies* species = SpeciesRow(data, pet.species);
+    const SamplePetLevel* level = LevelRow(data, pet.level);
+    return (species != nullptr ? species->provideExp : 0u) + (level != nullptr ? level->provideExp : 0u);
+}
+
+// Raises the host by exp, level by level up to its species' top level (experience 0 there); a level
+// the table lacks stops the rise.
+void RaiseHost(const SampleData& data, OwnedPet& host, std::uint64_t exp) {
+    const SamplePetSpecies* species = SpeciesRow(data, host.species);
+    const std::uint32_t top = species != nullptr ? species->maxLevel : 30;
+    std::uint64_t total = host.exp + exp;
+    while (host.level < top) {
+        const SamplePetLevel* row = LevelRow(data, host.level);
+        if (row == nullptr || row->exp == 0 || total < row->exp) break;
+        total -= row->exp;
+        ++host.level;
+    }
+    if (host.level >= top) {
+        host.level = top;
+        total = 0;
+    }
+    host.exp = static_cast<std::uint32_t>(std::min<std::uint64_t>(total, UINT32_MAX));
 }
 
 }  // namespace
@@ -88,18 +141,20 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
                      Answer(request, 641, [](PkgCS::CSPKGBody& body) { body.CSPetColumnSetRes.result = 0; })};
     });
 
+    const auto owned = std::make_shared<OwnedPets>();
+    for (const SamplePet& pet : sample.pets) (*owned)[pet.id] = OwnedPet{pet.species, pet.level, pet.exp, pet.name};
     const auto state = std::make_shared<SummonState>();
     state->flags = sample.petFlags;
     state->freeCoin = sample.petFreeCoinSummons;
     state->freeDiamond = sample.petFreeDiamondSummons;
     // A summon: the new pet, the free summons left when one was taken, then the reply with its id.
-    server.AddReply(642, [data, state](Request request) {
+    server.AddReply(642, [data, state, owned](Request request) {
         if (data->petSummon == "none") return Steps{};
         if (data->petSummon == "refuse") {
             return Steps{Answer(request, 643, [](PkgCS::CSPKGBody& body) { body.CSPetSummonRes.result = kPetRefused; })};
         }
         Steps steps;
-        const std::uint32_t id = NewPet(*data, *state, steps);
+        const std::uint32_t id = NewPet(*data, *state, *owned, steps);
         // The client asks for a coin (0) or diamond (1) egg; a free summon left is taken first.
         const std::uint32_t kind = request.body.CSPetSummonReq.summonType;
         bool free = false;
@@ -122,7 +177,7 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
     });
     // Ten pets: each pushed, then the reply with the ten ids; "short" names an eleventh id that
     // was never pushed in place of the last.
-    server.AddReply(673, [data, state](Request request) {
+    server.AddReply(673, [data, state, owned](Request request) {
         if (data->petBatchSummon == "none") return Steps{};
         if (data->petBatchSummon == "refuse") {
             return Steps{
@@ -132,12 +187,48 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
         std::array<std::uint32_t, 10> ids{};
         const bool shortReply = data->petBatchSummon == "short";
         for (std::size_t i = 0; i < ids.size(); ++i) {
-            ids[i] = shortReply && i + 1 == ids.size() ? state->nextId + 1000 : NewPet(*data, *state, steps);
+            ids[i] = shortReply && i + 1 == ids.size() ? state->nextId + 1000 : NewPet(*data, *state, *owned, steps);
         }
         steps.push_back(Answer(request, 674, [ids](PkgCS::CSPKGBody& body) {
             body.CSPetBatchSummonRes.result = 0;
             for (std::size_t i = 0; i < ids.size(); ++i) body.CSPetBatchSummonRes.petIds[i] = ids[i];
         }));
         return steps;
+    });
+
+    // A synthesis: the host raised by what the materials give (the client drops the materials when
+    // the reply lands), pushed as a pet change before the reply. Pets the server does not know are
+    // refused.
+    server.AddReply(646, [data, owned](Request request) {
+        if (data->petSynthesis == "none") return Steps{};
+        const PkgCS::CSPetSynthesisReq asked = request.body.CSPetSynthesisReq;
+        const auto host = owned->find(asked.mainPetId);
+        const std::size_t count = std::min<std::size_t>(asked.materialCount, 20);
+        bool known = host != owned->end() && count > 0;
+        for (std::size_t i = 0; known && i < count; ++i) {
+            known = asked.materialPetIds[i] != asked.mainPetId && owned->count(asked.materialPetIds[i]) != 0;
+        }
+        if (data->petSynthesis == "refuse" || !known) {
+            return Steps{Answer(request, 647, [](PkgCS::CSPKGBody& body) { body.CSPetSynthesisRes.result = kPetRefused; })};
+        }
+        std::uint64_t exp = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto material = owned->find(asked.materialPetIds[i]);
+            if (material == owned->end()) continue;
+            exp += MaterialExp(*data, material->second);
+            owned->erase(material);
+        }
+        RaiseHost(*data, host->second, exp);
+        const std::uint32_t id = host->first;
+        const OwnedPet raised = host->second;
+        return Steps{Push(648,
+                          [id, raised](PkgCS::CSPKGBody& body) {
+                              body.CSPetChangeNtf.pet.petId = id;
+                              body.CSPetChangeNtf.pet.petType = static_cast<std::uint16_t>(raised.species);
+                              body.CSPetChangeNtf.pet.level = static_cast<std::uint16_t>(raised.level);
+                              body.CSPetChangeNtf.pet.exp = raised.exp;
+                              FakePackages::CopyText(body.CSPetChangeNtf.pet.name, raised.name);
+                          }),
+                     Answer(request, 647, [](PkgCS::CSPKGBody& body) { body.CSPetSynthesisRes.result = 0; })};
     });
 }

@@ -28,7 +28,8 @@ void AddPromptReplies(FakeGameServer& server, const SampleData& data);
 void AddLevelStartReplies(FakeGameServer& server, const SampleData& data);
 // The pet pages: the attack-queue change, summons and synthesis.
 void AddPetReplies(FakeGameServer& server, const SampleData& data);
-// The timed round's result: the battle report and the bonus stage's coin report.
+// The timed round's result: the battle report, the bonus stage's coin report, and the challenge
+// started or answered by a round.
 void AddResultReplies(FakeGameServer& server, const SampleData& data);
 // The weekly contest: its period, record, tickets, runs and star boxes.
 void AddWeekReplies(FakeGameServer& server, const SampleData& data);
@@ -40,6 +41,8 @@ constexpr std::uint32_t kBonusMoney = 860;
 constexpr std::uint32_t kBonusPetPercent = 10;
 constexpr std::uint32_t kBonusImPercent = 20;
 constexpr std::uint32_t kBonusChatPercent = 15;
+// The score of every received challenge: a round that answers one is weighed against it.
+constexpr std::uint32_t kChallengerScore = 150000;
 
 // The mail type of the nearby players' messages, answered from nearby.json.
 constexpr std::uint32_t kNearbyMessageType = 5;

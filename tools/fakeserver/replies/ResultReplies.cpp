@@ -1,17 +1,23 @@
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "ReplySets.h"
 
 // The timed round's result: the battle report (421, sent inside 161) is accepted, the friends' rank
 // page with the player's new place pushed before the answer; the bonus stage's coin report (1271)
-// is accepted with the sample's money and bonus percentages. Tests that need a refusal or no
-// answer set their own reply.
+// is accepted with the sample's money and bonus percentages; the weekly reward's claim (825) is
+// accepted. A challenge round's follow-up is accepted: a started challenge stays open; an answered
+// one is decided at once against the challenger's score (kChallengerScore), the higher score winning
+// and a tie left undecided. Tests that need a refusal or no answer set their own reply.
 
 namespace {
 
 using FakeReplies::Answer;
 using FakeReplies::Request;
 using FakeReplies::Steps;
+
+std::string OpenIdOf(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
 
 }  // namespace
 
@@ -32,5 +38,39 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
             reply.value6 = FakeReplies::kBonusImPercent;
             reply.value7 = FakeReplies::kBonusChatPercent;
         })};
+    });
+    server.AddReply(463, [](Request request) {
+        const std::string rival = OpenIdOf(request.body.CSPvpChallengeNewReq.openId, sizeof request.body.CSPvpChallengeNewReq.openId);
+        const std::string me = OpenIdOf(request.head.openId, sizeof request.head.openId);
+        const std::uint32_t score = request.body.CSPvpChallengeNewReq.score;
+        const std::uint32_t stake = request.body.CSPvpChallengeNewReq.stake;
+        return Steps{Answer(request, 464, [rival, me, score, stake](PkgCS::CSPKGBody& body) {
+            PkgCS::CSPvpChallengeNewRes& reply = body.CSPvpChallengeNewRes;
+            reply.result = 0;
+            FakePackages::CopyText(reply.challenge.senderOpenId, me);
+            FakePackages::CopyText(reply.challenge.receiverOpenId, rival);
+            reply.challenge.challengeId = 2000;
+            reply.challenge.value2 = stake;
+            reply.challenge.senderScore = score;
+        })};
+    });
+    server.AddReply(453, [](Request request) {
+        const std::string challenger =
+            OpenIdOf(request.body.CSPvpChallengeAcceptReq.openId, sizeof request.body.CSPvpChallengeAcceptReq.openId);
+        const std::string me = OpenIdOf(request.head.openId, sizeof request.head.openId);
+        const std::uint32_t score = request.body.CSPvpChallengeAcceptReq.score;
+        return Steps{Answer(request, 454, [challenger, me, score](PkgCS::CSPKGBody& body) {
+            PkgCS::CSPvpChallengeAcceptRes& reply = body.CSPvpChallengeAcceptRes;
+            reply.result = 0;
+            FakePackages::CopyText(reply.challenge.senderOpenId, challenger);
+            FakePackages::CopyText(reply.challenge.receiverOpenId, me);
+            reply.challenge.senderScore = FakeReplies::kChallengerScore;
+            reply.challenge.receiverScore = score;
+            if (score != FakeReplies::kChallengerScore)
+                FakePackages::CopyText(reply.challenge.winnerOpenId, score > FakeReplies::kChallengerScore ? me : challenger);
+        })};
+    });
+    server.AddReply(825, [](Request request) {
+        return Steps{Answer(request, 826, [](PkgCS::CSPKGBody& body) { body.CSGetWeekRewardRes.result = 0; })};
     });
 }

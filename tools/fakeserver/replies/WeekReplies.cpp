@@ -1,15 +1,19 @@
 // The weekly contest: after the log-in its period (1303), the week's record and last week's rank
 // reward as base information (253, attributes 42 and 44), the ticket price (1304), last week's
-// star boxes (1315) and the games a ticket needs (900, kind 17); the run's start 1292 (the next
-// stage's configuration 1294 from a readable stage, then 1293; or -113, or another refusal), the
-// stage report 1295 (1296), the run's commit 1297 (1298), the ticket purchase 1301 (the new
-// ticket count in a base-information push, then 1302; or a refusal) and the star box 1307 (the
-// box's gift in 1308, or -114 to -116). The rank reward's taking 1305 is recorded, unanswered.
+// star boxes (1315) and the games a ticket needs (900, kind 17); the run's start 1292 (a ticket
+// taken, the next stage's configuration 1294 from a readable stage with its boss, then 1293; or
+// -113, or another refusal), the stage report 1295 (the stage counted as finished with its keys
+// as stars, the following stage's configuration while the run goes on, then 1296), the run's
+// commit 1297 (the best run's total as the player's weekly score in his rank row 312, a fresh
+// run's record, then 1298), the ticket purchase 1301 (the new ticket count in a base-information
+// push, then 1302; or a refusal) and the star box 1307 (the box's gift in 1308, or -114 to -116).
+// The rank reward's taking 1305 is recorded, unanswered.
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "FakePackages.h"
 #include "LevelWorld.h"
 #include "ReplySets.h"
 
@@ -38,6 +42,9 @@ void FillWeekRecord(PkgCS::attrdata& attr, const SampleWeekContest& w) {
     d.starCount1 = w.firstStars;
     d.starCount2 = w.secondStars;
     d.finishedStageId = w.finishedStage;
+    // One record per stage finished in the run; the client plays their count + 1 next.
+    d.stageRecordsCount = std::min<std::uint32_t>(w.finishedStage, 10);
+    for (std::uint32_t i = 0; i < d.stageRecordsCount; ++i) d.stageRecords[i] = 1;
     const std::size_t boxes = std::min<std::size_t>(w.thresholds.size(), 10);
     d.collectStarsCount = static_cast<std::uint32_t>(boxes);
     for (std::size_t i = 0; i < boxes; ++i) {
@@ -47,10 +54,63 @@ void FillWeekRecord(PkgCS::attrdata& attr, const SampleWeekContest& w) {
     }
 }
 
-// The contest's record as the server keeps it while it runs.
+// The contest's record as the server keeps it while it runs, and the scores of the run going on.
 struct WeekState {
     SampleWeekContest contest;
+    std::uint32_t runScore = 0;
 };
+
+// Bullets of every animal kind hit a contest stage's boss.
+constexpr std::uint32_t kWeekBulletFirstAnimal = 30;
+constexpr std::uint32_t kWeekBulletAnimals = 5;
+
+FakeGameServer::Step WeekStageConfig(const ReadableStage& stage, std::uint32_t stageId, std::uint32_t bossLife) {
+    return Push(1294, [&stage, stageId, bossLife](PkgCS::CSPKGBody& body) {
+        PkgCS::CSWeekMatchConfigDataNtf& ntf = body.CSWeekMatchConfigDataNtf;
+        ntf.stageId = stageId;
+        stage.FillConfig(ntf.config, 0);
+        ntf.config.weekBossStatus = bossLife;
+        ntf.config.bossBullets.bulletCount = kWeekBulletAnimals;
+        for (std::uint32_t i = 0; i < kWeekBulletAnimals; ++i) {
+            ntf.config.bossBullets.bulletTypes[i] = kWeekBulletFirstAnimal + i;
+            ntf.config.bossBullets.bulletParams[i] = 0;
+        }
+    });
+}
+
+FakeGameServer::Step WeekRecordPush(const SampleWeekContest& w) {
+    return Push(253, [&w](PkgCS::CSPKGBody& body) {
+        body.CSAttributeNtf.attribute.attrCount = 1;
+        FillWeekRecord(body.CSAttributeNtf.attribute.attrs[0], w);
+    });
+}
+
+// The player's own rank row with his weekly score (score kind 3) and its end of the week, beside
+// his friends' rank score, so that merging it changes nothing else.
+FakeGameServer::Step OwnWeekRankRow(const SampleData& data, std::uint32_t weekScore) {
+    return Push(312, [&data, weekScore](PkgCS::CSPKGBody& body) {
+        PkgCS::CSRankGetNtf& ntf = body.CSRankGetNtf;
+        // Neither the friends' nor the PvP rank: the client keeps its first-player records.
+        ntf.rankKind = 7;
+        ntf.page.rowCount = 1;
+        PkgCS::PlayerBaseInfo& row = ntf.page.rows[0];
+        FakePackages::CopyText(row.base.openId, data.openId);
+        PkgCS::fattribute& attrs = row.base.attributes;
+        attrs.attrCount = 1;
+        attrs.attrs[0].keyword = 2;
+        attrs.attrs[0].value.leveldata.level = data.level;
+        row.base.scores.scoreCount = 4;
+        row.base.scores.scores[0].score = data.ownScore;
+        row.base.scores.scores[0].scoreTime = data.serverTime + data.weekResetIn;
+        row.base.scores.historyScores[0].score = data.ownLastScore;
+        row.base.scores.scores[3].score = weekScore;
+        row.base.scores.scores[3].scoreTime = data.serverTime + data.weekResetIn;
+        row.base.scores.historyScores[3].score = weekScore;
+        row.infoCount = 1;
+        row.infos[0].infoKind = 2;
+        FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, data.name);
+    });
+}
 
 }  // namespace
 
@@ -94,48 +154,62 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data) {
 
     auto world = std::make_shared<LevelWorld>(data);
     server.AddReply(1292, [state, world](Request request) {
-        const SampleWeekContest& w = state->contest;
+        SampleWeekContest& w = state->contest;
         if (w.start != "accept") {
             return Steps{Answer(request, 1293, [&](PkgCS::CSPKGBody& body) {
                 body.CSWeekMatchStartRes.result = w.start == "full" ? WeekU(kWeekStartFull) : kWeekRefused;
             })};
         }
+        // A run takes a ticket and goes on from the stage after the last finished one.
+        if (w.tickets > 0) --w.tickets;
+        state->runScore = 0;
         Steps steps;
-        const std::uint32_t stageId = request.body.CSWeekMatchStartReq.stageId;
-        if (const ReadableStage* stage = world->StageOf(stageId == 0 ? 1 : stageId)) {
-            steps.push_back(Push(1294, [&](PkgCS::CSPKGBody& body) {
-                body.CSWeekMatchConfigDataNtf.stageId = stageId;
-                stage->FillConfig(body.CSWeekMatchConfigDataNtf.config, 0);
-            }));
-        }
+        steps.push_back(WeekRecordPush(w));
+        const std::uint32_t stageId = w.finishedStage + 1;
+        if (const ReadableStage* stage = world->StageOf(stageId)) steps.push_back(WeekStageConfig(*stage, stageId, w.bossLife));
         steps.push_back(Answer(request, 1293, [](PkgCS::CSPKGBody& body) {
             body.CSWeekMatchStartRes.result = 0;
             body.CSWeekMatchStartRes.battleId = 77;
         }));
         return steps;
     });
-    server.AddReply(1295, [](Request request) {
-        return Steps{Answer(request, 1296, [&](PkgCS::CSPKGBody& body) {
+    server.AddReply(1295, [state, world](Request request) {
+        SampleWeekContest& w = state->contest;
+        const PkgCS::CSWeekMatchStageUpdateReq& report = request.body.CSWeekMatchStageUpdateReq;
+        // Every reported stage counts as finished; the client decides whether the run goes on.
+        state->runScore += report.stageInfo.score;
+        w.secondStars += report.stageInfo.scoreBonusKeyCount + report.stageInfo.bossAddKeyCount;
+        w.finishedStage = std::max(w.finishedStage, report.stageId);
+        Steps steps;
+        steps.push_back(WeekRecordPush(w));
+        const std::uint32_t next = report.stageId + 1;
+        if (next <= w.maxStage) {
+            if (const ReadableStage* stage = world->StageOf(next)) steps.push_back(WeekStageConfig(*stage, next, w.bossLife));
+        }
+        steps.push_back(Answer(request, 1296, [&](PkgCS::CSPKGBody& body) {
             body.CSWeekMatchStageUpdateRes.result = 0;
-            body.CSWeekMatchStageUpdateRes.weekGameId = request.body.CSWeekMatchStageUpdateReq.weekGameId;
-            body.CSWeekMatchStageUpdateRes.stageId = request.body.CSWeekMatchStageUpdateReq.stageId;
-        })};
+            body.CSWeekMatchStageUpdateRes.weekGameId = report.weekGameId;
+            body.CSWeekMatchStageUpdateRes.stageId = report.stageId;
+        }));
+        return steps;
     });
-    server.AddReply(1297, [](Request request) {
-        return Steps{Answer(request, 1298, [&](PkgCS::CSPKGBody& body) {
-            body.CSWeekMatchReportRes.result = 0;
-            body.CSWeekMatchReportRes.weekGameId = request.body.CSWeekMatchReportReq.weekGameId;
-        })};
+    server.AddReply(1297, [state, data](Request request) {
+        SampleWeekContest& w = state->contest;
+        // The week counts the best run; the next run starts from the first stage again.
+        w.ownScore = std::max(w.ownScore, state->runScore);
+        state->runScore = 0;
+        w.finishedStage = 0;
+        return Steps{WeekRecordPush(w), OwnWeekRankRow(data, w.ownScore), Answer(request, 1298, [&](PkgCS::CSPKGBody& body) {
+                         body.CSWeekMatchReportRes.result = 0;
+                         body.CSWeekMatchReportRes.weekGameId = request.body.CSWeekMatchReportReq.weekGameId;
+                     })};
     });
     server.AddReply(1301, [state](Request request) {
         SampleWeekContest& w = state->contest;
         Steps steps;
         if (w.purchase == "accept") {
             ++w.tickets;
-            steps.push_back(Push(253, [&](PkgCS::CSPKGBody& body) {
-                body.CSAttributeNtf.attribute.attrCount = 1;
-                FillWeekRecord(body.CSAttributeNtf.attribute.attrs[0], w);
-            }));
+            steps.push_back(WeekRecordPush(w));
         }
         steps.push_back(Answer(request, 1302, [&](PkgCS::CSPKGBody& body) {
             body.CSWeekMatchDiamondBuyTicketRes.result = w.purchase == "accept" ? 0 : kWeekRefused;

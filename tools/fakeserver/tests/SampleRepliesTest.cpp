@@ -38,7 +38,10 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
     std::map<std::uint32_t, const PkgCS::attrdataunion*> attrs;
     for (int i = 0; i < list.attrCount; ++i) attrs[list.attrs[i].keyword] = &list.attrs[i].value;
-    ASSERT_EQ(12u, attrs.size());
+    ASSERT_EQ(14u, attrs.size());
+    ASSERT_EQ(3u, attrs[9]->skinlockdata.flagsCount) << "the board styles' locks";
+    EXPECT_EQ(0u, attrs[9]->skinlockdata.flags[2]);
+    EXPECT_EQ(1u, attrs[18]->weekreward.value7) << "the weekly reward record";
     EXPECT_EQ(5u, attrs[0]->heartdata.heartCount);
     EXPECT_EQ(2u, attrs[7]->goldenheartdata.values[0]) << "the golden hearts";
     EXPECT_EQ(5000u, attrs[1]->moneydata.values[0]);
@@ -116,8 +119,12 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     EXPECT_EQ(50u, pushes[3]->body.CSCpWoCardNtf);
     EXPECT_EQ(0, pushes[4]->body.CSRankRewardNotify.result);
     EXPECT_EQ(1u, pushes[4]->body.CSRankRewardNotify.medal);
-    EXPECT_EQ(30, pushes[4]->body.CSRankRewardNotify.page.rowCount) << "the first rank page";
-    EXPECT_STREQ("FRIEND0001", pushes[4]->body.CSRankRewardNotify.page.rows[0].base.openId);
+    const PkgCS::RankPage& top = pushes[4]->body.CSRankRewardNotify.page;
+    ASSERT_EQ(5, top.rowCount) << "the closed week's top five";
+    EXPECT_STREQ("FRIEND0001", top.rows[0].base.openId);
+    EXPECT_EQ(16u, top.rows[1].base.attributes.attrs[top.rows[1].base.attributes.attrCount - 1].keyword)
+        << "the second is a landlord";
+    EXPECT_EQ(0u, top.rows[4].base.scores.historyScores[0].score) << "the fifth has no score that week";
 }
 
 TEST_F(SampleServer, ABonusStageTheSampleHoldsIsAnnouncedAfterTheLogIn) {

@@ -1,6 +1,7 @@
 // The fake game server's weekly contest: its pushes after the log-in, the run's start with the
-// stage's configuration or its refusals, the ticket purchase with the new count, the star boxes'
-// gifts and refusals, and the rank reward's taking left unanswered.
+// stage's configuration or its refusals, the stage reports and the run's commit with the player's
+// weekly score, the ticket purchase with the new count, the star boxes' gifts and refusals, and
+// the rank reward's taking left unanswered.
 #include <gtest/gtest.h>
 
 #include "FakeServerTestSupport.h"
@@ -60,6 +61,42 @@ TEST_F(WeekServer, TheStartAnswersByTheSample) {
         ASSERT_EQ(std::vector<std::uint32_t>{1293}, Commands(got));
         EXPECT_EQ(c.result, got[0]->body.CSWeekMatchStartRes.result);
     }
+}
+
+TEST_F(WeekServer, ARunTakesATicketCountsItsStagesAndRanksItsBestTotal) {
+    mSample.weekContest.ownScore = 500;
+    LogIn(15);
+    WeekPackages got = Exchange(Request(1292), 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 1293}), Commands(got)) << "no readable stage: no configuration";
+    EXPECT_EQ(0u, got[0]->body.CSAttributeNtf.attribute.attrs[0].value.weeklymatchdata.ticketCount);
+
+    const auto report = [](std::uint32_t stage, std::uint32_t score) {
+        return Request(1295, [=](PkgCS::CSPKGBody& body) {
+            body.CSWeekMatchStageUpdateReq.weekGameId = 7;
+            body.CSWeekMatchStageUpdateReq.stageId = stage;
+            body.CSWeekMatchStageUpdateReq.stageInfo.score = score;
+            body.CSWeekMatchStageUpdateReq.stageInfo.scoreBonusKeyCount = 2;
+            body.CSWeekMatchStageUpdateReq.stageInfo.bossAddKeyCount = 1;
+        });
+    };
+    got = Exchange(report(1, 300), 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 1296}), Commands(got));
+    const PkgCS::weeklymatchdata& record = got[0]->body.CSAttributeNtf.attribute.attrs[0].value.weeklymatchdata;
+    EXPECT_EQ(1u, record.finishedStageId);
+    EXPECT_EQ(1u, record.stageRecordsCount) << "the client plays the records' count + 1 next";
+    EXPECT_EQ(16u, record.starCount2) << "the stage's three keys became stars";
+    EXPECT_EQ(1u, got[1]->body.CSWeekMatchStageUpdateRes.stageId);
+    Exchange(report(2, 400), 2);
+
+    // 700 beats the week's 500: the player's own row carries it with the week's end.
+    got = Exchange(Request(1297, [](PkgCS::CSPKGBody& body) { body.CSWeekMatchReportReq.weekGameId = 7; }), 3);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 312, 1298}), Commands(got));
+    EXPECT_EQ(0u, got[0]->body.CSAttributeNtf.attribute.attrs[0].value.weeklymatchdata.finishedStageId);
+    const PkgCS::PlayerBaseInfo& own = got[1]->body.CSRankGetNtf.page.rows[0];
+    EXPECT_EQ(mSample.openId, std::string(own.base.openId));
+    EXPECT_EQ(700u, own.base.scores.scores[3].score);
+    EXPECT_EQ(mSample.serverTime + mSample.weekResetIn, own.base.scores.scores[3].scoreTime);
+    EXPECT_EQ(7u, got[2]->body.CSWeekMatchReportRes.weekGameId);
 }
 
 TEST_F(WeekServer, APurchaseRaisesTheTicketsAndABoxGivesItsGiftOrItsRefusal) {

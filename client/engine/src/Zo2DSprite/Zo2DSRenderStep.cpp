@@ -105,6 +105,11 @@ void Zo2DSRenderStep::CreateMesh() {
         std::copy(pattern, pattern + 6, indices.begin() + 6 * q);
     }
     mQuadIndexBuffer->Upload(0, kQuadIndices * sizeof(uint16_t), indices.data());
+    // Draws read GL buffer objects: from client-side arrays GL would copy the pack's vertices and
+    // scan its indices at every draw call. The index patterns go to GL once, the vertices each frame.
+    mVertexBuffer->UseGLBufferObject(true);
+    mListIndexBuffer->UseGLBufferObject(false);
+    mQuadIndexBuffer->UseGLBufferObject(false);
 
     mListMesh = new Zo2DSRenderMesh(mVertexBuffer, mListIndexBuffer);
     mQuadMesh = new Zo2DSRenderMesh(mVertexBuffer, mQuadIndexBuffer);
@@ -185,6 +190,22 @@ void LineSettings(uint32_t& texture, uint32_t& texEnv, uint32_t& filter) {
     texture = Zo2DSRenderStep::kNoTexture;
     texEnv = 4;
     filter = 0;
+}
+
+// A texture drawn plain (program 0) under opaque white vertex colours gives the same pixels
+// modulated (program 1: texel times 1.0). Such elements take program 1, so that they may share its
+// packs and the GL compiles one program (and its variants for each state) fewer.
+uint32_t PlainAsModulated(const Zo2DSRenderStep::Vertex* vertices, uint32_t count, uint32_t texEnv) {
+    if (texEnv != 0 || !vertices) {
+        return texEnv;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const Zo2DSRenderStep::Vertex& v = vertices[i];
+        if ((v.r & v.g & v.b & v.a) != 0xFF) {
+            return texEnv;
+        }
+    }
+    return 1;
 }
 
 }  // namespace
@@ -273,23 +294,25 @@ void Zo2DSRenderStep::AddHALine(const Vertex* vertices) {
 }
 
 void Zo2DSRenderStep::AddNAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
-    AddNA(vertices, Settings{POLY, texture, texEnv, filter, 0, 0, 0, 0, 0, 0, false});
+    AddNA(vertices, Settings{POLY, texture, PlainAsModulated(vertices, 3, texEnv), filter, 0, 0, 0, 0, 0, 0, false});
 }
 
 void Zo2DSRenderStep::AddHAPoly(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
                                 uint32_t srcBlend, uint32_t dstBlend) {
-    AddHA(vertices, Settings{POLY, texture, texEnv, filter, srcBlend, dstBlend, 0, 0, 0, 0, false});
+    AddHA(vertices, Settings{POLY, texture, PlainAsModulated(vertices, 3, texEnv), filter, srcBlend, dstBlend, 0, 0, 0,
+                             0, false});
 }
 
 void Zo2DSRenderStep::AddNARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter) {
-    AddNA(vertices, Settings{QUAD, texture, texEnv, filter, 0, 0, 0, 0, 0, 0, false});
+    AddNA(vertices, Settings{QUAD, texture, PlainAsModulated(vertices, 4, texEnv), filter, 0, 0, 0, 0, 0, 0, false});
 }
 
 void Zo2DSRenderStep::AddHARect(const Vertex* vertices, uint32_t texture, uint32_t texEnv, uint32_t filter,
                                 uint32_t srcBlend, uint32_t dstBlend, int32_t clipX, int32_t clipY,
                                 int32_t clipWidth, int32_t clipHeight, bool clipOn) {
     AddHA(vertices,
-          Settings{QUAD, texture, texEnv, filter, srcBlend, dstBlend, clipX, clipY, clipWidth, clipHeight, clipOn});
+          Settings{QUAD, texture, PlainAsModulated(vertices, 4, texEnv), filter, srcBlend, dstBlend, clipX, clipY,
+                   clipWidth, clipHeight, clipOn});
 }
 
 void Zo2DSRenderStep::CommitBuffer() {
@@ -313,6 +336,17 @@ void Zo2DSRenderStep::CommitBuffer() {
     for (uint32_t i = 0; i < mHAPackCount; ++i) {
         commit(mHAPacks[i]);
     }
+}
+
+void Zo2DSRenderStep::SubmitBuffers() {
+    // The index patterns are made without a context in some callers; they go to GL with the first
+    // frame drawn.
+    for (ZoMBuffer* indices : {mListIndexBuffer, mQuadIndexBuffer}) {
+        if (!indices->HasGLBufferObject()) {
+            indices->SubmitToGL(indices->GetSize());
+        }
+    }
+    mVertexBuffer->SubmitToGL(uint32_t(mVertexCount) * sizeof(Vertex));
 }
 
 void Zo2DSRenderStep::DrawPack(const Pack& pack, bool blended) {
@@ -357,6 +391,7 @@ void Zo2DSRenderStep::RenderImmediate() {
         ZoRender::sInstance->Clear(ZoRender::kClearDepth, ZoColor::Black, 1.0f, 0);
     }
     CommitBuffer();
+    SubmitBuffers();
     for (uint32_t i = 0; i < mNAPackCount; ++i) {
         DrawPack(mNAPacks[i], false);
     }

@@ -147,6 +147,9 @@ private:
     void Append(Pack& pack, uint32_t count);
     void Advance();
     static void StartPack(Pack& pack, const Settings& settings);
+    // Hands the committed vertices (and, the first time, the index patterns) to their GL buffer
+    // objects, which the draws read.
+    void SubmitBuffers();
     void DrawPack(const Pack& pack, bool blended);
 
     Zo2DSRenderMesh* mListMesh;  // owned

@@ -1,8 +1,19 @@
 #include "ZoMBuffer.h"
 
+#include <cstdint>
 #include <cstring>
 
+#include <GLES2/gl2.h>
+
 #include "ubxDebug.h"
+
+namespace {
+
+GLenum ZoMBufferTarget(ZoMBuffer::Usage usage) {
+    return usage == ZoMBuffer::INDEX ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
+}
+
+}  // namespace
 
 const ZoRTTI ZoMBuffer::sRTTI("ZoMBuffer", &ZoObjectRef::sRTTI);
 
@@ -20,7 +31,13 @@ ZoMBuffer::ZoMBuffer(const ZoElementSet& layout, uint32_t count, uint8_t hint, U
     }
 }
 
-ZoMBuffer::~ZoMBuffer() { DeleteGLBuffer(); }
+ZoMBuffer::~ZoMBuffer() {
+    if (mGLBuffer != 0) {
+        const GLuint name = mGLBuffer;
+        glDeleteBuffers(1, &name);
+    }
+    DeleteGLBuffer();
+}
 
 const ZoRTTI* ZoMBuffer::GetRTTI() const { return &sRTTI; }
 
@@ -45,4 +62,50 @@ bool ZoMBuffer::Upload(uint32_t offset, uint32_t length, const void* source) {
 
 bool ZoMBuffer::Holds(const Region& region) const {
     return uint64_t(region.mFirst) + region.mCount <= GetCount();
+}
+
+void ZoMBuffer::UseGLBufferObject(bool streamed) {
+    mWantsGLBuffer = true;
+    mStreamed = streamed;
+}
+
+bool ZoMBuffer::SubmitToGL(uint32_t length) {
+    if (!mWantsGLBuffer || !mData || length > mSize) {
+        return false;
+    }
+    if (mGLBuffer == 0) {
+        // Without a current context the name stays 0 and draws keep reading host memory.
+        GLuint name = 0;
+        glGenBuffers(1, &name);
+        mGLBuffer = name;
+        if (mGLBuffer == 0) {
+            return false;
+        }
+    }
+    const GLenum target = ZoMBufferTarget(mUsage);
+    glBindBuffer(target, mGLBuffer);
+    // Specifying the storage anew (rather than writing into it) lets GL keep the old one for draws
+    // in flight instead of waiting for them; it is sized to what this frame uses.
+    glBufferData(target, GLsizeiptr(length), mData, mStreamed ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    glBindBuffer(target, 0);
+    return true;
+}
+
+void ZoMBuffer::DoBind() {
+    if (mGLBuffer != 0) {
+        glBindBuffer(ZoMBufferTarget(mUsage), mGLBuffer);
+    }
+}
+
+void ZoMBuffer::UnBind() {
+    if (mGLBuffer != 0) {
+        glBindBuffer(ZoMBufferTarget(mUsage), 0);
+    }
+}
+
+const void* ZoMBuffer::DrawPointer(uint32_t byteOffset) const {
+    if (mGLBuffer != 0) {
+        return reinterpret_cast<const void*>(uintptr_t(byteOffset));
+    }
+    return mData ? mData + byteOffset : nullptr;
 }

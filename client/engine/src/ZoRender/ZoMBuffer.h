@@ -7,7 +7,8 @@
 #include "ZoObjectRef.h"
 
 // An array of vertex (or index) records in host memory with a list of regions. GL reads it as a
-// client-side array at draw time; no GL buffer object is created.
+// client-side array at draw time, unless the owner asks for a GL buffer object (UseGLBufferObject):
+// then callers still write the host copy, and SubmitToGL hands it to the GL buffer that draws read.
 class ZoMBuffer : public ZoObjectRef {
 public:
     static const ZoRTTI sRTTI;
@@ -39,9 +40,22 @@ public:
     // Copies length bytes from source to the data at offset. False, with nothing copied, when the
     // range does not lie within the buffer.
     bool Upload(uint32_t offset, uint32_t length, const void* source);
-    // Nothing to bind: the data is handed to GL as a client-side array.
-    void DoBind() {}
-    void UnBind() {}
+    // From now on draws read a GL buffer object, made and filled at the next SubmitToGL while a GL
+    // context is current (without one the buffer stays a client-side array). streamed: refilled
+    // every frame; otherwise filled once.
+    void UseGLBufferObject(bool streamed);
+    // Hands the first length bytes of the host copy to the GL buffer object. The GL's previous
+    // storage is orphaned, so draws still queued keep reading what they were given. False when the
+    // buffer has no GL buffer object (it is then drawn from host memory) or length is too long.
+    bool SubmitToGL(uint32_t length);
+    // Binds the GL buffer object to its target (array or element array); UnBind binds none again,
+    // so that other meshes' client-side arrays are read as pointers. Nothing for a client-side array.
+    void DoBind();
+    void UnBind();
+    bool HasGLBufferObject() const { return mGLBuffer != 0; }
+    // What a draw passes GL for the record at byteOffset: its address in the host copy, or its
+    // offset in the bound GL buffer object.
+    const void* DrawPointer(uint32_t byteOffset) const;
 
     Usage GetUsage() const { return mUsage; }
     uint8_t GetHint() const { return mHint; }
@@ -67,4 +81,7 @@ protected:
     uint32_t mSize;
     uint8_t* mData;
     std::vector<Region> mRegions;
+    bool mWantsGLBuffer = false;
+    bool mStreamed = false;
+    uint32_t mGLBuffer = 0;
 };

@@ -95,14 +95,16 @@ void ZoMesh::RenderSubmesh(uint32_t submesh, ZoMBufferRef* vertexRef, ZoMBufferR
     }
     const GLenum mode = PrimitiveToGL(mPrimitive);
     if (indexRef) {
-        const ZoMBuffer* indices = indexRef->GetMBuffer();
+        ZoMBuffer* indices = indexRef->GetMBuffer();
         const ZoMBuffer::Region* region = indexRef->GetRegion(submesh);
         if (!indices || !region || !indices->GetData() || indices->GetElementSet().mElements.empty()) {
             return;
         }
         const ZoElementSet& layout = indices->GetElementSet();
-        const uint8_t* first = indices->GetData() + size_t(region->mFirst) * layout.mStride;
-        glDrawElements(mode, GLsizei(region->mCount), layout.mElements[0].GetGLType(), first);
+        indices->DoBind();
+        glDrawElements(mode, GLsizei(region->mCount), layout.mElements[0].GetGLType(),
+                       indices->DrawPointer(region->mFirst * layout.mStride));
+        indices->UnBind();
         return;
     }
     if (!vertexRef) {

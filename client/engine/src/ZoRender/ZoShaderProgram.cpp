@@ -196,12 +196,16 @@ void ZoShaderProgram::SetVertexBuffer(ZoMBufferRef* ref, uint32_t submesh) {
         return;
     }
     const ZoElementSet& layout = buffer->GetElementSet();
-    const uint8_t* first = buffer->GetData() + size_t(region->mFirst) * layout.mStride;
+    const uint32_t first = region->mFirst * layout.mStride;
     const size_t elementCount = layout.mElements.size();
+    // A GL buffer object is read where it is bound when the pointers are set.
+    buffer->DoBind();
     for (size_t i = 0; i < elementCount && i < ref->GetEntryCount(); ++i) {
         ZoShaderProgramAttr* attribute = GetAttribute(ref->GetEntry(uint32_t(i)).mSemantic);
         if (attribute) {
-            attribute->AttachVertexAttrib(layout.mElements[i], layout.mStride, first);
+            attribute->AttachVertexAttrib(layout.mElements[i], layout.mStride,
+                                          buffer->DrawPointer(first + layout.mElements[i].mOffset));
         }
     }
+    buffer->UnBind();
 }

@@ -12,8 +12,8 @@ void ZoShaderProgramAttr::DoBind() { glEnableVertexAttribArray(mLocation); }
 
 void ZoShaderProgramAttr::UnBind() { glDisableVertexAttribArray(mLocation); }
 
-void ZoShaderProgramAttr::AttachVertexAttrib(const ZoElement& element, uint32_t stride, const uint8_t* firstVertex) {
+void ZoShaderProgramAttr::AttachVertexAttrib(const ZoElement& element, uint32_t stride, const void* pointer) {
     glEnableVertexAttribArray(mLocation);
     glVertexAttribPointer(mLocation, GLint(element.GetComponentCount()), element.GetGLType(), GL_FALSE,
-                          GLsizei(stride), firstVertex + element.mOffset);
+                          GLsizei(stride), pointer);
 }

@@ -17,10 +17,10 @@ public:
     // Enables (DoBind) or disables (UnBind) the attribute's vertex array.
     void DoBind();
     void UnBind();
-    // Points the attribute at a client-side vertex array: element's components, read from
-    // firstVertex + element offset, stride bytes apart. firstVertex is not owned and must stay
-    // valid until the draw call. Values are not normalised (colour bytes arrive as 0 to 255).
-    void AttachVertexAttrib(const ZoElement& element, uint32_t stride, const uint8_t* firstVertex);
+    // Points the attribute at element's components, stride bytes apart, from pointer: an address
+    // in a client-side array (not owned, valid until the draw call), or an offset in the GL buffer
+    // object bound to the array target. Values are not normalised (colour bytes arrive as 0 to 255).
+    void AttachVertexAttrib(const ZoElement& element, uint32_t stride, const void* pointer);
 
     uint32_t GetLocation() const { return mLocation; }
 

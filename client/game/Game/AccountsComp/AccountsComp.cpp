@@ -103,8 +103,11 @@ void AccountsComp::OnFinalize() {
         score->mIsBonusStage = false;
         score->Hide(false);
     }
-    auto* pvpPage = PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts, true);
-    if (pvpPage != nullptr) pvpPage->Hide(false);
+    PVPScoreAccountsImpl* pvpPage = PvpPage();
+    if (pvpPage != nullptr) {
+        pvpPage->mAccountsComp = this;
+        pvpPage->Hide(false);
+    }
     if (auto* map = PageOf<MonsterMapImpl>(PanelType_MonsterMap, true)) {
         map->mAccountsComp = this;
         map->ControlHide();
@@ -155,6 +158,9 @@ void AccountsComp::OnDestroy() {
     if (auto* map = PageOf<MonsterMapImpl>(PanelType_MonsterMap, false)) {
         if (map->mAccountsComp == this) map->mAccountsComp = nullptr;
     }
+    if (PVPScoreAccountsImpl* pvpPage = PvpPage(false)) {
+        if (pvpPage->mAccountsComp == this) pvpPage->mAccountsComp = nullptr;
+    }
     if (auto* head = PageOf<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, false)) {
         if (head->mAccountsComp == this) head->mAccountsComp = nullptr;
     }
@@ -200,6 +206,12 @@ void AccountsComp::OnUpdate(float dt) {
         case kCountUp:
             UpdateAccounts(dt);
             break;
+        case kChallengeResult:
+            UpdatePVPAccounts(dt);
+            break;
+        case kMatchResult:
+            UpdateMatchAccounts(dt);
+            break;
         default:
             break;
     }
@@ -223,13 +235,19 @@ void AccountsComp::OutPetAccountsPage(bool) {
 }
 
 void AccountsComp::SwitchToScoreAccounts() {
-    std::string shot;
+    bool captured = false;
     if (auto* map = PageOf<MonsterMapImpl>(PanelType_MonsterMap, true)) {
-        shot = map->Screenshot();
+        captured = map->Screenshot();
         map->ControlHide();
     }
     if (ScoreAccountsImpl* score = ScorePage()) {
-        score->SetMonsterScreenshot(shot);
+        // Without a capture the photo creator may still hold an older photo: the polaroid keeps its
+        // placeholder then.
+        if (captured) {
+            score->SetMonsterScreenshot();
+        } else {
+            score->ShowMonsterMapButton();
+        }
         score->BringToFront();
         score->Show(true);
     }
@@ -363,7 +381,6 @@ void AccountsComp::OnEvent(Talum::Event* event) {
     switch (event->mID) {
         case 175:
         case 179:
-        case 206:
             mCommitStatus = kDone;
             mStep = kStepWaitToLeave;
             break;
@@ -371,9 +388,19 @@ void AccountsComp::OnEvent(Talum::Event* event) {
             mCommitStatus = kCommitted;
             ResertPosChange();
             CheckDailyQuest();
+            if (me != nullptr && me->IsChallenge()) {
+                OnChallenge(true);
+            } else if (me != nullptr && me->IsMatch()) {
+                OnMatch(true, false);
+            }
             break;
         case 273:
             mCommitStatus = kRefused;
+            if (me != nullptr && me->IsChallenge()) {
+                OnChallenge(false);
+            } else if (me != nullptr && me->IsMatch()) {
+                OnMatch(false, false);
+            }
             break;
         case 274: {
             const int code = event->mData != nullptr ? *static_cast<const int*>(event->mData) : 0;
@@ -428,9 +455,9 @@ void AccountsComp::OnEvent(Talum::Event* event) {
             if (PanelCenter::self != nullptr) PanelCenter::self->Notify(KestrelCtrlMsg_ShareFailed, nullptr);
             break;
         default:
+            OnPvpEvent(event->mID);
             break;
     }
-    (void)me;
 }
 
 void AccountsComp::OutAccountsPage(bool fromButton) {
@@ -443,23 +470,27 @@ void AccountsComp::OutAccountsPage(bool fromButton) {
             mStep = kStepWaitToLeave;
             break;
         case kDone:
-            if (auto* head = PageOf<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, true)) head->Hide(true);
-            if (ScoreAccountsImpl* score = ScorePage()) score->Hide(true);
-            if (mLevelUpDue) {
-                if (auto* levelUp = PageOf<LevelUpImpl>(PanelType_LevelUp, true)) {
-                    const VeyGameConfig* config = Config();
-                    levelUp->SetLevelNum(mNewLevel, config != nullptr ? config->GetLevelAddPercent(mNewLevel + 1) : 0);
-                    levelUp->Hide(false);
-                    levelUp->BringToFront();
-                    levelUp->Show(true);
-                    break;
-                }
-            }
-            OutLevelUpPage();
+            LeaveAfterCommit(ScorePage());
             break;
         default:
             break;
     }
+}
+
+void AccountsComp::LeaveAfterCommit(ZoGUIControl* resultPage) {
+    if (auto* head = PageOf<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, true)) head->Hide(true);
+    if (resultPage != nullptr) resultPage->Hide(true);
+    if (mLevelUpDue) {
+        if (auto* levelUp = PageOf<LevelUpImpl>(PanelType_LevelUp, true)) {
+            const VeyGameConfig* config = Config();
+            levelUp->SetLevelNum(mNewLevel, config != nullptr ? config->GetLevelAddPercent(mNewLevel + 1) : 0);
+            levelUp->Hide(false);
+            levelUp->BringToFront();
+            levelUp->Show(true);
+            return;
+        }
+    }
+    OutLevelUpPage();
 }
 
 void AccountsComp::OutLevelUpPage() {

@@ -9,6 +9,7 @@
 #include "PosInfo.h"
 
 class TiXmlNode;
+class ZoGUIControl;
 
 namespace Json {
 class Value;
@@ -16,6 +17,7 @@ class Value;
 
 namespace VeyGame {
 
+class PVPScoreAccountsImpl;
 class ScoreAccountsImpl;
 struct LocalPlayerInfo;
 
@@ -122,6 +124,40 @@ public:
 
     // The score page, through the registry (made when missing unless make is false).
     static ScoreAccountsImpl* ScorePage(bool make = true);
+    static PVPScoreAccountsImpl* PvpPage(bool make = true);
+
+    // The challenge and match results (AccountsCompPvp.cpp).
+    // Texts of the failure messages: a challenge, a match, a match lost to the network.
+    static constexpr std::int32_t kTextChallengeFailed = 100165;
+    static constexpr std::int32_t kTextMatchFailed = 100172;
+    static constexpr std::int32_t kTextMatchNetworkFailed = 530387;
+    // A win or loss by more than this many points is a big one.
+    static constexpr std::int32_t kBigMargin = 100000;
+    void UpdatePVPAccounts(float dt);
+    void UpdateMatchAccounts(float dt);
+    // After the commit (or a refused or failed follow-up): accept or start the challenge, or the
+    // failure message.
+    void OnChallenge(bool ok);
+    void ChallengeFailePopUp(int button, void*);
+    // After the commit: report the match score, or give the stake back with the failure message.
+    void OnMatch(bool ok, bool networkFailure);
+    void MatchFailePopUp(int button, void*);
+    // The match's outcome stage from the two live scores.
+    void ShowMatchResult();
+    void OnUpdateRivalLeaveStatus();
+    void OnUpdateRivalReadyStatus();
+    void OnUpdateMyReadyStatus();
+    void OnUpdateRivalChat();
+    void OutPVPAccountsPage(bool fromButton);
+    // Plays again against the same rival: a new challenge, or the same match type staked again.
+    void OutPVPAccountsPageRestart(const std::string& rivalId, bool challenge);
+    // The challenge's stage for the pending kind (1 answered, 0 started) and the outcome (-2 to 2),
+    // -1 for no change.
+    static int ChallengeStage(int kind, int outcome);
+    // The match's outcome stage for own score minus the rival's.
+    static int MatchStage(std::int32_t diff);
+    // Lets the challenge's waiting stage show once until the challenge flow ends.
+    static bool sAccountEndShown;
 
     // The pet home over the result (AccountsCompPetHome.cpp). Entering makes this component the buy
     // shop's owner, so the shop's gold and diamond pages close the pet home and its closing hands the
@@ -179,6 +215,11 @@ public:
 private:
     void UpdateExpRoll();
     void Commit();
+    // The PvP events of the event table; false for any other.
+    bool OnPvpEvent(std::int32_t id);
+    // With the commit done: the common head and the result page go, then the level-up, rank-up
+    // and medal pages when due, else the lobby.
+    void LeaveAfterCommit(ZoGUIControl* resultPage);
     void OpenRetryBox(int error);
     void ShowBestScoreLine(ScoreAccountsImpl& page) const;
     static void PostEvent(std::int32_t id, void* data = nullptr);

@@ -344,6 +344,9 @@ public:
     std::int32_t mInitCalls = 0;
     std::int32_t mUpdateCalls = 0;
     std::int32_t mLogoutCalls = 0;
+    // The server's board style is still to be taken over by the board-style page: set at start and
+    // at every log-out, cleared by the page when it takes the style on record.
+    bool mServerSkinPending = true;
 
     // ---- Level-mode stages: configurations, requests and the stage report ----
     // Stage configurations (commands 751 and 693) into the level-session data. A configuration

@@ -270,6 +270,7 @@ void GameNetHandler::Logout() {
     ubxDebug("GameNetHandler::Logout() will DeletePlayer  \n");
     mRankReload = false;
     mLobbyMark = false;
+    mServerSkinPending = true;
     DeletePlayer();
     if (UserImageMgr::self != nullptr) UserImageMgr::self->Reset();
     if (PlayerData::self != nullptr) {

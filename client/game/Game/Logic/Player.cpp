@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 
 #include "CommonEvent.h"
 #include "ConfigCenter.h"
@@ -286,6 +287,11 @@ void Player::SetGoldHeartNum(const PkgCS::goldenheartdata& golden) {
 void Player::SetSkinLockData(const PkgCS::skinlockdata& data) {
     mSkinLock = data;
     MirrorAttr(9, &PkgCS::attrdataunion::skinlockdata, data);
+}
+
+bool Player::IsSkinUnlocked(int index) const {
+    return index >= 0 && static_cast<std::uint32_t>(index) < mSkinLock.flagsCount &&
+           index < static_cast<int>(std::size(mSkinLock.flags)) && mSkinLock.flags[index] != 0;
 }
 
 void Player::RefreshPVPData(const PkgCS::pvpdata& pvp) {

@@ -186,6 +186,8 @@ public:
     bool GetWeekRankPlayerInfo(int index, LocalPlayerInfo& out) const;
     int GetWeekRankIndexById(const std::string& openId) const;
     const std::vector<LocalPlayerInfo>& GetMedalPlayers() const { return mMedalPlayers; }
+    // Empties the weekly top list (the ranking page closed).
+    void ClearWeekRankPlayers() { mMedalPlayers.clear(); }
     // The week-rank page's picture receiver; null until that page installs it.
     static void (*sWeekRankPicCallBack)(const char* key, int result);
 
@@ -283,6 +285,8 @@ public:
     void SetGoldHeartNum(const PkgCS::goldenheartdata& golden);
     int GetGoldHeartNum() const { return static_cast<int>(mGoldenHearts.values[0]); }
     void SetSkinLockData(const PkgCS::skinlockdata& data);
+    // Whether board style index (0 to 9) is unlocked: its flag in the skin lock record is not 0.
+    bool IsSkinUnlocked(int index) const;
     void RefreshPVPData(const PkgCS::pvpdata& pvp);
     const PkgCS::pvpdata& GetPvpData() const { return mPvpRecord; }
     void SetBossData(const PkgCS::pvedata& boss);

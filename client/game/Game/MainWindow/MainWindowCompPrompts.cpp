@@ -141,7 +141,8 @@ int MainWindowComp::CheckWeekRankInfo() {
     if (!arrived) return 0;
     if (auto* medal = Panel<GetMedalImpl>(PanelType_GetMedal)) medal->Hide(true);
     if (auto* rank = Link<WeekRankImpl>(PanelType_WeekRank)) {
-        rank->mOpenedFrom = 1;
+        // The page opens in its list state each time, also after it showed the award.
+        rank->ShowRankListPanel();
         rank->Hide(false);
         rank->Show(true);
         rank->BringToFront();

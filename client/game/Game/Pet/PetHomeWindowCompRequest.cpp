@@ -466,9 +466,9 @@ void PetHomeWindowComp::EquitPetSuccess(int petId) {
     }
 }
 
-void PetHomeWindowComp::PetSynthesisSuccess(std::vector<int>) {
+void PetHomeWindowComp::PetSynthesisSuccess(std::vector<int> consumed) {
     HideIndicator(kKeySynthesis);
-    if (PetSynthesisImpl* page = HeldPage<PetSynthesisImpl>(PanelType_PetSynthesis)) page->ShowUpgradeAnim();
+    if (PetSynthesisImpl* page = HeldPage<PetSynthesisImpl>(PanelType_PetSynthesis)) page->ShowUpgradeAnim(consumed);
 }
 
 void PetHomeWindowComp::PetSynthesisSuccessForUI() {

@@ -12,6 +12,7 @@
 #include "PuzzleSystem.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "WeekGameMainWindowImpl.h"
+#include "WeekGameRankTipsWindowImpl.h"
 #include "WeekGameRewardWindowImpl.h"
 #include "WeekGameSystem.h"
 #include "WeekGameWeeklyRewardUIController.h"

@@ -203,7 +203,7 @@ TEST(AttributeRecords, ValueSizesByKind) {
                           {12, 8},
                           {28, 8},
                           {40, 8},
-                          {9, 0},
+                          {9, 4},  // the style lock flags: an empty list is its count
                           {0, 12},
                           {16, 4 * 4 + 8 + 5 + 8 + 8 + 4 + 8 + 4 + 4 + 8 + 4 + 8 + 4 + 4 + 4 + 5}};
     for (const Case& c : cases) {

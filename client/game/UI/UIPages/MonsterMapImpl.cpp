@@ -3,7 +3,10 @@
 #include <string>
 
 #include "AccountsComp.h"
+#include "PanelCenter.h"
 #include "PetEvents.h"
+#include "PhotoCreator.h"
+#include "ScoreAccountsImpl.h"
 #include "ZoGUIButton.h"
 
 namespace VeyGame {
@@ -16,9 +19,20 @@ void MonsterMapImpl::ControlShow(MonsterMapShowType type) {
     Show(true);
 }
 
-std::string MonsterMapImpl::Screenshot() {
+bool MonsterMapImpl::Screenshot() {
     Record("Screenshot");
-    return {};
+    PhotoCreator* photo = PhotoCreator::sInstance;
+    auto* score = PanelCenter::self != nullptr
+                      ? ZoDynamicCast<ScoreAccountsImpl>(PanelCenter::self->GetPanel(PanelType_ScoreAccounts, false))
+                      : nullptr;
+    if (photo == nullptr || score == nullptr) return false;
+    const ZoRect frame = score->GetMonsterPhotoFrameRect();
+    if (frame.Width() <= 0 || frame.Height() <= 0) return false;
+    photo->Begin();
+    Render();
+    photo->End(frame);
+    photo->ReleaseProcessor();
+    return photo->GetPhoto().GetLength() > 0;
 }
 
 void MonsterMapImpl::ControlHide() {

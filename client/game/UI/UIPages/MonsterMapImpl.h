@@ -26,8 +26,9 @@ public:
     void ControlShow(MonsterMapShowType type);
     // Hides the map and clears its shown flag.
     void ControlHide();
-    // The map's picture for the result's polaroid (PNG bytes); empty without a capture.
-    std::string Screenshot();
+    // Captures the map into the photo creator, the size of the result page's polaroid from the
+    // screen's top left; false (nothing captured) without a photo creator or a polaroid.
+    bool Screenshot();
     // "btn_Back": game event 450 without data to the entity manager while the pet pages own the map;
     // under the timed result it leaves the map for the score page.
     void OnEventButtonClick(ZoGUIEventArgs& args) override;

@@ -1,74 +1,147 @@
 #include "PetSynthesisImpl.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "ControlLookup.h"
+#include "Entity/EntityManager.h"
 #include "GameNetHandler.h"
+#include "PanelCenter.h"
 #include "PetDetailInfoImpl.h"
+#include "PetEvents.h"
 #include "PetGrids.h"
+#include "PetHomeWindowComp.h"
+#include "PetHomeWindowImpl.h"
 #include "PetPageModel.h"
 #include "PetSystem.h"
 #include "PetUpgradeVirtualInfo.h"
 #include "Player.h"
+#include "PopupGUI.h"
+#include "PuzzleCommonHeadImpl.h"
 #include "UIText.h"
+#include "VeyTutorial.h"
+#include "Zo2DSActor.h"
+#include "ZoGUIActorKeyCtrlScroll.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIEvent.h"
 #include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
+#include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
+#include "ZoMathWrap.h"
+#include "ZoMemberSlot.h"
+#include "NewGUIActorRef.h"
 
 namespace VeyGame {
 
 namespace {
 
-std::string HostOf(const PetUpgradeVirtualInfo* preview) {
-    return std::to_string(preview != nullptr && preview->GetHost() != nullptr ? preview->mHostPetId : -1);
-}
-
-std::string CellCall(const char* name, const PetPackGrid& cell, bool animate) {
-    return std::string(name) + "(" + std::to_string(cell.mPetId) + "," + (animate ? "1" : "0") + ")";
-}
-
-void SetBar(ZoGUIProgressBar* bar, float fraction) {
+void SynthesisBar(ZoGUIProgressBar* bar, float fraction) {
     if (bar != nullptr) bar->SetProgress(fraction);
 }
 
 // value / need, or 0 for a level the table lacks or that needs nothing.
-float Fill(std::int32_t value, std::int32_t need) {
+float SynthesisFill(std::int32_t value, std::int32_t need) {
     return need > 0 ? static_cast<float>(value) / static_cast<float>(need) : 0.0f;
 }
 
 // A bonus bar pair: the present bonus against the best, and over it the projected one when it grows.
-void SetBonusBars(ZoGUIProgressBar* present, ZoGUIProgressBar* next, std::int32_t now, std::int32_t best,
+void SynthesisBonusBars(ZoGUIProgressBar* present, ZoGUIProgressBar* next, std::int32_t now, std::int32_t best,
                   std::int32_t after) {
     if (best < 1) {
-        SetBar(present, 0.0f);
-        SetBar(next, 0.0f);
+        SynthesisBar(present, 0.0f);
+        SynthesisBar(next, 0.0f);
         HideControl(next);
         return;
     }
-    SetBar(present, static_cast<float>(now) / static_cast<float>(best));
+    SynthesisBar(present, static_cast<float>(now) / static_cast<float>(best));
     if (now < after) {
         ShowControlIf(next, true);
-        SetBar(next, static_cast<float>(after) / static_cast<float>(best));
+        SynthesisBar(next, static_cast<float>(after) / static_cast<float>(best));
     } else {
-        SetBar(next, 0.0f);
+        SynthesisBar(next, 0.0f);
         HideControl(next);
     }
 }
 
-void SetAlignment(ZoGUILabel* label, std::uint8_t align) {
+void SynthesisAlign(ZoGUILabel* label, std::uint8_t align) {
     if (label == nullptr || label->mTextAlign == align) return;
     label->mTextAlign = align;
     label->Redraw();
+}
+
+// Events 439 and 440 carry the host's voice in their data word, with only the first flag set.
+void PostSoundCue(std::int32_t id, std::int32_t sound) {
+    Talum::Event event(Talum::kEventTypeEntity, id, reinterpret_cast<void*>(static_cast<std::intptr_t>(sound)));
+    event.mFlag = false;
+    if (Talum::EntityManager::self != nullptr) Talum::EntityManager::self->OnEvent(&event);
+}
+
+ZoVector2 PixelPos(const ZoGUIControl* control) { return control->mRenderPT.ToReal(control->mAcceptPTLS); }
+
+ZoVector2 PixelSize(const ZoGUIControl* control) { return control->mClientSZ.ToReal(control->mAcceptSZLS); }
+
+// Moves a control to a pixel position; its position handler runs only when the position in its
+// own units changes.
+void PlaceAt(ZoGUIControl* control, const ZoVector2& pixels) {
+    if (control == nullptr) return;
+    ZoGUIUnitVec2 at = control->mRenderPT;
+    at.ToUnit(control->mAcceptPTLS, pixels);
+    if (at == control->mRenderPT) return;
+    control->mRenderPT = at;
+    ZoGUIEventArgs changed(control, 0, 0);
+    control->OnRenderPTChanged(changed);
+}
+
+// Rewinds the control's first animation and plays it; false when it has none to play, so that a
+// wait on its end would never end.
+bool ReplayFirstAnim(ZoGUIControl* control) {
+    ZoGUIActorRef* anim = FireAnim(control, 0);
+    if (anim == nullptr || anim->GetActor() == nullptr) return false;
+    anim->Reset();
+    anim->mPlay = true;
+    return true;
 }
 
 }  // namespace
 
 const ZoRTTI PetSynthesisImpl::sRTTI("PetSynthesisImpl", &PetSynthesisDesign::sRTTI);
 
+PetSynthesisImpl::~PetSynthesisImpl() {
+    if (PopupGUI::self != nullptr) PopupGUI::self->ForgetCallbacksOf(this);
+}
+
 void PetSynthesisImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     PetSynthesisDesign::OnLoadChildren(args);
     GetHostPetInfoUI(mHostUI);
+    if (mHostUI.pic_AniPetIn != nullptr) mHostHome = PixelPos(mHostUI.pic_AniPetIn);
+    if (ZoGUILabel* target = FindControl<ZoGUILabel>(this, "lab_AnipetMain")) mAbsorbTarget = PixelPos(target);
+    InitVicePetAnimationUI(mAnimUI);
+}
+
+void PetSynthesisImpl::SettingShowPlay() {
+    if (m_pan_background != nullptr) m_pan_background->SetShowAnimPlay();
+}
+
+PetUpgradeVirtualInfo* PetSynthesisImpl::Preview() const {
+    return mController != nullptr ? &mController->GetUpgradeInfo() : nullptr;
+}
+
+int PetSynthesisImpl::CandidateCount() const {
+    const PetUpgradeVirtualInfo* preview = Preview();
+    return preview != nullptr ? static_cast<int>(preview->mCandidates.size()) : 0;
+}
+
+void PetSynthesisImpl::OnEventShow(ZoGUIEventArgs& args) {
+    PetSynthesisDesign::OnEventShow(args);
+    if (args.mSender != this) return;
+    InitPackGridList();
+    HideControl(mHostUI.pic_AniCombine);
+    if (m_ListC_Pet != nullptr && m_ListC_Pet->mVScrollCtrl != nullptr) m_ListC_Pet->mVScrollCtrl->Clear();
 }
 
 void PetSynthesisImpl::GetHostPetInfoUI(HostPetInfoUI& r) {
@@ -101,7 +174,6 @@ void PetSynthesisImpl::GetHostPetInfoUI(HostPetInfoUI& r) {
 }
 
 void PetSynthesisImpl::ShowHostPetInfo(PetUpgradeVirtualInfo* preview) {
-    Record("ShowHostPetInfo(" + HostOf(preview) + ")");
     const PetInfo* host = preview != nullptr ? preview->GetHost() : nullptr;
     PetSystem* pets = SignedInPets();
     if (host != nullptr && pets != nullptr) {
@@ -116,7 +188,6 @@ void PetSynthesisImpl::ShowHostPetInfo(PetUpgradeVirtualInfo* preview) {
 }
 
 void PetSynthesisImpl::UpdateHostPetInfo(PetUpgradeVirtualInfo* preview) {
-    Record("UpdateHostPetInfo(" + HostOf(preview) + ")");
     UpdateHostPetInfo(mHostUI, preview);
 }
 
@@ -145,21 +216,21 @@ void PetSynthesisImpl::UpdateHostPetInfo(HostPetInfoUI& r, PetUpgradeVirtualInfo
             ShowControlIf(bar, true);
         }
         if (!preview->IsLevelUp()) {
-            SetBar(r.ProgressBar_level, Fill(exp, need));
-            SetBar(r.PB_NextProgressBar, Fill(projected, need));
-            SetBar(r.PB_ThirdProgressBar, 0.0f);
+            SynthesisBar(r.ProgressBar_level, SynthesisFill(exp, need));
+            SynthesisBar(r.PB_NextProgressBar, SynthesisFill(projected, need));
+            SynthesisBar(r.PB_ThirdProgressBar, 0.0f);
         } else {
-            SetBar(r.ProgressBar_level, 0.0f);
-            SetBar(r.PB_NextProgressBar, 1.0f);
+            SynthesisBar(r.ProgressBar_level, 0.0f);
+            SynthesisBar(r.PB_NextProgressBar, 1.0f);
             // A level just begun still shows a sliver.
-            SetBar(r.PB_ThirdProgressBar, projected == 0 ? 0.03f : Fill(projected, need));
+            SynthesisBar(r.PB_ThirdProgressBar, projected == 0 ? 0.03f : SynthesisFill(projected, need));
         }
         if (r.ProgressBar_level != nullptr) {
             r.ProgressBar_level->SetTextA(std::to_string(projected) + "/" + std::to_string(need));
         }
         HideControl(r.lab_LevelMAXTips);
     } else {
-        SetBar(r.ProgressBar_level, 1.0f);
+        SynthesisBar(r.ProgressBar_level, 1.0f);
         if (r.ProgressBar_level != nullptr) r.ProgressBar_level->SetTextA("Max");
         HideControl(r.PB_NextProgressBar);
         HideControl(r.PB_ThirdProgressBar);
@@ -171,28 +242,613 @@ void PetSynthesisImpl::UpdateHostPetInfo(HostPetInfoUI& r, PetUpgradeVirtualInfo
     if (r.lab_ScoreUP != nullptr) {
         r.lab_ScoreUP->SetTextA(UIText(PetDetailInfoImpl::kTextScore) + PetDetailInfoImpl::BonusText(score));
     }
-    SetBonusBars(r.PB_ScorePro, r.PB_NextScorePro, score, bestScore, nextScore);
+    SynthesisBonusBars(r.PB_ScorePro, r.PB_NextScorePro, score, bestScore, nextScore);
     if (r.lab_MoneyUP != nullptr) {
         r.lab_MoneyUP->SetTextA(UIText(PetDetailInfoImpl::kTextGold) + PetDetailInfoImpl::BonusText(money));
     }
-    SetBonusBars(r.PB_MoneyPro, r.PB_NextMoneyPro, money, bestMoney, nextMoney);
+    SynthesisBonusBars(r.PB_MoneyPro, r.PB_NextMoneyPro, money, bestMoney, nextMoney);
 
     if (r.lab_Attack != nullptr) {
         r.lab_Attack->SetTextA(std::to_string(host->GetAttackPower()));
-        SetAlignment(r.lab_Attack, 5);
+        SynthesisAlign(r.lab_Attack, 5);
     }
     if (r.lab_AttackNext != nullptr) {
         r.lab_AttackNext->SetTextA("+" + std::to_string(gain * species->attackGrow));
-        SetAlignment(r.lab_AttackNext, 3);
+        SynthesisAlign(r.lab_AttackNext, 3);
     }
 }
 
-void PetSynthesisImpl::SelectPetPackGrid(PetPackGrid& cell, bool animate) {
-    Record(CellCall("SelectPetPackGrid", cell, animate));
+// ---- The candidate grid ----
+
+void PetSynthesisImpl::InitPackGridList() {
+    ZoGUIListBoxCol* list = m_ListC_Pet;
+    if (list == nullptr || list->mItemTemplateCtrl == nullptr) return;
+    // The list's client size follows the row height and its own width, in whole pixels.
+    const ZoVector2 row = list->mItemTemplateCtrl->mClientSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS);
+    const ZoVector2 own = list->mClientSZ.ToReal(list->mAcceptSZLS);
+    ZoGUIUnitVec2 size = list->mClientSZ;
+    size.ToUnit(list->mAcceptSZLS, ZoVector2(static_cast<float>(static_cast<int>(own.x)),
+                                             static_cast<float>(static_cast<int>(row.y))));
+    if (!(size == list->mClientSZ)) {
+        list->mClientSZ = size;
+        ZoGUIEventArgs changed(list, 0, 0);
+        list->OnClientSZChanged(changed);
+    }
+    list->DelItemAll();
+    const int n = CandidateCount();
+    list->AddItem(0, n <= kColumns ? 1ul : static_cast<unsigned long>((n + kColumns - 1) / kColumns));
 }
 
-void PetSynthesisImpl::UnSelectPetPackGrid(PetPackGrid& cell, bool animate) {
-    Record(CellCall("UnSelectPetPackGrid", cell, animate));
+void PetSynthesisImpl::RefreshPetPack() {
+    InitPackGridList();
+    if (CandidateCount() == 0) {
+        for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_ListC_Pet), static_cast<ZoGUIControl*>(m_btn_LevelUP),
+                                      static_cast<ZoGUIControl*>(m_btn_AutoSelect),
+                                      static_cast<ZoGUIControl*>(m_lab_PetLvUPtips)}) {
+            ShowControlIf(control, false, true);
+        }
+        ShowControlIf(m_pan_havepet, true, true);
+        return;
+    }
+    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_ListC_Pet), static_cast<ZoGUIControl*>(m_btn_LevelUP),
+                                  static_cast<ZoGUIControl*>(m_btn_AutoSelect),
+                                  static_cast<ZoGUIControl*>(m_lab_PetLvUPtips)}) {
+        ShowControlIf(control, true, true);
+    }
+    ShowControlIf(m_pan_havepet, false, true);
+    ZoGUIListBoxCol* list = m_ListC_Pet;
+    if (list == nullptr || list->GetViewStart() < 0) return;
+    for (long row = list->GetViewStart(); row <= list->GetViewFinal(); ++row) {
+        ShowRow(row, list->GetItem(static_cast<unsigned long>(row)));
+    }
+}
+
+void PetSynthesisImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
+    PetSynthesisDesign::OnEventListBoxItemShow(args);
+    if (m_ListC_Pet == nullptr || args.mSender != m_ListC_Pet) return;
+    ShowRow(static_cast<long>(args.mParam1), reinterpret_cast<ZoGUIControl*>(args.mParam2));
+}
+
+void PetSynthesisImpl::ShowRow(long row, ZoGUIControl* item) {
+    if (item == nullptr) return;
+    for (int column = 0; column < kColumns; ++column) {
+        ShowCell(FindControl<ZoGUIPanel>(item, "pan_Pet" + std::to_string(column + 1)),
+                 static_cast<int>(row) * kColumns + column);
+    }
+}
+
+void PetSynthesisImpl::ShowCell(ZoGUIPanel* panel, int index) {
+    if (panel == nullptr) return;
+    const PetUpgradeVirtualInfo* preview = Preview();
+    PetPackGrid* cell = preview != nullptr && index >= 0 && index < CandidateCount()
+                            ? preview->mCandidates[static_cast<std::size_t>(index)]
+                            : nullptr;
+    if (cell == nullptr) {
+        panel->mUserText.clear();
+        SetVisibleAtOnce(panel, false);
+        return;
+    }
+    SetVisibleAtOnce(panel, true);
+    // The panel keeps the cell's id, never a pointer into the controller's cells.
+    panel->mUserText = std::to_string(cell->mGridId);
+    PetPackGridUI record;
+    if (!GetPackGridUIByPan(panel, record)) return;
+    PetHomeWindowImpl::SetPackGridEmpty(record);
+    if (cell->HasPet()) AddPetInPackGrid(*cell, record);
+    if (cell->IsSelect()) {
+        SelectPetPackGrid(record, true);
+    } else {
+        UnSelectPetPackGrid(record, true);
+    }
+}
+
+bool PetSynthesisImpl::GetPackGridUIByPan(ZoGUIControl* panel, PetPackGridUI& record) {
+    if (!PetHomeWindowImpl::GetPackGridUIByPan(panel, record)) return false;
+    record.lab_EXPtag = FindControl<ZoGUILabel>(panel, "lab_EXPtag");
+    return true;
+}
+
+void PetSynthesisImpl::AddPetInPackGrid(const PetPackGrid& cell, PetPackGridUI& record) {
+    const PetInfo* pet = cell.GetPetInfo();
+    if (pet == nullptr) return;
+    // The home grid's fill, whose maximum-level mark this page decides again below.
+    PetHomeWindowImpl::AddPetInPackGrid(cell, record);
+    if (record.labc_PetName != nullptr) record.labc_PetName->SetIndex(0);
+    if (record.labc_Petlv != nullptr) record.labc_Petlv->SetIndex(0);
+    PetSystem* pets = SignedInPets();
+    const PetSpecies* species = pets != nullptr ? pets->FindPetSpecies(pet->typeId) : nullptr;
+    if (species == nullptr) return;
+    if (species->feedKind == 1) {
+        ShowControlIf(record.lab_EXPtag, true);
+        HideControl(record.lab_Maxlv);
+    } else {
+        HideControl(record.lab_EXPtag);
+        ShowControlIf(record.lab_Maxlv, pet->level >= species->maxLevel);
+    }
+}
+
+void PetSynthesisImpl::SelectPetPackGrid(PetPackGridUI& r, bool play) {
+    ShowControlIf(r.pan_seleced, true, play);
+    HideControl(r.pic_unseleced);
+    HideControl(r.pic_unselcedBG);
+    ShowControlIf(r.pic_selecedBG, true);
+    if (r.labc_Petlv != nullptr) r.labc_Petlv->SetIndex(1);
+    if (r.labc_PetName != nullptr) r.labc_PetName->SetIndex(1);
+    HideControl(r.lab_bringtag);
+}
+
+void PetSynthesisImpl::UnSelectPetPackGrid(PetPackGridUI& r, bool play) {
+    ShowControlIf(r.pan_seleced, false, play);
+    ShowControlIf(r.pic_unseleced, true);
+    ShowControlIf(r.pic_unselcedBG, true);
+    HideControl(r.pic_selecedBG);
+    if (r.labc_Petlv != nullptr) r.labc_Petlv->SetIndex(0);
+    if (r.labc_PetName != nullptr) r.labc_PetName->SetIndex(0);
+}
+
+void PetSynthesisImpl::SelectPetPackGrid(PetPackGrid& cell, bool play) {
+    if (!cell.HasPet()) return;
+    PetPackGridUI record;
+    if (GetPackGridUIByPan(GetPackPanByPackGridID(cell.mGridId), record)) SelectPetPackGrid(record, play);
+}
+
+void PetSynthesisImpl::UnSelectPetPackGrid(PetPackGrid& cell, bool play) {
+    if (!cell.HasPet()) return;
+    PetPackGridUI record;
+    if (GetPackGridUIByPan(GetPackPanByPackGridID(cell.mGridId), record)) UnSelectPetPackGrid(record, play);
+}
+
+ZoGUIPanel* PetSynthesisImpl::GetPackPanByPackGridID(std::int32_t cellId) const {
+    ZoGUIListBoxCol* list = m_ListC_Pet;
+    if (list == nullptr || list->GetViewStart() < 0) return nullptr;
+    const int n = CandidateCount();
+    const std::string id = std::to_string(cellId);
+    for (long row = list->GetViewStart(); row <= list->GetViewFinal(); ++row) {
+        ZoGUIControl* item = list->GetItem(static_cast<unsigned long>(row));
+        for (int column = 0; item != nullptr && column < kColumns; ++column) {
+            auto* panel = FindControl<ZoGUIPanel>(item, "pan_Pet" + std::to_string(column + 1));
+            if (panel != nullptr && row * kColumns + column < n && panel->mUserText == id) return panel;
+        }
+    }
+    return nullptr;
+}
+
+// ---- Choosing by touch ----
+
+void PetSynthesisImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
+    PetSynthesisDesign::OnEventMouseDown(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr || m_ListC_Pet == nullptr || !m_ListC_Pet->WasDescendant(sender)) {
+        mPressedCell = nullptr;
+        return;
+    }
+    mPressedCell = ZoDynamicCast<ZoGUIPanel>(sender);
+    if (const auto* mouse = dynamic_cast<const ZoGUIMouseEventArgs*>(&args)) mTouchPoint = mouse->mPoint;
+}
+
+void PetSynthesisImpl::OnEventMouseRise(ZoGUIEventArgs& args) {
+    PetSynthesisDesign::OnEventMouseRise(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr || m_ListC_Pet == nullptr || !m_ListC_Pet->WasDescendant(sender)) {
+        mPressedCell = nullptr;
+        return;
+    }
+    if (mPressedCell == nullptr) return;
+    const auto* mouse = dynamic_cast<const ZoGUIMouseEventArgs*>(&args);
+    const ZoVector2 release = mouse != nullptr ? mouse->mPoint : mTouchPoint;
+    const float dx = release.x - mTouchPoint.x;
+    const float dy = release.y - mTouchPoint.y;
+    const float distance = ZoMathWrap::Sqrt(dx * dx + dy * dy);
+    mTouchPoint = release;
+    const int threshold = static_cast<int>(PixelSize(mPressedCell).y / 3.0f);
+    if (distance >= static_cast<float>(threshold)) return;
+    PetPackGridUI record;
+    if (!GetPackGridUIByPan(mPressedCell, record)) return;
+    PetPackGrid* cell = PetHomeWindowImpl::CellOfPanel(mPressedCell, mController);
+    if (cell != nullptr) mController->VicePetPackClickByID(cell->mGridId, true);
+    if (mState == 1 && VeyTutorial::self != nullptr) VeyTutorial::self->StepAction(kTutorialAction);
+}
+
+// ---- Buttons ----
+
+void PetSynthesisImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    PetSynthesisDesign::OnEventButtonClick(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr) return;
+    if (sender == m_btn_Back) {
+        PostPetEntityEvent(kEventBackSound);
+        PostPetEntityEvent(kEventPetBack);
+    } else if (sender == m_btn_LevelUP) {
+        PetUpgradeVirtualInfo* preview = Preview();
+        if (preview == nullptr || preview->GetHost() == nullptr) return;
+        if (preview->mMaterials.empty()) {
+            if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextNothingChosen)}, 0);
+        } else if (mController->ShouldConfirmSynthesis(preview->mMaterials)) {
+            ShowMessageToEatThreeStarPet();
+        } else {
+            SendSynthesis();
+        }
+    } else if (sender == m_btn_LevelUP_havepet) {
+        if (mController == nullptr) return;
+        switch (mState) {
+            case 0:
+                mController->EnterSummon(true, 0, true);
+                break;
+            case 1:
+                mController->EnterSummon(true, 2, true);
+                break;
+            case 2:
+                mController->EnterSummon(true, 1, true);
+                break;
+            case 3:
+                PostPetEntityEvent(kEventPetBack);
+                break;
+            default:
+                break;
+        }
+    } else if (sender == m_btn_AutoSelect) {
+        OnButtonClickAutoSelect();
+    }
+}
+
+void PetSynthesisImpl::SendSynthesis() {
+    PetUpgradeVirtualInfo* preview = Preview();
+    if (preview == nullptr || preview->GetHost() == nullptr) return;
+    // Locked only once the request is on its way: a refused send would leave the page locked
+    // with nothing to unlock it.
+    if (mController->PetSynthesis(preview->mHostPetId, preview->mMaterials)) LockScreen(true);
+}
+
+void PetSynthesisImpl::OnButtonClickAutoSelect() {
+    PetUpgradeVirtualInfo* preview = Preview();
+    PetSystem* pets = SignedInPets();
+    if (preview == nullptr || pets == nullptr) return;
+    // A toggle changes only the cells' flags and the preview, never the candidate list itself.
+    const std::vector<PetPackGrid*> candidates = preview->mCandidates;
+    for (PetPackGrid* cell : candidates) {
+        if (cell == nullptr) break;
+        if (cell->IsSelect()) mController->VicePetPackClickByID(cell->mGridId, false);
+    }
+    int chosen = 0;
+    for (PetPackGrid* cell : candidates) {
+        if (cell == nullptr || chosen > 19 || !cell->HasPet() || preview->mAtMax) break;
+        const PetInfo* pet = cell->GetPetInfo();
+        const PetSpecies* species = pet != nullptr ? pets->FindPetSpecies(pet->typeId) : nullptr;
+        const int star = pet != nullptr ? pet->GetStarLevel() : 0;
+        if (star == 1 || star == 2 || (species != nullptr && species->feedKind == 1)) {
+            mController->VicePetPackClickByID(cell->mGridId, false);
+            ++chosen;
+        }
+    }
+    if (chosen > 0 || PopupGUI::self == nullptr) return;
+    PopupGUI::self->ShowMessage(0, {UIText(kTextNothingCheap)}, 0, 3,
+                                new ZoMemberSlot2<PetSynthesisImpl, int, void*>(this, &PetSynthesisImpl::OnGotoSummonPet));
+}
+
+void PetSynthesisImpl::OnGotoSummonPet(int result, void*) {
+    if (result == 0 && mController != nullptr) mController->EnterSummon(true, 0, true);
+}
+
+void PetSynthesisImpl::ShowMessageToEatThreeStarPet() {
+    if (PopupGUI::self == nullptr) return;
+    MessageInfo info;
+    info.type = 0;
+    info.texts = {UIText(kTextConfirmFirst), UIText(kTextConfirmSecond)};
+    info.kind1 = 20;
+    info.kind2 = 21;
+    info.buttonCallback = new ZoMemberSlot2<PetSynthesisImpl, int, void*>(this, &PetSynthesisImpl::ConfirmToSynthesisPets);
+    PopupGUI::self->ShowMessage(info);
+}
+
+void PetSynthesisImpl::ConfirmToSynthesisPets(int result, void*) {
+    PetUpgradeVirtualInfo* preview = Preview();
+    PetSystem* pets = SignedInPets();
+    if (result != 0 || preview == nullptr || preview->GetHost() == nullptr || preview->mMaterials.empty()) return;
+    bool threeStar = false;
+    bool threeOrMore = false;
+    for (std::int32_t petId : preview->mMaterials) {
+        if (petId == -1 || pets == nullptr) continue;
+        PetPackGrid* cell = mController->GetPetPackGridByPetIndentity(petId);
+        const PetInfo* pet = cell != nullptr ? cell->GetPetInfo() : nullptr;
+        const PetSpecies* species = pet != nullptr ? pets->FindPetSpecies(pet->typeId) : nullptr;
+        if (species == nullptr || species->feedKind == 1) continue;
+        threeStar = threeStar || pet->GetStarLevel() == 3;
+        threeOrMore = threeOrMore || pet->GetStarLevel() >= 3;
+    }
+    if (threeStar) mController->SaveEatThreeStartTime(mController->GetEatThreeStartTime() + 1);
+    if (threeOrMore) mController->SaveEatThreeAboveStartTime(mController->GetEatThreeAboveStartTime() + 1);
+    SendSynthesis();
+}
+
+// ---- The lock ----
+
+void PetSynthesisImpl::LockScreen(bool lock) {
+    mLocked = lock;
+    SetVisibleAtOnce(m_pan_LevelUPBtn, !lock);
+    SetControlActive(m_btn_Back, !lock);
+    SetControlActive(m_ListC_Pet, !lock);
+    if (PanelCenter::self == nullptr) return;
+    auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false));
+    if (head == nullptr) return;
+    head->Show(true);
+    head->SetHeartButton(!lock);
+}
+
+// ---- The tutorial ----
+
+void PetSynthesisImpl::OnFirstUpgradeHeadClick() {
+    if (mController == nullptr) return;
+    PetPackGrid* cell = mController->GetPetPackGridByIndex(0);
+    PetBattleGrid* lead = mController->GetPetBattleGridByIndex(0);
+    if (cell != nullptr && lead != nullptr && cell->mPetId == lead->mPetId) cell = mController->GetPetPackGridByIndex(1);
+    // Without the cell there is nothing to choose.
+    if (cell != nullptr) mController->VicePetPackClickByID(cell->mGridId, true);
+}
+
+void PetSynthesisImpl::OnFirstUpgradePageA() {
+    if (PanelCenter::self != nullptr) {
+        SetControlActive(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false), true);
+    }
+    mState = 0;
+    PetUpgradeVirtualInfo* preview = Preview();
+    if (preview == nullptr || preview->GetHost() == nullptr) return;
+    if (preview->mMaterials.empty()) {
+        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kTextNothingChosen)}, 0);
+        return;
+    }
+    SendSynthesis();
+}
+
+// ---- The absorb animation ----
+
+void PetSynthesisImpl::InitVicePetAnimationUI(VicePetAnimationUI& record) {
+    record.pan_Anicompose = FindControl<ZoGUIPanel>(this, "pan_Anicompose");
+    HideControl(record.pan_Anicompose);
+    record.target = mAbsorbTarget;
+    for (int i = 0; i < VicePetAnimationUI::kSlots; ++i) {
+        VicePetAnimationController& slot = record.slots[i];
+        const std::string n = std::to_string(i + 1);
+        slot.panel = FindControl<ZoGUIPanel>(this, "pan_Anipet" + n);
+        HideControl(slot.panel);
+        if (slot.panel != nullptr) slot.start = PixelPos(slot.panel);
+        slot.avatar = FindControl<ZoGUIControl>(this, "lab_AnipetCo" + n);
+        HideControl(slot.avatar);
+        slot.effect = FindControl<ZoGUIControl>(this, "lab_AnipetEff" + n);
+        HideControl(slot.effect);
+        slot.active = false;
+    }
+}
+
+void PetSynthesisImpl::ShowUpgradeAnim(std::vector<int>) {
+    const bool gliding = StandardizePetPack();
+    GetAniPetPackGrids();
+    // Without a glide to wait for, the rest starts at once.
+    if (!gliding) ShowUpgradeAnim();
+}
+
+bool PetSynthesisImpl::StandardizePetPack() {
+    ZoGUIListBoxCol* list = m_ListC_Pet;
+    if (list == nullptr || list->mItemTemplateCtrl == nullptr || list->mVScrollCtrl == nullptr) return false;
+    const long v = list->mVScrollValue;
+    const long s = std::max(0l, list->GetViewStart());
+    const long p = list->mVertGrap + static_cast<long>(PixelSize(list->mItemTemplateCtrl).y);
+    const long target = static_cast<double>(v) > static_cast<double>(s * p) + static_cast<double>(p) / 2.0 ? (s + 1) * p : s * p;
+    ZoGUIActorKeyCtrlScroll* keys = list->mVScrollCtrl;
+    keys->Clear();
+    keys->mKeyFrames = {0, 5};
+    keys->mValues = {static_cast<std::int32_t>(v), static_cast<std::int32_t>(target)};
+    keys->SetStopHandler(new ZoGUIEventHandlerMem<PetSynthesisImpl>(this, &PetSynthesisImpl::OnEventScrollAnimStop));
+    keys->SetPlay(true);
+    return true;
+}
+
+void PetSynthesisImpl::GetAniPetPackGrids() {
+    mAniCells.clear();
+    ZoGUIListBoxCol* list = m_ListC_Pet;
+    if (list == nullptr || list->GetViewStart() < 0) return;
+    for (long row = list->GetViewStart(); row <= list->GetViewFinal(); ++row) {
+        ZoGUIListBoxAdvItem* item = list->GetItem(static_cast<unsigned long>(row));
+        for (int column = 0; item != nullptr && column < kColumns; ++column) {
+            auto* panel = FindControl<ZoGUIPanel>(item, "pan_Pet" + std::to_string(column + 1));
+            PetPackGridUI record;
+            if (!GetPackGridUIByPan(panel, record)) continue;
+            if (record.pan_seleced != nullptr && record.pan_seleced->mVisible && panel->mVisible) {
+                mAniCells.emplace_back(static_cast<float>(column), static_cast<float>(item->GetIndex()));
+            }
+        }
+    }
+}
+
+void PetSynthesisImpl::OnEventScrollAnimStop(ZoGUIEventArgs&) { ShowUpgradeAnim(); }
+
+void PetSynthesisImpl::ShowUpgradeAnim() {
+    ShowControlIf(mHostUI.pic_AniCombine, true);
+    const bool combining = ReplayFirstAnim(mHostUI.pic_AniCombine);
+    mBounceRunning = true;
+    mSpeed = mLaunchSpeed;
+    mBounceClock = 0.0f;
+    mHoldDone = false;
+    mHolding = false;
+    mHoldClock = 0.0f;
+    StartVicePetAnim();
+    // The combine effect's end releases the page; without one to wait for, it ends now.
+    if (!combining) AfterCombine();
+}
+
+void PetSynthesisImpl::StartVicePetAnim() {
+    mFlightClock = 0.0f;
+    mFlightRunning = true;
+    ShowControlIf(mAnimUI.pan_Anicompose, true);
+    ZoGUIListBoxCol* list = m_ListC_Pet;
+    const long first = list != nullptr ? std::max(0l, list->GetViewStart()) : 0;
+    for (const ZoVector2& at : mAniCells) {
+        const int column = static_cast<int>(at.x);
+        const long row = static_cast<long>(at.y);
+        const long k = row * kColumns + column - kColumns * first;
+        // Only the first two rows on screen fly.
+        if (k < 0 || k >= VicePetAnimationUI::kSlots) continue;
+        VicePetAnimationController& slot = mAnimUI.slots[k];
+        slot.active = true;
+        HideControl(slot.panel);
+        if (slot.panel != nullptr) slot.panel->Show(true);
+        HideControl(slot.avatar);
+        if (slot.avatar != nullptr) slot.avatar->Show(true);
+        HideControl(slot.effect);
+        RestartFireAnim(slot.effect, 0);
+        if (slot.effect != nullptr) slot.effect->Show(true);
+        ZoGUIControl* item = list != nullptr ? list->GetItem(static_cast<unsigned long>(row)) : nullptr;
+        PetPackGridUI record;
+        if (GetPackGridUIByPan(FindControl<ZoGUIPanel>(item, "pan_Pet" + std::to_string(column + 1)), record) &&
+            record.lab_pethead != nullptr) {
+            CopyPetHead(record.lab_pethead, slot.avatar);
+            HideControl(record.lab_pethead);
+        }
+        if (slot.avatar != nullptr && slot.effect != nullptr) {
+            const ZoVector2 size = PixelSize(slot.avatar);
+            const ZoVector2 pos = PixelPos(slot.avatar);
+            PlaceAt(slot.effect, ZoVector2(pos.x + size.x / 2.0f, pos.y + size.y / 2.0f + size.y / 5.0f));
+        }
+        slot.pathKind = 2;
+        slot.offset = ZoVector2(mAnimUI.target.x - slot.start.x, mAnimUI.target.y - slot.start.y);
+        // With no horizontal distance the parabola is undefined: the pet flies straight in.
+        slot.a = slot.offset.x != 0.0f ? slot.offset.y / (slot.offset.x * slot.offset.x) : 0.0f;
+        slot.b = 0.0f;
+        slot.c = 0.0f;
+    }
+}
+
+void PetSynthesisImpl::CopyPetHead(ZoGUIControl* source, ZoGUIControl* destination) {
+    ZoGUIActorRef* anim = FireAnim(destination, 0);
+    if (source == nullptr || anim == nullptr || anim->GetActor() == nullptr) return;
+    // The avatar is fixed in the slot's own animation: the actor itself is shared by all eight
+    // slots, and a frame set on it would show the last pet copied in every slot.
+    NewGUIActorRef::ReplaceAnmiWithFrame(destination, 0, static_cast<int>(source->GetBackFrame().mFrameID), 1.0f);
+}
+
+void PetSynthesisImpl::Update(float seconds) {
+    PetSynthesisDesign::Update(seconds);
+    UpdatePetFly(seconds);
+    UpdateVicePetAnim(seconds);
+}
+
+void PetSynthesisImpl::UpdatePetFly(float dt) {
+    if (!mBounceRunning) return;
+    const float hold = mLaunchSpeed / mGravity;
+    if (mBounceClock <= hold && mBounceClock + dt > hold && !mHoldDone) {
+        mHoldDone = true;
+        mHolding = true;
+        mHoldClock = 0.0f;
+    }
+    if (mHolding) {
+        mHoldClock += dt;
+        if (mHoldClock >= mHoldDuration) mHolding = false;
+        return;
+    }
+    mBounceClock += dt;
+    const float u = mSpeed;
+    const float g = mGravity;
+    const float t = mBounceClock;
+    float h = 0.0f;
+    if (t <= u / g) {
+        h = u * t - g * t * t / 2.0f;
+    } else {
+        const float after = t - u / g;
+        h = static_cast<float>(static_cast<double>(u) * u / (2.0 * g)) - g / 2.0f * after * after;
+    }
+    if (h <= 0.0f) {
+        mSpeed -= mSpeedLoss;
+        mBounceClock = 0.0f;
+        h = 0.0f;
+    }
+    if (mSpeed <= 0.0f) {
+        EndPetFly();
+        return;
+    }
+    PlaceAt(mHostUI.pic_AniPetIn, ZoVector2(mHostHome.x, mHostHome.y - h));
+}
+
+void PetSynthesisImpl::EndPetFly() {
+    PlaceAt(mHostUI.pic_AniPetIn, mHostHome);
+    mBounceRunning = false;
+    mBounceClock = 0.0f;
+}
+
+void PetSynthesisImpl::UpdateVicePetAnim(float dt) {
+    if (!mFlightRunning) return;
+    mFlightClock += dt;
+    for (VicePetAnimationController& slot : mAnimUI.slots) {
+        if (slot.active) CaculateVicePetPos(slot);
+    }
+    if (mFlightClock >= mFlightDuration) EndVicePetAnim();
+}
+
+void PetSynthesisImpl::CaculateVicePetPos(VicePetAnimationController& slot) {
+    const float t = std::min(mFlightClock, mFlightDuration) / mFlightDuration;
+    const float x = (mAnimUI.target.x - slot.start.x) * t;
+    // With no horizontal distance (a = 0) the pet goes straight towards the target.
+    const float y = slot.offset.x != 0.0f ? slot.a * x * x : slot.offset.y * t;
+    PlaceAt(slot.panel, ZoVector2(slot.start.x + x, slot.start.y + y));
+}
+
+void PetSynthesisImpl::EndVicePetAnim() {
+    HideControl(mAnimUI.pan_Anicompose);
+    mFlightClock = 0.0f;
+    mFlightRunning = false;
+    for (VicePetAnimationController& slot : mAnimUI.slots) {
+        if (!slot.active) continue;
+        slot.active = false;
+        HideControl(slot.panel);
+        PlaceAt(slot.panel, slot.start);
+    }
+    mAniCells.clear();
+    const PetUpgradeVirtualInfo* preview = Preview();
+    const bool atMax = preview != nullptr && preview->mAtMax;
+    PetSystem::ChangeAnimToPictureCtrl(mHostUI.pic_AniSuck, "UIMenu_effect3.zoAction", atMax ? "pet_upMAX" : "pet_up00");
+    ShowControlIf(mHostUI.pic_AniSuck, true);
+    RestartFireAnim(mHostUI.pic_AniSuck, 0);
+}
+
+std::int32_t PetSynthesisImpl::HostSound() const {
+    const PetUpgradeVirtualInfo* preview = Preview();
+    const PetInfo* host = preview != nullptr ? preview->GetHost() : nullptr;
+    PetSystem* pets = SignedInPets();
+    const PetSpecies* species = host != nullptr && pets != nullptr ? pets->FindPetSpecies(host->typeId) : nullptr;
+    return species != nullptr ? species->voiceIndex : 0;
+}
+
+void PetSynthesisImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
+    PetSynthesisDesign::OnEventAnimStop(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr) return;
+    if (sender == mHostUI.pic_AniCombine) {
+        AfterCombine();
+    } else if (sender == mHostUI.pic_AniPetLvUP) {
+        FinishUpgradeAnim(true);
+    }
+}
+
+void PetSynthesisImpl::AfterCombine() {
+    const PetUpgradeVirtualInfo* preview = Preview();
+    const std::int32_t sound = HostSound();
+    if (preview != nullptr && preview->IsLevelUp()) {
+        PostSoundCue(kEventLevelUpSound, sound);
+        const bool placed = PetSystem::ChangeAnimToPictureCtrl(mHostUI.pic_AniPetLvUP, "UIMenu_effect3.zoAction",
+                                                               preview->mAtMax ? "petLVMAX" : "petLVUP");
+        ShowControlIf(mHostUI.pic_AniPetLvUP, true);
+        // The level-up effect's end releases the page; without one it is released now.
+        if (!placed || !ReplayFirstAnim(mHostUI.pic_AniPetLvUP)) FinishUpgradeAnim(true);
+        return;
+    }
+    PostSoundCue(kEventAbsorbSound, sound);
+    FinishUpgradeAnim(false);
+}
+
+void PetSynthesisImpl::FinishUpgradeAnim(bool scrollToTop) {
+    LockScreen(false);
+    PostPetEntityEvent(kEventShown);
+    UpdateHostPetInfo(mHostUI, Preview());
+    RefreshPetPack();
+    if (scrollToTop && m_ListC_Pet != nullptr) m_ListC_Pet->SetVScrollValue(0);
 }
 
 }  // namespace VeyGame

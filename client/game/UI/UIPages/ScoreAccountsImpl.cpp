@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "AccountsComp.h"
@@ -10,6 +11,7 @@
 #include "Entity/EntityManager.h"
 #include "GameNetHandler.h"
 #include "ParticleConfig.h"
+#include "PhotoCreator.h"
 #include "PetAttackQueue.h"
 #include "PetSystem.h"
 #include "Player.h"
@@ -23,6 +25,9 @@
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
 #include "ZoGUIRemotePicture.h"
+#include "ZoImageReaderJPG.h"
+#include "ZoPixelBuffer.h"
+#include "ZoStream.h"
 #include "ZoParticleSFX.h"
 
 namespace VeyGame {
@@ -30,6 +35,30 @@ namespace VeyGame {
 namespace {
 
 constexpr std::int32_t kChatPlatform = 1;
+
+// The photo creator's bytes as a stream for the image reader.
+class ScoreAccountsPhotoStream : public ZoStream {
+public:
+    ScoreAccountsPhotoStream(const unsigned char* data, unsigned long size) : mData(data), mSize(size) {}
+    using ZoStream::Read;
+    using ZoStream::Write;
+    unsigned long Read(void* buffer, unsigned long count) override {
+        const unsigned long n = std::min(count, mSize - mPos);
+        if (n > 0) std::memcpy(buffer, mData + mPos, n);
+        mPos += n;
+        return n;
+    }
+    unsigned long Write(void*, unsigned long) override { return 0; }
+    unsigned long Skip(unsigned long count) override {
+        mPos += std::min(count, mSize - mPos);
+        return 0;
+    }
+
+private:
+    const unsigned char* mData;
+    unsigned long mSize;
+    unsigned long mPos = 0;
+};
 
 
 int TopLevel() {
@@ -76,6 +105,7 @@ void ScoreAccountsImpl::Post(std::int32_t id) {
 void ScoreAccountsImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     ScoreAccountsDesign::OnLoadChildren(args);
     CreateParticle();
+    InitSharePanelMap();
     ShowControlIf(FindControl<ZoGUIPanel>(this, "pan_AndroidPhoto"), false, true);
     ShowControlIf(FindControl<ZoGUIPanel>(this, "pan_iosPhoto"), true, true);
     ShowIf(m_btn_CameraChan, true);
@@ -90,6 +120,7 @@ void ScoreAccountsImpl::Update(float seconds) {
     ZoGUIControl::Update(seconds);
     if (mEffectParticle != nullptr) mEffectParticle->Update(seconds);
     if (mRibbonParticle != nullptr) mRibbonParticle->Update(seconds);
+    UpdateAutoHide(seconds);
 }
 
 void ScoreAccountsImpl::OnShow(ZoGUIEventArgs& args) {
@@ -105,7 +136,10 @@ void ScoreAccountsImpl::OnShow(ZoGUIEventArgs& args) {
 
 void ScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
     ScoreAccountsDesign::OnEventShow(args);
-    if (args.mSender != this) return;
+    if (args.mSender != this) {
+        OnStudioShow(args.mSender);
+        return;
+    }
     ResetShare();
     if (mIsBonusStage) {
         FillMoneyPanel();
@@ -142,6 +176,12 @@ void ScoreAccountsImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
     } else if (sender != m_pan_TaskBonus && IsWithin(sender, m_pan_TaskBonus)) {
         SkipDailyQuestAnim();
     }
+    HandleFrameClick(sender);
+}
+
+void ScoreAccountsImpl::OnEventHide(ZoGUIEventArgs& args) {
+    ScoreAccountsDesign::OnEventHide(args);
+    if (args.mSender != this) OnStudioHide(args.mSender);
 }
 
 void ScoreAccountsImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
@@ -161,7 +201,7 @@ void ScoreAccountsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         if (sliding != nullptr && sliding->mAnimKeyCtrl != nullptr && sliding->mAnimKeyCtrl->mPlay) return;
     }
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || HandleShareClick(sender)) return;
+    if (sender == nullptr || HandleShareClick(sender) || HandleStudioClick(sender)) return;
     if (sender == m_btn_Bonus) {
         ShowIf(m_pan_TaskBonus, false);
         if (mAccountsComp != nullptr) mAccountsComp->mCommitStatus = AccountsComp::kDone;
@@ -341,10 +381,35 @@ void ScoreAccountsImpl::resertAllText() {
     ShowIf(m_lab_tips250, false);
 }
 
-void ScoreAccountsImpl::SetMonsterScreenshot(const std::string& pngBytes) {
-    RecordCall("SetMonsterScreenshot", !pngBytes.empty());
-    // Coming from the monster map, its button leads back there.
-    ShowIf(m_PVEMap_Button, true);
+ZoRect ScoreAccountsImpl::GetMonsterPhotoFrameRect() const {
+    if (m_remotepic_Polaroid == nullptr) return ZoRect(0, 0, 0, 0);
+    const ZoVector2 size = m_remotepic_Polaroid->mClientSZ.ToReal(m_remotepic_Polaroid->mAcceptSZLS);
+    return ZoRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void ScoreAccountsImpl::ShowMonsterMapButton() { ShowIf(m_PVEMap_Button, true); }
+
+void ScoreAccountsImpl::SetMonsterScreenshot() {
+    ShowMonsterMapButton();
+    const PhotoCreator* photo = PhotoCreator::sInstance;
+    if (m_remotepic_Polaroid == nullptr || photo == nullptr || photo->GetPhoto().GetLength() <= 0) {
+        RecordCall("SetMonsterScreenshot", false);
+        return;
+    }
+    ScoreAccountsPhotoStream bytes(photo->GetPhoto().GetData(), static_cast<unsigned long>(photo->GetPhoto().GetLength()));
+    ZoImageReaderJPG reader;
+    ZoPixelBuffer* pixels = reader.ReadFile(&bytes);
+    // Bytes that do not decode leave the placeholder: no texture is made.
+    const bool decoded = pixels != nullptr && pixels->mFormat == ZoPixelFormat::RGBA8888 && pixels->GetWidth() > 0 &&
+                         pixels->GetHeight() > 0;
+    RecordCall("SetMonsterScreenshot", decoded);
+    if (decoded) {
+        m_remotepic_Polaroid->CreateTexture(pixels->GetWidth(), pixels->GetHeight(), ZoPixelFormat::RGBA8888,
+                                            pixels->mData, "");
+        m_remotepic_Polaroid->SetSrcRT(
+            ZoRect(0, 0, static_cast<int>(pixels->GetWidth()), static_cast<int>(pixels->GetHeight())));
+    }
+    if (pixels != nullptr) pixels->DeleteThis();
 }
 
 }  // namespace VeyGame

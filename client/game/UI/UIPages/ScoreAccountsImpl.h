@@ -6,6 +6,7 @@
 
 #include "PageCallLog.h"
 #include "ScoreAccountsDesign.h"
+#include "ZoRectangle.h"
 
 class ZoParticleSFX;
 
@@ -40,6 +41,12 @@ public:
     void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnShow(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
+    void OnEventHide(ZoGUIEventArgs& args) override;
+    // A finger down anywhere on the page holds the camera bar's auto-hide; lifting it restarts it.
+    void OnEventMouseDown(ZoGUIEventArgs& args) override;
+    void OnEventMouseRise(ZoGUIEventArgs& args) override;
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
+    void OnEventCameraDone(ZoGUIEventArgs& args) override;
     void OnEventRenderBack(ZoGUIEventArgs& args) override;
     void OnEventMouseClick(ZoGUIEventArgs& args) override;
     void OnEventAnimStop(ZoGUIEventArgs& args) override;
@@ -95,8 +102,35 @@ public:
     int ShareKind() const;
     void OnShareSuccessful();
     void OnShareFailed();
-    // The monster map's screenshot for the polaroid; empty keeps the placeholder.
-    void SetMonsterScreenshot(const std::string& pngBytes);
+    // The monster map's screenshot, the photo creator's JPEG, onto the polaroid; without a capture,
+    // or with bytes that do not decode, the polaroid keeps its placeholder.
+    void SetMonsterScreenshot();
+    // Coming from the monster map, its button leads back there.
+    void ShowMonsterMapButton();
+    // The polaroid's client size in pixels at (0, 0): the size the monster map captures.
+    ZoRect GetMonsterPhotoFrameRect() const;
+
+    // The photo studio (ScoreAccountsStudio.cpp). Stages of the share page.
+    static constexpr std::int32_t kStageShare = 1;
+    static constexpr std::int32_t kStageChooseSource = 2;
+    static constexpr std::int32_t kStageCamera = 3;
+    static constexpr std::int32_t kStagePreview = 4;
+    // The stages' top and bottom bars.
+    void InitSharePanelMap();
+    // Shows the bars of the current stage and hides the others.
+    void ChangeSharePanel();
+    // The photo panel as the photo creator's JPEG; the argument is not read.
+    void CreatePhoto(int);
+    // The photo panel into the album, with the saved note.
+    void Save2Album();
+    // The front camera when there is one, else the back one, else none.
+    void SetCameraType();
+    // The other camera, when there is one.
+    void SwitchCamera();
+    // Whether control and all its descendants take touches.
+    static void SetControlAcceptHits(ZoGUIControl* control, bool accept);
+    // Marks the frame icon of index as selected or not.
+    void SetSmallIconbyIndex(int index, bool selected);
 
     AccountsComp* mAccountsComp = nullptr;
     bool mSharePending = false;
@@ -134,6 +168,24 @@ private:
     bool HandleShareClick(ZoGUIControl* sender);
     // The share controls as the page is shown: both strip buttons usable, no share pending.
     void ResetShare();
+    // The studio's share-page part of ShowShareToPanel: stage 1 with the default photo.
+    void OpenStudio();
+    // The studio's buttons and its icon row; false for any other sender.
+    bool HandleStudioClick(ZoGUIControl* sender);
+    bool HandleFrameClick(ZoGUIControl* sender);
+    // The studio's reactions to its controls being shown or hidden.
+    void OnStudioShow(ZoGUIControl* sender);
+    void OnStudioHide(ZoGUIControl* sender);
+    // The option bar slid away: the chosen stage begins.
+    void OnOptionBarHidden();
+    void UpdateAutoHide(float seconds);
+    // The camera bar back in place.
+    void RestoreCameraBar();
+    // Back from the camera or the picked picture to the share stage's default photo.
+    void BackToShare();
+    // The camera control reset and the source opened when available.
+    void OpenPhotoSource(std::int32_t env);
+    void ShowFramePicker(bool show);
 };
 
 }  // namespace VeyGame

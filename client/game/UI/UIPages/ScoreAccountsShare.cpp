@@ -8,8 +8,10 @@
 #include "ResultShareSteps.h"
 #include "ScoreAccountsImpl.h"
 #include "ZoGUIButton.h"
+#include "ZoGUICamera.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUISwiper.h"
 
 namespace VeyGame {
 
@@ -61,10 +63,7 @@ void ScoreAccountsImpl::ShowShareToPanel() {
     m_pan_shareto->Show(true);
     // The panel itself takes no touch; its buttons do.
     m_pan_shareto->mAcceptHits = false;
-    mShareStage = 1;
-    mSelectedFrame = 0;
-    ShowControlIf(m_pan_Photo, true, true);
-    ShowControlIf(m_pan_share, false, true);
+    OpenStudio();
     if (mAccountsComp != nullptr && mAccountsComp->GetEntity() != nullptr) {
         Talum::Event opened(Talum::kEventTypeEntity, kEventSharePage, nullptr);
         mAccountsComp->GetEntity()->OnEvent(&opened);
@@ -75,6 +74,8 @@ void ScoreAccountsImpl::HideShareToPanel() {
     ShowControlIf(m_pan_share, true, true);
     ShowControlIf(m_pan_shareto, false, true);
     ShowControlIf(m_pan_bonus, true, true);
+    ShowControlIf(m_swip_picSelect, false, true);
+    ShowControlIf(m_pic_PhotoExtent, false, true);
     if (PanelCenter::self != nullptr) {
         if (ZoGUIControl* head = PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false)) {
             head->BringToFront();

@@ -22,28 +22,6 @@
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 
-void WeekGameMainWindowDesign::OnLoadChildren(ZoGUIEventArgs& args) {
-    VeyGame::VeyWindow::OnLoadChildren(args);
-    using VeyGame::FindControl;
-    m_pan_Ani = FindControl<ZoGUIPanel>(this, "pan_Ani");
-    m_pan_times = FindControl<ZoGUIPanel>(this, "pan_times");
-    m_pan_WeeklyBox = FindControl<ZoGUIPanel>(this, "pan_WeeklyBox");
-    m_btn_Back = FindControl<ZoGUIButton>(this, "btn_Back");
-    m_btn_start = FindControl<ZoGUIButton>(this, "btn_start");
-    m_pan_notimes = FindControl<ZoGUIPanel>(this, "pan_notimes");
-    m_btn_startnotimes = FindControl<ZoGUIButton>(this, "btn_startnotimes");
-    m_lab_WeeklyCost = FindControl<ZoGUILabel>(this, "lab_WeeklyCost");
-    m_pan_Ranklefttime = FindControl<ZoGUIPanel>(this, "pan_Ranklefttime");
-    m_lab_lefttime_Weeklyrank = FindControl<ZoGUILabel>(this, "lab_lefttime_Weeklyrank");
-    m_WeeklyRankList = FindControl<ZoGUIListBoxCol>(this, "WeeklyRankList");
-}
-
-void WeekGameRankTipsWindowDesign::OnLoadChildren(ZoGUIEventArgs& args) {
-    VeyGame::VeyWindow::OnLoadChildren(args);
-    m_pan_WeeklyRanktips = VeyGame::FindControl<ZoGUIPanel>(this, "pan_WeeklyRanktips");
-    m_btn_Closed = VeyGame::FindControl<ZoGUIButton>(this, "btn_Closed");
-}
-
 namespace VeyGame {
 
 WeekGameMainWindowImpl::~WeekGameMainWindowImpl() {
@@ -217,16 +195,6 @@ void WeekGameMainWindowImpl::OnBoxButton() {
     } else if (!week->IsAllBoxesHavenBeenGet() && PopupGUI::self != nullptr) {
         PopupGUI::self->ShowMessage(0, {GameNetHandlerUtil::Text(kTextNoBoxYet)});
     }
-}
-
-void WeekGameRankTipsWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
-    WeekGameRankTipsWindowDesign::OnEventShow(args);
-    if (args.mSender == this) PlayShowKeys(m_pan_WeeklyRanktips);
-}
-
-void WeekGameRankTipsWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
-    WeekGameRankTipsWindowDesign::OnEventButtonClick(args);
-    if (args.mSender != nullptr && args.mSender == m_btn_Closed) PostPetEntityEvent(kEventCloseTips);
 }
 
 }  // namespace VeyGame

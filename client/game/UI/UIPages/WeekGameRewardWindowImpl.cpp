@@ -14,11 +14,6 @@
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 
-void WeekGameRewardWindowDesign::OnLoadChildren(ZoGUIEventArgs& args) {
-    VeyGame::VeyWindow::OnLoadChildren(args);
-    m_pan_LastWeeklyAward = VeyGame::FindControl<ZoGUIPanel>(this, "pan_LastWeeklyAward");
-}
-
 namespace VeyGame {
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "PageCallLog.h"
-#include "WeekGameMainWindowDesign.h"
+#include "WeekGameRewardWindowDesign.h"
 #include "WeekGameSystem.h"
 
 class ZoGUIButton;

@@ -10,6 +10,8 @@
 #include "PetEvents.h"
 #include "WeekGameRewardWindowImpl.h"
 #include "WeekGameSystem.h"
+#include "Zo2DSActor.h"
+#include "ZoGUIActorRef.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -23,6 +25,37 @@ namespace {
 // Threshold of box i (0-5); 0 when the record holds no such box.
 std::int32_t Threshold(const WeekGameSystem& week, std::size_t i) {
     return i < week.mStarBoxes.size() ? static_cast<std::int32_t>(week.mStarBoxes[i].starThreshold) : 0;
+}
+
+// Opacity of the revealed gifts for their first two frames.
+constexpr float kGiftFadedOpacity = 0.1f;
+constexpr int kGiftFadedFrames = 2;
+
+void SetOpacity(ZoGUIControl* control, float opacity) {
+    if (control == nullptr || control->mAlpha == opacity) return;
+    control->mAlpha = opacity;
+    control->RecalcRecur();
+}
+
+// The label's first sprite actor from its start, shown; once: it plays one round and stops.
+void ReplayFirstActor(ZoGUILabel* label, bool once) {
+    if (label == nullptr) return;
+    label->Hide(false);
+    if (!label->mFireAnimList.empty()) {
+        ZoGUIActorRef* actor = label->mFireAnimList.front();
+        actor->Reset();
+        actor->mPlay = false;
+        if (once && actor->GetActor() != nullptr) actor->GetActor()->mLoop = false;
+    }
+    label->Show(true);
+}
+
+// One entry of a gift record, in the decoding's order: 1 first, then 2, ...
+void TakeGift(int& found, int& kind1, int& count1, int& kind2, int& count2, int kind, std::uint32_t count) {
+    if (found >= 2) return;
+    (found == 0 ? kind1 : kind2) = kind;
+    (found == 0 ? count1 : count2) = static_cast<int>(count);
+    ++found;
 }
 
 }  // namespace
@@ -53,6 +86,12 @@ WeekGameWeeklyRewardUIController::WeekGameWeeklyRewardUIController(ZoGUIControl*
     mGiftDownPicture = FindControl<ZoGUIPictureCondition>(mGiftDown, "picc_gifttype_down");
     mGiftUpNumber = FindControl<ZoGUILabel>(mGiftUp, "lab_giftnumber_up");
     mGiftDownNumber = FindControl<ZoGUILabel>(mGiftDown, "lab_giftnumber_down");
+    mGiftPetUp = FindControl<ZoGUIPicture>(mGiftUp, "pic_petall_up");
+    mGiftPetDown = FindControl<ZoGUIPicture>(mGiftDown, "pic_petall_down");
+    mGiftButton = FindControl<ZoGUIButton>(mGiftPanel, "btn_giftanim");
+    mGiftAnimFirst = FindControl<ZoGUILabel>(mGiftPanel, "lab_gift_anim_first");
+    mGiftAnimSecond = FindControl<ZoGUILabel>(mGiftPanel, "lab_gift_anim_second");
+    mGiftBG = FindControl<ZoGUIPicture>(mGiftPanel, "pic_BG");
 }
 
 void WeekGameWeeklyRewardUIController::InitWeeklyRewardUIItem() {
@@ -144,23 +183,92 @@ void WeekGameWeeklyRewardUIController::InitTicketTips() {
     ShowControlIf(mModel.lab_timesTips, tickets > 0);
 }
 
-void WeekGameWeeklyRewardUIController::ReqOpenGiftBox() {
-    if (WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer()) week->ReqOpenWeeklyReward();
+int WeekGameWeeklyRewardUIController::GetMaxStarCountOffset() const {
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
+    return week != nullptr ? Threshold(*week, 5) - Threshold(*week, 4) : 0;
+}
+
+int WeekGameWeeklyRewardUIController::ReqOpenGiftBox() {
+    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
+    if (week == nullptr) return 0;
+    week->ReqOpenWeeklyReward();
+    return 1;
 }
 
 void WeekGameWeeklyRewardUIController::OpenBoxAndGetGift() {
     PostPetEntityEvent(kEventBoxOpened);
     RefreshWeelyReward();
-    WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
-    if (week == nullptr) return;
-    // No opening animation plays here: the gifts show at once.
-    WeekGift first;
-    WeekGift second;
-    WeekGameRewardWindowImpl::GetGiftInfomation(week->GetCurWeeklyRewardStarBoxDetail(), first, second);
-    SetGiftPictureIndexAndNum(mGiftUpPicture, mGiftUpNumber, first.kind, first.count);
-    SetGiftPictureIndexAndNum(mGiftDownPicture, mGiftDownNumber, second.kind, second.count);
-    ShowControlIf(mGiftUp, true, true);
-    ShowControlIf(mGiftDown, second.kind != 0, true);
+    PlayBoxOpenAnimation();
+}
+
+void WeekGameWeeklyRewardUIController::PlayBoxOpenAnimation() {
+    ShowControlIf(mGiftPanel, true);
+    ShowControlIf(mGiftBG, true);
+    // The opening plays once: a looping one would never end, and its end reveals the gifts.
+    ReplayFirstActor(mGiftAnimFirst, true);
+    HideControl(mGiftAnimSecond);
+}
+
+void WeekGameWeeklyRewardUIController::ShowWeelyRewardResult() {
+    ShowControlIf(mGiftPanel, true);
+    if (mGiftPanel != nullptr) mGiftPanel->BringToFront();
+    ShowControlIf(mGiftBG, true);
+    ReplayFirstActor(mGiftAnimSecond, false);
+    HideControl(mGiftAnimFirst);
+    if (WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer()) {
+        int kind1 = 0;
+        int count1 = 0;
+        int kind2 = 0;
+        int count2 = 0;
+        ConfigWeeklyRewardStarBoxDetail(week->GetCurWeeklyRewardStarBoxDetail(), kind1, count1, kind2, count2);
+        SetGiftPictureIndexAndNum(mGiftUpPicture, mGiftUpNumber, kind1, count1);
+        SetGiftPictureIndexAndNum(mGiftDownPicture, mGiftDownNumber, kind2, count2);
+    }
+    // The gifts come in nearly transparent and are opaque two frames later.
+    for (ZoGUIPanel* gift : {mGiftUp, mGiftDown}) {
+        SetOpacity(gift, kGiftFadedOpacity);
+        mOpacityFrames = kGiftFadedFrames;
+        if (gift != nullptr) {
+            gift->SetShowAnimPlay();
+            gift->Show(true);
+        }
+    }
+}
+
+int WeekGameWeeklyRewardUIController::CheckAniOver(ZoGUIControl* control) {
+    if (control == nullptr) return 0;
+    if (control == mGiftAnimFirst) {
+        ShowWeelyRewardResult();
+        return 1;
+    }
+    return control == mGiftAnimSecond ? 1 : 0;
+}
+
+void WeekGameWeeklyRewardUIController::Update(float) {
+    if (mOpacityFrames <= 0) return;
+    if (--mOpacityFrames == 0) {
+        SetOpacity(mGiftUp, 1.0f);
+        SetOpacity(mGiftDown, 1.0f);
+    }
+}
+
+int WeekGameWeeklyRewardUIController::ConfigWeeklyRewardStarBoxDetail(const PkgCS::CollectStarBoxConfig& c, int& kind1,
+                                                                       int& count1, int& kind2, int& count2) {
+    kind1 = count1 = kind2 = count2 = 0;
+    int found = 0;
+    const auto take = [&](bool applies, int kind, std::uint32_t count) {
+        if (applies) TakeGift(found, kind1, count1, kind2, count2, kind, count);
+    };
+    take(c.amountKind1 > 0, 1, c.amountKind1);
+    take(c.amountKind2 > 0, 2, c.amountKind2);
+    take(c.amountKind3 > 0, 3, c.amountKind3);
+    take(c.amountKind4 > 0, 4, c.amountKind4);
+    take(c.amountKind5 > 0, 5, c.amountKind5);
+    take(c.itemType1 >= 1 && c.itemType1 <= 7, 5 + static_cast<int>(c.itemType1), c.itemAmount1);
+    take(c.itemType2 >= 1 && c.itemType2 <= 9, 12 + static_cast<int>(c.itemType2), c.itemAmount2);
+    // The extra gift counts only beside a first one.
+    take(c.value4 > 0 && found >= 1, 22, c.value4);
+    return found == 2 ? 1 : 0;
 }
 
 void WeekGameWeeklyRewardUIController::RefreshWeelyReward() {
@@ -180,6 +288,6 @@ void WeekGameWeeklyRewardUIController::SetGiftPictureIndexAndNum(ZoGUIPictureCon
 
 void WeekGameWeeklyRewardUIController::HideWeelyRewardResult() { HideControl(mGiftPanel); }
 
-bool WeekGameWeeklyRewardUIController::IsResultShown() const { return mGiftPanel != nullptr && mGiftPanel->mVisible; }
+bool WeekGameWeeklyRewardUIController::IsResultShown() const { return mGiftUp != nullptr && mGiftUp->mVisible; }
 
 }  // namespace VeyGame

@@ -20,6 +20,7 @@ const ZoTestPixel kRed = {255, 0, 0, 255};
 const ZoTestPixel kBlue = {0, 0, 255, 255};
 
 const Zo2DSQuad kSmall = MakeQuad(0, 0, 4, 4, 255, 255, 255, 255);
+const Zo2DSQuad kTinted = MakeQuad(0, 0, 4, 4, 255, 128, 255, 255);
 
 }  // namespace
 
@@ -52,8 +53,10 @@ TEST_F(Zo2DSRenderStepTest, OpaqueElementsJoinAnyPackWithTheirSettingsBlendedOnl
     mStep->AddHARect(kSmall.v, 1, 0, 0, 0, 0, 0, 0, 0, 0, false);
     EXPECT_EQ(3u, mStep->GetHAPackCount());
 
-    // Settings other than the texture split packs too; lines ignore theirs.
-    mStep->AddNARect(kSmall.v, 1, 1, 0);
+    // Settings other than the texture split packs too; lines ignore theirs. A plain texture under
+    // white (the packs above) is drawn modulated; a tinted one keeps the plain program.
+    EXPECT_EQ(1u, mStep->GetNAPack(0).mTexEnv);
+    mStep->AddNARect(kTinted.v, 1, 0, 0);
     mStep->AddNARect(kSmall.v, 1, 0, 1);
     mStep->AddNAPoly(kSmall.v, 1, 0, 0);
     EXPECT_EQ(5u, mStep->GetNAPackCount());

@@ -63,11 +63,11 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // actor file), the pages' numbered tiles (UI/: one image and one frame file), the lobby's item
     // page and hearts (UI/: one image, one frame and one actor file) and the level maps' pressed frames
     // (UI/: one image and two frame files), the stage start's flower (UI/: one image, one frame and
-    // one actor file) and the level result's icons and hints (UI/: one image, one frame and one actor
-    // file).
-    ASSERT_EQ(16u, images->GetFileCount());
-    ASSERT_EQ(22u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(38u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    // one actor file), the level result's icons and hints (UI/: one image, one frame and one actor
+    // file) and the weekly contest's art (UI/: one image, one frame and one actor file).
+    ASSERT_EQ(17u, images->GetFileCount());
+    ASSERT_EQ(23u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(39u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());

@@ -55,9 +55,12 @@ TEST_F(TimedResult, PlayAgainLandsOnTheLobbysItemPanel) {
     ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus == AccountsComp::kDone; }, 60));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("btn_Confirm"));
+    Snapshot("timed_result_play_again");
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "btn_Restart1"));
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     EXPECT_EQ(AccountsComp::kLobbyItemPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
+    ASSERT_TRUE(Settle());
+    Snapshot("timed_result_item_panel");
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ TEST_F(ResultScene, ARoundThatPassesFriendsLeadsThroughTheRankUpAndMedalPagesToT
     ASSERT_TRUE(LeaveTheMap());
     ASSERT_TRUE(CountedUp());
     ASSERT_TRUE(Settle());
+    Snapshot("timed_result_rank_up_score");
     AccountsComp* comp = Accounts();
     EXPECT_TRUE(comp->mRankUp);
     EXPECT_TRUE(comp->mMedalDue);
@@ -75,6 +76,8 @@ TEST_F(ResultScene, ARoundThatPassesFriendsLeadsThroughTheRankUpAndMedalPagesToT
     ASSERT_TRUE(Press(PanelType_GetMedal, "btn_Confirm"));
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     EXPECT_EQ(AccountsComp::kLobbyRankPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
+    ASSERT_TRUE(Settle());
+    Snapshot("timed_result_rank_up_lobby");
 }
 
 TEST_F(ResultScene, ThePassedFriendsAreTheThreeNearestBelowTheNewPlaceAndOnlyForANewBest) {

@@ -356,7 +356,9 @@ TEST_F(PetPagesTest, PagesOpenedFromTheLevelResultCloseWithOneBack) {
     Post(426);
     EXPECT_EQ((std::vector<WndType>{kWndOverview, kWndUpgrade}), StackTypes());
     auto* synthesis = Held<PetSynthesisImpl>(PanelType_PetSynthesis);
-    EXPECT_TRUE(synthesis->Has("ShowHostPetInfo(11)")) << "the pet of attack slot 0 is the host";
+    EXPECT_EQ(11, mComp->GetUpgradeInfo().mHostPetId) << "the pet of attack slot 0 is the host";
+    ASSERT_NE(nullptr, synthesis->mHostUI.lab_PetLv);
+    EXPECT_EQ("1", synthesis->mHostUI.lab_PetLv->GetTextA()) << "the page shows the host";
     Post(450);
     EXPECT_EQ(2, Heard(PetHomeWindowComp::kGameEventPetPagesClosed));
     EXPECT_FALSE(Shown(PanelType_PetSynthesis));
@@ -514,7 +516,7 @@ TEST_F(PetPagesTest, FinishedTutorialActionsRunThePageSteps) {
     Post(279, &done);
     EXPECT_EQ((PetWndInfo{kWndUpgrade, 0}), mComp->GetCurrentWnd());
     EXPECT_EQ((PetWndInfo{kWndUpgrade, 0}), mComp->GetWndStack().back());
-    EXPECT_TRUE(Held<PetSynthesisImpl>(PanelType_PetSynthesis)->Has("OnFirstUpgradePageA"));
+    EXPECT_EQ(0, Held<PetSynthesisImpl>(PanelType_PetSynthesis)->mState) << "the page took the tutorial's last step";
 
     // Without a pet in attack slot 0 the steps that need it do nothing.
     Queue({-1, -1});

@@ -286,14 +286,13 @@ TEST_F(PetRequestsTest, SynthesisMaterialsAreCountedAndCheckedBeforeSending) {
     // Choosing and unchoosing a material updates the preview and the page.
     PetPackGrid* cell = mComp->GetPetPackGridByPetIndentity(101);
     ASSERT_NE(nullptr, cell);
-    page->ClearCalls();
     EXPECT_TRUE(mComp->VicePetPackClickByID(cell->mGridId, true));
     EXPECT_TRUE(cell->mSelected);
     EXPECT_EQ(std::vector<std::int32_t>{101}, preview.mMaterials);
     EXPECT_TRUE(mComp->VicePetPackClickByID(cell->mGridId, false));
     EXPECT_FALSE(cell->mSelected);
     EXPECT_TRUE(preview.mMaterials.empty());
-    EXPECT_EQ(2, page->Count("UpdateHostPetInfo(100)"));
+    // What the page shows of a choice is the synthesis page tests' (GamePetPages).
 
     // The 21st material is refused with its message.
     preview.mMaterials.assign(20, 102);

@@ -220,13 +220,33 @@ TEST_F(WeekGameScreen, TheBoxButtonOpensTheFirstReachedBox) {
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(1u, sent.front()->body.CSWeekGetStarBoxReq.boxId);
 
-    // The server's gift record (5 of kind 1, 200 of kind 2) shows in the result; a touch closes it.
+    // The opening plays first; a touch does not close it yet.
     Await(832);
-    ASSERT_TRUE(Settle());
+    Frames(1);
     EXPECT_TRUE(Shown("pan_stargiftanim"));
+    EXPECT_TRUE(Shown("lab_gift_anim_first"));
+    EXPECT_FALSE(Shown("lab_gift_anim_second"));
+    EXPECT_FALSE(Shown("pan_gifttype_up"));
+    ASSERT_TRUE(Press("btn_giftanim"));
+    EXPECT_TRUE(Shown("pan_stargiftanim"));
+
+    // Its end reveals the server's gift record (5 of kind 1, 200 of kind 2), nearly transparent for
+    // two frames.
+    auto* up = VeyGame::FindControl<ZoGUIControl>(Screen(), "pan_gifttype_up");
+    ASSERT_NE(nullptr, up);
+    for (int i = 0; i < 120 && !up->mVisible; ++i) Frames(1);
+    ASSERT_TRUE(up->mVisible) << "the opening ended";
+    EXPECT_FALSE(Shown("lab_gift_anim_first"));
+    EXPECT_TRUE(Shown("lab_gift_anim_second"));
+    EXPECT_FLOAT_EQ(0.1f, up->mAlpha);
+    Frames(2);
+    EXPECT_FLOAT_EQ(1.0f, up->mAlpha);
+    EXPECT_FLOAT_EQ(1.0f, VeyGame::FindControl<ZoGUIControl>(Screen(), "pan_gifttype_down")->mAlpha);
     EXPECT_EQ("x5", Label("lab_giftnumber_up"));
     EXPECT_EQ("x200", Label("lab_giftnumber_down"));
+    ASSERT_TRUE(Settle());
     ASSERT_TRUE(Snapshot("WeekGameBoxResult"));
+    // A touch closes it.
     ASSERT_TRUE(Press("btn_giftanim"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("pan_stargiftanim"));

@@ -9,17 +9,17 @@ class ZoGUIPanel;
 
 namespace VeyGame {
 class WeekGameMainWindowImpl;
-class WeekGameRankTipsWindowImpl;
-class WeekGameRewardWindowImpl;
 }  // namespace VeyGame
 
-// The layout binder of the weekly contest's screen (page type 177).
+// The layout binder of the weekly contest's screen (page type 177). It sets no text and changes no
+// visibility. A reference is null when the layout lacks the control or has it of another class.
 class WeekGameMainWindowDesign : public VeyGame::PageDesign<WeekGameMainWindowDesign, VeyGame::WeekGameMainWindowImpl> {
 public:
     inline static const ZoRTTI sRTTI{"WeekGameMainWindowDesign", &VeyGame::VeyWindow::sRTTI};
     static constexpr const char* kLayout = "UI/Layout/WeeklyRank/WeeklyRankbegin.zoLayout";
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+    // The window base's binding, then the eleven controls in order.
     void OnLoadChildren(ZoGUIEventArgs& args) override;
 
     ZoGUIPanel* m_pan_Ani = nullptr;
@@ -30,32 +30,8 @@ public:
     ZoGUIPanel* m_pan_notimes = nullptr;
     ZoGUIButton* m_btn_startnotimes = nullptr;
     ZoGUILabel* m_lab_WeeklyCost = nullptr;
+    // Bound, not used by the page's own code: the ranking's controller finds what it needs.
     ZoGUIPanel* m_pan_Ranklefttime = nullptr;
     ZoGUILabel* m_lab_lefttime_Weeklyrank = nullptr;
     ZoGUIListBoxCol* m_WeeklyRankList = nullptr;
-};
-
-// The layout binder of the weekly contest's rank tips (page type 179).
-class WeekGameRankTipsWindowDesign : public VeyGame::PageDesign<WeekGameRankTipsWindowDesign, VeyGame::WeekGameRankTipsWindowImpl> {
-public:
-    inline static const ZoRTTI sRTTI{"WeekGameRankTipsWindowDesign", &VeyGame::VeyWindow::sRTTI};
-    static constexpr const char* kLayout = "UI/Layout/WeeklyRank/WeeklyRanktips.zoLayout";
-
-    const ZoRTTI* GetRTTI() const override { return &sRTTI; }
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
-
-    ZoGUIPanel* m_pan_WeeklyRanktips = nullptr;
-    ZoGUIButton* m_btn_Closed = nullptr;
-};
-
-// The layout binder of last week's reward window (page type 178).
-class WeekGameRewardWindowDesign : public VeyGame::PageDesign<WeekGameRewardWindowDesign, VeyGame::WeekGameRewardWindowImpl> {
-public:
-    inline static const ZoRTTI sRTTI{"WeekGameRewardWindowDesign", &VeyGame::VeyWindow::sRTTI};
-    static constexpr const char* kLayout = "UI/Layout/WeeklyRank/LastWeeklyReward.zoLayout";
-
-    const ZoRTTI* GetRTTI() const override { return &sRTTI; }
-    void OnLoadChildren(ZoGUIEventArgs& args) override;
-
-    ZoGUIPanel* m_pan_LastWeeklyAward = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
 #include "PetPagesTestSupport.h"
+#include "Game.h"
 #include "PetSummonImpl.h"
 #include "ReplySets.h"
 #include "ZoGUIButton.h"
@@ -18,6 +19,7 @@
 #include "ZoGUILabel.h"
 #include "ZoGUILabelCondition.h"
 #include "ZoGUIPanel.h"
+#include "WorldLoader.h"
 #include "ZoStringUtil.h"
 
 namespace PetPagesTest {
@@ -42,6 +44,21 @@ protected:
         if (auto r = Settle(); !r) return r;
         Frames(24);
         return Settle();
+    }
+    // The novice's first summon made and its pet shown under the cover with the battle button.
+    PetSummonImpl* NoviceCover() {
+        EXPECT_TRUE(InLobby());
+        VeyGame::PostPetEntityEvent(425);
+        EXPECT_TRUE(AnimationsOver());
+        VeyGame::PetHomeWindowComp* pets = Home() != nullptr ? Home()->mController : nullptr;
+        if (pets == nullptr) return nullptr;
+        pets->EnterSummon(true, 2, true);
+        EXPECT_TRUE(AnimationsOver());
+        auto* page = PageOf<PetSummonImpl>(PanelType_PetSummon);
+        if (page == nullptr) return nullptr;
+        page->OnFirstSummonPageA();
+        EXPECT_TRUE(AnimationsOver());
+        return page;
     }
     // The first summoned species' card name.
     static std::string CardName(const PetSummonImpl* page) {
@@ -307,6 +324,46 @@ TEST_F(PetSummon, TheNovicesSummonIsFreeOfPricesAndLeadsToTheFirstBattle) {
     EXPECT_EQ(0, page->mState);
     EXPECT_TRUE(On(page->m_btn_MoneyGot));
 }
+
+struct BattleCase {
+    std::int32_t result;
+    bool gameEntered;
+};
+
+class PetSummonBattle : public PetSummon, public ::testing::WithParamInterface<BattleCase> {};
+
+TEST_P(PetSummonBattle, TheNovicesBattleStartsOrLeavesTheCoverUsable) {
+    const BattleCase c = GetParam();
+    PetSummonImpl* page = NoviceCover();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(On(page->mCover.btn_FightGuide));
+    if (c.result != 0) {
+        Server().SetReply(600, [c](FakeReplies::Request request) {
+            return FakeReplies::Steps{FakeReplies::Answer(request, 601, [c](PkgCS::CSPKGBody& body) {
+                body.CSBattleStartRes.result = static_cast<std::uint32_t>(c.result);
+            })};
+        });
+    }
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_PetSummon, "btn_FightGuide"));
+    Frames(3);
+    ASSERT_EQ(1u, Sent(600).size());
+    EXPECT_EQ(c.gameEntered, Heard(262));
+    EXPECT_EQ(!c.gameEntered, Heard(263));
+    if (c.gameEntered) {
+        // The battle's world loads in place of the lobby.
+        Frames(10);
+        ASSERT_NE(nullptr, VeyGame::Game::self);
+        EXPECT_EQ(VeyGame::LOAD_GAME, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
+        return;
+    }
+    ASSERT_TRUE(AnimationsOver());
+    EXPECT_TRUE(page->mCover.btn_FightGuide->mEnable) << "the button is usable again";
+    EXPECT_TRUE(On(page->mCover.lab_moretips));
+    EXPECT_NE(Text(PetSummonImpl::kTextNeedUpdate), page->mCover.lab_moretips->GetTextA()) << "only -3 asks for an update";
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, PetSummonBattle, ::testing::Values(BattleCase{5, false}, BattleCase{0, true}));
 
 }  // namespace
 }  // namespace PetPagesTest

@@ -1,0 +1,169 @@
+// A whole weekly run on the fake game server, as a player plays it: the contest's world, the start
+// with a ticket, three stages played with the rules' hint moves (each reported and gone on from, the
+// last finishing the run), the weekly result with the run's commit, and the contest's world again
+// with the run's score in the week's ranking and its stars on the bar.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ControlLookup.h"
+#include "Entity/EntityManager.h"
+#include "Game.h"
+#include "GameNetHandler.h"
+#include "PageHarness.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PuzzleAccountImpl.h"
+#include "PuzzleGameManager.h"
+#include "PuzzlePosUpImpl.h"
+#include "PuzzleSystem.h"
+#include "StringHelpers.h"
+#include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/PuzzleGameAI.h"
+#include "RemoveLogic/Resolver/PuzzleChessResolver.h"
+#include "WeekGameMainWindowImpl.h"
+#include "WeekGameSystem.h"
+#include "WorldLoader.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoStringUtil.h"
+
+namespace {
+
+constexpr int kRunStages = 3;
+
+class WeekRun : public PageTest::PageHarness {
+protected:
+    void SetUp() override {
+        PageHarness::SetUp();
+        Sample().weekContest.id = 7;
+        Sample().weekContest.maxStage = kRunStages;
+        // Every stage of the run is a three-step board that the hint moves win.
+        std::vector<std::string>& files = Sample().levelWorld.stageFiles;
+        if (files.size() < static_cast<std::size_t>(kRunStages)) files.resize(kRunStages);
+        for (int i = 0; i < kRunStages; ++i) files[static_cast<std::size_t>(i)] = "three_step_stage.txt";
+    }
+    void TearDown() override {
+        VeyGame::PuzzleGameData::GetInstance()->mIsWeekGame = false;
+        PageHarness::TearDown();
+    }
+
+    static VeyGame::WorldLoader& Loader() { return *VeyGame::Game::self->GetWorldLoader(); }
+    bool WorldUp(std::int32_t type, int most = 600) {
+        for (int i = 0; i < most; ++i) {
+            if (Loader().GetCurrentType() == type && !Loader().IsScreened()) return true;
+            Frames(1);
+        }
+        return false;
+    }
+    static VeyGame::PuzzleGameManager* Level() {
+        Talum::Entity* level = Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::PUZZLEGAME_ENTITY);
+        return level != nullptr ? static_cast<VeyGame::PuzzleGameManager*>(level->GetComponent(Talum::kFamilyAI))
+                                : nullptr;
+    }
+    static VeyGame::Player* Me() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
+
+    // Plays the hint moves while the board waits for one, until the stage has ended.
+    int PlayHints(int mostFrames = 1500) {
+        int moves = 0;
+        for (int i = 0; i < mostFrames; ++i) {
+            VeyGame::PuzzleGameManager* level = Level();
+            VeyGame::PuzzleGameAI* rules = level != nullptr ? level->GetPuzzleGameAI() : nullptr;
+            if (rules == nullptr) break;
+            const std::int32_t state = rules->GetGameState();
+            if (state == VeyGame::GAME_STATE_WON || state == VeyGame::GAME_STATE_LOST ||
+                state == VeyGame::GAME_STATE_FAIL_OFFER) {
+                break;
+            }
+            if (state == VeyGame::GAME_STATE_PLAYING && level->IsPlayStarted() && level->IsIdle()) {
+                std::vector<VeyGame::GridPosition> pair;
+                std::vector<VeyGame::GridPosition> line;
+                if (rules->GetPuzzleChessResolver()->FindActiveItem(pair, &line) && pair.size() >= 2) {
+                    level->ProcessSlide(pair[0], pair[1]);
+                    ++moves;
+                }
+            }
+            Frames(1);
+        }
+        return moves;
+    }
+    // Frames until the server heard `count` requests of a command.
+    bool AwaitSent(std::uint32_t command, std::size_t count, int most = 600) {
+        for (int i = 0; i < most && Sent(command).size() < count; ++i) Frames(1);
+        return Sent(command).size() >= count;
+    }
+};
+
+TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(EnterWorld(VeyGame::LOAD_WEEKGAME));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_start"));
+    ASSERT_TRUE(AwaitSent(1292, 1));
+
+    std::uint32_t total = 0;
+    for (int stage = 1; stage <= kRunStages; ++stage) {
+        ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEGAME)) << "stage " << stage;
+        for (int i = 0; i < 200 && (Level() == nullptr || Level()->GetPuzzleGameAI()->GetGameState() !=
+                                                              VeyGame::GAME_STATE_PLAYING); ++i) {
+            Frames(1);
+        }
+        EXPECT_EQ(stage, Me()->GetPuzzleSystem().mCurStageID.stageId);
+        EXPECT_EQ(100000, Me()->GetPuzzleSystem().mCurStageID.activityId);
+        EXPECT_GE(PlayHints(), 1) << "stage " << stage;
+        ASSERT_EQ(VeyGame::GAME_STATE_WON, Level()->GetPuzzleGameAI()->GetGameState()) << "stage " << stage;
+        ASSERT_TRUE(AwaitSent(1295, static_cast<std::size_t>(stage))) << "stage " << stage << " reported";
+        const auto reports = Sent(1295);
+        const auto& report = reports.back()->body.CSWeekMatchStageUpdateReq;
+        EXPECT_EQ(static_cast<std::uint32_t>(stage), report.stageId);
+        EXPECT_EQ(7u, report.weekGameId);
+        EXPECT_GE(report.stageInfo.score, 120u);
+        total += report.stageInfo.score;
+    }
+
+    ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS, 1500)) << "the weekly result";
+    ASSERT_TRUE(AwaitSent(1297, 1)) << "the run's commit";
+    EXPECT_EQ(7u, Sent(1297).front()->body.CSWeekMatchReportReq.weekGameId);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Snapshot("WeekGameRunResult"));
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_BackSingle"));
+    // The run passed friends of the week's ranking: their page comes before the contest, its
+    // button once each overtaking has played.
+    for (int friends = 0; friends < 4 && Loader().GetPendingType() != VeyGame::LOAD_WEEKGAME; ++friends) {
+        for (int i = 0; i < 300 && !Shown("btn_Confirm") && Loader().GetPendingType() != VeyGame::LOAD_WEEKGAME; ++i) {
+            Frames(1);
+        }
+        if (!Shown("btn_Confirm")) break;
+        if (friends == 0) {
+            EXPECT_TRUE(Snapshot("WeekGameRunOvertaking"));
+        }
+        ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_Confirm"));
+    }
+    ASSERT_TRUE(WorldUp(VeyGame::LOAD_WEEKGAME)) << "back in the contest's world";
+    ASSERT_TRUE(Settle());
+    VeyGame::WeekGameSystem& week = Me()->GetWeekGameSystem();
+    const VeyGame::LocalPlayerInfo* own = week.GetRankByOpenID(Me()->GetOpenId());
+    ASSERT_NE(nullptr, own) << "the run's score ranks the player";
+    EXPECT_EQ(static_cast<std::int64_t>(total), own->GetWeekScore());
+    EXPECT_EQ(0, week.mTicketCount) << "the run took the ticket";
+    EXPECT_EQ(0u, week.mFinishedStageId) << "the next run starts from the first stage";
+    // The player's own row in the shown ranking, among the fillers and the friends.
+    auto* list = ZoDynamicCast<ZoGUIListBoxCol>(Find("WeeklyRankList"));
+    ASSERT_NE(nullptr, list);
+    ASSERT_GE(own->rankNum, 3) << "below the two fillers";
+    ZoGUIControl* row = list->GetItem(static_cast<unsigned long>(own->rankNum - 1));
+    ASSERT_NE(nullptr, row);
+    EXPECT_EQ(Me()->GetOpenId(), row->mUserText);
+    auto* score = VeyGame::FindControl<ZoGUILabel>(row, "lab_Score");
+    ASSERT_NE(nullptr, score);
+    EXPECT_EQ(VeyGame::addSplit(static_cast<int>(total), 3), ZoStringUtil::UnicodeToUTF8(score->mText));
+    // Each stage's keys became stars: the bar's number moved on from the week's 23.
+    EXPECT_GT(week.GetStarTotal(), 23);
+    EXPECT_EQ(std::to_string(week.GetStarTotal()) + "/30", Label("lab_keyposnum"));
+    ASSERT_TRUE(Snapshot("WeekGameAfterRun"));
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "StyleSelectionUIImpl.h"
+
+#include "ControlLookup.h"
+#include "GameNetHandler.h"
+#include "MainWindowComp.h"
+#include "PetEvents.h"
+#include "Player.h"
+#include "PlayerData.h"
+#include "PuzzleWindowComp.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace VeyGame {
+
+namespace {
+
+Player* StylePlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
+
+}  // namespace
+
+void StyleSelectionUIImpl::LoadStyleConfig() {
+    RecordCall("LoadStyleConfig");
+    Player* player = StylePlayer();
+    if (player != nullptr) ApplyStyleLocks();
+    mUsingStyle = player != nullptr ? player->GetSkinIndex() : 0;
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    if (hub->mServerSkinPending) {
+        mSelectStyle = mUsingStyle;
+        hub->mServerSkinPending = false;
+    } else {
+        mSelectStyle = PlayerData::self != nullptr ? PlayerData::self->skinIndex : 0;
+    }
+    if (mSelectStyle < 0 || mSelectStyle >= static_cast<std::int32_t>(mStyles.size())) mSelectStyle = 0;
+    MarkStyle(mSelectStyle);
+}
+
+void StyleSelectionUIImpl::ApplyStyleLocks() {
+    Player* player = StylePlayer();
+    if (player == nullptr) return;
+    for (std::size_t i = 0; i < mStyles.size(); ++i) {
+        const bool unlocked = player->IsSkinUnlocked(static_cast<int>(i));
+        SetVisibleAtOnce(mStyles[i].locked, !unlocked);
+        SetControlActive(mStyles[i].button, unlocked);
+    }
+}
+
+void StyleSelectionUIImpl::MarkStyle(std::int32_t index) {
+    for (std::size_t i = 0; i < mStyles.size(); ++i) {
+        SetVisibleAtOnce(mStyles[i].selected, static_cast<std::int32_t>(i) == index);
+    }
+}
+
+bool StyleSelectionUIImpl::PanelMoving() const {
+    return m_pan_Setting != nullptr && m_pan_Setting->mAnimKeyCtrl != nullptr && m_pan_Setting->mAnimKeyCtrl->mPlay;
+}
+
+void StyleSelectionUIImpl::OnEventShow(ZoGUIEventArgs& args) {
+    StyleSelectionUIDesign::OnEventShow(args);
+    if (args.mSender != this) return;
+    PlayShowKeys(m_pan_Setting);
+    // Locked styles stay disabled: showing the page must not open them (the filling set the locks).
+    ApplyStyleLocks();
+}
+
+void StyleSelectionUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr || PanelMoving()) return;
+    if (sender == m_btn_Back) {
+        PostPetEntityEvent(kEventBackSound);
+        if (Player* player = StylePlayer()) mUsingStyle = player->GetSkinIndex();
+        if (mSelectStyle != mUsingStyle) GameNetHandler::GetInstance()->ReqChangSkin(static_cast<std::uint32_t>(mSelectStyle));
+        if (PlayerData::self != nullptr) PlayerData::self->skinIndex = mSelectStyle;
+        mClosing = true;
+        PlayHideKeys(m_pan_Setting);
+        return;
+    }
+    for (std::size_t i = 0; i < mStyles.size(); ++i) {
+        if (sender != mStyles[i].button) continue;
+        mSelectStyle = static_cast<std::int32_t>(i);
+        PostPetEntityEvent(kEventStyleSound);
+        MarkStyle(mSelectStyle);
+        return;
+    }
+}
+
+void StyleSelectionUIImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
+    StyleSelectionUIDesign::OnEventAnimStop(args);
+    if (args.mSender != m_pan_Setting) return;
+    if (mClosing) {
+        if (mMainWindowComp != nullptr) {
+            mMainWindowComp->BackSetting(kBackFromStyle);
+        } else if (mPuzzleWindowComp != nullptr) {
+            mPuzzleWindowComp->RollBack();
+        }
+    }
+    mClosing = false;
+}
+
+}  // namespace VeyGame
