@@ -47,22 +47,8 @@ using PageBench::LobbyRun;
 using PageBench::RoundTrips;
 
 void BM_EmptyLobbyFrame(benchmark::State& state) {
-    LobbyRun run;
-    if (!run.Start()) {
-        state.SkipWithError("the lobby could not be entered");
-        run.Stop();
-        return;
-    }
-    run.mLobby->mMainWindow->Hide(false);
-    run.Run(2);
-    double total = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        run.Frame();
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    if (state.iterations() > 0) sEmptyFrameMs = total / static_cast<double>(state.iterations());
-    run.Stop();
+    const double mean = PageBench::EmptyLobbyFrameMs(state);
+    if (mean > 0.0) sEmptyFrameMs = mean;
 }
 BENCHMARK(BM_EmptyLobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(3);
 

@@ -76,18 +76,8 @@ double Ms(std::chrono::steady_clock::time_point start) {
 }
 
 void BM_MailShopEmptyLobbyFrame(benchmark::State& state) {
-    MailShopRun run;
-    if (!run.StartOr(state)) return;
-    run.mLobby->mMainWindow->Hide(false);
-    run.Run(2);
-    double total = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        run.Frame();
-        total += Ms(start);
-    }
-    if (state.iterations() > 0) sEmptyMs = total / static_cast<double>(state.iterations());
-    run.Stop();
+    const double mean = PageBench::EmptyLobbyFrameMs(state);
+    if (mean > 0.0) sEmptyMs = mean;
 }
 BENCHMARK(BM_MailShopEmptyLobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
 

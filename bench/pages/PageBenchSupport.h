@@ -7,6 +7,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include <benchmark/benchmark.h>
@@ -52,6 +53,24 @@ public:
 
     VeyGame::MainWindowComp* mLobby = nullptr;
 };
+
+// Times the empty lobby frame (the lobby page hidden, only its background on screen) for the
+// benchmark's iterations and returns its mean in milliseconds, 0 when the lobby could not be
+// entered (the benchmark is then skipped): the baseline a page benchmark divides by.
+inline double EmptyLobbyFrameMs(benchmark::State& state) {
+    LobbyRun run;
+    if (!run.StartOr(state)) return 0.0;
+    run.mLobby->mMainWindow->Hide(false);
+    run.Run(2);
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        run.Frame();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    run.Stop();
+    return state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0.0;
+}
 
 // Resident memory in kilobytes.
 inline long ResidentKb() {

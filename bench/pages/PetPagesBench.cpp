@@ -7,8 +7,11 @@
 // - BM_PetHomeScrollFrame/N, BM_PetSynthesisScrollFrame/N: a frame in which the grid scrolls by a
 //   row and back, with its ratio to the empty frame.
 // - BM_PetAbsorbAnimation: the synthesis page's absorb animation over 200 pets with eight chosen,
-//   from the glide to the unlock: its mean and its worst frame.
+//   from the glide to the unlock: its mean and its worst frame (with the worst frame's number and
+//   the worst main-thread processor time of a frame).
 #include <algorithm>
+#include <time.h>
+
 #include <chrono>
 #include <string>
 
@@ -29,6 +32,14 @@
 namespace {
 
 double sPetEmptyMs = 0.0;
+
+// The main thread's processor time in milliseconds: under a loaded machine a steadier measure of a
+// frame's own work than the wall clock (the software renderer's threads are not counted).
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
 
 double PetBenchMs(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -83,37 +94,38 @@ void ReportFrame(benchmark::State& state, double total, const char* name) {
 }
 
 void BM_PetEmptyLobbyFrame(benchmark::State& state) {
-    PageBench::LobbyRun run;
-    if (!run.StartOr(state)) return;
-    run.mLobby->mMainWindow->Hide(false);
-    run.Run(2);
-    double total = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        run.Frame();
-        total += PetBenchMs(start);
-    }
-    if (state.iterations() > 0) sPetEmptyMs = total / static_cast<double>(state.iterations());
-    run.Stop();
+    const double mean = PageBench::EmptyLobbyFrameMs(state);
+    if (mean > 0.0) sPetEmptyMs = mean;
 }
 BENCHMARK(BM_PetEmptyLobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-void BM_PetHomeOpenFrame(benchmark::State& state) {
-    PetRun run;
-    if (!run.StartWith(state, static_cast<int>(state.range(0)))) return;
+// The frame in which open() opens a page hidden two frames before (hide() hides it).
+template <class Hide, class Open>
+void OpenFrames(benchmark::State& state, PetRun& run, Hide hide, Open open) {
     double total = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        run.mHome->Hide(false);
-        run.mSynthesis->Hide(false);
+        hide();
         run.Run(2);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        run.mPets->EnterPetMainHome(0, false);
+        open();
         run.Frame();
         total += PetBenchMs(start);
     }
     ReportFrame(state, total, "open_ms");
+}
+
+void BM_PetHomeOpenFrame(benchmark::State& state) {
+    PetRun run;
+    if (!run.StartWith(state, static_cast<int>(state.range(0)))) return;
+    OpenFrames(
+        state, run,
+        [&] {
+            run.mHome->Hide(false);
+            run.mSynthesis->Hide(false);
+        },
+        [&] { run.mPets->EnterPetMainHome(0, false); });
     run.Stop();
 }
 BENCHMARK(BM_PetHomeOpenFrame)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -121,18 +133,8 @@ BENCHMARK(BM_PetHomeOpenFrame)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond)-
 void BM_PetSynthesisOpenFrame(benchmark::State& state) {
     PetRun run;
     if (!run.StartWith(state, static_cast<int>(state.range(0)))) return;
-    double total = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        run.mSynthesis->Hide(false);
-        run.Run(2);
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        run.mPets->EnterUpgrade(3, false, 0);
-        run.Frame();
-        total += PetBenchMs(start);
-    }
-    ReportFrame(state, total, "open_ms");
+    OpenFrames(
+        state, run, [&] { run.mSynthesis->Hide(false); }, [&] { run.mPets->EnterUpgrade(3, false, 0); });
     run.Stop();
 }
 BENCHMARK(BM_PetSynthesisOpenFrame)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -178,6 +180,8 @@ void BM_PetAbsorbAnimation(benchmark::State& state) {
     run.Run(10);
     double total = 0.0;
     double worst = 0.0;
+    double worstCpu = 0.0;
+    long worstAt = -1;
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -191,27 +195,27 @@ void BM_PetAbsorbAnimation(benchmark::State& state) {
         run.Frame();
         state.ResumeTiming();
         run.mSynthesis->ShowUpgradeAnim(std::vector<int>());
-        for (int i = 0; i < 300 && run.mSynthesis->mLocked; ++i) {
+        // Until the unlock; the bounce and the flights may run on past it.
+        const VeyGame::PetSynthesisImpl& page = *run.mSynthesis;
+        for (int i = 0; i < 400 && (page.mLocked || page.mBounceRunning || page.mFlightRunning); ++i) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuMs();
             run.Frame();
             const double ms = PetBenchMs(start);
             total += ms;
-            worst = std::max(worst, ms);
-            ++frames;
-        }
-        // The bounce and the flights run on past the unlock.
-        for (int i = 0; i < 100 && (run.mSynthesis->mBounceRunning || run.mSynthesis->mFlightRunning); ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            run.Frame();
-            const double ms = PetBenchMs(start);
-            total += ms;
-            worst = std::max(worst, ms);
+            if (ms > worst) {
+                worst = ms;
+                worstAt = i;
+            }
+            worstCpu = std::max(worstCpu, ThreadCpuMs() - cpuStart);
             ++frames;
         }
     }
     state.counters["frames"] = static_cast<double>(frames) / std::max<double>(1.0, static_cast<double>(state.iterations()));
     state.counters["mean_frame_ms"] = frames > 0 ? total / static_cast<double>(frames) : 0.0;
     state.counters["worst_frame_ms"] = worst;
+    state.counters["worst_frame_at"] = static_cast<double>(worstAt);
+    state.counters["worst_frame_cpu_ms"] = worstCpu;
     if (sPetEmptyMs > 0.0 && frames > 0) state.counters["ratio_to_empty"] = total / static_cast<double>(frames) / sPetEmptyMs;
     run.Stop();
 }

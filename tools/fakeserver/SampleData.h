@@ -77,8 +77,9 @@ struct SampleWeekContest {
     // The gift of an opened box: diamonds and coins.
     std::uint32_t boxDiamonds = 5;
     std::uint32_t boxCoins = 200;
-    // The boss of every contest stage: the hits it takes (1294) before it falls, the stage's win.
-    std::uint32_t bossLife = 3;
+    // The boss of contest stage n: the hits it takes (1294) before it falls, the stage's win; stages
+    // past the list take its last entry.
+    std::vector<std::uint32_t> bossLives = {3};
     // The player's weekly score before any run this week; the best run's total replaces it.
     std::uint32_t ownScore = 0;
 };

@@ -6,8 +6,9 @@
 
 // The timed round's result: the battle report (421, sent inside 161) is accepted, the friends' rank
 // page with the player's new place pushed before the answer; the bonus stage's coin report (1271)
-// is accepted with the sample's money and bonus percentages; the weekly reward's claim (825) is
-// accepted. A challenge round's follow-up is accepted: a started challenge stays open; an answered
+// is accepted with the sample's money and bonus percentages; the weekly reward's claim (825) and
+// the achievement keywords the result sets (712) are accepted, the latter with no achievement
+// changed. A challenge round's follow-up is accepted: a started challenge stays open; an answered
 // one is decided at once against the challenger's score (kChallengerScore), the higher score winning
 // and a tie left undecided. Tests that need a refusal or no answer set their own reply.
 
@@ -17,7 +18,7 @@ using FakeReplies::Answer;
 using FakeReplies::Request;
 using FakeReplies::Steps;
 
-std::string OpenIdOf(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
+std::string ResultOpenIdOf(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
 
 }  // namespace
 
@@ -40,8 +41,8 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
         })};
     });
     server.AddReply(463, [](Request request) {
-        const std::string rival = OpenIdOf(request.body.CSPvpChallengeNewReq.openId, sizeof request.body.CSPvpChallengeNewReq.openId);
-        const std::string me = OpenIdOf(request.head.openId, sizeof request.head.openId);
+        const std::string rival = ResultOpenIdOf(request.body.CSPvpChallengeNewReq.openId, sizeof request.body.CSPvpChallengeNewReq.openId);
+        const std::string me = ResultOpenIdOf(request.head.openId, sizeof request.head.openId);
         const std::uint32_t score = request.body.CSPvpChallengeNewReq.score;
         const std::uint32_t stake = request.body.CSPvpChallengeNewReq.stake;
         return Steps{Answer(request, 464, [rival, me, score, stake](PkgCS::CSPKGBody& body) {
@@ -56,8 +57,8 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
     });
     server.AddReply(453, [](Request request) {
         const std::string challenger =
-            OpenIdOf(request.body.CSPvpChallengeAcceptReq.openId, sizeof request.body.CSPvpChallengeAcceptReq.openId);
-        const std::string me = OpenIdOf(request.head.openId, sizeof request.head.openId);
+            ResultOpenIdOf(request.body.CSPvpChallengeAcceptReq.openId, sizeof request.body.CSPvpChallengeAcceptReq.openId);
+        const std::string me = ResultOpenIdOf(request.head.openId, sizeof request.head.openId);
         const std::uint32_t score = request.body.CSPvpChallengeAcceptReq.score;
         return Steps{Answer(request, 454, [challenger, me, score](PkgCS::CSPKGBody& body) {
             PkgCS::CSPvpChallengeAcceptRes& reply = body.CSPvpChallengeAcceptRes;
@@ -68,6 +69,12 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
             reply.challenge.receiverScore = score;
             if (score != FakeReplies::kChallengerScore)
                 FakePackages::CopyText(reply.challenge.winnerOpenId, score > FakeReplies::kChallengerScore ? me : challenger);
+        })};
+    });
+    server.AddReply(712, [](Request request) {
+        return Steps{Answer(request, 713, [](PkgCS::CSPKGBody& body) {
+            body.CSSetAchievementByKeywordRes.result = 0;
+            body.CSSetAchievementByKeywordRes.achievement.achievementId = 0xFFFFFFFFu;
         })};
     });
     server.AddReply(825, [](Request request) {

@@ -64,6 +64,11 @@ struct WeekState {
 constexpr std::uint32_t kWeekBulletFirstAnimal = 30;
 constexpr std::uint32_t kWeekBulletAnimals = 5;
 
+std::uint32_t WeekBossLife(const SampleWeekContest& w, std::uint32_t stageId) {
+    if (w.bossLives.empty()) return 0;
+    return w.bossLives[std::min<std::size_t>(stageId == 0 ? 0 : stageId - 1, w.bossLives.size() - 1)];
+}
+
 FakeGameServer::Step WeekStageConfig(const ReadableStage& stage, std::uint32_t stageId, std::uint32_t bossLife) {
     return Push(1294, [&stage, stageId, bossLife](PkgCS::CSPKGBody& body) {
         PkgCS::CSWeekMatchConfigDataNtf& ntf = body.CSWeekMatchConfigDataNtf;
@@ -166,7 +171,7 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data) {
         Steps steps;
         steps.push_back(WeekRecordPush(w));
         const std::uint32_t stageId = w.finishedStage + 1;
-        if (const ReadableStage* stage = world->StageOf(stageId)) steps.push_back(WeekStageConfig(*stage, stageId, w.bossLife));
+        if (const ReadableStage* stage = world->StageOf(stageId)) steps.push_back(WeekStageConfig(*stage, stageId, WeekBossLife(w, stageId)));
         steps.push_back(Answer(request, 1293, [](PkgCS::CSPKGBody& body) {
             body.CSWeekMatchStartRes.result = 0;
             body.CSWeekMatchStartRes.battleId = 77;
@@ -184,7 +189,7 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data) {
         steps.push_back(WeekRecordPush(w));
         const std::uint32_t next = report.stageId + 1;
         if (next <= w.maxStage) {
-            if (const ReadableStage* stage = world->StageOf(next)) steps.push_back(WeekStageConfig(*stage, next, w.bossLife));
+            if (const ReadableStage* stage = world->StageOf(next)) steps.push_back(WeekStageConfig(*stage, next, WeekBossLife(w, next)));
         }
         steps.push_back(Answer(request, 1296, [&](PkgCS::CSPKGBody& body) {
             body.CSWeekMatchStageUpdateRes.result = 0;

@@ -362,15 +362,18 @@ void AccountsComp::ReCommitScore(int button, void*) {
     if (button == 0) GameNetHandler::GetInstance()->CommitBattleResult(mActivityId);
 }
 
-void AccountsComp::OpenRetryBox(int error) {
-    if (PopupGUI::self == nullptr) return;
+bool AccountsComp::QueueBox(const std::string& text, void (AccountsComp::*onButton)(int, void*)) {
+    if (PopupGUI::self == nullptr) return false;
     MessageInfo info;
     info.type = 0;
-    info.texts = {PopupGUI::ManageErrorStr(error)};
+    info.texts = {text};
     info.kind1 = 1;
-    info.buttonCallback = new ZoMemberSlot2<AccountsComp, int, void*>(this, &AccountsComp::ReCommitScore);
+    info.buttonCallback = new ZoMemberSlot2<AccountsComp, int, void*>(this, onButton);
     PopupGUI::self->ShowMessage(info);
+    return true;
 }
+
+void AccountsComp::OpenRetryBox(int error) { QueueBox(PopupGUI::ManageErrorStr(error), &AccountsComp::ReCommitScore); }
 
 void AccountsComp::OnBonusRefusedBox(int, void*) { EnterMain(); }
 
@@ -425,16 +428,7 @@ void AccountsComp::OnEvent(Talum::Event* event) {
         }
         case 276:
             // A refused bonus stage would leave an empty scene: the error box leads to the lobby.
-            if (PopupGUI::self != nullptr) {
-                MessageInfo info;
-                info.type = 0;
-                info.texts = {UIText(kTextNetworkError)};
-                info.kind1 = 1;
-                info.buttonCallback = new ZoMemberSlot2<AccountsComp, int, void*>(this, &AccountsComp::OnBonusRefusedBox);
-                PopupGUI::self->ShowMessage(info);
-            } else {
-                EnterMain();
-            }
+            if (!QueueBox(UIText(kTextNetworkError), &AccountsComp::OnBonusRefusedBox)) EnterMain();
             break;
         case 246:
             if (auto* unlocked = PageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true)) unlocked->ShowAchievementUnlock();
@@ -465,12 +459,16 @@ void AccountsComp::OutAccountsPage(bool fromButton) {
     if (auto* unlocked = PageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true)) unlocked->Hide(false);
     if (auto* lobby = PageOf<MainWindow>(PanelType_MainWindow, true))
         lobby->mCurPanel = fromButton ? kLobbyRankPanel : kLobbyItemPanel;
+    LeaveByCommit(ScorePage());
+}
+
+void AccountsComp::LeaveByCommit(ZoGUIControl* resultPage) {
     switch (mCommitStatus) {
         case kNoAnswer:
             mStep = kStepWaitToLeave;
             break;
         case kDone:
-            LeaveAfterCommit(ScorePage());
+            LeaveAfterCommit(resultPage);
             break;
         default:
             break;

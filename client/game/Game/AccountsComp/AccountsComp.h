@@ -221,6 +221,11 @@ private:
     // and medal pages when due, else the lobby.
     void LeaveAfterCommit(ZoGUIControl* resultPage);
     void OpenRetryBox(int error);
+    // A message box of one text whose button calls onButton; false without the pop-up manager.
+    bool QueueBox(const std::string& text, void (AccountsComp::*onButton)(int, void*));
+    // Leaving a result page by the commit's state: wait for the answer, or go on through the pages;
+    // refused or not yet done, nothing.
+    void LeaveByCommit(ZoGUIControl* resultPage);
     void ShowBestScoreLine(ScoreAccountsImpl& page) const;
     static void PostEvent(std::int32_t id, void* data = nullptr);
     static void EnterMain();

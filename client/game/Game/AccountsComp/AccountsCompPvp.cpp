@@ -3,7 +3,6 @@
 // and a draw. The follow-up requests (accept or start the challenge, report the match score) go
 // after the commit; a failure gives the stake back and leads to the lobby.
 #include "AccountsComp.h"
-
 #include "AchievementUnlockImpl.h"
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
@@ -11,17 +10,14 @@
 #include "GameNetHandler.h"
 #include "MainWindow.h"
 #include "MatchSystem.h"
-#include "MessageInfo.h"
 #include "PVPScoreAccountsImpl.h"
 #include "PanelCenter.h"
 #include "Player.h"
-#include "PopupGUI.h"
 #include "PosUpImpl.h"
 #include "PuzzleGameSources.h"
 #include "PvpConfigTables.h"
 #include "PvpMatchStatus.h"
 #include "UIText.h"
-#include "ZoMemberSlot.h"
 #include "ubxDebug.h"
 
 namespace VeyGame {
@@ -42,22 +38,23 @@ constexpr int kStageMatchWon = 12;
 constexpr int kStageMatchLost = 13;
 constexpr int kStageMatchDraw = 15;
 // Kinds of the challenge system's pending action.
-constexpr std::int32_t kPendingStart = 0;
-constexpr std::int32_t kPendingAnswer = 1;
+constexpr std::int32_t kPvpPendingStart = 0;
+constexpr std::int32_t kPvpPendingAnswer = 1;
 
 // Game events of the pet home over the result.
 constexpr std::int32_t kEventPetHomeBack = 423;
 
 template <class Page>
 Page* PvpResultPageOf(PanelType type, bool make) {
-    return PanelCenter::self != nullptr ? ZoDynamicCast<Page>(PanelCenter::self->GetPanel(type, make)) : nullptr;
+    return PanelCenter::self != nullptr ? ZoDynamicCast<Page>(PanelCenter::self->GetPanel(type, make))
+                                        : nullptr;
 }
 
-LocalRecord PendingOf(const Player* me) {
+LocalRecord PvpPendingOf(const Player* me) {
     return me != nullptr ? me->GetChallengeSystem()->GetPendingAction() : LocalRecord{};
 }
 
-void SetLobbyPanel(std::int32_t panel) {
+void SetLobbyPanelAfterPvp(std::int32_t panel) {
     if (auto* lobby = PvpResultPageOf<MainWindow>(PanelType_MainWindow, true)) lobby->mCurPanel = panel;
 }
 
@@ -70,8 +67,8 @@ PVPScoreAccountsImpl* AccountsComp::PvpPage(bool make) {
 }
 
 int AccountsComp::ChallengeStage(int kind, int outcome) {
-    if (kind == kPendingStart) return kStageChallengeStarted;
-    if (kind != kPendingAnswer) return -1;
+    if (kind == kPvpPendingStart) return kStageChallengeStarted;
+    if (kind != kPvpPendingAnswer) return -1;
     switch (outcome) {
         case 1:
             return kStageChallengeWon;
@@ -103,12 +100,12 @@ void AccountsComp::UpdatePVPAccounts(float) {
         case 0: {
             page->SetAccountData({mRoundScore, mFinalScore, mPvpAttackScore, mLevelBonusPercent});
             if (mChallengeShown) break;
-            const LocalRecord pending = PendingOf(me);
-            if (pending.kind == kPendingAnswer) {
+            const LocalRecord pending = PvpPendingOf(me);
+            if (pending.kind == kPvpPendingAnswer) {
                 if (sAccountEndShown) break;
                 page->ControlModule(kStageChallengeOpen);
                 sAccountEndShown = true;
-            } else if (pending.kind == kPendingStart) {
+            } else if (pending.kind == kPvpPendingStart) {
                 page->ControlModule(kStageChallengeStarted);
             }
             page->RefreshPVPScoreInfo(0, "", more);
@@ -117,12 +114,13 @@ void AccountsComp::UpdatePVPAccounts(float) {
             break;
         }
         case kStepWaitToLeave: {
-            const LocalRecord pending = PendingOf(me);
+            const LocalRecord pending = PvpPendingOf(me);
             int outcome = 0;
-            if (pending.kind == kPendingAnswer && me != nullptr) {
+            if (pending.kind == kPvpPendingAnswer && me != nullptr) {
                 ChallengeSystem* challenges = me->GetChallengeSystem();
                 const int winner = challenges->GetFinishChallengeResult(pending.openId, me->GetOpenId());
-                const LocalChallengeInfo& record = challenges->GetChallResultInfoByUin(pending.openId, me->GetOpenId());
+                const LocalChallengeInfo& record =
+                    challenges->GetChallResultInfoByUin(pending.openId, me->GetOpenId());
                 if (winner == 1) {
                     outcome = record.receiverScore - record.senderScore > kBigMargin ? 2 : 1;
                 } else if (winner == 0) {
@@ -130,8 +128,9 @@ void AccountsComp::UpdatePVPAccounts(float) {
                 }
             }
             const int shown = page->GetCurStage();
-            if (shown != kStageChallengeStarted && shown != kStageChallengeWon && shown != kStageChallengeWonBig &&
-                shown != kStageChallengeLost && shown != kStageChallengeLostBig) {
+            if (shown != kStageChallengeStarted && shown != kStageChallengeWon &&
+                shown != kStageChallengeWonBig && shown != kStageChallengeLost &&
+                shown != kStageChallengeLostBig) {
                 const int stage = ChallengeStage(pending.kind, outcome);
                 if (stage >= 0) page->ControlModule(stage);
                 page->RefreshPVPScoreInfo(0, "", more);
@@ -178,29 +177,26 @@ void AccountsComp::OnChallenge(bool ok) {
     LocalRecord& pending = challenges->GetPendingAction();
     GameNetHandler* hub = GameNetHandler::GetInstance();
     if (ok) {
-        if (pending.kind == kPendingAnswer) {
+        if (pending.kind == kPvpPendingAnswer) {
             hub->AcceptChallenge(pending.openId);
-        } else if (pending.kind == kPendingStart) {
-            const ChallengeConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
+        } else if (pending.kind == kPvpPendingStart) {
+            const ChallengeConfig* config =
+                ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
             const PkgCS::PvpReward* reward =
-                config != nullptr ? config->GetServerPvpReward(static_cast<std::int32_t>(me->GetPvpData().value2)) : nullptr;
+                config != nullptr
+                    ? config->GetServerPvpReward(static_cast<std::int32_t>(me->GetPvpData().value2))
+                    : nullptr;
             hub->StartChallenge(pending.openId, reward != nullptr ? static_cast<int>(reward->values[1]) : 0);
         }
         return;
     }
     if (challenges->mPendingRival == pending.openId) challenges->mPendingRival.clear();
     pending = LocalRecord{};
-    if (PopupGUI::self == nullptr) return;
-    MessageInfo info;
-    info.type = 0;
-    info.texts = {UIText(kTextChallengeFailed)};
-    info.kind1 = 1;
-    info.buttonCallback = new ZoMemberSlot2<AccountsComp, int, void*>(this, &AccountsComp::ChallengeFailePopUp);
-    PopupGUI::self->ShowMessage(info);
+    QueueBox(UIText(kTextChallengeFailed), &AccountsComp::ChallengeFailePopUp);
 }
 
 void AccountsComp::ChallengeFailePopUp(int, void*) {
-    SetLobbyPanel(kLobbyRankPanel);
+    SetLobbyPanelAfterPvp(kLobbyRankPanel);
     EnterMain();
 }
 
@@ -221,17 +217,12 @@ void AccountsComp::OnMatch(bool ok, bool networkFailure) {
     match->mChosenType = 0;
     match->mRematch = false;
     match->mRematchStage = -1;
-    if (PopupGUI::self == nullptr) return;
-    MessageInfo info;
-    info.type = 0;
-    info.texts = {UIText(networkFailure ? kTextMatchNetworkFailed : kTextMatchFailed)};
-    info.kind1 = 1;
-    info.buttonCallback = new ZoMemberSlot2<AccountsComp, int, void*>(this, &AccountsComp::MatchFailePopUp);
-    PopupGUI::self->ShowMessage(info);
+    QueueBox(UIText(networkFailure ? kTextMatchNetworkFailed : kTextMatchFailed),
+             &AccountsComp::MatchFailePopUp);
 }
 
 void AccountsComp::MatchFailePopUp(int, void*) {
-    SetLobbyPanel(kLobbyRankPanel);
+    SetLobbyPanelAfterPvp(kLobbyRankPanel);
     EnterMain();
 }
 
@@ -322,28 +313,21 @@ bool AccountsComp::OnPvpEvent(std::int32_t id) {
 }
 
 void AccountsComp::OutPVPAccountsPage(bool fromButton) {
-    if (auto* unlocked = PvpResultPageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true)) unlocked->Hide(false);
-    SetLobbyPanel(fromButton ? kLobbyRankPanel : kLobbyItemPanel);
-    switch (mCommitStatus) {
-        case kNoAnswer:
-            mStep = kStepWaitToLeave;
-            break;
-        case kDone:
-            LeaveAfterCommit(PvpPage());
-            break;
-        default:
-            break;
-    }
+    if (auto* unlocked = PvpResultPageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true))
+        unlocked->Hide(false);
+    SetLobbyPanelAfterPvp(fromButton ? kLobbyRankPanel : kLobbyItemPanel);
+    LeaveByCommit(PvpPage());
 }
 
 void AccountsComp::OutPVPAccountsPageRestart(const std::string& rivalId, bool challenge) {
     Player* me = PuzzleSources::CurrentPlayer();
     if (me == nullptr) return;
-    if (auto* unlocked = PvpResultPageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true)) unlocked->Hide(false);
+    if (auto* unlocked = PvpResultPageOf<AchievementUnlockImpl>(PanelType_AchievementUnlock, true))
+        unlocked->Hide(false);
     if (challenge) {
         LocalRecord& pending = me->GetChallengeSystem()->GetPendingAction();
         pending.value = 0;
-        pending.kind = kPendingStart;
+        pending.kind = kPvpPendingStart;
         pending.openId = rivalId;
     } else {
         MatchSystem* match = me->GetMatchSystem();
@@ -352,17 +336,8 @@ void AccountsComp::OutPVPAccountsPageRestart(const std::string& rivalId, bool ch
         match->mRematchStage = page != nullptr ? page->GetCurStage() : -1;
         match->MakeABet();
     }
-    SetLobbyPanel(kLobbyItemPanel);
-    switch (mCommitStatus) {
-        case kNoAnswer:
-            mStep = kStepWaitToLeave;
-            break;
-        case kDone:
-            LeaveAfterCommit(PvpPage());
-            break;
-        default:
-            break;
-    }
+    SetLobbyPanelAfterPvp(kLobbyItemPanel);
+    LeaveByCommit(PvpPage());
 }
 
 }  // namespace VeyGame

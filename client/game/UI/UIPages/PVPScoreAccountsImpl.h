@@ -49,7 +49,8 @@ public:
         if (mAccountData == data && mHasAccountData) return;
         mAccountData = data;
         mHasAccountData = true;
-        RecordCall("SetAccountData", data.roundScore, data.finalScore, data.pvpAttackScore, data.levelBonusPercent);
+        RecordCall("SetAccountData", data.roundScore, data.finalScore, data.pvpAttackScore,
+                   data.levelBonusPercent);
     }
     // The score record the page shows: flag, text and value; recorded so far.
     void RefreshPVPScoreInfo(int flag, const std::string& text, int value) {

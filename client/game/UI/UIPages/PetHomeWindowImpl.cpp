@@ -69,8 +69,9 @@ void PetHomeWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
     if (m_ListC_Pet != nullptr && m_ListC_Pet->mVScrollCtrl != nullptr) m_ListC_Pet->mVScrollCtrl->Clear();
 }
 
-void PetHomeWindowImpl::InitPackGridList() {
-    ZoGUIListBoxCol* list = m_ListC_Pet;
+void PetHomeWindowImpl::InitPackGridList() { InitPackGridRows(m_ListC_Pet, PetHomeWindowComp::GetPackPetsCnt()); }
+
+void PetHomeWindowImpl::InitPackGridRows(ZoGUIListBoxCol* list, int pets) {
     if (list == nullptr || list->mItemTemplateCtrl == nullptr) return;
     // The list's client size follows the row height and its own width, in whole pixels.
     const ZoVector2 row = list->mItemTemplateCtrl->mClientSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS);
@@ -84,7 +85,7 @@ void PetHomeWindowImpl::InitPackGridList() {
         list->OnClientSZChanged(changed);
     }
     list->DelItemAll();
-    list->AddItem(0, RowsFor(PetHomeWindowComp::GetPackPetsCnt()));
+    list->AddItem(0, RowsFor(pets));
 }
 
 void PetHomeWindowImpl::RefreshPetPack() {
@@ -102,7 +103,7 @@ void PetHomeWindowImpl::RefreshPetPack() {
         for (int column = 0; column < kColumns; ++column) {
             const int index = static_cast<int>(row) * kColumns + column;
             if (index >= limit) return;
-            ShowCell(FindControl<ZoGUIPanel>(item, "pan_Pet" + std::to_string(column + 1)), index);
+            ShowCell(CellPanelOfRow(item, column), index);
         }
     }
 }
@@ -116,7 +117,7 @@ void PetHomeWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 void PetHomeWindowImpl::ShowRow(unsigned long row, ZoGUIControl* item) {
     if (item == nullptr) return;
     for (int column = 0; column < kColumns; ++column) {
-        ShowCell(FindControl<ZoGUIPanel>(item, "pan_Pet" + std::to_string(column + 1)),
+        ShowCell(CellPanelOfRow(item, column),
                  static_cast<int>(row) * kColumns + column);
     }
 }
@@ -124,13 +125,7 @@ void PetHomeWindowImpl::ShowRow(unsigned long row, ZoGUIControl* item) {
 void PetHomeWindowImpl::ShowCell(ZoGUIPanel* panel, int index) {
     if (panel == nullptr) return;
     PetPackGrid* cell = mController != nullptr ? mController->GetPetPackGridByIndex(index) : nullptr;
-    if (cell == nullptr || index >= PetHomeWindowComp::GetPackPetsCnt()) {
-        panel->mUserText.clear();
-        SetVisibleAtOnce(panel, false);
-        return;
-    }
-    SetVisibleAtOnce(panel, true);
-    panel->mUserText = std::to_string(cell->mGridId);
+    if (!ShowCellPanel(panel, index < PetHomeWindowComp::GetPackPetsCnt() ? cell : nullptr)) return;
     PetPackGridUI record;
     if (!GetPackGridUIByPan(panel, record)) return;
     SetPackGridEmpty(record);
@@ -141,6 +136,22 @@ void PetHomeWindowImpl::ShowCell(ZoGUIPanel* panel, int index) {
     } else {
         SetPetUnEquiped(record);
     }
+}
+
+bool PetHomeWindowImpl::ShowCellPanel(ZoGUIPanel* panel, const PetPackGrid* cell) {
+    if (panel == nullptr) return false;
+    if (cell == nullptr) {
+        panel->mUserText.clear();
+        SetVisibleAtOnce(panel, false);
+        return false;
+    }
+    SetVisibleAtOnce(panel, true);
+    panel->mUserText = std::to_string(cell->mGridId);
+    return true;
+}
+
+ZoGUIPanel* PetHomeWindowImpl::CellPanelOfRow(const ZoGUIControl* row, int column) {
+    return FindControl<ZoGUIPanel>(row, "pan_Pet" + std::to_string(column + 1));
 }
 
 PetPackGrid* PetHomeWindowImpl::CellOfPanel(const ZoGUIControl* panel, PetHomeWindowComp* controller) {

@@ -7,6 +7,7 @@
 #include "PetWndInfo.h"
 
 class ZoGUIControl;
+class ZoGUIListBoxCol;
 class ZoGUIPanel;
 
 namespace VeyGame {
@@ -38,6 +39,9 @@ public:
     void SettingShowPlay();
     // Rebuilds the grid rows: as many as the pack needs, at least one.
     void InitPackGridList();
+    // Sizes a pet grid to its row height and gives it one row per four pets, at least one; nothing
+    // without the list or its row template.
+    static void InitPackGridRows(ZoGUIListBoxCol* list, int pets);
     // Rebuilds the rows and refills the rows the list holds on screen.
     void RefreshPetPack();
 
@@ -50,6 +54,11 @@ public:
     static void AddPetInPackGrid(const PetPackGrid& cell, PetPackGridUI& record);
     static void SetPetEquiped(PetPackGridUI& record);
     static void SetPetUnEquiped(PetPackGridUI& record);
+    // Shows the panel for cell, keeping the cell's id in it (never a pointer into the controller's
+    // cells), or hides it and forgets any id without a cell; true when shown.
+    static bool ShowCellPanel(ZoGUIPanel* panel, const PetPackGrid* cell);
+    // The cell panel "pan_Pet<column + 1>" of a grid row; null when the row lacks it.
+    static ZoGUIPanel* CellPanelOfRow(const ZoGUIControl* row, int column);
     // The pack cell a cell panel shows, read back from its user text; null when none.
     static PetPackGrid* CellOfPanel(const ZoGUIControl* panel, PetHomeWindowComp* controller);
 

@@ -260,24 +260,7 @@ void PetSynthesisImpl::UpdateHostPetInfo(HostPetInfoUI& r, PetUpgradeVirtualInfo
 
 // ---- The candidate grid ----
 
-void PetSynthesisImpl::InitPackGridList() {
-    ZoGUIListBoxCol* list = m_ListC_Pet;
-    if (list == nullptr || list->mItemTemplateCtrl == nullptr) return;
-    // The list's client size follows the row height and its own width, in whole pixels.
-    const ZoVector2 row = list->mItemTemplateCtrl->mClientSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS);
-    const ZoVector2 own = list->mClientSZ.ToReal(list->mAcceptSZLS);
-    ZoGUIUnitVec2 size = list->mClientSZ;
-    size.ToUnit(list->mAcceptSZLS, ZoVector2(static_cast<float>(static_cast<int>(own.x)),
-                                             static_cast<float>(static_cast<int>(row.y))));
-    if (!(size == list->mClientSZ)) {
-        list->mClientSZ = size;
-        ZoGUIEventArgs changed(list, 0, 0);
-        list->OnClientSZChanged(changed);
-    }
-    list->DelItemAll();
-    const int n = CandidateCount();
-    list->AddItem(0, n <= kColumns ? 1ul : static_cast<unsigned long>((n + kColumns - 1) / kColumns));
-}
+void PetSynthesisImpl::InitPackGridList() { PetHomeWindowImpl::InitPackGridRows(m_ListC_Pet, CandidateCount()); }
 
 void PetSynthesisImpl::RefreshPetPack() {
     InitPackGridList();
@@ -312,7 +295,7 @@ void PetSynthesisImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 void PetSynthesisImpl::ShowRow(long row, ZoGUIControl* item) {
     if (item == nullptr) return;
     for (int column = 0; column < kColumns; ++column) {
-        ShowCell(FindControl<ZoGUIPanel>(item, "pan_Pet" + std::to_string(column + 1)),
+        ShowCell(PetHomeWindowImpl::CellPanelOfRow(item, column),
                  static_cast<int>(row) * kColumns + column);
     }
 }
@@ -323,14 +306,7 @@ void PetSynthesisImpl::ShowCell(ZoGUIPanel* panel, int index) {
     PetPackGrid* cell = preview != nullptr && index >= 0 && index < CandidateCount()
                             ? preview->mCandidates[static_cast<std::size_t>(index)]
                             : nullptr;
-    if (cell == nullptr) {
-        panel->mUserText.clear();
-        SetVisibleAtOnce(panel, false);
-        return;
-    }
-    SetVisibleAtOnce(panel, true);
-    // The panel keeps the cell's id, never a pointer into the controller's cells.
-    panel->mUserText = std::to_string(cell->mGridId);
+    if (!PetHomeWindowImpl::ShowCellPanel(panel, cell)) return;
     PetPackGridUI record;
     if (!GetPackGridUIByPan(panel, record)) return;
     PetHomeWindowImpl::SetPackGridEmpty(record);
@@ -406,7 +382,7 @@ ZoGUIPanel* PetSynthesisImpl::GetPackPanByPackGridID(std::int32_t cellId) const 
     for (long row = list->GetViewStart(); row <= list->GetViewFinal(); ++row) {
         ZoGUIControl* item = list->GetItem(static_cast<unsigned long>(row));
         for (int column = 0; item != nullptr && column < kColumns; ++column) {
-            auto* panel = FindControl<ZoGUIPanel>(item, "pan_Pet" + std::to_string(column + 1));
+            auto* panel = PetHomeWindowImpl::CellPanelOfRow(item, column);
             if (panel != nullptr && row * kColumns + column < n && panel->mUserText == id) return panel;
         }
     }
@@ -649,7 +625,7 @@ void PetSynthesisImpl::GetAniPetPackGrids() {
     for (long row = list->GetViewStart(); row <= list->GetViewFinal(); ++row) {
         ZoGUIListBoxAdvItem* item = list->GetItem(static_cast<unsigned long>(row));
         for (int column = 0; item != nullptr && column < kColumns; ++column) {
-            auto* panel = FindControl<ZoGUIPanel>(item, "pan_Pet" + std::to_string(column + 1));
+            auto* panel = PetHomeWindowImpl::CellPanelOfRow(item, column);
             PetPackGridUI record;
             if (!GetPackGridUIByPan(panel, record)) continue;
             if (record.pan_seleced != nullptr && record.pan_seleced->mVisible && panel->mVisible) {
@@ -659,7 +635,11 @@ void PetSynthesisImpl::GetAniPetPackGrids() {
     }
 }
 
-void PetSynthesisImpl::OnEventScrollAnimStop(ZoGUIEventArgs&) { ShowUpgradeAnim(); }
+void PetSynthesisImpl::OnEventScrollAnimStop(ZoGUIEventArgs&) {
+    // The glide's handler goes with it: a later scroll animation must not start the absorb again.
+    if (m_ListC_Pet != nullptr && m_ListC_Pet->mVScrollCtrl != nullptr) m_ListC_Pet->mVScrollCtrl->SetStopHandler(nullptr);
+    ShowUpgradeAnim();
+}
 
 void PetSynthesisImpl::ShowUpgradeAnim() {
     ShowControlIf(mHostUI.pic_AniCombine, true);
@@ -698,7 +678,7 @@ void PetSynthesisImpl::StartVicePetAnim() {
         if (slot.effect != nullptr) slot.effect->Show(true);
         ZoGUIControl* item = list != nullptr ? list->GetItem(static_cast<unsigned long>(row)) : nullptr;
         PetPackGridUI record;
-        if (GetPackGridUIByPan(FindControl<ZoGUIPanel>(item, "pan_Pet" + std::to_string(column + 1)), record) &&
+        if (GetPackGridUIByPan(PetHomeWindowImpl::CellPanelOfRow(item, column), record) &&
             record.lab_pethead != nullptr) {
             CopyPetHead(record.lab_pethead, slot.avatar);
             HideControl(record.lab_pethead);

@@ -28,6 +28,7 @@
 #include "ZoImageReaderJPG.h"
 #include "ZoPixelBuffer.h"
 #include "ZoStream.h"
+#include "ubxDebug.h"
 #include "ZoParticleSFX.h"
 
 namespace VeyGame {
@@ -106,6 +107,8 @@ void ScoreAccountsImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     ScoreAccountsDesign::OnLoadChildren(args);
     CreateParticle();
     InitSharePanelMap();
+    SetSelectPanelAnim();
+    SetDownPanelAnim();
     ShowControlIf(FindControl<ZoGUIPanel>(this, "pan_AndroidPhoto"), false, true);
     ShowControlIf(FindControl<ZoGUIPanel>(this, "pan_iosPhoto"), true, true);
     ShowIf(m_btn_CameraChan, true);
@@ -187,6 +190,11 @@ void ScoreAccountsImpl::OnEventHide(ZoGUIEventArgs& args) {
 void ScoreAccountsImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     ScoreAccountsDesign::OnEventAnimStop(args);
     if (OnDailyQuestAnimStop(args)) return;
+    if (args.mSender == m_lab_SaveTips && m_lab_SaveTips != nullptr) {
+        // The saved note goes once it has shown.
+        ShowIf(m_lab_SaveTips, false);
+        return;
+    }
     if (args.mSender != m_pan_AniCombo || m_pan_AniCombo == nullptr) return;
     ShowIf(m_pan_ComboNum, !mIsBonusStage);
     if (mAccountsComp != nullptr) mAccountsComp->mComboShown = true;
@@ -392,24 +400,28 @@ void ScoreAccountsImpl::ShowMonsterMapButton() { ShowIf(m_PVEMap_Button, true); 
 void ScoreAccountsImpl::SetMonsterScreenshot() {
     ShowMonsterMapButton();
     const PhotoCreator* photo = PhotoCreator::sInstance;
-    if (m_remotepic_Polaroid == nullptr || photo == nullptr || photo->GetPhoto().GetLength() <= 0) {
-        RecordCall("SetMonsterScreenshot", false);
-        return;
-    }
-    ScoreAccountsPhotoStream bytes(photo->GetPhoto().GetData(), static_cast<unsigned long>(photo->GetPhoto().GetLength()));
+    const bool shown = photo != nullptr && photo->GetPhoto().GetLength() > 0 &&
+                       ShowPolaroid(photo->GetPhoto().GetData(), static_cast<std::size_t>(photo->GetPhoto().GetLength()));
+    RecordCall("SetMonsterScreenshot", shown);
+}
+
+bool ScoreAccountsImpl::ShowPolaroid(const unsigned char* jpeg, std::size_t length) {
+    if (m_remotepic_Polaroid == nullptr || jpeg == nullptr || length == 0) return false;
+    ScoreAccountsPhotoStream bytes(jpeg, static_cast<unsigned long>(length));
     ZoImageReaderJPG reader;
     ZoPixelBuffer* pixels = reader.ReadFile(&bytes);
-    // Bytes that do not decode leave the placeholder: no texture is made.
     const bool decoded = pixels != nullptr && pixels->mFormat == ZoPixelFormat::RGBA8888 && pixels->GetWidth() > 0 &&
                          pixels->GetHeight() > 0;
-    RecordCall("SetMonsterScreenshot", decoded);
     if (decoded) {
         m_remotepic_Polaroid->CreateTexture(pixels->GetWidth(), pixels->GetHeight(), ZoPixelFormat::RGBA8888,
                                             pixels->mData, "");
         m_remotepic_Polaroid->SetSrcRT(
             ZoRect(0, 0, static_cast<int>(pixels->GetWidth()), static_cast<int>(pixels->GetHeight())));
+    } else {
+        ubxLog("ScoreAccountsImpl: the monster map's picture does not decode; the polaroid keeps its placeholder\n");
     }
     if (pixels != nullptr) pixels->DeleteThis();
+    return decoded;
 }
 
 }  // namespace VeyGame

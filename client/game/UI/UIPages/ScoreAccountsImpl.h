@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -105,6 +106,8 @@ public:
     // The monster map's screenshot, the photo creator's JPEG, onto the polaroid; without a capture,
     // or with bytes that do not decode, the polaroid keeps its placeholder.
     void SetMonsterScreenshot();
+    // JPEG bytes onto the polaroid; false, leaving it as it was, when they do not decode.
+    bool ShowPolaroid(const unsigned char* jpeg, std::size_t length);
     // Coming from the monster map, its button leads back there.
     void ShowMonsterMapButton();
     // The polaroid's client size in pixels at (0, 0): the size the monster map captures.
@@ -117,6 +120,10 @@ public:
     static constexpr std::int32_t kStagePreview = 4;
     // The stages' top and bottom bars.
     void InitSharePanelMap();
+    // The option bar slides up into place by its own height, and the camera bar down to its
+    // background's bottom edge, as they show and hide.
+    void SetSelectPanelAnim();
+    void SetDownPanelAnim();
     // Shows the bars of the current stage and hides the others.
     void ChangeSharePanel();
     // The photo panel as the photo creator's JPEG; the argument is not read.

@@ -23,15 +23,36 @@ namespace VeyGame {
 
 namespace {
 
-ZoGUICameraManager* Cameras() { return ZoGUICameraManager::sInstance; }
+ZoGUICameraManager* StudioCameras() { return ZoGUICameraManager::sInstance; }
 
-bool CameraAvailable(std::int32_t env) {
-    return Cameras() != nullptr && Cameras()->WasCamAvailable(static_cast<ZoGUICameraManager::CameraEnv>(env));
+bool StudioCameraAvailable(std::int32_t env) {
+    return StudioCameras() != nullptr &&
+           StudioCameras()->WasCamAvailable(static_cast<ZoGUICameraManager::CameraEnv>(env));
 }
 
 void ShowStudioControl(ZoGUIControl* control, bool show) { ShowControlIf(control, show, true); }
 
-bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
+bool StudioVisible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
+
+// A key position in the control's own units: fractions of the screen.
+ZoGUIUnitVec2 StudioKeyAt(const ZoGUIControl& control, float x, float y) {
+    ZoGUIUnitVec2 unit;
+    unit.ToUnit(control.mAcceptPTLS, ZoVector2(x, y));
+    return unit;
+}
+
+// Show keys sliding the control from y = away to its place at frames 0 and last, hide keys back.
+void SetStudioSlideKeys(ZoGUIControl* control, std::uint32_t last, float away) {
+    if (control == nullptr) return;
+    const ZoVector2 at = control->mRenderPT.ToReal(control->mAcceptPTLS);
+    ZoGUIActorKeyData show;
+    show.mFrame = {0, last};
+    show.mTrans = {StudioKeyAt(*control, at.x, away), StudioKeyAt(*control, at.x, at.y)};
+    ZoGUIActorKeyData hide = show;
+    std::swap(hide.mTrans[0], hide.mTrans[1]);
+    control->mAnimData[ZoGUIControl::kAnimShow] = show;
+    control->mAnimData[ZoGUIControl::kAnimHide] = hide;
+}
 
 }  // namespace
 
@@ -44,6 +65,19 @@ void ScoreAccountsImpl::InitSharePanelMap() {
     mBottomSharePanels[kStageChooseSource] = m_pan_Select;
     mBottomSharePanels[kStageCamera] = m_pan_PhotoDown;
     mBottomSharePanels[kStagePreview] = m_pan_PreviewDown;
+}
+
+void ScoreAccountsImpl::SetSelectPanelAnim() {
+    if (m_pan_Opiton == nullptr) return;
+    const ZoVector2 at = m_pan_Opiton->mRenderPT.ToReal(m_pan_Opiton->mAcceptPTLS);
+    const ZoVector2 size = m_pan_Opiton->mRenderSZ.ToReal(m_pan_Opiton->mAcceptSZLS);
+    SetStudioSlideKeys(m_pan_Opiton, 7, at.y + size.y);
+}
+
+void ScoreAccountsImpl::SetDownPanelAnim() {
+    auto* bottom = FindControl<ZoGUIPanel>(this, "pan_DownBG");
+    if (m_pan_DownAni == nullptr || bottom == nullptr) return;
+    SetStudioSlideKeys(m_pan_DownAni, 15, bottom->mRenderPT.ToReal(bottom->mAcceptPTLS).y);
 }
 
 void ScoreAccountsImpl::ChangeSharePanel() {
@@ -88,8 +122,9 @@ void ScoreAccountsImpl::CreatePhoto(int) { ResultShareSteps::CreatePhoto(this, m
 void ScoreAccountsImpl::Save2Album() {
     CreatePhoto(0);
     PhotoCreator* photo = PhotoCreator::sInstance;
-    if (photo != nullptr && Cameras() != nullptr && photo->GetPhoto().GetLength() > 0) {
-        Cameras()->Save2Album(photo->GetPhoto().GetData(), static_cast<std::uint32_t>(photo->GetPhoto().GetLength()));
+    if (photo != nullptr && StudioCameras() != nullptr && photo->GetPhoto().GetLength() > 0) {
+        StudioCameras()->Save2Album(photo->GetPhoto().GetData(),
+                                    static_cast<std::uint32_t>(photo->GetPhoto().GetLength()));
     }
     if (m_lab_SaveTips != nullptr) {
         m_lab_SaveTips->Hide(false);
@@ -99,9 +134,9 @@ void ScoreAccountsImpl::Save2Album() {
 }
 
 void ScoreAccountsImpl::SetCameraType() {
-    if (CameraAvailable(ZoGUICameraManager::kEnvFront)) {
+    if (StudioCameraAvailable(ZoGUICameraManager::kEnvFront)) {
         mCameraEnv = ZoGUICameraManager::kEnvFront;
-    } else if (CameraAvailable(ZoGUICameraManager::kEnvBack)) {
+    } else if (StudioCameraAvailable(ZoGUICameraManager::kEnvBack)) {
         mCameraEnv = ZoGUICameraManager::kEnvBack;
     } else {
         mCameraEnv = ZoGUICameraManager::kEnvNone;
@@ -109,13 +144,13 @@ void ScoreAccountsImpl::SetCameraType() {
 }
 
 void ScoreAccountsImpl::SwitchCamera() {
-    if (Cameras() == nullptr) return;
+    if (StudioCameras() == nullptr) return;
     std::int32_t other = ZoGUICameraManager::kEnvNone;
-    if (Cameras()->mCameraEnv == ZoGUICameraManager::kEnvBack) other = ZoGUICameraManager::kEnvFront;
-    if (Cameras()->mCameraEnv == ZoGUICameraManager::kEnvFront) other = ZoGUICameraManager::kEnvBack;
-    if (other == ZoGUICameraManager::kEnvNone || !CameraAvailable(other)) return;
+    if (StudioCameras()->mCameraEnv == ZoGUICameraManager::kEnvBack) other = ZoGUICameraManager::kEnvFront;
+    if (StudioCameras()->mCameraEnv == ZoGUICameraManager::kEnvFront) other = ZoGUICameraManager::kEnvBack;
+    if (other == ZoGUICameraManager::kEnvNone || !StudioCameraAvailable(other)) return;
     if (m_pic_PhotoExtent != nullptr) m_pic_PhotoExtent->Reset();
-    Cameras()->OpenCamera(static_cast<ZoGUICameraManager::CameraEnv>(other), false);
+    StudioCameras()->OpenCamera(static_cast<ZoGUICameraManager::CameraEnv>(other), false);
     mCameraEnv = other;
 }
 
@@ -133,7 +168,8 @@ void ScoreAccountsImpl::SetSmallIconbyIndex(int index, bool selected) {
 
 void ScoreAccountsImpl::OpenPhotoSource(std::int32_t env) {
     if (m_pic_PhotoExtent != nullptr) m_pic_PhotoExtent->Reset();
-    if (CameraAvailable(env)) Cameras()->OpenCamera(static_cast<ZoGUICameraManager::CameraEnv>(env), false);
+    if (StudioCameraAvailable(env))
+        StudioCameras()->OpenCamera(static_cast<ZoGUICameraManager::CameraEnv>(env), false);
 }
 
 void ScoreAccountsImpl::RestoreCameraBar() {
@@ -151,7 +187,7 @@ void ScoreAccountsImpl::RestoreCameraBar() {
 }
 
 void ScoreAccountsImpl::BackToShare() {
-    if (Cameras() != nullptr) Cameras()->ResetCamera();
+    if (StudioCameras() != nullptr) StudioCameras()->ResetCamera();
     ShowStudioControl(m_pic_PhotoExtent, false);
     ShowStudioControl(m_pan_Photo, true);
     ShowStudioControl(m_pan_TopBG, true);
@@ -222,8 +258,6 @@ void ScoreAccountsImpl::OnStudioHide(ZoGUIControl* sender) {
         ShowStudioControl(m_btn_Album, true);
     } else if (sender == m_pan_shareto) {
         ShowStudioControl(m_pan_bonus, true);
-    } else if (sender == m_lab_SaveTips) {
-        return;
     }
 }
 
@@ -246,7 +280,7 @@ bool ScoreAccountsImpl::HandleStudioClick(ZoGUIControl* sender) {
         SwitchCamera();
     } else if (sender == m_btn_PressCa) {
         RestoreCameraBar();
-        if (Cameras() != nullptr) Cameras()->CloseCamera(true);
+        if (StudioCameras() != nullptr) StudioCameras()->CloseCamera(true);
         mShareStage = kStagePreview;
         ChangeSharePanel();
         SetControlAcceptHits(m_pic_PhotoExtent, true);
@@ -265,8 +299,8 @@ bool ScoreAccountsImpl::HandleStudioClick(ZoGUIControl* sender) {
         BackToShare();
         ChangeSharePanel();
     } else if (sender == m_btn_Androidchoose) {
-        if (CameraAvailable(ZoGUICameraManager::kEnvLibrary))
-            Cameras()->OpenCamera(ZoGUICameraManager::kEnvLibrary, false);
+        if (StudioCameraAvailable(ZoGUICameraManager::kEnvLibrary))
+            StudioCameras()->OpenCamera(ZoGUICameraManager::kEnvLibrary, false);
         mCameraEnv = ZoGUICameraManager::kEnvLibrary;
     } else if (sender == m_btn_AndroidOk || sender == m_btn_Use) {
         if (sender == m_btn_AndroidOk) {
@@ -284,7 +318,8 @@ bool ScoreAccountsImpl::HandleStudioClick(ZoGUIControl* sender) {
         if (m_LBR_iconSelect != nullptr) ShowStudioControl(m_LBR_iconSelect->mParent, false);
         SetControlAcceptHits(m_pic_PhotoExtent, false);
         Save2Album();
-    } else if (sender == m_btn_ReCap || (sender == m_btn_ReChoose && mCameraEnv != ZoGUICameraManager::kEnvNone)) {
+    } else if (sender == m_btn_ReCap ||
+               (sender == m_btn_ReChoose && mCameraEnv != ZoGUICameraManager::kEnvNone)) {
         OpenPhotoSource(mCameraEnv);
         SetControlAcceptHits(m_pic_PhotoExtent, false);
         mShareStage = kStageCamera;
@@ -302,8 +337,8 @@ bool ScoreAccountsImpl::HandleStudioClick(ZoGUIControl* sender) {
         ShowStudioControl(m_btn_ReCap, false);
         ShowStudioControl(m_btn_ReChoose, true);
         ShowStudioControl(m_pan_TopBG, false);
-        if (CameraAvailable(ZoGUICameraManager::kEnvLibrary))
-            Cameras()->OpenCamera(ZoGUICameraManager::kEnvLibrary, false);
+        if (StudioCameraAvailable(ZoGUICameraManager::kEnvLibrary))
+            StudioCameras()->OpenCamera(ZoGUICameraManager::kEnvLibrary, false);
     } else if (sender == m_btn_Album) {
         ShowStudioControl(m_btn_Album, false);
         if (m_pan_DownAni != nullptr) {
@@ -347,7 +382,7 @@ void ScoreAccountsImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
 
 void ScoreAccountsImpl::OnEventCameraDone(ZoGUIEventArgs& args) {
     ScoreAccountsDesign::OnEventCameraDone(args);
-    if (args.mSender != m_pic_PhotoExtent || !Visible(m_pic_PhotoExtent)) return;
+    if (args.mSender != m_pic_PhotoExtent || !StudioVisible(m_pic_PhotoExtent)) return;
     const auto* done = dynamic_cast<const ZoGUICameraEventArgs*>(&args);
     if (done != nullptr && done->mErrCode == ZoGUICameraManager::kErrCancel) {
         if (mCameraEnv != ZoGUICameraManager::kEnvNone) {
@@ -364,7 +399,7 @@ void ScoreAccountsImpl::OnEventCameraDone(ZoGUIEventArgs& args) {
 }
 
 void ScoreAccountsImpl::UpdateAutoHide(float seconds) {
-    if (!mAutoHideRunning || mShareStage != kStageCamera || Visible(m_btn_Album)) return;
+    if (!mAutoHideRunning || mShareStage != kStageCamera || StudioVisible(m_btn_Album)) return;
     mAutoHideTime += seconds;
     if (mAutoHideTime <= mAutoHideDelay) return;
     if (m_pan_DownAni != nullptr) m_pan_DownAni->SetHideAnimPlay();

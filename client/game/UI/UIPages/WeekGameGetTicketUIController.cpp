@@ -42,9 +42,11 @@ void WeekGameGetTicketUIController::LoadWeekGameTicketUIModel(ZoGUIPanel* panAni
 }
 
 void WeekGameGetTicketUIController::InitShareBtnPicByPlatform() {
-    const bool im = CvPlatformUtil::GetIns()->GetLoginPlatform() == 2;
-    ShowControlIf(mModel.btn_shareChat, !im);
-    ShowControlIf(mModel.btn_shareIm, im);
+    // Guests and other log-ins keep the buttons as the layout has them.
+    const std::int32_t platform = CvPlatformUtil::GetIns()->GetLoginPlatform();
+    if (platform != 1 && platform != 2) return;
+    ShowControlIf(mModel.btn_shareChat, platform == 1);
+    ShowControlIf(mModel.btn_shareIm, platform == 2);
 }
 
 void WeekGameGetTicketUIController::ShowBuyInsteadOfShare() {

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "GameNetHandler.h"
 #include "GameNetHandlerUtil.h"
 #include "LabelText.h"
+#include "PetEvents.h"
 #include "Player.h"
 #include "RankRows.h"
 #include "SafeFormat.h"
 #include "StringHelpers.h"
+#include "UserImageMgr.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameSystem.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
@@ -60,6 +63,7 @@ WeekGameListUIController::WeekGameListUIController(ZoGUIControl* window, WeekGam
 void WeekGameListUIController::InitRankList() {
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (week == nullptr || mList == nullptr || mList->mItemTemplateCtrl == nullptr) return;
+    ControlAdaptor::FitListClientToRow(mList);
     mList->DelItemAll();
     mList->AddItem(0, static_cast<unsigned long>(std::max(0, week->GetRankCountToBeShown())));
     if (mList->mVScrollCtrl != nullptr) mList->mVScrollCtrl->Clear();
@@ -199,11 +203,12 @@ void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
 int WeekGameListUIController::CheckMouseClick(ZoGUIControl* control) {
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     if (control == nullptr || week == nullptr) return 0;
-    if (control == mModel.btn_Up && week->mRankPage > 0) {
-        GameNetHandler::GetInstance()->ReqRank(7, week->mRankPage - 1);
-    } else if (control == mModel.btn_Down) {
-        GameNetHandler::GetInstance()->ReqRank(7, week->mRankPage + 1);
-    }
+    const bool up = control == mModel.btn_Up;
+    if (!up && control != mModel.btn_Down) return 0;
+    PostPetEntityEvent(WeekGameMainWindowImpl::kEventButtonSound);
+    // The next page brings other players: the avatars held so far are let go.
+    if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
+    GameNetHandler::GetInstance()->ReqRank(kRankInfoMask, week->mRankPage + (up ? -1 : 1));
     return 0;
 }
 

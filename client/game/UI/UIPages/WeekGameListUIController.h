@@ -19,6 +19,8 @@ class WeekGameUIComp;
 class WeekGameListUIController {
 public:
     static constexpr int kRowsPerPage = 30;
+    // The rank requests' information mask: the rows with all their scores, the weekly one among them.
+    static constexpr int kRankInfoMask = 7;
     static constexpr int kTextDaysLeft = 100007;
     static constexpr int kTextHoursLeft = 100008;
     static constexpr int kTextBestScore = 530421;
@@ -28,7 +30,8 @@ public:
     // Rebuilds the rows from the contest system and writes the time left.
     void InitRankList();
     void OnEventListBoxItemShow(ZoGUIEventArgs& args);
-    // Turns the page for btn_Up and btn_Down; always 0.
+    // Turns the page for btn_Up and btn_Down (the button sound, the avatars let go, the page asked
+    // for); always 0, so the screen goes on comparing.
     int CheckMouseClick(ZoGUIControl* control);
     // Puts a downloaded avatar into the rows showing that open id.
     void SetRankUserPic(const char* openId);

@@ -168,7 +168,10 @@ void WeekGameMainWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         Player* player = GameNetHandler::GetInstance()->GetPlayer();
         if (player != nullptr && player->GetPuzzleSystem().mEnterPuzzle) {
             if (mWeekGameUIComp != nullptr) mWeekGameUIComp->EnterPuzzle(0);
-        } else {
+        } else if (player != nullptr) {
+            // The map opens on its own page once the stage list is in: no page is pending.
+            player->GetPuzzleSystem().mRequestMap[0] = 0;
+            player->GetPuzzleSystem().mRequestMap[1] = 0;
             GameNetHandler::GetInstance()->ReqStageGetStageList(0);
         }
     } else if (sender == ticket.btn_buy || sender == m_btn_startnotimes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ControlAdaptor.h"
 #include "ControlLookup.h"
 #include "GameNetHandler.h"
 #include "PetEvents.h"
@@ -97,6 +98,7 @@ void WeekGameRewardWindowImpl::Show() {
     WeekGameSystem* week = WeekGameSystem::OfSignedInPlayer();
     ZoGUIListBoxCol* list = m_listB_Weeklybonus;
     if (week == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;
+    ControlAdaptor::FitListClientToRow(list);
     list->DelItemAll();
     list->AddItem(0, static_cast<unsigned long>(std::max(0, week->GetLastWeekBoxCount()) + 1));
     if (list->mVScrollCtrl != nullptr) list->mVScrollCtrl->Clear();

@@ -131,7 +131,11 @@ void WeekGameWeeklyRewardUIController::InitBoxAnimation() {
     const bool allTaken = week->IsAllBoxesHavenBeenGet();
     const bool openable = week->GetCurrentCanOpenWeeklyRewardBoxTotalNumber() > 0;
     ShowControlIf(mModel.pic_nobox, allTaken);
-    ShowControlIf(mModel.pic_AniBox, !allTaken && openable, true);
+    if (!allTaken && openable) {
+        PlayShowKeys(mModel.pic_AniBox);
+    } else {
+        HideControl(mModel.pic_AniBox);
+    }
     ShowControlIf(mModel.pic_box, !allTaken && !openable);
 }
 

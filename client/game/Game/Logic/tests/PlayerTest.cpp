@@ -92,6 +92,11 @@ TEST_F(PlayerFixture, IndexLookUpsGiveZeroOutsideTheirLists) {
     offer.items[0].values[1] = 6;
     offer.items[0].extra = 300;
     player.SetRandomItemData(offer);
+    PkgCS::skinlockdata styles{};
+    styles.flagsCount = 2;
+    styles.flags[1] = 1;
+    styles.flags[2] = 1;  // past the count: not sent
+    player.SetSkinLockData(styles);
 
     const struct {
         const char* what;
@@ -112,6 +117,11 @@ TEST_F(PlayerFixture, IndexLookUpsGiveZeroOutsideTheirLists) {
         {"offer 1", player.GetRandomItemType(1), 6},
         {"offer 2", player.GetRandomItemType(2), 0},
         {"offer cost", player.GetRandomItemCost(), 300},
+        {"style 0 locked", player.IsSkinUnlocked(0), 0},
+        {"style 1 unlocked", player.IsSkinUnlocked(1), 1},
+        {"style past the count", player.IsSkinUnlocked(2), 0},
+        {"style -1", player.IsSkinUnlocked(-1), 0},
+        {"style 10", player.IsSkinUnlocked(10), 0},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "ControlLookup.h"
-#include "Entity/EntityManager.h"
 #include "Game.h"
 #include "GameNetHandler.h"
+#include "LevelHintMoves.h"
 #include "PageHarness.h"
 #include "PanelCenter.h"
 #include "Player.h"
@@ -22,7 +22,6 @@
 #include "StringHelpers.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/PuzzleGameAI.h"
-#include "RemoveLogic/Resolver/PuzzleChessResolver.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameSystem.h"
 #include "WorldLoader.h"
@@ -59,37 +58,10 @@ protected:
         }
         return false;
     }
-    static VeyGame::PuzzleGameManager* Level() {
-        Talum::Entity* level = Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::PUZZLEGAME_ENTITY);
-        return level != nullptr ? static_cast<VeyGame::PuzzleGameManager*>(level->GetComponent(Talum::kFamilyAI))
-                                : nullptr;
-    }
+    static VeyGame::PuzzleGameManager* Level() { return PageTest::LevelManager(); }
     static VeyGame::Player* Me() { return VeyGame::GameNetHandler::GetInstance()->GetPlayer(); }
 
-    // Plays the hint moves while the board waits for one, until the stage has ended.
-    int PlayHints(int mostFrames = 1500) {
-        int moves = 0;
-        for (int i = 0; i < mostFrames; ++i) {
-            VeyGame::PuzzleGameManager* level = Level();
-            VeyGame::PuzzleGameAI* rules = level != nullptr ? level->GetPuzzleGameAI() : nullptr;
-            if (rules == nullptr) break;
-            const std::int32_t state = rules->GetGameState();
-            if (state == VeyGame::GAME_STATE_WON || state == VeyGame::GAME_STATE_LOST ||
-                state == VeyGame::GAME_STATE_FAIL_OFFER) {
-                break;
-            }
-            if (state == VeyGame::GAME_STATE_PLAYING && level->IsPlayStarted() && level->IsIdle()) {
-                std::vector<VeyGame::GridPosition> pair;
-                std::vector<VeyGame::GridPosition> line;
-                if (rules->GetPuzzleChessResolver()->FindActiveItem(pair, &line) && pair.size() >= 2) {
-                    level->ProcessSlide(pair[0], pair[1]);
-                    ++moves;
-                }
-            }
-            Frames(1);
-        }
-        return moves;
-    }
+    int PlayHints() { return PageTest::PlayLevelHints([this](int n) { Frames(n); }); }
     // Frames until the server heard `count` requests of a command.
     bool AwaitSent(std::uint32_t command, std::size_t count, int most = 600) {
         for (int i = 0; i < most && Sent(command).size() < count; ++i) Frames(1);
@@ -164,6 +136,37 @@ TEST_F(WeekRun, ThreeStagesPlayedCommitTheRunAndTheContestShowsItsScore) {
     EXPECT_GT(week.GetStarTotal(), 23);
     EXPECT_EQ(std::to_string(week.GetStarTotal()) + "/30", Label("lab_keyposnum"));
     ASSERT_TRUE(Snapshot("WeekGameAfterRun"));
+}
+
+TEST_F(WeekRun, ALostStageEndsTheRunEarlyAndTheResultStillCommitsIt) {
+    // Stage 2's boss takes more hits than three moves can give.
+    Sample().weekContest.bossLives = {3, 900};
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(EnterWorld(VeyGame::LOAD_WEEKGAME));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_start"));
+    ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEGAME));
+    EXPECT_GE(PlayHints(), 1);
+    ASSERT_EQ(VeyGame::GAME_STATE_WON, Level()->GetPuzzleGameAI()->GetGameState());
+    ASSERT_TRUE(AwaitSent(1295, 1));
+
+    // Stage 2 runs out of moves; the offer of more is declined.
+    for (int i = 0; i < 300 && (Level() == nullptr || Me()->GetPuzzleSystem().mCurStageID.stageId != 2 ||
+                                Level()->GetPuzzleGameAI()->GetGameState() != VeyGame::GAME_STATE_PLAYING);
+         ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(2, Me()->GetPuzzleSystem().mCurStageID.stageId);
+    PlayHints();
+    ASSERT_EQ(VeyGame::GAME_STATE_FAIL_OFFER, Level()->GetPuzzleGameAI()->GetGameState());
+    for (int i = 0; i < 60 && !Shown("btn_cancel"); ++i) Frames(1);
+    ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleGameUI, "btn_cancel"));
+
+    ASSERT_TRUE(AwaitSent(1295, 2)) << "the lost stage is reported too";
+    ASSERT_TRUE(WorldUp(VeyGame::LOAD_PUZZLEACCOUNTS, 1500)) << "the run ends after the lost stage";
+    ASSERT_TRUE(AwaitSent(1297, 1));
+    EXPECT_EQ(2u, Sent(1295).size()) << "stage 3 never started";
+    EXPECT_EQ(1, VeyGame::PuzzleGameData::GetInstance()->mPassGameState) << "settled short of the last stage";
 }
 
 }  // namespace

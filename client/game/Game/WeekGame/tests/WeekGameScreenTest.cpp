@@ -2,21 +2,30 @@
 // contest: its screen with the week's ranking, the star boxes and the tickets, its start, the
 // get-ticket panel, the box button, the rank tips and the way back.
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "CvPlatformUtil.h"
 #include "Game.h"
 #include "GameNetHandler.h"
 #include "PageHarness.h"
+#include "PageTouch.h"
 #include "PanelCenter.h"
 #include "Player.h"
+#include "PuzzleMapConfig.h"
 #include "PuzzleSystem.h"
+#include "SafeFormat.h"
+#include "ShareAppsStandIn.h"
 #include "WeekGameMainWindowImpl.h"
 #include "WeekGameRewardWindowImpl.h"
 #include "WeekGameSystem.h"
+#include "WeekGameWeeklyRewardUIController.h"
 #include "WorldLoader.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
@@ -27,6 +36,13 @@
 #include "ZoStringUtil.h"
 
 namespace {
+
+// Puts the platform bridge's log-in kind back when it goes.
+struct WeekLoginKept {
+    WeekLoginKept() : platform(VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform) {}
+    ~WeekLoginKept() { VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = platform; }
+    std::int32_t platform;
+};
 
 class WeekGameScreen : public PageTest::PageHarness {
 protected:
@@ -99,6 +115,8 @@ TEST_F(WeekGameScreen, ShowsTheWeeksRankingStarsAndTickets) {
     EXPECT_EQ("5", Label("lab_ArrowScore1"));
     EXPECT_EQ("30", Label("lab_ArrowScore6"));
     EXPECT_EQ("4", Label("lab_boxTips")) << "23 stars pass the boxes at 5, 10, 15 and 20";
+    EXPECT_TRUE(Shown("pic_AniBox")) << "a box can be opened";
+    EXPECT_FALSE(Shown("pic_box"));
     EXPECT_EQ("1", Label("lab_timesTips"));
     EXPECT_TRUE(Shown("btn_start"));
     EXPECT_FALSE(Shown("pan_notimes"));
@@ -183,6 +201,71 @@ TEST_F(WeekGameScreen, ThePlayWayDoneShowsItsMarkAndTheGamesBeyondTheNeed) {
     EXPECT_FALSE(Shown("pan_method"));
 }
 
+TEST_F(WeekGameScreen, TheTicketPanelOffersSharingOrBuyingByTheLogIn) {
+    struct Case {
+        const char* what;
+        std::int32_t platform;
+        bool appsInstalled;
+        std::uint32_t shareTickets;
+        bool share;
+        bool chatButton;
+        bool imButton;
+    };
+    const Case cases[] = {
+        // The share ticket taken: buying, whatever the app.
+        {"share taken, IM log-in with its app", 2, true, 1, false, false, true},
+        {"IM log-in with its app", 2, true, 0, true, false, true},
+        // A guest's buttons stay as the layout has them, and no app is asked for.
+        {"guest", 5, false, 0, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WeekLoginKept kept;
+        std::unique_ptr<ShareAppsStandIn> apps;
+        if (c.appsInstalled) apps = std::make_unique<ShareAppsStandIn>();
+        Sample().weekContest.tickets = 0;
+        Sample().weekContest.shareTickets = c.shareTickets;
+        ASSERT_TRUE(SignIn());
+        VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform = c.platform;
+        ASSERT_TRUE(EnterWorld(VeyGame::LOAD_WEEKGAME));
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(Press("btn_start"));
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(Shown("pan_times"));
+        EXPECT_EQ(c.share, Shown("pan_share"));
+        EXPECT_EQ(!c.share, Shown("pan_buy"));
+        if (!c.share) {
+            EXPECT_EQ("100", Label("lab_Num"));
+        }
+        ZoGUIControl* share = Find("pan_share");
+        ASSERT_NE(nullptr, share);
+        EXPECT_EQ(c.chatButton, VeyGame::FindControl<ZoGUIControl>(share, "btn_method1")->mVisible);
+        EXPECT_EQ(c.imButton, VeyGame::FindControl<ZoGUIControl>(share, "btn_method2")->mVisible);
+        if (c.share && c.imButton) {
+            // The invitation goes to the IM app with the share picture; the screen hears it was sent.
+            ZoGUIControl* im = VeyGame::FindControl<ZoGUIControl>(share, "btn_method2");
+            ASSERT_TRUE(PageTest::Touchable(im, "the IM share button"));
+            ClearEvents();
+            PageTest::Tap(im);
+            ShareAppsStandIn::settle();
+            Frames(2);
+            EXPECT_EQ(1u, apps->im().sentCount());
+            EXPECT_TRUE(Heard(298));
+        }
+        if (c.platform == 5) {
+            EXPECT_TRUE(Snapshot("WeekGameTicketPanel"));
+            // A guest sees the guest's picture on every real player's row, and no avatar.
+            ZoGUIControl* row = Screen()->m_WeeklyRankList->GetItem(2);
+            ASSERT_NE(nullptr, row);
+            EXPECT_TRUE(VeyGame::FindControl<ZoGUIControl>(row, "pic_Guest")->mVisible);
+            EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_Defaule")->mVisible);
+            EXPECT_FALSE(VeyGame::FindControl<ZoGUIControl>(row, "pic_User")->mVisible);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(WeekGameScreen, NoGamesNeededYetLeavesTheBarsEmpty) {
     Sample().weekContest.tickets = 0;
     Sample().weekContest.gamesPerTicket = 0;
@@ -250,6 +333,188 @@ TEST_F(WeekGameScreen, TheBoxButtonOpensTheFirstReachedBox) {
     ASSERT_TRUE(Press("btn_giftanim"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Shown("pan_stargiftanim"));
+}
+
+TEST_F(WeekGameScreen, TheBoxButtonOpensNothingBeforeABoxIsReachedOrOnceAllAreTaken) {
+    struct Case {
+        const char* what;
+        std::uint32_t stars;
+        std::uint32_t opened;
+        bool message;
+        const char* number;
+        float bar;
+    };
+    const Case cases[] = {
+        // 4 stars reach no box: the player is told.
+        {"none reached", 4, 0, true, "4/5", 4.0f / 35.0f},
+        // 40 stars reach all six, all taken: only the button's sound; the bar is full.
+        {"all taken", 40, 1, false, "40/30", 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sample().weekContest.firstStars = c.stars;
+        Sample().weekContest.secondStars = 0;
+        Sample().weekContest.opened = std::vector<std::uint32_t>(6, c.opened);
+        ASSERT_TRUE(EnterContest());
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(c.number, Label("lab_keyposnum"));
+        EXPECT_FLOAT_EQ(c.bar, VeyGame::FindControl<ZoGUIProgressBar>(Screen(), "PB_box")->mProgress);
+        EXPECT_EQ(c.opened != 0, Shown("pic_nobox"));
+        EXPECT_EQ(c.opened == 0, Shown("pic_box"));
+        EXPECT_FALSE(Shown("pic_AniBox"));
+        EXPECT_FALSE(Shown("lab_boxTips"));
+        ClearEvents();
+        ASSERT_TRUE(Press("btn_box"));
+        Frames(2);
+        EXPECT_TRUE(Sent(1307).empty());
+        EXPECT_TRUE(Heard(298));
+        EXPECT_FALSE(Heard(858));
+        ASSERT_EQ(c.message ? 1u : 0u, Boxes().size());
+        if (c.message) {
+            EXPECT_EQ(Text(530426), Boxes().front().texts.at(0));
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(WeekGameScreen, RowsNumberTheirRanksAndThePageRowsFollowThePage) {
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    ZoGUIListBoxCol* list = Screen()->m_WeeklyRankList;
+    ASSERT_NE(nullptr, list);
+    EXPECT_FALSE(list->mHeadItem->mVisible) << "the first page";
+    EXPECT_FALSE(list->mTailItem->mVisible) << "five entries: no page after";
+
+    // A full page of 30: the next-page row comes.
+    VeyGame::WeekGameSystem& week = Contest();
+    for (int i = week.GetRankCount(); i < 30; ++i) {
+        VeyGame::LocalPlayerInfo friendRow;
+        friendRow.openId = "week" + std::to_string(100 + i);
+        friendRow.name = "Row " + std::to_string(i);
+        friendRow.SetWeekScore(1000 - i);
+        week.AddRank(friendRow);
+    }
+    // The page the list was built from numbers its entries: page 3 holds ranks 91 to 120.
+    week.mRankPage = 3;
+    week.SortRankInfo();
+    Post(139);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(30u, list->GetItemCount());
+    EXPECT_TRUE(list->mHeadItem->mVisible);
+    EXPECT_TRUE(list->mTailItem->mVisible);
+    EXPECT_EQ("91", RowText(0, "lab_Medals").empty() ? RowText(0, "lab_Rank") : RowText(0, "lab_Medals"));
+
+    const long rowHeight = static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
+    list->SetVScrollValue(7 * rowHeight);
+    Frames(2);
+    EXPECT_EQ("99", RowText(8, "lab_Rank"));
+    EXPECT_TRUE(RowText(8, "lab_RankL").empty());
+    EXPECT_EQ("100", RowText(9, "lab_RankL"));
+    EXPECT_TRUE(RowText(9, "lab_Rank").empty());
+
+    // The next-page row asks for page 4 of the weekly ranking. The tail row waits below the last
+    // row, where a pull brings it: its button is clicked as the toolkit reports a tap.
+    const std::size_t asked = Sent(300).size();
+    auto* down = VeyGame::FindControl<ZoGUIButton>(list->mTailItem, "btn_Down");
+    ASSERT_NE(nullptr, down);
+    ClearEvents();
+    ZoGUIEventArgs click(down, 0, 0);
+    Screen()->OnEventButtonClick(click);
+    Frames(2);
+    EXPECT_TRUE(Heard(298));
+    const auto requests = Sent(300);
+    ASSERT_EQ(asked + 1, requests.size());
+    EXPECT_EQ(7u, requests.back()->body.CSRankGetReq.infoMask);
+    EXPECT_EQ(4, requests.back()->body.CSRankGetReq.pageIndex);
+}
+
+TEST_F(WeekGameScreen, RowsShowTheOwnRowWithoutAScoreAndEachRivalByItsId) {
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    VeyGame::WeekGameSystem& week = Contest();
+    VeyGame::LocalPlayerInfo rival;
+    rival.openId = "7";
+    rival.isNpc = true;
+    rival.SetWeekScore(500);
+    week.AddRank(rival);
+    // The player's own row shows even without any score this week.
+    VeyGame::LocalPlayerInfo own;
+    own.openId = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetOpenId();
+    own.name = "Me";
+    own.scores[VeyGame::LocalPlayerInfo::kRankWeekly] = PkgCS::scoredata{0, 0};
+    week.AddRank(own);
+    week.SortRankInfo();
+    Post(139);
+    ASSERT_TRUE(Settle());
+    ZoGUIListBoxCol* list = Screen()->m_WeeklyRankList;
+    ASSERT_EQ(7u, list->GetItemCount());
+    const long rowHeight = static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
+    list->SetVScrollValue(3 * rowHeight);
+    Frames(2);
+    const auto shown = [&](unsigned long row, const char* name) {
+        ZoGUIControl* control = VeyGame::FindControl<ZoGUIControl>(list->GetItem(row), name);
+        return control != nullptr && control->mVisible;
+    };
+    // Rival "7" (500) after Ivo (3,100): the other rival's face and name.
+    EXPECT_EQ(5, week.GetRankByOpenID("7")->rankNum);
+    EXPECT_TRUE(shown(4, "pic_NPC2"));
+    EXPECT_TRUE(shown(4, "lab_namenpc2"));
+    EXPECT_FALSE(shown(4, "pic_NPC1"));
+    EXPECT_FALSE(shown(4, "lab_name"));
+    // The own row, last: no score at all, its own background and caption.
+    EXPECT_TRUE(shown(6, "pic_NoResult"));
+    EXPECT_FALSE(shown(6, "lab_Score"));
+    EXPECT_EQ("Me", RowText(6, "lab_name"));
+    auto* background = VeyGame::FindControl<ZoGUIPictureCondition>(list->GetItem(6), "PicCon_BG");
+    ASSERT_NE(nullptr, background);
+    EXPECT_EQ(1u, background->mIndex);
+    EXPECT_EQ("My score", RowText(6, "labc_Scoretips"));
+}
+
+TEST_F(WeekGameScreen, TheTimeLeftCountsDaysUntilTheWeeksEndAndNoughtHoursAfterIt) {
+    struct Case {
+        std::uint32_t resetIn;
+        int text;
+        const char* number;
+    };
+    for (const Case& c : {Case{2 * 86400 - 60, 100007, "2"}, Case{0, 100008, "0"}}) {
+        SCOPED_TRACE(c.resetIn);
+        Sample().weekResetIn = c.resetIn;
+        ASSERT_TRUE(EnterContest());
+        Frames(2);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(VeyGame::SafeFormat(Text(c.text), {VeyGame::FormatArg::Text(c.number)}), Label("lab_lefttime_Weeklyrank"));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(WeekGameScreen, ThePlayWayAsksForTheStageListAndGoesToTheMapWithItsLastStage) {
+    Sample().weekContest.tickets = 0;
+    ASSERT_TRUE(EnterContest());
+    ASSERT_TRUE(Settle());
+    // A level world without stages: the list's arrival has no stage to ask about.
+    VeyGame::PuzzleMapConfig* map = VeyGame::ConfigCenter::self->GetPuzzleMapConfig();
+    ASSERT_NE(nullptr, map);
+    const std::vector<VeyGame::PuzzleBigMapItem> maps = map->GetBigMapItems();
+    const std::map<std::int32_t, VeyGame::PuzzleStageItem> stages = map->GetStageItems();
+    map->SetItems({}, {});
+    Post(733);
+    Frames(2);
+    map->SetItems(maps, stages);
+    EXPECT_TRUE(Sent(1216).empty());
+    EXPECT_EQ(VeyGame::LOAD_WEEKGAME, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
+
+    ASSERT_TRUE(Press("btn_start"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(VeyGame::PanelType_WeekGameMainWindow, "btn_method1"));
+    for (int i = 0; i < 200 && VeyGame::Game::self->GetWorldLoader()->GetCurrentType() == VeyGame::LOAD_WEEKGAME; ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(1u, Sent(681).size());
+    ASSERT_EQ(1u, Sent(1216).size()) << "the stage list's arrival asks for its last stage";
+    EXPECT_EQ(VeyGame::LOAD_PUZZLEWINDOW, VeyGame::Game::self->GetWorldLoader()->GetCurrentType());
 }
 
 TEST_F(WeekGameScreen, TheRuleButtonOpensTheTipsAndTheirButtonClosesThem) {
@@ -398,6 +663,46 @@ TEST(WeekGiftDecoding, FillsTheFirstGiftThenLetsTheLastEntryTakeTheSecond) {
     EXPECT_EQ(3, got.count);
     EXPECT_EQ(17, VeyGame::WeekGiftFrame(got.kind));
     EXPECT_EQ(-1, VeyGame::WeekGiftFrame(0));
+}
+
+TEST(WeekBoxGiftDecoding, TakesTheFirstTwoEntriesThatApplyInTheTablesOrder) {
+    struct Case {
+        const char* what;
+        PkgCS::CollectStarBoxConfig record;
+        int kind1, count1, kind2, count2, two;
+    };
+    const auto record = [](std::uint32_t word2, std::uint32_t word3, std::uint32_t word4, std::uint32_t word7,
+                           std::uint32_t word8, std::uint32_t word13) {
+        PkgCS::CollectStarBoxConfig c{};
+        c.amountKind2 = word2;
+        c.amountKind3 = word3;
+        c.amountKind1 = word4;
+        c.itemType1 = word7;
+        c.itemAmount1 = word8;
+        c.value4 = word13;
+        return c;
+    };
+    const Case cases[] = {
+        {"words 2, 3 and 4: word 4 first, word 2 second", record(200, 30, 5, 0, 0, 0), 1, 5, 2, 200, 1},
+        {"the search stops at the second", record(200, 0, 5, 6, 3, 9), 1, 5, 2, 200, 1},
+        {"word 13 alone gives nothing", record(0, 0, 0, 0, 0, 9), 0, 0, 0, 0, 0},
+        {"word 13 beside a first gift", record(0, 0, 5, 0, 0, 9), 1, 5, 22, 9, 1},
+        {"item kind 6 of word 7", record(0, 0, 0, 6, 3, 0), 11, 3, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int kind1 = -1;
+        int count1 = -1;
+        int kind2 = -1;
+        int count2 = -1;
+        EXPECT_EQ(c.two, VeyGame::WeekGameWeeklyRewardUIController::ConfigWeeklyRewardStarBoxDetail(c.record, kind1, count1,
+                                                                                                  kind2, count2));
+        EXPECT_EQ(c.kind1, kind1);
+        EXPECT_EQ(c.count1, count1);
+        EXPECT_EQ(c.kind2, kind2);
+        EXPECT_EQ(c.count2, count2);
+    }
+    EXPECT_EQ(17, VeyGame::WeekGiftFrame(11));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "PanelCenter.h"
 #include "PetEvents.h"
 #include "PetHomeWindowImpl.h"
+#include "PetSynthesisImpl.h"
 #include "ZoGUIControl.h"
 #include "ZoGUIListBox.h"
 
@@ -55,6 +56,17 @@ protected:
         Frames(1);
         if (Home() == nullptr || !Home()->mVisible) return ::testing::AssertionFailure() << "the pet home is not shown";
         return Settle();
+    }
+
+    // Signed in, in the lobby, and the level result's pet button for a pet that must grow (game
+    // event 426): the synthesis page over the overview, the attack queue's lead pet as host.
+    VeyGame::PetSynthesisImpl* OpenSynthesisFromResult() {
+        EXPECT_TRUE(InLobby());
+        VeyGame::PostPetEntityEvent(426);
+        EXPECT_TRUE(Settle());
+        auto* page = PageOf<VeyGame::PetSynthesisImpl>(VeyGame::PanelType_PetSynthesis);
+        EXPECT_TRUE(page != nullptr && page->mVisible);
+        return page;
     }
 
     template <class Page>

@@ -11,6 +11,7 @@
 #include "PetGrids.h"
 #include "PetHomeWindowComp.h"
 #include "PetPagesTestSupport.h"
+#include "Entity/EntityManager.h"
 #include "Game.h"
 #include "PetSummonImpl.h"
 #include "ReplySets.h"
@@ -323,6 +324,29 @@ TEST_F(PetSummon, TheNovicesSummonIsFreeOfPricesAndLeadsToTheFirstBattle) {
     Post(771);
     EXPECT_EQ(0, page->mState);
     EXPECT_TRUE(On(page->m_btn_MoneyGot));
+}
+
+TEST_F(PetSummon, TheTutorialsActionsOpenTheNovicesPageAndMakeItsFirstSummon) {
+    Sample().gold = 0;
+    ASSERT_TRUE(InLobby());
+    VeyGame::PostPetEntityEvent(425);
+    ASSERT_TRUE(AnimationsOver());
+    // The tutorial runner reports its actions over (279, the action in the data).
+    const auto actionOver = [](int action) {
+        Talum::Event event(Talum::kEventTypeEntity, 279, &action);
+        Talum::EntityManager::self->OnEvent(&event);
+    };
+    actionOver(27);
+    ASSERT_TRUE(AnimationsOver());
+    auto* page = PageOf<PetSummonImpl>(PanelType_PetSummon);
+    ASSERT_TRUE(page != nullptr && page->mVisible);
+    EXPECT_EQ(2, page->mState);
+    EXPECT_FALSE(On(page->m_lab_Money)) << "no prices for the novice";
+    actionOver(28);
+    Frames(2);
+    ASSERT_EQ(1u, Sent(642).size()) << "summoned without a price check, with no gold";
+    ASSERT_TRUE(AnimationsOver());
+    EXPECT_TRUE(On(page->mCover.btn_FightGuide));
 }
 
 struct BattleCase {

@@ -27,11 +27,7 @@ using VeyGame::PetSynthesisImpl;
 class SynthesisHost : public PetPages {
 protected:
     PetSynthesisImpl* Open() {
-        EXPECT_TRUE(InLobby());
-        VeyGame::PostPetEntityEvent(426);
-        EXPECT_TRUE(Settle());
-        auto* page = PageOf<PetSynthesisImpl>(PanelType_PetSynthesis);
-        EXPECT_TRUE(page != nullptr && page->mVisible);
+        PetSynthesisImpl* page = OpenSynthesisFromResult();
         mPets = page != nullptr ? page->mController : nullptr;
         return page;
     }

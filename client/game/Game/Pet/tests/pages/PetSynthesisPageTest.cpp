@@ -3,24 +3,31 @@
 // auto-select, the synthesis sent through the hub to the fake server (646) and its answers: the
 // absorb animation and the refill, a refusal, no answer; the confirmation before three-star pets,
 // the tutorial's steps and a confirmation answered after the page was deleted.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "PetGrids.h"
+#include "PetDetailInfoImpl.h"
 #include "PetHomeWindowComp.h"
+#include "PetPageModel.h"
+#include "PetSystem.h"
 #include "PetPagesTestSupport.h"
 #include "PetSynthesisImpl.h"
 #include "ReplySets.h"
 #include "WorldLoader.h"
+#include "Zo2DSActor.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
+#include "ZoStringUtil.h"
 
 namespace PetPagesTest {
 namespace {
@@ -34,11 +41,7 @@ constexpr std::uint32_t kSynthesisCmd = 646;
 class PetSynthesis : public PetPages {
 protected:
     PetSynthesisImpl* Open() {
-        EXPECT_TRUE(InLobby());
-        VeyGame::PostPetEntityEvent(426);
-        EXPECT_TRUE(Settle());
-        auto* page = PageOf<PetSynthesisImpl>(PanelType_PetSynthesis);
-        EXPECT_TRUE(page != nullptr && page->mVisible);
+        PetSynthesisImpl* page = OpenSynthesisFromResult();
         mPets = page != nullptr ? page->mController : nullptr;
         return page;
     }
@@ -64,6 +67,12 @@ protected:
     // A pet of the sample pack.
     void AddPet(std::uint32_t id, std::uint32_t species, std::uint32_t level, const std::string& name) {
         Sample().pets.push_back(MakePet(id, species, level, name));
+    }
+    // The actor a picture's first animation plays; empty without one.
+    static std::string ActorOf(const ZoGUIControl* control) {
+        const ZoGUIActorRef* anim = VeyGame::FireAnim(control, 0);
+        const Zo2DSActor* actor = anim != nullptr ? anim->GetActor() : nullptr;
+        return actor != nullptr ? actor->mName : std::string();
     }
     VeyGame::PetHomeWindowComp* mPets = nullptr;
 };
@@ -97,6 +106,26 @@ TEST_F(PetSynthesis, TheGridShowsTheCandidatesAndATapChoosesOrUnchoosesAPet) {
     EXPECT_TRUE(mPets->GetUpgradeInfo().mMaterials.empty());
     EXPECT_EQ("40/1200", page->mHostUI.ProgressBar_level->GetTextA());
     EXPECT_TRUE(Sent(kSynthesisCmd).empty());
+}
+
+TEST_F(PetSynthesis, FiveCandidatesTakeTwoRowsAndNamesShowAsTyped) {
+    Sample().pets[0].name = "%s<b>Sp</b>";
+    Sample().pets[2].name = "%d<i>Ho</i>";
+    AddPet(6, 103, 1, "Tide");
+    AddPet(7, 104, 1, "Drake");
+    AddPet(8, 102, 1, "Leaf");
+    PetSynthesisImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(5u, mPets->GetUpgradeInfo().mCandidates.size());
+    EXPECT_EQ(2u, page->m_ListC_Pet->GetItemCount());
+    EXPECT_TRUE(On(Cell(page, 4)));
+    for (int hidden = 5; hidden < 8; ++hidden) {
+        EXPECT_FALSE(On(Cell(page, hidden))) << hidden;
+    }
+    EXPECT_EQ("%s<b>Sp</b>", page->mHostUI.lab_PetName->GetTextA());
+    const auto* name = VeyGame::FindControl<ZoGUILabelCondition>(Cell(page, 0), "labc_PetName");
+    ASSERT_TRUE(name != nullptr && !name->mRenderTextList.empty());
+    EXPECT_EQ("%d<i>Ho</i>", ZoStringUtil::UnicodeToUTF8(name->mRenderTextList[0].mText)) << "the experience pet's cell";
 }
 
 TEST_F(PetSynthesis, AFingerThatMovedAThirdOfACellChoosesNothing) {
@@ -147,6 +176,25 @@ INSTANTIATE_TEST_SUITE_P(States, PetSynthesisEmpty,
                          ::testing::Values(EmptyPackCase{0, true, 0, false}, EmptyPackCase{2, true, 1, false},
                                            EmptyPackCase{3, false, -1, true}));
 
+TEST_F(PetSynthesis, BackFromTheSynthesisReopensTheDetailPopUpOfTheSamePet) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(OpenHomeFromResult());
+    mPets = Home()->mController;
+    ASSERT_TRUE(Press(VeyGame::PanelType_PetHome, "pan_Pet1"));  // Sparky, queued: the pop-up in mode 2
+    auto* detail = PageOf<VeyGame::PetDetailInfoImpl>(VeyGame::PanelType_PetDetailInfo);
+    ASSERT_TRUE(detail != nullptr && PageShown(VeyGame::PanelType_PetDetailInfo));
+    ASSERT_TRUE(Press(VeyGame::PanelType_PetDetailInfo, "btn_SinglelevelUP"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageShown(PanelType_PetSynthesis));
+    EXPECT_EQ(3, mPets->GetUpgradeInfo().mHostPetId);
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_Back"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(PageShown(PanelType_PetSynthesis));
+    ASSERT_TRUE(PageShown(VeyGame::PanelType_PetDetailInfo));
+    EXPECT_EQ(3, detail->mShownPetId) << "the pet shown before";
+    EXPECT_EQ("Sparky", detail->mUI.lab_PetName->GetTextA());
+}
+
 // ---- Auto-select ----
 
 TEST_F(PetSynthesis, AutoSelectChoosesTheCheapPetsOrOffersTheSummonPage) {
@@ -163,6 +211,45 @@ TEST_F(PetSynthesis, AutoSelectChoosesTheCheapPetsOrOffersTheSummonPage) {
     EXPECT_FALSE(Chosen(page, 2));
     EXPECT_TRUE(Boxes().empty());
 }
+
+struct AutoCase {
+    std::uint32_t hostLevel;
+    std::size_t chosen;
+};
+
+class PetSynthesisAuto : public PetSynthesis, public ::testing::WithParamInterface<AutoCase> {};
+
+// 25 experience pets (more than a log-in's pet list carries, so put into the pet model directly):
+// a host far below its top level takes the first 20; one a level below it stops once it is reached.
+TEST_P(PetSynthesisAuto, AutoSelectStopsAtTwentyOrAtTheTopLevel) {
+    const AutoCase c = GetParam();
+    Sample().pets[0].level = c.hostLevel;
+    Sample().petPackCapacity = 40;
+    SamplePetLevel row;
+    row.level = 29;
+    row.exp = 2900;
+    Sample().petLevels.push_back(row);
+    PetSynthesisImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    VeyGame::PetSystem* model = VeyGame::SignedInPets();
+    ASSERT_NE(nullptr, model);
+    for (int i = 0; i < 25; ++i) {
+        std::string name = "Puff " + std::to_string(i);
+        model->AddPetInfo(100 + i, 105, 1, 0, name);
+    }
+    mPets->SynData();
+    mPets->EnterUpgrade(3, true, 0);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_AutoSelect"));
+    EXPECT_EQ(c.chosen, mPets->GetUpgradeInfo().mMaterials.size());
+    const auto& candidates = mPets->GetUpgradeInfo().mCandidates;
+    for (std::size_t i = 0; i < c.chosen && i < candidates.size(); ++i) {
+        EXPECT_TRUE(candidates[i]->IsSelect()) << "in candidate order: " << i;
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, PetSynthesisAuto, ::testing::Values(AutoCase{12, 20}, AutoCase{29, 10}));
 
 TEST_F(PetSynthesis, AutoSelectWithOnlyDearPetsOffersTheSummonPage) {
     Sample().pets.resize(1);
@@ -288,6 +375,58 @@ TEST_F(PetSynthesis, ALevelGainedPlaysTheLevelUpEffectBefore433AndScrollsToTheTo
     EXPECT_EQ(0, page->m_ListC_Pet->mVScrollValue);
 }
 
+TEST_F(PetSynthesis, AHostReachingItsTopLevelRefusesMoreAndPlaysTheTopLevelEffects) {
+    // Leaf at level 9 of 10 needs 900: three experience pets of 310 take it to the top.
+    AddPet(6, 102, 9, "Leaf");
+    AddPet(7, 105, 1, "Puff");
+    AddPet(8, 105, 1, "Puff");
+    SamplePetLevel nine;
+    nine.level = 9;
+    nine.exp = 900;
+    std::vector<SamplePetLevel>& levels = Sample().petLevels;
+    levels.erase(std::remove_if(levels.begin(), levels.end(), [](const SamplePetLevel& l) { return l.level == 9; }),
+                 levels.end());
+    levels.push_back(nine);
+    PetSynthesisImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    mPets->EnterUpgrade(6, true, 0);
+    ASSERT_TRUE(Settle());
+    // Candidates: the three experience pets first, then Clover.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet" + std::to_string(i + 1)));
+    EXPECT_TRUE(mPets->GetUpgradeInfo().mAtMax);
+    EXPECT_TRUE(On(page->mHostUI.lab_LevelMAXTips));
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet4"));
+    EXPECT_EQ(3u, mPets->GetUpgradeInfo().mMaterials.size()) << "no fourth pet";
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(std::vector<std::string>{Text(530203)}, Boxes()[0].texts);
+    ASSERT_TRUE(AnswerBox(0));
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
+    Frames(75);  // the flights are over, the combine effect not yet
+    EXPECT_EQ("pet_upMAX", ActorOf(page->mHostUI.pic_AniSuck));
+    ASSERT_TRUE(AbsorbOver());
+    EXPECT_EQ("petLVMAX", ActorOf(page->mHostUI.pic_AniPetLvUP));
+    EXPECT_TRUE(Heard(440));
+    EXPECT_FALSE(Locked(page));
+    EXPECT_EQ("10", page->mHostUI.lab_PetLv->GetTextA());
+    EXPECT_FALSE(On(page->m_pan_LevelUPBtn)) << "a host at its top level cannot be fed";
+}
+
+TEST_F(PetSynthesis, WithoutAGlideOrEffectsToWaitForTheAnimationEndsAtOnce) {
+    PetSynthesisImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "pan_Pet1"));
+    // A layout whose grid has no row template and whose combine effect has no animation.
+    page->m_ListC_Pet->mItemTemplateCtrl = nullptr;
+    page->mHostUI.pic_AniCombine->DelFireAnimList();
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_PetSynthesis, "btn_LevelUP"));
+    Frames(4);
+    EXPECT_FALSE(Locked(page)) << "unlocked as soon as the reply landed";
+    EXPECT_TRUE(Heard(439));
+    EXPECT_TRUE(Heard(433));
+}
+
 TEST_F(PetSynthesis, ARefusalUnlocksThePageWithTheChoiceKept) {
     Sample().petSynthesis = "refuse";
     PetSynthesisImpl* page = Open();
@@ -409,6 +548,19 @@ TEST_F(PetSynthesis, TheTutorialChoosesTheFirstPetThatIsNotTheHostAndSendsWithou
     EXPECT_TRUE(Locked(page));
     Frames(3);
     EXPECT_EQ(1u, Sent(kSynthesisCmd).size());
+}
+
+TEST_F(PetSynthesis, TheTutorialStepWithoutASecondPetChoosesNothing) {
+    Sample().pets.resize(1);  // the host alone
+    PetSynthesisImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    mPets->EnterUpgrade(3, true, 1);
+    ASSERT_TRUE(Settle());
+    VeyGame::PostPetEntityEvent(429);
+    EXPECT_TRUE(mPets->GetUpgradeInfo().mMaterials.empty());
+    mPets->OnTutorialActionOver(33);
+    EXPECT_EQ(std::vector<std::string>{Text(530204)}, Boxes().empty() ? std::vector<std::string>() : Boxes()[0].texts);
+    EXPECT_FALSE(Locked(page));
 }
 
 // ---- The absorb animation's clocks ----

@@ -9,14 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "LevelHintMoves.h"
 #include "LevelResultTestSupport.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
 #include "PuzzleGameManager.h"
 #include "PuzzleToolTipsImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
-#include "RemoveLogic/PuzzleGameAI.h"
-#include "RemoveLogic/Resolver/PuzzleChessResolver.h"
 #include "StartPagesTestSupport.h"
 #include "WorldLoader.h"
 
@@ -52,27 +51,7 @@ protected:
     // Plays the rules' hint moves whenever the board waits for one, until the stage has ended
     // (state won, lost or the offer of more moves). Returns the moves played.
     int PlayHints(int mostFrames = 1500) {
-        int moves = 0;
-        for (int i = 0; i < mostFrames; ++i) {
-            VeyGame::PuzzleGameManager* level = Level();
-            VeyGame::PuzzleGameAI* rules = level != nullptr ? level->GetPuzzleGameAI() : nullptr;
-            if (rules == nullptr) break;
-            const std::int32_t state = rules->GetGameState();
-            if (state == VeyGame::GAME_STATE_WON || state == VeyGame::GAME_STATE_LOST ||
-                state == VeyGame::GAME_STATE_FAIL_OFFER) {
-                break;
-            }
-            if (state == VeyGame::GAME_STATE_PLAYING && level->IsPlayStarted() && level->IsIdle()) {
-                std::vector<VeyGame::GridPosition> pair;
-                std::vector<VeyGame::GridPosition> line;
-                if (rules->GetPuzzleChessResolver()->FindActiveItem(pair, &line) && pair.size() >= 2) {
-                    level->ProcessSlide(pair[0], pair[1]);
-                    ++moves;
-                }
-            }
-            Frames(1);
-        }
-        return moves;
+        return PageTest::PlayLevelHints([this](int n) { Frames(n); }, mostFrames);
     }
     // The result scene, its component and its page, with the report's answer let in.
     ::testing::AssertionResult ResultWithAnswer() {
