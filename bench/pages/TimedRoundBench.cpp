@@ -2,13 +2,17 @@
 // sample player. One iteration is one 33 ms frame of the whole game (update and drawing, finished).
 // - BM_TimedRoundFlightsFrame: a frame with 49 flying items in the air (the page's whole pool),
 //   against the mean flight-free frame of the same round, interleaved in the same run
-//   ("flight_free_ms", "flights_ms", "ratio"; the goal is a ratio of at most 1.2).
+//   ("flight_free_ms", "flights_ms", "ratio"; the goal is a ratio of at most 1.2). The medians
+//   ("median_ratio") say the same without the frames that other programs on the machine slowed.
 // - BM_TimedRoundGlyphsInPlay: the glyphs the font system rasterises while the round plays after
 //   load, with the score, coins and seconds changing every frame ("glyphs"; the goal is none).
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <numeric>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +75,17 @@ public:
     VeyGameUIImp* mPage = nullptr;
 };
 
+double Mean(const std::vector<double>& values) {
+    return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 std::size_t RasterisedGlyphs() {
     std::size_t glyphs = 0;
     if (ZoFontImpl::sInstance == nullptr) return 0;
@@ -89,10 +104,8 @@ void BM_TimedRoundFlightsFrame(benchmark::State& state) {
     // land after 0.5 s), the last 5 are flight-free. Both kinds of frame share the machine's load
     // of the same moments; the iterations time the frames with flights.
     constexpr int kCycle = 20;
-    double free = 0.0;
-    std::int64_t freeFrames = 0;
-    double flying = 0.0;
-    std::int64_t flyingFrames = 0;
+    std::vector<double> free;
+    std::vector<double> flying;
     int frame = 0;
     for (auto _ : state) {
         for (;;) {
@@ -105,20 +118,20 @@ void BM_TimedRoundFlightsFrame(benchmark::State& state) {
             const bool inFlight = run.mPage->mFlying.size() == static_cast<std::size_t>(VeyGameUIImp::kFlyItems);
             const double seconds = run.TimedFrame();
             if (inFlight) {
-                flying += seconds;
-                ++flyingFrames;
+                flying.push_back(seconds);
                 state.SetIterationTime(seconds);
                 break;
             }
-            free += seconds;
-            ++freeFrames;
+            free.push_back(seconds);
         }
     }
-    const double freeMean = freeFrames > 0 ? free / static_cast<double>(freeFrames) : 0.0;
-    const double flyingMean = flyingFrames > 0 ? flying / static_cast<double>(flyingFrames) : 0.0;
+    const double freeMean = Mean(free);
+    const double flyingMean = Mean(flying);
     state.counters["flight_free_ms"] = freeMean * 1000.0;
     state.counters["flights_ms"] = flyingMean * 1000.0;
     state.counters["ratio"] = freeMean > 0.0 ? flyingMean / freeMean : 0.0;
+    const double freeMedian = Median(free);
+    state.counters["median_ratio"] = freeMedian > 0.0 ? Median(flying) / freeMedian : 0.0;
     run.Stop();
 }
 BENCHMARK(BM_TimedRoundFlightsFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(450);

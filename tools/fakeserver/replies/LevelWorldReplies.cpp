@@ -33,6 +33,8 @@ constexpr std::int32_t kBoxRefused = 1;
 constexpr std::int32_t kUnlockRefused = 2;
 constexpr std::int32_t kHeartRefused = 3;
 constexpr std::int32_t kStartRefused = -106;
+// The stage report's win flag of a won stage.
+constexpr std::uint32_t kStageWon = 1;
 
 std::uint32_t U(std::int32_t value) { return static_cast<std::uint32_t>(value); }
 
@@ -343,9 +345,10 @@ void AddStageReportReply(FakeGameServer& server, const std::shared_ptr<LevelWorl
             steps.push_back(Answer(request, 688, [code](PkgCS::CSPKGBody& body) { body.CSStageReportRes.result = code; }));
             return steps;
         }
-        // The server does not replay the moves: a report with a score is a pass with one star.
+        // The server does not replay the moves: the client's verdict (win flag 1; a lost stage sends 0
+        // or the unmet condition's rank) makes a pass with one star, whatever the score.
         PkgCS::StageData played = req.stageData;
-        played.stars = played.score > 0 ? 1 : 0;
+        played.stars = req.opRecord.winFlag == kStageWon ? 1 : 0;
         const bool normal = req.actId == 0;
         bool firstPass = false;
         if (normal && played.stars > 0) {

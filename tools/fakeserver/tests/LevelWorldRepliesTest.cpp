@@ -378,9 +378,11 @@ TEST_F(LevelWorldServer, ASampleWithoutALevelWorldPushesNothingOfIt) {
 
 namespace {
 
-void FillReport(PkgCS::CSPKGBody& b, std::uint16_t stage, std::uint32_t score) {
+// A won stage's report carries win flag 1, a lost one 0 (or the rank of the condition it missed).
+void FillReport(PkgCS::CSPKGBody& b, std::uint16_t stage, std::uint32_t score, std::uint32_t winFlag = 1) {
     b.CSStageReportReq.stageData.stageId = stage;
     b.CSStageReportReq.stageData.score = score;
+    b.CSStageReportReq.opRecord.winFlag = winFlag;
 }
 
 TEST_F(LevelWorldServer, AStageReportRecordsAPassAndIsRefusedOrLeftUnansweredAsTheSampleSays) {
@@ -406,20 +408,23 @@ TEST_F(LevelWorldServer, AStageReportRecordsAPassAndIsRefusedOrLeftUnansweredAsT
     EXPECT_STREQ("Clear 2 stages", quest.tasks[0].task.taskText);
     EXPECT_EQ(2u, quest.tasks[0].reward.rewardType);
     EXPECT_EQ(1u, quest.tasks[0].reward.rewardCount);
-    // Again: no first pass, the better score kept, the top unchanged; a loss (no score) records nothing.
+    // Again: no first pass, the better score kept, the top unchanged.
     got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 3000); }), 3);
     ASSERT_EQ((std::vector<std::uint32_t>{1201, 688, 1262}), Commands(got));
     EXPECT_EQ(4200u, got[0]->body.CSStageFinishedNtf.stages[0].score);
     EXPECT_EQ(0u, got[1]->body.CSStageReportRes.firstPass);
-    got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 7, 0); }), 1);
-    ASSERT_EQ(std::vector<std::uint32_t>{688}, Commands(got));
-    EXPECT_EQ(0u, got[0]->body.CSStageReportRes.firstPass);
-    EXPECT_EQ(0u, got[0]->body.CSStageReportRes.failReason) << "no boss on stage 7";
+    // A lost stage records nothing and completes no quest, whatever its score.
+    for (const std::uint32_t lost : {0u, 3u}) {
+        got = Exchange(Request(687, [lost](PkgCS::CSPKGBody& b) { FillReport(b, 7, 2500, lost); }), 1);
+        ASSERT_EQ(std::vector<std::uint32_t>{688}, Commands(got)) << lost;
+        EXPECT_EQ(0u, got[0]->body.CSStageReportRes.firstPass);
+        EXPECT_EQ(0u, got[0]->body.CSStageReportRes.failReason) << "no boss on stage 7";
+    }
     // A lost boss stage (5) carries the sample's reason; a won one none.
     for (std::uint32_t reason = 1; reason <= 5; ++reason) {
         mSample.levelWorld.bossFailReason = reason;
         mServer.UseSampleData(mSample);
-        got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 5, 0); }), 1);
+        got = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 5, 0, 0); }), 1);
         ASSERT_EQ(std::vector<std::uint32_t>{688}, Commands(got));
         EXPECT_EQ(reason, got[0]->body.CSStageReportRes.failReason);
     }
@@ -461,10 +466,7 @@ TEST_F(LevelWorldServer, AWonReportRanksThePlayerPastTheFriendsItBeatOnTheStage)
     // Stage 6: Chiara 20000, Ada 9000, Bruno 4000, and the player without a score.
     EXPECT_EQ((std::vector<std::string>{"FRIEND0003", "FRIEND0001", "FRIEND0002", me}), rankOf(6));
     // The record and the answer (the sample's top stage lies further on).
-    Packages report = Exchange(Request(687, [](PkgCS::CSPKGBody& b) {
-        b.CSStageReportReq.stageData.stageId = 6;
-        b.CSStageReportReq.stageData.score = 12345;
-    }), 3);
+    Packages report = Exchange(Request(687, [](PkgCS::CSPKGBody& b) { FillReport(b, 6, 12345); }), 3);
     // The record, the answer and the sample's daily stage quest.
     ASSERT_EQ((std::vector<std::uint32_t>{1201, 688, 1262}), Commands(report));
     EXPECT_EQ((std::vector<std::string>{"FRIEND0003", me, "FRIEND0001", "FRIEND0002"}), rankOf(6));

@@ -9,12 +9,8 @@ namespace VeyGame {
 void AccountsComp::EnterPetHome() {
     if (PanelCenter::self != nullptr) {
         if (auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true))) {
-            shop->mMainWindowComp = nullptr;
-            shop->mPuzzleWindowComp = nullptr;
-            shop->mPetHomeWindowComp = nullptr;
-            shop->mWeekGameUIComp = nullptr;
+            shop->ForgetOwners();
             shop->mAccountsComp = this;
-            shop->mOpenPage = BuyShopImpl::kPageNone;
         }
         if (auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true))) {
             head->SetHeartButton(true);

@@ -48,9 +48,6 @@ void PlayFireAnim(ZoGUIControl* control, std::size_t n) {
     if (ZoGUIActorRef* anim = FireAnim(control, n)) anim->mPlay = true;
 }
 
-void SetLabelText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 void SetBar(ZoGUIProgressBar* bar, float value) {
     if (bar != nullptr) bar->SetProgress(value);

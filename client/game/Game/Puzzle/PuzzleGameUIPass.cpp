@@ -75,9 +75,6 @@ void ShowAnimated(ZoGUIControl* control) {
     if (control != nullptr) control->Show(true);
 }
 
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 void SetScale(ZoGUIControl* control, float scale) {
     if (control == nullptr || (control->mScale.x == scale && control->mScale.y == scale)) return;
@@ -287,7 +284,7 @@ void PuzzleGameUIImpl::InitTargetTips(const std::vector<PuzzlePass>& conditions)
                 SetVisibleAtOnce(card->boss, false);
             }
             // Without a score condition there is no score to show.
-            if (score >= 0) SetText(card->scoreNumber, addSplit(score, 3));
+            if (score >= 0) SetLabelText(card->scoreNumber, addSplit(score, 3));
             SetVisibleAtOnce(card->scoreNumber, score >= 0);
         }
         for (NormalGameCloudConditionSingleUIModel& each : m_CloudConditions) SetVisibleAtOnce(each.panel, false);

@@ -43,9 +43,6 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 
 VeyGameConfig* Config() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
 
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 void ShowIf(ZoGUIControl* control) {
     if (control != nullptr) control->Show(true);
@@ -117,7 +114,16 @@ void BuyShopImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 
 void BuyShopImpl::OnEventAnimStop(ZoGUIEventArgs& args) { BuyShopDesign::OnEventAnimStop(args); }
 
-// ---- Opening and page switches ----
+// ---- Owners, opening and page switches ----
+
+void BuyShopImpl::ForgetOwners() {
+    mMainWindowComp = nullptr;
+    mPuzzleWindowComp = nullptr;
+    mPetHomeWindowComp = nullptr;
+    mAccountsComp = nullptr;
+    mWeekGameUIComp = nullptr;
+    mOpenPage = kPageNone;
+}
 
 void BuyShopImpl::OnOpenBuyHeart() {
     Show(true);
@@ -214,13 +220,13 @@ void BuyShopImpl::RefreshOfferRow(ZoGUIListBoxAdvItem* row, int index, int kind)
     std::uint64_t key = 0;
     if (GameNetHandler::GetInstance()->GetShopActivity(offer.shopId, extra, key)) {
         ShowIf(discount);
-        SetText(FindControl<ZoGUILabel>(row, names.gift), UIText(kTextBonus) + std::to_string(extra));
-        SetText(FindControl<ZoGUILabel>(row, names.now), "x" + std::to_string(static_cast<std::int64_t>(count) + extra));
+        SetLabelText(FindControl<ZoGUILabel>(row, names.gift), UIText(kTextBonus) + std::to_string(extra));
+        SetLabelText(FindControl<ZoGUILabel>(row, names.now), "x" + std::to_string(static_cast<std::int64_t>(count) + extra));
     } else {
         ShowIf(plain);
-        SetText(FindControl<ZoGUILabel>(row, names.count), std::to_string(count));
+        SetLabelText(FindControl<ZoGUILabel>(row, names.count), std::to_string(count));
     }
-    SetText(FindControl<ZoGUILabel>(row, names.price), std::to_string(offer.diamondPrice));
+    SetLabelText(FindControl<ZoGUILabel>(row, names.price), std::to_string(offer.diamondPrice));
 }
 
 std::int32_t BuyShopImpl::DiamondPicture(std::uint32_t productNumber) {
@@ -247,12 +253,12 @@ void BuyShopImpl::RefreshBuyDiamod(ZoGUIListBoxAdvItem* row, int index) {
     HideIf(FindControl<ZoGUIPanel>(row, "Pan_buydiscount"));
     ShowIf(FindControl<ZoGUIPanel>(row, "Pan_buydiamond"));
     if (!found) return;
-    SetText(FindControl<ZoGUILabel>(row, "Lab_diamondnum"), std::to_string(product.diamonds));
+    SetLabelText(FindControl<ZoGUILabel>(row, "Lab_diamondnum"), std::to_string(product.diamonds));
     const std::string id(product.productId, strnlen(product.productId, sizeof product.productId));
     DynamicPrice price;
     if (!config->GetIapDynamicPrice(id, price)) price.priceText.clear();
-    SetText(FindControl<ZoGUILabel>(row, "lab_rmbicon"), price.priceText);
-    SetText(FindControl<ZoGUILabel>(row, "lab_rmb"), "");
+    SetLabelText(FindControl<ZoGUILabel>(row, "lab_rmbicon"), price.priceText);
+    SetLabelText(FindControl<ZoGUILabel>(row, "lab_rmb"), "");
     ubxDebug("BuyShop: price of %s is \"%s\"\n", id.c_str(), price.priceText.c_str());
     if (tags != nullptr) {
         if (auto* mark = FindControl<ZoGUILabel>(tags, "lab_buydiamondtag" + std::to_string(tag))) mark->Show(true);
@@ -366,7 +372,7 @@ void BuyShopImpl::RefreshMp4Diamond() {
     if (!pay->mPromotionReady) {
         ShowIf(m_pan_AndroidCharge4);
     } else if (pay->mPromotionCount >= 1) {
-        SetText(m_lab_GiveNum5, std::to_string(pay->mPromotionCount));
+        SetLabelText(m_lab_GiveNum5, std::to_string(pay->mPromotionCount));
         ShowIf(m_pan_AndroidCharge5);
     } else if (!pay->mPromotionTable.empty()) {
         ShowPayPresentView();
@@ -395,23 +401,23 @@ void BuyShopImpl::ShowPayPresentView() {
         ++tiers;
     }
     if (tiers == 1) {
-        SetText(m_lab_BuyNum, std::to_string(amounts[0]));
-        SetText(m_lab_GiveNum, std::to_string(bonuses[0]));
-        SetText(m_lab_LeftTime1, days);
+        SetLabelText(m_lab_BuyNum, std::to_string(amounts[0]));
+        SetLabelText(m_lab_GiveNum, std::to_string(bonuses[0]));
+        SetLabelText(m_lab_LeftTime1, days);
         ShowIf(m_pan_AndroidCharge1);
     } else if (tiers == 2) {
         for (int i = 0; i < 2; ++i) {
-            SetText(m_lab_BuyNum2[i], std::to_string(amounts[i]));
-            SetText(m_lab_GiveNum2[i], std::to_string(bonuses[i]));
+            SetLabelText(m_lab_BuyNum2[i], std::to_string(amounts[i]));
+            SetLabelText(m_lab_GiveNum2[i], std::to_string(bonuses[i]));
         }
-        SetText(m_lab_LeftTime2, days);
+        SetLabelText(m_lab_LeftTime2, days);
         ShowIf(m_pan_AndroidCharge2);
     } else {
         for (int i = 0; i < 3; ++i) {
-            SetText(m_lab_BuyNum3[i], std::to_string(amounts[i]));
-            SetText(m_lab_GiveNum3[i], std::to_string(bonuses[i]));
+            SetLabelText(m_lab_BuyNum3[i], std::to_string(amounts[i]));
+            SetLabelText(m_lab_GiveNum3[i], std::to_string(bonuses[i]));
         }
-        SetText(m_lab_LeftTime3, days);
+        SetLabelText(m_lab_LeftTime3, days);
         ShowIf(m_pan_AndroidCharge3);
     }
 }

@@ -79,6 +79,10 @@ public:
     void CbOnShopExit(ZoGUIEventArgs& args);
     void CbOnShopHideOver(ZoGUIEventArgs& args);
 
+    // Clears every owner and the open page, for a scene controller that takes the shop over and
+    // sets itself next.
+    void ForgetOwners();
+
     // The scene controller that owns the page, none owned; the taker sets itself and clears the
     // others, and they are tried in this order when the shop closes.
     MainWindowComp* mMainWindowComp = nullptr;

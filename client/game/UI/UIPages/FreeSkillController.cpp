@@ -30,9 +30,6 @@ namespace VeyGame {
 
 namespace {
 
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 void SetIndex(ZoGUIPictureCondition* picture, int index) {
     if (picture != nullptr) picture->SetIndex(static_cast<unsigned long>(index));
@@ -140,12 +137,12 @@ void FreeSkillController::RefreshFreeSkillUI() {
         ShowControlIf(slot.lockLvPanel, closed);
         ShowControlIf(slot.lockLv, closed);
         ShowControlIf(slot.lock, closed);
-        if (closed) SetText(slot.lockLv, std::to_string(grid->GetOpenLevelReq()));
+        if (closed) SetLabelText(slot.lockLv, std::to_string(grid->GetOpenLevelReq()));
         ShowControlIf(slot.noLearn, !closed);
         HideControl(slot.bottom);
         ShowControlIf(slot.petLv, skill != nullptr);
         ShowControlIf(slot.petLvTips, skill != nullptr);
-        if (skill != nullptr) SetText(slot.petLv, std::to_string(skill->level));
+        if (skill != nullptr) SetLabelText(slot.petLv, std::to_string(skill->level));
     }
     const PetSkill* weekly = skills->GetPetSkillById(skills->mWeekSkillId);
     if (weekly == nullptr) return;
@@ -166,7 +163,7 @@ void FreeSkillController::RefreshFreeSkillUI() {
     ShowControlIf(slot.bottom, true);
     ShowControlIf(slot.petLv, true);
     ShowControlIf(slot.petLvTips, true);
-    SetText(slot.petLv, std::to_string(weekly->GetMaxSkillLevel()));
+    SetLabelText(slot.petLv, std::to_string(weekly->GetMaxSkillLevel()));
 }
 
 void FreeSkillController::ShowFreeSkillDetail() {
@@ -180,9 +177,9 @@ void FreeSkillController::ShowFreeSkillDetail() {
     if (weekly == nullptr) return;
     const int maxLevel = weekly->GetMaxSkillLevel();
     SetIndex(mDetail.skill, 2 * weekly->displayValue - 2);
-    SetText(mDetail.description, PetSkillSystem::GetSkillDetail(skills->mWeekSkillId, maxLevel));
+    SetLabelText(mDetail.description, PetSkillSystem::GetSkillDetail(skills->mWeekSkillId, maxLevel));
     ShowControlIf(mDetail.levelProgress, true);
-    SetText(mDetail.level, "Lv." + std::to_string(maxLevel));
+    SetLabelText(mDetail.level, "Lv." + std::to_string(maxLevel));
     ShowControlIf(mDetail.skillExp, true);
     ShowControlIf(mDetail.maxExp, true);
     HideControl(mDetail.curExp);

@@ -69,9 +69,6 @@ float Ratio(int points, int needed) { return needed < 1 ? 0.0f : float(points) /
 
 std::string PointsText(int points, int needed) { return std::to_string(points) + "/" + std::to_string(needed); }
 
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 }  // namespace
 
@@ -180,7 +177,7 @@ void GiftController::RefreshGiftBox() {
         HideControl(readyButton);
         if (waitButton != nullptr) waitButton->Show(true);
     } else {
-        SetText(mTips, std::to_string(ready));
+        SetLabelText(mTips, std::to_string(ready));
         if (mTips != nullptr) mTips->Show(true);
         if (readyButton != nullptr && waitButton != nullptr) {
             PlayShowKeys(readyButton);
@@ -192,7 +189,7 @@ void GiftController::RefreshGiftBox() {
     if (mProgress != nullptr) mProgress->SetProgress(Ratio(points, box.needPoints));
     if (mPoints != nullptr && mFinished != nullptr) {
         const bool showPoints = !activity->mBoxFlag || ready != 0;
-        SetText(mPoints, text);
+        SetLabelText(mPoints, text);
         ShowControlIf(mPoints, showPoints, true);
         ShowControlIf(mFinished, !showPoints, true);
     }
@@ -250,13 +247,13 @@ void GiftController::RefreshGiftBoxInfo(ZoGUIPanel* panel) {
     const int points = activity->mCurPoints;
     ShowControlIf(FindControl<ZoGUIControl>(panel, "pan_ExplainOther"), activity->mBoxFlag);
     ShowControlIf(FindControl<ZoGUIControl>(panel, "pan_Explain"), !activity->mBoxFlag);
-    SetText(FindControl<ZoGUILabel>(panel, "lab_ExplainN"), std::to_string(box.needPoints) + UIText(kTextPointsNeeded));
+    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_ExplainN"), std::to_string(box.needPoints) + UIText(kTextPointsNeeded));
     if (auto* bar = FindControl<ZoGUIProgressBar>(panel, "PB_NumberPro")) {
         bar->SetTextA(PointsText(points, box.needPoints));
         bar->SetProgress(Ratio(points, box.needPoints));
     }
-    SetText(FindControl<ZoGUILabel>(panel, "lab_GiftNameKind"), box.name);
-    SetText(FindControl<ZoGUILabel>(panel, "lab_ExplainK"), box.name);
+    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_GiftNameKind"), box.name);
+    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_ExplainK"), box.name);
     if (auto* kind = FindControl<ZoGUIPictureCondition>(panel, "picc_GiftKind")) kind->SetIndex(unsigned(box.kind));
 }
 
@@ -277,9 +274,9 @@ void GiftController::OpenGiftBoxShowCallBack(std::uintptr_t row, ZoGUIControl* l
     auto* control = reinterpret_cast<ZoGUIControl*>(item);
     if (control == nullptr || !list->WasDescendant(control)) return;
     const LocalActiveQuestInfo& quest = activity->GetActiveQuestInfoByIndex(int(row));
-    SetText(FindControl<ZoGUILabel>(control, "lab_Order"), std::to_string(row + 1) + ".");
-    SetText(FindControl<ZoGUILabel>(control, "lab_ActiveList"), quest.desc);
-    SetText(FindControl<ZoGUILabel>(control, "lab_ActiveNumber"), "+" + std::to_string(quest.value));
+    SetLabelText(FindControl<ZoGUILabel>(control, "lab_Order"), std::to_string(row + 1) + ".");
+    SetLabelText(FindControl<ZoGUILabel>(control, "lab_ActiveList"), quest.desc);
+    SetLabelText(FindControl<ZoGUILabel>(control, "lab_ActiveNumber"), "+" + std::to_string(quest.value));
 }
 
 // ---- Panel 16 ----
@@ -334,7 +331,7 @@ void GiftController::GiftBoxAnimCallBack(int, void* control) {
                 ZoGUILabel* otherLabel = j == 0 ? record.disappearNumber : record.otherDisappearNumber;
                 ZoGUILabel* shown = picked ? pickedLabel : otherLabel;
                 HideControl(picked ? otherLabel : pickedLabel);
-                SetText(shown, "x" + std::to_string(counts[j]));
+                SetLabelText(shown, "x" + std::to_string(counts[j]));
                 if (shown != nullptr) shown->Show(true);
                 if (picture != nullptr) {
                     picture->Show(true);

@@ -68,9 +68,6 @@ void SetIndex(ZoGUIPictureCondition* picture, int index) {
     if (picture != nullptr) picture->SetIndex(static_cast<unsigned long>(index));
 }
 
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 int HeartState(Player& player, const LocalPlayerInfo& entry, bool rivalTest) {
     if (rivalTest && entry.IsNpc()) return 5;
@@ -121,7 +118,7 @@ void SetStageUI(StageUI& stage, bool locked, bool current, const std::string& nu
     if (locked) {
         HideControl(stage.m_label_passnum);
         ShowControlIf(stage.m_label_notpassnum, true);
-        SetText(stage.m_label_notpassnum, number);
+        SetLabelText(stage.m_label_notpassnum, number);
         HideControl(stage.m_label_selfnownum);
         HideControl(stage.m_picc_passstar);
         SetIndex(stage.m_picc_passstar, stars);
@@ -140,11 +137,11 @@ void SetStageUI(StageUI& stage, bool locked, bool current, const std::string& nu
             ShowControlIf(stage.m_lab_AniMyShine, true);
             HideControl(stage.m_label_passnum);
             ShowControlIf(stage.m_label_selfnownum, true);
-            SetText(stage.m_label_selfnownum, number);
+            SetLabelText(stage.m_label_selfnownum, number);
             SetIndex(stage.m_picc_starBG, 2);
         } else {
             ShowControlIf(stage.m_label_passnum, true);
-            SetText(stage.m_label_passnum, number);
+            SetLabelText(stage.m_label_passnum, number);
             HideControl(stage.m_label_selfnownum);
             SetIndex(stage.m_picc_starBG, 0);
         }

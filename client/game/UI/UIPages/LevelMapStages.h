@@ -30,8 +30,6 @@ Player* SignedIn();
 PuzzleSystem* Model();
 
 void SetIndex(ZoGUIPictureCondition* picture, int index);
-// Set as plain text.
-void SetText(ZoGUILabel* label, const std::string& text);
 
 // The heart icon index of an entry: 5 for a computer rival (when rivalTest) or a friend who
 // refuses hearts, 2 or 3 for the own entry (receiving on or off), 0 when a heart can go now, 1

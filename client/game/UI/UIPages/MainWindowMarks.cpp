@@ -56,9 +56,6 @@ std::string BonusText(std::int32_t tenths) {
     return text;
 }
 
-void SetLabel(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 // Makes a control visible, untouchable, and plays its show animation.
 void ShowPart(ZoGUIControl* control, bool touchable = true) {
@@ -83,7 +80,7 @@ void MainWindow::SetNewMailCount(int count) {
             HideControl(page.mailTips);
         } else {
             ShowControlIf(page.mailTips, true);
-            SetLabel(page.mailTips, std::to_string(count));
+            SetLabelText(page.mailTips, std::to_string(count));
         }
     }
 }
@@ -98,7 +95,7 @@ void MainWindow::SetMailSenderCount(int count) {
             HideControl(menu.lbsTips);
         } else if (menu.panel != nullptr && menu.panel->mVisible) {
             ShowControlIf(menu.lbsTips, true);
-            SetLabel(menu.lbsTips, std::to_string(count));
+            SetLabelText(menu.lbsTips, std::to_string(count));
         }
     }
 }
@@ -297,23 +294,23 @@ void MainWindow::ResetFruitShow() {
     } else {
         HideControl(m_pic_petselect);
     }
-    SetLabel(m_lab_PetScore, score);
-    SetLabel(m_lab_PetMoney, gold);
+    SetLabelText(m_lab_PetScore, score);
+    SetLabelText(m_lab_PetMoney, gold);
     // The fruit bullet and the gain of its next level.
     FruitBulletSystem& fruit = player->GetFruitBulletSystem();
     fruit.SetPicWithFruitAvatar(m_pic_Fruit, fruit.mLevel);
-    SetLabel(m_lab_lvnum, std::to_string(fruit.mLevel));
-    SetLabel(m_lab_pricenum, std::to_string(fruit.mNextCost));
-    SetLabel(m_fruitAt, std::to_string(fruit.mAttackPower + fruit.mExtraAttack));
-    SetLabel(m_nextFruitAt, std::to_string(fruit.mNextAttackPower - fruit.mAttackPower - fruit.mExtraAttack));
+    SetLabelText(m_lab_lvnum, std::to_string(fruit.mLevel));
+    SetLabelText(m_lab_pricenum, std::to_string(fruit.mNextCost));
+    SetLabelText(m_fruitAt, std::to_string(fruit.mAttackPower + fruit.mExtraAttack));
+    SetLabelText(m_nextFruitAt, std::to_string(fruit.mNextAttackPower - fruit.mAttackPower - fruit.mExtraAttack));
     ShowControlIf(m_pan_Fruit, true);
     // The shield: its level and value from the last shield notification.
     if (PetShieldSystem* shield = player->GetPetShieldSystem()) {
         const std::int32_t level = shield->mLastNtf[0];
         const std::int32_t value = shield->mLastNtf[1];
         PetShieldSystem::SetPicWithShieldAvatar(m_pic_Sheld, level);
-        SetLabel(m_lab_Sheld, std::to_string(value));
-        SetLabel(m_lab_Sheldnum, std::to_string(level));
+        SetLabelText(m_lab_Sheld, std::to_string(value));
+        SetLabelText(m_lab_Sheldnum, std::to_string(level));
     }
 }
 

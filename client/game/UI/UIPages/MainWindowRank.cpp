@@ -85,10 +85,6 @@ std::string FormatText(std::int32_t id, const std::string& value) {
     return text;
 }
 
-void SetText(ZoGUIControl* control, const std::string& text) {
-    if (auto* label = ZoDynamicCast<ZoGUILabel>(control)) label->SetTextA(text);
-}
-
 void SetIndex(ZoGUIPictureCondition* picture, unsigned long index) {
     if (picture != nullptr) picture->SetIndex(index);
 }
@@ -246,14 +242,14 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     const std::string number = std::to_string(static_cast<std::int64_t>(rank) + 1);
     if (rank < 3) {
         ShowControlIf(medals, true);
-        SetText(medals, number);
+        RankRows::SetText(medals, number);
         HideControl(rankLabel);
         HideControl(rankLarge);
     } else {
         HideControl(medals);
         ShowControlIf(rankLabel, rank < 99);
         ShowControlIf(rankLarge, rank >= 99);
-        SetText(rank < 99 ? rankLabel : rankLarge, number);
+        RankRows::SetText(rank < 99 ? rankLabel : rankLarge, number);
     }
     auto* medal = FindControl<ZoGUIPictureCondition>(normal, "PicCon_Medals");
     ShowControlIf(medal, rank >= 0 && rank <= 2);
@@ -276,7 +272,7 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
             name->Retext();
         }
     }
-    SetText(FindControl<ZoGUIControl>(normal, "lab_level"), std::to_string(Player::GetBaseInfoLevel(entry)));
+    RankRows::SetText(FindControl<ZoGUIControl>(normal, "lab_level"), std::to_string(Player::GetBaseInfoLevel(entry)));
     ShowControlIf(FindControl<ZoGUIControl>(normal, "Panel_LoadingHeart"), entry.sending);
     auto* vip = FindControl<ZoGUIPictureCondition>(normal, "picc_KoVIPIcon");
     SetVisibleAtOnce(vip, entry.vipKind == 1 || entry.vipKind == 2);
@@ -318,7 +314,7 @@ void MainWindow::ShowRankList(ZoGUIEventArgs& args) {
     if (own || entry.sendticketcd <= now) {
         HideControl(countdown);
     } else {
-        SetText(countdown, std::to_string(entry.sendticketcd - now));
+        RankRows::SetText(countdown, std::to_string(entry.sendticketcd - now));
         ShowControlIf(countdown, true);
     }
     auto* background = FindControl<ZoGUIPictureCondition>(normal, "PicCon_BG");
@@ -446,7 +442,7 @@ void MainWindow::UpdateRankStatus(const std::string& openId, int status) {
             } else {
                 SetIndex(heart, kHeartCooling);
                 auto* countdown = FindControl<ZoGUILabel>(normal, "lab_lefttime");
-                SetText(countdown, CountdownText(entry->sendticketcd - now));
+                RankRows::SetText(countdown, CountdownText(entry->sendticketcd - now));
                 ShowControlIf(countdown, true);
                 ShowControlIf(FindControl<ZoGUIControl>(normal, "lab_Send"), true, true);
             }
@@ -488,7 +484,7 @@ void MainWindow::UpdateChallengeList() {
             SetIndex(FindControl<ZoGUIPictureCondition>(normal, "PicCon_giveheart"), kHeartReady);
         auto* countdown = FindControl<ZoGUILabel>(normal, "lab_lefttime");
         if (entry->sendticketcd > now && now < entry->displayStamp) {
-            SetText(countdown, CountdownText(entry->sendticketcd - now));
+            RankRows::SetText(countdown, CountdownText(entry->sendticketcd - now));
             ShowControlIf(countdown, true);
         } else {
             HideControl(countdown);

@@ -74,9 +74,6 @@ std::string Field(const char (&text)[N]) {
     return std::string(text, strnlen(text, N));
 }
 
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 void PostGuiEvent(std::int32_t id, std::int32_t* data) {
     if (Talum::GUIManager::self == nullptr) return;
@@ -297,7 +294,7 @@ void MarketingCenterImpl::synchronizedItemHeadData(HeadInfo& tab) {
 void MarketingCenterImpl::initItemHead(ZoGUIListBoxAdvItem* item, unsigned index) {
     if (item == nullptr || index >= mTabs.size()) return;
     const HeadInfo& tab = mTabs[index];
-    SetText(FindControl<ZoGUILabel>(item, "lab_text"), tab.name);
+    SetLabelText(FindControl<ZoGUILabel>(item, "lab_text"), tab.name);
     if (auto* lab = FindControl<ZoGUIPictureCondition>(item, "picc_ActivityLab")) lab->SetIndex(0);
     if (auto* content = FindControl<ZoGUIPictureCondition>(item, "picc_ActivityContent")) content->SetIndex(0);
     if (auto* icon = FindControl<ZoGUIPictureCondition>(item, "picc_ActivityPic")) icon->SetIndex(tab.icon);
@@ -418,8 +415,8 @@ void MarketingCenterImpl::showPeriod(const ClientActivityHeadKey& key, ZoGUILabe
         std::tm local{};
         if (localtime_r(&t, &local) == nullptr) return;
         // Formatted whole, however long the translated format makes the text.
-        SetText(date, SafeFormat(mDateFormat, {FormatArg::Integer(local.tm_mon + 1), FormatArg::Integer(local.tm_mday)}));
-        SetText(time, SafeFormat(mTimeFormat, {FormatArg::Integer(local.tm_hour), FormatArg::Integer(local.tm_min)}));
+        SetLabelText(date, SafeFormat(mDateFormat, {FormatArg::Integer(local.tm_mon + 1), FormatArg::Integer(local.tm_mday)}));
+        SetLabelText(time, SafeFormat(mTimeFormat, {FormatArg::Integer(local.tm_hour), FormatArg::Integer(local.tm_min)}));
     };
     show(key.value1, date1, time1);
     show(key.value2, date2, time2);
@@ -443,7 +440,7 @@ void MarketingCenterImpl::displayPanel(const ClientActivityHeadKey& key, const C
                 mShownPanel = m_pan_bottom2;
                 mShownWebArea = m_pic_WebView2;
                 mShownJumpButton = m_btn_participate2;
-                SetText(m_lab_buttonName2, caption);
+                SetLabelText(m_lab_buttonName2, caption);
                 loadWebview(Field(body.text1));
             }
             break;
@@ -452,7 +449,7 @@ void MarketingCenterImpl::displayPanel(const ClientActivityHeadKey& key, const C
             mShownPanel = m_pan_bottom3;
             mShownWebArea = nullptr;
             mShownJumpButton = m_btn_participate3;
-            SetText(m_lab_buttonName3, caption);
+            SetLabelText(m_lab_buttonName3, caption);
             showPeriod(key, m_lab_date1_3, m_lab_time1_3, m_lab_date2_3, m_lab_time2_3);
             ZoRichTextHelper::SetRichEditControl(Field(body.text2), m_lab_content3);
             break;
@@ -461,9 +458,9 @@ void MarketingCenterImpl::displayPanel(const ClientActivityHeadKey& key, const C
             mShownPanel = m_pan_bottom4;
             mShownWebArea = nullptr;
             mShownJumpButton = m_btn_participate4;
-            SetText(m_lab_buttonName4, caption);
+            SetLabelText(m_lab_buttonName4, caption);
             showPeriod(key, m_lab_date1_4, m_lab_time1_4, m_lab_date2_4, m_lab_time2_4);
-            SetText(m_lab_content4, Field(body.progress.text));
+            SetLabelText(m_lab_content4, Field(body.progress.text));
             fillProgressList(&body.progress);
             break;
         case kPanelTitled:
@@ -471,8 +468,8 @@ void MarketingCenterImpl::displayPanel(const ClientActivityHeadKey& key, const C
             mShownPanel = m_pan_bottom5;
             mShownWebArea = nullptr;
             mShownJumpButton = m_btn_participate5;
-            SetText(m_lab_buttonName5, caption);
-            SetText(m_lab_title5, Field(body.text3));
+            SetLabelText(m_lab_buttonName5, caption);
+            SetLabelText(m_lab_title5, Field(body.text3));
             ZoRichTextHelper::SetRichEditControl(Field(body.text4), m_lab_content5);
             break;
         default:
@@ -615,7 +612,7 @@ void MarketingCenterImpl::initList4Content(ZoGUIListBoxAdvItem* row, unsigned in
     auto* progressPanel = FindControl<ZoGUIPanel>(row, "pan_taskprogress");
     auto* bar = FindControl<ZoGUIProgressBar>(row, "ProgressBar_task");
     SetControlActive(receive, true);
-    SetText(FindControl<ZoGUILabel>(row, "lab_task"), Field(mShownProgress->steps[index].text));
+    SetLabelText(FindControl<ZoGUILabel>(row, "lab_task"), Field(mShownProgress->steps[index].text));
     const PkgCS::ProgressStateStruct& state = mShownProgress->states[index];
     const std::int32_t current = static_cast<std::int32_t>(state.value3);
     const std::int32_t target = static_cast<std::int32_t>(state.value4);
@@ -659,7 +656,7 @@ void MarketingCenterImpl::initList4Content(ZoGUIListBoxAdvItem* row, unsigned in
 
 void MarketingCenterImpl::setRewardDetail(const PkgCS::OneRewardStruct& reward, ZoGUILabel* amount,
                                           ZoGUIPicture* petPicture, ZoGUIPictureCondition* rewardPicture) {
-    SetText(amount, std::to_string(static_cast<std::int32_t>(reward.rewardCount)));
+    SetLabelText(amount, std::to_string(static_cast<std::int32_t>(reward.rewardCount)));
     const std::uint32_t sub = reward.rewardId;
     auto index = [&](long value) {
         if (rewardPicture != nullptr && value >= 0) rewardPicture->SetIndex(static_cast<unsigned long>(value));
@@ -765,12 +762,12 @@ void MarketingCenterImpl::UpdateTaskContent() {
             bar->SetProgress(Ratio(quest->mProgress, quest->mTarget));
             bar->SetTextA(std::to_string(quest->mProgress) + "/" + std::to_string(quest->mTarget));
         }
-        SetText(FindControl<ZoGUILabel>(row, "lab_RewardAmount"), std::to_string(quest->mCurRewardAmount));
+        SetLabelText(FindControl<ZoGUILabel>(row, "lab_RewardAmount"), std::to_string(quest->mCurRewardAmount));
         if (auto* picture = FindControl<ZoGUIPictureCondition>(row, "picc_RewardPicture")) {
             picture->SetIndex(static_cast<unsigned long>(quest->mCurRewardKind));
         }
-        SetText(FindControl<ZoGUILabel>(row, "lab_task"), quest->mCurTaskText);
-        SetText(FindControl<ZoGUILabel>(row, "lab_Price"), std::to_string(quest->mCurTaskWord));
+        SetLabelText(FindControl<ZoGUILabel>(row, "lab_task"), quest->mCurTaskText);
+        SetLabelText(FindControl<ZoGUILabel>(row, "lab_Price"), std::to_string(quest->mCurTaskWord));
         if (auto* kind = FindControl<ZoGUIPictureCondition>(row, "picc_moduel")) {
             kind->SetIndex(static_cast<unsigned long>(quest->mLine));
         }

@@ -23,9 +23,6 @@ namespace {
 constexpr unsigned long kBorderPlain = 0;
 constexpr unsigned long kBorderLandlord = 1;
 
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 }  // namespace
 
@@ -34,7 +31,7 @@ PosUpUIController::~PosUpUIController() { delete mParticle; }
 void PosUpUIController::SetCardInfo(CardUIModel& card, const CardUIModelData& data, bool askFirst,
                                     ImageCallBack callBack, bool blankNoRank) {
     SetDottedText(card.m_lab_Name, data.name);
-    SetText(card.m_lab_Score, addSplit(data.score, 3));
+    SetLabelText(card.m_lab_Score, addSplit(data.score, 3));
     SetRankPosition(card, data.rank, blankNoRank);
     auto ask = [&]() {
         if (UserImageMgr::self != nullptr) {
@@ -61,11 +58,11 @@ void PosUpUIController::SetRankPosition(CardUIModel& card, std::int32_t rank, bo
     if (rank < kLongRankFrom) {
         HideControl(card.m_lab_RankL);
         ShowControlIf(card.m_lab_Rank, true);
-        SetText(card.m_lab_Rank, blankNoRank && rank == -1 ? std::string(" ") : std::to_string(rank));
+        SetLabelText(card.m_lab_Rank, blankNoRank && rank == -1 ? std::string(" ") : std::to_string(rank));
     } else {
         HideControl(card.m_lab_Rank);
         ShowControlIf(card.m_lab_RankL, true);
-        SetText(card.m_lab_RankL, std::to_string(rank));
+        SetLabelText(card.m_lab_RankL, std::to_string(rank));
     }
 }
 

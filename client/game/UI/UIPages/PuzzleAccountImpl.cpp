@@ -38,9 +38,6 @@ constexpr float kPetScale = 1.58f;
 
 Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 // Shows a control and starts its show animation from the start.
 void ShowPlaying(ZoGUIControl* control) {
@@ -122,13 +119,13 @@ void PuzzleAccountImpl::RefreshUI() {
         ShowFirstAnimPlaying(shown);
         ShowControlIf(w.m_pan_WeeklyAni, true);
         HideControl(w.m_pan_keymore);
-        SetText(w.m_lab_getkey1, std::to_string(data->mBossAddKeyNum));
-        SetText(w.m_lab_getkey2, std::to_string(data->mScoreBonusKeyNum));
-        SetText(w.m_lab_keymore, std::to_string(data->mCurrentPassStage));
-        SetText(w.m_lab_getkey, std::to_string(data->mTotalKeyNum));
+        SetLabelText(w.m_lab_getkey1, std::to_string(data->mBossAddKeyNum));
+        SetLabelText(w.m_lab_getkey2, std::to_string(data->mScoreBonusKeyNum));
+        SetLabelText(w.m_lab_keymore, std::to_string(data->mCurrentPassStage));
+        SetLabelText(w.m_lab_getkey, std::to_string(data->mTotalKeyNum));
         const bool stopped = state != 0 && state != 2;
-        SetText(w.m_lab_levelnum, std::to_string(data->mCurrentPassStage + (stopped ? 1 : 0)));
-        SetText(w.m_lab_WeeklyScore, addSplit(data->mTotalScore, 3));
+        SetLabelText(w.m_lab_levelnum, std::to_string(data->mCurrentPassStage + (stopped ? 1 : 0)));
+        SetLabelText(w.m_lab_WeeklyScore, addSplit(data->mTotalScore, 3));
         mRankHelper.Refresh(true, state != 2, true);
         if (m_picc_AccountBG != nullptr) m_picc_AccountBG->SetIndex(1);
         return;
@@ -143,7 +140,7 @@ void PuzzleAccountImpl::RefreshUI() {
         mScoreRollDone = false;
         Post(kEventSuccessPanel);
         ShowControlIf(s.m_lab_AniSuccedShine, true);
-        SetText(s.m_lab_levelnum, stageText);
+        SetLabelText(s.m_lab_levelnum, stageText);
         const std::int32_t stars = data->GetStar();
         if (stars >= 1 && stars <= 3) {
             ShowFirstAnimPlaying(s.m_lab_AniSucceds[static_cast<std::size_t>(stars - 1)]);
@@ -155,7 +152,7 @@ void PuzzleAccountImpl::RefreshUI() {
         ShowControlIf(f.m_pan_failure, true);
         Post(kEventFailurePanel);
         if (f.m_pan_levelnum != nullptr) f.m_pan_levelnum->SetShowAnimPlay();
-        SetText(f.m_lab_levelnum, stageText);
+        SetLabelText(f.m_lab_levelnum, stageText);
         SetFailPassReason(false, 0, false);
     }
     ShowPet();
@@ -221,7 +218,7 @@ void PuzzleAccountImpl::OnReqStageReportRes(bool ok, int errorCode) {
     mRankHelper.Refresh(true, IsWin(), mPuzzleAccountsComp != nullptr && mPuzzleAccountsComp->IsWeekGame());
 }
 
-void PuzzleAccountImpl::SetScoreBySplit(int score) { SetText(m_NormalGame.m_Success.m_lab_PuzzleScore, addSplit(score, 3)); }
+void PuzzleAccountImpl::SetScoreBySplit(int score) { SetLabelText(m_NormalGame.m_Success.m_lab_PuzzleScore, addSplit(score, 3)); }
 
 void PuzzleAccountImpl::Update(float seconds) {
     PuzzleAccountDesign::Update(seconds);
@@ -408,8 +405,8 @@ void PuzzleAccountImpl::ShowPet() {
 void PuzzleAccountImpl::SetDailyQuestBonus(int icon, int amount, const std::string& text) {
     RecordCall("SetDailyQuestBonus", icon, amount, text);
     if (m_DailyReward.m_picc_Bonus != nullptr) m_DailyReward.m_picc_Bonus->SetIndex(static_cast<std::uint32_t>(icon));
-    SetText(m_DailyReward.m_lab_Bonus, "+" + std::to_string(amount));
-    SetText(m_DailyReward.m_lab_ExplainText, text);
+    SetLabelText(m_DailyReward.m_lab_Bonus, "+" + std::to_string(amount));
+    SetLabelText(m_DailyReward.m_lab_ExplainText, text);
 }
 
 void PuzzleAccountImpl::ShowDailyQuestComplete(bool show) {

@@ -31,9 +31,6 @@ constexpr std::int32_t kTextPetScore = 530177;
 Player* CurrentPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
 const VeyGameConfig* Tables() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr; }
 
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 std::string Percent(float fraction) { return std::to_string(static_cast<int>(fraction * 100.0f)) + "%"; }
 std::string Plus(std::int64_t n) { return "+" + std::to_string(n); }
 
@@ -57,8 +54,8 @@ void PuzzleAccountImpl::ShowCoins(StageRewardPanUIModel& vip, StageRewardPanUIMo
     if (member || card) {
         ShowControlIf(vip.m_pan, true);
         HideControl(other.m_pan);
-        SetText(vip.m_lab_getcoin, coins);
-        SetText(vip.m_lab_VipAddNum, member ? Percent(gold.GetKoVIPBones()) : std::to_string(player->mChatCard) + "%");
+        SetLabelText(vip.m_lab_getcoin, coins);
+        SetLabelText(vip.m_lab_VipAddNum, member ? Percent(gold.GetKoVIPBones()) : std::to_string(player->mChatCard) + "%");
         SetVisibleAtOnce(vip.m_picc_KoVIPIcon, member);
         if (member && vip.m_picc_KoVIPIcon != nullptr) vip.m_picc_KoVIPIcon->SetIndex(player->GetKoSuperVipFlag() ? 1 : 0);
         SetVisibleAtOnce(vip.m_pic_ChirpyLogo, !member);
@@ -67,7 +64,7 @@ void PuzzleAccountImpl::ShowCoins(StageRewardPanUIModel& vip, StageRewardPanUIMo
         ShowControlIf(other.m_pan, true);
         ShowControlIf(other.m_pic_getcoin, true);
         HideControl(other.m_pic_getscore);
-        SetText(other.m_lab_getcoin, coins);
+        SetLabelText(other.m_lab_getcoin, coins);
     }
     const int bonus = static_cast<int>(gold.GetActivityBones() * 100.0f);
     ZoGUILabel* shown = member || card ? vip.m_lab_MoneyAdd : other.m_lab_MoneyAdd;
@@ -90,7 +87,7 @@ void PuzzleAccountImpl::ShowStageCoins() {
         HideControl(m_StagePassReward.m_lab_MoneyAdd);
         ShowControlIf(m_StagePassReward.m_pan, true);
         const int stars = PuzzleGameData::GetInstance()->GetStar();
-        SetText(m_StagePassReward.m_lab_getcoin,
+        SetLabelText(m_StagePassReward.m_lab_getcoin,
                 std::to_string(world.GetActivityStageScoreReward(activity, world.mCurStageID.stageId, stars - 1)));
         HideControl(m_StagePassReward.m_pic_getcoin);
         ShowControlIf(m_StagePassReward.m_pic_getscore, true);
@@ -141,7 +138,7 @@ void PuzzleAccountImpl::SetRewardAndSpecialUI() {
             if (firstShown) {
                 ShowControlIf(first.m_pan, true);
                 if (first.m_picc_First != nullptr) first.m_picc_First->SetIndex(icon);
-                SetText(first.m_lab_numFirst, Plus(amount));
+                SetLabelText(first.m_lab_numFirst, Plus(amount));
             }
         }
     }
@@ -157,16 +154,16 @@ void PuzzleAccountImpl::SetRewardAndSpecialUI() {
 void PuzzleAccountImpl::InitPetAdd() {
     Player* player = CurrentPlayer();
     if (player == nullptr || !PetUtil::HavePet()) {
-        SetText(m_lab_PetMoney, "");
-        SetText(m_lab_PetScore, "");
+        SetLabelText(m_lab_PetMoney, "");
+        SetLabelText(m_lab_PetScore, "");
         HideControl(m_pan_PetAdd);
         return;
     }
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t gold =
         world.mCurStageID.activityId >= 1 ? 0 : world.mGoldComputer->GetPetAddGold(world.mCurStageID.stageId);
-    SetText(m_lab_PetMoney, UIText(kTextPetMoney) + std::to_string(gold));
-    SetText(m_lab_PetScore, UIText(kTextPetScore) + std::to_string(GetPetAddScore()));
+    SetLabelText(m_lab_PetMoney, UIText(kTextPetMoney) + std::to_string(gold));
+    SetLabelText(m_lab_PetScore, UIText(kTextPetScore) + std::to_string(GetPetAddScore()));
     if (m_pan_PetAdd != nullptr) {
         m_pan_PetAdd->Show(false);
         m_pan_PetAdd->SetShowAnimPlay();
@@ -199,7 +196,7 @@ void PuzzleAccountImpl::SetExpUI() {
     ExpUI& exp = m_NormalGame.m_Exp;
     ShowControlIf(exp.m_pan_EXP, true);
     const std::uint32_t level = player->GetLevel();
-    SetText(exp.m_lab_LvCurLevel, std::to_string(level));
+    SetLabelText(exp.m_lab_LvCurLevel, std::to_string(level));
     const int need = tables != nullptr ? tables->GetLevelNeedExp(static_cast<int>(level)) : 0;
     // A level that needs no experience would divide by zero: it shows no progress.
     const float progress =
@@ -211,10 +208,10 @@ void PuzzleAccountImpl::SetExpUI() {
     PuzzleSystem& world = player->GetPuzzleSystem();
     const std::int32_t e = world.mGoldComputer->GetExpAdd(world.mCurStageID.stageId);
     const std::int32_t u = world.GetStageExpUpValue();
-    SetText(exp.m_lab_LvGetEXP, Plus(e + e * u / 100));
+    SetLabelText(exp.m_lab_LvGetEXP, Plus(e + e * u / 100));
     if (u >= 1) {
         ShowControlIf(exp.m_lab_EXPAdd, true);
-        SetText(exp.m_lab_EXPAdd, std::to_string(u) + "%");
+        SetLabelText(exp.m_lab_EXPAdd, std::to_string(u) + "%");
     } else {
         HideControl(exp.m_lab_EXPAdd);
     }

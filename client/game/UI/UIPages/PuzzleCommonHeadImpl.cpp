@@ -37,9 +37,6 @@ std::int32_t PlayerDiamonds(Player* player) {
     return player != nullptr ? player->GetDiamond() : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyDiamond().values[0]);
 }
 
-void SetLabel(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 // Hides and shows a control at once, which starts its show animation again.
 void Replay(ZoGUIControl* control) {
@@ -131,11 +128,11 @@ void PuzzleCommonHeadImpl::CheckChanged() {
 }
 
 void PuzzleCommonHeadImpl::RefreshCoin() {
-    if (mCoinScroll.Update() == 0) SetLabel(m_label_coin, std::to_string(mCoinScroll.GetCurrent()));
+    if (mCoinScroll.Update() == 0) SetLabelText(m_label_coin, std::to_string(mCoinScroll.GetCurrent()));
 }
 
 void PuzzleCommonHeadImpl::UpdateDiamod() {
-    if (mDiamondScroll.Update() == 0) SetLabel(m_label_crystal, std::to_string(mDiamondScroll.GetCurrent()));
+    if (mDiamondScroll.Update() == 0) SetLabelText(m_label_crystal, std::to_string(mDiamondScroll.GetCurrent()));
 }
 
 void PuzzleCommonHeadImpl::RefreshHeartStatus() {
@@ -153,24 +150,24 @@ void PuzzleCommonHeadImpl::RefreshHeartStatus() {
         VeyHeart& heart = player->GetHeart();
         const std::int32_t total = heart.GetHeartNum() + player->GetGoldHeartNum();
         if (total == kHeartsFull) {
-            SetLabel(m_lab_Nowtime, "5");
+            SetLabelText(m_lab_Nowtime, "5");
             if (m_picc_heart != nullptr) m_picc_heart->SetIndex(1);
             ShowControlIf(m_picc_heart, true);
-            SetLabel(m_lab_Newtime, "MAX");
+            SetLabelText(m_lab_Newtime, "MAX");
         } else if (total > kHeartsFull) {
-            SetLabel(m_lab_Nowtime, "");
+            SetLabelText(m_lab_Nowtime, "");
             HideControl(m_lab_Nowtime);
             if (m_picc_heart != nullptr) m_picc_heart->SetIndex(0);
             ShowControlIf(m_picc_heart, true);
-            SetLabel(m_lab_Newtime, total > kHeartsShownMost ? ">9999" : std::to_string(total));
+            SetLabelText(m_lab_Newtime, total > kHeartsShownMost ? ">9999" : std::to_string(total));
         } else {
-            SetLabel(m_lab_Nowtime, std::to_string(total));
+            SetLabelText(m_lab_Nowtime, std::to_string(total));
             ShowControlIf(m_lab_Nowtime, true);
             if (m_picc_heart != nullptr) m_picc_heart->SetIndex(1);
             ShowControlIf(m_picc_heart, true);
             const std::int32_t left = std::min(heart.GetInterval(), static_cast<std::int32_t>(heart.GetCountdown() + 1.0f));
             const std::int32_t seconds = left % 60;
-            SetLabel(m_lab_Newtime,
+            SetLabelText(m_lab_Newtime,
                      std::to_string(left / 60) + ":" + (seconds <= 9 ? "0" : "") + std::to_string(seconds));
         }
         ShowControlIf(m_btn_addheart, true);
@@ -178,7 +175,7 @@ void PuzzleCommonHeadImpl::RefreshHeartStatus() {
     }
     VeyGameConfig::ActStageInfo activity;
     if (player->GetPuzzleSystem().GetActStageInfoByActId(mActivityId, activity)) {
-        SetLabel(m_lab_Newtime, std::to_string(activity.value2));
+        SetLabelText(m_lab_Newtime, std::to_string(activity.value2));
         ShowControlIf(m_pic_snow, true);
         HideControl(m_lab_Nowtime);
         HideControl(m_picc_heart);

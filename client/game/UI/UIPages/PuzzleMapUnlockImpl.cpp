@@ -36,9 +36,6 @@ PuzzleSystem* Model() {
     return player != nullptr ? &player->GetPuzzleSystem() : nullptr;
 }
 
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 std::string Fraction(int have, int need) { return std::to_string(have) + "/" + std::to_string(need); }
 
@@ -109,9 +106,9 @@ void PuzzleMapUnlockImpl::RefresUI() {
     HideControl(m_pic_Anilock);
     HideControl(m_lab_Anilockfree);
     HideControl(m_lab_AniMove);
-    SetText(m_lab_pass, std::to_string(need));
-    SetText(m_lab_diacostnum, std::to_string(need - have));
-    SetText(m_PB_lockpro, Fraction(have, need));
+    SetLabelText(m_lab_pass, std::to_string(need));
+    SetLabelText(m_lab_diacostnum, std::to_string(need - have));
+    SetLabelText(m_PB_lockpro, Fraction(have, need));
     HideControl(m_pic_AniShake);
     ShowControlIf(m_pic_lock, true);
     const bool short_ = have < need;
@@ -231,7 +228,7 @@ void PuzzleMapUnlockImpl::StepStarsBar(unsigned timerId) {
     const int need = GetStarCountForUnlock();
     const std::string text = Fraction(static_cast<int>(need * value), need);
     m_PB_lockpro->SetProgress(value);
-    SetText(m_PB_lockpro, text);
+    SetLabelText(m_PB_lockpro, text);
     if (value < 1.0f) {
         if (m_lab_AniMove != nullptr) {
             const ZoVector2 bar = m_PB_lockpro->mRenderPT.ToReal(m_PB_lockpro->mAcceptPTLS);

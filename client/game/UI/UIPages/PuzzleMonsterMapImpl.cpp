@@ -39,7 +39,6 @@ using LevelMapStages::Model;
 using LevelMapStages::PlayHide;
 using LevelMapStages::ReplayShow;
 using LevelMapStages::SetIndex;
-using LevelMapStages::SetText;
 using LevelMapStages::SignedIn;
 
 // A road before its animation: its first fire animation stopped and its frame drawn.

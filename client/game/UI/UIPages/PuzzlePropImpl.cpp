@@ -161,7 +161,7 @@ void PuzzlePropImpl::InitUI() {
             ShowControlIf(slot.m_pic_itemlock, false);
             ShowControlIf(slot.m_picc_itemunlock, true);
             ShowControlIf(slot.m_lab_itemname, true);
-            SetText(slot.m_lab_itemname, UIText(mProps[i].nameText));
+            SetLabelText(slot.m_lab_itemname, UIText(mProps[i].nameText));
             ShowControlIf(slot.m_lab_waiting, false);
             ShowItemPrice(static_cast<int>(i), false);
         } else {
@@ -170,7 +170,7 @@ void PuzzlePropImpl::InitUI() {
             ShowControlIf(slot.m_lab_waiting, true);
         }
     }
-    SetText(m_lab_puzzleitemdesc, UIText(kTextChooseHint));
+    SetLabelText(m_lab_puzzleitemdesc, UIText(kTextChooseHint));
     ShowStartArea();
     const PuzzleSystem* model = Model();
     const bool timeLimit = model != nullptr && model->IsInTimeLimitStage(model->mCurStageID);
@@ -179,8 +179,8 @@ void PuzzlePropImpl::InitUI() {
 }
 
 void PuzzlePropImpl::InitNewGuideUI() {
-    SetText(m_lab_totalmoney1, "0");
-    SetText(m_lab_totalmoney2, "0");
+    SetLabelText(m_lab_totalmoney1, "0");
+    SetLabelText(m_lab_totalmoney2, "0");
     ShowControlIf(m_lab_cutinfo, false);
     ShowControlIf(m_lab_cutmoney, false);
     ShowControlIf(m_lab_Strikethrough, false);
@@ -190,7 +190,7 @@ void PuzzlePropImpl::InitNewGuideUI() {
         ShowControlIf(slot.m_pan_newguide, true);
         const bool item = i < mProps.size();
         if (item) {
-            SetText(slot.m_lab_itemname_guide, UIText(mProps[i].nameText));
+            SetLabelText(slot.m_lab_itemname_guide, UIText(mProps[i].nameText));
             SetIndex(slot.m_picc_itemnewguide, static_cast<int>(i));
         }
         ShowControlIf(slot.m_lab_itemname_guide, item);
@@ -199,7 +199,7 @@ void PuzzlePropImpl::InitNewGuideUI() {
         ShowControlIf(slot.m_lab_waiting_guide, !item);
         ShowControlIf(slot.m_pic_itemlock_guide, !item);
     }
-    SetText(m_lab_puzzleitemdesc, "");
+    SetLabelText(m_lab_puzzleitemdesc, "");
     ShowStartArea();
 }
 
@@ -295,10 +295,10 @@ void PuzzlePropImpl::OnItemSelect(int i) {
     const MyPropData& prop = mProps[static_cast<std::size_t>(i)];
     if (chosen) {
         PostPetEntityEvent(kEventUnchooseSound);
-        SetText(m_lab_puzzleitemdesc, UIText(kTextChooseHint));
+        SetLabelText(m_lab_puzzleitemdesc, UIText(kTextChooseHint));
     } else {
         PostPetEntityEvent(kEventChooseSound);
-        SetText(m_lab_puzzleitemdesc, UIText(prop.descText));
+        SetLabelText(m_lab_puzzleitemdesc, UIText(prop.descText));
     }
     ShowItemPrice(i, !chosen);
     RecordSelectHistory();
@@ -488,8 +488,8 @@ void PuzzlePropImpl::ResetFruitUI() {
     } else {
         ShowControlIf(m_pic_petselect, false);
     }
-    SetText(m_lab_PetScore, score);
-    SetText(m_lab_PetMoney, gold);
+    SetLabelText(m_lab_PetScore, score);
+    SetLabelText(m_lab_PetMoney, gold);
     FruitBulletSystem& fruit = player->GetFruitBulletSystem();
     fruit.SetPicWithFruitAvatar(m_pic_Fruit, fruit.mLevel);
     SetNumber(m_lab_lvnum, fruit.mLevel);

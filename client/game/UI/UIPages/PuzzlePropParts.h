@@ -7,6 +7,7 @@
 
 #include "ConfigCenter.h"
 #include "ControlAdaptor.h"
+#include "ControlLookup.h"
 #include "GameNetHandlerBattle.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
@@ -33,11 +34,8 @@ inline VeyGameConfig* Tables() {
     return ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
 }
 
-inline void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
-inline void SetNumber(ZoGUILabel* label, long long value) { SetText(label, std::to_string(value)); }
+inline void SetNumber(ZoGUILabel* label, long long value) { SetLabelText(label, std::to_string(value)); }
 
 inline void SetIndex(ZoGUIPictureCondition* picture, int index) {
     if (picture != nullptr) picture->SetIndex(static_cast<unsigned long>(index));

@@ -39,7 +39,7 @@ void PuzzlePropImpl::RefreshRandomItemPro() {
     ShowControlIf(m_SP_lab_itemSPname, true);
     const VeyGameConfig* tables = Tables();
     if (type == 0) {
-        SetText(m_SP_lab_itemSPname, UIText(kTextNoRandomItem));
+        SetLabelText(m_SP_lab_itemSPname, UIText(kTextNoRandomItem));
         ShowControlIf(m_SP_lab_pricenum, true);
         SetNumber(m_SP_lab_pricenum, price);
         ShowControlIf(m_SP_lab_pricenumse, false);
@@ -47,7 +47,7 @@ void PuzzlePropImpl::RefreshRandomItemPro() {
         ShowControlIf(m_SP_picc_itemselect, false);
         ShowControlIf(m_SP_pic_AniSai, true);
     } else {
-        SetText(m_SP_lab_itemSPname,
+        SetLabelText(m_SP_lab_itemSPname,
                 tables != nullptr ? tables->GetStageRandomPropTypeName(type) : std::string());
         ShowControlIf(m_SP_lab_pricenum, false);
         ShowControlIf(m_SP_lab_pricenumse, true);
@@ -111,7 +111,7 @@ void PuzzlePropImpl::OpenGetRandomItemPanel() {
         ShowControlIf(m_picc_gotit, true);
         SetIndex(m_picc_gotit, type - 1);
         ShowControlIf(m_labSecond_tips, true);
-        SetText(m_labSecond_tips, tables != nullptr ? tables->GetStageRandomPropDes(type) : std::string());
+        SetLabelText(m_labSecond_tips, tables != nullptr ? tables->GetStageRandomPropDes(type) : std::string());
         ShowControlIf(m_Second_pic_iconAniCri, false);
         ShowControlIf(m_pic_AniBomb, true);
         SetRandomPriceLine(price);
@@ -180,7 +180,7 @@ void PuzzlePropImpl::ShowRandomItemResultAni(int unused) {
     ShowControlIf(m_picc_gotit, false);
     SetIndex(m_picc_gotit, type - 1);
     ShowControlIf(m_labSecond_tips, false);
-    SetText(m_labSecond_tips, tables != nullptr ? tables->GetStageRandomPropDes(type) : std::string());
+    SetLabelText(m_labSecond_tips, tables != nullptr ? tables->GetStageRandomPropDes(type) : std::string());
     ShowControlIf(m_Second_pic_iconAniCri, true);
     ShowControlIf(m_pic_AniBomb, false);
     if (m_pic_AniCircle != nullptr) {

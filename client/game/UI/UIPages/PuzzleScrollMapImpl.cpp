@@ -37,7 +37,6 @@ using LevelMapStages::Model;
 using LevelMapStages::PlayHide;
 using LevelMapStages::ReplayShow;
 using LevelMapStages::SetIndex;
-using LevelMapStages::SetText;
 using LevelMapStages::SignedIn;
 
 // The player's progress in the normal world; false without a player or a record.

@@ -33,9 +33,6 @@ constexpr float kPi = 3.14f;
 ZoVector2 Position(const ZoGUIControl* control) { return control->mRenderPT.ToReal(control->mAcceptPTLS); }
 ZoVector2 Size(const ZoGUIControl* control) { return control->mRenderSZ.ToReal(control->mAcceptSZLS); }
 
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 template <class Info, class Detail>
 bool CopyBoxes(const Info* info, const std::vector<Detail>* details, StarRewardController::BoxRecords& out) {
@@ -148,15 +145,15 @@ void StarRewardController::RefreshStarReward() {
         HideControl(m_pic_giftbox);
         ShowControlIf(m_lab_giftbox_anim, true);
         ShowControlIf(m_lab_giftnumTips, true);
-        SetText(m_lab_giftnumTips, std::to_string(waiting));
+        SetLabelText(m_lab_giftnumTips, std::to_string(waiting));
     } else {
         ShowControlIf(m_pic_giftbox, true);
         HideControl(m_lab_giftbox_anim);
         HideControl(m_lab_giftnumTips);
     }
     SetProgress(stars, 0, kFullStars);
-    SetText(m_lab_starnum, std::to_string(stars));
-    SetText(m_lab_starnumcur, std::to_string(stars) + "/" + std::to_string(threshold));
+    SetLabelText(m_lab_starnum, std::to_string(stars));
+    SetLabelText(m_lab_starnumcur, std::to_string(stars) + "/" + std::to_string(threshold));
 }
 
 void StarRewardController::SetProgress(std::int32_t stars, std::int32_t, std::int32_t full) {
@@ -251,20 +248,20 @@ void StarRewardController::ShowStarRewardSinglePanel(std::int32_t kind, std::int
             static constexpr int kImages[] = {0, 0, 1, 0, 2, 3, 4};
             if (slot.picture != nullptr) slot.picture->SetIndex(static_cast<unsigned long>(kImages[kind]));
             ShowControlIf(slot.picture, true);
-            SetText(slot.count, "x" + std::to_string(value));
+            SetLabelText(slot.count, "x" + std::to_string(value));
             break;
         }
         case 3:
             if (PetSystem* pets = player->GetPetSystem()) pets->SetPicWithPetHeadAvatar(slot.pet, static_cast<PetTypeID>(value));
             ShowControlIf(slot.pet, true);
-            SetText(slot.count, "x1");
+            SetLabelText(slot.count, "x1");
             break;
         case 0:
             // Nothing to show: the count is left empty.
-            SetText(slot.count, "");
+            SetLabelText(slot.count, "");
             break;
         default:
-            SetText(slot.count, "erro");
+            SetLabelText(slot.count, "erro");
             break;
     }
 }

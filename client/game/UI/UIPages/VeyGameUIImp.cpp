@@ -97,9 +97,6 @@ void HideAnimated(ZoGUIControl* control) {
     if (control != nullptr) control->Hide(true);
 }
 
-void SetLabel(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 void SetBar(ZoGUIProgressBar* bar, float value) {
     if (bar != nullptr) bar->SetProgress(value);  // raises 8705 only on a change
@@ -246,11 +243,11 @@ void VeyGameUIImp::OnEventShow(ZoGUIEventArgs& args) {
         HideAnimated(m_label_jifen);
         HideAnimated(m_pan_Money);
         ShowAnimated(m_label_RichMoney);
-        SetLabel(m_label_RichMoney, "0");
+        SetLabelText(m_label_RichMoney, "0");
         ShowAnimated(m_pic_IconFly);
     } else {
-        SetLabel(m_label_jifen, "0");
-        SetLabel(m_lab_Money, "0");
+        SetLabelText(m_label_jifen, "0");
+        SetLabelText(m_lab_Money, "0");
     }
     HideAnimated(m_pan_Ani_CrossBomb);
     HideAnimated(m_lab_CrossBombTips);
@@ -421,7 +418,7 @@ void VeyGameUIImp::SetScore(int score) {
     m_label_jifen->SetTextA(std::to_string(score));
 }
 
-void VeyGameUIImp::SetCoin(int coins) { SetLabel(m_lab_Money, std::to_string(coins)); }
+void VeyGameUIImp::SetCoin(int coins) { SetLabelText(m_lab_Money, std::to_string(coins)); }
 
 void VeyGameUIImp::SetGoldCoinInBonusStage(int gold) {
     if (m_label_RichMoney == nullptr) return;
@@ -432,7 +429,7 @@ void VeyGameUIImp::SetGoldCoinInBonusStage(int gold) {
 
 void VeyGameUIImp::SetGameNO(int number) {
     (void)number;
-    SetLabel(m_lab_GameNO, "");
+    SetLabelText(m_lab_GameNO, "");
 }
 
 void VeyGameUIImp::SetPower(int power) {
@@ -448,14 +445,14 @@ void VeyGameUIImp::SetPower(int power) {
 void VeyGameUIImp::RefreshTime(float remaining, float fraction) {
     const int whole = static_cast<int>(remaining);  // truncated towards zero
     if (mSlowTimeOn) {
-        SetLabel(m_lab_Left5, "0");
+        SetLabelText(m_lab_Left5, "0");
         ShowAnimated(m_lab_Left5);
     } else if (remaining > 5.0f) {
-        SetLabel(m_lab_TimeNum, std::to_string(whole));
+        SetLabelText(m_lab_TimeNum, std::to_string(whole));
         HideAnimated(m_lab_Left5);
         ShowAnimated(m_lab_TimeNum);
     } else {
-        SetLabel(m_lab_Left5, std::to_string(whole));
+        SetLabelText(m_lab_Left5, std::to_string(whole));
         ShowAnimated(m_lab_Left5);
         HideAnimated(m_lab_TimeNum);
     }

@@ -7,6 +7,7 @@
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIActorRef.h"
 #include "ZoGUIControl.h"
+#include "ZoGUILabel.h"
 
 namespace VeyGame {
 
@@ -15,6 +16,14 @@ namespace VeyGame {
 template <class T>
 T* FindControl(const ZoGUIControl* root, const std::string& name) {
     return root ? ZoDynamicCast<T>(root->RecChildByName(name)) : nullptr;
+}
+
+// Sets a label's text as it stands (player and server texts included: nothing is read as markup);
+// null is ignored.
+inline void SetLabelText(ZoGUILabel* label, const std::string& text) {
+    if (label != nullptr) {
+        label->SetTextA(text);
+    }
 }
 
 // Hides a control at once, without animation; null is ignored.

@@ -42,11 +42,6 @@ void SetFrame(ZoGUIPictureCondition* picture, unsigned long frame) {
     }
 }
 
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetTextA(text);
-    }
-}
 
 BossConfig* Bosses() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetBossConfig() : nullptr; }
 
@@ -115,7 +110,7 @@ void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
         if (boss == nullptr) {
             // A map id outside the boss list: no boss, name or reward rather than a stray read.
             ubxLog("message box: boss map %d is outside the boss list", id);
-            SetText(FindControl<ZoGUILabel>(panel, "lab_Name"), "");
+            SetLabelText(FindControl<ZoGUILabel>(panel, "lab_Name"), "");
             HideControl(FindControl<ZoGUIPicture>(panel, "pic_Anim"));
             HideControl(FindControl<ZoGUIPictureCondition>(panel, "picc_Anim"));
             HideControl(prize);
@@ -123,17 +118,17 @@ void MessageBoxGUIImpl::InitPVEMonsterInfo(const MessageInfo& info) {
             HideControl(number);
             HideControl(prizeLabel);
         } else {
-            SetText(FindControl<ZoGUILabel>(panel, "lab_Name"), boss->name);
+            SetLabelText(FindControl<ZoGUILabel>(panel, "lab_Name"), boss->name);
             InitPVEMonsterActor(panel, id);
             const bool ahead = uint32_t(id - 1) > uint32_t(player->GetBossProgress());
             if (ahead) {
                 SetFrame(prize, 0);
                 SetFrame(goldOrDiamond, static_cast<unsigned long>(uint32_t(boss->values[0])));
-                SetText(number, std::to_string(boss->values[1]));
+                SetLabelText(number, std::to_string(boss->values[1]));
             } else {
                 SetFrame(prize, 1);
                 SetFrame(goldOrDiamond, static_cast<unsigned long>(uint32_t(boss->curDropKind)));
-                SetText(number, std::to_string(boss->curDropCount));
+                SetLabelText(number, std::to_string(boss->curDropCount));
             }
             ShowControlIf(prize, ahead);
             ShowControlIf(goldOrDiamond, ahead);
@@ -237,19 +232,19 @@ void MessageBoxGUIImpl::InitNewPVEMonsterInfo(const MessageInfo& info) {
                 if (picture != nullptr && !picture->mRenderDataList.empty()) {
                     picture->SetIndex(picture->mRenderDataList.size() - 1);
                 }
-                SetText(number, "0");
+                SetLabelText(number, "0");
                 HideControl(number);
                 continue;
             }
             SetFrame(picture, static_cast<unsigned long>(j));
             // Pet eggs (slots 3 to 7) count one each.
-            SetText(number, j >= 3 && j <= 7 ? std::string("1") : std::to_string(slots[j]));
+            SetLabelText(number, j >= 3 && j <= 7 ? std::string("1") : std::to_string(slots[j]));
             ShowControlIf(number, true);
             start = j + 1;
             break;
         }
     }
-    SetText(FindControl<ZoGUILabel>(this, "lab_StageNumber"), first);
+    SetLabelText(FindControl<ZoGUILabel>(this, "lab_StageNumber"), first);
     ShowControlIf(FindControl<ZoGUILabel>(this, "lab_blackboard"), true);
     ShowControlIf(FindControl<ZoGUILabel>(this, "lab_tips"), true);
 }

@@ -22,9 +22,6 @@ constexpr std::int32_t kPlatformChat = 1;
 
 const GameBaseConfig* BaseTable() { return ConfigCenter::self != nullptr ? ConfigCenter::self->GetGameBaseConfig() : nullptr; }
 
-void SetLabelText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
 
 }  // namespace
 

@@ -20,19 +20,21 @@ struct Seen {
     std::vector<VeyGame::Any> args;
 };
 
-// Records every game event (kind 10) that reaches its entity. It is a family of its own, so it
-// sits beside the entity's other components. Header only: the test supports of other modules
-// include it without linking the page harness.
+// Records every game event (kind 10) that reaches its entity. It is a family of its own (15, or
+// another the test gives it where the entity holds one already), so it sits beside the entity's
+// other components. Header only: the test supports of other modules include it without linking the
+// page harness.
 class EventRecorder : public Talum::Component {
 public:
     inline static const Talum::RTTI sRTTI{"EventRecorder", &Talum::Component::sRTTI};
     static constexpr std::uint32_t kFamily = 15;
 
     // intData: the ids whose data points to an int32 (read into Seen::value).
-    explicit EventRecorder(std::set<std::int32_t> intData = {}) : mIntData(std::move(intData)) {}
+    explicit EventRecorder(std::set<std::int32_t> intData = {}, std::uint32_t family = kFamily)
+        : mIntData(std::move(intData)), mFamily(family) {}
     const Talum::RTTI* GetRTTI() const override { return &sRTTI; }
-    Talum::Component* Clone() const override { return new EventRecorder(mIntData); }
-    std::uint32_t GetFamily() const override { return kFamily; }
+    Talum::Component* Clone() const override { return new EventRecorder(mIntData, mFamily); }
+    std::uint32_t GetFamily() const override { return mFamily; }
     void OnEvent(Talum::Event* event) override {
         if (!event || event->mType != Talum::kEventTypeEntity) return;
         Seen seen;
@@ -65,6 +67,7 @@ public:
 
 private:
     std::set<std::int32_t> mIntData;
+    std::uint32_t mFamily;
 };
 
 }  // namespace PageTest

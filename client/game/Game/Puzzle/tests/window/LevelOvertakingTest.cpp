@@ -40,7 +40,7 @@ protected:
     // report's answer in and presses next.
     ::testing::AssertionResult WinAndGoNext() {
         if (auto finished = FinishStage(true, 12345); !finished) return finished;
-        mAccounts->GetEntity()->AddComponent(new ResultEntityEar(&mEntityHeard));
+        mEntityEar = HearResultEntity(mAccounts->GetEntity());
         LetTheAnswerIn();
         if (auto settled = Settle(); !settled) return settled;
         return Press(VeyGame::PanelType_PuzzleAccount, "btn_Next");
@@ -72,11 +72,11 @@ protected:
     }
 
     bool EntityHeard(std::int32_t id) const {
-        return std::find(mEntityHeard.begin(), mEntityHeard.end(), id) != mEntityHeard.end();
+        return mEntityEar != nullptr && mEntityEar->Count(id) > 0;
     }
 
     PlatformKept mPlatformKept;
-    std::vector<std::int32_t> mEntityHeard;
+    PageTest::EventRecorder* mEntityEar = nullptr;  // the scene's
 };
 
 TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThroughTheServer) {
@@ -106,7 +106,7 @@ TEST_F(Overtaking, AWonStageShowsThePassedFriendsFarthestFirstAndSharesEachThrou
     EXPECT_TRUE(Snapshot("level-overtaking"));
 
     // The share page with the passed-a-friend text; its confirmation sends it to the friend (716).
-    mEntityHeard.clear();
+    mEntityEar->mSeen.clear();
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzlePosUp, "btn_CpShare"));
     EXPECT_TRUE(EntityHeard(PuzzlePosUpImpl::kEventButtonSound));
     auto* share = Page<VeyGame::ShareUIImpl>(VeyGame::PanelType_Share);

@@ -57,11 +57,10 @@ TEST_F(ResultShare, TheShareButtonAndPanelFollowTheLogInPlatform) {
     PuzzleAccountImpl* page = Result();
     EXPECT_TRUE(On(page->m_btn_CpShare));
     EXPECT_FALSE(On(page->m_btn_KoShare));
-    std::vector<std::int32_t> heard;
-    mAccounts->GetEntity()->AddComponent(new ResultEntityEar(&heard));
+    PageTest::EventRecorder* ear = HearResultEntity(mAccounts->GetEntity());
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
     EXPECT_TRUE(On(Panel().m_pan_shareto));
-    EXPECT_EQ(std::vector<std::int32_t>{PuzzleAccountImpl::kEventSharePanel}, heard) << "the share sound, no button sound";
+    EXPECT_EQ(std::vector<std::int32_t>{PuzzleAccountImpl::kEventSharePanel}, ear->Ids()) << "the share sound, no button sound";
     EXPECT_FALSE(Panel().m_pan_shareto->mAcceptHits) << "the panel's buttons take the touches, not the panel";
     EXPECT_FALSE(On(page->m_pan_levelfriend));
     EXPECT_TRUE(On(Panel().m_btn_CpFriendShare));
@@ -73,7 +72,7 @@ TEST_F(ResultShare, TheShareButtonAndPanelFollowTheLogInPlatform) {
     EXPECT_TRUE(Snapshot("level-result-share"));
     // Open already: a second press changes nothing; the map button closes the panel.
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_CpShare"));
-    EXPECT_EQ(1u, heard.size());
+    EXPECT_EQ(1u, ear->Ids().size());
     EXPECT_TRUE(On(Panel().m_pan_shareto));
     ASSERT_TRUE(Press(VeyGame::PanelType_PuzzleAccount, "btn_Back"));
     EXPECT_FALSE(On(Panel().m_pan_shareto));

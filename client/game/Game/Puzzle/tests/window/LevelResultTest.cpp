@@ -177,6 +177,9 @@ TEST_F(LevelResult, ALostStageShowsTheFailurePanelAndItsButtonsLeaveForTheMap) {
     LetTheAnswerIn();
     EXPECT_TRUE(On(page->m_pan_FailureBtn));
     EXPECT_FALSE(On(page->m_pan_succeedBtn));
+    Frames(5);
+    EXPECT_FALSE(page->Has("ShowDailyQuestComplete(1)")) << "the lost stage, scored as it is, completed no quest";
+    EXPECT_TRUE(Sent(687).size() == 1u && Sent(687)[0]->body.CSStageReportReq.stageData.score == 12345u);
     EXPECT_EQ(1, mAccounts->GetFailedCountInfo()) << "lost with items chosen? the sample start took none";
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("level-result-lost"));

@@ -12,7 +12,9 @@
 #include "CommonEvent.h"
 #include "CvPlatformUtil.h"
 #include "Entity/Component/Component.h"
+#include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
+#include "GameEventRecorder.h"
 #include "Player.h"
 #include "PuzzleAccountImpl.h"
 #include "PuzzleAccountsComp.h"
@@ -20,6 +22,7 @@
 #include "PuzzleGamePost.h"
 #include "PuzzlePosUpImpl.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
+#include "RemoveLogic/GameData/RecordOperate.h"
 #include "StartPagesTestSupport.h"
 #include "WorldLoader.h"
 
@@ -37,19 +40,14 @@ struct LevelRunAgain {
     }
 };
 
-// A component of the result scene's entity that keeps the game events the entity hears (the
-// pages send their sound events there) in the test's own list, which outlives the scene. It is a
-// family of its own, beside the scene's sound component (9) and the event recorder (15).
-class ResultEntityEar : public Talum::Component {
-public:
-    explicit ResultEntityEar(std::vector<std::int32_t>* heard) : mHeard(heard) {}
-    Talum::Component* Clone() const override { return new ResultEntityEar(mHeard); }
-    std::uint32_t GetFamily() const override { return 14; }
-    void OnEvent(Talum::Event* event) override {
-        if (event->mType == Talum::kEventTypeEntity) mHeard->push_back(event->mID);
-    }
-    std::vector<std::int32_t>* mHeard;
-};
+// A recorder of the game events the result scene's entity hears (the pages send their sound events
+// there), added to that entity; it goes with the scene. Family 14, beside the scene's sound component
+// (9) and the harness's recorder (15).
+inline PageTest::EventRecorder* HearResultEntity(Talum::Entity* scene) {
+    auto* ear = new PageTest::EventRecorder({}, 14);
+    scene->AddComponent(ear);
+    return ear;
+}
 
 // Puts the platform bridge's log-in kind and share switch back when it goes.
 struct PlatformKept {
@@ -79,8 +77,10 @@ protected:
         if (!WorldUp(VeyGame::LOAD_PUZZLEGAME)) return ::testing::AssertionFailure() << "the stage did not start";
         VeyGame::PuzzleGameData* data = VeyGame::PuzzleGameData::GetInstance();
         data->SetWin(won);
-        // The fake server counts a report with a score as a pass.
-        data->SetScore(won ? score : 0);
+        // The report's verdict, as the rules' result leaves it: 1 won, 0 lost (a lost stage keeps its
+        // score).
+        VeyGame::RecordOperate::GetInstance()->SetWinFlag(won ? 1 : 0);
+        data->SetScore(score);
         data->SetStar(stars);
         data->mFailedPassInfo = std::move(unmet);
         ClearEvents();
