@@ -69,7 +69,9 @@ bool PVPScoreAccountsImpl::RivalRich(Player* me, const std::string& rivalOpenId)
 }
 
 bool PVPScoreAccountsImpl::IsRichMatch(const Player* me) {
-    return me != nullptr && me->GetMatchSystem()->mChosenType >= MatchSystem::s_LandLordCheck;
+    // Without a rich configuration from the server (threshold 0) no match is a rich one.
+    return me != nullptr && MatchSystem::s_LandLordCheck > 0 &&
+           me->GetMatchSystem()->mChosenType >= MatchSystem::s_LandLordCheck;
 }
 
 void PVPScoreAccountsImpl::OnLoadChildren(ZoGUIEventArgs& args) {

@@ -146,6 +146,8 @@ public:
     static void ShowResultBtn(ZoGUIPanel* panel, bool withRestart);
     // The share buttons of the platform the player signed in with.
     void ShowShareToBtnByPlatform();
+    // Whether the chosen match configuration is a rich one.
+    static bool IsRichMatch(const Player* me);
 
     // Set by the timed result's controller while it shows a challenge or match result; not owned.
     AccountsComp* mAccountsComp = nullptr;
@@ -184,7 +186,6 @@ private:
     // The player's and the rival's rich state for the challenge's or the match's current rival.
     static bool PlayerRich(const Player* me);
     static bool RivalRich(Player* me, const std::string& rivalOpenId);
-    static bool IsRichMatch(const Player* me);
     // Leave, again or revenge, rematch: the clicks of the button bar.
     void OnLeave(bool match);
     void OnAgainOrRevenge();

@@ -51,8 +51,7 @@ const PkgCS::PvpRewardDetail* PvpRewardDetailOf(int id) {
 void PvpRichFrame(ZoGUIPanel* rank, const Player& me, bool rich) {
     auto* frame = FindControl<ZoGUIPictureCondition>(rank, "picc_bordercover");
     if (frame == nullptr) return;
-    const bool richMatch = me.IsMatch() && me.GetMatchSystem()->mChosenType >= MatchSystem::s_LandLordCheck;
-    frame->SetIndex(richMatch || rich ? 1 : 0);
+    frame->SetIndex(me.IsMatch() && PVPScoreAccountsImpl::IsRichMatch(&me) ? 1 : rich ? 1 : 0);
 }
 
 void PvpPetHead(ZoGUIPanel* rank, const char* name, const Player& me, int species) {
@@ -188,7 +187,9 @@ void PVPScoreAccountsImpl::RefreshOtherInfo(ZoGUIPanel* panel, const std::string
     auto* rank = FindControl<ZoGUIPanel>(panel, "pan_OtherRank");
     MatchSystem* match = me->GetMatchSystem();
     const LocalRivalInfo& live = match->GetRival();
-    if (const LocalPlayerInfo* known = me->GetPlayerBaseInfoByUin(rivalOpenId)) {
+    const LocalPlayerInfo* known = me->GetPlayerBaseInfoByUin(rivalOpenId);
+    if (known == nullptr && !rivalOpenId.empty()) known = me->GetChallengeSystem()->GetPlayerBaseInfoPtrByUin(rivalOpenId);
+    if (known != nullptr) {
         PvpRichFrame(rank, *me, RivalRich(me, rivalOpenId));
         SetDottedText(FindControl<ZoGUILabel>(rank, "lab_OtherName"),
                       PvpGuestLogin() ? UIText(kTextGuestRivalName) : known->name);

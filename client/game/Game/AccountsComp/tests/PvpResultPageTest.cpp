@@ -1,0 +1,239 @@
+#include <string>
+
+#include <algorithm>
+
+#include "ChallengeSystem.h"
+#include "ControlLookup.h"
+#include "CvPlatformUtil.h"
+#include "FakePackages.h"
+#include "MatchSystem.h"
+#include "PVPScoreAccountsImpl.h"
+#include "MainWindowComp.h"
+#include "TimedResultTestSupport.h"
+#include "ZoGUILabel.h"
+
+namespace {
+
+using namespace VeyGame;
+using TimedResultTest::ResultScene;
+
+constexpr std::int32_t kPvpPageGuest = 5;
+
+// The PvP result page in the lobby, which owns it there: the test switches its stages as the
+// lobby's and the round result's components do.
+class PvpResultPage : public ResultScene {
+protected:
+    void TearDown() override {
+        CvPlatformUtil::GetIns()->mAuthData.platform = mPlatform;
+        ResultScene::TearDown();
+    }
+    ::testing::AssertionResult InLobby() {
+        mPlatform = CvPlatformUtil::GetIns()->mAuthData.platform;
+        LeadPetWithoutBonus();
+        if (auto in = SignIn(); !in) return in;
+        return EnterWorld(LOAD_MAINWINDOW);
+    }
+    static PVPScoreAccountsImpl* Page() {
+        return PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts);
+    }
+    std::string Rival() { return Sample().friends.front().openId; }
+    // The player's challenge of kind 1 (answering the rival's) or 0 (starting one against him).
+    void PendingChallenge(std::int32_t kind) {
+        LocalRecord& pending = Me()->GetChallengeSystem()->GetPendingAction();
+        pending.kind = kind;
+        pending.openId = Rival();
+    }
+    void LiveMatch() {
+        MatchSystem* match = Me()->GetMatchSystem();
+        match->mBetState = 0;
+        match->mChosenType = 1;
+        match->GetRival().openId = Rival();
+    }
+    // Switches to stage and runs frames until the result animation's cover shows.
+    bool ResultAnimationShown(int stage) {
+        Page()->ControlModule(stage);
+        return FramesUntil([this] { return Shown("pic_BlackCov"); }, 120);
+    }
+    bool ShownIn(ZoGUIControl* screen, const char* name) {
+        ZoGUIControl* control = VeyGame::FindControl<ZoGUIControl>(screen, name);
+        for (; control != nullptr; control = control->mParent) {
+            if (!control->mVisible) return false;
+            if (control == Page()) return true;
+        }
+        return false;
+    }
+    std::string LabelIn(ZoGUIControl* screen, const char* name) {
+        auto* label = VeyGame::FindControl<ZoGUILabel>(screen, name);
+        return label != nullptr ? label->GetTextA() : std::string();
+    }
+
+    std::int32_t mPlatform = 0;
+};
+
+TEST_F(PvpResultPage, AStageShowsItsScreenAfterItsDelayAndAStageOutOfRangeShowsNothing) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_NE(nullptr, Page());
+    EXPECT_EQ(Page()->mMainWindowComp != nullptr, true) << "the lobby owns the page";
+
+    Page()->ControlModule(12);
+    EXPECT_FALSE(Shown("pan_SelfWinResult"));
+    Frames(1);
+    EXPECT_TRUE(Shown("pan_SelfWinResult")) << "a match's outcome on the next update";
+
+    Page()->ControlModule(4);
+    EXPECT_FALSE(Shown("pan_SelfWinResult")) << "the switch resets the screens";
+    Frames(2);
+    EXPECT_FALSE(Shown("pan_SelfWinResult"));
+    Frames(1);
+    EXPECT_TRUE(Shown("pan_SelfWinResult")) << "a challenge's outcome on the third update";
+
+    for (int stage : {16, -1}) {
+        SCOPED_TRACE(stage);
+        Page()->ControlModule(stage);
+        Frames(4);
+        EXPECT_TRUE(Page()->mVisible);
+        for (const char* screen : {"pan_Begin", "pan_SelfResult", "pan_SelfWinResult", "pan_SelfLoseResult",
+                                   "pan_MatchBegin", "pan_share_btn"}) {
+            EXPECT_FALSE(Shown(screen)) << screen;
+        }
+        EXPECT_EQ("-1", Page()->mWin.pan->mUserText);
+        EXPECT_EQ("-1", Page()->mLose.pan->mUserText);
+    }
+}
+
+TEST_F(PvpResultPage, TheResultAnimationFollowsTheMarkTheStageGave) {
+    ASSERT_TRUE(InLobby());
+    struct Case {
+        int stage;
+        const char* panel;
+        const char* mark;
+        const char* picture;
+    } cases[] = {
+        // An ordinary win keeps its ordinary animation; the big one is for a big margin only.
+        {4, "pan_SelfWinResult", "1", "pic_AniWin"},    {5, "pan_SelfWinResult", "2", "pic_AnibigWin"},
+        {12, "pan_SelfWinResult", "1", "pic_AniWin"},   {11, "pan_SelfWinResult", "2", "pic_AnibigWin"},
+        {6, "pan_SelfLoseResult", "1", "pic_Anilose"},  {7, "pan_SelfLoseResult", "2", "pic_Anibiglose"},
+        {13, "pan_SelfLoseResult", "1", "pic_Anilose"}, {14, "pan_SelfLoseResult", "2", "pic_Anibiglose"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        ClearEvents();
+        ASSERT_TRUE(ResultAnimationShown(c.stage));
+        ZoGUIControl* panel = Find(c.panel);
+        EXPECT_EQ(c.mark, panel->mUserText);
+        for (const char* picture : {"pic_AniWin", "pic_AnibigWin", "pic_Anilose", "pic_Anibiglose"}) {
+            EXPECT_EQ(std::string(picture) == c.picture, ShownIn(panel, picture)) << picture;
+        }
+        const auto ids = EventIds();
+        const std::int32_t cue = c.panel == std::string("pan_SelfWinResult") ? 392 : 394;
+        EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), cue));
+        if (c.stage == 4) {
+            ASSERT_TRUE(Snapshot("pvp_result_win_animation"));
+        }
+    }
+}
+
+TEST_F(PvpResultPage, TheCoverOpensTheChallengeOrTheMatchBarAndTheRedBag) {
+    ASSERT_TRUE(InLobby());
+    struct Case {
+        const char* name;
+        int stage;
+        int challenge;  // the pending challenge's kind, -1 none
+        int redMoney;
+        const char* bar;
+        const char* again;  // the shown again or revenge button, null for the match bar
+        bool bag;
+    } cases[] = {
+        {"a won challenge", 4, 1, 0, "pan_yibu", "btn_RestartSelfWin", false},
+        {"a lost challenge", 7, 1, -1, "pan_yibu", "btn_RestartSelfLose", false},
+        {"a won challenge with red money", 5, 0, 5, "pan_yibu", "btn_RestartSelfWin", true},
+        {"a lost match", 13, -1, 5, "pan_tongbu", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.challenge >= 0) {
+            PendingChallenge(c.challenge);
+        } else {
+            Me()->GetChallengeSystem()->GetPendingAction() = LocalRecord{};
+        }
+        Me()->mPvpRedMoney = c.redMoney;
+        ASSERT_TRUE(ResultAnimationShown(c.stage));
+        EXPECT_FALSE(Shown("pan_share_btn")) << "the bar waits for the cover";
+        ASSERT_TRUE(Press("pic_BlackCov"));
+        Frames(2);
+        EXPECT_FALSE(Shown("pic_BlackCov"));
+        EXPECT_TRUE(Shown(c.bar));
+        EXPECT_FALSE(Shown(c.bar == std::string("pan_yibu") ? "pan_tongbu" : "pan_yibu"));
+        if (c.again != nullptr) {
+            EXPECT_TRUE(Shown(c.again));
+        }
+        EXPECT_TRUE(Shown(c.stage <= 5 ? "pic_Win" : "pic_Lose"));
+        EXPECT_EQ(c.bag, Shown("pan_RedBag"));
+        if (c.bag) {
+            EXPECT_EQ("5", Label("lab_Number"));
+            ASSERT_TRUE(Snapshot("pvp_result_red_bag"));
+            ASSERT_TRUE(Press("btn_OK"));
+            Frames(8);
+            EXPECT_FALSE(Shown("pan_RedBag"));
+            EXPECT_EQ(0, Me()->mPvpRedMoney);
+        }
+    }
+}
+
+TEST_F(PvpResultPage, AgainIsDisabledWhileThePlayersChallengeToThatRivalIsOpen) {
+    ASSERT_TRUE(InLobby());
+    PendingChallenge(1);
+    PkgCS::challengesimpleinfo mine{};
+    FakePackages::CopyText(mine.senderOpenId, Me()->GetOpenId());
+    FakePackages::CopyText(mine.receiverOpenId, Rival());
+    mine.challengeId = 2000;
+    Me()->GetChallengeSystem()->RefreshChallengeInfo(1, &mine, nullptr);
+    ASSERT_TRUE(ResultAnimationShown(4));
+    ASSERT_TRUE(Press("pic_BlackCov"));
+    Frames(2);
+    ASSERT_TRUE(Shown("btn_RestartSelfWin"));
+    EXPECT_FALSE(Find("btn_RestartSelfWin")->mEnable);
+    EXPECT_FALSE(Press("btn_RestartSelfWin"));
+}
+
+TEST_F(PvpResultPage, LeavingAMatchFromTheLobbySendsTheLeaveBeatAndSetsTheMatchIdle) {
+    ASSERT_TRUE(InLobby());
+    LiveMatch();
+    Page()->ControlModule(12);
+    ASSERT_TRUE(FramesUntil([this] { return Shown("pan_tongbu"); }, 120))
+        << "in a live match the bar follows the cards";
+    EXPECT_FALSE(Shown("pic_BlackCov"));
+    EXPECT_FALSE(Shown("btn_Restart")) << "the rematch waits for the rival's status";
+    ASSERT_TRUE(Snapshot("pvp_result_match_won"));
+    const std::size_t beats = Sent(432).size();
+    ASSERT_TRUE(Press("btn_Confirm"));
+    ASSERT_TRUE(FramesUntil([&] { return Sent(432).size() > beats; }, 10));
+    EXPECT_EQ(PkgCS::PVPMATCH_LEAVE, Sent(432).back()->body.CSPvpMatchStatusGetHeartBeatReq.status.status);
+    EXPECT_FALSE(Page()->mVisible);
+    EXPECT_FALSE(Me()->IsMatch());
+    EXPECT_EQ(0, Me()->GetMatchSystem()->mChosenType);
+    EXPECT_EQ(-1, Me()->GetChallengeSystem()->GetPendingAction().kind);
+}
+
+TEST_F(PvpResultPage, AChallengeBeginShowsBothCardsAndItsBannerStartsTheRound) {
+    ASSERT_TRUE(InLobby());
+    Page()->mMainWindowComp->ReqPvpServerInfo();
+    ASSERT_TRUE(FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200))
+        << "the rival is a friend";
+    PendingChallenge(0);
+    CvPlatformUtil::GetIns()->mAuthData.platform = kPvpPageGuest;
+    Page()->ControlModule(0);
+    Page()->RefreshPVPScoreInfo(0, "", 0);
+    Frames(3);
+    ZoGUIControl* begin = Find("pan_Begin");
+    ASSERT_TRUE(Shown("pan_Begin"));
+    EXPECT_EQ(Text(530313), LabelIn(begin, "lab_SelfName")) << "a guest's own name";
+    EXPECT_EQ(Text(530314), LabelIn(begin, "lab_OtherName")) << "a guest sees no rival's name";
+    EXPECT_EQ("", LabelIn(begin, "lab_OtherScore")) << "no rival's score before the round";
+    Frames(5);
+    ASSERT_TRUE(Snapshot("pvp_result_begin"));
+    ASSERT_TRUE(FramesUntil([this] { return RoundRules() != nullptr; }, 200))
+        << "the banner's end starts the round the lobby prepared";
+}
+
+}  // namespace
