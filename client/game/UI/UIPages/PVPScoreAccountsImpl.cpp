@@ -194,7 +194,6 @@ void PVPScoreAccountsImpl::ResetResultScreen(ResultScreen& screen) {
 }
 
 void PVPScoreAccountsImpl::ResetAllControl() {
-    RecordCall("ResetAllControl");
     mCupCounting = false;
     mStage = kNoStage;
     for (ZoGUIControl* control :

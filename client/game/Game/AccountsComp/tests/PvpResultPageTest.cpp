@@ -9,7 +9,11 @@
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
 #include "MainWindowComp.h"
+#include "PlayerUrlUtil.h"
 #include "TimedResultTestSupport.h"
+#include "UserImageMgr.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIRemotePicture.h"
 #include "ZoGUILabel.h"
 
 namespace {
@@ -234,6 +238,51 @@ TEST_F(PvpResultPage, AChallengeBeginShowsBothCardsAndItsBannerStartsTheRound) {
     ASSERT_TRUE(Snapshot("pvp_result_begin"));
     ASSERT_TRUE(FramesUntil([this] { return RoundRules() != nullptr; }, 200))
         << "the banner's end starts the round the lobby prepared";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PvpResultPage, ALateHeadPictureOfAnEarlierRivalStaysOffTheCardOfTheRivalShownNow) {
+    ASSERT_TRUE(InLobby());
+    Page()->mMainWindowComp->ReqPvpServerInfo();
+    ASSERT_TRUE(FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200));
+    const std::string earlier = Rival();
+    // The earlier rival's picture is in memory.
+    UserImageMgr::self->SetContent(nullptr, earlier,
+                                   PlayerUrlUtil::GetPlayerUrl(Me()->GetPlayerBaseInfoByUin(earlier)->headUrl, false, false));
+    ZoGUIRemotePicture scratch;
+    ASSERT_TRUE(FramesUntil([&] { return UserImageMgr::self->SetPictureContent(&scratch, earlier); }, 300));
+
+    // A live rival who is no friend, without a picture, is shown now.
+    LiveMatch();
+    LocalRivalInfo& live = Me()->GetMatchSystem()->GetRival();
+    live.openId = "RIVAL-LIVE";
+    live.nickname = "Zed";
+    live.pictureUrl.clear();
+    live.rivalScore = 1234567;
+    Page()->ControlModule(13);
+    Frames(1);
+    ZoGUIControl* lose = Find("pan_SelfLoseResult");
+    auto* other = VeyGame::FindControl<ZoGUIPanel>(lose, "pan_OtherRank");
+    Page()->RefreshOtherInfo(Page()->mLose.pan, live.openId, 0, 0);
+    EXPECT_EQ("Zed", LabelIn(other, "lab_OtherName"));
+    EXPECT_EQ("0", LabelIn(other, "lab_Numwin")) << "a rival who is no friend has no wins shown";
+    EXPECT_EQ("1,234,567", LabelIn(other, "lab_OtherScore"));
+    auto* picture = VeyGame::FindControl<ZoGUIRemotePicture>(other, "pic_User");
+    ASSERT_NE(nullptr, picture);
+    picture->Hide(false);
+    PVPScoreAccountsImpl::ImageCallBack(earlier.c_str(), 0);
+    EXPECT_FALSE(picture->mVisible) << "the earlier rival's picture does not land";
+
+    // The same picture lands when that rival is the one shown.
+    Page()->ControlModule(6);
+    Frames(3);
+    Page()->RefreshOtherInfo(Page()->mLose.pan, earlier, 0, 0);
+    picture->Hide(false);
+    PVPScoreAccountsImpl::ImageCallBack(earlier.c_str(), 0);
+    EXPECT_TRUE(picture->mVisible);
 }
 
 }  // namespace
