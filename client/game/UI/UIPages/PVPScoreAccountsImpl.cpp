@@ -422,6 +422,22 @@ void PVPScoreAccountsImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
         CloseResultAnim(mWin, true);
     } else if (sender == mLose.pic_BlackCov) {
         CloseResultAnim(mLose, false);
+    } else if (sender == mWin.pic_contendmore) {
+        FoldGetMore(mWin);
+    } else if (sender == mLose.pic_contendmore) {
+        FoldGetMore(mLose);
+    }
+}
+
+void PVPScoreAccountsImpl::FoldGetMore(ResultScreen& screen) {
+    if (screen.pan_more == nullptr) return;
+    PvpShow(screen.pan_more, !screen.pan_more->mVisible);
+    Player* me = PvpPagePlayer();
+    if (me == nullptr) return;
+    if (me->IsChallenge()) {
+        RefreshChallengeBonueGetMore(screen.pan_more, 0);
+    } else if (me->IsMatch()) {
+        RecordCall("RefreshMatchBonueGetMore");
     }
 }
 

@@ -114,6 +114,8 @@ public:
                             int cups, int diamondsNegative, int diamonds, int score, int fallbackScore);
     // The round's gold on the waiting screen.
     void RefreshGetMoney();
+    // The fold-out panel of a challenge result: the round's gold and the reward's money.
+    void RefreshChallengeBonueGetMore(ZoGUIPanel* panel, int negative);
 
     // The live match's refreshes, recorded so far.
     void RefreshMatchScoreInfo(int flag, const std::string& text, int value) {
@@ -181,6 +183,8 @@ private:
     void OnMatchRivalShown();
     // The cover of the result animation touched: the button bar and the result picture.
     void CloseResultAnim(ResultScreen& screen, bool win);
+    // The get-more panel folded out or in.
+    void FoldGetMore(ResultScreen& screen);
     // The bar of the stage: the challenge's (win or loss) or the live match's.
     void ShowBarOfStage(bool win);
     // The player's and the rival's rich state for the challenge's or the match's current rival.

@@ -286,6 +286,19 @@ void PVPScoreAccountsImpl::RefreshBonusResult(bool withMoney, ZoGUIPanel* panel,
     PvpLabelText(panel, "lab_getscore", std::to_string(score != 0 ? score : fallbackScore));
 }
 
+void PVPScoreAccountsImpl::RefreshChallengeBonueGetMore(ZoGUIPanel* panel, int negative) {
+    if (panel == nullptr) return;
+    const int gold = mAccountData.gold;
+    const PkgCS::PvpRewardDetail* detail = PvpRewardDetailOf(mRewardId);
+    const int rewardMoney = detail != nullptr ? static_cast<int>(detail->value1) : 0;
+    PvpLabelText(panel, "lab_winnum2", std::to_string(gold));
+    PvpLabelText(panel, "lab_addwin2", negative != 0 ? "-" : "+");
+    // A won challenge adds the reward's money, a lost one nothing.
+    const int amount = (mStage == 4 || mStage == 5) ? rewardMoney : (mStage == 6 || mStage == 7) ? 0 : gold;
+    PvpLabelText(panel, "lab_addwin1", negative != 0 ? "-" : "+");
+    PvpLabelText(panel, "lab_winnum1", std::to_string(amount));
+}
+
 void PVPScoreAccountsImpl::RefreshGetMoney() {
     ShowControlIf(mWait.pan_GotMoney, true, true);
     PvpLabelText(mWait.pan_GotMoney, "lab_addnum", std::to_string(mAccountData.gold));

@@ -286,3 +286,75 @@ TEST_F(PvpResultPage, ALateHeadPictureOfAnEarlierRivalStaysOffTheCardOfTheRivalS
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PvpResultPage, TheGetMorePanelFoldsOutWithTheRoundsGoldAndNothingMoreForALoss) {
+    ASSERT_TRUE(InLobby());
+    PendingChallenge(1);
+    AccountData round;
+    round.gold = 321;
+    ASSERT_TRUE(ResultAnimationShown(6));
+    Page()->SetAccountData(round);
+    Page()->mRewardId = 99999;  // unknown: no reward money either way
+    ZoGUIControl* lose = Find("pan_SelfLoseResult");
+    ASSERT_TRUE(Press("pic_BlackCov"));
+    Frames(2);
+    ASSERT_TRUE(Press("pic_contendmore"));
+    Frames(8);
+    EXPECT_TRUE(ShownIn(lose, "pan_more"));
+    EXPECT_EQ("321", LabelIn(lose, "lab_winnum2"));
+    EXPECT_EQ("0", LabelIn(lose, "lab_winnum1")) << "a lost challenge adds nothing";
+    ASSERT_TRUE(Press("pic_contendmore"));
+    Frames(8);
+    EXPECT_FALSE(ShownIn(lose, "pan_more")) << "a second touch folds it in";
+
+    // A reward row's score falls back when the round's is 0.
+    auto* self = VeyGame::FindControl<ZoGUIPanel>(lose, "pan_SelfRank");
+    Page()->RefreshBonusResult(false, self, 1, 10, 1, 3, 0, 7, 0, 1234);
+    EXPECT_EQ("1234", LabelIn(self, "lab_getscore"));
+    EXPECT_EQ("-", LabelIn(self, "lab_add"));
+    EXPECT_EQ("7", LabelIn(self, "lab_addnum")) << "without money the row shows the diamonds";
+
+    Page()->Hide(false);
+    EXPECT_EQ(0, Page()->mAccountData.gold) << "the settlement goes with the result";
+}
+
+TEST_F(PvpResultPage, ThePetHomeTripHidesTheLoseScreenAndTheWayBackDoesNotReplayIt) {
+    ASSERT_TRUE(InLobby());
+    PendingChallenge(1);
+    ASSERT_TRUE(ResultAnimationShown(6));
+    ASSERT_TRUE(Press("pic_BlackCov"));
+    Frames(2);
+    ASSERT_TRUE(Press("btn_Mypet"));
+    EXPECT_TRUE(Page()->mInPetHome);
+    EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity("PetHomeWindow"));
+    EXPECT_FALSE(Page()->mLose.pan->mVisible);
+    EXPECT_FALSE(Page()->m_pan_share_btn->mVisible);
+
+    ClearEvents();
+    Page()->BackFromPetHome();
+    Frames(30);
+    EXPECT_TRUE(Page()->mLose.pan->mVisible);
+    EXPECT_TRUE(Page()->mLose.pic_Result->mVisible);
+    EXPECT_TRUE(Page()->m_pan_yibu->mVisible);
+    EXPECT_FALSE(Page()->mLose.pic_BlackCov->mVisible) << "no second result animation";
+    const auto ids = EventIds();
+    EXPECT_EQ(ids.end(), std::find(ids.begin(), ids.end(), PVPScoreAccountsImpl::kEventLose));
+
+    Page()->ControlModule(6);
+    EXPECT_FALSE(Page()->mInPetHome) << "a new result is no trip back";
+}
+
+TEST_F(PvpResultPage, TheBannerStartsNoRoundWhenTheRoundResultOwnsThePage) {
+    ASSERT_TRUE(EnterResult(30000));
+    ASSERT_NE(nullptr, Page());
+    ASSERT_EQ(Accounts(), Page()->mAccountsComp);
+    PendingChallenge(0);
+    Page()->ControlModule(0);
+    Frames(90);
+    EXPECT_EQ(nullptr, RoundRules());
+    EXPECT_NE(nullptr, Accounts()) << "the result scene stays";
+}
+
+}  // namespace
