@@ -107,42 +107,25 @@ void PVPScoreAccountsImpl::RefreshPVPScoreInfo(const PvpScoreShowInfo& info) {
     const int cups = detail != nullptr ? static_cast<int>(detail->value4) : 0;
 
     ZoGUIPanel* target = nullptr;
-    switch (mStage) {
-        case 0:
-        case 3:
-            target = mBegin.pan;
-            RefreshBonusResult(true, FindControl<ZoGUIPanel>(target, "pan_contend"), 0, money, 0, cups, 0, diamonds, 0, 0);
-            ShowControlIf(mBegin.pic_RichSelfIcon, playerRich, true);
-            ShowControlIf(mBegin.pic_RichOtherIcon, rivalRich, true);
-            break;
-        case 1:
-        case 2:
-            target = mWait.pan;
-            RefreshBonusResult(true, FindControl<ZoGUIPanel>(target, "pan_contend"), 0, money, 0, cups, 0, diamonds, 0, 0);
-            RefreshGetMoney();
-            ShowControlIf(mWait.pic_RichSelfIcon, playerRich, true);
-            ShowControlIf(mWait.pic_RichOtherIcon, rivalRich, true);
-            break;
-        case 4:
-        case 5:
-            target = mWin.pan;
-            money += mAccountData.gold;
-            RefreshBonusResult(true, mWin.pan_SelfRank, 0, money, 0, cups, 0, diamonds, 0, 0);
-            RefreshBonusResult(true, mWin.pan_OtherRank, 1, money, 1, cups, 0, diamonds, 0, 0);
-            ShowControlIf(mWin.pic_RichSelfIcon, playerRich, true);
-            ShowControlIf(mWin.pic_RichOtherIcon, rivalRich, true);
-            break;
-        case 6:
-        case 7:
-            target = mLose.pan;
-            money += mAccountData.gold;
-            RefreshBonusResult(true, mLose.pan_SelfRank, 0, money, 1, cups, 0, diamonds, 0, 0);
-            RefreshBonusResult(true, mLose.pan_OtherRank, 0, money, 0, cups, 0, diamonds, 0, 0);
-            ShowControlIf(mLose.pic_RichSelfIcon, playerRich, true);
-            ShowControlIf(mLose.pic_RichOtherIcon, rivalRich, true);
-            break;
-        default:
-            break;
+    auto richIcons = [&](ZoGUIControl* self, ZoGUIControl* other) {
+        ShowControlIf(self, playerRich, true);
+        ShowControlIf(other, rivalRich, true);
+    };
+    if (mStage == 0 || mStage == 3 || mStage == 1 || mStage == 2) {
+        const bool begin = mStage == 0 || mStage == 3;
+        target = begin ? mBegin.pan : mWait.pan;
+        RefreshBonusResult(true, FindControl<ZoGUIPanel>(target, "pan_contend"), 0, money, 0, cups, 0, diamonds, 0, 0);
+        if (!begin) RefreshGetMoney();
+        richIcons(begin ? mBegin.pic_RichSelfIcon : mWait.pic_RichSelfIcon,
+                  begin ? mBegin.pic_RichOtherIcon : mWait.pic_RichOtherIcon);
+    } else if (outcome) {
+        // The winner gains money and cups, the loser loses the cups; both take the round's gold.
+        const int lost = &result == &mLose ? 1 : 0;
+        target = result.pan;
+        money += mAccountData.gold;
+        RefreshBonusResult(true, result.pan_SelfRank, 0, money, lost, cups, 0, diamonds, 0, 0);
+        RefreshBonusResult(true, result.pan_OtherRank, 1 - lost, money, 1 - lost, cups, 0, diamonds, 0, 0);
+        richIcons(result.pic_RichSelfIcon, result.pic_RichOtherIcon);
     }
 
     int myScore = 0;
