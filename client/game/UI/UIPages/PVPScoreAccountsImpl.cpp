@@ -35,7 +35,18 @@ Player* PvpPagePlayer() { return PuzzleSources::CurrentPlayer(); }
 
 bool PvpLiveMatch(const Player* me) { return me != nullptr && me->IsMatch(); }
 
-void PvpShow(ZoGUIControl* control, bool show) { ShowControlIf(control, show, true); }
+// Shown with its bound animations and its key-frame show animation (a control the reset rewound
+// stays at its first key until that plays); hidden with its hide animation.
+void PvpShow(ZoGUIControl* control, bool show) {
+    if (control == nullptr) return;
+    if (!show) {
+        control->Hide(true);
+        return;
+    }
+    if (control->mVisible) return;
+    control->Show(true);
+    if (!control->mAnimData[ZoGUIControl::kAnimShow].mFrame.empty()) control->SetShowAnimPlay();
+}
 
 // Hidden and put back to the first key of its show animation.
 void PvpRewind(ZoGUIControl* control) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ChallengeSystem.h"
+#include "ConfigCenter.h"
+#include "PvpConfigTables.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "FakePackages.h"
@@ -355,6 +357,53 @@ TEST_F(PvpResultPage, TheBannerStartsNoRoundWhenTheRoundResultOwnsThePage) {
     Frames(90);
     EXPECT_EQ(nullptr, RoundRules());
     EXPECT_NE(nullptr, Accounts()) << "the result scene stays";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOfItsRecord) {
+    ASSERT_TRUE(InLobby());
+    Page()->mMainWindowComp->ReqPvpServerInfo();
+    ASSERT_TRUE(FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200));
+    // Reward detail 77: 500 gold, no diamonds, 12 cups.
+    PkgCS::CSPvpChallengeConfigNtf config{};
+    config.detailCount = 1;
+    config.details[0].detailId = 77;
+    config.details[0].value1 = 500;
+    config.details[0].value4 = 12;
+    ConfigCenter::self->GetChallengeConfig()->RefreshNetCfg(config);
+    // The player's challenge, finished: the rival scored less.
+    PkgCS::challengesimpleinfo done{};
+    FakePackages::CopyText(done.senderOpenId, Me()->GetOpenId());
+    FakePackages::CopyText(done.receiverOpenId, Rival());
+    FakePackages::CopyText(done.winnerOpenId, Me()->GetOpenId());
+    done.challengeId = 3000;
+    done.value2 = 77;
+    done.senderScore = 1234567;
+    done.receiverScore = 7654;
+    Me()->GetChallengeSystem()->RefreshChallengeInfo(1, &done, nullptr);
+
+    Page()->ControlModule(4);
+    Page()->RefreshPVPScoreInfo(1, Rival(), 0);
+    Frames(3);
+    EXPECT_EQ(77, Page()->mRewardId);
+    auto* self = VeyGame::FindControl<ZoGUIPanel>(Page()->mWin.pan, "pan_SelfRank");
+    auto* other = VeyGame::FindControl<ZoGUIPanel>(Page()->mWin.pan, "pan_OtherRank");
+    EXPECT_EQ("1,234,567", LabelIn(self, "lab_SelfScore"));
+    EXPECT_EQ("7,654", LabelIn(other, "lab_OtherScore"));
+    EXPECT_EQ(Me()->GetPlayerBaseInfoByUin(Rival())->name, LabelIn(other, "lab_OtherName"));
+    EXPECT_EQ("500", LabelIn(self, "lab_addnum"));
+    EXPECT_EQ("+", LabelIn(self, "lab_addwin"));
+    EXPECT_EQ("12", LabelIn(self, "lab_winnum"));
+    EXPECT_EQ("-", LabelIn(other, "lab_addwin")) << "the loser gives the cups";
+    EXPECT_EQ(1234567, Page()->mMyScore);
+    ASSERT_TRUE(FramesUntil([this] { return Shown("pic_BlackCov"); }, 120));
+    ASSERT_TRUE(Press("pic_BlackCov"));
+    Frames(10);
+    ASSERT_TRUE(Snapshot("pvp_result_challenge_won"));
+    EXPECT_TRUE(Shown("btn_RestartSelfWin"));
 }
 
 }  // namespace
