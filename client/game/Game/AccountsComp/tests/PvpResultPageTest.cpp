@@ -404,6 +404,21 @@ TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOf
     Frames(10);
     ASSERT_TRUE(Snapshot("pvp_result_challenge_won"));
     EXPECT_TRUE(Shown("btn_RestartSelfWin"));
+
+    // Answering the rival's open challenge: the begin screen takes that challenge's reward.
+    PkgCS::challengesimpleinfo open{};
+    FakePackages::CopyText(open.senderOpenId, Rival());
+    FakePackages::CopyText(open.receiverOpenId, Me()->GetOpenId());
+    open.challengeId = 3001;
+    open.value2 = 77;
+    Me()->GetChallengeSystem()->RefreshChallengeInfo(1, &open, nullptr);
+    PendingChallenge(1);
+    Page()->ControlModule(3);
+    Page()->RefreshPVPScoreInfo(0, "", 0);
+    EXPECT_EQ(77, Page()->mRewardId);
+    EXPECT_EQ("500", LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_contend"), "lab_addnum"));
+    EXPECT_EQ("", LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_OtherRank"), "lab_OtherScore"))
+        << "no rival's score before the round";
 }
 
 }  // namespace
