@@ -88,7 +88,8 @@ bool PVPScoreAccountsImpl::IsRichMatch(const Player* me) {
 void PVPScoreAccountsImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     PVPScoreAccountsDesign::OnLoadChildren(args);
     if (m_lab_lefttips != nullptr && m_edit_Text != nullptr) {
-        const int left = static_cast<int>(m_edit_Text->mMaxLength) - static_cast<int>(m_edit_Text->mText.size());
+        const int left =
+            static_cast<int>(m_edit_Text->mMaxLength) - static_cast<int>(m_edit_Text->mText.size());
         m_lab_lefttips->SetTextA(std::to_string(left));
     }
     PinToScreenTop(mLose.pan_Lose);
@@ -192,11 +193,14 @@ void PVPScoreAccountsImpl::ResetResultScreen(ResultScreen& screen) {
           static_cast<ZoGUIControl*>(screen.pan_Lose), static_cast<ZoGUIControl*>(screen.pan_Contendmore),
           static_cast<ZoGUIControl*>(screen.pic_Result), static_cast<ZoGUIControl*>(screen.pic_RichResult),
           static_cast<ZoGUIControl*>(screen.pic_ResultNoLetter),
-          static_cast<ZoGUIControl*>(screen.pic_RichResultNoLetter), static_cast<ZoGUIControl*>(screen.lab_SelfTips),
-          static_cast<ZoGUIControl*>(screen.lab_OtherWintips), static_cast<ZoGUIControl*>(screen.pic_SelfTalkTips),
-          static_cast<ZoGUIControl*>(screen.pic_OtherTalkTips), static_cast<ZoGUIControl*>(screen.pic_RichSelfIcon),
-          static_cast<ZoGUIControl*>(screen.pic_RichOtherIcon), static_cast<ZoGUIControl*>(screen.lab_Nobodytips),
-          static_cast<ZoGUIControl*>(screen.btn_report)}) {
+          static_cast<ZoGUIControl*>(screen.pic_RichResultNoLetter),
+          static_cast<ZoGUIControl*>(screen.lab_SelfTips),
+          static_cast<ZoGUIControl*>(screen.lab_OtherWintips),
+          static_cast<ZoGUIControl*>(screen.pic_SelfTalkTips),
+          static_cast<ZoGUIControl*>(screen.pic_OtherTalkTips),
+          static_cast<ZoGUIControl*>(screen.pic_RichSelfIcon),
+          static_cast<ZoGUIControl*>(screen.pic_RichOtherIcon),
+          static_cast<ZoGUIControl*>(screen.lab_Nobodytips), static_cast<ZoGUIControl*>(screen.btn_report)}) {
         HideControl(control);
     }
     if (screen.picc_Selfstatus != nullptr) screen.picc_Selfstatus->SetIndex(0);
@@ -210,26 +214,37 @@ void PVPScoreAccountsImpl::ResetAllControl() {
     for (ZoGUIControl* control :
          {static_cast<ZoGUIControl*>(mBegin.pan), static_cast<ZoGUIControl*>(mBegin.pic_RichSelfIcon),
           static_cast<ZoGUIControl*>(mBegin.pic_RichOtherIcon), static_cast<ZoGUIControl*>(mWait.pan),
-          static_cast<ZoGUIControl*>(mWait.pic_SelfWaitingResult), static_cast<ZoGUIControl*>(mWait.pic_OtherWaitingResult),
+          static_cast<ZoGUIControl*>(mWait.pic_SelfWaitingResult),
+          static_cast<ZoGUIControl*>(mWait.pic_OtherWaitingResult),
           static_cast<ZoGUIControl*>(mWait.pic_waiting), static_cast<ZoGUIControl*>(mWait.pan_GotMoney),
           static_cast<ZoGUIControl*>(mMatch.pan), static_cast<ZoGUIControl*>(mMatch.pic_Matching),
           static_cast<ZoGUIControl*>(mMatch.pan_Matching), static_cast<ZoGUIControl*>(m_pan_chat),
           static_cast<ZoGUIControl*>(m_pan_RedBag)}) {
         HideControl(control);
     }
-    for (ZoGUIControl* control :
-         {static_cast<ZoGUIControl*>(mBegin.lab_AniBegin), static_cast<ZoGUIControl*>(mBegin.lab_TuVDsBegin),
-          static_cast<ZoGUIControl*>(mBegin.lab_DsVTuBegin), static_cast<ZoGUIControl*>(mBegin.lab_TuVTuBegin),
-          static_cast<ZoGUIControl*>(mBegin.pan_SelfRank), static_cast<ZoGUIControl*>(mBegin.pan_OtherRank),
-          static_cast<ZoGUIControl*>(mBegin.pan_bonus), static_cast<ZoGUIControl*>(mWait.pic_VSicon),
-          static_cast<ZoGUIControl*>(mWait.pan_SelfRank), static_cast<ZoGUIControl*>(mWait.pan_OtherRank),
-          static_cast<ZoGUIControl*>(mWait.pan_bonus), static_cast<ZoGUIControl*>(mWait.pan_btn),
-          static_cast<ZoGUIControl*>(mWait.picc_hightitle), static_cast<ZoGUIControl*>(mMatch.pan_SelfRank),
-          static_cast<ZoGUIControl*>(mMatch.pan_OtherRank), static_cast<ZoGUIControl*>(mMatch.lab_AniBegin),
-          static_cast<ZoGUIControl*>(mMatch.lab_TuVSDsBegin), static_cast<ZoGUIControl*>(mMatch.lab_AniBeginMatch),
-          static_cast<ZoGUIControl*>(mMatch.lab_DsVSTuinMatch), static_cast<ZoGUIControl*>(mMatch.lab_TuVSDsinMatch),
-          static_cast<ZoGUIControl*>(mMatch.lab_TuVSTuinMatch), static_cast<ZoGUIControl*>(m_pan_share_btn),
-          static_cast<ZoGUIControl*>(m_pan_shareto)}) {
+    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(mBegin.lab_AniBegin),
+                                  static_cast<ZoGUIControl*>(mBegin.lab_TuVDsBegin),
+                                  static_cast<ZoGUIControl*>(mBegin.lab_DsVTuBegin),
+                                  static_cast<ZoGUIControl*>(mBegin.lab_TuVTuBegin),
+                                  static_cast<ZoGUIControl*>(mBegin.pan_SelfRank),
+                                  static_cast<ZoGUIControl*>(mBegin.pan_OtherRank),
+                                  static_cast<ZoGUIControl*>(mBegin.pan_bonus),
+                                  static_cast<ZoGUIControl*>(mWait.pic_VSicon),
+                                  static_cast<ZoGUIControl*>(mWait.pan_SelfRank),
+                                  static_cast<ZoGUIControl*>(mWait.pan_OtherRank),
+                                  static_cast<ZoGUIControl*>(mWait.pan_bonus),
+                                  static_cast<ZoGUIControl*>(mWait.pan_btn),
+                                  static_cast<ZoGUIControl*>(mWait.picc_hightitle),
+                                  static_cast<ZoGUIControl*>(mMatch.pan_SelfRank),
+                                  static_cast<ZoGUIControl*>(mMatch.pan_OtherRank),
+                                  static_cast<ZoGUIControl*>(mMatch.lab_AniBegin),
+                                  static_cast<ZoGUIControl*>(mMatch.lab_TuVSDsBegin),
+                                  static_cast<ZoGUIControl*>(mMatch.lab_AniBeginMatch),
+                                  static_cast<ZoGUIControl*>(mMatch.lab_DsVSTuinMatch),
+                                  static_cast<ZoGUIControl*>(mMatch.lab_TuVSDsinMatch),
+                                  static_cast<ZoGUIControl*>(mMatch.lab_TuVSTuinMatch),
+                                  static_cast<ZoGUIControl*>(m_pan_share_btn),
+                                  static_cast<ZoGUIControl*>(m_pan_shareto)}) {
         PvpRewind(control);
     }
     ResetResultScreen(mWin);
@@ -243,7 +258,8 @@ void PVPScoreAccountsImpl::SetAccountData(const AccountData& data) {
     if (mAccountData == data && mHasAccountData) return;
     mAccountData = data;
     mHasAccountData = true;
-    RecordCall("SetAccountData", data.roundScore, data.finalScore, data.pvpAttackScore, data.levelBonusPercent);
+    RecordCall("SetAccountData", data.roundScore, data.finalScore, data.pvpAttackScore,
+               data.levelBonusPercent);
 }
 
 void PVPScoreAccountsImpl::OnShow(ZoGUIEventArgs& args) {
@@ -284,7 +300,8 @@ void PVPScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
         PvpShow(mBegin.pan_SelfRank, true);
         PvpShow(mBegin.pan_OtherRank, true);
         PvpShow(mBegin.pan_bonus, true);
-        const std::string rival = me != nullptr ? me->GetChallengeSystem()->GetPendingAction().openId : std::string();
+        const std::string rival =
+            me != nullptr ? me->GetChallengeSystem()->GetPendingAction().openId : std::string();
         const bool mine = PlayerRich(me);
         const bool theirs = RivalRich(me, rival);
         ZoGUILabel* banner = mine ? (theirs ? mBegin.lab_TuVTuBegin : mBegin.lab_TuVDsBegin)
@@ -393,7 +410,8 @@ void PVPScoreAccountsImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
         OnResultRankAnimEnd(mWin, true);
     } else if (sender == mLose.pan_SelfRank || sender == mLose.pan_OtherRank) {
         if (!mInPetHome) OnResultRankAnimEnd(mLose, false);
-    } else if (sender == mMatch.pan_SelfRank || sender == mMatch.pan_OtherRank || sender == mMatch.pan_bonus) {
+    } else if (sender == mMatch.pan_SelfRank || sender == mMatch.pan_OtherRank ||
+               sender == mMatch.pan_bonus) {
         ++mAnimStopCount;
     }
 }
@@ -413,14 +431,18 @@ void PVPScoreAccountsImpl::OnResultRankAnimEnd(ResultScreen& screen, bool win) {
 void PVPScoreAccountsImpl::ShowResultPanel(ZoGUIPanel* panel, int kind) {
     if (panel == nullptr) return;
     PvpShow(FindControl<ZoGUIPicture>(panel, "pic_BlackCov"), true);
-    const char* picture = kind == 1 ? "pic_AniWin" : kind == 2 ? "pic_AnibigWin" : kind == -1 ? "pic_Anilose"
-                                                     : kind == -2 ? "pic_Anibiglose" : nullptr;
+    const char* picture = kind == 1    ? "pic_AniWin"
+                          : kind == 2  ? "pic_AnibigWin"
+                          : kind == -1 ? "pic_Anilose"
+                          : kind == -2 ? "pic_Anibiglose"
+                                       : nullptr;
     if (picture != nullptr) PvpShow(FindControl<ZoGUIPicture>(panel, picture), true);
 }
 
 void PVPScoreAccountsImpl::HideAllResultPanel(ZoGUIPanel* panel) {
     if (panel == nullptr) return;
-    for (const char* name : {"pic_AnibigWin", "pic_AniWin", "pic_Anilose", "pic_Anibiglose", "pic_BlackCov"}) {
+    for (const char* name :
+         {"pic_AnibigWin", "pic_AniWin", "pic_Anilose", "pic_Anibiglose", "pic_BlackCov"}) {
         HideControl(FindControl<ZoGUIPicture>(panel, name));
     }
 }
@@ -462,7 +484,8 @@ void PVPScoreAccountsImpl::ShowBarOfStage(bool win) {
 }
 
 void PVPScoreAccountsImpl::CloseResultAnim(ResultScreen& screen, bool win) {
-    ZoGUIPanel* cover = screen.pic_BlackCov != nullptr ? ZoDynamicCast<ZoGUIPanel>(screen.pic_BlackCov->mParent) : nullptr;
+    ZoGUIPanel* cover =
+        screen.pic_BlackCov != nullptr ? ZoDynamicCast<ZoGUIPanel>(screen.pic_BlackCov->mParent) : nullptr;
     HideAllResultPanel(cover);
     PvpShow(m_pan_share_btn, true);
     ShowBarOfStage(win);
@@ -510,8 +533,9 @@ void PVPScoreAccountsImpl::ShowMatchBtn() {
 
 void PVPScoreAccountsImpl::ShowMatchAgainBtn() {
     ShowMatchBtn();
-    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_btn_Restart), static_cast<ZoGUIControl*>(m_btn_CpShare),
-                                  static_cast<ZoGUIControl*>(m_btn_KoShare), static_cast<ZoGUIControl*>(m_pic_AniShare)}) {
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(m_btn_Restart), static_cast<ZoGUIControl*>(m_btn_CpShare),
+          static_cast<ZoGUIControl*>(m_btn_KoShare), static_cast<ZoGUIControl*>(m_pic_AniShare)}) {
         HideControl(control);
     }
 }
@@ -637,7 +661,8 @@ void PVPScoreAccountsImpl::EnterPetHome() {
     if (mPetHomeEntity == nullptr && Talum::EntityManager::self != nullptr) {
         mPetHomeEntity = Talum::EntityManager::self->GetLiveEntity(kPvpPetHomeEntity);
         if (mPetHomeEntity == nullptr)
-            mPetHomeEntity = Talum::EntityManager::self->CreateEntity(kPvpPetHomeEntity, kPvpPetHomeEntity, true);
+            mPetHomeEntity =
+                Talum::EntityManager::self->CreateEntity(kPvpPetHomeEntity, kPvpPetHomeEntity, true);
     }
     Post(kEventButton);
     if (OwnedByResult()) {
@@ -653,7 +678,8 @@ void PVPScoreAccountsImpl::BackFromPetHome() {
     RecordCall("BackFromPetHome");
     PvpShow(m_pan_share_btn, true);
     PvpShow(mLose.pan, true);
-    ZoGUIPanel* cover = mLose.pic_BlackCov != nullptr ? ZoDynamicCast<ZoGUIPanel>(mLose.pic_BlackCov->mParent) : nullptr;
+    ZoGUIPanel* cover =
+        mLose.pic_BlackCov != nullptr ? ZoDynamicCast<ZoGUIPanel>(mLose.pic_BlackCov->mParent) : nullptr;
     HideAllResultPanel(cover);
     ShowBarOfStage(false);
     HideControl(cover);

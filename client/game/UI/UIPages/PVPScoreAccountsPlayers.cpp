@@ -44,7 +44,8 @@ std::string PvpGrouped(std::int64_t value) { return addSplit(static_cast<int>(va
 bool PvpShowsRivalScore(int stage) { return (stage >= 4 && stage <= 7) || (stage >= 11 && stage <= 14); }
 
 const PkgCS::PvpRewardDetail* PvpRewardDetailOf(int id) {
-    const ChallengeConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
+    const ChallengeConfig* config =
+        ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
     return config != nullptr ? config->GetServerPvpRewardDetail(id) : nullptr;
 }
 
@@ -97,7 +98,8 @@ void PVPScoreAccountsImpl::RefreshPVPScoreInfo(const PvpScoreShowInfo& info) {
         const ChallengeConfig* config =
             ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
         const PkgCS::PvpReward* reward =
-            config != nullptr ? config->GetServerPvpReward(static_cast<std::int32_t>(me->GetPvpData().value2)) : nullptr;
+            config != nullptr ? config->GetServerPvpReward(static_cast<std::int32_t>(me->GetPvpData().value2))
+                              : nullptr;
         mRewardId = reward != nullptr ? static_cast<int>(reward->values[1]) : 0;
     }
     const bool rivalRich = RivalRich(me, rivalId);
@@ -114,7 +116,8 @@ void PVPScoreAccountsImpl::RefreshPVPScoreInfo(const PvpScoreShowInfo& info) {
     if (mStage == 0 || mStage == 3 || mStage == 1 || mStage == 2) {
         const bool begin = mStage == 0 || mStage == 3;
         target = begin ? mBegin.pan : mWait.pan;
-        RefreshBonusResult(true, FindControl<ZoGUIPanel>(target, "pan_contend"), 0, money, 0, cups, 0, diamonds, 0, 0);
+        RefreshBonusResult(true, FindControl<ZoGUIPanel>(target, "pan_contend"), 0, money, 0, cups, 0,
+                           diamonds, 0, 0);
         if (!begin) RefreshGetMoney();
         richIcons(begin ? mBegin.pic_RichSelfIcon : mWait.pic_RichSelfIcon,
                   begin ? mBegin.pic_RichOtherIcon : mWait.pic_RichOtherIcon);
@@ -154,7 +157,8 @@ void PVPScoreAccountsImpl::RefreshMyInfo(ZoGUIPanel* panel, int score, int petAt
     if (own == nullptr) return;
     auto* rank = FindControl<ZoGUIPanel>(panel, "pan_SelfRank");
     PvpRichFrame(rank, *me, PlayerRich(me));
-    SetDottedText(FindControl<ZoGUILabel>(rank, "lab_SelfName"), PvpGuestLogin() ? UIText(kTextGuestSelfName) : own->name);
+    SetDottedText(FindControl<ZoGUILabel>(rank, "lab_SelfName"),
+                  PvpGuestLogin() ? UIText(kTextGuestSelfName) : own->name);
     PvpLabelText(rank, "lab_Numwin", PvpGrouped(Player::GetScoreByType(*own, kPvpWinsRank)));
     PvpLabelText(rank, "lab_SelfScore", PvpGrouped(score));
     mMyScore = score;
@@ -171,7 +175,8 @@ void PVPScoreAccountsImpl::RefreshOtherInfo(ZoGUIPanel* panel, const std::string
     MatchSystem* match = me->GetMatchSystem();
     const LocalRivalInfo& live = match->GetRival();
     const LocalPlayerInfo* known = me->GetPlayerBaseInfoByUin(rivalOpenId);
-    if (known == nullptr && !rivalOpenId.empty()) known = me->GetChallengeSystem()->GetPlayerBaseInfoPtrByUin(rivalOpenId);
+    if (known == nullptr && !rivalOpenId.empty())
+        known = me->GetChallengeSystem()->GetPlayerBaseInfoPtrByUin(rivalOpenId);
     if (known != nullptr) {
         PvpRichFrame(rank, *me, RivalRich(me, rivalOpenId));
         SetDottedText(FindControl<ZoGUILabel>(rank, "lab_OtherName"),
@@ -198,7 +203,8 @@ void PVPScoreAccountsImpl::RefreshOtherInfo(ZoGUIPanel* panel, const std::string
 
 void PVPScoreAccountsImpl::ImageCallBack(const char* key, int failed) {
     if (key == nullptr || PanelCenter::self == nullptr) return;
-    if (auto* page = ZoDynamicCast<PVPScoreAccountsImpl>(PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, false)))
+    if (auto* page = ZoDynamicCast<PVPScoreAccountsImpl>(
+            PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, false)))
         page->SetImageContent(key, failed);
 }
 
@@ -259,7 +265,8 @@ void PVPScoreAccountsImpl::RefreshBonusResult(bool withMoney, ZoGUIPanel* panel,
                                               int cupsNegative, int cups, int diamondsNegative, int diamonds,
                                               int score, int fallbackScore) {
     if (panel == nullptr) return;
-    if (auto* kind = FindControl<ZoGUIPictureCondition>(panel, "picc_bonus")) kind->SetIndex(withMoney ? 0 : 1);
+    if (auto* kind = FindControl<ZoGUIPictureCondition>(panel, "picc_bonus"))
+        kind->SetIndex(withMoney ? 0 : 1);
     PvpLabelText(panel, "lab_add", moneyNegative != 0 ? "-" : "+");
     PvpLabelText(panel, "lab_addnum", std::to_string(withMoney ? money : diamonds));
     PvpLabelText(panel, "lab_addwin", cupsNegative != 0 ? "-" : "+");

@@ -1,22 +1,21 @@
-#include <string>
-
 #include <algorithm>
+#include <string>
 
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
-#include "PvpConfigTables.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "FakePackages.h"
+#include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
-#include "MainWindowComp.h"
 #include "PlayerUrlUtil.h"
+#include "PvpConfigTables.h"
 #include "TimedResultTestSupport.h"
 #include "UserImageMgr.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIRemotePicture.h"
-#include "ZoGUILabel.h"
 
 namespace {
 
@@ -39,9 +38,7 @@ protected:
         if (auto in = SignIn(); !in) return in;
         return EnterWorld(LOAD_MAINWINDOW);
     }
-    static PVPScoreAccountsImpl* Page() {
-        return PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts);
-    }
+    static PVPScoreAccountsImpl* Page() { return PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
     std::string Rival() { return Sample().friends.front().openId; }
     // The player's challenge of kind 1 (answering the rival's) or 0 (starting one against him).
     void PendingChallenge(std::int32_t kind) {
@@ -252,8 +249,9 @@ TEST_F(PvpResultPage, ALateHeadPictureOfAnEarlierRivalStaysOffTheCardOfTheRivalS
     ASSERT_TRUE(FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200));
     const std::string earlier = Rival();
     // The earlier rival's picture is in memory.
-    UserImageMgr::self->SetContent(nullptr, earlier,
-                                   PlayerUrlUtil::GetPlayerUrl(Me()->GetPlayerBaseInfoByUin(earlier)->headUrl, false, false));
+    UserImageMgr::self->SetContent(
+        nullptr, earlier,
+        PlayerUrlUtil::GetPlayerUrl(Me()->GetPlayerBaseInfoByUin(earlier)->headUrl, false, false));
     ZoGUIRemotePicture scratch;
     ASSERT_TRUE(FramesUntil([&] { return UserImageMgr::self->SetPictureContent(&scratch, earlier); }, 300));
 
@@ -416,8 +414,10 @@ TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOf
     Page()->ControlModule(3);
     Page()->RefreshPVPScoreInfo(0, "", 0);
     EXPECT_EQ(77, Page()->mRewardId);
-    EXPECT_EQ("500", LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_contend"), "lab_addnum"));
-    EXPECT_EQ("", LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_OtherRank"), "lab_OtherScore"))
+    EXPECT_EQ("500",
+              LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_contend"), "lab_addnum"));
+    EXPECT_EQ(
+        "", LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_OtherRank"), "lab_OtherScore"))
         << "no rival's score before the round";
 }
 
