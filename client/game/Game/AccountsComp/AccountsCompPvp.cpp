@@ -100,7 +100,7 @@ void AccountsComp::UpdatePVPAccounts(float) {
     const int more = (mNewBest || mLevelUpDue || mMedalDue || mRankUp) ? 1 : 0;
     switch (mStep) {
         case 0: {
-            page->SetAccountData({mRoundScore, mFinalScore, mPvpAttackScore, mLevelBonusPercent});
+            page->SetAccountData({mRoundScore, mFinalScore, mPvpAttackScore, mLevelBonusPercent, mGoldGained});
             if (mChallengeShown) break;
             const LocalRecord pending = PvpPendingOf(me);
             if (pending.kind == kPvpPendingAnswer) {
@@ -155,7 +155,7 @@ void AccountsComp::UpdateMatchAccounts(float) {
     switch (mStep) {
         case 0:
             if (PVPScoreAccountsImpl* page = PvpPage()) {
-                page->SetAccountData({mRoundScore, mFinalScore, mPvpAttackScore, mLevelBonusPercent});
+                page->SetAccountData({mRoundScore, mFinalScore, mPvpAttackScore, mLevelBonusPercent, mGoldGained});
                 if (!mMatchShown) {
                     page->ControlModule(kStageMatchWaiting);
                     page->RefreshMatchScoreInfo(0, "", 0);

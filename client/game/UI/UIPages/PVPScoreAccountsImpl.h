@@ -6,9 +6,16 @@
 #include "ControllerLinks.h"
 #include "PVPScoreAccountsDesign.h"
 
+class ZoGUIRemotePicture;
+
+namespace Talum {
+class Entity;
+}  // namespace Talum
+
 namespace VeyGame {
 
 class AccountsComp;
+class Player;
 
 // The settlement of a challenge or match round as the PvP result page shows it.
 struct AccountData {
@@ -16,53 +23,103 @@ struct AccountData {
     std::int32_t finalScore = 0;
     std::int32_t pvpAttackScore = 0;
     std::int32_t levelBonusPercent = 0;
+    // The gold the round earned.
+    std::int32_t gold = 0;
 
     bool operator==(const AccountData& other) const {
         return roundScore == other.roundScore && finalScore == other.finalScore &&
-               pvpAttackScore == other.pvpAttackScore && levelBonusPercent == other.levelBonusPercent;
+               pvpAttackScore == other.pvpAttackScore && levelBonusPercent == other.levelBonusPercent &&
+               gold == other.gold;
     }
     bool operator!=(const AccountData& other) const { return !(*this == other); }
 };
 
-// The PvP result page (page type 41). So far it keeps the controllers it reports to, the stage it
-// was told to show and the settlement it was given, and records the orders it gets; its controls
-// come with its layout.
+// What a refresh of the result's players shows: flag set when the rival is the one in text (the
+// player sent the challenge); number non-zero when more pages follow, so only the single confirm
+// button is offered.
+struct PvpScoreShowInfo {
+    std::uint8_t flag = 0;
+    std::string text;
+    int number = 0;
+};
+
+// The stages of the PvP result page: 0 to 7 a challenge's begin, waiting and outcome screens, 8 to
+// 15 a live match's search, waiting and outcome screens; any other value shows nothing.
+using ChallengeUIStage = int;
+
+// The PvP result page (page type 41). A driving component (the lobby's or the round result's)
+// switches it to a stage and hands it the data; the page shows the stage's screen a few frames
+// later, plays its banners and result animation, and its button bar leaves, replays or takes
+// revenge through that component. Main thread only.
 class PVPScoreAccountsImpl : public PVPScoreAccountsDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"PVPScoreAccountsImpl", &PVPScoreAccountsDesign::sRTTI};
-    // No stage shown yet.
+    // No stage shown.
     static constexpr int kNoStage = -1;
+    // Marks of the win and lose panels (their user text).
+    static constexpr const char* kMarkNormal = "1";
+    static constexpr const char* kMarkBig = "2";
+    static constexpr const char* kMarkReset = "-1";
+    // Game events to the entities: the screens' sound cues and the button sound.
+    static constexpr std::int32_t kEventBegin = 391;
+    static constexpr std::int32_t kEventWin = 392;
+    static constexpr std::int32_t kEventLose = 394;
+    static constexpr std::int32_t kEventMatchWait = 395;
+    static constexpr std::int32_t kEventRivalFound = 397;
+    static constexpr std::int32_t kEventWaiting = 305;
+    static constexpr std::int32_t kEventButton = 298;
+    // Texts: the guest's own name and the rival's name.
+    static constexpr std::int32_t kTextGuestSelfName = 530313;
+    static constexpr std::int32_t kTextGuestRivalName = 530314;
+
+    PVPScoreAccountsImpl() = default;
+    ~PVPScoreAccountsImpl() override = default;
+    PVPScoreAccountsImpl(const PVPScoreAccountsImpl&) = delete;
+    PVPScoreAccountsImpl& operator=(const PVPScoreAccountsImpl&) = delete;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Shows one of the page's stages (0 to 15: the challenge's and the match's waiting and outcome
-    // stages); recorded so far.
-    void ControlModule(int stage) {
-        mStage = stage;
-        RecordCall("ControlModule", stage);
-    }
-    // The stage last shown, kNoStage before the first.
+    void Update(float seconds) override;
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnShow(ZoGUIEventArgs& args) override;
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    void OnEventHide(ZoGUIEventArgs& args) override;
+    void OnEventMouseClick(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+
+    // Switches to a stage: a full reset, the page shown in front, the screen after its delay.
+    void ControlModule(ChallengeUIStage stage);
+    // The stage last switched to, kNoStage after a reset.
     int GetCurStage() const { return mStage; }
+    // Hides every screen and rewinds the animated controls; back to no stage.
+    void ResetAllControl();
     // The round's settlement; the result controller hands it every frame, so only a change is
-    // recorded.
-    void SetAccountData(const AccountData& data) {
-        if (mAccountData == data && mHasAccountData) return;
-        mAccountData = data;
-        mHasAccountData = true;
-        RecordCall("SetAccountData", data.roundScore, data.finalScore, data.pvpAttackScore,
-                   data.levelBonusPercent);
+    // recorded. It lasts until the page hides.
+    void SetAccountData(const AccountData& data);
+
+    // The players' cards of a challenge screen (stages 0 to 7).
+    void RefreshPVPScoreInfo(const PvpScoreShowInfo& info);
+    void RefreshPVPScoreInfo(int flag, const std::string& text, int number) {
+        RefreshPVPScoreInfo(PvpScoreShowInfo{static_cast<std::uint8_t>(flag), text, number});
     }
-    // The score record the page shows: flag, text and value; recorded so far.
-    void RefreshPVPScoreInfo(int flag, const std::string& text, int value) {
-        RecordCall("RefreshPVPScoreInfo", flag, text, value);
-    }
+    void RefreshMyInfo(ZoGUIPanel* panel, int score, int petAttackScore);
+    void RefreshOtherInfo(ZoGUIPanel* panel, const std::string& rivalOpenId, int score, int petAttackScore);
+    // The avatar manager's completion: the page of the registry, when there is one, takes it.
+    static void ImageCallBack(const char* key, int failed);
+    void SetImageContent(const char* key, int failed);
+    static void FindPicControl(const ZoGUIPanel* panel, ZoGUIRemotePicture*& remote, ZoGUIPicture*& fallback);
+    // One reward row group: signs, amounts and the score.
+    void RefreshBonusResult(bool withMoney, ZoGUIPanel* panel, int moneyNegative, int money, int cupsNegative,
+                            int cups, int diamondsNegative, int diamonds, int score, int fallbackScore);
+    // The round's gold on the waiting screen.
+    void RefreshGetMoney();
+    // The fold-out panel of a challenge result: the round's gold and the reward's money.
+    void RefreshChallengeBonueGetMore(ZoGUIPanel* panel, int negative);
+
+    // The live match's refreshes, recorded so far.
     void RefreshMatchScoreInfo(int flag, const std::string& text, int value) {
         RecordCall("RefreshMatchScoreInfo", flag, text, value);
-    }
-    // Back to no stage.
-    void ResetAllControl() {
-        mStage = kNoStage;
-        RecordCall("ResetAllControl");
     }
     void RefreshRivalInfo() { RecordCall("RefreshRivalInfo"); }
     void RefreshRivalInfoAgain() { RecordCall("RefreshRivalInfoAgain"); }
@@ -71,16 +128,80 @@ public:
     void UpdateRivalLeaveStatusMain() { RecordCall("UpdateRivalLeaveStatusMain"); }
     void UpdateRivalReadyStatus() { RecordCall("UpdateRivalReadyStatus"); }
     void UpdateMyReadyStatus() { RecordCall("UpdateMyReadyStatus"); }
-    void BackFromPetHome() { RecordCall("BackFromPetHome"); }
     void CloseReturn() { RecordCall("CloseReturn"); }
+
+    // The pet home over the lose screen and back.
+    void EnterPetHome();
+    void BackFromPetHome();
+
+    // Restarts the first sprite actor of a control from its first frame.
+    static void PlayActionAnim(ZoGUIControl* control, bool loop);
+    // The result animation: the cover and the picture of kind (1 win, 2 big win, -1 loss, -2 big
+    // loss) inside panel; and all of them hidden.
+    static void ShowResultPanel(ZoGUIPanel* panel, int kind);
+    static void HideAllResultPanel(ZoGUIPanel* panel);
+    // The button bar.
+    void ShowChallengeBtn(bool win);
+    void ShowMatchBtn();
+    void ShowMatchAgainBtn();
+    void ShowAgainOrRevengeBtn(bool win, bool enabled);
+    static void ShowResultBtn(ZoGUIPanel* panel, bool withRestart);
+    // The share buttons of the platform the player signed in with.
+    void ShowShareToBtnByPlatform();
+    // Whether the chosen match configuration is a rich one.
+    static bool IsRichMatch(const Player* me);
 
     // Set by the timed result's controller while it shows a challenge or match result; not owned.
     AccountsComp* mAccountsComp = nullptr;
+
+    bool mInPetHome = false;
+    bool mRivalInfoShown = false;
+    Talum::Entity* mPetHomeEntity = nullptr;
+    int mShowDelay = 3;
+    int mAnimStopCount = 0;
+    bool mCupCounting = false;
+    float mCupShown = 0.0f;
+    float mCupStep = 0.0f;
+    int mCupTarget = 0;
+    int mCupMax = 0;
     AccountData mAccountData;
+    int mRewardId = 0;
+    bool mSharePending = false;
+    int mMyScore = 0;
 
 private:
+    bool OwnedByResult() const { return mAccountsComp != nullptr; }
+    bool OwnedByLobby() const { return mAccountsComp == nullptr && mMainWindowComp != nullptr; }
+    // The stage's screen, when its delay is over.
+    void ShowStageScreen();
+    // The screen whose cards a stage shows; null for none.
+    ZoGUIPanel* ScreenOfStage(int stage) const;
+    void ResetResultScreen(ResultScreen& screen);
+    // Reactions to a shown control or an ended animation; false when the control is not theirs.
+    void OnResultShown(ResultScreen& screen, bool win);
+    void OnResultRankAnimEnd(ResultScreen& screen, bool win);
+    void OnMatchRivalShown();
+    // The cover of the result animation touched: the button bar and the result picture.
+    void CloseResultAnim(ResultScreen& screen, bool win);
+    // The get-more panel folded out or in.
+    void FoldGetMore(ResultScreen& screen);
+    // The bar of the stage: the challenge's (win or loss) or the live match's.
+    void ShowBarOfStage(bool win);
+    // The player's and the rival's rich state for the challenge's or the match's current rival.
+    static bool PlayerRich(const Player* me);
+    static bool RivalRich(Player* me, const std::string& rivalOpenId);
+    // Leave, again or revenge, rematch: the clicks of the button bar.
+    void OnLeave(bool match);
+    void OnAgainOrRevenge();
+    void OnRematch();
+    // Clears the challenge system's current challenge and sets the match system idle.
+    static void ClearPvpState(Player* me);
+    static void Post(std::int32_t id);
+
     int mStage = kNoStage;
     bool mHasAccountData = false;
+    // The rival whose card the current screen shows: only its head picture goes onto that card.
+    std::string mShownRivalId;
 };
 
 }  // namespace VeyGame

@@ -97,9 +97,16 @@ TEST_F(PvpResult, AnAnsweredChallengeCommitsOnTheFirstFrameAcceptsAndShowsItsOut
     EXPECT_EQ(AccountsComp::kStepFinished, Accounts()->mStep);
     EXPECT_FALSE(AccountsComp::sAccountEndShown) << "the flow has ended";
     EXPECT_EQ(1u, Sent(421).size());
+    ASSERT_TRUE(FramesUntil([this] { return Shown("pic_Anibiglose"); }, 120)) << "the big loss's animation";
     ASSERT_TRUE(Snapshot("timed_result_pvp_challenge"));
+    ASSERT_TRUE(Press("pic_BlackCov"));
+    Frames(2);
+    EXPECT_TRUE(Shown("btn_RestartSelfLose")) << "revenge";
+    EXPECT_FALSE(Shown("btn_RestartSelfWin"));
 
-    Accounts()->OutPVPAccountsPage(true);
+    ASSERT_TRUE(Press("btn_Confirm"));
+    EXPECT_TRUE(Me()->GetChallengeSystem()->mPendingDropped) << "the lobby opens the PvP page";
+    EXPECT_EQ(-1, Me()->GetChallengeSystem()->GetPendingAction().kind);
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     EXPECT_EQ(AccountsComp::kLobbyRankPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
 }

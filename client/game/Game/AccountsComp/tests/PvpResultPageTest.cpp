@@ -1,0 +1,424 @@
+#include <algorithm>
+#include <string>
+
+#include "ChallengeSystem.h"
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "CvPlatformUtil.h"
+#include "FakePackages.h"
+#include "MainWindowComp.h"
+#include "MatchSystem.h"
+#include "PVPScoreAccountsImpl.h"
+#include "PlayerUrlUtil.h"
+#include "PvpConfigTables.h"
+#include "TimedResultTestSupport.h"
+#include "UserImageMgr.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIRemotePicture.h"
+
+namespace {
+
+using namespace VeyGame;
+using TimedResultTest::ResultScene;
+
+constexpr std::int32_t kPvpPageGuest = 5;
+
+// The PvP result page in the lobby, which owns it there: the test switches its stages as the
+// lobby's and the round result's components do.
+class PvpResultPage : public ResultScene {
+protected:
+    void TearDown() override {
+        CvPlatformUtil::GetIns()->mAuthData.platform = mPlatform;
+        ResultScene::TearDown();
+    }
+    ::testing::AssertionResult InLobby() {
+        mPlatform = CvPlatformUtil::GetIns()->mAuthData.platform;
+        LeadPetWithoutBonus();
+        if (auto in = SignIn(); !in) return in;
+        return EnterWorld(LOAD_MAINWINDOW);
+    }
+    static PVPScoreAccountsImpl* Page() { return PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
+    std::string Rival() { return Sample().friends.front().openId; }
+    // The player's challenge of kind 1 (answering the rival's) or 0 (starting one against him).
+    void PendingChallenge(std::int32_t kind) {
+        LocalRecord& pending = Me()->GetChallengeSystem()->GetPendingAction();
+        pending.kind = kind;
+        pending.openId = Rival();
+    }
+    void LiveMatch() {
+        MatchSystem* match = Me()->GetMatchSystem();
+        match->mBetState = 0;
+        match->mChosenType = 1;
+        match->GetRival().openId = Rival();
+    }
+    // Switches to stage and runs frames until the result animation's cover shows.
+    bool ResultAnimationShown(int stage) {
+        Page()->ControlModule(stage);
+        return FramesUntil([this] { return Shown("pic_BlackCov"); }, 120);
+    }
+    bool ShownIn(ZoGUIControl* screen, const char* name) {
+        ZoGUIControl* control = VeyGame::FindControl<ZoGUIControl>(screen, name);
+        for (; control != nullptr; control = control->mParent) {
+            if (!control->mVisible) return false;
+            if (control == Page()) return true;
+        }
+        return false;
+    }
+    std::string LabelIn(ZoGUIControl* screen, const char* name) {
+        auto* label = VeyGame::FindControl<ZoGUILabel>(screen, name);
+        return label != nullptr ? label->GetTextA() : std::string();
+    }
+
+    std::int32_t mPlatform = 0;
+};
+
+TEST_F(PvpResultPage, AStageShowsItsScreenAfterItsDelayAndAStageOutOfRangeShowsNothing) {
+    ASSERT_TRUE(InLobby());
+    ASSERT_NE(nullptr, Page());
+    EXPECT_EQ(Page()->mMainWindowComp != nullptr, true) << "the lobby owns the page";
+
+    Page()->ControlModule(12);
+    EXPECT_FALSE(Shown("pan_SelfWinResult"));
+    Frames(1);
+    EXPECT_TRUE(Shown("pan_SelfWinResult")) << "a match's outcome on the next update";
+
+    Page()->ControlModule(4);
+    EXPECT_FALSE(Shown("pan_SelfWinResult")) << "the switch resets the screens";
+    Frames(2);
+    EXPECT_FALSE(Shown("pan_SelfWinResult"));
+    Frames(1);
+    EXPECT_TRUE(Shown("pan_SelfWinResult")) << "a challenge's outcome on the third update";
+
+    for (int stage : {16, -1}) {
+        SCOPED_TRACE(stage);
+        Page()->ControlModule(stage);
+        Frames(4);
+        EXPECT_TRUE(Page()->mVisible);
+        for (const char* screen : {"pan_Begin", "pan_SelfResult", "pan_SelfWinResult", "pan_SelfLoseResult",
+                                   "pan_MatchBegin", "pan_share_btn"}) {
+            EXPECT_FALSE(Shown(screen)) << screen;
+        }
+        EXPECT_EQ("-1", Page()->mWin.pan->mUserText);
+        EXPECT_EQ("-1", Page()->mLose.pan->mUserText);
+    }
+}
+
+TEST_F(PvpResultPage, TheResultAnimationFollowsTheMarkTheStageGave) {
+    ASSERT_TRUE(InLobby());
+    struct Case {
+        int stage;
+        const char* panel;
+        const char* mark;
+        const char* picture;
+    } cases[] = {
+        // An ordinary win keeps its ordinary animation; the big one is for a big margin only.
+        {4, "pan_SelfWinResult", "1", "pic_AniWin"},    {5, "pan_SelfWinResult", "2", "pic_AnibigWin"},
+        {12, "pan_SelfWinResult", "1", "pic_AniWin"},   {11, "pan_SelfWinResult", "2", "pic_AnibigWin"},
+        {6, "pan_SelfLoseResult", "1", "pic_Anilose"},  {7, "pan_SelfLoseResult", "2", "pic_Anibiglose"},
+        {13, "pan_SelfLoseResult", "1", "pic_Anilose"}, {14, "pan_SelfLoseResult", "2", "pic_Anibiglose"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        ClearEvents();
+        ASSERT_TRUE(ResultAnimationShown(c.stage));
+        ZoGUIControl* panel = Find(c.panel);
+        EXPECT_EQ(c.mark, panel->mUserText);
+        for (const char* picture : {"pic_AniWin", "pic_AnibigWin", "pic_Anilose", "pic_Anibiglose"}) {
+            EXPECT_EQ(std::string(picture) == c.picture, ShownIn(panel, picture)) << picture;
+        }
+        const auto ids = EventIds();
+        const std::int32_t cue = c.panel == std::string("pan_SelfWinResult") ? 392 : 394;
+        EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), cue));
+        if (c.stage == 4) {
+            ASSERT_TRUE(Snapshot("pvp_result_win_animation"));
+        }
+    }
+}
+
+TEST_F(PvpResultPage, TheCoverOpensTheChallengeOrTheMatchBarAndTheRedBag) {
+    ASSERT_TRUE(InLobby());
+    struct Case {
+        const char* name;
+        int stage;
+        int challenge;  // the pending challenge's kind, -1 none
+        int redMoney;
+        const char* bar;
+        const char* again;  // the shown again or revenge button, null for the match bar
+        bool bag;
+    } cases[] = {
+        {"a won challenge", 4, 1, 0, "pan_yibu", "btn_RestartSelfWin", false},
+        {"a lost challenge", 7, 1, -1, "pan_yibu", "btn_RestartSelfLose", false},
+        {"a won challenge with red money", 5, 0, 5, "pan_yibu", "btn_RestartSelfWin", true},
+        {"a lost match", 13, -1, 5, "pan_tongbu", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.challenge >= 0) {
+            PendingChallenge(c.challenge);
+        } else {
+            Me()->GetChallengeSystem()->GetPendingAction() = LocalRecord{};
+        }
+        Me()->mPvpRedMoney = c.redMoney;
+        ASSERT_TRUE(ResultAnimationShown(c.stage));
+        EXPECT_FALSE(Shown("pan_share_btn")) << "the bar waits for the cover";
+        ASSERT_TRUE(Press("pic_BlackCov"));
+        Frames(2);
+        EXPECT_FALSE(Shown("pic_BlackCov"));
+        EXPECT_TRUE(Shown(c.bar));
+        EXPECT_FALSE(Shown(c.bar == std::string("pan_yibu") ? "pan_tongbu" : "pan_yibu"));
+        if (c.again != nullptr) {
+            EXPECT_TRUE(Shown(c.again));
+        }
+        EXPECT_TRUE(Shown(c.stage <= 5 ? "pic_Win" : "pic_Lose"));
+        EXPECT_EQ(c.bag, Shown("pan_RedBag"));
+        if (c.bag) {
+            EXPECT_EQ("5", Label("lab_Number"));
+            ASSERT_TRUE(Snapshot("pvp_result_red_bag"));
+            ASSERT_TRUE(Press("btn_OK"));
+            Frames(8);
+            EXPECT_FALSE(Shown("pan_RedBag"));
+            EXPECT_EQ(0, Me()->mPvpRedMoney);
+        }
+    }
+}
+
+TEST_F(PvpResultPage, AgainIsDisabledWhileThePlayersChallengeToThatRivalIsOpen) {
+    ASSERT_TRUE(InLobby());
+    PendingChallenge(1);
+    PkgCS::challengesimpleinfo mine{};
+    FakePackages::CopyText(mine.senderOpenId, Me()->GetOpenId());
+    FakePackages::CopyText(mine.receiverOpenId, Rival());
+    mine.challengeId = 2000;
+    Me()->GetChallengeSystem()->RefreshChallengeInfo(1, &mine, nullptr);
+    ASSERT_TRUE(ResultAnimationShown(4));
+    ASSERT_TRUE(Press("pic_BlackCov"));
+    Frames(2);
+    ASSERT_TRUE(Shown("btn_RestartSelfWin"));
+    EXPECT_FALSE(Find("btn_RestartSelfWin")->mEnable);
+    EXPECT_FALSE(Press("btn_RestartSelfWin"));
+}
+
+TEST_F(PvpResultPage, LeavingAMatchFromTheLobbySendsTheLeaveBeatAndSetsTheMatchIdle) {
+    ASSERT_TRUE(InLobby());
+    LiveMatch();
+    Page()->ControlModule(12);
+    ASSERT_TRUE(FramesUntil([this] { return Shown("pan_tongbu"); }, 120))
+        << "in a live match the bar follows the cards";
+    EXPECT_FALSE(Shown("pic_BlackCov"));
+    EXPECT_FALSE(Shown("btn_Restart")) << "the rematch waits for the rival's status";
+    ASSERT_TRUE(Snapshot("pvp_result_match_won"));
+    const std::size_t beats = Sent(432).size();
+    ASSERT_TRUE(Press("btn_Confirm"));
+    ASSERT_TRUE(FramesUntil([&] { return Sent(432).size() > beats; }, 10));
+    EXPECT_EQ(PkgCS::PVPMATCH_LEAVE, Sent(432).back()->body.CSPvpMatchStatusGetHeartBeatReq.status.status);
+    EXPECT_FALSE(Page()->mVisible);
+    EXPECT_FALSE(Me()->IsMatch());
+    EXPECT_EQ(0, Me()->GetMatchSystem()->mChosenType);
+    EXPECT_EQ(-1, Me()->GetChallengeSystem()->GetPendingAction().kind);
+}
+
+TEST_F(PvpResultPage, AChallengeBeginShowsBothCardsAndItsBannerStartsTheRound) {
+    ASSERT_TRUE(InLobby());
+    Page()->mMainWindowComp->ReqPvpServerInfo();
+    ASSERT_TRUE(FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200))
+        << "the rival is a friend";
+    PendingChallenge(0);
+    CvPlatformUtil::GetIns()->mAuthData.platform = kPvpPageGuest;
+    Page()->ControlModule(0);
+    Page()->RefreshPVPScoreInfo(0, "", 0);
+    Frames(3);
+    ZoGUIControl* begin = Find("pan_Begin");
+    ASSERT_TRUE(Shown("pan_Begin"));
+    EXPECT_EQ(Text(530313), LabelIn(begin, "lab_SelfName")) << "a guest's own name";
+    EXPECT_EQ(Text(530314), LabelIn(begin, "lab_OtherName")) << "a guest sees no rival's name";
+    EXPECT_EQ("", LabelIn(begin, "lab_OtherScore")) << "no rival's score before the round";
+    Frames(5);
+    ASSERT_TRUE(Snapshot("pvp_result_begin"));
+    ASSERT_TRUE(FramesUntil([this] { return RoundRules() != nullptr; }, 200))
+        << "the banner's end starts the round the lobby prepared";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PvpResultPage, ALateHeadPictureOfAnEarlierRivalStaysOffTheCardOfTheRivalShownNow) {
+    ASSERT_TRUE(InLobby());
+    Page()->mMainWindowComp->ReqPvpServerInfo();
+    ASSERT_TRUE(FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200));
+    const std::string earlier = Rival();
+    // The earlier rival's picture is in memory.
+    UserImageMgr::self->SetContent(
+        nullptr, earlier,
+        PlayerUrlUtil::GetPlayerUrl(Me()->GetPlayerBaseInfoByUin(earlier)->headUrl, false, false));
+    ZoGUIRemotePicture scratch;
+    ASSERT_TRUE(FramesUntil([&] { return UserImageMgr::self->SetPictureContent(&scratch, earlier); }, 300));
+
+    // A live rival who is no friend, without a picture, is shown now.
+    LiveMatch();
+    LocalRivalInfo& live = Me()->GetMatchSystem()->GetRival();
+    live.openId = "RIVAL-LIVE";
+    live.nickname = "Zed";
+    live.pictureUrl.clear();
+    live.rivalScore = 1234567;
+    Page()->ControlModule(13);
+    Frames(1);
+    ZoGUIControl* lose = Find("pan_SelfLoseResult");
+    auto* other = VeyGame::FindControl<ZoGUIPanel>(lose, "pan_OtherRank");
+    Page()->RefreshOtherInfo(Page()->mLose.pan, live.openId, 0, 0);
+    EXPECT_EQ("Zed", LabelIn(other, "lab_OtherName"));
+    EXPECT_EQ("0", LabelIn(other, "lab_Numwin")) << "a rival who is no friend has no wins shown";
+    EXPECT_EQ("1,234,567", LabelIn(other, "lab_OtherScore"));
+    auto* picture = VeyGame::FindControl<ZoGUIRemotePicture>(other, "pic_User");
+    ASSERT_NE(nullptr, picture);
+    picture->Hide(false);
+    PVPScoreAccountsImpl::ImageCallBack(earlier.c_str(), 0);
+    EXPECT_FALSE(picture->mVisible) << "the earlier rival's picture does not land";
+
+    // The same picture lands when that rival is the one shown.
+    Page()->ControlModule(6);
+    Frames(3);
+    Page()->RefreshOtherInfo(Page()->mLose.pan, earlier, 0, 0);
+    picture->Hide(false);
+    PVPScoreAccountsImpl::ImageCallBack(earlier.c_str(), 0);
+    EXPECT_TRUE(picture->mVisible);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PvpResultPage, TheGetMorePanelFoldsOutWithTheRoundsGoldAndNothingMoreForALoss) {
+    ASSERT_TRUE(InLobby());
+    PendingChallenge(1);
+    AccountData round;
+    round.gold = 321;
+    ASSERT_TRUE(ResultAnimationShown(6));
+    Page()->SetAccountData(round);
+    Page()->mRewardId = 99999;  // unknown: no reward money either way
+    ZoGUIControl* lose = Find("pan_SelfLoseResult");
+    ASSERT_TRUE(Press("pic_BlackCov"));
+    Frames(2);
+    ASSERT_TRUE(Press("pic_contendmore"));
+    Frames(8);
+    EXPECT_TRUE(ShownIn(lose, "pan_more"));
+    EXPECT_EQ("321", LabelIn(lose, "lab_winnum2"));
+    EXPECT_EQ("0", LabelIn(lose, "lab_winnum1")) << "a lost challenge adds nothing";
+    ASSERT_TRUE(Press("pic_contendmore"));
+    Frames(8);
+    EXPECT_FALSE(ShownIn(lose, "pan_more")) << "a second touch folds it in";
+
+    // A reward row's score falls back when the round's is 0.
+    auto* self = VeyGame::FindControl<ZoGUIPanel>(lose, "pan_SelfRank");
+    Page()->RefreshBonusResult(false, self, 1, 10, 1, 3, 0, 7, 0, 1234);
+    EXPECT_EQ("1234", LabelIn(self, "lab_getscore"));
+    EXPECT_EQ("-", LabelIn(self, "lab_add"));
+    EXPECT_EQ("7", LabelIn(self, "lab_addnum")) << "without money the row shows the diamonds";
+
+    Page()->Hide(false);
+    EXPECT_EQ(0, Page()->mAccountData.gold) << "the settlement goes with the result";
+}
+
+TEST_F(PvpResultPage, ThePetHomeTripHidesTheLoseScreenAndTheWayBackDoesNotReplayIt) {
+    ASSERT_TRUE(InLobby());
+    PendingChallenge(1);
+    ASSERT_TRUE(ResultAnimationShown(6));
+    ASSERT_TRUE(Press("pic_BlackCov"));
+    Frames(2);
+    ASSERT_TRUE(Press("btn_Mypet"));
+    EXPECT_TRUE(Page()->mInPetHome);
+    EXPECT_NE(nullptr, Talum::EntityManager::self->GetLiveEntity("PetHomeWindow"));
+    EXPECT_FALSE(Page()->mLose.pan->mVisible);
+    EXPECT_FALSE(Page()->m_pan_share_btn->mVisible);
+
+    ClearEvents();
+    Page()->BackFromPetHome();
+    Frames(30);
+    EXPECT_TRUE(Page()->mLose.pan->mVisible);
+    EXPECT_TRUE(Page()->mLose.pic_Result->mVisible);
+    EXPECT_TRUE(Page()->m_pan_yibu->mVisible);
+    EXPECT_FALSE(Page()->mLose.pic_BlackCov->mVisible) << "no second result animation";
+    const auto ids = EventIds();
+    EXPECT_EQ(ids.end(), std::find(ids.begin(), ids.end(), PVPScoreAccountsImpl::kEventLose));
+
+    Page()->ControlModule(6);
+    EXPECT_FALSE(Page()->mInPetHome) << "a new result is no trip back";
+}
+
+TEST_F(PvpResultPage, TheBannerStartsNoRoundWhenTheRoundResultOwnsThePage) {
+    ASSERT_TRUE(EnterResult(30000));
+    ASSERT_NE(nullptr, Page());
+    ASSERT_EQ(Accounts(), Page()->mAccountsComp);
+    PendingChallenge(0);
+    Page()->ControlModule(0);
+    Frames(90);
+    EXPECT_EQ(nullptr, RoundRules());
+    EXPECT_NE(nullptr, Accounts()) << "the result scene stays";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOfItsRecord) {
+    ASSERT_TRUE(InLobby());
+    Page()->mMainWindowComp->ReqPvpServerInfo();
+    ASSERT_TRUE(FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200));
+    // Reward detail 77: 500 gold, no diamonds, 12 cups.
+    PkgCS::CSPvpChallengeConfigNtf config{};
+    config.detailCount = 1;
+    config.details[0].detailId = 77;
+    config.details[0].value1 = 500;
+    config.details[0].value4 = 12;
+    ConfigCenter::self->GetChallengeConfig()->RefreshNetCfg(config);
+    // The player's challenge, finished: the rival scored less.
+    PkgCS::challengesimpleinfo done{};
+    FakePackages::CopyText(done.senderOpenId, Me()->GetOpenId());
+    FakePackages::CopyText(done.receiverOpenId, Rival());
+    FakePackages::CopyText(done.winnerOpenId, Me()->GetOpenId());
+    done.challengeId = 3000;
+    done.value2 = 77;
+    done.senderScore = 1234567;
+    done.receiverScore = 7654;
+    Me()->GetChallengeSystem()->RefreshChallengeInfo(1, &done, nullptr);
+
+    Page()->ControlModule(4);
+    Page()->RefreshPVPScoreInfo(1, Rival(), 0);
+    Frames(3);
+    EXPECT_EQ(77, Page()->mRewardId);
+    auto* self = VeyGame::FindControl<ZoGUIPanel>(Page()->mWin.pan, "pan_SelfRank");
+    auto* other = VeyGame::FindControl<ZoGUIPanel>(Page()->mWin.pan, "pan_OtherRank");
+    EXPECT_EQ("1,234,567", LabelIn(self, "lab_SelfScore"));
+    EXPECT_EQ("7,654", LabelIn(other, "lab_OtherScore"));
+    EXPECT_EQ(Me()->GetPlayerBaseInfoByUin(Rival())->name, LabelIn(other, "lab_OtherName"));
+    EXPECT_EQ("500", LabelIn(self, "lab_addnum"));
+    EXPECT_EQ("+", LabelIn(self, "lab_addwin"));
+    EXPECT_EQ("12", LabelIn(self, "lab_winnum"));
+    EXPECT_EQ("-", LabelIn(other, "lab_addwin")) << "the loser gives the cups";
+    EXPECT_EQ(1234567, Page()->mMyScore);
+    ASSERT_TRUE(FramesUntil([this] { return Shown("pic_BlackCov"); }, 120));
+    ASSERT_TRUE(Press("pic_BlackCov"));
+    Frames(10);
+    ASSERT_TRUE(Snapshot("pvp_result_challenge_won"));
+    EXPECT_TRUE(Shown("btn_RestartSelfWin"));
+
+    // Answering the rival's open challenge: the begin screen takes that challenge's reward.
+    PkgCS::challengesimpleinfo open{};
+    FakePackages::CopyText(open.senderOpenId, Rival());
+    FakePackages::CopyText(open.receiverOpenId, Me()->GetOpenId());
+    open.challengeId = 3001;
+    open.value2 = 77;
+    Me()->GetChallengeSystem()->RefreshChallengeInfo(1, &open, nullptr);
+    PendingChallenge(1);
+    Page()->ControlModule(3);
+    Page()->RefreshPVPScoreInfo(0, "", 0);
+    EXPECT_EQ(77, Page()->mRewardId);
+    EXPECT_EQ("500",
+              LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_contend"), "lab_addnum"));
+    EXPECT_EQ(
+        "", LabelIn(VeyGame::FindControl<ZoGUIPanel>(Page()->mBegin.pan, "pan_OtherRank"), "lab_OtherScore"))
+        << "no rival's score before the round";
+}
+
+}  // namespace

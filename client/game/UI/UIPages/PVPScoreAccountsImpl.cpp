@@ -1,0 +1,689 @@
+// The PvP result page: its stages, the screens' show and animation reactions, the result
+// animation and the button bar. The players' cards are in PVPScoreAccountsPlayers.cpp.
+#include "PVPScoreAccountsImpl.h"
+
+#include "AccountsComp.h"
+#include "ChallengeSystem.h"
+#include "ControlLookup.h"
+#include "CvPlatformUtil.h"
+#include "Entity/EntityManager.h"
+#include "GameNetHandler.h"
+#include "LabelText.h"
+#include "MainWindowComp.h"
+#include "MatchSystem.h"
+#include "PanelCenter.h"
+#include "PetInfoDesignHelper.h"
+#include "Player.h"
+#include "PuzzleCommonHeadImpl.h"
+#include "PuzzleGameSources.h"
+#include "PvpMatchStatus.h"
+#include "Zo2DSActor.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIEditBox.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr int kPvpChatPlatform = 1;
+constexpr const char* kPvpPetHomeEntity = "PetHomeWindow";
+
+Player* PvpPagePlayer() { return PuzzleSources::CurrentPlayer(); }
+
+bool PvpLiveMatch(const Player* me) { return me != nullptr && me->IsMatch(); }
+
+// Shown with its bound animations and its key-frame show animation (a control the reset rewound
+// stays at its first key until that plays); hidden with its hide animation.
+void PvpShow(ZoGUIControl* control, bool show) {
+    if (control == nullptr) return;
+    if (!show) {
+        control->Hide(true);
+        return;
+    }
+    if (control->mVisible) return;
+    control->Show(true);
+    if (!control->mAnimData[ZoGUIControl::kAnimShow].mFrame.empty()) control->SetShowAnimPlay();
+}
+
+// Hidden and put back to the first key of its show animation.
+void PvpRewind(ZoGUIControl* control) {
+    if (control == nullptr) return;
+    control->Hide(false);
+    ResetControlShowBeginState(control);
+}
+
+void PvpSetMark(ZoGUIControl* panel, const char* mark) {
+    if (panel != nullptr) panel->mUserText = mark;
+}
+
+bool PvpIsChallengeOutcome(int stage) { return stage >= 4 && stage <= 7; }
+
+}  // namespace
+
+void PVPScoreAccountsImpl::Post(std::int32_t id) {
+    if (Talum::EntityManager::self == nullptr) return;
+    Talum::Event event(Talum::kEventTypeEntity, id, nullptr);
+    Talum::EntityManager::self->OnEvent(&event);
+}
+
+bool PVPScoreAccountsImpl::PlayerRich(const Player* me) {
+    return me != nullptr && me->IsLandLord(me->GetPvpData()) != 0;
+}
+
+bool PVPScoreAccountsImpl::RivalRich(Player* me, const std::string& rivalOpenId) {
+    if (me == nullptr || rivalOpenId.empty()) return false;
+    const LocalPlayerInfo& rival = me->GetChallengeSystem()->GetPlayerBaseInfoByUin(rivalOpenId);
+    return me->IsLandLord(me->GetOtherPvpData(rival)) != 0;
+}
+
+bool PVPScoreAccountsImpl::IsRichMatch(const Player* me) {
+    // Without a rich configuration from the server (threshold 0) no match is a rich one.
+    return me != nullptr && MatchSystem::s_LandLordCheck > 0 &&
+           me->GetMatchSystem()->mChosenType >= MatchSystem::s_LandLordCheck;
+}
+
+void PVPScoreAccountsImpl::OnLoadChildren(ZoGUIEventArgs& args) {
+    PVPScoreAccountsDesign::OnLoadChildren(args);
+    if (m_lab_lefttips != nullptr && m_edit_Text != nullptr) {
+        const int left =
+            static_cast<int>(m_edit_Text->mMaxLength) - static_cast<int>(m_edit_Text->mText.size());
+        m_lab_lefttips->SetTextA(std::to_string(left));
+    }
+    PinToScreenTop(mLose.pan_Lose);
+}
+
+void PVPScoreAccountsImpl::Update(float seconds) {
+    PVPScoreAccountsDesign::Update(seconds);
+    if (!mVisible) return;
+    if (mShowDelay <= 1) {
+        ++mShowDelay;
+        return;
+    }
+    if (mShowDelay == 2) {
+        ShowStageScreen();
+        mShowDelay = 3;
+    }
+}
+
+void PVPScoreAccountsImpl::ControlModule(ChallengeUIStage stage) {
+    RecordCall("ControlModule", stage);
+    ResetAllControl();
+    // A new result is not a trip back from the pet home.
+    mInPetHome = false;
+    Show(true);
+    BringToFront();
+    mStage = stage;
+    mShowDelay = (stage >= 8 && stage <= 14) ? 2 : 0;
+    switch (stage) {
+        case 4:
+        case 12:
+            PvpSetMark(mWin.pan, kMarkNormal);
+            break;
+        case 5:
+        case 11:
+            PvpSetMark(mWin.pan, kMarkBig);
+            break;
+        case 6:
+        case 13:
+            PvpSetMark(mLose.pan, kMarkNormal);
+            break;
+        case 7:
+        case 14:
+            PvpSetMark(mLose.pan, kMarkBig);
+            break;
+        default:
+            break;
+    }
+}
+
+void PVPScoreAccountsImpl::ShowStageScreen() {
+    switch (mStage) {
+        case 0:
+        case 3:
+            PvpShow(mBegin.pan, true);
+            break;
+        case 1:
+        case 2:
+        case 10:
+            PvpShow(mWait.pan, true);
+            break;
+        case 4:
+        case 5:
+        case 11:
+        case 12:
+            PvpShow(mWin.pan, true);
+            ShowShareToBtnByPlatform();
+            break;
+        case 6:
+        case 7:
+        case 13:
+        case 14:
+            PvpShow(mLose.pan, true);
+            ShowShareToBtnByPlatform();
+            break;
+        case 8:
+            PvpShow(mMatch.pan, true);
+            break;
+        case 9:
+            if (mMatch.pan != nullptr && !mMatch.pan->mVisible) PvpShow(mMatch.pan, true);
+            ReplayControl(mMatch.pan_OtherRank);
+            break;
+        case 15:
+            // The draw's own screen comes with the live match's result; until then its bar.
+            RecordCall("ShowDraw");
+            PvpShow(m_pan_share_btn, true);
+            ShowMatchBtn();
+            break;
+        default:
+            break;
+    }
+}
+
+void PVPScoreAccountsImpl::ResetResultScreen(ResultScreen& screen) {
+    PvpShow(screen.pan, false);
+    PvpSetMark(screen.pan, kMarkReset);
+    PvpRewind(screen.pan_SelfRank);
+    PvpRewind(screen.pan_OtherRank);
+    HideAllResultPanel(screen.pan);
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(screen.pan_AniResult), static_cast<ZoGUIControl*>(screen.pan_Prowincup),
+          static_cast<ZoGUIControl*>(screen.pan_Lose), static_cast<ZoGUIControl*>(screen.pan_Contendmore),
+          static_cast<ZoGUIControl*>(screen.pic_Result), static_cast<ZoGUIControl*>(screen.pic_RichResult),
+          static_cast<ZoGUIControl*>(screen.pic_ResultNoLetter),
+          static_cast<ZoGUIControl*>(screen.pic_RichResultNoLetter),
+          static_cast<ZoGUIControl*>(screen.lab_SelfTips),
+          static_cast<ZoGUIControl*>(screen.lab_OtherWintips),
+          static_cast<ZoGUIControl*>(screen.pic_SelfTalkTips),
+          static_cast<ZoGUIControl*>(screen.pic_OtherTalkTips),
+          static_cast<ZoGUIControl*>(screen.pic_RichSelfIcon),
+          static_cast<ZoGUIControl*>(screen.pic_RichOtherIcon),
+          static_cast<ZoGUIControl*>(screen.lab_Nobodytips), static_cast<ZoGUIControl*>(screen.btn_report)}) {
+        HideControl(control);
+    }
+    if (screen.picc_Selfstatus != nullptr) screen.picc_Selfstatus->SetIndex(0);
+    if (screen.picc_Otherstatus != nullptr) screen.picc_Otherstatus->SetIndex(0);
+    SetControlActive(screen.btn_report, true);
+}
+
+void PVPScoreAccountsImpl::ResetAllControl() {
+    mCupCounting = false;
+    mStage = kNoStage;
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(mBegin.pan), static_cast<ZoGUIControl*>(mBegin.pic_RichSelfIcon),
+          static_cast<ZoGUIControl*>(mBegin.pic_RichOtherIcon), static_cast<ZoGUIControl*>(mWait.pan),
+          static_cast<ZoGUIControl*>(mWait.pic_SelfWaitingResult),
+          static_cast<ZoGUIControl*>(mWait.pic_OtherWaitingResult),
+          static_cast<ZoGUIControl*>(mWait.pic_waiting), static_cast<ZoGUIControl*>(mWait.pan_GotMoney),
+          static_cast<ZoGUIControl*>(mMatch.pan), static_cast<ZoGUIControl*>(mMatch.pic_Matching),
+          static_cast<ZoGUIControl*>(mMatch.pan_Matching), static_cast<ZoGUIControl*>(m_pan_chat),
+          static_cast<ZoGUIControl*>(m_pan_RedBag)}) {
+        HideControl(control);
+    }
+    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(mBegin.lab_AniBegin),
+                                  static_cast<ZoGUIControl*>(mBegin.lab_TuVDsBegin),
+                                  static_cast<ZoGUIControl*>(mBegin.lab_DsVTuBegin),
+                                  static_cast<ZoGUIControl*>(mBegin.lab_TuVTuBegin),
+                                  static_cast<ZoGUIControl*>(mBegin.pan_SelfRank),
+                                  static_cast<ZoGUIControl*>(mBegin.pan_OtherRank),
+                                  static_cast<ZoGUIControl*>(mBegin.pan_bonus),
+                                  static_cast<ZoGUIControl*>(mWait.pic_VSicon),
+                                  static_cast<ZoGUIControl*>(mWait.pan_SelfRank),
+                                  static_cast<ZoGUIControl*>(mWait.pan_OtherRank),
+                                  static_cast<ZoGUIControl*>(mWait.pan_bonus),
+                                  static_cast<ZoGUIControl*>(mWait.pan_btn),
+                                  static_cast<ZoGUIControl*>(mWait.picc_hightitle),
+                                  static_cast<ZoGUIControl*>(mMatch.pan_SelfRank),
+                                  static_cast<ZoGUIControl*>(mMatch.pan_OtherRank),
+                                  static_cast<ZoGUIControl*>(mMatch.lab_AniBegin),
+                                  static_cast<ZoGUIControl*>(mMatch.lab_TuVSDsBegin),
+                                  static_cast<ZoGUIControl*>(mMatch.lab_AniBeginMatch),
+                                  static_cast<ZoGUIControl*>(mMatch.lab_DsVSTuinMatch),
+                                  static_cast<ZoGUIControl*>(mMatch.lab_TuVSDsinMatch),
+                                  static_cast<ZoGUIControl*>(mMatch.lab_TuVSTuinMatch),
+                                  static_cast<ZoGUIControl*>(m_pan_share_btn),
+                                  static_cast<ZoGUIControl*>(m_pan_shareto)}) {
+        PvpRewind(control);
+    }
+    ResetResultScreen(mWin);
+    ResetResultScreen(mLose);
+    SetControlActive(m_btn_Restart, true);
+    HideControl(m_lab_MatchNobodytips);
+    mShownRivalId.clear();
+}
+
+void PVPScoreAccountsImpl::SetAccountData(const AccountData& data) {
+    if (mAccountData == data && mHasAccountData) return;
+    mAccountData = data;
+    mHasAccountData = true;
+    RecordCall("SetAccountData", data.roundScore, data.finalScore, data.pvpAttackScore,
+               data.levelBonusPercent);
+}
+
+void PVPScoreAccountsImpl::OnShow(ZoGUIEventArgs& args) {
+    PVPScoreAccountsDesign::OnShow(args);
+    ResetAllControl();
+}
+
+void PVPScoreAccountsImpl::OnEventHide(ZoGUIEventArgs& args) {
+    PVPScoreAccountsDesign::OnEventHide(args);
+    // The settlement belongs to the result on screen: a result opened later from the lobby shows
+    // no earlier round's gold.
+    if (args.mSender == this) {
+        mAccountData = AccountData{};
+        mHasAccountData = false;
+    }
+}
+
+void PVPScoreAccountsImpl::PlayActionAnim(ZoGUIControl* control, bool loop) {
+    if (control == nullptr || control->mFireAnimList.empty()) return;
+    for (ZoGUIActorRef* anim : control->mFireAnimList) {
+        if (anim == nullptr || anim->GetActor() == nullptr) continue;
+        anim->Reset();
+        anim->GetActor()->mLoop = loop;
+        anim->mPlay = true;
+        return;
+    }
+}
+
+void PVPScoreAccountsImpl::OnEventShow(ZoGUIEventArgs& args) {
+    PVPScoreAccountsDesign::OnEventShow(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr) return;
+    Player* me = PvpPagePlayer();
+    if (sender == this) {
+        mSharePending = false;
+    } else if (sender == mBegin.pan) {
+        Post(kEventBegin);
+        PvpShow(mBegin.pan_SelfRank, true);
+        PvpShow(mBegin.pan_OtherRank, true);
+        PvpShow(mBegin.pan_bonus, true);
+        const std::string rival =
+            me != nullptr ? me->GetChallengeSystem()->GetPendingAction().openId : std::string();
+        const bool mine = PlayerRich(me);
+        const bool theirs = RivalRich(me, rival);
+        ZoGUILabel* banner = mine ? (theirs ? mBegin.lab_TuVTuBegin : mBegin.lab_TuVDsBegin)
+                                  : (theirs ? mBegin.lab_DsVTuBegin : mBegin.lab_AniBegin);
+        PvpShow(banner, true);
+        PlayActionAnim(banner, false);
+        mAnimStopCount = 0;
+    } else if (sender == mWait.pan) {
+        ReplayControl(mWait.pan_SelfRank);
+        ReplayControl(mWait.pan_OtherRank);
+        if (mStage == 10) {
+            PvpShow(mWait.pic_SelfWaitingResult, true);
+            PvpShow(mWait.pic_OtherWaitingResult, true);
+            PlayActionAnim(mWait.pic_SelfWaitingResult, true);
+            PlayActionAnim(mWait.pic_OtherWaitingResult, true);
+            HideControl(mWait.lab_SelfScore);
+            HideControl(mWait.pic_waiting);
+            Post(kEventMatchWait);
+        } else {
+            if (mStage == 2) {
+                PvpShow(mWait.pic_OtherWaitingResult, true);
+            } else {
+                PvpShow(mWait.pic_waiting, true);
+                Post(kEventWaiting);
+            }
+            ReplayControl(mWait.pan_OtherRank);
+        }
+        mAnimStopCount = 0;
+    } else if (sender == mWin.pan) {
+        OnResultShown(mWin, true);
+    } else if (sender == mLose.pan) {
+        OnResultShown(mLose, false);
+    } else if (sender == mMatch.pan) {
+        Post(kEventMatchWait);
+        PvpShow(mMatch.pan_SelfRank, true);
+        PvpShow(mMatch.pic_Matching, true);
+        ZoGUILabel* banner = PlayerRich(me) ? mMatch.lab_TuVSDsBegin : mMatch.lab_AniBegin;
+        PvpShow(banner, true);
+        PlayActionAnim(banner, true);
+        PvpShow(mMatch.pan_Matching, true);
+        mAnimStopCount = 0;
+    } else if (sender == mMatch.pan_OtherRank) {
+        OnMatchRivalShown();
+    } else if ((sender == m_btn_CpShare || sender == m_btn_KoShare) && sender->mEnable) {
+        PvpShow(m_pic_AniShare, true);
+    }
+}
+
+void PVPScoreAccountsImpl::OnResultShown(ResultScreen& screen, bool win) {
+    if (!win && mInPetHome) return;
+    Player* me = PvpPagePlayer();
+    // The panel keeps the mark its stage gave: an ordinary win plays the ordinary animation.
+    Post(win ? kEventWin : kEventLose);
+    HideControl(screen.pic_Result);
+    ReplayControl(screen.pan_SelfRank);
+    ReplayControl(screen.pan_OtherRank);
+    if (PvpLiveMatch(me)) {
+        PvpShow(IsRichMatch(me) ? screen.pic_RichResultNoLetter : screen.pic_ResultNoLetter, true);
+    }
+    RecordCall("RefreshTip", win);
+    // Both rank panels' ends are counted from here, in a live match too.
+    mAnimStopCount = 0;
+}
+
+void PVPScoreAccountsImpl::OnMatchRivalShown() {
+    Player* me = PvpPagePlayer();
+    Post(kEventRivalFound);
+    HideControl(mMatch.pic_Matching);
+    HideControl(mMatch.lab_AniBegin);
+    HideControl(mMatch.lab_TuVSDsBegin);
+    const std::string rival = me != nullptr ? me->GetMatchSystem()->GetRival().openId : std::string();
+    RefreshOtherInfo(mMatch.pan, rival, 0, 0);
+    const bool mine = PlayerRich(me);
+    const bool theirs = RivalRich(me, rival);
+    ZoGUILabel* banner = mine ? (theirs ? mMatch.lab_TuVSTuinMatch : mMatch.lab_TuVSDsinMatch)
+                              : (theirs ? mMatch.lab_DsVSTuinMatch : mMatch.lab_AniBeginMatch);
+    PvpShow(banner, true);
+    PlayActionAnim(banner, true);
+    HideControl(mMatch.pan_Matching);
+    mAnimStopCount = 0;
+}
+
+void PVPScoreAccountsImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
+    PVPScoreAccountsDesign::OnEventAnimStop(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr) return;
+    if (sender == mBegin.lab_AniBegin || sender == mBegin.lab_TuVDsBegin || sender == mBegin.lab_DsVTuBegin ||
+        sender == mBegin.lab_TuVTuBegin) {
+        // The banner's first end starts the round the lobby prepared, once.
+        if (mAnimStopCount++ == 0 && OwnedByLobby()) mMainWindowComp->RealStartGame();
+    } else if (sender == mWait.pan_SelfRank || sender == mWait.pan_OtherRank) {
+        if (++mAnimStopCount == 2 && OwnedByResult()) {
+            if (mStage != 10) {
+                HideControl(mWait.pic_SelfWaitingResult);
+                HideControl(mWait.pic_OtherWaitingResult);
+            }
+            ReplayControl(mWait.pic_VSicon);
+            ReplayControl(mWait.pan_bonus);
+            if (mStage != 2) ReplayControl(mWait.pan_btn);
+        }
+    } else if (sender == mWait.picc_hightitle) {
+        ReplayControl(mWait.pic_VSicon);
+        ReplayControl(mWait.pan_bonus);
+        if (mStage != 2) ReplayControl(mWait.pan_btn);
+    } else if (sender == mWin.pan_SelfRank || sender == mWin.pan_OtherRank) {
+        OnResultRankAnimEnd(mWin, true);
+    } else if (sender == mLose.pan_SelfRank || sender == mLose.pan_OtherRank) {
+        if (!mInPetHome) OnResultRankAnimEnd(mLose, false);
+    } else if (sender == mMatch.pan_SelfRank || sender == mMatch.pan_OtherRank ||
+               sender == mMatch.pan_bonus) {
+        ++mAnimStopCount;
+    }
+}
+
+void PVPScoreAccountsImpl::OnResultRankAnimEnd(ResultScreen& screen, bool win) {
+    if (++mAnimStopCount != 2) return;
+    if (PvpLiveMatch(PvpPagePlayer())) {
+        PvpShow(m_pan_share_btn, true);
+        ShowMatchAgainBtn();
+        return;
+    }
+    PvpShow(screen.pan_AniResult, true);
+    const bool big = screen.pan != nullptr && screen.pan->mUserText == kMarkBig;
+    ShowResultPanel(screen.pan, win ? (big ? 2 : 1) : (big ? -2 : -1));
+}
+
+void PVPScoreAccountsImpl::ShowResultPanel(ZoGUIPanel* panel, int kind) {
+    if (panel == nullptr) return;
+    PvpShow(FindControl<ZoGUIPicture>(panel, "pic_BlackCov"), true);
+    const char* picture = kind == 1    ? "pic_AniWin"
+                          : kind == 2  ? "pic_AnibigWin"
+                          : kind == -1 ? "pic_Anilose"
+                          : kind == -2 ? "pic_Anibiglose"
+                                       : nullptr;
+    if (picture != nullptr) PvpShow(FindControl<ZoGUIPicture>(panel, picture), true);
+}
+
+void PVPScoreAccountsImpl::HideAllResultPanel(ZoGUIPanel* panel) {
+    if (panel == nullptr) return;
+    for (const char* name :
+         {"pic_AnibigWin", "pic_AniWin", "pic_Anilose", "pic_Anibiglose", "pic_BlackCov"}) {
+        HideControl(FindControl<ZoGUIPicture>(panel, name));
+    }
+}
+
+void PVPScoreAccountsImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
+    PVPScoreAccountsDesign::OnEventMouseClick(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr) return;
+    if (sender == mWin.pic_BlackCov) {
+        CloseResultAnim(mWin, true);
+    } else if (sender == mLose.pic_BlackCov) {
+        CloseResultAnim(mLose, false);
+    } else if (sender == mWin.pic_contendmore) {
+        FoldGetMore(mWin);
+    } else if (sender == mLose.pic_contendmore) {
+        FoldGetMore(mLose);
+    }
+}
+
+void PVPScoreAccountsImpl::FoldGetMore(ResultScreen& screen) {
+    if (screen.pan_more == nullptr) return;
+    PvpShow(screen.pan_more, !screen.pan_more->mVisible);
+    Player* me = PvpPagePlayer();
+    if (me == nullptr) return;
+    if (me->IsChallenge()) {
+        RefreshChallengeBonueGetMore(screen.pan_more, 0);
+    } else if (me->IsMatch()) {
+        RecordCall("RefreshMatchBonueGetMore");
+    }
+}
+
+void PVPScoreAccountsImpl::ShowBarOfStage(bool win) {
+    Player* me = PvpPagePlayer();
+    if (me == nullptr || (!me->IsChallenge() && !PvpIsChallengeOutcome(mStage))) {
+        ShowMatchBtn();
+    } else {
+        ShowChallengeBtn(win);
+    }
+}
+
+void PVPScoreAccountsImpl::CloseResultAnim(ResultScreen& screen, bool win) {
+    ZoGUIPanel* cover =
+        screen.pic_BlackCov != nullptr ? ZoDynamicCast<ZoGUIPanel>(screen.pic_BlackCov->mParent) : nullptr;
+    HideAllResultPanel(cover);
+    PvpShow(m_pan_share_btn, true);
+    ShowBarOfStage(win);
+    HideControl(cover);
+    Player* me = PvpPagePlayer();
+    PvpShow(IsRichMatch(me) ? screen.pic_RichResult : screen.pic_Result, true);
+    if (win && me != nullptr && me->mPvpRedMoney >= 1) {
+        PvpShow(m_pan_RedBag, true);
+        if (m_lab_Number != nullptr) m_lab_Number->SetTextA(std::to_string(me->mPvpRedMoney));
+        ReplayControl(m_lab_RedBag_Anim);
+    }
+}
+
+void PVPScoreAccountsImpl::ShowChallengeBtn(bool win) {
+    bool allowed = true;
+    Player* me = PvpPagePlayer();
+    if (me != nullptr) {
+        ChallengeSystem* challenges = me->GetChallengeSystem();
+        const LocalRecord& pending = challenges->GetPendingAction();
+        if (pending.kind == 1) {
+            LocalChallengeInfo mine;
+            mine.sender = me->GetOpenId();
+            mine.receiver = pending.openId;
+            allowed = !challenges->IsExistChallenge(mine);
+        }
+    }
+    ShowAgainOrRevengeBtn(win, allowed);
+    PvpShow(m_pan_yibu, true);
+    PvpShow(m_pan_tongbu, false);
+}
+
+void PVPScoreAccountsImpl::ShowAgainOrRevengeBtn(bool win, bool enabled) {
+    ZoGUIButton* shown = win ? m_btn_RestartSelfWin : m_btn_RestartSelfLose;
+    PvpShow(shown, true);
+    PvpShow(win ? m_btn_RestartSelfLose : m_btn_RestartSelfWin, false);
+    SetControlActive(shown, enabled);
+}
+
+void PVPScoreAccountsImpl::ShowMatchBtn() {
+    HideControl(m_btn_RestartSelfWin);
+    HideControl(m_btn_RestartSelfLose);
+    PvpShow(m_pan_yibu, false);
+    PvpShow(m_pan_tongbu, true);
+}
+
+void PVPScoreAccountsImpl::ShowMatchAgainBtn() {
+    ShowMatchBtn();
+    for (ZoGUIControl* control :
+         {static_cast<ZoGUIControl*>(m_btn_Restart), static_cast<ZoGUIControl*>(m_btn_CpShare),
+          static_cast<ZoGUIControl*>(m_btn_KoShare), static_cast<ZoGUIControl*>(m_pic_AniShare)}) {
+        HideControl(control);
+    }
+}
+
+void PVPScoreAccountsImpl::ShowResultBtn(ZoGUIPanel* panel, bool withRestart) {
+    if (panel == nullptr) return;
+    auto* confirm = FindControl<ZoGUIButton>(panel, "btn_Confirm");
+    auto* restart = FindControl<ZoGUIButton>(panel, "btn_Restart1");
+    auto* alone = FindControl<ZoGUIButton>(panel, "btn_ConfirmAlone");
+    HideControl(confirm);
+    HideControl(restart);
+    HideControl(alone);
+    if (withRestart) {
+        PvpShow(confirm, true);
+        PvpShow(restart, true);
+    } else {
+        PvpShow(alone, true);
+    }
+}
+
+void PVPScoreAccountsImpl::ShowShareToBtnByPlatform() {
+    const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == kPvpChatPlatform;
+    PvpShow(chat ? m_btn_CpShare : m_btn_KoShare, true);
+    HideControl(chat ? m_btn_KoShare : m_btn_CpShare);
+}
+
+void PVPScoreAccountsImpl::ClearPvpState(Player* me) {
+    if (me == nullptr) return;
+    ChallengeSystem* challenges = me->GetChallengeSystem();
+    LocalRecord& pending = challenges->GetPendingAction();
+    if (challenges->mPendingRival == pending.openId) challenges->mPendingRival.clear();
+    pending.value = 0;
+    pending.kind = -1;
+    pending.openId.clear();
+    MatchSystem* match = me->GetMatchSystem();
+    match->CancelABet();
+    match->mBetState = 1;
+    match->mChosenType = 0;
+    match->mRematch = false;
+    match->mRematchStage = -1;
+}
+
+void PVPScoreAccountsImpl::OnLeave(bool liveMatchBar) {
+    Player* me = PvpPagePlayer();
+    const bool lobby = OwnedByLobby();
+    MainWindowComp* lobbyComp = mMainWindowComp;
+    MatchSystem* match = me->GetMatchSystem();
+    const bool wasMatch = me->IsMatch();
+    if (OwnedByResult()) {
+        mAccountsComp->OutPVPAccountsPage(true);
+        me->GetChallengeSystem()->mPendingDropped = true;
+    } else if (lobby) {
+        Hide(true);
+        lobbyComp->CheckRewardChallenge();
+    }
+    if (liveMatchBar) {
+        GameNetHandler::GetInstance()->MatchHeartBeat(PkgCS::PVPMATCH_LEAVE);
+        match->GetRival().heartbeatOn = false;
+    }
+    match->mChatPollOn = false;
+    match->mIdlePollOn = false;
+    if (wasMatch) {
+        if (lobby) {
+            lobbyComp->PushUIStatus(kUIStatusMatch);
+            lobbyComp->BackPVPMatch();
+        }
+        if (PanelCenter::self != nullptr) {
+            if (auto* head = ZoDynamicCast<PuzzleCommonHeadImpl>(
+                    PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, false))) {
+                head->SetHeartButton(true);
+            }
+        }
+    }
+    ClearPvpState(me);
+}
+
+void PVPScoreAccountsImpl::OnAgainOrRevenge() {
+    Player* me = PvpPagePlayer();
+    if (OwnedByResult()) {
+        const std::string rival = me->GetChallengeSystem()->GetPendingAction().openId;
+        ClearPvpState(me);
+        mAccountsComp->OutPVPAccountsPageRestart(rival, true);
+    } else if (OwnedByLobby()) {
+        Hide(true);
+        mMainWindowComp->ChallengeAgain();
+    }
+}
+
+void PVPScoreAccountsImpl::OnRematch() {
+    Player* me = PvpPagePlayer();
+    MatchSystem* match = me->GetMatchSystem();
+    match->mChatPollOn = false;
+    match->mChatText.clear();
+    if (OwnedByResult()) {
+        mAccountsComp->OutPVPAccountsPageRestart(me->GetChallengeSystem()->GetPendingAction().openId, false);
+    }
+}
+
+void PVPScoreAccountsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    PVPScoreAccountsDesign::OnEventButtonClick(args);
+    Post(kEventButton);
+    Player* me = PvpPagePlayer();
+    ZoGUIControl* sender = args.mSender;
+    if (me == nullptr || sender == nullptr) return;
+    if (sender == m_btn_MatchConfirm) {
+        OnLeave(true);
+    } else if (sender == m_btn_ChallengeConfirm) {
+        OnLeave(false);
+    } else if (sender == m_btn_RestartSelfWin || sender == m_btn_RestartSelfLose) {
+        OnAgainOrRevenge();
+    } else if (sender == m_btn_Restart) {
+        OnRematch();
+    } else if (sender == m_btn_OK) {
+        me->mPvpRedMoney = 0;
+        PvpShow(m_pan_RedBag, false);
+    } else if (sender == mLose.btn_Mypet) {
+        EnterPetHome();
+    }
+}
+
+void PVPScoreAccountsImpl::EnterPetHome() {
+    mInPetHome = true;
+    if (mPetHomeEntity == nullptr && Talum::EntityManager::self != nullptr) {
+        mPetHomeEntity = Talum::EntityManager::self->GetLiveEntity(kPvpPetHomeEntity);
+        if (mPetHomeEntity == nullptr)
+            mPetHomeEntity =
+                Talum::EntityManager::self->CreateEntity(kPvpPetHomeEntity, kPvpPetHomeEntity, true);
+    }
+    Post(kEventButton);
+    if (OwnedByResult()) {
+        mAccountsComp->EnterPetHome();
+    } else if (OwnedByLobby()) {
+        mMainWindowComp->EnterPetHome();
+    }
+    PvpShow(mLose.pan, false);
+    PvpShow(m_pan_share_btn, false);
+}
+
+void PVPScoreAccountsImpl::BackFromPetHome() {
+    RecordCall("BackFromPetHome");
+    PvpShow(m_pan_share_btn, true);
+    PvpShow(mLose.pan, true);
+    ZoGUIPanel* cover =
+        mLose.pic_BlackCov != nullptr ? ZoDynamicCast<ZoGUIPanel>(mLose.pic_BlackCov->mParent) : nullptr;
+    HideAllResultPanel(cover);
+    ShowBarOfStage(false);
+    HideControl(cover);
+    PvpShow(IsRichMatch(PvpPagePlayer()) ? mLose.pic_RichResult : mLose.pic_Result, true);
+}
+
+}  // namespace VeyGame
