@@ -61,12 +61,8 @@ void WeekGameUIComp::OnFinalize() {
     }
     if (auto* shop = PageOf<BuyShopImpl>(PanelType_BuyShop, true)) {
         shop->BringToFront();
-        shop->mMainWindowComp = nullptr;
-        shop->mPuzzleWindowComp = nullptr;
-        shop->mPetHomeWindowComp = nullptr;
-        shop->mAccountsComp = nullptr;
+        shop->ForgetOwners();
         shop->mWeekGameUIComp = this;
-        shop->mOpenPage = BuyShopImpl::kPageNone;
         SetVisibleAtOnce(shop, false);
     }
 }

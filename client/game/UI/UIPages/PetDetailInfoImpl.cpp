@@ -26,10 +26,6 @@ const ZoRTTI PetDetailInfoImpl::sRTTI("PetDetailInfoImpl", &PetDetailInfoDesign:
 
 namespace {
 
-void SetPetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
-
 void SetBar(ZoGUIProgressBar* bar, float fraction) {
     if (bar != nullptr) bar->SetProgress(fraction);
 }
@@ -144,7 +140,7 @@ void PetDetailInfoImpl::ShowPetDetailInfo(PetPackGrid& cell) {
 
     if (!feedPet && level >= maxLevel) {
         SetBar(ui.ProgressBar_level, 1.0f);
-        SetPetText(ui.ProgressBar_level, "Max");
+        SetLabelText(ui.ProgressBar_level, "Max");
         ShowControlIf(ui.lab_LevelMAXTips, true);
         ShowControlIf(ui.lab_MaxLV, true);
         if (mButtonMode == 2) {
@@ -158,12 +154,12 @@ void PetDetailInfoImpl::ShowPetDetailInfo(PetPackGrid& cell) {
         // A level the table lacks, or one that needs no experience, shows an empty bar.
         const std::int32_t needed = pets->GetLevelUpExp(level);
         SetBar(ui.ProgressBar_level, needed > 0 ? static_cast<float>(exp) / static_cast<float>(needed) : 0.0f);
-        SetPetText(ui.ProgressBar_level, std::to_string(exp) + "/" + std::to_string(needed));
+        SetLabelText(ui.ProgressBar_level, std::to_string(exp) + "/" + std::to_string(needed));
         HideControl(ui.lab_LevelMAXTips);
         HideControl(ui.lab_MaxLV);
         if (feedPet) {
             SetBar(ui.ProgressBar_level, 1.0f);
-            SetPetText(ui.ProgressBar_level, "Max");
+            SetLabelText(ui.ProgressBar_level, "Max");
             ShowControlIf(ui.lab_LevelMAXTips, true);
             HideControl(ui.btn_levelUP);
             HideControl(ui.btn_SinglelevelUP);
@@ -175,18 +171,18 @@ void PetDetailInfoImpl::ShowPetDetailInfo(PetPackGrid& cell) {
         pets->SetAnimationWithPetAvatar(ui.pic_AniPetIn, 1, pet->typeId, 1.5f);
         ShowControlIf(ui.pic_AniPetIn, true);
     }
-    SetPetText(ui.lab_PetName, pet->name);
+    SetLabelText(ui.lab_PetName, pet->name);
     if (ui.picc_Star != nullptr) {
         ShowControlIf(ui.picc_Star, true);
         ui.picc_Star->SetIndex(static_cast<unsigned long>(pet->GetStarLevel() - 1));
     }
-    SetPetText(ui.lab_PetLv, std::to_string(level));
-    SetPetText(ui.lab_ScoreUP, UIText(kTextScore) + BonusText(score));
+    SetLabelText(ui.lab_PetLv, std::to_string(level));
+    SetLabelText(ui.lab_ScoreUP, UIText(kTextScore) + BonusText(score));
     SetBar(ui.PB_ScorePro, Share(score, bestScore));
-    SetPetText(ui.lab_MoneyUP, UIText(kTextGold) + BonusText(money));
+    SetLabelText(ui.lab_MoneyUP, UIText(kTextGold) + BonusText(money));
     SetBar(ui.PB_MoneyPro, Share(money, bestMoney));
-    SetPetText(ui.lab_Attack, std::to_string(pet->GetAttackPower()));
-    SetPetText(ui.lab_Grow, std::to_string(pet->GetAttackGrow()));
+    SetLabelText(ui.lab_Attack, std::to_string(pet->GetAttackPower()));
+    SetLabelText(ui.lab_Grow, std::to_string(pet->GetAttackGrow()));
     ShowControlIf(ui.lab_EXPPetTips, feedPet);
 }
 

@@ -33,10 +33,6 @@ constexpr std::int32_t kTextPetScore = 530177;
 
 void Silently(ZoGUIControl* control, bool shown) { SetVisibleAtOnce(control, shown); }
 
-void SetText(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
-
 std::string Percent(int value) { return std::to_string(value) + "%"; }
 
 // The equipped pet of slot 0 when the pet system knows it, else null.
@@ -114,7 +110,7 @@ void ScoreAccountsImpl::ShowGoldIcon(bool show) {
     }
     Silently(gold.m_lab_VipAddtips, true);
     Silently(gold.m_lab_VipAddNum, true);
-    SetText(gold.m_lab_VipAddNum, Percent(percent));
+    SetLabelText(gold.m_lab_VipAddNum, Percent(percent));
 }
 
 void ScoreAccountsImpl::ShowGoldPlus(bool show) {
@@ -129,14 +125,14 @@ void ScoreAccountsImpl::RefreshGold(int gold) {
     if (PuzzleSources::CurrentPlayer() == nullptr) return;
     GoldPanel& panel = GoldPanelOf(CurrentGoldVariant());
     ShowControlIf(panel.m_lab_getcoin, true);
-    SetText(panel.m_lab_getcoin, std::to_string(gold));
+    SetLabelText(panel.m_lab_getcoin, std::to_string(gold));
 }
 
 void ScoreAccountsImpl::RefreshActivity(bool applies, int extraPercent) {
     if (PuzzleSources::CurrentPlayer() == nullptr) return;
     GoldPanel& panel = GoldPanelOf(CurrentGoldVariant());
     ShowControlIf(panel.m_lab_MoneyAdd, applies);
-    if (applies) SetText(panel.m_lab_MoneyAdd, Percent(extraPercent));
+    if (applies) SetLabelText(panel.m_lab_MoneyAdd, Percent(extraPercent));
 }
 
 void ScoreAccountsImpl::ShowPetBonus(bool show) {
@@ -152,8 +148,8 @@ void ScoreAccountsImpl::ShowPetBonus(bool show) {
     if (pet == nullptr || round == nullptr) return;
     const int scoreAdd = pets->GetSpeciesLevelScoreAdd(pet->typeId, pet->level);
     const int moneyAdd = pets->GetSpeciesLevelMoneyAdd(pet->typeId, pet->level);
-    SetText(m_lab_PetScore, UIText(kTextPetScore) + std::to_string(PerMilleOf(round->score, scoreAdd)));
-    SetText(m_lab_PetMoney, UIText(kTextPetMoney) + std::to_string(PerMilleOf(round->currErasedCoinCount, moneyAdd)));
+    SetLabelText(m_lab_PetScore, UIText(kTextPetScore) + std::to_string(PerMilleOf(round->score, scoreAdd)));
+    SetLabelText(m_lab_PetMoney, UIText(kTextPetMoney) + std::to_string(PerMilleOf(round->currErasedCoinCount, moneyAdd)));
     PlayShowKeys(m_pan_PetAdd);
 }
 
@@ -164,7 +160,7 @@ void ScoreAccountsImpl::FillMoneyPanel() {
     ShowControlIf(m_pan_mycoin, true, true);
     ShowControlIf(m_remotepic_Polaroid, false, true);
     ShowControlIf(m_pic_CoinPicture, true, true);
-    SetText(m_lab_RichMoney, std::to_string(mBonusMoney));
+    SetLabelText(m_lab_RichMoney, std::to_string(mBonusMoney));
     PetSystem* pets = nullptr;
     const PetInfo* pet = EquippedPet(pets);
     const bool membership = mBonusKoVipPercent != 0 || mBonusChirpyPercent != 0;
@@ -181,7 +177,7 @@ void ScoreAccountsImpl::FillMoneyPanel() {
         ShowControlIf(control, membership, true);
     }
     if (pet != nullptr && petPicture != nullptr) pets->SetPicWithPetHeadAvatar(petPicture, pet->typeId);
-    SetText(membership ? m_lab_getcoin2 : m_lab_getcoin1, Percent(mBonusPetPercent));
+    SetLabelText(membership ? m_lab_getcoin2 : m_lab_getcoin1, Percent(mBonusPetPercent));
     if (!membership) {
         ShowControlIf(m_picc_MoneyKoVIPIcon, false, true);
         ShowControlIf(m_pic_MoneyVipLogo, false, true);
@@ -194,14 +190,14 @@ void ScoreAccountsImpl::FillMoneyPanel() {
         Player* me = PuzzleSources::CurrentPlayer();
         m_picc_MoneyKoVIPIcon->SetIndex(me != nullptr && me->mImSuperVip ? 1 : 0);
     }
-    SetText(m_lab_MoneyVipAddNum, Percent(im ? mBonusKoVipPercent : mBonusChirpyPercent));
+    SetLabelText(m_lab_MoneyVipAddNum, Percent(im ? mBonusKoVipPercent : mBonusChirpyPercent));
 }
 
 void ScoreAccountsImpl::SetDailyQuestBonus(int kind, int amount, const std::string& text) {
     RecordCall("SetDailyQuestBonus", kind, amount, text);
     if (m_picc_Bonus != nullptr) m_picc_Bonus->SetIndex(static_cast<unsigned long>(kind));
-    SetText(m_lab_Bonus, "+" + std::to_string(amount));
-    SetText(m_lab_ExplainText, text);
+    SetLabelText(m_lab_Bonus, "+" + std::to_string(amount));
+    SetLabelText(m_lab_ExplainText, text);
 }
 
 void ScoreAccountsImpl::ShowDailyQuestComplete(bool show) {

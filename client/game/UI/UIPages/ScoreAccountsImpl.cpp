@@ -68,10 +68,6 @@ int TopLevel() {
     return config != nullptr ? config->GetMaxLevel() : 0;
 }
 
-void SetText(ZoGUIControl* control, const std::string& text) {
-    if (auto* label = ZoDynamicCast<ZoGUILabel>(control)) label->SetTextA(text);
-}
-
 void ShowIf(ZoGUIControl* control, bool show) { ShowControlIf(control, show, true); }
 
 void Restart(ZoGUIControl* control) {
@@ -226,19 +222,19 @@ void ScoreAccountsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
 }
 
-void ScoreAccountsImpl::RefreshScore(int score) { SetText(m_lab_Score, addSplit(score, 3)); }
+void ScoreAccountsImpl::RefreshScore(int score) { SetLabelText(m_lab_Score, addSplit(score, 3)); }
 
-void ScoreAccountsImpl::RefreshBonusNum(int percent) { SetText(m_lab_BonusNum, std::to_string(percent) + "%"); }
+void ScoreAccountsImpl::RefreshBonusNum(int percent) { SetLabelText(m_lab_BonusNum, std::to_string(percent) + "%"); }
 
-void ScoreAccountsImpl::RefreshComboNum(int combo) { SetText(m_lab_ComboNum, std::to_string(combo)); }
+void ScoreAccountsImpl::RefreshComboNum(int combo) { SetLabelText(m_lab_ComboNum, std::to_string(combo)); }
 
 void ScoreAccountsImpl::RefreshCurrentLevel(int level) {
-    SetText(m_lab_CurLevel, std::to_string(std::min(level, TopLevel())));
+    SetLabelText(m_lab_CurLevel, std::to_string(std::min(level, TopLevel())));
 }
 
 void ScoreAccountsImpl::RefreshNewExp(int exp, int percent) {
     ShowIf(m_lab_GetEXP, true);
-    SetText(m_lab_GetEXP, "+" + addSplit(exp, 3));
+    SetLabelText(m_lab_GetEXP, "+" + addSplit(exp, 3));
     RefreshExpBar(percent);
 }
 
@@ -248,11 +244,11 @@ void ScoreAccountsImpl::RefreshExpBar(int percent) {
     const int level = m_lab_CurLevel != nullptr ? std::atoi(m_lab_CurLevel->GetTextA().c_str()) : 0;
     ShowIf(m_PBar_EXP, true);
     if (level < TopLevel() || percent < 100) {
-        SetText(m_PBar_EXP, std::to_string(percent) + "%");
+        SetLabelText(m_PBar_EXP, std::to_string(percent) + "%");
         m_PBar_EXP->SetProgress(static_cast<float>(percent / 100.0));
         return;
     }
-    SetText(m_PBar_EXP, "100%");
+    SetLabelText(m_PBar_EXP, "100%");
     m_PBar_EXP->SetProgress(1.0f);
     if (percent == 100) Restart(m_pan_Ani_EXP);
 }
@@ -266,7 +262,7 @@ void ScoreAccountsImpl::RefreshBestScore(int best, bool) {
     ShowIf(m_picc_hightitle, false);
     ShowIf(m_lab_ScoreTip, true);
     ShowIf(m_lab_ScoreNum, true);
-    SetText(m_lab_ScoreNum, addSplit(best, 3));
+    SetLabelText(m_lab_ScoreNum, addSplit(best, 3));
 }
 
 void ScoreAccountsImpl::ShowBestScore(bool show) {
@@ -382,7 +378,7 @@ void ScoreAccountsImpl::resertAllText() {
           static_cast<ZoGUIControl*>(m_lab_ComboNum), static_cast<ZoGUIControl*>(m_lab_CurLevel),
           static_cast<ZoGUIControl*>(m_PBar_EXP), static_cast<ZoGUIControl*>(m_lab_GetEXP),
           static_cast<ZoGUIControl*>(m_lab_Score), static_cast<ZoGUIControl*>(m_lab_tips)}) {
-        SetText(control, "");
+        SetLabelText(control, "");
     }
     if (m_PBar_EXP != nullptr) m_PBar_EXP->SetProgress(0.0f);
     ShowIf(m_pan_Combo, false);

@@ -32,10 +32,6 @@ namespace {
 
 constexpr std::int32_t kGuestPlatform = 5;
 
-void SetLabel(ZoGUIControl* control, const std::string& text) {
-    if (auto* label = ZoDynamicCast<ZoGUILabel>(control)) label->SetTextA(text);
-}
-
 void SetBothAlternatives(ZoGUILabelCondition* label, const std::string& text) {
     if (label == nullptr) return;
     const std::wstring wide = ZoStringUtil::UTF8ToUnicode(text);
@@ -83,7 +79,7 @@ void WeekGameListUIController::InitRankList() {
     if (week->CalculateWeekGameLeftTime(days, hours)) {
         const int format = days >= 1 ? kTextDaysLeft : kTextHoursLeft;
         const int number = days >= 1 ? days : hours;
-        SetLabel(mModel.lab_lefttime_Weeklyrank,
+        SetLabelText(mModel.lab_lefttime_Weeklyrank,
                  SafeFormat(GameNetHandlerUtil::Text(format), {FormatArg::Text(std::to_string(number))}));
     }
 }
@@ -113,7 +109,7 @@ void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
     auto* scoreLabel = FindControl<ZoGUILabel>(row, "lab_Score");
     auto* last = FindControl<ZoGUILabelCondition>(row, "labc_last");
     auto* noResult = FindControl<ZoGUIPicture>(row, "pic_NoResult");
-    SetLabel(scoreLabel, addSplit(static_cast<int>(score), 3));
+    SetLabelText(scoreLabel, addSplit(static_cast<int>(score), 3));
     if (score <= 0 && best <= 0) {
         HideControl(scoreLabel);
         HideControl(last);
@@ -189,10 +185,10 @@ void WeekGameListUIController::FillRow(ZoGUIControl* row, int index) {
     ShowControlIf(large, rank >= 100);
     const std::string number = std::to_string(rank);
     if (medalled) {
-        SetLabel(medalText, number);
+        SetLabelText(medalText, number);
         RankRows::SetFrame(medal, static_cast<unsigned long>(rank - 1));
     } else {
-        SetLabel(rank >= 100 ? large : small, number);
+        SetLabelText(rank >= 100 ? large : small, number);
     }
 
     ZoGUIControl* vip = FindControl<ZoGUIControl>(row, "picc_KoVIPIcon");

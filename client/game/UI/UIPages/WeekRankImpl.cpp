@@ -32,10 +32,6 @@ const bool kWeekRankPicHooked = [] {
     return true;
 }();
 
-void SetWeekRankLabel(ZoGUILabel* label, const std::string& text) {
-    if (label != nullptr) label->SetTextA(text);
-}
-
 }  // namespace
 
 void WeekRankImpl::OnLoadChildren(ZoGUIEventArgs& args) {
@@ -104,19 +100,19 @@ void WeekRankImpl::RefreshFriendList(ZoGUIListBoxAdvItem* row, int index) {
     SetVisibleAtOnce(medalNumber, medalled);
     if (medalled) {
         if (medal != nullptr) medal->SetIndex(static_cast<unsigned long>(index));
-        SetWeekRankLabel(medalNumber, place);
+        SetLabelText(medalNumber, place);
     } else {
-        SetWeekRankLabel(rank, place);
+        SetLabelText(rank, place);
     }
 
     // A name is player data: it is cut to the label, never read as markup or a template.
     SetDottedText(name, entry.name);
-    SetWeekRankLabel(level, std::to_string(Player::GetBaseInfoLevel(entry)));
+    SetLabelText(level, std::to_string(Player::GetBaseInfoLevel(entry)));
 
     const std::uint32_t weekScore = player->GetRankScore(index);
     SetVisibleAtOnce(noResult, weekScore == 0);
     SetVisibleAtOnce(score, weekScore != 0);
-    if (weekScore != 0) SetWeekRankLabel(score, std::to_string(weekScore));
+    if (weekScore != 0) SetLabelText(score, std::to_string(weekScore));
 
     if (player->IsLandLord(player->GetOtherPvpData(entry)) != 0) {
         ShowControlIf(landlord, true, true);

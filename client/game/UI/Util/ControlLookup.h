@@ -26,6 +26,11 @@ inline void SetLabelText(ZoGUILabel* label, const std::string& text) {
     }
 }
 
+// The same for a control found by name: only a label takes the text; anything else is ignored.
+inline void SetLabelText(ZoGUIControl* control, const std::string& text) {
+    SetLabelText(ZoDynamicCast<ZoGUILabel>(control), text);
+}
+
 // Hides a control at once, without animation; null is ignored.
 inline void HideControl(ZoGUIControl* control) {
     if (control != nullptr) {
