@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PetHomeWindowComp.h"
 #include "PetOverviewImpl.h"
 #include "PetPagesTestSupport.h"
 #include "ZoGUIButton.h"
@@ -17,6 +18,7 @@ namespace {
 
 using VeyGame::PanelType_PetOverview;
 using VeyGame::PetOverviewImpl;
+using VeyGame::PetShieldUpgradeUIModel;
 
 class PetOverview : public PetPages {
 protected:
@@ -171,6 +173,115 @@ TEST_F(PetOverview, HidingThePageClosesTheShieldTipPanel) {
     EXPECT_TRUE(On(page->mShieldUI.pan_PVPSheldtips));
     page->Hide(false);
     EXPECT_FALSE(page->mShieldUI.pan_PVPSheldtips->mVisible);
+}
+
+// ---- The fruit bullet (729, 727) ----
+
+struct FruitCase {
+    std::uint32_t level;
+    bool top;
+    const char* now;    // level, attack power
+    const char* power;
+    const char* money;
+};
+
+class PetOverviewFruit : public PetOverview, public ::testing::WithParamInterface<FruitCase> {};
+
+TEST_P(PetOverviewFruit, TheFruitShowsItsLevelAndTheNextOrTheTopLevel) {
+    const FruitCase c = GetParam();
+    Sample().petFruitLevel = c.level;
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(c.now, PageLabel("lab_Atnownum"));
+    EXPECT_EQ(c.power, page->mFruitUI.lab_NowLvUP->GetTextA());
+    EXPECT_EQ(c.money, page->mFruitUI.lab_Money->GetTextA());
+    EXPECT_EQ(!c.top, On(page->mFruitUI.pan_NextLvtips));
+    EXPECT_EQ(c.top, On(page->mFruitUI.pan_FullLvtips));
+    EXPECT_EQ(!c.top, page->mFruitUI.btn_FruitLevelUP->mEnable);
+    EXPECT_EQ(!c.top, page->mFruitUI.lab_Money->mEnable);
+    if (!c.top) {
+        EXPECT_EQ(std::to_string(c.level + 1), page->mFruitUI.lab_AtNextnum->GetTextA());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PetOverviewFruit,
+                         ::testing::Values(FruitCase{1, false, "1", "5", "120"}, FruitCase{2, false, "2", "8", "300"},
+                                           FruitCase{3, true, "3", "12", "-1"}));
+
+TEST_F(PetOverview, AnAcceptedFruitLevelUpShowsTheNextLevel) {
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press(PanelType_PetOverview, "btn_FruitLevelUP"));
+    Frames(2);
+    ASSERT_TRUE(Settle());
+    Frames(30);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(1u, Sent(727).size());
+    EXPECT_EQ("2", PageLabel("lab_Atnownum"));
+    EXPECT_EQ("3", page->mFruitUI.lab_AtNextnum->GetTextA());
+    EXPECT_TRUE(page->mFruitUI.btn_FruitLevelUP->mEnable);
+    EXPECT_FALSE(On(page->mFruitUI.lab_AniLvUPFruit)) << "the level-up animation has ended";
+}
+
+TEST_F(PetOverview, ARefusedFruitLevelUpEnablesTheControlsAgainAndKeepsTheLevel) {
+    Sample().petFruitLevelUp = "refuse";
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press(PanelType_PetOverview, "btn_FruitLevelUP"));
+    EXPECT_FALSE(page->mFruitUI.btn_FruitLevelUP->mEnable) << "disabled while the request is out";
+    Frames(4);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(1u, Sent(727).size());
+    EXPECT_EQ("1", PageLabel("lab_Atnownum"));
+    EXPECT_TRUE(page->mFruitUI.btn_FruitLevelUP->mEnable);
+}
+
+// ---- The shield (746) ----
+
+struct ShieldCase {
+    std::int32_t level, cost, next;
+    std::uint32_t picture;
+    bool top;
+};
+
+class PetOverviewShield : public PetOverview, public ::testing::WithParamInterface<ShieldCase> {};
+
+TEST_P(PetOverviewShield, TheShieldPicturesSixLevelsAndOnlyBothNegativeMarkTheTop) {
+    const ShieldCase c = GetParam();
+    Sample().petShieldLevel = c.level;
+    Sample().petShieldValue = 40;
+    Sample().petShieldCost = c.cost;
+    Sample().petShieldNext = c.next;
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    const PetShieldUpgradeUIModel& ui = page->mShieldUI;
+    EXPECT_EQ(c.picture, ui.picc_Sheld->mIndex);
+    EXPECT_EQ(std::to_string(c.level), ui.lab_Sheldnownum->GetTextA());
+    EXPECT_EQ("40", ui.lab_NowLvUP->GetTextA());
+    EXPECT_EQ(c.top, On(ui.btn_SheldMAXUP));
+    EXPECT_EQ(!c.top, On(ui.btn_SheldLevelUP));
+    EXPECT_EQ(!c.top, On(ui.lab_NextSheldUP));
+    EXPECT_EQ(!c.top, On(ui.lab_NextSheldUPTips1));
+    if (!c.top) {
+        EXPECT_EQ(std::to_string(c.next - 40), ui.lab_NextSheldUP->GetTextA());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PetOverviewShield,
+                         ::testing::Values(ShieldCase{0, 500, 45, 0, false}, ShieldCase{1, 500, 45, 0, false},
+                                           ShieldCase{6, 500, 45, 0, false}, ShieldCase{7, 500, 45, 1, false},
+                                           ShieldCase{12, -1, 45, 1, false}, ShieldCase{12, -1, -1, 1, true}));
+
+TEST_F(PetOverview, OpenedFromTheLevelModeHidesTheMapAndTheSkills) {
+    ASSERT_TRUE(InLobby());
+    VeyGame::PostPetEntityEvent(425);
+    ASSERT_TRUE(Settle());
+    auto* page = PageOf<PetOverviewImpl>(PanelType_PetOverview);
+    ASSERT_NE(nullptr, page);
+    ASSERT_NE(nullptr, page->mController);
+    ASSERT_FALSE(page->mController->IsEnteredFromLobby());
+    EXPECT_FALSE(On(page->m_btn_petmap));
+    EXPECT_FALSE(page->m_pan_Skill->mVisible);
 }
 
 }  // namespace
