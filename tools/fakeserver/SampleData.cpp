@@ -377,11 +377,23 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             r.Numbers("grids", d.skillGrids, 5);
             r.Number("weeklySkill", d.weeklySkill);
             r.Number("weeklyValue", d.weeklySkillValue);
+            r.Number("fruitLevel", d.petFruitLevel);
+            r.Text("fruitLevelUp", d.petFruitLevelUp);
+            r.Signed("shieldLevel", d.petShieldLevel);
+            r.Signed("shieldValue", d.petShieldValue);
+            r.Signed("shieldCost", d.petShieldCost);
+            r.Signed("shieldNext", d.petShieldNext);
+            const Json::Value* fruitLevels = r.Nested("fruitLevels");
             const Json::Value* pets = r.Nested("pets");
             const Json::Value* skills = r.Nested("skills");
             const Json::Value* speciesInfo = r.Nested("speciesInfo");
             const Json::Value* levels = r.Nested("levels");
             r.Done();
+            ReadEntries(fruitLevels, "fruitLevels", 50, d.petFruitLevels, &fault,
+                        [](ObjectReader& e, SampleFruitLevel& l) {
+                            e.Number("attack", l.attack);
+                            e.Signed("cost", l.cost);
+                        });
             ReadEntries(levels, "levels", 50, d.petLevels, &fault, [](ObjectReader& e, SamplePetLevel& l) {
                 e.Number("level", l.level);
                 e.Number("exp", l.exp);

@@ -124,6 +124,13 @@ struct SamplePetLevel {
     std::uint32_t scoreAdd = 0;
 };
 
+// A level of the fruit bullet (pets.json "fruitLevels", from level 1): its attack power and the
+// gold the next level costs (-1 at the top level).
+struct SampleFruitLevel {
+    std::uint32_t attack = 0;
+    std::int32_t cost = -1;
+};
+
 // A pet skill of the skill table (pets.json), with the level the player learned it at (0 not).
 struct SamplePetSkill {
     std::uint32_t id = 0;
@@ -343,6 +350,18 @@ struct SampleData {
     // How a synthesis (646) is answered: "accept" (the host raised by the materials' experience,
     // pushed as a pet change 648, then the reply), "refuse" (-1) or "none".
     std::string petSynthesis = "accept";
+    // The fruit bullet (729, pushed after the base information when there are fruit levels): its
+    // level and the levels' rows; how a level-up (727) is answered: "accept" (the next level pushed,
+    // then the reply 0; at the top level the reply -1 alone), "refuse" (-1) or "none".
+    std::uint32_t petFruitLevel = 1;
+    std::vector<SampleFruitLevel> petFruitLevels;
+    std::string petFruitLevelUp = "accept";
+    // The shield (746, pushed after the base information): level, value, the next level's price and
+    // value; the last two both negative at the top level.
+    std::int32_t petShieldLevel = 1;
+    std::int32_t petShieldValue = 10;
+    std::int32_t petShieldCost = 500;
+    std::int32_t petShieldNext = 15;
     std::vector<std::uint32_t> petSummonSpecies;
     std::vector<SamplePet> pets;
     std::vector<SamplePetSkill> petSkills;

@@ -1,5 +1,6 @@
 // The pet pages' requests, answered from pets.json: the attack-queue change (640), the summon (642),
-// the ten-pet summon (673) and the synthesis (646).
+// the ten-pet summon (673), the synthesis (646) and the fruit bullet's level-up (727); and the
+// fruit (729) and shield (746) pushed after the base information.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -74,6 +75,23 @@ FakeGameServer::Step FreeSummonsPush(const SummonState& state) {
         list.attrs[0].value.petattr.value1 = state.flags;
         list.attrs[0].value.petattr.value2 = state.freeCoin;
         list.attrs[0].value.petattr.value3 = state.freeDiamond;
+    });
+}
+
+// The fruit bullet at a level (from 1): level, attack power, the next level's price and its attack
+// power (0 and -1 at the top level or beyond the table).
+FakeGameServer::Step FruitPush(const SampleData& data, std::uint32_t level) {
+    const std::vector<SampleFruitLevel>& rows = data.petFruitLevels;
+    const bool known = level >= 1 && level <= rows.size();
+    const bool top = !known || level == rows.size() || rows[level - 1].cost < 0;
+    const std::uint32_t attack = known ? rows[level - 1].attack : 0;
+    const std::int32_t cost = top ? -1 : rows[level - 1].cost;
+    const std::uint32_t next = top ? 0 : rows[level].attack;
+    return Push(729, [level, attack, cost, next](PkgCS::CSPKGBody& body) {
+        body.CSFruitInfoNtf.value1 = level;
+        body.CSFruitInfoNtf.value2 = attack;
+        body.CSFruitInfoNtf.value3 = static_cast<std::uint32_t>(cost);
+        body.CSFruitInfoNtf.value4 = next;
     });
 }
 
@@ -230,5 +248,30 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
                               FakePackages::CopyText(body.CSPetChangeNtf.pet.name, raised.name);
                           }),
                      Answer(request, 647, [](PkgCS::CSPKGBody& body) { body.CSPetSynthesisRes.result = 0; })};
+    });
+
+    // The fruit and the shield as the player has them, for a player with pets like the other pet
+    // pushes; a level-up raises the fruit by one level.
+    const auto fruitLevel = std::make_shared<std::uint32_t>(sample.petFruitLevel);
+    if (!sample.pets.empty()) {
+        if (!sample.petFruitLevels.empty()) server.AddLoginPush(FruitPush(sample, sample.petFruitLevel));
+        server.AddLoginPush(Push(746, [data](PkgCS::CSPKGBody& body) {
+            body.CSShieldDataNtf.value1 = static_cast<std::uint32_t>(data->petShieldLevel);
+            body.CSShieldDataNtf.value2 = static_cast<std::uint32_t>(data->petShieldValue);
+            body.CSShieldDataNtf.value3 = static_cast<std::uint32_t>(data->petShieldCost);
+            body.CSShieldDataNtf.value4 = static_cast<std::uint32_t>(data->petShieldNext);
+        }));
+    }
+    server.AddReply(727, [data, fruitLevel](Request request) {
+        if (data->petFruitLevelUp == "none") return Steps{};
+        const std::size_t rows = data->petFruitLevels.size();
+        const bool top = *fruitLevel >= rows || data->petFruitLevels[*fruitLevel - 1].cost < 0;
+        if (data->petFruitLevelUp == "refuse" || *fruitLevel == 0 || top) {
+            return Steps{Answer(request, 728, [](PkgCS::CSPKGBody& body) {
+                body.CSFruitLevelUpRes = static_cast<std::uint32_t>(kPetRefused);
+            })};
+        }
+        ++*fruitLevel;
+        return Steps{FruitPush(*data, *fruitLevel), Answer(request, 728, [](PkgCS::CSPKGBody& body) { body.CSFruitLevelUpRes = 0; })};
     });
 }

@@ -64,7 +64,7 @@ TEST_F(SampleServer, ThePetsAndTheirSkillGridsFollowTheBaseInformation) {
     ASSERT_EQ(3u, mSample.pets.size());
     const Packages pushes = LogIn(18);
     ASSERT_EQ((std::vector<std::uint32_t>{253, 651, 652, 653, 649, 650, 670, 664, 665, 253, 762, 256, 752, 1262, 1262,
-                                          733, 734, 735, 732}),
+                                          733, 734, 735, 732, 729, 746}),
               Commands(pushes));
     const PkgCS::CSPetConfigListNtf& species = pushes[1]->body.CSPetConfigListNtf;
     ASSERT_EQ(5u, species.typeCount);

@@ -254,13 +254,17 @@ void ZoGUIControl::DrawFrame(const ZoRect& rect, const ZoColor& color, const ZoG
     const int32_t fh = bounding.Height();
     const int32_t rw = rect.Width();
     const int32_t rh = rect.Height();
+    // The frame's bounding box, not its origin, goes to the rectangle's corner: frames that are also
+    // actor key frames are centred on their origin, and would otherwise show only their lower right
+    // quarter. Frames drawn from their top-left corner have a bounding at (0, 0) and sit as before.
     ZoMatrix4x4 placement;
-    placement.m[12] = float(rect.left);
-    placement.m[13] = float(rect.top);
     if (align == 0) {
         placement.m[0] = fw != 0 ? float(rw) / float(fw) : 1.0f;
         placement.m[5] = fh != 0 ? float(rh) / float(fh) : 1.0f;
-    } else if (align == 1) {
+    }
+    placement.m[12] = float(rect.left) - placement.m[0] * float(bounding.left);
+    placement.m[13] = float(rect.top) - placement.m[5] * float(bounding.top);
+    if (align == 1) {
         placement.m[12] += float((rw - fw) / 2);
         placement.m[13] += float((rh - fh) / 2);
     }

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include "TextureManager.h"
+#include "Zo2DSFrame.h"
 #include "Zo2DSFrameFileMgr.h"
+#include "Zo2DSImageRef.h"
 #include "Zo2DSLib.h"
 #include "Zo2DSRenderPool.h"
 #include "Zo2DSRenderStep.h"
@@ -92,6 +94,39 @@ TEST_F(ZoGUIRenderTest, FramesFillTheRectangleOrSitCentredWithAlignOne) {
     EXPECT_FALSE(Black(10 + 50, 10 + 20));
     EXPECT_FALSE(Black(10 + 20, 10 + 20));
     EXPECT_FALSE(Black(10 + 80, 10 + 20));
+}
+
+TEST_F(ZoGUIRenderTest, AFrameCentredOnItsOriginIsPlacedByItsBoundingBox) {
+    // The gem moved to stand centred on the frame's origin, as actor key frames are drawn.
+    Zo2DSFrame* gem = ZoGUIFrameRef(mFrames, 0).GetFrame();
+    ASSERT_NE(nullptr, gem);
+    gem->mImageRefs.at(0)->LocalTrans = ZoVector3(-16, -16, 0);
+    gem->mImageRefs.at(0)->mLocalChanged = true;
+    gem->mBounding = gem->CalBounding();
+    ASSERT_EQ(ZoRect(-16, -16, 16, 16), gem->GetBounding());
+    ZoGUIWindow* w = new ZoGUIWindow();
+    Place(w, 0, 0, 160, 120);
+    ZoGUIDesktop::sInstance->AddChild(w, true);
+    ZoGUIPanel* cell = MakePanel("cell", 20, 30, 64, 48);
+    cell->SetBackFrame(ZoGUIFrameRef(mFrames, 0));
+    w->AddChild(cell);
+    struct Case {
+        uint8_t align;
+        ZoLitBox box;
+    };
+    // Stretched over the whole cell; centred at natural size; natural size at the corner.
+    for (const Case& c : {Case{0, {20, 30, 84, 78}}, Case{1, {36, 38, 68, 70}}, Case{2, {20, 30, 52, 62}}}) {
+        cell->mDrawAlign = c.align;
+        cell->Redraw();
+        Frame();
+        Frame();
+        const ZoLitBox lit = LitBox();
+        EXPECT_NEAR(c.box.left, lit.left, 3) << int(c.align);
+        EXPECT_NEAR(c.box.top, lit.top, 3) << int(c.align);
+        EXPECT_NEAR(c.box.right, lit.right, 3) << int(c.align);
+        EXPECT_NEAR(c.box.bottom, lit.bottom, 3) << int(c.align);
+    }
+    SaveViewForPeople("gui_frame_centred_origin");
 }
 
 TEST_F(ZoGUIRenderTest, ChildrenBelowTheScreenOrOutsideTheirClipAreCulled) {

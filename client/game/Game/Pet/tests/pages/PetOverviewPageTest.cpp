@@ -1,0 +1,288 @@
+// The pet overview in the whole game: opened by the lobby's pet button (420) with the lead pet of
+// the attack queue, the fruit bullet, the shield and the skill slots, and its buttons into the
+// other pet pages.
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "PetHomeWindowComp.h"
+#include "PetOverviewImpl.h"
+#include "PetPagesTestSupport.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+
+namespace PetPagesTest {
+namespace {
+
+using VeyGame::PanelType_PetOverview;
+using VeyGame::PetOverviewImpl;
+using VeyGame::PetShieldUpgradeUIModel;
+
+class PetOverview : public PetPages {
+protected:
+    // Signs in and presses the lobby's pet button.
+    PetOverviewImpl* Open() {
+        EXPECT_TRUE(InLobby());
+        Post(420);
+        EXPECT_TRUE(Settle());
+        auto* page = PageOf<PetOverviewImpl>(PanelType_PetOverview);
+        EXPECT_TRUE(page != nullptr && page->mVisible);
+        return page;
+    }
+    bool OnPage(const std::string& name) const { return On(Find(PanelType_PetOverview, name)); }
+    std::string PageLabel(const std::string& name) const {
+        auto* label = ZoDynamicCast<ZoGUILabel>(Find(PanelType_PetOverview, name));
+        return label != nullptr ? label->GetTextA() : "<none>";
+    }
+};
+
+// ---- The lead pet ----
+
+struct LeadCase {
+    const char* what;
+    int attacking;  // index of the sample pet in the attack queue, -1 for none
+    bool name, level, maxMark;
+    const char* levelText;
+};
+
+class PetOverviewLead : public PetOverview, public ::testing::WithParamInterface<LeadCase> {};
+
+TEST_P(PetOverviewLead, TheSlotShowsTheLeadPetsNameAndLevelOrItsMaximumMark) {
+    const LeadCase c = GetParam();
+    for (std::size_t i = 0; i < Sample().pets.size(); ++i) Sample().pets[i].attacking = static_cast<int>(i) == c.attacking;
+    if (c.attacking >= 0) Sample().pets[static_cast<std::size_t>(c.attacking)].name = "%s<b>Lead</b>";
+    ASSERT_NE(nullptr, Open());
+    EXPECT_EQ(c.name, OnPage("lab_PetName"));
+    EXPECT_EQ(c.name, OnPage("pic_AniPetIn"));
+    EXPECT_EQ(c.name, OnPage("picc_Star"));
+    EXPECT_EQ(c.level, OnPage("lab_Petlv"));
+    EXPECT_EQ(c.maxMark, OnPage("lab_MaxLV"));
+    if (c.name) {
+        EXPECT_EQ("%s<b>Lead</b>", PageLabel("lab_PetName")) << "names are shown as typed";
+    }
+    if (c.level) {
+        EXPECT_EQ(c.levelText, PageLabel("lab_Petlv"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, PetOverviewLead,
+    ::testing::Values(LeadCase{"below its top level", 0, true, true, false, "12"},
+                      LeadCase{"at its top level", 1, true, false, true, ""},
+                      LeadCase{"an experience pet at its top level", 2, true, true, false, "1"},
+                      LeadCase{"no pet in the queue", -1, false, false, false, ""}),
+    [](const ::testing::TestParamInfo<LeadCase>& info) { return std::to_string(info.index); });
+
+// ---- The buttons ----
+
+struct ButtonCase {
+    const char* button;
+    VeyGame::PanelType target;
+};
+
+class PetOverviewButtons : public PetOverview, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(PetOverviewButtons, EachButtonOpensItsPageWithTheButtonSound) {
+    const ButtonCase c = GetParam();
+    ASSERT_NE(nullptr, Open());
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_PetOverview, c.button));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(PageShown(c.target)) << c.button;
+    EXPECT_TRUE(Heard(298)) << c.button;
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, PetOverviewButtons,
+                         ::testing::Values(ButtonCase{"btn_GotPet", VeyGame::PanelType_PetSummon},
+                                           ButtonCase{"btn_Pet", VeyGame::PanelType_PetHome},
+                                           ButtonCase{"btn_Skill", VeyGame::PanelType_PetSkillWindow},
+                                           ButtonCase{"btn_PetMore", VeyGame::PanelType_PetDetailInfo},
+                                           ButtonCase{"btn_SheldLevelUP", VeyGame::PanelType_ShieldDetailInfo}),
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.button); });
+
+TEST_F(PetOverview, TheMapButtonOpensTheMapWithoutTheButtonSound) {
+    ASSERT_NE(nullptr, Open());
+    EXPECT_TRUE(OnPage("btn_petmap")) << "opened from the lobby";
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_PetOverview, "btn_petmap"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(PageShown(VeyGame::PanelType_MonsterMap));
+    EXPECT_FALSE(Heard(298));
+}
+
+TEST_F(PetOverview, BackSoundsBeforeTheStepBackAndLeavesThePetArea) {
+    ASSERT_NE(nullptr, Open());
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_PetOverview, "btn_Back"));
+    ASSERT_TRUE(Settle());
+    ASSERT_GE(HeardAt(297), 0);
+    EXPECT_LT(HeardAt(297), HeardAt(450));
+    EXPECT_FALSE(PageShown(PanelType_PetOverview));
+}
+
+TEST_F(PetOverview, WithoutALeadPetTheDetailsButtonOpensTheHome) {
+    for (auto& pet : Sample().pets) pet.attacking = false;
+    ASSERT_NE(nullptr, Open());
+    ASSERT_TRUE(Press(PanelType_PetOverview, "btn_PetMore"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(PageShown(VeyGame::PanelType_PetHome));
+    EXPECT_FALSE(PageShown(VeyGame::PanelType_PetDetailInfo));
+}
+
+// ---- Fruit, shield, skills and tags ----
+
+TEST_F(PetOverview, TheFruitShieldSkillSlotsAndTagsShowThePlayersData) {
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    const int level = VeyGame::PetHomeWindowComp::GetFruitLevel();
+    EXPECT_EQ(std::to_string(level), PageLabel("lab_Atnownum"));
+    EXPECT_EQ(std::to_string(VeyGame::PetHomeWindowComp::GetFruitAttackPower()), page->mFruitUI.lab_NowLvUP->GetTextA());
+    const bool top = VeyGame::PetHomeWindowComp::GetIsCurMaxLevel();
+    EXPECT_EQ(!top, On(page->mFruitUI.pan_NextLvtips));
+    EXPECT_EQ(top, On(page->mFruitUI.pan_FullLvtips));
+    EXPECT_EQ(!top, page->mFruitUI.btn_FruitLevelUP->mEnable);
+    EXPECT_TRUE(On(page->mShieldUI.pan_NextSheldtips));
+    EXPECT_TRUE(OnPage("pan_Skill")) << "opened from the lobby";
+    // The sample's grids: the first open with a skill, the others empty or locked.
+    const auto& slot = page->m_SkillSlots[0];
+    EXPECT_TRUE(On(slot.picc_Skill) || On(slot.lab_nolearn) || On(slot.lab_lock));
+    EXPECT_FALSE(On(slot.lab_lock) && On(slot.picc_Skill));
+    EXPECT_TRUE(Snapshot("pet-overview"));
+}
+
+TEST_F(PetOverview, EveryShieldRefreshEnablesTheSixLevelUpControls) {
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    page->SetButtonEnable(false);
+    EXPECT_FALSE(page->mFruitUI.btn_FruitLevelUP->mEnable);
+    EXPECT_FALSE(page->mShieldUI.btn_SheldLevelUP->mEnable);
+    // A shield refresh enables all six again, the fruit's whatever its level.
+    page->RefreshShieldUI();
+    EXPECT_TRUE(page->mFruitUI.btn_FruitLevelUP->mEnable);
+    EXPECT_TRUE(page->mFruitUI.lab_Money->mEnable);
+    EXPECT_TRUE(page->mShieldUI.lab_MoneyTips->mEnable);
+}
+
+TEST_F(PetOverview, HidingThePageClosesTheShieldTipPanel) {
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press(PanelType_PetOverview, "btn_Sheldmore"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(On(page->mShieldUI.pan_PVPSheldtips));
+    page->Hide(false);
+    EXPECT_FALSE(page->mShieldUI.pan_PVPSheldtips->mVisible);
+}
+
+// ---- The fruit bullet (729, 727) ----
+
+struct FruitCase {
+    std::uint32_t level;
+    bool top;
+    const char* now;    // level, attack power
+    const char* power;
+    const char* money;
+};
+
+class PetOverviewFruit : public PetOverview, public ::testing::WithParamInterface<FruitCase> {};
+
+TEST_P(PetOverviewFruit, TheFruitShowsItsLevelAndTheNextOrTheTopLevel) {
+    const FruitCase c = GetParam();
+    Sample().petFruitLevel = c.level;
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(c.now, PageLabel("lab_Atnownum"));
+    EXPECT_EQ(c.power, page->mFruitUI.lab_NowLvUP->GetTextA());
+    EXPECT_EQ(c.money, page->mFruitUI.lab_Money->GetTextA());
+    EXPECT_EQ(!c.top, On(page->mFruitUI.pan_NextLvtips));
+    EXPECT_EQ(c.top, On(page->mFruitUI.pan_FullLvtips));
+    EXPECT_EQ(!c.top, page->mFruitUI.btn_FruitLevelUP->mEnable);
+    EXPECT_EQ(!c.top, page->mFruitUI.lab_Money->mEnable);
+    if (!c.top) {
+        EXPECT_EQ(std::to_string(c.level + 1), page->mFruitUI.lab_AtNextnum->GetTextA());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PetOverviewFruit,
+                         ::testing::Values(FruitCase{1, false, "1", "5", "120"}, FruitCase{2, false, "2", "8", "300"},
+                                           FruitCase{3, true, "3", "12", "-1"}));
+
+TEST_F(PetOverview, AnAcceptedFruitLevelUpShowsTheNextLevel) {
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press(PanelType_PetOverview, "btn_FruitLevelUP"));
+    Frames(2);
+    ASSERT_TRUE(Settle());
+    Frames(30);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(1u, Sent(727).size());
+    EXPECT_EQ("2", PageLabel("lab_Atnownum"));
+    EXPECT_EQ("3", page->mFruitUI.lab_AtNextnum->GetTextA());
+    EXPECT_TRUE(page->mFruitUI.btn_FruitLevelUP->mEnable);
+    EXPECT_FALSE(On(page->mFruitUI.lab_AniLvUPFruit)) << "the level-up animation has ended";
+}
+
+TEST_F(PetOverview, ARefusedFruitLevelUpEnablesTheControlsAgainAndKeepsTheLevel) {
+    Sample().petFruitLevelUp = "refuse";
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press(PanelType_PetOverview, "btn_FruitLevelUP"));
+    EXPECT_FALSE(page->mFruitUI.btn_FruitLevelUP->mEnable) << "disabled while the request is out";
+    Frames(4);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(1u, Sent(727).size());
+    EXPECT_EQ("1", PageLabel("lab_Atnownum"));
+    EXPECT_TRUE(page->mFruitUI.btn_FruitLevelUP->mEnable);
+}
+
+// ---- The shield (746) ----
+
+struct ShieldCase {
+    std::int32_t level, cost, next;
+    std::uint32_t picture;
+    bool top;
+};
+
+class PetOverviewShield : public PetOverview, public ::testing::WithParamInterface<ShieldCase> {};
+
+TEST_P(PetOverviewShield, TheShieldPicturesSixLevelsAndOnlyBothNegativeMarkTheTop) {
+    const ShieldCase c = GetParam();
+    Sample().petShieldLevel = c.level;
+    Sample().petShieldValue = 40;
+    Sample().petShieldCost = c.cost;
+    Sample().petShieldNext = c.next;
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    const PetShieldUpgradeUIModel& ui = page->mShieldUI;
+    EXPECT_EQ(c.picture, ui.picc_Sheld->mIndex);
+    EXPECT_EQ(std::to_string(c.level), ui.lab_Sheldnownum->GetTextA());
+    EXPECT_EQ("40", ui.lab_NowLvUP->GetTextA());
+    EXPECT_EQ(c.top, On(ui.btn_SheldMAXUP));
+    EXPECT_EQ(!c.top, On(ui.btn_SheldLevelUP));
+    EXPECT_EQ(!c.top, On(ui.lab_NextSheldUP));
+    EXPECT_EQ(!c.top, On(ui.lab_NextSheldUPTips1));
+    if (!c.top) {
+        EXPECT_EQ(std::to_string(c.next - 40), ui.lab_NextSheldUP->GetTextA());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PetOverviewShield,
+                         ::testing::Values(ShieldCase{0, 500, 45, 0, false}, ShieldCase{1, 500, 45, 0, false},
+                                           ShieldCase{6, 500, 45, 0, false}, ShieldCase{7, 500, 45, 1, false},
+                                           ShieldCase{12, -1, 45, 1, false}, ShieldCase{12, -1, -1, 1, true}));
+
+TEST_F(PetOverview, OpenedFromTheLevelModeHidesTheMapAndTheSkills) {
+    ASSERT_TRUE(InLobby());
+    VeyGame::PostPetEntityEvent(425);
+    ASSERT_TRUE(Settle());
+    auto* page = PageOf<PetOverviewImpl>(PanelType_PetOverview);
+    ASSERT_NE(nullptr, page);
+    ASSERT_NE(nullptr, page->mController);
+    ASSERT_FALSE(page->mController->IsEnteredFromLobby());
+    EXPECT_FALSE(On(page->m_btn_petmap));
+    EXPECT_FALSE(page->m_pan_Skill->mVisible);
+}
+
+}  // namespace
+}  // namespace PetPagesTest
