@@ -291,6 +291,9 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
         bool result;
     };
     const OwnerCase kOwners[] = {{"timed round's result", LOAD_ACCOUNTS, true}, {"weekly contest", LOAD_WEEKGAME, false}};
+    // The rows above left a live match chosen; the result scene below is a timed round's.
+    GameNetHandler::GetInstance()->GetPlayer()->GetMatchSystem()->mBetState = 1;
+    GameNetHandler::GetInstance()->GetPlayer()->GetMatchSystem()->mRematch = false;
     for (const OwnerCase& c : kOwners) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(EnterWorld(c.world));
