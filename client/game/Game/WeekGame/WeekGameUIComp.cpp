@@ -61,8 +61,8 @@ void WeekGameUIComp::OnFinalize() {
     }
     if (auto* shop = PageOf<BuyShopImpl>(PanelType_BuyShop, true)) {
         shop->BringToFront();
+        // The contest has nothing for the shop to go back to: with no owner the closing shop hides.
         shop->ForgetOwners();
-        shop->mWeekGameUIComp = this;
         SetVisibleAtOnce(shop, false);
     }
 }
@@ -80,9 +80,6 @@ void WeekGameUIComp::OnDestroy() {
     if (auto* tips = PageOf<WeekGameRankTipsWindowImpl>(PanelType_WeekGameRankTips, false);
         tips != nullptr && tips->mWeekGameUIComp == this) {
         tips->mWeekGameUIComp = nullptr;
-    }
-    if (auto* shop = PageOf<BuyShopImpl>(PanelType_BuyShop, false); shop != nullptr && shop->mWeekGameUIComp == this) {
-        shop->mWeekGameUIComp = nullptr;
     }
     mMainWindow = nullptr;
     mRewardWindow = nullptr;

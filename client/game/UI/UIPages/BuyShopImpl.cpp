@@ -121,7 +121,6 @@ void BuyShopImpl::ForgetOwners() {
     mPuzzleWindowComp = nullptr;
     mPetHomeWindowComp = nullptr;
     mAccountsComp = nullptr;
-    mWeekGameUIComp = nullptr;
     mOpenPage = kPageNone;
 }
 

@@ -11,7 +11,6 @@ class ZoGUIListBoxBase;
 namespace VeyGame {
 
 class AccountsComp;
-class WeekGameUIComp;
 class MainWindowComp;
 class PetHomeWindowComp;
 class PuzzleWindowComp;
@@ -89,9 +88,6 @@ public:
     PuzzleWindowComp* mPuzzleWindowComp = nullptr;
     PetHomeWindowComp* mPetHomeWindowComp = nullptr;
     AccountsComp* mAccountsComp = nullptr;
-    // The weekly contest's screen binds the shop too but has nothing to restore: with only it set
-    // the closing shop just hides. The shop never calls it.
-    WeekGameUIComp* mWeekGameUIComp = nullptr;
     std::int32_t mOpenPage = kPageNone;
 
 private:

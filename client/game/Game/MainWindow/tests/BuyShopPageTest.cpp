@@ -310,12 +310,12 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
         if (c.result) {
             EXPECT_EQ(result, shop->mAccountsComp);
             EXPECT_EQ(nullptr, shop->mPetHomeWindowComp);
-            EXPECT_EQ(nullptr, shop->mWeekGameUIComp);
             shop->BringToFront();
             shop->OnOpenBuyCoin();
         } else {
-            EXPECT_NE(nullptr, shop->mWeekGameUIComp);
-            EXPECT_EQ(nullptr, shop->mAccountsComp);
+            EXPECT_EQ(nullptr, shop->mAccountsComp) << "the contest took the shop from every owner";
+            EXPECT_EQ(nullptr, shop->mPetHomeWindowComp);
+            EXPECT_EQ(nullptr, shop->mPuzzleWindowComp);
             // Too few diamonds for a ticket: the contest opens the shop's diamond page.
             GameNetHandler::GetInstance()->GetPlayer()->SetDiamond(0);
             GameNetHandler::GetInstance()->GetPlayer()->GetWeekGameSystem().BuyTicketWithDiamond();
