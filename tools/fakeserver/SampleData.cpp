@@ -365,6 +365,7 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
         } else if (name == "pets.json") {
             ObjectReader r(root, "pets", &fault);
             r.Numbers("species", d.petSpecies, 20);
+            r.Numbers("everOwned", d.petEverOwned, 320);
             r.Number("slots", d.petSlots);
             r.Number("packCapacity", d.petPackCapacity);
             r.Text("equip", d.petEquip);

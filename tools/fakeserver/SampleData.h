@@ -329,6 +329,9 @@ struct SampleData {
     // with its weekly value (attribute 37). Pushed after the base information when there are pets.
     std::vector<std::uint32_t> petSpecies;
     std::vector<SamplePetSpecies> petSpeciesInfo;
+    // pets.json "everOwned": the species the player ever owned (the pet attribute's owned-species
+    // bits, types 0 to 319); empty: none.
+    std::vector<std::uint32_t> petEverOwned;
     // The pet level table (652), pushed after the species.
     std::vector<SamplePetLevel> petLevels;
     std::uint32_t petSlots = 0;

@@ -51,6 +51,9 @@ BAD = [
      "ZoGUIPictureCondition"),
     ("row on a panel", WINDOW + "    ZoGUIPanel a 0 0 10 10 row=SampleRow\n", 3, "list"),
     ("texts on a label", WINDOW + '    ZoGUILabel a 0 0 10 10 texts="x;y"\n', 3, "ZoGUILabelCondition"),
+    ("condition on a label", WINDOW + "    ZoGUILabel a 0 0 10 10 condition=0\n", 3, "ZoGUILabelCondition"),
+    ("condition not whole", WINDOW + '    ZoGUILabelCondition a 0 0 10 10 texts="x" condition=one\n', 3,
+     "whole number"),
     ("rect not a number", WINDOW + "    ZoGUIPanel a 0 0 ten 10\n", 3, "not a number"),
     ("too few rect values", WINDOW + "    ZoGUIPanel a 0 0 10\n", 3, "wants"),
     ("quote not closed", WINDOW + '    ZoGUILabel a 0 0 10 10 caption="open\n', 3, "quote"),
@@ -191,6 +194,13 @@ class GoodDescriptions(unittest.TestCase):
         colour = '<NormalColor A="1" R="0.2" G="0.4" B="0.6" />'
         self.assertIn("<RenderText><Text>Mine</Text><TextDraw DrawFlag=\"0\"", layout)
         self.assertEqual(3, layout.count(colour), "the label's own drawing and each text's")
+
+    def test_a_label_condition_can_start_on_one_of_its_texts(self):
+        text = WINDOW + '    ZoGUILabelCondition labc_L 0 0 100 30 texts="Mine;Last" condition=1\n'
+        layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
+        self.assertIn("<Index>1</Index>", layout)
+        plain = self.write({"X/Y.page": text.replace(" condition=1", "")}).read("UI/Layout/X/Y.zoLayout")
+        self.assertNotIn("<Index>", plain)
 
     def test_a_see_through_list_colour_is_drawn_beneath_the_list(self):
         # Rows added at run time would take a list's alpha: the list draws opaque, no colour of its own,

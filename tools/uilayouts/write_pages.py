@@ -41,7 +41,7 @@ ADAPTORS = {"AdaptorPanel", "FullAdaptorPanel"}
 FLAGS = {"hidden", "nohits", "inactive", "over", "stack", "modal", "wrap"}
 VALUES = {"text", "caption", "font", "align", "colour", "textcolour", "image", "images", "show", "hide",
           "keyframes", "actor", "row", "head", "tail", "repeat", "step", "id", "user", "progress", "rich",
-          "unit", "hint", "maxlength", "pad", "check", "texts"}
+          "unit", "hint", "maxlength", "pad", "check", "texts", "condition"}
 WINDOW_WORDS = {"nohits", "modal", "colour", "show", "hide", "keyframes", "stack"}
 ALIGN = {"left": 3, "centre": 4, "right": 5}
 SHOW_EVENT = 329
@@ -309,6 +309,10 @@ class Writer:
             raise line.fault("images= belongs to a ZoGUIPictureCondition")
         if "texts" in values and node.cls != "ZoGUILabelCondition":
             raise line.fault("texts= belongs to a ZoGUILabelCondition")
+        if "condition" in values:
+            if node.cls != "ZoGUILabelCondition":
+                raise line.fault("condition= belongs to a ZoGUILabelCondition")
+            whole(line, values["condition"], "condition")
         for key in ("row", "head", "tail"):
             if key in values and node.cls not in LISTS:
                 raise line.fault("%s= belongs to a list (ZoGUIListBoxRow or ZoGUIListBoxCol)" % key)
@@ -558,6 +562,9 @@ class Writer:
                     entry += "<TextDraw %s>%s</TextDraw>" % (text_draw[0], "".join(text_draw[1]))
                 out.line("<RenderText>%s</RenderText>" % entry)
             out.close("</RenderTextList>")
+        if "condition" in v:
+            # The text drawn from loading on; without it none is until the page chooses one.
+            out.line("<Index>%d</Index>" % int(v["condition"]))
         if "rich" in v:
             out.open("<RichElemList>")
             for piece in v["rich"].split(";"):

@@ -273,6 +273,9 @@ void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     pets.value.petattr.value1 = data.petFlags;
     pets.value.petattr.value2 = data.petFreeCoinSummons;
     pets.value.petattr.value3 = data.petFreeDiamondSummons;
+    for (std::uint32_t type : data.petEverOwned) {
+        if (type < 320) pets.value.petattr.values[type / 32] |= 1u << (type % 32);
+    }
     PkgCS::attrdata& stage = next();
     stage.keyword = 23;
     stage.value.maxstageinfo.maxStageId = data.highestStage;

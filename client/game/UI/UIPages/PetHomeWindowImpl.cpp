@@ -72,7 +72,9 @@ void PetHomeWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
 
 void PetHomeWindowImpl::InitPackGridList() { InitPackGridRows(m_ListC_Pet, PetHomeWindowComp::GetPackPetsCnt()); }
 
-void PetHomeWindowImpl::InitPackGridRows(ZoGUIListBoxCol* list, int pets) {
+void PetHomeWindowImpl::InitPackGridRows(ZoGUIListBoxCol* list, int pets) { SizeGridRows(list, RowsFor(pets)); }
+
+void PetHomeWindowImpl::SizeGridRows(ZoGUIListBoxCol* list, unsigned long rows) {
     if (list == nullptr || list->mItemTemplateCtrl == nullptr) return;
     // The list's client size follows the row height and its own width, in whole pixels.
     const ZoVector2 row = list->mItemTemplateCtrl->mClientSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS);
@@ -86,7 +88,7 @@ void PetHomeWindowImpl::InitPackGridRows(ZoGUIListBoxCol* list, int pets) {
         list->OnClientSZChanged(changed);
     }
     list->DelItemAll();
-    list->AddItem(0, RowsFor(pets));
+    list->AddItem(0, rows);
 }
 
 void PetHomeWindowImpl::RefreshPetPack() {

@@ -42,6 +42,9 @@ public:
     // Sizes a pet grid to its row height and gives it one row per four pets, at least one; nothing
     // without the list or its row template.
     static void InitPackGridRows(ZoGUIListBoxCol* list, int pets);
+    // Sizes a cell grid to its row height and gives it rows empty rows; nothing without the list or
+    // its row template. The handbook's grid is built the same way.
+    static void SizeGridRows(ZoGUIListBoxCol* list, unsigned long rows);
     // Rebuilds the rows and refills the rows the list holds on screen.
     void RefreshPetPack();
 

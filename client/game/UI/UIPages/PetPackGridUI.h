@@ -1,5 +1,6 @@
 #pragma once
 
+class ZoGUIButton;
 class ZoGUILabel;
 class ZoGUILabelCondition;
 class ZoGUIPanel;
@@ -24,6 +25,35 @@ struct PetPackGridUI {
     ZoGUIPicture* pic_unselcedBG = nullptr;
     ZoGUIPicture* pic_selecedBG = nullptr;
     ZoGUILabel* lab_locked = nullptr;
+};
+
+// The controls of one handbook cell panel: the members the handbook binds of a pet pack cell;
+// each null when the panel lacks it or it is of another class. The panel owns them.
+struct PetSpeciesGridUI {
+    ZoGUIPictureCondition* picc_Star = nullptr;
+    ZoGUILabel* lab_pethead = nullptr;
+    ZoGUILabelCondition* labc_PetName = nullptr;
+    ZoGUILabelCondition* labc_Petlv = nullptr;
+    ZoGUILabel* lab_bringtag = nullptr;
+    ZoGUIPanel* pan_seleced = nullptr;
+    ZoGUIPicture* pic_selecedBG = nullptr;
+    ZoGUILabel* lab_locked = nullptr;
+};
+
+// The controls of the handbook's species information panel, bound once when the page loads;
+// each null when the layout lacks it. The page owns them.
+struct PetSpeciesInfoUI {
+    ZoGUIPanel* pan_PetInfo = nullptr;
+    ZoGUIPanel* pan_PetDetailInfo = nullptr;
+    ZoGUILabel* lab_pethead = nullptr;
+    ZoGUIPictureCondition* picc_Star = nullptr;
+    ZoGUILabel* lab_Attack = nullptr;
+    ZoGUILabel* lab_Grow = nullptr;
+    ZoGUIPanel* pan_petlvprogress = nullptr;
+    ZoGUILabel* lab_PetLvtips = nullptr;
+    ZoGUILabel* lab_PetLv = nullptr;
+    ZoGUIButton* btn_PetNameChange = nullptr;
+    ZoGUILabel* lab_PetName = nullptr;
 };
 
 }  // namespace VeyGame

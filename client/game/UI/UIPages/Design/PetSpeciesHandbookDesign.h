@@ -2,7 +2,12 @@
 
 #include "VeyWindow.h"
 
-// The layout binder of the pet species handbook (page type 49).
+class ZoGUIButton;
+class ZoGUIListBoxCol;
+class ZoGUIPanel;
+
+// The layout binder of the pet species handbook (page type 49): the back button, the page body
+// and the species grid.
 class PetSpeciesHandbookDesign : public VeyGame::VeyWindow {
 public:
     static const ZoRTTI sRTTI;
@@ -14,4 +19,11 @@ public:
     static ZoGUIWindow* CreateInstance();
     // The desktop's factory: the page's behaviour class.
     static ZoGUIWindow* Create();
+
+    // The window base's binding, then each control by name (null when missing or of another class).
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+
+    ZoGUIButton* m_btn_Back = nullptr;
+    ZoGUIPanel* m_pan_background = nullptr;
+    ZoGUIListBoxCol* m_ListC_Pet = nullptr;
 };

@@ -79,8 +79,9 @@ protected:
         return page != nullptr && page->mVisible;
     }
     // The cell panel of grid index (row times 4 plus column) while its row is live, else null.
-    static ZoGUIControl* HomeCell(int index) {
-        ZoGUIListBoxCol* list = Home()->m_ListC_Pet;
+    static ZoGUIControl* HomeCell(int index) { return GridCell(Home()->m_ListC_Pet, index); }
+    // The same for any grid of "pan_Pet1" to "pan_Pet4" rows.
+    static ZoGUIControl* GridCell(ZoGUIListBoxCol* list, int index) {
         ZoGUIControl* row = list != nullptr ? list->GetItem(static_cast<unsigned long>(index / 4)) : nullptr;
         return VeyGame::FindControl<ZoGUIControl>(row, "pan_Pet" + std::to_string(index % 4 + 1));
     }
