@@ -81,6 +81,25 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         c.Number("reward", d.recallReward);
         c.Numbers("steps", d.recallSteps, 16);
     });
+    r.Object("pvp", [&](ObjectReader& v) {
+        v.Number("redMoney", d.pvpRedMoney);
+        // Each table: its most rows as the push carries them, and the values a row holds.
+        const struct {
+            const char* key;
+            std::size_t most;
+            std::size_t values;
+            std::vector<SamplePvpRow>* rows;
+        } tables[] = {{"levels", 100, 3, &d.pvpLevels},
+                      {"rewards", 10, 5, &d.pvpRewards},
+                      {"details", 10, 4, &d.pvpDetails},
+                      {"matchConfigs", 20, 8, &d.pvpMatchConfigs}};
+        for (const auto& table : tables) {
+            ReadObjects(v, table.key, table.most, *table.rows, fault, [&table](ObjectReader& e, SamplePvpRow& row) {
+                e.Number("id", row.id);
+                e.Numbers("values", row.values, table.values);
+            });
+        }
+    });
     r.Object("round", [&](ObjectReader& o) {
         o.Number("timePrice", d.roundTimePrice);
         o.Number("timeSeconds", d.roundTimeSeconds);
@@ -269,6 +288,7 @@ void ReadSampleFriend(ObjectReader& e, SampleFriend& f) {
     e.Number("recalled", f.recalled);
     e.Number("pvpScore", f.pvpScore);
     e.Number("pvpWins", f.pvpWins);
+    e.Number("pvpRoundScore", f.pvpRoundScore);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ struct SampleFriend {
     // stands at the end of the PvP rank.
     std::uint32_t pvpScore = 0;
     std::uint32_t pvpWins = 0;
+    // The score of the round the friend played as a PvP rival: a challenge with him is decided
+    // against it (0: he has played none).
+    std::uint32_t pvpRoundScore = 0;
     // The weekly contest's score this week and the best of earlier weeks (score kind 3); with
     // neither the friend stays out of the contest's ranking.
     std::uint32_t weekScore = 0;
@@ -82,6 +85,12 @@ struct SampleWeekContest {
     std::vector<std::uint32_t> bossLives = {3};
     // The player's weekly score before any run this week; the best run's total replaces it.
     std::uint32_t ownScore = 0;
+};
+
+// One row of a PvP table the server pushes (player.json "pvp"): its key and its values in order.
+struct SamplePvpRow {
+    std::uint32_t id = 0;
+    std::vector<std::uint32_t> values;
 };
 
 // A pet of the sample player (pets.json).
@@ -278,6 +287,15 @@ struct SampleData {
     std::uint32_t activityDot = 0;     // the activity centre's red dot (755)
     std::uint32_t newPlayerGiftDays = 0;  // days the new-player gift stays valid (attribute 43 in 253)
     std::uint32_t challengesReceived = 0;  // open PvP challenges from the first friends (472)
+    // "pvp": what the server pushes of PvP after the log-in: the challenge configuration (474) with
+    // its levels (three values each), reward rows (five values, the stake first) and reward
+    // details (four values), the match configurations (437: the key, then eight values)
+    // and the red money (441, pushed when not 0).
+    std::vector<SamplePvpRow> pvpLevels;
+    std::vector<SamplePvpRow> pvpRewards;
+    std::vector<SamplePvpRow> pvpDetails;
+    std::vector<SamplePvpRow> pvpMatchConfigs;
+    std::uint32_t pvpRedMoney = 0;
     // "round": the keep-life offer a timed round's start (601) carries, what the offer's purchases
     // answer ("accept", "short": short of diamonds, -2; "refuse": -1) and the bonus stage's gold limit
     // (1270). A time price or face price of 0 offers none of that kind.

@@ -31,6 +31,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddResultReplies,
     // The weekly contest.
     &AddWeekReplies,
+    // The PvP rival.
+    &AddPvpReplies,
 };
 
 }  // namespace

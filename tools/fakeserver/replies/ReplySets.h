@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "FakeGameServer.h"
@@ -33,6 +34,9 @@ void AddPetReplies(FakeGameServer& server, const SampleData& data);
 void AddResultReplies(FakeGameServer& server, const SampleData& data);
 // The weekly contest: its period, record, tickets, runs and star boxes.
 void AddWeekReplies(FakeGameServer& server, const SampleData& data);
+// The PvP rival: the PvP configuration, match configurations and red money after the log-in, and
+// the poke.
+void AddPvpReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 
@@ -41,8 +45,15 @@ constexpr std::uint32_t kBonusMoney = 860;
 constexpr std::uint32_t kBonusPetPercent = 10;
 constexpr std::uint32_t kBonusImPercent = 20;
 constexpr std::uint32_t kBonusChatPercent = 15;
-// The score of every received challenge: a round that answers one is weighed against it.
+// The score of a challenge's rival who has no recorded round: a round that answers or starts a
+// challenge with him is weighed against it.
 constexpr std::uint32_t kChallengerScore = 150000;
+// The rival's recorded round score (friends.json "pvpRoundScore"), kChallengerScore for a rival
+// without one.
+std::uint32_t RivalRoundScore(const SampleData& data, const std::string& openId);
+// The push (471) that finishes a started challenge: the rival played his recorded round, and the
+// higher score wins (a tie none); the partner row carries his name and picture.
+FakeGameServer::Step ChallengeFinishedPush(const SampleData& data, const PkgCS::challengesimpleinfo& started);
 
 // The mail type of the nearby players' messages, answered from nearby.json.
 constexpr std::uint32_t kNearbyMessageType = 5;

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "ReplySets.h"
@@ -9,8 +10,8 @@
 // is accepted with the sample's money and bonus percentages; the weekly reward's claim (825) and
 // the achievement keywords the result sets (712) are accepted, the latter with no achievement
 // changed. A challenge round's follow-up is accepted: a started challenge stays open; an answered
-// one is decided at once against the challenger's score (kChallengerScore), the higher score winning
-// and a tie left undecided. Tests that need a refusal or no answer set their own reply.
+// one is decided at once against the challenger's recorded round score (RivalRoundScore), the higher
+// score winning and a tie left undecided. Tests that need a refusal or no answer set their own reply.
 
 namespace {
 
@@ -55,20 +56,21 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
             reply.challenge.senderScore = score;
         })};
     });
-    server.AddReply(453, [](Request request) {
+    const auto rivals = std::make_shared<const SampleData>(data);
+    server.AddReply(453, [rivals](Request request) {
         const std::string challenger =
             ResultOpenIdOf(request.body.CSPvpChallengeAcceptReq.openId, sizeof request.body.CSPvpChallengeAcceptReq.openId);
         const std::string me = ResultOpenIdOf(request.head.openId, sizeof request.head.openId);
         const std::uint32_t score = request.body.CSPvpChallengeAcceptReq.score;
-        return Steps{Answer(request, 454, [challenger, me, score](PkgCS::CSPKGBody& body) {
+        const std::uint32_t theirs = FakeReplies::RivalRoundScore(*rivals, challenger);
+        return Steps{Answer(request, 454, [challenger, me, score, theirs](PkgCS::CSPKGBody& body) {
             PkgCS::CSPvpChallengeAcceptRes& reply = body.CSPvpChallengeAcceptRes;
             reply.result = 0;
             FakePackages::CopyText(reply.challenge.senderOpenId, challenger);
             FakePackages::CopyText(reply.challenge.receiverOpenId, me);
-            reply.challenge.senderScore = FakeReplies::kChallengerScore;
+            reply.challenge.senderScore = theirs;
             reply.challenge.receiverScore = score;
-            if (score != FakeReplies::kChallengerScore)
-                FakePackages::CopyText(reply.challenge.winnerOpenId, score > FakeReplies::kChallengerScore ? me : challenger);
+            if (score != theirs) FakePackages::CopyText(reply.challenge.winnerOpenId, score > theirs ? me : challenger);
         })};
     });
     server.AddReply(712, [](Request request) {

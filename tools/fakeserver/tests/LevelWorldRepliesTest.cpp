@@ -27,10 +27,10 @@ class LevelWorldServer : public FakeServerTest::SampleServer {};
 
 // The login set's base information and old activities, then the level world, then the achievement leaders.
 // The activity centre's heads, the daily quests and the gift boxes (activity.json) come next, then the
-// held stage items (253).
-const std::vector<std::uint32_t> kLogInPushes = {253,  762,  700,  689,  253,  1217, 1217, 1200, 1220,
-                                                 1202, 1263, 1266, 1253, 1251, 1259, 900,  718,  256,
-                                                 752,  1262, 1262, 733,  734,  735,  732,  253};
+// held stage items (253), then the PvP configuration, the match configurations and the red money.
+const std::vector<std::uint32_t> kLogInPushes = {253,  762,  700,  689,  253,  1217, 1217, 1200, 1220, 1202,
+                                                 1263, 1266, 1253, 1251, 1259, 900,  718,  256,  752,  1262,
+                                                 1262, 733,  734,  735,  732,  253,  474,  437,  441};
 
 TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
     SampleData data;
@@ -194,7 +194,7 @@ TEST_F(LevelWorldServer, TheLogInPushesFillTheLevelWorld) {
     EXPECT_EQ(7u, config.configs[2].configType);
     EXPECT_EQ(600u, config.configs[2].intValue);
     // The item page's held stage items (item 2 twice) and stage random item (none).
-    const PkgCS::attribute& held = p.back()->body.CSAttributeNtf.attribute;
+    const PkgCS::attribute& held = p[25]->body.CSAttributeNtf.attribute;
     ASSERT_EQ(2u, held.attrCount);
     EXPECT_EQ(24u, held.attrs[0].keyword);
     ASSERT_EQ(5u, held.attrs[0].value.stageitemdata.itemCountsCount);
@@ -368,8 +368,9 @@ TEST_F(LevelWorldServer, AnUnlockIsRefusedOrLeftUnansweredAsTheSampleSays) {
 TEST_F(LevelWorldServer, ASampleWithoutALevelWorldPushesNothingOfIt) {
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
-    const Packages p = LogIn(10);
-    EXPECT_EQ((std::vector<std::uint32_t>{253, 762, 256, 752, 1262, 1262, 733, 734, 735, 732}), Commands(p));
+    const Packages p = LogIn(13);
+    EXPECT_EQ((std::vector<std::uint32_t>{253, 762, 256, 752, 1262, 1262, 733, 734, 735, 732, 474, 437, 441}),
+              Commands(p));
     const Packages got = Exchange(FakePackages::Join({Request(1203), Request(1)}), 1);
     EXPECT_EQ(std::vector<std::uint32_t>{1}, Commands(got)) << "no box reply without a world";
 }

@@ -31,9 +31,10 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
     mSample.goldenHearts = 2;
-    const Packages pushes = LogIn(10);
+    const Packages pushes = LogIn(13);
     // The activity centre's heads, the daily quests and the gift boxes (activity.json) come last.
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 256, 752, 1262, 1262, 733, 734, 735, 732}), Commands(pushes))
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 256, 752, 1262, 1262, 733, 734, 735, 732, 474, 437, 441}),
+              Commands(pushes))
         << "nothing waits for the lobby";
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
     std::map<std::uint32_t, const PkgCS::attrdataunion*> attrs;
@@ -62,9 +63,9 @@ TEST_F(SampleServer, ThePetsAndTheirSkillGridsFollowTheBaseInformation) {
     mSample.leaders.clear();
     mSample.pets = mSamplePets;
     ASSERT_EQ(3u, mSample.pets.size());
-    const Packages pushes = LogIn(18);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 651, 652, 653, 649, 650, 670, 664, 665, 253, 762, 256, 752, 1262, 1262,
-                                          733, 734, 735, 732, 729, 746}),
+    const Packages pushes = LogIn(24);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 651,  652,  653, 649, 650, 670, 664, 665, 253, 762, 256,
+                                          752, 1262, 1262, 733, 734, 735, 732, 729, 746, 474, 437, 441}),
               Commands(pushes));
     const PkgCS::CSPetConfigListNtf& species = pushes[1]->body.CSPetConfigListNtf;
     ASSERT_EQ(5u, species.typeCount);
@@ -110,8 +111,9 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.medal = 1;
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
-    const Packages pushes = LogIn(15);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762, 256, 752, 1262, 1262, 733, 734, 735, 732, 259}),
+    const Packages pushes = LogIn(18);
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762, 256, 752, 1262, 1262, 733, 734, 735,
+                                          732, 259, 474, 437, 441}),
               Commands(pushes));
     EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value3);
     EXPECT_EQ(1u, pushes[2]->body.CSInviteBackFlowInfoNtf.value1);
@@ -140,8 +142,10 @@ TEST_F(SampleServer, ABonusStageTheSampleHoldsIsAnnouncedAfterTheLogIn) {
 
 TEST_F(SampleServer, TheAchievementLeadersArePushedAfterTheLogIn) {
     mSample.levelWorld = SampleLevelWorld();
-    const Packages pushes = LogIn(11);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 718, 256, 752, 1262, 1262, 733, 734, 735, 732}), Commands(pushes));
+    const Packages pushes = LogIn(14);
+    ASSERT_EQ(
+        (std::vector<std::uint32_t>{253, 762, 718, 256, 752, 1262, 1262, 733, 734, 735, 732, 474, 437, 441}),
+        Commands(pushes));
     const PkgCS::CSAchievementLeader& ntf = pushes[2]->body.CSAchievementLeader;
     ASSERT_EQ(4, ntf.leaderCount);
     EXPECT_EQ(16u, ntf.leaders[3].achievementId);

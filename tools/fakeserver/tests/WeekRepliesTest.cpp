@@ -19,6 +19,12 @@ protected:
         mSample.leaders.clear();
         mSample.levelWorld = SampleLevelWorld();
         mSample.weekContest.id = 7;
+        // The contest's pushes end the log-in here: the PvP ones are left out.
+        mSample.pvpLevels.clear();
+        mSample.pvpRewards.clear();
+        mSample.pvpDetails.clear();
+        mSample.pvpMatchConfigs.clear();
+        mSample.pvpRedMoney = 0;
     }
 };
 

@@ -88,6 +88,11 @@ protected:
         LeadPetWithoutBonus();
         if (auto in = SignIn(); !in) return in;
         if (auto lobby = EnterWorld(VeyGame::LOAD_MAINWINDOW); !lobby) return lobby;
+        return TapLobbyStart();
+    }
+    // In the lobby, starts a round with its two start buttons and waits until it plays; started
+    // runs right after the second tap, while the lobby still shows.
+    ::testing::AssertionResult TapLobbyStart(const std::function<void()>& started = {}) {
         if (auto settled = Settle(); !settled) return settled;
         auto* lobby = PageOf<VeyGame::MainWindow>(VeyGame::PanelType_MainWindow);
         if (lobby == nullptr) return ::testing::AssertionFailure() << "no lobby page";
@@ -95,6 +100,7 @@ protected:
                                     static_cast<ZoGUIControl*>(lobby->mPages[1].start)}) {
             if (auto touchable = PageTest::Touchable(start, "btn_start"); !touchable) return touchable;
             PageTest::Tap(start);
+            if (start == lobby->mPages[1].start && started) started();
             if (auto settled = Settle(); !settled) return settled;
         }
         if (!FramesUntil([] { return RoundRules() != nullptr && RoundPage() != nullptr && RoundPage()->mVisible; }, 900))
