@@ -524,14 +524,7 @@ bool MainWindowComp::OnShopEvent(Talum::Event* event) {
         case 749:
         case 750:
             if (mShoppingMall == nullptr) return true;
-            switch (event->mID) {
-                case 745: mShoppingMall->HandleLotterySuccess(event); break;
-                case 746: mShoppingMall->HandleLotteryFail(event); break;
-                case 747: mShoppingMall->HandleBuyGoodsWithScoreSuccess(event); break;
-                case 748: mShoppingMall->HandleBuyGoodsWithScoreFail(event); break;
-                case 749: mShoppingMall->HandleBuyScoreWithDiamondSuccess(event); break;
-                default: mShoppingMall->HandleBuyScoreWithDiamondFail(event); break;
-            }
+            mShoppingMall->HandleMallEvent(event);
             return true;
         default:
             return false;

@@ -205,13 +205,7 @@ bool PuzzleWindowComp::OnPageEvent(Talum::Event* event) {
         case 749:
         case 750: {
             if (mShoppingMall == nullptr) return true;
-            using Handler = void (ShoppingMallUIImpl::*)(Talum::Event*);
-            static constexpr Handler kHandlers[] = {
-                &ShoppingMallUIImpl::HandleLotterySuccess,           &ShoppingMallUIImpl::HandleLotteryFail,
-                &ShoppingMallUIImpl::HandleBuyGoodsWithScoreSuccess, &ShoppingMallUIImpl::HandleBuyGoodsWithScoreFail,
-                &ShoppingMallUIImpl::HandleBuyScoreWithDiamondSuccess, &ShoppingMallUIImpl::HandleBuyScoreWithDiamondFail,
-            };
-            (mShoppingMall->*kHandlers[event->mID - 745])(event);
+            mShoppingMall->HandleMallEvent(event);
             return true;
         }
         case 753:

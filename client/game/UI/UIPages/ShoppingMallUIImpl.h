@@ -33,6 +33,18 @@ public:
     void HandleBuyGoodsWithScoreFail(Talum::Event*) { RecordCall("HandleBuyGoodsWithScoreFail"); }
     void HandleBuyScoreWithDiamondSuccess(Talum::Event*) { RecordCall("HandleBuyScoreWithDiamondSuccess"); }
     void HandleBuyScoreWithDiamondFail(Talum::Event*) { RecordCall("HandleBuyScoreWithDiamondFail"); }
+    // Hands a shop reply (game events 745 to 750, in the order above) to its handler; the lobby's
+    // and the level map's controllers both route them here.
+    void HandleMallEvent(Talum::Event* event) {
+        switch (event->mID) {
+            case 745: HandleLotterySuccess(event); break;
+            case 746: HandleLotteryFail(event); break;
+            case 747: HandleBuyGoodsWithScoreSuccess(event); break;
+            case 748: HandleBuyGoodsWithScoreFail(event); break;
+            case 749: HandleBuyScoreWithDiamondSuccess(event); break;
+            default: HandleBuyScoreWithDiamondFail(event); break;
+        }
+    }
     // The buy tab the page opens when its hiding ends; -1 none.
     std::int32_t mBuyTab = -1;
 };
