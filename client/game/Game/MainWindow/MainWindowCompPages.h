@@ -27,6 +27,15 @@ void SetLobbyLink(T* page, MainWindowComp* lobby) {
 inline void SetLobbyLink(MainWindow* page, MainWindowComp* lobby) { page->SetComponent(lobby); }
 inline void SetLobbyLink(MainWindowLBSRank* page, MainWindowComp* lobby) { page->SetComponent(lobby); }
 inline void SetLobbyLink(GetMedalImpl* page, MainWindowComp* lobby) { page->AttachMainWindow(lobby); }
+// The shop returns to one owner: the lobby taking it clears the others.
+inline void SetLobbyLink(BuyShopImpl* page, MainWindowComp* lobby) {
+    if (lobby != nullptr) {
+        page->mPuzzleWindowComp = nullptr;
+        page->mPetHomeWindowComp = nullptr;
+        page->mAccountsComp = nullptr;
+    }
+    page->mMainWindowComp = lobby;
+}
 
 template <class T>
 const MainWindowComp* LobbyLinkOf(const T* page) {
