@@ -7,12 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "AccountsComp.h"
+#include "AppConfiguration.h"
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
 #include "Entity/Entity.h"
@@ -20,6 +23,7 @@
 #include "ControlLookup.h"
 #include "CIapControl.h"
 #include "CvPayUtil.h"
+#include "FakePaymentPeer.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "MainWindow.h"
@@ -29,6 +33,7 @@
 #include "PageRowsSupport.h"
 #include "PageTouch.h"
 #include "PanelCenter.h"
+#include "PaymentSession.h"
 #include "Player.h"
 #include "VeyGameConfig.h"
 #include "WeekGameSystem.h"
@@ -38,6 +43,8 @@
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
+#include "StorePaymentQueue.h"
+#include "UIViewController.h"
 #include "StoreProducts.h"
 #include "ZoGUIPicture.h"
 
@@ -336,6 +343,23 @@ TEST_F(BuyShopPageTest, TheClosingShopReturnsByItsOwnerAndTheLobbysStatus) {
     }
 }
 
+TEST_F(BuyShopPageTest, TheLobbyTakingTheShopClearsItsOtherOwners) {
+    ASSERT_TRUE(InLobby());
+    BuyShopImpl* shop = Shop();
+    ASSERT_NE(nullptr, shop);
+    // Another scene's controller still named as the owner when the lobby starts again.
+    AccountsComp formerOwner;
+    shop->mAccountsComp = &formerOwner;
+    ASSERT_TRUE(EnterWorld(6));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(shop, Shop());
+    EXPECT_EQ(Lobby(), shop->mMainWindowComp);
+    EXPECT_EQ(nullptr, shop->mAccountsComp);
+    EXPECT_EQ(nullptr, shop->mPuzzleWindowComp);
+    EXPECT_EQ(nullptr, shop->mPetHomeWindowComp);
+    shop->mAccountsComp = nullptr;
+}
+
 TEST_F(BuyShopPageTest, LobbyEventsRefreshTheShop) {
     ASSERT_TRUE(InLobby());
     ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
@@ -432,6 +456,81 @@ TEST_F(BuyShopPageTest, ADiamondRowsBuyGoesToTheStoreControl) {
     EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), BuyShopImpl::kEventBuySound));
     // The store knows the product: no list error, the purchase goes on to the payment bridge.
     for (const PageTest::Box& box : Boxes()) EXPECT_NE(std::vector<std::string>{Text(500003)}, box.texts);
+}
+
+// Hears the store stand-in's transactions: the product of each update, in order.
+class ShopStoreEar : public StorePaymentObserver {
+public:
+    void paymentQueueUpdatedTransactions(const std::vector<std::shared_ptr<StoreTransaction>>& list) override {
+        for (const auto& transaction : list) products.push_back(transaction->productIdentifier);
+    }
+    std::vector<std::string> products;
+};
+
+TEST_F(BuyShopPageTest, ADiamondRowsBuyReachesTheStoreWithItsProduct) {
+    ASSERT_TRUE(InLobby());
+    FakePaymentPeer peer;
+    ASSERT_TRUE(peer.Started());
+    // The payment session names the game's offer, as the shipped bundle does.
+    AppConfiguration* bundle = AppConfiguration::Get();
+    struct SdkRelease {
+        AppConfiguration* bundle;
+        Json::Value formerOffer;
+        ~SdkRelease() {
+            PumpUntilIdle();
+            ReleasePaymentSdk();
+            StorePaymentQueue::defaultQueue()->reset();
+            bundle->setValue("Nexo_OfferId", formerOffer);
+            if (PanelCenter::self != nullptr) PanelCenter::self->SetRootViewController(nullptr);
+        }
+    } release{bundle, bundle->objectForInfoDictionaryKey("Nexo_OfferId")};
+    bundle->setValue("Nexo_OfferId", "1450000001");
+    ResetPaymentSdk(peer);
+    // The store's sheet hangs under the window's root controller, which the shell sets.
+    auto root = std::make_shared<ui::ViewController>();
+    PanelCenter::self->SetRootViewController(root.get());
+    ASSERT_TRUE(RegisterPaymentSession(peer, 2));
+    Json::Value config;
+    config["config"]["quantity"] = 1;
+    Json::Value order;
+    order["reply"]["ret"] = 0;
+    order["reply"]["msg"] = "ok";
+    order["reply"]["billno"] = "B1";
+    Json::Value provide;
+    provide["reply"]["ret"] = 0;
+    provide["reply"]["msg"] = "ok";
+    for (const auto& [key, reply] : {std::pair{"pay_get_config", config}, {"order", order}, {"provide", provide}}) {
+        Json::Value replies(Json::arrayValue);
+        replies.append(reply);
+        ASSERT_TRUE(peer.Script(key, replies)) << key;
+    }
+    ShopStoreEar ear;
+    StorePaymentQueue::defaultQueue()->addTransactionObserver(&ear);
+
+    ASSERT_TRUE(OpenFromBar("btn_adddiamond"));
+    Frames(5);
+    ASSERT_TRUE(Settle());
+    ZoGUIListBoxAdvItem* row = PageRows::Row(Shop()->m_ListBoxCol_Diamond, 1);
+    ASSERT_NE(nullptr, row);
+    PageTest::Tap(row->RecChildByName("btn_buyDiamond"));
+
+    // The row's product goes to the payment server and on to the store, which sells it.
+    EXPECT_TRUE(PumpUntil([&] {
+        return std::find(ear.products.begin(), ear.products.end(), "vg.diamonds.300") != ear.products.end();
+    }));
+    std::vector<std::string> paid;
+    for (const Json::Value& request : peer.Requests()) {
+        if (request["key"].asString() == "pay_get_config") paid.push_back(Field(request["enc"], "productid"));
+    }
+    EXPECT_EQ(std::vector<std::string>{"vg.diamonds.300"}, paid);
+    for (const std::string& product : ear.products) EXPECT_EQ("vg.diamonds.300", product);
+    StorePaymentQueue::defaultQueue()->removeTransactionObserver(&ear);
+    // The delivered purchase is told to the player at the payment bridge's poll.
+    PumpUntilIdle();
+    Frames(6);
+    bool told = false;
+    for (const PageTest::Box& box : Boxes()) told = told || box.texts == std::vector<std::string>{Text(500002)};
+    EXPECT_TRUE(told);
 }
 
 TEST_F(BuyShopPageTest, EndTextsReadAsLocalTimes) {

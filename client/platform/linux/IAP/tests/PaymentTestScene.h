@@ -26,6 +26,7 @@
 #include "MainQueue.h"
 #include "MyStoreObserver.h"
 #include "PanelCenter.h"
+#include "PaymentSession.h"
 #include "PopupGUI.h"
 #include "StorePaymentQueue.h"
 #include "StoreProducts.h"
@@ -144,35 +145,7 @@ protected:
         return items;
     }
     // Registers the payment session of a player of the platform: the peer hands out the pay key.
-    bool RegisterPayment(std::int32_t platform) {
-        VeyGame::CvPlatformUtil* bridge = VeyGame::CvPlatformUtil::GetIns();
-        bridge->mAuthData.platform = platform;
-        bridge->mAuthData.openId = "open-" + std::to_string(platform);
-        bridge->SetToken(VeyGame::kTokenAccess, "access-secret", 1700000000, false);
-        bridge->SetToken(VeyGame::kTokenPay, "pay-secret", 1700000000, false);
-        // The platform SDK's log-in record gives pf and pf key.
-        LoginRet login;
-        login.flag = eFlag_Succ;
-        login.platform = platform;
-        login.open_id = bridge->mAuthData.openId;
-        login.pf = "desktop_m_qq-2001-iap";
-        login.pf_key = "pfkey-" + login.open_id;
-        JqAuthRecord::SaveLoginRecord(login);
-        Json::Value keys;
-        keys["keyInfo"]["key"] = "SECRETKEY-16CHRS";
-        keys["keyInfo"]["cryptkey"] = "PAYKEY-16-CHARS!";
-        keys["keyInfo"]["cryptkeytime"] = "1700000000";
-        Json::Value replies(Json::arrayValue);
-        replies.append(keys);
-        mPeer->Script("mobile_get_key", replies);
-        bridge->RegisterPay();
-        return PumpUntil([&] {
-            for (const Json::Value& request : mPeer->Requests()) {
-                if (request["key"].asString() == "report_record") return true;
-            }
-            return false;
-        });
-    }
+    bool RegisterPayment(std::int32_t platform) { return RegisterPaymentSession(*mPeer, platform); }
 
     TempDataRoot mRoot;
     std::string mFormer;
