@@ -211,8 +211,8 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
                 reply.mailIds[i] = request.body.CSMailBatchSetStatusReq.mailIds[i];
         })};
     });
-    // A message to a nearby player: answered with the sample's result (0 takes it, with a minute's
-    // cool-down), or never.
+    // A message to a nearby player: answered with the sample's result (0 takes it at the server's
+    // time), or never.
     server.AddReply(200, [data, nextMailId = std::uint64_t(9001)](Request request) mutable {
         if (data.nearbySendSilent) return Steps{};
         return Steps{Answer(request, 201, [&](PkgCS::CSPKGBody& body) {
@@ -220,7 +220,8 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
             reply.result = data.nearbySendResult;
             reply.mailId = data.nearbySendResult == 0 ? nextMailId++ : 0;
             std::memcpy(reply.receiverOpenId, request.body.CSMailSendReq.receiverOpenId, sizeof reply.receiverOpenId);
-            reply.cooldown = data.nearbySendResult == 0 ? 60 : 0;
+            // The client files the sent message under this server time.
+            reply.cooldown = data.nearbySendResult == 0 ? data.serverTime : 0;
         })};
     });
     // A stranger's details: the nearby player of that open id, else a message's sender.

@@ -340,7 +340,9 @@ void AchievementImplLBS::SetShowType(std::int32_t state) {
         case kShowMessage:
             ShowControlIf(m_pan_Begin, false, true);
             PutCaretAtEnd();
-            if (m_pan_Edit != nullptr) m_pan_Edit->SetShowAnimPlay();
+            // Visible at once, so that its show (which hides both send buttons) comes before the
+            // history picks one.
+            PlayShowKeys(m_pan_Edit);
             ShowCharactersLeft();
             FillHistroyMsg();
             break;
