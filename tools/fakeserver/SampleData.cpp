@@ -464,6 +464,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             ObjectReader r(root, "nearby", &fault);
             r.Text("position", d.nearbyPosition);
             r.Text("clear", d.nearbyClear);
+            r.Signed("sendResult", d.nearbySendResult);
+            r.Flag("sendSilent", d.nearbySendSilent);
             const Json::Value* list = r.Nested("players");
             const Json::Value* messages = r.Nested("messages");
             r.Done();
@@ -477,7 +479,7 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Text("text", m.text);
                 e.Flag("read", m.read);
             });
-            ReadEntries(list, "players", 30, d.nearby, &fault, [](ObjectReader& e, SampleNearby& n) {
+            ReadEntries(list, "players", 30, d.nearby, &fault, [&fault](ObjectReader& e, SampleNearby& n) {
                 e.Text("openId", n.openId);
                 e.Text("name", n.name);
                 e.Text("head", n.head);
@@ -488,6 +490,18 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Number("flag", n.flag);
                 e.Number("score", n.score);
                 e.Number("lastScore", n.lastScore);
+                e.Number("hideMask", n.hideMask);
+                e.Flag("noMask", n.noMask);
+                e.Flag("landlord", n.landlord);
+                e.Number("pet", n.pet);
+                e.Number("petLevel", n.petLevel);
+                e.Text("petName", n.petName);
+                ReadObjects(e, "achievements", 20, n.achievements, &fault,
+                            [](ObjectReader& a, SampleNearby::Achievement& record) {
+                                a.Number("id", record.id);
+                                a.Number("value", record.value);
+                                a.Numbers("grades", record.grades, 5);
+                            });
             });
             if (fault.empty() && d.nearbyPosition != "accept" && d.nearbyPosition != "refuse")
                 fault = "nearby.position must be \"accept\" or \"refuse\"";

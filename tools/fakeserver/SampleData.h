@@ -161,6 +161,20 @@ struct SampleNearby {
     std::uint32_t flag = 1;
     std::uint32_t score = 0;
     std::uint32_t lastScore = 0;
+    // What the nearby profile shows: the achievement records (at most 20), the hide mask (status
+    // word 3 of attribute 10; noMask sends no such attribute), the landlord mark and the first pet.
+    struct Achievement {
+        std::uint32_t id = 0;
+        std::uint32_t value = 0;
+        std::vector<std::uint32_t> grades;  // the grade flags, 1 reached
+    };
+    std::vector<Achievement> achievements;
+    std::uint32_t hideMask = 0;
+    bool noMask = false;
+    bool landlord = false;
+    std::uint32_t pet = 0;  // species, 0 none
+    std::uint32_t petLevel = 1;
+    std::string petName;
 };
 
 // A message a nearby player left (nearby.json): a mail of the nearby-message type 5.
@@ -401,6 +415,9 @@ struct SampleData {
     std::vector<SampleLeader> leaders;
     std::string nearbyPosition = "accept";
     std::string nearbyClear = "accept";
+    // The result a message to a nearby player (200) gets; nearbySendSilent leaves it unanswered.
+    std::int32_t nearbySendResult = 0;
+    bool nearbySendSilent = false;
     std::vector<SampleNotice> notices;
     std::vector<SampleMail> mails;
 

@@ -1,6 +1,7 @@
 // The rank lists' own requests: a heart sent to a friend (171), the player's heart option (705 with
 // attribute 10), and the nearby players: the position upload (306), the nearby rank (304, its rows
-// pushed as 313 before the reply) and the clearing of the stored position (308). The friends' rank
+// pushed as 313 before the reply), the clearing of the stored position (308), a stranger's details
+// (310) and a message to a nearby player (200). The friends' rank
 // pages themselves are the log-in set's reply to 300.
 #include <algorithm>
 #include <cstring>
@@ -16,6 +17,44 @@ namespace {
 
 constexpr std::int32_t kHeartRefused = 1;
 constexpr std::int32_t kRefused = 1;
+
+// What the nearby profile shows of a player: the hide mask (status word 3), the landlord mark, the
+// achievement records and the first pet.
+void FillNearbyProfile(PkgCS::PlayerBaseInfo& row, const SampleNearby& n, const SampleData& data) {
+    PkgCS::fattribute& attrs = row.base.attributes;
+    if (!n.noMask) {
+        PkgCS::attrdata& mark = attrs.attrs[attrs.attrCount++];
+        mark.keyword = 10;
+        mark.value.statusmark.statusWordsCount = 4;
+        mark.value.statusmark.statusWords[3] = n.hideMask;
+    }
+    if (n.landlord) {
+        PkgCS::attrdata& pvp = attrs.attrs[attrs.attrCount++];
+        pvp.keyword = 16;
+        pvp.value.pvpdata.landlordMark = 1;
+        pvp.value.pvpdata.landlordEndTime = data.serverTime + 86400;
+    }
+    if (!n.achievements.empty()) {
+        PkgCS::playerinfodata& info = row.infos[row.infoCount++];
+        info.infoKind = 1;
+        PkgCS::fachievement& list = info.info.fachievement;
+        list.achievementCount = static_cast<std::int32_t>(std::min<std::size_t>(n.achievements.size(), 20));
+        for (std::int32_t i = 0; i < list.achievementCount; ++i) {
+            const SampleNearby::Achievement& a = n.achievements[std::size_t(i)];
+            PkgCS::achievementdata& record = list.achievements[i];
+            record.achievementId = a.id;
+            record.value1 = a.value;
+            record.valuesCount = static_cast<std::uint32_t>(std::min<std::size_t>(a.grades.size(), 5));
+            for (std::size_t g = 0; g < record.valuesCount; ++g) record.values[g] = a.grades[g];
+        }
+    }
+    if (n.pet != 0) {
+        row.base.petCount = 1;
+        row.base.pets[0].petType = static_cast<std::uint16_t>(n.pet);
+        row.base.pets[0].level = static_cast<std::uint16_t>(n.petLevel);
+        FakePackages::CopyText(row.base.pets[0].name, n.petName);
+    }
+}
 
 void FillNearbyRow(PkgCS::PlayerBaseInfo& row, const SampleNearby& n, const SampleData& data) {
     FakePackages::CopyText(row.base.openId, n.openId);
@@ -34,6 +73,7 @@ void FillNearbyRow(PkgCS::PlayerBaseInfo& row, const SampleNearby& n, const Samp
     row.infos[1].info.lbsinfo.value1 = n.x;
     row.infos[1].info.lbsinfo.value2 = n.y;
     row.infos[1].info.lbsinfo.flag = static_cast<std::uint8_t>(n.flag);
+    FillNearbyProfile(row, n, data);
 }
 
 }  // namespace
@@ -169,6 +209,19 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
             reply.mailCount = request.body.CSMailBatchSetStatusReq.mailCount;
             for (std::int32_t i = 0; i < reply.mailCount && i < 50; ++i)
                 reply.mailIds[i] = request.body.CSMailBatchSetStatusReq.mailIds[i];
+        })};
+    });
+    // A message to a nearby player: answered with the sample's result (0 takes it at the server's
+    // time), or never.
+    server.AddReply(200, [data, nextMailId = std::uint64_t(9001)](Request request) mutable {
+        if (data.nearbySendSilent) return Steps{};
+        return Steps{Answer(request, 201, [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSMailSendRes& reply = body.CSMailSendRes;
+            reply.result = data.nearbySendResult;
+            reply.mailId = data.nearbySendResult == 0 ? nextMailId++ : 0;
+            std::memcpy(reply.receiverOpenId, request.body.CSMailSendReq.receiverOpenId, sizeof reply.receiverOpenId);
+            // The client files the sent message under this server time.
+            reply.cooldown = data.nearbySendResult == 0 ? data.serverTime : 0;
         })};
     });
     // A stranger's details: the nearby player of that open id, else a message's sender.

@@ -228,7 +228,7 @@ void LBSRankCallYouImp::RefreshAchivement() {
     if (mMainWindowComp == nullptr || mMainWindowComp->TopUIStatus() == kUIStatusNearby || PanelCenter::self == nullptr)
         return;
     if (auto* profile = ZoDynamicCast<AchievementImplLBS>(PanelCenter::self->GetPanel(PanelType_AchievementLBS, true))) {
-        profile->SetMessageValue(m.value2);
+        profile->mPresetId = m.value2;
         profile->RefreshData(*stranger);
         profile->SetShowType(1);
     }

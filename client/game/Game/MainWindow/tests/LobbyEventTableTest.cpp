@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "AchievementImplLBS.h"
 #include "BuyShopImpl.h"
 #include "ChallengeRankImpl.h"
 #include "KoVipUIImpl.h"
@@ -89,9 +88,6 @@ TEST_F(LobbyEventTableTest, EachRowCallsItsPageAndQueuesItsBoxes) {
         {237, None(), PanelType_MainWindow, {}, 1},
         {240, None(), PanelType_LBSRank, {"SetCanTouch"}},
         {242, None(), PanelType_LBSRank, {"HideLoading"}},
-        {243, None(), PanelType_AchievementLBS, {"MessageSendSuccess"}},
-        {244, Int(-3), PanelType_AchievementLBS, {"MessageSendRefused(-3)"}},
-        {245, None(), PanelType_AchievementLBS, {"MessageSendFailure"}},
         {247, Int(0), PanelType_MainWindow, {}, 1},
         {247, Int(1), PanelType_MainWindow, {}, 0},
         {253, None(), PanelType_MainWindow, {}, 1},

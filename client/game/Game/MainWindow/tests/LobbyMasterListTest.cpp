@@ -137,12 +137,12 @@ TEST_F(LobbyMasterListTest, ClosingReturnsToTheProfileItCameFrom) {
             Page().Show(true);
             ASSERT_TRUE(Settle());
         }
-        nearby->ClearCalls();
+        nearby->Hide(false);
         own->ClearCalls();
         ZoGUIEventArgs args(Page().m_btn_Closed, 0, 0);
         Page().OnEventButtonClick(args);
         EXPECT_EQ(from, mLobby->TopUIStatus());
-        EXPECT_EQ(from == kUIStatusNearby, nearby->Has("ShowAnim"));
+        EXPECT_EQ(from == kUIStatusNearby, nearby->mVisible);
         EXPECT_EQ(from == kUIStatusFriendRank, own->Has("ShowAnim"));
         ASSERT_TRUE(Settle());
         EXPECT_FALSE(Page().mVisible);

@@ -1,0 +1,440 @@
+// The nearby player's profile in the whole game: opened from a row of the nearby rank page or from a
+// received message, its header, medals, detail and pet block, and its message board against the
+// fake server (the message request 200, its outcomes, the history and the typed text).
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AchievementImplLBS.h"
+#include "ControlLookup.h"
+#include "CvPlatformUtil.h"
+#include "HistroyMessageBox.h"
+#include "LBSRankCallYouImp.h"
+#include "LBSSystem.h"
+#include "LobbyTestSupport.h"
+#include "MailUserDataBlock.h"
+#include "MainWindowLBSRank.h"
+#include "VeyGameConfig.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIDesktop.h"
+#include "ZoGUIEditBox.h"
+#include "ZoGUIEvent.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIRemotePicture.h"
+
+namespace LobbyTest {
+namespace NearbyProfile {
+namespace {
+
+using namespace VeyGame;
+
+constexpr unsigned kCmdNearbyMessage = 200;
+constexpr PanelType kNearbyProfile = PanelType_AchievementLBS;
+// The sample's nearby rows in rank order: Lena (records, mask, landlord, pet), Marco (one record,
+// no mask attribute, no pet). Both left a message, so their boards answer them.
+constexpr unsigned kRowLena = 0;
+constexpr unsigned kRowMarco = 1;
+
+class NearbyProfileTest : public LobbyScene {
+protected:
+    void SetUp() override {
+        LobbyScene::SetUp();
+        SetLocation("12.5,41.9");
+    }
+    MainWindowLBSRank& Rank() const { return *mLobby->mLBSRank; }
+    AchievementImplLBS& Profile() const { return *Page<AchievementImplLBS>(kNearbyProfile); }
+
+    // Signed in, in the lobby, the nearby rank page open with its list loaded.
+    void OpenRank() {
+        SignIn();
+        EnterLobby();
+        ASSERT_TRUE(Settle());
+        std::ofstream(MainWindowComp::LBSConfigPath(), std::ios::trunc) << Sample().openId << "\n";
+        mLobby->EnterLBS();
+        for (int i = 0; i < 60 && !Rank().mListLoaded; ++i) Frames(1);
+        ASSERT_TRUE(Rank().mListLoaded);
+        ASSERT_TRUE(Settle());
+    }
+    // A row's profile button, as the player presses it; the profile shows once the list has hidden.
+    void OpenFromRow(unsigned i) {
+        Rank().m_ChallengeList->SetVScrollValue(static_cast<long>(i) * 100);
+        Frames(1);
+        ZoGUIListBoxAdvItem* row = Rank().m_ChallengeList->GetItem(static_cast<unsigned long>(i));
+        ASSERT_NE(nullptr, row);
+        ZoGUIEventArgs args(FindControl<ZoGUIControl>(row, "btn_Achievement1"), 0, 0);
+        Rank().OnEventButtonClick(args);
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(Profile().mVisible);
+    }
+    // The page's close button, then back on the nearby rank page.
+    void CloseProfile() {
+        ASSERT_TRUE(Press(kNearbyProfile, "btn_close"));
+        ASSERT_TRUE(Settle());
+        ASSERT_FALSE(Profile().mVisible);
+    }
+    void OpenBoard() {
+        ASSERT_TRUE(Press(kNearbyProfile, "btn_Message"));
+        ASSERT_TRUE(Settle());
+    }
+    void Type(const std::string& text) {
+        ASSERT_NE(nullptr, Profile().m_edit_Text);
+        Profile().m_edit_Text->SetTextA(text);
+    }
+    std::string Input() const { return Profile().m_edit_Text->GetTextA(); }
+    static bool Visible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
+    HistroyMessageBox& Board() const { return Player()->GetLBSSystem().GetMessageBox(); }
+    // A message in the history with a nearby player, from him or from the player.
+    void Said(const std::string& peer, bool own, const std::string& text, std::uint64_t id) {
+        const std::string from = own ? CvPlatformUtil::GetIns()->mAuthData.openId : peer;
+        Board().AddHistroyMsg(id, peer, from, own ? "Me" : "Peer", text, 1800000000 + id);
+    }
+    std::string Preset(int id) const { return ConfigCenter::self->GetVeyGameConfig()->GetSendMessage(id); }
+    // The text and preset id of the last message request.
+    std::string SentText(std::int32_t* preset = nullptr) const {
+        const auto sent = Sent(kCmdNearbyMessage);
+        if (sent.empty()) return "<none>";
+        const PkgCS::CSMailSendReq& req = sent.back()->body.CSMailSendReq;
+        PkgCS::MailUserData data;
+        if (PkgCS::MailUserDataBlock::unpack(req.userData, req.userDataLength, &data) != 0) return "<bad>";
+        const PkgCS::MailMessageData& message = data.content.MailMessageData;
+        if (preset != nullptr) *preset = static_cast<std::int32_t>(message.value1);
+        return std::string(reinterpret_cast<const char*>(message.data), message.dataLength);
+    }
+    ZoGUIListBoxAdvItem* MedalRow(unsigned long r) const { return Profile().m_list_medal->GetItem(r); }
+    void ClickSlot(unsigned long r, int slot) {
+        ZoGUIListBoxAdvItem* row = MedalRow(r);
+        ASSERT_NE(nullptr, row);
+        ZoGUIEventArgs args(FindControl<ZoGUIControl>(row, "pan_medal" + std::to_string(slot)), 0, 0);
+        Profile().OnEventMouseClick(args);
+    }
+    static std::string TextIn(const ZoGUIControl* root, const std::string& name) {
+        auto* label = FindControl<ZoGUILabel>(root, name);
+        return label != nullptr ? label->GetTextA() : std::string("<none>");
+    }
+};
+
+TEST_F(NearbyProfileTest, ARowOpensTheProfileWithHeaderMedalsAndPet) {
+    OpenRank();
+    OpenFromRow(kRowLena);
+    AchievementImplLBS& page = Profile();
+    EXPECT_EQ(kUIStatusNearby, mLobby->TopUIStatus());
+    EXPECT_EQ("Lena", page.m_lab_playername->GetTextA());
+    EXPECT_EQ("8", page.m_lab_level->GetTextA());
+    EXPECT_TRUE(Visible(page.m_PicCon_Sex));
+    EXPECT_FALSE(Visible(page.m_pan_levelprogress)) << "another player's experience is not shown";
+    EXPECT_EQ("42,000", page.m_lab_bestscore->GetTextA());
+    EXPECT_FALSE(Visible(page.m_lab_NoResult));
+    EXPECT_TRUE(Visible(page.m_pic_RichIcon)) << "a landlord";
+    // Achievement 8 is hidden by its owner and 10 has no grade: neither is listed; 0 is never listed.
+    EXPECT_EQ((std::vector<std::int32_t>{1, 2, 3, 7}), page.mMedalIds);
+    EXPECT_EQ(2ul, page.m_list_medal->GetItemCount());
+    EXPECT_EQ("5", TextIn(MedalRow(0), "lab_copper")) << "the first crown is achievement 0";
+    EXPECT_EQ("12", TextIn(MedalRow(0), "lab_medalnum4"));
+    // The pet block: Lena's pet under its name.
+    EXPECT_TRUE(Visible(page.m_pan_middle));
+    EXPECT_EQ("Nibbles", page.mPetTemplate.lab_PetName->GetTextA());
+    // The profile view.
+    EXPECT_TRUE(Visible(page.m_pan_Begin));
+    EXPECT_FALSE(Visible(page.m_pan_Edit));
+    EXPECT_TRUE(Snapshot("nearby-profile"));
+
+    // A crown opens nothing; a medal opens its detail, whose button closes it.
+    ClickSlot(0, 1);
+    EXPECT_EQ(-1, page.mSelectedIndex);
+    EXPECT_FALSE(Visible(page.m_pan_medalmore));
+    ClickSlot(1, 4);
+    EXPECT_EQ(-1, page.mSelectedIndex) << "a slot past the listed medals";
+    ClickSlot(1, 3);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(3, page.mSelectedIndex);
+    EXPECT_TRUE(Visible(page.m_pan_medalmore));
+    auto* icon = FindControl<ZoGUIPictureCondition>(page.m_pan_other, "picc_icon");
+    ASSERT_NE(nullptr, icon);
+    EXPECT_EQ(5u * 7u + 2u - 32u, icon->mIndex) << "achievement 7 at grade 2";
+    EXPECT_TRUE(Visible(FindControl<ZoGUIControl>(page.m_pan_other, "lab_title")));
+    EXPECT_EQ("120", TextIn(page.m_pan_other, "lab_iconnum"));
+    EXPECT_TRUE(Snapshot("nearby-profile-detail"));
+    ClearEvents();
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_CancelQu"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(-1, page.mSelectedIndex);
+    EXPECT_FALSE(Visible(page.m_pan_medalmore));
+    EXPECT_EQ(std::vector<std::int32_t>{297}, HeardOf({296, 297}));
+
+    // Closing goes back to the nearby rank page.
+    CloseProfile();
+    EXPECT_EQ(kUIStatusLBSRank, mLobby->TopUIStatus());
+    EXPECT_TRUE(Rank().mVisible);
+}
+
+// A player without records 0 to 3 after one with them: no crown or best score of the first; and a
+// late avatar of the first never lands on the second.
+TEST_F(NearbyProfileTest, TheNextPlayerShowsNoneOfTheLastOnesRecordsOrAvatar) {
+    OpenRank();
+    OpenFromRow(kRowLena);
+    CloseProfile();
+    OpenFromRow(kRowMarco);
+    AchievementImplLBS& page = Profile();
+    EXPECT_EQ("Marco", page.m_lab_playername->GetTextA());
+    EXPECT_EQ("0", TextIn(MedalRow(0), "lab_copper"));
+    EXPECT_FALSE(Visible(page.m_lab_bestscore));
+    EXPECT_TRUE(Visible(page.m_lab_NoResult));
+    EXPECT_EQ(1u, page.mHideMask) << "no status mark: achievement 0 counts as hidden";
+    EXPECT_EQ(std::vector<std::int32_t>{7}, page.mMedalIds);
+    EXPECT_FALSE(Visible(page.m_pan_middle)) << "no pet: the block folds";
+    EXPECT_FALSE(Visible(page.m_pic_RichIcon));
+    // Lena's picture answers late (as if it were cached now): Marco's placeholder stays.
+    AchievementImplLBS::ImageCallBack("NEAR0001", 0);
+    EXPECT_FALSE(Visible(page.m_pic_User));
+    EXPECT_TRUE(Visible(page.m_pic_Defaule));
+}
+
+TEST_F(NearbyProfileTest, AMessageRowOpensTheBoardWithTheHistory) {
+    OpenRank();
+    // The message page, its first sender (Lena, whose newest message is hers).
+    ZoGUIEventArgs check(Rank().m_btn_check, 0, 0);
+    Rank().OnEventButtonClick(check);
+    for (int i = 0; i < 30 && !mLobby->mLBSCallYou->mVisible; ++i) Frames(1);
+    ASSERT_TRUE(Settle());
+    LBSRankCallYouImp& messages = *mLobby->mLBSCallYou;
+    messages.m_ChallengeList->SetVScrollValue(0);
+    Frames(1);
+    ZoGUIEventArgs open(FindControl<ZoGUIControl>(messages.m_ChallengeList->GetItem(0ul), "btn_LBSMessage"),
+                        0, 0);
+    messages.OnEventButtonClick(open);
+    for (int i = 0; i < 60 && !Profile().mVisible; ++i) Frames(1);
+    ASSERT_TRUE(Settle());
+    AchievementImplLBS& page = Profile();
+    ASSERT_TRUE(page.mVisible);
+    EXPECT_EQ(kUIStatusNearby, mLobby->TopUIStatus());
+    EXPECT_EQ("NEAR0001", page.mOpenId);
+    // The message view: the newest first, each behind the peer's prefix; the answer button.
+    EXPECT_TRUE(Visible(page.m_pan_Edit));
+    EXPECT_TRUE(Visible(page.m_pan_Contend));
+    EXPECT_EQ(Text(510004) + "Again!", page.m_lab_contend[0]->GetTextA());
+    EXPECT_EQ(Text(510004) + "Hi there!", page.m_lab_contend[1]->GetTextA());
+    EXPECT_EQ("", page.m_lab_contend[2]->GetTextA());
+    EXPECT_TRUE(Visible(page.m_btn_Reply));
+    EXPECT_FALSE(Visible(page.m_btn_Send));
+    EXPECT_EQ("", Input());
+    EXPECT_FALSE(page.m_btn_Reply->mEnable) << "an empty input sends nothing";
+    EXPECT_TRUE(Snapshot("nearby-profile-board"));
+    // Closing from the message view goes back to the message page; the next opening starts in the
+    // profile view.
+    CloseProfile();
+    EXPECT_EQ(kUIStatusLBSMessage, mLobby->TopUIStatus());
+    EXPECT_TRUE(messages.mVisible);
+    page.RefreshData(Player()->GetLBSSystem().GetLBSRankList()[0]);
+    EXPECT_TRUE(Visible(page.m_pan_Begin));
+    EXPECT_FALSE(Visible(page.m_pan_Edit));
+    EXPECT_FALSE(Visible(page.m_pan_Contend));
+}
+
+// The board's prefill by the history with the peer and the text typed for him.
+TEST_F(NearbyProfileTest, TheBoardPrefillsByHistoryAndTypedText) {
+    struct Case {
+        const char* what;
+        std::vector<bool> history;  // newest first: true own
+        bool typedBefore;
+        bool reply;        // the answer button in place of the send button
+        bool preset;       // the input holds a preset greeting
+        bool keepsTyping;  // the input holds the text typed before
+    };
+    const Case kCases[] = {
+        {"no history", {}, false, false, true, false},
+        {"no history, typed before", {}, true, false, false, true},
+        {"newest from the peer", {false, true}, false, true, false, false},
+        {"newest from the peer, typed before", {false}, true, true, false, true},
+        {"newest own, the peer wrote before", {true, false}, false, false, false, false},
+        {"only own messages", {true}, false, false, true, false},
+    };
+    OpenRank();
+    OpenFromRow(kRowMarco);
+    AchievementImplLBS& page = Profile();
+    std::uint64_t id = 100;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Board().RemoveAll();
+        page.ClearUnsentMessage();
+        for (auto own = c.history.rbegin(); own != c.history.rend(); ++own) {
+            ++id;
+            Said("NEAR0002", *own, "m" + std::to_string(id), id);
+        }
+        if (c.typedBefore) {
+            OpenBoard();
+            Type("typed before");
+            CloseProfile();
+            OpenFromRow(kRowMarco);
+        }
+        OpenBoard();
+        EXPECT_EQ(c.reply, Visible(page.m_btn_Reply));
+        EXPECT_EQ(!c.reply, Visible(page.m_btn_Send));
+        if (c.preset) {
+            EXPECT_EQ(Preset(page.mPresetId), Input());
+            EXPECT_FALSE(Input().empty());
+        } else if (c.keepsTyping) {
+            EXPECT_EQ("typed before", Input());
+        } else {
+            EXPECT_EQ("", Input());
+        }
+        // The keyboard opens at once only without a history.
+        EXPECT_EQ(c.history.empty(), ZoGUIDesktop::sInstance->GetFocusCtrl() == page.m_edit_Text);
+        const std::size_t left = page.m_edit_Text->mMaxLength - Input().size();
+        EXPECT_EQ(std::to_string(left), page.m_lab_lefttips->GetTextA());
+        CloseProfile();
+        OpenFromRow(kRowMarco);
+    }
+}
+
+TEST_F(NearbyProfileTest, TypedTextBelongsToItsPeerAndTheCounterStaysAtZero) {
+    OpenRank();
+    OpenFromRow(kRowLena);
+    AchievementImplLBS& page = Profile();
+    OpenBoard();
+    Type("");
+    EXPECT_FALSE(page.m_btn_Send->mEnable);
+    EXPECT_FALSE(page.m_btn_Reply->mEnable) << "an empty input sends nothing";
+    Type("For Lena only");
+    EXPECT_TRUE(page.m_btn_Reply->mEnable);
+    EXPECT_EQ("NEAR0001", page.mTypedOpenId);
+    // Longer than the box allows: the counter shows 0, never less.
+    Type(std::string(page.m_edit_Text->mMaxLength + 5, 'x'));
+    EXPECT_EQ("0", page.m_lab_lefttips->GetTextA());
+    Type("For Lena only");
+    CloseProfile();
+    // Marco's board does not offer it; Lena's does again.
+    OpenFromRow(kRowMarco);
+    OpenBoard();
+    EXPECT_EQ("", Input());
+    CloseProfile();
+    OpenFromRow(kRowLena);
+    OpenBoard();
+    EXPECT_EQ("For Lena only", Input());
+}
+
+// Names and messages are shown as they were typed: no format or mark-up is read in them.
+TEST_F(NearbyProfileTest, NamesAndMessagesShowAsTyped) {
+    Sample().nearby[kRowLena].name = "%s%n<b>x</b>";
+    OpenRank();
+    OpenFromRow(kRowLena);
+    AchievementImplLBS& page = Profile();
+    EXPECT_EQ("%s%n<b>x</b>", page.m_lab_playername->GetTextA());
+    Said("NEAR0001", false, "50%s %n <i>off</i>", 7);
+    OpenBoard();
+    EXPECT_EQ(Text(510004) + "50%s %n <i>off</i>", page.m_lab_contend[0]->GetTextA());
+    Type("%n%s<u>");
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
+    Frames(4);
+    EXPECT_EQ("%n%s<u>", SentText());
+}
+
+TEST_F(NearbyProfileTest, ASentMessageJoinsTheHistoryAndTheBoardReturnsToTheProfileView) {
+    OpenRank();
+    OpenFromRow(kRowMarco);
+    AchievementImplLBS& page = Profile();
+    ClearEvents();
+    OpenBoard();
+    Type("Hello Marco");
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
+    EXPECT_TRUE(Visible(page.m_pan_Loading));
+    EXPECT_TRUE(Board().IsWaiting());
+    EXPECT_EQ((std::vector<std::int32_t>{296, 296}), HeardOf({296, 297}))
+        << "the board opened, the message sent";
+    for (int i = 0; i < 30 && HeardOf({243}).empty(); ++i) Frames(1);
+    std::int32_t preset = -1;
+    EXPECT_EQ("Hello Marco", SentText(&preset));
+    EXPECT_EQ(page.mPresetId, preset);
+    EXPECT_STREQ("NEAR0002", Sent(kCmdNearbyMessage).back()->body.CSMailSendReq.receiverOpenId);
+    ASSERT_EQ(std::vector<std::int32_t>{243}, HeardOf({243, 244, 245}));
+    ASSERT_TRUE(Settle());
+    // The input hid, the history holds the message, the fly-away played, back in the profile view.
+    EXPECT_FALSE(Visible(page.m_pan_Loading));
+    std::vector<std::string> lines;
+    for (ZoGUILabel* line : page.m_lab_contend) lines.push_back(line->GetTextA());
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), Text(510003) + "Hello Marco"));
+    EXPECT_TRUE(Visible(page.m_pan_Begin));
+    EXPECT_FALSE(Visible(page.m_pan_Edit));
+    EXPECT_FALSE(Visible(page.m_pan_Fly));
+    EXPECT_EQ("", page.mTypedText);
+    const auto* history = Board().GetHistroyMsg("NEAR0002");
+    ASSERT_NE(nullptr, history);
+    EXPECT_EQ(2u, history->size());
+}
+
+class NearbyProfileRefusalTest : public NearbyProfileTest,
+                                 public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(NearbyProfileRefusalTest, ARefusalShowsItsTextAndKeepsTheInput) {
+    Sample().nearbySendResult = GetParam().first;
+    OpenRank();
+    OpenFromRow(kRowMarco);
+    AchievementImplLBS& page = Profile();
+    OpenBoard();
+    Type("Refused text");
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
+    for (int i = 0; i < 30 && Boxes().empty(); ++i) Frames(1);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Text(GetParam().second), Boxes().front().texts.at(0));
+    EXPECT_EQ(std::vector<std::int32_t>{244}, HeardOf({243, 244, 245}));
+    EXPECT_FALSE(Visible(page.m_pan_Loading));
+    EXPECT_TRUE(Visible(page.m_pan_Edit));
+    EXPECT_EQ("Refused text", Input());
+    const auto* history = Board().GetHistroyMsg("NEAR0002");
+    ASSERT_NE(nullptr, history);
+    EXPECT_EQ("Nice score", history->front().text3) << "the waiting text is dropped";
+    EXPECT_FALSE(Board().IsWaiting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, NearbyProfileRefusalTest,
+                         ::testing::Values(std::make_pair(-3, 510008), std::make_pair(-2, 510002),
+                                           std::make_pair(-1, 510007), std::make_pair(5, 510009)));
+
+TEST_F(NearbyProfileTest, NoAnswerEndsAfterTheSessionTimeOutWithTheTextKept) {
+    Sample().nearbySendSilent = true;
+    OpenRank();
+    OpenFromRow(kRowMarco);
+    AchievementImplLBS& page = Profile();
+    OpenBoard();
+    Type("Anybody there?");
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
+    Frames(3);
+    EXPECT_TRUE(Visible(page.m_pan_Loading));
+    for (int i = 0; i < 90 && HeardOf({245}).empty(); ++i) Advance(1000);
+    ASSERT_EQ(std::vector<std::int32_t>{245}, HeardOf({243, 244, 245}));
+    Frames(2);
+    EXPECT_FALSE(Visible(page.m_pan_Loading));
+    EXPECT_TRUE(Visible(page.m_pan_Edit));
+    EXPECT_EQ("Anybody there?", Input());
+}
+
+TEST_F(NearbyProfileTest, AnOutcomeAfterThePageClosedLeavesItClosedAndInTheProfileView) {
+    OpenRank();
+    OpenFromRow(kRowMarco);
+    AchievementImplLBS& page = Profile();
+    OpenBoard();
+    Type("Bye");
+    ASSERT_TRUE(Press(kNearbyProfile, "btn_Reply"));
+    // Closed at once, before the reply.
+    ZoGUIEventArgs close(page.m_btn_close, 0, 0);
+    page.OnEventButtonClick(close);
+    for (int i = 0; i < 30 && HeardOf({243}).empty(); ++i) Frames(1);
+    ASSERT_EQ(std::vector<std::int32_t>{243}, HeardOf({243, 244, 245}));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page.mVisible);
+    EXPECT_EQ(kUIStatusLBSRank, mLobby->TopUIStatus());
+    OpenFromRow(kRowMarco);
+    EXPECT_TRUE(Visible(page.m_pan_Begin));
+    EXPECT_FALSE(Visible(page.m_pan_Edit));
+    EXPECT_FALSE(Visible(page.m_pan_Loading));
+}
+
+}  // namespace
+}  // namespace NearbyProfile
+}  // namespace LobbyTest
