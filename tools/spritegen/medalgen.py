@@ -19,6 +19,7 @@ import argparse
 import math
 
 from puzzlegen import write_menu_art
+from weekgen import shade
 
 CELL = 32
 COLUMNS = 8
@@ -33,10 +34,6 @@ SINGLE, UNREACHED, RIBBON_TOP, RIBBON_CONGRATS, STAR, SPARKLE, SHARE, FLOWER = r
 CLEAR = [0, 0, 0, 0]
 
 GRADE_COLOURS = [(205, 130, 70), (200, 205, 215), (240, 200, 60), (80, 200, 150), (220, 60, 90)]
-
-
-def shade(colour, k, alpha=255):
-    return [max(0, min(255, int(c * k))) for c in colour] + [alpha]
 
 
 def star(cx, cy, outer, inner):

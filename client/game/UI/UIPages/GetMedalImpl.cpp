@@ -88,12 +88,11 @@ void GetMedalImpl::OnEventHide(ZoGUIEventArgs& args) {
 void GetMedalImpl::OnEventRenderBack(ZoGUIEventArgs& args) {
     GetMedalDesign::OnEventRenderBack(args);
     if (args.mSender == nullptr) return;
-    if (args.mSender == m_pan_SunShineMyEyes && mGlow != nullptr) {
-        mGlow->Render();
-        m_pan_SunShineMyEyes->Redraw();
-    } else if (args.mSender == m_pan_EffectBack && mBurst != nullptr) {
-        mBurst->Render();
-        m_pan_EffectBack->Redraw();
+    // The glow draws in the layer behind the medal, the burst in the one in front of it.
+    if (args.mSender == m_pan_SunShineMyEyes) {
+        DrawParticleIn(mGlow, m_pan_SunShineMyEyes);
+    } else if (args.mSender == m_pan_EffectBack) {
+        DrawParticleIn(mBurst, m_pan_EffectBack);
     }
 }
 

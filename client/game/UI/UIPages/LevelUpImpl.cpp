@@ -38,12 +38,10 @@ void LevelUpImpl::OnShow(ZoGUIEventArgs& args) {
 void LevelUpImpl::OnEventRenderBack(ZoGUIEventArgs& args) {
     LevelUpDesign::OnEventRenderBack(args);
     if (args.mSender == nullptr) return;
-    if (args.mSender == m_pic_Anilevelup && mSparks != nullptr) {
-        mSparks->Render();
-        m_pic_Anilevelup->Redraw();
-    } else if (args.mSender == m_pic_AniDownFlower && mRibbons != nullptr) {
-        mRibbons->Render();
-        m_pic_AniDownFlower->Redraw();
+    if (args.mSender == m_pic_Anilevelup) {
+        DrawParticleIn(mSparks, m_pic_Anilevelup);
+    } else if (args.mSender == m_pic_AniDownFlower) {
+        DrawParticleIn(mRibbons, m_pic_AniDownFlower);
     }
 }
 

@@ -17,4 +17,10 @@ ZoParticleSFX* MakeParticleAt(int templateId, const ZoGUIControl* anchor) {
     return made;
 }
 
+void DrawParticleIn(ZoParticleSFX* effect, ZoGUIControl* host) {
+    if (effect == nullptr || host == nullptr) return;
+    effect->Render();
+    host->Redraw();
+}
+
 }  // namespace VeyGame

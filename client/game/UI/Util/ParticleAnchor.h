@@ -10,5 +10,8 @@ namespace VeyGame {
 // Null when the template is missing; a null anchor leaves the instance at the origin. The caller
 // owns the instance.
 ZoParticleSFX* MakeParticleAt(int templateId, const ZoGUIControl* anchor);
+// Draws effect in host's layer (from host's render-back handler) and marks host for redraw, so
+// that the effect moves on every frame; nothing when either is null.
+void DrawParticleIn(ZoParticleSFX* effect, ZoGUIControl* host);
 
 }  // namespace VeyGame

@@ -287,8 +287,11 @@ TEST_F(MedalPopups, TheChatSharePanelSendsAPhotoAndTheFeedTakesOneShareAShowing)
     EXPECT_FALSE(Shown("btn_KoFriendShare"));
     EXPECT_FALSE(Shown("btn_LumeoShare"));
     EXPECT_EQ("%s%n <b>Me</b>", Label("lab_playername")) << "the name as typed";
-    EXPECT_NE(Sounds().end(), std::find(Sounds().begin(), Sounds().end(), kShareSound));
+    EXPECT_EQ(1, std::count(Sounds().begin(), Sounds().end(), kShareSound));
     Snapshot("weekly_medal_share");
+    page->ShowShareToPanel();  // open already: nothing more
+    Frames(2);
+    EXPECT_EQ(1, std::count(Sounds().begin(), Sounds().end(), kShareSound));
 
     // The friends feed: the photo and the share go out; a success disables the feed button.
     ASSERT_TRUE(Press(PanelType_GetMedal, "btn_CpZoneShare"));
