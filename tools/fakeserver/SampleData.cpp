@@ -111,6 +111,12 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         o.Number("bonusGoldLimit", d.bonusGoldLimit);
         o.Number("bonusStage", d.bonusStage);
     });
+    r.Object("medals", [&](ObjectReader& m) {
+        m.Number("roundAchievement", d.roundAchievement);
+        m.Number("roundValue", d.roundValue);
+        m.Number("roundGrade", d.roundGrade);
+    });
+    if (fault->empty() && d.roundGrade > 5) *fault = "player.medals.roundGrade must be a grade from 0 to 5";
     for (const std::string* answer : {&d.roundBuyTime, &d.roundChangeFace}) {
         if (fault->empty() && *answer != "accept" && *answer != "short" && *answer != "refuse") {
             *fault = "player.round.buyTime and changeFace must be accept, short or refuse";

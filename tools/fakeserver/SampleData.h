@@ -336,6 +336,13 @@ struct SampleData {
     // "recall": the diamonds one recall earns (900 item 2) and the friends each reward step needs (901).
     std::uint32_t recallReward = 0;
     std::vector<std::uint32_t> recallSteps;
+    // "medals": an achievement grade the timed round's report reaches. The log-in pushes the player's
+    // record of achievement roundAchievement one grade below roundGrade (257); the report's answer
+    // (422) follows the record raised to roundGrade with progress roundValue. Grade 0 (the default)
+    // reaches nothing; otherwise 1 to 5.
+    std::uint32_t roundAchievement = 0;
+    std::uint32_t roundValue = 0;
+    std::uint32_t roundGrade = 0;
 
     // ---- friends.json, notices.json, mail.json ----
     // The friends in any order; the rank pages (30 rows each) hold them and the player by score.

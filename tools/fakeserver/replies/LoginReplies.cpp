@@ -55,6 +55,8 @@ void FillRankRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const Sample
     PkgCS::attrdata& level = attrs.attrs[attrs.attrCount++];
     level.keyword = 2;
     level.value.leveldata.level = f.level;
+    // The player's own row carries his experience within the level, which the result counts on.
+    if (f.openId == data.openId) level.value.leveldata.levelExp = data.levelExp;
     // The social switch word: bit 0 refuses hearts.
     PkgCS::attrdata& status = attrs.attrs[attrs.attrCount++];
     status.keyword = 10;

@@ -33,6 +33,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddWeekReplies,
     // The PvP rival.
     &AddPvpReplies,
+    // The medal pop-ups: an achievement grade reached by the timed round.
+    &AddMedalReplies,
 };
 
 }  // namespace

@@ -37,6 +37,8 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data);
 // The PvP rival: the PvP configuration, match configurations and red money after the log-in, and
 // the poke.
 void AddPvpReplies(FakeGameServer& server, const SampleData& data);
+// The medal pop-ups: the record of the achievement whose grade the timed round reaches.
+void AddMedalReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 
@@ -66,6 +68,10 @@ using Steps = std::vector<FakeGameServer::Step>;
 // The friends' rank page (312) that holds the player once his weekly score is at least score (the
 // log-in set's rows).
 FakeGameServer::Step OwnRankPageAfter(const SampleData& data, std::uint32_t score, const std::string& openId);
+
+// The raised achievement record (257) the battle report's answer follows when the round reaches a
+// grade ("medals" of the sample); none otherwise.
+Steps RoundGradeReached(const SampleData& data);
 
 // Every set of ReplySets.cpp, in its order.
 void AddAll(FakeGameServer& server, const SampleData& data);

@@ -2,11 +2,13 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ReplySets.h"
 
 // The timed round's result: the battle report (421, sent inside 161) is accepted, the friends' rank
-// page with the player's new place pushed before the answer; the bonus stage's coin report (1271)
+// page with the player's new place (and a raised achievement record when the sample's round reaches
+// a grade) pushed before the answer; the bonus stage's coin report (1271)
 // is accepted with the sample's money and bonus percentages; the weekly reward's claim (825) and
 // the achievement keywords the result sets (712) are accepted, the latter with no achievement
 // changed. A challenge round's follow-up is accepted: a started challenge stays open; an answered
@@ -25,11 +27,14 @@ std::string ResultOpenIdOf(const char* text, std::size_t size) { return std::str
 
 void AddResultReplies(FakeGameServer& server, const SampleData& data) {
     server.AddReply(421, [data](Request request) {
-        return Steps{FakeReplies::OwnRankPageAfter(data, request.body.CSBattleReportReq.score, request.head.openId),
-                     Answer(request, 422, [](PkgCS::CSPKGBody& body) {
-                         body.CSBattleReportRes.result = 0;
-                         body.CSBattleReportRes.resultValue = 0;
-                     })};
+        Steps steps{FakeReplies::OwnRankPageAfter(data, request.body.CSBattleReportReq.score, request.head.openId)};
+        // An achievement grade the round reached arrives before the answer (MedalReplies.cpp).
+        for (FakeGameServer::Step& reached : FakeReplies::RoundGradeReached(data)) steps.push_back(std::move(reached));
+        steps.push_back(Answer(request, 422, [](PkgCS::CSPKGBody& body) {
+            body.CSBattleReportRes.result = 0;
+            body.CSBattleReportRes.resultValue = 0;
+        }));
+        return steps;
     });
     server.AddReply(1271, [](Request request) {
         return Steps{Answer(request, 1272, [](PkgCS::CSPKGBody& body) {

@@ -132,7 +132,8 @@ int MainWindowComp::CheckGetMedal() {
         medal->SetMedalInfo(kind);
         medal->Hide(false);
         medal->Show(true);
-        SetControlActive(medal, true);
+        // Kept over the lobby's pages that open behind it until it is hidden.
+        medal->mAlwaysTop = true;
         medal->BringToFront();
     }
     return 1;

@@ -1,37 +1,108 @@
 #pragma once
 
-#include "ControllerLinks.h"
+#include <cstdint>
+#include <string>
+
 #include "GetMedalDesign.h"
+
+class ZoParticleSFX;
+
+namespace Talum {
+class Entity;
+}  // namespace Talum
 
 namespace VeyGame {
 
 class AccountsComp;
+class MainWindowComp;
 
-// The weekly medal page (page type 15). So far it keeps the controllers it reports to, records the
-// orders it gets, and its confirm button hands back to the timed result's controller when that
-// shows it; its other controls come with its layout.
-class GetMedalImpl : public GetMedalDesign, public ControllerLinks {
+// The weekly medal pop-up (page type 15): the medal of a place among the first three of the weekly
+// friends' ranking with its text, two particle effects and the confirm buttons. The result
+// controller opens it after a round that took such a place, the lobby controller for a pending
+// grade; each attach call prepares it for its opener, whose controller the confirm button hands
+// back to. In the lobby, for the first place with the log-in configuration's switch 8 on, a photo
+// of the pop-up can be shared through the log-in platform. Main thread only.
+class GetMedalImpl : public GetMedalDesign {
 public:
     inline static const ZoRTTI sRTTI{"GetMedalImpl", &GetMedalDesign::sRTTI};
+    // Who opened the pop-up.
+    static constexpr std::int32_t kOpenerResult = 0;
+    static constexpr std::int32_t kOpenerLobby = 1;
+    // Game events: a button sound, the pop-up shown, the share panel's sound (to the opener's
+    // entity).
+    static constexpr std::int32_t kEventButtonSound = 298;
+    static constexpr std::int32_t kEventMedalShown = 308;
+    static constexpr std::int32_t kEventShareSound = 312;
+    // The share message of a medal.
+    static constexpr int kShareMedal = 5;
+    // Particle templates of the two effects.
+    static constexpr int kGlowParticle = 1;
+    static constexpr int kBurstParticle = 2;
+    // The medal texts: result screen grades 0 to 2, then the lobby's.
+    static constexpr std::int32_t kTextResultMedal = 100001;
+    static constexpr std::int32_t kTextLobbyMedal = 100004;
+
+    GetMedalImpl() = default;
+    // Deletes the two effects.
+    ~GetMedalImpl() override;
+    GetMedalImpl(const GetMedalImpl&) = delete;
+    GetMedalImpl& operator=(const GetMedalImpl&) = delete;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Prepares the page for the lobby and remembers its controller; null detaches.
-    void AttachMainWindow(MainWindowComp* lobby) {
-        mMainWindowComp = lobby;
-        RecordCall("AttachMainWindow", lobby != nullptr);
-    }
-    // Prepares the page for the timed result and remembers its controller; null detaches.
-    void AttachUIAccounts(AccountsComp* accounts) {
-        mAccountsComp = accounts;
-        RecordCall("AttachUIAccounts", accounts != nullptr);
-    }
-    void SetMedalInfo(int grade) { RecordCall("SetMedalInfo", grade); }
-    // The confirm button: OutGetMedalPage of the timed result's controller (GetMedalImpl.cpp).
+    void Update(float seconds) override;
+    // Binds, then makes the effects.
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnShow(ZoGUIEventArgs& args) override;
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    void OnEventHide(ZoGUIEventArgs& args) override;
+    void OnEventRenderBack(ZoGUIEventArgs& args) override;
+    // A tap on the share panel's backdrop closes the panel.
+    void OnEventMouseClick(ZoGUIEventArgs& args) override;
+    // The end of the share panel's show animation shows its backdrop and mark.
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    // 1: the last share went out; 2: it failed; other messages are ignored.
+    void Notify(KestrelCtrlMsg msg, void* data) override;
 
-    // Set while the timed result shows the page; not owned.
+    // Prepares the pop-up for the result screen and remembers its controller; null only detaches
+    // (the page is left as it is).
+    void AttachUIAccounts(AccountsComp* owner);
+    // Prepares the pop-up for the lobby and remembers its controller; null only detaches.
+    void AttachMainWindow(MainWindowComp* owner);
+    // The medal and text of grade 0, 1 or 2 (first to third place) for the current opener, and in
+    // the lobby its buttons; any other grade empties the text.
+    void SetMedalInfo(int grade);
+    void CreateParticle();
+    void ShowShareToPanel();
+    void ShowCpSharePanel();
+    void ShowKoSharePanel();
+    void HideShareToPanel();
+    // Captures the pop-up on share message 5's area for the share functions; false (and nothing
+    // captured) when the message is missing.
+    bool CreatePhoto();
+    // The content of share message 5; empty when it is missing.
+    static std::string GetRealMedalGotDesc();
+    void OnShareSuccessful();
+    void OnShareFailed();
+
+    // The result controller while it opened the pop-up; not owned.
     AccountsComp* mAccountsComp = nullptr;
+    // The lobby controller while it opened the pop-up; not owned.
+    MainWindowComp* mMainWindowComp = nullptr;
+    std::int32_t mOpener = kOpenerResult;
+    // Set while a share to the chat service's friends feed is under way.
+    bool mFeedSharing = false;
+    // Owned; null when their templates are missing.
+    ZoParticleSFX* mGlow = nullptr;
+    ZoParticleSFX* mBurst = nullptr;
+
+private:
+    // The entity of the opener's controller; null when none.
+    Talum::Entity* OwnerEntity() const;
+    // Both variants of the share panel: only the pair given shows, the panel replays its show.
+    void OpenSharePanel(ZoGUIButton* toFriend, ZoGUIButton* toAll);
+    void OnShareButton(ZoGUIControl* sender);
 };
 
 }  // namespace VeyGame

@@ -1,32 +1,52 @@
 #pragma once
 
-#include <string>
-
-#include "ControllerLinks.h"
 #include "LevelUpDesign.h"
+
+class ZoParticleSFX;
 
 namespace VeyGame {
 
 class AccountsComp;
 
-// The level-up pop-up (page type 11) after a timed round. So far it shows the new level and its
-// score bonus, and its confirm button hands back to the result controller.
-class LevelUpImpl : public LevelUpDesign, public ControllerLinks {
+// The level-up pop-up (page type 11) of the result screens: the new level and its score bonus in
+// percent, the level-up sparks and falling ribbons, the level-up picture's animation, and one
+// confirm button that hands back to the result controller. Each showing restarts the sparks and
+// the picture and posts game event 306; every button posts 298 first. Main thread only.
+class LevelUpImpl : public LevelUpDesign {
 public:
     inline static const ZoRTTI sRTTI{"LevelUpImpl", &LevelUpDesign::sRTTI};
+    // Game events: the pop-up was shown, a button sound.
+    static constexpr std::int32_t kEventLevelUpShown = 306;
+    static constexpr std::int32_t kEventButtonSound = 298;
+    // Particle templates of the sparks and the ribbons.
+    static constexpr int kSparksParticle = 2;
+    static constexpr int kRibbonsParticle = 3;
+
+    LevelUpImpl() = default;
+    // Deletes the two effects.
+    ~LevelUpImpl() override;
+    LevelUpImpl(const LevelUpImpl&) = delete;
+    LevelUpImpl& operator=(const LevelUpImpl&) = delete;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void SetLevelNum(int level, int bonus) {
-        RecordCall("SetLevelNum", level, bonus);
-        if (m_lab_LevelNum != nullptr) m_lab_LevelNum->SetTextA(std::to_string(level));
-        if (m_lab_Bonusadd != nullptr) m_lab_Bonusadd->SetTextA(std::to_string(bonus) + "%");
-    }
-    // The confirm button: OutLevelUpPage of the owner (LevelUpImpl.cpp).
+    void Update(float seconds) override;
+    // Binds, then makes both effects at the centres of their hosts.
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    void OnShow(ZoGUIEventArgs& args) override;
+    void OnEventRenderBack(ZoGUIEventArgs& args) override;
+    // Does nothing: the pop-up waits for its confirm button whatever animation ends.
+    void OnEventAnimStop(ZoGUIEventArgs&) override {}
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
+
+    // The new level and the score bonus ("5%"); does not show the pop-up.
+    void SetLevelNum(int level, int bonus);
 
     // The result controller that shows the pop-up; not owned.
     AccountsComp* mAccountsComp = nullptr;
+    // Owned; null when their templates are missing.
+    ZoParticleSFX* mSparks = nullptr;
+    ZoParticleSFX* mRibbons = nullptr;
 };
 
 }  // namespace VeyGame

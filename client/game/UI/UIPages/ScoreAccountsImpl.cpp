@@ -11,7 +11,7 @@
 #include "Entity/EntityManager.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
-#include "ParticleConfig.h"
+#include "ParticleAnchor.h"
 #include "PhotoCreator.h"
 #include "PetAttackQueue.h"
 #include "PetSystem.h"
@@ -76,17 +76,6 @@ void Restart(ZoGUIControl* control) {
     control->Show(true);
 }
 
-ZoParticleSFX* MakeParticle(int templateId, ZoGUIControl* anchor) {
-    ZoParticleSFX* effect = ParticleConfig::GetTemplate(templateId);
-    ZoParticleSFX* made = effect != nullptr ? effect->CreateInstance() : nullptr;
-    if (made == nullptr || anchor == nullptr) return made;
-    const ZoVector2& at = anchor->GetRenderRealPTAbs();
-    const ZoVector2 size = anchor->mRenderSZ.ToReal(anchor->mAcceptSZLS);
-    const ZoVector2 scale = anchor->GetRenderRealScale();
-    made->mLocalTransform.SetTranslation(ZoVector3(at.x + size.x * scale.x * 0.5f, at.y + size.y * scale.y * 0.5f, 0.0f));
-    return made;
-}
-
 }  // namespace
 
 ScoreAccountsImpl::~ScoreAccountsImpl() {
@@ -112,8 +101,8 @@ void ScoreAccountsImpl::OnLoadChildren(ZoGUIEventArgs& args) {
 }
 
 void ScoreAccountsImpl::CreateParticle() {
-    if (mEffectParticle == nullptr) mEffectParticle = MakeParticle(kEffectParticle, m_pan_EffectBack);
-    if (mRibbonParticle == nullptr) mRibbonParticle = MakeParticle(kRibbonParticle, m_pic_AniDownFlower);
+    if (mEffectParticle == nullptr) mEffectParticle = MakeParticleAt(kEffectParticle, m_pan_EffectBack);
+    if (mRibbonParticle == nullptr) mRibbonParticle = MakeParticleAt(kRibbonParticle, m_pic_AniDownFlower);
 }
 
 void ScoreAccountsImpl::Update(float seconds) {

@@ -70,10 +70,13 @@ TEST_F(ResultScene, ARoundThatPassesFriendsLeadsThroughTheRankUpAndMedalPagesToT
     auto* medal = ZoDynamicCast<GetMedalImpl>(PanelCenter::self->GetPanel(PanelType_GetMedal, false));
     ASSERT_NE(nullptr, medal);
     EXPECT_TRUE(medal->mVisible);
-    EXPECT_TRUE(medal->Has("SetMedalInfo(1)"));
+    EXPECT_EQ(Text(100002), Label("lab_Description")) << "the second place's medal";
+    EXPECT_EQ(1u, medal->m_pic_medal->mIndex);
+    EXPECT_TRUE(Shown("btn_ConfirmConti"));
     EXPECT_FALSE(page->mVisible);
+    Frames(10);
     Snapshot("timed_result_medal");
-    ASSERT_TRUE(Press(PanelType_GetMedal, "btn_Confirm"));
+    ASSERT_TRUE(Press(PanelType_GetMedal, "btn_ConfirmConti"));
     ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
     EXPECT_EQ(AccountsComp::kLobbyRankPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
     ASSERT_TRUE(Settle());
