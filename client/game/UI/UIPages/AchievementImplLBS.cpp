@@ -68,8 +68,11 @@ std::string NearbyTableLine(std::string line, const std::string& value) {
     return line;
 }
 
+// A frame below 0 (an id without a medal icon) shows no picture: list rows are recycled, and a
+// skipped frame would leave the last medal's icon in the slot.
 void NearbySetFrame(ZoGUIPictureCondition* picture, int frame) {
-    if (picture != nullptr && frame >= 0) picture->SetIndex(static_cast<unsigned long>(frame));
+    if (picture == nullptr) return;
+    picture->SetIndex(frame >= 0 ? static_cast<unsigned long>(frame) : ZoGUIPictureCondition::kNoIndex);
 }
 
 // The icon frame of a listed achievement: single-grade id - 4, graded 5 id + grade - 32.

@@ -20,12 +20,14 @@
 #include "MailUserDataBlock.h"
 #include "MainWindowLBSRank.h"
 #include "VeyGameConfig.h"
+#include "Zo2DSFrame.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIEditBox.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIFrameRef.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIRemotePicture.h"
 
@@ -172,6 +174,62 @@ TEST_F(NearbyProfileTest, ARowOpensTheProfileWithHeaderMedalsAndPet) {
     CloseProfile();
     EXPECT_EQ(kUIStatusLBSRank, mLobby->TopUIStatus());
     EXPECT_TRUE(Rank().mVisible);
+}
+
+// The images that the shown picture conditions under a control draw, image by image: a frame may
+// hold several. (A slot's pictures are all conditions; its colour is the writer's backdrop.)
+std::size_t NearbyDrawnImages(const ZoGUIControl* control) {
+    if (control == nullptr || !control->mVisible) return 0;
+    std::size_t images = 0;
+    if (auto* condition = ZoDynamicCast<ZoGUIPictureCondition>(const_cast<ZoGUIControl*>(control))) {
+        if (condition->mIndex < condition->mRenderDataList.size()) {
+            const Zo2DSFrame* frame = condition->mRenderDataList[condition->mIndex].mFrame.GetFrame();
+            images += frame != nullptr ? frame->mImageRefs.size() : 0;
+        }
+    }
+    for (const ZoGUIControl* child : control->mChildren) images += NearbyDrawnImages(child);
+    return images;
+}
+
+float NearbyTop(const ZoGUIControl* control) { return control->GetRenderRealPTAbs().y; }
+float NearbyBottom(const ZoGUIControl* control) {
+    return NearbyTop(control) + control->mRenderSZ.ToReal(control->mAcceptSZLS).y;
+}
+
+// The medal rows stack with room between them, and each slot draws the one picture its medal sets:
+// the crowns, listed medals with an icon, none for an id without one (1 to 3 here).
+TEST_F(NearbyProfileTest, MedalRowsStandApartAndEachSlotDrawsOnePicture) {
+    OpenRank();
+    OpenFromRow(kRowLena);
+    AchievementImplLBS& page = Profile();
+    ASSERT_EQ((std::vector<std::int32_t>{1, 2, 3, 7}), page.mMedalIds);
+    ASSERT_NE(nullptr, MedalRow(0));
+    ASSERT_NE(nullptr, MedalRow(1));
+    for (int s = 1; s <= 3; ++s) {
+        const auto* first = FindControl<ZoGUIControl>(MedalRow(0), "pan_medal" + std::to_string(s));
+        const auto* second = FindControl<ZoGUIControl>(MedalRow(1), "pan_medal" + std::to_string(s));
+        ASSERT_NE(nullptr, first);
+        ASSERT_NE(nullptr, second);
+        EXPECT_GT(NearbyTop(second), NearbyBottom(first)) << "slot " << s << " of the second row";
+    }
+    EXPECT_GE(NearbyTop(MedalRow(1)), NearbyBottom(MedalRow(0)));
+    struct Slot {
+        unsigned long row;
+        int slot;
+        std::size_t images;
+    };
+    const Slot kSlots[] = {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {0, 4, 0}, {1, 1, 0}, {1, 2, 0}, {1, 3, 1}};
+    for (const Slot& c : kSlots) {
+        const auto* slot = FindControl<ZoGUIControl>(MedalRow(c.row), "pan_medal" + std::to_string(c.slot));
+        EXPECT_EQ(c.images, NearbyDrawnImages(slot)) << "row " << c.row << " slot " << c.slot;
+    }
+    // A recycled row keeps no icon of the medal it showed before.
+    auto* icon = FindControl<ZoGUIPictureCondition>(MedalRow(1), "picc_icon1");
+    ASSERT_NE(nullptr, icon);
+    icon->SetIndex(5);
+    ZoGUIEventArgs again(page.m_list_medal, 1, reinterpret_cast<std::uintptr_t>(MedalRow(1)));
+    page.OnEventListBoxItemShow(again);
+    EXPECT_EQ(0u, NearbyDrawnImages(FindControl<ZoGUIControl>(MedalRow(1), "pan_medal1")));
 }
 
 // A player without records 0 to 3 after one with them: no crown or best score of the first; and a
