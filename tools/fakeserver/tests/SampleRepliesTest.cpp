@@ -231,9 +231,11 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              const PkgCS::RankPage& page = p[0]->body.CSLBSRankGetNtf.page;
              ASSERT_EQ(6, page.rowCount);
              EXPECT_STREQ("NEAR0002", page.rows[1].base.openId);
-             ASSERT_EQ(2, page.rows[1].infoCount);
+             // Detail, place and the achievements his profile shows.
+             ASSERT_EQ(3, page.rows[1].infoCount);
              EXPECT_EQ(1u, page.rows[1].infos[0].info.detailinfo.gender);
              EXPECT_EQ(1099u, page.rows[1].infos[1].info.lbsinfo.value1);
+             EXPECT_EQ(1, page.rows[1].infos[2].infoKind);
              EXPECT_EQ(0u, page.rows[4].infos[1].info.lbsinfo.flag) << "away";
              EXPECT_EQ(6u, p[1]->body.CSLBSRankGetRes.playerCount);
              EXPECT_EQ(2u, p[1]->body.CSLBSRankGetRes.rankType);
