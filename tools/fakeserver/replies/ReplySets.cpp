@@ -33,6 +33,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddWeekReplies,
     // The PvP rival.
     &AddPvpReplies,
+    // The live match's rival.
+    &AddPvpMatchReplies,
 };
 
 }  // namespace
