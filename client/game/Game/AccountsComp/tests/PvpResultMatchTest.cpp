@@ -218,3 +218,34 @@ TEST_F(PvpMatchPage, TheRivalsReadyLeaveAndChatShowInTheLobby) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PvpMatchPage, TheDrawBoxAnsweredAfterItsPageWasDeletedDoesNothing) {
+    mLandLordCheck = MatchSystem::s_LandLordCheck;
+    LeadPetWithoutBonus();
+    ASSERT_TRUE(SignIn());
+    // The heartbeats stay unanswered: the test sets the outcome itself.
+    Server().ClearReply(432);
+    ASSERT_TRUE(EnterWorld(LOAD_MAINWINDOW));
+    ChooseMatch(kMatchGold);
+    ASSERT_TRUE(EnterWorld(LOAD_ACCOUNTS));
+    ASSERT_NE(nullptr, Page());
+    ASSERT_NE(nullptr, Page()->mAccountsComp) << "the round result owns the page";
+    const PVPScoreAccountsImpl* shown = Page();
+    ASSERT_TRUE(FramesUntil([] { return Page()->GetCurStage() == 10; }, 30)) << "the match's waiting stage";
+    Page()->ControlModule(15);
+    ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 10));
+    EXPECT_TRUE(Page()->Has("ShowDraw"));
+
+    // A switch of scene under the box (a kick-off) deletes the page that showed it.
+    ASSERT_TRUE(EnterWorld(LOAD_MAINWINDOW));
+    EXPECT_TRUE(Page() == nullptr || Page() != shown || Page()->mAccountsComp == nullptr);
+    ASSERT_FALSE(Boxes().empty()) << "the box outlives the scene";
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(2);
+    EXPECT_TRUE(Me()->IsMatch()) << "the draw's answer ended nothing";
+    EXPECT_EQ(kMatchGold, Match()->mChosenType);
+}
+
+}  // namespace
