@@ -570,12 +570,7 @@ void PVPScoreAccountsImpl::ClearPvpState(Player* me) {
     pending.value = 0;
     pending.kind = -1;
     pending.openId.clear();
-    MatchSystem* match = me->GetMatchSystem();
-    match->CancelABet();
-    match->mBetState = 1;
-    match->mChosenType = 0;
-    match->mRematch = false;
-    match->mRematchStage = -1;
+    SetMatchIdle(me->GetMatchSystem());
 }
 
 void PVPScoreAccountsImpl::OnLeave(bool liveMatchBar) {

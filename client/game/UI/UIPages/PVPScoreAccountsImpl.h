@@ -15,6 +15,7 @@ class Entity;
 namespace VeyGame {
 
 class AccountsComp;
+class MatchSystem;
 class Player;
 
 // The settlement of a challenge or match round as the PvP result page shows it.
@@ -184,6 +185,8 @@ public:
     void UpdateRivalLeaveStatus();
     void UpdateRivalLeaveStatusMain();
     void CloseReturn();
+    // The match system idle: the stake given back, no match chosen, no rematch.
+    static void SetMatchIdle(MatchSystem* match);
 
 private:
     bool OwnedByResult() const { return mAccountsComp != nullptr; }

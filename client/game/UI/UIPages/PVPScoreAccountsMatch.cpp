@@ -44,6 +44,15 @@ public:
     void* GetThis() override { return nullptr; }
 };
 
+// A status mark of the win and of the lose panel set to index, and shown when show is true.
+void PvpMatchMarks(ZoGUIPictureCondition* win, ZoGUIPictureCondition* lose, int index, bool show) {
+    for (ZoGUIPictureCondition* mark : {win, lose}) {
+        if (mark == nullptr) continue;
+        mark->SetIndex(static_cast<unsigned long>(index));
+        if (show) ShowControlIf(mark, true, true);
+    }
+}
+
 // The gains of one card: signs (true "-") and amounts of gold, cups and diamonds.
 struct PvpMatchGain {
     bool goldLost = false;
@@ -208,6 +217,14 @@ void PVPScoreAccountsImpl::ShowDraw() {
     PopupGUI::self->ShowMessage(info);
 }
 
+void PVPScoreAccountsImpl::SetMatchIdle(MatchSystem* match) {
+    match->CancelABet();
+    match->mBetState = 1;
+    match->mChosenType = 0;
+    match->mRematch = false;
+    match->mRematchStage = -1;
+}
+
 void PVPScoreAccountsImpl::OnDraw(int button, void*) {
     RecordCall("OnDraw", button);
     // Only the round result's scene ends a drawn match.
@@ -216,11 +233,7 @@ void PVPScoreAccountsImpl::OnDraw(int button, void*) {
     AccountsComp* result = mAccountsComp;
     if (me != nullptr) {
         MatchSystem* match = me->GetMatchSystem();
-        match->CancelABet();
-        match->mBetState = 1;
-        match->mChosenType = 0;
-        match->mRematch = false;
-        match->mRematchStage = -1;
+        SetMatchIdle(match);
         match->mChatPollOn = false;
         match->mIdlePollOn = false;
     }
@@ -243,11 +256,7 @@ void PVPScoreAccountsImpl::UpdateRivalChat() {
 
 void PVPScoreAccountsImpl::UpdateRivalReadyStatus() {
     RecordCall("UpdateRivalReadyStatus");
-    for (ZoGUIPictureCondition* mark : {mWin.picc_Otherstatus, mLose.picc_Otherstatus}) {
-        if (mark == nullptr) continue;
-        mark->SetIndex(kMatchMarkReady);
-        ShowControlIf(mark, true, true);
-    }
+    PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kMatchMarkReady, true);
     // The bar held the rematch back until the rival's status came: he is ready for another.
     if (OwnedByResult() && m_pan_tongbu != nullptr && m_pan_tongbu->mVisible && m_btn_Restart != nullptr &&
         m_btn_Restart->mEnable) {
@@ -257,11 +266,7 @@ void PVPScoreAccountsImpl::UpdateRivalReadyStatus() {
 
 void PVPScoreAccountsImpl::UpdateMyReadyStatus() {
     RecordCall("UpdateMyReadyStatus");
-    for (ZoGUIPictureCondition* mark : {mWin.picc_Selfstatus, mLose.picc_Selfstatus}) {
-        if (mark == nullptr) continue;
-        mark->SetIndex(kMatchMarkReady);
-        ShowControlIf(mark, true, true);
-    }
+    PvpMatchMarks(mWin.picc_Selfstatus, mLose.picc_Selfstatus, kMatchMarkReady, true);
 }
 
 void PVPScoreAccountsImpl::UpdateRivalLeaveStatus() {
@@ -269,11 +274,7 @@ void PVPScoreAccountsImpl::UpdateRivalLeaveStatus() {
     if (PuzzleSources::CurrentPlayer() == nullptr) return;
     ShowControlIf(m_btn_Restart, false, true);
     ShowControlIf(m_lab_MatchNobodytips, true, true);
-    for (ZoGUIPictureCondition* mark : {mWin.picc_Otherstatus, mLose.picc_Otherstatus}) {
-        if (mark == nullptr) continue;
-        mark->SetIndex(kMatchMarkLeft);
-        ShowControlIf(mark, true, true);
-    }
+    PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kMatchMarkLeft, true);
 }
 
 void PVPScoreAccountsImpl::UpdateRivalLeaveStatusMain() {
@@ -282,8 +283,9 @@ void PVPScoreAccountsImpl::UpdateRivalLeaveStatusMain() {
     for (ResultScreen* screen : {&mWin, &mLose}) {
         if (screen->pan_OtherRank != nullptr) screen->pan_OtherRank->SetUserAnimPlay();
         ShowControlIf(screen->lab_Nobodytips, true, true);
-        if (screen->picc_Otherstatus != nullptr) screen->picc_Otherstatus->SetIndex(kMatchMarkLeft);
     }
+    // The lobby only marks him gone; the marks show with the result.
+    PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kMatchMarkLeft, false);
     SetControlActive(m_btn_Restart, false);
 }
 

@@ -263,6 +263,10 @@ TEST_F(PvpMatchEndToEnd, ARematchAgreedByTheRivalStartsTheNextRound) {
     EXPECT_EQ(12, Match()->mRematchStage);
     EXPECT_EQ(kLiveMatchType, Match()->mChosenType) << "the same match, staked again";
     const std::size_t rounds = Sent(600).size();
+    // The rival hesitates: the player's own readiness shows on the page the lobby brings back.
+    MatchRival hesitating = mRival;
+    hesitating.after = MatchRival::After::Stay;
+    FakeReplies::InstallMatchRival(Server(), hesitating);
     // The lobby comes back on its item page, whose start asks the rival for another.
     ASSERT_TRUE(Settle());
     auto* lobby = PageOf<MainWindow>(PanelType_MainWindow);
@@ -270,6 +274,16 @@ TEST_F(PvpMatchEndToEnd, ARematchAgreedByTheRivalStartsTheNextRound) {
     ASSERT_TRUE(PageTest::Touchable(lobby->mPages[1].start, "btn_start"));
     PageTest::Tap(lobby->mPages[1].start);
     ASSERT_TRUE(FramesUntil([this] { return SentStatus(PkgCS::PVPMATCH_AGAIN); }, 60));
+    ASSERT_TRUE(FramesUntil([] { return ResultPage()->mWin.picc_Selfstatus->mVisible; }, 60))
+        << "the player's ready mark";
+    EXPECT_EQ(12, Stage()) << "the stored stage shows again";
+    EXPECT_TRUE(Match()->mChatPollOn);
+    Frames(10);
+    ASSERT_TRUE(Snapshot("pvp_match_e2e_rematch_asked"));
+
+    FakeReplies::InstallMatchRival(Server(), mRival);
+    ASSERT_TRUE(FramesUntil([] { return !ResultPage()->m_btn_MatchConfirm->mEnable; }, 300))
+        << "agreed: no leaving any more";
     ASSERT_TRUE(FramesUntil([] { return RoundRules() != nullptr && RoundRules()->status == RoundStatus::Playing; }, 900))
         << "both asked for another: the round starts";
     EXPECT_GT(Sent(600).size(), rounds);

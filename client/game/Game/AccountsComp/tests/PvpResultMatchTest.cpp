@@ -123,6 +123,12 @@ TEST_F(PvpMatchPage, EachMatchPanelShowsWhatTheStakeBringsEachSide) {
     EXPECT_EQ("1900", LabelUnder("pan_MatchBegin", "pan_contend", "lab_addnum"));
     Frames(8);
     ASSERT_TRUE(Snapshot("pvp_match_searching"));
+
+    ChooseMatch(kMatchGold);
+    ShowMatchStage(11);
+    ASSERT_TRUE(FramesUntil([this] { return Shown("pan_tongbu"); }, 120));
+    Frames(10);
+    ASSERT_TRUE(Snapshot("pvp_match_won_big"));
 }
 
 TEST_F(PvpMatchPage, ARichMatchShowsBothLandlordIconsAndTheGetMoreLinesAddThePotOnlyToAWonGoldMatch) {
