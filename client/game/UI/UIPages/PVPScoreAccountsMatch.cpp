@@ -27,8 +27,8 @@ namespace VeyGame {
 namespace {
 
 // Marks of the status pictures: ready and left.
-constexpr int kMatchMarkReady = 0;
-constexpr int kMatchMarkLeft = 1;
+constexpr int kPvpStatusReady = 0;
+constexpr int kPvpStatusLeft = 1;
 
 // The draw box's answer goes to the page of the registry as it is when the box closes: a scene
 // switch while the box is up deletes the page that showed it, and then the answer does nothing.
@@ -256,7 +256,7 @@ void PVPScoreAccountsImpl::UpdateRivalChat() {
 
 void PVPScoreAccountsImpl::UpdateRivalReadyStatus() {
     RecordCall("UpdateRivalReadyStatus");
-    PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kMatchMarkReady, true);
+    PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kPvpStatusReady, true);
     // The bar held the rematch back until the rival's status came: he is ready for another.
     if (OwnedByResult() && m_pan_tongbu != nullptr && m_pan_tongbu->mVisible && m_btn_Restart != nullptr &&
         m_btn_Restart->mEnable) {
@@ -266,7 +266,7 @@ void PVPScoreAccountsImpl::UpdateRivalReadyStatus() {
 
 void PVPScoreAccountsImpl::UpdateMyReadyStatus() {
     RecordCall("UpdateMyReadyStatus");
-    PvpMatchMarks(mWin.picc_Selfstatus, mLose.picc_Selfstatus, kMatchMarkReady, true);
+    PvpMatchMarks(mWin.picc_Selfstatus, mLose.picc_Selfstatus, kPvpStatusReady, true);
 }
 
 void PVPScoreAccountsImpl::UpdateRivalLeaveStatus() {
@@ -274,7 +274,7 @@ void PVPScoreAccountsImpl::UpdateRivalLeaveStatus() {
     if (PuzzleSources::CurrentPlayer() == nullptr) return;
     ShowControlIf(m_btn_Restart, false, true);
     ShowControlIf(m_lab_MatchNobodytips, true, true);
-    PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kMatchMarkLeft, true);
+    PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kPvpStatusLeft, true);
 }
 
 void PVPScoreAccountsImpl::UpdateRivalLeaveStatusMain() {
@@ -285,7 +285,7 @@ void PVPScoreAccountsImpl::UpdateRivalLeaveStatusMain() {
         ShowControlIf(screen->lab_Nobodytips, true, true);
     }
     // The lobby only marks him gone; the marks show with the result.
-    PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kMatchMarkLeft, false);
+    PvpMatchMarks(mWin.picc_Otherstatus, mLose.picc_Otherstatus, kPvpStatusLeft, false);
     SetControlActive(m_btn_Restart, false);
 }
 
