@@ -114,37 +114,29 @@ void PVPScoreAccountsImpl::RefreshMatchScoreInfo(const PvpScoreShowInfo& info) {
             break;
         }
         case 11:
-        case 12: {
-            panel = mWin.pan;
-            selfIcon = mWin.pic_RichSelfIcon;
-            otherIcon = mWin.pic_RichOtherIcon;
-            ShowControlIf(mWin.pan_Contendmore, true, true);
-            PvpMatchGain own;
-            own.gold = gold ? pot + roundGold : roundGold;
-            own.cups = cups;
-            own.diamonds = gold ? 0 : pot;
-            fill(mWin.pan_SelfRank, true, own, winScore, 0);
-            PvpMatchGain theirs = own;
-            theirs.goldLost = gold;
-            theirs.cupsLost = true;
-            theirs.diamondsLost = !gold;
-            fill(mWin.pan_OtherRank, true, theirs, winScore, 0);
-            break;
-        }
+        case 12:
         case 13:
         case 14: {
-            panel = mLose.pan;
-            selfIcon = mLose.pic_RichSelfIcon;
-            otherIcon = mLose.pic_RichOtherIcon;
-            ShowControlIf(mLose.pan_Contendmore, true, true);
+            const bool won = mStage <= 12;
+            ResultScreen& screen = won ? mWin : mLose;
+            panel = screen.pan;
+            selfIcon = screen.pic_RichSelfIcon;
+            otherIcon = screen.pic_RichOtherIcon;
+            ShowControlIf(screen.pan_Contendmore, true, true);
+            // Both take the round's gold; the winner takes the pot and the cups from the loser.
             PvpMatchGain own;
-            own.gold = roundGold;
-            own.cupsLost = true;
+            own.gold = won && gold ? pot + roundGold : roundGold;
+            own.cupsLost = !won;
             own.cups = cups;
-            fill(mLose.pan_SelfRank, true, own, 0, loseScore);
+            own.diamonds = won && !gold ? pot : 0;
             PvpMatchGain theirs = own;
-            theirs.cupsLost = false;
-            fill(mLose.pan_OtherRank, true, theirs, 0, loseScore);
+            theirs.goldLost = won && gold;
+            theirs.cupsLost = won;
+            theirs.diamondsLost = won && !gold;
+            const int score = won ? winScore : 0;
+            const int fallback = won ? 0 : loseScore;
+            fill(screen.pan_SelfRank, true, own, score, fallback);
+            fill(screen.pan_OtherRank, true, theirs, score, fallback);
             break;
         }
         default:
