@@ -100,6 +100,14 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
             });
         }
     });
+    r.Object("pvpMatch", [&](ObjectReader& m) {
+        m.Number("searchSeconds", d.matchSearchSeconds);
+        m.Text("openId", d.matchRivalOpenId);
+        m.Text("name", d.matchRivalName);
+        m.Text("head", d.matchRivalHead);
+        m.Number("score", d.matchRivalScore);
+        m.Text("phrase", d.matchRivalPhrase);
+    });
     r.Object("round", [&](ObjectReader& o) {
         o.Number("timePrice", d.roundTimePrice);
         o.Number("timeSeconds", d.roundTimeSeconds);

@@ -310,6 +310,14 @@ struct SampleData {
     std::vector<SamplePvpRow> pvpDetails;
     std::vector<SamplePvpRow> pvpMatchConfigs;
     std::uint32_t pvpRedMoney = 0;
+    // "pvpMatch": the rival a live match finds (436): the seconds a search waits (430), his open
+    // id, name, picture (under the avatar peer, as the friends' are), round score and chat phrase.
+    std::uint32_t matchSearchSeconds = 3;
+    std::string matchRivalOpenId = "MATCH0001";
+    std::string matchRivalName = "Rival";
+    std::string matchRivalHead;
+    std::uint32_t matchRivalScore = 0;
+    std::string matchRivalPhrase;
     // "round": the keep-life offer a timed round's start (601) carries, what the offer's purchases
     // answer ("accept", "short": short of diamonds, -2; "refuse": -1) and the bonus stage's gold limit
     // (1270). A time price or face price of 0 offers none of that kind.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FakeGameServer.h"
+#include "ReplySets.h"
 #include "SampleData.h"
 
 namespace {
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         server.UseSampleData(sample);
+        // Played by hand, a live match finds the sample's rival at once (tests push him themselves).
+        FakeReplies::MatchRival rival = FakeReplies::SampleMatchRival(sample);
+        rival.foundAtOnce = true;
+        FakeReplies::InstallMatchRival(server, rival);
         login.settingSwitch = sample.settingSwitch;
         login.shareEnabled = sample.shareEnabled;
         login.platformValue = sample.platformValue;

@@ -6,7 +6,7 @@
 // accepted reply; the invite permission (720), granted with three invites left and no reward; a
 // recall of a lapsed friend (810), accepted for him; and the challenges and matches: the
 // pre-start (465) and pre-accept (455) of a challenge, its reward (467), the sent and received
-// lists (459, 461), the match request (430, a rival found after 3 s) and its heartbeats (432).
+// lists (459, 461). The live match's requests are the match rival's (PvpMatchReplies.cpp).
 // Tests hold or refuse them with SetReply and ClearReply.
 #include <cstddef>
 #include <cstring>
@@ -25,9 +25,8 @@ namespace {
 // The battle id an accepted timed round gets.
 constexpr std::uint32_t kBattleId = 7001;
 
-// The key of an accepted challenge, and the seconds after which a match finds its rival.
+// The key of an accepted challenge.
 constexpr std::uint32_t kChallengeKey = 9001;
-constexpr std::uint32_t kRivalFoundSeconds = 3;
 // The random-item record's attribute, and the items the rolls draw in turn (all in the sample
 // random-item table); the rolls are free.
 constexpr std::uint32_t kAttrRandomItem = 17;
@@ -153,14 +152,5 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
     });
     server.AddReply(461, [](Request request) {
         return Steps{Answer(request, 462, [](PkgCS::CSPKGBody& body) { body.CSPvpChallengeRecvGetRes.result = 0; })};
-    });
-    server.AddReply(430, [](Request request) {
-        return Steps{Answer(request, 431, [](PkgCS::CSPKGBody& body) {
-            body.CSPvpMatchApplyRes.result = 0;
-            body.CSPvpMatchApplyRes.value1 = kRivalFoundSeconds;
-        })};
-    });
-    server.AddReply(432, [](Request request) {
-        return Steps{Answer(request, 433, [](PkgCS::CSPKGBody& body) { body.CSPvpMatchStatusGetHeartBeatRes.result = 0; })};
     });
 }

@@ -35,6 +35,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddPvpReplies,
     // The medal pop-ups: an achievement grade reached by the timed round.
     &AddMedalReplies,
+    // The live match's rival.
+    &AddPvpMatchReplies,
 };
 
 }  // namespace

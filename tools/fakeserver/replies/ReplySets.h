@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,9 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data);
 void AddPvpReplies(FakeGameServer& server, const SampleData& data);
 // The medal pop-ups: the record of the achievement whose grade the timed round reaches.
 void AddMedalReplies(FakeGameServer& server, const SampleData& data);
+// The live match's rival: the search (430), his push (436), the status heartbeats (432) and the chat
+// (439), from the sample's match rival.
+void AddPvpMatchReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 
@@ -72,6 +77,49 @@ FakeGameServer::Step OwnRankPageAfter(const SampleData& data, std::uint32_t scor
 // The raised achievement record (257) the battle report's answer follows when the round reaches a
 // grade ("medals" of the sample); none otherwise.
 Steps RoundGradeReached(const SampleData& data);
+// The rival of a live match as the server plays him; a test changes a copy of the sample's and
+// installs it (InstallMatchRival) before the step it scripts.
+struct MatchRival {
+    // What happens after the result, in the answers to the idle and rematch heartbeats: he stays
+    // (nothing changes), is ready for a rematch (and agrees to the player's), or leaves.
+    enum class After { Stay, Ready, Leave };
+
+    // The search's answer (430): its result (not 0 refuses it) and the seconds the client waits.
+    std::int32_t applyResult = 0;
+    std::uint32_t searchSeconds = 3;
+    // Named (436) right after the search's answer; by default the test pushes him (MatchFoundPush)
+    // when it wants the rival found, so that a search alone starts nothing.
+    bool foundAtOnce = false;
+    std::string openId;
+    std::string name;
+    std::string head;  // his picture's address
+    std::uint32_t score = 0;  // his round's score
+    // When set, his score is the player's reported one less this margin (a draw at 0), whatever
+    // the round scored.
+    bool scoreByMargin = false;
+    std::int32_t margin = 0;
+    std::uint32_t petAttackScore = 0;
+    std::uint32_t ownPetAttackScore = 0;
+    std::string phrase;  // his chat: the chat's answer and his status record
+    bool reportable = false;  // the report flag of his status record
+    After after = After::Stay;
+    // The heartbeats' result: 0 answers them; a refusal is negative.
+    std::int32_t beatResult = 0;
+    // The heartbeats' answers wait for FakeGameServer::Release; dropBeats hangs up instead of answering.
+    bool holdBeats = false;
+    bool dropBeats = false;
+    // The score the player reported, kept across the heartbeats (shared by the copies).
+    std::shared_ptr<std::atomic<std::uint32_t>> reported = std::make_shared<std::atomic<std::uint32_t>>(0);
+};
+MatchRival SampleMatchRival(const SampleData& data);
+// Installs the rival's answers to 430, 432 and 439 (SetReply).
+void InstallMatchRival(FakeGameServer& server, const MatchRival& rival);
+FakeGameServer::Responder MatchApplyReply(const MatchRival& rival);
+FakeGameServer::Responder MatchHeartBeatReply(const MatchRival& rival);
+FakeGameServer::Responder MatchChatReply(const MatchRival& rival);
+// The push that names the rival (436) and the one that ends a search without one.
+FakeGameServer::Step MatchFoundPush(const MatchRival& rival);
+FakeGameServer::Step MatchFailedPush();
 
 // Every set of ReplySets.cpp, in its order.
 void AddAll(FakeGameServer& server, const SampleData& data);

@@ -173,10 +173,7 @@ void PVPScoreAccountsImpl::ShowStageScreen() {
             ReplayControl(mMatch.pan_OtherRank);
             break;
         case 15:
-            // The draw's own screen comes with the live match's result; until then its bar.
-            RecordCall("ShowDraw");
-            PvpShow(m_pan_share_btn, true);
-            ShowMatchBtn();
+            ShowDraw();
             break;
         default:
             break;
@@ -201,7 +198,9 @@ void PVPScoreAccountsImpl::ResetResultScreen(ResultScreen& screen) {
           static_cast<ZoGUIControl*>(screen.pic_OtherTalkTips),
           static_cast<ZoGUIControl*>(screen.pic_RichSelfIcon),
           static_cast<ZoGUIControl*>(screen.pic_RichOtherIcon),
-          static_cast<ZoGUIControl*>(screen.lab_Nobodytips), static_cast<ZoGUIControl*>(screen.btn_report)}) {
+          static_cast<ZoGUIControl*>(screen.lab_Nobodytips), static_cast<ZoGUIControl*>(screen.btn_report),
+          // The rival's marks belong to the match they were shown for.
+          static_cast<ZoGUIControl*>(screen.picc_Selfstatus), static_cast<ZoGUIControl*>(screen.picc_Otherstatus)}) {
         HideControl(control);
     }
     if (screen.picc_Selfstatus != nullptr) screen.picc_Selfstatus->SetIndex(0);
@@ -471,7 +470,7 @@ void PVPScoreAccountsImpl::FoldGetMore(ResultScreen& screen) {
     if (me->IsChallenge()) {
         RefreshChallengeBonueGetMore(screen.pan_more, 0);
     } else if (me->IsMatch()) {
-        RecordCall("RefreshMatchBonueGetMore");
+        RefreshMatchBonueGetMore(screen.pan_more, 0);
     }
 }
 
@@ -571,12 +570,7 @@ void PVPScoreAccountsImpl::ClearPvpState(Player* me) {
     pending.value = 0;
     pending.kind = -1;
     pending.openId.clear();
-    MatchSystem* match = me->GetMatchSystem();
-    match->CancelABet();
-    match->mBetState = 1;
-    match->mChosenType = 0;
-    match->mRematch = false;
-    match->mRematchStage = -1;
+    SetMatchIdle(me->GetMatchSystem());
 }
 
 void PVPScoreAccountsImpl::OnLeave(bool liveMatchBar) {

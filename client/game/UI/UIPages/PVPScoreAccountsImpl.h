@@ -15,6 +15,7 @@ class Entity;
 namespace VeyGame {
 
 class AccountsComp;
+class MatchSystem;
 class Player;
 
 // The settlement of a challenge or match round as the PvP result page shows it.
@@ -117,19 +118,6 @@ public:
     // The fold-out panel of a challenge result: the round's gold and the reward's money.
     void RefreshChallengeBonueGetMore(ZoGUIPanel* panel, int negative);
 
-    // The live match's refreshes, recorded so far.
-    void RefreshMatchScoreInfo(int flag, const std::string& text, int value) {
-        RecordCall("RefreshMatchScoreInfo", flag, text, value);
-    }
-    void RefreshRivalInfo() { RecordCall("RefreshRivalInfo"); }
-    void RefreshRivalInfoAgain() { RecordCall("RefreshRivalInfoAgain"); }
-    void UpdateRivalChat() { RecordCall("UpdateRivalChat"); }
-    void UpdateRivalLeaveStatus() { RecordCall("UpdateRivalLeaveStatus"); }
-    void UpdateRivalLeaveStatusMain() { RecordCall("UpdateRivalLeaveStatusMain"); }
-    void UpdateRivalReadyStatus() { RecordCall("UpdateRivalReadyStatus"); }
-    void UpdateMyReadyStatus() { RecordCall("UpdateMyReadyStatus"); }
-    void CloseReturn() { RecordCall("CloseReturn"); }
-
     // The pet home over the lose screen and back.
     void EnterPetHome();
     void BackFromPetHome();
@@ -168,6 +156,37 @@ public:
     int mRewardId = 0;
     bool mSharePending = false;
     int mMyScore = 0;
+
+    // Live match: games and the rival's status
+    // Texts: the draw message.
+    static constexpr std::int32_t kTextMatchDraw = 100179;
+    // The draw box's single button.
+    static constexpr std::int32_t kDrawButtonKind = 14;
+    // Fills the panel of the current match stage (8 to 14): both cards, their gains in the match's
+    // currency and the landlord icons; info's flag set fills it also while the match is idle.
+    void RefreshMatchScoreInfo(const PvpScoreShowInfo& info);
+    void RefreshMatchScoreInfo(int flag, const std::string& text, int number) {
+        RefreshMatchScoreInfo(PvpScoreShowInfo{static_cast<std::uint8_t>(flag), text, number});
+    }
+    // A rival was found: the rival-found stage and the heartbeat that says the player knows him.
+    void RefreshRivalInfo();
+    // Back to a running match: the stored stage again, only while no stage shows.
+    void RefreshRivalInfoAgain();
+    // The two extra-gain lines of a match result's get-more panel; lose non-zero signs them "-".
+    void RefreshMatchBonueGetMore(ZoGUIPanel* panel, int lose);
+    // The draw's message box; its answer (OnDraw) ends the match.
+    void ShowDraw();
+    void OnDraw(int button, void* data);
+    // The rival's phrase on both result panels, his and the player's ready marks, his leaving (in
+    // the round result's scene and in the lobby's), and the leave button switched off.
+    void UpdateRivalChat();
+    void UpdateRivalReadyStatus();
+    void UpdateMyReadyStatus();
+    void UpdateRivalLeaveStatus();
+    void UpdateRivalLeaveStatusMain();
+    void CloseReturn();
+    // The match system idle: the stake given back, no match chosen, no rematch.
+    static void SetMatchIdle(MatchSystem* match);
 
 private:
     bool OwnedByResult() const { return mAccountsComp != nullptr; }

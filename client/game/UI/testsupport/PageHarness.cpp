@@ -332,6 +332,10 @@ void PageHarness::ServeSample() {
         if (f.head.empty()) continue;
         for (const char* size : sizes) mAvatars->Route(f.head + size, head);
     }
+    // The live match's rival has his picture too.
+    if (!mSample.matchRivalHead.empty()) {
+        for (const char* size : sizes) mAvatars->Route(mSample.matchRivalHead + size, head);
+    }
 }
 
 void PageHarness::ListenForEvents() {

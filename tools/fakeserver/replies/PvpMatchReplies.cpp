@@ -1,0 +1,178 @@
+// The rival the server plays in a live match. A search (430) is answered with the seconds the
+// client waits; the rival is named (436) when the test pushes him, or right after the answer when
+// the script says so.
+// The status heartbeats (432) carry the player's and the rival's status records: the player's
+// "I know my rival" starts the round, his score report is taken and the reward heartbeat answers
+// both scores and the rival's phrase; after the result the rival stays, asks for a rematch or
+// leaves, as scripted. A chat (439) is answered with the rival's phrase. Tests script the rival
+// with FakeReplies::InstallMatchRival and push with MatchFoundPush and MatchFailedPush.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "PvpMatchStatus.h"
+#include "ReplySets.h"
+
+namespace {
+
+using FakeReplies::Answer;
+using FakeReplies::MatchRival;
+using FakeReplies::Push;
+using FakeReplies::Request;
+using FakeReplies::Steps;
+
+// The token the player's status record carries, sent back with the score report.
+constexpr std::uint32_t kMatchToken = 4242;
+// The match id of the heartbeats' answers.
+constexpr std::uint32_t kMatchId = 8100;
+// A heartbeat answer that changes nothing.
+constexpr std::int32_t kMatchBeatNothing = 3;
+
+void FillRivalStatus(PkgCS::RivalStatus& status, const MatchRival& rival, std::uint32_t word,
+                     std::uint32_t score) {
+    FakePackages::CopyText(status.openId, rival.openId);
+    status.status = word;
+    status.value1 = score;
+    const std::size_t length = std::min(rival.phrase.size(), sizeof status.chat);
+    status.chatLength = static_cast<std::int32_t>(length);
+    std::copy(rival.phrase.begin(), rival.phrase.begin() + static_cast<std::ptrdiff_t>(length), status.chat);
+    status.value2 = rival.reportable ? 1 : 0;
+    status.value3 = rival.petAttackScore;
+}
+
+// The answer to one heartbeat of the player's status word.
+Steps MatchBeatAnswer(Request request, const MatchRival& rival) {
+    FakeGameServer::Step step;
+    if (rival.dropBeats) {
+        // Nothing comes back: the connection goes.
+        step.hangUp = true;
+        step.hold = rival.holdBeats;
+        return Steps{step};
+    }
+    const auto& beat = request.body.CSPvpMatchStatusGetHeartBeatReq;
+    const std::uint32_t said = beat.status.status;
+    if (said == PkgCS::PVPMATCH_REPORT_SCORE) rival.reported->store(beat.status.score);
+    const std::uint32_t reported = rival.reported->load();
+    std::int32_t result = rival.beatResult;
+    std::uint32_t own = said;
+    std::uint32_t theirs = said;
+    std::uint32_t theirScore = 0;
+    const std::int64_t byMargin = static_cast<std::int64_t>(reported) - rival.margin;
+    const std::uint32_t score = !rival.scoreByMargin ? rival.score
+                                : byMargin < 0       ? 0u
+                                                     : static_cast<std::uint32_t>(byMargin);
+    switch (said) {
+        case PkgCS::PVPMATCH_KNOW_RIVAL:
+            // Both know each other and paid: the round starts.
+            own = theirs = PkgCS::PVPMATCH_PAYED;
+            break;
+        case PkgCS::PVPMATCH_REPORT_SCORE:
+        case PkgCS::PVPMATCH_GET_REWARD:
+            theirScore = score;
+            break;
+        case PkgCS::PVPMATCH_IDLE:
+            theirs = rival.after == MatchRival::After::Leave   ? PkgCS::PVPMATCH_LEAVE
+                     : rival.after == MatchRival::After::Ready ? PkgCS::PVPMATCH_AGAIN
+                                                               : PkgCS::PVPMATCH_IDLE;
+            theirScore = score;
+            break;
+        case PkgCS::PVPMATCH_AGAIN:
+            if (rival.after == MatchRival::After::Ready) {
+                // Both asked for another: the new match begins at its first status.
+                own = theirs = PkgCS::PVPMATCH_INIT;
+            } else {
+                theirs = rival.after == MatchRival::After::Leave ? PkgCS::PVPMATCH_LEAVE : PkgCS::PVPMATCH_IDLE;
+            }
+            break;
+        case PkgCS::PVPMATCH_LEAVE:
+            if (result == 0) result = kMatchBeatNothing;
+            break;
+        default:
+            break;
+    }
+    step = Answer(request, 433, [&](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPvpMatchStatusGetHeartBeatRes& res = body.CSPvpMatchStatusGetHeartBeatRes;
+        res.result = result;
+        res.self.status = own;
+        res.self.score = reported;
+        res.self.value1 = kMatchToken;
+        res.self.value3 = rival.ownPetAttackScore;
+        FillRivalStatus(res.rival, rival, theirs, theirScore);
+        res.value = kMatchId;
+    });
+    step.hold = rival.holdBeats;
+    return Steps{step};
+}
+
+}  // namespace
+
+namespace FakeReplies {
+
+MatchRival SampleMatchRival(const SampleData& data) {
+    MatchRival rival;
+    rival.searchSeconds = data.matchSearchSeconds;
+    rival.openId = data.matchRivalOpenId;
+    rival.name = data.matchRivalName;
+    rival.head = data.matchRivalHead.empty() ? std::string() : data.headBase + data.matchRivalHead;
+    rival.score = data.matchRivalScore;
+    rival.phrase = data.matchRivalPhrase;
+    return rival;
+}
+
+FakeGameServer::Step MatchFoundPush(const MatchRival& rival) {
+    return Push(436, [rival](PkgCS::CSPKGBody& body) {
+        PkgCS::CSPvpMatchApplyNtf& ntf = body.CSPvpMatchApplyNtf;
+        ntf.result = 0;
+        FakePackages::CopyText(ntf.rival.openId, rival.openId);
+        FakePackages::CopyText(ntf.rival.nickName, rival.name);
+        FakePackages::CopyText(ntf.rival.avatarUrl, rival.head);
+        ntf.rival.extraLength = 0;
+    });
+}
+
+FakeGameServer::Step MatchFailedPush() {
+    return Push(436, [](PkgCS::CSPKGBody& body) { body.CSPvpMatchApplyNtf.result = 1; });
+}
+
+FakeGameServer::Responder MatchApplyReply(const MatchRival& rival) {
+    return [rival](Request request) {
+        Steps steps{Answer(request, 431, [&rival](PkgCS::CSPKGBody& body) {
+            body.CSPvpMatchApplyRes.result = rival.applyResult;
+            body.CSPvpMatchApplyRes.value1 = rival.searchSeconds;
+        })};
+        if (rival.applyResult == 0 && rival.foundAtOnce) steps.push_back(MatchFoundPush(rival));
+        return steps;
+    };
+}
+
+FakeGameServer::Responder MatchHeartBeatReply(const MatchRival& rival) {
+    return [rival](Request request) { return MatchBeatAnswer(request, rival); };
+}
+
+FakeGameServer::Responder MatchChatReply(const MatchRival& rival) {
+    return [rival](Request request) {
+        return Steps{Answer(request, 440, [&rival](PkgCS::CSPKGBody& body) {
+            PkgCS::CSPvpMatchChatRes& res = body.CSPvpMatchChatRes;
+            res.result = 0;
+            const std::size_t length = std::min(rival.phrase.size(), sizeof res.content.text);
+            res.content.length = static_cast<std::int32_t>(length);
+            std::copy(rival.phrase.begin(), rival.phrase.begin() + static_cast<std::ptrdiff_t>(length),
+                      res.content.text);
+        })};
+    };
+}
+
+void InstallMatchRival(FakeGameServer& server, const MatchRival& rival) {
+    server.SetReply(430, MatchApplyReply(rival));
+    server.SetReply(432, MatchHeartBeatReply(rival));
+    server.SetReply(439, MatchChatReply(rival));
+}
+
+}  // namespace FakeReplies
+
+void AddPvpMatchReplies(FakeGameServer& server, const SampleData& data) {
+    const MatchRival rival = FakeReplies::SampleMatchRival(data);
+    server.AddReply(430, FakeReplies::MatchApplyReply(rival));
+    server.AddReply(432, FakeReplies::MatchHeartBeatReply(rival));
+    server.AddReply(439, FakeReplies::MatchChatReply(rival));
+}
