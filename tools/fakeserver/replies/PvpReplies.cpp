@@ -2,7 +2,7 @@
 // levels, reward rows and details), the match configurations (437) and the red money (441) of the
 // sample; a poke (469) is answered for the poked player. A challenge is decided against the rival's
 // recorded round score (RivalRoundScore); the push that finishes a started challenge
-// (ChallengeFinishedPush) is sent by the test that plays it.
+// (ChallengeFinishedPush) is sent by the test that plays it. A report of the rival (200) is taken.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -121,6 +121,15 @@ void AddPvpReplies(FakeGameServer& server, const SampleData& data) {
         return Steps{Answer(request, 470, [poked](PkgCS::CSPKGBody& body) {
             body.CSPvpChallengePokeRes.result = 0;
             FakePackages::CopyText(body.CSPvpChallengePokeRes.openId, poked);
+        })};
+    });
+    // A report of the rival (a mail to him, command 200) is taken.
+    server.AddReply(200, [](Request request) {
+        const auto& to = request.body.CSMailSendReq.receiverOpenId;
+        const std::string reported(to, strnlen(to, sizeof to));
+        return Steps{Answer(request, 201, [reported](PkgCS::CSPKGBody& body) {
+            body.CSMailSendRes.result = 0;
+            FakePackages::CopyText(body.CSMailSendRes.receiverOpenId, reported);
         })};
     });
 }

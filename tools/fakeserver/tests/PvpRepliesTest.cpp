@@ -1,5 +1,5 @@
 // The fake game server as a PvP rival: the PvP configuration pushed after the log-in, challenges
-// decided against the rivals' recorded rounds, and the poke.
+// decided against the rivals' recorded rounds, the poke and the report.
 #include <cstring>
 #include <string>
 
@@ -155,7 +155,7 @@ TEST_F(PvpServer, AnAnsweredChallengeIsDecidedAgainstTheChallengersRecordedRound
     }
 }
 
-TEST_F(PvpServer, APokeAndARewardClaimAreRecordedAndAnsweredForTheirRival) {
+TEST_F(PvpServer, APokeARewardClaimAndAReportAreRecordedAndAnsweredForTheirRival) {
     LogIn(13);
     const auto poked =
         Exchange(Request(469,
@@ -181,6 +181,19 @@ TEST_F(PvpServer, APokeAndARewardClaimAreRecordedAndAnsweredForTheirRival) {
     ASSERT_EQ(1u, pokes.size());
     EXPECT_EQ(1u, pokes[0]->body.CSPvpChallengePokeReq.pokeKind);
     EXPECT_EQ(1u, mServer.ReceivedOf(467).size());
+
+    // A report of the rival is a mail to him, taken.
+    const auto reported =
+        Exchange(Request(200,
+                         [](PkgCS::CSPKGBody& body) {
+                             body.CSMailSendReq.mailType = 8;
+                             FakePackages::CopyText(body.CSMailSendReq.receiverOpenId, "901");
+                         }),
+                 1);
+    ASSERT_EQ(std::vector<std::uint32_t>{201}, Commands(reported));
+    EXPECT_EQ(0, reported[0]->body.CSMailSendRes.result);
+    EXPECT_EQ("901", PvpTextOf(reported[0]->body.CSMailSendRes.receiverOpenId,
+                               sizeof reported[0]->body.CSMailSendRes.receiverOpenId));
 }
 
 }  // namespace
