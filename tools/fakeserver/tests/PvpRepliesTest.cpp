@@ -81,8 +81,10 @@ TEST_F(PvpServer, TheLogInPushesTheChallengeConfigurationTheMatchConfigurationsA
     EXPECT_EQ(1000u, config.rewards[0].values[0]) << "the gold stake";
     EXPECT_EQ(100u, config.rewards[0].values[1]) << "its fee";
     EXPECT_EQ(20u, config.rewards[1].values[0]) << "the diamond stake";
-    ASSERT_EQ(2, config.detailCount);
+    ASSERT_EQ(3, config.detailCount);
     EXPECT_EQ(50u, config.details[0].value3);
+    EXPECT_EQ(100u, config.details[2].detailId) << "the reward of a challenge at the first level";
+    EXPECT_EQ(10u, config.details[2].value4) << "its cups";
     ASSERT_EQ(437u, pushes[11]->head.command);
     const PkgCS::CSPvpMatchRewardConfigNtf& matches = pushes[11]->body.CSPvpMatchRewardConfigNtf;
     ASSERT_EQ(2, matches.configCount);
