@@ -111,13 +111,6 @@ long HeapInUseKb() {
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
-double Mean(const std::vector<double>& values) {
-    if (values.empty()) return 0.0;
-    double sum = 0.0;
-    for (double v : values) sum += v;
-    return sum / static_cast<double>(values.size());
-}
-
 void BM_TimedResultHundredScenes(benchmark::State& state) {
     ResultSceneRun run;
     if (!run.StartOr(state)) return;
@@ -147,32 +140,12 @@ void BM_TimedResultHundredScenes(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["textures_first"] = static_cast<double>(textures.front());
-    state.counters["textures_last"] = static_cast<double>(textures.back());
-    state.counters["textures_max"] = static_cast<double>(*std::max_element(textures.begin(), textures.end()));
-    state.counters["texture_growth"] = static_cast<double>(textures.back() - textures[kWarm - 1]);
-    state.counters["rss_first_kb"] = static_cast<double>(resident.front());
-    state.counters["rss_last_kb"] = static_cast<double>(resident.back());
-    state.counters["rss_max_kb"] = static_cast<double>(*std::max_element(resident.begin(), resident.end()));
-    state.counters["rss_growth_kb"] = static_cast<double>(resident.back() - resident[kWarm - 1]);
-    // The growth over the second half tells a steady leak from caches still filling.
-    state.counters["rss_growth_late_kb"] = static_cast<double>(resident.back() - resident[kTrips / 2 - 1]);
+    PageBench::ReportTripFigures(state, textures, resident, kWarm);
     state.counters["heap_first_kb"] = static_cast<double>(heap.front());
     state.counters["heap_last_kb"] = static_cast<double>(heap.back());
     state.counters["heap_growth_kb"] = static_cast<double>(heap.back() - heap[kWarm - 1]);
     state.counters["heap_growth_late_kb"] = static_cast<double>(heap.back() - heap[kTrips / 2 - 1]);
-    const double countUpMean = Mean(countUp);
-    const double lobbyMean = Mean(lobby);
-    state.counters["count_up_ms"] = countUpMean * 1000.0;
-    state.counters["count_up_max_ms"] =
-        countUp.empty() ? 0.0 : *std::max_element(countUp.begin(), countUp.end()) * 1000.0;
-    if (!countUp.empty()) {
-        std::vector<double> sorted = countUp;
-        std::sort(sorted.begin(), sorted.end());
-        state.counters["count_up_p95_ms"] = sorted[sorted.size() * 95 / 100] * 1000.0;
-    }
-    state.counters["lobby_ms"] = lobbyMean * 1000.0;
-    state.counters["ratio"] = lobbyMean > 0.0 ? countUpMean / lobbyMean : 0.0;
+    PageBench::ReportFrameFigures(state, "count_up", countUp, lobby);
     run.Stop();
 }
 BENCHMARK(BM_TimedResultHundredScenes)->Unit(benchmark::kSecond)->Iterations(1);
