@@ -49,6 +49,18 @@ public:
     void Run(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
+    // One frame, and how long it took in seconds.
+    double TimedFrame() {
+        const auto start = std::chrono::steady_clock::now();
+        Frame();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    // Frames until pred holds, at most most of them; whether it holds.
+    template <class Pred>
+    bool FramesUntil(Pred pred, int most) {
+        for (int i = 0; i < most && !pred(); ++i) Frame();
+        return pred();
+    }
     void TestBody() override {}
 
     VeyGame::MainWindowComp* mLobby = nullptr;

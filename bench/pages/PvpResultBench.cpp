@@ -42,16 +42,6 @@ public:
         return ZoDynamicCast<PVPScoreAccountsImpl>(
             VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PVPScoreAccounts, false));
     }
-    double TimedFrame() {
-        const auto start = std::chrono::steady_clock::now();
-        Frame();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    template <class Pred>
-    bool FramesUntil(Pred pred, int most) {
-        for (int i = 0; i < most && !pred(); ++i) Frame();
-        return pred();
-    }
     // The PvP ranks loaded, as the lobby's PvP page loads them; the rivals are the friends with a
     // head picture.
     bool LoadRivals() {

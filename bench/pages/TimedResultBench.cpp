@@ -47,16 +47,6 @@ public:
         }
         return nullptr;
     }
-    double TimedFrame() {
-        const auto start = std::chrono::steady_clock::now();
-        Frame();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    template <class Pred>
-    bool FramesUntil(Pred pred, int most) {
-        for (int i = 0; i < most && !pred(); ++i) Frame();
-        return pred();
-    }
     // One result scene from the lobby back to the lobby; the count-up's and the lobby's frame times
     // are added to the lists.
     // Null when the trip came back to the lobby, else what went wrong.
