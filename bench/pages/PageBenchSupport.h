@@ -126,6 +126,31 @@ void RoundTrips(benchmark::State& state, Trip trip) {
     state.counters["textures"] = static_cast<double>(LiveTextures());
 }
 
+// Runs trip(i) for i from 0 to trips - 1 in each of the benchmark's iterations; after each, untimed,
+// the run's recordings are cleared (run.ClearRecorded()), live textures and resident memory are
+// added to their lists and after() runs. A trip returns null, or what went wrong: the benchmark is
+// then skipped, the run stopped, and false returned.
+template <class Run, class Trip, class After>
+bool RunTrips(benchmark::State& state, Run& run, int trips, std::vector<long>& textures, std::vector<long>& resident,
+              Trip trip, After after) {
+    for (auto _ : state) {
+        for (int i = 0; i < trips; ++i) {
+            if (const char* fault = trip(i)) {
+                state.SkipWithError(fault);
+                run.Stop();
+                return false;
+            }
+            state.PauseTiming();
+            run.ClearRecorded();
+            textures.push_back(LiveTextures());
+            resident.push_back(ResidentKb());
+            after();
+            state.ResumeTiming();
+        }
+    }
+    return true;
+}
+
 // The mean of values; 0 for none.
 inline double MeanOf(const std::vector<double>& values) {
     if (values.empty()) return 0.0;

@@ -130,20 +130,9 @@ void BM_PvpResultHundredTrips(benchmark::State& state) {
     resident.reserve(kTrips);
     result.reserve(kTrips * 9 * PvpResultRun::kMostResultFrames);
     lobby.reserve(kTrips * PvpResultRun::kLobbyFrames);
-    for (auto _ : state) {
-        for (int i = 0; i < kTrips; ++i) {
-            if (const char* fault = run.Trip(i, result, lobby)) {
-                state.SkipWithError(fault);
-                run.Stop();
-                return;
-            }
-            state.PauseTiming();
-            run.ClearRecorded();
-            textures.push_back(PageBench::LiveTextures());
-            resident.push_back(PageBench::ResidentKb());
-            state.ResumeTiming();
-        }
-    }
+    if (!PageBench::RunTrips(
+            state, run, kTrips, textures, resident, [&](int i) { return run.Trip(i, result, lobby); }, [] {}))
+        return;
     PageBench::ReportTripFigures(state, textures, resident, kWarm);
     PageBench::ReportFrameFigures(state, "result", result, lobby);
     run.Stop();

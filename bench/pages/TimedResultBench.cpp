@@ -115,21 +115,10 @@ void BM_TimedResultHundredScenes(benchmark::State& state) {
     for (std::vector<long>* figures : {&textures, &resident, &heap}) figures->reserve(kTrips);
     countUp.reserve(kTrips * ResultSceneRun::kTimedCountUpFrames);
     lobby.reserve(kTrips * ResultSceneRun::kLobbyFrames);
-    for (auto _ : state) {
-        for (int i = 0; i < kTrips; ++i) {
-            if (const char* fault = run.Trip(countUp, lobby)) {
-                state.SkipWithError(fault);
-                run.Stop();
-                return;
-            }
-            state.PauseTiming();
-            run.ClearRecorded();
-            textures.push_back(PageBench::LiveTextures());
-            resident.push_back(PageBench::ResidentKb());
-            heap.push_back(HeapInUseKb());
-            state.ResumeTiming();
-        }
-    }
+    if (!PageBench::RunTrips(
+            state, run, kTrips, textures, resident, [&](int) { return run.Trip(countUp, lobby); },
+            [&] { heap.push_back(HeapInUseKb()); }))
+        return;
     PageBench::ReportTripFigures(state, textures, resident, kWarm);
     state.counters["heap_first_kb"] = static_cast<double>(heap.front());
     state.counters["heap_last_kb"] = static_cast<double>(heap.back());
