@@ -47,16 +47,6 @@ public:
         }
         return nullptr;
     }
-    double TimedFrame() {
-        const auto start = std::chrono::steady_clock::now();
-        Frame();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    template <class Pred>
-    bool FramesUntil(Pred pred, int most) {
-        for (int i = 0; i < most && !pred(); ++i) Frame();
-        return pred();
-    }
     // One result scene from the lobby back to the lobby; the count-up's and the lobby's frame times
     // are added to the lists.
     // Null when the trip came back to the lobby, else what went wrong.
@@ -111,13 +101,6 @@ long HeapInUseKb() {
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
-double Mean(const std::vector<double>& values) {
-    if (values.empty()) return 0.0;
-    double sum = 0.0;
-    for (double v : values) sum += v;
-    return sum / static_cast<double>(values.size());
-}
-
 void BM_TimedResultHundredScenes(benchmark::State& state) {
     ResultSceneRun run;
     if (!run.StartOr(state)) return;
@@ -132,47 +115,16 @@ void BM_TimedResultHundredScenes(benchmark::State& state) {
     for (std::vector<long>* figures : {&textures, &resident, &heap}) figures->reserve(kTrips);
     countUp.reserve(kTrips * ResultSceneRun::kTimedCountUpFrames);
     lobby.reserve(kTrips * ResultSceneRun::kLobbyFrames);
-    for (auto _ : state) {
-        for (int i = 0; i < kTrips; ++i) {
-            if (const char* fault = run.Trip(countUp, lobby)) {
-                state.SkipWithError(fault);
-                run.Stop();
-                return;
-            }
-            state.PauseTiming();
-            run.ClearRecorded();
-            textures.push_back(PageBench::LiveTextures());
-            resident.push_back(PageBench::ResidentKb());
-            heap.push_back(HeapInUseKb());
-            state.ResumeTiming();
-        }
-    }
-    state.counters["textures_first"] = static_cast<double>(textures.front());
-    state.counters["textures_last"] = static_cast<double>(textures.back());
-    state.counters["textures_max"] = static_cast<double>(*std::max_element(textures.begin(), textures.end()));
-    state.counters["texture_growth"] = static_cast<double>(textures.back() - textures[kWarm - 1]);
-    state.counters["rss_first_kb"] = static_cast<double>(resident.front());
-    state.counters["rss_last_kb"] = static_cast<double>(resident.back());
-    state.counters["rss_max_kb"] = static_cast<double>(*std::max_element(resident.begin(), resident.end()));
-    state.counters["rss_growth_kb"] = static_cast<double>(resident.back() - resident[kWarm - 1]);
-    // The growth over the second half tells a steady leak from caches still filling.
-    state.counters["rss_growth_late_kb"] = static_cast<double>(resident.back() - resident[kTrips / 2 - 1]);
+    if (!PageBench::RunTrips(
+            state, run, kTrips, textures, resident, [&](int) { return run.Trip(countUp, lobby); },
+            [&] { heap.push_back(HeapInUseKb()); }))
+        return;
+    PageBench::ReportTripFigures(state, textures, resident, kWarm);
     state.counters["heap_first_kb"] = static_cast<double>(heap.front());
     state.counters["heap_last_kb"] = static_cast<double>(heap.back());
     state.counters["heap_growth_kb"] = static_cast<double>(heap.back() - heap[kWarm - 1]);
     state.counters["heap_growth_late_kb"] = static_cast<double>(heap.back() - heap[kTrips / 2 - 1]);
-    const double countUpMean = Mean(countUp);
-    const double lobbyMean = Mean(lobby);
-    state.counters["count_up_ms"] = countUpMean * 1000.0;
-    state.counters["count_up_max_ms"] =
-        countUp.empty() ? 0.0 : *std::max_element(countUp.begin(), countUp.end()) * 1000.0;
-    if (!countUp.empty()) {
-        std::vector<double> sorted = countUp;
-        std::sort(sorted.begin(), sorted.end());
-        state.counters["count_up_p95_ms"] = sorted[sorted.size() * 95 / 100] * 1000.0;
-    }
-    state.counters["lobby_ms"] = lobbyMean * 1000.0;
-    state.counters["ratio"] = lobbyMean > 0.0 ? countUpMean / lobbyMean : 0.0;
+    PageBench::ReportFrameFigures(state, "count_up", countUp, lobby);
     run.Stop();
 }
 BENCHMARK(BM_TimedResultHundredScenes)->Unit(benchmark::kSecond)->Iterations(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 
@@ -27,6 +28,8 @@ public:
     void LoadCfg(const char* path);
     // Null for an unknown line id.
     const PVPPredefineData* GetMessage(std::int32_t lineId) const;
+    // The number of lines held.
+    std::size_t GetMessageCount() const { return mLines.size(); }
 
 private:
     std::map<std::int32_t, PVPPredefineData> mLines;

@@ -2,7 +2,8 @@
 // levels, reward rows and details), the match configurations (437) and the red money (441) of the
 // sample; a poke (469) is answered for the poked player. A challenge is decided against the rival's
 // recorded round score (RivalRoundScore); the push that finishes a started challenge
-// (ChallengeFinishedPush) is sent by the test that plays it.
+// (ChallengeFinishedPush) is sent by the test that plays it. A report of the rival is a mail (200),
+// answered with the other mails (RankReplies.cpp).
 #include <algorithm>
 #include <cstring>
 #include <memory>

@@ -211,8 +211,8 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
                 reply.mailIds[i] = request.body.CSMailBatchSetStatusReq.mailIds[i];
         })};
     });
-    // A message to a nearby player: answered with the sample's result (0 takes it at the server's
-    // time), or never.
+    // A mail sent: a message to a nearby player or the report of a PvP rival; answered with the
+    // sample's result (0 takes it at the server's time), or never.
     server.AddReply(200, [data, nextMailId = std::uint64_t(9001)](Request request) mutable {
         if (data.nearbySendSilent) return Steps{};
         return Steps{Answer(request, 201, [&](PkgCS::CSPKGBody& body) {

@@ -36,8 +36,8 @@ void AddPetReplies(FakeGameServer& server, const SampleData& data);
 void AddResultReplies(FakeGameServer& server, const SampleData& data);
 // The weekly contest: its period, record, tickets, runs and star boxes.
 void AddWeekReplies(FakeGameServer& server, const SampleData& data);
-// The PvP rival: the PvP configuration, match configurations and red money after the log-in, and
-// the poke.
+// The PvP rival: the PvP configuration, match configurations and red money after the log-in, the
+// poke and the report.
 void AddPvpReplies(FakeGameServer& server, const SampleData& data);
 // The medal pop-ups: the record of the achievement whose grade the timed round reaches.
 void AddMedalReplies(FakeGameServer& server, const SampleData& data);

@@ -1,5 +1,5 @@
 // The fake game server as a PvP rival: the PvP configuration pushed after the log-in, challenges
-// decided against the rivals' recorded rounds, and the poke.
+// decided against the rivals' recorded rounds, the poke and the report.
 #include <cstring>
 #include <string>
 
@@ -81,8 +81,10 @@ TEST_F(PvpServer, TheLogInPushesTheChallengeConfigurationTheMatchConfigurationsA
     EXPECT_EQ(1000u, config.rewards[0].values[0]) << "the gold stake";
     EXPECT_EQ(100u, config.rewards[0].values[1]) << "its fee";
     EXPECT_EQ(20u, config.rewards[1].values[0]) << "the diamond stake";
-    ASSERT_EQ(2, config.detailCount);
+    ASSERT_EQ(3, config.detailCount);
     EXPECT_EQ(50u, config.details[0].value3);
+    EXPECT_EQ(100u, config.details[2].detailId) << "the reward of a challenge at the first level";
+    EXPECT_EQ(10u, config.details[2].value4) << "its cups";
     ASSERT_EQ(437u, pushes[11]->head.command);
     const PkgCS::CSPvpMatchRewardConfigNtf& matches = pushes[11]->body.CSPvpMatchRewardConfigNtf;
     ASSERT_EQ(2, matches.configCount);
@@ -155,7 +157,7 @@ TEST_F(PvpServer, AnAnsweredChallengeIsDecidedAgainstTheChallengersRecordedRound
     }
 }
 
-TEST_F(PvpServer, APokeAndARewardClaimAreRecordedAndAnsweredForTheirRival) {
+TEST_F(PvpServer, APokeARewardClaimAndAReportAreRecordedAndAnsweredForTheirRival) {
     LogIn(13);
     const auto poked =
         Exchange(Request(469,
@@ -181,6 +183,19 @@ TEST_F(PvpServer, APokeAndARewardClaimAreRecordedAndAnsweredForTheirRival) {
     ASSERT_EQ(1u, pokes.size());
     EXPECT_EQ(1u, pokes[0]->body.CSPvpChallengePokeReq.pokeKind);
     EXPECT_EQ(1u, mServer.ReceivedOf(467).size());
+
+    // A report of the rival is a mail to him, taken.
+    const auto reported =
+        Exchange(Request(200,
+                         [](PkgCS::CSPKGBody& body) {
+                             body.CSMailSendReq.mailType = 8;
+                             FakePackages::CopyText(body.CSMailSendReq.receiverOpenId, "901");
+                         }),
+                 1);
+    ASSERT_EQ(std::vector<std::uint32_t>{201}, Commands(reported));
+    EXPECT_EQ(0, reported[0]->body.CSMailSendRes.result);
+    EXPECT_EQ("901", PvpTextOf(reported[0]->body.CSMailSendRes.receiverOpenId,
+                               sizeof reported[0]->body.CSMailSendRes.receiverOpenId));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ constexpr int kCodeMatchTooMany = -117;
 constexpr int kCodeMatchEntry = -103;
 constexpr int kCodeMatchClosed = -111;
 constexpr int kCodeMatchBusy = -115;
-// A finished challenge won or lost by more than this many points is a clear result.
+// A finished challenge won or lost by this many points or more is a clear result.
 constexpr int kClearMargin = 100001;
 // Message box kinds: the finished challenge's, and the buttons of the match failure.
 constexpr std::uint32_t kBoxFinishedChallenge = 10;
@@ -285,7 +285,8 @@ void MainWindowComp::OnChallengeRewarded(const std::string& rival) {
     const LocalChallengeInfo& finished = challenges->GetChallResultInfoByUin(player->GetOpenId(), rival);
     if (finished.winner == player->GetOpenId()) {
         const int margin = finished.senderScore - finished.receiverScore;
-        ShowRewardChallResult(true, rival, margin < kClearMargin ? 2 : 1);
+        // As for a lost one: only a clear margin is the big result.
+        ShowRewardChallResult(true, rival, margin < kClearMargin ? 1 : 2);
     } else {
         const int margin = finished.receiverScore - finished.senderScore;
         ShowRewardChallResult(false, rival, margin < kClearMargin ? 1 : 2);

@@ -88,11 +88,7 @@ bool PVPScoreAccountsImpl::IsRichMatch(const Player* me) {
 
 void PVPScoreAccountsImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     PVPScoreAccountsDesign::OnLoadChildren(args);
-    if (m_lab_lefttips != nullptr && m_edit_Text != nullptr) {
-        const int left =
-            static_cast<int>(m_edit_Text->mMaxLength) - static_cast<int>(m_edit_Text->mText.size());
-        m_lab_lefttips->SetTextA(std::to_string(left));
-    }
+    RefreshLeftTips();
     PinToScreenTop(mLose.pan_Lose);
 }
 
@@ -361,7 +357,7 @@ void PVPScoreAccountsImpl::OnResultShown(ResultScreen& screen, bool win) {
     if (PvpLiveMatch(me)) {
         PvpShow(IsRichMatch(me) ? screen.pic_RichResultNoLetter : screen.pic_ResultNoLetter, true);
     }
-    RecordCall("RefreshTip", win);
+    RefreshTip(win);
     // Both rank panels' ends are counted from here, in a live match too.
     mAnimStopCount = 0;
 }
@@ -557,9 +553,15 @@ void PVPScoreAccountsImpl::ShowResultBtn(ZoGUIPanel* panel, bool withRestart) {
 }
 
 void PVPScoreAccountsImpl::ShowShareToBtnByPlatform() {
-    const bool chat = CvPlatformUtil::GetIns()->GetLoginPlatform() == kPvpChatPlatform;
+    const Player* me = PvpPagePlayer();
+    if (me != nullptr && me->mLoginSwitch8) return;
+    CvPlatformUtil* platform = CvPlatformUtil::GetIns();
+    SetControlActive(m_btn_CpShare, platform->mShareEnabled);
+    SetControlActive(m_btn_KoShare, platform->mShareEnabled);
+    const bool chat = platform->GetLoginPlatform() == kPvpChatPlatform;
     PvpShow(chat ? m_btn_CpShare : m_btn_KoShare, true);
     HideControl(chat ? m_btn_KoShare : m_btn_CpShare);
+    PvpShow(m_pic_AniShare, true);
 }
 
 void PVPScoreAccountsImpl::ClearPvpState(Player* me) {
@@ -635,6 +637,7 @@ void PVPScoreAccountsImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     Player* me = PvpPagePlayer();
     ZoGUIControl* sender = args.mSender;
     if (me == nullptr || sender == nullptr) return;
+    if (OnTipsButtonClick(args)) return;
     if (sender == m_btn_MatchConfirm) {
         OnLeave(true);
     } else if (sender == m_btn_ChallengeConfirm) {

@@ -74,7 +74,8 @@ public:
     static constexpr std::int32_t kTextGuestRivalName = 530314;
 
     PVPScoreAccountsImpl() = default;
-    ~PVPScoreAccountsImpl() override = default;
+    // Forgets the boxes still queued for the page, which close without calling it.
+    ~PVPScoreAccountsImpl() override;
     PVPScoreAccountsImpl(const PVPScoreAccountsImpl&) = delete;
     PVPScoreAccountsImpl& operator=(const PVPScoreAccountsImpl&) = delete;
 
@@ -221,6 +222,58 @@ private:
     bool mHasAccountData = false;
     // The rival whose card the current screen shows: only its head picture goes onto that card.
     std::string mShownRivalId;
+
+    // Tips, chat, poke, report and sharing
+public:
+    static constexpr std::int32_t kTextPokeQuestion = 100165;
+    // Message boxes of the poke question: the chat service's and the others'; its two buttons.
+    static constexpr std::uint32_t kBoxPokeChat = 13;
+    static constexpr std::uint32_t kBoxPokeOther = 12;
+    static constexpr std::int32_t kButtonPoke = 11;
+    static constexpr std::int32_t kButtonPokeLater = 12;
+    // Share messages of a won and of a lost result.
+    static constexpr int kShareWin = 20;
+    static constexpr int kShareLose = 21;
+    // Game event to the owner's entity: the share page opened.
+    static constexpr std::int32_t kEventSharePage = 312;
+
+    void OnEventEditBoxTextChanged(ZoGUIEventArgs& args) override;
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
+    // Share results from the platform bridge: 1 succeeded, 2 failed.
+    void Notify(KestrelCtrlMsg msg, void* data) override;
+
+    // Both players' phrases on the win or lose screen; the player's goes to a live match's rival.
+    void RefreshTip(bool win);
+    // The chat list: one row per predefined message.
+    void RefreshChatInfo();
+    // A click on a chat row's button sends its phrase; true whenever the click was on one.
+    bool SendPredefineMsg(ZoGUIEventArgs& args);
+    // The poke question and its answer (0 pokes); either answer leaves a round's result.
+    void ShowPVPPokeMsgBox();
+    void PVPPokeMsgBoxProcess(int button, void* data);
+    void ShowShareToPanel();
+    void ShowCpSharePanel();
+    void ShowKoSharePanel();
+    void HideShareToPanel();
+    // The photo of the share card as the page draws it now, without the panel's top bar.
+    void CreatePhoto();
+    // Share message kind's text with "$score$" and "$name$" filled in.
+    std::string GetRealShareDesc(int kind, int score) const;
+    // The share message of the stage shown: a loss's or any other.
+    int ShareKind() const;
+    void OnShareSuccessful();
+    void OnShareFailed();
+
+private:
+    // The phrase of chat row index: the player's own common phrase or the predefined message;
+    // empty for none.
+    static std::string ChatPhrase(int index);
+    // Writes the player's phrase on both screens and sends it to the live-match rival.
+    void SayToRival(const std::string& phrase);
+    // The characters the chat box still takes.
+    void RefreshLeftTips();
+    // The clicks of the chat, poke, report and share buttons; false when the sender is none of them.
+    bool OnTipsButtonClick(ZoGUIEventArgs& args);
 };
 
 }  // namespace VeyGame

@@ -11,7 +11,7 @@
 #include "PVPScoreAccountsImpl.h"
 #include "PlayerUrlUtil.h"
 #include "PvpConfigTables.h"
-#include "TimedResultTestSupport.h"
+#include "PvpResultTestSupport.h"
 #include "UserImageMgr.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -20,57 +20,18 @@
 namespace {
 
 using namespace VeyGame;
-using TimedResultTest::ResultScene;
 
 constexpr std::int32_t kPvpPageGuest = 5;
 
 // The PvP result page in the lobby, which owns it there: the test switches its stages as the
 // lobby's and the round result's components do.
-class PvpResultPage : public ResultScene {
+class PvpResultPage : public PvpResultTest::PvpPage {
 protected:
-    void TearDown() override {
-        CvPlatformUtil::GetIns()->mAuthData.platform = mPlatform;
-        ResultScene::TearDown();
-    }
-    ::testing::AssertionResult InLobby() {
-        mPlatform = CvPlatformUtil::GetIns()->mAuthData.platform;
-        LeadPetWithoutBonus();
-        if (auto in = SignIn(); !in) return in;
-        return EnterWorld(LOAD_MAINWINDOW);
-    }
-    static PVPScoreAccountsImpl* Page() { return PageOf<PVPScoreAccountsImpl>(PanelType_PVPScoreAccounts); }
-    std::string Rival() { return Sample().friends.front().openId; }
-    // The player's challenge of kind 1 (answering the rival's) or 0 (starting one against him).
-    void PendingChallenge(std::int32_t kind) {
-        LocalRecord& pending = Me()->GetChallengeSystem()->GetPendingAction();
-        pending.kind = kind;
-        pending.openId = Rival();
-    }
-    void LiveMatch() {
-        MatchSystem* match = Me()->GetMatchSystem();
-        match->mBetState = 0;
-        match->mChosenType = 1;
-        match->GetRival().openId = Rival();
-    }
     // Switches to stage and runs frames until the result animation's cover shows.
     bool ResultAnimationShown(int stage) {
         Page()->ControlModule(stage);
         return FramesUntil([this] { return Shown("pic_BlackCov"); }, 120);
     }
-    bool ShownIn(ZoGUIControl* screen, const char* name) {
-        ZoGUIControl* control = VeyGame::FindControl<ZoGUIControl>(screen, name);
-        for (; control != nullptr; control = control->mParent) {
-            if (!control->mVisible) return false;
-            if (control == Page()) return true;
-        }
-        return false;
-    }
-    std::string LabelIn(ZoGUIControl* screen, const char* name) {
-        auto* label = VeyGame::FindControl<ZoGUILabel>(screen, name);
-        return label != nullptr ? label->GetTextA() : std::string();
-    }
-
-    std::int32_t mPlatform = 0;
 };
 
 TEST_F(PvpResultPage, AStageShowsItsScreenAfterItsDelayAndAStageOutOfRangeShowsNothing) {

@@ -72,7 +72,7 @@ TEST_F(LobbyPvpTest, AFinishedChallengeShowsItsStageByTheMargin) {
         std::uint32_t theirs;
         bool won;
         int stage;
-    } kCases[] = {{200000, 100000, true, 5}, {200001, 100000, true, 4}, {100000, 200000, false, 6}, {100000, 200001, false, 7}};
+    } kCases[] = {{200000, 100000, true, 4}, {200001, 100000, true, 5}, {100000, 200000, false, 6}, {100000, 200001, false, 7}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.stage);
         Finish(kRival, c.mine, c.theirs, c.won);
@@ -281,7 +281,7 @@ TEST_F(LobbyPvpTest, TheFinishedChallengeBoxCarriesTheRivalsNameAsTextCutToTheBo
     Frames(3);
     ASSERT_EQ(1u, Sent(467).size());
     EXPECT_EQ(kRival, std::string(Sent(467).back()->body.CSPvpChallengeGetRewardReq.openId));
-    EXPECT_TRUE(Result().Has("ControlModule(5)"));
+    EXPECT_TRUE(Result().Has("ControlModule(4)")) << "won by 5 points: an ordinary win";
 }
 
 }  // namespace
