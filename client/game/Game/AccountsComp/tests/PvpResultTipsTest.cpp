@@ -9,6 +9,7 @@
 #include "Entity/Entity.h"
 #include "GameEventRecorder.h"
 #include "KestrelWindow.h"
+#include "MainWindowComp.h"
 #include "PVPChatManager.h"
 #include "PanelCenter.h"
 #include "PhotoCreator.h"
@@ -18,6 +19,7 @@
 #include "ZoGUIEditBox.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
 
 namespace {
 
