@@ -14,6 +14,7 @@
 #include "PanelCenter.h"
 #include "PhotoCreator.h"
 #include "PvpResultTestSupport.h"
+#include "ReplySets.h"
 #include "ShareAppsStandIn.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEditBox.h"
@@ -112,6 +113,10 @@ TEST_F(PvpTips, AWinShowsBothPhrasesAndOnlyALiveMatchSendsThePlayersOne) {
 
 TEST_F(PvpTips, ALossShowsTheEncouragementAfterAFirstMatchAndTheChatWhenBackInARunningOne) {
     ASSERT_TRUE(InLobby());
+    // A rival who says nothing back: his tip keeps the conversation's text.
+    FakeReplies::MatchRival quiet = FakeReplies::SampleMatchRival(Sample());
+    quiet.phrase.clear();
+    FakeReplies::InstallMatchRival(Server(), quiet);
     LiveMatch();
     ZoGUIControl* lose = nullptr;
     struct Case {
