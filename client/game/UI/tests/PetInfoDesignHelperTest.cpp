@@ -33,7 +33,7 @@ protected:
         PhoneScene::SetUp();
         mPage = ZoGUIDesktop::sInstance->AddWindowFromFile(VEYGAME_TESTDATA_DIR "/gameui/PetPanel.zoLayout");
         ASSERT_NE(nullptr, mPage);
-        mTemplate.Bind(mPage);
+        mTemplate.Init(mPage);
         mHelper.SetTemplate(&mTemplate);
         mPlayer = new VeyGame::Player();
         mPlayer->SetOpenId("me000001");

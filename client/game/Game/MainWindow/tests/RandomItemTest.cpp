@@ -13,6 +13,7 @@
 #include "LobbyTestSupport.h"
 #include "PageTouch.h"
 #include "PlayerData.h"
+#include "PopupGUI.h"
 #include "TimedTables.h"
 #include "VeyGameConfig.h"
 #include "ZoGUIButton.h"
