@@ -67,6 +67,14 @@ using Steps = std::vector<FakeGameServer::Step>;
 // log-in set's rows).
 FakeGameServer::Step OwnRankPageAfter(const SampleData& data, std::uint32_t score, const std::string& openId);
 
+// The profile details of the player a rank row names (sex, head, achievement records, the status
+// words hiding achievements and pets, the first pet's level, name and skills), added to the row.
+void FillProfileRow(PkgCS::PlayerBaseInfo& row, const SampleData& data);
+// Whether a status-word request (705) sets the player's achievement hide mask (word 3), and its
+// answer as the sample says: echoed, refused or none.
+bool IsHideAchievementRequest(Request request);
+Steps HideAchievementSteps(Request request, const SampleData& data);
+
 // Every set of ReplySets.cpp, in its order.
 void AddAll(FakeGameServer& server, const SampleData& data);
 
