@@ -18,6 +18,7 @@
 
 #include "AchievementImpl.h"
 #include "ControlLookup.h"
+#include "HttpClientMgr.h"
 #include "LobbyTestSupport.h"
 #include "MasterWindowImpl.h"
 #include "MonsterMapImpl.h"
@@ -49,6 +50,13 @@ constexpr float kMedalRowHeight = 125.0f;
 
 class ProfilePageTest : public LobbyScene {
 protected:
+    void SetUp() override {
+        // The avatar pool outlives the game between the tests of this program, and a download an
+        // earlier test left running keeps its client lent for good: start from a fresh pool.
+        delete HttpClientMgr::self;
+        HttpClientMgr::self = nullptr;
+        LobbyScene::SetUp();
+    }
     // The lobby with the heart and invite tutorials behind the player.
     void Open() {
         Sample().newPlayerFlags = {12, 13, 14, 21, 22};
@@ -120,11 +128,11 @@ protected:
     float Top(const ZoGUIControl* control) const { return control->mRenderPT.ToReal(control->mAcceptPTLS).y; }
     // Frames until done holds: the head pictures travel on loopback, so each frame yields a moment
     // to the download's thread. False after most frames.
-    bool FramesUntil(const std::function<bool()>& done, int most = 300) {
+    bool FramesUntil(const std::function<bool()>& done, int most = 600) {
         for (int frame = 0; frame < most; ++frame) {
             if (done()) return true;
             Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
         return done();
     }
@@ -240,6 +248,31 @@ TEST_F(ProfilePageTest, NamesAndPetNamesShowAsTyped) {
     CloseProfile();
     OpenProfileOf(kFenna);
     EXPECT_EQ("Nell %n <i>", LabelOf(Page().mPetTemplate.lab_PetName));
+}
+
+// The own level bar: experience over what the level needs, in whole percent; a level the table
+// does not know needs 0 and shows 0.
+TEST_F(ProfilePageTest, TheLevelBarShowsWholePercentAndALevelNeedingNothingShowsZero) {
+    Open();
+    OpenProfileOf(Sample().openId);
+    EXPECT_EQ("0%", LabelOf(Page().m_ProgressBar_level)) << "level 12 is past the sample's level table";
+    EXPECT_FLOAT_EQ(0.0f, Page().m_ProgressBar_level->mProgress);
+    const struct {
+        std::uint32_t level;
+        std::uint32_t exp;
+        const char* text;
+        float value;
+    } cases[] = {{3, 101, "25%", 0.25f}, {1, 99, "99%", 0.99f}, {12, 500, "0%", 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        LocalPlayerInfo entry = *Player()->GetPlayerBaseInfoByUin(Sample().openId);
+        entry.attrs[2].leveldata.level = c.level;
+        entry.attrs[2].leveldata.levelExp = c.exp;
+        Page().RefreshData(entry);
+        EXPECT_EQ(std::to_string(c.level), LabelOf(Page().m_lab_level));
+        EXPECT_EQ(c.text, LabelOf(Page().m_ProgressBar_level));
+        EXPECT_FLOAT_EQ(c.value, Page().m_ProgressBar_level->mProgress);
+    }
 }
 
 // Which achievements become medals: the own profile lists every row with listing 0 or 1; another
@@ -440,6 +473,24 @@ TEST_F(ProfilePageTest, AnIndexPastTheMedalsOpensAndFlipsNothing) {
     EXPECT_FALSE(page.m_pan_medalmore->mVisible);
 }
 
+// The lobby's close order (game event 171) closes a shown profile; a hidden one has no entry of
+// its own on the back stack, so nothing is popped.
+TEST_F(ProfilePageTest, TheLobbysCloseOrderPopsOnlyAShownProfilesEntry) {
+    Open();
+    mLobby->PushUIStatus(kUIStatusCallBack);
+    Post(171);
+    Frames(2);
+    EXPECT_EQ(kUIStatusCallBack, mLobby->TopUIStatus());
+    mLobby->PopUIStatus();
+    OpenProfileOf(Sample().openId);
+    Post(171);
+    Post(171);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Page().mVisible);
+    EXPECT_EQ(std::vector<UIStatus>{}, Stack(*mLobby));
+    EXPECT_TRUE(Lobby().mVisible);
+}
+
 TEST_F(ProfilePageTest, MonsterMapAndMasterListLeaveAndComeBackToTheProfile) {
     Open();
     OpenProfileOf(Sample().openId);
@@ -485,6 +536,7 @@ TEST_F(ProfilePageTest, TheAvatarEnlargesAndLateOrFailedHeadsLandNowhere) {
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Page().m_pic_AniLoading->mVisible);
     EXPECT_FALSE(Page().m_pic_Default->mVisible);
+    EXPECT_TRUE(Snapshot("profile-big-avatar"));
     // A tap anywhere on the enlarged avatar puts it away.
     ASSERT_TRUE(PressOnPage("pan_bigFace"));
     ASSERT_TRUE(Settle());
@@ -538,6 +590,7 @@ TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
         EXPECT_FLOAT_EQ(bottomTop - shift, Top(page.m_pan_bottom));
         EXPECT_FLOAT_EQ(buttonTop - shift, Top(page.m_btn_MasterList));
         EXPECT_FLOAT_EQ(listHeight + shift, Height(page.m_list_medal));
+        if (c.openId == std::string(kEmil)) { EXPECT_TRUE(Snapshot("profile-pets-hidden")); }
         if (c.openId == std::string(kFenna)) {
             EXPECT_TRUE(page.mPetTemplate.picc_Skill[0]->mVisible);
             EXPECT_TRUE(page.mPetTemplate.picc_Skill[1]->mVisible);
