@@ -55,7 +55,7 @@ void SetProfileFrame(ZoGUIPictureCondition* picture, int frame) {
 const ZoRTTI AchievementImpl::sRTTI("AchievementImpl", &AchievementDesign::sRTTI);
 
 AchievementImpl::AchievementImpl()
-    : mMainWindowComp(nullptr), mIsSelf(true), mAchievements{}, mSelectedIndex(-1), mHideMask(0) {}
+    : mMainWindowComp(nullptr), mIsSelf(true), mAchievements{}, mSelectedIndex(-1), mHideMask(0), mClosing(false) {}
 
 void AchievementImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     AchievementDesign::OnLoadChildren(args);
@@ -199,6 +199,7 @@ void AchievementImpl::SetChild(ZoGUIEventArgs& args) {
 // ---- Showing and closing ----
 
 void AchievementImpl::ShowAnim() {
+    mClosing = false;
     Show(true);
     PlayShowKeys(m_pan_background);
 }
@@ -245,10 +246,8 @@ void AchievementImpl::OnEventShow(ZoGUIEventArgs& args) {
 void AchievementImpl::Close() {
     // A page that is not shown, or is closing already, has no entry of its own left on the back
     // stack: popping again would drop the entry of the page below.
-    if (!mVisible || m_pan_background == nullptr || !m_pan_background->mVisible ||
-        (m_pan_background->mAnimKeyCtrl != nullptr && m_pan_background->mAnimKeyCtrl->mPlay)) {
-        return;
-    }
+    if (!mVisible || mClosing || m_pan_background == nullptr || !m_pan_background->mVisible) return;
+    mClosing = true;
     PostPetEntityEvent(kProfileCloseSound);
     if (mMainWindowComp != nullptr) {
         mMainWindowComp->PopUIStatus();
@@ -261,6 +260,7 @@ void AchievementImpl::Close() {
 void AchievementImpl::OnEventHide(ZoGUIEventArgs& args) {
     AchievementDesign::OnEventHide(args);
     if (args.mSender != m_pan_background || m_pan_background == nullptr || !mVisible) return;
+    mClosing = false;
     if (mMainWindowComp != nullptr) {
         switch (mMainWindowComp->TopUIStatus()) {
             case kUIStatusMain: mMainWindowComp->SetPanelAnimPlay(true); break;

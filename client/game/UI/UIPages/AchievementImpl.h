@@ -133,8 +133,8 @@ private:
     void AskHighResolutionAvatar();
     // Whether the detail or the page body animates (buttons and medal clicks wait for it).
     bool Animating() const;
-    // The key the enlarged avatar shows (the open id it was asked for).
-    std::string mBigFaceKey;
+    // Set from Close until the body has hidden: the page's back-stack entry is popped already.
+    bool mClosing;
 };
 
 }  // namespace VeyGame

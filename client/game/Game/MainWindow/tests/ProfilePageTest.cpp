@@ -482,12 +482,13 @@ TEST_F(ProfilePageTest, TheLobbysCloseOrderPopsOnlyAShownProfilesEntry) {
     Frames(2);
     EXPECT_EQ(kUIStatusCallBack, mLobby->TopUIStatus());
     mLobby->PopUIStatus();
+    const std::vector<UIStatus> lobbyStack = Stack(*mLobby);
     OpenProfileOf(Sample().openId);
     Post(171);
     Post(171);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Page().mVisible);
-    EXPECT_EQ(std::vector<UIStatus>{}, Stack(*mLobby));
+    EXPECT_EQ(lobbyStack, Stack(*mLobby));
     EXPECT_TRUE(Lobby().mVisible);
 }
 
