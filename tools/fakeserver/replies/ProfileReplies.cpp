@@ -53,17 +53,23 @@ void FillProfileRow(PkgCS::PlayerBaseInfo& row, const SampleData& data) {
     const std::string openId(row.base.openId, strnlen(row.base.openId, sizeof row.base.openId));
     const SampleProfile* p = ProfileOf(openId, data);
     if (p == nullptr) return;
+    // Status words are added only when the profile sets one: a longer own row would also carry the
+    // player's new-player word as the sample has it, over what the client set since.
+    // Status words are added only when the profile sets one: a longer own row would also carry the
+    // player's new-player word as the sample has it, over what the client set since.
     if (p->noStatus) {
         DropAttribute(row.base.attributes, kStatusKeyword);
-    } else if (PkgCS::statusmark* status = StatusWords(row.base.attributes)) {
-        if (openId == data.openId && status->statusWordsCount < 3) {
-            // The words between keep what the player's own row says of him elsewhere.
-            status->statusWords[1] = data.NewPlayerWord();
-            status->statusWords[2] = data.boardStyle;
+    } else if (p->hideMask != 0 || p->hidesPets) {
+        if (PkgCS::statusmark* status = StatusWords(row.base.attributes)) {
+            if (openId == data.openId && status->statusWordsCount < 3) {
+                // The words between keep what the player's own row says of him elsewhere.
+                status->statusWords[1] = data.NewPlayerWord();
+                status->statusWords[2] = data.boardStyle;
+            }
+            status->statusWordsCount = std::max(status->statusWordsCount, kStatusWords);
+            status->statusWords[kHideMaskWord] = p->hideMask;
+            status->statusWords[kPetHideWord] = p->hidesPets ? 1u : 0u;
         }
-        status->statusWordsCount = std::max(status->statusWordsCount, kStatusWords);
-        status->statusWords[kHideMaskWord] = p->hideMask;
-        status->statusWords[kPetHideWord] = p->hidesPets ? 1u : 0u;
     }
     if (row.base.petCount > 0) {
         row.base.pets[0].level = static_cast<std::uint16_t>(p->petLevel);

@@ -2,7 +2,8 @@
 // player's own row or a friend's), its header, medals, detail panels, hide toggle, pet block,
 // avatars and the back stack after it and the pages it opens close.
 //
-// The sample's profiles (tools/fakeserver/sample): the player (man, achievement 8 hidden, a pet),
+// The sample's profiles (tools/fakeserver/sample): the player (man, a pet; the tests that need it
+// hide his achievement 8),
 // Fenna (FRIEND0032: woman, super member, achievement 7 hidden, a pet with two skills), Jana
 // (FRIEND0036: man, landlord, no status words, no records 0 to 3, a head picture that fails) and
 // Emil (FRIEND0031: sex not given, member, hides his pet).
@@ -282,7 +283,7 @@ TEST_F(ProfilePageTest, ListedMedalsTheirValuesIconsAndHiddenOnes) {
     OpenProfileOf(Sample().openId);
     EXPECT_EQ((std::vector<std::int32_t>{4, 5, 7, 8, 9, 10, 15, 16}), Page().mMedalIds);
     EXPECT_EQ(3ul, Page().m_list_medal->GetItemCount());
-    // The player sees his own hidden achievement 8 with its value and grade.
+    // Achievement 8 with its value and grade (the player sees his own even when hidden).
     EXPECT_EQ("30", TextIn(MedalSlot(3), "lab_medalnum3"));
     EXPECT_EQ(5ul * 8 + 2 - 32, FrameIn(MedalSlot(3), "picc_icon3"));
     EXPECT_EQ("12.0", TextIn(MedalSlot(6), "lab_medalnum2")) << "achievement 15 in thousands";
@@ -338,6 +339,7 @@ TEST_F(ProfilePageTest, MedalRowsAndListHeightFollowTheListedCount) {
 }
 
 TEST_F(ProfilePageTest, DetailPanelsOfTheOwnAchievements) {
+    Sample().ownProfile.hideMask = 1u << 8;
     Open();
     OpenProfileOf(Sample().openId);
     AchievementImpl& page = Page();
@@ -424,6 +426,7 @@ class ProfileToggleTest : public ProfilePageTest, public ::testing::WithParamInt
 TEST_P(ProfileToggleTest, TheToggleSendsTheMaskWithTheBitFlippedAndWord3FollowsTheReply) {
     const std::string answer = GetParam();
     Sample().hideAchievement = answer;
+    Sample().ownProfile.hideMask = 1u << 8;
     Open();
     OpenProfileOf(Sample().openId);
     ASSERT_EQ(256u, Page().mHideMask);
