@@ -18,7 +18,7 @@ import colorsys
 import math
 import os
 
-from puzzlegen import CELL, frame_file, image_file, write_text
+from puzzlegen import CELL, cell_sheet, frame_file, image_file, write_text
 from spritegen import write_pzd
 
 COLUMNS = 9
@@ -136,19 +136,13 @@ def frames():
     return [(name, cell) for cell, name in enumerate(names)]
 
 
-def cell_sheet():
-    return [[value for x in range(CELL * COLUMNS)
-             for value in cell_pixel((y // CELL) * COLUMNS + x // CELL, x % CELL, y % CELL)]
-            for y in range(CELL * ROWS)]
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("resources", help="the resources folder")
     args = parser.parse_args()
     image = os.path.join(args.resources, "UI", "Image", "Menu")
     os.makedirs(image, exist_ok=True)
-    write_pzd(image, "profile_medal", CELL * COLUMNS, CELL * ROWS, cell_sheet())
+    write_pzd(image, "profile_medal", CELL * COLUMNS, CELL * ROWS, cell_sheet(cell_pixel, COLUMNS, ROWS))
     write_text(os.path.join(image, "ProfileMedal.xml"), image_file("UI/Image/Menu/", "profile_medal", COLUMNS, ROWS))
     write_text(os.path.join(args.resources, "UI", "Sprite", "Menu", "ProfileMedal.zoSprite"),
                frame_file(frames(), centred=False, image_guid=IMAGE_GUID, scale=FRAME_SCALE))
