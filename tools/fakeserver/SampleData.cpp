@@ -14,6 +14,8 @@ namespace {
 // Three full rank pages less the player's own row, with room for a rival.
 constexpr std::size_t kMostFriends = 89;
 
+void ReadSampleProfile(ObjectReader& e, SampleProfile& p, std::string* fault);
+
 void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
     ObjectReader r(root, "player", fault);
     r.Text("openId", d.openId);
@@ -125,6 +127,14 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         m.Number("roundGrade", d.roundGrade);
     });
     if (fault->empty() && d.roundGrade > 5) *fault = "player.medals.roundGrade must be a grade from 0 to 5";
+    r.Object("profile", [&](ObjectReader& p) {
+        p.Text("hideAchievement", d.hideAchievement);
+        ReadSampleProfile(p, d.ownProfile, fault);
+    });
+    if (fault->empty() && d.hideAchievement != "accept" && d.hideAchievement != "refuse" &&
+        d.hideAchievement != "none") {
+        *fault = "player.profile.hideAchievement must be accept, refuse or none";
+    }
     for (const std::string* answer : {&d.roundBuyTime, &d.roundChangeFace}) {
         if (fault->empty() && *answer != "accept" && *answer != "short" && *answer != "refuse") {
             *fault = "player.round.buyTime and changeFace must be accept, short or refuse";
@@ -281,6 +291,28 @@ void ReadLevelWorld(const Json::Value& root, SampleLevelWorld& w, std::string* f
     }
 }
 
+// The profile details of a rank row (friends.json "profiles", player.json "profile").
+void ReadSampleProfile(ObjectReader& e, SampleProfile& p, std::string* fault) {
+    e.Text("openId", p.openId);
+    e.Number("sex", p.sex);
+    e.Text("head", p.head);
+    ReadObjects(e, "achievements", 31, p.achievements, fault, [](ObjectReader& a, SampleAchievement& record) {
+        a.Number("id", record.id);
+        a.Number("value", record.value);
+        a.Numbers("grades", record.grades, 5);
+    });
+    e.Number("hideMask", p.hideMask);
+    e.Flag("hidesPets", p.hidesPets);
+    e.Flag("noStatus", p.noStatus);
+    e.Number("petLevel", p.petLevel);
+    e.Text("petName", p.petName);
+    e.Numbers("petSkills", p.petSkills, 5);
+    if (fault->empty() && p.sex > 2) *fault = "profile of \"" + p.openId + "\": sex is not 0, 1 or 2";
+    for (const SampleAchievement& record : p.achievements) {
+        if (fault->empty() && record.id > 30) *fault = "profile of \"" + p.openId + "\": achievement past 30";
+    }
+}
+
 // One friend of friends.json (a rank row or a row of the closed week's top list).
 void ReadSampleFriend(ObjectReader& e, SampleFriend& f) {
     e.Text("openId", f.openId);
@@ -324,7 +356,10 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             r.Number("ownPvpWins", d.ownPvpWins);
             const Json::Value* list = r.Nested("friends");
             const Json::Value* weekTop = r.Nested("weekTop");
+            const Json::Value* profiles = r.Nested("profiles");
             r.Done();
+            ReadEntries(profiles, "profiles", kMostFriends, d.profiles, &fault,
+                        [&fault](ObjectReader& e, SampleProfile& p) { ReadSampleProfile(e, p, &fault); });
             ReadEntries(list, "friends", kMostFriends, d.friends, &fault, ReadSampleFriend);
             ReadEntries(weekTop, "weekTop", 6, d.weekTop, &fault, ReadSampleFriend);
             for (const SampleFriend& f : d.friends) {

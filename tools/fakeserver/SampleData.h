@@ -189,6 +189,31 @@ struct SampleNearbyMessage {
     bool read = false;
 };
 
+// One achievement record of a profile: its id, value and grade flags (1 reached), at most five.
+struct SampleAchievement {
+    std::uint32_t id = 0;
+    std::uint32_t value = 0;
+    std::vector<std::uint32_t> grades;
+};
+
+// What a player's rank row carries for his profile page (friends.json "profiles", the player's own
+// in player.json "profile"): sex, achievement records, the status words that hide achievements
+// (word 3) and pets (word 6, bit 0), and his first pet's level, name and skills.
+struct SampleProfile {
+    std::string openId;
+    std::uint32_t sex = 0;  // 0 not given, 1 man, 2 woman
+    // Replaces the friend's head path; a path the avatar peer does not serve fails.
+    std::string head;
+    std::vector<SampleAchievement> achievements;
+    std::uint32_t hideMask = 0;
+    bool hidesPets = false;
+    // The row carries no status words (attribute 10) at all.
+    bool noStatus = false;
+    std::uint32_t petLevel = 1;
+    std::string petName;
+    std::vector<std::uint32_t> petSkills;
+};
+
 // The leader of one achievement (leaders.json), pushed as 718 after the log-in.
 struct SampleLeader {
     std::uint32_t achievement = 0;
@@ -428,6 +453,12 @@ struct SampleData {
     std::vector<SampleNearbyMessage> nearbyMessages;
     // leaders.json: the achievement leaders.
     std::vector<SampleLeader> leaders;
+    // friends.json "profiles" and player.json "profile": the profile details of the friends' and
+    // the player's own rank rows, and how the hide mask of the player's achievements (705, word 3)
+    // is answered: "accept" (echoed), "refuse" (-1) or "none".
+    std::vector<SampleProfile> profiles;
+    SampleProfile ownProfile;
+    std::string hideAchievement = "accept";
     std::string nearbyPosition = "accept";
     std::string nearbyClear = "accept";
     // The result a message to a nearby player (200) gets; nearbySendSilent leaves it unanswered.

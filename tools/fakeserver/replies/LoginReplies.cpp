@@ -101,6 +101,7 @@ void FillRankRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const Sample
     row.infos[0].infoKind = 2;
     FakePackages::CopyText(row.infos[0].info.detailinfo.nickName, f.name);
     FakePackages::CopyText(row.infos[0].info.detailinfo.avatarUrl, f.head.empty() ? "" : data.headBase + f.head);
+    FakeReplies::FillProfileRow(row, data);
 }
 
 // One page of the friends' rank rows (30 to a page, the player's own among them).

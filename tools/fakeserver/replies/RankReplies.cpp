@@ -168,7 +168,8 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
         })};
     });
     // The heart option and any other attribute the client sets: stored as asked, echoed back.
-    server.AddReply(705, [](Request request) {
+    server.AddReply(705, [data](Request request) {
+        if (FakeReplies::IsHideAchievementRequest(request)) return FakeReplies::HideAchievementSteps(request, data);
         return Steps{Answer(request, 706, [&](PkgCS::CSPKGBody& body) {
             body.CSSetAttrByKeywordRes.result = 0;
             body.CSSetAttrByKeywordRes.attr = request.body.CSSetAttrByKeywordReq.attr;

@@ -120,6 +120,13 @@ FakeGameServer::Responder MatchChatReply(const MatchRival& rival);
 // The push that names the rival (436) and the one that ends a search without one.
 FakeGameServer::Step MatchFoundPush(const MatchRival& rival);
 FakeGameServer::Step MatchFailedPush();
+// The profile details of the player a rank row names (sex, head, achievement records, the status
+// words hiding achievements and pets, the first pet's level, name and skills), added to the row.
+void FillProfileRow(PkgCS::PlayerBaseInfo& row, const SampleData& data);
+// Whether a status-word request (705) sets the player's achievement hide mask (word 3), and its
+// answer as the sample says: echoed, refused or none.
+bool IsHideAchievementRequest(Request request);
+Steps HideAchievementSteps(Request request, const SampleData& data);
 
 // Every set of ReplySets.cpp, in its order.
 void AddAll(FakeGameServer& server, const SampleData& data);

@@ -9,8 +9,9 @@ class ZoGUIProgressBar;
 
 namespace VeyGame {
 
-// The pet panel's controls on the profile pages; each null when the layout lacks it or it is of
-// another class.
+// The pet block's controls on the profile pages; each null when the layout lacks it or it is of
+// another class. A plain record of its page's binder, which clears it when built and binds it under
+// the info list.
 struct PetInfoDesignTemplate {
     ZoGUIPanel* pan_Money = nullptr;
     ZoGUIPanel* pan_petmap = nullptr;
@@ -30,8 +31,11 @@ struct PetInfoDesignTemplate {
     // "picc_Skill1" to "picc_Skill3".
     ZoGUIPictureCondition* picc_Skill[3] = {nullptr, nullptr, nullptr};
 
-    // Binds every control by name below root.
-    void Bind(ZoGUIControl* root);
+    // Every member none.
+    void Clear();
+    // Binds the members by name below root (the bonus texts and bars below their own panels);
+    // a null root binds nothing.
+    void Init(ZoGUIControl* root);
 };
 
 }  // namespace VeyGame

@@ -33,7 +33,7 @@ protected:
         PhoneScene::SetUp();
         mPage = ZoGUIDesktop::sInstance->AddWindowFromFile(VEYGAME_TESTDATA_DIR "/gameui/PetPanel.zoLayout");
         ASSERT_NE(nullptr, mPage);
-        mTemplate.Bind(mPage);
+        mTemplate.Init(mPage);
         mHelper.SetTemplate(&mTemplate);
         mPlayer = new VeyGame::Player();
         mPlayer->SetOpenId("me000001");
@@ -245,3 +245,45 @@ TEST_F(PetInfoDesignHelperTest, ChangeNameButtonHides) {
 }
 
 }  // namespace
+
+// The template's binding: the bonus texts and bars only under their own panels, a control of
+// another class or a missing one left none, nothing bound without a root, and Clear undoing it.
+TEST(PetInfoDesignTemplateBinding, BonusControlsBindUnderTheirPanelsOnly) {
+    ZoGUIPanel root;
+    auto add = [](ZoGUIControl* parent, ZoGUIControl* child, const char* name) {
+        child->mName = name;
+        parent->AddChild(child, true);
+        return child;
+    };
+    ZoGUIControl* score = add(&root, new ZoGUIPanel(), "pan_Score");
+    add(score, new ZoGUILabel(), "lab_ScoreUP");
+    add(score, new ZoGUIProgressBar(), "PB_ScorePro");
+    // Gold bonus controls outside their panel (a stray pair elsewhere in the page).
+    add(&root, new ZoGUIPanel(), "pan_Money");
+    add(&root, new ZoGUILabel(), "lab_MoneyUP");
+    add(&root, new ZoGUIProgressBar(), "PB_MoneyPro");
+    // The star of another class; no "lab_MaxLV" at all.
+    add(&root, new ZoGUILabel(), "picc_Star");
+    add(&root, new ZoGUILabel(), "lab_PetName");
+    add(&root, new ZoGUIPictureCondition(), "picc_Skill2");
+
+    VeyGame::PetInfoDesignTemplate templ;
+    templ.Init(nullptr);
+    EXPECT_EQ(nullptr, templ.pan_Score);
+    templ.Init(&root);
+    EXPECT_EQ(score, templ.pan_Score);
+    EXPECT_NE(nullptr, templ.lab_ScoreUP);
+    EXPECT_NE(nullptr, templ.PB_ScorePro);
+    EXPECT_NE(nullptr, templ.pan_Money);
+    EXPECT_EQ(nullptr, templ.lab_MoneyUP);
+    EXPECT_EQ(nullptr, templ.PB_MoneyPro);
+    EXPECT_EQ(nullptr, templ.picc_Star);
+    EXPECT_EQ(nullptr, templ.lab_MaxLV);
+    EXPECT_NE(nullptr, templ.lab_PetName);
+    EXPECT_EQ(nullptr, templ.picc_Skill[0]);
+    EXPECT_NE(nullptr, templ.picc_Skill[1]);
+    templ.Clear();
+    EXPECT_EQ(nullptr, templ.pan_Score);
+    EXPECT_EQ(nullptr, templ.lab_PetName);
+    EXPECT_EQ(nullptr, templ.picc_Skill[1]);
+}

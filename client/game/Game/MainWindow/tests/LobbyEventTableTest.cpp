@@ -79,7 +79,6 @@ TEST_F(LobbyEventTableTest, EachRowCallsItsPageAndQueuesItsBoxes) {
         {157, Values({1}, "friend7"), PanelType_ChallengeRank, {"UpdatePVPRankStatus(friend7,1)"}},
         {157, Values({2}, "friend7"), PanelType_ChallengeRank, {}},
         {158, Values({}, "friend7"), PanelType_MainWindow, {"UpdateRankStatusError(friend7)"}},
-        {171, None(), PanelType_Achievement, {"Close"}},
         {230, None(), PanelType_MainWindow, {"StartRandomItemRoll", "SetSwiperCanMove(0)"}},
         {232, Int(12), PanelType_MainWindow, {"SetRandomProp(12)"}},
         {233, None(), PanelType_MainWindow, {"CloseRandomItemPanel", "SetSwiperCanMove(1)", "SetRandomItem"}},

@@ -138,12 +138,11 @@ TEST_F(LobbyMasterListTest, ClosingReturnsToTheProfileItCameFrom) {
             ASSERT_TRUE(Settle());
         }
         nearby->Hide(false);
-        own->ClearCalls();
         ZoGUIEventArgs args(Page().m_btn_Closed, 0, 0);
         Page().OnEventButtonClick(args);
         EXPECT_EQ(from, mLobby->TopUIStatus());
         EXPECT_EQ(from == kUIStatusNearby, nearby->mVisible);
-        EXPECT_EQ(from == kUIStatusFriendRank, own->Has("ShowAnim"));
+        EXPECT_EQ(from == kUIStatusFriendRank, own->mVisible);
         ASSERT_TRUE(Settle());
         EXPECT_FALSE(Page().mVisible);
         mLobby->PopUIStatus();

@@ -165,7 +165,7 @@ TEST_F(MainWindowCompTest, BackStackEventsPopAndThePetPagesKeepTheirs) {
     mLobby->mUIStatus = {kUIStatusMain, kUIStatusFriendRank, kUIStatusMonsterMap};
     Post(450);
     EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusFriendRank}), Stack(*mLobby));
-    EXPECT_TRUE(Page<AchievementImpl>(PanelType_Achievement)->Has("ShowAnim"));
+    EXPECT_TRUE(PageShown(PanelType_Achievement));
     mLobby->mUIStatus = {kUIStatusMain, kUIStatusMonsterMap};
     SetVisibleAtOnce(mLobby->mMainWindow, false);
     Post(450);

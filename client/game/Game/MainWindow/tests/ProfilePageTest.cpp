@@ -1,0 +1,609 @@
+// The profile page in the whole game: opened from the friends' rank list of the lobby (the
+// player's own row or a friend's), its header, medals, detail panels, hide toggle, pet block,
+// avatars and the back stack after it and the pages it opens close.
+//
+// The sample's profiles (tools/fakeserver/sample): the player (man, a pet; the tests that need it
+// hide his achievement 8),
+// Fenna (FRIEND0032: woman, super member, achievement 7 hidden, a pet with two skills), Jana
+// (FRIEND0036: man, landlord, no status words, no records 0 to 3, a head picture that fails) and
+// Emil (FRIEND0031: sex not given, member, hides his pet).
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AchievementImpl.h"
+#include "ControlLookup.h"
+#include "HttpClientMgr.h"
+#include "LobbyTestSupport.h"
+#include "MasterWindowImpl.h"
+#include "MonsterMapImpl.h"
+#include "PageTouch.h"
+#include "UserImageMgr.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIEvent.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
+#include "ZoGUIRemotePicture.h"
+#include "ZoGUIToggle.h"
+
+namespace LobbyTest {
+namespace Profile {
+namespace {
+
+using namespace VeyGame;
+
+constexpr unsigned kProfileCmdSetAttr = 705;
+constexpr const char* kFenna = "FRIEND0032";
+constexpr const char* kJana = "FRIEND0036";
+constexpr const char* kEmil = "FRIEND0031";
+constexpr const char* kMarkup = "FRIEND0040";
+// The medal row's height and the pet block's, in design pixels (the layout's).
+constexpr float kMedalRowHeight = 125.0f;
+
+class ProfilePageTest : public LobbyScene {
+protected:
+    void SetUp() override {
+        // The avatar pool outlives the game between the tests of this program, and a download an
+        // earlier test left running keeps its client lent for good: start from a fresh pool.
+        delete HttpClientMgr::self;
+        HttpClientMgr::self = nullptr;
+        LobbyScene::SetUp();
+    }
+    // The lobby with the heart and invite tutorials behind the player.
+    void Open() {
+        Sample().newPlayerFlags = {12, 13, 14, 21, 22};
+        SignIn();
+        EnterLobby();
+        ASSERT_TRUE(Settle());
+    }
+    AchievementImpl& Page() const { return *LobbyScene::Page<AchievementImpl>(PanelType_Achievement); }
+    // The lobby's rank row of a player brought on screen; null when his page is not the one shown.
+    ZoGUIListBoxAdvItem* RankRow(const std::string& openId) {
+        ZoGUIListBoxCol& list = *Lobby().m_ChallengeList;
+        for (unsigned i = 0; i < list.GetItemCount(); ++i) {
+            list.SetVScrollValue(static_cast<long>(i) * 98);
+            Frames(1);
+            ZoGUIListBoxAdvItem* row = list.GetItem(static_cast<unsigned long>(i));
+            if (row != nullptr && row->mUserText == openId) return row;
+        }
+        return nullptr;
+    }
+    // A finger on the row's profile button, then frames until the profile stands.
+    void OpenProfileOf(const std::string& openId) {
+        ZoGUIListBoxAdvItem* row = RankRow(openId);
+        ASSERT_NE(nullptr, row) << openId;
+        ZoGUIControl* button = FindControl<ZoGUIControl>(row, "btn_Achievement1");
+        ASSERT_NE(nullptr, button);
+        PageTest::Tap(button);
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(Page().mVisible) << openId;
+        ASSERT_EQ(openId, Page().mOpenId);
+    }
+    void CloseProfile() {
+        ASSERT_TRUE(PressOnPage("btn_close"));
+        ASSERT_TRUE(Settle());
+        ASSERT_FALSE(Page().mVisible);
+    }
+    // The slot of listed medal index (0 the fourth slot of the first row), brought on screen.
+    ZoGUIControl* MedalSlot(int index) {
+        const int position = index + AchievementImpl::kCrowns;
+        return SlotAt(position / AchievementImpl::kSlots, position % AchievementImpl::kSlots + 1);
+    }
+    ZoGUIControl* SlotAt(int row, int slot) {
+        Page().m_listbox_infolist->SetVScrollValue(Page().m_listbox_infolist->mVMaxScrollValue);
+        Page().m_list_medal->SetVScrollValue(static_cast<long>(row * kMedalRowHeight));
+        Frames(1);
+        ZoGUIListBoxAdvItem* item = Page().m_list_medal->GetItem(static_cast<unsigned long>(row));
+        return FindControl<ZoGUIPanel>(item, "pan_medal" + std::to_string(slot));
+    }
+    void TapMedal(int index) {
+        ZoGUIControl* slot = MedalSlot(index);
+        ASSERT_NE(nullptr, slot) << index;
+        PageTest::Tap(slot);
+        ASSERT_TRUE(Settle());
+    }
+    static std::string TextIn(const ZoGUIControl* root, const char* name) {
+        auto* label = FindControl<ZoGUILabel>(root, name);
+        return label != nullptr ? label->GetTextA() : std::string("<none>");
+    }
+    static bool VisibleIn(const ZoGUIControl* root, const char* name) {
+        const ZoGUIControl* control = FindControl<ZoGUIControl>(root, name);
+        return control != nullptr && control->mVisible;
+    }
+    static unsigned long FrameIn(const ZoGUIControl* root, const std::string& name) {
+        auto* picture = FindControl<ZoGUIPictureCondition>(root, name);
+        return picture != nullptr ? picture->mIndex : 999;
+    }
+    static std::string LabelOf(const ZoGUILabel* label) { return label != nullptr ? label->GetTextA() : "<none>"; }
+    std::string Tr(std::int32_t id) const { return PageHarness::Text(id); }
+    float Height(const ZoGUIControl* control) const { return control->mRenderSZ.ToReal(control->mAcceptSZLS).y; }
+    float Top(const ZoGUIControl* control) const { return control->mRenderPT.ToReal(control->mAcceptPTLS).y; }
+    // Frames until done holds: the head pictures travel on loopback, so each frame yields a moment
+    // to the download's thread. False after most frames.
+    bool FramesUntil(const std::function<bool()>& done, int most = 600) {
+        for (int frame = 0; frame < most; ++frame) {
+            if (done()) return true;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+        return done();
+    }
+    // Frames while head requests may still be answered (for a picture that must not come).
+    void HeadsSettle() {
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    ::testing::AssertionResult PressOnPage(const std::string& name) { return Press(PanelType_Achievement, name); }
+};
+
+TEST(ProfileMedalRows, TheFirstRowHoldsTheCrownsAndGradesReadTheirFlags) {
+    const int rows[][2] = {{0, 1}, {1, 1}, {5, 2}, {6, 3}, {9, 3}, {10, 4}};
+    for (const auto& row : rows) EXPECT_EQ(row[1], AchievementImpl::MedalRows(row[0])) << row[0];
+    PkgCS::achievementdata record{};
+    EXPECT_EQ(0, AchievementImpl::CurrentGrade(record));
+    record.valuesCount = 5;
+    record.values[0] = record.values[2] = 1;
+    EXPECT_EQ(3, AchievementImpl::CurrentGrade(record));
+    // Flags past the record's count are not read.
+    record.valuesCount = 2;
+    EXPECT_EQ(1, AchievementImpl::CurrentGrade(record));
+    record.valuesCount = 99;
+    record.values[4] = 1;
+    EXPECT_EQ(5, AchievementImpl::CurrentGrade(record));
+}
+
+TEST_F(ProfilePageTest, TheOwnRowOpensThePlayersProfileAndTheCloseButtonLeadsBack) {
+    Open();
+    OpenProfileOf(Sample().openId);
+    EXPECT_EQ(kUIStatusFriendRank, mLobby->TopUIStatus());
+    EXPECT_TRUE(Page().mIsSelf);
+    EXPECT_EQ(Sample().name, LabelOf(Page().m_lab_playername));
+    EXPECT_EQ(std::to_string(Sample().level), LabelOf(Page().m_lab_level));
+    EXPECT_TRUE(Shown("btn_PVE"));
+    EXPECT_TRUE(Page().m_ProgressBar_level->mVisible);
+    EXPECT_EQ("65,500", LabelOf(Page().m_lab_bestscore));
+    EXPECT_FALSE(Page().m_lab_NoResult->mVisible);
+    EXPECT_FALSE(Page().m_lab_scorerank->mVisible);
+    EXPECT_TRUE(Page().m_PicCon_Sex->mVisible);
+    EXPECT_EQ(0ul, Page().m_PicCon_Sex->mIndex);
+    EXPECT_FALSE(Page().m_picc_KoVIPIcon->mVisible);
+    EXPECT_FALSE(Page().m_pic_RichIcon->mVisible);
+    EXPECT_EQ(0ul, Page().m_picc_bordercover->mIndex);
+    EXPECT_FALSE(Shown("btn_OpeningKoVIP"));
+    EXPECT_FALSE(Shown("btn_RenewalsKoVIP"));
+    // The crowns: achievements 0 to 2 in the first row's first three slots.
+    for (int k = 0; k < 3; ++k) {
+        ZoGUIControl* slot = SlotAt(0, k + 1);
+        EXPECT_TRUE(VisibleIn(slot, "pan_crown"));
+        EXPECT_EQ(static_cast<unsigned long>(k), FrameIn(slot, "picc_crown"));
+        EXPECT_FALSE(VisibleIn(slot, ("picc_icon" + std::to_string(k + 1)).c_str()));
+    }
+    EXPECT_EQ("2", TextIn(SlotAt(0, 1), "lab_copper"));
+    EXPECT_EQ("9", TextIn(SlotAt(0, 3), "lab_copper"));
+    EXPECT_TRUE(FramesUntil([this] { return Page().m_pic_User->mVisible; })) << "the player's own head";
+    EXPECT_FALSE(Page().m_pic_Defaule->mVisible);
+    EXPECT_TRUE(Snapshot("profile-own"));
+
+    CloseProfile();
+    EXPECT_EQ(kUIStatusMain, mLobby->TopUIStatus());
+    EXPECT_TRUE(Lobby().mVisible);
+}
+
+// Each friend's header as his rank row says: membership, sex, landlord, best score, level bar.
+TEST_F(ProfilePageTest, FriendsHeadersShowTheirMarksAndAnotherPlayersRecordsReplaceTheLast) {
+    struct Case {
+        const char* openId;
+        const char* name;
+        long vipFrame;  // -1 hidden
+        long sexFrame;  // -1 hidden
+        bool landlord;
+        const char* best;  // empty: none
+        const char* crown0;
+    };
+    // Fenna first: Jana lacks records 0 to 3 and must not show Fenna's.
+    const Case cases[] = {
+        {kFenna, "Fenna", 1, 1, false, "123,456", "3"},
+        {kJana, "Jana", -1, 0, true, "", "0"},
+        {kEmil, "Emil", 0, -1, false, "4,500", "0"},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.openId);
+        OpenProfileOf(c.openId);
+        EXPECT_FALSE(Page().mIsSelf);
+        EXPECT_EQ(c.name, LabelOf(Page().m_lab_playername));
+        EXPECT_FALSE(Shown("btn_PVE"));
+        EXPECT_FALSE(Page().m_pan_levelprogress->mVisible);
+        EXPECT_EQ(c.vipFrame >= 0, Page().m_picc_KoVIPIcon->mVisible);
+        if (c.vipFrame >= 0) { EXPECT_EQ(static_cast<unsigned long>(c.vipFrame), Page().m_picc_KoVIPIcon->mIndex); }
+        EXPECT_EQ(c.sexFrame >= 0, Page().m_PicCon_Sex->mVisible);
+        if (c.sexFrame >= 0) { EXPECT_EQ(static_cast<unsigned long>(c.sexFrame), Page().m_PicCon_Sex->mIndex); }
+        EXPECT_EQ(c.landlord, Page().m_pic_RichIcon->mVisible);
+        EXPECT_EQ(c.landlord ? 1ul : 0ul, Page().m_picc_bordercover->mIndex);
+        const bool best = c.best[0] != '\0';
+        EXPECT_EQ(best, Page().m_lab_bestscore->mVisible);
+        EXPECT_EQ(!best, Page().m_lab_NoResult->mVisible);
+        EXPECT_EQ(best ? std::string(c.best) : std::string("0"), LabelOf(Page().m_lab_bestscore));
+        EXPECT_EQ(c.crown0, TextIn(SlotAt(0, 1), "lab_copper"));
+        if (c.openId == std::string(kFenna)) { EXPECT_TRUE(Snapshot("profile-friend")); }
+        CloseProfile();
+        EXPECT_EQ(kUIStatusMain, mLobby->TopUIStatus());
+    }
+}
+
+TEST_F(ProfilePageTest, NamesAndPetNamesShowAsTyped) {
+    Open();
+    OpenProfileOf(kMarkup);
+    EXPECT_EQ("%s <b>Bold</b>", LabelOf(Page().m_lab_playername));
+    CloseProfile();
+    OpenProfileOf(kFenna);
+    EXPECT_EQ("Nell %n <i>", LabelOf(Page().mPetTemplate.lab_PetName));
+}
+
+// The own level bar: experience over what the level needs, in whole percent; a level the table
+// does not know needs 0 and shows 0.
+TEST_F(ProfilePageTest, TheLevelBarShowsWholePercentAndALevelNeedingNothingShowsZero) {
+    Open();
+    OpenProfileOf(Sample().openId);
+    EXPECT_EQ("0%", LabelOf(Page().m_ProgressBar_level)) << "level 12 is past the sample's level table";
+    EXPECT_FLOAT_EQ(0.0f, Page().m_ProgressBar_level->mProgress);
+    const struct {
+        std::uint32_t level;
+        std::uint32_t exp;
+        const char* text;
+        float value;
+    } cases[] = {{3, 101, "25%", 0.25f}, {1, 99, "99%", 0.99f}, {12, 500, "0%", 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        LocalPlayerInfo entry = *Player()->GetPlayerBaseInfoByUin(Sample().openId);
+        entry.attrs[2].leveldata.level = c.level;
+        entry.attrs[2].leveldata.levelExp = c.exp;
+        Page().RefreshData(entry);
+        EXPECT_EQ(std::to_string(c.level), LabelOf(Page().m_lab_level));
+        EXPECT_EQ(c.text, LabelOf(Page().m_ProgressBar_level));
+        EXPECT_FLOAT_EQ(c.value, Page().m_ProgressBar_level->mProgress);
+    }
+}
+
+// Which achievements become medals: the own profile lists every row with listing 0 or 1; another
+// player's only single-grade ones and graded ones of the shown kind with grade 1 reached.
+TEST_F(ProfilePageTest, ListedMedalsTheirValuesIconsAndHiddenOnes) {
+    Open();
+    OpenProfileOf(Sample().openId);
+    EXPECT_EQ((std::vector<std::int32_t>{4, 5, 7, 8, 9, 10, 15, 16}), Page().mMedalIds);
+    EXPECT_EQ(3ul, Page().m_list_medal->GetItemCount());
+    // Achievement 8 with its value and grade (the player sees his own even when hidden).
+    EXPECT_EQ("30", TextIn(MedalSlot(3), "lab_medalnum3"));
+    EXPECT_EQ(5ul * 8 + 2 - 32, FrameIn(MedalSlot(3), "picc_icon3"));
+    EXPECT_EQ("12.0", TextIn(MedalSlot(6), "lab_medalnum2")) << "achievement 15 in thousands";
+    EXPECT_EQ(0ul, FrameIn(MedalSlot(0), "picc_icon4")) << "single-grade achievement 4";
+    EXPECT_FALSE(MedalSlot(8)->mVisible) << "the last row's empty slot";
+    CloseProfile();
+
+    OpenProfileOf(kFenna);
+    // 6: never listed; 9: grade 1 not reached; 16: a kind not shown to others; 20: past 16.
+    EXPECT_EQ((std::vector<std::int32_t>{4, 5, 7, 8, 15}), Page().mMedalIds);
+    EXPECT_EQ(2ul, Page().m_list_medal->GetItemCount());
+    EXPECT_EQ(Tr(AchievementImpl::kTextHidden), TextIn(MedalSlot(2), "lab_medalnum2")) << "7 is hidden";
+    EXPECT_EQ(5ul * 7 - 32, FrameIn(MedalSlot(2), "picc_icon2")) << "the grade-0 look";
+    EXPECT_EQ("40", TextIn(MedalSlot(3), "lab_medalnum3"));
+    CloseProfile();
+
+    // Without status words the mask is 1: only achievement 0 counts as hidden.
+    OpenProfileOf(kJana);
+    EXPECT_EQ(1u, Page().mHideMask);
+    EXPECT_EQ((std::vector<std::int32_t>{4, 10, 11}), Page().mMedalIds);
+    EXPECT_EQ("5", TextIn(MedalSlot(0), "lab_medalnum4"));
+}
+
+// The list's rows and visible height for numbers of listed medals (the own profile lists any).
+TEST_F(ProfilePageTest, MedalRowsAndListHeightFollowTheListedCount) {
+    Open();
+    OpenProfileOf(Sample().openId);
+    const std::int32_t listable[] = {4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    const struct {
+        int listed;
+        unsigned long rows;
+    } cases[] = {{0, 1}, {1, 1}, {5, 2}, {6, 3}, {9, 3}, {10, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        LocalPlayerInfo entry = *Player()->GetPlayerBaseInfoByUin(Sample().openId);
+        entry.achievements.clear();
+        for (int i = 0; i < c.listed; ++i) {
+            PkgCS::achievementdata record{};
+            record.achievementId = static_cast<std::uint32_t>(listable[i]);
+            record.value1 = 1;
+            entry.achievements[listable[i]] = record;
+        }
+        Page().RefreshData(entry);
+        Page().Hide(false);
+        Page().ShowAnim();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(c.rows, Page().m_list_medal->GetItemCount());
+        const float client = Page().m_list_medal->mClientSZ.ToReal(Page().m_list_medal->mAcceptSZLS).y;
+        const float row = Height(Page().m_list_medal->mItemTemplateCtrl);
+        EXPECT_FLOAT_EQ(static_cast<float>(static_cast<int>(row)) * static_cast<float>(std::min(c.rows, 3ul)), client);
+        EXPECT_EQ(c.listed == 0, !SlotAt(0, 4)->mVisible);
+    }
+}
+
+TEST_F(ProfilePageTest, DetailPanelsOfTheOwnAchievements) {
+    Sample().ownProfile.hideMask = 1u << 8;
+    Open();
+    OpenProfileOf(Sample().openId);
+    AchievementImpl& page = Page();
+    // Listed index, panel, title (0 hidden), current line, next line (empty: hidden), icon frame,
+    // toggle (-1 hidden, 0 unchecked, 1 checked); the indexes of achievements 4, 5, 7, 8, 9, 10, 16.
+    const std::vector<std::tuple<int, ZoGUIPanel*, std::int32_t, std::string, std::string, unsigned long, int>> cases = {
+        {0, page.m_pan_unlock, AchievementImpl::kTextSingleTitle, "Logged in 20 days", "", 0, 1},
+        {1, page.m_pan_unlock, AchievementImpl::kTextSingleTitle, "Sent 8 hearts", "", 1, -1},
+        {2, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 3, "Broke 1,200 gems", "Next: 1,000 gems", 6, 1},
+        {3, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 2, "Set off 30 bombs", "Next: 100 bombs", 10, 0},
+        {4, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 1, "Super mode 2 times", "Next: 5 times", 14, -1},
+        {5, page.m_pan_lock, 0, "", "Win 1 challenges", 18, 1},
+        {7, page.m_pan_unlock, AchievementImpl::kTextGradeTitle + 5, "Played on 400 days", "", 53, 1},
+    };
+    for (const auto& [index, panel, title, now, next, icon, toggle] : cases) {
+        SCOPED_TRACE(index);
+        TapMedal(index);
+        ASSERT_TRUE(page.m_pan_medalmore->mVisible);
+        EXPECT_TRUE(page.m_pic_medalmoreBG->mVisible);
+        EXPECT_EQ(index, page.mSelectedIndex);
+        EXPECT_TRUE(panel->mVisible);
+        EXPECT_FALSE(page.m_pan_other->mVisible);
+        EXPECT_EQ(panel == page.m_pan_lock, !page.m_pan_unlock->mVisible);
+        EXPECT_EQ(title != 0, VisibleIn(panel, "lab_title"));
+        if (title != 0) { EXPECT_EQ(Tr(title), TextIn(panel, "lab_title")); }
+        EXPECT_EQ(panel == page.m_pan_lock ? Tr(AchievementImpl::kTextNotReached) : now, TextIn(panel, "lab_medalnow"));
+        EXPECT_EQ(!next.empty(), VisibleIn(panel, "lab_medalnext"));
+        if (!next.empty()) { EXPECT_EQ(next, TextIn(panel, "lab_medalnext")); }
+        EXPECT_EQ(icon, FrameIn(panel, "picc_icon"));
+        EXPECT_EQ(toggle >= 0, page.m_cb_heartshare->mVisible);
+        EXPECT_EQ(toggle >= 0, page.m_lab_text->mVisible);
+        if (toggle >= 0) { EXPECT_EQ(toggle == 1, page.m_cb_heartshare->mChecked); }
+        if (index == 2) { EXPECT_TRUE(Snapshot("profile-detail-own")); }
+        ClearEvents();
+        ASSERT_TRUE(PressOnPage("btn_CancelQu"));
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(page.m_pan_medalmore->mVisible);
+        EXPECT_FALSE(page.m_pic_medalmoreBG->mVisible);
+        EXPECT_EQ(-1, page.mSelectedIndex);
+        EXPECT_EQ(1u, HeardOf({297}).size());
+    }
+    // A crown has no detail.
+    PageTest::Tap(SlotAt(0, 2));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page.m_pan_medalmore->mVisible);
+    EXPECT_EQ(-1, page.mSelectedIndex);
+}
+
+TEST_F(ProfilePageTest, DetailPanelsOfAFriendsAchievements) {
+    Open();
+    OpenProfileOf(kFenna);
+    AchievementImpl& page = Page();
+    const std::vector<std::tuple<int, std::int32_t, std::string, std::string, std::string, unsigned long>> cases = {
+        // index, title (0 hidden), lab_iconnum, lab_medalnum (empty: hidden), lab_medalnow (empty: hidden), icon
+        {0, AchievementImpl::kTextSingleTitle, "30", "Logged in 30 days", "", 0},
+        {2, 0, Tr(AchievementImpl::kTextHidden), "", Tr(AchievementImpl::kTextHidden), 5 * 7 - 32},
+        {3, AchievementImpl::kTextGradeTitle + 2, "40", "", "Set off 40 bombs", 5 * 8 + 2 - 32},
+    };
+    for (const auto& [index, title, iconnum, medalnum, medalnow, icon] : cases) {
+        SCOPED_TRACE(index);
+        TapMedal(index);
+        ZoGUIPanel* other = page.m_pan_other;
+        ASSERT_TRUE(other->mVisible);
+        EXPECT_FALSE(page.m_pan_unlock->mVisible);
+        EXPECT_FALSE(page.m_pan_lock->mVisible);
+        EXPECT_EQ(title != 0, VisibleIn(other, "lab_title"));
+        if (title != 0) { EXPECT_EQ(Tr(title), TextIn(other, "lab_title")); }
+        EXPECT_EQ(iconnum, TextIn(other, "lab_iconnum"));
+        EXPECT_EQ(!medalnum.empty(), VisibleIn(other, "lab_medalnum"));
+        if (!medalnum.empty()) { EXPECT_EQ(medalnum, TextIn(other, "lab_medalnum")); }
+        EXPECT_EQ(!medalnow.empty(), VisibleIn(other, "lab_medalnow"));
+        if (!medalnow.empty()) { EXPECT_EQ(medalnow, TextIn(other, "lab_medalnow")); }
+        EXPECT_FALSE(VisibleIn(other, "lab_nosee"));
+        EXPECT_EQ(icon, FrameIn(other, "picc_icon"));
+        ASSERT_TRUE(PressOnPage("btn_CancelQu"));
+        ASSERT_TRUE(Settle());
+    }
+}
+
+// The own profile's toggle flips the achievement's bit at once and sends the whole mask; the
+// player's word 3 follows the server's answer.
+class ProfileToggleTest : public ProfilePageTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ProfileToggleTest, TheToggleSendsTheMaskWithTheBitFlippedAndWord3FollowsTheReply) {
+    const std::string answer = GetParam();
+    Sample().hideAchievement = answer;
+    Sample().ownProfile.hideMask = 1u << 8;
+    Open();
+    OpenProfileOf(Sample().openId);
+    ASSERT_EQ(256u, Page().mHideMask);
+    TapMedal(2);  // achievement 7, public
+    ASSERT_TRUE(Page().m_cb_heartshare->mChecked);
+    PageTest::Tap(Page().m_cb_heartshare);
+    EXPECT_EQ(256u | 128u, Page().mHideMask) << "flipped at once";
+    EXPECT_FALSE(Page().m_cb_heartshare->mChecked);
+    Frames(4);
+    const auto sent = Sent(kProfileCmdSetAttr);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(3u, sent[0]->body.CSSetAttrByKeywordReq.subKey);
+    EXPECT_EQ(384u, sent[0]->body.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[3]);
+    EXPECT_EQ(answer == "accept" ? 384u : 256u, Player()->GetStatusMarkFlag(Sample().openId, 3));
+    EXPECT_EQ(384u, Page().mHideMask) << "the page keeps its flipped mask";
+    // A second tap flips the bit back.
+    PageTest::Tap(Page().m_cb_heartshare);
+    Frames(4);
+    EXPECT_EQ(256u, Page().mHideMask);
+    EXPECT_EQ(2u, Sent(kProfileCmdSetAttr).size());
+    EXPECT_EQ(256u, Player()->GetStatusMarkFlag(Sample().openId, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ProfileToggleTest, ::testing::Values("accept", "refuse"));
+
+// An index past the medal list (an empty slot, or a toggle after a shorter refresh) opens and
+// flips nothing.
+TEST_F(ProfilePageTest, AnIndexPastTheMedalsOpensAndFlipsNothing) {
+    Open();
+    OpenProfileOf(Sample().openId);
+    AchievementImpl& page = Page();
+    TapMedal(7);  // achievement 16, the last listed
+    ASSERT_EQ(7, page.mSelectedIndex);
+    // The player's entry is refreshed to Emil's one listed medal while the detail stays.
+    page.RefreshData(*Player()->GetPlayerBaseInfoByUin(kEmil));
+    page.mIsSelf = true;
+    const std::uint32_t mask = page.mHideMask;
+    ZoGUIEventArgs click(page.m_cb_heartshare, 0, 0);
+    page.OnEventMouseClick(click);
+    Frames(2);
+    EXPECT_EQ(mask, page.mHideMask);
+    EXPECT_TRUE(Sent(kProfileCmdSetAttr).empty());
+    page.mSelectedIndex = -1;
+    HideControl(page.m_pan_medalmore);
+    page.ShowAchievementDetail(1, 0);  // index 4 of a list of one
+    EXPECT_EQ(-1, page.mSelectedIndex);
+    EXPECT_FALSE(page.m_pan_medalmore->mVisible);
+}
+
+// The lobby's close order (game event 171) closes a shown profile; a hidden one has no entry of
+// its own on the back stack, so nothing is popped.
+TEST_F(ProfilePageTest, TheLobbysCloseOrderPopsOnlyAShownProfilesEntry) {
+    Open();
+    mLobby->PushUIStatus(kUIStatusCallBack);
+    Post(171);
+    Frames(2);
+    EXPECT_EQ(kUIStatusCallBack, mLobby->TopUIStatus());
+    mLobby->PopUIStatus();
+    const std::vector<UIStatus> lobbyStack = Stack(*mLobby);
+    OpenProfileOf(Sample().openId);
+    Post(171);
+    Post(171);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Page().mVisible);
+    EXPECT_EQ(lobbyStack, Stack(*mLobby));
+    EXPECT_TRUE(Lobby().mVisible);
+}
+
+TEST_F(ProfilePageTest, MonsterMapAndMasterListLeaveAndComeBackToTheProfile) {
+    Open();
+    OpenProfileOf(Sample().openId);
+    const std::vector<UIStatus> profileStack = Stack(*mLobby);
+    ASSERT_TRUE(PressOnPage("btn_PVE"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Page().mVisible);
+    EXPECT_EQ(kUIStatusMonsterMap, mLobby->TopUIStatus());
+    ASSERT_NE(nullptr, mLobby->mMonsterMap);
+    EXPECT_TRUE(mLobby->mMonsterMap->mVisible);
+    // The map's back: the lobby pops 19 and shows the profile under it.
+    Post(450);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(profileStack, Stack(*mLobby));
+    EXPECT_TRUE(Page().mVisible);
+
+    ASSERT_TRUE(PressOnPage("btn_MasterList"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Page().mVisible);
+    EXPECT_EQ(kUIStatusMasterFromProfile, mLobby->TopUIStatus());
+    ASSERT_NE(nullptr, mLobby->mMasterWindow);
+    EXPECT_TRUE(mLobby->mMasterWindow->mVisible);
+    EXPECT_EQ(10ul, mLobby->mMasterWindow->m_ListCol_Mail->GetItemCount());
+    ASSERT_TRUE(Press(PanelType_MasterWindow, "btn_Closed"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(profileStack, Stack(*mLobby));
+    EXPECT_TRUE(Page().mVisible);
+    EXPECT_FALSE(mLobby->mMasterWindow->mVisible);
+
+    CloseProfile();
+    EXPECT_EQ(kUIStatusMain, mLobby->TopUIStatus());
+    EXPECT_TRUE(Lobby().mVisible);
+}
+
+TEST_F(ProfilePageTest, TheAvatarEnlargesAndLateOrFailedHeadsLandNowhere) {
+    Open();
+    OpenProfileOf(kFenna);
+    EXPECT_TRUE(FramesUntil([this] { return Page().m_pic_User->mVisible; }));
+    ASSERT_TRUE(PressOnPage("btn_clickimage"));
+    EXPECT_TRUE(Page().m_pan_bigFace->mVisible);
+    EXPECT_EQ(kFenna, Page().m_pan_bigFace->mUserText);
+    EXPECT_TRUE(FramesUntil([this] { return Page().m_Remote_bigFace->mVisible; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Page().m_pic_AniLoading->mVisible);
+    EXPECT_FALSE(Page().m_pic_Default->mVisible);
+    EXPECT_TRUE(Snapshot("profile-big-avatar"));
+    // A tap anywhere on the enlarged avatar puts it away.
+    ASSERT_TRUE(PressOnPage("pan_bigFace"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Page().m_pan_bigFace->mVisible);
+    CloseProfile();
+
+    // Jana's head fails: the placeholder stays; Fenna's answer arriving late lands nowhere.
+    OpenProfileOf(kJana);
+    HeadsSettle();
+    EXPECT_FALSE(Page().m_pic_User->mVisible);
+    EXPECT_TRUE(Page().m_pic_Defaule->mVisible);
+    AchievementImpl::ImageCallBack(kFenna, 0);
+    EXPECT_FALSE(Page().m_pic_User->mVisible);
+    EXPECT_TRUE(Page().m_pic_Defaule->mVisible);
+    // A late small picture for another key does not fill the enlarged avatar.
+    ASSERT_TRUE(PressOnPage("btn_clickimage"));
+    AchievementImpl::SmallImageCallBack(kFenna, 0);
+    EXPECT_FALSE(Page().m_Remote_bigFace->mVisible);
+}
+
+// The pet block: unfolded for a player with a pet, folded for none or for a friend hiding his pets;
+// the medal panel and its list give back and take the block's height, once.
+TEST_F(ProfilePageTest, ThePetBlockFoldsAndUnfoldsOnceEachWay) {
+    Open();
+    OpenProfileOf(Sample().openId);
+    AchievementImpl& page = Page();
+    ASSERT_NE(nullptr, page.m_pan_middle);
+    const float petHeight = Height(page.m_pan_middle);
+    const float listHeight = Height(page.m_list_medal);
+    const float bottomTop = Top(page.m_pan_bottom);
+    const float buttonTop = Top(page.m_btn_MasterList);
+    EXPECT_TRUE(page.m_pan_middle->mVisible);
+    EXPECT_EQ("Sparky", LabelOf(page.mPetTemplate.lab_PetName));
+    EXPECT_FALSE(VisibleIn(page.m_pan_middle, "btn_PetNameChange"));
+    CloseProfile();
+    // The same player again: nothing moves.
+    OpenProfileOf(Sample().openId);
+    EXPECT_FLOAT_EQ(bottomTop, Top(page.m_pan_bottom));
+    EXPECT_FLOAT_EQ(listHeight, Height(page.m_list_medal));
+    CloseProfile();
+
+    const struct {
+        const char* openId;
+        bool unfolded;
+    } cases[] = {{kJana, false}, {kJana, false}, {kEmil, false}, {kFenna, true}, {kEmil, false}, {kFenna, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.openId);
+        OpenProfileOf(c.openId);
+        EXPECT_EQ(c.unfolded, page.m_pan_middle->mVisible);
+        const float shift = c.unfolded ? 0.0f : petHeight;
+        EXPECT_FLOAT_EQ(bottomTop - shift, Top(page.m_pan_bottom));
+        EXPECT_FLOAT_EQ(buttonTop - shift, Top(page.m_btn_MasterList));
+        EXPECT_FLOAT_EQ(listHeight + shift, Height(page.m_list_medal));
+        if (c.openId == std::string(kEmil)) { EXPECT_TRUE(Snapshot("profile-pets-hidden")); }
+        if (c.openId == std::string(kFenna)) {
+            EXPECT_TRUE(page.mPetTemplate.picc_Skill[0]->mVisible);
+            EXPECT_TRUE(page.mPetTemplate.picc_Skill[1]->mVisible);
+            EXPECT_FALSE(page.mPetTemplate.picc_Skill[2]->mVisible);
+        }
+        CloseProfile();
+    }
+}
+
+}  // namespace
+}  // namespace Profile
+}  // namespace LobbyTest

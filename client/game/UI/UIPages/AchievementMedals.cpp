@@ -1,0 +1,261 @@
+// The profile page's medal list: the crowns and listed achievements four a row, the detail panel
+// of a medal and the hide toggle of the own achievements.
+
+#include <string>
+
+#include "AchievementImpl.h"
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "GameNetHandlerCore.h"
+#include "MainWindowComp.h"
+#include "PetEvents.h"
+#include "StringHelpers.h"
+#include "UIText.h"
+#include "VeyGameConfig.h"
+#include "ZoGUIToggle.h"
+#include "ZoGUIEvent.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr std::int32_t kMedalCloseSound = 297;
+const char* const kValuePlaceholder = "$s$";
+
+VeyGameConfig::AchievementData MedalRow(int id) {
+    const VeyGameConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+    return config != nullptr ? config->GetAchievementConfig(id) : VeyGameConfig::AchievementData();
+}
+
+// A line of the achievement table with its value put in; the line is data, the value is ours.
+std::string MedalLine(const std::string& line, const std::string& value) {
+    std::string text = line;
+    replace_string(text, kValuePlaceholder, value);
+    return text;
+}
+
+void SetMedalFrame(ZoGUIControl* control, int frame) {
+    auto* picture = ZoDynamicCast<ZoGUIPictureCondition>(control);
+    if (picture != nullptr && frame >= 0) picture->SetIndex(static_cast<unsigned long>(frame));
+}
+
+// Frames of the medal icons: a single-grade achievement's own frame, five a graded one.
+int SingleGradeFrame(int id) { return id - 4; }
+int GradedFrame(int id, int grade) { return 5 * id + grade - 32; }
+
+std::string ValueText(int id, std::uint32_t value, int flag) {
+    return MainWindowComp::GetAchievementValueStr(id, static_cast<int>(value), flag);
+}
+
+}  // namespace
+
+int AchievementImpl::CurrentGrade(const PkgCS::achievementdata& record) {
+    const int grades = record.valuesCount < 5 ? static_cast<int>(record.valuesCount) : 5;
+    for (int k = grades; k >= 1; --k) {
+        if (record.values[k - 1] == 1) return k;
+    }
+    return 0;
+}
+
+int AchievementImpl::MedalRows(int listed) { return (listed + kCrowns + kSlots - 1) / kSlots; }
+
+void AchievementImpl::SetMedalChild(ZoGUIEventArgs& args) {
+    auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
+    if (row == nullptr) return;
+    const int index = static_cast<int>(args.mParam1);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (index == 0 && slot <= kCrowns) {
+            SetMedal(row, slot - 1);
+        } else {
+            FillListedSlot(FindControl<ZoGUIPanel>(row, "pan_medal" + std::to_string(slot)), slot,
+                           kSlots * index - kSlots + slot);
+        }
+    }
+}
+
+void AchievementImpl::SetMedal(ZoGUIListBoxAdvItem* row, int k) {
+    if (row == nullptr || k < 0 || k >= kCrowns) return;
+    const std::string slotNumber = std::to_string(k + 1);
+    auto* slot = FindControl<ZoGUIPanel>(row, "pan_medal" + slotNumber);
+    if (slot == nullptr) return;
+    ShowControlIf(slot, true, true);
+    ShowControlIf(FindControl<ZoGUIPanel>(slot, "pan_crown"), true, true);
+    SetMedalFrame(FindControl<ZoGUIPictureCondition>(slot, "picc_crown"), k);
+    SetLabelText(FindControl<ZoGUILabel>(slot, "lab_copper"), std::to_string(mAchievements[k].value1));
+    ShowControlIf(FindControl<ZoGUILabel>(slot, "lab_medalnum" + slotNumber), false, true);
+    ShowControlIf(FindControl<ZoGUIPictureCondition>(slot, "picc_icon" + slotNumber), false, true);
+}
+
+void AchievementImpl::FillListedSlot(ZoGUIControl* slot, int slotNumber, int index) {
+    if (slot == nullptr) return;
+    ShowControlIf(FindControl<ZoGUIPanel>(slot, "pan_crown"), false, true);
+    if (index < 0 || static_cast<std::size_t>(index) >= mMedalIds.size()) {
+        ShowControlIf(slot, false, true);
+        return;
+    }
+    ShowControlIf(slot, true, true);
+    const int id = mMedalIds[static_cast<std::size_t>(index)];
+    const PkgCS::achievementdata& record = mAchievements[id];
+    const int grade = CurrentGrade(record);
+    const bool shown = MainWindowComp::CheckAchievementHideFlag(static_cast<int>(mHideMask), id);
+    const std::string number = std::to_string(slotNumber);
+    auto* value = FindControl<ZoGUILabel>(slot, "lab_medalnum" + number);
+    ShowControlIf(value, true, true);
+    SetLabelText(value, shown || mIsSelf ? ValueText(id, record.value1, 0) : UIText(kTextHidden));
+    ZoGUIControl* icon = FindControl<ZoGUIPictureCondition>(slot, "picc_icon" + number);
+    ShowControlIf(icon, true, true);
+    if (MedalRow(id).switchA == 0) {
+        SetMedalFrame(icon, SingleGradeFrame(id));
+    } else {
+        SetMedalFrame(icon, GradedFrame(id, shown || mIsSelf ? grade : 0));
+    }
+}
+
+bool AchievementImpl::AchievementMedalButton(ZoGUIEventArgs& args) {
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr || m_list_medal == nullptr || !m_list_medal->WasDescendant(sender)) return false;
+    const std::string& name = sender->mName;
+    const std::string prefix = "pan_medal";
+    if (name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix) != 0) return false;
+    const int slot = name.back() - '0';
+    if (slot < 1 || slot > kSlots || !ZoIsKindOf<ZoGUIPanel>(sender)) return false;
+    ZoGUIListBoxAdvItem* row = m_list_medal->GetItem(sender);
+    if (row == nullptr) return false;
+    ShowAchievementDetail(row->GetIndex(), slot - kSlots);
+    return true;
+}
+
+void AchievementImpl::ShowAchievementDetail(int row, int column) {
+    const int index = kSlots * row + column;
+    // A crown has no detail; an empty slot (or a slot left from a longer list) names no medal.
+    if (index < 0 || static_cast<std::size_t>(index) >= mMedalIds.size()) {
+        mSelectedIndex = -1;
+        return;
+    }
+    mSelectedIndex = index;
+    PlayShowKeys(m_pan_medalmore);
+    ShowControlIf(m_pic_medalmoreBG, true, true);
+
+    const int id = mMedalIds[static_cast<std::size_t>(index)];
+    const PkgCS::achievementdata& record = mAchievements[id];
+    const int grade = CurrentGrade(record);
+    const bool shown = MainWindowComp::CheckAchievementHideFlag(static_cast<int>(mHideMask), id);
+    if (mIsSelf) {
+        FillDetailOwn(id, static_cast<std::int32_t>(record.value1), grade, static_cast<int>(record.valuesCount));
+    } else {
+        FillDetailOther(id, static_cast<std::int32_t>(record.value1), grade, shown);
+    }
+}
+
+void AchievementImpl::FillDetailOther(int id, std::int32_t value, int grade, bool shown) {
+    ShowControlIf(m_pan_lock, false, true);
+    ShowControlIf(m_pan_unlock, false, true);
+    ShowControlIf(m_pan_other, true, true);
+    const VeyGameConfig::AchievementData row = MedalRow(id);
+    const std::uint32_t raw = static_cast<std::uint32_t>(value);
+    SetLabelText(FindControl<ZoGUILabel>(m_pan_other, "lab_iconnum"), shown ? ValueText(id, raw, 0) : UIText(kTextHidden));
+    ZoGUIControl* icon = FindControl<ZoGUIPictureCondition>(m_pan_other, "picc_icon");
+    auto* medalnum = FindControl<ZoGUILabel>(m_pan_other, "lab_medalnum");
+    auto* medalnow = FindControl<ZoGUILabel>(m_pan_other, "lab_medalnow");
+    auto* nosee = FindControl<ZoGUILabel>(m_pan_other, "lab_nosee");
+    auto* title = FindControl<ZoGUILabel>(m_pan_other, "lab_title");
+    if (row.switchA == 0) {
+        SetMedalFrame(icon, SingleGradeFrame(id));
+        ShowControlIf(medalnum, true, true);
+        SetLabelText(medalnum, shown ? MedalLine(row.descText1, ValueText(id, raw, 1)) : UIText(kTextHidden));
+        ShowControlIf(medalnow, false, true);
+        ShowControlIf(nosee, false, true);
+        ShowControlIf(title, true, true);
+        SetLabelText(title, UIText(kTextSingleTitle));
+        return;
+    }
+    ShowControlIf(medalnum, false, true);
+    if (shown) {
+        ShowControlIf(title, true, true);
+        SetLabelText(title, UIText(kTextGradeTitle + grade));
+        SetMedalFrame(icon, GradedFrame(id, grade));
+        SetLabelText(medalnow, MedalLine(row.descText1, ValueText(id, raw, 1)));
+    } else {
+        ShowControlIf(title, false, true);
+        SetMedalFrame(icon, GradedFrame(id, 0));
+        SetLabelText(medalnow, UIText(kTextHidden));
+    }
+    ShowControlIf(medalnow, true, true);
+    ShowControlIf(nosee, false, true);
+}
+
+void AchievementImpl::FillDetailOwn(int id, std::int32_t value, int grade, int grades) {
+    ShowControlIf(m_pan_other, false, true);
+    const VeyGameConfig::AchievementData row = MedalRow(id);
+    const std::uint32_t raw = static_cast<std::uint32_t>(value);
+    const bool hideable = row.switchB == 0;
+    ShowControlIf(m_cb_heartshare, hideable, true);
+    ShowControlIf(m_lab_text, hideable, true);
+    if (hideable && m_cb_heartshare != nullptr) {
+        m_cb_heartshare->SetChecked(MainWindowComp::CheckAchievementHideFlag(static_cast<int>(mHideMask), id), false);
+    }
+    const bool reached = row.switchA == 0 || mAchievements[id].values[0] == 1;
+    ZoGUIPanel* panel = reached ? m_pan_unlock : m_pan_lock;
+    ShowControlIf(m_pan_lock, !reached, true);
+    ShowControlIf(m_pan_unlock, reached, true);
+    ZoGUIControl* icon = FindControl<ZoGUIPictureCondition>(panel, "picc_icon");
+    auto* title = FindControl<ZoGUILabel>(panel, "lab_title");
+    auto* now = FindControl<ZoGUILabel>(panel, "lab_medalnow");
+    auto* next = FindControl<ZoGUILabel>(panel, "lab_medalnext");
+    SetLabelText(FindControl<ZoGUILabel>(panel, "lab_iconnum"), ValueText(id, raw, 0));
+    ShowControlIf(now, true, true);
+    if (!reached) {
+        SetMedalFrame(icon, GradedFrame(id, grade));
+        SetLabelText(now, UIText(kTextNotReached));
+        ShowControlIf(next, true, true);
+        SetLabelText(next, MedalLine(row.descText3, ValueText(id, static_cast<std::uint32_t>(row.targets[0]), 1)));
+        ShowControlIf(title, false, true);
+        return;
+    }
+    SetLabelText(now, MedalLine(row.descText1, ValueText(id, raw, 1)));
+    ShowControlIf(title, true, true);
+    if (row.switchA == 0) {
+        SetMedalFrame(icon, SingleGradeFrame(id));
+        ShowControlIf(next, false, true);
+        SetLabelText(title, UIText(kTextSingleTitle));
+        return;
+    }
+    SetMedalFrame(icon, GradedFrame(id, grade));
+    SetLabelText(title, UIText(kTextGradeTitle + grade));
+    const bool top = grade >= grades || grade >= 10;
+    ShowControlIf(next, !top, true);
+    if (!top) SetLabelText(next, MedalLine(row.descText2, ValueText(id, static_cast<std::uint32_t>(row.targets[grade]), 1)));
+}
+
+void AchievementImpl::CloseDetail() {
+    PostPetEntityEvent(kMedalCloseSound);
+    PlayHideKeys(m_pan_medalmore);
+    ShowControlIf(m_pic_medalmoreBG, false, true);
+    mSelectedIndex = -1;
+}
+
+void AchievementImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
+    AchievementDesign::OnEventMouseClick(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr || Animating()) return;
+    if (AchievementMedalButton(args)) return;
+    if (sender == m_cb_heartshare && m_cb_heartshare != nullptr) {
+        if (mSelectedIndex < 0 || static_cast<std::size_t>(mSelectedIndex) >= mMedalIds.size()) return;
+        const int id = mMedalIds[static_cast<std::size_t>(mSelectedIndex)];
+        // The mask holds 32 achievements; a higher id has no bit to flip.
+        if (id < 0 || id >= 32) return;
+        mHideMask ^= 1u << id;
+        GameNetHandler::GetInstance()->ReqHideAchievement(mHideMask);
+        return;
+    }
+    if (m_pan_bigFace != nullptr && IsWithin(sender, m_pan_bigFace) && m_pan_bigFace->mVisible &&
+        (m_pan_bigFace->mAnimKeyCtrl == nullptr || !m_pan_bigFace->mAnimKeyCtrl->mPlay)) {
+        PlayHideKeys(m_pan_bigFace);
+    }
+}
+
+}  // namespace VeyGame
