@@ -36,7 +36,8 @@ void AchievementDesignLBS::OnLoadChildren(ZoGUIEventArgs& args) {
 
 void AchievementDesignLBS::BindPetBlock() {
     if (m_listbox_infolist == nullptr) return;
-    mPetTemplate.Bind(m_listbox_infolist);
+    mPetTemplate.Clear();
+    mPetTemplate.Init(m_listbox_infolist);
     m_pan_middle = FindControl<ZoGUIPanel>(m_listbox_infolist, "pan_middle");
     m_pan_bottom = FindControl<ZoGUIPanel>(m_listbox_infolist, "pan_bottom");
 }
