@@ -93,6 +93,13 @@ struct SamplePvpRow {
     std::vector<std::uint32_t> values;
 };
 
+// One of the player's own achievement records the server pushes after the log-in (254): its key
+// and its value (player.json "specialShow").
+struct SampleAchievement {
+    std::uint32_t key = 0;
+    std::uint32_t value = 0;
+};
+
 // A pet of the sample player (pets.json).
 struct SamplePet {
     std::uint32_t id = 0;
@@ -296,6 +303,11 @@ struct SampleData {
     std::vector<SamplePvpRow> pvpDetails;
     std::vector<SamplePvpRow> pvpMatchConfigs;
     std::uint32_t pvpRedMoney = 0;
+    // "specialShow": the own achievement records pushed after the log-in (254; none: no push) and
+    // the social-space share status the attribute request of keyword 11 answers (703, positive:
+    // no social-space share offered).
+    std::vector<SampleAchievement> ownAchievements;
+    std::uint32_t lumeoShareStatus = 0;
     // "round": the keep-life offer a timed round's start (601) carries, what the offer's purchases
     // answer ("accept", "short": short of diamonds, -2; "refuse": -1) and the bonus stage's gold limit
     // (1270). A time price or face price of 0 offers none of that kind.

@@ -445,11 +445,14 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
         return Steps{Answer(request, 704, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSGetAttrByKeywordRes& reply = body.CSGetAttrByKeywordRes;
             reply.attr.keyword = request.body.CSGetAttrByKeywordReq;
-            // Keyword 8 is the diamond balance; any other keyword (11, the share status) answers
-            // an empty value.
+            // Keyword 8 is the diamond balance; keyword 11 the social-space share status (the
+            // value's fourth word); any other keyword answers an empty value.
             if (reply.attr.keyword == 8) {
                 reply.attr.value.diamonddata.values[0] = data.diamonds;
                 reply.attr.value.diamonddata.values[1] = data.diamonds;
+            } else if (reply.attr.keyword == 11) {
+                std::uint32_t words[4] = {0, 0, 0, data.lumeoShareStatus};
+                std::memcpy(&reply.attr.value, words, sizeof words);
             }
         })};
     });

@@ -37,6 +37,8 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data);
 // The PvP rival: the PvP configuration, match configurations and red money after the log-in, and
 // the poke.
 void AddPvpReplies(FakeGameServer& server, const SampleData& data);
+// The special-achievement show: the player's own achievement records (254) after the log-in.
+void AddSpecialShowReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 
