@@ -191,6 +191,7 @@ TEST_F(SpecialShowTest, AchievedSpecialsComeFirstAndTwelveIsDoubledOnlyWithoutAS
         EXPECT_EQ(expected.size() + 1, Show().m_LBR_iconSelect->GetItemCount()) << "one spare cell";
         EXPECT_EQ(c.bigPictures[0], PageShows(Show().m_swip_bigpicSelect, 2));
         EXPECT_EQ(c.bigPictures[1], PageShows(Show().m_swip_bigpicSelect, 3));
+        EXPECT_EQ(c.sex == 2 ? 16 : 15, Show().GetShareType(2)) << "special 12 shares by its variant";
         EXPECT_EQ(kUIStatusSpecialShow, mLobby->TopUIStatus());
         EXPECT_FALSE(Lobby().mVisible);
         ASSERT_TRUE(Snapshot("special_show_sex" + std::to_string(c.sex)));
@@ -504,6 +505,19 @@ TEST_F(SpecialPhotoTest, AShotIsPreviewedUsedAndKeptInTheAlbum) {
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Show().m_lab_SaveTips->mVisible);
     ASSERT_TRUE(Snapshot("special_show_used"));
+}
+
+TEST_F(SpecialPhotoTest, AnEmptyCaptureSavesNothingAndShowsNoTip) {
+    // A photo frame of no size leaves nothing to capture.
+    ZoGUIPanel* frame = Show().m_pan_Photo;
+    frame->mRenderSZ.ToUnit(frame->mAcceptSZLS, ZoVector2(0.0f, 0.0f));
+    ZoGUIEventArgs sized(frame, 0, 0);
+    frame->OnRenderSZChanged(sized);
+    const std::size_t before = AlbumPictures();
+    Show().Save2Album();
+    EXPECT_EQ(0, PhotoCreator::sInstance->GetPhoto().GetLength());
+    EXPECT_EQ(before, AlbumPictures());
+    EXPECT_FALSE(Show().m_lab_SaveTips->mVisible);
 }
 
 TEST_F(SpecialPhotoTest, TheStatesFollowTheButtons) {
