@@ -667,6 +667,9 @@ void AchievementSpecialShowImpl::OnEventMouseClick(ZoGUIEventArgs& args) {
 void AchievementSpecialShowImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
     AchievementSpecialShow::OnEventAnimStop(args);
     if (args.mSender == m_lab_SaveTips && m_lab_SaveTips != nullptr && m_lab_SaveTips->mVisible) HideControl(m_lab_SaveTips);
+    // The shutter's flash goes once it has faded in.
+    if (args.mSender == m_pic_AniCaremeShine && m_pic_AniCaremeShine != nullptr && m_pic_AniCaremeShine->mVisible)
+        HideControl(m_pic_AniCaremeShine);
 }
 
 void AchievementSpecialShowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {

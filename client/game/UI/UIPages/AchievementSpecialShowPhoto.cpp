@@ -109,6 +109,7 @@ void AchievementSpecialShowImpl::CreateSharePhoto() {
     ShowControlIf(m_pan_ShareUP, mShowState == kShowShare);
     ShowControlIf(m_pan_ShareDown, mShowState == kShowShare);
     ShowControlIf(m_pan_TopBG, true);
+    // The block's place is the top of the panel it shares with the frame.
     if (block != nullptr) moveBlock(blockAt.x, 0.0f);
     ShowControlIf(icons, true);
     HideControl(m_pan_Photo);
@@ -254,7 +255,8 @@ bool AchievementSpecialShowImpl::HandlePhotoClick(ZoGUIControl* sender) {
         HideControl(m_btn_ReChoose);
         if (m_pic_AniCaremeShine != nullptr) {
             m_pic_AniCaremeShine->Hide(false);
-            m_pic_AniCaremeShine->Show(true);
+            m_pic_AniCaremeShine->Show(false);
+            m_pic_AniCaremeShine->SetShowAnimPlay();
         }
         if (mMainWindowComp != nullptr && mMainWindowComp->GetEntity() != nullptr) {
             Talum::Event shutter(Talum::kEventTypeEntity, kSpecialEventShutter);

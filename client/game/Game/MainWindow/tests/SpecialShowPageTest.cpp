@@ -502,8 +502,12 @@ TEST_F(SpecialPhotoTest, AShotIsPreviewedUsedAndKeptInTheAlbum) {
     EXPECT_TRUE(Show().m_lab_SaveTips->mVisible) << "the saved tip";
     EXPECT_EQ(before + 1, AlbumPictures()) << "the composed photo is in the album";
     EXPECT_FALSE(Show().m_pan_Photo->mVisible) << "the frame shows only while the photo is taken";
+    ZoGUIControl* block = Show().m_lab_Des->mParent;
+    EXPECT_EQ(0, static_cast<int>(block->mRenderPT.ToReal(block->mAcceptPTLS).y)) << "the block is back in place";
+    EXPECT_TRUE(Visible(Show().m_LBR_iconSelect));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Show().m_lab_SaveTips->mVisible);
+    EXPECT_FALSE(Show().m_pic_AniCaremeShine->mVisible) << "the flash went";
     ASSERT_TRUE(Snapshot("special_show_used"));
 }
 
