@@ -17,6 +17,7 @@
 #include "GameNetHandlerSession.h"
 #include "LabelText.h"
 #include "MainWindowComp.h"
+#include "PhotoStudio.h"
 #include "Player.h"
 #include "ResManager.h"
 #include "SafeFormat.h"
@@ -108,32 +109,6 @@ void SizeSpecialControl(ZoGUIControl* control, float w, float h) {
     control->OnRenderSZChanged(sized);
 }
 
-// A key position in the control's own units: fractions of the screen.
-ZoGUIUnitVec2 SpecialKeyAt(const ZoGUIControl& control, float x, float y) {
-    ZoGUIUnitVec2 unit;
-    unit.ToUnit(control.mAcceptPTLS, ZoVector2(x, y));
-    return unit;
-}
-
-// Show keys from (x, fromY) to the rest position at frames 0 and last, hide keys the reverse.
-void SetSpecialSlideKeys(ZoGUIControl* control, std::uint32_t last, float fromY) {
-    if (control == nullptr) return;
-    const ZoVector2 at = SpecialPixelPos(control);
-    ZoGUIActorKeyData show;
-    show.mFrame = {0, last};
-    show.mTrans = {SpecialKeyAt(*control, at.x, fromY), SpecialKeyAt(*control, at.x, at.y)};
-    ZoGUIActorKeyData hide = show;
-    std::swap(hide.mTrans[0], hide.mTrans[1]);
-    control->mAnimData[ZoGUIControl::kAnimShow] = show;
-    control->mAnimData[ZoGUIControl::kAnimHide] = hide;
-}
-
-void SetSpecialAcceptHits(ZoGUIControl* control, bool accept) {
-    if (control == nullptr) return;
-    control->mAcceptHits = accept;
-    for (ZoGUIControl* child : control->mChildren) SetSpecialAcceptHits(child, accept);
-}
-
 // Cuts text to at most bytes bytes without splitting a UTF-8 character.
 std::string CutSpecialText(std::string text, std::size_t bytes) {
     if (text.size() <= bytes) return text;
@@ -202,13 +177,13 @@ void AchievementSpecialShowImpl::ResetPanelPos() {
 
 void AchievementSpecialShowImpl::SetSelectPanelAnim() {
     if (m_pan_Opiton == nullptr) return;
-    SetSpecialSlideKeys(m_pan_Opiton, 7, SpecialPixelPos(m_pan_Opiton).y + SpecialPixelSize(m_pan_Opiton).y);
+    PhotoStudio::SetSlideKeys(m_pan_Opiton, 7, SpecialPixelPos(m_pan_Opiton).y + SpecialPixelSize(m_pan_Opiton).y);
 }
 
 void AchievementSpecialShowImpl::SetDownPanelAnim() {
     auto* bottom = FindControl<ZoGUIPanel>(this, "pan_DownBG");
     if (m_pan_DownAni == nullptr || bottom == nullptr) return;
-    SetSpecialSlideKeys(m_pan_DownAni, 15, SpecialPixelPos(bottom).y);
+    PhotoStudio::SetSlideKeys(m_pan_DownAni, 15, SpecialPixelPos(bottom).y);
 }
 
 void AchievementSpecialShowImpl::ChangeShowPanel() {
@@ -367,7 +342,7 @@ void AchievementSpecialShowImpl::FillSwiper(ZoGUISwiper* swiper, const char* tem
     }
     swiper->SetCurrPage(mCurrentIndex, false);
     if (bigPictures) swiper->PerformLayout();
-    SetSpecialAcceptHits(swiper, false);
+    PhotoStudio::SetAcceptHitsRecur(swiper, false);
 }
 
 // ---- The shown special ----

@@ -10,6 +10,7 @@
 #include "Event/Event.h"
 #include "MainWindowComp.h"
 #include "PhotoCreator.h"
+#include "PhotoStudio.h"
 #include "ZoGUIButton.h"
 #include "ZoGUICamera.h"
 #include "ZoGUICameraManager.h"
@@ -29,34 +30,14 @@ constexpr std::int32_t kSpecialEventShutter = 312;
 
 ZoGUICameraManager* SpecialCameras() { return ZoGUICameraManager::sInstance; }
 
-bool SpecialCameraAvailable(std::int32_t source) {
-    return SpecialCameras() != nullptr &&
-           SpecialCameras()->WasCamAvailable(static_cast<ZoGUICameraManager::CameraEnv>(source));
-}
-
 bool SpecialPhotoSupported() { return CvPlatformUtil::GetIns()->SupportPhotoMsg(); }
 
 }  // namespace
 
-void AchievementSpecialShowImpl::SetCameraType() {
-    if (SpecialCameraAvailable(ZoGUICameraManager::kEnvFront)) {
-        mCameraSource = ZoGUICameraManager::kEnvFront;
-    } else if (SpecialCameraAvailable(ZoGUICameraManager::kEnvBack)) {
-        mCameraSource = ZoGUICameraManager::kEnvBack;
-    } else {
-        mCameraSource = ZoGUICameraManager::kEnvNone;
-    }
-}
+void AchievementSpecialShowImpl::SetCameraType() { mCameraSource = PhotoStudio::FirstCameraSource(); }
 
 void AchievementSpecialShowImpl::SwitchCamera() {
-    if (SpecialCameras() == nullptr) return;
-    std::int32_t other = ZoGUICameraManager::kEnvNone;
-    if (SpecialCameras()->mCameraEnv == ZoGUICameraManager::kEnvBack) other = ZoGUICameraManager::kEnvFront;
-    if (SpecialCameras()->mCameraEnv == ZoGUICameraManager::kEnvFront) other = ZoGUICameraManager::kEnvBack;
-    if (other == ZoGUICameraManager::kEnvNone || !SpecialCameraAvailable(other)) return;
-    if (m_pic_PhotoExtent != nullptr) m_pic_PhotoExtent->Reset();
-    SpecialCameras()->OpenCamera(static_cast<ZoGUICameraManager::CameraEnv>(other), false);
-    mCameraSource = other;
+    mCameraSource = PhotoStudio::SwitchCameraSource(m_pic_PhotoExtent, mCameraSource);
 }
 
 int AchievementSpecialShowImpl::GetShareType(int index) const {
@@ -135,7 +116,7 @@ void AchievementSpecialShowImpl::OpenSourceChoice() {
     mCameraSource = ZoGUICameraManager::kEnvNone;
     SetCameraType();
     SetControlActive(m_btn_photoDown, mCameraSource != ZoGUICameraManager::kEnvNone);
-    SetControlActive(m_btn_picDown, SpecialCameraAvailable(ZoGUICameraManager::kEnvLibrary));
+    SetControlActive(m_btn_picDown, PhotoStudio::CameraAvailable(ZoGUICameraManager::kEnvLibrary));
     mShowState = kShowSourceChoice;
     mCameraSource = ZoGUICameraManager::kEnvNone;
     ShowControlIf(m_pan_Select, true);
@@ -146,11 +127,7 @@ void AchievementSpecialShowImpl::SetPhotoTouches(bool accept) {
     if (m_pic_PhotoExtent != nullptr) m_pic_PhotoExtent->mAcceptHits = accept;
 }
 
-void AchievementSpecialShowImpl::OpenSource(std::int32_t source) {
-    if (m_pic_PhotoExtent != nullptr) m_pic_PhotoExtent->Reset();
-    if (SpecialCameraAvailable(source))
-        SpecialCameras()->OpenCamera(static_cast<ZoGUICameraManager::CameraEnv>(source), false);
-}
+void AchievementSpecialShowImpl::OpenSource(std::int32_t source) { PhotoStudio::OpenSource(m_pic_PhotoExtent, source); }
 
 void AchievementSpecialShowImpl::BackToShareMode() {
     HideControl(m_pic_PhotoExtent);
@@ -161,17 +138,7 @@ void AchievementSpecialShowImpl::BackToShareMode() {
     ChangeShowPanel();
 }
 
-void AchievementSpecialShowImpl::BarAtTop() {
-    if (m_pan_DownAni == nullptr) return;
-    ShowControlIf(m_pan_DownAni, true);
-    const ZoVector2 at = m_pan_DownAni->mRenderPT.ToReal(m_pan_DownAni->mAcceptPTLS);
-    ZoGUIUnitVec2 home;
-    home.ToUnit(m_pan_DownAni->mAcceptPTLS, ZoVector2(at.x, 0.0f));
-    if (home == m_pan_DownAni->mRenderPT) return;
-    m_pan_DownAni->mRenderPT = home;
-    ZoGUIEventArgs moved(m_pan_DownAni, 0, 0);
-    m_pan_DownAni->OnRenderPTChanged(moved);
-}
+void AchievementSpecialShowImpl::BarAtTop() { PhotoStudio::ShowBarAtTop(m_pan_DownAni); }
 
 void AchievementSpecialShowImpl::OnOptionsHidden() {
     switch (mShowState) {
@@ -271,7 +238,7 @@ bool AchievementSpecialShowImpl::HandlePhotoClick(ZoGUIControl* sender) {
         HideControl(m_btn_Album);
         BarAtTop();
         SetPhotoTouches(true);
-        if (SpecialCameraAvailable(ZoGUICameraManager::kEnvLibrary))
+        if (PhotoStudio::CameraAvailable(ZoGUICameraManager::kEnvLibrary))
             SpecialCameras()->OpenCamera(ZoGUICameraManager::kEnvLibrary, false);
         HideControl(m_pan_TopBG);
         HideControl(m_swip_bigpicSelect);
@@ -288,7 +255,7 @@ bool AchievementSpecialShowImpl::HandlePhotoClick(ZoGUIControl* sender) {
         }
         mCountdown = -0.5f;
     } else if (sender == m_btn_Androidchoose) {
-        if (SpecialCameraAvailable(ZoGUICameraManager::kEnvLibrary))
+        if (PhotoStudio::CameraAvailable(ZoGUICameraManager::kEnvLibrary))
             SpecialCameras()->OpenCamera(ZoGUICameraManager::kEnvLibrary, false);
         mCameraSource = ZoGUICameraManager::kEnvLibrary;
     } else if (sender == m_btn_AndroidOk) {
