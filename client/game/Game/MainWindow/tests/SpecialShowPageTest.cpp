@@ -240,6 +240,33 @@ TEST_F(SpecialShowTest, EachSpecialShowsItsTitleDescriptionAndProgress) {
     EXPECT_EQ(nullptr, FindControl<ZoGUILabel>(SwiperPage(Show().m_swip_bigpicSelect, 0), "lab_gotnum"));
 }
 
+TEST_F(SpecialShowTest, ADescriptionIsDataThatTakesItsOneNumberOnly) {
+    EnterAs(1);
+    OpenShow();
+    // Special 2 (list position 4, below its threshold) with other descriptions of the table.
+    ASSERT_EQ(2, Show().mSpecials.at(4).clientType);
+    auto* record = const_cast<AchievementSpecial*>(ConfigCenter::self->GetAchievementSpConfig()->GetAchievementSpecial(2));
+    const std::int32_t kept = record->values[2];
+    struct Case {
+        std::int32_t text;
+        std::string shown;
+    } cases[] = {
+        {560022, "Make 300 combos"},
+        // More conversions than the one number: the text stands as it is.
+        {100170, Text(100170)},
+        // No "%s": nothing is filled, "%d" included.
+        {530341, Text(530341)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        record->values[2] = c.text;
+        EXPECT_EQ(c.shown, Show().GetDescStr(4));
+    }
+    record->values[2] = kept;
+    EXPECT_EQ("", Show().GetDescStr(-1));
+    EXPECT_EQ("", Show().GetDescStr(static_cast<int>(Show().mSpecials.size())));
+}
+
 TEST_F(SpecialShowTest, ChoosingASpecialMovesTheSwipersAndTheLockButNeverToTheSameOrTheSpare) {
     EnterAs(1);
     CvPlatformUtil::GetIns()->mAuthData.platform = kSpecialPlatformChat;
