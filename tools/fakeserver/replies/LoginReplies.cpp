@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <cstring>
+#include <utility>
 
 #include "FakePackages.h"
 #include "ReplySets.h"
@@ -431,9 +432,12 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
         return Steps{Answer(request, 1, [&](PkgCS::CSPKGBody& body) { body.CSHeartBeat = data.serverTime; })};
     });
     server.AddReply(251, [data](Request request) {
-        return Steps{Answer(request, 252, [&](PkgCS::CSPKGBody& body) {
+        Steps steps{Answer(request, 252, [&](PkgCS::CSPKGBody& body) {
             body.CSGetPlayerInfoRes.heartCooldown = data.heartCooldown;
         })};
+        // The player's own achievement records follow his information.
+        for (FakeGameServer::Step& step : FakeReplies::OwnAchievementSteps(data)) steps.push_back(std::move(step));
+        return steps;
     });
     server.AddReply(173, [](Request request) { return Steps{Answer(request, 174)}; });
     // The rank request answers by its kind: the friends' pages, or the PvP rank.

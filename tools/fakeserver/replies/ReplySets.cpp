@@ -33,8 +33,6 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddWeekReplies,
     // The PvP rival.
     &AddPvpReplies,
-    // The special-achievement show: the own achievement records.
-    &AddSpecialShowReplies,
 };
 
 }  // namespace

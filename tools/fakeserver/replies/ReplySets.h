@@ -37,8 +37,6 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data);
 // The PvP rival: the PvP configuration, match configurations and red money after the log-in, and
 // the poke.
 void AddPvpReplies(FakeGameServer& server, const SampleData& data);
-// The special-achievement show: the player's own achievement records (254) after the log-in.
-void AddSpecialShowReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 
@@ -68,6 +66,10 @@ using Steps = std::vector<FakeGameServer::Step>;
 // The friends' rank page (312) that holds the player once his weekly score is at least score (the
 // log-in set's rows).
 FakeGameServer::Step OwnRankPageAfter(const SampleData& data, std::uint32_t score, const std::string& openId);
+
+// The player's own achievement records of the sample (254, among them the special achievements'
+// keys), which follow the answer to the player information (251); none without records.
+Steps OwnAchievementSteps(const SampleData& data);
 
 // Every set of ReplySets.cpp, in its order.
 void AddAll(FakeGameServer& server, const SampleData& data);
