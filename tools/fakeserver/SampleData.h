@@ -93,7 +93,7 @@ struct SamplePvpRow {
     std::vector<std::uint32_t> values;
 };
 
-// One of the player's own achievement records the server pushes after the log-in (254): its key
+// One of the player's own achievement records the server sends after his information (254): its key
 // and its value (player.json "specialShow").
 struct SampleAchievement {
     std::uint32_t key = 0;
@@ -303,7 +303,7 @@ struct SampleData {
     std::vector<SamplePvpRow> pvpDetails;
     std::vector<SamplePvpRow> pvpMatchConfigs;
     std::uint32_t pvpRedMoney = 0;
-    // "specialShow": the own achievement records pushed after the log-in (254; none: no push) and
+    // "specialShow": the own achievement records sent after the player information (254; none: none) and
     // the social-space share status the attribute request of keyword 11 answers (703, positive:
     // no social-space share offered).
     std::vector<SampleAchievement> ownAchievements;
