@@ -571,12 +571,8 @@ void AchievementSpecialShowImpl::WriteSPConfig() {
 void AchievementSpecialShowImpl::Update(float seconds) {
     AchievementSpecialShow::Update(seconds);
     if (mFrameCount < 2) ++mFrameCount;
-    if (!mCountdownRunning || mShowState != kShowPhoto || (m_btn_Album != nullptr && m_btn_Album->mVisible)) return;
-    mCountdown += seconds;
-    if (mCountdown <= mCountdownLimit) return;
-    if (m_pan_DownAni != nullptr) m_pan_DownAni->SetHideAnimPlay();
-    mCountdownRunning = false;
-    mCountdown = 0.0f;
+    if (mShowState != kShowPhoto || (m_btn_Album != nullptr && m_btn_Album->mVisible)) return;
+    PhotoStudio::AdvanceBarCountdown(m_pan_DownAni, seconds, mCountdownLimit, mCountdown, mCountdownRunning);
 }
 
 void AchievementSpecialShowImpl::OnEventShow(ZoGUIEventArgs& args) {

@@ -345,12 +345,8 @@ void ScoreAccountsImpl::OnEventCameraDone(ZoGUIEventArgs& args) {
 }
 
 void ScoreAccountsImpl::UpdateAutoHide(float seconds) {
-    if (!mAutoHideRunning || mShareStage != kStageCamera || StudioVisible(m_btn_Album)) return;
-    mAutoHideTime += seconds;
-    if (mAutoHideTime <= mAutoHideDelay) return;
-    if (m_pan_DownAni != nullptr) m_pan_DownAni->SetHideAnimPlay();
-    mAutoHideRunning = false;
-    mAutoHideTime = 0.0f;
+    if (mShareStage != kStageCamera || StudioVisible(m_btn_Album)) return;
+    PhotoStudio::AdvanceBarCountdown(m_pan_DownAni, seconds, mAutoHideDelay, mAutoHideTime, mAutoHideRunning);
 }
 
 void ScoreAccountsImpl::OnEventMouseDown(ZoGUIEventArgs& args) {

@@ -81,5 +81,14 @@ void ShowBarAtTop(ZoGUIControl* bar) {
     bar->OnRenderPTChanged(moved);
 }
 
+void AdvanceBarCountdown(ZoGUIControl* bar, float seconds, float limit, float& countdown, bool& running) {
+    if (!running) return;
+    countdown += seconds;
+    if (countdown <= limit) return;
+    if (bar != nullptr) bar->SetHideAnimPlay();
+    running = false;
+    countdown = 0.0f;
+}
+
 }  // namespace PhotoStudio
 }  // namespace VeyGame

@@ -28,6 +28,9 @@ void SetSlideKeys(ZoGUIControl* control, std::uint32_t last, float fromY);
 void SetAcceptHitsRecur(ZoGUIControl* control, bool accept);
 // Shows a sliding bar at once at the top of its parent (x kept), wherever its slide left it.
 void ShowBarAtTop(ZoGUIControl* bar);
+// Advances the running count-down (seconds) of a bar that hides by itself; once it passes limit
+// the bar's hide animation plays and the count-down stops at 0. Nothing while it is not running.
+void AdvanceBarCountdown(ZoGUIControl* bar, float seconds, float limit, float& countdown, bool& running);
 
 }  // namespace PhotoStudio
 }  // namespace VeyGame

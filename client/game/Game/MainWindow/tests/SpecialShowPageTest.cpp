@@ -586,6 +586,31 @@ TEST_F(SpecialPhotoTest, TheStatesFollowTheButtons) {
     EXPECT_TRUE(Shown("swip_bigpicSelect"));
 }
 
+TEST_F(SpecialPhotoTest, TheCamerasBarHidesFourSecondsAfterTheFingerLiftsAndTheAlbumButtonBringsItBack) {
+    ASSERT_TRUE(Press("btn_Camera"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press("btn_photoDown"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(NextCameraFrame());
+    ZoGUIEventArgs finger(Show().m_pic_PhotoExtent, 0, 0);
+    Show().OnEventMouseDown(finger);
+    for (int i = 0; i < 24; ++i) Advance(250);
+    EXPECT_TRUE(Show().m_pan_DownAni->mVisible) << "a finger on the screen keeps the bar";
+    Show().OnEventMouseRise(finger);
+    for (int i = 0; i < 15; ++i) Advance(250);
+    Advance(150);
+    EXPECT_TRUE(Show().m_pan_DownAni->mVisible) << "3.9 s after the finger lifted";
+    Advance(200);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Show().m_pan_DownAni->mVisible);
+    EXPECT_TRUE(Shown("btn_Album"));
+    ASSERT_TRUE(Press("btn_Album"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Show().m_pan_DownAni->mVisible);
+    EXPECT_EQ(0, static_cast<int>(Show().m_pan_DownAni->mRenderPT.ToReal(Show().m_pan_DownAni->mAcceptPTLS).y));
+    EXPECT_FALSE(Shown("btn_Album"));
+}
+
 TEST_F(SpecialPhotoTest, WithoutCamerasOnlyTheAlbumIsOffered) {
     CameraSettings::Get()->setCameras(false, false);
     ASSERT_TRUE(Press("btn_Camera"));
