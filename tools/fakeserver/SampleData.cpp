@@ -110,6 +110,13 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         m.Number("score", d.matchRivalScore);
         m.Text("phrase", d.matchRivalPhrase);
     });
+    r.Object("specialShow", [&](ObjectReader& o) {
+        ReadObjects(o, "achievements", 50, d.ownAchievements, fault, [](ObjectReader& e, SampleAchievement& a) {
+            e.Number("key", a.key);
+            e.Number("value", a.value);
+        });
+        o.Number("shareStatus", d.lumeoShareStatus);
+    });
     r.Object("round", [&](ObjectReader& o) {
         o.Number("timePrice", d.roundTimePrice);
         o.Number("timeSeconds", d.roundTimeSeconds);

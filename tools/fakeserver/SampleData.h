@@ -93,6 +93,13 @@ struct SamplePvpRow {
     std::vector<std::uint32_t> values;
 };
 
+// One of the player's own achievement records the server sends after his information (254): its key
+// and its value (player.json "specialShow").
+struct SampleAchievement {
+    std::uint32_t key = 0;
+    std::uint32_t value = 0;
+};
+
 // A pet of the sample player (pets.json).
 struct SamplePet {
     std::uint32_t id = 0;
@@ -343,6 +350,11 @@ struct SampleData {
     std::string matchRivalHead;
     std::uint32_t matchRivalScore = 0;
     std::string matchRivalPhrase;
+    // "specialShow": the own achievement records sent after the player information (254; none: none) and
+    // the social-space share status the attribute request of keyword 11 answers (703, positive:
+    // no social-space share offered).
+    std::vector<SampleAchievement> ownAchievements;
+    std::uint32_t lumeoShareStatus = 0;
     // "round": the keep-life offer a timed round's start (601) carries, what the offer's purchases
     // answer ("accept", "short": short of diamonds, -2; "refuse": -1) and the bonus stage's gold limit
     // (1270). A time price or face price of 0 offers none of that kind.

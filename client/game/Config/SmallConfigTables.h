@@ -86,6 +86,8 @@ public:
     // The achievement id of a server key, 9999 when the key is unknown.
     std::int32_t GetClientType(std::int32_t serverKey) const;
     const std::vector<std::int32_t>& GetServerKeys() const { return mServerKeys; }
+    // The number of special records.
+    std::size_t GetAchievementSpecialCount() const { return mAchievements.size(); }
 
 private:
     std::map<std::uint32_t, AchievementSpecial> mAchievements;

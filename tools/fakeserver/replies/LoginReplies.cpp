@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <cstring>
+#include <utility>
 
 #include "FakePackages.h"
 #include "ReplySets.h"
@@ -434,9 +435,12 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
         return Steps{Answer(request, 1, [&](PkgCS::CSPKGBody& body) { body.CSHeartBeat = data.serverTime; })};
     });
     server.AddReply(251, [data](Request request) {
-        return Steps{Answer(request, 252, [&](PkgCS::CSPKGBody& body) {
+        Steps steps{Answer(request, 252, [&](PkgCS::CSPKGBody& body) {
             body.CSGetPlayerInfoRes.heartCooldown = data.heartCooldown;
         })};
+        // The player's own achievement records follow his information.
+        for (FakeGameServer::Step& step : FakeReplies::OwnAchievementSteps(data)) steps.push_back(std::move(step));
+        return steps;
     });
     server.AddReply(173, [](Request request) { return Steps{Answer(request, 174)}; });
     // The rank request answers by its kind: the friends' pages, or the PvP rank.
@@ -448,11 +452,14 @@ void AddLoginReplies(FakeGameServer& server, const SampleData& data) {
         return Steps{Answer(request, 704, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSGetAttrByKeywordRes& reply = body.CSGetAttrByKeywordRes;
             reply.attr.keyword = request.body.CSGetAttrByKeywordReq;
-            // Keyword 8 is the diamond balance; any other keyword (11, the share status) answers
-            // an empty value.
+            // Keyword 8 is the diamond balance; keyword 11 the social-space share status (the
+            // value's fourth word); any other keyword answers an empty value.
             if (reply.attr.keyword == 8) {
                 reply.attr.value.diamonddata.values[0] = data.diamonds;
                 reply.attr.value.diamonddata.values[1] = data.diamonds;
+            } else if (reply.attr.keyword == 11) {
+                std::uint32_t words[4] = {0, 0, 0, data.lumeoShareStatus};
+                std::memcpy(&reply.attr.value, words, sizeof words);
             }
         })};
     });

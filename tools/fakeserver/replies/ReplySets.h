@@ -127,6 +127,9 @@ void FillProfileRow(PkgCS::PlayerBaseInfo& row, const SampleData& data);
 // answer as the sample says: echoed, refused or none.
 bool IsHideAchievementRequest(Request request);
 Steps HideAchievementSteps(Request request, const SampleData& data);
+// The player's own achievement records of the sample (254, among them the special achievements'
+// keys), which follow the answer to the player information (251); none without records.
+Steps OwnAchievementSteps(const SampleData& data);
 
 // Every set of ReplySets.cpp, in its order.
 void AddAll(FakeGameServer& server, const SampleData& data);

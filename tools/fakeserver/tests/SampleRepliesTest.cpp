@@ -170,7 +170,20 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
     };
     const Row rows[] = {
         {1, {}, {1}, [](const Packages& p) { EXPECT_EQ(1700000000u, p[0]->body.CSHeartBeat); }},
-        {251, {}, {252}, [](const Packages& p) { EXPECT_EQ(480u, p[0]->body.CSGetPlayerInfoRes.heartCooldown); }},
+        // The player's own achievement records follow his information.
+        {251, {}, {252, 254}, [](const Packages& p) {
+             EXPECT_EQ(480u, p[0]->body.CSGetPlayerInfoRes.heartCooldown);
+             const PkgCS::achievement& own = p[1]->body.achievement;
+             ASSERT_EQ(5u, own.achievementsCount);
+             EXPECT_EQ(11u, own.achievements[0].achievementId);
+             EXPECT_EQ(620u, own.achievements[0].value1);
+         }},
+        // Keyword 11: the social-space share status, the value's fourth word.
+        {703, [](PkgCS::CSPKGBody& b) { b.CSGetAttrByKeywordReq = 11; }, {704}, [](const Packages& p) {
+             std::uint32_t words[4] = {};
+             std::memcpy(words, &p[0]->body.CSGetAttrByKeywordRes.attr.value, sizeof words);
+             EXPECT_EQ(1u, words[3]);
+         }},
         {173, {}, {174}, [](const Packages&) {}},
         // The player's page (the second of three: 75 friends, a rival and the player).
         {300, {}, {301, 312, 327}, [](const Packages& p) {

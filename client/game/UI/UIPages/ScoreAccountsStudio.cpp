@@ -6,6 +6,7 @@
 #include "AccountsComp.h"
 #include "ControlLookup.h"
 #include "PhotoCreator.h"
+#include "PhotoStudio.h"
 #include "ResultShareSteps.h"
 #include "ScoreAccountsImpl.h"
 #include "ZoGUIButton.h"
@@ -25,34 +26,11 @@ namespace {
 
 ZoGUICameraManager* StudioCameras() { return ZoGUICameraManager::sInstance; }
 
-bool StudioCameraAvailable(std::int32_t env) {
-    return StudioCameras() != nullptr &&
-           StudioCameras()->WasCamAvailable(static_cast<ZoGUICameraManager::CameraEnv>(env));
-}
+bool StudioCameraAvailable(std::int32_t env) { return PhotoStudio::CameraAvailable(env); }
 
 void ShowStudioControl(ZoGUIControl* control, bool show) { ShowControlIf(control, show, true); }
 
 bool StudioVisible(const ZoGUIControl* control) { return control != nullptr && control->mVisible; }
-
-// A key position in the control's own units: fractions of the screen.
-ZoGUIUnitVec2 StudioKeyAt(const ZoGUIControl& control, float x, float y) {
-    ZoGUIUnitVec2 unit;
-    unit.ToUnit(control.mAcceptPTLS, ZoVector2(x, y));
-    return unit;
-}
-
-// Show keys sliding the control from y = away to its place at frames 0 and last, hide keys back.
-void SetStudioSlideKeys(ZoGUIControl* control, std::uint32_t last, float away) {
-    if (control == nullptr) return;
-    const ZoVector2 at = control->mRenderPT.ToReal(control->mAcceptPTLS);
-    ZoGUIActorKeyData show;
-    show.mFrame = {0, last};
-    show.mTrans = {StudioKeyAt(*control, at.x, away), StudioKeyAt(*control, at.x, at.y)};
-    ZoGUIActorKeyData hide = show;
-    std::swap(hide.mTrans[0], hide.mTrans[1]);
-    control->mAnimData[ZoGUIControl::kAnimShow] = show;
-    control->mAnimData[ZoGUIControl::kAnimHide] = hide;
-}
 
 }  // namespace
 
@@ -71,13 +49,13 @@ void ScoreAccountsImpl::SetSelectPanelAnim() {
     if (m_pan_Opiton == nullptr) return;
     const ZoVector2 at = m_pan_Opiton->mRenderPT.ToReal(m_pan_Opiton->mAcceptPTLS);
     const ZoVector2 size = m_pan_Opiton->mRenderSZ.ToReal(m_pan_Opiton->mAcceptSZLS);
-    SetStudioSlideKeys(m_pan_Opiton, 7, at.y + size.y);
+    PhotoStudio::SetSlideKeys(m_pan_Opiton, 7, at.y + size.y);
 }
 
 void ScoreAccountsImpl::SetDownPanelAnim() {
     auto* bottom = FindControl<ZoGUIPanel>(this, "pan_DownBG");
     if (m_pan_DownAni == nullptr || bottom == nullptr) return;
-    SetStudioSlideKeys(m_pan_DownAni, 15, bottom->mRenderPT.ToReal(bottom->mAcceptPTLS).y);
+    PhotoStudio::SetSlideKeys(m_pan_DownAni, 15, bottom->mRenderPT.ToReal(bottom->mAcceptPTLS).y);
 }
 
 void ScoreAccountsImpl::ChangeSharePanel() {
@@ -87,9 +65,7 @@ void ScoreAccountsImpl::ChangeSharePanel() {
 }
 
 void ScoreAccountsImpl::SetControlAcceptHits(ZoGUIControl* control, bool accept) {
-    if (control == nullptr) return;
-    control->mAcceptHits = accept;
-    for (ZoGUIControl* child : control->mChildren) SetControlAcceptHits(child, accept);
+    PhotoStudio::SetAcceptHitsRecur(control, accept);
 }
 
 void ScoreAccountsImpl::ShowFramePicker(bool show) {
@@ -133,26 +109,9 @@ void ScoreAccountsImpl::Save2Album() {
     }
 }
 
-void ScoreAccountsImpl::SetCameraType() {
-    if (StudioCameraAvailable(ZoGUICameraManager::kEnvFront)) {
-        mCameraEnv = ZoGUICameraManager::kEnvFront;
-    } else if (StudioCameraAvailable(ZoGUICameraManager::kEnvBack)) {
-        mCameraEnv = ZoGUICameraManager::kEnvBack;
-    } else {
-        mCameraEnv = ZoGUICameraManager::kEnvNone;
-    }
-}
+void ScoreAccountsImpl::SetCameraType() { mCameraEnv = PhotoStudio::FirstCameraSource(); }
 
-void ScoreAccountsImpl::SwitchCamera() {
-    if (StudioCameras() == nullptr) return;
-    std::int32_t other = ZoGUICameraManager::kEnvNone;
-    if (StudioCameras()->mCameraEnv == ZoGUICameraManager::kEnvBack) other = ZoGUICameraManager::kEnvFront;
-    if (StudioCameras()->mCameraEnv == ZoGUICameraManager::kEnvFront) other = ZoGUICameraManager::kEnvBack;
-    if (other == ZoGUICameraManager::kEnvNone || !StudioCameraAvailable(other)) return;
-    if (m_pic_PhotoExtent != nullptr) m_pic_PhotoExtent->Reset();
-    StudioCameras()->OpenCamera(static_cast<ZoGUICameraManager::CameraEnv>(other), false);
-    mCameraEnv = other;
-}
+void ScoreAccountsImpl::SwitchCamera() { mCameraEnv = PhotoStudio::SwitchCameraSource(m_pic_PhotoExtent, mCameraEnv); }
 
 void ScoreAccountsImpl::SetSmallIconbyIndex(int index, bool selected) {
     if (m_LBR_iconSelect == nullptr || index < 0) return;
@@ -166,24 +125,11 @@ void ScoreAccountsImpl::SetSmallIconbyIndex(int index, bool selected) {
     if (auto* title = FindControl<ZoGUILabelCondition>(icon, "labc_title")) title->SetIndex(selected ? 1 : 0);
 }
 
-void ScoreAccountsImpl::OpenPhotoSource(std::int32_t env) {
-    if (m_pic_PhotoExtent != nullptr) m_pic_PhotoExtent->Reset();
-    if (StudioCameraAvailable(env))
-        StudioCameras()->OpenCamera(static_cast<ZoGUICameraManager::CameraEnv>(env), false);
-}
+void ScoreAccountsImpl::OpenPhotoSource(std::int32_t env) { PhotoStudio::OpenSource(m_pic_PhotoExtent, env); }
 
 void ScoreAccountsImpl::RestoreCameraBar() {
     ShowStudioControl(m_btn_Album, false);
-    if (m_pan_DownAni == nullptr) return;
-    ShowStudioControl(m_pan_DownAni, true);
-    // Back at the top of its bar, wherever the slide left it.
-    const ZoVector2 at = m_pan_DownAni->mRenderPT.ToReal(m_pan_DownAni->mAcceptPTLS);
-    ZoGUIUnitVec2 home;
-    home.ToUnit(m_pan_DownAni->mAcceptPTLS, ZoVector2(at.x, 0.0f));
-    if (home == m_pan_DownAni->mRenderPT) return;
-    m_pan_DownAni->mRenderPT = home;
-    ZoGUIEventArgs moved(m_pan_DownAni, 0, 0);
-    m_pan_DownAni->OnRenderPTChanged(moved);
+    PhotoStudio::ShowBarAtTop(m_pan_DownAni);
 }
 
 void ScoreAccountsImpl::BackToShare() {
@@ -399,12 +345,8 @@ void ScoreAccountsImpl::OnEventCameraDone(ZoGUIEventArgs& args) {
 }
 
 void ScoreAccountsImpl::UpdateAutoHide(float seconds) {
-    if (!mAutoHideRunning || mShareStage != kStageCamera || StudioVisible(m_btn_Album)) return;
-    mAutoHideTime += seconds;
-    if (mAutoHideTime <= mAutoHideDelay) return;
-    if (m_pan_DownAni != nullptr) m_pan_DownAni->SetHideAnimPlay();
-    mAutoHideRunning = false;
-    mAutoHideTime = 0.0f;
+    if (mShareStage != kStageCamera || StudioVisible(m_btn_Album)) return;
+    PhotoStudio::AdvanceBarCountdown(m_pan_DownAni, seconds, mAutoHideDelay, mAutoHideTime, mAutoHideRunning);
 }
 
 void ScoreAccountsImpl::OnEventMouseDown(ZoGUIEventArgs& args) {

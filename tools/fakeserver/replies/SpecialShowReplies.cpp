@@ -1,0 +1,26 @@
+// The special-achievement show's data: the player's own achievement records (254) of the sample,
+// among them the specials' keys at and below their thresholds, which the log-in set sends after
+// its answer to the player information. The share status the show reads comes with the log-in
+// set's attribute answer (703).
+#include <algorithm>
+
+#include "ReplySets.h"
+
+namespace FakeReplies {
+
+Steps OwnAchievementSteps(const SampleData& data) {
+    if (data.ownAchievements.empty()) return {};
+    const std::vector<SampleAchievement> records = data.ownAchievements;
+    return Steps{Push(254, [records](PkgCS::CSPKGBody& body) {
+        PkgCS::achievement& ntf = body.achievement;
+        const std::size_t count = std::min<std::size_t>(records.size(), 50);
+        ntf.achievementsCount = static_cast<std::uint32_t>(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            ntf.achievements[i] = PkgCS::achievementdata{};
+            ntf.achievements[i].achievementId = records[i].key;
+            ntf.achievements[i].value1 = records[i].value;
+        }
+    })};
+}
+
+}  // namespace FakeReplies
