@@ -33,6 +33,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddWeekReplies,
     // The PvP rival.
     &AddPvpReplies,
+    // The pet skill page: the skill tables, learns, the carried skills and upgrades.
+    &AddPetSkillReplies,
 };
 
 }  // namespace

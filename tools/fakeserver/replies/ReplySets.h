@@ -37,6 +37,9 @@ void AddWeekReplies(FakeGameServer& server, const SampleData& data);
 // The PvP rival: the PvP configuration, match configurations and red money after the log-in, and
 // the poke.
 void AddPvpReplies(FakeGameServer& server, const SampleData& data);
+// The pet skill page: the level (671) and grid (672) tables and the upgrade price after the
+// log-in, the learn (662), the exchange of the carried skills (668) and the upgrade (675).
+void AddPetSkillReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 
