@@ -31,13 +31,6 @@ protected:
         for (std::size_t i = 24; i < pushes.size(); ++i) skills.push_back(std::move(pushes[i]));
         return skills;
     }
-    static SamplePetSkill SkillOf(std::uint32_t id, std::uint32_t level, std::uint32_t exp) {
-        SamplePetSkill skill;
-        skill.id = id;
-        skill.level = level;
-        skill.exp = exp;
-        return skill;
-    }
 };
 
 TEST_F(SkillServer, TheUpgradePriceAndTheSkillTablesFollowThePets) {
@@ -80,7 +73,7 @@ class SkillLearn : public SkillServer, public ::testing::WithParamInterface<Skil
 
 TEST_P(SkillLearn, ALearnPushesTheSkillThenAnswersWithItsId) {
     const SkillLearnCase c = GetParam();
-    mSample.petSkills = {SkillOf(c.learnt, c.level, c.exp)};
+    mSample.petSkills = {SamplePetSkill{c.learnt, 5, 1, c.level, c.exp}};
     mSample.skillLevels = {{c.learnt, 1, 3, {}}};
     mSample.skillLearnOrder = {c.learnt};
     mSample.petFreeSkillLearns = c.freeLearns;
@@ -145,7 +138,7 @@ TEST_F(SkillServer, AnExchangeCarriesTheAskedSkillsAndEmptiesTheOtherGrids) {
 
 TEST_F(SkillServer, UpgradesAddTheirGainsInTurnAndRiseThroughFullLevels) {
     // Skill 2 at level 1 with 2 points; level 1 needs 4, level 2 needs 5.
-    mSample.petSkills = {SkillOf(2, 1, 2)};
+    mSample.petSkills = {SamplePetSkill{2, 5, 2, 1, 2}};
     mSample.skillLevels = {{2, 1, 4, {}}, {2, 2, 5, {}}};
     mSample.skillUpgradeGains = {1, 2, 3};
     LogIn(28);

@@ -461,20 +461,14 @@ void PetSkillWindowImpl::EndLearnSkillAni() {
 }
 
 ZoGUIPanel* PetSkillWindowImpl::GetPetSkillPanByData(PetSkill* skill) const {
-    ZoGUIListBoxCol* list = m_ListC_Petskill;
-    if (skill == nullptr || list == nullptr) return nullptr;
-    const long first = list->GetViewStart();
-    const long last = list->GetViewFinal();
-    if (first < 0) return nullptr;
-    for (long row = first; row <= last; ++row) {
-        ZoGUIControl* item = list->GetItem(static_cast<unsigned long>(row));
-        for (int column = 1; column <= kColumns; ++column) {
-            ZoGUIPanel* cell = FindControl<ZoGUIPanel>(item, "pan_Skill" + std::to_string(column));
-            const PetSkill* shown = SkillOfControl(cell);
-            if (shown != nullptr && shown->id == skill->id) return cell;
-        }
-    }
-    return nullptr;
+    ZoGUIPanel* found = nullptr;
+    if (skill == nullptr) return nullptr;
+    ForVisibleCells([skill, &found](int, ZoGUIPanel* cell) {
+        const PetSkill* shown = SkillOfControl(cell);
+        if (shown != nullptr && shown->id == skill->id) found = cell;
+        return found == nullptr;
+    });
+    return found;
 }
 
 // ---- Taps and animation ends ----

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "ControlLookup.h"
@@ -183,38 +184,40 @@ void PetSkillWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     }
 }
 
-void PetSkillWindowImpl::RefreshPetSkill(bool all) {
-    if (all) InitPetSkillList();
+void PetSkillWindowImpl::ForVisibleCells(const std::function<bool(int, ZoGUIPanel*)>& visit) const {
     ZoGUIListBoxCol* list = m_ListC_Petskill;
-    if (list == nullptr) return;
-    PetSkillSystem* skills = SkillPageSkills();
-    const int n = skills != nullptr ? skills->GetPetSkillCount() : 0;
-    const int cells = kColumns * ((n + kColumns - 1) / kColumns);
-    const long first = list->GetViewStart();
-    const long last = list->GetViewFinal();
-    if (first < 0) return;
-    for (long row = first; row <= last; ++row) {
+    if (list == nullptr || list->GetViewStart() < 0) return;
+    for (long row = list->GetViewStart(); row <= list->GetViewFinal(); ++row) {
         ZoGUIControl* item = list->GetItem(static_cast<unsigned long>(row));
         if (item == nullptr) continue;
         for (int column = 0; column < kColumns; ++column) {
-            const int index = static_cast<int>(row) * kColumns + column;
-            if (index >= cells) return;
-            ZoGUIPanel* panel = SkillCellOfRow(item, column);
-            if (panel == nullptr) continue;
-            if (index <= n) {
-                ShowCell(panel, index, n);
-                continue;
-            }
-            // Only the first cell after the last skill shows the empty cell.
-            PetSkillUI ui;
-            GetPetSkilUIByPan(panel, ui);
-            HideControl(ui.labc_Skilllv);
-            HideControl(ui.picc_Skill);
-            HideControl(ui.lab_notlearn);
-            panel->mUserText.clear();
-            SetVisibleAtOnce(panel, false);
+            if (!visit(static_cast<int>(row) * kColumns + column, SkillCellOfRow(item, column))) return;
         }
     }
+}
+
+void PetSkillWindowImpl::RefreshPetSkill(bool all) {
+    if (all) InitPetSkillList();
+    PetSkillSystem* skills = SkillPageSkills();
+    const int n = skills != nullptr ? skills->GetPetSkillCount() : 0;
+    const int cells = kColumns * ((n + kColumns - 1) / kColumns);
+    ForVisibleCells([this, n, cells](int index, ZoGUIPanel* panel) {
+        if (index >= cells) return false;
+        if (panel == nullptr) return true;
+        if (index <= n) {
+            ShowCell(panel, index, n);
+            return true;
+        }
+        // Only the first cell after the last skill shows the empty cell.
+        PetSkillUI ui;
+        GetPetSkilUIByPan(panel, ui);
+        HideControl(ui.labc_Skilllv);
+        HideControl(ui.picc_Skill);
+        HideControl(ui.lab_notlearn);
+        panel->mUserText.clear();
+        SetVisibleAtOnce(panel, false);
+        return true;
+    });
 }
 
 // ---- The slots and the choice ----

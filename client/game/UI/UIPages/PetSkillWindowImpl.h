@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -142,6 +143,9 @@ public:
     bool mMatch = false;
 
 private:
+    // Calls visit with the list index and cell panel (null when the row lacks it) of every cell of
+    // the rows on screen, in order, until it answers false.
+    void ForVisibleCells(const std::function<bool(int, ZoGUIPanel*)>& visit) const;
     // Fills one cell panel with skill index (row times 4 plus column) of n skills.
     void ShowCell(ZoGUIPanel* panel, int index, int count);
     // Shows the panel and its controls as the empty cell.
