@@ -108,6 +108,10 @@ TEST_P(PetSkillLearn, ALearntSkillGoesFromTheBooksThroughItsDetailToTheLightOnIt
     ASSERT_NE(nullptr, book);
     EXPECT_EQ(Pet06Frame("10chouText_" + std::to_string(c.bookText)), book->mFrames[36]);
     EXPECT_EQ(Pet06Frame("skillicon2_" + std::to_string(display - 1)), book->mFrames[38]);
+    if (c.type == 1) {
+        Frames(3);
+        EXPECT_TRUE(Snapshot("pet-skill-learn"));
+    }
 
     ASSERT_TRUE(Press(PanelType_PetSkillWindow, "lab_AniTouch"));
     Frames(2);
@@ -286,6 +290,24 @@ INSTANTIATE_TEST_SUITE_P(Gains, PetSkillUpgrade,
                          ::testing::Values(UpgradeCase{1, 0, false, "Lv.1", "3"},
                                            UpgradeCase{2, 1, true, "Lv.2", "0"},
                                            UpgradeCase{3, 2, true, "Lv.2", "1"}));
+
+TEST_F(PetSkillDetail, ARefusedUpgradeLeavesTheDetailAsItWas) {
+    Sample().skillUpgrade = "refuse";
+    ASSERT_TRUE(OpenSkills());
+    SetInformKey("0");
+    PetSkillWindowImpl* page = SkillPage();
+    ASSERT_TRUE(TapCell(1));
+    Frames(2);
+    ASSERT_TRUE(Press(PanelType_PetSkillWindow, "btn_LvUP"));
+    for (int i = 0; i < 30 && Sent(kUpgradeCmd).empty(); ++i) Frames(1);
+    Frames(5);
+    ASSERT_EQ(1u, Sent(kUpgradeCmd).size());
+    EXPECT_FALSE(page->mBusy);
+    EXPECT_EQ("Lv.2", SkillLabel("lab_lv"));
+    EXPECT_TRUE(page->m_btn_LvUP->mEnable);
+    EXPECT_TRUE(OnSkillPage("pan_HaveSkillBtn"));
+    EXPECT_EQ(2, ModelSkill(2)->level);
+}
 
 TEST_F(PetSkillDetail, ARewindStopsAtLevelOneWithNoExperienceAndANeedOfZeroShowsAnEmptyBar) {
     // Level 2 of skill 2 needs nothing in this table.
