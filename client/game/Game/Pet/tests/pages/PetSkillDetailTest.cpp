@@ -38,6 +38,18 @@ protected:
         EXPECT_TRUE(Press(PanelType_PetSkillWindow, "btn_LvUP"));
         for (int i = 0; i < 30 && !SkillPage()->mBusy; ++i) Frames(1);
     }
+    // Opens the detail of list cell, upgrades without the question and runs frames until the answer
+    // was handled.
+    ::testing::AssertionResult UpgradeWithoutAsking(int cell) {
+        SetInformKey("0");
+        if (auto r = TapCell(cell); !r) return r;
+        Frames(2);
+        if (auto r = Press(PanelType_PetSkillWindow, "btn_LvUP"); !r) return r;
+        for (int i = 0; i < 30 && Sent(kUpgradeCmd).empty(); ++i) Frames(1);
+        Frames(5);
+        if (Sent(kUpgradeCmd).size() != 1) return ::testing::AssertionFailure() << "no single upgrade sent";
+        return ::testing::AssertionSuccess();
+    }
     ::testing::AssertionResult UntilNotBusy() {
         for (int i = 0; i < 300 && SkillPage()->mBusy; ++i) Frames(1);
         if (SkillPage()->mBusy) return ::testing::AssertionFailure() << "the upgrade result never ends";
@@ -224,14 +236,8 @@ TEST_F(PetSkillDetail, AnimationsThatCannotPlayEndTheirWaitsAtOnce) {
     EXPECT_TRUE(page->m_btn_HaveSkill->mEnable);
 
     // No light icon: the upgrade result ends as soon as it is shown.
-    SetInformKey("0");
     page->m_lab_AniLightIcon->DelFireAnimList();
-    ASSERT_TRUE(TapCell(1));
-    Frames(2);
-    ASSERT_TRUE(Press(PanelType_PetSkillWindow, "btn_LvUP"));
-    for (int i = 0; i < 30 && Sent(kUpgradeCmd).empty(); ++i) Frames(1);
-    Frames(5);
-    ASSERT_EQ(1u, Sent(kUpgradeCmd).size());
+    ASSERT_TRUE(UpgradeWithoutAsking(1));
     EXPECT_FALSE(page->mBusy);
     EXPECT_TRUE(TopBarDiamonds()->mEnable);
     EXPECT_TRUE(On(page->m_btn_close)) << "the real state shows";
@@ -294,14 +300,8 @@ INSTANTIATE_TEST_SUITE_P(Gains, PetSkillUpgrade,
 TEST_F(PetSkillDetail, ARefusedUpgradeLeavesTheDetailAsItWas) {
     Sample().skillUpgrade = "refuse";
     ASSERT_TRUE(OpenSkills());
-    SetInformKey("0");
     PetSkillWindowImpl* page = SkillPage();
-    ASSERT_TRUE(TapCell(1));
-    Frames(2);
-    ASSERT_TRUE(Press(PanelType_PetSkillWindow, "btn_LvUP"));
-    for (int i = 0; i < 30 && Sent(kUpgradeCmd).empty(); ++i) Frames(1);
-    Frames(5);
-    ASSERT_EQ(1u, Sent(kUpgradeCmd).size());
+    ASSERT_TRUE(UpgradeWithoutAsking(1));
     EXPECT_FALSE(page->mBusy);
     EXPECT_EQ("Lv.2", SkillLabel("lab_lv"));
     EXPECT_TRUE(page->m_btn_LvUP->mEnable);
