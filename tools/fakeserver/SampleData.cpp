@@ -464,6 +464,27 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             const Json::Value* pets = r.Nested("pets");
             const Json::Value* skills = r.Nested("skills");
             const Json::Value* speciesInfo = r.Nested("speciesInfo");
+            r.Object("skillPage", [&](ObjectReader& o) {
+                o.Number("freeLearns", d.petFreeSkillLearns);
+                o.Number("upgradePrice", d.skillUpgradePrice);
+                o.Numbers("gridValues", d.skillGridValues, 5);
+                o.Text("learn", d.skillLearn);
+                o.Numbers("learnOrder", d.skillLearnOrder, 50);
+                o.Text("exchange", d.skillExchange);
+                o.Text("upgrade", d.skillUpgrade);
+                o.Numbers("upgradeGains", d.skillUpgradeGains, 50);
+                const Json::Value* levels = o.Nested("levels");
+                ReadEntries(levels, "skillPage.levels", 50, d.skillLevels, &fault, [](ObjectReader& e, SampleSkillLevel& l) {
+                    e.Number("skill", l.skill);
+                    e.Number("level", l.level);
+                    e.Number("need", l.need);
+                    e.Numbers("words", l.words, 20);
+                });
+            });
+            for (const std::string* answer : {&d.skillLearn, &d.skillExchange, &d.skillUpgrade}) {
+                if (fault.empty() && *answer != "accept" && *answer != "refuse" && *answer != "none")
+                    fault = "pets.skillPage.learn, exchange and upgrade must be \"accept\", \"refuse\" or \"none\"";
+            }
             const Json::Value* levels = r.Nested("levels");
             r.Done();
             ReadEntries(fruitLevels, "fruitLevels", 50, d.petFruitLevels, &fault,
@@ -515,6 +536,7 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Number("maxLevel", skill.maxLevel);
                 e.Number("display", skill.display);
                 e.Number("level", skill.level);
+                e.Number("exp", skill.exp);
             });
         } else if (name == "nearby.json") {
             ObjectReader r(root, "nearby", &fault);

@@ -153,6 +153,17 @@ struct SamplePetSkill {
     std::uint32_t maxLevel = 5;
     std::uint32_t display = 1;
     std::uint32_t level = 0;
+    // Experience gathered within the level.
+    std::uint32_t exp = 0;
+};
+
+// A row of the pet skill level table (pets.json "skillPage" "levels", pushed as 671): the
+// experience the level needs to rise and the record's other words (3 to 22, missing ones 0).
+struct SampleSkillLevel {
+    std::uint32_t skill = 0;
+    std::uint32_t level = 1;
+    std::uint32_t need = 0;
+    std::vector<std::uint32_t> words;
 };
 
 // One player near the sample player (nearby.json): a row of the nearby rank.
@@ -455,6 +466,24 @@ struct SampleData {
     std::vector<std::uint32_t> skillGrids;
     std::uint32_t weeklySkill = 0;
     std::uint32_t weeklySkillValue = 0;
+    // pets.json "skillPage": the pet skill page's server side. The free skill learns (the pet
+    // attribute's fourth word), the upgrade price (the log-in configuration's type 9, pushed as 900),
+    // the level rows (671, pushed when there are any) and the grids' values (672, pushed when there
+    // are any, the grids then pushed again). How a learn (662) is answered: "accept" (the next skill
+    // of learnOrder, in turn, learnt at level 1 or given one point, a full level rising; pushed as a
+    // skill change 666 with the free learns left, then the reply), "refuse" (-1) or "none"; an
+    // exchange of the carried skills (668): "accept" (the grids pushed, 665, then the reply),
+    // "refuse" or "none"; an upgrade (675): "accept" (the next of upgradeGains in turn added as
+    // points, pushed as a skill change, then the reply with the points), "refuse" or "none".
+    std::uint32_t petFreeSkillLearns = 0;
+    std::uint32_t skillUpgradePrice = 30;
+    std::vector<SampleSkillLevel> skillLevels;
+    std::vector<std::uint32_t> skillGridValues;
+    std::string skillLearn = "accept";
+    std::vector<std::uint32_t> skillLearnOrder;
+    std::string skillExchange = "accept";
+    std::string skillUpgrade = "accept";
+    std::vector<std::uint32_t> skillUpgradeGains{1};
     // friends.json: the player's own PvP score and rounds won in the PvP rank (300 kind 2).
     std::uint32_t ownPvpScore = 0;
     std::uint32_t ownPvpWins = 0;

@@ -159,12 +159,198 @@ def main():
     write_text(os.path.join(sprite, "pet07.zoSprite"), pet_frame_file([(f"Pet_{n}_Block_Frame", HEAD) for n in PETS]))
     write_text(os.path.join(sprite, "PET.zoSprite"), pet_frame_file([(f"xing{n}", STAR) for n in STARS]))
     skills = [(f"skillicon2_{n}", SKILL) for n in SKILLS] + [(f"10chouText_{n}", TEXT) for n in SKILLS]
+    skills += skill_page_pet06_frames()
     write_text(os.path.join(sprite, "PET06.zoSprite"), pet_frame_file(skills))
     write_text(os.path.join(sprite, "fruit.zoSprite"),
                pet_frame_file([(f"Bullet_{n}_Normal_Frame", FRUIT) for n in FRUITS]))
     write_text(os.path.join(sprite, "shield.zoSprite"), pet_frame_file([(f"Dun_{n}_0", SHIELD) for n in SHIELDS]))
     write_text(os.path.join(root, "UI", "Action", "Menu", "UIMenu_effect3.zoAction"),
                menu_effects(len(frames) - 1))
+    write_skill_page_art(root, skills)
+
+
+# ---- The pet skill page: list, slot and detail pictures, the books, the lights and the shine ----
+# Its own sheet (image file SKILL_PAGE_IMAGE_GUID), frame file (SKILL_PAGE_FRAMES_GUID) and actor
+# file (SKILL_PAGE_ACTIONS_GUID). The books and lights take frames of PET06.zoSprite in single
+# elements (layers): the books' text in 36 and icon in 38, the lights' text in 12.
+
+SKILL_PAGE_IMAGE_GUID = 1840
+SKILL_PAGE_FRAMES_GUID = 2840
+SKILL_PAGE_ACTIONS_GUID = 3840
+PET06_GUID = 2047
+SKILL_PAGE_COLUMNS = 8
+SKILL_PAGE_ROWS = 3
+SKILL_COLOURS = [(230, 90, 80), (90, 190, 100), (80, 120, 230), (240, 200, 60), (190, 100, 220),
+                 (240, 150, 60), (70, 200, 200), (200, 120, 150)]
+# Row 2 of the sheet.
+SK_RING, SK_EMPTY, SK_BOOK, SK_LIGHT, SK_SHINE, SK_BLANK, SK_SPARK = range(16, 23)
+SKILL_ICONS = range(1, 9)
+BOOK_TEXT_ELEMENT = 36
+BOOK_ICON_ELEMENT = 38
+LIGHT_TEXT_ELEMENT = 12
+
+
+def skill_page_pet06_frames():
+    """Number 0 of the skill icons and the draw texts: the books ask for icon number - 1."""
+    return [("skillicon2_0", SKILL), ("10chouText_0", TEXT)]
+
+
+def skill_gem(cx, cy):
+    """A rounded gem of radius 13 with a flat top."""
+    return abs(cx) + abs(cy) * 0.8 <= 13 and cy >= -11
+
+
+def skill_page_pixel(cell, x, y):
+    cx = x - (CELL - 1) / 2
+    cy = y - (CELL - 1) / 2
+    d = (cx * cx + cy * cy) ** 0.5
+    if cell < 16:
+        r, g, b = SKILL_COLOURS[cell % 8]
+        if cell >= 8:
+            grey = (r + g + b) // 3
+            r, g, b = (grey + 60) // 2 + 40, (grey + 60) // 2 + 40, (grey + 60) // 2 + 40
+        if not skill_gem(cx, cy):
+            return [0, 0, 0, 0]
+        shade = 40 if cx + cy < -4 else 0
+        return [min(255, r + shade), min(255, g + shade), min(255, b + shade), 255]
+    if cell == SK_RING:
+        edge = max(abs(cx), abs(cy))
+        return [255, 215, 60, 255] if 13 <= edge <= 15.5 else [0, 0, 0, 0]
+    if cell == SK_EMPTY:
+        edge = max(abs(cx), abs(cy))
+        dashed = (int(x) // 3 + int(y) // 3) % 2 == 0
+        return [150, 140, 170, 255] if 12.5 <= edge <= 14 and dashed else [0, 0, 0, 0]
+    if cell == SK_BOOK:
+        if abs(cx) <= 14 and abs(cy) <= 10:
+            if abs(cx) < 1:
+                return [120, 70, 40, 255]
+            return [250, 240, 215, 255] if abs(cy) <= 8 and abs(cx) <= 13 else [150, 90, 50, 255]
+        return [0, 0, 0, 0]
+    if cell == SK_LIGHT:
+        rays = abs(math.cos(math.atan2(cy, cx) * 4))
+        alpha = max(0, min(255, int(255 * (1 - d / 15) * (0.4 + 0.6 * rays))))
+        return [255, 245, 170, alpha]
+    if cell == SK_SHINE:
+        alpha = max(0, 200 - int(abs(cx - cy) * 40))
+        return [255, 255, 255, alpha]
+    if cell == SK_SPARK:
+        return [255, 255, 200, 255] if (abs(cx) < 1.5 and abs(cy) < 10) or (abs(cy) < 1.5 and abs(cx) < 10) else [0, 0, 0, 0]
+    return [0, 0, 0, 0]
+
+
+def skill_page_frames():
+    """(name, [image ids drawn in order]): three list pictures per icon (normal, chosen, not learnt),
+    then the empty cell, the book, the light, the shine, a blank and a sparkle."""
+    frames = []
+    for n in SKILL_ICONS:
+        frames += [(f"SkillCell_{n}_0", [n - 1]), (f"SkillCell_{n}_1", [SK_RING, n - 1]),
+                   (f"SkillCell_{n}_2", [n + 7])]
+    frames += [("SkillCell_Empty", [SK_EMPTY]), ("SkillBook", [SK_BOOK]), ("SkillLight", [SK_LIGHT]),
+               ("SkillShine", [SK_SHINE]), ("SkillBlank", [SK_BLANK]), ("SkillSparkle", [SK_SPARK])]
+    return frames
+
+
+def skill_page_frame_file(frames, scale=3):
+    """Each frame's images centred on its origin, scale design units a pixel."""
+    half = CELL * scale / 2
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<FrameList>']
+    for index, (name, images) in enumerate(frames):
+        lines += [f'    <Frame ID="{index}" Name="{name}">', '        <ImageRefList>']
+        for image in images:
+            lines += [f'            <ImageRef Resfile="{SKILL_PAGE_IMAGE_GUID}" Imageid="{image}">',
+                      f'                <LocalScale>{scale:.4f},{scale:.4f},1</LocalScale>',
+                      f'                <LocalTrans>{-half:.1f},{-half:.1f},0</LocalTrans>',
+                      '            </ImageRef>']
+        lines += ['        </ImageRefList>', '    </Frame>']
+    lines.append('</FrameList>')
+    return "\n".join(lines) + "\n"
+
+
+def skill_layer(n, guid, frame, keys):
+    """One layer: keys of (time, scale, alpha, (x, y))."""
+    lines = [f'            <Layer Name="Layer{n}" Lead="{"True" if n == 0 else "False"}">']
+    for time, scale, alpha, (x, y) in keys:
+        lines += [f'                <FrameRef Resfile="{guid}" Frameid="{frame}">',
+                  f'                    <Time>{time}</Time>', '                    <Smooth>True</Smooth>',
+                  f'                    <WorldScale>{scale},{scale},1</WorldScale>',
+                  f'                    <WorldTrans>{x},{y},0</WorldTrans>',
+                  f'                    <BColor R="1" G="1" B="1" A="{alpha}" />', '                </FrameRef>']
+    lines.append('            </Layer>')
+    return lines
+
+
+def skill_actor(index, name, loop, count, layers):
+    """An actor of count layers; layers maps a layer number to (guid, frame, keys); the others are
+    blank, so that the pages can put frames into the numbered elements."""
+    frame_names = [f[0] for f in skill_page_frames()]
+    blank = frame_names.index("SkillBlank")
+    lines = [f'    <Actor ID="{index}" Name="{name}">', f'        <Loop>{"True" if loop else "False"}</Loop>',
+             '        <LayerList>']
+    for n in range(count):
+        guid, frame, keys = layers.get(n, (SKILL_PAGE_FRAMES_GUID, blank, [(0, 1.0, 0.0, (0, 0))]))
+        lines += skill_layer(n, guid, frame, keys)
+    lines += ['        </LayerList>', '    </Actor>']
+    return lines
+
+
+def skill_page_actions(pet06):
+    """0 the first book (it waits for a tap, so it loops), 1 the second book (played once), 2 the
+    level light, 3 to 5 the light icon's three strengths, 6 a cell's light, 7 the shine."""
+    names = [f[0] for f in skill_page_frames()]
+    book, light, shine, spark = (names.index(n) for n in ("SkillBook", "SkillLight", "SkillShine", "SkillSparkle"))
+    text = pet06.index("10chouText_1")
+    icon = pet06.index("skillicon2_1")
+    f = SKILL_PAGE_FRAMES_GUID
+    bob = [(0, 1.0, 1.0, (0, 0)), (6, 1.05, 1.0, (0, -4)), (12, 1.0, 1.0, (0, 0))]
+    opening = [(0, 0.4, 0.0, (0, 0)), (4, 1.2, 1.0, (0, 0)), (12, 1.0, 1.0, (0, 0)), (18, 1.3, 0.0, (0, 0))]
+    lines = ['<?xml version="1.0" encoding="UTF-8" standalone="" ?>', '<ActorList>']
+    lines += skill_actor(0, "skill_book_wait", True, BOOK_ICON_ELEMENT + 1, {
+        0: (f, book, [(0, 2.0, 1.0, (0, 0)), (6, 2.1, 1.0, (0, -4)), (12, 2.0, 1.0, (0, 0))]),
+        1: (f, light, [(0, 2.6, 0.6, (0, 0)), (12, 2.6, 0.6, (0, 0))]),
+        BOOK_TEXT_ELEMENT: (PET06_GUID, text, [(0, 1.5, 1.0, (0, 80)), (12, 1.5, 1.0, (0, 80))]),
+        BOOK_ICON_ELEMENT: (PET06_GUID, icon, [(time, scale * 1.2, a, (x, y - 110)) for time, scale, a, (x, y) in bob]),
+    })
+    lines += skill_actor(1, "skill_book_open", False, BOOK_ICON_ELEMENT + 1, {
+        0: (f, book, [(0, 2.0, 1.0, (0, 0)), (6, 2.4, 1.0, (0, 0)), (14, 2.4, 0.0, (0, 0))]),
+        1: (f, light, [(0, 1.0, 0.0, (0, 0)), (6, 3.0, 1.0, (0, 0)), (14, 4.0, 0.0, (0, 0))]),
+        BOOK_TEXT_ELEMENT: (PET06_GUID, text, [(0, 1.5, 1.0, (0, 80)), (14, 1.5, 0.0, (0, 80))]),
+        BOOK_ICON_ELEMENT: (PET06_GUID, icon, [(0, 1.2, 1.0, (0, -110)), (8, 1.6, 1.0, (0, -200)),
+                                               (14, 0.6, 0.0, (0, -300))]),
+    })
+    lines += skill_actor(2, "skill_level_light", False, LIGHT_TEXT_ELEMENT + 1, {
+        0: (f, light, opening),
+        LIGHT_TEXT_ELEMENT: (PET06_GUID, text, [(0, 1.0, 0.0, (0, 0)), (4, 1.4, 1.0, (0, -20)),
+                                                (18, 1.4, 0.0, (0, -40))]),
+    })
+    for n, size in enumerate((1.0, 1.4, 1.9)):
+        lines += skill_actor(3 + n, f"skill_light_icon{n + 1}", False, 2, {
+            0: (f, light, [(0, 0.4 * size, 0.0, (0, 0)), (5, 1.4 * size, 1.0, (0, 0)), (16, 1.8 * size, 0.0, (0, 0))]),
+            1: (f, spark, [(0, 0.5, 0.0, (0, 0)), (6, size, 1.0, (0, 0)), (16, 0.5, 0.0, (0, 0))]),
+        })
+    lines += skill_actor(6, "skill_cell_light", False, LIGHT_TEXT_ELEMENT + 1, {
+        0: (f, light, opening),
+        LIGHT_TEXT_ELEMENT: (PET06_GUID, text, [(0, 1.0, 0.0, (0, 0)), (4, 1.2, 1.0, (0, -40)),
+                                                (18, 1.2, 0.0, (0, -60))]),
+    })
+    lines += skill_actor(7, "skill_shine", True, 1, {
+        0: (f, shine, [(0, 1.0, 0.0, (-200, 0)), (10, 1.0, 0.8, (0, 0)), (20, 1.0, 0.0, (200, 0))]),
+    })
+    lines.append('</ActorList>')
+    return "\n".join(lines) + "\n"
+
+
+def write_skill_page_art(root, pet06):
+    """The skill page's sheet, frame file and actor file; pet06 lists PET06.zoSprite's frames."""
+    image = os.path.join(root, "UI", "Image", "Menu")
+    os.makedirs(image, exist_ok=True)
+    write_pzd(image, "pet_skill", CELL * SKILL_PAGE_COLUMNS, CELL * SKILL_PAGE_ROWS,
+              cell_sheet(skill_page_pixel, SKILL_PAGE_COLUMNS, SKILL_PAGE_ROWS))
+    write_text(os.path.join(image, "PetSkillArt.xml"),
+               image_file("UI/Image/Menu/", "pet_skill", SKILL_PAGE_COLUMNS, SKILL_PAGE_ROWS))
+    write_text(os.path.join(root, "UI", "Sprite", "Menu", "PetSkillArt.zoSprite"),
+               skill_page_frame_file(skill_page_frames()))
+    write_text(os.path.join(root, "UI", "Action", "Menu", "PetSkill.zoAction"),
+               skill_page_actions([name for name, _ in pet06]))
 
 
 if __name__ == "__main__":

@@ -277,6 +277,7 @@ void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     pets.value.petattr.value1 = data.petFlags;
     pets.value.petattr.value2 = data.petFreeCoinSummons;
     pets.value.petattr.value3 = data.petFreeDiamondSummons;
+    pets.value.petattr.value4 = data.petFreeSkillLearns;
     for (std::uint32_t type : data.petEverOwned) {
         if (type < 320) pets.value.petattr.values[type / 32] |= 1u << (type % 32);
     }
@@ -392,6 +393,7 @@ void AddPetPushes(FakeGameServer& server, const SampleData& data) {
             if (skill.level == 0 || ntf.skillCount >= 20) continue;
             ntf.skills[ntf.skillCount].skillId = skill.id;
             ntf.skills[ntf.skillCount].skillLevel = skill.level;
+            ntf.skills[ntf.skillCount].skillValue = skill.exp;
             ++ntf.skillCount;
         }
         ntf.totalCount = ntf.skillCount;

@@ -37,6 +37,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddMedalReplies,
     // The live match's rival.
     &AddPvpMatchReplies,
+    // The pet skill page: the skill tables, learns, the carried skills and upgrades.
+    &AddPetSkillReplies,
 };
 
 }  // namespace

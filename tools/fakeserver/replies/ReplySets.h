@@ -44,6 +44,9 @@ void AddMedalReplies(FakeGameServer& server, const SampleData& data);
 // The live match's rival: the search (430), his push (436), the status heartbeats (432) and the chat
 // (439), from the sample's match rival.
 void AddPvpMatchReplies(FakeGameServer& server, const SampleData& data);
+// The pet skill page: the level (671) and grid (672) tables and the upgrade price after the
+// log-in, the learn (662), the exchange of the carried skills (668) and the upgrade (675).
+void AddPetSkillReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 

@@ -31,6 +31,7 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
     mSample.goldenHearts = 2;
+    mSample.petFreeSkillLearns = 3;
     const Packages pushes = LogIn(13);
     // The activity centre's heads, the daily quests and the gift boxes (activity.json) come last.
     ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 256, 752, 1262, 1262, 733, 734, 735, 732, 474, 437, 441}),
@@ -54,6 +55,7 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     EXPECT_EQ(mSample.NewPlayerWord(), attrs[10]->statusmark.statusWords[1]);
     EXPECT_EQ(1699990000u, attrs[14]->invitemark.inviteTime);
     EXPECT_EQ(0x18u, attrs[21]->petattr.value1) << "the pet tutorial is behind the sample player";
+    EXPECT_EQ(3u, attrs[21]->petattr.value4) << "the free skill learns";
     EXPECT_EQ(30u, attrs[23]->maxstageinfo.maxStageId) << "the level world's top record";
     EXPECT_EQ(30u, attrs[27]->storescoredata.values[0]);
 }
@@ -63,9 +65,10 @@ TEST_F(SampleServer, ThePetsAndTheirSkillGridsFollowTheBaseInformation) {
     mSample.leaders.clear();
     mSample.pets = mSamplePets;
     ASSERT_EQ(3u, mSample.pets.size());
-    const Packages pushes = LogIn(24);
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 651,  652,  653, 649, 650, 670, 664, 665, 253, 762, 256,
-                                          752, 1262, 1262, 733, 734, 735, 732, 729, 746, 474, 437, 441}),
+    const Packages pushes = LogIn(28);
+    // The skill page's tables (900, 671, 672 and the grids again) are read by its own test.
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 651, 652, 653, 649, 650, 670, 664, 665, 253, 762, 256, 752, 1262,
+                                          1262, 733, 734, 735, 732, 729, 746, 474, 437, 441, 900, 671, 672, 665}),
               Commands(pushes));
     const PkgCS::CSPetConfigListNtf& species = pushes[1]->body.CSPetConfigListNtf;
     ASSERT_EQ(5u, species.typeCount);

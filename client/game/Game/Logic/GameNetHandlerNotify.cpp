@@ -336,7 +336,11 @@ void GameNetHandler::NotifyLoginConfig(unsigned, unsigned char* data, unsigned) 
                 if (value == 1) mPlayer->mLoginSwitch8 = true;
                 break;
             case 9:
-                if (mPlayer->GetPetSkillSystem() != nullptr) mPlayer->GetPetSkillSystem()->mLoginSetting = value;
+                // The pet-skill setting is the diamonds a skill upgrade costs.
+                if (mPlayer->GetPetSkillSystem() != nullptr) {
+                    mPlayer->GetPetSkillSystem()->mLoginSetting = value;
+                    mPlayer->GetPetSkillSystem()->mUpgradePrice = value;
+                }
                 break;
             case 15: mPlayer->mLoginSwitch15 = value == 1; break;
             case 16: mPlayer->mLoginText16 = RecordText(entry.textValue); break;

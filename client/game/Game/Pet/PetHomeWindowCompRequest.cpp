@@ -497,13 +497,13 @@ void PetHomeWindowComp::LearnPetSkillFailure(int code) {
 void PetHomeWindowComp::ExPetSkillListFailure(int code) {
     HideIndicator(kKeyExchangeSkills);
     HandleNetworkError(code);
-    if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow)) page->ExPetSkillListFailure();
+    if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow)) page->ExPetSkillListFailure(code);
 }
 
 void PetHomeWindowComp::UpgradePetSkillFailure(int code) {
     HideIndicator(kKeyUpgradeSkill);
     HandleNetworkError(code);
-    if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow)) page->UpgradePetSkillFailure();
+    if (PetSkillWindowImpl* page = HeldPage<PetSkillWindowImpl>(PanelType_PetSkillWindow)) page->UpgradePetSkillFailure(code);
 }
 
 void PetHomeWindowComp::FruitBulletLevelUpFail(int code) {

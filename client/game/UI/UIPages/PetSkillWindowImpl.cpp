@@ -1,7 +1,381 @@
+// The pet skill page: the skill list, the carried-skill slots, the choice and the learn button.
+// The detail panel and the result animations are in PetSkillWindowDetail.cpp.
 #include "PetSkillWindowImpl.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "ControlLookup.h"
+#include "PetEvents.h"
+#include "PetHomeWindowComp.h"
+#include "PetHomeWindowImpl.h"
+#include "PetInfo.h"
+#include "PetPageModel.h"
+#include "PetSkillSystem.h"
+#include "PopupGUI.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoStringUtil.h"
 
 namespace VeyGame {
 
 const ZoRTTI PetSkillWindowImpl::sRTTI("PetSkillWindowImpl", &PetSkillWindowDesign::sRTTI);
+
+namespace {
+
+PetSkillSystem* SkillPageSkills() {
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    return player != nullptr ? player->GetPetSkillSystem() : nullptr;
+}
+
+void SkillPagePicture(ZoGUIPictureCondition* picture, int index) {
+    if (picture != nullptr) picture->SetIndex(static_cast<unsigned long>(std::max(index, 0)));
+}
+
+// Sets entry index of a label condition to text, keeping the entry's own style; the text stands as
+// typed, with no translation key.
+void SkillPageConditionText(ZoGUILabelCondition* label, unsigned long index, const std::string& text) {
+    if (label == nullptr || index >= label->mRenderTextList.size()) return;
+    ZoGUILabelCondition::RenderText entry = label->mRenderTextList[index];
+    entry.mText = ZoStringUtil::UTF8ToUnicode(text);
+    entry.mTextKey.clear();
+    label->SetRenderText(index, entry);
+}
+
+// Cell panel "pan_Skill<column + 1>" of a list row; null when the row lacks it.
+ZoGUIPanel* SkillCellOfRow(const ZoGUIControl* row, int column) {
+    return FindControl<ZoGUIPanel>(row, "pan_Skill" + std::to_string(column + 1));
+}
+
+}  // namespace
+
+PetSkillWindowImpl::~PetSkillWindowImpl() {
+    // A confirmation box still queued must not call into a page that is gone.
+    if (PopupGUI::self != nullptr) PopupGUI::self->ForgetCallbacksOf(this);
+}
+
+PetSkill* PetSkillWindowImpl::SkillOfControl(const ZoGUIControl* control) {
+    PetSkillSystem* skills = SkillPageSkills();
+    if (control == nullptr || skills == nullptr || control->mUserText.empty()) return nullptr;
+    int id = 0;
+    if (std::sscanf(control->mUserText.c_str(), "%d", &id) != 1) return nullptr;
+    return skills->GetPetSkillById(id);
+}
+
+PetSkill* PetSkillWindowImpl::GetDetailSkill() const {
+    PetSkillSystem* skills = SkillPageSkills();
+    return skills != nullptr && mDetailSkillId != 0 ? skills->GetPetSkillById(mDetailSkillId) : nullptr;
+}
+
+PetSkill* PetSkillWindowImpl::GetLearntSkill() const {
+    PetSkillSystem* skills = SkillPageSkills();
+    return skills != nullptr && mLearntSkillId != 0 ? skills->GetPetSkillById(mLearntSkillId) : nullptr;
+}
+
+bool PetSkillWindowImpl::ChoiceOf(int skillId) { return mChoice.emplace(skillId, false).first->second; }
+
+void PetSkillWindowImpl::SettingShowPlay() {
+    if (m_pan_background != nullptr) m_pan_background->SetShowAnimPlay();
+}
+
+void PetSkillWindowImpl::OnEventShow(ZoGUIEventArgs& args) {
+    PetSkillWindowDesign::OnEventShow(args);
+    if (args.mSender != this) return;
+    PetSkillSystem* skills = SkillPageSkills();
+    if (mReloadSelection && skills != nullptr) {
+        for (int i = 0; i < skills->GetPetSkillCount(); ++i) {
+            if (const PetSkill* skill = skills->GetPetSkillByIndex(i)) mChoice[skill->id] = skill->IsSelect();
+        }
+    }
+    InitPetSkillList();
+    ReFreshPetSkillViceTitle();
+    RefreshLearnSkillButton();
+}
+
+void PetSkillWindowImpl::OnEventHide(ZoGUIEventArgs& args) { PetSkillWindowDesign::OnEventHide(args); }
+
+// ---- The list ----
+
+void PetSkillWindowImpl::InitPetSkillList() {
+    PetSkillSystem* skills = SkillPageSkills();
+    const int n = skills != nullptr ? skills->GetPetSkillCount() : 0;
+    PetHomeWindowImpl::SizeGridRows(m_ListC_Petskill, static_cast<unsigned long>(std::max(1, (n + 3) / 4)));
+}
+
+bool PetSkillWindowImpl::GetPetSkilUIByPan(ZoGUIPanel* panel, PetSkillUI& ui) {
+    if (panel == nullptr) return false;
+    ui.picc_Skill = FindControl<ZoGUIPictureCondition>(panel, "picc_Skill");
+    ui.lab_notlearn = FindControl<ZoGUILabel>(panel, "lab_notlearn");
+    ui.lab_learnbg = FindControl<ZoGUILabel>(panel, "lab_learnbg");
+    ui.labc_Skilllv = FindControl<ZoGUILabelCondition>(panel, "labc_Skilllv");
+    return true;
+}
+
+void PetSkillWindowImpl::InitPetSkillUI(PetSkill* skill, PetSkillUI& ui) {
+    PetSkillSystem* skills = SkillPageSkills();
+    if (skill == nullptr) {
+        ShowControlIf(ui.picc_Skill, true);
+        SkillPagePicture(ui.picc_Skill, 3 * (skills != nullptr ? skills->GetPetSkillCount() : 0));
+        HideControl(ui.lab_learnbg);
+        return;
+    }
+    const int icon = skill->displayValue;
+    ShowControlIf(ui.picc_Skill, true);
+    ShowControlIf(ui.lab_learnbg, true);
+    SkillPagePicture(ui.picc_Skill, ChoiceOf(skill->id) ? 3 * icon - 2 : 3 * icon - 3);
+    if (skill->level > 0) {
+        HideControl(ui.lab_notlearn);
+        ShowControlIf(ui.labc_Skilllv, true);
+        const std::string level = "Lv." + std::to_string(skill->level);
+        if (ui.labc_Skilllv != nullptr) ui.labc_Skilllv->SetTextA(level);
+        SkillPageConditionText(ui.labc_Skilllv, 0, level);
+        SkillPageConditionText(ui.labc_Skilllv, 1, level);
+    } else {
+        ShowControlIf(ui.lab_notlearn, true);
+        SkillPagePicture(ui.picc_Skill, 3 * icon - 1);
+    }
+}
+
+void PetSkillWindowImpl::ShowEmptyCell(ZoGUIPanel* panel) {
+    SetVisibleAtOnce(panel, true);
+    panel->mUserText.clear();
+    PetSkillUI ui;
+    GetPetSkilUIByPan(panel, ui);
+    HideControl(ui.labc_Skilllv);
+    HideControl(ui.picc_Skill);
+    HideControl(ui.lab_notlearn);
+    InitPetSkillUI(nullptr, ui);
+}
+
+void PetSkillWindowImpl::ShowCell(ZoGUIPanel* panel, int index, int count) {
+    if (panel == nullptr) return;
+    PetSkillSystem* skills = SkillPageSkills();
+    PetSkill* skill = index < count && skills != nullptr ? skills->GetPetSkillByIndex(index) : nullptr;
+    if (index >= count) {
+        ShowEmptyCell(panel);
+        return;
+    }
+    SetVisibleAtOnce(panel, true);
+    panel->mUserText = skill != nullptr ? std::to_string(skill->id) : std::string();
+    PetSkillUI ui;
+    GetPetSkilUIByPan(panel, ui);
+    HideControl(ui.labc_Skilllv);
+    HideControl(ui.picc_Skill);
+    HideControl(ui.lab_notlearn);
+    if (skill != nullptr) InitPetSkillUI(skill, ui);
+}
+
+void PetSkillWindowImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
+    PetSkillWindowDesign::OnEventListBoxItemShow(args);
+    if (m_ListC_Petskill == nullptr || args.mSender != m_ListC_Petskill) return;
+    auto* item = reinterpret_cast<ZoGUIControl*>(args.mParam2);
+    if (item == nullptr) return;
+    PetSkillSystem* skills = SkillPageSkills();
+    const int n = skills != nullptr ? skills->GetPetSkillCount() : 0;
+    const int row = static_cast<int>(args.mParam1);
+    for (int column = 0; column < kColumns; ++column) {
+        ShowCell(SkillCellOfRow(item, column), kColumns * row + column, n);
+    }
+}
+
+void PetSkillWindowImpl::ForVisibleCells(const std::function<bool(int, ZoGUIPanel*)>& visit) const {
+    ZoGUIListBoxCol* list = m_ListC_Petskill;
+    if (list == nullptr || list->GetViewStart() < 0) return;
+    for (long row = list->GetViewStart(); row <= list->GetViewFinal(); ++row) {
+        ZoGUIControl* item = list->GetItem(static_cast<unsigned long>(row));
+        if (item == nullptr) continue;
+        for (int column = 0; column < kColumns; ++column) {
+            if (!visit(static_cast<int>(row) * kColumns + column, SkillCellOfRow(item, column))) return;
+        }
+    }
+}
+
+void PetSkillWindowImpl::RefreshPetSkill(bool all) {
+    if (all) InitPetSkillList();
+    PetSkillSystem* skills = SkillPageSkills();
+    const int n = skills != nullptr ? skills->GetPetSkillCount() : 0;
+    const int cells = kColumns * ((n + kColumns - 1) / kColumns);
+    ForVisibleCells([this, n, cells](int index, ZoGUIPanel* panel) {
+        if (index >= cells) return false;
+        if (panel == nullptr) return true;
+        if (index <= n) {
+            ShowCell(panel, index, n);
+            return true;
+        }
+        // Only the first cell after the last skill shows the empty cell.
+        PetSkillUI ui;
+        GetPetSkilUIByPan(panel, ui);
+        HideControl(ui.labc_Skilllv);
+        HideControl(ui.picc_Skill);
+        HideControl(ui.lab_notlearn);
+        panel->mUserText.clear();
+        SetVisibleAtOnce(panel, false);
+        return true;
+    });
+}
+
+// ---- The slots and the choice ----
+
+void PetSkillWindowImpl::ReFreshPetSkillViceTitle() {
+    PetSkillSystem* skills = SkillPageSkills();
+    PetSystem* pets = SignedInPets();
+    if (skills == nullptr) return;
+    int level = 0;
+    int maxLevel = 0;
+    const int leadId = pets != nullptr ? pets->GetAttackQueue().GetEquiptPet(0) : 0;
+    if (PetInfo* lead = pets != nullptr && leadId > 0 ? pets->FindPetInfo(leadId) : nullptr) {
+        PetSpecies* species = pets->FindPetSpecies(lead->typeId);
+        if (species == nullptr) return;
+        level = lead->level;
+        maxLevel = species->maxLevel;
+    }
+    const int open = skills->GetOpenSkillGridCount();
+    mPlacedCount = 0;
+    mFreeSlotCount = 0;
+    int reachable = 0;
+    int next = 1;
+    int minReq = 0;
+    const int slots = std::min(skills->GetPetSkillGridCount(), static_cast<std::int32_t>(kSlots));
+    for (int i = 0; i < slots; ++i) {
+        const PetSkillGrid* grid = skills->GetPetSkillGridByIndex(i);
+        if (grid == nullptr) continue;
+        const int req = grid->GetOpenLevelReq();
+        if (maxLevel >= req) ++reachable;
+        if (level >= req) ++next;
+        if (req > level && (minReq == 0 || req < minReq)) minReq = req;
+        SkillSlotUI& slot = m_SkillSlots[i];
+        if (grid->IsOpen()) {
+            HideControl(slot.lab_lock);
+            HideControl(slot.lab_lockLv);
+            HideControl(slot.pan_lockLv);
+        } else {
+            ShowControlIf(slot.lab_lock, true);
+            ShowControlIf(slot.lab_lockLv, true);
+            ShowControlIf(slot.pan_lockLv, true);
+            HideControl(slot.picc_Skill);
+            HideControl(slot.lab_nolearn);
+            SetLabelText(slot.lab_lockLv, std::to_string(req));
+        }
+    }
+    for (const auto& entry : mChoice) {
+        if (mPlacedCount > kSlots - 1) break;
+        if (!entry.second) continue;
+        SkillSlotUI& slot = m_SkillSlots[mPlacedCount];
+        ShowControlIf(slot.picc_Skill, true);
+        HideControl(slot.lab_nolearn);
+        if (const PetSkill* skill = skills->GetPetSkillById(entry.first))
+            SkillPagePicture(slot.picc_Skill, skill->displayValue - 1);
+        ++mPlacedCount;
+    }
+    for (int i = mPlacedCount; i < std::min(open, static_cast<int>(kSlots)); ++i) {
+        HideControl(m_SkillSlots[i].picc_Skill);
+        ShowControlIf(m_SkillSlots[i].lab_nolearn, true);
+    }
+    mFreeSlotCount = open - mPlacedCount;
+    if (reachable == open) {
+        ShowControlIf(m_pan_skillunlock, true);
+        SetLabelText(m_lab_petlvunlock, std::to_string(reachable));
+        HideControl(m_pan_skilllock);
+    } else {
+        HideControl(m_pan_skillunlock);
+        ShowControlIf(m_pan_skilllock, true);
+        SetLabelText(m_lab_petlv, std::to_string(minReq));
+        SetLabelText(m_lab_Choosen, std::to_string(next));
+    }
+}
+
+void PetSkillWindowImpl::ClickPetSkill(PetSkill* skill) {
+    if (skill != nullptr) {
+        auto entry = mChoice.find(skill->id);
+        if (entry != mChoice.end() && skill->HasLearn()) {
+            entry->second = entry->second ? false : mFreeSlotCount > 0;
+        }
+    }
+    ReFreshPetSkillViceTitle();
+    RefreshPetSkill(false);
+    HideControl(m_pan_Skillinfo);
+}
+
+bool PetSkillWindowImpl::IsExpPetSkills() const {
+    PetSkillSystem* skills = SkillPageSkills();
+    if (skills == nullptr) return false;
+    for (const auto& entry : mChoice) {
+        bool carried = false;
+        for (int i = 0; i < skills->GetPetSkillGridCount(); ++i) {
+            const PetSkillGrid* grid = skills->GetPetSkillGridByIndex(i);
+            if (grid != nullptr && grid->HasPetSkill() && grid->GetSkillId() == entry.first) carried = true;
+        }
+        if (entry.second != carried) return true;
+    }
+    return false;
+}
+
+std::vector<int> PetSkillWindowImpl::GetSelectPetSkillId() const {
+    std::vector<int> ids;
+    for (const auto& entry : mChoice) {
+        if (entry.second) ids.push_back(entry.first);
+    }
+    return ids;
+}
+
+// ---- Learning ----
+
+void PetSkillWindowImpl::RefreshLearnSkillButton() {
+    PetSkillSystem* skills = SkillPageSkills();
+    if (skills == nullptr) return;
+    if (skills->IsAllPetSkillLevelMax()) {
+        HideControl(m_pan_HaveSkillBtn);
+        ShowControlIf(m_pan_SkillFulltips, true);
+        return;
+    }
+    ShowControlIf(m_pan_HaveSkillBtn, true);
+    HideControl(m_pan_SkillFulltips);
+    SetLabelText(m_lab_CostNum, std::to_string(skills->GetLearnPetSkillPrice()));
+    const int free = skills->GetFreeSkillLearns();
+    ShowControlIf(m_lab_HaveFreeSkilltag, free >= 1);
+    ShowControlIf(m_lab_HaveFreeSkillheng, free >= 1);
+    ShowControlIf(m_lab_HaveFreeSkillNum, free >= 2);
+    if (free >= 2) SetLabelText(m_lab_HaveFreeSkillNum, std::to_string(free));
+}
+
+void PetSkillWindowImpl::LearnSkill(bool tutorial) {
+    mTutorialLearn = tutorial;
+    SetControlActive(m_btn_HaveSkill, false);
+    if (mController != nullptr) mController->LearnSkill();
+}
+
+void PetSkillWindowImpl::LearnPetSkillFailure(int) { SetControlActive(m_btn_HaveSkill, true); }
+
+void PetSkillWindowImpl::ExPetSkillListSuccess() { PostPetEntityEvent(kEventPetBack); }
+
+void PetSkillWindowImpl::ExPetSkillListFailure(int) {}
+
+// ---- Buttons ----
+
+void PetSkillWindowImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    PetSkillWindowDesign::OnEventButtonClick(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr || mBusy) return;
+    if (sender == m_btn_Back) {
+        PostPetEntityEvent(kEventBackSound);
+        if (IsExpPetSkills()) {
+            // The page stays open until the controller reports the exchange.
+            if (mController != nullptr) mController->ExpPetSkillList(GetSelectPetSkillId());
+        } else {
+            PostPetEntityEvent(kEventPetBack);
+        }
+    } else if (sender == m_btn_HaveSkill) {
+        PostPetEntityEvent(kEventButtonSound);
+        LearnSkill(false);
+    } else {
+        OnDetailButtonClick(sender);
+    }
+}
 
 }  // namespace VeyGame

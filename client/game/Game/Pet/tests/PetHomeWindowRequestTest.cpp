@@ -26,6 +26,7 @@
 #include "PetShieldSystem.h"
 #include "PetSkillSystem.h"
 #include "PetSkillWindowImpl.h"
+#include "ZoGUIButton.h"
 #include "PetSummonImpl.h"
 #include "PetSynthesisImpl.h"
 #include "Player.h"
@@ -370,8 +371,11 @@ TEST_F(PetRequestsTest, AShortageOfDiamondsOpensTheDiamondTabAndTellsTheSkillPag
     Me().GetPetSkillSystem()->SetPetAttr(attr);
     Me().SetDiamond(49);  // a learn costs 50
     auto* skills = Held<PetSkillWindowImpl>(PanelType_PetSkillWindow);
+    // The learn button went inactive when pressed; the refusal makes it active again.
+    ASSERT_NE(nullptr, skills->m_btn_HaveSkill);
+    skills->m_btn_HaveSkill->mEnable = false;
     EXPECT_FALSE(mComp->LearnSkill());
-    EXPECT_TRUE(skills->Has("LearnPetSkillFailure(-105)"));
+    EXPECT_TRUE(skills->m_btn_HaveSkill->mEnable);
     EXPECT_EQ((PetWndInfo{kWndShopDiamond, -1}), mComp->GetCurrentWnd());
     Me().GetPetSkillSystem()->mUpgradePrice = 50;
     EXPECT_FALSE(mComp->UpgradeSkill(7));

@@ -1,0 +1,326 @@
+// The pet skill page in the whole game: opened by the overview's skills button with the skill table
+// (670), the learnt skills (664) and the grids (665); its list, slots, choice, learn button and Back.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PetHomeWindowComp.h"
+#include "PetSkillTestSupport.h"
+
+namespace PetPagesTest {
+namespace {
+
+using VeyGame::PanelType_PetOverview;
+using VeyGame::PanelType_PetSkillWindow;
+using VeyGame::PetSkillWindowImpl;
+
+// ---- Rows and cells by skill count ----
+
+struct SkillCountCase {
+    int skills;
+    unsigned long rows;
+    // After the first show and after a refresh: which cells of the rows show, as the empty cell.
+    std::vector<int> emptyOnShow;
+    std::vector<int> emptyAfterRefresh;
+    std::vector<int> hiddenAfterRefresh;
+};
+
+class PetSkillCount : public PetSkillPages, public ::testing::WithParamInterface<SkillCountCase> {};
+
+TEST_P(PetSkillCount, RowsHoldFourSkillsAndEmptyCellsFollowTheLastOne) {
+    const SkillCountCase c = GetParam();
+    Sample().petSkills.clear();
+    for (int i = 0; i < c.skills; ++i) {
+        Sample().petSkills.push_back(
+            MakeSkill(static_cast<std::uint32_t>(20 + i), static_cast<std::uint32_t>(1 + i % 8), 1));
+    }
+    Sample().skillGrids = {0, 0, 0};
+    ASSERT_TRUE(OpenSkills());
+    EXPECT_EQ(c.rows, SkillPage()->m_ListC_Petskill->GetItemCount());
+    const auto empty = static_cast<unsigned long>(3 * c.skills);
+    auto isEmptyCell = [&](int index) {
+        return On(SkillCell(index)) && CellPicture(index) == empty &&
+               !On(InSkillCell<ZoGUILabel>(index, "lab_learnbg"));
+    };
+    for (int index = 0; index < c.skills; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(On(SkillCell(index)));
+        EXPECT_EQ("Lv.1", CellLevel(index, 0));
+        EXPECT_EQ(static_cast<unsigned long>(3 * (1 + index % 8) - 3), CellPicture(index));
+    }
+    // The rows as the list first shows them, with no refresh after.
+    SkillPage()->InitPetSkillList();
+    Frames(2);
+    for (int index : c.emptyOnShow) EXPECT_TRUE(isEmptyCell(index)) << "on show " << index;
+
+    SkillPage()->RefreshPetSkill(false);
+    for (int index : c.emptyAfterRefresh) EXPECT_TRUE(isEmptyCell(index)) << "after a refresh " << index;
+    for (int index : c.hiddenAfterRefresh) EXPECT_FALSE(On(SkillCell(index))) << "after a refresh " << index;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PetSkillCount,
+                         ::testing::Values(SkillCountCase{0, 1, {0, 1, 2, 3}, {0, 1, 2, 3}, {}},
+                                           SkillCountCase{4, 1, {}, {}, {}},
+                                           SkillCountCase{5, 2, {5, 6, 7}, {5}, {6, 7}}));
+
+// ---- What cells and slots show ----
+
+TEST_F(PetSkillPages, CellsShowLevelChoiceAndNotLearntAndTheSlotsFollowTheLeadPet) {
+    // The sample: skill 1 (picture 1, level 4) carried in grid 1, skill 2 (picture 2, level 2),
+    // skill 8 (picture 3) not learnt; the lead pet Sparky at level 12 of 30 opens grids 1 and 2
+    // of the opening levels 1, 10 and 20.
+    ASSERT_TRUE(OpenSkills());
+    EXPECT_EQ(1ul, CellPicture(0)) << "chosen: 3 x 1 - 2";
+    EXPECT_EQ("Lv.4", CellLevel(0, 0));
+    EXPECT_EQ("Lv.4", CellLevel(0, 1));
+    EXPECT_EQ(3ul, CellPicture(1)) << "not chosen: 3 x 2 - 3";
+    EXPECT_EQ(8ul, CellPicture(2)) << "not learnt: 3 x 3 - 1";
+    EXPECT_TRUE(On(InSkillCell<ZoGUILabel>(2, "lab_notlearn")));
+    EXPECT_FALSE(On(InSkillCell<ZoGUILabelCondition>(2, "labc_Skilllv")));
+    EXPECT_TRUE(On(SkillCell(3))) << "the rest of a shown row draws the empty cell";
+    EXPECT_EQ(9ul, CellPicture(3)) << "the empty cell: 3 x 3";
+
+    const auto& slots = SkillPage()->m_SkillSlots;
+    EXPECT_TRUE(On(slots[0].picc_Skill));
+    EXPECT_EQ(0u, slots[0].picc_Skill->mIndex);
+    EXPECT_TRUE(On(slots[1].lab_nolearn));
+    EXPECT_FALSE(On(slots[1].picc_Skill));
+    EXPECT_TRUE(On(slots[2].lab_lock));
+    EXPECT_EQ("20", slots[2].lab_lockLv->GetTextA());
+    EXPECT_FALSE(On(slots[0].lab_lock));
+    EXPECT_EQ(1, SkillPage()->mFreeSlotCount);
+    EXPECT_TRUE(OnSkillPage("pan_skilllock"));
+    EXPECT_FALSE(OnSkillPage("pan_skillunlock"));
+    EXPECT_EQ("20", SkillLabel("lab_petlv"));
+    EXPECT_EQ("3", SkillLabel("lab_Choosen"));
+    EXPECT_EQ("50", SkillLabel("lab_CostNum"));
+    Frames(2);
+    EXPECT_TRUE(Snapshot("pet-skill"));
+}
+
+TEST_F(PetSkillPages, ALeadPetThatCannotOpenMoreSlotsShowsHowManyItOpens) {
+    // Clover (species top level 10) leads: slots of levels 1 and 10 are all it can open.
+    for (SamplePet& pet : Sample().pets) pet.attacking = pet.name == "Clover";
+    ASSERT_TRUE(OpenSkills());
+    EXPECT_TRUE(OnSkillPage("pan_skillunlock"));
+    EXPECT_FALSE(OnSkillPage("pan_skilllock"));
+    EXPECT_EQ("2", SkillLabel("lab_petlvunlock"));
+}
+
+TEST_F(PetSkillPages, AtMostThreeChosenSkillsAreDrawnInAscendingId) {
+    Sample().pets[0].level = 25;  // every slot open
+    Sample().skillGrids = {8, 2, 1};
+    ASSERT_TRUE(OpenSkills());
+    const auto& slots = SkillPage()->m_SkillSlots;
+    const unsigned long pictures[] = {0, 1, 2};  // skills 1, 2, 8: pictures 1, 2, 3
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(On(slots[i].picc_Skill)) << i;
+        EXPECT_EQ(pictures[i], slots[i].picc_Skill->mIndex) << i;
+    }
+    EXPECT_EQ(0, SkillPage()->mFreeSlotCount);
+    // A fourth mark in the choice is not drawn.
+    SkillPage()->mChoice[50] = true;
+    SkillPage()->ReFreshPetSkillViceTitle();
+    EXPECT_EQ(3, SkillPage()->mPlacedCount);
+}
+
+// ---- Choosing ----
+
+struct ChooseCase {
+    const char* what;
+    std::uint32_t leadLevel;
+    bool choose;  // the detail offers to carry the skill
+};
+
+class PetSkillChoose : public PetSkillPages, public ::testing::WithParamInterface<ChooseCase> {};
+
+TEST_P(PetSkillChoose, ALearntSkillIsCarriedOnlyWhileASlotIsFree) {
+    const ChooseCase c = GetParam();
+    Sample().pets[0].level = c.leadLevel;
+    ASSERT_TRUE(OpenSkills());
+    ASSERT_TRUE(TapCell(1));  // skill 2, learnt, not carried
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(OnSkillPage("pan_Skillinfo"));
+    EXPECT_EQ(c.choose, OnSkillPage("btn_Choose"));
+    EXPECT_EQ(!c.choose, OnSkillPage("btn_UnableChoose"));
+    EXPECT_EQ(!c.choose, OnSkillPage("lab_SkillFulltips"));
+    if (!c.choose) {
+        EXPECT_FALSE(SkillPage()->m_btn_UnableChoose->mEnable);
+        // The model's own call with no free slot leaves the skill unchosen.
+        SkillPage()->ClickPetSkill(ModelSkill(2));
+        EXPECT_FALSE(SkillPage()->mChoice[2]);
+        return;
+    }
+    ASSERT_TRUE(Press(PanelType_PetSkillWindow, "btn_Choose"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(OnSkillPage("pan_Skillinfo"));
+    EXPECT_TRUE(SkillPage()->mChoice[2]);
+    EXPECT_EQ(4ul, CellPicture(1)) << "chosen: 3 x 2 - 2";
+    EXPECT_TRUE(On(SkillPage()->m_SkillSlots[1].picc_Skill));
+    EXPECT_EQ(1u, SkillPage()->m_SkillSlots[1].picc_Skill->mIndex);
+    EXPECT_EQ(0, SkillPage()->mFreeSlotCount);
+
+    // Removing always works: the detail of a chosen skill offers to put it away.
+    ASSERT_TRUE(TapCell(1));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(OnSkillPage("btn_Unequip"));
+    EXPECT_FALSE(OnSkillPage("btn_Choose"));
+    ASSERT_TRUE(Press(PanelType_PetSkillWindow, "btn_Unequip"));
+    EXPECT_FALSE(SkillPage()->mChoice[2]);
+    EXPECT_EQ(3ul, CellPicture(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, PetSkillChoose,
+                         ::testing::Values(ChooseCase{"a free slot", 12, true},
+                                           ChooseCase{"no free slot", 5, false}),
+                         [](const ::testing::TestParamInfo<ChooseCase>& info) {
+                             return std::to_string(info.index);
+                         });
+
+// ---- Back ----
+
+struct BackCase {
+    const char* what;
+    bool change;
+    std::string exchange;
+    bool closes;
+};
+
+class PetSkillBack : public PetSkillPages, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(PetSkillBack, BackStoresAChangedChoiceAndClosesOnlyWhenItIsStored) {
+    const BackCase c = GetParam();
+    Sample().skillExchange = c.exchange;
+    ASSERT_TRUE(OpenSkills());
+    if (c.change) {
+        ASSERT_TRUE(TapCell(1));
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(Press(PanelType_PetSkillWindow, "btn_Choose"));
+        ASSERT_TRUE(Settle());
+    }
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_PetSkillWindow, "btn_Back"));
+    ASSERT_NE(-1, HeardAt(PetSkillWindowImpl::kEventBackSound));
+    Frames(5);
+    ASSERT_TRUE(Settle());
+    const auto sent = Sent(kExchangeCmd);
+    ASSERT_EQ(c.change ? 1u : 0u, sent.size());
+    if (c.change) {
+        const PkgCS::CSPetSkillGridChangeReq& asked = sent[0]->body.CSPetSkillGridChangeReq;
+        ASSERT_EQ(2u, asked.gridCount);
+        EXPECT_EQ(1u, asked.grids[0].skillId);
+        EXPECT_EQ(2u, asked.grids[1].skillId);
+    } else {
+        EXPECT_LT(HeardAt(PetSkillWindowImpl::kEventBackSound), HeardAt(PetSkillWindowImpl::kEventPetBack));
+    }
+    EXPECT_EQ(!c.closes, PageShown(PanelType_PetSkillWindow));
+    EXPECT_EQ(c.closes, PageShown(PanelType_PetOverview));
+    if (c.change && !c.closes) {
+        EXPECT_TRUE(SkillPage()->mChoice[2]) << "the edited choice stays";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, PetSkillBack,
+                         ::testing::Values(BackCase{"unchanged", false, "accept", true},
+                                           BackCase{"changed and stored", true, "accept", true},
+                                           BackCase{"changed and refused", true, "refuse", false}),
+                         [](const ::testing::TestParamInfo<BackCase>& info) {
+                             return std::to_string(info.index);
+                         });
+
+// ---- Reset choice ----
+
+struct ResetCase {
+    bool reset;
+    bool chosen;  // skill 2 after the page shows again
+};
+
+class PetSkillReset : public PetSkillPages, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(PetSkillReset, ShowingAgainKeepsTheEditedChoiceUnlessTheChoiceIsReset) {
+    const ResetCase c = GetParam();
+    ASSERT_TRUE(OpenSkills());
+    ASSERT_TRUE(TapCell(1));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(PanelType_PetSkillWindow, "btn_Choose"));
+    ASSERT_TRUE(SkillPage()->mChoice[2]);
+    // As when a page opened above it closes (reset false), or the overview opens it (true).
+    SkillPage()->Hide(false);
+    ASSERT_NE(nullptr, SkillPage()->mController);
+    SkillPage()->mController->EnterPetSkillView(false, c.reset);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(c.reset, SkillPage()->mReloadSelection);
+    EXPECT_EQ(c.chosen, SkillPage()->mChoice[2]);
+    EXPECT_EQ(c.chosen, On(SkillPage()->m_SkillSlots[1].picc_Skill));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, PetSkillReset,
+                         ::testing::Values(ResetCase{true, false}, ResetCase{false, true}));
+
+// ---- The learn button ----
+
+struct FreeLearnCase {
+    std::uint32_t free;
+    bool tag, number;
+};
+
+class PetSkillFreeLearns : public PetSkillPages, public ::testing::WithParamInterface<FreeLearnCase> {};
+
+TEST_P(PetSkillFreeLearns, TheLearnGroupShowsThePriceAndTheFreeLearns) {
+    const FreeLearnCase c = GetParam();
+    Sample().petFreeSkillLearns = c.free;
+    ASSERT_TRUE(OpenSkills());
+    EXPECT_TRUE(OnSkillPage("pan_HaveSkillBtn"));
+    EXPECT_FALSE(OnSkillPage("pan_SkillFulltips"));
+    EXPECT_EQ("50", SkillLabel("lab_CostNum"));
+    EXPECT_EQ(c.tag, OnSkillPage("lab_HaveFreeSkilltag"));
+    EXPECT_EQ(c.tag, OnSkillPage("lab_HaveFreeSkillheng"));
+    EXPECT_EQ(c.number, OnSkillPage("lab_HaveFreeSkillNum"));
+    if (c.number) {
+        EXPECT_EQ(std::to_string(c.free), SkillLabel("lab_HaveFreeSkillNum"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PetSkillFreeLearns,
+                         ::testing::Values(FreeLearnCase{0, false, false}, FreeLearnCase{1, true, false},
+                                           FreeLearnCase{2, true, true}));
+
+TEST_F(PetSkillPages, EverySkillAtItsTopLevelHidesTheLearnGroup) {
+    for (SamplePetSkill& skill : Sample().petSkills) skill.level = skill.maxLevel;
+    ASSERT_TRUE(OpenSkills());
+    EXPECT_FALSE(OnSkillPage("pan_HaveSkillBtn"));
+    EXPECT_TRUE(OnSkillPage("pan_SkillFulltips"));
+}
+
+struct LearnRefusedCase {
+    const char* what;
+    std::uint32_t free;
+    std::string learn;
+    std::uint32_t sent;
+};
+
+class PetSkillLearnRefused : public PetSkillPages, public ::testing::WithParamInterface<LearnRefusedCase> {};
+
+TEST_P(PetSkillLearnRefused, ARefusedLearnMakesTheButtonActiveAgain) {
+    const LearnRefusedCase c = GetParam();
+    Sample().petFreeSkillLearns = c.free;
+    Sample().diamonds = 10;  // a learn costs 50
+    Sample().skillLearn = c.learn;
+    ASSERT_TRUE(OpenSkills());
+    ASSERT_TRUE(Press(PanelType_PetSkillWindow, "btn_HaveSkill"));
+    Frames(5);
+    EXPECT_EQ(c.sent, Sent(kLearnCmd).size());
+    EXPECT_TRUE(SkillPage()->m_btn_HaveSkill->mEnable);
+    EXPECT_EQ(0, SkillPage()->mLearnPhase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, PetSkillLearnRefused,
+    ::testing::Values(LearnRefusedCase{"too few diamonds (-105)", 0, "accept", 0},
+                      LearnRefusedCase{"a free learn the server refuses", 1, "refuse", 1}),
+    [](const ::testing::TestParamInfo<LearnRefusedCase>& info) { return std::to_string(info.index); });
+
+}  // namespace
+}  // namespace PetPagesTest
