@@ -32,6 +32,9 @@ void AddPetReplies(FakeGameServer& server, const SampleData& data);
 // The timed round's result: the battle report, the bonus stage's coin report, and the challenge
 // started or answered by a round.
 void AddResultReplies(FakeGameServer& server, const SampleData& data);
+// The pet monster map: the boss configuration, the player's boss progress and the friends at the
+// bosses.
+void AddPetMapReplies(FakeGameServer& server, const SampleData& data);
 // The weekly contest: its period, record, tickets, runs and star boxes.
 void AddWeekReplies(FakeGameServer& server, const SampleData& data);
 // The PvP rival: the PvP configuration, match configurations and red money after the log-in, and
@@ -66,6 +69,9 @@ using Steps = std::vector<FakeGameServer::Step>;
 // The friends' rank page (312) that holds the player once his weekly score is at least score (the
 // log-in set's rows).
 FakeGameServer::Step OwnRankPageAfter(const SampleData& data, std::uint32_t score, const std::string& openId);
+
+// The round's boss drops of pets.json "bossMap" into a battle report answer (422).
+void FillBossDrops(PkgCS::CSBattleReportRes& reply, const SampleData& data);
 
 // Every set of ReplySets.cpp, in its order.
 void AddAll(FakeGameServer& server, const SampleData& data);

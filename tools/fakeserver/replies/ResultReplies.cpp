@@ -26,9 +26,11 @@ std::string ResultOpenIdOf(const char* text, std::size_t size) { return std::str
 void AddResultReplies(FakeGameServer& server, const SampleData& data) {
     server.AddReply(421, [data](Request request) {
         return Steps{FakeReplies::OwnRankPageAfter(data, request.body.CSBattleReportReq.score, request.head.openId),
-                     Answer(request, 422, [](PkgCS::CSPKGBody& body) {
+                     Answer(request, 422, [data](PkgCS::CSPKGBody& body) {
                          body.CSBattleReportRes.result = 0;
                          body.CSBattleReportRes.resultValue = 0;
+                         // The bosses' drops, for the monster map's prizes.
+                         FakeReplies::FillBossDrops(body.CSBattleReportRes, data);
                      })};
     });
     server.AddReply(1271, [](Request request) {

@@ -184,7 +184,9 @@ PetHomeWindowComp* ControllerOf(ZoGUIControl* page) {
     if (auto* p = ZoDynamicCast<PetDetailInfoImpl>(page)) return p->mController;
     if (auto* p = ZoDynamicCast<PetSkillWindowImpl>(page)) return p->mController;
     if (auto* p = ZoDynamicCast<ShieldDetailInfoImpl>(page)) return p->mController;
-    if (auto* p = ZoDynamicCast<MonsterMapImpl>(page)) return p->mController;
+    if (auto* p = ZoDynamicCast<MonsterMapImpl>(page)) {
+        return static_cast<PetHomeWindowComp*>(p->OwnerOf(VeyGame::MonsterMapOwner::kPetPages));
+    }
     return nullptr;
 }
 
