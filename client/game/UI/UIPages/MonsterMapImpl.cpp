@@ -26,8 +26,6 @@
 #include "ScoreAccountsImpl.h"
 #include "UserImageMgr.h"
 #include "VeyRoundServices.h"
-#include "Zo2DSActorFile.h"
-#include "Zo2DSActorFileMgr.h"
 #include "ZoConfig.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
 #include "ZoGUIButton.h"
@@ -531,29 +529,11 @@ void MonsterMapImpl::StartPlayAnim(int n) {
         ShowRoad(n);
         return;
     }
+    // The fall shows the boss in its layer 0.
     auto* picture = FindControl<ZoGUIPicture>(panel, "Pet_Picture");
-    Zo2DSActorFile* actors =
-        mBossActorFile >= 0 && Zo2DSActorFileMgr::sInstance != nullptr
-            ? Zo2DSActorFileMgr::sInstance->GetFile(static_cast<std::uint32_t>(mBossActorFile))
-            : nullptr;
-    const std::int32_t fall = actors != nullptr ? actors->GetAssetID(BOSS_GETDOWN_ANIM) : -1;
-    if (picture != nullptr && fall >= 0) {
-        auto* actor =
-            new NewGUIActorRef(static_cast<std::uint32_t>(mBossActorFile), static_cast<std::uint32_t>(fall));
-        actor->mPlay = true;
-        MonterAnimUtil::PlaceOnPicture(actor, picture);
-        const int frame =
-            GetNormalFrameId(MonterAnimUtil::BossIdOf(n, static_cast<MonsterMapShowType>(mShowType)));
-        if (frame >= 0) {
-            actor->mLayer = 0;
-            actor->mFrame = frame;
-            actor->mFixed = true;
-        }
-        picture->AddFireAnim(actor);
-        if (picture->mDrawFrame) {
-            picture->mDrawFrame = false;
-            picture->Redraw();
-        }
+    const int bossId = MonterAnimUtil::BossIdOf(n, static_cast<MonsterMapShowType>(mShowType));
+    if (mBossActorFile >= 0 &&
+        MonterAnimUtil::AttachBossAnim(picture, BOSS_GETDOWN_ANIM, bossId, 0) != nullptr) {
         if (n >= c) mReachedFallShown = true;
     }
     auto* prize = FindControl<ZoGUIPanel>(panel, "pan_Prize");
@@ -656,22 +636,19 @@ void MonsterMapImpl::__OutPetAccountsPage() {
 
 // ---- Touches and buttons ----
 
+bool MonsterMapImpl::TouchTakenByReplay() {
+    if (mOwner == nullptr || !mVisible) return true;
+    if (mShowType != kMonsterMapReplay) return false;
+    SetMaxMonsterPos();
+    return true;
+}
+
 void MonsterMapImpl::OnEventMouseDown(ZoGUIEventArgs& args) {
-    if (mOwner == nullptr || !mVisible) return;
-    if (mShowType == kMonsterMapReplay) {
-        SetMaxMonsterPos();
-        return;
-    }
-    MonsterMap::OnEventMouseDown(args);
+    if (!TouchTakenByReplay()) MonsterMap::OnEventMouseDown(args);
 }
 
 void MonsterMapImpl::OnEventMouseDrag(ZoGUIEventArgs& args) {
-    if (mOwner == nullptr || !mVisible) return;
-    if (mShowType == kMonsterMapReplay) {
-        SetMaxMonsterPos();
-        return;
-    }
-    MonsterMap::OnEventMouseDrag(args);
+    if (!TouchTakenByReplay()) MonsterMap::OnEventMouseDrag(args);
 }
 
 void MonsterMapImpl::OnEventButtonClick(ZoGUIEventArgs& args) {

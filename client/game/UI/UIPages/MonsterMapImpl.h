@@ -155,6 +155,9 @@ private:
     void StartPlayAnim(int n);
     void SetMaxMonsterPos();
     void PopFriendInfo(int n);
+    // A touch is for the page only with an owner while shown; in the replay it snaps to the end.
+    // True when the touch goes no further.
+    bool TouchTakenByReplay();
     void DiamondRewardConfirm(int button, void* data);
     void __OutPetAccountsPage();
     // The round's boss count (at least 0).

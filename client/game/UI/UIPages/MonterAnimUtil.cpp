@@ -45,9 +45,13 @@ void MonterAnimUtil::PlaceOnPicture(NewGUIActorRef* actor, const ZoGUIPicture* p
 NewGUIActorRef* MonterAnimUtil::AddAnimToPictureCtrl(ZoGUIPicture* picture, const std::string& name, int n,
                                                      MonsterMapShowType type) {
     if (picture == nullptr || GameNetHandler::GetInstance()->GetPlayer() == nullptr) return nullptr;
-    const int bossId = BossIdOf(n, type);
+    return AttachBossAnim(picture, name, BossIdOf(n, type), kBossLayer);
+}
+
+NewGUIActorRef* MonterAnimUtil::AttachBossAnim(ZoGUIPicture* picture, const std::string& name, int bossId,
+                                               std::int32_t layer) {
     const std::int32_t file = BossActorFile();
-    if (file < 0) return nullptr;
+    if (picture == nullptr || file < 0) return nullptr;
     Zo2DSActorFile* actors = Zo2DSActorFileMgr::sInstance->GetFile(static_cast<std::uint32_t>(file));
     const std::int32_t anim = actors->GetAssetID(name);
     // A missing animation is treated like a missing file: the boss keeps its picture.
@@ -57,14 +61,13 @@ NewGUIActorRef* MonterAnimUtil::AddAnimToPictureCtrl(ZoGUIPicture* picture, cons
     PlaceOnPicture(actor, picture);
     const int frame = MonsterMapImpl::GetNormalFrameId(bossId);
     if (frame >= 0) {
-        actor->mLayer = kBossLayer;
+        actor->mLayer = layer;
         actor->mFrame = frame;
         actor->mFixed = true;
     }
     picture->AddFireAnim(actor);
-    if (picture->mDrawFrame) {
-        picture->mDrawFrame = false;
-    }
+    // Only the actor shows: the picture's own frame would be drawn under it.
+    picture->mDrawFrame = false;
     picture->Redraw();
     return actor;
 }

@@ -31,6 +31,9 @@ public:
     // null without a picture, a signed-in player or the actor file.
     static NewGUIActorRef* AddAnimToPictureCtrl(ZoGUIPicture* picture, const std::string& name, int n,
                                                 MonsterMapShowType type);
+    // The same for a boss id, its picture in layer; null without a picture or the actor file.
+    static NewGUIActorRef* AttachBossAnim(ZoGUIPicture* picture, const std::string& name, int bossId,
+                                          std::int32_t layer);
     // Places and scales an actor from the picture's pivot as the map's boss pictures want it.
     static void PlaceOnPicture(NewGUIActorRef* actor, const ZoGUIPicture* picture);
 };
