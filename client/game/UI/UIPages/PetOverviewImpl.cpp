@@ -311,10 +311,21 @@ void PetOverviewImpl::RefreshPetSkillGridUI() {
 
 // ---- Level-up animations ----
 
+namespace {
+
+// A level-up label's first animation can play only when its actor is there; otherwise its end
+// would never come.
+bool OverviewAnimCanPlay(const ZoGUILabel* label) {
+    const ZoGUIActorRef* anim = FireAnim(label, 0);
+    return anim != nullptr && anim->GetActor() != nullptr;
+}
+
+}  // namespace
+
 void PetOverviewImpl::ShowFruitUpgradeAni() {
     Record("ShowFruitUpgradeAni");
     ZoGUILabel* label = mFruitUI.lab_AniLvUPFruit;
-    if (label == nullptr || FireAnim(label, 0) == nullptr) {
+    if (!OverviewAnimCanPlay(label)) {
         // Nothing to wait for: the panel shows the new level at once.
         RefreshFruitUI();
         return;
@@ -326,7 +337,8 @@ void PetOverviewImpl::ShowFruitUpgradeAni() {
 void PetOverviewImpl::ShowShieldUpgradeAni() {
     Record("ShowShieldUpgradeAni");
     ZoGUILabel* label = mShieldUI.lab_AniLvUPSheld;
-    if (label == nullptr || FireAnim(label, 0) == nullptr) {
+    if (!OverviewAnimCanPlay(label)) {
+        // Nothing to wait for: the panel shows the new level at once.
         RefreshShieldUI();
         return;
     }
