@@ -115,7 +115,6 @@ void PetOverviewImpl::OnEventHide(ZoGUIEventArgs& args) {
 }
 
 void PetOverviewImpl::SettingShowPlay() {
-    Record("SettingShowPlay");
     if (m_pan_background != nullptr) m_pan_background->SetShowAnimPlay();
     if (m_pic_AniCloud1 != nullptr) {
         m_pic_AniCloud1->Hide(true);
@@ -164,7 +163,6 @@ void PetOverviewImpl::SetOvervewBattleGridEmpty(const OverviewBattleGridUI& ui) 
 }
 
 void PetOverviewImpl::InitOverviewPetBattleGrid() {
-    Record("InitOverviewPetBattleGrid");
     InitOverviewPetBattleGrid(0);
 }
 
@@ -208,11 +206,6 @@ void PetOverviewImpl::AddPetInOvervewBattleGrid(const PetBattleGrid& cell, const
 // ---- Fruit, shield and skills ----
 
 void PetOverviewImpl::SetButtonEnable(bool enable) {
-    Record(enable ? "SetButtonEnable(1)" : "SetButtonEnable(0)");
-    EnableLevelUpControls(enable);
-}
-
-void PetOverviewImpl::EnableLevelUpControls(bool enable) {
     for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mFruitUI.btn_FruitLevelUP),
                             static_cast<ZoGUIControl*>(mFruitUI.lab_MoneyTips), static_cast<ZoGUIControl*>(mFruitUI.lab_Money),
                             static_cast<ZoGUIControl*>(mShieldUI.btn_SheldLevelUP),
@@ -223,7 +216,7 @@ void PetOverviewImpl::EnableLevelUpControls(bool enable) {
 }
 
 void PetOverviewImpl::RefreshFruitUI() {
-    EnableLevelUpControls(true);
+    SetButtonEnable(true);
     const int power = PetHomeWindowComp::GetFruitAttackPower();
     const int level = PetHomeWindowComp::GetFruitLevel();
     const int nextPower = PetHomeWindowComp::GetFruitNextLevelAP();
@@ -255,7 +248,7 @@ void PetOverviewImpl::RefreshFruitUI() {
 }
 
 void PetOverviewImpl::RefreshShieldUI() {
-    EnableLevelUpControls(true);
+    SetButtonEnable(true);
     Player* player = OverviewPlayer();
     PetShieldSystem* shield = player != nullptr ? player->GetPetShieldSystem() : nullptr;
     if (shield == nullptr) return;
@@ -323,7 +316,6 @@ bool OverviewAnimCanPlay(const ZoGUILabel* label) {
 }  // namespace
 
 void PetOverviewImpl::ShowFruitUpgradeAni() {
-    Record("ShowFruitUpgradeAni");
     ZoGUILabel* label = mFruitUI.lab_AniLvUPFruit;
     if (!OverviewAnimCanPlay(label)) {
         // Nothing to wait for: the panel shows the new level at once.
@@ -335,7 +327,6 @@ void PetOverviewImpl::ShowFruitUpgradeAni() {
 }
 
 void PetOverviewImpl::ShowShieldUpgradeAni() {
-    Record("ShowShieldUpgradeAni");
     ZoGUILabel* label = mShieldUI.lab_AniLvUPSheld;
     if (!OverviewAnimCanPlay(label)) {
         // Nothing to wait for: the panel shows the new level at once.
@@ -347,7 +338,6 @@ void PetOverviewImpl::ShowShieldUpgradeAni() {
 }
 
 void PetOverviewImpl::PlayFruitLevelUpBtnAnim() {
-    Record("PlayFruitLevelUpBtnAnim");
     if (mFruitUI.ZoGUIPanel_ == nullptr) return;
     mFruitUI.ZoGUIPanel_->Hide(true);
     mFruitUI.ZoGUIPanel_->SetShowAnimPlay();
@@ -385,7 +375,7 @@ void PetOverviewImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         if (OrdinaryState()) mController->EnterPetMainHome(0, true);
     } else if (sender == mFruitUI.btn_FruitLevelUP) {
         PostPetEntityEvent(kOverviewButtonSound);
-        EnableLevelUpControls(false);
+        SetButtonEnable(false);
         mController->FruitBulletLevelUp();
     } else if (sender == mShieldUI.btn_SheldLevelUP || sender == mShieldUI.btn_SheldMAXUP) {
         PostPetEntityEvent(kOverviewButtonSound);

@@ -400,7 +400,7 @@ TEST_F(PetOverview, TheLevelResultsPetButtonOpensTheOverviewWithTheFruitButtonsA
     ASSERT_TRUE(Settle());
     auto* page = PageOf<PetOverviewImpl>(PanelType_PetOverview);
     ASSERT_TRUE(page != nullptr && page->mVisible);
-    EXPECT_TRUE(page->Has("PlayFruitLevelUpBtnAnim"));
+    EXPECT_TRUE(page->mFruitUI.ZoGUIPanel_->mVisible) << "the level-up button's highlight";
     EXPECT_FALSE(On(page->m_btn_petmap)) << "not the lobby's pet menu";
     EXPECT_FALSE(page->m_pan_Skill->mVisible);
 }
