@@ -20,6 +20,7 @@
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIRemotePicture.h"
 #include "ZoGUIScrollable.h"
 
 namespace TimedResultTest {
@@ -256,6 +257,35 @@ TEST_F(MonsterMapReplay, TheScoreTakesTheBandOfThePolaroidsProportions) {
     EXPECT_TRUE(ScorePage()->Has("SetMonsterScreenshot(1)"));
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Snapshot("timed_result_monster_polaroid"));
+}
+
+TEST_F(MonsterMapReplay, BossNReadsEntryNMinusOneOnlyWhenTheListHoldsIt) {
+    ASSERT_TRUE(EnterReplay(5));
+    struct Case {
+        int n;
+        int type;
+        int id;
+        const char* name;
+    } cases[] = {{1, VeyGame::kMonsterMapReplay, 1, "Boss 1"}, {31, VeyGame::kMonsterMapBrowse, 7, "Boss 31"},
+                 {0, VeyGame::kMonsterMapBrowse, -1, ""},     {32, VeyGame::kMonsterMapReplay, -1, ""},
+                 {3, 2, -1, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        int id = 0;
+        std::string name = "x";
+        MonsterMapImpl::BossRecord(c.n, static_cast<VeyGame::MonsterMapShowType>(c.type), id, name);
+        EXPECT_EQ(c.id, id);
+        EXPECT_EQ(c.name, name);
+    }
+}
+
+TEST_F(MonsterMapReplay, APolaroidWithoutWidthGivesTheDefaultBand) {
+    ASSERT_TRUE(EnterReplay(5));
+    ZoGUIRemotePicture* polaroid = ScorePage()->m_remotepic_Polaroid;
+    ScorePage()->m_remotepic_Polaroid = nullptr;
+    MonsterMap()->Screenshot();
+    ScorePage()->m_remotepic_Polaroid = polaroid;
+    EXPECT_EQ(469, MonsterMap()->mLastShotRect.Height());
 }
 
 }  // namespace
