@@ -66,6 +66,12 @@ public:
         return true;
     }
     bool Settled() { return static_cast<bool>(Settle()); }
+    // The map hidden without its animation, two frames before it opens again.
+    void CloseAtOnce() {
+        mMap->ControlHide();
+        mMap->Hide(false);
+        Run(2);
+    }
     // The harness records every game event and the fake server every package it received; a
     // hundred openings' worth is not the game's memory.
     void ForgetRecorded() {
@@ -87,9 +93,7 @@ void BM_MonsterMapOpenFrame(benchmark::State& state) {
     double total = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        run.mMap->ControlHide();
-        run.mMap->Hide(false);
-        run.Run(2);
+        run.CloseAtOnce();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         run.mMap->ControlShow(VeyGame::kMonsterMapBrowse);
@@ -112,9 +116,7 @@ void BM_MonsterMapReplay(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        run.mMap->ControlHide();
-        run.mMap->Hide(false);
-        run.Run(2);
+        run.CloseAtOnce();
         state.ResumeTiming();
         run.mMap->ControlShow(VeyGame::kMonsterMapReplay);
         // Without the result scene the leave step ends on the page: the replay is over then.
