@@ -60,6 +60,8 @@ constexpr float kMapSnapScreens = 0.33f;
 // The screenshot band's height without the score page's polaroid.
 constexpr int kMapBandHeight = 469;
 constexpr float kMapPictureScale = 0.8f;
+// A control's frame drawn centred in its rectangle at the frame's own size.
+constexpr std::uint8_t kMapFrameCentred = 1;
 // The message boxes: a boss's friends, the round's boss reward.
 constexpr std::uint32_t kMapBossBoxType = 14;
 constexpr std::uint32_t kMapRewardBoxType = 20;
@@ -222,7 +224,13 @@ void MonsterMapImpl::OnLoadChildren(ZoGUIEventArgs& args) {
         if (picture != nullptr) picture->mUserText = number;
         ScaleMapPicture(picture);
         ScaleMapPicture(FindControl<ZoGUIPicture>(panel, "Shadow_Picture"));
-        ScaleMapPicture(FindControl<ZoGUIPicture>(panel, "Pet_Shadow_Picture"));
+        auto* silhouette = FindControl<ZoGUIPicture>(panel, "Pet_Shadow_Picture");
+        ScaleMapPicture(silhouette);
+        // The boss pictures are points at the boss's centre (where its animations are drawn from):
+        // their frames are drawn centred there at their own size.
+        for (ZoGUIPicture* boss : {picture, silhouette}) {
+            if (boss != nullptr) boss->mDrawAlign = kMapFrameCentred;
+        }
         mMonsterPanels[n] = panel;
         mPanelAnimInfos.push_back({panel, false});
     }

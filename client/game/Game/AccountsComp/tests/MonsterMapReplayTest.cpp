@@ -165,6 +165,9 @@ TEST_F(MonsterMapReplay, TheReportsDropsShowAsPrizesByFlagWhenTheMapIsVisitedAga
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press(VeyGame::PanelType_ScoreAccounts, "PVEMap_Button"));
     ASSERT_TRUE(FramesUntil([] { return MonsterMap()->mScrolling; }, 5)) << "the drops are here: no wait";
+    ASSERT_TRUE(FramesUntil([] { return MonsterMap()->mSettling; }, 200));
+    Frames(10);
+    ASSERT_TRUE(Snapshot("pet-monster-map-replay"));
     ASSERT_TRUE(ReplayRunsOut());
     struct Prize {
         int boss;
