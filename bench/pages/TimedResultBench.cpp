@@ -57,8 +57,8 @@ public:
         round.currGoldIncreaseSkillIsCoin = 0;
         round.pvpAttack = 0;
         if (!EnterWorld(VeyGame::LOAD_ACCOUNTS) || Accounts() == nullptr || !Settle()) return "no result scene";
-        if (!Press(VeyGame::PanelType_MonsterMap, "btn_Back")) return "the monster map could not be left";
-        if (!FramesUntil([] { return Accounts()->mCommitStatus != AccountsComp::kNoAnswer; }, 120)) return "no commit";
+        // The monster map's replay leaves by itself.
+        if (!FramesUntil([] { return Accounts()->mCommitStatus != AccountsComp::kNoAnswer; }, 500)) return "no commit";
         for (int i = 0; i < kTimedCountUpFrames && Accounts()->mStep != AccountsComp::kStepFinished; ++i) {
             countUp.push_back(TimedFrame());
         }

@@ -460,6 +460,28 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             r.Signed("shieldValue", d.petShieldValue);
             r.Signed("shieldCost", d.petShieldCost);
             r.Signed("shieldNext", d.petShieldNext);
+            r.Object("bossMap", [&d, &fault](ObjectReader& b) {
+                SampleBossMap& map = d.bossMap;
+                b.Number("progress", map.progress);
+                b.Number("count", map.count);
+                b.Number("life", map.life);
+                ReadObjects(b, "friends", 64, map.friends, &fault, [&fault](ObjectReader& e, SampleBossFriends& f) {
+                    e.Number("boss", f.boss);
+                    const Json::Value* ids = e.Nested("openIds");
+                    if (ids != nullptr && ids->isArray() && ids->size() <= 5) {
+                        for (const Json::Value& id : *ids) f.openIds.push_back(id.asString());
+                    } else if (ids != nullptr && fault.empty()) {
+                        fault = "pets.bossMap.friends: openIds must be a list of at most 5 open ids";
+                    }
+                });
+                ReadObjects(b, "drops", 32, map.drops, &fault, [](ObjectReader& e, SampleBossDrop& drop) {
+                    e.Number("flag", drop.flag);
+                    e.Numbers("first", drop.first, 2);
+                    e.Numbers("second", drop.second, 2);
+                });
+                if (fault.empty() && (map.count > 64 || map.progress > 64))
+                    fault = "pets.bossMap: count and progress must be at most 64";
+            });
             const Json::Value* fruitLevels = r.Nested("fruitLevels");
             const Json::Value* pets = r.Nested("pets");
             const Json::Value* skills = r.Nested("skills");

@@ -166,6 +166,31 @@ struct SampleSkillLevel {
     std::vector<std::uint32_t> words;
 };
 
+// The pet monster map (pets.json "bossMap"): the player's boss progress (attribute 20, when not 0),
+// the boss configuration (661, when count is not 0: bosses 1 to count, boss n of id (n - 1) % 24 + 1
+// and name "Boss n" unless names lists it, of life life: 0 keeps them out of the timed round), the
+// friends standing at the bosses (324, their rank rows 322 with the head pictures of friends.json),
+// and the boss drops the timed round's battle report (422) carries, boss n's drop at position n - 1.
+struct SampleBossFriends {
+    std::uint32_t boss = 1;
+    std::vector<std::string> openIds;
+};
+struct SampleBossDrop {
+    // The drop record's flag (1: the prize is the second list's first drop), and each list's first
+    // drop as kind and amount (empty: the list is empty).
+    std::uint32_t flag = 0;
+    std::vector<std::uint32_t> first;
+    std::vector<std::uint32_t> second;
+};
+struct SampleBossMap {
+    std::uint32_t progress = 0;
+    std::uint32_t count = 0;
+    std::uint32_t life = 0;
+    std::vector<std::string> names;
+    std::vector<SampleBossFriends> friends;
+    std::vector<SampleBossDrop> drops;
+};
+
 // One player near the sample player (nearby.json): a row of the nearby rank.
 struct SampleNearby {
     std::string openId;
@@ -484,6 +509,8 @@ struct SampleData {
     std::string skillExchange = "accept";
     std::string skillUpgrade = "accept";
     std::vector<std::uint32_t> skillUpgradeGains{1};
+    // pets.json "bossMap": the pet monster map's bosses, friends and round drops.
+    SampleBossMap bossMap;
     // friends.json: the player's own PvP score and rounds won in the PvP rank (300 kind 2).
     std::uint32_t ownPvpScore = 0;
     std::uint32_t ownPvpWins = 0;

@@ -16,7 +16,8 @@ Writes under the resources folder:
 
 Actors have no lead layer: their owners place them. A boss or pet figure has three parts: its shadow,
 its picture (part 1, from PET01) and, for bosses, its drop (part 2, from UI_icon_Ingame); a fruit
-bullet's part 0 comes from fruit. PET01 and fruit are the pet menus' frame files (petmenugen.py).
+bullet's part 0 comes from fruit. The pet monster map's boss fall "Boss_GetDown_Anim" has its
+picture as part 0; the boss box's entrance "Boss2_comeIn_Anim" is a boss figure. PET01 and fruit are the pet menus' frame files (petmenugen.py).
 """
 
 import argparse
@@ -259,6 +260,14 @@ def main():
                    figure("puzzleBoos_DieMubei", True, down)]
                   + [figure(f"puzzleBoss_Hurt_Anim0{k}", False, [(0, 1.0, 1.0), (1, 0.9, 0.7), (3, 1.0, 1.0)])
                      for k in (1, 2, 3)])
+    # The pet monster map's bosses: the fall, whose boss picture is layer 0 (it sinks and fades over
+    # two seconds, longer than the map's pause before it snaps, and stays down on its last frame),
+    # and the boss box's entrance, whose boss is layer 1 as standing.
+    sink = [(0, 0, 0, 1.0, 1.0), (20, 0, 12, 0.95, 0.9), (60, 0, 30, 0.85, 0.55)]
+    append_actors(os.path.join(menu, "pet.zoAction"),
+                  [("Boss_GetDown_Anim", False, [part_moving(PET_FRAMES, 0, sink),
+                                                 part(SHEET_FRAMES, SHADOW, [(0, 1.0, 1.0), (60, 0.8, 0.4)], y=30.0)]),
+                   figure("Boss2_comeIn_Anim", False, [(0, 0.2, 0.0), (3, 1.15, 1.0), (6, 1.0, 1.0)])])
     write(os.path.join(menu, "UI_icon_ingame.zoAction"), actor_file(
         [looping("Life_Bar_Anim", BAR_FRAME, [(0, 1.0, 1.0), (1, 1.0, 1.0)]),
          looping("Life_Anim", BAR_FILL, [(0, 1.0, 1.0), (1, 1.0, 1.0)]),

@@ -32,6 +32,8 @@ BAD = [
      WINDOW + "    ZoGUIPanel p 0 0 100 100\n      ZoGUIPanel c 50 50 60 10\n", 4, "outside"),
     ("outside the window", WINDOW + "    ZoGUIPanel a 600 0 100 10\n", 3, "outside"),
     ("negative place", WINDOW + "    ZoGUIPanel a -1 0 10 10\n", 3, "outside"),
+    ("scroll content beside its panel",
+     WINDOW + "    ZoGUIScrollPanel s 0 0 100 100\n      ZoGUIPanel c 50 0 60 10\n", 4, "outside"),
     ("overlapping siblings", WINDOW + "    ZoGUIPanel a 0 0 100 100\n    ZoGUIPanel b 50 50 100 100\n",
      4, "overlaps"),
     ("overlap in a repeat", WINDOW + "    ZoGUIPanel a{i} 0 0 100 100 repeat=1..2 step=50,0\n", 3, "overlaps"),
@@ -137,6 +139,12 @@ class GoodDescriptions(unittest.TestCase):
                          "      ZoGUILabel lab_Other 0 0 100 100\n")
         layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
         self.assertEqual(2, layout.count('Name="lab_Name"'))
+
+    def test_a_scroll_panels_content_reaches_below_it(self):
+        text = WINDOW + ("    ZoGUIScrollPanel s 0 0 640 960\n"
+                         "      ZoGUIPicture tall 0 0 640 3000\n")
+        layout = self.write({"X/S.page": text}).read("UI/Layout/X/S.zoLayout")
+        self.assertIn('Name="tall"', layout)
 
     def test_the_written_xml(self):
         text = WINDOW + (

@@ -325,7 +325,9 @@ class Writer:
                 raise child.line.fault("name %r repeats a sibling's (line %d)" % (child.name, seen[child.name]))
             seen[child.name] = child.line.number
             x, y, w, h = child.rect
-            if x < 0 or y < 0 or x + w > pw or y + h > ph:
+            # A scroll panel's content may reach below it: that is what it scrolls.
+            below = node.cls != "ZoGUIScrollPanel" and y + h > ph
+            if x < 0 or y < 0 or x + w > pw or below:
                 raise child.line.fault("%r lies outside its parent %r (%gx%g)" % (child.name, node.name, pw, ph))
         if "stack" in node.flags:
             return

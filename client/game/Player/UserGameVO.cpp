@@ -63,6 +63,7 @@ void UserGameVO::reset() {
     currSuperCombo = 0;
     currNormalComboMax = 0;
     score = 0;
+    bossCount = 0;
     pvpAttack = 0;
     std::fill(std::begin(counters4), std::end(counters4), 0);
     currErasedCoinCount = 0;

@@ -118,6 +118,8 @@ public:
     std::int32_t currSuperCombo = 0;
     std::int32_t currNormalComboMax = 0;
     std::int32_t score = 0;
+    // The bosses the round's pet brought down: how far the monster map's replay climbs.
+    std::int32_t bossCount = 0;
     std::int32_t pvpAttack = 0;
     // Current and highest perfect-combo chain, current good-combo chain, good-combo steps.
     std::int32_t counters4[4] = {};

@@ -29,6 +29,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddPetReplies,
     // The timed round's result.
     &AddResultReplies,
+    // The pet monster map.
+    &AddPetMapReplies,
     // The weekly contest.
     &AddWeekReplies,
     // The PvP rival.

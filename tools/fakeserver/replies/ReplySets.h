@@ -34,6 +34,9 @@ void AddPetReplies(FakeGameServer& server, const SampleData& data);
 // The timed round's result: the battle report, the bonus stage's coin report, and the challenge
 // started or answered by a round.
 void AddResultReplies(FakeGameServer& server, const SampleData& data);
+// The pet monster map: the boss configuration, the player's boss progress and the friends at the
+// bosses.
+void AddPetMapReplies(FakeGameServer& server, const SampleData& data);
 // The weekly contest: its period, record, tickets, runs and star boxes.
 void AddWeekReplies(FakeGameServer& server, const SampleData& data);
 // The PvP rival: the PvP configuration, match configurations and red money after the log-in, the
@@ -133,6 +136,8 @@ Steps HideAchievementSteps(Request request, const SampleData& data);
 // The player's own achievement records of the sample (254, among them the special achievements'
 // keys), which follow the answer to the player information (251); none without records.
 Steps OwnAchievementSteps(const SampleData& data);
+// The round's boss drops of pets.json "bossMap" into a battle report answer (422).
+void FillBossDrops(PkgCS::CSBattleReportRes& reply, const SampleData& data);
 
 // Every set of ReplySets.cpp, in its order.
 void AddAll(FakeGameServer& server, const SampleData& data);

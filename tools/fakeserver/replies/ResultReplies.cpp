@@ -30,9 +30,11 @@ void AddResultReplies(FakeGameServer& server, const SampleData& data) {
         Steps steps{FakeReplies::OwnRankPageAfter(data, request.body.CSBattleReportReq.score, request.head.openId)};
         // An achievement grade the round reached arrives before the answer (MedalReplies.cpp).
         for (FakeGameServer::Step& reached : FakeReplies::RoundGradeReached(data)) steps.push_back(std::move(reached));
-        steps.push_back(Answer(request, 422, [](PkgCS::CSPKGBody& body) {
+        steps.push_back(Answer(request, 422, [data](PkgCS::CSPKGBody& body) {
             body.CSBattleReportRes.result = 0;
             body.CSBattleReportRes.resultValue = 0;
+            // The bosses' drops, for the monster map's prizes.
+            FakeReplies::FillBossDrops(body.CSBattleReportRes, data);
         }));
         return steps;
     });

@@ -27,6 +27,9 @@ protected:
         // The pets' pushes are read by their own test; the others count the log-in's pushes without them.
         mSamplePets = mSample.pets;
         mSample.pets.clear();
+        // So are the pet monster map's.
+        mSampleBossMap = mSample.bossMap;
+        mSample.bossMap = SampleBossMap();
     }
     // Serves the sample, logs in and returns what followed the log-in reply.
     Packages LogIn(std::size_t pushes) {
@@ -63,6 +66,7 @@ protected:
     }
 
     std::vector<SamplePet> mSamplePets;
+    SampleBossMap mSampleBossMap;
     SampleData mSample;
     FakeGameServer mServer{false};
     std::unique_ptr<RawClient> mClient;

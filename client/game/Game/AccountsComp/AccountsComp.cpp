@@ -113,7 +113,7 @@ void AccountsComp::OnFinalize() {
         pvpPage->Hide(false);
     }
     if (auto* map = PageOf<MonsterMapImpl>(PanelType_MonsterMap, true)) {
-        map->mAccountsComp = this;
+        map->SetOwner(this, MonsterMapOwner::kResult);
         map->ControlHide();
     }
     if (pvp) {
@@ -123,7 +123,7 @@ void AccountsComp::OnFinalize() {
         if (ScoreAccountsImpl* score = ScorePage()) score->mIsBonusStage = true;
         GameNetHandler::GetInstance()->CommitBonusStage();
     } else {
-        if (auto* map = PageOf<MonsterMapImpl>(PanelType_MonsterMap, true)) map->ControlShow(kMonsterMapShowPet);
+        if (auto* map = PageOf<MonsterMapImpl>(PanelType_MonsterMap, true)) map->ControlShow(kMonsterMapReplay);
         mResultState = kOnMonsterMap;
     }
     if (auto* head = PageOf<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead, true)) {
@@ -160,7 +160,7 @@ void AccountsComp::OnDestroy() {
         if (score->mAccountsComp == this) score->mAccountsComp = nullptr;
     }
     if (auto* map = PageOf<MonsterMapImpl>(PanelType_MonsterMap, false)) {
-        if (map->mAccountsComp == this) map->mAccountsComp = nullptr;
+        if (map->mOwner == this) map->SetOwner(nullptr, MonsterMapOwner::kNone);
     }
     if (PVPScoreAccountsImpl* pvpPage = PvpPage(false)) {
         if (pvpPage->mAccountsComp == this) pvpPage->mAccountsComp = nullptr;
@@ -258,7 +258,7 @@ void AccountsComp::SwitchToScoreAccounts() {
 }
 
 void AccountsComp::SwitchToMonsterMap() {
-    if (auto* map = PageOf<MonsterMapImpl>(PanelType_MonsterMap, true)) map->ControlShow(kMonsterMapShowPet);
+    if (auto* map = PageOf<MonsterMapImpl>(PanelType_MonsterMap, true)) map->ControlShow(kMonsterMapReplay);
     if (ScoreAccountsImpl* score = ScorePage()) score->Hide(true);
 }
 

@@ -68,6 +68,8 @@ Player::Player()
     // Asynchronous challenges and live matches.
     mChallenge.reset(new ChallengeSystem());
     mMatch.reset(new MatchSystem());
+    // The friends at the monster map's bosses, filled by the server's boss-map notices.
+    mBossMap.reset(new BossMapSystem());
 }
 
 Player::~Player() {

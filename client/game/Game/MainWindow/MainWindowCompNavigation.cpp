@@ -135,7 +135,7 @@ void MainWindowComp::EnterAchievementSpecialShow() {
 
 void MainWindowComp::ShowMonsterWindow() {
     if (mMonsterMap == nullptr) return;
-    mMonsterMap->ControlShow(kMonsterMapShowBoss);
+    mMonsterMap->ControlShow(kMonsterMapBrowse);
     mMonsterMap->BringToFront();
 }
 

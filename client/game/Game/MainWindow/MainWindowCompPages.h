@@ -10,6 +10,7 @@
 #include "MainWindowBG.h"
 #include "MainWindowComp.h"
 #include "MainWindowLBSRank.h"
+#include "MonsterMapImpl.h"
 #include "PanelCenter.h"
 #include "ubxDebug.h"
 
@@ -19,7 +20,7 @@ namespace lobby_links {
 
 // How each kind of page holds the lobby's controller: most keep it in mMainWindowComp, the lobby
 // page and the nearby rank page take it through SetComponent, the medal page through
-// AttachMainWindow.
+// AttachMainWindow, the monster map as its owner.
 template <class T>
 void SetLobbyLink(T* page, MainWindowComp* lobby) {
     page->mMainWindowComp = lobby;
@@ -36,6 +37,7 @@ inline void SetLobbyLink(BuyShopImpl* page, MainWindowComp* lobby) {
     }
     page->mMainWindowComp = lobby;
 }
+inline void SetLobbyLink(MonsterMapImpl* page, MainWindowComp* lobby) { page->SetOwner(lobby, MonsterMapOwner::kLobby); }
 
 template <class T>
 const MainWindowComp* LobbyLinkOf(const T* page) {
@@ -43,6 +45,9 @@ const MainWindowComp* LobbyLinkOf(const T* page) {
 }
 inline const MainWindowComp* LobbyLinkOf(const MainWindow* page) { return page->GetComponent(); }
 inline const MainWindowComp* LobbyLinkOf(const MainWindowLBSRank* page) { return page->GetComponent(); }
+inline const MainWindowComp* LobbyLinkOf(const MonsterMapImpl* page) {
+    return static_cast<const MainWindowComp*>(page->OwnerOf(MonsterMapOwner::kLobby));
+}
 
 // Clears the link when it still names this lobby; the buy shop also forgets where it returns to
 // and the background goes to the back.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "BuyShopImpl.h"
 #include "ControlLookup.h"
@@ -133,7 +134,12 @@ PetHomeWindowComp::~PetHomeWindowComp() {
 template <class Page>
 Page* PetHomeWindowComp::GetPage(std::int32_t type) {
     Page* page = FetchPage<Page>(type);
-    if (page != nullptr) page->mController = this;
+    if (page == nullptr) return nullptr;
+    if constexpr (std::is_same_v<Page, MonsterMapImpl>) {
+        page->SetOwner(this, MonsterMapOwner::kPetPages);
+    } else {
+        page->mController = this;
+    }
     return page;
 }
 
@@ -174,6 +180,8 @@ void PetHomeWindowComp::OnDestroy() {
     auto clear = [this](auto* page) {
         if (page != nullptr && page->mController == this) page->mController = nullptr;
     };
+    auto* map = HeldPage<MonsterMapImpl>(kPanelMonsterMap);
+    if (map != nullptr && map->mOwner == this) map->SetOwner(nullptr, MonsterMapOwner::kNone);
     clear(HeldPage<PetOverviewImpl>(kPanelOverview));
     clear(HeldPage<PetHomeWindowImpl>(kPanelPetHome));
     clear(HeldPage<PetSynthesisImpl>(kPanelSynthesis));
@@ -182,7 +190,6 @@ void PetHomeWindowComp::OnDestroy() {
     clear(HeldPage<PetDetailInfoImpl>(kPanelDetail));
     clear(HeldPage<PetSkillWindowImpl>(kPanelSkill));
     clear(HeldPage<ShieldDetailInfoImpl>(kPanelShield));
-    clear(HeldPage<MonsterMapImpl>(kPanelMonsterMap));
     GUIComponent::OnDestroy();
 }
 
@@ -332,7 +339,7 @@ void PetHomeWindowComp::EnterMonsterMap(bool push) {
     BeginEnter(kWndMonsterMap, -1, push);
     if (MonsterMapImpl* map = GetPage<MonsterMapImpl>(kPanelMonsterMap)) {
         map->BringToFront();
-        map->ControlShow(kMonsterMapShowBoss);
+        map->ControlShow(kMonsterMapBrowse);
     }
     SetShowCommonHead(false);
 }

@@ -2,32 +2,40 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-class ZoGUIActorRef;
 class ZoGUIPicture;
 
 namespace VeyGame {
 
-// How the pet monster map shows a pet or boss.
-enum MonsterMapShowType { kMonsterMapShowBoss = 0, kMonsterMapShowPet = 1 };
+class NewGUIActorRef;
 
-// Attaches pet and boss animations to picture controls. So far the animation attached is an
-// unbound actor (the pet pages bind the real pet and boss actors) and each call is recorded.
+// How the pet monster map is shown: browsing the player's progress, or replaying a timed round's
+// climb.
+enum MonsterMapShowType { kMonsterMapBrowse = 0, kMonsterMapReplay = 1 };
+
+// Attaches the boss animations of the pet monster map ("pet.zoAction") to picture controls.
 class MonterAnimUtil {
 public:
-    struct Call {
-        std::string action;
-        int id;
-        MonsterMapShowType type;
-    };
+    static constexpr const char* kActionFolder = "UI/Action/Menu/";
+    static constexpr const char* kActionFile = "pet.zoAction";
+    // The layer of the standing and entrance animations that shows the boss.
+    static constexpr std::int32_t kBossLayer = 1;
+    static constexpr float kBossScale = 0.8f;
 
-    // Attaches the animation of id with the named action to picture (owned by the picture); null
-    // for a null picture.
-    static ZoGUIActorRef* AddAnimToPictureCtrl(ZoGUIPicture* picture, const std::string& action, int id,
-                                               MonsterMapShowType type);
-
-    static std::vector<Call> sCalls;
+    // The actor file's index, loaded when needed; -1 when it cannot be had.
+    static std::int32_t BossActorFile();
+    // The boss id of boss n (from 1) in the show type's boss list; -1 when the list lacks it.
+    static int BossIdOf(int n, MonsterMapShowType type);
+    // Plays the named animation of the boss n on picture, the boss's picture in its boss layer,
+    // as the picture's fire animation (the picture stops drawing its own frame); the new actor, or
+    // null without a picture, a signed-in player or the actor file.
+    static NewGUIActorRef* AddAnimToPictureCtrl(ZoGUIPicture* picture, const std::string& name, int n,
+                                                MonsterMapShowType type);
+    // The same for a boss id, its picture in layer; null without a picture or the actor file.
+    static NewGUIActorRef* AttachBossAnim(ZoGUIPicture* picture, const std::string& name, int bossId,
+                                          std::int32_t layer);
+    // Places and scales an actor from the picture's pivot as the map's boss pictures want it.
+    static void PlaceOnPicture(NewGUIActorRef* actor, const ZoGUIPicture* picture);
 };
 
 }  // namespace VeyGame

@@ -115,7 +115,6 @@ void PetOverviewImpl::OnEventHide(ZoGUIEventArgs& args) {
 }
 
 void PetOverviewImpl::SettingShowPlay() {
-    Record("SettingShowPlay");
     if (m_pan_background != nullptr) m_pan_background->SetShowAnimPlay();
     if (m_pic_AniCloud1 != nullptr) {
         m_pic_AniCloud1->Hide(true);
@@ -164,7 +163,6 @@ void PetOverviewImpl::SetOvervewBattleGridEmpty(const OverviewBattleGridUI& ui) 
 }
 
 void PetOverviewImpl::InitOverviewPetBattleGrid() {
-    Record("InitOverviewPetBattleGrid");
     InitOverviewPetBattleGrid(0);
 }
 
@@ -208,11 +206,6 @@ void PetOverviewImpl::AddPetInOvervewBattleGrid(const PetBattleGrid& cell, const
 // ---- Fruit, shield and skills ----
 
 void PetOverviewImpl::SetButtonEnable(bool enable) {
-    Record(enable ? "SetButtonEnable(1)" : "SetButtonEnable(0)");
-    EnableLevelUpControls(enable);
-}
-
-void PetOverviewImpl::EnableLevelUpControls(bool enable) {
     for (ZoGUIControl* c : {static_cast<ZoGUIControl*>(mFruitUI.btn_FruitLevelUP),
                             static_cast<ZoGUIControl*>(mFruitUI.lab_MoneyTips), static_cast<ZoGUIControl*>(mFruitUI.lab_Money),
                             static_cast<ZoGUIControl*>(mShieldUI.btn_SheldLevelUP),
@@ -223,7 +216,7 @@ void PetOverviewImpl::EnableLevelUpControls(bool enable) {
 }
 
 void PetOverviewImpl::RefreshFruitUI() {
-    EnableLevelUpControls(true);
+    SetButtonEnable(true);
     const int power = PetHomeWindowComp::GetFruitAttackPower();
     const int level = PetHomeWindowComp::GetFruitLevel();
     const int nextPower = PetHomeWindowComp::GetFruitNextLevelAP();
@@ -255,7 +248,7 @@ void PetOverviewImpl::RefreshFruitUI() {
 }
 
 void PetOverviewImpl::RefreshShieldUI() {
-    EnableLevelUpControls(true);
+    SetButtonEnable(true);
     Player* player = OverviewPlayer();
     PetShieldSystem* shield = player != nullptr ? player->GetPetShieldSystem() : nullptr;
     if (shield == nullptr) return;
@@ -311,10 +304,20 @@ void PetOverviewImpl::RefreshPetSkillGridUI() {
 
 // ---- Level-up animations ----
 
+namespace {
+
+// A level-up label's first animation can play only when its actor is there; otherwise its end
+// would never come.
+bool OverviewAnimCanPlay(const ZoGUILabel* label) {
+    const ZoGUIActorRef* anim = FireAnim(label, 0);
+    return anim != nullptr && anim->GetActor() != nullptr;
+}
+
+}  // namespace
+
 void PetOverviewImpl::ShowFruitUpgradeAni() {
-    Record("ShowFruitUpgradeAni");
     ZoGUILabel* label = mFruitUI.lab_AniLvUPFruit;
-    if (label == nullptr || FireAnim(label, 0) == nullptr) {
+    if (!OverviewAnimCanPlay(label)) {
         // Nothing to wait for: the panel shows the new level at once.
         RefreshFruitUI();
         return;
@@ -324,9 +327,9 @@ void PetOverviewImpl::ShowFruitUpgradeAni() {
 }
 
 void PetOverviewImpl::ShowShieldUpgradeAni() {
-    Record("ShowShieldUpgradeAni");
     ZoGUILabel* label = mShieldUI.lab_AniLvUPSheld;
-    if (label == nullptr || FireAnim(label, 0) == nullptr) {
+    if (!OverviewAnimCanPlay(label)) {
+        // Nothing to wait for: the panel shows the new level at once.
         RefreshShieldUI();
         return;
     }
@@ -335,7 +338,6 @@ void PetOverviewImpl::ShowShieldUpgradeAni() {
 }
 
 void PetOverviewImpl::PlayFruitLevelUpBtnAnim() {
-    Record("PlayFruitLevelUpBtnAnim");
     if (mFruitUI.ZoGUIPanel_ == nullptr) return;
     mFruitUI.ZoGUIPanel_->Hide(true);
     mFruitUI.ZoGUIPanel_->SetShowAnimPlay();
@@ -373,7 +375,7 @@ void PetOverviewImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         if (OrdinaryState()) mController->EnterPetMainHome(0, true);
     } else if (sender == mFruitUI.btn_FruitLevelUP) {
         PostPetEntityEvent(kOverviewButtonSound);
-        EnableLevelUpControls(false);
+        SetButtonEnable(false);
         mController->FruitBulletLevelUp();
     } else if (sender == mShieldUI.btn_SheldLevelUP || sender == mShieldUI.btn_SheldMAXUP) {
         PostPetEntityEvent(kOverviewButtonSound);

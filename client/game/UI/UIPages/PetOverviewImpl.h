@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PageCallLog.h"
 #include "PetOverviewDesign.h"
 #include "PetWndInfo.h"
 
@@ -61,9 +60,8 @@ struct OverviewBattleGridUI {
 
 // The pet overview (page type 51), the front page of the pet area: the lead pet, the fruit bullet
 // with its level-up, the shield with the way to its page, the skill slots and the buttons into
-// the other pet pages. Every action goes through the pet pages' controller. The controller's calls
-// are also recorded (not the page's own refreshes) for its own tests.
-class PetOverviewImpl : public PetOverviewDesign, public PageCallLog {
+// the other pet pages. Every action goes through the pet pages' controller.
+class PetOverviewImpl : public PetOverviewDesign {
 public:
     static const ZoRTTI sRTTI;
 
@@ -83,10 +81,8 @@ public:
     void ShowFruitUpgradeAni();
     void PlayFruitLevelUpBtnAnim();
     void ShowShieldUpgradeAni();
-    // Enables or disables the fruit's and the shield's level-up controls (the controller's call;
-    // the page's own refreshes use EnableLevelUpControls, so that the record lists only its orders).
+    // Enables or disables the fruit's and the shield's level-up controls.
     void SetButtonEnable(bool enable);
-    void EnableLevelUpControls(bool enable);
 
     void RefreshFruitUI();
     void RefreshShieldUI();

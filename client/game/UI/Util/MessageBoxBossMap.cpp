@@ -13,6 +13,7 @@
 #include "LabelText.h"
 #include "MessageBoxGUIImpl.h"
 #include "MonterAnimUtil.h"
+#include "NewGUIActorRef.h"
 #include "SafeFormat.h"
 #include "UserImageMgr.h"
 #include "VeyRoundServices.h"
@@ -197,7 +198,7 @@ void MessageBoxGUIImpl::InitPVEMonsterActor(ZoGUIPanel* panel, int mapId) {
     anim->Show(false);
     anim->DelFireAnimList();
     if (ZoGUIActorRef* actor =
-            MonterAnimUtil::AddAnimToPictureCtrl(anim, kBossEntrance, mapId, kMonsterMapShowBoss)) {
+            MonterAnimUtil::AddAnimToPictureCtrl(anim, kBossEntrance, mapId, kMonsterMapBrowse)) {
         actor->LocalScale = ZoVector3(kBossScale, kBossScale, kBossScale);
         actor->mLocalChanged = true;
     }

@@ -12,6 +12,9 @@
 #include "ZoGUIListBox.h"
 #include "MessageBoxGUIImpl.h"
 #include "MonterAnimUtil.h"
+#include "NewGUIActorRef.h"
+#include "Zo2DSActorFile.h"
+#include "Zo2DSActorFileMgr.h"
 #include "Player.h"
 #include "UserImageMgr.h"
 #include "VeyRoundServices.h"
@@ -48,7 +51,6 @@ protected:
         mPlayer = new VeyGame::Player();
         mPlayer->SetBossMapSystem(new VeyGame::BossMapSystem());
         VeyGame::GameNetHandler::GetInstance()->SetPlayer(mPlayer);
-        VeyGame::MonterAnimUtil::sCalls.clear();
     }
     void TearDown() override {
         VeyGame::GameNetHandler::Release();
@@ -94,6 +96,12 @@ protected:
         Box()->ShowMessage(info);
     }
     static void* MapId(intptr_t id) { return reinterpret_cast<void*>(id); }
+    // The boss box's entrance animation in the map's boss actor file.
+    static std::uint32_t BossEntranceAnim() {
+        const std::int32_t file = VeyGame::MonterAnimUtil::BossActorFile();
+        Zo2DSActorFile* actors = file >= 0 ? Zo2DSActorFileMgr::sInstance->GetFile(std::uint32_t(file)) : nullptr;
+        return actors != nullptr ? std::uint32_t(actors->GetAssetID("Boss2_comeIn_Anim")) : ~0u;
+    }
 
     VeyGame::Player* mPlayer = nullptr;
 };
@@ -107,11 +115,13 @@ TEST_F(MessageBoxPanelsTest, BossMapAheadShowsTheStillBossAndTheRewardReachedSho
     EXPECT_EQ("Boss 4", Child<ZoGUILabel>(14, "lab_Name")->GetTextA());
     EXPECT_TRUE(Shown(Child(14, "pic_Anim")));
     EXPECT_FALSE(Shown(Child(14, "picc_Anim")));
-    ASSERT_EQ(1u, VeyGame::MonterAnimUtil::sCalls.size());
-    EXPECT_EQ("Boss2_comeIn_Anim", VeyGame::MonterAnimUtil::sCalls[0].action);
-    EXPECT_EQ(4, VeyGame::MonterAnimUtil::sCalls[0].id);
     ZoGUIPicture* anim = Child<ZoGUIPicture>(14, "pic_Anim");
     ASSERT_EQ(1u, anim->mFireAnimList.size());
+    // The monster map's entrance animation, its boss layer frozen on the boss's picture.
+    auto* actor = ZoDynamicCast<VeyGame::NewGUIActorRef>(anim->mFireAnimList.front());
+    ASSERT_NE(nullptr, actor);
+    EXPECT_EQ(BossEntranceAnim(), actor->mActorID);
+    EXPECT_EQ(VeyGame::MonterAnimUtil::kBossLayer, actor->mLayer);
     EXPECT_FLOAT_EQ(0.7f, anim->mFireAnimList.front()->LocalScale.x);
     EXPECT_TRUE(anim->mFireAnimList.front()->mLocalChanged);
     EXPECT_FALSE(Shown(Child(14, "pic_Prize")));
@@ -131,7 +141,9 @@ TEST_F(MessageBoxPanelsTest, BossMapAheadShowsTheStillBossAndTheRewardReachedSho
     EXPECT_EQ(0u, Frame(14, "pic_GoldOrDiamond"));  // the first boss value (6 % 2)
     EXPECT_EQ("600", Child<ZoGUILabel>(14, "lab_Number")->GetTextA());
     EXPECT_TRUE(Shown(Child(14, "lab_Prize")));
-    EXPECT_EQ(1u, VeyGame::MonterAnimUtil::sCalls.size());
+    // A boss ahead gets no animation: the one attached before stays alone.
+    ASSERT_EQ(1u, anim->mFireAnimList.size());
+    EXPECT_EQ(actor, anim->mFireAnimList.front());
 }
 
 TEST_F(MessageBoxPanelsTest, BossMapFriendsFillTheirPanels) {
@@ -184,7 +196,7 @@ TEST_F(MessageBoxPanelsTest, BossMapOutsideTheBossListShowsNoBossNameOrReward) {
         EXPECT_FALSE(Shown(Child(14, "pic_Prize")));
         EXPECT_FALSE(Shown(Child(14, "lab_Number")));
     }
-    EXPECT_TRUE(VeyGame::MonterAnimUtil::sCalls.empty());
+    EXPECT_TRUE(Child<ZoGUIPicture>(14, "pic_Anim")->mFireAnimList.empty());
 }
 
 TEST_F(MessageBoxPanelsTest, BossMapTitleFormatFromDataGoesThroughTheSafeFormatter) {
@@ -203,7 +215,7 @@ TEST_F(MessageBoxPanelsTest, BossMapWithoutAPlayerKeepsTheGeneralPanel) {
     VeyGame::GameNetHandler::GetInstance()->SetPlayer(nullptr);
     Show(14, {}, MapId(1));
     EXPECT_EQ("Boss map %d", Child<ZoGUILabel>(14, "lab_Title")->GetTextA());
-    EXPECT_TRUE(VeyGame::MonterAnimUtil::sCalls.empty());
+    EXPECT_TRUE(Child<ZoGUIPicture>(14, "pic_Anim")->mFireAnimList.empty());
 }
 
 TEST_F(MessageBoxPanelsTest, StageResultsWithoutPassedMapsLeaveEveryPanelEmpty) {

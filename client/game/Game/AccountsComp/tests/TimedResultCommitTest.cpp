@@ -65,7 +65,7 @@ TEST_F(ResultScene, TheReportGoesOnceWhenTheMapIsLeftEvenAfterATripBack) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(MonsterMap()->mShown);
     EXPECT_FALSE(ScorePage()->mVisible);
-    ASSERT_TRUE(Press(PanelType_MonsterMap, "btn_Back"));
+    ASSERT_TRUE(ReplayRunsOut());
     Frames(10);
     EXPECT_TRUE(ScorePage()->mVisible);
     EXPECT_EQ(1u, Sent(421).size()) << "the round is committed once";

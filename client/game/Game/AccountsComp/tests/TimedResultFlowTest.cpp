@@ -8,7 +8,7 @@ using TimedResultTest::TimedResult;
 // The sample player's weekly best is 65500: a round below it passes nobody.
 constexpr std::int32_t kRoundBelowTheWeekBest = 30000;
 
-// A new player's round from the lobby's start button: the monster map, its leave button commits
+// A new player's round from the lobby's start button: the monster map, whose replay's end commits
 // the round, the score counts up, go on leads to the lobby's rank panel.
 TEST_F(TimedResult, ARoundCountsUpOnTheScorePageAndGoOnLeadsToTheLobbysRankPanel) {
     ASSERT_TRUE(StartRound());
@@ -21,7 +21,7 @@ TEST_F(TimedResult, ARoundCountsUpOnTheScorePageAndGoOnLeadsToTheLobbysRankPanel
     EXPECT_TRUE(Sent(421).empty()) << "nothing is committed before the map is left";
     Snapshot("timed_result_monster_map");
 
-    ASSERT_TRUE(Press(PanelType_MonsterMap, "btn_Back"));
+    ASSERT_TRUE(ReplayRunsOut());
     ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
     EXPECT_EQ(AccountsComp::kCountUp, Accounts()->mResultState);
     ASSERT_NE(nullptr, ScorePage());
@@ -50,7 +50,7 @@ TEST_F(TimedResult, PlayAgainLandsOnTheLobbysItemPanel) {
     Me()->SetNewPlayerFlag(AccountsComp::kFirstResultFlag, true);
     ASSERT_TRUE(PlayToTheResult(kRoundBelowTheWeekBest));
     ASSERT_TRUE(Settle());
-    ASSERT_TRUE(Press(PanelType_MonsterMap, "btn_Back"));
+    ASSERT_TRUE(ReplayRunsOut());
     ASSERT_TRUE(CountedUp());
     ASSERT_TRUE(FramesUntil([] { return Accounts()->mCommitStatus == AccountsComp::kDone; }, 60));
     ASSERT_TRUE(Settle());

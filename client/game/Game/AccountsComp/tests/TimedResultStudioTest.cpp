@@ -303,7 +303,7 @@ TEST_F(ResultScene, TheMonsterMapsCaptureShowsOnThePolaroidAndNoCaptureKeepsTheP
 
     ASSERT_TRUE(Press(PanelType_ScoreAccounts, "PVEMap_Button"));
     ASSERT_TRUE(Settle());
-    ASSERT_TRUE(Press(PanelType_MonsterMap, "btn_Back"));
+    ASSERT_TRUE(ReplayRunsOut());
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(ScorePage()->Has("SetMonsterScreenshot(1)"));
     EXPECT_NE(ZoGUIRemotePicture::kNoTexture, ScorePage()->m_remotepic_Polaroid->mTextureID);

@@ -131,6 +131,13 @@ protected:
         VeyGame::PlayerData::self->userGameVO.score = score;
         return ::testing::AssertionSuccess();
     }
+    // The monster map's replay leaves by itself once its climb and falls are over (a touch only
+    // snaps it to the end): frames until the map is left.
+    ::testing::AssertionResult ReplayRunsOut(int most = 400) {
+        if (!FramesUntil([] { return MonsterMap() == nullptr || !MonsterMap()->mShown; }, most))
+            return ::testing::AssertionFailure() << "the monster map's replay did not end";
+        return ::testing::AssertionSuccess();
+    }
     // Frames until the count-up has set its end buttons.
     bool CountedUp(int most = 600) {
         return FramesUntil([] { return Accounts() != nullptr && Accounts()->mStep == VeyGame::AccountsComp::kStepFinished; },
@@ -159,9 +166,9 @@ protected:
         if (Accounts() == nullptr) return ::testing::AssertionFailure() << "no controller";
         return ::testing::AssertionSuccess();
     }
-    // Leaves the monster map by its button and lets the report's answer in.
+    // Lets the monster map's replay run out, which leaves it, and lets the report's answer in.
     ::testing::AssertionResult LeaveTheMap() {
-        if (auto left = Press(VeyGame::PanelType_MonsterMap, "btn_Back"); !left) return left;
+        if (auto left = ReplayRunsOut(); !left) return left;
         if (!FramesUntil([this] { return !Sent(421).empty(); }, 30)) return ::testing::AssertionFailure() << "no 421";
         Frames(3);
         return ::testing::AssertionSuccess();

@@ -228,7 +228,7 @@ TEST_F(MainWindowCompTest, LeavingClearsEveryLinkAndTheQueuedBoxesForgetTheLobby
     EXPECT_EQ(nullptr, Page<MailBoxWnd>(PanelType_MailBox)->mMainWindowComp);
     EXPECT_EQ(nullptr, Page<VeyGameSettingUIImpl>(PanelType_Setting)->mMainWindowComp);
     EXPECT_EQ(nullptr, Page<BuyShopImpl>(PanelType_BuyShop)->mMainWindowComp);
-    EXPECT_EQ(nullptr, Page<MonsterMapImpl>(PanelType_MonsterMap)->mMainWindowComp);
+    EXPECT_NE(VeyGame::MonsterMapOwner::kLobby, Page<MonsterMapImpl>(PanelType_MonsterMap)->mOwnerKind);
     EXPECT_EQ(nullptr, Page<PuzzleCommonHeadImpl>(PanelType_PuzzleCommonHead)->mMainWindowComp);
     // Both boxes close; the second one's callback is gone with the lobby.
     PopupGUI::self->OnConfirmClicked(0);

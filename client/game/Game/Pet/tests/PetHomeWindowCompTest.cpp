@@ -30,6 +30,7 @@
 #include "ShieldDetailInfoImpl.h"
 #include "TalumTestSupport.h"
 #include "VeyTutorial.h"
+#include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIButton.h"
 
 int RecordingSlot::sAlive = 0;
@@ -184,7 +185,9 @@ PetHomeWindowComp* ControllerOf(ZoGUIControl* page) {
     if (auto* p = ZoDynamicCast<PetDetailInfoImpl>(page)) return p->mController;
     if (auto* p = ZoDynamicCast<PetSkillWindowImpl>(page)) return p->mController;
     if (auto* p = ZoDynamicCast<ShieldDetailInfoImpl>(page)) return p->mController;
-    if (auto* p = ZoDynamicCast<MonsterMapImpl>(page)) return p->mController;
+    if (auto* p = ZoDynamicCast<MonsterMapImpl>(page)) {
+        return static_cast<PetHomeWindowComp*>(p->OwnerOf(VeyGame::MonsterMapOwner::kPetPages));
+    }
     return nullptr;
 }
 
@@ -233,7 +236,8 @@ TEST_F(PetPagesTest, APageDeletedWhileThePetPagesAreOpenIsRebuiltByTheNextEntry)
     ASSERT_NE(nullptr, overview);
     EXPECT_TRUE(overview->mVisible);
     EXPECT_EQ(mComp, overview->mController);
-    EXPECT_EQ(std::vector<std::string>{"SettingShowPlay"}, overview->mCalls);
+    ASSERT_NE(nullptr, overview->m_pan_background);
+    EXPECT_TRUE(overview->m_pan_background->mAnimKeyCtrl->mPlay) << "the opening animation plays";
     mComp->EnterPetMainHome(0, true);
     auto* home = Held<PetHomeWindowImpl>(PanelType_PetHome);
     ASSERT_NE(nullptr, home);

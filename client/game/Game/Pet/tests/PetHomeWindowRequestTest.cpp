@@ -35,6 +35,7 @@
 #include "TranslationConfig.h"
 #include "VeyTutorial.h"
 #include "ZoCSSocketService.h"
+#include "ZoGUIButton.h"
 
 namespace {
 
@@ -340,7 +341,7 @@ TEST_F(PetRequestsTest, AShortageOfGoldOpensTheGoldTabOnlyForAPlayerWithTenDiamo
         auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, true));
         auto* overview = Held<PetOverviewImpl>(PanelType_PetOverview);
         shop->mOpenPage = BuyShopImpl::kPageNone;
-        overview->ClearCalls();
+        overview->SetButtonEnable(false);
         EXPECT_FALSE(mComp->FruitBulletLevelUp());
         EXPECT_EQ(0u, Queued(kCmdFruit));
         EXPECT_FALSE(Pending(727));
@@ -352,7 +353,9 @@ TEST_F(PetRequestsTest, AShortageOfGoldOpensTheGoldTabOnlyForAPlayerWithTenDiamo
             // The level mode's enter the shop tab as one of their windows.
             EXPECT_EQ(c.goldTab ? kWndShopGold : kWndShopDiamond, mComp->GetCurrentWnd().type);
         }
-        EXPECT_EQ(c.goldTab ? 0 : 1, overview->Count("SetButtonEnable(1)"));
+        // The diamond tab gives the level-up controls back at once; the gold tab leaves them to the
+        // next refresh.
+        EXPECT_EQ(!c.goldTab, overview->mFruitUI.btn_FruitLevelUP->mEnable);
         while (!mComp->GetWndStack().empty()) mComp->RollBack();
     }
     // With the gold, the level-up goes out behind its (opaque) indicator.

@@ -48,6 +48,7 @@ void BossActorAI::ChangeState(std::int32_t state) {
     static const std::int32_t kAnnounce[] = {0, kBossEnter, kBossIdle, kBossHurt, kBossDown};
     if (state >= kEntering && state <= kDown) VeyRound::PostToEntity(mEntity, kAnnounce[state]);
     if (state == kDown) {
+        ++VeyRound::Values().bossCount;
         VeyRound::PostToEntityManager(kEvtGoldIncreaseSkill);
         PostSound(kSoundBossDown);
     }

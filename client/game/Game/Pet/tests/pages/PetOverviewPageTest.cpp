@@ -1,14 +1,19 @@
 // The pet overview in the whole game: opened by the lobby's pet button (420) with the lead pet of
 // the attack queue, the fruit bullet, the shield and the skill slots, and its buttons into the
 // other pet pages.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "GameNetHandlerSession.h"
+#include "PetEvents.h"
 #include "PetHomeWindowComp.h"
 #include "PetOverviewImpl.h"
 #include "PetPagesTestSupport.h"
+#include "PetSkillSystem.h"
+#include "Player.h"
 #include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
@@ -281,6 +286,122 @@ TEST_F(PetOverview, OpenedFromTheLevelModeHidesTheMapAndTheSkills) {
     ASSERT_NE(nullptr, page->mController);
     ASSERT_FALSE(page->mController->IsEnteredFromLobby());
     EXPECT_FALSE(On(page->m_btn_petmap));
+    EXPECT_FALSE(page->m_pan_Skill->mVisible);
+}
+
+
+// ---- Open states, tags, skill slots, the shield's level-up and the level result ----
+
+struct OpenStateCase {
+    const char* what;
+    int state;
+    bool fruitRefreshed;  // the fruit panel refreshed on opening
+    bool homeOpens;       // "btn_Pet" opens the pet home
+};
+
+class PetOverviewStates : public PetOverview, public ::testing::WithParamInterface<OpenStateCase> {};
+
+TEST_P(PetOverviewStates, TheTutorialStatesDecideTheFruitRefreshAndThePetButton) {
+    const OpenStateCase c = GetParam();
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    page->mFruitUI.lab_Atnownum->SetTextA("stale");
+    page->Hide(false);
+    ASSERT_TRUE(page->mController->EnterPetOverview(true, c.state));
+    Frames(2);
+    ASSERT_TRUE(page->mVisible);
+    EXPECT_EQ(c.fruitRefreshed, PageLabel("lab_Atnownum") != "stale");
+    ClearEvents();
+    // The tutorial's overlay may lie over the page: the button is pressed as the page hears it.
+    ZoGUIEventArgs press(page->m_btn_Pet, 0, 0);
+    page->OnEventButtonClick(press);
+    Frames(2);
+    EXPECT_TRUE(Heard(298));
+    EXPECT_EQ(c.homeOpens, PageShown(VeyGame::PanelType_PetHome));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PetOverviewStates,
+                         ::testing::Values(OpenStateCase{"tutorial_two", 2, true, true},
+                                           OpenStateCase{"tutorial_three", 3, false, false}),
+                         [](const ::testing::TestParamInfo<OpenStateCase>& info) { return std::string(info.param.what); });
+
+struct FreeTagCase {
+    const char* what;
+    std::uint32_t coin, diamond;
+    bool tag;
+};
+
+class PetOverviewFreeTag : public PetOverview, public ::testing::WithParamInterface<FreeTagCase> {};
+
+TEST_P(PetOverviewFreeTag, TheSummonTagShowsWhileEitherFreeSummonIsLeft) {
+    const FreeTagCase c = GetParam();
+    Sample().petFreeCoinSummons = c.coin;
+    Sample().petFreeDiamondSummons = c.diamond;
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(c.tag, page->m_lab_FreePettag->mVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Summons, PetOverviewFreeTag,
+                         ::testing::Values(FreeTagCase{"coin", 1, 0, true}, FreeTagCase{"diamond", 0, 2, true},
+                                           FreeTagCase{"none", 0, 0, false}),
+                         [](const ::testing::TestParamInfo<FreeTagCase>& info) { return std::string(info.param.what); });
+
+TEST_F(PetOverview, EachSkillSlotShowsItsIconItsEmptyMarkOrItsLockWithTheOpeningLevel) {
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    VeyGame::PetSkillSystem* skills = VeyGame::GameNetHandler::GetInstance()->GetPlayer()->GetPetSkillSystem();
+    ASSERT_GE(skills->GetPetSkillGridCount(), 1);
+    for (int i = 0; i < std::min(skills->GetPetSkillGridCount(), 3); ++i) {
+        SCOPED_TRACE(i);
+        const VeyGame::PetSkillGrid* grid = skills->GetPetSkillGridByIndex(i);
+        const bool open = grid->IsOpen();
+        const bool learnt = grid->HasPetSkill();
+        const auto& slot = page->m_SkillSlots[i];
+        EXPECT_EQ(!open, slot.lab_lock->mVisible);
+        EXPECT_EQ(open && !learnt, slot.lab_nolearn->mVisible);
+        EXPECT_EQ(learnt, slot.picc_Skill->mVisible);
+        EXPECT_EQ(!open, slot.pan_lockLv->mVisible);
+        if (learnt) {
+            EXPECT_EQ(static_cast<std::uint32_t>(grid->GetPetSkill()->displayValue - 1), slot.picc_Skill->mIndex);
+        }
+        if (!open) {
+            EXPECT_EQ(std::to_string(grid->GetOpenLevelReq()), slot.lab_lockLv->GetTextA());
+        }
+    }
+    EXPECT_TRUE(page->m_SkillSlots[0].picc_Skill->mVisible) << "the sample's first grid holds skill 1";
+}
+
+TEST_F(PetOverview, TheShieldLevelUpPlaysItsAnimationAndRefreshesTheShieldWhenItStops) {
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    page->mShieldUI.lab_Sheldnownum->SetTextA("stale");
+    Post(768);
+    EXPECT_TRUE(page->mShieldUI.lab_AniLvUPSheld->mVisible);
+    EXPECT_EQ("stale", page->mShieldUI.lab_Sheldnownum->GetTextA()) << "the animation plays first";
+    Frames(30);
+    EXPECT_NE("stale", page->mShieldUI.lab_Sheldnownum->GetTextA()) << "refreshed when the animation stopped";
+}
+
+TEST_F(PetOverview, AShieldLevelUpWithoutItsAnimationRefreshesAtOnce) {
+    PetOverviewImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    page->mShieldUI.lab_AniLvUPSheld->DelFireAnimList();
+    page->mShieldUI.lab_Sheldnownum->SetTextA("stale");
+    Post(768);
+    EXPECT_NE("stale", page->mShieldUI.lab_Sheldnownum->GetTextA());
+    EXPECT_TRUE(page->mShieldUI.btn_SheldLevelUP->mEnable) << "nothing stays disabled";
+}
+
+TEST_F(PetOverview, TheLevelResultsPetButtonOpensTheOverviewWithTheFruitButtonsAnimation) {
+    ASSERT_TRUE(InLobby());
+    static int lead = 3;
+    VeyGame::PostPetGuiEvent(424, &lead);
+    ASSERT_TRUE(Settle());
+    auto* page = PageOf<PetOverviewImpl>(PanelType_PetOverview);
+    ASSERT_TRUE(page != nullptr && page->mVisible);
+    EXPECT_TRUE(page->mFruitUI.ZoGUIPanel_->mVisible) << "the level-up button's highlight";
+    EXPECT_FALSE(On(page->m_btn_petmap)) << "not the lobby's pet menu";
     EXPECT_FALSE(page->m_pan_Skill->mVisible);
 }
 

@@ -1,0 +1,295 @@
+// The pet monster map's replay after a timed round: the climb to the boss the round reached, the
+// bosses falling with their sounds and prizes, the snap, the reward box and the hand-over to the
+// score page with the map's picture.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BossConfig.h"
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "MonsterMapImpl.h"
+#include "PageTouch.h"
+#include "PopupGUI.h"
+#include "TimedResultTestSupport.h"
+#include "VeyRoundServices.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIRemotePicture.h"
+#include "ZoGUIScrollable.h"
+
+namespace TimedResultTest {
+namespace {
+
+using VeyGame::MonsterMapImpl;
+using VeyGame::PanelType_MonsterMap;
+
+class MonsterMapReplay : public ResultScene {
+protected:
+    // Signs in, sets the round's boss count (the bosses as a round start leaves them) and enters
+    // the result scene, whose flow starts with the replay.
+    ::testing::AssertionResult EnterReplay(std::int32_t bosses, const std::function<void()>& before = {}) {
+        LeadPetWithoutBonus();
+        if (auto in = SignIn(); !in) return in;
+        if (auto lobby = EnterWorld(VeyGame::LOAD_MAINWINDOW); !lobby) return lobby;
+        VeyGame::ConfigCenter::self->GetBossConfig()->ResetBattleBosses();
+        VeyGame::UserGameVO& round = VeyGame::PlayerData::self->userGameVO;
+        round.score = 30000;
+        round.bossCount = bosses;
+        if (before) before();
+        if (auto result = EnterWorld(VeyGame::LOAD_ACCOUNTS); !result) return result;
+        if (MonsterMap() == nullptr || !MonsterMap()->mShown)
+            return ::testing::AssertionFailure() << "no replay";
+        return ::testing::AssertionSuccess();
+    }
+    // The bosses that fell, in order, from the events 481.
+    std::vector<std::int32_t> Fallen() const {
+        std::vector<std::int32_t> out;
+        for (const auto& seen : Events()) {
+            if (seen.id == MonsterMapImpl::kGameEventBossFall)
+                out.push_back(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(seen.data)));
+        }
+        return out;
+    }
+    static ZoGUIPanel* BossPanel(int n) {
+        const auto found = MonsterMap()->mMonsterPanels.find(n);
+        return found != MonsterMap()->mMonsterPanels.end() ? found->second : nullptr;
+    }
+    static bool Scrolling() { return MonsterMap()->mScrolling && MonsterMap()->mStartDelay >= 1.5f; }
+};
+
+// ---- The climb ----
+
+struct ClimbCase {
+    const char* what;
+    std::int32_t bosses;
+    float accelerationTime;            // the speed key's
+    float distance;                    // in pixels (the design and the screen are one size here)
+    std::vector<std::int32_t> fallen;  // in order; unchecked when check is false
+    bool snapped;
+    bool check = true;
+};
+
+class MonsterMapClimb : public MonsterMapReplay, public ::testing::WithParamInterface<ClimbCase> {};
+
+TEST_P(MonsterMapClimb, TheClimbFallsAndSnapFollowTheBossReachedAndTheRoundIsCommittedOnce) {
+    const ClimbCase c = GetParam();
+    ASSERT_TRUE(EnterReplay(c.bosses));
+    MonsterMapImpl* map = MonsterMap();
+    EXPECT_FALSE(map->m_btn_Back->mVisible);
+    EXPECT_FLOAT_EQ(c.accelerationTime, map->mAccelerationTime);
+    EXPECT_NEAR(c.distance, map->mScrollDistance, 1.0f);
+    for (int n = 1; n <= 31; ++n) {
+        const int floor = static_cast<int>(
+            VeyGame::FindControl<ZoGUIPictureCondition>(BossPanel(n), "Floor_PictureCondition")->mIndex);
+        EXPECT_EQ(n <= c.bosses ? 1 : 0, floor) << "boss " << n;
+    }
+    EXPECT_TRUE(Sent(421).empty());
+    ASSERT_TRUE(ReplayRunsOut());
+    if (c.check) {
+        EXPECT_EQ(c.fallen, Fallen());
+    }
+    EXPECT_EQ(c.snapped, map->mScrollSpeed == MonsterMapImpl::kSnapped);
+    if (c.snapped) {
+        EXPECT_EQ(static_cast<int>(map->mSnapTarget), map->m_ZoGUIScrollPanel->mVScrollValue);
+    }
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
+    Frames(5);
+    EXPECT_EQ(1u, Sent(421).size());
+    EXPECT_TRUE(ScorePage()->mVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, MonsterMapClimb,
+    ::testing::Values(ClimbCase{"none", 0, 0.8f, 200.0f, {}, false},
+                      ClimbCase{"five", 5, 1.1f, 600.0f, {1, 2, 3, 4, 5}, false},
+                      ClimbCase{"six", 6, 1.1f, 750.0f, {1, 2, 3, 4, 5, 6}, true},
+                      ClimbCase{"twentyfive", 25, 2.5f, 24 * 150.0f + 480.0f, {}, true, false},
+                      ClimbCase{"negative", -3, 0.8f, 200.0f, {}, false}),
+    [](const ::testing::TestParamInfo<ClimbCase>& info) { return std::string(info.param.what); });
+
+TEST_F(MonsterMapReplay, TwentyFiveBossesFallAsTheyPassAndEachOnceWithTheirSounds) {
+    ASSERT_TRUE(EnterReplay(25));
+    ASSERT_TRUE(ReplayRunsOut());
+    std::vector<std::int32_t> fallen = Fallen();
+    ASSERT_EQ(25u, fallen.size()) << "bosses 1 to 25";
+    std::sort(fallen.begin(), fallen.end());
+    for (int n = 1; n <= 25; ++n) EXPECT_EQ(n, fallen[static_cast<std::size_t>(n - 1)]);
+    const auto& sounds = Sounds();
+    EXPECT_NE(sounds.end(), std::find(sounds.begin(), sounds.end(), 185)) << "boss 1: 184 + 1";
+    EXPECT_NE(sounds.end(), std::find(sounds.begin(), sounds.end(), 194)) << "bosses past 10";
+}
+
+TEST_F(MonsterMapReplay, ABossCountBeyondTheMapStillLeaves) {
+    ASSERT_TRUE(EnterReplay(35));
+    ASSERT_TRUE(ReplayRunsOut(600));
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
+}
+
+// ---- Touches and long frames ----
+
+TEST_F(MonsterMapReplay, ATouchDuringTheClimbSnapsToTheBossReached) {
+    ASSERT_TRUE(EnterReplay(25));
+    ASSERT_TRUE(FramesUntil([] { return Scrolling() && MonsterMap()->mScrollSpeed > 5.0f; }, 200));
+    PageTest::Tap(MonsterMap());
+    Frames(1);
+    EXPECT_EQ(MonsterMapImpl::kSnapped, MonsterMap()->mScrollSpeed);
+    EXPECT_EQ(static_cast<int>(MonsterMap()->mSnapTarget), MonsterMap()->m_ZoGUIScrollPanel->mVScrollValue);
+    ASSERT_TRUE(ReplayRunsOut());
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
+}
+
+TEST_F(MonsterMapReplay, AFrameAsLongAsTheDecelerationEndsTheClimbAndTheReplayStillLeaves) {
+    ASSERT_TRUE(EnterReplay(6));
+    ASSERT_TRUE(FramesUntil([] { return MonsterMap()->mDecelerating; }, 300));
+    Advance(400);
+    EXPECT_FALSE(MonsterMap()->mScrolling);
+    EXPECT_TRUE(MonsterMap()->mSettling);
+    ASSERT_TRUE(ReplayRunsOut());
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
+    Frames(5);
+    EXPECT_EQ(1u, Sent(421).size());
+}
+
+// ---- Prizes ----
+
+TEST_F(MonsterMapReplay, TheReportsDropsShowAsPrizesByFlagWhenTheMapIsVisitedAgain) {
+    ASSERT_TRUE(EnterReplay(5));
+    ASSERT_TRUE(LeaveTheMap());
+    ASSERT_FALSE(Me()->GetBossDrops().empty()) << "the report's answer carries the drops";
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(VeyGame::PanelType_ScoreAccounts, "PVEMap_Button"));
+    ASSERT_TRUE(FramesUntil([] { return MonsterMap()->mScrolling; }, 5)) << "the drops are here: no wait";
+    ASSERT_TRUE(FramesUntil([] { return MonsterMap()->mSettling; }, 200));
+    Frames(10);
+    ASSERT_TRUE(Snapshot("pet-monster-map-replay"));
+    ASSERT_TRUE(ReplayRunsOut());
+    struct Prize {
+        int boss;
+        bool shown;
+        unsigned picture;
+        const char* amount;
+    } prizes[] = {
+        {1, true, 1, "120"}, {2, true, 0, "3"}, {3, false, 0, ""}, {4, true, 1, "60"}, {5, true, 1, "2"}};
+    for (const Prize& p : prizes) {
+        SCOPED_TRACE(p.boss);
+        auto* plate = VeyGame::FindControl<ZoGUIPanel>(BossPanel(p.boss), "pan_Prize");
+        EXPECT_EQ(p.shown, plate->mVisible);
+        if (!p.shown) continue;
+        EXPECT_EQ(p.picture, VeyGame::FindControl<ZoGUIPictureCondition>(plate, "picc_prize")->mIndex);
+        EXPECT_EQ(p.amount, VeyGame::FindControl<ZoGUILabel>(plate, "lab_prizenumber")->GetTextA());
+    }
+    Frames(5);
+    EXPECT_EQ(1u, Sent(421).size()) << "the trip back does not commit again";
+}
+
+// ---- The reward box ----
+
+TEST_F(MonsterMapReplay, ARewardBoxComesBeforeTheHandOverWhichHappensOnce) {
+    ASSERT_TRUE(
+        EnterReplay(3, [] { VeyGame::ConfigCenter::self->GetBossConfig()->RefreshBossCurDrop(1, 1, 5); }));
+    ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 400));
+    EXPECT_EQ(20u, Boxes().front().type);
+    ASSERT_FALSE(Boxes().front().texts.empty());
+    EXPECT_EQ("3", Boxes().front().texts[0]);
+    Frames(5);
+    EXPECT_TRUE(Sent(421).empty());
+    EXPECT_TRUE(MonsterMap()->mShown);
+    ASSERT_TRUE(AnswerBox(0));
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(421).empty(); }, 30));
+    Frames(60);
+    EXPECT_EQ(1u, Sent(421).size());
+    EXPECT_FALSE(MonsterMap()->mShown);
+}
+
+TEST_F(MonsterMapReplay, TheGoldSkillAloneAsksForTheRewardBox) {
+    ASSERT_TRUE(EnterReplay(2));
+    VeyGame::SkillGlabolData::self->goldIncreaseOn = true;
+    ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 400));
+    EXPECT_EQ(20u, Boxes().front().type);
+    VeyGame::SkillGlabolData::self->goldIncreaseOn = false;
+}
+
+TEST_F(MonsterMapReplay, ARewardBoxAnsweredAfterThePageWentTouchesNothingFreed) {
+    ASSERT_TRUE(
+        EnterReplay(3, [] { VeyGame::ConfigCenter::self->GetBossConfig()->RefreshBossCurDrop(1, 1, 5); }));
+    ASSERT_TRUE(FramesUntil([this] { return !Boxes().empty(); }, 400));
+    VeyGame::PanelCenter::self->DelPanel(PanelType_MonsterMap);
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(5);
+    EXPECT_TRUE(Sent(421).empty()) << "the page's callback went with it";
+}
+
+// ---- The screenshot ----
+
+struct BandCase {
+    const char* what;
+    int bossY;
+    int top;
+};
+
+class MonsterMapBand : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(MonsterMapBand, TheBandLiesAroundTheNextBossWithinTheScreen) {
+    const BandCase c = GetParam();
+    EXPECT_EQ(c.top, MonsterMapImpl::ScreenshotTop(960, c.bossY, 400));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, MonsterMapBand,
+                         ::testing::Values(BandCase{"off_screen_above", -50, 280},
+                                           BandCase{"off_screen_below", 1200, 280},
+                                           BandCase{"near_the_top", 100, 0}, BandCase{"middle", 500, 300},
+                                           BandCase{"near_the_bottom", 900, 560}),
+                         [](const ::testing::TestParamInfo<BandCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
+TEST_F(MonsterMapReplay, TheScoreTakesTheBandOfThePolaroidsProportions) {
+    ASSERT_TRUE(EnterReplay(5));
+    ASSERT_TRUE(LeaveTheMap());
+    const ZoRect frame = ScorePage()->GetMonsterPhotoFrameRect();
+    ASSERT_GT(frame.Width(), 0);
+    const ZoRect band = MonsterMap()->mLastShotRect;
+    EXPECT_EQ(frame.Height() * 640 / frame.Width(), band.Height());
+    EXPECT_EQ(640, band.Width());
+    EXPECT_TRUE(ScorePage()->Has("SetMonsterScreenshot(1)"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Snapshot("timed_result_monster_polaroid"));
+}
+
+TEST_F(MonsterMapReplay, BossNReadsEntryNMinusOneOnlyWhenTheListHoldsIt) {
+    ASSERT_TRUE(EnterReplay(5));
+    struct Case {
+        int n;
+        int type;
+        int id;
+        const char* name;
+    } cases[] = {{1, VeyGame::kMonsterMapReplay, 1, "Boss 1"}, {31, VeyGame::kMonsterMapBrowse, 7, "Boss 31"},
+                 {0, VeyGame::kMonsterMapBrowse, -1, ""},     {32, VeyGame::kMonsterMapReplay, -1, ""},
+                 {3, 2, -1, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        int id = 0;
+        std::string name = "x";
+        MonsterMapImpl::BossRecord(c.n, static_cast<VeyGame::MonsterMapShowType>(c.type), id, name);
+        EXPECT_EQ(c.id, id);
+        EXPECT_EQ(c.name, name);
+    }
+}
+
+TEST_F(MonsterMapReplay, APolaroidWithoutWidthGivesTheDefaultBand) {
+    ASSERT_TRUE(EnterReplay(5));
+    ZoGUIRemotePicture* polaroid = ScorePage()->m_remotepic_Polaroid;
+    ScorePage()->m_remotepic_Polaroid = nullptr;
+    MonsterMap()->Screenshot();
+    ScorePage()->m_remotepic_Polaroid = polaroid;
+    EXPECT_EQ(469, MonsterMap()->mLastShotRect.Height());
+}
+
+}  // namespace
+}  // namespace TimedResultTest
