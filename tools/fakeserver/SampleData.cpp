@@ -111,7 +111,7 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         m.Text("phrase", d.matchRivalPhrase);
     });
     r.Object("specialShow", [&](ObjectReader& o) {
-        ReadObjects(o, "achievements", 50, d.ownAchievements, fault, [](ObjectReader& e, SampleAchievement& a) {
+        ReadObjects(o, "achievements", 50, d.ownAchievements, fault, [](ObjectReader& e, SampleOwnAchievement& a) {
             e.Number("key", a.key);
             e.Number("value", a.value);
         });

@@ -95,7 +95,7 @@ struct SamplePvpRow {
 
 // One of the player's own achievement records the server sends after his information (254): its key
 // and its value (player.json "specialShow").
-struct SampleAchievement {
+struct SampleOwnAchievement {
     std::uint32_t key = 0;
     std::uint32_t value = 0;
 };
@@ -389,7 +389,7 @@ struct SampleData {
     // "specialShow": the own achievement records sent after the player information (254; none: none) and
     // the social-space share status the attribute request of keyword 11 answers (703, positive:
     // no social-space share offered).
-    std::vector<SampleAchievement> ownAchievements;
+    std::vector<SampleOwnAchievement> ownAchievements;
     std::uint32_t lumeoShareStatus = 0;
     // "round": the keep-life offer a timed round's start (601) carries, what the offer's purchases
     // answer ("accept", "short": short of diamonds, -2; "refuse": -1) and the bonus stage's gold limit

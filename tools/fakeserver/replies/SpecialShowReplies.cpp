@@ -10,7 +10,7 @@ namespace FakeReplies {
 
 Steps OwnAchievementSteps(const SampleData& data) {
     if (data.ownAchievements.empty()) return {};
-    const std::vector<SampleAchievement> records = data.ownAchievements;
+    const std::vector<SampleOwnAchievement> records = data.ownAchievements;
     return Steps{Push(254, [records](PkgCS::CSPKGBody& body) {
         PkgCS::achievement& ntf = body.achievement;
         const std::size_t count = std::min<std::size_t>(records.size(), 50);

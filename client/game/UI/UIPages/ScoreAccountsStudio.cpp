@@ -5,6 +5,8 @@
 
 #include "AccountsComp.h"
 #include "ControlLookup.h"
+#include "Entity/Entity.h"
+#include "Event/Event.h"
 #include "PhotoCreator.h"
 #include "PhotoStudio.h"
 #include "ResultShareSteps.h"

@@ -42,6 +42,7 @@
 #include "VeyRound.h"
 #include "VeyTextHUD.h"
 #include "WorldLoader.h"
+#include "ZoGUIButton.h"
 #include "Zo2DSActorRef.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUILabel.h"

@@ -15,6 +15,7 @@
 #include "ReplySets.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
 
 namespace PetPagesTest {
