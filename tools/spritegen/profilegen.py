@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Makes the profile page's art: the achievement medals, the three crowns, the sex and membership
+"""Makes the profile pages' art: the achievement medals, the three crowns, the sex and membership
 marks, the avatar frames, the landlord mark and the loading ring, plain shapes on one sheet.
 
 Writes under the resources folder:
-- UI/Image/Menu/profile_medal.pzd: a 288 x 256 sheet of 32 x 32 cells (9 columns, 8 rows):
-  0 to 53 the medal icons in the profile's numbering (0 to 2 the single-grade achievements 4 to 6,
-  then five a graded achievement from 7 on: frame 5 x id + grade - 32, grade 0 the grey look of an
-  achievement not reached, 1 bronze, 2 silver, 3 gold, 4 blue), 54 to 56 the gold, silver and copper
-  crowns, 57 and 58 the sex marks (man, woman), 59 and 60 the membership marks (member, super
-  member), 61 and 62 the avatar frames (plain, landlord), 63 the landlord's coin, 64 the loading ring.
+- UI/Image/Menu/profile_medal.pzd: a 384 x 384 sheet of 32 x 32 cells (12 columns, 12 rows):
+  0 to 123 the medal icons in the profile pages' numbering (0 to 2 the single-grade achievements 4
+  to 6, then five a graded achievement from 7 to 31: frame 5 x id + grade - 32, grade 0 the grey look
+  of an achievement not reached, 1 bronze, 2 silver, 3 gold, 4 blue), 124 to 126 the gold, silver and
+  copper crowns, 127 and 128 the sex marks (man, woman), 129 and 130 the membership marks (member,
+  super member), 131 and 132 the avatar frames (plain, landlord), 133 the landlord's coin, 134 the
+  loading ring.
 - UI/Image/Menu/ProfileMedal.xml: the image file of that sheet, one image per cell.
 - UI/Sprite/Menu/ProfileMedal.zoSprite: one frame per cell, in cell order.
 """
@@ -21,20 +22,20 @@ import os
 from puzzlegen import CELL, cell_sheet, frame_file, image_file, write_text
 from spritegen import write_pzd
 
-COLUMNS = 9
-ROWS = 8
+COLUMNS = 12
+ROWS = 12
 FRAME_SCALE = 2
 
 # Guids of the files, as listed in the resource meta.
 IMAGE_GUID = 1800
 
-MEDALS = 54
-CROWN = 54
-SEX = 57
-MEMBER = 59
-BORDER = 61
-RICH = 63
-LOADING = 64
+MEDALS = 124
+CROWN = 124
+SEX = 127
+MEMBER = 129
+BORDER = 131
+RICH = 133
+LOADING = 134
 CLEAR = [0, 0, 0, 0]
 
 # Grade 0 (not reached) to 4.

@@ -65,11 +65,12 @@ TEST_F(Zo2DSSampleSetTest, EveryFileLoadsFromXmlAndFromItsTwin) {
     // (UI/: one image and two frame files), the stage start's flower (UI/: one image, one frame and
     // one actor file), the level result's icons and hints (UI/: one image, one frame and one actor
     // file), the weekly contest's art (UI/: one image, one frame and one actor file), the medal
-    // pop-ups' art (UI/: one image, one frame and one actor file) and the profile pages' medals (UI/:
-    // one image and one frame file).
-    ASSERT_EQ(19u, images->GetFileCount());
-    ASSERT_EQ(25u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
-    ASSERT_EQ(40u, Zo2DSActorFileMgr::sInstance->GetFileCount());
+    // pop-ups' art (UI/: one image, one frame and one actor file), the profile pages' medals (UI/:
+    // one image and one frame file), the special-achievement show's art and the pet skill page's
+    // (UI/: one image, one frame and one actor file each).
+    ASSERT_EQ(21u, images->GetFileCount());
+    ASSERT_EQ(27u, Zo2DSFrameFileMgr::sInstance->GetFileCount());
+    ASSERT_EQ(42u, Zo2DSActorFileMgr::sInstance->GetFileCount());
 
     // The art font of the configuration is loaded at start-up: one image per digit's code.
     ASSERT_EQ(1u, ZoConfig::mArtFontVec.size());

@@ -96,7 +96,7 @@ TEST_F(MedalPopups, ARoundThatReachesAGradeShowsItsMedalOverTheScorePageUntilThe
     EXPECT_EQ(7, GameNetHandler::GetInstance()->mBestAchievementIndex);
     EXPECT_EQ(1u, UnlockedRows());
     EXPECT_EQ("Gem breaker", Label("lab_medalname"));
-    EXPECT_EQ("Break 50 gems", Label("lab_medalnow"));
+    EXPECT_EQ("Broke 50 gems", Label("lab_medalnow"));
     auto* icon = ZoDynamicCast<ZoGUIPictureCondition>(Find(PanelType_AchievementUnlock, "picc_icon"));
     ASSERT_NE(nullptr, icon);
     EXPECT_EQ(5u * 7 + 2 - 32, icon->mIndex) << "the medal of grade 2";
@@ -123,10 +123,10 @@ TEST_F(MedalPopups, TheRowShowsTheHubsPendingAchievementAtItsGradeAndTwoShowings
         const char* name;
         const char* line;
     } cases[] = {
-        {7, 0, 5 * 7 - 31, "Gem breaker", "Break 10 gems"},  // the first grade: target number 3
-        {15, 2, 5 * 15 + 2 - 31, "Coin hoarder", "Earn 25 gold"},  // in thousands
-        {12, 2, 5 * 12 + 2 - 31, "Explorer", "Pass 25,000 stages"},
-        {9, 4, 5 * 9 + 4 - 31, "%s%n <b>Star</b>", "Reach super mode 100 times"},  // a name as typed
+        {7, 0, 5 * 7 - 31, "Gem breaker", "Broke 10 gems"},  // the first grade: target number 3
+        {15, 2, 5 * 15 + 2 - 31, "Coin hoarder", "Earned 25 gold"},  // in thousands
+        {12, 2, 5 * 12 + 2 - 31, "Explorer", "Passed 25,000 stages"},
+        {9, 4, 5 * 9 + 4 - 31, "%s%n <b>Star</b>", "Super mode 100 times"},  // a name as typed
     };
     GameNetHandler* hub = GameNetHandler::GetInstance();
     for (const Case& c : cases) {

@@ -134,8 +134,9 @@ TEST_F(NearbyProfileTest, ARowOpensTheProfileWithHeaderMedalsAndPet) {
     EXPECT_EQ("42,000", page.m_lab_bestscore->GetTextA());
     EXPECT_FALSE(Visible(page.m_lab_NoResult));
     EXPECT_TRUE(Visible(page.m_pic_RichIcon)) << "a landlord";
-    // Achievement 8 is hidden by its owner and 10 has no grade: neither is listed; 0 is never listed.
-    EXPECT_EQ((std::vector<std::int32_t>{1, 2, 3, 7}), page.mMedalIds);
+    // Achievement 8 is hidden by its owner and 10 has no grade: neither is listed; 0 to 3, the crowns
+    // and the best score, never are.
+    EXPECT_EQ((std::vector<std::int32_t>{4, 5, 7}), page.mMedalIds);
     EXPECT_EQ(2ul, page.m_list_medal->GetItemCount());
     EXPECT_EQ("5", TextIn(MedalRow(0), "lab_copper")) << "the first crown is achievement 0";
     EXPECT_EQ("12", TextIn(MedalRow(0), "lab_medalnum4"));
@@ -151,11 +152,11 @@ TEST_F(NearbyProfileTest, ARowOpensTheProfileWithHeaderMedalsAndPet) {
     ClickSlot(0, 1);
     EXPECT_EQ(-1, page.mSelectedIndex);
     EXPECT_FALSE(Visible(page.m_pan_medalmore));
-    ClickSlot(1, 4);
-    EXPECT_EQ(-1, page.mSelectedIndex) << "a slot past the listed medals";
     ClickSlot(1, 3);
+    EXPECT_EQ(-1, page.mSelectedIndex) << "a slot past the listed medals";
+    ClickSlot(1, 2);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(3, page.mSelectedIndex);
+    EXPECT_EQ(2, page.mSelectedIndex);
     EXPECT_TRUE(Visible(page.m_pan_medalmore));
     auto* icon = FindControl<ZoGUIPictureCondition>(page.m_pan_other, "picc_icon");
     ASSERT_NE(nullptr, icon);
@@ -197,12 +198,12 @@ float NearbyBottom(const ZoGUIControl* control) {
 }
 
 // The medal rows stack with room between them, and each slot draws the one picture its medal sets:
-// the crowns, listed medals with an icon, none for an id without one (1 to 3 here).
+// the crowns and the listed medals; a slot past them draws none.
 TEST_F(NearbyProfileTest, MedalRowsStandApartAndEachSlotDrawsOnePicture) {
     OpenRank();
     OpenFromRow(kRowLena);
     AchievementImplLBS& page = Profile();
-    ASSERT_EQ((std::vector<std::int32_t>{1, 2, 3, 7}), page.mMedalIds);
+    ASSERT_EQ((std::vector<std::int32_t>{4, 5, 7}), page.mMedalIds);
     ASSERT_NE(nullptr, MedalRow(0));
     ASSERT_NE(nullptr, MedalRow(1));
     for (int s = 1; s <= 3; ++s) {
@@ -218,18 +219,18 @@ TEST_F(NearbyProfileTest, MedalRowsStandApartAndEachSlotDrawsOnePicture) {
         int slot;
         std::size_t images;
     };
-    const Slot kSlots[] = {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {0, 4, 0}, {1, 1, 0}, {1, 2, 0}, {1, 3, 1}};
+    const Slot kSlots[] = {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {0, 4, 1}, {1, 1, 1}, {1, 2, 1}, {1, 3, 0}};
     for (const Slot& c : kSlots) {
         const auto* slot = FindControl<ZoGUIControl>(MedalRow(c.row), "pan_medal" + std::to_string(c.slot));
         EXPECT_EQ(c.images, NearbyDrawnImages(slot)) << "row " << c.row << " slot " << c.slot;
     }
-    // A recycled row keeps no icon of the medal it showed before.
+    // A recycled row keeps no icon of the medal it showed before: achievement 5's is frame 1.
     auto* icon = FindControl<ZoGUIPictureCondition>(MedalRow(1), "picc_icon1");
     ASSERT_NE(nullptr, icon);
     icon->SetIndex(5);
     ZoGUIEventArgs again(page.m_list_medal, 1, reinterpret_cast<std::uintptr_t>(MedalRow(1)));
     page.OnEventListBoxItemShow(again);
-    EXPECT_EQ(0u, NearbyDrawnImages(FindControl<ZoGUIControl>(MedalRow(1), "pan_medal1")));
+    EXPECT_EQ(1u, icon->mIndex);
 }
 
 // A player without records 0 to 3 after one with them: no crown or best score of the first; and a
