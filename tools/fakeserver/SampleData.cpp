@@ -460,6 +460,7 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             r.Signed("shieldValue", d.petShieldValue);
             r.Signed("shieldCost", d.petShieldCost);
             r.Signed("shieldNext", d.petShieldNext);
+            r.Text("shieldLevelUp", d.petShieldLevelUp);
             r.Object("bossMap", [&d, &fault](ObjectReader& b) {
                 SampleBossMap& map = d.bossMap;
                 b.Number("progress", map.progress);

@@ -485,6 +485,9 @@ struct SampleData {
     std::int32_t petShieldValue = 10;
     std::int32_t petShieldCost = 500;
     std::int32_t petShieldNext = 15;
+    // How a shield level-up (744) is answered: "accept" (the reply 0, then the next level pushed
+    // as 746), "refuse" (-1) or "none".
+    std::string petShieldLevelUp = "accept";
     std::vector<std::uint32_t> petSummonSpecies;
     std::vector<SamplePet> pets;
     std::vector<SamplePetSkill> petSkills;

@@ -1,5 +1,5 @@
 // The pet pages' requests, answered from pets.json: the attack-queue change (640), the summon (642),
-// the ten-pet summon (673), the synthesis (646) and the fruit bullet's level-up (727); and the
+// the ten-pet summon (673), the synthesis (646), the fruit bullet's level-up (727) and the shield's (744); and the
 // fruit (729) and shield (746) pushed after the base information.
 #include <algorithm>
 #include <array>
@@ -80,6 +80,19 @@ FakeGameServer::Step FreeSummonsPush(const SummonState& state) {
 
 // The fruit bullet at a level (from 1): level, attack power, the next level's price and its attack
 // power (0 and -1 at the top level or beyond the table).
+// The shield as the server holds it: level, value, the next level's price and value.
+using ShieldWords = std::array<std::int32_t, 4>;
+
+// The shield notification (746) with the words as they stand when it is sent.
+FakeGameServer::Step ShieldPush(const std::shared_ptr<ShieldWords>& words) {
+    return Push(746, [words](PkgCS::CSPKGBody& body) {
+        body.CSShieldDataNtf.value1 = static_cast<std::uint32_t>((*words)[0]);
+        body.CSShieldDataNtf.value2 = static_cast<std::uint32_t>((*words)[1]);
+        body.CSShieldDataNtf.value3 = static_cast<std::uint32_t>((*words)[2]);
+        body.CSShieldDataNtf.value4 = static_cast<std::uint32_t>((*words)[3]);
+    });
+}
+
 FakeGameServer::Step FruitPush(const SampleData& data, std::uint32_t level) {
     const std::vector<SampleFruitLevel>& rows = data.petFruitLevels;
     const bool known = level >= 1 && level <= rows.size();
@@ -253,14 +266,11 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
     // The fruit and the shield as the player has them, for a player with pets like the other pet
     // pushes; a level-up raises the fruit by one level.
     const auto fruitLevel = std::make_shared<std::uint32_t>(sample.petFruitLevel);
+    const auto shieldWords = std::make_shared<ShieldWords>(
+        ShieldWords{sample.petShieldLevel, sample.petShieldValue, sample.petShieldCost, sample.petShieldNext});
     if (!sample.pets.empty()) {
         if (!sample.petFruitLevels.empty()) server.AddLoginPush(FruitPush(sample, sample.petFruitLevel));
-        server.AddLoginPush(Push(746, [data](PkgCS::CSPKGBody& body) {
-            body.CSShieldDataNtf.value1 = static_cast<std::uint32_t>(data->petShieldLevel);
-            body.CSShieldDataNtf.value2 = static_cast<std::uint32_t>(data->petShieldValue);
-            body.CSShieldDataNtf.value3 = static_cast<std::uint32_t>(data->petShieldCost);
-            body.CSShieldDataNtf.value4 = static_cast<std::uint32_t>(data->petShieldNext);
-        }));
+        server.AddLoginPush(ShieldPush(shieldWords));
     }
     server.AddReply(727, [data, fruitLevel](Request request) {
         if (data->petFruitLevelUp == "none") return Steps{};
@@ -273,5 +283,22 @@ void AddPetReplies(FakeGameServer& server, const SampleData& sample) {
         }
         ++*fruitLevel;
         return Steps{FruitPush(*data, *fruitLevel), Answer(request, 728, [](PkgCS::CSPKGBody& body) { body.CSFruitLevelUpRes = 0; })};
+    });
+
+    // The shield's level-up (744): "accept" answers 0 and pushes the next level (the value the
+    // last push named, the next value one step further, the same price); "refuse" or the top level
+    // (price and next value both negative) answers -1; "none" leaves it unanswered.
+    server.AddReply(744, [data, shieldWords](Request request) {
+        if (data->petShieldLevelUp == "none") return Steps{};
+        ShieldWords& w = *shieldWords;
+        if (data->petShieldLevelUp == "refuse" || (w[2] & w[3]) < 0) {
+            return Steps{Answer(request, 745, [](PkgCS::CSPKGBody& body) {
+                body.CSShieldUpgradeRes = static_cast<std::uint32_t>(kPetRefused);
+            })};
+        }
+        const std::int32_t step = w[3] - w[1];
+        w = ShieldWords{w[0] + 1, w[3], w[2], w[3] + step};
+        return Steps{Answer(request, 745, [](PkgCS::CSPKGBody& body) { body.CSShieldUpgradeRes = 0; }),
+                     ShieldPush(shieldWords)};
     });
 }
