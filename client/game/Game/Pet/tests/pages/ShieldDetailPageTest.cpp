@@ -1,0 +1,243 @@
+// The pet shield page in the whole game: opened by the pet overview's shield button, showing the
+// shield's level, value, bars and cost from the shield notification (746) and the shield table,
+// and asking for a level-up (744) through the pet pages' controller.
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "GameNetHandlerCore.h"
+#include "PetHomeWindowComp.h"
+#include "PetOverviewImpl.h"
+#include "PetPagesTestSupport.h"
+#include "PetShieldSystem.h"
+#include "Player.h"
+#include "ShieldDetailInfoImpl.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUIProgressBar.h"
+
+namespace PetPagesTest {
+namespace {
+
+using VeyGame::PanelType_ShieldDetailInfo;
+using VeyGame::ShieldDetailInfoImpl;
+
+class ShieldPage : public PetPages {
+protected:
+    // The sample shield at level, its value, price and next value; gold enough for the price.
+    void ShieldAt(std::int32_t level, std::int32_t value, std::int32_t cost, std::int32_t next) {
+        Sample().petShieldLevel = level;
+        Sample().petShieldValue = value;
+        Sample().petShieldCost = cost;
+        Sample().petShieldNext = next;
+    }
+    // Signs in, opens the pet overview from the lobby and presses its shield button.
+    ShieldDetailInfoImpl* Open() {
+        EXPECT_TRUE(InLobby());
+        Post(420);
+        EXPECT_TRUE(Settle());
+        // At the highest level the overview offers its top-level shield button instead.
+        const bool top = On(Find(VeyGame::PanelType_PetOverview, "btn_SheldMAXUP"));
+        EXPECT_TRUE(Press(VeyGame::PanelType_PetOverview, top ? "btn_SheldMAXUP" : "btn_SheldLevelUP"));
+        EXPECT_TRUE(Settle());
+        auto* page = PageOf<ShieldDetailInfoImpl>(PanelType_ShieldDetailInfo);
+        EXPECT_TRUE(page != nullptr && page->mVisible);
+        return page;
+    }
+    static VeyGame::PetShieldSystem* Shield() {
+        VeyGame::Player* player = VeyGame::GameNetHandler::GetInstance()->GetPlayer();
+        return player != nullptr ? player->GetPetShieldSystem() : nullptr;
+    }
+    static std::string Text(const ZoGUILabel* label) { return label != nullptr ? label->GetTextA() : "<none>"; }
+};
+
+TEST_F(ShieldPage, TheOverviewsShieldButtonOpensThePageWithThePlayersShieldAndBackLeavesIt) {
+    ShieldAt(7, 40, 800, 46);
+    ShieldDetailInfoImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    EXPECT_NE(nullptr, page->mController) << "the pet controller drives the page";
+    EXPECT_EQ("7", Text(page->m_lab_SheldLv));
+    EXPECT_EQ("8", Text(page->m_lab_AtNextnum));
+    EXPECT_EQ("40", Text(page->m_lab_NowLvUPSh));
+    EXPECT_EQ("6", Text(page->m_lab_NextSheldUP));
+    EXPECT_EQ("800", Text(page->m_lab_SheldMoney));
+    EXPECT_EQ(1u, page->m_picc_Sheld->mIndex);
+    EXPECT_NE(page->m_picc_Sheld, page->m_picc_NextSheld) << "the next level's picture is its own";
+    EXPECT_EQ(page->m_pic_show, page->m_pic_show2);
+    EXPECT_TRUE(On(page->m_btn_SheldLevelUP));
+    EXPECT_TRUE(On(page->m_ZoGUILabel));
+    EXPECT_TRUE(Snapshot("pet-shield"));
+
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_ShieldDetailInfo, "btn_Back"));
+    ASSERT_TRUE(Settle());
+    ASSERT_GE(HeardAt(297), 0);
+    EXPECT_LT(HeardAt(297), HeardAt(450));
+    EXPECT_FALSE(PageShown(PanelType_ShieldDetailInfo));
+    EXPECT_TRUE(PageShown(VeyGame::PanelType_PetOverview));
+}
+
+// ---- The figures (the sample table: levels 1 to 3, dye 2.0, 2.5, 3.0 s, locks 2, 3, 4) ----
+
+struct FigureCase {
+    const char* what;
+    std::int32_t level, cost, next;
+    unsigned picture, nextPicture;
+    bool top;
+    const char* dyeBar;
+    float dyeProgress, dyeNextProgress;
+    const char* lockBar;
+    float lockProgress;
+    int change;  // the change labels' index, -1 hidden
+};
+
+class ShieldFigures : public ShieldPage, public ::testing::WithParamInterface<FigureCase> {};
+
+TEST_P(ShieldFigures, TheLevelPicturesBarsAndChangeFollowTheShield) {
+    const FigureCase c = GetParam();
+    ShieldAt(c.level, 40, c.cost, c.next);
+    ShieldDetailInfoImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(c.picture, page->m_picc_Sheld->mIndex);
+    EXPECT_EQ(c.nextPicture, page->m_picc_NextSheld->mIndex);
+    EXPECT_EQ(c.top, On(page->m_pan_FullSheldtips));
+    EXPECT_EQ(!c.top, On(page->m_pan_NextLvtips));
+    EXPECT_EQ(!c.top, On(page->m_btn_SheldLevelUP));
+    EXPECT_EQ(!c.top, On(page->m_lab_SheldMoney));
+    EXPECT_EQ(!c.top, On(page->m_ZoGUILabel));
+    EXPECT_EQ(c.dyeBar, Text(page->m_ProgressBar_Color));
+    EXPECT_NEAR(c.dyeProgress, page->m_ProgressBar_Color->mProgress, 1e-3);
+    const bool dyeMax = std::string(c.dyeBar) == "Max";
+    EXPECT_EQ(dyeMax, On(page->m_lab_ColorMAXTips));
+    EXPECT_EQ(!dyeMax, On(page->m_PB_NextProgressBarCo));
+    if (!dyeMax) {
+        EXPECT_NEAR(c.dyeNextProgress, page->m_PB_NextProgressBarCo->mProgress, 1e-3);
+    }
+    EXPECT_EQ(c.lockBar, Text(page->m_ProgressBar_Lock));
+    EXPECT_NEAR(c.lockProgress, page->m_ProgressBar_Lock->mProgress, 1e-3);
+    EXPECT_EQ(std::string(c.lockBar) == "Max", On(page->m_lab_LockMAXTips));
+    EXPECT_EQ(c.change >= 0, On(page->m_labc_Change));
+    EXPECT_EQ(c.change >= 0, On(page->m_labc_ChangeCon));
+    if (c.change >= 0) {
+        EXPECT_EQ(static_cast<std::uint32_t>(c.change), page->m_labc_Change->mIndex);
+        EXPECT_EQ(static_cast<std::uint32_t>(c.change), page->m_labc_ChangeCon->mIndex);
+    }
+    EXPECT_TRUE(page->m_btn_Back->mEnable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ShieldFigures,
+    ::testing::Values(
+        FigureCase{"level 1", 1, 500, 45, 0, 0, false, "2.0/3.0", 0.6667f, 0.8333f, "2/4", 0.5f, 0},
+        FigureCase{"level 2", 2, 600, 50, 0, 0, false, "2.5/3.0", 0.8333f, 1.0f, "3/4", 0.75f, 0},
+        FigureCase{"the highest level", 3, -1, -1, 0, 0, true, "Max", 1.0f, 0.0f, "Max", 1.0f, -1},
+        FigureCase{"the highest row with only the price negative", 3, -1, 60, 0, 0, false, "Max", 1.0f, 0.0f, "Max", 1.0f,
+                   -1},
+        // Levels the table lacks: dye time and lock count -1; their bars show empty.
+        FigureCase{"level 6, missing", 6, 900, 70, 0, 1, false, "-1.0/3.0", 0.0f, 0.0f, "-1/4", 0.0f, -1},
+        FigureCase{"level 7, missing", 7, 900, 70, 1, 1, false, "-1.0/3.0", 0.0f, 0.0f, "-1/4", 0.0f, -1}),
+    [](const ::testing::TestParamInfo<FigureCase>& info) { return std::to_string(info.index); });
+
+// A highest dye time or lock count of 0 or -1 would divide by zero or by a negative: the bar
+// shows empty instead.
+TEST(ShieldBars, AHighestFigureOfZeroOrLessOrANegativeFigureGivesAnEmptyBar) {
+    struct Row {
+        float value, top, progress;
+    };
+    for (const Row r : {Row{1.5f, 3.0f, 0.5f}, Row{3.0f, 3.0f, 1.0f}, Row{0.0f, 2.0f, 0.0f}, Row{-1.0f, 0.0f, 0.0f},
+                        Row{2.0f, 0.0f, 0.0f}, Row{-1.0f, -1.0f, 0.0f}, Row{-2.0f, -1.0f, 0.0f}, Row{-1.0f, 3.0f, 0.0f}}) {
+        EXPECT_FLOAT_EQ(r.progress, ShieldDetailInfoImpl::BarProgress(r.value, r.top)) << r.value << " of " << r.top;
+    }
+}
+
+TEST_F(ShieldPage, AHighestLevelMissingFromTheTableShowsFullBarsNotADivision) {
+    ShieldAt(1, 10, 500, 15);
+    ShieldDetailInfoImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    Shield()->mMax.mId = 99;
+    page->RefreshShieldUI(false);
+    // Nothing is below a highest of -1: both bars read as at their highest.
+    EXPECT_EQ("Max", Text(page->m_ProgressBar_Color));
+    EXPECT_EQ("Max", Text(page->m_ProgressBar_Lock));
+    EXPECT_FLOAT_EQ(1.0f, page->m_ProgressBar_Color->mProgress);
+}
+
+// ---- The level-up (744, 746) ----
+
+TEST_F(ShieldPage, AnAcceptedLevelUpDisablesBothButtonsPlaysTheAnimationAndShowsTheNextLevel) {
+    ShieldAt(1, 10, 500, 15);
+    Sample().gold = 1000;
+    ShieldDetailInfoImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_ShieldDetailInfo, "btn_SheldLevelUP"));
+    EXPECT_TRUE(Heard(298));
+    EXPECT_FALSE(page->m_btn_SheldLevelUP->mEnable);
+    EXPECT_FALSE(page->m_btn_Back->mEnable);
+    for (int i = 0; i < 10 && !page->m_lab_AniLvUPSheld->mVisible; ++i) Frames(1);
+    EXPECT_EQ(1u, Sent(744).size());
+    EXPECT_TRUE(Heard(768));
+    ASSERT_TRUE(page->m_lab_AniLvUPSheld->mVisible) << "the announced shield plays the level-up";
+    EXPECT_EQ("1", Text(page->m_lab_SheldLv)) << "the animation plays first";
+    EXPECT_FALSE(page->m_btn_SheldLevelUP->mEnable);
+    // Level 2 lasts longer and holds more locks than level 1: both markers flash.
+    EXPECT_TRUE(page->m_pic_AniColorAdd->mVisible);
+    EXPECT_TRUE(page->m_pic_AniLockAdd->mVisible);
+    Frames(30);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ("2", Text(page->m_lab_SheldLv));
+    EXPECT_EQ("15", Text(page->m_lab_NowLvUPSh));
+    EXPECT_EQ("5", Text(page->m_lab_NextSheldUP));
+    EXPECT_EQ("2.5/3.0", Text(page->m_ProgressBar_Color));
+    EXPECT_TRUE(page->m_btn_SheldLevelUP->mEnable);
+    EXPECT_TRUE(page->m_btn_Back->mEnable);
+    EXPECT_TRUE(Snapshot("pet-shield-levelup"));
+}
+
+TEST_F(ShieldPage, ARefusedLevelUpEnablesTheButtonsAgainAndKeepsTheLevel) {
+    ShieldAt(1, 10, 500, 15);
+    Sample().gold = 1000;
+    Sample().petShieldLevelUp = "refuse";
+    ShieldDetailInfoImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press(PanelType_ShieldDetailInfo, "btn_SheldLevelUP"));
+    EXPECT_FALSE(page->m_btn_SheldLevelUP->mEnable);
+    Frames(4);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(1u, Sent(744).size());
+    EXPECT_EQ("1", Text(page->m_lab_SheldLv));
+    EXPECT_FALSE(page->m_lab_AniLvUPSheld->mVisible);
+    EXPECT_TRUE(page->m_btn_SheldLevelUP->mEnable);
+    EXPECT_TRUE(page->m_btn_Back->mEnable);
+}
+
+struct GoldCase {
+    std::uint32_t diamonds;
+    bool enabledAgain;
+};
+
+class ShieldTooLittleGold : public ShieldPage, public ::testing::WithParamInterface<GoldCase> {};
+
+TEST_P(ShieldTooLittleGold, TooLittleGoldOpensTheBuyShopInsteadOfAsking) {
+    const GoldCase c = GetParam();
+    ShieldAt(1, 10, 500, 15);
+    Sample().gold = 499;
+    Sample().diamonds = c.diamonds;
+    ShieldDetailInfoImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Press(PanelType_ShieldDetailInfo, "btn_SheldLevelUP"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Sent(744).empty());
+    EXPECT_TRUE(PageShown(VeyGame::PanelType_BuyShop));
+    // Only the diamond page (nine diamonds or fewer) gives the buttons back at once.
+    EXPECT_EQ(c.enabledAgain, page->m_btn_SheldLevelUP->mEnable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, ShieldTooLittleGold, ::testing::Values(GoldCase{20, false}, GoldCase{9, true}));
+
+}  // namespace
+}  // namespace PetPagesTest
