@@ -1,10 +1,13 @@
 // The help page opened from the lobby's settings and PvP pages on the sample text table: its
 // question and answer blocks, scrolling to a question and going back by the lobby's stack.
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include "ConfigCenter.h"
 #include "LobbyTestSupport.h"
@@ -13,6 +16,8 @@
 #include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "ZoConfig.h"
+#include "ZoXmlFile.h"
 #include "ZoGUIScrollable.h"
 
 namespace {
@@ -149,6 +154,27 @@ TEST_F(HelpPageTest, AnEmptyListLeavesNoBlocksAndALastQuestionWithoutAnswerIsLef
     EXPECT_EQ(2u, help->ScrPan_BG->mChildren.size());
     EXPECT_EQ("Q2", HelpLabel(help->Blocks()[1], QAGuideImpl::kQuestionLabel)->GetTextA());
     EXPECT_EQ("A2", HelpLabel(help->Blocks()[1], QAGuideImpl::kAnswerLabel)->GetTextA());
+}
+
+// The labels' names hold the unit separator, which XML can only carry as a character reference: the
+// template file read back through TinyXML keeps it, and so does the templates' binary twin.
+TEST_F(HelpPageTest, TheBlockLabelsKeepTheirSeparatorInTheXmlTemplateAndItsBinaryTwin) {
+    TiXmlDocument document;
+    ASSERT_TRUE(ZoXmlLoadFile(document, ZoConfig::mGUITemplatePath + "Template/ZoGUIPanel/pan_Text.zoTemplate"));
+    TiXmlElement* element = document.FirstChildElement("ZoGUIPanel");
+    ASSERT_NE(nullptr, element);
+    ZoGUIPanel fromXml;
+    fromXml.LoadXmlProperty(element);
+    fromXml.LoadXmlChildren(element);
+    EXPECT_NE(nullptr, HelpLabel(&fromXml, QAGuideImpl::kQuestionLabel));
+    EXPECT_NE(nullptr, HelpLabel(&fromXml, QAGuideImpl::kAnswerLabel));
+    EXPECT_EQ(nullptr, fromXml.RecChildByName("lab_Question")) << "the separator is not dropped";
+
+    std::ifstream twin(ZoConfig::mGUITemplatePath + "Template/GUITemplate.bin", std::ios::binary);
+    ASSERT_TRUE(twin.good());
+    const std::string bytes((std::istreambuf_iterator<char>(twin)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, bytes.find(QAGuideImpl::kQuestionLabel + '\0'));
+    EXPECT_NE(std::string::npos, bytes.find(QAGuideImpl::kAnswerLabel + '\0'));
 }
 
 }  // namespace
