@@ -1,24 +1,43 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ControllerLinks.h"
 #include "KoVipUIDesign.h"
 
 namespace VeyGame {
 
-// The IM service's membership page (page type 38). So far it keeps the controllers it reports to and records the orders
-// it gets; its controls come with its layout.
+// The IM service's membership page (page type 38): the open, renew and upgrade buttons that fit the
+// player's membership and super membership, and the outcome of a membership purchase, which the
+// lobby controller reports, in a message box. The membership buttons start nothing here.
 class KoVipUIImpl : public KoVipUIDesign, public ControllerLinks {
 public:
-    inline static const ZoRTTI sRTTI{"KoVipUIImpl", &KoVipUIDesign::sRTTI};
+    static const ZoRTTI sRTTI;
+    static constexpr std::int32_t kTextSuccess = 530389;
+    static constexpr std::int32_t kTextFailure = 530390;
+
+    KoVipUIImpl();
+    ~KoVipUIImpl() override;
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void OnOpenKoVipSuccess() { RecordCall("OnOpenKoVipSuccess"); }
-    void OnOpenKoSuperVipSuccess() { RecordCall("OnOpenKoSuperVipSuccess"); }
-    void OnUpgradeKoVipSuccess() { RecordCall("OnUpgradeKoVipSuccess"); }
-    void OnOpenKoVipFail() { RecordCall("OnOpenKoVipFail"); }
-    void OnOpenKoSuperVipFail() { RecordCall("OnOpenKoSuperVipFail"); }
-    void OnUpgradeKoVipFail() { RecordCall("OnUpgradeKoVipFail"); }
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    // The card's show animation, then the buttons for the signed-in player's flags (none signed
+    // in: the buttons keep their last state).
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    // "btn_Closed" hides the page with its animation.
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+
+    void OnOpenKoVipSuccess();
+    void OnOpenKoSuperVipSuccess();
+    void OnUpgradeKoVipSuccess();
+    void OnOpenKoVipFail();
+    void OnOpenKoSuperVipFail();
+    // A failed upgrade shows nothing.
+    void OnUpgradeKoVipFail();
+
+private:
+    static void ShowResult(std::int32_t text);
 };
 
 }  // namespace VeyGame

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "AchievementImplLBS.h"
+#include "ConfigCenter.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
 #include "HistroyMessageBox.h"

@@ -1,0 +1,138 @@
+// The IM membership page opened from the lobby's membership badge: the buttons that fit the flags
+// the server's membership notification (809) sets, the close, and the purchase results the lobby
+// controller passes on as message boxes.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ControlLookup.h"
+#include "FakePackages.h"
+#include "KoVipUIImpl.h"
+#include "LobbyTestSupport.h"
+#include "PageTouch.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIPanel.h"
+
+namespace {
+
+using namespace VeyGame;
+
+class MembershipPageTest : public LobbyTest::LobbyScene {
+protected:
+    void OpenLobby() {
+        SignIn();
+        EnterLobby();
+        ASSERT_TRUE(Settle());
+    }
+    // The server tells the client the player's two membership flags.
+    void Notify(bool member, bool superMember) {
+        Server().Send(FakePackages::Package(809, 0, "", [&](PkgCS::CSPKGBody& body) {
+            body.CSKoVipNtf.vipFlag = member ? 1 : 0;
+            body.CSKoVipNtf.superVipFlag = superMember ? 1 : 0;
+        }));
+        Frames(3);
+    }
+    // The membership badge on the lobby's more-menu.
+    KoVipUIImpl* OpenFromBadge() {
+        MainWindow& lobby = Lobby();
+        SetVisibleAtOnce(lobby.mMenus[2].panel, true);
+        if (!PageTest::Touchable(lobby.mMenus[2].vip, "btn_VIPKo")) return nullptr;
+        PageTest::Tap(lobby.mMenus[2].vip);
+        Frames(2);
+        return Page<KoVipUIImpl>(PanelType_KoVip);
+    }
+    static std::vector<bool> Buttons(const KoVipUIImpl& page) {
+        return {page.m_btn_OpenVIP->mVisible, page.m_btn_ContinuVIP->mVisible, page.m_btn_UpdateSVIP->mVisible,
+                page.m_btn_OpenSVIP->mVisible, page.m_btn_ContinuSVIP->mVisible};
+    }
+};
+
+TEST_F(MembershipPageTest, TheBadgeShowsTheButtonsForTheNotifiedFlagsAndCloseHidesThePage) {
+    OpenLobby();
+    // Open, renew, upgrade, open super, renew super.
+    const struct {
+        const char* name;
+        bool member;
+        bool superMember;
+        std::vector<bool> shown;
+    } kCases[] = {
+        {"no membership", false, false, {true, false, false, true, false}},
+        {"member", true, false, {false, true, true, false, false}},
+        {"super member", true, true, {false, true, false, false, true}},
+        {"super member without the plain flag", false, true, {false, true, false, false, true}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Notify(c.member, c.superMember);
+        ASSERT_EQ(c.member, Player()->GetKoVipFlag());
+        ASSERT_EQ(c.superMember, Player()->GetKoSuperVipFlag());
+        KoVipUIImpl* page = OpenFromBadge();
+        ASSERT_NE(nullptr, page);
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(page->mVisible);
+        EXPECT_EQ(c.shown, Buttons(*page));
+        if (c.member && !c.superMember) {
+            EXPECT_TRUE(Snapshot("membership"));
+        }
+        // The membership buttons start nothing: no box, the page stays.
+        const std::size_t boxes = Boxes().size();
+        for (ZoGUIButton* b : {page->m_btn_OpenVIP, page->m_btn_ContinuVIP, page->m_btn_UpdateSVIP,
+                               page->m_btn_OpenSVIP, page->m_btn_ContinuSVIP}) {
+            ZoGUIEventArgs click(b, 0, 0);
+            page->OnEventButtonClick(click);
+        }
+        EXPECT_EQ(boxes, Boxes().size());
+        EXPECT_TRUE(page->mVisible);
+
+        ASSERT_TRUE(Press(PanelType_KoVip, "btn_Closed"));
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(page->mVisible);
+    }
+}
+
+TEST_F(MembershipPageTest, WithoutAPlayerTheButtonsKeepTheirLastState) {
+    OpenLobby();
+    Notify(true, false);
+    KoVipUIImpl* page = OpenFromBadge();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Settle());
+    const std::vector<bool> member = Buttons(*page);
+    page->Hide(false);
+    GameNetHandler::GetInstance()->DeletePlayer();
+    page->Show(false);
+    EXPECT_EQ(member, Buttons(*page));
+}
+
+TEST_F(MembershipPageTest, PurchaseResultsShowTheirMessageAndAFailedUpgradeNone) {
+    OpenLobby();
+    const struct {
+        std::int32_t event;
+        const char* service;
+        std::int32_t text;  // 0: no box
+    } kCases[] = {
+        {376, "4", KoVipUIImpl::kTextSuccess}, {377, "4", KoVipUIImpl::kTextFailure},
+        {376, "6", KoVipUIImpl::kTextSuccess}, {377, "6", KoVipUIImpl::kTextFailure},
+        {376, "7", KoVipUIImpl::kTextSuccess}, {377, "7", 0},
+        {376, "5", 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.event) + " " + c.service);
+        const std::size_t before = Boxes().size();
+        std::string service = c.service;
+        PostPlain(c.event, &service);
+        Frames(2);
+        const auto boxes = Boxes();
+        if (c.text == 0) {
+            EXPECT_EQ(before, boxes.size());
+            continue;
+        }
+        ASSERT_EQ(before + 1, boxes.size());
+        EXPECT_EQ(0u, boxes.back().type);
+        EXPECT_EQ(std::vector<std::string>{Text(c.text)}, boxes.back().texts);
+        EXPECT_EQ(0, boxes.back().kind1);
+        ASSERT_TRUE(AnswerBox(0));
+    }
+}
+
+}  // namespace

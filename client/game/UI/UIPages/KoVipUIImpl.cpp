@@ -1,0 +1,89 @@
+#include "KoVipUIImpl.h"
+
+#include <string>
+#include <vector>
+
+#include "GameNetHandlerSession.h"
+#include "MessageInfo.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "UIText.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIPanel.h"
+
+namespace VeyGame {
+
+namespace {
+
+void ShowMembershipButton(ZoGUIButton* button, bool shown) {
+    if (button == nullptr || button->mVisible == shown) return;
+    if (shown) {
+        button->Show(false);
+    } else {
+        button->Hide(false);
+    }
+}
+
+}  // namespace
+
+const ZoRTTI KoVipUIImpl::sRTTI("KoVipUIImpl", &KoVipUIDesign::sRTTI);
+
+KoVipUIImpl::KoVipUIImpl() {}
+
+KoVipUIImpl::~KoVipUIImpl() {}
+
+void KoVipUIImpl::OnLoadChildren(ZoGUIEventArgs& args) { KoVipUIDesign::OnLoadChildren(args); }
+
+void KoVipUIImpl::OnEventShow(ZoGUIEventArgs& args) {
+    KoVipUIDesign::OnEventShow(args);
+    if (args.mSender != this) return;
+    if (m_pan_PopUpVIP != nullptr) m_pan_PopUpVIP->SetShowAnimPlay();
+    Player* player = GameNetHandler::GetInstance()->GetPlayer();
+    if (player == nullptr) return;
+    const bool member = player->GetKoVipFlag();
+    const bool superMember = player->GetKoSuperVipFlag();
+    // A super member renews both, whether or not the plain flag is set.
+    ShowMembershipButton(m_btn_OpenVIP, !member && !superMember);
+    ShowMembershipButton(m_btn_OpenSVIP, !member && !superMember);
+    ShowMembershipButton(m_btn_ContinuVIP, member || superMember);
+    ShowMembershipButton(m_btn_UpdateSVIP, member && !superMember);
+    ShowMembershipButton(m_btn_ContinuSVIP, superMember);
+}
+
+void KoVipUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    KoVipUIDesign::OnEventButtonClick(args);
+    if (args.mSender != nullptr && args.mSender == m_btn_Closed) Hide(true);
+}
+
+void KoVipUIImpl::ShowResult(std::int32_t text) {
+    if (PopupGUI::self == nullptr) return;
+    MessageInfo info;
+    info.type = 0;
+    info.texts = {UIText(text)};
+    info.kind1 = 0;
+    PopupGUI::self->ShowMessage(info);
+}
+
+void KoVipUIImpl::OnOpenKoVipSuccess() {
+    RecordCall("OnOpenKoVipSuccess");
+    ShowResult(kTextSuccess);
+}
+void KoVipUIImpl::OnOpenKoSuperVipSuccess() {
+    RecordCall("OnOpenKoSuperVipSuccess");
+    ShowResult(kTextSuccess);
+}
+void KoVipUIImpl::OnUpgradeKoVipSuccess() {
+    RecordCall("OnUpgradeKoVipSuccess");
+    ShowResult(kTextSuccess);
+}
+void KoVipUIImpl::OnOpenKoVipFail() {
+    RecordCall("OnOpenKoVipFail");
+    ShowResult(kTextFailure);
+}
+void KoVipUIImpl::OnOpenKoSuperVipFail() {
+    RecordCall("OnOpenKoSuperVipFail");
+    ShowResult(kTextFailure);
+}
+void KoVipUIImpl::OnUpgradeKoVipFail() { RecordCall("OnUpgradeKoVipFail"); }
+
+}  // namespace VeyGame

@@ -1,0 +1,135 @@
+#include "QAGuideImpl.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ConfigCenter.h"
+#include "ControlAdaptor.h"
+#include "ControlLookup.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "MainWindowComp.h"
+#include "PuzzleWindowComp.h"
+#include "TranslationConfig.h"
+#include "ZoFontImpl.h"
+#include "ZoGUIActorKeyCtrlScroll.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIScrollable.h"
+#include "ZoRectangle.h"
+#include "ubxDebug.h"
+
+namespace VeyGame {
+
+namespace {
+
+ZoVector2 QAPixelPos(const ZoGUIControl* control) { return control->mRenderPT.ToReal(control->mAcceptPTLS); }
+ZoVector2 QAPixelSize(const ZoGUIControl* control) { return control->mRenderSZ.ToReal(control->mAcceptSZLS); }
+
+void MoveQAControl(ZoGUIControl* control, float x, float y) {
+    ZoGUIUnitVec2 at;
+    at.ToUnit(control->mAcceptPTLS, ZoVector2(x, y));
+    if (at == control->mRenderPT) return;
+    control->mRenderPT = at;
+    ZoGUIEventArgs moved(control, 0, 0);
+    control->OnRenderPTChanged(moved);
+}
+
+void SizeQAControl(ZoGUIControl* control, float w, float h) {
+    ZoGUIUnitVec2 size;
+    size.ToUnit(control->mAcceptSZLS, ZoVector2(w, h));
+    if (size == control->mRenderSZ) return;
+    control->mRenderSZ = size;
+    ZoGUIEventArgs sized(control, 0, 0);
+    control->OnRenderSZChanged(sized);
+}
+
+}  // namespace
+
+const ZoRTTI QAGuideImpl::sRTTI("QAGuideImpl", &QAGuideDesign::sRTTI);
+const std::string QAGuideImpl::kQuestionLabel = std::string("lab") + '\x1f' + "_Question";
+const std::string QAGuideImpl::kAnswerLabel = std::string("lab") + '\x1f' + "_Answer";
+
+QAGuideImpl::QAGuideImpl() : btn_Back(nullptr), ScrPan_BG(nullptr) {}
+
+QAGuideImpl::~QAGuideImpl() {}
+
+void QAGuideImpl::OnLoadChildren(ZoGUIEventArgs& args) {
+    QAGuideDesign::OnLoadChildren(args);
+    btn_Back = FindControl<ZoGUIButton>(this, "btn_Back");
+    ScrPan_BG = FindControl<ZoGUIScrollPanel>(this, "ScrPan_BG");
+    const TranslationConfig* texts = ConfigCenter::self ? ConfigCenter::self->GetTranslationConfig() : nullptr;
+    BuildBlocks(texts != nullptr ? texts->GetHelpTexts() : std::vector<std::string>());
+}
+
+void QAGuideImpl::BuildBlocks(const std::vector<std::string>& help) {
+    if (ScrPan_BG == nullptr) {
+        ubxDebug("QAGuideImpl: no ScrPan_BG, no help blocks\n");
+        return;
+    }
+    for (ZoGUIPanel* old : mBlocks) ScrPan_BG->DelChild(old, true);
+    mBlocks.clear();
+    if (ScrPan_BG->mVScrollCtrl != nullptr) ScrPan_BG->mVScrollCtrl->Clear();
+    ScrPan_BG->SetVScrollValue(0);
+    ZoGUIControl* source = ZoGUIPanel::sGetTemplate(kBlockTemplate);
+    if (source == nullptr) {
+        ubxDebug("QAGuideImpl: no template %s\n", kBlockTemplate);
+        return;
+    }
+    ZoGUIPanel* previous = nullptr;
+    // A last question without its answer is left out.
+    for (std::size_t i = 0; i + 1 < help.size(); i += 2) {
+        auto* block = new ZoGUIPanel();
+        block->CloneFrom(source);
+        ControlAdaptor::AdapotControl(block, ZoRect());
+        ScrPan_BG->AddChild(block, true);
+        auto* question = ZoDynamicCast<ZoGUILabel>(block->RecChildByName(kQuestionLabel));
+        auto* answer = ZoDynamicCast<ZoGUILabel>(block->RecChildByName(kAnswerLabel));
+        if (question != nullptr) question->SetTextA(help[i]);
+        if (answer != nullptr) {
+            answer->SetTextA(help[i + 1]);
+            const int height = GetRealHeight(answer);
+            SizeQAControl(answer, QAPixelSize(answer).x, static_cast<float>(height));
+            SizeQAControl(block, QAPixelSize(block).x, QAPixelPos(answer).y + static_cast<float>(height));
+        }
+        if (previous != nullptr) {
+            MoveQAControl(block, QAPixelPos(block).x, QAPixelPos(previous).y + QAPixelSize(previous).y);
+        }
+        mBlocks.push_back(block);
+        previous = block;
+    }
+    ScrPan_BG->UpdateInvalid();
+}
+
+int QAGuideImpl::GetRealHeight(ZoGUILabel* label) {
+    if (label == nullptr || ZoFontImpl::sInstance == nullptr) return 0;
+    const ZoVector2 size = QAPixelSize(label);
+    const ZoRect area(0, 0, static_cast<int32_t>(size.x), static_cast<int32_t>(size.y));
+    return ZoFontImpl::sInstance->MearsureSizeH(label->mText, label->GetRealFontInfo(), label->GetRealFontDraw(),
+                                                area, false);
+}
+
+void QAGuideImpl::SetShowIndex(int n) {
+    RecordCall("SetShowIndex", n);
+    if (ScrPan_BG == nullptr || n <= 0 || n > static_cast<int>(mBlocks.size())) return;
+    if (ScrPan_BG->mVScrollCtrl != nullptr) ScrPan_BG->mVScrollCtrl->Clear();
+    ScrPan_BG->SetVScrollValue(static_cast<long>(QAPixelPos(mBlocks[static_cast<std::size_t>(n - 1)]).y));
+}
+
+void QAGuideImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    if (args.mSender == nullptr || args.mSender != btn_Back) return;
+    if (Talum::EntityManager::self != nullptr) {
+        Talum::Event close(Talum::kEventTypeEntity, kGameEventCloseSound);
+        Talum::EntityManager::self->OnEvent(&close);
+    }
+    if (mMainWindowComp != nullptr) {
+        mMainWindowComp->PopUIStatus();
+        mMainWindowComp->ExitQA();
+    } else if (mPuzzleWindowComp != nullptr) {
+        mPuzzleWindowComp->RollBack();
+    }
+}
+
+}  // namespace VeyGame
