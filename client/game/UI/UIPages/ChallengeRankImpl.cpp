@@ -51,6 +51,8 @@ void ChallengeRankImpl::ShowAnim() {
 
 void ChallengeRankImpl::OnEventShow(ZoGUIEventArgs& args) {
     ChallengeRank::OnEventShow(args);
+    // The page covers the lobby's pages, whichever way it was opened.
+    if (args.mSender == this) BringToFront();
     if (m_pan_chat != nullptr && args.mSender == m_pan_chat) RefreshPVPPhraseBoxes();
 }
 

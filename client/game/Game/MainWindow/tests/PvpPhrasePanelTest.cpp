@@ -107,6 +107,8 @@ TEST_F(PvpPhrasePanelTest, DefaultsShowUntilAPhraseIsSavedOnLeavingItsChangedBox
     ASSERT_EQ(static_cast<unsigned long>(kPhraseLines), page.m_ListC_SetChat->GetItemCount());
     ASSERT_NE(nullptr, RowBox(0));
     EXPECT_EQ(Text(kPhraseFirstLine), RowBox(0)->GetTextA());
+    Frames(10);  // the panel's show animation
+    ASSERT_TRUE(Snapshot("pvp_phrase_panel"));
 
     // Leaving a box unchanged saves nothing.
     Edit(page.m_edit_WinText, nullptr);
@@ -158,6 +160,8 @@ TEST_F(PvpPhrasePanelTest, TheFirstCommonEditInAScrolledListSavesEveryRowUnderIt
     const float listHeight = list->mRenderSZ.ToReal(list->mAcceptSZLS).y;
     ZoGUIDesktop::sInstance->SetFocusCtrl(box);
     EXPECT_FLOAT_EQ(restY - listHeight, PanelY());
+    Frames(10);
+    ASSERT_TRUE(Snapshot("pvp_phrase_panel_lifted"));
     const std::string typed = "%s <i>gg</i> %d";
     box->SetTextA(typed);
     ZoGUIDesktop::sInstance->SetFocusCtrl(nullptr);
