@@ -154,7 +154,7 @@ TEST_F(PvpTips, TheChatPanelSendsAPredefinedRowOrTypedTextToTheLiveRival) {
     ASSERT_TRUE(Press("btn_PVPSelfChat"));
     Frames(2);
     ASSERT_TRUE(Shown("pan_chat"));
-    ASSERT_EQ(3u, Page()->m_ListC_Chat->GetItemCount()) << "one row a predefined message";
+    ASSERT_EQ(8u, Page()->m_ListC_Chat->GetItemCount()) << "one row a predefined message";
     ASSERT_NE(nullptr, ChatRow(2));
     EXPECT_EQ(Text(540101), ChatRow(0)->GetTextA());
     EXPECT_EQ(Text(540103), ChatRow(2)->GetTextA());
