@@ -91,22 +91,12 @@ ZoVector2 SpecialPixelSize(const ZoGUIControl* control) { return control->mRende
 // Moves a control to (x, y) pixels in its parent.
 void MoveSpecialControl(ZoGUIControl* control, float x, float y) {
     if (control == nullptr) return;
-    ZoGUIUnitVec2 at;
-    at.ToUnit(control->mAcceptPTLS, ZoVector2(x, y));
-    if (at == control->mRenderPT) return;
-    control->mRenderPT = at;
-    ZoGUIEventArgs moved(control, 0, 0);
-    control->OnRenderPTChanged(moved);
+    ControlAdaptor::SetRenderPosition(control, ZoVector2(x, y));
 }
 
 void SizeSpecialControl(ZoGUIControl* control, float w, float h) {
     if (control == nullptr) return;
-    ZoGUIUnitVec2 size;
-    size.ToUnit(control->mAcceptSZLS, ZoVector2(w, h));
-    if (size == control->mRenderSZ) return;
-    control->mRenderSZ = size;
-    ZoGUIEventArgs sized(control, 0, 0);
-    control->OnRenderSZChanged(sized);
+    ControlAdaptor::SetRenderSize(control, ZoVector2(w, h));
 }
 
 // Cuts text to at most bytes bytes without splitting a UTF-8 character.

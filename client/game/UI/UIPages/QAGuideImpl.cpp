@@ -29,21 +29,11 @@ ZoVector2 QAPixelPos(const ZoGUIControl* control) { return control->mRenderPT.To
 ZoVector2 QAPixelSize(const ZoGUIControl* control) { return control->mRenderSZ.ToReal(control->mAcceptSZLS); }
 
 void MoveQAControl(ZoGUIControl* control, float x, float y) {
-    ZoGUIUnitVec2 at;
-    at.ToUnit(control->mAcceptPTLS, ZoVector2(x, y));
-    if (at == control->mRenderPT) return;
-    control->mRenderPT = at;
-    ZoGUIEventArgs moved(control, 0, 0);
-    control->OnRenderPTChanged(moved);
+    ControlAdaptor::SetRenderPosition(control, ZoVector2(x, y));
 }
 
 void SizeQAControl(ZoGUIControl* control, float w, float h) {
-    ZoGUIUnitVec2 size;
-    size.ToUnit(control->mAcceptSZLS, ZoVector2(w, h));
-    if (size == control->mRenderSZ) return;
-    control->mRenderSZ = size;
-    ZoGUIEventArgs sized(control, 0, 0);
-    control->OnRenderSZChanged(sized);
+    ControlAdaptor::SetRenderSize(control, ZoVector2(w, h));
 }
 
 }  // namespace
