@@ -32,6 +32,8 @@ CLASSES = {
 # The button family tints its face with the control's colour.
 BUTTONS = {"ZoGUIButton", "ZoGUIToggle", "ZoGUICheckBox", "ZoGUIRadioBox", "ZoGUISwitch"}
 EDITS = {"ZoGUIEditBox", "ZoGUIMultiEditBox"}
+# The controls with a knob (a button template) dragged along them, and the tag of their fill frame.
+KNOBBED = {"ZoGUISwitch": "TurnonFrame", "ZoGUISlider": "StatusFrame"}
 LISTS = {"ZoGUIListBoxCol", "ZoGUIListBoxRow"}
 # The containers whose colour is a plain fill (no face), which every child would take on.
 BACKED = {"ZoGUIPanel", "Window"}
@@ -41,7 +43,7 @@ ADAPTORS = {"AdaptorPanel", "FullAdaptorPanel"}
 FLAGS = {"hidden", "nohits", "inactive", "over", "stack", "modal", "wrap"}
 VALUES = {"text", "caption", "font", "align", "colour", "textcolour", "image", "images", "show", "hide",
           "keyframes", "actor", "row", "head", "tail", "repeat", "step", "id", "user", "progress", "rich",
-          "unit", "hint", "maxlength", "pad", "check", "texts", "condition"}
+          "unit", "hint", "maxlength", "pad", "check", "texts", "condition", "knob", "range", "fill"}
 WINDOW_WORDS = {"nohits", "modal", "colour", "show", "hide", "keyframes", "stack"}
 ALIGN = {"left": 3, "centre": 4, "right": 5}
 SHOW_EVENT = 329
@@ -313,6 +315,15 @@ class Writer:
             if node.cls != "ZoGUILabelCondition":
                 raise line.fault("condition= belongs to a ZoGUILabelCondition")
             whole(line, values["condition"], "condition")
+        for key in ("knob", "range", "fill"):
+            if key in values and node.cls not in KNOBBED:
+                raise line.fault("%s= belongs to a ZoGUISwitch or ZoGUISlider" % key)
+        if "range" in values:
+            if node.cls != "ZoGUISlider":
+                raise line.fault("range= belongs to a ZoGUISlider")
+            whole(line, values["range"], "range")
+        if "fill" in values:
+            self.frames(line, values["fill"])
         for key in ("row", "head", "tail"):
             if key in values and node.cls not in LISTS:
                 raise line.fault("%s= belongs to a list (ZoGUIListBoxRow or ZoGUIListBoxCol)" % key)
@@ -479,6 +490,13 @@ class Writer:
         if "check" in v:
             guid, frame = self.frames(node.line, v["check"])[0]
             out.line('<CheckFrame Resfile="%d" Frameid="%d" />' % (guid, frame))
+        if "fill" in v:
+            guid, frame = self.frames(node.line, v["fill"])[0]
+            out.line('<%s Resfile="%d" Frameid="%d" />' % (KNOBBED[node.cls], guid, frame))
+        if "range" in v:
+            out.line("<SliderRange>%d</SliderRange>" % int(v["range"]))
+        if "knob" in v:
+            out.line("<MidBtnTemplate>%s</MidBtnTemplate>" % escape(v["knob"]))
         for key, tag in (("row", "ItemTemplate"), ("head", "HeadTemplate"), ("tail", "TailTemplate")):
             if key in v:
                 out.line("<%s>%s</%s>" % (tag, escape(v[key]), tag))

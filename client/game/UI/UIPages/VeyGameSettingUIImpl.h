@@ -1,20 +1,139 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ControllerLinks.h"
 #include "VeyGameSettingUIDesign.h"
 
+class ZoGUIButton;
+class ZoGUIEditBox;
+class ZoGUILabel;
+class ZoGUILabelCondition;
+class ZoGUIPanel;
+class ZoGUISlider;
+class ZoGUISwitch;
+
 namespace VeyGame {
 
-// The settings page (page type 10). So far it keeps the controllers it reports to and records the orders
-// it gets; its controls come with its layout.
+// The settings page (page type 10), opened by the lobby and the level map: the two volume sliders,
+// the player's heart option (sent on close when it changed), the sub-page buttons, the offer wall,
+// the application update, log-out and, with the developer console flag of the settings, the
+// developer's command console and tutorial reset. Whichever controller finalised last owns it; most
+// buttons hand the switch to a sub-page to that owner.
 class VeyGameSettingUIImpl : public VeyGameSettingUIDesign, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"VeyGameSettingUIImpl", &VeyGameSettingUIDesign::sRTTI};
 
+    // Game events posted to the entity manager: the volumes changed (the audio components apply the
+    // stored ones), the switch sound, the button sound, the close sound and the effect sample.
+    static constexpr std::int32_t kEventVolumeChanged = 130;
+    static constexpr std::int32_t kEventSwitchSound = 295;
+    static constexpr std::int32_t kEventButtonSound = 296;
+    static constexpr std::int32_t kEventCloseSound = 297;
+    static constexpr std::int32_t kEventEffectSample = 299;
+    // The heart refusal's confirmation: message panel 1 with these texts and button kinds.
+    static constexpr std::uint32_t kHeartBoxPanel = 1;
+    static constexpr std::int32_t kTextHeartOff = 100052;
+    static constexpr std::int32_t kTextHeartOffTip = 100056;
+    static constexpr std::int32_t kHeartBoxFirstButton = 2;
+    static constexpr std::int32_t kHeartBoxSecondButton = 3;
+    // The volumes' range.
+    static constexpr std::uint32_t kVolumeRange = 100;
+    // The build number is shown only above this.
+    static constexpr std::int32_t kShownBuildAbove = 430;
+    // What the end of the main panel's hide animation leads to.
+    enum PendingAction : std::int32_t {
+        kPendingNone = -1,
+        kPendingClose = 0,
+        kPendingStyle = 1,
+        kPendingFeedback = 2,
+        kPendingTraffic = 3,
+    };
+
+    VeyGameSettingUIImpl();
+    ~VeyGameSettingUIImpl() override;
+
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    void LoadSettingConfig() { RecordCall("LoadSettingConfig"); }
-    void SettingShowPlay() { RecordCall("SettingShowPlay"); }
+    // Binds the controls, sets the sliders' range and the panels' first state, and shows the
+    // developer's buttons only with the console flag.
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    // The update button or its note, then the lobby-only buttons by the owner.
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    // The end of the main panel's hide: the close or the sub-page chosen.
+    void OnEventHide(ZoGUIEventArgs& args) override;
+    // A press on the resource version reveals the build number.
+    void OnEventMouseDown(ZoGUIEventArgs& args) override;
+    // The effect slider's knob released after a change plays the effect sample.
+    void OnEventMouseRise(ZoGUIEventArgs& args) override;
+    // Ignored while the main panel animates.
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    void OnEventSwitchChanged(ZoGUIEventArgs& args) override;
+    void OnEventSliderChanged(ZoGUIEventArgs& args) override;
+
+    // Fills the controls from the stored volumes, the player's heart option, the resource version
+    // and the log-in kind; 0.
+    int LoadSettingConfig();
+    // Plays the main panel's show animation.
+    void SettingShowPlay();
+    // Logs out of the platform and the game server and returns to the log-in world.
+    void LeaveGame();
+    // Opens the announced application update in the system browser, when its address is a web
+    // address (else logs it and opens nothing).
+    void UpdateVersion();
+    // 1 when no application update is announced, else 0.
+    int IsLastestVersion() const;
+    // The heart confirmation's button: 0 confirms the refusal, any other turns the option back on.
+    void UnAcceptHeartConform(int button, void* data);
+
+    ZoGUIButton* btn_Closed = nullptr;
+    ZoGUIButton* btn_Quit = nullptr;
+    ZoGUISwitch* Swi_Heart = nullptr;
+    ZoGUIPanel* pan_Music = nullptr;
+    ZoGUIPanel* pan_Sound = nullptr;
+    ZoGUISwitch* Swi_Sound = nullptr;
+    ZoGUISwitch* Swi_Music = nullptr;
+    ZoGUIPanel* pan_MusicAN = nullptr;
+    ZoGUIPanel* pan_SoundAN = nullptr;
+    // Both named "Sl_Sound": the one in pan_MusicAN sets the sound effects, the one in pan_SoundAN
+    // the music.
+    ZoGUISlider* mEffectSlider = nullptr;
+    ZoGUISlider* mMusicSlider = nullptr;
+    ZoGUILabel* lab_CurVerNum = nullptr;
+    ZoGUILabel* lab_VezazuVer = nullptr;
+    ZoGUIButton* btn_GM = nullptr;
+    ZoGUIPanel* pan_GM = nullptr;
+    ZoGUIButton* btn_GMCommit = nullptr;
+    ZoGUIButton* btn_GMCancel = nullptr;
+    ZoGUIEditBox* EditBox_cmd = nullptr;
+    ZoGUIButton* btn_Static = nullptr;
+    ZoGUIButton* btn_IntegralWall = nullptr;
+    ZoGUIButton* btn_QA = nullptr;  // "btn_Q&A"
+    ZoGUIButton* btn_Change = nullptr;
+    ZoGUIButton* btn_About = nullptr;
+    ZoGUIButton* btn_FeedBack = nullptr;
+    ZoGUIButton* btn_NewGuide = nullptr;
+    ZoGUIPanel* pan_Setting = nullptr;
+    ZoGUILabelCondition* labc_Change = nullptr;
+    ZoGUIButton* btn_Update = nullptr;
+    ZoGUILabel* lab_NewestTips = nullptr;
+
+    std::int32_t mPendingAction = kPendingNone;
+    bool mHeartOnAtOpen = false;
+    bool mHeartOn = false;
+    // Set while LoadSettingConfig fills the controls, so that the heart switch's events are not
+    // taken for the player's.
+    bool mLoading = false;
+    bool mEffectSliderMoved = false;
+
+private:
+    bool PanelMoving() const;
+    // Plays the main panel's hide animation; its end runs what is pending.
+    void HideFor(std::int32_t pending);
+    // Opens the signed-in player's offer-wall address, a web address only.
+    void OpenIntegralWall();
+    // Whether the developer's console and tutorial reset may show.
+    static bool ConsoleOn();
 };
 
 }  // namespace VeyGame
