@@ -547,6 +547,10 @@ struct SampleData {
     // Put before every friend's head path in the rank rows (a test's avatar peer); empty: the path alone.
     std::string headBase;
 
+    // The settings page's developer console (no file: tests set it): the result of every command
+    // line (151), 0 done.
+    std::int32_t gmResult = 0;
+
     // ---- levelworld.json ----
     SampleLevelWorld levelWorld;
     // The weekly contest (no file: tests set it).

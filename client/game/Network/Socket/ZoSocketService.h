@@ -143,6 +143,8 @@ public:
     void GlobalReqErrorHandler(int err, const std::vector<unsigned>& seqs);
 
     unsigned GetRequestID() const { return mRequestID; }
+    // Seconds a request waits for its reply before it fails.
+    float GetTimeOut() const { return mTimeOut; }
     int GetAuthState() const { return mAuthState; }
     int GetConnectState() const { return mConnectState; }
     int GetNetType() const { return mNetType; }
