@@ -1,0 +1,327 @@
+// The settings page opened from the lobby's settings button against the fake server: the lobby's
+// buttons, the close popping the lobby's stack once, the heart option sent on close (705), the
+// stored volumes applied (130) and the effect sample (299), log-out, the developer console (151)
+// shown only with the console flag, and the update and offer-wall addresses.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ConfigCenter.h"
+#include "DeveloperSwitch.h"
+#include "FakePackages.h"
+#include "Game.h"
+#include "JqGameWebViewController.h"
+#include "LobbyTestSupport.h"
+#include "PageTouch.h"
+#include "ReplySets.h"
+#include "SettingConfig.h"
+#include "UrlOpener.h"
+#include "VeyGameSettingUIImpl.h"
+#include "WorldData.h"
+#include "ZoAudioManager.h"
+#include "ZoBGMManagerNew.h"
+#include "ZoCSSocketService.h"
+#include "ZoGUIButton.h"
+#include "ZoGUIEditBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUISwitch.h"
+#include "ZoSFXManagerNew.h"
+
+namespace {
+
+using namespace VeyGame;
+using Settings = VeyGameSettingUIImpl;
+
+class SettingsPageTest : public LobbyTest::LobbyScene {
+protected:
+    static SettingConfig& Stored() { return *ConfigCenter::self->GetSettingConfig(); }
+
+    // The lobby's settings button; the page opens once the lobby's panel has hidden.
+    Settings* OpenFromLobby() {
+        if (mLobby == nullptr) {
+            SignIn();
+            EnterLobby();
+        }
+        const ::testing::AssertionResult settled = Settle();
+        EXPECT_TRUE(settled);
+        // The settings button stands on the lobby's item page.
+        Lobby().SetCurrPage(1, false);
+        Frames(1);
+        const ::testing::AssertionResult pressed = Press("btn_setting");
+        EXPECT_TRUE(pressed);
+        const ::testing::AssertionResult opened = Settle();
+        EXPECT_TRUE(opened);
+        if (!settled || !pressed || !opened) return nullptr;
+        return Page<Settings>(PanelType_Setting);
+    }
+    // The log-in configuration's offer-wall switch (15) and address (16).
+    void OfferWall(bool on, const std::string& address) {
+        Server().Send(FakePackages::Package(900, 0, "", [&](PkgCS::CSPKGBody& body) {
+            PkgCS::CSLoginCfgDataNtf& ntf = body.CSLoginCfgDataNtf;
+            ntf.configCount = 2;
+            ntf.configs[0].configType = 15;
+            ntf.configs[0].intValue = on ? 1 : 0;
+            ntf.configs[1].configType = 16;
+            FakePackages::CopyText(ntf.configs[1].textValue, address);
+        }));
+        Frames(3);
+    }
+    // Writes the developer marker and reads it as the start-up does.
+    static void MarkDeveloper() {
+        const std::string path = DeveloperMarkerPath(SettingConfig::kGMCmdMarker);
+        ASSERT_FALSE(path.empty());
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        ASSERT_NE(nullptr, file);
+        std::fclose(file);
+        Stored().CheckGMCmd();
+        ASSERT_EQ(1, Stored().mGMCmd);
+    }
+    static std::vector<bool> LobbyButtons(const Settings& page) {
+        return {page.btn_QA->mVisible, page.btn_Change->mVisible, page.btn_About->mVisible,
+                page.btn_FeedBack->mVisible, page.btn_IntegralWall->mVisible};
+    }
+    static std::uint32_t HeartWord(const PkgCS::CSPKG& request) {
+        return request.body.CSSetAttrByKeywordReq.attr.value.statusmark.statusWords[0];
+    }
+};
+
+TEST_F(SettingsPageTest, TheLobbyShowsItsButtonsAndADoubleCloseReturnsOnce) {
+    SignIn();
+    EnterLobby();
+    OfferWall(true, "https://127.0.0.1/offers");
+    Settings* page = OpenFromLobby();
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(page->mVisible);
+    EXPECT_EQ(mLobby, page->mMainWindowComp);
+    EXPECT_EQ((std::vector<bool>{true, true, true, true, true}), LobbyButtons(*page));
+    EXPECT_FALSE(page->btn_GM->mVisible) << "no console without the console flag";
+    EXPECT_FALSE(page->btn_NewGuide->mVisible);
+    EXPECT_FALSE(page->pan_Music->mVisible);
+    EXPECT_FALSE(page->pan_Sound->mVisible);
+    EXPECT_TRUE(page->lab_NewestTips->mVisible) << "no update announced";
+    EXPECT_FALSE(page->btn_Update->mVisible);
+    EXPECT_TRUE(Snapshot("settings"));
+    EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusSetting}), Stack(*mLobby));
+
+    // The second tap comes while the panel fades: it is dropped.
+    ClearEvents();
+    ASSERT_TRUE(Press("btn_Closed"));
+    Frames(1);
+    ASSERT_TRUE(Press("btn_Closed"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby)) << "popped once";
+    EXPECT_EQ(1u, HeardOf({Settings::kEventCloseSound}).size());
+    EXPECT_FALSE(page->mVisible);
+    EXPECT_TRUE(PageShown(PanelType_MainWindow));
+}
+
+TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
+    const struct {
+        const char* name;
+        std::vector<int> answers;  // one box answer per switch-off; none: the switch is tapped on again
+        bool tapBackOn;
+        bool sent;
+    } kCases[] = {
+        {"off, confirmed", {0}, false, true},
+        {"off, then the second button", {1}, false, false},
+        {"off, confirmed, then on again", {0}, true, false},
+    };
+    SignIn();
+    EnterLobby();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Settings* page = OpenFromLobby();
+        ASSERT_NE(nullptr, page);
+        ASSERT_TRUE(page->Swi_Heart->mTurnon) << "the sample player accepts hearts";
+        ASSERT_TRUE(page->mHeartOnAtOpen);
+        const std::size_t before = SentCount(705);
+        ClearEvents();
+        ASSERT_TRUE(Press("Swi_Heart"));
+        Frames(2);
+        EXPECT_EQ(1u, HeardOf({Settings::kEventSwitchSound}).size());
+        const auto boxes = Boxes();
+        ASSERT_EQ(1u, boxes.size());
+        EXPECT_EQ(Settings::kHeartBoxPanel, boxes[0].type);
+        EXPECT_EQ((std::vector<std::string>{Text(Settings::kTextHeartOff), "", Text(Settings::kTextHeartOffTip)}),
+                  boxes[0].texts);
+        EXPECT_EQ(Settings::kHeartBoxFirstButton, boxes[0].kind1);
+        EXPECT_EQ(Settings::kHeartBoxSecondButton, boxes[0].kind2);
+        EXPECT_TRUE(page->mHeartOn) << "unchanged until answered";
+        ASSERT_TRUE(AnswerBox(c.answers[0]));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(c.answers[0] != 0, page->Swi_Heart->mTurnon);
+        EXPECT_EQ(c.answers[0] != 0, page->mHeartOn);
+        if (c.tapBackOn) {
+            ASSERT_TRUE(Press("Swi_Heart"));
+            ASSERT_TRUE(Settle());
+            EXPECT_TRUE(Boxes().empty()) << "turning it on asks nothing";
+            EXPECT_TRUE(page->mHeartOn);
+        }
+        ASSERT_TRUE(Press("btn_Closed"));
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(before + (c.sent ? 1 : 0), SentCount(705));
+        if (c.sent) {
+            EXPECT_EQ(1u, HeartWord(*Sent(705).back()) & 1u) << "the refusal bit";
+            // The server echoes the word: the player now refuses; the next case starts from on.
+            GameNetHandler::GetInstance()->ReqControlHeartOp(true);
+            Frames(3);
+        }
+    }
+}
+
+TEST_F(SettingsPageTest, StoredVolumesFillTheSlidersAndReachTheAudioAtOnce) {
+    SignIn();
+    EnterLobby();
+    Stored().mSfxVolume = 150;
+    Stored().mMusicVolume = 120;
+    ClearEvents();
+    Settings* page = OpenFromLobby();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(100u, page->mEffectSlider->mSliderValue);
+    EXPECT_EQ(100u, page->mMusicSlider->mSliderValue);
+    EXPECT_EQ(100, Stored().mSfxVolume) << "the slider's value is stored";
+    EXPECT_EQ(100, Stored().mMusicVolume);
+    EXPECT_EQ(2u, HeardOf({Settings::kEventVolumeChanged}).size());
+
+    // The effect slider (in pan_MusicAN) moved to 30, the music slider (in pan_SoundAN) to 60.
+    ClearEvents();
+    page->mEffectSlider->SetSliderValue(30);
+    page->mMusicSlider->SetSliderValue(60);
+    Frames(1);
+    EXPECT_EQ(30, Stored().mSfxVolume);
+    EXPECT_EQ(60, Stored().mMusicVolume);
+    EXPECT_EQ(2u, HeardOf({Settings::kEventVolumeChanged}).size());
+    ASSERT_NE(nullptr, ZoAudioManager::sInstance);
+    EXPECT_EQ(30u, ZoAudioManager::sInstance->mSFXManager->mVolume) << "the lobby's audio took the effect volume";
+    EXPECT_EQ(60u, ZoAudioManager::sInstance->mBGMManager->GetVolumn(-1));
+    EXPECT_TRUE(HeardOf({Settings::kEventEffectSample}).empty());
+
+    // Releasing the effect slider's knob plays the sample once; the music knob plays nothing.
+    PageTest::Tap(page->mMusicSlider->mChildren.front());
+    Frames(1);
+    EXPECT_TRUE(HeardOf({Settings::kEventEffectSample}).empty());
+    PageTest::Tap(page->mEffectSlider->mChildren.front());
+    PageTest::Tap(page->mEffectSlider->mChildren.front());
+    Frames(1);
+    EXPECT_EQ(1u, HeardOf({Settings::kEventEffectSample}).size());
+
+    // The file holds the volumes once the page is closed.
+    ASSERT_TRUE(Press("btn_Closed"));
+    ASSERT_TRUE(Settle());
+    SettingConfig reread;
+    reread.mFolder = Stored().mFolder;
+    reread.LoadSetting();
+    EXPECT_EQ(30, reread.mSfxVolume);
+    EXPECT_EQ(60, reread.mMusicVolume);
+}
+
+TEST_F(SettingsPageTest, LogOutClosesTheConnectionAndLoadsTheLogInWorld) {
+    Settings* page = OpenFromLobby();
+    ASSERT_NE(nullptr, page);
+    ClearEvents();
+    ASSERT_TRUE(Press("btn_Quit"));
+    EXPECT_FALSE(page->btn_Quit->mEnable) << "one log-out";
+    EXPECT_EQ(1u, HeardOf({Settings::kEventButtonSound}).size());
+    EXPECT_EQ(nullptr, GameNetHandler::GetInstance()->GetPlayer());
+    EXPECT_EQ(0, ZoCSSocketService::GetInstance()->GetAuthState()) << "the session is closed";
+    EXPECT_EQ(LOAD_LOGIN, Game::self->GetWorldLoader()->GetPendingType());
+    Frames(5);
+    EXPECT_EQ(LOAD_LOGIN, Game::self->GetWorldLoader()->GetCurrentType());
+}
+
+TEST_F(SettingsPageTest, TheConsoleSendsItsCommandAndShowsTheVerdict) {
+    MarkDeveloper();
+    Settings* page = OpenFromLobby();
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(page->btn_GM->mVisible);
+    EXPECT_TRUE(page->btn_NewGuide->mVisible);
+    EXPECT_FALSE(page->pan_GM->mVisible);
+    ASSERT_TRUE(Press("btn_GM"));
+    EXPECT_TRUE(page->pan_GM->mVisible);
+    EXPECT_TRUE(Snapshot("settings-console"));
+
+    const struct {
+        std::uint32_t result;
+        const char* shown;
+    } kCases[] = {{0, "GM success"}, {1, "GM fail"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.shown);
+        Server().SetReply(151, [c](FakeReplies::Request request) {
+            return FakeReplies::Steps{FakeReplies::Answer(
+                request, 152, [c](PkgCS::CSPKGBody& body) { body.value152 = c.result; })};
+        });
+        page->EditBox_cmd->SetTextA("addgold 100");
+        ASSERT_TRUE(Press("btn_GMCommit"));
+        Frames(4);
+        const auto sent = Sent(151);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_STREQ("addgold 100", sent.back()->body.CSGMCmdReq.command);
+        const auto boxes = Boxes();
+        ASSERT_EQ(1u, boxes.size());
+        EXPECT_EQ(std::vector<std::string>{c.shown}, boxes[0].texts);
+        ASSERT_TRUE(AnswerBox(0));
+    }
+    ASSERT_TRUE(Press("btn_GMCancel"));
+    EXPECT_FALSE(page->pan_GM->mVisible);
+
+    // The tutorial reset clears the new-player word on the server.
+    const std::size_t before = SentCount(705);
+    ASSERT_TRUE(Press("btn_NewGuide"));
+    ASSERT_EQ(before + 1, SentCount(705));
+    EXPECT_EQ(0u, HeartWord(*Sent(705).back()));
+}
+
+TEST_F(SettingsPageTest, TheConsoleStaysHiddenWithTheMarkerButNoConsoleFlag) {
+    // A build without the developer switches reads the marker as absent and leaves the flag clear.
+    const std::string path = DeveloperMarkerPath(SettingConfig::kGMCmdMarker);
+    ASSERT_FALSE(path.empty());
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(nullptr, file);
+    std::fclose(file);
+    Stored().mGMCmd = 0;
+    Settings* page = OpenFromLobby();
+    ASSERT_NE(nullptr, page);
+    EXPECT_FALSE(page->btn_GM->mVisible);
+    EXPECT_FALSE(page->btn_NewGuide->mVisible);
+    EXPECT_FALSE(Press("btn_GM"));
+    EXPECT_FALSE(page->pan_GM->mVisible);
+}
+
+TEST_F(SettingsPageTest, OnlyWebAddressesOfTheUpdateAndTheOfferWallAreOpened) {
+    const struct {
+        const char* address;
+        bool opened;
+    } kCases[] = {{"https://127.0.0.1/app/new", true}, {"HTTP://127.0.0.1/app", true}, {"file:///etc/passwd", false},
+                  {"javascript:alert(1)", false}};
+    SignIn();
+    EnterLobby();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.address);
+        UrlOpener::Get()->reset();
+        WorldData::self->mNewestVersion = c.address;
+        OfferWall(true, c.address);
+        Settings* page = OpenFromLobby();
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ(0, page->IsLastestVersion());
+        EXPECT_TRUE(page->btn_Update->mVisible);
+        EXPECT_FALSE(page->lab_NewestTips->mVisible);
+        ASSERT_TRUE(Press("btn_Update"));
+        EXPECT_EQ(c.opened ? std::vector<std::string>{c.address} : std::vector<std::string>{},
+                  UrlOpener::Get()->openedURLs());
+        ASSERT_TRUE(Press("btn_IntegralWall"));
+        Frames(2);
+        JqGameWebViewController* browser = JqGameWebViewController::ActiveBrowser();
+        EXPECT_EQ(c.opened, browser != nullptr);
+        if (browser != nullptr) {
+            EXPECT_EQ(c.address, browser->homeUrl);
+            browser->dismiss();
+            Frames(2);
+        }
+        ASSERT_TRUE(Press("btn_Closed"));
+        ASSERT_TRUE(Settle());
+    }
+}
+
+}  // namespace
