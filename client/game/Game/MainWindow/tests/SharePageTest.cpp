@@ -1,0 +1,227 @@
+// The share dialog over the lobby, filled as the share helper fills it for a log-in that cannot send
+// photos: the dialog index by log-in and share type, the social-space share (708) accepted and
+// refused with its retry, the IM share status after an answer, a click during the opening, and a
+// share no answer reaches failing after the request time-out.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CvPlatformUtil.h"
+#include "LobbyTestSupport.h"
+#include "ReplySets.h"
+#include "ShareToHelper.h"
+#include "ShareUIImpl.h"
+#include "ZoCSSocketService.h"
+#include "ZoGUIActorKeyCtrl.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUILabelCondition.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace {
+
+using namespace VeyGame;
+
+// A share of the social space (the sample's "my best score" message).
+constexpr int kScoreShare = 6;
+
+class SharePageTest : public LobbyTest::LobbyScene {
+protected:
+    void SetUp() override {
+        LobbyScene::SetUp();
+        if (HasFatalFailure()) return;
+        mKeptPlatform = CvPlatformUtil::GetIns()->mAuthData.platform;
+    }
+    void TearDown() override {
+        CvPlatformUtil::GetIns()->mAuthData.platform = mKeptPlatform;
+        LobbyScene::TearDown();
+    }
+    void OpenLobby() {
+        SignIn();
+        EnterLobby();
+        ASSERT_TRUE(Settle());
+    }
+    static void LogInKind(std::int32_t platform) { CvPlatformUtil::GetIns()->mAuthData.platform = platform; }
+    // The helper's way in for a guest: the dialog filled, shown and in front.
+    static ShareUIImpl* ShareAsGuest(int type, const std::string& text) {
+        LogInKind(5);
+        ShareToHelper::Share2Ko(type, false, text);
+        return Page<ShareUIImpl>(PanelType_Share);
+    }
+    // The registry's dialog, built when missing, as the callers take it.
+    static ShareUIImpl* SharePage() {
+        return ZoDynamicCast<ShareUIImpl>(PanelCenter::self->GetPanel(PanelType_Share, true));
+    }
+    static std::vector<bool> Panels(const ShareUIImpl& page) {
+        return {page.pan_Pop->mVisible, page.pan_btn->mVisible, page.pan_loading->mVisible,
+                page.pan_Succeed->mVisible, page.pan_Failure->mVisible};
+    }
+    static std::vector<bool> Enabled(const ShareUIImpl& page) {
+        return {page.btn_ConfirmQu->mEnable, page.btn_CancelQu->mEnable, page.btn_ConfirmCon->mEnable,
+                page.btn_Retry->mEnable, page.btn_CancelRetry->mEnable};
+    }
+
+    std::int32_t mKeptPlatform = 0;
+};
+
+// Question, buttons, waiting, success, failure.
+const std::vector<bool> kAsking = {true, true, false, false, false};
+const std::vector<bool> kWaiting = {false, false, true, false, false};
+const std::vector<bool> kSucceeded = {false, false, false, true, false};
+const std::vector<bool> kFailed = {false, false, false, false, true};
+
+TEST_F(SharePageTest, TheDialogIndexFollowsTheLogInAndTheShareType) {
+    OpenLobby();
+    const struct {
+        std::int32_t platform;
+        int type;
+        std::uint32_t index;
+    } kCases[] = {{1, 4, 0}, {1, 26, 0}, {1, kScoreShare, 0}, {2, 4, 2}, {2, 26, 2},
+                  {2, kScoreShare, 1}, {5, 4, 2}, {5, kScoreShare, 1}, {0, 26, 2}};
+    auto* page = SharePage();
+    ASSERT_NE(nullptr, page);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.platform) + " " + std::to_string(c.type));
+        LogInKind(c.platform);
+        page->Share(c.type, "text", false);
+        page->Show(true);
+        EXPECT_EQ(c.index, page->picc_logo->mIndex);
+        for (const ZoGUILabelCondition* label : {page->labc_title, page->labc_Succeed, page->labc_Failure}) {
+            EXPECT_EQ(c.index, label->mIndex) << label->mName;
+        }
+        page->Hide(false);
+    }
+}
+
+TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
+    OpenLobby();
+    ShareUIImpl* page = ShareAsGuest(kScoreShare, "My best is 1234!");
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(page->mVisible);
+    EXPECT_EQ(kAsking, Panels(*page));
+    EXPECT_EQ(Text(100127), page->lab_PopQu->GetTextA()) << "the share message's title";
+    EXPECT_EQ("My best is 1234!", page->lab_PopQuTips->GetTextA());
+    EXPECT_TRUE(Snapshot("share"));
+
+    ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
+    EXPECT_EQ(kWaiting, Panels(*page));
+    EXPECT_EQ(std::vector<bool>(5, false), Enabled(*page));
+    Frames(4);
+    auto sent = Sent(708);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_STREQ("My best is 1234!", sent[0]->body.CSShareShowoffToLumeoReq.text);
+    EXPECT_EQ(kSucceeded, Panels(*page));
+    EXPECT_TRUE(page->btn_ConfirmCon->mEnable);
+    ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmCon"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page->mVisible);
+
+    // Refused: the failure panel, whose retry sends the same share again.
+    Server().SetReply(708, [](FakeReplies::Request request) {
+        return FakeReplies::Steps{FakeReplies::Answer(
+            request, 709, [](PkgCS::CSPKGBody& body) { body.CSShareShowoffToLumeoRes.result = 3; })};
+    });
+    page = ShareAsGuest(kScoreShare, "My best is 1234!");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(kAsking, Panels(*page)) << "the dialog starts over";
+    ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
+    Frames(4);
+    while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));  // the refusal's own message, if any
+    EXPECT_EQ(kFailed, Panels(*page));
+    EXPECT_TRUE(page->btn_Retry->mEnable);
+    EXPECT_TRUE(page->btn_CancelRetry->mEnable);
+    EXPECT_TRUE(Snapshot("share-failed"));
+    ASSERT_TRUE(Press(PanelType_Share, "btn_Retry"));
+    EXPECT_EQ(kWaiting, Panels(*page));
+    Frames(4);
+    sent = Sent(708);
+    ASSERT_EQ(3u, sent.size());
+    EXPECT_STREQ("My best is 1234!", sent[2]->body.CSShareShowoffToLumeoReq.text);
+    ASSERT_TRUE(Press(PanelType_Share, "btn_CancelRetry"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page->mVisible);
+    EXPECT_FALSE(page->pan_Share->mVisible);
+}
+
+TEST_F(SharePageTest, TheImShareStatusDisablesSendingOnlyAfterAnAnswer) {
+    OpenLobby();
+    Player()->mLumeoShareState = 1;
+    const struct {
+        bool skip;
+        bool retry;  // btn_Retry enabled after the failure
+    } kCases[] = {{false, false}, {true, true}};
+    auto* page = SharePage();
+    ASSERT_NE(nullptr, page);
+    LogInKind(2);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.skip);
+        page->Share(kScoreShare, "text", c.skip);
+        page->Show(true);
+        page->BringToFront();
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(page->btn_ConfirmQu->mEnable) << "the opening does not look at the status";
+        Server().ClearReply(708);
+        ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
+        PanelCenter::self->Notify(KestrelCtrlMsg_ShareFailed, nullptr);
+        EXPECT_EQ(kFailed, Panels(*page));
+        EXPECT_EQ(c.retry, page->btn_Retry->mEnable);
+        EXPECT_FALSE(page->btn_ConfirmQu->mEnable) << "disabled since the send";
+        EXPECT_TRUE(page->btn_CancelRetry->mEnable);
+        page->Hide(false);
+    }
+}
+
+TEST_F(SharePageTest, AClickWhileTheCardOpensIsDroppedAndNotificationsPassHiddenPagesBy) {
+    OpenLobby();
+    ShareUIImpl* page = ShareAsGuest(kScoreShare, "text");
+    ASSERT_NE(nullptr, page);
+    Frames(1);
+    ASSERT_TRUE(page->pan_Share->mAnimKeyCtrl != nullptr && page->pan_Share->mAnimKeyCtrl->mPlay)
+        << "the card is still opening";
+    ASSERT_TRUE(Press(PanelType_Share, "btn_CancelQu"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(page->mVisible) << "the cancel was dropped";
+    EXPECT_TRUE(page->btn_CancelQu->mEnable);
+    ASSERT_TRUE(Press(PanelType_Share, "btn_CancelQu"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page->mVisible);
+
+    PanelCenter::self->Notify(KestrelCtrlMsg_ShareSucceeded, nullptr);
+    EXPECT_FALSE(page->pan_Succeed->mVisible) << "a hidden page hears nothing";
+}
+
+// A result screen's share confirmed in the lobby, where no result component answers event 359:
+// after the request time-out the failure panel offers the retry.
+TEST_F(SharePageTest, AShareNoAnswerReachesFailsAfterTheRequestTimeOut) {
+    OpenLobby();
+    auto* page = SharePage();
+    ASSERT_NE(nullptr, page);
+    page->Share(ShareUIImpl::kShareTimedRound, "I passed Bruno!", true);
+    page->Show(true);
+    page->BringToFront();
+    ASSERT_TRUE(Settle());
+    ClearEvents();
+    ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
+    EXPECT_EQ(std::vector<std::int32_t>{ShareUIImpl::kEventSendResultShare},
+              HeardOf({ShareUIImpl::kEventSendResultShare}));
+    EXPECT_TRUE(Sent(716).empty());
+    EXPECT_TRUE(Sent(708).empty());
+    EXPECT_EQ(kWaiting, Panels(*page));
+
+    const float limit = ZoCSSocketService::GetInstance()->GetTimeOut();
+    const int seconds = static_cast<int>(limit);
+    for (int s = 1; s < seconds; ++s) Advance(1000);
+    EXPECT_EQ(kWaiting, Panels(*page)) << "still waiting just before the time-out";
+    Advance(1000);
+    Frames(1);
+    EXPECT_EQ(kFailed, Panels(*page));
+    EXPECT_TRUE(page->btn_Retry->mEnable);
+    ASSERT_TRUE(Press(PanelType_Share, "btn_Retry"));
+    EXPECT_EQ(kWaiting, Panels(*page));
+    EXPECT_EQ(2u, HeardOf({ShareUIImpl::kEventSendResultShare}).size());
+}
+
+}  // namespace
