@@ -1,0 +1,49 @@
+// The share dialog over the timed round's result, as the rank-up page's passed-a-friend share opens
+// it: its confirmation goes to the result controller by game event 359, which sends the share to
+// the friend (716); the server's answer reaches the dialog as the registry's notification.
+#include "TimedResultTestSupport.h"
+
+#include "ShareUIImpl.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+
+namespace {
+
+using namespace VeyGame;
+using TimedResultTest::ResultScene;
+
+class ResultShareDialog : public ResultScene {
+protected:
+    ShareUIImpl* OpenDialog() {
+        if (!EnterResult(300000) || !LeaveTheMap() || !Settle()) return nullptr;
+        Accounts()->BringSurpassDialog("FRIEND0002", "Bruno");
+        return PageOf<ShareUIImpl>(PanelType_Share);
+    }
+};
+
+TEST_F(ResultShareDialog, TheTimedRoundsShareGoesThroughItsControllerToSuccess) {
+    ShareUIImpl* page = OpenDialog();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(page->mVisible);
+    EXPECT_EQ(ShareUIImpl::kShareTimedRound, page->mShareId);
+    EXPECT_TRUE(page->mSkipStatusCheck);
+    EXPECT_EQ(page->mText, page->lab_PopQuTips->GetTextA());
+    EXPECT_TRUE(Snapshot("share-result"));
+
+    ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
+    EXPECT_TRUE(page->pan_loading->mVisible);
+    Frames(4);
+    const auto sent = Sent(716);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_STREQ("FRIEND0002", sent[0]->body.CSShareFriendExceedReq.openId);
+    EXPECT_TRUE(Sent(708).empty()) << "the page itself sends nothing to the social space";
+    EXPECT_TRUE(page->pan_Succeed->mVisible);
+    EXPECT_FALSE(page->pan_loading->mVisible);
+    EXPECT_FALSE(page->Waiting());
+    ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmCon"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(page->mVisible);
+}
+
+}  // namespace
