@@ -189,3 +189,15 @@ void FakeUpdateServer::Run() {
     }
     for (Connection& c : connections) close(c.fd);
 }
+
+FakeUpdateServer::Reply FakeUpdateServer::NewApplication(std::uint64_t version, const std::string& address) {
+    Package app;
+    app.version = version;
+    app.fileName = address;
+    app.packageKind = 1;
+    app.updateMode = 1;
+    app.url = address;
+    Reply reply;
+    reply.packages.push_back(app);
+    return reply;
+}

@@ -64,6 +64,9 @@ public:
     static std::uint64_t QueryVersion(const Bytes& query);
     // A reply to the query with sequence seq.
     static Bytes Encode(std::uint32_t seq, const Reply& reply);
+    // The announcement of a new application: one application package (kind 1) of version, whose
+    // file name is the address the player is sent to for it.
+    static Reply NewApplication(std::uint64_t version, const std::string& address);
 
 private:
     struct Connection {

@@ -56,6 +56,10 @@ BAD = [
     ("condition on a label", WINDOW + "    ZoGUILabel a 0 0 10 10 condition=0\n", 3, "ZoGUILabelCondition"),
     ("condition not whole", WINDOW + '    ZoGUILabelCondition a 0 0 10 10 texts="x" condition=one\n', 3,
      "whole number"),
+    ("knob on a button", WINDOW + "    ZoGUIButton a 0 0 10 10 knob=SampleKnob\n", 3, "ZoGUISwitch or ZoGUISlider"),
+    ("range on a switch", WINDOW + "    ZoGUISwitch a 0 0 10 10 range=10\n", 3, "ZoGUISlider"),
+    ("range not whole", WINDOW + "    ZoGUISlider a 0 0 10 10 range=ten\n", 3, "whole number"),
+    ("unknown fill file", WINDOW + "    ZoGUISlider a 0 0 10 10 fill=Nowhere.xml:0\n", 3, "sprite file"),
     ("rect not a number", WINDOW + "    ZoGUIPanel a 0 0 ten 10\n", 3, "not a number"),
     ("too few rect values", WINDOW + "    ZoGUIPanel a 0 0 10\n", 3, "wants"),
     ("quote not closed", WINDOW + '    ZoGUILabel a 0 0 10 10 caption="open\n', 3, "quote"),
@@ -209,6 +213,18 @@ class GoodDescriptions(unittest.TestCase):
         self.assertIn("<Index>1</Index>", layout)
         plain = self.write({"X/Y.page": text.replace(" condition=1", "")}).read("UI/Layout/X/Y.zoLayout")
         self.assertNotIn("<Index>", plain)
+
+    def test_a_slider_and_a_switch_take_their_knob_fill_and_range(self):
+        text = (WINDOW + "    ZoGUISlider Sl_A 0 0 200 40 range=100 knob=SampleKnob fill=Sprite/Frame/Gems.xml:10\n"
+                "    ZoGUISwitch Swi_B 0 100 120 40 knob=SampleKnob fill=Sprite/Frame/Gems.xml:10\n")
+        layout = self.write({"X/Y.page": text}).read("UI/Layout/X/Y.zoLayout")
+        slider = written_element(layout, "Sl_A", "ZoGUISlider")
+        self.assertIn("<SliderRange>100</SliderRange>", slider)
+        self.assertIn("<MidBtnTemplate>SampleKnob</MidBtnTemplate>", slider)
+        self.assertIn('<StatusFrame Resfile="2001" Frameid="10" />', slider)
+        switch = written_element(layout, "Swi_B", "ZoGUISwitch")
+        self.assertIn('<TurnonFrame Resfile="2001" Frameid="10" />', switch)
+        self.assertIn("<MidBtnTemplate>SampleKnob</MidBtnTemplate>", switch)
 
     def test_a_see_through_list_colour_is_drawn_beneath_the_list(self):
         # Rows added at run time would take a list's alpha: the list draws opaque, no colour of its own,

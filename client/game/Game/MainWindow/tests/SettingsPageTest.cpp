@@ -11,11 +11,15 @@
 #include "ConfigCenter.h"
 #include "DeveloperSwitch.h"
 #include "FakePackages.h"
+#include "FakeUpdateServer.h"
 #include "Game.h"
 #include "JqGameWebViewController.h"
 #include "LobbyTestSupport.h"
+#include "LoginUIComp.h"
 #include "PageTouch.h"
+#include "RUSocketService.h"
 #include "ReplySets.h"
+#include "ResourceUpdateService.h"
 #include "SettingConfig.h"
 #include "UrlOpener.h"
 #include "VeyGameSettingUIImpl.h"
@@ -23,8 +27,10 @@
 #include "ZoAudioManager.h"
 #include "ZoBGMManagerNew.h"
 #include "ZoCSSocketService.h"
+#include "ZoConfig.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEditBox.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUISwitch.h"
 #include "ZoSFXManagerNew.h"
@@ -322,6 +328,65 @@ TEST_F(SettingsPageTest, OnlyWebAddressesOfTheUpdateAndTheOfferWallAreOpened) {
         ASSERT_TRUE(Press("btn_Closed"));
         ASSERT_TRUE(Settle());
     }
+}
+
+TEST_F(SettingsPageTest, APressOnTheResourceVersionShowsABuildNumberAbove430Only) {
+    const std::int32_t kept = ZoConfig::mVezazuBuildVersion;
+    const struct {
+        std::int32_t build;
+        bool shown;
+    } kCases[] = {{430, false}, {431, true}};
+    SignIn();
+    EnterLobby();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.build);
+        ZoConfig::mVezazuBuildVersion = c.build;
+        Settings* page = OpenFromLobby();
+        ASSERT_NE(nullptr, page);
+        page->lab_VezazuVer->Hide(false);
+        EXPECT_EQ(Game::self->GetUpdateVersion(), page->lab_CurVerNum->GetTextA());
+        ASSERT_TRUE(Press("lab_CurVerNum"));
+        EXPECT_EQ(c.shown, page->lab_VezazuVer->mVisible);
+        if (c.shown) {
+            EXPECT_EQ(std::to_string(c.build), page->lab_VezazuVer->GetTextA());
+        }
+        ASSERT_TRUE(Press("btn_Closed"));
+        ASSERT_TRUE(Settle());
+    }
+    ZoConfig::mVezazuBuildVersion = kept;
+}
+
+// The update server announces a new application at the log-in flow's update check; the settings
+// page then offers it and its button opens the announced address.
+TEST_F(SettingsPageTest, AnApplicationTheUpdateServerAnnouncesIsOfferedAndOpened) {
+    FakeUpdateServer updates;
+    ASSERT_TRUE(updates.Started());
+    const std::string address = "https://127.0.0.1/app/VeyGame-2.0";
+    const FakeUpdateServer::Reply reply = FakeUpdateServer::NewApplication(2ull << 48, address);
+    updates.SetResponder([reply](const FakeUpdateServer::Query& query) {
+        return FakeUpdateServer::Encode(FakeUpdateServer::Sequence(query.bytes), reply);
+    });
+    SignIn();
+    EnterLobby();
+    UrlOpener::Get()->reset();
+    LoginUIComp flow;
+    ResourceUpdateService* update = ResourceUpdateService::GetInstance();
+    update->InitVersion("1.0.0.0");
+    update->Init(ZoHostInfo("127.0.0.1", updates.Port(), 5), "1.0.0.0");
+    update->mCallback = &flow;
+    update->RequestUpdateInfo();
+    for (int i = 0; i < 300 && WorldData::self->mNewestVersion.empty(); ++i) Frames(1);
+    update->mCallback = nullptr;
+    update->Reset();
+    RUSocketService::Release();
+    ASSERT_EQ(address, WorldData::self->mNewestVersion);
+
+    Settings* page = OpenFromLobby();
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(page->btn_Update->mVisible);
+    EXPECT_FALSE(page->lab_NewestTips->mVisible);
+    ASSERT_TRUE(Press("btn_Update"));
+    EXPECT_EQ(std::vector<std::string>{address}, UrlOpener::Get()->openedURLs());
 }
 
 }  // namespace
