@@ -19,6 +19,7 @@
 #include "ZoGUILabelCondition.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIRemotePicture.h"
 
 namespace {
 
@@ -104,6 +105,10 @@ TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
     EXPECT_EQ(kAsking, Panels(*page));
     EXPECT_EQ(Text(100127), page->lab_PopQu->GetTextA()) << "the share message's title";
     EXPECT_EQ("My best is 1234!", page->lab_PopQuTips->GetTextA());
+    // The message's picture (the medal the tools draw) is the picture's texture.
+    EXPECT_NE(0u, page->rem_SharePic->mTextureID);
+    EXPECT_EQ(200, page->rem_SharePic->mSrcRT.right - page->rem_SharePic->mSrcRT.left);
+    EXPECT_EQ(150, page->rem_SharePic->mSrcRT.bottom - page->rem_SharePic->mSrcRT.top);
     EXPECT_TRUE(Snapshot("share"));
 
     ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
