@@ -67,6 +67,14 @@ void SetVolumeRange(ZoGUISlider* slider) {
     slider->UpdateMidByPos();
 }
 
+// Whether address may leave the game. The update and offer-wall addresses come from servers, and
+// another scheme could start any app: only web addresses are opened, the others logged.
+bool SettingWebAddress(const std::string& address, const char* what) {
+    if (IsWebAddress(address)) return true;
+    ubxLog("VeyGameSettingUIImpl: the %s address is not a web address; not opened\n", what);
+    return false;
+}
+
 }  // namespace
 
 VeyGameSettingUIImpl::VeyGameSettingUIImpl() = default;
@@ -338,22 +346,13 @@ int VeyGameSettingUIImpl::IsLastestVersion() const {
 void VeyGameSettingUIImpl::UpdateVersion() {
     if (IsLastestVersion() == 1) return;
     const std::string& address = WorldData::self->mNewestVersion;
-    // The address comes from the update server: only a web address goes to the browser.
-    if (!IsWebAddress(address)) {
-        ubxLog("VeyGameSettingUIImpl: the update address is not a web address; not opened\n");
-        return;
-    }
-    SystemUtil::OpenWebView(address);
+    if (SettingWebAddress(address, "update")) SystemUtil::OpenWebView(address);
 }
 
 void VeyGameSettingUIImpl::OpenIntegralWall() {
     const Player* player = SettingPlayer();
     if (player == nullptr) return;
-    // The address comes from the server's log-in configuration: only a web address is opened.
-    if (!IsWebAddress(player->mLoginText16)) {
-        ubxLog("VeyGameSettingUIImpl: the offer-wall address is not a web address; not opened\n");
-        return;
-    }
+    if (!SettingWebAddress(player->mLoginText16, "offer-wall")) return;
     if (JqPlatform* platform = JqPlatform::GetInstance()) platform->JqOpenUrl(player->mLoginText16);
 }
 
