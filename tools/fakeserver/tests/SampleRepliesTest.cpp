@@ -267,6 +267,9 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              EXPECT_EQ(10u, p[0]->body.CSSetAttrByKeywordRes.attr.keyword);
              EXPECT_EQ(1u, p[0]->body.CSSetAttrByKeywordRes.attr.value.statusmark.statusWords[0]);
          }},
+        // A developer command line is done unless the sample says otherwise ("gmResult").
+        {151, [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSGMCmdReq.command, "addgold 100"); }, {152},
+         [](const Packages& p) { EXPECT_EQ(0u, p[0]->body.value152); }},
         {481, [](PkgCS::CSPKGBody& b) { b.CSNoticeReq.noticeKind = 0; }, {482}, [](const Packages& p) {
              const PkgCS::CSNoticeRes& reply = p[0]->body.CSNoticeRes;
              ASSERT_EQ(5, reply.noticeCount);
@@ -332,6 +335,23 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
     EXPECT_EQ(std::vector<std::uint32_t>{1}, Commands(got));
     const auto received = mServer.ReceivedCommands();
     EXPECT_NE(received.end(), std::find(received.begin(), received.end(), 610u));
+}
+
+TEST_F(SampleServer, ADeveloperCommandIsRefusedWithTheSamplesResult) {
+    mSample.gmResult = 1;
+    LogIn(2);
+    Packages got = Exchange(Request(151, [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSGMCmdReq.command, "x"); }), 1);
+    // The log-in's later pushes may come first.
+    auto answered = [&] {
+        return std::find_if(got.begin(), got.end(), [](const auto& p) { return p->head.command == 152u; });
+    };
+    for (int i = 0; i < 50 && answered() == got.end(); ++i) {
+        Packages more = Exchange(Bytes(), 1);
+        for (auto& p : more) got.push_back(std::move(p));
+    }
+    const auto reply = answered();
+    ASSERT_NE(got.end(), reply);
+    EXPECT_EQ(1u, (*reply)->body.value152);
 }
 
 TEST_F(SampleServer, ACommandKeepsTheReplyOfTheFirstSet) {
