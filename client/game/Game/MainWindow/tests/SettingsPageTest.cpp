@@ -246,6 +246,8 @@ TEST_F(SettingsPageTest, TheConsoleSendsItsCommandAndShowsTheVerdict) {
     EXPECT_FALSE(page->pan_GM->mVisible);
     ASSERT_TRUE(Press("btn_GM"));
     EXPECT_TRUE(page->pan_GM->mVisible);
+    page->EditBox_cmd->SetTextA("addgold 100");
+    Frames(2);
     EXPECT_TRUE(Snapshot("settings-console"));
 
     const struct {
