@@ -38,14 +38,14 @@
 namespace {
 
 using namespace VeyGame;
-using Settings = VeyGameSettingUIImpl;
+using SettingsUI = VeyGameSettingUIImpl;
 
 class SettingsPageTest : public LobbyTest::LobbyScene {
 protected:
     static SettingConfig& Stored() { return *ConfigCenter::self->GetSettingConfig(); }
 
     // The lobby's settings button; the page opens once the lobby's panel has hidden.
-    Settings* OpenFromLobby() {
+    SettingsUI* OpenFromLobby() {
         if (mLobby == nullptr) {
             SignIn();
             EnterLobby();
@@ -60,7 +60,7 @@ protected:
         const ::testing::AssertionResult opened = Settle();
         EXPECT_TRUE(opened);
         if (!settled || !pressed || !opened) return nullptr;
-        return Page<Settings>(PanelType_Setting);
+        return Page<SettingsUI>(PanelType_Setting);
     }
     // The log-in configuration's offer-wall switch (15) and address (16).
     void OfferWall(bool on, const std::string& address) {
@@ -84,7 +84,7 @@ protected:
         Stored().CheckGMCmd();
         ASSERT_EQ(1, Stored().mGMCmd);
     }
-    static std::vector<bool> LobbyButtons(const Settings& page) {
+    static std::vector<bool> LobbyButtons(const SettingsUI& page) {
         return {page.btn_QA->mVisible, page.btn_Change->mVisible, page.btn_About->mVisible,
                 page.btn_FeedBack->mVisible, page.btn_IntegralWall->mVisible};
     }
@@ -97,7 +97,7 @@ TEST_F(SettingsPageTest, TheLobbyShowsItsButtonsAndADoubleCloseReturnsOnce) {
     SignIn();
     EnterLobby();
     OfferWall(true, "https://127.0.0.1/offers");
-    Settings* page = OpenFromLobby();
+    SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
     EXPECT_TRUE(page->mVisible);
     EXPECT_EQ(mLobby, page->mMainWindowComp);
@@ -118,7 +118,7 @@ TEST_F(SettingsPageTest, TheLobbyShowsItsButtonsAndADoubleCloseReturnsOnce) {
     ASSERT_TRUE(Press("btn_Closed"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(std::vector<UIStatus>{kUIStatusMain}, Stack(*mLobby)) << "popped once";
-    EXPECT_EQ(1u, HeardOf({Settings::kEventCloseSound}).size());
+    EXPECT_EQ(1u, HeardOf({SettingsUI::kEventCloseSound}).size());
     EXPECT_FALSE(page->mVisible);
     EXPECT_TRUE(PageShown(PanelType_MainWindow));
 }
@@ -138,7 +138,7 @@ TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
     EnterLobby();
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        Settings* page = OpenFromLobby();
+        SettingsUI* page = OpenFromLobby();
         ASSERT_NE(nullptr, page);
         ASSERT_TRUE(page->Swi_Heart->mTurnon) << "the sample player accepts hearts";
         ASSERT_TRUE(page->mHeartOnAtOpen);
@@ -146,14 +146,14 @@ TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
         ClearEvents();
         ASSERT_TRUE(Press("Swi_Heart"));
         Frames(2);
-        EXPECT_EQ(1u, HeardOf({Settings::kEventSwitchSound}).size());
+        EXPECT_EQ(1u, HeardOf({SettingsUI::kEventSwitchSound}).size());
         const auto boxes = Boxes();
         ASSERT_EQ(1u, boxes.size());
-        EXPECT_EQ(Settings::kHeartBoxPanel, boxes[0].type);
-        EXPECT_EQ((std::vector<std::string>{Text(Settings::kTextHeartOff), "", Text(Settings::kTextHeartOffTip)}),
+        EXPECT_EQ(SettingsUI::kHeartBoxPanel, boxes[0].type);
+        EXPECT_EQ((std::vector<std::string>{Text(SettingsUI::kTextHeartOff), "", Text(SettingsUI::kTextHeartOffTip)}),
                   boxes[0].texts);
-        EXPECT_EQ(Settings::kHeartBoxFirstButton, boxes[0].kind1);
-        EXPECT_EQ(Settings::kHeartBoxSecondButton, boxes[0].kind2);
+        EXPECT_EQ(SettingsUI::kHeartBoxFirstButton, boxes[0].kind1);
+        EXPECT_EQ(SettingsUI::kHeartBoxSecondButton, boxes[0].kind2);
         EXPECT_TRUE(page->mHeartOn) << "unchanged until answered";
         ASSERT_TRUE(AnswerBox(c.answers[0]));
         ASSERT_TRUE(Settle());
@@ -183,13 +183,13 @@ TEST_F(SettingsPageTest, StoredVolumesFillTheSlidersAndReachTheAudioAtOnce) {
     Stored().mSfxVolume = 150;
     Stored().mMusicVolume = 120;
     ClearEvents();
-    Settings* page = OpenFromLobby();
+    SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(100u, page->mEffectSlider->mSliderValue);
     EXPECT_EQ(100u, page->mMusicSlider->mSliderValue);
     EXPECT_EQ(100, Stored().mSfxVolume) << "the slider's value is stored";
     EXPECT_EQ(100, Stored().mMusicVolume);
-    EXPECT_EQ(2u, HeardOf({Settings::kEventVolumeChanged}).size());
+    EXPECT_EQ(2u, HeardOf({SettingsUI::kEventVolumeChanged}).size());
 
     // The effect slider (in pan_MusicAN) moved to 30, the music slider (in pan_SoundAN) to 60.
     ClearEvents();
@@ -198,20 +198,20 @@ TEST_F(SettingsPageTest, StoredVolumesFillTheSlidersAndReachTheAudioAtOnce) {
     Frames(1);
     EXPECT_EQ(30, Stored().mSfxVolume);
     EXPECT_EQ(60, Stored().mMusicVolume);
-    EXPECT_EQ(2u, HeardOf({Settings::kEventVolumeChanged}).size());
+    EXPECT_EQ(2u, HeardOf({SettingsUI::kEventVolumeChanged}).size());
     ASSERT_NE(nullptr, ZoAudioManager::sInstance);
     EXPECT_EQ(30u, ZoAudioManager::sInstance->mSFXManager->mVolume) << "the lobby's audio took the effect volume";
     EXPECT_EQ(60u, ZoAudioManager::sInstance->mBGMManager->GetVolumn(-1));
-    EXPECT_TRUE(HeardOf({Settings::kEventEffectSample}).empty());
+    EXPECT_TRUE(HeardOf({SettingsUI::kEventEffectSample}).empty());
 
     // Releasing the effect slider's knob plays the sample once; the music knob plays nothing.
     PageTest::Tap(page->mMusicSlider->mChildren.front());
     Frames(1);
-    EXPECT_TRUE(HeardOf({Settings::kEventEffectSample}).empty());
+    EXPECT_TRUE(HeardOf({SettingsUI::kEventEffectSample}).empty());
     PageTest::Tap(page->mEffectSlider->mChildren.front());
     PageTest::Tap(page->mEffectSlider->mChildren.front());
     Frames(1);
-    EXPECT_EQ(1u, HeardOf({Settings::kEventEffectSample}).size());
+    EXPECT_EQ(1u, HeardOf({SettingsUI::kEventEffectSample}).size());
 
     // The file holds the volumes once the page is closed.
     ASSERT_TRUE(Press("btn_Closed"));
@@ -224,12 +224,12 @@ TEST_F(SettingsPageTest, StoredVolumesFillTheSlidersAndReachTheAudioAtOnce) {
 }
 
 TEST_F(SettingsPageTest, LogOutClosesTheConnectionAndLoadsTheLogInWorld) {
-    Settings* page = OpenFromLobby();
+    SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
     ClearEvents();
     ASSERT_TRUE(Press("btn_Quit"));
     EXPECT_FALSE(page->btn_Quit->mEnable) << "one log-out";
-    EXPECT_EQ(1u, HeardOf({Settings::kEventButtonSound}).size());
+    EXPECT_EQ(1u, HeardOf({SettingsUI::kEventButtonSound}).size());
     EXPECT_EQ(nullptr, GameNetHandler::GetInstance()->GetPlayer());
     EXPECT_EQ(0, ZoCSSocketService::GetInstance()->GetAuthState()) << "the session is closed";
     EXPECT_EQ(LOAD_LOGIN, Game::self->GetWorldLoader()->GetPendingType());
@@ -239,7 +239,7 @@ TEST_F(SettingsPageTest, LogOutClosesTheConnectionAndLoadsTheLogInWorld) {
 
 TEST_F(SettingsPageTest, TheConsoleSendsItsCommandAndShowsTheVerdict) {
     MarkDeveloper();
-    Settings* page = OpenFromLobby();
+    SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
     EXPECT_TRUE(page->btn_GM->mVisible);
     EXPECT_TRUE(page->btn_NewGuide->mVisible);
@@ -289,7 +289,7 @@ TEST_F(SettingsPageTest, TheConsoleStaysHiddenWithTheMarkerButNoConsoleFlag) {
     ASSERT_NE(nullptr, file);
     std::fclose(file);
     Stored().mGMCmd = 0;
-    Settings* page = OpenFromLobby();
+    SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
     EXPECT_FALSE(page->btn_GM->mVisible);
     EXPECT_FALSE(page->btn_NewGuide->mVisible);
@@ -310,7 +310,7 @@ TEST_F(SettingsPageTest, OnlyWebAddressesOfTheUpdateAndTheOfferWallAreOpened) {
         UrlOpener::Get()->reset();
         WorldData::self->mNewestVersion = c.address;
         OfferWall(true, c.address);
-        Settings* page = OpenFromLobby();
+        SettingsUI* page = OpenFromLobby();
         ASSERT_NE(nullptr, page);
         EXPECT_EQ(0, page->IsLastestVersion());
         EXPECT_TRUE(page->btn_Update->mVisible);
@@ -343,7 +343,7 @@ TEST_F(SettingsPageTest, APressOnTheResourceVersionShowsABuildNumberAbove430Only
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.build);
         ZoConfig::mVezazuBuildVersion = c.build;
-        Settings* page = OpenFromLobby();
+        SettingsUI* page = OpenFromLobby();
         ASSERT_NE(nullptr, page);
         page->lab_VezazuVer->Hide(false);
         EXPECT_EQ(Game::self->GetUpdateVersion(), page->lab_CurVerNum->GetTextA());
@@ -383,7 +383,7 @@ TEST_F(SettingsPageTest, AnApplicationTheUpdateServerAnnouncesIsOfferedAndOpened
     RUSocketService::Release();
     ASSERT_EQ(address, WorldData::self->mNewestVersion);
 
-    Settings* page = OpenFromLobby();
+    SettingsUI* page = OpenFromLobby();
     ASSERT_NE(nullptr, page);
     EXPECT_TRUE(page->btn_Update->mVisible);
     EXPECT_FALSE(page->lab_NewestTips->mVisible);

@@ -26,7 +26,7 @@ namespace {
 using namespace VeyGame;
 
 // A share of the social space (the sample's "my best score" message).
-constexpr int kScoreShare = 6;
+constexpr int kShareScoreType = 6;
 
 class SharePageTest : public LobbyTest::LobbyScene {
 protected:
@@ -68,10 +68,10 @@ protected:
 };
 
 // Question, buttons, waiting, success, failure.
-const std::vector<bool> kAsking = {true, true, false, false, false};
-const std::vector<bool> kWaiting = {false, false, true, false, false};
-const std::vector<bool> kSucceeded = {false, false, false, true, false};
-const std::vector<bool> kFailed = {false, false, false, false, true};
+const std::vector<bool> kShareAsking = {true, true, false, false, false};
+const std::vector<bool> kShareWaiting = {false, false, true, false, false};
+const std::vector<bool> kShareSucceeded = {false, false, false, true, false};
+const std::vector<bool> kShareFailed = {false, false, false, false, true};
 
 TEST_F(SharePageTest, TheDialogIndexFollowsTheLogInAndTheShareType) {
     OpenLobby();
@@ -79,8 +79,8 @@ TEST_F(SharePageTest, TheDialogIndexFollowsTheLogInAndTheShareType) {
         std::int32_t platform;
         int type;
         std::uint32_t index;
-    } kCases[] = {{1, 4, 0}, {1, 26, 0}, {1, kScoreShare, 0}, {2, 4, 2}, {2, 26, 2},
-                  {2, kScoreShare, 1}, {5, 4, 2}, {5, kScoreShare, 1}, {0, 26, 2}};
+    } kCases[] = {{1, 4, 0}, {1, 26, 0}, {1, kShareScoreType, 0}, {2, 4, 2}, {2, 26, 2},
+                  {2, kShareScoreType, 1}, {5, 4, 2}, {5, kShareScoreType, 1}, {0, 26, 2}};
     auto* page = SharePage();
     ASSERT_NE(nullptr, page);
     for (const auto& c : kCases) {
@@ -98,11 +98,11 @@ TEST_F(SharePageTest, TheDialogIndexFollowsTheLogInAndTheShareType) {
 
 TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
     OpenLobby();
-    ShareUIImpl* page = ShareAsGuest(kScoreShare, "My best is 1234!");
+    ShareUIImpl* page = ShareAsGuest(kShareScoreType, "My best is 1234!");
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(page->mVisible);
-    EXPECT_EQ(kAsking, Panels(*page));
+    EXPECT_EQ(kShareAsking, Panels(*page));
     EXPECT_EQ(Text(100127), page->lab_PopQu->GetTextA()) << "the share message's title";
     EXPECT_EQ("My best is 1234!", page->lab_PopQuTips->GetTextA());
     // The message's picture (the medal the tools draw) is the picture's texture.
@@ -112,13 +112,13 @@ TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
     EXPECT_TRUE(Snapshot("share"));
 
     ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
-    EXPECT_EQ(kWaiting, Panels(*page));
+    EXPECT_EQ(kShareWaiting, Panels(*page));
     EXPECT_EQ(std::vector<bool>(5, false), Enabled(*page));
     Frames(4);
     auto sent = Sent(708);
     ASSERT_EQ(1u, sent.size());
     EXPECT_STREQ("My best is 1234!", sent[0]->body.CSShareShowoffToLumeoReq.text);
-    EXPECT_EQ(kSucceeded, Panels(*page));
+    EXPECT_EQ(kShareSucceeded, Panels(*page));
     EXPECT_TRUE(page->btn_ConfirmCon->mEnable);
     ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmCon"));
     ASSERT_TRUE(Settle());
@@ -129,18 +129,18 @@ TEST_F(SharePageTest, AnAcceptedShareSucceedsAndARefusedOneFailsAndIsRetried) {
         return FakeReplies::Steps{FakeReplies::Answer(
             request, 709, [](PkgCS::CSPKGBody& body) { body.CSShareShowoffToLumeoRes.result = 3; })};
     });
-    page = ShareAsGuest(kScoreShare, "My best is 1234!");
+    page = ShareAsGuest(kShareScoreType, "My best is 1234!");
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(kAsking, Panels(*page)) << "the dialog starts over";
+    EXPECT_EQ(kShareAsking, Panels(*page)) << "the dialog starts over";
     ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
     Frames(4);
     while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));  // the refusal's own message, if any
-    EXPECT_EQ(kFailed, Panels(*page));
+    EXPECT_EQ(kShareFailed, Panels(*page));
     EXPECT_TRUE(page->btn_Retry->mEnable);
     EXPECT_TRUE(page->btn_CancelRetry->mEnable);
     EXPECT_TRUE(Snapshot("share-failed"));
     ASSERT_TRUE(Press(PanelType_Share, "btn_Retry"));
-    EXPECT_EQ(kWaiting, Panels(*page));
+    EXPECT_EQ(kShareWaiting, Panels(*page));
     Frames(4);
     sent = Sent(708);
     ASSERT_EQ(3u, sent.size());
@@ -163,7 +163,7 @@ TEST_F(SharePageTest, TheImShareStatusDisablesSendingOnlyAfterAnAnswer) {
     LogInKind(2);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.skip);
-        page->Share(kScoreShare, "text", c.skip);
+        page->Share(kShareScoreType, "text", c.skip);
         page->Show(true);
         page->BringToFront();
         ASSERT_TRUE(Settle());
@@ -171,7 +171,7 @@ TEST_F(SharePageTest, TheImShareStatusDisablesSendingOnlyAfterAnAnswer) {
         Server().ClearReply(708);
         ASSERT_TRUE(Press(PanelType_Share, "btn_ConfirmQu"));
         PanelCenter::self->Notify(KestrelCtrlMsg_ShareFailed, nullptr);
-        EXPECT_EQ(kFailed, Panels(*page));
+        EXPECT_EQ(kShareFailed, Panels(*page));
         EXPECT_EQ(c.retry, page->btn_Retry->mEnable);
         EXPECT_FALSE(page->btn_ConfirmQu->mEnable) << "disabled since the send";
         EXPECT_TRUE(page->btn_CancelRetry->mEnable);
@@ -181,7 +181,7 @@ TEST_F(SharePageTest, TheImShareStatusDisablesSendingOnlyAfterAnAnswer) {
 
 TEST_F(SharePageTest, AClickWhileTheCardOpensIsDroppedAndNotificationsPassHiddenPagesBy) {
     OpenLobby();
-    ShareUIImpl* page = ShareAsGuest(kScoreShare, "text");
+    ShareUIImpl* page = ShareAsGuest(kShareScoreType, "text");
     ASSERT_NE(nullptr, page);
     Frames(1);
     ASSERT_TRUE(page->pan_Share->mAnimKeyCtrl != nullptr && page->pan_Share->mAnimKeyCtrl->mPlay)
@@ -214,18 +214,18 @@ TEST_F(SharePageTest, AShareNoAnswerReachesFailsAfterTheRequestTimeOut) {
               HeardOf({ShareUIImpl::kEventSendResultShare}));
     EXPECT_TRUE(Sent(716).empty());
     EXPECT_TRUE(Sent(708).empty());
-    EXPECT_EQ(kWaiting, Panels(*page));
+    EXPECT_EQ(kShareWaiting, Panels(*page));
 
     const float limit = ZoCSSocketService::GetInstance()->GetTimeOut();
     const int seconds = static_cast<int>(limit);
     for (int s = 1; s < seconds; ++s) Advance(1000);
-    EXPECT_EQ(kWaiting, Panels(*page)) << "still waiting just before the time-out";
+    EXPECT_EQ(kShareWaiting, Panels(*page)) << "still waiting just before the time-out";
     Advance(1000);
     Frames(1);
-    EXPECT_EQ(kFailed, Panels(*page));
+    EXPECT_EQ(kShareFailed, Panels(*page));
     EXPECT_TRUE(page->btn_Retry->mEnable);
     ASSERT_TRUE(Press(PanelType_Share, "btn_Retry"));
-    EXPECT_EQ(kWaiting, Panels(*page));
+    EXPECT_EQ(kShareWaiting, Panels(*page));
     EXPECT_EQ(2u, HeardOf({ShareUIImpl::kEventSendResultShare}).size());
 }
 
