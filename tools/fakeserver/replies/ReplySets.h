@@ -50,6 +50,9 @@ void AddPvpMatchReplies(FakeGameServer& server, const SampleData& data);
 // The pet skill page: the level (671) and grid (672) tables and the upgrade price after the
 // log-in, the learn (662), the exchange of the carried skills (668) and the upgrade (675).
 void AddPetSkillReplies(FakeGameServer& server, const SampleData& data);
+// The IM membership page: the membership notification (809) after the log-in, from player.json
+// "membership".
+void AddMembershipReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 
