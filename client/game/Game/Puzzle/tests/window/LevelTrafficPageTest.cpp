@@ -26,17 +26,12 @@ TEST_F(LevelTrafficPage, CloseRollsTheLevelMapStackBackToTheSettings) {
     EXPECT_EQ(mComp, traffic->mPuzzleWindowComp);
     EXPECT_EQ(nullptr, traffic->mMainWindowComp);
     EXPECT_FALSE(Label("lab_Number").empty());
-    EXPECT_EQ((std::vector<VeyGame::WndType>{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting,
-                                             PuzzleWindowComp::kWndNetData}),
-              mComp->mWndStack);
+    EXPECT_EQ(SettingsStack(PuzzleWindowComp::kWndNetData), mComp->mWndStack);
 
     ASSERT_TRUE(Press(VeyGame::PanelType_Statistic, "btn_Closed"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(traffic->mVisible);
-    EXPECT_EQ((std::vector<VeyGame::WndType>{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting}),
-              mComp->mWndStack);
-    EXPECT_EQ(PuzzleWindowComp::kWndSetting, mComp->mCurWndType);
-    EXPECT_TRUE(PageShown(VeyGame::PanelType_Setting));
+    ExpectBackAtTheSettings();
 }
 
 }  // namespace
