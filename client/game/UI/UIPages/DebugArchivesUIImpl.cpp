@@ -9,6 +9,7 @@
 #include "VeyGameUIImp.h"
 #include "VeyRound.h"
 #include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIListBoxBase.h"
 

@@ -11,6 +11,7 @@
 #include "ZoGUIButton.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIListBoxBase.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIToggle.h"
 #include "ubxDebug.h"

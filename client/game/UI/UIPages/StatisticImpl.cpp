@@ -19,20 +19,20 @@ namespace VeyGame {
 
 namespace {
 
-constexpr float kBytesToMegabytes = 1.0f / 1048576.0f;
+constexpr float kTrafficBytesPerMegabyte = 1.0f / 1048576.0f;
 // Below this a day counts as no traffic; above the other a bar is tall enough for its cap.
 constexpr float kTrafficNoneMegabytes = 0.000001f;
-constexpr float kBarVisibleHeight = 0.0000001f;
+constexpr float kTrafficBarVisibleHeight = 0.0000001f;
 // A nonzero amount under the floor is shown as the floor.
 constexpr float kTrafficFloorMegabytes = 0.01f;
 constexpr float kTrafficFloorFrom = 0.00000001f;
 // The marker sits this much lower than right on top of the cap.
-constexpr float kMarkerOverlap = 2.0f;
+constexpr float kTrafficMarkerOverlap = 2.0f;
 
 ZoVector2 TrafficRealPos(const ZoGUIControl* control) { return control->mRenderPT.ToReal(control->mAcceptPTLS); }
 ZoVector2 TrafficRealSize(const ZoGUIControl* control) { return control->mRenderSZ.ToReal(control->mAcceptSZLS); }
 
-std::string MegabytesText(float megabytes) { return GetFloatString(megabytes) + "MB"; }
+std::string TrafficMegabytesText(float megabytes) { return GetFloatString(megabytes) + "MB"; }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ StatisticImpl::StatisticImpl() = default;
 StatisticImpl::~StatisticImpl() = default;
 
 float StatisticImpl::FlooredMegabytes(std::uint64_t bytes) {
-    const float megabytes = static_cast<float>(bytes) * kBytesToMegabytes;
+    const float megabytes = static_cast<float>(bytes) * kTrafficBytesPerMegabyte;
     return megabytes > kTrafficFloorFrom && megabytes < kTrafficFloorMegabytes ? kTrafficFloorMegabytes : megabytes;
 }
 
@@ -119,7 +119,7 @@ void StatisticImpl::ShowEntries(const std::vector<NetDataInfo>& entries) {
         if (i >= drawn) continue;
         if (i < static_cast<std::size_t>(kBars)) SetLabelText(lab_bar[i], std::to_string(entries[i].day));
         const ControlInfo& record = mBars[i];
-        const float dayMegabytes = static_cast<float>(bytes) * kBytesToMegabytes;
+        const float dayMegabytes = static_cast<float>(bytes) * kTrafficBytesPerMegabyte;
         const float height =
             dayMegabytes < kTrafficNoneMegabytes || scaleTop <= 0.0f ? 0.0f : dayMegabytes / scaleTop * record.barSize.y;
         const float barY = record.barPos.y + record.barSize.y - height;
@@ -129,7 +129,7 @@ void StatisticImpl::ShowEntries(const std::vector<NetDataInfo>& entries) {
             ControlAdaptor::SetRenderPosition(record.bar, ZoVector2(barX, barY));
         }
         if (record.top != nullptr) {
-            if (height > kBarVisibleHeight) {
+            if (height > kTrafficBarVisibleHeight) {
                 ControlAdaptor::SetRenderPosition(record.top,
                                                   ZoVector2(TrafficRealPos(record.top).x, barY - record.topSize.y));
                 record.top->Show(false);
@@ -139,20 +139,20 @@ void StatisticImpl::ShowEntries(const std::vector<NetDataInfo>& entries) {
         }
         HideControl(record.flo);
     }
-    SetLabelText(lab_Number, MegabytesText(scaleTop));
+    SetLabelText(lab_Number, TrafficMegabytesText(scaleTop));
 
     // The first day never gets the marker, even when it holds the peak.
     if (peakIndex >= 1 && peakIndex < drawn) {
         const ControlInfo& record = mBars[peakIndex];
         if (record.flo != nullptr) {
             const float barY = record.bar != nullptr ? TrafficRealPos(record.bar).y : record.barPos.y;
-            const float y = barY - record.topSize.y - record.floSize.y + kMarkerOverlap;
+            const float y = barY - record.topSize.y - record.floSize.y + kTrafficMarkerOverlap;
             ControlAdaptor::SetRenderPosition(record.flo, ZoVector2(TrafficRealPos(record.flo).x, y));
             record.flo->Show(false);
         }
     }
 
-    SetLabelText(lab_LastWeekText, MegabytesText(FlooredMegabytes(lastWeek)));
+    SetLabelText(lab_LastWeekText, TrafficMegabytesText(FlooredMegabytes(lastWeek)));
 
     const std::time_t now = static_cast<std::time_t>(Player::GetDeviceTime());
     std::tm local{};
@@ -164,7 +164,7 @@ void StatisticImpl::ShowEntries(const std::vector<NetDataInfo>& entries) {
             break;
         }
     }
-    SetLabelText(lab_ThisWeekText, MegabytesText(FlooredMegabytes(today)));
+    SetLabelText(lab_ThisWeekText, TrafficMegabytesText(FlooredMegabytes(today)));
 
     if (auto* none = FindControl<ZoGUILabel>(this, "lab_nouse")) {
         if (peak == 0) {
