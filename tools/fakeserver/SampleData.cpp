@@ -138,6 +138,10 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         p.Text("hideAchievement", d.hideAchievement);
         ReadSampleProfile(p, d.ownProfile, fault);
     });
+    r.Object("membership", [&](ObjectReader& m) {
+        m.Flag("member", d.imMember);
+        m.Flag("superMember", d.imSuperMember);
+    });
     if (fault->empty() && d.hideAchievement != "accept" && d.hideAchievement != "refuse" &&
         d.hideAchievement != "none") {
         *fault = "player.profile.hideAchievement must be accept, refuse or none";

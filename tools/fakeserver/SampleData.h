@@ -424,6 +424,10 @@ struct SampleData {
     std::uint32_t roundAchievement = 0;
     std::uint32_t roundValue = 0;
     std::uint32_t roundGrade = 0;
+    // "membership": the IM service's membership and super membership the server notifies after the
+    // log-in (809); with neither flag set nothing is notified.
+    bool imMember = false;
+    bool imSuperMember = false;
 
     // ---- friends.json, notices.json, mail.json ----
     // The friends in any order; the rank pages (30 rows each) hold them and the player by score.

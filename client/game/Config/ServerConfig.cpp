@@ -129,6 +129,12 @@ void ServerConfig::ApplyGameServerSetting() {
     for (ServerType type : {kServerTypeIm, kServerTypeChat, kServerTypeGuest}) item.mServerIds[type] = kSettingServerId;
 }
 
+bool ServerConfig::SetChosenIndex(std::int32_t index) {
+    if (index < 0 || std::size_t(index) >= mItems.size()) return false;
+    mChosenIndex = index;
+    return true;
+}
+
 bool ServerConfig::IsGameServerHost(const std::string& host) const {
     if (host.empty()) return false;
     for (const ServerItem& item : mItems) {

@@ -71,6 +71,9 @@ public:
     const std::map<std::int32_t, ServerInfo>& GetServers() const { return mServers; }
     const std::vector<ServerItem>& GetItems() const { return mItems; }
     std::int32_t GetChosenIndex() const { return mChosenIndex; }
+    // Makes entry index the chosen one (the developer's server chooser); false, nothing changed, for
+    // an index the table does not hold.
+    bool SetChosenIndex(std::int32_t index);
 
 private:
     // Points the chosen entry's game-server ids at the setting's address.

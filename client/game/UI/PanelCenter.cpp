@@ -16,6 +16,8 @@
 #include "CommonHeartDesign.h"
 #include "ChallengeRankImpl.h"
 #include "CpCardGiftImpl.h"
+#include "DebugArchivesUIImpl.h"
+#include "DebugRecordUIImpl.h"
 #include "EveryDayAwardImpl.h"
 #include "GetMedalImpl.h"
 #include "KoVipUIImpl.h"
@@ -119,6 +121,12 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_VeyGameUI:
             page = VeyGameUIImp::CreateInstance();
+            break;
+        case PanelType_DebugRecord:
+            page = DebugRecordUIImpl::CreateInstance();
+            break;
+        case PanelType_DebugArchives:
+            page = DebugArchivesUIImpl::CreateInstance();
             break;
         case PanelType_InGameEffect:
             page = VeyGameUIEffectDesign::CreateInstance();

@@ -96,5 +96,8 @@ constexpr PanelType PanelType_PosUp = 17;
 constexpr PanelType PanelType_WeekGameMainWindow = 177;
 constexpr PanelType PanelType_WeekGameReward = 178;
 constexpr PanelType PanelType_WeekGameRankTips = 179;
+// The timed round's developer pages: the replay control page and the archive of stored boards.
+constexpr PanelType PanelType_DebugRecord = 3;
+constexpr PanelType PanelType_DebugArchives = 4;
 
 }  // namespace VeyGame

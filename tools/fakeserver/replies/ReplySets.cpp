@@ -43,6 +43,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddPetSkillReplies,
     // The settings page's developer console.
     &AddSettingsReplies,
+    // The IM membership page: the membership notification.
+    &AddMembershipReplies,
 };
 
 }  // namespace

@@ -52,6 +52,9 @@ void AddPvpMatchReplies(FakeGameServer& server, const SampleData& data);
 void AddPetSkillReplies(FakeGameServer& server, const SampleData& data);
 // The settings page's developer console: a command line (151) answered with "gmResult".
 void AddSettingsReplies(FakeGameServer& server, const SampleData& data);
+// The IM membership page: the membership notification (809) after the log-in, from player.json
+// "membership".
+void AddMembershipReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 

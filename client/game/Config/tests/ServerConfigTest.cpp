@@ -75,6 +75,19 @@ TEST_F(ServerConfigTest, AddressesEntriesAndTheLastDefaultMark) {
     EXPECT_EQ(servers.GetServer(-1, 0), nullptr);
 }
 
+TEST_F(ServerConfigTest, TheChooserChoosesOnlyEntriesTheTableHolds) {
+    TempHome home;
+    ServerConfig& servers = Load("servers");
+    for (std::int32_t refused : {-1, 3, 100}) {
+        EXPECT_FALSE(servers.SetChosenIndex(refused)) << refused;
+        EXPECT_EQ(servers.GetChosenIndex(), 2);
+    }
+    ASSERT_TRUE(servers.SetChosenIndex(0));
+    const ServerInfo* chosen = servers.GetCurrentServer(kServerTypeIm);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->mName, "Renamed");
+}
+
 TEST_F(ServerConfigTest, ACountBeyondTheRecordsMakesNoBlankEntriesAndNoMarkChoosesTheFirst) {
     TempHome home;
     // The header counts three entries; the file holds one.

@@ -33,7 +33,7 @@ void ServerListComp::OnFinalize() {
         ubxLog("ServerListComp: the server chooser is missing\n");
         return;
     }
-    mServerListWnd->mOwner = this;
+    mServerListWnd->mServerListComp = this;
     mServerListWnd->Show(true);
 }
 
@@ -41,8 +41,8 @@ void ServerListComp::OnDestroy() {
     GUIComponent::OnDestroy();
     // The world switch may have had the registry let go of the page already: ask it again.
     ZoGUIControl* held = PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_ServerList, false) : nullptr;
-    if (mServerListWnd != nullptr && held == mServerListWnd && mServerListWnd->mOwner == this) {
-        mServerListWnd->mOwner = nullptr;
+    if (mServerListWnd != nullptr && held == mServerListWnd && mServerListWnd->mServerListComp == this) {
+        mServerListWnd->mServerListComp = nullptr;
     }
     mServerListWnd = nullptr;
 }
@@ -50,7 +50,7 @@ void ServerListComp::OnDestroy() {
 bool ServerListComp::StartLogin(int index) {
     const std::int32_t kind = CvPlatformUtil::GetIns()->GetLoginPlatform();
     const ServerType type = kind == kLoginChat ? kServerTypeChat : kind == kLoginGuest ? kServerTypeGuest : kServerTypeIm;
-    const ServerConfig* servers = ConfigCenter::self != nullptr ? ConfigCenter::self->GetServerConfig() : nullptr;
+    ServerConfig* servers = ConfigCenter::self != nullptr ? ConfigCenter::self->GetServerConfig() : nullptr;
     const ServerInfo* entry = servers != nullptr ? servers->GetServer(index, type) : nullptr;
     if (entry == nullptr) {
         ubxLog("ServerListComp::StartLogin: no server entry %d of type %d\n", index, int(type));
@@ -67,6 +67,8 @@ bool ServerListComp::StartLogin(int index) {
     host.timeOut = kConnectTimeOut;
     if (Game::self != nullptr) Game::self->mStandAlone = 0;
     ZoCSSocketService::GetInstance()->SetHostInfoVec(std::vector<ZoHostInfo>{host});
+    // The log-in scene connects to the chosen entry's server: the choice must be the table's too.
+    servers->SetChosenIndex(index);
     RemoveScene();
     if (Game::self != nullptr) Game::self->GetWorldLoader()->Load(LOAD_LOGIN, true);
     return true;

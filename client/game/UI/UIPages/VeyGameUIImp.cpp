@@ -8,6 +8,7 @@
 #include "ConfigCenter.h"
 #include "ControlAdaptor.h"
 #include "ControlLookup.h"
+#include "DebugArchivesUIImpl.h"
 #include "DeveloperSwitch.h"
 #include "DeviceAdaptor.h"
 #include "Entity/Component/AI/AIManager.h"
@@ -1109,14 +1110,20 @@ void VeyGameUIImp::OnDeveloperButton(ZoGUIControl* sender) {
         SetVisibleAtOnce(m_btn_StopRecord, false);
         if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {"Save Ok!"}, 0);
     } else if (sender == m_btn_LoadPic || sender == m_btn_DefaultPic || sender == m_btn_LoadVideo) {
-        // The developer archive page joins the registry with the developer pages; until then it
-        // builds nothing and these buttons do nothing.
         PanelCenter* panels = PanelCenter::self;
-        ZoGUIControl* archive = panels != nullptr ? panels->GetPanel(kDebugArchivePage, true) : nullptr;
+        auto* archive = panels != nullptr ? ZoDynamicCast<DebugArchivesUIImpl>(panels->GetPanel(kDebugArchivePage, true))
+                                          : nullptr;
         if (archive == nullptr) return;
         archive->Show(true);
         archive->BringToFront();
-        if (sender == m_btn_LoadVideo) HideAnimated(m_panel_Debug);
+        if (sender == m_btn_LoadPic) {
+            archive->LoadSavedPics();
+        } else if (sender == m_btn_DefaultPic) {
+            archive->LoadPredetermine();
+        } else {
+            archive->LoadSavedVideos();
+            HideAnimated(m_panel_Debug);
+        }
     } else if (sender == m_btn_AddTime) {
         Talum::Entity* round = mGameUI != nullptr ? mGameUI->GetEntity() : nullptr;
         if (auto* ai = round != nullptr ? dynamic_cast<VeyGameAI*>(round->GetComponent(Talum::kFamilyAI)) : nullptr) {

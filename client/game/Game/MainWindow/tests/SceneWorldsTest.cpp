@@ -65,7 +65,7 @@ TEST_F(SceneWorlds, TheServerListLogsInWithTheServerOfThePlatformKind) {
     auto* chooser = ZoDynamicCast<ServerListWnd>(PanelCenter::self->GetPanel(PanelType_ServerList, false));
     ASSERT_NE(nullptr, chooser);
     EXPECT_TRUE(chooser->mVisible);
-    EXPECT_EQ(scene, chooser->mOwner);
+    EXPECT_EQ(scene, chooser->mServerListComp);
     // Each pick replaces the host list of the one before; the scene goes at the next update.
     const struct {
         std::int32_t platform;

@@ -2,6 +2,8 @@
 
 #include "PageDesign.h"
 
+class ZoGUIPicture;
+
 namespace VeyGame {
 class WorldIntruductionImpl;
 }  // namespace VeyGame
@@ -13,4 +15,9 @@ public:
     static constexpr const char* kLayout = "UI/Layout/Main/OP.zoLayout";
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+
+    // The fitting, then the opening picture (null when missing or of another class).
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+
+    ZoGUIPicture* pic_op_anim = nullptr;
 };

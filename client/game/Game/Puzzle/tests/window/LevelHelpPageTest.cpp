@@ -26,17 +26,12 @@ TEST_F(LevelHelpPage, BackRollsTheLevelMapStackBackToTheSettings) {
     EXPECT_EQ(mComp, help->mPuzzleWindowComp);
     EXPECT_EQ(nullptr, help->mMainWindowComp);
     EXPECT_EQ(9u, help->Blocks().size());
-    EXPECT_EQ((std::vector<VeyGame::WndType>{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting,
-                                             PuzzleWindowComp::kWndQA}),
-              mComp->mWndStack);
+    EXPECT_EQ(SettingsStack(PuzzleWindowComp::kWndQA), mComp->mWndStack);
 
     ASSERT_TRUE(Press(VeyGame::PanelType_QAGuide, "btn_Back"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(help->mVisible);
-    EXPECT_EQ((std::vector<VeyGame::WndType>{PuzzleWindowComp::kWndScrollMap, PuzzleWindowComp::kWndSetting}),
-              mComp->mWndStack);
-    EXPECT_EQ(PuzzleWindowComp::kWndSetting, mComp->mCurWndType);
-    EXPECT_TRUE(PageShown(VeyGame::PanelType_Setting));
+    ExpectBackAtTheSettings();
 }
 
 }  // namespace

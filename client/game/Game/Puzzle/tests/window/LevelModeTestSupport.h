@@ -103,6 +103,18 @@ protected:
         for (int i = 0; i < n && !Heard(id); ++i) Frames(1);
         return Heard(id);
     }
+    // The level map's window stack with its settings open and, when given, one of their sub-pages.
+    static std::vector<VeyGame::WndType> SettingsStack(VeyGame::WndType subPage = 0) {
+        std::vector<VeyGame::WndType> stack{VeyGame::PuzzleWindowComp::kWndScrollMap, VeyGame::PuzzleWindowComp::kWndSetting};
+        if (subPage != 0) stack.push_back(subPage);
+        return stack;
+    }
+    // A sub-page of the settings has closed: the stack is back at the settings, which show.
+    void ExpectBackAtTheSettings() const {
+        EXPECT_EQ(SettingsStack(), mComp->mWndStack);
+        EXPECT_EQ(VeyGame::PuzzleWindowComp::kWndSetting, mComp->mCurWndType);
+        EXPECT_TRUE(PageShown(VeyGame::PanelType_Setting));
+    }
     // The page's recorded calls, and forgets them.
     template <class T>
     static std::vector<std::string> Calls(T* page) {

@@ -1,0 +1,95 @@
+// The opening introduction in the world-introduction world (which nothing in the game's flow enters:
+// the test loads it through the world loader), played to its end for the signed-in sample player.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ControlLookup.h"
+#include "GameNetHandlerSession.h"
+#include "PageHarness.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "WorldIntruductionComp.h"
+#include "WorldIntruductionImpl.h"
+#include "WorldLoader.h"
+#include "ZoGUIActorKeyCtrl.h"
+#include "ZoGUIPicture.h"
+
+namespace {
+
+using namespace VeyGame;
+using PageTest::PageHarness;
+
+class IntroductionPageTest : public PageHarness {
+protected:
+    static WorldIntruductionImpl* Introduction() {
+        return ZoDynamicCast<WorldIntruductionImpl>(PanelCenter::self->GetPanel(PanelType_WorldIntruduction, false));
+    }
+    static bool Playing(const ZoGUIControl* control) {
+        return control->mAnimKeyCtrl != nullptr && control->mAnimKeyCtrl->mPlay;
+    }
+    // Frames until the level-map world has been entered (at most n).
+    bool LevelMapEnteredWithin(int n) {
+        for (int i = 0; i < n && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
+        return Loader().GetCurrentType() == LOAD_PUZZLEWINDOW;
+    }
+    static std::string Mark() {
+        Player* player = GameNetHandler::GetInstance()->GetPlayer();
+        return player != nullptr ? player->GetPlayerPersistentInfoByKey(WorldIntruductionImpl::kPlayedKey) : "(none)";
+    }
+};
+
+TEST_F(IntroductionPageTest, TheOpeningPlaysThenMarksItselfPlayedAndEntersTheLevelMap) {
+    ASSERT_TRUE(SignIn());
+    ASSERT_EQ("", Mark());
+    ASSERT_TRUE(EnterWorld(LOAD_WORLDINTRUD));
+    WorldIntruductionImpl* page = Introduction();
+    ASSERT_NE(nullptr, page);
+    ASSERT_NE(nullptr, page->pic_op_anim);
+    EXPECT_TRUE(page->mVisible);
+    EXPECT_TRUE(page->pic_op_anim->mVisible);
+    EXPECT_TRUE(Playing(page->pic_op_anim)) << "the page's own show starts the picture";
+    Frames(20);
+    EXPECT_TRUE(Snapshot("introduction"));
+    EXPECT_EQ(LOAD_WORLDINTRUD, Loader().GetCurrentType()) << "the picture is still playing";
+    EXPECT_EQ("", Mark());
+
+    ASSERT_TRUE(LevelMapEnteredWithin(300)) << "the end of the picture's animation leads on";
+    EXPECT_EQ(WorldIntruductionImpl::kPlayedValue, Mark());
+}
+
+TEST_F(IntroductionPageTest, OnlyThePagesOwnShowStartsThePictureAndEveryEndRepeatsBoth) {
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(EnterWorld(LOAD_WORLDINTRUD));
+    WorldIntruductionImpl* page = Introduction();
+    ASSERT_NE(nullptr, page);
+    ZoGUIPicture* picture = page->pic_op_anim;
+    ASSERT_NE(nullptr, picture);
+    // A child's show event does not restart the picture.
+    SetVisibleAtOnce(picture, false);
+    ZoGUIEventArgs childShown(picture->RecChildByName("lab_Title"), 0, 0);
+    page->OnEventShow(childShown);
+    EXPECT_FALSE(picture->mVisible);
+
+    // An animation end from any control marks and asks for the level map; a second one again.
+    ZoGUIEventArgs stopped(picture, 0, 0);
+    page->OnEventAnimStop(stopped);
+    EXPECT_EQ(WorldIntruductionImpl::kPlayedValue, Mark());
+    EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetPendingType());
+    GameNetHandler::GetInstance()->GetPlayer()->SavePlayerPersistentInfo(WorldIntruductionImpl::kPlayedKey, "");
+    page->OnEventAnimStop(stopped);
+    EXPECT_EQ(WorldIntruductionImpl::kPlayedValue, Mark());
+    EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetPendingType());
+}
+
+TEST_F(IntroductionPageTest, WithoutAPlayerTheLevelMapStillFollows) {
+    ASSERT_TRUE(EnterWorld(LOAD_WORLDINTRUD));
+    WorldIntruductionImpl* page = Introduction();
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(nullptr, GameNetHandler::GetInstance()->GetPlayer());
+    ZoGUIEventArgs stopped(page, 0, 0);
+    page->OnEventAnimStop(stopped);
+    EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetPendingType());
+}
+
+}  // namespace

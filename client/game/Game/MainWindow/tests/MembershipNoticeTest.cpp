@@ -1,0 +1,45 @@
+// The fake server's membership notification (809) after the log-in, from the sample's "membership",
+// as the IM membership page shows it.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "KoVipUIImpl.h"
+#include "LobbyTestSupport.h"
+#include "ZoGUIButton.h"
+
+namespace {
+
+using namespace VeyGame;
+
+class MembershipNoticeTest : public LobbyTest::LobbyScene {
+protected:
+    // Signs the sample in with those flags and reads the page's open, renew, upgrade, open super and
+    // renew super buttons.
+    void ExpectNotified(bool member, bool superMember, const std::vector<bool>& shown) {
+        Sample().imMember = member;
+        Sample().imSuperMember = superMember;
+        ASSERT_NO_FATAL_FAILURE(SignIn());
+        Frames(3);
+        ASSERT_NE(nullptr, Player());
+        EXPECT_EQ(member, Player()->GetKoVipFlag());
+        EXPECT_EQ(superMember, Player()->GetKoSuperVipFlag());
+        ASSERT_NO_FATAL_FAILURE(EnterLobby());
+        auto* page = ZoDynamicCast<KoVipUIImpl>(Open(PanelType_KoVip));
+        ASSERT_NE(nullptr, page);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(shown, (std::vector<bool>{page->m_btn_OpenVIP->mVisible, page->m_btn_ContinuVIP->mVisible,
+                                            page->m_btn_UpdateSVIP->mVisible, page->m_btn_OpenSVIP->mVisible,
+                                            page->m_btn_ContinuSVIP->mVisible}));
+    }
+};
+
+TEST_F(MembershipNoticeTest, AMemberSeesRenewAndUpgrade) {
+    ExpectNotified(true, false, {false, true, true, false, false});
+}
+
+TEST_F(MembershipNoticeTest, ASuperMemberSeesBothRenewals) {
+    ExpectNotified(false, true, {false, true, false, false, true});
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "VeyWindow.h"
+
+class ZoGUIButton;
+class ZoGUIListBoxCol;
+
+namespace VeyGame {
+
+// The timed round's developer archive page (page type 4): lists the debug recorder's stored files of
+// one kind (saved board situations, replays or predetermined boards), hands the tapped one to the
+// round and deletes all files of a kind. The round's developer panel opens it.
+class DebugArchivesUIImpl : public VeyWindow {
+public:
+    static const ZoRTTI sRTTI;
+    static constexpr const char* kLayout = "UI/Layout/Game/VeyUI_Debug_Load.zoLayout";
+    // The kinds of list.
+    static constexpr std::int32_t kKindSavedBoards = 0;
+    static constexpr std::int32_t kKindReplays = 1;
+    static constexpr std::int32_t kKindPredetermined = 2;
+    // Game events: to the round's behaviour, a chosen saved board, predetermined board or replay (each
+    // with the file's name); to the entities, the button sound.
+    static constexpr std::int32_t kEventLoadSavedBoard = 44;
+    static constexpr std::int32_t kEventLoadPredetermined = 45;
+    static constexpr std::int32_t kEventLoadReplay = 46;
+    static constexpr std::int32_t kEventButtonSound = 298;
+
+    DebugArchivesUIImpl();
+    ~DebugArchivesUIImpl() override;
+
+    const ZoRTTI* GetRTTI() const override { return &sRTTI; }
+
+    // Loads the layout into the desktop, hidden; null when it cannot be loaded.
+    static ZoGUIWindow* CreateInstance();
+    static ZoGUIWindow* Create();
+
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
+    // The button sound, then "Btn_Close" hides the page and "Btn_AllClear" empties the list and
+    // deletes the stored files of its kind (predetermined boards are never deleted).
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    // A tapped row hands its file to the round.
+    void OnEventListBoxSelection(ZoGUIEventArgs& args) override;
+    // A row shows its file's name.
+    void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
+
+    void LoadSavedPics();
+    void LoadSavedVideos();
+    void LoadPredetermine();
+    // Pauses (true) or resumes the round through its head-up display's developer panel.
+    static void SetDebugVisible(bool on);
+
+    std::int32_t mListKind = kKindSavedBoards;
+    ZoGUIButton* Btn_Close = nullptr;
+    ZoGUIButton* Btn_AllClear = nullptr;
+    ZoGUIListBoxCol* ListBoxAdv_SelectFile = nullptr;
+    // The names the rows show, copied from the recorder when the list was loaded.
+    std::vector<std::string> mFiles;
+
+private:
+    void LoadList(std::int32_t kind);
+    // The recorder's current list of a kind; null for another kind or without a recorder.
+    static const std::vector<std::string>* RecorderList(std::int32_t kind);
+};
+
+}  // namespace VeyGame
