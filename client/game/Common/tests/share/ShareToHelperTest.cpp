@@ -112,7 +112,7 @@ TEST_F(ShareToHelperTest, WithoutPhotosALinkMessageOrTheSharePage) {
     EXPECT_TRUE(page->mVisible);
     EXPECT_EQ(kShare, page->mShareId);
     EXPECT_EQ("my text", page->mText);
-    EXPECT_FALSE(page->mFlag);
+    EXPECT_FALSE(page->mSkipStatusCheck);
     EXPECT_EQ(page, ZoGUIDesktop::sInstance->mChildren.front());
 }
 
