@@ -50,6 +50,8 @@ void AddPvpMatchReplies(FakeGameServer& server, const SampleData& data);
 // The pet skill page: the level (671) and grid (672) tables and the upgrade price after the
 // log-in, the learn (662), the exchange of the carried skills (668) and the upgrade (675).
 void AddPetSkillReplies(FakeGameServer& server, const SampleData& data);
+// The tutorial: the skip of the new-player tutorial (737).
+void AddTutorialReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 
