@@ -27,6 +27,7 @@
 #include "ZoGUILabelCondition.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
+#include "ZoGUIRemotePicture.h"
 #include "ZoStringUtil.h"
 
 namespace LobbyTest {
@@ -94,6 +95,71 @@ protected:
         ASSERT_TRUE(Settle());
     }
 };
+
+// The layout holds every control of every panel set, each bound inside its set; only the sets
+// whose hide animation ends their action have one, so that no step's hide ends an action early.
+TEST_F(TutorialOverlayTest, TheLayoutBindsEverySetAndOnlyTheEndingSetsHaveHideAnimations) {
+    QuietLobby();
+    TutorialUIImpl* guide = ZoDynamicCast<TutorialUIImpl>(PanelCenter::self->GetPanel(TutorialUIImpl::kPanelType, true));
+    ASSERT_NE(nullptr, guide);
+    const TutorialUIImpl& g = *guide;
+    const std::vector<std::pair<const char*, const ZoGUIControl*>> bound = {
+        {"btn_NewSkip", g.m_btn_NewSkip},
+        {"pan_FirstEnter", g.m_FirstEnter.panel}, {"pan_Enter", g.m_FirstEnter.pan_Enter},
+        {"pan_FirstEnter/btn_Continue", g.m_FirstEnter.btn_Continue},
+        {"pan_FirstLastBlik/btn_Continue", g.m_FirstLastBlik.btn_Continue},
+        {"pan_FirstSuperCombo/btn_Continue", g.m_FirstSuperCombo.btn_Continue},
+        {"pan_FirstConsume/btn_Continue", g.m_FirstConsume.btn_Continue},
+        {"pan_FirstSendHeart/btn_Continue", g.m_FirstSendHeart.btn_Continue},
+        {"pan_UnlockItem1/btn_Continue", g.m_UnlockItem1.btn_Continue},
+        {"labc_AccTitle", g.m_FirstRankGotAtLv3.labc_AccTitle}, {"FirstRankGotAtLv3/labc_Title", g.m_FirstRankGotAtLv3.labc_Title},
+        {"FirstRankGotAtLv3/picc_invite", g.m_FirstRankGotAtLv3.picc_invite},
+        {"FirstRankGotAtLv3/btn_Continue", g.m_FirstRankGotAtLv3.btn_Continue},
+        {"FirstRankGotAtLv4/picc_invite", g.m_FirstRankGotAtLv4.picc_invite},
+        {"FirstRankGotAtLv4/btn_Continue", g.m_FirstRankGotAtLv4.btn_Continue},
+        {"pan_FirstInvite/labc_Title", g.m_FirstInvite.labc_Title}, {"labc_text", g.m_FirstInvite.labc_text},
+        {"rem_logo", g.m_FirstInvite.rem_logo}, {"btn_Back", g.m_FirstInvite.btn_Back},
+        {"btn_KoInvite", g.m_FirstInvite.btn_KoInvite}, {"btn_CpInvite", g.m_FirstInvite.btn_CpInvite},
+        {"pan_prevMoveTips", g.m_FirstPetBattleMove.pan_prevMoveTips},
+        {"pan_postMoveTips", g.m_FirstPetBattleMove.pan_postMoveTips},
+        {"pan_petguidegotMain/pan_petguidegot1", g.m_petguidegotMain.pan_petguidegot1},
+        {"pan_petguidegot2", g.m_petguidegotMain.pan_petguidegot2},
+        {"pan_petguidegotMain/btn_PetHomeGuide", g.m_petguidegotMain.btn_PetHomeGuide},
+        {"pan_petguidegot", g.m_petguidegotOver.pan_petguidegot}, {"btn_GotPetGuide", g.m_petguidegotOver.btn_GotPetGuide},
+        {"pan_petguidegotExt/pan_petguidegot1", g.m_petguidegotExt.pan_petguidegot1},
+        {"lab_moretips", g.m_petguidegotExt.lab_moretips}, {"btn_FreeGotGuide", g.m_petguidegotExt.btn_FreeGotGuide},
+        {"pan_petLvupMain/btn_PetHomeGuide", g.m_petLvupMain.button},
+        {"pan_Pet", g.m_petLvupOver.pan_Pet}, {"btn_PetMore", g.m_petLvupOver.btn_PetMore},
+        {"btn_levelUP", g.m_petLvupPetInfo.button},
+        {"pan_petLvupCom1", g.m_petLvupCom.pan_petLvupCom1}, {"pan_Pet1", g.m_petLvupCom.pan_Pet1},
+        {"pan_petLvupCom2", g.m_petLvupCom.pan_petLvupCom2}, {"btn_LevelUP", g.m_petLvupCom.btn_LevelUP},
+        {"pan_SkillGuideMain/btn_PetHomeGuide", g.m_SkillGuideMain.button}, {"btn_Skill", g.m_SkillGuideView.button},
+        {"btn_HaveSkill", g.m_SkillGuideSkill.button}, {"btn_Puzzle", g.m_PuzzleGuideMain.button},
+        {"DerivedPanel", g.m_DerivedPanel}, {"pic_BG", g.m_pic_BG},
+    };
+    for (const auto& [name, control] : bound) EXPECT_NE(nullptr, control) << name;
+    // Names repeat between sets, each bound inside its own.
+    EXPECT_NE(g.m_FirstConsume.btn_Continue, g.m_FirstSendHeart.btn_Continue);
+    EXPECT_TRUE(IsWithin(g.m_petLvupMain.button, g.m_petLvupMain.panel));
+    EXPECT_TRUE(IsWithin(g.m_SkillGuideMain.button, g.m_SkillGuideMain.panel));
+
+    auto hasHide = [](const ZoGUIControl* c) { return c != nullptr && !c->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty(); };
+    for (int i = 0; i < TutorialUIImpl::kExplainSetCount; ++i) EXPECT_TRUE(hasHide(g.ExplainSet(i))) << "set " << i;
+    for (int i = 0; i < TutorialUIImpl::kPetSetCount; ++i) {
+        EXPECT_NE(nullptr, g.PetSet(i)) << "pet set " << i;
+        EXPECT_FALSE(hasHide(g.PetSet(i))) << "pet set " << i;
+        EXPECT_FALSE(g.PetSet(i)->mVisible) << "pet set " << i << " starts hidden";
+    }
+    for (const ZoGUIControl* stepped : {static_cast<const ZoGUIControl*>(g.m_FirstPetBattleMove.pan_prevMoveTips),
+                                        static_cast<const ZoGUIControl*>(g.m_petguidegotMain.pan_petguidegot1),
+                                        static_cast<const ZoGUIControl*>(g.m_petguidegotMain.pan_petguidegot2),
+                                        static_cast<const ZoGUIControl*>(g.m_pic_BG)}) {
+        EXPECT_FALSE(hasHide(stepped)) << stepped->mName;
+    }
+    EXPECT_FALSE(g.m_btn_NewSkip->mVisible);
+    EXPECT_FALSE(g.m_pic_BG->mAcceptHits);
+    EXPECT_FALSE(g.m_DerivedPanel->mAcceptHits);
+}
 
 // A new player's first log-in ends in the welcome panel; its continue button records it and the
 // log-in scene starts the first round.

@@ -211,6 +211,38 @@ TEST_F(VeyTutorialPageTest, AStepWhileThePageIsHiddenDoesNothing) {
     EXPECT_FALSE(mPage.m_petLvupCom.pan_petLvupCom2->mVisible);
 }
 
+// A page whose layout lacks every control: each action runs, its step, clicks and drags do
+// nothing, and the director still ends it.
+TEST_F(VeyTutorialPageTest, APageWithoutItsControlsLeavesEveryStepDoingNothing) {
+    TutorialUIImpl bare;
+    mPanels->Place(TutorialUIImpl::kPanelType, &bare);
+    bare.Hide(false);
+    for (TutorialAction action = 10; action <= 38; ++action) {
+        mTutorial.StartAction(action);
+        bare.mDisplayTime = 5.0f;
+        mTutorial.StepAction(action);
+        ZoGUIEventArgs click(&bare, 0, 0);
+        bare.OnEventButtonClick(click);
+        bare.OnEventMouseClick(click);
+        ZoGUIMouseEventArgs drag(&bare);
+        drag.mPoint = ZoVector2(300.0f, 300.0f);
+        bare.OnEventMouseDown(drag);
+        bare.OnEventMouseDrag(drag);
+        if (!VeyTutorial::FinishesAtOnce(action)) {
+            EXPECT_EQ(action, mTutorial.GetRunningAction());
+            EXPECT_TRUE(bare.mVisible) << action;
+        }
+        ActionEvent done;
+        done.mFirst = action;
+        mTutorial.FinishAction(&done);
+    }
+    mSkipEvents = true;
+    bare.SkipAll();
+    EXPECT_FALSE(bare.mVisible);
+    EXPECT_EQ(0, mTutorial.GetRunningAction());
+    mPanels->Place(TutorialUIImpl::kPanelType, &mPage);
+}
+
 TEST(VeyTutorialRecordTest, WhatEachActionRecordsOnTheServer) {
     const struct {
         TutorialAction action;
