@@ -55,6 +55,10 @@ public:
     // server accepted the skip.
     void SkipAll();
 
+    // Measures every label's text once, so that the glyphs of every tutorial text are cached
+    // before a panel first shows; the widths are not used.
+    void WarmUpGlyphs();
+
     // ---- Steps ----
     // The battle tutorial: the first step lifts the hint before the move and lets the page catch
     // touches; the next shows the closing hint.
@@ -138,8 +142,6 @@ private:
     // ---- Page state ----
     // "DrawFrame" of the page; redraws only on a change.
     void SetPageDrawFrame(bool draw);
-    // Measures every label's text once so that its glyphs are cached before a panel shows.
-    void WarmUpGlyphs();
     // Puts the game's icon into the invitation's remote picture.
     void LoadInviteLogo();
     // Whether input may pass: no lock and the minimum display time gone by.
