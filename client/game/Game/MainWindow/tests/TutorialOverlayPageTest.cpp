@@ -159,6 +159,8 @@ TEST_F(TutorialOverlayTest, TheLayoutBindsEverySetAndOnlyTheEndingSetsHaveHideAn
     EXPECT_FALSE(g.m_btn_NewSkip->mVisible);
     EXPECT_FALSE(g.m_pic_BG->mAcceptHits);
     EXPECT_FALSE(g.m_DerivedPanel->mAcceptHits);
+    EXPECT_FALSE(g.mVisible) << "built hidden";
+    EXPECT_TRUE(Snapshot("tutorial-hidden-over-lobby"));
 }
 
 // A new player's first log-in ends in the welcome panel; its continue button records it and the
@@ -278,6 +280,7 @@ TEST_P(TutorialSwipeTest, TheWelcomeEndsOnASwipeOfTheDistanceWithinTheRatio) {
     // Swipes need no minimum display time.
     ASSERT_LT(Guide()->mDisplayTime, Guide()->mMinDisplayTime);
     ASSERT_TRUE(Swipe("pan_Enter", GetParam().dx, GetParam().dy));
+    EXPECT_TRUE(Snapshot(std::string("tutorial-swipe-") + GetParam().name));
     ASSERT_TRUE(Settle());
     Frames(2);
     EXPECT_EQ(GetParam().swipe, Guide()->mSlideDone);
@@ -460,6 +463,7 @@ TEST_F(TutorialOverlayTest, TheLevelUpGuideShowsTheBattlePetAndGuidesToAnotherPe
 TEST_F(TutorialOverlayTest, TheSkipButtonAsksTheServerAndItsAcceptanceEndsTheTutorial) {
     PetStageLobby(0x8);
     ASSERT_EQ(35, Running());
+    EXPECT_TRUE(Snapshot("tutorial-skill-guide"));
     ClearEvents();
     UpFor(0.9f);
     EXPECT_TRUE(Press(TutorialUIImpl::kPanelType, "btn_NewSkip"));
@@ -485,6 +489,7 @@ TEST_F(TutorialOverlayTest, AStepWhileTheOverlayIsHiddenDoesNothing) {
     TutorialUIImpl& guide = *Guide();
     EXPECT_TRUE(Shown("pan_prevMoveTips"));
     EXPECT_FALSE(guide.mAcceptHits) << "the board takes the moves";
+    EXPECT_TRUE(Snapshot("tutorial-battle-hint"));
     guide.Hide(false);
     VeyTutorial::self->StepAction(25);
     EXPECT_FALSE(guide.mAcceptHits);
