@@ -50,9 +50,9 @@ void TutorialPictureIndex(ZoGUIPictureCondition* picture, unsigned long index) {
     if (picture != nullptr) picture->SetIndex(index);
 }
 
-void WarmUpGlyphsOf(const ZoGUIControl* control) {
+void TutorialWarmUpGlyphsOf(const ZoGUIControl* control) {
     if (!control->mChildren.empty()) {
-        for (const ZoGUIControl* child : control->mChildren) WarmUpGlyphsOf(child);
+        for (const ZoGUIControl* child : control->mChildren) TutorialWarmUpGlyphsOf(child);
         return;
     }
     const auto* label = ZoDynamicCast<ZoGUILabel>(control);
@@ -92,7 +92,7 @@ void TutorialUIImpl::LoadInviteLogo() {
     if (image != nullptr) image->DeleteThis();
 }
 
-void TutorialUIImpl::WarmUpGlyphs() { WarmUpGlyphsOf(this); }
+void TutorialUIImpl::WarmUpGlyphs() { TutorialWarmUpGlyphsOf(this); }
 
 void TutorialUIImpl::Update(float seconds) {
     TutorialUIDesign::Update(seconds);

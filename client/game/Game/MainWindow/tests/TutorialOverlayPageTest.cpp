@@ -476,7 +476,9 @@ TEST_F(TutorialOverlayTest, TheSkipButtonAsksTheServerAndItsAcceptanceEndsTheTut
     EXPECT_EQ(std::vector<std::int32_t>{1}, Ended()) << "SkipAll reports without an event";
 
     ClearEvents();
+    Guide()->m_btn_NewSkip->Show(false);
     Guide()->SkipAll();
+    EXPECT_FALSE(Guide()->m_btn_NewSkip->mVisible);
     EXPECT_FALSE(Guide()->mVisible);
     EXPECT_EQ(0, Running());
     EXPECT_TRUE(Ended().empty());
