@@ -351,6 +351,39 @@ INSTANTIATE_TEST_SUITE_P(Platforms, TutorialInviteTest,
                                            InviteCase{"ImApp", 2, "btn_KoInvite", "btn_CpInvite", 1}),
                          [](const ::testing::TestParamInfo<InviteCase>& info) { return info.param.name; });
 
+// The rank guides (21 and 22) show the chat app's look (index 0) to its players, the other look
+// (1) to the others, over no backdrop.
+TEST_F(TutorialOverlayTest, TheRankGuidesTakeTheLookOfTheLogInPlatform) {
+    QuietLobby();
+    for (const std::int32_t platform : {1, 2}) {
+        SCOPED_TRACE(platform);
+        CvPlatformUtil::GetIns()->mAuthData.platform = platform;
+        const unsigned long look = platform == 1 ? 0 : 1;
+        Start(21);
+        ASSERT_NE(nullptr, Guide());
+        TutorialUIImpl& guide = *Guide();
+        EXPECT_TRUE(Shown("FirstRankGotAtLv3"));
+        EXPECT_FALSE(Shown("DerivedPanel"));
+        EXPECT_EQ(look, guide.m_FirstRankGotAtLv3.labc_AccTitle->mIndex);
+        EXPECT_EQ(look, guide.m_FirstRankGotAtLv3.labc_Title->mIndex);
+        EXPECT_EQ(look, guide.m_FirstRankGotAtLv3.picc_invite->mIndex);
+        EXPECT_TRUE(Snapshot("tutorial-rank-lv3-" + std::to_string(platform)));
+        UpFor(0.9f);
+        EXPECT_TRUE(Press(TutorialUIImpl::kPanelType, "btn_Continue"));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(0, Running());
+
+        Start(22);
+        EXPECT_TRUE(Shown("FirstRankGotAtLv4"));
+        EXPECT_EQ(look, guide.m_FirstRankGotAtLv4.picc_invite->mIndex);
+        UpFor(0.9f);
+        EXPECT_TRUE(Press(TutorialUIImpl::kPanelType, "btn_Continue"));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(0, Running());
+    }
+    EXPECT_EQ((std::vector<std::int32_t>{21, 22, 21, 22}), Ended());
+}
+
 // The pet tutorial's first stage from the lobby: the first pet's hints (26), whose step needs more
 // than a second, then the pet pages' summoning (27) and equipping (28) guides.
 TEST_F(TutorialOverlayTest, TheFirstPetGuideStepsAfterASecondAndLeadsIntoThePetPages) {
