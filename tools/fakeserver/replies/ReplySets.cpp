@@ -45,6 +45,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddSettingsReplies,
     // The IM membership page: the membership notification.
     &AddMembershipReplies,
+    // The tutorial's skip.
+    &AddTutorialReplies,
 };
 
 }  // namespace

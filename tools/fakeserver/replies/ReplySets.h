@@ -55,6 +55,8 @@ void AddSettingsReplies(FakeGameServer& server, const SampleData& data);
 // The IM membership page: the membership notification (809) after the log-in, from player.json
 // "membership".
 void AddMembershipReplies(FakeGameServer& server, const SampleData& data);
+// The tutorial: the skip of the new-player tutorial (737).
+void AddTutorialReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 

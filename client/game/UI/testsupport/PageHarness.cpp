@@ -44,6 +44,7 @@
 #include "TranslationConfig.h"
 #include "UrlOpener.h"
 #include "UserDefaults.h"
+#include "VeyTutorial.h"
 #include "WorldData.h"
 #include "WorldLoader.h"
 #include "ZoAudioChannel.h"
@@ -348,7 +349,8 @@ void PageHarness::ListenForEvents() {
     auto* listener = new Talum::Entity(kListenerId, kListenerTemplate, entities->GetEntityTemplate(kListenerTemplate));
     // A GUI component puts the entity on the GUI manager's list, which the GUI events go through.
     listener->AddComponent(new Talum::GUIComponent());
-    mEvents = new EventRecorder();
+    // A tutorial action's end (279) points to its action id.
+    mEvents = new EventRecorder({VeyGame::kGameEventTutorialDone});
     listener->AddComponent(mEvents);
     ASSERT_TRUE(entities->AddEntity(listener));
 }

@@ -342,26 +342,30 @@ TEST_F(LobbyRankListTest, TheFirstHeartShowsTheGuideAndTheNextTapSendsIt) {
     auto* guide = ZoDynamicCast<TutorialUIImpl>(PanelCenter::self->GetPanel(TutorialUIImpl::kPanelType, false));
     ASSERT_NE(nullptr, guide);
     EXPECT_TRUE(guide->mVisible);
-    ASSERT_NE(nullptr, guide->m_pan_FirstSendHeart);
-    EXPECT_TRUE(guide->m_pan_FirstSendHeart->mVisible);
-    // The guide's title stands below the shared currency bar's panels and above the guide's card.
+    ZoGUIPanel* card = guide->m_FirstSendHeart.panel;
+    ASSERT_NE(nullptr, card);
+    EXPECT_TRUE(card->mVisible);
+    // The guide's card with its title stands below the shared currency bar's panels.
     const ZoGUIControl* title = Find(TutorialUIImpl::kPanelType, "lab_Title");
     ASSERT_NE(nullptr, title);
-    const float titleTop = title->GetRenderRealPTAbs().y;
+    EXPECT_TRUE(IsWithin(title, card));
+    const float cardTop = card->GetRenderRealPTAbs().y;
     for (const char* name : {"pan_Heart", "pan_Coin", "pan_Diamond"}) {
         const ZoGUIControl* panel = Find(PanelType_PuzzleCommonHead, name);
         ASSERT_NE(nullptr, panel) << name;
-        EXPECT_LE(panel->GetRenderRealPTAbs().y + panel->mRenderSZ.ToReal(panel->mAcceptSZLS).y, titleTop) << name;
+        EXPECT_LE(panel->GetRenderRealPTAbs().y + panel->mRenderSZ.ToReal(panel->mAcceptSZLS).y, cardTop) << name;
     }
-    EXPECT_LE(titleTop + title->mRenderSZ.ToReal(title->mAcceptSZLS).y,
-              guide->m_pan_FirstSendHeart->GetRenderRealPTAbs().y);
+    // The minimum display time counts from the end of the card's show animation.
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(Snapshot("heart-guide"));
     // Too soon after it appeared: the click does not count.
     EXPECT_TRUE(Press(TutorialUIImpl::kPanelType, "btn_Continue"));
     EXPECT_TRUE(guide->mVisible);
-    Frames(30);
+    Frames(28);
     EXPECT_TRUE(Press(TutorialUIImpl::kPanelType, "btn_Continue"));
-    Frames(2);
+    // The card's hide animation ends the guide.
+    ASSERT_TRUE(Settle());
+    Frames(1);
     EXPECT_FALSE(guide->mVisible);
     EXPECT_EQ(0, VeyTutorial::self->GetRunningAction());
     EXPECT_TRUE(Player()->GetNewPlayerFlag(13));

@@ -27,6 +27,7 @@
 #include "PanelCenter.h"
 #include "TutorialUIImpl.h"
 #include "VeyTutorial.h"
+#include "ZoGUIPanel.h"
 
 namespace VeyGame {
 namespace {
@@ -271,6 +272,14 @@ TEST_F(RoundDriverTest, TheBattleTutorialStepsItsPageWithTheRound) {
     auto* pages = new Pages();
     PanelCenter::self = pages;
     TutorialUIImpl page;
+    // The battle hints' panels, in place of the page's layout; the page owns them.
+    auto* hints = new ZoGUIPanel();
+    auto* before = new ZoGUIPanel();
+    auto* after = new ZoGUIPanel();
+    page.AddChild(hints);
+    hints->AddChild(before);
+    hints->AddChild(after);
+    page.m_FirstPetBattleMove = {hints, before, after};
     page.Hide(false);
     pages->Put(TutorialUIImpl::kPanelType, &page);
     VeyTutorial::Create();
@@ -281,14 +290,14 @@ TEST_F(RoundDriverTest, TheBattleTutorialStepsItsPageWithTheRound) {
     EXPECT_EQ(25, VeyTutorial::self->GetRunningAction());
     EXPECT_EQ(25, ai->tutorialAction);
     ASSERT_TRUE(page.mVisible);
-    EXPECT_TRUE(page.mPrevMoveTipsShown);
+    EXPECT_TRUE(before->mVisible);
 
     // A move elsewhere is refused before it reaches the board.
     const Board::GPosition other = ARefusedSwap();
     ASSERT_GE(other.row, 0);
     ai->ProcessSlide(other, {other.row, other.col + 1});
     EXPECT_EQ(0, ai->Counters().failedMoves);
-    EXPECT_TRUE(page.mPrevMoveTipsShown);
+    EXPECT_TRUE(before->mVisible);
 
     // The move the tutorial lets through is drawn among the possible ones at each try.
     for (int tries = 0; tries < 50 && ai->playStatus == VeyGameAI::Input; ++tries) {
@@ -297,10 +306,10 @@ TEST_F(RoundDriverTest, TheBattleTutorialStepsItsPageWithTheRound) {
     }
     ASSERT_EQ(VeyGameAI::Resolving, ai->playStatus);
     EXPECT_EQ(0, ai->Counters().failedMoves);
-    EXPECT_FALSE(page.mPrevMoveTipsShown);
+    EXPECT_FALSE(before->mVisible);
     EXPECT_TRUE(page.mAcceptHits);
     ASSERT_TRUE(round->Settle());
-    EXPECT_TRUE(page.mPostMoveTipsShown);
+    EXPECT_TRUE(after->mVisible);
 
     ActionEvent done;
     done.mFirst = 25;
