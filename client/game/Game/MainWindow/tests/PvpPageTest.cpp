@@ -17,7 +17,7 @@
 #include "MatchSystem.h"
 #include "PageRowsSupport.h"
 #include "PetInfoDesignHelper.h"
-#include "PvpNewMatchImpl.h"
+#include "PvpPageSteps.h"
 #include "ReplySets.h"
 #include "SafeFormat.h"
 #include "ZoGUIListBox.h"
@@ -71,14 +71,13 @@ protected:
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(PageShown(PanelType_PvpNewMatch));
     }
-    // What the match lobby's challenge button does: the page opened from its button, a loading
-    // round, the PvP state on the lobby's stack.
+    // The match lobby's challenge button.
     void PressChallengeButton() {
-        Page<PvpNewMatchImpl>(PanelType_PvpNewMatch)->Hide(true);
-        mLobby->SetPvpBtnOpen();
-        mLobby->ReqPvpServerInfo();
-        mLobby->PushUIStatus(kUIStatusChallenge);
-        mLobby->OpenChallengeRank();
+        if (Find(PanelType_PvpNewMatch, "btn_MyList") != nullptr) {
+            ASSERT_TRUE(Press(PanelType_PvpNewMatch, "btn_MyList"));
+        } else {
+            PageTest::OpenPvpPageAsTheMatchLobbyDoes(*mLobby);
+        }
     }
     // Frames until the round's three lists are in (a few hundred at most).
     ::testing::AssertionResult ListsIn() {
@@ -517,11 +516,11 @@ TEST_F(PvpPageTest, NamesAndRepliesFromOutsideAreShownAndTakenSafely) {
     // A rival's name with format and markup characters reads as typed.
     LocalPlayerInfo* elin = Challenges().GetPlayerBaseInfoPtrByUin("FRIEND0005");
     ASSERT_NE(nullptr, elin);
-    elin->name = "%s%n <b>x</b>";
+    elin->name = "%s<b>%n";
     Rank().RefreshChallInfo();
     Frames(2);
     ASSERT_NE(nullptr, ChallRow("FRIEND0005"));
-    EXPECT_EQ("%s%n <b>x</b>", PageRows::RowText(ChallRow("FRIEND0005"), "lab_name"));
+    EXPECT_EQ("%s<b>%n", PageRows::RowText(ChallRow("FRIEND0005"), "lab_name"));
 
     // A received-list push that fills its fifty places gives fifty rows; one that claims more than
     // it can hold is refused whole.
