@@ -17,17 +17,15 @@
 #include "MainWindowComp.h"
 #include "PanelCenter.h"
 #include "Player.h"
-#include "PlayerUrlUtil.h"
 #include "PvpConfigTables.h"
+#include "RankRows.h"
 #include "StringHelpers.h"
 #include "UIText.h"
-#include "UserImageMgr.h"
 #include "ZoGUIActorKeyCtrlScroll.h"
 #include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
-#include "ZoGUIRemotePicture.h"
 #include "ZoStringUtil.h"
 
 namespace VeyGame {
@@ -119,19 +117,10 @@ void ChallengeRankImpl::ClearChallInfo() {
     if (m_ChallList != nullptr) m_ChallList->DelItemAll();
 }
 
-void ChallengeRankImpl::ShowChallArrows(unsigned long index) {
-    if (m_ChallList == nullptr) return;
-    const unsigned long count = m_ChallList->GetItemCount();
-    const bool firstShown = index == 0 || m_ChallList->GetItem(0UL) != nullptr;
-    const bool lastShown = count == 0 || index + 1 == count || m_ChallList->GetItem(count - 1) != nullptr;
-    SetVisibleAtOnce(m_pic_ChallUpArrow, !firstShown);
-    SetVisibleAtOnce(m_pic_ChallDownArrow, !lastShown);
-}
-
 void ChallengeRankImpl::ShowChallist(ZoGUIEventArgs& args) {
-    const auto index = static_cast<unsigned long>(args.mParam1);
+    const auto index = static_cast<std::size_t>(args.mParam1);
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
-    ShowChallArrows(index);
+    if (m_ChallList != nullptr) RankRows::ShowScrollHints(m_ChallList, m_pic_ChallUpArrow, m_pic_ChallDownArrow);
     Player* player = PagePlayer();
     ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
     if (challenges == nullptr || row == nullptr) return;
@@ -189,12 +178,7 @@ void ChallengeRankImpl::ShowChallist(ZoGUIEventArgs& args) {
     const double age = std::difftime(static_cast<std::time_t>(Player::GetDeviceTime()) + static_cast<std::time_t>(kChallClockLead), stamp);
     SetLabelText(ChallRowPart<ZoGUILabel>(row, "lab_lefttime"), ChallengeAgeText(age));
 
-    ShowControlIf(row->RecChildByName("pic_User"), false, true);
-    ShowControlIf(row->RecChildByName("pic_Defaule"), true, true);
-    if (UserImageMgr::self != nullptr) {
-        UserImageMgr::self->SetContent(&ChallengeRankImpl::ChallUserImage_CallBack, rival,
-                                       PlayerUrlUtil::GetPlayerUrl(entry->headUrl, entry->IsNpc(), false));
-    }
+    RankRows::AskAvatar(row, &ChallengeRankImpl::ChallUserImage_CallBack, rival, entry->headUrl, entry->IsNpc());
 }
 
 std::string ChallengeRankImpl::ChallengeAgeText(double seconds) {
@@ -260,14 +244,7 @@ void ChallengeRankImpl::ChallUserImage_CallBack(const char* openId, int) {
 }
 
 void ChallengeRankImpl::SetChallImageContent(const std::string& openId) {
-    if (m_ChallList == nullptr || UserImageMgr::self == nullptr) return;
-    for (unsigned long index = 0; index < m_ChallList->GetItemCount(); ++index) {
-        ZoGUIListBoxAdvItem* row = m_ChallList->GetItem(index);
-        if (row == nullptr || row->mUserText != openId) continue;
-        auto* picture = ChallRowPart<ZoGUIRemotePicture>(row, "pic_User");
-        ShowControlIf(picture, true, true);
-        UserImageMgr::self->setPic(openId, picture, ChallRowPart<ZoGUIPicture>(row, "pic_Defaule"));
-    }
+    RankRows::PutAvatar(m_ChallList, openId, true);
 }
 
 }  // namespace VeyGame

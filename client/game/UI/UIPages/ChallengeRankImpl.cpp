@@ -21,6 +21,7 @@
 #include "Player.h"
 #include "PopupGUI.h"
 #include "PvpConfigTables.h"
+#include "RankRows.h"
 #include "SafeFormat.h"
 #include "UIText.h"
 #include "UserImageMgr.h"
@@ -228,7 +229,7 @@ void ChallengeRankImpl::ControlVSButton(ZoGUIControl* panel, ChallengeVSUIStatus
 
 // ---- Buttons ----
 
-Player* ChallengeRankImpl::PagePlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
+Player* ChallengeRankImpl::PagePlayer() { return RankRows::SignedIn(); }
 
 void ChallengeRankImpl::PostToEntities(std::int32_t id) {
     if (Talum::EntityManager::self == nullptr) return;

@@ -126,8 +126,6 @@ private:
     void LeaveForMatchLobby();
     // The PvP rank page before (-1) or after (+1) the one shown.
     void PageRankList(int step);
-    // The challenge panel's arrows while the row of index is being shown.
-    void ShowChallArrows(unsigned long index);
 
     // Moves the phrase panel up (a negative sign: down) by the phrase list's height.
     void LiftChatPanel(int sign);

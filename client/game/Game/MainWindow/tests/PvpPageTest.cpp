@@ -345,6 +345,8 @@ TEST_F(PvpPageTest, TheChallengeListShowsEachChallengesRivalCupsScoreAgeAndVersu
     EXPECT_EQ(5u, page.m_ChallList->GetItemCount());
     EXPECT_FALSE(Visible(page.m_lab_noPVP));
     EXPECT_FALSE(Visible(page.m_pic_AninoPVP));
+    EXPECT_FALSE(Visible(page.m_pic_ChallUpArrow)) << "all five rows fit";
+    EXPECT_FALSE(Visible(page.m_pic_ChallDownArrow));
     ASSERT_TRUE(Snapshot("pvp_challenge_list"));
 
     const struct {
@@ -543,6 +545,8 @@ TEST_F(PvpPageTest, NamesAndRepliesFromOutsideAreShownAndTakenSafely) {
     Frames(2);
     EXPECT_EQ(55u, Rank().m_ChallList->GetItemCount()) << "the five of the sample and the fifty of the full push";
     EXPECT_EQ("53", Rank().m_lab_myListTips->GetTextA());
+    EXPECT_FALSE(Visible(Rank().m_pic_ChallUpArrow)) << "the first row shows";
+    EXPECT_TRUE(Visible(Rank().m_pic_ChallDownArrow)) << "more rows below";
 
     // The page closed while its rank request waits: the late answer changes nothing.
     Server().ClearReply(kPvpPageCmdRank);
