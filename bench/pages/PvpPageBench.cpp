@@ -1,14 +1,14 @@
 // The PvP page in the lobby, on the sample player with 500 challenges received besides the sample's
-// own (bulkReceived) and the PvP rank's first page of 30 players:
+// own (bulkReceived; those from the sample's challengers merge with theirs) and the PvP rank's first
+// page of 30 players:
 // - BM_PvpPageOpenFrame: "open_ms" (mean), "open_p95_ms", "open_max_ms": the frame in which the page
-//   opens, rebuilding its rank list and its list of about 500 challenges (the bulk ones from the sample's
-//   challengers merge with their own), against "lobby_ms", the empty
-//   lobby's frame (the lobby page hidden) taken in the same run; "ratio" is their quotient. The goal
-//   is an opening frame under 33 ms.
-// - BM_PvpChallengeListScroll: "scroll_ms" (mean) and "scroll_max_ms": frames while the challenge list of about 500 rows
-//   scrolls by 37 pixels a frame, against "short_ms", the same scroll over a list of 10 rows (ten
-//   received challenges, nothing else) in the same run; "ratio" is their quotient. The goal is no
-//   dearer than the short list.
+//   opens, rebuilding its rank list and its list of about 500 challenges, against "lobby_ms", the
+//   empty lobby's frame (the lobby page hidden) taken in the same run; "ratio" is their quotient.
+//   The goal is an opening frame under 33 ms.
+// - BM_PvpChallengeListScroll: "scroll_ms" (mean) and "scroll_max_ms": frames while the challenge
+//   list of about 500 rows scrolls by 37 pixels a frame, against "short_ms", the same scroll over a
+//   list of 10 rows (ten received challenges, nothing else) in the same run; "ratio" is their
+//   quotient. The goal is no dearer than the short list.
 // - BM_PvpPageHundredOpenings: the page opened from the match lobby's way in and closed a hundred
 //   times, each opening waiting for the shown rows' head pictures from the avatar peer; live GL
 //   textures and resident memory after each trip ("textures_*", "rss_*_kb", their growth from the
