@@ -5,6 +5,7 @@
 // server's challenge clock.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,17 +28,17 @@ struct ListedChallenge {
     std::string head;
 };
 
-ListedChallenge ListedOf(const SampleData& data, const SampleChallenge& c) {
+ListedChallenge ListedOf(const SampleData& data, const std::string& me, const SampleChallenge& c) {
     ListedChallenge listed;
     PkgCS::challengesimpleinfo& s = listed.summary;
-    FakePackages::CopyText(s.senderOpenId, c.sent ? data.openId : c.rival);
-    FakePackages::CopyText(s.receiverOpenId, c.sent ? c.rival : data.openId);
+    FakePackages::CopyText(s.senderOpenId, c.sent ? me : c.rival);
+    FakePackages::CopyText(s.receiverOpenId, c.sent ? c.rival : me);
     s.challengeId = data.serverTime + kChallengeClockLead - std::min<std::uint64_t>(c.age, data.serverTime);
     s.challengeTime = data.serverTime - std::min<std::uint64_t>(c.age, data.serverTime);
     s.status = c.state;
     s.senderScore = c.senderScore;
     s.receiverScore = c.receiverScore;
-    if (c.finished) FakePackages::CopyText(s.winnerOpenId, c.won == c.sent ? data.openId : c.rival);
+    if (c.finished) FakePackages::CopyText(s.winnerOpenId, c.won == c.sent ? me : c.rival);
     for (const SampleFriend& f : data.friends) {
         if (f.openId != c.rival) continue;
         listed.name = f.name;
@@ -48,10 +49,10 @@ ListedChallenge ListedOf(const SampleData& data, const SampleChallenge& c) {
 
 // The sample's challenges of one direction, and for the received list the bulk ones: from the
 // friends in order (each pair holds one open challenge), then from made-up players.
-std::vector<ListedChallenge> ListedChallenges(const SampleData& data, bool sent) {
+std::vector<ListedChallenge> ListedChallenges(const SampleData& data, const std::string& me, bool sent) {
     std::vector<ListedChallenge> out;
     for (const SampleChallenge& c : data.challenges) {
-        if (c.sent == sent) out.push_back(ListedOf(data, c));
+        if (c.sent == sent) out.push_back(ListedOf(data, me, c));
     }
     if (sent) return out;
     for (std::uint32_t i = 0; i < data.bulkReceived; ++i) {
@@ -65,7 +66,7 @@ std::vector<ListedChallenge> ListedChallenges(const SampleData& data, bool sent)
         }
         bulk.senderScore = 100000 + i;
         bulk.age = 60 * (i + 1);
-        out.push_back(ListedOf(data, bulk));
+        out.push_back(ListedOf(data, me, bulk));
     }
     return out;
 }
@@ -84,7 +85,9 @@ void FillChallengePush(Notice& ntf, const std::vector<ListedChallenge>& listed, 
 }  // namespace
 
 FakeReplies::Steps FakeReplies::ChallengeListSteps(Request request, const SampleData& data, bool sent) {
-    const std::vector<ListedChallenge> listed = ListedChallenges(data, sent);
+    // The player is who asks.
+    const std::string me(request.head.openId, strnlen(request.head.openId, sizeof request.head.openId));
+    const std::vector<ListedChallenge> listed = ListedChallenges(data, me, sent);
     Steps steps;
     for (std::size_t first = 0; first < listed.size(); first += kChallengesPerPush) {
         if (sent) {
