@@ -4,7 +4,7 @@
 // - BM_PvpPageOpenFrame: "open_ms" (mean), "open_p95_ms", "open_max_ms": the frame in which the page
 //   opens, rebuilding its rank list and its list of about 500 challenges, against "lobby_ms", the
 //   empty lobby's frame (the lobby page hidden) taken in the same run; "ratio" is their quotient.
-//   The goal is an opening frame under 33 ms.
+//   The goal is an opening frame under 33 ms. "shown_ms" is the page's later frames' mean.
 // - BM_PvpChallengeListScroll: "scroll_ms" (mean) and "scroll_max_ms": frames while the challenge
 //   list of about 500 rows scrolls by 37 pixels a frame, against "short_ms", the same scroll over a
 //   list of 10 rows (ten received challenges, nothing else) in the same run; "ratio" is their
@@ -122,6 +122,10 @@ void BM_PvpPageOpenFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     PageBench::ReportFrameFigures(state, "open", open, lobby);
+    // The page's later frames, for what the opening itself adds.
+    std::vector<double> shown;
+    for (int i = 0; i < kPvpBenchFrames; ++i) shown.push_back(run.TimedFrame());
+    state.counters["shown_ms"] = PageBench::MeanOf(shown) * 1000.0;
     state.counters["rows"] = static_cast<double>(PvpPageRun::Page()->m_ChallList->GetItemCount());
     run.Stop();
 }
