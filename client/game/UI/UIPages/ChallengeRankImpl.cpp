@@ -122,6 +122,11 @@ void ChallengeRankImpl::CloseAnim() {
     SetVisibleAtOnce(m_pan_PVPMyListList, false);
 }
 
+void ChallengeRankImpl::CurrencyBarToFront() {
+    if (PanelCenter::self == nullptr) return;
+    if (ZoGUIControl* bar = PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true)) bar->BringToFront();
+}
+
 void ChallengeRankImpl::HideChallengeWnd() {
     if (mMainWindowComp == nullptr) return;
     Hide(true);
@@ -136,9 +141,7 @@ void ChallengeRankImpl::OnEventShow(ZoGUIEventArgs& args) {
         RefreshChallInfo();
         // The page covers the lobby's pages, whichever way it was opened; the currency bar stays above it.
         BringToFront();
-        if (PanelCenter::self != nullptr) {
-            if (ZoGUIControl* bar = PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true)) bar->BringToFront();
-        }
+        CurrencyBarToFront();
     }
     if (m_pan_chat != nullptr && args.mSender == m_pan_chat) RefreshPVPPhraseBoxes();
 }
@@ -262,7 +265,8 @@ void ChallengeRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     }
     if (sender == m_btn_ChallBack) {
         PostToEntities(kSoundBack);
-        PlayHideKeys(m_pan_PVPMyListList);
+        // The rank panel comes back when this hide animation ends.
+        if (m_pan_PVPMyListList != nullptr && m_pan_PVPMyListList->mVisible) m_pan_PVPMyListList->SetHideAnimPlay();
         return;
     }
     if (RankListButtonClick(args) || ChallListButtonClick(args) || ChatMsgItemClick(args)) return;
@@ -278,16 +282,13 @@ void ChallengeRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         RefreshPVPChat();
     } else if (sender == m_btn_ChatBack) {
         ShowControlIf(m_pan_chat, false, true);
-        if (PanelCenter::self != nullptr) {
-            if (ZoGUIControl* bar = PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true)) bar->BringToFront();
-        }
+        CurrencyBarToFront();
     }
 }
 
 void ChallengeRankImpl::LeaveForMatchLobby() {
     PostToEntities(kSoundBack);
-    PlayHideKeys(m_pan_PVPRankList);
-    SetVisibleAtOnce(m_pan_PVPMyListList, false);
+    CloseAnim();
     mMainWindowComp->PopUIStatus();
     mMainWindowComp->OpenPVPMatch();
     if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();

@@ -122,6 +122,8 @@ private:
     static Player* PagePlayer();
     // Game event id to the entity manager, without data.
     static void PostToEntities(std::int32_t id);
+    // The currency bar (made when missing) in front of the page.
+    static void CurrencyBarToFront();
     // Back from the rank panel to the match lobby, dropping the pending challenge.
     void LeaveForMatchLobby();
     // The PvP rank page before (-1) or after (+1) the one shown.
