@@ -1,6 +1,7 @@
 // The player's challenge lists as the server gives them: the sent list (459) pushes the challenges
 // the player sent (471), the received list (461) those he received (472), at most 50 to a push,
-// each with its rival's name and picture, and then answers. A challenge's first 64-bit value is
+// each with its rival's name and picture, and then answers. A challenge the player answered (453)
+// is no longer listed. A challenge's first 64-bit value is
 // its time, which the client reads against its own clock running 230400 seconds behind the
 // server's challenge clock.
 #include <algorithm>
@@ -48,11 +49,16 @@ ListedChallenge ListedOf(const SampleData& data, const std::string& me, const Sa
 }
 
 // The sample's challenges of one direction, and for the received list the bulk ones: from the
-// friends in order (each pair holds one open challenge), then from made-up players.
-std::vector<ListedChallenge> ListedChallenges(const SampleData& data, const std::string& me, bool sent) {
+// friends in order (each pair holds one open challenge), then from made-up players. Challenges
+// received from the players in answered are over and left out.
+std::vector<ListedChallenge> ListedChallenges(const SampleData& data, const std::string& me, bool sent,
+                                              const std::vector<std::string>& answered) {
     std::vector<ListedChallenge> out;
+    const auto over = [&answered](const SampleChallenge& c) {
+        return !c.sent && std::find(answered.begin(), answered.end(), c.rival) != answered.end();
+    };
     for (const SampleChallenge& c : data.challenges) {
-        if (c.sent == sent) out.push_back(ListedOf(data, me, c));
+        if (c.sent == sent && !over(c)) out.push_back(ListedOf(data, me, c));
     }
     if (sent) return out;
     for (std::uint32_t i = 0; i < data.bulkReceived; ++i) {
@@ -66,7 +72,7 @@ std::vector<ListedChallenge> ListedChallenges(const SampleData& data, const std:
         }
         bulk.senderScore = 100000 + i;
         bulk.age = 60 * (i + 1);
-        out.push_back(ListedOf(data, me, bulk));
+        if (!over(bulk)) out.push_back(ListedOf(data, me, bulk));
     }
     return out;
 }
@@ -84,10 +90,16 @@ void FillChallengePush(Notice& ntf, const std::vector<ListedChallenge>& listed, 
 
 }  // namespace
 
-FakeReplies::Steps FakeReplies::ChallengeListSteps(Request request, const SampleData& data, bool sent) {
-    // The player is who asks.
+FakeReplies::Steps FakeReplies::ChallengeListSteps(const FakeGameServer& server, Request request, const SampleData& data,
+                                                   bool sent) {
+    // The player is who asks; the challenges he answered (453) are decided.
     const std::string me(request.head.openId, strnlen(request.head.openId, sizeof request.head.openId));
-    const std::vector<ListedChallenge> listed = ListedChallenges(data, me, sent);
+    std::vector<std::string> answered;
+    for (const auto& accept : server.ReceivedOf(453)) {
+        const auto& rival = accept->body.CSPvpChallengeAcceptReq.openId;
+        answered.emplace_back(rival, strnlen(rival, sizeof rival));
+    }
+    const std::vector<ListedChallenge> listed = ListedChallenges(data, me, sent, answered);
     Steps steps;
     for (std::size_t first = 0; first < listed.size(); first += kChallengesPerPush) {
         if (sent) {

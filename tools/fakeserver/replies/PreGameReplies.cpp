@@ -149,6 +149,11 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
     });
     // The lists push the sample's challenges before they answer (ChallengeListReplies.cpp).
     const auto lists = std::make_shared<const SampleData>(sample);
-    server.AddReply(459, [lists](Request request) { return FakeReplies::ChallengeListSteps(request, *lists, true); });
-    server.AddReply(461, [lists](Request request) { return FakeReplies::ChallengeListSteps(request, *lists, false); });
+    const FakeGameServer& lister = server;
+    server.AddReply(459, [lists, &lister](Request request) {
+        return FakeReplies::ChallengeListSteps(lister, request, *lists, true);
+    });
+    server.AddReply(461, [lists, &lister](Request request) {
+        return FakeReplies::ChallengeListSteps(lister, request, *lists, false);
+    });
 }

@@ -1,6 +1,6 @@
 // The fake game server's challenge lists: the sent list pushes the sample's challenges the player
 // sent (open and finished, with their rivals' names), the received list those he received and the
-// bulk ones fifty to a push, each list then answered.
+// bulk ones fifty to a push, each list then answered; an answered challenge is no longer listed.
 #include <cstring>
 #include <string>
 
@@ -73,6 +73,21 @@ TEST_F(ChallengeListServer, TheReceivedListPushesItsChallengesAndTheBulkOnesFift
     EXPECT_EQ("p1", ChallTextOf(first.receiverOpenId, sizeof first.receiverOpenId));
     const PkgCS::challengesimpleinfo& last = got[2]->body.CSPvpChallengeRecvGetNtf.challenges[20];
     EXPECT_EQ("BULK00119", ChallTextOf(last.senderOpenId, sizeof last.senderOpenId)) << "past the friends";
+
+    // A challenge the player answered is over: the list leaves it out.
+    Exchange(Request(453, [](PkgCS::CSPKGBody& body) {
+                 FakePackages::CopyText(body.CSPvpChallengeAcceptReq.openId, "FRIEND0005");
+             }),
+             1);
+    const auto again = Exchange(Request(461), 4);
+    ASSERT_EQ((std::vector<std::uint32_t>{472, 472, 472, 462}), Commands(again));
+    EXPECT_EQ(19, again[2]->body.CSPvpChallengeRecvGetNtf.challengeCount) << "the sample's and the bulk one from her";
+    for (const auto& push : again) {
+        const PkgCS::CSPvpChallengeRecvGetNtf& ntf = push->body.CSPvpChallengeRecvGetNtf;
+        for (std::int32_t i = 0; push->head.command == 472 && i < ntf.challengeCount; ++i) {
+            EXPECT_NE("FRIEND0005", ChallTextOf(ntf.challenges[i].senderOpenId, sizeof ntf.challenges[i].senderOpenId));
+        }
+    }
 }
 
 }  // namespace

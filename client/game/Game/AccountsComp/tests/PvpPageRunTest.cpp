@@ -114,6 +114,9 @@ TEST_F(PvpPageRun, AReceivedChallengeAnsweredFromItsRowIsPlayedAndLeadsBackToThe
     ASSERT_TRUE(ChallengeButton());
     EXPECT_TRUE(PvpList()->mVisible);
     EXPECT_EQ(2u, Sent(kRunPageCmdReceived).size()) << "a new round of lists";
+    EXPECT_TRUE(PvpList()->m_pan_PVPMyListList->mVisible) << "two challenges still wait";
+    EXPECT_EQ(nullptr, RowOf(kRunPageRival)) << "the answered challenge is over";
+    EXPECT_NE(nullptr, RowOf("FRIEND0031"));
     EXPECT_EQ(-1, Me()->GetChallengeSystem()->GetPendingAction().kind);
     ASSERT_TRUE(Snapshot("pvp_run_back"));
 }

@@ -208,7 +208,7 @@ TEST_F(PvpPageTest, TheRewardOfTheFirstFinishedChallengeIsOfferedOnceAllListsAre
     Rank().Hide(false);
     Frames(1);
     Server().SetReply(kPvpPageCmdReceived, [this](FakeReplies::Request request) {
-        return FakeReplies::ChallengeListSteps(request, Sample(), false);
+        return FakeReplies::ChallengeListSteps(Server(), request, Sample(), false);
     });
     mLobby->ReqPvpServerInfo();
     ASSERT_TRUE(ListsIn());
