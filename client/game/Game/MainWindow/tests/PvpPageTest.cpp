@@ -179,6 +179,18 @@ TEST_F(PvpPageTest, ThePanelsSwitchAndTheRankPanelsBackLeavesForTheMatchLobby) {
     EXPECT_TRUE(Visible(Rank().m_pan_PVPRankList));
     EXPECT_EQ((std::vector<std::int32_t>{298, 297}), HeardOf({296, 297, 298}));
 
+    // The help button opens the help at its PvP entry.
+    ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_Q&A"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ((std::vector<std::int32_t>{298, 297, 296}), HeardOf({296, 297, 298}));
+    EXPECT_EQ(kUIStatusQAPVP, mLobby->TopUIStatus());
+    EXPECT_TRUE(PageShown(PanelType_QAGuide));
+    // Back from the help, as its back button comes: the PvP page again.
+    mLobby->PopUIStatus();
+    mLobby->ExitQA();
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Rank().mVisible);
+
     // A pending challenge left over goes with the page.
     Challenges().GetPendingAction() = LocalRecord{0, 0, "FRIEND0005"};
     Challenges().mPendingRival = "FRIEND0005";
