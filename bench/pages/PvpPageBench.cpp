@@ -39,6 +39,8 @@ using VeyGame::ChallengeRankImpl;
 constexpr std::uint32_t kPvpBenchBulk = 500;
 constexpr int kPvpBenchScrollStep = 37;
 constexpr int kPvpBenchFrames = 120;
+// Openings before the caches count as filled.
+constexpr std::size_t kPvpBenchWarmTrips = 10;
 
 // The lobby with the PvP page's lists loaded: bulk challenges received (or, with shortList, only ten).
 class PvpPageRun : public PageBench::LobbyRun {
@@ -67,6 +69,14 @@ public:
                FramesUntil([me, want] { return me->GetChallengeSystem()->GetOpenChallenges().size() >= want; }, 600) &&
                Settle();
     }
+    // Started with the lists loaded, or the benchmark skipped and the run stopped: false then.
+    bool StartLoaded(benchmark::State& state) {
+        if (!StartOr(state)) return false;
+        if (LoadLists()) return true;
+        state.SkipWithError("the lists did not arrive");
+        Stop();
+        return false;
+    }
     // The page opened as the match lobby's challenge button opens it; false when it did not show.
     bool Open() {
         mLobby->SetPvpBtnOpen();
@@ -94,12 +104,7 @@ private:
 
 void BM_PvpPageOpenFrame(benchmark::State& state) {
     PvpPageRun run(false);
-    if (!run.StartOr(state)) return;
-    if (!run.LoadLists()) {
-        state.SkipWithError("the lists did not arrive");
-        run.Stop();
-        return;
-    }
+    if (!run.StartLoaded(state)) return;
     std::vector<double> lobby;
     std::vector<double> open;
     run.mLobby->mMainWindow->Hide(false);
@@ -191,16 +196,11 @@ BENCHMARK(BM_PvpChallengeListScroll)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_PvpPageHundredOpenings(benchmark::State& state) {
     PvpPageRun run(false);
-    if (!run.StartOr(state)) return;
-    if (!run.LoadLists()) {
-        state.SkipWithError("the lists did not arrive");
-        run.Stop();
-        return;
-    }
+    if (!run.StartLoaded(state)) return;
     constexpr int kTrips = 100;
-    constexpr int kWarm = 10;
     std::vector<long> textures;
     std::vector<long> resident;
+    // Room up front, so that the lists' own growth is not counted.
     textures.reserve(kTrips);
     resident.reserve(kTrips);
     const auto trip = [&run](int) -> const char* {
@@ -212,7 +212,7 @@ void BM_PvpPageHundredOpenings(benchmark::State& state) {
         return nullptr;
     };
     if (!PageBench::RunTrips(state, run, kTrips, textures, resident, trip, [] {})) return;
-    PageBench::ReportTripFigures(state, textures, resident, kWarm);
+    PageBench::ReportTripFigures(state, textures, resident, kPvpBenchWarmTrips);
     run.Stop();
 }
 BENCHMARK(BM_PvpPageHundredOpenings)->Unit(benchmark::kSecond)->Iterations(1);
