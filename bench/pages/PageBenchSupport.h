@@ -28,6 +28,7 @@ class LobbyRun : public PageTest::PageHarness {
 public:
     bool Start() {
         SetUp();
+        BeforeSignIn();
         if (!SignIn() || !EnterWorld(VeyGame::LOAD_MAINWINDOW) || !Settle()) return false;
         Talum::Entity* entity = Talum::EntityManager::self->GetLiveEntity("MainWindow");
         Talum::Component* component = entity != nullptr ? entity->GetComponent(VeyGame::MainWindowComp::kFamily) : nullptr;
@@ -62,6 +63,8 @@ public:
         return pred();
     }
     void TestBody() override {}
+    // Where a run changes the sample player before it signs in.
+    virtual void BeforeSignIn() {}
 
     VeyGame::MainWindowComp* mLobby = nullptr;
 };

@@ -612,6 +612,24 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 fault = "nearby.position must be \"accept\" or \"refuse\"";
             if (fault.empty() && d.nearbyClear != "accept" && d.nearbyClear != "refuse" && d.nearbyClear != "fail")
                 fault = "nearby.clear must be \"accept\", \"refuse\" or \"fail\"";
+        } else if (name == "challenges.json") {
+            ObjectReader r(root, "challenges", &fault);
+            r.Number("bulkReceived", d.bulkReceived);
+            const Json::Value* list = r.Nested("challenges");
+            r.Done();
+            ReadEntries(list, "challenges", 100, d.challenges, &fault, [](ObjectReader& e, SampleChallenge& c) {
+                e.Text("rival", c.rival);
+                e.Flag("sent", c.sent);
+                e.Number("state", c.state);
+                e.Number("senderScore", c.senderScore);
+                e.Number("receiverScore", c.receiverScore);
+                e.Flag("finished", c.finished);
+                e.Flag("won", c.won);
+                e.Number("age", c.age);
+            });
+            for (const SampleChallenge& c : d.challenges) {
+                if (fault.empty() && c.rival.empty()) fault = "challenges: a challenge without its rival";
+            }
         } else {
             fault = "is not a sample file";
         }
@@ -633,7 +651,7 @@ bool SampleData::Load(const std::string& folder, std::string* error) {
     SampleData d = *this;
     d.folder = folder;
     for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "shop.json", "levelworld.json",
-                             "nearby.json", "leaders.json", "pets.json"}) {
+                             "nearby.json", "leaders.json", "pets.json", "challenges.json"}) {
         std::ifstream in(folder + "/" + name, std::ios::binary);
         if (!in) continue;
         std::ostringstream text;

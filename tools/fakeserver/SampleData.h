@@ -87,6 +87,20 @@ struct SampleWeekContest {
     std::uint32_t ownScore = 0;
 };
 
+// One of the player's asynchronous challenges (challenges.json): the rival, who sent it, its
+// state, the sender's and the receiver's scores, whether it is finished (and then who won) and its
+// age in seconds at the server's time.
+struct SampleChallenge {
+    std::string rival;
+    bool sent = false;
+    std::uint32_t state = 0;
+    std::uint32_t senderScore = 0;
+    std::uint32_t receiverScore = 0;
+    bool finished = false;
+    bool won = false;
+    std::uint32_t age = 0;
+};
+
 // One row of a PvP table the server pushes (player.json "pvp"): its key and its values in order.
 struct SamplePvpRow {
     std::uint32_t id = 0;
@@ -518,6 +532,11 @@ struct SampleData {
     std::vector<std::uint32_t> skillUpgradeGains{1};
     // pets.json "bossMap": the pet monster map's bosses, friends and round drops.
     SampleBossMap bossMap;
+    // challenges.json: the challenges the player sent (the sent list, 459, pushes them as 471) and
+    // received (the received list, 461, pushes them as 472), open or finished; bulkReceived adds that
+    // many open challenges received, from the friends in order and then from made-up players.
+    std::vector<SampleChallenge> challenges;
+    std::uint32_t bulkReceived = 0;
     // friends.json: the player's own PvP score and rounds won in the PvP rank (300 kind 2).
     std::uint32_t ownPvpScore = 0;
     std::uint32_t ownPvpWins = 0;

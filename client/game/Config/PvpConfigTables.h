@@ -49,6 +49,9 @@ public:
     const PkgCS::PvpReward* GetServerPvpReward(std::int32_t key) const;
     const PkgCS::PvpRewardDetail* GetServerPvpRewardDetail(std::int32_t key) const;
     const PkgCS::PvpLevel* GetServerPvpLevel(std::int32_t key) const;
+    // The PvP stage of a cup count: the largest index k (level id k + 1, ids 1 to the number of
+    // levels held) whose cup threshold lies strictly below cups; -1 when none does.
+    int GetPvpStage(std::int64_t cups) const;
 
 private:
     std::map<std::int32_t, PkgCS::PvpReward> mRewards;

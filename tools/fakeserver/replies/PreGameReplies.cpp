@@ -6,7 +6,7 @@
 // accepted reply; the invite permission (720), granted with three invites left and no reward; a
 // recall of a lapsed friend (810), accepted for him; and the challenges and matches: the
 // pre-start (465) and pre-accept (455) of a challenge, its reward (467), the sent and received
-// lists (459, 461). The live match's requests are the match rival's (PvpMatchReplies.cpp).
+// lists (459, 461) with the sample's challenges. The live match's requests are the match rival's (PvpMatchReplies.cpp).
 // Tests hold or refuse them with SetReply and ClearReply.
 #include <cstddef>
 #include <cstring>
@@ -147,10 +147,13 @@ void AddPreGameReplies(FakeGameServer& server, const SampleData& sample) {
             FakePackages::CopyText(body.CSPvpChallengeGetRewardRes.openId, rival);
         })};
     });
-    server.AddReply(459, [](Request request) {
-        return Steps{Answer(request, 460, [](PkgCS::CSPKGBody& body) { body.CSPvpChallengeSendGetRes.result = 0; })};
+    // The lists push the sample's challenges before they answer (ChallengeListReplies.cpp).
+    const auto lists = std::make_shared<const SampleData>(sample);
+    const FakeGameServer& lister = server;
+    server.AddReply(459, [lists, &lister](Request request) {
+        return FakeReplies::ChallengeListSteps(lister, request, *lists, true);
     });
-    server.AddReply(461, [](Request request) {
-        return Steps{Answer(request, 462, [](PkgCS::CSPKGBody& body) { body.CSPvpChallengeRecvGetRes.result = 0; })};
+    server.AddReply(461, [lists, &lister](Request request) {
+        return FakeReplies::ChallengeListSteps(lister, request, *lists, false);
     });
 }

@@ -83,6 +83,10 @@ void FillNearbyMessages(PkgCS::CSMailGetListRes& reply, const PkgCS::CSMailGetLi
 using Request = const PkgCS::CSPKG&;
 using Steps = std::vector<FakeGameServer::Step>;
 
+// The player's sent (459, pushed as 471) or received (461, pushed as 472) challenges of the sample
+// (challenges.json), fifty to a push, then the list's answer; those he answered on server are over.
+Steps ChallengeListSteps(const FakeGameServer& server, Request request, const SampleData& data, bool sent);
+
 // The friends' rank page (312) that holds the player once his weekly score is at least score (the
 // log-in set's rows).
 FakeGameServer::Step OwnRankPageAfter(const SampleData& data, std::uint32_t score, const std::string& openId);

@@ -168,6 +168,28 @@ TEST_F(GameTablesTest, ChallengeEntriesAccumulate) {
     EXPECT_EQ(nullptr, challenge.GetServerPvpReward(21));
 }
 
+// The PvP stage of a cup count: the last level (by id from 1) whose threshold lies below the cups;
+// a gap in the ids is skipped and levels past the count held are not looked at.
+TEST_F(GameTablesTest, APvpStageIsTheLastLevelWhoseThresholdLiesBelowTheCups) {
+    ChallengeConfig challenge;
+    EXPECT_EQ(-1, challenge.GetPvpStage(5000)) << "no levels";
+    auto ntf = std::make_unique<PkgCS::CSPvpChallengeConfigNtf>();
+    ntf->construct();
+    const std::int32_t ids[] = {1, 2, 4, 9};
+    const std::uint32_t thresholds[] = {0, 100, 600, 50};
+    ntf->levelCount = 4;
+    for (int i = 0; i < 4; ++i) {
+        ntf->levels[i].level = ids[i];
+        ntf->levels[i].value2 = thresholds[i];
+    }
+    challenge.RefreshNetCfg(*ntf);
+    const struct {
+        std::int64_t cups;
+        int stage;
+    } kCases[] = {{-5, -1}, {0, -1}, {1, 0}, {100, 0}, {101, 1}, {600, 1}, {601, 3}, {1234567, 3}};
+    for (const auto& c : kCases) EXPECT_EQ(c.stage, challenge.GetPvpStage(c.cups)) << c.cups;
+}
+
 TEST_F(GameTablesTest, SmallTables) {
     ConfigCenter& centre = Enter("full");
     centre.LoadConfig(0x100 | 0x200 | 0x400 | 0x20000 | 0x100000 | 0x400000 | 0x2000000 | 0x4000000);

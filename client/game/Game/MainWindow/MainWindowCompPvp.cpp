@@ -438,7 +438,7 @@ void MainWindowComp::HidePvpMatch() {
 void MainWindowComp::ReqPvpServerInfo() {
     Player* player = SignedIn();
     if (player == nullptr || player->GetChallengeSystem() == nullptr) return;
-    if (mChallengeRank != nullptr) mChallengeRank->mFailedMessageShown = false;
+    if (mChallengeRank != nullptr) mChallengeRank->mListFailShown = false;
     GameNetHandler* hub = GameNetHandler::GetInstance();
     hub->ReqPVPRank(7, static_cast<unsigned>(-1));
     hub->ReqSendChallengeRank(static_cast<PkgCS::PVPINFO_GET_MACRO>(player->GetChallengeSystem()->mSendListKind));
@@ -459,8 +459,8 @@ void MainWindowComp::ShowGetChallengeListFailedMsgBox() {
     auto* rank = Panel<ChallengeRankImpl>(PanelType_ChallengeRank, false);
     if (rank != nullptr) {
         rank->ResetType();
-        if (rank->mFailedMessageShown) return;
-        rank->mFailedMessageShown = true;
+        if (rank->mListFailShown) return;
+        rank->mListFailShown = true;
     }
     Box(kTextListsFailed, new ZoMemberSlot2<MainWindowComp, int, void*>(this, &MainWindowComp::OnGetChallengeError));
 }

@@ -1,25 +1,51 @@
 #include "ChallengeRankImpl.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ChallengeSystem.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "Entity/EntityManager.h"
+#include "Event/Event.h"
+#include "GameNetHandlerCore.h"
+#include "GameNetHandlerUtil.h"
+#include "LabelText.h"
+#include "MainWindowComp.h"
+#include "MatchSystem.h"
 #include "PVPChatManager.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PopupGUI.h"
 #include "PvpConfigTables.h"
+#include "RankRows.h"
+#include "SafeFormat.h"
 #include "UIText.h"
+#include "UserImageMgr.h"
 #include "ZoGUIButton.h"
 #include "ZoGUIEditBox.h"
+#include "ZoGUILabel.h"
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
 
 namespace VeyGame {
 
 namespace {
 
 constexpr const char* kPhraseBoxName = "eb_ChatText";
+// The match room is closed now; the world match's entry needs (a format of three texts).
+constexpr int kRankTextMatchClosed = 100190;
+constexpr int kRankTextMatchNeeds = 100170;
+// The entry text is cut to what its 256-byte buffer held.
+constexpr std::size_t kRankMatchTextRoom = 256;
+// A finished challenge the player sent whose reward waits.
+constexpr std::int32_t kRankRewardState = 2;
+// What the rank requests of the page ask for.
+constexpr unsigned kRankInfoMask = 7;
 
 // The text of a translation id; empty for none (-1 from an empty conversation table).
 std::string PhraseTextOf(std::int32_t id) { return id >= 0 ? UIText(id) : std::string(); }
@@ -44,33 +70,242 @@ bool PhraseInside(const ZoGUIControl* control, const ZoGUIControl* ancestor) {
 
 }  // namespace
 
+ChallengeRankImpl::ChallengeRankImpl() { ResetType(); }
+
+void ChallengeRankImpl::OnLoadChildren(ZoGUIEventArgs& args) {
+    ChallengeRank::OnLoadChildren(args);
+    if (m_lab_myListTips != nullptr) {
+        m_lab_myListTips->Hide(true);
+        m_lab_myListTips->SetTextA("");
+    }
+    mBtnUp = FindControl<ZoGUIButton>(this, "btn_Up");
+    mBtnDown = FindControl<ZoGUIButton>(this, "btn_Down");
+    for (const char* name : {"pic_snow", "pic_snow1", "pic_snow2"}) {
+        if (ZoGUIControl* snow = RecChildByName(name)) SetVisibleAtOnce(snow, false);
+    }
+    if (ConfigCenter::self != nullptr && ConfigCenter::self->GetHoliday() && m_picc_MatchBG != nullptr) {
+        m_picc_MatchBG->SetIndex(1);
+    }
+}
+
+// ---- Opening and closing ----
+
 void ChallengeRankImpl::ShowAnim() {
-    RecordCall("ShowAnim");
+    Player* player = PagePlayer();
+    if (player == nullptr) return;
     Show(true);
+    if (mOpenedFromButton) {
+        const ChallengeSystem* challenges = player->GetChallengeSystem();
+        // The panels change at once here: the rank panel's hide animation would close the page.
+        if (challenges != nullptr && challenges->GetRecvCount() != 0) {
+            SetVisibleAtOnce(m_pan_PVPRankList, false);
+            PlayShowKeys(m_pan_PVPMyListList);
+        } else {
+            SetVisibleAtOnce(m_pan_PVPMyListList, false);
+            PlayShowKeys(m_pan_PVPRankList);
+        }
+        mOpenedFromButton = false;
+        return;
+    }
+    if (m_pan_PVPMyListList != nullptr && m_pan_PVPMyListList->mVisible) return;
+    PlayShowKeys(m_pan_PVPRankList);
+}
+
+void ChallengeRankImpl::CloseAnim() {
+    // The page hides when the rank panel's hide animation ends; without the panel in view it
+    // hides now, or it would stay open.
+    if (m_pan_PVPRankList != nullptr && m_pan_PVPRankList->mVisible) {
+        m_pan_PVPRankList->SetHideAnimPlay();
+    } else {
+        HideChallengeWnd();
+    }
+    SetVisibleAtOnce(m_pan_PVPMyListList, false);
+}
+
+void ChallengeRankImpl::CurrencyBarToFront() {
+    if (PanelCenter::self == nullptr) return;
+    if (ZoGUIControl* bar = PanelCenter::self->GetPanel(PanelType_PuzzleCommonHead, true)) bar->BringToFront();
+}
+
+void ChallengeRankImpl::HideChallengeWnd() {
+    if (mMainWindowComp == nullptr) return;
+    Hide(true);
 }
 
 void ChallengeRankImpl::OnEventShow(ZoGUIEventArgs& args) {
     ChallengeRank::OnEventShow(args);
-    // The page covers the lobby's pages, whichever way it was opened.
-    if (args.mSender == this) BringToFront();
+    if (args.mSender == this) {
+        CheckRewardChallenge();
+        mListFailShown = false;
+        RefreshRankInfo();
+        RefreshChallInfo();
+        // The page covers the lobby's pages, whichever way it was opened; the currency bar stays above it.
+        BringToFront();
+        CurrencyBarToFront();
+    }
     if (m_pan_chat != nullptr && args.mSender == m_pan_chat) RefreshPVPPhraseBoxes();
 }
 
 void ChallengeRankImpl::OnEventHide(ZoGUIEventArgs& args) {
     ChallengeRank::OnEventHide(args);
-    if (args.mSender == this) HideControl(m_pan_chat);
+    if (args.mSender != this) return;
+    ResetType();
+    HideControl(m_pan_chat);
+}
+
+void ChallengeRankImpl::OnEventAnimStop(ZoGUIEventArgs& args) {
+    ChallengeRank::OnEventAnimStop(args);
+    const auto* anim = dynamic_cast<const ZoGUIAnimEventArgs*>(&args);
+    if (anim == nullptr || anim->mEventID != ZoGUIEvent_Hide || !mVisible || args.mSender == nullptr) return;
+    if (args.mSender == m_pan_PVPRankList) {
+        HideChallengeWnd();
+    } else if (args.mSender == m_pan_PVPMyListList && m_pan_PVPRankList != nullptr) {
+        ResetControlShowBeginState(m_pan_PVPRankList);
+        PlayShowKeys(m_pan_PVPRankList);
+    }
+}
+
+// ---- The loading round ----
+
+void ChallengeRankImpl::ResetType() {
+    for (ChallengeListType type : {kListRank, kListSent, kListReceived}) mListLoaded[type] = false;
+}
+
+void ChallengeRankImpl::SetChallengeData(ChallengeListType type) {
+    auto list = mListLoaded.find(type);
+    if (list != mListLoaded.end()) list->second = true;
+}
+
+int ChallengeRankImpl::CheckChallengeDataSuccess() const {
+    for (const auto& [type, loaded] : mListLoaded) {
+        if (!loaded) return 0;
+    }
+    return 1;
+}
+
+void ChallengeRankImpl::CheckRewardChallenge() {
+    Player* player = PagePlayer();
+    if (!mVisible || CheckChallengeDataSuccess() != 1 || player == nullptr || mMainWindowComp == nullptr) return;
+    const ChallengeSystem* challenges = player->GetChallengeSystem();
+    if (challenges == nullptr) return;
+    for (const LocalChallengeInfo& finished : challenges->GetFinishedChallenges()) {
+        if (finished.sender == player->GetOpenId() && finished.status == kRankRewardState) {
+            mMainWindowComp->ShowRewardChallMsgBox(finished.receiver);
+            return;
+        }
+    }
+}
+
+// ---- The world match ----
+
+int ChallengeRankImpl::CheckWorldMatchBtn() {
+    Player* player = PagePlayer();
+    const MatchSystem* match = player != nullptr ? player->GetMatchSystem() : nullptr;
+    if (match == nullptr) return 0;
+    const std::time_t now = static_cast<std::time_t>(Player::GetDeviceTime());
+    std::tm local{};
+    localtime_r(&now, &local);
+    const PkgCS::PvpMatchTimeConfig* slot = match->GetTimeConfigById(local.tm_hour * 2 + local.tm_min / 30);
+    if (slot == nullptr || slot->value2 == 0) {
+        if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {UIText(kRankTextMatchClosed)}, 0, nullptr);
+        return 0;
+    }
+    const auto level = static_cast<std::uint32_t>(match->mMinLevel);
+    const auto gold = static_cast<std::uint32_t>(match->mMinGold);
+    const auto diamonds = static_cast<std::uint32_t>(match->mMinDiamonds);
+    if (player->GetLevel() >= level || static_cast<std::uint32_t>(player->GetDiamond()) >= diamonds ||
+        player->GetGold() >= gold) {
+        return 1;
+    }
+    // The translation is data: it gets the three values as texts and nothing else.
+    std::string text = SafeFormat(UIText(kRankTextMatchNeeds), {FormatArg::Text(std::to_string(level)),
+                                                                  FormatArg::Text(std::to_string(gold / 10000)),
+                                                                  FormatArg::Text(std::to_string(diamonds))});
+    text.resize(GameNetHandlerUtil::Utf8Fit(text, kRankMatchTextRoom));
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, {text}, 0, nullptr);
+    return 0;
+}
+
+void ChallengeRankImpl::ControlVSButton(ZoGUIControl* panel, ChallengeVSUIStatus) {
+    if (panel != nullptr) panel->Hide(true);
+}
+
+// ---- Buttons ----
+
+Player* ChallengeRankImpl::PagePlayer() { return RankRows::SignedIn(); }
+
+void ChallengeRankImpl::PostToEntities(std::int32_t id) {
+    if (Talum::EntityManager::self == nullptr) return;
+    Talum::Event event(Talum::kEventTypeEntity, id);
+    event.mPropagate = true;
+    event.mFlag = true;
+    Talum::EntityManager::self->OnEvent(&event);
 }
 
 void ChallengeRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ChallengeRank::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || ChatMsgItemClick(args)) return;
-    if (sender == m_btn_SetChat) {
-        RefreshPVPChat();
+    Player* player = PagePlayer();
+    if (sender == nullptr || mMainWindowComp == nullptr || !mVisible || player == nullptr) return;
+    if (mBtnUp == nullptr) mBtnUp = FindControl<ZoGUIButton>(m_RankList, "btn_Up");
+    if (mBtnDown == nullptr) mBtnDown = FindControl<ZoGUIButton>(m_RankList, "btn_Down");
+    if (sender == mBtnUp || sender == mBtnDown) {
+        PageRankList(sender == mBtnUp ? -1 : 1);
+        return;
+    }
+    if (sender == m_btn_RankBack) {
+        LeaveForMatchLobby();
+        return;
+    }
+    if (sender == m_btn_MyList) {
+        PostToEntities(kSoundConfirm);
+        SetVisibleAtOnce(m_pan_PVPRankList, false);
+        PlayShowKeys(m_pan_PVPMyListList);
+        return;
+    }
+    if (sender == m_btn_ChallBack) {
+        PostToEntities(kSoundBack);
+        // The rank panel comes back when this hide animation ends.
+        if (m_pan_PVPMyListList != nullptr && m_pan_PVPMyListList->mVisible) m_pan_PVPMyListList->SetHideAnimPlay();
+        return;
+    }
+    if (RankListButtonClick(args) || ChallListButtonClick(args) || ChatMsgItemClick(args)) return;
+    if (sender == m_btn_Match) {
+        PostToEntities(kSoundConfirm);
+        if (CheckWorldMatchBtn() == 1) mMainWindowComp->EnterMatchRoom();
+    } else if (sender == m_btn_QA) {
+        PostToEntities(kSoundHelp);
+        mMainWindowComp->EnterQAPVP();
+    } else if (sender == m_btn_SetChat) {
+        BringToFront();
         ShowControlIf(m_pan_chat, true, true);
+        RefreshPVPChat();
     } else if (sender == m_btn_ChatBack) {
         ShowControlIf(m_pan_chat, false, true);
+        CurrencyBarToFront();
     }
+}
+
+void ChallengeRankImpl::LeaveForMatchLobby() {
+    PostToEntities(kSoundBack);
+    CloseAnim();
+    mMainWindowComp->PopUIStatus();
+    mMainWindowComp->OpenPVPMatch();
+    if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
+    Player* player = PagePlayer();
+    ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
+    if (challenges == nullptr) return;
+    LocalRecord& pending = challenges->GetPendingAction();
+    if (challenges->mPendingRival == pending.openId) challenges->mPendingRival.clear();
+    pending = LocalRecord{0, -1, ""};
+}
+
+void ChallengeRankImpl::PageRankList(int step) {
+    Player* player = PagePlayer();
+    const ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
+    if (challenges == nullptr) return;
+    if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
+    GameNetHandler::GetInstance()->ReqPVPRank(kRankInfoMask, static_cast<unsigned>(challenges->GetFirstPage() + step));
 }
 
 // ---- Chat phrase panel ----
@@ -100,7 +335,16 @@ void ChallengeRankImpl::RefreshPVPPhraseBoxes() {
 
 void ChallengeRankImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     ChallengeRank::OnEventListBoxItemShow(args);
-    if (m_ListC_SetChat == nullptr || args.mSender != m_ListC_SetChat) return;
+    if (args.mSender == nullptr) return;
+    if (args.mSender == m_ChallList) {
+        ShowChallist(args);
+        return;
+    }
+    if (args.mSender == m_RankList) {
+        ShowPVPRankList(args);
+        return;
+    }
+    if (args.mSender != m_ListC_SetChat) return;
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     if (row == nullptr) return;
     const int index = static_cast<int>(args.mParam1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "ChallengeRank.h"
@@ -10,21 +11,96 @@ class ZoGUIListBoxAdvItem;
 
 namespace VeyGame {
 
-// The PvP challenge and rank page (page type 42). It keeps the controllers it reports to and
-// records the orders it gets from the lobby; its chat phrase panel edits the player's own PvP
-// phrases in the phrase store. Main thread only.
+class Player;
+
+// Which of the page's three lists: the PvP rank page, the challenges the player sent, those he
+// received.
+using ChallengeListType = std::int32_t;
+// What a row's versus panel should offer (the page hides the panel whatever it is).
+using ChallengeVSUIStatus = std::int32_t;
+
+// The PvP challenge and rank page (page type 42): the rank panel with the PvP rank list, the
+// challenge panel with the player's current challenges, and the chat phrase panel that edits the
+// player's own PvP phrases in the phrase store. The lobby's controller owns the way in and out and
+// forwards the hub's replies; the page keeps no challenge data of its own. Main thread only.
 class ChallengeRankImpl : public ChallengeRank, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"ChallengeRankImpl", &ChallengeRank::sRTTI};
 
+    static constexpr ChallengeListType kListRank = 0;
+    static constexpr ChallengeListType kListSent = 1;
+    static constexpr ChallengeListType kListReceived = 2;
+
+    ChallengeRankImpl();
+
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
+    void OnLoadChildren(ZoGUIEventArgs& args) override;
     void OnEventShow(ZoGUIEventArgs& args) override;
     void OnEventHide(ZoGUIEventArgs& args) override;
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
     void OnEventListBoxItemShow(ZoGUIEventArgs& args) override;
     void OnEventGainFocus(ZoGUIEventArgs& args) override;
     void OnEventLostFocus(ZoGUIEventArgs& args) override;
+
+    // ---- The page ----
+    // Opens the page: with the match lobby's button, on the challenge panel when the player has
+    // received a challenge, else on the rank panel; otherwise on the panel it showed.
+    void ShowAnim();
+    // Plays the rank panel's hide animation (the page hides at its end) and hides the challenge panel.
+    void CloseAnim();
+    // Hides the page with its animation; nothing without an owner.
+    void HideChallengeWnd();
+    // Every list not loaded in this round.
+    void ResetType();
+    // List type has arrived; an unknown type is ignored.
+    void SetChallengeData(ChallengeListType type);
+    // 1 when all three lists of the round have arrived, else 0.
+    int CheckChallengeDataSuccess() const;
+    // Offers the reward of the first finished challenge the player sent and won or lost (state 2),
+    // once all three lists are in and while the page shows.
+    void CheckRewardChallenge();
+    // 1 when the world match may be entered now; else shows why and answers 0.
+    int CheckWorldMatchBtn();
+    // Hides a row's versus panel whatever the status; null is ignored.
+    void ControlVSButton(ZoGUIControl* panel, ChallengeVSUIStatus status);
+
+    // The lists that have arrived in the current loading round, by ChallengeListType.
+    std::map<ChallengeListType, bool> mListLoaded;
+    // "btn_Up" and "btn_Down", the rank list's head and tail items: they page the rank list.
+    ZoGUIButton* mBtnUp = nullptr;
+    ZoGUIButton* mBtnDown = nullptr;
+    // The list failure was told in this loading round; cleared when the page shows and when the
+    // lists are asked for again.
+    bool mListFailShown = false;
+    // The page is being opened with the match lobby's challenge button.
+    bool mOpenedFromButton = false;
+
+    // ---- Challenge list ----
+    // Rebuilds the challenge list: one row per current challenge, the badge and the empty state.
+    void RefreshChallInfo();
+    void ClearChallInfo();
+    // Fills the challenge row the list is about to show.
+    void ShowChallist(ZoGUIEventArgs& args);
+    // True when the click was one of the challenge list's.
+    bool ChallListButtonClick(ZoGUIEventArgs& args);
+    // Status 5 hides the versus panel of the shown rows of that player.
+    void UpdatePVPListStatus(const std::string& openId, ChallengeVSUIStatus status);
+    // The head-picture answer for a challenge row: finds the page without making it.
+    static void ChallUserImage_CallBack(const char* openId, int result);
+    void SetChallImageContent(const std::string& openId);
+    // The duration text of a challenge row: days, hours or minutes (at least 1) with their unit.
+    static std::string ChallengeAgeText(double seconds);
+
+    // ---- Rank list (ChallengeRankRanks.cpp): least forms until the list is built ----
+    void RefreshRankInfo() { RecordCall("RefreshRankInfo"); }
+    void ClearRankList() { RecordCall("ClearRankList"); }
+    void ShowPVPRankList(ZoGUIEventArgs&) {}
+    bool RankListButtonClick(ZoGUIEventArgs&) { return false; }
+    void UpdatePVPRankStatus(const std::string& openId, int status) { RecordCall("UpdatePVPRankStatus", openId, status); }
+    void PositionMyItem() { RecordCall("PositionMyItem"); }
+    // ---- end of the rank list's least forms ----
 
     // ---- Chat phrase panel ----
     // Rebuilds the phrase list: one empty row per predefined chat line.
@@ -37,32 +113,22 @@ public:
     // phrases, else the predefined line's default text; empty when there is no such line.
     static std::string PhraseRowText(int index);
 
-    // Hides the page and goes back to the lobby page it came from.
-    void HideChallengeWnd() { RecordCall("HideChallengeWnd"); }
-    void UpdatePVPRankStatus(const std::string& openId, int status) { RecordCall("UpdatePVPRankStatus", openId, status); }
-    // What the lobby's PvP table asks of the page; recorded so far.
-    void UpdatePVPListStatus(const std::string& openId, int status) { RecordCall("UpdatePVPListStatus", openId, status); }
-    void RefreshChallInfo() { RecordCall("RefreshChallInfo"); }
-    void RefreshRankInfo() { RecordCall("RefreshRankInfo"); }
-    void SetChallengeData(int list) { RecordCall("SetChallengeData", list); }
-    void ClearRankList() { RecordCall("ClearRankList"); }
-    void ClearChallInfo() { RecordCall("ClearChallInfo"); }
-    // 1 once the page's lists are all in; what the page answers is set by its driver so far.
-    int CheckChallengeDataSuccess() { return mDataComplete; }
-    void CheckRewardChallenge() { RecordCall("CheckRewardChallenge"); }
-    void PositionMyItem() { RecordCall("PositionMyItem"); }
-    // Shows the page in front.
-    void ShowAnim();
-    void CloseAnim() { RecordCall("CloseAnim"); }
-    void ResetType() { RecordCall("ResetType"); }
-
-    std::int32_t mDataComplete = 0;
-    // The list failure was told once; cleared when the lists are asked for again.
-    bool mFailedMessageShown = false;
-    // The page was opened from its lobby button.
-    bool mOpenedFromButton = false;
-
 private:
+    // The button sounds the lobby plays (game events to the entity manager): help, back, confirm.
+    static constexpr std::int32_t kSoundHelp = 296;
+    static constexpr std::int32_t kSoundBack = 297;
+    static constexpr std::int32_t kSoundConfirm = 298;
+    // The signed-in player; null before the log-in and after the log-out.
+    static Player* PagePlayer();
+    // Game event id to the entity manager, without data.
+    static void PostToEntities(std::int32_t id);
+    // The currency bar (made when missing) in front of the page.
+    static void CurrencyBarToFront();
+    // Back from the rank panel to the match lobby, dropping the pending challenge.
+    void LeaveForMatchLobby();
+    // The PvP rank page before (-1) or after (+1) the one shown.
+    void PageRankList(int step);
+
     // Moves the phrase panel up (a negative sign: down) by the phrase list's height.
     void LiftChatPanel(int sign);
     // Cuts a box's text to its maximum length, raising its text-changed notice when cut.

@@ -1,0 +1,124 @@
+// The PvP page played through on the fake server by touch: from the lobby to the match lobby and
+// the PvP page, a received challenge answered from its row, the round, the PvP result, and back
+// through the match lobby to the PvP page. Each page is kept as a picture.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ChallengeRankImpl.h"
+#include "ChallengeSystem.h"
+#include "MainWindow.h"
+#include "MainWindowComp.h"
+#include "PvpPageSteps.h"
+#include "PvpResultTestSupport.h"
+#include "ZoGUIListBox.h"
+
+namespace {
+
+using namespace VeyGame;
+using PvpResultTest::PvpPage;
+
+constexpr std::uint32_t kRunPageCmdPreAccept = 455;
+constexpr std::uint32_t kRunPageCmdAccept = 453;
+constexpr std::uint32_t kRunPageCmdReceived = 461;
+// The sample's challenge received from Elin, open (state 0); she has no recorded round, so the
+// server weighs an answer against the challengers' usual 150000.
+const char* const kRunPageRival = "FRIEND0005";
+constexpr std::int32_t kRunPageScore = 30000;
+
+class PvpPageRun : public PvpPage {
+protected:
+    static ChallengeRankImpl* PvpList() { return PageOf<ChallengeRankImpl>(PanelType_ChallengeRank); }
+    static MainWindowComp* Lobby() { return PvpList() != nullptr ? PvpList()->mMainWindowComp : nullptr; }
+    // The match lobby's challenge button, and the lists of the round it starts.
+    ::testing::AssertionResult ChallengeButton() {
+        if (Find(PanelType_PvpNewMatch, "btn_MyList") != nullptr) {
+            if (auto pressed = Press(PanelType_PvpNewMatch, "btn_MyList"); !pressed) return pressed;
+        } else if (Lobby() != nullptr) {
+            PageTest::OpenPvpPageAsTheMatchLobbyDoes(*Lobby());
+        } else {
+            return ::testing::AssertionFailure() << "the PvP page has no lobby";
+        }
+        if (!FramesUntil([] { return PvpList()->CheckChallengeDataSuccess() == 1; }, 300))
+            return ::testing::AssertionFailure() << "the lists did not all arrive";
+        return Settle();
+    }
+    // The shown row of the challenge list holding rival's challenge; null when none shows it.
+    static ZoGUIListBoxAdvItem* RowOf(const std::string& rival) {
+        ZoGUIListBoxCol* list = PvpList()->m_ChallList;
+        for (unsigned long i = 0; i < list->GetItemCount(); ++i) {
+            ZoGUIListBoxAdvItem* row = list->GetItem(i);
+            if (row != nullptr && row->mUserText == rival) return row;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(PvpPageRun, AReceivedChallengeAnsweredFromItsRowIsPlayedAndLeadsBackToThePvpPage) {
+    // The finished challenges' reward prompts have their own tests.
+    std::vector<SampleChallenge>& challenges = Sample().challenges;
+    challenges.erase(std::remove_if(challenges.begin(), challenges.end(), [](const SampleChallenge& c) { return c.finished; }),
+                     challenges.end());
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Snapshot("pvp_run_lobby"));
+    ASSERT_TRUE(Press(PanelType_MainWindow, "btn_PVP"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageOf<ZoGUIControl>(PanelType_PvpNewMatch)->mVisible);
+    ASSERT_TRUE(Snapshot("pvp_run_match_lobby"));
+
+    // The first visit opens on the rank panel: no challenge was known yet.
+    ASSERT_TRUE(ChallengeButton());
+    ASSERT_TRUE(PvpList()->mVisible);
+    ASSERT_TRUE(Snapshot("pvp_run_rank_panel"));
+    ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_MyList"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Snapshot("pvp_run_challenges"));
+
+    // Elin's challenge is answered from its row: the lobby's item page, then the round.
+    ZoGUIListBoxAdvItem* row = RowOf(kRunPageRival);
+    ASSERT_NE(nullptr, row);
+    ZoGUIControl* fight = row->RecChildByName("btn_Fight");
+    ASSERT_TRUE(PageTest::Touchable(fight, "btn_Fight"));
+    PageTest::Tap(fight);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(PvpList()->mVisible);
+    const LocalRecord& pending = Me()->GetChallengeSystem()->GetPendingAction();
+    EXPECT_EQ(1, pending.kind) << "an answer to the rival's challenge";
+    EXPECT_EQ(kRunPageRival, pending.openId);
+    EXPECT_EQ(AccountsComp::kLobbyItemPanel, PageOf<MainWindow>(PanelType_MainWindow)->mCurPanel);
+    ASSERT_TRUE(Snapshot("pvp_run_item_page"));
+    // The item page's start button starts the answer.
+    ZoGUIControl* start = PageOf<MainWindow>(PanelType_MainWindow)->mPages[1].start;
+    ASSERT_TRUE(PageTest::Touchable(start, "btn_start"));
+    PageTest::Tap(start);
+    ASSERT_TRUE(FramesUntil([] { return RoundRules() != nullptr && RoundPage() != nullptr && RoundPage()->mVisible; }, 900))
+        << "the round page did not show";
+    EXPECT_EQ(1u, Sent(kRunPageCmdPreAccept).size());
+    ASSERT_TRUE(PlayToTheResult(kRunPageScore));
+
+    // The answer lost by 120000 points: the clear loss, then the way out.
+    ASSERT_TRUE(FramesUntil([this] { return !Sent(kRunPageCmdAccept).empty(); }, 120));
+    EXPECT_EQ(kRunPageRival, std::string(Sent(kRunPageCmdAccept)[0]->body.CSPvpChallengeAcceptReq.openId));
+    ASSERT_TRUE(FramesUntil([] { return Page() != nullptr && Page()->GetCurStage() == 7; }, 300)) << "a clear loss";
+    ASSERT_TRUE(FramesUntil([this] { return Shown("pic_BlackCov"); }, 150));
+    ASSERT_TRUE(Press("pic_BlackCov"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Snapshot("pvp_run_result"));
+    ASSERT_TRUE(Press("btn_Confirm"));
+    ASSERT_TRUE(WorldUp(LOAD_MAINWINDOW));
+    ASSERT_TRUE(Settle());
+
+    // Back in the lobby world on the match lobby; its challenge button leads to the PvP page again.
+    ASSERT_TRUE(PageOf<ZoGUIControl>(PanelType_PvpNewMatch)->mVisible);
+    ASSERT_TRUE(ChallengeButton());
+    EXPECT_TRUE(PvpList()->mVisible);
+    EXPECT_EQ(2u, Sent(kRunPageCmdReceived).size()) << "a new round of lists";
+    EXPECT_TRUE(PvpList()->m_pan_PVPMyListList->mVisible) << "two challenges still wait";
+    EXPECT_EQ(nullptr, RowOf(kRunPageRival)) << "the answered challenge is over";
+    EXPECT_NE(nullptr, RowOf("FRIEND0031"));
+    EXPECT_EQ(-1, Me()->GetChallengeSystem()->GetPendingAction().kind);
+    ASSERT_TRUE(Snapshot("pvp_run_back"));
+}
+
+}  // namespace

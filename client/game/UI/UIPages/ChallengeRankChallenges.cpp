@@ -1,0 +1,250 @@
+// The PvP page's challenge list: one row per current challenge the player sent or received, with
+// the rival, the "new" mark, his cups and PvP stage or the score the player set, the challenge's
+// age and, for a received challenge still open, the versus panel. Its buttons take the player to
+// the lobby's item page with the challenge pending, or poke the receiver.
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+#include "ChallengeRankImpl.h"
+#include "ChallengeSystem.h"
+#include "CommonEvent.h"
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "Entity/Component/GUI/GUIManager.h"
+#include "GameNetHandlerCore.h"
+#include "LabelText.h"
+#include "MainWindowComp.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PvpConfigTables.h"
+#include "RankRows.h"
+#include "StringHelpers.h"
+#include "UIText.h"
+#include "ZoGUIActorKeyCtrlScroll.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoStringUtil.h"
+
+namespace VeyGame {
+
+namespace {
+
+// The units of a challenge's age: days, hours, minutes.
+constexpr int kChallTextDays = 100051;
+constexpr int kChallTextHours = 100033;
+constexpr int kChallTextMinutes = 100034;
+// The server's challenge times run this far ahead of the device's clock.
+constexpr double kChallClockLead = 230400.0;
+// The rank kind of the PvP cups.
+constexpr int kChallCupKind = 2;
+// A row whose rival or challenge is unknown: the lobby shows its challenge error.
+constexpr std::int32_t kChallEventUnknownRow = 178;
+// The pending challenge's kinds: a new one (or a repeat), an answer to the rival's.
+constexpr std::int32_t kChallKindNew = 0;
+constexpr std::int32_t kChallKindAnswer = 1;
+constexpr ChallengeVSUIStatus kChallStatusAnswered = 5;
+
+// A row control of class T by name; null when the template lacks it.
+template <class T>
+T* ChallRowPart(const ZoGUIControl* row, const char* name) {
+    return FindControl<T>(row, name);
+}
+
+// The rival's name cut with three dots to the label's width; the text changes only when it differs.
+void SetChallName(ZoGUILabel* label, const std::string& name) {
+    if (label == nullptr) return;
+    const auto width = static_cast<unsigned>(label->mClientSZ.ToReal(label->mAcceptSZLS).x);
+    const std::wstring shown = AddDotStringSet(label, name, width, 3);
+    if (shown != label->mText) label->SetTextA(ZoStringUtil::UnicodeToUTF8(shown));
+}
+
+// The cup picture of a PvP stage with its backing ("pic_BG" beside it); none hides both.
+void SetChallCup(ZoGUIControl* row, int stage) {
+    auto* cup = ChallRowPart<ZoGUIPictureCondition>(row, "picc_wincup");
+    if (cup == nullptr) return;
+    ZoGUIControl* backing = cup->mParent != nullptr ? cup->mParent->RecChildByName("pic_BG") : nullptr;
+    if (stage < 0) {
+        cup->Hide(true);
+        ShowControlIf(backing, false, true);
+        return;
+    }
+    cup->SetIndex(static_cast<unsigned long>(stage));
+    cup->Show(true);
+    ShowControlIf(backing, true, true);
+}
+
+int ChallStageOf(std::int64_t cups) {
+    const ChallengeConfig* levels = ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
+    return levels != nullptr ? levels->GetPvpStage(cups) : -1;
+}
+
+}  // namespace
+
+void ChallengeRankImpl::RefreshChallInfo() {
+    if (m_ChallList != nullptr) {
+        m_ChallList->DelItemAll();
+        m_ChallList->SetVScrollValue(0);
+        if (m_ChallList->mVScrollCtrl != nullptr) m_ChallList->mVScrollCtrl->Clear();
+    }
+    Player* player = PagePlayer();
+    const ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
+    if (challenges == nullptr) return;
+    const int received = challenges->GetRecvCount();
+    if (received > 0) {
+        SetLabelText(m_lab_myListTips, std::to_string(received));
+        ShowControlIf(m_lab_myListTips, true, true);
+    } else {
+        ShowControlIf(m_lab_myListTips, false, true);
+        ShowControlIf(m_pic_ChallUpArrow, false, true);
+        ShowControlIf(m_pic_ChallDownArrow, false, true);
+    }
+    const std::size_t count = challenges->GetOpenChallenges().size();
+    ShowControlIf(m_lab_noPVP, count == 0, true);
+    ShowControlIf(m_pic_AninoPVP, count == 0, true);
+    if (m_ChallList == nullptr) return;
+    m_ChallList->mUserText = "-1";
+    HideControl(m_ChallList->mHeadItem);
+    HideControl(m_ChallList->mTailItem);
+    m_ChallList->mHeadShown = false;
+    m_ChallList->mTailShown = false;
+    if (count > 0) m_ChallList->AddItem(0, static_cast<unsigned long>(count));
+}
+
+void ChallengeRankImpl::ClearChallInfo() {
+    if (m_ChallList != nullptr) m_ChallList->DelItemAll();
+}
+
+void ChallengeRankImpl::ShowChallist(ZoGUIEventArgs& args) {
+    const auto index = static_cast<std::size_t>(args.mParam1);
+    auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
+    if (m_ChallList != nullptr) RankRows::ShowScrollHints(m_ChallList, m_pic_ChallUpArrow, m_pic_ChallDownArrow);
+    Player* player = PagePlayer();
+    ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
+    if (challenges == nullptr || row == nullptr) return;
+    if (index >= challenges->GetOpenChallenges().size()) {
+        row->mUserText.clear();
+        return;
+    }
+    const LocalChallengeInfo challenge = challenges->GetOpenChallenges()[index];
+    const bool received = challenge.sender != player->GetOpenId();
+    const std::string rival = received ? challenge.sender : challenge.receiver;
+    const LocalPlayerInfo* entry = challenges->GetPlayerBaseInfoPtrByUin(rival);
+    if (entry == nullptr) {
+        row->mUserText.clear();
+        return;
+    }
+    ShowControlIf(row->RecChildByName("NormalItem"), true, true);
+    SetChallName(ChallRowPart<ZoGUILabel>(row, "lab_name"), entry->name);
+    row->mUserText = rival;
+
+    ShowControlIf(row->RecChildByName("pic_new"), challenge.timeValue >= player->GetPvpData().value5, true);
+    for (const char* name : {"pic_Numwin", "lab_Numwin", "picc_wincup", "lab_LastScore", "lab_LastTips", "pic_RichIcon"}) {
+        ShowControlIf(row->RecChildByName(name), false, true);
+    }
+    auto* border = ChallRowPart<ZoGUIPictureCondition>(row, "picc_bordercover");
+    if (border != nullptr) {
+        border->SetIndex(0);
+        border->Show(true);
+    }
+    if (player->IsLandLord(player->GetOtherPvpData(*entry)) != 0) {
+        ShowControlIf(row->RecChildByName("pic_RichIcon"), true, true);
+        if (border != nullptr) border->SetIndex(1);
+    }
+
+    // Cups are a signed count the server keeps in an unsigned field.
+    const auto cups = static_cast<std::int32_t>(Player::GetScoreByType(*entry, kChallCupKind));
+    SetChallCup(row, ChallStageOf(cups));
+    if (received) {
+        ShowControlIf(row->RecChildByName("pic_Numwin"), true, true);
+        auto* label = ChallRowPart<ZoGUILabel>(row, "lab_Numwin");
+        SetLabelText(label, addSplit(cups, 3));
+        ShowControlIf(label, true, true);
+    } else {
+        ShowControlIf(row->RecChildByName("lab_LastTips"), true, true);
+        auto* label = ChallRowPart<ZoGUILabel>(row, "lab_LastScore");
+        SetLabelText(label, addSplit(challenge.senderScore, 3));
+        ShowControlIf(label, true, true);
+    }
+
+    ZoGUIControl* versus = row->RecChildByName("Panel_VSbtn");
+    ShowControlIf(versus, true, true);
+    const int state = challenges->GetChallStatus(challenge.sender, challenge.receiver);
+    if (!received || state == -1 || state == 1 || state == 2) ShowControlIf(versus, false, true);
+
+    const auto stamp = static_cast<std::time_t>(challenge.timeValue & 0xFFFFFFFFu);
+    const double age = std::difftime(static_cast<std::time_t>(Player::GetDeviceTime()) + static_cast<std::time_t>(kChallClockLead), stamp);
+    SetLabelText(ChallRowPart<ZoGUILabel>(row, "lab_lefttime"), ChallengeAgeText(age));
+
+    RankRows::AskAvatar(row, &ChallengeRankImpl::ChallUserImage_CallBack, rival, entry->headUrl, entry->IsNpc());
+}
+
+std::string ChallengeRankImpl::ChallengeAgeText(double seconds) {
+    const auto days = static_cast<long long>(seconds / 86400.0);
+    if (days >= 1) return std::to_string(days) + UIText(kChallTextDays);
+    const auto hours = static_cast<long long>(seconds / 3600.0);
+    if (hours >= 1) return std::to_string(hours) + UIText(kChallTextHours);
+    const auto minutes = static_cast<long long>(seconds / 60.0);
+    return std::to_string(minutes == 0 ? 1 : minutes) + UIText(kChallTextMinutes);
+}
+
+bool ChallengeRankImpl::ChallListButtonClick(ZoGUIEventArgs& args) {
+    Player* player = PagePlayer();
+    ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
+    ZoGUIControl* clicked = args.mSender;
+    if (challenges == nullptr || m_ChallList == nullptr || clicked == m_ChallList || !IsWithin(clicked, m_ChallList)) {
+        return false;
+    }
+    ZoGUIListBoxAdvItem* row = m_ChallList->GetItem(clicked);
+    if (row == nullptr) return false;
+    if (row->mUserText.empty()) {
+        if (Talum::GUIManager::self != nullptr) {
+            CommonEvent unknown(Talum::kEventTypeEntity, kChallEventUnknownRow, nullptr, false);
+            unknown.Add(std::int32_t{0});
+            Talum::GUIManager::self->OnEvent(&unknown);
+        }
+        return true;
+    }
+    const std::string rival = row->mUserText;
+    std::int32_t kind = 0;
+    if (clicked->mName == "btn_VS" || clicked->mName == "btn_Fightagain") {
+        kind = kChallKindNew;
+    } else if (clicked->mName == "btn_Fight") {
+        kind = kChallKindAnswer;
+    } else if (clicked->mName == "btn_Push") {
+        GameNetHandler::GetInstance()->PokeChallenge(rival);
+        return true;
+    } else {
+        return false;
+    }
+    challenges->GetPendingAction() = LocalRecord{0, kind, rival};
+    Hide(true);
+    if (mMainWindowComp != nullptr) mMainWindowComp->ChallToItemPage();
+    PostToEntities(kSoundConfirm);
+    return true;
+}
+
+void ChallengeRankImpl::UpdatePVPListStatus(const std::string& openId, ChallengeVSUIStatus status) {
+    Player* player = PagePlayer();
+    if (status != kChallStatusAnswered || player == nullptr || m_ChallList == nullptr) return;
+    if (player->GetPlayerBaseInfoByUin(openId) == nullptr) return;
+    for (ZoGUIListBoxAdvItem* row : m_ChallList->mItemPool) {
+        if (row == nullptr || row->mFree || row->mUserText != openId) continue;
+        ShowControlIf(row->RecChildByName("Panel_VSbtn"), false, true);
+    }
+}
+
+void ChallengeRankImpl::ChallUserImage_CallBack(const char* openId, int) {
+    if (PanelCenter::self == nullptr || openId == nullptr) return;
+    if (auto* page = ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, false))) {
+        page->SetChallImageContent(openId);
+    }
+}
+
+void ChallengeRankImpl::SetChallImageContent(const std::string& openId) {
+    RankRows::PutAvatar(m_ChallList, openId, true);
+}
+
+}  // namespace VeyGame
