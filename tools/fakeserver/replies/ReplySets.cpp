@@ -41,6 +41,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddPvpMatchReplies,
     // The pet skill page: the skill tables, learns, the carried skills and upgrades.
     &AddPetSkillReplies,
+    // The match lobby's time table.
+    &AddMatchLobbyReplies,
 };
 
 }  // namespace
