@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BuyShopImpl.h"
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
 #include "MainWindowComp.h"
@@ -440,6 +441,20 @@ TEST_F(MatchLobby, BackHelpAndThePvpButtonLeaveTheirWays) {
     EXPECT_EQ(depth - 1, LobbyComp().GetUIStatus().size());
     EXPECT_TRUE(Heard(PvpNewMatchImpl::kEventBack));
     EXPECT_TRUE(Heard(PvpNewMatchImpl::kEventMatchLobbyLeft));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchLobby, TheTopBarsPlusLeavesItForTheShop) {
+    ASSERT_TRUE(OpenFromLobby());
+    ASSERT_TRUE(Press(PanelType_PuzzleCommonHead, "btn_addcoin"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Page()->mVisible);
+    auto* shop = PageOf<BuyShopImpl>(PanelType_BuyShop);
+    ASSERT_NE(nullptr, shop);
+    EXPECT_TRUE(shop->mVisible);
 }
 
 }  // namespace
