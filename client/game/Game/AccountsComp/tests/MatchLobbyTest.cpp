@@ -426,9 +426,8 @@ TEST_F(MatchLobby, BackHelpAndThePvpButtonLeaveTheirWays) {
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Page()->mVisible);
 
-    // Back in the match lobby, its back button: the lobby page again.
+    // Back in the match lobby (as the PvP page's back button leads), its back button: the lobby page.
     LobbyComp().PopUIStatus();
-    LobbyComp().EnterMatchRoom();
     pvp->Hide(false);
     Page()->Show(true);
     ASSERT_TRUE(Settle());
