@@ -35,9 +35,9 @@ TEST_F(SampleServer, TheMatchTimeTableFollowsTheLogInWithEverySlotAndTheThreshol
         EXPECT_EQ(i, table.windows[i].value1);
         EXPECT_EQ(i, table.richWindows[i].value1);
     }
-    std::vector<std::uint32_t> world(32);
-    for (std::uint32_t i = 0; i < world.size(); ++i) world[i] = 16 + i;
-    EXPECT_EQ(world, OpenMatchSlots(table.windows, table.windowCount)) << "08:00 to midnight";
+    std::vector<std::uint32_t> world(48);
+    for (std::uint32_t i = 0; i < world.size(); ++i) world[i] = i;
+    EXPECT_EQ(world, OpenMatchSlots(table.windows, table.windowCount)) << "all day";
     EXPECT_EQ((std::vector<std::uint32_t>{24, 25, 26, 27, 40, 41, 42, 43}),
               OpenMatchSlots(table.richWindows, table.richWindowCount));
     EXPECT_EQ(5u, table.value1) << "the minimum level";

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(MatchLobbyTrip, AGoldWorldMatchJoinedThereIsPlayedAndLeadsBackToTheMatchLobby) {
-    // The sample's server time, 22:13 in this zone, lies in an open world half-hour.
+    // The sample's server time is 22:13 in this zone.
     PageRows::FixedTimeZone zone("UTC0");
     LeadPetWithoutBonus();
     ASSERT_TRUE(SignIn());

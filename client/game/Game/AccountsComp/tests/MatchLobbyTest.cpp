@@ -249,7 +249,7 @@ TEST_F(MatchLobby, AGoldMatchTakesItsStakeAndLeadsToTheItemPage) {
     const std::uint32_t gold = Me()->GetGold();
     ClearEvents();
     ASSERT_TRUE(TapOn(Page()->mGoldMoney1.btn_Enter, "btn_Enter"));
-    EXPECT_TRUE(Boxes().empty()) << "the sample's evening is open and its thresholds are met";
+    EXPECT_TRUE(Boxes().empty()) << "the sample's world matches are open and its thresholds met";
     EXPECT_EQ(0, Match().mBetState);
     EXPECT_EQ(1, Match().mChosenType);
     EXPECT_FALSE(Match().mRematch);
