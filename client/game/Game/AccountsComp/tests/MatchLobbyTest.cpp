@@ -148,6 +148,12 @@ TEST_F(MatchLobby, ThePvpButtonOpensItWithTheStakesBonusesScoresAndTickets) {
     ASSERT_NE(nullptr, bar);
     EXPECT_TRUE(bar->mVisible);
     ASSERT_TRUE(Snapshot("match_lobby"));
+    // At the list's end: the rich match, and the arrow that tells that the list goes on above.
+    ScrollToEnd();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Page()->m_pic_UpArrow->mVisible);
+    EXPECT_FALSE(Page()->m_pic_DownArrow->mVisible);
+    ASSERT_TRUE(Snapshot("match_lobby_rich"));
 
     // The tickets spent: the stake again, and "0".
     SetTickets(kLobbyDiamondHigh, 0);
