@@ -110,6 +110,17 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         m.Number("score", d.matchRivalScore);
         m.Text("phrase", d.matchRivalPhrase);
     });
+    r.Object("matchLobby", [&](ObjectReader& m) {
+        m.Numbers("worldSlots", d.matchWorldSlots, 48);
+        m.Numbers("richSlots", d.matchRichSlots, 48);
+        m.Numbers("thresholds", d.matchThresholds, 3);
+        m.Numbers("tickets", d.matchTickets, 21);
+    });
+    for (const auto* slots : {&d.matchWorldSlots, &d.matchRichSlots}) {
+        for (std::uint32_t slot : *slots) {
+            if (slot > 47 && fault->empty()) *fault = "player.matchLobby holds slot " + std::to_string(slot) + " past 47";
+        }
+    }
     r.Object("specialShow", [&](ObjectReader& o) {
         ReadObjects(o, "achievements", 50, d.ownAchievements, fault, [](ObjectReader& e, SampleOwnAchievement& a) {
             e.Number("key", a.key);

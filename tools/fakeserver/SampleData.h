@@ -400,6 +400,14 @@ struct SampleData {
     std::string matchRivalHead;
     std::uint32_t matchRivalScore = 0;
     std::string matchRivalPhrase;
+    // "matchLobby": the live matches' time table pushed after the log-in (438; none when both slot
+    // lists are empty): the open world-match half-hours and the open rich-match ones (every slot 0
+    // to 47 goes out, the others closed), and the world matches' minimum level, gold and diamonds;
+    // and the PvP tickets held per match id, index = id (attribute 41 of the base information).
+    std::vector<std::uint32_t> matchWorldSlots;
+    std::vector<std::uint32_t> matchRichSlots;
+    std::vector<std::uint32_t> matchThresholds;
+    std::vector<std::uint32_t> matchTickets;
     // "specialShow": the own achievement records sent after the player information (254; none: none) and
     // the social-space share status the attribute request of keyword 11 answers (703, positive:
     // no social-space share offered).

@@ -304,6 +304,12 @@ void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
                                   &reward.value.weekreward.value7};
         for (std::size_t i = 0; i < data.weekReward.size() && i < 7; ++i) *words[i] = data.weekReward[i];
     }
+    if (!data.matchTickets.empty()) {
+        PkgCS::attrdata& tickets = next();
+        tickets.keyword = 41;
+        std::copy_n(data.matchTickets.begin(), std::min<std::size_t>(data.matchTickets.size(), 21),
+                    tickets.value.pvpticketdata.values);
+    }
 }
 
 // The player's pets as the server pushes them after the base information: the species (651), the

@@ -47,6 +47,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddMembershipReplies,
     // The tutorial's skip.
     &AddTutorialReplies,
+    // The match lobby's time table.
+    &AddMatchLobbyReplies,
 };
 
 }  // namespace

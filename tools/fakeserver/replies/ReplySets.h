@@ -57,6 +57,8 @@ void AddSettingsReplies(FakeGameServer& server, const SampleData& data);
 void AddMembershipReplies(FakeGameServer& server, const SampleData& data);
 // The tutorial: the skip of the new-player tutorial (737).
 void AddTutorialReplies(FakeGameServer& server, const SampleData& data);
+// The match lobby: the live matches' time table (438) after the log-in.
+void AddMatchLobbyReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 
@@ -149,6 +151,18 @@ Steps HideAchievementSteps(Request request, const SampleData& data);
 Steps OwnAchievementSteps(const SampleData& data);
 // The round's boss drops of pets.json "bossMap" into a battle report answer (422).
 void FillBossDrops(PkgCS::CSBattleReportRes& reply, const SampleData& data);
+
+// The live matches' time table as the server pushes it (438): every half-hour slot of the day,
+// open when listed, and the world matches' minimum level, gold and diamonds.
+struct MatchTimes {
+    std::vector<std::uint32_t> world;
+    std::vector<std::uint32_t> rich;
+    std::uint32_t minLevel = 0;
+    std::uint32_t minGold = 0;
+    std::uint32_t minDiamonds = 0;
+};
+MatchTimes SampleMatchTimes(const SampleData& data);
+FakeGameServer::Step MatchTimePush(const MatchTimes& times);
 
 // Every set of ReplySets.cpp, in its order.
 void AddAll(FakeGameServer& server, const SampleData& data);

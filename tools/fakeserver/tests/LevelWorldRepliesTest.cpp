@@ -30,7 +30,7 @@ class LevelWorldServer : public FakeServerTest::SampleServer {};
 // held stage items (253), then the PvP configuration, the match configurations and the red money.
 const std::vector<std::uint32_t> kLogInPushes = {253,  762,  700,  689,  253,  1217, 1217, 1200, 1220, 1202,
                                                  1263, 1266, 1253, 1251, 1259, 900,  718,  256,  752,  1262,
-                                                 1262, 733,  734,  735,  732,  253,  474,  437,  441};
+                                                 1262, 733,  734,  735,  732,  253,  474,  437,  441,  438};
 
 TEST(LevelWorldSample, TheShippedWorldReadsWholeAndBadOnesAreRefused) {
     SampleData data;
@@ -368,8 +368,8 @@ TEST_F(LevelWorldServer, AnUnlockIsRefusedOrLeftUnansweredAsTheSampleSays) {
 TEST_F(LevelWorldServer, ASampleWithoutALevelWorldPushesNothingOfIt) {
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
-    const Packages p = LogIn(13);
-    EXPECT_EQ((std::vector<std::uint32_t>{253, 762, 256, 752, 1262, 1262, 733, 734, 735, 732, 474, 437, 441}),
+    const Packages p = LogIn(14);
+    EXPECT_EQ((std::vector<std::uint32_t>{253, 762, 256, 752, 1262, 1262, 733, 734, 735, 732, 474, 437, 441, 438}),
               Commands(p));
     const Packages got = Exchange(FakePackages::Join({Request(1203), Request(1)}), 1);
     EXPECT_EQ(std::vector<std::uint32_t>{1}, Commands(got)) << "no box reply without a world";

@@ -23,6 +23,9 @@ protected:
         mSample.levelWorld = SampleLevelWorld();
         mSample.leaders.clear();
         mSample.pets = mSamplePets;
+        // The skill page's pushes end the log-in: the match time table is left out.
+        mSample.matchWorldSlots.clear();
+        mSample.matchRichSlots.clear();
     }
     // Logs in and keeps the skill page's four pushes (900, 671, 672, 665), the last ones.
     Packages SkillPushes() {

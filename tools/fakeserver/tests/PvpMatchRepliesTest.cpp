@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(MatchServer, TheSampleRivalIsFoundAfterTheSearchTimeWithHisNameAndPicture) {
-    LogIn(13);
+    LogIn(14);
     MatchRival atOnce = FakeReplies::SampleMatchRival(mSample);
     atOnce.foundAtOnce = true;
     FakeReplies::InstallMatchRival(mServer, atOnce);
@@ -75,7 +75,7 @@ TEST_F(MatchServer, TheSampleRivalIsFoundAfterTheSearchTimeWithHisNameAndPicture
 }
 
 TEST_F(MatchServer, TheHeartbeatsStartTheRoundTakeTheScoreAndAnswerBothScoresAndThePhrase) {
-    LogIn(13);
+    LogIn(14);
     MatchRival rival = Rival();
     rival.phrase = "%s <b>gg</b>";
     rival.reportable = true;
@@ -113,7 +113,7 @@ TEST_F(MatchServer, TheHeartbeatsStartTheRoundTakeTheScoreAndAnswerBothScoresAnd
 }
 
 TEST_F(MatchServer, AfterTheResultTheRivalStaysAsksForAnotherOrLeaves) {
-    LogIn(13);
+    LogIn(14);
     struct Case {
         MatchRival::After after;
         int idleRival;    // his status in the idle heartbeat's answer
@@ -138,7 +138,7 @@ TEST_F(MatchServer, AfterTheResultTheRivalStaysAsksForAnotherOrLeaves) {
 }
 
 TEST_F(MatchServer, ARefusedHeartbeatCarriesItsResultAndADroppedOneClosesTheConnection) {
-    LogIn(13);
+    LogIn(14);
     MatchRival refused = Rival();
     refused.beatResult = -114;
     FakeReplies::InstallMatchRival(mServer, refused);

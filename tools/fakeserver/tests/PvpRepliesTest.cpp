@@ -70,8 +70,8 @@ TEST(PvpSample, TheRivalsAreALandlordOneWithoutHistoryAndAComputerEachWithARecor
 }
 
 TEST_F(PvpServer, TheLogInPushesTheChallengeConfigurationTheMatchConfigurationsAndTheRedMoney) {
-    const auto pushes = LogIn(13);
-    ASSERT_EQ(13u, pushes.size());
+    const auto pushes = LogIn(14);
+    ASSERT_EQ(14u, pushes.size());
     const PkgCS::CSPvpChallengeConfigNtf& config = pushes[10]->body.CSPvpChallengeConfigNtf;
     ASSERT_EQ(474u, pushes[10]->head.command);
     ASSERT_EQ(2, config.levelCount);
@@ -87,7 +87,7 @@ TEST_F(PvpServer, TheLogInPushesTheChallengeConfigurationTheMatchConfigurationsA
     EXPECT_EQ(10u, config.details[2].value4) << "its cups";
     ASSERT_EQ(437u, pushes[11]->head.command);
     const PkgCS::CSPvpMatchRewardConfigNtf& matches = pushes[11]->body.CSPvpMatchRewardConfigNtf;
-    ASSERT_EQ(2, matches.configCount);
+    ASSERT_EQ(5, matches.configCount);
     EXPECT_EQ(2u, matches.configs[1].value1) << "the key";
     EXPECT_EQ(20u, matches.configs[1].value3);
     ASSERT_EQ(441u, pushes[12]->head.command);
@@ -107,7 +107,7 @@ TEST_F(PvpServer, ASampleWithoutPvpDataPushesNoneOfIt) {
 }
 
 TEST_F(PvpServer, AStartedChallengeIsFinishedByTheRivalsRecordedRound) {
-    LogIn(13);
+    LogIn(14);
     for (const PvpRivalCase& c : kPvpRivals) {
         SCOPED_TRACE(c.openId);
         const auto started =
@@ -139,7 +139,7 @@ TEST_F(PvpServer, AStartedChallengeIsFinishedByTheRivalsRecordedRound) {
 }
 
 TEST_F(PvpServer, AnAnsweredChallengeIsDecidedAgainstTheChallengersRecordedRound) {
-    LogIn(13);
+    LogIn(14);
     for (const PvpRivalCase& c : kPvpRivals) {
         SCOPED_TRACE(c.openId);
         const auto got =
@@ -158,7 +158,7 @@ TEST_F(PvpServer, AnAnsweredChallengeIsDecidedAgainstTheChallengersRecordedRound
 }
 
 TEST_F(PvpServer, APokeARewardClaimAndAReportAreRecordedAndAnsweredForTheirRival) {
-    LogIn(13);
+    LogIn(14);
     const auto poked =
         Exchange(Request(469,
                          [](PkgCS::CSPKGBody& body) {

@@ -32,15 +32,15 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     mSample.leaders.clear();
     mSample.goldenHearts = 2;
     mSample.petFreeSkillLearns = 3;
-    const Packages pushes = LogIn(13);
+    const Packages pushes = LogIn(14);
     // The activity centre's heads, the daily quests and the gift boxes (activity.json) come last.
-    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 256, 752, 1262, 1262, 733, 734, 735, 732, 474, 437, 441}),
+    ASSERT_EQ((std::vector<std::uint32_t>{253, 762, 256, 752, 1262, 1262, 733, 734, 735, 732, 474, 437, 441, 438}),
               Commands(pushes))
         << "nothing waits for the lobby";
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
     std::map<std::uint32_t, const PkgCS::attrdataunion*> attrs;
     for (int i = 0; i < list.attrCount; ++i) attrs[list.attrs[i].keyword] = &list.attrs[i].value;
-    ASSERT_EQ(14u, attrs.size());
+    ASSERT_EQ(15u, attrs.size());
     ASSERT_EQ(3u, attrs[9]->skinlockdata.flagsCount) << "the board styles' locks";
     EXPECT_EQ(0u, attrs[9]->skinlockdata.flags[2]);
     EXPECT_EQ(1u, attrs[18]->weekreward.value7) << "the weekly reward record";
@@ -65,10 +65,10 @@ TEST_F(SampleServer, ThePetsAndTheirSkillGridsFollowTheBaseInformation) {
     mSample.leaders.clear();
     mSample.pets = mSamplePets;
     ASSERT_EQ(3u, mSample.pets.size());
-    const Packages pushes = LogIn(28);
+    const Packages pushes = LogIn(29);
     // The skill page's tables (900, 671, 672 and the grids again) are read by its own test.
     ASSERT_EQ((std::vector<std::uint32_t>{253, 651, 652, 653, 649, 650, 670, 664, 665, 253, 762, 256, 752, 1262,
-                                          1262, 733, 734, 735, 732, 729, 746, 474, 437, 441, 900, 671, 672, 665}),
+                                          1262, 733, 734, 735, 732, 729, 746, 474, 437, 441, 900, 671, 672, 665, 438}),
               Commands(pushes));
     const PkgCS::CSPetConfigListNtf& species = pushes[1]->body.CSPetConfigListNtf;
     ASSERT_EQ(5u, species.typeCount);
@@ -114,9 +114,9 @@ TEST_F(SampleServer, WhatWaitsForTheLobbyIsPushedBeforeTheLastPart) {
     mSample.medal = 1;
     mSample.levelWorld = SampleLevelWorld();
     mSample.leaders.clear();
-    const Packages pushes = LogIn(18);
+    const Packages pushes = LogIn(19);
     ASSERT_EQ((std::vector<std::uint32_t>{253, 260, 1291, 726, 303, 762, 256, 752, 1262, 1262, 733, 734, 735,
-                                          732, 259, 474, 437, 441}),
+                                          732, 259, 474, 437, 441, 438}),
               Commands(pushes));
     EXPECT_EQ(3u, pushes[1]->body.CSDailySignInDataNtf.value3);
     EXPECT_EQ(1u, pushes[2]->body.CSInviteBackFlowInfoNtf.value1);
@@ -145,9 +145,9 @@ TEST_F(SampleServer, ABonusStageTheSampleHoldsIsAnnouncedAfterTheLogIn) {
 
 TEST_F(SampleServer, TheAchievementLeadersArePushedAfterTheLogIn) {
     mSample.levelWorld = SampleLevelWorld();
-    const Packages pushes = LogIn(14);
+    const Packages pushes = LogIn(15);
     ASSERT_EQ(
-        (std::vector<std::uint32_t>{253, 762, 718, 256, 752, 1262, 1262, 733, 734, 735, 732, 474, 437, 441}),
+        (std::vector<std::uint32_t>{253, 762, 718, 256, 752, 1262, 1262, 733, 734, 735, 732, 474, 437, 441, 438}),
         Commands(pushes));
     const PkgCS::CSAchievementLeader& ntf = pushes[2]->body.CSAchievementLeader;
     ASSERT_EQ(4, ntf.leaderCount);

@@ -25,6 +25,8 @@ protected:
         mSample.pvpDetails.clear();
         mSample.pvpMatchConfigs.clear();
         mSample.pvpRedMoney = 0;
+        mSample.matchWorldSlots.clear();
+        mSample.matchRichSlots.clear();
     }
 };
 

@@ -79,6 +79,8 @@ public:
     void RefreshRichTimeConfig(int count, const PkgCS::PvpMatchTimeConfig* configs);
     const PkgCS::PvpMatchTimeConfig* GetTimeConfigById(int id) const;
     const PkgCS::PvpMatchTimeConfig* GetRichTimeConfigById(int id) const;
+    // The number of rich-match slots held (one per slot id).
+    int GetRichTimeCount() const { return static_cast<int>(mRichTimes.size()); }
     // A gold match: known, a player is signed in, and its kind is neither 1 nor 2.
     bool IsMoneyMatch(int id) const;
 

@@ -1,20 +1,86 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "ControllerLinks.h"
 #include "PvpNewMatch.h"
 
 namespace VeyGame {
 
-// The real-time match lobby page (page type 44). So far it keeps the controllers it reports to and records the orders
-// it gets; its controls come with its layout.
+class Player;
+
+// The real-time match lobby page (page type 44): the two gold and two diamond world matches with
+// their stakes, bonuses, scores and tickets, the rich match with its opening hours, and the ways to
+// the help page, the PvP page and the shield tip. Joining a match records it in the match system,
+// takes the stake (or a ticket pays) and moves the lobby on to its item page. The lobby's
+// controller (mMainWindowComp, not owned) opens and closes it. Main thread only.
 class PvpNewMatchImpl : public PvpNewMatch, public ControllerLinks {
 public:
     inline static const ZoRTTI sRTTI{"PvpNewMatchImpl", &PvpNewMatch::sRTTI};
 
+    // Texts: the world match is closed now, the level is too low (a format), neither currency
+    // reaches its threshold (a format), the rich match opens at (followed by its hours), the rich
+    // match opens at no time today, and the word between a run's start and end.
+    static constexpr std::int32_t kTextWorldClosed = 100190;
+    static constexpr std::int32_t kTextLevelTooLow = 100170;
+    static constexpr std::int32_t kTextBelowThresholds = 530380;
+    static constexpr std::int32_t kTextRichOpensAt = 100194;
+    static constexpr std::int32_t kTextRichNeverOpen = 530205;
+    static constexpr std::int32_t kTextRichUntil = 530206;
+    // Game events: help, back, enter (sounds 5, 6, 7), a match joined, the lobby left by its back
+    // button; and to the lobby's controller: not enough diamonds or gold for the stake.
+    static constexpr std::int32_t kEventHelp = 296;
+    static constexpr std::int32_t kEventBack = 297;
+    static constexpr std::int32_t kEventEnter = 298;
+    static constexpr std::int32_t kEventMatchJoined = 422;
+    static constexpr std::int32_t kEventMatchLobbyLeft = 423;
+    static constexpr std::int32_t kEventNoDiamonds = 287;
+    static constexpr std::int32_t kEventNoGold = 288;
+    // The gold matches' configuration ids; the diamond ones follow the server's first diamond id.
+    static constexpr std::int32_t kGoldMatchLow = 1;
+    static constexpr std::int32_t kGoldMatchHigh = 3;
+
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }
 
-    // Hides the page and goes back to the lobby page it came from.
-    void HideMatchWnd() { RecordCall("HideMatchWnd"); }
+    // Hides the snow pictures a layout may carry.
+    void OnLoadProperty(ZoGUIEventArgs& args) override;
+    // The page shown: its panel's show animation, the stakes, no current challenge, the top bar.
+    void OnEventShow(ZoGUIEventArgs& args) override;
+    void OnEventHide(ZoGUIEventArgs& args) override;
+    void OnEventButtonClick(ZoGUIEventArgs& args) override;
+    // The arrows tell whether the match list goes on above or below.
+    void OnEventVScrollChanged(ZoGUIEventArgs& args) override;
+
+    // Hides the page and goes back to the lobby page, whose animations resume.
+    void HideMatchWnd();
+    // Fills each match panel from its configuration and the tickets held; a panel whose
+    // configuration is missing stays as it is.
+    void RefreshBetInfo();
+    // Whether the world matches may be joined now: the current half-hour open, the level reached and
+    // the diamond or the gold threshold reached; a message box tells what failed.
+    bool CheckWorldMatchBtn();
+    // 1 while the rich match is open; else its opening hours are told and 0.
+    int CheckLandLordMatch();
+    // True for a player whose own PvP record has never held the landlord title (its value 0).
+    bool IsFirstTimeEnterLandlordMatch();
+    // Joins the match of configuration id: the stake checked, the bet recorded and the stake taken
+    // (unless a ticket pays), then the lobby's item page.
+    void GetMatchRecord(int configId);
+    // The rich match's opening hours: "12:00", text 530206, "14:00", ", " ... ; empty without a
+    // player or an open slot.
+    std::string GetRichTimeOPenTime();
+    // v in decimal, with a leading "0" below 10.
+    static std::string FormatTime(int v);
+    // The half-hour slot of a time in the device's local time zone: hour * 2 + minute / 30; -1 when
+    // the time cannot be broken down.
+    static int SlotOfTime(std::int64_t seconds);
+
+private:
+    // Fills one world-match panel from configuration id; diamond matches show the diamond stake.
+    void RefreshStakePanel(const StakePanel& panel, int configId, bool diamond, Player& player);
+    // The world match whose enter button was clicked; 0 when the sender is none of them.
+    int WorldMatchOfButton(const ZoGUIControl* sender) const;
 };
 
 }  // namespace VeyGame

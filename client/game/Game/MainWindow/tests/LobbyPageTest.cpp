@@ -93,6 +93,8 @@ protected:
         mLobby->mUIStatus.assign(1, kUIStatusMain);
         mLobby->mLaterCalls.ClearCalls();
         if (ZoGUIControl* centre = PanelCenter::self->GetPanel(PanelType_MarketingCenter, false)) centre->Hide(false);
+        // The match lobby covers the lobby page while it shows.
+        if (ZoGUIControl* match = PanelCenter::self->GetPanel(PanelType_PvpNewMatch, false)) match->Hide(false);
         Frames(1);
         ASSERT_TRUE(Settle());
         if (SwiperPage() != 0) {
@@ -236,7 +238,8 @@ TEST_F(LobbyPageTest, ButtonsThatLeaveTheLobbyLetThePanelHideFirst) {
     } kRows[] = {
         {"btn_setting", true, 1, {kUIStatusMain, kUIStatusSetting}, [](LobbyPageTest& t) { return t.PageShown(PanelType_Setting); }},
         {"btn_mailbox", false, 2, {kUIStatusMain}, [](LobbyPageTest& t) { return t.PageShown(PanelType_MailBox); }},
-        {"btn_PVP", false, 10, {kUIStatusMain, kUIStatusMatch}, [](LobbyPageTest& t) { return t.Asked("OpenPVPMatch"); }},
+        {"btn_PVP", false, 10, {kUIStatusMain, kUIStatusMatch},
+         [](LobbyPageTest& t) { return t.Asked("OpenPVPMatch") && t.PageShown(PanelType_PvpNewMatch); }},
         {"btn_ActivityCenter", false, 15, {kUIStatusMain},
          [](LobbyPageTest& t) { return t.PageShown(PanelType_MarketingCenter); }},
         // Last: the pet pages stay over the lobby.
