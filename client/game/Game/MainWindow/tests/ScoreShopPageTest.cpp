@@ -577,5 +577,39 @@ TEST_F(ScoreShopPageTest, APackShowsItsFirstFourItemsAndASmallerPackKeepsTheSlot
     EXPECT_EQ("20", shop.m_lab_Attack->GetTextA());
 }
 
+// ---- Controls the layout lacks ----
+
+TEST_F(ScoreShopPageTest, OperationsWhoseControlsAreMissingDoNothing) {
+    OpenShop();
+    ShoppingMallUIImpl& shop = Shop();
+    // As a layout without them would bind.
+    shop.m_swip_shop = nullptr;
+    shop.m_btn_left = nullptr;
+    shop.m_lab_shopscore = nullptr;
+    shop.m_pic_AniScoreChange = nullptr;
+    shop.m_pan_Detail = nullptr;
+    shop.m_lab_DetailName = nullptr;
+    shop.m_pan_package = nullptr;
+    shop.m_lab_PackageTitle = nullptr;
+    for (auto& slot : shop.mPackSlots) slot = ShoppingMallUIDesign::PackSlotDesign{};
+    shop.m_btn_BuyScoreConfirm = nullptr;
+    shop.m_pan_BuyScore = nullptr;
+
+    ASSERT_TRUE(Press("btn_right"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(1, shop.mCurPage) << "the page count still holds without the swiper";
+    ZoGUIEventArgs swiped(nullptr, 0, 0);
+    shop.OnEventSwiperChanged(swiped);
+    shop.ShowProductDetail(110);
+    shop.ShowProductDetail(102);
+    shop.ShowInitAni();
+    shop.OnNoEnoughDiamond();
+    shop.ShowBuyScoreUI();
+    Player()->SetStoreScore(77);
+    Frames(ShoppingMallUIImpl::kScoreSteps);
+    EXPECT_EQ(77, shop.mScoreTarget);
+    EXPECT_EQ(77, shop.mScoreScroll.GetCurrent());
+}
+
 }  // namespace
 }  // namespace LobbyTest
