@@ -12,21 +12,6 @@
 
 const ZoRTTI ShoppingMallUIDesign::sRTTI("ShoppingMallUIDesign", &VeyGame::VeyWindow::sRTTI);
 
-namespace {
-
-// The direct child of parent with that name when it is of class T; a slot of a swiper page is
-// looked up there only, never deeper.
-template <class T>
-T* MallOwnChild(const ZoGUIControl* parent, const std::string& name) {
-    if (parent == nullptr) return nullptr;
-    for (ZoGUIControl* child : parent->mChildren) {
-        if (child->mName == name) return ZoDynamicCast<T>(child);
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 ZoGUIWindow* ShoppingMallUIDesign::CreateInstance() { return LoadTopWindow(kLayout, &ShoppingMallUIDesign::Create); }
 
 ZoGUIWindow* ShoppingMallUIDesign::Create() { return new VeyGame::ShoppingMallUIImpl(); }
@@ -82,7 +67,8 @@ void ShoppingMallUIDesign::BindGrid() {
         page.slots.assign(kSlotsPerPage, ProductDesign{});
         for (int s = 0; s < kSlotsPerPage; ++s) {
             ProductDesign& slot = page.slots[static_cast<std::size_t>(s)];
-            slot.panel = MallOwnChild<ZoGUIPanel>(page.page, "pan_product" + std::to_string(s + 1));
+            // Slots are the page's own children: a lookup goes no deeper.
+            slot.panel = VeyGame::FindChildControl<ZoGUIPanel>(page.page, "pan_product" + std::to_string(s + 1));
             const ZoGUIPanel* panel = slot.panel;
             slot.tag = FindControl<ZoGUIPictureCondition>(panel, "picc_tips");
             slot.count = FindControl<ZoGUILabel>(panel, "lab_ItemNum");
