@@ -301,6 +301,21 @@ TEST_F(ScoreShopPageTest, TheShopScoreRollsAndFlashesOncePerChange) {
     EXPECT_EQ("500", Shop().m_lab_shopscore->GetTextA());
 }
 
+TEST_F(ScoreShopPageTest, TheCurrencyBarsPlusHidesTheShopForTheBuyShopWhoseCloseBringsItBack) {
+    OpenShop();
+    ASSERT_TRUE(Press("btn_adddiamond"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Shop().mVisible);
+    EXPECT_EQ(4, Shop().mBackTarget) << "kept for the next hiding";
+    ASSERT_NE(nullptr, BuyShop());
+    EXPECT_TRUE(BuyShop()->mVisible);
+    EXPECT_EQ(BuyShopImpl::kPageDiamond, BuyShop()->mOpenPage);
+    ASSERT_TRUE(Press("btn_cancel"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shop().mVisible) << "the lobby's stack leads back to the shop";
+    EXPECT_FALSE(BuyShop()->mVisible);
+}
+
 // ---- Purchases ----
 
 TEST_F(ScoreShopPageTest, ScoreOneShortOfTheDiscountedPriceAsksForMoreAndEnoughBuys) {
