@@ -128,43 +128,36 @@ void BM_ScoreShopOpenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoreShopOpenFrame)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-void BM_ScoreShopRoundTrips(benchmark::State& state) {
+// A hundred trips of the shop's run, reporting memory and textures after each; trip(run) returns
+// null or what went wrong.
+template <class Trip>
+void ScoreShopTrips(benchmark::State& state, Trip trip) {
     ScoreShopRun run;
     if (!run.StartOr(state)) return;
     std::vector<long> textures;
     std::vector<long> resident;
-    const bool done = PageBench::RunTrips(
-        state, run, 100, textures, resident,
-        [&](int) -> const char* {
-            run.Open();
-            run.Run(3);
-            if (!run.mShop->mVisible) return "the shop did not open";
-            run.Close();
-            return run.mShop->mVisible ? "the shop did not close" : nullptr;
-        },
-        [] {});
-    if (!done) return;
+    if (!PageBench::RunTrips(state, run, 100, textures, resident, [&](int) { return trip(run); }, [] {})) return;
     PageBench::ReportTripFigures(state, textures, resident, 10);
     run.Stop();
+}
+
+void BM_ScoreShopRoundTrips(benchmark::State& state) {
+    ScoreShopTrips(state, [](ScoreShopRun& run) -> const char* {
+        run.Open();
+        run.Run(3);
+        if (!run.mShop->mVisible) return "the shop did not open";
+        run.Close();
+        return run.mShop->mVisible ? "the shop did not close" : nullptr;
+    });
 }
 BENCHMARK(BM_ScoreShopRoundTrips)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same hundred trips' frames with the shop left closed: what the lobby's frames alone add.
 void BM_ScoreShopIdleTrips(benchmark::State& state) {
-    ScoreShopRun run;
-    if (!run.StartOr(state)) return;
-    std::vector<long> textures;
-    std::vector<long> resident;
-    const bool done = PageBench::RunTrips(
-        state, run, 100, textures, resident,
-        [&](int) -> const char* {
-            run.Run(6);
-            return nullptr;
-        },
-        [] {});
-    if (!done) return;
-    PageBench::ReportTripFigures(state, textures, resident, 10);
-    run.Stop();
+    ScoreShopTrips(state, [](ScoreShopRun& run) -> const char* {
+        run.Run(6);
+        return nullptr;
+    });
 }
 BENCHMARK(BM_ScoreShopIdleTrips)->Unit(benchmark::kMillisecond)->Iterations(1);
 
