@@ -175,6 +175,41 @@ void ReadList(const Json::Value& root, const char* key, std::size_t most, std::v
     ReadEntries(list, key, most, out, fault, one);
 }
 
+void ReadOneShopGoods(ObjectReader& e, SampleShopGoods& g) {
+    e.Number("id", g.id);
+    e.Number("tag", g.tag);
+    e.Number("kind", g.kind);
+    e.Number("item", g.item);
+    e.Number("count", g.count);
+    e.Number("score", g.score);
+    e.Number("discount", g.discount);
+    e.Number("diamonds", g.diamonds);
+    e.Text("name", g.name);
+}
+
+void ReadShopGoods(const Json::Value& root, SampleData& d, std::string* fault) {
+    ObjectReader r(root, "shopgoods", fault);
+    r.Number("announced", d.shopGoodsAnnounced);
+    ReadObjects(r, "goods", 60, d.shopGoods, fault, ReadOneShopGoods);
+    ReadObjects(r, "giftPacks", 20, d.giftPacks, fault, [fault](ObjectReader& e, SampleGiftPack& p) {
+        e.Number("id", p.id);
+        e.Text("name", p.name);
+        e.Number("start", p.start);
+        e.Number("end", p.end);
+        e.Number("picture", p.picture);
+        ReadObjects(e, "items", 6, p.items, fault, ReadOneShopGoods);
+    });
+    ReadObjects(r, "answers", 60, d.shopBuyAnswers, fault, [](ObjectReader& e, SampleShopBuyAnswer& a) {
+        e.Number("goodsId", a.goodsId);
+        e.Signed("result", a.result);
+        e.Number("flag", a.flag);
+    });
+    r.Done();
+    for (const SampleShopGoods& g : d.shopGoods) {
+        if (fault->empty() && g.name.size() > 127) *fault = "shopgoods.goods: a name holds at most 127 bytes";
+    }
+}
+
 void ReadStage(ObjectReader& e, SampleStage& s) {
     e.Number("id", s.id);
     e.Number("stars", s.stars);
@@ -440,6 +475,8 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
             for (const SampleStoreProduct& p : d.storeProducts) {
                 if (p.productId.empty() && fault.empty()) fault = "shop.storeProducts: a product needs its productId";
             }
+        } else if (name == "shopgoods.json") {
+            ReadShopGoods(root, d, &fault);
         } else if (name == "levelworld.json") {
             ReadLevelWorld(root, d.levelWorld, &fault);
         } else if (name == "leaders.json") {
@@ -663,6 +700,7 @@ bool SampleData::Load(const std::string& folder, std::string* error) {
     d.folder = folder;
     for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "shop.json", "levelworld.json",
                              "nearby.json", "leaders.json", "pets.json", "challenges.json"}) {
+                             "nearby.json", "leaders.json", "pets.json", "shopgoods.json"}) {
         std::ifstream in(folder + "/" + name, std::ios::binary);
         if (!in) continue;
         std::ostringstream text;

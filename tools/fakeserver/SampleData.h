@@ -330,8 +330,42 @@ struct SampleStoreProduct {
     std::uint32_t cents = 0;
 };
 
+// One goods record of the score shop (shopgoods.json), as the store list's goods pages carry it:
+// tag 1 is not offered, 3 to 6 a tag picture; kind 1 a pet (item: species), 2 and 3 items, 4 to 6
+// fixed pictures, 7 a gift pack (item: pack id); discount in percent (100 none).
+struct SampleShopGoods {
+    std::uint32_t id = 0;
+    std::uint32_t tag = 0;
+    std::uint32_t kind = 0;
+    std::uint32_t item = 0;
+    std::uint32_t count = 1;
+    std::uint32_t score = 0;
+    std::uint32_t discount = 100;
+    std::uint32_t diamonds = 0;
+    std::string name;
+};
+
+// One gift pack of the score shop (shopgoods.json): its dates in server seconds, its picture flag
+// and up to six items.
+struct SampleGiftPack {
+    std::uint32_t id = 0;
+    std::string name;
+    std::uint64_t start = 0;
+    std::uint64_t end = 0;
+    std::uint32_t picture = 0;
+    std::vector<SampleShopGoods> items;
+};
+
+// What a score-shop purchase (1221) of a goods id gets besides the server's own score and diamond
+// checks (shopgoods.json): a result other than 0, or the flag of an accepted purchase.
+struct SampleShopBuyAnswer {
+    std::uint32_t goodsId = 0;
+    std::int32_t result = 0;
+    std::uint32_t flag = 0;
+};
+
 // The player that the fake game server serves, read from readable JSON files (player.json,
-// friends.json, notices.json, mail.json, levelworld.json, nearby.json, leaders.json, pets.json in one folder). Defaults are those of a player who is not
+// friends.json, notices.json, mail.json, levelworld.json, nearby.json, leaders.json, pets.json, shopgoods.json in one folder). Defaults are those of a player who is not
 // new, has nothing waiting in the lobby and has no friends, notices or mail. Every key of a file is
 // optional; an unknown key, a value of the wrong type or out of range, or a file that does not
 // parse refuses the whole folder with the file and the key in the error.
@@ -574,6 +608,14 @@ struct SampleData {
     std::vector<SampleShopAnswer> shopAnswers;
     // The store products of the diamond page with their prices.
     std::vector<SampleStoreProduct> storeProducts;
+
+    // ---- shopgoods.json ----
+    // The score shop's goods in the order they are sent (pages of at most 20), the number of goods
+    // the first page announces (0: as many as there are), the gift packs and the purchase answers.
+    std::vector<SampleShopGoods> shopGoods;
+    std::uint32_t shopGoodsAnnounced = 0;
+    std::vector<SampleGiftPack> giftPacks;
+    std::vector<SampleShopBuyAnswer> shopBuyAnswers;
 
     // Put before every friend's head path in the rank rows (a test's avatar peer); empty: the path alone.
     std::string headBase;

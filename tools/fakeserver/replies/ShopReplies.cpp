@@ -1,4 +1,12 @@
-// The score shop's goods list (1227): its goods as one page (1229), then the answer.
+// The score shop. The store list (1227) is answered by the sample's goods in pages of at most 20
+// (1229, the first announcing the number of goods) and its gift packs (1267), then the answer (1228).
+// A purchase (1221) is refused with -100 when the server's shop score is below the discounted score
+// price, -101 when its diamonds are below the discounted diamond price, or with the sample's own
+// answer for the goods; an accepted one takes the price, pushes the new shop score and diamonds
+// (253) and answers with the goods id and the sample's flag.
+#include <algorithm>
+#include <memory>
+
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
@@ -6,24 +14,113 @@ using FakeReplies::Push;
 using FakeReplies::Request;
 using FakeReplies::Steps;
 
-void AddShopReplies(FakeGameServer& server, const SampleData&) {
-    server.AddReply(1227, [](Request request) {
+namespace {
+
+constexpr std::size_t kShopGoodsPerPage = 20;
+constexpr std::int32_t kShopNoScore = -100;
+constexpr std::int32_t kShopNoDiamonds = -101;
+
+void FillShopGoods(PkgCS::GoodsInfo& to, const SampleShopGoods& from) {
+    to.construct();
+    to.goodsId = from.id;
+    to.value1 = from.tag;
+    to.value2 = from.kind;
+    to.value3 = from.item;
+    to.value4 = from.count;
+    to.scorePrice = from.score;
+    to.pricePercent = from.discount;
+    to.diamondPrice = from.diamonds;
+    FakePackages::CopyText(to.name, from.name);
+}
+
+std::uint32_t ShopDiscounted(std::uint32_t price, std::uint32_t discount) {
+    const std::uint64_t whole = static_cast<std::uint64_t>(price) * discount;
+    return static_cast<std::uint32_t>(whole / 100 + (whole % 100 != 0 ? 1 : 0));
+}
+
+// The player's balances as the server keeps them while it runs.
+struct ShopWallet {
+    std::uint32_t score = 0;
+    std::uint32_t diamonds = 0;
+};
+
+}  // namespace
+
+void AddShopReplies(FakeGameServer& server, const SampleData& data) {
+    auto sample = std::make_shared<SampleData>(data);
+    server.AddReply(1227, [sample](Request request) {
         Steps steps;
-        steps.push_back(Push(1229, [](PkgCS::CSPKGBody& body) {
-            PkgCS::CSGoodsListConfigNtf& page = body.CSGoodsListConfigNtf;
-            page.pageIndex = 0;
-            page.totalCount = 1;  // the list's version
-            page.goodsCount = 2;
-            const char* names[] = {"Heart pack", "Gold pack"};
-            for (std::uint16_t i = 0; i < page.goodsCount; ++i) {
-                PkgCS::GoodsInfo& goods = page.goods[i];
-                goods.goodsId = 1u + i;
-                goods.scorePrice = 100u * (1u + i);
-                goods.pricePercent = 100;
-                FakePackages::CopyText(goods.name, names[i]);
+        const std::vector<SampleShopGoods>& goods = sample->shopGoods;
+        const std::uint16_t announced = static_cast<std::uint16_t>(
+            sample->shopGoodsAnnounced != 0 ? sample->shopGoodsAnnounced : goods.size());
+        for (std::size_t first = 0; first == 0 || first < goods.size(); first += kShopGoodsPerPage) {
+            steps.push_back(Push(1229, [&goods, first, announced](PkgCS::CSPKGBody& body) {
+                PkgCS::CSGoodsListConfigNtf& page = body.CSGoodsListConfigNtf;
+                page.pageIndex = static_cast<std::uint8_t>(first / kShopGoodsPerPage);
+                page.totalCount = announced;
+                page.goodsCount = static_cast<std::uint16_t>(std::min(kShopGoodsPerPage, goods.size() - first));
+                for (std::uint16_t i = 0; i < page.goodsCount; ++i) FillShopGoods(page.goods[i], goods[first + i]);
+            }));
+        }
+        steps.push_back(Push(1267, [sample](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStoreGiftPkgConfigNtf& packs = body.CSStoreGiftPkgConfigNtf;
+            packs.pageIndex = 0;
+            packs.packageCount = static_cast<std::uint16_t>(std::min<std::size_t>(sample->giftPacks.size(), 20));
+            packs.totalCount = packs.packageCount;
+            for (std::uint16_t i = 0; i < packs.packageCount; ++i) {
+                const SampleGiftPack& from = sample->giftPacks[i];
+                PkgCS::StoreGiftPkgConfig& to = packs.packages[i];
+                to.packageId = from.id;
+                FakePackages::CopyText(to.name, from.name);
+                to.value64a = from.start;
+                to.value64b = from.end;
+                to.value = from.picture;
+                to.goodsCount = static_cast<std::int32_t>(std::min<std::size_t>(from.items.size(), 6));
+                for (std::int32_t k = 0; k < to.goodsCount; ++k) FillShopGoods(to.goods[k], from.items[static_cast<std::size_t>(k)]);
             }
         }));
         steps.push_back(Answer(request, 1228, [](PkgCS::CSPKGBody& body) { body.CSStoreListRes.result = 0; }));
+        return steps;
+    });
+
+    auto wallet = std::make_shared<ShopWallet>(ShopWallet{data.storeScore, data.diamonds});
+    server.AddReply(1221, [sample, wallet](Request request) {
+        const std::uint32_t goodsId = request.body.CSStoreScoreBuyReq.goodsId;
+        const auto& all = sample->shopGoods;
+        const auto goods = std::find_if(all.begin(), all.end(), [goodsId](const SampleShopGoods& g) { return g.id == goodsId; });
+        const auto& answers = sample->shopBuyAnswers;
+        const auto answer = std::find_if(answers.begin(), answers.end(),
+                                         [goodsId](const SampleShopBuyAnswer& a) { return a.goodsId == goodsId; });
+        std::int32_t result = answer != answers.end() ? answer->result : 0;
+        const std::uint32_t score = goods != all.end() ? ShopDiscounted(goods->score, goods->discount) : 0;
+        const std::uint32_t diamonds =
+            goods != all.end() && goods->score == 0 ? ShopDiscounted(goods->diamonds, goods->discount) : 0;
+        if (result == 0 && wallet->score < score) result = kShopNoScore;
+        if (result == 0 && wallet->diamonds < diamonds) result = kShopNoDiamonds;
+        Steps steps;
+        if (result == 0) {
+            wallet->score -= score;
+            wallet->diamonds -= diamonds;
+            steps.push_back(Push(253, [wallet](PkgCS::CSPKGBody& body) {
+                PkgCS::attribute& attrs = body.CSAttributeNtf.attribute;
+                attrs.attrCount = 0;
+                PkgCS::attrdata& shopScore = attrs.attrs[attrs.attrCount++];
+                shopScore.keyword = 27;
+                shopScore.value.storescoredata.values[0] = wallet->score;
+                shopScore.value.storescoredata.values[1] = wallet->score;
+                PkgCS::attrdata& gems = attrs.attrs[attrs.attrCount++];
+                gems.keyword = 8;
+                gems.value.diamonddata.values[0] = wallet->diamonds;
+                gems.value.diamonddata.values[1] = wallet->diamonds;
+            }));
+        }
+        const std::uint32_t flag = answer != answers.end() ? answer->flag : 0;
+        steps.push_back(Answer(request, 1222, [result, goodsId, flag](PkgCS::CSPKGBody& body) {
+            PkgCS::CSStoreScoreBuyRes& reply = body.CSStoreScoreBuyRes;
+            reply.result = result;
+            reply.value1 = result == 0 ? goodsId : 0;
+            reply.value2 = result == 0 ? flag : 0;
+        }));
         return steps;
     });
 }

@@ -158,6 +158,11 @@ void ZoGUISwiper::SetCurrPage(long page, bool animate) {
         mCurrPage = int32_t(page);
         ZoGUIEventArgs args(this, 0, 0);
         HandleEvent(ZoGUIEvent_SwiperChanged, args);
+        // A handler that moved the swiper elsewhere (back to a page it allows) has laid out or
+        // started its own slide; this one would leave the pages off the current page.
+        if (page != mCurrPage) {
+            return;
+        }
     }
     if (!animate) {
         Invalid();

@@ -35,12 +35,20 @@ public:
     const PkgCS::StoreGiftPkgConfig* GetGiftPkgInfoByPkgID(int id, std::uint64_t time) const;
 
     std::uint32_t GetGoodsListVersion() const { return mGoodsVersion; }
+    // The number of goods the first part announced, which the score shop pages over; it travels in
+    // the word the list's version takes, and may exceed the goods received.
+    std::uint32_t GetAnnouncedGoodsCount() const { return mGoodsVersion; }
     const std::vector<PkgCS::GoodsInfo>& GetGoods() const { return mGoods; }
     // False until the first goods list arrived.
     bool mGoodsListReceived = false;
     const std::vector<PkgCS::ScoreDiamondBuyInfo>& GetDiamondBuyConfig() const { return mDiamondBuy; }
     const std::vector<PkgCS::StoreLotteryCostConfig>& GetLotteryCostConfig() const { return mLotteryCosts; }
     const std::vector<PkgCS::StoreGiftPkgConfig>& GetGiftPkgConfig() const { return mGiftPkgs; }
+
+    // Set once the score shop has been entered (its store list arrived); until then the lobby's
+    // shop button asks for the store list first.
+    void SetHadEnterShoppingMall(bool entered) { mHadEnterShoppingMall = entered; }
+    bool GetHadEnterShoppingMall() const { return mHadEnterShoppingMall; }
 
     // The serial of the store purchase in flight (0: none). The hub takes it from RequestSerial and
     // keeps it across a time-out, so that the purchase sent again is known as the same one.
@@ -53,6 +61,7 @@ private:
     std::vector<PkgCS::StoreGiftPkgConfig> mGiftPkgs;
     std::uint32_t mGoodsVersion = 0;
     std::uint32_t mReserved = 0;
+    bool mHadEnterShoppingMall = false;
 };
 
 }  // namespace VeyGame

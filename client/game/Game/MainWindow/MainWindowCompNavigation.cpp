@@ -329,7 +329,7 @@ bool MainWindowComp::HideChallengeForBuy(int tab) {
 bool MainWindowComp::HideShoppingMallForBuy(int tab) {
     if (mShoppingMall == nullptr || !mShoppingMall->mVisible) return false;
     mShoppingMall->HideShoppingMallWnd();
-    mShoppingMall->mBuyTab = tab;
+    mShoppingMall->mBackTarget = tab;
     return true;
 }
 

@@ -18,6 +18,17 @@ T* FindControl(const ZoGUIControl* root, const std::string& name) {
     return root ? ZoDynamicCast<T>(root->RecChildByName(name)) : nullptr;
 }
 
+// The direct child of parent with that name when it is of class T (the first of that name among
+// the children, no deeper); else null. A null parent finds nothing.
+template <class T>
+T* FindChildControl(const ZoGUIControl* parent, const std::string& name) {
+    if (parent == nullptr) return nullptr;
+    for (ZoGUIControl* child : parent->mChildren) {
+        if (child != nullptr && child->mName == name) return ZoDynamicCast<T>(child);
+    }
+    return nullptr;
+}
+
 // Sets a label's text as it stands (player and server texts included: nothing is read as markup);
 // null is ignored.
 inline void SetLabelText(ZoGUILabel* label, const std::string& text) {

@@ -6,7 +6,13 @@ namespace {
 
 class SwiperWindow : public ZoGUIRecWindow {
 public:
-    void OnEventSwiperChanged(ZoGUIEventArgs& a) override { Seen(ZoGUIEvent_SwiperChanged, a); }
+    void OnEventSwiperChanged(ZoGUIEventArgs& a) override {
+        Seen(ZoGUIEvent_SwiperChanged, a);
+        // A page that allows fewer pages than the swiper holds sends it back.
+        auto* swiper = static_cast<ZoGUISwiper*>(a.mSender);
+        if (mLastAllowed >= 0 && swiper->mCurrPage > mLastAllowed) swiper->SetCurrPage(mLastAllowed, true);
+    }
+    int mLastAllowed = -1;
 };
 
 class ZoGUISwiperTest : public ZoGUITest {
@@ -88,6 +94,16 @@ TEST_F(ZoGUISwiperTest, ReleaseDecidesByTravelOrFlick) {
         Step(12);
         EXPECT_FLOAT_EQ(-320.0f * float(r.page), X(0));
     }
+}
+
+TEST_F(ZoGUISwiperTest, AHandlerSendingTheSwiperBackHasTheLastSay) {
+    mWindow->mLastAllowed = 0;
+    Drag({-85, -85}, 3);
+    EXPECT_EQ(0, mSwiper->mCurrPage);
+    EXPECT_EQ(2u, mWindow->Count(ZoGUIEvent_SwiperChanged));
+    Step(12);
+    EXPECT_FLOAT_EQ(0.0f, X(0)) << "the pages slide back to the first";
+    EXPECT_FLOAT_EQ(320.0f, X(1));
 }
 
 TEST_F(ZoGUISwiperTest, FirstPagePulledRightIsDampedAndGlidesBack) {

@@ -283,7 +283,7 @@ TEST_F(LobbyPageTest, TheShopAsksForItsGoodsFirstAndOpensWhenTheyCome) {
     EXPECT_EQ(lists + 1, SentNow(kCmdStoreList)) << "the first press only asks for the goods";
     Frames(3);
     EXPECT_TRUE(PageShown(PanelType_ShoppingMall)) << "the goods' answer opens the shop";
-    EXPECT_EQ(2u, Player()->GetShoppingMallSystem()->GetGoods().size());
+    EXPECT_EQ(25u, Player()->GetShoppingMallSystem()->GetGoods().size());
 
     // With the goods here, the next press opens the shop after the panel's hide animation.
     BackToLobby();

@@ -17,16 +17,6 @@ using VeyGame::FindControl;
 
 namespace {
 
-// A direct child of parent by name and class; null when missing or of another class.
-template <class T>
-T* PvpDirectChild(const ZoGUIControl* parent, const std::string& name) {
-    if (parent == nullptr) return nullptr;
-    for (ZoGUIControl* child : parent->mChildren) {
-        if (child != nullptr && child->mName == name) return ZoDynamicCast<T>(child);
-    }
-    return nullptr;
-}
-
 ZoVector2 PvpScreenSize() {
     const VeyGame::DeviceAdaptor* device =
         VeyGame::ConfigCenter::self != nullptr ? VeyGame::ConfigCenter::self->GetDeviceAdaptor() : nullptr;
@@ -104,10 +94,10 @@ void PVPScoreAccountsDesign::BindResult(ResultScreen& screen, const char* name, 
         screen.lab_BeBetter = FindControl<ZoGUILabel>(pan, "lab_BeBetter");
     }
     const std::string kind = win ? "Win" : "Lose";
-    screen.pic_Result = PvpDirectChild<ZoGUIPicture>(pan, "pic_" + kind);
-    screen.pic_RichResult = PvpDirectChild<ZoGUIPicture>(pan, "pic_Rich" + kind);
-    screen.pic_ResultNoLetter = PvpDirectChild<ZoGUIPicture>(pan, "pic_" + kind + "NoLetter");
-    screen.pic_RichResultNoLetter = PvpDirectChild<ZoGUIPicture>(pan, "pic_Rich" + kind + "NoLetter");
+    screen.pic_Result = VeyGame::FindChildControl<ZoGUIPicture>(pan, "pic_" + kind);
+    screen.pic_RichResult = VeyGame::FindChildControl<ZoGUIPicture>(pan, "pic_Rich" + kind);
+    screen.pic_ResultNoLetter = VeyGame::FindChildControl<ZoGUIPicture>(pan, "pic_" + kind + "NoLetter");
+    screen.pic_RichResultNoLetter = VeyGame::FindChildControl<ZoGUIPicture>(pan, "pic_Rich" + kind + "NoLetter");
 }
 
 void PVPScoreAccountsDesign::OnLoadChildren(ZoGUIEventArgs& args) {

@@ -1,0 +1,630 @@
+// The score shop opened from the lobby's shop button (and the level map's bottom bar) on the fake
+// server's sample goods, driven through the page harness: its grid and paging, the rolling shop
+// score, purchases with score or diamonds (1221) and the server's answers, the not-enough
+// messages, the item detail and the gift-pack panel.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BuyShopImpl.h"
+#include "LobbyTestSupport.h"
+#include "PageTouch.h"
+#include "PanelCenter.h"
+#include "Player.h"
+#include "PuzzleCommonDownImpl.h"
+#include "PuzzleSystem.h"
+#include "PuzzleWindowComp.h"
+#include "ShoppingMallSystem.h"
+#include "ShoppingMallUIImpl.h"
+#include "ZoGUIActorKeyCtrl.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUISwiper.h"
+
+namespace LobbyTest {
+namespace {
+
+using namespace VeyGame;
+
+constexpr unsigned kCmdShopList = 1227;
+constexpr unsigned kCmdShopBuy = 1221;
+constexpr unsigned kCmdShopStageList = 681;
+constexpr std::uint64_t kShopPast = 1600000000;
+
+class ScoreShopPageTest : public LobbyScene {
+protected:
+    // Signs in, enters the lobby and opens the shop by its button: the store list first, then the
+    // shop when its answer (event 743) arrives.
+    void OpenShop() {
+        SignIn();
+        EnterLobby();
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(Press("btn_Shop"));
+        for (int i = 0; i < 200 && !PageShown(PanelType_ShoppingMall); ++i) Frames(1);
+        ASSERT_TRUE(PageShown(PanelType_ShoppingMall));
+        ASSERT_TRUE(Settle());
+        // The shop score rolls up from 0 on the first opening.
+        Frames(ShoppingMallUIImpl::kScoreSteps);
+    }
+    static ShoppingMallUIImpl& Shop() { return *Page<ShoppingMallUIImpl>(PanelType_ShoppingMall); }
+    static ShoppingMallUIDesign::ProductDesign& Slot(int page, int slot) {
+        return Shop().mPages[static_cast<std::size_t>(page)].slots[static_cast<std::size_t>(slot)];
+    }
+    // The goods ids the grid shows, page by page, -1 for a hidden slot.
+    static std::vector<int> ShownIds() {
+        std::vector<int> ids;
+        for (const auto& page : Shop().mPages) {
+            for (const auto& slot : page.slots) ids.push_back(slot.panel != nullptr && slot.panel->mVisible ? slot.goodsId : -1);
+        }
+        return ids;
+    }
+    ::testing::AssertionResult Tap(ZoGUIControl* control, const std::string& what) {
+        ::testing::AssertionResult touchable = PageTest::Touchable(control, what);
+        if (!touchable) return touchable;
+        PageTest::Tap(control);
+        Frames(1);
+        return Settle();
+    }
+    // Pages right until the swiper shows page index `page`.
+    void ToPage(int page) {
+        while (Shop().mCurPage < page) {
+            ASSERT_TRUE(Press("btn_right"));
+            ASSERT_TRUE(Settle());
+        }
+    }
+    // The answer of a sent purchase: frames until the box it opens (or the change it makes) is here.
+    void AwaitAnswer() {
+        Frames(4);
+        ASSERT_TRUE(Settle());
+    }
+    std::vector<std::string> LastBoxTexts() const {
+        const std::vector<PageTest::Box> boxes = Boxes();
+        return boxes.empty() ? std::vector<std::string>{} : boxes.back().texts;
+    }
+    // Closes every queued box by its cancelling button, or its only one.
+    ::testing::AssertionResult CloseBoxes() {
+        while (!Boxes().empty()) {
+            if (auto r = AnswerBox(Boxes().front().kind2 < 0 ? 0 : 1); !r) return r;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    static bool Playing(const ZoGUIControl* control) {
+        return control != nullptr && control->mAnimKeyCtrl != nullptr && control->mAnimKeyCtrl->mPlay;
+    }
+    static std::size_t Index(int page, int slot) { return static_cast<std::size_t>(page * 6 + slot); }
+    static BuyShopImpl* BuyShop() { return Page<BuyShopImpl>(PanelType_BuyShop); }
+    // Seven plain goods with ids 1 to 7.
+    void SevenGoods() {
+        Sample().shopGoods.clear();
+        for (std::uint32_t id = 1; id <= 7; ++id) {
+            SampleShopGoods goods;
+            goods.id = id;
+            goods.kind = 5;
+            goods.score = 10 * id;
+            goods.name = "Goods " + std::to_string(id);
+            Sample().shopGoods.push_back(goods);
+        }
+    }
+};
+
+// ---- The grid ----
+
+TEST_F(ScoreShopPageTest, TheSampleGoodsFillThreePagesLeavingOutTheHiddenAndTheExpiredPack) {
+    OpenShop();
+    EXPECT_EQ(1u, Sent(kCmdShopList).size());
+    EXPECT_EQ(mLobby, Shop().mMainWindowComp);
+    EXPECT_EQ(nullptr, Shop().mPuzzleWindowComp);
+    EXPECT_TRUE(Player()->GetShoppingMallSystem()->GetHadEnterShoppingMall());
+    EXPECT_EQ(kUIStatusShoppingMall, mLobby->TopUIStatus());
+    // 25 goods announced, two not offered: 23 would need four pages; the grid has three.
+    EXPECT_EQ(3, Shop().mPageCount);
+    const std::vector<int> expected{101, 102, 104, 105, 107, 108, 109, 110, 111, 112, 113, 114,
+                                    115, 116, 117, 118, 119, 120};
+    EXPECT_EQ(expected, ShownIds());
+    EXPECT_FALSE(Shown("btn_left"));
+    EXPECT_TRUE(Shown("btn_right"));
+    EXPECT_EQ("Extra time", Slot(0, 0).name->GetTextA());
+    EXPECT_TRUE(Slot(0, 3).pet->mVisible) << "a pet shows its avatar";
+    EXPECT_FALSE(Slot(0, 3).product->mVisible);
+    EXPECT_EQ(17u, Slot(1, 1).product->mIndex) << "a pack with picture flag 1";
+    EXPECT_EQ(16u, Slot(1, 2).product->mIndex) << "a pack with picture flag 0";
+    EXPECT_EQ(8u, Slot(0, 1).product->mIndex) << "stage item 1";
+    EXPECT_EQ(2u, Slot(0, 0).product->mIndex) << "prop 1";
+    ASSERT_TRUE(Snapshot("score-shop"));
+
+    // A second open shows the page as it was: nothing is asked for again.
+    ASSERT_TRUE(Press("btn_back"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(PageShown(PanelType_ShoppingMall));
+    EXPECT_EQ(kUIStatusMain, mLobby->TopUIStatus());
+    EXPECT_TRUE(Lobby().mVisible);
+    ASSERT_TRUE(Press("btn_Shop"));
+    ASSERT_TRUE(Settle());
+    Frames(2);
+    EXPECT_TRUE(PageShown(PanelType_ShoppingMall));
+    EXPECT_EQ(1u, Sent(kCmdShopList).size());
+    EXPECT_EQ(expected, ShownIds());
+}
+
+TEST_F(ScoreShopPageTest, PricesAndTagsFollowTheirTables) {
+    const struct {
+        std::uint32_t price;
+        std::uint32_t discount;
+        std::uint32_t shown;
+    } kPrices[] = {{150, 85, 128}, {150, 100, 150}, {80, 50, 40}, {101, 99, 100}, {0, 85, 0}};
+    for (const auto& row : kPrices) {
+        EXPECT_EQ(row.shown, ShoppingMallUIImpl::DiscountedPrice(row.price, row.discount)) << row.price << " at " << row.discount;
+    }
+    OpenShop();
+    const struct {
+        int page;
+        int slot;
+        const char* price;
+        int costType;  // 1 score, 0 diamonds
+        int tag;       // -1: no tag shown
+        const char* count;
+    } kSlots[] = {
+        {0, 0, "128", 1, 0, nullptr},      // tag 3, 150 at 85
+        {0, 1, "100", 1, -1, "3"},         // no tag, no discount; three of them
+        {0, 2, "500", 1, 1, nullptr},      // tag 4
+        {0, 4, "12,345", 1, -1, "5"},      // grouped by thousands
+        {0, 5, "270", 1, 3, "10"},         // tag 0 with a discount of 90: the discount tag
+        {1, 0, "20", 0, 2, "1000"},       // priced in diamonds, tag 5
+        {1, 2, "200", 1, 3, nullptr},      // tag 6
+        {1, 4, "40", 1, 3, nullptr},       // 80 at 50
+    };
+    for (const auto& row : kSlots) {
+        SCOPED_TRACE(testing::Message() << "page " << row.page << " slot " << row.slot);
+        ShoppingMallUIDesign::ProductDesign& slot = Slot(row.page, row.slot);
+        EXPECT_EQ(row.price, slot.price->GetTextA());
+        EXPECT_EQ(static_cast<std::uint32_t>(row.costType), slot.costType->mIndex);
+        EXPECT_EQ(row.tag >= 0, slot.tag->mVisible);
+        if (row.tag >= 0) {
+            EXPECT_EQ(static_cast<std::uint32_t>(row.tag), slot.tag->mIndex);
+        }
+        EXPECT_EQ(row.count != nullptr, slot.count->mVisible);
+        if (row.count != nullptr) {
+            EXPECT_EQ(row.count, slot.count->GetTextA());
+        }
+    }
+}
+
+TEST_F(ScoreShopPageTest, WithoutGoodsTheGridStaysHiddenAndEverySwipeComesBack) {
+    Sample().shopGoods.clear();
+    OpenShop();
+    EXPECT_EQ(0, Shop().mPageCount);
+    EXPECT_EQ(std::vector<int>(18, -1), ShownIds());
+    EXPECT_FALSE(Shown("btn_right"));
+    EXPECT_FALSE(Shown("btn_left"));
+    ASSERT_TRUE(Swipe("swip_shop", -400, 0));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(0, Shop().m_swip_shop->mCurrPage);
+    EXPECT_EQ(0, Shop().mCurPage);
+    EXPECT_FLOAT_EQ(Shop().m_swip_shop->GetRenderRealPTAbs().x, Shop().mPages[0].page->GetRenderRealPTAbs().x)
+        << "the first page slid back into view";
+    ASSERT_TRUE(Snapshot("score-shop-empty"));
+}
+
+TEST_F(ScoreShopPageTest, SevenGoodsTakeTwoPagesAndTheArrowsAndSwipesStopAtTheSecond) {
+    SevenGoods();
+    OpenShop();
+    EXPECT_EQ(2, Shop().mPageCount);
+    std::vector<int> expected{1, 2, 3, 4, 5, 6, 7};
+    expected.resize(18, -1);
+    EXPECT_EQ(expected, ShownIds());
+    EXPECT_TRUE(Shown("btn_right"));
+    ASSERT_TRUE(Press("btn_right"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(1, Shop().mCurPage);
+    EXPECT_EQ(1, Shop().m_swip_shop->mCurrPage);
+    EXPECT_TRUE(Shown("btn_left"));
+    EXPECT_FALSE(Shown("btn_right"));
+    ASSERT_TRUE(Snapshot("score-shop-second-page"));
+    // The third swiper page holds no goods: a swipe there comes back.
+    ASSERT_TRUE(Swipe("swip_shop", -400, 0));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(1, Shop().mCurPage);
+    EXPECT_EQ(1, Shop().m_swip_shop->mCurrPage);
+    EXPECT_FLOAT_EQ(Shop().m_swip_shop->GetRenderRealPTAbs().x, Shop().mPages[1].page->GetRenderRealPTAbs().x);
+    EXPECT_FALSE(Shown("btn_right"));
+    ASSERT_TRUE(Press("btn_left"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(0, Shop().mCurPage);
+    EXPECT_FALSE(Shown("btn_left"));
+    EXPECT_TRUE(Shown("btn_right"));
+}
+
+TEST_F(ScoreShopPageTest, ArrowsAndSwipesPageOverTheThreePagesOnly) {
+    OpenShop();
+    const struct {
+        const char* step;
+        int page;
+        bool left;
+        bool right;
+    } kSteps[] = {
+        {"right", 1, true, true},  {"right", 2, true, false}, {"right at the last", 2, true, false},
+        {"swipe back", 1, true, true}, {"swipe on", 2, true, false}, {"left", 1, true, true},
+        {"left", 0, false, true},  {"swipe back at the first", 0, false, true},
+    };
+    for (const auto& row : kSteps) {
+        SCOPED_TRACE(row.step);
+        const std::string step = row.step;
+        if (step == "right" || step == "left") {
+            ASSERT_TRUE(Press(step == "right" ? "btn_right" : "btn_left"));
+        } else if (step == "right at the last") {
+            // The arrow is hidden; its click (as a lost touch would bring) moves nothing.
+            ZoGUIEventArgs click(Shop().m_btn_right, 0, 0);
+            Shop().OnEventButtonClick(click);
+        } else {
+            ASSERT_TRUE(Swipe("swip_shop", step == "swipe on" ? -400.0f : 400.0f, 0));
+        }
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(row.page, Shop().mCurPage);
+        EXPECT_EQ(row.page, Shop().m_swip_shop->mCurrPage);
+        EXPECT_EQ(row.left, Shown("btn_left"));
+        EXPECT_EQ(row.right, Shown("btn_right"));
+    }
+}
+
+TEST_F(ScoreShopPageTest, TheShopScoreRollsAndFlashesOncePerChange) {
+    Sample().storeScore = 1000;
+    OpenShop();
+    EXPECT_EQ("1,000", Shop().m_lab_shopscore->GetTextA());
+    ZoGUIPicture* flash = Shop().m_pic_AniScoreChange;
+    ASSERT_NE(nullptr, flash);
+    auto flashes = [&](int frames) {
+        int starts = 0;
+        bool was = Playing(flash);
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            if (Playing(flash) && !was) ++starts;
+            was = Playing(flash);
+        }
+        return starts;
+    };
+    EXPECT_EQ(0, flashes(30)) << "no change, no flash";
+    Player()->SetStoreScore(1500);
+    EXPECT_EQ(1, flashes(40));
+    EXPECT_EQ("1,500", Shop().m_lab_shopscore->GetTextA());
+    EXPECT_EQ(1500, Shop().mScoreTarget);
+    // The roll takes its 20 steps: half-way it is between both values.
+    Player()->SetStoreScore(500);
+    Frames(10);
+    const std::string midway = Shop().m_lab_shopscore->GetTextA();
+    EXPECT_NE("1,500", midway);
+    EXPECT_NE("500", midway);
+    EXPECT_EQ(0, flashes(30));
+    EXPECT_EQ("500", Shop().m_lab_shopscore->GetTextA());
+}
+
+TEST_F(ScoreShopPageTest, TheCurrencyBarsPlusHidesTheShopForTheBuyShopWhoseCloseBringsItBack) {
+    OpenShop();
+    ASSERT_TRUE(Press("btn_adddiamond"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Shop().mVisible);
+    EXPECT_EQ(4, Shop().mBackTarget) << "kept for the next hiding";
+    ASSERT_NE(nullptr, BuyShop());
+    EXPECT_TRUE(BuyShop()->mVisible);
+    EXPECT_EQ(BuyShopImpl::kPageDiamond, BuyShop()->mOpenPage);
+    ASSERT_TRUE(Press("btn_cancel"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Shop().mVisible) << "the lobby's stack leads back to the shop";
+    EXPECT_FALSE(BuyShop()->mVisible);
+}
+
+// ---- Purchases ----
+
+TEST_F(ScoreShopPageTest, ScoreOneShortOfTheDiscountedPriceAsksForMoreAndEnoughBuys) {
+    Sample().storeScore = 128;
+    OpenShop();
+    Player()->SetStoreScore(127);
+    Frames(25);
+    ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
+    Frames(2);
+    EXPECT_TRUE(Sent(kCmdShopBuy).empty()) << "127 is short of 150 at 85";
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(std::vector<std::string>{Text(530377)}, Boxes().back().texts) << "the activity is open";
+    ASSERT_TRUE(AnswerBox(1));
+    EXPECT_TRUE(Shop().m_pan_BuyScore->mVisible) << "the second button opens the score packages";
+    ASSERT_TRUE(Tap(Shop().m_btn_BuyScoreConfirm, "the packages' confirm"));
+    EXPECT_FALSE(Shop().m_pan_BuyScore->mVisible);
+
+    Player()->SetStoreScore(128);
+    Frames(25);
+    ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
+    AwaitAnswer();
+    ASSERT_EQ(1u, Sent(kCmdShopBuy).size());
+    EXPECT_EQ(101u, Sent(kCmdShopBuy).front()->body.CSStoreScoreBuyReq.goodsId);
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(std::vector<std::string>{Text(530338)}, Boxes().back().texts);
+    Frames(25);
+    EXPECT_EQ(0, Player()->GetStoreScore()) << "the server took the price";
+    EXPECT_EQ("0", Shop().m_lab_shopscore->GetTextA());
+    ASSERT_TRUE(Snapshot("score-shop-bought"));
+    ASSERT_TRUE(AnswerBox(0));
+}
+
+TEST_F(ScoreShopPageTest, GoodsWithoutAPriceAndDiamondGoodsWithEnoughDiamondsAreSentAtOnce) {
+    OpenShop();
+    Player()->SetStoreScore(0);
+    ToPage(2);
+    ASSERT_TRUE(Tap(Slot(2, 0).buy, "the free goods' buy"));
+    AwaitAnswer();
+    ASSERT_EQ(1u, Sent(kCmdShopBuy).size());
+    EXPECT_EQ(115u, Sent(kCmdShopBuy).back()->body.CSStoreScoreBuyReq.goodsId);
+    while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));
+    ASSERT_TRUE(Press("btn_left"));
+    ASSERT_TRUE(Settle());
+    const std::int32_t diamonds = Player()->GetDiamond();
+    ASSERT_TRUE(Tap(Slot(1, 0).buy, "the gold chest's buy"));
+    AwaitAnswer();
+    ASSERT_EQ(2u, Sent(kCmdShopBuy).size());
+    EXPECT_EQ(109u, Sent(kCmdShopBuy).back()->body.CSStoreScoreBuyReq.goodsId);
+    EXPECT_EQ(diamonds - 20, Player()->GetDiamond());
+}
+
+TEST_F(ScoreShopPageTest, TooFewDiamondsOpenTheBuyShopsDiamondPageAndDeactivateThePackagesConfirm) {
+    OpenShop();
+    EXPECT_TRUE(Shop().m_btn_BuyScoreConfirm->mEnable) << "the opening activates it";
+    ToPage(2);
+    ASSERT_TRUE(Tap(Slot(2, 5).buy, "the gold hoard's buy"));
+    Frames(2);
+    EXPECT_TRUE(Sent(kCmdShopBuy).empty()) << "500 diamonds against 120";
+    ASSERT_NE(nullptr, BuyShop());
+    EXPECT_TRUE(BuyShop()->mVisible);
+    EXPECT_EQ(BuyShopImpl::kPageDiamond, BuyShop()->mOpenPage);
+    EXPECT_FALSE(Shop().m_btn_BuyScoreConfirm->mEnable);
+    // The next opening activates it again.
+    mLobby->ShowShoppingMallWindow();
+    EXPECT_TRUE(Shop().m_btn_BuyScoreConfirm->mEnable);
+}
+
+TEST_F(ScoreShopPageTest, AcceptedPurchasesShowTheirTextByFlagAndKind) {
+    Sample().storeScore = 1000;
+    OpenShop();
+    const struct {
+        int goodsId;
+        int flag;
+        std::vector<std::string> texts;
+    } kRows[] = {
+        {104, 1, {Text(530343)}}, {105, 0, {Text(530346)}}, {101, 0, {Text(530338)}},
+        {999, 0, {Text(530338)}},  // no longer in the list: the general text
+        {101, 2, {}},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.goodsId);
+        const std::size_t before = Boxes().size();
+        Post(747, row.goodsId, row.flag);
+        ASSERT_EQ(before + 1, Boxes().size());
+        EXPECT_EQ(row.texts, Boxes().back().texts);
+        EXPECT_EQ(0, Boxes().back().kind1);
+    }
+    while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(0));
+    // Through the server: the starter pack's purchase carries flag 1.
+    ASSERT_TRUE(Tap(Slot(0, 2).buy, "the starter pack's buy"));
+    AwaitAnswer();
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(std::vector<std::string>{Text(530343)}, Boxes().front().texts);
+}
+
+TEST_F(ScoreShopPageTest, RefusalsLeadWhereTheirCodeSays) {
+    OpenShop();
+    const struct {
+        const char* what;
+        bool withCode;
+        int code;
+        std::vector<std::string> texts;  // empty: no box
+        bool buyShop;
+    } kRows[] = {
+        {"not enough score", true, -100, {Text(530377)}, false},
+        {"not enough diamonds", true, -101, {}, true},
+        {"no longer sold", true, -105, {Text(530396)}, false},
+        {"time-out", true, 10001, {Text(530339)}, false},
+        {"another refusal", true, -7, {Text(530339)}, false},
+        {"no code", false, 0, {Text(530339)}, false},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.what);
+        if (BuyShop() != nullptr) BuyShop()->Hide(false);
+        ASSERT_TRUE(CloseBoxes());
+        if (row.withCode) {
+            Post(748, row.code);
+        } else {
+            Post(748);
+        }
+        if (row.texts.empty()) {
+            EXPECT_TRUE(Boxes().empty());
+        } else {
+            ASSERT_EQ(1u, Boxes().size());
+            EXPECT_EQ(row.texts, Boxes().front().texts);
+        }
+        EXPECT_EQ(row.buyShop, BuyShop() != nullptr && BuyShop()->mVisible);
+    }
+    if (BuyShop() != nullptr) BuyShop()->Hide(false);
+    ASSERT_TRUE(CloseBoxes());
+    if (Shop().m_pan_BuyScore->mVisible) Shop().m_pan_BuyScore->Hide(false);
+
+    // The server's own refusal of goods no longer sold, and a purchase left unanswered.
+    Player()->SetStoreScore(1000);
+    ToPage(2);
+    ASSERT_TRUE(Tap(Slot(2, 4).buy, "the striped candy's buy"));
+    AwaitAnswer();
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(std::vector<std::string>{Text(530396)}, Boxes().front().texts);
+    ASSERT_TRUE(AnswerBox(0));
+    Server().ClearReply(kCmdShopBuy);
+    ASSERT_TRUE(Tap(Slot(2, 1).buy, "the score boost's buy"));
+    const std::vector<std::string> failed{Text(530339)};
+    auto failedShown = [&] {
+        for (const PageTest::Box& box : Boxes()) {
+            if (box.texts == failed) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < 90 && !failedShown(); ++i) Advance(1000);
+    EXPECT_TRUE(failedShown()) << "after the network's own time-out message";
+}
+
+TEST_F(ScoreShopPageTest, TheNotEnoughMessageLeadsToTheActivityMapThroughTheStageList) {
+    OpenShop();
+    Player()->SetStoreScore(0);
+    Player()->GetPuzzleSystem().mEnterPuzzle = false;
+    ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(27, Boxes().front().kind1);
+    EXPECT_EQ(29, Boxes().front().kind2);
+    ASSERT_TRUE(Snapshot("score-shop-short"));
+    const std::size_t lists = Sent(kCmdShopStageList).size();
+    ASSERT_TRUE(AnswerBox(0));
+    Frames(2);
+    EXPECT_EQ(lists + 1, Sent(kCmdShopStageList).size());
+    EXPECT_EQ(6, Player()->GetPuzzleSystem().mRequestMap[0]);
+    EXPECT_EQ(0, Player()->GetPuzzleSystem().mRequestMap[1]);
+    EXPECT_EQ(6, Loader().GetEntryReason());
+}
+
+TEST_F(ScoreShopPageTest, TheNotEnoughMessageEntersTheLoadedActivityMapAtOnce) {
+    OpenShop();
+    Player()->SetStoreScore(0);
+    Player()->GetPuzzleSystem().mEnterPuzzle = true;
+    ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
+    const std::size_t lists = Sent(kCmdShopStageList).size();
+    ASSERT_TRUE(AnswerBox(0));
+    for (int i = 0; i < 600 && Loader().GetCurrentType() != LOAD_PUZZLEWINDOW; ++i) Frames(1);
+    EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
+    EXPECT_EQ(6, Player()->GetPuzzleSystem().mRequestMap[0]);
+    EXPECT_EQ(lists, Sent(kCmdShopStageList).size()) << "the stage list is here already";
+}
+
+TEST_F(ScoreShopPageTest, WithTheActivityClosedTheMessageOffersTheScorePackagesOrCloses) {
+    Sample().levelWorld.activity.start = kShopPast - 1000;
+    Sample().levelWorld.activity.end = kShopPast;
+    OpenShop();
+    Player()->SetStoreScore(0);
+    for (int button : {1, 0}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(Tap(Slot(0, 0).buy, "the first slot's buy"));
+        ASSERT_EQ(1u, Boxes().size());
+        EXPECT_EQ(std::vector<std::string>{Text(530336)}, Boxes().front().texts);
+        EXPECT_EQ(28, Boxes().front().kind1);
+        EXPECT_EQ(3, Boxes().front().kind2);
+        const std::size_t lists = Sent(kCmdShopStageList).size();
+        ASSERT_TRUE(AnswerBox(button));
+        EXPECT_EQ(button == 0, Shop().m_pan_BuyScore->mVisible);
+        EXPECT_EQ(lists, Sent(kCmdShopStageList).size());
+    }
+}
+
+// ---- The detail and gift-pack panels ----
+
+TEST_F(ScoreShopPageTest, TheDetailShowsAStageItemAPropAndAPetAndNothingForFixedGoods) {
+    OpenShop();
+    ShoppingMallUIImpl& shop = Shop();
+    ASSERT_TRUE(Tap(Slot(0, 1).detail, "the hammer's detail"));
+    EXPECT_TRUE(shop.m_pan_Detail->mVisible);
+    EXPECT_EQ("Hammer", shop.m_lab_DetailName->GetTextA());
+    EXPECT_TRUE(PageTest::ShownUp(shop.m_lab_toolstips));
+    EXPECT_EQ(Text(100310), shop.m_lab_toolstips->GetTextA());
+    EXPECT_EQ(8u, shop.m_picc_DetailProduct->mIndex);
+    EXPECT_FALSE(shop.m_pan_petinfo->mVisible);
+    ASSERT_TRUE(Snapshot("score-shop-detail"));
+    ASSERT_TRUE(Tap(shop.m_btn_DetailConfirm, "the detail's confirm"));
+    EXPECT_FALSE(shop.m_pan_Detail->mVisible);
+
+    ASSERT_TRUE(Tap(Slot(0, 0).detail, "the extra time's detail"));
+    EXPECT_EQ(Text(100280), shop.m_lab_toolstips->GetTextA());
+    EXPECT_EQ(2u, shop.m_picc_DetailProduct->mIndex);
+    ASSERT_TRUE(Tap(shop.m_btn_DetailConfirm, "the detail's confirm"));
+
+    ASSERT_TRUE(Tap(Slot(0, 3).detail, "the pet's detail"));
+    EXPECT_TRUE(shop.m_pan_petinfo->mVisible);
+    EXPECT_FALSE(shop.m_pan_toolsinfo->mVisible);
+    EXPECT_TRUE(PageTest::ShownUp(shop.m_pic_DetailPet));
+    EXPECT_EQ(3u, shop.m_picc_DetailStar->mIndex) << "four stars";
+    EXPECT_EQ("4", shop.m_lab_Grow->GetTextA());
+    EXPECT_EQ("45", shop.m_lab_Attack->GetTextA());
+    ASSERT_TRUE(Snapshot("score-shop-pet"));
+    ASSERT_TRUE(Tap(shop.m_btn_DetailConfirm, "the detail's confirm"));
+
+    ASSERT_TRUE(Tap(Slot(0, 4).detail, "the hearts' detail"));
+    EXPECT_FALSE(shop.m_pan_Detail->mVisible) << "kind 4 has no detail";
+}
+
+TEST_F(ScoreShopPageTest, APackShowsItsFirstFourItemsAndASmallerPackKeepsTheSlotsAfterIt) {
+    OpenShop();
+    ShoppingMallUIImpl& shop = Shop();
+    ASSERT_TRUE(Tap(Slot(0, 2).detail, "the starter pack's detail"));
+    EXPECT_TRUE(shop.m_pan_package->mVisible);
+    EXPECT_EQ("Starter pack", shop.m_lab_PackageTitle->GetTextA());
+    const char* kCounts[] = {"x2", "x3", "x5", "x100"};
+    const std::uint32_t kFrames[] = {2, 8, 1, 2};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(kCounts[i], shop.mPackSlots[i].count->GetTextA());
+        EXPECT_EQ(kFrames[i], shop.mPackSlots[i].product->mIndex);
+        EXPECT_TRUE(shop.mPackSlots[i].product->mVisible);
+    }
+    EXPECT_EQ(5, shop.mPackageItems[3].kind) << "the pet and the sixth item are not shown";
+    ASSERT_TRUE(Snapshot("score-shop-pack"));
+    ASSERT_TRUE(Tap(shop.m_btn_Closed, "the pack's close"));
+    EXPECT_FALSE(shop.m_pan_package->mVisible);
+
+    ToPage(1);
+    ASSERT_TRUE(Tap(Slot(1, 1).detail, "the weekend pack's detail"));
+    EXPECT_TRUE(shop.mPackSlots[3].pet->mVisible) << "its fourth item is a pet";
+    EXPECT_FALSE(shop.mPackSlots[3].product->mVisible);
+    ASSERT_TRUE(Tap(shop.m_btn_Closed, "the pack's close"));
+    ASSERT_TRUE(Tap(Slot(1, 2).detail, "the mini pack's detail"));
+    EXPECT_EQ("Mini pack", shop.m_lab_PackageTitle->GetTextA());
+    EXPECT_EQ("x200", shop.mPackSlots[0].count->GetTextA());
+    EXPECT_EQ("x3", shop.mPackSlots[1].count->GetTextA());
+    EXPECT_EQ("x1", shop.mPackSlots[3].count->GetTextA()) << "slot 4 keeps the weekend pack's pet";
+    EXPECT_TRUE(shop.mPackSlots[3].pet->mVisible);
+    EXPECT_EQ("Bomb start", shop.mPackageItems[2].name);
+    ASSERT_TRUE(Tap(shop.mPackSlots[3].button, "the fourth item's button"));
+    EXPECT_TRUE(shop.m_pan_Detail->mVisible);
+    EXPECT_EQ("Flame Cub", shop.m_lab_DetailName->GetTextA());
+    EXPECT_TRUE(shop.m_pan_petinfo->mVisible);
+    EXPECT_EQ("20", shop.m_lab_Attack->GetTextA());
+}
+
+// ---- Controls the layout lacks ----
+
+TEST_F(ScoreShopPageTest, OperationsWhoseControlsAreMissingDoNothing) {
+    OpenShop();
+    ShoppingMallUIImpl& shop = Shop();
+    // As a layout without them would bind.
+    shop.m_swip_shop = nullptr;
+    shop.m_btn_left = nullptr;
+    shop.m_lab_shopscore = nullptr;
+    shop.m_pic_AniScoreChange = nullptr;
+    shop.m_pan_Detail = nullptr;
+    shop.m_lab_DetailName = nullptr;
+    shop.m_pan_package = nullptr;
+    shop.m_lab_PackageTitle = nullptr;
+    for (auto& slot : shop.mPackSlots) slot = ShoppingMallUIDesign::PackSlotDesign{};
+    shop.m_btn_BuyScoreConfirm = nullptr;
+    shop.m_pan_BuyScore = nullptr;
+
+    ASSERT_TRUE(Press("btn_right"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(1, shop.mCurPage) << "the page count still holds without the swiper";
+    ZoGUIEventArgs swiped(nullptr, 0, 0);
+    shop.OnEventSwiperChanged(swiped);
+    shop.ShowProductDetail(110);
+    shop.ShowProductDetail(102);
+    shop.ShowInitAni();
+    shop.OnNoEnoughDiamond();
+    shop.ShowBuyScoreUI();
+    Player()->SetStoreScore(77);
+    Frames(ShoppingMallUIImpl::kScoreSteps);
+    EXPECT_EQ(77, shop.mScoreTarget);
+    EXPECT_EQ(77, shop.mScoreScroll.GetCurrent());
+}
+
+}  // namespace
+}  // namespace LobbyTest

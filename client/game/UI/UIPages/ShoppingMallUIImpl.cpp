@@ -1,0 +1,644 @@
+#include "ShoppingMallUIImpl.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BuyShopImpl.h"
+#include "CommonEvent.h"
+#include "ConfigCenter.h"
+#include "ControlLookup.h"
+#include "Game.h"
+#include "GameNetHandlerShop.h"
+#include "GameNetHandlerUtil.h"
+#include "MainWindowComp.h"
+#include "PanelCenter.h"
+#include "PetEvents.h"
+#include "PetInfo.h"
+#include "PetSystem.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "PuzzleSystem.h"
+#include "PuzzleWindowComp.h"
+#include "ShoppingMallSystem.h"
+#include "StringHelpers.h"
+#include "UIText.h"
+#include "VeyGameConfig.h"
+#include "WorldLoader.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoGUISwiper.h"
+
+namespace VeyGame {
+
+const ZoRTTI ShoppingMallUIImpl::sRTTI("ShoppingMallUIImpl", &ShoppingMallUIDesign::sRTTI);
+
+namespace {
+
+constexpr int kMallTagHidden = 1;
+constexpr int kMallKindPet = 1;
+constexpr int kMallKindProp = 2;
+constexpr int kMallKindStageItem = 3;
+constexpr int kMallKindPack = 7;
+constexpr std::uint32_t kMallNoDiscount = 100;
+// The activity stage set whose map the not-enough-score message leads to.
+constexpr int kMallScoreActivity = 6;
+
+constexpr int kMallTextBoughtFlag1 = 530343;
+constexpr int kMallTextBoughtPet = 530346;
+constexpr int kMallTextBought = 530338;
+constexpr int kMallTextFailed = 530339;
+constexpr int kMallTextNoScoreActivity = 530377;
+constexpr int kMallTextNoScore = 530336;
+constexpr int kMallTextInvalid = 530396;
+
+constexpr int kMallButtonOk = 0;
+constexpr int kMallButtonToActivity = 27;
+constexpr int kMallButtonBuyScore = 29;
+constexpr int kMallButtonGetScore = 28;
+constexpr int kMallButtonClose = 3;
+
+constexpr int kMallCodeNoScore = -100;
+constexpr int kMallCodeNoDiamond = -101;
+constexpr int kMallCodeInvalid = -105;
+
+Player* MallPlayer() { return GameNetHandler::GetInstance()->GetPlayer(); }
+
+ShoppingMallSystem* MallSystem(Player* player) {
+    return player != nullptr ? player->GetShoppingMallSystem() : nullptr;
+}
+
+void MallMessage(int text, int button1, int button2 = -1, MessageSlot* callback = nullptr, void* data = nullptr) {
+    if (PopupGUI::self == nullptr) {
+        delete callback;
+        return;
+    }
+    PopupGUI::self->ShowMessage(0, {UIText(text)}, button1, button2, callback, data);
+}
+
+// The event's value i as an int; false when it is not a common event or the value is no int.
+bool MallIntValue(const Talum::Event* event, std::size_t i, int& value) {
+    const CommonEvent* common = CommonEvent::From(event);
+    if (common == nullptr || i >= common->mArgs.size() || !common->mArgs[i].is<int>()) return false;
+    value = common->mArgs[i].get<int>();
+    return true;
+}
+
+void MallFrame(ZoGUIPictureCondition* picture, int frame) {
+    if (picture != nullptr && frame >= 0) picture->SetIndex(static_cast<unsigned long>(frame));
+}
+
+// Shows a control with its show animation from the start, as the page's opening does.
+void MallShowPlayed(ZoGUIControl* control) {
+    if (control == nullptr) return;
+    control->Show(true);
+    control->SetShowAnimPlay();
+}
+
+}  // namespace
+
+ShoppingMallUIImpl::~ShoppingMallUIImpl() {
+    if (PopupGUI::self != nullptr) PopupGUI::self->ForgetCallbacksOf(this);
+}
+
+// ---- Binding ----
+
+void ShoppingMallUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
+    ShoppingMallUIDesign::OnLoadChildren(args);
+    HideControl(m_btn_left);
+    for (PageDesign& page : mPages) {
+        for (ProductDesign& slot : page.slots) {
+            HideControl(slot.panel);
+            HideControl(slot.tag);
+            HideControl(slot.count);
+        }
+    }
+    HideControl(m_pan_package);
+}
+
+// ---- Filling ----
+
+std::uint32_t ShoppingMallUIImpl::DiscountedPrice(std::uint32_t price, std::uint32_t discount) {
+    const std::uint64_t whole = static_cast<std::uint64_t>(price) * discount;
+    return static_cast<std::uint32_t>(whole / 100 + (whole % 100 != 0 ? 1 : 0));
+}
+
+int ShoppingMallUIImpl::ProductFrame(int kind, int itemId) {
+    switch (kind) {
+        case kMallKindProp: {
+            static constexpr int kPropFrames[] = {2, 4, 5, 6, 7};
+            return itemId >= 1 && itemId <= 5 ? kPropFrames[itemId - 1] : -1;
+        }
+        case kMallKindStageItem:
+            return itemId >= 1 && itemId <= 8 ? itemId + 7 : -1;
+        case 4:
+            return 1;
+        case 5:
+            return 2;
+        case 6:
+            return 0;
+        default:
+            return -1;
+    }
+}
+
+std::int32_t ShoppingMallUIImpl::ShopScore() {
+    Player* player = MallPlayer();
+    return player != nullptr ? player->GetStoreScore()
+                             : static_cast<std::int32_t>(GameNetHandlerUtil::GetEmptyStoreScore().values[0]);
+}
+
+bool ShoppingMallUIImpl::NotOffered(const PkgCS::GoodsInfo& goods, std::uint64_t now) const {
+    if (goods.value1 == kMallTagHidden) return true;
+    const ShoppingMallSystem* mall = MallSystem(MallPlayer());
+    return goods.value2 == kMallKindPack &&
+           (mall == nullptr || mall->GetGiftPkgInfoByPkgID(static_cast<int>(goods.value3), now) == nullptr);
+}
+
+void ShoppingMallUIImpl::InitShoppingMall() {
+    if (mFilled) return;
+    mFilled = true;
+    Player* player = MallPlayer();
+    const ShoppingMallSystem* mall = MallSystem(player);
+    if (mall == nullptr) return;
+    SetScoreActionNum(0, player->GetStoreScore(), kScoreSteps);
+    const std::uint64_t now = player->GetServerMoniTime();
+    int notOffered = 0;
+    for (const PkgCS::GoodsInfo& goods : mall->GetGoods()) {
+        if (NotOffered(goods, now)) ++notOffered;
+    }
+    const int offered = static_cast<int>(mall->GetAnnouncedGoodsCount()) - notOffered;
+    const int needed = offered / kSlotsPerPage + (offered % kSlotsPerPage != 0 ? 1 : 0);
+    // Only the three swiper pages hold slots: paging stops at the last of them.
+    mPageCount = std::clamp(needed, 0, static_cast<int>(mPages.size()));
+    if (mPageCount <= 1) HideControl(m_btn_right);
+    if (mPageCount >= 1) FillGrid(now);
+    FillBuyScoreUI();
+    FillLotteryPrices();
+}
+
+void ShoppingMallUIImpl::FillGrid(std::uint64_t now) {
+    const ShoppingMallSystem* mall = MallSystem(MallPlayer());
+    if (mall == nullptr) return;
+    const int total = static_cast<int>(mall->GetAnnouncedGoodsCount());
+    int n = 0;
+    for (int j = 0; j < mPageCount && j < static_cast<int>(mPages.size()); ++j) {
+        if (n >= total) continue;
+        std::vector<ProductDesign>& slots = mPages[static_cast<std::size_t>(j)].slots;
+        std::size_t s = 0;
+        do {
+            const PkgCS::GoodsInfo* goods = mall->GetGoodsInfoByIndex(n++);
+            if (goods == nullptr) break;
+            if (NotOffered(*goods, now)) continue;
+            if (s < slots.size()) FillSlot(slots[s], *goods, now);
+            ++s;
+        } while (s < slots.size() && n < total);
+    }
+}
+
+void ShoppingMallUIImpl::FillSlot(ProductDesign& slot, const PkgCS::GoodsInfo& goods, std::uint64_t now) {
+    if (slot.panel != nullptr) slot.panel->Show(false);
+    slot.goodsId = static_cast<int>(goods.goodsId);
+    if (goods.scorePrice != 0) {
+        ShowControlIf(slot.costType, true);
+        MallFrame(slot.costType, 1);
+        SetLabelText(slot.price, addSplit(static_cast<int>(DiscountedPrice(goods.scorePrice, goods.pricePercent)), 3));
+    } else if (goods.diamondPrice != 0) {
+        ShowControlIf(slot.costType, true);
+        MallFrame(slot.costType, 0);
+        SetLabelText(slot.price, addSplit(static_cast<int>(DiscountedPrice(goods.diamondPrice, goods.pricePercent)), 3));
+    }
+    SetLabelText(slot.name, std::string(goods.name, strnlen(goods.name, sizeof goods.name)));
+
+    int tag = -1;
+    if (goods.value1 >= 3 && goods.value1 <= 6) {
+        tag = static_cast<int>(goods.value1) - 3;
+    } else if (goods.pricePercent != kMallNoDiscount) {
+        tag = 3;
+    }
+    if (tag >= 0) {
+        MallFrame(slot.tag, tag);
+        ShowControlIf(slot.tag, true);
+    }
+    if (goods.value4 > 1) {
+        SetLabelText(slot.count, std::to_string(goods.value4));
+        ShowControlIf(slot.count, true);
+    }
+
+    const int kind = static_cast<int>(goods.value2);
+    const int itemId = static_cast<int>(goods.value3);
+    if (kind == kMallKindPet) {
+        ShowControlIf(slot.pet, true);
+        HideControl(slot.product);
+        PetSystem* pets = MallPlayer() != nullptr ? MallPlayer()->GetPetSystem() : nullptr;
+        if (pets != nullptr && slot.pet != nullptr) pets->SetPicWithPetAvatar(slot.pet, itemId);
+    } else if (kind == kMallKindPack) {
+        const ShoppingMallSystem* mall = MallSystem(MallPlayer());
+        const PkgCS::StoreGiftPkgConfig* pack = mall != nullptr ? mall->GetGiftPkgInfoByPkgID(itemId, now) : nullptr;
+        if (pack != nullptr) MallFrame(slot.product, pack->value == 0 ? 16 : 17);
+    } else {
+        MallFrame(slot.product, ProductFrame(kind, itemId));
+    }
+}
+
+// ---- Opening and leaving ----
+
+void ShoppingMallUIImpl::ShowInitAni() {
+    for (ZoGUIControl* control : {static_cast<ZoGUIControl*>(m_lab_onetimesnum), static_cast<ZoGUIControl*>(m_btn_onetimes),
+                                  static_cast<ZoGUIControl*>(m_lab_tentimesnum), static_cast<ZoGUIControl*>(m_btn_tentimes),
+                                  static_cast<ZoGUIControl*>(m_swip_shop)}) {
+        MallShowPlayed(control);
+    }
+    SetControlActive(m_btn_BuyScoreConfirm, true);
+    ZoGUIPanel* useScore = FindControl<ZoGUIPanel>(this, "pan_usescore");
+    PlayShowKeys(useScore);
+    PlayShowKeys(FindControl<ZoGUIPicture>(useScore, "pic_BG"));
+    PlayShowKeys(FindControl<ZoGUILabel>(useScore, "lab_timestips"));
+    PlayShowKeys(FindControl<ZoGUIPicture>(this, "pic_link1"));
+    PlayShowKeys(FindControl<ZoGUIPicture>(this, "pic_link2"));
+}
+
+void ShoppingMallUIImpl::SetHadEnterShoppingMall(bool entered) {
+    if (ShoppingMallSystem* mall = MallSystem(MallPlayer())) mall->SetHadEnterShoppingMall(entered);
+}
+
+void ShoppingMallUIImpl::HideShoppingMallWnd() {
+    if (mMainWindowComp == nullptr) return;
+    Hide(false);
+    switch (mBackTarget) {
+        case 0:
+            mMainWindowComp->BackMainWindow();
+            mMainWindowComp->SetPanelAnimPlay(true);
+            break;
+        case 3:
+        case 4:
+        case 5:
+            mMainWindowComp->OnlyForShowBuy(mBackTarget);
+            break;
+        default:
+            break;
+    }
+    mBackTarget = 0;
+}
+
+void ShoppingMallUIImpl::LeavePage() {
+    PostPetEntityEvent(kEventBackSound);
+    if (mPuzzleWindowComp != nullptr) {
+        mPuzzleWindowComp->RollBack();
+    } else if (mMainWindowComp != nullptr) {
+        mMainWindowComp->PopUIStatus();
+        mMainWindowComp->BackMainWindow();
+        mMainWindowComp->SetPanelAnimPlay(true);
+        mMainWindowComp->SetMainWindowBGShow();
+    }
+}
+
+void ShoppingMallUIImpl::HandleMallEvent(Talum::Event* event) {
+    if (event == nullptr) return;
+    switch (event->mID) {
+        case 745: HandleLotterySuccess(event); break;
+        case 746: HandleLotteryFail(event); break;
+        case 747: HandleBuyGoodsWithScoreSuccess(event); break;
+        case 748: HandleBuyGoodsWithScoreFail(event); break;
+        case 749: HandleBuyScoreWithDiamondSuccess(event); break;
+        default: HandleBuyScoreWithDiamondFail(event); break;
+    }
+}
+
+// ---- The rolling score ----
+
+void ShoppingMallUIImpl::Update(float seconds) {
+    ShoppingMallUIDesign::Update(seconds);
+    UpdateChou10Ani(seconds);
+    const std::int32_t score = ShopScore();
+    if (mScoreTarget != score) SetScoreActionNum(mScoreTarget, score, kScoreSteps);
+    mScoreScroll.Update();
+    SetLabelText(m_lab_shopscore, addSplit(mScoreScroll.GetCurrent(), 3));
+}
+
+void ShoppingMallUIImpl::SetScoreActionNum(std::int32_t from, std::int32_t to, std::int32_t steps) {
+    if (from != to && to != mScoreTarget) ReplayControl(m_pic_AniScoreChange);
+    mScoreScroll.Init(mScoreTarget == to ? to : from, to, steps);
+    mScoreTarget = to;
+}
+
+// ---- Paging ----
+
+void ShoppingMallUIImpl::MoveSwiper(int page) {
+    if (m_swip_shop != nullptr) m_swip_shop->SetCurrPage(page, true);
+}
+
+void ShoppingMallUIImpl::PageLeft() {
+    if (mCurPage > 0) MoveSwiper(--mCurPage);
+    if (mCurPage == 0) HideControl(m_btn_left);
+    if (mCurPage + 1 < mPageCount) ShowControlIf(m_btn_right, true);
+}
+
+void ShoppingMallUIImpl::PageRight() {
+    if (mCurPage + 1 < mPageCount) MoveSwiper(++mCurPage);
+    if (mCurPage > 0) ShowControlIf(m_btn_left, true);
+    if (mCurPage + 1 == mPageCount) HideControl(m_btn_right);
+}
+
+void ShoppingMallUIImpl::OnEventSwiperChanged(ZoGUIEventArgs& args) {
+    ShoppingMallUIDesign::OnEventSwiperChanged(args);
+    if (m_swip_shop == nullptr) return;
+    if (mPageCount <= 1) {
+        MoveSwiper(mCurPage);
+        return;
+    }
+    if (args.mSender != m_swip_shop) return;
+    const int p = m_swip_shop->mCurrPage;
+    if (p == mCurPage) {
+        MoveSwiper(p);
+    } else if (p > mCurPage) {
+        ShowControlIf(m_btn_left, true);
+        if (p < mPageCount) {
+            mCurPage = p;
+            if (p == mPageCount - 1) HideControl(m_btn_right);
+        } else {
+            mCurPage = mPageCount - 1;
+            MoveSwiper(mCurPage);
+            HideControl(m_btn_right);
+        }
+    } else if (p >= 0) {
+        ShowControlIf(m_btn_right, true);
+        mCurPage = p;
+        if (p == 0) HideControl(m_btn_left);
+    }
+}
+
+// ---- Clicks ----
+
+void ShoppingMallUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
+    ShoppingMallUIDesign::OnEventButtonClick(args);
+    ZoGUIControl* sender = args.mSender;
+    if (sender == nullptr) return;
+    const std::string& name = sender->mName;
+    if (sender == m_btn_back) {
+        LeavePage();
+    } else if (sender == m_btn_left) {
+        PageLeft();
+    } else if (sender == m_btn_right) {
+        PageRight();
+    } else if (sender == m_btn_buyscore) {
+        ShowBuyScoreUI();
+    } else if (name == "btn_buy1" || name == "btn_buy2") {
+        DoBuyScoreWithDiamond(name == "btn_buy1" ? 1 : 2);
+    } else if (sender == m_btn_onetimes) {
+        DoLottery(1);
+    } else if (sender == m_btn_tentimes) {
+        DoLottery(10);
+    } else if (sender == m_btn_DetailConfirm) {
+        PlayHideKeys(m_pan_Detail);
+    } else if (sender == m_btn_BuyScoreConfirm) {
+        ConfirmNameIcon();
+    } else if (name == "btn_SingleBack" || name == "btn_OK") {
+        CloseLotteryPanel(sender);
+    } else if (name == "btn_package") {
+        for (int i = 0; i < kPackSlots; ++i) {
+            if (sender != mPackSlots[i].button) continue;
+            const PackageItem& item = mPackageItems[i];
+            ShowNormalItem(item.kind, item.itemId, item.name.c_str());
+            break;
+        }
+    } else if (sender == m_btn_Closed) {
+        PlayHideKeys(m_pan_package);
+    } else {
+        SlotClicked(sender);
+    }
+}
+
+bool ShoppingMallUIImpl::SlotClicked(const ZoGUIControl* sender) {
+    if (mCurPage < 0 || mCurPage >= static_cast<int>(mPages.size())) return false;
+    for (const ProductDesign& slot : mPages[static_cast<std::size_t>(mCurPage)].slots) {
+        if (sender == slot.buy && sender != nullptr) {
+            DoBuyGoodsWithScore(slot.goodsId);
+            return true;
+        }
+        if (sender == slot.detail && sender != nullptr) {
+            ShowProductDetail(slot.goodsId);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Purchases ----
+
+void ShoppingMallUIImpl::DoBuyGoodsWithScore(int goodsId) {
+    Player* player = MallPlayer();
+    const ShoppingMallSystem* mall = MallSystem(player);
+    const PkgCS::GoodsInfo* goods = mall != nullptr ? mall->GetGoodsInfoByID(goodsId) : nullptr;
+    if (goods == nullptr) return;
+    if (goods->scorePrice != 0) {
+        if (static_cast<std::uint32_t>(player->GetStoreScore()) < DiscountedPrice(goods->scorePrice, goods->pricePercent)) {
+            ShowNoEnoughScoreTips();
+            return;
+        }
+    } else if (goods->diamondPrice != 0) {
+        if (static_cast<std::uint32_t>(player->GetDiamond()) < DiscountedPrice(goods->diamondPrice, goods->pricePercent)) {
+            OnNoEnoughDiamond();
+            return;
+        }
+    }
+    GameNetHandler::GetInstance()->ReqStoreScoreBuy(goodsId);
+}
+
+void ShoppingMallUIImpl::HandleBuyGoodsWithScoreSuccess(Talum::Event* event) {
+    const ShoppingMallSystem* mall = MallSystem(MallPlayer());
+    if (mall == nullptr) return;
+    int goodsId = 0;
+    int flag = 0;
+    MallIntValue(event, 0, goodsId);
+    MallIntValue(event, 1, flag);
+    std::vector<std::string> texts;
+    if (flag == 1) {
+        texts.push_back(UIText(kMallTextBoughtFlag1));
+    } else if (flag == 0) {
+        // Goods no longer in the shop's list get the general text.
+        const PkgCS::GoodsInfo* goods = mall->GetGoodsInfoByID(goodsId);
+        const bool pet = goods != nullptr && goods->value2 == kMallKindPet;
+        texts.push_back(UIText(pet ? kMallTextBoughtPet : kMallTextBought));
+    }
+    if (PopupGUI::self != nullptr) PopupGUI::self->ShowMessage(0, texts, kMallButtonOk);
+}
+
+void ShoppingMallUIImpl::HandleBuyGoodsWithScoreFail(Talum::Event* event) {
+    if (MallSystem(MallPlayer()) == nullptr) return;
+    int code = 0;
+    if (!MallIntValue(event, 0, code)) code = 0;
+    switch (code) {
+        case kMallCodeNoScore:
+            ShowNoEnoughScoreTips();
+            break;
+        case kMallCodeNoDiamond:
+            OnNoEnoughDiamond();
+            break;
+        case kMallCodeInvalid:
+            OnInvalidItem();
+            break;
+        default:
+            MallMessage(kMallTextFailed, kMallButtonOk);
+            break;
+    }
+}
+
+void ShoppingMallUIImpl::ShowNoEnoughScoreTips() {
+    Player* player = MallPlayer();
+    auto* callback = new ZoMemberSlot2<ShoppingMallUIImpl, int, void*>(this, &ShoppingMallUIImpl::CallBackToActivity);
+    if (player != nullptr && player->GetPuzzleSystem().CheckHasStageAct(kMallScoreActivity)) {
+        mTipContext = 0;
+        MallMessage(kMallTextNoScoreActivity, kMallButtonToActivity, kMallButtonBuyScore, callback, &mTipContext);
+    } else {
+        mTipContext = 1;
+        MallMessage(kMallTextNoScore, kMallButtonGetScore, kMallButtonClose, callback, &mTipContext);
+    }
+}
+
+void ShoppingMallUIImpl::CallBackToActivity(int button, void* context) {
+    const int tip = context != nullptr ? *static_cast<const int*>(context) : -1;
+    Player* player = MallPlayer();
+    if (tip == 0 && player != nullptr && player->GetPuzzleSystem().CheckHasStageAct(kMallScoreActivity)) {
+        if (button == 1) {
+            ShowBuyScoreUI();
+        } else if (button == 0) {
+            if (mPuzzleWindowComp != nullptr) {
+                mPuzzleWindowComp->RollBack();
+            } else if (mMainWindowComp != nullptr) {
+                PuzzleSystem& puzzle = player->GetPuzzleSystem();
+                puzzle.mRequestMap[0] = kMallScoreActivity;
+                puzzle.mRequestMap[1] = 0;
+                if (Game::self != nullptr && Game::self->GetWorldLoader() != nullptr) {
+                    Game::self->GetWorldLoader()->SetEntryReason(kMallScoreActivity);
+                }
+                if (puzzle.mEnterPuzzle) {
+                    mMainWindowComp->EnterPuzzle(kMallScoreActivity);
+                } else {
+                    GameNetHandler::GetInstance()->ReqStageGetStageList(0);
+                }
+            }
+        }
+        return;
+    }
+    if (button == 0 && tip == 1) ShowBuyScoreUI();
+}
+
+void ShoppingMallUIImpl::OnNoEnoughDiamond() {
+    auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self != nullptr ? PanelCenter::self->GetPanel(PanelType_BuyShop, true)
+                                                                          : nullptr);
+    if (shop != nullptr) {
+        shop->BringToFront();
+        shop->OnOpenBuyDiamond();
+    }
+    SetControlActive(m_btn_BuyScoreConfirm, false);
+}
+
+void ShoppingMallUIImpl::OnInvalidItem() { MallMessage(kMallTextInvalid, kMallButtonOk); }
+
+// ---- The item detail and the gift-pack panel ----
+
+void ShoppingMallUIImpl::ShowProductDetail(int goodsId) {
+    const ShoppingMallSystem* mall = MallSystem(MallPlayer());
+    const PkgCS::GoodsInfo* goods = mall != nullptr ? mall->GetGoodsInfoByID(goodsId) : nullptr;
+    if (goods == nullptr) return;
+    if (goods->value2 != kMallKindPack) {
+        const std::string name(goods->name, strnlen(goods->name, sizeof goods->name));
+        ShowNormalItem(static_cast<int>(goods->value2), static_cast<int>(goods->value3), name.c_str());
+        return;
+    }
+    ShowPackage(*goods);
+}
+
+void ShoppingMallUIImpl::ShowPackage(const PkgCS::GoodsInfo& goods) {
+    MallShowPlayed(m_pan_package);
+    const ShoppingMallSystem* mall = MallSystem(MallPlayer());
+    // Time 0: the pack's dates are not checked here.
+    const PkgCS::StoreGiftPkgConfig* pack = mall != nullptr ? mall->GetGiftPkgInfoByPkgID(static_cast<int>(goods.value3), 0)
+                                                            : nullptr;
+    if (pack == nullptr) return;
+    SetLabelText(m_lab_PackageTitle, std::string(pack->name, strnlen(pack->name, sizeof pack->name)));
+    PetSystem* pets = MallPlayer()->GetPetSystem();
+    const int count = std::min<int>(pack->goodsCount, kPackSlots);
+    for (int i = 0; i < count; ++i) {
+        const PkgCS::GoodsInfo& item = pack->goods[i];
+        PackageItem& record = mPackageItems[i];
+        record.kind = static_cast<int>(item.value2);
+        record.itemId = static_cast<int>(item.value3);
+        record.name.assign(item.name, strnlen(item.name, sizeof item.name));
+        PackSlotDesign& slot = mPackSlots[i];
+        SetLabelText(slot.count, "x" + std::to_string(item.value4));
+        ShowControlIf(slot.product, true);
+        HideControl(slot.pet);
+        switch (record.kind) {
+            case kMallKindPet:
+                HideControl(slot.product);
+                ShowControlIf(slot.pet, true);
+                if (pets != nullptr && slot.pet != nullptr) pets->SetPicWithPetAvatar(slot.pet, record.itemId);
+                break;
+            case kMallKindProp:
+            case kMallKindStageItem:
+                MallFrame(slot.product, ProductFrame(record.kind, record.itemId));
+                break;
+            case 4:
+                MallFrame(slot.product, 1);
+                break;
+            case 5:
+                MallFrame(slot.product, 2);
+                break;
+            case 6:
+                MallFrame(slot.product, 0);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void ShoppingMallUIImpl::ShowNormalItem(int kind, int itemId, const char* name) {
+    if (kind >= 4 && kind <= 6) return;
+    MallShowPlayed(m_pan_Detail);
+    SetLabelText(m_lab_DetailName, name != nullptr ? name : "");
+    HideControl(m_pan_petinfo);
+    ShowControlIf(m_pan_toolsinfo, true);
+    HideControl(m_lab_toolstips);
+    VeyGameConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetVeyGameConfig() : nullptr;
+    if (kind == kMallKindStageItem) {
+        const VeyGameConfig::PuzzlePropData* prop = config != nullptr ? config->GetPuzzlePropDataByPropID(itemId) : nullptr;
+        if (prop != nullptr) {
+            SetLabelText(m_lab_toolstips, UIText(prop->infoText));
+            ShowControlIf(m_lab_toolstips, true);
+        }
+        MallFrame(m_picc_DetailProduct, ProductFrame(kind, itemId));
+    } else if (kind == kMallKindProp) {
+        SetLabelText(m_lab_toolstips, config != nullptr ? config->GetPropShortInfo(itemId) : std::string());
+        ShowControlIf(m_lab_toolstips, true);
+        MallFrame(m_picc_DetailProduct, ProductFrame(kind, itemId));
+    } else if (kind == kMallKindPet) {
+        ShowControlIf(m_pan_petinfo, true);
+        HideControl(m_pan_toolsinfo);
+        PetSystem* pets = MallPlayer() != nullptr ? MallPlayer()->GetPetSystem() : nullptr;
+        if (pets == nullptr) return;
+        ShowControlIf(m_pic_DetailPet, true);
+        if (m_pic_DetailPet != nullptr) pets->SetPicWithPetAvatar(m_pic_DetailPet, itemId);
+        const PetSpecies* species = pets->FindPetSpecies(itemId);
+        if (species == nullptr) return;
+        MallFrame(m_picc_DetailStar, species->starLevel - 1);
+        ShowControlIf(m_picc_DetailStar, true);
+        SetLabelText(m_lab_Grow, std::to_string(species->attackGrow));
+        ShowControlIf(m_lab_Grow, true);
+        SetLabelText(m_lab_Attack, std::to_string(species->baseAttack));
+        ShowControlIf(m_lab_Attack, true);
+    }
+}
+
+// ---- The score packages: least forms ----
+
+void ShoppingMallUIImpl::ShowBuyScoreUI() { MallShowPlayed(m_pan_BuyScore); }
+
+void ShoppingMallUIImpl::ConfirmNameIcon() { PlayHideKeys(m_pan_BuyScore); }
+
+}  // namespace VeyGame
