@@ -41,6 +41,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddPvpMatchReplies,
     // The pet skill page: the skill tables, learns, the carried skills and upgrades.
     &AddPetSkillReplies,
+    // The score shop's lottery draws and score packages.
+    &AddScoreShopReplies,
 };
 
 }  // namespace

@@ -50,6 +50,8 @@ void AddPvpMatchReplies(FakeGameServer& server, const SampleData& data);
 // The pet skill page: the level (671) and grid (672) tables and the upgrade price after the
 // log-in, the learn (662), the exchange of the carried skills (668) and the upgrade (675).
 void AddPetSkillReplies(FakeGameServer& server, const SampleData& data);
+// The score shop's lottery draws (1225) and score package purchases (1223).
+void AddScoreShopReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 
@@ -138,6 +140,16 @@ Steps HideAchievementSteps(Request request, const SampleData& data);
 Steps OwnAchievementSteps(const SampleData& data);
 // The round's boss drops of pets.json "bossMap" into a battle report answer (422).
 void FillBossDrops(PkgCS::CSBattleReportRes& reply, const SampleData& data);
+
+// The score shop's score packages (1230) and lottery costs (1255) of the sample, pushed with the goods
+// list's answer; none of a kind the sample leaves empty.
+Steps ScoreShopPushes(const SampleData& data);
+// Whether a set-attribute request (705) sets the current name icon (keyword 31), and the push of the
+// player's name icons (253, attribute 31) with that icon current.
+bool IsNameIconRequest(Request request);
+FakeGameServer::Step NameIconPush(const SampleData& data, std::uint32_t current);
+// The player's name icons as attribute 31 of the base information, with current as the current one.
+void FillNameIcons(PkgCS::attrdata& icons, const SampleData& data, std::uint32_t current);
 
 // Every set of ReplySets.cpp, in its order.
 void AddAll(FakeGameServer& server, const SampleData& data);

@@ -1,4 +1,5 @@
-// The score shop's goods list (1227): its goods as one page (1229), then the answer.
+// The score shop's goods list (1227): its goods as one page (1229), the score packages and lottery costs
+// (1230, 1255), then the answer.
 #include "ReplySets.h"
 
 using FakeReplies::Answer;
@@ -6,8 +7,8 @@ using FakeReplies::Push;
 using FakeReplies::Request;
 using FakeReplies::Steps;
 
-void AddShopReplies(FakeGameServer& server, const SampleData&) {
-    server.AddReply(1227, [](Request request) {
+void AddShopReplies(FakeGameServer& server, const SampleData& data) {
+    server.AddReply(1227, [data](Request request) {
         Steps steps;
         steps.push_back(Push(1229, [](PkgCS::CSPKGBody& body) {
             PkgCS::CSGoodsListConfigNtf& page = body.CSGoodsListConfigNtf;
@@ -23,6 +24,7 @@ void AddShopReplies(FakeGameServer& server, const SampleData&) {
                 FakePackages::CopyText(goods.name, names[i]);
             }
         }));
+        for (const FakeGameServer::Step& push : FakeReplies::ScoreShopPushes(data)) steps.push_back(push);
         steps.push_back(Answer(request, 1228, [](PkgCS::CSPKGBody& body) { body.CSStoreListRes.result = 0; }));
         return steps;
     });
