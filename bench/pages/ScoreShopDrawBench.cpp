@@ -112,7 +112,7 @@ void BM_TenDrawRevealFrames(benchmark::State& state) {
             state.SkipWithError("the reveal did not end");
             break;
         }
-        run.mMall->CloseChou10Lottery();
+        run.mMall->CloseLotteryPanel(run.mMall->m_btn_OK);
         run.Run(10);
         state.ResumeTiming();
     }

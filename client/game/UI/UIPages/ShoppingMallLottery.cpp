@@ -310,13 +310,15 @@ bool ShoppingMallUIImpl::OnChouRevealEnd(ZoGUIControl* sender) {
     return false;
 }
 
-void ShoppingMallUIImpl::CloseOnceLottery() {
-    if (mOnce.pan_once != nullptr) mOnce.pan_once->SetHideAnimPlay();
-    ShowCurrencyBar();
-}
-
-void ShoppingMallUIImpl::CloseChou10Lottery() {
-    if (m_pan_10pet != nullptr) m_pan_10pet->SetHideAnimPlay();
+void ShoppingMallUIImpl::CloseLotteryPanel(ZoGUIControl* button) {
+    ZoGUIPanel* panel = nullptr;
+    if (button != nullptr && button == mOnce.btn_SingleBack) {
+        panel = mOnce.pan_once;
+    } else if (button != nullptr && button == m_btn_OK) {
+        panel = m_pan_10pet;
+    }
+    if (panel == nullptr) return;
+    panel->SetHideAnimPlay();
     ShowCurrencyBar();
 }
 

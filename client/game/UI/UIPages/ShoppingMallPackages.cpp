@@ -43,8 +43,8 @@ int PackageEventInt(const Talum::Event* event, bool& ok) {
 }  // namespace
 
 void ShoppingMallUIImpl::BindBuyScorePanel() {
-    mBuyScore.pan_BuyScore = FindControl<ZoGUIPanel>(this, "pan_BuyScore");
-    ZoGUIPanel* panel = mBuyScore.pan_BuyScore;
+    m_pan_BuyScore = FindControl<ZoGUIPanel>(this, "pan_BuyScore");
+    ZoGUIPanel* panel = m_pan_BuyScore;
     for (int i = 0; i < kIconCount; ++i) {
         const std::string n = std::to_string(i + 1);
         mBuyScore.pic_SelectTouch[i] = FindControl<ZoGUIPicture>(panel, "pic_SelectTouch" + n);
@@ -56,10 +56,10 @@ void ShoppingMallUIImpl::BindBuyScorePanel() {
         mBuyScore.lab_On[i] = FindControl<ZoGUILabel>(panel, "lab_On" + n);
     }
     // The detail panel has a confirm button of the same name.
-    mBuyScore.btn_Confirm = FindControl<ZoGUIButton>(panel, "btn_Confirm");
+    m_btn_BuyScoreConfirm = FindControl<ZoGUIButton>(panel, "btn_Confirm");
 }
 
-void ShoppingMallUIImpl::FillBuyScorePanel() {
+void ShoppingMallUIImpl::FillBuyScoreUI() {
     Player* player = PackagePlayer();
     if (player == nullptr || player->GetShoppingMallSystem() == nullptr) return;
     const ShoppingMallConfig* config = ConfigCenter::self != nullptr ? ConfigCenter::self->GetShoppingMallConfig() : nullptr;
@@ -102,7 +102,7 @@ bool ShoppingMallUIImpl::IsNameIconValid(const Player& player, int icon) {
 
 void ShoppingMallUIImpl::ShowBuyScoreUI() {
     HideCurrencyBar();
-    if (mBuyScore.pan_BuyScore != nullptr) mBuyScore.pan_BuyScore->SetShowAnimPlay();
+    if (m_pan_BuyScore != nullptr) m_pan_BuyScore->SetShowAnimPlay();
 }
 
 void ShoppingMallUIImpl::DoBuyScoreWithDiamond(int n) {
@@ -144,7 +144,7 @@ void ShoppingMallUIImpl::HandleBuyScoreWithDiamondFail(Talum::Event* event) {
 }
 
 void ShoppingMallUIImpl::ConfirmNameIcon() {
-    if (mBuyScore.pan_BuyScore != nullptr) mBuyScore.pan_BuyScore->SetHideAnimPlay();
+    if (m_pan_BuyScore != nullptr) m_pan_BuyScore->SetHideAnimPlay();
     ShowCurrencyBar();
     Player* player = PackagePlayer();
     if (player == nullptr) return;

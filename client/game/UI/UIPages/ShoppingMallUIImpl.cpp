@@ -50,12 +50,10 @@ void ShoppingMallUIImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
         DoLottery(1);
     } else if (name == "btn_tentimes") {
         DoLottery(10);
-    } else if (sender == mBuyScore.btn_Confirm) {
+    } else if (sender == m_btn_BuyScoreConfirm) {
         ConfirmNameIcon();
-    } else if (sender == mOnce.btn_SingleBack) {
-        CloseOnceLottery();
-    } else if (sender == m_btn_OK) {
-        CloseChou10Lottery();
+    } else if (sender == mOnce.btn_SingleBack || sender == m_btn_OK) {
+        CloseLotteryPanel(sender);
     }
 }
 
@@ -65,7 +63,7 @@ void ShoppingMallUIImpl::InitShoppingMall() {
     mFilled = true;
     Player* player = GameNetHandler::GetInstance()->GetPlayer();
     if (player == nullptr || player->GetShoppingMallSystem() == nullptr) return;
-    FillBuyScorePanel();
+    FillBuyScoreUI();
     FillLotteryPrices();
 }
 
@@ -77,7 +75,7 @@ void ShoppingMallUIImpl::ShowInitAni() {
             control->SetShowAnimPlay();
         }
     }
-    SetControlActive(mBuyScore.btn_Confirm, true);
+    SetControlActive(m_btn_BuyScoreConfirm, true);
 }
 
 void ShoppingMallUIImpl::ShowNoEnoughScoreTips() {
@@ -95,7 +93,7 @@ void ShoppingMallUIImpl::OnNoEnoughDiamond() {
             shop->OnOpenBuyDiamond();
         }
     }
-    SetControlActive(mBuyScore.btn_Confirm, false);
+    SetControlActive(m_btn_BuyScoreConfirm, false);
 }
 
 }  // namespace VeyGame

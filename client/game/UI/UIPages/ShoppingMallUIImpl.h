@@ -36,10 +36,6 @@ public:
     void OnLoadChildren(ZoGUIEventArgs& args) override;
     // The base update, then the ten-draw reveal step.
     void Update(float seconds) override;
-    void OnEventHide(ZoGUIEventArgs& args) override;
-    // The selection of a name icon.
-    void OnEventMouseClick(ZoGUIEventArgs& args) override;
-    void OnEventAnimStop(ZoGUIEventArgs& args) override;
     void OnEventButtonClick(ZoGUIEventArgs& args) override;
 
     void SetHadEnterShoppingMall(bool entered) { RecordCall("SetHadEnterShoppingMall", entered); }
@@ -93,6 +89,10 @@ public:
         ZoGUILabel* lab_AniProductBirShow = nullptr;
     };
 
+    // The end of a ten-draw entry's reveal animation.
+    void OnEventAnimStop(ZoGUIEventArgs& args) override;
+    // The result panels hidden: their reveal controls hide with them.
+    void OnEventHide(ZoGUIEventArgs& args) override;
     // Binds "pan_10pet" with "btn_OK" and its ten entries (their controls hidden), then "pan_once".
     void BindLotteryPanels();
     // The draw prices, when the shop holds exactly two lottery costs (part of the first fill).
@@ -105,9 +105,9 @@ public:
     void HandleLotteryFail(Talum::Event* event);
     // The ten-draw reveal step of one frame of that many seconds.
     void UpdateChou10Ani(float seconds);
-    // "btn_SingleBack" and "btn_OK": close the one-draw and the ten-draw panel.
-    void CloseOnceLottery();
-    void CloseChou10Lottery();
+    // "btn_SingleBack" or "btn_OK": closes the one-draw or the ten-draw panel (the currency bar
+    // shows again); another control closes nothing.
+    void CloseLotteryPanel(ZoGUIControl* button);
     // The number of entries the current ten-draw fills and reveals (at most 10).
     std::int32_t Chou10Count() const { return mChou10Count; }
 
@@ -123,10 +123,9 @@ public:
     static constexpr std::int32_t kTextBuyFailed = 530339;
     static constexpr std::int32_t kIconCount = 2;
 
-    // The score-package panel "pan_BuyScore": one set of controls per package and icon (index 0 for
-    // package and icon 1), and its confirm button.
+    // The controls of the score-package panel ("pan_BuyScore", bound with its confirm button by the
+    // binder): one set per package and icon, index 0 for package and icon 1.
     struct BuyScoreDesign {
-        ZoGUIPanel* pan_BuyScore = nullptr;
         ZoGUIPicture* pic_SelectTouch[kIconCount] = {};
         ZoGUILabel* Lab_Score[kIconCount] = {};
         ZoGUIButton* btn_buy[kIconCount] = {};
@@ -134,12 +133,13 @@ public:
         ZoGUILabel* lab_Actiontips[kIconCount] = {};
         ZoGUIPicture* pic_SelectScore[kIconCount] = {};
         ZoGUILabel* lab_On[kIconCount] = {};
-        ZoGUIButton* btn_Confirm = nullptr;
     };
 
+    // The selection of a name icon.
+    void OnEventMouseClick(ZoGUIEventArgs& args) override;
     void BindBuyScorePanel();
     // The package texts, the icon durations and the marks of the current icon (part of the first fill).
-    void FillBuyScorePanel();
+    void FillBuyScoreUI();
     // Opens the score-package panel over a hidden currency bar.
     void ShowBuyScoreUI();
     // Buys package 1 or 2 with diamonds; a package the shop does not hold is not bought.

@@ -68,10 +68,17 @@ protected:
 
     // Signs in, enters the lobby, and opens the shop from its shop button (the goods list first).
     ::testing::AssertionResult OpenShop() {
+        if (auto r = InLobby(); !r) return r;
+        return OpenFromLobby();
+    }
+    // Signed in and in the lobby, the shop's goods list answered with the test goods.
+    ::testing::AssertionResult InLobby() {
         if (auto r = SignIn(); !r) return r;
         ServeGoods(ShopGoods());
         if (auto r = EnterWorld(6); !r) return r;
-        if (auto r = Settle(); !r) return r;
+        return Settle();
+    }
+    ::testing::AssertionResult OpenFromLobby() {
         if (auto r = Press("btn_Shop"); !r) return r;
         // The lobby's panel hides first, then the goods are asked for; their answer opens the shop.
         if (auto r = Settle(); !r) return r;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "BuyShopImpl.h"
+#include "ControlLookup.h"
 #include "LotteryPageSupport.h"
 #include "PanelCenter.h"
 #include "ReplySets.h"
@@ -88,11 +89,16 @@ TEST_F(ScoreShopLotteryTest, PricesShowTheRoundedUpCostsOfTheTwoDraws) {
 }
 
 TEST_F(ScoreShopLotteryTest, OneCostKeepsBothLayoutPricesAndADrawWithoutACostSendsNothing) {
-    Sample().lotteryCosts = {{100, 100, 1}};
+    Sample().lotteryCosts = {{250, 100, 1}};
     Sample().storeScore = 500;
-    ASSERT_TRUE(OpenShop());
-    EXPECT_EQ("-", Label("lab_onetimesnum"));
-    EXPECT_EQ("-", Label("lab_tentimesnum"));
+    ASSERT_TRUE(InLobby());
+    ASSERT_NE(nullptr, Mall());
+    const std::string once = Text(FindControl<ZoGUILabel>(Mall(), "lab_onetimesnum"));
+    const std::string ten = Text(FindControl<ZoGUILabel>(Mall(), "lab_tentimesnum"));
+    ASSERT_TRUE(OpenFromLobby());
+    EXPECT_EQ(once, Label("lab_onetimesnum"));
+    EXPECT_EQ(ten, Label("lab_tentimesnum"));
+    EXPECT_NE("250", once);
     ASSERT_TRUE(Press("btn_tentimes"));
     Frames(3);
     EXPECT_EQ(0u, Draws());
@@ -312,7 +318,7 @@ TEST_F(ScoreShopLotteryTest, RefusalsLeadToTheNotEnoughReactionsOrToNothing) {
     auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, false));
     ASSERT_NE(nullptr, shop);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage) << "short of diamonds";
-    EXPECT_FALSE(mall->mBuyScore.btn_Confirm->mEnable);
+    EXPECT_FALSE(mall->m_btn_BuyScoreConfirm->mEnable);
     EXPECT_TRUE(Boxes().empty());
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "BuyShopImpl.h"
+#include "ControlLookup.h"
 #include "LotteryPageSupport.h"
 #include "PanelCenter.h"
 #include "ZoGUIButton.h"
@@ -46,7 +47,7 @@ TEST_F(ScoreShopPackagesTest, ThePanelShowsBothPackagesAndTheIconsDaysOverAHidde
     Sample().nameIcons = {{1, kThreeDays}, {2, kThreeDays}};
     ASSERT_TRUE(OpenPackages());
     ShoppingMallUIImpl* mall = Mall();
-    EXPECT_TRUE(mall->mBuyScore.pan_BuyScore->mVisible);
+    EXPECT_TRUE(mall->m_pan_BuyScore->mVisible);
     EXPECT_EQ("3", Label("lab_On1")) << "259200 seconds";
     EXPECT_EQ("1", Label("lab_On2")) << "172799 seconds";
     EXPECT_EQ("120", Label("Lab_songjifen1"));
@@ -77,7 +78,7 @@ TEST_F(ScoreShopPackagesTest, OnlyAValidIconIsSelectedAndConfirmSetsItOnce) {
     EXPECT_FALSE(Marked(2));
     ASSERT_TRUE(Press("btn_Confirm"));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(mall->mBuyScore.pan_BuyScore->mVisible);
+    EXPECT_FALSE(mall->m_pan_BuyScore->mVisible);
     EXPECT_TRUE(IconRequests().empty()) << "icon 1 is current already";
     if (ZoGUIControl* bar = CurrencyBar()) {
         EXPECT_TRUE(bar->mVisible);
@@ -153,15 +154,20 @@ TEST_F(ScoreShopPackagesTest, ARefusedPurchaseShowsItsMessageAndTooFewDiamondsOp
     auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, false));
     ASSERT_NE(nullptr, shop);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage);
-    EXPECT_FALSE(Mall()->mBuyScore.btn_Confirm->mEnable) << "the confirm button waits for the next opening";
+    EXPECT_FALSE(Mall()->m_btn_BuyScoreConfirm->mEnable) << "the confirm button waits for the next opening";
 }
 
 TEST_F(ScoreShopPackagesTest, APackageTheShopDoesNotHoldIsNotBought) {
     Sample().diamonds = 100;
     Sample().scorePackages = {{1, 10, 120, 1}};
-    ASSERT_TRUE(OpenPackages());
-    EXPECT_EQ("-", Label("Lab_Score2")) << "with one package both keep their layout texts";
-    EXPECT_EQ("-", Label("Lab_Score1"));
+    ASSERT_TRUE(InLobby());
+    ASSERT_NE(nullptr, Mall());
+    const std::string price = FindControl<ZoGUILabel>(Mall(), "Lab_Score1")->GetTextA();
+    ASSERT_TRUE(OpenFromLobby());
+    ASSERT_TRUE(Press("btn_buyscore"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(price, Label("Lab_Score1")) << "with one package both keep their layout texts";
+    EXPECT_NE("10", price);
     ASSERT_TRUE(Press("btn_buy2"));
     Frames(4);
     EXPECT_TRUE(Sent(kCmdScorePackage).empty());

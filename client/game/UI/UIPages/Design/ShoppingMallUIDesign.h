@@ -4,6 +4,7 @@
 
 #include "PageDesign.h"
 
+class ZoGUIButton;
 class ZoGUILabel;
 class ZoGUIPanel;
 class ZoGUIPicture;
@@ -34,4 +35,9 @@ public:
         ZoGUILabel* lab_anim_PetBirth = nullptr;
         std::int32_t goodsId = -1;
     };
+
+    // ---- The score-package panel ----
+    ZoGUIPanel* m_pan_BuyScore = nullptr;
+    // "btn_Confirm" inside "pan_BuyScore".
+    ZoGUIButton* m_btn_BuyScoreConfirm = nullptr;
 };
