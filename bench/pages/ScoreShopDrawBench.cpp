@@ -4,14 +4,13 @@
 // drawing finished).
 // - BM_DrawEmptyLobbyFrame: the baseline, measured in this program: the mean and the longest frame
 //   with nothing but the lobby's background on screen.
-// - BM_TenDrawRevealFrames: the reveal's frames, with their mean and their longest in milliseconds
-//   and the mean's ratio to the empty frame.
+// - BM_TenDrawRevealFrames: the reveal's frames, with their mean, 95th percentile and longest in
+//   milliseconds and the mean's ratio to the empty frame.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -73,14 +72,17 @@ public:
     PkgCS::CSStoreLotteryRes mDraw{};
 };
 
-// The mean and the longest of frames in milliseconds, as counters named with prefix.
-void FrameCounters(benchmark::State& state, const std::vector<double>& frames, const char* prefix) {
+// The mean, the 95th percentile and the longest of frames in milliseconds, as counters.
+void FrameCounters(benchmark::State& state, const std::vector<double>& frames) {
     if (frames.empty()) return;
     double total = 0.0;
     for (double ms : frames) total += ms;
-    const std::string name(prefix);
-    state.counters[name + "frame_ms"] = total / static_cast<double>(frames.size());
-    state.counters[name + "longest_ms"] = *std::max_element(frames.begin(), frames.end());
+    state.counters["frame_ms"] = total / static_cast<double>(frames.size());
+    state.counters["longest_ms"] = *std::max_element(frames.begin(), frames.end());
+    // The longest but for the slowest twentieth, which a busy machine's pauses fall into.
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["p95_ms"] = sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
 }
 
 void BM_DrawEmptyLobbyFrame(benchmark::State& state) {
@@ -90,7 +92,7 @@ void BM_DrawEmptyLobbyFrame(benchmark::State& state) {
     run.Run(2);
     std::vector<double> frames;
     for (auto _ : state) frames.push_back(run.TimedFrame() * 1000.0);
-    FrameCounters(state, frames, "");
+    FrameCounters(state, frames);
     if (!frames.empty()) {
         double total = 0.0;
         for (double ms : frames) total += ms;
@@ -117,7 +119,7 @@ void BM_TenDrawRevealFrames(benchmark::State& state) {
         state.ResumeTiming();
     }
     if (!frames.empty()) {
-        FrameCounters(state, frames, "");
+        FrameCounters(state, frames);
         state.counters["frames"] = static_cast<double>(frames.size()) / static_cast<double>(state.iterations());
         if (sDrawEmptyMs > 0.0) state.counters["ratio_to_empty"] = state.counters["frame_ms"] / sDrawEmptyMs;
     }
