@@ -25,8 +25,8 @@ namespace {
 using namespace VeyGame;
 using LotteryPage::LotteryPageFixture;
 
-constexpr std::int32_t kEventOneDraw = 758;
-constexpr std::int32_t kEventTenDraw = 759;
+constexpr std::int32_t kLotteryOneDrawEvent = 758;
+constexpr std::int32_t kLotteryTenDrawEvent = 759;
 
 class ScoreShopLotteryTest : public LotteryPageFixture {
 protected:
@@ -155,7 +155,7 @@ TEST_F(ScoreShopLotteryTest, OneDrawRevealsTheItemLargeAndClosesBackToTheBar) {
     ShoppingMallUIImpl* mall = Mall();
     ASSERT_TRUE(mall->mOnce.pan_once->mVisible);
     EXPECT_EQ(1u, Sent(kCmdLottery)[0]->body.CSStoreLotteryReq.drawKind);
-    EXPECT_EQ(1, Heard(kEventOneDraw));
+    EXPECT_EQ(1, Heard(kLotteryOneDrawEvent));
     EXPECT_EQ("Row blast", Text(mall->mOnce.lab_productname));
     EXPECT_TRUE(mall->mOnce.picc_product->mVisible);
     EXPECT_EQ(9u, mall->mOnce.picc_product->mIndex) << "a kind-3 item 2 takes frame 9";
@@ -200,7 +200,7 @@ TEST_F(ScoreShopLotteryTest, TenDrawsRevealAnEntryEachTenthOfASecondAndCloseAfte
     ShoppingMallUIImpl* mall = Mall();
     ASSERT_TRUE(mall->mChou10Playing);
     EXPECT_EQ(10u, Sent(kCmdLottery)[0]->body.CSStoreLotteryReq.drawKind);
-    EXPECT_EQ(1, Heard(kEventTenDraw));
+    EXPECT_EQ(1, Heard(kLotteryTenDrawEvent));
     EXPECT_FALSE(mall->m_btn_OK->mVisible);
 
     // At 30 frames a second: entry k shows in the first frame by whose end k tenths have passed.

@@ -21,7 +21,7 @@ namespace {
 using namespace VeyGame;
 using LotteryPage::LotteryPageFixture;
 
-constexpr std::uint64_t kThreeDays = 259200;
+constexpr std::uint64_t kPackageIconThreeDays = 259200;
 
 class ScoreShopPackagesTest : public LotteryPageFixture {
 protected:
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(ScoreShopPackagesTest, ThePanelShowsBothPackagesAndTheIconsDaysOverAHiddenBar) {
     Sample().nameIconCurrent = 1;
-    Sample().nameIcons = {{1, kThreeDays}, {2, kThreeDays}};
+    Sample().nameIcons = {{1, kPackageIconThreeDays}, {2, kPackageIconThreeDays}};
     ASSERT_TRUE(OpenPackages());
     ShoppingMallUIImpl* mall = Mall();
     EXPECT_TRUE(mall->m_pan_BuyScore->mVisible);
@@ -66,7 +66,7 @@ TEST_F(ScoreShopPackagesTest, ThePanelShowsBothPackagesAndTheIconsDaysOverAHidde
 
 TEST_F(ScoreShopPackagesTest, OnlyAValidIconIsSelectedAndConfirmSetsItOnce) {
     Sample().nameIconCurrent = 1;
-    Sample().nameIcons = {{1, kThreeDays}, {2, 1}};
+    Sample().nameIcons = {{1, kPackageIconThreeDays}, {2, 1}};
     ASSERT_TRUE(OpenPackages());
     ShoppingMallUIImpl* mall = Mall();
     Advance(3000);  // icon 2 has expired
@@ -87,7 +87,7 @@ TEST_F(ScoreShopPackagesTest, OnlyAValidIconIsSelectedAndConfirmSetsItOnce) {
 
 TEST_F(ScoreShopPackagesTest, SelectingTheOtherValidIconAndConfirmingMakesItCurrent) {
     Sample().nameIconCurrent = 1;
-    Sample().nameIcons = {{1, kThreeDays}, {2, kThreeDays}};
+    Sample().nameIcons = {{1, kPackageIconThreeDays}, {2, kPackageIconThreeDays}};
     ASSERT_TRUE(OpenPackages());
     ShoppingMallUIImpl* mall = Mall();
     ASSERT_TRUE(Press("pic_SelectTouch2"));
@@ -114,7 +114,7 @@ TEST_F(ScoreShopPackagesTest, SelectingTheOtherValidIconAndConfirmingMakesItCurr
 TEST_F(ScoreShopPackagesTest, APurchaseSetsItsIconEvenWhenCurrentAndThanksThePlayer) {
     Sample().diamonds = 100;
     Sample().nameIconCurrent = 1;
-    Sample().nameIcons = {{1, kThreeDays}, {2, kThreeDays}};
+    Sample().nameIcons = {{1, kPackageIconThreeDays}, {2, kPackageIconThreeDays}};
     ASSERT_TRUE(OpenPackages());
     ASSERT_TRUE(Press("btn_buy1"));
     Frames(4);
