@@ -471,6 +471,30 @@ bool SampleData::LoadText(const std::string& name, const std::string& text, std:
                 e.Text("productId", p.productId);
                 e.Number("cents", p.cents);
             });
+            ReadObjects(r, "scorePackages", 20, d.scorePackages, &fault, [](ObjectReader& e, SampleScorePackage& p) {
+                e.Number("id", p.id);
+                e.Number("diamonds", p.diamonds);
+                e.Number("score", p.score);
+                e.Number("icon", p.icon);
+            });
+            ReadObjects(r, "lotteryCosts", 5, d.lotteryCosts, &fault, [](ObjectReader& e, SampleLotteryCost& c) {
+                e.Number("price", c.price);
+                e.Number("discount", c.discount);
+                e.Number("kind", c.kind);
+            });
+            r.Object("lottery", [&](ObjectReader& l) {
+                l.Signed("result", d.lotteryResult);
+                l.Numbers("once", d.lotteryOnce, 1);
+                l.Numbers("ten", d.lotteryTen, 10);
+            });
+            r.Signed("scorePackageResult", d.scorePackageResult);
+            r.Object("nameIcon", [&](ObjectReader& n) {
+                n.Number("current", d.nameIconCurrent);
+                ReadObjects(n, "icons", 10, d.nameIcons, &fault, [](ObjectReader& e, SampleNameIcon& icon) {
+                    e.Number("id", icon.id);
+                    e.Number("seconds", icon.seconds);
+                });
+            });
             r.Done();
             for (const SampleStoreProduct& p : d.storeProducts) {
                 if (p.productId.empty() && fault.empty()) fault = "shop.storeProducts: a product needs its productId";

@@ -362,6 +362,28 @@ struct SampleShopBuyAnswer {
     std::uint32_t goodsId = 0;
     std::int32_t result = 0;
     std::uint32_t flag = 0;
+// A score package of the score shop (shop.json "scorePackages", pushed as 1230 after the log-in): its
+// id, its price in diamonds, the shop score it gives and the name icon its purchase (1223) grants.
+struct SampleScorePackage {
+    std::uint32_t id = 0;
+    std::uint32_t diamonds = 0;
+    std::uint32_t score = 0;
+    std::uint32_t icon = 0;
+};
+
+// A lottery draw's cost (shop.json "lotteryCosts", pushed as 1255 after the log-in): the price in shop
+// score, the discount in percent (100 none) and the draw kind (1 one draw, 10 ten draws).
+struct SampleLotteryCost {
+    std::uint32_t price = 0;
+    std::uint32_t discount = 100;
+    std::uint32_t kind = 1;
+};
+
+// One of the player's name icons (shop.json "nameIcon", attribute 31 of the base information): its
+// number and the seconds it stays valid from the log-in on.
+struct SampleNameIcon {
+    std::uint32_t id = 0;
+    std::uint64_t seconds = 0;
 };
 
 // The player that the fake game server serves, read from readable JSON files (player.json,
@@ -608,6 +630,21 @@ struct SampleData {
     std::vector<SampleShopAnswer> shopAnswers;
     // The store products of the diamond page with their prices.
     std::vector<SampleStoreProduct> storeProducts;
+    // The score shop's score packages and lottery costs.
+    std::vector<SampleScorePackage> scorePackages;
+    std::vector<SampleLotteryCost> lotteryCosts;
+    // "lottery": how a draw (1225) is answered: its result (0 accepted; -100 short of score, -101
+    // short of diamonds, others refused) and, when accepted, the goods ids one draw ("once") and ten
+    // draws ("ten", at most 10) win.
+    std::int32_t lotteryResult = 0;
+    std::vector<std::uint32_t> lotteryOnce;
+    std::vector<std::uint32_t> lotteryTen;
+    // "scorePackageResult": how a score package purchase (1223) is answered: 0 grants the package's
+    // icon; any other result refuses it, as does a package id the shop does not hold.
+    std::int32_t scorePackageResult = 0;
+    // "nameIcon": the current name icon and the icons held; no record when none is held.
+    std::uint32_t nameIconCurrent = 0;
+    std::vector<SampleNameIcon> nameIcons;
 
     // ---- shopgoods.json ----
     // The score shop's goods in the order they are sent (pages of at most 20), the number of goods

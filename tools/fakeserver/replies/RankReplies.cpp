@@ -170,10 +170,14 @@ void AddRankReplies(FakeGameServer& server, const SampleData& data) {
     // The heart option and any other attribute the client sets: stored as asked, echoed back.
     server.AddReply(705, [data](Request request) {
         if (FakeReplies::IsHideAchievementRequest(request)) return FakeReplies::HideAchievementSteps(request, data);
-        return Steps{Answer(request, 706, [&](PkgCS::CSPKGBody& body) {
+        Steps steps{Answer(request, 706, [&](PkgCS::CSPKGBody& body) {
             body.CSSetAttrByKeywordRes.result = 0;
             body.CSSetAttrByKeywordRes.attr = request.body.CSSetAttrByKeywordReq.attr;
         })};
+        // A new current name icon is recorded, and the player's name icons come back with it.
+        if (FakeReplies::IsNameIconRequest(request))
+            steps.push_back(FakeReplies::NameIconPush(data, request.body.CSSetAttrByKeywordReq.attr.value.nameicondata.currentIconId));
+        return steps;
     });
     server.AddReply(306, [data](Request request) {
         return Steps{Answer(request, 307, [&](PkgCS::CSPKGBody& body) {

@@ -49,6 +49,8 @@ constexpr void (*kReplySets[])(FakeGameServer&, const SampleData&) = {
     &AddTutorialReplies,
     // The match lobby's time table.
     &AddMatchLobbyReplies,
+    // The score shop's lottery draws and score packages.
+    &AddScoreShopReplies,
 };
 
 }  // namespace

@@ -59,6 +59,8 @@ void AddMembershipReplies(FakeGameServer& server, const SampleData& data);
 void AddTutorialReplies(FakeGameServer& server, const SampleData& data);
 // The match lobby: the live matches' time table (438) after the log-in.
 void AddMatchLobbyReplies(FakeGameServer& server, const SampleData& data);
+// The score shop's lottery draws (1225) and score package purchases (1223).
+void AddScoreShopReplies(FakeGameServer& server, const SampleData& data);
 
 namespace FakeReplies {
 
@@ -163,6 +165,15 @@ struct MatchTimes {
 };
 MatchTimes SampleMatchTimes(const SampleData& data);
 FakeGameServer::Step MatchTimePush(const MatchTimes& times);
+// The score shop's score packages (1230) and lottery costs (1255) of the sample, pushed with the goods
+// list's answer; none of a kind the sample leaves empty.
+Steps ScoreShopPushes(const SampleData& data);
+// Whether a set-attribute request (705) sets the current name icon (keyword 31), and the push of the
+// player's name icons (253, attribute 31) with that icon current.
+bool IsNameIconRequest(Request request);
+FakeGameServer::Step NameIconPush(const SampleData& data, std::uint32_t current);
+// The player's name icons as attribute 31 of the base information, with current as the current one.
+void FillNameIcons(PkgCS::attrdata& icons, const SampleData& data, std::uint32_t current);
 
 // Every set of ReplySets.cpp, in its order.
 void AddAll(FakeGameServer& server, const SampleData& data);

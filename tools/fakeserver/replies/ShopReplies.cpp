@@ -1,5 +1,6 @@
 // The score shop. The store list (1227) is answered by the sample's goods in pages of at most 20
-// (1229, the first announcing the number of goods) and its gift packs (1267), then the answer (1228).
+// (1229, the first announcing the number of goods), its gift packs (1267), the score packages and
+// lottery costs (1230, 1255), then the answer (1228).
 // A purchase (1221) is refused with -100 when the server's shop score is below the discounted score
 // price, -101 when its diamonds are below the discounted diamond price, or with the sample's own
 // answer for the goods; an accepted one takes the price, pushes the new shop score and diamonds
@@ -79,6 +80,7 @@ void AddShopReplies(FakeGameServer& server, const SampleData& data) {
                 for (std::int32_t k = 0; k < to.goodsCount; ++k) FillShopGoods(to.goods[k], from.items[static_cast<std::size_t>(k)]);
             }
         }));
+        for (const FakeGameServer::Step& push : FakeReplies::ScoreShopPushes(*sample)) steps.push_back(push);
         steps.push_back(Answer(request, 1228, [](PkgCS::CSPKGBody& body) { body.CSStoreListRes.result = 0; }));
         return steps;
     });

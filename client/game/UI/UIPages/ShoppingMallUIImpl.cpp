@@ -108,6 +108,8 @@ ShoppingMallUIImpl::~ShoppingMallUIImpl() {
 
 void ShoppingMallUIImpl::OnLoadChildren(ZoGUIEventArgs& args) {
     ShoppingMallUIDesign::OnLoadChildren(args);
+    BindLotteryPanels();
+    BindBuyScorePanel();
     HideControl(m_btn_left);
     for (PageDesign& page : mPages) {
         for (ProductDesign& slot : page.slots) {
@@ -634,11 +636,5 @@ void ShoppingMallUIImpl::ShowNormalItem(int kind, int itemId, const char* name) 
         ShowControlIf(m_lab_Attack, true);
     }
 }
-
-// ---- The score packages: least forms ----
-
-void ShoppingMallUIImpl::ShowBuyScoreUI() { MallShowPlayed(m_pan_BuyScore); }
-
-void ShoppingMallUIImpl::ConfirmNameIcon() { PlayHideKeys(m_pan_BuyScore); }
 
 }  // namespace VeyGame

@@ -101,7 +101,7 @@ TEST_F(LobbyEventTableTest, EachRowCallsItsPageAndQueuesItsBoxes) {
         {407, None(), PanelType_MainWindow, {"OnPlayerPetChanged"}},
         {493, None(), PanelType_MainWindow, {"RefreshGiftBoxInMainWindow"}},
         {745, None(), PanelType_ShoppingMall, {"HandleLotterySuccess"}},
-        {750, None(), PanelType_ShoppingMall, {"HandleBuyScoreWithDiamondFail"}},
+        {750, None(), PanelType_ShoppingMall, {"HandleBuyScoreWithDiamondFail"}, 1},
         {771, None(), PanelType_MainWindow, {"SetPetButtonShow(1)", "ResetFruitShow", "RefreshRankList", "CheckActivityDot"}},
         {788, None(), PanelType_MainWindow, {"OnPlayerVipInfoChanged"}},
         {789, None(), PanelType_MainWindow, {"RefreshPetSkill"}},

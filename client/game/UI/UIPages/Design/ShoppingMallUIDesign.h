@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "VeyWindow.h"
@@ -51,6 +52,20 @@ public:
         ZoGUIPicture* pet = nullptr;
         ZoGUIPictureCondition* product = nullptr;
         ZoGUILabel* count = nullptr;
+    };
+
+    // One entry of the ten-draw panel ("pan_product1" to "pan_product10" inside "pan_10pet"): its
+    // panel, the controls found inside it, and the goods id it shows (-1 until a draw fills it).
+    struct ProductChouDesign {
+        ZoGUIPanel* pan_product = nullptr;
+        ZoGUILabel* lab_productname = nullptr;
+        ZoGUIPictureCondition* picc_product = nullptr;
+        ZoGUIPicture* pic_petall = nullptr;
+        ZoGUIPicture* pic_DownBGland = nullptr;
+        ZoGUIPictureCondition* picc_Star = nullptr;
+        ZoGUILabel* lab_anim_PorductBirth = nullptr;
+        ZoGUILabel* lab_anim_PetBirth = nullptr;
+        std::int32_t goodsId = -1;
     };
 
     const ZoRTTI* GetRTTI() const override { return &sRTTI; }

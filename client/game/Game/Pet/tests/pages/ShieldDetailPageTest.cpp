@@ -81,7 +81,8 @@ TEST_F(ShieldPage, TheOverviewsShieldButtonOpensThePageWithThePlayersShieldAndBa
     EXPECT_TRUE(PageShown(VeyGame::PanelType_PetOverview));
 }
 
-// ---- The figures (the sample table: levels 1 to 3, dye 2.0, 2.5, 3.0 s, locks 2, 3, 4) ----
+// ---- The figures (the sample table: levels 1 to 8, dye 2.0, 2.5, 3.0, 3.0, 3.5, 3.5, 4.0, 4.5 s, locks
+// 2, 3, 4, 5, 5, 5, 6, 6) ----
 
 struct FigureCase {
     const char* what;
@@ -132,14 +133,20 @@ TEST_P(ShieldFigures, TheLevelPicturesBarsAndChangeFollowTheShield) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, ShieldFigures,
     ::testing::Values(
-        FigureCase{"level 1", 1, 500, 45, 0, 0, false, "2.0/3.0", 0.6667f, 0.8333f, "2/4", 0.5f, 0},
-        FigureCase{"level 2", 2, 600, 50, 0, 0, false, "2.5/3.0", 0.8333f, 1.0f, "3/4", 0.75f, 0},
-        FigureCase{"the highest level", 3, -1, -1, 0, 0, true, "Max", 1.0f, 0.0f, "Max", 1.0f, -1},
-        FigureCase{"the highest row with only the price negative", 3, -1, 60, 0, 0, false, "Max", 1.0f, 0.0f, "Max", 1.0f,
+        FigureCase{"level 1", 1, 500, 45, 0, 0, false, "2.0/4.5", 0.4444f, 0.5556f, "2/6", 0.3333f, 0},
+        FigureCase{"level 2", 2, 600, 50, 0, 0, false, "2.5/4.5", 0.5556f, 0.6667f, "3/6", 0.5f, 0},
+        // Level 4 holds one more lock than level 3 and lasts as long: only the lock count improves.
+        FigureCase{"level 3, locks only", 3, 700, 55, 0, 0, false, "3.0/4.5", 0.6667f, 0.6667f, "4/6", 0.6667f, 1},
+        // Level 6 is level 5 again: nothing improves.
+        FigureCase{"level 5, no change", 5, 800, 60, 0, 0, false, "3.5/4.5", 0.7778f, 0.7778f, "5/6", 0.8333f, -1},
+        FigureCase{"level 6", 6, 900, 70, 0, 1, false, "3.5/4.5", 0.7778f, 0.8889f, "5/6", 0.8333f, 0},
+        FigureCase{"level 7", 7, 900, 70, 1, 1, false, "4.0/4.5", 0.8889f, 1.0f, "Max", 1.0f, 0},
+        FigureCase{"the highest level", 8, -1, -1, 1, 0, true, "Max", 1.0f, 0.0f, "Max", 1.0f, -1},
+        FigureCase{"the highest row with only the price negative", 8, -1, 60, 1, 1, false, "Max", 1.0f, 0.0f, "Max", 1.0f,
                    -1},
         // Levels the table lacks: dye time and lock count -1; their bars show empty.
-        FigureCase{"level 6, missing", 6, 900, 70, 0, 1, false, "-1.0/3.0", 0.0f, 0.0f, "-1/4", 0.0f, -1},
-        FigureCase{"level 7, missing", 7, 900, 70, 1, 1, false, "-1.0/3.0", 0.0f, 0.0f, "-1/4", 0.0f, -1}),
+        FigureCase{"level 12, missing", 12, 900, 70, 1, 2, false, "-1.0/4.5", 0.0f, 0.0f, "-1/6", 0.0f, -1},
+        FigureCase{"level 13, missing", 13, 900, 70, 2, 2, false, "-1.0/4.5", 0.0f, 0.0f, "-1/6", 0.0f, -1}),
     [](const ::testing::TestParamInfo<FigureCase>& info) { return std::to_string(info.index); });
 
 // A highest dye time or lock count of 0 or -1 would divide by zero or by a negative: the bar
@@ -192,7 +199,7 @@ TEST_F(ShieldPage, AnAcceptedLevelUpDisablesBothButtonsPlaysTheAnimationAndShows
     EXPECT_EQ("2", Text(page->m_lab_SheldLv));
     EXPECT_EQ("15", Text(page->m_lab_NowLvUPSh));
     EXPECT_EQ("5", Text(page->m_lab_NextSheldUP));
-    EXPECT_EQ("2.5/3.0", Text(page->m_ProgressBar_Color));
+    EXPECT_EQ("2.5/4.5", Text(page->m_ProgressBar_Color));
     EXPECT_TRUE(page->m_btn_SheldLevelUP->mEnable);
     EXPECT_TRUE(page->m_btn_Back->mEnable);
     EXPECT_TRUE(Snapshot("pet-shield-levelup"));

@@ -1,0 +1,325 @@
+// The score shop's lottery opened from the lobby on the fake server's sample player, driven through
+// the page harness: the draw prices, the local score check, one request per click, the one-draw and
+// ten-draw reveals on the frame clock, and the refusals.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BuyShopImpl.h"
+#include "ControlLookup.h"
+#include "LotteryPageSupport.h"
+#include "PanelCenter.h"
+#include "ReplySets.h"
+#include "ShoppingMallSystem.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+
+namespace {
+
+using namespace VeyGame;
+using LotteryPage::LotteryPageFixture;
+
+constexpr std::int32_t kLotteryOneDrawEvent = 758;
+constexpr std::int32_t kLotteryTenDrawEvent = 759;
+
+class ScoreShopLotteryTest : public LotteryPageFixture {
+protected:
+    // The draws answered with this result and, when 0, these prizes.
+    void ServeDraw(std::int32_t result, std::vector<std::uint32_t> prizes) {
+        Server().SetReply(kCmdLottery, [result, prizes](const PkgCS::CSPKG& request) {
+            return std::vector<FakeGameServer::Step>{
+                {FakePackages::Package(1226, request.head.sequence, request.head.openId, [&](PkgCS::CSPKGBody& body) {
+                    body.CSStoreLotteryRes.result = result;
+                    body.CSStoreLotteryRes.prizeCount = static_cast<std::int32_t>(prizes.size());
+                    for (std::size_t i = 0; i < prizes.size(); ++i) body.CSStoreLotteryRes.prizeValues1[i] = prizes[i];
+                })}};
+        });
+    }
+    // The lottery costs pushed again (the shop keeps the last list).
+    void PushCosts(const std::vector<SampleLotteryCost>& costs) {
+        Server().Send(FakeReplies::Push(1255, [&](PkgCS::CSPKGBody& body) {
+            body.CSStoreLotteryCostConfigNtf.costCount = static_cast<std::uint16_t>(costs.size());
+            for (std::size_t i = 0; i < costs.size(); ++i) {
+                body.CSStoreLotteryCostConfigNtf.costs[i].value1 = costs[i].price;
+                body.CSStoreLotteryCostConfigNtf.costs[i].value2 = costs[i].discount;
+                body.CSStoreLotteryCostConfigNtf.costs[i].value3 = costs[i].kind;
+            }
+        }));
+        Frames(2);
+    }
+    // Presses a draw button and lets the answer arrive; the reveal has not advanced beyond the
+    // answer's frame.
+    ::testing::AssertionResult Draw(const char* button) {
+        if (auto r = Press(button); !r) return r;
+        for (int i = 0; i < 10 && !Mall()->mChou10Playing && !Mall()->mOnce.pan_once->mVisible; ++i) Advance(1);
+        return ::testing::AssertionSuccess();
+    }
+    static std::string Text(const ZoGUILabel* label) { return label != nullptr ? label->GetTextA() : std::string(); }
+    // How many entries of the ten-draw panel show.
+    static int ShownEntries() {
+        int shown = 0;
+        for (const auto& entry : Mall()->mChouEntries) shown += entry.pan_product->mVisible ? 1 : 0;
+        return shown;
+    }
+    std::size_t Draws() const { return Sent(kCmdLottery).size(); }
+    // Frames until the last revealed entry's animation has ended and "btn_OK" shows (at most 60):
+    // the reveals are fire animations, which Settle does not wait for.
+    void UntilRevealed() {
+        for (int i = 0; i < 60 && !Mall()->m_btn_OK->mVisible; ++i) Frames(1);
+    }
+    // How often a game event was posted since the events were last cleared.
+    int Heard(std::int32_t id) const {
+        const std::vector<std::int32_t> ids = EventIds();
+        return static_cast<int>(std::count(ids.begin(), ids.end(), id));
+    }
+};
+
+TEST_F(ScoreShopLotteryTest, PricesShowTheRoundedUpCostsOfTheTwoDraws) {
+    Sample().lotteryCosts = {{101, 99, 1}, {12345, 100, 10}};
+    ASSERT_TRUE(OpenShop());
+    EXPECT_EQ("100", Label("lab_onetimesnum")) << "101 at 99 percent rounds up";
+    EXPECT_EQ("12,345", Label("lab_tentimesnum"));
+    EXPECT_TRUE(Snapshot("score-shop-lottery"));
+}
+
+TEST_F(ScoreShopLotteryTest, OneCostKeepsBothLayoutPricesAndADrawWithoutACostSendsNothing) {
+    Sample().lotteryCosts = {{250, 100, 1}};
+    Sample().storeScore = 500;
+    ASSERT_TRUE(InLobby());
+    ASSERT_NE(nullptr, Mall());
+    const std::string once = Text(FindControl<ZoGUILabel>(Mall(), "lab_onetimesnum"));
+    const std::string ten = Text(FindControl<ZoGUILabel>(Mall(), "lab_tentimesnum"));
+    ASSERT_TRUE(OpenFromLobby());
+    EXPECT_EQ(once, Label("lab_onetimesnum"));
+    EXPECT_EQ(ten, Label("lab_tentimesnum"));
+    EXPECT_NE("250", once);
+    ASSERT_TRUE(Press("btn_tentimes"));
+    Frames(3);
+    EXPECT_EQ(0u, Draws());
+    ASSERT_TRUE(Press("btn_onetimes"));
+    Frames(3);
+    EXPECT_EQ(1u, Draws());
+}
+
+TEST_F(ScoreShopLotteryTest, TheLocalCheckTruncatesTheCostAndAShortScoreOpensTheMessage) {
+    Sample().storeScore = 99;
+    ASSERT_TRUE(OpenShop());
+    ServeDraw(-103, {});
+    struct Row {
+        std::uint32_t price;
+        std::uint32_t discount;
+        bool sent;
+    };
+    const Row rows[] = {{100, 99, true}, {101, 99, true}, {100, 100, false}, {9999, 1, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.price << " at " << row.discount);
+        PushCosts({{row.price, row.discount, 1}, {900, 90, 10}});
+        const std::size_t draws = Draws();
+        const std::size_t boxes = Boxes().size();
+        ASSERT_TRUE(Press("btn_onetimes"));
+        Frames(3);
+        EXPECT_EQ(draws + (row.sent ? 1 : 0), Draws());
+        if (!row.sent) {
+            ASSERT_EQ(boxes + 1, Boxes().size()) << "the not-enough-score message";
+            const PageTest::Box& box = Boxes().back();
+            EXPECT_TRUE(box.kind1 == 27 || box.kind1 == 28) << box.kind1;
+        }
+        while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(1));
+    }
+}
+
+TEST_F(ScoreShopLotteryTest, TwoCostsOfOneKindSendOneDrawForOneClick) {
+    Sample().lotteryCosts = {{100, 100, 1}, {100, 100, 1}};
+    Sample().storeScore = 500;
+    ASSERT_TRUE(OpenShop());
+    ServeDraw(-103, {});
+    ASSERT_TRUE(Press("btn_onetimes"));
+    Frames(3);
+    ASSERT_EQ(1u, Draws());
+    EXPECT_EQ(1u, Sent(kCmdLottery)[0]->body.CSStoreLotteryReq.drawKind);
+}
+
+TEST_F(ScoreShopLotteryTest, OneDrawRevealsTheItemLargeAndClosesBackToTheBar) {
+    Sample().storeScore = 500;
+    Sample().lotteryOnce = {13};
+    ASSERT_TRUE(OpenShop());
+    ZoGUIControl* bar = CurrencyBar();
+    ClearEvents();
+    ASSERT_TRUE(Draw("btn_onetimes"));
+    ShoppingMallUIImpl* mall = Mall();
+    ASSERT_TRUE(mall->mOnce.pan_once->mVisible);
+    EXPECT_EQ(1u, Sent(kCmdLottery)[0]->body.CSStoreLotteryReq.drawKind);
+    EXPECT_EQ(1, Heard(kLotteryOneDrawEvent));
+    EXPECT_EQ("Row blast", Text(mall->mOnce.lab_productname));
+    EXPECT_TRUE(mall->mOnce.picc_product->mVisible);
+    EXPECT_EQ(9u, mall->mOnce.picc_product->mIndex) << "a kind-3 item 2 takes frame 9";
+    EXPECT_FLOAT_EQ(2.0f, mall->mOnce.picc_product->mScale.x);
+    EXPECT_FALSE(mall->mOnce.pan_HavePet->mVisible);
+    EXPECT_TRUE(mall->mOnce.lab_AniProductBirShow->mVisible);
+    if (bar != nullptr) {
+        EXPECT_FALSE(bar->mVisible) << "the owned page hides the currency bar";
+    }
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("score-shop-one-draw"));
+
+    ASSERT_TRUE(Press("btn_SingleBack"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(mall->mOnce.pan_once->mVisible);
+    EXPECT_FALSE(mall->mOnce.lab_AniProductBirShow->mVisible) << "hidden with its panel";
+    if (bar != nullptr) {
+        EXPECT_TRUE(bar->mVisible);
+    }
+}
+
+TEST_F(ScoreShopLotteryTest, OneDrawOfAPetShowsItsStarsAndAttack) {
+    Sample().storeScore = 500;
+    Sample().lotteryOnce = {11};
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(Draw("btn_onetimes"));
+    ShoppingMallUIImpl* mall = Mall();
+    EXPECT_EQ("Tide Turtle", Text(mall->mOnce.lab_productname));
+    EXPECT_TRUE(mall->mOnce.pan_HavePet->mVisible);
+    EXPECT_FALSE(mall->mOnce.picc_product->mVisible);
+    EXPECT_TRUE(mall->mOnce.lab_AniPet->mVisible);
+    EXPECT_EQ(2u, mall->mOnce.picc_Star->mIndex) << "three stars";
+    EXPECT_EQ("30", Text(mall->mOnce.lab_Attack));
+}
+
+TEST_F(ScoreShopLotteryTest, TenDrawsRevealAnEntryEachTenthOfASecondAndCloseAfterTheLast) {
+    Sample().storeScore = 5000;
+    Sample().lotteryTen = {11, 12, 13, 14, 15, 16, 12, 13, 14, 11};
+    ASSERT_TRUE(OpenShop());
+    ClearEvents();
+    ASSERT_TRUE(Draw("btn_tentimes"));
+    ShoppingMallUIImpl* mall = Mall();
+    ASSERT_TRUE(mall->mChou10Playing);
+    EXPECT_EQ(10u, Sent(kCmdLottery)[0]->body.CSStoreLotteryReq.drawKind);
+    EXPECT_EQ(1, Heard(kLotteryTenDrawEvent));
+    EXPECT_FALSE(mall->m_btn_OK->mVisible);
+
+    // At 30 frames a second: entry k shows in the first frame by whose end k tenths have passed.
+    std::vector<int> shown;
+    for (int frame = 0; frame < 40 && mall->mChou10Playing; ++frame) {
+        Advance(33);
+        if (mall->mChou10Playing) {
+            const int expected = std::min(static_cast<int>(std::floor(mall->mChou10Time * 10.0f)), 9) + 1;
+            EXPECT_EQ(expected, ShownEntries()) << "after " << mall->mChou10Time << " s";
+        }
+        shown.push_back(ShownEntries());
+    }
+    EXPECT_FALSE(mall->mChou10Playing);
+    EXPECT_FLOAT_EQ(0.0f, mall->mChou10Time);
+    ASSERT_GE(shown.size(), 28u);
+    EXPECT_LE(shown[0], 2) << "the first entry at once";
+    EXPECT_EQ(10, shown.back());
+    EXPECT_LE(shown.size(), 33u) << "the reveal ends once a second has passed";
+
+    // The entries' contents: a pet with its stars, items with their frames.
+    const auto& entries = mall->mChouEntries;
+    EXPECT_EQ(11, entries[0].goodsId);
+    EXPECT_EQ("Heart jar", Text(entries[1].lab_productname));
+    EXPECT_EQ(2u, entries[1].picc_product->mIndex);
+    EXPECT_EQ(9u, entries[2].picc_product->mIndex);
+    EXPECT_EQ(1u, entries[3].picc_product->mIndex);
+    EXPECT_EQ(0u, entries[4].picc_product->mIndex);
+    EXPECT_EQ(2u, entries[5].picc_product->mIndex) << "a gift pack in a reveal";
+    EXPECT_EQ(2u, entries[0].picc_Star->mIndex);
+
+    EXPECT_FALSE(mall->m_btn_OK->mVisible) << "the last entries still play their reveals";
+    UntilRevealed();
+    EXPECT_TRUE(mall->m_btn_OK->mVisible) << "the last entry's reveal has ended";
+    EXPECT_TRUE(entries[0].pic_petall->mVisible);
+    EXPECT_TRUE(entries[0].picc_Star->mVisible);
+    EXPECT_FALSE(entries[0].lab_anim_PetBirth->mVisible);
+    EXPECT_TRUE(entries[1].picc_product->mVisible);
+    EXPECT_FALSE(entries[1].picc_Star->mVisible);
+    EXPECT_TRUE(entries[9].lab_productname->mVisible);
+    EXPECT_TRUE(Snapshot("score-shop-ten-draws"));
+
+    ASSERT_TRUE(Press("btn_OK"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(mall->m_pan_10pet->mVisible);
+    EXPECT_EQ(0, ShownEntries()) << "ready for the next draw";
+    EXPECT_FALSE(entries[1].picc_product->mVisible);
+}
+
+TEST_F(ScoreShopLotteryTest, ALongFrameRevealsSeveralEntriesAtOnce) {
+    Sample().storeScore = 5000;
+    Sample().lotteryTen = {12, 13, 14, 15, 12, 13, 14, 15, 12, 13};
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(Draw("btn_tentimes"));
+    ShoppingMallUIImpl* mall = Mall();
+    ASSERT_TRUE(mall->mChou10Playing);
+    Advance(33);
+    ASSERT_EQ(1, ShownEntries());
+    // The game's frame clock caps a frame at 250 ms: a longer one reaches the page by its update.
+    const float before = mall->mChou10Time;
+    mall->Update(0.35f);
+    const int expected = static_cast<int>(std::floor((before + 0.35f) * 10.0f)) + 1;
+    EXPECT_EQ(expected, ShownEntries()) << "three tenths and more in one frame";
+    EXPECT_GE(ShownEntries(), 4);
+    Advance(33);
+    EXPECT_EQ(std::min(static_cast<int>(std::floor(mall->mChou10Time * 10.0f)), 9) + 1, ShownEntries());
+}
+
+TEST_F(ScoreShopLotteryTest, FourPrizesRevealFourEntriesAndTheFourthEndLetsThePanelClose) {
+    Sample().storeScore = 5000;
+    Sample().lotteryTen = {11, 12, 13, 14, 15, 16, 12, 13, 14, 11};
+    ASSERT_TRUE(OpenShop());
+    ShoppingMallUIImpl* mall = Mall();
+    ASSERT_TRUE(Draw("btn_tentimes"));
+    for (int frame = 0; frame < 40 && mall->mChou10Playing; ++frame) Advance(33);
+    UntilRevealed();
+    ASSERT_TRUE(Press("btn_OK"));
+    ASSERT_TRUE(Settle());
+
+    ServeDraw(0, {15, 14, 13, 12});
+    ASSERT_TRUE(Draw("btn_tentimes"));
+    int frames = 0;
+    for (; frames < 40 && mall->mChou10Playing; ++frames) Advance(33);
+    EXPECT_FALSE(mall->mChou10Playing);
+    EXPECT_LE(frames, 14) << "the reveal ends after four tenths";
+    EXPECT_EQ(4, ShownEntries()) << "earlier prizes are not shown as won";
+    EXPECT_EQ(4, mall->Chou10Count());
+    EXPECT_FALSE(mall->mChouEntries[4].pan_product->mVisible);
+    UntilRevealed();
+    EXPECT_TRUE(mall->m_btn_OK->mVisible) << "the fourth entry's reveal has ended";
+    EXPECT_EQ("Diamond", Text(mall->mChouEntries[0].lab_productname));
+}
+
+TEST_F(ScoreShopLotteryTest, RefusalsLeadToTheNotEnoughReactionsOrToNothing) {
+    Sample().storeScore = 500;
+    ASSERT_TRUE(OpenShop());
+    ShoppingMallUIImpl* mall = Mall();
+
+    // A refusal by the server reaches the page as -103 and shows nothing.
+    ServeDraw(-7, {});
+    ASSERT_TRUE(Press("btn_onetimes"));
+    Frames(4);
+    EXPECT_EQ(1u, Draws());
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_FALSE(mall->mOnce.pan_once->mVisible);
+
+    // The not-enough codes of a failed draw, as the lobby hands them on.
+    Post(746, -100);
+    Frames(2);
+    ASSERT_EQ(1u, Boxes().size()) << "the not-enough-score message";
+    EXPECT_TRUE(Boxes()[0].kind1 == 27 || Boxes()[0].kind1 == 28);
+    ASSERT_TRUE(AnswerBox(1));
+
+    Post(746, -101);
+    ASSERT_TRUE(Settle());
+    auto* shop = ZoDynamicCast<BuyShopImpl>(PanelCenter::self->GetPanel(PanelType_BuyShop, false));
+    ASSERT_NE(nullptr, shop);
+    EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage) << "short of diamonds";
+    EXPECT_FALSE(mall->m_btn_BuyScoreConfirm->mEnable);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+}  // namespace
