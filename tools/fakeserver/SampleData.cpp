@@ -723,8 +723,7 @@ bool SampleData::Load(const std::string& folder, std::string* error) {
     SampleData d = *this;
     d.folder = folder;
     for (const char* name : {"player.json", "friends.json", "notices.json", "mail.json", "shop.json", "levelworld.json",
-                             "nearby.json", "leaders.json", "pets.json", "challenges.json"}) {
-                             "nearby.json", "leaders.json", "pets.json", "shopgoods.json"}) {
+                             "nearby.json", "leaders.json", "pets.json", "challenges.json", "shopgoods.json"}) {
         std::ifstream in(folder + "/" + name, std::ios::binary);
         if (!in) continue;
         std::ostringstream text;

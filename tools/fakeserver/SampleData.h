@@ -362,6 +362,8 @@ struct SampleShopBuyAnswer {
     std::uint32_t goodsId = 0;
     std::int32_t result = 0;
     std::uint32_t flag = 0;
+};
+
 // A score package of the score shop (shop.json "scorePackages", pushed as 1230 after the log-in): its
 // id, its price in diamonds, the shop score it gives and the name icon its purchase (1223) grants.
 struct SampleScorePackage {
