@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -50,6 +54,78 @@ bool HoldsAlready(const std::string& path, const std::string& bytes, mode_t mode
     return same;
 }
 
+struct QueuedWrite {
+    std::string path;
+    std::string bytes;
+    mode_t mode;
+    mode_t folderMode;
+    const char* owner;
+};
+
+// One thread doing the queued writes in order; started at the first write, and at exit (static
+// destruction) it finishes the queue before it is joined.
+class BackgroundWriter {
+public:
+    static BackgroundWriter& Get() {
+        static BackgroundWriter writer;
+        return writer;
+    }
+
+    ~BackgroundWriter() {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mStopping = true;
+        }
+        mWake.notify_all();
+        if (mThread.joinable()) mThread.join();
+    }
+
+    void Queue(QueuedWrite write) {
+        std::lock_guard<std::mutex> lock(mMutex);
+        for (QueuedWrite& queued : mQueue) {
+            if (queued.path == write.path) {
+                queued = std::move(write);
+                return;
+            }
+        }
+        mQueue.push_back(std::move(write));
+        if (!mThread.joinable()) mThread = std::thread([this] { Work(); });
+        mWake.notify_all();
+    }
+
+    void Finish() {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mIdle.wait(lock, [this] { return mQueue.empty() && !mWriting; });
+    }
+
+private:
+    void Work() {
+        std::unique_lock<std::mutex> lock(mMutex);
+        for (;;) {
+            mWake.wait(lock, [this] { return mStopping || !mQueue.empty(); });
+            if (mQueue.empty()) return;
+            QueuedWrite write = std::move(mQueue.front());
+            mQueue.pop_front();
+            mWriting = true;
+            lock.unlock();
+            if (!WriteFileAtomically(write.path, write.bytes, write.mode, write.folderMode)) {
+                std::fprintf(stderr, "%s: cannot write \"%s\"\n", write.owner, write.path.c_str());
+            }
+            lock.lock();
+            mWriting = false;
+            if (mQueue.empty()) mIdle.notify_all();
+        }
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    std::condition_variable mIdle;
+    std::deque<QueuedWrite> mQueue;
+    bool mWriting = false;
+    bool mStopping = false;
+    std::thread mThread;
+};
+
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string* bytes) {
@@ -80,6 +156,13 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode
     }
     return true;
 }
+
+void WriteFileAtomicallyInBackground(const std::string& path, std::string bytes, mode_t mode, mode_t folderMode,
+                                     const char* owner) {
+    BackgroundWriter::Get().Queue(QueuedWrite{path, std::move(bytes), mode, folderMode, owner});
+}
+
+void FinishBackgroundWrites() { BackgroundWriter::Get().Finish(); }
 
 bool AppendToFile(const std::string& path, const std::string& bytes, mode_t mode) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, mode);
