@@ -72,6 +72,32 @@ TEST_F(HttpConnectionTest, PostCarriesHeadersAndBodyAndTheAnswerComesBackOnTheMa
     EXPECT_NE(std::string::npos, requests[0].find("Content-Length: 3\r\n"));
 }
 
+TEST_F(HttpConnectionTest, TheRequestIsFinishedOnTheWorkerBeforeItIsSent) {
+    HttpTestServer server;
+    ASSERT_TRUE(server.Started());
+    server.Route("/signed", Answer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"));
+    HttpRequest request;
+    request.method = "POST";
+    request.url = server.Url("/unsigned");
+    request.tag = 6004;
+    const std::string signedUrl = server.Url("/signed?sig=1");
+    const std::thread::id sender = std::this_thread::get_id();
+    request.prepare = [signedUrl, sender](HttpRequest& ready) {
+        EXPECT_NE(sender, std::this_thread::get_id());
+        ready.url = signedUrl;
+        ready.body = {'x', 'y'};
+    };
+    ASSERT_TRUE(HttpConnection::Send(request, Hear()));
+    PumpUntil(1, &mHeard);
+    ASSERT_EQ(1u, mHeard.size());
+    EXPECT_EQ(0, mHeard[0].error);
+    EXPECT_EQ(200, mHeard[0].status);
+    const std::vector<std::string> requests = server.Requests();
+    ASSERT_EQ(1u, requests.size());
+    EXPECT_EQ(0u, requests[0].find("POST /signed?sig=1 HTTP/1.1\r\n"));
+    EXPECT_NE(std::string::npos, requests[0].find("Content-Length: 2\r\n"));
+}
+
 TEST_F(HttpConnectionTest, StatusesAndFailuresTable) {
     HttpTestServer server;
     ASSERT_TRUE(server.Started());
