@@ -4,13 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <cstdio>
-#include <deque>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
-#include <thread>
+#include <utility>
+
+#include "SerialTaskQueue.h"
 
 namespace {
 
@@ -55,75 +56,48 @@ bool HoldsAlready(const std::string& path, const std::string& bytes, mode_t mode
 }
 
 struct QueuedWrite {
-    std::string path;
     std::string bytes;
     mode_t mode;
     mode_t folderMode;
     const char* owner;
 };
 
-// One thread doing the queued writes in order; started at the first write, and at exit (static
-// destruction) it finishes the queue before it is joined.
-class BackgroundWriter {
-public:
-    static BackgroundWriter& Get() {
-        static BackgroundWriter writer;
-        return writer;
+// The background writer: one worker doing the writes in order. A path's write waiting to run takes
+// the bytes of later writes to it. At exit (static destruction) the queue is done before the worker
+// is joined.
+struct BackgroundWrites {
+    std::mutex lock;
+    std::map<std::string, QueuedWrite> waiting;
+    SerialTaskQueue queue{"background writes"};
+
+    static BackgroundWrites& Get() {
+        static BackgroundWrites writes;
+        return writes;
     }
 
-    ~BackgroundWriter() {
+    void Queue(const std::string& path, QueuedWrite write) {
         {
-            std::lock_guard<std::mutex> lock(mMutex);
-            mStopping = true;
-        }
-        mWake.notify_all();
-        if (mThread.joinable()) mThread.join();
-    }
-
-    void Queue(QueuedWrite write) {
-        std::lock_guard<std::mutex> lock(mMutex);
-        for (QueuedWrite& queued : mQueue) {
-            if (queued.path == write.path) {
-                queued = std::move(write);
+            std::lock_guard<std::mutex> guard(lock);
+            auto found = waiting.find(path);
+            if (found != waiting.end()) {
+                found->second = std::move(write);
                 return;
             }
+            waiting.emplace(path, std::move(write));
         }
-        mQueue.push_back(std::move(write));
-        if (!mThread.joinable()) mThread = std::thread([this] { Work(); });
-        mWake.notify_all();
-    }
-
-    void Finish() {
-        std::unique_lock<std::mutex> lock(mMutex);
-        mIdle.wait(lock, [this] { return mQueue.empty() && !mWriting; });
-    }
-
-private:
-    void Work() {
-        std::unique_lock<std::mutex> lock(mMutex);
-        for (;;) {
-            mWake.wait(lock, [this] { return mStopping || !mQueue.empty(); });
-            if (mQueue.empty()) return;
-            QueuedWrite write = std::move(mQueue.front());
-            mQueue.pop_front();
-            mWriting = true;
-            lock.unlock();
-            if (!WriteFileAtomically(write.path, write.bytes, write.mode, write.folderMode)) {
-                std::fprintf(stderr, "%s: cannot write \"%s\"\n", write.owner, write.path.c_str());
+        queue.async([this, path]() {
+            QueuedWrite write;
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                auto found = waiting.find(path);
+                write = std::move(found->second);
+                waiting.erase(found);
             }
-            lock.lock();
-            mWriting = false;
-            if (mQueue.empty()) mIdle.notify_all();
-        }
+            if (!WriteFileAtomically(path, write.bytes, write.mode, write.folderMode)) {
+                std::fprintf(stderr, "%s: cannot write \"%s\"\n", write.owner, path.c_str());
+            }
+        });
     }
-
-    std::mutex mMutex;
-    std::condition_variable mWake;
-    std::condition_variable mIdle;
-    std::deque<QueuedWrite> mQueue;
-    bool mWriting = false;
-    bool mStopping = false;
-    std::thread mThread;
 };
 
 }  // namespace
@@ -159,10 +133,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode
 
 void WriteFileAtomicallyInBackground(const std::string& path, std::string bytes, mode_t mode, mode_t folderMode,
                                      const char* owner) {
-    BackgroundWriter::Get().Queue(QueuedWrite{path, std::move(bytes), mode, folderMode, owner});
+    BackgroundWrites::Get().Queue(path, QueuedWrite{std::move(bytes), mode, folderMode, owner});
 }
 
-void FinishBackgroundWrites() { BackgroundWriter::Get().Finish(); }
+void FinishBackgroundWrites() { BackgroundWrites::Get().queue.drain(); }
 
 bool AppendToFile(const std::string& path, const std::string& bytes, mode_t mode) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, mode);

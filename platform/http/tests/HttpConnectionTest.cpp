@@ -26,6 +26,14 @@ HttpTestServer::Reply Answer(const std::string& raw) {
     return reply;
 }
 
+HttpRequest Post(const std::string& url, int32_t tag) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = url;
+    request.tag = tag;
+    return request;
+}
+
 class HttpConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,10 +55,7 @@ TEST_F(HttpConnectionTest, PostCarriesHeadersAndBodyAndTheAnswerComesBackOnTheMa
     HttpTestServer server;
     ASSERT_TRUE(server.Started());
     server.Route("/post", Answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nX-Reply: yes\r\nConnection: close\r\n\r\nhello"));
-    HttpRequest request;
-    request.method = "POST";
-    request.url = server.Url("/post");
-    request.tag = 6002;
+    HttpRequest request = Post(server.Url("/post"), 6002);
     request.headers.emplace_back("Content-Type", "application/octet-stream");
     request.body = {'a', 'b', 'c'};
     ASSERT_TRUE(HttpConnection::Send(request, Hear()));
@@ -76,10 +81,7 @@ TEST_F(HttpConnectionTest, TheRequestIsFinishedOnTheWorkerBeforeItIsSent) {
     HttpTestServer server;
     ASSERT_TRUE(server.Started());
     server.Route("/signed", Answer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"));
-    HttpRequest request;
-    request.method = "POST";
-    request.url = server.Url("/unsigned");
-    request.tag = 6004;
+    HttpRequest request = Post(server.Url("/unsigned"), 6004);
     const std::string signedUrl = server.Url("/signed?sig=1");
     const std::thread::id sender = std::this_thread::get_id();
     request.prepare = [signedUrl, sender](HttpRequest& ready) {
