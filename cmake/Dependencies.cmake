@@ -19,6 +19,10 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# SDL's headers and macros without its library, for code that opens the library when it needs it.
+add_library(SDL2Headers INTERFACE IMPORTED)
+set_target_properties(SDL2Headers PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${SDL2_INCLUDE_DIRS}"
+                      INTERFACE_COMPILE_OPTIONS "${SDL2_CFLAGS_OTHER}")
 find_package(JPEG REQUIRED)
 find_package(GIF REQUIRED)
 

@@ -6,7 +6,12 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
+#include <utility>
+
+#include "SerialTaskQueue.h"
 
 namespace {
 
@@ -50,6 +55,51 @@ bool HoldsAlready(const std::string& path, const std::string& bytes, mode_t mode
     return same;
 }
 
+struct QueuedWrite {
+    std::string bytes;
+    mode_t mode;
+    mode_t folderMode;
+    const char* owner;
+};
+
+// The background writer: one worker doing the writes in order. A path's write waiting to run takes
+// the bytes of later writes to it. At exit (static destruction) the queue is done before the worker
+// is joined.
+struct BackgroundWrites {
+    std::mutex lock;
+    std::map<std::string, QueuedWrite> waiting;
+    SerialTaskQueue queue{"background writes"};
+
+    static BackgroundWrites& Get() {
+        static BackgroundWrites writes;
+        return writes;
+    }
+
+    void Queue(const std::string& path, QueuedWrite write) {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            auto found = waiting.find(path);
+            if (found != waiting.end()) {
+                found->second = std::move(write);
+                return;
+            }
+            waiting.emplace(path, std::move(write));
+        }
+        queue.async([this, path]() {
+            QueuedWrite write;
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                auto found = waiting.find(path);
+                write = std::move(found->second);
+                waiting.erase(found);
+            }
+            if (!WriteFileAtomically(path, write.bytes, write.mode, write.folderMode)) {
+                std::fprintf(stderr, "%s: cannot write \"%s\"\n", write.owner, path.c_str());
+            }
+        });
+    }
+};
+
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string* bytes) {
@@ -80,6 +130,13 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode
     }
     return true;
 }
+
+void WriteFileAtomicallyInBackground(const std::string& path, std::string bytes, mode_t mode, mode_t folderMode,
+                                     const char* owner) {
+    BackgroundWrites::Get().Queue(path, QueuedWrite{std::move(bytes), mode, folderMode, owner});
+}
+
+void FinishBackgroundWrites() { BackgroundWrites::Get().queue.drain(); }
 
 bool AppendToFile(const std::string& path, const std::string& bytes, mode_t mode) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, mode);

@@ -14,6 +14,15 @@ bool ReadWholeFile(const std::string& path, std::string* bytes);
 // failure.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode_t mode = 0644,
                          mode_t folderMode = 0755);
+// WriteFileAtomically on the one background writer, so that the flush to disk stays off the caller's
+// thread. Writes are done in the order given; a write queued for a path that is not begun yet is
+// replaced by a later one. A failure is logged as "<owner>: cannot write "<path>"". Every queued
+// write is done before the process exits normally.
+void WriteFileAtomicallyInBackground(const std::string& path, std::string bytes, mode_t mode, mode_t folderMode,
+                                     const char* owner);
+// Returns once every write queued so far is done (or failed and logged): before reading or removing
+// a file that may have one queued.
+void FinishBackgroundWrites();
 // Appends bytes to path, making the file when absent; the file (an older one too) ends with exactly
 // the given permission bits. False when it cannot be opened or written.
 bool AppendToFile(const std::string& path, const std::string& bytes, mode_t mode);

@@ -156,8 +156,9 @@ bool HttpConnection::Send(const HttpRequest& request, Callback callback) {
     MainQueue::Get();
     std::call_once(gExitHook, []() { std::atexit(&StopTransfersAtExit); });
     ++gInFlight;
-    std::thread worker([request, callback]() {
-        HttpResponse response = Perform(request);
+    std::thread worker([ready = HttpRequest(request), callback]() mutable {
+        if (ready.prepare) ready.prepare(ready);
+        HttpResponse response = Perform(ready);
         if (!gExiting.load()) {
             MainQueue::Get()->post([callback, response]() {
                 if (callback) callback(response);

@@ -28,6 +28,10 @@ struct HttpRequest {
     // Bodies longer than this fail the transfer with kErrorBodyTooLarge; 0 takes the default.
     std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
     std::shared_ptr<HttpTransferState> state;  // optional
+    // Optional, for Send: finishes the request on the transfer's worker before it is sent (a signature, an
+    // encrypted body), so that such work stays off the sender's thread. It must touch only what it
+    // holds and thread-safe functions.
+    std::function<void(HttpRequest&)> prepare;
 
     // The SDKs speak small JSON documents; a peer that streams more is refused long before this.
     static constexpr std::size_t kDefaultMaxBodyBytes = 16u * 1024u * 1024u;

@@ -49,18 +49,23 @@ Pasteboard* Pasteboard::pasteboardWithName(const std::string& name, bool create)
 }
 
 void Pasteboard::removePasteboardWithName(const std::string& name) {
+    FinishBackgroundWrites();
     const std::string path = FilePath(name);
     if (!path.empty()) std::remove(path.c_str());
     Table().erase(name);
 }
 
-void Pasteboard::ResetForTests() { Table().clear(); }
+void Pasteboard::ResetForTests() {
+    FinishBackgroundWrites();
+    Table().clear();
+}
 
 void Pasteboard::setPersistent(bool persistent) {
     mPersistent = persistent;
     if (persistent) {
         Save();
     } else {
+        FinishBackgroundWrites();
         const std::string path = FilePath(mName);
         if (!path.empty()) std::remove(path.c_str());
     }
@@ -99,6 +104,7 @@ void Pasteboard::setItems(const std::vector<Item>& items) {
 }
 
 bool Pasteboard::Load() {
+    FinishBackgroundWrites();
     std::string bytes;
     const std::string path = FilePath(mName);
     if (path.empty() || !ReadWholeFile(path, &bytes) || bytes.empty()) return false;
@@ -139,8 +145,12 @@ void Pasteboard::Save() {
     uint32_t length = 0;
     plist_to_bin(root, &bytes, &length);
     plist_free(root);
-    if (!bytes || !WriteFileAtomically(path, std::string(bytes, length), 0600, 0700)) {
+    if (!bytes) {
         std::fprintf(stderr, "Pasteboard: cannot write \"%s\"\n", path.c_str());
+        return;
     }
+    // Stores rewrite their entries at every start (the chat app's registration its launch time): the
+    // flush to disk goes to the background writer.
+    WriteFileAtomicallyInBackground(path, std::string(bytes, length), 0600, 0700, "Pasteboard");
     std::free(bytes);
 }

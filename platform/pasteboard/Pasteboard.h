@@ -10,7 +10,8 @@
 // Stands in for the phone's pasteboards: the general one and named ones, each holding items of
 // bytes by type. A persistent pasteboard (the general one always) is kept in an owner-only file
 // under the data root, "Pasteboards/<name as hexadecimal>.plist", so it outlives the process; the
-// others live in memory. Main thread.
+// others live in memory. Files are written by the background writer (AtomicFile.h), in order, and
+// read or removed only after the writes queued before. Main thread.
 class Pasteboard {
 public:
     using Item = std::map<std::string, std::vector<uint8_t>>;

@@ -22,6 +22,7 @@
 #include "LoadingScene.h"
 #include "ResManager.h"
 #include "ServerConfig.h"
+#include "ShellSdl.h"
 #include "SystemUtil.h"
 #include "ZoSystemInfo.h"
 #include "Game.h"
@@ -437,10 +438,11 @@ bool AppDelegate::PumpEvents() {
     TickLoadingTimer(mSettings.unpaced && gUnpacedMicros > 0 ? gUnpacedMicros : mRunNow());
     // SDL's queue runs wherever SDL's video does: a window on a desktop, or its offscreen driver in
     // tests; a headless run without it has no events to take.
-    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return true;
-    if (mKeyboard) mKeyboard->SyncTextInput();
+    const ShellSdlApi* sdl = ShellSdl(false);
+    if (!sdl || sdl->WasInit(SDL_INIT_EVENTS) == 0) return true;
+    if (mKeyboard) mKeyboard->SyncTextInput(*sdl);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (sdl->PollEvent(&event)) {
         if (!HandleEvent(event)) return false;
     }
     return true;

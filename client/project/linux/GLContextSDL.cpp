@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "GLContext.h"
+#include "ShellSdl.h"
 #include "ShellWindowScale.h"
 
 namespace {
@@ -16,23 +17,24 @@ constexpr GLenum kDrawFramebuffer = 0x8CA9;
 
 class WindowContext : public GLContext {
 public:
-    WindowContext(SDL_Window* window, SDL_GLContext context) : mWindow(window), mContext(context) {
+    WindowContext(const ShellSdlApi& sdl, SDL_Window* window, SDL_GLContext context)
+        : mSdl(sdl), mWindow(window), mContext(context) {
         // ES 2.0 itself cannot copy between framebuffers; the ES 3 entry Mesa offers does it.
-        mBlit = reinterpret_cast<BlitFn>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
-        if (!mBlit) mBlit = reinterpret_cast<BlitFn>(SDL_GL_GetProcAddress("glBlitFramebufferNV"));
+        mBlit = reinterpret_cast<BlitFn>(mSdl.GL_GetProcAddress("glBlitFramebuffer"));
+        if (!mBlit) mBlit = reinterpret_cast<BlitFn>(mSdl.GL_GetProcAddress("glBlitFramebufferNV"));
     }
     ~WindowContext() override {
-        SDL_GL_MakeCurrent(mWindow, nullptr);
-        SDL_GL_DeleteContext(mContext);
-        SDL_DestroyWindow(mWindow);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        mSdl.GL_MakeCurrent(mWindow, nullptr);
+        mSdl.GL_DeleteContext(mContext);
+        mSdl.DestroyWindow(mWindow);
+        mSdl.QuitSubSystem(SDL_INIT_VIDEO);
     }
-    bool MakeCurrent() override { return SDL_GL_MakeCurrent(mWindow, mContext) == 0; }
+    bool MakeCurrent() override { return mSdl.GL_MakeCurrent(mWindow, mContext) == 0; }
     bool Present(unsigned framebuffer, int width, int height) override {
         if (!mBlit) return false;
         int windowW = 0;
         int windowH = 0;
-        SDL_GL_GetDrawableSize(mWindow, &windowW, &windowH);
+        mSdl.GL_GetDrawableSize(mWindow, &windowW, &windowH);
         const ShellPictureRect picture = ShellFitPicture(float(windowW), float(windowH), float(width), float(height));
         // The blit is clipped by the scissor box like any drawing: the last clipped batch must
         // not cut the frame.
@@ -50,16 +52,17 @@ public:
         mBlit(0, 0, width, height, left, bottom, left + GLint(std::lround(picture.width)),
               bottom + GLint(std::lround(picture.height)), GL_COLOR_BUFFER_BIT, GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        SDL_GL_SwapWindow(mWindow);
+        mSdl.GL_SwapWindow(mWindow);
         return true;
     }
     bool IsWindow() const override { return true; }
     bool GetWindowSize(int* width, int* height) const override {
-        SDL_GetWindowSize(mWindow, width, height);
+        mSdl.GetWindowSize(mWindow, width, height);
         return true;
     }
 
 private:
+    const ShellSdlApi& mSdl;
     SDL_Window* mWindow;
     SDL_GLContext mContext;
     BlitFn mBlit = nullptr;
@@ -68,32 +71,34 @@ private:
 }  // namespace
 
 std::unique_ptr<GLContext> GLContext::CreateWindow(const char* title, int width, int height, std::string* error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = SDL_GetError();
+    const ShellSdlApi* sdl = ShellSdl(true, error);
+    if (!sdl) return nullptr;
+    if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = sdl->GetError();
         return nullptr;
     }
     // Without a display server SDL falls back to drivers that show nothing and take no input; a
     // window there is no window.
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = sdl->GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
         if (error) *error = std::string("no display server; SDL offers only the \"") + (driver ? driver : "") + "\" driver";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl->QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    sdl->GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    sdl->GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    sdl->GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     // The design size in pixels where the screen is tall enough, else scaled to its usable area.
     SDL_Rect usable = {0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+    if (sdl->GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
     int windowW = width;
     int windowH = height;
     ShellChooseWindowSize(width, height, usable.w, usable.h, &windowW, &windowH);
-    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
+    SDL_Window* window = sdl->CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (!window) {
-        if (error) *error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (error) *error = sdl->GetError();
+        sdl->QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     // The window manager's frame takes part of the usable height too, where it is known.
@@ -101,21 +106,21 @@ std::unique_ptr<GLContext> GLContext::CreateWindow(const char* title, int width,
     int left = 0;
     int bottom = 0;
     int right = 0;
-    if (usable.h > 0 && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom > 0) {
+    if (usable.h > 0 && sdl->GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom > 0) {
         int framedW = windowW;
         int framedH = windowH;
         ShellChooseWindowSize(width, height, usable.w - left - right, usable.h - top - bottom, &framedW, &framedH);
-        if (framedH < windowH) SDL_SetWindowSize(window, framedW, framedH);
+        if (framedH < windowH) sdl->SetWindowSize(window, framedW, framedH);
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
+    SDL_GLContext context = sdl->GL_CreateContext(window);
     if (!context) {
-        if (error) *error = SDL_GetError();
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (error) *error = sdl->GetError();
+        sdl->DestroyWindow(window);
+        sdl->QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     // Vertical sync where the driver offers it, so that frames do not tear; the display link still
     // paces the game at 30 frames per second.
-    if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
-    return std::unique_ptr<GLContext>(new WindowContext(window, context));
+    if (sdl->GL_SetSwapInterval(1) != 0) sdl->GL_SetSwapInterval(0);
+    return std::unique_ptr<GLContext>(new WindowContext(*sdl, window, context));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ShellSdl.h"
 #include "ubxImeController.h"
 
 std::wstring ShellKeyboard::Decode(const std::string& utf8) {
@@ -71,12 +72,12 @@ void ShellKeyboard::Type(const std::string& utf8) {
     }
 }
 
-void ShellKeyboard::SyncTextInput() {
+void ShellKeyboard::SyncTextInput(const ShellSdlApi& sdl) {
     const bool open = mBridge->IsOpen();
-    if (open == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (open == (sdl.IsTextInputActive() == SDL_TRUE)) return;
     if (open) {
-        SDL_StartTextInput();
+        sdl.StartTextInput();
     } else {
-        SDL_StopTextInput();
+        sdl.StopTextInput();
     }
 }

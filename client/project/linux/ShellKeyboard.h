@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+struct ShellSdlApi;
 class ubxImeController;
 
 // The window's keyboard for the keyboard bridge: SDL text input runs while the bridge is open, and
@@ -19,7 +20,7 @@ public:
     // (U+0008) the backspace key.
     void Type(const std::string& utf8);
     // While SDL's video runs: starts SDL text input while the bridge is open and stops it otherwise.
-    void SyncTextInput();
+    void SyncTextInput(const ShellSdlApi& sdl);
 
     // Code points of UTF-8 text; a malformed byte is dropped.
     static std::wstring Decode(const std::string& utf8);

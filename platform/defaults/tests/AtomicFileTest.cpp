@@ -50,4 +50,34 @@ TEST(AtomicFileTest, AFileThatHoldsTheBytesAlreadyIsLeftAlone) {
     }
 }
 
+TEST(AtomicFileTest, BackgroundWritesLandInOrderAndFailuresAreLogged) {
+    TempDataRoot root;
+    ASSERT_TRUE(root.Made());
+    const std::string first = root.Path() + "/Store/first.plist";
+    const std::string second = root.Path() + "/Store/second.plist";
+    for (int i = 0; i < 50; ++i) {
+        WriteFileAtomicallyInBackground(first, "first " + std::to_string(i), 0600, 0700, "Test");
+        WriteFileAtomicallyInBackground(second, "second " + std::to_string(i), 0644, 0700, "Test");
+    }
+    FinishBackgroundWrites();
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(first, &bytes));
+    EXPECT_EQ("first 49", bytes);
+    ASSERT_TRUE(ReadWholeFile(second, &bytes));
+    EXPECT_EQ("second 49", bytes);
+    struct stat info;
+    ASSERT_EQ(0, stat(first.c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 07777);
+
+    // A folder where the file should be: the write fails, says so, and leaves the folder as it was.
+    const std::string blocked = root.Path() + "/Store/blocked";
+    ASSERT_EQ(0, mkdir(blocked.c_str(), 0700));
+    testing::internal::CaptureStderr();
+    WriteFileAtomicallyInBackground(blocked, "bytes", 0600, 0700, "Test");
+    FinishBackgroundWrites();
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("Test: cannot write \"" + blocked + "\""));
+    ASSERT_EQ(0, stat(blocked.c_str(), &info));
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
 }  // namespace

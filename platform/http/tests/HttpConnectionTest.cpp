@@ -26,6 +26,14 @@ HttpTestServer::Reply Answer(const std::string& raw) {
     return reply;
 }
 
+HttpRequest Post(const std::string& url, int32_t tag) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = url;
+    request.tag = tag;
+    return request;
+}
+
 class HttpConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,10 +55,7 @@ TEST_F(HttpConnectionTest, PostCarriesHeadersAndBodyAndTheAnswerComesBackOnTheMa
     HttpTestServer server;
     ASSERT_TRUE(server.Started());
     server.Route("/post", Answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nX-Reply: yes\r\nConnection: close\r\n\r\nhello"));
-    HttpRequest request;
-    request.method = "POST";
-    request.url = server.Url("/post");
-    request.tag = 6002;
+    HttpRequest request = Post(server.Url("/post"), 6002);
     request.headers.emplace_back("Content-Type", "application/octet-stream");
     request.body = {'a', 'b', 'c'};
     ASSERT_TRUE(HttpConnection::Send(request, Hear()));
@@ -70,6 +75,29 @@ TEST_F(HttpConnectionTest, PostCarriesHeadersAndBodyAndTheAnswerComesBackOnTheMa
     EXPECT_EQ(0u, requests[0].find("POST /post HTTP/1.1\r\n"));
     EXPECT_NE(std::string::npos, requests[0].find("Content-Type: application/octet-stream\r\n"));
     EXPECT_NE(std::string::npos, requests[0].find("Content-Length: 3\r\n"));
+}
+
+TEST_F(HttpConnectionTest, TheRequestIsFinishedOnTheWorkerBeforeItIsSent) {
+    HttpTestServer server;
+    ASSERT_TRUE(server.Started());
+    server.Route("/signed", Answer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"));
+    HttpRequest request = Post(server.Url("/unsigned"), 6004);
+    const std::string signedUrl = server.Url("/signed?sig=1");
+    const std::thread::id sender = std::this_thread::get_id();
+    request.prepare = [signedUrl, sender](HttpRequest& ready) {
+        EXPECT_NE(sender, std::this_thread::get_id());
+        ready.url = signedUrl;
+        ready.body = {'x', 'y'};
+    };
+    ASSERT_TRUE(HttpConnection::Send(request, Hear()));
+    PumpUntil(1, &mHeard);
+    ASSERT_EQ(1u, mHeard.size());
+    EXPECT_EQ(0, mHeard[0].error);
+    EXPECT_EQ(200, mHeard[0].status);
+    const std::vector<std::string> requests = server.Requests();
+    ASSERT_EQ(1u, requests.size());
+    EXPECT_EQ(0u, requests[0].find("POST /signed?sig=1 HTTP/1.1\r\n"));
+    EXPECT_NE(std::string::npos, requests[0].find("Content-Length: 2\r\n"));
 }
 
 TEST_F(HttpConnectionTest, StatusesAndFailuresTable) {

@@ -176,15 +176,24 @@ std::string OpenApiCommon::createUrlByAction(const std::string& path, int32_t pl
     return getCommonUrlStringByUrl(base + path, platform, std::string());
 }
 
-std::string OpenApiCommon::createNexoPushUrlByAction(const std::string& appId, const std::string& key) {
+OpenApiCommon::UnsignedUrl OpenApiCommon::nexoPushUrlToSign(const std::string& appId,
+                                                             const std::string& key) {
     const int64_t timestamp = Now();
     Log("OpenApiCommon::createNexoPushUrlByAction:platform:", "timestamp == " + std::to_string(timestamp));
     const std::string base = getNexoServerUrlFromInfo();
-    if (appId.empty() || key.empty() || base.empty()) return std::string();
-    const std::string sig = md5HexDigest(key + std::to_string(timestamp));
-    return base + "/notice/gather_data/?appid=" + JqCommonMethods::escapedString(appId) + "&version=" +
-           kProtocolVersion + "&timestamp=" + std::to_string(timestamp) + "&sig=" + sig +
-           "&encode=1&noticeVersion=" + std::to_string(kNoticeVersion);
+    if (appId.empty() || key.empty() || base.empty()) return UnsignedUrl();
+    UnsignedUrl url;
+    url.head = base + "/notice/gather_data/?appid=" + JqCommonMethods::escapedString(appId) + "&version=" +
+               kProtocolVersion + "&timestamp=" + std::to_string(timestamp) + "&sig=";
+    url.signedText = key + std::to_string(timestamp);
+    url.tail = "&encode=1&noticeVersion=" + std::to_string(kNoticeVersion);
+    return url;
+}
+
+std::string OpenApiCommon::createNexoPushUrlByAction(const std::string& appId, const std::string& key) {
+    const UnsignedUrl url = nexoPushUrlToSign(appId, key);
+    if (url.head.empty()) return std::string();
+    return url.head + md5HexDigest(url.signedText) + url.tail;
 }
 
 std::mutex& OpenApiCommon::ClientLock() {

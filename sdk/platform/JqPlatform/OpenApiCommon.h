@@ -27,6 +27,14 @@ public:
     static std::string getCommonUrlStringByUrl(const std::string& url, int32_t platform, const std::string& algorithm);
     // The device-info upload URL of the notice service, signed with key; empty without either.
     static std::string createNexoPushUrlByAction(const std::string& appId, const std::string& key);
+    // That URL in parts, its signature not yet taken: head + md5HexDigest(signed) + tail. All empty
+    // when it cannot be formed.
+    struct UnsignedUrl {
+        std::string head;
+        std::string signedText;
+        std::string tail;
+    };
+    static UnsignedUrl nexoPushUrlToSign(const std::string& appId, const std::string& key);
     static std::string getNexoServerUrlFromInfo();
     static std::string getPushServerUrlFromInfo();
     // Trimmed of spaces and tabs; the built-in page when not configured.

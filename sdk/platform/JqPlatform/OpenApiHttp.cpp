@@ -114,7 +114,16 @@ void OpenApiHttp::sendQueryWithRequest(HttpRequest request, const std::vector<ui
     request.headers.emplace_back("Accept-Encrypt", kCipherName);
     request.headers.emplace_back("Content-Encrypt", kCipherName);
     request.body.clear();
-    if (!bytes.empty() && !OpenApiCommon::cryptData(bytes, &request.body)) request.body.clear();
+    if (!bytes.empty()) {
+        // The cipher's first use sets up the crypto library: on the transfer's worker, not here. The
+        // key is taken now, as it stands when the request is made.
+        const std::function<void(HttpRequest&)> before = std::move(request.prepare);
+        const std::string key = OpenApiCommon::BodyKey();
+        request.prepare = [before, bytes, key](HttpRequest& ready) {
+            if (before) before(ready);
+            if (!OpenApiCommon::cryptData(bytes, key, &ready.body)) ready.body.clear();
+        };
+    }
     const int32_t tag = request.tag;
     auto onAnswer = [this](const HttpResponse& response) {
         if (response.error != 0) {
@@ -227,8 +236,16 @@ void OpenApiHttp::sendDeviceInfoWithDict(const Json::Value& dictionary) {
         return;
     }
     Log("OpenApiHttp::sendDeviceInfoWithDict:", "devieinfo = " + dictionary.toStyledString());
-    const std::string url = OpenApiCommon::createNexoPushUrlByAction(OpenApiCommon::NoticeAppId(), OpenApiCommon::NoticeKey());
-    sendQueryWithRequest(NewRequest(url, 6004), dictionary);
+    // Signed on the transfer's worker: the digest's first use sets up the crypto library.
+    const OpenApiCommon::UnsignedUrl url =
+        OpenApiCommon::nexoPushUrlToSign(OpenApiCommon::NoticeAppId(), OpenApiCommon::NoticeKey());
+    HttpRequest request = NewRequest(url.head.empty() ? std::string() : url.head + url.tail, 6004);
+    if (!url.head.empty()) {
+        request.prepare = [url](HttpRequest& ready) {
+            ready.url = url.head + OpenApiCommon::md5HexDigest(url.signedText) + url.tail;
+        };
+    }
+    sendQueryWithRequest(std::move(request), dictionary);
 }
 
 void OpenApiHttp::sendPushDeviceInfoWithDict(const Json::Value& dictionary) {

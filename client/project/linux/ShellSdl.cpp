@@ -1,0 +1,76 @@
+#include "ShellSdl.h"
+
+#include <dlfcn.h>
+
+#include <string>
+
+namespace {
+
+constexpr const char kSdlLibrary[] = "libSDL2-2.0.so.0";
+
+template <typename Function>
+bool TakeSymbol(void* library, const char* name, Function* function, const char** missing) {
+    *function = reinterpret_cast<Function>(dlsym(library, name));
+    if (*function == nullptr && *missing == nullptr) *missing = name;
+    return *function != nullptr;
+}
+
+// Every function, or false with the first missing name.
+bool TakeAll(void* library, ShellSdlApi* api, const char** missing) {
+    bool all = true;
+    all &= TakeSymbol(library, "SDL_InitSubSystem", &api->InitSubSystem, missing);
+    all &= TakeSymbol(library, "SDL_QuitSubSystem", &api->QuitSubSystem, missing);
+    all &= TakeSymbol(library, "SDL_WasInit", &api->WasInit, missing);
+    all &= TakeSymbol(library, "SDL_GetError", &api->GetError, missing);
+    all &= TakeSymbol(library, "SDL_GetCurrentVideoDriver", &api->GetCurrentVideoDriver, missing);
+    all &= TakeSymbol(library, "SDL_GetDisplayUsableBounds", &api->GetDisplayUsableBounds, missing);
+    all &= TakeSymbol(library, "SDL_CreateWindow", &api->CreateWindow, missing);
+    all &= TakeSymbol(library, "SDL_DestroyWindow", &api->DestroyWindow, missing);
+    all &= TakeSymbol(library, "SDL_GetWindowBordersSize", &api->GetWindowBordersSize, missing);
+    all &= TakeSymbol(library, "SDL_GetWindowSize", &api->GetWindowSize, missing);
+    all &= TakeSymbol(library, "SDL_SetWindowSize", &api->SetWindowSize, missing);
+    all &= TakeSymbol(library, "SDL_GL_SetAttribute", &api->GL_SetAttribute, missing);
+    all &= TakeSymbol(library, "SDL_GL_CreateContext", &api->GL_CreateContext, missing);
+    all &= TakeSymbol(library, "SDL_GL_DeleteContext", &api->GL_DeleteContext, missing);
+    all &= TakeSymbol(library, "SDL_GL_MakeCurrent", &api->GL_MakeCurrent, missing);
+    all &= TakeSymbol(library, "SDL_GL_GetProcAddress", &api->GL_GetProcAddress, missing);
+    all &= TakeSymbol(library, "SDL_GL_GetDrawableSize", &api->GL_GetDrawableSize, missing);
+    all &= TakeSymbol(library, "SDL_GL_SetSwapInterval", &api->GL_SetSwapInterval, missing);
+    all &= TakeSymbol(library, "SDL_GL_SwapWindow", &api->GL_SwapWindow, missing);
+    all &= TakeSymbol(library, "SDL_PollEvent", &api->PollEvent, missing);
+    all &= TakeSymbol(library, "SDL_IsTextInputActive", &api->IsTextInputActive, missing);
+    all &= TakeSymbol(library, "SDL_StartTextInput", &api->StartTextInput, missing);
+    all &= TakeSymbol(library, "SDL_StopTextInput", &api->StopTextInput, missing);
+    return all;
+}
+
+}  // namespace
+
+const ShellSdlApi* ShellSdl(bool open, std::string* error) {
+    static ShellSdlApi api;
+    static bool taken = false;
+    static std::string failure;
+    if (taken) return &api;
+    // A failed open is not tried again: the reason stays.
+    if (!failure.empty()) {
+        if (error) *error = failure;
+        return nullptr;
+    }
+    // Kept open for the whole run: SDL's own state lives in it.
+    void* library = dlopen(kSdlLibrary, RTLD_LAZY | RTLD_GLOBAL | (open ? 0 : RTLD_NOLOAD));
+    if (library == nullptr) {
+        if (!open) return nullptr;
+        const char* reason = dlerror();
+        failure = std::string("cannot open ") + kSdlLibrary + (reason ? std::string(": ") + reason : std::string());
+        if (error) *error = failure;
+        return nullptr;
+    }
+    const char* missing = nullptr;
+    if (!TakeAll(library, &api, &missing)) {
+        failure = std::string(kSdlLibrary) + " has no " + missing;
+        if (error) *error = failure;
+        return nullptr;
+    }
+    taken = true;
+    return &api;
+}
