@@ -8,6 +8,8 @@
 // - BM_ScoreShopRoundTrips: a hundred openings and closings by the lobby and the back button: the
 //   growth of resident memory and of live textures after the first ten (flat when nothing leaks).
 // - BM_ScoreShopIdleTrips: the same frames with the shop closed, the growth the lobby adds alone.
+// - BM_ShieldPageRoundTrips: a hundred openings of the pet shield page from the pet overview's
+//   shield button and closings by its back button: memory and textures after the first ten.
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -18,6 +20,7 @@
 #include "GameNetHandlerShop.h"
 #include "PageBenchSupport.h"
 #include "PanelCenter.h"
+#include "ShieldDetailInfoImpl.h"
 #include "ShoppingMallUIImpl.h"
 #include "ZoGUIButton.h"
 
@@ -160,5 +163,50 @@ void BM_ScoreShopIdleTrips(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ScoreShopIdleTrips)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The pet overview opened once over the lobby; each trip opens the shield page by the overview's
+// shield button and leaves it by its back button.
+class ShieldTripRun : public PageBench::LobbyRun {
+public:
+    static bool Shown(VeyGame::PanelType type) {
+        ZoGUIControl* page = VeyGame::PanelCenter::self->GetPanel(type, false);
+        return page != nullptr && page->mVisible;
+    }
+    bool OpenOverview() {
+        Post(420);
+        return Settle() && Shown(VeyGame::PanelType_PetOverview);
+    }
+    const char* Trip() {
+        // At the highest level the overview offers its top-level shield button instead.
+        ZoGUIControl* top = Find(VeyGame::PanelType_PetOverview, "btn_SheldMAXUP");
+        const char* button = top != nullptr && top->mVisible ? "btn_SheldMAXUP" : "btn_SheldLevelUP";
+        if (!Press(VeyGame::PanelType_PetOverview, button) || !Settle()) return "the shield button did not open the page";
+        if (!Shown(VeyGame::PanelType_ShieldDetailInfo)) return "the shield page did not open";
+        if (!Press(VeyGame::PanelType_ShieldDetailInfo, "btn_Back") || !Settle()) return "the back button did not close the page";
+        return Shown(VeyGame::PanelType_ShieldDetailInfo) ? "the shield page did not close" : nullptr;
+    }
+    void ClearRecorded() {
+        ClearEvents();
+        Server().ForgetReceived();
+        mLobby->mLaterCalls.ClearCalls();
+        if (mLobby->mMainWindow != nullptr) mLobby->mMainWindow->ClearCalls();
+    }
+};
+
+void BM_ShieldPageRoundTrips(benchmark::State& state) {
+    ShieldTripRun run;
+    if (!run.StartOr(state)) return;
+    if (!run.OpenOverview()) {
+        state.SkipWithError("the pet overview did not open");
+        run.Stop();
+        return;
+    }
+    std::vector<long> textures;
+    std::vector<long> resident;
+    if (!PageBench::RunTrips(state, run, 100, textures, resident, [&](int) { return run.Trip(); }, [] {})) return;
+    PageBench::ReportTripFigures(state, textures, resident, 10);
+    run.Stop();
+}
+BENCHMARK(BM_ShieldPageRoundTrips)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
