@@ -1,7 +1,8 @@
 // Makes the share dialog's sample pictures: the share table's "Share/pass.jpg" (one disc passing
-// another) and "Share/medal.jpg" (a medal on its ribbon), 200 x 150 JPEG files drawn from shapes.
+// another), "Share/medal.jpg" (a medal on its ribbon) and "Share/invite.jpg" (three gems in a row, the
+// invitation), 200 x 150 JPEG files drawn from shapes.
 //
-// Usage: sharepics <folder>   (writes <folder>/pass.jpg and <folder>/medal.jpg)
+// Usage: sharepics <folder>   (writes <folder>/pass.jpg, <folder>/medal.jpg and <folder>/invite.jpg)
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -121,5 +122,15 @@ int main(int argc, char** argv) {
     Disc(medal, 100, 95, 40, Rgb{200, 150, 30});
     Disc(medal, 100, 95, 30, Rgb{245, 200, 60});
 
-    return WriteJpeg(folder + "/pass.jpg", pass) && WriteJpeg(folder + "/medal.jpg", medal) ? 0 : 1;
+    // The invitation: three gems in a row on a board.
+    Picture invite = Sky();
+    Box(invite, 30, 50, 170, 130, Rgb{250, 200, 90});
+    Disc(invite, 60, 90, 22, Rgb{230, 40, 40});
+    Disc(invite, 100, 90, 22, Rgb{40, 200, 60});
+    Disc(invite, 140, 90, 22, Rgb{50, 90, 230});
+
+    return WriteJpeg(folder + "/pass.jpg", pass) && WriteJpeg(folder + "/medal.jpg", medal) &&
+                   WriteJpeg(folder + "/invite.jpg", invite)
+               ? 0
+               : 1;
 }
