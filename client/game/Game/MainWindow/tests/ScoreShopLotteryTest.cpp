@@ -127,7 +127,7 @@ TEST_F(ScoreShopLotteryTest, TheLocalCheckTruncatesTheCostAndAShortScoreOpensThe
         EXPECT_EQ(draws + (row.sent ? 1 : 0), Draws());
         if (!row.sent) {
             ASSERT_EQ(boxes + 1, Boxes().size()) << "the not-enough-score message";
-            const PageTest::Box& box = Boxes().back();
+            const PageTest::Box box = Boxes().back();
             EXPECT_TRUE(box.kind1 == 27 || box.kind1 == 28) << box.kind1;
         }
         while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(1));
