@@ -74,4 +74,14 @@ const PkgCS::PvpLevel* ChallengeConfig::GetServerPvpLevel(std::int32_t key) cons
     return FindEntry(mLevels, key);
 }
 
+int ChallengeConfig::GetPvpStage(std::int64_t cups) const {
+    int stage = -1;
+    const auto count = static_cast<std::int32_t>(mLevels.size());
+    for (std::int32_t id = 1; id <= count; ++id) {
+        const PkgCS::PvpLevel* level = FindEntry(mLevels, id);
+        if (level != nullptr && static_cast<std::int64_t>(level->value2) < cups) stage = id - 1;
+    }
+    return stage;
+}
+
 }  // namespace VeyGame

@@ -1,5 +1,7 @@
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,34 @@ TEST_F(GameTablesTest, ChallengeEntriesAccumulate) {
     EXPECT_NE(nullptr, challenge.GetServerPvpRewardDetail(30));
     EXPECT_NE(nullptr, challenge.GetServerPvpRewardDetail(0));
     EXPECT_EQ(nullptr, challenge.GetServerPvpReward(21));
+}
+
+// The stage of a cup count: the last level (ids 1 to the levels held) whose threshold the cups
+// exceed; equality does not reach a stage, and a missing level is skipped.
+TEST(PvpStageTest, TheLastThresholdStrictlyBelowTheCups) {
+    ChallengeConfig challenge;
+    auto ntf = std::make_unique<PkgCS::CSPvpChallengeConfigNtf>();
+    ntf->construct();
+    const std::uint32_t thresholds[] = {0, 100, 300, 600, 1000, 1500};
+    ntf->levelCount = 6;
+    for (std::int32_t i = 0; i < 6; ++i) ntf->levels[i] = {i + 1, 0, thresholds[i], 0};
+    EXPECT_EQ(-1, challenge.GetPvpStage(5000)) << "no levels yet";
+    challenge.RefreshNetCfg(*ntf);
+    ASSERT_EQ(6u, challenge.GetPvpLevelCount());
+    const std::pair<std::int64_t, int> cases[] = {{-5, -1}, {0, -1}, {1, 0}, {100, 0}, {101, 1},
+                                                  {600, 2}, {1500, 4}, {1501, 5}, {4294967295LL, 5}};
+    for (const auto& [cups, stage] : cases) EXPECT_EQ(stage, challenge.GetPvpStage(cups)) << cups;
+    // Levels 1, 2, 4 and 5 held: ids 1 to 4 are walked, the missing 3 skipped, 5 beyond the count.
+    ChallengeConfig gap;
+    ntf->levelCount = 4;
+    ntf->levels[0] = {1, 0, 0, 0};
+    ntf->levels[1] = {2, 0, 100, 0};
+    ntf->levels[2] = {4, 0, 600, 0};
+    ntf->levels[3] = {5, 0, 1000, 0};
+    gap.RefreshNetCfg(*ntf);
+    EXPECT_EQ(1, gap.GetPvpStage(500));
+    EXPECT_EQ(3, gap.GetPvpStage(700));
+    EXPECT_EQ(3, gap.GetPvpStage(5000));
 }
 
 TEST_F(GameTablesTest, SmallTables) {

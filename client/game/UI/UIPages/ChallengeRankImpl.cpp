@@ -52,7 +52,10 @@ void ChallengeRankImpl::ShowAnim() {
 void ChallengeRankImpl::OnEventShow(ZoGUIEventArgs& args) {
     ChallengeRank::OnEventShow(args);
     // The page covers the lobby's pages, whichever way it was opened.
-    if (args.mSender == this) BringToFront();
+    if (args.mSender == this) {
+        BringToFront();
+        RefreshRankInfo();
+    }
     if (m_pan_chat != nullptr && args.mSender == m_pan_chat) RefreshPVPPhraseBoxes();
 }
 
@@ -64,7 +67,7 @@ void ChallengeRankImpl::OnEventHide(ZoGUIEventArgs& args) {
 void ChallengeRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ChallengeRank::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || ChatMsgItemClick(args)) return;
+    if (sender == nullptr || RankPageButtonClick(sender) || RankListButtonClick(args) || ChatMsgItemClick(args)) return;
     if (sender == m_btn_SetChat) {
         RefreshPVPChat();
         ShowControlIf(m_pan_chat, true, true);
@@ -100,6 +103,10 @@ void ChallengeRankImpl::RefreshPVPPhraseBoxes() {
 
 void ChallengeRankImpl::OnEventListBoxItemShow(ZoGUIEventArgs& args) {
     ChallengeRank::OnEventListBoxItemShow(args);
+    if (m_RankList != nullptr && args.mSender == m_RankList) {
+        ShowPVPRankList(args);
+        return;
+    }
     if (m_ListC_SetChat == nullptr || args.mSender != m_ListC_SetChat) return;
     auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
     if (row == nullptr) return;

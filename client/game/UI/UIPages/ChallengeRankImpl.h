@@ -6,6 +6,7 @@
 #include "ChallengeRank.h"
 #include "ControllerLinks.h"
 
+class ZoGUIButton;
 class ZoGUIListBoxAdvItem;
 
 namespace VeyGame {
@@ -37,20 +38,46 @@ public:
     // phrases, else the predefined line's default text; empty when there is no such line.
     static std::string PhraseRowText(int index);
 
+    // ---- PvP rank list ----
+    // Rebuilds the rank list from the challenge system: the rows of the current rank page (at most
+    // 30), the head item hidden on the first page and the tail item on the last.
+    void RefreshRankInfo();
+    // Deletes every row of the rank list.
+    void ClearRankList();
+    // Fills the rank row the list is about to show (args: item index, row control).
+    void ShowPVPRankList(ZoGUIEventArgs& args);
+    // True when the clicked control belongs to a rank row (the click ends there).
+    bool RankListButtonClick(ZoGUIEventArgs& args);
+    // True when sender is "btn_Up" or "btn_Down": the previous or next rank page is asked for.
+    bool RankPageButtonClick(const ZoGUIControl* sender);
+    // The switch-off confirmation's answer: button 0 stops accepting challenges.
+    void UnAcceptPVPConform(int button, void* data);
+    // Status 2 (or 1 on the player's own row) passes the versus panel of the player's shown rows
+    // to ControlVSButton.
+    void UpdatePVPRankStatus(const std::string& openId, int status);
+    // Scrolls the rank list so that the player's own row shows near the top.
+    void PositionMyItem();
+    // Head-picture callback of the rank rows; the page is looked up, never created.
+    static void UserImage_CallBack(const char* openId, int result);
+    // Every shown rank row of the player shows his cached head picture.
+    void SetRankImageContent(const std::string& openId);
+    // Hides a row's versus panel whatever the status; null is ignored.
+    void ControlVSButton(ZoGUIControl* panel, int status);
+
+    // The rank list's head and tail buttons: the previous and the next rank page.
+    ZoGUIButton* mBtnUp = nullptr;
+    ZoGUIButton* mBtnDown = nullptr;
+
     // Hides the page and goes back to the lobby page it came from.
     void HideChallengeWnd() { RecordCall("HideChallengeWnd"); }
-    void UpdatePVPRankStatus(const std::string& openId, int status) { RecordCall("UpdatePVPRankStatus", openId, status); }
     // What the lobby's PvP table asks of the page; recorded so far.
     void UpdatePVPListStatus(const std::string& openId, int status) { RecordCall("UpdatePVPListStatus", openId, status); }
     void RefreshChallInfo() { RecordCall("RefreshChallInfo"); }
-    void RefreshRankInfo() { RecordCall("RefreshRankInfo"); }
     void SetChallengeData(int list) { RecordCall("SetChallengeData", list); }
-    void ClearRankList() { RecordCall("ClearRankList"); }
     void ClearChallInfo() { RecordCall("ClearChallInfo"); }
     // 1 once the page's lists are all in; what the page answers is set by its driver so far.
     int CheckChallengeDataSuccess() { return mDataComplete; }
     void CheckRewardChallenge() { RecordCall("CheckRewardChallenge"); }
-    void PositionMyItem() { RecordCall("PositionMyItem"); }
     // Shows the page in front.
     void ShowAnim();
     void CloseAnim() { RecordCall("CloseAnim"); }
@@ -74,6 +101,11 @@ private:
     // The row of the phrase list that holds control, and the row's phrase box; null when none.
     ZoGUIListBoxAdvItem* PhraseRowOf(ZoGUIControl* control) const;
     static ZoGUIEditBox* PhraseBoxOf(const ZoGUIControl* row);
+
+    // Binds mBtnUp and mBtnDown once the list's head and tail items exist.
+    void BindRankPaging();
+    // Stores the pending challenge (kind 0 a new one, 1 an answer) and leaves for the item page.
+    void LeaveRankForItemPage(std::int32_t kind, const std::string& openId);
 };
 
 }  // namespace VeyGame

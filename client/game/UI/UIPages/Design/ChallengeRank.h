@@ -6,6 +6,7 @@ class ZoGUIButton;
 class ZoGUIEditBox;
 class ZoGUIListBoxCol;
 class ZoGUIPanel;
+class ZoGUIPicture;
 
 namespace VeyGame {
 class ChallengeRankImpl;
@@ -30,4 +31,10 @@ public:
     ZoGUIEditBox* m_edit_WinText = nullptr;
     ZoGUIEditBox* m_edit_LoseText = nullptr;
     ZoGUIListBoxCol* m_ListC_SetChat = nullptr;
+
+    // The rank panel and its PvP rank list with the list's scroll arrows.
+    ZoGUIPanel* m_pan_PVPRankList = nullptr;
+    ZoGUIListBoxCol* m_RankList = nullptr;
+    ZoGUIPicture* m_pic_RankUpArrow = nullptr;
+    ZoGUIPicture* m_pic_RankDownArrow = nullptr;
 };
