@@ -7,6 +7,8 @@
 #include "ChallengeSystem.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
+#include "GameNetHandlerChallenge.h"
+#include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
 #include "TimedResultTestSupport.h"
@@ -16,6 +18,9 @@ namespace PvpResultTest {
 
 class PvpPage : public TimedResultTest::ResultScene {
 protected:
+    // The rank request's kind for the PvP page.
+    static constexpr unsigned kPvpRankKind = 7;
+
     void SetUp() override {
         ResultScene::SetUp();
         mKeptPlatform = VeyGame::CvPlatformUtil::GetIns()->mAuthData.platform;
@@ -35,6 +40,15 @@ protected:
         return PageOf<VeyGame::PVPScoreAccountsImpl>(VeyGame::PanelType_PVPScoreAccounts);
     }
     std::string Rival() { return Sample().friends.front().openId; }
+    // The PvP lists as the lobby asks for them, and the first PvP rank page, where the rival
+    // stands (the lists bring the page that holds the player); succeeds once the rival is known.
+    ::testing::AssertionResult AskPvpRanks() {
+        Page()->mMainWindowComp->ReqPvpServerInfo();
+        VeyGame::GameNetHandler::GetInstance()->ReqPVPRank(kPvpRankKind, 0);
+        if (!FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200))
+            return ::testing::AssertionFailure() << "no PvP ranks";
+        return ::testing::AssertionSuccess();
+    }
     // The player's challenge of kind 1 (answering the rival's) or 0 (starting one against him).
     void PendingChallenge(std::int32_t kind) {
         VeyGame::LocalRecord& pending = Me()->GetChallengeSystem()->GetPendingAction();

@@ -384,6 +384,17 @@ TEST_F(PvpRankListTest, TheHeadPictureButtonOpensTheStagePanelOfAKnownPlayerOnly
     EXPECT_TRUE(stages->mVisible);
     EXPECT_EQ(kRankFirstId, stages->mPlayerOpenId);
     EXPECT_EQ("1050", stages->m_lab_Numwin->GetTextA());
+
+    // Its back button, then a finger on a row's head picture opens it again for that row.
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Press(PanelType_PVPPlayerInfo, "btn_Back"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(stages->mVisible);
+    ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_Achievement1"));
+    EXPECT_TRUE(stages->mVisible);
+    const LocalPlayerInfo* shown = Pvp().GetPlayerBaseInfoPtrByUin(stages->mPlayerOpenId);
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(std::to_string(Player::GetScoreByType(*shown, 2)), stages->m_lab_Numwin->GetTextA());
 }
 
 // Safety: a rank total far beyond what a page holds, and the page deleted while its request is on
