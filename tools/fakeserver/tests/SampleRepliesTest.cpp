@@ -207,6 +207,15 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              EXPECT_EQ(3u, page.rows[1].base.badgeKind) << "membership 2";
              EXPECT_STREQ("http://127.0.0.1:9/heads/FRIEND0032.png", page.rows[1].infos[0].info.detailinfo.avatarUrl);
              EXPECT_EQ(1u, page.rows[2].base.attributes.attrs[1].value.statusmark.statusWords[0]) << "refuses hearts";
+             // Every row carries the friend's PvP record and PvP score, the player's own among them.
+             EXPECT_EQ(1050u, page.rows[1].base.scores.scores[2].score);
+             EXPECT_EQ(250u, page.rows[4].base.scores.scores[2].score);
+             const PkgCS::fattribute& attrs = page.rows[1].base.attributes;
+             std::uint32_t cups = 0;
+             for (int i = 0; i < attrs.attrCount; ++i) {
+                 if (attrs.attrs[i].keyword == 16) cups = attrs.attrs[i].value.pvpdata.pvpScore;
+             }
+             EXPECT_EQ(1050u, cups) << "the PvP record (attribute 16)";
          }},
         // A page asked by its index comes after the reload notice; the last holds the rival.
         {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.pageIndex = 2; }, {316, 301, 312}, [](const Packages& p) {

@@ -67,7 +67,8 @@ void ChallengeRankImpl::OnEventHide(ZoGUIEventArgs& args) {
 void ChallengeRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ChallengeRank::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
-    if (sender == nullptr || RankPageButtonClick(sender) || RankListButtonClick(args) || ChatMsgItemClick(args)) return;
+    if (sender == nullptr || RankPageButtonClick(sender)) return;
+    if (RankListButtonClick(args) || ChatMsgItemClick(args)) return;
     if (sender == m_btn_SetChat) {
         RefreshPVPChat();
         ShowControlIf(m_pan_chat, true, true);

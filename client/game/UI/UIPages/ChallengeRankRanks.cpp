@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "ChallengeRankImpl.h"
@@ -19,6 +18,7 @@
 #include "MessageInfo.h"
 #include "PVPPlayerInfoImpl.h"
 #include "PanelCenter.h"
+#include "PanelType.h"
 #include "PetEvents.h"
 #include "Player.h"
 #include "PopupGUI.h"
@@ -34,7 +34,6 @@
 #include "ZoGUIListBox.h"
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
-#include "ZoGUIRemotePicture.h"
 #include "ZoMemberSlot.h"
 
 namespace VeyGame {
@@ -70,19 +69,23 @@ class RankSwitchAnswerSlot : public MessageSlot {
 public:
     void Invoke(int button, void* data) override {
         if (PanelCenter::self == nullptr) return;
-        auto* page = ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, false));
+        auto* page =
+            ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, false));
         if (page != nullptr) page->UnAcceptPVPConform(button, data);
     }
     void* GetThis() override { return nullptr; }
 };
 
-ChallengeSystem* RankChallenges(Player* player) { return player != nullptr ? player->GetChallengeSystem() : nullptr; }
+ChallengeSystem* RankChallenges(Player* player) {
+    return player != nullptr ? player->GetChallengeSystem() : nullptr;
+}
 
 // A 32-bit cup count as the pages write it: grouped by three, a minus sign outside the groups.
 std::string RankCupText(std::int32_t cups) { return addSplit(cups, 3); }
 
 int RankStageOf(std::int64_t cups) {
-    const ChallengeConfig* levels = ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
+    const ChallengeConfig* levels =
+        ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
     return levels != nullptr ? levels->GetPvpStage(cups) : -1;
 }
 
@@ -96,7 +99,8 @@ void PostRankChallengeError() {
 void SetRankName(ZoGUIControl* control, const std::string& name) {
     auto* label = ZoDynamicCast<ZoGUILabel>(control);
     if (label == nullptr) return;
-    const unsigned width = static_cast<unsigned>(std::max(0.0f, label->mRenderSZ.ToReal(label->mAcceptSZLS).x));
+    const unsigned width =
+        static_cast<unsigned>(std::max(0.0f, label->mRenderSZ.ToReal(label->mAcceptSZLS).x));
     const std::wstring cut = AddDotStringSet(label, name, width, 3);
     if (cut == label->mText) return;
     label->mText = cut;
@@ -188,7 +192,8 @@ void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
     if (pvp == nullptr || row == nullptr) return;
     const int first = pvp->GetIndexByOpenId(pvp->GetFirstOpenId());
     if (first < 0) return;
-    LocalPlayerInfo* entry = pvp->GetRankEntry(static_cast<std::size_t>(first) + static_cast<std::size_t>(args.mParam1));
+    LocalPlayerInfo* entry =
+        pvp->GetRankEntry(static_cast<std::size_t>(first) + static_cast<std::size_t>(args.mParam1));
     if (entry == nullptr) return;
     const bool own = entry->openId == player->GetOpenId();
 
@@ -198,10 +203,12 @@ void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
     auto* placeLong = FindControl<ZoGUIControl>(row, "lab_RankL");
     ShowControlIf(place, !longPlace);
     ShowControlIf(placeLong, longPlace);
-    RankRows::SetText(longPlace ? placeLong : place, std::to_string(static_cast<std::int64_t>(entry->rankNum) + 1));
+    RankRows::SetText(longPlace ? placeLong : place,
+                      std::to_string(static_cast<std::int64_t>(entry->rankNum) + 1));
 
-    const std::int32_t cups = own ? static_cast<std::int32_t>(player->GetPvpData().pvpScore)
-                                  : static_cast<std::int32_t>(Player::GetScoreByType(*entry, kRankKindPvpCups));
+    const std::int32_t cups =
+        own ? static_cast<std::int32_t>(player->GetPvpData().pvpScore)
+            : static_cast<std::int32_t>(Player::GetScoreByType(*entry, kRankKindPvpCups));
     auto* cupCount = FindControl<ZoGUIControl>(row, "lab_Numwin");
     ShowControlIf(cupCount, true);
     RankRows::SetText(cupCount, RankCupText(cups));
@@ -233,7 +240,8 @@ void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
     } else {
         switch (pvp->GetChallengeState(entry->openId)) {
             case 1: {
-                const LocalChallengeInfo* sent = pvp->GetChallInfoByTwoOpenID(player->GetOpenId(), entry->openId);
+                const LocalChallengeInfo* sent =
+                    pvp->GetChallInfoByTwoOpenID(player->GetOpenId(), entry->openId);
                 ControlVSButton(versus, sent != nullptr && sent->status == 1 ? 0 : 1);
                 break;
             }
@@ -255,7 +263,8 @@ void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
     ShowRankCup(cup, history && stage >= 0);
     ShowControlIf(cupCount, history);
 
-    RankRows::AskAvatar(row, &ChallengeRankImpl::UserImage_CallBack, entry->openId, entry->headUrl, entry->isNpc);
+    RankRows::AskAvatar(row, &ChallengeRankImpl::UserImage_CallBack, entry->openId, entry->headUrl,
+                        entry->isNpc);
     SetRankName(FindControl<ZoGUIControl>(row, "lab_name"), entry->name);
     ShowControlIf(FindControl<ZoGUIControl>(row, "Panel_LoadingHeart"), entry->sending);
     RankRows::SetFrame(FindControl<ZoGUIControl>(row, "PicCon_BG"), own ? 1 : 0);
@@ -282,7 +291,8 @@ bool ChallengeRankImpl::RankListButtonClick(ZoGUIEventArgs& args) {
         if (openId != ownId) {
             const bool animating = RankRows::Animating(m_pan_PVPRankList);
             if (LocalPlayerInfo::IsNpc(openId) || animating || !pvp->GetPvpControl(openId)) return true;
-            if (pvp->GetChallInfoByUin(ownId, openId).status != 0 || pvp->GetChallInfoByUin(openId, ownId).status != 0) {
+            if (pvp->GetChallInfoByUin(ownId, openId).status != 0 ||
+                pvp->GetChallInfoByUin(openId, ownId).status != 0) {
                 PostRankChallengeError();
             } else {
                 LeaveRankForItemPage(kPendingChallenge, openId);
@@ -318,7 +328,8 @@ bool ChallengeRankImpl::RankListButtonClick(ZoGUIEventArgs& args) {
     if (name == "btn_Achievement1") {
         LocalPlayerInfo* entry = pvp->GetPlayerBaseInfoPtrByUin(openId);
         if (entry == nullptr || PanelCenter::self == nullptr) return true;
-        auto* stages = ZoDynamicCast<PVPPlayerInfoImpl>(PanelCenter::self->GetPanel(PanelType_PVPPlayerInfo, true));
+        auto* stages =
+            ZoDynamicCast<PVPPlayerInfoImpl>(PanelCenter::self->GetPanel(PanelType_PVPPlayerInfo, true));
         if (stages != nullptr) {
             stages->RefreshInfo(*entry);
             stages->BringToFront();
@@ -352,7 +363,8 @@ void ChallengeRankImpl::UpdatePVPRankStatus(const std::string& openId, int statu
     if (status != kRankChallengeSent && status != kRankSwitchChanged) return;
     for (unsigned long i = 0; i < m_RankList->GetItemCount(); ++i) {
         ZoGUIListBoxAdvItem* row = m_RankList->GetItem(i);
-        if (row == nullptr || row->mUserText != openId || player->GetPlayerBaseInfoByUin(openId) == nullptr) continue;
+        if (row == nullptr || row->mUserText != openId || player->GetPlayerBaseInfoByUin(openId) == nullptr)
+            continue;
         auto* versus = FindControl<ZoGUIControl>(row, "Panel_VSbtn");
         if (status == kRankChallengeSent) {
             ControlVSButton(versus, 0);
@@ -390,10 +402,13 @@ void ChallengeRankImpl::PositionMyItem() {
 
 void ChallengeRankImpl::UserImage_CallBack(const char* openId, int) {
     if (openId == nullptr || PanelCenter::self == nullptr) return;
-    auto* page = ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, false));
+    auto* page =
+        ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, false));
     if (page != nullptr) page->SetRankImageContent(openId);
 }
 
-void ChallengeRankImpl::SetRankImageContent(const std::string& openId) { RankRows::PutAvatar(m_RankList, openId, true); }
+void ChallengeRankImpl::SetRankImageContent(const std::string& openId) {
+    RankRows::PutAvatar(m_RankList, openId, true);
+}
 
 }  // namespace VeyGame
