@@ -2,8 +2,11 @@
 // of 65 players (the player at place 45 on the second page, a landlord, players without PvP
 // history, a computer rival last), paging, the own row's scroll, the row buttons and the stage
 // panel its head-picture button opens.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -79,6 +82,16 @@ protected:
             Frames(1);
         }
         return Row(List(), i);
+    }
+    // Frames until done holds: head pictures travel on loopback, so each frame yields a moment to
+    // the download's thread. False after most frames.
+    bool HeadFramesUntil(const std::function<bool()>& done, int most = 600) {
+        for (int frame = 0; frame < most; ++frame) {
+            if (done()) return true;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+        return done();
     }
     // A click on a control as the page's button dispatch gets it.
     static void Click(ZoGUIControl* control) {
@@ -158,14 +171,16 @@ TEST_F(PvpRankListTest, ThePlayersPageShowsPlacesCupsStagesLandlordAndHistory) {
     // The own row near the top, with the cups and stage of the player's own record.
     Rank().PositionMyItem();
     EXPECT_EQ(RowHeight() * (kRankOwnRow - 1), List()->mVScrollValue);
-    Frames(30);  // the head pictures arrive
     ZoGUIListBoxAdvItem* own = Row(List(), kRankOwnRow);
     ASSERT_NE(nullptr, own);
+    EXPECT_TRUE(HeadFramesUntil([own] { return RowShown(own, "pic_User"); })) << "the head picture arrives";
+    EXPECT_FALSE(RowShown(own, "pic_Defaule"));
     EXPECT_EQ(kRankOwnId, own->mUserText);
     EXPECT_EQ("46", RowText(own, "lab_Rank"));
     EXPECT_EQ("250", RowText(own, "lab_Numwin"));
     EXPECT_EQ(1ul, PictureIndex(own, "picc_wincup"));
     EXPECT_EQ(1ul, PictureIndex(own, "PicCon_BG"));
+    Frames(2);
     ASSERT_TRUE(Snapshot("pvp_rank_panel"));
 }
 
@@ -501,7 +516,7 @@ TEST_F(PvpStagePanelTest, AHeadPictureArrivingAfterAnotherPlayerWasOpenedIsNotSh
     Stages().RefreshInfo(first);
     // Another player without a picture is shown before the first one's picture arrives.
     Stages().RefreshInfo(Cups("NOPIC00001", 10));
-    Frames(30);
+    HeadFramesUntil([] { return false; }, 100);
     EXPECT_FALSE(Stages().m_pic_User->mVisible);
     EXPECT_TRUE(Stages().m_pic_Defaule->mVisible);
 
