@@ -63,14 +63,8 @@ protected:
     // The lobby's PvP button, the match lobby's way to the PvP page, and the lists asked for as the
     // lobby asks for them.
     void OpenPvpPage() {
-        SignIn();
-        EnterLobby();
-        ASSERT_TRUE(Settle());
-        ASSERT_TRUE(Press(PanelType_MainWindow, "btn_PVP"));
-        ASSERT_TRUE(Settle());
-        mLobby->EnterMatchRoom();
-        ASSERT_TRUE(Settle());
-        ASSERT_TRUE(Rank().mVisible);
+        EnterPvpPage();
+        if (HasFatalFailure()) return;
         mLobby->ReqPvpServerInfo();
         Frames(4);
         ASSERT_EQ(30ul, List()->GetItemCount());
