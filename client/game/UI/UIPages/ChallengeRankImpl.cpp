@@ -9,8 +9,6 @@
 #include "ChallengeSystem.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "Entity/EntityManager.h"
-#include "Event/Event.h"
 #include "GameNetHandlerCore.h"
 #include "GameNetHandlerUtil.h"
 #include "LabelText.h"
@@ -18,6 +16,7 @@
 #include "MatchSystem.h"
 #include "PVPChatManager.h"
 #include "PanelCenter.h"
+#include "PetEvents.h"
 #include "Player.h"
 #include "PopupGUI.h"
 #include "PvpConfigTables.h"
@@ -44,8 +43,6 @@ constexpr int kRankTextMatchNeeds = 100170;
 constexpr std::size_t kRankMatchTextRoom = 256;
 // A finished challenge the player sent whose reward waits.
 constexpr std::int32_t kRankRewardState = 2;
-// What the rank requests of the page ask for.
-constexpr unsigned kRankInfoMask = 7;
 
 // The text of a translation id; empty for none (-1 from an empty conversation table).
 std::string PhraseTextOf(std::int32_t id) { return id >= 0 ? UIText(id) : std::string(); }
@@ -78,8 +75,6 @@ void ChallengeRankImpl::OnLoadChildren(ZoGUIEventArgs& args) {
         m_lab_myListTips->Hide(true);
         m_lab_myListTips->SetTextA("");
     }
-    mBtnUp = FindControl<ZoGUIButton>(this, "btn_Up");
-    mBtnDown = FindControl<ZoGUIButton>(this, "btn_Down");
     for (const char* name : {"pic_snow", "pic_snow1", "pic_snow2"}) {
         if (ZoGUIControl* snow = RecChildByName(name)) SetVisibleAtOnce(snow, false);
     }
@@ -234,25 +229,14 @@ void ChallengeRankImpl::ControlVSButton(ZoGUIControl* panel, ChallengeVSUIStatus
 
 Player* ChallengeRankImpl::PagePlayer() { return RankRows::SignedIn(); }
 
-void ChallengeRankImpl::PostToEntities(std::int32_t id) {
-    if (Talum::EntityManager::self == nullptr) return;
-    Talum::Event event(Talum::kEventTypeEntity, id);
-    event.mPropagate = true;
-    event.mFlag = true;
-    Talum::EntityManager::self->OnEvent(&event);
-}
+void ChallengeRankImpl::PostToEntities(std::int32_t id) { PostPetEntityEvent(id); }
 
 void ChallengeRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ChallengeRank::OnEventButtonClick(args);
     ZoGUIControl* sender = args.mSender;
     Player* player = PagePlayer();
     if (sender == nullptr || mMainWindowComp == nullptr || !mVisible || player == nullptr) return;
-    if (mBtnUp == nullptr) mBtnUp = FindControl<ZoGUIButton>(m_RankList, "btn_Up");
-    if (mBtnDown == nullptr) mBtnDown = FindControl<ZoGUIButton>(m_RankList, "btn_Down");
-    if (sender == mBtnUp || sender == mBtnDown) {
-        PageRankList(sender == mBtnUp ? -1 : 1);
-        return;
-    }
+    if (RankPageButtonClick(sender)) return;
     if (sender == m_btn_RankBack) {
         LeaveForMatchLobby();
         return;
@@ -298,14 +282,6 @@ void ChallengeRankImpl::LeaveForMatchLobby() {
     LocalRecord& pending = challenges->GetPendingAction();
     if (challenges->mPendingRival == pending.openId) challenges->mPendingRival.clear();
     pending = LocalRecord{0, -1, ""};
-}
-
-void ChallengeRankImpl::PageRankList(int step) {
-    Player* player = PagePlayer();
-    const ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
-    if (challenges == nullptr) return;
-    if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
-    GameNetHandler::GetInstance()->ReqPVPRank(kRankInfoMask, static_cast<unsigned>(challenges->GetFirstPage() + step));
 }
 
 // ---- Chat phrase panel ----

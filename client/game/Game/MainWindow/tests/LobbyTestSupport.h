@@ -66,6 +66,18 @@ protected:
         Frames(1);
         mLobby = nullptr;
     }
+    // Signed in, in the lobby: its PvP button (the match lobby), then the PvP page (42) the way the
+    // match lobby's challenge button opens it.
+    void EnterPvpPage() {
+        SignIn();
+        EnterLobby();
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(Press(VeyGame::PanelType_MainWindow, "btn_PVP"));
+        ASSERT_TRUE(Settle());
+        mLobby->EnterMatchRoom();
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(PageShown(VeyGame::PanelType_ChallengeRank));
+    }
     // A second visit of the lobby in the same world: a new controller on a new entity.
     void EnterLobbyAgain() {
         auto* entity = new Talum::Entity(kSecondVisitId, "MainWindow", nullptr);
