@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "ChallengeSystem.h"
+#include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
+#include "Entity/Component/GUI/GUIManager.h"
 #include "GameNetHandlerCore.h"
 #include "GameNetHandlerUtil.h"
 #include "LabelText.h"
@@ -41,6 +43,8 @@ constexpr int kRankTextMatchClosed = 100190;
 constexpr int kRankTextMatchNeeds = 100170;
 // The entry text is cut to what its 256-byte buffer held.
 constexpr std::size_t kRankMatchTextRoom = 256;
+// The lobby's challenge error pop-up.
+constexpr std::int32_t kRankEventChallengeError = 178;
 // A finished challenge the player sent whose reward waits.
 constexpr std::int32_t kRankRewardState = 2;
 
@@ -230,6 +234,18 @@ void ChallengeRankImpl::ControlVSButton(ZoGUIControl* panel, ChallengeVSUIStatus
 Player* ChallengeRankImpl::PagePlayer() { return RankRows::SignedIn(); }
 
 void ChallengeRankImpl::PostToEntities(std::int32_t id) { PostPetEntityEvent(id); }
+
+void ChallengeRankImpl::PostChallengeError() {
+    if (Talum::GUIManager::self == nullptr) return;
+    CommonEvent error(Talum::kEventTypeEntity, kRankEventChallengeError, nullptr, false);
+    error.Add(std::int32_t{0});
+    Talum::GUIManager::self->OnEvent(&error);
+}
+
+int ChallengeRankImpl::PvpStageOf(std::int64_t cups) {
+    const ChallengeConfig* levels = ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
+    return levels != nullptr ? levels->GetPvpStage(cups) : -1;
+}
 
 void ChallengeRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ChallengeRank::OnEventButtonClick(args);

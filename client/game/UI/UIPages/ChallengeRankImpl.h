@@ -139,6 +139,11 @@ private:
     static Player* PagePlayer();
     // Game event id to the entity manager, without data.
     static void PostToEntities(std::int32_t id);
+    // The lobby's challenge error pop-up (game event 178 to the GUI manager): a challenge that
+    // cannot be taken from a row of either list.
+    static void PostChallengeError();
+    // The PvP stage of a cup count by the challenge levels; -1 before they are known.
+    static int PvpStageOf(std::int64_t cups);
     // The currency bar (made when missing) in front of the page.
     static void CurrencyBarToFront();
     // Back from the rank panel to the match lobby, dropping the pending challenge.

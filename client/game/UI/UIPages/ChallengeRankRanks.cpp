@@ -8,10 +8,7 @@
 
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
-#include "CommonEvent.h"
-#include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "Entity/Component/GUI/GUIManager.h"
 #include "GameNetHandlerChallenge.h"
 #include "LabelText.h"
 #include "MainWindowComp.h"
@@ -21,7 +18,6 @@
 #include "PanelType.h"
 #include "Player.h"
 #include "PopupGUI.h"
-#include "PvpConfigTables.h"
 #include "RankRows.h"
 #include "StringHelpers.h"
 #include "UIText.h"
@@ -43,8 +39,6 @@ constexpr int kPvpRankRows = 30;
 // The rank kind of the PvP cup count and the rank request's kind for the PvP page.
 constexpr int kRankKindPvpCups = 2;
 constexpr unsigned kPvpRankRequestKind = 7;
-// Game event: the challenge error pop-up (to the GUI manager).
-constexpr std::int32_t kEventRankChallengeError = 178;
 // The switch-off confirmation: title and body texts, its message type and button kinds.
 constexpr std::int32_t kTextRankSwitchOffTitle = 100052;
 constexpr std::int32_t kTextRankSwitchOffBody = 100056;
@@ -80,18 +74,6 @@ ChallengeSystem* RankChallenges(Player* player) {
 
 // A 32-bit cup count as the pages write it: grouped by three, a minus sign outside the groups.
 std::string RankCupText(std::int32_t cups) { return addSplit(cups, 3); }
-
-int RankStageOf(std::int64_t cups) {
-    const ChallengeConfig* levels =
-        ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
-    return levels != nullptr ? levels->GetPvpStage(cups) : -1;
-}
-
-void PostRankChallengeError() {
-    CommonEvent event(Talum::kEventTypeEntity, kEventRankChallengeError, nullptr, false);
-    event.Add(0);
-    if (Talum::GUIManager::self != nullptr) Talum::GUIManager::self->OnEvent(&event);
-}
 
 // The label's text cut with three dots to its width; replaced only when it differs.
 void SetRankName(ZoGUIControl* control, const std::string& name) {
@@ -223,7 +205,7 @@ void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
     }
 
     auto* cup = FindControl<ZoGUIControl>(row, "picc_wincup");
-    const int stage = RankStageOf(cups);
+    const int stage = PvpStageOf(cups);
     ShowRankCup(cup, stage >= 0);
     if (stage >= 0) RankRows::SetFrame(cup, static_cast<unsigned long>(stage));
 
@@ -289,7 +271,7 @@ bool ChallengeRankImpl::RankListButtonClick(ZoGUIEventArgs& args) {
             if (LocalPlayerInfo::IsNpc(openId) || animating || !pvp->GetPvpControl(openId)) return true;
             if (pvp->GetChallInfoByUin(ownId, openId).status != 0 ||
                 pvp->GetChallInfoByUin(openId, ownId).status != 0) {
-                PostRankChallengeError();
+                PostChallengeError();
             } else {
                 LeaveRankForItemPage(kPendingChallenge, openId);
             }
