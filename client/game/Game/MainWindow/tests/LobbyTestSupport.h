@@ -66,14 +66,20 @@ protected:
         Frames(1);
         mLobby = nullptr;
     }
-    // Signed in, in the lobby: its PvP button (the match lobby), then the PvP page (42) the way the
-    // match lobby's challenge button opens it.
-    void EnterPvpPage() {
+    // Signed in, in the lobby, on the match lobby from the lobby's PvP button.
+    void EnterMatchLobby() {
         SignIn();
         EnterLobby();
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(Press(VeyGame::PanelType_MainWindow, "btn_PVP"));
         ASSERT_TRUE(Settle());
+        ASSERT_TRUE(PageShown(VeyGame::PanelType_PvpNewMatch));
+    }
+    // On the match lobby, then the PvP page (42) on its rank panel, as the lobby's controller opens
+    // it for the world match room.
+    void EnterPvpPage() {
+        EnterMatchLobby();
+        if (HasFatalFailure()) return;
         mLobby->EnterMatchRoom();
         ASSERT_TRUE(Settle());
         ASSERT_TRUE(PageShown(VeyGame::PanelType_ChallengeRank));

@@ -56,15 +56,6 @@ protected:
     static ChallengeRankImpl& Rank() { return *Page<ChallengeRankImpl>(PanelType_ChallengeRank); }
     static ChallengeSystem& Challenges() { return *Player()->GetChallengeSystem(); }
 
-    // Signed in, in the lobby, on the match lobby from the lobby's PvP button.
-    void InMatchLobby() {
-        SignIn();
-        EnterLobby();
-        ASSERT_TRUE(Settle());
-        ASSERT_TRUE(Press(PanelType_MainWindow, "btn_PVP"));
-        ASSERT_TRUE(Settle());
-        ASSERT_TRUE(PageShown(PanelType_PvpNewMatch));
-    }
     // The match lobby's challenge button.
     void PressChallengeButton() { ASSERT_TRUE(Press(PanelType_PvpNewMatch, "btn_MyList")); }
     // Frames until the round's three lists are in (a few hundred at most).
@@ -106,7 +97,7 @@ protected:
     // The page from the match lobby's button with the lists an earlier round left, the lists of
     // its own round loaded and its panels settled.
     void OpenPvpPage() {
-        InMatchLobby();
+        EnterMatchLobby();
         PageTest::AskFirstPvpRankPage();
         mLobby->ReqPvpServerInfo();
         Frames(10);
@@ -197,7 +188,7 @@ TEST_F(PvpPageTest, TheRewardOfTheFirstFinishedChallengeIsOfferedOnceAllListsAre
     // The sample: two finished challenges the player sent, FRIEND0006's (Farid) first.
     ASSERT_EQ(2u, mFinished.size());
     Sample().challenges.insert(Sample().challenges.end(), mFinished.begin(), mFinished.end());
-    InMatchLobby();
+    EnterMatchLobby();
     Server().ClearReply(kPvpPageCmdReceived);
     const std::size_t boxes = Boxes().size();
     PressChallengeButton();
@@ -243,7 +234,7 @@ TEST_F(PvpPageTest, TheRewardOfTheFirstFinishedChallengeIsOfferedOnceAllListsAre
 }
 
 TEST_F(PvpPageTest, TwoListFailuresInARoundShowOneBoxWhoseAnswerClosesThePage) {
-    InMatchLobby();
+    EnterMatchLobby();
     const auto refuse = [](std::uint32_t answer) {
         return [answer](FakeReplies::Request request) {
             return FakeReplies::Steps{FakeReplies::Answer(request, answer, [answer](PkgCS::CSPKGBody& body) {
@@ -272,7 +263,7 @@ TEST_F(PvpPageTest, TwoListFailuresInARoundShowOneBoxWhoseAnswerClosesThePage) {
 TEST_F(PvpPageTest, TheWorldMatchOpensInItsHalfHoursForAPlayerPastOneThreshold) {
     PageRows::FixedTimeZone utc("UTC");
     OnlyReceivedFrom(nullptr);
-    InMatchLobby();
+    EnterMatchLobby();
     Player::SetDeviceClock(&PvpPageClock);
     MatchSystem& match = *Player()->GetMatchSystem();
     // Open: the half-hours 13:30 to 14:00 (slot 27) and 00:00 to 00:30 (slot 0).
