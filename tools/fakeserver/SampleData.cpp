@@ -391,6 +391,7 @@ void ReadSampleFriend(ObjectReader& e, SampleFriend& f) {
     e.Number("recalled", f.recalled);
     e.Number("pvpScore", f.pvpScore);
     e.Number("pvpWins", f.pvpWins);
+    e.Flag("noPvpRank", f.noPvpRank);
     e.Number("pvpRoundScore", f.pvpRoundScore);
 }
 

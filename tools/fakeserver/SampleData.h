@@ -37,6 +37,8 @@ struct SampleFriend {
     // stands at the end of the PvP rank.
     std::uint32_t pvpScore = 0;
     std::uint32_t pvpWins = 0;
+    // The friend takes no part in the PvP rank at all.
+    bool noPvpRank = false;
     // The score of the round the friend played as a PvP rival: a challenge with him is decided
     // against it (0: he has played none).
     std::uint32_t pvpRoundScore = 0;

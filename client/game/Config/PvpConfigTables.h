@@ -49,8 +49,11 @@ public:
     const PkgCS::PvpReward* GetServerPvpReward(std::int32_t key) const;
     const PkgCS::PvpRewardDetail* GetServerPvpRewardDetail(std::int32_t key) const;
     const PkgCS::PvpLevel* GetServerPvpLevel(std::int32_t key) const;
-    // The PvP stage of a cup count: the largest index k (level id k + 1, ids 1 to the number of
-    // levels held) whose cup threshold lies strictly below cups; -1 when none does.
+    // The number of PvP level entries held.
+    std::size_t GetPvpLevelCount() const { return mLevels.size(); }
+    // The PvP stage of a cup count: the largest index k whose level (id k + 1, ids 1 to the number
+    // of levels held) has a cup threshold (its third word) strictly below cups; -1 for none. A
+    // missing level is skipped.
     int GetPvpStage(std::int64_t cups) const;
 
 private:

@@ -55,6 +55,7 @@
 #include "PuzzleScrollMapDesign.h"
 #include "PuzzleSendHeartImpl.h"
 #include "PvpNewMatchImpl.h"
+#include "PVPPlayerInfoImpl.h"
 #include "PVPScoreAccountsImpl.h"
 #include "QAGuideImpl.h"
 #include "ServerListWnd.h"
@@ -223,6 +224,9 @@ ZoGUIControl* PanelCenter::CreatePanel(PanelType type) {
             break;
         case PanelType_PvpNewMatch:
             page = PvpNewMatch::CreateInstance();
+            break;
+        case PanelType_PVPPlayerInfo:
+            page = PVPPlayerInfoDesign::CreateInstance();
             break;
         case PanelType_WorldIntruduction:
             page = WorldIntruductionDesign::CreateInstance();

@@ -62,6 +62,7 @@ constexpr PanelType PanelType_PVPScoreAccounts = 41;
 constexpr PanelType PanelType_ChallengeRank = 42;
 constexpr PanelType PanelType_CpCardGift = 43;
 constexpr PanelType PanelType_PvpNewMatch = 44;
+constexpr PanelType PanelType_PVPPlayerInfo = 45;
 constexpr PanelType PanelType_WorldIntruduction = 55;
 constexpr PanelType PanelType_CallBackWindow = 56;
 constexpr PanelType PanelType_ShoppingMall = 173;

@@ -31,6 +31,8 @@ std::vector<SampleFriend> RankedRows(const SampleData& data) {
         me.lastScore = data.ownLastScore;
         me.weekScore = data.weekContest.ownScore;
         me.bestWeekScore = data.weekContest.ownScore;
+        me.pvpScore = data.ownPvpScore;
+        me.pvpWins = data.ownPvpWins;
         rows.push_back(me);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const SampleFriend& a, const SampleFriend& b) {
@@ -69,11 +71,18 @@ void FillRankRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const Sample
         status.value.statusmark.statusWords[1] = data.NewPlayerWord();
         status.value.statusmark.statusWords[2] = data.boardStyle;
     }
-    if (f.landlord) {
+    // The PvP record (attribute 16): the landlord mark, the PvP score and the rounds won; a friend
+    // with neither score nor rounds has no PvP history.
+    const bool pvpHistory = f.pvpScore != 0 || f.pvpWins != 0;
+    if (f.landlord || pvpHistory) {
         PkgCS::attrdata& pvp = attrs.attrs[attrs.attrCount++];
         pvp.keyword = 16;
-        pvp.value.pvpdata.landlordMark = 1;
-        pvp.value.pvpdata.landlordEndTime = data.serverTime + 86400;
+        if (f.landlord) {
+            pvp.value.pvpdata.landlordMark = 1;
+            pvp.value.pvpdata.landlordEndTime = data.serverTime + 86400;
+        }
+        pvp.value.pvpdata.pvpScore = f.pvpScore;
+        pvp.value.pvpdata.value4 = f.pvpWins;
     }
     row.base.scores.scoreCount = 1;
     row.base.scores.scores[0].score = f.score;
@@ -88,6 +97,11 @@ void FillRankRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const Sample
         row.base.scores.scores[3].score = f.weekScore;
         row.base.scores.scores[3].scoreTime = data.serverTime + data.weekResetIn;
         row.base.scores.historyScores[3].score = f.bestWeekScore;
+    }
+    // The PvP score (score kind 2) of a friend with PvP history.
+    if (pvpHistory) {
+        row.base.scores.scoreCount = std::max<std::uint32_t>(row.base.scores.scoreCount, 3);
+        row.base.scores.scores[2].score = f.pvpScore;
     }
     row.base.snsStatus.value1 = f.heartWait != 0 ? data.serverTime + f.heartWait : 0;
     row.base.badgeKind = static_cast<std::uint8_t>(f.vip == 2 ? 3 : f.vip);
@@ -154,82 +168,73 @@ Steps FriendRankSteps(Request request, const SampleData& data) {
 }
 
 // The PvP rank (kind 2): the friends and the player by PvP standing, as the client orders them:
-// those with a PvP record (a score or rounds won) first, by PvP score (score kind 2), then the
-// rest; computer rivals have no PvP rank. Each row is the friend's rank row with his PvP record
-// (attribute 16) and PvP score added, so that merging it keeps his weekly score. The reply counts
-// the ranked players and gives the player's own position; the page (30 rows, page -1: the first)
-// carries the top player's record.
+// those with a PvP record (a score or rounds won) first, by PvP score (score kind 2), the player
+// before an equal score, then the smaller open id; computer rivals stand last (the client leaves
+// them out) and friends marked noPvpRank not at all. Each row is the friend's rank row, which
+// carries his PvP record (attribute 16) and PvP score beside his weekly score. The page
+// (30 rows; page -1: the player's) is pushed first with its first player and index, then the reply
+// counts the ranked players and gives the player's own position.
 std::vector<SampleFriend> PvpRankedRows(const SampleData& data) {
     std::vector<SampleFriend> rows;
+    std::vector<SampleFriend> rivals;
     for (const SampleFriend& f : RankedRows(data)) {
-        if (f.rival) continue;
+        if (f.noPvpRank) continue;
         SampleFriend row = f;
         if (row.openId == data.openId) {
             row.pvpScore = data.ownPvpScore;
             row.pvpWins = data.ownPvpWins;
         }
-        rows.push_back(row);
+        (row.rival ? rivals : rows).push_back(row);
     }
     auto active = [](const SampleFriend& f) { return f.pvpScore != 0 || f.pvpWins != 0; };
     std::stable_sort(rows.begin(), rows.end(), [&](const SampleFriend& a, const SampleFriend& b) {
         if (active(a) != active(b)) return active(a);
-        return a.pvpScore > b.pvpScore;
+        if (active(a) && a.pvpScore != b.pvpScore) return a.pvpScore > b.pvpScore;
+        const bool ownA = a.openId == data.openId;
+        const bool ownB = b.openId == data.openId;
+        if (ownA != ownB) return ownA;
+        return a.openId < b.openId;
     });
+    rows.insert(rows.end(), rivals.begin(), rivals.end());
     return rows;
-}
-
-void FillPvpRankRow(PkgCS::PlayerBaseInfo& row, const SampleFriend& f, const SampleData& data) {
-    FillRankRow(row, f, data);
-    if (f.pvpScore == 0 && f.pvpWins == 0) return;
-    PkgCS::fattribute& attrs = row.base.attributes;
-    PkgCS::attrdata* pvp = nullptr;
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(attrs.attrCount); ++i) {
-        if (attrs.attrs[i].keyword == 16) pvp = &attrs.attrs[i];
-    }
-    if (pvp == nullptr) {
-        pvp = &attrs.attrs[attrs.attrCount++];
-        pvp->keyword = 16;
-    }
-    pvp->value.pvpdata.pvpScore = f.pvpScore;
-    pvp->value.pvpdata.value4 = f.pvpWins;
-    row.base.scores.scoreCount = 3;
-    row.base.scores.scores[2].score = f.pvpScore;
 }
 
 Steps PvpRankSteps(Request request, const SampleData& data) {
     const std::vector<SampleFriend> rows = PvpRankedRows(data);
     const std::int32_t asked = request.body.CSRankGetReq.pageIndex;
     const std::size_t pages = PageCount(rows.size());
-    const std::size_t index = asked < 0 ? 0 : std::min<std::size_t>(std::size_t(asked), pages - 1);
+    const std::size_t index = asked < 0 ? OwnPage(rows, data) : std::min<std::size_t>(std::size_t(asked), pages - 1);
     std::uint32_t own = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].openId == data.openId) own = static_cast<std::uint32_t>(i);
     }
     Steps steps;
-    steps.push_back(Answer(request, 301, [&](PkgCS::CSPKGBody& body) {
-        body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(rows.size());
-        body.CSRankGetRes.value = own;
-    }));
     steps.push_back({FakePackages::Package(312, 0, request.head.openId, [&](PkgCS::CSPKGBody& body) {
         PkgCS::CSRankGetNtf& ntf = body.CSRankGetNtf;
         const std::size_t first = std::min(rows.size(), index * kRankRows);
         const std::size_t last = std::min(rows.size(), first + kRankRows);
         ntf.page.rowCount = static_cast<std::int32_t>(last - first);
-        for (std::size_t i = first; i < last; ++i) FillPvpRankRow(ntf.page.rows[i - first], rows[i], data);
+        for (std::size_t i = first; i < last; ++i) FillRankRow(ntf.page.rows[i - first], rows[i], data);
         ntf.rankKind = kRankPvpKind;
-        // The top player stands on the first page.
-        ntf.firstPlayerValue = 0;
-        if (!rows.empty()) {
-            FakePackages::CopyText(ntf.firstPlayer.openId, rows[0].openId);
-            ntf.firstPlayer.value = rows[0].pvpScore;
+        // The page's index and its first player.
+        ntf.firstPlayerValue = static_cast<std::int32_t>(index);
+        if (first < last) {
+            FakePackages::CopyText(ntf.firstPlayer.openId, rows[first].openId);
+            ntf.firstPlayer.value = rows[first].pvpScore;
         }
     })});
+    steps.push_back(Answer(request, 301, [&](PkgCS::CSPKGBody& body) {
+        body.CSRankGetRes.totalCount = static_cast<std::uint32_t>(rows.size());
+        body.CSRankGetRes.value = own;
+    }));
     return steps;
 }
 
 // The base information (253): hearts, golden hearts, gold, level, stock, the sequence floor, diamonds, the
 // new-player word, the invite mark, the highest stage, the store score, the name icons, the board styles'
 // locks and the weekly reward record.
+// new-player word, the invite mark, the own PvP record, the highest stage, the store score, the board
+// styles' locks and the weekly reward record.
 void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     auto next = [&list]() -> PkgCS::attrdata& { return list.attrs[list.attrCount++]; };
     list.attrCount = 0;
@@ -280,6 +285,13 @@ void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     pets.value.petattr.value4 = data.petFreeSkillLearns;
     for (std::uint32_t type : data.petEverOwned) {
         if (type < 320) pets.value.petattr.values[type / 32] |= 1u << (type % 32);
+    }
+    // The player's own PvP record: his cups and rounds won.
+    if (data.ownPvpScore != 0 || data.ownPvpWins != 0) {
+        PkgCS::attrdata& pvp = next();
+        pvp.keyword = 16;
+        pvp.value.pvpdata.pvpScore = data.ownPvpScore;
+        pvp.value.pvpdata.value4 = data.ownPvpWins;
     }
     PkgCS::attrdata& stage = next();
     stage.keyword = 23;

@@ -74,9 +74,13 @@ TEST_F(PvpServer, TheLogInPushesTheChallengeConfigurationTheMatchConfigurationsA
     ASSERT_EQ(14u, pushes.size());
     const PkgCS::CSPvpChallengeConfigNtf& config = pushes[10]->body.CSPvpChallengeConfigNtf;
     ASSERT_EQ(474u, pushes[10]->head.command);
-    ASSERT_EQ(2, config.levelCount);
-    EXPECT_EQ(2, config.levels[1].level);
-    EXPECT_EQ(2000u, config.levels[1].value2);
+    // Levels 1 to 6 with their cup thresholds (the third word).
+    const std::uint32_t thresholds[] = {0, 100, 300, 600, 1000, 1500};
+    ASSERT_EQ(6, config.levelCount);
+    for (std::int32_t i = 0; i < config.levelCount; ++i) {
+        EXPECT_EQ(i + 1, config.levels[i].level);
+        EXPECT_EQ(thresholds[i], config.levels[i].value2) << "level " << i + 1;
+    }
     ASSERT_EQ(2, config.rewardCount);
     EXPECT_EQ(1000u, config.rewards[0].values[0]) << "the gold stake";
     EXPECT_EQ(100u, config.rewards[0].values[1]) << "its fee";

@@ -40,7 +40,8 @@ TEST_F(SampleServer, TheLogInPushesCarryTheSamplePlayer) {
     const PkgCS::attribute& list = pushes[0]->body.CSAttributeNtf.attribute;
     std::map<std::uint32_t, const PkgCS::attrdataunion*> attrs;
     for (int i = 0; i < list.attrCount; ++i) attrs[list.attrs[i].keyword] = &list.attrs[i].value;
-    ASSERT_EQ(15u, attrs.size());
+    ASSERT_EQ(16u, attrs.size());
+    EXPECT_EQ(250u, attrs[16]->pvpdata.pvpScore) << "the player's own PvP record";
     ASSERT_EQ(3u, attrs[9]->skinlockdata.flagsCount) << "the board styles' locks";
     EXPECT_EQ(0u, attrs[9]->skinlockdata.flags[2]);
     EXPECT_EQ(1u, attrs[18]->weekreward.value7) << "the weekly reward record";
@@ -206,6 +207,15 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
              EXPECT_EQ(3u, page.rows[1].base.badgeKind) << "membership 2";
              EXPECT_STREQ("http://127.0.0.1:9/heads/FRIEND0032.png", page.rows[1].infos[0].info.detailinfo.avatarUrl);
              EXPECT_EQ(1u, page.rows[2].base.attributes.attrs[1].value.statusmark.statusWords[0]) << "refuses hearts";
+             // Every row carries the friend's PvP record and PvP score, the player's own among them.
+             EXPECT_EQ(1050u, page.rows[1].base.scores.scores[2].score);
+             EXPECT_EQ(250u, page.rows[4].base.scores.scores[2].score);
+             const PkgCS::fattribute& attrs = page.rows[1].base.attributes;
+             std::uint32_t cups = 0;
+             for (int i = 0; i < attrs.attrCount; ++i) {
+                 if (attrs.attrs[i].keyword == 16) cups = attrs.attrs[i].value.pvpdata.pvpScore;
+             }
+             EXPECT_EQ(1050u, cups) << "the PvP record (attribute 16)";
          }},
         // A page asked by its index comes after the reload notice; the last holds the rival.
         {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.pageIndex = 2; }, {316, 301, 312}, [](const Packages& p) {
@@ -216,22 +226,50 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
          }},
         {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.pageIndex = 9; }, {316, 301, 312},
          [](const Packages& p) { EXPECT_EQ(2, p[2]->body.CSRankGetNtf.firstPlayerValue) << "past the end: the last"; }},
-        {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.rankKind = 2; }, {301, 312},
+        // The PvP rank: 65 players, the page pushed before the reply; page -1 is the player's.
+        {300, [](PkgCS::CSPKGBody& b) { b.CSRankGetReq.rankKind = 2; }, {312, 301},
          [](const Packages& p) {
-             EXPECT_EQ(2u, p[1]->body.CSRankGetNtf.rankKind) << "the PvP rank's kind";
-             EXPECT_EQ(76u, p[0]->body.CSRankGetRes.totalCount);
-             EXPECT_EQ(2u, p[0]->body.CSRankGetRes.value) << "the player's own PvP position";
-             const PkgCS::CSRankGetNtf& ntf = p[1]->body.CSRankGetNtf;
+             EXPECT_EQ(2u, p[0]->body.CSRankGetNtf.rankKind) << "the PvP rank's kind";
+             EXPECT_EQ(65u, p[1]->body.CSRankGetRes.totalCount);
+             EXPECT_EQ(45u, p[1]->body.CSRankGetRes.value) << "the player's own PvP position";
+             const PkgCS::CSRankGetNtf& ntf = p[0]->body.CSRankGetNtf;
+             EXPECT_EQ(1, ntf.firstPlayerValue) << "the page that holds the player";
              ASSERT_EQ(30, ntf.page.rowCount);
+             EXPECT_STREQ("FRIEND0032", ntf.firstPlayer.openId) << "the page's first player";
+             EXPECT_EQ(1050u, ntf.firstPlayer.value);
+             EXPECT_STREQ("PLAYER0001", ntf.page.rows[15].base.openId);
+             const PkgCS::baseinfo& first = ntf.page.rows[0].base;
+             ASSERT_LE(3u, first.scores.scoreCount) << "the weekly contest's kind may follow";
+             EXPECT_EQ(1050u, first.scores.scores[2].score);
+             EXPECT_STREQ("FRIEND0052", ntf.page.rows[21].base.openId) << "rounds won without a score";
+             EXPECT_EQ(1u, ntf.page.rows[22].base.scores.scoreCount) << "no PvP record from here on";
+         }},
+        {300,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSRankGetReq.rankKind = 2;
+             b.CSRankGetReq.pageIndex = 0;
+         },
+         {312, 301},
+         [](const Packages& p) {
+             const PkgCS::CSRankGetNtf& ntf = p[0]->body.CSRankGetNtf;
+             EXPECT_EQ(0, ntf.firstPlayerValue);
              EXPECT_STREQ("FRIEND0002", ntf.firstPlayer.openId);
              EXPECT_EQ(2400u, ntf.firstPlayer.value);
              const PkgCS::baseinfo& top = ntf.page.rows[0].base;
-             EXPECT_STREQ("FRIEND0002", top.openId);
-             ASSERT_EQ(3u, top.scores.scoreCount);
              EXPECT_EQ(98000u, top.scores.scores[0].score) << "the weekly score stays";
-             EXPECT_EQ(2400u, top.scores.scores[2].score);
-             EXPECT_STREQ("FRIEND0060", ntf.page.rows[4].base.openId) << "rounds won without a score";
-             EXPECT_EQ(1u, ntf.page.rows[5].base.scores.scoreCount) << "the sixth has no PvP record";
+         }},
+        {300,
+         [](PkgCS::CSPKGBody& b) {
+             b.CSRankGetReq.rankKind = 2;
+             b.CSRankGetReq.pageIndex = 2;
+         },
+         {312, 301},
+         [](const Packages& p) {
+             const PkgCS::CSRankGetNtf& ntf = p[0]->body.CSRankGetNtf;
+             EXPECT_EQ(2, ntf.firstPlayerValue);
+             ASSERT_EQ(5, ntf.page.rowCount);
+             EXPECT_STREQ("FRIEND0060", ntf.firstPlayer.openId);
+             EXPECT_STREQ("901", ntf.page.rows[4].base.openId) << "the computer rival stands last";
          }},
         {171, [](PkgCS::CSPKGBody& b) { std::strcpy(b.CSTicketSendReq.receiver.openId, "FRIEND0034"); }, {172},
          [](const Packages& p) {

@@ -1,5 +1,7 @@
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -168,26 +170,32 @@ TEST_F(GameTablesTest, ChallengeEntriesAccumulate) {
     EXPECT_EQ(nullptr, challenge.GetServerPvpReward(21));
 }
 
-// The PvP stage of a cup count: the last level (by id from 1) whose threshold lies below the cups;
-// a gap in the ids is skipped and levels past the count held are not looked at.
-TEST_F(GameTablesTest, APvpStageIsTheLastLevelWhoseThresholdLiesBelowTheCups) {
+// The stage of a cup count: the last level (ids 1 to the levels held) whose threshold the cups
+// exceed; equality does not reach a stage, and a missing level is skipped.
+TEST(PvpStageTest, TheLastThresholdStrictlyBelowTheCups) {
     ChallengeConfig challenge;
-    EXPECT_EQ(-1, challenge.GetPvpStage(5000)) << "no levels";
     auto ntf = std::make_unique<PkgCS::CSPvpChallengeConfigNtf>();
     ntf->construct();
-    const std::int32_t ids[] = {1, 2, 4, 9};
-    const std::uint32_t thresholds[] = {0, 100, 600, 50};
-    ntf->levelCount = 4;
-    for (int i = 0; i < 4; ++i) {
-        ntf->levels[i].level = ids[i];
-        ntf->levels[i].value2 = thresholds[i];
-    }
+    const std::uint32_t thresholds[] = {0, 100, 300, 600, 1000, 1500};
+    ntf->levelCount = 6;
+    for (std::int32_t i = 0; i < 6; ++i) ntf->levels[i] = {i + 1, 0, thresholds[i], 0};
+    EXPECT_EQ(-1, challenge.GetPvpStage(5000)) << "no levels yet";
     challenge.RefreshNetCfg(*ntf);
-    const struct {
-        std::int64_t cups;
-        int stage;
-    } kCases[] = {{-5, -1}, {0, -1}, {1, 0}, {100, 0}, {101, 1}, {600, 1}, {601, 3}, {1234567, 3}};
-    for (const auto& c : kCases) EXPECT_EQ(c.stage, challenge.GetPvpStage(c.cups)) << c.cups;
+    ASSERT_EQ(6u, challenge.GetPvpLevelCount());
+    const std::pair<std::int64_t, int> cases[] = {{-5, -1}, {0, -1}, {1, 0}, {100, 0}, {101, 1},
+                                                  {600, 2}, {1500, 4}, {1501, 5}, {4294967295LL, 5}};
+    for (const auto& [cups, stage] : cases) EXPECT_EQ(stage, challenge.GetPvpStage(cups)) << cups;
+    // Levels 1, 2, 4 and 5 held: ids 1 to 4 are walked, the missing 3 skipped, 5 beyond the count.
+    ChallengeConfig gap;
+    ntf->levelCount = 4;
+    ntf->levels[0] = {1, 0, 0, 0};
+    ntf->levels[1] = {2, 0, 100, 0};
+    ntf->levels[2] = {4, 0, 600, 0};
+    ntf->levels[3] = {5, 0, 1000, 0};
+    gap.RefreshNetCfg(*ntf);
+    EXPECT_EQ(1, gap.GetPvpStage(500));
+    EXPECT_EQ(3, gap.GetPvpStage(700));
+    EXPECT_EQ(3, gap.GetPvpStage(5000));
 }
 
 TEST_F(GameTablesTest, SmallTables) {

@@ -8,16 +8,12 @@
 
 #include "ChallengeRankImpl.h"
 #include "ChallengeSystem.h"
-#include "CommonEvent.h"
-#include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "Entity/Component/GUI/GUIManager.h"
 #include "GameNetHandlerCore.h"
 #include "LabelText.h"
 #include "MainWindowComp.h"
 #include "PanelCenter.h"
 #include "Player.h"
-#include "PvpConfigTables.h"
 #include "RankRows.h"
 #include "StringHelpers.h"
 #include "UIText.h"
@@ -40,8 +36,6 @@ constexpr int kChallTextMinutes = 100034;
 constexpr double kChallClockLead = 230400.0;
 // The rank kind of the PvP cups.
 constexpr int kChallCupKind = 2;
-// A row whose rival or challenge is unknown: the lobby shows its challenge error.
-constexpr std::int32_t kChallEventUnknownRow = 178;
 // The pending challenge's kinds: a new one (or a repeat), an answer to the rival's.
 constexpr std::int32_t kChallKindNew = 0;
 constexpr std::int32_t kChallKindAnswer = 1;
@@ -74,11 +68,6 @@ void SetChallCup(ZoGUIControl* row, int stage) {
     cup->SetIndex(static_cast<unsigned long>(stage));
     cup->Show(true);
     ShowControlIf(backing, true, true);
-}
-
-int ChallStageOf(std::int64_t cups) {
-    const ChallengeConfig* levels = ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
-    return levels != nullptr ? levels->GetPvpStage(cups) : -1;
 }
 
 }  // namespace
@@ -156,7 +145,7 @@ void ChallengeRankImpl::ShowChallist(ZoGUIEventArgs& args) {
 
     // Cups are a signed count the server keeps in an unsigned field.
     const auto cups = static_cast<std::int32_t>(Player::GetScoreByType(*entry, kChallCupKind));
-    SetChallCup(row, ChallStageOf(cups));
+    SetChallCup(row, PvpStageOf(cups));
     if (received) {
         ShowControlIf(row->RecChildByName("pic_Numwin"), true, true);
         auto* label = ChallRowPart<ZoGUILabel>(row, "lab_Numwin");
@@ -200,11 +189,7 @@ bool ChallengeRankImpl::ChallListButtonClick(ZoGUIEventArgs& args) {
     ZoGUIListBoxAdvItem* row = m_ChallList->GetItem(clicked);
     if (row == nullptr) return false;
     if (row->mUserText.empty()) {
-        if (Talum::GUIManager::self != nullptr) {
-            CommonEvent unknown(Talum::kEventTypeEntity, kChallEventUnknownRow, nullptr, false);
-            unknown.Add(std::int32_t{0});
-            Talum::GUIManager::self->OnEvent(&unknown);
-        }
+        PostChallengeError();
         return true;
     }
     const std::string rival = row->mUserText;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ChallengeSystem.h"
+#include "CommonEvent.h"
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
-#include "Entity/EntityManager.h"
-#include "Event/Event.h"
+#include "Entity/Component/GUI/GUIManager.h"
 #include "GameNetHandlerCore.h"
 #include "GameNetHandlerUtil.h"
 #include "LabelText.h"
@@ -18,6 +18,7 @@
 #include "MatchSystem.h"
 #include "PVPChatManager.h"
 #include "PanelCenter.h"
+#include "PetEvents.h"
 #include "Player.h"
 #include "PopupGUI.h"
 #include "PvpConfigTables.h"
@@ -42,10 +43,10 @@ constexpr int kRankTextMatchClosed = 100190;
 constexpr int kRankTextMatchNeeds = 100170;
 // The entry text is cut to what its 256-byte buffer held.
 constexpr std::size_t kRankMatchTextRoom = 256;
+// The lobby's challenge error pop-up.
+constexpr std::int32_t kRankEventChallengeError = 178;
 // A finished challenge the player sent whose reward waits.
 constexpr std::int32_t kRankRewardState = 2;
-// What the rank requests of the page ask for.
-constexpr unsigned kRankInfoMask = 7;
 
 // The text of a translation id; empty for none (-1 from an empty conversation table).
 std::string PhraseTextOf(std::int32_t id) { return id >= 0 ? UIText(id) : std::string(); }
@@ -78,8 +79,6 @@ void ChallengeRankImpl::OnLoadChildren(ZoGUIEventArgs& args) {
         m_lab_myListTips->Hide(true);
         m_lab_myListTips->SetTextA("");
     }
-    mBtnUp = FindControl<ZoGUIButton>(this, "btn_Up");
-    mBtnDown = FindControl<ZoGUIButton>(this, "btn_Down");
     for (const char* name : {"pic_snow", "pic_snow1", "pic_snow2"}) {
         if (ZoGUIControl* snow = RecChildByName(name)) SetVisibleAtOnce(snow, false);
     }
@@ -234,12 +233,18 @@ void ChallengeRankImpl::ControlVSButton(ZoGUIControl* panel, ChallengeVSUIStatus
 
 Player* ChallengeRankImpl::PagePlayer() { return RankRows::SignedIn(); }
 
-void ChallengeRankImpl::PostToEntities(std::int32_t id) {
-    if (Talum::EntityManager::self == nullptr) return;
-    Talum::Event event(Talum::kEventTypeEntity, id);
-    event.mPropagate = true;
-    event.mFlag = true;
-    Talum::EntityManager::self->OnEvent(&event);
+void ChallengeRankImpl::PostToEntities(std::int32_t id) { PostPetEntityEvent(id); }
+
+void ChallengeRankImpl::PostChallengeError() {
+    if (Talum::GUIManager::self == nullptr) return;
+    CommonEvent error(Talum::kEventTypeEntity, kRankEventChallengeError, nullptr, false);
+    error.Add(std::int32_t{0});
+    Talum::GUIManager::self->OnEvent(&error);
+}
+
+int ChallengeRankImpl::PvpStageOf(std::int64_t cups) {
+    const ChallengeConfig* levels = ConfigCenter::self != nullptr ? ConfigCenter::self->GetChallengeConfig() : nullptr;
+    return levels != nullptr ? levels->GetPvpStage(cups) : -1;
 }
 
 void ChallengeRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
@@ -247,12 +252,7 @@ void ChallengeRankImpl::OnEventButtonClick(ZoGUIEventArgs& args) {
     ZoGUIControl* sender = args.mSender;
     Player* player = PagePlayer();
     if (sender == nullptr || mMainWindowComp == nullptr || !mVisible || player == nullptr) return;
-    if (mBtnUp == nullptr) mBtnUp = FindControl<ZoGUIButton>(m_RankList, "btn_Up");
-    if (mBtnDown == nullptr) mBtnDown = FindControl<ZoGUIButton>(m_RankList, "btn_Down");
-    if (sender == mBtnUp || sender == mBtnDown) {
-        PageRankList(sender == mBtnUp ? -1 : 1);
-        return;
-    }
+    if (RankPageButtonClick(sender)) return;
     if (sender == m_btn_RankBack) {
         LeaveForMatchLobby();
         return;
@@ -298,14 +298,6 @@ void ChallengeRankImpl::LeaveForMatchLobby() {
     LocalRecord& pending = challenges->GetPendingAction();
     if (challenges->mPendingRival == pending.openId) challenges->mPendingRival.clear();
     pending = LocalRecord{0, -1, ""};
-}
-
-void ChallengeRankImpl::PageRankList(int step) {
-    Player* player = PagePlayer();
-    const ChallengeSystem* challenges = player != nullptr ? player->GetChallengeSystem() : nullptr;
-    if (challenges == nullptr) return;
-    if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
-    GameNetHandler::GetInstance()->ReqPVPRank(kRankInfoMask, static_cast<unsigned>(challenges->GetFirstPage() + step));
 }
 
 // ---- Chat phrase panel ----

@@ -7,6 +7,7 @@
 #include "ChallengeRank.h"
 #include "ControllerLinks.h"
 
+class ZoGUIButton;
 class ZoGUIListBoxAdvItem;
 
 namespace VeyGame {
@@ -68,7 +69,8 @@ public:
 
     // The lists that have arrived in the current loading round, by ChallengeListType.
     std::map<ChallengeListType, bool> mListLoaded;
-    // "btn_Up" and "btn_Down", the rank list's head and tail items: they page the rank list.
+    // "btn_Up" and "btn_Down", the rank list's head and tail items: they page the rank list. Bound
+    // when first needed, since the items are made with the list.
     ZoGUIButton* mBtnUp = nullptr;
     ZoGUIButton* mBtnDown = nullptr;
     // The list failure was told in this loading round; cleared when the page shows and when the
@@ -93,14 +95,29 @@ public:
     // The duration text of a challenge row: days, hours or minutes (at least 1) with their unit.
     static std::string ChallengeAgeText(double seconds);
 
-    // ---- Rank list (ChallengeRankRanks.cpp): least forms until the list is built ----
-    void RefreshRankInfo() { RecordCall("RefreshRankInfo"); }
-    void ClearRankList() { RecordCall("ClearRankList"); }
-    void ShowPVPRankList(ZoGUIEventArgs&) {}
-    bool RankListButtonClick(ZoGUIEventArgs&) { return false; }
-    void UpdatePVPRankStatus(const std::string& openId, int status) { RecordCall("UpdatePVPRankStatus", openId, status); }
-    void PositionMyItem() { RecordCall("PositionMyItem"); }
-    // ---- end of the rank list's least forms ----
+    // ---- Rank list (ChallengeRankRanks.cpp) ----
+    // Rebuilds the rank list from the challenge system: the rows of the current rank page (at most
+    // 30), the head item hidden on the first page and the tail item on the last.
+    void RefreshRankInfo();
+    // Deletes every row of the rank list.
+    void ClearRankList();
+    // Fills the rank row the list is about to show (args: item index, row control).
+    void ShowPVPRankList(ZoGUIEventArgs& args);
+    // True when the clicked control belongs to a rank row (the click ends there).
+    bool RankListButtonClick(ZoGUIEventArgs& args);
+    // True when sender is "btn_Up" or "btn_Down": the previous or next rank page is asked for.
+    bool RankPageButtonClick(const ZoGUIControl* sender);
+    // The switch-off confirmation's answer: button 0 stops accepting challenges.
+    void UnAcceptPVPConform(int button, void* data);
+    // Status 2 (or 1 on the player's own row) passes the versus panel of the player's shown rows
+    // to ControlVSButton.
+    void UpdatePVPRankStatus(const std::string& openId, int status);
+    // Scrolls the rank list so that the player's own row shows near the top.
+    void PositionMyItem();
+    // Head-picture callback of the rank rows; the page is looked up, never created.
+    static void UserImage_CallBack(const char* openId, int result);
+    // Every shown rank row of the player shows his cached head picture.
+    void SetRankImageContent(const std::string& openId);
 
     // ---- Chat phrase panel ----
     // Rebuilds the phrase list: one empty row per predefined chat line.
@@ -122,12 +139,15 @@ private:
     static Player* PagePlayer();
     // Game event id to the entity manager, without data.
     static void PostToEntities(std::int32_t id);
+    // The lobby's challenge error pop-up (game event 178 to the GUI manager): a challenge that
+    // cannot be taken from a row of either list.
+    static void PostChallengeError();
+    // The PvP stage of a cup count by the challenge levels; -1 before they are known.
+    static int PvpStageOf(std::int64_t cups);
     // The currency bar (made when missing) in front of the page.
     static void CurrencyBarToFront();
     // Back from the rank panel to the match lobby, dropping the pending challenge.
     void LeaveForMatchLobby();
-    // The PvP rank page before (-1) or after (+1) the one shown.
-    void PageRankList(int step);
 
     // Moves the phrase panel up (a negative sign: down) by the phrase list's height.
     void LiftChatPanel(int sign);
@@ -140,6 +160,11 @@ private:
     // The row of the phrase list that holds control, and the row's phrase box; null when none.
     ZoGUIListBoxAdvItem* PhraseRowOf(ZoGUIControl* control) const;
     static ZoGUIEditBox* PhraseBoxOf(const ZoGUIControl* row);
+
+    // Binds mBtnUp and mBtnDown once the list's head and tail items exist.
+    void BindRankPaging();
+    // Stores the pending challenge (kind 0 a new one, 1 an answer) and leaves for the item page.
+    void LeaveRankForItemPage(std::int32_t kind, const std::string& openId);
 };
 
 }  // namespace VeyGame

@@ -1,28 +1,17 @@
 #pragma once
 
-// The way into the PvP page for page tests: the match lobby's challenge button ("btn_MyList"),
-// pressed when the match lobby shows it, else its steps taken on the lobby's controller.
+// A step of the PvP page tests on the fake server.
 
-#include "MainWindowComp.h"
-#include "PanelCenter.h"
-#include "PanelType.h"
-#include "PetInfoDesignHelper.h"
-#include "ZoGUIControl.h"
+#include "GameNetHandlerCore.h"
 
 namespace PageTest {
 
-// What the challenge button does: the match lobby hides, the PvP page is marked as opened from
-// the button, a loading round asks for the three lists, the PvP state goes on the lobby's stack
-// and the page opens.
-inline void OpenPvpPageAsTheMatchLobbyDoes(VeyGame::MainWindowComp& lobby) {
-    if (VeyGame::PanelCenter::self != nullptr) {
-        ZoGUIControl* match = VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_PvpNewMatch, false);
-        if (match != nullptr) match->Hide(true);
-    }
-    lobby.SetPvpBtnOpen();
-    lobby.ReqPvpServerInfo();
-    lobby.PushUIStatus(VeyGame::kUIStatusChallenge);
-    lobby.OpenChallengeRank();
+// Asks for the first PvP rank page. The PvP lists bring the page that holds the player, but the
+// sample's challenge rivals stand on the first page, and a challenge row shows only a player some
+// rank page brought.
+inline void AskFirstPvpRankPage() {
+    constexpr unsigned kPvpPageRankKind = 7;
+    if (VeyGame::GameNetHandler* hub = VeyGame::GameNetHandler::GetInstance()) hub->ReqPVPRank(kPvpPageRankKind, 0);
 }
 
 }  // namespace PageTest

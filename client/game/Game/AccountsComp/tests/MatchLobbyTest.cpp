@@ -3,6 +3,7 @@
 // time table of 438), its stakes and tickets, the world-match checks by the server clock in local
 // time, joining with the stake or a ticket, the rich match's hours, the arrows, the shield tip and
 // its ways out.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -406,6 +407,10 @@ TEST_F(MatchLobby, TheShieldTipHoldsTheTopBarUntilClosed) {
 }
 
 TEST_F(MatchLobby, BackHelpAndThePvpButtonLeaveTheirWays) {
+    // The finished challenges' reward prompt, which would cover the PvP page, has its own tests.
+    std::vector<SampleChallenge>& challenges = Sample().challenges;
+    challenges.erase(std::remove_if(challenges.begin(), challenges.end(), [](const SampleChallenge& c) { return c.finished; }),
+                     challenges.end());
     ASSERT_TRUE(OpenFromLobby());
     ClearEvents();
     ASSERT_TRUE(Press("btn_Q&A"));
@@ -428,9 +433,10 @@ TEST_F(MatchLobby, BackHelpAndThePvpButtonLeaveTheirWays) {
     EXPECT_FALSE(Sent(461).empty());
     auto* pvp = PageOf<ChallengeRankImpl>(PanelType_ChallengeRank);
     ASSERT_NE(nullptr, pvp);
-    EXPECT_TRUE(pvp->mOpenedFromButton);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(Page()->mVisible);
+    EXPECT_TRUE(pvp->mVisible);
+    EXPECT_FALSE(pvp->mOpenedFromButton) << "the page opened the button's way and took its mark";
 
     // Back in the match lobby (as the PvP page's back button leads), its back button: the lobby page.
     LobbyComp().PopUIStatus();

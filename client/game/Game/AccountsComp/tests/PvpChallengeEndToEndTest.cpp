@@ -39,10 +39,7 @@ protected:
     // In the lobby with the PvP ranks loaded, as the lobby's PvP page loads them when it opens.
     ::testing::AssertionResult InPvpLobby() {
         if (auto in = InLobby(); !in) return in;
-        Lobby()->ReqPvpServerInfo();
-        if (!FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200))
-            return ::testing::AssertionFailure() << "no PvP ranks";
-        return ::testing::AssertionSuccess();
+        return AskPvpRanks();
     }
     // The challenge as the lobby's PvP page leaves it when the player takes it on: to start (0)
     // against rival, or to answer (1) rival's open one.

@@ -29,16 +29,16 @@ constexpr std::int32_t kRunPageScore = 30000;
 class PvpPageRun : public PvpPage {
 protected:
     static ChallengeRankImpl* PvpList() { return PageOf<ChallengeRankImpl>(PanelType_ChallengeRank); }
-    static MainWindowComp* Lobby() { return PvpList() != nullptr ? PvpList()->mMainWindowComp : nullptr; }
     // The match lobby's challenge button, and the lists of the round it starts.
     ::testing::AssertionResult ChallengeButton() {
-        if (Find(PanelType_PvpNewMatch, "btn_MyList") != nullptr) {
-            if (auto pressed = Press(PanelType_PvpNewMatch, "btn_MyList"); !pressed) return pressed;
-        } else if (Lobby() != nullptr) {
-            PageTest::OpenPvpPageAsTheMatchLobbyDoes(*Lobby());
-        } else {
-            return ::testing::AssertionFailure() << "the PvP page has no lobby";
+        // The rival's rank row, unless an earlier rank page brought it.
+        if (Me()->GetPlayerBaseInfoByUin(kRunPageRival) == nullptr) {
+            PageTest::AskFirstPvpRankPage();
+            if (!FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(kRunPageRival) != nullptr; }, 200))
+                return ::testing::AssertionFailure() << "no PvP ranks";
+            if (auto settled = Settle(); !settled) return settled;
         }
+        if (auto pressed = Press(PanelType_PvpNewMatch, "btn_MyList"); !pressed) return pressed;
         if (!FramesUntil([] { return PvpList()->CheckChallengeDataSuccess() == 1; }, 300))
             return ::testing::AssertionFailure() << "the lists did not all arrive";
         return Settle();

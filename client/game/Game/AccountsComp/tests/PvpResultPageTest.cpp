@@ -181,9 +181,7 @@ TEST_F(PvpResultPage, LeavingAMatchFromTheLobbySendsTheLeaveBeatAndSetsTheMatchI
 
 TEST_F(PvpResultPage, AChallengeBeginShowsBothCardsAndItsBannerStartsTheRound) {
     ASSERT_TRUE(InLobby());
-    Page()->mMainWindowComp->ReqPvpServerInfo();
-    ASSERT_TRUE(FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200))
-        << "the rival is a friend";
+    ASSERT_TRUE(AskPvpRanks()) << "the rival is a friend";
     PendingChallenge(0);
     CvPlatformUtil::GetIns()->mAuthData.platform = kPvpPageGuest;
     Page()->ControlModule(0);
@@ -206,8 +204,7 @@ namespace {
 
 TEST_F(PvpResultPage, ALateHeadPictureOfAnEarlierRivalStaysOffTheCardOfTheRivalShownNow) {
     ASSERT_TRUE(InLobby());
-    Page()->mMainWindowComp->ReqPvpServerInfo();
-    ASSERT_TRUE(FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200));
+    ASSERT_TRUE(AskPvpRanks());
     const std::string earlier = Rival();
     // The earlier rival's picture is in memory.
     UserImageMgr::self->SetContent(
@@ -324,8 +321,7 @@ namespace {
 
 TEST_F(PvpResultPage, AChallengeTheRivalLostShowsBothScoresGroupedAndTheRewardOfItsRecord) {
     ASSERT_TRUE(InLobby());
-    Page()->mMainWindowComp->ReqPvpServerInfo();
-    ASSERT_TRUE(FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200));
+    ASSERT_TRUE(AskPvpRanks());
     // Reward detail 77: 500 gold, no diamonds, 12 cups.
     PkgCS::CSPvpChallengeConfigNtf config{};
     config.detailCount = 1;

@@ -7,8 +7,11 @@
 #include "ChallengeSystem.h"
 #include "ControlLookup.h"
 #include "CvPlatformUtil.h"
+#include "GameNetHandlerChallenge.h"
+#include "MainWindowComp.h"
 #include "MatchSystem.h"
 #include "PVPScoreAccountsImpl.h"
+#include "PvpPageSteps.h"
 #include "TimedResultTestSupport.h"
 #include "ZoGUILabel.h"
 
@@ -35,6 +38,15 @@ protected:
         return PageOf<VeyGame::PVPScoreAccountsImpl>(VeyGame::PanelType_PVPScoreAccounts);
     }
     std::string Rival() { return Sample().friends.front().openId; }
+    // The PvP lists as the lobby asks for them, and the first PvP rank page, where the rival
+    // stands (the lists bring the page that holds the player); succeeds once the rival is known.
+    ::testing::AssertionResult AskPvpRanks() {
+        Page()->mMainWindowComp->ReqPvpServerInfo();
+        PageTest::AskFirstPvpRankPage();
+        if (!FramesUntil([this] { return Me()->GetPlayerBaseInfoByUin(Rival()) != nullptr; }, 200))
+            return ::testing::AssertionFailure() << "no PvP ranks";
+        return ::testing::AssertionSuccess();
+    }
     // The player's challenge of kind 1 (answering the rival's) or 0 (starting one against him).
     void PendingChallenge(std::int32_t kind) {
         VeyGame::LocalRecord& pending = Me()->GetChallengeSystem()->GetPendingAction();

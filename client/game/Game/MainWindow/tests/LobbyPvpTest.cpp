@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -155,23 +156,28 @@ TEST_F(LobbyPvpTest, ThePvpRankListsThePlayersByTheirPvpStanding) {
     const auto asked = Sent(300);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(2u, asked.back()->body.CSRankGetReq.rankKind);
+    // The first request brings the page that holds the player (the second of three), numbered from
+    // its first player; the friends' page of the log-in (whose rows carry their PvP records) adds
+    // one player of the first page before it.
     ChallengeSystem& pvp = *Player()->GetChallengeSystem();
-    const char* const order[] = {"FRIEND0002", "FRIEND0005", "PLAYER0001", "FRIEND0031", "FRIEND0060"};
-    ASSERT_LE(std::size(order), pvp.GetRankCount());
-    for (std::size_t i = 0; i < std::size(order); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(order[i], pvp.GetRankEntry(i)->openId);
-        EXPECT_EQ(static_cast<std::int32_t>(i), pvp.GetRankEntry(i)->rankNum);
+    ASSERT_EQ(31u, pvp.GetRankCount());
+    EXPECT_EQ("FRIEND0031", pvp.GetRankEntry(0)->openId);
+    const std::pair<std::size_t, const char*> order[] = {
+        {1, "FRIEND0032"}, {15, "FRIEND0046"}, {16, "PLAYER0001"}, {22, "FRIEND0052"}, {23, "FRIEND0003"}};
+    for (const auto& [index, openId] : order) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(openId, pvp.GetRankEntry(index)->openId);
+        EXPECT_EQ(static_cast<std::int32_t>(29 + index), pvp.GetRankEntry(index)->rankNum);
     }
-    EXPECT_EQ(2400u, pvp.GetRankEntry(0)->scores[2].score);
-    EXPECT_EQ(5, pvp.GetFirstNoPvp()) << "the first player without a PvP record";
-    EXPECT_EQ(0, pvp.GetFirstPage());
-    EXPECT_EQ("FRIEND0002", pvp.GetFirstOpenId());
-    EXPECT_EQ(2400, pvp.GetFirstValue());
-    EXPECT_EQ(76, pvp.mPvpRankTotal) << "the friends and the player; computer rivals have no PvP rank";
+    EXPECT_EQ(1050u, pvp.GetRankEntry(1)->scores[2].score);
+    EXPECT_EQ(52, pvp.GetFirstNoPvp()) << "the first player without a PvP record";
+    EXPECT_EQ(1, pvp.GetFirstPage());
+    EXPECT_EQ("FRIEND0032", pvp.GetFirstOpenId());
+    EXPECT_EQ(1050, pvp.GetFirstValue());
+    EXPECT_EQ(65, pvp.mPvpRankTotal) << "the friends in the PvP rank, the player and a computer rival";
     EXPECT_TRUE(Rank().Has("RefreshRankInfo"));
     // The merged rows keep the friends' weekly scores.
-    EXPECT_EQ(98000u, Player()->GetPlayerBaseInfoByUin("FRIEND0002")->scores[0].score);
+    EXPECT_EQ(68000u, Player()->GetPlayerBaseInfoByUin("FRIEND0032")->scores[0].score);
 }
 
 TEST_F(LobbyPvpTest, AMatchHeartbeatStartsTheRoundInTheLobbyWorld) {

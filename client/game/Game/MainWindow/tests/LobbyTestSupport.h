@@ -66,6 +66,24 @@ protected:
         Frames(1);
         mLobby = nullptr;
     }
+    // Signed in, in the lobby, on the match lobby from the lobby's PvP button.
+    void EnterMatchLobby() {
+        SignIn();
+        EnterLobby();
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(Press(VeyGame::PanelType_MainWindow, "btn_PVP"));
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(PageShown(VeyGame::PanelType_PvpNewMatch));
+    }
+    // On the match lobby, then the PvP page (42) on its rank panel, as the lobby's controller opens
+    // it for the world match room.
+    void EnterPvpPage() {
+        EnterMatchLobby();
+        if (HasFatalFailure()) return;
+        mLobby->EnterMatchRoom();
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(PageShown(VeyGame::PanelType_ChallengeRank));
+    }
     // A second visit of the lobby in the same world: a new controller on a new entity.
     void EnterLobbyAgain() {
         auto* entity = new Talum::Entity(kSecondVisitId, "MainWindow", nullptr);

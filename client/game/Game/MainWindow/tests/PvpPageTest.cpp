@@ -42,12 +42,6 @@ class PvpPageTest : public LobbyScene {
 protected:
     void SetUp() override {
         LobbyScene::SetUp();
-        // PvP stages 0 to 5 from these cups up (the third word of a level is its threshold).
-        Sample().pvpLevels.clear();
-        const std::uint32_t thresholds[] = {0, 100, 300, 600, 1000, 1500};
-        for (std::uint32_t i = 0; i < std::size(thresholds); ++i) {
-            Sample().pvpLevels.push_back(SamplePvpRow{i + 1, {0, thresholds[i], 0}});
-        }
         // The finished challenges' reward prompt only where a test asks for it.
         std::vector<SampleChallenge>& all = Sample().challenges;
         for (auto it = all.begin(); it != all.end();) {
@@ -62,23 +56,8 @@ protected:
     static ChallengeRankImpl& Rank() { return *Page<ChallengeRankImpl>(PanelType_ChallengeRank); }
     static ChallengeSystem& Challenges() { return *Player()->GetChallengeSystem(); }
 
-    // Signed in, in the lobby, on the match lobby from the lobby's PvP button.
-    void InMatchLobby() {
-        SignIn();
-        EnterLobby();
-        ASSERT_TRUE(Settle());
-        ASSERT_TRUE(Press(PanelType_MainWindow, "btn_PVP"));
-        ASSERT_TRUE(Settle());
-        ASSERT_TRUE(PageShown(PanelType_PvpNewMatch));
-    }
     // The match lobby's challenge button.
-    void PressChallengeButton() {
-        if (Find(PanelType_PvpNewMatch, "btn_MyList") != nullptr) {
-            ASSERT_TRUE(Press(PanelType_PvpNewMatch, "btn_MyList"));
-        } else {
-            PageTest::OpenPvpPageAsTheMatchLobbyDoes(*mLobby);
-        }
-    }
+    void PressChallengeButton() { ASSERT_TRUE(Press(PanelType_PvpNewMatch, "btn_MyList")); }
     // Frames until the round's three lists are in (a few hundred at most).
     ::testing::AssertionResult ListsIn() {
         for (int i = 0; i < 300; ++i) {
@@ -118,7 +97,8 @@ protected:
     // The page from the match lobby's button with the lists an earlier round left, the lists of
     // its own round loaded and its panels settled.
     void OpenPvpPage() {
-        InMatchLobby();
+        EnterMatchLobby();
+        PageTest::AskFirstPvpRankPage();
         mLobby->ReqPvpServerInfo();
         Frames(10);
         PressChallengeButton();
@@ -208,7 +188,7 @@ TEST_F(PvpPageTest, TheRewardOfTheFirstFinishedChallengeIsOfferedOnceAllListsAre
     // The sample: two finished challenges the player sent, FRIEND0006's (Farid) first.
     ASSERT_EQ(2u, mFinished.size());
     Sample().challenges.insert(Sample().challenges.end(), mFinished.begin(), mFinished.end());
-    InMatchLobby();
+    EnterMatchLobby();
     Server().ClearReply(kPvpPageCmdReceived);
     const std::size_t boxes = Boxes().size();
     PressChallengeButton();
@@ -254,7 +234,7 @@ TEST_F(PvpPageTest, TheRewardOfTheFirstFinishedChallengeIsOfferedOnceAllListsAre
 }
 
 TEST_F(PvpPageTest, TwoListFailuresInARoundShowOneBoxWhoseAnswerClosesThePage) {
-    InMatchLobby();
+    EnterMatchLobby();
     const auto refuse = [](std::uint32_t answer) {
         return [answer](FakeReplies::Request request) {
             return FakeReplies::Steps{FakeReplies::Answer(request, answer, [answer](PkgCS::CSPKGBody& body) {
@@ -283,7 +263,7 @@ TEST_F(PvpPageTest, TwoListFailuresInARoundShowOneBoxWhoseAnswerClosesThePage) {
 TEST_F(PvpPageTest, TheWorldMatchOpensInItsHalfHoursForAPlayerPastOneThreshold) {
     PageRows::FixedTimeZone utc("UTC");
     OnlyReceivedFrom(nullptr);
-    InMatchLobby();
+    EnterMatchLobby();
     Player::SetDeviceClock(&PvpPageClock);
     MatchSystem& match = *Player()->GetMatchSystem();
     // Open: the half-hours 13:30 to 14:00 (slot 27) and 00:00 to 00:30 (slot 0).
@@ -347,8 +327,13 @@ TEST_F(PvpPageTest, TheWorldMatchOpensInItsHalfHoursForAPlayerPastOneThreshold) 
 }
 
 TEST_F(PvpPageTest, TheChallengeListShowsEachChallengesRivalCupsScoreAgeAndVersusPanel) {
-    // The sample: received from FRIEND0005 (1800 cups, state 0), FRIEND0031 (1500, state 1) and
-    // FRIEND0060 (no cups, state 2); sent to FRIEND0001 (state 0) and FRIEND0004 (state 1).
+    // The sample: received from FRIEND0005 (2265 cups, state 0), FRIEND0031 (1095, state 1) and
+    // FRIEND0060 (no cups, state 2); sent to FRIEND0001 (2355 cups, state 0) and FRIEND0004 (2310,
+    // state 1).
+    // FRIEND0060 has played a round, so that the rank page after the player's brings him.
+    for (SampleFriend& f : Sample().friends) {
+        if (f.openId == "FRIEND0060") f.pvpWins = 1;
+    }
     OpenPvpPage();
     ChallengeRankImpl& page = Rank();
     ASSERT_TRUE(Visible(page.m_pan_PVPMyListList)) << "three challenges received";
@@ -370,11 +355,11 @@ TEST_F(PvpPageTest, TheChallengeListShowsEachChallengesRivalCupsScoreAgeAndVersu
         bool versus;
         std::string age;
     } kRows[] = {
-        {"FRIEND0005", "Elin", true, "1,800", 5, true, "2" + Text(100033)},
-        {"FRIEND0031", "Emil", true, "1,500", 4, false, "1" + Text(100051)},
+        {"FRIEND0005", "Elin", true, "2,265", 5, true, "2" + Text(100033)},
+        {"FRIEND0031", "Emil", true, "1,095", 4, false, "1" + Text(100051)},
         {"FRIEND0060", "Jorn", true, "0", -1, false, "15" + Text(100034)},
-        {"FRIEND0001", "Ada", false, "123,456", -1, false, "3" + Text(100051)},
-        {"FRIEND0004", "Dario", false, "88,000", -1, false, "5" + Text(100033)},
+        {"FRIEND0001", "Ada", false, "123,456", 5, false, "3" + Text(100051)},
+        {"FRIEND0004", "Dario", false, "88,000", 5, false, "5" + Text(100033)},
     };
     for (const auto& r : kRows) {
         SCOPED_TRACE(r.rival);

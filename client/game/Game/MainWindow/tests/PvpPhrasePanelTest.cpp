@@ -43,16 +43,7 @@ protected:
     static ChallengeRankImpl& Rank() { return *Page<ChallengeRankImpl>(PanelType_ChallengeRank); }
     // The lobby's PvP button (the match lobby), then the PvP page the way the match lobby's
     // challenge button opens it.
-    void OpenPvpPage() {
-        SignIn();
-        EnterLobby();
-        ASSERT_TRUE(Settle());
-        ASSERT_TRUE(Press(PanelType_MainWindow, "btn_PVP"));
-        ASSERT_TRUE(Settle());
-        mLobby->EnterMatchRoom();
-        ASSERT_TRUE(Settle());
-        ASSERT_TRUE(Rank().mVisible);
-    }
+    void OpenPvpPage() { EnterPvpPage(); }
     void OpenPanel() {
         ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_SetChat"));
         ASSERT_TRUE(Settle());

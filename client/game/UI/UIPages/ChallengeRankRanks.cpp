@@ -1,0 +1,392 @@
+// The PvP page's rank list: one rank page of at most 30 players from the challenge system, paged
+// through the head and tail buttons, the own row scrolled into view, and the row buttons that
+// challenge, answer, poke, switch the player's own PvP and open a player's PvP stage panel.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "ChallengeRankImpl.h"
+#include "ChallengeSystem.h"
+#include "ControlLookup.h"
+#include "GameNetHandlerChallenge.h"
+#include "LabelText.h"
+#include "MainWindowComp.h"
+#include "MessageInfo.h"
+#include "PVPPlayerInfoImpl.h"
+#include "PanelCenter.h"
+#include "PanelType.h"
+#include "Player.h"
+#include "PopupGUI.h"
+#include "RankRows.h"
+#include "StringHelpers.h"
+#include "UIText.h"
+#include "UserImageMgr.h"
+#include "ZoGUIActorKeyCtrl.h"
+#include "ZoGUIActorKeyCtrlScroll.h"
+#include "ZoGUIButton.h"
+#include "ZoGUILabel.h"
+#include "ZoGUIListBox.h"
+#include "ZoGUIPanel.h"
+#include "ZoGUIPicture.h"
+#include "ZoMemberSlot.h"
+
+namespace VeyGame {
+
+namespace {
+
+constexpr int kPvpRankRows = 30;
+// The rank kind of the PvP cup count and the rank request's kind for the PvP page.
+constexpr int kRankKindPvpCups = 2;
+constexpr unsigned kPvpRankRequestKind = 7;
+// The switch-off confirmation: title and body texts, its message type and button kinds.
+constexpr std::int32_t kTextRankSwitchOffTitle = 100052;
+constexpr std::int32_t kTextRankSwitchOffBody = 100056;
+constexpr std::uint32_t kRankSwitchOffBox = 1;
+constexpr std::int32_t kRankSwitchOffYes = 2;
+constexpr std::int32_t kRankSwitchOffNo = 3;
+// Pending challenge kinds: a new challenge, an answer to the rival's.
+constexpr std::int32_t kPendingChallenge = 0;
+constexpr std::int32_t kPendingAnswer = 1;
+// Switch statuses the lobby hands on: the player's own switch changed, a challenge went out.
+constexpr int kRankSwitchChanged = 1;
+constexpr int kRankChallengeSent = 2;
+// Places from this index on are written in the long-number label.
+constexpr std::int32_t kRankLongPlace = 99;
+
+// The answer slot of the switch-off confirmation. It holds no page pointer: the page may be
+// deleted by a scene switch while the box is up, so the answer looks the page up and does
+// nothing when it no longer exists.
+class RankSwitchAnswerSlot : public MessageSlot {
+public:
+    void Invoke(int button, void* data) override {
+        if (PanelCenter::self == nullptr) return;
+        auto* page =
+            ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, false));
+        if (page != nullptr) page->UnAcceptPVPConform(button, data);
+    }
+    void* GetThis() override { return nullptr; }
+};
+
+ChallengeSystem* RankChallenges(Player* player) {
+    return player != nullptr ? player->GetChallengeSystem() : nullptr;
+}
+
+// A 32-bit cup count as the pages write it: grouped by three, a minus sign outside the groups.
+std::string RankCupText(std::int32_t cups) { return addSplit(cups, 3); }
+
+// The label's text cut with three dots to its width; replaced only when it differs.
+void SetRankName(ZoGUIControl* control, const std::string& name) {
+    auto* label = ZoDynamicCast<ZoGUILabel>(control);
+    if (label == nullptr) return;
+    const unsigned width =
+        static_cast<unsigned>(std::max(0.0f, label->mRenderSZ.ToReal(label->mAcceptSZLS).x));
+    const std::wstring cut = AddDotStringSet(label, name, width, 3);
+    if (cut == label->mText) return;
+    label->mText = cut;
+    label->mTextKey.clear();
+    label->Retext();
+}
+
+// The cup picture and the backing beside it in its parent, shown or hidden together.
+void ShowRankCup(ZoGUIControl* cup, bool show) {
+    ShowControlIf(cup, show);
+    if (cup != nullptr) ShowControlIf(FindControl<ZoGUIControl>(cup->mParent, "pic_BG"), show);
+}
+
+}  // namespace
+
+// ---- Rebuilding ----
+
+void ChallengeRankImpl::RefreshRankInfo() {
+    RecordCall("RefreshRankInfo");
+    ZoGUIListBoxCol* list = m_RankList;
+    if (list == nullptr) return;
+    BindRankPaging();
+    list->DelItemAll();
+    list->SetVScrollValue(0);
+    if (list->mVScrollCtrl != nullptr) list->mVScrollCtrl->mPlay = false;
+    Player* player = RankRows::SignedIn();
+    ChallengeSystem* pvp = RankChallenges(player);
+    if (pvp == nullptr) return;
+    list->mUserText = "-1";
+
+    ShowControlIf(list->mHeadItem, true, true);
+    ShowControlIf(list->mTailItem, true, true);
+    list->mHeadShown = true;
+    list->mTailShown = true;
+    const std::int64_t page = pvp->GetFirstPage();
+    const std::int64_t total = pvp->mPvpRankTotal;
+    const std::int64_t lastPage = (total + kPvpRankRows - 1) / kPvpRankRows - 1;
+    if (page == 0) {
+        list->mHeadShown = false;
+        HideControl(list->mHeadItem);
+    }
+    if (page == lastPage || total <= 0) {
+        list->mTailShown = false;
+        HideControl(list->mTailItem);
+    }
+
+    const int first = pvp->GetIndexByOpenId(pvp->GetFirstOpenId());
+    if (first < 0) return;
+    const std::size_t held = pvp->GetRankCount();
+    const std::size_t start = static_cast<std::size_t>(first);
+    const std::size_t rows = held < start + kPvpRankRows ? held - start : kPvpRankRows;
+    list->mUserText = std::to_string(rows);
+    list->AddItem(0, static_cast<unsigned long>(rows));
+}
+
+void ChallengeRankImpl::ClearRankList() {
+    RecordCall("ClearRankList");
+    if (m_RankList != nullptr) m_RankList->DelItemAll();
+}
+
+void ChallengeRankImpl::BindRankPaging() {
+    if (mBtnUp == nullptr) mBtnUp = FindControl<ZoGUIButton>(this, "btn_Up");
+    if (mBtnDown == nullptr) mBtnDown = FindControl<ZoGUIButton>(this, "btn_Down");
+}
+
+bool ChallengeRankImpl::RankPageButtonClick(const ZoGUIControl* sender) {
+    BindRankPaging();
+    if (sender == nullptr || (sender != mBtnUp && sender != mBtnDown)) return false;
+    Player* player = RankRows::SignedIn();
+    ChallengeSystem* pvp = RankChallenges(player);
+    GameNetHandler* hub = GameNetHandler::GetInstance();
+    if (pvp == nullptr || hub == nullptr) return true;
+    if (UserImageMgr::self != nullptr) UserImageMgr::self->ClearUserImageTexture();
+    // The server answers a page before the first or past the last as it sees fit.
+    const int page = pvp->GetFirstPage() + (sender == mBtnUp ? -1 : 1);
+    hub->ReqPVPRank(kPvpRankRequestKind, static_cast<unsigned>(page));
+    return true;
+}
+
+// ---- Row content ----
+
+void ChallengeRankImpl::ShowPVPRankList(ZoGUIEventArgs& args) {
+    ZoGUIListBoxCol* list = m_RankList;
+    if (list == nullptr) return;
+    RankRows::ShowScrollHints(list, m_pic_RankUpArrow, m_pic_RankDownArrow);
+    auto* row = ZoDynamicCast<ZoGUIListBoxAdvItem>(reinterpret_cast<ZoGUIControl*>(args.mParam2));
+    Player* player = RankRows::SignedIn();
+    ChallengeSystem* pvp = RankChallenges(player);
+    if (pvp == nullptr || row == nullptr) return;
+    const int first = pvp->GetIndexByOpenId(pvp->GetFirstOpenId());
+    if (first < 0) return;
+    LocalPlayerInfo* entry =
+        pvp->GetRankEntry(static_cast<std::size_t>(first) + static_cast<std::size_t>(args.mParam1));
+    if (entry == nullptr) return;
+    const bool own = entry->openId == player->GetOpenId();
+
+    ShowControlIf(FindControl<ZoGUIControl>(row, "NormalItem"), true);
+    const bool longPlace = entry->rankNum >= kRankLongPlace;
+    auto* place = FindControl<ZoGUIControl>(row, "lab_Rank");
+    auto* placeLong = FindControl<ZoGUIControl>(row, "lab_RankL");
+    ShowControlIf(place, !longPlace);
+    ShowControlIf(placeLong, longPlace);
+    RankRows::SetText(longPlace ? placeLong : place,
+                      std::to_string(static_cast<std::int64_t>(entry->rankNum) + 1));
+
+    const std::int32_t cups =
+        own ? static_cast<std::int32_t>(player->GetPvpData().pvpScore)
+            : static_cast<std::int32_t>(Player::GetScoreByType(*entry, kRankKindPvpCups));
+    auto* cupCount = FindControl<ZoGUIControl>(row, "lab_Numwin");
+    ShowControlIf(cupCount, true);
+    RankRows::SetText(cupCount, RankCupText(cups));
+
+    auto* border = FindControl<ZoGUIControl>(row, "picc_bordercover");
+    auto* richIcon = FindControl<ZoGUIControl>(row, "pic_RichIcon");
+    ShowControlIf(border, true);
+    RankRows::SetFrame(border, 0);
+    HideControl(richIcon);
+    const PkgCS::pvpdata& record = own ? player->GetPvpData() : player->GetOtherPvpData(*entry);
+    if (player->IsLandLord(record) != 0) {
+        ShowControlIf(richIcon, true);
+        RankRows::SetFrame(border, 1);
+    }
+
+    auto* cup = FindControl<ZoGUIControl>(row, "picc_wincup");
+    const int stage = PvpStageOf(cups);
+    ShowRankCup(cup, stage >= 0);
+    if (stage >= 0) RankRows::SetFrame(cup, static_cast<unsigned long>(stage));
+
+    row->mUserText = entry->openId;
+
+    auto* versus = FindControl<ZoGUIControl>(row, "Panel_VSbtn");
+    ShowControlIf(versus, true);
+    if (own) {
+        ControlVSButton(versus, 6);
+    } else if (!pvp->GetPvpControl(entry->openId)) {
+        ControlVSButton(versus, 2);
+    } else {
+        switch (pvp->GetChallengeState(entry->openId)) {
+            case 1: {
+                const LocalChallengeInfo* sent =
+                    pvp->GetChallInfoByTwoOpenID(player->GetOpenId(), entry->openId);
+                ControlVSButton(versus, sent != nullptr && sent->status == 1 ? 0 : 1);
+                break;
+            }
+            case 0:
+                ControlVSButton(versus, pvp->GetChallStatus(entry->openId, player->GetOpenId()) == 1 ? 3 : 1);
+                break;
+            case -1:
+                ControlVSButton(versus, 1);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // A recycled row must not keep another player's cup: the cup shows only for a stage reached.
+    const bool history = !IsPVP(*entry);
+    ShowControlIf(FindControl<ZoGUIControl>(row, "pan_NOPVP"), !history);
+    ShowControlIf(FindControl<ZoGUIControl>(row, "Panel_rank"), history);
+    ShowRankCup(cup, history && stage >= 0);
+    ShowControlIf(cupCount, history);
+
+    RankRows::AskAvatar(row, &ChallengeRankImpl::UserImage_CallBack, entry->openId, entry->headUrl,
+                        entry->isNpc);
+    SetRankName(FindControl<ZoGUIControl>(row, "lab_name"), entry->name);
+    ShowControlIf(FindControl<ZoGUIControl>(row, "Panel_LoadingHeart"), entry->sending);
+    RankRows::SetFrame(FindControl<ZoGUIControl>(row, "PicCon_BG"), own ? 1 : 0);
+}
+
+// ---- Row buttons ----
+
+bool ChallengeRankImpl::RankListButtonClick(ZoGUIEventArgs& args) {
+    ZoGUIControl* sender = args.mSender;
+    ZoGUIListBoxCol* list = m_RankList;
+    Player* player = RankRows::SignedIn();
+    ChallengeSystem* pvp = RankChallenges(player);
+    if (pvp == nullptr || list == nullptr || sender == nullptr || !list->WasDescendant(sender)) return false;
+    ZoGUIListBoxAdvItem* row = list->GetItem(sender);
+    if (row == nullptr) return false;
+    const std::string openId = row->mUserText;
+    const std::string& name = sender->mName;
+    const std::string& ownId = player->GetOpenId();
+
+    if (name == "btn_VS") {
+        if (player->GetPlayerBaseInfoByUin(openId) == nullptr) return true;
+        if (openId != ownId) {
+            const bool animating = RankRows::Animating(m_pan_PVPRankList);
+            if (LocalPlayerInfo::IsNpc(openId) || animating || !pvp->GetPvpControl(openId)) return true;
+            if (pvp->GetChallInfoByUin(ownId, openId).status != 0 ||
+                pvp->GetChallInfoByUin(openId, ownId).status != 0) {
+                PostChallengeError();
+            } else {
+                LeaveRankForItemPage(kPendingChallenge, openId);
+            }
+        } else if (pvp->GetPvpControl(ownId)) {
+            MessageInfo info;
+            info.type = kRankSwitchOffBox;
+            info.texts = {UIText(kTextRankSwitchOffTitle), "", UIText(kTextRankSwitchOffBody)};
+            info.kind1 = kRankSwitchOffYes;
+            info.kind2 = kRankSwitchOffNo;
+            info.imageName = ownId;
+            info.buttonCallback = new RankSwitchAnswerSlot();
+            if (PopupGUI::self != nullptr) {
+                PopupGUI::self->ShowMessage(info);
+            } else {
+                info.DeleteCallbacks();
+            }
+        }
+        return true;
+    }
+    if (name == "btn_VSunvail") {
+        if (GameNetHandler* hub = GameNetHandler::GetInstance()) hub->ReqControlPvpOp(true);
+        return true;
+    }
+    if (name == "btn_Fight") {
+        LeaveRankForItemPage(kPendingAnswer, openId);
+        return true;
+    }
+    if (name == "btn_Push") {
+        if (GameNetHandler* hub = GameNetHandler::GetInstance()) hub->PokeChallenge(openId);
+        return true;
+    }
+    if (name == "btn_Achievement1") {
+        LocalPlayerInfo* entry = pvp->GetPlayerBaseInfoPtrByUin(openId);
+        if (entry == nullptr || PanelCenter::self == nullptr) return true;
+        auto* stages =
+            ZoDynamicCast<PVPPlayerInfoImpl>(PanelCenter::self->GetPanel(PanelType_PVPPlayerInfo, true));
+        if (stages != nullptr) {
+            stages->RefreshInfo(*entry);
+            stages->BringToFront();
+            stages->Show(true);
+        }
+        return true;
+    }
+    return false;
+}
+
+void ChallengeRankImpl::LeaveRankForItemPage(std::int32_t kind, const std::string& openId) {
+    Player* player = RankRows::SignedIn();
+    if (ChallengeSystem* pvp = RankChallenges(player)) pvp->GetPendingAction() = LocalRecord{0, kind, openId};
+    PostToEntities(kSoundConfirm);
+    if (mMainWindowComp != nullptr) mMainWindowComp->ChallToItemPage();
+    CloseAnim();
+}
+
+void ChallengeRankImpl::UnAcceptPVPConform(int button, void*) {
+    if (button != 0) return;
+    if (GameNetHandler* hub = GameNetHandler::GetInstance()) hub->ReqControlPvpOp(false);
+}
+
+// ---- Status changes, the own row's position and head pictures ----
+
+void ChallengeRankImpl::UpdatePVPRankStatus(const std::string& openId, int status) {
+    RecordCall("UpdatePVPRankStatus", openId, status);
+    Player* player = RankRows::SignedIn();
+    ChallengeSystem* pvp = RankChallenges(player);
+    if (pvp == nullptr || m_RankList == nullptr) return;
+    if (status != kRankChallengeSent && status != kRankSwitchChanged) return;
+    for (unsigned long i = 0; i < m_RankList->GetItemCount(); ++i) {
+        ZoGUIListBoxAdvItem* row = m_RankList->GetItem(i);
+        if (row == nullptr || row->mUserText != openId || player->GetPlayerBaseInfoByUin(openId) == nullptr)
+            continue;
+        auto* versus = FindControl<ZoGUIControl>(row, "Panel_VSbtn");
+        if (status == kRankChallengeSent) {
+            ControlVSButton(versus, 0);
+        } else if (openId == player->GetOpenId()) {
+            ControlVSButton(versus, pvp->GetPvpControl(openId) ? 1 : 2);
+        }
+    }
+}
+
+void ChallengeRankImpl::PositionMyItem() {
+    RecordCall("PositionMyItem");
+    Player* player = RankRows::SignedIn();
+    ChallengeSystem* pvp = RankChallenges(player);
+    ZoGUIListBoxCol* list = m_RankList;
+    if (pvp == nullptr || list == nullptr || list->mItemTemplateCtrl == nullptr) return;
+    const LocalPlayerInfo* own = pvp->GetPlayerBaseInfoPtrByUin(player->GetOpenId());
+    const unsigned long items = list->GetItemCount();
+    if (own == nullptr || items == 0) return;
+    const long listHeight = static_cast<long>(list->mRenderSZ.ToReal(list->mAcceptSZLS).y);
+    const long rowHeight =
+        static_cast<long>(list->mItemTemplateCtrl->mRenderSZ.ToReal(list->mItemTemplateCtrl->mAcceptSZLS).y);
+    if (rowHeight <= 0) return;
+    const std::int32_t d = own->rankNum % kPvpRankRows;
+    unsigned long firstShown = 0;
+    if (d >= 1) {
+        // The lowest first row that still fills the list; compared unsigned, so a short list
+        // (a bound below zero) does not lower the row.
+        const long fit = (listHeight + rowHeight - 1) / rowHeight;
+        const auto bound = static_cast<unsigned long>(static_cast<long>(items) - fit + 2);
+        firstShown = std::min(static_cast<unsigned long>(d - 1), bound);
+    }
+    if (list->mVScrollCtrl != nullptr) list->mVScrollCtrl->mPlay = false;
+    list->SetVScrollValue(rowHeight * static_cast<long>(firstShown));
+}
+
+void ChallengeRankImpl::UserImage_CallBack(const char* openId, int) {
+    if (openId == nullptr || PanelCenter::self == nullptr) return;
+    auto* page =
+        ZoDynamicCast<ChallengeRankImpl>(PanelCenter::self->GetPanel(PanelType_ChallengeRank, false));
+    if (page != nullptr) page->SetRankImageContent(openId);
+}
+
+void ChallengeRankImpl::SetRankImageContent(const std::string& openId) {
+    RankRows::PutAvatar(m_RankList, openId, true);
+}
+
+}  // namespace VeyGame
