@@ -231,10 +231,8 @@ Steps PvpRankSteps(Request request, const SampleData& data) {
 }
 
 // The base information (253): hearts, golden hearts, gold, level, stock, the sequence floor, diamonds, the
-// new-player word, the invite mark, the highest stage, the store score, the name icons, the board styles'
-// locks and the weekly reward record.
-// new-player word, the invite mark, the own PvP record, the highest stage, the store score, the board
-// styles' locks and the weekly reward record.
+// new-player word, the invite mark, the own PvP record, the highest stage, the store score, the name
+// icons, the board styles' locks and the weekly reward record.
 void FillBaseInformation(PkgCS::attribute& list, const SampleData& data) {
     auto next = [&list]() -> PkgCS::attrdata& { return list.attrs[list.attrCount++]; };
     list.attrCount = 0;
