@@ -92,9 +92,10 @@ protected:
         return bodies;
     }
 
-    // Pumps the main queue until done answers true, a few seconds at most on loopback.
+    // Pumps the main queue until done answers true. Requests are signed on their transfer's worker and
+    // answered by a script peer, so a loaded machine can take seconds: the bound is 30 s.
     bool PumpUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < 3000; ++i) {
             MainQueue::Get()->Pump();
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -130,7 +130,7 @@ TEST_F(NoticeListTest, TheDeviceInformationFetchesTheNoticeList) {
     ASSERT_TRUE(mPeer.Script("/notice/gather_data/", "json", 200,
                              ParseJson(R"({"ret":0,"sendTime":"77","list":[{"msgid":"srv","appid":"1007|cpx100","endTime":"9999999999"}]})")));
     PushHelper::sharedInstance()->sendDeviceAndUserInfo("");
-    PumpUntil([this] { return Notice("srv").isObject(); });
+    ASSERT_TRUE(PumpUntil([this] { return Notice("srv").isObject(); }));
     EXPECT_EQ(Notice("srv")["updateTime"].asInt64(), 77);
     const std::vector<Json::Value> bodies = Bodies("/notice/gather_data/");
     ASSERT_EQ(bodies.size(), 1u);
