@@ -102,6 +102,8 @@ TEST_F(HelpPageTest, BackGoesToTheSettingsWithTheCloseSound) {
     EXPECT_FALSE(help->mVisible);
     EXPECT_TRUE(PageShown(PanelType_Setting));
     EXPECT_EQ(1u, HeardOf({QAGuideImpl::kGameEventCloseSound}).size());
+    Frames(1);
+    EXPECT_TRUE(Snapshot("help-back-to-settings"));
     EXPECT_EQ((std::vector<UIStatus>{kUIStatusMain, kUIStatusSetting}), Stack(*mLobby)) << "the top entry is popped";
 }
 
@@ -115,6 +117,7 @@ TEST_F(HelpPageTest, FromPvpTheTenthQuestionIsNotThereAndBackReturnsToTheLobby) 
     ASSERT_EQ(9u, help->Blocks().size());
     EXPECT_TRUE(help->mVisible);
     EXPECT_EQ(0, help->ScrPan_BG->mVScrollValue) << "SetShowIndex(10) with nine blocks does nothing";
+    EXPECT_TRUE(Snapshot("help-from-pvp"));
 
     ASSERT_TRUE(Press(PanelType_QAGuide, "btn_Back"));
     ASSERT_TRUE(Settle());
@@ -138,6 +141,8 @@ TEST_F(HelpPageTest, ShowIndexScrollsToTheBlocksItHasOnly) {
         EXPECT_EQ(static_cast<int>(HelpTop(blocks[static_cast<std::size_t>(c.expected - 1)])),
                   help->ScrPan_BG->mVScrollValue);
     }
+    Frames(1);
+    EXPECT_TRUE(Snapshot("help-second-question"));
 }
 
 TEST_F(HelpPageTest, AnEmptyListLeavesNoBlocksAndALastQuestionWithoutAnswerIsLeftOut) {
@@ -148,6 +153,8 @@ TEST_F(HelpPageTest, AnEmptyListLeavesNoBlocksAndALastQuestionWithoutAnswerIsLef
     EXPECT_TRUE(help->ScrPan_BG->mChildren.empty());
     help->SetShowIndex(1);
     EXPECT_EQ(0, help->ScrPan_BG->mVScrollValue);
+    Frames(1);
+    EXPECT_TRUE(Snapshot("help-empty"));
 
     help->BuildBlocks({"Q1", "A1", "Q2", "A2", "Q3"});
     ASSERT_EQ(2u, help->Blocks().size());

@@ -70,6 +70,9 @@ TEST_F(IntroductionPageTest, OnlyThePagesOwnShowStartsThePictureAndEveryEndRepea
     ZoGUIEventArgs childShown(picture->RecChildByName("lab_Title"), 0, 0);
     page->OnEventShow(childShown);
     EXPECT_FALSE(picture->mVisible);
+    Frames(1);
+    EXPECT_FALSE(picture->mVisible);
+    EXPECT_TRUE(Snapshot("introduction-child-shown"));
 
     // An animation end from any control marks and asks for the level map; a second one again.
     ZoGUIEventArgs stopped(picture, 0, 0);
@@ -87,6 +90,8 @@ TEST_F(IntroductionPageTest, WithoutAPlayerTheLevelMapStillFollows) {
     WorldIntruductionImpl* page = Introduction();
     ASSERT_NE(nullptr, page);
     ASSERT_EQ(nullptr, GameNetHandler::GetInstance()->GetPlayer());
+    Frames(20);
+    EXPECT_TRUE(Snapshot("introduction-without-player"));
     ZoGUIEventArgs stopped(page, 0, 0);
     page->OnEventAnimStop(stopped);
     EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetPendingType());

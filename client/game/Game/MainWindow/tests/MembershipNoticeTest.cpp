@@ -1,5 +1,6 @@
 // The fake server's membership notification (809) after the log-in, from the sample's "membership",
 // as the IM membership page shows it.
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ protected:
         EXPECT_EQ(shown, (std::vector<bool>{page->m_btn_OpenVIP->mVisible, page->m_btn_ContinuVIP->mVisible,
                                             page->m_btn_UpdateSVIP->mVisible, page->m_btn_OpenSVIP->mVisible,
                                             page->m_btn_ContinuSVIP->mVisible}));
+        EXPECT_TRUE(Snapshot(std::string("membership-notice-") + (superMember ? "super-member" : "member")));
     }
 };
 

@@ -102,6 +102,9 @@ TEST_F(MembershipPageTest, WithoutAPlayerTheButtonsKeepTheirLastState) {
     GameNetHandler::GetInstance()->DeletePlayer();
     page->Show(false);
     EXPECT_EQ(member, Buttons(*page));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(member, Buttons(*page));
+    EXPECT_TRUE(Snapshot("membership-without-player"));
 }
 
 TEST_F(MembershipPageTest, PurchaseResultsShowTheirMessageAndAFailedUpgradeNone) {
@@ -131,6 +134,10 @@ TEST_F(MembershipPageTest, PurchaseResultsShowTheirMessageAndAFailedUpgradeNone)
         EXPECT_EQ(0u, boxes.back().type);
         EXPECT_EQ(std::vector<std::string>{Text(c.text)}, boxes.back().texts);
         EXPECT_EQ(0, boxes.back().kind1);
+        if (c.event == 376 && std::string(c.service) == "4") {
+            ASSERT_TRUE(Settle());
+            EXPECT_TRUE(Snapshot("membership-bought"));
+        }
         ASSERT_TRUE(AnswerBox(0));
     }
 }

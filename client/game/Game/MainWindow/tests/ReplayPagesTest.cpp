@@ -232,6 +232,8 @@ TEST_F(ReplayPagesTest, ClearingDeletesTheStoredFilesButNeverThePredeterminedBoa
     EXPECT_TRUE(Exists(Recorder::self->documents + Recorder::kReplayFolder + "replay_one")) << "other kinds stay";
     archive->LoadSavedPics();
     EXPECT_EQ(0u, archive->ListBoxAdv_SelectFile->GetItemCount());
+    Frames(2);
+    EXPECT_TRUE(Snapshot("replay_archive_cleared"));
 }
 
 TEST_F(ReplayPagesTest, TheRecordTypeChoosesTheOptions) {
@@ -245,6 +247,10 @@ TEST_F(ReplayPagesTest, TheRecordTypeChoosesTheOptions) {
         replay->SetRecordType(c.type);
         EXPECT_EQ(c.video, replay->pan_VideoOptions->mVisible) << c.type;
         EXPECT_EQ(!c.video, replay->pan_PicOptions->mVisible) << c.type;
+        if (c.type == 0) {
+            Frames(2);
+            EXPECT_TRUE(Snapshot("replay_picture_options"));
+        }
     }
 }
 

@@ -99,6 +99,7 @@ TEST_F(ScoreShopLotteryTest, OneCostKeepsBothLayoutPricesAndADrawWithoutACostSen
     EXPECT_EQ(once, Label("lab_onetimesnum"));
     EXPECT_EQ(ten, Label("lab_tentimesnum"));
     EXPECT_NE("250", once);
+    EXPECT_TRUE(Snapshot("score-shop-lottery-one-cost"));
     ASSERT_TRUE(Press("btn_tentimes"));
     Frames(3);
     EXPECT_EQ(0u, Draws());
@@ -129,6 +130,8 @@ TEST_F(ScoreShopLotteryTest, TheLocalCheckTruncatesTheCostAndAShortScoreOpensThe
             ASSERT_EQ(boxes + 1, Boxes().size()) << "the not-enough-score message";
             const PageTest::Box box = Boxes().back();
             EXPECT_TRUE(box.kind1 == 27 || box.kind1 == 28) << box.kind1;
+            ASSERT_TRUE(Settle());
+            EXPECT_TRUE(Snapshot("score-shop-lottery-short"));
         }
         while (!Boxes().empty()) ASSERT_TRUE(AnswerBox(1));
     }
@@ -143,6 +146,7 @@ TEST_F(ScoreShopLotteryTest, TwoCostsOfOneKindSendOneDrawForOneClick) {
     Frames(3);
     ASSERT_EQ(1u, Draws());
     EXPECT_EQ(1u, Sent(kCmdLottery)[0]->body.CSStoreLotteryReq.drawKind);
+    EXPECT_TRUE(Snapshot("score-shop-lottery-one-request"));
 }
 
 TEST_F(ScoreShopLotteryTest, OneDrawRevealsTheItemLargeAndClosesBackToTheBar) {
@@ -189,6 +193,8 @@ TEST_F(ScoreShopLotteryTest, OneDrawOfAPetShowsItsStarsAndAttack) {
     EXPECT_TRUE(mall->mOnce.lab_AniPet->mVisible);
     EXPECT_EQ(2u, mall->mOnce.picc_Star->mIndex) << "three stars";
     EXPECT_EQ("30", Text(mall->mOnce.lab_Attack));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("score-shop-one-draw-pet"));
 }
 
 TEST_F(ScoreShopLotteryTest, TenDrawsRevealAnEntryEachTenthOfASecondAndCloseAfterTheLast) {
@@ -266,6 +272,7 @@ TEST_F(ScoreShopLotteryTest, ALongFrameRevealsSeveralEntriesAtOnce) {
     EXPECT_GE(ShownEntries(), 4);
     Advance(33);
     EXPECT_EQ(std::min(static_cast<int>(std::floor(mall->mChou10Time * 10.0f)), 9) + 1, ShownEntries());
+    EXPECT_TRUE(Snapshot("score-shop-ten-draws-long-frame"));
 }
 
 TEST_F(ScoreShopLotteryTest, FourPrizesRevealFourEntriesAndTheFourthEndLetsThePanelClose) {
@@ -291,6 +298,7 @@ TEST_F(ScoreShopLotteryTest, FourPrizesRevealFourEntriesAndTheFourthEndLetsThePa
     UntilRevealed();
     EXPECT_TRUE(mall->m_btn_OK->mVisible) << "the fourth entry's reveal has ended";
     EXPECT_EQ("Diamond", Text(mall->mChouEntries[0].lab_productname));
+    EXPECT_TRUE(Snapshot("score-shop-ten-draws-four-prizes"));
 }
 
 TEST_F(ScoreShopLotteryTest, RefusalsLeadToTheNotEnoughReactionsOrToNothing) {
@@ -320,6 +328,7 @@ TEST_F(ScoreShopLotteryTest, RefusalsLeadToTheNotEnoughReactionsOrToNothing) {
     EXPECT_EQ(BuyShopImpl::kPageDiamond, shop->mOpenPage) << "short of diamonds";
     EXPECT_FALSE(mall->m_btn_BuyScoreConfirm->mEnable);
     EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(Snapshot("score-shop-lottery-no-diamonds"));
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ TEST_F(ScoreShopPackagesTest, OnlyAValidIconIsSelectedAndConfirmSetsItOnce) {
     EXPECT_EQ(1, mall->mSelectedIcon);
     EXPECT_TRUE(Marked(1));
     EXPECT_FALSE(Marked(2));
+    Frames(1);
+    EXPECT_TRUE(Snapshot("score-shop-packages-expired-icon"));
     ASSERT_TRUE(Press("btn_Confirm"));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(mall->m_pan_BuyScore->mVisible);
@@ -96,6 +98,8 @@ TEST_F(ScoreShopPackagesTest, SelectingTheOtherValidIconAndConfirmingMakesItCurr
     EXPECT_TRUE(Marked(2));
     EXPECT_FALSE(Marked(1));
     EXPECT_TRUE(mall->mBuyScore.lab_Actiontips[1]->mVisible);
+    Frames(1);
+    EXPECT_TRUE(Snapshot("score-shop-packages-second-icon"));
     ASSERT_TRUE(Press("btn_Confirm"));
     ASSERT_TRUE(Settle());
     Frames(3);
@@ -124,6 +128,8 @@ TEST_F(ScoreShopPackagesTest, APurchaseSetsItsIconEvenWhenCurrentAndThanksThePla
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Text(ShoppingMallUIImpl::kTextBought), Boxes()[0].texts.at(0));
     EXPECT_EQ(std::vector<std::uint32_t>{1}, IconRequests()) << "sent although icon 1 is current";
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("score-shop-package-bought"));
     ASSERT_TRUE(AnswerBox(0));
 
     // Package 2 grants icon 2, which becomes the selected one.
@@ -145,6 +151,8 @@ TEST_F(ScoreShopPackagesTest, ARefusedPurchaseShowsItsMessageAndTooFewDiamondsOp
     ASSERT_EQ(1u, Boxes().size());
     EXPECT_EQ(Text(ShoppingMallUIImpl::kTextBuyFailed), Boxes()[0].texts.at(0));
     EXPECT_TRUE(IconRequests().empty());
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("score-shop-package-refused"));
     ASSERT_TRUE(AnswerBox(0));
 
     // Package 2 costs 30 diamonds: no request, the buy shop's diamond page instead.
@@ -168,6 +176,7 @@ TEST_F(ScoreShopPackagesTest, APackageTheShopDoesNotHoldIsNotBought) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(price, Label("Lab_Score1")) << "with one package both keep their layout texts";
     EXPECT_NE("10", price);
+    EXPECT_TRUE(Snapshot("score-shop-packages-one-held"));
     ASSERT_TRUE(Press("btn_buy2"));
     Frames(4);
     EXPECT_TRUE(Sent(kCmdScorePackage).empty());

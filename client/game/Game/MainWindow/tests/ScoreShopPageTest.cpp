@@ -191,6 +191,7 @@ TEST_F(ScoreShopPageTest, PricesAndTagsFollowTheirTables) {
             EXPECT_EQ(row.count, slot.count->GetTextA());
         }
     }
+    ASSERT_TRUE(Snapshot("score-shop-prices"));
 }
 
 TEST_F(ScoreShopPageTest, WithoutGoodsTheGridStaysHiddenAndEverySwipeComesBack) {
@@ -267,6 +268,9 @@ TEST_F(ScoreShopPageTest, ArrowsAndSwipesPageOverTheThreePagesOnly) {
         EXPECT_EQ(row.page, Shop().m_swip_shop->mCurrPage);
         EXPECT_EQ(row.left, Shown("btn_left"));
         EXPECT_EQ(row.right, Shown("btn_right"));
+        if (step == "right at the last") {
+            ASSERT_TRUE(Snapshot("score-shop-third-page"));
+        }
     }
 }
 
@@ -291,6 +295,7 @@ TEST_F(ScoreShopPageTest, TheShopScoreRollsAndFlashesOncePerChange) {
     EXPECT_EQ(1, flashes(40));
     EXPECT_EQ("1,500", Shop().m_lab_shopscore->GetTextA());
     EXPECT_EQ(1500, Shop().mScoreTarget);
+    ASSERT_TRUE(Snapshot("score-shop-score-rolled"));
     // The roll takes its 20 steps: half-way it is between both values.
     Player()->SetStoreScore(500);
     Frames(10);
@@ -310,6 +315,7 @@ TEST_F(ScoreShopPageTest, TheCurrencyBarsPlusHidesTheShopForTheBuyShopWhoseClose
     ASSERT_NE(nullptr, BuyShop());
     EXPECT_TRUE(BuyShop()->mVisible);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, BuyShop()->mOpenPage);
+    ASSERT_TRUE(Snapshot("score-shop-currency-plus"));
     ASSERT_TRUE(Press("btn_cancel"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Shop().mVisible) << "the lobby's stack leads back to the shop";
@@ -365,6 +371,7 @@ TEST_F(ScoreShopPageTest, GoodsWithoutAPriceAndDiamondGoodsWithEnoughDiamondsAre
     ASSERT_EQ(2u, Sent(kCmdShopBuy).size());
     EXPECT_EQ(109u, Sent(kCmdShopBuy).back()->body.CSStoreScoreBuyReq.goodsId);
     EXPECT_EQ(diamonds - 20, Player()->GetDiamond());
+    ASSERT_TRUE(Snapshot("score-shop-diamond-goods-bought"));
 }
 
 TEST_F(ScoreShopPageTest, TooFewDiamondsOpenTheBuyShopsDiamondPageAndDeactivateThePackagesConfirm) {
@@ -378,6 +385,8 @@ TEST_F(ScoreShopPageTest, TooFewDiamondsOpenTheBuyShopsDiamondPageAndDeactivateT
     EXPECT_TRUE(BuyShop()->mVisible);
     EXPECT_EQ(BuyShopImpl::kPageDiamond, BuyShop()->mOpenPage);
     EXPECT_FALSE(Shop().m_btn_BuyScoreConfirm->mEnable);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Snapshot("score-shop-too-few-diamonds"));
     // The next opening activates it again.
     mLobby->ShowShoppingMallWindow();
     EXPECT_TRUE(Shop().m_btn_BuyScoreConfirm->mEnable);
@@ -409,6 +418,7 @@ TEST_F(ScoreShopPageTest, AcceptedPurchasesShowTheirTextByFlagAndKind) {
     AwaitAnswer();
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(std::vector<std::string>{Text(530343)}, Boxes().front().texts);
+    ASSERT_TRUE(Snapshot("score-shop-pack-bought"));
 }
 
 TEST_F(ScoreShopPageTest, RefusalsLeadWhereTheirCodeSays) {
@@ -467,6 +477,7 @@ TEST_F(ScoreShopPageTest, RefusalsLeadWhereTheirCodeSays) {
     };
     for (int i = 0; i < 90 && !failedShown(); ++i) Advance(1000);
     EXPECT_TRUE(failedShown()) << "after the network's own time-out message";
+    ASSERT_TRUE(Snapshot("score-shop-buy-failed"));
 }
 
 TEST_F(ScoreShopPageTest, TheNotEnoughMessageLeadsToTheActivityMapThroughTheStageList) {
@@ -498,6 +509,9 @@ TEST_F(ScoreShopPageTest, TheNotEnoughMessageEntersTheLoadedActivityMapAtOnce) {
     EXPECT_EQ(LOAD_PUZZLEWINDOW, Loader().GetCurrentType());
     EXPECT_EQ(6, Player()->GetPuzzleSystem().mRequestMap[0]);
     EXPECT_EQ(lists, Sent(kCmdShopStageList).size()) << "the stage list is here already";
+    // The map draws once its opening has run.
+    Frames(30);
+    ASSERT_TRUE(Snapshot("score-shop-activity-map"));
 }
 
 TEST_F(ScoreShopPageTest, WithTheActivityClosedTheMessageOffersTheScorePackagesOrCloses) {
@@ -516,6 +530,9 @@ TEST_F(ScoreShopPageTest, WithTheActivityClosedTheMessageOffersTheScorePackagesO
         ASSERT_TRUE(AnswerBox(button));
         EXPECT_EQ(button == 0, Shop().m_pan_BuyScore->mVisible);
         EXPECT_EQ(lists, Sent(kCmdShopStageList).size());
+        if (button == 0) {
+            ASSERT_TRUE(Snapshot("score-shop-packages-offered"));
+        }
     }
 }
 
@@ -624,6 +641,7 @@ TEST_F(ScoreShopPageTest, OperationsWhoseControlsAreMissingDoNothing) {
     Frames(ShoppingMallUIImpl::kScoreSteps);
     EXPECT_EQ(77, shop.mScoreTarget);
     EXPECT_EQ(77, shop.mScoreScroll.GetCurrent());
+    ASSERT_TRUE(Snapshot("score-shop-missing-controls"));
 }
 
 }  // namespace

@@ -179,6 +179,7 @@ TEST_F(ServerChooserPageTest, LoginWithoutAnEntryAtTheTickDoesNothing) {
     EXPECT_EQ(LOAD_SERVERLIST, Loader().GetCurrentType());
     EXPECT_TRUE(page->mVisible);
     EXPECT_EQ(before.size(), ZoCSSocketService::GetInstance()->GetHostInfoVec().size());
+    EXPECT_TRUE(Snapshot("server_chooser_empty"));
 
     // A tick left past the end of a table that shrank.
     LoadThreeServers();
@@ -195,6 +196,8 @@ TEST_F(ServerChooserPageTest, TheOfflineButtonStartsTheLobbyWithoutAServer) {
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Press("OnlineEntrance"));
     ASSERT_TRUE(Settle());
+    Frames(1);
+    EXPECT_TRUE(Snapshot("server_chooser_offline"));
     ASSERT_TRUE(Press("OfflineLogin"));
     for (int i = 0; i < 30 && Loader().GetCurrentType() != LOAD_MAINWINDOW; ++i) Frames(1);
     EXPECT_EQ(LOAD_MAINWINDOW, Loader().GetCurrentType());

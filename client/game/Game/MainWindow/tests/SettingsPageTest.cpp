@@ -155,6 +155,10 @@ TEST_F(SettingsPageTest, TheHeartOptionIsSentOnCloseOnlyWhenItChanged) {
         EXPECT_EQ(SettingsUI::kHeartBoxFirstButton, boxes[0].kind1);
         EXPECT_EQ(SettingsUI::kHeartBoxSecondButton, boxes[0].kind2);
         EXPECT_TRUE(page->mHeartOn) << "unchanged until answered";
+        if (&c == &kCases[0]) {
+            ASSERT_TRUE(Settle());
+            EXPECT_TRUE(Snapshot("settings-heart-off"));
+        }
         ASSERT_TRUE(AnswerBox(c.answers[0]));
         ASSERT_TRUE(Settle());
         EXPECT_EQ(c.answers[0] != 0, page->Swi_Heart->mTurnon);
@@ -190,6 +194,7 @@ TEST_F(SettingsPageTest, StoredVolumesFillTheSlidersAndReachTheAudioAtOnce) {
     EXPECT_EQ(100, Stored().mSfxVolume) << "the slider's value is stored";
     EXPECT_EQ(100, Stored().mMusicVolume);
     EXPECT_EQ(2u, HeardOf({SettingsUI::kEventVolumeChanged}).size());
+    EXPECT_TRUE(Snapshot("settings-volumes"));
 
     // The effect slider (in pan_MusicAN) moved to 30, the music slider (in pan_SoundAN) to 60.
     ClearEvents();
@@ -235,6 +240,7 @@ TEST_F(SettingsPageTest, LogOutClosesTheConnectionAndLoadsTheLogInWorld) {
     EXPECT_EQ(LOAD_LOGIN, Game::self->GetWorldLoader()->GetPendingType());
     Frames(5);
     EXPECT_EQ(LOAD_LOGIN, Game::self->GetWorldLoader()->GetCurrentType());
+    EXPECT_TRUE(Snapshot("settings-logged-out"));
 }
 
 TEST_F(SettingsPageTest, TheConsoleSendsItsCommandAndShowsTheVerdict) {
@@ -295,6 +301,7 @@ TEST_F(SettingsPageTest, TheConsoleStaysHiddenWithTheMarkerButNoConsoleFlag) {
     EXPECT_FALSE(page->btn_NewGuide->mVisible);
     EXPECT_FALSE(Press("btn_GM"));
     EXPECT_FALSE(page->pan_GM->mVisible);
+    EXPECT_TRUE(Snapshot("settings-console-flag-clear"));
 }
 
 TEST_F(SettingsPageTest, OnlyWebAddressesOfTheUpdateAndTheOfferWallAreOpened) {
@@ -318,6 +325,9 @@ TEST_F(SettingsPageTest, OnlyWebAddressesOfTheUpdateAndTheOfferWallAreOpened) {
         ASSERT_TRUE(Press("btn_Update"));
         EXPECT_EQ(c.opened ? std::vector<std::string>{c.address} : std::vector<std::string>{},
                   UrlOpener::Get()->openedURLs());
+        if (std::string(c.address).rfind("file:", 0) == 0) {
+            EXPECT_TRUE(Snapshot("settings-file-address-refused"));
+        }
         ASSERT_TRUE(Press("btn_IntegralWall"));
         Frames(2);
         JqGameWebViewController* browser = JqGameWebViewController::ActiveBrowser();
@@ -351,6 +361,8 @@ TEST_F(SettingsPageTest, APressOnTheResourceVersionShowsABuildNumberAbove430Only
         EXPECT_EQ(c.shown, page->lab_VezazuVer->mVisible);
         if (c.shown) {
             EXPECT_EQ(std::to_string(c.build), page->lab_VezazuVer->GetTextA());
+            Frames(1);
+            EXPECT_TRUE(Snapshot("settings-build-number"));
         }
         ASSERT_TRUE(Press("btn_Closed"));
         ASSERT_TRUE(Settle());
@@ -387,6 +399,7 @@ TEST_F(SettingsPageTest, AnApplicationTheUpdateServerAnnouncesIsOfferedAndOpened
     ASSERT_NE(nullptr, page);
     EXPECT_TRUE(page->btn_Update->mVisible);
     EXPECT_FALSE(page->lab_NewestTips->mVisible);
+    EXPECT_TRUE(Snapshot("settings-new-application"));
     ASSERT_TRUE(Press("btn_Update"));
     EXPECT_EQ(std::vector<std::string>{address}, UrlOpener::Get()->openedURLs());
 }

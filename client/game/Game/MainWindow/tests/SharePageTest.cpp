@@ -92,6 +92,10 @@ TEST_F(SharePageTest, TheDialogIndexFollowsTheLogInAndTheShareType) {
         for (const ZoGUILabelCondition* label : {page->labc_title, page->labc_Succeed, page->labc_Failure}) {
             EXPECT_EQ(c.index, label->mIndex) << label->mName;
         }
+        if (c.platform == 2 && c.type == kShareScoreType) {
+            ASSERT_TRUE(Settle());
+            EXPECT_TRUE(Snapshot("share-index-im"));
+        }
         page->Hide(false);
     }
 }
@@ -175,6 +179,10 @@ TEST_F(SharePageTest, TheImShareStatusDisablesSendingOnlyAfterAnAnswer) {
         EXPECT_EQ(c.retry, page->btn_Retry->mEnable);
         EXPECT_FALSE(page->btn_ConfirmQu->mEnable) << "disabled since the send";
         EXPECT_TRUE(page->btn_CancelRetry->mEnable);
+        if (c.skip) {
+            Frames(1);
+            EXPECT_TRUE(Snapshot("share-im-status-failed"));
+        }
         page->Hide(false);
     }
 }
@@ -186,6 +194,7 @@ TEST_F(SharePageTest, AClickWhileTheCardOpensIsDroppedAndNotificationsPassHidden
     Frames(1);
     ASSERT_TRUE(page->pan_Share->mAnimKeyCtrl != nullptr && page->pan_Share->mAnimKeyCtrl->mPlay)
         << "the card is still opening";
+    EXPECT_TRUE(Snapshot("share-opening"));
     ASSERT_TRUE(Press(PanelType_Share, "btn_CancelQu"));
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(page->mVisible) << "the cancel was dropped";
@@ -224,6 +233,7 @@ TEST_F(SharePageTest, AShareNoAnswerReachesFailsAfterTheRequestTimeOut) {
     Frames(1);
     EXPECT_EQ(kShareFailed, Panels(*page));
     EXPECT_TRUE(page->btn_Retry->mEnable);
+    EXPECT_TRUE(Snapshot("share-timed-out"));
     ASSERT_TRUE(Press(PanelType_Share, "btn_Retry"));
     EXPECT_EQ(kShareWaiting, Panels(*page));
     EXPECT_EQ(2u, HeardOf({ShareUIImpl::kEventSendResultShare}).size());

@@ -143,6 +143,10 @@ TEST_F(TrafficPageTest, TodaysUseHasAFloorAndTheLastWeekTotalIsFilledButHidden) 
         EXPECT_EQ(c.shown, Label("lab_ThisWeekText"));
         EXPECT_EQ("2.00MB", page->lab_LastWeekText->GetTextA());
         EXPECT_FALSE(Shown("lab_LastWeekText"));
+        if (c.bytes == 3 * 1048576 / 2) {
+            ASSERT_TRUE(Settle());
+            EXPECT_TRUE(Snapshot("traffic-today"));
+        }
         page->Hide(false);
     }
 }
@@ -163,6 +167,8 @@ TEST_F(TrafficPageTest, MoreEntriesThanBarsDrawOnlyFourteenAndFewerLeaveTheRest)
         EXPECT_EQ(std::to_string(i + 1), page->lab_bar[i]->GetTextA());
         EXPECT_FALSE(page->Bars()[i].flo->mVisible);
     }
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Snapshot("traffic-twenty-entries"));
     // Three entries redraw three bars; the others keep their drawing.
     const float fourth = Height(page->Bars()[3].bar);
     std::vector<NetDataInfo> few(many.begin(), many.begin() + 3);
@@ -186,6 +192,7 @@ TEST_F(TrafficPageTest, TheCloseButtonFadesTheCardAndReturnsToTheSettings) {
     Frames(1);
     EXPECT_TRUE(page->mVisible);
     EXPECT_TRUE(page->pan_Static->mVisible);
+    EXPECT_TRUE(Snapshot("traffic-close-while-opening"));
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(Press("btn_Closed"));
     ASSERT_TRUE(Settle());

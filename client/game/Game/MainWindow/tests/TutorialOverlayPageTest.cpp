@@ -321,6 +321,13 @@ TEST_P(TutorialInviteTest, TheInvitationFollowsThePlatformAndItsBackButtonEndsQu
     EXPECT_EQ(GetParam().index, guide.m_FirstInvite.labc_Title->mIndex);
     EXPECT_EQ(GetParam().index, guide.m_FirstInvite.labc_text->mIndex);
     EXPECT_TRUE(Shown("pic_BG"));
+    // The card's logo holds the application's icon, read into its own texture.
+    const ZoGUIRemotePicture* logo = guide.m_FirstInvite.rem_logo;
+    ASSERT_NE(nullptr, logo);
+    EXPECT_TRUE(Shown(logo->mName));
+    EXPECT_EQ("Icon/VeyGame_APP_140.png", logo->mSourceFile);
+    EXPECT_NE(ZoGUIRemotePicture::kNoTexture, logo->mTextureID);
+    EXPECT_EQ(ZoRect(0, 0, 140, 140), logo->mSrcRT) << "the whole 140-pixel icon is drawn";
     EXPECT_TRUE(Snapshot(std::string("tutorial-invite-") + GetParam().name));
     ClearEvents();
 

@@ -2,10 +2,15 @@
 // shield's level, value, bars and cost from the shield notification (746) and the shield table,
 // and asking for a level-up (744) through the pet pages' controller.
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ConfigTableRecords.h"
 #include "GameNetHandlerCore.h"
 #include "PetHomeWindowComp.h"
 #include "PetOverviewImpl.h"
@@ -19,6 +24,8 @@
 #include "ZoGUIPanel.h"
 #include "ZoGUIPicture.h"
 #include "ZoGUIProgressBar.h"
+#include "XpkBinLoader.h"
+#include "ubxFile.h"
 
 namespace PetPagesTest {
 namespace {
@@ -128,6 +135,8 @@ TEST_P(ShieldFigures, TheLevelPicturesBarsAndChangeFollowTheShield) {
         EXPECT_EQ(static_cast<std::uint32_t>(c.change), page->m_labc_ChangeCon->mIndex);
     }
     EXPECT_TRUE(page->m_btn_Back->mEnable);
+    EXPECT_TRUE(Snapshot("pet-shield-figures-" + std::to_string(c.level) + (c.top ? "-top" : "") +
+                         (c.cost < 0 && !c.top ? "-priceless" : "")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,7 +180,80 @@ TEST_F(ShieldPage, AHighestLevelMissingFromTheTableShowsFullBarsNotADivision) {
     EXPECT_EQ("Max", Text(page->m_ProgressBar_Color));
     EXPECT_EQ("Max", Text(page->m_ProgressBar_Lock));
     EXPECT_FLOAT_EQ(1.0f, page->m_ProgressBar_Color->mProgress);
+    Frames(1);
+    EXPECT_TRUE(Snapshot("pet-shield-missing-top"));
 }
+
+// ---- Dye times of a table of three levels: 1.5, 2.0 and 3.0 s (3.0 the highest), locks 2, 3, 4 ----
+
+struct DyeCase {
+    std::int32_t level, cost, next;
+    const char* dyeBar;  // what the dye bar shows
+    const char* dyeNow;  // the current dye time's label
+    float dyeProgress, dyeNextProgress;
+    bool dyeMax;
+};
+
+class ShieldDyeBar : public ShieldPage, public ::testing::WithParamInterface<DyeCase> {
+protected:
+    // The shield table of three levels, in the update folder the game reads its tables through.
+    void PrepareDataRoot() override {
+        ShieldPage::PrepareDataRoot();
+        const std::string path = "GenedBin/client/ShieldData.bin";
+        const std::string update = mDataRoot + ubxUpgradePrefix;
+        std::filesystem::create_directories(update + "GenedBin/client");
+        std::vector<VeyGame::ShieldData> rows(3);
+        const std::int32_t dyeTenths[] = {15, 20, 30};
+        for (std::int32_t i = 0; i < 3; ++i) {
+            VeyGame::ShieldData& row = rows[static_cast<std::size_t>(i)];
+            row.values[0] = i + 1;
+            row.values[5] = dyeTenths[i];
+            row.values[10] = i + 2;
+        }
+        ASSERT_TRUE(WriteShieldTable(update + path, rows));
+        std::FILE* list = std::fopen((update + ubxUpgradeListName).c_str(), "w");
+        ASSERT_NE(nullptr, list);
+        std::fprintf(list, "%s\n", path.c_str());
+        std::fclose(list);
+    }
+    // A table file as the table writer makes it: the 140-byte header, then the records.
+    static bool WriteShieldTable(const std::string& path, const std::vector<VeyGame::ShieldData>& rows) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (file == nullptr) return false;
+        unsigned char header[VeyGame::XpkBinLoader::kHeaderSize] = {};
+        const std::int32_t fields[] = {VeyGame::XpkBinLoader::kFormatVersion,
+                                       static_cast<std::int32_t>(sizeof(VeyGame::ShieldData)), 14,
+                                       static_cast<std::int32_t>(rows.size())};
+        std::memcpy(header, fields, sizeof fields);
+        bool written = std::fwrite(header, sizeof header, 1, file) == 1;
+        for (const VeyGame::ShieldData& row : rows) written = written && std::fwrite(&row, sizeof row, 1, file) == 1;
+        return std::fclose(file) == 0 && written;
+    }
+};
+
+TEST_P(ShieldDyeBar, TheDyeBarShowsTheDyeTimeAgainstTheHighest) {
+    const DyeCase c = GetParam();
+    ShieldAt(c.level, 40, c.cost, c.next);
+    ShieldDetailInfoImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_FLOAT_EQ(3.0f, Shield()->mMax.GetDyeTime()) << "the page reads the test's table";
+    EXPECT_EQ(c.dyeBar, Text(page->m_ProgressBar_Color));
+    EXPECT_EQ(c.dyeNow, Text(page->m_lab_NowLvUPCo));
+    EXPECT_NEAR(c.dyeProgress, page->m_ProgressBar_Color->mProgress, 1e-3);
+    EXPECT_EQ(c.dyeMax, On(page->m_lab_ColorMAXTips));
+    EXPECT_EQ(!c.dyeMax, On(page->m_PB_NextProgressBarCo));
+    if (!c.dyeMax) {
+        EXPECT_NEAR(c.dyeNextProgress, page->m_PB_NextProgressBarCo->mProgress, 1e-3);
+        EXPECT_EQ(0u, page->m_labc_Change->mIndex) << "the next level dyes longer";
+    }
+    EXPECT_TRUE(Snapshot("pet-shield-dye-" + std::string(c.dyeNow)));
+}
+
+INSTANTIATE_TEST_SUITE_P(DyeTimes, ShieldDyeBar,
+                         ::testing::Values(DyeCase{1, 500, 45, "1.5/3.0", "1.5", 0.5f, 0.6667f, false},
+                                           DyeCase{2, 600, 50, "2.0/3.0", "2.0", 0.6667f, 1.0f, false},
+                                           DyeCase{3, -1, -1, "Max", "3.0", 1.0f, 0.0f, true}),
+                         [](const ::testing::TestParamInfo<DyeCase>& info) { return std::to_string(info.index); });
 
 // ---- The level-up (744, 746) ----
 
@@ -205,6 +287,42 @@ TEST_F(ShieldPage, AnAcceptedLevelUpDisablesBothButtonsPlaysTheAnimationAndShows
     EXPECT_TRUE(Snapshot("pet-shield-levelup"));
 }
 
+// Level-ups one after the other from level 3 of the sample table: 3 to 4 adds a lock only, 4 to 5
+// lasts longer only, 5 to 6 changes neither. Each flashes the markers of what it raised alone.
+TEST_F(ShieldPage, ALevelUpFlashesOnlyTheMarkersOfTheFiguresItRaised) {
+    ShieldAt(3, 20, 700, 25);
+    Sample().gold = 5000;
+    ShieldDetailInfoImpl* page = Open();
+    ASSERT_NE(nullptr, page);
+    const struct {
+        const char* level;  // the level reached
+        bool dye, lock;
+        const char* dyeBar;
+        const char* lockBar;
+    } kLevelUps[] = {{"4", false, true, "3.0/4.5", "5/6"}, {"5", true, false, "3.5/4.5", "5/6"},
+                     {"6", false, false, "3.5/4.5", "5/6"}};
+    for (const auto& row : kLevelUps) {
+        SCOPED_TRACE(row.level);
+        ClearEvents();
+        ASSERT_TRUE(Press(PanelType_ShieldDetailInfo, "btn_SheldLevelUP"));
+        // The label stays shown after an earlier level-up: the announced shield (768) starts this one.
+        for (int i = 0; i < 10 && !Heard(768); ++i) Frames(1);
+        ASSERT_TRUE(Heard(768));
+        ASSERT_TRUE(page->m_lab_AniLvUPSheld->mVisible);
+        EXPECT_EQ(row.dye, page->m_pic_AniColorAdd->mVisible);
+        EXPECT_EQ(row.lock, page->m_pic_AniLockAdd->mVisible);
+        if (row.lock && !row.dye) {
+            Frames(3);
+            EXPECT_TRUE(Snapshot("pet-shield-levelup-locks-only"));
+        }
+        Frames(30);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(row.level, Text(page->m_lab_SheldLv));
+        EXPECT_EQ(row.dyeBar, Text(page->m_ProgressBar_Color));
+        EXPECT_EQ(row.lockBar, Text(page->m_ProgressBar_Lock));
+    }
+}
+
 TEST_F(ShieldPage, ARefusedLevelUpEnablesTheButtonsAgainAndKeepsTheLevel) {
     ShieldAt(1, 10, 500, 15);
     Sample().gold = 1000;
@@ -220,6 +338,7 @@ TEST_F(ShieldPage, ARefusedLevelUpEnablesTheButtonsAgainAndKeepsTheLevel) {
     EXPECT_FALSE(page->m_lab_AniLvUPSheld->mVisible);
     EXPECT_TRUE(page->m_btn_SheldLevelUP->mEnable);
     EXPECT_TRUE(page->m_btn_Back->mEnable);
+    EXPECT_TRUE(Snapshot("pet-shield-levelup-refused"));
 }
 
 struct GoldCase {
@@ -242,6 +361,7 @@ TEST_P(ShieldTooLittleGold, TooLittleGoldOpensTheBuyShopInsteadOfAsking) {
     EXPECT_TRUE(PageShown(VeyGame::PanelType_BuyShop));
     // Only the diamond page (nine diamonds or fewer) gives the buttons back at once.
     EXPECT_EQ(c.enabledAgain, page->m_btn_SheldLevelUP->mEnable);
+    EXPECT_TRUE(Snapshot("pet-shield-too-little-gold-" + std::to_string(c.diamonds) + "-diamonds"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, ShieldTooLittleGold, ::testing::Values(GoldCase{20, false}, GoldCase{9, true}));
