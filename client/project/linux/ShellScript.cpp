@@ -15,6 +15,7 @@
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
+#include "ServerConfig.h"
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
 #include "VeyGameIA.h"
@@ -188,6 +189,8 @@ bool WorldEntered(int32_t type, std::string* why) {
         *why += " (its switch is not over)";
         return false;
     }
+    // Without a game server the log-in world shows the toolkit's sample page and no scene.
+    if (type == VeyGame::LOAD_LOGIN && !VeyGame::ServerConfig::HasGameServerSetting()) return true;
     Talum::EntityManager* entities = Talum::EntityManager::self;
     const char* entity = VeyGame::WorldLoader::EntityOf(type);
     if (entities == nullptr || entity == nullptr || entities->GetEntityTemplate(entity) == nullptr) return true;
