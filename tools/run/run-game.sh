@@ -36,9 +36,6 @@ stop_server() {
     fi
 }
 trap 'stop_server; rm -f "$portfile"' EXIT
-# Ctrl-C reaches the program too, which ends its run cleanly; the record is shown after it.
-trap ':' INT
-trap 'exit 143' TERM
 "$build/tools/fakeserver/veygame-fakeserver" --sample "$sample" > "$portfile" 2> "$log" &
 server=$!
 port=""
@@ -53,8 +50,19 @@ if [ -z "$port" ]; then
     cat "$log" >&2
     exit 1
 fi
-"$build/client/project/linux/veygame" --resources resources --data "$data" --server "127.0.0.1:$port" "$@"
-status=$?
+# The program runs beside this script, which hands it SIGINT and SIGTERM (it ends its run cleanly
+# on either), so that the server is stopped and its record shown however the run ends.
+"$build/client/project/linux/veygame" --resources resources --data "$data" --server "127.0.0.1:$port" "$@" &
+game=$!
+trap 'kill -INT "$game" 2> /dev/null' INT
+trap 'kill -TERM "$game" 2> /dev/null' TERM
+status=0
+while :; do
+    wait "$game"
+    status=$?
+    kill -0 "$game" 2> /dev/null || break
+done
+trap - INT TERM
 stop_server
 echo "The fake game server received:"
 cat "$log"
