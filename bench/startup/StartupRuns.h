@@ -1,8 +1,8 @@
 #pragma once
 
 // Whole processes timed and weighed for the start-up benchmarks: a program started with its
-// arguments and waited for (its wall time, its CPU time and its peak resident memory from the
-// kernel's account), and the start-up of the program on the sample stored stage against the bare
+// arguments and waited for (its wall time, its CPU time from the kernel's account and its peak
+// resident memory), and the start-up of the program on the sample stored stage against the bare
 // EGL program (BARE_EGL_FRAME_PROGRAM) in one iteration, so that both see the same machine load.
 
 #include <fcntl.h>
@@ -14,9 +14,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -39,13 +42,47 @@ struct Outcome {
 
 inline double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
-// Waits for the child and fills in its status, peak memory and CPU time.
-inline void Reap(pid_t child, Outcome& outcome) {
+// The peak resident memory of a running process's own address space (its "VmHWM"), read every few
+// milliseconds until stopped. The kernel's maximum for a waited-for child also counts the address
+// space the child was started from (a spawned child shares this process's until its exec), which
+// is this process's own peak once it has run the game in process.
+class PeakSampler {
+public:
+    explicit PeakSampler(pid_t pid)
+        : mThread([this, pid] {
+              const std::string status = "/proc/" + std::to_string(pid) + "/status";
+              while (!mStop) {
+                  std::ifstream in(status);
+                  for (std::string line; std::getline(in, line);) {
+                      if (line.compare(0, 6, "VmHWM:") == 0) mKb = std::max(mKb.load(), std::atol(line.c_str() + 6));
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          }) {}
+    ~PeakSampler() { Stop(); }
+    // The peak in MB, 0 when none was read.
+    double Stop() {
+        mStop = true;
+        if (mThread.joinable()) mThread.join();
+        return static_cast<double>(mKb.load()) / 1024.0;
+    }
+
+private:
+    std::atomic<bool> mStop{false};
+    std::atomic<long> mKb{0};
+    std::thread mThread;
+};
+
+// Waits for the child and fills in its status, peak memory (sampled, or the kernel's when the
+// child ended before a sample) and CPU time.
+inline void Reap(pid_t child, PeakSampler& sampler, Outcome& outcome) {
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) return;
+    const bool reaped = wait4(child, &status, 0, &usage) == child;
+    const double sampled = sampler.Stop();
+    if (!reaped) return;
     outcome.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    outcome.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    outcome.peakMegabytes = sampled > 0 ? sampled : static_cast<double>(usage.ru_maxrss) / 1024.0;
     outcome.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
 }
 
@@ -71,25 +108,28 @@ inline Outcome RunProcess(const std::vector<std::string>& command) {
         return outcome;
     }
     posix_spawn_file_actions_destroy(&actions);
-    Reap(child, outcome);
+    PeakSampler sampler(child);
+    Reap(child, sampler, outcome);
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return outcome;
 }
 
-// Starts the program with its arguments (standard error to /dev/null), reads its standard output
-// and notes when the first line beginning with prefix arrived, then waits for the end. A program
-// still running limit seconds after its start is killed (the outcome is then not ok).
-inline Outcome RunUntilLine(const std::vector<std::string>& command, const std::string& prefix, double limit = 120) {
+// Starts the program with its arguments, reads its standard output (or, with fd 2, its standard
+// error; the other goes to /dev/null) and notes when the first line beginning with prefix arrived,
+// then waits for the end. A program still running limit seconds after its start is killed (the
+// outcome is then not ok).
+inline Outcome RunUntilLine(const std::vector<std::string>& command, const std::string& prefix, double limit = 120,
+                            int fd = 1) {
     Outcome outcome;
     int out[2];
     if (pipe(out) != 0) return outcome;
     std::vector<char*> argv = Argv(command);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, out[1], fd);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, fd == 1 ? 2 : 1, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     const auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     pid_t child = 0;
@@ -100,6 +140,7 @@ inline Outcome RunUntilLine(const std::vector<std::string>& command, const std::
         close(out[0]);
         return outcome;
     }
+    PeakSampler sampler(child);
     std::string pending;
     bool killed = false;
     for (;;) {
@@ -126,7 +167,7 @@ inline Outcome RunUntilLine(const std::vector<std::string>& command, const std::
         }
     }
     close(out[0]);
-    Reap(child, outcome);
+    Reap(child, sampler, outcome);
     outcome.seconds = since();
     outcome.ok = outcome.ok && !killed;
     return outcome;
