@@ -314,6 +314,7 @@ public:
         }
         if (!Await("timed_round", 900)) return "the round page did not show";
         VeyGame::VeyGameAI* ai = RoundRules();
+        if (ai == nullptr) return "the round has no rules";
         using Status = VeyGame::VeyGameAI::GameStatus;
         const auto resting = [ai] { return ai->status != Status::Playing || ai->playStatus == VeyGame::VeyGameAI::Input; };
         if (!Until([ai] { return ai->status == Status::Playing; }, 300)) return "the round did not start";
@@ -334,9 +335,9 @@ public:
         // The monster map's replay leaves by itself, then the score page counts up.
         if (!Until([this] { return MonsterMap() == nullptr || !MonsterMap()->mShown; }, 600)) return "the replay did not end";
         if (!Await("timed_score_page", 300)) return "the score page did not open";
-        Until([] { return Accounts()->mStep == VeyGame::AccountsComp::kStepFinished; }, 30);
-        if (Accounts()->mStep != VeyGame::AccountsComp::kStepFinished) TimedPress(VeyGame::PanelType_ScoreAccounts, "pan_Skip");
-        if (!Until([] { return Accounts()->mStep == VeyGame::AccountsComp::kStepFinished; }, 600)) return "the count-up did not end";
+        const auto counted = [] { return Accounts() != nullptr && Accounts()->mStep == VeyGame::AccountsComp::kStepFinished; };
+        if (!Until(counted, 30)) TimedPress(VeyGame::PanelType_ScoreAccounts, "pan_Skip");
+        if (!Until(counted, 600)) return "the count-up did not end";
         Settle();
         Arm("lobby_from_timed", [this] { return LobbyShown(); });
         bool left = false;
