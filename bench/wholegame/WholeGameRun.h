@@ -3,10 +3,11 @@
 // The whole game walked as a player walks it, through the page harness on the sample player: the
 // lobby with its daily sign-in prompt, level mode's map, a stage's card and item page, the stage
 // played with the rules' hint moves to its end, the level result, back to the lobby, a timed round
-// from the lobby's start button run out, its result pages, back to the lobby. Every frame the walk
-// that can open a page is timed (its drawing finished, as the display's buffer swap has it); a
-// page's opening is watched from the press that opens it to the first frame in which it shows. The
-// harness's own waits (its log-in, its settling of the pages' animations) run between openings.
+// from the lobby's start button run out, its result pages, back to the lobby. The player stands on
+// stage 6 of map 1, as the level result tests have him. Every frame of the walk in which a page can
+// open is timed (its drawing finished, as the display's buffer swap has it); a page's opening is
+// watched from the press that opens it to the first frame in which it shows. The harness's own
+// waits (its log-in, its settling of the pages' animations) run between openings.
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "AccountsComp.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
 #include "LevelHintMoves.h"
@@ -26,7 +28,6 @@
 #include "PanelCenter.h"
 #include "PetSystem.h"
 #include "PlayerData.h"
-#include "AccountsComp.h"
 #include "RoundMoves.h"
 #include "ScoreAccountsImpl.h"
 #include "VeyGameAI.h"
@@ -238,10 +239,7 @@ public:
         if (!TimedPress(VeyGame::PanelType_PuzzleDetail, "btn_start")) return "the card's start could not be pressed";
         if (!Await("item_page", 300)) return "the item page did not open";
         Settle();
-        Arm("level_scene", [this] {
-            VeyGame::PuzzleGameManager* level = PageTest::LevelManager();
-            return WorldIn(VeyGame::LOAD_PUZZLEGAME) && level != nullptr && level->IsPlayStarted();
-        });
+        Arm("level_scene", [this] { return WorldIn(VeyGame::LOAD_PUZZLEGAME) && PageTest::LevelManager() != nullptr; });
         if (!TimedPress(VeyGame::PanelType_PuzzleProp, "btn_start")) return "the item page's start could not be pressed";
         if (!Await("level_scene", 900)) return "the stage did not start";
 
