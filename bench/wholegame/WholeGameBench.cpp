@@ -6,8 +6,8 @@
 // - BM_LobbyStartup: the start-up to the lobby's first frame against the fake game server, unpaced,
 //   as a multiple of the bare program ("lobby_s", "x_bare"; goal at most 20). When the program
 //   follows a run script, the program itself is started against veygame-fakeserver with a stored
-//   log-in record and the script "world main / page 6 / wait 60", and timed from its start to the
-//   script's line for the lobby page; "lobby_rss_mb" is then its peak resident memory against the
+//   log-in record (as tools/run/run-game.sh starts them) and a script to the lobby page (LobbyScript
+//   below), and timed from its start to the script's line for the lobby page; "lobby_rss_mb" is then its peak resident memory against the
 //   bare program's. Otherwise the page harness is timed in this process from the game's start to
 //   the first frame that shows the lobby page. The label says which.
 // - BM_LobbyMemory: the program's peak resident memory logged in and in the lobby against the bare
@@ -150,12 +150,14 @@ std::string LoginDataRoot(const std::string& openId) {
     return root;
 }
 
-// The run script that logs in and waits for the lobby page; its step lines begin with this.
-const char* kLobbyLine = "script: 2 ";
+// The run script to the lobby page: the payment SDK's failure box closed (there is no payment
+// server), the start panel pressed, the lobby's world and page, 60 frames in the lobby. The line
+// the program prints for the lobby page's step begins with kLobbyLine.
+const char* kLobbyLine = "script: 4 page 6";
 
 std::string LobbyScript() {
     const std::string path = "/tmp/veygame-wholegame-bench-" + std::to_string(getpid()) + ".script";
-    std::ofstream(path) << "world main\npage 6\nwait 60\n";
+    std::ofstream(path) << "press btn_ConfirmCon 3000\npress pan_Press 3000\nworld main 1200\npage 6\nwait 60\n";
     return path;
 }
 
