@@ -140,6 +140,8 @@ public:
         mCarryMs += MsSince(start);
         return true;
     }
+    // Whether a finger can press the front-most control of that name.
+    bool Pressable(const std::string& name) const { return static_cast<bool>(PageTest::Touchable(Find(name), name)); }
     // Frames until pred holds, at most most of them; whether it holds.
     template <class Pred>
     bool Until(Pred pred, int most) {
@@ -192,8 +194,7 @@ public:
     // From the log-in scene's start panel to the lobby (and its daily sign-in prompt when the
     // player has one waiting, closed again).
     const char* EnterLobby(bool signInPrompt) {
-        if (!Until([this] { return Shown("pan_Press"); }, 900)) return "the log-in scene's start panel did not show";
-        Settle();
+        if (!Until([this] { return Pressable("pan_Press"); }, 900)) return "the log-in scene's start panel cannot be pressed";
         Arm("lobby", [this] {
             return WorldIn(VeyGame::LOAD_MAINWINDOW) &&
                    (PageOn(VeyGame::PanelType_MainWindow) || PageOn(VeyGame::PanelType_EveryDayAward));
