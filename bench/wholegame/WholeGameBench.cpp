@@ -6,13 +6,13 @@
 // - BM_LobbyStartup: the start-up to the lobby's first frame against the fake game server, unpaced,
 //   as a multiple of the bare program ("lobby_s", "x_bare"; goal at most 20). When the program
 //   follows a run script, the program itself is started against veygame-fakeserver with a stored
-//   log-in record (as tools/run/run-game.sh starts them) and a script to the lobby page (LobbyScript
-//   below), and timed from its start to the script's line for the lobby page; "lobby_rss_mb" is then its peak resident memory against the
-//   bare program's. Otherwise the page harness is timed in this process from the game's start to
-//   the first frame that shows the lobby page. The label says which.
-// - BM_LobbyMemory: the program's peak resident memory logged in and in the lobby against the bare
-//   program's ("over_bare_mb", goal at most 60 MB; "x_bare"), each a whole process (the run script
-//   when the program follows one, else the log-in's scripted taps of "make login", 1200 frames).
+//   log-in record (as tools/run/run-game.sh starts them) and a script to the lobby (LobbyScript
+//   below), and timed from its start to the script's line for the lobby's world ("lobby_rss_mb":
+//   its peak resident memory). Otherwise the page harness is timed in this process from the game's
+//   start to the first frame that shows the lobby page. The label says which.
+// - BM_LobbyMemory: the program's peak resident memory over the same script (logged in, and 60
+//   frames in the lobby) against the bare program's, each a whole process ("over_bare_mb", goal at
+//   most 60 MB; "x_bare").
 // - BM_LevelCascadeFrame: the level scene's frame while a full cascade plays (the level benchmark's
 //   case), the baseline of the lobby's frame.
 // - BM_LobbyFrame: the lobby page's frame on the sample player, mean and worst of 300 frames, against
@@ -150,14 +150,15 @@ std::string LoginDataRoot(const std::string& openId) {
     return root;
 }
 
-// The run script to the lobby page: the payment SDK's failure box closed (there is no payment
-// server), the start panel pressed, the lobby's world and page, 60 frames in the lobby. The line
-// the program prints for the lobby page's step begins with kLobbyLine.
-const char* kLobbyLine = "script: 4 page 6";
+// The run script to the lobby: the payment SDK's failure box closed (there is no payment server),
+// the start panel pressed, the lobby's world (its first frame shows the lobby page, or the
+// start-up prompt the server has waiting in front of it), 60 frames in the lobby. The line the
+// program prints for the lobby's step begins with kLobbyLine.
+const char* kLobbyLine = "script: 3 world main";
 
 std::string LobbyScript() {
     const std::string path = "/tmp/veygame-wholegame-bench-" + std::to_string(getpid()) + ".script";
-    std::ofstream(path) << "press btn_ConfirmCon 3000\npress pan_Press 3000\nworld main 1200\npage 6\nwait 60\n";
+    std::ofstream(path) << "press btn_ConfirmCon 3000\npress pan_Press 3000\nworld main 1200\nwait 60\n";
     return path;
 }
 
@@ -166,7 +167,7 @@ std::vector<std::string> ProgramAgainst(const ServerProcess& server, const std::
             "--headless", "--unpaced"};
 }
 
-// Whether the program follows a run script to the lobby page (a program without the option stops
+// Whether the program follows a run script to the lobby (a program without the option stops
 // at once with its usage).
 bool ProgramFollowsScripts(const ServerProcess& server, const std::string& openId) {
     static int known = -1;
@@ -253,29 +254,11 @@ void BM_LobbyStartup(benchmark::State& state) {
         state.counters["bare_rss_mb"] = bareMb;
         state.counters["lobby_rss_mb"] = lobbyMb;
     }
-    state.SetLabel(std::string(script ? "the program, --script to page 6" : "in-process page harness, start to lobby page") +
+    state.SetLabel(std::string(script ? "the program, --script to the lobby" : "in-process page harness, start to lobby page") +
                    "; goal x_bare <= 20: " + Met(lobby / bare <= kStartupGoal));
     std::system(("rm -rf /tmp/veygame-wholegame-bench-" + std::to_string(getpid()) + "*").c_str());
 }
 BENCHMARK(BM_LobbyStartup)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-
-// What the log-in scene logs on standard error as it enters the lobby.
-const char* kEnteringLobby = "LoginUIComp: entering the lobby";
-
-// The make login's taps at the start panel's place (and a message box's button), every 20 frames
-// from frame 100 to 1160.
-std::vector<std::string> LoginTaps() {
-    std::vector<std::string> taps;
-    for (int f = 100; f <= 1160; f += 20) {
-        for (const std::string& touch :
-             {std::to_string(f) + ":began:1:190:190", std::to_string(f + 1) + ":ended:1:190:190",
-              std::to_string(f + 10) + ":began:2:190:300", std::to_string(f + 11) + ":ended:2:190:300"}) {
-            taps.push_back("--touch");
-            taps.push_back(touch);
-        }
-    }
-    return taps;
-}
 
 void BM_LobbyMemory(benchmark::State& state) {
     setenv("ALSOFT_DRIVERS", "null", 1);
@@ -285,22 +268,17 @@ void BM_LobbyMemory(benchmark::State& state) {
         return;
     }
     const std::string openId = SampleOpenId();
-    const bool script = ProgramFollowsScripts(server, openId);
+    if (!ProgramFollowsScripts(server, openId)) {
+        state.SkipWithError("the program did not follow the run script to the lobby");
+        return;
+    }
     double bareMb = 0;
     double lobbyMb = 0;
     for (auto _ : state) {
         const StartupRuns::Outcome base = StartupRuns::RunProcess({BARE_EGL_FRAME_PROGRAM});
         std::vector<std::string> command = ProgramAgainst(server, LoginDataRoot(openId));
-        if (script) {
-            command.insert(command.end(), {"--script", LobbyScript()});
-        } else {
-            command.insert(command.end(), {"--frames", "1200"});
-            const std::vector<std::string> taps = LoginTaps();
-            command.insert(command.end(), taps.begin(), taps.end());
-        }
-        // The script's line for the lobby page, or the log-in scene's word that it enters the lobby.
-        const StartupRuns::Outcome run = script ? StartupRuns::RunUntilLine(command, kLobbyLine, 300)
-                                                : StartupRuns::RunUntilLine(command, kEnteringLobby, 300, 2);
+        command.insert(command.end(), {"--script", LobbyScript()});
+        const StartupRuns::Outcome run = StartupRuns::RunUntilLine(command, kLobbyLine, 300);
         if (!base.ok || !run.ok || run.lineSeconds < 0) {
             state.SkipWithError(!base.ok ? "the bare program failed" : !run.ok ? "the program failed" : "the lobby was not reached");
             return;
@@ -314,8 +292,7 @@ void BM_LobbyMemory(benchmark::State& state) {
     state.counters["peak_rss_mb"] = lobbyMb;
     state.counters["over_bare_mb"] = lobbyMb - bareMb;
     state.counters["x_bare"] = bareMb > 0 ? lobbyMb / bareMb : 0.0;
-    state.SetLabel(std::string(script ? "--script to page 6, 60 lobby frames" : "make login's taps, 1200 frames") +
-                   "; goal over_bare_mb <= 60: " + Met(lobbyMb - bareMb <= kMemoryGoalMb));
+    state.SetLabel("goal over_bare_mb <= 60: " + Met(lobbyMb - bareMb <= kMemoryGoalMb));
     std::system(("rm -rf /tmp/veygame-wholegame-bench-" + std::to_string(getpid()) + "*").c_str());
 }
 BENCHMARK(BM_LobbyMemory)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
@@ -353,10 +330,10 @@ void BM_LobbyFrame(benchmark::State& state) {
 BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // The pages of the path in the order the walk opens them.
-const char* const kPathPages[] = {"lobby",        "daily_sign_in",    "lobby_after_sign_in", "level_map",
-                                  "start_card",   "item_page",        "level_scene",         "level_result",
-                                  "lobby_from_level", "timed_round",  "timed_result_map",    "timed_score_page",
-                                  "lobby_from_timed"};
+const char* const kPathPages[] = {"lobby",           "daily_sign_in",    "lobby_after_sign_in", "level_map",
+                                  "start_card",      "item_page",        "level_scene",         "level_result",
+                                  "lobby_from_level", "timed_round",     "timed_result_map",    "timed_score_page",
+                                  "timed_places",    "timed_medal",      "lobby_from_timed"};
 
 // The middle value (the upper one of an even count); 0 for none.
 double Median(std::vector<double> values) {

@@ -100,9 +100,10 @@ public:
         }
         return ms;
     }
-    // Watches for a page's opening from now on, under name.
+    // Watches for a page's opening from now on, under name (in place of a watch of that name).
     void Arm(const std::string& name, std::function<bool()> opened) {
-        mWatches.erase(std::remove_if(mWatches.begin(), mWatches.end(), [](const Watch& w) { return w.done; }),
+        mWatches.erase(std::remove_if(mWatches.begin(), mWatches.end(),
+                                      [&name](const Watch& w) { return w.done || w.name == name; }),
                        mWatches.end());
         mWatches.push_back({name, std::move(opened), {}, false});
     }
@@ -338,7 +339,11 @@ public:
         if (!Until(counted, 30)) TimedPress(VeyGame::PanelType_ScoreAccounts, "pan_Skip");
         if (!Until(counted, 600)) return "the count-up did not end";
         Settle();
+        // Go on leads back to the lobby, through the places the round took and a medal when the
+        // round brought them.
         Arm("lobby_from_timed", [this] { return LobbyShown(); });
+        Arm("timed_places", [] { return PageOn(VeyGame::PanelType_PosUp); });
+        Arm("timed_medal", [] { return PageOn(VeyGame::PanelType_GetMedal); });
         bool left = false;
         for (const char* button : {"btn_Confirm", "btn_Confirm1"}) {
             if (Shown(button)) {
@@ -347,7 +352,21 @@ public:
             }
         }
         if (!left) return "no button of the score page leads on";
-        if (!Await("lobby_from_timed", 3000)) return "the lobby did not come back from the round's result";
+        for (int i = 0; i < 3000 && !Seen("lobby_from_timed"); ++i) {
+            for (const auto& [page, button] : {std::pair{VeyGame::PanelType_PosUp, "btn_Confirm"},
+                                               std::pair{VeyGame::PanelType_GetMedal, "btn_ConfirmConti"}}) {
+                if (PageOn(page) && Settle() && PageTest::Touchable(Find(page, button), button)) {
+                    // The next page's opening counts from this press.
+                    Arm("lobby_from_timed", [this] { return LobbyShown(); });
+                    if (page == VeyGame::PanelType_PosUp && mOpenings.count("timed_medal") == 0)
+                        Arm("timed_medal", [] { return PageOn(VeyGame::PanelType_GetMedal); });
+                    TimedPress(page, button);
+                    break;
+                }
+            }
+            Frame();
+        }
+        if (!Seen("lobby_from_timed")) return "the lobby did not come back from the round's result";
         return Settle() ? nullptr : "the lobby did not settle";
     }
 
