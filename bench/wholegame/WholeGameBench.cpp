@@ -65,7 +65,6 @@ constexpr double kMemoryGoalMb = 60.0;
 // The figures of the run, carried from each benchmark to the later ones.
 struct RunFigures {
     double bareSeconds = 0;
-    double bareMb = 0;
     double firstFrameSeconds = 0;
     double lobbySeconds = 0;
     double lobbyBareSeconds = 0;
@@ -185,7 +184,6 @@ void BM_ProgramFirstFrame(benchmark::State& state) {
     const StartupRuns::Figures f = StartupRuns::MeasureLevelStart(state, VEYGAME_PROGRAM, "1");
     if (f.bareSeconds <= 0) return;
     sRun.bareSeconds = f.bareSeconds;
-    sRun.bareMb = f.bareMegabytes;
     sRun.firstFrameSeconds = f.seconds;
     state.counters["first_frame_s"] = f.seconds;
     state.counters["x_bare"] = f.seconds / f.bareSeconds;
@@ -223,10 +221,8 @@ void BM_LobbyStartup(benchmark::State& state) {
         }
         double seconds = -1;
         if (script) {
-            state.PauseTiming();
             std::vector<std::string> command = ProgramAgainst(server, LoginDataRoot(openId));
             command.insert(command.end(), {"--script", LobbyScript()});
-            state.ResumeTiming();
             const StartupRuns::Outcome run = StartupRuns::RunUntilLine(command, kLobbyLine, 300);
             seconds = run.ok ? run.lineSeconds : -1;
             lobbyMb = std::max(lobbyMb, run.peakMegabytes);
@@ -418,6 +414,7 @@ void BM_WholeGameGoals(benchmark::State& state) {
     for (auto _ : state) {
     }
     std::vector<std::string> goals;
+    if (sRun.bareSeconds > 0) state.counters["first_frame_x_bare"] = sRun.firstFrameSeconds / sRun.bareSeconds;
     if (sRun.lobbyBareSeconds > 0) {
         const double x = sRun.lobbySeconds / sRun.lobbyBareSeconds;
         state.counters["startup_x_bare"] = x;
