@@ -13,11 +13,8 @@
 // - BM_LobbyMemory: the program's peak resident memory over the same script (logged in, and 60
 //   frames in the lobby) against the bare program's, each a whole process ("over_bare_mb", goal at
 //   most 60 MB; "x_bare").
-// - BM_LevelCascadeFrame: the level scene's frame while a full cascade plays (the level benchmark's
-//   case), the baseline of the lobby's frame.
-// - BM_LobbyFrame: the lobby page's frame on the sample player, mean and worst of 300 frames, against
-//   the cascade's mean frame (goals: the mean no dearer, "x_cascade" at most 1; the worst under
-//   33 ms); with this process's resident memory and live textures in the lobby.
+// - BM_LobbyFrame: the lobby page's frame on the sample player, mean and worst of 300 frames (goal:
+//   the worst under 33 ms), with this process's resident memory and live textures in the lobby.
 // - BM_WholeGamePath: the path walked as a player walks it (WholeGameRun.h), three times: for each
 //   page, the slowest frame from the press that opens it to the first frame in which it shows
 //   ("<page>_ms", the median of the walks: one walk slowed by the machine's other work does not
@@ -28,6 +25,9 @@
 // - BM_LobbyLevelLoop: 20 rounds of the lobby, level mode, stage 6 played to its end, its result and
 //   the lobby again: resident memory and live textures after each round (goal: flat; counted as met
 //   with no texture growth from the fifth round on and under 1 MB of growth over the last ten).
+// - BM_LevelCascadeFrame: the level scene's frame while a full cascade plays (the level benchmark's
+//   case), and the lobby's mean frame against its mean ("lobby_x_cascade"; goal: no dearer, at
+//   most 1).
 // - BM_WholeGameGoals: every goal's figure again, in one row.
 // Each frame waits for its drawing to finish, as the display's buffer swap does.
 #include <fcntl.h>
@@ -293,12 +293,6 @@ void BM_LobbyMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyMemory)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
-void BM_LevelCascadeFrame(benchmark::State& state) {
-    const LevelCascade::Figures f = LevelCascade::Measure(state);
-    sRun.cascadeMeanMs = f.meanMs;
-}
-BENCHMARK(BM_LevelCascadeFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 void BM_LobbyFrame(benchmark::State& state) {
     PageBench::LobbyRun run;
     if (!run.StartOr(state)) return;
@@ -315,12 +309,9 @@ void BM_LobbyFrame(benchmark::State& state) {
     state.counters["mean_ms"] = mean;
     state.counters["p95_ms"] = sorted[sorted.size() * 95 / 100];
     state.counters["worst_ms"] = worst;
-    state.counters["cascade_mean_ms"] = sRun.cascadeMeanMs;
-    state.counters["x_cascade"] = sRun.cascadeMeanMs > 0 ? mean / sRun.cascadeMeanMs : 0.0;
     state.counters["rss_mb"] = static_cast<double>(PageBench::ResidentKb()) / 1024.0;
     state.counters["textures"] = static_cast<double>(PageBench::LiveTextures());
-    state.SetLabel("goals: mean <= cascade mean: " + Met(sRun.cascadeMeanMs > 0 && mean <= sRun.cascadeMeanMs) +
-                   ", worst < 33 ms: " + Met(worst < 33.0));
+    state.SetLabel("goal worst < 33 ms: " + Met(worst < 33.0) + "; the mean against the cascade's: BM_LevelCascadeFrame");
     run.Stop();
 }
 BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
@@ -409,6 +400,19 @@ void BM_LobbyLevelLoop(benchmark::State& state) {
     run.Stop();
 }
 BENCHMARK(BM_LobbyLevelLoop)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Last of the in-process runs: the shell launched in this process leaves state the page harness
+// does not reset (a later harness log-in meets the payment SDK's failure box).
+void BM_LevelCascadeFrame(benchmark::State& state) {
+    const LevelCascade::Figures f = LevelCascade::Measure(state);
+    sRun.cascadeMeanMs = f.meanMs;
+    if (sRun.lobbyMeanMs > 0 && f.meanMs > 0) {
+        state.counters["lobby_mean_ms"] = sRun.lobbyMeanMs;
+        state.counters["lobby_x_cascade"] = sRun.lobbyMeanMs / f.meanMs;
+        state.SetLabel("goal lobby mean <= cascade mean: " + Met(sRun.lobbyMeanMs <= f.meanMs));
+    }
+}
+BENCHMARK(BM_LevelCascadeFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WholeGameGoals(benchmark::State& state) {
     for (auto _ : state) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -195,7 +196,12 @@ public:
     // From the log-in scene's start panel to the lobby (and its daily sign-in prompt when the
     // player has one waiting, closed again).
     const char* EnterLobby(bool signInPrompt) {
-        if (!Until([this] { return Pressable("pan_Press"); }, 900)) return "the log-in scene's start panel cannot be pressed";
+        if (!Until([this] { return Pressable("pan_Press"); }, 900)) {
+            std::fprintf(stderr, "whole game: %s\n", PageTest::Touchable(Find("pan_Press"), "pan_Press").message());
+            for (const PageTest::Box& box : Boxes())
+                for (const std::string& text : box.texts) std::fprintf(stderr, "whole game: box %u: %s\n", box.type, text.c_str());
+            return "the log-in scene's start panel cannot be pressed";
+        }
         Arm("lobby", [this] {
             return WorldIn(VeyGame::LOAD_MAINWINDOW) &&
                    (PageOn(VeyGame::PanelType_MainWindow) || PageOn(VeyGame::PanelType_EveryDayAward));
