@@ -14,7 +14,10 @@
 //   frames in the lobby) against the bare program's, each a whole process ("over_bare_mb", goal at
 //   most 60 MB; "x_bare").
 // - BM_LobbyFrame: the lobby page's frame on the sample player, mean and worst of 300 frames (goal:
-//   the worst under 33 ms), with this process's resident memory and live textures in the lobby.
+//   the worst under 33 ms), with the processor time of the same frames ("mean_cpu_ms",
+//   "worst_cpu_ms": the work itself, which a busy machine does not stretch; the renderer's threads
+//   work in parallel, so it can exceed the wall time), and this process's resident memory and live
+//   textures in the lobby.
 // - BM_WholeGamePath: the path walked as a player walks it (WholeGameRun.h), three times: for each
 //   page, the slowest frame from the press that opens it to the first frame in which it shows
 //   ("<page>_ms", the median of the walks: one walk slowed by the machine's other work does not
@@ -35,6 +38,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -293,13 +297,29 @@ void BM_LobbyMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyMemory)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// The processor time of this process's threads (the renderer's among them) in ms: a frame's own
+// work, without the time the machine's other programs took the processor away.
+double ProcessCpuMs() {
+    timespec now;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
 void BM_LobbyFrame(benchmark::State& state) {
     PageBench::LobbyRun run;
     if (!run.StartOr(state)) return;
     run.Run(30);
     std::vector<double> frames;
+    std::vector<double> cpu;
     frames.reserve(static_cast<std::size_t>(state.max_iterations));
-    for (auto _ : state) frames.push_back(run.TimedFrame() * 1000.0);
+    cpu.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const double cpuStart = ProcessCpuMs();
+        frames.push_back(run.TimedFrame() * 1000.0);
+        cpu.push_back(ProcessCpuMs() - cpuStart);
+    }
+    state.counters["mean_cpu_ms"] = PageBench::MeanOf(cpu);
+    state.counters["worst_cpu_ms"] = *std::max_element(cpu.begin(), cpu.end());
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
     const double mean = PageBench::MeanOf(frames);
