@@ -1,0 +1,248 @@
+#pragma once
+
+// Whole processes timed and weighed for the start-up benchmarks: a program started with its
+// arguments and waited for (its wall time, its CPU time from the kernel's account and its peak
+// resident memory), and the start-up of the program on the sample stored stage against the bare
+// EGL program (BARE_EGL_FRAME_PROGRAM) in one iteration, so that both see the same machine load.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+extern char** environ;
+
+namespace StartupRuns {
+
+struct Outcome {
+    bool ok = false;
+    double seconds = 0;
+    // User and system time of the process: on a busy machine, what its own work cost.
+    double cpuSeconds = 0;
+    double peakMegabytes = 0;
+    // With RunUntilLine: the seconds from the start to the first line of standard output that
+    // begins with the prefix (negative when none came) and that line.
+    double lineSeconds = -1;
+    std::string line;
+};
+
+inline double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+// The peak resident memory of a running process's own address space (its "VmHWM"), read every few
+// milliseconds until stopped. The kernel's maximum for a waited-for child also counts the address
+// space the child was started from (a spawned child shares this process's until its exec), which
+// is this process's own peak once it has run the game in process.
+class PeakSampler {
+public:
+    explicit PeakSampler(pid_t pid)
+        : mThread([this, pid] {
+              const std::string status = "/proc/" + std::to_string(pid) + "/status";
+              while (!mStop) {
+                  std::ifstream in(status);
+                  for (std::string line; std::getline(in, line);) {
+                      if (line.compare(0, 6, "VmHWM:") == 0) mKb = std::max(mKb.load(), std::atol(line.c_str() + 6));
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          }) {}
+    ~PeakSampler() { Stop(); }
+    // The peak in MB, 0 when none was read.
+    double Stop() {
+        mStop = true;
+        if (mThread.joinable()) mThread.join();
+        return static_cast<double>(mKb.load()) / 1024.0;
+    }
+
+private:
+    std::atomic<bool> mStop{false};
+    std::atomic<long> mKb{0};
+    std::thread mThread;
+};
+
+// Waits for the child and fills in its status, peak memory (sampled, or the kernel's when the
+// child ended before a sample) and CPU time.
+inline void Reap(pid_t child, PeakSampler& sampler, Outcome& outcome) {
+    int status = 0;
+    rusage usage{};
+    const bool reaped = wait4(child, &status, 0, &usage) == child;
+    const double sampled = sampler.Stop();
+    if (!reaped) return;
+    outcome.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    outcome.peakMegabytes = sampled > 0 ? sampled : static_cast<double>(usage.ru_maxrss) / 1024.0;
+    outcome.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+}
+
+inline std::vector<char*> Argv(const std::vector<std::string>& command) {
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Starts the program with its arguments, output to /dev/null, and waits for it.
+inline Outcome RunProcess(const std::vector<std::string>& command) {
+    std::vector<char*> argv = Argv(command);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    Outcome outcome;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return outcome;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    PeakSampler sampler(child);
+    Reap(child, sampler, outcome);
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return outcome;
+}
+
+// Starts the program with its arguments, reads its standard output (or, with fd 2, its standard
+// error; the other goes to /dev/null) and notes when the first line beginning with prefix arrived,
+// then waits for the end. A program still running limit seconds after its start is killed (the
+// outcome is then not ok).
+inline Outcome RunUntilLine(const std::vector<std::string>& command, const std::string& prefix, double limit = 120,
+                            int fd = 1) {
+    Outcome outcome;
+    int out[2];
+    if (pipe(out) != 0) return outcome;
+    std::vector<char*> argv = Argv(command);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], fd);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    posix_spawn_file_actions_addopen(&actions, fd == 1 ? 2 : 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    pid_t child = 0;
+    const bool spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (!spawned) {
+        close(out[0]);
+        return outcome;
+    }
+    PeakSampler sampler(child);
+    std::string pending;
+    bool killed = false;
+    for (;;) {
+        pollfd readable{out[0], POLLIN, 0};
+        const int ready = poll(&readable, 1, 100);
+        if (ready > 0) {
+            char buffer[4096];
+            const ssize_t n = read(out[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            const double at = since();
+            pending.append(buffer, static_cast<std::size_t>(n));
+            for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+                const std::string line = pending.substr(0, end);
+                pending.erase(0, end + 1);
+                if (outcome.lineSeconds < 0 && line.compare(0, prefix.size(), prefix) == 0) {
+                    outcome.lineSeconds = at;
+                    outcome.line = line;
+                }
+            }
+        }
+        if (!killed && since() > limit) {
+            kill(child, SIGKILL);
+            killed = true;
+        }
+    }
+    close(out[0]);
+    Reap(child, sampler, outcome);
+    outcome.seconds = since();
+    outcome.ok = outcome.ok && !killed;
+    return outcome;
+}
+
+// A fresh data root holding the sample stored stages.
+inline std::string LevelDataRoot() {
+    const std::string root = "/tmp/veygame-startup-bench-" + std::to_string(getpid());
+    const std::string stages = root + "/Documents/LocalGame/PassGame/Stage";
+    std::system(("rm -rf '" + root + "' && mkdir -p '" + stages + "' && cp '" VEYGAME_RESOURCES_DIR
+                 "'/LocalGame/PassGame/Stage/*.bin '" + stages + "'")
+                    .c_str());
+    return root;
+}
+
+// Means over the iterations of a start-up run against the bare program.
+struct Figures {
+    double bareSeconds = 0;
+    double seconds = 0;
+    double bareCpu = 0;
+    double cpu = 0;
+    // Peaks over the iterations.
+    double bareMegabytes = 0;
+    double megabytes = 0;
+};
+
+// Sets the start-up counters: the bare program's time ("bare_s") and the program's time over it
+// ("over_bare_s"), the CPU time (user and system) of both ("bare_cpu_s", "cpu_s"), the peak
+// resident memory of both in MB ("peak_rss_mb", "bare_rss_mb") and the difference ("over_bare_mb").
+inline void ReportFigures(benchmark::State& state, const Figures& f) {
+    state.counters["bare_s"] = f.bareSeconds;
+    state.counters["over_bare_s"] = f.seconds - f.bareSeconds;
+    state.counters["bare_cpu_s"] = f.bareCpu;
+    state.counters["cpu_s"] = f.cpu;
+    state.counters["bare_rss_mb"] = f.bareMegabytes;
+    state.counters["peak_rss_mb"] = f.megabytes;
+    state.counters["over_bare_mb"] = f.megabytes - f.bareMegabytes;
+}
+
+// Each iteration starts the bare program and then the program on the sample stored stage 6 with
+// seed 4242, headless and unpaced, for frames frames; the program's wall time is the one timed.
+// Returns the means (zeros when a run failed: the benchmark is then skipped).
+inline Figures MeasureLevelStart(benchmark::State& state, const std::string& program, const char* frames) {
+    // No sound device is needed: the audio library mixes into nothing.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const std::string root = LevelDataRoot();
+    const std::vector<std::string> bare = {BARE_EGL_FRAME_PROGRAM};
+    const std::vector<std::string> level = {program, "--resources", VEYGAME_RESOURCES_DIR, "--data", root,
+                                            "--headless", "--unpaced", "--level", "6:4242", "--frames", frames};
+    Figures sum;
+    for (auto _ : state) {
+        const Outcome base = RunProcess(bare);
+        const Outcome run = RunProcess(level);
+        if (!base.ok || !run.ok) {
+            state.SkipWithError(base.ok ? "the program failed" : "the bare program failed");
+            std::system(("rm -rf '" + root + "'").c_str());
+            return Figures();
+        }
+        state.SetIterationTime(run.seconds);
+        sum.bareSeconds += base.seconds;
+        sum.seconds += run.seconds;
+        sum.bareCpu += base.cpuSeconds;
+        sum.cpu += run.cpuSeconds;
+        sum.bareMegabytes = std::max(sum.bareMegabytes, base.peakMegabytes);
+        sum.megabytes = std::max(sum.megabytes, run.peakMegabytes);
+    }
+    std::system(("rm -rf '" + root + "'").c_str());
+    const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
+    Figures mean = sum;
+    mean.bareSeconds /= n;
+    mean.seconds /= n;
+    mean.bareCpu /= n;
+    mean.cpu /= n;
+    ReportFigures(state, mean);
+    return mean;
+}
+
+}  // namespace StartupRuns
