@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run login test sanitize clean
+.PHONY: deps configure build run play login test sanitize clean
 
 deps:
 	bash scripts/install-deps
@@ -14,31 +14,22 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Builds and plays the sample stored stage 6 with seed 4242 headless, offline, from the data root
-# build/data (where the build writes the sample stored stages): three scripted swipes between cell
-# centres (view points), the first once the HUD's target tip and ready-go are over (frame 55), the
-# last one's cascade settled by frame 200 (the run takes about 8 s at 30 frames a second, after the
-# build's own up-to-date checks); the last frame, with the board under the HUD, is written to
-# build/last-frame.png for a person to look at. The same swipes play the same moves with --unpaced.
-LEVEL_SWIPES = --touch 65:began:1:160.1:137 --touch 73:moved:1:160.1:170 --touch 74:ended:1:160.1:170 \
-               --touch 105:began:1:258.7:137 --touch 113:moved:1:258.7:170 --touch 114:ended:1:258.7:170 \
-               --touch 165:began:1:94.3:170 --touch 173:moved:1:127.2:170 --touch 174:ended:1:127.2:170
+# Builds, then plays the whole game headless and unpaced as the sample player of
+# tools/fakeserver/sample against the fake game server (tools/run/run-game.sh: a fresh data root
+# BUILD_DIR/run-data with his stored platform record, the server on an ephemeral port, the program
+# with --server), following tools/run/whole-game.script; its pictures go to BUILD_DIR/run/ and the
+# packages the server received are printed. Exits with the program's status.
 run: build
-	$(BUILD_DIR)/client/project/linux/veygame --resources resources --headless --frames 200 \
-	  --data $(abspath $(BUILD_DIR))/data --level 6:4242 $(LEVEL_SWIPES) --png $(abspath $(BUILD_DIR))/last-frame.png
+	tools/run/run-game.sh $(BUILD_DIR) --headless --unpaced --script tools/run/whole-game.script \
+	  --shots $(abspath $(BUILD_DIR))/run
 
-# Builds, then logs in to the fake game server headless as the sample player of
-# tools/fakeserver/sample (the one the page tests see): a fresh data root with his stored platform
-# record (the automatic log-in), the fake server serving the sample on an ephemeral port, and the program against it
-# with --server, tapping the start panel's place (and a message box's button) until it enters the
-# lobby world; the last frame goes to build/login-frame.png and the server's record is printed. The taps
-# land where the lobby has nothing to press (between its rank list and its buttons), so those that
-# come after the lobby has opened change nothing.
-LOGIN_TAPS = $(foreach f,$(shell seq 100 20 1160),--touch $(f):began:1:190:190 --touch $(shell expr $(f) + 1):ended:1:190:190 \
-               --touch $(shell expr $(f) + 10):began:2:190:300 --touch $(shell expr $(f) + 11):ended:2:190:300)
-login: build
-	tools/fakeserver/login-run.sh $(BUILD_DIR) --headless --frames 1200 $(LOGIN_TAPS) \
-	  --png $(abspath $(BUILD_DIR))/login-frame.png
+# The same fake game server and the program in a window, played by hand; the server stops when
+# the window closes.
+play: build
+	tools/run/run-game.sh $(BUILD_DIR)
+
+# The log-in is the whole game's first part.
+login: run
 
 # Builds everything and runs every test; the output ends with CTest's summary.
 test: build

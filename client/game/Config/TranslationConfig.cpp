@@ -3,6 +3,7 @@
 #include "ConfigTableRecords.h"
 #include "ConfigText.h"
 #include "XpkBinLoader.h"
+#include "ubxDebug.h"
 
 namespace VeyGame {
 
@@ -25,7 +26,10 @@ bool TranslationConfig::LoadCfg(const char* path) {
 const std::string& TranslationConfig::GetTranslation(std::int32_t id) const {
     static const std::string empty;
     const auto found = mTexts.find(id);
-    return found == mTexts.end() ? empty : found->second;
+    if (found != mTexts.end()) return found->second;
+    // A text the table lacks shows as nothing: said once per id, so that a run shows the gap.
+    if ((id < kHelpFirst || id > kHelpLast) && mMissing.insert(id).second) ubxLog("text id %d is missing", int(id));
+    return empty;
 }
 
 }  // namespace VeyGame

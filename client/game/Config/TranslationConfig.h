@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
     // are skipped; a later text of an id replaces an earlier one.
     bool LoadCfg(const char* path);
     // The text of the id, or a shared empty text (also for every id of the help range). The
-    // reference stays valid until the next LoadCfg.
+    // reference stays valid until the next LoadCfg. An id outside the help range that the table
+    // lacks is logged once ("text id N is missing").
     const std::string& GetTranslation(std::int32_t id) const;
     // The help page's texts in file order.
     const std::vector<std::string>& GetHelpTexts() const { return mHelpTexts; }
@@ -26,6 +28,8 @@ public:
 private:
     std::map<std::int32_t, std::string> mTexts;
     std::vector<std::string> mHelpTexts;
+    // The ids asked for and missing, logged already.
+    mutable std::set<std::int32_t> mMissing;
 };
 
 }  // namespace VeyGame

@@ -22,6 +22,7 @@
 #include "LoadingScene.h"
 #include "ResManager.h"
 #include "ServerConfig.h"
+#include "ShellScript.h"
 #include "ShellSdl.h"
 #include "SystemUtil.h"
 #include "ZoSystemInfo.h"
@@ -72,6 +73,35 @@ constexpr int64_t kUnpacedFrameMicros = 33334;
 int64_t UnpacedMilliseconds() { return gUnpacedMicros / 1000; }
 
 void SleepMicros(int64_t micros) { std::this_thread::sleep_for(std::chrono::microseconds(micros)); }
+
+// The exit code of a run whose script step was not met within its bound.
+constexpr int kExitScriptStepMissed = 3;
+
+// The shell as the run script reaches it: touches go the way injected touches go, pictures are
+// the view's last frame.
+class ScriptHost : public ShellScriptHost {
+public:
+    explicit ScriptHost(AppDelegate* delegate) : mDelegate(delegate) {}
+    bool TakesTouches() const override { return mDelegate->isInteractive(); }
+    void Touch(const ShellTouch& touch) override { mDelegate->viewController()->touchedProcess(&touch, 1); }
+    bool WriteFrame(const std::string& path) override {
+        EAGLView& view = mDelegate->viewController()->view();
+        const std::vector<uint8_t> rgba = view.readPixels();
+        return !rgba.empty() &&
+               WriteFramePNG(path, rgba.data(), view.getFramebufferWidth(), view.getFramebufferHeight());
+    }
+    void ToViewPoint(float x, float y, float* viewX, float* viewY) const override {
+        // The touch path's way back: view points times the scale, less the render origin.
+        float rect[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        GetRenderRectInPixels(rect);
+        const float scale = GetScreen().scale > 0.0f ? GetScreen().scale : 1.0f;
+        *viewX = (x + rect[0]) / scale;
+        *viewY = (y + rect[1]) / scale;
+    }
+
+private:
+    AppDelegate* mDelegate;
+};
 
 }  // namespace
 
@@ -487,6 +517,11 @@ int AppDelegate::Run() {
         gUnpacedMicros = ubxFrameWorkNow() * 1000;
         ubxFrameWorkSetClock(&UnpacedMilliseconds);
     }
+    std::unique_ptr<ShellScriptRunner> script;
+    if (!mSettings.scriptFile.empty()) {
+        script.reset(new ShellScriptRunner(mSettings.scriptFile, mSettings.scriptSteps, mSettings.shotsFolder, stdout));
+    }
+    ScriptHost scriptHost(this);
     bool running = true;
     while (running && !ShellStopRequested() && (mSettings.frames == 0 || mFramesRun < mSettings.frames)) {
         running = PumpEvents();
@@ -511,12 +546,22 @@ int AppDelegate::Run() {
         }
         mViewController->ImpLoop();
         ++mFramesRun;
+        // The script looks at the frame just run; its touches reach the next one.
+        if (script && script->AfterFrame(mFramesRun, scriptHost) != ShellScriptRunner::State::kRunning) break;
     }
     if (mSettings.unpaced) {
         ubxFrameWorkSetClock(nullptr);
         gUnpacedMicros = 0;
     }
     int code = 0;
+    if (script && script->state() == ShellScriptRunner::State::kFailed) {
+        std::fprintf(stderr, "%s\n", script->failure().c_str());
+        code = kExitScriptStepMissed;
+    } else if (script && script->state() == ShellScriptRunner::State::kRunning && mSettings.frames != 0 &&
+               mFramesRun >= mSettings.frames) {
+        std::fprintf(stderr, "%s: not met within the run's %u frames\n", script->Current().c_str(), mSettings.frames);
+        code = kExitScriptStepMissed;
+    }
     if (!mSettings.pngPath.empty()) {
         EAGLView& view = mViewController->view();
         const std::vector<uint8_t> rgba = view.readPixels();

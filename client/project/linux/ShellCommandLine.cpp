@@ -54,6 +54,16 @@ int ShellReadCommandLine(int argc, char** argv, ShellSettings* settings, FILE* o
         return kExitUsage;
     }
     const std::string start = StartFolder();
+    // A script that does not read ends the program before anything starts. It is read now, from
+    // the folder the program started in, and named in messages as it was given.
+    if (!settings->scriptFile.empty()) {
+        if (!ReadShellScript(settings->scriptFile, &settings->scriptSteps, &error)) {
+            std::fprintf(err, "veygame: %s\n", error.c_str());
+            return kExitUsage;
+        }
+    }
+    if (settings->shotsFolder.empty()) settings->shotsFolder = start;
+    Anchor(settings->shotsFolder, start);
     Anchor(settings->resources, start);
     Anchor(settings->dataRoot, start);
     Anchor(settings->pngPath, start);

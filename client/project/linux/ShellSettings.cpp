@@ -212,6 +212,12 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
             if (!needValue() || !SetServer(value, error)) return false;
         } else if (option == "--level") {
             if (!needValue() || !SetLevel(value, error)) return false;
+        } else if (option == "--script") {
+            if (!needValue()) return false;
+            scriptFile = value;
+        } else if (option == "--shots") {
+            if (!needValue()) return false;
+            shotsFolder = value;
         } else if (option == "--type") {
             if (!needValue() || !AddTyping(value, error)) return false;
         } else {
@@ -231,11 +237,14 @@ const char* ShellSettings::Usage() {
            "tablet-retina]\n"
            "               [--headless] [--frames N] [--unpaced] [--png FILE] [--touch FRAME:PHASE:ID:X:Y]...\n"
            "               [--type FRAME:TEXT]... [--level STAGE:SEED] [--server HOST:PORT]\n"
-           "               [--xml-resources]\n"
+           "               [--script FILE] [--shots DIR] [--xml-resources]\n"
            "       veygame --help | -h | --version\n"
            "The window opens at the device's size in pixels (phone 320 x 480, phone-retina 640 x 960,\n"
            "phone-tall 640 x 1136, tablet 768 x 1024, tablet-retina 1536 x 2048), scaled down to fit a\n"
            "screen too short for it; it can be resized, the picture keeping its shape with black bars.\n"
            "Layouts, templates and sprite files are read from the build's binary twins; --xml-resources\n"
-           "reads their XML instead.\n";
+           "reads their XML instead.\n"
+           "--script FILE follows a run script, one step a line (world, page, press, swipe, hint,\n"
+           "hints-until, wait, shot), and ends with 0 after its last step, 3 when a step is not met\n"
+           "within its bound, 2 when the script does not read; --shots DIR is where its pictures go.\n";
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ShellScript.h"
 #include "ShellTouch.h"
 
 // A touch to inject before the given frame (counted from 0), in view points.
@@ -45,6 +46,12 @@ struct ShellSettings {
     // number (Documents/LocalGame/PassGame/Stage/ of the data root) with the seed; 0 without it.
     int32_t levelStage = 0;
     int32_t levelSeed = 0;
+    // "--script FILE": the run script's file as given (named in its messages), and its steps once
+    // the command line has read it; empty without a script.
+    std::string scriptFile;
+    std::vector<ScriptStep> scriptSteps;
+    // "--shots DIR": the folder of the script's pictures; empty is the folder the program started in.
+    std::string shotsFolder;
     // Deployment settings of the push and statistics services.
     uint32_t pushAccessId = 0;
     std::string pushAppKey;

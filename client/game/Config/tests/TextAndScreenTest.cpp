@@ -34,6 +34,20 @@ TEST_F(TextAndScreenTest, TranslationsAndHelpTexts) {
     EXPECT_EQ((std::vector<std::string>{"help one", "help two", "help three"}), t.GetHelpTexts());
 }
 
+TEST_F(TextAndScreenTest, AMissingTextIsLoggedOncePerId) {
+    ConfigCenter& centre = Enter("full");
+    centre.LoadConfig(0x1);
+    const TranslationConfig& t = *centre.GetTranslationConfig();
+    testing::internal::CaptureStderr();
+    t.GetTranslation(999998);
+    t.GetTranslation(999998);
+    t.GetTranslation(100100);
+    t.GetTranslation(300005);  // the help range is never looked up
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, log.find("text id 999998 is missing")) << log;
+    EXPECT_EQ(log.find("text id"), log.rfind("text id")) << "once: " << log;
+}
+
 void ExpectRect(const AdaptorRect& r, float left, float top, float right, float bottom) {
     EXPECT_FLOAT_EQ(left, r.left);
     EXPECT_FLOAT_EQ(top, r.top);

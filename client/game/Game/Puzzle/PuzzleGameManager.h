@@ -236,6 +236,11 @@ public:
     // The hammer holds the board still while its item is asked for.
     void SetIdle(bool idle) { mIdle = idle; }
     bool IsPlayStarted() const { return mPlayStarted; }
+    // The board takes a move now: idle, the play started, the rules ready, no replay running and
+    // the stage not failed.
+    bool IsTouchAccepted() const;
+    // The centre of a board cell in the engine's touch coordinates.
+    Talum::Vec2D<float> CellToScreen(std::int32_t row, std::int32_t col) const;
     bool IsPressed() const { return mPressed; }
     bool IsClockRunning() const { return mClockRunning; }
     bool IsClockHeld() const { return mClockHeld; }
@@ -281,7 +286,6 @@ private:
     void ReplayStep();
     // The shared part of a swipe: plays the swap from the origin's cell towards the point.
     int SlideFrom(const Talum::Vec2D<int>& origin, const Talum::Vec2D<int>& point, bool fake);
-    bool IsTouchAccepted() const;
     bool IsTimeLimitBoard() const;
     std::int32_t BoardType() const;
     std::int32_t CurrentScore() const;
@@ -293,7 +297,6 @@ private:
     void CreateLocalPlay();
     void DeleteLocalPlay();
     GridPosition ScreenToCell(const Talum::Vec2D<int>& point) const;
-    Talum::Vec2D<float> CellToScreen(std::int32_t row, std::int32_t col) const;
     void SetBoardCellScale(float scale);
     // Step 6 of a stage start without a server: true when the stored stage was loaded.
     bool LoadStoredStage(std::int32_t stage);

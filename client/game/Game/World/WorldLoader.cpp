@@ -37,29 +37,30 @@ const char* const WorldLoader::DETECTOR_ENTITY = "GameDetector";
 namespace {
 
 // What each load type loads: the resource key (null: none), the removal key used when it is
-// entered (null: nothing unloaded) and its entities in creation order.
+// entered (null: nothing unloaded) and its entities in creation order; and its name.
 struct WorldRow {
     std::int32_t type;
+    const char* name;
     const char* container;
     const char* removal;
     const char* entities[2];
 };
 
 const WorldRow kWorlds[] = {
-    {LOAD_SERVERLIST, nullptr, nullptr, {WorldLoader::SERVERLIST_ENTITY, nullptr}},
-    {LOAD_LOGIN, ResContainerKey::LOGIN, ResContainerKey::LOGIN, {WorldLoader::LOGIN_ENTITY, nullptr}},
-    {LOAD_WORLDINTRUD, ResContainerKey::WORLDINTRUD, ResContainerKey::WORLDINTRUD, {WorldLoader::WORLDINTRUD_ENTITY, nullptr}},
-    {LOAD_GAME, ResContainerKey::GAME, ResContainerKey::GAME, {WorldLoader::VEY_GAME_ENTITY, nullptr}},
-    {LOAD_GAME_RES, ResContainerKey::GAME, ResContainerKey::GAME, {nullptr, nullptr}},
-    {LOAD_MAINWINDOW, ResContainerKey::MAINWINDOW, ResContainerKey::MAINWINDOW,
+    {LOAD_SERVERLIST, "serverlist", nullptr, nullptr, {WorldLoader::SERVERLIST_ENTITY, nullptr}},
+    {LOAD_LOGIN, "login", ResContainerKey::LOGIN, ResContainerKey::LOGIN, {WorldLoader::LOGIN_ENTITY, nullptr}},
+    {LOAD_WORLDINTRUD, "intro", ResContainerKey::WORLDINTRUD, ResContainerKey::WORLDINTRUD, {WorldLoader::WORLDINTRUD_ENTITY, nullptr}},
+    {LOAD_GAME, "game", ResContainerKey::GAME, ResContainerKey::GAME, {WorldLoader::VEY_GAME_ENTITY, nullptr}},
+    {LOAD_GAME_RES, "gameres", ResContainerKey::GAME, ResContainerKey::GAME, {nullptr, nullptr}},
+    {LOAD_MAINWINDOW, "main", ResContainerKey::MAINWINDOW, ResContainerKey::MAINWINDOW,
      {WorldLoader::MAINWINDOW_ENTITY, WorldLoader::PETHOMEWINDOW_ENTITY}},
-    {LOAD_PUZZLEWINDOW, ResContainerKey::PUZZLEWINDOW, ResContainerKey::PUZZLEWINDOW,
+    {LOAD_PUZZLEWINDOW, "puzzle", ResContainerKey::PUZZLEWINDOW, ResContainerKey::PUZZLEWINDOW,
      {WorldLoader::PUZZLEWINDOW_ENTITY, WorldLoader::PETHOMEWINDOW_ENTITY}},
-    {LOAD_ACCOUNTS, ResContainerKey::ACCOUNT, ResContainerKey::ACCOUNT, {WorldLoader::ACCOUNTS_ENTITY, nullptr}},
-    {LOAD_PUZZLEACCOUNTS, ResContainerKey::PUZZLEACCOUNT, ResContainerKey::PUZZLEACCOUNT,
+    {LOAD_ACCOUNTS, "result", ResContainerKey::ACCOUNT, ResContainerKey::ACCOUNT, {WorldLoader::ACCOUNTS_ENTITY, nullptr}},
+    {LOAD_PUZZLEACCOUNTS, "levelresult", ResContainerKey::PUZZLEACCOUNT, ResContainerKey::PUZZLEACCOUNT,
      {WorldLoader::PUZZLE_ACCOUNT_ENTITY, nullptr}},
-    {LOAD_PUZZLEGAME, ResContainerKey::PUZZLEGAME, ResContainerKey::PUZZLEGAME, {WorldLoader::PUZZLEGAME_ENTITY, nullptr}},
-    {LOAD_WEEKGAME, ResContainerKey::WEEKGAME, ResContainerKey::WEEKGAME, {WorldLoader::WEEKGAME_ENTITY, nullptr}},
+    {LOAD_PUZZLEGAME, "level", ResContainerKey::PUZZLEGAME, ResContainerKey::PUZZLEGAME, {WorldLoader::PUZZLEGAME_ENTITY, nullptr}},
+    {LOAD_WEEKGAME, "week", ResContainerKey::WEEKGAME, ResContainerKey::WEEKGAME, {WorldLoader::WEEKGAME_ENTITY, nullptr}},
 };
 
 const WorldRow* RowOf(std::int32_t type) {
@@ -101,6 +102,23 @@ void StartLevel(Talum::Entity* entity) {
 }
 
 }  // namespace
+
+std::int32_t WorldLoader::TypeNamed(const std::string& name) {
+    for (const WorldRow& row : kWorlds) {
+        if (name == row.name) return row.type;
+    }
+    return LOAD_NONE;
+}
+
+const char* WorldLoader::NameOf(std::int32_t type) {
+    const WorldRow* row = RowOf(type);
+    return row ? row->name : nullptr;
+}
+
+const char* WorldLoader::EntityOf(std::int32_t type) {
+    const WorldRow* row = RowOf(type);
+    return row ? row->entities[0] : nullptr;
+}
 
 void WorldLoader::Initialize() { CreateWorldEntity(DETECTOR_ENTITY); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace VeyGame {
@@ -56,6 +57,16 @@ public:
     static const char* const DETECTOR_ENTITY;
     // Event posted to the entities once a world has loaded.
     static constexpr std::int32_t kEventWorldLoaded = 20;
+
+    // The names of the load types, as a run script gives them: "serverlist", "login", "intro",
+    // "game" (the timed round), "gameres", "main" (the lobby), "puzzle" (the level map), "result"
+    // (the timed round's result), "levelresult", "level" (a stage) and "week". TypeNamed gives
+    // LOAD_NONE for any other name, NameOf null for a type without a name.
+    static std::int32_t TypeNamed(const std::string& name);
+    static const char* NameOf(std::int32_t type);
+    // The entity whose life marks the world of that type as entered: its first; null for a type
+    // that creates none.
+    static const char* EntityOf(std::int32_t type);
 
     // Creates the wake-up account check's entity.
     void Initialize();

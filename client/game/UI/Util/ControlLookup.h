@@ -8,8 +8,39 @@
 #include "ZoGUIActorRef.h"
 #include "ZoGUIControl.h"
 #include "ZoGUILabel.h"
+#include "ZoVector2.h"
 
 namespace VeyGame {
+
+// ---- Finding a control a finger can press (the page tests' presses and the run script's) ----
+
+// Whether the control and every parent up to the desktop are visible; false for null.
+bool IsShownUp(const ZoGUIControl* control);
+// Whether the control and every parent up to the desktop are active; false for null.
+bool IsActiveUp(const ZoGUIControl* control);
+// The centre of a control's touch area, in desktop pixels.
+ZoVector2 ControlCentre(const ZoGUIControl* control);
+// Depth first in child order (the front-most child first, as the toolkit's lookup and hit test
+// go): the first control under root (root included) named name that is shown, or, when none is,
+// the first of that name; null when none or root is null.
+ZoGUIControl* FrontMostControl(ZoGUIControl* root, const std::string& name);
+// Why a finger at the control's centre would not press it, empty when it would: the control
+// must exist, be shown and active, and the hit test (inside the top modal window when one is
+// open) must find it and not a control in front. name is the name the control was looked up by.
+std::string PressProblem(const ZoGUIControl* control, const std::string& name);
+
+// Whether the control or a parent plays a key-frame animation that ends (a page or box coming in
+// or going out, which many pages take no presses during); false for null.
+bool MovingUp(const ZoGUIControl* control);
+
+// The front-most control of that name under root (the desktop when root is null) and, when a
+// finger could not press it, why.
+struct PressTarget {
+    ZoGUIControl* control = nullptr;
+    std::string problem;
+    bool Pressable() const { return control != nullptr && problem.empty(); }
+};
+PressTarget FindPressTarget(const std::string& name, ZoGUIControl* root = nullptr);
 
 // The descendant of root with that name when it is of class T (or derives from it); else null.
 // A null root finds nothing.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ControlLookup.h"
 #include "ZoGUIControl.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUITouchProc.h"
@@ -15,12 +16,10 @@
 
 namespace PageTest {
 
+// The lookup is the game's own (ControlLookup.h), which the run script's presses use too.
+
 // The centre of a control's touch area, in desktop pixels.
-inline ZoVector2 CentreOf(const ZoGUIControl* control) {
-    const ZoVector2 at = control->GetRenderRealPTAbs();
-    const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
-    return ZoVector2(at.x + size.x / 2, at.y + size.y / 2);
-}
+inline ZoVector2 CentreOf(const ZoGUIControl* control) { return VeyGame::ControlCentre(control); }
 
 // A finger down and up at the control's centre, without asking whether it gets the touch.
 inline void Tap(const ZoGUIControl* control) {
@@ -31,55 +30,22 @@ inline void Tap(const ZoGUIControl* control) {
     ZoGUITouchProc::sInstance->OnTouchRise(1, x, y, x, y);
 }
 
-// Whether the control and every parent up to the desktop are visible (or active).
-inline bool ShownUp(const ZoGUIControl* control) {
-    for (const ZoGUIControl* c = control; c != nullptr; c = c->mParent) {
-        if (!c->mVisible) return false;
-    }
-    return true;
-}
-inline bool ActiveUp(const ZoGUIControl* control) {
-    for (const ZoGUIControl* c = control; c != nullptr; c = c->mParent) {
-        if (!c->mEnable) return false;
-    }
-    return true;
-}
+// Whether the control and every parent up to the desktop are visible (or active); a null control
+// has no parent that hides it.
+inline bool ShownUp(const ZoGUIControl* control) { return control == nullptr || VeyGame::IsShownUp(control); }
+inline bool ActiveUp(const ZoGUIControl* control) { return control == nullptr || VeyGame::IsActiveUp(control); }
 
-// Depth first in child order (the front-most child first, as the toolkit's lookup and hit test
-// go): the first control named name that is shown, or, when none is, the first of that name.
+// The first shown control of that name in child order (front-most first), or, when none is, the
+// first of that name.
 inline ZoGUIControl* FrontMost(ZoGUIControl* root, const std::string& name) {
-    ZoGUIControl* first = nullptr;
-    ZoGUIControl* shown = nullptr;
-    auto walk = [&](auto& self, ZoGUIControl* c) -> void {
-        if (shown != nullptr) return;
-        if (c->mName == name) {
-            if (first == nullptr) first = c;
-            if (ShownUp(c)) {
-                shown = c;
-                return;
-            }
-        }
-        for (ZoGUIControl* child : c->mChildren) self(self, child);
-    };
-    if (root != nullptr) walk(walk, root);
-    return shown != nullptr ? shown : first;
+    return VeyGame::FrontMostControl(root, name);
 }
 
 // Whether a finger at the control's centre reaches it: it must be shown and active, and the hit
 // test (inside the top modal window when one is open) must find it and not a control in front.
 inline ::testing::AssertionResult Touchable(const ZoGUIControl* control, const std::string& name) {
-    if (control == nullptr) return ::testing::AssertionFailure() << "no control \"" << name << "\"";
-    if (!ShownUp(control)) return ::testing::AssertionFailure() << "\"" << name << "\" is hidden";
-    if (!ActiveUp(control)) return ::testing::AssertionFailure() << "\"" << name << "\" is inactive";
-    ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
-    ZoGUIControl* root = desktop != nullptr ? static_cast<ZoGUIControl*>(desktop->GetModalTop()) : nullptr;
-    if (root == nullptr) root = desktop;
-    if (root == nullptr) return ::testing::AssertionFailure() << "no desktop";
-    ZoGUIControl* hit = root->GetControlAtPosition(CentreOf(control));
-    if (hit != control) {
-        return ::testing::AssertionFailure() << "\"" << (hit != nullptr ? hit->mName : std::string("nothing"))
-                                             << "\" takes the touch meant for \"" << name << "\"";
-    }
+    const std::string problem = VeyGame::PressProblem(control, name);
+    if (!problem.empty()) return ::testing::AssertionFailure() << problem;
     return ::testing::AssertionSuccess();
 }
 

@@ -125,9 +125,13 @@ TEST_F(ShellProgram, HelpVersionAndBadOptionsEndAtOnceWithTheirCodes) {
          "the resources folder \"/nonexistent/veygame\" is not there or is not a folder; pass"},
         {{"--resources", "empty"}, 1, "", "has no readable ZoEngine.zoConfig; pass the folder"},
         {{"--resources", "file.txt"}, 1, "", "is not there or is not a folder"},
+        {{"--shots"}, 2, "", "--shots needs a value"},
+        {{"--script", "bad.script"}, 2, "", "veygame: bad.script:3: unknown step \"jump\"\n"},
+        {{"--script", "none.script"}, 2, "", "cannot read the script \"none.script\""},
     };
     ASSERT_EQ(0, mkdir((mFolder + "/empty").c_str(), 0755));
     std::ofstream(mFolder + "/file.txt") << "x";
+    std::ofstream(mFolder + "/bad.script") << "# a comment\nwait 3\njump 4\n";
     for (const auto& row : rows) {
         const Outcome outcome = Run(row.args);
         const std::string what = row.args.front() + (row.args.size() > 1 ? " " + row.args[1] : "");
@@ -146,6 +150,24 @@ TEST_F(ShellProgram, HelpVersionAndBadOptionsEndAtOnceWithTheirCodes) {
     // A missing folder is named with the start folder in front when it was given relatively.
     const Outcome relative = Run({"--resources", "missing"});
     EXPECT_TRUE(Contains(relative.err, "\"" + mFolder + "/missing\"")) << relative.err;
+}
+
+// A run script's steps are told as they are met; the run ends with 0 after the last, or with 3 and
+// the step named when one is not met within its bound.
+TEST_F(ShellProgram, AScriptEndsTheRunWithItsLastStepOrItsFirstMissedOne) {
+    std::ofstream(mFolder + "/good.script") << "wait 3   # a few frames\n\nshot pic\n";
+    const Outcome done = Run({"--resources", VEYGAME_RESOURCES_DIR, "--headless", "--unpaced", "--script",
+                              "good.script", "--shots", "pictures"});
+    EXPECT_EQ(0, done.exitCode) << done.err;
+    EXPECT_TRUE(Contains(done.out, "script: 1 wait 3 (frame 4)\nscript: 3 shot pic (frame 4)\n")) << done.out;
+    EXPECT_TRUE(Exists(mFolder + "/pictures/pic.png")) << "the shots' folder is made, from the start folder";
+
+    std::ofstream(mFolder + "/missed.script") << "wait 1\npage 9999 5\nshot never\n";
+    const Outcome missed =
+        Run({"--resources", VEYGAME_RESOURCES_DIR, "--headless", "--unpaced", "--script", "missed.script"});
+    EXPECT_EQ(3, missed.exitCode);
+    EXPECT_TRUE(Contains(missed.err, "missed.script:2: page 9999 5: no shown page 9999 within 5 frames\n")) << missed.err;
+    EXPECT_FALSE(Exists(mFolder + "/never.png"));
 }
 
 // The payment server's setting names a scheme and a host, nothing more; a bad one ends the program at

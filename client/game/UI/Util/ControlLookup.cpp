@@ -1,0 +1,78 @@
+#include "ControlLookup.h"
+
+#include "ZoGUIDesktop.h"
+#include "ZoGUIWindow.h"
+
+namespace VeyGame {
+
+bool IsShownUp(const ZoGUIControl* control) {
+    if (control == nullptr) return false;
+    for (const ZoGUIControl* c = control; c != nullptr; c = c->mParent) {
+        if (!c->mVisible) return false;
+    }
+    return true;
+}
+
+bool IsActiveUp(const ZoGUIControl* control) {
+    if (control == nullptr) return false;
+    for (const ZoGUIControl* c = control; c != nullptr; c = c->mParent) {
+        if (!c->mEnable) return false;
+    }
+    return true;
+}
+
+bool MovingUp(const ZoGUIControl* control) {
+    for (const ZoGUIControl* c = control; c != nullptr; c = c->mParent) {
+        if (c->mAnimKeyCtrl != nullptr && c->mAnimKeyCtrl->mPlay && !c->mAnimKeyCtrl->mLoop) return true;
+    }
+    return false;
+}
+
+ZoVector2 ControlCentre(const ZoGUIControl* control) {
+    const ZoVector2 at = control->GetRenderRealPTAbs();
+    const ZoVector2 size = control->mRenderSZ.ToReal(control->mAcceptSZLS);
+    return ZoVector2(at.x + size.x / 2, at.y + size.y / 2);
+}
+
+ZoGUIControl* FrontMostControl(ZoGUIControl* root, const std::string& name) {
+    ZoGUIControl* first = nullptr;
+    ZoGUIControl* shown = nullptr;
+    auto walk = [&](auto& self, ZoGUIControl* c) -> void {
+        if (shown != nullptr) return;
+        if (c->mName == name) {
+            if (first == nullptr) first = c;
+            if (IsShownUp(c)) {
+                shown = c;
+                return;
+            }
+        }
+        for (ZoGUIControl* child : c->mChildren) self(self, child);
+    };
+    if (root != nullptr) walk(walk, root);
+    return shown != nullptr ? shown : first;
+}
+
+std::string PressProblem(const ZoGUIControl* control, const std::string& name) {
+    if (control == nullptr) return "no control \"" + name + "\"";
+    if (!IsShownUp(control)) return "\"" + name + "\" is hidden";
+    if (!IsActiveUp(control)) return "\"" + name + "\" is inactive";
+    ZoGUIDesktop* desktop = ZoGUIDesktop::sInstance;
+    ZoGUIControl* root = desktop != nullptr ? static_cast<ZoGUIControl*>(desktop->GetModalTop()) : nullptr;
+    if (root == nullptr) root = desktop;
+    if (root == nullptr) return "no desktop";
+    const ZoGUIControl* hit = root->GetControlAtPosition(ControlCentre(control));
+    if (hit != control) {
+        return "\"" + (hit != nullptr ? hit->mName : std::string("nothing")) + "\" takes the touch meant for \"" + name +
+               "\"";
+    }
+    return std::string();
+}
+
+PressTarget FindPressTarget(const std::string& name, ZoGUIControl* root) {
+    PressTarget target;
+    target.control = FrontMostControl(root != nullptr ? root : ZoGUIDesktop::sInstance, name);
+    target.problem = PressProblem(target.control, name);
+    return target;
+}
+
+}  // namespace VeyGame

@@ -1,0 +1,508 @@
+#include "ShellScript.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <utility>
+
+#include "ControlLookup.h"
+#include "Entity/Entity.h"
+#include "Entity/EntityManager.h"
+#include "Game.h"
+#include "PanelCenter.h"
+#include "PuzzleGameManager.h"
+#include "RemoveLogic/PuzzleGameAI.h"
+#include "RemoveLogic/Resolver/PuzzleChessResolver.h"
+#include "VeyGameAI.h"
+#include "VeyGameConfig.h"
+#include "VeyGameIA.h"
+#include "VeyRound.h"
+#include "WorldLoader.h"
+#include "BoardController.h"
+#include "GameGenerator.h"
+
+namespace {
+
+// The finger the script's touches use: apart from the mouse's (1) and the window's fingers.
+constexpr uint32_t kScriptTouchId = 1000;
+// Bounds and counts above this are taken for typing errors.
+constexpr uint32_t kMostFrames = 10000000;
+
+bool ReadCount(const std::string& word, uint32_t* value) {
+    if (word.empty() || word.size() > 8 || word.find_first_not_of("0123456789") != std::string::npos) return false;
+    const unsigned long parsed = std::strtoul(word.c_str(), nullptr, 10);
+    if (parsed > kMostFrames) return false;
+    *value = uint32_t(parsed);
+    return true;
+}
+
+bool IsName(const std::string& word) {
+    if (word.empty()) return false;
+    for (char c : word) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                           c == '-' || c == '.';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+// A world type by number or by the loader's name for it.
+bool ReadWorld(const std::string& word, int32_t* type) {
+    uint32_t number = 0;
+    if (ReadCount(word, &number)) {
+        if (VeyGame::WorldLoader::NameOf(int32_t(number)) == nullptr) return false;
+        *type = int32_t(number);
+        return true;
+    }
+    *type = VeyGame::WorldLoader::TypeNamed(word);
+    return *type != VeyGame::LOAD_NONE;
+}
+
+// A page type by number, or by its window's name (type 0 then).
+bool ReadPage(const std::string& word, int32_t* type, std::string* name) {
+    uint32_t number = 0;
+    if (ReadCount(word, &number)) {
+        if (number == 0) return false;
+        *type = int32_t(number);
+        return true;
+    }
+    if (!IsName(word) || (word[0] >= '0' && word[0] <= '9')) return false;
+    *type = 0;
+    *name = word;
+    return true;
+}
+
+// One line's step; false with why when it does not read.
+bool ParseStep(const std::vector<std::string>& words, ScriptStep* step, std::string* why) {
+    const std::string& verb = words[0];
+    // The words a step takes before its optional bound.
+    size_t fixed = 0;
+    bool bound = true;
+    if (verb == "world" || verb == "page" || verb == "press") {
+        fixed = 1;
+    } else if (verb == "swipe") {
+        fixed = 4;
+    } else if (verb == "hint") {
+        fixed = 0;
+    } else if (verb == "hints-until") {
+        fixed = 2;
+    } else if (verb == "wait" || verb == "shot") {
+        fixed = 1;
+        bound = false;
+    } else {
+        *why = "unknown step \"" + verb + "\"";
+        return false;
+    }
+    const size_t given = words.size() - 1;
+    if (given < fixed) {
+        *why = "\"" + verb + "\" needs " + std::to_string(fixed) + (fixed == 1 ? " word" : " words") + " after it";
+        return false;
+    }
+    if (given > fixed + (bound ? 1 : 0)) {
+        *why = "too many words for \"" + verb + "\"";
+        return false;
+    }
+    if (bound && given == fixed + 1 && !ReadCount(words.back(), &step->frames)) {
+        *why = "bad frame count \"" + words.back() + "\"";
+        return false;
+    }
+    if (verb == "world") {
+        step->kind = ScriptStep::kWorld;
+        if (!ReadWorld(words[1], &step->type)) {
+            *why = "unknown world \"" + words[1] + "\"";
+            return false;
+        }
+    } else if (verb == "page") {
+        step->kind = ScriptStep::kPage;
+        if (!ReadPage(words[1], &step->type, &step->name)) {
+            *why = "bad page \"" + words[1] + "\"";
+            return false;
+        }
+    } else if (verb == "press") {
+        step->kind = ScriptStep::kPress;
+        step->name = words[1];
+    } else if (verb == "swipe") {
+        step->kind = ScriptStep::kSwipe;
+        for (int i = 0; i < 4; ++i) {
+            uint32_t cell = 0;
+            if (!ReadCount(words[size_t(i) + 1], &cell) || cell > 1000) {
+                *why = "bad cell number \"" + words[size_t(i) + 1] + "\"";
+                return false;
+            }
+            step->cells[i] = int32_t(cell);
+        }
+    } else if (verb == "hint") {
+        step->kind = ScriptStep::kHint;
+    } else if (verb == "hints-until") {
+        step->kind = ScriptStep::kHintsUntil;
+        if (words[1] != "page" && words[1] != "world") {
+            *why = "hints-until takes page or world, not \"" + words[1] + "\"";
+            return false;
+        }
+        step->untilPage = words[1] == "page";
+        const bool good = step->untilPage ? ReadPage(words[2], &step->type, &step->name) : ReadWorld(words[2], &step->type);
+        if (!good) {
+            *why = std::string(step->untilPage ? "bad page" : "unknown world") + " \"" + words[2] + "\"";
+            return false;
+        }
+    } else if (verb == "wait") {
+        step->kind = ScriptStep::kWait;
+        if (!ReadCount(words[1], &step->frames)) {
+            *why = "bad frame count \"" + words[1] + "\"";
+            return false;
+        }
+    } else {
+        step->kind = ScriptStep::kShot;
+        // A picture's name, never a path.
+        if (!IsName(words[1]) || words[1][0] == '.') {
+            *why = "bad picture name \"" + words[1] + "\" (letters, digits, '_', '-' and '.')";
+            return false;
+        }
+        step->name = words[1];
+    }
+    return true;
+}
+
+// ---- The game as the steps see it ----
+
+VeyGame::WorldLoader* Loader() { return VeyGame::Game::self != nullptr ? VeyGame::Game::self->GetWorldLoader() : nullptr; }
+
+std::string WorldName(int32_t type) {
+    const char* name = VeyGame::WorldLoader::NameOf(type);
+    return name != nullptr ? name : (type == VeyGame::LOAD_NONE ? "none" : std::to_string(type));
+}
+
+// Whether the world of that type is entered: current, nothing pending, not screened and its
+// entity live (a world whose entity has no template has nothing more to wait for).
+bool WorldEntered(int32_t type, std::string* why) {
+    const VeyGame::WorldLoader* loader = Loader();
+    *why = "no live world " + WorldName(type);
+    if (loader == nullptr) return false;
+    if (loader->GetCurrentType() != type) {
+        *why += " (the current world is " + WorldName(loader->GetCurrentType()) + ")";
+        return false;
+    }
+    if (loader->GetPendingType() != VeyGame::LOAD_NONE || loader->IsScreened()) {
+        *why += " (its switch is not over)";
+        return false;
+    }
+    Talum::EntityManager* entities = Talum::EntityManager::self;
+    const char* entity = VeyGame::WorldLoader::EntityOf(type);
+    if (entities == nullptr || entity == nullptr || entities->GetEntityTemplate(entity) == nullptr) return true;
+    const Talum::Entity* live = entities->GetLiveEntity(entity);
+    if (live == nullptr || live->GetState() != Talum::Entity::kStateLive) {
+        *why += " (its entity is not live)";
+        return false;
+    }
+    return true;
+}
+
+bool PageShown(int32_t type, const std::string& name, std::string* why) {
+    *why = "no shown page " + (name.empty() ? std::to_string(type) : name);
+    VeyGame::PanelCenter* panels = VeyGame::PanelCenter::self;
+    if (panels == nullptr) return false;
+    for (const auto& entry : panels->GetPanels()) {
+        const ZoGUIControl* page = entry.second;
+        if (page == nullptr) continue;
+        const bool named = name.empty() ? int32_t(entry.first) == type : page->mName == name;
+        if (named && VeyGame::IsShownUp(page)) return true;
+    }
+    return false;
+}
+
+template <class T>
+T* LiveComponent(const char* entityName, uint32_t family) {
+    Talum::EntityManager* entities = Talum::EntityManager::self;
+    Talum::Entity* entity = entities != nullptr ? entities->GetLiveEntity(entityName) : nullptr;
+    if (entity == nullptr || entity->GetState() != Talum::Entity::kStateLive) return nullptr;
+    Talum::Component* component = entity->GetComponent(family);
+    if (component == nullptr || !component->GetRTTI()->IsKindOf(&T::sRTTI)) return nullptr;
+    return static_cast<T*>(component);
+}
+
+VeyGame::PuzzleGameManager* LevelBoard() {
+    return LiveComponent<VeyGame::PuzzleGameManager>(VeyGame::WorldLoader::PUZZLEGAME_ENTITY, Talum::kFamilyAI);
+}
+
+VeyGame::VeyGameAI* TimedBoard() {
+    return LiveComponent<VeyGame::VeyGameAI>(VeyGame::WorldLoader::VEY_GAME_ENTITY, Talum::kFamilyAI);
+}
+
+// Whether the level board or the timed round's board takes a move now.
+bool BoardTakesMove(std::string* why) {
+    if (VeyGame::PuzzleGameManager* level = LevelBoard()) {
+        const VeyGame::PuzzleGameAI* rules = level->GetPuzzleGameAI();
+        if (rules != nullptr && rules->GetGameState() == VeyGame::GAME_STATE_PLAYING && level->IsTouchAccepted()) return true;
+        *why = "the level board takes no move";
+        return false;
+    }
+    if (VeyGame::VeyGameAI* round = TimedBoard()) {
+        const VeyGame::VeyGameIA* input =
+            LiveComponent<VeyGame::VeyGameIA>(VeyGame::WorldLoader::VEY_GAME_ENTITY, Talum::kFamilyInteraction);
+        if (round->status == VeyGame::VeyGameAI::GameStatus::Playing && round->playStatus == VeyGame::VeyGameAI::Input &&
+            input != nullptr && !input->blocked)
+            return true;
+        *why = "the timed round's board takes no move";
+        return false;
+    }
+    *why = "no level board or timed round";
+    return false;
+}
+
+// The centre of a cell of the board that takes moves, in the engine's touch coordinates.
+bool CellCentre(int32_t row, int32_t col, float* x, float* y) {
+    if (VeyGame::PuzzleGameManager* level = LevelBoard()) {
+        const Talum::Vec2D<float> at = level->CellToScreen(row, col);
+        *x = at.x;
+        *y = at.y;
+        return true;
+    }
+    const VeyGame::VeyGameConfig* config = VeyGame::VeyRound::Config();
+    if (TimedBoard() == nullptr || config == nullptr) return false;
+    const std::pair<float, float> at = config->GridToWorld(row, col);
+    *x = at.first;
+    *y = at.second;
+    return true;
+}
+
+// The move the rules hint: from cells[0..1] to cells[2..3].
+bool HintedMove(int32_t cells[4], std::string* why) {
+    *why = "the rules hint no move";
+    if (VeyGame::PuzzleGameManager* level = LevelBoard()) {
+        VeyGame::PuzzleGameAI* rules = level->GetPuzzleGameAI();
+        std::vector<VeyGame::GridPosition> pair;
+        std::vector<VeyGame::GridPosition> line;
+        if (rules == nullptr || !rules->GetPuzzleChessResolver()->FindActiveItem(pair, &line) || pair.size() < 2) return false;
+        cells[0] = pair[0].mRow;
+        cells[1] = pair[0].mCol;
+        cells[2] = pair[1].mRow;
+        cells[3] = pair[1].mCol;
+        return true;
+    }
+    if (VeyGame::VeyGameAI* round = TimedBoard()) {
+        if (round->generator == nullptr || round->boardController == nullptr) return false;
+        round->generator->CheckAliveCell();
+        const VeyGame::Board::AliveCell move = round->generator->GetAliveCell();
+        if (move.cell.row < 0) return false;
+        const VeyGame::Board::GPosition to = round->boardController->GetNeighbor(move.cell, move.direction);
+        cells[0] = move.cell.row;
+        cells[1] = move.cell.col;
+        cells[2] = to.row;
+        cells[3] = to.col;
+        return true;
+    }
+    *why = "no level board or timed round";
+    return false;
+}
+
+}  // namespace
+
+bool ParseShellScript(const std::string& text, std::vector<ScriptStep>* steps, int* badLine, std::string* why) {
+    std::vector<ScriptStep> read;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        const size_t comment = line.find('#');
+        if (comment != std::string::npos) line.erase(comment);
+        std::istringstream split(line);
+        std::vector<std::string> words;
+        for (std::string word; split >> word;) words.push_back(word);
+        if (words.empty()) continue;
+        ScriptStep step;
+        step.line = number;
+        for (const std::string& word : words) step.text += (step.text.empty() ? "" : " ") + word;
+        if (!ParseStep(words, &step, why)) {
+            *badLine = number;
+            return false;
+        }
+        read.push_back(std::move(step));
+    }
+    *steps = std::move(read);
+    return true;
+}
+
+bool ReadShellScript(const std::string& path, std::vector<ScriptStep>* steps, std::string* error) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file.is_open() || file.bad()) {
+        *error = "cannot read the script \"" + path + "\"";
+        return false;
+    }
+    int line = 0;
+    std::string why;
+    if (!ParseShellScript(text, steps, &line, &why)) {
+        *error = path + ":" + std::to_string(line) + ": " + why;
+        return false;
+    }
+    return true;
+}
+
+ShellScriptRunner::ShellScriptRunner(std::string file, std::vector<ScriptStep> steps, std::string shots, FILE* out)
+    : mFile(std::move(file)), mSteps(std::move(steps)), mShots(std::move(shots)), mOut(out) {
+    if (mSteps.empty()) mState = State::kDone;
+}
+
+void ShellScriptRunner::Met(const ScriptStep& step, uint32_t frame) {
+    if (mOut != nullptr) {
+        std::fprintf(mOut, "script: %d %s (frame %u)\n", step.line, step.text.c_str(), frame);
+        std::fflush(mOut);
+    }
+}
+
+void ShellScriptRunner::Fail(const ScriptStep& step, const std::string& why) {
+    mFailure = mFile + ":" + std::to_string(step.line) + ": " + step.text + ": " + why;
+    mState = State::kFailed;
+}
+
+bool ShellScriptRunner::QueueSwipe(int32_t row1, int32_t col1, int32_t row2, int32_t col2, ShellScriptHost& host,
+                                   std::string* why) {
+    float from[2];
+    float to[2];
+    if (!CellCentre(row1, col1, &from[0], &from[1]) || !CellCentre(row2, col2, &to[0], &to[1])) {
+        *why = "no level board or timed round";
+        return false;
+    }
+    float a[2];
+    float b[2];
+    host.ToViewPoint(from[0], from[1], &a[0], &a[1]);
+    host.ToViewPoint(to[0], to[1], &b[0], &b[1]);
+    const float mid[2] = {(a[0] + b[0]) / 2, (a[1] + b[1]) / 2};
+    // Down on the first cell, over the edge between the two, onto the second, and up there.
+    mTouches = {{kTouchBegan, kScriptTouchId, a[0], a[1], a[0], a[1]},
+                {kTouchMoved, kScriptTouchId, mid[0], mid[1], a[0], a[1]},
+                {kTouchMoved, kScriptTouchId, b[0], b[1], mid[0], mid[1]},
+                {kTouchEnded, kScriptTouchId, b[0], b[1], b[0], b[1]}};
+    mNextTouch = 0;
+    return true;
+}
+
+bool ShellScriptRunner::Carry(const ScriptStep& step, ShellScriptHost& host, std::string* why) {
+    switch (step.kind) {
+    case ScriptStep::kWorld: return WorldEntered(step.type, why);
+    case ScriptStep::kPage: return PageShown(step.type, step.name, why);
+    case ScriptStep::kWait: return mWaited >= step.frames;
+    case ScriptStep::kShot: {
+        std::error_code ignored;
+        std::filesystem::create_directories(mShots, ignored);
+        const std::string path = mShots + (mShots.empty() || mShots.back() == '/' ? "" : "/") + step.name + ".png";
+        if (!host.WriteFrame(path)) {
+            // Not a wait: a picture that cannot be written ends the run at once.
+            Fail(step, "cannot write " + path);
+        }
+        return true;
+    }
+    case ScriptStep::kPress: {
+        if (!host.TakesTouches()) {
+            *why = "the loading cover is over the view";
+            return false;
+        }
+        const VeyGame::PressTarget target = VeyGame::FindPressTarget(step.name);
+        if (target.control == nullptr) {
+            *why = "no visible control of that name";
+            return false;
+        }
+        if (!target.Pressable()) {
+            *why = target.problem;
+            return false;
+        }
+        if (VeyGame::MovingUp(target.control)) {
+            *why = "\"" + step.name + "\" is still coming in or going out";
+            return false;
+        }
+        const ZoVector2 centre = VeyGame::ControlCentre(target.control);
+        float x = 0.0f;
+        float y = 0.0f;
+        host.ToViewPoint(centre.x, centre.y, &x, &y);
+        mTouches = {{kTouchBegan, kScriptTouchId, x, y, x, y}, {kTouchEnded, kScriptTouchId, x, y, x, y}};
+        mNextTouch = 0;
+        return true;
+    }
+    case ScriptStep::kSwipe:
+    case ScriptStep::kHint:
+    case ScriptStep::kHintsUntil: {
+        if (step.kind == ScriptStep::kHintsUntil) {
+            std::string unmet;
+            const bool holds = step.untilPage ? PageShown(step.type, step.name, &unmet) : WorldEntered(step.type, &unmet);
+            if (holds) return true;
+            *why = unmet;
+        }
+        std::string board;
+        if (!host.TakesTouches() || !BoardTakesMove(&board)) {
+            if (step.kind != ScriptStep::kHintsUntil) *why = host.TakesTouches() ? board : "the loading cover is over the view";
+            return false;
+        }
+        int32_t cells[4] = {step.cells[0], step.cells[1], step.cells[2], step.cells[3]};
+        std::string move;
+        if (step.kind != ScriptStep::kSwipe && !HintedMove(cells, &move)) {
+            if (step.kind != ScriptStep::kHintsUntil) *why = move;
+            return false;
+        }
+        if (!QueueSwipe(cells[0], cells[1], cells[2], cells[3], host, &move)) {
+            if (step.kind != ScriptStep::kHintsUntil) *why = move;
+            return false;
+        }
+        // A hints-until goes on with its condition once the move's touches are delivered.
+        return step.kind != ScriptStep::kHintsUntil;
+    }
+    }
+    return false;
+}
+
+std::string ShellScriptRunner::Current() const {
+    if (mState != State::kRunning) return std::string();
+    const ScriptStep& step = mSteps[mNext];
+    return mFile + ":" + std::to_string(step.line) + ": " + step.text;
+}
+
+void ShellScriptRunner::Advance() {
+    mWaited = 0;
+    if (++mNext == mSteps.size()) mState = State::kDone;
+}
+
+ShellScriptRunner::State ShellScriptRunner::AfterFrame(uint32_t frame, ShellScriptHost& host) {
+    while (mState == State::kRunning) {
+        const ScriptStep& step = mSteps[mNext];
+        const bool hints = step.kind == ScriptStep::kHintsUntil;
+        if (mNextTouch < mTouches.size()) {
+            // One touch a frame: a press goes down on one frame and up on the next.
+            host.Touch(mTouches[mNextTouch++]);
+            if (hints) ++mWaited;
+            if (mNextTouch < mTouches.size()) return mState;
+            mTouches.clear();
+            mNextTouch = 0;
+            // A touching step is over with its last touch; a hints-until looks again next frame.
+            if (hints) return mState;
+            Advance();
+            continue;
+        }
+        std::string why;
+        const bool over = Carry(step, host, &why);
+        if (mState != State::kRunning) break;
+        if (!mTouches.empty()) {
+            // The step is met (a hints-until only once its condition holds); its touches start now.
+            if (!hints) Met(step, frame);
+            host.Touch(mTouches[mNextTouch++]);
+            if (hints) ++mWaited;
+            return mState;
+        }
+        if (over) {
+            Met(step, frame);
+            Advance();
+            continue;
+        }
+        if (step.kind == ScriptStep::kWait) {
+            ++mWaited;
+            return mState;
+        }
+        if (++mWaited > step.frames) {
+            Fail(step, why + " within " + std::to_string(step.frames) + " frames");
+            break;
+        }
+        return mState;
+    }
+    return mState;
+}

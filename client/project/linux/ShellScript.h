@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ShellTouch.h"
+
+// The run script ("--script FILE"): one step a line, carried out frame by frame while the game
+// runs. "#" starts a comment and blank lines are skipped. Every waiting step takes a bound in
+// frames as its last word (900 when left out):
+//   world TYPE [FRAMES]          the world loader's current world is TYPE (a number or a name the
+//                                loader gives its types), nothing pending, not screened, its entity live
+//   page TYPE [FRAMES]           a page of the registry's type TYPE (a number or its window's name)
+//                                exists and is shown
+//   press NAME [FRAMES]          the front-most control named NAME can be pressed; a finger goes down
+//                                at its centre, and up on the next frame
+//   swipe R1 C1 R2 C2 [FRAMES]   the level board (or the timed round's) takes a move; a finger drags
+//                                from cell (R1, C1) to cell (R2, C2)
+//   hint [FRAMES]                the board takes a move; the rules' hinted move is swiped
+//   hints-until page|world TYPE [FRAMES]
+//                                hinted moves whenever the board takes one, until the page or world
+//                                condition holds
+//   wait N                       N frames pass
+//   shot NAME                    the current frame goes to DIR/NAME.png
+
+struct ScriptStep {
+    enum Kind { kWorld, kPage, kPress, kSwipe, kHint, kHintsUntil, kWait, kShot };
+    static constexpr uint32_t kDefaultBound = 900;
+
+    Kind kind = kWait;
+    // The line in the file (from 1) and the step as written, without comment and outer blanks.
+    int line = 0;
+    std::string text;
+    // world, page and hints-until: the type's number, or its name when the page is named by its
+    // window (number 0 then); a world's number is always set.
+    int32_t type = 0;
+    std::string name;
+    // hints-until: the condition is a page (else a world).
+    bool untilPage = false;
+    // swipe: row and column of the first cell, then of the second.
+    int32_t cells[4] = {0, 0, 0, 0};
+    // The bound in frames of a waiting step, the frames of wait.
+    uint32_t frames = kDefaultBound;
+};
+
+// Reads a script's text. False for a line that does not read, with *badLine its number and *why
+// what is wrong with it; nothing is kept then.
+bool ParseShellScript(const std::string& text, std::vector<ScriptStep>* steps, int* badLine, std::string* why);
+// Reads the script file; false with error set ("FILE:LINE: why", or why the file cannot be read).
+bool ReadShellScript(const std::string& path, std::vector<ScriptStep>* steps, std::string* error);
+
+// What the script needs of the shell: whether touches reach the game now, the touch path, the
+// frame's picture and the way from the engine's touch coordinates to view points.
+class ShellScriptHost {
+public:
+    virtual ~ShellScriptHost() = default;
+    // False while the shell drops touches (the loading cover is up).
+    virtual bool TakesTouches() const = 0;
+    virtual void Touch(const ShellTouch& touch) = 0;
+    // Writes the last drawn frame as a PNG; false on failure.
+    virtual bool WriteFrame(const std::string& path) = 0;
+    // A point of the engine's touch coordinates (the GUI desktop's pixels) in view points.
+    virtual void ToViewPoint(float x, float y, float* viewX, float* viewY) const = 0;
+};
+
+// Carries out a script's steps, called once after every frame.
+class ShellScriptRunner {
+public:
+    enum class State { kRunning, kDone, kFailed };
+
+    // file names the script in messages; shots is the folder of the shot steps' pictures (made
+    // when missing); each step met is told on out.
+    ShellScriptRunner(std::string file, std::vector<ScriptStep> steps, std::string shots, FILE* out);
+
+    // After frame (counted from 0) ran: delivers the touches due, meets the steps it can.
+    State AfterFrame(uint32_t frame, ShellScriptHost& host);
+    State state() const { return mState; }
+    // The line telling why the run failed ("FILE:LINE: STEP: why"), once it has.
+    const std::string& failure() const { return mFailure; }
+    // "FILE:LINE: STEP" of the step being carried out; empty when none is.
+    std::string Current() const;
+
+private:
+    // Whether the current step is over: true when met (or done), false to wait another frame.
+    bool Carry(const ScriptStep& step, ShellScriptHost& host, std::string* why);
+    // Queues a drag between two cells; false, with why, when there is no board to take it.
+    bool QueueSwipe(int32_t row1, int32_t col1, int32_t row2, int32_t col2, ShellScriptHost& host, std::string* why);
+    void Met(const ScriptStep& step, uint32_t frame);
+    // On to the next step (the run is done after the last).
+    void Advance();
+    void Fail(const ScriptStep& step, const std::string& why);
+
+    std::string mFile;
+    std::vector<ScriptStep> mSteps;
+    std::string mShots;
+    FILE* mOut;
+    size_t mNext = 0;
+    // Frames the current step has waited.
+    uint32_t mWaited = 0;
+    // Touches still to deliver, one a frame, in order.
+    std::vector<ShellTouch> mTouches;
+    size_t mNextTouch = 0;
+    State mState = State::kRunning;
+    std::string mFailure;
+};
