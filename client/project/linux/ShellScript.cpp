@@ -1,9 +1,9 @@
 #include "ShellScript.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -15,6 +15,7 @@
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
+#include "ServerConfig.h"
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
 #include "VeyGameIA.h"
@@ -188,6 +189,8 @@ bool WorldEntered(int32_t type, std::string* why) {
         *why += " (its switch is not over)";
         return false;
     }
+    // Without a game server the log-in world shows the toolkit's sample page and no scene.
+    if (type == VeyGame::LOAD_LOGIN && !VeyGame::ServerConfig::HasGameServerSetting()) return true;
     Talum::EntityManager* entities = Talum::EntityManager::self;
     const char* entity = VeyGame::WorldLoader::EntityOf(type);
     if (entities == nullptr || entity == nullptr || entities->GetEntityTemplate(entity) == nullptr) return true;
@@ -326,9 +329,19 @@ bool ParseShellScript(const std::string& text, std::vector<ScriptStep>* steps, i
 }
 
 bool ReadShellScript(const std::string& path, std::vector<ScriptStep>* steps, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file.is_open() || file.bad()) {
+    // A regular file only: a folder or a device is no script.
+    struct stat info;
+    FILE* file = stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? std::fopen(path.c_str(), "rb") : nullptr;
+    std::string text;
+    bool good = file != nullptr;
+    if (good) {
+        char buffer[4096];
+        size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+        good = !std::ferror(file);
+        std::fclose(file);
+    }
+    if (!good) {
         *error = "cannot read the script \"" + path + "\"";
         return false;
     }

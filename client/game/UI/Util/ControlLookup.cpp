@@ -82,8 +82,21 @@ std::string PressProblem(const ZoGUIControl* control, const std::string& name) {
 }
 
 PressTarget FindPressTarget(const std::string& name, ZoGUIControl* root) {
+    if (root == nullptr) root = ZoGUIDesktop::sInstance;
+    // Pages a swiper has moved aside stay shown: of the shown controls of that name the first a
+    // finger reaches is taken.
     PressTarget target;
-    target.control = FrontMostControl(root != nullptr ? root : ZoGUIDesktop::sInstance, name);
+    auto walk = [&](auto& self, ZoGUIControl* c) -> void {
+        if (target.control != nullptr) return;
+        if (c->mName == name && IsShownUp(c) && PressProblem(c, name).empty()) {
+            target.control = c;
+            return;
+        }
+        for (ZoGUIControl* child : c->mChildren) self(self, child);
+    };
+    if (root != nullptr) walk(walk, root);
+    if (target.control != nullptr) return target;
+    target.control = FrontMostControl(root, name);
     target.problem = PressProblem(target.control, name);
     return target;
 }

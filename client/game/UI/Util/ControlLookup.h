@@ -34,8 +34,9 @@ std::string PressProblem(const ZoGUIControl* control, const std::string& name);
 // or going out, which many pages take no presses during); false for null.
 bool MovingUp(const ZoGUIControl* control);
 
-// The front-most control of that name under root (the desktop when root is null) and, when a
-// finger could not press it, why.
+// The front-most control of that name under root (the desktop when root is null) that a finger
+// can press; when there is none, the front-most control of that name (null for none) and why a
+// finger could not press it.
 struct PressTarget {
     ZoGUIControl* control = nullptr;
     std::string problem;

@@ -128,6 +128,7 @@ TEST_F(ShellProgram, HelpVersionAndBadOptionsEndAtOnceWithTheirCodes) {
         {{"--shots"}, 2, "", "--shots needs a value"},
         {{"--script", "bad.script"}, 2, "", "veygame: bad.script:3: unknown step \"jump\"\n"},
         {{"--script", "none.script"}, 2, "", "cannot read the script \"none.script\""},
+        {{"--script", "empty"}, 2, "", "cannot read the script \"empty\""},
     };
     ASSERT_EQ(0, mkdir((mFolder + "/empty").c_str(), 0755));
     std::ofstream(mFolder + "/file.txt") << "x";

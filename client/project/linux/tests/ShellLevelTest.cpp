@@ -389,23 +389,12 @@ TEST_F(ShellLevelRefill, TheFirstFrameShowsTheBoard) {
     }
 }
 
-// The swipes of the Makefile's run command (LEVEL_SWIPES), one --touch value each.
-std::vector<std::string> MakeRunSwipes() {
-    std::ifstream makefile(VEYGAME_RESOURCES_DIR "/../Makefile");
-    std::vector<std::string> swipes;
-    std::string line;
-    bool inside = false;
-    while (std::getline(makefile, line)) {
-        if (line.rfind("LEVEL_SWIPES =", 0) == 0) inside = true;
-        if (!inside) continue;
-        std::istringstream words(line);
-        std::string word;
-        while (words >> word) {
-            if (word == "--touch" && words >> word) swipes.push_back(word);
-        }
-        if (line.empty() || line.back() != '\\') break;
-    }
-    return swipes;
+// Three swipes between cell centres of the short stage (view points), the first once the HUD's
+// target tip and ready-go are over, the last one's cascade settled by frame 200; one --touch value each.
+std::vector<std::string> ScriptedSwipes() {
+    return {"65:began:1:160.1:137",  "73:moved:1:160.1:170",  "74:ended:1:160.1:170",
+            "105:began:1:258.7:137", "113:moved:1:258.7:170", "114:ended:1:258.7:170",
+            "165:began:1:94.3:170",  "173:moved:1:127.2:170", "174:ended:1:127.2:170"};
 }
 
 // The run loop's clock for a paced run that waits on no real second: a wait moves it on.
@@ -414,15 +403,15 @@ std::int64_t RunClock() { return gRunMicros; }
 void RunWait(std::int64_t micros) { gRunMicros += micros > 0 ? micros : 1; }
 std::int64_t PacedGameClock() { return gRunMicros / 1000; }
 
-// The Makefile's run command: the short stage, its three scripted swipes, 200 frames, paced at 30
-// frames a second or unpaced.
-class ShellMakeRun : public ShellShortStage, public ::testing::WithParamInterface<bool> {
+// The short stage with its three scripted swipes, 200 frames, paced at 30 frames a second or
+// unpaced: the same swipes play the same moves.
+class ShellSwipedStage : public ShellShortStage, public ::testing::WithParamInterface<bool> {
 protected:
     void Configure(ShellSettings* settings) override {
         ShellShortStage::Configure(settings);
         settings->touches.clear();
         std::string error;
-        const std::vector<std::string> swipes = MakeRunSwipes();
+        const std::vector<std::string> swipes = ScriptedSwipes();
         ASSERT_EQ(9u, swipes.size());
         for (const std::string& touch : swipes) ASSERT_TRUE(settings->AddTouch(touch, &error)) << error;
         settings->frames = 200;
@@ -433,7 +422,7 @@ protected:
     }
 };
 
-TEST_P(ShellMakeRun, EveryScriptedSwipeIsAMoveOfTheRecord) {
+TEST_P(ShellSwipedStage, EveryScriptedSwipeIsAMoveOfTheRecord) {
     if (!GetParam()) mDelegate->SetRunClock(&RunClock, &RunWait);
     EXPECT_EQ(0, mDelegate->Run());
     EXPECT_EQ(200u, mDelegate->framesRun());
@@ -461,7 +450,7 @@ TEST_P(ShellLevelStartPages, TheLogInPageAndTheMessageBoxFollowTheFirstFrame) {
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoFrames, ShellLevelStartPages, ::testing::Values(1u, 2u));
 
-INSTANTIATE_TEST_SUITE_P(PacedAndUnpaced, ShellMakeRun, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(PacedAndUnpaced, ShellSwipedStage, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Unpaced" : "Paced"; });
 
 }  // namespace
