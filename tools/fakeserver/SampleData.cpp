@@ -69,6 +69,7 @@ void ReadPlayer(const Json::Value& root, SampleData& d, std::string* fault) {
         p.Numbers("boardStyles", d.boardStyles, 10);
         p.Number("boardStyle", d.boardStyle);
     });
+    r.Object("byHand", [&](ObjectReader& b) { b.Number("signInDay", d.byHandSignInDay); });
     r.Object("lobby", [&](ObjectReader& l) {
         l.Number("switch8", d.loginSwitch8);
         l.Number("battleTip", d.battleTip);
@@ -736,6 +737,10 @@ bool SampleData::Load(const std::string& folder, std::string* error) {
     }
     *this = std::move(d);
     return true;
+}
+
+void SampleData::ServeByHand() {
+    if (byHandSignInDay != 0) signInDay = byHandSignInDay;
 }
 
 std::uint32_t SampleData::NewPlayerWord() const {

@@ -433,6 +433,10 @@ struct SampleData {
     std::uint32_t inviteAllowed = 0;   // the invite mark's first word
     std::uint64_t inviteTime = 0;      // the invite mark's time (seconds)
     std::int32_t medal = -1;           // the weekly medal's grade, 0 to 2, with the rank rows (303); -1 none
+    // "byHand": what the fake server program serves beyond the page tests' player, whose lobby has
+    // nothing waiting: "signInDay", the daily sign-in waiting for someone who logs in by hand or by
+    // script (0 none). ServeByHand puts it in place.
+    std::uint32_t byHandSignInDay = 0;
     // The pet attribute's flag word: 0x1 first pet stage, 0x8 newbie pet sent, 0x10 the pet tutorial done. The
     // default has the pet tutorial behind the player.
     std::uint32_t petFlags = 0x18;
@@ -678,6 +682,8 @@ struct SampleData {
     // The same for one file's text; name is the file's name (it selects the reader).
     bool LoadText(const std::string& name, const std::string& text, std::string* error);
 
+    // The player as the fake server program serves him: the "byHand" values over the page tests' ones.
+    void ServeByHand();
     // The new-player flag word as the server sends it.
     std::uint32_t NewPlayerWord() const;
     // The mails of one type.

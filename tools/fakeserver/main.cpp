@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "veygame-fakeserver: %s\n", error.c_str());
             return 1;
         }
+        // Played by hand (or by a script), the lobby has the sample's start-up prompt waiting.
+        sample.ServeByHand();
         server.UseSampleData(sample);
         // Played by hand, a live match finds the sample's rival at once (tests push him themselves).
         FakeReplies::MatchRival rival = FakeReplies::SampleMatchRival(sample);

@@ -5,6 +5,7 @@
 
 #include "ReplySets.h"
 
+using FakeReplies::Answer;
 using FakeReplies::Push;
 using FakeReplies::Request;
 using FakeReplies::Steps;
@@ -20,8 +21,10 @@ constexpr std::uint64_t kDaySeconds = 86400;
 }  // namespace
 
 void AddLobbyReplies(FakeGameServer& server, const SampleData& data) {
-    // The battle tips (610) stay unanswered: a waiting tip arrives as a push of its own (612).
-    server.AddReply(610, [](Request) { return Steps{}; });
+    // The battle tips (610) are acknowledged (611); a waiting tip arrives as a push of its own (612).
+    server.AddReply(610, [](Request request) {
+        return Steps{Answer(request, 611, [](PkgCS::CSPKGBody& body) { body.CSBattleTipsRes.result = 0; })};
+    });
     if (data.loginSwitch8 != 0) {
         server.AddLoginPush(Push(900, [&](PkgCS::CSPKGBody& body) {
             PkgCS::CSLoginCfgDataNtf& ntf = body.CSLoginCfgDataNtf;

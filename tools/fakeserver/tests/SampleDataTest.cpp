@@ -40,6 +40,10 @@ TEST(SampleData, TheShippedSampleReadsWhole) {
     ASSERT_EQ(3u, data.storeProducts.size()) << "the store products the diamond page sells";
     EXPECT_EQ("vg.diamonds.980", data.storeProducts[2].productId);
     EXPECT_EQ(9800u, data.storeProducts[2].cents);
+    // The page tests' lobby has nothing waiting; the program serves the daily sign-in besides.
+    EXPECT_EQ(0u, data.signInDay);
+    data.ServeByHand();
+    EXPECT_EQ(3u, data.signInDay);
 }
 
 TEST(SampleData, BadFilesAreRefusedWithFileAndKeyAndChangeNothing) {

@@ -368,11 +368,10 @@ TEST_F(SampleServer, EveryCommandIsAnsweredFromTheSample) {
                   }));
         row.check(got);
     }
-    // The battle tips stay unanswered: the heartbeat after them is answered first.
-    const Packages got = Exchange(FakePackages::Join({Request(610), Request(1)}), 1);
-    EXPECT_EQ(std::vector<std::uint32_t>{1}, Commands(got));
-    const auto received = mServer.ReceivedCommands();
-    EXPECT_NE(received.end(), std::find(received.begin(), received.end(), 610u));
+    // The battle tips are acknowledged before the heartbeat after them.
+    const Packages got = Exchange(FakePackages::Join({Request(610), Request(1)}), 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{611, 1}), Commands(got));
+    EXPECT_EQ(0u, got[0]->body.CSBattleTipsRes.result);
 }
 
 TEST_F(SampleServer, ADeveloperCommandIsRefusedWithTheSamplesResult) {

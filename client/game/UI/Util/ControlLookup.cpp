@@ -1,5 +1,6 @@
 #include "ControlLookup.h"
 
+#include "ZoConfig.h"
 #include "ZoGUIDesktop.h"
 #include "ZoGUIWindow.h"
 
@@ -37,18 +38,30 @@ ZoVector2 ControlCentre(const ZoGUIControl* control) {
 ZoGUIControl* FrontMostControl(ZoGUIControl* root, const std::string& name) {
     ZoGUIControl* first = nullptr;
     ZoGUIControl* shown = nullptr;
+    ZoGUIControl* onScreen = nullptr;
+    // A shown control whose centre lies off the screen (a page swiped aside, a map point scrolled
+    // away) is no finger's target while another of that name is on it.
+    const auto inside = [](const ZoGUIControl* c) {
+        const ZoVector2 at = ControlCentre(c);
+        const ZoVector2 screen = ZoConfig::mGUIDesktop;
+        return at.x >= 0 && at.y >= 0 && at.x < screen.x && at.y < screen.y;
+    };
     auto walk = [&](auto& self, ZoGUIControl* c) -> void {
-        if (shown != nullptr) return;
+        if (onScreen != nullptr) return;
         if (c->mName == name) {
             if (first == nullptr) first = c;
             if (IsShownUp(c)) {
-                shown = c;
-                return;
+                if (shown == nullptr) shown = c;
+                if (inside(c)) {
+                    onScreen = c;
+                    return;
+                }
             }
         }
         for (ZoGUIControl* child : c->mChildren) self(self, child);
     };
     if (root != nullptr) walk(walk, root);
+    if (onScreen != nullptr) return onScreen;
     return shown != nullptr ? shown : first;
 }
 

@@ -21,8 +21,9 @@ bool IsActiveUp(const ZoGUIControl* control);
 // The centre of a control's touch area, in desktop pixels.
 ZoVector2 ControlCentre(const ZoGUIControl* control);
 // Depth first in child order (the front-most child first, as the toolkit's lookup and hit test
-// go): the first control under root (root included) named name that is shown, or, when none is,
-// the first of that name; null when none or root is null.
+// go): the first control under root (root included) named name that is shown with its centre on
+// the screen, else the first shown one, or, when none is, the first of that name; null when none
+// or root is null.
 ZoGUIControl* FrontMostControl(ZoGUIControl* root, const std::string& name);
 // Why a finger at the control's centre would not press it, empty when it would: the control
 // must exist, be shown and active, and the hit test (inside the top modal window when one is

@@ -1,4 +1,5 @@
-// The page harness on the pages the game has from its start: the log-in page and the message box.
+// The page harness on the pages the game has from its start (the log-in page and the message box) and
+// on the lobby, whose swiper keeps two pages with controls of the same names.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -6,18 +7,22 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "ControlLookup.h"
 #include "GameNetHandlerBattleReport.h"
 #include "GameNetHandlerPet.h"
 #include "GameNetHandlerSession.h"
 #include "LoginAudio.h"
 #include "LoginGUIImpl.h"
 #include "LoginUIComp.h"
+#include "MainWindow.h"
 #include "MainQueue.h"
 #include "MessageBoxGUIImpl.h"
+#include "PanelCenter.h"
 #include "PanelType.h"
 #include "PageHarness.h"
 #include "Player.h"
 #include "PopupGUI.h"
+#include "ZoGUIButton.h"
 #include "ZoGUILabel.h"
 #include "WorldData.h"
 #include "WorldLoader.h"
@@ -111,6 +116,26 @@ TEST_F(PageHarnessTest, PressRefusesWhatAFingerCouldNotReach) {
     EXPECT_FALSE(covered);
     EXPECT_NE(std::string::npos, std::string(covered.message()).find("takes the touch")) << covered.message();
     EXPECT_FALSE(VeyGame::WorldData::self->mMainEntered);
+}
+
+// The lobby's swiper keeps both pages shown: the page turned aside lies off the screen, and a press
+// of a name both pages use takes the control on the screen.
+TEST_F(PageHarnessTest, PressTakesTheControlOfItsNameThatLiesOnTheScreen) {
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(EnterWorld(VeyGame::LOAD_MAINWINDOW));
+    ASSERT_TRUE(Settle());
+    auto* lobby = ZoDynamicCast<VeyGame::MainWindow>(VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_MainWindow, false));
+    ASSERT_NE(nullptr, lobby);
+    ZoGUIControl* mainStart = lobby->mPages[0].start;
+    ZoGUIControl* itemStart = lobby->mPages[1].start;
+    EXPECT_EQ(mainStart, Find("btn_start")) << "the main page's comes first";
+    ASSERT_TRUE(Press("btn_start"));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(VeyGame::IsShownUp(mainStart)) << "turned aside, still shown";
+    EXPECT_EQ(itemStart, Find("btn_start"));
+    EXPECT_TRUE(Press("btn_start"));
+    for (int i = 0; i < 30 && Sent(600).empty(); ++i) Frames(1);
+    EXPECT_EQ(1u, Sent(600).size()) << "the item page's start starts a round";
 }
 
 TEST_F(PageHarnessTest, BoxesAreReadAndAnsweredByTheirButtons) {
