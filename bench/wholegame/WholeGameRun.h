@@ -26,6 +26,7 @@
 #include "MainWindow.h"
 #include "MonsterMapImpl.h"
 #include "PageTouch.h"
+#include "ResultSceneLookup.h"
 #include "PanelCenter.h"
 #include "PetSystem.h"
 #include "PlayerData.h"
@@ -180,14 +181,7 @@ public:
         return round != nullptr ? dynamic_cast<VeyGame::VeyGameAI*>(round->GetComponent(Talum::kFamilyAI)) : nullptr;
     }
     static VeyGame::AccountsComp* Accounts() {
-        Talum::Entity* scene = Talum::EntityManager::self != nullptr
-                                   ? Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::ACCOUNTS_ENTITY)
-                                   : nullptr;
-        if (scene == nullptr) return nullptr;
-        for (std::uint32_t family = 0; family < 16; ++family) {
-            if (auto* comp = dynamic_cast<VeyGame::AccountsComp*>(scene->GetComponent(family))) return comp;
-        }
-        return nullptr;
+        return ResultScene::LiveAccounts();
     }
 
     // ---- The walk ----

@@ -21,6 +21,7 @@
 #include "MonsterMapImpl.h"
 #include "PageHarness.h"
 #include "PageTouch.h"
+#include "ResultSceneLookup.h"
 #include "PanelCenter.h"
 #include "Player.h"
 #include "PlayerData.h"
@@ -53,14 +54,7 @@ protected:
     }
     // The result scene's controller, null outside the scene.
     static VeyGame::AccountsComp* Accounts() {
-        Talum::Entity* scene = Talum::EntityManager::self != nullptr
-                                   ? Talum::EntityManager::self->GetLiveEntity(VeyGame::WorldLoader::ACCOUNTS_ENTITY)
-                                   : nullptr;
-        if (scene == nullptr) return nullptr;
-        for (std::uint32_t family = 0; family < 16; ++family) {
-            if (auto* comp = dynamic_cast<VeyGame::AccountsComp*>(scene->GetComponent(family))) return comp;
-        }
-        return nullptr;
+        return ResultScene::LiveAccounts();
     }
     static VeyGame::VeyGameAI* RoundRules() {
         Talum::Entity* round = Talum::EntityManager::self != nullptr
