@@ -136,8 +136,9 @@ TEST_F(HubNotify, AFloodOfAnnouncementsIsSpreadOverFramesAndLoggedOnce) {
     Session().Login();
     std::size_t most = 0;
     std::size_t frames = 0;
-    // Work is counted per frame; the wall clock only guards against a test that never ends.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    // Work is counted per frame; the wall clock only guards against a test that never ends, below the
+    // test runner's own 300 s (a sanitizer build on a loaded machine took over 120 s for the flood).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(270);
     while (counter.total < kCopies + 1 && std::chrono::steady_clock::now() < deadline) {
         counter.frame = 0;
         ZoSocketManager::Update(0.0f);
