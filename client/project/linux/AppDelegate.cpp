@@ -84,12 +84,7 @@ public:
     explicit ScriptHost(AppDelegate* delegate) : mDelegate(delegate) {}
     bool TakesTouches() const override { return mDelegate->isInteractive(); }
     void Touch(const ShellTouch& touch) override { mDelegate->viewController()->touchedProcess(&touch, 1); }
-    bool WriteFrame(const std::string& path) override {
-        EAGLView& view = mDelegate->viewController()->view();
-        const std::vector<uint8_t> rgba = view.readPixels();
-        return !rgba.empty() &&
-               WriteFramePNG(path, rgba.data(), view.getFramebufferWidth(), view.getFramebufferHeight());
-    }
+    bool WriteFrame(const std::string& path) override { return mDelegate->writeLastFrame(path); }
     void ToViewPoint(float x, float y, float* viewX, float* viewY) const override {
         // The touch path's way back: view points times the scale, less the render origin.
         float rect[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -104,6 +99,12 @@ private:
 };
 
 }  // namespace
+
+bool AppDelegate::writeLastFrame(const std::string& path) const {
+    EAGLView& view = mViewController->view();
+    const std::vector<uint8_t> rgba = view.readPixels();
+    return !rgba.empty() && WriteFramePNG(path, rgba.data(), view.getFramebufferWidth(), view.getFramebufferHeight());
+}
 
 AppDelegate::AppDelegate(const ShellSettings& settings) : mSettings(settings), mRunWait(&SleepMicros) { sShared = this; }
 
@@ -563,10 +564,7 @@ int AppDelegate::Run() {
         code = kExitScriptStepMissed;
     }
     if (!mSettings.pngPath.empty()) {
-        EAGLView& view = mViewController->view();
-        const std::vector<uint8_t> rgba = view.readPixels();
-        if (rgba.empty() || !WriteFramePNG(mSettings.pngPath, rgba.data(), view.getFramebufferWidth(),
-                                           view.getFramebufferHeight())) {
+        if (!writeLastFrame(mSettings.pngPath)) {
             ubxLog("the last frame could not be written to \"%s\"", mSettings.pngPath.c_str());
             code = 1;
         }

@@ -96,6 +96,8 @@ public:
     ShellKeyboard* keyboard() const { return mKeyboard.get(); }
 
     ViewController* viewController() const { return mViewController.get(); }
+    // Writes the view's last frame drawn to path as a PNG; false when there is none or it cannot be written.
+    bool writeLastFrame(const std::string& path) const;
     const std::string& versionText() const { return mVersionText; }
     bool isWeakDevice() const { return mWeakDevice; }
     // The in-game web view made by the launch handler (hidden until the game shows it); null before.

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "AtomicFile.h"
 #include "ControlLookup.h"
 #include "Entity/Entity.h"
 #include "Entity/EntityManager.h"
@@ -331,17 +332,8 @@ bool ParseShellScript(const std::string& text, std::vector<ScriptStep>* steps, i
 bool ReadShellScript(const std::string& path, std::vector<ScriptStep>* steps, std::string* error) {
     // A regular file only: a folder or a device is no script.
     struct stat info;
-    FILE* file = stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? std::fopen(path.c_str(), "rb") : nullptr;
     std::string text;
-    bool good = file != nullptr;
-    if (good) {
-        char buffer[4096];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-        good = !std::ferror(file);
-        std::fclose(file);
-    }
-    if (!good) {
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !ReadWholeFile(path, &text)) {
         *error = "cannot read the script \"" + path + "\"";
         return false;
     }
