@@ -1,7 +1,5 @@
 #include "ActivityData.h"
 
-#include <memory>
-
 #include "AccountRecords.h"
 #include "CSPKG.h"
 #include "Entity/EntityManager.h"
@@ -14,15 +12,16 @@ namespace VeyGame {
 namespace {
 
 // The session hands every notification over decoded (its listeners get the record, not the wire
-// bytes); a copy is kept so that the record may be read after the handler returns.
+// bytes), valid while the handler runs. The records are large (an announcement holds 64 activities,
+// about 250 kB), so they are read where they lie instead of copied: a burst of thousands of
+// announcements must not allocate and fill a record for each.
 template <class Record>
-bool ReadBody(const char* name, const unsigned char* data, Record* record) {
+const Record* ReadBody(const char* name, const unsigned char* data) {
     if (data == nullptr) {
         ubxDebug("%s: no body\n", name);
-        return false;
+        return nullptr;
     }
-    *record = *reinterpret_cast<const Record*>(data);
-    return true;
+    return reinterpret_cast<const Record*>(data);
 }
 
 ActivityBaseInfo BaseOf(const PkgCS::CSActivityData& entry) {
@@ -51,11 +50,8 @@ void ActivityData::ClearData() {
 void ActivityData::NotifyAddOldActivity(unsigned cmd, unsigned char* data, unsigned len) {
     (void)cmd;
     (void)len;
-    // Far too large for the stack.
-    auto ntf = std::make_unique<PkgCS::CSActivityCenterAddOldActNtf>();
-    if (!ReadBody("activity announcement", data, ntf.get())) {
-        return;
-    }
+    const auto* ntf = ReadBody<PkgCS::CSActivityCenterAddOldActNtf>("activity announcement", data);
+    if (ntf == nullptr) return;
     mShopActivities.clear();
     mAccoutActivities.clear();
     mHeartActivities.clear();
@@ -115,10 +111,8 @@ void ActivityData::NotifyAddOldActivity(unsigned cmd, unsigned char* data, unsig
 void ActivityData::NotifyActivityMark(unsigned cmd, unsigned char* data, unsigned len) {
     (void)cmd;
     (void)len;
-    auto ntf = std::make_unique<PkgCS::CSActivityMarkNtf>();
-    if (!ReadBody("activity marks", data, ntf.get())) {
-        return;
-    }
+    const auto* ntf = ReadBody<PkgCS::CSActivityMarkNtf>("activity marks", data);
+    if (ntf == nullptr) return;
     for (std::int32_t i = 0; i < ntf->markCount; ++i) {
         const PkgCS::activitymark& mark = ntf->marks[i];
         Mark& kept = mMarks[mark.activityId];
