@@ -1,9 +1,9 @@
 // The player's challenge lists as the server gives them: the sent list (459) pushes the challenges
 // the player sent (471), the received list (461) those he received (472), at most 50 to a push,
 // each with its rival's name and picture, and then answers. A challenge the player answered (453)
-// is no longer listed. A challenge's first 64-bit value is
-// its time, which the client reads against its own clock running 230400 seconds behind the
-// server's challenge clock.
+// and a finished one whose reward he collected (467) are no longer listed. A challenge's first
+// 64-bit value is its time, which the client reads against its own clock running 230400 seconds
+// behind the server's challenge clock.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -50,12 +50,17 @@ ListedChallenge ListedOf(const SampleData& data, const std::string& me, const Sa
 
 // The sample's challenges of one direction, and for the received list the bulk ones: from the
 // friends in order (each pair holds one open challenge), then from made-up players. Challenges
-// received from the players in answered are over and left out.
+// received from the players in answered and finished ones sent to the players in collected are
+// over and left out.
 std::vector<ListedChallenge> ListedChallenges(const SampleData& data, const std::string& me, bool sent,
-                                              const std::vector<std::string>& answered) {
+                                              const std::vector<std::string>& answered,
+                                              const std::vector<std::string>& collected) {
     std::vector<ListedChallenge> out;
-    const auto over = [&answered](const SampleChallenge& c) {
-        return !c.sent && std::find(answered.begin(), answered.end(), c.rival) != answered.end();
+    const auto in = [](const std::vector<std::string>& rivals, const std::string& rival) {
+        return std::find(rivals.begin(), rivals.end(), rival) != rivals.end();
+    };
+    const auto over = [&](const SampleChallenge& c) {
+        return c.sent ? c.finished && in(collected, c.rival) : in(answered, c.rival);
     };
     for (const SampleChallenge& c : data.challenges) {
         if (c.sent == sent && !over(c)) out.push_back(ListedOf(data, me, c));
@@ -92,14 +97,20 @@ void FillChallengePush(Notice& ntf, const std::vector<ListedChallenge>& listed, 
 
 FakeReplies::Steps FakeReplies::ChallengeListSteps(const FakeGameServer& server, Request request, const SampleData& data,
                                                    bool sent) {
-    // The player is who asks; the challenges he answered (453) are decided.
+    // The player is who asks; the challenges he answered (453) are decided, and those whose
+    // reward he collected (467) are done with.
     const std::string me(request.head.openId, strnlen(request.head.openId, sizeof request.head.openId));
     std::vector<std::string> answered;
     for (const auto& accept : server.ReceivedOf(453)) {
         const auto& rival = accept->body.CSPvpChallengeAcceptReq.openId;
         answered.emplace_back(rival, strnlen(rival, sizeof rival));
     }
-    const std::vector<ListedChallenge> listed = ListedChallenges(data, me, sent, answered);
+    std::vector<std::string> collected;
+    for (const auto& claim : server.ReceivedOf(467)) {
+        const auto& rival = claim->body.CSPvpChallengeGetRewardReq.openId;
+        collected.emplace_back(rival, strnlen(rival, sizeof rival));
+    }
+    const std::vector<ListedChallenge> listed = ListedChallenges(data, me, sent, answered, collected);
     Steps steps;
     for (std::size_t first = 0; first < listed.size(); first += kChallengesPerPush) {
         if (sent) {

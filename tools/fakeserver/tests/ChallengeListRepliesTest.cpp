@@ -1,6 +1,7 @@
 // The fake game server's challenge lists: the sent list pushes the sample's challenges the player
 // sent (open and finished, with their rivals' names), the received list those he received and the
-// bulk ones fifty to a push, each list then answered; an answered challenge is no longer listed.
+// bulk ones fifty to a push, each list then answered; an answered challenge, and a finished one
+// whose reward was collected, is no longer listed.
 #include <cstring>
 #include <string>
 
@@ -58,6 +59,22 @@ TEST_F(ChallengeListServer, TheSentListPushesTheChallengesThePlayerSentOpenAndFi
         EXPECT_EQ(mSample.serverTime + 230400 - kRows[i].age, c.challengeId);
         EXPECT_EQ(kRows[i].name, ChallTextOf(sent.partners[i].nickName, sizeof sent.partners[i].nickName));
     }
+
+    // A finished challenge whose reward the player collected is done with: the list leaves it out.
+    // A claim of an open one leaves that listed.
+    for (const char* rival : {"FRIEND0006", "FRIEND0001"}) {
+        const auto claimed = Exchange(Request(467, [rival](PkgCS::CSPKGBody& body) {
+                                          FakePackages::CopyText(body.CSPvpChallengeGetRewardReq.openId, rival);
+                                      }),
+                                      1);
+        ASSERT_EQ(std::vector<std::uint32_t>{468}, Commands(claimed));
+    }
+    const auto again = Exchange(Request(459), 2);
+    ASSERT_EQ((std::vector<std::uint32_t>{471, 460}), Commands(again));
+    const PkgCS::CSPvpChallengeSendGetNtf& left = again[0]->body.CSPvpChallengeSendGetNtf;
+    ASSERT_EQ(2, left.challengeCount);
+    EXPECT_EQ("FRIEND0001", ChallTextOf(left.challenges[0].receiverOpenId, sizeof left.challenges[0].receiverOpenId));
+    EXPECT_EQ("FRIEND0007", ChallTextOf(left.challenges[1].receiverOpenId, sizeof left.challenges[1].receiverOpenId));
 }
 
 TEST_F(ChallengeListServer, TheReceivedListPushesItsChallengesAndTheBulkOnesFiftyToAPush) {

@@ -393,7 +393,8 @@ private:
     void RestoreLobbyAfterMatch();
     // True while the lobby world is loaded.
     static bool InLobbyWorld();
-    // Back from the PvP page to the lobby page.
+    // Back from the PvP page (and the match lobby that led there) to the lobby page, its current
+    // panel shown again.
     void LeaveChallengeRank();
 
     std::vector<std::pair<PanelType, Unlinker>> mLinked;

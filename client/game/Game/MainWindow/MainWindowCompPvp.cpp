@@ -340,8 +340,15 @@ void MainWindowComp::OnCheckRewardResult(int button, void* data) {
 
 void MainWindowComp::LeaveChallengeRank() {
     PopUIStatus();
+    // The lobby window comes back: the match lobby that led to the PvP page is left too, or its
+    // entry would send the next page's way back there.
+    if (TopUIStatus() == kUIStatusMatch) PopUIStatus();
     ResetMainState();
     ControlMainWin(true);
+    // The lobby's current panel played its hide animation when the lobby was left for the PvP
+    // pages and ended transparent; showing the lobby page alone would leave it so. It comes
+    // back with its show animation, as on the match lobby's way back.
+    SetPanelAnimPlay(true);
     if (mChallengeRank != nullptr) {
         mChallengeRank->CloseAnim();
         mChallengeRank->Hide(false);

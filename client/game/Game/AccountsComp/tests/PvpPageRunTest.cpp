@@ -1,6 +1,8 @@
 // The PvP page played through on the fake server by touch: from the lobby to the match lobby and
 // the PvP page, a received challenge answered from its row, the round, the PvP result, and back
-// through the match lobby to the PvP page. Each page is kept as a picture.
+// through the match lobby to the PvP page; and the finished challenges' rewards, one claimed
+// through the PvP result and the next left for later, back to the lobby. Each page is kept as a
+// picture.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ constexpr std::uint32_t kRunPageCmdReceived = 461;
 // server weighs an answer against the challengers' usual 150000.
 const char* const kRunPageRival = "FRIEND0005";
 constexpr std::int32_t kRunPageScore = 30000;
+constexpr std::uint32_t kRunPageCmdReward = 467;
 
 class PvpPageRun : public PvpPage {
 protected:
@@ -41,6 +44,39 @@ protected:
         if (auto pressed = Press(PanelType_PvpNewMatch, "btn_MyList"); !pressed) return pressed;
         if (!FramesUntil([] { return PvpList()->CheckChallengeDataSuccess() == 1; }, 300))
             return ::testing::AssertionFailure() << "the lists did not all arrive";
+        return Settle();
+    }
+    static MainWindow* Lobby() { return PageOf<MainWindow>(PanelType_MainWindow); }
+    // The lobby's friends' rank panel in view: it, the lobby page and every parent shown, none of
+    // them faded out (a panel shown at the end of its hide animation stays transparent).
+    static bool LobbyRankPanelShown() {
+        if (Lobby() == nullptr || Lobby()->m_pan_ChallengeList == nullptr) return false;
+        for (const ZoGUIControl* c = Lobby()->m_pan_ChallengeList; c != nullptr; c = c->mParent) {
+            if (!c->mVisible || c->mAlpha < 1.0f) return false;
+        }
+        return true;
+    }
+    static bool PageShown(PanelType type) {
+        const ZoGUIControl* page = PageOf<ZoGUIControl>(type);
+        return page != nullptr && page->mVisible;
+    }
+    // The text of the shown message box (the rival's name of a reward prompt); empty without one.
+    std::string ShownBoxText() const {
+        const std::vector<PageTest::Box> boxes = Boxes();
+        return boxes.empty() || boxes.front().texts.empty() ? std::string() : boxes.front().texts.front();
+    }
+    // The shown reward prompt's first button claims the reward; the PvP result shows it, and its
+    // leave button returns to the PvP page.
+    ::testing::AssertionResult ClaimThroughTheResult() {
+        const std::size_t claims = Sent(kRunPageCmdReward).size();
+        if (auto answered = AnswerBox(0); !answered) return answered;
+        if (!FramesUntil([&] { return Sent(kRunPageCmdReward).size() == claims + 1; }, 60))
+            return ::testing::AssertionFailure() << "no claim";
+        if (!FramesUntil([this] { return Shown("pic_BlackCov"); }, 150)) return ::testing::AssertionFailure() << "no result";
+        if (auto pressed = Press("pic_BlackCov"); !pressed) return pressed;
+        if (auto settled = Settle(); !settled) return settled;
+        if (auto pressed = Press("btn_Confirm"); !pressed) return pressed;
+        Frames(2);
         return Settle();
     }
     // The shown row of the challenge list holding rival's challenge; null when none shows it.
@@ -119,6 +155,77 @@ TEST_F(PvpPageRun, AReceivedChallengeAnsweredFromItsRowIsPlayedAndLeadsBackToThe
     EXPECT_NE(nullptr, RowOf("FRIEND0031"));
     EXPECT_EQ(-1, Me()->GetChallengeSystem()->GetPendingAction().kind);
     ASSERT_TRUE(Snapshot("pvp_run_back"));
+}
+
+TEST_F(PvpPageRun, AClaimedRewardIsNotOfferedAgainAndTheNextOneLeftForLaterLeadsBackToTheLobbysRankPanel) {
+    // The sample's finished challenges the player sent: Farid's (FRIEND0006, won) before Greta's
+    // (FRIEND0007, lost).
+    ASSERT_TRUE(InLobby());
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(LobbyRankPanelShown());
+    ASSERT_TRUE(Press(PanelType_MainWindow, "btn_PVP"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageShown(PanelType_PvpNewMatch));
+    EXPECT_FALSE(LobbyRankPanelShown());
+
+    // Once the lists are in, the first reward is offered; claimed, the PvP result shows it, and
+    // leaving the result offers the next one on the PvP page.
+    ASSERT_TRUE(ChallengeButton());
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ("Farid", ShownBoxText());
+    ASSERT_TRUE(ClaimThroughTheResult());
+    EXPECT_EQ("FRIEND0006", std::string(Sent(kRunPageCmdReward).back()->body.CSPvpChallengeGetRewardReq.openId));
+    EXPECT_TRUE(PvpList()->mVisible);
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ("Greta", ShownBoxText());
+    ASSERT_TRUE(Snapshot("pvp_reward_next_prompt"));
+
+    // Later: the lobby comes back whole, its friends' rank panel in view.
+    ASSERT_TRUE(AnswerBox(1));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(PvpList()->mVisible);
+    EXPECT_FALSE(PageShown(PanelType_PvpNewMatch));
+    EXPECT_TRUE(Lobby()->mVisible);
+    EXPECT_TRUE(LobbyRankPanelShown());
+    ASSERT_TRUE(Snapshot("pvp_reward_later_lobby"));
+    // The match lobby was left with the PvP page: the coins' shop opened from the lobby closes
+    // back to the lobby.
+    EXPECT_EQ(kUIStatusMain, PvpList()->mMainWindowComp->TopUIStatus());
+    ASSERT_TRUE(Press("btn_addcoin"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageShown(PanelType_BuyShop));
+    ASSERT_TRUE(Press("btn_cancel"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(PageShown(PanelType_BuyShop));
+    EXPECT_FALSE(PageShown(PanelType_PvpNewMatch));
+    EXPECT_TRUE(LobbyRankPanelShown());
+
+    // The next visit offers Greta's reward alone: Farid's was claimed. Claimed too, nothing more
+    // is offered.
+    ASSERT_TRUE(Press(PanelType_MainWindow, "btn_PVP"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(ChallengeButton());
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ("Greta", ShownBoxText());
+    ASSERT_TRUE(ClaimThroughTheResult());
+    EXPECT_EQ("FRIEND0007", std::string(Sent(kRunPageCmdReward).back()->body.CSPvpChallengeGetRewardReq.openId));
+    EXPECT_TRUE(Boxes().empty()) << "offered again: " << ShownBoxText();
+    EXPECT_TRUE(PvpList()->mVisible);
+
+    // The page's way back through the match lobby ends in the lobby with its rank panel too.
+    if (PvpList()->m_pan_PVPMyListList->mVisible) {
+        ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_Back"));
+        ASSERT_TRUE(Settle());
+    }
+    ASSERT_TRUE(Press(PanelType_ChallengeRank, "btn_Back"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageShown(PanelType_PvpNewMatch));
+    ASSERT_TRUE(Press(PanelType_PvpNewMatch, "btn_Back"));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(PageShown(PanelType_PvpNewMatch));
+    EXPECT_TRUE(LobbyRankPanelShown());
+    EXPECT_EQ(kUIStatusMain, PvpList()->mMainWindowComp->TopUIStatus());
+    EXPECT_EQ(2u, Sent(kRunPageCmdReward).size());
 }
 
 }  // namespace
