@@ -249,10 +249,10 @@ TEST_F(Zo2DSRenderStepTest, BlendedElementsBlendAndLaterElementsCoverEarlierOnes
     EXPECT_EQ(kBlue, mGL.ReadPixel2D(100, 10));
 }
 
-// The program's view, like the device's, has a 16-bit depth buffer (the test view's has 24 bits):
-// an off-screen framebuffer of the view's size with such a buffer, bound while it lives.
 namespace {
 
+// The program's view, like the device's, has a 16-bit depth buffer (the test view's has 24 bits):
+// an off-screen framebuffer of the view's size with such a buffer, bound while it lives.
 class Depth16View {
 public:
     Depth16View(int32_t width, int32_t height) {
@@ -294,11 +294,11 @@ TEST_F(Zo2DSRenderStepTest, AnElementQueuedRightAfterAnotherCoversItOnA16BitDept
     };
     const Row rows[] = {
         {"a blended glyph under an opaque page", true},
-        // The covered one is in a pack drawn after the cover's earlier pack.
         {"an opaque element under an opaque element of an earlier pack", false},
     };
     for (const Row& row : rows) {
         ClearView();
+        // Opens the covers' pack, so that it comes before the pack of opaque covered ones.
         const Zo2DSQuad first = MakeQuad(0, 0, 1, 1, 0, 0, 255, 255);
         mStep->AddNARect(first.v, Zo2DSRenderStep::kNoTexture, 4, 0);
         for (int cell = 0; cell < cells; ++cell) {
@@ -316,7 +316,8 @@ TEST_F(Zo2DSRenderStepTest, AnElementQueuedRightAfterAnotherCoversItOnA16BitDept
         mStep->RenderImmediate();
         int shown = 0;
         for (int cell = 0; cell < cells; ++cell) {
-            shown += mGL.ReadPixel2D(cell % columns * kCell + kCell / 2, cell / columns * kCell + kCell / 2) != kBlue;
+            shown += mGL.ReadPixel2D(cell % columns * kCell + kCell / 2,
+                                     cell / columns * kCell + kCell / 2) != kBlue;
         }
         EXPECT_EQ(0, shown) << row.name << ": covered elements that show of " << cells;
     }
