@@ -143,10 +143,14 @@ bool Zo2DSRenderStep::Stage(const Vertex* vertices, uint32_t count) {
     Vertex* staged = &mStaging[mVertexCount];
     std::copy(vertices, vertices + count, staged);
     if (mDepthTest) {
-        // 0.01 nearer per element from -200; the depth stops short of the near plane (z = 0), so
-        // a crowded frame keeps drawing its last elements instead of clipping them away.
+        // 0.02 nearer per element from -400. The 2D camera spreads its depth range of 1000 over
+        // the depth buffer, and one of 16 bits (all that a device's view may have) tells depths
+        // apart only from about 0.0153 on: closer ones round to one value, and a later element
+        // drawn first (the opaque pass) would not hide an earlier one drawn after it. The depth
+        // stops short of the near plane (z = 0), so a crowded frame keeps drawing its last
+        // elements instead of clipping them away.
         const uint32_t step = std::min<uint32_t>(mElementCounter, kDepthSteps - 1);
-        const float z = static_cast<float>(kDepthSteps - step) / -100.0f;
+        const float z = static_cast<float>(kDepthSteps - step) / -50.0f;
         for (uint32_t i = 0; i < count; ++i) {
             staged[i].z = z;
         }

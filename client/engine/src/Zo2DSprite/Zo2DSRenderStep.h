@@ -17,8 +17,9 @@ class ZoVector3;
 // filter, blend modes, kind and clip box. Opaque (NA) elements go into at most 50 packs that any
 // later element with the same settings may join and are drawn first without blending; blended (HA)
 // elements keep submission order in at most 600 packs, where only the last pack may be joined.
-// With depth testing on, each element gets its own depth by submission order, so later elements
-// cover earlier ones whichever pass draws them. All storage is allocated once. Main thread only.
+// With depth testing on, each element gets its own depth by submission order, far enough from its
+// neighbours' for a 16-bit depth buffer, so later elements cover earlier ones whichever pass
+// draws them. All storage is allocated once. Main thread only.
 class Zo2DSRenderStep : public ZoObjectRef {
 public:
     using Vertex = Zo2DSRenderPool::Vertex;
@@ -31,7 +32,7 @@ public:
     static constexpr uint32_t kListIndices = 3000;
     static constexpr uint32_t kQuadIndices = 6000;
     static constexpr uint32_t kProgramCount = 5;
-    // Elements from this one on share the nearest depth the step gives (z = -0.01).
+    // Elements from this one on share the nearest depth the step gives (z = -0.02).
     static constexpr uint32_t kDepthSteps = 20000;
 
     // Element kinds of a pack.

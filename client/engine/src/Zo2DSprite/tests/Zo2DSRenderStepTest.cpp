@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include "Zo2DSRenderMesh.h"
 #include "Zo2DSTestScene.h"
@@ -129,10 +130,10 @@ TEST_F(Zo2DSRenderStepTest, DepthFollowsSubmissionOrderAndStopsShortOfTheNearPla
     mStep->AddNALine(farAway.v);
     mStep->AddHARect(farAway.v, 0, 0, 0, 0, 0, 0, 0, 0, 0, false);
     mStep->AddNAPoly(farAway.v, 0, 0, 0);
-    EXPECT_FLOAT_EQ(-200.0f, mStep->GetStagedVertex(0).z);
-    EXPECT_FLOAT_EQ(-199.99f, mStep->GetStagedVertex(5).z);
-    EXPECT_FLOAT_EQ(-199.98f, mStep->GetStagedVertex(6).z);
-    EXPECT_FLOAT_EQ(-199.98f, mStep->GetStagedVertex(8).z);
+    EXPECT_FLOAT_EQ(-400.0f, mStep->GetStagedVertex(0).z);
+    EXPECT_FLOAT_EQ(-399.98f, mStep->GetStagedVertex(5).z);
+    EXPECT_FLOAT_EQ(-399.96f, mStep->GetStagedVertex(6).z);
+    EXPECT_FLOAT_EQ(-399.96f, mStep->GetStagedVertex(8).z);
     EXPECT_EQ(1, mStep->GetStagedVertex(6).r) << "the rest of the vertex is copied";
     mStep->RenderImmediate();
 
@@ -152,7 +153,7 @@ TEST_F(Zo2DSRenderStepTest, DepthFollowsSubmissionOrderAndStopsShortOfTheNearPla
     mStep->AddNARect(red.v, Zo2DSRenderStep::kNoTexture, 4, 0);
     const float lastZ = mStep->GetStagedVertex(mStep->GetVertexCount() - 1).z;
     EXPECT_LT(lastZ, 0.0f);
-    EXPECT_GE(lastZ, -200.0f);
+    EXPECT_GE(lastZ, -400.0f);
     mStep->RenderImmediate();
     EXPECT_EQ(kRed, mGL.ReadPixel2D(15, 15));
 }
@@ -246,6 +247,81 @@ TEST_F(Zo2DSRenderStepTest, BlendedElementsBlendAndLaterElementsCoverEarlierOnes
     mStep->AddNARect(green.v, Zo2DSRenderStep::kNoTexture, 4, 0);
     mStep->RenderImmediate();
     EXPECT_EQ(kBlue, mGL.ReadPixel2D(100, 10));
+}
+
+namespace {
+
+// The program's view, like the device's, has a 16-bit depth buffer (the test view's has 24 bits):
+// an off-screen framebuffer of the view's size with such a buffer, bound while it lives.
+class Depth16View {
+public:
+    Depth16View(int32_t width, int32_t height) {
+        glGenFramebuffers(1, &mFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+        glGenRenderbuffers(2, mBuffers);
+        glBindRenderbuffer(GL_RENDERBUFFER, mBuffers[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mBuffers[0]);
+        glBindRenderbuffer(GL_RENDERBUFFER, mBuffers[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mBuffers[1]);
+    }
+    ~Depth16View() {
+        glBindFramebuffer(GL_FRAMEBUFFER, ZoTestGLContext::kViewFramebuffer);
+        glDeleteRenderbuffers(2, mBuffers);
+        glDeleteFramebuffers(1, &mFramebuffer);
+    }
+    bool Complete() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+
+private:
+    GLuint mFramebuffer = 0;
+    GLuint mBuffers[2] = {0, 0};
+};
+
+}  // namespace
+
+// A label under a page: every glyph is queued right before the element that covers it, and no
+// glyph may show through, whichever pass draws either and wherever in the frame the pair falls.
+TEST_F(Zo2DSRenderStepTest, AnElementQueuedRightAfterAnotherCoversItOnA16BitDepthBuffer) {
+    Depth16View view(mViewWidth, mViewHeight);
+    ASSERT_TRUE(view.Complete());
+    constexpr int kCell = 8;
+    const int columns = mViewWidth / kCell;
+    const int cells = columns * (mViewHeight / kCell);
+    struct Row {
+        const char* name;
+        bool coveredBlended;
+    };
+    const Row rows[] = {
+        {"a blended glyph under an opaque page", true},
+        {"an opaque element under an opaque element of an earlier pack", false},
+    };
+    for (const Row& row : rows) {
+        ClearView();
+        // Opens the covers' pack, so that it comes before the pack of opaque covered ones.
+        const Zo2DSQuad first = MakeQuad(0, 0, 1, 1, 0, 0, 255, 255);
+        mStep->AddNARect(first.v, Zo2DSRenderStep::kNoTexture, 4, 0);
+        for (int cell = 0; cell < cells; ++cell) {
+            const float x = float(cell % columns * kCell);
+            const float y = float(cell / columns * kCell);
+            const Zo2DSQuad covered = MakeQuad(x, y, x + kCell, y + kCell, 255, 255, 255, 255);
+            const Zo2DSQuad cover = MakeQuad(x, y, x + kCell, y + kCell, 0, 0, 255, 255);
+            if (row.coveredBlended) {
+                mStep->AddHARect(covered.v, Zo2DSRenderStep::kNoTexture, 4, 0, 0, 0, 0, 0, 0, 0, false);
+            } else {
+                mStep->AddNARect(covered.v, Zo2DSRenderStep::kNoTexture, 3, 0);
+            }
+            mStep->AddNARect(cover.v, Zo2DSRenderStep::kNoTexture, 4, 0);
+        }
+        mStep->RenderImmediate();
+        int shown = 0;
+        for (int cell = 0; cell < cells; ++cell) {
+            shown += mGL.ReadPixel2D(cell % columns * kCell + kCell / 2,
+                                     cell / columns * kCell + kCell / 2) != kBlue;
+        }
+        EXPECT_EQ(0, shown) << row.name << ": covered elements that show of " << cells;
+    }
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
 }
 
 TEST_F(Zo2DSRenderStepTest, ClippedPacksDrawInsideTheirBoxOnly) {
