@@ -16,6 +16,10 @@ pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+# libcurl's headers without its library, for code that opens the library when it needs it.
+add_library(CurlHeaders INTERFACE IMPORTED)
+set_target_properties(CurlHeaders PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${CURL_INCLUDE_DIRS}"
+                      INTERFACE_COMPILE_OPTIONS "${CURL_CFLAGS_OTHER}")
 pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

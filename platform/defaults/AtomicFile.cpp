@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -68,6 +69,10 @@ struct QueuedWrite {
 struct BackgroundWrites {
     std::mutex lock;
     std::map<std::string, QueuedWrite> waiting;
+    // The writes of each path queued and not yet done (begun or not), under lock; a path leaves when
+    // its last is done, and finished is told.
+    std::map<std::string, int> unfinished;
+    std::condition_variable finished;
     SerialTaskQueue queue{"background writes"};
 
     static BackgroundWrites& Get() {
@@ -84,6 +89,7 @@ struct BackgroundWrites {
                 return;
             }
             waiting.emplace(path, std::move(write));
+            ++unfinished[path];
         }
         queue.async([this, path]() {
             QueuedWrite write;
@@ -96,7 +102,18 @@ struct BackgroundWrites {
             if (!WriteFileAtomically(path, write.bytes, write.mode, write.folderMode)) {
                 std::fprintf(stderr, "%s: cannot write \"%s\"\n", write.owner, path.c_str());
             }
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                auto count = unfinished.find(path);
+                if (--count->second == 0) unfinished.erase(count);
+            }
+            finished.notify_all();
         });
+    }
+
+    void FinishTo(const std::string& path) {
+        std::unique_lock<std::mutex> guard(lock);
+        finished.wait(guard, [this, &path]() { return unfinished.count(path) == 0; });
     }
 };
 
@@ -137,6 +154,8 @@ void WriteFileAtomicallyInBackground(const std::string& path, std::string bytes,
 }
 
 void FinishBackgroundWrites() { BackgroundWrites::Get().queue.drain(); }
+
+void FinishBackgroundWritesTo(const std::string& path) { BackgroundWrites::Get().FinishTo(path); }
 
 bool AppendToFile(const std::string& path, const std::string& bytes, mode_t mode) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, mode);

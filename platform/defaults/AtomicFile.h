@@ -20,9 +20,12 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, mode
 // write is done before the process exits normally.
 void WriteFileAtomicallyInBackground(const std::string& path, std::string bytes, mode_t mode, mode_t folderMode,
                                      const char* owner);
-// Returns once every write queued so far is done (or failed and logged): before reading or removing
-// a file that may have one queued.
+// Returns once every write queued so far is done (or failed and logged).
 void FinishBackgroundWrites();
+// Returns once every write queued so far for path is done (or failed and logged): before reading or
+// removing that file. Writes to other files may still be running: a read does not wait for another
+// file's flush to disk. Not on the background writer itself.
+void FinishBackgroundWritesTo(const std::string& path);
 // Appends bytes to path, making the file when absent; the file (an older one too) ends with exactly
 // the given permission bits. False when it cannot be opened or written.
 bool AppendToFile(const std::string& path, const std::string& bytes, mode_t mode);

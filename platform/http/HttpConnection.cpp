@@ -7,22 +7,19 @@
 #include <mutex>
 #include <thread>
 
-#include <curl/curl.h>
-
+#include "CurlLibrary.h"
 #include "MainQueue.h"
 
 namespace {
 
 std::atomic<int32_t> gInFlight{0};
-// curl and its TLS library are set up while the program loads, on the main thread: set up late, on a
-// worker whose request runs while the process exits, they start after the TLS library's own exit
-// clean-up and crash.
-const bool gCurlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
 
 // While the process exits, transfers still running on their workers are stopped and waited for
 // (a short while), before the TLS library cleans up and before the main queue they answer on is
-// destroyed. The hook is registered with the first request, after curl started and the main queue
-// was made, so it runs before both go.
+// destroyed. The hook is registered with the first request, after the TLS library's own clean-up
+// was registered (CurlPrepareForTransfers) and the main queue was made, so it runs before both go.
+// libcurl itself is opened by the first transfer's worker; a worker that starts once the process is
+// exiting does not open it, as the TLS library may be gone.
 std::atomic<bool> gExiting{false};
 std::once_flag gExitHook;
 
@@ -98,41 +95,45 @@ std::string HttpResponse::header(const std::string& name) const {
 HttpResponse HttpConnection::Perform(const HttpRequest& request) {
     HttpResponse response;
     response.tag = request.tag;
-    CURL* curl = gCurlReady && !gExiting.load() ? curl_easy_init() : nullptr;
+    std::string failure;
+    const CurlApi* api = gExiting.load() ? nullptr : CurlLibrary(&failure);
+    CURL* curl = api && !gExiting.load() ? api->easy_init() : nullptr;
     if (!curl) {
         response.error = HttpResponse::kErrorConnection;
-        response.errorText = gCurlReady ? "no transfer handle" : "the transfer library did not start";
+        response.errorText =
+            api || failure.empty() ? "no transfer handle" : "the transfer library did not start: " + failure;
         return response;
     }
     curl_slist* headers = nullptr;
     for (const auto& header : request.headers) {
-        headers = curl_slist_append(headers, (header.first + ": " + header.second).c_str());
+        headers = api->slist_append(headers, (header.first + ": " + header.second).c_str());
     }
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    api->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     const long timeoutMs = request.timeoutSeconds > 0.0 ? long(request.timeoutSeconds * 1000.0) : 0L;
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    api->easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
     if (request.method == "POST") {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.empty() ? "" : reinterpret_cast<const char*>(request.body.data()));
+        api->easy_setopt(curl, CURLOPT_POST, 1L);
+        api->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        api->easy_setopt(curl, CURLOPT_POSTFIELDS,
+                         request.body.empty() ? "" : reinterpret_cast<const char*>(request.body.data()));
     }
-    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
+    if (headers) api->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    api->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
     BodySink sink{&response.body, request.maxBodyBytes != 0 ? request.maxBodyBytes : HttpRequest::kDefaultMaxBodyBytes,
                   false};
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, request.state.get());
-    const CURLcode code = curl_easy_perform(curl);
+    api->easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    api->easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
+    api->easy_setopt(curl, CURLOPT_HEADERDATA, &response);
+    api->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    api->easy_setopt(curl, CURLOPT_XFERINFODATA, request.state.get());
+    const CURLcode code = api->easy_perform(curl);
     if (code == CURLE_OK) {
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+        api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     } else if (sink.overflowed) {
         response.error = HttpResponse::kErrorBodyTooLarge;
         response.errorText = "the answer's body is longer than " + std::to_string(sink.limit) + " bytes";
@@ -141,19 +142,20 @@ HttpResponse HttpConnection::Perform(const HttpRequest& request) {
         response.body.clear();
     } else {
         response.error = code == CURLE_OPERATION_TIMEDOUT ? HttpResponse::kErrorTimeout : HttpResponse::kErrorConnection;
-        response.errorText = curl_easy_strerror(code);
+        response.errorText = api->easy_strerror(code);
         response.status = 0;
         response.headers.clear();
         response.body.clear();
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    api->slist_free_all(headers);
+    api->easy_cleanup(curl);
     return response;
 }
 
 bool HttpConnection::Send(const HttpRequest& request, Callback callback) {
     if (request.url.empty() || (request.method != "GET" && request.method != "POST")) return false;
     MainQueue::Get();
+    CurlPrepareForTransfers();
     std::call_once(gExitHook, []() { std::atexit(&StopTransfersAtExit); });
     ++gInFlight;
     std::thread worker([ready = HttpRequest(request), callback]() mutable {

@@ -65,6 +65,7 @@ public:
     static bool Send(const HttpRequest& request, Callback callback);
     // Requests started and not yet handed to the main queue (tests wait for 0).
     static int32_t InFlight();
-    // The transfer itself, on the calling thread (the workers run it).
+    // The transfer itself, on the calling thread (the workers run it). The first one opens libcurl;
+    // when it cannot be had, the transfer fails with kErrorConnection and the reason.
     static HttpResponse Perform(const HttpRequest& request);
 };

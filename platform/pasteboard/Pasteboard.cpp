@@ -49,9 +49,11 @@ Pasteboard* Pasteboard::pasteboardWithName(const std::string& name, bool create)
 }
 
 void Pasteboard::removePasteboardWithName(const std::string& name) {
-    FinishBackgroundWrites();
     const std::string path = FilePath(name);
-    if (!path.empty()) std::remove(path.c_str());
+    if (!path.empty()) {
+        FinishBackgroundWritesTo(path);
+        std::remove(path.c_str());
+    }
     Table().erase(name);
 }
 
@@ -65,9 +67,11 @@ void Pasteboard::setPersistent(bool persistent) {
     if (persistent) {
         Save();
     } else {
-        FinishBackgroundWrites();
         const std::string path = FilePath(mName);
-        if (!path.empty()) std::remove(path.c_str());
+        if (!path.empty()) {
+            FinishBackgroundWritesTo(path);
+            std::remove(path.c_str());
+        }
     }
 }
 
@@ -104,10 +108,13 @@ void Pasteboard::setItems(const std::vector<Item>& items) {
 }
 
 bool Pasteboard::Load() {
-    FinishBackgroundWrites();
     std::string bytes;
     const std::string path = FilePath(mName);
-    if (path.empty() || !ReadWholeFile(path, &bytes) || bytes.empty()) return false;
+    if (path.empty()) return false;
+    // Only this file's own writes are waited for: another pasteboard's flush to disk (the chat
+    // app's registration at every start) does not hold up the start.
+    FinishBackgroundWritesTo(path);
+    if (!ReadWholeFile(path, &bytes) || bytes.empty()) return false;
     Json::Value items;
     if (!ParsePlist(bytes, &items) || !items.isArray()) {
         std::fprintf(stderr, "Pasteboard: \"%s\" is unreadable\n", path.c_str());

@@ -11,7 +11,7 @@
 // bytes by type. A persistent pasteboard (the general one always) is kept in an owner-only file
 // under the data root, "Pasteboards/<name as hexadecimal>.plist", so it outlives the process; the
 // others live in memory. Files are written by the background writer (AtomicFile.h), in order, and
-// read or removed only after the writes queued before. Main thread.
+// read or removed only after the writes to the same file queued before. Main thread.
 class Pasteboard {
 public:
     using Item = std::map<std::string, std::vector<uint8_t>>;

@@ -50,16 +50,24 @@ const ShellSdlApi* ShellSdl(bool open, std::string* error) {
     static ShellSdlApi api;
     static bool taken = false;
     static std::string failure;
+    // SDL was not in the process when first asked for without opening it: it comes in only
+    // through an open here (linked or preloaded, it is there from the start). Every frame asks, and
+    // asking the loader searches the library folders and waits for any other thread's loading.
+    static bool absent = false;
     if (taken) return &api;
     // A failed open is not tried again: the reason stays.
     if (!failure.empty()) {
         if (error) *error = failure;
         return nullptr;
     }
+    if (!open && absent) return nullptr;
     // Kept open for the whole run: SDL's own state lives in it.
     void* library = dlopen(kSdlLibrary, RTLD_LAZY | RTLD_GLOBAL | (open ? 0 : RTLD_NOLOAD));
     if (library == nullptr) {
-        if (!open) return nullptr;
+        if (!open) {
+            absent = true;
+            return nullptr;
+        }
         const char* reason = dlerror();
         failure = std::string("cannot open ") + kSdlLibrary + (reason ? std::string(": ") + reason : std::string());
         if (error) *error = failure;

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -78,6 +81,39 @@ TEST(AtomicFileTest, BackgroundWritesLandInOrderAndFailuresAreLogged) {
     EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("Test: cannot write \"" + blocked + "\""));
     ASSERT_EQ(0, stat(blocked.c_str(), &info));
     EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+TEST(AtomicFileTest, WaitingForOneFileDoesNotWaitForAnotherFilesWrite) {
+    TempDataRoot root;
+    ASSERT_TRUE(root.Made());
+    const std::string held = root.Path() + "/Store/held.plist";
+    const std::string other = root.Path() + "/Store/other.plist";
+    ASSERT_TRUE(WriteFileAtomically(other, "other 0", 0600, 0700));
+    // The held file's write stops in opening its temporary file, a pipe nobody reads yet: a disk
+    // that takes its time.
+    ASSERT_EQ(0, mkfifo((held + ".tmp").c_str(), 0600));
+    testing::internal::CaptureStderr();
+    WriteFileAtomicallyInBackground(held, "held", 0600, 0700, "Test");
+    WriteFileAtomicallyInBackground(other, "other 1", 0600, 0700, "Test");
+    // A guard only: the wait for the other file ends at once, however long the held write takes.
+    std::future<void> otherDone = std::async(std::launch::async, [&other] { FinishBackgroundWritesTo(other); });
+    const std::string untouched = root.Path() + "/Store/untouched.plist";
+    std::future<void> untouchedDone =
+        std::async(std::launch::async, [&untouched] { FinishBackgroundWritesTo(untouched); });
+    const bool untouchedWaited = untouchedDone.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    EXPECT_TRUE(untouchedWaited) << "a file with nothing queued waits for nothing";
+    // The other file's write is queued behind the held one: it is done once the pipe is read.
+    const int reader = open((held + ".tmp").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    FinishBackgroundWritesTo(held);
+    close(reader);
+    otherDone.wait();
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(other, &bytes));
+    EXPECT_EQ("other 1", bytes);
+    // A pipe cannot be flushed to disk: the held write failed, said so, and left no file.
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("Test: cannot write \"" + held + "\""));
+    EXPECT_NE(0, access(held.c_str(), F_OK));
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <sstream>
 
-#include <curl/curl.h>
-
+#include "CurlLibrary.h"
 #include "ubxDebug.h"
 
 const ZoRTTI ZoHTTPClient::sRTTI("ZoHTTPClient", &ZoObjectRef::sRTTI);
@@ -184,43 +183,50 @@ size_t ZoHTTPClient::ReceiveBody(char* data, size_t size, size_t count, void* cl
 }
 
 void ZoHTTPClient::RunTransfer(uint32_t generation) {
-    CURL* handle = curl_easy_init();
+    std::string failure;
+    const CurlApi* api = CurlLibrary(&failure);
+    if (!api) {
+        ubxLog("ZoHTTPClient: GET %s failed: the transfer library did not start: %s", mUrl.c_str(), failure.c_str());
+        Finish(generation, 1);
+        return;
+    }
+    CURL* handle = api->easy_init();
     if (!handle) {
         Finish(generation, 1);
         return;
     }
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 1L);
-    curl_easy_setopt(handle, CURLOPT_URL, mUrl.c_str());
-    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &ZoHTTPClient::ReceiveHeader);
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+    api->easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(handle, CURLOPT_NOPROGRESS, 1L);
+    api->easy_setopt(handle, CURLOPT_URL, mUrl.c_str());
+    api->easy_setopt(handle, CURLOPT_HEADERFUNCTION, &ZoHTTPClient::ReceiveHeader);
+    api->easy_setopt(handle, CURLOPT_HEADERDATA, this);
     // Addresses come from the server (avatars): nothing but the web, and redirects only within the
     // host asked for, followed here rather than by the library.
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &ZoHTTPClient::ReceiveBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    api->easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    api->easy_setopt(handle, CURLOPT_NOBODY, 0L);
+    api->easy_setopt(handle, CURLOPT_WRITEFUNCTION, &ZoHTTPClient::ReceiveBody);
+    api->easy_setopt(handle, CURLOPT_WRITEDATA, this);
     // A deliberate addition to the plain GET: a server that stops answering must not hold the
     // worker and its client for ever.
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(mTimeoutMs));
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(mConnectTimeoutMs));
+    api->easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(mTimeoutMs));
+    api->easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(mConnectTimeoutMs));
 
     std::string current = mUrl;
-    CURLcode rc = curl_easy_perform(handle);
+    CURLcode rc = api->easy_perform(handle);
     for (int hops = 0; rc == CURLE_OK; ++hops) {
         long status = 0;
         char* location = nullptr;
-        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-        if (status < 300 || status > 399 || curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location) != CURLE_OK ||
+        api->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        if (status < 300 || status > 399 || api->easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location) != CURLE_OK ||
             !location) {
             break;
         }
         const std::string target = location;
         if (hops >= kMaxRedirects || !SameHostRedirect(current, target)) {
             ubxDebug("ZoHTTPClient: GET %s: redirect to %s refused", mUrl.c_str(), target.c_str());
-            curl_easy_cleanup(handle);
+            api->easy_cleanup(handle);
             Finish(generation, 1);
             return;
         }
@@ -230,47 +236,47 @@ void ZoHTTPClient::RunTransfer(uint32_t generation) {
             mBody.clear();
         }
         current = target;
-        curl_easy_setopt(handle, CURLOPT_URL, current.c_str());
-        rc = curl_easy_perform(handle);
+        api->easy_setopt(handle, CURLOPT_URL, current.c_str());
+        rc = api->easy_perform(handle);
     }
     if (rc != CURLE_OK) {
-        ubxDebug("ZoHTTPClient: GET %s failed: %s", mUrl.c_str(), curl_easy_strerror(rc));
-        curl_easy_cleanup(handle);
+        ubxDebug("ZoHTTPClient: GET %s failed: %s", mUrl.c_str(), api->easy_strerror(rc));
+        api->easy_cleanup(handle);
         Finish(generation, 1);
         return;
     }
     if (!ResponseComplete(handle)) {
-        curl_easy_cleanup(handle);
+        api->easy_cleanup(handle);
         Finish(generation, 1);
         return;
     }
 
     long code = 0;
-    if (curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code != 0) {
+    if (api->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code != 0) {
         mStatus = static_cast<uint32_t>(code);
         // A deliberate change from delivering whatever came: an error page is not the resource
         // asked for, and the owner must not store it as such.
         if (code < 200 || code > 299) {
             ubxDebug("ZoHTTPClient: GET %s answered status %ld", mUrl.c_str(), code);
-            curl_easy_cleanup(handle);
+            api->easy_cleanup(handle);
             Finish(generation, 1);
             return;
         }
     }
 
     curl_off_t downloaded = 0;
-    if (curl_easy_getinfo(handle, CURLINFO_SIZE_DOWNLOAD_T, &downloaded) == CURLE_OK) {
+    if (api->easy_getinfo(handle, CURLINFO_SIZE_DOWNLOAD_T, &downloaded) == CURLE_OK) {
         mDownloadSize = static_cast<double>(downloaded);
     }
     long requestSize = 0;
-    if (curl_easy_getinfo(handle, CURLINFO_REQUEST_SIZE, &requestSize) == CURLE_OK) {
+    if (api->easy_getinfo(handle, CURLINFO_REQUEST_SIZE, &requestSize) == CURLE_OK) {
         mRequestSize = static_cast<uint32_t>(requestSize);
     }
     long headerSize = 0;
-    if (curl_easy_getinfo(handle, CURLINFO_HEADER_SIZE, &headerSize) == CURLE_OK) {
+    if (api->easy_getinfo(handle, CURLINFO_HEADER_SIZE, &headerSize) == CURLE_OK) {
         mHeaderSize = static_cast<uint32_t>(headerSize);
     }
-    curl_easy_cleanup(handle);
+    api->easy_cleanup(handle);
     {
         std::lock_guard<std::mutex> guard(mLock);
         ParseHeaders();
@@ -279,16 +285,19 @@ void ZoHTTPClient::RunTransfer(uint32_t generation) {
 }
 
 bool ZoHTTPClient::SameHostRedirect(const std::string& from, const std::string& target) {
-    auto part = [](const std::string& url, CURLUPart which) {
+    // Called by a transfer: the library is open.
+    const CurlApi* api = CurlLibrary();
+    if (!api) return false;
+    auto part = [api](const std::string& url, CURLUPart which) {
         std::string out;
-        CURLU* parsed = curl_url();
+        CURLU* parsed = api->url();
         char* text = nullptr;
-        if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-            curl_url_get(parsed, which, &text, 0) == CURLUE_OK && text) {
+        if (parsed && api->url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+            api->url_get(parsed, which, &text, 0) == CURLUE_OK && text) {
             out = text;
         }
-        curl_free(text);
-        curl_url_cleanup(parsed);
+        api->free(text);
+        api->url_cleanup(parsed);
         for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return out;
     };
@@ -312,8 +321,9 @@ bool ZoHTTPClient::ResponseComplete(void* handle) {
         ubxDebug("ZoHTTPClient: GET %s ended inside the response headers", mUrl.c_str());
         return false;
     }
+    const CurlApi* api = CurlLibrary();
     curl_off_t length = -1;
-    if (curl_easy_getinfo(static_cast<CURL*>(handle), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+    if (api && api->easy_getinfo(static_cast<CURL*>(handle), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
         length >= 0 && static_cast<uint64_t>(length) != bodySize) {
         ubxDebug("ZoHTTPClient: GET %s received %zu of %lld body bytes", mUrl.c_str(), bodySize,
                  static_cast<long long>(length));

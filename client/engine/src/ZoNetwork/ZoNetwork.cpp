@@ -1,7 +1,7 @@
 #include "ZoNetwork.h"
 
-#include <curl/curl.h>
-
-int ZoNetwork::Init() { return static_cast<int>(curl_global_init(CURL_GLOBAL_ALL)); }
+// The HTTP library is opened and set up by the first download's worker (CurlLibrary): a start that
+// downloads nothing does without it.
+int ZoNetwork::Init() { return 0; }
 
 void ZoNetwork::ShutDown() {}

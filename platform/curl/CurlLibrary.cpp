@@ -1,0 +1,101 @@
+#include "CurlLibrary.h"
+
+#include <dlfcn.h>
+
+#include <mutex>
+#include <string>
+
+#include <openssl/crypto.h>
+
+namespace {
+
+constexpr const char kCurlLibrary[] = "libcurl.so.4";
+
+// libcurl and the libraries it pulls in look up their symbols among themselves first: through the
+// whole program's libraries (the software renderer's compiler among them), the opening takes twice
+// as long, and the process's other threads wait for the loader meanwhile when they start a thread.
+// Sanitizer runtimes refuse that way of opening.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kOpenFlags = RTLD_LAZY | RTLD_LOCAL;
+#else
+constexpr int kOpenFlags = RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
+#endif
+
+template <typename Function>
+bool TakeSymbol(void* library, const char* name, Function* function, const char** missing) {
+    *function = reinterpret_cast<Function>(dlsym(library, name));
+    if (*function == nullptr && *missing == nullptr) *missing = name;
+    return *function != nullptr;
+}
+
+// Every function, or false with the first missing name.
+bool TakeAll(void* library, CurlApi* api, const char** missing) {
+    bool all = true;
+    all &= TakeSymbol(library, "curl_easy_init", &api->easy_init, missing);
+    all &= TakeSymbol(library, "curl_easy_setopt", &api->easy_setopt, missing);
+    all &= TakeSymbol(library, "curl_easy_perform", &api->easy_perform, missing);
+    all &= TakeSymbol(library, "curl_easy_getinfo", &api->easy_getinfo, missing);
+    all &= TakeSymbol(library, "curl_easy_cleanup", &api->easy_cleanup, missing);
+    all &= TakeSymbol(library, "curl_easy_strerror", &api->easy_strerror, missing);
+    all &= TakeSymbol(library, "curl_slist_append", &api->slist_append, missing);
+    all &= TakeSymbol(library, "curl_slist_free_all", &api->slist_free_all, missing);
+    all &= TakeSymbol(library, "curl_url", &api->url, missing);
+    all &= TakeSymbol(library, "curl_url_set", &api->url_set, missing);
+    all &= TakeSymbol(library, "curl_url_get", &api->url_get, missing);
+    all &= TakeSymbol(library, "curl_url_cleanup", &api->url_cleanup, missing);
+    all &= TakeSymbol(library, "curl_free", &api->free, missing);
+    return all;
+}
+
+}  // namespace
+
+bool OpenCurlLibrary(const char* fileName, CurlApi* api, std::string* error) {
+    // Kept open for the whole run: transfers and the library's global state live in it.
+    void* library = dlopen(fileName, kOpenFlags);
+    if (library == nullptr) {
+        const char* reason = dlerror();
+        if (error) {
+            *error = std::string("cannot open ") + fileName + (reason ? std::string(": ") + reason : std::string());
+        }
+        return false;
+    }
+    const char* missing = nullptr;
+    CurlApi found{};
+    decltype(&curl_global_init) globalInit = nullptr;
+    if (!TakeAll(library, &found, &missing) || !TakeSymbol(library, "curl_global_init", &globalInit, &missing)) {
+        if (error) *error = std::string(fileName) + " has no " + missing;
+        dlclose(library);
+        return false;
+    }
+    // Its TLS library may have registered its exit clean-up by now: the library stays.
+    const CURLcode started = globalInit(CURL_GLOBAL_ALL);
+    if (started != CURLE_OK) {
+        if (error) *error = std::string(fileName) + " did not start: " + found.easy_strerror(started);
+        return false;
+    }
+    *api = found;
+    return true;
+}
+
+const CurlApi* CurlLibrary(std::string* error) {
+    static CurlApi api;
+    static bool opened = false;
+    static std::string failure;
+    static std::once_flag once;
+    std::call_once(once, [] { opened = OpenCurlLibrary(kCurlLibrary, &api, &failure); });
+    if (!opened) {
+        if (error) *error = failure;
+        return nullptr;
+    }
+    return &api;
+}
+
+void CurlPrepareForTransfers() {
+    // The TLS library registers its clean-up at exit with its first set-up. Left to libcurl's set-up
+    // on a transfer's worker, it would come after the caller's hook and so run first at exit, while
+    // transfers may still be running.
+    static std::once_flag once;
+    // An empty request registers nothing; adding the digests' names, which libcurl's set-up of the
+    // TLS library does anyway, does.
+    std::call_once(once, [] { OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr); });
+}
