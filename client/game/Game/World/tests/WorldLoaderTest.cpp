@@ -132,10 +132,45 @@ TEST_F(WorldSwitch, AnImmediateSwitchIsDoneInOneUpdateAndClearsTheEntryReasonExc
     }
 }
 
+// A world is entered once it is current, its switch is over and its entity is live; what is
+// missing is told.
+TEST_F(WorldSwitch, AWorldIsEnteredOnceItsSwitchIsOverAndItsEntityIsLive) {
+    std::string why;
+    EXPECT_TRUE(Loader().IsEntered(VeyGame::LOAD_LOGIN, &why)) << why;
+    EXPECT_FALSE(Loader().IsEntered(VeyGame::LOAD_MAINWINDOW, &why));
+    EXPECT_EQ("no live world main (the current world is login)", why);
+
+    Loader().EnterMain();
+    Loader().Update(0.0f);
+    EXPECT_FALSE(Loader().IsEntered(VeyGame::LOAD_MAINWINDOW, &why));
+    EXPECT_EQ("no live world main (its switch is not over)", why);
+    mStatus = 2;
+    Loader().Update(0.0f);
+    Loader().Update(0.0f);
+    EXPECT_FALSE(Loader().IsEntered(VeyGame::LOAD_MAINWINDOW)) << "still covered";
+    mStatus = 4;
+    Loader().Update(0.0f);
+    EXPECT_TRUE(Loader().IsEntered(VeyGame::LOAD_MAINWINDOW, &why)) << why;
+
+    // An entity on its way out is not the world's.
+    Talum::EntityManager::self->RemoveEntity(Talum::EntityManager::self->GetLiveEntity("MainWindow"), false);
+    EXPECT_FALSE(Loader().IsEntered(VeyGame::LOAD_MAINWINDOW, &why));
+    EXPECT_EQ("no live world main (its entity is not live)", why);
+    // A world that creates no entity has nothing more to wait for.
+    Loader().Load(VeyGame::LOAD_GAME_RES, false);
+    Loader().Update(0.0f);
+    EXPECT_TRUE(Loader().IsEntered(VeyGame::LOAD_GAME_RES));
+}
+
 class SampleWorldSwitch : public WorldSwitch {
 protected:
     const char* GameServer() const override { return ""; }
 };
+
+TEST_F(SampleWorldSwitch, TheLogInWorldIsEnteredWithoutAnEntity) {
+    EXPECT_FALSE(Alive("DFLogin"));
+    EXPECT_TRUE(Loader().IsEntered(VeyGame::LOAD_LOGIN));
+}
 
 TEST_F(SampleWorldSwitch, TypeFiveCreatesNoEntityAndTypeOneUnloadsNothing) {
     Zo2DSActorFileMgr* actors = Zo2DSActorFileMgr::sInstance;
