@@ -39,6 +39,7 @@
 #include "MainQueue.h"
 #include "PnPush.h"
 #include "PnSetting.h"
+#include "Random.h"
 #include "ScreenGeometry.h"
 #include "ShellStopSignal.h"
 #include "ShellUrlRoutes.h"
@@ -199,6 +200,7 @@ bool AppDelegate::didFinishLaunching() {
     VeyGame::ServerConfig::SetGameServerSetting(mSettings.gameServer);
     VeyGame::ServerConfig::SetExtraGameHosts(mSettings.gameHosts);
     ubxFrameWorkPreferBinaryResources(mSettings.binaryResources);
+    VeyGame::SetFixedSeed(mSettings.seed);
     ZoAudioLoader::sReadInBackground = mSettings.soundsInBackground;
     ubxFrameWorkStart();
     float size[2] = {0.0f, 0.0f};

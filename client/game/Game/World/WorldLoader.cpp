@@ -10,6 +10,7 @@
 #include "GameNetHandlerSession.h"
 #include "LoadingScene.h"
 #include "PuzzleGameManager.h"
+#include "Random.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "ResManager.h"
 #include "ServerConfig.h"
@@ -218,6 +219,8 @@ void WorldLoader::OnEventWorldRemove() {
 void WorldLoader::OnEventWorldLoad() {
     const WorldRow* row = RowOf(mCurrentType);
     if (!row) return;
+    // A reproducible run starts every world's draws from its fixed seed.
+    ReseedFromFixedSeed();
     ResManager* resources = ResManager::self;
     if (row->container && resources) resources->LoadContainer(row->container);
     if (mCurrentType == LOAD_MAINWINDOW && resources) resources->ProcessLobbyLoad();

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "ServerConfig.h"
 #include "LoadingScene.h"
 #include "PuzzleGameManager.h"
+#include "Random.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "RemoveLogic/PuzzleGameAI.h"
@@ -160,6 +162,33 @@ TEST_F(WorldSwitch, AWorldIsEnteredOnceItsSwitchIsOverAndItsEntityIsLive) {
     Loader().Load(VeyGame::LOAD_GAME_RES, false);
     Loader().Update(0.0f);
     EXPECT_TRUE(Loader().IsEntered(VeyGame::LOAD_GAME_RES));
+}
+
+// With a fixed seed every world starts the game's generator and the C library's from it; without
+// one a world leaves them where they were.
+TEST_F(WorldSwitch, WithAFixedSeedEveryWorldStartsBothGeneratorsFromIt) {
+    VeyGame::Srand(77);
+    const int first = VeyGame::Rand();
+    const int second = VeyGame::Rand();
+    std::srand(77);
+    const int firstC = std::rand();
+
+    VeyGame::Srand(77);
+    VeyGame::Rand();
+    Loader().Load(VeyGame::LOAD_GAME_RES, false);
+    Loader().Update(0.0f);
+    EXPECT_EQ(second, VeyGame::Rand()) << "no fixed seed";
+
+    VeyGame::SetFixedSeed(77);
+    VeyGame::Rand();
+    std::rand();
+    Loader().Load(VeyGame::LOAD_SERVERLIST, false);
+    Loader().Update(0.0f);
+    const int drawn = VeyGame::Rand();
+    const int drawnC = std::rand();
+    VeyGame::SetFixedSeed(std::nullopt);
+    EXPECT_EQ(first, drawn);
+    EXPECT_EQ(firstC, drawnC);
 }
 
 class SampleWorldSwitch : public WorldSwitch {
