@@ -18,9 +18,10 @@ build: configure
 # tools/fakeserver/sample against the fake game server (tools/run/run-game.sh: a fresh data root
 # BUILD_DIR/run-data with his stored platform record, the server on an ephemeral port, the program
 # with --server), following tools/run/whole-game.script; its pictures go to BUILD_DIR/run/ and the
-# packages the server received are printed. Exits with the program's status.
+# packages the server received are printed. The fixed seed makes every run play the same timed
+# round. Exits with the program's status.
 run: build
-	tools/run/run-game.sh $(BUILD_DIR) --headless --unpaced --script tools/run/whole-game.script \
+	tools/run/run-game.sh $(BUILD_DIR) --headless --unpaced --seed 4242 --script tools/run/whole-game.script \
 	  --shots $(abspath $(BUILD_DIR))/run
 
 # The same fake game server and the program in a window, played by hand; the server stops when

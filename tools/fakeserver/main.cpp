@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "FakeGameServer.h"
@@ -28,7 +29,22 @@ void Usage() {
                  "  the rank rows 312), 481 and 703, and the pushes 253 (a player who is not new, unless\n"
                  "  --new-player) and 762. With --sample DIR the player of DIR's player.json,\n"
                  "  friends.json, notices.json and mail.json is served with every reply set instead\n"
-                 "  (--new-player then does not apply). Every package received is listed on standard error.\n");
+                 "  (--new-player then does not apply). Every package received is listed on standard error\n"
+                 "  (the timed round's report, 421, with its score).\n");
+}
+
+// The timed round's battle report (sent inside 161): its score is printed beside it, so that two
+// runs of the same script can be compared.
+constexpr std::uint32_t kCmdBattleReport = 421;
+
+std::string ReportNote(const FakeGameServer::Received& r) {
+    if (r.head.command != kCmdBattleReport || r.unpackResult != 0) return std::string();
+    auto package = std::make_unique<PkgCS::CSPKG>();
+    package->construct();
+    unsigned long used = 0;
+    const auto* bytes = reinterpret_cast<const char*>(r.bytes.data());
+    if (package->unpack(bytes, static_cast<unsigned long>(r.bytes.size()), &used, 0) != 0) return std::string();
+    return ", score " + std::to_string(package->body.CSBattleReportReq.score);
 }
 
 bool ParseNumber(const char* text, long& out) {
@@ -115,9 +131,9 @@ int main(int argc, char** argv) {
         // Commands and sequences only: the log-in carries tokens, which are never printed.
         for (; logged < received.size(); ++logged) {
             const auto& r = received[logged];
-            std::fprintf(stderr, "connection %d: command %u sequence %u, %zu bytes%s\n", r.connection,
+            std::fprintf(stderr, "connection %d: command %u sequence %u, %zu bytes%s%s\n", r.connection,
                          r.head.command, r.head.sequence, r.bytes.size(),
-                         r.unpackResult == 0 ? "" : " (does not unpack)");
+                         r.unpackResult == 0 ? "" : " (does not unpack)", ReportNote(r).c_str());
         }
     }
     return 0;

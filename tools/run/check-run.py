@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Checks a scripted run of the whole game against the fake game server (tools/run/run-game.sh).
 
-  check-run.py whole --build BUILD --source SRC --work DIR --script FILE --requests FILE
+  check-run.py whole --build BUILD --source SRC --work DIR --script FILE --requests FILE [--same-shots NAME...]
       Runs the script headless and unpaced on a fresh data root under DIR: the run must end with 0,
       every shot step's picture must be written and show more than one colour, the server must have
       received the requests' command numbers in their order (others may come between), no text the
       run asked for may be missing from the text table, and a second run on the same data root must
-      reach the same steps.
+      reach the same steps. The runs have a fixed seed: the timed round's report (421) must carry
+      the same score in both, and the shots named by --same-shots must be the same pictures.
   check-run.py missing-control --build BUILD --source SRC --work DIR
       A script pressing a control that does not exist must end with 3 and name its step.
 """
@@ -22,7 +23,10 @@ import zlib
 STEP_LINE = re.compile(r"^script: (\d+) (.*) \(frame \d+\)$", re.M)
 COMMAND = re.compile(r"^connection \d+: command (\d+) ", re.M)
 MISSING_TEXT = re.compile(r"text id -?\d+ is missing")
+ROUND_SCORE = re.compile(r"^connection \d+: command 421 .*, score (\d+)$", re.M)
 RUN_SECONDS = 600
+# The seed of the runs, as make run gives it.
+RUN_SEED = "4242"
 
 
 def fail(message):
@@ -38,7 +42,7 @@ def run(args, work, tag, script, keep_data=False):
     env.pop("DISPLAY", None)
     env.pop("WAYLAND_DISPLAY", None)
     command = [os.path.join(args.source, "tools", "run", "run-game.sh"), args.build, "--headless", "--unpaced",
-               "--script", script, "--shots", os.path.join(work, tag + "-shots")]
+               "--seed", RUN_SEED, "--script", script, "--shots", os.path.join(work, tag + "-shots")]
     try:
         done = subprocess.run(command, cwd=args.source, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                               timeout=RUN_SECONDS)
@@ -124,6 +128,9 @@ def check_whole(args):
     steps = STEP_LINE.findall(output)
     with open(args.script) as f:
         shots = [m.group(1) for m in re.finditer(r"^\s*shot\s+(\S+)", f.read(), re.M)]
+    for name in args.same_shots:
+        if name not in shots:
+            fail("the script shoots no %s" % name)
     for name in shots:
         path = os.path.join(work, "first-shots", name + ".png")
         if not os.path.exists(path):
@@ -147,8 +154,19 @@ def check_whole(args):
              % (code, "\n".join(again.splitlines()[-30:])))
     if STEP_LINE.findall(again) != steps:
         fail("the second run reached other steps: %s, not %s" % (STEP_LINE.findall(again), steps))
-    print("check-run: %d steps, %d shots, %d requests in order; the second run reached the same steps"
-          % (len(steps), len(shots), len(wanted)))
+    scores = ROUND_SCORE.findall(output)
+    if not scores:
+        fail("the server's record shows no timed round's report (421) with its score")
+    if ROUND_SCORE.findall(again) != scores:
+        fail("the second run's timed round reported the scores %s, not %s" % (ROUND_SCORE.findall(again), scores))
+    for name in args.same_shots:
+        first, second = (os.path.join(work, tag + "-shots", name + ".png") for tag in ("first", "second"))
+        with open(first, "rb") as a, open(second, "rb") as b:
+            if a.read() != b.read():
+                fail("the shot %s of the second run is another picture (%s, %s)" % (name, first, second))
+    print("check-run: %d steps, %d shots, %d requests in order; the second run reached the same steps, "
+          "the timed round reported %s again and %d shots were the same pictures"
+          % (len(steps), len(shots), len(wanted), ", ".join(scores), len(args.same_shots)))
 
 
 def check_missing_control(args):
@@ -177,6 +195,7 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--script")
     parser.add_argument("--requests")
+    parser.add_argument("--same-shots", nargs="*", default=[])
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
     args.source = os.path.abspath(args.source)

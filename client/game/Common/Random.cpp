@@ -1,11 +1,15 @@
 #include "Random.h"
 
+#include <cstdlib>
+
 namespace VeyGame {
 
 std::uint32_t g_state_arr[kRandStateSize] = {};
 int g_index = 0;
 
 namespace {
+
+std::optional<std::int32_t> gFixedSeed;
 
 // Right shift of the word read as a signed number: the vacated bits take the sign bit. Written on
 // unsigned words, where every shift is defined.
@@ -18,6 +22,16 @@ std::uint32_t ShiftRightKeepingSign(std::uint32_t word, unsigned bits) {
 }
 
 }  // namespace
+
+void SetFixedSeed(std::optional<std::int32_t> seed) { gFixedSeed = seed; }
+
+std::optional<std::int32_t> FixedSeed() { return gFixedSeed; }
+
+void ReseedFromFixedSeed() {
+    if (!gFixedSeed) return;
+    Srand(*gFixedSeed);
+    std::srand(static_cast<unsigned>(*gFixedSeed));
+}
 
 void Srand(std::int32_t seed) {
     g_index = 0;

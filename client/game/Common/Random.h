@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // The game's one random generator: MT19937 seeding and twist, with a tempering whose right shifts
 // copy the sign bit, so every result lies in 0..2147483647. Main thread only.
@@ -19,5 +20,15 @@ void Srand(std::int32_t seed);
 int Rand();
 // Regenerates all 624 words (the twist); Rand calls it.
 void GenerateNumbers();
+
+// A fixed seed makes a run reproducible: the game seeds its generator with it in place of the
+// clock at start-up, and every world starts both generators the game draws from (this one and the
+// C library's, which the engine's particles use) from it again, so that what a world draws does not
+// depend on how many frames the worlds before it ran, which the server's answers move. Empty (the
+// default) leaves the clock's seed and the generators' flow alone.
+void SetFixedSeed(std::optional<std::int32_t> seed);
+std::optional<std::int32_t> FixedSeed();
+// With a fixed seed, both generators start from it again; nothing without one.
+void ReseedFromFixedSeed();
 
 }  // namespace VeyGame

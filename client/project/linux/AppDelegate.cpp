@@ -39,6 +39,7 @@
 #include "MainQueue.h"
 #include "PnPush.h"
 #include "PnSetting.h"
+#include "Random.h"
 #include "ScreenGeometry.h"
 #include "ShellStopSignal.h"
 #include "ShellUrlRoutes.h"
@@ -71,6 +72,12 @@ int64_t gUnpacedMicros = 0;
 constexpr int64_t kUnpacedFrameMicros = 33334;
 
 int64_t UnpacedMilliseconds() { return gUnpacedMicros / 1000; }
+
+// The game's clock counts whole milliseconds: an unpaced frame is the period rounded to them, the
+// same every frame. A period of 33.334 ms would hand the game 33 and 34 ms in turn, and the same
+// play would then take a different number of frames depending on the frame it starts at, which
+// the server's answers move.
+int64_t UnpacedFrameMicros(int64_t period) { return (period + 500) / 1000 * 1000; }
 
 void SleepMicros(int64_t micros) { std::this_thread::sleep_for(std::chrono::microseconds(micros)); }
 
@@ -199,6 +206,7 @@ bool AppDelegate::didFinishLaunching() {
     VeyGame::ServerConfig::SetGameServerSetting(mSettings.gameServer);
     VeyGame::ServerConfig::SetExtraGameHosts(mSettings.gameHosts);
     ubxFrameWorkPreferBinaryResources(mSettings.binaryResources);
+    VeyGame::SetFixedSeed(mSettings.seed);
     ZoAudioLoader::sReadInBackground = mSettings.soundsInBackground;
     ubxFrameWorkStart();
     float size[2] = {0.0f, 0.0f};
@@ -538,7 +546,8 @@ int AppDelegate::Run() {
             mRunWait(wait > 0 ? wait : 0);
             continue;
         }
-        if (mSettings.unpaced) gUnpacedMicros += link ? link->GetPeriodMicros() : kUnpacedFrameMicros;
+        if (mSettings.unpaced)
+            gUnpacedMicros += UnpacedFrameMicros(link ? link->GetPeriodMicros() : kUnpacedFrameMicros);
         InjectTouches(mFramesRun);
         InjectTyping(mFramesRun);
         if (mStartPagesLate && mFramesRun > 0) {

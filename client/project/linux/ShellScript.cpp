@@ -16,7 +16,6 @@
 #include "PuzzleGameManager.h"
 #include "RemoveLogic/PuzzleGameAI.h"
 #include "RemoveLogic/Resolver/PuzzleChessResolver.h"
-#include "ServerConfig.h"
 #include "VeyGameAI.h"
 #include "VeyGameConfig.h"
 #include "VeyGameIA.h"
@@ -169,38 +168,15 @@ bool ParseStep(const std::vector<std::string>& words, ScriptStep* step, std::str
 
 // ---- The game as the steps see it ----
 
-VeyGame::WorldLoader* Loader() { return VeyGame::Game::self != nullptr ? VeyGame::Game::self->GetWorldLoader() : nullptr; }
-
-std::string WorldName(int32_t type) {
-    const char* name = VeyGame::WorldLoader::NameOf(type);
-    return name != nullptr ? name : (type == VeyGame::LOAD_NONE ? "none" : std::to_string(type));
-}
-
-// Whether the world of that type is entered: current, nothing pending, not screened and its
-// entity live (a world whose entity has no template has nothing more to wait for).
+// Whether the world of that type is entered, as the world loader tells it.
 bool WorldEntered(int32_t type, std::string* why) {
-    const VeyGame::WorldLoader* loader = Loader();
-    *why = "no live world " + WorldName(type);
-    if (loader == nullptr) return false;
-    if (loader->GetCurrentType() != type) {
-        *why += " (the current world is " + WorldName(loader->GetCurrentType()) + ")";
+    const VeyGame::WorldLoader* loader = VeyGame::Game::self != nullptr ? VeyGame::Game::self->GetWorldLoader() : nullptr;
+    if (loader == nullptr) {
+        const char* name = VeyGame::WorldLoader::NameOf(type);
+        *why = "no live world " + (name != nullptr ? std::string(name) : std::to_string(type));
         return false;
     }
-    if (loader->GetPendingType() != VeyGame::LOAD_NONE || loader->IsScreened()) {
-        *why += " (its switch is not over)";
-        return false;
-    }
-    // Without a game server the log-in world shows the toolkit's sample page and no scene.
-    if (type == VeyGame::LOAD_LOGIN && !VeyGame::ServerConfig::HasGameServerSetting()) return true;
-    Talum::EntityManager* entities = Talum::EntityManager::self;
-    const char* entity = VeyGame::WorldLoader::EntityOf(type);
-    if (entities == nullptr || entity == nullptr || entities->GetEntityTemplate(entity) == nullptr) return true;
-    const Talum::Entity* live = entities->GetLiveEntity(entity);
-    if (live == nullptr || live->GetState() != Talum::Entity::kStateLive) {
-        *why += " (its entity is not live)";
-        return false;
-    }
-    return true;
+    return loader->IsEntered(type, why);
 }
 
 bool PageShown(int32_t type, const std::string& name, std::string* why) {

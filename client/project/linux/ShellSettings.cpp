@@ -113,6 +113,16 @@ bool ShellSettings::SetLevel(const std::string& text, std::string* error) {
     return true;
 }
 
+bool ShellSettings::SetSeed(const std::string& text, std::string* error) {
+    uint32_t pattern = 0;
+    if (!ParseUnsigned(text.c_str(), &pattern)) {
+        if (error) *error = "bad seed \"" + text + "\" (0 to 4294967295)";
+        return false;
+    }
+    seed = int32_t(pattern);
+    return true;
+}
+
 bool ShellSettings::SetServer(const std::string& text, std::string* error) {
     const size_t colon = text.rfind(':');
     uint32_t port = 0;
@@ -212,6 +222,8 @@ bool ShellSettings::Parse(int argc, char** argv, std::string* error) {
             if (!needValue() || !SetServer(value, error)) return false;
         } else if (option == "--level") {
             if (!needValue() || !SetLevel(value, error)) return false;
+        } else if (option == "--seed") {
+            if (!needValue() || !SetSeed(value, error)) return false;
         } else if (option == "--script") {
             if (!needValue()) return false;
             scriptFile = value;
@@ -236,7 +248,7 @@ const char* ShellSettings::Usage() {
     return "usage: veygame [--resources DIR] [--data DIR] [--device phone|phone-retina|phone-tall|tablet|"
            "tablet-retina]\n"
            "               [--headless] [--frames N] [--unpaced] [--png FILE] [--touch FRAME:PHASE:ID:X:Y]...\n"
-           "               [--type FRAME:TEXT]... [--level STAGE:SEED] [--server HOST:PORT]\n"
+           "               [--type FRAME:TEXT]... [--level STAGE:SEED] [--seed N] [--server HOST:PORT]\n"
            "               [--script FILE] [--shots DIR] [--xml-resources]\n"
            "       veygame --help | -h | --version\n"
            "The window opens at the device's size in pixels (phone 320 x 480, phone-retina 640 x 960,\n"
@@ -246,5 +258,7 @@ const char* ShellSettings::Usage() {
            "reads their XML instead.\n"
            "--script FILE follows a run script, one step a line (world, page, press, swipe, hint,\n"
            "hints-until, wait, shot), and ends with 0 after its last step, 3 when a step is not met\n"
-           "within its bound, 2 when the script does not read; --shots DIR is where its pictures go.\n";
+           "within its bound, 2 when the script does not read; --shots DIR is where its pictures go.\n"
+           "--seed N (0 to 4294967295) starts the game's random generators from N instead of the clock,\n"
+           "and again at every world's start, so that a scripted run plays the same timed rounds.\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct ShellSettings {
     // number (Documents/LocalGame/PassGame/Stage/ of the data root) with the seed; 0 without it.
     int32_t levelStage = 0;
     int32_t levelSeed = 0;
+    // "--seed N": the game's fixed seed (VeyGame::SetFixedSeed), N's 32-bit pattern, in place of
+    // the clock, so that a scripted run plays the same timed rounds; empty without it.
+    std::optional<int32_t> seed;
     // "--script FILE": the run script's file as given (named in its messages), and its steps once
     // the command line has read it; empty without a script.
     std::string scriptFile;
@@ -89,6 +93,8 @@ struct ShellSettings {
     bool SetPayServer(const std::string& text, std::string* error);
     // "STAGE:SEED", the stage a positive number, the seed any 32-bit number.
     bool SetLevel(const std::string& text, std::string* error);
+    // A number 0 to 4294967295, kept as its 32-bit pattern.
+    bool SetSeed(const std::string& text, std::string* error);
     static const char* Usage();
 };
 

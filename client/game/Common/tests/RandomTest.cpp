@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -75,6 +76,33 @@ TEST(RandomTest, LongerRunMatchesTheIndependentScript) {
             EXPECT_EQ(c.expected[k], draws[static_cast<std::size_t>(c.at[k])]) << c.at[k];
         }
     }
+}
+
+// A fixed seed starts both generators again, as its 32-bit pattern; without one nothing moves.
+TEST(RandomTest, AFixedSeedStartsBothGeneratorsAgain) {
+    for (std::int32_t seed : {4242, -5}) {
+        SCOPED_TRACE(seed);
+        Srand(seed);
+        const int first = Rand();
+        std::srand(static_cast<unsigned>(seed));
+        const int firstC = std::rand();
+        SetFixedSeed(seed);
+        ASSERT_EQ(seed, FixedSeed());
+        Rand();
+        std::rand();
+        ReseedFromFixedSeed();
+        EXPECT_EQ(first, Rand());
+        EXPECT_EQ(firstC, std::rand());
+    }
+    SetFixedSeed(std::nullopt);
+    EXPECT_FALSE(FixedSeed());
+    Srand(11);
+    Rand();
+    const int second = Rand();
+    Srand(11);
+    Rand();
+    ReseedFromFixedSeed();
+    EXPECT_EQ(second, Rand());
 }
 
 TEST(RandomTest, NoResultIsNegativeAndRemaindersStayInRange) {

@@ -101,7 +101,8 @@ bool ubxFrameWorkIsStarted() { return gInitCompleted; }
 void ubxFrameWorkStart() {}
 
 void ubxFrameWorkInit(int width, int height, int buildVersion) {
-    VeyGame::Srand(static_cast<std::int32_t>(Now()));
+    const std::optional<std::int32_t> seed = VeyGame::FixedSeed();
+    VeyGame::Srand(seed ? *seed : static_cast<std::int32_t>(Now()));
     ZoSystemInfo::GetSystemInfo(GLText(GL_RENDERER), GLText(GL_VERSION));
     ubxFileInit();
     ZoConfig::LoadConfig("ZoEngine.zoConfig");

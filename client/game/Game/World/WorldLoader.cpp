@@ -10,6 +10,7 @@
 #include "GameNetHandlerSession.h"
 #include "LoadingScene.h"
 #include "PuzzleGameManager.h"
+#include "Random.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "ResManager.h"
 #include "ServerConfig.h"
@@ -120,6 +121,26 @@ const char* WorldLoader::EntityOf(std::int32_t type) {
     return row ? row->entities[0] : nullptr;
 }
 
+bool WorldLoader::IsEntered(std::int32_t type, std::string* why) const {
+    auto nameOf = [](std::int32_t t) {
+        const char* name = NameOf(t);
+        return name != nullptr ? std::string(name) : (t == LOAD_NONE ? std::string("none") : std::to_string(t));
+    };
+    auto missing = [&](const std::string& what) {
+        if (why != nullptr) *why = "no live world " + nameOf(type) + what;
+        return false;
+    };
+    if (mCurrentType != type) return missing(" (the current world is " + nameOf(mCurrentType) + ")");
+    if (mPendingType != LOAD_NONE || mScreened) return missing(" (its switch is not over)");
+    if (type == LOAD_LOGIN && !ServerConfig::HasGameServerSetting()) return true;
+    Talum::EntityManager* entities = Talum::EntityManager::self;
+    const char* entity = EntityOf(type);
+    if (entities == nullptr || entity == nullptr || entities->GetEntityTemplate(entity) == nullptr) return true;
+    const Talum::Entity* live = entities->GetLiveEntity(entity);
+    if (live == nullptr || live->GetState() != Talum::Entity::kStateLive) return missing(" (its entity is not live)");
+    return true;
+}
+
 void WorldLoader::Initialize() { CreateWorldEntity(DETECTOR_ENTITY); }
 
 void WorldLoader::Load(std::int32_t type, bool screened) {
@@ -198,6 +219,8 @@ void WorldLoader::OnEventWorldRemove() {
 void WorldLoader::OnEventWorldLoad() {
     const WorldRow* row = RowOf(mCurrentType);
     if (!row) return;
+    // A reproducible run starts every world's draws from its fixed seed.
+    ReseedFromFixedSeed();
     ResManager* resources = ResManager::self;
     if (row->container && resources) resources->LoadContainer(row->container);
     if (mCurrentType == LOAD_MAINWINDOW && resources) resources->ProcessLobbyLoad();

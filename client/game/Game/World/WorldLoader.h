@@ -90,6 +90,12 @@ public:
     void OnLoadOver();
     void CheckLoading();
 
+    // Whether the world of that type is entered: current, nothing pending, not screened and its
+    // entity (EntityOf) live, its components finalised. A world whose entity has no template has
+    // nothing more to wait for, nor has the log-in world without a game server (it shows the GUI
+    // toolkit's sample page). When false and why is not null, why tells what is missing.
+    bool IsEntered(std::int32_t type, std::string* why = nullptr) const;
+
     std::int32_t GetPendingType() const { return mPendingType; }
     std::int32_t GetCurrentType() const { return mCurrentType; }
     bool IsScreened() const { return mScreened; }

@@ -88,18 +88,6 @@ constexpr std::uint32_t kListenerId = 900000;
 std::int64_t sWallMs = 0;
 std::int64_t WallSeconds() { return sWallMs / 1000; }
 
-// The world entity whose life marks a world as entered.
-const char* WorldEntity(std::int32_t type) {
-    switch (type) {
-        case VeyGame::LOAD_SERVERLIST: return VeyGame::WorldLoader::SERVERLIST_ENTITY;
-        case VeyGame::LOAD_LOGIN: return VeyGame::WorldLoader::LOGIN_ENTITY;
-        case VeyGame::LOAD_WORLDINTRUD: return VeyGame::WorldLoader::WORLDINTRUD_ENTITY;
-        case VeyGame::LOAD_MAINWINDOW: return VeyGame::WorldLoader::MAINWINDOW_ENTITY;
-        case VeyGame::LOAD_PUZZLEWINDOW: return VeyGame::WorldLoader::PUZZLEWINDOW_ENTITY;
-        default: return nullptr;
-    }
-}
-
 // A 4 x 4 picture for every head the avatar peer serves.
 std::string HeadPicture() {
     char path[] = "/tmp/veygame-head-XXXXXX";
@@ -402,19 +390,8 @@ void PageHarness::ListenForEvents() {
     } else {
         Loader().Load(type, true);
     }
-    const char* entity = WorldEntity(type);
-    return FramesUntil(
-        [this, type, entity] {
-            const VeyGame::WorldLoader& loader = Loader();
-            if (loader.GetCurrentType() != type || loader.GetPendingType() != VeyGame::LOAD_NONE || loader.IsScreened())
-                return false;
-            // A world whose entity has no template yet has nothing more to wait for.
-            Talum::EntityManager* entities = Talum::EntityManager::self;
-            if (entity == nullptr || entities->GetEntityTemplate(entity) == nullptr) return true;
-            const Talum::Entity* live = entities->GetLiveEntity(entity);
-            return live != nullptr && live->GetState() == Talum::Entity::kStateLive;
-        },
-        kMostWorldFrames, "entering world " + std::to_string(type));
+    return FramesUntil([this, type] { return Loader().IsEntered(type); }, kMostWorldFrames,
+                       "entering world " + std::to_string(type));
 }
 
 ZoGUIControl* PageHarness::Open(VeyGame::PanelType type) {

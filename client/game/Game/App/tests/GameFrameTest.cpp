@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "AudioManager.h"
 #include "ConfigCenter.h"
@@ -17,6 +19,7 @@
 #include "GameTestSupport.h"
 #include "JqVisualManager.h"
 #include "PlayerData.h"
+#include "Random.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "ResourceUpdateService.h"
 #include "ServerConfig.h"
@@ -114,6 +117,27 @@ struct PumpedSession : public ZoSocketService {
     int CanSplitPacket(unsigned char*, unsigned, unsigned&) override { return 0; }
     void HandlePacket(unsigned char*, unsigned) override {}
 };
+
+// Whether the game's generator stands where the seed starts it, nothing drawn yet; the state is
+// left as it was.
+bool StartedFrom(std::int32_t seed) {
+    const std::vector<std::uint32_t> words(VeyGame::g_state_arr, VeyGame::g_state_arr + VeyGame::kRandStateSize);
+    const int index = VeyGame::g_index;
+    VeyGame::Srand(seed);
+    const bool same = index == VeyGame::g_index && std::equal(words.begin(), words.end(), VeyGame::g_state_arr);
+    std::copy(words.begin(), words.end(), VeyGame::g_state_arr);
+    VeyGame::g_index = index;
+    return same;
+}
+
+TEST_F(GameRun, TheGeneratorStartsFromTheClock) { EXPECT_TRUE(StartedFrom(1000000)); }
+
+class SeededRun : public GameRun {
+protected:
+    std::optional<std::int32_t> StartSeed() const override { return 4242; }
+};
+
+TEST_F(SeededRun, TheGeneratorStartsFromTheFixedSeedInPlaceOfTheClock) { EXPECT_TRUE(StartedFrom(4242)); }
 
 class VersionRun : public GameRun {
 protected:

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Event/Event.h"
 #include "FrameWork.h"
 #include "Game.h"
+#include "Random.h"
 #include "ResManager.h"
 #include "ZoSystemInfo.h"
 #include "ZoTestGLContext.h"
@@ -90,6 +92,7 @@ protected:
         ubxFrameWorkSetClock(&TestClock);
         ZoSystemInfo::SetAppVersion(BundleVersion());
         EventLog::sEvents.clear();
+        VeyGame::SetFixedSeed(StartSeed());
         ubxFrameWorkInit(640, 960, 123);
         ASSERT_NE(nullptr, VeyGame::Game::self);
         Talum::EntityManager::self->AddComponentPrototype(new EventLog());
@@ -98,6 +101,7 @@ protected:
     void TearDown() override {
         if (ubxFrameWorkIsStarted()) ubxFrameWorkDone();
         ubxFrameWorkSetClock(nullptr);
+        VeyGame::SetFixedSeed(std::nullopt);
         EXPECT_EQ(0, chdir(mFormer.c_str()));
         std::system(("rm -rf '" + mDataRoot + "'").c_str());
         mGL.Destroy();
@@ -107,6 +111,8 @@ protected:
     virtual std::string BundleVersion() const { return "1.0.0"; }
     // Lets a test place files under the data root before the start.
     virtual void PrepareDataRoot() {}
+    // The fixed seed the shell would hand the game (its --seed); none by default.
+    virtual std::optional<std::int32_t> StartSeed() const { return std::nullopt; }
 
     // One frame of ms milliseconds: update and drawing.
     void Frame(std::int32_t ms = 33) {

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "ServerConfig.h"
 #include "LoadingScene.h"
 #include "PuzzleGameManager.h"
+#include "Random.h"
 #include "RemoveLogic/GameData/PuzzleGameData.h"
 #include "RemoveLogic/GameData/RecordOperate.h"
 #include "RemoveLogic/PuzzleGameAI.h"
@@ -132,10 +134,72 @@ TEST_F(WorldSwitch, AnImmediateSwitchIsDoneInOneUpdateAndClearsTheEntryReasonExc
     }
 }
 
+// A world is entered once it is current, its switch is over and its entity is live; what is
+// missing is told.
+TEST_F(WorldSwitch, AWorldIsEnteredOnceItsSwitchIsOverAndItsEntityIsLive) {
+    std::string why;
+    EXPECT_TRUE(Loader().IsEntered(VeyGame::LOAD_LOGIN, &why)) << why;
+    EXPECT_FALSE(Loader().IsEntered(VeyGame::LOAD_MAINWINDOW, &why));
+    EXPECT_EQ("no live world main (the current world is login)", why);
+
+    Loader().EnterMain();
+    Loader().Update(0.0f);
+    EXPECT_FALSE(Loader().IsEntered(VeyGame::LOAD_MAINWINDOW, &why));
+    EXPECT_EQ("no live world main (its switch is not over)", why);
+    mStatus = 2;
+    Loader().Update(0.0f);
+    Loader().Update(0.0f);
+    EXPECT_FALSE(Loader().IsEntered(VeyGame::LOAD_MAINWINDOW)) << "still covered";
+    mStatus = 4;
+    Loader().Update(0.0f);
+    EXPECT_TRUE(Loader().IsEntered(VeyGame::LOAD_MAINWINDOW, &why)) << why;
+
+    // An entity on its way out is not the world's.
+    Talum::EntityManager::self->RemoveEntity(Talum::EntityManager::self->GetLiveEntity("MainWindow"), false);
+    EXPECT_FALSE(Loader().IsEntered(VeyGame::LOAD_MAINWINDOW, &why));
+    EXPECT_EQ("no live world main (its entity is not live)", why);
+    // A world that creates no entity has nothing more to wait for.
+    Loader().Load(VeyGame::LOAD_GAME_RES, false);
+    Loader().Update(0.0f);
+    EXPECT_TRUE(Loader().IsEntered(VeyGame::LOAD_GAME_RES));
+}
+
+// With a fixed seed every world starts the game's generator and the C library's from it; without
+// one a world leaves them where they were.
+TEST_F(WorldSwitch, WithAFixedSeedEveryWorldStartsBothGeneratorsFromIt) {
+    VeyGame::Srand(77);
+    const int first = VeyGame::Rand();
+    const int second = VeyGame::Rand();
+    std::srand(77);
+    const int firstC = std::rand();
+
+    VeyGame::Srand(77);
+    VeyGame::Rand();
+    Loader().Load(VeyGame::LOAD_GAME_RES, false);
+    Loader().Update(0.0f);
+    EXPECT_EQ(second, VeyGame::Rand()) << "no fixed seed";
+
+    VeyGame::SetFixedSeed(77);
+    VeyGame::Rand();
+    std::rand();
+    Loader().Load(VeyGame::LOAD_SERVERLIST, false);
+    Loader().Update(0.0f);
+    const int drawn = VeyGame::Rand();
+    const int drawnC = std::rand();
+    VeyGame::SetFixedSeed(std::nullopt);
+    EXPECT_EQ(first, drawn);
+    EXPECT_EQ(firstC, drawnC);
+}
+
 class SampleWorldSwitch : public WorldSwitch {
 protected:
     const char* GameServer() const override { return ""; }
 };
+
+TEST_F(SampleWorldSwitch, TheLogInWorldIsEnteredWithoutAnEntity) {
+    EXPECT_FALSE(Alive("DFLogin"));
+    EXPECT_TRUE(Loader().IsEntered(VeyGame::LOAD_LOGIN));
+}
 
 TEST_F(SampleWorldSwitch, TypeFiveCreatesNoEntityAndTypeOneUnloadsNothing) {
     Zo2DSActorFileMgr* actors = Zo2DSActorFileMgr::sInstance;
