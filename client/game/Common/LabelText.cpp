@@ -1,6 +1,7 @@
 #include "LabelText.h"
 
 #include <cmath>
+#include <utility>
 
 #include "ZoConfig.h"
 #include "ZoFontImpl.h"
@@ -138,7 +139,7 @@ void ResetControlShowBeginState(ZoGUIControl* control) {
     if (control == nullptr) {
         return;
     }
-    const ZoGUIActorKeyData& keys = control->mAnimData[ZoGUIControl::kAnimShow];
+    const ZoGUIActorKeyData& keys = std::as_const(control->mAnimData)[ZoGUIControl::kAnimShow];
     if (!keys.mTrans.empty()) {
         ZoGUIUnitVec2 position = keys.mTrans.front();
         // An axis the control aligns by itself keeps its value.

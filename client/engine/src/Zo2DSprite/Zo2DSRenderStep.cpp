@@ -62,6 +62,8 @@ ZoShaderProgram* Zo2DSRenderStep::GetProgram(uint32_t texEnv) const {
         program->SetPShader(pixelShader);
         // Linking binds through the state cache and leaves no program bound; the draw binds its own.
         program->DoLink();
+        // The batch never changes a program's shaders: their compiled forms are not kept.
+        program->ReleaseShaders();
         mPrograms[texEnv] = program;
     }
     return mPrograms[texEnv];

@@ -60,9 +60,7 @@ void ZoGUIControl::Initialize(ZoGUIWindow* window) {
     mDragHorz = false;
     mDragVert = false;
     mFireAnimClip = false;
-    for (ZoGUIActorKeyData& keys : mAnimData) {
-        keys = ZoGUIActorKeyData::Zero;
-    }
+    mAnimData.Clear();
     for (uint16_t& id : mSFXID) {
         id = kNoSFX;
     }
@@ -427,9 +425,7 @@ void ZoGUIControl::CloningProperty(ZoGUIControl* control) {
     mParentClip = control->mParentClip;
     mAcceptHits = control->mAcceptHits;
     mUserText = control->mUserText;
-    for (int i = 0; i < kAnimCount; ++i) {
-        mAnimData[i] = control->mAnimData[i];
-    }
+    mAnimData = control->mAnimData;
     mFireAnimClip = control->mFireAnimClip;
     for (int i = 0; i < kSFXCount; ++i) {
         mSFXFile[i] = control->mSFXFile[i];

@@ -8,6 +8,7 @@
 
 #include "ZoColor.h"
 #include "ZoGUIActorKeyData.h"
+#include "ZoGUIAnimKeySets.h"
 #include "ZoGUIEvent.h"
 #include "ZoGUIFrameRef.h"
 #include "ZoGUIUnit.h"
@@ -50,6 +51,7 @@ public:
 
     // Key sets, by index into mAnimData.
     enum AnimSlot { kAnimShow = 0, kAnimHide, kAnimDead, kAnimDown, kAnimRise, kAnimUser, kAnimCount };
+    static_assert(kAnimCount == ZoGUIAnimKeySets::kCount, "a key set for every animation slot");
     // Sound files, by index into mSFXFile and mSFXID.
     enum SFXSlot { kSFXShow = 0, kSFXHide, kSFXDown, kSFXRise, kSFXCount };
     // Render caches, by index into mDirty.
@@ -349,7 +351,9 @@ public:
     bool mDragVert;
     bool mFireAnimClip;
     std::list<ZoGUIActorRef*> mFireAnimList;  // owned
-    ZoGUIActorKeyData mAnimData[kAnimCount];
+    // Read the sets through a const reference (std::as_const) unless changing them: writing one
+    // gives the control its block of sets.
+    ZoGUIAnimKeySets mAnimData;
     std::string mSFXFile[kSFXCount];
     uint16_t mSFXID[kSFXCount];
     bool mGenerate;

@@ -1,6 +1,7 @@
 // Show and hide with fire animations and key sets.
 
 #include <algorithm>
+#include <utility>
 
 #include "ZoGUIActorKeyCtrl.h"
 #include "ZoGUIActorRef.h"
@@ -53,7 +54,7 @@ void ZoGUIControl::Hide(bool play) {
 }
 
 void ZoGUIControl::SetShowAnimPlay() {
-    const ZoGUIActorKeyData& keys = mAnimData[kAnimShow];
+    const ZoGUIActorKeyData& keys = std::as_const(mAnimData)[kAnimShow];
     if (keys.mFrame.empty()) {
         Show(true);
         return;
@@ -66,7 +67,7 @@ void ZoGUIControl::SetShowAnimPlay() {
 }
 
 void ZoGUIControl::SetHideAnimPlay() {
-    const ZoGUIActorKeyData& keys = mAnimData[kAnimHide];
+    const ZoGUIActorKeyData& keys = std::as_const(mAnimData)[kAnimHide];
     if (keys.mFrame.empty()) {
         Hide(true);
         return;
@@ -78,7 +79,7 @@ void ZoGUIControl::SetHideAnimPlay() {
 }
 
 void ZoGUIControl::SetDeadAnimPlay() {
-    const ZoGUIActorKeyData& keys = mAnimData[kAnimDead];
+    const ZoGUIActorKeyData& keys = std::as_const(mAnimData)[kAnimDead];
     if (keys.mFrame.empty()) {
         if (ZoGUIDesktop::sInstance) {
             ZoGUIDesktop::sInstance->PostGUIMsg(ZoGUIMsg(this, ZoGUIMsg::kDelete, 0, 0));
@@ -104,9 +105,9 @@ void PlayPlain(ZoGUIActorKeyCtrlMove* ctrl, const ZoGUIActorKeyData& keys) {
 
 }  // namespace
 
-void ZoGUIControl::SetDownAnimPlay() { PlayPlain(mAnimKeyCtrl, mAnimData[kAnimDown]); }
-void ZoGUIControl::SetRiseAnimPlay() { PlayPlain(mAnimKeyCtrl, mAnimData[kAnimRise]); }
-void ZoGUIControl::SetUserAnimPlay() { PlayPlain(mAnimKeyCtrl, mAnimData[kAnimUser]); }
+void ZoGUIControl::SetDownAnimPlay() { PlayPlain(mAnimKeyCtrl, std::as_const(mAnimData)[kAnimDown]); }
+void ZoGUIControl::SetRiseAnimPlay() { PlayPlain(mAnimKeyCtrl, std::as_const(mAnimData)[kAnimRise]); }
+void ZoGUIControl::SetUserAnimPlay() { PlayPlain(mAnimKeyCtrl, std::as_const(mAnimData)[kAnimUser]); }
 
 void ZoGUIControl::OnPlayShowAnim(ZoGUIEventArgs&) { Show(true); }
 

@@ -1,6 +1,7 @@
 // The control's properties and children in their XML and binary forms.
 
 #include <string>
+#include <utility>
 
 #include <tinyxml.h>
 
@@ -149,7 +150,9 @@ void ZoGUIControl::LoadXmlProperty(TiXmlNode* node) {
         ZoXmlHelper::ImportValue(element, ZoGUIKey::ParentClip, mParentClip);
         ZoXmlHelper::ImportValue(element, ZoGUIKey::AcceptMove, mAcceptMove);
         for (int i = 0; i < kAnimCount; ++i) {
-            ZoXmlHelper::ImportValue(element, AnimKey(i), mAnimData[i]);
+            ZoGUIActorKeyData keys = std::as_const(mAnimData)[i];
+            ZoXmlHelper::ImportValue(element, AnimKey(i), keys);
+            mAnimData.Assign(i, std::move(keys));
         }
         ZoXmlHelper::ImportValue(element, ZoGUIKey::FireAnimClip, mFireAnimClip);
         for (int i = 0; i < kSFXCount; ++i) {
@@ -224,7 +227,7 @@ void ZoGUIControl::SaveXmlProperty(TiXmlNode* node) {
     ZoXmlHelper::ExportValue(element, ZoGUIKey::ParentClip, mParentClip);
     ZoXmlHelper::ExportValue(element, ZoGUIKey::AcceptMove, mAcceptMove);
     for (int i = 0; i < kAnimCount; ++i) {
-        ZoXmlHelper::ExportValue(element, AnimKey(i), mAnimData[i]);
+        ZoXmlHelper::ExportValue(element, AnimKey(i), std::as_const(mAnimData)[i]);
     }
     ZoXmlHelper::ExportValue(element, ZoGUIKey::FireAnimClip, mFireAnimClip);
     for (int i = 0; i < kSFXCount; ++i) {
@@ -319,7 +322,9 @@ bool ZoGUIControl::LoadBinProperty(ZoStream* stream) {
         read(mDrawColor)(mDrawFrame)(mDrawInner)(mEnable)(mAlwaysTop)(mAcceptPTLS)(mAcceptSZLS)(mAcceptHits);
         read(mAcceptClip)(mParentClip)(mAcceptMove);
         for (int i = 0; i < kAnimCount; ++i) {
-            read(mAnimData[i]);
+            ZoGUIActorKeyData keys;
+            read(keys);
+            mAnimData.Assign(i, std::move(keys));
         }
         read(mFireAnimClip);
         for (int i = 0; i < kSFXCount; ++i) {
@@ -380,7 +385,7 @@ void ZoGUIControl::SaveBinProperty(ZoStream* stream) {
     ZoBinHelper::ExportValue(stream, mParentClip);
     ZoBinHelper::ExportValue(stream, mAcceptMove);
     for (int i = 0; i < kAnimCount; ++i) {
-        ZoBinHelper::ExportValue(stream, mAnimData[i]);
+        ZoBinHelper::ExportValue(stream, std::as_const(mAnimData)[i]);
     }
     ZoBinHelper::ExportValue(stream, mFireAnimClip);
     for (int i = 0; i < kSFXCount; ++i) {

@@ -78,6 +78,19 @@ void ZoShaderProgram::DoLink() {
     }
 }
 
+void ZoShaderProgram::ReleaseShaders() {
+    if (!mLinked) {
+        return;
+    }
+    for (ZoShader** slot : {&mVShader, &mPShader}) {
+        if (*slot) {
+            glDetachShader(mProgram, (*slot)->GetGLName());
+            ZoDeleteThis(*slot);
+            *slot = nullptr;
+        }
+    }
+}
+
 void ZoShaderProgram::CreateAttr() {
     mAttributes.assign(ZoSemantic::kCount, nullptr);
     GLint count = 0;

@@ -41,6 +41,11 @@ public:
 
     // Links when not linked yet; a failure is logged and tried again at the next DoBind.
     void DoLink();
+    // Once linked, gives the shaders back: the linked program keeps its executable, and GL frees a
+    // shader's compiled form only with the shader. The program then holds no shaders, so a shader
+    // set afterwards needs its partner set again before the program links. Does nothing before a
+    // successful link.
+    void ReleaseShaders();
     // Links when needed, makes the program current and enables its attribute arrays.
     void DoBind();
     // Ends a draw with the program: disables its attribute arrays; the program stays current for

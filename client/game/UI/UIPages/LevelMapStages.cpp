@@ -1,5 +1,7 @@
 #include "LevelMapStages.h"
 
+#include <utility>
+
 #include "ControlLookup.h"
 #include "Entity/EntityManager.h"
 #include "Event/Event.h"
@@ -201,7 +203,7 @@ void AnswerHeartOption(int button) {
 
 bool ReplayShow(ZoGUIControl* control) {
     if (control == nullptr) return false;
-    const bool keyed = !control->mAnimData[ZoGUIControl::kAnimShow].mFrame.empty();
+    const bool keyed = !std::as_const(control->mAnimData)[ZoGUIControl::kAnimShow].mFrame.empty();
     SetVisibleAtOnce(control, false);
     control->SetShowAnimPlay();
     return keyed;
@@ -209,7 +211,7 @@ bool ReplayShow(ZoGUIControl* control) {
 
 bool PlayHide(ZoGUIControl* control) {
     if (control == nullptr) return false;
-    if (control->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty()) {
+    if (std::as_const(control->mAnimData)[ZoGUIControl::kAnimHide].mFrame.empty()) {
         SetVisibleAtOnce(control, false);
         return false;
     }

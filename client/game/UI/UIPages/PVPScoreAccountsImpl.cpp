@@ -2,6 +2,8 @@
 // animation and the button bar. The players' cards are in PVPScoreAccountsPlayers.cpp.
 #include "PVPScoreAccountsImpl.h"
 
+#include <utility>
+
 #include "AccountsComp.h"
 #include "ChallengeSystem.h"
 #include "ControlLookup.h"
@@ -46,7 +48,7 @@ void PvpShow(ZoGUIControl* control, bool show) {
     }
     if (control->mVisible) return;
     control->Show(true);
-    if (!control->mAnimData[ZoGUIControl::kAnimShow].mFrame.empty()) control->SetShowAnimPlay();
+    if (!std::as_const(control->mAnimData)[ZoGUIControl::kAnimShow].mFrame.empty()) control->SetShowAnimPlay();
 }
 
 // Hidden and put back to the first key of its show animation.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "ControlLookup.h"
 #include "PanelCenter.h"
@@ -88,7 +89,7 @@ void PuzzlePropImpl::UpdateDropHeart(float seconds) {
     ZoGUIPanel* burst = FlightBurst();
     if (mPuzzleWindowComp != nullptr) mPuzzleWindowComp->PlayHeartExplode();
     // Only the burst's animation stop starts the level: a burst without one starts it at once.
-    if (burst != nullptr && !burst->mAnimData[ZoGUIControl::kAnimShow].mFrame.empty()) {
+    if (burst != nullptr && !std::as_const(burst->mAnimData)[ZoGUIControl::kAnimShow].mFrame.empty()) {
         PlayShowKeys(burst);
     } else {
         SetVisibleAtOnce(burst, true);

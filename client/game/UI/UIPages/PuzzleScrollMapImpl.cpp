@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "ControlLookup.h"
@@ -601,7 +602,7 @@ void PuzzleScrollMapImpl::ShowScrollMapAfterPass() {
     const TemplateItemInfo* info = ScrollMapHelper::GetItemInfo(cloud);
     bool keyed;
     if (info == nullptr || info->swapState == 0) {
-        keyed = !cloud->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty();
+        keyed = !std::as_const(cloud->mAnimData)[ZoGUIControl::kAnimHide].mFrame.empty();
         SetCloudAniPlay(cloud, true, true);
     } else {
         keyed = ReplayShow(cloud);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "BuyShopImpl.h"
 #include "ConfigCenter.h"
@@ -153,7 +154,7 @@ void PuzzleToolTipsImpl::CbOnCancelUseTool(ZoGUIEventArgs&) {
     RecordCall("Cancel");
     // A body without hide keys would never raise the stop that leaves: leave at once.
     if (m_pan_Buymoretool == nullptr ||
-        m_pan_Buymoretool->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty()) {
+        std::as_const(m_pan_Buymoretool->mAnimData)[ZoGUIControl::kAnimHide].mFrame.empty()) {
         HideControl(m_pan_Buymoretool);
         LeaveForTheMap();
         return;

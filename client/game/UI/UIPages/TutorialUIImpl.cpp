@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "ConfigCenter.h"
 #include "ControlLookup.h"
@@ -355,7 +356,7 @@ void TutorialUIImpl::EndWithHide(std::int32_t result) {
     mActionResult = result;
     ZoGUIControl* panel = mCurrentPanel;
     if (panel == nullptr) return;
-    if (!panel->mVisible || panel->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty()) {
+    if (!panel->mVisible || std::as_const(panel->mAnimData)[ZoGUIControl::kAnimHide].mFrame.empty()) {
         // No hide animation would ever end: the action ends now.
         HideAtOnce(panel);
         ReportEnd(result);

@@ -238,6 +238,10 @@ void ControlAdaptor::AdaptCtrlAnim(ZoGUIControl* control, const ZoRect& rect, bo
     if (control == nullptr) {
         return;
     }
+    // A control without key sets has nothing to move, and stays without them.
+    if (!control->mAnimData.HasBlock()) {
+        return;
+    }
     // Show, hide, dead, down, rise and user keys, in that order.
     for (ZoGUIActorKeyData& slot : control->mAnimData) {
         ZoGUIActorKeyData copy = slot;

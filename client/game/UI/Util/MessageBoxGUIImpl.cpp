@@ -1,5 +1,7 @@
 #include "MessageBoxGUIImpl.h"
 
+#include <utility>
+
 #include "ControlLookup.h"
 #include "GameNetHandlerSession.h"
 #include "MaxStarHelperController.h"
@@ -37,7 +39,7 @@ const char* const kGiftBoxPanels[] = {"pan_box_left", "pan_box_middle", "pan_box
 const char kStayOpen[] = "1";
 
 bool HasHideKeys(const ZoGUIControl* control) {
-    return control != nullptr && !control->mAnimData[ZoGUIControl::kAnimHide].mFrame.empty();
+    return control != nullptr && !std::as_const(control->mAnimData)[ZoGUIControl::kAnimHide].mFrame.empty();
 }
 
 }  // namespace

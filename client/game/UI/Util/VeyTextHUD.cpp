@@ -1,5 +1,7 @@
 #include "VeyTextHUD.h"
 
+#include <utility>
+
 #include "ConfigCenter.h"
 #include "ControlAdaptor.h"
 #include "DeviceAdaptor.h"
@@ -80,7 +82,7 @@ void VeyTextHUD::SetText(const std::string& text, const ZoVector2& position, flo
 }
 
 void VeyTextHUD::AdapotShowAnim() {
-    ZoGUIActorKeyData keys = mLabel->mAnimData[ZoGUIControl::kAnimShow];
+    ZoGUIActorKeyData keys = std::as_const(mLabel->mAnimData)[ZoGUIControl::kAnimShow];
     if (keys.mTrans.empty() || mAdaptor == nullptr || mAdaptor->GetScreenWidth() <= 0) {
         return;
     }

@@ -177,6 +177,39 @@ TEST_F(ZoShaderProgramTest, SettingTheSameShaderTwiceKeepsItAttachedOnce) {
     EXPECT_EQ(GL_FALSE, glIsShader(vsName));
 }
 
+TEST_F(ZoShaderProgramTest, ReleasedShadersLeaveALinkedProgramThatStillBinds) {
+    ZoShaderProgram* unlinked = ZoMakeTestProgram(DefaultVS, DefaultPS_Tex);
+    unlinked->ReleaseShaders();
+    EXPECT_NE(nullptr, unlinked->GetVShader()) << "an unlinked program keeps its shaders for the link";
+    unlinked->DeleteThis();
+
+    ZoShaderProgram* program = ZoMakeTestProgram(DefaultVS, DefaultPS_Modulate);
+    program->DoLink();
+    ASSERT_TRUE(program->IsLinked());
+    const GLuint vsName = program->GetVShader()->GetGLName();
+    const GLuint psName = program->GetPShader()->GetGLName();
+    ZoShaderProgramUnif* mvp = program->GetUniform("matrixMVP");
+    program->ReleaseShaders();
+    EXPECT_EQ(nullptr, program->GetVShader());
+    EXPECT_EQ(nullptr, program->GetPShader());
+    EXPECT_EQ(0, AttachedShaderCount(program->GetGLName()));
+    EXPECT_EQ(GL_FALSE, glIsShader(vsName));
+    EXPECT_EQ(GL_FALSE, glIsShader(psName));
+    // The program and its tables stay: binding does not link again and feeds the same inputs.
+    EXPECT_TRUE(program->IsLinked());
+    EXPECT_EQ(mvp, program->GetUniform("matrixMVP"));
+    program->DoBind();
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    EXPECT_EQ(GLint(program->GetGLName()), current);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program->GetGLName(), GL_LINK_STATUS, &linked);
+    EXPECT_EQ(GL_TRUE, linked);
+    program->UnBind();
+    program->DeleteThis();
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
 TEST_F(ZoShaderProgramTest, AFailedCompileLeavesTheProgramUnlinkedAndRetriedAtEveryBind) {
     ZoShaderProgram* program = ZoMakeTestProgram("this is not GLSL", DefaultPS_Vtx);
     EXPECT_FALSE(program->GetVShader()->IsCompiled());

@@ -1,6 +1,7 @@
 #include "PuzzleBigMapDesign.h"
 
 #include <string>
+#include <utility>
 
 #include "ControlLookup.h"
 #include "PuzzleBigMapImpl.h"
@@ -40,11 +41,11 @@ void PuzzleBigMapDesign::OnLoadChildren(ZoGUIEventArgs& args) {
         entry.starCount = FindControl<ZoGUILabel>(this, "lab_starnum" + number);
         if (entry.avatarPanel == nullptr) continue;
         // The panels show and hide at once; the keys are kept for whoever animates them.
-        ZoGUIActorKeyData* keys = entry.avatarPanel->mAnimData;
-        mShowKeys = keys[ZoGUIControl::kAnimShow];
-        mHideKeys = keys[ZoGUIControl::kAnimHide];
-        keys[ZoGUIControl::kAnimShow] = mEmptyKeys;
-        keys[ZoGUIControl::kAnimHide] = mEmptyKeys;
+        ZoGUIAnimKeySets& keys = entry.avatarPanel->mAnimData;
+        mShowKeys = std::as_const(keys)[ZoGUIControl::kAnimShow];
+        mHideKeys = std::as_const(keys)[ZoGUIControl::kAnimHide];
+        keys.Assign(ZoGUIControl::kAnimShow, mEmptyKeys);
+        keys.Assign(ZoGUIControl::kAnimHide, mEmptyKeys);
         if (entry.avatarPanel->mScale.x != 1.0f || entry.avatarPanel->mScale.y != 1.0f) {
             entry.avatarPanel->mScale = ZoVector2(1.0f, 1.0f);
             entry.avatarPanel->RecalcRecur();
