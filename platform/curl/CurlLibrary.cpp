@@ -1,4 +1,5 @@
 #include "CurlLibrary.h"
+#include "LibrarySymbols.h"
 
 #include <dlfcn.h>
 
@@ -8,6 +9,8 @@
 #include <openssl/crypto.h>
 
 namespace {
+
+using LibrarySymbols::Take;
 
 constexpr const char kCurlLibrary[] = "libcurl.so.4";
 
@@ -21,29 +24,22 @@ constexpr int kOpenFlags = RTLD_LAZY | RTLD_LOCAL;
 constexpr int kOpenFlags = RTLD_LAZY | RTLD_LOCAL | RTLD_DEEPBIND;
 #endif
 
-template <typename Function>
-bool TakeSymbol(void* library, const char* name, Function* function, const char** missing) {
-    *function = reinterpret_cast<Function>(dlsym(library, name));
-    if (*function == nullptr && *missing == nullptr) *missing = name;
-    return *function != nullptr;
-}
-
 // Every function, or false with the first missing name.
 bool TakeAll(void* library, CurlApi* api, const char** missing) {
     bool all = true;
-    all &= TakeSymbol(library, "curl_easy_init", &api->easy_init, missing);
-    all &= TakeSymbol(library, "curl_easy_setopt", &api->easy_setopt, missing);
-    all &= TakeSymbol(library, "curl_easy_perform", &api->easy_perform, missing);
-    all &= TakeSymbol(library, "curl_easy_getinfo", &api->easy_getinfo, missing);
-    all &= TakeSymbol(library, "curl_easy_cleanup", &api->easy_cleanup, missing);
-    all &= TakeSymbol(library, "curl_easy_strerror", &api->easy_strerror, missing);
-    all &= TakeSymbol(library, "curl_slist_append", &api->slist_append, missing);
-    all &= TakeSymbol(library, "curl_slist_free_all", &api->slist_free_all, missing);
-    all &= TakeSymbol(library, "curl_url", &api->url, missing);
-    all &= TakeSymbol(library, "curl_url_set", &api->url_set, missing);
-    all &= TakeSymbol(library, "curl_url_get", &api->url_get, missing);
-    all &= TakeSymbol(library, "curl_url_cleanup", &api->url_cleanup, missing);
-    all &= TakeSymbol(library, "curl_free", &api->free, missing);
+    all &= Take(library, "curl_easy_init", &api->easy_init, missing);
+    all &= Take(library, "curl_easy_setopt", &api->easy_setopt, missing);
+    all &= Take(library, "curl_easy_perform", &api->easy_perform, missing);
+    all &= Take(library, "curl_easy_getinfo", &api->easy_getinfo, missing);
+    all &= Take(library, "curl_easy_cleanup", &api->easy_cleanup, missing);
+    all &= Take(library, "curl_easy_strerror", &api->easy_strerror, missing);
+    all &= Take(library, "curl_slist_append", &api->slist_append, missing);
+    all &= Take(library, "curl_slist_free_all", &api->slist_free_all, missing);
+    all &= Take(library, "curl_url", &api->url, missing);
+    all &= Take(library, "curl_url_set", &api->url_set, missing);
+    all &= Take(library, "curl_url_get", &api->url_get, missing);
+    all &= Take(library, "curl_url_cleanup", &api->url_cleanup, missing);
+    all &= Take(library, "curl_free", &api->free, missing);
     return all;
 }
 
@@ -62,7 +58,7 @@ bool OpenCurlLibrary(const char* fileName, CurlApi* api, std::string* error) {
     const char* missing = nullptr;
     CurlApi found{};
     decltype(&curl_global_init) globalInit = nullptr;
-    if (!TakeAll(library, &found, &missing) || !TakeSymbol(library, "curl_global_init", &globalInit, &missing)) {
+    if (!TakeAll(library, &found, &missing) || !Take(library, "curl_global_init", &globalInit, &missing)) {
         if (error) *error = std::string(fileName) + " has no " + missing;
         dlclose(library);
         return false;

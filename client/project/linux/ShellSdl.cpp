@@ -1,4 +1,5 @@
 #include "ShellSdl.h"
+#include "LibrarySymbols.h"
 
 #include <dlfcn.h>
 
@@ -6,41 +7,36 @@
 
 namespace {
 
-constexpr const char kSdlLibrary[] = "libSDL2-2.0.so.0";
+using LibrarySymbols::Take;
 
-template <typename Function>
-bool TakeSymbol(void* library, const char* name, Function* function, const char** missing) {
-    *function = reinterpret_cast<Function>(dlsym(library, name));
-    if (*function == nullptr && *missing == nullptr) *missing = name;
-    return *function != nullptr;
-}
+constexpr const char kSdlLibrary[] = "libSDL2-2.0.so.0";
 
 // Every function, or false with the first missing name.
 bool TakeAll(void* library, ShellSdlApi* api, const char** missing) {
     bool all = true;
-    all &= TakeSymbol(library, "SDL_InitSubSystem", &api->InitSubSystem, missing);
-    all &= TakeSymbol(library, "SDL_QuitSubSystem", &api->QuitSubSystem, missing);
-    all &= TakeSymbol(library, "SDL_WasInit", &api->WasInit, missing);
-    all &= TakeSymbol(library, "SDL_GetError", &api->GetError, missing);
-    all &= TakeSymbol(library, "SDL_GetCurrentVideoDriver", &api->GetCurrentVideoDriver, missing);
-    all &= TakeSymbol(library, "SDL_GetDisplayUsableBounds", &api->GetDisplayUsableBounds, missing);
-    all &= TakeSymbol(library, "SDL_CreateWindow", &api->CreateWindow, missing);
-    all &= TakeSymbol(library, "SDL_DestroyWindow", &api->DestroyWindow, missing);
-    all &= TakeSymbol(library, "SDL_GetWindowBordersSize", &api->GetWindowBordersSize, missing);
-    all &= TakeSymbol(library, "SDL_GetWindowSize", &api->GetWindowSize, missing);
-    all &= TakeSymbol(library, "SDL_SetWindowSize", &api->SetWindowSize, missing);
-    all &= TakeSymbol(library, "SDL_GL_SetAttribute", &api->GL_SetAttribute, missing);
-    all &= TakeSymbol(library, "SDL_GL_CreateContext", &api->GL_CreateContext, missing);
-    all &= TakeSymbol(library, "SDL_GL_DeleteContext", &api->GL_DeleteContext, missing);
-    all &= TakeSymbol(library, "SDL_GL_MakeCurrent", &api->GL_MakeCurrent, missing);
-    all &= TakeSymbol(library, "SDL_GL_GetProcAddress", &api->GL_GetProcAddress, missing);
-    all &= TakeSymbol(library, "SDL_GL_GetDrawableSize", &api->GL_GetDrawableSize, missing);
-    all &= TakeSymbol(library, "SDL_GL_SetSwapInterval", &api->GL_SetSwapInterval, missing);
-    all &= TakeSymbol(library, "SDL_GL_SwapWindow", &api->GL_SwapWindow, missing);
-    all &= TakeSymbol(library, "SDL_PollEvent", &api->PollEvent, missing);
-    all &= TakeSymbol(library, "SDL_IsTextInputActive", &api->IsTextInputActive, missing);
-    all &= TakeSymbol(library, "SDL_StartTextInput", &api->StartTextInput, missing);
-    all &= TakeSymbol(library, "SDL_StopTextInput", &api->StopTextInput, missing);
+    all &= Take(library, "SDL_InitSubSystem", &api->InitSubSystem, missing);
+    all &= Take(library, "SDL_QuitSubSystem", &api->QuitSubSystem, missing);
+    all &= Take(library, "SDL_WasInit", &api->WasInit, missing);
+    all &= Take(library, "SDL_GetError", &api->GetError, missing);
+    all &= Take(library, "SDL_GetCurrentVideoDriver", &api->GetCurrentVideoDriver, missing);
+    all &= Take(library, "SDL_GetDisplayUsableBounds", &api->GetDisplayUsableBounds, missing);
+    all &= Take(library, "SDL_CreateWindow", &api->CreateWindow, missing);
+    all &= Take(library, "SDL_DestroyWindow", &api->DestroyWindow, missing);
+    all &= Take(library, "SDL_GetWindowBordersSize", &api->GetWindowBordersSize, missing);
+    all &= Take(library, "SDL_GetWindowSize", &api->GetWindowSize, missing);
+    all &= Take(library, "SDL_SetWindowSize", &api->SetWindowSize, missing);
+    all &= Take(library, "SDL_GL_SetAttribute", &api->GL_SetAttribute, missing);
+    all &= Take(library, "SDL_GL_CreateContext", &api->GL_CreateContext, missing);
+    all &= Take(library, "SDL_GL_DeleteContext", &api->GL_DeleteContext, missing);
+    all &= Take(library, "SDL_GL_MakeCurrent", &api->GL_MakeCurrent, missing);
+    all &= Take(library, "SDL_GL_GetProcAddress", &api->GL_GetProcAddress, missing);
+    all &= Take(library, "SDL_GL_GetDrawableSize", &api->GL_GetDrawableSize, missing);
+    all &= Take(library, "SDL_GL_SetSwapInterval", &api->GL_SetSwapInterval, missing);
+    all &= Take(library, "SDL_GL_SwapWindow", &api->GL_SwapWindow, missing);
+    all &= Take(library, "SDL_PollEvent", &api->PollEvent, missing);
+    all &= Take(library, "SDL_IsTextInputActive", &api->IsTextInputActive, missing);
+    all &= Take(library, "SDL_StartTextInput", &api->StartTextInput, missing);
+    all &= Take(library, "SDL_StopTextInput", &api->StopTextInput, missing);
     return all;
 }
 
