@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <GLES2/gl2.h>
+#include <unistd.h>
 
 #include "ZoShader.h"
 #include "ZoShaderProgram.h"
@@ -84,10 +85,11 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>* bytes) {
     return !in.bad();
 }
 
-// Written beside the file and renamed over it, so that a reader never sees half a file.
+// Written beside the file and renamed over it, so that a reader never sees half a file; the part's
+// name is the process's own, as two programs may store the same binary at once.
 void WriteFile(const std::string& folder, const std::string& path, const std::vector<uint8_t>& bytes) {
     if (ubxCreateDirectories(folder.c_str()) != 0) return;
-    const std::string part = path + ".part";
+    const std::string part = path + "." + std::to_string(getpid()) + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
