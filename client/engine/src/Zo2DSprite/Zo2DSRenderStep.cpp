@@ -12,8 +12,8 @@
 #include "ZoElementSet.h"
 #include "ZoGLStateCache.h"
 #include "ZoMBuffer.h"
+#include "ZoProgramBinaryCache.h"
 #include "ZoRender.h"
-#include "ZoShader.h"
 #include "ZoShaderProgram.h"
 #include "ZoVector3.h"
 
@@ -48,23 +48,25 @@ Zo2DSRenderStep::Zo2DSRenderStep()
     CreateMesh();
 }
 
+namespace {
+
+std::string& ProgramCacheFolder() {
+    static std::string folder;
+    return folder;
+}
+
+}  // namespace
+
+void Zo2DSRenderStep::SetProgramCacheFolder(const std::string& folder) { ProgramCacheFolder() = folder; }
+
 ZoShaderProgram* Zo2DSRenderStep::GetProgram(uint32_t texEnv) const {
     if (texEnv >= kProgramCount) return nullptr;
     if (!mPrograms[texEnv]) {
         static const char* const kPixelShaders[kProgramCount] = {DefaultPS_Tex, DefaultPS_Modulate, DefaultPS_Add,
                                                                  DefaultPS_Color, DefaultPS_Vtx};
-        ZoVShader* vertexShader = new ZoVShader();
-        vertexShader->CompilerFromText(DefaultVS);
-        ZoPShader* pixelShader = new ZoPShader();
-        pixelShader->CompilerFromText(kPixelShaders[texEnv]);
-        ZoShaderProgram* program = new ZoShaderProgram();
-        program->SetVShader(vertexShader);
-        program->SetPShader(pixelShader);
-        // Linking binds through the state cache and leaves no program bound; the draw binds its own.
-        program->DoLink();
-        // The batch never changes a program's shaders: their compiled forms are not kept.
-        program->ReleaseShaders();
-        mPrograms[texEnv] = program;
+        // The batch never changes a program's shaders, so the cache's programs (which hold none)
+        // serve it; no program is left bound, and the draw binds its own.
+        mPrograms[texEnv] = ZoProgramBinaryCache(ProgramCacheFolder()).Link(DefaultVS, kPixelShaders[texEnv]);
     }
     return mPrograms[texEnv];
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Zo2DSRenderPool.h"
@@ -117,7 +118,11 @@ public:
     const Pack& GetHAPack(uint32_t i) const { return mHAPacks[i]; }
     uint16_t GetElementCounter() const { return mElementCounter; }
     const Vertex& GetStagedVertex(uint32_t i) const { return mStaging[i]; }
-    // The program of a texture environment, compiled and linked at its first use; null out of range.
+    // Where the programs' linked binaries are kept between runs (ZoProgramBinaryCache); empty, the
+    // default, keeps none. Takes effect for programs made afterwards.
+    static void SetProgramCacheFolder(const std::string& folder);
+    // The program of a texture environment, linked at its first use (from the program cache's
+    // binary when it holds a usable one, else compiled); null out of range.
     ZoShaderProgram* GetProgram(uint32_t texEnv) const;
     Zo2DSRenderMesh* GetListMesh() const { return mListMesh; }
     Zo2DSRenderMesh* GetQuadMesh() const { return mQuadMesh; }

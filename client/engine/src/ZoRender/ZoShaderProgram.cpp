@@ -1,6 +1,10 @@
 #include "ZoShaderProgram.h"
 
+#include <cstring>
+
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include "ZoElementSet.h"
 #include "ZoGLStateCache.h"
@@ -76,6 +80,76 @@ void ZoShaderProgram::DoLink() {
     } else {
         ubxLog("ZoShaderProgram: link failed");
     }
+}
+
+namespace {
+
+// The extension's entry points, looked up once for the process (EGL gives the same addresses for
+// every context of a driver); null when the driver has no such functions.
+struct BinaryCalls {
+    PFNGLGETPROGRAMBINARYOESPROC get = nullptr;
+    PFNGLPROGRAMBINARYOESPROC put = nullptr;
+};
+
+const BinaryCalls& Binaries() {
+    static const BinaryCalls calls = [] {
+        BinaryCalls found;
+        found.get = reinterpret_cast<PFNGLGETPROGRAMBINARYOESPROC>(eglGetProcAddress("glGetProgramBinaryOES"));
+        found.put = reinterpret_cast<PFNGLPROGRAMBINARYOESPROC>(eglGetProcAddress("glProgramBinaryOES"));
+        if (!found.get || !found.put) found = BinaryCalls();
+        return found;
+    }();
+    return calls;
+}
+
+}  // namespace
+
+bool ZoShaderProgram::DriverHasBinaries() {
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!extensions || !std::strstr(extensions, "GL_OES_get_program_binary") || !Binaries().put) return false;
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS_OES, &formats);
+    return formats > 0;
+}
+
+bool ZoShaderProgram::LinkBinary(uint32_t format, const void* data, size_t size) {
+    if (mLinked) {
+        mLinked = false;
+        DeleteAttr();
+        DeleteUnif();
+    }
+    if (!Binaries().put || !data || size == 0 || size > size_t(INT32_MAX)) return false;
+    Binaries().put(mProgram, GLenum(format), data, GLint(size));
+    GLint status = GL_FALSE;
+    glGetProgramiv(mProgram, GL_LINK_STATUS, &status);
+    if (status != GL_TRUE) {
+        // A format this driver does not know is an error as well as a refusal: it is taken here,
+        // so that it is not blamed on a later call.
+        glGetError();
+        return false;
+    }
+    mLinked = true;
+    CreateAttr();
+    CreateUnif();
+    return true;
+}
+
+bool ZoShaderProgram::GetBinary(uint32_t* format, std::vector<uint8_t>* data) const {
+    if (!mLinked || !Binaries().get || !format || !data) return false;
+    GLint length = 0;
+    glGetProgramiv(mProgram, GL_PROGRAM_BINARY_LENGTH_OES, &length);
+    if (length <= 0) return false;
+    data->assign(size_t(length), 0);
+    GLsizei written = 0;
+    GLenum binaryFormat = 0;
+    Binaries().get(mProgram, length, &written, &binaryFormat, data->data());
+    if (written <= 0) {
+        data->clear();
+        return false;
+    }
+    data->resize(size_t(written));
+    *format = uint32_t(binaryFormat);
+    return true;
 }
 
 void ZoShaderProgram::ReleaseShaders() {

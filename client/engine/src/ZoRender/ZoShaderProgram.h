@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -46,6 +47,15 @@ public:
     // set afterwards needs its partner set again before the program links. Does nothing before a
     // successful link.
     void ReleaseShaders();
+    // Links from a program binary the driver wrote earlier (GL_OES_get_program_binary) instead of
+    // from shaders; the tables are built as for a link. False, and the program unlinked, when the
+    // driver has no program binaries or refuses this one (another driver, altered bytes).
+    bool LinkBinary(uint32_t format, const void* data, size_t size);
+    // The linked program's binary and its format; false before a successful link or when the driver
+    // gives none.
+    bool GetBinary(uint32_t* format, std::vector<uint8_t>* data) const;
+    // Whether the current context offers program binaries in at least one format.
+    static bool DriverHasBinaries();
     // Links when needed, makes the program current and enables its attribute arrays.
     void DoBind();
     // Ends a draw with the program: disables its attribute arrays; the program stays current for

@@ -115,6 +115,11 @@ void ubxFrameWorkInit(int width, int height, int buildVersion) {
     ZoInput::Init();
     ZoAudio::Init();
     ZoRender::Init();
+    // The 2D batch's linked programs are kept between runs: a start then links them from the
+    // driver's binaries instead of compiling.
+    char programs[1024];
+    if (ubxGetAppDirectory("/Library/Caches/", "Programs", programs, sizeof programs) == 0)
+        Zo2DSRenderStep::SetProgramCacheFolder(programs);
     Zo2DSLib::Init();
     ZoGUILib::Init();
     ZoFTDraw::Init();
