@@ -15,6 +15,33 @@ if(VEYGAME_LLD)
   endif()
 endif()
 
+# veygame_pack_relocations(<target>)
+# A position-independent program's pointers in data are relocated at load, one 24-byte record each:
+# the program's 42,000 records are 1 MB read at every start and kept resident. Packed, they take a
+# few kB. The loader takes packed records only from a program that says it needs a loader that
+# can, which LLVM's linker of this system (14) does not write: the program then links with the
+# default linker, which adds it (its link takes about 2 s, the program having line tables only).
+# The checks fail on a warning, as a linker may only warn of an option it does not know. Without
+# a linker that packs them, the plain records stay.
+function(veygame_pack_relocations target)
+  include(CheckLinkerFlag)
+  if(VEYGAME_LLD AND VEYGAME_HAS_LLD)
+    set(CMAKE_REQUIRED_FLAGS -fuse-ld=lld)
+    check_linker_flag(CXX -Wl,--fatal-warnings,-z,pack-relative-relocs VEYGAME_LLD_PACKS_RELOCS)
+    unset(CMAKE_REQUIRED_FLAGS)
+    if(VEYGAME_LLD_PACKS_RELOCS)
+      target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
+      return()
+    endif()
+  endif()
+  set(CMAKE_REQUIRED_FLAGS -fuse-ld=bfd)
+  check_linker_flag(CXX -Wl,--fatal-warnings,-z,pack-relative-relocs VEYGAME_BFD_PACKS_RELOCS)
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(VEYGAME_BFD_PACKS_RELOCS)
+    target_link_options(${target} PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+  endif()
+endfunction()
+
 # What the libraries cost to build. Most of a library object's time goes to parsing headers, and
 # of the rest a quarter to writing full debug information, which every test program links again.
 #  - Libraries and programs carry line tables only (-g1): a debugger's backtrace still names each

@@ -1,6 +1,6 @@
 #include "TextCoding.h"
 
-#include <openssl/evp.h>
+#include "Md5.h"
 
 namespace TextCoding {
 
@@ -31,10 +31,8 @@ std::string Hex(const std::vector<uint8_t>& bytes, bool upper) {
 }
 
 std::string Md5Hex(const std::string& text, bool upper) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr) != 1) return std::string();
-    return Hex(digest, length, upper);
+    const Md5::Bytes digest = Md5::Of(text.data(), text.size());
+    return Hex(digest.data(), digest.size(), upper);
 }
 
 std::string PercentEncode(const std::string& text) {

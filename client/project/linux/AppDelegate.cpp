@@ -215,8 +215,8 @@ bool AppDelegate::didFinishLaunching() {
     std::fflush(stdout);
     ubxFrameWorkInit(int(size[0]), int(size[1]), buildNumber);
     DeviceSettings::Get()->setScreen(int(size[0]), int(size[1]), GetScreen().scale);
-    // A start straight into a stage shows neither the log-in page nor the message box at first:
-    // they are built after the first frame.
+    // A start straight into a stage shows neither the log-in page nor the message box during the
+    // stage: they are built once it is left (a message asked for meanwhile builds the box).
     mStartPagesLate = mSettings.levelStage > 0;
     if (VeyGame::ResManager* resources = VeyGame::ResManager::self) resources->ProcessInitialLoad(!mStartPagesLate);
     if (mSettings.levelStage > 0) StartStoredLevel(mSettings.levelStage, mSettings.levelSeed);
@@ -265,6 +265,18 @@ bool AppDelegate::didFinishLaunching() {
     if (mViewController->context() && mViewController->context()->GetWindowSize(&windowW, &windowH))
         mTranslator.SetWindowSize(float(windowW), float(windowH));
     return true;
+}
+
+void AppDelegate::BuildStartPagesOnceStageLeft() {
+    if (!mStartPagesLate) return;
+    // Held through the stage they took 2.3 MB that no part of it uses.
+    VeyGame::WorldLoader* loader = VeyGame::Game::self ? VeyGame::Game::self->GetWorldLoader() : nullptr;
+    if (loader && loader->GetCurrentType() == VeyGame::LOAD_PUZZLEGAME &&
+        (loader->GetPendingType() == VeyGame::LOAD_NONE || loader->GetPendingType() == VeyGame::LOAD_PUZZLEGAME)) {
+        return;
+    }
+    mStartPagesLate = false;
+    if (VeyGame::ResManager* resources = VeyGame::ResManager::self) resources->BuildStartPages();
 }
 
 void AppDelegate::StartStoredLevel(int32_t stage, int32_t seed) {
@@ -550,10 +562,7 @@ int AppDelegate::Run() {
             gUnpacedMicros += UnpacedFrameMicros(link ? link->GetPeriodMicros() : kUnpacedFrameMicros);
         InjectTouches(mFramesRun);
         InjectTyping(mFramesRun);
-        if (mStartPagesLate && mFramesRun > 0) {
-            mStartPagesLate = false;
-            if (VeyGame::ResManager* resources = VeyGame::ResManager::self) resources->BuildStartPages();
-        }
+        if (mFramesRun > 0) BuildStartPagesOnceStageLeft();
         mViewController->ImpLoop();
         ++mFramesRun;
         // The script looks at the frame just run; its touches reach the next one.

@@ -105,8 +105,11 @@ public:
     WebView* GetKestrelWebView() const { return mKestrelWebView.get(); }
     bool isTerminated() const { return mTerminated; }
     uint32_t framesRun() const { return mFramesRun; }
-    // True while the log-in page and the message box wait for the end of a stage start's first frame.
+    // True while a stage start's log-in page and message box wait for the stage to be left.
     bool startPagesLate() const { return mStartPagesLate; }
+    // Before each frame after the first: builds them once the world loader is on (or bound for)
+    // another world than the stage.
+    void BuildStartPagesOnceStageLeft();
 
 private:
     ShellSettings mSettings;
@@ -130,7 +133,7 @@ private:
     bool mActive = true;
     bool mTerminated = false;
     uint32_t mFramesRun = 0;
-    // The log-in page and the message box are still to be built, after the first frame.
+    // The log-in page and the message box are still to be built, once the stage is left.
     bool mStartPagesLate = false;
     int64_t (*mRunNow)() = &ViewController::NowMicros;
     void (*mRunWait)(int64_t micros);

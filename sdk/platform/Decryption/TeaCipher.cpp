@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include <openssl/rand.h>
+#include "RandomBytes.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ bool RandomBytes(uint8_t* bytes, size_t count) {
         source = S().random;
     }
     if (source) return source(bytes, count);
-    return RAND_bytes(bytes, int(count)) == 1;
+    return SystemRandom::Fill(bytes, count);
 }
 
 bool KeyUsable(const char* key) { return key && std::strlen(key) >= kKeyBytes; }

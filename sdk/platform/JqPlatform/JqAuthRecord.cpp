@@ -3,8 +3,6 @@
 #include <ctime>
 #include <vector>
 
-#include <openssl/rand.h>
-
 #include "AppConfiguration.h"
 #include "JqCommonMethods.h"
 #include "JqInterfaceImpl.h"
@@ -13,6 +11,7 @@
 #include "NexoDBHelper.h"
 #include "NexoLogger.h"
 #include "PnqPush.h"
+#include "RandomBytes.h"
 #include "RbExtension.h"
 #include "UserDefaults.h"
 
@@ -345,7 +344,7 @@ void JqAuthRecord::saveGuestKey(const std::string& value) { SaveItem(ItemName(kG
 
 std::string JqAuthRecord::genarateGuestHKey() {
     unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) return std::string();
+    if (!SystemRandom::Fill(bytes, sizeof bytes)) return std::string();
     bytes[6] = (bytes[6] & 0x0F) | 0x40;  // version 4
     bytes[8] = (bytes[8] & 0x3F) | 0x80;  // variant 1
     static const char kHex[] = "0123456789ABCDEF";

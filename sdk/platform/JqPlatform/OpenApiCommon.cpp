@@ -4,12 +4,11 @@
 #include <cstring>
 #include <ctime>
 
-#include <openssl/evp.h>
-
 #include "AppConfiguration.h"
 #include "JqCommonMethods.h"
 #include "JqInterfaceImpl.h"
 #include "LogMask.h"
+#include "Md5.h"
 #include "NSDataURLCoding.h"
 #include "NexoLogger.h"
 #include "TeaCipher.h"
@@ -67,12 +66,8 @@ std::string OpenApiCommon::NoticeKey() {
 }
 
 std::string OpenApiCommon::md5HexDigest(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(text.c_str(), std::strlen(text.c_str()), digest, &length, EVP_md5(), nullptr) != 1) {
-        return std::string();
-    }
-    return NSDataURLCoding::toHexString(std::vector<uint8_t>(digest, digest + length));
+    const Md5::Bytes digest = Md5::Of(text.c_str(), std::strlen(text.c_str()));
+    return NSDataURLCoding::toHexString(std::vector<uint8_t>(digest.begin(), digest.end()));
 }
 
 std::string OpenApiCommon::getNexoServerUrlFromInfo() {

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include <openssl/rand.h>
-
 #include "AnaDevicesUtil.h"
 #include "AnalyticsInterface.h"
 #include "AppConfiguration.h"
@@ -15,6 +13,7 @@
 #include "NexoLogger.h"
 #include "OpenApiCommon.h"
 #include "PlistJson.h"
+#include "RandomBytes.h"
 #include "UrlCoding.h"
 #include "UserDefaults.h"
 
@@ -137,7 +136,7 @@ std::string JqCommonMethods::stringWithUUID() {
     const std::string stored = defaults->stringForKey(kGuidKey);
     if (!stored.empty()) return stored;
     unsigned char raw[16];
-    if (RAND_bytes(raw, sizeof raw) != 1) return std::string();
+    if (!SystemRandom::Fill(raw, sizeof raw)) return std::string();
     raw[6] = (raw[6] & 0x0F) | 0x40;  // version 4
     raw[8] = (raw[8] & 0x3F) | 0x80;  // variant 1
     char text[37];

@@ -57,8 +57,15 @@ void Zo2DSFrameRef::SetFrame(uint32_t file, uint32_t id) {
     Synch();
 }
 
+void Zo2DSFrameRef::MarkAsKey() {
+    mIsKey = true;
+    Synch();
+}
+
 void Zo2DSFrameRef::Synch() {
-    Zo2DSFrame* frame = GetFrame();
+    // The copies are what morphing moves and drawing draws; a key frame is only read for its frame,
+    // transform and timing (the actor file's key frames held over 1 MB of copies in a level).
+    Zo2DSFrame* frame = mIsKey ? nullptr : GetFrame();
     const size_t n = frame ? frame->mImageRefs.size() : 0;
     while (mImageRefs.size() < n) {
         mImageRefs.push_back(new Zo2DSImageRef(nullptr));

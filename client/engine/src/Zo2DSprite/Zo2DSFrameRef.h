@@ -14,7 +14,8 @@ class ZoParticleSFX;
 // A placed frame of a frame file. It keeps its own copies of the frame's image references (so
 // that key frames can morph them) and caches what it draws in a render pool, which is re-submitted
 // while neither the final matrix nor the merged render parameters change. As a key frame of an
-// actor layer it also carries a time, an event, a sound, a particle effect and a smoothing switch.
+// actor layer it also carries a time, an event, a sound, a particle effect and a smoothing switch;
+// a key frame itself is never drawn (an actor reference draws a copy of it), so it keeps no copies.
 class Zo2DSFrameRef : public Zo2DSTransRef {
 public:
     static const ZoRTTI sRTTI;
@@ -38,8 +39,12 @@ public:
     ZoRect GetOrignBounding() override;
     // True when a type-0 collider of the frame holds the point (mapped into local units).
     bool WasPointInside(int32_t x, int32_t y) override;
-    // Rebuilds the image-reference copies from the frame.
+    // Rebuilds the image-reference copies from the frame (none for a key frame).
     void Synch() override;
+    // Makes this a key frame of an actor layer, before its load or Clone: it keeps no image-reference
+    // copies.
+    void MarkAsKey();
+    bool IsKey() const { return mIsKey; }
     // Draws the frame, from the render pool while nothing changed.
     void SubRender(const ZoMatrix4x4& matrix, const RParam& parameters) override;
     // Sets mRedraw when the final matrix changes.
@@ -76,6 +81,7 @@ public:
     std::vector<Zo2DSImageRef*> mImageRefs;
 
 private:
+    bool mIsKey = false;
     // Replaces the effect by one loaded from mGfxFile (none for an empty path).
     void LoadSpark();
     // Whether copy i is drawn: all of them, or only the current language's.

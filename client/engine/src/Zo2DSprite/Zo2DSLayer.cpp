@@ -20,6 +20,12 @@ Zo2DSLayer::~Zo2DSLayer() {
 
 const ZoRTTI* Zo2DSLayer::GetRTTI() const { return &sRTTI; }
 
+Zo2DSFrameRef* Zo2DSLayer::NewKey() const {
+    Zo2DSFrameRef* key = new Zo2DSFrameRef(mFile);
+    key->MarkAsKey();
+    return key;
+}
+
 void Zo2DSLayer::LoadXml(TiXmlNode* node) {
     TiXmlElement* element = node ? node->ToElement() : nullptr;
     if (!element) {
@@ -28,7 +34,7 @@ void Zo2DSLayer::LoadXml(TiXmlNode* node) {
     ZoXmlHelper::ImportAttri(element, "Name", mName);
     ZoXmlHelper::ImportAttri(element, "Lead", mLead);
     for (TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
-        Zo2DSFrameRef* key = new Zo2DSFrameRef(mFile);
+        Zo2DSFrameRef* key = NewKey();
         key->LoadXml(child);
         mKeyFrames.push_back(key);
     }
@@ -50,7 +56,7 @@ void Zo2DSLayer::LoadBin(ZoStream* source) {
     Zo2DSReadStream stream(source);
     ZoBinHelper::ImportValue(&stream, mName);
     ZoBinHelper::ImportValue(&stream, mLead);
-    stream.ReadList([this]() { return new Zo2DSFrameRef(mFile); },
+    stream.ReadList([this]() { return NewKey(); },
                     [this](Zo2DSFrameRef* key) { mKeyFrames.push_back(key); });
 }
 
@@ -71,7 +77,7 @@ void Zo2DSLayer::Clone(Zo2DSAsset* sourceAsset) {
     mName = source->mName;
     mLead = source->mLead;
     for (Zo2DSFrameRef* from : source->mKeyFrames) {
-        Zo2DSFrameRef* key = new Zo2DSFrameRef(mFile);
+        Zo2DSFrameRef* key = NewKey();
         key->Clone(from);
         mKeyFrames.push_back(key);
     }

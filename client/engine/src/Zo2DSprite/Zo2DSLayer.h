@@ -32,4 +32,8 @@ public:
     bool mLead;
     // Owned, ascending by key time.
     std::vector<Zo2DSFrameRef*> mKeyFrames;
+
+private:
+    // A key frame of this layer's file (one that keeps no image-reference copies).
+    Zo2DSFrameRef* NewKey() const;
 };

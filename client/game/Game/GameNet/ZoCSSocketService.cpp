@@ -97,7 +97,7 @@ void ZoCSSocketService::Release() {
     sInstance = nullptr;
 }
 
-ZoCSSocketService::ZoCSSocketService() : mSendPkg(std::make_unique<PkgCS::CSPKG>()) {
+ZoCSSocketService::ZoCSSocketService() {
     AddNotification(kDuplicateSeqCmd, new ZoMemberSlot3<ZoCSSocketService, unsigned, unsigned char*, unsigned>(
                                           this, &ZoCSSocketService::NotifyDuplicateSeq));
 }
@@ -156,6 +156,8 @@ int ZoCSSocketService::PackCrsMsg(unsigned cmd, unsigned char* body, int bodyLen
 
 int ZoCSSocketService::PackMsg(unsigned cmd, unsigned seq, unsigned char* body, int bodyLen,
                                unsigned char* out, int& outLen) {
+    // A run that never sends (a stored level) does not hold its 280 kB.
+    if (!mSendPkg) mSendPkg = std::make_unique<PkgCS::CSPKG>();
     PkgCS::CSPKG& pkg = *mSendPkg;
     if (bodyLen < 0 || static_cast<std::size_t>(bodyLen) > sizeof pkg.body || (bodyLen > 0 && !body) || !out ||
         outLen < 0) {

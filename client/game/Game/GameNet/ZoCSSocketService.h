@@ -103,6 +103,6 @@ private:
 
     // Sequence id of the newest log-in request; 0 before the first.
     unsigned mLoginSeq = 0;
-    // The package being packed (too large for the stack).
+    // The package being packed (too large for the stack); made at the first.
     std::unique_ptr<PkgCS::CSPKG> mSendPkg;
 };

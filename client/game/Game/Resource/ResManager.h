@@ -41,7 +41,7 @@ public:
     // Once, right after the frame entry point's start-up: tables, first pages, music and the first
     // sound effects; the other sound effects follow one a frame. Without buildPages the first pages
     // (the log-in page and the message box) wait for BuildStartPages: a start straight into a stage
-    // draws its first frame without them.
+    // plays the stage without them.
     void ProcessInitialLoad(bool buildPages = true);
     // The log-in page and the message box, built without their textures; nothing when built.
     void BuildStartPages();

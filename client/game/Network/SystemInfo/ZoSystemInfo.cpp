@@ -6,12 +6,12 @@
 #include <mutex>
 #include <vector>
 
-#include <openssl/rand.h>
 #include <unistd.h>
 
 #include "AppConfiguration.h"
 #include "DeviceSettings.h"
 #include "Keychain.h"
+#include "RandomBytes.h"
 #include "ScreenSize.h"
 #include "ubxDebug.h"
 
@@ -41,7 +41,7 @@ void CopyText(char* buf, int len, const std::string& text) {
 // A random (version 4) UUID in its usual upper-case text form.
 std::string NewUUID() {
     unsigned char bytes[16] = {};
-    if (RAND_bytes(bytes, sizeof bytes) != 1) return std::string();
+    if (!SystemRandom::Fill(bytes, sizeof bytes)) return std::string();
     bytes[6] = std::uint8_t((bytes[6] & 0x0F) | 0x40);
     bytes[8] = std::uint8_t((bytes[8] & 0x3F) | 0x80);
     char text[37];

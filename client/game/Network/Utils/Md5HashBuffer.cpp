@@ -2,13 +2,15 @@
 
 #include <cstring>
 
-#include <openssl/evp.h>
+#include "Md5.h"
 
 bool Md5HashBuffer(unsigned char* digest, const void* data, unsigned len) {
     if (digest == nullptr) return false;
-    unsigned size = 0;
-    const bool ok = (data != nullptr || len == 0) &&
-                    EVP_Digest(data, len, digest, &size, EVP_md5(), nullptr) == 1 && size == 16;
-    if (!ok) std::memset(digest, 0, 16);
-    return ok;
+    if (data == nullptr && len != 0) {
+        std::memset(digest, 0, 16);
+        return false;
+    }
+    const Md5::Bytes md5 = Md5::Of(data, len);
+    std::memcpy(digest, md5.data(), md5.size());
+    return true;
 }

@@ -121,7 +121,7 @@ void PopupGUI::ShowNextMessage() {
         mBoxOpen = false;
         return;
     }
-    // A start straight into a stage builds the box after its first frame; a message asked for
+    // A start straight into a stage builds the box once the stage is left; a message asked for
     // before that gets it now.
     if (mMessageBox == nullptr) CreateMessageBox();
     if (mMessageBox == nullptr) {

@@ -429,8 +429,8 @@ TEST_P(ShellSwipedStage, EveryScriptedSwipeIsAMoveOfTheRecord) {
     EXPECT_EQ(3u, VeyGame::RecordOperate::GetInstance()->mOperates.size());
 }
 
-// A start straight into a stage draws its first frame without the log-in page and the message box;
-// they are built before the second.
+// A start straight into a stage plays the stage without the log-in page and the message box; they
+// are built before the first frame after the world loader is asked for another world.
 class ShellLevelStartPages : public ShellShortStage, public ::testing::WithParamInterface<uint32_t> {
 protected:
     void Configure(ShellSettings* settings) override {
@@ -440,12 +440,24 @@ protected:
     }
 };
 
-TEST_P(ShellLevelStartPages, TheLogInPageAndTheMessageBoxFollowTheFirstFrame) {
+TEST_P(ShellLevelStartPages, TheLogInPageAndTheMessageBoxWaitThroughTheStagesFrames) {
     EXPECT_EQ(nullptr, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_Login, false));
     EXPECT_EQ(nullptr, VeyGame::PopupGUI::self->GetMessageBox());
     EXPECT_TRUE(mDelegate->startPagesLate());
     EXPECT_EQ(0, mDelegate->Run());
-    EXPECT_EQ(GetParam() == 1, mDelegate->startPagesLate());
+    EXPECT_TRUE(mDelegate->startPagesLate());
+}
+
+TEST_P(ShellLevelStartPages, TheLogInPageAndTheMessageBoxAreBuiltOnceTheStageIsLeft) {
+    mDelegate->BuildStartPagesOnceStageLeft();
+    EXPECT_TRUE(mDelegate->startPagesLate());
+    EXPECT_EQ(nullptr, VeyGame::PopupGUI::self->GetMessageBox());
+    // Bound for the level map.
+    VeyGame::Game::self->GetWorldLoader()->EnterPuzzle();
+    mDelegate->BuildStartPagesOnceStageLeft();
+    EXPECT_FALSE(mDelegate->startPagesLate());
+    EXPECT_NE(nullptr, VeyGame::PanelCenter::self->GetPanel(VeyGame::PanelType_Login, false));
+    EXPECT_NE(nullptr, VeyGame::PopupGUI::self->GetMessageBox());
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoFrames, ShellLevelStartPages, ::testing::Values(1u, 2u));

@@ -169,6 +169,30 @@ TEST_F(Zo2DSActorTest, XmlFileCollectsFrameFilesAndRoundTripsThroughItsTwin) {
     });
 }
 
+// Key frames are read, never drawn: loaded from text or from the binary twin, or copied with their
+// layer, they hold no copies of the frame's images, while the reference that plays them does.
+TEST_F(Zo2DSActorTest, KeyFramesHoldNoImageCopiesWhileThePlayingReferenceDoes) {
+    Zo2DSActorFile* file = Zo2DSActorFileMgr::sInstance->GetFile(mActors);
+    ASSERT_NE(nullptr, file);
+    ASSERT_TRUE(file->SaveBin(mWorld.Dir() + "keys.bin"));
+    Zo2DSActorFile twin(9, "twin");
+    ASSERT_TRUE(twin.LoadBin(mWorld.Dir() + "keys.bin"));
+    Zo2DSLayer copy(nullptr);
+    copy.Clone(Actor(2)->mLayers[0]);
+    for (Zo2DSLayer* layer : {Actor(2)->mLayers[0], twin.GetActor(2)->mLayers[0], &copy}) {
+        ASSERT_EQ(1u, layer->mKeyFrames.size());
+        EXPECT_TRUE(layer->mKeyFrames[0]->IsKey());
+        EXPECT_EQ(mFrames, layer->mKeyFrames[0]->mFrameFile);
+        EXPECT_TRUE(layer->mKeyFrames[0]->mImageRefs.empty());
+    }
+    Zo2DSActorRef ref(mActors, 2, nullptr);
+    ref.mPlay = true;
+    ref.Update(0.001f);
+    ASSERT_NE(nullptr, ref.GetFrameRef(0));
+    EXPECT_FALSE(ref.GetFrameRef(0)->IsKey());
+    EXPECT_EQ(1u, ref.GetFrameRef(0)->mImageRefs.size());
+}
+
 TEST_F(Zo2DSActorTest, ClockAdvancesInWholeMillisecondsPerStep) {
     Zo2DSActorRef ref(mActors, 0, nullptr);
     ref.Reset();
