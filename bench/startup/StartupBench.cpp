@@ -4,7 +4,8 @@
 // the other, so that both see the same machine load; the level's wall time is the one timed.
 // Counters: the bare program's time ("bare_s") and the level's time over it ("over_bare_s"), the CPU
 // time (user and system) of both ("bare_cpu_s", "cpu_s"), the peak resident memory of both in MB
-// ("peak_rss_mb", "bare_rss_mb") and the difference ("over_bare_mb").
+// ("peak_rss_mb", "bare_rss_mb") and the difference ("over_bare_mb"); "warm_over_bare_s" and
+// "warm_over_bare_mb" leave out the first start, which compiles and stores the shader programs.
 // BM_LevelFirstFrame runs one frame; BM_LevelThousandFrames runs 1000 frames unpaced. Further builds
 // of the program named in VEYGAME_STARTUP_PROGRAMS (colon-separated paths) are measured in the same
 // run, one benchmark each, e.g. an earlier build for a before-and-after comparison.

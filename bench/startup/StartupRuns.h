@@ -192,11 +192,18 @@ struct Figures {
     // Peaks over the iterations.
     double bareMegabytes = 0;
     double megabytes = 0;
+    // The program's mean time and peak over the iterations after the first: the first start on the
+    // fresh data root compiles the shader programs and stores them, the later ones link the stored
+    // ones, as every start but a player's first does. Zero with a single iteration.
+    double warmSeconds = 0;
+    double warmMegabytes = 0;
 };
 
 // Sets the start-up counters: the bare program's time ("bare_s") and the program's time over it
 // ("over_bare_s"), the CPU time (user and system) of both ("bare_cpu_s", "cpu_s"), the peak
-// resident memory of both in MB ("peak_rss_mb", "bare_rss_mb") and the difference ("over_bare_mb").
+// resident memory of both in MB ("peak_rss_mb", "bare_rss_mb") and the difference ("over_bare_mb"),
+// and the same two differences for the starts after the first ("warm_over_bare_s",
+// "warm_over_bare_mb").
 inline void ReportFigures(benchmark::State& state, const Figures& f) {
     state.counters["bare_s"] = f.bareSeconds;
     state.counters["over_bare_s"] = f.seconds - f.bareSeconds;
@@ -205,6 +212,10 @@ inline void ReportFigures(benchmark::State& state, const Figures& f) {
     state.counters["bare_rss_mb"] = f.bareMegabytes;
     state.counters["peak_rss_mb"] = f.megabytes;
     state.counters["over_bare_mb"] = f.megabytes - f.bareMegabytes;
+    if (f.warmMegabytes > 0) {
+        state.counters["warm_over_bare_s"] = f.warmSeconds - f.bareSeconds;
+        state.counters["warm_over_bare_mb"] = f.warmMegabytes - f.bareMegabytes;
+    }
 }
 
 // Each iteration starts the bare program and then the program on the sample stored stage 6 with
@@ -218,6 +229,7 @@ inline Figures MeasureLevelStart(benchmark::State& state, const std::string& pro
     const std::vector<std::string> level = {program, "--resources", VEYGAME_RESOURCES_DIR, "--data", root,
                                             "--headless", "--unpaced", "--level", "6:4242", "--frames", frames};
     Figures sum;
+    bool warm = false;
     for (auto _ : state) {
         const Outcome base = RunProcess(bare);
         const Outcome run = RunProcess(level);
@@ -233,12 +245,18 @@ inline Figures MeasureLevelStart(benchmark::State& state, const std::string& pro
         sum.cpu += run.cpuSeconds;
         sum.bareMegabytes = std::max(sum.bareMegabytes, base.peakMegabytes);
         sum.megabytes = std::max(sum.megabytes, run.peakMegabytes);
+        if (warm) {
+            sum.warmSeconds += run.seconds;
+            sum.warmMegabytes = std::max(sum.warmMegabytes, run.peakMegabytes);
+        }
+        warm = true;
     }
     std::system(("rm -rf '" + root + "'").c_str());
     const double n = state.iterations() > 0 ? static_cast<double>(state.iterations()) : 1.0;
     Figures mean = sum;
     mean.bareSeconds /= n;
     mean.seconds /= n;
+    if (n > 1) mean.warmSeconds /= n - 1;
     mean.bareCpu /= n;
     mean.cpu /= n;
     ReportFigures(state, mean);
