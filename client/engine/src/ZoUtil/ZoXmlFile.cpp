@@ -145,7 +145,7 @@ bool ZoXmlLoadFile(TiXmlDocument& document, const std::string& path) {
     }
     document.Clear();
     NormalizeNewlines(text);
-    // Nothing reads the nodes' rows and columns, and tracking them costs a quarter of the parse.
+    // Nothing reads the nodes' rows and columns, and tracking them costs a fifth of the parse.
     document.SetTabSize(0);
     document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return !document.Error();
