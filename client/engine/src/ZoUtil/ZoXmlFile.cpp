@@ -29,8 +29,11 @@ bool StartsWithNoCase(const char* p, const char* end, const char* key) {
 // Position after the first occurrence of key at or after p, or end.
 const char* After(const char* p, const char* end, const char* key) {
     const size_t length = strlen(key);
-    for (; p + length <= end; ++p) {
+    while (p + length <= end) {
+        p = static_cast<const char*>(memchr(p, key[0], static_cast<size_t>(end - p)));
+        if (p == nullptr || p + length > end) break;
         if (memcmp(p, key, length) == 0) return p + length;
+        ++p;
     }
     return end;
 }
@@ -62,10 +65,8 @@ int ZoXmlNestingDepth(const char* text, size_t size, int limit) {
     int depth = 0;
     int deepest = 0;
     while (p < end) {
-        if (*p != '<') {
-            ++p;
-            continue;
-        }
+        p = static_cast<const char*>(memchr(p, '<', static_cast<size_t>(end - p)));
+        if (p == nullptr) break;
         if (StartsWith(p, end, "<!--")) {
             p = After(p + 4, end, "-->");
         } else if (StartsWith(p, end, "<![CDATA[")) {
@@ -144,6 +145,8 @@ bool ZoXmlLoadFile(TiXmlDocument& document, const std::string& path) {
     }
     document.Clear();
     NormalizeNewlines(text);
+    // Nothing reads the nodes' rows and columns, and tracking them costs a fifth of the parse.
+    document.SetTabSize(0);
     document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return !document.Error();
 }

@@ -107,7 +107,9 @@ void AccountsComp::OnFinalize() {
         score->mIsBonusStage = false;
         score->Hide(false);
     }
-    PVPScoreAccountsImpl* pvpPage = PvpPage();
+    // Only a match or a challenge shows the PvP result page: another round's result scene takes
+    // it only when it is still held, and does not build it (a fifth of the scene's first frame).
+    PVPScoreAccountsImpl* pvpPage = PvpPage(pvp);
     if (pvpPage != nullptr) {
         pvpPage->mAccountsComp = this;
         pvpPage->Hide(false);

@@ -112,7 +112,10 @@ void ResManager::ProcessGlobalLoad() {
     }
     if (mGlobalLoadMask & kSfxBit) {
         const std::int32_t before = mSfxCursor;
-        ProcessSfxLoad(mAllAtOnce);
+        // All at once, the sound effects still go a few a frame: decoding every outstanding one
+        // in the lobby's first frame cost about as much as building its pages, and a sound played
+        // before its turn is registered when it plays.
+        ProcessSfxLoad(mAllAtOnce ? kSfxPerFrameAtOnce : 1);
         if (mSfxCursor != before && !mAllAtOnce) return;
     }
     if (mGlobalLoadMask & kParticleBit) {
@@ -120,6 +123,7 @@ void ResManager::ProcessGlobalLoad() {
         ProcessParticleLoad(mAllAtOnce);
         if (mParticleCursor != before && !mAllAtOnce) return;
     }
+    if (mGlobalLoadMask & kSfxBit) return;
     mGlobalLoadMask = 0;
 }
 
@@ -149,11 +153,10 @@ void ResManager::ProcessBgmLoad(bool all) {
     if (mBgmCursor >= kLastBgm) mGlobalLoadMask &= ~kBgmBit;
 }
 
-void ResManager::ProcessSfxLoad(bool all) {
-    while (mSfxCursor + 1 <= kLastSfx) {
+void ResManager::ProcessSfxLoad(std::int32_t most) {
+    for (std::int32_t n = 0; n < most && mSfxCursor + 1 <= kLastSfx; ++n) {
         ++mSfxCursor;
         if (ZoSFXManagerNew* effects = Effects()) effects->AddSFX(SoundConfig::GetSfxSound(mSfxCursor), 0);
-        if (!all) break;
     }
     if (mSfxCursor >= kLastSfx) mGlobalLoadMask &= ~kSfxBit;
 }

@@ -27,6 +27,8 @@ public:
     static constexpr std::int32_t kLastBgm = 6;
     static constexpr std::int32_t kLastSfx = 209;
     static constexpr std::int32_t kLastParticle = 5;
+    // Sound effects registered per step while the steps run all at once.
+    static constexpr std::int32_t kSfxPerFrameAtOnce = 8;
     // Only textures left unused for longer than this many idle steps are unloaded.
     static constexpr std::int32_t kIdleThreshold = 1000;
 
@@ -50,14 +52,17 @@ public:
     // After the platform log-in: the texture table, then frame files, sound effects and particle
     // templates one item a frame.
     void ProcessLoginLoad();
-    // Entering the lobby: everything still outstanding in this one call.
+    // Entering the lobby: everything still outstanding in this one call but the sound effects,
+    // which follow kSfxPerFrameAtOnce a frame.
     void ProcessLobbyLoad();
     // The staged step: one item of the first unfinished step, or every step to its end when the
-    // all-at-once flag is set. Once a frame, and once by the lobby's world switch.
+    // all-at-once flag is set (the sound effects kSfxPerFrameAtOnce of them). Once a frame, and
+    // once by the lobby's world switch.
     void ProcessGlobalLoad();
     void ProcessFrameLoad(bool all);
     void ProcessBgmLoad(bool all);
-    void ProcessSfxLoad(bool all);
+    // The next most sound effects.
+    void ProcessSfxLoad(std::int32_t most);
     void ProcessParticleLoad(bool all);
 
     // Loads the lists of key; nothing for a key without a bundle.

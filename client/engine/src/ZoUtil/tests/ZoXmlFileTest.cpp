@@ -101,6 +101,10 @@ TEST_F(ZoXmlFileTest, NestingDepthCountsWhatTheParserNests) {
         {"</a></a><a><b>", 2},
         {"<?xml version=\"a>b\"?><a>", -1},
         {"< a><b>", 1},
+        // A close's first character recurring before the close, one cut off by the end, text after.
+        {"<a><!-- - -- -> <b> --><c>", 2},
+        {"<a><![CDATA[ ] ]] <b>]]", 1},
+        {"<a>text</a>tail", 1},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(ZoXmlNestingDepth(row.text, strlen(row.text), 100), row.depth) << row.text;

@@ -17,6 +17,8 @@ TEST_F(TimedResult, ARoundCountsUpOnTheScorePageAndGoOnLeadsToTheLobbysRankPanel
     ASSERT_NE(nullptr, MonsterMap());
     EXPECT_TRUE(MonsterMap()->mShown) << "a normal round waits on the monster map";
     EXPECT_EQ(AccountsComp::kOnMonsterMap, Accounts()->mResultState);
+    EXPECT_EQ(nullptr, PanelCenter::self->GetPanel(PanelType_PVPScoreAccounts, false))
+        << "only a match or a challenge builds the PvP result page";
     Frames(5);
     EXPECT_TRUE(Sent(421).empty()) << "nothing is committed before the map is left";
     Snapshot("timed_result_monster_map");

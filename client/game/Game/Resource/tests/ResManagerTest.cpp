@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -79,15 +80,24 @@ TEST_F(GameRun, TheLogInLoadTakesFrameFilesThenEffectsThenParticlesOneItemAFrame
     EXPECT_EQ(ResManager::kLastParticle, resources.GetParticleCursor());
 }
 
-TEST_F(GameRun, TheLobbyLoadsEverythingOutstandingInOneCall) {
+TEST_F(GameRun, TheLobbyLoadsEverythingOutstandingInOneCallButTheSoundEffectsAFewAFrame) {
     ResManager& resources = *ResManager::self;
     resources.ProcessLoginLoad();
     resources.ProcessLobbyLoad();
-    EXPECT_EQ(0u, resources.GetGlobalLoadMask());
     EXPECT_TRUE(resources.IsAllAtOnce());
     EXPECT_EQ(std::int32_t(Zo2DSFrameFileMgr::sInstance->GetFileCount()), resources.GetFrameCursor());
-    EXPECT_EQ(ResManager::kLastSfx, resources.GetSfxCursor());
+    EXPECT_EQ(ResManager::kLastBgm, resources.GetBgmCursor());
     EXPECT_EQ(ResManager::kLastParticle, resources.GetParticleCursor());
+    EXPECT_EQ(ResManager::kSfxPerFrameAtOnce, resources.GetSfxCursor());
+    int steps = 0;
+    for (; resources.GetGlobalLoadMask() != 0 && steps < ResManager::kLastSfx; ++steps) {
+        const std::int32_t before = resources.GetSfxCursor();
+        resources.ProcessGlobalLoad();
+        EXPECT_EQ(std::min(before + ResManager::kSfxPerFrameAtOnce, ResManager::kLastSfx), resources.GetSfxCursor());
+    }
+    EXPECT_EQ(0u, resources.GetGlobalLoadMask());
+    EXPECT_EQ((ResManager::kLastSfx - 1) / ResManager::kSfxPerFrameAtOnce, steps);
+    EXPECT_EQ(ResManager::kLastSfx, resources.GetSfxCursor());
     // Later requests set bits that the next step clears without loading anything.
     resources.ProcessLoginLoad();
     resources.ProcessGlobalLoad();

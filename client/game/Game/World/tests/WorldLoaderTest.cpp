@@ -96,9 +96,10 @@ TEST_F(WorldSwitch, AScreenedSwitchRemovesAndLoadsInTwoCoveredFramesAndQueuesReq
     EXPECT_TRUE(Alive("PetHomeWindow"));
     EXPECT_EQ("out", mCalls.back());
     EXPECT_TRUE(EventLog::sEvents.empty());
-    // The lobby loads everything still outstanding at once.
-    EXPECT_EQ(0u, VeyGame::ResManager::self->GetGlobalLoadMask());
-    EXPECT_EQ(VeyGame::ResManager::kLastSfx, VeyGame::ResManager::self->GetSfxCursor());
+    // The lobby loads everything still outstanding at once, but the sound effects a few a frame.
+    EXPECT_EQ(VeyGame::ResManager::kSfxBit, VeyGame::ResManager::self->GetGlobalLoadMask() &
+                                                     ~(VeyGame::ResManager::kLoginBit | VeyGame::ResManager::kLobbyBit));
+    EXPECT_EQ(VeyGame::ResManager::kSfxPerFrameAtOnce, VeyGame::ResManager::self->GetSfxCursor());
 
     // Uncovered: the cover goes, the load-over event follows; the queued switch starts next.
     mStatus = 4;
