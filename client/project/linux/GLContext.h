@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,14 @@ public:
     virtual bool GetWindowSize(int* width, int* height) const {
         (void)width;
         (void)height;
+        return false;
+    }
+
+    // Makes a throwaway context of the same driver and kind current, runs work in it, makes this
+    // context current again and releases the throwaway one. False, with work not run, when no such
+    // context could be made. What the driver sets up for that context alone goes with it.
+    virtual bool RunInScratchContext(const std::function<void()>& work) {
+        (void)work;
         return false;
     }
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include <EGL/egl.h>
@@ -95,10 +96,24 @@ FenceCalls FindFenceCalls(EGLDisplay display) {
     return calls;
 }
 
+EGLContext CreateContext(EGLDisplay display, EGLConfig config) {
+    const EGLint attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    return eglCreateContext(display, config, EGL_NO_CONTEXT, attributes);
+}
+
+EGLSurface CreatePbuffer(EGLDisplay display, EGLConfig config) {
+    const EGLint attributes[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
+    return eglCreatePbufferSurface(display, config, attributes);
+}
+
 class HeadlessContext : public GLContext {
 public:
-    HeadlessContext(EGLDisplay display, EGLContext context, EGLSurface surface)
-        : mDisplay(display), mContext(context), mSurface(surface), mFences(FindFenceCalls(display)) {}
+    HeadlessContext(EGLDisplay display, EGLConfig config, EGLContext context, EGLSurface surface)
+        : mDisplay(display),
+          mConfig(config),
+          mContext(context),
+          mSurface(surface),
+          mFences(FindFenceCalls(display)) {}
     ~HeadlessContext() override {
         if (mFrameDrawn != EGL_NO_SYNC_KHR) mFences.destroy(mDisplay, mFrameDrawn);
         eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
@@ -124,9 +139,23 @@ public:
         return true;
     }
     bool IsWindow() const override { return false; }
+    bool RunInScratchContext(const std::function<void()>& work) override {
+        EGLContext scratch = CreateContext(mDisplay, mConfig);
+        if (scratch == EGL_NO_CONTEXT) return false;
+        // Its own 1 x 1 pbuffer where this context has one, else none, as this context.
+        EGLSurface surface = mSurface != EGL_NO_SURFACE ? CreatePbuffer(mDisplay, mConfig) : EGL_NO_SURFACE;
+        const bool current = (mSurface == EGL_NO_SURFACE || surface != EGL_NO_SURFACE) &&
+                             eglMakeCurrent(mDisplay, surface, surface, scratch) == EGL_TRUE;
+        if (current) work();
+        MakeCurrent();
+        if (surface != EGL_NO_SURFACE) eglDestroySurface(mDisplay, surface);
+        eglDestroyContext(mDisplay, scratch);
+        return current;
+    }
 
 private:
     EGLDisplay mDisplay;
+    EGLConfig mConfig;
     EGLContext mContext;
     EGLSurface mSurface;
     FenceCalls mFences;
@@ -152,18 +181,14 @@ std::unique_ptr<GLContext> GLContext::CreateHeadless(std::string* error) {
         if (error) *error = "no OpenGL ES 2.0 RGBA8 config";
         return nullptr;
     }
-    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
+    EGLContext context = CreateContext(display, config);
     if (context == EGL_NO_CONTEXT) {
         if (error) *error = "eglCreateContext failed";
         return nullptr;
     }
     EGLSurface surface = EGL_NO_SURFACE;
-    if (withPbuffer) {
-        const EGLint pbufferAttributes[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
-        surface = eglCreatePbufferSurface(display, config, pbufferAttributes);
-    }
-    std::unique_ptr<GLContext> made(new HeadlessContext(display, context, surface));
+    if (withPbuffer) surface = CreatePbuffer(display, config);
+    std::unique_ptr<GLContext> made(new HeadlessContext(display, config, context, surface));
     if (!made->MakeCurrent()) {
         if (error) *error = "eglMakeCurrent failed";
         return nullptr;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include <GLES2/gl2.h>
@@ -56,6 +57,14 @@ public:
         return true;
     }
     bool IsWindow() const override { return true; }
+    bool RunInScratchContext(const std::function<void()>& work) override {
+        // Made on the same window (nothing is drawn with it) and current once made.
+        SDL_GLContext scratch = mSdl.GL_CreateContext(mWindow);
+        if (scratch) work();
+        MakeCurrent();
+        if (scratch) mSdl.GL_DeleteContext(scratch);
+        return scratch != nullptr;
+    }
     bool GetWindowSize(int* width, int* height) const override {
         mSdl.GetWindowSize(mWindow, width, height);
         return true;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include <GLES2/gl2.h>
@@ -12,6 +13,7 @@
 #include "MainQueue.h"
 #include "ScreenGeometry.h"
 #include "ShellWindows.h"
+#include "ZoProgramBinaryCache.h"
 #include "ZoRender.h"
 #include "ubxDebug.h"
 
@@ -33,6 +35,7 @@ ViewController::ViewController(bool headless) : mHeadless(headless) {}
 ViewController::~ViewController() {
     stopAnimation();
     mView.setContext(nullptr);
+    if (mContext) ZoProgramBinaryCache::SetScratchContext(nullptr);
 }
 
 void ViewController::viewDidLoad() {
@@ -49,6 +52,12 @@ void ViewController::viewDidLoad() {
     }
     if (!mContext) mContext = GLContext::CreateHeadless(&error);
     if (!mContext) ubxLog("Failed to create ES context");
+    // The 2D batch's programs that are not stored yet are compiled in a context of their own, so
+    // that the compiler's set-up goes with it instead of staying for the whole run.
+    if (GLContext* context = mContext.get()) {
+        ZoProgramBinaryCache::SetScratchContext(
+            [context](const std::function<void()>& work) { return context->RunInScratchContext(work); });
+    }
     mView.setLayerSize(int32_t(size[0]), int32_t(size[1]));
     mView.setContext(mContext.get());
     mView.setFramebuffer();
@@ -65,6 +74,7 @@ void ViewController::viewWillDisappear() { stopAnimation(); }
 void ViewController::viewDidUnload() {
     tearDownGL();
     mView.setContext(nullptr);
+    ZoProgramBinaryCache::SetScratchContext(nullptr);
     mContext.reset();
 }
 

@@ -55,15 +55,24 @@ std::string& ProgramCacheFolder() {
     return folder;
 }
 
+// The pixel texts of the texture environments, in their order; all share DefaultVS.
+const char* const kPixelShaders[] = {DefaultPS_Tex, DefaultPS_Modulate, DefaultPS_Add, DefaultPS_Color,
+                                     DefaultPS_Vtx};
+
 }  // namespace
 
 void Zo2DSRenderStep::SetProgramCacheFolder(const std::string& folder) { ProgramCacheFolder() = folder; }
 
+size_t Zo2DSRenderStep::StoreProgramsAhead() {
+    std::vector<ZoProgramBinaryCache::Texts> pairs;
+    for (const char* pixel : kPixelShaders) pairs.emplace_back(DefaultVS, pixel);
+    return ZoProgramBinaryCache(ProgramCacheFolder()).StoreAhead(pairs);
+}
+
 ZoShaderProgram* Zo2DSRenderStep::GetProgram(uint32_t texEnv) const {
     if (texEnv >= kProgramCount) return nullptr;
     if (!mPrograms[texEnv]) {
-        static const char* const kPixelShaders[kProgramCount] = {DefaultPS_Tex, DefaultPS_Modulate, DefaultPS_Add,
-                                                                 DefaultPS_Color, DefaultPS_Vtx};
+        static_assert(sizeof kPixelShaders / sizeof kPixelShaders[0] == kProgramCount, "one text a program");
         // The batch never changes a program's shaders, so the cache's programs (which hold none)
         // serve it; no program is left bound, and the draw binds its own.
         mPrograms[texEnv] = ZoProgramBinaryCache(ProgramCacheFolder()).Link(DefaultVS, kPixelShaders[texEnv]);

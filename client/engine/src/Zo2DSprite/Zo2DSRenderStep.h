@@ -121,6 +121,10 @@ public:
     // Where the programs' linked binaries are kept between runs (ZoProgramBinaryCache); empty, the
     // default, keeps none. Takes effect for programs made afterwards.
     static void SetProgramCacheFolder(const std::string& folder);
+    // Compiles and stores the programs the folder does not hold yet, away from the view's context
+    // (ZoProgramBinaryCache::StoreAhead), so that the batch's programs are all linked from stored
+    // binaries; nothing without a folder or a scratch context. Returns how many were stored.
+    static size_t StoreProgramsAhead();
     // The program of a texture environment, linked at its first use (from the program cache's
     // binary when it holds a usable one, else compiled); null out of range.
     ZoShaderProgram* GetProgram(uint32_t texEnv) const;

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include <GLES2/gl2.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
+#include "ZoGLStateCache.h"
 #include "ZoShader.h"
 #include "ZoShaderProgram.h"
 #include "ubxFile.h"
@@ -102,25 +106,66 @@ void WriteFile(const std::string& folder, const std::string& path, const std::ve
     if (std::rename(part.c_str(), path.c_str()) != 0) std::remove(part.c_str());
 }
 
-// The stored binary of the two texts for this driver, or false.
+// Reads the file's binary of the two texts for this driver into bytes (binary and size point into
+// them), or false.
+bool ReadStored(const std::string& path, const std::string& identity, const std::string& vertex,
+                const std::string& pixel, std::vector<uint8_t>* bytes, uint32_t* format, const uint8_t** binary,
+                size_t* size) {
+    if (!ReadFile(path, bytes) || bytes->size() < sizeof kMagic || !std::equal(kMagic, kMagic + 4, bytes->begin())) {
+        return false;
+    }
+    Reader reader(*bytes, sizeof kMagic);
+    uint32_t version = 0;
+    return reader.Number(&version) && version == kLayoutVersion && reader.Number(format) &&
+           reader.Matches(identity) && reader.Matches(vertex) && reader.Matches(pixel) && reader.Bytes(binary, size) &&
+           reader.AtEnd();
+}
+
+// The stored binary of the two texts for this driver linked into program, or false.
 bool TakeStored(const std::string& path, const std::string& identity, const std::string& vertex,
                 const std::string& pixel, ZoShaderProgram* program) {
     std::vector<uint8_t> bytes;
-    if (!ReadFile(path, &bytes) || bytes.size() < sizeof kMagic || !std::equal(kMagic, kMagic + 4, bytes.begin())) {
-        return false;
-    }
-    Reader reader(bytes, sizeof kMagic);
-    uint32_t version = 0;
     uint32_t format = 0;
     const uint8_t* binary = nullptr;
     size_t size = 0;
-    if (!reader.Number(&version) || version != kLayoutVersion || !reader.Number(&format) ||
-        !reader.Matches(identity) || !reader.Matches(vertex) || !reader.Matches(pixel) ||
-        !reader.Bytes(&binary, &size) || !reader.AtEnd()) {
-        return false;
-    }
-    return program->LinkBinary(format, binary, size);
+    return ReadStored(path, identity, vertex, pixel, &bytes, &format, &binary, &size) &&
+           program->LinkBinary(format, binary, size);
 }
+
+// A program compiled and linked from the two texts in the current context; unlinked, with its
+// shaders, when they do not compile or link. Linking binds through the state cache and leaves no
+// program bound.
+ZoShaderProgram* Compile(const char* vertexText, const char* pixelText) {
+    ZoVShader* vertexShader = new ZoVShader();
+    vertexShader->CompilerFromText(vertexText);
+    ZoPShader* pixelShader = new ZoPShader();
+    pixelShader->CompilerFromText(pixelText);
+    ZoShaderProgram* program = new ZoShaderProgram();
+    program->SetVShader(vertexShader);
+    program->SetPShader(pixelShader);
+    program->DoLink();
+    if (program->IsLinked()) program->ReleaseShaders();
+    return program;
+}
+
+void Store(const std::string& folder, const std::string& path, uint32_t format, const std::string& identity,
+           const std::string& vertex, const std::string& pixel, const std::vector<uint8_t>& binary) {
+    std::vector<uint8_t> file(kMagic, kMagic + 4);
+    PutNumber(file, kLayoutVersion);
+    PutNumber(file, format);
+    PutBytes(file, identity.data(), identity.size());
+    PutBytes(file, vertex.data(), vertex.size());
+    PutBytes(file, pixel.data(), pixel.size());
+    PutBytes(file, binary.data(), binary.size());
+    WriteFile(folder, path, file);
+}
+
+ZoProgramBinaryCache::ScratchContext& ScratchRunner() {
+    static ZoProgramBinaryCache::ScratchContext runner;
+    return runner;
+}
+
+std::string TextOf(const char* text) { return text ? text : ""; }
 
 // 64-bit FNV-1a: names the file of a pair of texts (the file itself holds the texts).
 uint64_t Hash(const std::string& text, uint64_t hash = 14695981039346656037ull) {
@@ -136,12 +181,57 @@ ZoProgramBinaryCache::ZoProgramBinaryCache(std::string folder) : mFolder(std::mo
 
 std::string ZoProgramBinaryCache::FileFor(const char* vertexText, const char* pixelText) const {
     if (mFolder.empty()) return std::string();
-    const std::string vertex = vertexText ? vertexText : "";
-    const std::string pixel = pixelText ? pixelText : "";
+    const std::string vertex = TextOf(vertexText);
+    const std::string pixel = TextOf(pixelText);
     char name[32];
     std::snprintf(name, sizeof name, "%016llx.bin",
                   static_cast<unsigned long long>(Hash(pixel, Hash(std::string(1, '\0'), Hash(vertex)))));
     return mFolder + "/" + name;
+}
+
+void ZoProgramBinaryCache::SetScratchContext(ScratchContext scratch) { ScratchRunner() = std::move(scratch); }
+
+size_t ZoProgramBinaryCache::StoreAhead(const std::vector<Texts>& pairs) const {
+    if (mFolder.empty() || !ScratchRunner() || !ZoShaderProgram::DriverHasBinaries()) return 0;
+    const std::string identity = DriverIdentity();
+    std::vector<Texts> missing;
+    for (const Texts& texts : pairs) {
+        // A file the driver would refuse after all is replaced by the Link that meets it.
+        std::vector<uint8_t> bytes;
+        uint32_t format = 0;
+        const uint8_t* binary = nullptr;
+        size_t size = 0;
+        if (!ReadStored(FileFor(texts.first, texts.second), identity, TextOf(texts.first), TextOf(texts.second),
+                        &bytes, &format, &binary, &size)) {
+            missing.push_back(texts);
+        }
+    }
+    // Nothing could be kept: each Link compiles, as without a folder.
+    if (missing.empty() || ubxCreateDirectories(mFolder.c_str()) != 0) return 0;
+    size_t count = 0;
+    // The scratch context's state is its own: the state cache forgets what it knew of the view's
+    // around it.
+    ZoGLStateCache::Invalidate();
+    const bool ran = ScratchRunner()([&] {
+        for (const Texts& texts : missing) {
+            ZoShaderProgram* program = Compile(texts.first, texts.second);
+            uint32_t format = 0;
+            std::vector<uint8_t> binary;
+            if (program->IsLinked() && program->GetBinary(&format, &binary)) {
+                Store(mFolder, FileFor(texts.first, texts.second), format, identity, TextOf(texts.first),
+                      TextOf(texts.second), binary);
+                ++count;
+            }
+            ZoDeleteThis(program);
+        }
+    });
+    ZoGLStateCache::Invalidate();
+#if defined(__GLIBC__)
+    // What the compiler took is free again, but the C library keeps freed heap: it goes back to
+    // the system now instead of staying resident for the run.
+    if (ran) malloc_trim(0);
+#endif
+    return count;
 }
 
 ZoShaderProgram* ZoProgramBinaryCache::Link(const char* vertexText, const char* pixelText, Source* source) const {
@@ -149,8 +239,8 @@ ZoShaderProgram* ZoProgramBinaryCache::Link(const char* vertexText, const char* 
     const bool cached = !mFolder.empty() && ZoShaderProgram::DriverHasBinaries();
     const std::string path = cached ? FileFor(vertexText, pixelText) : std::string();
     const std::string identity = cached ? DriverIdentity() : std::string();
-    const std::string vertex = vertexText ? vertexText : "";
-    const std::string pixel = pixelText ? pixelText : "";
+    const std::string vertex = TextOf(vertexText);
+    const std::string pixel = TextOf(pixelText);
     if (cached) {
         ZoShaderProgram* stored = new ZoShaderProgram();
         if (TakeStored(path, identity, vertex, pixel, stored)) {
@@ -160,28 +250,10 @@ ZoShaderProgram* ZoProgramBinaryCache::Link(const char* vertexText, const char* 
         // A refused binary may leave the program object in any state: a fresh one is compiled.
         ZoDeleteThis(stored);
     }
-    ZoVShader* vertexShader = new ZoVShader();
-    vertexShader->CompilerFromText(vertexText);
-    ZoPShader* pixelShader = new ZoPShader();
-    pixelShader->CompilerFromText(pixelText);
-    ZoShaderProgram* program = new ZoShaderProgram();
-    program->SetVShader(vertexShader);
-    program->SetPShader(pixelShader);
-    // Linking binds through the state cache and leaves no program bound.
-    program->DoLink();
-    if (!program->IsLinked()) return program;
-    program->ReleaseShaders();
     uint32_t format = 0;
     std::vector<uint8_t> binary;
-    if (cached && program->GetBinary(&format, &binary)) {
-        std::vector<uint8_t> file(kMagic, kMagic + 4);
-        PutNumber(file, kLayoutVersion);
-        PutNumber(file, format);
-        PutBytes(file, identity.data(), identity.size());
-        PutBytes(file, vertex.data(), vertex.size());
-        PutBytes(file, pixel.data(), pixel.size());
-        PutBytes(file, binary.data(), binary.size());
-        WriteFile(mFolder, path, file);
-    }
+    ZoShaderProgram* program = Compile(vertexText, pixelText);
+    if (!program->IsLinked()) return program;
+    if (cached && program->GetBinary(&format, &binary)) Store(mFolder, path, format, identity, vertex, pixel, binary);
     return program;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class ZoShaderProgram;
 
@@ -28,6 +31,22 @@ public:
     // link is returned unlinked with its shaders, as ZoShaderProgram leaves it, and nothing is
     // stored. source, when given, says where the program came from.
     ZoShaderProgram* Link(const char* vertexText, const char* pixelText, Source* source = nullptr) const;
+
+    // Runs work with a throwaway context of the view's driver current, then makes the view's
+    // context current again; false, with work not run, when no such context could be made.
+    using ScratchContext = std::function<bool(const std::function<void()>& work)>;
+    // Where StoreAhead compiles; empty (the default) leaves every compile to Link.
+    static void SetScratchContext(ScratchContext scratch);
+
+    // A vertex text and a pixel text.
+    using Texts = std::pair<const char*, const char*>;
+    // Compiles the pairs whose binaries are not stored for this driver and stores them, all in one
+    // scratch context, so that the Links that follow find them stored. The driver keeps what its
+    // compiler sets up at its first compile (megabytes of tables) until the context that compiled
+    // goes; compiled here, the view's context never holds it, and the freed heap goes back to the
+    // system. Nothing without a folder that can be made, a scratch context or binaries; pairs that
+    // do not compile are left to Link. Returns how many were stored.
+    size_t StoreAhead(const std::vector<Texts>& pairs) const;
 
     // The file that holds the binary of the two texts (whether or not it exists); empty without a
     // folder.

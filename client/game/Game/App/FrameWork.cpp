@@ -118,8 +118,12 @@ void ubxFrameWorkInit(int width, int height, int buildVersion) {
     // The 2D batch's linked programs are kept between runs: a start then links them from the
     // driver's binaries instead of compiling.
     char programs[1024];
-    if (ubxGetAppDirectory("/Library/Caches/", "Programs", programs, sizeof programs) == 0)
+    if (ubxGetAppDirectory("/Library/Caches/", "Programs", programs, sizeof programs) == 0) {
         Zo2DSRenderStep::SetProgramCacheFolder(programs);
+        // Compiled now, before anything is loaded, the compiler's passing peak is not added to a
+        // loaded world's memory.
+        Zo2DSRenderStep::StoreProgramsAhead();
+    }
     Zo2DSLib::Init();
     ZoGUILib::Init();
     ZoFTDraw::Init();

@@ -1,13 +1,17 @@
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <vector>
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 
 #include "AnalyticsInterface.h"
 #include "CrashReporter.h"
 #include "ScreenGeometry.h"
+#include "Zo2DSRenderStep.h"
 #include "ShellTestSupport.h"
 #include "Zo2DSActorRef.h"
 #include "ZoConfig.h"
@@ -69,6 +73,27 @@ TEST_F(LaunchedShell, StartsDrawsFramesAndShutsDown) {
     EXPECT_EQ(nullptr, VeyGame::Game::self);
     // Frames after the end do nothing.
     mDelegate->viewController()->ImpLoop();
+}
+
+TEST_F(LaunchedShell, StoresTheBatchProgramsAtLaunchThroughAScratchContext) {
+    // Every program of the 2D batch is stored at launch, not only those the first frames use.
+    int stored = 0;
+    if (DIR* folder = opendir((mDataRoot + "/Library/Caches/Programs").c_str())) {
+        while (dirent* entry = readdir(folder)) stored += std::strstr(entry->d_name, ".bin") ? 1 : 0;
+        closedir(folder);
+    }
+    EXPECT_EQ(int(Zo2DSRenderStep::kProgramCount), stored);
+
+    // The work runs in a context of its own; the view's is current again afterwards.
+    GLContext* context = mDelegate->viewController()->context();
+    const EGLContext view = eglGetCurrentContext();
+    EGLContext during = EGL_NO_CONTEXT;
+    EXPECT_TRUE(context->RunInScratchContext([&] { during = eglGetCurrentContext(); }));
+    EXPECT_NE(EGL_NO_CONTEXT, during);
+    EXPECT_NE(view, during);
+    EXPECT_EQ(view, eglGetCurrentContext());
+    mDelegate->viewController()->ImpLoop();
+    EXPECT_EQ(1u, Sample().mFramesDrawn);
 }
 
 TEST_F(LaunchedShell, RunStopsAfterTheFrameCountAndWritesTheLastFrame) {

@@ -168,3 +168,99 @@ TEST_F(ZoProgramBinaryCacheTest, TextsThatDoNotCompileGiveTheUnlinkedProgramAndS
     EXPECT_TRUE(ReadAll(ZoProgramBinaryCache(folder).FileFor("this is not GLSL", kTintPS)).empty());
     ZoTestGLContext::TakeGLError();
 }
+
+namespace {
+
+// A scratch context as the view's own context gives one: another test context, made current for the
+// work, then the view's again. Counts the contexts made.
+struct TestScratch {
+    ZoTestGLContext* view = nullptr;
+    int made = 0;
+    bool refuse = false;
+
+    ZoProgramBinaryCache::ScratchContext Runner() {
+        return [this](const std::function<void()>& work) {
+            if (refuse) return false;
+            ++made;
+            {
+                ZoTestGLContext scratch;
+                if (!scratch.Create(1, 1)) return false;
+                work();
+            }
+            view->MakeCurrent();
+            return true;
+        };
+    }
+};
+
+class ZoProgramBinaryCacheAheadTest : public ZoProgramBinaryCacheTest {
+protected:
+    void SetUp() override {
+        ZoProgramBinaryCacheTest::SetUp();
+        if (IsSkipped()) return;
+        mScratch.view = &mGL;
+        ZoProgramBinaryCache::SetScratchContext(mScratch.Runner());
+    }
+    void TearDown() override {
+        ZoProgramBinaryCache::SetScratchContext(nullptr);
+        ZoProgramBinaryCacheTest::TearDown();
+    }
+
+    TestScratch mScratch;
+};
+
+}  // namespace
+
+TEST_F(ZoProgramBinaryCacheAheadTest, StoresTheMissingProgramsInOneScratchContextForTheLinksThatFollow) {
+    const std::string folder = mTemp.Path("Library/Caches/Programs");
+    const ZoProgramBinaryCache cache(folder);
+    const std::vector<ZoProgramBinaryCache::Texts> pairs = {{kVS, kTintPS}, {kVS, kHalfTintPS}};
+    EXPECT_EQ(2u, cache.StoreAhead(pairs));
+    EXPECT_EQ(1, mScratch.made);
+    // The view's context is current again and the state cache knows nothing stale of it: the
+    // stored program links and draws here as a compiled one does.
+    std::vector<uint8_t> centre;
+    EXPECT_EQ(Source::kStored, LinkTint(folder, &centre));
+    EXPECT_EQ((std::vector<uint8_t>{51, 102, 153, 255}), centre);
+    Source half = Source::kCompiled;
+    ZoShaderProgram* halfTint = cache.Link(kVS, kHalfTintPS, &half);
+    EXPECT_EQ(Source::kStored, half);
+    halfTint->DeleteThis();
+
+    // What is stored already is neither compiled nor written again.
+    const std::vector<uint8_t> before = ReadAll(cache.FileFor(kVS, kTintPS));
+    EXPECT_EQ(0u, cache.StoreAhead(pairs));
+    EXPECT_EQ(1, mScratch.made);
+    EXPECT_EQ(before, ReadAll(cache.FileFor(kVS, kTintPS)));
+    EXPECT_EQ(0u, ZoTestGLContext::TakeGLError());
+}
+
+TEST_F(ZoProgramBinaryCacheAheadTest, LeavesToLinkWhatItCannotStore) {
+    const std::string folder = mTemp.Path("Programs");
+    const ZoProgramBinaryCache cache(folder);
+    // Texts that do not compile are not stored; the others of the same call are.
+    EXPECT_EQ(1u, cache.StoreAhead({{"this is not GLSL", kTintPS}, {kVS, kTintPS}}));
+    EXPECT_TRUE(ReadAll(cache.FileFor("this is not GLSL", kTintPS)).empty());
+    Source source = Source::kStored;
+    ZoShaderProgram* broken = cache.Link("this is not GLSL", kTintPS, &source);
+    EXPECT_EQ(Source::kCompiled, source);
+    EXPECT_FALSE(broken->IsLinked());
+    broken->DeleteThis();
+    ZoTestGLContext::TakeGLError();
+
+    // No scratch context to be had, none set, no folder, a folder that cannot be made: nothing is
+    // stored, and Link compiles in the view's context as before.
+    mScratch.refuse = true;
+    EXPECT_EQ(0u, cache.StoreAhead({{kVS, kHalfTintPS}}));
+    mScratch.refuse = false;
+    const std::string blocked = mTemp.Write("plain", {1, 2, 3}) + "/Programs";
+    EXPECT_EQ(0u, ZoProgramBinaryCache(blocked).StoreAhead({{kVS, kHalfTintPS}}));
+    EXPECT_EQ(0u, ZoProgramBinaryCache("").StoreAhead({{kVS, kHalfTintPS}}));
+    ZoProgramBinaryCache::SetScratchContext(nullptr);
+    EXPECT_EQ(0u, cache.StoreAhead({{kVS, kHalfTintPS}}));
+    EXPECT_TRUE(ReadAll(cache.FileFor(kVS, kHalfTintPS)).empty());
+    EXPECT_EQ(1, mScratch.made);
+    std::vector<uint8_t> centre;
+    EXPECT_EQ(Source::kCompiled, LinkTint(mTemp.Path("Other"), &centre));
+    EXPECT_EQ((std::vector<uint8_t>{51, 102, 153, 255}), centre);
+}
