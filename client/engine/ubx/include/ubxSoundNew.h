@@ -63,7 +63,9 @@ int ubxSoundInitializeLoopback(uint32_t frequency);
 // Mixes the next frames of the loopback device into out as interleaved 16-bit stereo
 // (2 * frames values). Returns 1 and leaves out untouched without a loopback device.
 int ubxSoundRenderLoopback(int16_t* out, size_t frames);
-// Closes the device when it is open; channels must have been released before.
+// Closes the device when it is open; channels must have been released before. The device is
+// released at once (nothing plays, ubxSoundIsAcquired is false) and closes on a worker thread: the
+// layer's next call waits for that, and so does the program's end.
 void ubxSoundTerminate();
 // True while the device is open.
 bool ubxSoundIsAcquired();

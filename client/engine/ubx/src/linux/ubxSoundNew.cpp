@@ -69,9 +69,50 @@ void TakeOverAhead() {
     sAheadRunning = false;
 }
 
-// The layer's lock, taken once an opening ahead is over: every call sees the device it made.
+// The device ubxSoundTerminate left to a worker to close: stopping a device waits for its mixing
+// thread to finish the period it sleeps in (up to tens of milliseconds), which the caller need not
+// wait for. The next call of the layer, or the program's end, waits for the worker. The lock is
+// constant-initialised and declared before the end's waiter, so it outlives it.
+std::mutex gBehindLock;
+bool sBehindRunning = false;
+ubxthread_t sBehind;
+ALCcontext* sClosingContext = nullptr;
+ALCdevice* sClosingDevice = nullptr;
+
+void* CloseBehind(void*) {
+    alcDestroyContext(sClosingContext);
+    alcCloseDevice(sClosingDevice);
+    return nullptr;
+}
+
+void TakeOverBehind() {
+    std::lock_guard<std::mutex> guard(gBehindLock);
+    if (!sBehindRunning) return;
+    ubxthread_join(sBehind, nullptr);
+    sBehindRunning = false;
+    sClosingContext = nullptr;
+    sClosingDevice = nullptr;
+}
+
+// The caller holds the layer's lock, taken through SoundMutex(): no earlier closing is under way.
+void CloseLater(ALCcontext* context, ALCdevice* device) {
+    std::lock_guard<std::mutex> guard(gBehindLock);
+    sClosingContext = context;
+    sClosingDevice = device;
+    sBehindRunning = ubxthread_create(sBehind, nullptr, &CloseBehind, nullptr) == 0;
+    if (!sBehindRunning) CloseBehind(nullptr);
+}
+
+// A closing still under way when the program ends is waited for before the audio library ends.
+struct BehindWaiter {
+    ~BehindWaiter() { TakeOverBehind(); }
+} gBehindWaiter;
+
+// The layer's lock, taken once an opening ahead and a closing behind are over: every call sees the
+// device it made, and a new device never opens beside one still closing.
 std::recursive_mutex& SoundMutex() {
     TakeOverAhead();
+    TakeOverBehind();
     return LayerMutex();
 }
 
@@ -269,8 +310,7 @@ void ubxSoundTerminate() {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
     if (!s_audio_resource_acquired) return;
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(sContext);
-    alcCloseDevice(sDevice);
+    CloseLater(sContext, sDevice);
     sContext = nullptr;
     sDevice = nullptr;
     sLoopback = false;
