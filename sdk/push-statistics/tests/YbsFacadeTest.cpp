@@ -67,6 +67,8 @@ TEST_F(YbsFacadeTest, KeysJoinAndANewerSdkSwitchesStatisticsOff) {
 TEST_F(YbsFacadeTest, TheStoreOpenedOnAnotherThreadIsTheOneTheStartUses) {
     struct stat info;
     const std::string path = YbsStore::DatabasePath();
+    // The fixture's reset may have made the file: from none.
+    YbsStore::getInstance()->deleteDB();
     Ybs::openStore("");
     YbsConfig::getInstance()->setStatEnable(false);
     Ybs::openStore(kKey);
