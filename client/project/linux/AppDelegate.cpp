@@ -370,6 +370,8 @@ void AppDelegate::applicationWillTerminate() {
     if (VeyGame::PanelCenter* panels = VeyGame::PanelCenter::self) panels->SetRootViewController(nullptr);
     ShellWindowsStop();
     ShellUrlRoutesStop();
+    // The sound device's mixing thread is waited for while the game is released.
+    ubxSoundStopMixingAhead();
     ubxFrameWorkDone();
     VeyGame::LoadingScene::SetCover(VeyGame::LoadingScene::Cover());
 }

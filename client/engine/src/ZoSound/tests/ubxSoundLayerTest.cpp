@@ -2,6 +2,7 @@
 // renders, and the mixed samples are compared with what was played.
 #include <dirent.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -307,6 +308,50 @@ TEST(ubxSoundDeviceTest, ADeviceClosedBehindIsClosedOnceTheNextCallReturns) {
     }
     EXPECT_FALSE(ubxSoundIsAcquired());
     EXPECT_EQ(before, ThreadCount());
+}
+
+TEST(ubxSoundDeviceTest, ChannelsStayUsableWhileTheMixingStopsAheadOfTheClose) {
+    UseNullAudioDriver();
+    const size_t before = ThreadCount();
+    ASSERT_EQ(0, ubxSoundInitialize());
+    std::vector<int16_t> samples = Triangle(kRate);
+    _ubxSoundInfo info = WholeInfo(samples);
+    ubxSoundChannel* channel = ubxSoundCreateChannel();
+    ubxSoundPrepareChannel(channel, &info);
+    ubxSoundChannelPlay(channel, true);
+    ubxSoundStopMixingAhead();
+    ubxSoundStopMixingAhead();
+    // Released as at the program's end, while (or after) the mixing stops.
+    EXPECT_TRUE(ubxSoundIsAcquired());
+    ubxSoundChannelStop(channel);
+    EXPECT_EQ(ubxSoundStateStopped, ubxSoundGetState(channel));
+    ubxSoundUnPrepareChannel(channel);
+    ubxSoundReleaseChannel(channel);
+    ubxSoundTerminate();
+    EXPECT_FALSE(ubxSoundIsAcquired());
+    EXPECT_EQ(before, ThreadCount());
+    // A device opened afterwards mixes again.
+    ASSERT_EQ(0, ubxSoundInitialize());
+    ASSERT_GT(ThreadCount(), before);
+    ubxSoundTerminate();
+    EXPECT_FALSE(ubxSoundIsAcquired());
+    EXPECT_EQ(before, ThreadCount());
+}
+
+TEST(ubxSoundDeviceTest, ALoopbackDeviceGoesOnMixingWhenAskedToStopAhead) {
+    LoopbackAudio audio(kRate);
+    ASSERT_TRUE(audio.IsOpen());
+    std::vector<int16_t> samples = Triangle(kRate);
+    _ubxSoundInfo info = WholeInfo(samples);
+    ubxSoundChannel* channel = ubxSoundCreateChannel();
+    ubxSoundPrepareChannel(channel, &info);
+    ubxSoundChannelPlay(channel, false);
+    ubxSoundStopMixingAhead();
+    const std::vector<int16_t> mixed = audio.Render(kRate / 4);
+    EXPECT_TRUE(std::any_of(mixed.begin(), mixed.end(), [](int16_t sample) { return sample != 0; }));
+    ubxSoundChannelStop(channel);
+    ubxSoundUnPrepareChannel(channel);
+    ubxSoundReleaseChannel(channel);
 }
 
 TEST(ubxSoundDeviceTest, InterruptionDetachesAndRestoresTheContext) {

@@ -103,9 +103,34 @@ void CloseLater(ALCcontext* context, ALCdevice* device) {
     if (!sBehindRunning) CloseBehind(nullptr);
 }
 
-// A closing still under way when the program ends is waited for before the audio library ends.
+// The worker of ubxSoundStopMixingAhead. Calls on channels go on beside it (the library takes its
+// own locks); only closing or opening a device waits for it.
+std::mutex gStoppingLock;
+bool sStoppingRunning = false;
+ubxthread_t sStopping;
+ALCdevice* sStoppingDevice = nullptr;
+LPALCDEVICEPAUSESOFT sPauseDevice = nullptr;
+
+void* StopMixing(void*) {
+    sPauseDevice(sStoppingDevice);
+    return nullptr;
+}
+
+void TakeOverStopping() {
+    std::lock_guard<std::mutex> guard(gStoppingLock);
+    if (!sStoppingRunning) return;
+    ubxthread_join(sStopping, nullptr);
+    sStoppingRunning = false;
+    sStoppingDevice = nullptr;
+}
+
+// A closing (or a stopping) still under way when the program ends is waited for before the audio
+// library ends.
 struct BehindWaiter {
-    ~BehindWaiter() { TakeOverBehind(); }
+    ~BehindWaiter() {
+        TakeOverStopping();
+        TakeOverBehind();
+    }
 } gBehindWaiter;
 
 // The layer's lock, taken once an opening ahead and a closing behind are over: every call sees the
@@ -267,7 +292,20 @@ uint32_t ubxSoundFrameBytes(uint32_t format) {
 
 int ubxSoundInitialize() {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
+    TakeOverStopping();
     return OpenDefaultDevice();
+}
+
+void ubxSoundStopMixingAhead() {
+    std::lock_guard<std::recursive_mutex> lock(SoundMutex());
+    if (!s_audio_resource_acquired || sLoopback) return;
+    std::lock_guard<std::mutex> guard(gStoppingLock);
+    if (sStoppingRunning || !alcIsExtensionPresent(sDevice, "ALC_SOFT_pause_device")) return;
+    sPauseDevice = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(sDevice, "alcDevicePauseSOFT"));
+    if (!sPauseDevice) return;
+    sStoppingDevice = sDevice;
+    // Without a worker the device stops when it closes, as it would.
+    sStoppingRunning = ubxthread_create(sStopping, nullptr, &StopMixing, nullptr) == 0;
 }
 
 void ubxSoundOpenAhead() {
@@ -279,6 +317,7 @@ void ubxSoundOpenAhead() {
 
 int ubxSoundInitializeLoopback(uint32_t frequency) {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
+    TakeOverStopping();
     if (s_audio_resource_acquired) return 0;
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
         alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
@@ -309,6 +348,7 @@ int ubxSoundRenderLoopback(int16_t* out, size_t frames) {
 void ubxSoundTerminate() {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
     if (!s_audio_resource_acquired) return;
+    TakeOverStopping();
     alcMakeContextCurrent(nullptr);
     CloseLater(sContext, sDevice);
     sContext = nullptr;
