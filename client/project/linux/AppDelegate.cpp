@@ -42,6 +42,7 @@
 #include "Random.h"
 #include "ScreenGeometry.h"
 #include "ShellStopSignal.h"
+#include "ShellStoresAhead.h"
 #include "ShellUrlRoutes.h"
 #include "ShellWindows.h"
 #include "UIScreen.h"
@@ -128,6 +129,15 @@ bool AppDelegate::didFinishLaunching() {
     if (mSettings.openSoundAhead) ubxSoundOpenAhead();
     // The push client's store lives in the data root, and the launch already reads it.
     if (!mSettings.dataRoot.empty()) ubxSetUserDirectory(mSettings.dataRoot.c_str());
+    // The stores' files open on a worker while the view makes its GL context; the clients start
+    // once both are done.
+    ShellStoresAhead stores;
+    stores.Start(mSettings.statAppKey);
+    mViewController.reset(new ViewController(mSettings.headless));
+    mViewController->viewDidLoad();
+    mViewController->viewWillAppear();
+    stores.Wait();
+
     PnPush::startApp(mSettings.pushAccessId, mSettings.pushAppKey);
     // The block runs on the push store's queue: asking for remote notifications belongs to the main
     // thread, and the delegate may be gone by then.
@@ -153,9 +163,6 @@ bool AppDelegate::didFinishLaunching() {
     // Statistics keep their database in the data root, so they start once it is chosen.
     Ybs::startWithAppkey(mSettings.statAppKey);
 
-    mViewController.reset(new ViewController(mSettings.headless));
-    mViewController->viewDidLoad();
-    mViewController->viewWillAppear();
     // The keyboard bridge's hidden text view joins the window.
     mKeyboard.reset(new ShellKeyboard(ubxImeController::sharedInstance()));
 
@@ -363,6 +370,8 @@ void AppDelegate::applicationWillTerminate() {
     if (VeyGame::PanelCenter* panels = VeyGame::PanelCenter::self) panels->SetRootViewController(nullptr);
     ShellWindowsStop();
     ShellUrlRoutesStop();
+    // The sound device's mixing thread is waited for while the game is released.
+    ubxSoundStopMixingAhead();
     ubxFrameWorkDone();
     VeyGame::LoadingScene::SetCover(VeyGame::LoadingScene::Cover());
 }

@@ -1,6 +1,7 @@
 #include "PnPush.h"
 
 #include "PnPushClient.h"
+#include "PnStore.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ PnPushClient& App() { return PnPushClient::For(OqsCopy::kApp); }
 void PnPush::startApp(uint32_t accessId, const std::string& appKey) { App().startApp(accessId, appKey); }
 void PnPush::startAppForNexo(uint32_t appId, const std::string& appKey) { App().startAppForNexo(appId, appKey); }
 void PnPush::initForReregister(const Callback& block) { App().initForReregister(block); }
+void PnPush::openStore() { PnSqlite::For(OqsCopy::kApp)->getDB(); }
 bool PnPush::isUnRegisterStatus() { return App().isUnRegisterStatus(); }
 void PnPush::setAccount(const std::string& account) { App().setAccount(account); }
 std::string PnPush::getDeviceToken(const std::vector<uint8_t>& token) {

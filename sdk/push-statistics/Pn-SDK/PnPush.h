@@ -26,6 +26,9 @@ public:
     static void startAppForNexo(uint32_t appId, const std::string& appKey);
     // Stores "not unregistered", then runs block on the store's queue (not the main thread).
     static void initForReregister(const Callback& block);
+    // Opens the store that initForReregister writes to (its database file). Any thread, unlike
+    // the rest: a launch runs it on a worker while the main thread does other start-up work.
+    static void openStore();
     static bool isUnRegisterStatus();
     static void setAccount(const std::string& account);
     // The token as lower-case hexadecimal text; a different stored token is unregistered first.

@@ -200,6 +200,12 @@ void Ybs::startWithAppkey(const std::string& appKey) {
     getSessionID(true, std::string(), false);
 }
 
+void Ybs::openStore(const std::string& appKey) {
+    // The same conditions as the start's: a run without statistics makes none of their tables.
+    if (!Enabled() || appKey.empty()) return;
+    YbsStore::getInstance()->getDB();
+}
+
 bool Ybs::startWithAppkey(const std::string& appKey, const std::string& checkedSdkVersion) {
     if (CompareVersions(checkedSdkVersion, kSDKVersion) > 0) {
         ubxLog("[ERROR]Current SDK's version %s is lower than expected %s, use latest Ybs SDK instead.", kSDKVersion,

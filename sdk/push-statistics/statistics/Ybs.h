@@ -32,6 +32,10 @@ public:
     static void startWithAppkey(const std::string& appKey);
     // False, and statistics off, when checkedSdkVersion is above this client's version; else starts.
     static bool startWithAppkey(const std::string& appKey, const std::string& checkedSdkVersion);
+    // Opens the store that startWithAppkey(appKey) opens first (its database file), and nothing
+    // else. Any thread: a launch runs it on a worker while the main thread does other start-up
+    // work; the start finds the store open.
+    static void openStore(const std::string& appKey);
     // Sends cached events with that count (-1: until the store is empty).
     static void commitCachedStats(int32_t count);
 

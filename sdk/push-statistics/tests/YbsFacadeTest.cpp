@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CrashReporter.h"
@@ -59,6 +60,37 @@ TEST_F(YbsFacadeTest, KeysJoinAndANewerSdkSwitchesStatisticsOff) {
     Ybs::reportKo("67890");
     Settle();
     EXPECT_EQ(StoredEvents().size(), 4u) << "statistics are off";
+}
+
+// A launch opens the store on a worker while its main thread makes the GL context, and starts the
+// client afterwards; a start racing the opening takes the same store.
+TEST_F(YbsFacadeTest, TheStoreOpenedOnAnotherThreadIsTheOneTheStartUses) {
+    struct stat info;
+    const std::string path = YbsStore::DatabasePath();
+    // The fixture's reset may have made the file: from none.
+    YbsStore::getInstance()->deleteDB();
+    Ybs::openStore("");
+    YbsConfig::getInstance()->setStatEnable(false);
+    Ybs::openStore(kKey);
+    YbsConfig::getInstance()->setStatEnable(true);
+    EXPECT_NE(0, stat(path.c_str(), &info)) << "no key or statistics off: no database made";
+
+    std::thread opener([]() { Ybs::openStore(kKey); });
+    opener.join();
+    ASSERT_EQ(0, stat(path.c_str(), &info));
+    Ybs::startWithAppkey(kKey);
+    Settle();
+    EXPECT_EQ(Types(StoredEvents()), (std::vector<int>{2}));
+
+    // Again from a fresh store, the start not waiting for the opening.
+    Ybs::ResetForTests();
+    YbsStore::getInstance()->deleteDB();
+    std::thread racer([]() { Ybs::openStore(kKey); });
+    Ybs::startWithAppkey(kKey);
+    racer.join();
+    Ybs::trackError("after both");
+    Settle();
+    EXPECT_EQ(Types(StoredEvents()), (std::vector<int>{2, 3}));
 }
 
 TEST_F(YbsFacadeTest, SessionsRenewAfterTheIdleTimeOrAtMidnight) {

@@ -63,8 +63,15 @@ int ubxSoundInitializeLoopback(uint32_t frequency);
 // Mixes the next frames of the loopback device into out as interleaved 16-bit stereo
 // (2 * frames values). Returns 1 and leaves out untouched without a loopback device.
 int ubxSoundRenderLoopback(int16_t* out, size_t frames);
-// Closes the device when it is open; channels must have been released before.
+// Closes the device when it is open; channels must have been released before. The device is
+// released at once (nothing plays, ubxSoundIsAcquired is false) and closes on a worker thread: the
+// layer's next call waits for that, and so does the program's end.
 void ubxSoundTerminate();
+// For a program about to end: starts stopping the open device's mixing on a worker thread, so that
+// the wait for its mixing thread overlaps the release of the program's objects. Nothing sounds any
+// more; channels stay usable until they are released, and ubxSoundTerminate (or a new
+// initialisation) waits for the worker. Nothing happens without an open playback device.
+void ubxSoundStopMixingAhead();
 // True while the device is open.
 bool ubxSoundIsAcquired();
 // Audio interruption: state 1 detaches the current context, 0 makes userData (the context the

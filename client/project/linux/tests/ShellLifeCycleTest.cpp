@@ -152,3 +152,32 @@ TEST_F(LaunchedShell, TheLaunchStartsStatisticsAndTheLifeCycleNoticesReachThem) 
     EXPECT_EQ("2", rows[0][0]) << "two session events wait in the store (no server is set)";
     YbsClock::SetForTests(nullptr);
 }
+
+// The launch opens both clients' stores on a worker while the GL context is made; what the clients
+// then store at launch is in the data root's database once the program is gone.
+TEST_F(LaunchedShell, WhatTheLaunchStoresIsInTheDataRootsDatabaseAfterTheEnd) {
+    mDelegate.reset();
+    Ybs::WaitUntilIdleForTests();
+    sqlite3* db = nullptr;
+    const std::string path = mDataRoot + "/Documents/.corvane_analysis.db";
+    ASSERT_EQ(SQLITE_OK, sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr));
+    struct Row {
+        const char* sql;
+        const char* expected;
+    };
+    const Row rows[] = {
+        // The push client's "not unregistered".
+        {"select is_registered from register_tag_model where type = 3", "0"},
+        // The statistics user made at the first start, and the session the start opened.
+        {"select count(*) from user", "1"},
+        {"select count(*) from events where content like '%\"et\":2,%'", "1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sql);
+        YbsStore::Rows found;
+        ASSERT_EQ(SQLITE_OK, YbsStore::ExecuteOn(db, row.sql, {}, &found));
+        ASSERT_EQ(1u, found.size());
+        EXPECT_EQ(row.expected, found[0][0]);
+    }
+    sqlite3_close(db);
+}

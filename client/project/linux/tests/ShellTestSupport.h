@@ -11,6 +11,7 @@
 #include "AppDelegate.h"
 #include "FrameWork.h"
 #include "Game.h"
+#include "PnStore.h"
 #include "Ybs.h"
 
 // A headless shell launched on the sample resources with a fresh data root; the working folder is
@@ -44,8 +45,10 @@ protected:
     }
     void TearDown() override {
         mDelegate.reset();
-        // The statistics client lives for the process: each test starts it anew on its own data root.
+        // The statistics client and the push client's store live for the process: each test starts
+        // them anew on its own data root.
         Ybs::ResetForTests();
+        PnSqlite::For(OqsCopy::kApp)->resetForTests();
         EXPECT_EQ(0, chdir(mFormer.c_str()));
         std::system(("rm -rf '" + mDataRoot + "'").c_str());
     }

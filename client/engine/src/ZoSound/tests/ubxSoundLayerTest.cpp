@@ -1,5 +1,8 @@
 // The platform sound layer over a loopback device: audio time advances only as far as a test
 // renders, and the mixed samples are compared with what was played.
+#include <dirent.h>
+
+#include <algorithm>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -276,6 +279,79 @@ TEST(ubxSoundDeviceTest, ADeviceOpenedAheadIsTheOneTheNextCallsFind) {
     EXPECT_EQ(0, ubxSoundInitialize());
     EXPECT_TRUE(ubxSoundIsAcquired());
     ubxSoundTerminate();
+}
+
+// The threads of this process (the device's mixing threads among them).
+size_t ThreadCount() {
+    size_t count = 0;
+    if (DIR* tasks = opendir("/proc/self/task")) {
+        while (const dirent* entry = readdir(tasks)) count += entry->d_name[0] != '.';
+        closedir(tasks);
+    }
+    return count;
+}
+
+TEST(ubxSoundDeviceTest, ADeviceClosedBehindIsClosedOnceTheNextCallReturns) {
+    UseNullAudioDriver();
+    ASSERT_FALSE(ubxSoundIsAcquired());
+    const size_t before = ThreadCount();
+    ASSERT_EQ(0, ubxSoundInitialize());
+    ASSERT_GT(ThreadCount(), before) << "the device mixes on a thread of its own";
+    ubxSoundTerminate();
+    EXPECT_EQ(nullptr, ubxSoundGetContext());
+    EXPECT_EQ(before, ThreadCount()) << "the device's threads and the closing worker are gone";
+    // Reopened while the last device may still be closing, again and again.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(0, ubxSoundInitialize());
+        EXPECT_NE(nullptr, ubxSoundGetContext());
+        ubxSoundTerminate();
+    }
+    EXPECT_FALSE(ubxSoundIsAcquired());
+    EXPECT_EQ(before, ThreadCount());
+}
+
+TEST(ubxSoundDeviceTest, ChannelsStayUsableWhileTheMixingStopsAheadOfTheClose) {
+    UseNullAudioDriver();
+    const size_t before = ThreadCount();
+    ASSERT_EQ(0, ubxSoundInitialize());
+    std::vector<int16_t> samples = Triangle(kRate);
+    _ubxSoundInfo info = WholeInfo(samples);
+    ubxSoundChannel* channel = ubxSoundCreateChannel();
+    ubxSoundPrepareChannel(channel, &info);
+    ubxSoundChannelPlay(channel, true);
+    ubxSoundStopMixingAhead();
+    ubxSoundStopMixingAhead();
+    // Released as at the program's end, while (or after) the mixing stops.
+    EXPECT_TRUE(ubxSoundIsAcquired());
+    ubxSoundChannelStop(channel);
+    EXPECT_EQ(ubxSoundStateStopped, ubxSoundGetState(channel));
+    ubxSoundUnPrepareChannel(channel);
+    ubxSoundReleaseChannel(channel);
+    ubxSoundTerminate();
+    EXPECT_FALSE(ubxSoundIsAcquired());
+    EXPECT_EQ(before, ThreadCount());
+    // A device opened afterwards mixes again.
+    ASSERT_EQ(0, ubxSoundInitialize());
+    ASSERT_GT(ThreadCount(), before);
+    ubxSoundTerminate();
+    EXPECT_FALSE(ubxSoundIsAcquired());
+    EXPECT_EQ(before, ThreadCount());
+}
+
+TEST(ubxSoundDeviceTest, ALoopbackDeviceGoesOnMixingWhenAskedToStopAhead) {
+    LoopbackAudio audio(kRate);
+    ASSERT_TRUE(audio.IsOpen());
+    std::vector<int16_t> samples = Triangle(kRate);
+    _ubxSoundInfo info = WholeInfo(samples);
+    ubxSoundChannel* channel = ubxSoundCreateChannel();
+    ubxSoundPrepareChannel(channel, &info);
+    ubxSoundChannelPlay(channel, false);
+    ubxSoundStopMixingAhead();
+    const std::vector<int16_t> mixed = audio.Render(kRate / 4);
+    EXPECT_TRUE(std::any_of(mixed.begin(), mixed.end(), [](int16_t sample) { return sample != 0; }));
+    ubxSoundChannelStop(channel);
+    ubxSoundUnPrepareChannel(channel);
+    ubxSoundReleaseChannel(channel);
 }
 
 TEST(ubxSoundDeviceTest, InterruptionDetachesAndRestoresTheContext) {

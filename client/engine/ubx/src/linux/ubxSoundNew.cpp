@@ -69,9 +69,75 @@ void TakeOverAhead() {
     sAheadRunning = false;
 }
 
-// The layer's lock, taken once an opening ahead is over: every call sees the device it made.
+// The device ubxSoundTerminate left to a worker to close: stopping a device waits for its mixing
+// thread to finish the period it sleeps in (up to tens of milliseconds), which the caller need not
+// wait for. The next call of the layer, or the program's end, waits for the worker. The lock is
+// constant-initialised and declared before the end's waiter, so it outlives it.
+std::mutex gBehindLock;
+bool sBehindRunning = false;
+ubxthread_t sBehind;
+ALCcontext* sClosingContext = nullptr;
+ALCdevice* sClosingDevice = nullptr;
+
+void* CloseBehind(void*) {
+    alcDestroyContext(sClosingContext);
+    alcCloseDevice(sClosingDevice);
+    return nullptr;
+}
+
+void TakeOverBehind() {
+    std::lock_guard<std::mutex> guard(gBehindLock);
+    if (!sBehindRunning) return;
+    ubxthread_join(sBehind, nullptr);
+    sBehindRunning = false;
+    sClosingContext = nullptr;
+    sClosingDevice = nullptr;
+}
+
+// The caller holds the layer's lock, taken through SoundMutex(): no earlier closing is under way.
+void CloseLater(ALCcontext* context, ALCdevice* device) {
+    std::lock_guard<std::mutex> guard(gBehindLock);
+    sClosingContext = context;
+    sClosingDevice = device;
+    sBehindRunning = ubxthread_create(sBehind, nullptr, &CloseBehind, nullptr) == 0;
+    if (!sBehindRunning) CloseBehind(nullptr);
+}
+
+// The worker of ubxSoundStopMixingAhead. Calls on channels go on beside it (the library takes its
+// own locks); only closing or opening a device waits for it.
+std::mutex gStoppingLock;
+bool sStoppingRunning = false;
+ubxthread_t sStopping;
+ALCdevice* sStoppingDevice = nullptr;
+LPALCDEVICEPAUSESOFT sPauseDevice = nullptr;
+
+void* StopMixing(void*) {
+    sPauseDevice(sStoppingDevice);
+    return nullptr;
+}
+
+void TakeOverStopping() {
+    std::lock_guard<std::mutex> guard(gStoppingLock);
+    if (!sStoppingRunning) return;
+    ubxthread_join(sStopping, nullptr);
+    sStoppingRunning = false;
+    sStoppingDevice = nullptr;
+}
+
+// A closing (or a stopping) still under way when the program ends is waited for before the audio
+// library ends.
+struct BehindWaiter {
+    ~BehindWaiter() {
+        TakeOverStopping();
+        TakeOverBehind();
+    }
+} gBehindWaiter;
+
+// The layer's lock, taken once an opening ahead and a closing behind are over: every call sees the
+// device it made, and a new device never opens beside one still closing.
 std::recursive_mutex& SoundMutex() {
     TakeOverAhead();
+    TakeOverBehind();
     return LayerMutex();
 }
 
@@ -226,7 +292,20 @@ uint32_t ubxSoundFrameBytes(uint32_t format) {
 
 int ubxSoundInitialize() {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
+    TakeOverStopping();
     return OpenDefaultDevice();
+}
+
+void ubxSoundStopMixingAhead() {
+    std::lock_guard<std::recursive_mutex> lock(SoundMutex());
+    if (!s_audio_resource_acquired || sLoopback) return;
+    std::lock_guard<std::mutex> guard(gStoppingLock);
+    if (sStoppingRunning || !alcIsExtensionPresent(sDevice, "ALC_SOFT_pause_device")) return;
+    sPauseDevice = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(sDevice, "alcDevicePauseSOFT"));
+    if (!sPauseDevice) return;
+    sStoppingDevice = sDevice;
+    // Without a worker the device stops when it closes, as it would.
+    sStoppingRunning = ubxthread_create(sStopping, nullptr, &StopMixing, nullptr) == 0;
 }
 
 void ubxSoundOpenAhead() {
@@ -238,6 +317,7 @@ void ubxSoundOpenAhead() {
 
 int ubxSoundInitializeLoopback(uint32_t frequency) {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
+    TakeOverStopping();
     if (s_audio_resource_acquired) return 0;
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
         alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
@@ -268,9 +348,9 @@ int ubxSoundRenderLoopback(int16_t* out, size_t frames) {
 void ubxSoundTerminate() {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
     if (!s_audio_resource_acquired) return;
+    TakeOverStopping();
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(sContext);
-    alcCloseDevice(sDevice);
+    CloseLater(sContext, sDevice);
     sContext = nullptr;
     sDevice = nullptr;
     sLoopback = false;
