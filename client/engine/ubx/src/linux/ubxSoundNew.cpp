@@ -54,28 +54,44 @@ std::recursive_mutex& LayerMutex() {
     return mutex;
 }
 
+// A thread the layer starts for one piece of work and waits for where it needs that work done.
+// Constant-initialised: usable whatever the order of the program's start and end.
+struct LayerWorker {
+    std::mutex lock;
+    bool running = false;
+    ubxthread_t thread{};
+
+    // The caller holds lock. False when no thread could be started (work has not run).
+    bool StartLocked(void* (*work)(void*)) {
+        running = ubxthread_create(thread, nullptr, work, nullptr) == 0;
+        return running;
+    }
+    // Waits for the work, when it runs; then, still under lock, done.
+    template <typename Done>
+    void Join(Done done) {
+        std::lock_guard<std::mutex> guard(lock);
+        if (!running) return;
+        ubxthread_join(thread, nullptr);
+        running = false;
+        done();
+    }
+};
+
 // The worker of ubxSoundOpenAhead until a call of the layer takes its result over.
-std::mutex& AheadLock() {
-    static std::mutex mutex;
-    return mutex;
+LayerWorker& Ahead() {
+    static LayerWorker worker;
+    return worker;
 }
-bool sAheadRunning = false;
-ubxthread_t sAhead;
 
 void TakeOverAhead() {
-    std::lock_guard<std::mutex> guard(AheadLock());
-    if (!sAheadRunning) return;
-    ubxthread_join(sAhead, nullptr);
-    sAheadRunning = false;
+    Ahead().Join([] {});
 }
 
 // The device ubxSoundTerminate left to a worker to close: stopping a device waits for its mixing
 // thread to finish the period it sleeps in (up to tens of milliseconds), which the caller need not
 // wait for. The next call of the layer, or the program's end, waits for the worker. The lock is
 // constant-initialised and declared before the end's waiter, so it outlives it.
-std::mutex gBehindLock;
-bool sBehindRunning = false;
-ubxthread_t sBehind;
+LayerWorker gBehind;
 ALCcontext* sClosingContext = nullptr;
 ALCdevice* sClosingDevice = nullptr;
 
@@ -86,28 +102,23 @@ void* CloseBehind(void*) {
 }
 
 void TakeOverBehind() {
-    std::lock_guard<std::mutex> guard(gBehindLock);
-    if (!sBehindRunning) return;
-    ubxthread_join(sBehind, nullptr);
-    sBehindRunning = false;
-    sClosingContext = nullptr;
-    sClosingDevice = nullptr;
+    gBehind.Join([] {
+        sClosingContext = nullptr;
+        sClosingDevice = nullptr;
+    });
 }
 
 // The caller holds the layer's lock, taken through SoundMutex(): no earlier closing is under way.
 void CloseLater(ALCcontext* context, ALCdevice* device) {
-    std::lock_guard<std::mutex> guard(gBehindLock);
+    std::lock_guard<std::mutex> guard(gBehind.lock);
     sClosingContext = context;
     sClosingDevice = device;
-    sBehindRunning = ubxthread_create(sBehind, nullptr, &CloseBehind, nullptr) == 0;
-    if (!sBehindRunning) CloseBehind(nullptr);
+    if (!gBehind.StartLocked(&CloseBehind)) CloseBehind(nullptr);
 }
 
 // The worker of ubxSoundStopMixingAhead. Calls on channels go on beside it (the library takes its
 // own locks); only closing or opening a device waits for it.
-std::mutex gStoppingLock;
-bool sStoppingRunning = false;
-ubxthread_t sStopping;
+LayerWorker gStopping;
 ALCdevice* sStoppingDevice = nullptr;
 LPALCDEVICEPAUSESOFT sPauseDevice = nullptr;
 
@@ -117,11 +128,7 @@ void* StopMixing(void*) {
 }
 
 void TakeOverStopping() {
-    std::lock_guard<std::mutex> guard(gStoppingLock);
-    if (!sStoppingRunning) return;
-    ubxthread_join(sStopping, nullptr);
-    sStoppingRunning = false;
-    sStoppingDevice = nullptr;
+    gStopping.Join([] { sStoppingDevice = nullptr; });
 }
 
 // A closing (or a stopping) still under way when the program ends is waited for before the audio
@@ -299,20 +306,20 @@ int ubxSoundInitialize() {
 void ubxSoundStopMixingAhead() {
     std::lock_guard<std::recursive_mutex> lock(SoundMutex());
     if (!s_audio_resource_acquired || sLoopback) return;
-    std::lock_guard<std::mutex> guard(gStoppingLock);
-    if (sStoppingRunning || !alcIsExtensionPresent(sDevice, "ALC_SOFT_pause_device")) return;
+    std::lock_guard<std::mutex> guard(gStopping.lock);
+    if (gStopping.running || !alcIsExtensionPresent(sDevice, "ALC_SOFT_pause_device")) return;
     sPauseDevice = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(sDevice, "alcDevicePauseSOFT"));
     if (!sPauseDevice) return;
     sStoppingDevice = sDevice;
     // Without a worker the device stops when it closes, as it would.
-    sStoppingRunning = ubxthread_create(sStopping, nullptr, &StopMixing, nullptr) == 0;
+    gStopping.StartLocked(&StopMixing);
 }
 
 void ubxSoundOpenAhead() {
-    std::lock_guard<std::mutex> guard(AheadLock());
-    if (sAheadRunning) return;
+    std::lock_guard<std::mutex> guard(Ahead().lock);
+    if (Ahead().running) return;
     // Without a worker the device opens at ubxSoundInitialize as before.
-    sAheadRunning = ubxthread_create(sAhead, nullptr, &OpenAhead, nullptr) == 0;
+    Ahead().StartLocked(&OpenAhead);
 }
 
 int ubxSoundInitializeLoopback(uint32_t frequency) {
