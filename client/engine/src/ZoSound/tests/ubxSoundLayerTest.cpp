@@ -281,6 +281,34 @@ TEST(ubxSoundDeviceTest, ADeviceOpenedAheadIsTheOneTheNextCallsFind) {
     ubxSoundTerminate();
 }
 
+// A channel of the open device playing a second of the triangle; stopped and released at the latest
+// when it goes.
+class PlayingTriangle {
+public:
+    explicit PlayingTriangle(bool looping)
+        : mSamples(Triangle(kRate)), mInfo(WholeInfo(mSamples)), mChannel(ubxSoundCreateChannel()) {
+        ubxSoundPrepareChannel(mChannel, &mInfo);
+        ubxSoundChannelPlay(mChannel, looping);
+    }
+    ~PlayingTriangle() { Release(); }
+    PlayingTriangle(const PlayingTriangle&) = delete;
+    PlayingTriangle& operator=(const PlayingTriangle&) = delete;
+
+    ubxSoundChannel* channel() const { return mChannel; }
+    void Release() {
+        if (!mChannel) return;
+        ubxSoundChannelStop(mChannel);
+        ubxSoundUnPrepareChannel(mChannel);
+        ubxSoundReleaseChannel(mChannel);
+        mChannel = nullptr;
+    }
+
+private:
+    std::vector<int16_t> mSamples;
+    _ubxSoundInfo mInfo;
+    ubxSoundChannel* mChannel;
+};
+
 // The threads of this process (the device's mixing threads among them).
 size_t ThreadCount() {
     size_t count = 0;
@@ -314,19 +342,14 @@ TEST(ubxSoundDeviceTest, ChannelsStayUsableWhileTheMixingStopsAheadOfTheClose) {
     UseNullAudioDriver();
     const size_t before = ThreadCount();
     ASSERT_EQ(0, ubxSoundInitialize());
-    std::vector<int16_t> samples = Triangle(kRate);
-    _ubxSoundInfo info = WholeInfo(samples);
-    ubxSoundChannel* channel = ubxSoundCreateChannel();
-    ubxSoundPrepareChannel(channel, &info);
-    ubxSoundChannelPlay(channel, true);
+    PlayingTriangle playing(true);
     ubxSoundStopMixingAhead();
     ubxSoundStopMixingAhead();
     // Released as at the program's end, while (or after) the mixing stops.
     EXPECT_TRUE(ubxSoundIsAcquired());
-    ubxSoundChannelStop(channel);
-    EXPECT_EQ(ubxSoundStateStopped, ubxSoundGetState(channel));
-    ubxSoundUnPrepareChannel(channel);
-    ubxSoundReleaseChannel(channel);
+    ubxSoundChannelStop(playing.channel());
+    EXPECT_EQ(ubxSoundStateStopped, ubxSoundGetState(playing.channel()));
+    playing.Release();
     ubxSoundTerminate();
     EXPECT_FALSE(ubxSoundIsAcquired());
     EXPECT_EQ(before, ThreadCount());
@@ -341,17 +364,10 @@ TEST(ubxSoundDeviceTest, ChannelsStayUsableWhileTheMixingStopsAheadOfTheClose) {
 TEST(ubxSoundDeviceTest, ALoopbackDeviceGoesOnMixingWhenAskedToStopAhead) {
     LoopbackAudio audio(kRate);
     ASSERT_TRUE(audio.IsOpen());
-    std::vector<int16_t> samples = Triangle(kRate);
-    _ubxSoundInfo info = WholeInfo(samples);
-    ubxSoundChannel* channel = ubxSoundCreateChannel();
-    ubxSoundPrepareChannel(channel, &info);
-    ubxSoundChannelPlay(channel, false);
+    PlayingTriangle playing(false);
     ubxSoundStopMixingAhead();
     const std::vector<int16_t> mixed = audio.Render(kRate / 4);
     EXPECT_TRUE(std::any_of(mixed.begin(), mixed.end(), [](int16_t sample) { return sample != 0; }));
-    ubxSoundChannelStop(channel);
-    ubxSoundUnPrepareChannel(channel);
-    ubxSoundReleaseChannel(channel);
 }
 
 TEST(ubxSoundDeviceTest, InterruptionDetachesAndRestoresTheContext) {
@@ -359,21 +375,13 @@ TEST(ubxSoundDeviceTest, InterruptionDetachesAndRestoresTheContext) {
     ASSERT_TRUE(audio.IsOpen());
     void* context = ubxSoundGetContext();
     ASSERT_NE(nullptr, context);
-    std::vector<int16_t> samples = Triangle(kRate);
-    _ubxSoundInfo info = WholeInfo(samples);
-    ubxSoundChannel* channel = ubxSoundCreateChannel();
-    ubxSoundPrepareChannel(channel, &info);
-    ubxSoundChannelPlay(channel, true);
+    PlayingTriangle playing(true);
 
     openALInterruptionListener(context, 1);
     // Without a current context the source cannot be reached.
-    EXPECT_EQ(ubxSoundStateNone, ubxSoundGetState(channel));
+    EXPECT_EQ(ubxSoundStateNone, ubxSoundGetState(playing.channel()));
     openALInterruptionListener(context, 0);
-    EXPECT_EQ(ubxSoundStatePlaying, ubxSoundGetState(channel));
-
-    ubxSoundChannelStop(channel);
-    ubxSoundUnPrepareChannel(channel);
-    ubxSoundReleaseChannel(channel);
+    EXPECT_EQ(ubxSoundStatePlaying, ubxSoundGetState(playing.channel()));
 }
 
 }  // namespace
